@@ -1,0 +1,69 @@
+# One target a folder: these functions make it from the folder's sources.
+
+# Adds those of the named sub-folders that have a CMakeLists.txt; without names, all that have one.
+function(zo_add_folders)
+    set(folders ${ARGN})
+    if(NOT folders)
+        file(GLOB lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
+        list(TRANSFORM lists REPLACE "/CMakeLists.txt$" "" OUTPUT_VARIABLE folders)
+    endif()
+    foreach(folder IN LISTS folders)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
+
+# zo_library(NAME [LINK target...] [PACKAGES pkg-config-module...])
+# A static library of every source below the current folder.
+function(zo_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK;PACKAGES")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${arg_LINK})
+    if(arg_PACKAGES)
+        pkg_check_modules(${name}_packages REQUIRED QUIET IMPORTED_TARGET ${arg_PACKAGES})
+        target_link_libraries(${name} PRIVATE PkgConfig::${name}_packages)
+    endif()
+endfunction()
+
+# zo_embed(TARGET SYMBOL FILE)
+# Puts FILE's bytes into TARGET. Its code declares `std::span<const uint8_t> SYMBOL();` in namespace zo::ressources.
+function(zo_embed target symbol file)
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/embedded_${symbol}.cpp)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    add_custom_command(
+        OUTPUT ${source}
+        COMMAND ${CMAKE_COMMAND} -DSYMBOL=${symbol} -DINPUT=${file} -DOUTPUT=${source}
+                -P ${PROJECT_SOURCE_DIR}/cmake/Embed.cmake
+        DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/Embed.cmake
+        VERBATIM)
+    target_sources(${target} PRIVATE ${source})
+endfunction()
+
+# zo_tests(NAME [LINK target...] [THREADED])
+# The executable test_NAME, of every source below the current folder. THREADED ones also run under ThreadSanitizer.
+function(zo_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "" "LINK")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    add_executable(test_${name} ${sources})
+    target_link_libraries(test_${name} PRIVATE ${arg_LINK} test_support)
+    # Optimising the tests' own code costs minutes of building and shows nothing.
+    target_compile_options(test_${name} PRIVATE -O0)
+    set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+    if(arg_THREADED)
+        set_tests_properties(${name} PROPERTIES LABELS threaded)
+        add_dependencies(threaded_tests test_${name})
+    endif()
+endfunction()
+
+# zo_bench(NAME [LINK target...])
+# The executable bench_NAME, of every source below the current folder; built only by the target `benchmarks`.
+function(zo_bench name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    add_executable(bench_${name} EXCLUDE_FROM_ALL ${sources})
+    target_link_libraries(bench_${name} PRIVATE ${arg_LINK} bench_support)
+    set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+    add_dependencies(benchmarks bench_${name})
+endfunction()

@@ -1,0 +1,27 @@
+// host/services/services.cpp: the list of what the stand-in offers.
+#include "host/services/services.h"
+
+#include "runtime/host_services.h"
+
+namespace zo::host {
+namespace {
+
+void offerComponents([[maybe_unused]] ComponentRegistry& components) {}
+
+Services* startServices() {
+    auto* started = new Services;
+    offerComponents(started->components);
+    ServicesHote().allocateur = &started->allocator;
+    ServicesHote().vm = &started->components;
+    return started;
+}
+
+}  // namespace
+
+Services& services() {
+    // Never destroyed: static objects of the library release their strings after main has returned.
+    static Services* const instance = startServices();
+    return *instance;
+}
+
+}  // namespace zo::host

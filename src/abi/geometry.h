@@ -1,0 +1,48 @@
+// abi/geometry.h: points, sizes and rectangles, in whole device units and in reals.
+#pragma once
+
+#include <cstdint>
+
+namespace zo {
+
+struct CXPoint {
+    int32_t x = 0, y = 0;
+    bool operator==(const CXPoint&) const = default;
+};
+
+struct CXSize {
+    int32_t largeur = 0, hauteur = 0;
+    bool operator==(const CXSize&) const = default;
+};
+
+/// A rectangle by its edges; the right and bottom ones lie outside it.
+struct CXRect {
+    int32_t gauche = 0, haut = 0, droite = 0, bas = 0;
+    bool operator==(const CXRect&) const = default;
+};
+
+/// A rectangle by its origin and size.
+struct CRectangle2D {
+    int32_t x = 0, y = 0, largeur = 0, hauteur = 0;
+    bool operator==(const CRectangle2D&) const = default;
+};
+
+struct CPointF {
+    double x = 0, y = 0;
+    bool operator==(const CPointF&) const = default;
+};
+
+struct CSizeF {
+    double largeur = 0, hauteur = 0;
+    bool operator==(const CSizeF&) const = default;
+};
+
+struct CRectF {
+    double x = 0, y = 0, largeur = 0, hauteur = 0;
+
+    constexpr double dDroite() const { return x + largeur; }
+    constexpr double dBas() const { return y + hauteur; }
+    bool operator==(const CRectF&) const = default;
+};
+
+}  // namespace zo
