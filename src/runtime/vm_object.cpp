@@ -1,0 +1,67 @@
+// runtime/vm_object.cpp: the operations that all language objects share.
+#include "runtime/vm_object.h"
+
+#include "runtime/host_services.h"
+
+namespace zo {
+
+CObjetVM::~CObjetVM() = default;
+
+Ref<IBaseVM> CObjetVM::vpiGetBase() {
+    return Ref<IBaseVM>(this);
+}
+
+Ref<IElementVM> CObjetVM::vpiGetElement() {
+    return Ref<IElementVM>(this);
+}
+
+bool CObjetVM::vbEstIdentique(IBaseVM& autre) {
+    return vbEstLeMeme(autre.vpiGetElement().get());
+}
+
+IObjetTypeVM* CObjetVM::vpiGetObjetType() const {
+    return m_objetType.get();
+}
+
+void CObjetVM::vSetObjetType(Ref<IObjetTypeVM> objet) {
+    m_objetType = std::move(objet);
+}
+
+CObjetVM* CObjetVM::vpclCommeType(const ITypeVM* type) {
+    if (m_objetType) return m_objetType->vbDeriveDe(type) ? this : nullptr;
+    const ITypeVM* propre = piGetTypeVM();
+    return propre && (propre == type || propre->vbDeriveDe(type)) ? this : nullptr;
+}
+
+CObjetVM* CObjetVM::vpclSiType(const ITypeVM* type) {
+    return type && type == piGetTypeVM() ? this : nullptr;
+}
+
+bool CObjetVM::vbEstLeMeme(const IElementVM* autre) const {
+    return autre == this;
+}
+
+Ref<IElementVM> CObjetVM::vpiDuplique(const STAppel& appel) {
+    IObjetTypeVM* objetType = piObjetType();
+    return objetType ? objetType->vpiDuplique(*this, appel) : nullptr;
+}
+
+bool CObjetVM::bCopie(IElementVM& source, const STAppel& appel) {
+    return vbEstLeMeme(&source) || vbCopieObjet(*source.pGetObjet(), appel);
+}
+
+void CObjetVM::vLeveErreur(IVMHote* vm, const CXError& erreur) {
+    if (IObjetTypeVM* objetType = piObjetType()) objetType->vLeveErreur(vm, erreur);
+}
+
+const char16_t* CObjetVM::vpszNomType() {
+    const IObjetTypeVM* objetType = piObjetType();
+    return objetType ? objetType->vpszNom() : u"";
+}
+
+IObjetTypeVM* CObjetVM::piObjetType() {
+    if (!m_objetType && ServicesHote().types) m_objetType = ServicesHote().types->vpiGetObjetType(*this);
+    return m_objetType.get();
+}
+
+}  // namespace zo
