@@ -12,6 +12,7 @@ Services* startServices() {
     auto* started = new Services;
     offerComponents(started->components);
     ServicesHote().allocateur = &started->allocator;
+    ServicesHote().locale = &started->locale;
     ServicesHote().vm = &started->components;
     return started;
 }

@@ -3,11 +3,13 @@
 
 #include "host/services/allocator/allocator.h"
 #include "host/services/component_registry.h"
+#include "host/services/locale/locale_service.h"
 
 namespace zo::host {
 
 struct Services {
     Allocator allocator;
+    LocaleService locale;
     ComponentRegistry components;
 };
 

@@ -1,0 +1,175 @@
+// host/services/locale/locale_service.cpp: the locale service, on ICU.
+#include "host/services/locale/locale_service.h"
+
+#include <unicode/uchar.h>
+#include <unicode/ucol.h>
+#include <unicode/uloc.h>
+#include <unicode/unorm2.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <stdexcept>
+
+#include "platform/code_pages.h"
+#include "platform/unicode.h"
+#include "runtime/errors/messages.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo::host {
+namespace {
+
+constexpr char32_t kAsciiEnd = 0x80;
+
+template <class Char>
+std::basic_string_view<Char> viewOf(const Char* text, int32_t length) {
+    return length < 0 ? VueDe(text) : std::basic_string_view<Char>(text, static_cast<size_t>(length));
+}
+
+icu::LocalUCollatorPointer openCollator(uint32_t locale, uint32_t flags) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::array<char, ULOC_FULLNAME_CAPACITY> name{};  // stays empty, for the root order, when the locale is unknown
+    uloc_getLocaleForLCID(locale, name.data(), name.size() - 1, &status);
+    status = U_ZERO_ERROR;
+    icu::LocalUCollatorPointer collator(ucol_open(name.data(), &status));
+    if (U_FAILURE(status)) throw std::runtime_error("ICU has no collation data");
+    const bool ignoreCase = flags & kCompareSansCasse;
+    const bool ignoreAccents = flags & kCompareSansAccents;
+    ucol_setStrength(collator.getAlias(), ignoreAccents ? UCOL_PRIMARY : ignoreCase ? UCOL_SECONDARY : UCOL_TERTIARY);
+    if (ignoreAccents && !ignoreCase) ucol_setAttribute(collator.getAlias(), UCOL_CASE_LEVEL, UCOL_ON, &status);
+    return collator;
+}
+
+int32_t collate(uint32_t locale, uint32_t flags, std::u16string_view a, std::u16string_view b) {
+    thread_local std::map<std::pair<uint32_t, uint32_t>, icu::LocalUCollatorPointer> collators;
+    icu::LocalUCollatorPointer& collator = collators[{locale, flags & kCompareSouple}];
+    if (collator.isNull()) collator = openCollator(locale, flags);
+    return ucol_strcoll(collator.getAlias(), a.data(), static_cast<int32_t>(a.size()), b.data(),
+                        static_cast<int32_t>(b.size()));
+}
+
+/// In French, ASCII digits and letters collate in the order of their lower-case values.
+bool isPlainAscii(std::u16string_view text) {
+    return std::ranges::all_of(text, [](char16_t c) { return bEstLettreASCII(c) || bEstChiffreASCII(c); });
+}
+
+char32_t foldCase(char32_t c) {
+    return c < kAsciiEnd ? cMinusculeASCII(c)
+                         : static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
+}
+
+int32_t compareFolded(std::u16string_view a, std::u16string_view b) {
+    size_t i = 0;
+    size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const char32_t x = foldCase(cLitPointCode(a, i));
+        const char32_t y = foldCase(cLitPointCode(b, j));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return (i < a.size()) - (j < b.size());
+}
+
+/// The letter that `c` is made of, when all that it adds to it are accents.
+UChar32 withoutAccents(UChar32 c) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::array<char16_t, 8> parts;
+    const int32_t length =
+        unorm2_getDecomposition(unorm2_getNFDInstance(&status), c, parts.data(), parts.size(), &status);
+    if (U_FAILURE(status) || length < 2 || !U_IS_BMP(c) || !u_isalpha(c)) return c;
+    const auto isAccent = [](char16_t part) { return u_charType(part) == U_NON_SPACING_MARK; };
+    return std::all_of(parts.begin() + 1, parts.begin() + length, isAccent) ? parts[0] : c;
+}
+
+char32_t mapCharacter(uint32_t flags, char32_t c) {
+    if (c < kAsciiEnd)
+        return flags & kMappeMajuscules ? cMajusculeASCII(c) : flags & kMappeMinuscules ? cMinusculeASCII(c) : c;
+    auto mapped = static_cast<UChar32>(c);
+    if (flags & kMappeSansAccents) mapped = withoutAccents(mapped);
+    // A search must meet both lower-case forms of a letter, such as the Greek final sigma.
+    if (flags & kMappeMajuscules || (flags & kMappeRecherche) == kMappeRecherche) mapped = u_toupper(mapped);
+    if (flags & kMappeMinuscules && !(flags & kMappeMajuscules)) mapped = u_tolower(mapped);
+    return static_cast<char32_t>(mapped);
+}
+
+/// Half of a surrogate pair counts too, since callers may ask about one unit at a time.
+bool isPartOfWord(char32_t c) {
+    return U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_N_MASK | U_GC_M_MASK | U_GC_CS_MASK);
+}
+
+std::u16string mapText(uint32_t flags, std::u16string_view text) {
+    std::u16string mapped;
+    mapped.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = cLitPointCode(text, i);
+        if (!(flags & kMappeSansSeparateurs) || isPartOfWord(c)) AjoutePointCode(mapped, mapCharacter(flags, c));
+    }
+    return mapped;
+}
+
+template <class Char>
+int32_t deliver(const std::basic_string<Char>& result, Char* out, int32_t capacity) {
+    const auto length = static_cast<int32_t>(result.size());
+    if (capacity == 0) return length;
+    return length <= capacity ? static_cast<int32_t>(result.copy(out, result.size())) : 0;
+}
+
+}  // namespace
+
+const char16_t* LocaleService::pszGetEtiquetteLangue(uint32_t language) const {
+    switch (language) {
+        case kLangueAnglais: return u"en-US";
+        case kLangueEspagnol: return u"es-ES";
+        case kLangueFrancais: return u"fr-FR";
+        default: return u"";
+    }
+}
+
+uint32_t LocaleService::nGetPageCode() const {
+    return kPageCode1252;
+}
+
+int32_t LocaleService::nCompare(uint32_t flags, const char16_t* a, int32_t lengthA, const char16_t* b,
+                                int32_t lengthB) const {
+    return nCompareLocale(nGetLocale(), flags, a, lengthA, b, lengthB);
+}
+
+int32_t LocaleService::nCompareLocale(uint32_t locale, uint32_t flags, const char16_t* a, int32_t lengthA,
+                                      const char16_t* b, int32_t lengthB) const {
+    const std::u16string_view first = viewOf(a, lengthA);
+    const std::u16string_view second = viewOf(b, lengthB);
+    if (locale == kLocaleUtilisateur) locale = nGetLocale();
+    const bool plain =
+        flags & kCompareSansCasse && locale == kLocaleFrancais && isPlainAscii(first) && isPlainAscii(second);
+    if (plain || flags & kCompareOrdinalSansCasse) return compareFolded(first, second);
+    return collate(locale, flags, first, second);
+}
+
+int32_t LocaleService::nCompareLocaleA(uint32_t locale, uint32_t flags, const char* a, int32_t lengthA, const char* b,
+                                       int32_t lengthB) const {
+    const std::u16string first = sDepuis1252(viewOf(a, lengthA));
+    const std::u16string second = sDepuis1252(viewOf(b, lengthB));
+    return nCompareLocale(locale, flags, first.data(), static_cast<int32_t>(first.size()), second.data(),
+                          static_cast<int32_t>(second.size()));
+}
+
+char16_t LocaleService::cMajuscule(char16_t c) const {
+    return static_cast<char16_t>(mapCharacter(kMappeMajuscules, c));
+}
+
+// Mappings go character by character, which no locale changes.
+int32_t LocaleService::nMappe(uint32_t, uint32_t flags, const char16_t* text, int32_t length, char16_t* out,
+                              int32_t capacity) const {
+    return deliver(mapText(flags, viewOf(text, length)), out, capacity);
+}
+
+int32_t LocaleService::nMappeA(uint32_t, uint32_t flags, const char* text, int32_t length, char* out,
+                               int32_t capacity) const {
+    std::string mapped;
+    for (const char byte : viewOf(text, length)) {
+        const std::string result = sVers1252(mapText(flags, sDepuis1252({&byte, 1})));
+        mapped += result == "?" ? std::string(1, byte) : result;  // the page may lack the other case of a letter
+    }
+    return deliver(mapped, out, capacity);
+}
+
+}  // namespace zo::host

@@ -1,0 +1,69 @@
+// platform/unicode.h: code points: how UTF-16 and UTF-8 spell them, and which are letters, digits and spaces.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zo {
+
+inline constexpr char16_t kCaractereRemplacement = 0xFFFD;
+inline constexpr char32_t kPointCodeMax = 0x10FFFF;
+inline constexpr char32_t kPremierSupplementaire = 0x10000;
+
+constexpr bool bEstSubstitutHaut(char32_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+constexpr bool bEstSubstitutBas(char32_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+constexpr bool bEstSubstitut(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+/// The code point at `position`, which moves past it. A lone surrogate is answered as it is.
+constexpr char32_t cLitPointCode(std::u16string_view texte, size_t& position) {
+    const char32_t c = texte[position++];
+    if (!bEstSubstitutHaut(c) || position == texte.size() || !bEstSubstitutBas(texte[position])) return c;
+    return kPremierSupplementaire + ((c - 0xD800) << 10) + (texte[position++] - 0xDC00u);
+}
+
+/// Appends one unit, or a surrogate pair; U+FFFD for a value beyond Unicode.
+void AjoutePointCode(std::u16string& texte, char32_t c);
+/// Appends the UTF-8 sequence of a code point.
+void AjoutePointCode(std::string& texte, char32_t c);
+
+// Unicode's classes, whatever the C locale.
+bool bEstLettre(char32_t c);   ///< general category L
+bool bEstChiffre(char32_t c);  ///< decimal digits of every script
+bool bEstEspace(char32_t c);   ///< the White_Space property
+inline bool bEstLettreOuChiffre(char32_t c) {
+    return bEstLettre(c) || bEstChiffre(c);
+}
+
+// ASCII only, for the keywords and numbers of file formats. They take `char` as well as `char16_t`.
+template <class Car>
+constexpr bool bEstChiffreASCII(Car c) {
+    return c >= '0' && c <= '9';
+}
+template <class Car>
+constexpr Car cMinusculeASCII(Car c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<Car>(c + ('a' - 'A')) : c;
+}
+template <class Car>
+constexpr Car cMajusculeASCII(Car c) {
+    return c >= 'a' && c <= 'z' ? static_cast<Car>(c - ('a' - 'A')) : c;
+}
+template <class Car>
+constexpr bool bEstLettreASCII(Car c) {
+    return cMinusculeASCII(c) >= 'a' && cMinusculeASCII(c) <= 'z';
+}
+/// The value of a hexadecimal digit; -1 for any other character.
+template <class Car>
+constexpr int nValeurHexa(Car c) {
+    if (bEstChiffreASCII(c)) return static_cast<int>(c - '0');
+    const Car minuscule = cMinusculeASCII(c);
+    return minuscule >= 'a' && minuscule <= 'f' ? static_cast<int>(minuscule - 'a') + 10 : -1;
+}
+
+}  // namespace zo

@@ -1,0 +1,200 @@
+// runtime/errors/error.cpp: the record of a failure.
+#include "runtime/errors/error.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/last_error.h"
+#include "runtime/errors/error_table.h"
+#include "runtime/errors/messages.h"
+
+namespace zo {
+namespace {
+
+constexpr std::u16string_view kFinDeLigne = u"\r\n";
+
+void AjouteLigne(CChaineW& texte, std::u16string_view ligne) {
+    if (!ligne.empty()) texte.Concatene3(texte, texte.empty() ? u"" : kFinDeLigne, ligne);
+}
+
+void PrefixeLigne(CChaineW& texte, std::u16string_view ligne) {
+    if (!ligne.empty()) texte.Concatene3(ligne, texte.empty() ? u"" : kFinDeLigne, texte);
+}
+
+/// Whether `valeur` is something, and held as parameters of that kind are.
+bool bConvientAuGenre(uint32_t genre, const ValeurParametreErreur& valeur) {
+    constexpr uint32_t kDernierGenre = 47;
+    const auto bParmi = [genre](std::initializer_list<uint32_t> genres) {
+        return std::ranges::count(genres, genre) > 0;
+    };
+    if (genre == 0 || genre > kDernierGenre || bParmi({34, 35})) return false;
+    if (bParmi({12, 36})) return std::holds_alternative<int64_t>(valeur);
+    if (bParmi({15, 16, 17, 30, 37, 41, 42, 44})) return std::holds_alternative<int32_t>(valeur);
+    if (bParmi({kParametreObjetModule, 38, 43})) {
+        const auto* pObjet = std::get_if<Ref<IObjetRefCompte>>(&valeur);
+        return pObjet && *pObjet;
+    }
+    if (bParmi({29})) {
+        const auto* pPointeur = std::get_if<const void*>(&valeur);
+        return pPointeur && *pPointeur;
+    }
+    return std::holds_alternative<CChaineW>(valeur);
+}
+
+}  // namespace
+
+CXError& CXError::operator=(const CXError& autre) {
+    Copie(autre);
+    return *this;
+}
+
+CXError& CXError::operator=(CXError&& autre) noexcept {
+    Deplace(autre);
+    return *this;
+}
+
+bool CXError::vDupliqueChaine(CChaineW& champ, const char16_t* texte) {
+    return vAffecteChaine(champ, texte);
+}
+
+bool CXError::vRealloueChaine(CChaineW& champ, uint32_t longueur) {
+    champ.Tronque(longueur);
+    champ.Reserve(longueur);
+    return true;
+}
+
+bool CXError::vAffecteChaine(CChaineW& champ, const char16_t* texte) {
+    champ.Affecte(VueDe(texte));
+    return true;
+}
+
+bool CXError::vConcateneChaine(CChaineW& champ, const char16_t* texte) {
+    champ.Ajoute(VueDe(texte));
+    return true;
+}
+
+void CXError::vLibereChaine(CChaineW& champ) {
+    champ.clear();
+}
+
+void CXError::vAjouteErreurImbriquee(CXError& autre, bool bDeplace, bool bSilencieux) {
+    CXError imbriquee(m_nFamille);
+    if (bDeplace) {
+        imbriquee.Deplace(autre);
+    } else {
+        imbriquee.Copie(autre);
+    }
+    if (!bSilencieux && m_imbriquees.empty()) AjouteLigne(m_champs.message, imbriquee.sGetMessage());
+    m_imbriquees.push_back(std::move(imbriquee));
+}
+
+void CXError::vVideErreursImbriquees() {
+    m_imbriquees.clear();
+}
+
+void CXError::vAffecte(const CXError& autre) {
+    Copie(autre);
+}
+
+void CXError::Reinitialise() {
+    m_champs = {};
+    m_parametres.clear();
+    m_imbriquees.clear();
+}
+
+void CXError::Copie(const CXError& autre) {
+    if (&autre == this) return;
+    m_champs = autre.m_champs;
+    m_parametres = autre.m_parametres;
+    OublieObjetEtranger(autre.m_nFamille);
+    std::vector<CXError> imbriquees;  // built apart, as `autre` may be one of those that it replaces
+    for (const CXError& imbriquee : autre.m_imbriquees) imbriquees.emplace_back(m_nFamille).Copie(imbriquee);
+    m_imbriquees = std::move(imbriquees);
+}
+
+void CXError::Deplace(CXError& autre) {
+    if (&autre == this) return;
+    m_champs = std::exchange(autre.m_champs, {});
+    m_parametres = std::exchange(autre.m_parametres, {});
+    OublieObjetEtranger(autre.m_nFamille);
+    m_imbriquees = std::exchange(autre.m_imbriquees, {});
+}
+
+/// An object of a module means nothing to an error of another family.
+void CXError::OublieObjetEtranger(uint32_t familleOrigine) {
+    if (familleOrigine == m_nFamille) return;
+    std::erase_if(m_parametres, [](const STParametreErreur& p) { return p.genre == kParametreObjetModule; });
+}
+
+void CXError::SetErreurV(EErreur code, ArgumentsFormat inserts) {
+    CXError nouvelle(m_nFamille);  // raised apart, as an insert may be one of this error's texts
+    nouvelle.AjouteErreurV(code, inserts);
+    Deplace(nouvelle);
+}
+
+void CXError::AjouteErreurV(EErreur code, ArgumentsFormat inserts) {
+    SetContexteModule();
+    const auto definitions = kContexteErreurModule.definitions;
+    const auto definition = std::ranges::find(definitions, code, &STDefinitionErreur::code);
+    if (definition == definitions.end()) {
+        m_champs.niveau = ENiveauErreur::Erreur;
+        AjouteTrace(u"##(CXError)-Pas de definition d'erreur dans gstErrorDef pour l'identifiant <%u>##", code);
+        return;
+    }
+    m_champs.code = code;
+    PrefixeMessageRessourceV(definition->message, inserts);
+    m_champs.niveau = definition->niveau;
+}
+
+void CXError::AjouteMessageRessourceV(EMessage id, ArgumentsFormat inserts) {
+    m_champs.messages.push_back(id);
+    AjouteLigne(m_champs.message, sChargeMessage(id, inserts));
+}
+
+void CXError::PrefixeMessageRessourceV(EMessage id, ArgumentsFormat inserts) {
+    m_champs.messages.insert(m_champs.messages.begin(), id);
+    PrefixeLigne(m_champs.message, sChargeMessage(id, inserts));
+}
+
+/// Empty, with a trace line that says why, when the message has no text.
+std::u16string CXError::sChargeMessage(EMessage id, ArgumentsFormat inserts) {
+    if (m_champs.fichierModule.empty()) SetContexteModule();
+    std::u16string texte;
+    if (!bFormateMessage(id, inserts, texte)) {
+        AjouteTrace(u"##(CXError)-Ressource <%u> non chargée##", id);
+    } else if (texte.empty()) {
+        AjouteTrace(u"##(CXError)-Ressource <%u> vide. LastError = <%u>##", id, nDerniereErreur());
+    }
+    return texte;
+}
+
+void CXError::AjouteTexteDebug(std::u16string_view ligne) {
+    AjouteLigne(m_champs.texteDebug, ligne);
+}
+
+void CXError::SetContexteModule() {
+    m_champs.fichierModule = kContexteErreurModule.fichier;
+    m_champs.versionModule = kContexteErreurModule.version;
+}
+
+void CXError::SetErreurSysteme(uint32_t code) {
+    m_champs.erreurSysteme = code;
+    m_champs.messageSysteme = code ? CChaineW(sTexteErreurSysteme(code)) : CChaineW();
+}
+
+void CXError::SetParametre(uint32_t genre, ValeurParametreErreur valeur) {
+    if (!bConvientAuGenre(genre, valeur)) return;
+    const auto parametre = std::ranges::find(m_parametres, genre, &STParametreErreur::genre);
+    if (parametre != m_parametres.end()) {
+        parametre->valeur = std::move(valeur);
+    } else {
+        m_parametres.push_back({genre, std::move(valeur)});
+    }
+}
+
+const ValeurParametreErreur* CXError::pGetParametre(uint32_t genre) const {
+    const auto parametre = std::ranges::find(m_parametres, genre, &STParametreErreur::genre);
+    return parametre != m_parametres.end() ? &parametre->valeur : nullptr;
+}
+
+}  // namespace zo

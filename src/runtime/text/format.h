@@ -1,0 +1,74 @@
+// runtime/text/format.h: the printf-style and the numbered-insert formatters, for wide and 8-bit text, whatever the C
+// locale.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+namespace zo {
+
+/// One argument of a format. It only views a text: make it in the call that uses it.
+class CArgumentFormat {
+public:
+    /// An integer as printf would receive it: at least 32 bits wide, signed or not as the conversion says.
+    struct STEntier {
+        uint64_t bits;
+        bool b64Bits;
+        bool bSigne;
+    };
+    using Valeur = std::variant<STEntier, double, std::u16string_view, std::string_view, const void*>;
+
+    template <std::integral T>
+    CArgumentFormat(T n) : m_valeur(STEntier{static_cast<uint64_t>(n), sizeof(T) > 4, std::is_signed_v<T>}) {}
+    template <class T>
+    requires std::is_enum_v<T> CArgumentFormat(T valeur)
+        : CArgumentFormat(static_cast<std::underlying_type_t<T>>(valeur)) {}
+    CArgumentFormat(double d) : m_valeur(d) {}
+    CArgumentFormat(const void* p) : m_valeur(p) {}
+    CArgumentFormat(const char16_t* texte) : m_valeur(std::u16string_view(texte ? texte : u"(null)")) {}
+    CArgumentFormat(const char* texte) : m_valeur(std::string_view(texte ? texte : "(null)")) {}
+    template <class T>
+    requires std::is_class_v<T> && std::convertible_to<const T&, std::u16string_view> CArgumentFormat(const T& texte)
+        : m_valeur(std::in_place_type<std::u16string_view>, texte) {}
+    template <class T>
+    requires std::is_class_v<T> && std::convertible_to<const T&, std::string_view> CArgumentFormat(const T& texte)
+        : m_valeur(std::in_place_type<std::string_view>, texte) {}
+
+    const Valeur& GetValeur() const { return m_valeur; }
+
+private:
+    Valeur m_valeur;
+};
+
+using ArgumentsFormat = std::initializer_list<CArgumentFormat>;
+
+/// printf: the flags "-+ #0", width and precision (or "*"), and the conversions d i u o x X c C s S p e E f F g G.
+/// Size prefixes ("l", "I64"...) are accepted, but an argument's own type decides: "%s" takes wide or UTF-8 text in
+/// either kind of format, an argument of the wrong kind is written in its natural form, and a missing one as nothing.
+std::u16string sFormateV(std::u16string_view format, ArgumentsFormat arguments);
+std::string sFormateV(std::string_view format, ArgumentsFormat arguments);
+
+template <class... Args>
+std::u16string sFormate(std::u16string_view format, const Args&... arguments) {
+    return sFormateV(format, {arguments...});
+}
+template <class... Args>
+std::string sFormate(std::string_view format, const Args&... arguments) {
+    return sFormateV(format, {arguments...});
+}
+
+/// Fills the inserts "%1" to "%99" of a message; "%1!04X!" gives one a printf conversion, and a missing one is empty.
+/// "%n" is CR LF, "%r" CR, "%t" a tab, "%0" ends the text, and "%" before any other character is that character.
+std::u16string sFormateInsertsV(std::u16string_view modele, ArgumentsFormat inserts);
+
+template <class... Args>
+std::u16string sFormateInserts(std::u16string_view modele, const Args&... inserts) {
+    return sFormateInsertsV(modele, {inserts...});
+}
+
+}  // namespace zo

@@ -1,0 +1,109 @@
+// runtime/text/locale_text.cpp: comparing and mapping human text through the host's locale service.
+#include "runtime/text/locale_text.h"
+
+#include <algorithm>
+
+#include "runtime/host_services.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+namespace {
+
+const IServiceLocale& Service() {
+    return *ServicesHote().locale;
+}
+
+template <class Texte>
+int32_t nLongueur(const Texte& texte) {
+    return static_cast<int32_t>(texte.size());
+}
+
+uint32_t nLocaleDeMappage(uint32_t drapeaux) {
+    return drapeaux & kSelonLocaleHote ? Service().nGetLocale() : kLocaleFrancais;
+}
+
+template <class Car, class Comparaison>
+int32_t nCompareUnParUn(std::basic_string_view<Car> a, std::basic_string_view<Car> b, Comparaison nComparePaire) {
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (a[i] == b[i]) continue;
+        if (const int32_t ordre = nComparePaire(&a[i], &b[i])) return ordre;
+    }
+    return (a.size() > b.size()) - (a.size() < b.size());
+}
+
+template <class Car, class Operation>
+std::basic_string<Car> sMappe(Operation operation, uint32_t drapeaux, std::basic_string_view<Car> texte) {
+    const auto nMappeDans = [&](std::basic_string<Car>& sortie) {
+        return (Service().*operation)(nLocaleDeMappage(drapeaux), drapeaux & ~kSelonLocaleHote, texte.data(),
+                                      nLongueur(texte), sortie.data(), nLongueur(sortie));
+    };
+    // A mapping seldom lengthens a text, so it is only measured when the first try gives nothing.
+    std::basic_string<Car> sortie(texte.size(), Car{});
+    sortie.resize(nMappeDans(sortie));
+    if (sortie.empty()) {
+        sortie.resize(nMappeDans(sortie));
+        nMappeDans(sortie);
+    }
+    return sortie;
+}
+
+}  // namespace
+
+uint32_t nPageCodeHote() {
+    return Service().nGetPageCode();
+}
+
+int32_t nConvertitViaHote(std::u16string_view a, std::u16string_view b, uint32_t drapeaux) {
+    if (drapeaux & kSelonLocaleHote) {
+        return Service().nCompare(drapeaux & ~kSelonLocaleHote, a.data(), nLongueur(a), b.data(), nLongueur(b));
+    }
+    return Service().nCompareLocale(kLocaleUtilisateur, drapeaux, a.data(), nLongueur(a), b.data(), nLongueur(b));
+}
+
+bool bEgalSansCasse(std::u16string_view a, std::u16string_view b) {
+    return a == b || (!a.empty() && !b.empty() && nConvertitViaHote(a, b, kCompareSouple) == 0);
+}
+
+int32_t nCompareSansBlancs(std::u16string_view a, std::u16string_view b, EComparaisonBlancs mode) {
+    a = SansCaractereDebut(a, u' ');
+    b = SansCaractereDebut(b, u' ');
+    if (mode == EComparaisonBlancs::Debut) a = a.substr(0, b.size());
+    return nCompareUnParUn(SansBlancs(a), SansBlancs(b), [](const char16_t* x, const char16_t* y) {
+        return Service().nCompareLocale(kLocaleUtilisateur, kCompareSouple, x, 1, y, 1);
+    });
+}
+
+int32_t nCompareTexteSansBlancs(std::string_view a, std::string_view b) {
+    return nCompareUnParUn(SansBlancs(a), SansBlancs(b), [](const char* x, const char* y) {
+        return Service().piGetCollation()->nCompareLocaleA(kLocaleFrancais, kCompareSouple, x, 1, y, 1);
+    });
+}
+
+std::u16string sMappeTexte(uint32_t drapeaux, std::u16string_view texte) {
+    return sMappe(&IServiceLocale::nMappe, drapeaux, texte);
+}
+
+std::string sMappeTexte(uint32_t drapeaux, std::string_view texte) {
+    return sMappe(&IServiceLocale::nMappeA, drapeaux, texte);
+}
+
+int32_t nMappeTexteHote(uint32_t drapeaux, std::u16string_view texte, std::u16string& sortie) {
+    sortie = sMappeTexte(drapeaux, texte);
+    return nLongueur(sortie);
+}
+
+int32_t nMappeTexteHoteLocale(uint32_t drapeaux, std::string_view texte, std::string& sortie) {
+    sortie = sMappeTexte(drapeaux, texte);
+    return nLongueur(sortie);
+}
+
+char16_t nMappeCaractereHote(uint32_t drapeaux, char16_t c) {
+    return sMappeTexte(drapeaux, {&c, 1}).c_str()[0];
+}
+
+int32_t nMappeCaracteresHote(std::u16string& texte) {
+    for (char16_t& c : texte) c = Service().cMajuscule(c);
+    return nLongueur(texte);
+}
+
+}  // namespace zo

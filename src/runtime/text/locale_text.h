@@ -1,0 +1,47 @@
+// runtime/text/locale_text.h: comparing and mapping human text through the host's locale service. Comparisons answer
+// -1, 0 or 1.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "abi/host_locale.h"
+
+namespace zo {
+
+/// Added to the flags of a comparison or a mapping, asks for the service's own locale.
+inline constexpr uint32_t kSelonLocaleHote = 0x10000000;
+
+/// The host's current code page.
+uint32_t nPageCodeHote();
+
+/// Compares, by default in the user's locale.
+int32_t nConvertitViaHote(std::u16string_view a, std::u16string_view b, uint32_t drapeaux);
+/// Ignores case and accents. The empty text equals only itself.
+bool bEgalSansCasse(std::u16string_view a, std::u16string_view b);
+
+enum class EComparaisonBlancs {
+    Entiere = 0,
+    Debut = 1,  ///< Only as much of the first text as the second has characters.
+};
+/// Compares character by character, ignoring case, accents and the blanks at both ends.
+int32_t nCompareSansBlancs(std::u16string_view a, std::u16string_view b,
+                           EComparaisonBlancs mode = EComparaisonBlancs::Entiere);
+/// The same byte by byte.
+int32_t nCompareTexteSansBlancs(std::string_view a, std::string_view b);
+inline bool bEgalTexteA(std::string_view a, std::string_view b) {
+    return nCompareTexteSansBlancs(a, b) == 0;
+}
+
+/// Maps a text, by default in the French locale.
+std::u16string sMappeTexte(uint32_t drapeaux, std::u16string_view texte);
+std::string sMappeTexte(uint32_t drapeaux, std::string_view texte);
+/// The same into `sortie`, whose length is answered.
+int32_t nMappeTexteHote(uint32_t drapeaux, std::u16string_view texte, std::u16string& sortie);
+int32_t nMappeTexteHoteLocale(uint32_t drapeaux, std::string_view texte, std::string& sortie);
+/// 0 for a character that maps to nothing.
+char16_t nMappeCaractereHote(uint32_t drapeaux, char16_t c);
+/// Turns every character into its capital, and answers the length.
+int32_t nMappeCaracteresHote(std::u16string& texte);
+
+}  // namespace zo
