@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace zo {
 
@@ -66,6 +67,25 @@ constexpr uint16_t kDrapeauxValeur = kDrapeauValeurAbsente | kDrapeauValeurNulle
 
 constexpr ETypeVM TypeDuMot(uint32_t motType) {
     return static_cast<ETypeVM>(motType & 0xFF);
+}
+
+/// Whether the payload is a reference to an `IObjetRefCompte`.
+constexpr bool bEstTypeReference(ETypeVM type) {
+    using enum ETypeVM;
+    for (const ETypeVM reference : {Image, Compte50, Police, Interface83, PointeurObjet, Objet, Interface124,
+                                    Interface135, Interface136, Procedure, Interface142, Interface143, ValeurHote}) {
+        if (type == reference) return true;
+    }
+    return false;
+}
+
+/// Whether the type is one of the texts and characters, dates and times left aside.
+constexpr bool bEstTypeTexte(ETypeVM type) {
+    using enum ETypeVM;
+    for (const ETypeVM texte : {Chaine, CaractereA, TexteA, ChaineA, Caractere, Texte, Chaine148, Chaine149}) {
+        if (type == texte) return true;
+    }
+    return false;
 }
 
 /// The payload of `ETypeVM::Bloc`.

@@ -1,0 +1,36 @@
+// module/frame_object.cpp: makes a frame's parts through the VM.
+#include "module/frame_object.h"
+
+#include "abi/vm_host.h"
+#include "module/type_handles.h"
+#include "runtime/host_services.h"
+
+namespace zo {
+namespace {
+
+template <class Partie>
+std::function<Ref<Partie>()> Fabrique(IVMHote& vm, const char16_t* descripteur) {
+    auto* types = ServicesHote().types;
+    const ITypeVM* type = types ? types->vpiChercheType(descripteur, nullptr) : nullptr;
+    return [&vm, type] { return type ? piModeleDe<Partie>(vm.pclCreeObjet(type).get()) : nullptr; };
+}
+
+}  // namespace
+
+CCadreVM::CCadreVM(IVMHote* vm) {
+    if (!vm) return;
+    CreeTraits(Fabrique<ITraitVM>(*vm, kDescripteurTrait));
+    CreeCoins(Fabrique<ICoinVM>(*vm, kDescripteurCoin));
+}
+
+const ITypeVM* CCadreVM::piGetTypeVM() const {
+    return TypesEtrangers().cadre;
+}
+
+bool CCadreVM::vbCopieObjet(CObjetVM& source, const STAppel& appel) {
+    const auto cadre = piModeleDe<ICadreVM>(&source);
+    if (cadre) vCopieDepuis(*cadre, appel);
+    return cadre != nullptr;
+}
+
+}  // namespace zo

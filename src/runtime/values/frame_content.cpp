@@ -1,0 +1,94 @@
+// runtime/values/frame_content.cpp: reads and writes the four parts of a frame at once.
+#include "runtime/values/frame_content.h"
+
+namespace zo {
+namespace {
+
+/// Leaves `valeur` alone when there are no parts.
+template <class T, class Parties, class Lecture>
+void LitCommune(T& valeur, const Parties& parties, Lecture lit, T siMelees) {
+    if (!parties.front()) return;
+    valeur = std::invoke(lit, *parties.front());
+    if (std::ranges::any_of(parties, [&](const auto& partie) { return std::invoke(lit, *partie) != valeur; })) {
+        valeur = siMelees;
+    }
+}
+
+uint32_t nCouleurDuTrait(const ITraitVM& trait) {
+    const auto* couleur = trait.vpiGetCouleur();
+    return couleur ? couleur->vnGetCouleur() : STValeursCadre::kCouleursMelees;
+}
+
+void SetCouleurDuTrait(ITraitVM& trait, uint32_t couleur) {
+    const auto* ancienne = trait.vpiGetCouleur();
+    trait.vSetCouleur(couleur, ancienne ? ancienne->vnGetOpacite() : ICouleurVM::kOpaque);
+}
+
+bool bEstComplet(const ICadreVM& cadre) {
+    return cadre.vpiGetTrait(ECoteCadre::Haut) && cadre.vpiGetCoin(0);
+}
+
+}  // namespace
+
+ITraitVM* CContenuCadre::vpiGetTrait(ECoteCadre cote) const {
+    const auto indice = static_cast<size_t>(cote);
+    return indice < kNbParties ? m_traits[indice].get() : nullptr;
+}
+
+ICoinVM* CContenuCadre::vpiGetCoin(size_t indice) const {
+    return indice < kNbParties ? m_coins[indice].get() : nullptr;
+}
+
+STValeursCadre CContenuCadre::vGetValeurs() const {
+    STValeursCadre valeurs = m_stockees;
+    LitCommune(valeurs.couleur, m_traits, nCouleurDuTrait, STValeursCadre::kCouleursMelees);
+    LitCommune(valeurs.epaisseur, m_traits, &ITraitVM::vdGetEpaisseur, STValeursCadre::kLongueursMelees);
+    LitCommune(valeurs.style, m_traits, &ITraitVM::vnGetStyle, STValeursCadre::kStylesMeles);
+    LitCommune(valeurs.largeurCoins, m_coins, &ICoinVM::vdGetLargeur, STValeursCadre::kLongueursMelees);
+    LitCommune(valeurs.hauteurCoins, m_coins, &ICoinVM::vdGetHauteur, STValeursCadre::kLongueursMelees);
+    return valeurs;
+}
+
+template <class T, class Partie, class Ecriture>
+void CContenuCadre::EcritPartout(T& champ, T valeur, const Parties<Partie>& parties, Ecriture ecrit) {
+    if (!parties.front()) return Change(champ, valeur);
+    const CMiseAJourValeur miseAJour(*this);
+    champ = valeur;
+    for (const auto& partie : parties) std::invoke(ecrit, *partie, valeur);
+}
+
+void CContenuCadre::vSetCouleur(uint32_t couleur) {
+    EcritPartout(m_stockees.couleur, couleur, m_traits, SetCouleurDuTrait);
+}
+
+void CContenuCadre::vSetEpaisseur(double epaisseur) {
+    EcritPartout(m_stockees.epaisseur, epaisseur, m_traits, &ITraitVM::vSetEpaisseur);
+}
+
+void CContenuCadre::vSetStyle(uint32_t style) {
+    EcritPartout(m_stockees.style, style, m_traits, &ITraitVM::vSetStyle);
+}
+
+void CContenuCadre::vSetLargeurCoins(double largeur) {
+    EcritPartout(m_stockees.largeurCoins, largeur, m_coins, &ICoinVM::vSetLargeur);
+}
+
+void CContenuCadre::vSetHauteurCoins(double hauteur) {
+    EcritPartout(m_stockees.hauteurCoins, hauteur, m_coins, &ICoinVM::vSetHauteur);
+}
+
+void CContenuCadre::vSetMasque(uint32_t masque) {
+    Change(m_stockees.masque, masque);
+}
+
+void CContenuCadre::vCopieDepuis(const ICadreVM& source, const STAppel& appel) {
+    if (&source == this) return;
+    if (!bEstComplet(*this) || !bEstComplet(source)) return Change(m_stockees, source.vGetValeurs());
+    const CMiseAJourValeur miseAJour(*this);
+    for (size_t i = 0; i < kNbParties; ++i) {
+        m_traits[i]->vpiElement()->bCopie(*source.vpiGetTrait(static_cast<ECoteCadre>(i))->vpiElement(), appel);
+        m_coins[i]->vpiElement()->bCopie(*source.vpiGetCoin(i)->vpiElement(), appel);
+    }
+}
+
+}  // namespace zo

@@ -1,0 +1,100 @@
+// runtime/values/listened_value.h: both sides of listening to a colour, a background, a line or a frame.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "abi/drawing_values.h"
+
+namespace zo {
+
+/// Makes the changes of a scope count as one.
+class CMiseAJourValeur {
+public:
+    explicit CMiseAJourValeur(IValeurEcoutee& valeur) : m_valeur(valeur) { m_valeur.vDebutMiseAJour(); }
+    CMiseAJourValeur(const CMiseAJourValeur&) = delete;
+    CMiseAJourValeur& operator=(const CMiseAJourValeur&) = delete;
+    ~CMiseAJourValeur() { m_valeur.vFinMiseAJour(); }
+
+private:
+    IValeurEcoutee& m_valeur;
+};
+
+/// Calls a function at each change of the values that it watches. The language may keep those values for longer than
+/// the watch lives: the calls then simply stop, so the function may refer to the watch's owner.
+template <class Interface = IValeurEcoutee>
+class CVeilleValeur {
+public:
+    explicit CVeilleValeur(std::function<void(Interface&)> rappel) : m_relais(Cree<CRelais>(std::move(rappel))) {}
+    CVeilleValeur(const CVeilleValeur&) = delete;
+    CVeilleValeur& operator=(const CVeilleValeur&) = delete;
+    ~CVeilleValeur() { m_relais->bActif = false; }
+
+    void Ecoute(Interface& valeur) { valeur.vAjouteEcouteur(m_relais); }
+    void Oublie(Interface& valeur) { valeur.vRetireEcouteur(*m_relais); }
+    /// An inactive watch misses changes, such as those that its owner makes. Answers the previous state.
+    bool bSetActive(bool bActive) { return std::exchange(m_relais->bActif, bActive); }
+
+private:
+    struct CRelais final : CObjetRefCompte<IEcouteurValeur> {
+        explicit CRelais(std::function<void(Interface&)> fonction) : rappel(std::move(fonction)) {}
+
+        void vValeurModifiee(IValeurEcoutee& valeur) override {
+            if (bActif) rappel(static_cast<Interface&>(valeur));
+        }
+
+        const std::function<void(Interface&)> rappel;
+        bool bActif = true;
+    };
+
+    const Ref<CRelais> m_relais;
+};
+
+/// Implements the listeners and the update brackets of an `IValeurEcoutee`.
+template <class Interface>
+class CValeurEcoutee : public Interface {
+public:
+    void vAjouteEcouteur(Ref<IEcouteurValeur> ecouteur) final {
+        if (ecouteur && !bEcoute(ecouteur)) m_ecouteurs.push_back(std::move(ecouteur));
+    }
+    void vRetireEcouteur(const IEcouteurValeur& ecouteur) final { std::erase(m_ecouteurs, &ecouteur); }
+
+    void vDebutMiseAJour() final { ++m_nMisesAJour; }
+    void vFinMiseAJour() final {
+        if (m_nMisesAJour > 0 && --m_nMisesAJour == 0 && m_bModifiee) SignaleModification();
+    }
+
+protected:
+    CValeurEcoutee() = default;
+    CValeurEcoutee(const CValeurEcoutee&) = delete;
+    ~CValeurEcoutee() = default;
+
+    /// Stores a field, and reports that when it differs from what was there.
+    template <class T>
+    void Change(T& champ, const T& valeur) {
+        if (std::exchange(champ, valeur) != valeur) SignaleModification();
+    }
+
+    void SignaleModification() {
+        m_bModifiee = m_nMisesAJour > 0;
+        if (m_bModifiee) return;
+        // A listener may release this value, or change the list.
+        const Ref<IValeurEcoutee> garde(this);
+        for (const auto& ecouteur : std::vector(m_ecouteurs)) {
+            if (bEcoute(ecouteur)) ecouteur->vValeurModifiee(*this);
+        }
+    }
+
+private:
+    bool bEcoute(const Ref<IEcouteurValeur>& ecouteur) const {
+        return std::find(m_ecouteurs.begin(), m_ecouteurs.end(), ecouteur) != m_ecouteurs.end();
+    }
+
+    std::vector<Ref<IEcouteurValeur>> m_ecouteurs;
+    uint32_t m_nMisesAJour = 0;
+    bool m_bModifiee = false;
+};
+
+}  // namespace zo

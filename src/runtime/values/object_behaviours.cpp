@@ -1,0 +1,133 @@
+// runtime/values/object_behaviours.cpp: the types whose payload points at an object or at someone else's bytes.
+#include <algorithm>
+
+#include "abi/ref.h"
+#include "abi/vm_types.h"
+#include "runtime/host_services.h"
+#include "runtime/values/value_behaviour.h"
+#include "runtime/values/value_callbacks.h"
+
+namespace zo {
+
+using namespace resultat_valeur;
+
+namespace {
+
+template <class T>
+T* pPointeurNatif(const void* natif) {
+    T* pointeur;
+    std::memcpy(&pointeur, natif, sizeof pointeur);
+    return pointeur;
+}
+
+/// Holds one reference to a counted object.
+class CComportementReference : public CComportementValeur {
+public:
+    constexpr CComportementReference() : CComportementValeur(sizeof(IObjetRefCompte*)) {}
+
+    void vLibere(Charge& charge) const override { Remplace(charge, nullptr); }
+
+    int32_t vnLitNatif(const Charge& charge, void* natif) const override {
+        *static_cast<IObjetRefCompte**>(natif) = Ref(charge.Lit<IObjetRefCompte*>()).pCede();
+        return kOk;
+    }
+
+    int32_t vnSetNatif(Charge& charge, const void* natif) const override {
+        Remplace(charge, Ref(pPointeurNatif<IObjetRefCompte>(natif)));
+        return kOk;
+    }
+
+protected:
+    static void Remplace(Charge& charge, Ref<IObjetRefCompte> nouveau) {
+        const auto ancien = Ref<IObjetRefCompte>::Adopte(charge.Lit<IObjetRefCompte*>());
+        charge.Ecrit(nouveau.pCede());
+    }
+};
+
+class CComportementValeurHote final : public CComportementReference {
+public:
+    void vInitialise(Charge& charge) const override {
+        if (auto* types = ServicesHote().types) Remplace(charge, types->vpiCreeValeurHote());
+    }
+};
+
+/// Owns a number made by the conversion proxy. Without that proxy there is no object, and so no data form.
+class CComportementNumerique final : public CComportementValeur {
+public:
+    constexpr CComportementNumerique() : CComportementValeur(sizeof(INumeriqueHote*)) {}
+
+    void vInitialise(Charge& charge) const override {
+        if (auto* proxy = RappelsValeurs().proxy) charge.Ecrit(proxy->vpiCreeNumerique());
+    }
+
+    void vLibere(Charge& charge) const override {
+        if (auto* numerique = piObjet(charge)) RappelsValeurs().proxy->vLibereNumerique(numerique);
+        charge = {};
+    }
+
+    int32_t vnSetNatif(Charge& charge, const void* natif) const override {
+        const auto* source = pPointeurNatif<INumeriqueHote>(natif);
+        if (!source || !piObjet(charge)) return kMauvaisType;
+        piObjet(charge)->vCopie(*source);
+        return kOk;
+    }
+
+    int32_t vnSetDonnees(Charge& charge, Octets octets) const override {
+        uint8_t stockes[INumeriqueHote::kTailleStockee];
+        if (!piObjet(charge) || octets.size() < sizeof stockes) return kMauvaisType;
+        std::copy_n(octets.data(), sizeof stockes, stockes);
+        piObjet(charge)->vLit(stockes);
+        return kOk;
+    }
+
+    bool vbPositifOuNul(const Charge& charge) const override {
+        return !piObjet(charge) || !piObjet(charge)->vbEstNegatif();
+    }
+
+private:
+    static INumeriqueHote* piObjet(const Charge& charge) { return charge.Lit<INumeriqueHote*>(); }
+
+    bool vbDonnees(const Charge& charge, Octets& octets) const override {
+        const auto* numerique = piObjet(charge);
+        if (numerique) octets = {numerique->vpDonnees(), numerique->vnTaille()};
+        return numerique != nullptr;
+    }
+};
+
+/// Points at bytes that must outlive the value.
+class CComportementBloc final : public CComportementValeur {
+public:
+    constexpr CComportementBloc() : CComportementValeur(sizeof(STBlocValeur)) {}
+
+    int32_t vnSetDonnees(Charge& charge, Octets octets) const override {
+        charge.Ecrit(STBlocValeur{octets.data(), octets.size()});
+        return kOk;
+    }
+
+    // A text argument may be a temporary, which a block cannot keep.
+    int32_t vnSetTexteAPage(Charge&, std::string_view, uint32_t) const override { return kMauvaisType; }
+    int32_t vnSetTextePage(Charge&, std::u16string_view, uint32_t) const override { return kMauvaisType; }
+
+private:
+    bool vbDonnees(const Charge& charge, Octets& octets) const override {
+        const auto bloc = charge.Lit<STBlocValeur>();
+        octets = {bloc.octets, bloc.taille};
+        return true;
+    }
+};
+
+constexpr CComportementReference kReference;
+constexpr CComportementValeurHote kValeurHote;
+constexpr CComportementNumerique kNumerique;
+constexpr CComportementBloc kBloc;
+
+}  // namespace
+
+const CComportementValeur* pComportementObjet(ETypeVM type) {
+    if (type == ETypeVM::Numerique) return &kNumerique;
+    if (type == ETypeVM::Bloc) return &kBloc;
+    if (type == ETypeVM::ValeurHote) return &kValeurHote;
+    return bEstTypeReference(type) ? &kReference : nullptr;
+}
+
+}  // namespace zo

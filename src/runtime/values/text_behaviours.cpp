@@ -1,0 +1,245 @@
+// runtime/values/text_behaviours.cpp: the types that hold characters or bytes: inline, on the heap or in a host string.
+#include <algorithm>
+#include <array>
+#include <concepts>
+#include <memory>
+
+#include "runtime/text/encoding.h"
+#include "runtime/text/host_string.h"
+#include "runtime/text/locale_text.h"
+#include "runtime/values/value_behaviour.h"
+
+namespace zo {
+
+using namespace resultat_valeur;
+
+namespace {
+
+/// What all texts share, given a way to see and to store their characters.
+template <class Caractere>
+class CComportementTexte : public CComportementValeur {
+public:
+    using Vue = std::basic_string_view<Caractere>;
+    static constexpr bool kLarge = std::same_as<Caractere, char16_t>;
+
+    int32_t vnTexteA(const Charge& charge, const char*& texte) const override {
+        texte = nullptr;
+        if constexpr (!kLarge) texte = vVue(charge).data();
+        return texte ? kOk : kMauvaisType;
+    }
+
+    int32_t vnTexte(const Charge& charge, const char16_t*& texte) const override {
+        texte = nullptr;
+        if constexpr (kLarge) texte = vVue(charge).data();
+        return texte ? kOk : kMauvaisType;
+    }
+
+    int32_t vnSetDonnees(Charge& charge, Octets octets) const override {
+        if constexpr (kLarge) {
+            return vnRange(charge, sDepuisPageCode(EnTexte(octets), kPageCodeUTF16LE));
+        } else {
+            return vnRange(charge, EnTexte(octets));
+        }
+    }
+
+    int32_t vnSetTexteAPage(Charge& charge, std::string_view texte, uint32_t page) const override {
+        if constexpr (kLarge) {
+            return vnRange(charge, sDepuisPageCode(texte, page));
+        } else {
+            return vnRange(charge, texte);
+        }
+    }
+
+    int32_t vnSetTextePage(Charge& charge, std::u16string_view texte, uint32_t page) const override {
+        if constexpr (kLarge) {
+            return vnRange(charge, texte);
+        } else {
+            return vnRange(charge, sVersPageCode(texte, page));
+        }
+    }
+
+protected:
+    using CComportementValeur::CComportementValeur;
+
+    /// Never null, and followed by a zero.
+    virtual Vue vVue(const Charge& charge) const = 0;
+    /// `texte` may be part of what `charge` holds.
+    virtual int32_t vnRange(Charge& charge, Vue texte) const = 0;
+
+    bool vbDonnees(const Charge& charge, Octets& octets) const override {
+        octets = EnOctets(vVue(charge));
+        return true;
+    }
+};
+
+/// At most `capacite` characters in the payload itself, which start out as `initial`.
+template <class Caractere, size_t capacite, Caractere initial = 0>
+class CTexteEnLigne final : public CComportementTexte<Caractere> {
+public:
+    constexpr CTexteEnLigne() : CComportementTexte<Caractere>(capacite * sizeof(Caractere), sizeof(Caractere)) {}
+
+    void vInitialise(STChargeValeur& charge) const override {
+        std::array<Caractere, capacite> texte;
+        texte.fill(initial);
+        charge.Ecrit(texte);
+    }
+
+private:
+    using Vue = std::basic_string_view<Caractere>;
+
+    Vue vVue(const STChargeValeur& charge) const override { return reinterpret_cast<const Caractere*>(charge.mots); }
+
+    int32_t vnRange(STChargeValeur& charge, Vue texte) const override {
+        std::array<Caractere, capacite + 1> termine{};
+        texte.copy(termine.data(), capacite);
+        charge.Ecrit(termine);
+        return kOk;
+    }
+};
+
+/// A zero-terminated text on the heap; null while it is empty.
+template <class Caractere>
+class CTextePossede final : public CComportementTexte<Caractere> {
+public:
+    constexpr CTextePossede() : CComportementTexte<Caractere>(sizeof(Caractere*), sizeof(Caractere)) {}
+
+    void vLibere(STChargeValeur& charge) const override { vnRange(charge, {}); }
+
+    int32_t vnSetNatif(STChargeValeur& charge, const void* natif) const override {
+        STChargeValeur source;
+        std::memcpy(source.mots, natif, sizeof(Caractere*));
+        return vnRange(charge, vVue(source));
+    }
+
+private:
+    using Vue = std::basic_string_view<Caractere>;
+
+    Vue vVue(const STChargeValeur& charge) const override {
+        static constexpr Caractere kTexteVide[1] = {};
+        const auto* texte = charge.Lit<Caractere*>();
+        return texte ? texte : kTexteVide;
+    }
+
+    int32_t vnRange(STChargeValeur& charge, Vue texte) const override {
+        const std::unique_ptr<Caractere[]> ancien(charge.Lit<Caractere*>());
+        auto nouveau = texte.empty() ? nullptr : std::make_unique<Caractere[]>(texte.size() + 1);
+        texte.copy(nouveau.get(), texte.size());
+        charge.Ecrit(nouveau.release());
+        return kOk;
+    }
+};
+
+/// Looks at the host string whose bytes lie at an address, aligned or not, without taking a reference.
+template <class Chaine>
+class CChaineEmpruntee {
+public:
+    explicit CChaineEmpruntee(const void* natif) { std::memcpy(static_cast<void*>(&chaine), natif, sizeof chaine); }
+    ~CChaineEmpruntee() {}
+
+    union {
+        Chaine chaine;
+    };
+};
+
+/// A host string, which copies share.
+template <class Chaine, class Caractere>
+class CTexteHote : public CComportementTexte<Caractere> {
+public:
+    constexpr explicit CTexteHote(uint32_t tailleFin = sizeof(Caractere))
+        : CComportementTexte<Caractere>(sizeof(Chaine), tailleFin) {}
+
+    void vLibere(STChargeValeur& charge) const override { Remplace(&charge, {}); }
+
+    int32_t vnLitNatif(const STChargeValeur& charge, void* natif) const override {
+        Remplace(natif, CChaineEmpruntee<Chaine>(&charge).chaine);
+        return kOk;
+    }
+
+    int32_t vnSetNatif(STChargeValeur& charge, const void* natif) const override {
+        Remplace(&charge, CChaineEmpruntee<Chaine>(natif).chaine);
+        return kOk;
+    }
+
+protected:
+    using Vue = std::basic_string_view<Caractere>;
+
+    Vue vVue(const STChargeValeur& charge) const override { return CChaineEmpruntee<Chaine>(&charge).chaine.Vue(); }
+
+    int32_t vnRange(STChargeValeur& charge, Vue texte) const override {
+        Chaine nouvelle;
+        const int32_t resultat = nouvelle.nAffecte(texte);
+        if (resultat == kOk) Remplace(&charge, std::move(nouvelle));
+        return resultat;
+    }
+
+private:
+    /// A host string is one pointer, so exchanging bytes exchanges ownership; `chaine` then releases the old one.
+    static void Remplace(void* natif, Chaine chaine) {
+        static_assert(sizeof(Chaine) == sizeof(void*));
+        auto* octets = reinterpret_cast<uint8_t*>(&chaine);
+        std::swap_ranges(octets, octets + sizeof chaine, static_cast<uint8_t*>(natif));
+    }
+};
+
+/// The one type that reads 8-bit text in the host's current code page.
+class CComportementChaine final : public CTexteHote<CXString, char16_t> {
+public:
+    int32_t vnSetTexteA(Charge& charge, std::string_view texte) const override {
+        return vnSetTexteAPage(charge, texte, nPageCodeHote());
+    }
+};
+
+/// Bytes, which have no terminator and are no text.
+class CComportementBuffer : public CTexteHote<CXStringA, char> {
+public:
+    constexpr CComportementBuffer() : CTexteHote(0) {}
+
+    int32_t vnTexteA(const Charge& charge, const char*& texte) const override {
+        return CComportementValeur::vnTexteA(charge, texte);
+    }
+};
+
+class CComportementCle32 final : public CComportementBuffer {
+public:
+    void vInitialise(Charge& charge) const override { vnRange(charge, std::string(kTaille, '\0')); }
+
+    int32_t vnSetNatif(Charge& charge, const void* natif) const override {
+        if (CChaineEmpruntee<CXStringA>(natif).chaine.Vue().size() != kTaille) return kMauvaisType;
+        return CComportementBuffer::vnSetNatif(charge, natif);
+    }
+
+private:
+    static constexpr size_t kTaille = 32;
+
+    int32_t vnRange(Charge& charge, Vue octets) const override {
+        return octets.size() == kTaille ? CComportementBuffer::vnRange(charge, octets) : kMauvaisType;
+    }
+};
+
+template <class Comportement>
+constexpr Comportement kUnique{};
+
+}  // namespace
+
+const CComportementValeur* pComportementTexte(ETypeVM type) {
+    using enum ETypeVM;
+    switch (type) {
+        case Chaine: return &kUnique<CComportementChaine>;
+        case Chaine148:
+        case Chaine149: return &kUnique<CTexteHote<CXString, char16_t>>;
+        case ChaineA: return &kUnique<CTexteHote<CXStringA, char>>;
+        case Buffer: return &kUnique<CComportementBuffer>;
+        case Cle32: return &kUnique<CComportementCle32>;
+        case Texte: return &kUnique<CTextePossede<char16_t>>;
+        case TexteA: return &kUnique<CTextePossede<char>>;
+        case Caractere: return &kUnique<CTexteEnLigne<char16_t, 1>>;
+        case CaractereA: return &kUnique<CTexteEnLigne<char, 1>>;
+        case Date: return &kUnique<CTexteEnLigne<char16_t, 8>>;
+        case DateA: return &kUnique<CTexteEnLigne<char, 8>>;
+        case Heure: return &kUnique<CTexteEnLigne<char16_t, 9, u'0'>>;
+        case HeureA: return &kUnique<CTexteEnLigne<char, 9, '0'>>;
+        default: return nullptr;
+    }
+}
+
+}  // namespace zo

@@ -1,0 +1,221 @@
+// runtime/values/value.cpp: the life of a VM value, and the ways of reading one.
+#include "runtime/values/value.h"
+
+#include <utility>
+
+#include "runtime/values/value_behaviour.h"
+
+namespace zo {
+
+using namespace resultat_valeur;
+
+namespace {
+
+/// The payload of `valeur` as `type`, whose native form is a plain `T`.
+template <class T>
+std::optional<T> LitComme(const CValeurVM& valeur, ETypeVM type) {
+    if (valeur.Type() == type) return valeur.Charge().Lit<T>();
+    CValeurVM copie = valeur;
+    if (bEstEchecValeur(copie.nConvertit(type))) return std::nullopt;
+    return copie.Charge().Lit<T>();
+}
+
+}  // namespace
+
+CValeurVM::CValeurVM() : m_pComportement(&CComportementValeur::DuVide()) {}
+
+CValeurVM::CValeurVM(ETypeVM type) : CValeurVM() {
+    SetType(type);
+}
+
+CValeurVM::CValeurVM(const CValeurVM& source) : CValeurVM() {
+    source.Comportement().vCopieVers(source, *this);
+}
+
+CValeurVM::CValeurVM(CValeurVM&& source) noexcept
+    : m_pComportement(source.m_pComportement), m_nMotType(source.m_nMotType), m_charge(source.CedeCharge()) {}
+
+CValeurVM& CValeurVM::operator=(CValeurVM&& source) noexcept {
+    if (this == &source) return *this;
+    // Released last, since `source` may live in an object that only this value holds.
+    const CValeurVM ancienne(std::move(*this));
+    m_pComportement = source.m_pComportement;
+    m_nMotType = source.m_nMotType;
+    m_charge = source.CedeCharge();
+    return *this;
+}
+
+CValeurVM::~CValeurVM() {
+    m_pComportement->vLibere(m_charge);
+}
+
+CValeurVM& CValeurVM::Affecte(const CValeurVM& source) {
+    return this == &source ? *this : *this = CValeurVM(source);
+}
+
+void CValeurVM::Vide() {
+    const CValeurVM ancienne(std::move(*this));
+}
+
+void CValeurVM::SetType(ETypeVM type, bool bSansInitialiser) {
+    if (type == ETypeVM::EntierSysteme) type = ETypeVM::Entier64;
+    if (type == Type()) return;
+    Vide();
+    const auto* comportement = CComportementValeur::pDuType(type);
+    if (!comportement) return;
+    m_pComportement = comportement;
+    m_nMotType = static_cast<uint16_t>(type);
+    if (!bSansInitialiser) comportement->vInitialise(m_charge);
+}
+
+void CValeurVM::SetDrapeaux(uint16_t motType) {
+    m_nMotType = static_cast<uint16_t>(Type()) | (motType & kDrapeauxValeur);
+}
+
+CValeurVM CValeurVM::Adopte(ETypeVM type, const STChargeValeur& charge) {
+    CValeurVM valeur;
+    valeur.SetType(type, true);
+    valeur.m_charge = charge;
+    return valeur;
+}
+
+STChargeValeur CValeurVM::CedeCharge() {
+    m_pComportement = &CComportementValeur::DuVide();
+    m_nMotType = 0;
+    return std::exchange(m_charge, {});
+}
+
+int32_t CValeurVM::nLitNatif(void* natif) const {
+    return m_pComportement->vnLitNatif(m_charge, natif);
+}
+
+int32_t CValeurVM::nSetNatif(const void* natif) {
+    return m_pComportement->vnSetNatif(m_charge, natif);
+}
+
+CValeurVM CValeurVM::Texte(std::u16string_view texte, ETypeVM type) {
+    CValeurVM valeur(type);
+    valeur.Comportement().vnSetTexte(valeur.m_charge, texte);
+    return valeur;
+}
+
+CValeurVM CValeurVM::TexteA(std::string_view texte, ETypeVM type) {
+    CValeurVM valeur(type);
+    valeur.Comportement().vnSetTexteA(valeur.m_charge, texte);
+    return valeur;
+}
+
+CValeurVM CValeurVM::Buffer(std::span<const uint8_t> octets) {
+    CValeurVM valeur(ETypeVM::Buffer);
+    valeur.Comportement().vnSetDonnees(valeur.m_charge, octets);
+    return valeur;
+}
+
+CValeurVM CValeurVM::Absente(ETypeVM type) {
+    CValeurVM valeur(type);
+    valeur.SetDrapeaux(kDrapeauValeurAbsente);
+    return valeur;
+}
+
+bool CValeurVM::bEnBooleen() const {
+    return LitComme<uint32_t>(*this, ETypeVM::Booleen).value_or(0) != 0;
+}
+
+int32_t CValeurVM::nEnEntier() const {
+    return LitComme<int32_t>(*this, ETypeVM::Entier32).value_or(0);
+}
+
+uint32_t CValeurVM::nEnNaturel() const {
+    return LitComme<uint32_t>(*this, Type() == ETypeVM::Entier32 ? Type() : ETypeVM::Naturel32).value_or(0);
+}
+
+int64_t CValeurVM::nEnEntier64() const {
+    return LitComme<int64_t>(*this, ETypeVM::Entier64).value_or(0);
+}
+
+double CValeurVM::dEnReel() const {
+    return LitComme<double>(*this, ETypeVM::Reel64).value_or(0);
+}
+
+CXString CValeurVM::sEnChaine() const {
+    CXString texte;
+    nGetChaine(texte);
+    return texte;
+}
+
+CXBuffer CValeurVM::EnBuffer() const {
+    CXBuffer octets;
+    if (CValeurVM copie = *this; !bEstEchecValeur(copie.nConvertit(ETypeVM::Buffer))) copie.nLitNatif(&octets);
+    return octets;
+}
+
+int32_t CValeurVM::nGetEntier(int32_t& n) const {
+    n = 0;
+    if (nDrapeaux() != 0) return kMauvaisType;
+    switch (Type()) {
+        case ETypeVM::Naturel8: n = m_charge.Lit<uint8_t>(); break;
+        case ETypeVM::Naturel16: n = m_charge.Lit<uint16_t>(); break;
+        case ETypeVM::Entier8: n = m_charge.Lit<int8_t>(); break;
+        case ETypeVM::Entier16: n = m_charge.Lit<int16_t>(); break;
+        case ETypeVM::Booleen:
+        case ETypeVM::Entier32: n = m_charge.Lit<int32_t>(); break;
+        default: return kMauvaisType;
+    }
+    return kOk;
+}
+
+int32_t CValeurVM::nGetReel(double& d) const {
+    d = 0;
+    if (nDrapeaux() != 0 || (Type() != ETypeVM::Reel32 && Type() != ETypeVM::Reel64)) return kMauvaisType;
+    d = Type() == ETypeVM::Reel32 ? m_charge.Lit<float>() : m_charge.Lit<double>();
+    return kOk;
+}
+
+std::optional<std::u16string_view> CValeurVM::VueTexte() const {
+    const char16_t* texte;
+    if (m_pComportement->vnTexte(m_charge, texte) != kOk) return std::nullopt;
+    return std::u16string_view(texte, Octets().size() / sizeof(char16_t));
+}
+
+std::optional<std::string_view> CValeurVM::VueTexteA() const {
+    const char* texte;
+    if (m_pComportement->vnTexteA(m_charge, texte) != kOk) return std::nullopt;
+    return std::string_view(texte, Octets().size());
+}
+
+std::span<const uint8_t> CValeurVM::Octets() const {
+    const void* adresse;
+    uint32_t taille;
+    m_pComportement->vnAdresseDonnees(m_charge, adresse);
+    m_pComportement->vnTailleDonnees(m_charge, taille);
+    return {static_cast<const uint8_t*>(adresse), taille};
+}
+
+IObjetRefCompte* CValeurVM::piReference() const {
+    return bEstTypeReference(Type()) ? m_charge.Lit<IObjetRefCompte*>() : nullptr;
+}
+
+int32_t CValeurVM::nGetChaine(CXString& texte) const {
+    if (Type() == ETypeVM::Chaine || Type() == ETypeVM::Chaine148 || Type() == ETypeVM::Chaine149) {
+        return nLitNatif(&texte);
+    }
+    if (const auto vue = VueTexte()) return texte.nAffecte(*vue);
+    CValeurVM copie = *this;
+    const int32_t resultat = copie.nConvertit(ETypeVM::Chaine);
+    if (!bEstEchecValeur(resultat)) copie.nLitNatif(&texte);
+    return resultat;
+}
+
+int32_t nValeurVMEnEntier(const CValeurVM& valeur) {
+    int32_t n;
+    if (valeur.nGetEntier(n) == kOk) return n;
+    return valeur.nDrapeaux() == 0 ? valeur.nEnEntier() : 0;
+}
+
+const char16_t* pszTexteDeValeur(const CValeurVM& valeur, CValeurVM& brouillon) {
+    if (const auto texte = valeur.VueTexte()) return texte->data();
+    brouillon.Affecte(valeur).nConvertit(ETypeVM::Texte);
+    return brouillon.VueTexte().value_or(u"").data();
+}
+
+}  // namespace zo

@@ -1,0 +1,186 @@
+// runtime/values/value_behaviour.cpp: the operations that all types share, and the empty value's.
+#include "runtime/values/value_behaviour.h"
+
+#include <algorithm>
+
+#include "runtime/text/encoding.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+
+using namespace resultat_valeur;
+
+namespace {
+
+/// Accepts whatever it is given, and stays empty.
+class CComportementVide final : public CComportementValeur {
+public:
+    constexpr CComportementVide() : CComportementValeur(0) {}
+
+    int32_t vnSetDonnees(Charge&, Octets) const override { return kOk; }
+    int32_t vnSetNatif(Charge&, const void*) const override { return kOk; }
+};
+constexpr CComportementVide kVide;
+
+template <class Caractere>
+std::basic_string_view<Caractere> JusquAuZero(const Caractere* texte) {
+    return texte ? std::basic_string_view<Caractere>(texte) : std::basic_string_view<Caractere>();
+}
+
+}  // namespace
+
+const CComportementValeur* CComportementValeur::pDuType(ETypeVM type) {
+    if (const auto* nombre = pComportementNombre(type)) return nombre;
+    if (const auto* texte = pComportementTexte(type)) return texte;
+    return pComportementObjet(type);
+}
+
+const CComportementValeur& CComportementValeur::DuVide() {
+    return kVide;
+}
+
+void CComportementValeur::vInitialise(Charge&) const {}
+
+void CComportementValeur::vLibere(Charge&) const {}
+
+void CComportementValeur::vCopieVers(const CValeurVM& source, CValeurVM& cible) const {
+    const bool bVarianteDeChaine = source.Type() == ETypeVM::Chaine148 || source.Type() == ETypeVM::Chaine149;
+    cible.SetType(bVarianteDeChaine ? ETypeVM::Chaine : source.Type());
+    cible.nSetNatif(&source.Charge());
+    cible.SetDrapeaux(source.nMotType());
+}
+
+int32_t CComportementValeur::vnTailleNative(uint32_t& taille) const {
+    taille = m_nTailleNative;
+    return taille != 0 ? kOk : kVueAbsente;
+}
+
+int32_t CComportementValeur::vnAdresseNative(const Charge& charge, const void*& adresse) const {
+    adresse = m_nTailleNative != 0 ? &charge : nullptr;
+    return adresse ? kOk : kVueAbsente;
+}
+
+int32_t CComportementValeur::vnLitNatif(const Charge& charge, void* natif) const {
+    if (m_nTailleNative == 0) return kVueAbsente;
+    std::memcpy(natif, &charge, m_nTailleNative);
+    return kOk;
+}
+
+int32_t CComportementValeur::vnSetNatif(Charge& charge, const void* natif) const {
+    std::memmove(charge.mots, natif, m_nTailleNative);
+    return kOk;
+}
+
+bool CComportementValeur::vbDonnees(const Charge&, Octets&) const {
+    return false;
+}
+
+int32_t CComportementValeur::vnTailleDonnees(const Charge& charge, uint32_t& taille) const {
+    Octets octets;
+    const bool bExiste = vbDonnees(charge, octets);
+    taille = static_cast<uint32_t>(octets.size());
+    return bExiste ? kOk : kVueAbsente;
+}
+
+int32_t CComportementValeur::vnTailleAvecFin(const Charge& charge, uint32_t& taille) const {
+    const int32_t resultat = vnTailleDonnees(charge, taille);
+    if (resultat == kOk) taille += m_nTailleFin;
+    return resultat;
+}
+
+int32_t CComportementValeur::vnAdresseDonnees(const Charge& charge, const void*& adresse) const {
+    Octets octets;
+    const bool bExiste = vbDonnees(charge, octets);
+    adresse = octets.data();
+    return bExiste ? kOk : kVueAbsente;
+}
+
+int32_t CComportementValeur::vnCopieDonnees(const Charge& charge, void* tampon) const {
+    Octets octets;
+    if (!vbDonnees(charge, octets)) return kVueAbsente;
+    std::ranges::copy(octets, static_cast<uint8_t*>(tampon));
+    return kOk;
+}
+
+int32_t CComportementValeur::vnCopieAvecFin(const Charge& charge, void* tampon) const {
+    Octets octets;
+    if (!vbDonnees(charge, octets)) return kVueAbsente;
+    std::fill_n(std::ranges::copy(octets, static_cast<uint8_t*>(tampon)).out, m_nTailleFin, 0);
+    return kOk;
+}
+
+int32_t CComportementValeur::vnSetDonnees(Charge&, Octets) const {
+    return kMauvaisType;
+}
+
+int32_t CComportementValeur::vnSetOctetsBruts(Charge& charge, Octets octets) const {
+    return vnSetDonnees(charge, octets);
+}
+
+int32_t CComportementValeur::vnTexteA(const Charge&, const char*& texte) const {
+    texte = nullptr;
+    return kMauvaisType;
+}
+
+int32_t CComportementValeur::vnTexte(const Charge&, const char16_t*& texte) const {
+    texte = nullptr;
+    return kMauvaisType;
+}
+
+int32_t CComportementValeur::vnLongueur(const Charge& charge, uint32_t& longueur) const {
+    longueur = 0;
+    if (m_nTailleFin == 0) return kMauvaisType;
+    vnTailleDonnees(charge, longueur);
+    longueur /= m_nTailleFin;
+    return kOk;
+}
+
+bool CComportementValeur::vbPositifOuNul(const Charge&) const {
+    return true;
+}
+
+int32_t CComportementValeur::vnAjoutePas(Charge&, int) const {
+    return kMauvaisType;
+}
+
+int32_t CComportementValeur::vnIncremente(Charge& charge) const {
+    return vnAjoutePas(charge, 1);
+}
+
+int32_t CComportementValeur::vnDecremente(Charge& charge) const {
+    return vnAjoutePas(charge, -1);
+}
+
+int32_t CComportementValeur::vnSetTexteA(Charge& charge, std::string_view texte) const {
+    return vnSetTexteAPage(charge, texte, kPageCode1252);
+}
+
+int32_t CComportementValeur::vnSetTexteAZ(Charge& charge, const char* texte) const {
+    return vnSetTexteA(charge, JusquAuZero(texte));
+}
+
+int32_t CComportementValeur::vnSetTexte(Charge& charge, std::u16string_view texte) const {
+    return vnSetTextePage(charge, texte, kPageCode1252);
+}
+
+int32_t CComportementValeur::vnSetTexteZ(Charge& charge, const char16_t* texte) const {
+    return vnSetTexte(charge, JusquAuZero(texte));
+}
+
+int32_t CComportementValeur::vnSetTexteAPage(Charge& charge, std::string_view texte, uint32_t) const {
+    return vnSetDonnees(charge, EnOctets(texte));
+}
+
+int32_t CComportementValeur::vnSetTexteAZPage(Charge& charge, const char* texte, uint32_t page) const {
+    return vnSetTexteAPage(charge, JusquAuZero(texte), page);
+}
+
+int32_t CComportementValeur::vnSetTextePage(Charge& charge, std::u16string_view texte, uint32_t) const {
+    return vnSetDonnees(charge, EnOctets(texte));
+}
+
+int32_t CComportementValeur::vnSetTexteZPage(Charge& charge, const char16_t* texte, uint32_t page) const {
+    return vnSetTextePage(charge, JusquAuZero(texte), page);
+}
+
+}  // namespace zo
