@@ -1,0 +1,104 @@
+// platform/file_system.cpp: paths, folders and attributes over POSIX.
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/code_pages.h"
+#include "platform/last_error.h"
+
+namespace zo {
+namespace {
+
+std::u16string_view sSansPrefixe(std::u16string_view chemin) {
+    return chemin.substr(chemin.starts_with(kPrefixeCheminLong) ? kPrefixeCheminLong.size() : 0);
+}
+
+/// "C:name" is an ordinary file name here; only "C:" as a whole element is a drive.
+bool bSurLecteur(std::u16string_view chemin) {
+    const std::u16string_view premier = chemin.substr(0, chemin.find_first_of(u"\\/"));
+    return premier.size() == 2 && premier[1] == u':';
+}
+
+bool bSurPartage(std::u16string_view chemin) {
+    return chemin.starts_with(u"\\\\");
+}
+
+}  // namespace
+
+std::optional<std::string> sCheminNatif(std::u16string_view chemin) {
+    chemin = sSansPrefixe(chemin);
+    if (chemin.empty() || bSurLecteur(chemin)) {
+        SetDerniereErreur(kErreurCheminIntrouvable);
+    } else if (bSurPartage(chemin)) {
+        SetDerniereErreur(kErreurCheminReseauIntrouvable);
+    } else if (chemin.find(u'\0') != chemin.npos) {
+        SetDerniereErreur(kErreurNomInvalide);
+    } else {
+        std::string natif = sVersUTF8(chemin);
+        std::ranges::replace(natif, '\\', '/');
+        return natif;
+    }
+    return std::nullopt;
+}
+
+std::u16string sCheminAbsolu(std::u16string_view chemin) {
+    if (chemin.starts_with(kPrefixeCheminLong) || bSurLecteur(chemin) || bSurPartage(chemin)) {
+        return std::u16string(chemin);
+    }
+    const auto natif = sCheminNatif(chemin);
+    if (!natif) return {};
+    std::error_code erreur;
+    return sDepuisUTF8(std::filesystem::absolute(*natif, erreur).lexically_normal().native());
+}
+
+std::optional<uint32_t> nAttributsSysteme(std::u16string_view chemin) {
+    const auto natif = sCheminNatif(chemin);
+    struct stat etat {};
+    if (!natif || !bAppelReussi(stat(natif->c_str(), &etat), *natif)) return std::nullopt;
+    if (S_ISDIR(etat.st_mode)) return kAttributDossier;
+    return (etat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 ? kAttributNormal : kAttributLectureSeule;
+}
+
+ETypeLecteur eTypeLecteurSysteme(std::u16string_view chemin) {
+    const auto natif = sCheminNatif(chemin);
+    struct statfs volume {};
+    if (!natif || statfs(natif->c_str(), &volume) != 0) return ETypeLecteur::SansRacine;
+    switch (volume.f_type) {
+        case NFS_SUPER_MAGIC:
+        case SMB_SUPER_MAGIC:
+        case SMB2_SUPER_MAGIC:
+        case CIFS_SUPER_MAGIC: return ETypeLecteur::Reseau;
+        case ISOFS_SUPER_MAGIC:
+        case UDF_SUPER_MAGIC: return ETypeLecteur::Optique;
+        case TMPFS_MAGIC:
+        case RAMFS_MAGIC: return ETypeLecteur::Memoire;
+        default: return ETypeLecteur::Fixe;
+    }
+}
+
+bool bCreeDossierSysteme(std::u16string_view chemin) {
+    const auto natif = sCheminNatif(chemin);
+    return natif && bAppelReussi(mkdir(natif->c_str(), ACCESSPERMS), *natif);
+}
+
+bool bSupprimeFichierSysteme(std::u16string_view chemin) {
+    const auto natif = sCheminNatif(chemin);
+    return natif && bAppelReussi(unlink(natif->c_str()), *natif);
+}
+
+std::u16string sDossierTemporaireSysteme() {
+    const char* choisi = std::getenv("TMPDIR");
+    std::u16string dossier = sDepuisUTF8(choisi && *choisi ? choisi : "/tmp");
+    if (!dossier.ends_with(u'/')) dossier += u'/';
+    return dossier;
+}
+
+}  // namespace zo

@@ -1,0 +1,114 @@
+// runtime/files/file_utils.cpp: whole files and folders.
+#include "runtime/files/file_utils.h"
+
+#include "platform/last_error.h"
+#include "runtime/files/file_errors.h"
+#include "runtime/files/path.h"
+#include "runtime/streams/file_stream.h"
+#include "runtime/text/host_string.h"
+
+namespace zo {
+namespace {
+
+CChemin CheminComplet(std::u16string_view texte, size_t limite = kLongueurMaxChemin) {
+    CChemin chemin;
+    chemin.bSetCheminComplet(texte, limite);
+    return chemin;
+}
+
+bool bLitTout(CXStreamFichier& fichier, CXBuffer& octets) {
+    const int64_t taille = fichier.nGetTaille();
+    if (taille < 0) return false;
+    CXBuffer lus;
+    if (lus.nSetTaille(static_cast<size_t>(taille)) != 0) {
+        SignaleErreurFichier(fichier.GetErreur(), kErreurMemoire, EMessage::FichierNonLu, fichier.sGetChemin());
+        return false;
+    }
+    if (!fichier.bLit(lus.EnEcriture())) return false;
+    octets = std::move(lus);
+    return true;
+}
+
+/// A drive, or two backslashes and one name: what cannot be created.
+bool bEstRacineDeVolume(std::u16string_view chemin) {
+    return (chemin.size() == 2 && chemin[1] == u':') ||
+           (chemin.starts_with(u"\\\\") && chemin.find(u'\\', 2) == chemin.npos);
+}
+
+bool bEstDossier(std::u16string_view chemin) {
+    return nAttributsSysteme(chemin).value_or(0) & kAttributDossier;
+}
+
+bool bCreeDossierRecursif(std::u16string_view chemin) {
+    if (bEstRacineDeVolume(chemin)) return bEchec(kErreurAccesRefuse);
+    if (nAttributsSysteme(chemin)) return bEstDossier(chemin) || bEchec(kErreurExisteDeja);
+    if (nDerniereErreur() == kErreurNomTropLong) return false;  // which also bounds the depth
+
+    const size_t separateur = chemin.find_last_of(u"\\/");
+    const auto parent = chemin.substr(0, separateur == chemin.npos ? 0 : separateur);
+    const bool bParentACreer = nDerniereErreur() == kErreurCheminIntrouvable && sCheminNatif(parent);
+    if (bParentACreer && !bCreeDossierRecursif(parent)) return false;
+    // Someone else may have made it meanwhile.
+    return bCreeDossierSysteme(chemin) || (nDerniereErreur() == kErreurExisteDeja && bEstDossier(chemin));
+}
+
+}  // namespace
+
+bool bLitFichierEntier(CXBuffer& octets, std::u16string_view chemin, CXError* erreur) {
+    CXStreamFichier fichier;
+    if (fichier.bOuvre(chemin, EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant, kAccesAleatoire) &&
+        bLitTout(fichier, octets)) {
+        return true;
+    }
+    if (erreur) erreur->Deplace(fichier.GetErreur());
+    return false;
+}
+
+bool bEcritFichierEntier(std::span<const uint8_t> octets, std::u16string_view chemin, CXError* erreur) {
+    const CChemin complet = CheminComplet(chemin);
+    CRemplacementFichier remplacement;
+    if (!remplacement.bCommence(complet)) {
+        if (erreur) {
+            SignaleErreurFichier(*erreur, nDerniereErreur(), EMessage::FichierNonCree, complet);
+            TraceHandleFichier(*erreur, remplacement.Fichier());
+        }
+        return false;
+    }
+    size_t nEcrits = 0;
+    if (remplacement.Fichier().bEcrit(octets, nEcrits) && remplacement.bValide()) return true;
+    if (erreur) SignaleErreurEcriture(*erreur, complet, remplacement.Fichier(), EAcces::Ecriture);
+    return false;
+}
+
+bool bSupprimeFichier(std::u16string_view chemin) {
+    return bSupprimeFichierSysteme(CheminComplet(chemin));
+}
+
+bool bCreeDossier(std::u16string_view chemin, CXError* erreur) {
+    if (chemin.empty()) return bEchec(kErreurCheminIntrouvable);
+    CChemin complet = CheminComplet(chemin, kLongueurMaxDossier);
+    if (complet.GetChaine().size() > 1) complet.SupprimeSeparateurFinal();
+    if (bCreeDossierRecursif(complet)) return true;
+    if (erreur) SignaleErreurFichier(*erreur, nDerniereErreur(), EMessage::RepertoireNonCree, chemin);
+    return false;
+}
+
+bool nGetAttributsFichier(std::u16string_view chemin, uint32_t& attributs, uint32_t* pErreurSysteme) {
+    const auto lus = nAttributsSysteme(CheminComplet(chemin));
+    attributs = lus.value_or(0);
+    if (pErreurSysteme) *pErreurSysteme = lus ? 0 : nDerniereErreur();
+    return lus.has_value();
+}
+
+bool bGetDossierTemporaire(std::u16string& dossier) {
+    dossier = sDossierTemporaireSysteme();
+    return dossier.size() <= kLongueurMaxChemin || bEchec(kErreurNomTropLong);
+}
+
+ETypeLecteur eGetTypeLecteur(std::u16string_view dossier) {
+    std::u16string racine(SansCaractereFin(dossier, u' '));
+    AjouteAntislashFinal(racine);
+    return eTypeLecteurSysteme(racine);
+}
+
+}  // namespace zo

@@ -1,0 +1,37 @@
+// runtime/files/file_utils.h: whole files and folders. Without an error to fill, the reason is `nDerniereErreur`.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+
+namespace zo {
+
+class CXBuffer;
+class CXError;
+
+/// `octets` is left as it was on failure.
+bool bLitFichierEntier(CXBuffer& octets, std::u16string_view chemin, CXError* erreur = nullptr);
+
+/// Every save ends here: afterwards the file holds all of `octets`, or is as it was. The file is a new one under the
+/// old name, so a stream that was open on it must be opened again.
+bool bEcritFichierEntier(std::span<const uint8_t> octets, std::u16string_view chemin, CXError* erreur = nullptr);
+
+bool bSupprimeFichier(std::u16string_view chemin);
+
+/// Creates a folder and its missing parents; one that exists already is a success.
+bool bCreeDossier(std::u16string_view chemin, CXError* erreur = nullptr);
+
+/// The `kAttribut...` flags of a file or folder; false when they cannot be read.
+bool nGetAttributsFichier(std::u16string_view chemin, uint32_t& attributs, uint32_t* pErreurSysteme = nullptr);
+
+/// The temporary folder with its final separator; false when it is too long for a path.
+bool bGetDossierTemporaire(std::u16string& dossier);
+
+/// The kind of volume that holds a folder.
+ETypeLecteur eGetTypeLecteur(std::u16string_view dossier);
+
+}  // namespace zo

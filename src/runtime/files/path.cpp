@@ -1,0 +1,109 @@
+// runtime/files/path.cpp: the text rules of paths.
+#include "runtime/files/path.h"
+
+#include <algorithm>
+
+#include "platform/file_system.h"
+
+namespace zo {
+namespace {
+
+bool bEstSeparateur(char16_t c) {
+    return c == u'\\' || c == u'/';
+}
+
+bool bCommenceParLecteur(std::u16string_view chemin) {
+    return chemin.size() >= 2 && chemin[1] == u':';
+}
+
+std::u16string sAvecAntislashs(std::u16string_view chemin) {
+    std::u16string texte(chemin);
+    std::ranges::replace(texte, u'/', u'\\');
+    return texte;
+}
+
+}  // namespace
+
+void CChemin::AjouteElement(std::u16string_view element) {
+    if (element.empty()) return;
+    const bool bSepare = !m_texte.empty() && !bEstSeparateur(m_texte.back()) && !bEstSeparateur(element.front());
+    const size_t jointure = m_texte.size();
+    m_texte += element;  // first, as it may be a part of this very path
+    if (bSepare) m_texte.insert(jointure, 1, u'\\');
+}
+
+void CChemin::SupprimeSeparateurFinal() {
+    if (!m_texte.empty() && bEstSeparateur(m_texte.back())) m_texte.pop_back();
+}
+
+std::u16string_view CChemin::pszGetNomFichier() const {
+    const auto sansLecteur = std::u16string_view(m_texte).substr(bCommenceParLecteur(m_texte) ? 2 : 0);
+    return sansLecteur.substr(sansLecteur.find_last_of(u"\\/") + 1);
+}
+
+std::u16string_view CChemin::pszGetExtension() const {
+    const auto nom = pszGetNomFichier();
+    return nom.substr(std::min(nom.rfind(u'.'), nom.size()));
+}
+
+void CChemin::SetCheminComplet(std::u16string_view texte, size_t limite) {
+    m_texte = sCheminAbsolu(texte);
+    const bool bPartage = m_texte.starts_with(u"\\\\");  // or prefixed already
+    if (m_texte.size() > limite && !bPartage) m_texte.insert(0, kPrefixeCheminLong);
+}
+
+bool CChemin::bSetCheminComplet(std::u16string_view texte, size_t limite) {
+    std::u16string donne(texte);
+    SetCheminComplet(donne, limite);
+    if (!m_texte.empty()) return true;
+    m_texte = std::move(donne);
+    return false;
+}
+
+void CChemin::SupprimeDernierElement() {
+    if (m_texte == u"/") return;  // The root is its own parent.
+    SupprimeSeparateurFinal();
+    const bool bLecteurSeul = m_texte.size() == 2 && bCommenceParLecteur(m_texte);
+    SetLongueur(m_texte.size() - pszGetNomFichier().size());
+    if (bLecteurSeul || m_texte == u"\\\\") Vide();
+}
+
+void CChemin::Normalise(std::u16string_view base) {
+    if (!bEstCheminRelatif(m_texte)) return;
+    const std::u16string relatif = sAvecAntislashs(m_texte);
+    std::u16string_view reste = relatif;
+    m_texte = base;
+    if (reste == u"." || reste.starts_with(u".\\")) {
+        m_texte += reste.substr(1);
+        return;
+    }
+    while (reste == u".." || reste.starts_with(u"..\\")) {
+        reste.remove_prefix(std::min<size_t>(reste.size(), 3));
+        SupprimeDernierElement();
+    }
+    AjouteElement(reste);
+}
+
+bool bEstCheminRelatif(std::u16string_view chemin) {
+    return chemin.empty() || !(bEstSeparateur(chemin.front()) || bCommenceParLecteur(chemin) || chemin.back() == u':');
+}
+
+bool bCheminsEgaux(std::u16string_view a, std::u16string_view b) {
+    const auto forme = [](std::u16string_view chemin) {
+        return sAvecAntislashs(chemin.substr(0, chemin.find_last_not_of(u' ') + 1));
+    };
+    return forme(a) == forme(b);
+}
+
+void AjouteAntislashFinal(std::u16string& chemin) {
+    if (!chemin.empty() && !bEstSeparateur(chemin.back())) chemin += u'\\';
+}
+
+std::u16string ConstruitCheminFichier(std::u16string_view dossier, std::u16string_view nom) {
+    std::u16string chemin(dossier);
+    AjouteAntislashFinal(chemin);
+    chemin.append(nom).append(u".png");
+    return chemin.size() <= kLongueurMaxChemin ? chemin : u"";
+}
+
+}  // namespace zo

@@ -1,0 +1,37 @@
+// runtime/streams/block.cpp: reading a size-prefixed block.
+#include "runtime/streams/block.h"
+
+#include <algorithm>
+
+namespace zo {
+
+CLectureBloc::CLectureBloc(CFluxMemoire& flux, ETailleBloc exigence) : m_flux(flux) {
+    uint32_t taille = 0;
+    const size_t fin = flux.nLitTailleBloc(taille);
+    if (taille == 0 && exigence == ETailleBloc::Facultative) {
+        m_nFin = flux.nGetTaille();
+        return;
+    }
+    flux.bExige(taille >= sizeof taille && fin <= flux.nGetTaille());
+    m_nFin = std::min(fin, flux.nGetTaille());
+    m_bFinARejoindre = taille >= sizeof taille;
+}
+
+size_t CLectureBloc::nReste() const {
+    return m_nFin - std::min(m_nFin, m_flux.nPosition());
+}
+
+std::optional<uint32_t> CLectureBloc::nLitCompte(size_t tailleMin) {
+    const auto n = m_flux.nLitCompte(tailleMin);
+    return n && m_flux.bExige(uint64_t{*n} * tailleMin <= nReste()) ? n : std::nullopt;
+}
+
+bool CLectureBloc::bTermine() {
+    if (std::exchange(m_bFinARejoindre, false)) {
+        m_flux.bExige(m_flux.nPosition() <= m_nFin);
+        m_flux.bPositionneLecture(m_nFin);
+    }
+    return m_flux.bOk();
+}
+
+}  // namespace zo

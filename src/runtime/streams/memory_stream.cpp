@@ -1,0 +1,195 @@
+// runtime/streams/memory_stream.cpp: the memory stream's bytes, header and encoding.
+#include "runtime/streams/memory_stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "runtime/streams/block_codec.h"
+#include "runtime/streams/scrambler.h"
+
+namespace zo {
+namespace {
+
+constexpr uint32_t kPlusAncienLecteur = 1;
+constexpr uint32_t kPremiereVersionDonnees = 1;
+
+const CBrouilleur& BrouilleurDesFlux() {
+    static const CBrouilleur brouilleur(CBrouilleur::CleDepuisTexte(u"" ZO_STREAM_KEY_TEXT));
+    return brouilleur;
+}
+
+}  // namespace
+
+CFluxMemoire& CFluxMemoire::operator=(CFluxMemoire&& autre) noexcept {
+    Deplace(autre);
+    return *this;
+}
+
+void CFluxMemoire::Init() {
+    *this = CFluxMemoire();
+}
+
+void CFluxMemoire::Deplace(CFluxMemoire& autre) noexcept {
+    if (&autre == this) return;
+    m_octets = std::exchange(autre.m_octets, {});
+    m_etat = std::exchange(autre.m_etat, {});
+}
+
+void CFluxMemoire::SetTaille(size_t taille) {
+    if (taille == nGetTaille()) return;
+    if (taille < nGetTaille() && m_etat.position >= taille) m_etat.position = 0;
+    m_octets.resize(taille);
+    if (taille == 0) {
+        m_octets.shrink_to_fit();
+        m_etat.bEncode = false;
+    }
+}
+
+void CFluxMemoire::Positionne(int64_t decalage, EOrigine origine) {
+    const size_t base = origine == EOrigine::Debut ? 0 : origine == EOrigine::Courante ? nPosition() : nGetTaille();
+    const auto cible = static_cast<size_t>(std::max<int64_t>(static_cast<int64_t>(base) + decalage, 0));
+    if (cible > nGetTaille()) {
+        if (!bExige(bDecode())) return;
+        m_octets.resize(std::max(cible, nGetTaille()));
+    }
+    m_etat.position = cible;
+}
+
+void CFluxMemoire::Rembobine() {
+    m_etat.position = 0;
+    m_etat.bOk = true;
+}
+
+void CFluxMemoire::Ecrit(std::span<const uint8_t> octets) {
+    if (octets.empty() || !bExige(bPrepareAcces(octets.size()))) return;
+    if (nReste() == 0) {
+        m_octets.insert(m_octets.end(), octets.begin(), octets.end());
+    } else {
+        if (octets.size() > nReste()) m_octets.resize(m_etat.position + octets.size());
+        std::memcpy(m_octets.data() + m_etat.position, octets.data(), octets.size());
+    }
+    m_etat.position += octets.size();
+}
+
+size_t CFluxMemoire::nLitEntier(uint32_t& valeur) {
+    valeur = 0;
+    if (!bExige(bPrepareAcces(sizeof valeur))) return 0;
+    const size_t n = std::min(sizeof valeur, nReste());
+    Lit({reinterpret_cast<uint8_t*>(&valeur), n});
+    return n;
+}
+
+bool CFluxMemoire::Lit(std::span<uint8_t> destination) {
+    const auto octets = LitOctets(destination.size());
+    std::ranges::copy(octets, destination.begin());
+    return octets.size() == destination.size();
+}
+
+std::optional<uint32_t> CFluxMemoire::nLitCompte(size_t tailleMin) {
+    const uint32_t n = nLitEntier();
+    if (!bExige(bOk() && uint64_t{n} * tailleMin <= nReste())) return std::nullopt;
+    return n;
+}
+
+bool CFluxMemoire::bPositionneLecture(size_t position) {
+    if (position > m_etat.tailleEntete && !bExige(bDecode())) return false;
+    m_etat.position = std::min(position, nGetTaille());
+    return bExige(m_etat.position == position);
+}
+
+void CFluxMemoire::EcritEntete(uint32_t versionDonnees) {
+    Rembobine();
+    MarqueEntete();
+    EcritEntier(kTailleEntete);
+    EcritEntier(versionDonnees);
+    EcritEntier(kPlusAncienLecteur);
+}
+
+EEnteteFlux CFluxMemoire::nOuvreEnLecture(uint32_t versionLecteur, uint32_t* pVersionDonnees,
+                                          uint32_t* pLecteurRequis) {
+    Rembobine();
+    MarqueEntete();
+    return nLitEntete(versionLecteur, kPremiereVersionDonnees, pVersionDonnees, pLecteurRequis);
+}
+
+EEnteteFlux CFluxMemoire::nLitEntete(uint32_t versionLecteur, uint32_t versionDonneesMin, uint32_t* pVersionDonnees,
+                                     uint32_t* pLecteurRequis) {
+    const auto bLitChamp = [this](uint32_t& champ) { return bExige(nLitEntier(champ) == sizeof champ); };
+
+    uint32_t taille = 0;
+    if (!bLitChamp(taille)) return EEnteteFlux::Tronquee;
+    if (taille < kTailleEntete) return EEnteteFlux::Invalide;
+
+    uint32_t versionDonnees = 0;
+    if (!bLitChamp(versionDonnees)) return EEnteteFlux::Tronquee;
+    if (pVersionDonnees) *pVersionDonnees = versionDonnees;
+    if (versionDonnees < versionDonneesMin) return EEnteteFlux::DonneesTropAnciennes;
+
+    uint32_t lecteurRequis = 0;
+    if (!bLitChamp(lecteurRequis)) return EEnteteFlux::Tronquee;
+    if (pLecteurRequis) *pLecteurRequis = lecteurRequis;
+    if (lecteurRequis > versionLecteur) return EEnteteFlux::LecteurTropAncien;
+
+    if (taille == kTailleEntete) return EEnteteFlux::Acceptee;
+    const bool bDonneesSuivent = bPositionneLecture(nPosition() + (taille - kTailleEntete)) && nReste() > 0;
+    return bDonneesSuivent ? EEnteteFlux::Acceptee : EEnteteFlux::Invalide;
+}
+
+uint32_t CFluxMemoire::nEcritTailleBloc(size_t positionTaille) {
+    if (!bExige(positionTaille <= nPosition())) return 0;
+    const size_t fin = std::exchange(m_etat.position, positionTaille);
+    const auto taille = static_cast<uint32_t>(fin - positionTaille);
+    EcritEntier(taille);
+    m_etat.position = fin;
+    return taille;
+}
+
+size_t CFluxMemoire::nLitTailleBloc(uint32_t& taille) {
+    const size_t debut = nPosition();
+    taille = nLitEntier();
+    return debut + taille;
+}
+
+std::span<uint8_t> CFluxMemoire::PrepareCodec() {
+    return std::span(m_octets).subspan(std::min(m_etat.tailleEntete, nGetTaille()));
+}
+
+void CFluxMemoire::RemplaceCorps(std::span<const uint8_t> corps) {
+    // Reserving first leaves the stream as it was when memory runs out.
+    m_octets.reserve(m_etat.tailleEntete + corps.size());
+    m_octets.resize(m_etat.tailleEntete);
+    m_octets.insert(m_octets.end(), corps.begin(), corps.end());
+    if (m_etat.position > nGetTaille()) m_etat.position = 0;
+}
+
+void CFluxMemoire::Encode() {
+    if (m_etat.bEncode) return;
+    if (m_etat.encodage.bCompression) RemplaceCorps(CCodecBloc::Compresse(PrepareCodec()));
+    if (m_etat.encodage.bBrouillage) BrouilleurDesFlux().vBrouille(PrepareCodec());
+    m_etat.bEncode = true;
+}
+
+bool CFluxMemoire::bDecode() {
+    if (!m_etat.bEncode) return true;
+    const auto corps = PrepareCodec();
+    if (m_etat.encodage.bCompression) {
+        std::vector<uint8_t> bloc(corps.begin(), corps.end());
+        if (m_etat.encodage.bBrouillage) BrouilleurDesFlux().vDebrouille(bloc);
+        const auto clair = CCodecBloc::Decompresse(bloc);
+        if (!clair) return false;
+        RemplaceCorps(*clair);
+    } else if (m_etat.encodage.bBrouillage) {
+        BrouilleurDesFlux().vDebrouille(corps);
+    }
+    m_etat.bEncode = false;
+    return true;
+}
+
+bool bTermineBlocFlux(CFluxMemoire& flux, size_t debut, uint32_t taille) {
+    if (!flux.bExige(taille >= sizeof taille)) return false;
+    const size_t fin = debut + taille;
+    const bool bDansLeBloc = flux.bExige(flux.nPosition() <= fin);
+    return flux.bPositionneLecture(fin) && bDansLeBloc;
+}
+
+}  // namespace zo

@@ -1,0 +1,209 @@
+// runtime/streams/memory_stream.h: the binary stream in which every model saves itself.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "abi/ref.h"
+#include "platform/file_modes.h"
+#include "runtime/byte_reader.h"
+
+namespace zo {
+
+class CXString;
+
+/// The stored forms of a text that a read accepts.
+enum class EModeChaine : uint32_t {
+    Defaut = 0,        ///< tagged, or the single zero byte, or else zero-terminated Windows-1252
+    BaliseOuVide = 1,  ///< tagged, or the single zero byte
+    Page1252 = 2,      ///< zero-terminated Windows-1252
+    Balise = 3,        ///< tagged, even when empty
+    UTF8 = 4,          ///< zero-terminated UTF-8, as `EcritChaineBrute` writes it
+};
+
+/// What reading a header found.
+enum class EEnteteFlux : int32_t {
+    DonneesTropAnciennes = -2,
+    LecteurTropAncien = -1,
+    Acceptee = 0,
+    Tronquee = 1,
+    Invalide = 2,
+};
+
+/// What `CFluxMemoire::Encode` does to the bytes after the header. The bytes do not record it.
+struct STEncodageFlux {
+    bool bCompression = false;
+    bool bBrouillage = false;
+};
+
+/// A tagged text as it lies in a stream.
+struct STChaineStockee {
+    std::string_view utf8;
+    size_t taille;  ///< with its tags
+};
+
+/// A value that is stored as it lies in memory. Truth values are not: each format gives them a width of its own.
+template <class T>
+concept NombreStockable = std::is_enum_v<T> ||(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+
+/// Growable bytes with one position, little-endian and without padding.
+///
+/// Reading never changes the data. A read that does not fit answers zero or nothing, leaves the position, and marks the
+/// stream as failed, so that a loader reads a whole record and asks `bOk` once. Blocks are in `block.h`.
+class CFluxMemoire final : public CObjetRefCompte<> {
+public:
+    static constexpr uint32_t kTailleEntete = 12;
+
+    CFluxMemoire() = default;
+    /// A copy of `octets`, positioned at the start.
+    explicit CFluxMemoire(std::span<const uint8_t> octets) : m_octets(octets.begin(), octets.end()) {}
+    explicit CFluxMemoire(std::vector<uint8_t> octets) : m_octets(std::move(octets)) {}
+    CFluxMemoire(const CFluxMemoire&) = default;
+    CFluxMemoire& operator=(const CFluxMemoire&) = default;
+    CFluxMemoire(CFluxMemoire&& autre) noexcept { Deplace(autre); }
+    CFluxMemoire& operator=(CFluxMemoire&& autre) noexcept;
+
+    /// Back to the state of a new stream.
+    void Init();
+    /// Takes all the state of `autre`, which is left as new.
+    void Deplace(CFluxMemoire& autre) noexcept;
+
+    /// The data as it stands, encoded or not; valid until the stream is next changed or decoded.
+    std::span<const uint8_t> GetOctets() const { return m_octets; }
+    size_t nGetTaille() const { return m_octets.size(); }
+    size_t nPosition() const { return m_etat.position; }
+    size_t nReste() const { return m_octets.size() - m_etat.position; }
+
+    /// Cuts the data or extends it with zeros. A position that is cut off returns to the start.
+    void SetTaille(size_t taille);
+    /// For writers: a position past the end extends the data with zeros. Readers use `Saute` and `bPositionneLecture`.
+    void Positionne(int64_t decalage, EOrigine origine = EOrigine::Debut);
+    /// Returns to the start and forgets earlier failures.
+    void Rembobine();
+
+    // Writing, at the position.
+
+    void Ecrit(std::span<const uint8_t> octets);
+    /// The width is always spelled out: `flux.Ecrit<uint16_t>(genre)`.
+    template <NombreStockable T>
+    void Ecrit(std::type_identity_t<T> valeur) {
+        Ecrit({reinterpret_cast<const uint8_t*>(&valeur), sizeof valeur});
+    }
+    void EcritEntier(uint32_t valeur) { Ecrit<uint32_t>(valeur); }
+    void EcritReel(double valeur) { Ecrit<double>(valeur); }
+    /// Tagged UTF-8, or one zero byte for an empty text. A text ends at its first zero character.
+    void EcritChaine(std::u16string_view texte);
+    /// UTF-8 and a zero byte.
+    void EcritChaineBrute(std::u16string_view texte);
+
+    // Reading, at the position.
+
+    /// Whether every read since the stream was made or rewound found what it asked for.
+    bool bOk() const { return m_etat.bOk; }
+    /// Marks the stream as failed unless `condition` holds, which it answers.
+    bool bExige(bool condition) {
+        m_etat.bOk = m_etat.bOk && condition;
+        return condition;
+    }
+
+    /// An enumeration is not checked against its enumerators.
+    template <NombreStockable T>
+    T Lit() {
+        if constexpr (std::is_enum_v<T>) {
+            return static_cast<T>(Lit<std::underlying_type_t<T>>());
+        } else {
+            return CLecteurOctets(LitOctets(sizeof(T))).Lit<T>();
+        }
+    }
+    uint32_t nLitEntier() { return Lit<uint32_t>(); }
+    double dLitReel() { return Lit<double>(); }
+    /// Takes as many of the four bytes as remain and answers how many; falling short is no failure here.
+    size_t nLitEntier(uint32_t& valeur);
+    /// Fills `destination`, or copies nothing.
+    bool Lit(std::span<uint8_t> destination);
+    /// The next `n` bytes in place, or none.
+    std::span<const uint8_t> LitOctets(size_t n) {
+        if (!bExige(bPrepareAcces(n) && n <= nReste())) return {};
+        m_etat.position += n;
+        return GetOctets().subspan(m_etat.position - n, n);
+    }
+    /// A 32-bit count of items of at least `tailleMin` bytes each; nothing when the rest cannot hold that many.
+    std::optional<uint32_t> nLitCompte(size_t tailleMin);
+    void Saute(size_t n) { LitOctets(n); }
+    /// Moves inside the data. A position past the end is a failure, and stops at the end.
+    bool bPositionneLecture(size_t position);
+
+    /// Empty on failure.
+    std::u16string sLitChaine(EModeChaine mode = EModeChaine::Defaut);
+    /// These leave `texte` as it was on failure.
+    bool bLitChaineW(std::u16string& texte, EModeChaine mode = EModeChaine::Defaut);
+    bool bLitChaine(CXString& texte, EModeChaine mode = EModeChaine::Defaut);
+    bool bSauteChaine(EModeChaine mode = EModeChaine::Defaut);
+    /// Consumes a text and stores what fits, terminated. Answers its whole length with the terminator, or -1.
+    int64_t nLitChaineVersTampon(std::span<char16_t> tampon, EModeChaine mode = EModeChaine::Defaut);
+    /// What `nLitChaineVersTampon` would answer, without moving or failing.
+    int64_t nMesureChaine(EModeChaine mode = EModeChaine::Defaut);
+    /// The tagged text at the position, if there is one, without moving or failing.
+    std::optional<STChaineStockee> bEstBlocChaine(bool bAccepteOctetNul);
+
+    // The header: its size, the version of the data, and the oldest reader that can read it.
+
+    void EcritEntete(uint32_t versionDonnees);
+    /// Keeps the first twelve bytes out of the encoding.
+    void MarqueEntete() { m_etat.tailleEntete = kTailleEntete; }
+    /// Rewinds, then reads the header of data whose version is at least 1.
+    EEnteteFlux nOuvreEnLecture(uint32_t versionLecteur, uint32_t* pVersionDonnees = nullptr,
+                                uint32_t* pLecteurRequis = nullptr);
+    EEnteteFlux nLitEntete(uint32_t versionLecteur, uint32_t versionDonneesMin, uint32_t* pVersionDonnees = nullptr,
+                           uint32_t* pLecteurRequis = nullptr);
+
+    // What the blocks of `block.h` are made of.
+
+    /// Writes, at `positionTaille`, the distance from there to the position, and answers it.
+    uint32_t nEcritTailleBloc(size_t positionTaille);
+    /// Reads a block's size and answers where it claims to end.
+    size_t nLitTailleBloc(uint32_t& taille);
+
+    // Encoding. An encoded stream decodes itself at the first access past its header.
+
+    /// To be set while the stream is plain.
+    void SetEncodage(STEncodageFlux encodage) { m_etat.encodage = encodage; }
+    /// Says that the data is what `Encode` made with the same encoding.
+    void MarqueEncode() { m_etat.bEncode = true; }
+    bool bEstEncode() const { return m_etat.bEncode; }
+    /// Compresses, then scrambles, as set up. Nothing happens to a stream that is already encoded.
+    void Encode();
+    /// False when the data cannot be decompressed: it then stays encoded, and accesses past the header fail.
+    bool bDecode();
+
+private:
+    struct STEtat {
+        size_t position = 0;
+        size_t tailleEntete = 0;
+        STEncodageFlux encodage;
+        bool bEncode = false;
+        bool bOk = true;
+    };
+    struct STChaineTrouvee;
+
+    bool bPrepareAcces(size_t n) { return !m_etat.bEncode || bResteDansEntete(n) || bDecode(); }
+    bool bResteDansEntete(size_t n) const { return n <= m_etat.tailleEntete && nPosition() <= m_etat.tailleEntete - n; }
+    /// What the codec and the scrambler work on: the data after the header, if any.
+    std::span<uint8_t> PrepareCodec();
+    void RemplaceCorps(std::span<const uint8_t> corps);
+    std::optional<STChaineTrouvee> TrouveChaine(EModeChaine mode);
+
+    std::vector<uint8_t> m_octets;
+    STEtat m_etat;
+};
+
+/// Moves to the end of the block of `taille` bytes whose size field lies at `debut`. False, and a failure of the
+/// stream, when the reader has passed that end, the data stops before it, or the size is too small to be one.
+bool bTermineBlocFlux(CFluxMemoire& flux, size_t debut, uint32_t taille);
+
+}  // namespace zo

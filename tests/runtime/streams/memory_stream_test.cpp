@@ -1,0 +1,250 @@
+// The memory stream: its stored bytes, its blocks, and what it makes of damaged data.
+#include "runtime/streams/memory_stream.h"
+
+#include <gmock/gmock.h>
+
+#include "runtime/streams/block.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/host_string.h"
+
+namespace zo {
+namespace {
+
+using namespace std::literals;
+using Bytes = std::vector<uint8_t>;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+Bytes bytesOf(const CFluxMemoire& stream) {
+    return {stream.GetOctets().begin(), stream.GetOctets().end()};
+}
+
+CFluxMemoire streamOf(std::initializer_list<uint32_t> words) {
+    CFluxMemoire stream;
+    for (const uint32_t word : words) stream.EcritEntier(word);
+    stream.Rembobine();
+    return stream;
+}
+
+constexpr auto kTaggedAbc = "\xFF\xCE\x88\xF1\x10\0\0\0abc\0\xFE\xED\x98\xE1"sv;
+constexpr auto kTaggedEmpty = "\xFF\xCE\x88\xF1\x0D\0\0\0\0\xFE\xED\x98\xE1"sv;
+
+TEST(MemoryStream, WritesLittleEndianOverAndPastItsData) {
+    CFluxMemoire stream;
+    stream.EcritEntier(0x04030201);
+    stream.Positionne(-1, EOrigine::Fin);
+    stream.Ecrit<uint16_t>(0xBBAA);
+    stream.Positionne(1, EOrigine::Courante);
+    stream.EcritReel(-2.0);
+    EXPECT_THAT(bytesOf(stream), ElementsAre(1, 2, 3, 0xAA, 0xBB, 0, 0, 0, 0, 0, 0, 0, 0, 0xC0));
+
+    stream.SetTaille(3);
+    EXPECT_EQ(stream.nPosition(), 0u);
+}
+
+TEST(MemoryStream, AShortReadStaysPutAndIsRemembered) {
+    CFluxMemoire stream(Bytes{1, 2, 3});
+    EXPECT_EQ(stream.nLitEntier(), 0u);
+    EXPECT_EQ(stream.Lit<uint8_t>(), 1);
+    EXPECT_FALSE(stream.bOk());
+
+    stream.Rembobine();
+    uint32_t partial = 0;
+    EXPECT_EQ(stream.nLitEntier(partial), 3u);
+    EXPECT_EQ(partial, 0x030201u);
+    EXPECT_TRUE(stream.bOk());
+}
+
+TEST(MemoryStream, WritesTexts) {
+    CFluxMemoire stream;
+    stream.EcritChaine(u"abc\0hidden"sv);
+    stream.EcritChaine(u"");
+    stream.EcritChaineBrute(u"é");
+    EXPECT_EQ(EnTexte(stream.GetOctets()), std::string(kTaggedAbc) + "\0\xC3\xA9\0"s);
+}
+
+TEST(MemoryStream, ReadsTextsByMode) {
+    using enum EModeChaine;
+    const struct {
+        std::string_view stored;
+        EModeChaine mode;
+        std::optional<std::u16string> text;
+    } cases[] = {
+        {kTaggedAbc, Defaut, u"abc"},
+        {kTaggedAbc, Balise, u"abc"},
+        {"\0"sv, BaliseOuVide, u""},
+        {"\0"sv, Balise, {}},
+        {kTaggedEmpty, Balise, u""},
+        {kTaggedEmpty, BaliseOuVide, {}},
+        {"\xE9\x80\0"sv, Defaut, u"é€"},
+        {"\xE9\0"sv, BaliseOuVide, {}},
+        {"\xC3\xA9\0"sv, Page1252, u"Ã©"},
+        {"\xC3\xA9\0"sv, UTF8, u"é"},
+        {"endless", Defaut, {}},
+        {kTaggedAbc.substr(0, 15), Defaut, {}},
+        {"\xFF\xCE\x88\xF1\x10\0\0\0a\0c\0\xFE\xED\x98\xE1"sv, Balise, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        CFluxMemoire stream(EnOctets(c.stored));
+        EXPECT_EQ(stream.nMesureChaine(c.mode), c.text ? std::ssize(*c.text) + 1 : -1);
+        CXString text = u"before";
+        EXPECT_EQ(stream.bLitChaine(text, c.mode), c.text.has_value());
+        EXPECT_TRUE(text == c.text.value_or(u"before"));
+        EXPECT_EQ(stream.bOk(), c.text.has_value());
+        EXPECT_EQ(stream.nPosition(), c.text ? c.stored.size() : 0);
+    }
+}
+
+TEST(MemoryStream, ASmallBufferStillConsumesTheWholeText) {
+    CFluxMemoire stream(EnOctets(kTaggedAbc));
+    char16_t buffer[3];
+    EXPECT_EQ(stream.nLitChaineVersTampon(buffer), 4);
+    EXPECT_THAT(buffer, ElementsAreArray(u"ab"));
+    EXPECT_EQ(stream.nReste(), 0u);
+}
+
+TEST(MemoryStream, JudgesHeaders) {
+    using enum EEnteteFlux;
+    struct {
+        CFluxMemoire stream;
+        EEnteteFlux verdict;
+    } cases[] = {
+        {streamOf({12, 7, 1}), Acceptee},
+        {streamOf({12, 7, 8}), LecteurTropAncien},
+        {streamOf({12, 0, 1}), DonneesTropAnciennes},
+        {streamOf({11, 7, 1}), Invalide},
+        {streamOf({12, 7}), Tronquee},
+        {streamOf({}), Tronquee},
+        {streamOf({16, 7, 1, 0}), Invalide},
+        {streamOf({0xFFFFFFFF, 7, 1, 0}), Invalide},
+        {streamOf({16, 7, 1, 0, 5}), Acceptee},
+    };
+    for (auto& c : cases) {
+        const size_t size = c.stream.nGetTaille();
+        EXPECT_EQ(c.stream.nOuvreEnLecture(7), c.verdict) << &c - cases;
+        EXPECT_EQ(c.stream.nGetTaille(), size);
+    }
+    EXPECT_EQ(std::end(cases)[-1].stream.nLitEntier(), 5u);
+}
+
+TEST(Blocks, NestAndLetAnOlderReaderSkipNewFields) {
+    CFluxMemoire stream;
+    {
+        const CEcritureBloc outer(stream, 2);
+        {
+            const CEcritureBloc inner(stream, 1);
+            stream.EcritEntier(99);
+        }
+        stream.EcritEntier(7);
+    }
+    EXPECT_EQ(bytesOf(stream), bytesOf(streamOf({24, 2, 12, 1, 99, 7})));
+
+    stream.Rembobine();
+    CLectureBloc outer(stream);
+    stream.nLitEntier();
+    { const CLectureBloc inner(stream); }
+    EXPECT_EQ(stream.nLitEntier(), 7u);
+    EXPECT_TRUE(outer.bTermine());
+}
+
+TEST(Blocks, NeverGrowTheStreamNorFollowAnImpossibleSize) {
+    const struct {
+        uint32_t size;
+        size_t consumed, end;
+        bool ok;
+    } cases[] = {
+        {12, 2, 12, true}, {12, 12, 12, false}, {0, 4, 8, false}, {3, 0, 4, false}, {0xFFFFFFFF, 4, 20, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        CFluxMemoire scoped = streamOf({c.size, 0, 0, 0, 0});
+        CFluxMemoire byHand = scoped;
+        {
+            const CLectureBloc block(scoped);
+            scoped.Saute(c.consumed);
+        }
+        byHand.Saute(4 + c.consumed);
+        EXPECT_EQ(bTermineBlocFlux(byHand, 0, c.size), c.ok);
+        for (const auto* stream : {&scoped, &byHand}) {
+            EXPECT_EQ(stream->bOk(), c.ok);
+            EXPECT_EQ(stream->nPosition(), c.end);
+            EXPECT_EQ(stream->nGetTaille(), 20u);
+        }
+    }
+
+    CFluxMemoire unsized = streamOf({0, 1, 2});
+    CLectureBloc block(unsized, ETailleBloc::Facultative);
+    unsized.nLitEntier();
+    EXPECT_TRUE(block.bTermine());
+    EXPECT_EQ(unsized.nLitEntier(), 2u);
+}
+
+TEST(Blocks, ACountMustFitItsBlockNotOnlyTheStream) {
+    CFluxMemoire stream = streamOf({12, 2, 0, 0});
+    EXPECT_EQ(CLectureBloc(stream).nLitCompte(2), 2u);
+    stream.Rembobine();
+    EXPECT_EQ(CLectureBloc(stream).nLitCompte(4), std::nullopt);
+    EXPECT_FALSE(stream.bOk());
+}
+
+const std::u16string kLongText(300, u'é');
+
+Bytes sealed(STEncodageFlux encoding) {
+    CFluxMemoire stream;
+    stream.SetEncodage(encoding);
+    stream.EcritEntete(7);
+    {
+        const CEcritureBloc block(stream, 1);
+        stream.EcritChaine(kLongText);
+    }
+    stream.Encode();
+    stream.Encode();
+    return bytesOf(stream);
+}
+
+CFluxMemoire reopened(std::span<const uint8_t> bytes, STEncodageFlux encoding) {
+    CFluxMemoire stream(bytes);
+    stream.SetEncodage(encoding);
+    stream.MarqueEncode();
+    return stream;
+}
+
+constexpr STEncodageFlux kEncodings[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+
+TEST(EncodedStream, ShowsItsHeaderAndDecodesAtTheFirstReadPastIt) {
+    for (const auto encoding : kEncodings) {
+        const Bytes bytes = sealed(encoding);
+        EXPECT_EQ(bytes == sealed({}), !encoding.bCompression && !encoding.bBrouillage);
+        EXPECT_EQ(bytes.size() < 200, encoding.bCompression);
+
+        CFluxMemoire stream = reopened(bytes, encoding);
+        uint32_t version = 0;
+        EXPECT_EQ(stream.nOuvreEnLecture(7, &version), EEnteteFlux::Acceptee);
+        EXPECT_EQ(version, 7u);
+        EXPECT_TRUE(stream.bEstEncode());
+        stream.Saute(8);
+        EXPECT_TRUE(stream.sLitChaine() == kLongText);
+        EXPECT_EQ(bytesOf(stream), sealed({}));
+    }
+}
+
+TEST(EncodedStream, FailsWhereverItIsCut) {
+    for (const auto encoding : kEncodings) {
+        const Bytes bytes = sealed(encoding);
+        for (size_t size = 0; size < bytes.size(); ++size) {
+            const auto cut = std::span(bytes).first(size);
+            CFluxMemoire stream = reopened(cut, encoding);
+            stream.nOuvreEnLecture(7);
+            CLectureBloc block(stream);
+            stream.nLitEntier();
+            stream.sLitChaine();
+            ASSERT_FALSE(block.bTermine()) << size;
+            if (stream.bEstEncode()) {
+                ASSERT_THAT(bytesOf(stream), ElementsAreArray(cut));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zo
