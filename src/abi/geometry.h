@@ -1,6 +1,7 @@
 // abi/geometry.h: points, sizes and rectangles, in whole device units and in reals.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zo {
@@ -44,5 +45,20 @@ struct CRectF {
     constexpr double dBas() const { return y + hauteur; }
     bool operator==(const CRectF&) const = default;
 };
+
+constexpr CRectF EnReels(const CRectangle2D& r) {
+    return {double(r.x), double(r.y), double(r.largeur), double(r.hauteur)};
+}
+constexpr CRectF EnReels(const CXRect& r) {
+    return {double(r.gauche), double(r.haut), double(r.droite) - r.gauche, double(r.bas) - r.haut};
+}
+
+/// An edge that 32 bits cannot hold becomes the nearest that they can.
+constexpr CXRect EnBords(const CRectangle2D& r) {
+    const auto bord = [](int64_t origine, int64_t taille) {
+        return static_cast<int32_t>(std::clamp<int64_t>(origine + taille, INT32_MIN, INT32_MAX));
+    };
+    return {r.x, r.y, bord(r.x, r.largeur), bord(r.y, r.hauteur)};
+}
 
 }  // namespace zo
