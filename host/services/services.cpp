@@ -1,12 +1,15 @@
 // host/services/services.cpp: the list of what the stand-in offers.
 #include "host/services/services.h"
 
+#include "host/services/xml/xml_service.h"
 #include "runtime/host_services.h"
 
 namespace zo::host {
 namespace {
 
-void offerComponents([[maybe_unused]] ComponentRegistry& components) {}
+void offerComponents(ComponentRegistry& components) {
+    components.offer(IGestionnaireXML::kIdentite, Cree<XmlService>);
+}
 
 Services* startServices() {
     auto* started = new Services;

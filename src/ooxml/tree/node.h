@@ -1,0 +1,45 @@
+// ooxml/tree/node.h: the base of the interfaces through which the document model sees an element.
+#pragma once
+
+namespace zo {
+
+class CElementOOXML;
+class ICanevasDessin;
+class ICaractereChamp;
+class IFormeTexte;
+class IGroupeFormes;
+class IHyperlienDocument;
+class IInstructionChamp;
+class INoeudTexte;
+class IObjetDessin;
+class ISignetTexte;
+
+/// A node is a base class of its element and lives as long as it does. Each cast answers null unless the node is of
+/// that kind.
+class INoeudDocument {
+public:
+    /// `CElementDecrit` implements it.
+    virtual CElementOOXML* pclGetElement() = 0;
+
+    virtual INoeudTexte* pclEnTexte() { return nullptr; }
+    virtual IObjetDessin* pclEnObjetDessin() { return nullptr; }
+    virtual IHyperlienDocument* pclEnHyperlien() { return nullptr; }
+    virtual ICaractereChamp* pclEnCaractereChamp() { return nullptr; }
+    virtual IInstructionChamp* pclEnInstructionChamp() { return nullptr; }
+    virtual ISignetTexte* pclEnDebutSignet() { return nullptr; }
+    virtual ISignetTexte* pclEnFinSignet() { return nullptr; }
+    virtual ICanevasDessin* pclEnCanevas() { return nullptr; }
+    virtual IFormeTexte* pclEnFormeTexte() { return nullptr; }
+    virtual IGroupeFormes* pclEnGroupeFormes() { return nullptr; }
+
+    /// Either mark of a bookmark.
+    ISignetTexte* pclEnSignet() {
+        ISignetTexte* debut = pclEnDebutSignet();
+        return debut ? debut : pclEnFinSignet();
+    }
+
+protected:
+    ~INoeudDocument() = default;
+};
+
+}  // namespace zo

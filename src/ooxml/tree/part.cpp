@@ -1,0 +1,84 @@
+// ooxml/tree/part.cpp: a part's XML text and namespace declarations.
+#include "ooxml/tree/part.h"
+
+#include <algorithm>
+
+#include "module/components.h"
+#include "ooxml/tree/reader.h"
+#include "ooxml/tree/writer.h"
+#include "runtime/text/encoding.h"
+
+namespace zo {
+namespace {
+
+/// Further ones are written on the elements that use them.
+constexpr size_t kDeclarationsMax = 128;
+
+class CSortieTampon final : public ISortieXML {
+public:
+    explicit CSortieTampon(CXBuffer& octets) : m_octets(octets) {}
+    bool bAjoute(std::string_view octets) override { return m_octets.nAjoute(EnOctets(octets)) == 0; }
+
+private:
+    CXBuffer& m_octets;
+};
+
+}  // namespace
+
+CPartieOOXML::CPartieOOXML(const CPartieOOXML& source)
+    : CConteneurOOXML(source), CObjetRefCompte(), m_declarations(source.m_declarations), m_bStrict(source.m_bStrict) {}
+
+bool CPartieOOXML::bAnalysePartie(const CXBuffer& octets, CXError& erreur) {
+    return bAnalyseTexte(EnTexte(octets.Vue()), erreur);
+}
+
+bool CPartieOOXML::bAnalyseTexte(std::string_view xml, CXError& erreur) {
+    const auto gestionnaire = piComposant<IGestionnaireXML>(&erreur);
+    CGestionnaireLectureDOM lecteur(*this, erreur);
+    return gestionnaire && gestionnaire->bAnalyse(xml, lecteur);
+}
+
+bool CPartieOOXML::bSerialisePartie(CXBuffer& octets, CXError& erreur) const {
+    const auto gestionnaire = piComposant<IGestionnaireXML>(&erreur);
+    if (!gestionnaire) return false;
+    octets = {};
+    CSortieTampon sortie(octets);
+    const Ref<IEcrivainXML> ecrivain = gestionnaire->piCreeEcrivain(sortie);
+    return ecrivain && CContexteEcritureXML(*this, *ecrivain).bEcritPartie();
+}
+
+void CPartieOOXML::DeclareEspaceNoms(STDeclarationEspaceNoms declaration) {
+    if (m_declarations.size() >= kDeclarationsMax || declaration.uri.empty()) return;
+    if (eEspaceNomsDuPrefixe(declaration.prefixe) == EEspaceNoms::Aucun)
+        m_declarations.push_back(std::move(declaration));
+}
+
+void CPartieOOXML::AjouteSiAbsente(STDeclarationEspaceNoms declaration) {
+    const bool bDeclare = std::ranges::any_of(m_declarations, [&](const STDeclarationEspaceNoms& autre) {
+        return autre.espace == declaration.espace &&
+               (autre.espace != EEspaceNoms::Autre || autre.uri == declaration.uri);
+    });
+    if (bDeclare) return;
+    if (declaration.espace != EEspaceNoms::Autre) declaration.uri = sUriEspaceNoms(declaration.espace);
+    DeclareEspaceNoms(std::move(declaration));
+}
+
+void CPartieOOXML::AjouteDeclarationEspaceNoms(EEspaceNoms espace, bool bParDefaut) {
+    AjouteSiAbsente(
+        {.prefixe = std::string(bParDefaut ? "" : kPrefixes[static_cast<size_t>(espace)]), .espace = espace});
+}
+
+void CPartieOOXML::CopieDeclarationsEspaceNoms(const CPartieOOXML& source) {
+    for (const STDeclarationEspaceNoms& declaration : source.m_declarations) AjouteSiAbsente(declaration);
+}
+
+void CPartieOOXML::TronqueDeclarations(size_t nombre) {
+    m_declarations.resize(std::min(nombre, m_declarations.size()));
+}
+
+EEspaceNoms CPartieOOXML::eEspaceNomsDuPrefixe(std::string_view prefixe) const {
+    const auto trouvee = std::ranges::find(m_declarations, prefixe, &STDeclarationEspaceNoms::prefixe);
+    return trouvee == m_declarations.end() ? EEspaceNoms::Aucun : trouvee->espace;
+}
+
+}  // namespace zo

@@ -1,0 +1,71 @@
+// ooxml/tree/part.h: a part of a package, which is also the root element of its tree.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "abi/ref.h"
+#include "ooxml/tree/container.h"
+#include "runtime/text/host_string.h"
+
+namespace zo {
+
+class CXError;
+
+struct STDeclarationEspaceNoms {
+    std::string prefixe;  ///< Empty for the default namespace.
+    std::string uri;
+    EEspaceNoms espace = EEspaceNoms::Aucun;
+};
+
+/// A class of parts is described like an element: `class CPartieDocx_styles final : public
+/// CElementDecrit<CPartieDocx_styles, ETypeElement::PartieStyles, CPartieOOXML>`. It is made with `Cree`, or by its
+/// package.
+class CPartieOOXML : public CConteneurOOXML, public CObjetRefCompte<> {
+public:
+    /// Null for a part that stands alone, or has outlived its package.
+    CPaquetDocx* pclGetPaquet() const { return m_pPaquet; }
+    /// With backslashes: `word\document.xml`. Empty until the part is first related.
+    const std::u16string& sGetChemin() const { return m_sChemin; }
+
+    /// Reads an XML text into the part, after the children that it already has. A root of another name is reported,
+    /// and read all the same.
+    virtual bool bAnalysePartie(const CXBuffer& octets, CXError& erreur);
+    bool bAnalyseTexte(std::string_view xml, CXError& erreur);
+    virtual bool bSerialisePartie(CXBuffer& octets, CXError& erreur) const;
+    /// The bytes of a part that is not held as a tree; empty for any other.
+    virtual CXBuffer GetContenuBrut() const { return {}; }
+
+    // Namespaces. Wherever the file declared them, they are written on the root.
+
+    const std::vector<STDeclarationEspaceNoms>& Declarations() const { return m_declarations; }
+    /// Does nothing when the prefix is already declared.
+    void DeclareEspaceNoms(STDeclarationEspaceNoms declaration);
+    /// Declares a namespace under its usual prefix, or as the default one, unless it is declared already.
+    void AjouteDeclarationEspaceNoms(EEspaceNoms espace, bool bParDefaut = false);
+    /// Adds those of `source` whose namespace is not declared yet.
+    void CopieDeclarationsEspaceNoms(const CPartieOOXML& source);
+    /// Keeps the first `nombre` declarations, to undo additions.
+    void TronqueDeclarations(size_t nombre);
+    /// `Aucun` when the prefix is not declared.
+    EEspaceNoms eEspaceNomsDuPrefixe(std::string_view prefixe) const;
+    /// The URI under which this part would declare a known namespace.
+    std::string_view sUriEspaceNoms(EEspaceNoms espace) const { return zo::sUriEspaceNoms(espace, m_bStrict); }
+    bool bEstStricte() const { return m_bStrict; }
+
+protected:
+    explicit CPartieOOXML(ETypeElement type) : CConteneurOOXML(type) {}
+    CPartieOOXML(const CPartieOOXML& source);
+
+private:
+    friend class CGestionnaireLectureDOM;
+
+    void AjouteSiAbsente(STDeclarationEspaceNoms declaration);
+
+    CPaquetDocx* m_pPaquet = nullptr;
+    std::u16string m_sChemin;
+    std::vector<STDeclarationEspaceNoms> m_declarations;
+    bool m_bStrict = false;
+};
+
+}  // namespace zo

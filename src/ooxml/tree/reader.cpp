@@ -1,0 +1,59 @@
+// ooxml/tree/reader.cpp: each element is made by its parent, filled, then handed to that parent.
+#include "ooxml/tree/reader.h"
+
+#include "runtime/errors/error.h"
+
+namespace zo {
+
+EEspaceNoms CGestionnaireLectureDOM::eEspaceNoms(std::string_view uri) const {
+    return uri == m_sUriRacine ? m_eEspaceRacine : eEspaceNomsDepuisUri(uri);
+}
+
+void CGestionnaireLectureDOM::DebutRacine(const STNomXML& nom) {
+    const STNom attendu = m_partie.Nom();
+    if (nom.local != attendu.local) m_erreur.SetErreur(EErreur::RacineInattendue, attendu.local, nom.local);
+
+    m_sUriRacine = nom.uri;
+    m_eEspaceRacine = eEspaceNomsDepuisUri(nom.uri);
+    // A root under a URI that is not known (an early draft's, say), or under none, is taken for what it should be.
+    const bool bInconnu = m_eEspaceRacine == EEspaceNoms::Autre || m_eEspaceRacine == EEspaceNoms::Aucun;
+    if (bInconnu && attendu.espace != EEspaceNoms::Aucun) {
+        m_eEspaceRacine = attendu.espace;
+    } else if (!bInconnu && nom.uri != sUriEspaceNoms(m_eEspaceRacine)) {
+        m_partie.m_bStrict = true;
+    }
+}
+
+void CGestionnaireLectureDOM::DebutElement(const STNomXML& nom) {
+    if (!m_sUriRacine) return DebutRacine(nom);
+    CElementOOXML& parent = Courant();
+    m_ouverts.push_back(parent.pclCreeEnfant({{eEspaceNoms(nom.uri), nom.local}, nom.prefixe, nom.uri}));
+    if (!m_ouverts.back()->pclGetParent()) m_ouverts.back()->SetParent(&parent);
+}
+
+void CGestionnaireLectureDOM::FinElement() {
+    Courant().vApresLecture();
+    if (m_ouverts.empty()) return;
+    ElementPossede element = std::move(m_ouverts.back());
+    m_ouverts.pop_back();
+    Courant().vAjouteEnfant(std::move(element));
+}
+
+void CGestionnaireLectureDOM::DeclarationEspaceNoms(std::string_view prefixe, std::string_view uri) {
+    // An inner default namespace, once on the root, would cover other elements.
+    if (prefixe.empty() && !m_ouverts.empty()) return;
+    m_partie.DeclareEspaceNoms({std::string(prefixe), std::string(uri), eEspaceNoms(uri)});
+}
+
+void CGestionnaireLectureDOM::Attribut(const STNomXML& nom, std::string_view valeur) {
+    const EEspaceNoms espace = nom.uri.empty() ? EEspaceNoms::Aucun : eEspaceNoms(nom.uri);
+    Courant().vLitAttributs({{espace, nom.local}, nom.prefixe, nom.uri}, valeur);
+}
+
+void CGestionnaireLectureDOM::Erreur(std::string_view message) {
+    m_erreur.SetErreur(EErreur::DocumentInvalide, m_partie.sGetChemin());
+    m_erreur.AjouteTexteDebug(sDepuisUTF8(message));
+    m_erreur.AjouteTexteDebug(m_partie.sGetChemin());
+}
+
+}  // namespace zo

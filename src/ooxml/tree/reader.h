@@ -1,0 +1,37 @@
+// ooxml/tree/reader.h: builds the tree of a part from the parser's callbacks.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "abi/host_xml.h"
+#include "ooxml/tree/part.h"
+
+namespace zo {
+
+class CGestionnaireLectureDOM final : public IRappelsXML {
+public:
+    CGestionnaireLectureDOM(CPartieOOXML& partie, CXError& erreur) : m_partie(partie), m_erreur(erreur) {}
+
+    void DebutElement(const STNomXML& nom) override;
+    void FinElement() override;
+    void DeclarationEspaceNoms(std::string_view prefixe, std::string_view uri) override;
+    void Attribut(const STNomXML& nom, std::string_view valeur) override;
+    void Caracteres(std::string_view texte) override { Courant().vAjouteTexte(texte); }
+    void Erreur(std::string_view message) override;
+
+private:
+    void DebutRacine(const STNomXML& nom);
+    CElementOOXML& Courant() const { return m_ouverts.empty() ? m_partie : *m_ouverts.back(); }
+    EEspaceNoms eEspaceNoms(std::string_view uri) const;
+
+    CPartieOOXML& m_partie;
+    CXError& m_erreur;
+    std::vector<ElementPossede> m_ouverts;  ///< Below the root.
+    /// The URI of the root, once it is read, and the namespace that it stands for.
+    std::optional<std::string> m_sUriRacine;
+    EEspaceNoms m_eEspaceRacine = EEspaceNoms::Aucun;
+};
+
+}  // namespace zo

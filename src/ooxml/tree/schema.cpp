@@ -1,0 +1,186 @@
+// ooxml/tree/schema.cpp: the one piece of code that reads the tables of every class.
+#include "ooxml/tree/schema.h"
+
+#include <algorithm>
+
+#include "ooxml/tree/writer.h"
+
+namespace zo {
+namespace {
+
+using EGenre = STEnfant::EGenre;
+
+std::span<const STAttribut> Groupe(const STAttribut& ligne) {
+    return {ligne.groupe, ligne.tailleGroupe};
+}
+
+/// Some programs leave the prefix off the attributes of WordprocessingML.
+bool bDesigneAttribut(STNom attendu, STNom lu) {
+    return lu.local == attendu.local &&
+           (lu.espace == attendu.espace || (lu.espace == EEspaceNoms::Aucun && attendu.espace == EEspaceNoms::W));
+}
+
+const STAttribut* pclChercheAttribut(std::span<const STAttribut> table, STNom nom) {
+    const auto trouve = std::ranges::find_if(table, [&](const STAttribut& ligne) {
+        return ligne.codec ? bDesigneAttribut(ligne.nom, nom) : pclChercheAttribut(Groupe(ligne), nom) != nullptr;
+    });
+    return trouve == table.end() ? nullptr : &*trouve;
+}
+
+/// The field of a row, or null when the row is not to be written.
+const void* pChampAEcrire(const STAttribut& ligne, const void* enregistrement) {
+    if (ligne.bAlias || (ligne.condition && !ligne.condition(enregistrement))) return nullptr;
+    const void* champ = ligne.champ(enregistrement, false);
+    return ligne.valeurOmise && ligne.codec->vaut(champ, *ligne.valeurOmise) ? nullptr : champ;
+}
+
+bool bEcritQuelqueChose(std::span<const STAttribut> table, const void* enregistrement, std::string& tampon) {
+    return std::ranges::any_of(table, [&](const STAttribut& ligne) {
+        const void* champ = pChampAEcrire(ligne, enregistrement);
+        if (!champ) return false;
+        return ligne.codec ? ligne.codec->texte(champ, tampon).has_value()
+                           : bEcritQuelqueChose(Groupe(ligne), champ, tampon);
+    });
+}
+
+uint64_t nMasque(const STEnfant& ligne) {
+    return ligne.bit == STEnfant::kSansBit ? 0 : uint64_t{1} << ligne.bit;
+}
+
+/// The row itself, or the member of its family, that has a name.
+const STEnfant* pclMembreNomme(const STEnfant& ligne, STNom nom) {
+    if (!ligne.famille) return ligne.nom == nom ? &ligne : nullptr;
+    for (const STEnfant& membre : *ligne.famille) {
+        if (const STEnfant* trouve = pclMembreNomme(membre, nom)) return trouve;
+    }
+    return nullptr;
+}
+
+/// Stands for a `Valeur` or `Propriete` child while it is read, and fills the fields of its parent.
+class CElementValeur final : public CElementDecrit<CElementValeur, ETypeElement::Valeur> {
+public:
+    CElementValeur(CElementOOXML& proprietaire, const STEnfant& ligne) : m_proprietaire(proprietaire), m_ligne(ligne) {
+        void* champ = ligne.attribut.champ(&proprietaire, true);
+        if (!ligne.texteImplicite.empty()) ligne.attribut.codec->lit(ligne.texteImplicite, champ);
+    }
+
+    std::string_view pszGetNom() const override { return m_ligne.nom.local; }
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override {
+        bLitAttribut({&m_ligne.attribut, 1}, &m_proprietaire, nom, valeur);
+    }
+
+private:
+    CElementOOXML& m_proprietaire;
+    const STEnfant& m_ligne;
+};
+
+void EcritValeur(const STEnfant& ligne, const void* champ, CContexteEcritureXML& contexte) {
+    const STAttribut& attribut = ligne.attribut;
+    if (attribut.codec) {
+        const auto texte = attribut.codec->texte(champ, contexte.Tampon());
+        if (!texte) return;
+        contexte.DebutElement(ligne.nom);
+        contexte.EcritAttribut(attribut.nom, *texte);
+    } else {
+        const bool bPresent = nMasque(ligne) != 0 || ligne.bChampOptionnel || attribut.condition;
+        if (!bPresent && !bEcritQuelqueChose(Groupe(attribut), champ, contexte.Tampon())) return;
+        contexte.DebutElement(ligne.nom);
+        EcritTableAttributs(Groupe(attribut), champ, contexte);
+    }
+    contexte.FinElement();
+}
+
+void EcritChamps(std::span<const STEnfant> lignes, const CElementOOXML& parent, uint64_t presence,
+                 CContexteEcritureXML& contexte) {
+    for (const STEnfant& ligne : lignes) {
+        if (ligne.genre == EGenre::Liste || (nMasque(ligne) & ~presence) != 0) continue;
+        const void* champ = pChampAEcrire(ligne.attribut, &parent);
+        if (!champ) continue;
+        if (ligne.genre == EGenre::Valeur) {
+            EcritValeur(ligne, champ, contexte);
+        } else if (const CElementOOXML* enfant = static_cast<const CEmplacement*>(champ)->pclGetElement()) {
+            contexte.bEcritElement(*enfant);
+        }
+    }
+}
+
+}  // namespace
+
+bool bLitAttribut(std::span<const STAttribut> table, void* enregistrement, STNom nom, std::string_view valeur) {
+    const STAttribut* ligne = pclChercheAttribut(table, nom);
+    if (!ligne) return false;
+    void* champ = ligne->champ(enregistrement, true);
+    if (!ligne->codec) return bLitAttribut(Groupe(*ligne), champ, nom, valeur);
+    ligne->codec->lit(valeur, champ);
+    return true;
+}
+
+void EcritTableAttributs(std::span<const STAttribut> table, const void* enregistrement,
+                         CContexteEcritureXML& contexte) {
+    for (const STAttribut& ligne : table) {
+        const void* champ = pChampAEcrire(ligne, enregistrement);
+        if (!champ) continue;
+        if (!ligne.codec) {
+            EcritTableAttributs(Groupe(ligne), champ, contexte);
+        } else if (const auto texte = ligne.codec->texte(champ, contexte.Tampon())) {
+            contexte.EcritAttribut(ligne.nom, *texte);
+        }
+    }
+}
+
+ElementPossede STSchema::pclCreeEnfant(CElementOOXML& parent, STNom nom) const {
+    for (const STEnfant& ligne : enfants.lignes) {
+        const STEnfant* membre = pclMembreNomme(ligne, nom);
+        if (!membre) continue;
+        if (ligne.genre != EGenre::Valeur) return membre->cree ? membre->cree() : nullptr;
+        if (presence) presence(parent) |= nMasque(ligne);
+        return std::make_unique<CElementValeur>(parent, ligne);
+    }
+    return nullptr;
+}
+
+std::optional<size_t> STSchema::nRang(STNom nom) const {
+    for (size_t i = 0; i < enfants.lignes.size(); ++i) {
+        if (pclMembreNomme(enfants.lignes[i], nom)) return i;
+    }
+    return std::nullopt;
+}
+
+CEmplacement* STSchema::pclChercheEmplacement(const CElementOOXML& parent, const CElementOOXML& enfant) const {
+    if (!enfants.bEmplacements || enfant.nGetTypeElement() == ETypeElement::Inconnu) return nullptr;
+    const STNom nom = enfant.Nom();
+    for (const STEnfant& ligne : enfants.lignes) {
+        if (ligne.genre == EGenre::Emplacement && pclMembreNomme(ligne, nom)) return &ligne.Emplacement(parent);
+    }
+    return nullptr;
+}
+
+void STSchema::EcritEnfants(const CElementOOXML& parent, CContexteEcritureXML& contexte) const {
+    const std::span<const ElementPossede> liste = parent.Enfants();
+    size_t nChampsEcrits = 0;
+    size_t nEnfantsEcrits = 0;
+    const auto ecritJusqua = [&](size_t finChamps, size_t finListe) {
+        if (finChamps > nChampsEcrits) {
+            const auto lignes = enfants.lignes.subspan(nChampsEcrits, finChamps - nChampsEcrits);
+            EcritChamps(lignes, parent, presence ? presence(parent) : 0, contexte);
+            nChampsEcrits = finChamps;
+        }
+        while (nEnfantsEcrits < finListe) contexte.bEcritElement(*liste[nEnfantsEcrits++]);
+    };
+    // A child that no row names stays just before the next one that has a rank, or else comes last.
+    for (size_t i = 0; i < liste.size() && nChampsEcrits < enfants.finDesChamps; ++i) {
+        if (const std::optional<size_t> rang = nRang(liste[i]->Nom())) ecritJusqua(*rang, i + 1);
+    }
+    ecritJusqua(enfants.finDesChamps, liste.size());
+}
+
+void STSchema::FusionneSousMasque(CElementOOXML& cible, uint64_t masque, const CElementOOXML& source) const {
+    for (const STEnfant& ligne : enfants.lignes) {
+        const uint64_t bit = nMasque(ligne) & masque;
+        if (bit == 0) continue;
+        ligne.copie(cible, source);
+        presence(cible) = (presence(cible) & ~bit) | (presence(source) & bit);
+    }
+}
+
+}  // namespace zo

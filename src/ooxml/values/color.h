@@ -1,0 +1,70 @@
+// ooxml/values/color.h: the colour of WordprocessingML, which may refer to the document's theme.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace zo {
+
+class CElementOOXML;
+
+/// From 1 to 17 these are also the indexes of the theme's colour scheme.
+enum class ECouleurTheme : uint8_t {
+    Absente,
+    Sombre1,
+    Clair1,
+    Sombre2,
+    Clair2,
+    Accent1,
+    Accent2,
+    Accent3,
+    Accent4,
+    Accent5,
+    Accent6,
+    Lien,
+    LienVisite,
+    Aucune,
+    Fond1,
+    Texte1,
+    Fond2,
+    Texte2,
+};
+
+struct STCouleurOOXML {
+    static constexpr uint32_t kAutomatique = 0xFF000001;
+    static constexpr uint32_t kSansCouleur = 0xFF000000;
+    static constexpr uint32_t kIndefinie = 0xFFFFFFFF;
+    static constexpr uint32_t kInvalide = 0xFBADC0DE;  ///< Nothing of the group is written.
+    static constexpr uint8_t kSansNuance = 255;
+
+    uint32_t couleur = kAutomatique;  ///< 0x00BBGGRR, or one of the above.
+    ECouleurTheme theme = ECouleurTheme::Absente;
+    uint8_t eclaircissement = kSansNuance;  ///< The theme tint.
+    uint8_t assombrissement = kSansNuance;  ///< The theme shade.
+
+    /// A colour that the theme no longer governs.
+    void SetExplicite(uint32_t valeur) {
+        couleur = valeur;
+        theme = ECouleurTheme::Aucune;
+    }
+    bool bSuitLeTheme() const {
+        return couleur != kInvalide && theme != ECouleurTheme::Absente && theme != ECouleurTheme::Aucune;
+    }
+    bool operator==(const STCouleurOOXML&) const = default;
+};
+
+/// "RRGGBB" as 0x00BBGGRR.
+uint32_t nCouleurDepuisHexa(std::string_view texte);
+
+/// What the theme part implements, for colours that refer to it.
+class ISchemaCouleurs {
+public:
+    /// 0x00BBGGRR; nothing when the theme has no colour scheme.
+    virtual std::optional<uint32_t> CouleurDuSchema(ECouleurTheme indice) const = 0;
+
+protected:
+    ~ISchemaCouleurs() = default;
+};
+
+}  // namespace zo

@@ -1,0 +1,66 @@
+// ooxml/values/forms.cpp: numbers and truth values to and from attribute text.
+#include "ooxml/values/forms.h"
+
+#include <charconv>
+
+#include "runtime/text/format.h"
+#include "runtime/text/number_text.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+
+bool bTexteVrai(std::string_view texte) {
+    return texte == "1" || bEgalSansCasseASCII(texte, "true") || bEgalSansCasseASCII(texte, "t") ||
+           bEgalSansCasseASCII(texte, "on");
+}
+
+std::optional<int64_t> LitEntier(std::string_view texte) {
+    size_t nLus = 0;
+    const int64_t valeur = nTexteVersEntier64(texte, &nLus);
+    return nLus != 0 ? std::optional(valeur) : std::nullopt;
+}
+
+uint32_t nLitHexa(std::string_view texte) {
+    texte = SansBlancs(texte);
+    if (bCommenceParSansCasseASCII(texte, "0x")) texte.remove_prefix(2);
+    uint64_t valeur = 0;
+    std::from_chars(texte.data(), texte.data() + texte.size(), valeur, 16);
+    return static_cast<uint32_t>(valeur);
+}
+
+std::string_view sTexteEntier(int64_t valeur, std::string& tampon) {
+    char chiffres[kTailleTexteEntier];
+    return tampon.assign(chiffres, std::to_chars(chiffres, std::end(chiffres), valeur).ptr);
+}
+
+std::string_view sTexteHexa(uint32_t valeur, size_t nChiffres, std::string& tampon) {
+    tampon.resize(nChiffres);
+    for (size_t i = nChiffres; i-- > 0; valeur >>= 4) tampon[i] = "0123456789ABCDEF"[valeur & 0xF];
+    return tampon;
+}
+
+double STFormeMesure::dLit(std::string_view texte) const {
+    const STMesure mesure = LitMesure(texte);
+    return mesure.unite == EUnite::Aucune ? mesure.valeur : dConvertitMesure(mesure, unite) * facteur;
+}
+
+bool STFormePourcentage::bLit(std::string_view texte, float& champ) const {
+    constexpr float kMilliemes = 1000;
+    if (texte.find_first_of(".%") == std::string_view::npos) {
+        int32_t milliemes = 0;
+        if (!kNaturel.bLit(texte, milliemes)) return false;
+        champ = static_cast<float>(milliemes) / kMilliemes;
+        return true;
+    }
+    size_t nLus = 0;
+    const double valeur = dTexteVersReel(texte, &nLus);
+    if (nLus == 0 || std::abs(valeur) > std::numeric_limits<float>::max()) return false;
+    champ = static_cast<float>(valeur);
+    return true;
+}
+
+TexteAttribut STFormePourcentage::Texte(float valeur, std::string& tampon) const {
+    return tampon = sFormate("%f%%", valeur);
+}
+
+}  // namespace zo

@@ -1,0 +1,108 @@
+// ooxml/values/forms.h: the text forms of attribute values.
+//
+// A form is a constant object with two operations. `bLit(texte, champ)` stores the value of a text, or answers false
+// and leaves the field alone. `Texte(champ, tampon)` gives the text of a value, built in `tampon` if need be, or
+// nothing when the value is not to be written. A vocabulary is a form too.
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "ooxml/values/units.h"
+#include "platform/code_pages.h"
+
+namespace zo {
+
+using TexteAttribut = std::optional<std::string_view>;
+
+/// "true", "1", "t" and "on", in any case, are on; any other text is off.
+bool bTexteVrai(std::string_view texte);
+/// The integer that a text begins with.
+std::optional<int64_t> LitEntier(std::string_view texte);
+/// The hexadecimal number that a text begins with; 0 when there is none.
+uint32_t nLitHexa(std::string_view texte);
+std::string_view sTexteEntier(int64_t valeur, std::string& tampon);
+/// In upper case, padded with zeros.
+std::string_view sTexteHexa(uint32_t valeur, size_t nChiffres, std::string& tampon);
+
+template <class T>
+concept Entier = std::integral<T> && !std::same_as<T, bool>;
+
+struct STFormeDecimale {
+    TexteAttribut Texte(Entier auto valeur, std::string& tampon) const {
+        return sTexteEntier(static_cast<int64_t>(valeur), tampon);
+    }
+};
+
+struct STFormeNaturelle : STFormeDecimale {
+    bool bLit(std::string_view texte, bool& champ) const {
+        champ = bTexteVrai(texte);
+        return true;
+    }
+    template <Entier T>
+    bool bLit(std::string_view texte, T& champ) const {
+        const std::optional<int64_t> valeur = LitEntier(texte);
+        if (!valeur || !std::in_range<T>(*valeur)) return false;
+        champ = static_cast<T>(*valeur);
+        return true;
+    }
+    template <std::convertible_to<std::string_view> T>
+    bool bLit(std::string_view texte, T& champ) const {
+        champ = T(texte);
+        return true;
+    }
+    template <std::convertible_to<std::u16string_view> T>
+    bool bLit(std::string_view texte, T& champ) const {
+        champ = T(sDepuisUTF8(texte));
+        return true;
+    }
+
+    using STFormeDecimale::Texte;
+    TexteAttribut Texte(std::same_as<bool> auto valeur, std::string&) const { return valeur ? "1" : "0"; }
+    TexteAttribut Texte(std::string_view valeur, std::string&) const { return valeur; }
+    TexteAttribut Texte(std::u16string_view valeur, std::string& tampon) const { return tampon = sVersUTF8(valeur); }
+};
+
+/// A number in the field's own unit, or a measure with a suffix, which is converted; the fraction is dropped.
+struct STFormeMesure : STFormeDecimale {
+    EUnite unite;
+    double facteur;  ///< How many of the field's units make one `unite`.
+
+    double dLit(std::string_view texte) const;
+    template <Entier T>
+    bool bLit(std::string_view texte, T& champ) const {
+        champ = nTronque<T>(dLit(texte));
+        return true;
+    }
+};
+
+/// Two upper-case digits for each byte of the field, which keeps the low bits of what is read.
+struct STFormeHexa {
+    template <Entier T>
+    bool bLit(std::string_view texte, T& champ) const {
+        champ = static_cast<T>(nLitHexa(texte));
+        return true;
+    }
+    TexteAttribut Texte(Entier auto valeur, std::string& tampon) const {
+        return sTexteHexa(valeur, 2 * sizeof valeur, tampon);
+    }
+};
+
+/// Read from thousandths ("50000") or from a real ("50%", "12.5"), held in per cent, written "50.000000%".
+struct STFormePourcentage {
+    bool bLit(std::string_view texte, float& champ) const;
+    TexteAttribut Texte(float valeur, std::string& tampon) const;
+};
+
+/// The form that the type of the field suggests: a truth value, a decimal integer, or 8-bit or wide text.
+inline constexpr STFormeNaturelle kNaturel;
+inline constexpr STFormeMesure kTwips{{}, EUnite::Twips, 1};
+inline constexpr STFormeMesure kDemiPoints{{}, EUnite::Point, 2};
+inline constexpr STFormeMesure kEmu{{}, EUnite::Mm, 1000 * kEmuParMicron};
+inline constexpr STFormeHexa kHexa;
+inline constexpr STFormePourcentage kPourcentage;
+
+}  // namespace zo

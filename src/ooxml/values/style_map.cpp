@@ -1,0 +1,61 @@
+// ooxml/values/style_map.cpp: parsing and writing a style text.
+#include "ooxml/values/style_map.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "runtime/text/format.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+namespace {
+
+std::string_view SansBlancsDevant(std::string_view texte) {
+    return texte.substr(std::min(texte.find_first_not_of(" \t\n\r"), texte.size()));
+}
+
+}  // namespace
+
+void CDictionnaireStyle::LitStyleCSS(std::string_view texte) {
+    for (const std::string_view element : DecoupeChamps(texte, ";")) {
+        const size_t deuxPoints = element.find(':');
+        if (deuxPoints == std::string_view::npos) continue;
+        SetProprieteStyle(SansBlancsDevant(element.substr(0, deuxPoints)),
+                          SansBlancsDevant(element.substr(deuxPoints + 1)));
+    }
+}
+
+std::string CDictionnaireStyle::sGetTexte() const {
+    std::vector<const STPropriete*> proprietes;
+    for (const auto& [cle, propriete] : m_proprietes) proprietes.push_back(&propriete);
+    std::ranges::sort(proprietes, {}, &STPropriete::rang);
+
+    std::string texte;
+    for (const STPropriete* propriete : proprietes) {
+        if (!texte.empty()) texte += ';';
+        texte += propriete->nom;
+        if (!propriete->valeur.empty()) texte.append(":").append(propriete->valeur);
+    }
+    return texte;
+}
+
+std::optional<std::string_view> CDictionnaireStyle::szGetProprieteStyle(std::string_view nom) const {
+    const auto trouvee = m_proprietes.find(sMinusculesASCII(nom));
+    if (trouvee == m_proprietes.end()) return std::nullopt;
+    return trouvee->second.valeur;
+}
+
+void CDictionnaireStyle::SetProprieteStyle(std::string_view nom, std::string_view valeur) {
+    const STPropriete nouvelle{m_nProchainRang++, std::string(nom)};
+    m_proprietes.try_emplace(sMinusculesASCII(nom), nouvelle).first->second.valeur = valeur;
+}
+
+void CDictionnaireStyle::SetStyleMesurePoints(std::string_view nom, double points) {
+    SetProprieteStyle(nom, sFormate("%0.2fpt", points));
+}
+
+void CDictionnaireStyle::RetireProprieteStyle(std::string_view nom) {
+    m_proprietes.erase(sMinusculesASCII(nom));
+}
+
+}  // namespace zo

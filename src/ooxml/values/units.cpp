@@ -1,0 +1,78 @@
+// ooxml/values/units.cpp: measures and angles with their suffixes.
+#include "ooxml/values/units.h"
+
+#include <numbers>
+
+#include "runtime/text/number_text.h"
+
+namespace zo {
+namespace {
+
+constexpr double kCmParPouce = 2.54;
+constexpr double kMmParCm = 10;
+constexpr double kPointsParPouce = 72;
+constexpr double kPointsParPica = 12;
+constexpr double kTwipsParPoint = 20;
+constexpr double kMmParPouce = static_cast<double>(25.4f);
+constexpr double kMmParPoint = 0.35277777910232544;
+
+EUnite eUniteDuSuffixe(std::string_view texte) {
+    if (texte.size() < 2) return EUnite::Aucune;
+    switch (texte[texte.size() - 2]) {
+        case 'c': return EUnite::Cm;
+        case 'i': return EUnite::Pouce;
+        case 'm': return EUnite::Mm;
+        case 'p': return texte.back() == 'c' ? EUnite::Pica : texte.back() == 'i' ? EUnite::Pi : EUnite::Point;
+        default: return EUnite::Aucune;
+    }
+}
+
+double dEnMillimetres(STMesure mesure) {
+    switch (mesure.unite) {
+        case EUnite::Cm: return mesure.valeur * kMmParCm;
+        case EUnite::Pouce: return mesure.valeur * kMmParPouce;
+        case EUnite::Point: return mesure.valeur * kMmParPoint;
+        case EUnite::Pica:
+        case EUnite::Pi: return mesure.valeur * kPointsParPica * kMmParPoint;
+        default: return mesure.valeur;
+    }
+}
+
+/// In a unit of which `parPoint` make a point.
+double dEnFractionsDePoint(STMesure mesure, double parPoint) {
+    const double valeur = mesure.valeur * parPoint;
+    switch (mesure.unite) {
+        case EUnite::Cm: return valeur * kPointsParPouce / kCmParPouce;
+        case EUnite::Mm: return valeur * kPointsParPouce / kCmParPouce / kMmParCm;
+        case EUnite::Pouce: return valeur * kPointsParPouce;
+        case EUnite::Pica:
+        case EUnite::Pi: return valeur * kPointsParPica;
+        default: return valeur;
+    }
+}
+
+}  // namespace
+
+STMesure LitMesure(std::string_view texte) {
+    return {eUniteDuSuffixe(texte), dTexteVersReel(texte)};
+}
+
+double dConvertitMesure(STMesure mesure, EUnite cible) {
+    if (mesure.unite == EUnite::Aucune || mesure.unite == cible) return mesure.valeur;
+    if (cible == EUnite::Mm) return dEnMillimetres(mesure);
+    return dEnFractionsDePoint(mesure, cible == EUnite::Twips ? kTwipsParPoint : 1);
+}
+
+double LitAngle(std::string_view texte) {
+    using std::numbers::pi;
+    constexpr double kFractionsParDegre = 65536;
+    size_t nLus = 0;
+    const double valeur = dTexteVersReel(texte, &nLus);
+    const std::string_view suffixe = texte.substr(nLus);
+    if (suffixe == "rad") return valeur;
+    if (suffixe == "grad") return valeur * pi / 200;
+    if (suffixe == "turn") return valeur * 2 * pi;
+    return suffixe == "fd" ? valeur * pi / 180 / kFractionsParDegre : valeur * pi / 180;
+}
+
+}  // namespace zo

@@ -1,0 +1,54 @@
+// ooxml/values/units.h: the units of a DOCX, and the micrometres in which the model's interfaces speak.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+namespace zo {
+
+/// Drops the fraction. A value that `T` cannot hold gives the nearest one that it can.
+template <class T>
+T nTronque(double valeur) {
+    using Limites = std::numeric_limits<T>;
+    if (valeur >= static_cast<double>(Limites::max())) return Limites::max();
+    return valeur > static_cast<double>(Limites::min()) ? static_cast<T>(valeur) : Limites::min();
+}
+
+inline constexpr double kTwipsParMicron = static_cast<double>(0.0567f);
+inline constexpr int64_t kEmuParMicron = 36;
+
+inline int32_t nTwipsVersMicrons(int64_t twips) {
+    return nTronque<int32_t>(std::floor(static_cast<double>(twips) / kTwipsParMicron + 0.5));
+}
+inline int32_t nMicronsVersTwips(int64_t microns) {
+    return nTronque<int32_t>(std::floor(static_cast<double>(microns) * kTwipsParMicron + 0.5));
+}
+inline int32_t nEmuVersMicrons(int64_t emu) {
+    return static_cast<int32_t>(std::clamp<int64_t>(emu / kEmuParMicron, INT32_MIN, INT32_MAX));
+}
+constexpr int64_t nMicronsVersEmu(int64_t microns) {
+    return microns * kEmuParMicron;
+}
+
+enum class EUnite : uint32_t { Aucune = 0, Cm = 1, Mm = 2, Pouce = 3, Point = 4, Pica = 5, Pi = 6, Twips = 7 };
+
+struct STMesure {
+    EUnite unite = EUnite::Aucune;
+    double valeur = 0;
+};
+
+/// The leading number, and the unit that the last two characters tell.
+STMesure LitMesure(std::string_view texte);
+/// To millimetres, points or twips. A measure without a unit keeps its value.
+double dConvertitMesure(STMesure mesure, EUnite cible);
+/// An angle in "deg" (the default), "rad", "grad", "turn" or "fd", in radians.
+double LitAngle(std::string_view texte);
+
+inline bool bReelsEgaux(double a, double b) {
+    return std::abs(a - b) <= 1e-6;
+}
+
+}  // namespace zo

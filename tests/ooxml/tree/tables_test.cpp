@@ -1,0 +1,217 @@
+// tests/ooxml/tree/tables_test.cpp: the tables that describe elements, tried on classes that use every kind of row.
+#include "ooxml/tree/tables.h"
+
+#include "ooxml/tree/alternate_content.h"
+#include "ooxml/tree/document_visitor.h"
+#include "ooxml/values/color_forms.h"
+#include "ooxml/values/vocabularies.h"
+#include "tests/ooxml/support/xml_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Edge final : CElementDecrit<Edge, ETypeElement::Variable> {
+    static const STSchema kSchema;
+    explicit Edge(ETypeElement type = ETypeElement::W_shd) : CElementDecrit(type) {}
+
+    std::optional<uint16_t> size;
+    int32_t space = 0;
+    STCouleurOOXML colour;
+    CXString link;
+};
+
+constexpr STAttribut kEdgeAttributes[] = {
+    Attribut<&Edge::size>("w:sz"),
+    Attribut<&Edge::space, kTwips>("w:space").SaufSi(0),
+    Attribut<&Edge::space, kTwips>("w:gap").Alias(),
+    Groupe<&Edge::colour>(kAttributsCouleur),
+    Attribut<&Edge::link>("r:id").SiNonVide(),
+};
+const STSchema Edge::kSchema{.attributs = kEdgeAttributes};
+
+struct Text final : CElementDecrit<Text, ETypeElement::W_t> {
+    std::string text;
+    void vAjouteTexte(std::string_view piece) override { text += piece; }
+    uint32_t vnCalculeLongueur() const override { return text.size(); }
+};
+
+struct Indent {
+    std::optional<int32_t> left;
+};
+
+struct Box final : CElementDecrit<Box, ETypeElement::W_pPr, CConteneurOOXML> {
+    static const STSchema kSchema;
+
+    uint64_t present = 0;
+    bool bold = false;
+    uint32_t size = 0;
+    EFusion merge = EFusion::Aucune;
+    Indent indent;
+    std::optional<Indent> frame;
+    CEnfant<Edge> shading;
+    CEnfant<CElementOOXML> fill;
+};
+
+constexpr STAttribut kIndentAttributes[] = {Attribut<&Indent::left, kTwips>("w:left")};
+constexpr STEnfant kFillRows[] = {
+    Liste<Edge, ETypeElement::A_noFill>("a:noFill"),
+    Liste<Edge, ETypeElement::A_solidFill>("a:solidFill"),
+};
+constexpr FamilleEnfants kFills = kFillRows;
+constexpr STEnfant kBoxChildren[] = {
+    Valeur<&Box::bold>("w:b").Bit(1),
+    Conserve("w:kept"),
+    Valeur<&Box::size, kDemiPoints>("w:sz").Bit(40),
+    Valeur<&Box::merge, kFusions>("w:vMerge").SansValeur("continue"),
+    Propriete<&Box::indent>("w:ind", kIndentAttributes),
+    Propriete<&Box::frame>("w:framePr", kIndentAttributes),
+    Emplacement<&Box::shading>("w:shd"),
+    Choix<&Box::fill>(kFills),
+    Liste<Text>("w:t"),
+    Liste<Box>("w:pPr"),
+};
+const STSchema Box::kSchema{.enfants = kBoxChildren, .presence = Presence<&Box::present>};
+
+std::string box(const std::string& content) {
+    return content.empty() ? "<w:pPr/>" : "<w:pPr>" + content + "</w:pPr>";
+}
+
+TEST(Tables, ReadAndWriteAttributes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(r:id="é" w:gap="1in" w:sz="4")", R"(w:sz="4" w:space="1440" w:color="auto" r:id="é")"},
+        {R"(w:sz="x" w:space="0" w:other="1" w14:sz="3" id="a")", R"(w:color="auto")"},
+        {R"(sz="7" w:color="ff0001" w:themeTint="3")", R"(w:sz="7" w:color="FF0001")"},
+        {R"(w:sz="65536" w:themeShade="b" w:themeColor="text2")",
+         R"(w:color="auto" w:themeColor="text2" w:themeShade="0B")"},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(rewritten<Edge>(sFormate("<w:shd %s><w:x/></w:shd>", in)), sFormate("<w:shd %s/>", out));
+    }
+}
+
+TEST(Tables, WriteChildrenInSchemaOrder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<w:sz w:val="12pt"/><w:kept/><w:t/><w:b/>)", R"(<w:b w:val="1"/><w:kept/><w:sz w:val="24"/><w:t/>)"},
+        {R"(<w14:b/><w:b w:val="off"/>)", R"(<w:b w:val="0"/><w14:b/>)"},
+        {R"(<w:x/><w:t/><w:y/><w:vMerge/>)", R"(<w:vMerge w:val="continue"/><w:x/><w:t/><w:y/>)"},
+        {R"(<w:framePr/><w:ind/>)", R"(<w:framePr/>)"},
+        {R"(<w:ind w:left="-5"/>)", R"(<w:ind w:left="-5"/>)"},
+        {R"(<a:noFill/><w:shd w:sz="1"/><a:solidFill/><w:shd/>)",
+         R"(<w:shd w:color="auto"/><a:solidFill w:color="auto"/>)"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(rewritten<Box>(box(in)), box(out));
+}
+
+TEST(Tables, InsertAChildWhereTheSchemaWantsIt) {
+    const Parsed<Box> parsed(box("<w:kept/><w:x/><w:pPr/>"));
+    Text& text = parsed->AssureEnfant<Text>();
+    EXPECT_EQ(&parsed->AssureEnfant<Text>(), &text);
+    EXPECT_EQ(parsed.xml(), box("<w:kept/><w:x/><w:t/><w:pPr/>"));
+}
+
+TEST(Tables, MergeFieldsUnderAMask) {
+    const Parsed<Box> target(box("<w:b/>"));
+    const Parsed<Box> source(box(R"(<w:sz w:val="8"/><w:vMerge/>)"));
+    Box::kSchema.FusionneSousMasque(*target, uint64_t{1} << 40, *source);
+    EXPECT_EQ(target.xml(), box(R"(<w:b w:val="1"/><w:sz w:val="8"/>)"));
+    Box::kSchema.FusionneSousMasque(*target, ~uint64_t{0}, *source);
+    EXPECT_EQ(target.xml(), box(R"(<w:sz w:val="8"/>)"));
+}
+
+TEST(Tree, GivesDetachedElementsBackAlive) {
+    const Parsed<Box> parsed(box("<w:shd/><w:t/><w:x/>"));
+    const std::string before = parsed.xml();
+    const Poignee<CElementOOXML> text = &parsed->Enfant(0);
+    const Poignee<Edge> shading = parsed->shading.get();
+
+    ElementPossede takenText = text->pclDetache();
+    ElementPossede takenShading = shading->pclDetache();
+    EXPECT_EQ(parsed.xml(), box("<w:x/>"));
+    EXPECT_EQ(text->pclGetPartieEnglobante(), nullptr);
+
+    parsed->InsereElementTableau(0, std::move(takenText));
+    parsed->vAjouteEnfant(std::move(takenShading));
+    EXPECT_EQ(parsed.xml(), before);
+    EXPECT_EQ(shading->pclGetPartieEnglobante(), &parsed.part());
+
+    parsed->DetruitEnfants();
+    EXPECT_FALSE(text);
+}
+
+TEST(Tree, FindsChildrenThatHaveMoved) {
+    const Parsed<Box> parsed(box("<w:a/><w:b2/><w:c/><w:d/><w:e/>"));
+    parsed->InsereElements(1, parsed->RetireElements(3));
+    parsed->SupprimeElementTableau(0);
+    parsed->InsereElementTableau(0, parsed->RetireElementTableau(3));
+    EXPECT_EQ(parsed.xml(), box("<w:c/><w:d/><w:e/><w:b2/>"));
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(parsed->nIndiceElementTableau(&parsed->Enfant(i)), i);
+    EXPECT_EQ(parsed->nIndiceElementTableau(parsed->pclCree<Text>().get()), CConteneurOOXML::kAucun);
+}
+
+TEST(Tree, RemembersLengthsUntilSomethingChanges) {
+    const Parsed<Box> parsed(box(box("<w:t>abc</w:t>") + "<w:t>de</w:t><w:x><w:t>no</w:t></w:x>"));
+    Box& inner = *parsed->pclChercheEnfant<Box>();
+    Text& text = *inner.pclChercheEnfant<Text>();
+    EXPECT_EQ(parsed.part().nGetLongueur(), 5u);
+
+    text.text = "a";
+    EXPECT_EQ(parsed.part().nGetLongueur(), 5u);
+    text.SignaleModification();
+    EXPECT_EQ(parsed.part().nGetLongueur(), 3u);
+    text.text = "abcd";
+    parsed.part().OublieLongueurs();
+    EXPECT_EQ(parsed.part().nGetLongueur(), 6u);
+    inner.DetruitEnfants();
+    EXPECT_EQ(parsed.part().nGetLongueur(), 2u);
+}
+
+TEST(Tree, LetsAVisitorSkipStopAndRemove) {
+    struct Visitor final : IVisiteurDOM {
+        std::vector<std::string> met;
+        bool bCopieEnfants() const override { return true; }
+        EVisite nVisite(CElementOOXML& element) override {
+            const std::string& name = met.emplace_back(element.pszGetNom());
+            if (name == "remove") element.pclGetParent()->Enfants().back()->pclDetache();
+            return name == "skip" ? EVisite::Continue : name == "stop" ? EVisite::Arrete : EVisite::Entre;
+        }
+    } visitor;
+    const Parsed<Box> parsed(box(box("<w:shd/><w:skip><w:no/></w:skip><w:remove/><w:no/>") + "<w:stop/><w:no/>"));
+    EXPECT_EQ(parsed->vnAccepteVisiteur(visitor), EVisite::Arrete);
+    EXPECT_THAT(visitor.met, ElementsAre("pPr", "pPr", "skip", "remove", "shd", "stop"));
+}
+
+TEST(Tree, LetsAnObserverFilterAClone) {
+    struct Observer final : IObservateurClone {
+        bool bAvantCloneElement(CElementOOXML*, const CElementOOXML& source) override {
+            return source.pszGetNom() != "shd" && source.pszGetNom() != "x";
+        }
+    } observer;
+    const Parsed<Box> parsed(box("<w:shd/><w:x><w:y/></w:x><w:t/>"));
+    EXPECT_EQ(xmlOf(*parsed->pclClone(nullptr, &observer)), box("<w:t/>"));
+}
+
+std::string alternatives(const std::string& required) {
+    return R"(<mc:AlternateContent><mc:Choice Requires=")" + required +
+           R"("><w:t>a</w:t><w:t>b</w:t></mc:Choice><mc:Fallback><w:t>old</w:t></mc:Fallback></mc:AlternateContent>)";
+}
+
+TEST(AlternateContent, CountsTheBranchThatItUnderstands) {
+    const std::pair<const char*, uint32_t> cases[] = {{"wps", 2}, {"wpg wpc", 2}, {"wps w14", 3}, {"zz", 3}, {"", 3}};
+    for (const auto& [required, length] : cases) {
+        const Parsed<Box> parsed(box(alternatives(required)));
+        EXPECT_EQ(parsed->nGetLongueur(), length) << required;
+        EXPECT_THAT(parsed.xmlOfClone(), testing::HasSubstr("</mc:Choice><mc:Fallback><w:t/></mc:Fallback>"));
+    }
+}
+
+TEST(AlternateContent, IsReplacedByItsBranchWhenUnwrapped) {
+    const Parsed<Box> parsed(box(alternatives("wps")));
+    DepileAlternateContent(*parsed, *parsed->RetireElementTableau(0)->pclEn<CElementMc_AlternateContent>());
+    ASSERT_EQ(parsed->nGetNombreEnfants(), 2u);
+    EXPECT_EQ(parsed->Enfant(1).pclEn<Text>()->text, "b");
+}
+
+}  // namespace
+}  // namespace zo::test
