@@ -1,0 +1,142 @@
+// runtime/values/procedure_call.cpp: resolves, calls and stores a named procedure.
+#include "runtime/values/procedure_call.h"
+
+#include <algorithm>
+
+#include "runtime/errors/error.h"
+#include "runtime/streams/block.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+namespace {
+
+constexpr uint32_t kVersionAppel = 400;
+constexpr uint32_t kVersionParametre = 150;
+/// How many later versions only append fields.
+constexpr uint32_t kVersionsCompatibles = 100;
+/// A version, a size and two empty texts.
+constexpr size_t kTailleMinParametre = 10;
+
+/// Reads a version and a size, has `litChamps` read what follows, and skips the fields of newer versions.
+template <class Lecture>
+bool bLitEnregistrement(CFluxMemoire& flux, uint32_t premiereVersion, Lecture litChamps) {
+    const uint32_t version = flux.nLitEntier();
+    if (version < premiereVersion || version > premiereVersion + kVersionsCompatibles) return false;
+    CLectureBloc bloc(flux, ETailleBloc::Facultative);
+    return litChamps() && bloc.bTermine();
+}
+
+}  // namespace
+
+std::vector<STLienParametre> AnalyseParametre(std::u16string_view texte) {
+    if (texte.empty()) return {};
+    const auto chemins = DecoupeChamps(texte, u"\t");
+    std::vector<STLienParametre> liens(chemins.size());
+    for (size_t i = 0; i < chemins.size(); ++i) {
+        auto parties = DecoupeChamps(chemins[i], u".");
+        parties.resize(3);
+        auto& lien = liens[i];
+        const bool bPremier = i == 0, bDernier = i + 1 == chemins.size();
+        lien.source = parties[0];
+        if (bPremier) {
+            (bDernier ? lien.rubrique : lien.rubriqueLien) = parties[1];
+        } else if (bDernier) {
+            lien.rubriqueCle = parties[1];
+            lien.rubrique = parties[2];
+        } else {
+            lien.rubriqueLien = parties[1];
+            lien.rubriqueCle = parties[2];
+        }
+    }
+    return liens;
+}
+
+void CParametreProcedure::vSetTexte(std::u16string_view texte) {
+    m_sTexte = texte;
+    m_liens = AnalyseParametre(m_sTexte);
+}
+
+void CAppelProcedure::SetNom(std::u16string_view nom) {
+    if (m_sNom == nom) return;
+    m_sNom = nom;
+    m_procedure = nullptr;
+}
+
+Ref<CParametreProcedure> CAppelProcedure::piAjouteParametre() {
+    const auto& parametre = m_parametres.emplace_back(Cree<CParametreProcedure>());
+    parametre->m_origine = m_origine;
+    return parametre;
+}
+
+Ref<CParametreProcedure> CAppelProcedure::piGetParametre(size_t indice) const {
+    return indice < m_parametres.size() ? m_parametres[indice] : nullptr;
+}
+
+bool CAppelProcedure::bResout(IResolveurProcedure& resolveur, const COrigineProcedure* origine, CXError& erreur) {
+    if (!bEstNommee()) return true;
+    m_origine = origine;
+    for (const auto& parametre : m_parametres) parametre->m_origine = m_origine;
+    auto procedure = resolveur.vpiChercheProcedure(m_sNom.c_str(), erreur);
+    if (!procedure) return false;
+    m_procedure = std::move(procedure);
+    return true;
+}
+
+bool CAppelProcedure::bAppelle(ILecteurParametres* lecteur, CValeurVM& resultat, CXError& erreur,
+                               std::span<const CValeurVM> arguments) const {
+    // Held here, since the procedure may rename this call.
+    const auto procedure = m_procedure;
+    if (!procedure) return true;
+    IPileVM* pile = procedure->vpiGetVMPourParam();
+    if (!pile && (lecteur || !arguments.empty())) {
+        erreur.SetErreur(EErreur::CalculIncoherent);
+        erreur.AjouteTexteDebug(u"vpiGetVMPourParam() == NuLL");
+        return false;
+    }
+
+    // Every value is fetched before any is pushed, so that a failure leaves nothing on the stack.
+    std::vector<CValeurVM> parametres(lecteur ? m_parametres.size() : 0);
+    for (size_t i = 0; i < parametres.size(); ++i) {
+        if (!lecteur->vbGetValParamFoncQK(*m_parametres[i], parametres[i], erreur)) return false;
+    }
+    const auto bEmpile = [&](const CValeurVM& valeur) { return pile->vbEmpile(valeur, erreur); };
+    return std::ranges::all_of(arguments, bEmpile) && std::ranges::all_of(parametres, bEmpile) &&
+           procedure->vbExecute(static_cast<uint32_t>(arguments.size() + parametres.size()), resultat, erreur);
+}
+
+void CAppelProcedure::Sauve(CFluxMemoire& flux) const {
+    flux.EcritEntier(kVersionAppel);
+    const CEcritureBloc bloc(flux);
+    flux.EcritChaine(m_sNom);
+    flux.EcritEntier(static_cast<uint32_t>(m_parametres.size()));
+    for (const auto& parametre : m_parametres) {
+        flux.EcritEntier(kVersionParametre);
+        const CEcritureBloc blocParametre(flux);
+        flux.EcritChaine(parametre->m_sNom);
+        flux.EcritChaine(parametre->m_sTexte);
+    }
+}
+
+bool CAppelProcedure::bCharge(CFluxMemoire& flux) {
+    VideParametres();
+    return bLitEnregistrement(flux, kVersionAppel, [&] {
+        SetNom(flux.sLitChaine());
+        const auto nombre = flux.nLitCompte(kTailleMinParametre);
+        for (uint32_t i = 0; i < nombre.value_or(0); ++i) {
+            if (!bChargeParametre(flux)) return false;
+        }
+        return nombre.has_value();
+    });
+}
+
+bool CAppelProcedure::bChargeParametre(CFluxMemoire& flux) {
+    std::u16string nom, texte;
+    const auto bLitChamps = [&] { return flux.bLitChaineW(nom) && flux.bLitChaineW(texte); };
+    if (!bLitEnregistrement(flux, kVersionParametre, bLitChamps)) return false;
+    const auto parametre = piAjouteParametre();
+    parametre->m_sNom = std::move(nom);
+    parametre->vSetTexte(texte);
+    return true;
+}
+
+}  // namespace zo

@@ -1,0 +1,99 @@
+// runtime/values/procedure_call.h: a procedure of the language that a model keeps by name, with its fixed parameters.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "abi/host_procedures.h"
+#include "runtime/handle.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+
+/// One step of the way from the facts to a parameter's item.
+struct STLienParametre {
+    std::u16string source;
+    std::u16string rubriqueCle;   ///< By which the step before reaches this source.
+    std::u16string rubriqueLien;  ///< By which this source reaches the next.
+    std::u16string rubrique;      ///< Only in the last step.
+
+    bool operator==(const STLienParametre&) const = default;
+};
+
+/// Reads "source.item", or the tab-separated path "source.link", any "source.link.key", and "source.key.item".
+/// Missing parts are empty; an empty text has no steps.
+std::vector<STLienParametre> AnalyseParametre(std::u16string_view texte);
+
+/// The field or the measure for which a procedure is called; a parameter without a text stands for its item.
+class COrigineProcedure : public CCiblePoignee {
+protected:
+    virtual ~COrigineProcedure() = default;
+};
+
+/// Names the item whose value the procedure receives.
+class CParametreProcedure final : public CObjetRefCompte<> {
+public:
+    void vSetTexte(std::u16string_view texte);                     // 2
+    const std::u16string& vsGetTexte() const { return m_sTexte; }  // 3
+
+    const std::vector<STLienParametre>& Liens() const { return m_liens; }
+    /// Null before the procedure is resolved, and once its origin is gone.
+    const COrigineProcedure* pGetOrigine() const { return m_origine.get(); }
+
+private:
+    friend class CAppelProcedure;
+
+    std::u16string m_sNom;
+    std::u16string m_sTexte;
+    std::vector<STLienParametre> m_liens;
+    Poignee<const COrigineProcedure> m_origine;
+};
+
+/// Gives the parameters their values, for one call.
+class ILecteurParametres {
+public:
+    virtual bool vbGetValParamFoncQK(const CParametreProcedure& parametre, CValeurVM& valeur, CXError& erreur) = 0;
+
+protected:
+    ~ILecteurParametres() = default;
+};
+
+class CAppelProcedure {
+public:
+    CAppelProcedure() = default;
+    CAppelProcedure(CAppelProcedure&&) = default;
+    CAppelProcedure& operator=(CAppelProcedure&&) = default;
+
+    const CXString& sGetNom() const { return m_sNom; }
+    bool bEstNommee() const { return !m_sNom.empty(); }
+    /// Another name forgets the procedure that the old one was resolved to.
+    void SetNom(std::u16string_view nom);
+
+    Ref<CParametreProcedure> piAjouteParametre();
+    /// Nothing past the last one.
+    Ref<CParametreProcedure> piGetParametre(size_t indice) const;
+    const std::vector<Ref<CParametreProcedure>>& Parametres() const { return m_parametres; }
+    void VideParametres() { m_parametres.clear(); }
+
+    /// Finds the procedure of that name; succeeds at once when there is no name. `origine` may be null.
+    bool bResout(IResolveurProcedure& resolveur, const COrigineProcedure* origine, CXError& erreur);
+    /// Calls it with `arguments`, then, given a `lecteur`, with the values of the parameters. `resultat` may be one of
+    /// the arguments. While no procedure is resolved, succeeds without touching it.
+    bool bAppelle(ILecteurParametres* lecteur, CValeurVM& resultat, CXError& erreur,
+                  std::span<const CValeurVM> arguments = {}) const;
+
+    void Sauve(CFluxMemoire& flux) const;
+    /// Fails on an unknown version or a truncated record; the parameters read until then stay.
+    bool bCharge(CFluxMemoire& flux);
+
+private:
+    bool bChargeParametre(CFluxMemoire& flux);
+
+    CXString m_sNom;
+    std::vector<Ref<CParametreProcedure>> m_parametres;
+    Ref<IProcedureHote> m_procedure;
+    Poignee<const COrigineProcedure> m_origine;
+};
+
+}  // namespace zo
