@@ -1,0 +1,120 @@
+// Whole files and folders.
+#include "runtime/files/file_utils.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/guid.h"
+#include "platform/last_error.h"
+#include "runtime/errors/error.h"
+#include "runtime/scope_exit.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/host_string.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zo {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::literals;
+using testing::ElementsAre;
+
+class Files : public testing::Test {
+protected:
+    std::u16string in(std::u16string_view name) const { return folder.path().u16string() + u"\\" += name; }
+    ptrdiff_t entries() const { return std::distance(fs::directory_iterator(folder.path()), {}); }
+
+    test::TemporaryFolder folder;
+    CXError error;
+};
+
+TEST_F(Files, ASaveGoesThroughLinksAndKeepsPermissions) {
+    constexpr auto kPermissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    test::writeFile(folder / "target", "the old content");
+    fs::permissions(folder / "target", kPermissions);
+    fs::create_symlink("target", folder / "link");
+
+    ASSERT_TRUE(bEcritFichierEntier(EnOctets("new"sv), in(u"link")));
+    EXPECT_EQ(test::readFile(folder / "target"), "new");
+    EXPECT_EQ(fs::status(folder / "target").permissions(), kPermissions);
+    EXPECT_TRUE(fs::is_symlink(folder / "link"));
+    EXPECT_EQ(entries(), 2);
+}
+
+TEST_F(Files, ASaveThatRunsOutOfRoomLeavesNoTrace) {
+    test::writeFile(folder / "old", "old");
+    {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const CEnSortie restore([limit, handler = std::signal(SIGXFSZ, SIG_IGN)] {
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, handler);
+        });
+        limit.rlim_cur = 1000;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        for (const auto name : {u"old", u"new"}) bEcritFichierEntier(std::vector<uint8_t>(2000), in(name), &error);
+    }
+    EXPECT_THAT(error.Champs().messages, ElementsAre(EMessage{28008}));
+    EXPECT_EQ(error.nGetErreurSysteme(), kErreurDisquePlein);
+    EXPECT_EQ(test::readFile(folder / "old"), "old");
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST_F(Files, PathsThatNameNoFileAreRefused) {
+    const std::pair<std::u16string, uint32_t> cases[] = {{in(u"missing\\file"), 3}, {in(u""), 5},
+                                                         {in(u"a\0b"sv), 123},      {uR"(C:\file)", 3},
+                                                         {uR"(\\tmp\file)", 53},    {u"", 3}};
+    for (const auto& [path, systemError] : cases) {
+        SCOPED_TRACE(sVersUTF8(path));
+        EXPECT_FALSE(bEcritFichierEntier({}, path, &error));
+        EXPECT_EQ(error.nGetErreurSysteme(), systemError);
+        EXPECT_THAT(error.Champs().messages, ElementsAre(EMessage{28140}));
+
+        CXBuffer bytes;
+        EXPECT_FALSE(bLitFichierEntier(bytes, path, &error));
+        EXPECT_EQ(error.nGetErreurSysteme(), systemError);
+        EXPECT_THAT(error.Champs().messages, ElementsAre(EMessage{28139}));
+    }
+    EXPECT_EQ(entries(), 0);
+}
+
+TEST_F(Files, LiveInDeepFoldersBeyondTheClassicLimit) {
+    const std::u16string deep = in(std::u16string(200, u'a') + u"\\é\\" + std::u16string(200, u'c') + u"\\");
+    ASSERT_TRUE(bCreeDossier(deep) && bCreeDossier(deep));
+    uint32_t attributes = 0;
+    EXPECT_TRUE(nGetAttributsFichier(deep, attributes));
+    EXPECT_EQ(attributes, kAttributDossier);
+
+    CXBuffer bytes;
+    for (const auto content : {"a\0b"sv, ""sv}) {
+        ASSERT_TRUE(bEcritFichierEntier(EnOctets(content), deep + u"file") && bLitFichierEntier(bytes, deep + u"file"));
+        EXPECT_EQ(EnTexte(bytes), content);
+    }
+
+    uint32_t systemError = 0;
+    EXPECT_TRUE(bSupprimeFichier(deep + u"file"));
+    EXPECT_FALSE(nGetAttributsFichier(deep + u"file", attributes, &systemError));
+    EXPECT_EQ(systemError, kErreurFichierIntrouvable);
+}
+
+TEST_F(Files, SomeFoldersCannotBeMade) {
+    test::writeFile(folder / "file", "");
+    const std::pair<std::u16string, uint32_t> cases[] = {
+        {in(u"file"), 183}, {in(u"file\\a\\b"), 183}, {uR"(C:\)", 5}, {uR"(\\server)", 5}, {uR"(C:\a\b)", 3}};
+    for (const auto& [path, systemError] : cases) {
+        EXPECT_FALSE(bCreeDossier(path, &error));
+        EXPECT_EQ(error.nGetErreurSysteme(), systemError) << sVersUTF8(path);
+        EXPECT_THAT(error.Champs().messages, ElementsAre(EMessage{28126}));
+    }
+}
+
+TEST(Guid, IsNewEachTimeAndWrittenFieldByField) {
+    EXPECT_FALSE(NouveauGuid() == NouveauGuid());
+    EXPECT_EQ(sVersUTF8(sGuidEnHexa({0xA1, 0xB2, 0xC3, {1, 2, 3, 4, 5, 6, 7, 0xF8}})),
+              "000000A100B200C301020304050607F8");
+}
+
+}  // namespace
+}  // namespace zo

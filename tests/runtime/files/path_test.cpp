@@ -1,0 +1,94 @@
+// The text rules of paths.
+#include "runtime/files/path.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/code_pages.h"
+
+namespace zo {
+namespace {
+
+TEST(Path, JoinsWithOneSeparator) {
+    const struct {
+        const char16_t *path, *element;
+        const char* joined;
+    } cases[] = {{uR"(C:\dir\)", u"file", R"(C:\dir\file)"},
+                 {uR"(C:\dir)", uR"(\file)", R"(C:\dir\file)"},
+                 {u"/dir", u"file", R"(/dir\file)"},
+                 {u"", u"file", "file"},
+                 {u"dir", u"", "dir"}};
+    for (const auto& c : cases) {
+        CChemin path(c.path);
+        path.AjouteElement(c.element);
+        EXPECT_EQ(sVersUTF8(path), c.joined);
+    }
+    CChemin path(u"long enough to move");
+    path.AjouteElement(path);
+    EXPECT_EQ(sVersUTF8(path), R"(long enough to move\long enough to move)");
+}
+
+TEST(Path, FindsNameAndExtension) {
+    const struct {
+        const char16_t* path;
+        const char *name, *extension;
+    } cases[] = {{uR"(C:\a.b\file)", "file", ""},
+                 {u"a/name.tar.gz", "name.tar.gz", ".gz"},
+                 {u"C:x.y", "x.y", ".y"},
+                 {u"dir/", "", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(sVersUTF8(CChemin(c.path).pszGetNomFichier()), c.name);
+        EXPECT_EQ(sVersUTF8(CChemin(c.path).pszGetExtension()), c.extension);
+    }
+}
+
+TEST(Path, ResolvesAgainstABaseByWholeElements) {
+    const struct {
+        const char16_t *path, *base;
+        const char* resolved;
+    } cases[] = {
+        {u".", uR"(C:\a)", R"(C:\a)"},
+        {u"./x", uR"(C:\a)", R"(C:\a\x)"},
+        {u"../x/y", uR"(C:\a\b)", R"(C:\a\x\y)"},
+        {u"..", uR"(C:\a\b)", R"(C:\a\)"},
+        {u"..x", uR"(C:\a\b)", R"(C:\a\b\..x)"},
+        {u"../../x", uR"(C:\a)", "x"},
+        {u"../x", uR"(\\server)", "x"},
+        {u"../../../x", u"/a", "/x"},
+        {u"/x/y", u"/a", "/x/y"},
+    };
+    for (const auto& c : cases) {
+        CChemin path(c.path);
+        path.Normalise(c.base);
+        EXPECT_EQ(sVersUTF8(path), c.resolved);
+    }
+}
+
+TEST(Path, TheFullFormIsPrefixedOnceWhenLong) {
+    CChemin path;
+    EXPECT_TRUE(path.bSetCheminComplet(uR"(a\..\b/c)"));
+    EXPECT_EQ(sVersUTF8(path), std::filesystem::current_path() / "b/c");
+
+    path.SetCheminComplet(u"/" + std::u16string(259, u'x'));
+    EXPECT_EQ(path.GetChaine().size(), 260u);
+    for (int pass = 0; pass < 2; ++pass) {
+        path.SetCheminComplet(path, kLongueurMaxDossier);
+        EXPECT_EQ(sVersUTF8(path), R"(\\?\/)" + std::string(259, 'x'));
+    }
+    EXPECT_FALSE(path.bSetCheminComplet(u""));
+}
+
+TEST(Path, ComparesWithCase) {
+    EXPECT_TRUE(bCheminsEgaux(u"a/b  ", uR"(a\b)"));
+    EXPECT_FALSE(bCheminsEgaux(u"a/b", u"a/B"));
+}
+
+TEST(Path, BuildsAPicturePathUpToTheLimit) {
+    EXPECT_EQ(sVersUTF8(ConstruitCheminFichier(uR"(C:\x)", u"img1")), R"(C:\x\img1.png)");
+    EXPECT_EQ(ConstruitCheminFichier(u"x\\", std::u16string(254, u'n')).size(), 260u);
+    EXPECT_EQ(ConstruitCheminFichier(u"x\\", std::u16string(255, u'n')).size(), 0u);
+}
+
+}  // namespace
+}  // namespace zo

@@ -1,0 +1,284 @@
+// The streams over files, memory and delivered files.
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/last_error.h"
+#include "runtime/streams/file_facade.h"
+#include "runtime/streams/provider_stream.h"
+#include "runtime/streams/stream_adaptor.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/host_string.h"
+#include "tests/support/failing_stream.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zo {
+namespace {
+
+using namespace std::literals;
+using enum EDisposition;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::span<const uint8_t> bytes(std::string_view text) {
+    return EnOctets(text);
+}
+
+const std::vector<EMessage>& messagesOf(const IXStream& stream) {
+    return stream.GetErreur().Champs().messages;
+}
+
+class FileStream : public testing::Test {
+protected:
+    bool open(IXStream& stream, EDisposition disposition = OuvreToujours, bool* created = nullptr) {
+        return stream.bOuvre(path.u16string(), EAcces::LectureEcriture, EPartage::Tout, disposition, 0, created);
+    }
+
+    test::TemporaryFolder folder;
+    std::filesystem::path path = folder / "données";
+    CXStreamFichier file;
+};
+
+TEST_F(FileStream, OpensByDisposition) {
+    const struct {
+        EDisposition disposition;
+        bool exists;
+        int64_t size;  // -1 when it fails
+        bool created;
+        uint32_t lastError;
+        std::vector<EMessage> messages;
+    } cases[] = {
+        {OuvreToujours, false, 0, true, 0, {}},
+        {OuvreToujours, true, 4, false, 183, {}},
+        {CreeToujours, true, 0, true, 0, {}},
+        {TronqueExistant, true, 0, false, 0, {}},
+        {OuvreExistant, false, -1, false, 2, {EMessage::FichierNonOuvert}},
+        {CreeNouveau, true, -1, false, 80, {}},
+        {EDisposition{9}, true, -1, false, 87, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        std::filesystem::remove(path);
+        if (c.exists) test::writeFile(path, "abcd");
+        bool created = !c.created;
+        const bool opened = open(file, c.disposition, &created);
+        EXPECT_EQ(nDerniereErreur(), c.lastError);
+        EXPECT_EQ(created, c.created);
+        EXPECT_EQ(file.GetErreur().bEnErreur(), !opened);
+        EXPECT_EQ(messagesOf(file), c.messages);
+        EXPECT_EQ(opened ? file.nGetTaille() : -1, c.size);
+    }
+}
+
+TEST_F(FileStream, AShortExactReadExplainsItself) {
+    test::writeFile(path, "abcd");
+    ASSERT_TRUE(open(file));
+    file.bSetNomAffiche(u"the report");
+    uint8_t buffer[10];
+    EXPECT_FALSE(file.bLit(buffer));
+
+    const CXError& error = file.GetErreur();
+    EXPECT_THAT(messagesOf(file), ElementsAre(EMessage{28003}));
+    EXPECT_EQ(error.nGetErreurSysteme(), 0u);
+    EXPECT_THAT(sVersUTF8(error.sGetMessage()), HasSubstr("the report"));
+    EXPECT_TRUE(std::get<CChaineW>(*error.pGetParametre(kParametreNomFichier)).bEgal(u"the report"));
+    EXPECT_THAT(sVersUTF8(error.sGetTexteDebug()),
+                testing::MatchesRegex("##.IXStream.-Handle=<.+>##\r\n##.IXStream.-bExact=<1>##\r\n"
+                                      "##.IXStream.-A lire=<10>, lu=<4>##\r\n##.IXStream.-Offset=<0>##"));
+
+    size_t read = 0;
+    EXPECT_TRUE(file.bLitA(0, buffer, &read));
+    EXPECT_EQ(read, 4u);
+    EXPECT_FALSE(error.bEnErreur());
+}
+
+TEST_F(FileStream, EveryWritableStreamEditsAlike) {
+    CXStreamFichierTampon buffered(4);
+    CFluxAdaptateur block;
+    CFluxMemoire memory;
+    CFluxAdaptateurMemoire overMemory(memory);
+    for (IXStream* stream : std::initializer_list<IXStream*>{&file, &buffered, &block, &overMemory}) {
+        ASSERT_TRUE(open(*stream, CreeToujours));
+        EXPECT_FALSE(stream->bPrealloue(0));
+        EXPECT_TRUE(stream->bPrealloue(3) && stream->bEcrit(bytes("de")) && stream->bEcritFormate("%2000d", {7}));
+        EXPECT_TRUE(stream->bEcritA(1, bytes("b")));
+        EXPECT_EQ(stream->nGetTaille(), 2005);
+        EXPECT_EQ(stream->nGetPosition(), 2);
+
+        EXPECT_TRUE(stream->bSetFin(-2000, true) && stream->bEtend(1) && stream->bEcritFormate(u"%s", {u"é"}));
+        CXBuffer buffer;
+        EXPECT_EQ(EnTexte(stream->LitPlage(0, 8, buffer)), "\0b\0de\0\xE9\0"sv);
+        EXPECT_TRUE(stream->LitPlage(1, 8, buffer).empty());
+        EXPECT_EQ(stream->nGetPosition(), 8);
+        EXPECT_TRUE(stream->Ferme());
+        EXPECT_FALSE(stream->bEcrit(bytes("x")));
+    }
+    EXPECT_EQ(memory.nGetTaille(), 8u);
+}
+
+TEST_F(FileStream, ABufferedWriteWaitsAndKeepsItsOrder) {
+    {
+        CXStreamFichierTampon buffered(8);
+        ASSERT_TRUE(open(buffered) && buffered.bEcrit(bytes("ab")));
+        EXPECT_EQ(test::readFile(path), "");
+        EXPECT_TRUE(buffered.bEcrit(bytes("0123456789")) && buffered.bEcrit(bytes("z")));
+        EXPECT_EQ(test::readFile(path), "ab0123456789");
+    }
+    EXPECT_EQ(test::readFile(path), "ab0123456789z");
+}
+
+TEST_F(FileStream, ClosingReportsBytesThatCouldNotBeWritten) {
+    CFacadeFichier facade(Cree<CXStreamFichierTampon>());
+    ASSERT_TRUE(facade.bOuvre(u"/dev/full", EAcces::Ecriture, EPartage::Tout, OuvreExistant));
+    EXPECT_TRUE(facade->bEcrit(bytes("lost")));
+    EXPECT_FALSE(facade.Ferme());
+    EXPECT_TRUE(facade.bEstOuvert());
+    EXPECT_EQ(facade.pclGetErreur()->nGetErreurSysteme(), kErreurDisquePlein);
+    EXPECT_THAT(facade.pclGetErreur()->Champs().messages, ElementsAre(EMessage{28008}));
+}
+
+TEST_F(FileStream, CopiesExactlyOrFails) {
+    const std::string content = "ab" + std::string(150000, 'x') + "yz";
+    test::writeFile(path, content);
+    ASSERT_TRUE(open(file));
+
+    CFluxAdaptateur copy;
+    EXPECT_TRUE(copy.bCree() && copy.bEcrit(bytes("a")) && copy.bAjoutePlageFichier(path.u16string(), 1, -1));
+    EXPECT_TRUE(EnTexte(copy.GetOctets()) == content);
+
+    EXPECT_TRUE(file.bSauvePlage((folder / "part").u16string(), 1, 2));
+    EXPECT_FALSE(file.bSauvePlage((folder / "part").u16string(), 1, std::ssize(content)));
+    EXPECT_EQ(test::readFile(folder / "part"), "bx");
+
+    test::FailingStream full;
+    full.writable = 100000;
+    EXPECT_FALSE(file.bPositionne(0) && file.bCopieVers(full));
+    EXPECT_EQ(file.GetErreur().nGetErreurSysteme(), kErreurDisquePlein);
+}
+
+TEST_F(FileStream, LocksBindOtherStreams) {
+    CXStreamFichier other;
+    ASSERT_TRUE(open(file) && open(other) && file.bVerrouillePlage(10, 5));
+    EXPECT_TRUE(other.bVerrouillePlage(15, 1));
+    EXPECT_FALSE(other.bVerrouillePlage(14, 1));
+    EXPECT_EQ(other.GetErreur().nGetErreurSysteme(), kErreurPlageVerrouillee);
+    EXPECT_THAT(messagesOf(other), ElementsAre(EMessage{28145}));
+    EXPECT_TRUE(file.bDeverrouillePlage(10, 5) && other.bVerrouillePlage(14, 1));
+
+    ASSERT_TRUE(file.bVerrouilleFichier(true, false) && other.bVerrouilleFichier(true, false));
+    std::atomic<bool> readerLeft = false;
+    const std::jthread writer([&] { EXPECT_TRUE(other.bVerrouilleFichier(true, true) && readerLeft); });
+    readerLeft = true;
+    file.bVerrouilleFichier(false, false);
+}
+
+TEST_F(FileStream, ReopensItsPathAndKnowsTheRealOne) {
+    std::filesystem::create_symlink("target", path);
+    ASSERT_TRUE(open(file) && file.bRouvre(EAcces::Lecture, EPartage::Tout, OuvreExistant, 0));
+    EXPECT_FALSE(file.bEcrit(bytes("x")));
+    EXPECT_EQ(file.GetErreur().nGetErreurSysteme(), kErreurAccesRefuse);
+    CXString real;
+    ASSERT_TRUE(file.bGetCheminReel(real));
+    EXPECT_EQ(sVersUTF8(real), std::filesystem::canonical(folder / "target"));
+}
+
+/// The lines of `text`, each followed by "|", or by "~" when it was cut.
+template <class Char>
+std::basic_string<Char> linesOf(const std::basic_string<Char>& text, size_t capacity, uint32_t flags) {
+    CFluxAdaptateur stream;
+    stream.bOuvreSur(EnOctets(text));
+    std::vector<Char> line(capacity);
+    std::basic_string<Char> lines;
+    for (bool cut = false; stream.bLitLigne(std::span(line), &cut, flags);)
+        lines.append(line.data()) += cut ? '~' : '|';
+    return lines;
+}
+
+TEST(Streams, ReadLines) {
+    const std::string almostAChunk(79, 'x');
+    const struct {
+        std::string text;
+        size_t capacity;
+        uint32_t flags;
+        std::string lines;
+    } cases[] = {
+        {"", 9, 0, ""},
+        {"ab\r\ncd", 9, 0, "ab|cd|"},
+        {"a\nb\rc\r\n\r", 9, 0, "a|b|c||"},
+        {"a\nb\rc\r\nd\r", 9, kLigneCRLFSeulement, "a\nb\rc|d\r|"},
+        {"abcdef\nghi", 4, 0, "abc~def|ghi|"},
+        {almostAChunk + "\r\nz", 200, 0, almostAChunk + "|z|"},
+        {almostAChunk + "y", 200, 0, almostAChunk + "y|"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(linesOf(c.text, c.capacity, c.flags), c.lines);
+        EXPECT_EQ(sVersUTF8(linesOf(sDepuisUTF8(c.text), c.capacity, c.flags)), c.lines);
+    }
+}
+
+TEST(StreamAdaptor, StaysInsideABorrowedBlock) {
+    uint8_t block[3] = {};
+    CFluxAdaptateur stream;
+    EXPECT_FALSE(stream.bOuvre(u"", EAcces::Lecture, EPartage::Tout, OuvreExistant));
+    ASSERT_TRUE(stream.bAttache(block) && stream.bOuvre(u"", EAcces::LectureEcriture, EPartage::Tout, OuvreExistant));
+    EXPECT_FALSE(stream.bAttache(block));
+
+    size_t count = 0;
+    EXPECT_FALSE(stream.bEcrit(bytes("12345")));
+    EXPECT_TRUE(stream.bEcrit(bytes("12345"), &count));
+    EXPECT_EQ(count, 3u);
+    EXPECT_THAT(block, ElementsAre('1', '2', '3'));
+
+    EXPECT_FALSE(stream.bPositionne(4) || stream.bPositionne(-4, EOrigine::Courante) || stream.bEtend(1));
+    for (const int offset : {-2, 2}) {
+        uint8_t buffer[3];
+        EXPECT_TRUE(stream.bPositionne(offset, EOrigine::Fin));
+        EXPECT_FALSE(stream.bLit(buffer));
+        EXPECT_TRUE(stream.bLit(buffer, &count));
+        EXPECT_EQ(count, 2u);
+    }
+}
+
+TEST(StreamAdaptor, SeesAMemoryStreamDecoded) {
+    CFluxMemoire memory(bytes("plain"));
+    memory.SetEncodage({.bCompression = true});
+    memory.Encode();
+    CFluxMemoire damaged = memory;
+    damaged.SetTaille(7);
+    EXPECT_EQ(EnTexte(CFluxAdaptateurMemoire(memory).GetOctets()), "plain");
+    EXPECT_EQ(CFluxAdaptateurMemoire(damaged).nGetTaille(), -1);
+}
+
+struct DeliveredFile : CObjetRefCompte<IFichierFourni> {
+    CFluxAdaptateur content;
+
+    bool vbOuvre(CXError&, std::u16string_view name, EAcces, EPartage, EDisposition, uint32_t) override {
+        return content.bOuvreSur(bytes("one\ntwo"), name);
+    }
+    bool vbFerme(CXError&) override { return content.Ferme(); }
+    bool vbLit(CXError&, std::span<uint8_t> buffer, size_t* read) override { return content.bLit(buffer, read); }
+    bool vbPositionne(CXError&, int64_t offset, EOrigine origin) override {
+        return content.bPositionne(offset, origin);
+    }
+    int64_t vnGetTaille(CXError&) override { return content.nGetTaille(); }
+    int64_t vnGetPosition(CXError&) override { return content.nGetPosition(); }
+    std::u16string_view vsGetNom() const override { return content.sGetChemin(); }
+    bool vbEstOuvert() const override { return content.bEstOuvert(); }
+};
+
+TEST(ProviderStream, OnlyReads) {
+    CFluxLectureFournisseur stream(Cree<DeliveredFile>());
+    ASSERT_TRUE(stream.bOuvre(u"name", EAcces::Lecture, EPartage::Tout, OuvreExistant));
+    EXPECT_FALSE(stream.bRouvre(EAcces::LectureEcriture, EPartage::Tout, OuvreExistant, 0));
+    EXPECT_THAT(messagesOf(stream), ElementsAre(EMessage{28996}));
+    EXPECT_FALSE(stream.bEcritFormate("x", {}));
+    EXPECT_THAT(messagesOf(stream), ElementsAre(EMessage{28881}));
+
+    char line[8];
+    EXPECT_TRUE(stream.bLitLigne(line) && stream.bLitLigne(line));
+    EXPECT_STREQ(line, "two");
+}
+
+}  // namespace
+}  // namespace zo
