@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "abi/vm_types.h"
+#include "runtime/host_services.h"
 #include "platform/last_error.h"
 #include "runtime/errors/error_table.h"
 #include "runtime/errors/messages.h"
@@ -35,8 +37,8 @@ bool bConvientAuGenre(uint32_t genre, const ValeurParametreErreur& valeur) {
         return pObjet && *pObjet;
     }
     if (bParmi({29})) {
-        const auto* pPointeur = std::get_if<const void*>(&valeur);
-        return pPointeur && *pPointeur;
+        const auto* pPointeur = std::get_if<STPointeurEmprunte>(&valeur);
+        return pPointeur && pPointeur->adresse;
     }
     return std::holds_alternative<CChaineW>(valeur);
 }
@@ -195,6 +197,11 @@ void CXError::SetParametre(uint32_t genre, ValeurParametreErreur valeur) {
 const ValeurParametreErreur* CXError::pGetParametre(uint32_t genre) const {
     const auto parametre = std::ranges::find(m_parametres, genre, &STParametreErreur::genre);
     return parametre != m_parametres.end() ? &parametre->valeur : nullptr;
+}
+
+void SignaleCodeErreurHote(uint32_t code) {
+    constexpr uint32_t kGravite = 100;
+    if (IServiceTypesVM* types = ServicesHote().types) types->vSignaleCodeErreur(code, kGravite);
 }
 
 }  // namespace zo

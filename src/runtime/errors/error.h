@@ -22,7 +22,11 @@ enum class ENiveauErreur : uint32_t { Aucune = 1, Avertissement = 2, Erreur = 3 
 /// The kinds of parameter run from 1 to 47; the kind decides how the value is held.
 inline constexpr uint32_t kParametreNomFichier = 1;
 inline constexpr uint32_t kParametreObjetModule = 21;
-using ValeurParametreErreur = std::variant<CChaineW, int64_t, int32_t, Ref<IObjetRefCompte>, const void*>;
+/// A pointer that the error does not own.
+struct STPointeurEmprunte {
+    const void* adresse;
+};
+using ValeurParametreErreur = std::variant<CChaineW, int64_t, int32_t, Ref<IObjetRefCompte>, STPointeurEmprunte>;
 
 struct STParametreErreur {
     uint32_t genre;
@@ -144,5 +148,8 @@ private:
     std::vector<CXError> m_imbriquees;
     uint32_t m_nFamille = kFamilleModule;
 };
+
+/// Tells the host of a failure where there is no error object to fill.
+void SignaleCodeErreurHote(uint32_t code);
 
 }  // namespace zo

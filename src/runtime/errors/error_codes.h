@@ -25,7 +25,7 @@ enum class EErreur : uint32_t {
     HeureInvalide = 700007,       ///< the text
     DateInvalide = 700008,        ///< the text
     RessourceExistante = 700011,  ///< resource, description of the control
-    RessourceInconnue = 700012,   ///< resource, description of the control (optional)
+    RessourceInconnue = 700012,   ///< resource, description of the control (optional, not shown)
     PeriodeInvalide = 700014,     ///< category
     DateHeureAttendue = 700034,
     EntierAttendu = 700035,

@@ -1,0 +1,78 @@
+// tests/platform/code_pages_test.cpp: the conversions written here, against the C library's.
+#include "platform/code_pages.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include "platform/unicode.h"
+
+namespace zo {
+namespace {
+
+/// Empty when iconv refuses the bytes.
+std::u16string decodedByIconv(const char* encoding, std::string bytes) {
+    std::u16string text(bytes.size(), u'\0');
+    char* in = bytes.data();
+    char* out = reinterpret_cast<char*>(text.data());
+    size_t inLeft = bytes.size();
+    size_t outLeft = text.size() * 2;
+    const iconv_t converter = iconv_open("UTF-16LE", encoding);
+    iconv(converter, &in, &inLeft, &out, &outLeft);
+    iconv_close(converter);
+    return inLeft ? u"" : text.substr(0, text.size() - outLeft / 2);
+}
+
+TEST(CodePages, EveryCodePointSurvivesUtf8) {
+    std::u16string all;
+    for (char32_t c = 0; c <= kPointCodeMax; ++c) {
+        if (!bEstSubstitut(c)) AjoutePointCode(all, c);
+    }
+    const std::string bytes = sVersUTF8(all);
+    EXPECT_TRUE(decodedByIconv("UTF-8", bytes) == all);
+    EXPECT_TRUE(sDepuisUTF8(bytes) == all);
+}
+
+TEST(CodePages, IllFormedUtf8IsReplaced) {
+    const std::pair<std::string, std::u16string> cases[] = {
+        {"a\x80z", u"a\uFFFDz"},
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // a surrogate
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond Unicode
+        {"\xE2\x82<", u"\uFFFD<"},
+        {"\xF0\x9F\x98", u"\uFFFD"},
+    };
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(sDepuisUTF8(bytes), text);
+    EXPECT_EQ(sVersUTF8(u"\xDC00x\xD800"), "\uFFFDx\uFFFD");
+}
+
+TEST(CodePages, Windows1252KeepsItsUnassignedBytes) {
+    std::u16string unassigned;
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string bytes(1, static_cast<char>(byte));
+        const std::u16string text = sDepuis1252(bytes);
+        if (text != decodedByIconv("CP1252", bytes)) unassigned += text;
+        EXPECT_EQ(sVers1252(text), bytes);
+    }
+    EXPECT_EQ(unassigned, u"\x81\x8D\x8F\x90\x9D");
+    EXPECT_EQ(sVers1252(u"\x80Ж😀"), "???");
+}
+
+TEST(CodePages, OthersGoThroughTheSystem) {
+    EXPECT_EQ(sVersPageSysteme(u"Жé😀a", 1251), "\xC6??a");
+    EXPECT_EQ(sDepuisPageSysteme("\x93\xFA\x96", 932), u"日\uFFFD");
+    EXPECT_EQ(sDepuisPageSysteme("\xE0", 1255), u"א");
+    EXPECT_EQ(sDepuisPageSysteme(std::string(3000, '\xA4'), 28605), std::u16string(3000, u'€'));
+    EXPECT_EQ(sVersPageSysteme(u"a", 4242), "");
+}
+
+TEST(Unicode, ClassesCoverEveryScript) {
+    for (const char32_t c : std::u32string(U"aZéªЖ日𐐀")) EXPECT_TRUE(bEstLettre(c)) << +c;
+    for (const char32_t c : std::u32string(U"@[1×€😀\U0010FFFF")) EXPECT_FALSE(bEstLettre(c)) << +c;
+    for (const char32_t c : std::u32string(U"09٣９")) EXPECT_TRUE(bEstChiffre(c)) << +c;
+    for (const char32_t c : std::u32string(U"a²½")) EXPECT_FALSE(bEstChiffre(c)) << +c;
+    for (const char32_t c : std::u32string(U" \t\r\u00A0\u3000")) EXPECT_TRUE(bEstEspace(c)) << +c;
+    EXPECT_FALSE(bEstEspace(U'\u200B'));
+}
+
+}  // namespace
+}  // namespace zo

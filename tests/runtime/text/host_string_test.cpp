@@ -1,0 +1,180 @@
+// tests/runtime/text/host_string_test.cpp: sharing, growth and the operations of host strings and buffers.
+#include "runtime/text/host_string.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "host/services/services.h"
+#include "runtime/host_services.h"
+
+namespace zo {
+namespace {
+
+using testing::ElementsAre;
+
+class HostString : public testing::Test {
+    void TearDown() override { EXPECT_EQ(host::services().allocator.liveBlocks(), blocksBefore_); }
+
+    const size_t blocksBefore_ = host::services().allocator.liveBlocks();
+};
+
+TEST_F(HostString, HasTheHeaderThatTheHostReads) {
+    CXString text = u"abcdef";
+    const char16_t* block = text.data();
+    text.nAffecte(u"xyz");
+    const CXString shared = text;
+    ASSERT_EQ(shared.data(), block);
+    EXPECT_THAT(std::span(reinterpret_cast<const uint32_t*>(block) - 4, 4), ElementsAre(0, 2, 12, 6));
+    EXPECT_EQ(block[3], 0);
+    text.nAffecte(u"");
+    EXPECT_EQ(text.nCapacite(), 0u);
+}
+
+TEST_F(HostString, NoOperationWritesASharedBlock) {
+    const std::pair<std::function<void(CXString&)>, const char16_t*> cases[] = {
+        {[](auto& s) { s.nAffecte(u"x"); }, u"x"},
+        {[](auto& s) { s.nAjoute(s); }, u"/a\\aaa///a\\aaa//"},
+        {[](auto& s) { s.nAjouteListe({u"1", u"", u"2"}); }, u"/a\\aaa//12"},
+        {[](auto& s) { s.nConcateneListe({u"<", s, u">"}); }, u"</a\\aaa//>"},
+        {[](auto& s) { s.nFormatePrintf(u"%s%5.2s", s, s); }, u"/a\\aaa//   /a"},
+        {[](auto& s) { s.nInsere(1, u"é"); }, u"/éa\\aaa//"},
+        {[](auto& s) { s.CopieCaracteres(u"b", 2); }, u"/ab"},
+        {[](auto& s) { s.nSetLongueurRemplie(10, u'.'); }, u"/a\\aaa//.."},
+        {[](auto& s) { s.nSetLongueurOctets(4); }, u"/a"},
+        {[](auto& s) { s.nReserve(3); }, u"/a\\"},
+        {[](auto& s) { s.SetLongueur(0); }, u""},
+        {[](auto& s) { s.Supprime(2, 100); }, u"/a"},
+        {[](auto& s) { s.SupprimeDebutFin(u'/'); }, u"a\\aaa"},
+        {[](auto& s) { s.RemplaceTout(u"aa", u"b"); }, u"/a\\ba//"},
+        {[](auto& s) { EXPECT_EQ(s.nRemplaceAntislashs(), 1); }, u"/a/aaa//"},
+        {[](auto& s) { s.MappeCaracteres(4); }, u"aaaa"},
+        {[](auto& s) { s.nSousChaine(s, 3); }, u"aaa//"},
+        {[](auto& s) { s.nSousChaine(s, -1, 2); }, u""},
+        {[](auto& s) { EXPECT_TRUE(s.bExtraitChamp(1, u"/", s)); }, u"a\\aaa"},
+    };
+    for (const auto& [change, expected] : cases) {
+        CXString original = u"/a\\aaa//";
+        original.nReserve(64);
+        CXString copy = original;
+        change(copy);
+        EXPECT_EQ(copy, expected);
+        EXPECT_EQ(original, u"/a\\aaa//");
+        change(original);
+        EXPECT_EQ(std::u16string(original.c_str()), expected);
+    }
+}
+
+TEST_F(HostString, FollowsAStandardStringThroughEditsTakenFromItself) {
+    std::mt19937 random(7);
+    CXStringA text;
+    CXStringA holder;
+    std::string model;
+    for (int step = 0; step < 5000; ++step) {
+        const size_t position = random() % (model.size() + 1);
+        const std::string_view source = random() % 2 ? text.Vue().substr(position, random() % 9) : "0123456789" + step % 10;
+        switch (random() % 5) {
+            case 0: model += source, text.nAjouteOctets(source); break;
+            case 1: model.insert(position / 2, source), text.nInsere(position / 2, source); break;
+            case 2: model.erase(position, 7), text.Supprime(position, 7); break;
+            case 3: model.erase(0, position / 8), text.nAffecte(text.Vue().substr(position / 8)); break;
+            default: holder = text;
+        }
+        ASSERT_EQ(text.c_str(), model);
+    }
+}
+
+TEST_F(HostString, AFailureLeavesTheTextAsItWas) {
+    struct FullAllocator : IAllocateurHote {
+        void vLibere(void* block) override { host::services().allocator.vLibere(block); }
+        int32_t vnAlloue(void**, uint32_t, uint32_t) override { return 101; }
+        int32_t vnRealloue(void**, uint32_t, uint32_t) override { return 101; }
+    } full;
+    CXString text = u"abc";
+    EXPECT_EQ(text.nAlloue(0x7FFFFF00), 108);
+    EXPECT_EQ(text.nReserve(-1), 108);
+    EXPECT_EQ(text.nSetLongueurRemplie(0x7FFFFF00, u' '), 108);
+    EXPECT_EQ(text.nDepuisMultiOctet("x", 4242), 105);
+
+    IAllocateurHote* real = std::exchange(ServicesHote().allocateur, &full);
+    EXPECT_EQ(text.nAjouteCaracteres(u"d"), 101);
+    const CXString shared = text;
+    EXPECT_EQ(text.nAffecte(u"d"), 101);
+    EXPECT_THROW(CXString(u"d"), std::bad_alloc);
+    ServicesHote().allocateur = real;
+    EXPECT_EQ(text, u"abc");
+}
+
+TEST_F(HostString, TheMarkerFollowsTheLastCharacter) {
+    CXString marked = u"é\xFFFF";
+    marked.SetMarque(true);
+    CXString text = marked;
+    text.nReserve(10);
+    text.nPrefixe(u"a");
+    EXPECT_TRUE(text.bEstMarque());
+    text.nAjouteCaracteres(u"z");
+    EXPECT_FALSE(text.bEstMarque());
+    text.nAjoute(marked);
+    EXPECT_TRUE(text.bEstMarque());
+    text.Tronque(2);
+    EXPECT_FALSE(text.bEstMarque());
+
+    CXStringA bytes;
+    bytes.nDepuisCXString(marked, kPageCode1252);
+    EXPECT_EQ(bytes, "\xE9\xFF");
+    EXPECT_TRUE(bytes.bEstMarque());
+    bytes.nDepuisCXString(marked, kPageCodeUTF8);
+    EXPECT_EQ(bytes, "é\xEF\xBF\xBF");
+    EXPECT_FALSE(bytes.bEstMarque());
+}
+
+TEST_F(HostString, ComparesInByteOrder) {
+    EXPECT_EQ(CXString(u"A").nCompare(u"\u0100"), 1);
+    EXPECT_EQ(nCompareCXString(u"ab", u"abc"), -1);
+    EXPECT_EQ(CXString().nCompare({}), 0);
+    EXPECT_EQ(CXStringA("\xE9").nCompare("z"), 1);
+}
+
+TEST_F(HostString, FitsIntegersToAWidth) {
+    CXString text;
+    text.DepuisEntierCadre(7, 3, ERemplissage::Devant, ECoupe::Aucune);
+    text.nAjouteEntierCadre(7, 3, ERemplissage::Derriere, ECoupe::GardeFin);
+    text.nAjouteEntierCadre(12345, 3, ERemplissage::Devant, ECoupe::GardeFin);
+    text.nAjouteEntierCadre(12345, 3, ERemplissage::Aucun, ECoupe::GardeDebut);
+    text.nAjouteEntierCadre(-1234, 3, ERemplissage::Devant, ECoupe::Aucune);
+    EXPECT_EQ(text, u"007" u"700" u"345" u"123" u"-1234");
+}
+
+TEST_F(HostString, BuffersShareCutAndExtend) {
+    const CXBuffer original = std::vector<uint8_t>{1, 2, 3};
+    CXBuffer buffer;
+    buffer.Partage(original);
+    buffer.EnEcriture()[0] = 200;
+    buffer.nAjoute(original);
+    buffer.Tronque(4);
+    buffer.nSetTaille(6);
+    EXPECT_THAT(buffer.Vue(), ElementsAre(200, 2, 3, 1, 0, 0));
+    EXPECT_EQ(CXBuffer::nCompare(original, buffer), -1);
+    buffer.CopieOctets(original, 0);
+    buffer.CopieOctets(original, 2);
+    EXPECT_EQ(CXBuffer::nCompareN(original, buffer, 2), 0);
+    EXPECT_EQ(CXBuffer::nCompareN(original, buffer, 9), 1);
+}
+
+TEST_F(HostString, ThreadsMayShareOneBlock) {
+    const CXString shared = u"shared";
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < 4; ++i) {
+        threads.emplace_back([&shared] {
+            for (int n = 0; n < 2000; ++n) CXString(shared).nAjouteCaractere(u'!');
+        });
+    }
+    threads.clear();
+    EXPECT_EQ(shared, u"shared");
+    EXPECT_FALSE(shared.bEstPartage());
+}
+
+}  // namespace
+}  // namespace zo

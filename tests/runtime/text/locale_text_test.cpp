@@ -1,0 +1,69 @@
+// tests/runtime/text/locale_text_test.cpp: comparing and mapping through the stand-in's locale service.
+#include "runtime/text/locale_text.h"
+
+#include <gtest/gtest.h>
+
+namespace zo {
+namespace {
+
+TEST(LocaleText, FlagsChooseWhatAComparisonIgnores) {
+    const struct {
+        const char16_t *a, *b;
+        uint32_t flags;
+        int order;
+    } cases[] = {
+        {u"Élève", u"eleve", kCompareSouple, 0},
+        {u"Élève", u"eleve", kCompareSansCasse, 1},
+        {u"élève", u"eleve", kCompareSansAccents, 0},
+        {u"Élève", u"eleve", kCompareSansAccents | kSelonLocaleHote, 1},
+        {u"é", u"Z", 0, -1},
+        {u"a b", u"ab", kCompareSouple, -1},
+        {u"", u"a", kCompareSouple, -1},
+        {u"ÉCOLE", u"école", kCompareOrdinalSansCasse, 0},
+        {u"é", u"Z", kCompareOrdinalSansCasse, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(nConvertitViaHote(c.a, c.b, c.flags), c.order) << &c - cases;
+        EXPECT_EQ(nConvertitViaHote(c.b, c.a, c.flags), -c.order) << &c - cases;
+    }
+    EXPECT_FALSE(bEgalSansCasse(u"", u"\u00AD"));  // collation alone ignores a soft hyphen
+}
+
+TEST(LocaleText, TheAsciiShortcutAgreesWithTheCollator) {
+    for (char16_t a = u' '; a <= u'~'; ++a) {
+        for (char16_t b = u' '; b <= u'~'; ++b) {
+            ASSERT_EQ(nConvertitViaHote({&a, 1}, {&b, 1}, kCompareSouple),
+                      nConvertitViaHote(std::u16string{u'é', a}, std::u16string{u'é', b}, kCompareSouple));
+        }
+    }
+}
+
+TEST(LocaleText, ComparesWithoutSurroundingBlanks) {
+    EXPECT_EQ(nCompareSansBlancs(u"  Cùstom ", u"custom"), 0);
+    EXPECT_EQ(nCompareSansBlancs(u"custom\t", u"custom"), 1);
+    EXPECT_EQ(nCompareSansBlancs(u"  ", u"a"), -1);
+    EXPECT_EQ(nCompareSansBlancs(u" PAGEREF x", u"pageref", EComparaisonBlancs::Debut), 0);
+    EXPECT_EQ(nCompareSansBlancs(u"PAGE", u"pageref", EComparaisonBlancs::Debut), -1);
+    EXPECT_TRUE(bEgalTexteA(" vEvent ", "VEVENT"));
+    EXPECT_TRUE(bEgalTexteA("\xC9", "e"));
+    EXPECT_EQ(nCompareTexteSansBlancs("b", "Az"), 1);
+}
+
+TEST(LocaleText, MappingsKeepPositions) {
+    EXPECT_EQ(sMappeTexte(kMappeMajuscules, u"straße é𐐨"), u"STRAßE É𐐀");
+    EXPECT_EQ(sMappeTexte(kMappeMinuscules, u"ÉA.PNG"), u"éa.png");
+    EXPECT_EQ(sMappeTexte(kMappeRecherche, u"Ça Éİ ς 한≠"), u"ca ei σ 한≠");
+    EXPECT_EQ(sMappeTexte(kMappeMajuscules, "a\xE9\xB5?"), "A\xC9\xB5?");
+    std::u16string text = u"aé";
+    nMappeCaracteresHote(text);
+    EXPECT_EQ(text, u"AÉ");
+}
+
+TEST(LocaleText, SeparatorsMapToNothing) {
+    EXPECT_EQ(sMappeTexte(kMappeSansSeparateurs, u"l'été, 2024 !"), u"lété2024");
+    EXPECT_EQ(nMappeCaractereHote(kMappeSansSeparateurs, u'\u00A0'), 0);
+    EXPECT_EQ(nMappeCaractereHote(kMappeSansSeparateurs, u'Ж'), u'Ж');
+}
+
+}  // namespace
+}  // namespace zo

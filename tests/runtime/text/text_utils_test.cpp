@@ -1,0 +1,82 @@
+// tests/runtime/text/text_utils_test.cpp: the plain-text routines and the module's wide string.
+#include "runtime/text/text_utils.h"
+
+#include <gmock/gmock.h>
+
+#include "runtime/text/wide_string.h"
+
+namespace zo {
+namespace {
+
+TEST(TextUtils, FieldsMayBeEmpty) {
+    EXPECT_THAT(DecoupeChamps("::a::::b::", "::"), testing::ElementsAre("", "a", "", "b", ""));
+    const CChaineW text = u"a;;c";
+    CChaineW field;
+    EXPECT_TRUE(text.bExtraitChampCar(2, u';', field));
+    EXPECT_FALSE(text.bExtraitChamp(3, u";", field));
+    EXPECT_EQ(field, u"c");
+    EXPECT_TRUE(text.bExtraitChamp(1, u";", field));
+    EXPECT_EQ(field, u"");
+}
+
+TEST(TextUtils, AnEmptyPatternIsNeverFound) {
+    EXPECT_EQ(nChercheOctets("abab", "ab", 1), 2);
+    EXPECT_EQ(nChercheOctets("abab", "ab", 3), -1);
+    EXPECT_EQ(nChercheTexte(u"abab", u""), -1);
+    EXPECT_EQ(sRemplaceTout("abab", "", "x"), "abab");
+    EXPECT_EQ(sRemplaceTout("a    b", "  ", "  _"), "a  _  _b");
+}
+
+TEST(TextUtils, DecodesUrls) {
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"a%20b+c", u"a b c"}, {u"5%26%238364%3B!", u"5€!"}, {u"%26%23", u"&#"}, {u"%e9%C3", u"éÃ"},
+        {u"a%4", u"a"},         {u"a%%%", u"a"},              {u"%%4%1", u"A"},   {u"%4.%1g", u"@ "},
+    };
+    for (const auto& [encoded, expected] : cases) {
+        std::u16string decoded;
+        nDecodeURL(encoded, decoded);
+        EXPECT_EQ(decoded, expected);
+    }
+}
+
+TEST(TextUtils, BoundedCopiesAlwaysTerminate) {
+    char16_t buffer[4];
+    EXPECT_EQ(CopieChaineBornee(buffer, u"hello"), 3u);
+    EXPECT_EQ(std::u16string(buffer), u"hel");
+    EXPECT_EQ(CopieChaineABornee({}, "hello"), 0u);
+}
+
+TEST(TextUtils, RecognisesRtf) {
+    EXPECT_TRUE(bEstRTF("{\\RTF1\\ansi"));
+    EXPECT_TRUE(bEstRTF(u"{\\rtf{"));
+    EXPECT_FALSE(bEstRTF("{\\rtf"));
+    EXPECT_FALSE(bEstRTF("{\\rtf2"));
+}
+
+TEST(WideString, ToleratesAnyPosition) {
+    CChaineW text = u"abcdef";
+    EXPECT_EQ(text.Milieu(4, 10), u"ef");
+    EXPECT_EQ(text.Milieu(7, 1), u"");
+    EXPECT_EQ(text.Droite(9), u"abcdef");
+    text.Supprime(9, 1);
+    text.Supprime(4, 9);
+    text.AjouteN({u"xy\0z", 4}, 3);
+    EXPECT_EQ(text, u"abcdxy");
+    text.AffecteN({u"a\0b", 3}, 3);
+    EXPECT_EQ(text, u"a");
+}
+
+TEST(WideString, TrimsBlanksOrAllWhiteSpace) {
+    CChaineW text = u"\u3000 --a b-\t ";
+    text.SupprimeEspacesFin();
+    EXPECT_EQ(text, u"\u3000 --a b-\t");
+    text.SupprimeEspaces();
+    text.SupprimeCaractereDebutFin(u'-');
+    EXPECT_EQ(text, u"a b");
+    text = u"---";
+    text.SupprimeCaractereDebutFin(u'-');
+    EXPECT_EQ(text, u"");
+}
+
+}  // namespace
+}  // namespace zo
