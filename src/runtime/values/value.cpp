@@ -218,4 +218,11 @@ const char16_t* pszTexteDeValeur(const CValeurVM& valeur, CValeurVM& brouillon) 
     return brouillon.VueTexte().value_or(u"").data();
 }
 
+int32_t TexteValeurUTF8(const CValeurVM& valeur, CXStringA& texte) {
+    CXString large;
+    const int32_t resultat = valeur.nGetChaine(large);
+    if (!bEstEchecValeur(resultat)) texte = CXStringA::CXStringAUTF8(large);
+    return resultat;
+}
+
 }  // namespace zo

@@ -172,4 +172,7 @@ int32_t nValeurVMEnEntier(const CValeurVM& valeur);
 /// The text of any value; never null. It lives as long as `valeur` and `brouillon` stay unchanged.
 const char16_t* pszTexteDeValeur(const CValeurVM& valeur, CValeurVM& brouillon);
 
+/// The text of any value in UTF-8. Answers the conversion's code; a failure leaves `texte` alone.
+int32_t TexteValeurUTF8(const CValeurVM& valeur, CXStringA& texte);
+
 }  // namespace zo

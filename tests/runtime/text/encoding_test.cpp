@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "runtime/values/value.h"
+
 namespace zo {
 namespace {
 
@@ -51,6 +53,14 @@ TEST(Encoding, TheLenientDecoderAlwaysAdvances) {
         std::string_view rest = c.bytes;
         EXPECT_EQ(nDecodeUTF8(rest), c.decoded);
         EXPECT_EQ(rest.size(), c.left);
+    }
+}
+
+TEST(Encoding, TextValuesOfEitherWidthGiveUtf8) {
+    for (const CValeurVM& value : {CValeurVM::Texte(u"é€"), CValeurVM::TexteA("\xE9\x80")}) {
+        CXStringA text;
+        EXPECT_EQ(TexteValeurUTF8(value, text), 0);
+        EXPECT_EQ(text, "é€");
     }
 }
 
