@@ -219,6 +219,7 @@ const char16_t* pszTexteDeValeur(const CValeurVM& valeur, CValeurVM& brouillon) 
 }
 
 int32_t TexteValeurUTF8(const CValeurVM& valeur, CXStringA& texte) {
+    if (const auto octets = valeur.VueTexteA()) return texte.nDepuisUnicode(sDepuis1252(*octets));
     CXString large;
     const int32_t resultat = valeur.nGetChaine(large);
     if (!bEstEchecValeur(resultat)) texte = CXStringA::CXStringAUTF8(large);

@@ -60,7 +60,7 @@ TEST(Encoding, TextValuesOfEitherWidthGiveUtf8) {
     for (const CValeurVM& value : {CValeurVM::Texte(u"é€"), CValeurVM::TexteA("\xE9\x80")}) {
         CXStringA text;
         EXPECT_EQ(TexteValeurUTF8(value, text), 0);
-        EXPECT_EQ(text, "é€");
+        EXPECT_EQ(text.Vue(), "é€");
     }
 }
 
