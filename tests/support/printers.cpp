@@ -8,10 +8,16 @@
 
 namespace zo {
 
-void PrintTo(const CChaineW& text, std::ostream* out) { *out << testing::PrintToString(sVersUTF8(text)); }
+void PrintTo(const CChaineW& text, std::ostream* out) {
+    *out << testing::PrintToString(sVersUTF8(text));
+}
 
-void PrintTo(const CXString& text, std::ostream* out) { *out << testing::PrintToString(sVersUTF8(text)); }
+void PrintTo(const CXString& text, std::ostream* out) {
+    *out << testing::PrintToString(sVersUTF8(text));
+}
 
-void PrintTo(const CXStringA& text, std::ostream* out) { *out << testing::PrintToString(std::string(text.Vue())); }
+void PrintTo(const CXStringA& text, std::ostream* out) {
+    *out << testing::PrintToString(std::string(text.Vue()));
+}
 
 }  // namespace zo

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "abi/vm_types.h"
-#include "runtime/host_services.h"
 #include "platform/last_error.h"
 #include "runtime/errors/error_table.h"
 #include "runtime/errors/messages.h"
+#include "runtime/host_services.h"
 
 namespace zo {
 namespace {

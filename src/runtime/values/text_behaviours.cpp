@@ -133,11 +133,15 @@ private:
 template <class Chaine>
 class CChaineEmpruntee {
 public:
-    explicit CChaineEmpruntee(const void* natif) { std::memcpy(static_cast<void*>(&chaine), natif, sizeof chaine); }
+    explicit CChaineEmpruntee(const void* natif) { std::memcpy(static_cast<void*>(&m_chaine), natif, sizeof m_chaine); }
     ~CChaineEmpruntee() {}
 
+    /// Constant, so that passing it on adds a reference instead of moving the borrowed one.
+    const Chaine& Lit() const { return m_chaine; }
+
+private:
     union {
-        Chaine chaine;
+        Chaine m_chaine;
     };
 };
 
@@ -151,19 +155,19 @@ public:
     void vLibere(STChargeValeur& charge) const override { Remplace(&charge, {}); }
 
     int32_t vnLitNatif(const STChargeValeur& charge, void* natif) const override {
-        Remplace(natif, CChaineEmpruntee<Chaine>(&charge).chaine);
+        Remplace(natif, CChaineEmpruntee<Chaine>(&charge).Lit());
         return kOk;
     }
 
     int32_t vnSetNatif(STChargeValeur& charge, const void* natif) const override {
-        Remplace(&charge, CChaineEmpruntee<Chaine>(natif).chaine);
+        Remplace(&charge, CChaineEmpruntee<Chaine>(natif).Lit());
         return kOk;
     }
 
 protected:
     using Vue = std::basic_string_view<Caractere>;
 
-    Vue vVue(const STChargeValeur& charge) const override { return CChaineEmpruntee<Chaine>(&charge).chaine.Vue(); }
+    Vue vVue(const STChargeValeur& charge) const override { return CChaineEmpruntee<Chaine>(&charge).Lit().Vue(); }
 
     int32_t vnRange(STChargeValeur& charge, Vue texte) const override {
         Chaine nouvelle;
@@ -204,7 +208,7 @@ public:
     void vInitialise(Charge& charge) const override { vnRange(charge, std::string(kTaille, '\0')); }
 
     int32_t vnSetNatif(Charge& charge, const void* natif) const override {
-        if (CChaineEmpruntee<CXStringA>(natif).chaine.Vue().size() != kTaille) return kMauvaisType;
+        if (CChaineEmpruntee<CXStringA>(natif).Lit().Vue().size() != kTaille) return kMauvaisType;
         return CComportementBuffer::vnSetNatif(charge, natif);
     }
 

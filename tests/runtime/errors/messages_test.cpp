@@ -45,7 +45,9 @@ TEST_F(Messages, TheHostThenTheProviderAreAskedFirst) {
     };
     const FournisseurMessages provider = [](uint64_t, void* record) -> int64_t {
         const auto& request = *static_cast<STRequeteMessage*>(record);
-        return request.id < 2000 ? CopieChaineBornee({request.tampon, request.capacite}, std::u16string(request.id, u'p')) : 0;
+        return request.id < 2000
+                   ? CopieChaineBornee({request.tampon, request.capacite}, std::u16string(request.id, u'p'))
+                   : 0;
     };
     const auto find = [&](uint32_t id) {
         std::u16string text = u"untouched";

@@ -46,8 +46,8 @@ TEST(Encoding, TheLenientDecoderAlwaysAdvances) {
         char32_t decoded;
         size_t left;
     } cases[] = {
-        {"\xF0\x9F\x98\x80z", 0x1F600, 1}, {"\x80z", '?', 1}, {"\xE2\x82", '?', 0},
-        {"\xE2\x82\0z"s, 0x82, 2}, {"\xFD\xBF\xBF\xBF\xBF\xBF", 0x7FFFFFFF, 0},
+        {"\xF0\x9F\x98\x80z", 0x1F600, 1},           {"\x80z", '?', 1}, {"\xE2\x82", '?', 0}, {"\xE2\x82\0z"s, 0x82, 2},
+        {"\xFD\xBF\xBF\xBF\xBF\xBF", 0x7FFFFFFF, 0},
     };
     for (const auto& c : cases) {
         std::string_view rest = c.bytes;
@@ -70,9 +70,13 @@ TEST(NumberText, ReadsDecimalRealsOnly) {
         double value;
         size_t read;
     } cases[] = {
-        {"1.5D3x", 1500, 5}, {" \t-.25e+1", -2.5, 9}, {"+7.", 7, 3},    {"2e", 2, 1},     {"2e-,", 2, 1},
-        {"1,5", 1, 1},       {"0.000", 0, 5},         {"0.1", 0.1, 3},  {"inf", 0, 0},    {"0x10", 0, 0},
-        {"-.", 0, 0},        {"+-1", 0, 0},           {"1e-999", 0, 6}, {"-1e99999999999999999999", -HUGE_VAL, 23},
+        {"1.5D3x", 1500, 5}, {" \t-.25e+1", -2.5, 9},
+        {"+7.", 7, 3},       {"2e", 2, 1},
+        {"2e-,", 2, 1},      {"1,5", 1, 1},
+        {"0.000", 0, 5},     {"0.1", 0.1, 3},
+        {"inf", 0, 0},       {"0x10", 0, 0},
+        {"-.", 0, 0},        {"+-1", 0, 0},
+        {"1e-999", 0, 6},    {"-1e99999999999999999999", -HUGE_VAL, 23},
     };
     for (const auto& c : cases) {
         size_t read = 99;

@@ -34,11 +34,13 @@ TEST(Format, WritesNumbersAsPrintfDoes) {
 }
 
 TEST(Format, TakesItsTypesFromTheArguments) {
-    EXPECT_EQ(sFormate(u"%s|%-4s|%c|%I64u|100%%", "é", std::u16string(u"日"), u'€', UINT64_MAX), u"é|日   |€|18446744073709551615|100%");
+    EXPECT_EQ(sFormate(u"%s|%-4s|%c|%I64u|100%%", "é", std::u16string(u"日"), u'€', UINT64_MAX),
+              u"é|日   |€|18446744073709551615|100%");
     EXPECT_EQ(sFormate("%S %06lX", u"é", 0xABCu), "é 000ABC");
     EXPECT_EQ(sFormate(u"%*d|%*d|%.*f", 3, 1, -3, 2, 1, 0.25), u"  1|2  |0.2");
     EXPECT_EQ(sFormate(u"%p", reinterpret_cast<void*>(0xAB)), u"00000000000000AB");
-    EXPECT_EQ(sFormate(u"%s %d %.1f %s [%s] %", -4, u"four", 4, static_cast<const char16_t*>(nullptr)), u"-4 four 4.0 (null) [] ");
+    EXPECT_EQ(sFormate(u"%s %d %.1f %s [%s] %", -4, u"four", 4, static_cast<const char16_t*>(nullptr)),
+              u"-4 four 4.0 (null) [] ");
 }
 
 TEST(Format, AWidthIsNotBoundedByThePrecision) {

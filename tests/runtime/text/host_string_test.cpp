@@ -37,8 +37,14 @@ TEST_F(HostString, NoOperationWritesASharedBlock) {
     const std::pair<std::function<void(CXString&)>, const char16_t*> cases[] = {
         {[](auto& s) { s.nAffecte(u"x"); }, u"x"},
         {[](auto& s) { s.nAjoute(s); }, u"/a\\aaa///a\\aaa//"},
-        {[](auto& s) { s.nAjouteListe({u"1", u"", u"2"}); }, u"/a\\aaa//12"},
-        {[](auto& s) { s.nConcateneListe({u"<", s, u">"}); }, u"</a\\aaa//>"},
+        {[](auto& s) {
+             s.nAjouteListe({u"1", u"", u"2"});
+         },
+         u"/a\\aaa//12"},
+        {[](auto& s) {
+             s.nConcateneListe({u"<", s, u">"});
+         },
+         u"</a\\aaa//>"},
         {[](auto& s) { s.nFormatePrintf(u"%s%5.2s", s, s); }, u"/a\\aaa//   /a"},
         {[](auto& s) { s.nInsere(1, u"é"); }, u"/éa\\aaa//"},
         {[](auto& s) { s.CopieCaracteres(u"b", 2); }, u"/ab"},
@@ -74,7 +80,8 @@ TEST_F(HostString, FollowsAStandardStringThroughEditsTakenFromItself) {
     std::string model;
     for (int step = 0; step < 5000; ++step) {
         const size_t position = random() % (model.size() + 1);
-        const std::string_view source = random() % 2 ? text.Vue().substr(position, random() % 9) : "0123456789" + step % 10;
+        const std::string_view source =
+            random() % 2 ? text.Vue().substr(position, random() % 9) : "0123456789" + step % 10;
         switch (random() % 5) {
             case 0: model += source, text.nAjouteOctets(source); break;
             case 1: model.insert(position / 2, source), text.nInsere(position / 2, source); break;
@@ -144,7 +151,12 @@ TEST_F(HostString, FitsIntegersToAWidth) {
     text.nAjouteEntierCadre(12345, 3, ERemplissage::Devant, ECoupe::GardeFin);
     text.nAjouteEntierCadre(12345, 3, ERemplissage::Aucun, ECoupe::GardeDebut);
     text.nAjouteEntierCadre(-1234, 3, ERemplissage::Devant, ECoupe::Aucune);
-    EXPECT_EQ(text, u"007" u"700" u"345" u"123" u"-1234");
+    EXPECT_EQ(text,
+              u"007"
+              u"700"
+              u"345"
+              u"123"
+              u"-1234");
 }
 
 TEST_F(HostString, BuffersShareCutAndExtend) {

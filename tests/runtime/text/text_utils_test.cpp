@@ -29,8 +29,10 @@ TEST(TextUtils, AnEmptyPatternIsNeverFound) {
 
 TEST(TextUtils, DecodesUrls) {
     const std::pair<const char16_t*, const char16_t*> cases[] = {
-        {u"a%20b+c", u"a b c"}, {u"5%26%238364%3B!", u"5€!"}, {u"%26%23", u"&#"}, {u"%e9%C3", u"éÃ"},
-        {u"a%4", u"a"},         {u"a%%%", u"a"},              {u"%%4%1", u"A"},   {u"%4.%1g", u"@ "},
+        {u"a%20b+c", u"a b c"}, {u"5%26%238364%3B!", u"5€!"},
+        {u"%26%23", u"&#"},     {u"%e9%C3", u"éÃ"},
+        {u"a%4", u"a"},         {u"a%%%", u"a"},
+        {u"%%4%1", u"A"},       {u"%4.%1g", u"@ "},
     };
     for (const auto& [encoded, expected] : cases) {
         std::u16string decoded;
