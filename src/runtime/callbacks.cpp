@@ -1,0 +1,59 @@
+// runtime/callbacks.cpp: registration in a callback list. A record is never released under the list's lock, because
+// that may destroy a target which unregisters in its turn.
+#include "runtime/callbacks.h"
+
+namespace zo {
+
+CListeRappelsBase::~CListeRappelsBase() {
+    InvalidePoignees();
+    Vide();
+}
+
+Ref<CRappel> CListeRappelsBase::Inscrit(Ref<CRappel> rappel) {
+    const std::lock_guard section(m_section);
+    rappel->m_place = m_rappels.insert(m_rappels.end(), rappel);
+    rappel->m_pListe = this;
+    return rappel;
+}
+
+bool CListeRappelsBase::bRetireRappelListe(CRappel* rappel) {
+    std::list<Ref<CRappel>> retire;
+    const std::lock_guard section(m_section);
+    if (!rappel || rappel->m_pListe != this) return false;
+    rappel->m_pListe = nullptr;
+    retire.splice(retire.end(), m_rappels, rappel->m_place);
+    return true;
+}
+
+void CListeRappelsBase::Vide() {
+    std::list<Ref<CRappel>> retires;
+    const std::lock_guard section(m_section);
+    for (const auto& rappel : m_rappels) rappel->m_pListe = nullptr;
+    retires.swap(m_rappels);
+}
+
+bool CListeRappelsBase::bEstVide() const {
+    const std::lock_guard section(m_section);
+    return m_rappels.empty();
+}
+
+std::vector<Ref<CRappel>> CListeRappelsBase::Instantane() const {
+    const std::lock_guard section(m_section);
+    return {m_rappels.begin(), m_rappels.end()};
+}
+
+CAbonnement& CAbonnement::operator=(CAbonnement&& autre) noexcept {
+    if (this != &autre) {
+        Resilie();
+        m_liste = std::move(autre.m_liste);
+        m_rappel = std::move(autre.m_rappel);
+    }
+    return *this;
+}
+
+void CAbonnement::Resilie() {
+    const Ref<CRappel> rappel = std::move(m_rappel);
+    if (CListeRappelsBase* liste = m_liste.get()) liste->bRetireRappelListe(rappel.get());
+}
+
+}  // namespace zo

@@ -1,0 +1,113 @@
+// runtime/callbacks.h: callback records, and the lists through which an object tells its listeners of an event.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <list>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "abi/ref.h"
+#include "runtime/handle.h"
+
+namespace zo {
+
+class CListeRappelsBase;
+
+/// One registration in one list.
+class CRappel : public CObjetRefCompte<> {
+public:
+    bool bEstInscrit() const { return m_pListe != nullptr; }
+
+private:
+    friend class CListeRappelsBase;
+
+    std::atomic<const CListeRappelsBase*> m_pListe{nullptr};
+    std::list<Ref<CRappel>>::iterator m_place;
+};
+
+/// What the lists of every signature share. Any thread may register and unregister, in constant time.
+class CListeRappelsBase : public CCiblePoignee {
+public:
+    CListeRappelsBase(const CListeRappelsBase&) = delete;
+    CListeRappelsBase& operator=(const CListeRappelsBase&) = delete;
+
+    /// False when the record is not in this list. It does not wait for a call that another thread has begun.
+    bool bRetireRappelListe(CRappel* rappel);
+    void Vide();
+    bool bEstVide() const;
+
+protected:
+    CListeRappelsBase() = default;
+    ~CListeRappelsBase();
+
+    Ref<CRappel> Inscrit(Ref<CRappel> rappel);
+    std::vector<Ref<CRappel>> Instantane() const;
+
+private:
+    mutable std::mutex m_section;
+    std::list<Ref<CRappel>> m_rappels;
+};
+
+/// A registration that ends with its holder. It may outlive the list.
+class [[nodiscard]] CAbonnement {
+public:
+    CAbonnement() = default;
+    CAbonnement(CListeRappelsBase& liste, Ref<CRappel> rappel) : m_liste(&liste), m_rappel(std::move(rappel)) {}
+    CAbonnement(CAbonnement&&) = default;
+    CAbonnement& operator=(CAbonnement&& autre) noexcept;
+    ~CAbonnement() { Resilie(); }
+
+    void Resilie();
+    explicit operator bool() const { return m_rappel && m_rappel->bEstInscrit(); }
+
+private:
+    Poignee<CListeRappelsBase> m_liste;
+    Ref<CRappel> m_rappel;
+};
+
+/// The listeners of an event that carries `Args`.
+template <class... Args>
+class CListeRappels : public CListeRappelsBase {
+public:
+    using Fonction = std::function<void(Args...)>;
+
+    /// Listens until the record is removed.
+    Ref<CRappel> pclAjoute(Fonction fonction) { return Inscrit(Cree<CRappelMembre>(std::move(fonction))); }
+
+    /// Calls a member function of a counted target, which the record keeps alive.
+    template <class Cible>
+    Ref<CRappel> pclAjoute(Ref<Cible> cible, void (Cible::*membre)(Args...)) {
+        return pclAjoute([cible = std::move(cible), membre](Args... arguments) {
+            if (cible && membre) std::invoke(membre, *cible, arguments...);
+        });
+    }
+
+    /// Listens for as long as the answer is kept: `m_abonnement = liste.Abonne([this] { ... });`.
+    CAbonnement Abonne(Fonction fonction) { return {*this, pclAjoute(std::move(fonction))}; }
+
+    /// Calls the listeners in the order of their registration, outside the list's lock, so that they may register and
+    /// unregister. One that is added meanwhile waits for the next event; one that is removed meanwhile is not called.
+    void Diffuse(Args... arguments) const {
+        for (const auto& rappel : Instantane())
+            if (rappel->bEstInscrit()) static_cast<CRappelMembre&>(*rappel).invoque(arguments...);
+    }
+    void DiffuseAvecArgument(Args... argument) const requires(sizeof...(Args) == 1) { Diffuse(argument...); }
+
+private:
+    struct CRappelMembre final : CRappel {
+        explicit CRappelMembre(Fonction fonction) : invoque(std::move(fonction)) {}
+        const Fonction invoque;
+    };
+};
+
+/// The record of a listener that waits for an object's deletion.
+using CRappelSuppression = CRappel;
+
+template <class Cible>
+Ref<CRappelSuppression> pclAjouteRappelSuppression(CListeRappels<>& liste, Ref<Cible> cible, void (Cible::*membre)()) {
+    return liste.pclAjoute(std::move(cible), membre);
+}
+
+}  // namespace zo
