@@ -6,7 +6,8 @@
 namespace zo {
 
 /// The low byte is a code, which fixes the native form in which the value crosses the boundary; the high half qualifies
-/// it. An object or an array in a result carries a reference for the host; everything else is lent for the call.
+/// it. An object, an array or a procedure in a result carries a reference for the host; everything else is lent for the
+/// call.
 using MotType = uint32_t;
 
 namespace mot {
@@ -19,14 +20,14 @@ inline constexpr MotType kReel = 0x0C;            ///< double
 inline constexpr MotType kTexte8 = 0x12;          ///< const char*
 inline constexpr MotType kChaine8 = 0x13;         ///< CXStringA
 inline constexpr MotType kDateHeure = 0x1A;       ///< STDateHeure
-inline constexpr MotType kBuffer = 0x1C;          ///< CXStringA
-inline constexpr MotType kImage = 0x1E;           ///< CImage*
+inline constexpr MotType kBuffer = 0x1C;          ///< CXBuffer
+inline constexpr MotType kImage = 0x1E;           ///< IObjetRefCompte*: a CImage
 inline constexpr MotType kValeur = 0x1F;          ///< CValeurVM
 inline constexpr MotType kNom = 0x27;             ///< const char16_t*
 inline constexpr MotType kVariable = 0x2E;        ///< IVariableVM*
 inline constexpr MotType kControle = 0x39;        ///< IParametreVM*
 inline constexpr MotType kListeTextes = 0x3A;     ///< CTableauCXString
-inline constexpr MotType kPolice = 0x41;          ///< STDescPolice*
+inline constexpr MotType kPolice = 0x41;          ///< CDescPolice*
 inline constexpr MotType kVariant = 0x49;         ///< CValeurVM
 inline constexpr MotType kTexteOuBuffer = 0x4E;   ///< STTexteOuBuffer
 inline constexpr MotType kObjet = 0x6F;           ///< CObjetVM* in an argument, IElementVM* in a result
@@ -65,7 +66,7 @@ constexpr MotType Qualifie(MotType code, uint32_t qualificatif) {
 #pragma pack(push, 2)
 /// The native form of `kTexteOuBuffer`.
 struct STTexteOuBuffer {
-    const void* contenu;  ///< The one pointer of a `CXStringA`, when the code is `kChaine8` or `kBuffer`.
+    const char* contenu;  ///< A host block (or null), when the code is `kChaine8` or `kBuffer`.
     uint64_t reserve;
     uint16_t code;
 };

@@ -11,7 +11,7 @@ namespace zo {
 
 class CValeurVM;
 class CXString;
-class CXStringA;
+class CXBuffer;
 class IComposantModule;
 struct STContexteAppel;
 
@@ -47,7 +47,7 @@ struct STDemandeFichier {
     uint64_t reserve1 = 0;
     const char16_t* nom = nullptr;
     uint32_t reserve2 = 0;
-    CXStringA* reponse = nullptr;
+    CXBuffer* reponse = nullptr;
     uint32_t reserve3 = 0;
     uint64_t application = 0;  ///< From `IVMHote::vnGetApplication`.
     uint8_t reserve4[84] = {};
@@ -87,10 +87,10 @@ public:
     /// Nothing when no window is calling.
     virtual Ref<IConvertisseurVM> vpiGetConvertisseur() = 0;  // 123
     /// Takes a global function's result: `valeur` points to the native form of the type word `mot`.
-    virtual void vSetResultat(uint32_t indice, void* valeur, uint32_t mot) = 0;  // 133
-    virtual void vSignaleAvertissement(const CXError& erreur) = 0;               // 175
+    virtual void vSetResultat(uint32_t indice, const void* valeur, uint32_t mot) = 0;  // 133
+    virtual void vSignaleAvertissement(const CXError& erreur) = 0;                     // 175
     /// Takes the value of a property, or the result of a method, in the same form.
-    virtual int32_t RenvoieValeur(STContexteAppel& contexte, void* valeur, uint32_t mot) = 0;        // 181
+    virtual int32_t RenvoieValeur(STContexteAppel& contexte, const void* valeur, uint32_t mot) = 0;  // 181
     virtual Ref<ITableauVM> pclCreeTableau(EGenreTableau genre) = 0;                                 // 196
     virtual Ref<IElementVM> pclCreeObjet(const ITypeVM* type) = 0;                                   // 207
     virtual Ref<IElementVM> pclCreeObjetEtranger(const char16_t* descripteur, CXError* erreur) = 0;  // 212

@@ -1,0 +1,70 @@
+// host/vm/array.cpp: typed storage, with objects created when they are first read.
+#include "host/vm/array.h"
+
+#include "host/vm/call.h"
+
+namespace zo::host {
+
+const CValeurVM& Array::item(uint32_t index, const STAppel& call) {
+    CValeurVM& value = items_[index];
+    if (type_ && !value.pObjet<IElementVM>()) value = CValeurVM::Objet(type_->create(call).get());
+    return value;
+}
+
+bool Array::vbPrepareValeurs(uint16_t code, uint32_t count, const STAppel&) {
+    code_ = TypeDuMot(code);
+    type_ = nullptr;
+    items_.assign(count, CValeurVM(code_));
+    return true;
+}
+
+bool Array::vbSetValeur(const CValeurVM& value, uint32_t index, const STAppel& call) {
+    CValeurVM admitted = value;
+    if (!checkIndex(index, call) || !admit(admitted, call)) return false;
+    items_[index] = std::move(admitted);
+    return true;
+}
+
+Ref<IElementVM> Array::vpiGetObjet(uint32_t index, const STAppel& call) {
+    return checkIndex(index, call) ? Ref(item(index, call).pObjet<IElementVM>()) : nullptr;
+}
+
+bool Array::vbSetObjet(IElementVM& object, uint32_t index, const STAppel& call) {
+    return vbSetValeur(CValeurVM::Objet(&object), index, call);
+}
+
+bool Array::vbPrepareObjets(const ITypeVM* type, uint32_t count, const STAppel& call) {
+    if (!type) return fail(call.erreur, Fault::UnknownType, "an array needs a type of objects");
+    vbPrepareValeurs(static_cast<uint16_t>(ETypeVM::Objet), count, call);
+    type_ = Type::of(type);
+    return true;
+}
+
+bool Array::vbImposeType(const ITypeVM* type, const STAppel& call) {
+    if (!type_ && items_.empty()) return vbPrepareObjets(type, 0, call);
+    return type == type_ || fail(call.erreur, Fault::WrongType, "the array already has another type");
+}
+
+bool Array::vbAffecte(ITableauVM& source, const STAppel& call) {
+    auto& other = static_cast<Array&>(source);
+    if (&other == this) return true;
+    std::vector<CValeurVM> copies;
+    for (uint32_t i = 0; i < other.vnGetNombre(); ++i) {
+        CValeurVM& copy = copies.emplace_back();
+        if (!assign(copy, other.item(i, call), call) || !admit(copy, call)) return false;
+    }
+    items_ = std::move(copies);
+    return true;
+}
+
+bool Array::checkIndex(uint32_t index, const STAppel& call) const {
+    return index < items_.size() || fail(call.erreur, Fault::NoSuchItem, "the index is outside the array");
+}
+
+bool Array::admit(CValeurVM& value, const STAppel& call) const {
+    IElementVM* object = value.pObjet<IElementVM>();
+    const bool fits = type_ ? object && object->vpclCommeType(type_) : !bEstEchecValeur(value.nConvertit(code_));
+    return fits || fail(call.erreur, Fault::WrongType, "the item is not of the array's type");
+}
+
+}  // namespace zo::host

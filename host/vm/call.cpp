@@ -1,0 +1,101 @@
+// host/vm/call.cpp: the chain of a thread's calls, and the reading of native results.
+#include "host/vm/call.h"
+
+#include <array>
+
+#include "host/vm/machine.h"
+
+namespace zo::host {
+namespace {
+
+constinit thread_local Call* innermost = nullptr;
+
+template <class T>
+const T& as(const void* native) {
+    return *static_cast<const T*>(native);
+}
+
+/// Takes over the reference that the result carries.
+template <class T>
+Ref<T> adopt(const void* native) {
+    return Ref<T>::Adopte(as<T*>(native));
+}
+
+Call::Result fromNative(const void* native, MotType word) {
+    using namespace mot;
+    switch (Code(word)) {
+        case kBooleen: return CValeurVM::Booleen(as<int32_t>(native) != 0);
+        case kEntier:
+        case kEntierQualifie: return CValeurVM::Entier(as<int32_t>(native));
+        case kEntier64: return CValeurVM::Entier64(as<int64_t>(native));
+        case kReel: return CValeurVM::Reel(as<double>(native));
+        case kTexte8: return CValeurVM::TexteA(as<const char*>(native));
+        case kChaine8: return CValeurVM::DepuisNatif(ETypeVM::ChaineA, as<CXStringA>(native));
+        case kDateHeure: return CValeurVM::DepuisNatif(ETypeVM::DateHeure, as<std::array<uint8_t, 8>>(native));
+        case kBuffer: return CValeurVM::Buffer(as<CXBuffer>(native));
+        case kImage: return CValeurVM::Objet(as<IObjetRefCompte*>(native), ETypeVM::Image);
+        case kPolice: {
+            const auto* font = as<CDescPolice*>(native);
+            return font ? Call::Result(*font) : CValeurVM();
+        }
+        case kProcedure: return CValeurVM::Objet(adopt<IObjetRefCompte>(native).get(), ETypeVM::Procedure);
+        case kValeur:
+        case kVariant:
+        case kValeurGardee: return as<CValeurVM>(native);
+        case kListeTextes: return as<CTableauCXString>(native);
+        case kObjet: return CValeurVM::Objet(adopt<IElementVM>(native).get());
+        case kObjetValeur: {
+            const Ref<IModeleVM> model = adopt<IModeleVM>(native);
+            return CValeurVM::Objet(model ? model->vpiElement() : nullptr);
+        }
+        case kTableau: return adopt<ITableauVM>(native);
+        case kChaine:
+        case kChaineSysteme:
+        case kChaineUnicode: return CValeurVM::Chaine(as<CXString>(native));
+        case kTexte:
+        case kTexteSysteme:
+        case kTexteUnicode: return CValeurVM::Chaine(as<const char16_t*>(native));
+        default: return CValeurVM();
+    }
+}
+
+}  // namespace
+
+bool fail(CXError& error, Fault fault, std::string_view message) {
+    error.Reinitialise();
+    error.SetNiveau(ENiveauErreur::Erreur);
+    error.Champs().code = static_cast<EErreur>(fault);
+    error.Champs().message = sDepuisUTF8(message);
+    return false;
+}
+
+bool assign(CValeurVM& destination, const CValeurVM& source, const STAppel& call) {
+    IElementVM* object = source.Type() == ETypeVM::Objet ? source.pObjet<IElementVM>() : nullptr;
+    const Ref<IElementVM> copy = object ? object->vpiDuplique(call) : nullptr;
+    if (object && !copy) return fail(call.erreur, Fault::WrongType, "the object cannot be copied");
+    destination = object ? CValeurVM::Objet(copy.get()) : source;
+    return true;
+}
+
+Call::Call()
+    : outer_(std::exchange(innermost, this)), depth_(outer_ ? outer_->depth_ + 1 : 0), context_{{this}, &machine()} {}
+
+Call::~Call() {
+    innermost = outer_;
+}
+
+void Call::raise(const CXError& error) {
+    if (innermost && !innermost->error_.bEnErreur()) innermost->error_.Copie(error);
+}
+
+Call* Call::withIndex(uint32_t index) {
+    Call* call = innermost;
+    while (call && call->depth_ != index) call = call->outer_;
+    return call;
+}
+
+void Call::take(const void* native, MotType word) {
+    result_ = fromNative(native, word);
+}
+
+}  // namespace zo::host

@@ -1,0 +1,216 @@
+// host/vm/client/collections.cpp: what a value does when it is an array, a list of texts or a collection.
+#include "host/vm/array.h"
+#include "host/vm/call.h"
+#include "host/vm/client/value.h"
+
+namespace zo::host {
+namespace {
+
+using Content = Value::Content;
+
+struct Holder final : IResultatVM {
+    CValeurVM value;
+
+    void vSetEntier(int32_t n) override { value = CValeurVM::Entier(n); }
+    void vSetTexte(const char16_t* text) override { value = CValeurVM::Chaine(text); }
+    void vSetVide() override { value = CValeurVM::Absente(); }
+    void vSetObjet(Ref<IElementVM> object) override { value = CValeurVM::Objet(object.get()); }
+    void vSetChaine(const CXString& text) override { value = CValeurVM::Chaine(text); }
+};
+
+template <class Interface>
+Interface* collectionOf(const Content& content, EGenreCollection kind) {
+    const auto* held = std::get_if<Ref<ICollectionBaseVM>>(&content);
+    return held && *held && (*held)->veGetGenre() == kind ? static_cast<Interface*>(held->get()) : nullptr;
+}
+
+ICollectionVM* indexed(const Content& content) {
+    return collectionOf<ICollectionVM>(content, EGenreCollection::Indexee);
+}
+
+ICollectionCleVM* keyed(const Content& content) {
+    return collectionOf<ICollectionCleVM>(content, EGenreCollection::ParCle);
+}
+
+Array* arrayOf(const Content& content) {
+    const auto* held = std::get_if<Ref<ITableauVM>>(&content);
+    return held ? static_cast<Array*>(held->get()) : nullptr;
+}
+
+/// Turns a refusal into an error, unless the collection has given its own. Answers whether it was a success.
+bool succeeded(EStatutVM status, Call& call) {
+    if (status == EStatutVM::Succes || call.error().bEnErreur()) return status == EStatutVM::Succes;
+    if (status == EStatutVM::Introuvable) return fail(call.error(), Fault::NoSuchItem, "there is no such item");
+    return fail(call.error(), Fault::Refused, "the collection refuses this operation");
+}
+
+/// Makes a change to an indexed collection, once `lastPosition` is known to lie in it.
+template <class Change>
+bool edit(const Content& content, int64_t lastPosition, Call& call, Change change) {
+    ICollectionVM* collection = indexed(content);
+    const Ref<IModificationCollectionVM> editor = collection ? collection->vpiGetModification() : nullptr;
+    if (!editor) return succeeded(EStatutVM::Indisponible, call);
+    return succeeded(lastPosition < collection->vnGetNombre() ? change(*editor) : EStatutVM::Introuvable, call);
+}
+
+constexpr int64_t kNoPosition = -1;
+
+}  // namespace
+
+size_t Value::size() const {
+    if (const auto* texts = std::get_if<CTableauCXString>(&check().content_)) return texts->size();
+    if (const Array* array = arrayOf(content_)) return array->vnGetNombre();
+    if (ICollectionVM* collection = indexed(content_)) return collection->vnGetNombre();
+    return keys().size();
+}
+
+Value Value::at(const Value& key) const {
+    return then({&key, 1}, [&](Call& call) -> CValeurVM {
+        if (ICollectionCleVM* collection = keyed(content_)) {
+            Holder item;
+            succeeded(collection->veGet(key.scalar(), item, call.frame()), call);
+            return item.value;
+        }
+        const int64_t position = key.integer64();
+        const auto* texts = std::get_if<CTableauCXString>(&content_);
+        Array* array = arrayOf(content_);
+        if (ICollectionVM* collection = indexed(content_)) {
+            if (const auto item = collection->vpiGetItem(position, call.frame())) return CValeurVM::Objet(item.get());
+        } else if ((texts || array) && position >= 0 && position < static_cast<int64_t>(size())) {
+            return texts ? CValeurVM::Chaine((*texts)[position]) : array->item(position, call.frame());
+        }
+        succeeded(EStatutVM::Introuvable, call);
+        return {};
+    });
+}
+
+Value::List Value::items() const {
+    List all;
+    if (ICollectionCleVM* collection = keyed(check().content_)) {
+        const Ref<IEnumerateurVM> walk = collection->vpiGetEnumerateur();
+        for (bool over = walk->vbPremier(); !over; over = walk->vbSuivant()) {
+            all.push_back(of([&](Call& call) {
+                Holder item;
+                succeeded(walk->veGetCourant(item, call.frame()), call);
+                return item.value;
+            }));
+        }
+    } else {
+        for (int64_t i = 0, count = size(); i < count; ++i) all.push_back(at(i));
+    }
+    return all;
+}
+
+Value::List Value::keys() const {
+    ICollectionCleVM* collection = keyed(check().content_);
+    if (!collection) throwFault(Fault::WrongType, "the value is not a collection that can be walked in this way");
+    List all;
+    const Ref<IEnumerateurVM> walk = collection->vpiGetEnumerateur();
+    for (bool over = walk->vbPremier(); !over; over = walk->vbSuivant()) {
+        Holder key;
+        if (walk->veGetCleCourante(key) == EStatutVM::Succes) all.emplace_back(key.value);
+    }
+    return all;
+}
+
+bool Value::has(const Value& key) const {
+    ICollectionCleVM* collection = keyed(check().content_);
+    if (!collection) throwFault(Fault::WrongType, "the value is not a keyed collection");
+    bool exists = false;
+    return collection->veExiste(key.scalar(), exists) == EStatutVM::Succes && exists;
+}
+
+Value Value::add(const Value& item) const {
+    return then({&item, 1}, [&](Call& call) {
+        if (ICollectionCleVM* collection = keyed(content_)) {
+            CValeurVM key;
+            succeeded(collection->veAjouteSansCle(item.scalar(), key, call.frame()), call);
+            return key;
+        }
+        uint32_t position = 0;
+        edit(content_, kNoPosition, call, [&](IModificationCollectionVM& editor) {
+            return item.object() ? editor.veAjoute(*item.object(), position, call.frame()) : EStatutVM::Refuse;
+        });
+        return CValeurVM::Entier(static_cast<int32_t>(position));
+    });
+}
+
+Value Value::addNew() const {
+    return at(then({}, [&](Call& call) {
+        uint32_t position = 0;
+        edit(content_, kNoPosition, call, [&](auto& editor) { return editor.veAjouteNouveau(position, call.frame()); });
+        return CValeurVM::Naturel(position);
+    }));
+}
+
+Value Value::insert(const Value& key, const Value& item) const {
+    return then(List{key, item}, [&](Call& call) {
+        if (ICollectionCleVM* collection = keyed(content_)) {
+            succeeded(collection->veAjoute(key.scalar(), item.scalar(), call.frame()), call);
+        } else {
+            const auto position = static_cast<uint32_t>(key.integer());
+            edit(content_, int64_t{position} - 1, call, [&](IModificationCollectionVM& editor) {
+                if (item.isNull()) return editor.veInsereNouveau(position, call.frame());
+                return item.object() ? editor.veInsere(position, *item.object(), call.frame()) : EStatutVM::Refuse;
+            });
+        }
+        return std::nullopt;
+    });
+}
+
+Value Value::replace(const Value& key, const Value& item) const {
+    return then(List{key, item}, [&](Call& call) {
+        ICollectionCleVM* collection = keyed(content_);
+        succeeded(collection ? collection->veSet(key.scalar(), item.scalar(), call.frame()) : EStatutVM::Indisponible,
+                  call);
+        return std::nullopt;
+    });
+}
+
+Value Value::remove(const Value& key) const {
+    return then({&key, 1}, [&](Call& call) {
+        if (ICollectionCleVM* collection = keyed(content_)) {
+            succeeded(collection->veSupprime(key.scalar(), call.frame()), call);
+        } else {
+            const auto position = static_cast<uint32_t>(key.integer());
+            edit(content_, position, call, [&](auto& editor) { return editor.veSupprime(position, call.frame()); });
+        }
+        return std::nullopt;
+    });
+}
+
+Value Value::clear() const {
+    return then({}, [&](Call& call) {
+        if (ICollectionCleVM* collection = keyed(content_))
+            succeeded(collection->veSupprimeTout(call.frame()), call);
+        else
+            edit(content_, kNoPosition, call, [&](auto& editor) { return editor.veSupprimeTout(call.frame()); });
+        return std::nullopt;
+    });
+}
+
+Value Value::swap(uint32_t a, uint32_t b) const {
+    return then({}, [&](Call& call) {
+        edit(content_, std::max(a, b), call, [&](auto& editor) { return editor.veEchange(a, b); });
+        return std::nullopt;
+    });
+}
+
+Value Value::move(uint32_t from, uint32_t to) const {
+    return then({}, [&](Call& call) {
+        edit(content_, std::max(from, to), call, [&](auto& editor) { return editor.veDeplace(from, to); });
+        return std::nullopt;
+    });
+}
+
+Value Value::subscript(int32_t mode, const List& indexes) const {
+    return then(indexes, [&](Call& call) {
+        std::vector<CValeurVM> values;
+        for (const Value& index : indexes) values.push_back(index.scalar());
+        auto* collection = collectionOf<IAccesVM>(content_, EGenreCollection::Acces);
+        if (!collection) succeeded(EStatutVM::Indisponible, call);
+        return CValeurVM::Objet(collection ? collection->vpiAccede(mode, values, call.frame()).get() : nullptr);
+    });
+}
+
+}  // namespace zo::host

@@ -1,0 +1,11 @@
+// host/vm/foreign_types.cpp: one line a type.
+#include "host/vm/foreign_types.h"
+
+#include "abi/model_types.h"
+#include "host/vm/types.h"
+
+namespace zo::host {
+
+void defineForeignTypes([[maybe_unused]] TypeService& types) {}
+
+}  // namespace zo::host

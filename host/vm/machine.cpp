@@ -1,0 +1,134 @@
+// host/vm/machine.cpp: the operations of the VM.
+#include "host/vm/machine.h"
+
+#include "abi/binding_records.h"
+#include "abi/host_vm_component.h"
+#include "abi/model_types.h"
+#include "host/services/services.h"
+#include "host/vm/array.h"
+#include "host/vm/call.h"
+#include "host/vm/foreign_types.h"
+#include "runtime/host_services.h"
+
+namespace zo::host {
+namespace {
+
+class VmComponent final : public CObjetRefCompte<IComposantVM> {
+public:
+    uint32_t vnGetLangue() const override { return machine().application.language; }
+    void* vpGetContexte() const override { return &machine(); }
+};
+
+const char16_t* typeName(ETypeVM type) {
+    using enum ETypeVM;
+    if (bEstTypeTexte(type)) return u"text";
+    if (type >= Naturel8 && type <= Entier64) return u"integer";
+    if (type >= Decimal && type <= Numerique) return u"real";
+    switch (type) {
+        case Booleen: return u"boolean";
+        case Date: return u"date";
+        case Heure: return u"time";
+        case DateHeure: return u"date and time";
+        case Duree: return u"duration";
+        case Buffer: return u"buffer";
+        case Image: return u"image";
+        case Police: return u"font";
+        case Objet: return u"object";
+        case Procedure: return u"procedure";
+        default: return u"";
+    }
+}
+
+Machine* startMachine() {
+    services().components.offer(IComposantVM::kIdentite, [] { return Cree<VmComponent>(); });
+    auto* started = new Machine;
+    defineForeignTypes(started->types);
+    ServicesHote().types = &started->types;
+    ServicesHote().noms = started;
+    return started;
+}
+
+}  // namespace
+
+Machine& machine() {
+    // Never destroyed, like the services: the library keeps its type handles to the end.
+    static Machine* const instance = startMachine();
+    return *instance;
+}
+
+std::vector<uint32_t> Machine::takeWarnings() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(warnings_, {});
+}
+
+bool Machine::vbLitFichierBibliotheque(const STDemandeFichier& request, CXError& error) {
+    const char16_t* name = request.nom;
+    return readFile(request) || fail(error, Fault::UnknownName, "the application has no file " + sVersUTF8(name));
+}
+
+void Machine::sGetNomType(uint16_t code, CXString& name) {
+    name = typeName(TypeDuMot(code));
+}
+
+IComposantModule* Machine::vpiGetComposantModule(uint32_t family) {
+    return family == kFamilleModele ? component_ : nullptr;
+}
+
+Ref<IObjetRefCompte> Machine::pclResoutTexte(const char16_t* text, CXError& error) {
+    const auto found = application.names.find(std::u16string_view(text));
+    if (found != application.names.end()) return found->second;
+    fail(error, Fault::UnknownName, "nothing is named " + sVersUTF8(text));
+    return nullptr;
+}
+
+void Machine::vSetResultat(uint32_t index, const void* value, uint32_t word) {
+    if (Call* call = Call::withIndex(index)) call->take(value, word);
+}
+
+void Machine::vSignaleAvertissement(const CXError& error) {
+    const std::lock_guard lock(mutex_);
+    warnings_.push_back(static_cast<uint32_t>(error.eGetCode()));
+}
+
+int32_t Machine::RenvoieValeur(STContexteAppel& context, const void* value, uint32_t word) {
+    Call::of(context)->take(value, word);
+    return 0;
+}
+
+Ref<ITableauVM> Machine::pclCreeTableau(EGenreTableau) {
+    return Cree<Array>();
+}
+
+Ref<IElementVM> Machine::pclCreeObjet(const ITypeVM* type) {
+    Call call;
+    return type ? Type::of(type)->create(call.frame()) : nullptr;
+}
+
+Ref<IElementVM> Machine::pclCreeObjetEtranger(const char16_t* descriptor, CXError* error) {
+    Ref<IElementVM> object = pclCreeObjet(types.find(descriptor));
+    if (!object && error) fail(*error, Fault::UnknownType, "cannot create a " + sVersUTF8(descriptor));
+    return object;
+}
+
+bool Machine::vbLitImage(const STDemandeFichier& request) {
+    return readFile(request);
+}
+
+bool Machine::AffecteValeur(CValeurVM& destination, const CValeurVM& source, CXError& error) {
+    return assign(destination, source, {this, error});
+}
+
+const char16_t* Machine::vpszNomFonction(const STFonctionGlobale& function, int32_t) {
+    const std::lock_guard lock(mutex_);
+    const std::u16string name = sDepuisUTF8("Function" + std::to_string(function.id));
+    return functionNames_.try_emplace(function.id, name).first->second.c_str();
+}
+
+bool Machine::readFile(const STDemandeFichier& request) const {
+    const auto found = application.files.find(std::u16string_view(request.nom));
+    if (found == application.files.end()) return false;
+    *request.reponse = found->second;
+    return true;
+}
+
+}  // namespace zo::host

@@ -1,0 +1,137 @@
+// entry/exports.cpp: the ten entry points of the library.
+#include "abi/exports.h"
+
+#include <algorithm>
+
+#include "entry/descriptor.h"
+#include "entry/proxy.h"
+#include "module/session.h"
+#include "module/value_binding.h"
+#include "runtime/errors/messages.h"
+#include "runtime/host_services.h"
+
+namespace zo {
+namespace {
+
+/// No exception leaves an entry point: the answer is then 0.
+template <class Travail>
+int64_t nSansException(Travail travail) noexcept {
+    try {
+        return travail();
+    } catch (...) {
+        return 0;
+    }
+}
+
+int64_t nResoutTypes(void* contexte) {
+    constexpr int64_t kTrouves = 1, kManquant = 2;
+    if (!ServicesHote().types) return kTrouves;
+    return pclSession() && pclSession()->bResoutTypesEtrangers(contexte) ? kTrouves : kManquant;
+}
+
+int64_t nExecute(EMessageExecution message, void* enregistrement) {
+    using enum EMessageExecution;
+    switch (message) {
+        case Attache: return enregistrement && bAttache(*static_cast<const STAttache*>(enregistrement));
+        case Detache: zo::Detache(); return 1;
+        case ChangeLocale: ServicesHote().locale = static_cast<IServiceLocale*>(enregistrement); return 1;
+        case ResoutTypes: return nResoutTypes(enregistrement);
+        case AvantExecution:
+        case Suspend:
+        case Reprend: return 1;
+        default: return 0;
+    }
+}
+
+/// Copies as much of the message as the buffer holds, with a terminator.
+int64_t nTexteMessage(STRequeteMessage& requete) {
+    std::u16string texte;
+    requete.longueur = 0;
+    if (requete.capacite > 0 && bChercheTexteMessage(EMessage{requete.id}, texte)) {
+        requete.longueur = static_cast<uint32_t>(texte.copy(requete.tampon, requete.capacite - 1));
+        requete.tampon[requete.longueur] = u'\0';
+    }
+    return requete.longueur;
+}
+
+int64_t nCommande(ECommandeComposante commande, void* argument) {
+    switch (commande) {
+        case ECommandeComposante::RappelMessages:
+            SourcesMessages().rappelHote = reinterpret_cast<RappelMessageHote>(argument);
+            return 1;
+        case ECommandeComposante::TexteMessage:
+            return argument ? nTexteMessage(*static_cast<STRequeteMessage*>(argument)) : 0;
+        case ECommandeComposante::NiveauMessage:
+            return nNiveauMessage(static_cast<EMessage>(reinterpret_cast<uintptr_t>(argument)));
+    }
+    return 0;
+}
+
+}  // namespace
+
+#pragma GCC visibility push(default)
+extern "C" {
+
+// Declared by the types that the host uses, so that the two cannot drift apart.
+ExportCheckVersion CheckVersion;
+ExportbExternalInitLibrary bExternalInitLibrary;
+ExportExternalTermLibrary ExternalTermLibrary;
+ExportExecution Execution;
+ExportDeclareProxy DeclareProxy;
+ExportInfoComposante InfoComposante;
+ExportCommandeComposante CommandeComposante;
+ExportpQueryProxy pQueryProxy;
+ExportInitValeurs bInitQKConvFromVM, bInitQKCalcFromVM;
+
+uint32_t CheckVersion() {
+    return kVersionInterface;
+}
+
+/// The resources are bytes of the library itself, so the instance handle is not needed to find them.
+int32_t bExternalInitLibrary(void*) {
+    InitialiseBibliotheque();
+    return 1;
+}
+
+void ExternalTermLibrary() {
+    TermineBibliotheque();
+}
+
+int64_t Execution(EMessageExecution message, void* enregistrement) {
+    return nSansException([&] { return nExecute(message, enregistrement); });
+}
+
+/// The module declares no proxy in this way.
+void DeclareProxy(void** proxy, uint16_t* nombre, void** proxyClient, uint16_t* nombreClient) {
+    *proxy = *proxyClient = nullptr;
+    *nombre = *nombreClient = 0;
+}
+
+int64_t InfoComposante(EInfoComposante code, int32_t indice) {
+    return nInfoComposante(code, indice);
+}
+
+int64_t CommandeComposante(ECommandeComposante commande, void* argument) {
+    return nSansException([&] { return nCommande(commande, argument); });
+}
+
+void* pQueryProxy(ECodeProxy code) {
+    switch (code) {
+        case ECodeProxy::Fabriques: return static_cast<IProxyModule*>(new (std::nothrow) CProxyModule);
+        case ECodeProxy::Composant: return piCreeComposantModule();
+    }
+    return nullptr;
+}
+
+int32_t bInitQKConvFromVM(void* moduleHote, int32_t version, int32_t versionMin) {
+    return nSansException([&] { return bLieConversions(ExportsDe(moduleHote), version, versionMin); }) != 0;
+}
+
+int32_t bInitQKCalcFromVM(void* moduleHote, int32_t version, int32_t versionMin) {
+    return nSansException([&] { return bLieCalculs(ExportsDe(moduleHote), version, versionMin); }) != 0;
+}
+
+}  // extern "C"
+#pragma GCC visibility pop
+
+}  // namespace zo

@@ -1,0 +1,19 @@
+// entry/proxy.cpp: the proxy's operations.
+#include "entry/proxy.h"
+
+#include "abi/model_types.h"
+#include "module/module_component.h"
+
+namespace zo {
+
+uint32_t CProxyModule::vnGetFamille() const {
+    return kFamilleModele;
+}
+
+bool CProxyModule::bPrendTexteModule(IVMHote& vm, CXString& texte) {
+    CComposantModule* composant = CComposantModule::pclDe(vm);
+    if (composant) texte = std::exchange(composant->sTexte(), {});
+    return composant != nullptr;
+}
+
+}  // namespace zo

@@ -1,0 +1,16 @@
+// entry/proxy.h: the module's proxy, which knows the factory of every model.
+#pragma once
+
+#include "abi/proxy.h"
+
+namespace zo {
+
+/// A model's factory joins by one override, which answers `Cree<CFabrique...>().pCede()`.
+class CProxyModule final : public IProxyModule {
+public:
+    uint32_t vnGetFamille() const override;
+    void vLibere() override { delete this; }
+    bool bPrendTexteModule(IVMHote& vm, CXString& texte) override;
+};
+
+}  // namespace zo
