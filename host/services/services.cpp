@@ -1,6 +1,7 @@
 // host/services/services.cpp: the list of what the stand-in offers.
 #include "host/services/services.h"
 
+#include "host/services/crypto/crypto_service.h"
 #include "host/services/xml/xml_service.h"
 #include "runtime/host_services.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 void offerComponents(ComponentRegistry& components) {
     components.offer(IGestionnaireXML::kIdentite, Cree<XmlService>);
+    components.offer(IServiceCrypto::kIdentite, makeCryptoService);
 }
 
 Services* startServices() {

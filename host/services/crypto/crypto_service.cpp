@@ -1,0 +1,181 @@
+// host/services/crypto/crypto_service.cpp: each context wraps its EVP counterpart.
+#include "host/services/crypto/crypto_service.h"
+
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
+#include <openssl/provider.h>
+#include <openssl/rand.h>
+
+#include <climits>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace zo::host {
+namespace {
+
+template <auto free>
+struct Deleter {
+    void operator()(auto* object) const { free(object); }
+};
+template <class T, auto free>
+using Owned = std::unique_ptr<T, Deleter<free>>;
+
+const EVP_MD* native(const STHachageHote& digest) {
+    return reinterpret_cast<const EVP_MD*>(&digest);
+}
+
+const char* digestName(EAlgoHachage algorithm) {
+    switch (algorithm) {
+        case EAlgoHachage::SHA1: return "SHA1";
+        case EAlgoHachage::SHA256: return "SHA256";
+        case EAlgoHachage::SHA384: return "SHA384";
+        case EAlgoHachage::SHA512: return "SHA512";
+        case EAlgoHachage::MD5: return "MD5";
+        case EAlgoHachage::MD4: return "MD4";
+        case EAlgoHachage::RIPEMD160: return "RIPEMD160";
+        case EAlgoHachage::Whirlpool: return "WHIRLPOOL";
+    }
+    return "";
+}
+
+const char* cipherName(EAlgoChiffrement algorithm) {
+    switch (algorithm) {
+        case EAlgoChiffrement::AES128: return "AES-128";
+        case EAlgoChiffrement::AES192: return "AES-192";
+        case EAlgoChiffrement::AES256: return "AES-256";
+        case EAlgoChiffrement::TripleDES: return "DES-EDE3";
+        default: return "";
+    }
+}
+
+const char* chainingName(EModeChainage chaining) {
+    switch (chaining) {
+        case EModeChainage::ECB: return "ECB";
+        case EModeChainage::CBC: return "CBC";
+        case EModeChainage::CFB: return "CFB8";  // Encrypted packages feed back eight bits at a time.
+        default: return "";
+    }
+}
+
+class DigestContext final : public CObjetRefCompte<IContexteHachage> {
+public:
+    bool vbInit(const STHachageHote& digest) override {
+        return context_ && EVP_DigestInit_ex2(context_.get(), native(digest), nullptr) == 1;
+    }
+    bool vbAjoute(std::span<const uint8_t> bytes) override {
+        return EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size()) == 1;
+    }
+    bool vbTermine(std::span<uint8_t> out) override {
+        return EVP_DigestFinal_ex(context_.get(), out.data(), nullptr) == 1;
+    }
+
+private:
+    Owned<EVP_MD_CTX, EVP_MD_CTX_free> context_{EVP_MD_CTX_new()};
+};
+
+class HmacContext final : public CObjetRefCompte<IContexteHMAC> {
+public:
+    explicit HmacContext(OSSL_LIB_CTX* library) {
+        const Owned<EVP_MAC, EVP_MAC_free> hmac(EVP_MAC_fetch(library, "HMAC", nullptr));
+        if (hmac) context_.reset(EVP_MAC_CTX_new(hmac.get()));
+    }
+
+    bool vbInit(std::span<const uint8_t> key, const STHachageHote& digest) override {
+        std::string name = EVP_MD_get0_name(native(digest));
+        const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, name.data(), 0),
+                                         OSSL_PARAM_construct_end()};
+        return context_ && EVP_MAC_init(context_.get(), key.data(), key.size(), parameters) == 1;
+    }
+    bool vbAjoute(std::span<const uint8_t> bytes) override {
+        return EVP_MAC_update(context_.get(), bytes.data(), bytes.size()) == 1;
+    }
+    bool vbTermine(std::span<uint8_t> out) override {
+        size_t written = 0;
+        return EVP_MAC_final(context_.get(), out.data(), &written, out.size()) == 1;
+    }
+
+private:
+    Owned<EVP_MAC_CTX, EVP_MAC_CTX_free> context_;
+};
+
+class CipherContext final : public CObjetRefCompte<IContexteChiffrement> {
+public:
+    bool vbInit(const STChiffreHote& cipher, ESensChiffrement direction) override {
+        return context_ && EVP_CipherInit_ex2(context_.get(), reinterpret_cast<const EVP_CIPHER*>(&cipher), nullptr,
+                                              nullptr, direction == ESensChiffrement::Chiffre, nullptr) == 1;
+    }
+    void vSetRemplissage(bool pad) override { EVP_CIPHER_CTX_set_padding(context_.get(), pad); }
+    size_t vnTailleCle() const override { return EVP_CIPHER_CTX_get_key_length(context_.get()); }
+    size_t vnTailleVI() const override { return EVP_CIPHER_CTX_get_iv_length(context_.get()); }
+    size_t vnTailleBloc() const override { return EVP_CIPHER_CTX_get_block_size(context_.get()); }
+
+    bool vbSetCle(std::span<const uint8_t> key, std::span<const uint8_t> iv) override {
+        constexpr int kSameDirection = -1;
+        return EVP_CipherInit_ex2(context_.get(), nullptr, key.data(), iv.data(), kSameDirection, nullptr) == 1;
+    }
+    std::optional<size_t> vnAjoute(std::span<const uint8_t> in, std::span<uint8_t> out) override {
+        int written = 0;
+        if (in.size() > INT_MAX ||
+            EVP_CipherUpdate(context_.get(), out.data(), &written, in.data(), static_cast<int>(in.size())) != 1)
+            return std::nullopt;
+        return written;
+    }
+    std::optional<size_t> vnTermine(std::span<uint8_t> out) override {
+        int written = 0;
+        if (EVP_CipherFinal_ex(context_.get(), out.data(), &written) != 1) return std::nullopt;
+        return written;
+    }
+
+private:
+    Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context_{EVP_CIPHER_CTX_new()};
+};
+
+class CryptoService final : public CObjetRefCompte<IServiceCrypto> {
+public:
+    const STHachageHote* vpHachage(EAlgoHachage algorithm) override {
+        return reinterpret_cast<const STHachageHote*>(fetched(digests_, digestName(algorithm), EVP_MD_fetch));
+    }
+    const STChiffreHote* vpChiffre(EAlgoChiffrement algorithm, EModeChainage chaining) override {
+        const std::string name = std::string(cipherName(algorithm)) + '-' + chainingName(chaining);
+        return reinterpret_cast<const STChiffreHote*>(fetched(ciphers_, name, EVP_CIPHER_fetch));
+    }
+    size_t vnTailleHachage(const STHachageHote& digest) override { return EVP_MD_get_size(native(digest)); }
+
+    Ref<IContexteHachage> vpiCreeContexteHachage() override { return Cree<DigestContext>(); }
+    Ref<IContexteHMAC> vpiCreeContexteHMAC() override { return Cree<HmacContext>(library_.get()); }
+    Ref<IContexteChiffrement> vpiCreeContexteChiffrement() override { return Cree<CipherContext>(); }
+
+    bool vbRemplitAleatoire(std::span<uint8_t> out) override {
+        return RAND_priv_bytes_ex(library_.get(), out.data(), out.size(), 0) == 1;
+    }
+
+private:
+    /// Fetching an algorithm costs more than running it over a segment, so each is fetched once.
+    template <class Cache, class Fetch>
+    const void* fetched(Cache& cache, const std::string& name, Fetch fetch) {
+        const std::lock_guard lock(mutex_);
+        auto& algorithm = cache[name];
+        if (!algorithm) algorithm.reset(fetch(library_.get(), name.c_str(), nullptr));
+        return algorithm.get();
+    }
+
+    // MD4 and Whirlpool need the legacy provider; a library context of our own keeps it from the rest of the process.
+    using Provider = Owned<OSSL_PROVIDER, OSSL_PROVIDER_unload>;
+    Owned<OSSL_LIB_CTX, OSSL_LIB_CTX_free> library_{OSSL_LIB_CTX_new()};
+    Provider default_{OSSL_PROVIDER_load(library_.get(), "default")};
+    Provider legacy_{OSSL_PROVIDER_load(library_.get(), "legacy")};
+
+    std::mutex mutex_;
+    std::map<std::string, Owned<EVP_MD, EVP_MD_free>> digests_;
+    std::map<std::string, Owned<EVP_CIPHER, EVP_CIPHER_free>> ciphers_;
+};
+
+}  // namespace
+
+Ref<IServiceCrypto> makeCryptoService() {
+    return Cree<CryptoService>();
+}
+
+}  // namespace zo::host

@@ -1,0 +1,158 @@
+// tests/officecrypt/compound_file_test.cpp: compound files, written, read back and damaged.
+#include "officecrypt/compound/prefixed_strings.h"
+#include "tests/officecrypt/compound_fixture.h"
+#include "tests/support/failing_stream.h"
+
+namespace zo::test {
+namespace {
+
+using namespace composite;
+
+// Offsets in the header, and in a directory entry.
+constexpr size_t kFatCount = 44, kDirectoryStart = 48, kMiniFatCount = 64, kDifatCount = 72;
+constexpr size_t kRightSibling = 72, kChild = 76, kStartSector = 116, kSize = 120;
+
+// With these two streams the sectors are: FAT, MiniFAT, directory, mini stream, then ten for "large".
+const Streams kTwoStreams = {{u"tiny", noise(100)}, {u"large", noise(5000)}};
+constexpr size_t kFat = 512;
+constexpr size_t entryAt(size_t id) {
+    return 3 * 512 + id * 128;
+}
+
+TEST(CompoundFile, StreamsOfEverySizeComeBack) {
+    Streams streams;
+    for (const size_t size : {0, 1, 64, 4095, 4096, 4097, 4000, 3999, 20'000'000})
+        streams.emplace_back(u"in\\here\\" + std::u16string(streams.size() + 1, u'x'), noise(size));
+    LoadedFile loaded(compoundFile(streams));
+    ASSERT_TRUE(loaded.loaded);
+    EXPECT_EQ(peek(loaded.bytes, kMiniFatCount), 2u);
+    EXPECT_EQ(peek(loaded.bytes, kDifatCount), 2u);
+    for (const auto& [path, bytes] : streams) EXPECT_TRUE(loaded.read(path) == bytes) << bytes.size();
+}
+
+TEST(CompoundFile, AStreamOfExactlyTheCutoffLiesInOrdinarySectors) {
+    const Bytes file = compoundFile({{u"a", noise(4096)}});
+    EXPECT_EQ(peek(file, kMiniFatCount), 0u);
+    EXPECT_EQ(file.size(), 3 * 512 + 4096u);
+}
+
+TEST(CompoundFile, PathsAreExactAndNamesAreCut) {
+    const std::u16string longName(40, u'n');
+    LoadedFile loaded(compoundFile({{u"x\\y\\z", {1}}, {longName, {2}}}));
+    EXPECT_EQ(loaded.file.pclChercheEntree(u"\\\\x\\y\\z")->identifiant, 3u);
+    EXPECT_EQ(loaded.file.pclChercheEntree(u"")->nom, u"Root Entry");
+    EXPECT_EQ(loaded.read(longName.substr(0, 31)), Bytes{2});
+    for (const auto* path : {u"x\\\\y", u"X", u"x\\y\\"}) EXPECT_FALSE(loaded.file.pclChercheEntree(path));
+    EXPECT_FALSE(loaded.file.pclOuvreFlux(u"x\\y")) << "a storage is no stream";
+}
+
+TEST(CompoundFile, AReadAtTheEndDeliversWhatIsLeft) {
+    LoadedFile loaded(compoundFile(kTwoStreams));
+    const auto stream = loaded.file.pclOuvreFlux(u"large");
+    Bytes piece(3000);
+    size_t count = 0;
+    EXPECT_TRUE(stream->vbLit(piece, count));
+    EXPECT_FALSE(stream->vbLit(piece, count));
+    ASSERT_EQ(count, 2000u);
+    EXPECT_EQ(piece[1999], kTwoStreams[1].second.back());
+}
+
+TEST(CompoundFile, FollowsAChainThatIsOutOfOrder) {
+    Bytes file = compoundFile(kTwoStreams);
+    std::swap_ranges(file.begin() + 6 * 512, file.begin() + 7 * 512, file.begin() + 7 * 512);  // sectors 5 and 6
+    for (const auto& [sector, next] : {std::pair{4, 6}, {6, 5}, {5, 7}}) poke(file, kFat + 4 * sector, next);
+    EXPECT_EQ(LoadedFile(file).read(u"large"), kTwoStreams[1].second);
+}
+
+TEST(CompoundFile, ReadsVersion4) {
+    const Bytes content = noise(4096);
+    STEnteteComposite header{.versionMajeure = 4, .decalageSecteur = 12, .secteursFAT = 1, .debutRepertoire = 1};
+    header.difat.fill(kSecteurLibre);
+    header.difat[0] = 0;
+    CFluxMemoire file;
+    header.Ecrit(file);
+    file.Positionne(4096);
+    for (const uint32_t link : {kSecteurFAT, kFinDeChaine, kFinDeChaine}) file.EcritEntier(link);
+    file.Positionne(2 * 4096);
+    STEntreeComposite{.nom = u"Root Entry", .type = ETypeEntree::Racine, .enfant = 1}.Ecrit(file);
+    STEntreeComposite{.nom = u"a", .type = ETypeEntree::Flux, .premierSecteur = 2, .taille = 4096}.Ecrit(file);
+    file.Positionne(3 * 4096);
+    file.Ecrit(content);
+
+    Bytes bytes = copyOf(file.GetOctets());
+    EXPECT_EQ(LoadedFile(bytes).read(u"a"), content);
+    poke(bytes, 2 * 4096 + 128 + kSize + 4, 1);
+    EXPECT_FALSE(LoadedFile(bytes).read(u"a")) << "the high half of a size counts";
+}
+
+TEST(CompoundFile, SurvivesDamage) {
+    enum Outcome { Refused, Unreadable, Intact };
+    const struct {
+        const char* damage;
+        size_t offset;
+        uint32_t value;
+        Outcome outcome;
+    } cases[] = {
+        {"signature", 0, 0, Refused},
+        {"sector shift", 28, 0x001FFFFE, Refused},
+        {"huge FAT", kFatCount, 0x7FFFFFFF, Refused},
+        {"DIFAT count without a chain", kDifatCount, 1, Refused},
+        {"no directory", kDirectoryStart, kFinDeChaine, Refused},
+        {"directory link outside the FAT", kFat + 4 * 2, 5000, Refused},
+        {"two links to one entry", entryAt(1) + kRightSibling, 2, Refused},
+        {"child that does not exist", entryAt(0) + kChild, 3, Refused},
+        {"sibling of the root", entryAt(0) + kRightSibling, 1, Refused},
+        {"root without a child", entryAt(0) + kChild, kAucuneEntree, Unreadable},
+        {"stream chain that loops", kFat + 4 * 6, 4, Unreadable},
+        {"stream outside the FAT", entryAt(2) + kStartSector, 9999, Unreadable},
+        {"stream longer than the file", entryAt(2) + kSize, 0xFFFFFFF0, Unreadable},
+        {"directory chain that loops", kFat + 4 * 2, 2, Intact},
+        {"high half of a size in version 3", entryAt(2) + kSize + 4, 7, Intact},
+        {"name length beyond the name", entryAt(2) + 64, 0x0102FFFF, Intact},
+    };
+    for (const auto& c : cases) {
+        Bytes file = compoundFile(kTwoStreams);
+        poke(file, c.offset, c.value);
+        LoadedFile loaded(file);
+        EXPECT_EQ(!loaded.loaded ? Refused : loaded.read(u"large") ? Intact : Unreadable, c.outcome) << c.damage;
+    }
+}
+
+TEST(CompoundFile, RefusesStoragesNestedWithoutEnd) {
+    std::u16string path;
+    for (int i = 0; i < 100; ++i) path += u"d\\";
+    EXPECT_FALSE(LoadedFile(compoundFile({{path + u"s", {}}})).loaded);
+}
+
+TEST(CompoundFile, AFailedWriteNamesItsSection) {
+    size_t writable = 100;
+    for (const auto* section : {u"Header", u"FAT", u"MiniFAT", u"Directory", u"MiniFATDat", u"FATData"}) {
+        FailingStream target;
+        target.writable = std::exchange(writable, writable + 512);
+        CFichierComposite file;
+        file.InitNouveau(target);
+        for (const auto& [path, bytes] : kTwoStreams) file.pclCreeFlux(path)->vbEcrit(bytes);
+        CXError error;
+        EXPECT_FALSE(file.nEcrit(error));
+        EXPECT_EQ(error.eGetCode(), EErreur::FichierCompositeNonEcrit);
+        EXPECT_EQ(error.sGetTexteDebug(), section);
+    }
+}
+
+TEST(PrefixedStrings, ArePaddedToFourBytes) {
+    const auto stream = Cree<CFluxOctetsMemoire>();
+    CLecteurChaineLP fields(stream);
+    fields.EcritUtf8LP("hello");
+    fields.EcritUnicodeLP("a\U0001F600");
+    EXPECT_EQ(stream->vnGetTaille(), 24u);
+
+    std::string narrow, wide;
+    stream->vRembobine();
+    EXPECT_TRUE(fields.bLitUtf8LP(narrow) && fields.bLitUnicodeLP(wide));
+    EXPECT_EQ(narrow + wide, "helloa\U0001F600");
+    stream->vRembobine();
+    EXPECT_FALSE(fields.bLitUnicodeLP(wide)) << "an odd length";
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,236 @@
+// tests/officecrypt/encrypted_package_test.cpp: protected packages, whole and tampered with.
+#include "officecrypt/encrypted_package.h"
+
+#include <gmock/gmock.h>
+
+#include "abi/host_xml.h"
+#include "module/components.h"
+#include "officecrypt/encryption/crypto_operations.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/host_string.h"
+#include "tests/officecrypt/compound_fixture.h"
+#include "tests/support/failing_stream.h"
+#include "tests/support/replaced_component.h"
+
+namespace zo::test {
+namespace {
+
+constexpr std::u16string_view kPassword = u"clé Ω";
+const Bytes kPlain = noise(20'000);
+
+enum Stream { Version, Map, Package, Definition, Transform, Info };
+const std::u16string kPaths[] = {u"\006DataSpaces\\Version",
+                                 u"\006DataSpaces\\DataSpaceMap",
+                                 u"EncryptedPackage",
+                                 u"\006DataSpaces\\DataSpaceInfo\\StrongEncryptionDataSpace",
+                                 u"\006DataSpaces\\TransformInfo\\StrongEncryptionTransform\\\006Primary",
+                                 u"EncryptionInfo"};
+
+std::optional<Bytes> protect(IXStream& plain, CXError& error) {
+    CFluxAdaptateur target;
+    target.bCree();
+    if (!EcritPaquetChiffre(plain, kPassword, target, piComposant<IGestionnaireXML>().get(), error))
+        return std::nullopt;
+    return copyOf(target.GetOctets());
+}
+
+Bytes protect(const Bytes& plain) {
+    CFluxAdaptateur source;
+    source.bOuvreSur(plain);
+    CXError error;
+    return protect(source, error).value();
+}
+
+/// The streams of kPlain under kPassword.
+Streams protectedStreams() {
+    static const Bytes file = protect(kPlain);
+    LoadedFile loaded(file);
+    Streams streams;
+    for (const auto& path : kPaths) streams.emplace_back(path, loaded.read(path).value());
+    return streams;
+}
+
+struct Opened {
+    EResultatPaquet result;
+    uint32_t code = 0;
+    Bytes plain;
+    bool operator==(const Opened&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Opened& o) {
+        return out << static_cast<int>(o.result) << ' ' << o.code << ' ' << o.plain.size();
+    }
+};
+const Opened kDecrypted{EResultatPaquet::Succes, 0, kPlain};
+
+Opened open(const Bytes& file, std::u16string_view password = kPassword) {
+    CFluxAdaptateur source;
+    source.bOuvreSur(file);
+    CXBuffer plain;
+    CXError error;
+    const auto result = OuvrePaquetChiffre(source, password, plain, piComposant<IGestionnaireXML>().get(), error);
+    return {result, static_cast<uint32_t>(error.eGetCode()), copyOf(plain)};
+}
+
+TEST(EncryptedPackage, HasTheStreamsThatOtherReadersExpect) {
+    LoadedFile loaded(protect(kPlain));
+    const std::pair<uint32_t, uint64_t> idAndSize[] = {{2, 76}, {3, 112}, {4, 20008}, {6, 64}, {9, 200}};
+    for (size_t i = 0; i < std::size(idAndSize); ++i) {
+        const auto* entry = loaded.file.pclChercheEntree(kPaths[i]);
+        EXPECT_EQ(std::pair(entry->identifiant, entry->taille), idAndSize[i]);
+    }
+    EXPECT_EQ(loaded.file.pclChercheEntree(kPaths[Info])->identifiant, 10u);
+    EXPECT_EQ(peek(*loaded.read(kPaths[Map]), 8), 104u);
+    EXPECT_EQ(peek(*loaded.read(kPaths[Transform]), 0), 88u);
+
+    const uint32_t directory = peek(loaded.bytes, 48);
+    EXPECT_EQ(peek(loaded.bytes, 512 + 4 * (directory + 1)), directory + 2);
+    EXPECT_EQ(peek(loaded.bytes, 512 + 4 * (directory + 2)), composite::kFinDeChaine);
+    EXPECT_THAT(std::string(EnTexte(*loaded.read(kPaths[Info]))),
+                testing::HasSubstr("uri=\"http://schemas.microsoft.com/office/2006/keyEncryptor/password\""));
+}
+
+TEST(EncryptedPackage, OpensOnlyWithItsPassword) {
+    for (const size_t size : {0, 5000, 8192}) {
+        const Bytes plain = noise(size);
+        EXPECT_EQ(open(protect(plain)), (Opened{EResultatPaquet::Succes, 0, plain}));
+    }
+    for (const auto* wrong : {u"cle Ω", u""})
+        EXPECT_EQ(open(compoundFile(protectedStreams()), wrong), (Opened{EResultatPaquet::MotDePasseFaux, 700105}));
+}
+
+TEST(EncryptedPackage, OpensWithoutDataSpaces) {
+    const Streams streams = protectedStreams();
+    EXPECT_EQ(open(compoundFile({streams[Package], streams[Info]})), kDecrypted);
+    EXPECT_EQ(open(compoundFile({streams[Info]})), (Opened{EResultatPaquet::Illisible, 700101}));
+}
+
+TEST(EncryptedPackage, TellsWhatIsNotEncrypted) {
+    EXPECT_EQ(open(kPlain), (Opened{EResultatPaquet::NonChiffre, 700099}));
+    EXPECT_EQ(open(compoundFile({{u"other", {1}}})), Opened{EResultatPaquet::NonChiffre});
+    EXPECT_EQ(open(compoundFile({{kPaths[Version] + u"\\inside", {}}})), (Opened{EResultatPaquet::NonChiffre, 700106}));
+}
+
+TEST(EncryptedPackage, RefusesAChangedField) {
+    const struct {
+        const char* change;
+        Stream stream;
+        size_t offset;
+        uint32_t value, code;
+    } cases[] = {
+        {"reader version 1.1", Version, 64, 0x00010001, 700101},
+        {"header length", Map, 0, 12, 700101},
+        {"two entries", Map, 4, 2, 700100},
+        {"two components", Map, 12, 2, 700100},
+        {"a storage component", Map, 16, 1, 700100},
+        {"endless name", Map, 20, 0xFFFFFFFE, 700101},
+        {"no transform", Definition, 4, 0, 700100},
+        {"transform in lower case", Definition, 12, u's' | u't' << 16, 700100},
+        {"transform's reserved value", Transform, 196, 0, 700101},
+        {"version 3.3", Info, 0, 0x00030003, 700100},
+        {"reserved value", Info, 4, 0, 700101},
+        {"plain size", Package, 0, 19'999, 700104},
+        {"package bytes", Package, 9000, 0, 700104},
+    };
+    for (const auto& c : cases) {
+        Streams streams = protectedStreams();
+        poke(streams[c.stream].second, c.offset, c.value);
+        EXPECT_EQ(open(compoundFile(streams)), (Opened{EResultatPaquet::Illisible, c.code})) << c.change;
+    }
+}
+
+TEST(EncryptedPackage, RefusesAChangedDescriptor) {
+    const struct {
+        std::string_view from, to;
+        uint32_t code;
+    } cases[] = {
+        {"spinCount=\"100000", "spinCount=\"10000001", 700101},
+        {"saltSize=\"16", "saltSize=\"0", 700101},
+        {"blockSize=\"16", "blockSize=\"15", 700101},
+        {"keyBits=\"256", "keyBits=\"-8", 700101},
+        {"<dataIntegrity", "<other", 700101},
+        {"<encryption", "<!DOCTYPE e []><encryption", 700101},
+        {" encryptedVerifierHashValue", " unknown", 700101},
+        {"keyBits=\"256", "keyBits=\"192", 700100},
+        {"SHA512", "SHA3", 700100},
+        {"hashSize=\"64", "hashSize=\"0", 700104},
+    };
+    for (const auto& c : cases) {
+        Streams streams = protectedStreams();
+        std::string info(EnTexte(streams[Info].second));
+        streams[Info].second = copyOf(EnOctets(info.replace(info.find(c.from), c.from.size(), c.to)));
+        EXPECT_EQ(open(compoundFile(streams)), (Opened{EResultatPaquet::Illisible, c.code})) << c.to;
+    }
+}
+
+TEST(EncryptedPackage, NoTruncatedFileOpens) {
+    const Bytes file = compoundFile(protectedStreams());
+    for (size_t size = 0; size < file.size() - 512; size += size < 5000 ? 256 : 9000)
+        EXPECT_NE(open(Bytes(file.begin(), file.begin() + size)).result, EResultatPaquet::Succes) << size;
+}
+
+/// kPlain under standard encryption and the password "pass".
+Streams standardStreams(uint32_t algorithm, uint32_t keyBits) {
+    // Derived from the password and the salt 0, 1, ... 15 with Python's hashlib.
+    const Bytes key = {0x58, 0xc5, 0x03, 0xa7, 0x6c, 0xba, 0xf0, 0x38, 0x7c, 0xa6, 0xde, 0xf1, 0xa2, 0x43, 0x08, 0x89};
+    const auto crypto = piComposant<IServiceCrypto>();
+    CXError error;
+    const auto encrypt = [&](const Bytes& bytes) {
+        const STChiffre aes{EAlgoChiffrement::AES128, EModeChainage::ECB, ESensChiffrement::Chiffre};
+        return ExecuteChiffrement(*crypto, aes, key, {}, bytes, error).value();
+    };
+    const Bytes verifier = noise(16);
+
+    CFluxMemoire info, package;
+    for (const uint32_t field : {0x20003u, 0x24u, 34u, 0x24u, 0u, algorithm, 0x8004u, keyBits, 0x18u, 0u, 0u})
+        info.EcritEntier(field);
+    info.Ecrit<char16_t>(0);
+    info.EcritEntier(16);
+    for (uint8_t salt = 0; salt < 16; ++salt) info.Ecrit<uint8_t>(salt);
+    info.Ecrit(encrypt(verifier));
+    info.EcritEntier(20);
+    info.Ecrit(encrypt(CHacheur::ParNom(*crypto, "SHA1", error)->HacheOctets({verifier})));
+    package.Ecrit<uint64_t>(kPlain.size());
+    package.Ecrit(encrypt(kPlain));
+    return {{kPaths[Package], copyOf(package.GetOctets())}, {kPaths[Info], copyOf(info.GetOctets())}};
+}
+
+TEST(StandardEncryption, OpensWithAes128Only) {
+    Streams streams = standardStreams(0x660E, 128);
+    EXPECT_EQ(open(compoundFile(streams), u"pass"), kDecrypted);
+    EXPECT_EQ(open(compoundFile(streams), u"Pass"), (Opened{EResultatPaquet::MotDePasseFaux, 700105}));
+    EXPECT_EQ(open(compoundFile(standardStreams(0x6610, 256)), u"pass"), (Opened{EResultatPaquet::Illisible, 700103}));
+
+    streams[0].second.resize(8 + 4096);
+    EXPECT_EQ(open(compoundFile(streams), u"pass"), (Opened{EResultatPaquet::Illisible, 700104})) << "cut short";
+}
+
+struct CryptoWithoutRandom final : CObjetRefCompte<IServiceCrypto> {
+    Ref<IServiceCrypto> real = piComposant<IServiceCrypto>();
+
+    const STHachageHote* vpHachage(EAlgoHachage a) override { return real->vpHachage(a); }
+    const STChiffreHote* vpChiffre(EAlgoChiffrement a, EModeChainage c) override { return real->vpChiffre(a, c); }
+    size_t vnTailleHachage(const STHachageHote& digest) override { return real->vnTailleHachage(digest); }
+    Ref<IContexteHachage> vpiCreeContexteHachage() override { return real->vpiCreeContexteHachage(); }
+    Ref<IContexteHMAC> vpiCreeContexteHMAC() override { return real->vpiCreeContexteHMAC(); }
+    Ref<IContexteChiffrement> vpiCreeContexteChiffrement() override { return real->vpiCreeContexteChiffrement(); }
+    bool vbRemplitAleatoire(std::span<uint8_t>) override { return false; }
+};
+
+TEST(EncryptedPackage, ASaveFailsWithoutItsSourceOrItsRandomBytes) {
+    FailingStream source(kPlain);
+    CXError error;
+    {
+        const ReplacedComponent<IServiceCrypto> crypto(Cree<CryptoWithoutRandom>());
+        EXPECT_FALSE(protect(source, error));
+        EXPECT_EQ(error.eGetCode(), EErreur::EchecChiffrement);
+    }
+    {
+        const ReplacedComponent<IServiceCrypto> crypto(nullptr);
+        EXPECT_FALSE(protect(source, error));
+    }
+    source.readable = 5000;
+    EXPECT_FALSE(protect(source, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::PaquetChiffreEndommage);
+}
+
+}  // namespace
+}  // namespace zo::test
