@@ -1,6 +1,7 @@
 // host/vm/execution.cpp: the host's `Execution` export, through which the library asks for its services.
 #include "abi/exports.h"
 #include "host/services/services.h"
+#include "host/vm/exported.h"
 #include "host/vm/machine.h"
 
 namespace zo::host {
@@ -13,7 +14,7 @@ intptr_t address(Interface& service) {
 
 }  // namespace
 
-extern "C" [[gnu::visibility("default")]] intptr_t Execution(EMessageExecution message, EServiceHote service) {
+ZO_EXPORT intptr_t Execution(EMessageExecution message, EServiceHote service) {
     using enum EServiceHote;
     if (message != EMessageExecution::Service) return 0;
     switch (service) {

@@ -2,10 +2,13 @@
 #include "host/vm/foreign_types.h"
 
 #include "abi/model_types.h"
+#include "host/vm/objects/foreign_values.h"
 #include "host/vm/types.h"
 
 namespace zo::host {
 
-void defineForeignTypes([[maybe_unused]] TypeService& types) {}
+void defineForeignTypes(TypeService& types) {
+    defineForeignValues(types);
+}
 
 }  // namespace zo::host

@@ -8,6 +8,8 @@
 #include "host/vm/array.h"
 #include "host/vm/call.h"
 #include "host/vm/foreign_types.h"
+#include "host/vm/objects/embedded_engine.h"
+#include "host/vm/values/value_exports.h"
 #include "runtime/host_services.h"
 
 namespace zo::host {
@@ -42,6 +44,8 @@ const char16_t* typeName(ETypeVM type) {
 Machine* startMachine() {
     services().components.offer(IComposantVM::kIdentite, [] { return Cree<VmComponent>(); });
     auto* started = new Machine;
+    installValueCallbacks();
+    installEmbeddedEngine(started->application.procedures);
     defineForeignTypes(started->types);
     ServicesHote().types = &started->types;
     ServicesHote().noms = started;

@@ -8,6 +8,7 @@
 
 #include "abi/vm_host.h"
 #include "abi/vm_types.h"
+#include "host/vm/objects/procedures.h"
 #include "host/vm/types.h"
 
 namespace zo::host {
@@ -20,6 +21,8 @@ struct Application {
     uint32_t mode = 0;
     /// What texts resolve to: procedures and variables.
     std::map<std::u16string, Ref<IObjetRefCompte>, std::less<>> names;
+    /// Those that the library calls by name.
+    Procedures procedures;
     /// The files and pictures compiled into the application, by name.
     std::map<std::u16string, std::vector<uint8_t>, std::less<>> files;
     /// The calling window's; there is none by default.

@@ -5,6 +5,7 @@
 
 #include "abi/vm_host.h"
 #include "host/vm/call.h"
+#include "host/vm/values/value_objects.h"
 
 namespace zo::host {
 namespace {
@@ -27,8 +28,6 @@ private:
 };
 
 /// The stand-in gives values of code 160 an identity and no content.
-class OpaqueValue final : public CObjetRefCompte<> {};
-
 }  // namespace
 
 Ref<IElementVM> Type::create(const STAppel& call) const {
@@ -71,7 +70,7 @@ void TypeService::vSignaleCodeErreur(uint32_t code, uint32_t) {
 }
 
 Ref<IObjetRefCompte> TypeService::vpiCreeValeurHote() {
-    return Cree<OpaqueValue>();
+    return Cree<BoxedValue>();
 }
 
 }  // namespace zo::host

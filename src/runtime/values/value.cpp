@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "runtime/time/date_time.h"
 #include "runtime/values/value_behaviour.h"
 
 namespace zo {
@@ -147,6 +148,10 @@ CXBuffer CValeurVM::EnBuffer() const {
     CXBuffer octets;
     if (CValeurVM copie = *this; !bEstEchecValeur(copie.nConvertit(ETypeVM::Buffer))) copie.nLitNatif(&octets);
     return octets;
+}
+
+std::optional<STDateHeure> CValeurVM::EnDateHeure() const {
+    return LitComme<STDateHeure>(*this, ETypeVM::DateHeure);
 }
 
 int32_t CValeurVM::nGetEntier(int32_t& n) const {

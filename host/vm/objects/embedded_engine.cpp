@@ -1,0 +1,96 @@
+// host/vm/objects/embedded_engine.cpp: a context is a stack of arguments and the answer of the last call.
+#include "host/vm/objects/embedded_engine.h"
+
+#include "host/vm/exported.h"
+#include "host/vm/objects/procedures.h"
+
+namespace zo::host {
+namespace {
+
+constexpr int32_t kRefused = 1;
+
+const Procedures* installedProcedures = nullptr;
+
+struct Context {
+    ArgumentStack stack;
+    CValeurVM answer;
+};
+
+Context* contextOf(const STBlocContexte* block) {
+    return static_cast<Context*>(block->etatHote);
+}
+
+void open(STBlocContexte& block) {
+    block.etatHote = new Context;
+}
+
+void close(STBlocContexte& block) {
+    delete static_cast<Context*>(std::exchange(block.etatHote, nullptr));
+}
+
+CValeurVM argumentAt(const void* address, EGenreArgument kind) {
+    switch (kind) {
+        case EGenreArgument::Entier: return CValeurVM::Entier(*static_cast<const int32_t*>(address));
+        case EGenreArgument::Mot: return CValeurVM::Naturel(*static_cast<const uint32_t*>(address));
+        case EGenreArgument::Objet:
+            return CValeurVM::Objet(static_cast<const IObjetRefCompte*>(address), ETypeVM::PointeurObjet);
+        case EGenreArgument::Texte: return CValeurVM::Chaine(static_cast<const char16_t*>(address));
+    }
+    return {};
+}
+
+}  // namespace
+
+void installEmbeddedEngine(const Procedures& procedures) {
+    installedProcedures = &procedures;
+}
+
+void ContextProvider::vOuvreContexte(STBlocContexte& block) {
+    open(block);
+}
+
+void ContextProvider::vFermeContexte(STBlocContexte& block) {
+    close(block);
+}
+
+ZO_EXPORT int32_t nQKEInitEx(STBlocContexte* block, const STInitContexte*) {
+    open(*block);
+    return 0;
+}
+
+ZO_EXPORT void QKETerm(STBlocContexte* block) {
+    close(*block);
+}
+
+ZO_EXPORT int32_t nQKEOPMT(STBlocContexte* block, EModeContexte mode) {
+    mode == EModeContexte::Ouvre ? open(*block) : close(*block);
+    return 0;
+}
+
+ZO_EXPORT int32_t nQKEEmpile(STBlocContexte* block, const void* address, EGenreArgument kind) {
+    if (!contextOf(block)) return kRefused;
+    contextOf(block)->stack.push(argumentAt(address, kind));
+    return 0;
+}
+
+/// A procedure that is unknown or fails leaves the answer false and empty.
+ZO_EXPORT int32_t nQKEExecuteProcedure(STBlocContexte* block, const char16_t* name, uint32_t count, uint32_t) {
+    Context* context = contextOf(block);
+    if (!context) return kRefused;
+    const auto arguments = context->stack.pop(count);
+    const auto body = installedProcedures->find(name);
+    const auto answer = arguments && body ? body(*arguments) : std::nullopt;
+    context->answer = answer.value_or(CValeurVM());
+    block->entrees[0] = {.booleen = context->answer.bEnBooleen()};
+    return answer ? 0 : kRefused;
+}
+
+ZO_EXPORT int32_t nQKEOperation(STBlocContexte* block, uint32_t operation, EGenreArgument kind, uint32_t) {
+    Context* context = contextOf(block);
+    if (!context || operation != kOperationConvertit || kind != EGenreArgument::Texte) return kRefused;
+    if (bEstEchecValeur(context->answer.nConvertit(ETypeVM::Texte))) return kRefused;
+    block->entrees[0].texte = context->answer.VueTexte()->data();
+    return 0;
+}
+
+}  // namespace zo::host

@@ -1,0 +1,193 @@
+// host/vm/objects/foreign_values.cpp: small objects of the language that report each real change, once.
+#include "host/vm/objects/foreign_values.h"
+
+#include "abi/geo_position.h"
+#include "abi/model_types.h"
+#include "host/vm/host_object.h"
+#include "runtime/values/frame_content.h"
+
+namespace zo::host {
+namespace {
+
+/// An object whose model is `Interface`, as implemented by `Base`, and which can be copied from any other such.
+template <class Interface, class Base = CValeurEcoutee<Interface>>
+class ForeignValue : public CAvecInterfacesVM<HostObject, Base> {
+public:
+    using CAvecInterfacesVM<HostObject, Base>::CAvecInterfacesVM;
+
+private:
+    virtual void copyFrom(const Interface& source, const STAppel& call) = 0;
+
+    bool vbCopieObjet(CObjetVM& source, const STAppel& call) final {
+        const auto model = piModeleDe<Interface>(&source);
+        if (model) copyFrom(*model, call);
+        return model != nullptr;
+    }
+};
+
+class Colour final : public ForeignValue<ICouleurVM> {
+public:
+    using ForeignValue::ForeignValue;
+
+    ICouleurVM* vpiCouleur() override { return this; }
+    uint32_t vnGetCouleur() const override { return value_.first; }
+    uint8_t vnGetOpacite() const override { return value_.second; }
+    void vSetCouleur(uint32_t colour, uint8_t opacity) override { Change(value_, {colour, opacity}); }
+
+private:
+    void copyFrom(const ICouleurVM& source, const STAppel&) override {
+        vSetCouleur(source.vnGetCouleur(), source.vnGetOpacite());
+    }
+
+    std::pair<uint32_t, uint8_t> value_{0, kOpaque};
+};
+
+/// What a background and a line share: a colour object, whose changes are their own.
+template <class Interface>
+class Coloured : public ForeignValue<Interface> {
+public:
+    Coloured(const Type& type, const Type& colourType) : ForeignValue<Interface>(type), colourType_(colourType) {
+        makeColour();
+    }
+
+    ICouleurVM* vpiGetCouleur() const final { return colour_.get(); }
+
+    void vSetCouleur(uint32_t colour, uint8_t opacity) final {
+        const CMiseAJourValeur update(*this);
+        if (!colour_) makeColour();
+        colour_->vSetCouleur(colour, opacity);
+    }
+
+    void vEffaceCouleur() final {
+        if (colour_) watch_.Oublie(*colour_);
+        this->Change(colour_, {});
+    }
+
+protected:
+    void copyColour(const IValeurColoree& source) {
+        const ICouleurVM* colour = source.vpiGetCouleur();
+        colour ? vSetCouleur(colour->vnGetCouleur(), colour->vnGetOpacite()) : vEffaceCouleur();
+    }
+
+private:
+    void makeColour() {
+        colour_ = Cree<Colour>(colourType_);
+        watch_.Ecoute(*colour_);
+        // Nobody listens yet while the constructor runs.
+        this->SignaleModification();
+    }
+
+    const Type& colourType_;
+    Ref<ICouleurVM> colour_;
+    CVeilleValeur<> watch_{[this](IValeurEcoutee&) { this->SignaleModification(); }};
+};
+
+class Background final : public Coloured<IFondVM> {
+public:
+    using Coloured::Coloured;
+
+    EGenreFond veGetGenre() const override { return kind_; }
+    void vSetGenre(EGenreFond kind) override { Change(kind_, kind); }
+    EHachureFond veGetHachure() const override { return hatch_; }
+    void vSetHachure(EHachureFond hatch) override { Change(hatch_, hatch); }
+
+private:
+    void copyFrom(const IFondVM& source, const STAppel&) override {
+        const CMiseAJourValeur update(*this);
+        vSetGenre(source.veGetGenre());
+        vSetHachure(source.veGetHachure());
+        copyColour(source);
+    }
+
+    EGenreFond kind_ = EGenreFond::Aucun;
+    EHachureFond hatch_ = EHachureFond::Aucune;
+};
+
+class Line final : public Coloured<ITraitVM> {
+public:
+    using Coloured::Coloured;
+
+    uint32_t vnGetStyle() const override { return style_; }
+    void vSetStyle(uint32_t style) override { Change(style_, style); }
+    double vdGetEpaisseur() const override { return width_; }
+    void vSetEpaisseur(double width) override { Change(width_, width); }
+
+private:
+    void copyFrom(const ITraitVM& source, const STAppel&) override {
+        const CMiseAJourValeur update(*this);
+        vSetStyle(source.vnGetStyle());
+        vSetEpaisseur(source.vdGetEpaisseur());
+        copyColour(source);
+    }
+
+    uint32_t style_ = kSansTrait;
+    double width_ = 0;
+};
+
+class Corner final : public ForeignValue<ICoinVM> {
+public:
+    using ForeignValue::ForeignValue;
+
+    double vdGetLargeur() const override { return width_; }
+    void vSetLargeur(double width) override { Change(width_, width); }
+    double vdGetHauteur() const override { return height_; }
+    void vSetHauteur(double height) override { Change(height_, height); }
+
+private:
+    void copyFrom(const ICoinVM& source, const STAppel&) override {
+        const CMiseAJourValeur update(*this);
+        vSetLargeur(source.vdGetLargeur());
+        vSetHauteur(source.vdGetHauteur());
+    }
+
+    double width_ = 0, height_ = 0;
+};
+
+class Frame final : public ForeignValue<ICadreVM, CContenuCadre> {
+public:
+    Frame(const Type& type, const Type& line, const Type& corner, const STAppel& call) : ForeignValue(type) {
+        CreeTraits([&] { return piModeleDe<ITraitVM>(line.create(call).get()); });
+        CreeCoins([&] { return piModeleDe<ICoinVM>(corner.create(call).get()); });
+    }
+
+private:
+    void copyFrom(const ICadreVM& source, const STAppel& call) override { vCopieDepuis(source, call); }
+};
+
+class GeoPosition final : public ForeignValue<IGeoPosition, IGeoPosition> {
+public:
+    using ForeignValue::ForeignValue;
+
+    double vdGetLatitude() const override { return latitude_; }
+    void vSetLatitude(double latitude) override { latitude_ = latitude; }
+    double vdGetLongitude() const override { return longitude_; }
+    void vSetLongitude(double longitude) override { longitude_ = longitude; }
+
+private:
+    void copyFrom(const IGeoPosition& source, const STAppel&) override {
+        latitude_ = source.vdGetLatitude();
+        longitude_ = source.vdGetLongitude();
+    }
+
+    double latitude_ = 0, longitude_ = 0;
+};
+
+template <class Object>
+Type::Definition withColour(const Type& colour) {
+    return {[&colour](const Type& type, const STAppel&) { return Cree<Object>(type, colour); }};
+}
+
+}  // namespace
+
+void defineForeignValues(TypeService& types) {
+    types.define<GeoPosition>(kDescripteurGeoPosition);
+    const Type& colour = types.define<Colour>(kDescripteurCouleur);
+    types.define(kDescripteurFond, withColour<Background>(colour));
+    const Type& line = types.define(kDescripteurTrait, withColour<Line>(colour));
+    const Type& corner = types.define<Corner>(kDescripteurCoin);
+    types.define(kDescripteurCadre, {[&line, &corner](const Type& type, const STAppel& call) {
+                     return Cree<Frame>(type, line, corner, call);
+                 }});
+}
+
+}  // namespace zo::host

@@ -1,0 +1,89 @@
+// tests/module/embedding_test.cpp: procedures are called by name through the host's embedded engine.
+#include "module/embedding.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include "host/vm/machine.h"
+#include "host/vm/objects/embedded_engine.h"
+
+namespace zo {
+namespace {
+
+struct Embedding : testing::Test {
+    Embedding() {
+        host::machine().application.procedures.define(u"Join", [this](std::span<const CValeurVM> arguments) {
+            ++calls;
+            std::u16string joined;
+            for (const auto& value : arguments)
+                joined += value.pObjet<host::ContextProvider>() ? u"@" : value.sEnChaine().Vue();
+            return CValeurVM::Texte(joined);
+        });
+    }
+    ~Embedding() override { host::machine().application.procedures.remove(u"Join"); }
+
+    bool firstUseWithout(std::string missing) {
+        return engine.bPremierUsage(
+            [&](const char* name) { return name == missing ? nullptr : dlsym(RTLD_DEFAULT, name); });
+    }
+
+    static std::u16string echo(CContexteExecutionHote& context) {
+        context.EmpileChaineHote(u"echo");
+        context.ExecuteProcedureHote(u"Join", 1);
+        return std::u16string(context.sGetReponse());
+    }
+
+    CEmbarquement engine;
+    int calls = 0;
+};
+
+TEST_F(Embedding, EachContextHasItsOwnStackAndAnswer) {
+    ASSERT_TRUE(firstUseWithout(""));
+    const auto control = Cree<host::ContextProvider>();
+    {
+        CContexteExecutionHote supplied(control.get(), engine), opened(nullptr, engine);
+        EXPECT_TRUE(control->bEstPartage());
+        supplied.EmpileEntierHote(-1);
+        opened.EmpileChaineHote(u"elsewhere");
+        supplied.EmpileMotHote(0xFFFFFFFF);
+        supplied.EmpileObjetHote(control.get());
+        supplied.ExecuteProcedureHote(u"Join", 3);
+        opened.ExecuteProcedureHote(u"Join", 1);
+        EXPECT_TRUE(supplied.bGetReponse());
+        EXPECT_EQ(supplied.sGetReponse(), u"-14294967295@");
+        EXPECT_EQ(opened.sGetReponse(), u"elsewhere");
+
+        supplied.ExecuteProcedureHote(u"Unknown", 0);
+        EXPECT_FALSE(supplied.bGetReponse());
+        EXPECT_EQ(supplied.sGetReponse(), u"");
+        supplied.EmpileObjetHote(control.get());
+    }
+    EXPECT_FALSE(control->bEstPartage()) << "closing the context empties its stack";
+}
+
+TEST_F(Embedding, FallsBackOnTheModulesContextUntilTheLastDetach) {
+    ASSERT_TRUE(firstUseWithout("nQKEOPMT"));
+    CContexteExecutionHote context(nullptr, engine);
+    EXPECT_EQ(echo(context), u"echo");
+
+    engine.LibereContexteModule();
+    EXPECT_TRUE(firstUseWithout(""));
+    EXPECT_EQ(echo(context), u"");
+    EXPECT_FALSE(context.bGetReponse());
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Embedding, AFailedFirstUseIsNotTriedAgain) {
+    EXPECT_FALSE(firstUseWithout("QKETerm"));
+    EXPECT_TRUE(firstUseWithout(""));
+    CContexteExecutionHote context(Cree<host::ContextProvider>().get(), engine);
+    EXPECT_EQ(echo(context), u"");
+    EXPECT_EQ(calls, 0);
+
+    STBlocContexte block;
+    EXPECT_EQ(engine.nOperationEmbarquee(block), 9);
+    EXPECT_EQ(engine.nAppelleQKEOPMT(block, EModeContexte::Ouvre), 2);
+}
+
+}  // namespace
+}  // namespace zo

@@ -1,0 +1,237 @@
+// tests/runtime/values/value_test.cpp: what a VM value owns, and the operations of every type code.
+#include "runtime/values/value.h"
+
+#include <gtest/gtest.h>
+
+#include "host/services/services.h"
+#include "runtime/text/encoding.h"
+#include "runtime/values/decimal.h"
+#include "runtime/values/value_behaviour.h"
+
+namespace zo {
+namespace {
+
+using namespace resultat_valeur;
+using namespace std::string_view_literals;
+using enum ETypeVM;
+
+struct Counted : CObjetRefCompte<> {};
+
+TEST(Value, EveryCodeHasItsForms) {
+    constexpr int kNone = -1;
+    const struct {
+        std::vector<int> codes;
+        int native, data, withTerminator, length;
+    } groups[] = {
+        {{2, 6}, 1, 1, 1, kNone},
+        {{3, 7}, 2, 2, 2, kNone},
+        {{1, 4, 8, 11}, 4, 4, 4, kNone},
+        {{5, 9, 12, 14, 15, 26, 27, 150}, 8, 8, 8, kNone},
+        {{10}, 10, 10, 10, kNone},
+        {{151, 154}, 16, 16, 16, kNone},
+        {{13}, 8, 18, 18, kNone},
+        {{155}, 8, 32, 32, kNone},
+        {{28}, 8, 0, 0, kNone},
+        {{29}, 16, 0, 0, kNone},
+        {{16, 110, 148, 149}, 8, 0, 2, 0},
+        {{18, 19, 128}, 8, 0, 1, 0},
+        {{17}, 1, 0, 1, 0},
+        {{81}, 2, 0, 2, 0},
+        {{24}, 16, 0, 2, 0},
+        {{25}, 18, 18, 20, 9},
+        {{129}, 9, 9, 10, 9},
+        {{30, 50, 65, 83, 108, 111, 124, 135, 136, 141, 142, 143, 160}, 8, kNone, kNone, kNone},
+    };
+    std::vector<bool> known(256);
+    for (const auto& group : groups) {
+        for (const int code : group.codes) {
+            SCOPED_TRACE(code);
+            known[code] = true;
+            const CValeurVM value(TypeDuMot(code));
+            const auto& behaviour = value.Comportement();
+            uint32_t n = 7;
+            const auto answer = [&n](int32_t result) {
+                return result == kOk ? static_cast<int>(n) : n == 0 ? kNone : -2;
+            };
+            EXPECT_EQ(value.nMotType(), code == 15 ? 9 : code);
+            EXPECT_EQ(answer(behaviour.vnTailleNative(n)), group.native);
+            EXPECT_EQ(answer(behaviour.vnTailleDonnees(value.Charge(), n)), group.data);
+            EXPECT_EQ(answer(behaviour.vnTailleAvecFin(value.Charge(), n)), group.withTerminator);
+            EXPECT_EQ(answer(behaviour.vnLongueur(value.Charge(), n)), group.length);
+            EXPECT_TRUE(std::ranges::equal(CValeurVM(value).Octets(), value.Octets()));
+        }
+    }
+    for (int code = 0; code < 256; ++code) EXPECT_EQ(CValeurVM(TypeDuMot(code)).bEstVide(), !known[code]) << code;
+}
+
+TEST(Value, TextTypesKeepWhatFitsInTheirOwnWidth) {
+    const struct {
+        ETypeVM type;
+        std::string_view bytesWithTerminator;
+    } cases[] = {
+        {ChaineA,
+         "\x80"
+         "23456789ab\0"sv},
+        {TexteA,
+         "\x80"
+         "23456789ab\0"sv},
+        {HeureA,
+         "\x80"
+         "23456789\0"sv},
+        {DateA,
+         "\x80"
+         "2345678\0"sv},
+        {CaractereA, "\x80\0"sv},
+        {Caractere, "\xAC\x20\0\0"sv},
+        {Date, EnTexte(EnOctets(u"€2345678\0"sv))},
+        {Texte, EnTexte(EnOctets(u"€23456789ab\0"sv))},
+        {Chaine, EnTexte(EnOctets(u"€23456789ab\0"sv))},
+    };
+    for (const auto& c : cases) {
+        for (const auto& value : {CValeurVM::Texte(u"€23456789ab", c.type), CValeurVM::TexteA("\x80"
+                                                                                              "23456789ab",
+                                                                                              c.type)}) {
+            std::string copied(c.bytesWithTerminator.size() + 1, '#');
+            EXPECT_EQ(value.Comportement().vnCopieAvecFin(value.Charge(), copied.data()), kOk);
+            EXPECT_EQ(copied, std::string(c.bytesWithTerminator) + '#') << int(c.type);
+        }
+    }
+
+    CValeurVM wide(Texte), narrow(TexteA);
+    wide.Comportement().vnSetTexteAZPage(wide.Charge(), "é", kPageCodeUTF8);
+    narrow.Comportement().vnSetTexteZPage(narrow.Charge(), u"é", kPageCodeUTF8);
+    EXPECT_EQ(wide.VueTexte(), u"é");
+    EXPECT_EQ(narrow.VueTexteA(), "é");
+    EXPECT_FALSE(wide.VueTexteA() || narrow.VueTexte() || CValeurVM::Buffer(EnOctets("ab")).VueTexteA());
+}
+
+TEST(Value, RawBytesMustSuitTheType) {
+    const uint8_t bytes[32] = {1, 2, 3, 4, 5};
+    const auto set = [&](CValeurVM& value, size_t n) {
+        return value.Comportement().vnSetOctetsBruts(value.Charge(), std::span(bytes, n));
+    };
+    CValeurVM word = CValeurVM::Entier(-1), key16(Cle16), key32(Cle32), object(Objet);
+    EXPECT_EQ(set(word, 2), kOk);
+    EXPECT_EQ(word.nEnEntier(), 0x0201);
+    EXPECT_EQ(set(key16, 15), kMauvaisType);
+    EXPECT_EQ(set(key32, 16), kMauvaisType);
+    EXPECT_EQ(set(object, 8), kMauvaisType);
+    EXPECT_EQ(key16.Octets()[0] + key32.Octets()[0], 0);
+    EXPECT_EQ(set(key16, 16) + set(key32, 32), kOk);
+    EXPECT_EQ(key16.Octets()[4] + key32.Octets()[4], 10);
+}
+
+TEST(Value, StepsReportLeavingTheRange) {
+    const struct {
+        CValeurVM start;
+        bool up;
+        int32_t answer;
+        const char16_t* end;
+    } cases[] = {
+        {CValeurVM::DepuisNatif(Entier8, int8_t{127}), true, 1, u"-128"},
+        {CValeurVM::DepuisNatif(Entier16, int16_t{-32768}), false, 1, u"32767"},
+        {CValeurVM::Entier(INT32_MAX - 1), true, 0, u"2147483647"},
+        {CValeurVM::Naturel(0), false, 1, u"4294967295"},
+        {CValeurVM::DepuisNatif(Naturel64, uint64_t{INT64_MAX}), true, 1, u"9223372036854775808"},
+        {CValeurVM::Entier64(INT64_MIN), false, 0, u"9223372036854775807"},
+        {CValeurVM::Reel(0.5), false, 0, u"-0.5"},
+        {CValeurVM::Decimal(*nTexteVersDecimal(u"-123456789012345.000001")), true, 0, u"-123456789012344.000001"},
+        {CValeurVM::Texte(u"1"), true, kMauvaisType, u"1"},
+    };
+    for (const auto& c : cases) {
+        CValeurVM value = c.start;
+        const auto& behaviour = value.Comportement();
+        EXPECT_EQ(c.up ? behaviour.vnIncremente(value.Charge()) : behaviour.vnDecremente(value.Charge()), c.answer);
+        EXPECT_EQ(value.sEnChaine().Vue(), c.end);
+        EXPECT_EQ(behaviour.vbPositifOuNul(value.Charge()), c.end[0] != u'-');
+    }
+}
+
+TEST(Value, CopiesShareStringsAndObjectsAndReleaseThem) {
+    const auto blocks = host::services().allocator.liveBlocks();
+    const auto object = Cree<Counted>();
+    {
+        CValeurVM text = CValeurVM::Texte(u"abc", Chaine148);
+        text.SetDrapeaux(0xFFFF);
+        CValeurVM copy = CValeurVM::Objet(object.get(), Interface135);
+        EXPECT_EQ(CValeurVM(copy).Type(), Interface135);
+        EXPECT_EQ(copy.pObjet<Counted>(), object.get());
+        EXPECT_TRUE(object->bEstPartage());
+
+        copy.Affecte(text).Affecte(copy);
+        EXPECT_FALSE(object->bEstPartage());
+        EXPECT_EQ(copy.nMotType(), 0x510);
+        EXPECT_EQ(copy.sEnChaine().c_str(), text.VueTexte()->data());
+        EXPECT_EQ(copy.pObjet<Counted>(), nullptr);
+
+        copy.SetType(Chaine);
+        EXPECT_EQ(copy.nMotType(), 0x510) << "the same type changes nothing";
+        copy.SetType(Heure);
+        EXPECT_EQ(copy.nMotType(), 25);
+        EXPECT_EQ(copy.VueTexte(), u"000000000");
+    }
+    EXPECT_EQ(host::services().allocator.liveBlocks(), blocks);
+}
+
+TEST(Value, MayBeAssignedFromInsideTheObjectThatItHolds) {
+    struct Holder : CObjetRefCompte<> {
+        CValeurVM inner = CValeurVM::Texte(u"kept", Texte);
+    };
+    CValeurVM value = CValeurVM::Objet(Cree<Holder>().get());
+    value = value.pObjet<Holder>()->inner;
+    EXPECT_EQ(value.VueTexte(), u"kept");
+}
+
+TEST(Value, StrictReadersRefuseFlagsAndWideTypes) {
+    int32_t n = 1;
+    double d = 1;
+    EXPECT_EQ(CValeurVM::DepuisNatif(Entier8, int8_t{-3}).nGetEntier(n), kOk);
+    EXPECT_EQ(n, -3);
+    EXPECT_EQ(CValeurVM::Naturel(5).nGetEntier(n), kMauvaisType);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(CValeurVM::Entier(5).nGetReel(d), kMauvaisType);
+    EXPECT_EQ(CValeurVM::DepuisNatif(Reel32, 1.5f).nGetReel(d), kOk);
+    EXPECT_EQ(d, 1.5);
+
+    CValeurVM flagged = CValeurVM::Entier(5);
+    flagged.SetDrapeaux(kDrapeauValeurAbsente);
+    EXPECT_EQ(flagged.nGetEntier(n), kMauvaisType);
+    EXPECT_EQ(nValeurVMEnEntier(flagged), 0);
+    EXPECT_EQ(nValeurVMEnEntier(CValeurVM::Texte(u"42")), 42);
+    EXPECT_EQ(static_cast<uint32_t>(nValeurVMEnEntier(CValeurVM::Naturel(0xFF000001))), 0xFF000001);
+}
+
+TEST(Value, TheHostsAnswersKeepOrRefuseFlags) {
+    CValeurVM absent = CValeurVM::Entier(5), null = CValeurVM::Entier(2), result = CValeurVM::Texte(u"old");
+    absent.SetDrapeaux(kDrapeauxValeur);
+    null.SetDrapeaux(kDrapeauValeurNulle);
+
+    EXPECT_EQ(CValeurVM::nDivise(null, CValeurVM::Entier(0), result), kDivisionParZero);
+    EXPECT_EQ(result.VueTexte(), u"old");
+    EXPECT_EQ(CValeurVM::nAdditionne(null, absent, result), kOk);
+    EXPECT_EQ(result.nMotType(), 0x108);
+    EXPECT_EQ(result.nEnEntier(), 7);
+
+    int32_t order = 9;
+    EXPECT_EQ(CValeurVM::nCompare(null, absent, order), kValeurAbsente);
+    EXPECT_FALSE(absent.bEstEgale(absent));
+    EXPECT_TRUE(null.bEstEgale(CValeurVM::Reel(2)));
+
+    EXPECT_EQ(absent.nConvertit(Objet), kMauvaisType);
+    EXPECT_EQ(absent.nMotType(), 0x508);
+    EXPECT_EQ(absent.nConvertit(TexteA), kOk);
+    EXPECT_EQ(absent.nMotType(), 0x512);
+    EXPECT_EQ(absent.VueTexteA(), "5");
+}
+
+TEST(Value, AlwaysHasAText) {
+    CValeurVM scratch;
+    const CValeurVM text = CValeurVM::Texte(u"own");
+    EXPECT_EQ(pszTexteDeValeur(text, scratch), text.VueTexte()->data());
+    EXPECT_EQ(pszTexteDeValeur(CValeurVM::Reel(-2.5), scratch), u"-2.5"sv);
+    EXPECT_EQ(pszTexteDeValeur(CValeurVM(Objet), scratch), u""sv);
+    EXPECT_EQ(pszTexteDeValeur(CValeurVM(), scratch), u""sv);
+}
+
+}  // namespace
+}  // namespace zo
