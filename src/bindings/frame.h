@@ -4,6 +4,8 @@
 #include "bindings/frame/registry.h"
 #include "bindings/frame/types.h"
 #include "bindings/frame/used_types.h"
+#include "runtime/errors/error.h"
+#include "runtime/time/date_time.h"
 
 namespace zo::liaison {
 

@@ -1,0 +1,121 @@
+// tests/module/language_object_test.cpp: language objects and the VM, linked in without the loaded library.
+#include "module/language_object.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "host/vm/call.h"
+#include "host/vm/machine.h"
+#include "module/module_component.h"
+#include "module/object_creation.h"
+#include "module/session.h"
+#include "module/thread_flags.h"
+
+namespace zo {
+namespace {
+
+using host::Call;
+using host::machine;
+
+struct Shape : CObjetLangage<Shape, ETypeModele::DiagForme> {
+    int width = 0;
+    void vCopieDepuis(const Shape& source, const STAppel&) override { width = source.width; }
+};
+
+struct Oval : Shape {
+    ETypeModele veGetTypeModele() const override { return ETypeModele::DiagOvale; }
+};
+
+class LanguageObject : public testing::Test {
+protected:
+    template <class Class>
+    static const host::Type* define(ETypeModele type, const char16_t* descriptor, const host::Type* base) {
+        const host::Type& defined = machine().types.define(descriptor, {[](auto&&...) { return Cree<Class>(); }, base});
+        GardeTypeModele(type, &defined);
+        return &defined;
+    }
+
+    const host::Type* shapeType = define<Shape>(ETypeModele::DiagForme, u"+:070:50:MODEL:diagForme", nullptr);
+    const host::Type* ovalType = define<Oval>(ETypeModele::DiagOvale, u"+:070:54:MODEL:diagOvale", shapeType);
+    Call call;
+};
+
+TEST_F(LanguageObject, KnowsItsTypeAndItself) {
+    const auto shape = Cree<Shape>();
+    const auto oval = Cree<Oval>();
+    for (const char* when : {"before the host has its side of the object", "after"}) {
+        EXPECT_EQ(oval->vpclCommeType(shapeType), oval.get()) << when;
+        EXPECT_EQ(oval->vpclSiType(shapeType), nullptr) << when;
+        EXPECT_EQ(shape->vpclCommeType(ovalType), nullptr) << when;
+        EXPECT_EQ(std::u16string(oval->vpszNomType()) + shape->vpszNomType(), u"diagOvalediagForme");
+    }
+    EXPECT_TRUE(shape->vbEstIdentique(*shape));
+    EXPECT_FALSE(shape->vbEstIdentique(*Cree<Shape>()));
+    EXPECT_FALSE(shape->bEstPartage());
+}
+
+TEST_F(LanguageObject, IsCreatedByDescriptorAndRaisesInTheInnermostCall) {
+    EXPECT_FALSE(piCreeObjetLangage(&machine(), u"+:070:99:MODEL:none"));
+    EXPECT_FALSE(piCreeObjetLangage(nullptr, u"+:070:54:MODEL:diagOvale"));
+    const Ref<IElementVM> oval = piCreeObjetLangage(&machine(), u"+:070:54:MODEL:diagOvale");
+    ASSERT_TRUE(pclObjetDe<Oval>(oval.get()));
+
+    CXError error;
+    error.SetErreur(EErreur::ObjetNonAttache);
+    Call inner;
+    oval->vLeveErreur(&machine(), error);
+    EXPECT_EQ(inner.error().eGetCode(), EErreur::ObjetNonAttache);
+    EXPECT_FALSE(call.error().bEnErreur());
+}
+
+TEST_F(LanguageObject, AnArrayChecksItsItemsAndAssignsCopies) {
+    const auto source = machine().pclCreeTableau(EGenreTableau::Objets);
+    const auto target = machine().pclCreeTableau(EGenreTableau::Objets);
+    ASSERT_TRUE(source->vbPrepareObjets(ovalType, 2, call.frame()) && target->vbImposeType(shapeType, call.frame()));
+    const auto second = [&](const Ref<ITableauVM>& array) {
+        return pclObjetDe<Oval>(array->vpiGetObjet(1, call.frame()).get());
+    };
+    second(source)->width = 5;
+    ASSERT_TRUE(target->vbAffecte(*source, call.frame()));
+    second(source)->width = 6;
+    EXPECT_EQ(second(target)->width, 5);
+
+    EXPECT_FALSE(source->vbSetObjet(*Cree<Shape>(), 0, call.frame()));
+    EXPECT_FALSE(source->vbSetObjet(*Cree<Oval>(), 2, call.frame()));
+    EXPECT_FALSE(target->vbImposeType(ovalType, call.frame()));
+}
+
+TEST(CallObject, ARequestFailsWhileAnErrorStands) {
+    CComposantModule component;
+    EXPECT_TRUE(component.vbExecuteRequete({}));
+    vSignaleErreur(component, EErreur::ValeurInvalide, 7);
+    EXPECT_FALSE(component.vbExecuteRequete({}));
+}
+
+TEST(Session, ReleasesSharedTablesAtTheLastTerminationOnly) {
+    static int released;
+    released = 0;
+    InitialiseBibliotheque();
+    InitialiseBibliotheque();
+    LibereAuDernierTerme([] { ++released; });
+    for (const int expected : {0, 1, 1}) {
+        TermineBibliotheque();
+        EXPECT_EQ(released, expected);
+    }
+}
+
+TEST(ThreadFlags, AreScopedAndEachThreadsOwn) {
+    using enum EDrapeauThread;
+    const CDrapeauxThread outer(SansAnnulation);
+    {
+        const CDrapeauxThread cleared(SansAnnulation, false), layout(MiseEnPage);
+        EXPECT_FALSE(CDrapeauxThread::bEstActif(SansAnnulation));
+        std::jthread([] { EXPECT_FALSE(CDrapeauxThread::bEstActif(MiseEnPage)); });
+    }
+    EXPECT_TRUE(CDrapeauxThread::bEstActif(SansAnnulation));
+    EXPECT_FALSE(CDrapeauxThread::bEstActif(MiseEnPage));
+}
+
+}  // namespace
+}  // namespace zo
