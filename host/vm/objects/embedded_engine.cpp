@@ -25,7 +25,8 @@ void open(STBlocContexte& block) {
 }
 
 void close(STBlocContexte& block) {
-    delete static_cast<Context*>(std::exchange(block.etatHote, nullptr));
+    delete contextOf(&block);
+    block.etatHote = nullptr;
 }
 
 CValeurVM argumentAt(const void* address, EGenreArgument kind) {

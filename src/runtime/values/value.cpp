@@ -30,7 +30,8 @@ CValeurVM::CValeurVM(ETypeVM type) : CValeurVM() {
 }
 
 CValeurVM::CValeurVM(const CValeurVM& source) : CValeurVM() {
-    source.Comportement().vCopieVers(source, *this);
+    // With this side's table, so that a copy that the host keeps does not point into the library.
+    m_pComportement->vCopieVers(source, *this);
 }
 
 CValeurVM::CValeurVM(CValeurVM&& source) noexcept
