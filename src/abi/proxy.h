@@ -16,7 +16,7 @@ class IFabriqueModelePlanning;
 class IFabriqueRessources;
 class IIconesModule;
 class IObjetModuleFamille;
-class IObjetRefCompte;
+class IObjetPartagePNT;
 class IVMHote;
 
 /// Every object comes with a reference for the caller. Null means that the module does not offer it.
@@ -32,7 +32,7 @@ public:
     virtual IFabriqueElementsTCD* piFabriqueTCD() { return nullptr; }                // 9
     virtual IFabriqueRessources* piFabriqueGantt() { return nullptr; }               // 10
     /// The shared object of the drawing component.
-    virtual IObjetRefCompte* piObjetDessinPartage() { return nullptr; }  // 11
+    virtual IObjetPartagePNT* piObjetDessinPartage() = 0;                // 11
     virtual IFabriqueDocument* piFabriqueDocument() { return nullptr; }  // 12
     /// The one that belongs to the VM's call object.
     virtual IObjetModuleFamille* piObjetFamille(IVMHote&) { return nullptr; }  // 13

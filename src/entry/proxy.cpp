@@ -2,12 +2,17 @@
 #include "entry/proxy.h"
 
 #include "abi/model_types.h"
+#include "graphics/painting/painter_access.h"
 #include "module/module_component.h"
 
 namespace zo {
 
 uint32_t CProxyModule::vnGetFamille() const {
     return kFamilleModele;
+}
+
+IObjetPartagePNT* CProxyModule::piObjetDessinPartage() {
+    return piGetObjetPartageMainPnt().pCede();
 }
 
 bool CProxyModule::bPrendTexteModule(IVMHote& vm, CXString& texte) {

@@ -10,6 +10,7 @@ class CProxyModule final : public IProxyModule {
 public:
     uint32_t vnGetFamille() const override;
     void vLibere() override { delete this; }
+    IObjetPartagePNT* piObjetDessinPartage() override;
     bool bPrendTexteModule(IVMHote& vm, CXString& texte) override;
 };
 

@@ -51,6 +51,7 @@ public:
     /// A colour or another word, bit for bit.
     Value(uint32_t n) : Value(static_cast<int32_t>(n)) {}
     Value(int64_t n) : Value(CValeurVM::Entier64(n)) {}
+    Value(size_t n) : Value(static_cast<int64_t>(n)) {}
     Value(double d) : Value(CValeurVM::Reel(d)) {}
     Value(const std::convertible_to<std::u16string_view> auto& text) : Value(CValeurVM::Texte(text)) {}
     /// From UTF-8.
