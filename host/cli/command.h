@@ -38,6 +38,7 @@ struct Command {
     void (*run)(CommandLine&);
 };
 
+extern const Command kDocCommand;
 extern const Command kInfoCommand;
 
 }  // namespace zo::host

@@ -12,6 +12,7 @@ namespace {
 
 const Command* const kCommands[] = {
     &kInfoCommand,
+    &kDocCommand,
 };
 
 constexpr int kSuccess = 0, kRefused = 1, kWrongUsage = 2;

@@ -39,6 +39,10 @@ public:
     /// The codes of the warnings given since the last time.
     std::vector<uint32_t> takeWarnings();
 
+    /// The stand-in keeps no documents of its own.
+    EReponseFournisseur veFournit(const STDemandeFourniture&, Ref<IFichierFourni>&, CXError&) override {
+        return EReponseFournisseur::AOuvrirDirectement;
+    }
     bool vbLitFichierBibliotheque(const STDemandeFichier& request, CXError& error) override;
     void sGetNomType(uint16_t code, CXString& name) override;
     void* pGetContexteImage() override { return this; }

@@ -30,4 +30,20 @@ protected:
     ~IFichierFourni() = default;
 };
 
+struct STDemandeFourniture {
+    std::u16string_view chemin;
+    std::u16string_view composante;  ///< The name of the one that asks.
+};
+
+enum class EReponseFournisseur : uint32_t { Fourni = 0, AOuvrirDirectement = 1, Echec = 2 };
+
+class IFournisseurFichiers {
+public:
+    virtual EReponseFournisseur veFournit(const STDemandeFourniture& demande, Ref<IFichierFourni>& fichier,
+                                          CXError& erreur) = 0;
+
+protected:
+    ~IFournisseurFichiers() = default;
+};
+
 }  // namespace zo

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "abi/host_files.h"
 #include "abi/vm_element.h"
 
 namespace zo {
@@ -71,7 +72,7 @@ protected:
     ~IConvertisseurVM() = default;
 };
 
-class IVMHote {
+class IVMHote : public IFournisseurFichiers {
 public:
     /// Reads a file of the platform's compiled libraries into the request's answer.
     virtual bool vbLitFichierBibliotheque(const STDemandeFichier& demande, CXError& erreur) = 0;  // 10

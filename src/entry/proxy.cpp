@@ -3,6 +3,7 @@
 
 #include "abi/model_types.h"
 #include "graphics/painting/painter_access.h"
+#include "entry/document_factory.h"
 #include "module/module_component.h"
 
 namespace zo {
@@ -13,6 +14,10 @@ uint32_t CProxyModule::vnGetFamille() const {
 
 IObjetPartagePNT* CProxyModule::piObjetDessinPartage() {
     return piGetObjetPartageMainPnt().pCede();
+}
+
+IFabriqueDocument* CProxyModule::piFabriqueDocument() {
+    return Cree<CFabriqueDocument>().pCede();
 }
 
 bool CProxyModule::bPrendTexteModule(IVMHote& vm, CXString& texte) {

@@ -11,6 +11,7 @@ public:
     uint32_t vnGetFamille() const override;
     void vLibere() override { delete this; }
     IObjetPartagePNT* piObjetDessinPartage() override;
+    IFabriqueDocument* piFabriqueDocument() override;
     bool bPrendTexteModule(IVMHote& vm, CXString& texte) override;
 };
 

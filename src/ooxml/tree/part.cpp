@@ -1,9 +1,11 @@
-// ooxml/tree/part.cpp: a part's XML text and namespace declarations.
+// ooxml/tree/part.cpp: a part's XML text, relationships and namespace declarations.
 #include "ooxml/tree/part.h"
 
 #include <algorithm>
 
 #include "module/components.h"
+#include "ooxml/package/package.h"
+#include "ooxml/package/relationships.h"
 #include "ooxml/tree/reader.h"
 #include "ooxml/tree/writer.h"
 #include "runtime/text/encoding.h"
@@ -25,8 +27,15 @@ private:
 
 }  // namespace
 
+CPartieOOXML::CPartieOOXML(ETypeElement type) : CConteneurOOXML(type) {}
+
 CPartieOOXML::CPartieOOXML(const CPartieOOXML& source)
-    : CConteneurOOXML(source), CObjetRefCompte(), m_declarations(source.m_declarations), m_bStrict(source.m_bStrict) {}
+    : CConteneurOOXML(source), CObjetRefCompte(), m_sTypeContenu(source.m_sTypeContenu), m_declarations(source.m_declarations), m_bStrict(source.m_bStrict) {}
+
+CPartieOOXML::~CPartieOOXML() {
+    InvalidePoignees();
+    if (m_pPaquet) m_pPaquet->Parties().Oublie(*this);
+}
 
 bool CPartieOOXML::bAnalysePartie(const CXBuffer& octets, CXError& erreur) {
     return bAnalyseTexte(EnTexte(octets.Vue()), erreur);
@@ -45,6 +54,23 @@ bool CPartieOOXML::bSerialisePartie(CXBuffer& octets, CXError& erreur) const {
     CSortieTampon sortie(octets);
     const Ref<IEcrivainXML> ecrivain = gestionnaire->piCreeEcrivain(sortie);
     return ecrivain && CContexteEcritureXML(*this, *ecrivain).bEcritPartie();
+}
+
+CPartieDocx_Relations& CPartieOOXML::AssureRelations() {
+    if (!m_relations) m_relations = Cree<CPartieDocx_Relations>(*this);
+    return *m_relations;
+}
+
+CElementOPC_Relationship* CPartieOOXML::pclChercheRelationParId(std::string_view id) const {
+    return m_relations ? m_relations->pclChercheRelationParId(id) : nullptr;
+}
+
+CElementOPC_Relationship& CPartieOOXML::AjouteRelation(CPartieOOXML& cible, std::string_view type) {
+    return AssureRelations().AjouteRelationInterne(cible, type);
+}
+
+CElementOPC_Relationship& CPartieOOXML::AjouteRelationExterne(std::u16string_view cible, std::string_view type) {
+    return AssureRelations().AjouteRelationExterne(cible, type);
 }
 
 void CPartieOOXML::DeclareEspaceNoms(STDeclarationEspaceNoms declaration) {

@@ -10,6 +10,8 @@
 
 namespace zo {
 
+class CElementOPC_Relationship;
+class CPartieDocx_Relations;
 class CXError;
 
 struct STDeclarationEspaceNoms {
@@ -19,14 +21,20 @@ struct STDeclarationEspaceNoms {
 };
 
 /// A class of parts is described like an element: `class CPartieDocx_styles final : public
-/// CElementDecrit<CPartieDocx_styles, ETypeElement::PartieStyles, CPartieOOXML>`. It is made with `Cree`, or by its
-/// package.
+/// CElementDecrit<CPartieDocx_styles, ETypeElement::PartieStyles, CPartieOOXML>`. A part is shared by the
+/// relationships that name it, and leaves its package when the last of them lets it go.
 class CPartieOOXML : public CConteneurOOXML, public CObjetRefCompte<> {
 public:
+    ~CPartieOOXML() override;
+
     /// Null for a part that stands alone, or has outlived its package.
     CPaquetDocx* pclGetPaquet() const { return m_pPaquet; }
     /// With backslashes: `word\document.xml`. Empty until the part is first related.
     const std::u16string& sGetChemin() const { return m_sChemin; }
+
+    /// As the package that it was read from declared it; for a new part, the usual one of its kind.
+    const std::string& sGetTypeContenu() const { return m_sTypeContenu; }
+    void SetTypeContenu(std::string_view type) { m_sTypeContenu = type; }
 
     /// Reads an XML text into the part, after the children that it already has. A root of another name is reported,
     /// and read all the same.
@@ -35,6 +43,21 @@ public:
     virtual bool bSerialisePartie(CXBuffer& octets, CXError& erreur) const;
     /// The bytes of a part that is not held as a tree; empty for any other.
     virtual CXBuffer GetContenuBrut() const { return {}; }
+
+    /// A copy that belongs to `paquet`, with copies of all that it relates to, and that nothing relates to yet. A part
+    /// whose path is taken there gets another. Null when the observer refuses it.
+    Ref<CPartieOOXML> pclClonePartie(CPaquetDocx& paquet, IObservateurClone* observateur = nullptr) const;
+
+    // Relationships (ooxml/package/relationships.h).
+
+    /// Null when the part has never had one.
+    CPartieDocx_Relations* pclGetRelations() const { return m_relations.get(); }
+    CPartieDocx_Relations& AssureRelations();
+    CElementOPC_Relationship* pclChercheRelationParId(std::string_view id) const;
+    /// `cible` joins the package, and is named if it has no path yet.
+    CElementOPC_Relationship& AjouteRelation(CPartieOOXML& cible, std::string_view type);
+    /// `cible` is a URI, or the path of a file.
+    CElementOPC_Relationship& AjouteRelationExterne(std::u16string_view cible, std::string_view type);
 
     // Namespaces. Wherever the file declared them, they are written on the root.
 
@@ -54,16 +77,20 @@ public:
     bool bEstStricte() const { return m_bStrict; }
 
 protected:
-    explicit CPartieOOXML(ETypeElement type) : CConteneurOOXML(type) {}
+    explicit CPartieOOXML(ETypeElement type);
     CPartieOOXML(const CPartieOOXML& source);
 
 private:
+    friend class CCopieurParties;
     friend class CGestionnaireLectureDOM;
+    friend class CRegistreParties;
 
     void AjouteSiAbsente(STDeclarationEspaceNoms declaration);
 
     CPaquetDocx* m_pPaquet = nullptr;
     std::u16string m_sChemin;
+    std::string m_sTypeContenu;
+    Ref<CPartieDocx_Relations> m_relations;
     std::vector<STDeclarationEspaceNoms> m_declarations;
     bool m_bStrict = false;
 };

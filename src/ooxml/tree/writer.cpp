@@ -92,17 +92,20 @@ const STDeclarationEspaceNoms& CContexteEcritureXML::NouvelleDeclaration(const S
     return m_declarations.emplace_back(STDeclarationEspaceNoms{prefixe, std::string(uri), nom.espace});
 }
 
+std::string_view CContexteEcritureXML::sPrefixeAttribut(const STNomLu& nom) {
+    if (nom.espace == EEspaceNoms::Aucun) return {};
+    if (const STDeclarationEspaceNoms* declaration = pclChercheDeclaration(nom, true)) return declaration->prefixe;
+    const STDeclarationEspaceNoms& nouvelle = NouvelleDeclaration(nom);
+    EcritDeclarationsEspaceNoms(m_declarations.size() - 1);
+    return nouvelle.prefixe;
+}
+
+std::string CContexteEcritureXML::sNomQualifie(STNom nom) {
+    return sConcatene({sPrefixeAttribut({nom}), ":", nom.local});
+}
+
 void CContexteEcritureXML::EcritAttributLu(const STNomLu& nom, std::string_view valeur) {
-    std::string_view prefixe;
-    if (nom.espace != EEspaceNoms::Aucun) {
-        const STDeclarationEspaceNoms* declaration = pclChercheDeclaration(nom, true);
-        if (!declaration) {
-            declaration = &NouvelleDeclaration(nom);
-            EcritDeclarationsEspaceNoms(m_declarations.size() - 1);
-        }
-        prefixe = declaration->prefixe;
-    }
-    m_bReussi &= m_ecrivain.bAttribut(nom.local, valeur, prefixe);
+    m_bReussi &= m_ecrivain.bAttribut(nom.local, valeur, sPrefixeAttribut(nom));
 }
 
 void CContexteEcritureXML::EcritAttributChaineLarge(STNom nom, std::u16string_view valeur) {

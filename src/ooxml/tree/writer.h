@@ -38,6 +38,9 @@ public:
     void EcritTexte(std::u16string_view texte);
     void EcritEntierCommeTexte(int64_t valeur) { EcritTexte(std::to_string(valeur)); }
 
+    /// A name as the value of an attribute of the open element spells it.
+    std::string sNomQualifie(STNom nom);
+
     const CPartieOOXML& Partie() const { return m_partie; }
     /// Room for the text of one value.
     std::string& Tampon() { return m_sTampon; }
@@ -50,6 +53,7 @@ private:
 
     void Ouvre(const STNomLu& nom);
     void EcritAttributLu(const STNomLu& nom, std::string_view valeur);
+    std::string_view sPrefixeAttribut(const STNomLu& nom);
     const STDeclarationEspaceNoms* pclChercheDeclaration(const STNomLu& nom, bool bPrefixeRequis) const;
     const STDeclarationEspaceNoms& NouvelleDeclaration(const STNomLu& nom);
     bool bPrefixePris(std::string_view prefixe) const;

@@ -67,4 +67,8 @@ protected:
     ~ISchemaCouleurs() = default;
 };
 
+/// Replaces the colour by the one that it refers to in the theme of `element`'s package, tinted or shaded. The
+/// reference stays. Without a reference or a theme, nothing changes.
+void ResoutCouleurTheme(STCouleurOOXML& couleur, const CElementOOXML& element);
+
 }  // namespace zo

@@ -1,0 +1,152 @@
+// host/services/zip/zip_service.cpp: an archive held in memory, read from or written to a stream as a whole.
+#include "host/services/zip/zip_service.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "abi/stream.h"
+#include "host/services/zip/deflated_source.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/host_string.h"
+
+namespace zo::host {
+namespace {
+
+/// All that is read from an archive may inflate to this allowance plus so many times its size.
+constexpr uint64_t kInflationAllowance = 32 << 20;
+constexpr uint64_t kInflationRatio = 100;
+/// 1 January 1980: the same content gives the same archive.
+constexpr zip_uint16_t kFirstDosDate = 0x21;
+
+std::string withSlashes(std::string name) {
+    std::ranges::replace(name, '\\', '/');
+    return name;
+}
+
+std::string keyOf(std::string name) {
+    return sMinusculesASCII(SansCaractereDebut(withSlashes(std::move(name)), '/'));
+}
+
+bool fail(CXError& error, std::string_view reason) {
+    error.SetNiveau(ENiveauErreur::Erreur);
+    error.vAffecteChaine(error.Champs().message, sDepuisUTF8(reason).c_str());
+    return false;
+}
+
+class ZipArchive final : public CObjetRefCompte<IArchiveZip> {
+public:
+    bool bOuvreEnLecture(CXError& error, IXStream& source) override {
+        const int64_t size = source.nGetTaille();
+        const auto bytes = source.LitPlage(0, static_cast<size_t>(std::max<int64_t>(size, 0)), kept_.emplace_back());
+        if (bytes.empty()) return fail(error, "The archive is empty or cannot be read.");
+        if (!open(error, source, bytes, ZIP_RDONLY)) return false;
+        inflationBudget_ = kInflationAllowance + kInflationRatio * bytes.size();
+        for (zip_int64_t i = 0; i < zip_get_num_entries(zip_.get(), 0); ++i) {
+            if (const char* name = zip_get_name(zip_.get(), i, ZIP_FL_ENC_GUESS)) entries_.emplace(keyOf(name), i);
+        }
+        return true;
+    }
+
+    bool bCreeEnEcriture(CXError& error, IXStream& target) override { return open(error, target, {}, ZIP_TRUNCATE); }
+
+    bool bEntreeExiste(std::u16string_view path) const override { return entries_.contains(keyOf(sVersUTF8(path))); }
+
+    bool bLitEntree(CXError& error, std::u16string_view path, CXBuffer& bytes) override {
+        const auto entry = entries_.find(keyOf(sVersUTF8(path)));
+        if (!zip_ || entry == entries_.end()) return fail(error, "The archive has no such entry.");
+        zip_stat_t stat;
+        if (zip_stat_index(zip_.get(), entry->second, 0, &stat) != 0) return failAsLibzip(error);
+        CXBuffer content;
+        if (stat.size > inflationBudget_ || content.nSetTaille(stat.size) != 0) {
+            return fail(error, "The archive inflates to an unreasonable size.");
+        }
+        inflationBudget_ -= stat.size;
+        if (!inflate(error, entry->second, content.EnEcriture())) return false;
+        bytes = std::move(content);
+        return true;
+    }
+
+    bool bAjouteEntree(const CXBuffer& bytes, bool compress, std::u16string_view path, CXError& error) override {
+        if (!zip_ || bEntreeExiste(path)) return fail(error, "The entry cannot be added.");
+        zip_source_t* source = compress ? deflatedSource(bytes) : nullptr;
+        const bool stored = source == nullptr;
+        if (stored) source = zip_source_buffer(zip_.get(), kept_.emplace_back(bytes).data(), bytes.size(), 0);
+
+        const std::string name = withSlashes(sVersUTF8(path));
+        const zip_int64_t index = zip_file_add(zip_.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(source);
+            return failAsLibzip(error);
+        }
+        if (stored) zip_set_file_compression(zip_.get(), index, ZIP_CM_STORE, 0);
+        zip_file_set_dostime(zip_.get(), index, 0, kFirstDosDate, 0);
+        entries_.emplace(keyOf(name), index);
+        return true;
+    }
+
+    bool bTermine(CXError& error) override {
+        if (!zip_) return fail(error, "The archive is not open.");
+        if (zip_close(zip_.get()) != 0) return failAsLibzip(error);
+        zip_.release();  // Closing has freed it.
+        return copyToStream(error);
+    }
+
+private:
+    bool failAsLibzip(CXError& error) const { return fail(error, zip_strerror(zip_.get())); }
+
+    bool open(CXError& error, IXStream& stream, std::span<const uint8_t> bytes, int flags) {
+        if (memory_) return fail(error, "The archive is already open.");
+        stream_ = Ref(&stream);
+        zip_error_t reason;
+        zip_error_init(&reason);
+        memory_.reset(zip_source_buffer_create(bytes.data(), bytes.size(), 0, &reason));
+        if (memory_) zip_.reset(zip_open_from_source(memory_.get(), flags, &reason));
+        if (zip_) {
+            zip_source_keep(memory_.get());  // The archive has taken our reference.
+        } else {
+            fail(error, zip_error_strerror(&reason));
+        }
+        zip_error_fini(&reason);
+        return zip_ != nullptr;
+    }
+
+    bool inflate(CXError& error, zip_uint64_t index, std::span<uint8_t> content) const {
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip_.get(), index, 0), zip_fclose);
+        if (!file) return failAsLibzip(error);
+        // The checksum is verified by the read that meets the end.
+        uint8_t beyond;
+        const bool whole = zip_fread(file.get(), content.data(), content.size()) == std::ssize(content) &&
+                           zip_fread(file.get(), &beyond, 1) == 0;
+        return whole || fail(error, "An entry of the archive is damaged.");
+    }
+
+    bool copyToStream(CXError& error) const {
+        if (zip_source_open(memory_.get()) != 0) return fail(error, "The archive is empty.");
+        std::vector<uint8_t> chunk(1 << 16);
+        zip_int64_t count = 0;
+        bool written = true;
+        while (written && (count = zip_source_read(memory_.get(), chunk.data(), chunk.size())) > 0) {
+            written = stream_->bEcrit({chunk.data(), static_cast<size_t>(count)});
+        }
+        zip_source_close(memory_.get());
+        return (written && count == 0) || fail(error, "The archive cannot be written.");
+    }
+
+    Ref<IXStream> stream_;
+    std::vector<CXBuffer> kept_;  ///< Bytes that libzip only points to.
+    std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory_{nullptr, zip_source_free};
+    std::unique_ptr<zip_t, decltype(&zip_discard)> zip_{nullptr, zip_discard};
+    std::unordered_map<std::string, zip_uint64_t> entries_;
+    uint64_t inflationBudget_ = 0;
+};
+
+}  // namespace
+
+Ref<IArchiveZip> ZipService::piCreeArchive() {
+    return Cree<ZipArchive>();
+}
+
+}  // namespace zo::host

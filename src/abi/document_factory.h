@@ -1,0 +1,21 @@
+// abi/document_factory.h: from which the platform's word-processing control gets its documents.
+#pragma once
+
+#include "abi/constant_slots.h"
+#include "abi/ref.h"
+
+namespace zo {
+
+class IPaquetDocx;
+
+class IFabriqueDocument : public IObjetRefCompte {
+public:
+    ZO_CONSTANTES(2, 1, 2)
+    /// An empty package.
+    virtual Ref<IPaquetDocx> piCreePaquetDocx() = 0;  // 4
+
+protected:
+    ~IFabriqueDocument() = default;
+};
+
+}  // namespace zo

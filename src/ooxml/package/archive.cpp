@@ -1,0 +1,191 @@
+// ooxml/package/archive.cpp: finds the parts through their relationships, then reads them; and writes them.
+#include "ooxml/package/archive.h"
+
+#include <deque>
+#include <new>
+
+#include "abi/host_zip.h"
+#include "module/components.h"
+#include "ooxml/package/binary_parts.h"
+#include "ooxml/package/package.h"
+#include "ooxml/package/part_kinds.h"
+#include "ooxml/package/part_paths.h"
+#include "ooxml/package/relationships.h"
+#include "runtime/errors/error.h"
+#include "abi/stream.h"
+
+namespace zo {
+namespace {
+
+constexpr std::u16string_view kTraceMemoire = u"##(CPaquetDocx)-Mémoire insuffisante##";
+
+Ref<IArchiveZip> piNouvelleArchive(CXError& erreur) {
+    const auto composant = piComposant<IComposantZip>(&erreur);
+    return composant ? composant->piCreeArchive() : nullptr;
+}
+
+class CChargeurParties {
+public:
+    CChargeurParties(CPartieDocx_ContentTypes& racine, IArchiveZip& archive, std::u16string_view nomFichier,
+                     CXError& erreur)
+        : m_racine(racine), m_paquet(*racine.pclGetPaquet()), m_archive(archive), m_sNomFichier(nomFichier), m_erreur(erreur) {}
+
+    bool bCharge() {
+        if (!bLitEntree(m_racine, m_racine.sGetChemin())) return false;
+        if (!m_racine.bDeclareUnDocument()) return bRefuse();
+        if (!bDecouvreLesParties()) return false;
+        if (!m_paquet.bADocument()) return bRefuse();
+        for (CPartieOOXML* partie : PartiesDansLOrdreDeLecture(m_racine)) {
+            if (partie != &m_racine && !bLitEntree(*partie, partie->sGetChemin())) return false;
+        }
+        return true;
+    }
+
+private:
+    bool bRefuse() {
+        m_erreur.AjouteErreur(EErreur::DocumentInvalide, m_sNomFichier);
+        return false;
+    }
+
+    bool bSignaleAbsence(std::u16string_view chemin) {
+        m_erreur.SetErreur(EErreur::PartieIntrouvable, chemin);
+        return false;
+    }
+
+    bool bLitEntree(CPartieOOXML& partie, std::u16string_view chemin) {
+        if (!m_archive.bEntreeExiste(chemin)) return bSignaleAbsence(chemin);
+        CXBuffer octets;
+        if (m_archive.bLitEntree(m_erreur, chemin, octets) && partie.bAnalysePartie(octets, m_erreur)) {
+            return !m_erreur.bEnErreur();
+        }
+        m_erreur.AjouteTexteDebug(chemin);
+        return bRefuse();
+    }
+
+    /// Breadth first, so that a part is known by what the document makes of it before any other part relates to it.
+    bool bDecouvreLesParties() {
+        for (m_aExplorer.push_back(&m_racine); !m_aExplorer.empty();) {
+            CPartieOOXML& source = *m_aExplorer.front();
+            m_aExplorer.pop_front();
+            const std::u16string chemin = CheminRelations(source.sGetChemin());
+            if (!m_archive.bEntreeExiste(chemin)) continue;
+
+            CPartieDocx_Relations& relations = source.AssureRelations();
+            if (!bLitEntree(relations, chemin)) return false;
+            for (CElementOPC_Relationship* relation : relations.Relations()) {
+                if (!bResout(relations, *relation)) return false;
+            }
+        }
+        return true;
+    }
+
+    bool bResout(CPartieDocx_Relations& relations, CElementOPC_Relationship& relation) {
+        // A fragment alone is a place in the source itself.
+        if (relation.bExterne || relation.cible.starts_with(u'#')) return true;
+        std::u16string chemin = sResoutCible(relations.Source().sGetChemin(), relation.cible);
+        if (!m_archive.bEntreeExiste(chemin)) {
+            chemin = sResoutCible(relations.Source().sGetChemin(), sDecodeEchappements(relation.cible));
+        }
+        if (!m_archive.bEntreeExiste(chemin)) return bSignaleAbsence(chemin);
+
+        Ref<CPartieOOXML> cible(m_paquet.Parties().pclCherche(chemin));
+        if (!cible) cible = pclNouvellePartie(relations.Source(), relation, chemin);
+        relations.SetCible(relation, *cible);
+        return true;
+    }
+
+    Ref<CPartieOOXML> pclNouvellePartie(const CPartieOOXML& source, const CElementOPC_Relationship& relation,
+                                        std::u16string_view chemin) {
+        const CElementCT_Entree* entree = m_racine.pclChercheOverride(chemin);
+        const STGenrePartie* genre =
+            entree ? pclGenreParTypeContenu(entree->typeContenu) : pclGenreParTypeRelation(relation.type);
+        // What only a part kept as bytes relates to (the styles of a glossary) is of no use to the model either.
+        const bool bOpaque = !genre || source.pclEn<CPartieBinaire>();
+        const Ref<CPartieOOXML> partie = bOpaque ? Cree<CPartieDocx_autre>() : genre->cree();
+
+        m_paquet.Parties().Inscrit(*partie, chemin);
+        partie->SetTypeContenu(m_racine.sTypeContenuDe(chemin));
+        if (auto* image = partie->pclEn<CPartieDocx_image>()) image->extension = sExtensionDePartie(chemin);
+        m_aExplorer.push_back(partie.get());
+        return partie;
+    }
+
+    CPartieDocx_ContentTypes& m_racine;
+    CPaquetDocx& m_paquet;
+    IArchiveZip& m_archive;
+    std::u16string_view m_sNomFichier;
+    CXError& m_erreur;
+    std::deque<CPartieOOXML*> m_aExplorer;
+};
+
+class CEnregistreurParties {
+public:
+    CEnregistreurParties(IArchiveZip& archive, CXError& erreur) : m_archive(archive), m_erreur(erreur) {}
+
+    bool bEnregistre(const CPartieDocx_ContentTypes& racine) {
+        for (const CPartieOOXML* partie : PartiesAtteignables(racine)) {
+            const CPartieDocx_Relations* relations = partie->pclGetRelations();
+            if (relations && !bEnregistrePartie(*relations, CheminRelations(partie->sGetChemin()), kContenuRelations)) {
+                return false;
+            }
+            if (partie != &racine && !bEnregistrePartie(*partie, partie->sGetChemin(), partie->sGetTypeContenu())) {
+                return false;
+            }
+        }
+        CXBuffer octets;
+        const bool bEcrit = racine.bSerialisePour(m_ecrites, octets, m_erreur) &&
+                            m_archive.bAjouteEntree(octets, true, kCheminTypesContenu, m_erreur) &&
+                            m_archive.bTermine(m_erreur);
+        return bEcrit || bSignaleEchec(kCheminTypesContenu);
+    }
+
+private:
+    bool bEnregistrePartie(const CPartieOOXML& partie, std::u16string_view chemin, std::string_view typeContenu) {
+        // A relationships part may also be the target of a relationship.
+        if (m_archive.bEntreeExiste(chemin)) return true;
+        CXBuffer octets;
+        if (!partie.bSerialisePartie(octets, m_erreur) || !m_archive.bAjouteEntree(octets, true, chemin, m_erreur)) {
+            return bSignaleEchec(chemin);
+        }
+        m_ecrites.push_back({std::u16string(chemin), typeContenu});
+        return true;
+    }
+
+    bool bSignaleEchec(std::u16string_view chemin) {
+        m_erreur.AjouteErreur(EErreur::PartieNonEcrite, chemin);
+        return false;
+    }
+
+    IArchiveZip& m_archive;
+    CXError& m_erreur;
+    std::vector<CPartieDocx_ContentTypes::STPartieEcrite> m_ecrites;
+};
+
+}  // namespace
+
+bool bChargeParties(CPartieDocx_ContentTypes& racine, IXStream& zip, CXError& erreur) {
+    const Ref<IArchiveZip> archive = piNouvelleArchive(erreur);
+    if (!archive) return false;
+    try {
+        if (archive->bOuvreEnLecture(erreur, zip)) {
+            return CChargeurParties(racine, *archive, zip.sGetNomAffiche(), erreur).bCharge();
+        }
+    } catch (const std::bad_alloc&) {
+        erreur.AjouteTexteDebug(kTraceMemoire);
+    }
+    erreur.AjouteErreur(EErreur::DocumentInvalide, zip.sGetNomAffiche());
+    return false;
+}
+
+bool bEnregistreParties(const CPartieDocx_ContentTypes& racine, IXStream& zip, CXError& erreur) {
+    const Ref<IArchiveZip> archive = piNouvelleArchive(erreur);
+    try {
+        return archive && archive->bCreeEnEcriture(erreur, zip) && CEnregistreurParties(*archive, erreur).bEnregistre(racine);
+    } catch (const std::bad_alloc&) {
+        erreur.SetErreur(EErreur::PartieNonEcrite, kCheminTypesContenu);
+        erreur.AjouteTexteDebug(kTraceMemoire);
+        return false;
+    }
+}
+
+}  // namespace zo

@@ -1,0 +1,116 @@
+// ooxml/package/content_types.cpp: looking up and declaring content types.
+#include "ooxml/package/content_types.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "ooxml/package/part_kinds.h"
+#include "ooxml/package/part_paths.h"
+#include "ooxml/tree/tables.h"
+
+namespace zo {
+namespace {
+
+using EGenre = CElementCT_Entree::EGenre;
+
+constexpr std::string_view kContenuQuelconque = "application/octet-stream";
+
+constexpr STAttribut kAttributsEntree[] = {
+    Attribut<&CElementCT_Entree::nom>("PartName").Si<&CElementCT_Entree::bEstOverride>(),
+    Attribut<&CElementCT_Entree::nom>("Extension").Si<&CElementCT_Entree::bEstDefault>(),
+    Attribut<&CElementCT_Entree::typeContenu>("ContentType"),
+};
+
+constexpr STEnfant kEnfantsTypes[] = {
+    Liste<CElementCT_Entree, EGenre::Default>("ct:Default"),
+    Liste<CElementCT_Entree, EGenre::Override>("ct:Override"),
+};
+
+std::u16string sCle(const CElementCT_Entree& entree) {
+    return entree.bEstOverride() ? sCleDePartie(entree.nom) : u'.' + sMinusculesASCII(SansBlancs(entree.nom));
+}
+
+}  // namespace
+
+const STSchema CElementCT_Entree::kSchema{.attributs = kAttributsEntree};
+const STSchema CPartieDocx_ContentTypes::kSchema{.enfants = kEnfantsTypes};
+
+void CPartieDocx_ContentTypes::vCreeContenuParDefaut() {
+    AjouteDeclarationEspaceNoms(EEspaceNoms::Ct, true);
+    AjouteEntree(EGenre::Default, u"rels", kContenuRelations);
+    AjouteEntree(EGenre::Default, u"xml", "application/xml");
+}
+
+CElementCT_Entree* CPartieDocx_ContentTypes::pclCherche(const std::u16string& cle) const {
+    const auto trouvee = m_entrees.find(cle);
+    return trouvee == m_entrees.end() ? nullptr : trouvee->second;
+}
+
+CElementCT_Entree* CPartieDocx_ContentTypes::pclChercheOverride(std::u16string_view chemin) const {
+    return pclCherche(sCleDePartie(chemin));
+}
+
+std::string_view CPartieDocx_ContentTypes::sTypeContenuDe(std::u16string_view chemin) const {
+    const CElementCT_Entree* entree = pclChercheOverride(chemin);
+    if (!entree) entree = pclCherche(sMinusculesASCII(sExtensionDePartie(chemin)));
+    return entree ? std::string_view(entree->typeContenu) : std::string_view();
+}
+
+bool CPartieDocx_ContentTypes::bDeclareUnDocument() const {
+    return std::ranges::any_of(ListeEnfantsParType<CElementCT_Entree>(), [](const CElementCT_Entree* entree) {
+        return pclGenreParTypeContenu(entree->typeContenu) == pclGenreParType(ETypeElement::PartieDocument);
+    });
+}
+
+void CPartieDocx_ContentTypes::AjouteEntree(EGenre genre, std::u16string_view nom, std::string_view typeContenu) {
+    auto entree = std::make_unique<CElementCT_Entree>(genre);
+    entree->nom = nom;
+    entree->typeContenu = typeContenu;
+    AjouteEnFin(std::move(entree));
+}
+
+void CPartieDocx_ContentTypes::AjouteOverrideTypeContenu(std::u16string_view chemin, std::string_view typeContenu) {
+    RetireOverride(chemin);
+    AjouteEntree(EGenre::Override, sNomDePartie(chemin), typeContenu);
+}
+
+void CPartieDocx_ContentTypes::RetireOverride(std::u16string_view chemin) {
+    SupprimeElementTableau(nIndiceElementTableau(pclChercheOverride(chemin)));
+}
+
+void CPartieDocx_ContentTypes::AjouteDefautImage(std::u16string_view extension) {
+    const std::string_view mime = ImageExtensionToMime(extension);
+    const std::u16string cle = sMinusculesASCII(extension);
+    if (!mime.empty() && !pclCherche(cle)) AjouteEntree(EGenre::Default, cle.substr(1), mime);
+}
+
+bool CPartieDocx_ContentTypes::bSerialisePour(const std::vector<STPartieEcrite>& parties, CXBuffer& octets,
+                                              CXError& erreur) const {
+    std::unordered_set<std::u16string> ecrites;
+    for (const STPartieEcrite& partie : parties) ecrites.insert(sCleDePartie(partie.chemin));
+
+    CPartieDocx_ContentTypes ajustes(*this);
+    for (const ElementPossede& enfant : Enfants()) {
+        const auto* entree = enfant->pclEn<CElementCT_Entree>();
+        if (entree && entree->bEstOverride() && ecrites.erase(sCle(*entree)) == 0) continue;
+        ajustes.AjouteEnFin(enfant->pclClone(&ajustes));
+    }
+    for (const auto& [chemin, typeContenu] : parties) {
+        const std::string_view declare = ajustes.sTypeContenuDe(chemin);
+        if (typeContenu.empty() ? declare.empty() : declare != typeContenu) {
+            ajustes.AjouteOverrideTypeContenu(chemin, typeContenu.empty() ? kContenuQuelconque : typeContenu);
+        }
+    }
+    return ajustes.bSerialisePartie(octets, erreur);
+}
+
+void CPartieDocx_ContentTypes::vEnfantAttache(CElementOOXML& enfant) {
+    if (auto* entree = enfant.pclEn<CElementCT_Entree>()) m_entrees.emplace(sCle(*entree), entree);
+}
+
+void CPartieDocx_ContentTypes::vEnfantDetache(CElementOOXML& enfant) {
+    const auto* entree = enfant.pclEn<CElementCT_Entree>();
+    if (entree && pclCherche(sCle(*entree)) == entree) m_entrees.erase(sCle(*entree));
+}
+
+}  // namespace zo

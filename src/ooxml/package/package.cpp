@@ -1,0 +1,116 @@
+// ooxml/package/package.cpp: a new document, the parts added on demand, copies and walks.
+#include "ooxml/package/package.h"
+
+#include "ooxml/package/content_types.h"
+#include "ooxml/package/part_kinds.h"
+#include "ooxml/package/part_paths.h"
+#include "ooxml/package/relationships.h"
+#include "ooxml/tree/document_visitor.h"
+#include "runtime/errors/error.h"
+
+namespace zo {
+
+CPaquetDocx::CPaquetDocx() = default;
+
+CPaquetDocx::~CPaquetDocx() {
+    InvalidePoignees();
+    m_parties.Vide();
+}
+
+void CPaquetDocx::Reinitialise() {
+    m_parties.Vide();
+    m_typesContenu = nullptr;
+    m_identifiantsDessin.Vide();
+    Ferme();
+}
+
+void CPaquetDocx::CreeTypesContenu() {
+    m_typesContenu = Cree<CPartieDocx_ContentTypes>();
+    m_parties.Inscrit(*m_typesContenu, kCheminTypesContenu);
+}
+
+bool CPaquetDocx::bNouveau(CXError&) {
+    using enum ETypeElement;
+    Reinitialise();
+    CreeTypesContenu();
+    m_typesContenu->vCreeContenuParDefaut();
+    for (const ETypeElement type : {PartieDocument, PartieStyles, PartieTheme, PartieCore, PartieSettings}) {
+        AjoutePartie(type);
+    }
+    return true;
+}
+
+bool CPaquetDocx::bEstStrict() const {
+    return bADocument() && pclGetPartieDocument()->bEstStricte();
+}
+
+CPartieOOXML* CPaquetDocx::pclAssurePartie(ETypeElement type) {
+    if (!pclGetPartie(type) && bADocument()) AjoutePartie(type);
+    return pclGetPartie(type);
+}
+
+CElementOPC_Relationship& CPaquetDocx::AjoutePartie(ETypeElement type) {
+    const Ref<CPartieOOXML> partie = pclGenreParType(type)->cree();
+    CElementOPC_Relationship& relation = RattachePartie(*partie);
+    partie->vCreeContenuParDefaut();
+    return relation;
+}
+
+CElementOPC_Relationship& CPaquetDocx::RattachePartie(CPartieOOXML& partie) {
+    const STGenrePartie& genre = *pclGenreParType(partie.nGetTypeElement());
+    CPartieOOXML& source = genre.source == ESourcePartie::Paquet ? *m_typesContenu : *pclGetPartieDocument();
+    CElementOPC_Relationship& relation = source.AjouteRelation(partie, genre.typeRelation);
+    if (!genre.typeContenu.empty()) {
+        partie.SetTypeContenu(genre.typeContenu);
+        m_typesContenu->AjouteOverrideTypeContenu(partie.sGetChemin(), genre.typeContenu);
+    }
+    return relation;
+}
+
+Ref<CPartieOOXML> CPaquetDocx::pclRemplaceTheme(CPartieOOXML& theme) {
+    Ref<CPartieOOXML> ancien(pclGetPartie(ETypeElement::PartieTheme));
+    if (!bADocument() || ancien == &theme || (theme.pclGetPaquet() && theme.pclGetPaquet() != this)) return nullptr;
+    for (CElementOPC_Relationship* relation : pclGetPartieDocument()->AssureRelations().Relations()) {
+        if (ancien && ancien == relation->pclGetCible()) relation->pclDetache();
+    }
+    RattachePartie(theme);
+
+    struct CVisiteurChargement final : IVisiteurDOM {
+        EVisite nVisite(CElementOOXML& element) override {
+            element.vApresChargement();
+            return EVisite::Entre;
+        }
+    } visiteur;
+    nAccepteVisiteurDOM(visiteur);
+    return ancien;
+}
+
+Ref<IPaquetDocx> CPaquetDocx::pclClone(CXError& erreur, IObservateurClone* observateur) const {
+    if (observateur && !observateur->bAvantClonePaquet(*this)) return nullptr;
+    const auto copie = Cree<CPaquetDocx>();
+    copie->m_identifiantsDessin.CopieDepuis(m_identifiantsDessin);
+    if (m_typesContenu) {
+        copie->m_typesContenu = RefVers<CPartieDocx_ContentTypes>(m_typesContenu->pclClonePartie(*copie, observateur));
+    }
+    if (observateur) observateur->ApresClonePaquet(*this, *copie);
+    return erreur.bEnErreur() ? nullptr : copie;
+}
+
+EVisite CPaquetDocx::nAccepteVisiteurDocument(IVisiteurDocument* visiteur) {
+    if (!visiteur) return EVisite::Arrete;
+    const auto nVisiteCorps = [&] {
+        CElementOOXML* corps = bADocument() ? pclGetPartieDocument()->pclChercheEnfantParType(ETypeElement::W_body) : nullptr;
+        return corps ? corps->vnVisiteModele2(*visiteur) : EVisite::Continue;
+    };
+    return nVisiteEncadree(visiteur->nDebutDocument(*this), nVisiteCorps, [&] { return visiteur->nFinDocument(*this); });
+}
+
+EVisite CPaquetDocx::nAccepteVisiteurDOM(IVisiteurDOM& visiteur) {
+    for (const ETypeElement type : {ETypeElement::PartieStyles, ETypeElement::PartieDocument}) {
+        CPartieOOXML* partie = pclGetPartie(type);
+        if (partie && partie->vnAccepteVisiteur(visiteur) == EVisite::Arrete) return EVisite::Arrete;
+    }
+    return EVisite::Continue;
+}
+
+}  // namespace zo

@@ -1,0 +1,92 @@
+// ooxml/package/package.h: one word-processing document, as the parts of its package in memory.
+#pragma once
+
+#include "abi/stream.h"
+#include "ooxml/package/drawing_ids.h"
+#include "ooxml/package/package_interface.h"
+#include "ooxml/package/part_registry.h"
+
+namespace zo {
+
+class CPartieDocx_ContentTypes;
+
+/// It owns the content types, whose relationships lead to every other part. It takes no lock.
+class CPaquetDocx final : public CObjetRefCompte<IPaquetDocx>, public CCiblePoignee {
+public:
+    CPaquetDocx();
+    ~CPaquetDocx() override;
+
+    // The parts.
+
+    /// Null while the package is empty.
+    CPartieDocx_ContentTypes* pclGetTypesContenu() const { return m_typesContenu.get(); }
+    /// The document's own styles, settings, theme and so on; null when it has none.
+    CPartieOOXML* pclGetPartie(ETypeElement type) const { return m_parties.pclGetNotee(type); }
+    template <class Partie>
+    Partie* pclGetPartie() const {
+        CPartieOOXML* partie = pclGetPartie(Partie::kType);
+        return partie ? partie->pclEn<Partie>() : nullptr;
+    }
+    /// The same, added when it is missing. Null only while the package is empty.
+    CPartieOOXML* pclAssurePartie(ETypeElement type);
+    template <class Partie>
+    Partie* pclAssurePartie() {
+        pclAssurePartie(Partie::kType);
+        return pclGetPartie<Partie>();
+    }
+    /// Adds a part with the content that it has in a new document. The package must not be empty.
+    CElementOPC_Relationship& AjoutePartie(ETypeElement type);
+    /// Relates a part of a known kind from the package or from the document, as that kind wants, and declares its type.
+    CElementOPC_Relationship& RattachePartie(CPartieOOXML& partie);
+    /// Makes `theme` the document's, resolves the colours anew and answers the former theme. Does nothing when it is
+    /// the theme already, or is another package's.
+    Ref<CPartieOOXML> pclRemplaceTheme(CPartieOOXML& theme);
+
+    CRegistreParties& Parties() { return m_parties; }
+    CIdentifiantsDessin& IdentifiantsDessin() { return m_identifiantsDessin; }
+    /// Whether the document uses the Strict URIs, as what is added to it then does.
+    bool bEstStrict() const;
+
+    /// With `bGardeLeFlux`, a later save without a path goes to that stream.
+    bool bOuvreFlux(IXStream& flux, std::u16string_view motDePasse, bool bGardeLeFlux, EStatutOuverture* statut,
+                    CXError& erreur);
+    /// The stream is not touched until the whole file is ready.
+    bool bEnregistreFlux(IXStream& flux, std::u16string_view motDePasse, CXError& erreur);
+
+    // IPaquetDocx
+
+    EVisite nAccepteVisiteurDocument(IVisiteurDocument* visiteur) override;
+    CPartieOOXML* pclGetPartieDocument() const override { return pclGetPartie(ETypeElement::PartieDocument); }
+    CPaquetDocx* pclGetObjetPaquet() override { return this; }
+    EVisite nAccepteVisiteurDOM(IVisiteurDOM& visiteur) override;
+    void Reinitialise() override;
+    bool bNouveau(CXError& erreur) override;
+    CXString GetNomFichier() const override { return m_sNomFichier; }
+    void Ferme() override;
+    bool bLectureSeule() const override;
+    CValeurVM GetPropriete(EProprieteDocument propriete) const override;
+    Ref<IPaquetDocx> pclClone(CXError& erreur, IObservateurClone* observateur) const override;
+    bool SetPropriete(EProprieteDocument propriete, const CValeurVM& valeur) override;
+    std::vector<Ref<IObjetRefCompte>>& pclGetObjetsAttaches() override { return m_objetsAttaches; }
+    bool bADocument() const override { return pclGetPartieDocument() != nullptr; }
+    bool bOuvreFichier(IFournisseurFichiers* fournisseur, std::u16string_view chemin, bool bEcriture, CXError& erreur,
+                       std::u16string_view motDePasse, EStatutOuverture* statut) override;
+    bool bOuvreTampon(std::span<const uint8_t> octets, CXError& erreur, std::u16string_view motDePasse,
+                      EStatutOuverture* statut) override;
+    bool bEnregistreFichier(CXError& erreur, std::u16string_view chemin, std::u16string_view motDePasse) override;
+    bool bEnregistreTampon(CXBuffer& octets, CXError& erreur, std::u16string_view motDePasse) override;
+
+private:
+    void CreeTypesContenu();
+    void AssureProprieteCreation();
+    void DateEtNumeroteLaRevision();
+
+    CRegistreParties m_parties{*this};
+    Ref<CPartieDocx_ContentTypes> m_typesContenu;
+    CIdentifiantsDessin m_identifiantsDessin;
+    Ref<IXStream> m_flux;
+    CXString m_sNomFichier;
+    std::vector<Ref<IObjetRefCompte>> m_objetsAttaches;
+};
+
+}  // namespace zo

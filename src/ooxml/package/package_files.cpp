@@ -1,0 +1,136 @@
+// ooxml/package/package_files.cpp: opens a package from a file, a stream or bytes, and saves it to the same.
+#include "abi/host_files.h"
+#include "ooxml/package/archive.h"
+#include "ooxml/package/package.h"
+#include "runtime/errors/error.h"
+#include "runtime/files/file_utils.h"
+#include "runtime/streams/file_stream.h"
+#include "runtime/streams/provider_stream.h"
+#include "runtime/streams/stream_adaptor.h"
+
+namespace zo {
+namespace {
+
+constexpr std::u16string_view kNomComposante = u"ZO270DIR";
+constexpr std::u16string_view kNomTampon = u"Buffer";
+
+bool bOuvreExistant(IXStream& flux, std::u16string_view chemin, EAcces acces) {
+    return flux.bOuvre(chemin, acces, EPartage::LectureEcriture, EDisposition::OuvreExistant);
+}
+
+/// A file that cannot be opened for writing is opened for reading.
+Ref<IXStream> piOuvreFichier(std::u16string_view chemin, bool bEcriture, CXError& erreur) {
+    const auto flux = Cree<CXStreamFichier>();
+    if (bOuvreExistant(*flux, chemin, bEcriture ? EAcces::LectureEcriture : EAcces::Lecture)) return flux;
+    const CXError premierEchec = flux->GetErreur();
+    if (bEcriture && bOuvreExistant(*flux, chemin, EAcces::Lecture)) return flux;
+    erreur.Copie(premierEchec);
+    return nullptr;
+}
+
+/// A package that cannot be read or written is no fault of the program's: the caller may go on.
+bool bEchoue(CXError& erreur) {
+    if (erreur.bEnErreur()) erreur.SetNiveau(ENiveauErreur::Avertissement);
+    return false;
+}
+
+}  // namespace
+
+void CPaquetDocx::Ferme() {
+    m_flux = nullptr;
+    m_sNomFichier = {};
+}
+
+bool CPaquetDocx::bLectureSeule() const {
+    return bADocument() && m_flux && m_flux->eGetAcces() == EAcces::Lecture;
+}
+
+bool CPaquetDocx::bOuvreFichier(IFournisseurFichiers* fournisseur, std::u16string_view chemin, bool bEcriture,
+                                CXError& erreur, std::u16string_view motDePasse, EStatutOuverture* statut) {
+    const CXString nom(chemin);  // `chemin` may view the name that is about to be forgotten.
+    Reinitialise();
+    if (statut) *statut = EStatutOuverture::Aucun;
+
+    if (fournisseur) {
+        Ref<IFichierFourni> fichier;
+        const EReponseFournisseur reponse = fournisseur->veFournit({nom, kNomComposante}, fichier, erreur);
+        if (reponse == EReponseFournisseur::Echec) return false;
+        erreur.Reinitialise();
+        if (reponse == EReponseFournisseur::Fourni && fichier) {
+            CFluxLectureFournisseur flux(fichier);
+            if (flux.bEstOuvert() || bOuvreExistant(flux, nom, EAcces::Lecture)) {
+                return bOuvreFlux(flux, motDePasse, false, statut, erreur);
+            }
+        }
+    }
+    const Ref<IXStream> flux = piOuvreFichier(nom, bEcriture, erreur);
+    if (!flux || !bOuvreFlux(*flux, motDePasse, bEcriture, statut, erreur)) return false;
+    m_sNomFichier = nom;
+    return true;
+}
+
+bool CPaquetDocx::bOuvreTampon(std::span<const uint8_t> octets, CXError& erreur, std::u16string_view motDePasse,
+                               EStatutOuverture* statut) {
+    CFluxAdaptateur flux;
+    flux.bOuvreSur(octets, kNomTampon);
+    return bOuvreFlux(flux, motDePasse, false, statut, erreur);
+}
+
+bool CPaquetDocx::bOuvreFlux(IXStream& flux, std::u16string_view /*motDePasse*/, bool bGardeLeFlux,
+                             EStatutOuverture* statut, CXError& erreur) {
+    const Ref<IXStream> garde(&flux);
+    Reinitialise();
+    erreur.Reinitialise();
+    if (statut) *statut = EStatutOuverture::Aucun;
+
+    CreeTypesContenu();
+    if (!bChargeParties(*m_typesContenu, flux, erreur)) {
+        Reinitialise();
+        return bEchoue(erreur);
+    }
+    AssureProprieteCreation();
+    pclAssurePartie(ETypeElement::PartieSettings);
+    if (bGardeLeFlux) m_flux = garde;
+    return true;
+}
+
+bool CPaquetDocx::bEnregistreTampon(CXBuffer& octets, CXError& erreur, std::u16string_view motDePasse) {
+    // What is asked to be protected is never written in the clear.
+    if (!m_typesContenu || !motDePasse.empty()) {
+        erreur.SetErreur(EErreur::OperationImpossible);
+        return false;
+    }
+    DateEtNumeroteLaRevision();
+    CFluxAdaptateur zip;
+    if (!zip.bCree(kNomTampon) || !bEnregistreParties(*m_typesContenu, zip, erreur)) return false;
+    octets = zip.GetOctets();
+    return true;
+}
+
+bool CPaquetDocx::bEnregistreFlux(IXStream& flux, std::u16string_view motDePasse, CXError& erreur) {
+    CXBuffer octets;
+    if (!bEnregistreTampon(octets, erreur, motDePasse)) return false;
+    if (flux.bEcritA(0, octets) && flux.bSetFin(octets.nLongueur()) && flux.bVideTampons()) return true;
+    erreur.Copie(flux.GetErreur());
+    if (!erreur.bEnErreur()) erreur.SetErreur(EErreur::PartieNonEcrite, flux.sGetNomAffiche());
+    return bEchoue(erreur);
+}
+
+bool CPaquetDocx::bEnregistreFichier(CXError& erreur, std::u16string_view chemin, std::u16string_view motDePasse) {
+    const bool bMemeFichier = chemin.empty() || bCheminsEgaux(chemin, m_sNomFichier);
+    // A file that could only be read is not replaced behind its back: its stream refuses the bytes.
+    if (bMemeFichier && m_flux && (m_sNomFichier.empty() || bLectureSeule())) {
+        return bEnregistreFlux(*m_flux, motDePasse, erreur);
+    }
+    const CXString nom = bMemeFichier ? m_sNomFichier : CXString(chemin);
+    CXBuffer octets;
+    if (!bEnregistreTampon(octets, erreur, motDePasse)) return false;
+    if (!bEcritFichierEntier(octets, nom, &erreur)) return bEchoue(erreur);
+
+    CXError sansSuite;
+    m_flux = piOuvreFichier(nom, true, sansSuite);
+    m_sNomFichier = nom;
+    return true;
+}
+
+}  // namespace zo

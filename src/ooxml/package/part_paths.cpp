@@ -1,0 +1,71 @@
+// ooxml/package/part_paths.cpp: from the targets of relationships to paths, and back.
+#include "ooxml/package/part_paths.h"
+
+#include <charconv>
+
+#include "platform/code_pages.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+
+std::u16string_view sDossierDePartie(std::u16string_view chemin) {
+    return chemin.substr(0, chemin.rfind(u'\\') + 1);
+}
+
+std::u16string_view sExtensionDePartie(std::u16string_view chemin) {
+    const std::u16string_view nom = chemin.substr(sDossierDePartie(chemin).size());
+    return nom.substr(std::min(nom.rfind(u'.'), nom.size()));
+}
+
+std::u16string CheminRelations(std::u16string_view chemin) {
+    if (chemin == kCheminTypesContenu) return u"_rels\\.rels";
+    const std::u16string_view dossier = sDossierDePartie(chemin);
+    return sConcatene({dossier, u"_rels\\", chemin.substr(dossier.size()), u".rels"});
+}
+
+std::u16string sNomDePartie(std::u16string_view chemin) {
+    const std::u16string nom = sRemplaceTout(chemin, u"\\", u"/");
+    return nom.starts_with(u'/') ? nom : u'/' + nom;
+}
+
+std::u16string sCleDePartie(std::u16string_view chemin) {
+    return sMinusculesASCII(sNomDePartie(SansBlancs(chemin)));
+}
+
+std::u16string sResoutCible(std::u16string_view source, std::u16string_view cible) {
+    std::u16string complet = sRemplaceTout(cible, u"/", u"\\");
+    if (!complet.starts_with(u'\\')) complet.insert(0, sDossierDePartie(source));
+
+    std::u16string chemin;
+    for (const std::u16string_view segment : DecoupeChamps(complet, u"\\")) {
+        if (segment == u"..") {
+            const size_t dossier = sDossierDePartie(chemin).size();
+            chemin.resize(dossier == 0 ? 0 : dossier - 1);
+        } else if (!segment.empty() && segment != u".") {
+            chemin.append(chemin.empty() ? u"" : u"\\").append(segment);
+        }
+    }
+    return chemin;
+}
+
+std::u16string sCibleVers(std::u16string_view source, std::u16string_view chemin) {
+    const std::u16string_view dossier = sDossierDePartie(source);
+    if (source.empty() || !bCommenceParSansCasseASCII(chemin, dossier)) return sNomDePartie(chemin);
+    return sRemplaceTout(chemin.substr(dossier.size()), u"\\", u"/");
+}
+
+std::u16string sDecodeEchappements(std::u16string_view uri) {
+    const std::string octets = sVersUTF8(uri);
+    std::string decode;
+    for (size_t i = 0; i < octets.size(); ++i) {
+        uint8_t valeur = 0;
+        const char* chiffres = octets.data() + i + 1;
+        const bool bEchappe = octets[i] == '%' && i + 2 < octets.size() &&
+                              std::from_chars(chiffres, chiffres + 2, valeur, 16).ptr == chiffres + 2 && valeur != 0;
+        decode.push_back(bEchappe ? static_cast<char>(valeur) : octets[i]);
+        if (bEchappe) i += 2;
+    }
+    return sDepuisUTF8(decode);
+}
+
+}  // namespace zo

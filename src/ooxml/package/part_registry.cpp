@@ -1,0 +1,112 @@
+// ooxml/package/part_registry.cpp: naming parts, and walking from one to the next.
+#include "ooxml/package/part_registry.h"
+
+#include <algorithm>
+
+#include "ooxml/package/binary_parts.h"
+#include "ooxml/package/content_types.h"
+#include "ooxml/package/package.h"
+#include "ooxml/package/part_kinds.h"
+#include "ooxml/package/part_paths.h"
+#include "ooxml/package/relationships.h"
+#include "runtime/text/number_text.h"
+
+namespace zo {
+
+void CRegistreParties::Inscrit(CPartieOOXML& partie) {
+    if (partie.m_pPaquet) return;
+    partie.m_pPaquet = &m_paquet;
+    partie.m_sChemin.clear();
+    if (partie.Declarations().empty()) partie.m_bStrict = m_paquet.bEstStrict();
+    m_parties.insert(&partie);
+}
+
+void CRegistreParties::Inscrit(CPartieOOXML& partie, std::u16string_view chemin) {
+    Inscrit(partie);
+    if (pclCherche(chemin)) {
+        const std::u16string_view extension = sExtensionDePartie(chemin);
+        const std::u16string_view base = chemin.substr(0, chemin.size() - extension.size());
+        partie.m_sChemin = sCheminNumerote(base.substr(0, base.find_last_not_of(u"0123456789") + 1), extension);
+    } else {
+        partie.m_sChemin = chemin;
+    }
+    m_parChemin.emplace(sCleDePartie(partie.m_sChemin), &partie);
+}
+
+void CRegistreParties::Nomme(CPartieOOXML& partie, std::u16string_view dossier) {
+    const STGenrePartie* genre = pclGenreParType(partie.nGetTypeElement());
+    const auto* image = partie.pclEn<CPartieDocx_image>();
+    const std::u16string base = sConcatene({dossier, genre ? genre->base : u"part"});
+    const std::u16string extension = image ? image->extension : genre ? u".xml" : u".bin";
+    Inscrit(partie, genre && !genre->bNumerotee ? base + extension : sCheminNumerote(base, extension));
+
+    if (genre && partie.sGetTypeContenu().empty()) partie.SetTypeContenu(genre->typeContenu);
+    if (image && m_paquet.pclGetTypesContenu()) m_paquet.pclGetTypesContenu()->AjouteDefautImage(extension);
+}
+
+std::u16string CRegistreParties::sCheminNumerote(std::u16string_view base, std::u16string_view extension) {
+    for (uint32_t& numero = m_premiersNumeros.try_emplace(sConcatene({base, extension}), 1).first->second;; ++numero) {
+        std::u16string chemin = sConcatene({base, sEntierVersTexte(numero), extension});
+        if (!pclCherche(chemin)) return chemin;
+    }
+}
+
+void CRegistreParties::Oublie(CPartieOOXML& partie) {
+    Denote(partie);
+    m_parties.erase(&partie);
+    m_parChemin.erase(sCleDePartie(partie.m_sChemin));
+    m_premiersNumeros.clear();
+    partie.m_pPaquet = nullptr;
+}
+
+void CRegistreParties::Denote(const CPartieOOXML& partie) {
+    CPartieOOXML*& notee = m_notees[static_cast<size_t>(partie.nGetTypeElement())];
+    if (notee == &partie) notee = nullptr;
+}
+
+void CRegistreParties::Vide() {
+    // All are held meanwhile, so that a long chain of parts is not destroyed recursively.
+    const std::vector<Ref<CPartieOOXML>> parties(m_parties.begin(), m_parties.end());
+    for (const Ref<CPartieOOXML>& partie : parties) {
+        Oublie(*partie);
+        partie->m_relations = nullptr;
+    }
+}
+
+CPartieOOXML* CRegistreParties::pclCherche(std::u16string_view chemin) const {
+    const auto trouvee = m_parChemin.find(sCleDePartie(chemin));
+    return trouvee == m_parChemin.end() ? nullptr : trouvee->second;
+}
+
+std::vector<CPartieOOXML*> PartiesAtteignables(const CPartieOOXML& racine) {
+    struct STEtape {
+        CPartieOOXML* partie;
+        size_t relationSuivante = 0;
+    };
+    std::vector<CPartieOOXML*> parties;
+    std::unordered_set<const CPartieOOXML*> vues{&racine};
+    for (std::vector<STEtape> pile{{racine.pclGetPartieEnglobante()}}; !pile.empty();) {
+        STEtape& etape = pile.back();
+        const CPartieDocx_Relations* relations = etape.partie->pclGetRelations();
+        if (!relations || etape.relationSuivante == relations->nGetNombreEnfants()) {
+            parties.push_back(etape.partie);
+            pile.pop_back();
+        } else if (const auto* relation = relations->Enfant(etape.relationSuivante++).pclEn<CElementOPC_Relationship>()) {
+            CPartieOOXML* cible = relation->pclGetCible();
+            if (cible && vues.insert(cible).second) pile.push_back({cible});
+        }
+    }
+    return parties;
+}
+
+std::vector<CPartieOOXML*> PartiesDansLOrdreDeLecture(const CPartieOOXML& racine) {
+    using enum ETypeElement;
+    static constexpr ETypeElement kDAbord[] = {PartieContentTypes, PartieTheme, PartieSettings, PartieStyles, PartieNumbering};
+    std::vector<CPartieOOXML*> parties = PartiesAtteignables(racine);
+    std::ranges::stable_sort(parties, {}, [](const CPartieOOXML* partie) {
+        return std::ranges::find(kDAbord, partie->nGetTypeElement());
+    });
+    return parties;
+}
+
+}  // namespace zo

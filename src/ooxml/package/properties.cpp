@@ -1,0 +1,144 @@
+// ooxml/package/properties.cpp: the document's properties, and those that the package keeps up to date.
+#include "ooxml/package/properties.h"
+
+#include "ooxml/package/package.h"
+#include "ooxml/tree/tables.h"
+#include "ooxml/tree/writer.h"
+#include "runtime/text/number_text.h"
+#include "runtime/time/date_time.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+namespace {
+
+using enum ETypeElement;
+
+constexpr STAttribut kAttributsPropriete[] = {Attribut<&CElementPropriete::langue>("xml:lang").SiNonVide()};
+
+constexpr STEnfant kEnfantsCore[] = {
+    Liste<CElementPropriete, Dc_creator>("dc:creator"),
+    Liste<CElementPropriete, Dc_title>("dc:title"),
+    Liste<CElementPropriete, Cp_category>("cp:category"),
+    Liste<CElementPropriete, Cp_contentStatus>("cp:contentStatus"),
+    Liste<CElementPropriete, Dcterms_created>("dcterms:created"),
+    Liste<CElementPropriete, Dc_description>("dc:description"),
+    Liste<CElementPropriete, Cp_keywords>("cp:keywords"),
+    Liste<CElementPropriete, Cp_lastModifiedBy>("cp:lastModifiedBy"),
+    Liste<CElementPropriete, Cp_lastPrinted>("cp:lastPrinted"),
+    Liste<CElementPropriete, Dcterms_modified>("dcterms:modified"),
+    Liste<CElementPropriete, Cp_revision>("cp:revision"),
+    Liste<CElementPropriete, Dc_subject>("dc:subject"),
+};
+
+constexpr STEnfant kEnfantsApp[] = {Liste<CElementPropriete, Ep_Company>("ep:Company")};
+
+bool bEstConnue(EProprieteDocument propriete) {
+    return propriete >= EProprieteDocument::Auteur && propriete <= EProprieteDocument::Societe;
+}
+
+ETypeElement eTypeDe(EProprieteDocument propriete) {
+    return static_cast<ETypeElement>(static_cast<int32_t>(Dc_creator) + static_cast<int32_t>(propriete));
+}
+
+ETypeElement ePartieDe(EProprieteDocument propriete) {
+    return propriete == EProprieteDocument::Societe ? PartieApp : PartieCore;
+}
+
+CElementPropriete* pclCherchePropriete(const CPaquetDocx& paquet, EProprieteDocument propriete) {
+    const CPartieOOXML* partie = bEstConnue(propriete) ? paquet.pclGetPartie(ePartieDe(propriete)) : nullptr;
+    return partie ? static_cast<CElementPropriete*>(partie->pclChercheEnfantParType(eTypeDe(propriete))) : nullptr;
+}
+
+CValeurVM Maintenant() {
+    return CValeurVM::DateHeure(STDateHeure::MaintenantUTC());
+}
+
+}  // namespace
+
+const STSchema CElementPropriete::kSchema{.attributs = kAttributsPropriete};
+
+bool CElementPropriete::bEstDate() const {
+    const ETypeElement type = nGetTypeElement();
+    return type == Dcterms_created || type == Dcterms_modified || type == Cp_lastPrinted;
+}
+
+CValeurVM CElementPropriete::GetValeur() const {
+    if (!bEstDate()) return CValeurVM::Texte(sDepuisUTF8(texte));
+    STDateHeureISO lue;
+    STDateHeure::nDepuisISO8601(lue, sDepuisUTF8(SansBlancs(texte)));
+    return CValeurVM::DateHeure(lue.date.bDateValide() ? lue.date : STDateHeure());
+}
+
+bool CElementPropriete::SetValeur(const CValeurVM& valeur) {
+    if (!bEstDate()) {
+        CXString chaine;
+        if (bEstEchecValeur(valeur.nGetChaine(chaine))) return false;
+        texte = sVersUTF8(chaine);
+        return true;
+    }
+    const std::optional<STDateHeure> date = valeur.EnDateHeure();
+    if (!date) return false;
+    // "0000-00-00" would make the file invalid.
+    texte = !date->bDateValide() ? ""
+                                 : sFormate("%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", date->annee, date->mois, date->jour,
+                                            date->nHeure(), date->nMinute(), date->nSeconde(), date->nMilliseconde());
+    return true;
+}
+
+void CElementPropriete::vEcrit(CContexteEcritureXML& contexte) const {
+    if (eGetEspaceNoms() == EEspaceNoms::Dct) {
+        contexte.EcritAttribut("xsi:type", contexte.sNomQualifie("dcterms:W3CDTF"));
+    }
+    EcritAttributs(contexte);
+    contexte.EcritTexte(texte);
+}
+
+const STSchema CPartieDocx_core::kSchema{.enfants = kEnfantsCore};
+
+void CPartieDocx_core::vCreeContenuParDefaut() {
+    for (const EEspaceNoms espace : {EEspaceNoms::Cp, EEspaceNoms::Dc, EEspaceNoms::Dct, EEspaceNoms::Xsi}) {
+        AjouteDeclarationEspaceNoms(espace);
+    }
+    AjouteEnFin(std::make_unique<CElementPropriete>(Dcterms_created)).SetValeur(Maintenant());
+}
+
+const STSchema CPartieDocx_app::kSchema{.enfants = kEnfantsApp};
+
+void CPartieDocx_app::vCreeContenuParDefaut() {
+    AjouteDeclarationEspaceNoms(EEspaceNoms::Ep, true);
+    AjouteDeclarationEspaceNoms(EEspaceNoms::Vt);
+}
+
+CValeurVM CPaquetDocx::GetPropriete(EProprieteDocument propriete) const {
+    const CElementPropriete* element = pclCherchePropriete(*this, propriete);
+    return element ? element->GetValeur() : CValeurVM();
+}
+
+bool CPaquetDocx::SetPropriete(EProprieteDocument propriete, const CValeurVM& valeur) {
+    CPartieOOXML* partie = bEstConnue(propriete) ? pclAssurePartie(ePartieDe(propriete)) : nullptr;
+    if (!partie) return false;
+    if (CElementPropriete* element = pclCherchePropriete(*this, propriete)) return element->SetValeur(valeur);
+
+    auto element = std::make_unique<CElementPropriete>(eTypeDe(propriete));
+    if (!element->SetValeur(valeur)) return false;
+    partie->AjouteDeclarationEspaceNoms(element->eGetEspaceNoms());
+    if (element->eGetEspaceNoms() == EEspaceNoms::Dct) partie->AjouteDeclarationEspaceNoms(EEspaceNoms::Xsi);
+    partie->AjouteEnFin(std::move(element));
+    return true;
+}
+
+void CPaquetDocx::AssureProprieteCreation() {
+    const CElementPropriete* creation = pclCherchePropriete(*this, EProprieteDocument::Creation);
+    if (!creation || creation->texte.empty()) SetPropriete(EProprieteDocument::Creation, Maintenant());
+}
+
+void CPaquetDocx::DateEtNumeroteLaRevision() {
+    SetPropriete(EProprieteDocument::Modification, Maintenant());
+    const CElementPropriete* revision = pclCherchePropriete(*this, EProprieteDocument::Revision);
+    const std::string_view texte = revision ? SansBlancs(revision->texte) : "";
+    size_t nLus = 0;
+    const int64_t numero = nTexteVersEntier(texte, &nLus);
+    if (nLus == texte.size()) SetPropriete(EProprieteDocument::Revision, CValeurVM::Texte(sEntierVersTexte(numero + 1)));
+}
+
+}  // namespace zo

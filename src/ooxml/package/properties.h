@@ -1,0 +1,47 @@
+// ooxml/package/properties.h: the parts that hold a document's author, title, dates and so on.
+#pragma once
+
+#include "ooxml/tree/part.h"
+
+namespace zo {
+
+class CValeurVM;
+
+/// One property, of any of the thirteen types.
+class CElementPropriete final : public CElementDecrit<CElementPropriete, ETypeElement::Variable> {
+public:
+    static const STSchema kSchema;
+
+    explicit CElementPropriete(ETypeElement type) : CElementDecrit(type) {}
+
+    std::string texte;  ///< UTF-8.
+    std::string langue;
+
+    /// A text, or for the three dates a date and time in UTC, which is empty when the text is no date.
+    CValeurVM GetValeur() const;
+    /// False, and no change, when the value cannot be converted.
+    bool SetValeur(const CValeurVM& valeur);
+
+    void vAjouteTexte(std::string_view suite) override { texte += suite; }
+    void vEcrit(CContexteEcritureXML& contexte) const override;
+
+private:
+    bool bEstDate() const;
+};
+
+class CPartieDocx_core final : public CElementDecrit<CPartieDocx_core, ETypeElement::PartieCore, CPartieOOXML> {
+public:
+    static const STSchema kSchema;
+
+    void vCreeContenuParDefaut() override;
+};
+
+/// Of the extended properties, only the company is known.
+class CPartieDocx_app final : public CElementDecrit<CPartieDocx_app, ETypeElement::PartieApp, CPartieOOXML> {
+public:
+    static const STSchema kSchema;
+
+    void vCreeContenuParDefaut() override;
+};
+
+}  // namespace zo

@@ -1,0 +1,168 @@
+// ooxml/package/relationships.cpp: ids and targets of relationships.
+#include "ooxml/package/relationships.h"
+
+#include "ooxml/package/package.h"
+#include "ooxml/package/part_kinds.h"
+#include "ooxml/package/part_paths.h"
+#include "ooxml/tree/tables.h"
+#include "runtime/files/path.h"
+
+namespace zo {
+namespace {
+
+struct STFormeMode {
+    bool bLit(std::string_view texte, bool& bExterne) const {
+        bExterne = texte == "External";
+        return true;
+    }
+    TexteAttribut Texte(bool bExterne, std::string&) const { return bExterne ? "External" : TexteAttribut(); }
+};
+constexpr STFormeMode kMode;
+
+constexpr STAttribut kAttributsRelation[] = {
+    Attribut<&CElementOPC_Relationship::id>("Id"),
+    Attribut<&CElementOPC_Relationship::type>("Type"),
+    Attribut<&CElementOPC_Relationship::cible>("Target"),
+    Attribut<&CElementOPC_Relationship::bExterne, kMode>("TargetMode"),
+};
+
+constexpr STEnfant kEnfantsRelations[] = {Liste<CElementOPC_Relationship>("pr:Relationship")};
+
+/// One letter before the colon is a drive.
+bool bCommenceParUnSchema(std::u16string_view texte) {
+    const size_t fin = sMinusculesASCII(texte).find_first_not_of(u"abcdefghijklmnopqrstuvwxyz0123456789+-.");
+    return fin != std::u16string::npos && fin >= 2 && texte[fin] == u':';
+}
+
+}  // namespace
+
+std::u16string sCibleExterne(std::u16string_view cible) {
+    if (bCommenceParUnSchema(cible) || cible.find(u"://") != std::u16string_view::npos) return std::u16string(cible);
+    return u"file:///" + sRemplaceTout(cible, u" ", u"%20");
+}
+
+const STSchema CElementOPC_Relationship::kSchema{.attributs = kAttributsRelation};
+
+bool CElementOPC_Relationship::bEstDeType(std::string_view typeCourant) const {
+    return sTypeRelation(type, false) == typeCourant;
+}
+
+std::u16string CElementOPC_Relationship::CheminCibleRelation() const {
+    std::u16string_view uri = cible;
+    for (const std::u16string_view prefixe : {u"file:///", u"file://"}) {
+        if (uri.starts_with(prefixe)) uri.remove_prefix(prefixe.size());
+    }
+    CChemin chemin(sRemplaceTout(sDecodeEchappements(uri), u"/", u"\\"));
+
+    const auto* relations = pclChercheAncetre<CPartieDocx_Relations>();
+    if (const CPaquetDocx* paquet = relations ? relations->Source().pclGetPaquet() : nullptr) {
+        const CXString fichier = paquet->GetNomFichier();
+        const size_t finDossier = fichier.Vue().find_last_of(u"/\\") + 1;
+        if (finDossier != 0) chemin.Normalise(fichier.Vue().substr(0, finDossier));
+    }
+    return chemin.GetChaine();
+}
+
+bool CElementOPC_Relationship::bEgal(const CElementOPC_Relationship& autre) const {
+    return id == autre.id && type == autre.type && cible == autre.cible && bExterne == autre.bExterne;
+}
+
+const STSchema CPartieDocx_Relations::kSchema{.enfants = kEnfantsRelations};
+
+CElementOPC_Relationship* CPartieDocx_Relations::pclChercheRelationParId(std::string_view id) const {
+    const auto trouvee = m_parId.find(std::string(id));
+    return trouvee == m_parId.end() ? nullptr : trouvee->second;
+}
+
+std::string CPartieDocx_Relations::nNouvelIdRelation() {
+    for (;; ++m_nPremierNumero) {
+        std::string id = "rId" + std::to_string(m_nPremierNumero);
+        if (!m_parId.contains(id)) return id;
+    }
+}
+
+CElementOPC_Relationship& CPartieDocx_Relations::NouvelleRelation(std::string_view type) {
+    AjouteDeclarationEspaceNoms(EEspaceNoms::Pr, true);
+    const CPaquetDocx* paquet = m_source.pclGetPaquet();
+    auto relation = std::make_unique<CElementOPC_Relationship>();
+    relation->id = nNouvelIdRelation();
+    relation->type = sTypeRelation(type, paquet && paquet->bEstStrict());
+    return AjouteEnFin(std::move(relation));
+}
+
+CElementOPC_Relationship& CPartieDocx_Relations::AjouteRelationInterne(CPartieOOXML& cible, std::string_view type) {
+    CPaquetDocx* paquet = m_source.pclGetPaquet();
+    if (paquet && (!cible.pclGetPaquet() || cible.sGetChemin().empty())) {
+        paquet->Parties().Nomme(cible, sDossierDePartie(m_source.sGetChemin()));
+    }
+    CElementOPC_Relationship& relation = NouvelleRelation(type);
+    SetCible(relation, cible);
+    return relation;
+}
+
+CElementOPC_Relationship& CPartieDocx_Relations::AjouteRelationExterne(std::u16string_view cible, std::string_view type) {
+    CElementOPC_Relationship& relation = NouvelleRelation(type);
+    relation.cible = sCibleExterne(cible);
+    relation.bExterne = true;
+    return relation;
+}
+
+CElementOPC_Relationship& CPartieDocx_Relations::ImporteRelation(const CElementOPC_Relationship& modele) {
+    AjouteDeclarationEspaceNoms(EEspaceNoms::Pr, true);
+    CPaquetDocx* paquet = m_source.pclGetPaquet();
+    auto copie = Transtype<CElementOPC_Relationship>(modele.pclClone(this));
+    Ref<CPartieOOXML> cible = std::move(copie->m_partie);
+    if (cible && paquet && cible->pclGetPaquet() != paquet) cible = cible->pclClonePartie(*paquet);
+    if (m_parId.contains(copie->id)) copie->id = nNouvelIdRelation();
+    copie->type = sTypeRelation(copie->type, paquet && paquet->bEstStrict());
+
+    CElementOPC_Relationship& relation = AjouteEnFin(std::move(copie));
+    if (cible) SetCible(relation, *cible);
+    return relation;
+}
+
+ElementPossede CPartieDocx_Relations::pclRetireRelation(std::string_view id) {
+    return RetireElementTableau(nIndiceElementTableau(pclChercheRelationParId(id)));
+}
+
+void CPartieDocx_Relations::SetCible(CElementOPC_Relationship& relation, CPartieOOXML& cible) {
+    relation.m_partie = Ref(&cible);
+    const std::u16string designe = sResoutCible(m_source.sGetChemin(), relation.cible);
+    if (sCleDePartie(sDecodeEchappements(designe)) != sCleDePartie(sDecodeEchappements(cible.sGetChemin()))) {
+        relation.cible = sCibleVers(m_source.sGetChemin(), cible.sGetChemin());
+    }
+    if (bDonneUnRole(relation)) m_source.pclGetPaquet()->Parties().Note(cible);
+}
+
+/// A glossary has styles and settings too: only those of the main document count.
+bool CPartieDocx_Relations::bDonneUnRole(const CElementOPC_Relationship& relation) const {
+    const CPaquetDocx* paquet = m_source.pclGetPaquet();
+    if (!paquet || !relation.m_partie || relation.m_partie->pclGetPaquet() != paquet) return false;
+    const STGenrePartie* genre = pclGenreParType(relation.m_partie->nGetTypeElement());
+    if (!genre || !genre->bUnique) return false;
+    if (m_source.nGetTypeElement() == ETypeElement::PartieContentTypes) return true;
+    return &m_source == paquet->pclGetPartieDocument() && genre->type != ETypeElement::PartieDocument;
+}
+
+void CPartieDocx_Relations::vAjouteEnfant(ElementPossede enfant) {
+    const auto* relation = enfant->pclEn<CElementOPC_Relationship>();
+    if (relation && (relation->id.empty() || relation->type.empty() || relation->cible.empty())) return;
+    CPartieOOXML::vAjouteEnfant(std::move(enfant));
+}
+
+void CPartieDocx_Relations::vEnfantAttache(CElementOOXML& enfant) {
+    auto* relation = enfant.pclEn<CElementOPC_Relationship>();
+    if (!relation) return;
+    m_parId.emplace(relation->id, relation);
+    if (bDonneUnRole(*relation)) m_source.pclGetPaquet()->Parties().Note(*relation->m_partie);
+}
+
+void CPartieDocx_Relations::vEnfantDetache(CElementOOXML& enfant) {
+    const auto* relation = enfant.pclEn<CElementOPC_Relationship>();
+    if (!relation) return;
+    if (pclChercheRelationParId(relation->id) == relation) m_parId.erase(relation->id);
+    m_nPremierNumero = 1;
+    if (bDonneUnRole(*relation)) m_source.pclGetPaquet()->Parties().Denote(*relation->m_partie);
+}
+
+}  // namespace zo

@@ -1,0 +1,79 @@
+// ooxml/package/relationships.h: the links from a part to other parts, and to what lies outside the package.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "ooxml/tree/part.h"
+
+namespace zo {
+
+/// An internal relationship shares its target part; an external one has none. A clone has the same target.
+class CElementOPC_Relationship final
+    : public CElementDecrit<CElementOPC_Relationship, ETypeElement::Relationship, CConteneurOOXML> {
+public:
+    static const STSchema kSchema;
+
+    /// Changed only while the relationship is not attached.
+    std::string id;
+    std::string type;
+    std::u16string cible;  ///< As it is written.
+    bool bExterne = false;
+
+    CPartieOOXML* pclGetCible() const { return m_partie.get(); }
+    /// `typeCourant` is the Transitional URI, which also matches its Strict form.
+    bool bEstDeType(std::string_view typeCourant) const;
+    /// The path of the local file that an external target names, from the folder of the package's file.
+    std::u16string CheminCibleRelation() const;
+    bool bEgal(const CElementOPC_Relationship& autre) const;
+
+private:
+    friend class CPartieDocx_Relations;
+
+    Ref<CPartieOOXML> m_partie;
+};
+
+/// The relationships of one part, which owns them. It has neither package nor path of its own.
+class CPartieDocx_Relations final
+    : public CElementDecrit<CPartieDocx_Relations, ETypeElement::PartieRelations, CPartieOOXML> {
+public:
+    static const STSchema kSchema;
+
+    explicit CPartieDocx_Relations(CPartieOOXML& source) : m_source(source) {}
+    CPartieDocx_Relations(const CPartieDocx_Relations& autre) : CElementDecrit(autre), m_source(autre.m_source) {}
+
+    CPartieOOXML& Source() const { return m_source; }
+    std::vector<CElementOPC_Relationship*> Relations() const { return ListeEnfantsParType<CElementOPC_Relationship>(); }
+    CElementOPC_Relationship* pclChercheRelationParId(std::string_view id) const;
+    /// The first "rId" and number that is free.
+    std::string nNouvelIdRelation();
+
+    CElementOPC_Relationship& AjouteRelationInterne(CPartieOOXML& cible, std::string_view type);
+    CElementOPC_Relationship& AjouteRelationExterne(std::u16string_view cible, std::string_view type);
+    /// Adds the like of another part's relationship, under the same id unless that is taken. A target in another
+    /// package is copied into this one.
+    CElementOPC_Relationship& ImporteRelation(const CElementOPC_Relationship& modele);
+    /// Gives the relationship back, with its share of the target; null when there is none of that id.
+    ElementPossede pclRetireRelation(std::string_view id);
+
+    /// Gives one of these relationships its target, and rewrites the target's text unless it leads there.
+    void SetCible(CElementOPC_Relationship& relation, CPartieOOXML& cible);
+
+    /// Drops a relationship that lacks its id, type or target.
+    void vAjouteEnfant(ElementPossede enfant) override;
+
+private:
+    CElementOPC_Relationship& NouvelleRelation(std::string_view type);
+    bool bDonneUnRole(const CElementOPC_Relationship& relation) const;
+    void vEnfantAttache(CElementOOXML& enfant) override;
+    void vEnfantDetache(CElementOOXML& enfant) override;
+
+    CPartieOOXML& m_source;
+    std::unordered_map<std::string, CElementOPC_Relationship*> m_parId;
+    uint32_t m_nPremierNumero = 1;  ///< No id below it is free.
+};
+
+/// A text that begins with a URI scheme as it is; a path as a "file:///" URI.
+std::u16string sCibleExterne(std::u16string_view cible);
+
+}  // namespace zo

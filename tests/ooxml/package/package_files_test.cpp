@@ -1,0 +1,127 @@
+// tests/ooxml/package/package_files_test.cpp: a package and the file or stream that it came from.
+#include "abi/host_files.h"
+#include "abi/host_zip.h"
+#include "ooxml/package/relationships.h"
+#include "runtime/errors/error.h"
+#include "runtime/streams/file_stream.h"
+#include "runtime/text/encoding.h"
+#include "runtime/values/value.h"
+#include "tests/ooxml/support/docx_fixture.h"
+#include "tests/support/failing_stream.h"
+#include "tests/support/replaced_component.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zo::test {
+namespace {
+
+class PackageFiles : public testing::Test {
+protected:
+    PackageFiles() { writeFile(path, original); }
+
+    CXString revisionOnDisk() {
+        CPaquetDocx reread;
+        EXPECT_TRUE(reread.bOuvreFichierSimple(nullptr, path, false, error));
+        return reread.GetPropriete(EProprieteDocument::Revision).sEnChaine();
+    }
+
+    TemporaryFolder folder;
+    const std::u16string path = (folder / "a.docx").u16string();
+    const std::string original{EnTexte(Docx().relate("word/document.xml", "image", "b%20c.png", "rId9", true).bytes().Vue())};
+    CPaquetDocx package;
+    CXError error;
+};
+
+TEST_F(PackageFiles, SaveWithoutAPathGoesToTheFileThatWasOpened) {
+    for (const bool forWriting : {false, true}) {
+        writeFile(path, original);
+        ASSERT_TRUE(package.bOuvreFichierSimple(nullptr, path, forWriting, error));
+        EXPECT_FALSE(package.bLectureSeule());
+        ASSERT_TRUE(package.bEnregistreFichierSimple(error, u""));
+        ASSERT_TRUE(package.bEnregistreFichierSimple(error, package.GetNomFichier()));
+        EXPECT_EQ(revisionOnDisk(), u"2");
+    }
+    package.Ferme();
+    EXPECT_FALSE(package.bEnregistreFichierSimple(error, u""));
+}
+
+TEST_F(PackageFiles, ALinkedPictureIsSoughtBesideTheFile) {
+    ASSERT_TRUE(package.bOuvreFichierSimple(nullptr, path, false, error));
+    EXPECT_TRUE(bCheminsEgaux(package.pclGetPartieDocument()->pclChercheRelationParId("rId9")->CheminCibleRelation(),
+                              (folder / "b c.png").u16string()));
+}
+
+TEST_F(PackageFiles, AFailedSaveLeavesTheOldFile) {
+    ASSERT_TRUE(package.bOuvreFichierSimple(nullptr, path, true, error));
+    EXPECT_FALSE(package.bEnregistreFichierSimple(error, (folder / "no/such.docx").u16string()));
+    EXPECT_EQ(error.eGetNiveau(), ENiveauErreur::Avertissement);
+    EXPECT_EQ(package.GetNomFichier(), path);
+
+    const ReplacedComponent<IComposantZip> noZip(nullptr);
+    EXPECT_FALSE(package.bEnregistreFichierSimple(error, u""));
+    EXPECT_EQ(readFile(path), original);
+}
+
+TEST_F(PackageFiles, AFileHeldForReadingIsNotWritten) {
+    const auto file = Cree<CXStreamFichier>();
+    ASSERT_TRUE(file->bOuvre(path, EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant));
+    ASSERT_TRUE(package.bOuvreFlux(*file, u"", true, nullptr, error));
+    EXPECT_TRUE(package.bLectureSeule());
+    EXPECT_FALSE(package.bEnregistreFichierSimple(error, u""));
+    EXPECT_TRUE(error.bEnErreur());
+    EXPECT_EQ(readFile(path), original);
+}
+
+TEST_F(PackageFiles, AStreamIsCutToTheNewSizeAndItsFailureReported) {
+    ASSERT_TRUE(package.bNouveau(error));
+    FailingStream stream(std::vector<uint8_t>(1 << 20));
+    ASSERT_TRUE(package.bEnregistreFlux(stream, u"", error));
+    EXPECT_EQ(Saved(CXBuffer(stream.GetOctets())).names.size(), 8u);
+    EXPECT_LT(stream.nGetTaille(), 1 << 20);
+
+    stream.writable = 10;
+    EXPECT_FALSE(package.bEnregistreFlux(stream, u"", error));
+    EXPECT_EQ(error.nGetErreurSysteme(), kErreurDisquePlein);
+}
+
+class DeliveredFile final : public CObjetRefCompte<IFichierFourni> {
+public:
+    explicit DeliveredFile(std::string_view bytes) { stream_.bOuvreSur(EnOctets(bytes)); }
+
+    bool vbOuvre(CXError&, std::u16string_view, EAcces, EPartage, EDisposition, uint32_t) override { return open_ = true; }
+    bool vbFerme(CXError&) override { return true; }
+    bool vbLit(CXError&, std::span<uint8_t> buffer, size_t* read) override { return open_ && stream_.bLit(buffer, read); }
+    bool vbPositionne(CXError&, int64_t offset, EOrigine origin) override { return stream_.bPositionne(offset, origin); }
+    int64_t vnGetTaille(CXError&) override { return stream_.nGetTaille(); }
+    int64_t vnGetPosition(CXError&) override { return stream_.nGetPosition(); }
+    std::u16string_view vsGetNom() const override { return u"delivered"; }
+    bool vbEstOuvert() const override { return open_; }
+
+private:
+    CFluxAdaptateur stream_;
+    bool open_ = false;
+};
+
+TEST_F(PackageFiles, AProviderIsAskedFirst) {
+    struct Provider final : IFournisseurFichiers {
+        EReponseFournisseur answer;
+        Ref<IFichierFourni> file;
+        EReponseFournisseur veFournit(const STDemandeFourniture&, Ref<IFichierFourni>& delivered, CXError&) override {
+            delivered = file;
+            return answer;
+        }
+    } provider;
+    provider.file = Cree<DeliveredFile>(original);
+
+    provider.answer = EReponseFournisseur::Fourni;
+    EXPECT_TRUE(package.bOuvreFichierSimple(&provider, u"only the host has it", false, error));
+    EXPECT_EQ(package.GetNomFichier(), u"");
+    provider.answer = EReponseFournisseur::AOuvrirDirectement;
+    EXPECT_TRUE(package.bOuvreFichierSimple(&provider, path, false, error));
+    EXPECT_EQ(package.GetNomFichier(), path);
+    provider.answer = EReponseFournisseur::Echec;
+    EXPECT_FALSE(package.bOuvreFichierSimple(&provider, path, false, error));
+    EXPECT_FALSE(package.bADocument());
+}
+
+}  // namespace
+}  // namespace zo::test

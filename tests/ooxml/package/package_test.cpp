@@ -1,0 +1,244 @@
+// tests/ooxml/package/package_test.cpp: what a package keeps, refuses and writes.
+#include "ooxml/package/binary_parts.h"
+#include "ooxml/package/part_kinds.h"
+#include "ooxml/package/relationships.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
+#include "tests/ooxml/support/docx_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using enum ETypeElement;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr char kDocument[] = "word/document.xml";
+constexpr char kTypes[] = "[Content_Types].xml";
+
+size_t occurrences(const std::string& text, std::string_view word) {
+    return DecoupeChamps(text, word).size() - 1;
+}
+
+/// "id target" for each relationship of a part.
+std::vector<std::string> linksOf(const CPartieOOXML& part) {
+    std::vector<std::string> links;
+    for (const auto* link : part.pclGetRelations()->Relations()) links.push_back(link->id + " " + sVersUTF8(link->cible));
+    return links;
+}
+
+/// Everything that is only kept as bytes, with a cycle and a part that is related twice.
+Docx withOpaqueParts() {
+    Docx file;
+    file.with(PartieStyles, R"(<w:style w:type="paragraph" w:styleId="Main"/>)");
+    file.entry("word/footnotes.xml", "<notes >  </notes>", "notes").relate(kDocument, "footnotes", "footnotes.xml");
+    file.entry("word/glossary/document.xml", "<g/>", "glossary").relate(kDocument, "glossary", "glossary/document.xml");
+    file.entry("word/glossary/styles.xml", "<other />", pclGenreParType(PartieStyles)->typeContenu);
+    file.relate("word/glossary/document.xml", "styles", "styles.xml");
+    file.entry("word/vbaProject.bin", std::string("\0\1", 2), "vba").relate(kDocument, "vba", "vbaProject.bin");
+    file.entry("word/vbaData.xml", "<data/>", "vbaData").relate("word/vbaProject.bin", "data", "vbaData.xml");
+    file.relate("word/vbaData.xml", "back", "vbaProject.bin").relate("word/vbaData.xml", "back", "/word/document.xml");
+    file.entry("media/a b.png", "picture", "image/png").relate(kDocument, "image", "../media/a%20b.png", "rId1");
+    file.relate("word/footnotes.xml", "image", "/MEDIA/./a b.png");
+    return file;
+}
+
+TEST(Package, IsBornWithTheEightEntriesOfABlankDocument) {
+    const Ref<CPaquetDocx> package = withOpaqueParts().open();
+    CXError error;
+    ASSERT_TRUE(package->bNouveau(error));
+
+    const Saved saved(*package);
+    EXPECT_THAT(saved.names, ElementsAre("word/styles.xml", "word/theme/theme1.xml", "word/settings.xml",
+                                         "word/_rels/document.xml.rels", kDocument, "docProps/core.xml", "_rels/.rels", kTypes));
+    EXPECT_EQ(occurrences(saved[kTypes], "<Default "), 2u);
+    EXPECT_EQ(occurrences(saved[kTypes], "<Override "), 5u);
+    EXPECT_THAT(linksOf(*saved.reopen()->pclGetPartieDocument()),
+                ElementsAre("rId1 styles.xml", "rId2 theme/theme1.xml", "rId3 settings.xml"));
+}
+
+TEST(Package, KeepsOpaquePartsOnceAndUntouched) {
+    const Saved original(withOpaqueParts().bytes());
+    const Ref<CPaquetDocx> package = original.reopen();
+    EXPECT_EQ(package->pclGetPartie(PartieStyles)->sGetChemin(), u"word\\styles.xml");
+
+    CXError error;
+    const Ref<IPaquetDocx> copy = package->pclCloneSimple(error);
+    package->Reinitialise();
+    for (const Saved& saved : {Saved(*original.reopen()), Saved(*copy->pclGetObjetPaquet())}) {
+        for (const char* name : {"word/footnotes.xml", "word/glossary/document.xml", "word/glossary/styles.xml",
+                                 "word/vbaProject.bin", "word/vbaData.xml", "media/a b.png"}) {
+            EXPECT_EQ(saved[name], original[name]) << name;
+        }
+        EXPECT_THAT(saved["word/styles.xml"], HasSubstr("Main"));
+        // With the settings and the properties that it lacked.
+        EXPECT_EQ(saved.names.size(), original.names.size() + 2);
+        EXPECT_EQ(saved.entries.size(), saved.names.size());
+    }
+}
+
+TEST(Package, ChangesOnlyItsPropertiesAtASecondSave) {
+    Saved first(*withOpaqueParts().open());
+    Saved second(*first.reopen());
+    first.entries.erase("docProps/core.xml");
+    second.entries.erase("docProps/core.xml");
+    EXPECT_EQ(first.entries, second.entries);
+}
+
+TEST(Package, RefusesABadFileAndIsLeftEmpty) {
+    const auto document = [](const std::string& xml) { return Docx().entry(kDocument, xml).bytes(); };
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += "<a>";
+    const struct {
+        const char* what;
+        CXBuffer file;
+        EErreur code;
+    } cases[] = {
+        {"no archive", EnOctets("plain text"), EErreur::DocumentInvalide},
+        {"no content types", zipOf({{"a", "b"}}), EErreur::PartieIntrouvable},
+        {"no document type", Docx().entry(kTypes, "<Types/>").bytes(), EErreur::DocumentInvalide},
+        {"no document", Docx().entry("_rels/.rels", "<Relationships/>").bytes(), EErreur::DocumentInvalide},
+        {"missing part", Docx().relate(kDocument, "image", "media/gone.png").bytes(), EErreur::PartieIntrouvable},
+        {"wrong root", document("<body/>"), EErreur::RacineInattendue},
+        {"ill-formed", document("<document><a></document>"), EErreur::DocumentInvalide},
+        {"entity", document(R"(<!DOCTYPE d [<!ENTITY e SYSTEM "/etc/passwd">]><document>&e;</document>)"),
+         EErreur::DocumentInvalide},
+        {"too deep", document("<document>" + deep), EErreur::DocumentInvalide},
+        {"bomb", document("<document>" + std::string(60 << 20, ' ') + "</document>"), EErreur::DocumentInvalide},
+    };
+    for (const auto& c : cases) {
+        const Ref<CPaquetDocx> package = newPackage();
+        CXError error;
+        EXPECT_FALSE(package->bOuvreTamponSimple(c.file, error)) << c.what;
+        EXPECT_EQ(error.eGetCode(), c.code) << c.what;
+        EXPECT_EQ(error.eGetNiveau(), ENiveauErreur::Avertissement) << c.what;
+        EXPECT_FALSE(package->bADocument()) << c.what;
+
+        CXBuffer bytes;
+        EXPECT_FALSE(package->bEnregistreTamponSimple(bytes, error));
+        EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
+    }
+}
+
+TEST(Package, SurvivesALongChainOfParts) {
+    Docx file;
+    file.relate(kDocument, "next", "/0");
+    for (int i = 0; i < 3000; ++i) {
+        file.entry(std::to_string(i), "x").relate(std::to_string(i), "next", std::to_string((i + 1) % 3000));
+    }
+    EXPECT_EQ(Saved(*file.open()).entries.count("2999"), 1u);
+}
+
+TEST(Relationships, FillTheGapsInIdsAndNames) {
+    const Ref<CPaquetDocx> package = Docx().with(PartieSettings, "", "rId3").relate(kDocument, "", "").open();
+    CPartieOOXML& document = *package->pclGetPartieDocument();
+    for (int i = 0; i < 3; ++i) package->AjoutePartie(PartieHeader);
+    EXPECT_THAT(linksOf(document),
+                ElementsAre("rId3 settings.xml", "rId1 header1.xml", "rId2 header2.xml", "rId4 header3.xml"));
+
+    document.AssureRelations().pclRetireRelation("rId1");
+    ElementPossede keptForUndo = document.AssureRelations().pclRetireRelation("rId2");
+    EXPECT_THAT(Saved(*package)[kTypes], Not(ContainsRegex("header[12]")));
+    package->AjoutePartie(PartieHeader);
+    package->AjoutePartie(PartieHeader);
+    EXPECT_THAT(linksOf(document),
+                ElementsAre("rId3 settings.xml", "rId4 header3.xml", "rId1 header1.xml", "rId2 header4.xml"));
+}
+
+TEST(Relationships, DeclareTheTypeOfANewPicture) {
+    const Ref<CPaquetDocx> package = newPackage();
+    for (const char16_t* extension : {u".PNG", u".png", u".emf"}) {
+        package->pclGetPartieDocument()->AjouteRelation(*Cree<CPartieDocx_image>(EnOctets("x"), extension), kRelationImage);
+    }
+    const Saved saved(*package);
+    EXPECT_THAT(saved.names, testing::IsSupersetOf({"word/media/image1.PNG", "word/media/image2.png", "word/media/image1.emf"}));
+    EXPECT_EQ(occurrences(saved[kTypes], R"(<Default Extension="png" ContentType="image/png"/>)"), 1u);
+    EXPECT_THAT(saved[kTypes], HasSubstr(R"(<Override PartName="/word/media/image1.emf")"));
+}
+
+TEST(Relationships, TellAUriFromAPath) {
+    const std::pair<std::u16string, std::u16string> cases[] = {
+        {u"https://a.example/x y", u"https://a.example/x y"},
+        {u"mailto:a@b.example", u"mailto:a@b.example"},
+        {u"C:\\my files\\é.png", u"file:///C:\\my%20files\\é.png"},
+        {u"a b.png", u"file:///a%20b.png"},
+    };
+    const Ref<CPaquetDocx> package = newPackage();
+    CPartieOOXML& document = *package->pclGetPartieDocument();
+    for (const auto& [given, stored] : cases) EXPECT_EQ(document.AjouteRelationExterne(given, kRelationHyperlien).cible, stored);
+
+    const Ref<CPaquetDocx> reopened = Saved(*package).reopen();
+    const CElementOPC_Relationship& link = *reopened->pclGetPartieDocument()->pclChercheRelationParId("rId6");
+    EXPECT_TRUE(link.bEgal(*document.pclChercheRelationParId("rId6")));
+    EXPECT_EQ(link.CheminCibleRelation(), u"C:\\my files\\é.png");
+}
+
+TEST(Relationships, BringTheirTargetsFromAnotherPackage) {
+    const auto withChart = [](const char* bytes) {
+        Docx file;
+        file.entry("word/charts/chart1.xml", bytes, "chart").relate(kDocument, "chart", "charts/chart1.xml", "rId1");
+        return file.entry("word/data1.bin", bytes, "sheet").relate("word/charts/chart1.xml", "data", "../data1.bin").open();
+    };
+    const Ref<CPaquetDocx> package = withChart("ours");
+    CPartieDocx_Relations& links = package->pclGetPartieDocument()->AssureRelations();
+    const auto& imported = links.ImporteRelation(*withChart("theirs")->pclGetPartieDocument()->pclChercheRelationParId("rId1"));
+    EXPECT_EQ(imported.id, "rId3");
+    EXPECT_EQ(imported.cible, u"charts/chart2.xml");
+
+    const Saved saved(*package);
+    EXPECT_EQ(saved["word/data1.bin"], "ours");
+    EXPECT_EQ(saved["word/data2.bin"], "theirs");
+    EXPECT_THAT(saved["word/charts/_rels/chart2.xml.rels"], HasSubstr(R"(Target="/word/data2.bin")"));
+    EXPECT_THAT(saved[kTypes], HasSubstr(R"(<Override PartName="/word/data2.bin" ContentType="sheet"/>)"));
+}
+
+TEST(Package, SwapsItsThemeAndBack) {
+    const Ref<CPaquetDocx> package = newPackage();
+    const Ref<CPaquetDocx> other = newPackage();
+    EXPECT_EQ(package->pclRemplaceTheme(*other->pclGetPartie(PartieTheme)), nullptr);
+
+    const Ref<CPartieOOXML> theme = other->pclGetPartie(PartieTheme)->pclClonePartie(*package);
+    const Ref<CPartieOOXML> former = package->pclRemplaceTheme(*theme);
+    EXPECT_EQ(theme, package->pclGetPartie(PartieTheme));
+    EXPECT_THAT(Saved(*package)[kTypes], testing::AllOf(HasSubstr("theme2.xml"), Not(HasSubstr("theme1.xml"))));
+    EXPECT_EQ(package->pclRemplaceTheme(*former), theme);
+    EXPECT_EQ(Saved(*package).reopen()->pclGetPartie(PartieTheme)->sGetChemin(), u"word\\theme\\theme1.xml");
+}
+
+TEST(Package, KeepsDrawingIdsUniqueInItsCopy) {
+    const Ref<CPaquetDocx> package = newPackage();
+    EXPECT_TRUE(package->IdentifiantsDessin().bReserve(1));
+    for (const uint32_t id : {0u, 1u, 0x80000000u}) EXPECT_FALSE(package->IdentifiantsDessin().bReserve(id));
+    CXError error;
+    EXPECT_EQ(package->pclCloneSimple(error)->pclGetObjetPaquet()->IdentifiantsDessin().NouvelIdentifiantDessin(), 2u);
+}
+
+TEST(Namespaces, OfAStrictFileStayStrictInWhatIsAdded) {
+    const std::string w(sUriEspaceNoms(EEspaceNoms::W, true));
+    const Ref<CPaquetDocx> package =
+        Docx().entry(kDocument, R"(<document xmlns=")" + w + R"("><body><p/></body></document>)").open();
+    package->pclGetPartieDocument()->AttributsConserves().Definit("r:id", "x");
+
+    const Saved saved(*package);
+    EXPECT_THAT(saved[kDocument], HasSubstr(sFormate(R"(<document xmlns="%s" xmlns:r="%s" r:id="x"><body><p/>)", w,
+                                                     sUriEspaceNoms(EEspaceNoms::R, true))));
+    EXPECT_THAT(saved["word/settings.xml"], testing::AllOf(HasSubstr(w), Not(HasSubstr("openxmlformats"))));
+    EXPECT_THAT(saved["word/_rels/document.xml.rels"], HasSubstr("purl.oclc.org/ooxml/officeDocument/relationships/settings"));
+}
+
+TEST(Namespaces, KeepTheirMeaningWhenPrefixesAreRebound) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<q:a xmlns:q="one"><q:b xmlns:q="two" q:c="1"/>&lt;<q:d/></q:a>)",
+         R"(<q:a><ns2:b xmlns:ns2="two" ns2:c="1"/><q:d/>&lt;</q:a>)"},
+        {R"(<a xmlns="one" b="1"><c xmlns=""><d/></c></a>)", R"(<ns1:a xmlns:ns1="one" b="1"><c xmlns=""><d/></c></ns1:a>)"},
+    };
+    for (const auto& [in, out] : cases) {
+        const std::string xml = sFormate(R"(<document xmlns="%s">%s</document>)", sUriEspaceNoms(EEspaceNoms::W), in);
+        EXPECT_THAT(Saved(*Docx().entry(kDocument, xml).open())[kDocument], HasSubstr(out));
+    }
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,56 @@
+// tests/ooxml/package/properties_test.cpp: the document's properties, as values and as XML.
+#include "runtime/time/date_time.h"
+#include "runtime/values/value.h"
+#include "tests/ooxml/support/docx_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using enum EProprieteDocument;
+using testing::HasSubstr;
+
+constexpr STDateHeure kDate = STDateHeure::De(2024, 1, 31, 10, 20, 30);
+
+TEST(Properties, AreReadAsTextsAndDates) {
+    const auto package = Docx()
+                             .with(ETypeElement::PartieCore,
+                                   R"(<dc:title xml:lang="fr-FR">é &amp; a</dc:title><cp:lastPrinted>never</cp:lastPrinted>)"
+                                   "<dcterms:created>2024-01-31T11:20:30+01:00</dcterms:created>")
+                             .open();
+    EXPECT_EQ(package->GetPropriete(Titre).sEnChaine(), u"é & a");
+    EXPECT_EQ(package->GetPropriete(Creation).EnDateHeure(), kDate);
+    EXPECT_EQ(package->GetPropriete(DerniereImpression).EnDateHeure(), STDateHeure());
+    for (const auto absent : {Sujet, Societe, EProprieteDocument{13}, EProprieteDocument{-1}}) {
+        EXPECT_TRUE(package->GetPropriete(absent).bEstVide());
+    }
+    EXPECT_FALSE(package->SetPropriete(EProprieteDocument{13}, CValeurVM::Texte(u"x")));
+    EXPECT_THAT(Saved(*package)["docProps/core.xml"], HasSubstr(R"(<dc:title xml:lang="fr-FR">é &amp; a<)"));
+}
+
+TEST(Properties, AreWrittenIntoPartsMadeOnDemand) {
+    const CHorlogeFixee clock(kDate.VersSystemTime());
+    const auto package = Docx().open();
+    EXPECT_TRUE(package->SetPropriete(DerniereImpression, CValeurVM::DateHeure(STDateHeure::De(2001, 2, 3))));
+    EXPECT_FALSE(package->SetPropriete(DerniereImpression, CValeurVM::Texte(u"not a date")));
+    EXPECT_TRUE(package->SetPropriete(Societe, CValeurVM::Entier(42)));
+
+    const Saved saved(*package);
+    EXPECT_THAT(saved["docProps/core.xml"],
+                HasSubstr(R"(><dcterms:created xsi:type="dcterms:W3CDTF">2024-01-31T10:20:30.000Z</dcterms:created>)"
+                          "<cp:lastPrinted>2001-02-03T00:00:00.000Z</cp:lastPrinted>"
+                          R"(<dcterms:modified xsi:type="dcterms:W3CDTF">2024-01-31T10:20:30.000Z</dcterms:modified>)"
+                          "<cp:revision>1</cp:revision></"));
+    EXPECT_EQ(saved.reopen()->GetPropriete(Societe).sEnChaine(), u"42");
+}
+
+TEST(Properties, CountRevisionsThatAreNumbers) {
+    const std::pair<const char16_t*, const char16_t*> cases[] = {{u"", u"1"}, {u" 41 ", u"42"}, {u"abc", u"abc"}, {u"1.2", u"1.2"}};
+    for (const auto& [before, after] : cases) {
+        const auto package = newPackage();
+        package->SetPropriete(Revision, CValeurVM::Texte(before));
+        EXPECT_EQ(Saved(*package).reopen()->GetPropriete(Revision).sEnChaine(), after);
+    }
+}
+
+}  // namespace
+}  // namespace zo::test

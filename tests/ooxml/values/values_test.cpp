@@ -1,0 +1,96 @@
+// tests/ooxml/values/values_test.cpp: units, text forms, theme colours and style texts.
+#include <numbers>
+
+#include "ooxml/values/color.h"
+#include "ooxml/values/style_map.h"
+#include "ooxml/values/vocabularies.h"
+#include "tests/ooxml/support/docx_fixture.h"
+
+namespace zo::test {
+namespace {
+
+/// What a field that holds `value` is written as after it has read `text`.
+template <class T>
+std::string reread(const auto& form, std::string_view text, T value) {
+    form.bLit(text, value);
+    std::string buffer;
+    return std::string(form.Texte(value, buffer).value_or("(nothing)"));
+}
+
+TEST(Units, ConvertBetweenTwipsEmuAndMicrometres) {
+    for (const auto& [twips, microns] : {std::pair(0, 0), {720, 12698}, {11906, 209982}, {-720, -12698}}) {
+        EXPECT_EQ(nTwipsVersMicrons(twips), microns);
+        EXPECT_EQ(nMicronsVersTwips(microns), twips);
+    }
+    EXPECT_EQ(nTwipsVersMicrons(INT32_MAX), INT32_MAX);
+    EXPECT_EQ(nEmuVersMicrons(914400 + 35), 25400);
+    EXPECT_EQ(dConvertitMesure(LitMesure("1in"), EUnite::Mm), 25.399999618530273);
+}
+
+TEST(Units, ReadAngles) {
+    for (const char* halfTurn : {"180", "180deg", "200grad", "0.5turn", "11796480fd", "3.14159265359rad"}) {
+        EXPECT_NEAR(LitAngle(halfTurn), std::numbers::pi, 1e-9) << halfTurn;
+    }
+}
+
+TEST(Forms, ReadMeasuresWithOrWithoutAUnit) {
+    const std::pair<const char*, const char*> twips[] = {
+        {"2.5cm", "1417"}, {"-25mm", "-1417"}, {"12pt", "240"}, {"1pc", "240"}, {"1pi", "240"},
+        {"7.9", "7"},      {"50%", "50"},      {"x", "0"},      {"1e30in", "2147483647"},
+    };
+    for (const auto& [in, out] : twips) EXPECT_EQ(reread(kTwips, in, 5), out) << in;
+    EXPECT_EQ(reread(kDemiPoints, "24", 0u), "24");
+    EXPECT_EQ(reread(kDemiPoints, "10.5pt", 0u), "21");
+    EXPECT_EQ(reread(kEmu, "0.5cm", int64_t{0}), "180000");
+}
+
+TEST(Forms, LeaveAFieldAloneWhenTheTextIsBad) {
+    for (const char* bad : {"", "x", "-1", "4294967296"}) EXPECT_EQ(reread(kNaturel, bad, 5u), "5") << bad;
+    EXPECT_EQ(reread(kPourcentage, "%", 5.0f), "5.000000%");
+    EXPECT_EQ(reread(kReglesHauteur, "Exact", ERegleHauteur::Auto), "auto");
+    EXPECT_EQ(reread(kReglesHauteur, "Exact", ERegleHauteur::Aucune), "(nothing)");
+    EXPECT_EQ(reread(kReglesHauteur.LuSinon(ERegleHauteur::Exacte), "x", ERegleHauteur::Auto), "exact");
+    EXPECT_EQ(reread(kReglesHauteur.EcritSinon(ERegleHauteur::Auto), "x", ERegleHauteur::Aucune), "auto");
+}
+
+TEST(Forms, ReadEverySpellingOfAValue) {
+    for (const char* on : {"1", "TRUE", "t", "on"}) EXPECT_EQ(reread(kNaturel, on, false), "1") << on;
+    for (const char* off : {"0", "false", "off", ""}) EXPECT_EQ(reread(kNaturel, off, true), "0") << off;
+    for (const char* half : {"50000", "50%", "50.0", "50.000000%"}) EXPECT_EQ(reread(kPourcentage, half, 0.0f), "50.000000%");
+    EXPECT_EQ(reread(kHexa, "1f0e0x", uint16_t{0}), "F0E0");
+    EXPECT_EQ(reread(kJustifications, "end", EJustification::Gauche), "right");
+}
+
+TEST(StyleMap, KeepsOneEntryANameInTheOrderGiven) {
+    CDictionnaireStyle style;
+    style.LitStyleCSS("z-index: 2;\n Width:1pt;flag;top :a:b;gone:1;");
+    style.SetStyleMesurePoints("WIDTH", 12.5);
+    style.RetireProprieteStyle("Gone");
+    style.SetProprieteStyle("empty", "");
+    EXPECT_EQ(style.sGetTexte(), "z-index:2;Width:12.50pt;top :a:b;empty");
+    EXPECT_EQ(style.szGetProprieteStyle("Z-Index"), "2");
+    EXPECT_EQ(style.szGetProprieteStyle("top"), std::nullopt);
+}
+
+struct RedTheme final : CElementDecrit<RedTheme, ETypeElement::PartieTheme, CPartieOOXML, ISchemaCouleurs> {
+    std::optional<uint32_t> CouleurDuSchema(ECouleurTheme) const override { return 0x0000FF; }
+};
+
+TEST(ThemeColours, AreTintedOrShaded) {
+    const auto package = newPackage();
+    package->pclRemplaceTheme(*Cree<RedTheme>());
+    const std::pair<STCouleurOOXML, uint32_t> cases[] = {
+        {{7, ECouleurTheme::Aucune, 0x80}, 7},
+        {{7, ECouleurTheme::Accent1}, 0x0000FF},
+        {{7, ECouleurTheme::Accent1, 0x66, 0x10}, 0x9999FF},
+        {{7, ECouleurTheme::Accent1, STCouleurOOXML::kSansNuance, 0x66}, 0x000066},
+    };
+    for (auto [colour, expected] : cases) {
+        ResoutCouleurTheme(colour, *package->pclGetPartieDocument());
+        // The conversion back from lightness cuts each channel.
+        for (const int shift : {0, 8, 16}) EXPECT_NEAR(colour.couleur >> shift & 0xFF, expected >> shift & 0xFF, 1);
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
