@@ -15,7 +15,8 @@ class IXStream;
 class IArchiveZip : public IObjetRefCompte {
 public:
     /// Refuses a path that the archive already holds.
-    virtual bool bAjouteEntree(const CXBuffer& octets, bool bCompresse, std::u16string_view chemin, CXError& erreur) = 0;
+    virtual bool bAjouteEntree(const CXBuffer& octets, bool bCompresse, std::u16string_view chemin,
+                               CXError& erreur) = 0;
     /// Refuses to inflate, over all the entries read, out of all proportion to the size of the archive.
     virtual bool bLitEntree(CXError& erreur, std::u16string_view chemin, CXBuffer& octets) = 0;
     virtual bool bEntreeExiste(std::u16string_view chemin) const = 0;

@@ -57,7 +57,8 @@ zip_source_t* deflatedSource(std::span<const uint8_t> bytes) {
     if (!compressor) return nullptr;
     // Left uninitialised, so that the pages that the output does not reach cost nothing.
     const auto room = std::make_unique_for_overwrite<uint8_t[]>(bytes.size());
-    const size_t size = libdeflate_deflate_compress(compressor.get(), bytes.data(), bytes.size(), room.get(), bytes.size());
+    const size_t size =
+        libdeflate_deflate_compress(compressor.get(), bytes.data(), bytes.size(), room.get(), bytes.size());
     if (size == 0) return nullptr;
 
     auto deflated = std::make_unique<Deflated>(

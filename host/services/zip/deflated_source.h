@@ -1,4 +1,5 @@
-// host/services/zip/deflated_source.h: entries compressed by libdeflate, which is several times faster than libzip's own.
+// host/services/zip/deflated_source.h: entries compressed by libdeflate, which is several times faster than libzip's
+// own.
 #pragma once
 
 #include <zip.h>

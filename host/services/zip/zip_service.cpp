@@ -114,7 +114,8 @@ private:
     }
 
     bool inflate(CXError& error, zip_uint64_t index, std::span<uint8_t> content) const {
-        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip_.get(), index, 0), zip_fclose);
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip_.get(), index, 0),
+                                                                      zip_fclose);
         if (!file) return failAsLibzip(error);
         // The checksum is verified by the read that meets the end.
         uint8_t beyond;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "abi/host_zip.h"
+#include "abi/stream.h"
 #include "module/components.h"
 #include "ooxml/package/binary_parts.h"
 #include "ooxml/package/package.h"
@@ -12,7 +13,6 @@
 #include "ooxml/package/part_paths.h"
 #include "ooxml/package/relationships.h"
 #include "runtime/errors/error.h"
-#include "abi/stream.h"
 
 namespace zo {
 namespace {
@@ -28,7 +28,11 @@ class CChargeurParties {
 public:
     CChargeurParties(CPartieDocx_ContentTypes& racine, IArchiveZip& archive, std::u16string_view nomFichier,
                      CXError& erreur)
-        : m_racine(racine), m_paquet(*racine.pclGetPaquet()), m_archive(archive), m_sNomFichier(nomFichier), m_erreur(erreur) {}
+        : m_racine(racine),
+          m_paquet(*racine.pclGetPaquet()),
+          m_archive(archive),
+          m_sNomFichier(nomFichier),
+          m_erreur(erreur) {}
 
     bool bCharge() {
         if (!bLitEntree(m_racine, m_racine.sGetChemin())) return false;
@@ -180,7 +184,8 @@ bool bChargeParties(CPartieDocx_ContentTypes& racine, IXStream& zip, CXError& er
 bool bEnregistreParties(const CPartieDocx_ContentTypes& racine, IXStream& zip, CXError& erreur) {
     const Ref<IArchiveZip> archive = piNouvelleArchive(erreur);
     try {
-        return archive && archive->bCreeEnEcriture(erreur, zip) && CEnregistreurParties(*archive, erreur).bEnregistre(racine);
+        return archive && archive->bCreeEnEcriture(erreur, zip) &&
+               CEnregistreurParties(*archive, erreur).bEnregistre(racine);
     } catch (const std::bad_alloc&) {
         erreur.SetErreur(EErreur::PartieNonEcrite, kCheminTypesContenu);
         erreur.AjouteTexteDebug(kTraceMemoire);

@@ -99,10 +99,12 @@ Ref<IPaquetDocx> CPaquetDocx::pclClone(CXError& erreur, IObservateurClone* obser
 EVisite CPaquetDocx::nAccepteVisiteurDocument(IVisiteurDocument* visiteur) {
     if (!visiteur) return EVisite::Arrete;
     const auto nVisiteCorps = [&] {
-        CElementOOXML* corps = bADocument() ? pclGetPartieDocument()->pclChercheEnfantParType(ETypeElement::W_body) : nullptr;
+        CElementOOXML* corps =
+            bADocument() ? pclGetPartieDocument()->pclChercheEnfantParType(ETypeElement::W_body) : nullptr;
         return corps ? corps->vnVisiteModele2(*visiteur) : EVisite::Continue;
     };
-    return nVisiteEncadree(visiteur->nDebutDocument(*this), nVisiteCorps, [&] { return visiteur->nFinDocument(*this); });
+    return nVisiteEncadree(visiteur->nDebutDocument(*this), nVisiteCorps,
+                           [&] { return visiteur->nFinDocument(*this); });
 }
 
 EVisite CPaquetDocx::nAccepteVisiteurDOM(IVisiteurDOM& visiteur) {

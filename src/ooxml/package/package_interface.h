@@ -43,8 +43,8 @@ class IPaquetDocx : public IObjetRefCompte {
 public:
     /// Walks the main story, between the events of the document's beginning and end.
     virtual EVisite nAccepteVisiteurDocument(IVisiteurDocument* visiteur) = 0;  // 2
-    virtual CPartieOOXML* pclGetPartieDocument() const = 0;  // 4
-    virtual CPaquetDocx* pclGetObjetPaquet() = 0;  // 5
+    virtual CPartieOOXML* pclGetPartieDocument() const = 0;                     // 4
+    virtual CPaquetDocx* pclGetObjetPaquet() = 0;                               // 5
     /// Visits the styles, then the document.
     virtual EVisite nAccepteVisiteurDOM(IVisiteurDOM& visiteur) = 0;  // 6
     ZO_CONSTANTES(7, 7, 0)
@@ -53,7 +53,7 @@ public:
                                      CXError& erreur) {  // 15
         return bOuvreFichier(fournisseur, chemin, bEcriture, erreur, {}, nullptr);
     }
-    virtual void Reinitialise() = 0;  // 18
+    virtual void Reinitialise() = 0;                                                     // 18
     virtual bool bOuvreTamponSimple(std::span<const uint8_t> octets, CXError& erreur) {  // 19
         return bOuvreTampon(octets, erreur, {}, nullptr);
     }
@@ -70,24 +70,25 @@ public:
     /// Whether the file was asked for writing, and could only be read.
     virtual bool bLectureSeule() const = 0;  // 25
     /// A text or a date and time; empty when the document lacks the property.
-    virtual CValeurVM GetPropriete(EProprieteDocument propriete) const = 0;  // 26
+    virtual CValeurVM GetPropriete(EProprieteDocument propriete) const = 0;                        // 26
     virtual Ref<IPaquetDocx> pclClone(CXError& erreur, IObservateurClone* observateur) const = 0;  // 27
-    virtual bool bEnregistreTamponSimple(CXBuffer& octets, CXError& erreur) {  // 29
+    virtual bool bEnregistreTamponSimple(CXBuffer& octets, CXError& erreur) {                      // 29
         return bEnregistreTampon(octets, erreur, {});
     }
-    virtual CPaquetDocx* pclGetPaquetDocx() { return pclGetObjetPaquet(); }  // 34
+    virtual CPaquetDocx* pclGetPaquetDocx() { return pclGetObjetPaquet(); }                // 34
     virtual bool SetPropriete(EProprieteDocument propriete, const CValeurVM& valeur) = 0;  // 37
     /// Objects that live as long as the package.
-    virtual std::vector<Ref<IObjetRefCompte>>& pclGetObjetsAttaches() = 0;  // 40
+    virtual std::vector<Ref<IObjetRefCompte>>& pclGetObjetsAttaches() = 0;        // 40
     virtual Ref<IObjetRefCompte> pclGetReferenceVide() const { return nullptr; }  // 41
-    virtual bool bADocument() const = 0;  // 42
+    virtual bool bADocument() const = 0;                                          // 42
     /// `fournisseur`, when there is one, is asked for the file first. With `bEcriture`, the file stays open.
     virtual bool bOuvreFichier(IFournisseurFichiers* fournisseur, std::u16string_view chemin, bool bEcriture,
                                CXError& erreur, std::u16string_view motDePasse, EStatutOuverture* statut) = 0;  // 44
     virtual bool bOuvreTampon(std::span<const uint8_t> octets, CXError& erreur, std::u16string_view motDePasse,
                               EStatutOuverture* statut) = 0;  // 45
     /// Without a path, to the package's own file. Without a password, with the one that it was opened or saved with.
-    virtual bool bEnregistreFichier(CXError& erreur, std::u16string_view chemin, std::u16string_view motDePasse) = 0;  // 46
+    virtual bool bEnregistreFichier(CXError& erreur, std::u16string_view chemin,
+                                    std::u16string_view motDePasse) = 0;                                    // 46
     virtual bool bEnregistreTampon(CXBuffer& octets, CXError& erreur, std::u16string_view motDePasse) = 0;  // 47
 
 protected:

@@ -11,14 +11,16 @@ namespace zo {
 /// Each part is copied once, however many relationships name it.
 class CCopieurParties {
 public:
-    CCopieurParties(CPaquetDocx& paquet, IObservateurClone* observateur) : m_paquet(paquet), m_observateur(observateur) {}
+    CCopieurParties(CPaquetDocx& paquet, IObservateurClone* observateur)
+        : m_paquet(paquet), m_observateur(observateur) {}
 
     Ref<CPartieOOXML> pclCopie(const CPartieOOXML& racine) {
         m_bPaquetEntier = racine.nGetTypeElement() == ETypeElement::PartieContentTypes;
         const std::vector<CPartieOOXML*> sources = PartiesDansLOrdreDeLecture(racine);
         for (const CPartieOOXML* source : sources) m_copies[source] = pclCopieSeule(*source);
         for (const CPartieOOXML* source : sources) {
-            if (source->pclGetRelations() && m_copies[source]) CopieRelations(*source->pclGetRelations(), *m_copies[source]);
+            if (source->pclGetRelations() && m_copies[source])
+                CopieRelations(*source->pclGetRelations(), *m_copies[source]);
         }
         return m_copies[&racine];
     }

@@ -91,7 +91,8 @@ std::vector<CPartieOOXML*> PartiesAtteignables(const CPartieOOXML& racine) {
         if (!relations || etape.relationSuivante == relations->nGetNombreEnfants()) {
             parties.push_back(etape.partie);
             pile.pop_back();
-        } else if (const auto* relation = relations->Enfant(etape.relationSuivante++).pclEn<CElementOPC_Relationship>()) {
+        } else if (const auto* relation =
+                       relations->Enfant(etape.relationSuivante++).pclEn<CElementOPC_Relationship>()) {
             CPartieOOXML* cible = relation->pclGetCible();
             if (cible && vues.insert(cible).second) pile.push_back({cible});
         }
@@ -101,11 +102,11 @@ std::vector<CPartieOOXML*> PartiesAtteignables(const CPartieOOXML& racine) {
 
 std::vector<CPartieOOXML*> PartiesDansLOrdreDeLecture(const CPartieOOXML& racine) {
     using enum ETypeElement;
-    static constexpr ETypeElement kDAbord[] = {PartieContentTypes, PartieTheme, PartieSettings, PartieStyles, PartieNumbering};
+    static constexpr ETypeElement kDAbord[] = {PartieContentTypes, PartieTheme, PartieSettings, PartieStyles,
+                                               PartieNumbering};
     std::vector<CPartieOOXML*> parties = PartiesAtteignables(racine);
-    std::ranges::stable_sort(parties, {}, [](const CPartieOOXML* partie) {
-        return std::ranges::find(kDAbord, partie->nGetTypeElement());
-    });
+    std::ranges::stable_sort(
+        parties, {}, [](const CPartieOOXML* partie) { return std::ranges::find(kDAbord, partie->nGetTypeElement()); });
     return parties;
 }
 

@@ -138,7 +138,8 @@ void CPaquetDocx::DateEtNumeroteLaRevision() {
     const std::string_view texte = revision ? SansBlancs(revision->texte) : "";
     size_t nLus = 0;
     const int64_t numero = nTexteVersEntier(texte, &nLus);
-    if (nLus == texte.size()) SetPropriete(EProprieteDocument::Revision, CValeurVM::Texte(sEntierVersTexte(numero + 1)));
+    if (nLus == texte.size())
+        SetPropriete(EProprieteDocument::Revision, CValeurVM::Texte(sEntierVersTexte(numero + 1)));
 }
 
 }  // namespace zo

@@ -100,7 +100,8 @@ CElementOPC_Relationship& CPartieDocx_Relations::AjouteRelationInterne(CPartieOO
     return relation;
 }
 
-CElementOPC_Relationship& CPartieDocx_Relations::AjouteRelationExterne(std::u16string_view cible, std::string_view type) {
+CElementOPC_Relationship& CPartieDocx_Relations::AjouteRelationExterne(std::u16string_view cible,
+                                                                       std::string_view type) {
     CElementOPC_Relationship& relation = NouvelleRelation(type);
     relation.cible = sCibleExterne(cible);
     relation.bExterne = true;

@@ -30,7 +30,11 @@ private:
 CPartieOOXML::CPartieOOXML(ETypeElement type) : CConteneurOOXML(type) {}
 
 CPartieOOXML::CPartieOOXML(const CPartieOOXML& source)
-    : CConteneurOOXML(source), CObjetRefCompte(), m_sTypeContenu(source.m_sTypeContenu), m_declarations(source.m_declarations), m_bStrict(source.m_bStrict) {}
+    : CConteneurOOXML(source),
+      CObjetRefCompte(),
+      m_sTypeContenu(source.m_sTypeContenu),
+      m_declarations(source.m_declarations),
+      m_bStrict(source.m_bStrict) {}
 
 CPartieOOXML::~CPartieOOXML() {
     InvalidePoignees();

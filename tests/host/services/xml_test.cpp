@@ -10,10 +10,16 @@ namespace {
 struct Recorder final : IRappelsXML, ISortieXML {
     std::string log;
 
-    void DebutElement(const STNomXML& name) override { log += sFormate("<%s|%s|%s ", name.prefixe, name.local, name.uri); }
+    void DebutElement(const STNomXML& name) override {
+        log += sFormate("<%s|%s|%s ", name.prefixe, name.local, name.uri);
+    }
     void FinElement() override { log += "> "; }
-    void DeclarationEspaceNoms(std::string_view prefix, std::string_view uri) override { log += sFormate("%s:=%s ", prefix, uri); }
-    void Attribut(const STNomXML& name, std::string_view value) override { log += sFormate("%s|%s=%s ", name.local, name.uri, value); }
+    void DeclarationEspaceNoms(std::string_view prefix, std::string_view uri) override {
+        log += sFormate("%s:=%s ", prefix, uri);
+    }
+    void Attribut(const STNomXML& name, std::string_view value) override {
+        log += sFormate("%s|%s=%s ", name.local, name.uri, value);
+    }
     void Caracteres(std::string_view text) override { log += text; }
     void Erreur(std::string_view) override { log += "error"; }
     bool bAjoute(std::string_view bytes) override { return (log += bytes).size() < 1000; }

@@ -15,7 +15,8 @@ protected:
     bool write(test::FailingStream& target) {
         const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
         EXPECT_TRUE(archive->bCreeEnEcriture(error, target));
-        for (const auto& [path, content] : entries) EXPECT_TRUE(archive->bAjouteEntree(EnOctets(content), true, path, error));
+        for (const auto& [path, content] : entries)
+            EXPECT_TRUE(archive->bAjouteEntree(EnOctets(content), true, path, error));
         EXPECT_FALSE(archive->bAjouteEntree({}, true, u"DIR/é.xml", error));
         return archive->bTermine(error);
     }

@@ -26,7 +26,8 @@ protected:
 
     TemporaryFolder folder;
     const std::u16string path = (folder / "a.docx").u16string();
-    const std::string original{EnTexte(Docx().relate("word/document.xml", "image", "b%20c.png", "rId9", true).bytes().Vue())};
+    const std::string original{
+        EnTexte(Docx().relate("word/document.xml", "image", "b%20c.png", "rId9", true).bytes().Vue())};
     CPaquetDocx package;
     CXError error;
 };
@@ -87,10 +88,16 @@ class DeliveredFile final : public CObjetRefCompte<IFichierFourni> {
 public:
     explicit DeliveredFile(std::string_view bytes) { stream_.bOuvreSur(EnOctets(bytes)); }
 
-    bool vbOuvre(CXError&, std::u16string_view, EAcces, EPartage, EDisposition, uint32_t) override { return open_ = true; }
+    bool vbOuvre(CXError&, std::u16string_view, EAcces, EPartage, EDisposition, uint32_t) override {
+        return open_ = true;
+    }
     bool vbFerme(CXError&) override { return true; }
-    bool vbLit(CXError&, std::span<uint8_t> buffer, size_t* read) override { return open_ && stream_.bLit(buffer, read); }
-    bool vbPositionne(CXError&, int64_t offset, EOrigine origin) override { return stream_.bPositionne(offset, origin); }
+    bool vbLit(CXError&, std::span<uint8_t> buffer, size_t* read) override {
+        return open_ && stream_.bLit(buffer, read);
+    }
+    bool vbPositionne(CXError&, int64_t offset, EOrigine origin) override {
+        return stream_.bPositionne(offset, origin);
+    }
     int64_t vnGetTaille(CXError&) override { return stream_.nGetTaille(); }
     int64_t vnGetPosition(CXError&) override { return stream_.nGetPosition(); }
     std::u16string_view vsGetNom() const override { return u"delivered"; }

@@ -25,7 +25,8 @@ size_t occurrences(const std::string& text, std::string_view word) {
 /// "id target" for each relationship of a part.
 std::vector<std::string> linksOf(const CPartieOOXML& part) {
     std::vector<std::string> links;
-    for (const auto* link : part.pclGetRelations()->Relations()) links.push_back(link->id + " " + sVersUTF8(link->cible));
+    for (const auto* link : part.pclGetRelations()->Relations())
+        links.push_back(link->id + " " + sVersUTF8(link->cible));
     return links;
 }
 
@@ -51,8 +52,9 @@ TEST(Package, IsBornWithTheEightEntriesOfABlankDocument) {
     ASSERT_TRUE(package->bNouveau(error));
 
     const Saved saved(*package);
-    EXPECT_THAT(saved.names, ElementsAre("word/styles.xml", "word/theme/theme1.xml", "word/settings.xml",
-                                         "word/_rels/document.xml.rels", kDocument, "docProps/core.xml", "_rels/.rels", kTypes));
+    EXPECT_THAT(saved.names,
+                ElementsAre("word/styles.xml", "word/theme/theme1.xml", "word/settings.xml",
+                            "word/_rels/document.xml.rels", kDocument, "docProps/core.xml", "_rels/.rels", kTypes));
     EXPECT_EQ(occurrences(saved[kTypes], "<Default "), 2u);
     EXPECT_EQ(occurrences(saved[kTypes], "<Override "), 5u);
     EXPECT_THAT(linksOf(*saved.reopen()->pclGetPartieDocument()),
@@ -150,10 +152,12 @@ TEST(Relationships, FillTheGapsInIdsAndNames) {
 TEST(Relationships, DeclareTheTypeOfANewPicture) {
     const Ref<CPaquetDocx> package = newPackage();
     for (const char16_t* extension : {u".PNG", u".png", u".emf"}) {
-        package->pclGetPartieDocument()->AjouteRelation(*Cree<CPartieDocx_image>(EnOctets("x"), extension), kRelationImage);
+        package->pclGetPartieDocument()->AjouteRelation(*Cree<CPartieDocx_image>(EnOctets("x"), extension),
+                                                        kRelationImage);
     }
     const Saved saved(*package);
-    EXPECT_THAT(saved.names, testing::IsSupersetOf({"word/media/image1.PNG", "word/media/image2.png", "word/media/image1.emf"}));
+    EXPECT_THAT(saved.names,
+                testing::IsSupersetOf({"word/media/image1.PNG", "word/media/image2.png", "word/media/image1.emf"}));
     EXPECT_EQ(occurrences(saved[kTypes], R"(<Default Extension="png" ContentType="image/png"/>)"), 1u);
     EXPECT_THAT(saved[kTypes], HasSubstr(R"(<Override PartName="/word/media/image1.emf")"));
 }
@@ -167,7 +171,8 @@ TEST(Relationships, TellAUriFromAPath) {
     };
     const Ref<CPaquetDocx> package = newPackage();
     CPartieOOXML& document = *package->pclGetPartieDocument();
-    for (const auto& [given, stored] : cases) EXPECT_EQ(document.AjouteRelationExterne(given, kRelationHyperlien).cible, stored);
+    for (const auto& [given, stored] : cases)
+        EXPECT_EQ(document.AjouteRelationExterne(given, kRelationHyperlien).cible, stored);
 
     const Ref<CPaquetDocx> reopened = Saved(*package).reopen();
     const CElementOPC_Relationship& link = *reopened->pclGetPartieDocument()->pclChercheRelationParId("rId6");
@@ -179,11 +184,14 @@ TEST(Relationships, BringTheirTargetsFromAnotherPackage) {
     const auto withChart = [](const char* bytes) {
         Docx file;
         file.entry("word/charts/chart1.xml", bytes, "chart").relate(kDocument, "chart", "charts/chart1.xml", "rId1");
-        return file.entry("word/data1.bin", bytes, "sheet").relate("word/charts/chart1.xml", "data", "../data1.bin").open();
+        return file.entry("word/data1.bin", bytes, "sheet")
+            .relate("word/charts/chart1.xml", "data", "../data1.bin")
+            .open();
     };
     const Ref<CPaquetDocx> package = withChart("ours");
     CPartieDocx_Relations& links = package->pclGetPartieDocument()->AssureRelations();
-    const auto& imported = links.ImporteRelation(*withChart("theirs")->pclGetPartieDocument()->pclChercheRelationParId("rId1"));
+    const auto& imported =
+        links.ImporteRelation(*withChart("theirs")->pclGetPartieDocument()->pclChercheRelationParId("rId1"));
     EXPECT_EQ(imported.id, "rId3");
     EXPECT_EQ(imported.cible, u"charts/chart2.xml");
 
@@ -225,14 +233,16 @@ TEST(Namespaces, OfAStrictFileStayStrictInWhatIsAdded) {
     EXPECT_THAT(saved[kDocument], HasSubstr(sFormate(R"(<document xmlns="%s" xmlns:r="%s" r:id="x"><body><p/>)", w,
                                                      sUriEspaceNoms(EEspaceNoms::R, true))));
     EXPECT_THAT(saved["word/settings.xml"], testing::AllOf(HasSubstr(w), Not(HasSubstr("openxmlformats"))));
-    EXPECT_THAT(saved["word/_rels/document.xml.rels"], HasSubstr("purl.oclc.org/ooxml/officeDocument/relationships/settings"));
+    EXPECT_THAT(saved["word/_rels/document.xml.rels"],
+                HasSubstr("purl.oclc.org/ooxml/officeDocument/relationships/settings"));
 }
 
 TEST(Namespaces, KeepTheirMeaningWhenPrefixesAreRebound) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<q:a xmlns:q="one"><q:b xmlns:q="two" q:c="1"/>&lt;<q:d/></q:a>)",
          R"(<q:a><ns2:b xmlns:ns2="two" ns2:c="1"/><q:d/>&lt;</q:a>)"},
-        {R"(<a xmlns="one" b="1"><c xmlns=""><d/></c></a>)", R"(<ns1:a xmlns:ns1="one" b="1"><c xmlns=""><d/></c></ns1:a>)"},
+        {R"(<a xmlns="one" b="1"><c xmlns=""><d/></c></a>)",
+         R"(<ns1:a xmlns:ns1="one" b="1"><c xmlns=""><d/></c></ns1:a>)"},
     };
     for (const auto& [in, out] : cases) {
         const std::string xml = sFormate(R"(<document xmlns="%s">%s</document>)", sUriEspaceNoms(EEspaceNoms::W), in);

@@ -12,11 +12,12 @@ using testing::HasSubstr;
 constexpr STDateHeure kDate = STDateHeure::De(2024, 1, 31, 10, 20, 30);
 
 TEST(Properties, AreReadAsTextsAndDates) {
-    const auto package = Docx()
-                             .with(ETypeElement::PartieCore,
-                                   R"(<dc:title xml:lang="fr-FR">é &amp; a</dc:title><cp:lastPrinted>never</cp:lastPrinted>)"
-                                   "<dcterms:created>2024-01-31T11:20:30+01:00</dcterms:created>")
-                             .open();
+    const auto package =
+        Docx()
+            .with(ETypeElement::PartieCore,
+                  R"(<dc:title xml:lang="fr-FR">é &amp; a</dc:title><cp:lastPrinted>never</cp:lastPrinted>)"
+                  "<dcterms:created>2024-01-31T11:20:30+01:00</dcterms:created>")
+            .open();
     EXPECT_EQ(package->GetPropriete(Titre).sEnChaine(), u"é & a");
     EXPECT_EQ(package->GetPropriete(Creation).EnDateHeure(), kDate);
     EXPECT_EQ(package->GetPropriete(DerniereImpression).EnDateHeure(), STDateHeure());
@@ -44,7 +45,8 @@ TEST(Properties, AreWrittenIntoPartsMadeOnDemand) {
 }
 
 TEST(Properties, CountRevisionsThatAreNumbers) {
-    const std::pair<const char16_t*, const char16_t*> cases[] = {{u"", u"1"}, {u" 41 ", u"42"}, {u"abc", u"abc"}, {u"1.2", u"1.2"}};
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"", u"1"}, {u" 41 ", u"42"}, {u"abc", u"abc"}, {u"1.2", u"1.2"}};
     for (const auto& [before, after] : cases) {
         const auto package = newPackage();
         package->SetPropriete(Revision, CValeurVM::Texte(before));

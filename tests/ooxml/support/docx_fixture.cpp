@@ -74,7 +74,8 @@ Docx& Docx::with(ETypeElement kind, std::string_view content, std::string_view i
 
 Docx& Docx::entry(const std::string& name, std::string_view bytes, std::string_view contentType) {
     entries_[name] = bytes;
-    if (!contentType.empty()) overrides_ += sFormate(R"(<Override PartName="/%s" ContentType="%s"/>)", name, contentType);
+    if (!contentType.empty())
+        overrides_ += sFormate(R"(<Override PartName="/%s" ContentType="%s"/>)", name, contentType);
     return *this;
 }
 

@@ -35,7 +35,7 @@ TEST(Units, ReadAngles) {
 
 TEST(Forms, ReadMeasuresWithOrWithoutAUnit) {
     const std::pair<const char*, const char*> twips[] = {
-        {"2.5cm", "1417"}, {"-25mm", "-1417"}, {"12pt", "240"}, {"1pc", "240"}, {"1pi", "240"},
+        {"2.5cm", "1417"}, {"-25mm", "-1417"}, {"12pt", "240"}, {"1pc", "240"},           {"1pi", "240"},
         {"7.9", "7"},      {"50%", "50"},      {"x", "0"},      {"1e30in", "2147483647"},
     };
     for (const auto& [in, out] : twips) EXPECT_EQ(reread(kTwips, in, 5), out) << in;
@@ -56,7 +56,8 @@ TEST(Forms, LeaveAFieldAloneWhenTheTextIsBad) {
 TEST(Forms, ReadEverySpellingOfAValue) {
     for (const char* on : {"1", "TRUE", "t", "on"}) EXPECT_EQ(reread(kNaturel, on, false), "1") << on;
     for (const char* off : {"0", "false", "off", ""}) EXPECT_EQ(reread(kNaturel, off, true), "0") << off;
-    for (const char* half : {"50000", "50%", "50.0", "50.000000%"}) EXPECT_EQ(reread(kPourcentage, half, 0.0f), "50.000000%");
+    for (const char* half : {"50000", "50%", "50.0", "50.000000%"})
+        EXPECT_EQ(reread(kPourcentage, half, 0.0f), "50.000000%");
     EXPECT_EQ(reread(kHexa, "1f0e0x", uint16_t{0}), "F0E0");
     EXPECT_EQ(reread(kJustifications, "end", EJustification::Gauche), "right");
 }
