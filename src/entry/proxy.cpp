@@ -2,8 +2,8 @@
 #include "entry/proxy.h"
 
 #include "abi/model_types.h"
-#include "graphics/painting/painter_access.h"
 #include "entry/document_factory.h"
+#include "graphics/painting/painter_access.h"
 #include "module/module_component.h"
 
 namespace zo {
