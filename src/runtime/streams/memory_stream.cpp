@@ -6,6 +6,7 @@
 
 #include "runtime/streams/block_codec.h"
 #include "runtime/streams/scrambler.h"
+#include "runtime/time/date_time.h"
 
 namespace zo {
 namespace {
@@ -190,6 +191,16 @@ bool bTermineBlocFlux(CFluxMemoire& flux, size_t debut, uint32_t taille) {
     const size_t fin = debut + taille;
     const bool bDansLeBloc = flux.bExige(flux.nPosition() <= fin);
     return flux.bPositionneLecture(fin) && bDansLeBloc;
+}
+
+void CFluxMemoire::EcritDateHeure(const STDateHeure& date) {
+    Ecrit<uint32_t>(date.nMotDate());
+    Ecrit<uint32_t>(date.millisecondes);
+}
+
+STDateHeure CFluxMemoire::LitDateHeure() {
+    const uint32_t date = nLitEntier();
+    return STDateHeure::DepuisMots(date, nLitEntier());
 }
 
 }  // namespace zo

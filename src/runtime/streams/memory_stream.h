@@ -15,6 +15,8 @@
 
 namespace zo {
 
+struct STDateHeure;
+
 class CXString;
 
 /// The stored forms of a text that a read accepts.
@@ -94,6 +96,8 @@ public:
     void Ecrit(std::type_identity_t<T> valeur) {
         Ecrit({reinterpret_cast<const uint8_t*>(&valeur), sizeof valeur});
     }
+    /// The date word, then the milliseconds.
+    void EcritDateHeure(const STDateHeure& date);
     void EcritEntier(uint32_t valeur) { Ecrit<uint32_t>(valeur); }
     void EcritReel(double valeur) { Ecrit<double>(valeur); }
     /// Tagged UTF-8, or one zero byte for an empty text. A text ends at its first zero character.
@@ -122,6 +126,7 @@ public:
     }
     uint32_t nLitEntier() { return Lit<uint32_t>(); }
     double dLitReel() { return Lit<double>(); }
+    STDateHeure LitDateHeure();
     /// Takes as many of the four bytes as remain and answers how many; falling short is no failure here.
     size_t nLitEntier(uint32_t& valeur);
     /// Fills `destination`, or copies nothing.
