@@ -42,6 +42,7 @@ void CConteneurOOXML::Accueille(size_t debut, size_t nombre) {
         m_enfants[i]->m_nIndiceProbable.store(static_cast<uint32_t>(i), std::memory_order_relaxed);
         vEnfantAttache(*m_enfants[i]);
     }
+    vListeModifiee(debut);
     SignaleModification();
 }
 
@@ -68,6 +69,7 @@ ElementPossede CConteneurOOXML::RetireElementTableau(size_t indice) {
     ElementPossede enfant = std::move(m_enfants[indice]);
     m_enfants.erase(m_enfants.begin() + indice);
     Congedie(*enfant);
+    vListeModifiee(indice);
     SignaleModification();
     return enfant;
 }
@@ -83,6 +85,7 @@ std::vector<ElementPossede> CConteneurOOXML::RetireElements(size_t debut, size_t
     std::vector<ElementPossede> retires(std::make_move_iterator(premier), std::make_move_iterator(dernier));
     m_enfants.erase(premier, dernier);
     for (const ElementPossede& enfant : retires) Congedie(*enfant);
+    vListeModifiee(std::min(debut, fin));
     SignaleModification();
     return retires;
 }

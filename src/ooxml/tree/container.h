@@ -64,6 +64,8 @@ protected:
     virtual void vEnfantAttache(CElementOOXML& /*enfant*/) {}
     /// The child has just left the list. Not called while the container is destroyed.
     virtual void vEnfantDetache(CElementOOXML& /*enfant*/) {}
+    /// Children have entered or left the list; those before `indice` have not moved.
+    virtual void vListeModifiee(size_t /*indice*/) {}
     /// `SignaleModification` has been called on the child or below it.
     virtual void vEnfantModifie(CElementOOXML& /*enfant*/) {}
 

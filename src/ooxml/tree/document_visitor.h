@@ -1,24 +1,17 @@
 // ooxml/tree/document_visitor.h: the events through which every reader of a document's content walks it.
 #pragma once
 
+#include "ooxml/tree/node.h"
 #include "ooxml/tree/visitors.h"
 
 namespace zo {
 
 class CNoeudRenvoiHistoire;
-class ICaractereChamp;
 class ICelluleDocument;
-class IChampSimple;
-class IHyperlienDocument;
-class IInstructionChamp;
 class ILigneDocument;
-class INoeudDocument;
-class INoeudTexte;
 class IObjetDessin;
-class IParagrapheDocument;
 class IReferenceEntetePied;
 class ISectionDocument;
-class ISignetTexte;
 class ITableauDocument;
 
 /// What a piece of run content is.

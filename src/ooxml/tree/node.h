@@ -4,15 +4,24 @@
 namespace zo {
 
 class CElementOOXML;
+class CElementW_fldChar;
+class CElementW_fldSimple;
+class CElementW_hyperlink;
+class CElementW_instrText;
+class CElementW_p;
 class ICanevasDessin;
-class ICaractereChamp;
 class IFormeTexte;
 class IGroupeFormes;
-class IHyperlienDocument;
-class IInstructionChamp;
 class INoeudTexte;
 class IObjetDessin;
 class ISignetTexte;
+
+// What only one class of elements can be is that class, under the name that the model gives it.
+using ICaractereChamp = CElementW_fldChar;
+using IChampSimple = CElementW_fldSimple;
+using IHyperlienDocument = CElementW_hyperlink;
+using IInstructionChamp = CElementW_instrText;
+using IParagrapheDocument = CElementW_p;
 
 /// A node is a base class of its element and lives as long as it does. Each cast answers null unless the node is of
 /// that kind.

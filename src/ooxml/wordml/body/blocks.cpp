@@ -1,0 +1,18 @@
+// ooxml/wordml/body/blocks.cpp: which names of block content become which classes.
+#include "ooxml/wordml/body/blocks.h"
+
+#include "ooxml/tree/tables.h"
+#include "ooxml/wordml/body/content_control.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/bookmark.h"
+
+namespace zo {
+
+constexpr STEnfant kLignesBlocs[] = {
+    Liste<CElementW_p>("w:p"),
+    Liste<CElementW_sdt>("w:sdt"),
+    Famille(kMarquesSignet),
+};
+constinit const FamilleEnfants kBlocs = kLignesBlocs;
+
+}  // namespace zo

@@ -1,0 +1,54 @@
+// ooxml/wordml/body/document_part.cpp: the children of the document's root.
+#include "ooxml/wordml/body/document_part.h"
+
+#include <ranges>
+
+#include "ooxml/values/color_forms.h"
+
+namespace zo {
+namespace {
+
+constexpr STAttribut kAttributsBackground[] = {Groupe<&CElementW_background::couleur>(kAttributsCouleur)};
+
+constexpr STEnfant kEnfantsDocument[] = {
+    Liste<CElementW_background>("w:background"),
+    Liste<CElementW_body>("w:body"),
+};
+
+template <class T>
+T* pclDernierEnfant(const CConteneurOOXML& conteneur) {
+    for (const ElementPossede& enfant : conteneur.Enfants() | std::views::reverse) {
+        if (T* trouve = enfant->pclEn<T>()) return trouve;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const STSchema CElementW_background::kSchema{.attributs = kAttributsBackground};
+
+void CElementW_background::vAjouteEnfant(ElementPossede enfant) {
+    if (Enfants().empty()) AjouteEnFin(std::move(enfant));
+}
+
+void CElementW_background::vApresLecture() {
+    ResoutCouleurTheme(couleur, *this);
+}
+
+const STSchema CPartieDocx_document::kSchema{.enfants = kEnfantsDocument};
+
+CElementW_body* CPartieDocx_document::pclGetCorps() const {
+    return pclDernierEnfant<CElementW_body>(*this);
+}
+
+CElementW_background* CPartieDocx_document::pclGetFond() const {
+    return pclDernierEnfant<CElementW_background>(*this);
+}
+
+void CPartieDocx_document::vCreeContenuParDefaut() {
+    AjouteDeclarationEspaceNoms(EEspaceNoms::W);
+    AjouteDeclarationEspaceNoms(EEspaceNoms::R);
+    AjouteEnFin(std::make_unique<CElementW_body>()).vCreeContenuParDefaut();
+}
+
+}  // namespace zo

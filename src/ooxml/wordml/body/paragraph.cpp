@@ -1,0 +1,73 @@
+// ooxml/wordml/body/paragraph.cpp: the children, events and neighbours of a paragraph.
+#include "ooxml/wordml/body/paragraph.h"
+
+#include <algorithm>
+
+#include "ooxml/tree/document_visitor.h"
+#include "ooxml/tree/tables.h"
+#include "ooxml/wordml/body/content_control.h"
+#include "ooxml/wordml/body/revisions.h"
+#include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/inline/hyperlink.h"
+#include "ooxml/wordml/inline/run.h"
+
+namespace zo {
+namespace {
+
+constexpr STEnfant kEnfantsP[] = {
+    Liste<CElementW_r>("w:r"),
+    Famille(kMarquesSignet),
+    Liste<CElementW_hyperlink>("w:hyperlink"),
+    Liste<CElementW_fldSimple>("w:fldSimple"),
+    Liste<CElementW_sdt>("w:sdt"),
+    Famille(kRevisions),
+};
+
+bool bRunSansContenu(const ElementPossede& element) {
+    return element->pclEn<CElementW_r>() && std::ranges::all_of(element->Enfants(), [](const ElementPossede& contenu) {
+               return contenu->nGetTypeElement() == ETypeElement::W_lastRenderedPageBreak;
+           });
+}
+
+}  // namespace
+
+const STSchema CElementW_p::kSchema{.enfants = kEnfantsP};
+
+CElementW_sectPr* CElementW_p::pclGetSection() const {
+    return nullptr;
+}
+
+bool CElementW_p::bEstNumerote() const {
+    return false;
+}
+
+CElementW_p* CElementW_p::pclGetParagrapheSuivant() const {
+    if (!bEstAttache()) return nullptr;
+    const auto& conteneur = *pclGetParent()->pclEn<CConteneurOOXML>();
+    for (const ElementPossede& suivant : conteneur.Enfants().subspan(conteneur.nIndiceElementTableau(this) + 1)) {
+        if (auto* paragraphe = suivant->pclEn<CElementW_p>()) return paragraphe;
+        if (suivant->nGetTypeElement() == ETypeElement::W_tbl) break;
+    }
+    return nullptr;
+}
+
+bool CElementW_p::bFinDeSectionSeule() const {
+    return pclGetSection() && std::ranges::all_of(Enfants(), bRunSansContenu);
+}
+
+EVisite CElementW_p::vnVisiteModele2(IVisiteurDocument& visiteur) {
+    return nVisiteEncadree(
+        visiteur.nDebutParagraphe(*this), [&] { return vnVisiteEnfantsModele2(visiteur); },
+        [&] { return visiteur.nFinParagraphe(*this); });
+}
+
+void CElementW_p::vAjouteEnfant(ElementPossede enfant) {
+    if (!bAccepteRevisionEnfant(*enfant, *this)) CConteneurOOXML::vAjouteEnfant(std::move(enfant));
+}
+
+uint32_t CElementW_p::vnCalculeLongueur() const {
+    return bEstNumerote() + CConteneurOOXML::vnCalculeLongueur() + 1;
+}
+
+}  // namespace zo

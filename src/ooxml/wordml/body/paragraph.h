@@ -1,0 +1,49 @@
+// ooxml/wordml/body/paragraph.h: the paragraph, as an element and as the model sees it.
+#pragma once
+
+#include "ooxml/tree/container.h"
+#include "ooxml/tree/node.h"
+
+namespace zo {
+
+class CElementW_pPr;
+class CElementW_rPr;
+class CElementW_sectPr;
+class INoeudParagraphe;
+
+/// Also named `IParagrapheDocument`. Its list holds the inline content, and nothing else.
+class CElementW_p final : public CElementDecrit<CElementW_p, ETypeElement::W_p, CConteneurOOXML, INoeudDocument> {
+public:
+    static const STSchema kSchema;
+
+    CEnfant<CElementW_pPr> proprietes;
+
+    CElementW_pPr* pclGetOuCreePPr();
+    /// The run properties of the paragraph mark, or null.
+    CElementW_rPr* pclGetProprietesMarque() const;
+    /// The properties of the section that ends with this paragraph, or null.
+    CElementW_sectPr* pclGetSection() const;
+    /// The operations that edit it (ooxml/wordml/editing/paragraph_node.h).
+    INoeudParagraphe pclGetNoeud();
+
+    /// Whether it has a list label, which takes its first position.
+    bool bEstNumerote() const;
+    /// The next paragraph of the same container; null when a table or the end comes first.
+    CElementW_p* pclGetParagrapheSuivant() const;
+    /// Whether it ends a section and has nothing to show.
+    bool bFinDeSectionSeule() const;
+
+    EVisite nAccepteVisiteur(IVisiteurDocument& visiteur) { return vnVisiteModele2(visiteur); }
+    EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
+    void vAjouteEnfant(ElementPossede enfant) override;
+
+private:
+    uint32_t vnCalculeLongueur() const override;
+};
+
+/// The nearest paragraph at or above a node, or null.
+inline IParagrapheDocument* pclConteneurTexte(INoeudDocument& noeud) {
+    return noeud.pclGetElement()->pclChercheAncetre<CElementW_p>();
+}
+
+}  // namespace zo

@@ -1,0 +1,37 @@
+// ooxml/wordml/body/revisions.h: tracked changes, which are all accepted as a story is read.
+#pragma once
+
+#include <string>
+
+#include "ooxml/tree/container.h"
+#include "ooxml/tree/schema.h"
+
+namespace zo {
+
+/// A `w:ins`, `w:del`, `w:moveTo` or `w:moveFrom` around runs. A paragraph does not keep it.
+class CRevisionContenu final : public CElementDecrit<CRevisionContenu, ETypeElement::Variable, CConteneurOOXML> {
+public:
+    static const STSchema kSchema;
+
+    using CElementDecrit::CElementDecrit;
+
+    int32_t id = 0;
+    std::string auteur;
+    std::string date;
+
+    void vAjouteEnfant(ElementPossede enfant) override;
+};
+
+extern const FamilleEnfants kRevisions;
+
+/// Whether `enfant` is a revision, and so is not to be kept. What it inserts has then been handed to `receveur`.
+bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur);
+
+/// Clears the revisions of the paragraph marks in a list of blocks. A paragraph whose mark was deleted or moved away is
+/// joined to the next one, unless it is the last or ends a section.
+void AccepteRevisionsMarquesParagraphe(CConteneurOOXML& blocs);
+
+/// Orders the ISO 8601 dates of revisions. One that is missing or unreadable comes before any other.
+int64_t nInstantRevision(std::string_view date);
+
+}  // namespace zo

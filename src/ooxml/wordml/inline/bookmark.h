@@ -1,0 +1,54 @@
+// ooxml/wordml/inline/bookmark.h: the two marks of a bookmark, which stand among blocks or among runs.
+#pragma once
+
+#include "ooxml/tree/document_visitor.h"
+#include "ooxml/tree/schema.h"
+#include "runtime/text/host_string.h"
+
+namespace zo {
+
+/// The side to which custom XML has pushed a mark.
+enum class EDeplacementSignet : uint32_t { Aucun = 0, Suivant = 1, Precedent = 2 };
+
+/// Either mark. The id pairs a start with its end.
+class ISignetTexte : public CElementOOXML, public INoeudDocument {
+public:
+    int32_t id = -1;
+    EDeplacementSignet deplacement = EDeplacementSignet::Aucun;
+
+    /// Empty for an end.
+    virtual CXString GetNom() const { return {}; }
+
+    INoeudDocument* pclGetInterfaceModele() final { return this; }
+
+protected:
+    explicit ISignetTexte(ETypeElement type) : CElementOOXML(type) {}
+};
+
+class CElementW_bookmarkStart final
+    : public CElementDecrit<CElementW_bookmarkStart, ETypeElement::W_bookmarkStart, ISignetTexte> {
+public:
+    static const STSchema kSchema;
+
+    CXString nom;
+    /// The table columns that it covers; -1 when not given.
+    int32_t premiereColonne = -1;
+    int32_t derniereColonne = -1;
+
+    CXString GetNom() const override { return nom; }
+    ISignetTexte* pclEnDebutSignet() override { return this; }
+    EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override { return visiteur.nDebutSignet(*this); }
+};
+
+class CElementW_bookmarkEnd final
+    : public CElementDecrit<CElementW_bookmarkEnd, ETypeElement::W_bookmarkEnd, ISignetTexte> {
+public:
+    static const STSchema kSchema;
+
+    ISignetTexte* pclEnFinSignet() override { return this; }
+    EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override { return visiteur.nFinSignet(*this); }
+};
+
+extern const FamilleEnfants kMarquesSignet;
+
+}  // namespace zo

@@ -1,0 +1,52 @@
+// ooxml/wordml/inline/field.cpp: the attributes, children and events of field elements.
+#include "ooxml/wordml/inline/field.h"
+
+#include "ooxml/tree/tables.h"
+#include "ooxml/values/vocabulary.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/inline/run.h"
+
+namespace zo {
+namespace {
+
+constexpr auto kGenres = Vocabulaire(EGenreCaractereChamp::Debut, {"begin", "separate", "end"});
+
+constexpr STAttribut kVerrou = Attribut<&CElementChamp::verrou>("w:fldLock");
+constexpr STAttribut kPerime = Attribut<&CElementChamp::perime>("w:dirty");
+
+constexpr STAttribut kAttributsFldChar[] = {Attribut<&CElementW_fldChar::genre, kGenres>("w:fldCharType"), kVerrou,
+                                            kPerime};
+constexpr STAttribut kAttributsFldSimple[] = {Attribut<&CElementW_fldSimple::instruction>("w:instr"), kVerrou, kPerime};
+constexpr STEnfant kEnfantsFldSimple[] = {Liste<CElementW_r>("w:r"), Famille(kMarquesSignet)};
+
+}  // namespace
+
+IParagrapheDocument* CElementChamp::pclGetParagraphe() {
+    return pclConteneurTexte(*this);
+}
+
+const STSchema CElementW_fldChar::kSchema{.attributs = kAttributsFldChar};
+
+void CElementW_fldChar::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
+    bLitAttribut(kAttributsFldChar, static_cast<CElementOOXML*>(this), nom, valeur);
+}
+
+void CElementW_fldChar::vAjouteEnfant(ElementPossede enfant) {
+    DetruitEnfants();
+    AjouteEnFin(std::move(enfant));
+}
+
+void CElementW_instrText::vAjouteTexte(std::string_view texte) {
+    m_sTexte.nAjouteCaracteres(sDepuisUTF8(texte));
+}
+
+const STSchema CElementW_fldSimple::kSchema{.attributs = kAttributsFldSimple, .enfants = kEnfantsFldSimple};
+
+EVisite CElementW_fldSimple::vnVisiteModele2(IVisiteurDocument& visiteur) {
+    return nVisiteEncadree(
+        visiteur.nDebutChampSimple(*this), [&] { return nVisiteContenu(visiteur); },
+        [&] { return visiteur.nFinChampSimple(*this); });
+}
+
+}  // namespace zo

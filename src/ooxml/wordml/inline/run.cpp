@@ -1,0 +1,39 @@
+// ooxml/wordml/inline/run.cpp: which names of run content become which classes.
+#include "ooxml/wordml/inline/run.h"
+
+#include "ooxml/tree/tables.h"
+#include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/inline/run_content.h"
+
+namespace zo {
+
+/// The most frequent come first.
+constexpr STEnfant kEnfantsR[] = {
+    Liste<CElementW_t>("w:t"),
+    Liste<CElementW_tabCaractere>("w:tab"),
+    Liste<CElementW_br>("w:br"),
+    Liste<CElementW_fldChar>("w:fldChar"),
+    Liste<CElementW_instrText>("w:instrText"),
+    Liste<CElementW_lastRenderedPageBreak>("w:lastRenderedPageBreak"),
+    Liste<CElementW_delText>("w:delText"),
+    Liste<CElementW_sym>("w:sym"),
+    Liste<CElementW_noBreakHyphen>("w:noBreakHyphen"),
+    Liste<CElementW_softHyphen>("w:softHyphen"),
+    Liste<CElementW_dayShort>("w:dayShort"),
+    Liste<CElementW_monthShort>("w:monthShort"),
+    Liste<CElementW_yearShort>("w:yearShort"),
+    Liste<CElementW_dayLong>("w:dayLong"),
+    Liste<CElementW_monthLong>("w:monthLong"),
+    Liste<CElementW_yearLong>("w:yearLong"),
+    Liste<CElementW_annotationRef>("w:annotationRef"),
+    Liste<CElementW_footnoteRef>("w:footnoteRef"),
+    Liste<CElementW_endnoteRef>("w:endnoteRef"),
+    Liste<CElementW_separator>("w:separator"),
+    Liste<CElementW_continuationSeparator>("w:continuationSeparator"),
+    Liste<CElementW_pgNum>("w:pgNum"),
+    Liste<CElementW_cr>("w:cr"),
+    Liste<CElementW_fldSimple>("w:fldSimple"),
+};
+const STSchema CElementW_r::kSchema{.enfants = kEnfantsR};
+
+}  // namespace zo

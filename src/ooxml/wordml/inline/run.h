@@ -1,0 +1,18 @@
+// ooxml/wordml/inline/run.h: the run, a sequence of content that shares one set of properties.
+#pragma once
+
+#include "ooxml/tree/container.h"
+
+namespace zo {
+
+class CElementW_rPr;
+
+/// Its list holds the content, and nothing else.
+class CElementW_r final : public CElementDecrit<CElementW_r, ETypeElement::W_r, CConteneurOOXML> {
+public:
+    static const STSchema kSchema;
+
+    CEnfant<CElementW_rPr> proprietes;
+};
+
+}  // namespace zo
