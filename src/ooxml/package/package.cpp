@@ -6,6 +6,7 @@
 #include "ooxml/package/part_paths.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/tree/document_visitor.h"
+#include "ooxml/wordml/body/story.h"
 #include "runtime/errors/error.h"
 
 namespace zo {
@@ -99,9 +100,8 @@ Ref<IPaquetDocx> CPaquetDocx::pclClone(CXError& erreur, IObservateurClone* obser
 EVisite CPaquetDocx::nAccepteVisiteurDocument(IVisiteurDocument* visiteur) {
     if (!visiteur) return EVisite::Arrete;
     const auto nVisiteCorps = [&] {
-        CElementOOXML* corps =
-            bADocument() ? pclGetPartieDocument()->pclChercheEnfantParType(ETypeElement::W_body) : nullptr;
-        return corps ? corps->vnVisiteModele2(*visiteur) : EVisite::Continue;
+        const IConteneurHistoire* corps = piGetConteneurHistoire();
+        return corps ? corps->nVisiteBlocs(*visiteur, 0) : EVisite::Continue;
     };
     return nVisiteEncadree(visiteur->nDebutDocument(*this), nVisiteCorps,
                            [&] { return visiteur->nFinDocument(*this); });

@@ -56,9 +56,11 @@ public:
     // IPaquetDocx
 
     EVisite nAccepteVisiteurDocument(IVisiteurDocument* visiteur) override;
+    IConteneurHistoire* piGetConteneurHistoire() const override;
     CPartieOOXML* pclGetPartieDocument() const override { return pclGetPartie(ETypeElement::PartieDocument); }
     CPaquetDocx* pclGetObjetPaquet() override { return this; }
     EVisite nAccepteVisiteurDOM(IVisiteurDOM& visiteur) override;
+    uint32_t nGetCouleurFond() const override;
     void Reinitialise() override;
     bool bNouveau(CXError& erreur) override;
     CXString GetNomFichier() const override { return m_sNomFichier; }
@@ -75,6 +77,7 @@ public:
                       EStatutOuverture* statut) override;
     bool bEnregistreFichier(CXError& erreur, std::u16string_view chemin, std::u16string_view motDePasse) override;
     bool bEnregistreTampon(CXBuffer& octets, CXError& erreur, std::u16string_view motDePasse) override;
+    void SetCouleurFond(uint32_t couleur) override;
 
 private:
     void CreeTypesContenu();

@@ -16,6 +16,7 @@ class CValeurVM;
 class CXBuffer;
 class CXError;
 class CXString;
+class IConteneurHistoire;
 class IFournisseurFichiers;
 class IVisiteurDocument;
 
@@ -43,8 +44,10 @@ class IPaquetDocx : public IObjetRefCompte {
 public:
     /// Walks the main story, between the events of the document's beginning and end.
     virtual EVisite nAccepteVisiteurDocument(IVisiteurDocument* visiteur) = 0;  // 2
-    virtual CPartieOOXML* pclGetPartieDocument() const = 0;                     // 4
-    virtual CPaquetDocx* pclGetObjetPaquet() = 0;                               // 5
+    /// The main story; null when the document has no body.
+    virtual IConteneurHistoire* piGetConteneurHistoire() const = 0;  // 3
+    virtual CPartieOOXML* pclGetPartieDocument() const = 0;          // 4
+    virtual CPaquetDocx* pclGetObjetPaquet() = 0;                    // 5
     /// Visits the styles, then the document.
     virtual EVisite nAccepteVisiteurDOM(IVisiteurDOM& visiteur) = 0;  // 6
     ZO_CONSTANTES(7, 7, 0)
@@ -53,6 +56,8 @@ public:
                                      CXError& erreur) {  // 15
         return bOuvreFichier(fournisseur, chemin, bEcriture, erreur, {}, nullptr);
     }
+    /// Automatic when the document has no background.
+    virtual uint32_t nGetCouleurFond() const = 0;                                        // 16
     virtual void Reinitialise() = 0;                                                     // 18
     virtual bool bOuvreTamponSimple(std::span<const uint8_t> octets, CXError& erreur) {  // 19
         return bOuvreTampon(octets, erreur, {}, nullptr);
@@ -90,6 +95,7 @@ public:
     virtual bool bEnregistreFichier(CXError& erreur, std::u16string_view chemin,
                                     std::u16string_view motDePasse) = 0;                                    // 46
     virtual bool bEnregistreTampon(CXBuffer& octets, CXError& erreur, std::u16string_view motDePasse) = 0;  // 47
+    virtual void SetCouleurFond(uint32_t couleur) = 0;                                                      // 48
 
 protected:
     ~IPaquetDocx() = default;

@@ -5,6 +5,7 @@
 
 #include "ooxml/package/binary_parts.h"
 #include "ooxml/package/properties.h"
+#include "ooxml/wordml/body/document_part.h"
 
 namespace zo {
 namespace {
@@ -26,7 +27,7 @@ using enum ETypeElement;
 constexpr STGenrePartie kGenres[] = {
     {
         .type = PartieDocument,
-        .cree = pclFabrique<CPartieGenerique<PartieDocument>>,
+        .cree = pclFabrique<CPartieDocx_document>,
         .source = ESourcePartie::Paquet,
         .typeRelation = ZO_RELATION("officeDocument"),
         .typeContenu = ZO_CONTENU("wordprocessingml.document.main"),

@@ -3,6 +3,7 @@
 
 #include <ranges>
 
+#include "ooxml/package/package.h"
 #include "ooxml/values/color_forms.h"
 
 namespace zo {
@@ -49,6 +50,24 @@ void CPartieDocx_document::vCreeContenuParDefaut() {
     AjouteDeclarationEspaceNoms(EEspaceNoms::W);
     AjouteDeclarationEspaceNoms(EEspaceNoms::R);
     AjouteEnFin(std::make_unique<CElementW_body>()).vCreeContenuParDefaut();
+}
+
+IConteneurHistoire* CPaquetDocx::piGetConteneurHistoire() const {
+    const auto* document = pclGetPartie<CPartieDocx_document>();
+    return document ? document->pclGetCorps() : nullptr;
+}
+
+uint32_t CPaquetDocx::nGetCouleurFond() const {
+    const auto* document = pclGetPartie<CPartieDocx_document>();
+    const CElementW_background* fond = document ? document->pclGetFond() : nullptr;
+    return fond ? fond->couleur.couleur : STCouleurOOXML::kAutomatique;
+}
+
+void CPaquetDocx::SetCouleurFond(uint32_t couleur) {
+    auto* document = pclGetPartie<CPartieDocx_document>();
+    if (!document) return;
+    document->AssureEnfant<CElementW_background>();
+    document->pclGetFond()->couleur.SetExplicite(couleur);
 }
 
 }  // namespace zo

@@ -46,10 +46,10 @@ bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur) {
 
 void AccepteRevisionsMarquesParagraphe(CConteneurOOXML&) {}
 
-int64_t nInstantRevision(std::string_view texte) {
-    STDateHeureISO lue{};
-    STDateHeure::nDepuisISO8601(lue, sDepuisUTF8(texte));
-    return 0;
+int64_t nInstantRevision(std::string_view date) {
+    STDateHeureISO lue;
+    STDateHeure::nDepuisISO8601(lue, sDepuisUTF8(date));
+    return lue.date.bDateValide() ? int64_t{lue.date.nMotDate()} * kMsParJour + lue.date.millisecondes : 0;
 }
 
 }  // namespace zo
