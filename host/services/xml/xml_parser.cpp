@@ -1,6 +1,7 @@
 // host/services/xml/xml_parser.cpp: turns expat's events into the component's callbacks, within limits.
 #include <expat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <exception>
@@ -19,6 +20,8 @@ constexpr char kSeparator = '\x01';
 /// Each name repeats its URI, and each prefix is searched among those in scope: a file must not multiply either.
 constexpr size_t kMaxUriLength = 512;
 constexpr size_t kMaxDeclarationsInScope = 512;
+constexpr size_t kMinPieceSize = 64 * 1024;
+constexpr size_t kMaxPieces = 32;
 
 STNomXML splitName(std::string_view name) {
     const size_t first = name.find(kSeparator);
@@ -43,9 +46,7 @@ public:
 
     bool parse(std::string_view bytes) {
         if (!callbacks_.bDebutDocument()) return false;
-        if (bytes.size() > INT_MAX) {
-            refusal_ = "the text is too long";
-        } else if (XML_Parse(expat_.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) == XML_STATUS_OK) {
+        if (feed(bytes)) {
             callbacks_.FinDocument();
             return true;
         }
@@ -56,6 +57,17 @@ public:
     }
 
 private:
+    /// Expat copies what it is given, hence pieces; it rescans an unfinished token at each, hence few of them.
+    bool feed(std::string_view bytes) {
+        const size_t pieceSize = std::clamp<size_t>(bytes.size() / kMaxPieces, kMinPieceSize, INT_MAX / 2);
+        do {
+            const std::string_view piece = bytes.substr(0, pieceSize);
+            bytes.remove_prefix(piece.size());
+            if (XML_Parse(expat_.get(), piece.data(), static_cast<int>(piece.size()), bytes.empty()) != XML_STATUS_OK) return false;
+        } while (!bytes.empty());
+        return true;
+    }
+
     /// Keeps exceptions out of expat's frames, and drops the events that it still sends once stopped.
     template <auto Method, class... Arguments>
     static void handler(void* data, Arguments... arguments) {

@@ -64,9 +64,7 @@ bool CElementPropriete::bEstDate() const {
 
 CValeurVM CElementPropriete::GetValeur() const {
     if (!bEstDate()) return CValeurVM::Texte(sDepuisUTF8(texte));
-    STDateHeureISO lue;
-    STDateHeure::nDepuisISO8601(lue, sDepuisUTF8(SansBlancs(texte)));
-    return CValeurVM::DateHeure(lue.date.bDateValide() ? lue.date : STDateHeure());
+    return CValeurVM::DateHeure(LitDateAttribut(texte));
 }
 
 bool CElementPropriete::SetValeur(const CValeurVM& valeur) {

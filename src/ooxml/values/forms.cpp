@@ -6,6 +6,7 @@
 #include "runtime/text/format.h"
 #include "runtime/text/number_text.h"
 #include "runtime/text/text_utils.h"
+#include "runtime/time/date_time.h"
 
 namespace zo {
 
@@ -26,6 +27,12 @@ uint32_t nLitHexa(std::string_view texte) {
     uint64_t valeur = 0;
     std::from_chars(texte.data(), texte.data() + texte.size(), valeur, 16);
     return static_cast<uint32_t>(valeur);
+}
+
+STDateHeure LitDateAttribut(std::string_view texte) {
+    STDateHeureISO lue;
+    STDateHeure::nDepuisISO8601(lue, sDepuisUTF8(SansBlancs(texte)));
+    return lue.date.bDateValide() ? lue.date : STDateHeure();
 }
 
 std::string_view sTexteEntier(int64_t valeur, std::string& tampon) {

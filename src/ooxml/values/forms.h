@@ -16,6 +16,8 @@
 
 namespace zo {
 
+struct STDateHeure;
+
 using TexteAttribut = std::optional<std::string_view>;
 
 /// "true", "1", "t" and "on", in any case, are on; any other text is off.
@@ -24,6 +26,8 @@ bool bTexteVrai(std::string_view texte);
 std::optional<int64_t> LitEntier(std::string_view texte);
 /// The hexadecimal number that a text begins with; 0 when there is none.
 uint32_t nLitHexa(std::string_view texte);
+/// An ISO 8601 text in UTC. One that is no date gives the empty date, which is the earliest.
+STDateHeure LitDateAttribut(std::string_view texte);
 std::string_view sTexteEntier(int64_t valeur, std::string& tampon);
 /// In upper case, padded with zeros.
 std::string_view sTexteHexa(uint32_t valeur, size_t nChiffres, std::string& tampon);

@@ -1,0 +1,65 @@
+// bench/ooxml/package_bench.cpp: opening and saving, and adding pictures, cost in proportion to the document.
+#include <stdexcept>
+
+#include "bench/support/bench.h"
+#include "ooxml/package/binary_parts.h"
+#include "ooxml/package/package.h"
+#include "ooxml/package/part_kinds.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
+
+namespace zo::bench {
+namespace {
+
+void require(bool succeeded) {
+    if (!succeeded) throw std::runtime_error("the package refused");
+}
+
+CXBuffer book(int paragraphs) {
+    std::string xml = sFormate(R"(<w:document xmlns:w="%s"><w:body>)", sUriEspaceNoms(EEspaceNoms::W));
+    for (uint32_t i = 0; i < static_cast<uint32_t>(paragraphs); ++i) {
+        xml += sFormate(R"(<w:p><w:pPr><w:jc w:val="both"/></w:pPr><w:r><w:rPr><w:b/></w:rPr><w:t>Item %x.</w:t></w:r>)"
+                        "<w:r><w:t>Some words follow, %u of them or so.</w:t></w:r></w:p>",
+                        i * 2654435761u, i * 40503u);
+    }
+    CPaquetDocx package;
+    CXError error;
+    CXBuffer bytes;
+    require(package.bNouveau(error));
+    package.pclGetPartieDocument()->DetruitEnfants();
+    require(package.pclGetPartieDocument()->bAnalyseTexte(xml + "</w:body></w:document>", error));
+    require(package.bEnregistreTamponSimple(bytes, error));
+    return bytes;
+}
+
+double secondsToOpenAndSave(int paragraphs) {
+    const CXBuffer file = book(paragraphs);
+    return seconds([&] {
+        CPaquetDocx package;
+        CXError error;
+        CXBuffer saved;
+        require(package.bOuvreTamponSimple(file, error) && package.bEnregistreTamponSimple(saved, error));
+    });
+}
+
+double secondsToAddPictures(int pictures) {
+    return seconds([=] {
+        CPaquetDocx package;
+        CXError error;
+        require(package.bNouveau(error));
+        for (int i = 0; i < pictures; ++i) {
+            package.pclGetPartieDocument()->AjouteRelation(*Cree<CPartieDocx_image>(EnOctets("x"), u".png"), kRelationImage);
+        }
+    });
+}
+
+const Benchmark kOpenAndSave("DOCX open and save, 80,000 paragraphs against 20,000", 4.8, [] {
+    return Times{secondsToOpenAndSave(80'000), secondsToOpenAndSave(20'000)};
+});
+
+const Benchmark kPictures("DOCX pictures added, 8,000 against 2,000", 6.0, [] {
+    return Times{secondsToAddPictures(8'000), secondsToAddPictures(2'000)};
+});
+
+}  // namespace
+}  // namespace zo::bench

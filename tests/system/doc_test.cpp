@@ -1,0 +1,42 @@
+// tests/system/doc_test.cpp: packages from the proxy's factory, and `zohost doc` on their files.
+#include "abi/document_factory.h"
+#include "ooxml/package/package_interface.h"
+#include "runtime/errors/error.h"
+#include "runtime/values/value.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/system/system.h"
+
+namespace zo::host {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(DocCommand, RewritesADocumentThatAnotherReaderAccepts) {
+    const test::TemporaryFolder folder;
+    const auto factory = Ref<IFabriqueDocument>::Adopte(library().proxy()->piFabriqueDocument());
+    const Ref<IPaquetDocx> package = factory->piCreePaquetDocx();
+    CXError error;
+    ASSERT_TRUE(package->bNouveau(error));
+    ASSERT_TRUE(package->SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"Été")));
+    ASSERT_TRUE(package->bEnregistreFichierSimple(error, (folder / "in é.docx").u16string()));
+
+    ASSERT_EQ(zohost({"doc", folder / "in é.docx", folder / "out.docx"}).status, 0);
+    EXPECT_EQ(runProgram({"unzip", "-t", folder / "out.docx"}).status, 0);
+    EXPECT_THAT(runProgram({"unzip", "-p", folder / "out.docx", "docProps/core.xml"}).out,
+                testing::AllOf(HasSubstr(">Été</dc:title>"), HasSubstr(">2</cp:revision>")));
+}
+
+TEST(DocCommand, LeavesItsOutputAloneWhenTheInputIsRefused) {
+    const test::TemporaryFolder folder;
+    test::writeFile(folder / "in.docx", "not a package");
+    test::writeFile(folder / "out.docx", "precious");
+
+    const Outcome outcome = zohost({"doc", folder / "in.docx", folder / "out.docx"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.err, testing::MatchesRegex("zohost: error 700071: [^\n]*in.docx[^\n]*\n"));
+    EXPECT_EQ(test::readFile(folder / "out.docx"), "precious");
+    EXPECT_EQ(zohost({"doc", folder / "in.docx", folder / "out.unknown"}).status, 2);
+}
+
+}  // namespace
+}  // namespace zo::host
