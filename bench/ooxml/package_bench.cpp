@@ -48,7 +48,8 @@ double secondsToAddPictures(int pictures) {
         CXError error;
         require(package.bNouveau(error));
         for (int i = 0; i < pictures; ++i) {
-            package.pclGetPartieDocument()->AjouteRelation(*Cree<CPartieDocx_image>(EnOctets("x"), u".png"), kRelationImage);
+            package.pclGetPartieDocument()->AjouteRelation(*Cree<CPartieDocx_image>(EnOctets("x"), u".png"),
+                                                           kRelationImage);
         }
     });
 }

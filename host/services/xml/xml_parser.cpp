@@ -63,7 +63,8 @@ private:
         do {
             const std::string_view piece = bytes.substr(0, pieceSize);
             bytes.remove_prefix(piece.size());
-            if (XML_Parse(expat_.get(), piece.data(), static_cast<int>(piece.size()), bytes.empty()) != XML_STATUS_OK) return false;
+            if (XML_Parse(expat_.get(), piece.data(), static_cast<int>(piece.size()), bytes.empty()) != XML_STATUS_OK)
+                return false;
         } while (!bytes.empty());
         return true;
     }
