@@ -27,7 +27,10 @@ enum class EComparaisonBlancs {
 /// Compares character by character, ignoring case, accents and the blanks at both ends.
 int32_t nCompareSansBlancs(std::u16string_view a, std::u16string_view b,
                            EComparaisonBlancs mode = EComparaisonBlancs::Entiere);
-/// The same byte by byte.
+inline bool bEgalSansBlancs(std::u16string_view a, std::u16string_view b) {
+    return nCompareSansBlancs(a, b) == 0;
+}
+/// As `nCompareSansBlancs`, byte by byte.
 int32_t nCompareTexteSansBlancs(std::string_view a, std::string_view b);
 inline bool bEgalTexteA(std::string_view a, std::string_view b) {
     return nCompareTexteSansBlancs(a, b) == 0;

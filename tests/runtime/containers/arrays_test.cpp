@@ -1,0 +1,138 @@
+// Arrays, sorted arrays and the sort.
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "runtime/containers/dynamic_array.h"
+#include "runtime/containers/index_sort.h"
+#include "runtime/containers/sorted_keys.h"
+#include "runtime/containers/stack.h"
+
+namespace zo {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(DynamicArray, ReportsItsCapacityBySteps) {
+    CTableauDynamique<int> byOne(1), byTen(10);
+    for (int i = 0; i < 102; ++i) byOne.Ajoute(i);
+    EXPECT_EQ(byOne.nCapacite(), 121u);
+    byTen.Init(7, 3);
+    byTen.Reserve(5);
+    EXPECT_EQ(byTen.nCapacite(), 13u);
+    EXPECT_THROW(byTen.Reserve(SIZE_MAX / 2), std::length_error);
+    EXPECT_THAT(byTen, ElementsAre(7, 7, 7));
+    byOne.Transfere(byTen);
+    EXPECT_EQ(std::tuple(byOne.size(), byTen.size(), byTen.nCapacite()), std::tuple(3u, 0u, 0u));
+}
+
+TEST(DynamicArray, MovesElementsBothWays) {
+    CTableauDynamique<int> array;
+    for (int i : {0, 1, 3, 4}) array.Ajoute(i);
+    array.Insere(2, 2);
+    array.Deplace(0, 3);
+    EXPECT_THAT(array, ElementsAre(1, 2, 3, 0, 4));
+    array.Deplace(4, 1);
+    EXPECT_THAT(array, ElementsAre(1, 4, 2, 3, 0));
+}
+
+TEST(PairArray, KeysAreUniqueAndUnsigned) {
+    CTableauPaires pairs;
+    EXPECT_TRUE(pairs.bInsereTrie({0x80000000, 1}) && pairs.bInsereTrie({0x7FFFFFFF, 2}));
+    EXPECT_FALSE(pairs.bInsereTrie({0x80000000, 3}));
+    EXPECT_THAT(pairs, ElementsAre(STPaire{0x7FFFFFFF, 2}, STPaire{0x80000000, 1}));
+}
+
+TEST(Stack, PopsTheLastPushed) {
+    CPileBlocs<int> stack;
+    int* bottom = stack.pEmpile(1);
+    stack.pEmpile(2);
+    int top = 0;
+    EXPECT_TRUE(stack.bDepileVers(top));
+    EXPECT_EQ(stack.pSommet(), bottom);
+    EXPECT_TRUE(stack.bDepile());
+    EXPECT_FALSE(stack.bDepileVers(top));
+    EXPECT_EQ(top, 2);
+}
+
+TEST(ChunkedArray, BehavesAsAVector) {
+    std::mt19937 random(1);
+    CTableauParBlocs<int> array;
+    std::vector<int> model;
+    for (int i = 0; i < 3000; ++i) {
+        const size_t index = random() % (model.size() + 1);
+        array.Insere(i, index);
+        model.insert(model.begin() + index, i);
+    }
+    while (!model.empty()) {
+        const size_t index = random() % model.size();
+        ASSERT_EQ(array.size(), model.size());
+        ASSERT_EQ(array[index], model[index]);
+        array.Supprime(index);
+        model.erase(model.begin() + index);
+    }
+}
+
+TEST(SortedKeys, OrderByColumnsAndSkipTheNullOnes) {
+    const ComparateurCles compare = [](size_t, const CValeurVM& a, const CValeurVM& b) {
+        return nCompareValeurCle(a, b);
+    };
+    const CValeurVM one = CValeurVM::Entier(1), two = CValeurVM::Entier(2);
+    CValeurVM null = CValeurVM::Entier(9);
+    null.SetDrapeaux(kDrapeauValeurNulle);
+    using Key = std::array<const CValeurVM*, 2>;
+
+    CTableauTrieCles keys;
+    EXPECT_FALSE(keys.bCherche(Key{&one, &one}, compare));
+    EXPECT_FALSE(keys.bSupprime(Key{&one, &one}, compare));
+    for (const Key key : {Key{&two, &one}, Key{&one, &two}, Key{&null, &two}, Key{&one, &one}})
+        keys.Insere(key, compare);
+    std::vector<int> order;
+    for (size_t i = 0; i < keys.size(); ++i) order.push_back(keys[i][0]->nEnEntier() * 10 + keys[i][1]->nEnEntier());
+    EXPECT_THAT(order, ElementsAre(92, 11, 12, 21));
+
+    size_t index = 0;
+    EXPECT_TRUE(keys.bCherche(Key{&two, nullptr}, compare, &index));
+    EXPECT_EQ(index, 3u);
+    EXPECT_TRUE(keys.bSupprime(Key{&one, &two}, compare));
+    EXPECT_FALSE(keys.bCherche(Key{&one, &two}, compare));
+}
+
+struct Items {
+    std::vector<int> values;
+    std::function<int(int, int)> order = [](int a, int b) { return a - b; };
+    int nCompare(size_t i, size_t j) { return order(values.at(i), values.at(j)); }
+    void Echange(size_t i, size_t j) { std::swap(values.at(i), values.at(j)); }
+};
+
+TEST(IndexSort, SortsEveryShapeOfInput) {
+    std::mt19937 random(2);
+    const std::function<int(int)> shapes[] = {[](int i) { return i; }, [](int i) { return -i; }, [](int) { return 0; },
+                                              [&](int) { return random() % 5; }, [&](int) { return random() % 9999; }};
+    for (const auto& shape : shapes) {
+        for (const int size : {0, 1, 7, 8, 9, 1000}) {
+            Items items;
+            for (int i = 0; i < size; ++i) items.values.push_back(shape(i));
+            std::vector<int> expected = items.values;
+            std::ranges::sort(expected);
+            TrieParRappels(items, size);
+            EXPECT_EQ(items.values, expected);
+        }
+    }
+}
+
+TEST(IndexSort, LeavesEqualItemsInAFixedOrder) {
+    Items items{{0, 1, 2, 3, 4, 5, 6, 7}, [](int, int) { return 0; }};
+    TrieParRappels(items, 8);
+    EXPECT_THAT(items.values, ElementsAre(0, 6, 5, 4, 3, 2, 1, 7));
+}
+
+TEST(IndexSort, StaysInBoundsUnderAnInconsistentOrder) {
+    for (const int answer : {-1, 1}) {
+        Items items{std::vector<int>(100), [=](int, int) { return answer; }};
+        EXPECT_NO_THROW(TrieParRappels(items, 100));
+    }
+}
+
+}  // namespace
+}  // namespace zo

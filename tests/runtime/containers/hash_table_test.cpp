@@ -1,0 +1,69 @@
+// Hash tables.
+#include "runtime/containers/hash_table.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <random>
+
+#include "runtime/containers/text_tables.h"
+
+namespace zo {
+namespace {
+
+TEST(HashTable, KeepsEqualKeysNewestFirstThroughRemovalsAndGrowth) {
+    std::mt19937 random(3);
+    CTableHachageEntier<int> table;
+    std::map<uint32_t, std::vector<int>> model;
+    for (int step = 0; step < 20000; ++step) {
+        const uint32_t key = random() % 1500;
+        std::vector<int>& values = model[key];
+        if (random() % 3 != 0) {
+            table.pAjoute(key, step);
+            values.insert(values.begin(), step);
+        } else if (values.empty()) {
+            ASSERT_FALSE(table.bSupprime(key));
+        } else {
+            const auto victim = values.begin() + random() % values.size();
+            ASSERT_TRUE(table.bSupprimePaire(key, *victim));
+            values.erase(victim);
+        }
+        ASSERT_EQ(table.ValeursDe(key), values);
+    }
+}
+
+TEST(HashTable, WalksInInsertionOrderAndAllowsRemovalMeanwhile) {
+    CTableHachage64<> set;
+    const std::vector<uint64_t> keys{1ull << 40, 7, 0, 99, 3, 1ull << 63, 12, 11, 10};
+    for (const uint64_t key : keys) *set.pclTrouveOuAjoute(key) = true;
+    set.pclTrouveOuAjoute(7);
+    std::vector<uint64_t> seen;
+    for (const auto& [key, value] : set) {
+        seen.push_back(key);
+        set.bSupprime(key);
+    }
+    EXPECT_EQ(seen, keys);
+    EXPECT_TRUE(set.empty());
+}
+
+TEST(TextTables, IgnoreCaseOnlyWhereTheySaySo) {
+    CEnsembleChaines styles;
+    styles.pAjoute(u"Été", 1);
+    styles.pAjoute(u"éTÉ", 2);
+    uint32_t level = 0;
+    EXPECT_TRUE(styles.bCherche(u"ÉTÉ", level));
+    EXPECT_EQ(level, 2u);
+    EXPECT_FALSE(styles.bContient(u"ete"));
+
+    CTableHachageChaines parameters;
+    *parameters.pclTrouveOuAjoute("tzid") = "Europe/Paris";
+    EXPECT_TRUE(*parameters.pclTrouveOuAjoute("TZID") == "Europe/Paris");
+
+    CTableHachageChaineValeur switches;
+    switches.pAjoute(u"o", u"1-3");
+    EXPECT_TRUE(switches.bContient(u"o"));
+    EXPECT_FALSE(switches.bContient(u"O"));
+}
+
+}  // namespace
+}  // namespace zo

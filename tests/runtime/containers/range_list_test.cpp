@@ -1,0 +1,64 @@
+// Interval lists.
+#include "runtime/containers/range_list.h"
+
+#include <gtest/gtest.h>
+
+namespace zo {
+namespace {
+
+using Ranges = std::vector<STIntervalle>;
+constexpr uint32_t kEnd = kLongueurJusquALaFin;
+
+template <class Change>
+Ranges after(const Ranges& before, Change change) {
+    CListePlages list;
+    for (const STIntervalle range : before) list.Ajoute(range);
+    change(list);
+    return {list.begin(), list.end()};
+}
+
+TEST(RangeList, AddsAndRemoves) {
+    const struct {
+        const char* what;
+        Ranges before;
+        STIntervalle range;
+        Ranges added, removed;
+        int32_t firstCommon;
+    } cases[] = {
+        {"touching", {{0, 10}}, {10, 5}, {{0, 10}, {10, 5}}, {{0, 10}}, -1},
+        {"bridging", {{0, 10}, {12, 8}}, {5, 10}, {{0, 20}}, {{0, 5}, {15, 5}}, 5},
+        {"inside", {{0, 10}}, {4, 2}, {{0, 10}}, {{0, 4}, {6, 4}}, 4},
+        {"to the end", {{0, 2}, {5, 3}, {20, 1}}, {3, kEnd}, {{0, 2}, {3, kEnd}}, {{0, 2}}, 5},
+        {"inside an endless one", {{2, kEnd}}, {4, 2}, {{2, kEnd}}, {{2, 2}, {6, kEnd}}, 4},
+        {"on an empty one", {{5, 0}}, {5, 3}, {{5, 3}}, {}, 5},
+        {"invalid", {{0, 10}}, {0x80000000, 5}, {{0, 10}}, {{0, 10}}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(after(c.before, [&](auto& list) { list.Ajoute(c.range); }), c.added);
+        EXPECT_EQ(after(c.before, [&](auto& list) { list.Retire(c.range); }), c.removed);
+        after(c.before, [&](auto& list) { EXPECT_EQ(list.nChercheIntersection(c.range), c.firstCommon); });
+    }
+}
+
+TEST(RangeList, FollowsAnEdit) {
+    const struct {
+        const char* what;
+        STModification edit;
+        Ranges expected;
+    } cases[] = {
+        {"insertion at a start", {nullptr, 10, 0, 3}, {{13, 5}, {23, kEnd}}},
+        {"insertion inside", {nullptr, 12, 0, 3}, {{10, 8}, {23, kEnd}}},
+        {"insertion at an end", {nullptr, 15, 0, 3}, {{10, 5}, {23, kEnd}}},
+        {"removal across a start", {nullptr, 8, 4, -4}, {{8, 3}, {16, kEnd}}},
+        {"removal of a whole one", {nullptr, 9, 7, -7}, {{13, kEnd}}},
+        {"shorter replacement", {nullptr, 12, 10, -8}, {{10, 4}, {14, kEnd}}},
+        {"removal of unstated length", {nullptr, 0, kEnd, -2}, {{8, 5}, {18, kEnd}}},
+        {"unknown place", {nullptr, kPositionInconnue, 0, 3}, {{10, 5}, {20, kEnd}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(after({{10, 5}, {20, kEnd}}, [&](auto& list) { list.TransfereVers(c.edit); }), c.expected) << c.what;
+}
+
+}  // namespace
+}  // namespace zo

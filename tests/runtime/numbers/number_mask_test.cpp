@@ -1,0 +1,139 @@
+// Number and money masks.
+#include "runtime/numbers/number_mask.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/regional_settings.h"
+#include "runtime/errors/messages.h"
+#include "runtime/scope_exit.h"
+#include "runtime/text/encoding.h"
+
+namespace zo {
+namespace {
+
+using enum ECleRegionale;
+
+class NumberMask : public testing::Test {
+    const CParametresRegionauxFixes settings_{{SeparateurMilliers, u"."}, {Decimales, u"2"}, {DecimalesMonnaie, u"1"}};
+    const CValeurTemporaire<STSourcesMessages> language_{SourcesMessages(), {.langue = kLangueFrancais}};
+};
+
+std::string shown(const CMasqueNumerique& mask, std::u16string_view number) {
+    return sVersUTF8(mask.vFormate(number));
+}
+
+struct Source : CObjetRefCompte<ISourceLocale> {
+    std::optional<STReglagesNombre> GetReglagesNombre() const override { return number; }
+    std::optional<STReglagesMonnaie> GetReglagesMonnaie() const override { return money; }
+    bool bEspaceInsecable() const override { return true; }
+    std::u16string sGetUnitesTailleDisque() const override { return u"B;K;M;G;T"; }
+
+    std::optional<STReglagesNombre> number{{1, u"·", u" ", 0}};
+    std::optional<STReglagesMonnaie> money{{2, u".", u",", 0, 1, u"£"}};
+};
+
+TEST_F(NumberMask, Formats) {
+    const struct {
+        const char16_t *mask, *number;
+        const char* expected;
+    } cases[] = {
+        {u"999 999,99", u"1234.5", "1.234,50"},
+        {u"999 999,99", u"+12.999", "12,99"},
+        {u"999.999.", u"-1234", "-1.234."},
+        {u"000", u"5", "005"},
+        {u"999", u"-12", "-12"},
+        {u"999", u"", "0"},
+        {u"99", u"1234", "+++"},
+        {u"999", u"+++", "+++"},
+        {u"", u"1.5", "1.5"},
+        {u"9,09", u"5", "5"},
+        {u"9,000", u"5.25", "5,25"},
+        {u"999 +", u"12", "12"},
+        {u"999 +", u"-12", "12 -"},
+        {u"(999)", u"12", "12"},
+        {u"(999)", u"-12", "(12)"},
+        {u"999 (net)", u"-12", "-12 (net)"},
+        {u"99 $ $$--", u"7", "7 € $-"},
+        {u"9999,9%", u"12.5", "1250,0%"},
+        {u"99,9%", u"-0.005", "-0,5%"},
+        {u"99%%", u"7", "7%"},
+        {u"99\\%", u"7", "7%"},
+        {u"+99;[Rouge](99);0,0 $", u"7", "+7"},
+        {u"+99;[Rouge](99);0,0 $", u"-7", "(7)"},
+        {u"+99;[Rouge](99);0,0 $", u"0", "0,0 €"},
+        {u"99;", u"-7.5", "-7.5"},
+        {u"Bitcoin$", u"150000000", "1,50.000.000 ₿"},
+        {u"Bitcoin$", u"-5", "-0,00.000.005 ₿"},
+        {u"Exposant", u"-0.001250", "-1,25E-03"},
+        {u"Exposant", u"1000", "1E+03"},
+        {u"DiskSize", u"1", "1 octet"},
+        {u"DiskSize", u"1023", "1023 octets"},
+        {u"DiskSize", u"1536", "1,50 Ko"},
+        {u"DiskSize", u"2305843009213693952", "2048,00 Po"},
+        {u"NumSystemMask", u"-1234567", "-1.234.567,00"},
+        {u"MoneySystemMask", u"1234", "1.234,0"},
+        {u"MoneySystemMask$", u"1234", "1.234,0 €"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shown(CMasqueNumerique(c.mask), c.number), c.expected) << sVersUTF8(c.mask);
+}
+
+TEST_F(NumberMask, TheLongOverflowTextShrinksToTheMask) {
+    CMasqueNumerique mask(u"9,9");
+    mask.SetRappelDepassement([](uint32_t) { return u"+++++"; });
+    EXPECT_EQ(shown(mask, u"10"), "++");
+}
+
+TEST_F(NumberMask, SectionsCarryColours) {
+    const CMasqueNumerique mask(u"9;[pastelRED]9;[#102030]0");
+    const std::pair<const char16_t*, CCouleur> cases[] = {
+        {u"1", kCouleurNonDefinie}, {u"-1", 0x9999FF}, {u"0", 0x302010}};
+    for (const auto& [number, expected] : cases) {
+        CCouleur colour = 0;
+        mask.pszSectionPourValeur(number, &colour);
+        EXPECT_EQ(colour, expected);
+    }
+    EXPECT_EQ(nCouleurDepuisNom(u"transparent"), kCouleurNonDefinie);
+    EXPECT_EQ(nCouleurDepuisNom(u"Transparent"), kCouleurInconnue);
+}
+
+TEST_F(NumberMask, BuildsSystemAndInputMasks) {
+    EXPECT_EQ(CMasqueNumerique(u"NumSystemMask", 5).sGetMasque(), u"+    99 999,99");
+    EXPECT_EQ(ConstruitChiffresMasque(19, 0), u"+9 999 999 999 999 999 999");
+    EXPECT_EQ(CMasqueNumerique(u"99,9%;(999,9%)").vGetMasqueSaisie(), u"+999,9");
+    EXPECT_EQ(CMasqueNumerique(u" 9 999 ").vGetMasqueSaisie(), u"9 999");
+    EXPECT_EQ(CMasqueNumerique(u"DiskSize").vGetMasqueSaisie(), u"99 999 999 999 999 999");
+
+    const CParametresRegionauxFixes accounting{
+        {OrdreMonnaieNegatif, u"0"}, {OrdreMonnaie, u"0"}, {SymboleMonetaire, u"kr"}};
+    EXPECT_EQ(shown(CMasqueNumerique(u"MoneySystemMask$"), u"-1234"), "kr(1 234)");
+}
+
+TEST_F(NumberMask, TakesItsSettingsFromASource) {
+    const auto source = Cree<Source>();
+    const auto with = [&](const char16_t* text, const char16_t* number) {
+        CMasqueNumerique mask(text);
+        mask.vSetSourceLocale(source);
+        return shown(mask, number);
+    };
+    EXPECT_EQ(with(u"NumSystemMask", u"-1234"), "(1\uFFA0234·0)");
+    EXPECT_EQ(with(u"MoneySystemMask$", u"-1234"), "-£1,234.00");
+    EXPECT_EQ(with(u"DiskSize", u"1125899906842624"), "1024·00 T");
+    source->money->ordreNegatif = 8;
+    EXPECT_EQ(with(u"MoneySystemMask$", u"1234"), "£1,234.00");
+    EXPECT_EQ(with(u"MoneySystemMask$", u"-1234"), "-1,234.00 £");
+    source->money.reset();
+    EXPECT_EQ(with(u"MoneySystemMask$", u"1234"), "1.234,0 €");
+}
+
+TEST_F(NumberMask, FixedSeparatorsBeatTheSwitchesWhichBeatTheSource) {
+    CMasqueNumerique mask(u"9 999,9"), fixed(u"9 999,9");
+    fixed.FixeSeparateurs(u'\'', u':');
+    for (auto* each : {&mask, &fixed}) each->vSetSourceLocale(Cree<Source>());
+    ForcagesSysteme().separateurMilliers = true;
+    EXPECT_EQ(shown(mask, u"1234"), "1.234·0");
+    EXPECT_EQ(shown(fixed, u"1234"), "1'234:0");
+    ForcagesSysteme().separateurMilliers = false;
+}
+
+}  // namespace
+}  // namespace zo

@@ -1,0 +1,163 @@
+// Dates: arithmetic, weeks and texts.
+#include "runtime/time/date_time.h"
+
+#include <gtest/gtest.h>
+#include <time.h>
+
+#include "runtime/streams/memory_stream.h"
+#include "runtime/text/format.h"
+
+namespace zo {
+
+void PrintTo(const STDateHeure& date, std::ostream* out) {
+    *out << sFormate("%s", date.VersTexte());
+}
+
+namespace {
+
+constexpr auto at = [](auto... fields) { return STDateHeure::De(fields...); };
+
+TEST(DateTime, AgreesWithTheCLibraryOnEveryDayOfFourCenturies) {
+    STDateHeure date = at(1799, 12, 31);
+    tm expected{.tm_mday = 31, .tm_mon = 11, .tm_year = -101};
+    for (int32_t number = 0; date.annee < 2202; ++number, ++expected.tm_mday, date.bAjouteJours(1)) {
+        timegm(&expected);
+        char week[16];
+        strftime(week, sizeof week, "%G %V %u", &expected);
+        int32_t isoYear, isoWeek, isoDay;
+        date.SemaineISO(isoYear, isoWeek, isoDay);
+        ASSERT_EQ(date, at(expected.tm_year + 1900, expected.tm_mon + 1, expected.tm_mday));
+        ASSERT_EQ(date.nNumeroJour(), number);
+        ASSERT_EQ(date.nJourJulien(), 2378496 + number);
+        ASSERT_EQ(date.nJourSemaine(), expected.tm_wday);
+        ASSERT_EQ(sFormate("%d %02d %d", isoYear, isoWeek, isoDay), week);
+    }
+}
+
+TEST(DateTime, JulianDaysCrossTheReform) {
+    EXPECT_EQ(at(1582, 10, 4).nJourJulien(), 2299160);
+    EXPECT_EQ(at(1582, 10, 9).nJourJulien(), 2299161);
+    EXPECT_EQ(at(1582, 10, 15).nJourJulien(), 2299161);
+    EXPECT_TRUE(at(1500, 2, 29).bDateValide());
+    EXPECT_FALSE(at(1700, 2, 29).bDateValide());
+}
+
+TEST(DateTime, Adds) {
+    enum Unit { years, months, days, ms };
+    const struct {
+        STDateHeure from;
+        Unit unit;
+        int32_t count;
+        bool ok;
+        STDateHeure to;
+    } cases[] = {
+        {at(2024, 1, 31), months, 1, true, at(2024, 2, 29)},
+        {at(2024, 1, 31), months, 13, true, at(2025, 2, 28)},
+        {at(2020, 3, 15), months, -13, true, at(2019, 2, 15)},
+        {at(0, 12, 0), months, 2, false, at(0, 2, 0)},
+        {at(2024, 2, 29), years, 1, true, at(2025, 2, 28)},
+        {at(2024, 2, 29), years, 65536, false, at(2024, 2, 29)},
+        {at(9999, 12, 31), days, 1, false, at(9999, 12, 31)},
+        {at(1, 1, 1), days, -1, false, at(1, 1, 1)},
+        {at(2023, 2, 30), days, 1, false, at(2023, 2, 30)},
+        {at(2024, 3, 1), ms, -1, true, at(2024, 2, 29, 23, 59, 59, 999)},
+        {at(2024, 3, 1, 23), ms, 25 * kMsParHeure, true, at(2024, 3, 3)},
+        {at(0, 0, 0, 23), ms, 2 * kMsParHeure, true, at(0, 0, 0, 1)},
+    };
+    for (auto [date, unit, count, ok, expected] : cases) {
+        EXPECT_EQ(unit == years    ? date.bAjouteAnnees(count)
+                  : unit == months ? date.bAjouteMois(count)
+                  : unit == days   ? date.bAjouteJours(count)
+                                   : date.bAjouteMillisecondes(count),
+                  ok)
+            << count;
+        EXPECT_EQ(date, expected);
+    }
+}
+
+TEST(DateTime, SettersStoreARefusedDateButNotARefusedTime) {
+    STDateHeure date = at(2024, 3, 31, 10, 20, 30, 40);
+    EXPECT_TRUE(date.bSetMois(2) && date.bSetAnnee(2023) && date.bSetHeure(7) && date.bSetSeconde(59));
+    EXPECT_FALSE(date.bSetHeure(24) || date.bSetMinute(-1) || date.bSetMilliseconde(1000));
+    EXPECT_EQ(date, at(2023, 2, 28, 7, 20, 59, 40));
+
+    int64_t difference = 0;
+    EXPECT_EQ(date.nDifference(at(2023, 3, 1, 7, 21), difference), 0);
+    EXPECT_EQ(difference, -kMsParJour - 960);
+    EXPECT_FALSE(date.bSetMois(13));
+    EXPECT_EQ(date.mois, 13);
+    EXPECT_EQ(date.nDifference(at(2023, 3, 1), difference), 110);
+}
+
+TEST(DateTime, ReadsDigits) {
+    const std::pair<const char*, STDateHeure> accepted[] = {
+        {"20240229", at(2024, 2, 29)},
+        {"202402291230", at(2024, 2, 29, 12, 30)},
+        {"202402291230456", at(2024, 2, 29, 12, 30, 45, 600)},
+        {"2024022912304567Z", at(2024, 2, 29, 12, 30, 45, 670)},
+        {"202402291230456789", at(2024, 2, 29, 12, 30, 45, 678)},
+    };
+    for (const auto& [text, expected] : accepted) {
+        STDateHeure date = at(1, 1, 1, 1);
+        EXPECT_EQ(date.nDepuisTexteDate(text), 0) << text;
+        EXPECT_EQ(date, expected);
+    }
+    for (const char* text : {"20240230", "2024022", "2024-2-9", ""})
+        EXPECT_EQ(STDateHeure().nDepuisTexteDate(text), 110) << text;
+    for (const char* text : {"12300", "1", "24", "1260", "12:30:45"})
+        EXPECT_EQ(STDateHeure().nDepuisTexteHeure(text), 111) << text;
+    EXPECT_EQ(at(812, 3, 4, 5, 6, 7, 8).VersTexte(), u"08120304050607008");
+}
+
+TEST(DateTime, ReadsIso8601AsUtc) {
+    const std::pair<const char16_t*, STDateHeure> cases[] = {
+        {u"2024-06-01T10:30:00+02:00", at(2024, 6, 1, 8, 30)},
+        {u"2024-06-01T23:30:00.5-01:00", at(2024, 6, 2, 0, 30, 0, 500)},
+        {u"2024-06-01T10:30:00.123456Z", at(2024, 6, 1, 10, 30, 0, 123)},
+        {u"2024-06-01T10:30+05:30", at(2024, 6, 1, 5)},
+        {u"2024-06-01T10:30:00+0530", at(2024, 6, 1, 5)},
+        {u"2024-06-01", at(2024, 6, 1)},
+        {u"nonsense", {}},
+    };
+    for (const auto& [text, expected] : cases) {
+        STDateHeureISO iso;
+        EXPECT_EQ(STDateHeure::nDepuisISO8601(iso, text), 0);
+        EXPECT_EQ(iso.date, expected);
+        EXPECT_EQ(iso.dateSeule, expected.millisecondes == 0);
+    }
+}
+
+TEST(DateTime, WritesIso8601) {
+    constexpr STDateHeure date = at(2024, 6, 1, 8, 5, 3, 20);
+    const std::pair<STDateHeureISO, const char16_t*> cases[] = {
+        {{date, -1, 0, true}, u"2024-06-01Z"},
+        {{date, -1}, u"2024-06-01T08:05:03.020+01:00"},
+        {{date, 3, 30}, u"2024-06-01T08:05:03.020-03:30"},
+        {{date, 13, -60}, u"2024-06-01T08:05:03.020Z"},
+    };
+    for (const auto& [iso, expected] : cases) {
+        std::u16string text = u"old";
+        STDateHeure::nVersISO8601(iso, text);
+        EXPECT_EQ(text, expected);
+    }
+}
+
+TEST(DateTime, IsStoredAsTwoWords) {
+    CFluxMemoire stream;
+    stream.EcritDateHeure(at(2024, 6, 1, 0, 0, 1));
+    stream.Rembobine();
+    EXPECT_EQ(stream.nLitEntier(), 0x07E80601u);
+    stream.Rembobine();
+    EXPECT_EQ(stream.LitDateHeure(), at(2024, 6, 1, 0, 0, 1));
+}
+
+TEST(DateTime, NormalisesABrokenDownTime) {
+    STTempsDecompose time = at(2024, 0, 0, 12, 0, 0, 7).VersStructTm();
+    time.tm_mday += 60;
+    time = NormaliseStructTm(time);
+    EXPECT_EQ(std::tuple(time.tm_mon, time.tm_mday, time.tm_wday, time.tm_yday, time.millisecondes),
+              std::tuple(2, 1, 5, 60, 7));
+}
+
+}  // namespace
+}  // namespace zo

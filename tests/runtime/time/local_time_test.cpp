@@ -1,0 +1,79 @@
+// Time zones and the clock.
+#include "runtime/time/local_time.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include "runtime/time/date_time.h"
+
+namespace zo {
+namespace {
+
+constexpr STFuseauHoraire kParis{.biais = -60, .versStandard = {10, 0, 5, 3}, .versEte = {3, 0, 5, 2}, .biaisEte = -60};
+
+class SystemZone {
+public:
+    explicit SystemZone(const char* name) {
+        if (const char* current = getenv("TZ")) previous_ = current;
+        setenv("TZ", name, 1);
+        tzset();
+    }
+    ~SystemZone() {
+        previous_ ? setenv("TZ", previous_->c_str(), 1) : unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+TEST(LocalTime, AgreesWithTheZoneDatabaseThroughAYear) {
+    constexpr time_t kStartOf2025 = 1735689600, kHalfHour = 1800;
+    const CHorlogeFixee clock({2024, 7, 0, 1});
+    for (const char* name : {"Europe/Paris", "Europe/Dublin", "America/New_York", "Australia/Sydney",
+                             "Australia/Lord_Howe", "Pacific/Chatham", "Asia/Kolkata"}) {
+        const SystemZone zone(name);
+        STDateHeure utc = STDateHeure::De(2025, 1, 1);
+        for (time_t t = kStartOf2025; utc.annee == 2025; t += kHalfHour, utc.bAjouteMillisecondes(kHalfHour * 1000)) {
+            tm e;
+            localtime_r(&t, &e);
+            STDateHeure local = utc;
+            ASSERT_TRUE(local.bVersHeureLocale());
+            ASSERT_TRUE(local == STDateHeure::De(e.tm_year + 1900, e.tm_mon + 1, e.tm_mday, e.tm_hour, e.tm_min))
+                << name << " at " << t;
+        }
+    }
+}
+
+TEST(LocalTime, GoesBackToUtcAroundTheTransitions) {
+    const CFuseauFixe zone(kParis);
+    const struct {
+        int month, day, localHour, utcHour;
+    } cases[] = {{3, 31, 1, 0}, {3, 31, 3, 1}, {10, 27, 2, 0}, {10, 27, 3, 2}};
+    for (const auto& c : cases) {
+        STDateHeure date = STDateHeure::De(2024, c.month, c.day, c.localHour, 30);
+        ASSERT_TRUE(date.bVersHeureUTC());
+        EXPECT_EQ(date.nHeure(), c.utcHour) << c.month << " " << c.localHour;
+    }
+}
+
+TEST(LocalTime, RefusesBadDatesAndBadRules) {
+    EXPECT_FALSE(STDateHeure().bVersHeureLocale());
+    EXPECT_FALSE(STDateHeure::De(1600, 6, 1).bVersHeureUTC());
+    const CFuseauFixe zone({.versEte = {3, 0, 5, 2}});
+    EXPECT_FALSE(STDateHeure::De(2024, 6, 1).bVersHeureLocale());
+}
+
+TEST(LocalTime, NowFollowsTheClock) {
+    EXPECT_GE(STDateHeure::MaintenantUTC().annee, 2024);
+    const CFuseauFixe zone(kParis);
+    CHorlogeFixee clock({2024, 6, 0, 30, 22, 59, 59, 999});
+    const uint64_t ticks = nCompteurMillisecondes();
+    clock.Avance(2);
+    EXPECT_EQ(STDateHeure::Maintenant().VersTexte(), u"20240701010000001");
+    EXPECT_EQ(nCompteurMillisecondes() - ticks, 2u);
+}
+
+}  // namespace
+}  // namespace zo

@@ -1,0 +1,33 @@
+// Periods and their sorted lists.
+#include "runtime/time/period.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace zo {
+namespace {
+
+TEST(Period, WithoutADateComesBackEveryDay) {
+    const CPeriode mornings(u"00000000080000000", u"00000000120000000", u"");
+    EXPECT_TRUE(mornings.bContient(u"20240601120000000"));
+    EXPECT_FALSE(mornings.bContient(u"20240601130000000"));
+    EXPECT_FALSE(mornings.bContient(u"20240601"));
+    const CPeriode once(u"20240601080000000", u"20240602120000000", u"");
+    EXPECT_TRUE(once.bContient(u"20240601130000000"));
+    EXPECT_FALSE(once.bContient(u"20240603090000000"));
+}
+
+TEST(Period, ListsAreOrderedByCategoryThenStart) {
+    const std::vector<CPeriode> list{{u"2", u"", u"b"}, {u"1", u"", u"été"}, {u"3", u"", u"ETE"}, {u"1", u"", u"f"}};
+    EXPECT_EQ(nIndexInsertionPeriode(list, {u"9", u"", u"a"}), 0);
+    EXPECT_EQ(nIndexInsertionPeriode(list, {u"2", u"", u"Ete"}), 2);
+    EXPECT_EQ(nIndexInsertionPeriode(list, {u"0", u"", u"g"}), 4);
+    EXPECT_EQ(nIndexInsertionPeriode(std::span(list).first(1), list[0]), -1);
+    EXPECT_EQ(nIndexInsertionPeriode({}, list[0]), -1);
+    EXPECT_EQ(nChercheIndexPeriode(list, u"3", u"any end", u"été"), 2);
+    EXPECT_EQ(nChercheIndexPeriode(list, u"2", u"", u"été"), -1);
+}
+
+}  // namespace
+}  // namespace zo
