@@ -1,0 +1,22 @@
+// ooxml/wordml/formatting/paragraph_values.h: the fields of w:pPr as the values of the model, one row for each.
+#pragma once
+
+#include "ooxml/wordml/properties/paragraph_properties.h"
+
+namespace zo {
+
+struct STAccesParagraphe {
+    EValeurParagraphe code;
+    /// The value comes from the nearest w:pPr that defines this.
+    EProprieteParagraphe source;
+    ValeurParagraphe (*lit)(const CElementW_pPr&);
+    /// Null for a value that cannot be set.
+    void (*ecrit)(CElementW_pPr&, const ValeurParagraphe&) = nullptr;
+
+    /// Without a w:pPr, the default.
+    ValeurParagraphe Lit(const CElementW_pPr* proprietes) const;
+};
+
+const STAccesParagraphe& AccesA(EValeurParagraphe code);
+
+}  // namespace zo

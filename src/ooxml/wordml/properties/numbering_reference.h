@@ -1,0 +1,52 @@
+// ooxml/wordml/properties/numbering_reference.h: w:numPr, which puts a paragraph at a level of a list.
+#pragma once
+
+#include "ooxml/tree/container.h"
+#include "ooxml/wordml/formatting/element_formats.h"
+
+namespace zo {
+
+class CElementW_lvl;
+class CElementW_num;
+class INiveauNumerotation;
+
+class IReferenceNumerotation {
+public:
+    static constexpr int32_t kSansId = INT32_MAX;
+
+    /// 0 turns off an inherited numbering; `kSansId` when the reference names no list.
+    virtual int32_t nGetIdNumerotation() const = 0;
+    /// 0 when the list does not exist.
+    virtual int32_t nGetIdNumerotationAbstraite() const = 0;
+    virtual int32_t nGetNiveau() const = 0;
+    /// Null when the list or its level does not exist.
+    virtual INiveauNumerotation* piGetNiveau() const = 0;
+    /// The format of the label.
+    virtual IFormatCaractereResolu* piGetFormatCaractere() = 0;
+    /// Whether the list restarts a level at a number of its own, which `debut` then receives.
+    virtual bool bGetDebutForce(int32_t niveau, int32_t& debut) const = 0;
+
+protected:
+    ~IReferenceNumerotation() = default;
+};
+
+class CElementW_numPr final : public CElementDecrit<CElementW_numPr, ETypeElement::W_numPr, CConteneurOOXML,
+                                                    IReferenceNumerotation, CFormatCaractereElement> {
+public:
+    static const STSchema kSchema;
+
+    std::optional<int32_t> niveau;
+    std::optional<int32_t> idNumerotation;
+
+    /// The level, with the list's overrides; null when the list or the level does not exist.
+    CElementW_lvl* pclGetNiveauNumerotation() const;
+
+    int32_t nGetIdNumerotation() const override { return idNumerotation.value_or(kSansId); }
+    int32_t nGetIdNumerotationAbstraite() const override;
+    int32_t nGetNiveau() const override { return niveau.value_or(0); }
+    INiveauNumerotation* piGetNiveau() const override;
+    IFormatCaractereResolu* piGetFormatCaractere() override { return this; }
+    bool bGetDebutForce(int32_t indiceNiveau, int32_t& debut) const override;
+};
+
+}  // namespace zo

@@ -1,0 +1,18 @@
+// ooxml/wordml/properties/paragraph_borders.h: w:pBdr, the six borders of a paragraph.
+#pragma once
+
+#include "ooxml/wordml/properties/border.h"
+
+namespace zo {
+
+class CElementW_pBdr final : public CElementDecrit<CElementW_pBdr, ETypeElement::W_pBdr> {
+public:
+    static const STSchema kSchema;
+
+    CEnfant<CElementW_Bordure> haut, gauche, bas, droite, entre, barre;
+
+    /// Null for a side that a paragraph does not have.
+    CEnfant<CElementW_Bordure>* pclGetCote(ECoteBordure cote);
+};
+
+}  // namespace zo

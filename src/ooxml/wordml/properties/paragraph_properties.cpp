@@ -1,0 +1,146 @@
+// ooxml/wordml/properties/paragraph_properties.cpp: w:pPr as XML, and what it defines.
+#include "ooxml/wordml/properties/paragraph_properties.h"
+
+#include "ooxml/tree/tables.h"
+#include "ooxml/values/vocabularies.h"
+
+namespace zo {
+namespace {
+
+using Para = CElementW_pPr;
+using Cadre = STCadreParagraphe;
+using Espacement = STEspacementParagraphe;
+using Retrait = STRetraitParagraphe;
+
+constexpr auto kLettrines = Vocabulaire(ELettrine::Aucune, {"none", "drop", "margin"});
+constexpr auto kHabillages =
+    Vocabulaire(EHabillageCadre::Auto, {"auto", "notBeside", "around", "tight", "through", "none"});
+constexpr auto kReglesInterligne = Vocabulaire(ERegleInterligne::Exacte, {"exact", "atLeast", "auto"});
+
+constexpr STAttribut kAttributsCadre[] = {
+    Attribut<&Cadre::lettrine, kLettrines>("w:dropCap"),
+    Attribut<&Cadre::lignes>("w:lines").SaufSi(1),
+    Attribut<&Cadre::largeur, kTwips>("w:w").SaufSi(0),
+    Attribut<&Cadre::habillage, kHabillages>("w:wrap"),
+    Attribut<&Cadre::hauteur, kTwips>("w:h").SaufSi(0),
+    Attribut<&Cadre::espaceH, kTwips>("w:hSpace").SaufSi(0),
+    Attribut<&Cadre::ancrageH, kAncragesCadre>("w:hAnchor"),
+    Attribut<&Cadre::regleHauteur, kReglesHauteur>("w:hRule"),
+    Attribut<&Cadre::espaceV, kTwips>("w:vSpace").SaufSi(0),
+    Attribut<&Cadre::ancrageV, kAncragesCadre>("w:vAnchor"),
+    Attribut<&Cadre::x, kTwips>("w:x").SaufSi(0),
+    Attribut<&Cadre::alignementX, kAlignementsXCadre>("w:xAlign"),
+    Attribut<&Cadre::y, kTwips>("w:y").SaufSi(0),
+    Attribut<&Cadre::alignementY, kAlignementsYCadre>("w:yAlign"),
+    Attribut<&Cadre::ancreVerrouillee>("w:anchorLock"),
+};
+
+constexpr STAttribut kAttributsEspacement[] = {
+    Attribut<&Espacement::avant, kTwips>("w:before"),
+    Attribut<&Espacement::lignesAvant>("w:beforeLines"),
+    Attribut<&Espacement::avantAuto>("w:beforeAutospacing"),
+    Attribut<&Espacement::apres, kTwips>("w:after"),
+    Attribut<&Espacement::lignesApres>("w:afterLines"),
+    Attribut<&Espacement::apresAuto>("w:afterAutospacing"),
+    Attribut<&Espacement::interligne, kTwips>("w:line"),
+    Attribut<&Espacement::regle, kReglesInterligne>("w:lineRule"),
+};
+
+constexpr STAttribut kAttributsRetrait[] = {
+    Attribut<&Retrait::gauche, kTwips>("w:left"),
+    Attribut<&Retrait::gauche, kTwips>("w:start").Alias(),
+    Attribut<&Retrait::caracteresGauche>("w:leftChars"),
+    Attribut<&Retrait::caracteresDebut>("w:startChars"),
+    Attribut<&Retrait::droit, kTwips>("w:right"),
+    Attribut<&Retrait::droit, kTwips>("w:end").Alias(),
+    Attribut<&Retrait::caracteresDroit>("w:rightChars"),
+    Attribut<&Retrait::caracteresFin>("w:endChars"),
+    Attribut<&Retrait::suspendu, kTwips>("w:hanging"),
+    Attribut<&Retrait::caracteresSuspendu>("w:hangingChars"),
+    Attribut<&Retrait::premiereLigne, kTwips>("w:firstLine"),
+    Attribut<&Retrait::caracteresPremiereLigne>("w:firstLineChars"),
+};
+
+constexpr STEnfant kEnfants[] = {
+    Valeur<&Para::idStyle>("w:pStyle").SiNonVide(),
+    Valeur<&Para::solidaireDuSuivant>("w:keepNext"),
+    Valeur<&Para::lignesSolidaires>("w:keepLines"),
+    Valeur<&Para::sautPageAvant>("w:pageBreakBefore"),
+    Propriete<&Para::cadre>("w:framePr", kAttributsCadre),
+    Valeur<&Para::veuvesEtOrphelines>("w:widowControl"),
+    Emplacement<&Para::numerotation>("w:numPr"),
+    Valeur<&Para::sansNumerosDeLigne>("w:suppressLineNumbers"),
+    Emplacement<&Para::bordures>("w:pBdr"),
+    Emplacement<&Para::trame>("w:shd"),
+    Emplacement<&Para::tabulations>("w:tabs"),
+    Valeur<&Para::sansCesure>("w:suppressAutoHyphens"),
+    Valeur<&Para::kinsoku>("w:kinsoku"),
+    Valeur<&Para::coupureAuxMots>("w:wordWrap"),
+    Valeur<&Para::ponctuationEnMarge>("w:overflowPunct"),
+    Valeur<&Para::ponctuationCompressee>("w:topLinePunct"),
+    Valeur<&Para::espaceAutoLatin>("w:autoSpaceDE"),
+    Valeur<&Para::espaceAutoChiffres>("w:autoSpaceDN"),
+    Valeur<&Para::bidi>("w:bidi"),
+    Valeur<&Para::ajusteRetraitDroit>("w:adjustRightInd"),
+    Valeur<&Para::surGrille>("w:snapToGrid"),
+    Propriete<&Para::espacement>("w:spacing", kAttributsEspacement),
+    Propriete<&Para::retrait>("w:ind", kAttributsRetrait),
+    Valeur<&Para::espacementContextuel>("w:contextualSpacing"),
+    Valeur<&Para::retraitsEnMiroir>("w:mirrorIndents"),
+    Valeur<&Para::sansChevauchement>("w:suppressOverlap"),
+    Valeur<&Para::justification, kJustifications>("w:jc"),
+    Valeur<&Para::direction, kDirectionsTexte>("w:textDirection"),
+    Valeur<&Para::alignementTexte, kAlignementsTexte>("w:textAlignment"),
+    Valeur<&Para::habillageSerre, kHabillagesSerres>("w:textboxTightWrap"),
+    Valeur<&Para::niveauPlan>("w:outlineLvl"),
+    Valeur<&Para::idDivision>("w:divId"),
+    Emplacement<&Para::styleConditionnel>("w:cnfStyle"),
+    Emplacement<&Para::marque>("w:rPr"),
+    Conserve("w:sectPr"),
+};
+
+}  // namespace
+
+const STSchema CElementW_pPr::kSchema{.enfants = kEnfants, .bDeplieAlternatives = true};
+
+bool CElementW_pPr::bProprieteParagrapheDefinie(EProprieteParagraphe propriete) const {
+    using enum EProprieteParagraphe;
+    switch (propriete) {
+        case Quelconque:
+        case Propre: break;
+        case RetraitGauche: return retrait && retrait->gauche;
+        case RetraitDroit: return retrait && retrait->droit;
+        case RetraitPremiereLigne: return retrait && (retrait->suspendu || retrait->premiereLigne);
+        case EspaceAvant:
+            return espacement && (espacement->avant || espacement->lignesAvant || espacement->avantAuto == true);
+        case EspaceApres:
+            return espacement && (espacement->apres || espacement->lignesApres || espacement->apresAuto == true);
+        case Interligne: return espacement && espacement->interligne;
+        case Alignement: return justification.has_value();
+        case Tabulations: return static_cast<bool>(tabulations);
+        case Bordures: return static_cast<bool>(bordures);
+        case Trame: return static_cast<bool>(trame);
+        case SautPageAvant: return sautPageAvant.has_value();
+        case Numerotation: return static_cast<bool>(numerotation);
+        case Style: return !idStyle.empty();
+        case EspacementContextuel: return espacementContextuel.has_value();
+    }
+    return true;
+}
+
+void CElementW_pPr::SetNumerotationParagraphe(bool bActive, int32_t idNumerotation, int32_t niveau) {
+    if (bActive) {
+        CElementW_numPr& reference = Assure(numerotation);
+        reference.idNumerotation = idNumerotation;
+        reference.niveau = niveau;
+    }
+    if (!bActive || !numerotation->pclGetNiveauNumerotation()) pclPlace(numerotation, nullptr);
+    SignaleModification();
+}
+
+void CElementW_pPr::SetIdStyleParagraphe(std::string_view id) {
+    idStyle = id;
+    SignaleModification();  // The style may be a numbered one, and a label takes a position.
+}
+
+}  // namespace zo

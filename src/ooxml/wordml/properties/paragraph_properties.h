@@ -1,0 +1,102 @@
+// ooxml/wordml/properties/paragraph_properties.h: w:pPr, the direct format of a paragraph, a style or a list level.
+#pragma once
+
+#include "ooxml/values/codes.h"
+#include "ooxml/wordml/properties/conditional_style.h"
+#include "ooxml/wordml/properties/numbering_reference.h"
+#include "ooxml/wordml/properties/paragraph_borders.h"
+#include "ooxml/wordml/properties/run_properties.h"
+#include "ooxml/wordml/properties/tabs.h"
+
+namespace zo {
+
+class CElementW_sectPr;
+
+enum class ELettrine : uint8_t { NonDefinie, Aucune, DansTexte, DansMarge };
+enum class EHabillageCadre : uint8_t { NonDefini, Auto, PasACote, Autour, Serre, AuTravers, Aucun };
+
+// The lengths of these three records are in twips.
+
+/// Makes the paragraph a floating frame or a drop capital.
+struct STCadreParagraphe {
+    ELettrine lettrine = ELettrine::NonDefinie;
+    EHabillageCadre habillage = EHabillageCadre::NonDefini;
+    EAncrageCadre ancrageH = EAncrageCadre::Aucun;
+    EAncrageCadre ancrageV = EAncrageCadre::Aucun;
+    EAlignementXCadre alignementX = EAlignementXCadre::Aucun;
+    EAlignementYCadre alignementY = EAlignementYCadre::Aucun;
+    ERegleHauteur regleHauteur = ERegleHauteur::Aucune;
+    std::optional<bool> ancreVerrouillee;
+    uint32_t lignes = 1;
+    uint32_t largeur = 0, hauteur = 0, espaceH = 0, espaceV = 0;
+    int32_t x = 0, y = 0;
+};
+
+struct STEspacementParagraphe {
+    std::optional<int32_t> avant, apres;
+    std::optional<int32_t> lignesAvant, lignesApres;  ///< In hundredths of a line.
+    std::optional<bool> avantAuto, apresAuto;
+    std::optional<ERegleInterligne> regle;
+    std::optional<int32_t> interligne;  ///< Under the proportional rule, in 240ths of a line.
+};
+
+struct STRetraitParagraphe {
+    std::optional<int32_t> gauche, droit, suspendu, premiereLigne;
+    /// In hundredths of a character.
+    std::optional<int32_t> caracteresGauche, caracteresDebut, caracteresDroit, caracteresFin, caracteresSuspendu,
+        caracteresPremiereLigne;
+};
+
+/// What is inherited as one: the nearest w:pPr that defines it hides the others.
+enum class EProprieteParagraphe : uint8_t {
+    Quelconque,  ///< Any w:pPr defines it.
+    Propre,      ///< The same, but a paragraph is given a w:pPr rather than inherit one.
+    RetraitGauche,
+    RetraitDroit,
+    RetraitPremiereLigne,
+    EspaceAvant,
+    EspaceApres,
+    Interligne,
+    Alignement,
+    Tabulations,
+    Bordures,
+    Trame,
+    SautPageAvant,
+    Numerotation,
+    Style,
+    EspacementContextuel,
+};
+
+class CElementW_pPr final : public CElementDecrit<CElementW_pPr, ETypeElement::W_pPr, CConteneurOOXML> {
+public:
+    static const STSchema kSchema;
+
+    std::string idStyle;  ///< Empty when there is none. Set it with `SetIdStyleParagraphe`.
+    std::optional<bool> solidaireDuSuivant, lignesSolidaires, sautPageAvant, veuvesEtOrphelines, sansNumerosDeLigne;
+    std::optional<bool> sansCesure, kinsoku, coupureAuxMots, ponctuationEnMarge, ponctuationCompressee;
+    std::optional<bool> espaceAutoLatin, espaceAutoChiffres, bidi, ajusteRetraitDroit, surGrille;
+    std::optional<bool> espacementContextuel, retraitsEnMiroir, sansChevauchement;
+    std::optional<EJustification> justification;
+    EDirectionTexte direction = EDirectionTexte::Aucune;
+    std::optional<EAlignementTexte> alignementTexte;
+    std::optional<EHabillageSerre> habillageSerre;
+    std::optional<int32_t> niveauPlan;
+    std::optional<int32_t> idDivision;
+    std::optional<STCadreParagraphe> cadre;
+    std::optional<STEspacementParagraphe> espacement;
+    std::optional<STRetraitParagraphe> retrait;
+    CEnfant<CElementW_numPr> numerotation;
+    CEnfant<CElementW_pBdr> bordures;
+    CEnfant<CElementW_shd> trame;
+    CEnfant<CElementW_tabs> tabulations;
+    CEnfant<CElementW_cnfStyle> styleConditionnel;
+    CEnfant<CElementW_rPr> marque;  ///< The format of the paragraph mark.
+    CEnfant<CElementW_sectPr> section;
+
+    bool bProprieteParagrapheDefinie(EProprieteParagraphe propriete) const;
+    /// A list or a level that does not exist leaves no numbering reference, as `bActive` false does.
+    void SetNumerotationParagraphe(bool bActive, int32_t idNumerotation, int32_t niveau);
+    void SetIdStyleParagraphe(std::string_view id);
+};
+
+}  // namespace zo

@@ -1,0 +1,34 @@
+// ooxml/wordml/properties/tabs.cpp: the tables of tab stops.
+#include "ooxml/wordml/properties/tabs.h"
+
+#include "ooxml/tree/tables.h"
+#include "ooxml/values/vocabularies.h"
+
+namespace zo {
+namespace {
+
+constexpr auto kPointilles =
+    Vocabulaire(EPointille::Aucun, {"none", "dot", "hyphen", "underscore", "heavy", "middleDot"});
+
+constexpr STAttribut kAttributs[] = {
+    Attribut<&CElementW_tab::position, kTwips>("w:pos"),
+    Attribut<&CElementW_tab::genre, kGenresTabulation>("w:val"),
+    Attribut<&CElementW_tab::pointille, kPointilles>("w:leader"),
+};
+
+constexpr STEnfant kEnfants[] = {Liste<CElementW_tab>("w:tab")};
+
+}  // namespace
+
+const STSchema CElementW_tab::kSchema{.attributs = kAttributs};
+const STSchema CElementW_tabs::kSchema{.enfants = kEnfants, .bDeplieAlternatives = true, .bRejetteInconnus = true};
+
+int32_t CElementW_tab::nGetPosition() const {
+    return nTwipsVersMicrons(position.value_or(0));
+}
+
+void CElementW_tab::SetPosition(int32_t microns) {
+    position = nMicronsVersTwips(microns);
+}
+
+}  // namespace zo

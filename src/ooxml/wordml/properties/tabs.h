@@ -1,0 +1,59 @@
+// ooxml/wordml/properties/tabs.h: the tab stops of a paragraph.
+#pragma once
+
+#include <optional>
+
+#include "ooxml/tree/container.h"
+#include "ooxml/values/codes.h"
+
+namespace zo {
+
+/// What fills the space that a tab leaves.
+enum class EPointille : uint8_t { Aucun, Points, Tirets, Souligne, Epais, PointsMedians };
+
+/// What a stop does not set reads as left, no leader and 0.
+class ITabulation {
+public:
+    virtual EGenreTabulation nGetGenre() const = 0;
+    virtual void SetGenre(EGenreTabulation genre) = 0;
+    virtual EPointille nGetPointille() const = 0;
+    virtual void SetPointille(EPointille pointille) = 0;
+    /// In micrometres.
+    virtual int32_t nGetPosition() const = 0;
+    virtual void SetPosition(int32_t microns) = 0;
+    virtual CElementOOXML* pclGetElement() = 0;
+
+protected:
+    ~ITabulation() = default;
+};
+
+class CElementW_tab final : public CElementDecrit<CElementW_tab, ETypeElement::W_tab, CElementOOXML, ITabulation> {
+public:
+    static const STSchema kSchema;
+
+    std::optional<int32_t> position;  ///< In twips.
+    std::optional<EGenreTabulation> genre;
+    std::optional<EPointille> pointille;
+
+    EGenreTabulation nGetGenre() const override { return genre.value_or(EGenreTabulation::Gauche); }
+    void SetGenre(EGenreTabulation valeur) override { genre = valeur; }
+    EPointille nGetPointille() const override { return pointille.value_or(EPointille::Aucun); }
+    void SetPointille(EPointille valeur) override { pointille = valeur; }
+    int32_t nGetPosition() const override;
+    void SetPosition(int32_t microns) override;
+};
+
+/// Its list holds nothing but stops, in the file's order.
+class CElementW_tabs final : public CElementDecrit<CElementW_tabs, ETypeElement::W_tabs, CConteneurOOXML> {
+public:
+    static const STSchema kSchema;
+
+    /// Null past the last.
+    CElementW_tab* pclGetTabulation(size_t indice) const {
+        return indice < nGetNombreEnfants() ? Enfant(indice).pclEn<CElementW_tab>() : nullptr;
+    }
+    /// The schema wants at least one stop.
+    bool bDoitEcrire() const override { return nGetNombreEnfants() != 0; }
+};
+
+}  // namespace zo
