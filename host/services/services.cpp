@@ -2,6 +2,7 @@
 #include "host/services/services.h"
 
 #include "host/services/crypto/crypto_service.h"
+#include "host/services/painting/drawing_component.h"
 #include "host/services/xml/xml_service.h"
 #include "host/services/zip/zip_service.h"
 #include "runtime/host_services.h"
@@ -11,6 +12,7 @@ namespace {
 
 void offerComponents(ComponentRegistry& components) {
     components.offer(IGestionnaireXML::kIdentite, Cree<XmlService>);
+    components.offer(IMainPnt::kIdentite, newDrawingComponent);
     components.offer(IServiceCrypto::kIdentite, makeCryptoService);
     components.offer(IComposantZip::kIdentite, Cree<ZipService>);
 }

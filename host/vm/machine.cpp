@@ -10,6 +10,7 @@
 #include "host/vm/foreign_types.h"
 #include "host/vm/objects/embedded_engine.h"
 #include "host/vm/values/value_exports.h"
+#include "runtime/files/file_utils.h"
 #include "runtime/host_services.h"
 
 namespace zo::host {
@@ -126,6 +127,13 @@ const char16_t* Machine::vpszNomFonction(const STFonctionGlobale& function, int3
     const std::lock_guard lock(mutex_);
     const std::u16string name = sDepuisUTF8("Function" + std::to_string(function.id));
     return functionNames_.try_emplace(function.id, name).first->second.c_str();
+}
+
+bool Machine::vbLitImageNommee(std::u16string_view name, CXBuffer& bytes) {
+    const auto found = application.files.find(name);
+    if (found == application.files.end()) return bLitFichierEntier(bytes, name);
+    bytes = found->second;
+    return true;
 }
 
 bool Machine::readFile(const STDemandeFichier& request) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "abi/painting/image.h"
 #include "abi/vm_host.h"
 #include "abi/vm_types.h"
 #include "host/vm/objects/procedures.h"
@@ -29,7 +30,7 @@ struct Application {
     Ref<IConvertisseurVM> converter;
 };
 
-class Machine final : public IVMHote, public IServiceNoms {
+class Machine final : public IVMHote, public IServiceNoms, public IChargeurImage {
 public:
     TypeService types;
     Application application;
@@ -45,7 +46,7 @@ public:
     }
     bool vbLitFichierBibliotheque(const STDemandeFichier& request, CXError& error) override;
     void sGetNomType(uint16_t code, CXString& name) override;
-    void* pGetContexteImage() override { return this; }
+    IChargeurImage* pGetContexteImage() override { return this; }
     IComposantModule* vpiGetComposantModule(uint32_t family) override;
     uint64_t vnGetApplication() override { return reinterpret_cast<uintptr_t>(&application); }
     Ref<IObjetRefCompte> pclResoutTexte(const char16_t* text, CXError& error) override;
@@ -63,6 +64,9 @@ public:
 
     /// The library stores no names, so a function is called after its id: "Function47".
     const char16_t* vpszNomFonction(const STFonctionGlobale& function, int32_t language) override;
+
+    /// One of the application's files, or else a path.
+    bool vbLitImageNommee(std::u16string_view name, CXBuffer& bytes) override;
 
 private:
     bool readFile(const STDemandeFichier& request) const;

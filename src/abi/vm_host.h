@@ -13,6 +13,7 @@ namespace zo {
 class CValeurVM;
 class CXString;
 class CXBuffer;
+class IChargeurImage;
 class IComposantModule;
 struct STContexteAppel;
 
@@ -78,8 +79,8 @@ public:
     virtual bool vbLitFichierBibliotheque(const STDemandeFichier& demande, CXError& erreur) = 0;  // 10
     /// The display name of a value's type code.
     virtual void sGetNomType(uint16_t code, CXString& nom) = 0;  // 22
-    /// The context with which the drawing component loads an image value.
-    virtual void* pGetContexteImage() = 0;  // 23
+    /// Finds the picture that an image value names.
+    virtual IChargeurImage* pGetContexteImage() = 0;  // 23
     /// The call object of a family's module, lent; null when that module is not loaded.
     virtual IComposantModule* vpiGetComposantModule(uint32_t famille) = 0;  // 73
     virtual uint64_t vnGetApplication() = 0;                                // 89

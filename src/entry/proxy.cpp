@@ -3,6 +3,7 @@
 
 #include "abi/model_types.h"
 #include "entry/document_factory.h"
+#include "graphics/images/icon_atlas.h"
 #include "graphics/painting/painter_access.h"
 #include "module/module_component.h"
 
@@ -18,6 +19,10 @@ IObjetPartagePNT* CProxyModule::piObjetDessinPartage() {
 
 IFabriqueDocument* CProxyModule::piFabriqueDocument() {
     return Cree<CFabriqueDocument>().pCede();
+}
+
+IIconesModule* CProxyModule::piIcones() {
+    return Cree<CIconesModule>().pCede();
 }
 
 bool CProxyModule::bPrendTexteModule(IVMHote& vm, CXString& texte) {

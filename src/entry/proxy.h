@@ -12,6 +12,7 @@ public:
     void vLibere() override { delete this; }
     IObjetPartagePNT* piObjetDessinPartage() override;
     IFabriqueDocument* piFabriqueDocument() override;
+    IIconesModule* piIcones() override;
     bool bPrendTexteModule(IVMHote& vm, CXString& texte) override;
 };
 

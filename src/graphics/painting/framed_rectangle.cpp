@@ -2,6 +2,7 @@
 #include "graphics/painting/framed_rectangle.h"
 
 #include "graphics/geometry/path.h"
+#include "platform/mul_div.h"
 
 namespace zo {
 namespace {
@@ -15,7 +16,7 @@ CRectF RectangleContour(const CRectF& rectangle) {
 }  // namespace
 
 uint8_t nOpaciteDepuisPourcent(uint32_t pourcent) {
-    return static_cast<uint8_t>((std::min(pourcent, 100u) * kOpaque + 50) / 100);
+    return static_cast<uint8_t>(MulDiv(static_cast<int32_t>(std::min(pourcent, 100u)), kOpaque, 100));
 }
 
 CStylo StyloDepuisCadre(const STDescCadre& cadre, bool absolu) {

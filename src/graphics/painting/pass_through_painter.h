@@ -13,9 +13,8 @@ class CPeintreNonImplemente : public IPeintre {
 public:
     using Rappel = std::function<void(std::string_view declaration)>;
 
-    CPeintreNonImplemente() = default;
     /// With an empty callback, the operations throw `std::bad_function_call`.
-    explicit CPeintreNonImplemente(Rappel rappel) : m_rappel(std::move(rappel)) {}
+    void SetRappel(Rappel rappel) { m_rappel = std::move(rappel); }
 
     using IPeintre::vDessineTexteNPNT;
     using IPeintre::vDessineTextePNT;

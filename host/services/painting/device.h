@@ -1,0 +1,38 @@
+// host/services/painting/device.h: a bitmap or an SVG document that painters draw on.
+#pragma once
+
+#include <string>
+
+#include "abi/painting/image.h"
+#include "abi/painting/painter.h"
+#include "host/services/painting/cairo_support.h"
+
+namespace zo::host {
+
+class Device final : public CObjetRefCompte<IPeripheriqueDessin> {
+public:
+    /// Both answer nothing for an empty or unreasonable size.
+    static Ref<Device> bitmap(CXSize size);
+    static Ref<Device> svg(const CRectF& area);
+
+    Ref<IImagePNT> vpiGetImage() const override;
+    /// Pictures belong to no device.
+    bool vbImageUtilisable(const IImagePNT& image) const override { return image.vnGetLargeur() > 0; }
+    Ref<IPeintre> vpiCreePeintre() override;
+    CRectangle2D GetLimitesPath(const CPath& path, const CMatrice& matrix) const override;
+    CCouleur vcrConvertitCouleur(CCouleur colour) const override { return plainColour(colour); }
+    Ref<ICollecteurDestinations> vpiGetCollecteurDestinations() override { return nullptr; }
+
+    /// Whose units are the device's.
+    Canvas newCanvas() const;
+    bool readPixel(CXPoint point, RGBQUAD& pixel) const;
+    /// Closes an SVG document to further drawing, and answers it; nothing from a bitmap.
+    Ref<IDessinVectoriel> finishDocument();
+
+private:
+    std::string document_;  // Outlives the surface, which writes to it as it closes.
+    Surface surface_;
+    CPointF origin_;
+};
+
+}  // namespace zo::host

@@ -1,0 +1,218 @@
+// host/services/painting/painter.cpp: the painter's operations.
+#include "host/services/painting/painter.h"
+
+#include <cstdio>
+
+#include "graphics/images/image_style.h"
+#include "host/services/painting/figures.h"
+#include "host/services/painting/images/picture.h"
+#include "host/services/painting/inks.h"
+#include "host/services/painting/text/font.h"
+#include "host/services/painting/text/rich_text.h"
+#include "host/services/painting/text/text_block.h"
+
+namespace zo::host {
+namespace {
+
+void reportNotOffered(std::string_view operation) {
+    std::fprintf(stderr, "the painter does not offer %.*s\n", static_cast<int>(operation.size()), operation.data());
+}
+
+/// What moves a line from between two pixels to where it covers whole ones.
+double halfPixelFor(const CStylo* pen) {
+    return pen && paints(*pen) && (pen->epaisseur == 0 || pen->epaisseur % 2 == 1) ? 0.5 : 0;
+}
+
+void useFillRuleOf(cairo_t* canvas, const CPath& path) {
+    const bool winding = path.nGetReglage() == CPath::kRemplissageEnroulement;
+    cairo_set_fill_rule(canvas, winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+}
+
+/// Takes cairo's current path out of the clip.
+void excludeFigure(cairo_t* canvas) {
+    double left, top, right, bottom;
+    cairo_clip_extents(canvas, &left, &top, &right, &bottom);
+    cairo_rectangle(canvas, left, top, right - left, bottom - top);
+    cairo_set_fill_rule(canvas, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(canvas);
+}
+
+double alignedStart(EAlignementTexte alignment, double start, double slack) {
+    using enum EAlignementTexte;
+    return start + (alignment == Centre ? slack / 2 : alignment == Fin ? slack : 0);
+}
+
+}  // namespace
+
+Painter::Painter(Ref<Device> device) : device_(std::move(device)), canvas_(device_->newCanvas()) {
+    SetRappel(reportNotOffered);
+}
+
+void Painter::SauveState() {
+    cairo_save(canvas());
+    ++savedStates_;
+}
+
+void Painter::RestaureState() {
+    if (savedStates_ == 0) return;
+    cairo_restore(canvas());
+    --savedStates_;
+}
+
+void Painter::vComposeTransforme(const CMatrice& matrix) {
+    // What is flattened to nothing is not seen, until the state is restored.
+    if (!transform(canvas(), matrix)) vClipRectangle({}, EClippingMode::Intersection);
+}
+
+void Painter::vClipRectangle(const CXRect& rectangle, EClippingMode mode) {
+    vClipPath(rectanglePath(EnReels(rectangle)), mode);
+}
+
+void Painter::vClipPath(const CPath& path, EClippingMode mode) {
+    if (mode == EClippingMode::Exclusion) return tracePath(canvas(), path, [this] { excludeFigure(canvas()); });
+    tracePath(canvas(), path);
+    useFillRuleOf(canvas(), path);
+    cairo_clip(canvas());
+}
+
+void Painter::fill(const CPath& path) {
+    tracePath(canvas(), path);
+    useFillRuleOf(canvas(), path);
+    cairo_fill(canvas());
+}
+
+void Painter::drawShape(const CBrosse* brush, const CStylo* pen, CPath shape) {
+    shape.SetMatrice(CMatrice::Translation(halfPixelFor(pen), halfPixelFor(pen)));
+    if (brush && use(canvas(), *brush)) fill(shape);
+    if (pen) vDessinePath(*pen, shape);
+}
+
+void Painter::vDessineLigne(const CStylo& pen, CXPoint from, CXPoint to) {
+    // A straight line moves only sideways, which keeps its ends sharp too.
+    CPath line = polygonPath(std::array{from, to}, false);
+    line.SetMatrice(
+        CMatrice::Translation(from.y == to.y ? 0 : halfPixelFor(&pen), from.x == to.x ? 0 : halfPixelFor(&pen)));
+    vDessinePath(pen, line);
+}
+
+void Painter::vDessinePolyligne(const CStylo& pen, std::span<const CXPoint> points) {
+    drawShape(nullptr, &pen, polygonPath(points, false));
+}
+
+void Painter::vDessinePolygone(const CStylo& pen, std::span<const CXPoint> points) {
+    drawShape(nullptr, &pen, polygonPath(points, true));
+}
+
+void Painter::vRemplitPolygone(const CBrosse& brush, const CStylo* pen, std::span<const CXPoint> points) {
+    drawShape(&brush, pen, polygonPath(points, true));
+}
+
+void Painter::vDessineRectangle(const CStylo& pen, const CXRect& rectangle) {
+    drawShape(nullptr, &pen, rectanglePath(EnReels(rectangle)));
+}
+
+void Painter::vRemplitRectangle(const CBrosse& brush, const CStylo* pen, const CXRect& rectangle) {
+    drawShape(&brush, pen, rectanglePath(EnReels(rectangle)));
+}
+
+void Painter::vDessineRectangleArrondi(const CStylo& pen, const CRectF& rectangle, double diameter) {
+    drawShape(nullptr, &pen, roundedRectanglePath(rectangle, diameter));
+}
+
+void Painter::vRemplitRectangleArrondi(const CBrosse& brush, const CStylo* pen, const CRectF& rectangle,
+                                       double diameter) {
+    drawShape(&brush, pen, roundedRectanglePath(rectangle, diameter));
+}
+
+void Painter::vDessineEllipse(const CStylo& pen, const CRectF& box) {
+    drawShape(nullptr, &pen, ellipsePath(box));
+}
+
+void Painter::vRemplitEllipse(const CBrosse& brush, const CStylo* pen, const CRectF& box) {
+    drawShape(&brush, pen, ellipsePath(box));
+}
+
+void Painter::vDessinePath(const CStylo& pen, const CPath& path) {
+    if (!use(canvas(), pen)) return;
+    tracePath(canvas(), path);
+    cairo_stroke(canvas());
+}
+
+void Painter::vRemplitPath(const CBrosseGenerique& brush, const CPath& path) {
+    if (use(canvas(), brush)) fill(path);
+}
+
+void Painter::vRemplitRegion(const CBrosseGenerique& brush, const CRegionF& region) {
+    CPath path;
+    path.SetReglage(CPath::kRemplissageEnroulement);
+    for (const CRectF& rectangle : region.rectangles) path.AjouteRectangleF(rectangle);
+    vRemplitPath(brush, path);
+}
+
+void Painter::vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectangle2D& source,
+                                 const CRectF& destination) {
+    if (const auto* picture = dynamic_cast<const Picture*>(&image))
+        picture->draw(canvas(), style, EnReels(source), destination);
+}
+
+void Painter::vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectangle2D& source,
+                                 const CRectangle2D& destination) {
+    vDessineImageStyle(image, style, source, EnReels(destination));
+}
+
+void Painter::vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectF& destination) {
+    vDessineImageStyle(image, style, {0, 0, image.vnGetLargeur(), image.vnGetHauteur()}, destination);
+}
+
+void Painter::vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectangle2D& destination) {
+    vDessineImageStyle(image, style, EnReels(destination));
+}
+
+Ref<IPolice> Painter::vpclCreePolice() {
+    return Cree<Font>();
+}
+
+Ref<IAnalyseDessinTexte> Painter::vpiAnalyseDessinTexte(IPolice& font, std::u16string_view text, uint32_t options) {
+    auto* ours = dynamic_cast<Font*>(&font);
+    return ours ? Cree<ShapedLine>(*ours, text, options & kAnalyseTexteCourant) : nullptr;
+}
+
+void Painter::vDessineTexteAnalyse(const IAnalyseDessinTexte& text, const CBrosse& brush, CPointF baseline) {
+    const auto* line = dynamic_cast<const ShapedLine*>(&text);
+    if (line && use(canvas(), brush)) line->draw(canvas(), baseline);
+}
+
+Ref<IAgencementTexte> Painter::vpiAgenceTexte(std::u16string_view text, const IPolice& font, const CFormatTexte* format,
+                                              const CSizeF* room, uint32_t) {
+    const auto* ours = dynamic_cast<const Font*>(&font);
+    return ours ? TextBlock::plain(text, *ours, format ? *format : CFormatTexte(), room ? *room : CSizeF()) : nullptr;
+}
+
+Ref<IAgencementTexte> Painter::vpiAgenceTexteN(const char16_t* text, size_t length, const IPolice& font,
+                                               const CFormatTexte* format, const CSizeF* room, uint32_t options) {
+    return vpiAgenceTexte({text, length}, font, format, room, options);
+}
+
+void Painter::vDessineTexteAgence(const IAgencementTexte& text, const CBrosseTexte& brush, CPointF position,
+                                  EReferencePositionTexte reference) {
+    const auto* block = dynamic_cast<const TextBlock*>(&text);
+    if (block && use(canvas(), CBrosse(brush.couleur, brush.opacite))) block->draw(canvas(), position, reference);
+}
+
+void Painter::vDessineTextePNT(std::u16string_view text, const IPolice& font, const CBrosseTexte& brush,
+                               const CFormatTexte* format, const CRectF& rectangle, uint32_t options) {
+    const CSizeF room{rectangle.largeur, rectangle.hauteur};
+    const auto block = vpiAgenceTexte(text, font, format, &room, options);
+    if (!block) return;
+    const CFormatTexte placement = format ? *format : CFormatTexte();
+    const CSizeF size = block->vGetTaille();
+    const CPointF corner{alignedStart(placement.alignementHorizontal, rectangle.x, room.largeur - size.largeur),
+                         alignedStart(placement.alignementVertical, rectangle.y, room.hauteur - size.hauteur)};
+    vDessineTexteAgence(*block, brush, corner, EReferencePositionTexte::HautGauche);
+}
+
+Ref<IContexteDessinateurHTML> Painter::vpiCreeContexteDessinateurHtml() {
+    return newRichTextContext();
+}
+
+}  // namespace zo::host

@@ -1,0 +1,70 @@
+// host/services/painting/painter.h: the painter, on cairo.
+#pragma once
+
+#include "graphics/painting/pass_through_painter.h"
+#include "host/services/painting/device.h"
+
+namespace zo::host {
+
+/// Offers what the library calls; any other operation says on standard error that it is not offered.
+class Painter final : public CObjetRefCompte<CPeintreNonImplemente> {
+public:
+    explicit Painter(Ref<Device> device);
+
+    Ref<IPeripheriqueDessin> piGetPeripheriqueDessin() override { return device_; }
+    bool vbGetPixel(CXPoint point, RGBQUAD& pixel) override { return device_->readPixel(point, pixel); }
+    Ref<IDessinVectoriel> vpiGetDessin() override { return device_->finishDocument(); }
+
+    void SauveState() override;
+    void RestaureState() override;
+    void vComposeTransforme(const CMatrice& matrix) override;
+    void vClipRectangle(const CXRect& rectangle, EClippingMode mode) override;
+    void vClipPath(const CPath& path, EClippingMode mode) override;
+
+    void vDessineLigne(const CStylo& pen, CXPoint from, CXPoint to) override;
+    void vDessinePolyligne(const CStylo& pen, std::span<const CXPoint> points) override;
+    void vDessinePolygone(const CStylo& pen, std::span<const CXPoint> points) override;
+    void vRemplitPolygone(const CBrosse& brush, const CStylo* pen, std::span<const CXPoint> points) override;
+    void vDessineRectangle(const CStylo& pen, const CXRect& rectangle) override;
+    void vRemplitRectangle(const CBrosse& brush, const CStylo* pen, const CXRect& rectangle) override;
+    void vDessineRectangleArrondi(const CStylo& pen, const CRectF& rectangle, double diameter) override;
+    void vRemplitRectangleArrondi(const CBrosse& brush, const CStylo* pen, const CRectF& rectangle,
+                                  double diameter) override;
+    void vDessineEllipse(const CStylo& pen, const CRectF& box) override;
+    void vRemplitEllipse(const CBrosse& brush, const CStylo* pen, const CRectF& box) override;
+    void vDessinePath(const CStylo& pen, const CPath& path) override;
+    void vRemplitPath(const CBrosseGenerique& brush, const CPath& path) override;
+    void vRemplitRegion(const CBrosseGenerique& brush, const CRegionF& region) override;
+
+    void vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectangle2D& source,
+                            const CRectF& destination) override;
+    void vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectangle2D& source,
+                            const CRectangle2D& destination) override;
+    void vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectF& destination) override;
+    void vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectangle2D& destination) override;
+
+    Ref<IPolice> vpclCreePolice() override;
+    Ref<IAnalyseDessinTexte> vpiAnalyseDessinTexte(IPolice& font, std::u16string_view text, uint32_t options) override;
+    void vDessineTexteAnalyse(const IAnalyseDessinTexte& text, const CBrosse& brush, CPointF baseline) override;
+    Ref<IAgencementTexte> vpiAgenceTexte(std::u16string_view text, const IPolice& font, const CFormatTexte* format,
+                                         const CSizeF* room, uint32_t) override;
+    Ref<IAgencementTexte> vpiAgenceTexteN(const char16_t* text, size_t length, const IPolice& font,
+                                          const CFormatTexte* format, const CSizeF* room, uint32_t options) override;
+    void vDessineTexteAgence(const IAgencementTexte& text, const CBrosseTexte& brush, CPointF position,
+                             EReferencePositionTexte reference) override;
+    void vDessineTextePNT(std::u16string_view text, const IPolice& font, const CBrosseTexte& brush,
+                          const CFormatTexte* format, const CRectF& rectangle, uint32_t options) override;
+    Ref<IContexteDessinateurHTML> vpiCreeContexteDessinateurHtml() override;
+
+private:
+    cairo_t* canvas() const { return canvas_.get(); }
+    /// Fills, then outlines, a shape whose coordinates name pixels.
+    void drawShape(const CBrosse* brush, const CStylo* pen, CPath shape);
+    void fill(const CPath& path);
+
+    Ref<Device> device_;
+    Canvas canvas_;
+    size_t savedStates_ = 0;
+};
+
+}  // namespace zo::host

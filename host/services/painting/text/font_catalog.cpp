@@ -1,0 +1,143 @@
+// host/services/painting/text/font_catalog.cpp: font matching on fontconfig, and the caches in front of it.
+#include "host/services/painting/text/font_catalog.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <optional>
+
+#include "platform/code_pages.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo::host {
+namespace {
+
+/// Families with the same advances and line heights, so that pages break where their author saw them break.
+constexpr std::pair<std::string_view, std::string_view> kMetricTwins[] = {
+    {"Arial", "Liberation Sans"},
+    {"Arial Narrow", "Liberation Sans Narrow"},
+    {"Calibri", "Carlito"},
+    {"Calibri Light", "Carlito"},
+    {"Cambria", "Caladea"},
+    {"Courier", "Liberation Mono"},
+    {"Courier New", "Liberation Mono"},
+    {"Helvetica", "Liberation Sans"},
+    {"Times", "Liberation Serif"},
+    {"Times New Roman", "Liberation Serif"},
+};
+
+constexpr size_t kLongestCachedWord = 48;
+constexpr size_t kMaxCachedWords = 100'000;
+
+struct Match {
+    FontFile file;
+    std::string family;
+    bool exact = false;
+};
+
+std::string stringOf(FcPattern* pattern, const char* property, int index = 0) {
+    FcChar8* value = nullptr;
+    return FcPatternGetString(pattern, property, index, &value) == FcResultMatch ? reinterpret_cast<char*>(value) : "";
+}
+
+Match findFont(const std::string& family, bool bold, bool italic, std::optional<char32_t> character = {}) {
+    using FontPattern = Owned<FcPattern, FcPatternDestroy>;
+    const FontPattern wanted(FcPatternCreate());
+    FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(wanted.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(wanted.get(), FC_SCALABLE, FcTrue);
+    if (character) {
+        const Owned<FcCharSet, FcCharSetDestroy> characters(FcCharSetCreate());
+        FcCharSetAddChar(characters.get(), *character);
+        FcPatternAddCharSet(wanted.get(), FC_CHARSET, characters.get());
+    }
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result;
+    const FontPattern found(FcFontMatch(nullptr, wanted.get(), &result));
+    if (!found) return {};
+
+    Match match{{stringOf(found.get(), FC_FILE)}, stringOf(found.get(), FC_FAMILY)};
+    FcPatternGetInteger(found.get(), FC_INDEX, 0, &match.file.index);
+    FcBool embolden = FcFalse;
+    FcPatternGetBool(found.get(), FC_EMBOLDEN, 0, &embolden);
+    match.file.embolden = embolden;
+    std::string name;
+    for (int i = 0; !match.exact && !(name = stringOf(found.get(), FC_FAMILY, i)).empty(); ++i) {
+        match.exact = bEgalSansCasseASCII(name, family);
+    }
+    return match;
+}
+
+/// One lock for fontconfig and for the open files.
+class InstalledFonts {
+public:
+    std::pair<Match, const Typeface*> find(const std::string& family, bool bold, bool italic,
+                                           std::optional<char32_t> character = {}) {
+        const std::lock_guard lock(mutex_);
+        Match match = findFont(family, bold, italic, character);
+        for (const auto& [original, twin] : kMetricTwins) {
+            if (!match.exact && bEgalSansCasseASCII(original, family))
+                match = findFont(std::string(twin), bold, italic);
+        }
+        return {match, &open_.try_emplace(match.file, match.file).first->second};
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<FontFile, Typeface> open_;
+};
+
+InstalledFonts& installedFonts() {
+    // Never destroyed: a layout worker may still be measuring when main returns.
+    static auto* const fonts = new InstalledFonts;
+    return *fonts;
+}
+
+}  // namespace
+
+FontFamily::FontFamily(std::u16string_view name, bool bold, bool italic) : bold_(bold), italic_(italic) {
+    const auto [match, typeface] = installedFonts().find(sVersUTF8(name), bold, italic);
+    available_ = match.exact;
+    installedName_ = match.family;
+    typeface_ = typeface;
+}
+
+const Typeface& FontFamily::typefaceFor(char32_t character) {
+    if (typeface_->has(character)) return *typeface_;
+    const Typeface*& fallback = fallbacks_[character];
+    if (!fallback) {
+        fallback = installedFonts().find(installedName_, bold_, italic_, character).second;
+        if (!fallback->has(character)) fallback = typeface_;
+    }
+    return *fallback;
+}
+
+std::shared_ptr<const ShapedText> FontFamily::shape(std::u16string_view text, bool kerning) {
+    const std::lock_guard lock(mutex_);
+    auto& words = words_[kerning];
+    if (const auto known = words.find(text); known != words.end()) return known->second;
+
+    auto shaped = std::make_shared<const ShapedText>(
+        shapeText(text, kerning, [this](char32_t character) -> const Typeface& { return typefaceFor(character); }));
+    if (words.size() == kMaxCachedWords) words.clear();
+    if (text.size() <= kLongestCachedWord) words.emplace(text, shaped);
+    return shaped;
+}
+
+FontFamily& fontFamily(std::u16string_view name, bool bold, bool italic) {
+    struct Catalog {
+        std::mutex mutex;
+        TextMap<FontFamily> families[2][2];
+    };
+    static auto* const catalog = new Catalog;
+
+    const std::lock_guard lock(catalog->mutex);
+    auto& families = catalog->families[bold][italic];
+    const auto known = families.find(name);
+    return (known != families.end() ? known : families.try_emplace(std::u16string(name), name, bold, italic).first)
+        ->second;
+}
+
+}  // namespace zo::host

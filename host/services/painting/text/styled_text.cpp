@@ -1,0 +1,222 @@
+// host/services/painting/text/styled_text.cpp: a tolerant reader of the HTML that a text editor writes.
+#include "host/services/painting/text/styled_text.h"
+
+#include <algorithm>
+
+#include "graphics/fonts/font_descriptor.h"
+#include "host/services/painting/css_values.h"
+#include "platform/code_pages.h"
+#include "platform/unicode.h"
+#include "runtime/text/number_text.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo::host {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n";
+constexpr size_t kMaxDepth = 256;
+
+struct ElementKind {
+    std::string_view name;
+    bool block;
+    std::string_view css;
+};
+
+constexpr ElementKind kElements[] = {
+    {"b", false, "font-weight:bold"},
+    {"strong", false, "font-weight:bold"},
+    {"i", false, "font-style:italic"},
+    {"em", false, "font-style:italic"},
+    {"u", false, "text-decoration:underline"},
+    {"s", false, "text-decoration:line-through"},
+    {"strike", false, "text-decoration:line-through"},
+    {"del", false, "text-decoration:line-through"},
+    {"sub", false, "vertical-align:sub;font-size:70%"},
+    {"sup", false, "vertical-align:super;font-size:70%"},
+    {"h1", true, "font-weight:bold;font-size:200%"},
+    {"h2", true, "font-weight:bold;font-size:150%"},
+    {"h3", true, "font-weight:bold;font-size:117%"},
+    {"p", true, ""},
+    {"div", true, ""},
+    {"li", true, ""},
+    {"tr", true, ""},
+    {"style", false, "display:none"},
+    {"script", false, "display:none"},
+    {"title", false, "display:none"},
+};
+
+/// Attributes that stand for a CSS property.
+constexpr std::pair<std::string_view, std::string_view> kStyleAttributes[] = {
+    {"color", "color"}, {"face", "font-family"}, {"align", "text-align"}};
+
+constexpr std::pair<std::string_view, char32_t> kEntities[] = {{"amp", '&'},  {"lt", '<'},    {"gt", '>'},
+                                                               {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}};
+
+std::optional<char32_t> entityCharacter(std::string_view name) {
+    if (name.starts_with('#')) {
+        const bool hexadecimal = bCommenceParSansCasseASCII(name, "#x");
+        const unsigned long code =
+            std::strtoul(std::string(name.substr(hexadecimal ? 2 : 1)).c_str(), nullptr, hexadecimal ? 16 : 10);
+        return code == 0 || code > kPointCodeMax || bEstSubstitut(code) ? kCaractereRemplacement : char32_t(code);
+    }
+    for (const auto& [known, character] : kEntities) {
+        if (known == name) return character;
+    }
+    return std::nullopt;
+}
+
+std::string withoutEntities(std::string_view text) {
+    constexpr size_t kLongestEntity = 10;
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t end = text[i] == '&' ? text.substr(i, kLongestEntity).find(';') : text.npos;
+        if (const auto character = end == text.npos ? std::nullopt : entityCharacter(text.substr(i + 1, end - 1))) {
+            AjoutePointCode(plain, *character);
+            i += end;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
+std::string attributeOf(std::string_view tag, std::string_view name) {
+    const size_t found = sMinusculesASCII(tag).find(sConcatene({" ", name, "="}));
+    if (found == tag.npos) return {};
+    std::string_view value = tag.substr(found + name.size() + 2);
+    const bool quoted = value.starts_with('"') || value.starts_with('\'');
+    value = quoted ? value.substr(1, value.find(value[0], 1) - 1) : value.substr(0, value.find_first_of(kBlanks));
+    return withoutEntities(value);
+}
+
+double fontSizeOf(std::string_view value, double inherited) {
+    const double number = dTexteVersReel(value);
+    if (!(number > 0)) return inherited;
+    if (value.ends_with("pt")) return number * kPixelsParPouce / kPointsParPouce;
+    if (value.ends_with('%')) return inherited * number / 100;
+    return value.ends_with("em") ? inherited * number : number;
+}
+
+std::string firstFamilyOf(std::string_view list) {
+    std::string family(SansBlancs(list.substr(0, list.find(','))));
+    std::erase_if(family, [](char c) { return c == '"' || c == '\''; });
+    return family;
+}
+
+class HtmlReader {
+public:
+    explicit HtmlReader(std::string_view css) { applyAll(css); }
+
+    StyledText read(std::string_view html) {
+        while (!html.empty()) {
+            const size_t start = std::min(html.find('<'), html.size());
+            addText(withoutEntities(html.substr(0, start)));
+            html.remove_prefix(start);
+            const std::string_view close = html.starts_with("<!--") ? "-->" : ">";
+            const size_t end = html.find(close);
+            if (end == html.npos) break;
+            addTag(html.substr(1, end - 1));
+            html.remove_prefix(end + close.size());
+        }
+        return std::move(result_);
+    }
+
+private:
+    struct OpenElement {
+        std::string name;
+        TextStyle style;
+        bool hidden = false;
+    };
+
+    void apply(std::string_view property, std::string_view value) {
+        TextStyle& style = open_.back().style;
+        const auto has = [value](std::string_view word) { return value.find(word) != value.npos; };
+        if (property == "color") style.colour = cssColour(value);
+        if (property == "background-color") style.background = cssColour(value);
+        if (property == "font-family") style.family = firstFamilyOf(value);
+        if (property == "font-size") style.size = fontSizeOf(value, style.size);
+        if (property == "font-style") style.italic = has("italic") || has("oblique");
+        if (property == "font-weight") style.weight = has("bold") ? kGraisseGrasse : nTexteVersEntier(value);
+        if (property == "vertical-align") style.rise = style.size * (has("super") ? 0.35 : has("sub") ? -0.15 : 0);
+        if (property == "display") open_.back().hidden |= has("none");
+        if (property == "text-decoration") {
+            style.underlined |= has("underline");
+            style.struck |= has("line-through");
+        }
+        if (property == "text-align") {
+            using enum EAlignementTexte;
+            result_.alignment = has("center") ? Centre : has("right") ? Fin : Debut;
+        }
+    }
+
+    void applyAll(std::string_view css) {
+        for (const auto& [property, value] : cssDeclarations(css)) apply(property, value);
+    }
+
+    void addTag(std::string_view tag) {
+        const bool closing = tag.starts_with('/');
+        tag.remove_prefix(closing);
+        const std::string name = sMinusculesASCII(tag.substr(0, tag.find_first_of(" \t\r\n/")));
+        if (name == "br") return breakLine();
+
+        const auto kind = std::ranges::find(kElements, name, &ElementKind::name);
+        const bool known = kind != std::end(kElements);
+        if (known && kind->block && !atLineStart_) breakLine();
+        if (closing) return close(name);
+        if (tag.ends_with('/') || open_.size() == kMaxDepth) return;
+
+        open_.push_back({name, open_.back().style, open_.back().hidden});
+        if (known) applyAll(kind->css);
+        for (const auto& [attribute, property] : kStyleAttributes) {
+            if (const std::string value = attributeOf(tag, attribute); !value.empty()) apply(property, value);
+        }
+        applyAll(attributeOf(tag, "style"));
+        if (name == "li") addText("• ");
+    }
+
+    /// Also closes what was left open inside.
+    void close(const std::string& name) {
+        for (size_t i = open_.size() - 1; i > 0; --i) {
+            if (open_[i].name == name) return open_.resize(i);
+        }
+    }
+
+    /// Breaks and blanks wait for the text that follows them, so that none is left at the end.
+    void breakLine() {
+        pending_ = {(atLineStart_ ? pending_.text : "") + '\n', open_.back().style};
+        atLineStart_ = true;
+    }
+
+    void addText(std::string_view text) {
+        if (open_.back().hidden) return;
+        for (char c : text) {
+            if (kBlanks.find(c) == kBlanks.npos) {
+                append(std::exchange(pending_.text, {}), pending_.style);
+                append({&c, 1}, open_.back().style);
+                atLineStart_ = false;
+            } else if (!atLineStart_ && pending_.text.empty()) {
+                pending_ = {" ", open_.back().style};
+            }
+        }
+    }
+
+    void append(std::string_view text, const TextStyle& style) {
+        if (text.empty()) return;
+        if (result_.spans.empty() || result_.spans.back().style != style) result_.spans.push_back({{}, style});
+        result_.spans.back().text += text;
+    }
+
+    std::vector<OpenElement> open_{1};
+    StyledText result_;
+    StyledText::Span pending_;
+    bool atLineStart_ = true;
+};
+
+}  // namespace
+
+StyledText readHtml(std::string_view html, std::string_view css) {
+    const auto wellFormed = [](std::string_view utf8) { return sVersUTF8(sDepuisUTF8(utf8)); };
+    return HtmlReader(wellFormed(css)).read(wellFormed(html));
+}
+
+}  // namespace zo::host

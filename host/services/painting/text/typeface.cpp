@@ -1,0 +1,41 @@
+// host/services/painting/text/typeface.cpp: opens a font file in HarfBuzz and in cairo.
+#include "host/services/painting/text/typeface.h"
+
+#include <cairo-ft.h>
+
+namespace zo::host {
+namespace {
+
+hb_font_t* openShaper(const FontFile& file) {
+    const Owned<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file(file.path.c_str()));
+    const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(bytes.get(), file.index));
+    hb_font_t* font = hb_font_create(face.get());
+    hb_font_make_immutable(font);
+    return font;
+}
+
+cairo_font_face_t* openOutlines(const FontFile& file) {
+    const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FILE, reinterpret_cast<const FcChar8*>(file.path.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_INDEX, file.index);
+    FcPatternAddBool(pattern.get(), FC_EMBOLDEN, file.embolden);
+    return cairo_ft_font_face_create_for_pattern(pattern.get());
+}
+
+}  // namespace
+
+Typeface::Typeface(const FontFile& file)
+    : shaper_(openShaper(file)),
+      outlines_(openOutlines(file)),
+      unitsPerEm_(hb_face_get_upem(hb_font_get_face(shaper()))) {
+    hb_font_extents_t extents;
+    hb_font_get_extents_for_direction(shaper(), HB_DIRECTION_LTR, &extents);
+    metrics_ = {extents.ascender / unitsPerEm_, -extents.descender / unitsPerEm_, 1, extents.line_gap / unitsPerEm_};
+}
+
+bool Typeface::has(char32_t character) const {
+    hb_codepoint_t glyph;
+    return hb_font_get_nominal_glyph(shaper(), character, &glyph);
+}
+
+}  // namespace zo::host

@@ -1,0 +1,29 @@
+// host/vm/objects/image_object.h: the language's Image.
+#pragma once
+
+#include "abi/painting/image_object.h"
+#include "host/vm/host_object.h"
+
+namespace zo::host {
+
+class ImageObject final : public CAvecInterfacesVM<HostObject, IImageVM> {
+public:
+    using CAvecInterfacesVM::CAvecInterfacesVM;
+
+    IImageVM* vpiImage() override { return this; }
+    Ref<IImagePNT> vpiGetImage() const override { return picture_; }
+    void vSetImage(Ref<IImagePNT> picture) override { picture_ = std::move(picture); }
+
+private:
+    bool vbCopieObjet(CObjetVM& source, const STAppel&) override {
+        const IImageVM* other = source.vpiImage();
+        if (!other) return false;
+        const auto picture = other->vpiGetImage();
+        picture_ = picture ? picture->vpiCopie() : nullptr;
+        return true;
+    }
+
+    Ref<IImagePNT> picture_;
+};
+
+}  // namespace zo::host

@@ -1,0 +1,85 @@
+// tests/graphics/font_descriptor_test.cpp: the font descriptor's two outside forms.
+#include "graphics/fonts/font_descriptor.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/streams/memory_stream.h"
+
+namespace zo {
+namespace {
+
+CDescPolice sample() {
+    return {.nom = u"Abé",
+            .secondNom = u"B",
+            .taille = 12,
+            .unite = EUniteTaillePolice::Points,
+            .graisse = 700,
+            .jeuCaracteres = 238,
+            .qualite = 5,
+            .famille = EFamillePolice::Suisse,
+            .chasse = EChassePolice::Variable,
+            .italique = true,
+            .barre = true,
+            .espacement = 3,
+            .echelle = 2,
+            .angle = 45.5,
+            .inclinaison = 9};
+}
+
+TEST(FontDescriptor, ReadsBlocksOfEveryLength) {
+    CDescPolice withoutLast = sample();
+    withoutLast.inclinaison = 0;
+    CDescPolice oldest = withoutLast;
+    oldest.unite = EUniteTaillePolice::Pixels;
+    oldest.espacement = oldest.angle = 0;
+    oldest.echelle = 1;
+
+    const struct {
+        uint32_t size;
+        CDescPolice expected;
+    } cases[] = {{75, sample()}, {90, sample()}, {67, withoutLast}, {41, oldest}};
+    for (const auto& c : cases) {
+        CFluxMemoire stream;
+        sample().EcritDansFlux(stream);
+        ASSERT_EQ(stream.nGetTaille(), 75u);
+        stream.SetTaille(c.size);
+        stream.Rembobine();
+        stream.EcritEntier(c.size);
+        stream.Rembobine();
+
+        CDescPolice read{.angle = 1};
+        EXPECT_TRUE(read.LitDepuisFlux(stream)) << c.size;
+        EXPECT_EQ(read, c.expected) << c.size;
+        EXPECT_EQ(stream.nReste(), 0u) << c.size;
+    }
+}
+
+TEST(FontDescriptor, IsUnchangedByATruncatedBlock) {
+    CFluxMemoire stream;
+    sample().EcritDansFlux(stream);
+    stream.SetTaille(20);
+    stream.Rembobine();
+    CDescPolice read;
+    EXPECT_FALSE(read.LitDepuisFlux(stream));
+    EXPECT_EQ(read, CDescPolice());
+}
+
+TEST(FontDescriptor, GoesThroughTheSystemRecord) {
+    CDescPolice font = sample();
+    font.nom = std::u16string(40, u'x');
+    LOGFONTW record = font.VersLogFont();
+    EXPECT_EQ(record.lfPitchAndFamily, 0x22);
+    EXPECT_EQ(record.lfOrientation, 455);
+    EXPECT_EQ(record.lfHeight, 0);
+
+    record.lfHeight = -16;
+    CDescPolice back{.secondNom = u"B", .espacement = 3, .echelle = 2, .inclinaison = 9};
+    back.DepuisLogFont(record);
+    font.nom = std::u16string(31, u'x');
+    font.taille = -16;
+    font.unite = EUniteTaillePolice::Pixels;
+    EXPECT_EQ(back, font);
+}
+
+}  // namespace
+}  // namespace zo

@@ -1,0 +1,101 @@
+// tests/graphics/painting_test.cpp: the painter's records, and what the module's adapters ask of a painter.
+#include <gmock/gmock.h>
+
+#include "graphics/painting/framed_rectangle.h"
+#include "graphics/painting/painting_visitor.h"
+#include "tests/support/recording_painter.h"
+
+namespace zo {
+namespace {
+
+using test::RecordingPainter;
+
+TEST(Pen, KeepsItsPreciseWidthOnlyWhileThatIsMeant) {
+    CStylo pen, older{.taille = 64};
+    EXPECT_EQ(pen.SetEpaisseur(1.5), 2u);
+    EXPECT_EQ(pen.dGetEpaisseur(), 1.5);
+    pen.epaisseur = 5;
+    EXPECT_EQ(pen.dGetEpaisseur(), 5);
+    older.SetEpaisseur(1.5);
+    EXPECT_EQ(older.dGetEpaisseur(), 2);
+}
+
+TEST(ImageStyle, KeepsItsFieldsInRange) {
+    CStyleImage style;
+    style.vnEchangeRang(5);
+    EXPECT_EQ(style.vnEchangeRang(9), 5);
+    style.vSetTaille(0, 70000);
+    style.vSetMode(7);
+    style.vSetCouleurCle(kCouleurTransparente);
+    style.vSetPaire({1, 2});
+
+    const CStyleImage copy = style;
+    EXPECT_EQ((CXSize{copy.vnGetLargeur(), copy.vnGetHauteur()}), (CXSize{1, 65535}));
+    EXPECT_EQ(copy.vnGetCompteur(), 0);
+    EXPECT_EQ(copy.vnGetMode(), 2u);
+    EXPECT_EQ(copy.vGetCouleurCle(), kCouleurCleDefaut);
+    EXPECT_EQ(copy.vGetPaire(), CXPoint());
+}
+
+TEST(FramedRectangle, IsRoundedAndScaledAsItsFrameSays) {
+    const STDescCadre frame{
+        .couleurBord = 0x11, .epaisseurBord = 2, .echelle = 0.4, .styleBord = 2, .opacite = 50, .couleurFond = 0x22};
+    const CRectF box{0.5, 0.5, 10.4, 20.6};
+    RecordingPainter painter;
+    DessineRectangleCadre(frame, painter, box, false);
+    DessineRectangleCadre(frame, painter, box, true);
+    DessineRectangleArrondiCadre({.couleurBord = 0x11, .epaisseurBord = 2, .echelle = 9, .styleBord = 3}, painter, box,
+                                 4);
+    DessineRectangleCadre({.couleurBord = 0x11}, painter, box, true);
+
+    ASSERT_EQ(painter.sequence(), "rectangle rectangle rounded");
+    for (const auto& call : painter.calls) EXPECT_EQ(call.box, (CRectF{1, 1, 9, 20}));
+    const auto summary = [&](size_t i) {
+        const CStylo& pen = *painter.calls[i].pen;
+        return std::tuple(pen.dGetEpaisseur(), pen.visible, pen.style, pen.opacite);
+    };
+    EXPECT_EQ(summary(0), std::tuple(0.8, 0u, EStyleTrait::Points, 128u));
+    EXPECT_EQ(summary(1), std::tuple(2.0, 1u, EStyleTrait::Points, 128u));
+    EXPECT_EQ(summary(2), std::tuple(2.0, 1u, EStyleTrait::Plein, 255u));
+    EXPECT_EQ(painter.calls[0].fill, CBrosseGenerique::CBrosseGeneriqueCouleur(0x22, 128));
+    EXPECT_FALSE(painter.calls[2].fill);
+    EXPECT_EQ(StyloDepuisCadre({.couleurBord = 0x11}, true).opacite, 0u);
+}
+
+struct Item final : IVueConteneur, IDessinable {
+    IDessinable& Dessinable() override { return *this; }
+    CMatrice GetMatrice() const override { return CMatrice::Translation(10, 20); }
+    CRectF GetRectangle() const override { return {0, 0, 1, 1}; }
+    void Dessine(IPeintre& painter, const STParamDessin& how) override {
+        EXPECT_EQ(how, STParamDessin());
+        painter.vDessineEllipse({}, GetRectangle());
+    }
+};
+
+TEST(PaintingVisitor, AContainersMatrixHoldsUntilItIsLeft) {
+    const auto painter = Cree<RecordingPainter>();
+    CVisiteurDessinPeintre visitor(painter);
+    Item item;
+    visitor.nDessineCorps(item, EPhaseVisite::Entree);
+    visitor.nDessineParagraphe(item);
+    visitor.nDessineSurimpression(item, 0);
+    visitor.nDessineCorps(item, EPhaseVisite::Sortie);
+    visitor.nDessineObjet(item);
+
+    ASSERT_EQ(painter->sequence(), "save transform ellipse ellipse restore ellipse");
+    EXPECT_EQ(painter->calls[3].boxOnDevice(), (CRectF{10, 20, 1, 1}));
+    EXPECT_EQ(painter->calls[5].boxOnDevice(), (CRectF{0, 0, 1, 1}));
+}
+
+TEST(PassThroughPainter, NamesTheOperationThatWasReached) {
+    std::string named;
+    CPeintreNonImplemente painter;
+    painter.SetRappel([&](std::string_view declaration) { named = declaration; });
+    EXPECT_FALSE(painter.vpiAgenceTexte(u"a", *RecordingPainter().vpclCreePolice(), nullptr, nullptr));
+    EXPECT_THAT(named, testing::HasSubstr("vpiAgenceTexte("));
+    painter.SetRappel(nullptr);
+    EXPECT_THROW(painter.SauveState(), std::bad_function_call);
+}
+
+}  // namespace
+}  // namespace zo

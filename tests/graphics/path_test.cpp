@@ -1,0 +1,196 @@
+// tests/graphics/path_test.cpp: matrices, arcs, paths and their stored form.
+#include "graphics/geometry/path.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "graphics/geometry/transformation.h"
+#include "runtime/streams/memory_stream.h"
+
+namespace zo {
+namespace {
+
+testing::AssertionResult near(const CRectF& a, const CRectF& b) {
+    if (std::hypot(a.x - b.x, a.y - b.y) + std::hypot(a.largeur - b.largeur, a.hauteur - b.hauteur) < 1e-6)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << a.x << ", " << a.y << ", " << a.largeur << ", " << a.hauteur;
+}
+
+testing::AssertionResult near(CPointF a, CPointF b) {
+    return near(CRectF{a.x, a.y}, CRectF{b.x, b.y});
+}
+
+CPath arcPath(const STArc& arc) {
+    CPath path;
+    path.AjouteArc(arc.boite.x, arc.boite.y, arc.boite.largeur, arc.boite.hauteur, arc.debut, arc.balayage);
+    return path;
+}
+
+TEST(Matrix, ScaleFactorsAreFoundOnlyWithoutShear) {
+    const struct {
+        const char* what;
+        CMatrice matrix;
+        bool found;
+        CPointF factors;
+    } cases[] = {
+        {"a mirror", CMatrice::Echelle(-2, 3), true, {2, 3}},
+        {"scaled, then turned", CMatrice::Rotation(0.5) * CMatrice::Echelle(2, 3), true, {2, 3}},
+        {"past a right angle", CMatrice::Rotation(2), true, {-1, -1}},
+        {"a shear", {{1, 1, 0, 0, 1, 0, 0, 0, 1}}, false, {}},
+    };
+    for (const auto& c : cases) {
+        CPointF factors{9, 9};
+        EXPECT_EQ(c.matrix.bGetFacteursEchelle(factors.x, factors.y), c.found) << c.what;
+        EXPECT_TRUE(near(factors, c.factors)) << c.what;
+    }
+}
+
+TEST(Transformation, ComposesOnBothSidesAndKnowsWhenItTurns) {
+    CTransformation2D view;
+    view.Translate(1, 0);
+    view.MetALEchelle(2, 3);
+    view.MetALEchelle(2, 3);
+    view.TranslateApres(0, 1);
+    EXPECT_EQ(view.TransformeRectangle({0, 0, 1, 1}), (CRectF{4, 9, 4, 9}));
+    EXPECT_EQ((CPointF{view.echelleX, view.echelleY}), (CPointF{4, 9}));
+
+    CRectF box{0, 0, 4, 2};
+    view = {};
+    view.TourneAutour(90, 2, 1);
+    EXPECT_FALSE(view.bTransformeRectangleSansRotation(box));
+    EXPECT_TRUE(near(view.TransformeRectangle(box), {1, -1, 2, 4}));
+    EXPECT_TRUE(near(view.rotation.Transforme({0, 0}), {3, -1}));
+    view.TourneAutour(-90, 2, 1);
+    EXPECT_TRUE(view.bTransformeRectangleSansRotation(box));
+}
+
+TEST(Arc, BecomesQuarterTurnsBetweenItsEnds) {
+    const double diagonal = 20 / std::sqrt(5.0);
+    const struct {
+        double start, sweep;
+        size_t pieces;
+        CPointF from, to;
+    } cases[] = {
+        {0, 360, 4, {20, 0}, {20, 0}},
+        {0, -90, 1, {20, 0}, {0, -10}},
+        {270, 180, 2, {0, -10}, {0, 10}},
+        {90, -360, 4, {0, 10}, {0, 10}},
+        {45, 135, 2, {diagonal, diagonal}, {-20, 0}},
+        {0, 1e300, 4, {20, 0}, {20, 0}},
+    };
+    for (const auto& c : cases) {
+        const auto points = ArcEllipseVersBeziers({{-20, -10, 40, 20}, c.start, c.sweep});
+        ASSERT_EQ(points.size(), 4 * c.pieces) << c.start << " " << c.sweep;
+        EXPECT_TRUE(near(points.front(), c.from) && near(points.back(), c.to)) << c.start << " " << c.sweep;
+    }
+    EXPECT_TRUE(near(ArcEllipseVersBeziers({{-1, -1, 2, 2}, 0, -90})[1], {1, -0.5522847498}));
+    EXPECT_TRUE(ArcEllipseVersBeziers({{0, 0, 2, 2}, 30, 0}).empty());
+}
+
+TEST(Path, DrawsOnFromItsCurrentPoint) {
+    CPath path;
+    path.SetPointCourant({0, 10});
+    path.AjouteArcDepuisPoint(0, 10, 180, 90);
+    EXPECT_TRUE(path.bEstVide());
+    path.AjouteArcDepuisPoint(20, 10, 180, 90);
+    EXPECT_TRUE(near(path.Commande(0).Arc().boite, {0, 0, 40, 20}));
+    path.AjouteBezierQuadratique(50, 0, 50, 30);
+    EXPECT_TRUE(near(path.Commande(1).Point(1), {40, 0}) && near(path.Commande(1).Point(2), {50, 10}));
+
+    path.Affecte(CPath());
+    EXPECT_TRUE(path.bEstVide());
+    EXPECT_EQ(path.GetPointCourant(), (CPointF{50, 30}));
+}
+
+TEST(Path, BoundsHoldTheWholeSweepAndTheCornerOfTheBox) {
+    EXPECT_TRUE(near(arcPath({{10, 10, 20, 20}, 0, 360}).GetRectangleEnglobant(), {10, 10, 20, 20}));
+    EXPECT_TRUE(near(arcPath({{10, 10, 20, 20}, 180, 90}).GetRectangleEnglobant(), {10, 10, 10, 10}));
+    EXPECT_TRUE(near(arcPath({{10, 10, 20, 20}, 180, -120}).GetRectangleEnglobant(), {10, 10, 15, 20}));
+    EXPECT_EQ(CPath().GetRectangleEnglobant(), CRectF());
+}
+
+TEST(Path, ATransformedArcRunsThroughTheImagesOfItsPoints) {
+    const STArc arc{{0, 0, 4, 2}, 30, 200};
+    const struct {
+        const char* what;
+        CMatrice matrix;
+        ECommandePath becomes;
+    } cases[] = {
+        {"half turn", CMatrice::Rotation(dEnRadians(180)), ECommandePath::Arc},
+        {"quarter turn", CMatrice::RotationCentre(dEnRadians(90), 5, 5), ECommandePath::Arc},
+        {"stretch", CMatrice::Echelle(1, 5), ECommandePath::Arc},
+        {"mirror", CMatrice::Echelle(-1, 1), ECommandePath::Arc},
+        {"tilt", CMatrice::Rotation(0.3), ECommandePath::Bezier},
+    };
+    const auto original = ArcEllipseVersBeziers(arc);
+    for (const auto& c : cases) {
+        CPath path = arcPath(arc);
+        path.Transforme(c.matrix);
+        ASSERT_EQ(path.Commande(0).code, c.becomes) << c.what;
+        CTableauPointF points;
+        path.Parcourt([&](const STCommandePath& command) {
+            if (command.code == ECommandePath::Arc) points = ArcEllipseVersBeziers(command.Arc());
+            for (size_t i = 0; i < command.nPoints(); ++i) points.push_back(command.Point(i));
+        });
+        ASSERT_EQ(points.size(), original.size()) << c.what;
+        for (size_t i = 0; i < points.size(); ++i)
+            EXPECT_TRUE(near(points[i], c.matrix.Transforme(original[i]))) << c.what;
+    }
+}
+
+CFluxMemoire stored(std::initializer_list<uint32_t> words, std::initializer_list<double> values = {}) {
+    CFluxMemoire stream;
+    for (uint32_t word : words) stream.EcritEntier(word);
+    for (double value : values) stream.EcritReel(value);
+    stream.Rembobine();
+    return stream;
+}
+
+TEST(StoredPath, IsWrittenExactlyAndReadInBothForms) {
+    CPath path;
+    path.SetReglage(7);
+    path.DebuteFigure();
+    path.AjoutePolyligne(std::array{CPointF{1, 2}});
+    CFluxMemoire written, current = stored({200, 7, 2, 0, 0, 5, 3}, {1, 1, 2}),
+                          older = stored({2, 0, 0, 5, 3}, {1, 1, 2});
+    path.EcritDansFlux(written);
+    EXPECT_TRUE(std::ranges::equal(written.GetOctets(), current.GetOctets()));
+
+    CPath read;
+    for (CFluxMemoire* stream : {&current, &older}) {
+        ASSERT_TRUE(read.LitDepuisFlux(*stream));
+        EXPECT_TRUE(read.bMemeTrace(path));
+        EXPECT_EQ(read.nGetReglage(), 7u);
+    }
+}
+
+TEST(StoredPath, RefusesValuesThatDoNotSuitTheirCommand) {
+    struct {
+        const char* what;
+        CFluxMemoire stream;
+    } cases[] = {
+        {"short line", stored({1, 2, 2}, {1, 2})},
+        {"polyline with a false count", stored({1, 5, 3}, {1000, 1, 2})},
+        {"polygon without a count", stored({1, 6, 0})},
+        {"values on an unknown code", stored({1, 9, 1}, {1})},
+        {"more values than bytes", stored({1, 5, 0xFFFFFFFF})},
+        {"more commands than bytes", stored({200, 0, 500})},
+    };
+    for (auto& c : cases) {
+        CPath path = arcPath({});
+        EXPECT_FALSE(path.LitDepuisFlux(c.stream)) << c.what;
+        EXPECT_TRUE(path.bMemeTrace(arcPath({}))) << c.what;
+    }
+}
+
+TEST(StoredPath, HoldsAMillionCommandsAtMost) {
+    for (uint32_t count : {1'000'000u, 1'000'001u}) {
+        CFluxMemoire stream = stored({count});
+        stream.SetTaille(4 + 8 * count);
+        EXPECT_EQ(CPath().LitDepuisFlux(stream), count == 1'000'000);
+    }
+}
+
+}  // namespace
+}  // namespace zo

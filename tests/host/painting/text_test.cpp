@@ -1,0 +1,175 @@
+// tests/host/painting/text_test.cpp: measuring, laying out and drawing text in the installed fonts.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "graphics/fonts/font_descriptor.h"
+#include "host/services/painting/text/styled_text.h"
+#include "tests/support/bitmap_canvas.h"
+
+namespace zo {
+namespace {
+
+Ref<IPolice> fontOf(const CDescPolice& description) {
+    auto font = piCreePeintreMesure()->vpclCreePolice();
+    font->SetDescription(description);
+    return font;
+}
+
+Ref<IAnalyseDessinTexte> shaped(std::u16string_view text, const CDescPolice& description,
+                                uint32_t options = kAnalyseTexteCourant) {
+    return piCreePeintreMesure()->vpiAnalyseDessinTexte(*fontOf(description), text, options);
+}
+
+CDescPolice arial() {
+    return {.nom = u"Arial", .taille = 20};
+}
+
+TEST(Text, UsualFacesHaveTheirOwnFractionalAdvancesAndLineHeights) {
+    const struct {
+        const char16_t* face;
+        int32_t weight;
+        double n, line;
+    } cases[] = {
+        {u"Calibri", 400, 0.5254, 1.2207}, {u"Cambria", 400, 0.558, 1.172},       {u"arial", 400, 0.5562, 1.149},
+        {u"Arial", 700, 0.6108, 1.149},    {u"Times New Roman", 400, 0.5, 1.149}, {u"Courier New", 400, 0.6001, 1.1328},
+    };
+    for (const auto& c : cases) {
+        const CDescPolice font{.nom = c.face, .taille = 11, .graisse = c.weight};
+        const CSizeF size = shaped(u"nnnnnnnnnn", font)->GetTaille();
+        EXPECT_NEAR(size.largeur, 110 * c.n, 0.1) << &c - cases;
+        EXPECT_NEAR(size.hauteur, 11 * c.line, 0.3) << &c - cases;
+        EXPECT_DOUBLE_EQ(fontOf(font)->GetMetriques(nullptr).taille, 11);
+    }
+    EXPECT_LT(shaped(u"AV", arial())->GetTaille().largeur, shaped(u"AV", arial(), 0)->GetTaille().largeur);
+}
+
+TEST(Text, AMissingFaceSaysSoAndStillMeasures) {
+    EXPECT_EQ(fontOf({.nom = u"No Such Face", .taille = 10})->GetMetriques(nullptr).taille, 0);
+    EXPECT_GT(shaped(u"¶", {.nom = u"No Such Face", .taille = 10})->GetTaille().largeur, 0);
+
+    const auto font =
+        fontOf({.nom = u"No Such Face", .secondNom = u"Arial", .taille = 12, .unite = EUniteTaillePolice::Points});
+    font->SetResolution(192);
+    EXPECT_EQ(font->GetMetriques(nullptr).taille, 32);
+    EXPECT_EQ(font->dGetTaillePoints(), 12);
+}
+
+TEST(Text, IndexesAreUtf16UnitsAndNeverSplitACharacter) {
+    const auto text = shaped(u"a\U0001D538e\u0301fi", {.nom = u"Calibri", .taille = 20});
+    ASSERT_EQ(text->nGetNombreCaracteres(), 7u);
+    const uint32_t carets[] = {0, 1, 3, 5, 6, 7};
+    for (size_t i = 0; i + 1 < std::size(carets); ++i) {
+        const double left = text->dGetPositionX(carets[i]), right = text->dGetPositionX(carets[i + 1]);
+        EXPECT_EQ(text->nGetIndexDepuisX(left + 1), (STIndexTexte{carets[i], false}));
+        EXPECT_EQ(text->nGetIndexDepuisX(right - 1), (STIndexTexte{carets[i + 1] - 1, true}));
+    }
+    EXPECT_EQ(text->dGetPositionX(99), text->GetTaille().largeur);
+    EXPECT_EQ(text->nGetIndexDepuisX(1000), (STIndexTexte{6, true}));
+    EXPECT_EQ(shaped(u"", arial())->nGetIndexDepuisX(5), STIndexTexte());
+
+    const auto hebrew = shaped(u"אבג", arial());
+    EXPECT_EQ(hebrew->dGetPositionX(0), hebrew->GetTaille().largeur);
+    EXPECT_EQ(hebrew->nGetIndexDepuisX(1), (STIndexTexte{2, true}));
+    EXPECT_EQ(shaped(u"\uF0B7", arial())->GetTaille(), shaped(u"•", arial())->GetTaille());
+}
+
+TEST(Text, StandsOnItsBaselineWhateverWasDrawnBefore) {
+    const test::BitmapCanvas canvas(CXSize{60, 40});
+    canvas.painter->vDessineTexteAnalyse(*shaped(u"H", {.nom = u"Arial", .taille = 1e9}), {}, {});
+    canvas.painter->vDessineTexteAnalyse(*shaped(u"HH", arial()), CBrosse(0x0000FF), {10, 30});
+    EXPECT_EQ(canvas.ink(), (CXRect{11, 16, 38, 30}));
+    EXPECT_EQ(canvas.at(12, 20), 0x0000FFu);
+}
+
+TEST(Text, IsMeasuredAndDrawnOnSeveralThreadsAtOnce) {
+    const CDescPolice font{.nom = u"Cambria", .taille = 14, .italique = true};
+    std::array<double, 4> totals{};
+    {
+        std::vector<std::jthread> threads;
+        for (double& total : totals) {
+            threads.emplace_back([&] {
+                const test::BitmapCanvas canvas(CXSize{60, 20});
+                for (char16_t c = u'!'; c < 0x180; ++c) {
+                    const auto text = shaped(std::u16string{u'a', c, u'⇓'}, font);
+                    canvas.painter->vDessineTexteAnalyse(*text, {}, {0, 15});
+                    total += text->GetTaille().largeur;
+                }
+            });
+        }
+    }
+    for (double total : totals) EXPECT_EQ(total, totals[0]);
+}
+
+TEST(TextBlock, BreaksAtItsWidthAndAgainAtItsOwnSize) {
+    const auto painter = piCreePeintreMesure();
+    const auto sizeIn = [&](CSizeF room) {
+        return painter->vpiAgenceTexte(u"one two three", *fontOf(arial()), nullptr, &room)->vGetTaille();
+    };
+    const CSizeF line = sizeIn({}), broken = sizeIn({90, 10});
+    EXPECT_NEAR(line.largeur, shaped(u"one two three", arial())->GetTaille().largeur, 0.1);
+    EXPECT_NEAR(broken.hauteur, 2 * line.hauteur, 0.1);
+    EXPECT_EQ(sizeIn({std::ceil(broken.largeur), 10}), broken);
+}
+
+TEST(TextBlock, IsAlignedInItsRectangle) {
+    using enum EAlignementTexte;
+    const struct {
+        CFormatTexte format;
+        CXRect ink;
+    } cases[] = {
+        {{}, {1, 4, 28, 18}},
+        {{.alignementHorizontal = Fin, .alignementVertical = Centre}, {73, 43, 100, 57}},
+        {{.alignementVertical = Fin, .vertical = true}, {4, 73, 19, 99}},
+    };
+    for (const auto& c : cases) {
+        const test::BitmapCanvas canvas(CXSize{100, 100});
+        canvas.painter->vDessineTextePNT(u"HH", *fontOf(arial()), {}, &c.format, {0, 0, 100, 100});
+        const CXRect ink = canvas.ink();
+        for (auto edge : {&CXRect::gauche, &CXRect::haut, &CXRect::droite, &CXRect::bas})
+            EXPECT_NEAR(ink.*edge, c.ink.*edge, 1) << &c - cases;
+    }
+}
+
+TEST(RichText, KeepsTheTextOfAnyMarkup) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<p> a \n b </p><p>c<br>d</p>", "a b\nc\nd"},
+        {"<ul><li>x<li>y</ul>", "• x\n• y"},
+        {"&lt;&#233;&#x41;&bogus; &#0;", "<éA&bogus; \uFFFD"},
+        {"<style>p{}</style><!-- a > b --></b>a<x y='", "a"},
+    };
+    for (const auto& [html, expected] : cases) {
+        std::string text;
+        for (const auto& span : host::readHtml(html, "").spans) text += span.text;
+        EXPECT_EQ(text, expected);
+    }
+}
+
+TEST(RichText, StylesNestOverTheBaseDeclarations) {
+    const auto text = host::readHtml("a<B>b<span style=\"font-size:200%;color:rgb(0,0,255)\">c</b>d",
+                                     "font-family:'Arial', serif; font-size:9pt; color:#ff0000");
+    ASSERT_EQ(text.spans.size(), 4u);
+    const auto styleOf = [&](size_t i) {
+        return std::tuple(text.spans[i].style.size, text.spans[i].style.weight, *text.spans[i].style.colour);
+    };
+    EXPECT_EQ(styleOf(1), std::tuple(12.0, 700, 0x0000FFu));
+    EXPECT_EQ(styleOf(2), std::tuple(24.0, 700, 0xFF0000u));
+    EXPECT_EQ(styleOf(3), std::tuple(12.0, 400, 0x0000FFu));
+    EXPECT_EQ(text.spans[2].style.family, "Arial");
+}
+
+TEST(RichText, IsMeasuredAtTheZoomAndDrawnWithoutIt) {
+    const test::BitmapCanvas canvas(CXSize{100, 40});
+    const auto context = canvas.painter->vpiCreeContexteDessinateurHtml();
+    context->vSetZoom(200);
+    const auto layout =
+        context->vpiCreeDocument("<font color=red>HH</font>", "font-family:Arial;font-size:20px;text-align:right")
+            ->vpiMetEnPage({200, 80});
+    EXPECT_EQ(layout->vGetTaille().largeur, 58);
+    layout->vDessine(*canvas.painter, {0, 0, 100, 40});
+    EXPECT_NEAR(canvas.ink().droite, 99, 1);
+    EXPECT_EQ(canvas.at(canvas.ink().gauche + 1, 8), 0x0000FFu);
+}
+
+}  // namespace
+}  // namespace zo
