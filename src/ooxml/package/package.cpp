@@ -22,6 +22,7 @@ void CPaquetDocx::Reinitialise() {
     m_parties.Vide();
     m_typesContenu = nullptr;
     m_identifiantsDessin.Vide();
+    OublieMotDePasse();
     Ferme();
 }
 

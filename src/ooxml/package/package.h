@@ -63,6 +63,7 @@ public:
     uint32_t nGetCouleurFond() const override;
     void Reinitialise() override;
     bool bNouveau(CXError& erreur) override;
+    void OublieMotDePasse() override { m_sMotDePasse = {}; }
     CXString GetNomFichier() const override { return m_sNomFichier; }
     void Ferme() override;
     bool bLectureSeule() const override;
@@ -89,6 +90,7 @@ private:
     CIdentifiantsDessin m_identifiantsDessin;
     Ref<IXStream> m_flux;
     CXString m_sNomFichier;
+    CXString m_sMotDePasse;  ///< The one it was last opened or saved with.
     std::vector<Ref<IObjetRefCompte>> m_objetsAttaches;
 };
 

@@ -1,5 +1,8 @@
 // ooxml/package/package_files.cpp: opens a package from a file, a stream or bytes, and saves it to the same.
 #include "abi/host_files.h"
+#include "abi/host_xml.h"
+#include "module/components.h"
+#include "officecrypt/encrypted_package.h"
 #include "ooxml/package/archive.h"
 #include "ooxml/package/package.h"
 #include "runtime/errors/error.h"
@@ -13,6 +16,8 @@ namespace {
 
 constexpr std::u16string_view kNomComposante = u"ZO270DIR";
 constexpr std::u16string_view kNomTampon = u"Buffer";
+constexpr std::u16string_view kNomDechiffre = u"DecryptedData";
+constexpr std::u16string_view kNomAChiffrer = u"UncryptedData";
 
 bool bOuvreExistant(IXStream& flux, std::u16string_view chemin, EAcces acces) {
     return flux.bOuvre(chemin, acces, EPartage::LectureEcriture, EDisposition::OuvreExistant);
@@ -76,18 +81,31 @@ bool CPaquetDocx::bOuvreTampon(std::span<const uint8_t> octets, CXError& erreur,
     return bOuvreFlux(flux, motDePasse, false, statut, erreur);
 }
 
-bool CPaquetDocx::bOuvreFlux(IXStream& flux, std::u16string_view /*motDePasse*/, bool bGardeLeFlux,
+bool CPaquetDocx::bOuvreFlux(IXStream& flux, std::u16string_view motDePasse, bool bGardeLeFlux,
                              EStatutOuverture* statut, CXError& erreur) {
     const Ref<IXStream> garde(&flux);
     Reinitialise();
     erreur.Reinitialise();
     if (statut) *statut = EStatutOuverture::Aucun;
 
+    CXBuffer clair;
+    const auto resultat = OuvrePaquetChiffre(flux, motDePasse, clair, piComposant<IGestionnaireXML>().get(), erreur);
+    if (resultat == EResultatPaquet::MotDePasseFaux) {
+        if (statut) *statut = EStatutOuverture::MotDePasseRefuse;
+        return false;
+    }
+    // Whatever was not decrypted is tried as a zip.
+    erreur.Reinitialise();
+    CFluxAdaptateur dechiffre;
+    const bool bProtege = resultat == EResultatPaquet::Succes && dechiffre.bOuvreSur(clair, kNomDechiffre);
+    flux.bPositionne(0);
+
     CreeTypesContenu();
-    if (!bChargeParties(*m_typesContenu, flux, erreur)) {
+    if (!bChargeParties(*m_typesContenu, bProtege ? dechiffre : flux, erreur)) {
         Reinitialise();
         return bEchoue(erreur);
     }
+    if (bProtege) m_sMotDePasse = motDePasse;
     AssureProprieteCreation();
     pclAssurePartie(ETypeElement::PartieSettings);
     if (bGardeLeFlux) m_flux = garde;
@@ -95,15 +113,21 @@ bool CPaquetDocx::bOuvreFlux(IXStream& flux, std::u16string_view /*motDePasse*/,
 }
 
 bool CPaquetDocx::bEnregistreTampon(CXBuffer& octets, CXError& erreur, std::u16string_view motDePasse) {
-    // What is asked to be protected is never written in the clear.
-    if (!m_typesContenu || !motDePasse.empty()) {
+    if (!m_typesContenu) {
         erreur.SetErreur(EErreur::OperationImpossible);
         return false;
     }
     DateEtNumeroteLaRevision();
-    CFluxAdaptateur zip;
-    if (!zip.bCree(kNomTampon) || !bEnregistreParties(*m_typesContenu, zip, erreur)) return false;
-    octets = zip.GetOctets();
+    const CXString cle = motDePasse.empty() ? m_sMotDePasse : CXString(motDePasse);
+    CFluxAdaptateur zip, protege;
+    zip.bCree(cle.empty() ? kNomTampon : kNomAChiffrer);
+    if (!bEnregistreParties(*m_typesContenu, zip, erreur)) return false;
+    if (!cle.empty()) {
+        protege.bCree(kNomTampon);
+        if (!EcritPaquetChiffre(zip, cle, protege, piComposant<IGestionnaireXML>().get(), erreur)) return false;
+        m_sMotDePasse = cle;
+    }
+    octets = (cle.empty() ? zip : protege).GetOctets();
     return true;
 }
 

@@ -97,6 +97,9 @@ public:
     virtual bool bEnregistreTampon(CXBuffer& octets, CXError& erreur, std::u16string_view motDePasse) = 0;  // 47
     virtual void SetCouleurFond(uint32_t couleur) = 0;                                                      // 48
 
+    /// A save without a password uses the one that the package was last opened or saved with, until this is called.
+    virtual void OublieMotDePasse() = 0;
+
 protected:
     ~IPaquetDocx() = default;
 };
