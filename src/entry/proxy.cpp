@@ -6,6 +6,7 @@
 #include "graphics/images/icon_atlas.h"
 #include "graphics/painting/painter_access.h"
 #include "module/module_component.h"
+#include "widgets/token_collection.h"
 
 namespace zo {
 
@@ -21,8 +22,13 @@ IFabriqueDocument* CProxyModule::piFabriqueDocument() {
     return Cree<CFabriqueDocument>().pCede();
 }
 
+<<<<<<< Updated upstream
 IIconesModule* CProxyModule::piIcones() {
     return Cree<CIconesModule>().pCede();
+=======
+IFabriqueJetons* CProxyModule::piFabriqueJetons() {
+    return Cree<CFabriqueJetons>().pCede();
+>>>>>>> Stashed changes
 }
 
 bool CProxyModule::bPrendTexteModule(IVMHote& vm, CXString& texte) {

@@ -14,6 +14,7 @@ public:
     IFabriqueDocument* piFabriqueDocument() override;
     IIconesModule* piIcones() override;
     bool bPrendTexteModule(IVMHote& vm, CXString& texte) override;
+    IFabriqueJetons* piFabriqueJetons() override;
 };
 
 }  // namespace zo

@@ -1,0 +1,79 @@
+// widgets/maps/marker.cpp: a marker's identifier, copy and assignments.
+#include "widgets/maps/marker.h"
+
+#include <atomic>
+
+#include "abi/vm_host.h"
+#include "platform/clock.h"
+#include "runtime/text/number_text.h"
+
+namespace zo {
+namespace {
+
+/// Starts from the tick count, so that the numbers differ between runs.
+CXString sNouvelIdentifiant() {
+    static std::atomic<uint32_t> dernier{static_cast<uint32_t>(nCompteurMillisecondes())};
+    return sEntierVersTexte(++dernier);
+}
+
+}  // namespace
+
+CMarqueurCarte::CMarqueurCarte() : m_champs{.identifiant = sNouvelIdentifiant()} {}
+
+void CMarqueurCarte::vReinitialise(const STAppel&) {
+    m_champs = {.identifiant = sNouvelIdentifiant()};
+    m_position.Reinitialise();
+    m_valeurLibre = CValeurVM(ETypeVM::Chaine);
+}
+
+void CMarqueurCarte::vCopieDepuis(const CMarqueurCarte& source, const STAppel& appel) {
+    m_champs = source.m_champs;
+    m_position.Copie(source.m_position, appel);
+    AffecteValeurLibre(source.m_valeurLibre, appel);
+}
+
+Ref<IMarqueurCarte> CMarqueurCarte::vpiClone(const STAppel& appel) const {
+    auto clone = Cree<CMarqueurCarte>();
+    clone->vCopieDepuis(*this, appel);
+    return clone;
+}
+
+void CMarqueurCarte::SetImage(const CValeurVM& valeur, const STAppel& appel) {
+    m_champs.image = {};
+    if (bConvertitValeurImage(valeur, appel, m_champs.image) || !appel.vm) return;
+    CXString type;
+    appel.vm->sGetNomType(valeur.nMotType(), type);
+    appel.erreur.SetErreur(EErreur::ImageAttendue, type);
+}
+
+void CMarqueurCarte::vSetValeurImage(const CValeurVM& valeur) {
+    CXError ignoree;
+    SetImage(valeur, {nullptr, ignoree});
+}
+
+void CMarqueurCarte::AffecteValeurLibre(const CValeurVM& valeur, const STAppel& appel) {
+    if (appel.vm) {
+        appel.vm->AffecteValeur(m_valeurLibre, valeur, appel.erreur);
+    } else {
+        m_valeurLibre = valeur;  // Only a VM can duplicate an object: without one it is shared.
+    }
+}
+
+void CMarqueurCarte::vSetValeurLibre(IVMHote* vm, const CValeurVM& valeur) {
+    CXError ignoree;
+    AffecteValeurLibre(valeur, {vm, ignoree});
+}
+
+void CMarqueurCarte::vAffecteValeur1(IVMHote* vm, CXError* erreur, const CValeurVM& valeur) {
+    vAffecteValeurViaPageGate(m_champs.valeur1, vm, erreur, valeur);
+}
+
+void CMarqueurCarte::vAffecteValeur2(IVMHote* vm, CXError* erreur, const CValeurVM& valeur) {
+    vAffecteValeurViaPageGate(m_champs.valeur2, vm, erreur, valeur);
+}
+
+void CMarqueurCarte::vAffecteValeur3(IVMHote* vm, CXError* erreur, const CValeurVM& valeur) {
+    vAffecteValeurViaPageGate(m_champs.valeur3, vm, erreur, valeur);
+}
+
+}  // namespace zo

@@ -1,0 +1,70 @@
+// widgets/maps/marker_picture.cpp: a picture from an object, an image value, bytes or a path.
+#include "widgets/maps/marker_picture.h"
+
+#include "abi/painting/image_object.h"
+#include "abi/vm_host.h"
+#include "abi/widgets/host_objects.h"
+#include "graphics/images/image_holder.h"
+#include "graphics/painting/painter_access.h"
+
+namespace zo {
+namespace {
+
+/// A host without a drawing component accepts the value, and shows nothing.
+bool bChargeImage(const STAppel& appel, STImageMarqueur& sortie, const auto& charge) {
+    Ref<IImagePNT> image = piCreeImage(nullptr, &appel.erreur);
+    if (image && !charge(*image)) return false;
+    sortie.image = std::move(image);
+    return true;
+}
+
+bool bDepuisObjet(IElementVM* element, const STAppel& appel, STImageMarqueur& sortie) {
+    const Ref<IBaseVM> objet = element ? element->vpiGetBase() : nullptr;
+    if (!objet) return false;
+    if (const IImageVM* porteur = objet->vpiImage()) {
+        if (const auto image = porteur->vpiGetImage()) sortie.image = image->vpiCopie();
+        return true;
+    }
+    IFournisseurImage* fournisseur = objet->vpiFournisseurImage();
+    if (fournisseur) sortie.element = fournisseur->vpiGetElementImage(appel);
+    return fournisseur != nullptr;
+}
+
+bool bDepuisValeurImage(const CImage* valeur, const STAppel& appel, STImageMarqueur& sortie) {
+    if (!valeur) return false;
+    if (!valeur->sGetNom().empty()) {
+        sortie.chemin = valeur->sGetNom();
+        return true;
+    }
+    if (valeur->piGetSource()) {
+        sortie.image = valeur->piGetSource()->vpiCopie();
+        return true;
+    }
+    IChargeurImage* chargeur = appel.vm ? appel.vm->pGetContexteImage() : nullptr;
+    return bChargeImage(appel, sortie,
+                        [&](IImagePNT& image) { return image.vbChargeValeur(chargeur, *valeur, nullptr); });
+}
+
+}  // namespace
+
+CValeurVM STImageMarqueur::EnValeur() const {
+    if (element) return CValeurVM::Objet(element->vpiElement());
+    if (!image) return CValeurVM::Chaine(chemin);
+    const auto porteur = Cree<CImage>();
+    porteur->SetSource(image);
+    return CValeurVM::Objet(porteur.get(), ETypeVM::Image);
+}
+
+bool bConvertitValeurImage(const CValeurVM& valeur, const STAppel& appel, STImageMarqueur& sortie) {
+    switch (valeur.Type()) {
+        case ETypeVM::Objet: return !valeur.bEstAbsente() && bDepuisObjet(valeur.pObjet<IElementVM>(), appel, sortie);
+        case ETypeVM::Image: return !valeur.bEstAbsente() && bDepuisValeurImage(valeur.pObjet<CImage>(), appel, sortie);
+        case ETypeVM::Buffer:
+        case ETypeVM::Bloc:
+            return bChargeImage(
+                appel, sortie, [&](IImagePNT& image) { return image.vbChargeMemoire(valeur.Octets(), &appel.erreur); });
+        default: return !bEstEchecValeur(valeur.nGetChaine(sortie.chemin));
+    }
+}
+
+}  // namespace zo

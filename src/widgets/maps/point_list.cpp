@@ -1,0 +1,51 @@
+// widgets/maps/point_list.cpp: the points live in an array of the VM, which the language edits directly.
+#include "widgets/maps/point_list.h"
+
+namespace zo {
+
+Ref<ITableauVM> CListePointsCarte::piGetPoints(const STAppel& appel) {
+    if (!m_points && appel.vm) {
+        auto points = appel.vm->pclCreeTableau(EGenreTableau::Objets);
+        if (points && points->vbImposeType(TypesEtrangers().geoPosition, appel)) m_points = std::move(points);
+    }
+    return m_points;
+}
+
+void CListePointsCarte::SetPoints(ITableauVM& points, const STAppel& appel) {
+    if (piGetPoints(appel) && m_points != &points) m_points->vbAffecte(points, appel);
+}
+
+STCoordonnees CListePointsCarte::vGetPoint(uint32_t indice) const {
+    if (indice >= vnGetNombrePoints()) return {};
+    CXError ignoree;
+    return CoordonneesDe(piModeleDe<IGeoPosition>(m_points->vpiGetObjet(indice, {nullptr, ignoree}).get()).get());
+}
+
+void CListePointsCarte::vAjoutePoint(const STAppel& appel, double latitude, double longitude) {
+    if (!piGetPoints(appel)) return;
+    const uint32_t indice = m_points->vnGetNombre();
+    m_points->vRedimensionne(indice + 1);
+    if (const auto point = piModeleDe<IGeoPosition>(m_points->vpiGetObjet(indice, appel).get())) {
+        point->vSetLatitude(latitude);
+        point->vSetLongitude(longitude);
+    }
+}
+
+bool CListePointsCarte::bVerifiePoints(uint32_t minimum, EErreur tropPeu, CXError* erreur) const {
+    for (uint32_t indice = vnGetNombrePoints(); indice-- > 0;) {
+        if (!bVerifieCoordonnees(vGetPoint(indice), erreur)) return false;
+    }
+    if (vnGetNombrePoints() >= minimum) return true;
+    if (erreur) erreur->SetErreur(tropPeu);
+    return false;
+}
+
+void CListePointsCarte::vCopieDepuis(const CFormeCarte& source, const STAppel& appel) {
+    CFormeVectorielleCarte::vCopieDepuis(source, appel);
+    const auto& liste = static_cast<const CListePointsCarte&>(source);
+    drapeau = liste.drapeau;
+    m_points = nullptr;
+    if (liste.m_points) SetPoints(*liste.m_points, appel);
+}
+
+}  // namespace zo

@@ -1,0 +1,47 @@
+// widgets/maps/resolved_value.cpp: the way through the page gate, and resolution by object or by name.
+#include "widgets/maps/resolved_value.h"
+
+#include "abi/exports.h"
+#include "abi/vm_host.h"
+#include "abi/widgets/host_objects.h"
+#include "module/components.h"
+#include "runtime/host_services.h"
+#include "runtime/scope_exit.h"
+
+namespace zo {
+namespace {
+
+/// The outermost assignment fetches the gate, and those that the gate makes meanwhile share it.
+void PassePageGate(CValeurResolueVM& cible, IVMHote& vm, CXError* erreur) {
+    thread_local IPageGate* piEnCours = nullptr;
+    const Ref<IPageGate> porte = piEnCours ? Ref(piEnCours) : piComposant<IPageGate>(erreur);
+    if (!porte) return;
+    const CValeurTemporaire dedans(piEnCours, porte.get());
+    porte->vEchangeValeur(cible, vm, erreur);
+}
+
+bool bResoutParObjet(CValeurResolueVM& cible) {
+    if (cible.valeur.Type() != ETypeVM::PointeurObjet || cible.valeur.bEstAbsente()) return false;
+    auto* pointe = cible.valeur.pObjet<IObjetPointe>();
+    if (!pointe || pointe->vnGetGenre() != IObjetPointe::kGenreResolu) return false;
+    cible.objet = pointe->vpiGetObjetResolu();
+    return true;
+}
+
+}  // namespace
+
+void vAffecteValeurViaPageGate(CValeurResolueVM& cible, IVMHote* vm, CXError* erreurAppelant, const CValeurVM& valeur) {
+    cible.valeur = valeur;
+    cible.erreur.Reinitialise();
+    cible.objet = nullptr;
+
+    const bool bModePageGate = ServicesHote().mode == kModeHotePageGate;
+    if (bModePageGate && vm) PassePageGate(cible, *vm, erreurAppelant);
+    if (bResoutParObjet(cible)) return;
+
+    const CXString nom = cible.valeur.sEnChaine();
+    if (!nom.empty() && vm) cible.objet = vm->pclResoutTexte(nom.c_str(), cible.erreur);
+    if (!bModePageGate && cible.erreur.bEnErreur()) cible.pclGetObjet(erreurAppelant);
+}
+
+}  // namespace zo

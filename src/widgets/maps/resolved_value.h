@@ -1,0 +1,28 @@
+// widgets/maps/resolved_value.h: a value of the language, with the object of the host that it names.
+#pragma once
+
+#include "abi/vm_element.h"
+#include "runtime/errors/error.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+
+/// A copy shares the object.
+class CValeurResolueVM {
+public:
+    CValeurVM valeur{ETypeVM::Chaine};  ///< Exactly as it was assigned.
+    Ref<IObjetRefCompte> objet;
+    CXError erreur;  ///< Why there is no object.
+
+    /// The object, lent. When there is none, the reason goes into `erreurAppelant`.
+    IObjetRefCompte* pclGetObjet(CXError* erreurAppelant) const {
+        if (!objet && erreurAppelant && erreurAppelant != &erreur) erreurAppelant->Copie(erreur);
+        return objet.get();
+    }
+};
+
+/// Stores `valeur` and resolves it. In the page gate's host mode the gate sees it first, and a failure stays in the
+/// record instead of also reaching `erreurAppelant`.
+void vAffecteValeurViaPageGate(CValeurResolueVM& cible, IVMHote* vm, CXError* erreurAppelant, const CValeurVM& valeur);
+
+}  // namespace zo

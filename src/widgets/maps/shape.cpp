@@ -1,0 +1,51 @@
+// widgets/maps/shape.cpp: an overlay's identifier and the shared part of its copy.
+#include "widgets/maps/shape.h"
+
+#include <atomic>
+
+#include "abi/exports.h"
+#include "platform/clock.h"
+#include "runtime/host_services.h"
+
+namespace zo {
+
+CXString CFormeCarte::sNouvelIdentifiant(std::u16string_view genre) {
+    constexpr uint32_t kPremier = 1;
+    static std::atomic<uint32_t> dernier{kPremier};
+    if (uint32_t attendu = kPremier; ServicesHote().mode == kModeHotePageGate)
+        dernier.compare_exchange_strong(attendu, static_cast<uint32_t>(nCompteurMillisecondes()));
+    return CXString::Formate(u"%s#%u", genre, ++dernier);
+}
+
+void CFormeCarte::vAffecteValeur(IVMHote* vm, const CValeurVM& nouvelle) {
+    vAffecteValeurViaPageGate(valeur, vm, nullptr, nouvelle);
+}
+
+bool CFormeCarte::vbCopieObjet(CObjetVM& source, const STAppel& appel) {
+    const auto* forme = dynamic_cast<const CFormeCarte*>(&source);
+    if (!forme || forme->veGetTypeModele() != veGetTypeModele()) return false;
+    vCopieDepuis(*forme, appel);
+    return true;
+}
+
+void CFormeCarte::vCopieDepuis(const CFormeCarte& source, const STAppel&) {
+    identifiant = source.identifiant;
+    texteB = source.texteB;
+    compte = source.compte;
+    valeur = source.valeur;
+}
+
+int32_t CFormeVectorielleCarte::vnGetGenreTrait() const {
+    return genreTrait >= kGenreTraitDefaut && genreTrait <= kGenreTraitMax ? genreTrait : kGenreTraitDefaut;
+}
+
+void CFormeVectorielleCarte::vCopieDepuis(const CFormeCarte& source, const STAppel& appel) {
+    CFormeCarte::vCopieDepuis(source, appel);
+    const auto& forme = static_cast<const CFormeVectorielleCarte&>(source);
+    genreTrait = forme.genreTrait;
+    epaisseurTrait = forme.epaisseurTrait;
+    couleurTrait.Copie(forme.couleurTrait, appel);
+    couleurFond.Copie(forme.couleurFond, appel);
+}
+
+}  // namespace zo

@@ -1,0 +1,79 @@
+// widgets/maps/shape.h: what every overlay has, and what the three vector overlays add to it.
+//
+// The fields are public and unchecked: the language reads back what it stored. The control's interfaces bring them into
+// range.
+#pragma once
+
+#include <algorithm>
+
+#include "module/language_object.h"
+#include "widgets/maps/lazy_members.h"
+#include "widgets/maps/resolved_value.h"
+
+namespace zo {
+
+class CFormeCarte : public CAvecInterfacesVM<CObjetModule, IFormeCarte> {
+public:
+    CXString identifiant, texteB;
+    int32_t compte = 0;
+    CValeurResolueVM valeur;
+
+    const CXString& vsGetIdentifiant() const final { return identifiant; }
+    void vSetIdentifiant(const CXString& texte) final { identifiant = texte; }
+    const CXString& vsGetTexteB() const final { return texteB; }
+    void vSetTexteB(const CXString& texte) final { texteB = texte; }
+    int32_t vnGetCompte() const final { return std::max(compte, 0); }
+    void vSetCompte(int32_t n) final { compte = n; }
+    IObjetRefCompte* vpiGetObjet(CXError* erreur) const final { return valeur.pclGetObjet(erreur); }
+    CValeurResolueVM& vGetValeur() final { return valeur; }
+    void vAffecteValeur(IVMHote* vm, const CValeurVM& nouvelle) final;
+
+protected:
+    /// The kind's name, "#" and a number that all overlays of the process draw from.
+    static CXString sNouvelIdentifiant(std::u16string_view genre);
+    static double dPositifOuZero(double d) { return d > 0 ? d : 0; }
+
+    /// `source` is another shape of this one's class. An override calls its base's first.
+    virtual void vCopieDepuis(const CFormeCarte& source, const STAppel& appel);
+
+    template <class Forme>
+    Ref<IFormeCarte> piCloneEn(const STAppel& appel) const {
+        const Ref<CFormeCarte> clone = Cree<Forme>();
+        clone->vCopieDepuis(*this, appel);
+        return clone;
+    }
+
+private:
+    bool vbCopieObjet(CObjetVM& source, const STAppel& appel) final;
+};
+
+class CFormeVectorielleCarte : public CFormeCarte, public IFormeVectorielleCarte {
+public:
+    CCouleurDifferee couleurTrait{{kCouleurDefaut}};
+    CCouleurDifferee couleurFond{{kCouleurDefaut, 35}};
+    int32_t genreTrait = kGenreTraitDefaut;
+    int32_t epaisseurTrait = 2;
+
+    IFormeVectorielleCarte* vpiCommeVectorielle() final { return this; }
+
+    STCouleurTranslucide vGetCouleurTrait() const final { return couleurTrait.Get(); }
+    void vSetCouleurTrait(IVMHote* vm, STCouleurTranslucide couleur) final { couleurTrait.Set(vm, couleur); }
+    STCouleurTranslucide vGetCouleurFond() const final { return couleurFond.Get(); }
+    void vSetCouleurFond(IVMHote* vm, STCouleurTranslucide couleur) final { couleurFond.Set(vm, couleur); }
+    int32_t vnGetGenreTrait() const final;
+    void vSetGenreTrait(int32_t genre) final { genreTrait = genre; }
+    int32_t vnGetEpaisseurTrait() const final { return std::max(epaisseurTrait, 0); }
+    void vSetEpaisseurTrait(int32_t epaisseur) final { epaisseurTrait = epaisseur; }
+
+protected:
+    explicit CFormeVectorielleCarte(std::u16string_view genre) { identifiant = sNouvelIdentifiant(genre); }
+
+    void vCopieDepuis(const CFormeCarte& source, const STAppel& appel) override;
+
+private:
+    static constexpr uint32_t kCouleurDefaut = 0x1A73E8;
+    static constexpr int32_t kGenreTraitDefaut = 1;
+    static constexpr int32_t kGenreTraitMax = 4;
+};
+
+}  // namespace zo

@@ -1,0 +1,114 @@
+// widgets/token.cpp: a token's texts and colours, and its talk with its owner.
+#include "widgets/token.h"
+
+#include "abi/vm_host.h"
+
+namespace zo {
+namespace {
+
+constexpr ECouleurJeton kCouleurs[] = {ECouleurJeton::Premiere, ECouleurJeton::Seconde};
+
+size_t nIndice(ECouleurJeton laquelle) {
+    return static_cast<size_t>(laquelle);
+}
+
+}  // namespace
+
+CJetonVM::CJetonVM() : m_veille([this](ICouleurVM& objet) { SurCouleurModifiee(objet); }) {}
+
+void CJetonVM::vReinitialise(const STAppel&) {
+    vSetTexte1({});
+    vSetTexte2({});
+    vSetValeur(CValeurVM(ETypeVM::Texte));
+    for (const auto laquelle : kCouleurs) SetCouleur(laquelle, {kCouleurNonDefinie});
+    vSetTexte3({});
+}
+
+void CJetonVM::vCopieDepuis(const CJetonVM& source, const STAppel&) {
+    if (!source.m_sTexte1.empty()) vSetTexte1(source.m_sTexte1);
+    vSetValeur(source.m_valeur);
+    if (!source.m_sTexte2.empty()) vSetTexte2(source.m_sTexte2);
+    for (const auto laquelle : kCouleurs) SetCouleur(laquelle, source.GetCouleur(laquelle));
+    vSetTexte3(source.m_sTexte3);
+}
+
+void CJetonVM::Notifie() {
+    // The owner may let go of this token, and so of itself, while it is being told.
+    if (const auto proprietaire = m_proprietaire) proprietaire->vJetonModifie(*this);
+}
+
+void CJetonVM::vSetValeur(const CValeurVM& valeur) {
+    m_valeur = valeur;
+    Notifie();
+}
+
+int32_t CJetonVM::vnCompareValeur(std::u16string_view texte) const {
+    int32_t ordre = 0;
+    return bEstEchecValeur(CValeurVM::nCompare(m_valeur, CValeurVM::Texte(texte), ordre)) ? 0 : ordre;
+}
+
+void CJetonVM::vSetTexte1(const CXString& texte) {
+    m_sTexte1 = texte;
+    Notifie();
+}
+
+CXString CJetonVM::vsGetTexte1(EModeTexteJeton mode) const {
+    if (mode != EModeTexteJeton::Affiche || !m_sTexte1.empty()) return m_sTexte1;
+    CXString texte;
+    return m_proprietaire && m_proprietaire->vbFormateValeur(m_valeur, texte) ? texte : m_valeur.sEnChaine();
+}
+
+void CJetonVM::vSetTexte2(const CXString& texte) {
+    m_sTexte2 = texte;
+    Notifie();
+}
+
+CXString CJetonVM::vsGetTexte2(EModeTexteJeton mode) const {
+    return mode == EModeTexteJeton::Affiche && m_sTexte2.empty() ? vsGetTexte1(mode) : m_sTexte2;
+}
+
+STCouleurTranslucide CJetonVM::GetCouleur(ECouleurJeton laquelle) const {
+    const auto& [valeur, objet] = m_couleurs[nIndice(laquelle)];
+    return objet ? STCouleurTranslucide::De(*objet) : valeur;
+}
+
+void CJetonVM::SetCouleur(ECouleurJeton laquelle, STCouleurTranslucide couleur) {
+    if (m_proprietaire) m_proprietaire->vbValideCouleur(laquelle, couleur);
+    auto& [valeur, objet] = m_couleurs[nIndice(laquelle)];
+    valeur = couleur;
+    if (objet) {
+        // Hearing our own change would vet it again, for ever with an owner that never answers the same colour.
+        const bool bActive = m_veille.bSetActive(false);
+        objet->vSetCouleur(couleur.couleur, couleur.opacite);
+        m_veille.bSetActive(bActive);
+    }
+    Notifie();
+}
+
+Ref<ICouleurVM> CJetonVM::piGetObjetCouleur(ECouleurJeton laquelle, const STAppel& appel) {
+    auto& [valeur, objet] = m_couleurs[nIndice(laquelle)];
+    if (objet || !appel.vm) return objet;
+
+    const auto element = appel.vm->pclCreeObjetEtranger(kDescripteurCouleur, &appel.erreur);
+    objet = Ref(element ? element->vpiGetBase()->vpiCouleur() : nullptr);
+    if (objet) {
+        objet->vSetCouleur(valeur.couleur, valeur.opacite);
+        m_veille.Ecoute(*objet);
+    }
+    return objet;
+}
+
+void CJetonVM::SurCouleurModifiee(const ICouleurVM& objet) {
+    const auto laquelle = m_couleurs.front().objet == &objet ? ECouleurJeton::Premiere : ECouleurJeton::Seconde;
+    auto couleur = STCouleurTranslucide::De(objet);
+    const Ref<CJetonVM> garde(this);  // The caller may hold only the colour.
+    if (m_proprietaire && m_proprietaire->vbValideCouleur(laquelle, couleur)) SetCouleur(laquelle, couleur);
+}
+
+void CJetonVM::vSetProprietaire(IEcouteurJetons* proprietaire) {
+    if (m_proprietaire == proprietaire) return;
+    m_proprietaire = Ref(proprietaire);
+    for (const auto laquelle : kCouleurs) SetCouleur(laquelle, GetCouleur(laquelle));
+}
+
+}  // namespace zo

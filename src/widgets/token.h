@@ -1,0 +1,65 @@
+// widgets/token.h: one entry of a token field.
+#pragma once
+
+#include <array>
+
+#include "abi/painting/colour.h"
+#include "abi/widgets/tokens.h"
+#include "module/language_object.h"
+#include "runtime/values/listened_value.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+
+class CJetonVM final : public CObjetLangage<CJetonVM, ETypeModele::Jeton, IJeton> {
+public:
+    CJetonVM();
+
+    /// Both go through the setters, so the owner hears of them. An empty first or second text is not copied.
+    void vCopieDepuis(const CJetonVM& source, const STAppel&) override;
+    void vReinitialise(const STAppel&) override;
+
+    /// The colour as an object of the language, created on first use. The owner vets what the language makes of it.
+    Ref<ICouleurVM> piGetObjetCouleur(ECouleurJeton laquelle, const STAppel& appel);
+
+    CObjetVM* vpclObjet() override { return this; }
+    void vSetValeur(const CValeurVM& valeur) override;
+    const CValeurVM& vGetValeur() const override { return m_valeur; }
+    int32_t vnCompareValeur(std::u16string_view texte) const override;
+
+    void vSetTexte1(const CXString& texte) override;
+    CXString vsGetTexte1(EModeTexteJeton mode) const override;
+    void vSetTexte2(const CXString& texte) override;
+    CXString vsGetTexte2(EModeTexteJeton mode) const override;
+    void vSetTexte3(const CXString& texte) override { m_sTexte3 = texte; }
+    const CXString& vsGetTexte3() const override { return m_sTexte3; }
+
+    void vSetCouleur1(STCouleurTranslucide couleur) override { SetCouleur(ECouleurJeton::Premiere, couleur); }
+    uint32_t vnGetCouleur1() const override { return GetCouleur(ECouleurJeton::Premiere).couleur; }
+    uint8_t vnGetOpacite1() const override { return GetCouleur(ECouleurJeton::Premiere).opacite; }
+    void vSetCouleur2(STCouleurTranslucide couleur) override { SetCouleur(ECouleurJeton::Seconde, couleur); }
+    uint32_t vnGetCouleur2() const override { return GetCouleur(ECouleurJeton::Seconde).couleur; }
+    uint8_t vnGetOpacite2() const override { return GetCouleur(ECouleurJeton::Seconde).opacite; }
+
+    void vSetProprietaire(IEcouteurJetons* proprietaire) override;
+    IEcouteurJetons* vpiGetProprietaire() const override { return m_proprietaire.get(); }
+
+private:
+    struct STCouleur {
+        STCouleurTranslucide valeur{kCouleurNonDefinie};
+        Ref<ICouleurVM> objet;  ///< Once it exists, it is what counts.
+    };
+
+    STCouleurTranslucide GetCouleur(ECouleurJeton laquelle) const;
+    void SetCouleur(ECouleurJeton laquelle, STCouleurTranslucide couleur);
+    void SurCouleurModifiee(const ICouleurVM& objet);
+    void Notifie();
+
+    CValeurVM m_valeur{ETypeVM::Texte};
+    CXString m_sTexte1, m_sTexte2, m_sTexte3;
+    std::array<STCouleur, 2> m_couleurs;
+    Ref<IEcouteurJetons> m_proprietaire;
+    CVeilleValeur<ICouleurVM> m_veille;
+};
+
+}  // namespace zo

@@ -1,0 +1,263 @@
+// tests/system/maps_test.cpp: markers and overlays, from the language and as the map control reads them.
+#include "abi/widgets/maps.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "abi/exports.h"
+#include "abi/painting/image_object.h"
+#include "abi/widgets/host_objects.h"
+#include "graphics/images/image_holder.h"
+#include "host/services/services.h"
+#include "host/vm/call.h"
+#include "host/vm/machine.h"
+#include "runtime/base64.h"
+#include "runtime/vm_object.h"
+#include "tests/system/system.h"
+#include "widgets/maps/resolved_value.h"
+
+namespace zo::host {
+namespace {
+
+namespace marker {
+enum : uint32_t { kId = 401, kPosition, kTextB, kPicture, kValue1, kMode, kPercentage, kFlagA, kCount, kFree = 414 };
+}
+
+struct Procedure : CObjetRefCompte<> {};
+
+/// Gives the name "Known" to a new object of the application.
+IObjetRefCompte* defineKnown() {
+    return (machine().application.names[u"Known"] = Cree<Procedure>()).get();
+}
+
+/// Runs `test` before anything has loaded the library.
+void inFreshProcess(void (*test)()) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT((test(), _Exit(testing::Test::HasFailure())), testing::ExitedWithCode(0), "");
+}
+
+TEST(Marker, TheLanguageCorrectsNumbersOutOfRange) {
+    const Value object = library().create(ETypeModele::Marqueur);
+    const struct {
+        uint32_t member;
+        int32_t given, kept;
+    } cases[] = {{marker::kMode, 4, 4},           {marker::kMode, 7, 0},        {marker::kMode, -1, 0},
+                 {marker::kPercentage, 150, 100}, {marker::kPercentage, -5, 0}, {marker::kCount, -3, 0}};
+    for (const auto& c : cases) {
+        object.set(c.member, c.given).check();
+        EXPECT_EQ(object.get(c.member).integer(), c.kept) << c.member << ' ' << c.given;
+    }
+}
+
+TEST(Marker, ACloneKeepsEverythingButTextC) {
+    IObjetRefCompte* known = defineKnown();
+    const Value object = library().create(ETypeModele::Marqueur);
+    const Value colour = Library::createForeign(kDescripteurCouleur);
+    for (const auto& [member, value] : {std::pair<uint32_t, Value>{marker::kTextB, "b"},
+                                        {marker::kPicture, "pin.png"},
+                                        {412, "Known"},
+                                        {marker::kPercentage, 30},
+                                        {411, true},
+                                        {marker::kFree, colour}})
+        object.set(member, value).check();
+    object.get(marker::kPosition).model<IGeoPosition>()->vSetLatitude(48);
+    const auto original = object.model<IMarqueurCarte>();
+    original->vSetTexteC(u"c");
+
+    Call call;
+    const auto clone = original->vpiClone(call.frame());
+    object.reset().check();
+    EXPECT_EQ(std::stoll(object.get(marker::kId).utf8()), std::stoll(sVersUTF8(clone->vsGetIdentifiant())) + 2);
+    EXPECT_EQ(clone->vsGetTexteB(), u"b");
+    EXPECT_EQ(clone->vsGetCheminImage(), u"pin.png");
+    EXPECT_EQ(clone->vGetCoordonnees(), (STCoordonnees{0, 48}));
+    EXPECT_EQ(clone->vpiGetObjet2(nullptr), known);
+    EXPECT_EQ(clone->vnGetPourcentage(), 30u);
+    EXPECT_TRUE(clone->vbGetDrapeauC() && !clone->vbGetDrapeauB());
+    EXPECT_THAT(clone->vGetValeurLibre().pObjet<IElementVM>(),
+                testing::AllOf(testing::NotNull(), testing::Ne(colour.object())));
+    EXPECT_EQ(clone->vsGetTexteC(), u"");
+    EXPECT_EQ(original->vsGetTexteC(), u"c");
+    EXPECT_EQ(original->vnGetPourcentage(), 100u);
+
+    const auto position = clone->vpiGetPosition(nullptr);
+    Value(clone->vpiElement()).assign(object).check();
+    EXPECT_EQ(position->vdGetLatitude(), 0) << "a source without a position gives the default one, in place";
+}
+
+struct Pointed : CObjetRefCompte<IObjetPointe> {
+    Ref<Procedure> procedure = Cree<Procedure>();
+    uint32_t vnGetGenre() const override { return kGenreResolu; }
+    Ref<IObjetRefCompte> vpiGetObjetResolu() override { return procedure; }
+};
+
+TEST(Marker, ResolvesAValueByObjectOrByName) {
+    const Value object = library().create(ETypeModele::Marqueur);
+    const auto model = object.model<IMarqueurCarte>();
+    const auto pointed = Cree<Pointed>();
+    object.set(marker::kValue1, CValeurVM::Objet(pointed.get(), ETypeVM::PointeurObjet)).check();
+    EXPECT_EQ(model->vpiGetObjet1(nullptr), pointed->procedure.get());
+
+    EXPECT_EQ(object.set(marker::kValue1, "Unknown").errorCode(), static_cast<uint32_t>(Fault::UnknownName));
+    EXPECT_EQ(object.get(marker::kValue1).utf8(), "Unknown");
+    CXError error;
+    EXPECT_FALSE(model->vpiGetObjet1(&error));
+    EXPECT_TRUE(error.bEnErreur());
+    EXPECT_TRUE(object.set(marker::kValue1, "").ok());
+}
+
+struct Gate : CObjetRefCompte<IPageGate> {
+    std::function<void()> nested;
+    std::vector<std::u16string> seen;
+
+    void vEchangeValeur(CValeurResolueVM& record, IVMHote&, CXError*) override {
+        seen.emplace_back(record.valeur.sEnChaine());
+        if (const auto work = std::exchange(nested, {})) work();
+    }
+};
+
+TEST(PageGateDeathTest, IsFetchedOnceForNestedAssignmentsAndHidesFailures) {
+    inFreshProcess([] {
+        machine().application.mode = kModeHotePageGate;
+        IObjetRefCompte* known = defineKnown();
+        const Value object = library().create(ETypeModele::Marqueur);
+        const auto gate = Cree<Gate>();
+        services().components.offer(IPageGate::kIdentite, [&] { return gate; });
+        gate->nested = [&] {
+            // From here on, asking the host for the gate would find none.
+            services().components.offer(IPageGate::kIdentite, {});
+            object.set(412, "Known").check();
+        };
+        EXPECT_TRUE(object.set(marker::kValue1, "Unknown").ok());
+        EXPECT_THAT(gate->seen, testing::ElementsAre(u"Unknown", u"Known"));
+        EXPECT_FALSE(gate->bEstPartage());
+
+        object.set(413, "Known").check();
+        EXPECT_EQ(gate->seen.size(), 2u);
+        EXPECT_EQ(object.model<IMarqueurCarte>()->vpiGetObjet3(nullptr), known);
+    });
+}
+
+TEST(OverlayDeathTest, IdentifiersCountFromTwoAcrossAllKinds) {
+    inFreshProcess([] {
+        EXPECT_EQ(library().create(ETypeModele::CarteCercle).get(721).utf8(), "Circle#2");
+        EXPECT_EQ(library().create(ETypeModele::CartePolyligne).get(711).utf8(), "Polyline#3");
+        const Value image = library().create(ETypeModele::CarteImage);
+        EXPECT_EQ(image.get(732).utf8(), "");
+        image.reset().check();
+        EXPECT_EQ(image.get(732).utf8(), "Image#4");
+    });
+}
+
+uint32_t checkOf(IFormeCarte& shape) {
+    CXError error;
+    EXPECT_EQ(shape.vbVerifie(&error), shape.vbVerifie(nullptr));
+    return static_cast<uint32_t>(error.eGetCode());
+}
+
+TEST(Overlay, PointsAreCheckedLastFirstAndThenCounted) {
+    const struct {
+        ETypeModele type;
+        std::vector<std::pair<double, double>> latitudesAndLongitudes;
+        uint32_t code;
+    } cases[] = {
+        {ETypeModele::CartePolygone, {{0, 0}, {90, -180}}, 700111},
+        {ETypeModele::CartePolyligne, {{0, 0}, {90, -180}}, 0},
+        {ETypeModele::CartePolygone, {{0, 0}, {1, 1}, {2, 0}}, 0},
+        {ETypeModele::CartePolyligne, {}, 700112},
+        {ETypeModele::CartePolygone, {{91, 181}}, 700109},
+        {ETypeModele::CartePolyligne, {{91, 0}, {0, NAN}}, 700110},
+    };
+    for (const auto& c : cases) {
+        const auto shape = library().create(c.type).model<IFormeCarte>();
+        IFormeVectorielleCarte& vector = *shape->vpiCommeVectorielle();
+        auto* points = c.type == ETypeModele::CartePolygone ? vector.vpiCommePolygone() : vector.vpiCommePolyligne();
+        Call call;
+        for (const auto& [latitude, longitude] : c.latitudesAndLongitudes)
+            points->vAjoutePoint(call.frame(), latitude, longitude);
+        EXPECT_EQ(checkOf(*shape), c.code);
+    }
+}
+
+TEST(Overlay, ACopyOwnsItsPointsAndColours) {
+    constexpr uint32_t kLineColour = 703, kPoints = 709;
+    const Value polygon = library().create(ETypeModele::CartePolygone);
+    const Value point = Library::createForeign(kDescripteurGeoPosition);
+    point.model<IGeoPosition>()->vSetLongitude(2);
+    polygon.set(kPoints, Value::array({point})).check();
+    polygon.set(kPoints, polygon.get(kPoints)).check();
+    polygon.assign(polygon).check();
+    const auto colour = polygon.get(kLineColour).model<ICouleurVM>();
+    EXPECT_EQ(STCouleurTranslucide::De(*colour), STCouleurTranslucide{0x1A73E8});
+    colour->vSetCouleur(1, 2);
+
+    Call call;
+    const auto clone = polygon.model<IFormeCarte>()->vpiClone(call.frame());
+    polygon.get(kPoints).at(0).model<IGeoPosition>()->vSetLongitude(3);
+    polygon.assign(library().create(ETypeModele::CartePolygone)).check();
+    IFormeVectorielleCarte& copy = *clone->vpiCommeVectorielle();
+    EXPECT_EQ(copy.vpiCommePolygone()->vGetPoint(0), (STCoordonnees{2, 0}));
+    EXPECT_EQ(copy.vGetCouleurTrait(), (STCouleurTranslucide{1, 2}));
+    EXPECT_EQ(copy.vGetCouleurFond(), (STCouleurTranslucide{0x1A73E8, 35}));
+    EXPECT_EQ(STCouleurTranslucide::De(*colour), STCouleurTranslucide{0x1A73E8});
+    EXPECT_EQ(polygon.get(kPoints).size(), 0u);
+}
+
+TEST(Overlay, TheControlReadsInRangeWhatTheLanguageStored) {
+    const Value image = library().create(ETypeModele::CarteImage);
+    const Value circle = library().create(ETypeModele::CarteCercle);
+    IImageCarte& picture = *image.model<IFormeCarte>()->vpiCommeImage();
+    IFormeVectorielleCarte& outline = *circle.model<IFormeCarte>()->vpiCommeVectorielle();
+    const struct {
+        const Value& object;
+        uint32_t member;
+        int32_t stored;
+        std::function<double()> read;
+        double expected;
+    } cases[] = {
+        {image, 735, 5, [&] { return picture.vnGetGenre(); }, 2},
+        {image, 737, -4, [&] { return picture.vdGetTaille2(); }, 0},
+        {image, 738, -30, [&] { return picture.vnGetAngle(); }, 330},
+        {image, 738, 725, [&] { return picture.vnGetAngle(); }, 5},
+        {image, 741, 101, [&] { return picture.vnGetPourcentage(); }, 100},
+        {image, 742, -1, [&] { return image.model<IFormeCarte>()->vnGetCompte(); }, 0},
+        {circle, 724, -9, [&] { return outline.vpiCommeCercle()->vdGetRayon(); }, 0},
+        {circle, 727, 5, [&] { return outline.vnGetGenreTrait(); }, 1},
+        {circle, 729, -2, [&] { return outline.vnGetEpaisseurTrait(); }, 0},
+    };
+    for (const auto& c : cases) {
+        c.object.set(c.member, c.stored).check();
+        EXPECT_EQ(c.object.get(c.member).integer(), c.stored) << c.member;
+        EXPECT_EQ(c.read(), c.expected) << c.member;
+    }
+
+    picture.vSetLatitude(&machine(), -91);
+    EXPECT_EQ(checkOf(*image.model<IFormeCarte>()), 700113u);
+    image.set(736, 0.5).check();
+    EXPECT_EQ(checkOf(*image.model<IFormeCarte>()), 700109u);
+    outline.vpiCommeCercle()->vSetLongitude(nullptr, 200);
+    EXPECT_EQ(checkOf(*circle.model<IFormeCarte>()), 0u) << "without a VM there is no centre to set";
+    circle.get(723).model<IGeoPosition>()->vSetLongitude(200);
+    EXPECT_EQ(checkOf(*circle.model<IFormeCarte>()), 700110u);
+}
+
+TEST(ImageMarker, ChecksItsKindAndClonesItsColours) {
+    const Value object = library().create(ETypeModele::MarqueurImage);
+    const auto model = object.model<IMarqueurImage>();
+    Call call;
+    for (uint32_t kind = 0; kind < 8; ++kind) {
+        object.set(744, kind).check();
+        EXPECT_EQ(model->vbVerifie(call.error()), kind == 3 || kind == 4 || kind == 6) << kind;
+    }
+    EXPECT_EQ(call.error().eGetCode(), EErreur::TypeNonPermis);
+
+    object.get(748).model<ICouleurVM>()->vSetCouleur(5, 6);
+    const auto clone = model->vpiClone(call.frame());
+    model->vSetCouleur2(call.frame().vm, {7});
+    EXPECT_EQ(clone->vGetCouleur1(), STCouleurTranslucide{0xE8731A});
+    EXPECT_EQ(clone->vGetCouleur2(), (STCouleurTranslucide{5, 6}));
+}
+
+}  // namespace
+}  // namespace zo::host

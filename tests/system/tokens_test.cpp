@@ -1,0 +1,127 @@
+// tests/system/tokens_test.cpp: tokens and their collection, between the language and a token field.
+#include "abi/widgets/tokens.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/system/system.h"
+
+namespace zo::host {
+namespace {
+
+enum : uint32_t { kText1 = 670, kValue, kText2, kColour1, kColour2, kText3, kTokens = 677 };
+
+struct Field : CObjetRefCompte<IEcouteurJetons> {
+    int tokenChanges = 0, listChanges = 0;
+    std::function<bool(STCouleurTranslucide&)> vet = [](STCouleurTranslucide&) { return true; };
+
+    bool vbFormateValeur(const CValeurVM& value, CXString& text) override {
+        text = CXString::Formate(u"<%s>", value.sEnChaine());
+        return value.bEstTexte();
+    }
+    void vJetonModifie(IJeton&) override { ++tokenChanges; }
+    void vListeModifiee(ICollectionJetons&) override { ++listChanges; }
+    bool vbValideCouleur(ECouleurJeton, STCouleurTranslucide& colour) override { return vet(colour); }
+};
+
+Ref<IFabriqueJetons> factory() {
+    return Ref<IFabriqueJetons>::Adopte(library().proxy()->piFabriqueJetons());
+}
+
+std::string textsOf(const Value& collection) {
+    std::string texts;
+    for (const Value& token : collection.get(kTokens).items()) texts += token.get(kText1).utf8() + ",";
+    return texts;
+}
+
+TEST(Token, AnEmptyTextGivesWayToTheOwnersAndThenToTheValue) {
+    const auto field = Cree<Field>();
+    const auto token = factory()->vpiCreeJeton();
+    const Value object(token->vpiElement());
+    EXPECT_EQ(token->vGetValeur().Type(), ETypeVM::Texte);
+    token->vSetProprietaire(field.get());
+    token->vSetValeur(CValeurVM::Entier(7));
+    EXPECT_EQ(object.get(kText2).utf8(), "7");
+    object.set(kValue, "v").check();
+    EXPECT_EQ(object.get(kText2).utf8(), "<v>");
+    EXPECT_EQ(token->vsGetTexte1(EModeTexteJeton::Brut), u"");
+    EXPECT_EQ(token->vnCompareValeur(u"w"), -1);
+
+    field->tokenChanges = 0;
+    object.set(kText1, "one").check();
+    object.set(kText3, "three").check();
+    EXPECT_EQ(field->tokenChanges, 1);
+    object.assign(library().create(ETypeModele::Jeton)).check();
+    EXPECT_EQ(object.get(kText2).utf8(), "one") << "a copy skips empty texts";
+    EXPECT_EQ(object.get(kText3).utf8(), "");
+    object.reset().check();
+    EXPECT_EQ(object.get(kText2).utf8(), "<>");
+}
+
+TEST(Token, TheOwnerVetsColoursFromBothSides) {
+    const auto field = Cree<Field>();
+    field->vet = [](STCouleurTranslucide& colour) { return colour.opacite = 128; };
+    auto token = factory()->vpiCreeJeton();
+    EXPECT_EQ(token->vnGetCouleur1(), 0xFBADC0DE);
+    token->vSetProprietaire(field.get());
+    EXPECT_EQ(token->vnGetOpacite1(), 128);
+
+    const auto colour = Value(token->vpiElement()).get(kColour2).model<ICouleurVM>();
+    field->tokenChanges = 0;
+    colour->vSetCouleur(5, 255);
+    EXPECT_EQ(STCouleurTranslucide::De(*colour), (STCouleurTranslucide{5, 128}));
+    EXPECT_EQ(token->vnGetCouleur2(), 5u);
+    EXPECT_EQ(field->tokenChanges, 1);
+
+    field->vet = [](STCouleurTranslucide& vetted) { return ++vetted.couleur; };
+    token->vSetCouleur2({10});
+    EXPECT_EQ(colour->vnGetCouleur(), 11u) << "an owner that is never satisfied is asked once";
+
+    field->vet = [](STCouleurTranslucide&) { return false; };
+    colour->vSetCouleur(6, 255);
+    token = nullptr;
+    colour->vSetCouleur(7, 255);
+    EXPECT_EQ(field->tokenChanges, 2) << "neither a refusal nor a colour that outlives its token is announced";
+}
+
+TEST(TokenCollection, GrowsWhenReadAndRefusesBadChanges) {
+    const Value collection = library().create(ETypeModele::CollectionJeton);
+    const Value tokens = collection.get(kTokens);
+    tokens.at(5).set(kText1, "f").check();
+    tokens.at(0).set(kText1, "a").check();
+    tokens.swap(0, 2).check();
+    tokens.move(5, 1).check();
+    EXPECT_EQ(textsOf(collection), ",f,,a,,,");
+
+    const auto model = collection.model<ICollectionJetons>();
+    EXPECT_FALSE(tokens.add(library().create(ETypeModele::Toast)).ok());
+    EXPECT_FALSE(model->vbSupprime(6) || model->vbSupprime(-1) || model->vpiGetJeton(6));
+    EXPECT_EQ(model->vnInsere(*factory()->vpiCreeJeton(), 7), -1);
+    collection.assign(collection).check();
+
+    const Value copy = library().create(ETypeModele::CollectionJeton);
+    copy.assign(collection).check();
+    tokens.at(1).set(kText1, "changed").check();
+    EXPECT_EQ(textsOf(copy), ",f,,a,,,");
+}
+
+TEST(TokenCollection, ABoundFieldOwnsNewTokensAndUnbindingLetsEverythingGo) {
+    const auto field = Cree<Field>();
+    auto bound = factory()->vpiCreeCollection();
+    ICollectionJetons* collection = bound.get();
+    collection->vLie(field.get());
+    Value(collection->vpiElement()).get(kTokens).addNew().check();
+    EXPECT_EQ(collection->vpiGetJeton(0)->vpiGetProprietaire(), field.get());
+
+    bound = nullptr;
+    field->listChanges = 0;
+    EXPECT_EQ(collection->vnInsere(*factory()->vpiCreeJeton(), 0), 0);
+    EXPECT_EQ(collection->vpiGetJeton(0)->vpiGetProprietaire(), field.get());
+    EXPECT_TRUE(collection->vbSupprime(1));
+    EXPECT_EQ(field->listChanges, 2);
+
+    collection->vLie(nullptr);
+    EXPECT_FALSE(field->bEstPartage()) << "the collection and its tokens are gone";
+}
+
+}  // namespace
+}  // namespace zo::host
