@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -60,6 +61,15 @@ std::u16string sFormate(std::u16string_view format, const Args&... arguments) {
 template <class... Args>
 std::string sFormate(std::string_view format, const Args&... arguments) {
     return sFormateV(format, {arguments...});
+}
+
+/// The same into a buffer, with a terminator. Answers the length; -1, and an empty text, when it does not fit.
+template <class... Args>
+int32_t SWPrintf(std::span<char16_t> tampon, std::u16string_view format, const Args&... arguments) {
+    const std::u16string texte = sFormate(format, arguments...);
+    const bool bTient = texte.size() < tampon.size();
+    if (!tampon.empty()) tampon[bTient ? texte.copy(tampon.data(), texte.size()) : 0] = 0;
+    return bTient ? static_cast<int32_t>(texte.size()) : -1;
 }
 
 /// Fills the inserts "%1" to "%99" of a message; "%1!04X!" gives one a printf conversion, and a missing one is empty.

@@ -53,5 +53,12 @@ TEST(Format, FillsNumberedInserts) {
     EXPECT_EQ(sFormateInserts(u"a%nb%t%%%!%1!%0 unseen", 4000000000u), u"a\r\nb\t%!4000000000!");
 }
 
+TEST(Format, ABoundedTextNeedsRoomForItsTerminator) {
+    char16_t buffer[4];
+    EXPECT_EQ(SWPrintf(buffer, u"%d", 123), 3);
+    EXPECT_EQ(std::u16string(buffer), u"123");
+    EXPECT_EQ(SWPrintf(buffer, u"%d", 1234), -1);
+}
+
 }  // namespace
 }  // namespace zo
