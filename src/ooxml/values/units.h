@@ -33,6 +33,18 @@ constexpr int64_t nMicronsVersEmu(int64_t microns) {
     return microns * kEmuParMicron;
 }
 
+/// At 96 dots per inch.
+inline constexpr double kEmuParPixel = 9525;
+constexpr double dEmuVersPixels(double emu) {
+    return emu / kEmuParPixel;
+}
+inline int64_t nPixelsVersEmu(double pixels) {
+    return nTronque<int64_t>(pixels * kEmuParPixel);
+}
+
+/// The unit of DrawingML's angles.
+inline constexpr double kUnitesParDegre = 60000;
+
 enum class EUnite : uint32_t { Aucune = 0, Cm = 1, Mm = 2, Pouce = 3, Point = 4, Pica = 5, Pi = 6, Twips = 7 };
 
 struct STMesure {

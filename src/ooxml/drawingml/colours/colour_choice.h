@@ -1,0 +1,132 @@
+// ooxml/drawingml/colours/colour_choice.h: the six ways to name a colour, each followed by its transforms.
+#pragma once
+
+#include "ooxml/drawingml/colours/preset_colours.h"
+#include "ooxml/drawingml/colours/rgba.h"
+#include "ooxml/tree/container.h"
+#include "ooxml/tree/schema.h"
+#include "platform/system_colours.h"
+
+namespace zo {
+
+/// Its list holds the transforms.
+class CChoixCouleur : public CConteneurOOXML {
+public:
+    /// The colour before any transform.
+    virtual STCouleurRVBA vGetCouleur() const = 0;
+    /// Drops the alpha. A colour that is given by a name ignores it.
+    virtual void vSetCouleur(STCouleurRVBA /*couleur*/) {}
+
+    STCouleurRVBA AppliqueTransformations(STCouleurRVBA couleur) const;
+
+protected:
+    using CConteneurOOXML::CConteneurOOXML;
+};
+
+/// For a `CEnfant<CChoixCouleur>`.
+extern const FamilleEnfants kChoixCouleur;
+
+/// The base colour, then the transforms in order. A `substitut`, resolved in turn, takes the place of the base,
+/// whichever that is. Without `choix`, it is the answer; without either, opaque black.
+STCouleurRVBA ResoutCouleurDrawingML(const CChoixCouleur* choix, const CChoixCouleur* substitut = nullptr);
+
+/// The base of the leaves whose only child is a colour.
+class CPorteurCouleur : public CElementOOXML {
+public:
+    static const STSchema kSchema;
+
+    CEnfant<CChoixCouleur> couleur;
+
+protected:
+    using CElementOOXML::CElementOOXML;
+};
+
+/// Its table of children, for those that add attributes.
+extern const STTableEnfants kEnfantsPorteurCouleur;
+
+class CElementA_srgbClr final : public CElementDecrit<CElementA_srgbClr, ETypeElement::A_srgbClr, CChoixCouleur> {
+public:
+    static const STSchema kSchema;
+
+    CCouleur valeur = kCouleurNonDefinie;
+
+    STCouleurRVBA vGetCouleur() const override { return STCouleurRVBA::De(valeur); }
+    void vSetCouleur(STCouleurRVBA couleur) override { valeur = couleur.Couleur(); }
+};
+
+class CElementA_scrgbClr final : public CElementDecrit<CElementA_scrgbClr, ETypeElement::A_scrgbClr, CChoixCouleur> {
+public:
+    static const STSchema kSchema;
+
+    float rouge = 0, vert = 0, bleu = 0;  ///< Per cent, taken as they are, without a gamma curve.
+
+    STCouleurRVBA vGetCouleur() const override;
+    void vSetCouleur(STCouleurRVBA couleur) override;
+};
+
+class CElementA_hslClr final : public CElementDecrit<CElementA_hslClr, ETypeElement::A_hslClr, CChoixCouleur> {
+public:
+    static const STSchema kSchema;
+
+    uint32_t teinte = 0;                   ///< 60000ths of a degree.
+    float saturation = 0, luminosite = 0;  ///< Per cent.
+
+    STCouleurRVBA vGetCouleur() const override;
+    void vSetCouleur(STCouleurRVBA couleur) override;
+};
+
+class CElementA_sysClr final : public CElementDecrit<CElementA_sysClr, ETypeElement::A_sysClr, CChoixCouleur> {
+public:
+    static const STSchema kSchema;
+
+    ECouleurSysteme indice = ECouleurSysteme::Aucune;
+    std::optional<CCouleur> derniereCouleur;  ///< What it was where the file was written. It prevails.
+
+    STCouleurRVBA vGetCouleur() const override;
+};
+
+/// Up to `Texte2`, the numbers are those of `ECouleurTheme`.
+enum class ECouleurSchema : uint32_t {
+    Absente,
+    Sombre1,
+    Clair1,
+    Sombre2,
+    Clair2,
+    Accent1,
+    Accent2,
+    Accent3,
+    Accent4,
+    Accent5,
+    Accent6,
+    Lien,
+    LienVisite,
+    Fond1 = 14,
+    Texte1,
+    Fond2,
+    Texte2,
+    Substitut,  ///< In a style of the theme: the colour that the shape's reference gives.
+};
+
+/// The "val" of a:schemeClr, which is also the name of an entry of the scheme; empty when there is none.
+std::string_view sNomCouleurSchema(ECouleurSchema indice);
+
+class CElementA_schemeClr final : public CElementDecrit<CElementA_schemeClr, ETypeElement::A_schemeClr, CChoixCouleur> {
+public:
+    static const STSchema kSchema;
+
+    ECouleurSchema indice = ECouleurSchema::Absente;
+
+    /// From the theme of its package; opaque black without one.
+    STCouleurRVBA vGetCouleur() const override;
+};
+
+class CElementA_prstClr final : public CElementDecrit<CElementA_prstClr, ETypeElement::A_prstClr, CChoixCouleur> {
+public:
+    static const STSchema kSchema;
+
+    uint32_t indice = kIndiceNoirPredefini;
+
+    STCouleurRVBA vGetCouleur() const override;
+};
+
+}  // namespace zo
