@@ -119,10 +119,6 @@ bool Machine::vbLitImage(const STDemandeFichier& request) {
     return readFile(request);
 }
 
-bool Machine::vbLitImageNommee(std::u16string_view name, CXBuffer& bytes) {
-    return readFile({.nom = std::u16string(name).c_str(), .reponse = &bytes});
-}
-
 bool Machine::AffecteValeur(CValeurVM& destination, const CValeurVM& source, CXError& error) {
     return assign(destination, source, {this, error});
 }

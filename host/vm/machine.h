@@ -47,10 +47,6 @@ public:
     bool vbLitFichierBibliotheque(const STDemandeFichier& request, CXError& error) override;
     void sGetNomType(uint16_t code, CXString& name) override;
     IChargeurImage* pGetContexteImage() override { return this; }
-<<<<<<< Updated upstream
-=======
-    bool vbLitImageNommee(std::u16string_view name, CXBuffer& bytes) override;
->>>>>>> Stashed changes
     IComposantModule* vpiGetComposantModule(uint32_t family) override;
     uint64_t vnGetApplication() override { return reinterpret_cast<uintptr_t>(&application); }
     Ref<IObjetRefCompte> pclResoutTexte(const char16_t* text, CXError& error) override;

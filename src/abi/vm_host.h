@@ -79,11 +79,7 @@ public:
     virtual bool vbLitFichierBibliotheque(const STDemandeFichier& demande, CXError& erreur) = 0;  // 10
     /// The display name of a value's type code.
     virtual void sGetNomType(uint16_t code, CXString& nom) = 0;  // 22
-<<<<<<< Updated upstream
     /// Finds the picture that an image value names.
-=======
-    /// The context with which the drawing component loads an image value.
->>>>>>> Stashed changes
     virtual IChargeurImage* pGetContexteImage() = 0;  // 23
     /// The call object of a family's module, lent; null when that module is not loaded.
     virtual IComposantModule* vpiGetComposantModule(uint32_t famille) = 0;  // 73

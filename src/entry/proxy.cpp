@@ -22,13 +22,12 @@ IFabriqueDocument* CProxyModule::piFabriqueDocument() {
     return Cree<CFabriqueDocument>().pCede();
 }
 
-<<<<<<< Updated upstream
 IIconesModule* CProxyModule::piIcones() {
     return Cree<CIconesModule>().pCede();
-=======
+}
+
 IFabriqueJetons* CProxyModule::piFabriqueJetons() {
     return Cree<CFabriqueJetons>().pCede();
->>>>>>> Stashed changes
 }
 
 bool CProxyModule::bPrendTexteModule(IVMHote& vm, CXString& texte) {
