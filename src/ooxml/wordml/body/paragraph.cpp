@@ -11,11 +11,13 @@
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/properties/paragraph_properties.h"
 
 namespace zo {
 namespace {
 
 constexpr STEnfant kEnfantsP[] = {
+    Emplacement<&CElementW_p::proprietes>("w:pPr"),
     Liste<CElementW_r>("w:r"),
     Famille(kMarquesSignet),
     Liste<CElementW_hyperlink>("w:hyperlink"),
@@ -34,12 +36,21 @@ bool bRunSansContenu(const ElementPossede& element) {
 
 const STSchema CElementW_p::kSchema{.enfants = kEnfantsP};
 
+CElementW_pPr* CElementW_p::pclGetOuCreePPr() {
+    return &Assure(proprietes);
+}
+
+CElementW_rPr* CElementW_p::pclGetProprietesMarque() const {
+    return proprietes ? proprietes->marque.get() : nullptr;
+}
+
 CElementW_sectPr* CElementW_p::pclGetSection() const {
     return nullptr;
 }
 
 bool CElementW_p::bEstNumerote() const {
-    return false;
+    const IReferenceNumerotation* reference = piGetNumerotation();
+    return reference && reference->nGetIdNumerotation() >= 1 && reference->piGetNiveau();
 }
 
 CElementW_p* CElementW_p::pclGetParagrapheSuivant() const {

@@ -3,6 +3,7 @@
 
 #include "ooxml/tree/container.h"
 #include "ooxml/tree/node.h"
+#include "ooxml/wordml/formatting/element_formats.h"
 
 namespace zo {
 
@@ -12,12 +13,16 @@ class CElementW_sectPr;
 class INoeudParagraphe;
 
 /// Also named `IParagrapheDocument`. Its list holds the inline content, and nothing else.
-class CElementW_p final : public CElementDecrit<CElementW_p, ETypeElement::W_p, CConteneurOOXML, INoeudDocument> {
+class CElementW_p final : public CElementDecrit<CElementW_p, ETypeElement::W_p, CConteneurOOXML, INoeudDocument,
+                                                CFormatParagrapheElement, CFormatCaractereElement> {
 public:
     static const STSchema kSchema;
 
     CEnfant<CElementW_pPr> proprietes;
 
+    IFormatParagraphe* pclGetFormatParagraphe() { return this; }
+    /// That of the paragraph mark.
+    IFormatCaractereResolu* pclGetFormatCaractere() { return this; }
     CElementW_pPr* pclGetOuCreePPr();
     /// The run properties of the paragraph mark, or null.
     CElementW_rPr* pclGetProprietesMarque() const;
@@ -44,6 +49,10 @@ private:
 /// The nearest paragraph at or above a node, or null.
 inline IParagrapheDocument* pclConteneurTexte(INoeudDocument& noeud) {
     return noeud.pclGetElement()->pclChercheAncetre<CElementW_p>();
+}
+/// The format of that paragraph, or null.
+inline IFormatParagraphe* pclGetFormatParagraphe(INoeudDocument& noeud) {
+    return pclConteneurTexte(noeud);
 }
 
 }  // namespace zo

@@ -1,19 +1,18 @@
 // ooxml/wordml/body/revisions.cpp: accepting the revisions of runs and of paragraph marks.
 #include "ooxml/wordml/body/revisions.h"
 
-#include "ooxml/tree/tables.h"
+#include <algorithm>
+
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/properties/revision_forms.h"
+#include "ooxml/wordml/properties/run_properties.h"
 #include "runtime/time/date_time.h"
 
 namespace zo {
 namespace {
 
-constexpr STAttribut kAttributsRevision[] = {
-    Attribut<&CRevisionContenu::id>("w:id"),
-    Attribut<&CRevisionContenu::auteur>("w:author").SiNonVide(),
-    Attribut<&CRevisionContenu::date>("w:date").SiNonVide(),
-};
+constexpr STAttribut kAttributsRevisionContenu[] = {Groupe<&CRevisionContenu::revision>(kAttributsRevision)};
 
 constexpr STEnfant kEnfantsRevision[] = {Liste<CElementW_r>("w:r"), Famille(kRevisions)};
 
@@ -24,11 +23,44 @@ constexpr STEnfant kLignesRevisions[] = {
     Liste<CRevisionContenu, ETypeElement::W_moveFrom>("w:moveFrom"),
 };
 
+/// Clears the revisions of a paragraph's mark, and tells whether the latest took the mark away.
+bool bAccepteMarque(CElementW_p& paragraphe) {
+    CElementW_rPr* proprietes = paragraphe.pclGetProprietesMarque();
+    if (!proprietes) return false;
+    const std::vector<CMarqueRevision*> marques = proprietes->MarquesRevision();
+    if (marques.empty()) return false;
+    const auto instant = [](const CMarqueRevision* marque) { return nInstantRevision(marque->revision.date); };
+    const ETypeElement derniere = (*std::ranges::max_element(marques, {}, instant))->nGetTypeElement();
+    proprietes->VideRevisionsMarque();
+    return derniere == ETypeElement::W_delMarque || derniere == ETypeElement::W_moveFromMarque;
+}
+
+/// Gives `suivant` the content of the paragraphs that have lost their mark, ahead of its own.
+void Reunit(std::span<CElementW_p* const> sansMarque, CElementW_p& suivant) {
+    std::vector<ElementPossede> contenu;
+    for (CElementW_p* paragraphe : sansMarque)
+        std::ranges::move(paragraphe->RetireElements(), std::back_inserter(contenu));
+    suivant.InsereElements(0, std::move(contenu));
+}
+
+/// Destroys some children, given in their order, in one pass over the list.
+void Supprime(CConteneurOOXML& blocs, std::span<CElementW_p* const> paragraphes) {
+    std::vector<ElementPossede> restants;
+    for (ElementPossede& bloc : blocs.RetireElements()) {
+        if (!paragraphes.empty() && bloc.get() == paragraphes.front()) {
+            paragraphes = paragraphes.subspan(1);
+        } else {
+            restants.push_back(std::move(bloc));
+        }
+    }
+    blocs.InsereElements(0, std::move(restants));
+}
+
 }  // namespace
 
 constinit const FamilleEnfants kRevisions = kLignesRevisions;
 
-const STSchema CRevisionContenu::kSchema{.attributs = kAttributsRevision, .enfants = kEnfantsRevision};
+const STSchema CRevisionContenu::kSchema{.attributs = kAttributsRevisionContenu, .enfants = kEnfantsRevision};
 
 void CRevisionContenu::vAjouteEnfant(ElementPossede enfant) {
     if (!bAccepteRevisionEnfant(*enfant, *this)) AjouteEnFin(std::move(enfant));
@@ -44,7 +76,19 @@ bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur) {
     return true;
 }
 
-void AccepteRevisionsMarquesParagraphe(CConteneurOOXML&) {}
+void AccepteRevisionsMarquesParagraphe(CConteneurOOXML& blocs) {
+    const std::vector<CElementW_p*> paragraphes = blocs.ListeEnfantsParType<CElementW_p>();
+    std::vector<CElementW_p*> sansMarque;
+    size_t nReunis = 0;
+    for (CElementW_p* paragraphe : paragraphes) {
+        if (bAccepteMarque(*paragraphe) && paragraphe != paragraphes.back() && !paragraphe->pclGetSection()) {
+            sansMarque.push_back(paragraphe);
+        } else if (nReunis < sansMarque.size()) {
+            Reunit(std::span(sansMarque).subspan(std::exchange(nReunis, sansMarque.size())), *paragraphe);
+        }
+    }
+    if (!sansMarque.empty()) Supprime(blocs, sansMarque);
+}
 
 int64_t nInstantRevision(std::string_view date) {
     STDateHeureISO lue;

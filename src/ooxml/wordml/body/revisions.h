@@ -1,10 +1,8 @@
 // ooxml/wordml/body/revisions.h: tracked changes, which are all accepted as a story is read.
 #pragma once
 
-#include <string>
-
 #include "ooxml/tree/container.h"
-#include "ooxml/tree/schema.h"
+#include "ooxml/wordml/properties/revision_marks.h"
 
 namespace zo {
 
@@ -15,9 +13,7 @@ public:
 
     using CElementDecrit::CElementDecrit;
 
-    int32_t id = 0;
-    std::string auteur;
-    std::string date;
+    STRevision revision;
 
     void vAjouteEnfant(ElementPossede enfant) override;
 };

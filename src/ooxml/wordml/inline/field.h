@@ -66,12 +66,15 @@ private:
 };
 
 /// Also named `IChampSimple`. Its list holds its result.
-class CElementW_fldSimple final : public CElementDecrit<CElementW_fldSimple, ETypeElement::W_fldSimple, CElementChamp> {
+class CElementW_fldSimple final
+    : public CElementDecrit<CElementW_fldSimple, ETypeElement::W_fldSimple, CElementChamp, CFormatCaractereElement> {
 public:
     static const STSchema kSchema;
 
     CXString instruction;
 
+    /// The format that the result inherits.
+    IFormatCaractereResolu* pclGetFormatCaractere() { return this; }
     /// Walks the result, without the field's own events.
     EVisite nVisiteContenu(IVisiteurDocument& visiteur) { return vnVisiteEnfantsModele2(visiteur); }
     /// Gives each run of the result properties of its own; null when all have some.

@@ -6,14 +6,15 @@
 
 #include "ooxml/tree/container.h"
 #include "ooxml/tree/node.h"
+#include "ooxml/wordml/formatting/element_formats.h"
 #include "runtime/restore_list.h"
 #include "runtime/text/host_string.h"
 
 namespace zo {
 
 /// Also named `IHyperlienDocument`. Its address is the target of a relationship of its part.
-class CElementW_hyperlink final
-    : public CElementDecrit<CElementW_hyperlink, ETypeElement::W_hyperlink, CConteneurOOXML, INoeudDocument> {
+class CElementW_hyperlink final : public CElementDecrit<CElementW_hyperlink, ETypeElement::W_hyperlink, CConteneurOOXML,
+                                                        INoeudDocument, CFormatCaractereElement> {
 public:
     static const STSchema kSchema;
 
@@ -45,6 +46,7 @@ public:
     /// The address becomes the anchor; null for a link that is internal already.
     Ref<IRestauration> pclRendInterne();
 
+    IFormatCaractereResolu* pclGetFormatCaractere() { return this; }
     /// Walks the children, without the link's own events.
     EVisite nVisiteContenu(IVisiteurDocument& visiteur) { return vnVisiteEnfantsModele2(visiteur); }
 

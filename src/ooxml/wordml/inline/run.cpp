@@ -4,11 +4,13 @@
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/run_content.h"
+#include "ooxml/wordml/properties/run_properties.h"
 
 namespace zo {
 
-/// The most frequent come first.
+/// After the properties, the most frequent come first.
 constexpr STEnfant kEnfantsR[] = {
+    Emplacement<&CElementW_r::proprietes>("w:rPr"),
     Liste<CElementW_t>("w:t"),
     Liste<CElementW_tabCaractere>("w:tab"),
     Liste<CElementW_br>("w:br"),

@@ -2,17 +2,21 @@
 #pragma once
 
 #include "ooxml/tree/container.h"
+#include "ooxml/wordml/formatting/element_formats.h"
 
 namespace zo {
 
 class CElementW_rPr;
 
 /// Its list holds the content, and nothing else.
-class CElementW_r final : public CElementDecrit<CElementW_r, ETypeElement::W_r, CConteneurOOXML> {
+class CElementW_r final
+    : public CElementDecrit<CElementW_r, ETypeElement::W_r, CConteneurOOXML, CFormatCaractereElement> {
 public:
     static const STSchema kSchema;
 
     CEnfant<CElementW_rPr> proprietes;
+
+    IFormatCaractereResolu* pclGetFormatCaractere() { return this; }
 };
 
 }  // namespace zo

@@ -3,7 +3,8 @@
 
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/tree/element.h"
-#include "runtime/restore_list.h"
+#include "ooxml/wordml/editing/edit_result.h"
+#include "ooxml/wordml/formatting/element_formats.h"
 #include "runtime/text/host_string.h"
 
 namespace zo {
@@ -13,13 +14,15 @@ enum class ETypeSaut : uint32_t { Page = 0, Colonne = 1, Ligne = 2 };
 enum class EEffacementSaut : uint32_t { Aucun = 0, Gauche = 1, Droite = 2, Tous = 3 };
 
 /// Whatever is shown in the format of its run, and through which that format is edited.
-class IEditionRun : public CElementOOXML, public INoeudDocument {
+class IEditionRun : public CElementOOXML, public INoeudDocument, public CFormatCaractereElement {
 public:
+    IFormatCaractereResolu* pclGetFormatCaractere() { return this; }
     /// Gives the run properties of its own; null when it has some.
     Ref<IRestauration> pclAssureProprietesRun();
     /// An empty id removes the style. Null, with nothing changed, when the run has no properties of its own.
     Ref<IRestauration> pclSetStyleCaractereRun(std::u16string_view id);
 
+    CElementOOXML* pclGetElement() override { return this; }
     INoeudDocument* pclGetInterfaceModele() final { return this; }
 
 protected:
@@ -77,8 +80,8 @@ public:
     /// Restoring swaps the two texts, so restoring once more gives the new one again.
     Ref<IRestauration> pclSetTexte(CXString texte);
     /// Moves the characters from `position` on into a new run: right after this text and with the same properties, or
-    /// else at the end of `cible`, without properties. `suite` receives their element.
-    Ref<IRestauration> pclScindeTexte(uint32_t position, IParagrapheDocument* cible, CElementW_t** suite = nullptr);
+    /// else at the end of `cible`, without properties.
+    STEdition<CElementW_t> pclScindeTexte(uint32_t position, IParagrapheDocument* cible = nullptr);
 };
 
 class CElementW_delText final : public CElementDecrit<CElementW_delText, ETypeElement::W_delText, CTexteDeRun> {};

@@ -1,0 +1,121 @@
+// ooxml/wordml/editing/run_edits.cpp: splitting runs, and the edits that run content offers.
+#include "ooxml/wordml/editing/run_edits.h"
+
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/properties/run_properties.h"
+
+namespace zo {
+namespace {
+
+CElementW_r& RunDe(const CElementOOXML& contenu) {
+    return *contenu.pclGetParent()->pclEn<CElementW_r>();
+}
+
+/// The same as `pclPorteurDansRun`, provided that the run is still in a list.
+CElementOOXML* pclPorteurEnPlace(CElementOOXML& element) {
+    CElementOOXML* porteur = pclPorteurDansRun(element);
+    return porteur && RunDe(*porteur).bEstAttache() ? porteur : nullptr;
+}
+
+std::unique_ptr<CElementW_r> pclCreeRunSemblable(const CElementW_r& modele) {
+    auto run = std::make_unique<CElementW_r>();
+    if (modele.proprietes) run->pclPlace(run->proprietes, modele.proprietes->pclClone(run.get()));
+    return run;
+}
+
+/// Undoes a change of text by swapping, and so redoes it when it is restored again.
+class CRestaurationTexte final : public CObjetRefCompte<IRestauration> {
+public:
+    CRestaurationTexte(CElementW_t& element, CXString texte) : m_element(&element), m_sTexte(std::move(texte)) {}
+
+    void Restaure() override {
+        if (m_element) m_element->vSetTexte(std::exchange(m_sTexte, m_element->GetTexte()));
+    }
+
+private:
+    Poignee<CElementW_t> m_element;
+    CXString m_sTexte;
+};
+
+}  // namespace
+
+CElementOOXML* pclPorteurDansRun(CElementOOXML& element) {
+    for (CElementOOXML* niveau = &element; niveau->bEstAttache(); niveau = niveau->pclGetParent()) {
+        if (niveau->pclEn<CElementW_p>()) break;
+        if (niveau->pclGetParent()->pclEn<CElementW_r>()) return niveau;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<CElementW_r> pclCreeRun(ElementPossede contenu) {
+    auto run = std::make_unique<CElementW_r>();
+    run->AjouteEnFin(std::move(contenu));
+    return run;
+}
+
+CElementW_r& pclSepareRun(CJournalEdition& journal, CElementW_r& run, size_t indice) {
+    CElementW_r& suite = journal.Insere(STPlace::ACote(run, EVoisinage::Apres), pclCreeRunSemblable(run));
+    journal.DeplaceEnfants(run, indice, suite);
+    return suite;
+}
+
+STPlace OuvrePlaceACote(CJournalEdition& journal, CElementOOXML& contenu, EVoisinage cote) {
+    CElementW_r& run = RunDe(contenu);
+    const size_t coupure = STPlace::ACote(contenu, cote).indice;
+    if (coupure == 0) return STPlace::De(run);
+    if (coupure < run.nGetNombreEnfants()) pclSepareRun(journal, run, coupure);
+    return STPlace::ACote(run, EVoisinage::Apres);
+}
+
+void RetireDuRun(CJournalEdition& journal, CElementOOXML& contenu) {
+    CElementW_r* run = contenu.bEstAttache() ? contenu.pclGetParent()->pclEn<CElementW_r>() : nullptr;
+    journal.Retire(run && run->nGetNombreEnfants() == 1 ? *run : contenu);
+}
+
+Ref<IRestauration> IEditionRun::pclAssureProprietesRun() {
+    CJournalEdition journal;
+    if (auto* run = pclChercheAncetre<CElementW_r>()) journal.Assure(*run, run->proprietes);
+    return journal.pclRestauration();
+}
+
+Ref<IRestauration> CElementW_t::pclSetTexte(CXString texte) {
+    auto restauration = Cree<CRestaurationTexte>(*this, std::move(texte));
+    restauration->Restaure();
+    return restauration;
+}
+
+STEdition<CElementW_t> CElementW_t::pclScindeTexte(uint32_t position, IParagrapheDocument* cible) {
+    CElementOOXML* porteur = pclPorteurEnPlace(*this);
+    if (!porteur) return {};
+    const CXString entier = GetTexte();
+    const size_t coupure = std::min<size_t>(position, entier.size());
+
+    CJournalEdition journal;
+    const STPlace place = cible ? STPlace::EnFin(*cible) : OuvrePlaceACote(journal, *porteur, EVoisinage::Apres);
+    CElementW_r& run =
+        journal.Insere(place, cible ? std::make_unique<CElementW_r>() : pclCreeRunSemblable(RunDe(*porteur)));
+    journal.Ajoute(pclSetTexte(entier.Vue().substr(0, coupure)));
+    return journal.Resultat(run.AjouteEnFin(std::make_unique<CElementW_t>(entier.Vue().substr(coupure))));
+}
+
+Ref<IRestauration> CElementW_fldChar::pclInsereSeparateur(const ICaractereChamp* debut) {
+    CElementOOXML* porteur = pclPorteurEnPlace(*this);
+    if (!porteur) return nullptr;
+    CJournalEdition journal;
+    auto separateur = std::make_unique<CElementW_fldChar>(EGenreCaractereChamp::Separateur);
+    if (debut && debut->pclGetParent() == pclGetParent()) {
+        journal.Insere(STPlace::De(*this), std::move(separateur));
+    } else {
+        journal.Insere(OuvrePlaceACote(journal, *porteur, EVoisinage::Avant), pclCreeRun(std::move(separateur)));
+    }
+    return journal.pclRestauration();
+}
+
+Ref<IRestauration> CElementW_fldSimple::pclAssureProprietesRun() {
+    CJournalEdition journal;
+    for (CElementW_r* run : ListeEnfantsParType<CElementW_r>()) journal.Assure(*run, run->proprietes);
+    return journal.pclRestauration();
+}
+
+}  // namespace zo

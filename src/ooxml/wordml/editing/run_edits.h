@@ -1,0 +1,26 @@
+// ooxml/wordml/editing/run_edits.h: the steps on runs that the edits of a paragraph share.
+#pragma once
+
+#include "ooxml/wordml/editing/journal.h"
+#include "ooxml/wordml/inline/run.h"
+
+namespace zo {
+
+/// The child of a run that is or holds an element (the `w:drawing` of a picture, say); null when no run of the
+/// element's own paragraph holds it.
+CElementOOXML* pclPorteurDansRun(CElementOOXML& element);
+
+/// A run that holds one piece of content, and has no properties.
+std::unique_ptr<CElementW_r> pclCreeRun(ElementPossede contenu);
+
+/// Moves the children of a run from `indice` on into a new run, right after it and with the same properties.
+CElementW_r& pclSepareRun(CJournalEdition& journal, CElementW_r& run, size_t indice);
+
+/// The place for a new run on one side of a child of a run. That run, which must be attached, is split there unless the
+/// child is at that end of it.
+STPlace OuvrePlaceACote(CJournalEdition& journal, CElementOOXML& contenu, EVoisinage cote);
+
+/// Removes content from its run, or the run when it holds nothing else.
+void RetireDuRun(CJournalEdition& journal, CElementOOXML& contenu);
+
+}  // namespace zo
