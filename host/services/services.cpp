@@ -3,6 +3,7 @@
 
 #include "host/services/crypto/crypto_service.h"
 #include "host/services/painting/drawing_component.h"
+#include "host/services/unicode/unicode_service.h"
 #include "host/services/xml/xml_service.h"
 #include "host/services/zip/zip_service.h"
 #include "runtime/host_services.h"
@@ -14,6 +15,7 @@ void offerComponents(ComponentRegistry& components) {
     components.offer(IGestionnaireXML::kIdentite, Cree<XmlService>);
     components.offer(IMainPnt::kIdentite, newDrawingComponent);
     components.offer(IServiceCrypto::kIdentite, makeCryptoService);
+    components.offer(IGestionnaireUnicode::kIdentite, makeUnicodeService);
     components.offer(IComposantZip::kIdentite, Cree<ZipService>);
 }
 

@@ -79,6 +79,14 @@ public:
     bool bEnregistreFichier(CXError& erreur, std::u16string_view chemin, std::u16string_view motDePasse) override;
     bool bEnregistreTampon(CXBuffer& octets, CXError& erreur, std::u16string_view motDePasse) override;
     void SetCouleurFond(uint32_t couleur) override;
+    int32_t nGetTabulationDefaut() const override;
+    CPartieDocx_numbering* piGetNumerotations() const override;
+    CPartieDocx_numbering* piGetOuCreeNumerotations() override;
+    CPartieDocx_styles* piGetStyles() const override;
+    bool bSuiviRevisions() const override;
+    bool bEntetesPairesImpaires() const override;
+    void SetEntetesPairesImpaires(bool bActif) override;
+    CPartieDocx_fontTable* piGetTablePolices() const override;
 
 private:
     void CreeTypesContenu();

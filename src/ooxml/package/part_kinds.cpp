@@ -6,6 +6,10 @@
 #include "ooxml/package/binary_parts.h"
 #include "ooxml/package/properties.h"
 #include "ooxml/wordml/body/document_part.h"
+#include "ooxml/wordml/numbering/numbering_part.h"
+#include "ooxml/wordml/settings/font_table.h"
+#include "ooxml/wordml/settings/settings.h"
+#include "ooxml/wordml/styles/styles_part.h"
 
 namespace zo {
 namespace {
@@ -51,7 +55,7 @@ constexpr STGenrePartie kGenres[] = {
     },
     {
         .type = PartieStyles,
-        .cree = pclFabrique<CPartieGenerique<PartieStyles>>,
+        .cree = pclFabrique<CPartieDocx_styles>,
         .source = ESourcePartie::Document,
         .typeRelation = ZO_RELATION("styles"),
         .typeContenu = ZO_CONTENU("wordprocessingml.styles"),
@@ -59,7 +63,7 @@ constexpr STGenrePartie kGenres[] = {
     },
     {
         .type = PartieSettings,
-        .cree = pclFabrique<CPartieGenerique<PartieSettings>>,
+        .cree = pclFabrique<CPartieDocx_settings>,
         .source = ESourcePartie::Document,
         .typeRelation = ZO_RELATION("settings"),
         .typeContenu = ZO_CONTENU("wordprocessingml.settings"),
@@ -67,7 +71,7 @@ constexpr STGenrePartie kGenres[] = {
     },
     {
         .type = PartieFontTable,
-        .cree = pclFabrique<CPartieGenerique<PartieFontTable>>,
+        .cree = pclFabrique<CPartieDocx_fontTable>,
         .source = ESourcePartie::Document,
         .typeRelation = ZO_RELATION("fontTable"),
         .typeContenu = ZO_CONTENU("wordprocessingml.fontTable"),
@@ -75,7 +79,7 @@ constexpr STGenrePartie kGenres[] = {
     },
     {
         .type = PartieNumbering,
-        .cree = pclFabrique<CPartieGenerique<PartieNumbering>>,
+        .cree = pclFabrique<CPartieDocx_numbering>,
         .source = ESourcePartie::Document,
         .typeRelation = ZO_RELATION("numbering"),
         .typeContenu = ZO_CONTENU("wordprocessingml.numbering"),

@@ -51,6 +51,14 @@ double STFormeMesure::dLit(std::string_view texte) const {
     return mesure.unite == EUnite::Aucune ? mesure.valeur : dConvertitMesure(mesure, unite) * facteur;
 }
 
+bool STFormeTexteBorne::bLit(std::string_view texte, std::string& champ) const {
+    const auto bSuiteDeCaractere = [](char octet) { return (octet & 0xC0) == 0x80; };
+    size_t taille = std::min(texte.size(), tailleMax);
+    while (taille > 0 && taille < texte.size() && bSuiteDeCaractere(texte[taille])) --taille;
+    champ = texte.substr(0, taille);
+    return true;
+}
+
 bool STFormePourcentage::bLit(std::string_view texte, float& champ) const {
     constexpr float kMilliemes = 1000;
     if (texte.find_first_of(".%") == std::string_view::npos) {

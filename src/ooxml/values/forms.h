@@ -95,6 +95,14 @@ struct STFormeHexa {
     }
 };
 
+/// A text that is cut, between two characters, to a number of bytes.
+struct STFormeTexteBorne {
+    size_t tailleMax;
+
+    bool bLit(std::string_view texte, std::string& champ) const;
+    TexteAttribut Texte(std::string_view valeur, std::string&) const { return valeur; }
+};
+
 /// Read from thousandths ("50000") or from a real ("50%", "12.5"), held in per cent, written "50.000000%".
 struct STFormePourcentage {
     bool bLit(std::string_view texte, float& champ) const;
@@ -107,6 +115,7 @@ inline constexpr STFormeMesure kTwips{{}, EUnite::Twips, 1};
 inline constexpr STFormeMesure kDemiPoints{{}, EUnite::Point, 2};
 inline constexpr STFormeMesure kEmu{{}, EUnite::Mm, 1000 * kEmuParMicron};
 inline constexpr STFormeHexa kHexa;
+inline constexpr STFormeTexteBorne kHuitCaracteres{8};
 inline constexpr STFormePourcentage kPourcentage;
 
 }  // namespace zo

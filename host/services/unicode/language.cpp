@@ -1,0 +1,147 @@
+// host/services/unicode/language.cpp: names, numbers, patterns and case rules, from ICU's locale data.
+#include "host/services/unicode/language.h"
+
+#include <unicode/dcfmtsym.h>
+#include <unicode/dtfmtsym.h>
+#include <unicode/rbnf.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/stringoptions.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "runtime/text/host_string.h"
+
+namespace zo::host {
+namespace {
+
+using icu::UnicodeString;
+
+CXString toHost(const UnicodeString& text) {
+    return CXString(std::u16string_view(text.getBuffer(), static_cast<size_t>(text.length())));
+}
+
+UnicodeString fromHost(std::u16string_view text) {
+    return {text.data(), static_cast<int32_t>(text.size())};
+}
+
+UnicodeString& toTitle(UnicodeString& text, const icu::Locale& locale, EModeTitre mode) {
+    const uint32_t scope = mode == EModeTitre::PremiereLettre ? U_TITLECASE_WHOLE_STRING : 0;
+    return text.toTitle(nullptr, locale, scope | U_TITLECASE_NO_LOWERCASE);
+}
+
+/// The first of a language's rule sets for ordinals in words: the neutral one, else the masculine.
+UnicodeString ordinalRules(const icu::RuleBasedNumberFormat& format) {
+    for (const UnicodeString wanted : {u"%spellout-ordinal", u"%spellout-ordinal-masculine"}) {
+        for (int32_t i = 0; i < format.getNumberOfRuleSetNames(); ++i) {
+            if (format.getRuleSetName(i) == wanted) return wanted;
+        }
+    }
+    return format.getDefaultRuleSetName();
+}
+
+class Formatter final : public CObjetRefCompte<IFormateurLangue> {
+public:
+    explicit Formatter(const icu::Locale& locale) : locale_(locale), dates_(locale, status_), digits_(locale, status_) {}
+
+    CXString sGetNomJour(uint32_t day, bool abbreviated, ECasseLangue letterCase) override {
+        int32_t count = 0;
+        const UnicodeString* names = abbreviated ? dates_.getShortWeekdays(count) : dates_.getWeekdays(count);
+        return pick(names, count, day, letterCase);
+    }
+    CXString sGetNomMois(uint32_t month, bool abbreviated, ECasseLangue letterCase) override {
+        int32_t count = 0;
+        const UnicodeString* names = abbreviated ? dates_.getShortMonths(count) : dates_.getMonths(count);
+        return pick(names, count, month - 1, letterCase);
+    }
+    CXString sGetTexteDemiJournee(bool morning, ECasseLangue letterCase) override {
+        int32_t count = 0;
+        const UnicodeString* names = dates_.getAmPmStrings(count);
+        return pick(names, count, morning ? 0 : 1, letterCase);
+    }
+
+    CXString sGetSeparateurDecimal() override {
+        return toHost(digits_.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+    }
+    CXString sGetSeparateurMilliers() override {
+        return toHost(digits_.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
+    }
+
+    CXString sGetTexteNombre(int64_t value, EGenreNombre kind, ECasseLangue letterCase) override {
+        const std::lock_guard lock(mutex_);
+        std::unique_ptr<icu::RuleBasedNumberFormat>& format = numbers_[kind];
+        if (!format) format = makeNumberFormat(kind);
+        if (!format) return {};
+        UnicodeString text;
+        format->format(value, text);
+        // Some languages mark where their long words may break; a label or a field would show the marks.
+        return inCase(text.findAndReplace(u"\u00AD", u""), letterCase);
+    }
+
+    CXString sGetMotifDateHeure(EStyleDateHeure date, EStyleDateHeure time) override {
+        if (date == EStyleDateHeure::Aucun && time == EStyleDateHeure::Aucun) return {};
+        using Style = icu::DateFormat::EStyle;
+        const std::unique_ptr<icu::DateFormat> format(
+            icu::DateFormat::createDateTimeInstance(static_cast<Style>(date), static_cast<Style>(time), locale_));
+        UnicodeString pattern;
+        if (const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format.get())) simple->toPattern(pattern);
+        return toHost(pattern);
+    }
+
+private:
+    std::unique_ptr<icu::RuleBasedNumberFormat> makeNumberFormat(EGenreNombre kind) const {
+        UErrorCode status = U_ZERO_ERROR;
+        const auto rules = kind == EGenreNombre::Ordinal ? icu::URBNF_ORDINAL : icu::URBNF_SPELLOUT;
+        auto format = std::make_unique<icu::RuleBasedNumberFormat>(rules, locale_, status);
+        if (kind == EGenreNombre::OrdinalEnLettres) format->setDefaultRuleSet(ordinalRules(*format), status);
+        return U_SUCCESS(status) ? std::move(format) : nullptr;
+    }
+
+    CXString pick(const UnicodeString* names, int32_t count, uint32_t index, ECasseLangue letterCase) const {
+        return index < static_cast<uint32_t>(count) ? inCase(names[index], letterCase) : CXString();
+    }
+
+    CXString inCase(UnicodeString text, ECasseLangue letterCase) const {
+        switch (letterCase) {
+            case ECasseLangue::Majuscules: return toHost(text.toUpper(locale_));
+            case ECasseLangue::Minuscules: return toHost(text.toLower(locale_));
+            case ECasseLangue::Initiale: return toHost(toTitle(text, locale_, EModeTitre::PremiereLettre));
+            default: return toHost(text);
+        }
+    }
+
+    const icu::Locale locale_;
+    UErrorCode status_ = U_ZERO_ERROR;
+    const icu::DateFormatSymbols dates_;
+    const icu::DecimalFormatSymbols digits_;
+    std::mutex mutex_;
+    std::map<EGenreNombre, std::unique_ptr<icu::RuleBasedNumberFormat>> numbers_;
+};
+
+class CaseService final : public CObjetRefCompte<IServiceCasse> {
+public:
+    explicit CaseService(const icu::Locale& locale) : locale_(locale) {}
+
+    void EnMajuscules(CXString& text) override { text = toHost(fromHost(text).toUpper(locale_)); }
+    void EnMinuscules(CXString& text) override { text = toHost(fromHost(text).toLower(locale_)); }
+    void EnTitre(CXString& text, EModeTitre mode) override {
+        UnicodeString copy = fromHost(text);
+        text = toHost(toTitle(copy, locale_, mode));
+    }
+
+private:
+    const icu::Locale locale_;
+};
+
+}  // namespace
+
+Ref<IFormateurLangue> makeFormatter(const icu::Locale& locale) {
+    return Cree<Formatter>(locale);
+}
+
+Ref<IServiceCasse> makeCaseService(const icu::Locale& locale) {
+    return Cree<CaseService>(locale);
+}
+
+}  // namespace zo::host

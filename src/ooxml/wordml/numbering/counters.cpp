@@ -1,0 +1,98 @@
+// ooxml/wordml/numbering/counters.cpp: counting a paragraph, and the snapshot of the counters.
+#include "ooxml/wordml/numbering/counters.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "ooxml/wordml/numbering/instance.h"
+#include "ooxml/wordml/numbering/level.h"
+#include "runtime/streams/memory_stream.h"
+
+namespace zo {
+namespace {
+
+constexpr int32_t kNonCommence = INT32_MIN;
+
+int32_t nDebut(const CElementW_num& liste, int32_t indice) {
+    const CElementW_lvl* niveau = liste.pclGetNiveauNum(indice);
+    return niveau ? niveau->nGetDebut() : 0;
+}
+
+bool bRedemarreApres(const CElementW_lvl* niveau, int32_t indiceCompte) {
+    return niveau && (niveau->nGetRedemarrage() < 0 || indiceCompte < niveau->nGetRedemarrage());
+}
+
+}  // namespace
+
+std::span<const int32_t> CCompteursNumerotation::Compte(const CElementW_num& liste, int32_t niveau) {
+    niveau = std::clamp(niveau, 0, kNiveauxMax - 1);
+    STListe& etat = m_listes.try_emplace(liste.identifiant, STListe{liste.abstractNumId}).first->second;
+    std::vector<int32_t>& compteurs = m_parDefinition[etat.definition];
+    if (std::ssize(compteurs) <= niveau) compteurs.resize(niveau + 1, kNonCommence);
+
+    for (int32_t i = 0; i < niveau; ++i) {
+        if (compteurs[i] == kNonCommence) compteurs[i] = nDebut(liste, i);
+    }
+
+    const std::optional<int32_t> debutForce = liste.DebutForce(niveau);
+    const uint32_t bit = debutForce ? 1u << niveau : 0;
+    int32_t& compteur = compteurs[niveau];
+    if (compteur == kNonCommence || (bit & ~etat.debutsAppliques) != 0) {
+        compteur = debutForce.value_or(nDebut(liste, niveau));
+    } else if (compteur < INT32_MAX) {
+        ++compteur;
+    }
+    etat.debutsAppliques |= bit;
+
+    for (int32_t i = niveau + 1; i < std::ssize(compteurs); ++i) {
+        if (bRedemarreApres(liste.pclGetNiveauNum(i), niveau)) compteurs[i] = kNonCommence;
+    }
+    return std::span(compteurs).first(niveau + 1);
+}
+
+void CCompteursNumerotation::Ecrit(CFluxMemoire& flux) const {
+    flux.Ecrit<uint32_t>(m_parDefinition.size());
+    for (const auto& [definition, compteurs] : m_parDefinition) {
+        flux.Ecrit<int32_t>(definition);
+        flux.Ecrit<uint64_t>(compteurs.size());
+        for (const int32_t compteur : compteurs) flux.Ecrit<int32_t>(compteur);
+    }
+    flux.Ecrit<uint32_t>(m_listes.size());
+    for (const auto& [identifiant, etat] : m_listes) {
+        flux.Ecrit<int32_t>(identifiant);
+        flux.Ecrit<int32_t>(etat.definition);
+        flux.Ecrit<uint32_t>(std::bit_width(etat.debutsAppliques));
+        if (etat.debutsAppliques != 0) flux.Ecrit<uint32_t>(etat.debutsAppliques);
+    }
+}
+
+bool CCompteursNumerotation::bLit(CFluxMemoire& flux) {
+    CCompteursNumerotation lus = *this;
+    if (!lus.bLitDefinitions(flux) || !lus.bLitListes(flux)) return false;
+    *this = std::move(lus);
+    return true;
+}
+
+bool CCompteursNumerotation::bLitDefinitions(CFluxMemoire& flux) {
+    for (uint32_t restantes = flux.nLitEntier(); restantes > 0 && flux.bOk(); --restantes) {
+        std::vector<int32_t>& compteurs = m_parDefinition[flux.Lit<int32_t>()];
+        const auto nNiveaux = flux.Lit<uint64_t>();
+        if (!flux.bExige(nNiveaux <= kNiveauxMax)) break;
+        compteurs.resize(nNiveaux);
+        for (int32_t& compteur : compteurs) compteur = flux.Lit<int32_t>();
+    }
+    return flux.bOk();
+}
+
+bool CCompteursNumerotation::bLitListes(CFluxMemoire& flux) {
+    for (uint32_t restantes = flux.nLitEntier(); restantes > 0 && flux.bOk(); --restantes) {
+        STListe& etat = m_listes[flux.Lit<int32_t>()];
+        etat.definition = flux.Lit<int32_t>();
+        const uint32_t nBits = flux.nLitEntier();
+        flux.bExige(nBits <= kNiveauxMax);
+        etat.debutsAppliques = nBits > 0 ? flux.nLitEntier() : 0;
+    }
+    return flux.bOk();
+}
+
+}  // namespace zo

@@ -1,0 +1,68 @@
+// ooxml/wordml/numbering/definition.cpp: the tables of a definition and of a picture bullet.
+#include "ooxml/wordml/numbering/definition.h"
+
+#include <algorithm>
+
+#include "ooxml/tree/tables.h"
+#include "ooxml/wordml/numbering/level.h"
+
+namespace zo {
+namespace {
+
+constexpr STAttribut kAttributsDefinition[] = {Attribut<&CElementW_abstractNum::identifiant>("w:abstractNumId")};
+constexpr STEnfant kEnfantsDefinition[] = {
+    Valeur<&CElementW_abstractNum::nsid, kHuitCaracteres>("w:nsid").SiNonVide(),
+    Valeur<&CElementW_abstractNum::multiLevelType>("w:multiLevelType").SiNonVide(),
+    Valeur<&CElementW_abstractNum::modele, kHuitCaracteres>("w:tmpl").SiNonVide(),
+    Valeur<&CElementW_abstractNum::nom>("w:name").SiNonVide(),
+    Valeur<&CElementW_abstractNum::styleLink>("w:styleLink").SiNonVide(),
+    Valeur<&CElementW_abstractNum::numStyleLink>("w:numStyleLink").SiNonVide(),
+    Liste<CElementW_lvl>("w:lvl"),
+};
+
+constexpr STAttribut kAttributsPuce[] = {Attribut<&CElementW_numPicBullet::identifiant>("w:numPicBulletId")};
+constexpr STEnfant kEnfantsPuce[] = {Conserve("w:pict")};
+
+bool bEstNiveau(const ElementPossede& element) {
+    return element->nGetTypeElement() == ETypeElement::W_lvl;
+}
+
+}  // namespace
+
+const STSchema CElementW_abstractNum::kSchema{.attributs = kAttributsDefinition, .enfants = kEnfantsDefinition, .bDeplieAlternatives = true};
+const STSchema CElementW_numPicBullet::kSchema{.attributs = kAttributsPuce, .enfants = kEnfantsPuce};
+
+int32_t CElementW_abstractNum::nGetNbNiveaux() const {
+    return static_cast<int32_t>(std::ranges::count_if(Enfants(), bEstNiveau));
+}
+
+CElementW_lvl* CElementW_abstractNum::pclChercheNiveau(int32_t indice) const {
+    for (const ElementPossede& enfant : Enfants()) {
+        if (auto* niveau = enfant->pclEn<CElementW_lvl>(); niveau && niveau->ilvl == indice) return niveau;
+    }
+    return nullptr;
+}
+
+void CElementW_abstractNum::RemplitDepuis(INumerotation& source) {
+    std::vector<ElementPossede> enfants;
+    for (int32_t indice = 0, nombre = source.nGetNbNiveaux(); indice < nombre; ++indice) {
+        auto niveau = pclCree<CElementW_lvl>();
+        niveau->ilvl = indice;
+        if (INiveauNumerotation* original = source.piGetNiveau(indice)) CopieNiveau(*niveau, *original);
+        enfants.push_back(std::move(niveau));
+    }
+    for (ElementPossede& ancien : RetireElements()) {
+        if (!bEstNiveau(ancien)) enfants.push_back(std::move(ancien));
+    }
+    InsereElements(0, std::move(enfants));
+    nom = sVersUTF8(source.GetNomNumerotation());
+    kHuitCaracteres.bLit(sVersUTF8(source.GetModele()), modele);
+}
+
+CElementOOXML* CElementW_numPicBullet::pclGetForme() const {
+    const CElementOOXML* image = pclChercheEnfantParType(ETypeElement::W_pict);
+    const auto* formes = image ? image->pclEn<CConteneurOOXML>() : nullptr;
+    return formes ? formes->pclChercheEnfantParType(ETypeElement::V_shape) : nullptr;
+}
+
+}  // namespace zo

@@ -1,0 +1,45 @@
+// ooxml/wordml/numbering/definition.h: what lists share: the definition of their levels, and picture bullets.
+#pragma once
+
+#include <string>
+
+#include "ooxml/tree/container.h"
+
+namespace zo {
+
+class CElementW_lvl;
+class INumerotation;
+
+/// Its list holds the levels.
+class CElementW_abstractNum final
+    : public CElementDecrit<CElementW_abstractNum, ETypeElement::W_abstractNum, CConteneurOOXML> {
+public:
+    static const STSchema kSchema;
+
+    int32_t identifiant = 0;  ///< Must not change while the definition is attached.
+    std::string nsid;
+    std::string multiLevelType;
+    std::string modele;
+    std::string nom;
+    std::string styleLink;
+    std::string numStyleLink;  ///< The style whose list has the levels, when this has none.
+
+    int32_t nGetNbNiveaux() const;
+    /// The first level that has this index.
+    CElementW_lvl* pclChercheNiveau(int32_t indice) const;
+    /// Replaces the levels, the name and the template code by those of `source`, which may be a list that uses this.
+    void RemplitDepuis(INumerotation& source);
+};
+
+class CElementW_numPicBullet final
+    : public CElementDecrit<CElementW_numPicBullet, ETypeElement::W_numPicBullet, CConteneurOOXML> {
+public:
+    static const STSchema kSchema;
+
+    int32_t identifiant = 0;  ///< Must not change while the bullet is attached.
+
+    /// The first `v:shape` of its picture, or null.
+    CElementOOXML* pclGetForme() const;
+};
+
+}  // namespace zo

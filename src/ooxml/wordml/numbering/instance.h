@@ -1,0 +1,53 @@
+// ooxml/wordml/numbering/instance.h: the list that paragraphs refer to: a definition, and where it differs from it.
+#pragma once
+
+#include "ooxml/tree/container.h"
+#include "ooxml/wordml/numbering/numbering_interfaces.h"
+
+namespace zo {
+
+class CElementW_abstractNum;
+class CElementW_lvl;
+
+class CElementW_lvlOverride final : public CElementDecrit<CElementW_lvlOverride, ETypeElement::W_lvlOverride> {
+public:
+    static const STSchema kSchema;
+
+    std::optional<int32_t> ilvl;
+    std::optional<int32_t> debut;
+    CEnfant<CElementW_lvl> niveau;
+};
+
+/// Its list holds the overrides.
+class CElementW_num final : public CElementDecrit<CElementW_num, ETypeElement::W_num, CConteneurOOXML, INumerotation> {
+public:
+    static const STSchema kSchema;
+
+    int32_t identifiant = 0;  ///< Must not change while the list is attached.
+    int32_t abstractNumId = 0;
+
+    CElementW_abstractNum* pclGetDefinition() const;
+    /// The level of an index: the override's, else the definition's, else the deepest that an override has.
+    CElementW_lvl* pclGetNiveauNum(int32_t indice) const { return pclChercheNiveau(indice, 0); }
+    /// The value with which this list starts a level anew, when it does.
+    std::optional<int32_t> DebutForce(int32_t indice) const;
+
+    // INumerotation
+
+    int32_t nGetIdentifiant() const override { return identifiant; }
+    int32_t nGetNbNiveaux() const override;
+    INiveauNumerotation* piGetNiveau(int32_t indice) override;
+    void SetNiveaux(INumerotation& source) override;
+    std::u16string GetNomNumerotation() const override;
+    std::u16string GetModele() const override;
+    std::u16string EchangeNomNumerotation(std::u16string_view nom) override;
+    std::u16string EchangeModele(std::u16string_view modele) override;
+
+private:
+    /// `nRenvois` counts the styles that the look-up has come through, which may form a cycle.
+    CElementW_lvl* pclChercheNiveau(int32_t indice, size_t nRenvois) const;
+    CElementW_lvlOverride* pclChercheSurcharge(int32_t indice) const;
+    void SurchargeNiveaux(INumerotation& source);
+};
+
+}  // namespace zo

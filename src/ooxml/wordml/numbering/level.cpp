@@ -1,0 +1,97 @@
+// ooxml/wordml/numbering/level.cpp: the tables of a level, and its setters.
+#include "ooxml/wordml/numbering/level.h"
+
+#include "ooxml/tree/tables.h"
+#include "ooxml/values/vocabularies.h"
+#include "ooxml/wordml/numbering/definition.h"
+#include "ooxml/wordml/numbering/numbering_part.h"
+
+namespace zo {
+namespace {
+
+using Niveau = CElementW_lvl;
+
+bool bADesExemples(const STFormatNiveau& format) {
+    return format.code == EFormatNumero::Personnalise && !format.exemple.empty();
+}
+
+constexpr STAttribut kAttributsFormat[] = {
+    Attribut<&STFormatNiveau::code, kFormatsNumero>("w:val"),
+    Attribut<&STFormatNiveau::exemple>("w:format").Si<bADesExemples>(),
+};
+constexpr STAttribut kAttributsTexte[] = {
+    Attribut<&STTexteNiveau::texte>("w:val").SiNonVide(),
+    Attribut<&STTexteNiveau::nul>("w:null"),
+};
+constexpr STAttribut kAttributsHerite[] = {
+    Attribut<&STNiveauHerite::actif>("w:legacy"),
+    Attribut<&STNiveauHerite::espace, kTwips>("w:legacySpace"),
+    Attribut<&STNiveauHerite::retrait, kTwips>("w:legacyIndent"),
+};
+
+constexpr STAttribut kAttributsNiveau[] = {
+    Attribut<&Niveau::ilvl>("w:ilvl"),
+    Attribut<&Niveau::tplc, kHuitCaracteres>("w:tplc").SiNonVide(),
+    Attribut<&Niveau::provisoire>("w:tentative"),
+};
+constexpr STEnfant kEnfantsNiveau[] = {
+    Valeur<&Niveau::debut>("w:start"),
+    Propriete<&Niveau::format>("w:numFmt", kAttributsFormat),
+    Valeur<&Niveau::redemarrage>("w:lvlRestart"),
+    Valeur<&Niveau::idStyle>("w:pStyle").SiNonVide(),
+    Valeur<&Niveau::legal>("w:isLgl"),
+    Valeur<&Niveau::suffixe, kSuffixes>("w:suff"),
+    Propriete<&Niveau::etiquette>("w:lvlText", kAttributsTexte),
+    Valeur<&Niveau::idPuceImage>("w:lvlPicBulletId"),
+    Propriete<&Niveau::herite>("w:legacy", kAttributsHerite),
+    Valeur<&Niveau::alignement, kJustifications>("w:lvlJc"),
+    Emplacement<&Niveau::pPr>("w:pPr"),
+    Emplacement<&Niveau::rPr>("w:rPr"),
+};
+
+}  // namespace
+
+const STSchema CElementW_lvl::kSchema{.attributs = kAttributsNiveau, .enfants = kEnfantsNiveau, .bDeplieAlternatives = true};
+
+CElementOOXML* CElementW_lvl::piGetPuceImage() const {
+    const CPartieDocx_numbering* partie = idPuceImage ? pclNumerotationsDe(*this) : nullptr;
+    const CElementW_numPicBullet* puce = partie ? partie->pclCherchePuceImage(*idPuceImage) : nullptr;
+    return puce ? puce->pclGetForme() : nullptr;
+}
+
+int32_t CElementW_lvl::nSetRedemarrage(int32_t valeur) {
+    return std::exchange(redemarrage, valeur < 0 ? std::nullopt : std::optional(valeur)).value_or(kRedemarrageParDefaut);
+}
+
+bool CElementW_lvl::bSetLegal(bool bLegal) {
+    return std::exchange(legal, bLegal ? std::optional(true) : std::nullopt).value_or(false);
+}
+
+std::u16string CElementW_lvl::EchangeTplc(std::u16string_view texte) {
+    std::u16string ancien = GetTplc();
+    kHuitCaracteres.bLit(sVersUTF8(texte), tplc);
+    return ancien;
+}
+
+bool CElementW_lvl::bCreeFormatParagraphe() {
+    if (pPr) return false;
+    Assure(pPr);
+    return true;
+}
+
+void CopieNiveau(INiveauNumerotation& cible, INiveauNumerotation& source) {
+    if (&cible == &source) return;
+    cible.nSetDebut(source.nGetDebut());
+    cible.nSetRedemarrage(source.nGetRedemarrage());
+    cible.EchangeTexteNiveau(source.GetTexteNiveau());
+    cible.nSetFormat(source.nGetFormat());
+    cible.bSetLegal(source.bEstLegal());
+    cible.nSetSuffixe(source.nGetSuffixe());
+    cible.nSetAlignementEtiquette(source.nGetAlignementEtiquette());
+    cible.piGetFormatCaractere()->CopieDepuisFormatEffectif(*source.piGetFormatCaractere());
+    cible.bCreeFormatParagraphe();
+    cible.piGetFormatParagraphe()->CopieDepuis(*source.piGetFormatParagraphe());
+    cible.EchangeTplc(source.GetTplc());
+}
+
+}  // namespace zo

@@ -1,0 +1,77 @@
+// ooxml/wordml/numbering/level.h: one level of a list: how it counts, and what its label looks like.
+#pragma once
+
+#include <utility>
+
+#include "ooxml/wordml/numbering/numbering_interfaces.h"
+#include "ooxml/wordml/properties/paragraph_properties.h"
+
+namespace zo {
+
+struct STFormatNiveau {
+    EFormatNumero code = EFormatNumero::NonDefini;
+    std::string exemple;  ///< Describes a custom format.
+};
+
+struct STTexteNiveau {
+    std::u16string texte;
+    std::optional<bool> nul;
+};
+
+/// The placing of the label in documents of early word processors, in twips.
+struct STNiveauHerite {
+    std::optional<bool> actif;
+    std::optional<uint32_t> espace;
+    std::optional<int32_t> retrait;
+};
+
+/// Its formats are those of its own properties alone.
+class CElementW_lvl final : public CElementDecrit<CElementW_lvl, ETypeElement::W_lvl, CConteneurOOXML, INiveauNumerotation,
+                                                  CFormatCaractereElement, CFormatParagrapheElement> {
+public:
+    static const STSchema kSchema;
+
+    int32_t ilvl = 0;
+    std::string tplc;
+    std::optional<bool> provisoire;
+    std::optional<int32_t> debut;
+    STFormatNiveau format;
+    std::optional<int32_t> redemarrage;
+    std::string idStyle;
+    std::optional<bool> legal;
+    ESuffixe suffixe = ESuffixe::Aucun;
+    STTexteNiveau etiquette;
+    std::optional<int32_t> idPuceImage;
+    STNiveauHerite herite;
+    std::optional<EJustification> alignement;
+    CEnfant<CElementW_pPr> pPr;
+    CEnfant<CElementW_rPr> rPr;
+
+    // INiveauNumerotation
+
+    int32_t nGetDebut() const override { return debut.value_or(0); }
+    int32_t nGetRedemarrage() const override { return redemarrage.value_or(kRedemarrageParDefaut); }
+    std::u16string GetTexteNiveau() const override { return etiquette.texte; }
+    EFormatNumero nGetFormat() const override { return format.code; }
+    bool bEstLegal() const override { return legal.value_or(false); }
+    CElementOOXML* piGetPuceImage() const override;
+    ESuffixe nGetSuffixe() const override { return suffixe; }
+    std::optional<EJustification> nGetAlignementEtiquette() const override { return alignement; }
+    std::u16string GetTplc() const override { return sDepuisUTF8(tplc); }
+
+    int32_t nSetDebut(int32_t valeur) override { return std::exchange(debut, valeur).value_or(0); }
+    int32_t nSetRedemarrage(int32_t valeur) override;
+    std::u16string EchangeTexteNiveau(std::u16string_view texte) override { return std::exchange(etiquette.texte, std::u16string(texte)); }
+    EFormatNumero nSetFormat(EFormatNumero code) override { return std::exchange(format.code, code); }
+    bool bSetLegal(bool bLegal) override;
+    ESuffixe nSetSuffixe(ESuffixe valeur) override { return std::exchange(suffixe, valeur); }
+    std::optional<EJustification> nSetAlignementEtiquette(std::optional<EJustification> valeur) override { return std::exchange(alignement, valeur); }
+    std::u16string EchangeTplc(std::u16string_view texte) override;
+
+    IFormatCaractereResolu* piGetFormatCaractere() override { return this; }
+    IFormatParagraphe* piGetFormatParagraphe() override { return this; }
+    bool bCreeFormatParagraphe() override;
+    void DetruitFormatParagraphe() override { pclPlace(pPr, nullptr); }
+};
+
+}  // namespace zo

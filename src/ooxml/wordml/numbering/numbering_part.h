@@ -1,0 +1,68 @@
+// ooxml/wordml/numbering/numbering_part.h: the part that holds a document's lists and their definitions.
+#pragma once
+
+#include <map>
+
+#include "ooxml/tree/part.h"
+#include "runtime/restore_list.h"
+
+namespace zo {
+
+class CElementW_abstractNum;
+class CElementW_num;
+class CElementW_numPicBullet;
+class INumerotation;
+
+/// Children may be added in any order: they are written kind by kind. Of several with one identifier, the first is
+/// found. Look-ups change nothing, so readers may share the part.
+class CPartieDocx_numbering final
+    : public CElementDecrit<CPartieDocx_numbering, ETypeElement::PartieNumbering, CPartieOOXML> {
+public:
+    static const STSchema kSchema;
+    /// As the identifier of a new list: one that is free.
+    static constexpr int32_t kNouvelIdentifiant = -1;
+
+    CPartieDocx_numbering() = default;
+    CPartieDocx_numbering(const CPartieDocx_numbering& source) : CElementDecrit(source) {}
+
+    CElementW_num* pclChercheNum(int32_t identifiant) const;
+    CElementW_abstractNum* pclChercheAbstractNum(int32_t identifiant) const;
+    CElementW_numPicBullet* pclCherchePuceImage(int32_t identifiant) const;
+    /// The lists in the document's order, from a cursor that starts at 0; null at the end.
+    CElementW_num* piNumSuivante(size_t& curseur) const;
+    /// Whether another list uses the definition of `liste`.
+    bool bDefinitionPartagee(const CElementW_num& liste) const;
+
+    /// One more than the greatest in use, and at least 1.
+    int32_t nIdentifiantNumLibre() const;
+    int32_t nIdentifiantAbstractNumLibre() const;
+
+    /// Adds a list that has the levels of `source`, with a definition of its own.
+    CElementW_num& CreeNum(INumerotation& source, int32_t identifiant = kNouvelIdentifiant);
+    /// Removes a list, and its definition unless another list uses it. Answers the record that puts both back, or null.
+    Ref<IRestauration> SupprimeNum(int32_t identifiant);
+
+    void vCreeContenuParDefaut() override;
+    void vEcrit(CContexteEcritureXML& contexte) const override;
+
+private:
+    using Index = std::multimap<int32_t, CElementOOXML*>;
+
+    /// Where a child is filed, and under what; no index for an unknown element.
+    std::pair<Index*, int32_t> Classement(const CElementOOXML& enfant);
+    void vEnfantAttache(CElementOOXML& enfant) override;
+    void vEnfantDetache(CElementOOXML& enfant) override;
+    void vEnfantModifie(CElementOOXML& enfant) override;
+
+    Index m_puces;
+    Index m_definitions;
+    Index m_listes;
+};
+
+using IListeNumerotations = CPartieDocx_numbering;
+
+/// The lists in force for an element: those of the part that it is in, or else of its package. Null when there are
+/// none.
+CPartieDocx_numbering* pclNumerotationsDe(const CElementOOXML& element);
+
+}  // namespace zo

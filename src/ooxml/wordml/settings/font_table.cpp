@@ -1,0 +1,72 @@
+// ooxml/wordml/settings/font_table.cpp: the tables of a font, and its look-up by name.
+#include "ooxml/wordml/settings/font_table.h"
+
+#include "ooxml/tree/tables.h"
+#include "ooxml/wordml/definition_parts.h"
+
+namespace zo {
+namespace {
+
+constexpr STAttribut kAttributsPolice[] = {Attribut<&CElementW_font::nom>("w:name")};
+constexpr STEnfant kEnfantsPolice[] = {
+    Valeur<&CElementW_font::autreNom>("w:altName").SiNonVide(),
+    Valeur<&CElementW_font::panose>("w:panose1").SiNonVide(),
+    Valeur<&CElementW_font::jeuCaracteres, kHexa>("w:charset"),
+    Valeur<&CElementW_font::famille>("w:family").SiNonVide(),
+    Valeur<&CElementW_font::pasTrueType>("w:notTrueType"),
+    Valeur<&CElementW_font::pas>("w:pitch").SiNonVide(),
+};
+constexpr STEnfant kEnfantsTable[] = {Liste<CElementW_font>("w:font")};
+
+constexpr uint32_t kPageCodeInconnue = 1;
+constexpr std::pair<uint8_t, uint32_t> kPagesCodeDesJeux[] = {
+    {0, 0},      {1, 1},      {2, 42},     {77, 2},     {128, 932},  {129, 949},  {130, 1361}, {134, 20936}, {136, 950},
+    {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251}, {222, 874},   {238, 1250},
+};
+
+}  // namespace
+
+const STSchema CElementW_font::kSchema{.attributs = kAttributsPolice, .enfants = kEnfantsPolice};
+const STSchema CPartieDocx_fontTable::kSchema{.enfants = kEnfantsTable};
+
+uint32_t CElementW_font::nGetPageCode() const {
+    for (const auto& [jeu, pageCode] : kPagesCodeDesJeux) {
+        if (jeu == jeuCaracteres) return pageCode;
+    }
+    return kPageCodeInconnue;
+}
+
+EFamillePoliceDocument CElementW_font::nGetFamille() const {
+    using enum EFamillePoliceDocument;
+    constexpr std::pair<std::string_view, EFamillePoliceDocument> kInitiales[] = {
+        {"d", Decorative}, {"m", Moderne}, {"r", Romaine}, {"sc", Script}, {"sw", Suisse},
+    };
+    for (const auto& [initiales, code] : kInitiales) {
+        if (famille.starts_with(initiales)) return code;
+    }
+    return Auto;
+}
+
+EPasPoliceDocument CElementW_font::nGetPas() const {
+    if (pas.starts_with('f')) return EPasPoliceDocument::Fixe;
+    return pas.starts_with('v') ? EPasPoliceDocument::Variable : EPasPoliceDocument::Defaut;
+}
+
+const CElementW_font* CPartieDocx_fontTable::piCherchePolice(std::u16string_view nom) const {
+    const auto [debut, fin] = m_parNom.equal_range(nom);
+    return debut == fin ? nullptr : std::prev(fin)->second;
+}
+
+void CPartieDocx_fontTable::vCreeContenuParDefaut() {
+    DeclareEspacesNomsUsuels(*this);
+}
+
+void CPartieDocx_fontTable::vEnfantAttache(CElementOOXML& enfant) {
+    if (const auto* police = enfant.pclEn<CElementW_font>()) m_parNom.emplace(police->nom, police);
+}
+
+void CPartieDocx_fontTable::vEnfantDetache(CElementOOXML& enfant) {
+    std::erase_if(m_parNom, [&](const auto& entree) { return entree.second == &enfant; });
+}
+
+}  // namespace zo

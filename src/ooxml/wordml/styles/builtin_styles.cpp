@@ -1,0 +1,105 @@
+// ooxml/wordml/styles/builtin_styles.cpp: the styles that are added to a document when the editor needs them.
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+namespace {
+
+struct STStyleIntegre {
+    ETypeStyle type;
+    std::string_view identifiant;
+    std::string_view nom;
+    std::string_view enfants;  ///< The XML that follows the name.
+    bool bParDefaut = false;
+};
+
+constexpr std::string_view kEnfantsEntetePied = R"(
+    <w:basedOn w:val="Normal"/>
+    <w:semiHidden/>
+    <w:unhideWhenUsed/>
+    <w:pPr>
+      <w:tabs><w:tab w:val="center" w:pos="4536"/><w:tab w:val="right" w:pos="9072"/></w:tabs>
+      <w:spacing w:after="0" w:line="240" w:lineRule="auto"/>
+    </w:pPr>)";
+
+constexpr std::string_view kEnfantsTableauNormal = R"(
+    <w:uiPriority w:val="99"/>
+    <w:semiHidden/>
+    <w:unhideWhenUsed/>
+    <w:tblPr>
+      <w:tblInd w:w="0" w:type="dxa"/>
+      <w:tblCellMar>
+        <w:top w:w="0" w:type="dxa"/>
+        <w:left w:w="108" w:type="dxa"/>
+        <w:bottom w:w="0" w:type="dxa"/>
+        <w:right w:w="108" w:type="dxa"/>
+      </w:tblCellMar>
+    </w:tblPr>)";
+
+constexpr std::string_view kEnfantsGrille = R"(
+    <w:basedOn w:val="TableauNormal"/>
+    <w:uiPriority w:val="39"/>
+    <w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr>
+    <w:tblPr>
+      <w:tblBorders>
+        <w:top w:val="single" w:sz="4" w:space="0" w:color="auto"/>
+        <w:left w:val="single" w:sz="4" w:space="0" w:color="auto"/>
+        <w:bottom w:val="single" w:sz="4" w:space="0" w:color="auto"/>
+        <w:right w:val="single" w:sz="4" w:space="0" w:color="auto"/>
+        <w:insideH w:val="single" w:sz="4" w:space="0" w:color="auto"/>
+        <w:insideV w:val="single" w:sz="4" w:space="0" w:color="auto"/>
+      </w:tblBorders>
+    </w:tblPr>)";
+
+constexpr STStyleIntegre kEntete{ETypeStyle::Paragraphe, "En-tte", "header", kEnfantsEntetePied};
+constexpr STStyleIntegre kPied{ETypeStyle::Paragraphe, "Pieddepage", "footer", kEnfantsEntetePied};
+constexpr STStyleIntegre kTableauNormal{ETypeStyle::Tableau, "TableauNormal", "Normal Table", kEnfantsTableauNormal, true};
+constexpr STStyleIntegre kGrille{ETypeStyle::Tableau, "Grilledutableau", "Table Grid", kEnfantsGrille};
+
+/// Null when the host has no XML service.
+CElementW_style* pclAjoute(CPartieDocx_styles& styles, const STStyleIntegre& integre) {
+    const auto brouillon = Cree<CPartieDocx_styles>();
+    const std::string xml = sConcatene({R"(<w:styles xmlns:w=")", brouillon->sUriEspaceNoms(EEspaceNoms::W),
+                                        R"("><w:style>)", integre.enfants, "</w:style></w:styles>"});
+    if (CXError erreur; !brouillon->bAnalyseTexte(xml, erreur)) return nullptr;
+
+    auto style = Transtype<CElementW_style>(brouillon->pclRetireEnfantParType(ETypeElement::W_style));
+    style->type = integre.type;
+    style->identifiant = integre.identifiant;
+    style->nom = integre.nom;
+    style->bParDefaut = integre.bParDefaut;
+    return &styles.AjouteEnFin(std::move(style));
+}
+
+}  // namespace
+
+std::string CPartieDocx_styles::ChargeStylesEnTetePiedDePage(bool bEntete) {
+    const STStyleIntegre& integre = bEntete ? kEntete : kPied;
+    for (const CElementW_style* style : pclEnumereStyles()) {
+        if (style->type == integre.type && style->nom == integre.nom) return style->identifiant;
+    }
+    const bool bPresent = pclChercheStyle(integre.identifiant) || pclAjoute(*this, integre);
+    return std::string(bPresent ? integre.identifiant : "");
+}
+
+CElementW_style* CPartieDocx_styles::piGetStyleGrilleTableau() const {
+    if (CElementW_style* style = pclChercheStyle(kGrille.identifiant)) return style;
+    for (CElementW_style* style : pclEnumereStyles()) {
+        if (style->type == kGrille.type && bEgalSansCasseASCII(style->pszGetNomStyle(), kGrille.nom)) return style;
+    }
+    return nullptr;
+}
+
+CElementW_style* CPartieDocx_styles::piAssureStylesTableau(std::vector<CElementW_style*>* ajoutes) {
+    for (const STStyleIntegre& integre : {kTableauNormal, kGrille}) {
+        if (pclChercheStyle(integre.identifiant)) continue;
+        CElementW_style* style = pclAjoute(*this, integre);
+        if (!style) return nullptr;
+        if (ajoutes) ajoutes->push_back(style);
+    }
+    return piGetStyleGrilleTableau();
+}
+
+}  // namespace zo

@@ -1,0 +1,46 @@
+// ooxml/wordml/styles/defaults.cpp: the tables of the defaults, and what they are when a file gives none.
+#include "ooxml/wordml/styles/defaults.h"
+
+#include "ooxml/tree/tables.h"
+#include "ooxml/wordml/properties/paragraph_properties.h"
+
+namespace zo {
+namespace {
+
+constexpr STEspacementParagraphe kEspacementParDefaut{.apres = 160, .regle = ERegleInterligne::Proportionnelle, .interligne = 259};
+
+constexpr STEnfant kEnfantsCaractere[] = {Emplacement<&CElementW_rPrDefault::rPr>("w:rPr")};
+constexpr STEnfant kEnfantsParagraphe[] = {Emplacement<&CElementW_pPrDefault::pPr>("w:pPr")};
+constexpr STEnfant kEnfantsDefauts[] = {
+    Emplacement<&CElementW_docDefaults::rPrDefault>("w:rPrDefault"),
+    Emplacement<&CElementW_docDefaults::pPrDefault>("w:pPrDefault"),
+};
+
+}  // namespace
+
+const STSchema CElementW_rPrDefault::kSchema{.enfants = kEnfantsCaractere};
+const STSchema CElementW_pPrDefault::kSchema{.enfants = kEnfantsParagraphe};
+const STSchema CElementW_docDefaults::kSchema{.enfants = kEnfantsDefauts};
+
+void CElementW_rPrDefault::vCreeContenuParDefaut() {
+    Assure(rPr).vCreeContenuParDefaut();
+}
+
+void CElementW_rPrDefault::vApresLecture() {
+    if (!rPr) vCreeContenuParDefaut();
+}
+
+void CElementW_pPrDefault::vCreeContenuParDefaut() {
+    Assure(pPr).espacement = kEspacementParDefaut;
+}
+
+void CElementW_pPrDefault::vApresLecture() {
+    Assure(pPr);
+}
+
+void CElementW_docDefaults::vCreeContenuParDefaut() {
+    if (!rPrDefault) Assure(rPrDefault).vCreeContenuParDefaut();
+    if (!pPrDefault) Assure(pPrDefault).vCreeContenuParDefaut();
+}
+
+}  // namespace zo

@@ -1,0 +1,44 @@
+// ooxml/wordml/styles/defaults.h: the properties that apply where no style says otherwise.
+#pragma once
+
+#include "ooxml/tree/element.h"
+
+namespace zo {
+
+class CElementW_pPr;
+class CElementW_rPr;
+
+// Once read, each of these has all of its children.
+
+class CElementW_rPrDefault final : public CElementDecrit<CElementW_rPrDefault, ETypeElement::W_rPrDefault> {
+public:
+    static const STSchema kSchema;
+
+    CEnfant<CElementW_rPr> rPr;
+
+    void vCreeContenuParDefaut() override;
+    void vApresLecture() override;
+};
+
+class CElementW_pPrDefault final : public CElementDecrit<CElementW_pPrDefault, ETypeElement::W_pPrDefault> {
+public:
+    static const STSchema kSchema;
+
+    CEnfant<CElementW_pPr> pPr;
+
+    void vCreeContenuParDefaut() override;
+    void vApresLecture() override;
+};
+
+class CElementW_docDefaults final : public CElementDecrit<CElementW_docDefaults, ETypeElement::W_docDefaults> {
+public:
+    static const STSchema kSchema;
+
+    CEnfant<CElementW_rPrDefault> rPrDefault;
+    CEnfant<CElementW_pPrDefault> pPrDefault;
+
+    void vCreeContenuParDefaut() override;
+    void vApresLecture() override { vCreeContenuParDefaut(); }
+};
+
+}  // namespace zo

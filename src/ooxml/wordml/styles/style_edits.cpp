@@ -1,0 +1,121 @@
+// ooxml/wordml/styles/style_edits.cpp: the setters of a style, and the records that undo them.
+#include <functional>
+
+#include "ooxml/wordml/styles/style.h"
+
+namespace zo {
+namespace {
+
+using Style = CElementW_style;
+
+/// Writes a former state again each time that it is restored, for as long as the style lives.
+class CRestaurationFonction final : public CObjetRefCompte<IRestauration> {
+public:
+    CRestaurationFonction(Style& style, std::function<void(Style&)> action) : m_style(&style), m_action(std::move(action)) {}
+
+    void Restaure() override {
+        if (m_style) m_action(*m_style);
+    }
+
+private:
+    Poignee<Style> m_style;
+    std::function<void(Style&)> m_action;
+};
+
+/// Whether other things follow from a field: the part's index, or which paragraphs have a list label.
+enum class ESuite { Aucune, ASignaler };
+
+template <class T>
+Ref<IRestauration> pclRemplace(Style& style, T Style::*champ, std::type_identity_t<T> valeur, ESuite suite = ESuite::Aucune) {
+    const auto ecriture = [champ, suite](T contenu) {
+        return [champ, suite, contenu = std::move(contenu)](Style& cible) {
+            cible.*champ = contenu;
+            if (suite == ESuite::ASignaler) cible.SignaleModification();
+        };
+    };
+    auto restauration = Cree<CRestaurationFonction>(style, ecriture(style.*champ));
+    ecriture(std::move(valeur))(style);
+    return restauration;
+}
+
+std::optional<std::string> AbsentSiVide(std::u16string_view texte) {
+    return texte.empty() ? std::nullopt : std::optional(sVersUTF8(texte));
+}
+
+}  // namespace
+
+Ref<IRestauration> CElementW_style::pclSetNomStyle(std::u16string_view texte) {
+    return pclRemplace(*this, &Style::nom, AbsentSiVide(texte), ESuite::ASignaler);
+}
+
+Ref<IRestauration> CElementW_style::pclSetIdentifiant(std::u16string_view texte) {
+    return pclRemplace(*this, &Style::identifiant, sVersUTF8(texte), ESuite::ASignaler);
+}
+
+Ref<IRestauration> CElementW_style::pclSetAlias(std::u16string_view texte) {
+    return pclRemplace(*this, &Style::alias, AbsentSiVide(texte));
+}
+
+Ref<IRestauration> CElementW_style::pclSetBaseSur(std::u16string_view texte) {
+    return pclRemplace(*this, &Style::base, AbsentSiVide(texte), ESuite::ASignaler);
+}
+
+Ref<IRestauration> CElementW_style::pclSetStyleLie(std::u16string_view texte) {
+    return pclRemplace(*this, &Style::lie, AbsentSiVide(texte));
+}
+
+Ref<IRestauration> CElementW_style::pclSetSuivant(std::u16string_view texte) {
+    return pclRemplace(*this, &Style::suivant, AbsentSiVide(texte));
+}
+
+Ref<IRestauration> CElementW_style::pclSetType(ETypeStyle valeur) {
+    return pclRemplace(*this, &Style::type, valeur, ESuite::ASignaler);
+}
+
+Ref<IRestauration> CElementW_style::pclSetPrioriteUI(int32_t valeur) {
+    return pclRemplace(*this, &Style::prioriteUI, valeur);
+}
+
+Ref<IRestauration> CElementW_style::pclSetCache(bool bValeur) {
+    return pclRemplace(*this, &Style::cache, bValeur);
+}
+
+Ref<IRestauration> CElementW_style::pclSetAfficheSiUtilise(bool bValeur) {
+    return pclRemplace(*this, &Style::afficheSiUtilise, bValeur);
+}
+
+Ref<IRestauration> CElementW_style::pclSetParDefaut(bool bValeur) {
+    return pclRemplace(*this, &Style::bParDefaut, bValeur, ESuite::ASignaler);
+}
+
+Ref<IRestauration> CElementW_style::pclCreeFormatCaractere() {
+    if (rPr) return nullptr;
+    Assure(rPr).vCreeContenuParDefaut();
+    return Cree<CRestaurationFonction>(*this, [](Style& style) { style.pclPlace(style.rPr, nullptr); });
+}
+
+Ref<IRestauration> CElementW_style::pclCreeFormatParagraphe() {
+    if (pPr) return nullptr;
+    Assure(pPr);
+    return Cree<CRestaurationFonction>(*this, [](Style& style) { style.pclPlace(style.pPr, nullptr); });
+}
+
+void CopieStyle(IStyleDocument& cible, IStyleDocument& source) {
+    cible.pclSetNomStyle(source.GetNomStyle());
+    cible.pclSetAlias(source.GetAlias());
+    cible.pclSetType(source.nGetTypeStyle());
+    cible.pclSetBaseSur(source.GetBaseSur());
+    cible.pclSetStyleLie(source.GetStyleLie());
+    cible.pclSetPrioriteUI(source.nGetPrioriteUI());
+    cible.pclSetCache(source.bEstCache());
+    cible.pclSetAfficheSiUtilise(source.bAfficheSiUtilise());
+    cible.pclSetParDefaut(source.bEstParDefaut());
+    cible.pclSetIdentifiant(source.GetIdentifiant());
+    cible.pclSetSuivant(source.GetSuivant());
+    cible.pclCreeFormatCaractere();
+    cible.pclCreeFormatParagraphe();
+    cible.piGetFormatCaractere()->CopieDepuisFormatEffectif(*source.piGetFormatCaractere());
+    cible.piGetFormatParagraphe()->CopieDepuis(*source.piGetFormatParagraphe());
+}
+
+}  // namespace zo

@@ -1,0 +1,117 @@
+// ooxml/wordml/styles/style_index.cpp: the slots of the styles, and the maps over them.
+#include "ooxml/wordml/styles/style_index.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "ooxml/wordml/styles/style.h"
+
+namespace zo {
+namespace {
+
+/// How many slots there are at each step. They decide when styles move, and so the order that callers see.
+constexpr size_t kPaliers[] = {8, 26, 48, 96, 194, 384, 771, 1539, 3075, 6144, 12296, 24578};
+
+size_t nPlacesAuPalier(size_t palier) {
+    const size_t connu = std::min(palier, std::size(kPaliers) - 1);
+    return kPaliers[connu] << (palier - connu);
+}
+
+}  // namespace
+
+void CIndexStyles::Ajoute(CElementW_style& style) {
+    if (m_placesLibres.empty()) Agrandit();
+    STFiche& fiche = m_fiches[&style] = {m_placesLibres.back(), style.identifiant};
+    m_placesLibres.pop_back();
+    m_places[fiche.place] = &style;
+    m_parIdentifiant[fiche.identifiant].push_back(&style);
+    Classe(style, fiche);
+}
+
+void CIndexStyles::Retire(const CElementW_style& style) {
+    const STFiche fiche = std::move(m_fiches.extract(&style).mapped());
+    const auto homonymes = m_parIdentifiant.find(fiche.identifiant);
+    std::erase(homonymes->second, &style);
+    if (homonymes->second.empty()) m_parIdentifiant.erase(homonymes);
+    Declasse(fiche);
+    m_places[fiche.place] = nullptr;
+    m_placesLibres.push_back(fiche.place);
+    ReduitSiClairseme();
+}
+
+void CIndexStyles::Actualise(CElementW_style& style) {
+    STFiche& fiche = m_fiches.at(&style);
+    if (fiche.identifiant != style.identifiant) {
+        Retire(style);
+        Ajoute(style);
+    } else {
+        Declasse(fiche);
+        Classe(style, fiche);
+    }
+}
+
+void CIndexStyles::Classe(const CElementW_style& style, STFiche& fiche) {
+    fiche.nom = style.pszGetNomStyle();
+    m_parNom[fiche.nom].insert(fiche.place);
+    if (style.bParDefaut) m_defauts[style.type].insert(fiche.place);
+}
+
+void CIndexStyles::Declasse(const STFiche& fiche) {
+    const auto homonymes = m_parNom.find(fiche.nom);
+    homonymes->second.erase(fiche.place);
+    if (homonymes->second.empty()) m_parNom.erase(homonymes);
+    for (auto& [type, places] : m_defauts) places.erase(fiche.place);
+}
+
+void CIndexStyles::Agrandit() {
+    const size_t anciennes = m_places.size();
+    if (anciennes > 0) ++m_nPalier;
+    m_places.resize(nPlacesAuPalier(m_nPalier));
+    for (size_t place = m_places.size(); place-- > anciennes;) m_placesLibres.push_back(place);
+}
+
+void CIndexStyles::ReduitSiClairseme() {
+    const size_t nombre = m_fiches.size();
+    if (m_nPalier == 0 || nombre >= nPlacesAuPalier(m_nPalier - 1) / 2) return;
+    while (m_nPalier > 0 && nombre < nPlacesAuPalier(m_nPalier - 1)) --m_nPalier;
+
+    const size_t gardees = nPlacesAuPalier(m_nPalier);
+    auto libre = m_places.begin();
+    for (CElementW_style* style : std::span(m_places).subspan(gardees)) {
+        if (!style) continue;
+        libre = std::find(libre, m_places.end(), nullptr);
+        *libre = style;
+        STFiche& fiche = m_fiches.at(style);
+        Declasse(fiche);
+        fiche.place = static_cast<size_t>(libre - m_places.begin());
+        Classe(*style, fiche);
+    }
+    m_places.resize(gardees);
+    m_placesLibres.clear();
+    for (size_t place = 0; place < gardees; ++place) {
+        if (!m_places[place]) m_placesLibres.push_back(place);
+    }
+}
+
+CElementW_style* CIndexStyles::pclParIdentifiant(std::string_view identifiant) const {
+    const auto trouves = m_parIdentifiant.find(identifiant);
+    return trouves == m_parIdentifiant.end() ? nullptr : trouves->second.back();
+}
+
+CElementW_style* CIndexStyles::pclParNom(std::string_view nom) const {
+    const auto trouves = m_parNom.find(nom);
+    return trouves == m_parNom.end() ? nullptr : m_places[*trouves->second.begin()];
+}
+
+CElementW_style* CIndexStyles::pclParDefaut(ETypeStyle type) const {
+    const auto trouves = m_defauts.find(type);
+    return trouves == m_defauts.end() || trouves->second.empty() ? nullptr : m_places[*trouves->second.begin()];
+}
+
+std::vector<CElementW_style*> CIndexStyles::Styles() const {
+    std::vector<CElementW_style*> styles = m_places;
+    std::erase(styles, nullptr);
+    return styles;
+}
+
+}  // namespace zo

@@ -1,0 +1,63 @@
+// ooxml/wordml/styles/style_index.h: finds the styles of a part by identifier, by name and as the default of a type.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ooxml/wordml/styles/style_interface.h"
+
+namespace zo {
+
+class CElementW_style;
+
+/// It owns nothing, and a look-up changes nothing, so readers may share it.
+///
+/// Each style has a slot. The order of the slots is the one in which styles are enumerated, and it decides between two
+/// of one name or two defaults. It starts as the order of arrival; a newcomer takes the slot that was freed last.
+class CIndexStyles {
+public:
+    CIndexStyles() = default;
+    /// A copied part fills its own.
+    CIndexStyles(const CIndexStyles&) {}
+    CIndexStyles& operator=(const CIndexStyles&) = delete;
+
+    void Ajoute(CElementW_style& style);
+    void Retire(const CElementW_style& style);
+    /// Takes note of the present identifier, name, type and default mark of a style.
+    void Actualise(CElementW_style& style);
+
+    /// Of several with one identifier, the last that came.
+    CElementW_style* pclParIdentifiant(std::string_view identifiant) const;
+    CElementW_style* pclParNom(std::string_view nom) const;
+    CElementW_style* pclParDefaut(ETypeStyle type) const;
+    std::vector<CElementW_style*> Styles() const;
+
+private:
+    /// What a style is filed under.
+    struct STFiche {
+        size_t place;
+        std::string identifiant;
+        std::string nom;
+    };
+    struct STHachage : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
+    void Classe(const CElementW_style& style, STFiche& fiche);
+    void Declasse(const STFiche& fiche);
+    void Agrandit();
+    void ReduitSiClairseme();
+
+    std::vector<CElementW_style*> m_places;  ///< Null where free.
+    std::vector<size_t> m_placesLibres;      ///< The next to be taken is the last.
+    size_t m_nPalier = 0;
+    std::unordered_map<const CElementW_style*, STFiche> m_fiches;
+    std::unordered_map<std::string, std::vector<CElementW_style*>, STHachage, std::equal_to<>> m_parIdentifiant;
+    std::map<std::string, std::set<size_t>, std::less<>> m_parNom;
+    std::map<ETypeStyle, std::set<size_t>> m_defauts;
+};
+
+}  // namespace zo
