@@ -21,11 +21,11 @@ public:
     /// From 1 for Sunday.
     virtual CXString sGetNomJour(uint32_t jour, bool bAbrege, ECasseLangue casse) = 0;  // 3
     /// From 1 for January.
-    virtual CXString sGetNomMois(uint32_t mois, bool bAbrege, ECasseLangue casse) = 0;  // 4
-    virtual CXString sGetSeparateurDecimal() = 0;  // 11
-    virtual CXString sGetSeparateurMilliers() = 0;  // 12
+    virtual CXString sGetNomMois(uint32_t mois, bool bAbrege, ECasseLangue casse) = 0;             // 4
+    virtual CXString sGetSeparateurDecimal() = 0;                                                  // 11
+    virtual CXString sGetSeparateurMilliers() = 0;                                                 // 12
     virtual CXString sGetTexteNombre(int64_t valeur, EGenreNombre genre, ECasseLangue casse) = 0;  // 13
-    virtual CXString sGetTexteDemiJournee(bool bMatin, ECasseLangue casse) = 0;  // 14
+    virtual CXString sGetTexteDemiJournee(bool bMatin, ECasseLangue casse) = 0;                    // 14
     /// In the syntax of Unicode date patterns.
     virtual CXString sGetMotifDateHeure(EStyleDateHeure date, EStyleDateHeure heure) = 0;  // 15
 
@@ -54,7 +54,7 @@ public:
     virtual uint32_t nGetValeurCaractere(char16_t caractere) = 0;
     /// The locale identifier of a tag, given as its first two parts and the rest; 0 when the tag is not known.
     virtual uint32_t nGetIdLangue(std::string_view langue, std::string_view region, std::string_view reste) = 0;
-    virtual Ref<IServiceCasse> piGetServiceCasse(std::string_view etiquette) = 0;  // 7
+    virtual Ref<IServiceCasse> piGetServiceCasse(std::string_view etiquette) = 0;        // 7
     virtual Ref<IFormateurLangue> piGetFormateurLangue(std::string_view etiquette) = 0;  // 20
 
 protected:

@@ -43,7 +43,8 @@ UnicodeString ordinalRules(const icu::RuleBasedNumberFormat& format) {
 
 class Formatter final : public CObjetRefCompte<IFormateurLangue> {
 public:
-    explicit Formatter(const icu::Locale& locale) : locale_(locale), dates_(locale, status_), digits_(locale, status_) {}
+    explicit Formatter(const icu::Locale& locale)
+        : locale_(locale), dates_(locale, status_), digits_(locale, status_) {}
 
     CXString sGetNomJour(uint32_t day, bool abbreviated, ECasseLangue letterCase) override {
         int32_t count = 0;

@@ -14,8 +14,8 @@
 #include "platform/code_pages.h"
 #include "runtime/errors/messages.h"
 #include "runtime/host_services.h"
-#include "runtime/text/text_utils.h"
 #include "runtime/text/host_string.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo::host {
 namespace {

@@ -60,9 +60,9 @@ public:
         return bOuvreFichier(fournisseur, chemin, bEcriture, erreur, {}, nullptr);
     }
     /// Automatic when the document has no background.
-    virtual uint32_t nGetCouleurFond() const = 0;                                        // 16
+    virtual uint32_t nGetCouleurFond() const = 0;  // 16
     /// In micrometres.
-    virtual int32_t nGetTabulationDefaut() const = 0;  // 17
+    virtual int32_t nGetTabulationDefaut() const = 0;                                    // 17
     virtual void Reinitialise() = 0;                                                     // 18
     virtual bool bOuvreTamponSimple(std::span<const uint8_t> octets, CXError& erreur) {  // 19
         return bOuvreTampon(octets, erreur, {}, nullptr);
@@ -86,19 +86,19 @@ public:
         return bEnregistreTampon(octets, erreur, {});
     }
     /// Null when the document has no lists; the styles and the font table may be missing too.
-    virtual CPartieDocx_numbering* piGetNumerotations() const = 0;  // 30
-    virtual CPartieDocx_numbering* piGetOuCreeNumerotations() = 0;  // 31
-    virtual CPartieDocx_styles* piGetStyles() const = 0;  // 32
+    virtual CPartieDocx_numbering* piGetNumerotations() const = 0;                         // 30
+    virtual CPartieDocx_numbering* piGetOuCreeNumerotations() = 0;                         // 31
+    virtual CPartieDocx_styles* piGetStyles() const = 0;                                   // 32
     virtual CPaquetDocx* pclGetPaquetDocx() { return pclGetObjetPaquet(); }                // 34
-    virtual bool bSuiviRevisions() const = 0;  // 36
+    virtual bool bSuiviRevisions() const = 0;                                              // 36
     virtual bool SetPropriete(EProprieteDocument propriete, const CValeurVM& valeur) = 0;  // 37
-    virtual bool bEntetesPairesImpaires() const = 0;  // 38
-    virtual void SetEntetesPairesImpaires(bool bActif) = 0;  // 39
+    virtual bool bEntetesPairesImpaires() const = 0;                                       // 38
+    virtual void SetEntetesPairesImpaires(bool bActif) = 0;                                // 39
     /// Objects that live as long as the package.
     virtual std::vector<Ref<IObjetRefCompte>>& pclGetObjetsAttaches() = 0;        // 40
     virtual Ref<IObjetRefCompte> pclGetReferenceVide() const { return nullptr; }  // 41
     virtual bool bADocument() const = 0;                                          // 42
-    virtual CPartieDocx_fontTable* piGetTablePolices() const = 0;  // 43
+    virtual CPartieDocx_fontTable* piGetTablePolices() const = 0;                 // 43
     /// `fournisseur`, when there is one, is asked for the file first. With `bEcriture`, the file stays open.
     virtual bool bOuvreFichier(IFournisseurFichiers* fournisseur, std::u16string_view chemin, bool bEcriture,
                                CXError& erreur, std::u16string_view motDePasse, EStatutOuverture* statut) = 0;  // 44

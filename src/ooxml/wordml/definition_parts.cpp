@@ -46,7 +46,8 @@ CPartieDocx_fontTable* CPaquetDocx::piGetTablePolices() const {
 
 int32_t CPaquetDocx::nGetTabulationDefaut() const {
     const auto* reglages = pclGetPartie<CPartieDocx_settings>();
-    return nTwipsVersMicrons(reglages ? reglages->nGetTabulationDefautTwips() : CElementW_defaultTabStop::kTwipsParDefaut);
+    return nTwipsVersMicrons(reglages ? reglages->nGetTabulationDefautTwips()
+                                      : CElementW_defaultTabStop::kTwipsParDefaut);
 }
 
 bool CPaquetDocx::bSuiviRevisions() const {

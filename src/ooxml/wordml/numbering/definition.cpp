@@ -29,7 +29,8 @@ bool bEstNiveau(const ElementPossede& element) {
 
 }  // namespace
 
-const STSchema CElementW_abstractNum::kSchema{.attributs = kAttributsDefinition, .enfants = kEnfantsDefinition, .bDeplieAlternatives = true};
+const STSchema CElementW_abstractNum::kSchema{
+    .attributs = kAttributsDefinition, .enfants = kEnfantsDefinition, .bDeplieAlternatives = true};
 const STSchema CElementW_numPicBullet::kSchema{.attributs = kAttributsPuce, .enfants = kEnfantsPuce};
 
 int32_t CElementW_abstractNum::nGetNbNiveaux() const {

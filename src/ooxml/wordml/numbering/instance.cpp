@@ -41,7 +41,8 @@ const CElementW_num* pclListeLiee(const CElementW_abstractNum& definition) {
 }  // namespace
 
 const STSchema CElementW_lvlOverride::kSchema{.attributs = kAttributsSurcharge, .enfants = kEnfantsSurcharge};
-const STSchema CElementW_num::kSchema{.attributs = kAttributsListe, .enfants = kEnfantsListe, .bDeplieAlternatives = true};
+const STSchema CElementW_num::kSchema{
+    .attributs = kAttributsListe, .enfants = kEnfantsListe, .bDeplieAlternatives = true};
 
 CElementW_abstractNum* CElementW_num::pclGetDefinition() const {
     const CPartieDocx_numbering* partie = pclNumerotationsDe(*this);
@@ -61,7 +62,8 @@ CElementW_lvl* CElementW_num::pclChercheNiveau(int32_t indice, size_t nRenvois) 
     const CElementW_abstractNum* definition = pclGetDefinition();
     if (!definition) return repli;
     const CElementW_num* liee = nRenvois < kRenvoisMax ? pclListeLiee(*definition) : nullptr;
-    CElementW_lvl* candidat = liee ? liee->pclChercheNiveau(indice, nRenvois + 1) : definition->pclChercheNiveau(indice);
+    CElementW_lvl* candidat =
+        liee ? liee->pclChercheNiveau(indice, nRenvois + 1) : definition->pclChercheNiveau(indice);
     return candidat && (!repli || candidat->ilvl == indice || candidat->ilvl > repli->ilvl) ? candidat : repli;
 }
 
@@ -91,7 +93,8 @@ INiveauNumerotation* CElementW_num::piGetNiveau(int32_t indice) {
 void CElementW_num::SetNiveaux(INumerotation& source) {
     CPartieDocx_numbering* partie = pclNumerotationsDe(*this);
     if (&source == this || !partie) return;
-    if (pclChercheEnfant<CElementW_lvlOverride>() || partie->bDefinitionPartagee(*this)) return SurchargeNiveaux(source);
+    if (pclChercheEnfant<CElementW_lvlOverride>() || partie->bDefinitionPartagee(*this))
+        return SurchargeNiveaux(source);
 
     if (!pclGetDefinition()) {
         auto definition = std::make_unique<CElementW_abstractNum>();
@@ -136,7 +139,8 @@ std::u16string CElementW_num::EchangeNomNumerotation(std::u16string_view nom) {
 
 std::u16string CElementW_num::EchangeModele(std::u16string_view modele) {
     std::u16string ancien = GetModele();
-    if (CElementW_abstractNum* definition = pclGetDefinition()) kHuitCaracteres.bLit(sVersUTF8(modele), definition->modele);
+    if (CElementW_abstractNum* definition = pclGetDefinition())
+        kHuitCaracteres.bLit(sVersUTF8(modele), definition->modele);
     return ancien;
 }
 

@@ -51,7 +51,8 @@ constexpr STEnfant kEnfantsNiveau[] = {
 
 }  // namespace
 
-const STSchema CElementW_lvl::kSchema{.attributs = kAttributsNiveau, .enfants = kEnfantsNiveau, .bDeplieAlternatives = true};
+const STSchema CElementW_lvl::kSchema{
+    .attributs = kAttributsNiveau, .enfants = kEnfantsNiveau, .bDeplieAlternatives = true};
 
 CElementOOXML* CElementW_lvl::piGetPuceImage() const {
     const CPartieDocx_numbering* partie = idPuceImage ? pclNumerotationsDe(*this) : nullptr;
@@ -60,7 +61,8 @@ CElementOOXML* CElementW_lvl::piGetPuceImage() const {
 }
 
 int32_t CElementW_lvl::nSetRedemarrage(int32_t valeur) {
-    return std::exchange(redemarrage, valeur < 0 ? std::nullopt : std::optional(valeur)).value_or(kRedemarrageParDefaut);
+    return std::exchange(redemarrage, valeur < 0 ? std::nullopt : std::optional(valeur))
+        .value_or(kRedemarrageParDefaut);
 }
 
 bool CElementW_lvl::bSetLegal(bool bLegal) {

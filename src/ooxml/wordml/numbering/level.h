@@ -26,8 +26,9 @@ struct STNiveauHerite {
 };
 
 /// Its formats are those of its own properties alone.
-class CElementW_lvl final : public CElementDecrit<CElementW_lvl, ETypeElement::W_lvl, CConteneurOOXML, INiveauNumerotation,
-                                                  CFormatCaractereElement, CFormatParagrapheElement> {
+class CElementW_lvl final
+    : public CElementDecrit<CElementW_lvl, ETypeElement::W_lvl, CConteneurOOXML, INiveauNumerotation,
+                            CFormatCaractereElement, CFormatParagrapheElement> {
 public:
     static const STSchema kSchema;
 
@@ -61,11 +62,15 @@ public:
 
     int32_t nSetDebut(int32_t valeur) override { return std::exchange(debut, valeur).value_or(0); }
     int32_t nSetRedemarrage(int32_t valeur) override;
-    std::u16string EchangeTexteNiveau(std::u16string_view texte) override { return std::exchange(etiquette.texte, std::u16string(texte)); }
+    std::u16string EchangeTexteNiveau(std::u16string_view texte) override {
+        return std::exchange(etiquette.texte, std::u16string(texte));
+    }
     EFormatNumero nSetFormat(EFormatNumero code) override { return std::exchange(format.code, code); }
     bool bSetLegal(bool bLegal) override;
     ESuffixe nSetSuffixe(ESuffixe valeur) override { return std::exchange(suffixe, valeur); }
-    std::optional<EJustification> nSetAlignementEtiquette(std::optional<EJustification> valeur) override { return std::exchange(alignement, valeur); }
+    std::optional<EJustification> nSetAlignementEtiquette(std::optional<EJustification> valeur) override {
+        return std::exchange(alignement, valeur);
+    }
     std::u16string EchangeTplc(std::u16string_view texte) override;
 
     IFormatCaractereResolu* piGetFormatCaractere() override { return this; }

@@ -35,11 +35,13 @@ int32_t nIdentifiantLibre(const Index& index) {
     return libre;
 }
 
-void RetireDeFaconReversible(CPartieDocx_numbering& partie, const CElementOOXML& enfant, CListeRestauration& restaurations) {
+void RetireDeFaconReversible(CPartieDocx_numbering& partie, const CElementOOXML& enfant,
+                             CListeRestauration& restaurations) {
     const size_t indice = partie.nIndiceElementTableau(&enfant);
-    restaurations.Ajoute(partie, [indice, retire = partie.RetireElementTableau(indice)](CPartieDocx_numbering& cible) mutable {
-        cible.InsereElementTableau(indice, std::move(retire));
-    });
+    restaurations.Ajoute(partie,
+                         [indice, retire = partie.RetireElementTableau(indice)](CPartieDocx_numbering& cible) mutable {
+                             cible.InsereElementTableau(indice, std::move(retire));
+                         });
 }
 
 }  // namespace
@@ -124,7 +126,8 @@ void CPartieDocx_numbering::vEcrit(CContexteEcritureXML& contexte) const {
 
 std::pair<Index*, int32_t> CPartieDocx_numbering::Classement(const CElementOOXML& enfant) {
     if (const auto* liste = enfant.pclEn<CElementW_num>()) return {&m_listes, liste->identifiant};
-    if (const auto* definition = enfant.pclEn<CElementW_abstractNum>()) return {&m_definitions, definition->identifiant};
+    if (const auto* definition = enfant.pclEn<CElementW_abstractNum>())
+        return {&m_definitions, definition->identifiant};
     if (const auto* puce = enfant.pclEn<CElementW_numPicBullet>()) return {&m_puces, puce->identifiant};
     return {};
 }
@@ -134,7 +137,8 @@ void CPartieDocx_numbering::vEnfantAttache(CElementOOXML& enfant) {
     if (!index) return;
     // A child that is put back goes ahead of its namesakes, as it was the one found when it was taken out.
     const bool bEnFin = &enfant == Enfants().back().get();
-    index->emplace_hint(bEnFin ? index->upper_bound(identifiant) : index->lower_bound(identifiant), identifiant, &enfant);
+    index->emplace_hint(bEnFin ? index->upper_bound(identifiant) : index->lower_bound(identifiant), identifiant,
+                        &enfant);
     OublieLongueursDesHistoires(*this);
 }
 

@@ -32,7 +32,9 @@ std::u16string sEcrit(int64_t nombre, ECasseNumero casse, std::u16string (*enMin
     if (nombre < 0 || nombre > kNombreMax) return {};
     if (nombre == 0) return u" ";
     std::u16string texte = enMinuscules(nombre);
-    const size_t nCapitales = casse == ECasseNumero::Majuscules ? texte.size() : casse == ECasseNumero::Initiale ? 1 : 0;
+    const size_t nCapitales = casse == ECasseNumero::Majuscules ? texte.size()
+                              : casse == ECasseNumero::Initiale ? 1
+                                                                : 0;
     for (size_t i = 0; i < nCapitales; ++i) texte[i] -= u'a' - u'A';
     return texte;
 }

@@ -86,12 +86,14 @@ bool CPartieDocx_settings::bEntetesPairesImpaires() const {
 
 void CPartieDocx_settings::SetEntetesPairesImpaires(bool bActif) {
     if (!bActif) {
-        while (pclRetireEnfantParType(CElementW_evenAndOddHeaders::kType)) {}
+        while (pclRetireEnfantParType(CElementW_evenAndOddHeaders::kType)) {
+        }
         return;
     }
     auto* reglage = pclChercheEnfant<CElementW_evenAndOddHeaders>();
     if (!reglage) {
-        reglage = &InsereElementTableau(nPlaceEntetesPairesImpaires(Enfants()), std::make_unique<CElementW_evenAndOddHeaders>());
+        reglage = &InsereElementTableau(nPlaceEntetesPairesImpaires(Enfants()),
+                                        std::make_unique<CElementW_evenAndOddHeaders>());
     }
     reglage->valeur = true;
 }

@@ -55,7 +55,8 @@ constexpr std::string_view kEnfantsGrille = R"(
 
 constexpr STStyleIntegre kEntete{ETypeStyle::Paragraphe, "En-tte", "header", kEnfantsEntetePied};
 constexpr STStyleIntegre kPied{ETypeStyle::Paragraphe, "Pieddepage", "footer", kEnfantsEntetePied};
-constexpr STStyleIntegre kTableauNormal{ETypeStyle::Tableau, "TableauNormal", "Normal Table", kEnfantsTableauNormal, true};
+constexpr STStyleIntegre kTableauNormal{ETypeStyle::Tableau, "TableauNormal", "Normal Table", kEnfantsTableauNormal,
+                                        true};
 constexpr STStyleIntegre kGrille{ETypeStyle::Tableau, "Grilledutableau", "Table Grid", kEnfantsGrille};
 
 /// Null when the host has no XML service.

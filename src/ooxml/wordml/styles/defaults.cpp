@@ -7,7 +7,8 @@
 namespace zo {
 namespace {
 
-constexpr STEspacementParagraphe kEspacementParDefaut{.apres = 160, .regle = ERegleInterligne::Proportionnelle, .interligne = 259};
+constexpr STEspacementParagraphe kEspacementParDefaut{
+    .apres = 160, .regle = ERegleInterligne::Proportionnelle, .interligne = 259};
 
 constexpr STEnfant kEnfantsCaractere[] = {Emplacement<&CElementW_rPrDefault::rPr>("w:rPr")};
 constexpr STEnfant kEnfantsParagraphe[] = {Emplacement<&CElementW_pPrDefault::pPr>("w:pPr")};

@@ -10,8 +10,11 @@ namespace {
 
 using Style = CElementW_style;
 
-constexpr auto kTypesStyle = Vocabulaire(ETypeStyle::Paragraphe, {"paragraph", "character", "table", "numbering"}).Sinon(ETypeStyle::Paragraphe);
-constexpr auto kZones = Vocabulaire(EZoneTableau::Tableau, {"wholeTable", "firstRow", "lastRow", "firstCol", "lastCol", "band1Vert", "band2Vert", "band1Horz", "band2Horz", "neCell", "nwCell", "seCell", "swCell"});
+constexpr auto kTypesStyle =
+    Vocabulaire(ETypeStyle::Paragraphe, {"paragraph", "character", "table", "numbering"}).Sinon(ETypeStyle::Paragraphe);
+constexpr auto kZones =
+    Vocabulaire(EZoneTableau::Tableau, {"wholeTable", "firstRow", "lastRow", "firstCol", "lastCol", "band1Vert",
+                                        "band2Vert", "band1Horz", "band2Horz", "neCell", "nwCell", "seCell", "swCell"});
 
 constexpr STAttribut kAttributsConditionnel[] = {Attribut<&CElementW_tblStylePr::zone, kZones>("w:type")};
 constexpr STEnfant kEnfantsConditionnel[] = {
@@ -55,8 +58,10 @@ constexpr STEnfant kEnfantsStyle[] = {
 
 }  // namespace
 
-const STSchema CElementW_tblStylePr::kSchema{.attributs = kAttributsConditionnel, .enfants = kEnfantsConditionnel, .bDeplieAlternatives = true};
-const STSchema CElementW_style::kSchema{.attributs = kAttributsStyle, .enfants = kEnfantsStyle, .bDeplieAlternatives = true};
+const STSchema CElementW_tblStylePr::kSchema{
+    .attributs = kAttributsConditionnel, .enfants = kEnfantsConditionnel, .bDeplieAlternatives = true};
+const STSchema CElementW_style::kSchema{
+    .attributs = kAttributsStyle, .enfants = kEnfantsStyle, .bDeplieAlternatives = true};
 
 CElementW_style* CElementW_style::pclGetBase() const {
     const CPartieDocx_styles* styles = pszGetBaseSur().empty() ? nullptr : pclStylesDe(*this);

@@ -77,7 +77,9 @@ public:
     bool bEstSemiCache() const override { return semiCache.value_or(false); }
     bool bAfficheSiUtilise() const override { return afficheSiUtilise.value_or(false); }
     bool bEstParDefaut() const override { return bParDefaut; }
-    int32_t nGetNiveauHierarchique() const override { return pPr ? pPr->niveauPlan.value_or(kSansNiveau) : kSansNiveau; }
+    int32_t nGetNiveauHierarchique() const override {
+        return pPr ? pPr->niveauPlan.value_or(kSansNiveau) : kSansNiveau;
+    }
 
     Ref<IRestauration> pclSetNomStyle(std::u16string_view texte) override;
     Ref<IRestauration> pclSetIdentifiant(std::u16string_view texte) override;

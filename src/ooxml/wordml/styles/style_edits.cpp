@@ -11,7 +11,8 @@ using Style = CElementW_style;
 /// Writes a former state again each time that it is restored, for as long as the style lives.
 class CRestaurationFonction final : public CObjetRefCompte<IRestauration> {
 public:
-    CRestaurationFonction(Style& style, std::function<void(Style&)> action) : m_style(&style), m_action(std::move(action)) {}
+    CRestaurationFonction(Style& style, std::function<void(Style&)> action)
+        : m_style(&style), m_action(std::move(action)) {}
 
     void Restaure() override {
         if (m_style) m_action(*m_style);
@@ -26,7 +27,8 @@ private:
 enum class ESuite { Aucune, ASignaler };
 
 template <class T>
-Ref<IRestauration> pclRemplace(Style& style, T Style::*champ, std::type_identity_t<T> valeur, ESuite suite = ESuite::Aucune) {
+Ref<IRestauration> pclRemplace(Style& style, T Style::*champ, std::type_identity_t<T> valeur,
+                               ESuite suite = ESuite::Aucune) {
     const auto ecriture = [champ, suite](T contenu) {
         return [champ, suite, contenu = std::move(contenu)](Style& cible) {
             cible.*champ = contenu;

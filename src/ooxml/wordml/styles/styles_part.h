@@ -22,7 +22,9 @@ public:
 
     // Finding.
 
-    CElementW_style* pclChercheStyle(std::string_view identifiant) const { return m_index.pclParIdentifiant(identifiant); }
+    CElementW_style* pclChercheStyle(std::string_view identifiant) const {
+        return m_index.pclParIdentifiant(identifiant);
+    }
     CElementW_style* piChercheStyle(std::u16string_view identifiant) const {
         return pclChercheStyle(sVersUTF8(identifiant));
     }
