@@ -139,6 +139,59 @@ TEST(PageGateDeathTest, IsFetchedOnceForNestedAssignmentsAndHidesFailures) {
     });
 }
 
+/// A language object that is no picture but supplies one.
+struct Supplier : CObjetVM, IFournisseurImage {
+    Ref<IModeleVM> supplied = library().create(ETypeModele::MarqueurImage).model<IMarqueurImage>();
+
+    const ITypeVM* piGetTypeVM() const override { return nullptr; }
+    bool vbCopieObjet(CObjetVM&, const STAppel&) override { return false; }
+    IFournisseurImage* vpiFournisseurImage() override { return this; }
+    Ref<IModeleVM> vpiGetElementImage(const STAppel&) override { return supplied; }
+};
+
+TEST(Marker, TakesItsPictureFromEveryKindOfValue) {
+    const auto png = DecodeBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
+    const Value object = library().create(ETypeModele::Marqueur);
+    const auto model = object.model<IMarqueurCarte>();
+    const auto setImageValue = [&](const CImage& image) {
+        return object.set(marker::kPicture, CValeurVM::Objet(Cree<CImage>(image).get(), ETypeVM::Image));
+    };
+
+    object.set(marker::kPicture, Value::buffer(png)).check();
+    const Ref<IImagePNT> loaded(model->vpiGetImage());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(object.get(marker::kPicture).scalar().pObjet<CImage>()->piGetSource(), loaded);
+
+    CImage holder;
+    holder.SetOctets(png);
+    setImageValue(holder).check();
+    EXPECT_EQ(model->vpiGetImage()->vnGetLargeur(), 1);
+    holder.SetSource(loaded);
+    setImageValue(holder).check();
+    EXPECT_THAT(model->vpiGetImage(), testing::AllOf(testing::NotNull(), testing::Ne(loaded.get())));
+    holder.SetNom(u"named.png");
+    setImageValue(holder).check();
+    EXPECT_FALSE(model->vpiGetImage());
+    EXPECT_EQ(object.get(marker::kPicture).utf8(), "named.png");
+
+    const Value imageObject = Library::createForeign(kDescripteurImage);
+    imageObject.model<IImageVM>()->vSetImage(loaded);
+    object.set(marker::kPicture, imageObject).check();
+    EXPECT_EQ(model->vpiGetImage()->vnGetHauteur(), 1);
+
+    const auto supplier = Cree<Supplier>();
+    object.set(marker::kPicture, supplier.get()).check();
+    EXPECT_EQ(object.get(marker::kPicture).object(), supplier->supplied->vpiElement());
+
+    for (const Value& refused : {Value::buffer(std::span(png).first(20)), library().create(ETypeModele::Toast),
+                                 Value(CValeurVM::Objet(nullptr))}) {
+        object.set(marker::kPicture, "old.png").check();
+        EXPECT_EQ(object.set(marker::kPicture, refused).errorCode(), 700115u);
+        EXPECT_EQ(object.get(marker::kPicture).utf8(), "");
+    }
+}
+
 TEST(OverlayDeathTest, IdentifiersCountFromTwoAcrossAllKinds) {
     inFreshProcess([] {
         EXPECT_EQ(library().create(ETypeModele::CarteCercle).get(721).utf8(), "Circle#2");
