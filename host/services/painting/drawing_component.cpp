@@ -32,3 +32,14 @@ Ref<IMainPnt> newDrawingComponent() {
 }
 
 }  // namespace zo::host
+
+#ifdef __SANITIZE_ADDRESS__
+/// fontconfig links its blocks by offsets, which the leak checker cannot follow, and cairo 1.16 loses a reference to
+/// every recording that it writes as SVG.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libcairo.so";
+}
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif

@@ -34,6 +34,11 @@ public:
         format = u"SVG";
     }
 
+    /// cairo 1.16 keeps a reference to a recording that was drawn into an SVG document; finishing frees its content.
+    ~SvgArtwork() override {
+        if (recording_) cairo_surface_finish(recording_.get());
+    }
+
     bool record(RsvgHandle* document) {
         const cairo_rectangle_t extents{0, 0, size_.largeur * zoom_, size_.hauteur * zoom_};
         recording_.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
