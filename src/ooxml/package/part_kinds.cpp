@@ -7,6 +7,7 @@
 #include "ooxml/package/properties.h"
 #include "ooxml/wordml/body/document_part.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
+#include "ooxml/wordml/sections/header_footer.h"
 #include "ooxml/wordml/settings/font_table.h"
 #include "ooxml/wordml/settings/settings.h"
 #include "ooxml/wordml/styles/styles_part.h"
@@ -96,7 +97,7 @@ constexpr STGenrePartie kGenres[] = {
     },
     {
         .type = PartieHeader,
-        .cree = pclFabrique<CPartieGenerique<PartieHeader>>,
+        .cree = pclFabrique<CPartieDocx_header>,
         .source = ESourcePartie::Document,
         .typeRelation = ZO_RELATION("header"),
         .typeContenu = ZO_CONTENU("wordprocessingml.header"),
@@ -106,7 +107,7 @@ constexpr STGenrePartie kGenres[] = {
     },
     {
         .type = PartieFooter,
-        .cree = pclFabrique<CPartieGenerique<PartieFooter>>,
+        .cree = pclFabrique<CPartieDocx_footer>,
         .source = ESourcePartie::Document,
         .typeRelation = ZO_RELATION("footer"),
         .typeContenu = ZO_CONTENU("wordprocessingml.footer"),

@@ -7,12 +7,9 @@
 namespace zo {
 
 class CNoeudRenvoiHistoire;
-class ICelluleDocument;
-class ILigneDocument;
 class IObjetDessin;
 class IReferenceEntetePied;
 class ISectionDocument;
-class ITableauDocument;
 
 /// What a piece of run content is.
 enum class EGenreTexte : uint32_t {

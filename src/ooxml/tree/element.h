@@ -126,6 +126,8 @@ public:
     /// Character data in UTF-8, possibly in several pieces.
     virtual void vAjouteTexte(std::string_view /*texte*/) {}
     virtual void vApresLecture() {}
+    /// False for an element that `vApresLecture` has left with no reason to be: it is dropped instead of attached.
+    virtual bool bResteApresLecture() const { return true; }
     /// Called on the elements of the styles and the document once the theme has been replaced.
     virtual void vApresChargement() {}
 

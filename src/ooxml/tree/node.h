@@ -9,6 +9,9 @@ class CElementW_fldSimple;
 class CElementW_hyperlink;
 class CElementW_instrText;
 class CElementW_p;
+class CElementW_tbl;
+class CElementW_tc;
+class CElementW_tr;
 class ICanevasDessin;
 class IFormeTexte;
 class IGroupeFormes;
@@ -18,10 +21,13 @@ class ISignetTexte;
 
 // What only one class of elements can be is that class, under the name that the model gives it.
 using ICaractereChamp = CElementW_fldChar;
+using ICelluleDocument = CElementW_tc;
 using IChampSimple = CElementW_fldSimple;
 using IHyperlienDocument = CElementW_hyperlink;
 using IInstructionChamp = CElementW_instrText;
+using ILigneDocument = CElementW_tr;
 using IParagrapheDocument = CElementW_p;
+using ITableauDocument = CElementW_tbl;
 
 /// A node is a base class of its element and lives as long as it does. Each cast answers null unless the node is of
 /// that kind.

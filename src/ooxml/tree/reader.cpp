@@ -36,7 +36,7 @@ void CGestionnaireLectureDOM::FinElement() {
     if (m_ouverts.empty()) return;
     ElementPossede element = std::move(m_ouverts.back());
     m_ouverts.pop_back();
-    Courant().vAjouteEnfant(std::move(element));
+    if (element->bResteApresLecture()) Courant().vAjouteEnfant(std::move(element));
 }
 
 void CGestionnaireLectureDOM::DeclarationEspaceNoms(std::string_view prefixe, std::string_view uri) {

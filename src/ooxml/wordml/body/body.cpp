@@ -7,20 +7,28 @@
 #include "ooxml/wordml/body/blocks.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/body/revisions.h"
+#include "ooxml/wordml/sections/section_marker.h"
 
 namespace zo {
 
 constexpr STEnfant kEnfantsBody[] = {
     Famille(kBlocs),
+    Liste<CElementW_sectPr>("w:sectPr"),
 };
 const STSchema CElementW_body::kSchema{.enfants = kEnfantsBody};
 
 void CElementW_body::vApresLecture() {
     AccepteRevisionsMarquesParagraphe(*this);
+    AjouteSectionFinale(*this);
 }
 
 void CElementW_body::vCreeContenuParDefaut() {
     AjouteEnFin(std::make_unique<CElementW_p>());
+    AjouteSectionFinale(*this);
+}
+
+void CElementW_body::vApresCopie(const CElementOOXML&) {
+    PlaceMarquesSection(*this);
 }
 
 size_t CElementW_body::nMarquesAvant(size_t indice) const {

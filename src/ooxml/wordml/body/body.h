@@ -22,6 +22,7 @@ public:
     void vCreeContenuParDefaut() override;
 
 private:
+    void vApresCopie(const CElementOOXML& source) override;
     void vEnfantAttache(CElementOOXML& enfant) override;
     void vEnfantDetache(CElementOOXML& enfant) override;
 

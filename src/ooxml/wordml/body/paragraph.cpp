@@ -12,6 +12,7 @@
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
+#include "ooxml/wordml/sections/section.h"
 
 namespace zo {
 namespace {
@@ -45,7 +46,7 @@ CElementW_rPr* CElementW_p::pclGetProprietesMarque() const {
 }
 
 CElementW_sectPr* CElementW_p::pclGetSection() const {
-    return nullptr;
+    return proprietes ? proprietes->section.get() : nullptr;
 }
 
 bool CElementW_p::bEstNumerote() const {

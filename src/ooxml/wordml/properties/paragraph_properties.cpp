@@ -3,6 +3,7 @@
 
 #include "ooxml/tree/tables.h"
 #include "ooxml/values/vocabularies.h"
+#include "ooxml/wordml/sections/section.h"
 
 namespace zo {
 namespace {
@@ -96,7 +97,7 @@ constexpr STEnfant kEnfants[] = {
     Valeur<&Para::idDivision>("w:divId"),
     Emplacement<&Para::styleConditionnel>("w:cnfStyle"),
     Emplacement<&Para::marque>("w:rPr"),
-    Conserve("w:sectPr"),
+    Emplacement<&Para::section>("w:sectPr"),
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ooxml/tree/tables.h"
 #include "ooxml/values/vocabulary.h"
 #include "ooxml/wordml/styles/styles_part.h"
+#include "ooxml/wordml/tables/row.h"
 
 namespace zo {
 namespace {
@@ -18,11 +19,9 @@ constexpr auto kZones =
 
 constexpr STAttribut kAttributsConditionnel[] = {Attribut<&CElementW_tblStylePr::zone, kZones>("w:type")};
 constexpr STEnfant kEnfantsConditionnel[] = {
-    Emplacement<&CPorteurProprietes::pPr>("w:pPr"),
-    Emplacement<&CPorteurProprietes::rPr>("w:rPr"),
-    Conserve("w:tblPr"),
-    Conserve("w:trPr"),
-    Conserve("w:tcPr"),
+    Emplacement<&CPorteurProprietes::pPr>("w:pPr"),     Emplacement<&CPorteurProprietes::rPr>("w:rPr"),
+    Emplacement<&CPorteurProprietes::tblPr>("w:tblPr"), Emplacement<&CPorteurProprietes::trPr>("w:trPr"),
+    Emplacement<&CPorteurProprietes::tcPr>("w:tcPr"),
 };
 
 constexpr STAttribut kAttributsStyle[] = {
@@ -50,9 +49,9 @@ constexpr STEnfant kEnfantsStyle[] = {
     Valeur<&Style::rsid, kHuitCaracteres>("w:rsid"),
     Emplacement<&Style::pPr>("w:pPr"),
     Emplacement<&Style::rPr>("w:rPr"),
-    Conserve("w:tblPr"),
-    Conserve("w:trPr"),
-    Conserve("w:tcPr"),
+    Emplacement<&CPorteurProprietes::tblPr>("w:tblPr"),
+    Emplacement<&CPorteurProprietes::trPr>("w:trPr"),
+    Emplacement<&CPorteurProprietes::tcPr>("w:tcPr"),
     Liste<CElementW_tblStylePr>("w:tblStylePr"),
 };
 

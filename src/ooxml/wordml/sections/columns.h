@@ -1,0 +1,60 @@
+// ooxml/wordml/sections/columns.h: the text columns of a section. The operations speak in micrometres.
+#pragma once
+
+#include <optional>
+
+#include "ooxml/tree/container.h"
+#include "ooxml/values/units.h"
+#include "runtime/restore_list.h"
+
+namespace zo {
+
+class CElementW_col final : public CElementDecrit<CElementW_col, ETypeElement::W_col> {
+public:
+    static const STSchema kSchema;
+
+    uint32_t espacement = 0;  ///< In twips, like the width.
+    uint32_t largeur = 0;
+
+    int32_t nGetLargeur() const { return nTwipsVersMicrons(largeur); }
+    void SetLargeur(int32_t microns) { largeur = std::max(nMicronsVersTwips(microns), 0); }
+    int32_t nGetEspacement() const { return nTwipsVersMicrons(espacement); }
+    void SetEspacement(int32_t microns) { espacement = std::max(nMicronsVersTwips(microns), 0); }
+
+    void vCreeContenuParDefaut() override;
+    /// Only among unequal columns.
+    bool bDoitEcrire() const override;
+};
+
+/// Equal columns are told by their number and spacing, unequal ones by the list. Only the form in use is written.
+class CElementW_cols final : public CElementDecrit<CElementW_cols, ETypeElement::W_cols, CConteneurOOXML> {
+public:
+    static const STSchema kSchema;
+
+    std::optional<bool> largeursEgales;
+    std::optional<uint32_t> espacement;  ///< In twips.
+    int32_t nombre = 0;
+    std::optional<bool> separateur;
+
+    bool bLargeursEgales() const { return largeursEgales != false; }
+    void SetLargeursEgales(bool bEgales) { largeursEgales = bEgales; }
+    int32_t nGetEspacement() const { return nTwipsVersMicrons(espacement.value_or(0)); }
+    void SetEspacement(int32_t microns) { espacement = std::max(nMicronsVersTwips(microns), 0); }
+    int32_t nGetNombre() const { return nombre; }
+    void SetNombre(int32_t nouveau) { nombre = nouveau; }
+    bool bSeparateur() const { return separateur == true; }
+    void SetSeparateur(bool bSeparees) { separateur = bSeparees; }
+
+    size_t nCompteColonnes() const { return ListeEnfantsParType<CElementW_col>().size(); }
+    /// Null past the last.
+    CElementW_col* pclGetColonne(size_t rang) const;
+    /// Adds or removes columns at the end of the list; null when it already has that many.
+    Ref<IRestauration> pclSetNombreColonnes(size_t nColonnes);
+
+    void vCreeContenuParDefaut() override;
+};
+
+using IColonneSection = CElementW_col;
+using IColonnesSection = CElementW_cols;
+
+}  // namespace zo

@@ -1,0 +1,95 @@
+// ooxml/wordml/sections/page_setup.h: the children of a section that describe its pages. Lengths are in twips.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ooxml/wordml/properties/border.h"
+
+namespace zo {
+
+enum class EOrientation : uint8_t { Portrait, Paysage };
+enum class EDebutSection : uint8_t { Aucun, PageSuivante, ColonneSuivante, Continu, PagePaire, PageImpaire };
+
+class CElementW_pgSz final : public CElementDecrit<CElementW_pgSz, ETypeElement::W_pgSz> {
+public:
+    static const STSchema kSchema;
+    static constexpr uint32_t kLargeurA4 = 11906;
+    static constexpr uint32_t kHauteurA4 = 16838;
+
+    uint32_t largeur = 0;
+    uint32_t hauteur = 0;
+    EOrientation orientation = EOrientation::Portrait;
+    uint32_t codePapier = 0;
+
+    /// A4, upright.
+    void vCreeContenuParDefaut() override;
+};
+
+struct STMargesPage {
+    int32_t haut = 0;
+    int32_t gauche = 0;
+    int32_t bas = 0;
+    int32_t droite = 0;
+    int32_t entete = 0;
+    int32_t piedDePage = 0;
+    int32_t reliure = 0;
+
+    bool operator==(const STMargesPage&) const = default;
+};
+
+class CElementW_pgMar final : public CElementDecrit<CElementW_pgMar, ETypeElement::W_pgMar> {
+public:
+    static const STSchema kSchema;
+    static constexpr STMargesPage kParDefaut{1417, 1417, 1417, 1417, 708, 708, 0};
+
+    STMargesPage twips;
+
+    void vCreeContenuParDefaut() override;
+};
+
+class CElementW_pgBorders final : public CElementDecrit<CElementW_pgBorders, ETypeElement::W_pgBorders> {
+public:
+    enum class EPlan : uint8_t { Aucun, Devant, Derriere };
+    enum class EPages : uint8_t { Aucune, Toutes, Premiere, SaufPremiere };
+    enum class EOrigine : uint8_t { Aucune, Page, Texte };
+
+    static const STSchema kSchema;
+
+    CEnfant<CElementW_Bordure> haut, gauche, bas, droite;
+    EPlan plan = EPlan::Aucun;
+    EPages pages = EPages::Aucune;
+    EOrigine origine = EOrigine::Aucune;
+};
+
+class CElementW_pgNumType final : public CElementDecrit<CElementW_pgNumType, ETypeElement::W_pgNumType> {
+public:
+    static const STSchema kSchema;
+
+    std::optional<int32_t> debut;
+    int32_t styleChapitre = 0;
+    std::string format;
+    std::string separateurChapitre;
+};
+
+class CElementW_docGrid final : public CElementDecrit<CElementW_docGrid, ETypeElement::W_docGrid> {
+public:
+    enum class EGenre : uint8_t { Aucune, Lignes, LignesEtCaracteres, Caracteres };
+
+    static const STSchema kSchema;
+
+    EGenre genre = EGenre::Aucune;
+    int32_t pasLignes = 0;
+    int64_t pasCaracteres = 0;  ///< Some programs write a negative one as unsigned.
+
+    void vCreeContenuParDefaut() override;
+};
+
+class CElementW_titlePg final : public CElementDecrit<CElementW_titlePg, ETypeElement::W_titlePg> {
+public:
+    static const STSchema kSchema;
+
+    std::optional<bool> valeur;  ///< Without one, the element means on.
+};
+
+}  // namespace zo

@@ -1,0 +1,108 @@
+// ooxml/wordml/sections/section_headers.cpp: which header and footer a page of a section shows; adding and removing.
+#include "ooxml/package/package.h"
+#include "ooxml/package/relationships.h"
+#include "ooxml/wordml/sections/section.h"
+
+namespace zo {
+namespace {
+
+using Entete = CElementW_headerReference;
+using Pied = CElementW_footerReference;
+
+bool bEstPremiere(EGenrePage page) {
+    return page == EGenrePage::PremiereImpaire || page == EGenrePage::PremierePaire;
+}
+
+ETypeReference eTypePour(EGenrePage page) {
+    if (bEstPremiere(page)) return ETypeReference::Premiere;
+    return page == EGenrePage::Paire ? ETypeReference::Paire : ETypeReference::Defaut;
+}
+
+/// Of two references of one type, the later serves.
+template <class Reference>
+Reference* pclPropre(const CElementW_sectPr& section, EGenrePage page) {
+    const ETypeReference type = eTypePour(section.nGetGenreEntetePied(page));
+    for (size_t i = section.nGetNombreEnfants(); i-- > 0;) {
+        if (auto* reference = section.Enfant(i).pclEn<Reference>(); reference && reference->type == type)
+            return reference;
+    }
+    return nullptr;
+}
+
+template <class Reference>
+Reference* pclEnVigueur(const CElementW_sectPr& depart, EGenrePage page) {
+    for (const CElementW_sectPr* section = &depart; section; section = section->pclGetSectionPrecedente()) {
+        if (Reference* reference = pclPropre<Reference>(*section, page)) return reference;
+        if (page == EGenrePage::PremierePaire && !section->bPremierePageDifferente()) page = EGenrePage::Paire;
+    }
+    return nullptr;
+}
+
+template <class Reference>
+IReferenceEntetePied* pclAjoute(CElementW_sectPr& section, EGenrePage page,
+                                std::unique_ptr<IReferenceEntetePied> existante) {
+    if (existante) return &section.InsereSelonSchema(std::move(existante));
+    CPaquetDocx* paquet = section.pclGetPaquet();
+    if (!paquet) return nullptr;
+    auto reference = std::make_unique<Reference>();
+    reference->type = eTypePour(page);
+    reference->idRelation = paquet->AjoutePartie(reference->eGetTypePartie()).id;
+    return &section.InsereElementTableau(0, std::move(reference));
+}
+
+template <class Reference>
+std::unique_ptr<Reference> pclRetire(const CElementW_sectPr& section, EGenrePage page) {
+    for (Reference* reference : section.ListeEnfantsParType<Reference>()) {
+        if (reference->type == eTypePour(page)) return Transtype<Reference>(reference->pclDetache());
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+EGenrePage CElementW_sectPr::nGetGenreEntetePied(EGenrePage page) const {
+    if (bEstPremiere(page) && bPremierePageDifferente()) return EGenrePage::PremiereImpaire;
+    const CPaquetDocx* paquet = pclGetPaquet();
+    if (!paquet || !paquet->bEntetesPairesImpaires()) return EGenrePage::Toutes;
+    return page == EGenrePage::Paire || page == EGenrePage::PremierePaire ? EGenrePage::Paire : EGenrePage::Impaire;
+}
+
+IReferenceEntetePied* CElementW_sectPr::pclGetEntete(EGenrePage page) const {
+    return pclEnVigueur<Entete>(*this, page);
+}
+
+IReferenceEntetePied* CElementW_sectPr::pclGetPiedDePage(EGenrePage page) const {
+    return pclEnVigueur<Pied>(*this, page);
+}
+
+bool CElementW_sectPr::bEnteteHerite(EGenrePage page) const {
+    return !pclPropre<Entete>(*this, page);
+}
+
+bool CElementW_sectPr::bPiedDePageHerite(EGenrePage page) const {
+    return !pclPropre<Pied>(*this, page);
+}
+
+IReferenceEntetePied* CElementW_sectPr::AjouteEntete(EGenrePage page, std::unique_ptr<IReferenceEntetePied> reference) {
+    return pclAjoute<Entete>(*this, page, std::move(reference));
+}
+
+IReferenceEntetePied* CElementW_sectPr::AjoutePiedDePage(EGenrePage page,
+                                                         std::unique_ptr<IReferenceEntetePied> reference) {
+    return pclAjoute<Pied>(*this, page, std::move(reference));
+}
+
+std::unique_ptr<IReferenceEntetePied> CElementW_sectPr::pclDetacheEntete(EGenrePage page) {
+    return pclRetire<Entete>(*this, page);
+}
+
+std::unique_ptr<IReferenceEntetePied> CElementW_sectPr::pclDetachePiedDePage(EGenrePage page) {
+    return pclRetire<Pied>(*this, page);
+}
+
+void CElementW_sectPr::DeplaceReferencesDe(CElementW_sectPr& autre) {
+    for (Entete* reference : autre.ListeEnfantsParType<Entete>()) InsereSelonSchema(reference->pclDetache());
+    for (Pied* reference : autre.ListeEnfantsParType<Pied>()) InsereSelonSchema(reference->pclDetache());
+}
+
+}  // namespace zo

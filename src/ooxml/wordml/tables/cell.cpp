@@ -1,0 +1,138 @@
+// ooxml/wordml/tables/cell.cpp: the formatting in force in a cell, and its walk.
+#include "ooxml/wordml/tables/cell.h"
+
+#include "ooxml/tree/document_visitor.h"
+#include "ooxml/tree/tables.h"
+#include "ooxml/wordml/body/blocks.h"
+#include "ooxml/wordml/body/revisions.h"
+#include "ooxml/wordml/tables/table_style_lookup.h"
+
+namespace zo {
+namespace {
+
+/// Far beyond any real table; it bounds what the readers of a hostile file allocate for one cell.
+constexpr int32_t kColonnesMax = 4096;
+
+constexpr STEnfant kEnfantsTc[] = {
+    Emplacement<&CElementW_tc::proprietes>("w:tcPr"),
+    Famille(kBlocs),
+};
+
+}  // namespace
+
+const STSchema CElementW_tc::kSchema{.enfants = kEnfantsTc};
+
+uint32_t CElementW_tc::nGetFusionHorizontale() const {
+    const auto* source = pclChercheProprietesCellule(*this, &CElementW_tcPr::colonnes);
+    return source ? std::clamp(*source->colonnes, 1, kColonnesMax) : 1;
+}
+
+CElementW_Bordure* CElementW_tc::pclGetBordureCellule(ECoteBordure cote) const {
+    const auto* source = pclChercheProprietesCellule(*this, [=](const auto& p) { return p.pclGetBordure(cote); });
+    return source ? source->pclGetBordure(cote) : nullptr;
+}
+
+CElementW_Bordure* CElementW_tc::pclGetBordurePropre(ECoteBordure cote) const {
+    return proprietes ? proprietes->pclGetBordure(cote) : nullptr;
+}
+
+CElementW_Bordure* CElementW_tc::pclGetOuCreeBordureCellule(ECoteBordure cote) {
+    if (CElementW_Bordure* propre = pclGetBordurePropre(cote)) return propre;
+    const CElementW_Bordure* heritee = pclGetBordureCellule(cote);
+    if (heritee) {
+        Assure(proprietes).AjouteBordure(std::make_unique<CElementW_Bordure>(*heritee));
+    } else if (bEstCoteExterieur(cote)) {
+        Assure(proprietes).AjouteBordure(std::make_unique<CElementW_Bordure>(cote));
+    }
+    return pclGetBordurePropre(cote);
+}
+
+CElementW_shd* CElementW_tc::pclGetTrameCellule() const {
+    const auto* source = pclChercheProprietesCellule(*this, &CElementW_tcPr::trame);
+    return source ? source->trame.get() : nullptr;
+}
+
+CElementW_shd* CElementW_tc::pclGetOuCreeTrameCellule() {
+    SetTramePropre(true);
+    return proprietes->trame.get();
+}
+
+void CElementW_tc::SetTramePropre(bool bPropre) {
+    if (bPropre == bTramePropre()) return;
+    CElementW_tcPr& propres = Assure(proprietes);
+    if (bPropre) {
+        propres.Assure(propres.trame).vCreeContenuParDefaut();
+    } else {
+        propres.pclPlace(propres.trame, nullptr);
+    }
+}
+
+const STLargeur* CElementW_tc::pclGetLargeur() const {
+    const auto* source = pclChercheProprietesCellule(*this, &CElementW_tcPr::largeur);
+    return source ? &*source->largeur : nullptr;
+}
+
+STLargeur& CElementW_tc::LargeurPropre() {
+    std::optional<STLargeur>& propre = Assure(proprietes).largeur;
+    if (!propre) {
+        const STLargeur* heritee = pclGetLargeur();
+        propre = heritee ? *heritee : STLargeur();
+    }
+    return *propre;
+}
+
+ETypeLargeur CElementW_tc::nGetTypeLargeurCellule() const {
+    const STLargeur* largeur = pclGetLargeur();
+    return largeur ? largeur->eGetType() : ETypeLargeur::Absente;
+}
+
+int32_t CElementW_tc::nGetLargeurCellule() const {
+    const STLargeur* largeur = pclGetLargeur();
+    return largeur ? largeur->nGetMicrons() : 0;
+}
+
+double CElementW_tc::dGetLargeurPourcentCellule() const {
+    const STLargeur* largeur = pclGetLargeur();
+    return largeur ? largeur->dGetPourcent() : 0;
+}
+
+int32_t CElementW_tc::nGetMarge(ECoteBordure cote) const {
+    const auto bDefinie = [=](const auto& p) { return p.marges && p.marges->Marge(cote); };
+    if (const auto* source = pclChercheProprietesCellule(*this, bDefinie)) {
+        return source->marges->Marge(cote)->nGetMicrons();
+    }
+    const auto* source = pclChercheProprietesTableau(*this, bDefinie);
+    return source ? source->marges->Marge(cote)->nGetMicrons() : 0;
+}
+
+void CElementW_tc::SetMarge(ECoteBordure cote, int32_t marge) {
+    CElementW_tcPr& propres = Assure(proprietes);
+    propres.Assure(propres.marges, ETypeElement::W_tcMar).Marge(cote).emplace().SetMicrons(marge);
+}
+
+EAlignementVertical CElementW_tc::nGetAlignementVertical() const {
+    const auto* source = pclChercheProprietesCellule(
+        *this, [](const CElementW_tcPr& p) { return p.alignementVertical != EAlignementVertical::Aucun; });
+    return source ? source->alignementVertical : EAlignementVertical::Haut;
+}
+
+void CElementW_tc::vApresLecture() {
+    AccepteRevisionsMarquesParagraphe(*this);
+}
+
+EVisite CElementW_tc::nVisiteEnfants(IVisiteurDocument& visiteur) const {
+    return bProlongeUneFusion() ? EVisite::Continue : vnVisiteEnfantsModele2(visiteur);
+}
+
+EVisite CElementW_tc::vnVisiteModele2(IVisiteurDocument& visiteur) {
+    if (bProlongeUneFusion()) return EVisite::Continue;
+    return nVisiteEncadree(
+        visiteur.nDebutCellule(*this), [&] { return nVisiteEnfants(visiteur); },
+        [&] { return visiteur.nFinCellule(*this); });
+}
+
+uint32_t CElementW_tc::vnCalculeLongueur() const {
+    return bProlongeUneFusion() ? 0 : CElementDecrit::vnCalculeLongueur();
+}
+
+}  // namespace zo

@@ -1,0 +1,155 @@
+// ooxml/wordml/tables/conditional_formats.cpp: the pass that places rows and cells. Every band is one row or column.
+#include "ooxml/wordml/tables/conditional_formats.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "ooxml/wordml/tables/table.h"
+
+namespace zo {
+namespace {
+
+/// The table's own look; these values are those of a table without one.
+struct STAspect {
+    bool bPremiereLigne = true;
+    bool bDerniereLigne = false;
+    bool bPremiereColonne = true;
+    bool bDerniereColonne = false;
+    bool bBandesDeLignes = true;
+    bool bBandesDeColonnes = false;
+};
+
+STAspect AspectDe(const CElementW_tbl& tableau) {
+    const CElementW_tblLook* aspect = tableau.proprietes ? tableau.proprietes->aspect.get() : nullptr;
+    if (!aspect) return {};
+    return {
+        .bPremiereLigne = aspect->premiereLigne == true,
+        .bDerniereLigne = aspect->derniereLigne == true,
+        .bPremiereColonne = aspect->premiereColonne == true,
+        .bDerniereColonne = aspect->derniereColonne == true,
+        .bBandesDeLignes = aspect->sansBandesHorizontales != true,
+        .bBandesDeColonnes = aspect->sansBandesVerticales != true,
+    };
+}
+
+/// The nearest row before the child at `indice`.
+CElementW_tr* pclLigneAvant(const CElementW_tbl& tableau, size_t indice) {
+    while (indice-- > 0) {
+        if (auto* ligne = tableau.Enfant(indice).pclEn<CElementW_tr>()) return ligne;
+    }
+    return nullptr;
+}
+
+CElementW_tr* pclLigneAvant(const CElementW_tbl& tableau, const CElementW_tr& ligne) {
+    return pclLigneAvant(tableau, tableau.nIndiceElementTableau(&ligne));
+}
+
+CElementW_tr* pclDerniereLigne(const CElementW_tbl& tableau) {
+    return pclLigneAvant(tableau, tableau.nGetNombreEnfants());
+}
+
+bool bProlongeUneFusion(const CElementW_tr& ligne) {
+    return std::ranges::any_of(ligne.Cellules(), &CElementW_tc::bProlongeUneFusion);
+}
+
+void PlaceCellules(const CElementW_tr& ligne, const STAspect& aspect) {
+    const std::vector<CElementW_tc*> cellules = ligne.Cellules();
+    bool bEnTete = true;
+    bool bImpaire = true;
+    int64_t colonne = 0;
+    for (CElementW_tc* cellule : cellules) {
+        STPlaceCellule& place = cellule->place = {.bDeTete = bEnTete, .colonne = colonne};
+        bEnTete = aspect.bPremiereColonne && colonne == 0;
+        if (bEnTete) {
+            place.drapeaux = kPremiereColonne;
+        } else if (aspect.bBandesDeColonnes) {
+            place.drapeaux = std::exchange(bImpaire, !bImpaire) ? kColonneImpaire : kColonnePaire;
+        }
+        colonne += cellule->nGetFusionHorizontale();
+    }
+    if (cellules.empty()) return;
+    cellules.back()->place.bDerniere = true;
+    if (aspect.bDerniereColonne) cellules.back()->place.drapeaux |= kDerniereColonne;
+}
+
+void PlaceLigne(CElementW_tr& ligne, const CElementW_tr* precedente, const STAspect& aspect) {
+    STEtatBandes etat = precedente ? precedente->place.suite : STEtatBandes();
+    ligne.place = {.bDeTete = etat.bEnTete};
+    etat.bEnTete = etat.bEnTete && (ligne.bEnTeteRepetee() || (!precedente && aspect.bPremiereLigne));
+    if (etat.bEnTete) {
+        ligne.place.drapeaux = kPremiereLigne;
+    } else if (aspect.bBandesDeLignes) {
+        ligne.place.drapeaux = std::exchange(etat.bImpaire, !etat.bImpaire) ? kLigneImpaire : kLignePaire;
+    }
+    ligne.place.suite = etat;
+    PlaceCellules(ligne, aspect);
+}
+
+/// `ouvertes` holds, by column, the cell whose merge the row may continue.
+void SuitFusions(const CElementW_tr& ligne, std::unordered_map<int64_t, CElementW_tc*>& ouvertes) {
+    for (CElementW_tc* cellule : ligne.Cellules()) {
+        const int64_t colonne = cellule->place.colonne;
+        if (cellule->eGetFusionVerticale() == EFusion::Aucune) {
+            ouvertes.erase(colonne);
+        } else if (cellule->eGetFusionVerticale() == EFusion::Debut) {
+            ouvertes[colonne] = cellule;
+        } else if (const auto tete = ouvertes.find(colonne); tete != ouvertes.end()) {
+            ++tete->second->place.nLignes;
+        }
+    }
+}
+
+/// Says whether a row is the last, to it and to the cells that end in it.
+void MarqueDerniereLigne(const CElementW_tbl& tableau, CElementW_tr* derniere, bool bDerniere) {
+    if (!derniere) return;
+    derniere->place.bDerniere = bDerniere;
+    derniere->place.drapeaux &= ~kDerniereLigne;
+    if (bDerniere && AspectDe(tableau).bDerniereLigne) derniere->place.drapeaux |= kDerniereLigne;
+
+    std::unordered_set<int64_t> colonnes;
+    for (const CElementW_tr* ligne = derniere; ligne; ligne = pclLigneAvant(tableau, *ligne)) {
+        std::unordered_set<int64_t> auDessus;
+        for (CElementW_tc* cellule : ligne->Cellules()) {
+            if (ligne != derniere && !colonnes.contains(cellule->place.colonne)) continue;
+            if (cellule->bProlongeUneFusion()) {
+                auDessus.insert(cellule->place.colonne);
+            } else {
+                cellule->place.bAtteintDerniereLigne = bDerniere;
+            }
+        }
+        if (auDessus.empty()) return;
+        colonnes = std::move(auDessus);
+    }
+}
+
+}  // namespace
+
+void CalculeFormatsConditionnelsTableau(CElementW_tbl& tableau) {
+    const STAspect aspect = AspectDe(tableau);
+    std::unordered_map<int64_t, CElementW_tc*> fusionsOuvertes;
+    CElementW_tr* precedente = nullptr;
+    for (CElementW_tr* ligne : tableau.Lignes()) {
+        PlaceLigne(*ligne, precedente, aspect);
+        SuitFusions(*ligne, fusionsOuvertes);
+        precedente = ligne;
+    }
+    MarqueDerniereLigne(tableau, precedente, true);
+}
+
+void MetAJourFormatsApresInsertion(CElementW_tbl& tableau, CElementW_tr& ligne) {
+    if (&ligne != pclDerniereLigne(tableau) || bProlongeUneFusion(ligne)) {
+        return CalculeFormatsConditionnelsTableau(tableau);
+    }
+    CElementW_tr* precedente = pclLigneAvant(tableau, ligne);
+    MarqueDerniereLigne(tableau, precedente, false);
+    PlaceLigne(ligne, precedente, AspectDe(tableau));
+    MarqueDerniereLigne(tableau, &ligne, true);
+}
+
+void MetAJourFormatsApresRetrait(CElementW_tbl& tableau, const CElementW_tr& ligne) {
+    if (!ligne.bDerniereLigne() || bProlongeUneFusion(ligne)) return CalculeFormatsConditionnelsTableau(tableau);
+    MarqueDerniereLigne(tableau, pclDerniereLigne(tableau), true);
+}
+
+}  // namespace zo

@@ -1,0 +1,65 @@
+// ooxml/wordml/tables/row.cpp: the children of a row, its height and its walk.
+#include "ooxml/wordml/tables/row.h"
+
+#include "ooxml/tree/document_visitor.h"
+#include "ooxml/tree/tables.h"
+#include "ooxml/wordml/body/content_control.h"
+#include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/tables/table_style_lookup.h"
+
+namespace zo {
+namespace {
+
+constexpr STEnfant kEnfantsTr[] = {
+    Emplacement<&CElementW_tr::exceptions>("w:tblPrEx"),
+    Emplacement<&CElementW_tr::proprietes>("w:trPr"),
+    Liste<CElementW_tc>("w:tc"),
+    Liste<CElementW_sdt>("w:sdt"),
+    Famille(kMarquesSignet),
+};
+
+}  // namespace
+
+const STSchema CElementW_tr::kSchema{.enfants = kEnfantsTr};
+
+CElementW_tc* CElementW_tr::pclGetCellule(size_t rang) const {
+    for (const ElementPossede& enfant : Enfants()) {
+        if (auto* cellule = enfant->pclEn<CElementW_tc>(); cellule && rang-- == 0) return cellule;
+    }
+    return nullptr;
+}
+
+CElementW_Bordure* CElementW_tr::pclGetBordureExceptionLigne(ECoteBordure cote) const {
+    return exceptions ? exceptions->pclGetBordure(cote) : nullptr;
+}
+
+STHauteurLigne CElementW_tr::HauteurEffective() const {
+    const auto* source = pclChercheProprietesLigne(*this, &CElementW_trPr::hauteur);
+    return source ? *source->hauteur : STHauteurLigne();
+}
+
+STHauteurLigne& CElementW_tr::HauteurPropre() {
+    return Assure(proprietes).hauteur.emplace(HauteurEffective());
+}
+
+ERegleHauteur CElementW_tr::nGetRegleHauteur() const {
+    const STHauteurLigne hauteur = HauteurEffective();
+    if (hauteur.regle != ERegleHauteur::Aucune) return hauteur.regle;
+    return hauteur.twips ? ERegleHauteur::AuMoins : ERegleHauteur::Auto;
+}
+
+int32_t CElementW_tr::nGetHauteur() const {
+    return nTwipsVersMicrons(HauteurEffective().twips.value_or(0));
+}
+
+void CElementW_tr::SetHauteur(int32_t hauteur) {
+    HauteurPropre().twips = std::max(nMicronsVersTwips(hauteur), 0);
+}
+
+EVisite CElementW_tr::vnVisiteModele2(IVisiteurDocument& visiteur) {
+    return nVisiteEncadree(
+        visiteur.nDebutLigne(*this), [&] { return nVisiteEnfants(visiteur); },
+        [&] { return visiteur.nFinLigne(*this); });
+}
+
+}  // namespace zo

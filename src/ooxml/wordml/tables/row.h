@@ -1,0 +1,45 @@
+// ooxml/wordml/tables/row.h: a table row.
+#pragma once
+
+#include "ooxml/wordml/tables/cell.h"
+#include "ooxml/wordml/tables/row_properties.h"
+#include "ooxml/wordml/tables/table_properties.h"
+
+namespace zo {
+
+/// Its list holds its cells, among bookmarks and content controls.
+class CElementW_tr final : public CElementDecrit<CElementW_tr, ETypeElement::W_tr, CConteneurOOXML> {
+public:
+    static const STSchema kSchema;
+
+    CEnfant<CElementW_tblPrEx> exceptions;
+    CEnfant<CElementW_trPr> proprietes;
+    STPlaceLigne place;
+
+    std::vector<CElementW_tc*> Cellules() const { return ListeEnfantsParType<CElementW_tc>(); }
+    /// Counted among the cells, whatever they span; null past the last.
+    CElementW_tc* pclGetCellule(size_t rang) const;
+
+    /// True for the rows that head the table, and for the one after them.
+    bool bLigneDeTete() const { return place.bDeTete; }
+    bool bDerniereLigne() const { return place.bDerniere; }
+    bool bEnTeteRepetee() const { return proprietes && proprietes->enTete == true; }
+    CElementW_Bordure* pclGetBordureExceptionLigne(ECoteBordure cote) const;
+
+    // The height in force, in micrometres, may come from the table's style. The setters change only the row.
+
+    ERegleHauteur nGetRegleHauteur() const;
+    void SetRegleHauteur(ERegleHauteur regle) { HauteurPropre().regle = regle; }
+    int32_t nGetHauteur() const;
+    void SetHauteur(int32_t hauteur);
+
+    /// Walks the cells, without the row's own events.
+    EVisite nVisiteEnfants(IVisiteurDocument& visiteur) const { return vnVisiteEnfantsModele2(visiteur); }
+    EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
+
+private:
+    STHauteurLigne HauteurEffective() const;
+    STHauteurLigne& HauteurPropre();
+};
+
+}  // namespace zo

@@ -1,0 +1,199 @@
+// ooxml/wordml/tables/table.cpp: how a table is read, written, walked and asked about itself.
+#include "ooxml/wordml/tables/table.h"
+
+#include "ooxml/tree/document_visitor.h"
+#include "ooxml/tree/tables.h"
+#include "ooxml/tree/writer.h"
+#include "ooxml/wordml/body/revisions.h"
+#include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/tables/table_style_lookup.h"
+
+namespace zo {
+namespace {
+
+/// Stands for a `w:gridCol` while it is read, and fills the last width of its grid.
+class CLectureColonne final : public CElementDecrit<CLectureColonne, ETypeElement::Valeur> {
+public:
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override {
+        if (nom.local == "w") kTwips.bLit(valeur, pclGetParent()->pclEn<CElementW_tblGrid>()->largeurs.back());
+    }
+};
+
+constexpr STEnfant kEnfantsTbl[] = {
+    Emplacement<&CElementW_tbl::proprietes>("w:tblPr"),
+    Emplacement<&CElementW_tbl::grille>("w:tblGrid"),
+    Liste<CElementW_tr>("w:tr"),
+    Famille(kMarquesSignet),
+};
+
+/// In the order of `EAlignementTableau`.
+constexpr EJustification kJustificationsTableau[] = {EJustification::Gauche, EJustification::Droite,
+                                                     EJustification::Centre, EJustification::Justifie,
+                                                     EJustification::KashidaMoyen};
+
+/// Of two marks the later one counts, and the deletion when they have the same date.
+bool bEstSupprimee(const CElementW_trPr& ligne) {
+    if (!ligne.suppression || !ligne.insertion) return static_cast<bool>(ligne.suppression);
+    return nInstantRevision(ligne.suppression->revision.date) >= nInstantRevision(ligne.insertion->revision.date);
+}
+
+/// Whether a child is a row, or is kept XML that wraps one.
+bool bPorteUneLigne(const ElementPossede& element) {
+    return element->Nom() == "w:tr" || std::ranges::any_of(element->Enfants(), bPorteUneLigne);
+}
+
+const STLargeur* pclLargeurPropre(const CElementW_tbl& tableau) {
+    return tableau.proprietes && tableau.proprietes->largeur ? &*tableau.proprietes->largeur : nullptr;
+}
+
+}  // namespace
+
+ElementPossede CElementW_tblGrid::pclCreeEnfant(const STNomLu& nom) {
+    if (nom != "w:gridCol") return CElementDecrit::pclCreeEnfant(nom);
+    largeurs.push_back(0);
+    return pclCree<CLectureColonne>();
+}
+
+void CElementW_tblGrid::vEcrit(CContexteEcritureXML& contexte) const {
+    EcritAttributs(contexte);
+    for (const uint32_t largeur : largeurs) {
+        contexte.DebutElement("w:gridCol");
+        contexte.EcritAttribut("w:w", largeur, kTwips);
+        contexte.FinElement();
+    }
+    EcritEnfants(contexte);
+}
+
+const STSchema CElementW_tbl::kSchema{.enfants = kEnfantsTbl};
+
+CElementW_tr* CElementW_tbl::pclGetLigne(size_t rang) const {
+    if (rang >= m_nLignes) return nullptr;
+    return m_nLignes == nGetNombreEnfants() ? Enfant(rang).pclEn<CElementW_tr>() : Lignes()[rang];
+}
+
+void CElementW_tbl::vEnfantAttache(CElementOOXML& enfant) {
+    if (enfant.pclEn<CElementW_tr>()) ++m_nLignes;
+}
+
+void CElementW_tbl::vEnfantDetache(CElementOOXML& enfant) {
+    if (enfant.pclEn<CElementW_tr>()) --m_nLignes;
+}
+
+CElementW_Bordure* CElementW_tbl::pclGetBordure(ECoteBordure cote) const {
+    const auto* source = pclChercheProprietesTableau(*this, [=](const auto& p) { return p.pclGetBordure(cote); });
+    return source ? source->pclGetBordure(cote) : nullptr;
+}
+
+CElementW_shd* CElementW_tbl::pclGetTrame() const {
+    const auto* source = pclChercheProprietesTableau(*this, &CElementW_tblPr::trame);
+    return source ? source->trame.get() : nullptr;
+}
+
+EAlignementTableau CElementW_tbl::nGetAlignement() const {
+    const auto* source = pclChercheProprietesTableau(*this, &CElementW_tblPr::justification);
+    const auto* trouvee = std::ranges::find(kJustificationsTableau, source ? source->justification : std::nullopt);
+    return static_cast<EAlignementTableau>(
+        trouvee == std::end(kJustificationsTableau) ? 0 : trouvee - kJustificationsTableau);
+}
+
+void CElementW_tbl::SetAlignement(EAlignementTableau alignement) {
+    const auto rang = static_cast<size_t>(alignement);
+    Assure(proprietes).justification = kJustificationsTableau[rang < std::size(kJustificationsTableau) ? rang : 0];
+}
+
+int32_t CElementW_tbl::nGetRetrait() const {
+    const auto* source = pclChercheProprietesTableau(*this, &CElementW_tblPr::retrait);
+    return source ? source->retrait->nGetMicrons() : 0;
+}
+
+void CElementW_tbl::SetRetrait(int32_t retrait) {
+    Assure(proprietes).retrait.emplace().SetMicrons(retrait);
+}
+
+std::u16string CElementW_tbl::GetStyle() const {
+    return proprietes && proprietes->style ? sDepuisUTF8(*proprietes->style) : std::u16string();
+}
+
+void CElementW_tbl::SetStyle(std::u16string_view id) {
+    Assure(proprietes).style = id.empty() ? std::nullopt : std::optional(sVersUTF8(id));
+    OublieLongueurs();  // A table style may number its paragraphs.
+}
+
+bool CElementW_tbl::bAjustementAuto() const {
+    return !proprietes || proprietes->disposition != EDispositionTableau::Fixe;
+}
+
+ETypeLargeur CElementW_tbl::nGetTypeLargeur() const {
+    if (!proprietes) return ETypeLargeur::Nulle;
+    return proprietes->largeur ? proprietes->largeur->eGetType() : ETypeLargeur::Absente;
+}
+
+int32_t CElementW_tbl::nGetLargeurTableau() const {
+    const STLargeur* largeur = pclLargeurPropre(*this);
+    return largeur ? largeur->nGetMicrons() : 0;
+}
+
+double CElementW_tbl::dGetLargeurPourcent() const {
+    const STLargeur* largeur = pclLargeurPropre(*this);
+    return largeur ? largeur->dGetPourcent() : 0;
+}
+
+bool CElementW_tbl::bGetPositionFlottante(STPositionFlottante& position) const {
+    if (!proprietes || !proprietes->position) return false;
+    const STPositionTableau& source = *proprietes->position;
+    const bool bDepuisPage = source.ancrageVertical == EAncrageCadre::Page;
+    const bool bADroite = source.alignementX == EAlignementXCadre::Droite;
+    if (!bDepuisPage && !bADroite) return false;
+    position = {bDepuisPage, source.ancrageHorizontal == EAncrageCadre::Marge, bADroite, static_cast<double>(source.x),
+                static_cast<double>(source.y)};
+    return true;
+}
+
+int32_t CElementW_tbl::nGetLargeurColonne(size_t colonne) const {
+    return colonne < nGetNbColonnesGrille() ? nTwipsVersMicrons(grille->largeurs[colonne]) : 0;
+}
+
+void CElementW_tbl::SetLargeurColonne(size_t colonne, int32_t largeur) {
+    if (!grille) return;
+    if (colonne >= grille->largeurs.size()) grille->largeurs.resize(colonne + 1);
+    grille->largeurs[colonne] = std::max(nMicronsVersTwips(largeur), 0);
+}
+
+void CElementW_tbl::AccepteRevisionsLignes() {
+    bool bLigneSupprimee = false;
+    for (ElementPossede& enfant : RetireElements()) {
+        if (auto* ligne = enfant->pclEn<CElementW_tr>(); ligne && ligne->proprietes) {
+            CElementW_trPr& marques = *ligne->proprietes;
+            if (bEstSupprimee(marques)) {
+                bLigneSupprimee = true;
+                continue;
+            }
+            marques.pclPlace(marques.insertion, nullptr);
+            marques.pclPlace(marques.suppression, nullptr);
+        }
+        AjouteEnFin(std::move(enfant));
+    }
+    m_bSupprime = bLigneSupprimee && std::ranges::none_of(Enfants(), bPorteUneLigne);
+}
+
+void CElementW_tbl::vApresLecture() {
+    AccepteRevisionsLignes();
+    CalculeFormatsConditionnelsTableau(*this);
+}
+
+void CElementW_tbl::vEcrit(CContexteEcritureXML& contexte) const {
+    EcritAttributs(contexte);
+    if (!proprietes) {  // The schema requires them.
+        contexte.DebutElement("w:tblPr");
+        contexte.FinElement();
+    }
+    EcritEnfants(contexte);
+}
+
+EVisite CElementW_tbl::vnVisiteModele2(IVisiteurDocument& visiteur) {
+    return nVisiteEncadree(
+        visiteur.nDebutTableau(*this), [&] { return nVisiteEnfants(visiteur); },
+        [&] { return visiteur.nFinTableau(*this); });
+}
+
+}  // namespace zo

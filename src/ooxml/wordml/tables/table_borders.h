@@ -1,0 +1,26 @@
+// ooxml/wordml/tables/table_borders.h: the borders of a table or of a cell.
+#pragma once
+
+#include "ooxml/wordml/properties/border.h"
+
+namespace zo {
+
+constexpr bool bEstCoteExterieur(ECoteBordure cote) {
+    return cote >= ECoteBordure::Haut && cote <= ECoteBordure::Droite;
+}
+
+/// `w:tblBorders` or `w:tcBorders`. A border keeps the name that it was read under.
+class CBorduresTableau final : public CElementDecrit<CBorduresTableau, ETypeElement::Variable> {
+public:
+    static const STSchema kSchema;
+
+    using CElementDecrit::CElementDecrit;
+
+    CEnfant<CElementW_Bordure> haut, debut, gauche, bas, fin, droite;
+    CEnfant<CElementW_Bordure> interieurHorizontal, interieurVertical, diagonaleDescendante, diagonaleMontante;
+
+    /// "start" and "end" serve as left and right where those are missing. Null for a side without a border.
+    CElementW_Bordure* pclGetBordure(ECoteBordure cote) const;
+};
+
+}  // namespace zo

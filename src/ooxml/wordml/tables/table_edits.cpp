@@ -1,0 +1,205 @@
+// ooxml/wordml/tables/table_edits.cpp: makes tables, and adds and removes their rows and columns.
+#include "ooxml/values/units.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/journal.h"
+#include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/inline/run_content.h"
+#include "ooxml/wordml/properties/paragraph_properties.h"
+#include "ooxml/wordml/tables/table.h"
+#include "platform/mul_div.h"
+
+namespace zo {
+namespace {
+
+constexpr int32_t kLargeurNouvelleColonne = 30000;
+constexpr size_t kFin = CConteneurOOXML::kAucun;
+
+std::unique_ptr<CElementW_tc> pclNouvelleCellule(int32_t largeur) {
+    auto cellule = std::make_unique<CElementW_tc>();
+    cellule->SetLargeurCellule(largeur);
+    cellule->AjouteEnFin(std::make_unique<CElementW_p>());
+    return cellule;
+}
+
+std::unique_ptr<CElementW_tr> pclNouvelleLigne(size_t nCellules) {
+    auto ligne = std::make_unique<CElementW_tr>();
+    for (size_t i = 0; i < nCellules; ++i) ligne->AjouteEnFin(pclNouvelleCellule(kLargeurNouvelleColonne));
+    return ligne;
+}
+
+template <class Element>
+void CopieProprietes(const Element& modele, Element& copie) {
+    if (modele.proprietes) copie.pclPlace(copie.proprietes, modele.proprietes->pclClone(&copie));
+}
+
+/// Fills a new paragraph with the formatting of a model and of its first run. It does not end a section.
+void ImiteParagraphe(const CElementW_p& modele, CElementW_p& paragraphe) {
+    CopieProprietes(modele, paragraphe);
+    if (paragraphe.proprietes) paragraphe.proprietes->pclPlace(paragraphe.proprietes->section, nullptr);
+
+    const auto* runModele = modele.pclChercheEnfant<CElementW_r>();
+    if (!runModele) return;
+    CElementW_r& run = paragraphe.AjouteEnFin(std::make_unique<CElementW_r>());
+    CopieProprietes(*runModele, run);
+    if (runModele->pclChercheEnfant<CElementW_t>()) run.AjouteEnFin(std::make_unique<CElementW_t>());
+}
+
+std::unique_ptr<CElementW_tr> pclImiteLigne(const CElementW_tr& modele) {
+    auto ligne = modele.pclGetParent()->pclCree<CElementW_tr>();
+    for (const CElementW_tc* celluleModele : modele.Cellules()) {
+        CElementW_tc& cellule = ligne->AjouteEnFin(std::make_unique<CElementW_tc>());
+        CopieProprietes(*celluleModele, cellule);
+        CElementW_p& paragraphe = cellule.AjouteEnFin(std::make_unique<CElementW_p>());
+        if (const auto* premier = celluleModele->pclChercheEnfant<CElementW_p>()) ImiteParagraphe(*premier, paragraphe);
+    }
+    return ligne;
+}
+
+void AttacheLigne(CElementW_tbl& tableau, size_t indice, std::unique_ptr<CElementW_tr> ligne) {
+    MetAJourFormatsApresInsertion(tableau, tableau.InsereElementTableau(indice, std::move(ligne)));
+}
+
+std::unique_ptr<CElementW_tr> pclDetacheLigne(CElementW_tbl& tableau, CElementW_tr& ligne) {
+    auto detachee = Transtype<CElementW_tr>(ligne.pclDetache());
+    MetAJourFormatsApresRetrait(tableau, ligne);
+    return detachee;
+}
+
+STEdition<CElementW_tr> InsereLigne(CElementW_tbl& tableau, size_t indice, std::unique_ptr<CElementW_tr> ligne) {
+    const Poignee<CElementW_tr> poignee(ligne.get());
+    AttacheLigne(tableau, indice, std::move(ligne));
+    const auto retire = [poignee](CElementW_tbl& cible) {
+        if (poignee && poignee->pclGetParent() == &cible) pclDetacheLigne(cible, *poignee);
+    };
+    return {CreeRestauration(tableau, retire), poignee.get()};
+}
+
+/// The cell's own width, when it is a fixed one.
+STLargeur* pclLargeurFixe(const CElementW_tc& cellule) {
+    if (!cellule.proprietes || !cellule.proprietes->largeur) return nullptr;
+    STLargeur& largeur = *cellule.proprietes->largeur;
+    return largeur.eGetType() == ETypeLargeur::Twips ? &largeur : nullptr;
+}
+
+int32_t nSommeLargeursFixes(const CElementW_tr& ligne) {
+    double somme = 0;
+    for (const CElementW_tc* cellule : ligne.Cellules()) {
+        if (const STLargeur* largeur = pclLargeurFixe(*cellule)) somme += largeur->nGetMicrons();
+    }
+    return nTronque<int32_t>(somme);
+}
+
+void CopieBordures(const CElementW_tc& modele, CElementW_tc& cellule) {
+    for (const ECoteBordure cote :
+         {ECoteBordure::Gauche, ECoteBordure::Haut, ECoteBordure::Droite, ECoteBordure::Bas}) {
+        if (const CElementW_Bordure* bordure = modele.pclGetBordureCellule(cote)) {
+            cellule.proprietes->AjouteBordure(std::make_unique<CElementW_Bordure>(*bordure));
+        }
+    }
+}
+
+/// Undoing its steps ends by placing the rows and cells anew.
+CJournalEdition JournalDeColonnes(CElementW_tbl& tableau) {
+    CJournalEdition journal;
+    journal.Ajoute(tableau, CalculeFormatsConditionnelsTableau);
+    return journal;
+}
+
+/// The widths of the grid, which is made when missing, once the journal can put them back.
+std::vector<uint32_t>& GrilleAModifier(CElementW_tbl& tableau, CJournalEdition& journal) {
+    CElementW_tblGrid& grille = journal.Assure(tableau, tableau.grille);
+    journal.Ajoute(grille, [anciennes = grille.largeurs](CElementW_tblGrid& cible) { cible.largeurs = anciennes; });
+    return grille.largeurs;
+}
+
+void InsereCellule(CElementW_tr& ligne, size_t modele, size_t position, int32_t largeur, CJournalEdition& journal) {
+    auto cellule = pclNouvelleCellule(largeur);
+    if (const CElementW_tc* celluleModele = ligne.pclGetCellule(modele)) CopieBordures(*celluleModele, *cellule);
+    const CElementW_tc* suivante = ligne.pclGetCellule(position);
+    journal.Insere(suivante ? STPlace::De(*suivante) : STPlace::EnFin(ligne), std::move(cellule));
+}
+
+/// Takes from each fixed width the share that `ajout` has in `total`.
+void ReduitCellules(const CElementW_tr& ligne, int32_t ajout, int32_t total, CJournalEdition& journal) {
+    for (CElementW_tc* cellule : ligne.Cellules()) {
+        STLargeur* largeur = pclLargeurFixe(*cellule);
+        if (!largeur) continue;
+        journal.Ajoute(*cellule->proprietes,
+                       [ancienne = *largeur](CElementW_tcPr& cible) { cible.largeur = ancienne; });
+        const int32_t microns = largeur->nGetMicrons();
+        largeur->SetMicrons(microns - MulDiv(microns, ajout, total));
+    }
+}
+
+constexpr size_t nPrecedent(size_t position) {
+    return position == 0 ? 0 : position - 1;
+}
+
+}  // namespace
+
+std::unique_ptr<CElementW_tbl> CreeTableau(CElementOOXML& parent, size_t nColonnes, size_t nLignes) {
+    auto tableau = parent.pclCree<CElementW_tbl>();
+    tableau->Assure(tableau->grille).largeurs.assign(nColonnes, nMicronsVersTwips(kLargeurNouvelleColonne));
+    for (size_t i = 0; i < nLignes; ++i) tableau->AjouteEnFin(pclNouvelleLigne(nColonnes));
+    CalculeFormatsConditionnelsTableau(*tableau);
+    return tableau;
+}
+
+STEdition<CElementW_tr> CElementW_tbl::pclAjouteLigne() {
+    return InsereLigne(*this, kFin, pclNouvelleLigne(std::max<size_t>(nGetNbColonnesGrille(), 1)));
+}
+
+STEdition<CElementW_tr> CElementW_tbl::pclInsereLigneCopie(size_t modele, size_t position) {
+    const CElementW_tr* ligneModele = pclGetLigne(modele);
+    if (!ligneModele) return {};
+    return InsereLigne(*this, nIndiceElementTableau(pclGetLigne(position)), pclImiteLigne(*ligneModele));
+}
+
+STEdition<CElementW_tr> CElementW_tbl::pclInsereLigne(size_t position) {
+    return pclInsereLigneCopie(nPrecedent(position), position);
+}
+
+Ref<IRestauration> CElementW_tbl::pclSupprimeLigne(size_t position) {
+    CElementW_tr* ligne = pclGetLigne(position);
+    if (!ligne) return nullptr;
+    const size_t indice = nIndiceElementTableau(ligne);
+    return CreeRestauration(*this, [indice, retiree = pclDetacheLigne(*this, *ligne)](CElementW_tbl& cible) mutable {
+        AttacheLigne(cible, indice, std::move(retiree));
+    });
+}
+
+Ref<IRestauration> CElementW_tbl::pclInsereColonneCopie(size_t modele, size_t position) {
+    modele = std::min(modele, nPrecedent(nGetNbColonnesGrille()));
+    const int32_t largeur = nGetLargeurColonne(modele) > 0 ? nGetLargeurColonne(modele) : kLargeurNouvelleColonne;
+    const int32_t total = m_nLignes > 0 ? nSommeLargeursFixes(*pclGetLigne(0)) : 0;
+
+    CJournalEdition journal = JournalDeColonnes(*this);
+    std::vector<uint32_t>& largeurs = GrilleAModifier(*this, journal);
+    largeurs.insert(largeurs.begin() + std::min(position, largeurs.size()), nMicronsVersTwips(largeur));
+    for (CElementW_tr* ligne : Lignes()) {
+        InsereCellule(*ligne, modele, position, largeur, journal);
+        // Without a fixed total to keep, the new cell would be left no width at all.
+        if (total > 0)
+            ReduitCellules(*ligne, largeur, nTronque<int32_t>(static_cast<double>(total) + largeur), journal);
+    }
+    CalculeFormatsConditionnelsTableau(*this);
+    return journal.pclRestauration();
+}
+
+Ref<IRestauration> CElementW_tbl::pclInsereColonne(size_t position) {
+    return pclInsereColonneCopie(nPrecedent(position), position);
+}
+
+Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
+    if (position >= nGetNbColonnesGrille()) return nullptr;
+    CJournalEdition journal = JournalDeColonnes(*this);
+    std::vector<uint32_t>& largeurs = GrilleAModifier(*this, journal);
+    largeurs.erase(largeurs.begin() + position);
+    for (CElementW_tr* ligne : Lignes()) {
+        if (CElementW_tc* cellule = ligne->pclGetCellule(position)) journal.Retire(*cellule);
+    }
+    CalculeFormatsConditionnelsTableau(*this);
+    return journal.pclRestauration();
+}
+
+}  // namespace zo

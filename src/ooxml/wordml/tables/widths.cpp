@@ -1,0 +1,52 @@
+// ooxml/wordml/tables/widths.cpp: how widths are read, written and converted.
+#include "ooxml/wordml/tables/width_forms.h"
+
+namespace zo {
+namespace {
+
+constexpr double kUnitesParPourcent = 50;
+
+constexpr STEnfant kEnfantsMarges[] = {
+    Propriete<&CMargesCellule::haut>("w:top", kAttributsLargeur),
+    Propriete<&CMargesCellule::debut>("w:start", kAttributsLargeur),
+    Propriete<&CMargesCellule::gauche>("w:left", kAttributsLargeur),
+    Propriete<&CMargesCellule::bas>("w:bottom", kAttributsLargeur),
+    Propriete<&CMargesCellule::fin>("w:end", kAttributsLargeur),
+    Propriete<&CMargesCellule::droite>("w:right", kAttributsLargeur),
+};
+
+}  // namespace
+
+bool STFormeLargeur::bLit(std::string_view texte, STValeurLargeur& champ) const {
+    if (texte.ends_with('%')) {
+        champ = {nTronque<int32_t>(std::round(LitMesure(texte).valeur * kUnitesParPourcent)), std::string(texte)};
+        return true;
+    }
+    return kTwips.bLit(texte, champ.nombre);
+}
+
+TexteAttribut STFormeLargeur::Texte(const STValeurLargeur& valeur, std::string& tampon) const {
+    return valeur.textePourcent.empty() ? sTexteEntier(valeur.nombre, tampon) : valeur.textePourcent;
+}
+
+int32_t STLargeur::nGetMicrons() const {
+    return nTwipsVersMicrons(valeur.nombre);
+}
+
+void STLargeur::SetMicrons(int32_t microns) {
+    valeur = {nMicronsVersTwips(microns)};
+}
+
+double STLargeur::dGetPourcent() const {
+    return valeur.nombre / kUnitesParPourcent;
+}
+
+const STSchema CMargesCellule::kSchema{.enfants = kEnfantsMarges};
+
+std::optional<STLargeur>& CMargesCellule::Marge(ECoteBordure cote) {
+    if (cote == ECoteBordure::Gauche) return debut && !gauche ? debut : gauche;
+    if (cote == ECoteBordure::Droite) return fin && !droite ? fin : droite;
+    return cote == ECoteBordure::Haut ? haut : bas;
+}
+
+}  // namespace zo

@@ -1,0 +1,47 @@
+// ooxml/wordml/tables/widths.h: the widths of tables and cells, and the margins of cells.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ooxml/tree/element.h"
+#include "ooxml/wordml/tables/table_borders.h"
+
+namespace zo {
+
+enum class ETypeLargeur : uint8_t { Absente, Auto, Twips, Pourcentage, Nulle };
+
+/// Twips, or fiftieths of a per cent.
+struct STValeurLargeur {
+    int32_t nombre = 0;
+    std::string textePourcent;  ///< When the file wrote "100%", that text.
+
+    bool operator==(const STValeurLargeur&) const = default;
+};
+
+struct STLargeur {
+    STValeurLargeur valeur;
+    ETypeLargeur type = ETypeLargeur::Twips;
+
+    ETypeLargeur eGetType() const { return valeur.textePourcent.empty() ? type : ETypeLargeur::Pourcentage; }
+    void SetType(ETypeLargeur nouveau) { *this = {{valeur.nombre}, nouveau}; }
+    int32_t nGetMicrons() const;
+    /// The type stays.
+    void SetMicrons(int32_t microns);
+    double dGetPourcent() const;
+};
+
+/// `w:tblCellMar` or `w:tcMar`. A margin keeps the name that it was read under.
+class CMargesCellule final : public CElementDecrit<CMargesCellule, ETypeElement::Variable> {
+public:
+    static const STSchema kSchema;
+
+    using CElementDecrit::CElementDecrit;
+
+    std::optional<STLargeur> haut, debut, gauche, bas, fin, droite;
+
+    /// One of the four outer sides. "start" and "end" serve as left and right where those are missing.
+    std::optional<STLargeur>& Marge(ECoteBordure cote);
+};
+
+}  // namespace zo

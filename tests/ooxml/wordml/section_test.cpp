@@ -1,0 +1,183 @@
+// Sections: their markers, their page, their columns, and the header that each page shows.
+#include "ooxml/tree/document_visitor.h"
+#include "ooxml/wordml/body/body.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/sections/section_marker.h"
+#include "tests/ooxml/support/docx_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::HasSubstr;
+
+std::string section(const std::string& content) {
+    return "<w:sectPr>" + content + "</w:sectPr>";
+}
+std::string sectionEnd(const std::string& content) {
+    return "<w:p><w:pPr>" + section(content) + "</w:pPr></w:p>";
+}
+std::string numbered(int start) {
+    return "<w:pgNumType w:start=\"" + std::to_string(start) + "\"/>";
+}
+std::string header(const std::string& type, const std::string& id) {
+    return "<w:headerReference r:id=\"" + id + "\" w:type=\"" + type + "\"/>";
+}
+
+struct Walk final : IVisiteurDocument {
+    std::string events;
+    std::vector<ISectionDocument*> sections;
+
+    explicit Walk(CElementOOXML& root) { root.vnVisiteModele2(*this); }
+
+    EVisite note(const std::string& event) {
+        events += event;
+        return EVisite::Entre;
+    }
+    EVisite nSection(ISectionDocument& met) override {
+        sections.push_back(&met);
+        return note(std::to_string(met.nGetDebutNumerotation()));
+    }
+    EVisite nDebutParagraphe(IParagrapheDocument&) override { return note("p"); }
+    EVisite nDebutEntetePied(IReferenceEntetePied&) override { return note("<"); }
+    EVisite nFinEntetePied(IReferenceEntetePied&) override { return note(">"); }
+};
+
+TEST(Sections, AreAnnouncedBeforeTheirContentInABodyAndInItsCopy) {
+    const std::string control = "<w:sdt><w:sdtContent><w:p/>" + sectionEnd(numbered(2)) + "</w:sdtContent></w:sdt>";
+    const std::string xml =
+        "<w:body><w:p/>" + sectionEnd(numbered(1)) + control + "<w:p/>" + section(numbered(3)) + "</w:body>";
+    const Parsed<CElementW_body> body(xml);
+    EXPECT_EQ(body.xml(), xml);
+
+    const auto copy = Transtype<CElementW_body>(body->pclClone(nullptr));
+    for (CElementW_body* each : {&*body, copy.get()}) {
+        const Walk walk(*each);
+        ASSERT_EQ(walk.events, "1pp2pp3p");
+        CElementW_sectPr& last = *each->Enfants().back()->pclEn<CElementW_sectPr>();
+        EXPECT_EQ(walk.sections[2], &last);
+        EXPECT_EQ(walk.sections[1], last.pclGetSectionPrecedente());
+        EXPECT_EQ(walk.sections[0], last.pclGetPremiereSection());
+        EXPECT_EQ(last.pclGetPremiereSection()->pclGetSectionPrecedente(), nullptr);
+        EXPECT_EQ(walk.sections[0], pclSectionDe(*each->pclChercheEnfant<CElementW_p>()));
+    }
+}
+
+TEST(Sections, ABodyAlwaysEndsWithOne) {
+    const Parsed<CElementW_body> bare("<w:body><w:p/></w:body>");
+    EXPECT_EQ(Walk(*bare).events, "0p");
+    EXPECT_THAT(
+        bare.xml(),
+        HasSubstr(section(
+            R"(<w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1417" w:right="1417" w:bottom="1417" w:left="1417")"
+            R"( w:header="708" w:footer="708" w:gutter="0"/><w:cols w:equalWidth="1" w:space="708"/>)"
+            R"(<w:docGrid w:linePitch="360"/>)")));
+
+    const std::string mark = R"(<w:bookmarkEnd w:id="1"/>)";
+    EXPECT_EQ(Parsed<CElementW_body>("<w:body><w:p/>" + section(numbered(4)) + mark + "</w:body>").xml(),
+              "<w:body><w:p/>" + mark + section(numbered(4)) + "</w:body>");
+}
+
+TEST(Sections, SettersPutWhatIsMissingInItsPlace) {
+    const Parsed<CElementW_sectPr> sectPr(section(header("default", "a") + "<w:bidi/>"));
+    EXPECT_EQ(sectPr->GetTaillePage(), (STTaillePage{209982, 296966}));
+    EXPECT_EQ(sectPr->GetMarges(), (STMargesPage{24991, 24991, 24991, 24991, 12487, 12487, 0}));
+
+    sectPr->SetPremierePageDifferente(true);
+    sectPr->SetRectangleMarges({10000, 20000, 30000, 40000});
+    sectPr->SetOrientation(EOrientation::Paysage);
+    sectPr->SetTypeDebut(EDebutSection::Continu);
+    EXPECT_EQ(
+        sectPr.xml(),
+        section(header("default", "a") +
+                R"(<w:type w:val="continuous"/><w:pgSz w:w="11906" w:h="16838" w:orient="landscape"/>)"
+                R"(<w:pgMar w:top="1134" w:right="1701" w:bottom="2268" w:left="567" w:header="708" w:footer="708")"
+                R"( w:gutter="0"/><w:titlePg w:val="1"/><w:bidi/>)"));
+    sectPr->SetTypeDebut(EDebutSection::PageSuivante);
+    EXPECT_THAT(sectPr.xml(), testing::Not(HasSubstr("<w:type")));
+}
+
+TEST(Sections, ColumnEditsAreUndone) {
+    const Parsed<CElementW_sectPr> sectPr(
+        section(R"(<w:cols w:equalWidth="0"><w:col w:w="1"/><w:col w:w="2"/><w:col w:w="3"/></w:cols>)"));
+    const std::string before = sectPr.xml();
+    IColonnesSection& columns = *sectPr->pclGetColonnes();
+    EXPECT_TRUE(sectPr->bMultiColonne());
+    EXPECT_FALSE(columns.pclSetNombreColonnes(3));
+    EXPECT_FALSE(sectPr->pclCreeColonnes());
+
+    const auto records = Cree<CListeRestauration>();
+    records->Ajoute(columns.pclSetNombreColonnes(1));
+    EXPECT_FALSE(sectPr->bMultiColonne());
+    records->Ajoute(columns.pclSetNombreColonnes(4));
+    EXPECT_EQ(columns.pclGetColonne(3)->largeur, 708u);
+    records->Ajoute(sectPr->pclSupprimeColonnes());
+    records->Ajoute(sectPr->pclCreeColonnes());
+    EXPECT_EQ(sectPr->pclGetColonnes()->nGetEspacement(), 12487);
+    records->Restaure();
+    EXPECT_EQ(sectPr.xml(), before);
+}
+
+TEST(Headers, EachPageShowsItsOwnOrAnEarlierSections) {
+    const std::string earlier = "<w:titlePg/>" + header("default", "D") + header("first", "F");
+    const struct {
+        std::string own;
+        bool evenAndOdd;
+        std::string shown;  ///< By kind of page; a dash for none.
+    } cases[] = {
+        {"<w:titlePg/>", false, "FFDD"},
+        {header("default", "x") + header("default", "d") + header("even", "e") + header("first", "f"), false, "dddd"},
+        {header("default", "d") + header("even", "e"), true, "deed"},
+        {header("default", "d"), true, "d--d"},
+    };
+    for (const auto& c : cases) {
+        const auto package = Docx(sectionEnd(earlier) + "<w:p/>" + section(c.own))
+                                 .with(ETypeElement::PartieSettings, c.evenAndOdd ? "<w:evenAndOddHeaders/>" : "")
+                                 .open();
+        const ISectionDocument& second = *Walk(*package->pclGetPartieDocument()).sections.at(1);
+        std::string shown;
+        for (const EGenrePage page :
+             {EGenrePage::PremiereImpaire, EGenrePage::PremierePaire, EGenrePage::Paire, EGenrePage::Impaire}) {
+            const IReferenceEntetePied* reference = second.pclGetEntete(page);
+            shown += reference ? reference->idRelation : "-";
+            EXPECT_EQ(second.bEnteteHerite(page), !std::islower(shown.back()));
+            EXPECT_EQ(second.pclGetPiedDePage(page), nullptr);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST(Headers, OnlyAReferenceToAPartOfItsKindIsWalked) {
+    const auto package =
+        Docx("<w:p/>" + section(header("default", "h") + header("even", "f") + header("first", "none")))
+            .with(ETypeElement::PartieHeader, "<w:p/><w:p/>", "h")
+            .with(ETypeElement::PartieFooter, "<w:p/>", "f")
+            .open();
+    const Walk walk(*package->pclGetPartieDocument());
+    EXPECT_EQ(walk.events, "0p");
+    std::vector<std::string> events;
+    for (const ElementPossede& reference : walk.sections[0]->pclGetElement()->Enfants()) {
+        events.push_back(Walk(*reference).events);
+    }
+    EXPECT_THAT(events, testing::ElementsAre("<pp>", "", ""));
+}
+
+TEST(Headers, ANewOneHasItsPartWhichOutlivesTheReference) {
+    const auto package = newPackage();
+    ISectionDocument& only = *Walk(*package->pclGetPartieDocument()).sections.at(0);
+    IReferenceEntetePied* footer = only.AjoutePiedDePage(EGenrePage::Impaire, nullptr);
+    EXPECT_EQ(footer->nGetGenreReference(), EGenreReference::PiedDefaut);
+
+    auto detached = only.pclDetachePiedDePage(EGenrePage::Impaire);
+    EXPECT_EQ(only.pclGetPiedDePage(EGenrePage::Impaire), nullptr);
+    EXPECT_EQ(only.AjoutePiedDePage(EGenrePage::Impaire, std::move(detached)), footer);
+
+    const Saved saved(*package);
+    EXPECT_THAT(saved["[Content_Types].xml"], HasSubstr("/word/footer1.xml"));
+    EXPECT_THAT(saved["word/footer1.xml"], HasSubstr("<w:pStyle "));
+    const auto reopened = saved.reopen();
+    EXPECT_EQ(Walk(*Walk(*reopened->pclGetPartieDocument()).sections.at(0)->pclGetPiedDePage(EGenrePage::Paire)).events,
+              "<p>");
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,275 @@
+// Tables: what is in force in them, where their rows and cells stand, their walk, and their edits.
+#include "ooxml/wordml/tables/table.h"
+
+#include "ooxml/tree/document_visitor.h"
+#include "ooxml/values/units.h"
+#include "ooxml/wordml/body/body.h"
+#include "tests/ooxml/support/docx_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+std::string cell(const std::string& properties = "", const std::string& content = "<w:p/>") {
+    return "<w:tc>" + (properties.empty() ? "" : "<w:tcPr>" + properties + "</w:tcPr>") + content + "</w:tc>";
+}
+std::string row(const std::string& cells, const std::string& properties = "") {
+    return "<w:tr>" + (properties.empty() ? "" : "<w:trPr>" + properties + "</w:trPr>") + cells + "</w:tr>";
+}
+std::string table(const std::string& content, const std::string& properties = "") {
+    return "<w:tbl><w:tblPr>" + properties + "</w:tblPr>" + content + "</w:tbl>";
+}
+std::string width(int twips) {
+    return "<w:tcW w:w=\"" + std::to_string(twips) + "\"/>";
+}
+
+const std::string kRestart = R"(<w:vMerge w:val="restart"/>)";
+const std::string kContinue = "<w:vMerge/>";
+const std::string kThreeCells = cell() + cell() + cell();
+
+/// All that is computed for the rows and cells.
+std::vector<int> placesOf(const CElementW_tbl& tbl) {
+    std::vector<int> places;
+    for (const CElementW_tr* tr : tbl.Lignes()) {
+        places.insert(places.end(), {tr->place.drapeaux, tr->bLigneDeTete(), tr->bDerniereLigne()});
+        for (const CElementW_tc* tc : tr->Cellules()) {
+            places.insert(places.end(), {tc->place.drapeaux, tc->bPremiereCellule(), tc->bDerniereCellule(),
+                                         tc->bAtteintDerniereLigne(), static_cast<int>(tc->nGetFusionVerticale())});
+        }
+    }
+    return places;
+}
+
+TEST(Table, FlagsFollowTheLookAndTheHeaderRows) {
+    const struct {
+        std::string look;
+        size_t headerRows;
+        std::vector<int> rows, cells;
+        size_t leadingRows;
+    } cases[] = {
+        {"", 0, {0x01, 0x40, 0x80, 0x40}, {0x04, 0, 0}, 2},
+        {"04A0", 0, {0x01, 0x40, 0x80, 0x40}, {0x04, 0, 0}, 2},
+        {"04A0", 3, {0x01, 0x01, 0x01, 0x40}, {0x04, 0, 0}, 4},
+        {"0000", 0, {0x40, 0x80, 0x40, 0x80}, {0x10, 0x20, 0x10}, 1},
+        {"0000", 1, {0x01, 0x40, 0x80, 0x40}, {0x10, 0x20, 0x10}, 2},
+        {"03E0", 0, {0x01, 0, 0, 0x02}, {0x04, 0x10, 0x28}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.look + " " + std::to_string(c.headerRows));
+        std::string rows;
+        for (size_t i = 0; i < 4; ++i) rows += row(kThreeCells, i < c.headerRows ? "<w:tblHeader/>" : "");
+        const Parsed<CElementW_tbl> tbl(table(rows, c.look.empty() ? "" : "<w:tblLook w:val=\"" + c.look + "\"/>"));
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(tbl->pclGetLigne(i)->place.drapeaux, c.rows[i]);
+            EXPECT_EQ(tbl->pclGetLigne(i)->bLigneDeTete(), i < c.leadingRows);
+        }
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(tbl->pclGetLigne(2)->pclGetCellule(i)->place.drapeaux, c.cells[i]);
+    }
+}
+
+TEST(Table, AMergeIsFollowedByGridColumnAndHidesTheCellsThatItCovers) {
+    const std::string wide = cell(R"(<w:gridSpan w:val="2"/>)");
+    const Parsed<CElementW_tbl> tbl(table(row(kThreeCells) + row(wide + cell(kRestart)) +
+                                          row(cell() + cell() + cell(kContinue)) + row(wide + cell(kContinue))));
+    const CElementW_tc& merged = *tbl->pclGetLigne(1)->pclGetCellule(1);
+    EXPECT_EQ(merged.nGetFusionVerticale(), 3u);
+    EXPECT_TRUE(merged.bAtteintDerniereLigne());
+    EXPECT_FALSE(tbl->pclGetLigne(1)->pclGetCellule(0)->bAtteintDerniereLigne());
+    EXPECT_TRUE(tbl->pclGetLigne(3)->pclGetCellule(0)->bAtteintDerniereLigne());
+    EXPECT_FALSE(tbl->pclGetLigne(3)->pclGetCellule(1)->bAtteintDerniereLigne());
+    EXPECT_EQ(placesOf(*Transtype<CElementW_tbl>(tbl->pclClone(nullptr))), placesOf(*tbl));
+
+    struct Recorder final : IVisiteurDocument {
+        std::string events;
+        EVisite note(char event) {
+            events += event;
+            return EVisite::Entre;
+        }
+        EVisite nDebutTableau(ITableauDocument&) override { return note('{'); }
+        EVisite nFinTableau(ITableauDocument&) override { return note('}'); }
+        EVisite nDebutLigne(ILigneDocument&) override { return note('['); }
+        EVisite nFinLigne(ILigneDocument&) override { return note(']'); }
+        EVisite nDebutCellule(ICelluleDocument&) override { return note('('); }
+        EVisite nFinCellule(ICelluleDocument&) override { return note(')'); }
+        EVisite nFinParagraphe(IParagrapheDocument&) override { return note('p'); }
+    } recorder;
+    tbl->vnVisiteModele2(recorder);
+    EXPECT_EQ(recorder.events, "{[(p)(p)(p)][(p)(p)][(p)(p)][(p)]}");
+    EXPECT_EQ(tbl->nGetLongueur(), 8u);
+}
+
+TEST(Table, TrackedRowsAreAccepted) {
+    const auto marks = [](const std::string& inserted, const std::string& deleted) {
+        return "<w:ins w:date=\"" + inserted + "-01-01T00:00:00Z\"/><w:del w:date=\"" + deleted +
+               "-01-01T00:00:00Z\"/>";
+    };
+    const std::pair<std::string, bool> cases[] = {
+        {"<w:ins/>", true},
+        {"<w:del/>", false},
+        {marks("2021", "2020"), true},
+        {marks("2020", "2021"), false},
+        {marks("2020", "2020"), false},
+    };
+    for (const auto& [properties, stays] : cases) {
+        const std::string xml =
+            Parsed<CElementW_body>("<w:body>" + table(row(cell(), properties)) + "<w:p/></w:body>").xml();
+        EXPECT_EQ(xml.find("<w:tbl>") != std::string::npos, stays) << properties;
+        EXPECT_THAT(xml, Not(testing::AnyOf(HasSubstr("<w:ins"), HasSubstr("<w:del"))));
+    }
+    const std::string keptRow = "<w:sdt><w:sdtContent>" + row(cell()) + "</w:sdtContent></w:sdt>";
+    EXPECT_THAT(Parsed<CElementW_body>("<w:body>" + table(row(cell(), "<w:del/>") + keptRow) + "</w:body>").xml(),
+                HasSubstr(keptRow));
+}
+
+TEST(Table, AnswersForItsWidthAlignmentPositionAndGrid) {
+    const Parsed<CElementW_tbl> tbl(table(R"(<w:tblGrid><w:gridCol w:w="567"/><w:gridCol/></w:tblGrid>)",
+                                          R"(<w:tblW w:w="100%"/><w:jc w:val="center"/>)"
+                                          R"(<w:tblpPr w:vertAnchor="text" w:tblpXSpec="left" w:tblpY="7"/>)"));
+    EXPECT_EQ(tbl->nGetTypeLargeur(), ETypeLargeur::Pourcentage);
+    EXPECT_EQ(tbl->dGetLargeurPourcent(), 100.0);
+    EXPECT_EQ(tbl->nGetAlignement(), EAlignementTableau::Centre);
+    tbl->SetAlignement(EAlignementTableau::Droite);
+    EXPECT_THAT(tbl.xml(), HasSubstr(R"(<w:jc w:val="right"/>)"));
+
+    STPositionFlottante position{};
+    EXPECT_FALSE(tbl->bGetPositionFlottante(position));
+    tbl->proprietes->position->ancrageVertical = EAncrageCadre::Page;
+    ASSERT_TRUE(tbl->bGetPositionFlottante(position));
+    EXPECT_EQ(position.y, 7.0);
+
+    tbl->SetLargeurColonne(3, 20000);
+    EXPECT_THAT(tbl->grille->largeurs, ElementsAre(567, 0, 0, 1134));
+}
+
+class StyledTable : public testing::Test {
+protected:
+    static std::string zone(const std::string& type, const std::string& fill, const std::string& more = "") {
+        return "<w:tblStylePr w:type=\"" + type + "\"><w:tcPr><w:shd w:fill=\"" + fill + "\"/>" + more +
+               "</w:tcPr></w:tblStylePr>";
+    }
+
+    const std::string styles_ =
+        R"(<w:style w:type="table" w:styleId="Base"><w:basedOn w:val="Fancy"/><w:tblPr><w:tblInd w:w="567"/>)"
+        R"(<w:tblCellMar><w:start w:w="1134"/></w:tblCellMar></w:tblPr><w:trPr><w:trHeight w:val="1701"/></w:trPr>)"
+        R"(</w:style><w:style w:type="table" w:styleId="Fancy"><w:basedOn w:val="Base"/>)" +
+        zone("band1Horz", "040000") + zone("firstRow", "030000") + zone("firstCol", "020000") +
+        zone("nwCell", "010000", R"(<w:tcBorders><w:top w:val="double"/></w:tcBorders>)") + "</w:style>";
+    const Ref<CPaquetDocx> package_ = Docx(table(row(kThreeCells) + row(kThreeCells) + row(kThreeCells),
+                                                 R"(<w:tblStyle w:val="Fancy"/><w:tblLook w:val="04A0"/>)"))
+                                          .with(ETypeElement::PartieStyles, styles_)
+                                          .open();
+    CElementW_tbl& table_ = *package_->piGetConteneurHistoire()->Blocs().pclChercheEnfant<CElementW_tbl>();
+    CElementW_tr& firstRow_ = *table_.pclGetLigne(0);
+    CElementW_tc& corner_ = *firstRow_.pclGetCellule(0);
+};
+
+TEST_F(StyledTable, TakesWhatItLacksFromItsStyles) {
+    std::vector<CCouleur> fills;
+    for (const CElementW_tr* tr : table_.Lignes()) {
+        for (const CElementW_tc* tc : tr->Cellules()) {
+            fills.push_back(tc->pclGetTrameCellule() ? tc->pclGetTrameCellule()->GetRemplissage() : 0);
+        }
+    }
+    EXPECT_THAT(fills, ElementsAre(1, 3, 3, 2, 4, 4, 2, 0, 0));
+    EXPECT_EQ(table_.nGetRetrait(), 10000);
+    EXPECT_EQ(corner_.nGetMarge(ECoteBordure::Gauche), 20000);
+    EXPECT_EQ(corner_.nGetMarge(ECoteBordure::Droite), 0);
+    EXPECT_EQ(firstRow_.nGetHauteur(), 30000);
+    EXPECT_EQ(firstRow_.nGetRegleHauteur(), ERegleHauteur::AuMoins);
+}
+
+TEST_F(StyledTable, NeverEditsItsStyles) {
+    const std::string before = Saved(*package_)["word/styles.xml"];
+    firstRow_.SetRegleHauteur(ERegleHauteur::Exacte);
+    corner_.SetMarge(ECoteBordure::Gauche, 10000);
+    corner_.pclGetOuCreeTrameCellule()->SetRemplissage(9);
+    corner_.pclGetOuCreeBordureCellule(ECoteBordure::Haut)->SetCouleur(9);
+    EXPECT_EQ(corner_.pclGetOuCreeBordureCellule(ECoteBordure::InterieurH), nullptr);
+
+    EXPECT_EQ(Saved(*package_)["word/styles.xml"], before);
+    EXPECT_EQ(firstRow_.nGetHauteur(), 30000);
+    EXPECT_EQ(firstRow_.nGetRegleHauteur(), ERegleHauteur::Exacte);
+    EXPECT_EQ(corner_.nGetMarge(ECoteBordure::Gauche), 10000);
+    EXPECT_EQ(corner_.pclGetTrameCellule()->GetRemplissage(), 9u);
+    EXPECT_EQ(corner_.pclGetBordureCellule(ECoteBordure::Haut)->style, EStyleBordure::Double);
+    EXPECT_EQ(corner_.pclGetBordureCellule(ECoteBordure::Haut)->GetCouleur(), 9u);
+}
+
+TEST(TableEdits, ANewTableHasEqualColumns) {
+    CElementW_body body;
+    const std::string column = R"(<w:gridCol w:w="1701"/>)";
+    const std::string tc = cell(R"(<w:tcW w:w="1701" w:type="dxa"/>)");
+    const auto tbl = CreeTableau(body, 2, 3);
+    EXPECT_EQ(xmlOf(*tbl), "<w:tbl><w:tblPr/><w:tblGrid>" + column + column + "</w:tblGrid>" + row(tc + tc) +
+                               row(tc + tc) + row(tc + tc) + "</w:tbl>");
+    EXPECT_TRUE(tbl->pclGetLigne(2)->bDerniereLigne());
+}
+
+TEST(TableEdits, ANewColumnTakesItsShareAndTheModelsBorders) {
+    const std::string border = R"(<w:tcBorders><w:start w:val="double" w:sz="4"/></w:tcBorders>)";
+    const Parsed<CElementW_tbl> tbl(table(R"(<w:tblGrid><w:gridCol w:w="567"/><w:gridCol w:w="567"/></w:tblGrid>)" +
+                                          row(cell(width(1134)) + cell(width(1701) + border))));
+    tbl->pclAjouteColonne();
+    std::vector<int32_t> twips;
+    for (const CElementW_tc* tc : tbl->pclGetLigne(0)->Cellules())
+        twips.push_back(tc->proprietes->largeur->valeur.nombre);
+    EXPECT_THAT(twips, ElementsAre(nMicronsVersTwips(16667), nMicronsVersTwips(25000), nMicronsVersTwips(8333)));
+    const CElementW_tc& added = *tbl->pclGetLigne(0)->pclGetCellule(2);
+    EXPECT_EQ(added.pclGetBordurePropre(ECoteBordure::Gauche)->style, EStyleBordure::Double);
+    EXPECT_EQ(added.pclGetBordurePropre(ECoteBordure::Haut), nullptr);
+
+    const Parsed<CElementW_tbl> unsized(table(row(cell())));
+    unsized->pclInsereColonne(0);
+    EXPECT_EQ(unsized->pclGetLigne(0)->pclGetCellule(0)->nGetLargeurCellule(), 30000);
+}
+
+TEST(TableEdits, ANewRowKeepsOnlyTheFormattingOfItsModel) {
+    const std::string paragraph = R"(<w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><w:rPr><w:b w:val="1"/></w:rPr>)";
+    const std::string content = paragraph + "<w:t>a</w:t><w:tab/></w:r><w:r><w:t>b</w:t></w:r></w:p><w:p/>";
+    const Parsed<CElementW_tbl> tbl(table(row(cell(R"(<w:gridSpan w:val="2"/>)", content), "<w:tblHeader/>")));
+    const STEdition<CElementW_tr> edit = tbl->pclInsereLigne(0);
+    ASSERT_EQ(edit.element, tbl->pclGetLigne(0));
+    EXPECT_EQ(xmlOf(*edit.element), row(cell(R"(<w:gridSpan w:val="2"/>)", paragraph + "<w:t/></w:r></w:p>")));
+
+    EXPECT_FALSE(tbl->pclInsereLigneCopie(2, 0));
+    EXPECT_FALSE(tbl->pclSupprimeLigne(2));
+    EXPECT_FALSE(tbl->pclSupprimeColonne(0));
+}
+
+TEST(TableEdits, KeepThePlacesUpToDateAndAreUndoneExactly) {
+    using Edit = Ref<IRestauration> (*)(CElementW_tbl&, size_t);
+    const Edit edits[] = {
+        [](CElementW_tbl& t, size_t) { return t.pclAjouteLigne().restauration; },
+        [](CElementW_tbl& t, size_t i) { return t.pclInsereLigne(i).restauration; },
+        [](CElementW_tbl& t, size_t i) { return t.pclInsereLigneCopie(0, i).restauration; },
+        [](CElementW_tbl& t, size_t i) { return t.pclSupprimeLigne(i); },
+        [](CElementW_tbl& t, size_t i) { return t.pclInsereColonne(i); },
+        [](CElementW_tbl& t, size_t i) { return t.pclSupprimeColonne(i); },
+    };
+    const std::string rows = row(cell(width(900)) + cell(width(333))) + R"(<w:bookmarkStart w:id="1" w:name="b"/>)" +
+                             row(cell(width(701) + kRestart)) + row(cell(kContinue) + cell(width(55)));
+    const std::string grid = R"(<w:tblGrid><w:gridCol w:w="900"/><w:gridCol w:w="333"/></w:tblGrid>)";
+    for (const std::string& content : {grid + rows, rows}) {
+        for (const Edit& edit : edits) {
+            for (size_t position = 0; position <= 3; ++position) {
+                SCOPED_TRACE(testing::Message() << "edit " << &edit - edits << " at " << position);
+                const Parsed<CElementW_tbl> tbl(table(content, R"(<w:tblLook w:val="0160"/>)"));
+                const auto state = [&] {
+                    return std::tuple(tbl.xml(), placesOf(*tbl), tbl->nGetLongueur(), tbl->pclGetLigne(0)->Cellules());
+                };
+                const auto before = state();
+                const Ref<IRestauration> record = edit(*tbl, position);
+                EXPECT_EQ(tbl.xml() != std::get<0>(before), static_cast<bool>(record));
+                EXPECT_EQ(placesOf(*tbl), placesOf(*Parsed<CElementW_tbl>(tbl.xml())));
+                if (record) record->Restaure();
+                EXPECT_EQ(state(), before);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
