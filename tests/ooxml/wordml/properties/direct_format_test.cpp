@@ -1,0 +1,157 @@
+// Run properties and borders through their model interfaces.
+#include "ooxml/wordml/formatting/character_format_value.h"
+#include "ooxml/wordml/properties/run_properties.h"
+#include "runtime/errors/messages.h"
+#include "tests/ooxml/support/xml_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using RunProperties = Parsed<CElementW_rPr>;
+using Property = EProprieteCaractere;
+
+TEST(DirectFormat, EachPropertyIsSetWrittenAndReadBack) {
+    const struct {
+        Property property;
+        ValeurCaractere value;
+        std::string xml;
+    } cases[] = {
+        {Property::PoliceAscii, CXString(u"A"), R"(<w:rFonts w:ascii="A"/>)"},
+        {Property::PoliceHAnsi, CXString(u"H"), R"(<w:rFonts w:hAnsi="H"/>)"},
+        {Property::PoliceCs, CXString(u"C"), R"(<w:rFonts w:cs="C"/>)"},
+        {Property::PoliceAsieEst, CXString(u"E"), R"(<w:rFonts w:eastAsia="E"/>)"},
+        {Property::Taille, 11.5, R"(<w:sz w:val="23"/>)"},
+        {Property::Gras, true, R"(<w:b w:val="1"/>)"},
+        {Property::Italique, true, R"(<w:i w:val="1"/>)"},
+        {Property::Majuscules, true, R"(<w:caps w:val="1"/>)"},
+        {Property::PetitesMajuscules, true, R"(<w:smallCaps w:val="1"/>)"},
+        {Property::Soulignement, ESoulignement::DoubleVague, R"(<w:u w:val="wavyDouble" w:color="auto"/>)"},
+        {Property::CouleurSoulignement, CouleurRVB(255, 0, 0), R"(<w:u w:val="none" w:color="FF0000"/>)"},
+        {Property::Couleur, CouleurRVB(1, 2, 3), R"(<w:color w:val="010203"/>)"},
+        {Property::Surlignage, CouleurRVB(0, 128, 128), R"(<w:highlight w:val="darkCyan"/>)"},
+        {Property::PositionVerticale, EPositionVerticale::Indice, R"(<w:vertAlign w:val="subscript"/>)"},
+        {Property::Barre, true, R"(<w:strike w:val="1"/>)"},
+        {Property::Langue, CXString(u"de"), R"(<w:lang w:val="de" w:eastAsia="de" w:bidi="de"/>)"},
+        {Property::Trame, true, R"(<w:shd w:val="nil" w:color="auto" w:fill="auto"/>)"},
+        {Property::Style, CXString(u"É"), R"(<w:rStyle w:val="É"/>)"},
+        {Property::Cache, true, R"(<w:vanish w:val="1"/>)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml);
+        const RunProperties set("<w:rPr/>");
+        EXPECT_FALSE(set->bEstDefini(c.property));
+        EXPECT_EQ(set->GetValeurCaractere(c.property).index(), c.value.index());
+        set->SetValeurCaractere(c.property, c.value);
+        EXPECT_EQ(set.xml(), "<w:rPr>" + c.xml + "</w:rPr>");
+
+        const RunProperties read(set.xml());
+        EXPECT_TRUE(read->bEstDefini(c.property));
+        EXPECT_EQ(read->GetValeurCaractere(c.property), c.value);
+    }
+}
+
+TEST(DirectFormat, ValuesAreBroughtIntoRange) {
+    const RunProperties run(R"(<w:rPr><w:rStyle w:val="S"/><w:color w:val="000000" w:themeColor="accent1"/></w:rPr>)");
+    for (const auto& [points, stored] : {std::pair{0.5, 20u}, {2000, 3276}, {10.24, 20}, {10.25, 21}, {NAN, 20}}) {
+        run->SetTaille(points);
+        EXPECT_EQ(run->taille, stored) << points;
+    }
+    run->SetSurlignage(CouleurRVB(1, 2, 3));
+    EXPECT_EQ(run->GetSurlignage(), kCouleurAucune);
+    run->SetCouleur(kCouleurBlanche);
+    run->SetStyleCaractere(u"");
+    EXPECT_FALSE(run->bEstDefini(Property::Style));
+    EXPECT_EQ(run.xml(), R"(<w:rPr><w:color w:val="FFFFFF"/><w:sz w:val="20"/><w:highlight w:val="none"/></w:rPr>)");
+}
+
+TEST(DirectFormat, FontsAndLanguagesFallBack) {
+    const RunProperties run(R"(<w:rPr><w:rFonts w:ascii="A" w:asciiTheme="minorAscii" w:hAnsiTheme="minorHAnsi"/>)"
+                            R"(<w:lang w:eastAsia="ja" w:bidi="he"/></w:rPr>)");
+    EXPECT_EQ(run->GetPoliceAscii(), u"Times New Roman") << "there is no theme";
+    EXPECT_EQ(run->GetPoliceHAnsi(), u"");
+    EXPECT_EQ(run->GetPoliceCs(), u"Times New Roman");
+    run->SetPoliceAscii(u"B");
+    EXPECT_EQ(run->GetPoliceAscii(), u"B");
+    EXPECT_FALSE(run->bEstDefini(Property::Langue));
+    EXPECT_EQ(run->GetLangue(), u"he");
+}
+
+TEST(DirectFormat, WhatIsClearedCanBeRestored) {
+    const RunProperties run(
+        R"(<w:rPr><w:rFonts w:ascii="A"/><w:b/><w:sz w:val="30"/><w:bdr/><w:shd/><w:rtl/></w:rPr>)");
+    const std::string before = run.xml();
+    STSauvegardeFormat saved;
+
+    run->EffacePresents(~nMasqueRun(EBitRun::Gras), &saved);
+    EXPECT_EQ(run.xml(), R"(<w:rPr><w:b w:val="1"/></w:rPr>)");
+    run->RestaurePresents(saved);
+    EXPECT_EQ(run.xml(), before);
+
+    run->EffacePresents(nMasqueRun(EBitRun::Taille) | nMasqueRun(EBitRun::Italique), &saved);
+    EXPECT_EQ(saved.masque, nMasqueRun(EBitRun::Taille));
+    run->SetGras(false);
+    run->RestaurePresents(saved);
+    EXPECT_EQ(run->dGetTaille(), 15);
+    EXPECT_FALSE(run->bGetGras()) << "only what was cleared comes back";
+
+    run->EffacePresents(nMasqueRun(EBitRun::Italique), &saved);
+    EXPECT_EQ(saved.copie, nullptr);
+}
+
+TEST(DirectFormat, CopyingAFormatSetsOnlyWhatDiffers) {
+    CMiseEnFormeCaractere format;
+    format.SetPoliceCs(u"Times New Roman");
+    format.SetItalique(true);
+    format.SetLangue(u"de");
+    format.SetStyleCaractere(u"S");
+    const RunProperties run("<w:rPr><w:b/></w:rPr>");
+    EXPECT_FALSE(run->bEgalFormatEffectif(format));
+
+    run->CopieDepuisFormatEffectif(format);
+    EXPECT_EQ(run.xml(), R"(<w:rPr><w:rStyle w:val="S"/><w:rFonts w:cs="Times New Roman"/><w:b w:val="0"/>)"
+                         R"(<w:i w:val="1"/><w:color w:val="000000"/></w:rPr>)");
+    EXPECT_TRUE(run->bEgalFormatEffectif(format));
+    run->SetTrame(true);
+    EXPECT_FALSE(run->bEgalFormatEffectif(format));
+}
+
+TEST(DirectFormat, ANewDocumentSpeaksTheHostsLanguage) {
+    const RunProperties run("<w:rPr/>");
+    const uint32_t language = std::exchange(SourcesMessages().langue, kLangueFrancais);
+    const uint32_t* hosts = std::exchange(SourcesMessages().pLangueHote, nullptr);
+    run->vCreeContenuParDefaut();
+    SourcesMessages().langue = language;
+    SourcesMessages().pLangueHote = hosts;
+    EXPECT_EQ(run.xml(),
+              R"(<w:rPr><w:rFonts w:asciiTheme="minorHAnsi" w:eastAsiaTheme="minorHAnsi" w:hAnsiTheme="minorHAnsi")"
+              R"( w:cstheme="minorBidi"/><w:sz w:val="22"/><w:szCs w:val="22"/>)"
+              R"(<w:lang w:val="fr-FR" w:eastAsia="fr-FR" w:bidi="fr-FR"/></w:rPr>)");
+}
+
+TEST(Borders, TheUnitOfTheWidthDependsOnTheStyle) {
+    const struct {
+        EStyleBordure style;
+        uint32_t widthOf4, storedFor353;
+    } cases[] = {{EStyleBordure::Simple, 176, 8}, {EStyleBordure::PremierMotif, 1410, 1}};
+    for (const auto& c : cases) {
+        CElementW_Bordure border(ECoteBordure::Haut);
+        border.SetStyle(c.style);
+        border.epaisseur = 4;
+        EXPECT_EQ(border.nGetEpaisseur(), c.widthOf4);
+        border.SetEpaisseur(353);
+        EXPECT_EQ(border.epaisseur, c.storedFor353);
+
+        for (uint32_t stored = 0; stored <= 96; ++stored) {
+            border.epaisseur = border.espace = stored;
+            const CElementW_Bordure before = border;
+            border.SetEpaisseur(border.nGetEpaisseur());
+            border.SetEspace(border.nGetEspace());
+            EXPECT_TRUE(border.bEgal(&before)) << "writing back " << stored;
+            ++border.espace;
+            EXPECT_FALSE(border.bEgal(&before));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zo::test

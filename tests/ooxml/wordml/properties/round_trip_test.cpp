@@ -1,0 +1,196 @@
+// Every run and paragraph property is read, cloned and written back in the schema's order.
+#include <map>
+
+#include "ooxml/wordml/properties/paragraph_properties.h"
+#include "tests/ooxml/support/xml_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using Children = std::vector<std::string>;
+
+// Both lists are in the schema's order. A name alone stands for an on/off child.
+
+const Children kRunProperties = {
+    R"(<w:ins w:id="1" w:author="A" w:date="2020-01-02T03:04:05Z"/>)",
+    R"(<w:rStyle w:val="Été"/>)",
+    R"(<w:rFonts w:ascii="A" w:asciiTheme="majorAscii" w:eastAsia="宋体" w:eastAsiaTheme="minorEastAsia" w:hAnsi="H")"
+    R"( w:hAnsiTheme="minorHAnsi" w:cs="C" w:cstheme="majorBidi" w:hint="cs"/>)",
+    "b",
+    "bCs",
+    "i",
+    "iCs",
+    "caps",
+    "smallCaps",
+    "strike",
+    "dstrike",
+    "outline",
+    "shadow",
+    "emboss",
+    "imprint",
+    "noProof",
+    "snapToGrid",
+    "vanish",
+    "webHidden",
+    R"(<w:color w:val="1F4E79" w:themeColor="accent1" w:themeTint="99" w:themeShade="80"/>)",
+    R"(<w:spacing w:val="-20"/>)",
+    R"(<w:w w:val="150"/>)",
+    R"(<w:kern w:val="0"/>)",
+    R"(<w:position w:val="-6"/>)",
+    R"(<w:sz w:val="23"/>)",
+    R"(<w:szCs w:val="25"/>)",
+    R"(<w:highlight w:val="darkYellow"/>)",
+    R"(<w:u w:val="dashLong" w:color="FF0000" w:themeColor="text2"/>)",
+    R"(<w:effect w:val="antsRed"/>)",
+    R"(<w:bdr w:val="dashed" w:color="00FF00" w:sz="4" w:shadow="1" w:space="2" w:frame="0"/>)",
+    R"(<w:shd w:val="pct25" w:color="0000FF" w:fill="EEDDCC" w:themeFill="accent2" w:themeFillTint="33"/>)",
+    R"(<w:fitText w:val="1440" w:id="-7"/>)",
+    R"(<w:vertAlign w:val="superscript"/>)",
+    "rtl",
+    "cs",
+    R"(<w:em w:val="underDot"/>)",
+    R"(<w:lang w:val="fr-FR" w:eastAsia="ja-JP" w:bidi="he-IL"/>)",
+    R"(<w:eastAsianLayout w:combineBrackets="curly" w:id="9" w:combine="1" w:vert="0" w:vertCompress="1"/>)",
+    "specVanish",
+    "oMath",
+    R"(<w14:shadow w14:blurRad="50800"><w14:srgbClr w14:val="000000"/></w14:shadow>)",
+};
+
+const Children kParagraphProperties = {
+    R"(<w:pStyle w:val="Titre1"/>)",
+    "keepNext",
+    "keepLines",
+    "pageBreakBefore",
+    R"(<w:framePr w:dropCap="margin" w:lines="3" w:w="100" w:wrap="around" w:h="200" w:hSpace="10" w:hAnchor="page")"
+    R"( w:hRule="exact" w:vSpace="20" w:vAnchor="text" w:x="-30" w:xAlign="inside" w:y="-40" w:yAlign="bottom")"
+    R"( w:anchorLock="1"/>)",
+    "widowControl",
+    R"(<w:numPr><w:ilvl w:val="0"/><w:numId w:val="4"/></w:numPr>)",
+    "suppressLineNumbers",
+    R"(<w:pBdr><w:top w:val="single" w:color="auto"/><w:left w:val="thick" w:color="auto"/>)"
+    R"(<w:bottom w:val="double" w:color="auto"/><w:right w:val="dotted" w:color="auto"/>)"
+    R"(<w:between w:val="wave" w:color="auto"/><w:bar w:val="nil" w:color="auto"/></w:pBdr>)",
+    R"(<w:shd w:val="clear" w:color="auto" w:fill="FFFF00"/>)",
+    R"(<w:tabs><w:tab w:pos="1440" w:val="decimal" w:leader="middleDot"/><w:tab w:pos="-20" w:val="clear"/></w:tabs>)",
+    "suppressAutoHyphens",
+    "kinsoku",
+    "wordWrap",
+    "overflowPunct",
+    "topLinePunct",
+    "autoSpaceDE",
+    "autoSpaceDN",
+    "bidi",
+    "adjustRightInd",
+    "snapToGrid",
+    R"(<w:spacing w:before="0" w:beforeLines="50" w:beforeAutospacing="1" w:after="200" w:afterLines="60")"
+    R"( w:afterAutospacing="0" w:line="-276" w:lineRule="atLeast"/>)",
+    R"(<w:ind w:left="-1" w:leftChars="2" w:startChars="3" w:right="0" w:rightChars="5" w:endChars="6" w:hanging="7")"
+    R"( w:hangingChars="8" w:firstLine="9" w:firstLineChars="10"/>)",
+    "contextualSpacing",
+    "mirrorIndents",
+    "suppressOverlap",
+    R"(<w:jc w:val="distribute"/>)",
+    R"(<w:textDirection w:val="tbRl"/>)",
+    R"(<w:textAlignment w:val="auto"/>)",
+    R"(<w:textboxTightWrap w:val="lastLineOnly"/>)",
+    R"(<w:outlineLvl w:val="0"/>)",
+    R"(<w:divId w:val="123456789"/>)",
+    R"(<w:cnfStyle w:val="101010101010" w:firstRow="1" w:lastRow="0" w:firstColumn="1" w:lastColumn="0" w:oddVBand="1")"
+    R"( w:evenVBand="0" w:oddHBand="1" w:evenHBand="0" w:firstRowFirstColumn="1" w:firstRowLastColumn="0")"
+    R"( w:lastRowFirstColumn="1" w:lastRowLastColumn="0"/>)",
+    R"(<w:rPr><w:b w:val="1"/></w:rPr>)",
+    R"(<w:pPrChange w:id="3"><w:pPr/></w:pPrChange>)",
+};
+
+std::string wrapped(const std::string& name, const std::string& content) {
+    return "<w:" + name + (content.empty() ? "/>" : ">" + content + "</w:" + name + ">");
+}
+
+/// Each child alone; then all of them, read backwards, with each on/off child in turn the only one that is on.
+template <class Properties>
+void expectRoundTrip(const std::string& name, const Children& children) {
+    for (const std::string& chosen : children) {
+        std::string forwards, backwards;
+        for (const std::string& child : children) {
+            const bool chosenOne = &child == &chosen;
+            const std::string xml = child[0] == '<' ? child : "<w:" + child + " w:val=\"" + "01"[chosenOne] + "\"/>";
+            if (chosenOne) {
+                EXPECT_EQ(rewritten<Properties>(wrapped(name, xml)), wrapped(name, xml));
+            }
+            forwards += xml;
+            // The last child is unknown, and has no rank to be sorted by.
+            backwards = &child == &children.back() ? backwards + xml : xml + backwards;
+        }
+        EXPECT_EQ(rewritten<Properties>(wrapped(name, backwards)), wrapped(name, forwards)) << chosen;
+    }
+}
+
+struct Rewrite {
+    const char *read, *written;
+};
+
+TEST(RunProperties, RoundTripInSchemaOrder) {
+    expectRoundTrip<CElementW_rPr>("rPr", kRunProperties);
+}
+
+TEST(ParagraphProperties, RoundTripInSchemaOrder) {
+    expectRoundTrip<CElementW_pPr>("pPr", kParagraphProperties);
+}
+
+TEST(RunProperties, AreNormalised) {
+    const Rewrite cases[] = {
+        {"", ""},
+        {R"(<w:b/><w:i w:val="on"/><w:caps w:val="false"/>)", R"(<w:b w:val="1"/><w:i w:val="1"/><w:caps w:val="0"/>)"},
+        {R"(<w:rFonts w:csTheme="minorBidi"/>)", R"(<w:rFonts w:cstheme="minorBidi"/>)"},
+        {R"(<w:rFonts w:hint="eastAsia"/>)", R"(<w:rFonts w:hint="eastAsia"/>)"},
+        {R"(<w:rFonts w:asciiTheme="odd"/>)", ""},
+        {R"(<w:sz w:val="12pt"/>)", R"(<w:sz w:val="24"/>)"},
+        {R"(<w:u w:val="odd"/>)", R"(<w:u w:val="none" w:color="auto"/>)"},
+        {R"(<w:shd w:fill="00FF00" w:odd="1"/>)", R"(<w:shd w:val="nil" w:color="auto" w:fill="00FF00"/>)"},
+        {R"(<w:bdr w:val="odd" w:sz="0"/>)", R"(<w:bdr w:val="none" w:color="auto"/>)"},
+        {R"(<w:lang w:eastAsia="ja-JP"/>)", R"(<w:lang w:eastAsia="ja-JP"/>)"},
+        {R"(<w:i/><w:rPrChange w:id="1"><w:rPr><w:b/></w:rPr></w:rPrChange>)", R"(<w:i w:val="1"/>)"},
+        {R"(<w:moveTo w:id="4"><w:b/></w:moveTo><w:del/><w:moveFrom w:id="3"/>)",
+         R"(<w:moveTo w:id="4"/><w:del w:id="0"/><w:moveFrom w:id="3"/>)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_rPr>(wrapped("rPr", c.read)), wrapped("rPr", c.written));
+}
+
+TEST(ParagraphProperties, AreNormalised) {
+    const Rewrite cases[] = {
+        {"<w:pBdr><w:odd/></w:pBdr>", "<w:pBdr/>"},
+        {R"(<w:spacing w:after="10pt"/>)", R"(<w:spacing w:after="200"/>)"},
+        {R"(<w:ind w:start="720" w:end="1in"/>)", R"(<w:ind w:left="720" w:right="1440"/>)"},
+        {R"(<w:tabs><w:odd/><w:tab w:val="end"/></w:tabs>)", R"(<w:tabs><w:tab w:val="right"/></w:tabs>)"},
+        {"<w:tabs/>", ""},
+        {R"(<w14:jc w14:val="center"/>)", R"(<w14:jc w14:val="center"/>)"},
+        {R"(<mc:AlternateContent><mc:Fallback><w:keepNext/></mc:Fallback></mc:AlternateContent>)",
+         R"(<w:keepNext w:val="1"/>)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_pPr>(wrapped("pPr", c.read)), wrapped("pPr", c.written));
+}
+
+TEST(Borders, EachOfThe193StylesHasANameOfItsOwn) {
+    const Parsed<CElementW_Bordure> border("<w:top/>", ECoteBordure::Haut);
+    const std::map<int, std::string> landmarks = {
+        {0, "nil"},         {6, "dashed"},         {26, "inset"},         {27, "apples"},
+        {118, "mapleLeaf"}, {119, "mapleMuffins"}, {191, "zigZagStitch"}, {192, "custom"}};
+    for (int code = 0; code < 193; ++code) {
+        border->SetStyle(static_cast<EStyleBordure>(code));
+        EXPECT_EQ(Parsed<CElementW_Bordure>(border.xml(), ECoteBordure::Haut)->style, border->style) << border.xml();
+        if (landmarks.contains(code)) {
+            EXPECT_THAT(border.xml(), testing::HasSubstr('"' + landmarks.at(code) + '"'));
+        }
+    }
+}
+
+TEST(Shadings, EachOfThe38PatternsHasANameOfItsOwn) {
+    const Parsed<CElementW_shd> shading("<w:shd/>");
+    for (int code = 0; code < 38; ++code) {
+        shading->SetMotif(static_cast<EMotifTrame>(code));
+        EXPECT_EQ(Parsed<CElementW_shd>(shading.xml())->motif, shading->motif) << shading.xml();
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
