@@ -1,0 +1,223 @@
+// Tests of lists: their levels, their creation and removal, and the labels that they give to paragraphs.
+#include "ooxml/wordml/body/document_part.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/numbering/definition.h"
+#include "ooxml/wordml/numbering/instance.h"
+#include "ooxml/wordml/numbering/label.h"
+#include "ooxml/wordml/numbering/level.h"
+#include "ooxml/wordml/numbering/numbering_part.h"
+#include "ooxml/wordml/numbering/numerals.h"
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
+#include "runtime/streams/memory_stream.h"
+#include "tests/ooxml/support/docx_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using std::to_string;
+using testing::HasSubstr;
+
+std::string value(const std::string& name, const std::string& text) {
+    return "<w:" + name + " w:val=\"" + text + "\"/>";
+}
+
+std::string level(int index, const std::string& text, const std::string& format = "decimal", const std::string& more = "") {
+    return "<w:lvl w:ilvl=\"" + to_string(index) + "\">" + value("start", "1") + value("numFmt", format) + value("lvlText", text) + more + "</w:lvl>";
+}
+
+std::string definition(int id, const std::string& content) {
+    return "<w:abstractNum w:abstractNumId=\"" + to_string(id) + "\">" + content + "</w:abstractNum>";
+}
+
+std::string list(int id, int definitionId, const std::string& overrides = "") {
+    return "<w:num w:numId=\"" + to_string(id) + "\">" + value("abstractNumId", to_string(definitionId)) + overrides + "</w:num>";
+}
+
+std::string overriding(int index, const std::string& content) {
+    return "<w:lvlOverride w:ilvl=\"" + to_string(index) + "\">" + content + "</w:lvlOverride>";
+}
+
+std::string reference(int id, int index) {
+    return "<w:numPr>" + value("ilvl", to_string(index)) + value("numId", to_string(id)) + "</w:numPr>";
+}
+
+std::string listStyle(const std::string& name, int id) {
+    return "<w:style w:styleId=\"" + name + "\"><w:pPr>" + reference(id, 0) + "</w:pPr></w:style>";
+}
+
+/// Each item is a list and a level.
+using Items = std::vector<std::pair<int, int>>;
+
+Ref<CPaquetDocx> documentWith(const std::string& numbering, const Items& items = {{0, 0}}, const std::string& styles = "") {
+    std::string body;
+    for (const auto& [id, index] : items) {
+        body += "<w:p><w:pPr>" + reference(id, index) + "<w:rPr>" + value("lang", "en-US") + "</w:rPr></w:pPr></w:p>";
+    }
+    return Docx(body).with(ETypeElement::PartieNumbering, numbering).with(ETypeElement::PartieStyles, styles).open();
+}
+
+CElementW_body& bodyOf(CPaquetDocx& package) {
+    return *package.pclGetPartie<CPartieDocx_document>()->pclGetCorps();
+}
+
+std::string labels(CPaquetDocx& package, CCompteursNumerotation& counters) {
+    std::string text;
+    for (CElementW_p* paragraph : bodyOf(package).ListeEnfantsParType<CElementW_p>()) {
+        const auto label = CompteEtEtiquette(*paragraph, counters);
+        text += (label ? sVersUTF8(label->texte) : "-") + "|";
+    }
+    return text;
+}
+
+const std::string kThreeLevels = level(0, "%1.") + level(1, "%1.%2.") + level(2, "(%3)", "lowerLetter");
+
+TEST(Levels, WriteWhatTheyReadInSchemaOrder) {
+    const std::string whole =
+        R"(<w:lvl w:ilvl="3" w:tplc="040C0001" w:tentative="1"><w:start w:val="0"/><w:numFmt w:val="custom" w:format="001"/>)"
+        R"(<w:lvlRestart w:val="0"/><w:pStyle w:val="S"/><w:isLgl w:val="1"/><w:suff w:val="space"/>)"
+        R"(<w:lvlText w:val="%4"/><w:lvlPicBulletId w:val="0"/><w:legacy w:legacy="1" w:legacySpace="0" w:legacyIndent="-5"/>)"
+        R"(<w:lvlJc w:val="right"/><w:pPr><w:jc w:val="center"/></w:pPr><w:rPr><w:sz w:val="24"/></w:rPr></w:lvl>)";
+    EXPECT_EQ(rewritten<CElementW_lvl>(whole), whole);
+    EXPECT_EQ(rewritten<CElementW_lvl>(R"(<w:lvl><w:numFmt w:val="Decimal"/><w:suff w:val="x"/><w:lvlText w:val=""/></w:lvl>)"),
+              R"(<w:lvl w:ilvl="0"/>)");
+    EXPECT_EQ(rewritten<CElementW_lvl>(R"(<w:lvl><w:lvlText w:val="" w:null="1"/><w:isLgl/></w:lvl>)"),
+              R"(<w:lvl w:ilvl="0"><w:isLgl w:val="1"/><w:lvlText w:null="1"/></w:lvl>)");
+}
+
+TEST(Levels, NumberTheirFormatsInAlphabeticalOrder) {
+    static_assert(kFormatsNumero.mots.size() == 63);
+    EXPECT_TRUE(std::ranges::is_sorted(kFormatsNumero.mots, {}, &STMot<EFormatNumero>::texte));
+    for (const auto& [word, code] : kFormatsNumero.mots) {
+        const Parsed<CElementW_lvl> parsed(level(0, "x", std::string(word)));
+        EXPECT_EQ(parsed->nGetFormat(), code);
+        EXPECT_EQ(parsed.xml(), level(0, "x", std::string(word)));
+    }
+}
+
+TEST(Lists, FindALevelInAnOverrideADefinitionOrALinkedStyle) {
+    const auto package = documentWith(
+        definition(0, kThreeLevels + level(3, "deep")) + definition(1, value("numStyleLink", "Linked")) + definition(2, value("numStyleLink", "Loop")) +
+        list(1, 0, overriding(2, level(2, "own"))) + list(1, 9) + list(2, 1) + list(3, 2) + list(4, 9), {{0, 0}}, listStyle("Linked", 1) + listStyle("Loop", 3));
+    const struct {
+        int id, index;
+        const char* text;
+    } cases[] = {{1, 1, "%1.%2."}, {1, 2, "own"}, {1, 3, "deep"}, {1, 8, "own"}, {2, 0, "%1."}, {2, 2, "own"}, {3, 0, "none"}, {4, 0, "none"}};
+    for (const auto& c : cases) {
+        const CElementW_lvl* found = package->piGetNumerotations()->pclChercheNum(c.id)->pclGetNiveauNum(c.index);
+        EXPECT_EQ(found ? sVersUTF8(found->GetTexteNiveau()) : "none", c.text) << c.id << ' ' << c.index;
+    }
+}
+
+TEST(Lists, AreCreatedWithFreeIdentifiersAndWrittenKindByKind) {
+    const auto package = documentWith(definition(4, value("name", "N") + kThreeLevels) + list(1, 4) + list(7, 4) + list(2, 4) + value("numIdMacAtCleanup", "1"));
+    CPartieDocx_numbering& lists = *package->piGetNumerotations();
+    CElementW_num& created = lists.CreeNum(*lists.pclChercheNum(1));
+    EXPECT_EQ(created.identifiant, 8);
+    EXPECT_EQ(created.abstractNumId, 5);
+    EXPECT_EQ(created.GetNomNumerotation(), u"N");
+    EXPECT_EQ(created.piGetNiveau(2)->nGetFormat(), EFormatNumero::LettreMinuscule);
+    EXPECT_THAT(xmlOf(lists), HasSubstr("</w:abstractNum>" + list(1, 4) + list(7, 4) + list(2, 4) + list(8, 5) + value("numIdMacAtCleanup", "1")));
+
+    const auto blank = newPackage();
+    EXPECT_EQ(blank->piGetNumerotations(), nullptr);
+    EXPECT_EQ(blank->piGetOuCreeNumerotations()->CreeNum(created).identifiant, 1);
+    EXPECT_EQ(Saved(*blank).reopen()->piGetNumerotations()->pclChercheNum(1)->nGetNbNiveaux(), 3);
+}
+
+TEST(Lists, TakeTheirDefinitionWithThemOnlyWhenLastAndComeBack) {
+    const auto package = documentWith(definition(0, kThreeLevels) + definition(1, "") + list(1, 0) + list(2, 0));
+    CPartieDocx_numbering& lists = *package->piGetNumerotations();
+    const std::string before = xmlOf(lists);
+    const auto first = lists.SupprimeNum(1);
+    EXPECT_NE(lists.pclChercheAbstractNum(0), nullptr);
+    const auto second = lists.SupprimeNum(2);
+    EXPECT_EQ(lists.pclChercheAbstractNum(0), nullptr);
+    EXPECT_FALSE(lists.SupprimeNum(2));
+    second->Restaure();
+    first->Restaure();
+    EXPECT_EQ(xmlOf(lists), before);
+    EXPECT_EQ(lists.pclChercheNum(1)->nGetNbNiveaux(), 3);
+}
+
+TEST(Lists, TakeLevelsWithoutChangingAnotherList) {
+    const auto package = documentWith(definition(0, kThreeLevels) + definition(1, level(0, "a")) + list(1, 0) +
+        list(2, 0, overriding(1, value("startOverride", "5"))) + list(3, 1, overriding(1, level(1, "b")) + overriding(2, level(2, "c"))) + list(4, 9));
+    const auto num = [&](int id) { return package->piGetNumerotations()->pclChercheNum(id); };
+    const std::string shared = xmlOf(*num(1)->pclGetDefinition());
+
+    num(2)->SetNiveaux(*num(3));  // Through its overrides, list 3 answers a level for any index.
+    EXPECT_EQ(num(2)->piGetNiveau(0)->GetTexteNiveau(), u"a");
+    EXPECT_EQ(num(2)->piGetNiveau(1)->GetTexteNiveau(), u"b");
+    EXPECT_EQ(num(2)->DebutForce(1), 5);
+    EXPECT_EQ(xmlOf(*num(1)->pclGetDefinition()), shared);
+
+    num(4)->SetNiveaux(*num(1));
+    EXPECT_TRUE(num(4)->Enfants().empty());
+    EXPECT_EQ(num(4)->piGetNiveau(2)->GetTexteNiveau(), u"(%3)");
+}
+
+
+TEST(Labels, FollowTheCountersAndTheTemplate) {
+    const auto one = [](const std::string& levels) { return definition(0, levels) + list(1, 0); };
+    const struct {
+        const char* what;
+        std::string numbering;
+        Items items;
+        const char* labels;
+    } cases[] = {
+        {"nesting", one(kThreeLevels), {{1, 1}, {1, 2}, {1, 2}, {1, 0}, {0, 0}, {1, 2}, {1, 1}, {9, 0}, {1, 5}}, "1.1.|(a)|(b)|2.|-|(a)|2.2.|-|-|"},
+        {"placeholders", one(level(0, "%0%1.%2.100%%99999999999999999999x")), {{1, 0}}, "1..100%x|"},
+        {"legal", one(level(0, "%1", "upperRoman") + level(1, "%1.%2", "upperLetter", "<w:isLgl/>")), {{1, 0}, {1, 1}}, "I|1.1|"},
+        {"no restart", one(level(0, "%1") + level(1, "%2", "upperLetter", value("lvlRestart", "0"))), {{1, 1}, {1, 0}, {1, 1}}, "A|2|B|"},
+        {"restart after the first only", one(level(0, "%1") + level(1, "%2") + level(2, "%3", "lowerRoman", value("lvlRestart", "1"))),
+         {{1, 2}, {1, 1}, {1, 2}, {1, 0}, {1, 2}}, "i|2|ii|2|i|"},
+        {"a shared definition", one(kThreeLevels) + list(2, 0) + list(3, 0, overriding(0, value("startOverride", "7"))),
+         {{1, 0}, {2, 0}, {3, 0}, {3, 0}, {1, 0}}, "1.|2.|7.|8.|9.|"},
+        {"words", one(level(0, "%1", "cardinalText") + level(1, "%2", "ordinal") + level(2, "%3", "ordinalText")),
+         {{1, 0}, {1, 1}, {1, 2}, {1, 2}}, "one|1st|first|second|"},
+        {"bullets and other formats", one(level(0, "%1", "bullet") + level(1, "[%2]", "none")), {{1, 0}, {1, 1}}, "%1|[]|"},
+        {"absurd levels", definition(0, "") + list(1, 0, overriding(0, level(0, "x"))), {{1, 2000000000}, {1, -5}}, "x|x|"},
+    };
+    for (const auto& c : cases) {
+        CCompteursNumerotation counters;
+        EXPECT_EQ(labels(*documentWith(c.numbering, c.items), counters), c.labels) << c.what;
+    }
+}
+
+TEST(Labels, GoOnFromASnapshotUnlessItIsDamaged) {
+    const auto package = documentWith(definition(0, kThreeLevels) + list(1, 0, overriding(0, value("startOverride", "3"))), {{1, 0}, {1, 1}});
+    CCompteursNumerotation counters;
+    EXPECT_EQ(labels(*package, counters), "3.|3.1.|");
+    CFluxMemoire snapshot;
+    counters.Ecrit(snapshot);
+
+    CCompteursNumerotation restored;
+    CFluxMemoire cut(snapshot.GetOctets().first(snapshot.nGetTaille() - 1));
+    EXPECT_FALSE(restored.bLit(cut));
+    EXPECT_EQ(restored, CCompteursNumerotation());
+    snapshot.Rembobine();
+    ASSERT_TRUE(restored.bLit(snapshot));
+    EXPECT_EQ(labels(*package, restored), "4.|4.1.|");
+}
+
+TEST(Numerals, AreWrittenInThreeCases) {
+    using enum ECasseNumero;
+    const struct {
+        int64_t number;
+        ECasseNumero letterCase;
+        std::u16string letters, roman;
+    } cases[] = {
+        {4, Minuscules, u"d", u"iv"}, {26, Minuscules, u"z", u"xxvi"}, {27, Initiale, u"Aa", u"Xxvii"}, {28, Majuscules, u"BB", u"XXVIII"},
+        {0, Majuscules, u" ", u" "}, {-1, Majuscules, u"", u""}, {2000000000, Minuscules, u"", u""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sNombreEnLettres(c.number, c.letterCase), c.letters) << c.number;
+        EXPECT_EQ(sNombreEnChiffresRomains(c.number, c.letterCase), c.roman) << c.number;
+    }
+    EXPECT_EQ(sNombreEnChiffresRomains(1990, Initiale), u"Mcmxc");
+    EXPECT_EQ(sNombreEnChiffresRomains(3444, Majuscules), u"MMMCDXLIV");
+}
+
+}  // namespace
+}  // namespace zo::test

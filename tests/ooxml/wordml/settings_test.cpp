@@ -1,0 +1,66 @@
+// Tests of the settings and of the font table.
+#include "ooxml/wordml/settings/settings.h"
+
+#include "ooxml/wordml/settings/font_table.h"
+#include "runtime/errors/error.h"
+#include "tests/ooxml/support/docx_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Settings, HaveDefaultsInANewDocument) {
+    const auto package = newPackage();
+    EXPECT_EQ(package->nGetTabulationDefaut(), 12698);
+    EXPECT_FALSE(package->bSuiviRevisions());
+    EXPECT_FALSE(package->bEntetesPairesImpaires());
+    EXPECT_EQ(package->piGetTablePolices(), nullptr);
+    package->SetEntetesPairesImpaires(true);
+    EXPECT_THAT(Saved(*package)["word/settings.xml"],
+                HasSubstr(R"(<w:evenAndOddHeaders w:val="1"/><w:compat><w:compatSetting w:name="compatibilityMode" )"
+                          R"(w:uri="http://schemas.microsoft.com/office/word" w:val="15"/></w:compat>)"));
+}
+
+TEST(Settings, AreKeptInOrderAndEvenHeadersGoWhereTheSchemaWants) {
+    const std::string before = R"(<w:zoom w:percent="90"/><w:trackRevisions/><w:defaultTabStop w:val="567"/>)"
+                               R"(<w:hyphenationZone w:val="425"/>)";
+    const std::string after = R"(<w:characterSpacingControl w:val="doNotCompress"/><w:compat><w:useFELayout/></w:compat>)";
+    const auto package = Docx().with(ETypeElement::PartieSettings, before + after).open();
+    EXPECT_TRUE(package->bSuiviRevisions());
+    EXPECT_EQ(package->nGetTabulationDefaut(), 10000);
+
+    package->SetEntetesPairesImpaires(true);
+    const Saved saved(*package);
+    EXPECT_THAT(saved["word/settings.xml"], HasSubstr(before + R"(<w:evenAndOddHeaders w:val="1"/>)" + after));
+    EXPECT_TRUE(saved.reopen()->bEntetesPairesImpaires());
+    package->SetEntetesPairesImpaires(false);
+    EXPECT_THAT(Saved(*package)["word/settings.xml"], HasSubstr(before + after));
+}
+
+TEST(FontTable, AnswersTheLastFontOfAName) {
+    const std::string arial = R"(<w:font w:name="Arial"><w:altName w:val="Helv"/><w:panose1 w:val="020B0604020202020204"/>)"
+                              R"(<w:charset w:val="EE"/><w:family w:val="swiss"/><w:notTrueType w:val="1"/>)"
+                              R"(<w:pitch w:val="variable"/><w:sig w:usb0="E0002AFF"/></w:font>)";
+    const auto package = Docx().with(ETypeElement::PartieFontTable, R"(<w:font w:name="Arial"/>)" + arial +
+                                     R"(<w:font w:name="Odd"><w:family w:val="Swiss"/></w:font>)").open();
+    CXError error;
+    const auto clone = package->pclClone(error, nullptr);
+    const ITablePolices& fonts = *clone->piGetTablePolices();
+    EXPECT_EQ(fonts.piCherchePolice(u"arial"), nullptr);
+
+    const IPoliceDocument& font = *fonts.piCherchePolice(u"Arial");
+    EXPECT_EQ(xmlOf(font), arial);
+    EXPECT_EQ(font.nGetPageCode(), 1250u);
+    EXPECT_EQ(font.nGetFamille(), EFamillePoliceDocument::Suisse);
+    EXPECT_EQ(font.nGetPas(), EPasPoliceDocument::Variable);
+    EXPECT_TRUE(font.bEstPasTrueType());
+
+    const IPoliceDocument& odd = *fonts.piCherchePolice(u"Odd");
+    EXPECT_EQ(odd.nGetPageCode(), 1u);
+    EXPECT_EQ(odd.nGetFamille(), EFamillePoliceDocument::Auto);
+    EXPECT_FALSE(odd.bEstPasTrueType());
+}
+
+}  // namespace
+}  // namespace zo::test

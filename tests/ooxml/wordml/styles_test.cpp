@@ -1,0 +1,228 @@
+// Tests of the styles part: what it writes, finds and adds, and the undoing of its edits.
+#include <functional>
+
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
+#include "runtime/errors/error.h"
+#include "tests/ooxml/support/docx_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::HasSubstr;
+
+Ref<CPaquetDocx> withStyles(std::string_view styles) {
+    return Docx().with(ETypeElement::PartieStyles, styles).open();
+}
+
+std::string style(const std::string& id, const std::string& children = "", const std::string& attributes = "") {
+    return "<w:style w:styleId=\"" + id + "\" " + attributes + ">" + children + "</w:style>";
+}
+
+std::string basedOn(const std::string& id) {
+    return "<w:basedOn w:val=\"" + id + "\"/>";
+}
+
+std::string ids(const std::vector<CElementW_style*>& styles) {
+    std::string text;
+    for (const CElementW_style* each : styles) text += each->identifiant + " ";
+    return text;
+}
+
+TEST(Styles, WriteWhatTheyReadInSchemaOrder) {
+    const std::string whole =
+        R"(<w:style w:type="table" w:customStyle="1" w:default="1" w:styleId="S" w14:x="y"><w:name w:val="é"/>)"
+        R"(<w:aliases w:val="a"/><w:basedOn w:val="B"/><w:next w:val="N"/><w:link w:val="L"/>)"
+        R"(<w:autoRedefine w:val="1"/><w:hidden w:val="0"/><w:uiPriority w:val="0"/><w:semiHidden w:val="1"/>)"
+        R"(<w:unhideWhenUsed w:val="1"/><w:qFormat w:val="1"/><w:locked w:val="1"/><w:personal w:val="1"/>)"
+        R"(<w:personalCompose w:val="1"/><w:personalReply w:val="1"/><w:rsid w:val="00AB12CD"/>)"
+        R"(<w:pPr><w:jc w:val="center"/></w:pPr><w:rPr><w:sz w:val="24"/></w:rPr>)"
+        R"(<w:tblPr><w:jc w:val="center"/></w:tblPr><w:trPr><w:jc w:val="right"/></w:trPr>)"
+        R"(<w:tcPr><w:vAlign w:val="top"/></w:tcPr>)"
+        R"(<w:tblStylePr w:type="swCell"><w:rPr><w:sz w:val="8"/></w:rPr></w:tblStylePr><w14:extra/></w:style>)";
+    EXPECT_EQ(rewritten<CElementW_style>(whole), whole);
+    EXPECT_EQ(rewritten<CElementW_style>(R"(<w:style w:type="Table" w:default="0" w:customStyle="TRUE">)"
+                                         R"(<w:rsid w:val="0123456é9"/><w:qFormat/></w:style>)"),
+              R"(<w:style w:type="paragraph" w:customStyle="1"><w:qFormat w:val="1"/><w:rsid w:val="0123456"/></w:style>)");
+}
+
+TEST(Styles, GainTheDefaultsThatAFileLacks) {
+    const auto none = withStyles("<w:latentStyles/>" + style("A"));
+    EXPECT_THAT(Saved(*none)["word/styles.xml"],
+                HasSubstr(R"(<w:spacing w:after="160" w:line="259" w:lineRule="auto"/></w:pPr></w:pPrDefault>)"
+                          R"(</w:docDefaults><w:latentStyles/><w:style )"));
+
+    const auto hollow = withStyles("<w:docDefaults><w:rPrDefault/><w:pPrDefault/></w:docDefaults>");
+    EXPECT_FALSE(hollow->piGetStyles()->pclGetPPrDefaut()->espacement);
+    EXPECT_EQ(xmlOf(*hollow->piGetStyles()->pclGetRPrDefaut()), xmlOf(*newPackage()->piGetStyles()->pclGetRPrDefaut()));
+    EXPECT_EQ(newPackage()->piGetStyles()->piGetStyleParagrapheDefaut()->GetNomStyle(), u"Normal");
+}
+
+TEST(Styles, AreFoundByTheLastIdentifierAndTheFirstNameOrDefault) {
+    const auto package = withStyles(style("A", R"(<w:name w:val="x"/>)", R"(w:default="0")") +
+                                    style("B", R"(<w:name w:val="x"/>)", R"(w:default="1")") +
+                                    style("A", R"(<w:name w:val="y"/>)", R"(w:default="1")"));
+    CXError error;
+    const auto clone = package->pclClone(error, nullptr);
+    CPartieDocx_styles& styles = *clone->piGetStyles();
+    EXPECT_EQ(styles.pclChercheStyle("A")->nom, "y");
+    EXPECT_EQ(styles.pclChercheStyle("A")->pclGetParent(), &styles);
+    EXPECT_EQ(styles.pclChercheStyle("a"), nullptr);
+    EXPECT_EQ(styles.pclChercheStyleParNom("x")->identifiant, "A");
+    EXPECT_EQ(styles.piGetStyleParagrapheDefaut()->identifiant, "B");
+    EXPECT_EQ(styles.pclGetStyleParDefaut(ETypeStyle::Tableau), nullptr);
+
+    styles.bSupprimeStyle("A", false);
+    EXPECT_EQ(styles.pclChercheStyle("A")->nom, "x");
+    styles.pclChercheStyle("B")->pclSetType(ETypeStyle::Tableau);
+    EXPECT_EQ(styles.piGetStyleParagrapheDefaut(), nullptr);
+    EXPECT_EQ(styles.pclGetStyleParDefaut(ETypeStyle::Tableau)->identifiant, "B");
+}
+
+TEST(Styles, AreEnumeratedInTheOrderOfTheirSlots) {
+    std::string ten;
+    for (char id = '0'; id <= '9'; ++id) ten += style({id}, "<w:name w:val=\"n" + std::string{id} + "\"/>");
+    const auto package = withStyles(ten);
+    CPartieDocx_styles& styles = *package->piGetStyles();
+
+    auto first = styles.piRetireStyle(u"1");
+    styles.bSupprimeStyle("4", false);
+    ASSERT_TRUE(styles.bAjouteStyle(std::move(first)));
+    EXPECT_EQ(ids(styles.pclEnumereStyles()), "0 2 3 1 5 6 7 8 9 ");
+
+    for (const char* id : {"0", "2", "3", "5", "6", "7"}) styles.bSupprimeStyle(id, false);
+    EXPECT_EQ(ids(styles.pclEnumereStyles()), "8 9 1 ");
+    EXPECT_EQ(styles.pclChercheStyleParNom("n9")->identifiant, "9");
+}
+
+TEST(Styles, GoBackWhereTheyWereTakenFrom) {
+    const auto package = withStyles(style("A") + style("B") + style("C"));
+    CPartieDocx_styles& styles = *package->piGetStyles();
+    const std::string before = xmlOf(styles);
+    const CElementW_style* original = styles.pclChercheStyle("B");
+
+    size_t index = 0;
+    auto taken = styles.piRetireStyle(u"B", &index);
+    EXPECT_EQ(styles.pclChercheStyle("B"), nullptr);
+    EXPECT_TRUE(styles.bAjouteStyle(std::move(taken), index));
+    EXPECT_EQ(styles.pclChercheStyle("B"), original);
+    EXPECT_FALSE(styles.bAjouteStyle(Transtype<CElementW_style>(original->pclClone(nullptr))));
+    EXPECT_EQ(xmlOf(styles), before);
+}
+
+TEST(Styles, AreCopiedUnlessTheirIdentifierOrNameIsTaken) {
+    const auto source = withStyles(style("Normal", R"(<w:name w:val="Other"/>)") + style("X", R"(<w:name w:val="Normal"/>)") +
+                                   style("Y", R"(<w:name w:val="Why"/><w:pPr><w:jc w:val="right"/></w:pPr><w:rPr><w:b/></w:rPr>)"));
+    const auto target = newPackage();
+    const auto copy = [&](const char* id) {
+        return target->piGetStyles()->piAjouteCopieStyle(*source->piGetStyles()->pclChercheStyle(id));
+    };
+    EXPECT_EQ(copy("Normal"), nullptr);
+    EXPECT_EQ(copy("X"), nullptr);
+    CElementW_style& original = *source->piGetStyles()->pclChercheStyle("Y");
+    EXPECT_EQ(xmlOf(*copy("Y")), xmlOf(original));
+
+    CElementW_style byInterface;
+    CopieStyle(byInterface, original);
+    EXPECT_EQ(byInterface.GetNomStyle(), u"Why");
+    EXPECT_TRUE(byInterface.bGetGras());
+    EXPECT_EQ(byInterface.nGetAlignement(), EAlignementParagraphe::Droite);
+}
+
+TEST(Styles, EndAChainOfBasesThatComesBackOnItself) {
+    const auto package = withStyles(style("A", basedOn("B")) + style("B", basedOn("C")) + style("C", basedOn("B")) + style("D"));
+    CPartieDocx_styles& styles = *package->piGetStyles();
+    std::string met;
+    EXPECT_FALSE(styles.pclChercheStyle("A")->pclChercheDansHeritage([&](const CElementW_style& each) {
+        met += each.identifiant;
+        return false;
+    }));
+    EXPECT_EQ(met, "ABC");
+    EXPECT_TRUE(styles.bSupprimeStyle("A", true));
+    EXPECT_EQ(ids(styles.pclEnumereStyles()), "D ");
+    EXPECT_FALSE(styles.bSupprimeStyle("A", true));
+}
+
+TEST(Styles, GiveTheirConditionalPartsByPriority) {
+    const Parsed<CElementW_style> table(style("T", R"(<w:tblStylePr w:type="odd"/><w:tblStylePr w:type="firstRow"/>)"
+        R"(<w:tblStylePr w:type="lastRow"/><w:tblStylePr w:type="firstCol"/><w:tblStylePr w:type="nwCell"/>)"));
+    std::vector<EZoneTableau> zones;
+    uint32_t cursor = 0;
+    while (const auto* part = table->pclConditionnelSuivant(kPremiereLigne | kPremiereColonne, cursor)) zones.push_back(part->zone);
+    using enum EZoneTableau;
+    EXPECT_THAT(zones, testing::ElementsAre(CoinNordOuest, PremiereColonne, PremiereLigne, Tableau));
+}
+
+TEST(Styles, ThatTheEditorNeedsAreAddedOnce) {
+    const auto package = withStyles(style("Fuss", R"(<w:name w:val="footer"/>)") +
+                                    style("Grid", R"(<w:name w:val="table grid"/>)", R"(w:type="table")"));
+    CPartieDocx_styles& styles = *package->piGetStyles();
+    EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(false), "Fuss");
+    EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(true), "En-tte");
+    EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(true), "En-tte");
+    EXPECT_EQ(styles.pclChercheStyleParNom("header")->nGetNbTabulations(), 2u);
+    EXPECT_EQ(styles.piGetStyleGrilleTableau()->identifiant, "Grid");
+
+    std::vector<CElementW_style*> added;
+    EXPECT_THAT(xmlOf(*styles.piAssureStylesTableau(&added)), HasSubstr("<w:insideV "));
+    styles.piAssureStylesTableau(&added);
+    EXPECT_EQ(ids(added), "TableauNormal Grilledutableau ");
+    EXPECT_EQ(styles.pclGetStyleParDefaut(ETypeStyle::Tableau), added.front());
+    EXPECT_EQ(styles.pclEnumereStyles().size(), 5u);
+}
+
+TEST(StyleEdits, ShowInTheFileAndAreUndone) {
+    using Style = CElementW_style;
+    const struct {
+        std::function<Ref<IRestauration>(Style&)> edit;
+        const char* shows;
+    } cases[] = {
+        {[](Style& s) { return s.pclSetNomStyle(u"é"); }, R"(<w:name w:val="é"/>)"},
+        {[](Style& s) { return s.pclSetAlias(u"a"); }, R"(<w:aliases w:val="a"/>)"},
+        {[](Style& s) { return s.pclSetBaseSur(u"B"); }, R"(<w:basedOn w:val="B"/>)"},
+        {[](Style& s) { return s.pclSetStyleLie(u"L"); }, R"(<w:link w:val="L"/>)"},
+        {[](Style& s) { return s.pclSetSuivant(u""); }, R"(w:styleId="A"/>)"},
+        {[](Style& s) { return s.pclSetIdentifiant(u"B"); }, R"(w:styleId="B")"},
+        {[](Style& s) { return s.pclSetType(ETypeStyle::Numerotation); }, R"(w:type="numbering")"},
+        {[](Style& s) { return s.pclSetPrioriteUI(0); }, R"(<w:uiPriority w:val="0"/>)"},
+        {[](Style& s) { return s.pclSetCache(false); }, R"(<w:hidden w:val="0"/>)"},
+        {[](Style& s) { return s.pclSetAfficheSiUtilise(true); }, R"(<w:unhideWhenUsed w:val="1"/>)"},
+        {[](Style& s) { return s.pclSetParDefaut(true); }, R"(w:default="1")"},
+        {[](Style& s) { return s.pclCreeFormatCaractere(); }, "<w:rPr>"},
+        {[](Style& s) { return s.pclCreeFormatParagraphe(); }, "<w:pPr"},
+    };
+    const auto package = withStyles(style("A", R"(<w:next w:val="N"/>)"));
+    Style& subject = *package->piGetStyles()->pclChercheStyle("A");
+    const std::string before = xmlOf(subject);
+    for (const auto& c : cases) {
+        const Ref<IRestauration> record = c.edit(subject);
+        EXPECT_THAT(xmlOf(subject), HasSubstr(c.shows));
+        record->Restaure();
+        c.edit(subject);
+        record->Restaure();
+        EXPECT_EQ(xmlOf(subject), before) << c.shows;
+    }
+}
+
+TEST(StyleEdits, KeepTheIndexAndOutliveTheirStyle) {
+    const auto package = withStyles(style("A", "<w:rPr/>"));
+    CPartieDocx_styles& styles = *package->piGetStyles();
+    CElementW_style* subject = styles.pclChercheStyle("A");
+    EXPECT_FALSE(subject->pclCreeFormatCaractere());
+
+    const auto renaming = subject->pclSetNomStyle(u"Name");
+    const auto rekeying = subject->pclSetIdentifiant(u"B");
+    EXPECT_EQ(styles.pclChercheStyle("A"), nullptr);
+    EXPECT_EQ(styles.pclChercheStyle("B"), subject);
+    EXPECT_EQ(styles.pclChercheStyleParNom("Name"), subject);
+    rekeying->Restaure();
+    EXPECT_EQ(styles.pclChercheStyle("A"), subject);
+    EXPECT_EQ(styles.pclChercheStyle("B"), nullptr);
+
+    styles.bSupprimeStyle("A", false);
+    renaming->Restaure();
+    EXPECT_TRUE(styles.pclEnumereStyles().empty());
+}
+
+}  // namespace
+}  // namespace zo::test
