@@ -22,8 +22,10 @@ std::string value(const std::string& name, const std::string& text) {
     return "<w:" + name + " w:val=\"" + text + "\"/>";
 }
 
-std::string level(int index, const std::string& text, const std::string& format = "decimal", const std::string& more = "") {
-    return "<w:lvl w:ilvl=\"" + to_string(index) + "\">" + value("start", "1") + value("numFmt", format) + value("lvlText", text) + more + "</w:lvl>";
+std::string level(int index, const std::string& text, const std::string& format = "decimal",
+                  const std::string& more = "") {
+    return "<w:lvl w:ilvl=\"" + to_string(index) + "\">" + value("start", "1") + value("numFmt", format) +
+           value("lvlText", text) + more + "</w:lvl>";
 }
 
 std::string definition(int id, const std::string& content) {
@@ -31,7 +33,8 @@ std::string definition(int id, const std::string& content) {
 }
 
 std::string list(int id, int definitionId, const std::string& overrides = "") {
-    return "<w:num w:numId=\"" + to_string(id) + "\">" + value("abstractNumId", to_string(definitionId)) + overrides + "</w:num>";
+    return "<w:num w:numId=\"" + to_string(id) + "\">" + value("abstractNumId", to_string(definitionId)) + overrides +
+           "</w:num>";
 }
 
 std::string overriding(int index, const std::string& content) {
@@ -49,7 +52,8 @@ std::string listStyle(const std::string& name, int id) {
 /// Each item is a list and a level.
 using Items = std::vector<std::pair<int, int>>;
 
-Ref<CPaquetDocx> documentWith(const std::string& numbering, const Items& items = {{0, 0}}, const std::string& styles = "") {
+Ref<CPaquetDocx> documentWith(const std::string& numbering, const Items& items = {{0, 0}},
+                              const std::string& styles = "") {
     std::string body;
     for (const auto& [id, index] : items) {
         body += "<w:p><w:pPr>" + reference(id, index) + "<w:rPr>" + value("lang", "en-US") + "</w:rPr></w:pPr></w:p>";
@@ -79,7 +83,8 @@ TEST(Levels, WriteWhatTheyReadInSchemaOrder) {
         R"(<w:lvlText w:val="%4"/><w:lvlPicBulletId w:val="0"/><w:legacy w:legacy="1" w:legacySpace="0" w:legacyIndent="-5"/>)"
         R"(<w:lvlJc w:val="right"/><w:pPr><w:jc w:val="center"/></w:pPr><w:rPr><w:sz w:val="24"/></w:rPr></w:lvl>)";
     EXPECT_EQ(rewritten<CElementW_lvl>(whole), whole);
-    EXPECT_EQ(rewritten<CElementW_lvl>(R"(<w:lvl><w:numFmt w:val="Decimal"/><w:suff w:val="x"/><w:lvlText w:val=""/></w:lvl>)"),
+    EXPECT_EQ(rewritten<CElementW_lvl>(
+                  R"(<w:lvl><w:numFmt w:val="Decimal"/><w:suff w:val="x"/><w:lvlText w:val=""/></w:lvl>)"),
               R"(<w:lvl w:ilvl="0"/>)");
     EXPECT_EQ(rewritten<CElementW_lvl>(R"(<w:lvl><w:lvlText w:val="" w:null="1"/><w:isLgl/></w:lvl>)"),
               R"(<w:lvl w:ilvl="0"><w:isLgl w:val="1"/><w:lvlText w:null="1"/></w:lvl>)");
@@ -96,13 +101,16 @@ TEST(Levels, NumberTheirFormatsInAlphabeticalOrder) {
 }
 
 TEST(Lists, FindALevelInAnOverrideADefinitionOrALinkedStyle) {
-    const auto package = documentWith(
-        definition(0, kThreeLevels + level(3, "deep")) + definition(1, value("numStyleLink", "Linked")) + definition(2, value("numStyleLink", "Loop")) +
-        list(1, 0, overriding(2, level(2, "own"))) + list(1, 9) + list(2, 1) + list(3, 2) + list(4, 9), {{0, 0}}, listStyle("Linked", 1) + listStyle("Loop", 3));
+    const auto package =
+        documentWith(definition(0, kThreeLevels + level(3, "deep")) + definition(1, value("numStyleLink", "Linked")) +
+                         definition(2, value("numStyleLink", "Loop")) + list(1, 0, overriding(2, level(2, "own"))) +
+                         list(1, 9) + list(2, 1) + list(3, 2) + list(4, 9),
+                     {{0, 0}}, listStyle("Linked", 1) + listStyle("Loop", 3));
     const struct {
         int id, index;
         const char* text;
-    } cases[] = {{1, 1, "%1.%2."}, {1, 2, "own"}, {1, 3, "deep"}, {1, 8, "own"}, {2, 0, "%1."}, {2, 2, "own"}, {3, 0, "none"}, {4, 0, "none"}};
+    } cases[] = {{1, 1, "%1.%2."}, {1, 2, "own"}, {1, 3, "deep"}, {1, 8, "own"},
+                 {2, 0, "%1."},    {2, 2, "own"}, {3, 0, "none"}, {4, 0, "none"}};
     for (const auto& c : cases) {
         const CElementW_lvl* found = package->piGetNumerotations()->pclChercheNum(c.id)->pclGetNiveauNum(c.index);
         EXPECT_EQ(found ? sVersUTF8(found->GetTexteNiveau()) : "none", c.text) << c.id << ' ' << c.index;
@@ -110,14 +118,16 @@ TEST(Lists, FindALevelInAnOverrideADefinitionOrALinkedStyle) {
 }
 
 TEST(Lists, AreCreatedWithFreeIdentifiersAndWrittenKindByKind) {
-    const auto package = documentWith(definition(4, value("name", "N") + kThreeLevels) + list(1, 4) + list(7, 4) + list(2, 4) + value("numIdMacAtCleanup", "1"));
+    const auto package = documentWith(definition(4, value("name", "N") + kThreeLevels) + list(1, 4) + list(7, 4) +
+                                      list(2, 4) + value("numIdMacAtCleanup", "1"));
     CPartieDocx_numbering& lists = *package->piGetNumerotations();
     CElementW_num& created = lists.CreeNum(*lists.pclChercheNum(1));
     EXPECT_EQ(created.identifiant, 8);
     EXPECT_EQ(created.abstractNumId, 5);
     EXPECT_EQ(created.GetNomNumerotation(), u"N");
     EXPECT_EQ(created.piGetNiveau(2)->nGetFormat(), EFormatNumero::LettreMinuscule);
-    EXPECT_THAT(xmlOf(lists), HasSubstr("</w:abstractNum>" + list(1, 4) + list(7, 4) + list(2, 4) + list(8, 5) + value("numIdMacAtCleanup", "1")));
+    EXPECT_THAT(xmlOf(lists), HasSubstr("</w:abstractNum>" + list(1, 4) + list(7, 4) + list(2, 4) + list(8, 5) +
+                                        value("numIdMacAtCleanup", "1")));
 
     const auto blank = newPackage();
     EXPECT_EQ(blank->piGetNumerotations(), nullptr);
@@ -141,8 +151,10 @@ TEST(Lists, TakeTheirDefinitionWithThemOnlyWhenLastAndComeBack) {
 }
 
 TEST(Lists, TakeLevelsWithoutChangingAnotherList) {
-    const auto package = documentWith(definition(0, kThreeLevels) + definition(1, level(0, "a")) + list(1, 0) +
-        list(2, 0, overriding(1, value("startOverride", "5"))) + list(3, 1, overriding(1, level(1, "b")) + overriding(2, level(2, "c"))) + list(4, 9));
+    const auto package =
+        documentWith(definition(0, kThreeLevels) + definition(1, level(0, "a")) + list(1, 0) +
+                     list(2, 0, overriding(1, value("startOverride", "5"))) +
+                     list(3, 1, overriding(1, level(1, "b")) + overriding(2, level(2, "c"))) + list(4, 9));
     const auto num = [&](int id) { return package->piGetNumerotations()->pclChercheNum(id); };
     const std::string shared = xmlOf(*num(1)->pclGetDefinition());
 
@@ -157,7 +169,6 @@ TEST(Lists, TakeLevelsWithoutChangingAnotherList) {
     EXPECT_EQ(num(4)->piGetNiveau(2)->GetTexteNiveau(), u"(%3)");
 }
 
-
 TEST(Labels, FollowTheCountersAndTheTemplate) {
     const auto one = [](const std::string& levels) { return definition(0, levels) + list(1, 0); };
     const struct {
@@ -166,18 +177,39 @@ TEST(Labels, FollowTheCountersAndTheTemplate) {
         Items items;
         const char* labels;
     } cases[] = {
-        {"nesting", one(kThreeLevels), {{1, 1}, {1, 2}, {1, 2}, {1, 0}, {0, 0}, {1, 2}, {1, 1}, {9, 0}, {1, 5}}, "1.1.|(a)|(b)|2.|-|(a)|2.2.|-|-|"},
+        {"nesting",
+         one(kThreeLevels),
+         {{1, 1}, {1, 2}, {1, 2}, {1, 0}, {0, 0}, {1, 2}, {1, 1}, {9, 0}, {1, 5}},
+         "1.1.|(a)|(b)|2.|-|(a)|2.2.|-|-|"},
         {"placeholders", one(level(0, "%0%1.%2.100%%99999999999999999999x")), {{1, 0}}, "1..100%x|"},
-        {"legal", one(level(0, "%1", "upperRoman") + level(1, "%1.%2", "upperLetter", "<w:isLgl/>")), {{1, 0}, {1, 1}}, "I|1.1|"},
-        {"no restart", one(level(0, "%1") + level(1, "%2", "upperLetter", value("lvlRestart", "0"))), {{1, 1}, {1, 0}, {1, 1}}, "A|2|B|"},
-        {"restart after the first only", one(level(0, "%1") + level(1, "%2") + level(2, "%3", "lowerRoman", value("lvlRestart", "1"))),
-         {{1, 2}, {1, 1}, {1, 2}, {1, 0}, {1, 2}}, "i|2|ii|2|i|"},
-        {"a shared definition", one(kThreeLevels) + list(2, 0) + list(3, 0, overriding(0, value("startOverride", "7"))),
-         {{1, 0}, {2, 0}, {3, 0}, {3, 0}, {1, 0}}, "1.|2.|7.|8.|9.|"},
-        {"words", one(level(0, "%1", "cardinalText") + level(1, "%2", "ordinal") + level(2, "%3", "ordinalText")),
-         {{1, 0}, {1, 1}, {1, 2}, {1, 2}}, "one|1st|first|second|"},
-        {"bullets and other formats", one(level(0, "%1", "bullet") + level(1, "[%2]", "none")), {{1, 0}, {1, 1}}, "%1|[]|"},
-        {"absurd levels", definition(0, "") + list(1, 0, overriding(0, level(0, "x"))), {{1, 2000000000}, {1, -5}}, "x|x|"},
+        {"legal",
+         one(level(0, "%1", "upperRoman") + level(1, "%1.%2", "upperLetter", "<w:isLgl/>")),
+         {{1, 0}, {1, 1}},
+         "I|1.1|"},
+        {"no restart",
+         one(level(0, "%1") + level(1, "%2", "upperLetter", value("lvlRestart", "0"))),
+         {{1, 1}, {1, 0}, {1, 1}},
+         "A|2|B|"},
+        {"restart after the first only",
+         one(level(0, "%1") + level(1, "%2") + level(2, "%3", "lowerRoman", value("lvlRestart", "1"))),
+         {{1, 2}, {1, 1}, {1, 2}, {1, 0}, {1, 2}},
+         "i|2|ii|2|i|"},
+        {"a shared definition",
+         one(kThreeLevels) + list(2, 0) + list(3, 0, overriding(0, value("startOverride", "7"))),
+         {{1, 0}, {2, 0}, {3, 0}, {3, 0}, {1, 0}},
+         "1.|2.|7.|8.|9.|"},
+        {"words",
+         one(level(0, "%1", "cardinalText") + level(1, "%2", "ordinal") + level(2, "%3", "ordinalText")),
+         {{1, 0}, {1, 1}, {1, 2}, {1, 2}},
+         "one|1st|first|second|"},
+        {"bullets and other formats",
+         one(level(0, "%1", "bullet") + level(1, "[%2]", "none")),
+         {{1, 0}, {1, 1}},
+         "%1|[]|"},
+        {"absurd levels",
+         definition(0, "") + list(1, 0, overriding(0, level(0, "x"))),
+         {{1, 2000000000}, {1, -5}},
+         "x|x|"},
     };
     for (const auto& c : cases) {
         CCompteursNumerotation counters;
@@ -186,7 +218,8 @@ TEST(Labels, FollowTheCountersAndTheTemplate) {
 }
 
 TEST(Labels, GoOnFromASnapshotUnlessItIsDamaged) {
-    const auto package = documentWith(definition(0, kThreeLevels) + list(1, 0, overriding(0, value("startOverride", "3"))), {{1, 0}, {1, 1}});
+    const auto package = documentWith(
+        definition(0, kThreeLevels) + list(1, 0, overriding(0, value("startOverride", "3"))), {{1, 0}, {1, 1}});
     CCompteursNumerotation counters;
     EXPECT_EQ(labels(*package, counters), "3.|3.1.|");
     CFluxMemoire snapshot;
@@ -208,8 +241,9 @@ TEST(Numerals, AreWrittenInThreeCases) {
         ECasseNumero letterCase;
         std::u16string letters, roman;
     } cases[] = {
-        {4, Minuscules, u"d", u"iv"}, {26, Minuscules, u"z", u"xxvi"}, {27, Initiale, u"Aa", u"Xxvii"}, {28, Majuscules, u"BB", u"XXVIII"},
-        {0, Majuscules, u" ", u" "}, {-1, Majuscules, u"", u""}, {2000000000, Minuscules, u"", u""},
+        {4, Minuscules, u"d", u"iv"},       {26, Minuscules, u"z", u"xxvi"}, {27, Initiale, u"Aa", u"Xxvii"},
+        {28, Majuscules, u"BB", u"XXVIII"}, {0, Majuscules, u" ", u" "},     {-1, Majuscules, u"", u""},
+        {2000000000, Minuscules, u"", u""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(sNombreEnLettres(c.number, c.letterCase), c.letters) << c.number;

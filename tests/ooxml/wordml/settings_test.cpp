@@ -25,7 +25,8 @@ TEST(Settings, HaveDefaultsInANewDocument) {
 TEST(Settings, AreKeptInOrderAndEvenHeadersGoWhereTheSchemaWants) {
     const std::string before = R"(<w:zoom w:percent="90"/><w:trackRevisions/><w:defaultTabStop w:val="567"/>)"
                                R"(<w:hyphenationZone w:val="425"/>)";
-    const std::string after = R"(<w:characterSpacingControl w:val="doNotCompress"/><w:compat><w:useFELayout/></w:compat>)";
+    const std::string after =
+        R"(<w:characterSpacingControl w:val="doNotCompress"/><w:compat><w:useFELayout/></w:compat>)";
     const auto package = Docx().with(ETypeElement::PartieSettings, before + after).open();
     EXPECT_TRUE(package->bSuiviRevisions());
     EXPECT_EQ(package->nGetTabulationDefaut(), 10000);
@@ -39,11 +40,15 @@ TEST(Settings, AreKeptInOrderAndEvenHeadersGoWhereTheSchemaWants) {
 }
 
 TEST(FontTable, AnswersTheLastFontOfAName) {
-    const std::string arial = R"(<w:font w:name="Arial"><w:altName w:val="Helv"/><w:panose1 w:val="020B0604020202020204"/>)"
-                              R"(<w:charset w:val="EE"/><w:family w:val="swiss"/><w:notTrueType w:val="1"/>)"
-                              R"(<w:pitch w:val="variable"/><w:sig w:usb0="E0002AFF"/></w:font>)";
-    const auto package = Docx().with(ETypeElement::PartieFontTable, R"(<w:font w:name="Arial"/>)" + arial +
-                                     R"(<w:font w:name="Odd"><w:family w:val="Swiss"/></w:font>)").open();
+    const std::string arial =
+        R"(<w:font w:name="Arial"><w:altName w:val="Helv"/><w:panose1 w:val="020B0604020202020204"/>)"
+        R"(<w:charset w:val="EE"/><w:family w:val="swiss"/><w:notTrueType w:val="1"/>)"
+        R"(<w:pitch w:val="variable"/><w:sig w:usb0="E0002AFF"/></w:font>)";
+    const auto package =
+        Docx()
+            .with(ETypeElement::PartieFontTable,
+                  R"(<w:font w:name="Arial"/>)" + arial + R"(<w:font w:name="Odd"><w:family w:val="Swiss"/></w:font>)")
+            .open();
     CXError error;
     const auto clone = package->pclClone(error, nullptr);
     const ITablePolices& fonts = *clone->piGetTablePolices();

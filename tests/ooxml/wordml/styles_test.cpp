@@ -41,9 +41,10 @@ TEST(Styles, WriteWhatTheyReadInSchemaOrder) {
         R"(<w:tcPr><w:vAlign w:val="top"/></w:tcPr>)"
         R"(<w:tblStylePr w:type="swCell"><w:rPr><w:sz w:val="8"/></w:rPr></w:tblStylePr><w14:extra/></w:style>)";
     EXPECT_EQ(rewritten<CElementW_style>(whole), whole);
-    EXPECT_EQ(rewritten<CElementW_style>(R"(<w:style w:type="Table" w:default="0" w:customStyle="TRUE">)"
-                                         R"(<w:rsid w:val="0123456é9"/><w:qFormat/></w:style>)"),
-              R"(<w:style w:type="paragraph" w:customStyle="1"><w:qFormat w:val="1"/><w:rsid w:val="0123456"/></w:style>)");
+    EXPECT_EQ(
+        rewritten<CElementW_style>(R"(<w:style w:type="Table" w:default="0" w:customStyle="TRUE">)"
+                                   R"(<w:rsid w:val="0123456é9"/><w:qFormat/></w:style>)"),
+        R"(<w:style w:type="paragraph" w:customStyle="1"><w:qFormat w:val="1"/><w:rsid w:val="0123456"/></w:style>)");
 }
 
 TEST(Styles, GainTheDefaultsThatAFileLacks) {
@@ -111,8 +112,9 @@ TEST(Styles, GoBackWhereTheyWereTakenFrom) {
 }
 
 TEST(Styles, AreCopiedUnlessTheirIdentifierOrNameIsTaken) {
-    const auto source = withStyles(style("Normal", R"(<w:name w:val="Other"/>)") + style("X", R"(<w:name w:val="Normal"/>)") +
-                                   style("Y", R"(<w:name w:val="Why"/><w:pPr><w:jc w:val="right"/></w:pPr><w:rPr><w:b/></w:rPr>)"));
+    const auto source =
+        withStyles(style("Normal", R"(<w:name w:val="Other"/>)") + style("X", R"(<w:name w:val="Normal"/>)") +
+                   style("Y", R"(<w:name w:val="Why"/><w:pPr><w:jc w:val="right"/></w:pPr><w:rPr><w:b/></w:rPr>)"));
     const auto target = newPackage();
     const auto copy = [&](const char* id) {
         return target->piGetStyles()->piAjouteCopieStyle(*source->piGetStyles()->pclChercheStyle(id));
@@ -130,7 +132,8 @@ TEST(Styles, AreCopiedUnlessTheirIdentifierOrNameIsTaken) {
 }
 
 TEST(Styles, EndAChainOfBasesThatComesBackOnItself) {
-    const auto package = withStyles(style("A", basedOn("B")) + style("B", basedOn("C")) + style("C", basedOn("B")) + style("D"));
+    const auto package =
+        withStyles(style("A", basedOn("B")) + style("B", basedOn("C")) + style("C", basedOn("B")) + style("D"));
     CPartieDocx_styles& styles = *package->piGetStyles();
     std::string met;
     EXPECT_FALSE(styles.pclChercheStyle("A")->pclChercheDansHeritage([&](const CElementW_style& each) {
@@ -144,11 +147,13 @@ TEST(Styles, EndAChainOfBasesThatComesBackOnItself) {
 }
 
 TEST(Styles, GiveTheirConditionalPartsByPriority) {
-    const Parsed<CElementW_style> table(style("T", R"(<w:tblStylePr w:type="odd"/><w:tblStylePr w:type="firstRow"/>)"
-        R"(<w:tblStylePr w:type="lastRow"/><w:tblStylePr w:type="firstCol"/><w:tblStylePr w:type="nwCell"/>)"));
+    const Parsed<CElementW_style> table(style(
+        "T", R"(<w:tblStylePr w:type="odd"/><w:tblStylePr w:type="firstRow"/>)"
+             R"(<w:tblStylePr w:type="lastRow"/><w:tblStylePr w:type="firstCol"/><w:tblStylePr w:type="nwCell"/>)"));
     std::vector<EZoneTableau> zones;
     uint32_t cursor = 0;
-    while (const auto* part = table->pclConditionnelSuivant(kPremiereLigne | kPremiereColonne, cursor)) zones.push_back(part->zone);
+    while (const auto* part = table->pclConditionnelSuivant(kPremiereLigne | kPremiereColonne, cursor))
+        zones.push_back(part->zone);
     using enum EZoneTableau;
     EXPECT_THAT(zones, testing::ElementsAre(CoinNordOuest, PremiereColonne, PremiereLigne, Tableau));
 }

@@ -30,7 +30,8 @@ size_t nPrendRang(std::u16string_view& texte) {
 /// Writes one label.
 class CRedacteurEtiquette {
 public:
-    CRedacteurEtiquette(const CElementW_num& liste, const IFormatCaractereResolu& format) : m_liste(liste), m_format(format) {}
+    CRedacteurEtiquette(const CElementW_num& liste, const IFormatCaractereResolu& format)
+        : m_liste(liste), m_format(format) {}
 
     std::u16string sRedige(const CElementW_lvl& niveau, std::span<const int32_t> compteurs) {
         std::u16string texte;
@@ -40,7 +41,8 @@ public:
             if (caractere != u'%' || !bCommenceParUnChiffre(reste)) {
                 texte += caractere;
             } else if (const size_t rang = nPrendRang(reste); rang >= 1 && rang <= compteurs.size()) {
-                const CElementW_lvl* cite = niveau.bEstLegal() ? nullptr : m_liste.pclGetNiveauNum(static_cast<int32_t>(rang - 1));
+                const CElementW_lvl* cite =
+                    niveau.bEstLegal() ? nullptr : m_liste.pclGetNiveauNum(static_cast<int32_t>(rang - 1));
                 texte += sNombre(compteurs[rang - 1], cite ? cite->nGetFormat() : EFormatNumero::Decimal);
             }
         }
@@ -66,7 +68,8 @@ private:
         if (const auto unicode = m_formateur ? nullptr : piComposant<IGestionnaireUnicode>()) {
             m_formateur = unicode->piGetFormateurLangue(sEtiquetteLangueHote(m_format.GetLangue()));
         }
-        return m_formateur ? std::u16string(m_formateur->sGetTexteNombre(valeur, genre, ECasseLangue::Minuscules)) : u"";
+        return m_formateur ? std::u16string(m_formateur->sGetTexteNombre(valeur, genre, ECasseLangue::Minuscules))
+                           : u"";
     }
 
     const CElementW_num& m_liste;
@@ -83,7 +86,8 @@ double STEtiquetteListe::dRecul(double largeur) const {
 
 std::optional<STEtiquetteListe> CompteEtEtiquette(CElementW_p& paragraphe, CCompteursNumerotation& compteurs) {
     IReferenceNumerotation* reference = paragraphe.piGetNumerotation();
-    const CPartieDocx_numbering* listes = reference && reference->nGetIdNumerotation() >= 1 ? pclNumerotationsDe(paragraphe) : nullptr;
+    const CPartieDocx_numbering* listes =
+        reference && reference->nGetIdNumerotation() >= 1 ? pclNumerotationsDe(paragraphe) : nullptr;
     const CElementW_num* liste = listes ? listes->pclChercheNum(reference->nGetIdNumerotation()) : nullptr;
     const CElementW_lvl* niveau = liste ? liste->pclGetNiveauNum(reference->nGetNiveau()) : nullptr;
     if (!niveau) return std::nullopt;
