@@ -5,6 +5,7 @@
 #include "ooxml/wordml/formatting/paragraph_values.h"
 #include "ooxml/wordml/formatting/paragraph_walk.h"
 #include "ooxml/wordml/formatting/run_walk.h"
+#include "ooxml/wordml/styles/style.h"
 
 namespace zo {
 namespace {
@@ -46,7 +47,7 @@ ITrame* CFormatCaractereElement::piGetTrame(EPortee portee) const {
 }
 
 void CFormatCaractereElement::SetValeurCaractere(EProprieteCaractere propriete, const ValeurCaractere& valeur) {
-    if (CElementW_rPr* cible = pclProprietesRunAModifier(Depart())) cible->SetValeurCaractere(propriete, valeur);
+    for (CElementW_rPr* cible : ProprietesRunAModifier(Depart())) cible->SetValeurCaractere(propriete, valeur);
 }
 
 void CFormatCaractereElement::EffacePresents(uint64_t masque, STSauvegardeFormat* sauvegarde) {
@@ -58,7 +59,7 @@ void CFormatCaractereElement::RestaurePresents(const STSauvegardeFormat& sauvega
 }
 
 void CFormatCaractereElement::CopieDepuisFormatEffectif(const IFormatCaractereResolu& source) {
-    if (CElementW_rPr* cible = pclProprietesRunAModifier(Depart())) cible->CopieDepuisFormatEffectif(source);
+    for (CElementW_rPr* cible : ProprietesRunAModifier(Depart())) cible->CopieDepuisFormatEffectif(source);
 }
 
 bool CFormatCaractereElement::bEgalFormatEffectif(const IFormatCaractereResolu& autre) const {
@@ -67,6 +68,8 @@ bool CFormatCaractereElement::bEgalFormatEffectif(const IFormatCaractereResolu& 
 }
 
 ValeurParagraphe CFormatParagrapheElement::GetValeurParagraphe(EValeurParagraphe code) const {
+    const auto* style = Depart().pclEn<CElementW_style>();
+    if (style && code == EValeurParagraphe::Style) return CXString::CXStringDepuisUTF8(style->identifiant);
     const STAccesParagraphe& acces = AccesA(code);
     return acces.Lit(pclChercheProprietesParagraphe(Depart(), acces.source));
 }

@@ -8,6 +8,6 @@ namespace zo {
 /// The nearest w:pPr that defines a property, or null. Only `EProprieteParagraphe::Propre` changes the tree.
 CElementW_pPr* pclChercheProprietesParagraphe(CElementOOXML& depart, EProprieteParagraphe propriete);
 /// All those that define it, nearest first.
-std::vector<CElementW_pPr*> ListeProprietesParagraphe(CElementOOXML& depart, EProprieteParagraphe propriete);
+std::vector<CElementW_pPr*> ListeProprietesParagraphe(const CElementOOXML& depart, EProprieteParagraphe propriete);
 
 }  // namespace zo

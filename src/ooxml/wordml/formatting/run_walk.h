@@ -5,13 +5,19 @@
 
 namespace zo {
 
+using SourcesCaractere = std::array<const IFormatCaractere*, kProprietesCaractere.size()>;
+
 /// The nearest source that defines a property, or null.
 const IFormatCaractere* pclChercheFormatEffectif(const CElementOOXML& depart, EProprieteCaractere propriete,
                                                  EPortee portee = EPortee::Effective);
+/// The same for every property, by its rank, in a single walk.
+SourcesCaractere ChercheSourcesCaractere(const CElementOOXML& depart, EPortee portee);
+
 /// The nearest w:rPr, whatever it defines, or null.
 CElementW_rPr* pclChercheProprietesRun(const CElementOOXML& depart);
-/// The same, for a setter: a list level that has none is given one.
-CElementW_rPr* pclProprietesRunAModifier(CElementOOXML& depart);
+/// What a setter changes: the nearest w:rPr, which a list level is given when it has none. A simple field has those of
+/// its runs, made when they are missing. A hyperlink, which can have none of its own, has nothing.
+std::vector<CElementW_rPr*> ProprietesRunAModifier(CElementOOXML& depart);
 /// The w:rPr of the run, paragraph mark, style or level itself, or null. Run content has that of its run.
 CElementW_rPr* pclGetProprietesRunDirectes(const CElementOOXML& depart);
 

@@ -2,6 +2,9 @@
 #include "ooxml/wordml/properties/numbering_reference.h"
 
 #include "ooxml/tree/tables.h"
+#include "ooxml/wordml/numbering/instance.h"
+#include "ooxml/wordml/numbering/level.h"
+#include "ooxml/wordml/numbering/numbering_part.h"
 
 namespace zo {
 namespace {
@@ -15,20 +18,30 @@ constexpr STEnfant kEnfants[] = {
 
 const STSchema CElementW_numPr::kSchema{.enfants = kEnfants};
 
+CElementW_num* CElementW_numPr::pclGetListe() const {
+    const CPartieDocx_numbering* listes = idNumerotation ? pclNumerotationsDe(*this) : nullptr;
+    return listes ? listes->pclChercheNum(*idNumerotation) : nullptr;
+}
+
 CElementW_lvl* CElementW_numPr::pclGetNiveauNumerotation() const {
-    return nullptr;
+    const CElementW_num* liste = pclGetListe();
+    return liste ? liste->pclGetNiveauNum(nGetNiveau()) : nullptr;
 }
 
 int32_t CElementW_numPr::nGetIdNumerotationAbstraite() const {
-    return 0;
+    const CElementW_num* liste = pclGetListe();
+    return liste ? liste->abstractNumId : 0;
 }
 
 INiveauNumerotation* CElementW_numPr::piGetNiveau() const {
-    return nullptr;
+    return pclGetNiveauNumerotation();
 }
 
-bool CElementW_numPr::bGetDebutForce(int32_t, int32_t&) const {
-    return false;
+bool CElementW_numPr::bGetDebutForce(int32_t indiceNiveau, int32_t& debut) const {
+    const CElementW_num* liste = pclGetListe();
+    const std::optional<int32_t> force = liste ? liste->DebutForce(indiceNiveau) : std::nullopt;
+    if (force) debut = *force;
+    return force.has_value();
 }
 
 }  // namespace zo

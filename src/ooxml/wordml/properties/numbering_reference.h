@@ -38,6 +38,8 @@ public:
     std::optional<int32_t> niveau;
     std::optional<int32_t> idNumerotation;
 
+    /// Null when it does not exist.
+    CElementW_num* pclGetListe() const;
     /// The level, with the list's overrides; null when the list or the level does not exist.
     CElementW_lvl* pclGetNiveauNumerotation() const;
 

@@ -3,6 +3,7 @@
 
 #include "ooxml/tree/tables.h"
 #include "ooxml/values/vocabularies.h"
+#include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/sections/section.h"
 
 namespace zo {
@@ -135,7 +136,11 @@ void CElementW_pPr::SetNumerotationParagraphe(bool bActive, int32_t idNumerotati
         reference.idNumerotation = idNumerotation;
         reference.niveau = niveau;
     }
-    if (!bActive || !numerotation->pclGetNiveauNumerotation()) pclPlace(numerotation, nullptr);
+    if (const CElementW_lvl* trouve = bActive ? numerotation->pclGetNiveauNumerotation() : nullptr) {
+        numerotation->niveau = trouve->ilvl;
+    } else {
+        pclPlace(numerotation, nullptr);
+    }
     SignaleModification();
 }
 

@@ -1,0 +1,348 @@
+// Where an element's character and paragraph properties come from, and where setters put them.
+#include <thread>
+
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/formatting/paragraph_format_value.h"
+#include "ooxml/wordml/formatting/resolved_format.h"
+#include "ooxml/wordml/numbering/level.h"
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
+#include "tests/ooxml/support/docx_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using std::string;
+using testing::ElementsAre;
+
+string tag(const string& name, const string& content) {
+    return "<w:" + name + ">" + content + "</w:" + name + ">";
+}
+string val(const string& name, const string& value) {
+    return "<w:" + name + " w:val=\"" + value + "\"/>";
+}
+string size(int points) {
+    return tag("rPr", val("sz", std::to_string(2 * points)));
+}
+string indent(int twips) {
+    return "<w:ind w:left=\"" + std::to_string(twips) + "\"/>";
+}
+string list(int id, int level = 0) {
+    return tag("numPr", val("ilvl", std::to_string(level)) + val("numId", std::to_string(id)));
+}
+string style(const string& type, const string& id, const string& content, const string& attributes = "") {
+    return "<w:style w:type=\"" + type + "\" w:styleId=\"" + id + "\" " + attributes + ">" + content + "</w:style>";
+}
+string zone(const string& type, int points) {
+    return "<w:tblStylePr w:type=\"" + type + "\">" + size(points) + "</w:tblStylePr>";
+}
+string run(const string& properties = "") {
+    return tag("r", (properties.empty() ? "" : tag("rPr", properties)) + "<w:t>x</w:t>");
+}
+string paragraph(const string& properties = "", const string& content = run()) {
+    return tag("p", (properties.empty() ? "" : tag("pPr", properties)) + content);
+}
+string table(const string& properties, const string& cell, int rows = 1, int columns = 1) {
+    string grid, cells, content;
+    for (int i = 0; i < columns; ++i) grid += R"(<w:gridCol w:w="100"/>)", cells += tag("tc", cell);
+    for (int i = 0; i < rows; ++i) content += tag("tr", cells);
+    return tag("tbl", tag("tblPr", properties + val("tblLook", "04A0")) + tag("tblGrid", grid) + content);
+}
+
+/// Each source has a size and a left indent that no other has.
+string styles() {
+    const string tabs = R"(<w:tabs><w:tab w:val="left" w:pos="1440"/></w:tabs>)";
+    const string borders = R"(<w:pBdr><w:top w:val="single"/><w:left w:val="double"/></w:pBdr>)";
+    return tag("docDefaults", tag("rPrDefault", size(11)) + tag("pPrDefault", tag("pPr", indent(11)))) +
+           style("paragraph", "Normal", tag("pPr", val("jc", "both")) + size(12), R"(w:default="1")") +
+           style("paragraph", "Bare", "") +
+           style("paragraph", "Base",
+                 tag("pPr", borders + tabs + indent(13)) + tag("rPr", val("rStyle", "Strong") + val("sz", "26"))) +
+           style("paragraph", "Derived", val("basedOn", "Base")) +
+           style("paragraph", "Listed", val("basedOn", "Base") + tag("pPr", list(1))) +
+           style("paragraph", "Loop", val("basedOn", "Pool")) + style("paragraph", "Pool", val("basedOn", "Loop")) +
+           style("character", "Strong", size(14)) + style("character", "Link", val("name", "Hyperlink") + size(15)) +
+           style("table", "Plain", tag("pPr", indent(16)) + size(16), R"(w:default="1")") +
+           style("table", "Own", tag("pPr", indent(17)) + size(17)) +
+           style("table", "Zoned", size(18) + zone("firstRow", 19) + zone("firstCol", 20) + zone("nwCell", 21)) +
+           style("table", "NoCorner", val("basedOn", "Own") + zone("firstRow", 19) + zone("firstCol", 20));
+}
+
+string numbering() {
+    return R"(<w:abstractNum w:abstractNumId="7"><w:lvl w:ilvl="0">)" + tag("pPr", indent(22)) + size(22) +
+           R"(</w:lvl><w:lvl w:ilvl="1"/></w:abstractNum><w:num w:numId="1">)" + val("abstractNumId", "7") +
+           R"(<w:lvlOverride w:ilvl="1"><w:startOverride w:val="5"/></w:lvlOverride></w:num>)";
+}
+
+class Document {
+public:
+    explicit Document(const string& body)
+        : package_(Docx(body)
+                       .with(ETypeElement::PartieStyles, styles())
+                       .with(ETypeElement::PartieNumbering, numbering())
+                       .open()) {}
+
+    std::vector<CElementOOXML*> all(ETypeElement type) const {
+        struct Collector final : IVisiteurDOM {
+            ETypeElement type;
+            std::vector<CElementOOXML*> found;
+            EVisite nVisite(CElementOOXML& element) override {
+                if (element.nGetTypeElement() == type) found.push_back(&element);
+                return EVisite::Entre;
+            }
+        } collector;
+        collector.type = type;
+        package_->pclGetPartieDocument()->vnAccepteVisiteur(collector);
+        return collector.found;
+    }
+    IFormatCaractereResolu& format(ETypeElement type = ETypeElement::W_t) const {
+        return *all(type).at(0)->pclEn<IFormatCaractereResolu>();
+    }
+    CElementW_p& paragraph() const { return *all(ETypeElement::W_p).at(0)->pclEn<CElementW_p>(); }
+    CPartieDocx_styles& sheet() const { return *package_->pclGetPartie<CPartieDocx_styles>(); }
+    CElementW_style& style(std::string_view id) const { return *sheet().pclChercheStyle(id); }
+
+private:
+    Ref<CPaquetDocx> package_;
+};
+
+TEST(EffectiveFormat, TheNearestSourceOfACharacterPropertyWins) {
+    using enum ETypeElement;
+    const string marked = tag("rPr", val("sz", "60"));
+    const struct {
+        const char* source;
+        string body;
+        double size;
+        ETypeElement start = W_t;
+    } cases[] = {
+        {"the run", paragraph("", run(val("rStyle", "Strong") + val("sz", "18"))), 9},
+        {"its style", paragraph(val("pStyle", "Base"), run(val("rStyle", "Strong"))), 14},
+        {"past a missing style", paragraph(val("pStyle", "Base"), run(val("rStyle", "None"))), 13},
+        {"a base style", paragraph(val("pStyle", "Derived")), 13},
+        {"through a link", paragraph(val("pStyle", "Base"), tag("hyperlink", run())), 13},
+        {"the default style, not the mark", paragraph(marked), 12},
+        {"the defaults, not the default style", paragraph(val("pStyle", "Bare")), 11},
+        {"the defaults, past a cycle", paragraph(val("pStyle", "Loop")), 11},
+        {"through a content control", tag("sdt", tag("sdtContent", paragraph())), 12},
+        {"the table's style", table(val("tblStyle", "Own"), paragraph()), 17},
+        {"not the default table style", table("", paragraph()), 12},
+        {"a named style bypasses the table's", table(val("tblStyle", "Zoned"), paragraph(val("pStyle", "Normal"))), 12},
+        {"the mark", paragraph(marked), 30, W_p},
+        {"a label's level", paragraph(list(1) + marked), 22, W_numPr},
+        {"a label's mark", paragraph(list(1, 1) + marked), 30, W_numPr},
+        {"a simple field's result", paragraph("", tag("fldSimple", run(val("sz", "18")))), 9, W_fldSimple},
+    };
+    for (const auto& c : cases) {
+        const Document document(c.body);
+        IFormatCaractereResolu& format = document.format(c.start);
+        EXPECT_EQ(format.dGetTaille(), c.size) << c.source;
+        const CFormatCaractereFige resolved(*format.pclGetElement());
+        for (const EProprieteCaractere property : kProprietesCaractere) {
+            EXPECT_EQ(resolved.GetValeurCaractere(property), format.GetValeurCaractere(property)) << c.source;
+        }
+    }
+}
+
+TEST(EffectiveFormat, ACornerBeatsTheFirstColumnWhichBeatsTheFirstRow) {
+    const auto sizes = [](const string& id) {
+        const Document document(table(val("tblStyle", id), paragraph(), 2, 2));
+        std::vector<double> found;
+        for (CElementOOXML* text : document.all(ETypeElement::W_t))
+            found.push_back(text->pclEn<IFormatCaractereResolu>()->dGetTaille());
+        return found;
+    };
+    EXPECT_THAT(sizes("Zoned"), ElementsAre(21, 19, 20, 18));
+    EXPECT_THAT(sizes("NoCorner"), ElementsAre(20, 19, 20, 17));
+}
+
+TEST(EffectiveFormat, TheScopeNarrowsTheSearch) {
+    const Document link(paragraph("", run(val("rStyle", "Link") + val("color", "FF0000"))));
+    EXPECT_EQ(link.format().dGetTaille(), 15);
+    EXPECT_EQ(link.format().dGetTaille(EPortee::SansStyleLien), 12);
+    link.style("Link").bPersonnalise = true;
+    EXPECT_EQ(link.format().dGetTaille(EPortee::SansStyleLien), 15);
+    CCouleur colour = 0;
+    EXPECT_TRUE(link.format().bGetCouleurDirecte(colour));
+    EXPECT_FALSE(link.format().bGetSurlignageDirect(colour));
+    EXPECT_EQ(colour, CouleurRVB(255, 0, 0));
+
+    const Document plain(paragraph(val("pStyle", "Base")));
+    EXPECT_EQ(plain.format().GetStyleCaractere(), u"Strong");
+    EXPECT_EQ(plain.format().GetStyleCaractere(EPortee::Directe), u"");
+    EXPECT_EQ(plain.style("Bare").dGetTaille(), 10) << "a style does not reach the defaults";
+}
+
+TEST(EffectiveFormat, CharacterSettersReachTheNearestProperties) {
+    const Document document(paragraph(val("pStyle", "Derived") + list(1, 1),
+                                      run() + tag("hyperlink", run()) + tag("fldSimple", run() + run())));
+    const string sheet = xmlOf(document.sheet().Enfant(2));
+    document.paragraph().EffacePresents(~uint64_t{0}, nullptr);
+    document.format(ETypeElement::W_hyperlink).SetGras(true);
+    document.format(ETypeElement::W_fldSimple).SetGras(true);
+    EXPECT_EQ(xmlOf(document.style("Base")), sheet);
+    EXPECT_EQ(document.all(ETypeElement::W_rPr).size(), 2u) << "one for each run of the field";
+
+    document.format().SetItalique(true);
+    EXPECT_TRUE(document.style("Base").rPr->bGetItalique());
+
+    CElementW_lvl& level = *document.paragraph().proprietes->numerotation->pclGetNiveauNumerotation();
+    ASSERT_NE(level.piCreeTrame(), nullptr);
+    EXPECT_EQ(document.format(ETypeElement::W_numPr).piGetTrame(), level.rPr->trame.get());
+}
+
+TEST(EffectiveFormat, TheNearestSourceOfAParagraphPropertyWins) {
+    const struct {
+        const char* source;
+        string body;
+        int twips;
+    } cases[] = {
+        {"the paragraph", paragraph(list(1) + indent(9)), 9},
+        {"its list level", paragraph(val("pStyle", "Base") + list(1)), 22},
+        {"a base style, past another indent", paragraph(val("pStyle", "Derived") + R"(<w:ind w:right="5"/>)"), 13},
+        {"the level of its style", paragraph(val("pStyle", "Listed")), 22},
+        {"nothing once numbering is off", paragraph(val("pStyle", "Listed") + list(0)), 0},
+        {"no level under a negative id", paragraph(val("pStyle", "Listed") + list(-1)), 13},
+        {"the defaults, past a cycle", paragraph(val("pStyle", "Loop")), 11},
+        {"through a content control", tag("sdt", tag("sdtContent", paragraph())), 11},
+        {"the table's style", table(val("tblStyle", "Own"), paragraph(val("pStyle", "Normal"))), 17},
+        {"the default table style", table("", paragraph()), 16},
+        {"the defaults, past a missing table style", table(val("tblStyle", "None"), paragraph()), 11},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Document(c.body).paragraph().nGetRetraitGauche(), nTwipsVersMicrons(c.twips)) << c.source;
+    }
+    const Document document(paragraph());
+    EXPECT_EQ(document.paragraph().nGetAlignement(), EAlignementParagraphe::Justifie);
+    EXPECT_EQ(document.style("Derived").GetStyleParagraphe(), u"Derived");
+}
+
+TEST(EffectiveFormat, EachParagraphValueIsSetWrittenAndReadBack) {
+    using enum EValeurParagraphe;
+    const struct {
+        EValeurParagraphe code;
+        ValeurParagraphe value;
+        string xml;
+    } cases[] = {
+        {Alignement, EAlignementParagraphe::Droite, val("jc", "right")},
+        {Alignement, EAlignementParagraphe::Centre, val("jc", "center")},
+        {RetraitGauche, -12698, indent(-720)},
+        {RetraitDroit, 12698, R"(<w:ind w:right="720"/>)"},
+        {RetraitPremiereLigne, -282, R"(<w:ind w:hanging="16"/>)"},
+        {RetraitPremiereLigne, 282, R"(<w:ind w:firstLine="16"/>)"},
+        {EspaceAvant, 3527, R"(<w:spacing w:before="200"/>)"},
+        {EspaceApres, 3527, R"(<w:spacing w:after="200"/>)"},
+        {Interligne, 3527, R"(<w:spacing w:line="200"/>)"},
+        {InterligneMultiple, 1.5f, R"(<w:spacing w:line="360"/>)"},
+        {OmbrageDefini, true, R"(<w:shd w:val="nil" w:color="auto" w:fill="auto"/>)"},
+        {Style, CXString(u"Base"), val("pStyle", "Base")},
+    };
+    for (const auto& c : cases) {
+        const Document document("<w:p><w:pPr/></w:p>");
+        document.paragraph().SetValeurParagraphe(c.code, c.value);
+        EXPECT_EQ(xmlOf(*document.paragraph().proprietes), tag("pPr", c.xml));
+        EXPECT_EQ(document.paragraph().GetValeurParagraphe(c.code), c.value) << c.xml;
+    }
+}
+
+TEST(EffectiveFormat, UndoingAParagraphValueLeavesNoTrace) {
+    const Document document(paragraph(val("pStyle", "Base") + R"(<w:spacing w:line="240"/>)"));
+    CElementW_p& format = document.paragraph();
+    format.SetRetraitGauche(0);
+    format.SetRetraitDefini(false);
+    format.SetRetraitDroit(100);
+    EXPECT_EQ(format.nGetRetraitGauche(), nTwipsVersMicrons(13));
+
+    for (int32_t line = 1; line < 1000; ++line) {
+        format.proprietes->espacement->interligne = line;
+        format.SetInterligneMultiple(format.fGetInterligneMultiple());
+        ASSERT_EQ(format.proprietes->espacement->interligne, line);
+    }
+}
+
+TEST(EffectiveFormat, AParagraphFormatIsCopiedBothWays) {
+    const string properties = R"(<w:shd w:val="clear" w:color="auto" w:fill="00FF00"/>)"
+                              R"(<w:spacing w:before="10" w:after="20" w:line="300" w:lineRule="exact"/>)"
+                              R"(<w:ind w:left="30" w:right="40" w:hanging="50"/>)";
+    CFormatParagraphe value;
+    value.CopieDepuis(Document(paragraph(properties)).paragraph());
+    const Document target(paragraph(R"(<w:ind w:firstLine="1"/>)" + val("jc", "right")));
+    target.paragraph().CopieDepuis(value);
+    EXPECT_EQ(xmlOf(*target.paragraph().proprietes), tag("pPr", properties));
+}
+
+TEST(EffectiveFormat, ChangingABorderLeavesTheStyleAlone) {
+    const Document document(paragraph(val("pStyle", "Base")));
+    CElementW_p& format = document.paragraph();
+    EXPECT_EQ(format.piGetBordure(ECoteBordure::Bas), nullptr);
+    format.piCreeBordure(ECoteBordure::Haut)->SetStyle(EStyleBordure::Vague);
+    EXPECT_EQ(format.piGetBordure(ECoteBordure::Haut)->nGetStyle(), EStyleBordure::Vague);
+    EXPECT_EQ(format.piGetBordure(ECoteBordure::Gauche)->nGetStyle(), EStyleBordure::Double);
+    EXPECT_EQ(document.style("Base").piGetBordure(ECoteBordure::Haut)->nGetStyle(), EStyleBordure::Simple);
+}
+
+TEST(EffectiveFormat, TabStopsAreMergedWithThoseOfTheStyle) {
+    const Document document(paragraph(val("pStyle", "Derived")));
+    CElementW_p& format = document.paragraph();
+    const auto add = [&](int twips, EGenreTabulation kind) {
+        ITabulation* stop = format.piAjouteTabulation();
+        stop->SetPosition(nTwipsVersMicrons(twips));
+        stop->SetGenre(kind);
+        return stop;
+    };
+    ITabulation* inherited = format.piGetTabulation(0);
+    ITabulation* same = add(1440, EGenreTabulation::Efface);
+    EXPECT_THAT(format.pclGetTabulationsEffectives(), ElementsAre());
+
+    ITabulation* last = add(2000, EGenreTabulation::Droite);
+    ITabulation* first = add(100, EGenreTabulation::Centre);
+    same->SetGenre(EGenreTabulation::Decimale);
+    EXPECT_THAT(format.pclGetTabulationsEffectives(), ElementsAre(first, same, last));
+
+    auto taken = format.piRetireTabulation(0);
+    EXPECT_THAT(format.pclGetTabulationsEffectives(), ElementsAre(first, inherited, last));
+    format.InsereTabulation(std::move(taken), 1);
+    EXPECT_EQ(format.piGetTabulation(1), same);
+    format.SupprimeTabulation(IFormatParagraphe::kToutesLesTabulations);
+    EXPECT_THAT(format.pclGetTabulationsEffectives(), ElementsAre(inherited));
+}
+
+TEST(EffectiveFormat, NumberingNeedsAListThatExists) {
+    const Document document(paragraph());
+    CElementW_p& format = document.paragraph();
+    const uint32_t length = format.nGetLongueur();
+    format.SetNumerotation(true, 1, 1);
+    const IReferenceNumerotation* reference = format.piGetNumerotation();
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(reference->nGetIdNumerotationAbstraite(), 7);
+    int32_t start = 0;
+    EXPECT_TRUE(reference->bGetDebutForce(1, start));
+    EXPECT_FALSE(reference->bGetDebutForce(0, start));
+    EXPECT_EQ(start, 5);
+    EXPECT_EQ(format.nGetLongueur(), length + 1);
+
+    format.SetNumerotation(true, 5, 2);
+    EXPECT_EQ(format.piGetNumerotation(), nullptr);
+    EXPECT_EQ(format.nGetLongueur(), length);
+    format.SetStyleParagraphe(u"Listed");
+    EXPECT_EQ(format.nGetLongueur(), length + 1);
+}
+
+TEST(EffectiveFormat, ReadersShareADocument) {
+    const Document document(table(val("tblStyle", "Zoned"), paragraph(list(1), run(R"(<w:rFonts w:ascii="A"/>)"))));
+    const IFormatCaractereResolu& text = document.format();
+    const IFormatParagraphe& format = document.paragraph();
+    std::vector<std::jthread> readers(4);
+    for (std::jthread& reader : readers) {
+        reader = std::jthread([&] {
+            for (int i = 0; i < 200; ++i) {
+                ASSERT_EQ(text.dGetTaille(), 21);
+                ASSERT_EQ(text.GetPoliceAscii(), u"A");
+                ASSERT_EQ(format.nGetRetraitGauche(), nTwipsVersMicrons(22));
+                ASSERT_EQ(format.nGetEspaceAvant(), 0);
+            }
+        });
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
