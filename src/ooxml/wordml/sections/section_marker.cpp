@@ -18,14 +18,6 @@ public:
     }
 };
 
-/// The sections that end at a child of the body, or inside it.
-std::vector<CElementW_sectPr*> SectionsClosesPar(CElementOOXML& bloc) {
-    if (auto* section = bloc.pclEn<CElementW_sectPr>()) return {section};
-    CCollecteurSections collecteur;
-    bloc.vnVisiteModele2(collecteur);
-    return std::move(collecteur.sections);
-}
-
 /// The section properties among the body's children that no content follows, or null.
 CElementW_sectPr* pclSectionFinale(const CElementW_body& corps) {
     for (size_t i = corps.nGetNombreEnfants(); i-- > 0 && corps.Enfant(i).nGetLongueur() == 0;) {
@@ -58,6 +50,13 @@ Marques MarquesJusqua(const CElementW_sectPr& section) {
 
 EVisite CMarqueSection::vnVisiteModele2(IVisiteurDocument& visiteur) {
     return m_section ? visiteur.nSection(*m_section) : EVisite::Continue;
+}
+
+std::vector<CElementW_sectPr*> SectionsClosesPar(CElementOOXML& bloc) {
+    if (auto* section = bloc.pclEn<CElementW_sectPr>()) return {section};
+    CCollecteurSections collecteur;
+    bloc.vnVisiteModele2(collecteur);
+    return std::move(collecteur.sections);
 }
 
 void PlaceMarquesSection(CElementW_body& corps) {

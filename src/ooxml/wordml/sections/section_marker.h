@@ -22,6 +22,8 @@ private:
     Poignee<CElementW_sectPr> m_section;
 };
 
+/// The sections that end at a block, or inside it.
+std::vector<CElementW_sectPr*> SectionsClosesPar(CElementOOXML& bloc);
 /// Replaces the markers of a body by one for each of its sections.
 void PlaceMarquesSection(CElementW_body& corps);
 /// The same, once the body ends with section properties: those of a new document, when it has none.

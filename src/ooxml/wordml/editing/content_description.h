@@ -1,0 +1,49 @@
+// ooxml/wordml/editing/content_description.h: describes what a paragraph is to build and insert.
+#pragma once
+
+#include <functional>
+#include <variant>
+
+#include "ooxml/tree/node.h"
+#include "runtime/text/host_string.h"
+
+namespace zo {
+
+class IFormatCaractereResolu;
+
+/// A new drawing object, to which `applique` gives its properties once it is in place.
+struct STImageAConstruire {
+    bool bVML = false;
+    std::function<void(IParagrapheDocument&, IObjetDessin&)> applique;
+};
+
+/// A copy of a drawing object of the same part.
+struct STImageExistante {
+    IObjetDessin& objet;
+};
+
+/// A complex field, without separator or result.
+struct STDescriptionChamp {
+    CXString instruction;
+    const IFormatCaractereResolu* format = nullptr;  ///< Of the instruction's run.
+};
+
+enum class EGenreSignet : uint32_t { Debut = 0, Fin = 1, LesDeux = 2 };
+
+struct STDescriptionSignet {
+    EGenreSignet genre = EGenreSignet::Debut;
+    int32_t id = -1;
+    CXString nom;
+};
+
+/// A link around an empty text.
+struct STDescriptionLien {
+    bool bExterne = false;
+    CXString destination;  ///< An address, or else the name of a bookmark.
+    CXString infobulle;
+};
+
+using DescriptionContenu = std::variant<std::monostate, STImageAConstruire, STImageExistante, STDescriptionChamp,
+                                        STDescriptionSignet, STDescriptionLien>;
+
+}  // namespace zo

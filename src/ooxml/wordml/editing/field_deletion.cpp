@@ -1,0 +1,93 @@
+// ooxml/wordml/editing/field_deletion.cpp: finding the extent of a field, then removing it.
+#include "ooxml/wordml/editing/field_deletion.h"
+
+#include <algorithm>
+
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/run_edits.h"
+#include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/inline/field.h"
+
+namespace zo {
+namespace {
+
+/// The contents of runs, and the runs that have none.
+using Morceaux = std::vector<CElementOOXML*>;
+
+bool bEnglobeDesRuns(const CElementOOXML& element) {
+    const ETypeElement type = element.nGetTypeElement();
+    return type == ETypeElement::W_hyperlink || type == ETypeElement::W_fldSimple;
+}
+
+void AjouteMorceaux(const CElementOOXML& conteneur, Morceaux& morceaux) {
+    for (const ElementPossede& enfant : conteneur.Enfants()) {
+        if (bEnglobeDesRuns(*enfant)) AjouteMorceaux(*enfant, morceaux);
+        if (!enfant->pclEn<CElementW_r>()) continue;
+        if (enfant->Enfants().empty()) morceaux.push_back(enfant.get());
+        for (const ElementPossede& contenu : enfant->Enfants()) morceaux.push_back(contenu.get());
+    }
+}
+
+/// What lies beyond a character on one side, up to and with the character that bounds its field there. Empty when there
+/// is no such bound.
+Morceaux MorceauxJusquALaBorne(ICaractereChamp& depart, EVoisinage sens) {
+    using enum EGenreCaractereChamp;
+    const auto [ouvrant, fermant] = sens == EVoisinage::Apres ? std::pair(Debut, Fin) : std::pair(Fin, Debut);
+    Morceaux parcourus;
+    int32_t profondeur = 0;
+    for (CElementW_p* ici = depart.pclGetParagraphe(); ici; ici = pclParagrapheVoisin(*ici, sens)) {
+        Morceaux morceaux;
+        AjouteMorceaux(*ici, morceaux);
+        if (sens == EVoisinage::Avant) std::ranges::reverse(morceaux);
+        for (CElementOOXML* morceau : morceaux) {
+            if (profondeur == 0) {
+                profondeur = morceau == &depart;
+                continue;
+            }
+            parcourus.push_back(morceau);
+            const auto* caractere = morceau->pclEn<CElementW_fldChar>();
+            if (caractere && caractere->genre == ouvrant) ++profondeur;
+            if (caractere && caractere->genre == fermant && --profondeur == 0) return parcourus;
+        }
+        if (profondeur == 0) break;
+    }
+    return {};
+}
+
+ICaractereChamp* pclDebutDuChamp(ICaractereChamp& caractere) {
+    if (caractere.genre == EGenreCaractereChamp::Debut) return &caractere;
+    const Morceaux avant = MorceauxJusquALaBorne(caractere, EVoisinage::Avant);
+    return avant.empty() ? nullptr : avant.back()->pclEn<CElementW_fldChar>();
+}
+
+void RetireMorceau(CJournalEdition& journal, CElementOOXML& morceau) {
+    CElementOOXML* conteneur = morceau.pclChercheAncetre<CElementW_r>()->pclGetParent();
+    RetireDuRun(journal, morceau);
+    while (bEnglobeDesRuns(*conteneur) && conteneur->Enfants().empty()) {
+        journal.Retire(*std::exchange(conteneur, conteneur->pclGetParent()));
+    }
+}
+
+void RetireParagraphesVides(CJournalEdition& journal, CElementW_p& premier, const CElementW_p& dernier) {
+    for (CElementW_p* ici = &premier; ici;) {
+        CElementW_p* suivant = pclParagrapheVoisin(*ici, EVoisinage::Apres);
+        if (suivant && ici->Enfants().empty() && !ici->pclGetSection()) journal.Retire(*ici);
+        ici = ici == &dernier ? nullptr : suivant;
+    }
+}
+
+}  // namespace
+
+void SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere) {
+    ICaractereChamp* debut = pclDebutDuChamp(caractere);
+    const Morceaux suite = debut ? MorceauxJusquALaBorne(*debut, EVoisinage::Apres) : Morceaux();
+    if (suite.empty()) return RetireDuRun(journal, caractere);
+
+    CElementW_p& premier = *debut->pclGetParagraphe();
+    const CElementW_p& dernier = *suite.back()->pclChercheAncetre<CElementW_p>();
+    RetireMorceau(journal, *debut);
+    for (CElementOOXML* morceau : suite) RetireMorceau(journal, *morceau);
+    RetireParagraphesVides(journal, premier, dernier);
+}
+
+}  // namespace zo

@@ -1,0 +1,149 @@
+// ooxml/wordml/editing/paragraph_content.cpp: builds pictures, fields, bookmarks and links from their descriptions.
+#include "ooxml/drawingml/objects/drawing_object.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/paragraph_node.h"
+#include "ooxml/wordml/editing/run_edits.h"
+#include "ooxml/wordml/editing/section_edits.h"
+#include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/inline/hyperlink.h"
+#include "ooxml/wordml/properties/run_properties.h"
+
+namespace zo {
+namespace {
+
+std::unique_ptr<ISignetTexte> pclCreeMarque(const STDescriptionSignet& signet, bool bDebut) {
+    std::unique_ptr<ISignetTexte> marque;
+    if (bDebut) {
+        auto debut = std::make_unique<CElementW_bookmarkStart>();
+        debut->nom = signet.nom;
+        marque = std::move(debut);
+    } else {
+        marque = std::make_unique<CElementW_bookmarkEnd>();
+    }
+    marque->id = signet.id;
+    return marque;
+}
+
+IObjetDessin* pclObjetDessinDe(CElementW_r& run) {
+    struct CVisiteurObjet final : IVisiteurDocument {
+        IObjetDessin* trouve = nullptr;
+        EVisite nImage(IObjetDessin& objet) override {
+            trouve = &objet;
+            return EVisite::Arrete;
+        }
+    } visiteur;
+    run.vnVisiteModele2(visiteur);
+    return visiteur.trouve;
+}
+
+/// Inserts one element after another from a place on. Each operation answers the node to hand out, or null.
+class CConstructeurContenu {
+public:
+    CConstructeurContenu(CJournalEdition& journal, CElementW_p& paragraphe, STPlace place)
+        : m_journal(journal), m_paragraphe(paragraphe), m_place(place) {}
+
+    INoeudDocument* operator()(std::monostate) { return nullptr; }
+
+    INoeudDocument* operator()(const STImageAConstruire& image) {
+        CElementW_r& run = Insere<CElementW_r>();
+        ElementPossede porteur = run.pclCreeEnfant({image.bVML ? STNom("w:pict") : STNom("w:drawing")});
+        run.AjouteEnFin(std::move(porteur)).vCreeContenuParDefaut();
+        IObjetDessin* objet = pclObjetDessinDe(run);
+        if (objet && image.applique) image.applique(m_paragraphe, *objet);
+        return objet;
+    }
+
+    INoeudDocument* operator()(const STImageExistante& image) {
+        const CElementOOXML* porteur = pclPorteurDansRun(*image.objet.pclGetElement());
+        if (!porteur) return nullptr;
+        CElementW_r& run = Insere<CElementW_r>();
+        run.AjouteEnFin(porteur->pclClone(&run));
+        return pclObjetDessinDe(run);
+    }
+
+    INoeudDocument* operator()(const STDescriptionChamp& champ) {
+        InsereDansUnRun<CElementW_fldChar>(EGenreCaractereChamp::Debut);
+        auto& instruction = InsereDansUnRun<CElementW_instrText>();
+        instruction.vSetTexte(champ.instruction);
+        if (champ.format) {
+            instruction.pclAssureProprietesRun();
+            instruction.CopieDepuisFormatEffectif(*champ.format);
+        }
+        return &InsereDansUnRun<CElementW_fldChar>(EGenreCaractereChamp::Fin);
+    }
+
+    INoeudDocument* operator()(const STDescriptionSignet& signet) {
+        ISignetTexte* derniere = nullptr;
+        if (signet.genre != EGenreSignet::Fin) derniere = &Insere(pclCreeMarque(signet, true));
+        if (signet.genre != EGenreSignet::Debut) derniere = &Insere(pclCreeMarque(signet, false));
+        return derniere;
+    }
+
+    INoeudDocument* operator()(const STDescriptionLien& description) {
+        auto& lien = Insere<CElementW_hyperlink>();
+        lien.AjouteEnFin(pclCreeRun(std::make_unique<CElementW_t>()));
+        const CXString& destination = description.destination;
+        m_journal.Ajoute(description.bExterne ? lien.pclSetCible(destination) : lien.pclSetAncre(destination));
+        lien.pclSetInfobulle(description.infobulle);
+        return &lien;
+    }
+
+private:
+    template <class T>
+    T& Insere(std::unique_ptr<T> element = std::make_unique<T>()) {
+        return m_journal.Insere({m_place.parent, m_place.indice++}, std::move(element));
+    }
+    template <class T, class... Arguments>
+    T& InsereDansUnRun(Arguments... arguments) {
+        return Insere<CElementW_r>().AjouteEnFin(std::make_unique<T>(arguments...));
+    }
+
+    CJournalEdition& m_journal;
+    CElementW_p& m_paragraphe;
+    STPlace m_place;
+};
+
+}  // namespace
+
+STEdition<INoeudDocument> INoeudParagraphe::pclInsereContenu(Noeud noeud, EVoisinage cote,
+                                                             const DescriptionContenu& description) {
+    CJournalEdition journal;
+    const std::optional<STPlace> place = OuvrePlace(journal, noeud, cote);
+    if (!place) return {};
+    INoeudDocument* nouveau = std::visit(CConstructeurContenu(journal, m_paragraphe, *place), description);
+    if (nouveau) return journal.Resultat(*nouveau);
+    journal.Annule();
+    return {};
+}
+
+STEdition<ISignetTexte> INoeudParagraphe::pclInsereSignet(Noeud noeud, const STDescriptionSignet& signet) {
+    auto [restauration, marque] = pclInsereContenuApres(noeud, signet);
+    return {std::move(restauration), marque ? marque->pclEnSignet() : nullptr};
+}
+
+STEdition<ISignetTexte> INoeudParagraphe::pclInsereDebutSignet(const RechercheSignet& recherche, Noeud noeud,
+                                                               CXString& nom) {
+    if (const std::optional<int32_t> id = recherche(nom)) return pclInsereSignet(noeud, {EGenreSignet::Debut, *id, nom});
+    nom = {};
+    return {};
+}
+
+STEdition<ISignetTexte> INoeudParagraphe::pclInsereFinSignet(Noeud noeud, int32_t id) {
+    return pclInsereSignet(noeud, {.genre = EGenreSignet::Fin, .id = id});
+}
+
+STEdition<CElementOOXML> INoeudParagraphe::pclInsereBlocApres(ElementPossede bloc) {
+    if (!bloc || !m_paragraphe.bEstAttache()) return {};
+    CJournalEdition journal;
+    CElementOOXML& insere = journal.Insere(PlaceApresBloc(m_paragraphe), std::move(bloc));
+    AccueilleSections(journal, insere);
+    return journal.Resultat(insere);
+}
+
+STEdition<CElementOOXML> INoeudParagraphe::pclInsereBlocApres(const STDescriptionSignet& signet) {
+    return pclInsereBlocApres(pclCreeMarque(signet, signet.genre == EGenreSignet::Debut));
+}
+
+}  // namespace zo

@@ -1,0 +1,162 @@
+// ooxml/wordml/editing/paragraph_node.cpp: new runs, moves, splits and joins in a paragraph.
+#include "ooxml/wordml/editing/paragraph_node.h"
+
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/run_edits.h"
+#include "ooxml/wordml/editing/section_edits.h"
+#include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/properties/paragraph_properties.h"
+
+namespace zo {
+namespace {
+
+std::unique_ptr<INoeudTexte> pclCreeContenu(EContenuRun contenu) {
+    switch (contenu) {
+        case EContenuRun::Texte: return std::make_unique<CElementW_t>();
+        case EContenuRun::Tabulation: return std::make_unique<CElementW_tabCaractere>();
+        case EContenuRun::SautPage: return std::make_unique<CElementW_br>(ETypeSaut::Page);
+        case EContenuRun::SautColonne: return std::make_unique<CElementW_br>(ETypeSaut::Colonne);
+        default: return std::make_unique<CElementW_br>(ETypeSaut::Ligne);
+    }
+}
+
+INoeudTexte& InsereRun(CJournalEdition& journal, STPlace place, EContenuRun contenu) {
+    return journal.Insere(place, std::make_unique<CElementW_r>()).AjouteEnFin(pclCreeContenu(contenu));
+}
+
+void DeplaceDansNouveauRun(CJournalEdition& journal, CElementOOXML& contenu, STPlace place) {
+    journal.Deplace(contenu, STPlace::EnFin(journal.Insere(place, std::make_unique<CElementW_r>())));
+}
+
+/// The child of `parent` that is or holds an element, or null.
+CElementOOXML* pclEnfantContenant(const CElementOOXML& parent, CElementOOXML& element) {
+    CElementOOXML* niveau = &element;
+    while (niveau && niveau->pclGetParent() != &parent) niveau = niveau->pclGetParent();
+    return niveau;
+}
+
+INoeudTexte* pclPremierTexte(CElementW_p& paragraphe) {
+    struct CVisiteurPremierTexte final : IVisiteurDocument {
+        INoeudTexte* trouve = nullptr;
+        EVisite nTexte(INoeudTexte& texte) override {
+            trouve = &texte;
+            return EVisite::Arrete;
+        }
+        EVisite nImage(IObjetDessin&) override { return EVisite::Continue; }
+    } visiteur;
+    paragraphe.nAccepteVisiteur(visiteur);
+    return visiteur.trouve;
+}
+
+}  // namespace
+
+INoeudParagraphe CElementW_p::pclGetNoeud() {
+    return INoeudParagraphe(*this);
+}
+
+std::optional<STPlace> INoeudParagraphe::OuvrePlace(CJournalEdition& journal, Noeud noeud, EVoisinage cote) {
+    if (!noeud) return cote == Avant ? STPlace{&m_paragraphe, 0} : STPlace::EnFin(m_paragraphe);
+    CElementOOXML& element = *noeud->pclGetElement();
+    if (!element.bEstAttache()) return std::nullopt;
+    if (CElementOOXML* porteur = pclPorteurDansRun(element)) {
+        if (!porteur->pclGetParent()->bEstAttache()) return std::nullopt;
+        return OuvrePlaceACote(journal, *porteur, cote);
+    }
+    // A node may also be a bookmark mark that stands among the blocks.
+    return pclEnfantContenant(m_paragraphe, element) ? STPlace::ACote(element, cote) : STPlace::EnFin(m_paragraphe);
+}
+
+STEdition<INoeudTexte> INoeudParagraphe::pclInsereRun(Noeud noeud, EVoisinage cote, EContenuRun contenu,
+                                                      bool bCopieFormat) {
+    CJournalEdition journal;
+    const std::optional<STPlace> place = OuvrePlace(journal, noeud, cote);
+    if (!place) return {};
+    INoeudTexte& nouveau = InsereRun(journal, *place, contenu);
+    if (contenu == EContenuRun::Texte && bCopieFormat) {
+        nouveau.pclAssureProprietesRun();
+        nouveau.CopieDepuisFormatEffectif(m_paragraphe);
+    }
+    return journal.Resultat(nouveau);
+}
+
+STEdition<CElementW_t> INoeudParagraphe::pclInsereTexte(Noeud noeud, EVoisinage cote, bool bCopieFormat) {
+    auto [restauration, texte] = pclInsereRun(noeud, cote, EContenuRun::Texte, bCopieFormat);
+    return {std::move(restauration), static_cast<CElementW_t*>(texte)};
+}
+
+STEdition<INoeudTexte> INoeudParagraphe::pclAjouteRunTexte(INoeudDocument& conteneur, EGenreTexte genre) {
+    auto* liste = conteneur.pclGetElement()->pclEn<CConteneurOOXML>();
+    if (!liste || (genre != EGenreTexte::Texte && genre != EGenreTexte::Tabulation)) return {};
+    CJournalEdition journal;
+    const EContenuRun contenu = genre == EGenreTexte::Texte ? EContenuRun::Texte : EContenuRun::Tabulation;
+    return journal.Resultat(InsereRun(journal, STPlace::EnFin(*liste), contenu));
+}
+
+Ref<IRestauration> INoeudParagraphe::pclDeplaceDansNouveauRun(INoeudDocument& noeud) {
+    CJournalEdition journal;
+    CElementOOXML* porteur = pclPorteurDansRun(*noeud.pclGetElement());
+    if (porteur) DeplaceDansNouveauRun(journal, *porteur, STPlace::EnFin(m_paragraphe));
+    return journal.pclRestauration();
+}
+
+Ref<IRestauration> INoeudParagraphe::pclAjouteObjet(INoeudDocument& noeud) {
+    return noeud.pclEnTexte() || noeud.pclEnObjetDessin() ? pclDeplaceDansNouveauRun(noeud) : nullptr;
+}
+
+Ref<IRestauration> INoeudParagraphe::pclDeplaceObjet(Noeud noeud, EVoisinage cote, INoeudDocument& objet) {
+    CElementOOXML* porteur = objet.pclEnObjetDessin() ? pclPorteurDansRun(*objet.pclGetElement()) : nullptr;
+    // An object cannot go into its own text box.
+    if (!porteur || pclEnfantContenant(*porteur, m_paragraphe)) return nullptr;
+    CJournalEdition journal;
+    const std::optional<STPlace> place = OuvrePlace(journal, noeud, cote);
+    if (!place) return nullptr;
+    CElementOOXML& ancienRun = *porteur->pclGetParent();
+    DeplaceDansNouveauRun(journal, *porteur, *place);
+    if (ancienRun.Enfants().empty()) journal.Retire(ancienRun);
+    return journal.pclRestauration();
+}
+
+Ref<IRestauration> INoeudParagraphe::pclDeplaceVersParagrapheSuivant(INoeudDocument& noeud) {
+    CElementW_p* suivant = m_paragraphe.pclGetParagrapheSuivant();
+    CElementOOXML& element = *noeud.pclGetElement();
+    if (!suivant || !element.bEstAttache()) return nullptr;
+    CJournalEdition journal;
+    if (CElementOOXML* porteur = pclPorteurDansRun(element)) {
+        DeplaceDansNouveauRun(journal, *porteur, {suivant, 0});
+    } else {
+        journal.Deplace(element, {suivant, 0});
+    }
+    return journal.pclRestauration();
+}
+
+STScission INoeudParagraphe::pclScinde(Noeud noeud, EVoisinage cote) {
+    CElementOOXML* enfant = noeud ? pclEnfantContenant(m_paragraphe, *noeud->pclGetElement()) : nullptr;
+    if (!m_paragraphe.bEstAttache() || (noeud && !enfant)) return {};
+    CJournalEdition journal;
+    const bool bIndivisible = enfant && !enfant->pclEn<CElementW_r>();
+    const std::optional<STPlace> coupure = bIndivisible ? STPlace::ACote(*enfant, cote) : OuvrePlace(journal, noeud, cote);
+    if (!coupure || coupure->parent != &m_paragraphe) return {};
+    CElementW_p& suite = ProlongeParagraphe(journal, m_paragraphe);
+    journal.DeplaceEnfants(m_paragraphe, coupure->indice, suite);
+    return {journal.Resultat(suite), pclPremierTexte(suite)};
+}
+
+Ref<IRestauration> INoeudParagraphe::pclAbsorbeParagraphe(IParagrapheDocument& autre) {
+    if (&autre == &m_paragraphe || pclEnfantContenant(autre, m_paragraphe)) return nullptr;
+    CJournalEdition journal;
+    const bool bMemeConteneur = autre.pclGetParent() == m_paragraphe.pclGetParent();
+    if (autre.proprietes) {
+        // Within one content control, the end of a section stays in the same block of the body.
+        const bool bChangeDeBloc = !bMemeConteneur || autre.pclGetParent() == autre.pclGetCorpsEnglobant();
+        RetireMarquesSection(journal, m_paragraphe);
+        if (bChangeDeBloc) RetireMarquesSection(journal, autre);
+        if (m_paragraphe.proprietes) journal.Retire(*m_paragraphe.proprietes);
+        journal.Deplace(*autre.proprietes, STPlace::Champ(m_paragraphe));
+        if (bChangeDeBloc) AccueilleSections(journal, m_paragraphe);
+    }
+    journal.DeplaceEnfants(autre, 0, m_paragraphe);
+    if (bMemeConteneur || pclParagrapheVoisin(autre, Apres)) journal.Retire(autre);
+    return journal.pclRestauration();
+}
+
+}  // namespace zo

@@ -1,0 +1,104 @@
+// ooxml/wordml/editing/section_edits.cpp: adding and removing sections, with their markers.
+#include "ooxml/wordml/editing/section_edits.h"
+
+#include "ooxml/wordml/body/body.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/properties/paragraph_properties.h"
+#include "ooxml/wordml/sections/section_marker.h"
+
+namespace zo {
+namespace {
+
+/// The body of which a block is a child, or null.
+CElementW_body* pclCorpsDe(const CElementOOXML& bloc) {
+    return bloc.bEstAttache() ? bloc.pclGetParent()->pclEn<CElementW_body>() : nullptr;
+}
+
+/// The first marker after an element of a body, or null.
+CMarqueSection* pclMarqueSuivante(const CElementOOXML& element) {
+    const auto& corps = *element.pclChercheAncetre<CElementW_body>();
+    const size_t rang = corps.nMarquesAvant(corps.nIndiceDuBloc(element) + 1);
+    return rang < corps.MarquesSection().size() ? corps.MarquesSection()[rang]->pclEn<CMarqueSection>() : nullptr;
+}
+
+EDebutSection eDebutApres(ETypeSautSection type) {
+    switch (type) {
+        case ETypeSautSection::PageSuivante: return EDebutSection::PageSuivante;
+        case ETypeSautSection::PagePaire: return EDebutSection::PagePaire;
+        case ETypeSautSection::PageImpaire: return EDebutSection::PageImpaire;
+        case ETypeSautSection::Continu: return EDebutSection::Continu;
+        default: return EDebutSection::Aucun;
+    }
+}
+
+struct CCopieSansReferences final : IObservateurClone {
+    bool bAvantCloneElement(CElementOOXML*, const CElementOOXML& source) override {
+        const ETypeElement type = source.nGetTypeElement();
+        return type != ETypeElement::W_headerReference && type != ETypeElement::W_footerReference;
+    }
+};
+
+/// Gives the paragraph a copy of the section that it is in, and moves the headers and footers there.
+void ScindeSection(CJournalEdition& journal, CElementW_p& paragraphe, CElementW_sectPr& section) {
+    CElementW_pPr& proprietes = journal.Assure(paragraphe, paragraphe.proprietes);
+    CCopieSansReferences sansReferences;
+    CElementOOXML& copie = journal.Insere(STPlace::Champ(proprietes), section.pclClone(&proprietes, &sansReferences));
+    STPlace place{&copie, 0};
+    for (const ETypeElement type : {ETypeElement::W_headerReference, ETypeElement::W_footerReference}) {
+        for (; CElementOOXML* reference = section.pclChercheEnfantParType(type); ++place.indice) {
+            journal.Deplace(*reference, place);
+        }
+    }
+    AccueilleSections(journal, paragraphe);
+}
+
+}  // namespace
+
+void RetireMarquesSection(CJournalEdition& journal, CElementOOXML& bloc) {
+    for (const CElementW_sectPr* section : SectionsClosesPar(bloc)) {
+        CMarqueSection* marque = pclMarqueDe(*section);
+        CMarqueSection* suivante = marque ? pclMarqueSuivante(*marque) : nullptr;
+        if (!suivante) continue;
+        journal.Deplace(*suivante, STPlace::De(*marque));
+        journal.Retire(*marque);
+    }
+}
+
+void AccueilleSections(CJournalEdition& journal, CElementOOXML& bloc) {
+    const std::vector<CElementW_sectPr*> sections = SectionsClosesPar(bloc);
+    if (sections.empty()) return;
+    const CElementW_sectPr* englobante = pclCorpsDe(bloc) ? pclSectionDe(bloc) : nullptr;
+    if (!englobante) {
+        for (CElementW_sectPr* section : sections) journal.Retire(*section);
+        return;
+    }
+    // The first new section starts where the one around the block did, and that one now starts after the block.
+    CMarqueSection& marque = *pclMarqueDe(*englobante);
+    STPlace place = STPlace::De(marque);
+    journal.Deplace(marque, STPlace::De(bloc));
+    for (CElementW_sectPr* section : sections) {
+        journal.Insere(place, std::make_unique<CMarqueSection>(*section));
+        place = STPlace::De(bloc);
+    }
+}
+
+Ref<IRestauration> pclSautSection(IParagrapheDocument& paragraphe, ETypeSautSection type) {
+    CElementW_sectPr* section = pclCorpsDe(paragraphe) ? pclSectionDe(paragraphe) : nullptr;
+    if (!section) return nullptr;
+    CJournalEdition journal;
+    if (!paragraphe.pclGetSection()) ScindeSection(journal, paragraphe, *section);
+    const CMarqueSection* marque = pclMarqueSuivante(paragraphe);
+    if (CElementW_sectPr* suivante = marque ? marque->pclGetSection() : nullptr) {
+        journal.Ajoute(*suivante, [ancien = suivante->debut](CElementW_sectPr& cible) { cible.debut = ancien; });
+        suivante->SetTypeDebut(eDebutApres(type));
+    }
+    return journal.pclRestauration();
+}
+
+Ref<IRestauration> pclSautSectionAvant(IParagrapheDocument& paragraphe, ETypeSautSection type) {
+    CElementW_p* precedent = pclParagrapheVoisin(paragraphe, EVoisinage::Avant);
+    return pclSautSection(precedent ? *precedent : paragraphe, type);
+}
+
+}  // namespace zo

@@ -1,0 +1,159 @@
+// ooxml/wordml/editing/story_edits.cpp: inserting, joining and removing blocks.
+#include "ooxml/wordml/editing/story_edits.h"
+
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/field_deletion.h"
+#include "ooxml/wordml/editing/run_edits.h"
+#include "ooxml/wordml/editing/section_edits.h"
+#include "ooxml/wordml/properties/paragraph_properties.h"
+#include "ooxml/wordml/sections/section.h"
+#include "ooxml/wordml/tables/table.h"
+
+namespace zo {
+namespace {
+
+bool bEstMarqueSection(const CElementOOXML& conteneur, size_t indice) {
+    const std::span<const ElementPossede> blocs = conteneur.Enfants();
+    return indice < blocs.size() && blocs[indice]->nGetTypeElement() == ETypeElement::MarqueSection;
+}
+
+const CElementOOXML* pclPremiereCellule(const CElementOOXML& bloc) {
+    if (bloc.nGetTypeElement() != ETypeElement::W_tbl) return nullptr;
+    const CElementOOXML* ligne = bloc.pclEn<CConteneurOOXML>()->pclChercheEnfantParType(ETypeElement::W_tr);
+    return ligne ? ligne->pclEn<CConteneurOOXML>()->pclChercheEnfantParType(ETypeElement::W_tc) : nullptr;
+}
+
+/// A table is entered through its first cell.
+CElementW_p* pclPremierParagraphe(std::span<const ElementPossede> blocs) {
+    for (const ElementPossede& bloc : blocs) {
+        const CElementOOXML* cellule = pclPremiereCellule(*bloc);
+        CElementW_p* paragraphe = cellule ? pclPremierParagraphe(cellule->Enfants()) : bloc->pclEn<CElementW_p>();
+        if (paragraphe) return paragraphe;
+    }
+    return nullptr;
+}
+
+/// `cible` must not end a section.
+void TransmetSection(CJournalEdition& journal, CElementW_p& source, CElementW_p& cible) {
+    if (CElementW_sectPr* section = source.pclGetSection()) {
+        journal.Deplace(*section, STPlace::Champ(journal.Assure(cible, cible.proprietes)));
+    }
+}
+
+STEdition<CElementW_tbl> InsereTableau(STPlace place, uint32_t nLignes, uint32_t nColonnes) {
+    CJournalEdition journal;
+    return journal.Resultat(journal.Insere(place, CreeTableau(*place.parent, nColonnes, nLignes)));
+}
+
+struct CCopieSansSection final : IObservateurClone {
+    bool bAvantCloneElement(CElementOOXML*, const CElementOOXML& source) override {
+        return source.nGetTypeElement() != ETypeElement::W_sectPr;
+    }
+};
+
+}  // namespace
+
+CElementW_p* pclParagrapheVoisin(const CElementW_p& paragraphe, EVoisinage sens) {
+    if (!paragraphe.bEstAttache()) return nullptr;
+    const std::span<const ElementPossede> blocs = paragraphe.pclGetParent()->Enfants();
+    const ptrdiff_t pas = sens == EVoisinage::Apres ? 1 : -1;
+    for (size_t i = STPlace::De(paragraphe).indice + pas; i < blocs.size(); i += pas) {
+        if (auto* voisin = blocs[i]->pclEn<CElementW_p>()) return voisin;
+    }
+    return nullptr;
+}
+
+STPlace PlaceApresBloc(const CElementOOXML& bloc) {
+    STPlace place = STPlace::ACote(bloc, EVoisinage::Apres);
+    if (bEstMarqueSection(*place.parent, place.indice)) ++place.indice;
+    return place;
+}
+
+CElementW_p& ProlongeParagraphe(CJournalEdition& journal, CElementW_p& paragraphe) {
+    CElementW_p& suite = journal.Insere(STPlace::ACote(paragraphe, EVoisinage::Apres), std::make_unique<CElementW_p>());
+    if (paragraphe.proprietes) {
+        CCopieSansSection sansSection;
+        suite.pclPlace(suite.proprietes, paragraphe.proprietes->pclClone(&suite, &sansSection));
+    }
+    TransmetSection(journal, paragraphe, suite);
+    return suite;
+}
+
+STEdition<CElementW_p> pclCreePremierParagraphe(IConteneurHistoire& histoire) {
+    CJournalEdition journal;
+    const STPlace place{&histoire.Blocs(), bEstMarqueSection(histoire.Blocs(), 0) ? 1u : 0u};
+    return journal.Resultat(journal.Insere(place, std::make_unique<CElementW_p>()));
+}
+
+STEdition<CElementW_p> pclInsereParagrapheApres(IParagrapheDocument& paragraphe) {
+    if (!paragraphe.bEstAttache()) return {};
+    CJournalEdition journal;
+    return journal.Resultat(ProlongeParagraphe(journal, paragraphe));
+}
+
+Ref<IRestauration> pclFusionneParagrapheSuivant(IParagrapheDocument& paragraphe, bool bGardeProprietes) {
+    if (!paragraphe.bEstAttache()) return nullptr;
+    const STPlace apres = STPlace::ACote(paragraphe, EVoisinage::Apres);
+    CElementW_p* suivant = pclPremierParagraphe(apres.parent->Enfants().subspan(apres.indice));
+    if (!suivant) return nullptr;
+
+    CJournalEdition journal;
+    RetireMarquesSection(journal, paragraphe);
+    if (bGardeProprietes) {
+        if (CElementW_sectPr* section = paragraphe.pclGetSection()) journal.Retire(*section);
+        TransmetSection(journal, *suivant, paragraphe);
+    } else {
+        if (paragraphe.proprietes) journal.Retire(*paragraphe.proprietes);
+        if (suivant->proprietes) journal.Deplace(*suivant->proprietes, STPlace::Champ(paragraphe));
+    }
+    journal.DeplaceEnfants(*suivant, 0, paragraphe);
+    if (suivant->pclGetParent() != paragraphe.pclGetParent()) journal.Deplace(paragraphe, STPlace::De(*suivant));
+    journal.Retire(*suivant);
+    return journal.pclRestauration();
+}
+
+STEdition<CElementOOXML> pclInsereCopieApres(CElementOOXML& bloc, const CElementOOXML& source, size_t* indice) {
+    if (!bloc.bEstAttache()) return {};
+    if (indice) *indice = STPlace::De(bloc).indice;
+    CJournalEdition journal;
+    CElementOOXML& copie = journal.Insere(PlaceApresBloc(bloc), source.pclClone(bloc.pclGetParent()));
+    AccueilleSections(journal, copie);
+    return journal.Resultat(copie);
+}
+
+STEdition<CElementW_tbl> pclInsereTableauAvant(IParagrapheDocument& paragraphe, uint32_t nLignes, uint32_t nColonnes) {
+    if (!paragraphe.bEstAttache()) return {};
+    return InsereTableau(STPlace::De(paragraphe), nLignes, nColonnes);
+}
+
+STEdition<CElementW_tbl> pclInsereTableauApres(IParagrapheDocument& paragraphe, uint32_t nLignes, uint32_t nColonnes) {
+    if (!paragraphe.bEstAttache()) return {};
+    return InsereTableau(PlaceApresBloc(paragraphe), nLignes, nColonnes);
+}
+
+Ref<IRestauration> pclSupprimeNoeud(INoeudDocument& noeud) {
+    CElementOOXML& element = *noeud.pclGetElement();
+    if (element.nGetTypeElement() == ETypeElement::W_tbl) return pclSupprimeBloc(element);
+
+    CJournalEdition journal;
+    if (noeud.pclEnTexte() || noeud.pclEnInstructionChamp()) {
+        RetireDuRun(journal, element);
+    } else if (noeud.pclEnObjetDessin()) {
+        if (CElementOOXML* porteur = pclPorteurDansRun(element)) RetireDuRun(journal, *porteur);
+    } else if (ICaractereChamp* caractere = noeud.pclEnCaractereChamp()) {
+        SupprimeChamp(journal, *caractere);
+    } else if (noeud.pclEnSignet() || noeud.pclEnHyperlien() ||
+               element.nGetTypeElement() == ETypeElement::W_fldSimple) {
+        journal.Retire(element);
+    }
+    return journal.pclRestauration();
+}
+
+Ref<IRestauration> pclSupprimeBloc(CElementOOXML& bloc) {
+    CJournalEdition journal;
+    RetireMarquesSection(journal, bloc);
+    journal.Retire(bloc);
+    return journal.pclRestauration();
+}
+
+}  // namespace zo

@@ -1,0 +1,163 @@
+// tests/ooxml/wordml/body_test.cpp: reading, writing and walking the body and its inline content.
+#include "ooxml/wordml/body/document_part.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/inline/hyperlink.h"
+#include "tests/ooxml/support/story_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Without `written`, it comes back as it was read.
+struct Rewriting {
+    const char* read;
+    const char* written = read;
+};
+
+TEST(InlineContent, IsWrittenFromItsFields) {
+    const Rewriting cases[] = {
+        {R"(<p rsidR="1" rsidP="2"><proofErr type="x"/><r rsidR="3"><t>a b</t><ptab/></r></p>)"},
+        {R"(<p>{ a}{b }{}</p>)",
+         R"(<p><r><t xml:space="preserve"> a</t></r><r><t xml:space="preserve">b </t></r><r><t/></r></p>)"},
+        {R"(<p><pPr><keepNext/></pPr>{é&amp;}<pPr><jc val="center"/></pPr></p>)",
+         R"(<p><pPr><jc val="center"/></pPr>{é&amp;}</p>)"},
+        {R"(<p><r><br type="textWrapping" clear="none"/><br clear="all" type="page" x="1"/></r></p>)",
+         R"(<p><r><br/><br type="page" clear="all"/></r></p>)"},
+        {R"(<p><r><sym char="f0e0" font="Dings"/><sym char="zz"/></r></p>)",
+         R"(<p><r><sym font="Dings" char="F0E0"/><sym font="" char="0000"/></r></p>)"},
+        {R"(<p><r><instrText> IF a&lt;b &amp; c</instrText></r></p>)",
+         R"(<p><r><instrText xml:space="preserve"> IF a&lt;b &amp; c</instrText></r></p>)"},
+        {R"(<p><r><fldChar/><fldChar x="1" fldLock="true" fldCharType="begin"><a/><ffData><name/></ffData></fldChar></r></p>)",
+         R"(<p><r><fldChar/><fldChar fldCharType="begin" fldLock="1"><ffData><name/></ffData></fldChar></r></p>)"},
+        {R"(<p><fldSimple instr="RÉF" dirty="0" x="1">{a}<bookmarkEnd id="1"/><other/></fldSimple></p>)"},
+        {R"(<p><hyperlink r:id="i" anchor="a" history="True" tooltip="t" tgtFrame="" x="1">{a}</hyperlink></p>)",
+         R"(<p><hyperlink tooltip="t" history="1" anchor="a" r:id="i" x="1">{a}</hyperlink></p>)"},
+        {R"(<p><bookmarkStart colFirst="0" id="4"/><bookmarkEnd displacedByCustomXml="prev" id="4"/></p>)",
+         R"(<p><bookmarkStart id="4" name="" colFirst="0"/><bookmarkEnd id="4" displacedByCustomXml="prev"/></p>)"},
+        {R"(<p><sdt><sdtPr><id val="1"/></sdtPr><sdtEndPr/><sdtContent>{a}</sdtContent></sdt></p>)"},
+    };
+    for (const Rewriting& c : cases) EXPECT_EQ(toShort(rewritten<CElementW_p>(fromShort(c.read))), c.written);
+}
+
+TEST(Walk, SendsEventsInDocumentOrderAndCountsByTheRule) {
+    const struct {
+        const char* body;
+        const char* events;
+        uint32_t length;
+    } cases[] = {
+        {"<p/>", "# ( )", 1},
+        {"<p><r><t>ab</t><tab/><delText>cd</delText><br/><sym/><cr/><noBreakHyphen/><softHyphen/></r></p>",
+         "# ( ab 17 20cd 1 19 16 2 3 )", 11},
+        {"<p><r><dayShort/><yearLong/><footnoteRef/><pgNum/><lastRenderedPageBreak/></r></p>", "# ( 4 9 11 15 18 )", 1},
+        {R"(<p><r><fldChar fldCharType="begin"/><instrText>PAGE</instrText><fldChar fldCharType="separate"/></r>{1})"
+         R"(<r><fldChar fldCharType="end"/></r></p>)",
+         "# ( begin =PAGE separate 1 end )", 3},
+        {R"(<bookmarkStart name="n"/><p><hyperlink>{a}<bookmarkEnd/></hyperlink><fldSimple>{b}</fldSimple></p>)",
+         "# [n ( <link a ] link> <field b field> )", 5},
+        {"<sdt><sdtContent><p>{a}<sdt><sdtContent>{unseen}</sdtContent></sdt></p></sdtContent></sdt>",
+         "# <control ( a <control control> ) control>", 2},
+    };
+    for (const auto& c : cases) {
+        const Story story(c.body);
+        EXPECT_EQ(eventsOf(story.body()), c.events);
+        EXPECT_EQ(story.body().nGetLongueur(), c.length) << c.body;
+    }
+}
+
+TEST(Walk, EndsASkippedElementButNotAStoppedOne) {
+    struct Steering final : IVisiteurDocument {
+        EVisite answer;
+        int texts = 0, ends = 0;
+        EVisite nDebutLien(IHyperlienDocument&) override { return answer; }
+        EVisite nTexte(INoeudTexte&) override { return ++texts, EVisite::Continue; }
+        EVisite nFinLien(IHyperlienDocument&) override { return ++ends, EVisite::Continue; }
+        EVisite nFinParagraphe(IParagrapheDocument&) override { return ++ends, EVisite::Continue; }
+    } skipping, stopping;
+    skipping.answer = EVisite::Continue;
+    stopping.answer = EVisite::Arrete;
+    const Story story("<p><hyperlink>{a}</hyperlink>{b}</p>");
+
+    EXPECT_EQ(story.package().nAccepteVisiteurDocument(&skipping), EVisite::Continue);
+    EXPECT_EQ(std::pair(skipping.texts, skipping.ends), std::pair(1, 2));
+    EXPECT_EQ(story.package().nAccepteVisiteurDocument(&stopping), EVisite::Arrete);
+    EXPECT_EQ(std::pair(stopping.texts, stopping.ends), std::pair(0, 0));
+}
+
+TEST(Revisions, AreAcceptedAsTheStoryIsRead) {
+    const auto marked = [](const std::string& marks, const std::string& content) {
+        return "<p><pPr><rPr>" + marks + "</rPr></pPr>" + content + "</p>";
+    };
+    const std::string centred = R"(<p><pPr><jc val="center"/></pPr>)";
+    const std::string deletedAtNoon = R"(<del date="2020-01-01T12:00:00Z"/>)";
+    const std::pair<std::string, std::string> cases[] = {
+        {"<p><ins>{A}</ins><del>{B}</del>{C}</p>", "( A C )"},
+        {"<p><moveFrom>{A}</moveFrom><moveTo>{B}<del>{C}</del><ins>{D}</ins></moveTo></p>", "( B D )"},
+        {marked("<del/>", "{a}") + marked("<moveFrom/>", "{b}") + "<bookmarkEnd/><p>{c}</p><p>{d}</p>",
+         "] ( a b c ) ( d )"},
+        {"<p/>" + marked("<del/>", "{last}"), "( ) ( last )"},
+        {marked(deletedAtNoon + R"(<ins date="2020-01-01T12:00:01Z"/>)", "{a}") + "<p/>", "( a ) ( )"},
+        {marked(R"(<ins date="2020-01-01T13:00:00+02:00"/>)" + deletedAtNoon, "{a}") + "<p/>", "( a )"},
+        {marked(R"(<ins date="soon"/>)" + deletedAtNoon, "{a}") + "<p/>", "( a )"},
+        {marked("<ins/><del/>", "{a}") + "<p/>", "( a ) ( )"},
+        {"<p><pPr><rPr><del/></rPr><sectPr/></pPr>{a}</p><p/>", "( a ) # ( )"},
+    };
+    for (const auto& [body, events] : cases) {
+        const Story story(body);
+        EXPECT_EQ(eventsOf(story.body()), "# " + events) << body;
+        EXPECT_THAT(story.shown(), Not(testing::ContainsRegex("<(ins|del|move)"))) << body;
+    }
+    EXPECT_EQ(Story(marked("<del/>", "{a}") + centred + "{b}</p>").shown(), centred + "{a}{b}</p>");
+}
+
+TEST(Paragraph, KnowsItsNeighbourAndWhetherItOnlyEndsASection) {
+    const Story story("<p><pPr><sectPr/></pPr><r><lastRenderedPageBreak/></r></p><bookmarkEnd/>"
+                      "<p><pPr><sectPr/></pPr><bookmarkEnd/></p><tbl><tr><tc><p/></tc></tr></tbl><p/>");
+    auto& first = story.nth<CElementW_p>(0);
+    auto& second = story.nth<CElementW_p>(1);
+
+    EXPECT_EQ(first.pclGetParagrapheSuivant(), &second);
+    EXPECT_EQ(second.pclGetParagrapheSuivant(), nullptr);
+    EXPECT_TRUE(first.bFinDeSectionSeule());
+    EXPECT_FALSE(second.bFinDeSectionSeule());
+    EXPECT_FALSE(story.nth<CElementW_p>(3).bFinDeSectionSeule());
+}
+
+TEST(Hyperlink, ChangesSidesAndUndoesWithItsRelationship) {
+    const Story story(R"(<p><hyperlink anchor="mailto:a@b.c">{a}</hyperlink></p>)");
+    auto& link = story.nth<CElementW_hyperlink>();
+    const std::string before = story.shown();
+    EXPECT_FALSE(link.pclRendInterne());
+    EXPECT_FALSE(link.pclSetCible(u""));
+
+    const auto external = link.pclRendExterne();
+    EXPECT_FALSE(link.bAAncre());
+    EXPECT_EQ(link.GetCible(), u"mailto:a@b.c");
+    EXPECT_THAT(Saved(story.package())["word/_rels/document.xml.rels"], HasSubstr("mailto:a@b.c"));
+
+    const auto internal = link.pclRendInterne();
+    EXPECT_EQ(story.shown(), before);
+    internal->Restaure();
+    EXPECT_EQ(link.GetCible(), u"mailto:a@b.c");
+
+    const std::string id = link.idRelation;
+    external->Restaure();
+    EXPECT_EQ(story.shown(), before);
+    EXPECT_EQ(story.package().pclGetPartieDocument()->pclChercheRelationParId(id), nullptr);
+}
+
+TEST(DocumentPart, StartsWithOneParagraphAndPutsItsBackgroundFirst) {
+    const Ref<CPaquetDocx> package = newPackage();
+    EXPECT_EQ(eventsOf(package->piGetConteneurHistoire()->Blocs()), "# ( )");
+    EXPECT_EQ(package->nGetCouleurFond(), STCouleurOOXML::kAutomatique);
+
+    package->SetCouleurFond(0x332211);
+    const Saved saved(*package);
+    EXPECT_THAT(saved["word/document.xml"], HasSubstr(R"(<w:background w:color="112233"/><w:body><w:p/><w:sectPr>)"));
+    EXPECT_EQ(saved.reopen()->nGetCouleurFond(), 0x332211u);
+}
+
+}  // namespace
+}  // namespace zo::test
