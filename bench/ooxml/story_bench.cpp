@@ -40,10 +40,12 @@ void typeThenLookUp(CElementW_body& body, CElementW_t& first, uint32_t step) {
     lookUp(body, first, step);
 }
 
-const Benchmark kLookUp("block at a position: 2,000 pages / 100", 2.0,
-                        [] { return Times{secondsOver(2000, lookUp), secondsOver(100, lookUp)}; });
-const Benchmark kTyping("the same after typing on page 1: 2,000 pages / 100", 2.0,
-                        [] { return Times{secondsOver(2000, typeThenLookUp), secondsOver(100, typeThenLookUp)}; });
+const Benchmark kLookUp("block at a position: 2,000 pages / 100", 2.0, [] {
+    return Times{secondsOver(2000, lookUp), secondsOver(100, lookUp)};
+});
+const Benchmark kTyping("the same after typing on page 1: 2,000 pages / 100", 2.0, [] {
+    return Times{secondsOver(2000, typeThenLookUp), secondsOver(100, typeThenLookUp)};
+});
 
 }  // namespace
 }  // namespace zo::bench

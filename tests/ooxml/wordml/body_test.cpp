@@ -113,8 +113,9 @@ TEST(Revisions, AreAcceptedAsTheStoryIsRead) {
 }
 
 TEST(Paragraph, KnowsItsNeighbourAndWhetherItOnlyEndsASection) {
-    const Story story("<p><pPr><sectPr/></pPr><r><lastRenderedPageBreak/></r></p><bookmarkEnd/>"
-                      "<p><pPr><sectPr/></pPr><bookmarkEnd/></p><tbl><tr><tc><p/></tc></tr></tbl><p/>");
+    const Story story(
+        "<p><pPr><sectPr/></pPr><r><lastRenderedPageBreak/></r></p><bookmarkEnd/>"
+        "<p><pPr><sectPr/></pPr><bookmarkEnd/></p><tbl><tr><tc><p/></tc></tr></tbl><p/>");
     auto& first = story.nth<CElementW_p>(0);
     auto& second = story.nth<CElementW_p>(1);
 

@@ -113,7 +113,9 @@ TEST(StoryEdits, InsertBlocks) {
         {"a cell cannot end a section", p(kLeft + section("1")) + table("<p/>"), copyOf(0, 1),
          p(kLeft + section("1")) + table("<p/>" + p(kLeft))},
         {"a mark among the blocks", "<p/><p/>",
-         [](auto& s) { return s.node().pclInsereBlocApres(STDescriptionSignet{EGenreSignet::Fin, 1}).restauration; },
+         [](auto& s) {
+             return s.node().pclInsereBlocApres(STDescriptionSignet{EGenreSignet::Fin, 1}).restauration;
+         },
          "<p/>" + kMark + "<p/>"},
     });
 }
@@ -133,7 +135,9 @@ TEST(StoryEdits, InsertTablesOnEitherSideAndDestroyThemOnUndo) {
 }
 
 TEST(StoryEdits, JoinParagraphs) {
-    const auto join = [](bool keep) { return [=](const Subject& s) { return pclFusionneParagrapheSuivant(s.p(), keep); }; };
+    const auto join = [](bool keep) {
+        return [=](const Subject& s) { return pclFusionneParagrapheSuivant(s.p(), keep); };
+    };
     const auto absorb = [](const Subject& s) { return s.node().pclAbsorbeParagraphe(s.p(1)); };
     const std::string twoSections = p(kLeft + section("1"), "{a}") + kMark + p(kRight + section("2"), "{b}") + "<p/>";
     check({
@@ -185,7 +189,8 @@ TEST(StoryEdits, RemoveNodes) {
          "<p>" + kBegin + "</p><p><hyperlink>{x}</hyperlink></p>" + p(section("1"), "{y}") + "<p>{z}" + kMark +
              "</p><p>" + kEnd + "</p>",
          field(0), p(section("1")) + "<p>" + kMark + "</p><p/>"},
-        {"a character without its end goes alone", "<p>" + kBegin + "{a}</p><p>{b}</p>", field(0), "<p>{a}</p><p>{b}</p>"},
+        {"a character without its end goes alone", "<p>" + kBegin + "{a}</p><p>{b}</p>", field(0),
+         "<p>{a}</p><p>{b}</p>"},
     });
 }
 
@@ -230,14 +235,16 @@ TEST(ParagraphEdits, InsertBesideANode) {
              return s.node().pclAjouteRunTexte(s.nth<CElementW_hyperlink>(), EGenreTexte::Tabulation).restauration;
          },
          "<p><hyperlink>{a}<r><tab/></r></hyperlink></p>"},
-        {"a field", two, content(STDescriptionChamp{u"PAGE"}), between(kBegin + "<r><instrText>PAGE</instrText></r>" + kEnd)},
+        {"a field", two, content(STDescriptionChamp{u"PAGE"}),
+         between(kBegin + "<r><instrText>PAGE</instrText></r>" + kEnd)},
         {"an empty bookmark", two, content(STDescriptionSignet{EGenreSignet::LesDeux, 1, u"n"}),
          between(R"(<bookmarkStart id="1" name="n"/>)" + kMark)},
         {"a link", two, content(STDescriptionLien{false, u"n", u"tip"}),
          between(R"(<hyperlink tooltip="tip" anchor="n"><r><t/></r></hyperlink>)")},
         {"nothing", two, content({}), ""},
         {"a separator", "<p>" + kBegin + kEnd + "</p>",
-         [](auto& s) { return s.character(1).pclInsereSeparateur(&s.character(0)); }, "<p>" + kBegin + kSeparate + kEnd + "</p>"},
+         [](auto& s) { return s.character(1).pclInsereSeparateur(&s.character(0)); },
+         "<p>" + kBegin + kSeparate + kEnd + "</p>"},
     });
 }
 
@@ -318,13 +325,17 @@ TEST(ParagraphEdits, ApplyStylesAndLanguages) {
     const auto style = [](std::u16string id, bool all = false) {
         return [=](const Subject& s) mutable { return s.node().pclAppliqueStyle(s.styles(), id, all); };
     };
-    const std::string ofP = R"(<pStyle val="P"/>)", ofC = R"(<rStyle val="C"/>)", up = R"(<vertAlign val="superscript"/>)";
+    const std::string ofP = R"(<pStyle val="P"/>)", ofC = R"(<rStyle val="C"/>)",
+                      up = R"(<vertAlign val="superscript"/>)";
     const std::string plain = r(kBold + up, "<t>a</t>"), cleared = r(up, "<t>a</t>");
-    const auto styled = [&](const std::string& properties) { return "<hyperlink>" + r(properties + up, "<t>b</t>") + "</hyperlink>"; };
+    const auto styled = [&](const std::string& properties) {
+        return "<hyperlink>" + r(properties + up, "<t>b</t>") + "</hyperlink>";
+    };
     const std::string runs = plain + styled(ofC + kBold);
     check(
         {
-            {"a paragraph style spares styled runs", "<p>" + runs + "</p>", style(u"P"), p(ofP, cleared + styled(ofC + kBold))},
+            {"a paragraph style spares styled runs", "<p>" + runs + "</p>", style(u"P"),
+             p(ofP, cleared + styled(ofC + kBold))},
             {"unless told not to; a linked style stands for its paragraph style", "<p>" + runs + "</p>",
              style(u"Linked", true), p(ofP, cleared + styled(""))},
             {"a character style", p(ofP, "{a}"), style(u"C"), p("<rPr>" + ofC + "</rPr>", r(ofC, "<t>a</t>"))},
@@ -342,8 +353,9 @@ TEST(ParagraphEdits, ApplyStylesAndLanguages) {
 TEST(Imports, BringPartsThatASaveKeepsAndUndoDrops) {
     const Subject source("<p/>", [](Docx& file) {
         withStyles(file);
-        file.with(ETypeElement::PartieNumbering, fromShort(R"(<abstractNum abstractNumId="0"><lvl ilvl="0"/></abstractNum>)"
-                                                           R"(<num numId="1"><abstractNumId val="0"/></num>)"));
+        file.with(ETypeElement::PartieNumbering,
+                  fromShort(R"(<abstractNum abstractNumId="0"><lvl ilvl="0"/></abstractNum>)"
+                            R"(<num numId="1"><abstractNumId val="0"/></num>)"));
     });
     const Subject target(p(R"(<numPr><numId val="1"/></numPr>)"));
     const CPartieOOXML& numbering = *source.package().pclGetPartie(ETypeElement::PartieNumbering);
@@ -386,7 +398,8 @@ TEST(Imports, AddWhatIsMissingAndUndoIt) {
     EXPECT_FALSE(pclCopieRelationsPartie(styles, *document.pclGetRelations()));
     const auto state = [&] {
         return std::array{styles.pclChercheStyle("P") != nullptr, types.sTypeContenuDe(u"a.png") == "image/png",
-                          styles.pclChercheRelationParId("link") != nullptr, styles.Declarations().size() > declarations};
+                          styles.pclChercheRelationParId("link") != nullptr,
+                          styles.Declarations().size() > declarations};
     };
     EXPECT_THAT(state(), testing::Each(true));
     undo.Restaure();

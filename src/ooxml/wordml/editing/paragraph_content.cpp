@@ -125,7 +125,8 @@ STEdition<ISignetTexte> INoeudParagraphe::pclInsereSignet(Noeud noeud, const STD
 
 STEdition<ISignetTexte> INoeudParagraphe::pclInsereDebutSignet(const RechercheSignet& recherche, Noeud noeud,
                                                                CXString& nom) {
-    if (const std::optional<int32_t> id = recherche(nom)) return pclInsereSignet(noeud, {EGenreSignet::Debut, *id, nom});
+    if (const std::optional<int32_t> id = recherche(nom))
+        return pclInsereSignet(noeud, {EGenreSignet::Debut, *id, nom});
     nom = {};
     return {};
 }

@@ -134,7 +134,8 @@ STScission INoeudParagraphe::pclScinde(Noeud noeud, EVoisinage cote) {
     if (!m_paragraphe.bEstAttache() || (noeud && !enfant)) return {};
     CJournalEdition journal;
     const bool bIndivisible = enfant && !enfant->pclEn<CElementW_r>();
-    const std::optional<STPlace> coupure = bIndivisible ? STPlace::ACote(*enfant, cote) : OuvrePlace(journal, noeud, cote);
+    const std::optional<STPlace> coupure =
+        bIndivisible ? STPlace::ACote(*enfant, cote) : OuvrePlace(journal, noeud, cote);
     if (!coupure || coupure->parent != &m_paragraphe) return {};
     CElementW_p& suite = ProlongeParagraphe(journal, m_paragraphe);
     journal.DeplaceEnfants(m_paragraphe, coupure->indice, suite);

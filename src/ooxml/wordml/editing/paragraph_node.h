@@ -37,7 +37,9 @@ public:
     STEdition<CElementW_t> pclInsereTexte(Noeud noeud, EVoisinage cote, bool bCopieFormat = true);
     auto pclInsereTexteAvant(Noeud noeud) { return pclInsereTexte(noeud, Avant); }
     auto pclInsereTexteApres(Noeud noeud) { return pclInsereTexte(noeud, Apres); }
-    auto pclInsereTexteAvantFormat(Noeud noeud, bool bCopieFormat) { return pclInsereTexte(noeud, Avant, bCopieFormat); }
+    auto pclInsereTexteAvantFormat(Noeud noeud, bool bCopieFormat) {
+        return pclInsereTexte(noeud, Avant, bCopieFormat);
+    }
     auto pclInsereTabulationAvant(Noeud noeud) { return pclInsereRun(noeud, Avant, EContenuRun::Tabulation); }
     auto pclInsereTabulationApres(Noeud noeud) { return pclInsereRun(noeud, Apres, EContenuRun::Tabulation); }
     auto pclInsereSautLigneAvant(Noeud noeud) { return pclInsereRun(noeud, Avant, EContenuRun::SautLigne); }
@@ -52,14 +54,19 @@ public:
     // Described content. The answer is the drawing object, the field's end character, the last mark, or the link.
 
     STEdition<INoeudDocument> pclInsereContenu(Noeud noeud, EVoisinage cote, const DescriptionContenu& description);
-    auto pclInsereContenuAvant(Noeud noeud, const DescriptionContenu& quoi) { return pclInsereContenu(noeud, Avant, quoi); }
-    auto pclInsereContenuApres(Noeud noeud, const DescriptionContenu& quoi) { return pclInsereContenu(noeud, Apres, quoi); }
+    auto pclInsereContenuAvant(Noeud noeud, const DescriptionContenu& quoi) {
+        return pclInsereContenu(noeud, Avant, quoi);
+    }
+    auto pclInsereContenuApres(Noeud noeud, const DescriptionContenu& quoi) {
+        return pclInsereContenu(noeud, Apres, quoi);
+    }
     /// Searches the document for a name: the id that a new bookmark may take, or nothing when the name is in use.
     using RechercheSignet = std::function<std::optional<int32_t>(std::u16string_view nom)>;
     /// A start mark after the node. When the name is in use, it is cleared and nothing is inserted.
     STEdition<ISignetTexte> pclInsereDebutSignet(const RechercheSignet& recherche, Noeud noeud, CXString& nom);
     STEdition<ISignetTexte> pclInsereFinSignet(Noeud noeud, int32_t id);
-    /// After the paragraph, among the blocks: any block, or one bookmark mark, which is an end unless it is a start alone.
+    /// After the paragraph, among the blocks: any block, or one bookmark mark, which is an end unless it is a start
+    /// alone.
     STEdition<CElementOOXML> pclInsereBlocApres(ElementPossede bloc);
     STEdition<CElementOOXML> pclInsereBlocApres(const STDescriptionSignet& signet);
 
@@ -83,8 +90,8 @@ public:
     STScission pclScinde(Noeud noeud, EVoisinage cote);
     auto pclScindeAvant(Noeud noeud) { return pclScinde(noeud, Avant); }
     auto pclScindeApres(Noeud noeud) { return pclScinde(noeud, Apres); }
-    /// Takes the content of another paragraph, and its properties if it has any. The other one goes, unless it is the last
-    /// of another container, which needs it.
+    /// Takes the content of another paragraph, and its properties if it has any. The other one goes, unless it is the
+    /// last of another container, which needs it.
     Ref<IRestauration> pclAbsorbeParagraphe(IParagrapheDocument& autre);
 
     // Formatting.
@@ -92,8 +99,9 @@ public:
     /// These give the paragraph, and then its mark, properties of its own.
     Ref<IRestauration> pclAssureProprietes();
     Ref<IRestauration> pclAssureProprietesMarque();
-    /// Applies a paragraph or a character style, or none for an empty id, and clears the direct format of the runs: with
-    /// `bToutEffacer` of all, else of those without a character style. `id` receives the id that was really applied.
+    /// Applies a paragraph or a character style, or none for an empty id, and clears the direct format of the runs:
+    /// with `bToutEffacer` of all, else of those without a character style. `id` receives the id that was really
+    /// applied.
     Ref<IRestauration> pclAppliqueStyle(const CPartieDocx_styles* styles, std::u16string& id, bool bToutEffacer);
     /// Sets the language of the mark, and takes that of the runs away.
     Ref<IRestauration> pclSetLangue(CXString langue);

@@ -41,7 +41,8 @@ CElementW_rPr& AssureMarque(CJournalEdition& journal, CElementW_p& paragraphe) {
 void SetStyleParagraphe(CJournalEdition& journal, CElementW_p& paragraphe, const std::string& id) {
     if (paragraphe.proprietes ? paragraphe.proprietes->idStyle == id : id.empty()) return;
     CElementW_pPr& proprietes = journal.Assure(paragraphe, paragraphe.proprietes);
-    journal.Ajoute(proprietes, [ancien = proprietes.idStyle](CElementW_pPr& cible) { cible.SetIdStyleParagraphe(ancien); });
+    journal.Ajoute(proprietes,
+                   [ancien = proprietes.idStyle](CElementW_pPr& cible) { cible.SetIdStyleParagraphe(ancien); });
     proprietes.SetIdStyleParagraphe(id);
 }
 

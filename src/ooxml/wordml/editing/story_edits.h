@@ -1,7 +1,7 @@
 // ooxml/wordml/editing/story_edits.h: the edits that add, join and remove the blocks of a story.
 //
-// Each acts at once, under the caller's write lock, and answers the record that undoes it. It answers null, with nothing
-// changed, when an element is not where it should be.
+// Each acts at once, under the caller's write lock, and answers the record that undoes it. It answers null, with
+// nothing changed, when an element is not where it should be.
 #pragma once
 
 #include "ooxml/tree/node.h"
@@ -16,13 +16,14 @@ class CElementW_tbl;
 STEdition<CElementW_p> pclCreePremierParagraphe(IConteneurHistoire& histoire);
 /// An empty paragraph with the same properties. It takes over the end of a section.
 STEdition<CElementW_p> pclInsereParagrapheApres(IParagrapheDocument& paragraphe);
-/// Appends the content of the next paragraph, which goes. When that is the first of a table, this one takes its place in
-/// the cell. The result has this paragraph's properties with `bGardeProprietes`, else the other's; either way it ends the
-/// section that the other ended, and no other.
+/// Appends the content of the next paragraph, which goes. When that is the first of a table, this one takes its place
+/// in the cell. The result has this paragraph's properties with `bGardeProprietes`, else the other's; either way it
+/// ends the section that the other ended, and no other.
 Ref<IRestauration> pclFusionneParagrapheSuivant(IParagrapheDocument& paragraphe, bool bGardeProprietes);
 
 /// Inserts a copy of a block, from any document, after another block. `indice` receives the index of that other block.
-STEdition<CElementOOXML> pclInsereCopieApres(CElementOOXML& bloc, const CElementOOXML& source, size_t* indice = nullptr);
+STEdition<CElementOOXML> pclInsereCopieApres(CElementOOXML& bloc, const CElementOOXML& source,
+                                             size_t* indice = nullptr);
 STEdition<CElementW_tbl> pclInsereTableauAvant(IParagrapheDocument& paragraphe, uint32_t nLignes, uint32_t nColonnes);
 STEdition<CElementW_tbl> pclInsereTableauApres(IParagrapheDocument& paragraphe, uint32_t nLignes, uint32_t nColonnes);
 
