@@ -67,6 +67,13 @@ std::optional<uint32_t> nAttributsSysteme(std::u16string_view chemin) {
     return (etat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 ? kAttributNormal : kAttributLectureSeule;
 }
 
+std::optional<uint64_t> nTailleFichierOrdinaire(std::u16string_view chemin) {
+    const auto natif = sCheminNatif(chemin);
+    struct stat etat {};
+    if (!natif || !bAppelReussi(stat(natif->c_str(), &etat), *natif) || !S_ISREG(etat.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(etat.st_size);
+}
+
 ETypeLecteur eTypeLecteurSysteme(std::u16string_view chemin) {
     const auto natif = sCheminNatif(chemin);
     struct statfs volume {};

@@ -27,6 +27,8 @@ std::optional<std::string> sCheminNatif(std::u16string_view chemin);
 std::u16string sCheminAbsolu(std::u16string_view chemin);
 
 std::optional<uint32_t> nAttributsSysteme(std::u16string_view chemin);
+/// Nothing for what is not a regular file, such as a folder, a device or a pipe.
+std::optional<uint64_t> nTailleFichierOrdinaire(std::u16string_view chemin);
 ETypeLecteur eTypeLecteurSysteme(std::u16string_view chemin);
 /// Makes one folder, whose parent exists.
 bool bCreeDossierSysteme(std::u16string_view chemin);

@@ -69,6 +69,8 @@ public:
     virtual std::string_view pszGetNom() const { return NomDuType(m_eType).local; }
     virtual EEspaceNoms eGetEspaceNoms() const { return NomDuType(m_eType).espace; }
     STNom Nom() const { return {eGetEspaceNoms(), pszGetNom()}; }
+    /// Differs from `Nom` only for an element in a namespace that the model does not know.
+    virtual STNomLu NomLu() const { return {Nom()}; }
     virtual const STSchema& vSchema() const { return kSchema; }
     virtual INoeudDocument* pclGetInterfaceModele() { return nullptr; }
 

@@ -11,7 +11,7 @@ class CElementInconnu final : public CElementDecrit<CElementInconnu, ETypeElemen
 public:
     explicit CElementInconnu(const STNomLu& nom) { RangeNom(nom, m_sNom); }
 
-    STNomLu NomLu() const;
+    STNomLu NomLu() const override;
     /// UTF-8.
     const std::string& sGetTexte() const { return m_sTexte; }
 

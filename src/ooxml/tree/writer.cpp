@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "ooxml/tree/unknown_element.h"
 #include "ooxml/values/forms.h"
 
 namespace zo {
@@ -23,8 +22,7 @@ bool CContexteEcritureXML::bEcritPartie() {
 
 bool CContexteEcritureXML::bEcritElement(const CElementOOXML& element) {
     if (!m_bReussi || !element.bDoitEcrire()) return m_bReussi;
-    const auto* inconnu = element.pclEn<CElementInconnu>();
-    const STNomLu nom = inconnu ? inconnu->NomLu() : STNomLu{element.Nom()};
+    const STNomLu nom = element.NomLu();
     if (nom.local.empty()) return true;
     Ouvre(nom);
     element.vEcrit(*this);

@@ -17,6 +17,12 @@ T nTronque(double valeur) {
     return valeur > static_cast<double>(Limites::min()) ? static_cast<T>(valeur) : Limites::min();
 }
 
+/// The same for a change of unit, where a whole number must not come back one short for want of a last binary digit.
+template <class T>
+T nTronqueConversion(double valeur) {
+    return nTronque<T>(valeur + std::copysign(1e-6, valeur));
+}
+
 inline constexpr double kTwipsParMicron = static_cast<double>(0.0567f);
 inline constexpr int64_t kEmuParMicron = 36;
 
@@ -35,11 +41,12 @@ constexpr int64_t nMicronsVersEmu(int64_t microns) {
 
 /// At 96 dots per inch.
 inline constexpr double kEmuParPixel = 9525;
+inline constexpr double kPixelsParMicron = kEmuParMicron / kEmuParPixel;
 constexpr double dEmuVersPixels(double emu) {
     return emu / kEmuParPixel;
 }
 inline int64_t nPixelsVersEmu(double pixels) {
-    return nTronque<int64_t>(pixels * kEmuParPixel);
+    return nTronqueConversion<int64_t>(pixels * kEmuParPixel);
 }
 
 /// The unit of DrawingML's angles.

@@ -13,6 +13,12 @@ constexpr bool bRectangleVide(const CRectF& r) {
     return r.largeur == 0 && r.hauteur == 0;
 }
 
+/// Not when either is empty, nor when they only touch.
+constexpr bool bRectanglesSeChevauchent(const CRectF& a, const CRectF& b) {
+    return !bRectangleVide(a) && !bRectangleVide(b) && a.x < b.dDroite() && b.x < a.dDroite() && a.y < b.dBas() &&
+           b.y < a.dBas();
+}
+
 /// All zeros when either is empty, or when they only touch.
 CRectF IntersectionRectangles(const CRectF& a, const CRectF& b);
 /// An empty rectangle counts for nothing.
