@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "ooxml/wordml/body/block_census.h"
 #include "ooxml/wordml/body/position_index.h"
 
 namespace zo {
@@ -20,6 +21,8 @@ public:
     STBlocSitue BlocA(uint32_t position) const { return m_index.Cherche(position); }
     /// The position of a block's first character.
     uint32_t nDebutDuBloc(size_t indice) const { return m_index.nDebutDe(indice); }
+    /// The paragraphs, tables and open fields before a block.
+    STAvantBloc AvantBloc(size_t indice) const { return m_recensement.Avant(indice); }
     /// The index of the block that is or holds an element; `CConteneurOOXML::kAucun` for one that is elsewhere.
     size_t nIndiceDuBloc(const CElementOOXML& element) const;
     /// The position of the first character of a block, or of anything that the lists below it hold.
@@ -28,14 +31,22 @@ public:
     EVisite nVisiteBlocs(IVisiteurDocument& visiteur, size_t debut, size_t fin = CConteneurOOXML::kAucun) const;
 
 protected:
-    explicit IConteneurHistoire(CConteneurOOXML& blocs) : m_blocs(blocs), m_index(blocs) {}
+    explicit IConteneurHistoire(CConteneurOOXML& blocs) : m_blocs(blocs), m_index(blocs), m_recensement(blocs) {}
     ~IConteneurHistoire() = default;
 
-    CIndexPositions& Index() const { return m_index; }
+    void OublieDepuis(size_t indice) {
+        m_index.OublieDepuis(indice);
+        m_recensement.OublieDepuis(indice);
+    }
+    void OublieEnfant(const CElementOOXML& enfant) {
+        m_index.OublieEnfant(enfant);
+        m_recensement.OublieEnfant(enfant);
+    }
 
 private:
     CConteneurOOXML& m_blocs;
     mutable CIndexPositions m_index;
+    mutable CRecensementBlocs m_recensement;
 };
 
 /// Makes a container or a part a story: `CElementDecrit<CPartieDocx_header, PartieHeader, THistoire<CPartieOOXML>>`.
@@ -47,8 +58,8 @@ protected:
 
 private:
     uint32_t vnCalculeLongueur() const final { return nDebutDuBloc(CConteneurOOXML::kAucun); }
-    void vListeModifiee(size_t indice) final { Index().OublieDepuis(indice); }
-    void vEnfantModifie(CElementOOXML& enfant) final { Index().OublieEnfant(enfant); }
+    void vListeModifiee(size_t indice) final { OublieDepuis(indice); }
+    void vEnfantModifie(CElementOOXML& enfant) final { OublieEnfant(enfant); }
 };
 
 }  // namespace zo
