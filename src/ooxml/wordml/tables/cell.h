@@ -66,4 +66,6 @@ private:
     uint32_t vnCalculeLongueur() const override;
 };
 
+using ICelluleTableauTexte = CElementW_tc;
+
 }  // namespace zo

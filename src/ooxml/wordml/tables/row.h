@@ -42,4 +42,6 @@ private:
     STHauteurLigne& HauteurPropre();
 };
 
+using ILigneTableauTexte = CElementW_tr;
+
 }  // namespace zo

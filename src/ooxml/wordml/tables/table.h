@@ -108,6 +108,8 @@ private:
     bool m_bSupprime = false;  ///< Tracked changes have deleted every row.
 };
 
+using ITableauTexte = CElementW_tbl;
+
 /// A table of empty cells in equal columns. It knows `parent`, and is not attached.
 std::unique_ptr<CElementW_tbl> CreeTableau(CElementOOXML& parent, size_t nColonnes, size_t nLignes);
 
