@@ -169,6 +169,27 @@ TEST(Lists, TakeLevelsWithoutChangingAnotherList) {
     EXPECT_EQ(num(4)->piGetNiveau(2)->GetTexteNiveau(), u"(%3)");
 }
 
+TEST(Lists, AndStylesThatChangeMoveThePositionsThatLabelsTake) {
+    const auto package = Docx("<w:p><w:pPr>" + value("pStyle", "Item") + "</w:pPr></w:p>")
+                             .with(ETypeElement::PartieNumbering, definition(0, kThreeLevels) + list(1, 0))
+                             .with(ETypeElement::PartieStyles, listStyle("Base", 1) + "<w:style w:styleId=\"Item\">" +
+                                                                   value("basedOn", "Base") + "</w:style>")
+                             .open();
+    const auto length = [&] { return bodyOf(*package).nGetLongueur(); };
+    const uint32_t numbered = length();
+    CPartieDocx_styles& styles = *package->piGetStyles();
+
+    const auto expectUnnumberedUntil = [&](const Ref<IRestauration>& record) {
+        EXPECT_EQ(length(), numbered - 1);
+        record->Restaure();
+        EXPECT_EQ(length(), numbered);
+    };
+    expectUnnumberedUntil(package->piGetNumerotations()->SupprimeNum(1));
+    expectUnnumberedUntil(styles.pclChercheStyle("Item")->pclSetBaseSur(u""));
+    expectUnnumberedUntil(CreeRestauration(
+        [&, item = styles.piRetireStyle(u"Item")]() mutable { styles.bAjouteStyle(std::move(item)); }));
+}
+
 TEST(Labels, FollowTheCountersAndTheTemplate) {
     const auto one = [](const std::string& levels) { return definition(0, levels) + list(1, 0); };
     const struct {
