@@ -69,6 +69,8 @@ public:
     bool bLectureSeule() const override;
     CValeurVM GetPropriete(EProprieteDocument propriete) const override;
     Ref<IPaquetDocx> pclClone(CXError& erreur, IObservateurClone* observateur) const override;
+    ITheme* piGetTheme() const override;
+    Ref<ITheme> piRemplaceTheme(ITheme* theme) override;
     bool SetPropriete(EProprieteDocument propriete, const CValeurVM& valeur) override;
     std::vector<Ref<IObjetRefCompte>>& pclGetObjetsAttaches() override { return m_objetsAttaches; }
     bool bADocument() const override { return pclGetPartieDocument() != nullptr; }

@@ -15,6 +15,7 @@ namespace zo {
 class CPartieDocx_fontTable;
 class CPartieDocx_numbering;
 class CPartieDocx_styles;
+class CPartieDocx_theme;
 class CValeurVM;
 class CXBuffer;
 class CXError;
@@ -22,6 +23,8 @@ class CXString;
 class IConteneurHistoire;
 class IFournisseurFichiers;
 class IVisiteurDocument;
+
+using ITheme = CPartieDocx_theme;
 
 enum class EProprieteDocument : int32_t {
     Auteur = 0,
@@ -89,7 +92,11 @@ public:
     virtual CPartieDocx_numbering* piGetNumerotations() const = 0;                         // 30
     virtual CPartieDocx_numbering* piGetOuCreeNumerotations() = 0;                         // 31
     virtual CPartieDocx_styles* piGetStyles() const = 0;                                   // 32
+    /// Null when the document has none.
+    virtual ITheme* piGetTheme() const = 0;  // 33
     virtual CPaquetDocx* pclGetPaquetDocx() { return pclGetObjetPaquet(); }                // 34
+    /// Answers the former theme. Does nothing for null, for the present theme, or for another package's.
+    virtual Ref<ITheme> piRemplaceTheme(ITheme* theme) = 0;  // 35
     virtual bool bSuiviRevisions() const = 0;                                              // 36
     virtual bool SetPropriete(EProprieteDocument propriete, const CValeurVM& valeur) = 0;  // 37
     virtual bool bEntetesPairesImpaires() const = 0;                                       // 38

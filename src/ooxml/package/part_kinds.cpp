@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ooxml/drawingml/theme/theme_part.h"
 #include "ooxml/package/binary_parts.h"
 #include "ooxml/package/properties.h"
 #include "ooxml/wordml/body/document_part.h"
@@ -19,10 +20,6 @@ template <class Partie>
 Ref<CPartieOOXML> pclFabrique() {
     return Cree<Partie>();
 }
-
-/// Keeps all of its XML as unknown elements.
-template <ETypeElement Type>
-class CPartieGenerique final : public CElementDecrit<CPartieGenerique<Type>, Type, CPartieOOXML> {};
 
 using enum ETypeElement;
 
@@ -88,7 +85,7 @@ constexpr STGenrePartie kGenres[] = {
     },
     {
         .type = PartieTheme,
-        .cree = pclFabrique<CPartieGenerique<PartieTheme>>,
+        .cree = pclFabrique<CPartieDocx_theme>,
         .source = ESourcePartie::Document,
         .typeRelation = ZO_RELATION("theme"),
         .typeContenu = ZO_CONTENU("theme"),

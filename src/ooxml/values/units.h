@@ -51,6 +51,7 @@ inline int64_t nPixelsVersEmu(double pixels) {
 
 /// The unit of DrawingML's angles.
 inline constexpr double kUnitesParDegre = 60000;
+inline constexpr double kUnitesParTour = 360 * kUnitesParDegre;
 
 enum class EUnite : uint32_t { Aucune = 0, Cm = 1, Mm = 2, Pouce = 3, Point = 4, Pica = 5, Pi = 6, Twips = 7 };
 

@@ -41,9 +41,6 @@ protected:
     using CElementOOXML::CElementOOXML;
 };
 
-/// Its table of children, for those that add attributes.
-extern const STTableEnfants kEnfantsPorteurCouleur;
-
 class CElementA_srgbClr final : public CElementDecrit<CElementA_srgbClr, ETypeElement::A_srgbClr, CChoixCouleur> {
 public:
     static const STSchema kSchema;

@@ -1,0 +1,97 @@
+// ooxml/drawingml/fills/fill.cpp: the tables of the fills, and what each does to a pen and a brush.
+#include "ooxml/drawingml/fills/fill.h"
+
+#include "ooxml/drawingml/fills/shape_description.h"
+#include "ooxml/drawingml/objects/picture_fill.h"
+#include "ooxml/tree/tables.h"
+
+namespace zo {
+namespace {
+
+constexpr STEnfant kMembresLigne[] = {
+    Liste<CElementA_noFill>("a:noFill"),
+    Liste<CElementA_solidFill>("a:solidFill"),
+    Liste<CElementA_gradFill>("a:gradFill"),
+    Liste<CElementA_pattFill>("a:pattFill"),
+};
+constexpr STEnfant kMembres[] = {
+    Famille(kRemplissagesLigne),
+    Liste<CElementA_blipFill>("a:blipFill"),
+    Liste<CElementA_grpFill>("a:grpFill"),
+};
+
+constexpr STEnfant kEnfantsPlein[] = {Choix<&CElementA_solidFill::couleur>(kChoixCouleur)};
+
+constexpr STAttribut kAttributsArret[] = {Attribut<&CElementA_gs::position, kPourcentage>("pos")};
+constexpr STEnfant kEnfantsArret[] = {Choix<&CElementA_gs::couleur>(kChoixCouleur)};
+constexpr STEnfant kEnfantsArrets[] = {Liste<CElementA_gs>("a:gs")};
+constexpr STEnfant kEnfantsDegrade[] = {Emplacement<&CElementA_gradFill::arrets>("a:gsLst")};
+
+constexpr STAttribut kAttributsMotif[] = {Attribut<&CElementA_pattFill::motif>("prst").SiNonVide()};
+constexpr STEnfant kEnfantsMotif[] = {
+    Emplacement<&CElementA_pattFill::premierPlan, ETypeElement::A_fgClr>("a:fgClr"),
+    Emplacement<&CElementA_pattFill::arrierePlan, ETypeElement::A_bgClr>("a:bgClr"),
+};
+
+}  // namespace
+
+const FamilleEnfants kRemplissages = kMembres, kRemplissagesLigne = kMembresLigne;
+
+const STSchema CElementA_solidFill::kSchema{.enfants = kEnfantsPlein};
+const STSchema CElementA_gs::kSchema{.attributs = kAttributsArret, .enfants = kEnfantsArret};
+const STSchema CElementA_gsLst::kSchema{.enfants = kEnfantsArrets};
+const STSchema CElementA_gradFill::kSchema{.enfants = kEnfantsDegrade};
+const STSchema CElementA_pattFill::kSchema{.attributs = kAttributsMotif, .enfants = kEnfantsMotif};
+
+void CElementA_noFill::vAppliqueRemplissageAuStylo(STDescTrait& description, const CChoixCouleur*) const {
+    description.stylo.style = EStyleTrait::Aucun;
+    description.stylo.opacite = 0;
+    description.bSansContour = true;
+}
+
+void CElementA_noFill::vAppliqueRemplissageALaBrosse(STDescTrait& description, const CRectF&,
+                                                     const CChoixCouleur*) const {
+    description.brosse = CBrosseGenerique::CBrosseGeneriqueCouleur(kCouleurNoire, 0);
+    description.bSansRemplissage = true;
+}
+
+void CElementA_solidFill::vAppliqueRemplissageAuStylo(STDescTrait& description, const CChoixCouleur* substitut) const {
+    const STCouleurRVBA resolue = ResoutCouleurDrawingML(couleur.get(), substitut);
+    CStylo& stylo = description.stylo;
+    stylo.couleur = resolue.Couleur();
+    stylo.opacite = resolue.alpha;
+    // The theme's style, applied before, may have had no line.
+    if (stylo.style == EStyleTrait::Aucun) stylo.style = EStyleTrait::Plein;
+    description.bSansContour = false;
+}
+
+void CElementA_solidFill::vSetCouleurRemplissage(STCouleurRVBA nouvelle) {
+    if (!couleur) pclPlace(couleur, pclCree<CElementA_srgbClr>());
+    couleur->vSetCouleur(nouvelle);
+}
+
+void CElementA_solidFill::vAppliqueRemplissageALaBrosse(STDescTrait& description, const CRectF&,
+                                                        const CChoixCouleur* substitut) const {
+    const STCouleurRVBA resolue = ResoutCouleurDrawingML(couleur.get(), substitut);
+    description.brosse = CBrosseGenerique::CBrosseGeneriqueCouleur(resolue.Couleur(), resolue.alpha);
+    description.bSansRemplissage = false;
+}
+
+void CElementA_gsLst::AjouteArretsDegrade(STDescTrait& description, const CChoixCouleur* substitut) const {
+    for (const CElementA_gs* arret : ListeEnfantsParType<CElementA_gs>()) {
+        const STCouleurRVBA resolue = ResoutCouleurDrawingML(arret->couleur.get(), substitut);
+        description.brosse.arrets.push_back({arret->position, resolue.Couleur(), resolue.alpha});
+    }
+}
+
+void CElementA_gradFill::vAppliqueRemplissageALaBrosse(STDescTrait& description, const CRectF& boite,
+                                                       const CChoixCouleur* substitut) const {
+    if (!arrets) return;
+    description.brosse = {.genre = EGenreBrosseGenerique::DegradeLineaire,
+                          .debut = {boite.x, boite.y},
+                          .fin = {boite.x + boite.largeur, boite.y}};
+    description.bSansRemplissage = false;
+    arrets->AjouteArretsDegrade(description, substitut);
+}
+
+}  // namespace zo

@@ -1,0 +1,53 @@
+// ooxml/drawingml/theme/font_scheme.h: the fonts of a theme, for headings and for the body.
+#pragma once
+
+#include <string>
+
+#include "ooxml/drawingml/theme/extension_list.h"
+#include "ooxml/values/theme_font.h"
+
+namespace zo {
+
+/// a:latin, a:ea or a:cs.
+class CElementA_latin final : public CElementDecrit<CElementA_latin, ETypeElement::Variable> {
+public:
+    static const STSchema kSchema;
+    static constexpr int32_t kJeuParDefaut = 1;
+    using CElementDecrit::CElementDecrit;
+
+    CXString police;
+    std::string panose, famille;
+    int32_t jeuCaracteres = kJeuParDefaut;
+};
+
+/// The font of one script. No reference leads to it.
+class CElementA_font final : public CElementDecrit<CElementA_font, ETypeElement::A_font> {
+public:
+    static const STSchema kSchema;
+
+    std::string ecriture, police;
+};
+
+/// a:majorFont or a:minorFont. Its list holds the a:font.
+class CElementA_majorFont final : public CElementDecrit<CElementA_majorFont, ETypeElement::Variable, CConteneurOOXML> {
+public:
+    static const STSchema kSchema;
+    using CElementDecrit::CElementDecrit;
+
+    CEnfant<CElementA_latin> latine, asieEst, complexe;
+    CEnfant<CElementA_extLst> extensions;
+};
+
+class CElementA_fontScheme final : public CElementDecrit<CElementA_fontScheme, ETypeElement::A_fontScheme> {
+public:
+    static const STSchema kSchema;
+
+    std::string nom;
+    CEnfant<CElementA_majorFont> majeures, mineures;
+    CEnfant<CElementA_extLst> extensions;
+
+    /// Empty when the scheme lacks that font.
+    CXString GetPoliceTheme(EPoliceTheme reference) const;
+};
+
+}  // namespace zo

@@ -1,0 +1,88 @@
+// ooxml/drawingml/theme/theme_part.cpp: the theme part, its default content, and the package's operations on it.
+#include "ooxml/drawingml/theme/theme_part.h"
+
+#include "ooxml/package/package.h"
+#include "ooxml/tree/tables.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
+
+namespace zo {
+namespace ressources {
+std::span<const uint8_t> ThemeParDefaut();
+}
+
+namespace {
+
+constexpr STEnfant kEnfantsElements[] = {
+    Emplacement<&CElementA_themeElements::couleurs>("a:clrScheme"),
+    Emplacement<&CElementA_themeElements::polices>("a:fontScheme"),
+    Emplacement<&CElementA_themeElements::formats>("a:fmtScheme"),
+    Emplacement<&CElementA_themeElements::extensions>("a:extLst"),
+};
+
+constexpr STAttribut kAttributsTheme[] = {Attribut<&CPartieDocx_theme::nom>("name").SiNonVide()};
+constexpr STEnfant kEnfantsTheme[] = {Emplacement<&CPartieDocx_theme::elements>("a:themeElements")};
+
+template <class Schema>
+const Schema* pclGetSchema(const CPartieDocx_theme* theme, CEnfant<Schema> CElementA_themeElements::*schema) {
+    return theme && theme->elements ? (*theme->elements.*schema).get() : nullptr;
+}
+
+const CPartieDocx_theme* pclThemeDe(const CElementOOXML& element) {
+    const CPaquetDocx* paquet = element.pclGetPaquet();
+    return paquet ? paquet->piGetTheme() : nullptr;
+}
+
+Ref<ITheme> EnTheme(const Ref<CPartieOOXML>& partie) {
+    return Ref<ITheme>(partie ? partie->pclEn<CPartieDocx_theme>() : nullptr);
+}
+
+}  // namespace
+
+const STSchema CElementA_themeElements::kSchema{.enfants = kEnfantsElements};
+const STSchema CPartieDocx_theme::kSchema{.attributs = kAttributsTheme, .enfants = kEnfantsTheme};
+
+Ref<ITheme> CPartieDocx_theme::pclCloneVersDocument(IPaquetDocx& cible) const {
+    CPaquetDocx* paquet = cible.pclGetPaquetDocx();
+    return paquet ? EnTheme(pclClonePartie(*paquet)) : nullptr;
+}
+
+void CPartieDocx_theme::ChargeThemeParDefaut() {
+    // A document can do without a theme, or with half of one.
+    CXError ignoree;
+    bAnalyseTexte(EnTexte(ressources::ThemeParDefaut()), ignoree);
+}
+
+std::optional<uint32_t> CPartieDocx_theme::CouleurDuSchema(ECouleurTheme indice) const {
+    const auto* schema = pclGetSchema(this, &CElementA_themeElements::couleurs);
+    if (!schema) return std::nullopt;
+    return schema->GetCouleurSchema(static_cast<ECouleurSchema>(indice)).Couleur();
+}
+
+std::optional<CXString> CPartieDocx_theme::GetPoliceTheme(EPoliceTheme police) const {
+    const auto* schema = pclGetSchema(this, &CElementA_themeElements::polices);
+    if (!schema) return std::nullopt;
+    return schema->GetPoliceTheme(police);
+}
+
+const CElementA_clrScheme* pclGetSchemaCouleursTheme(const CElementOOXML& element) {
+    return pclGetSchema(pclThemeDe(element), &CElementA_themeElements::couleurs);
+}
+
+const CElementA_fontScheme* pclGetSchemaPolicesTheme(const CElementOOXML& element) {
+    return pclGetSchema(pclThemeDe(element), &CElementA_themeElements::polices);
+}
+
+const CElementA_fmtScheme* pclGetSchemaFormatsTheme(const CElementOOXML& element) {
+    return pclGetSchema(pclThemeDe(element), &CElementA_themeElements::formats);
+}
+
+ITheme* CPaquetDocx::piGetTheme() const {
+    return pclGetPartie<CPartieDocx_theme>();
+}
+
+Ref<ITheme> CPaquetDocx::piRemplaceTheme(ITheme* theme) {
+    return theme ? EnTheme(pclRemplaceTheme(*theme)) : nullptr;
+}
+
+}  // namespace zo

@@ -1,0 +1,107 @@
+// tests/ooxml/drawingml/geometry_test.cpp: guides, custom geometry and the preset shapes.
+#include <cmath>
+
+#include "ooxml/drawingml/geometry/preset_shapes.h"
+#include "tests/ooxml/support/xml_fixture.h"
+#include "tests/support/bitmap_canvas.h"
+
+namespace zo::test {
+namespace {
+
+using Points = std::vector<std::pair<double, double>>;
+
+std::vector<STSousChemin> pathsOf(const CElementA_custGeom& geometry, CSizeF size = {100, 50},
+                                  const CElementA_avLst* overrides = nullptr) {
+    STDescTrait description;
+    geometry.ConstruitCheminsGeometrie(description, overrides, size);
+    return description.sousChemins;
+}
+
+/// Where each line or curve ends, to a thousandth of a pixel.
+Points endsOf(const CPath& path) {
+    Points ends;
+    path.Parcourt([&](const STCommandePath& command) {
+        if (command.nPoints() == 0) return;
+        const CPointF end = path.GetMatrice().Transforme(command.Point(command.nPoints() - 1));
+        ends.emplace_back(std::round(end.x * 1000) / 1000, std::round(end.y * 1000) / 1000);
+    });
+    return ends;
+}
+
+TEST(Guides, Formulas) {
+    constexpr double kUnchanged = -77;
+    const std::pair<const char*, double> cases[] = {
+        {"*/ w 2 3", 200},       {"*/ 100 2", 200},       {"*/ 1 2 0", kUnchanged}, {"+/ 3 5 nothing", 8},
+        {"+/ 0 0 0", kUnchanged}, {" +-\t1  +2.5 -4 9", 7.5}, {"?: 0 1 2", 2},          {"?: 1 1 2", 1},
+        {"abs -3", 3},           {"at2 0 1", 5400000},    {"cos 100 cd2", -100},    {"sin 100 3cd4", -100},
+        {"tan 100 cd8", 100},    {"cat2 10 3 4", 6},      {"sat2 10 3 4", 8},       {"max w h", 300},
+        {"min w h", 100},        {"mod 2 3 6", 7},        {"pin 0 -5 10", 0},       {"pin 0 5 10", 5},
+        {"pin 0 15 10", 10},     {"sqrt 16", 4},          {"sqrt -1", kUnchanged},  {"val hd3", 100 / 3.0},
+        {"val 1e3", 0},          {"val W", 0},            {"pow 2 2", kUnchanged},  {"", kUnchanged},
+    };
+    for (const auto& [formula, expected] : cases) {
+        CContexteGuides guides(300, 100);
+        guides.EvalueFormuleGuide("g", "val -77");
+        guides.EvalueFormuleGuide("g", formula);
+        EXPECT_NEAR(guides.dEvalueOperande("g"), expected, 1e-6) << formula;
+    }
+}
+
+TEST(CustomGeometry, IsWrittenBackInOrder) {
+    EXPECT_EQ(rewritten<CElementA_custGeom>(
+                  R"(<a:custGeom><a:pathLst><a:path h="2" w="0" fill="darkenLess" stroke="false" extrusionOk="TRUE">)"
+                  R"(<a:lnTo><a:other/><a:pt x="1" y="b"/><a:pt x="2" y="2"/></a:lnTo><a:arcTo wR="1"/><a:kept/><a:close/>)"
+                  R"(</a:path></a:pathLst><a:rect r="r"/><a:cxnLst><a:cxn ang="0"/></a:cxnLst><a:other/>)"
+                  R"(<a:gdLst><a:gd name="g"/></a:gdLst></a:custGeom>)"),
+              R"(<a:custGeom><a:gdLst><a:gd name="g" fmla=""/></a:gdLst><a:cxnLst><a:cxn ang="0"/></a:cxnLst>)"
+              R"(<a:rect l="" t="" r="r" b=""/><a:pathLst><a:path h="2" fill="darkenLess" stroke="0">)"
+              R"(<a:lnTo><a:pt x="1" y="b"/></a:lnTo><a:arcTo wR="1" hR="" stAng="" swAng=""/><a:kept/><a:close/>)"
+              "</a:path></a:pathLst></a:custGeom>");
+}
+
+TEST(CustomGeometry, StretchesAPathToTheBoxAndSkipsIncompleteCommands) {
+    const Parsed<CElementA_custGeom> geometry(R"(<a:custGeom><a:pathLst><a:path w="20" h="10" fill="none">
+        <a:moveTo/><a:cubicBezTo><a:pt x="1" y="1"/><a:pt x="2" y="2"/></a:cubicBezTo>
+        <a:arcTo wR="0" hR="5" stAng="0" swAng="cd4"/><a:lnTo><a:pt x="20" y="0"/></a:lnTo>
+        <a:quadBezTo><a:pt x="20" y="10"/><a:pt x="10" y="10"/></a:quadBezTo></a:path></a:pathLst></a:custGeom>)");
+    const auto paths = pathsOf(*geometry);
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(paths[0].remplissage, EModeRemplissageChemin::Aucun);
+    EXPECT_EQ(paths[0].chemin.nGetNombreCommandes(), 2u);
+    EXPECT_EQ(endsOf(paths[0].chemin), (Points{{100, 0}, {50, 50}}));
+}
+
+TEST(PresetShapes, FollowTheirBoxAndAdjustValues) {
+    EXPECT_EQ(pclChercheFormePredefinie("Rect"), nullptr);
+    const Points corners{{100, 0}, {100, 50}, {0, 50}};
+    EXPECT_EQ(endsOf(pathsOf(*pclChercheFormePredefinie("rect")).at(0).chemin), corners);
+
+    const CFormePredefinie& rounded = *pclChercheFormePredefinie("roundRect");
+    const Parsed<CElementA_avLst> square(R"(<a:avLst><a:gd name="adj" fmla="val 0"/></a:avLst>)");
+    EXPECT_NE(endsOf(pathsOf(rounded).at(0).chemin), corners);
+    EXPECT_EQ(endsOf(pathsOf(rounded, {100, 50}, &*square).at(0).chemin), corners);
+    EXPECT_EQ(rounded.pclClone(nullptr)->pszGetNom(), "custGeom");
+}
+
+TEST(PresetShapes, AllGiveFinitePathsAndLeaveAMark) {
+    const auto presets = pclGetFormesPredefinies()->ListeEnfantsParType<CFormePredefinie>();
+    EXPECT_EQ(presets.size(), 187u);
+    for (const CFormePredefinie* preset : presets) {
+        SCOPED_TRACE(preset->pszGetNom());
+        for (const CSizeF size : {CSizeF{100, 50}, CSizeF{1, 900}, CSizeF{0, 0}}) {
+            for (const STSousChemin& path : pathsOf(*preset, size)) {
+                path.chemin.Parcourt([](const STCommandePath& command) {
+                    for (const double value : command.valeurs) EXPECT_TRUE(std::isfinite(value));
+                });
+            }
+        }
+        const BitmapCanvas canvas(CXSize{24, 24});
+        for (const STSousChemin& path : pathsOf(*preset, {24, 24}))
+            canvas.painter->vDessinePath(CStylo::Plein(kCouleurNoire), path.chemin);
+        const CXRect ink = canvas.ink();
+        EXPECT_GT(ink.droite - ink.gauche, 12);
+    }
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,129 @@
+// tests/ooxml/drawingml/theme_test.cpp: the theme part, and the styles that shapes pick in it.
+#include "ooxml/drawingml/fills/shape_description.h"
+#include "ooxml/drawingml/fills/style_reference.h"
+#include "ooxml/drawingml/theme/theme_part.h"
+#include "tests/ooxml/support/docx_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::HasSubstr;
+constexpr CCouleur kAccent1 = CouleurRVB(0x5B, 0x9B, 0xD5);
+constexpr CRectF kBox{10, 20, 100, 50};
+
+Ref<CPaquetDocx> themed(const std::string& schemes) {
+    return Docx().with(ETypeElement::PartieTheme, "<a:themeElements>" + schemes + "</a:themeElements>").open();
+}
+
+/// A style as it would stand in the package's document.
+std::unique_ptr<CElementWps_style> styleIn(CPaquetDocx& package, const std::string& references) {
+    const Parsed<CElementWps_style> style("<wps:style>" + references + "</wps:style>");
+    EXPECT_EQ(style.xmlOfClone(), style.xml());
+    return Transtype<CElementWps_style>(style->pclClone(package.pclGetPartieDocument()));
+}
+
+STDescTrait styled(CPaquetDocx& package, int line, int fill) {
+    const std::string colour = R"("><a:schemeClr val="accent1"/>)";
+    const auto style = styleIn(package, R"(<a:lnRef idx=")" + std::to_string(line) + colour + "</a:lnRef>" +
+                                            R"(<a:fillRef idx=")" + std::to_string(fill) + colour + "</a:fillRef>");
+    STDescTrait description;
+    style->remplissage->AppliqueStyleRemplissage(description, kBox);
+    style->ligne->AppliqueStyleLigne(description);
+    return description;
+}
+
+TEST(Theme, ANewDocumentHasTheDefaultOneAndSavesIt) {
+    const Saved saved(*newPackage());
+    EXPECT_THAT(saved["word/theme/theme1.xml"],
+                AllOf(HasSubstr("Thème Office"), HasSubstr("</a:themeElements><a:objectDefaults/><a:extraClrSchemeLst/>"),
+                      HasSubstr("themeFamily"), HasSubstr(R"(<a:font script="Hans" typeface="宋体"/>)")));
+    const auto package = saved.reopen();
+    const ITheme& theme = *package->piGetTheme();
+    EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::Accent1), kAccent1);
+    EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::Fond1), kCouleurBlanche);
+    EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::Texte2), CouleurRVB(0x44, 0x54, 0x6A));
+    EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::LienVisite), CouleurRVB(0x95, 0x4F, 0x72));
+    EXPECT_EQ(*theme.GetPoliceTheme(EPoliceTheme::MajeureHAnsi), u"Calibri Light");
+    EXPECT_EQ(*theme.GetPoliceTheme(EPoliceTheme::MineureAscii), u"Calibri");
+    EXPECT_EQ(*theme.GetPoliceTheme(EPoliceTheme::MineureBidi), u"");
+}
+
+TEST(Theme, SchemesAreWrittenInTheSchemasOrder) {
+    EXPECT_EQ(rewritten<CElementA_clrScheme>("<a:clrScheme><a:extLst/><a:hlink/><a:other/><a:dk1/></a:clrScheme>"),
+              R"(<a:clrScheme name=""><a:dk1/><a:hlink/><a:extLst/></a:clrScheme>)");
+    EXPECT_EQ(rewritten<CElementA_fontScheme>(
+                  R"(<a:fontScheme name="F"><a:minorFont><a:extLst/><a:font/><a:cs charset="-128" pitchFamily="34"/>)"
+                  R"(<a:latin typeface="É" panose="0A" charset="1"/></a:minorFont></a:fontScheme>)"),
+              R"(<a:fontScheme name="F"><a:minorFont><a:latin typeface="É" panose="0A"/>)"
+              R"(<a:cs typeface="" pitchFamily="34" charset="-128"/><a:font script="" typeface=""/><a:extLst/>)"
+              "</a:minorFont></a:fontScheme>");
+}
+
+TEST(Theme, EntriesMayReferToEachOtherButNotInACircle) {
+    const auto package = themed(R"(<a:clrScheme><a:dk1><a:schemeClr val="lt1"/></a:dk1>
+        <a:lt1><a:schemeClr val="tx1"/></a:lt1><a:accent1><a:srgbClr val="FF0000"/></a:accent1>
+        <a:accent2><a:schemeClr val="accent1"><a:inv/></a:schemeClr></a:accent2></a:clrScheme>)");
+    EXPECT_EQ(package->piGetTheme()->CouleurDuSchema(ECouleurTheme::Accent2), 0xFFFF00u);
+    EXPECT_EQ(package->piGetTheme()->CouleurDuSchema(ECouleurTheme::Clair1), kCouleurNoire);
+    EXPECT_EQ(package->piGetTheme()->CouleurDuSchema(ECouleurTheme::Accent3), kCouleurNoire);
+    EXPECT_FALSE(package->piGetTheme()->GetPoliceTheme(EPoliceTheme::MineureAscii));
+}
+
+TEST(Theme, IsReplacedByTheCloneOfAnother) {
+    const auto source = newPackage(), target = themed("");
+    ITheme* former = target->piGetTheme();
+    EXPECT_FALSE(target->piRemplaceTheme(source->piGetTheme()));
+    const Ref<ITheme> clone = source->piGetTheme()->pclCloneVersDocument(*target);
+    EXPECT_EQ(target->piRemplaceTheme(clone.get()).get(), former);
+    EXPECT_EQ(xmlOf(*target->piGetTheme()->elements), xmlOf(*source->piGetTheme()->elements));
+    EXPECT_EQ(Saved(*target).reopen()->piGetTheme()->CouleurDuSchema(ECouleurTheme::Accent1), kAccent1);
+}
+
+TEST(StyleReferences, PickALineAndAFillInTheirOwnColour) {
+    const auto package = newPackage();
+    const STDescTrait plain = styled(*package, 2, 1001);
+    EXPECT_DOUBLE_EQ(plain.stylo.dGetEpaisseur(), 12700 / 9525.0);
+    EXPECT_EQ(plain.stylo.couleur, kAccent1);
+    EXPECT_EQ(plain.stylo.opacite, kOpaque);
+    EXPECT_EQ(plain.stylo.extremite, EExtremiteTrait::Plate);
+    EXPECT_EQ(plain.stylo.jointure, EJointureTrait::Onglet);
+    EXPECT_EQ(plain.stylo.limiteOnglet, 8.0);
+    EXPECT_EQ(plain.brosse, CBrosseGenerique::CBrosseGeneriqueCouleur(kAccent1));
+    EXPECT_EQ(styled(*package, 3, 2).brosse.arrets.size(), 3u);
+
+    for (const int index : {0, 4, 1000, 1004}) {
+        const STDescTrait untouched = styled(*package, index, index);
+        EXPECT_EQ(untouched.stylo.opacite, 0u) << index;
+        EXPECT_EQ(untouched.brosse, CBrosseGenerique()) << index;
+    }
+    EXPECT_EQ(styled(*Docx().open(), 1, 1).brosse, CBrosseGenerique());
+}
+
+TEST(StyleReferences, APictureKeepsItsPlaceInAStyleList) {
+    const std::string list = "<a:fillStyleLst><a:blipFill/><a:grpFill/><a:noFill/></a:fillStyleLst>";
+    const auto package = themed("<a:fmtScheme>" + list + "</a:fmtScheme>");
+    EXPECT_EQ(styled(*package, 0, 1).brosse, CBrosseGenerique());
+    EXPECT_TRUE(styled(*package, 0, 3).bSansRemplissage);
+    EXPECT_THAT(Saved(*package)["word/theme/theme1.xml"], HasSubstr(list));
+}
+
+TEST(StyleReferences, AFontReferenceIsACharacterFormat) {
+    const auto package = newPackage();
+    const auto minor = styleIn(*package, R"(<a:fontRef idx="minor"><a:schemeClr val="accent1"/></a:fontRef>)");
+    EXPECT_EQ(minor->police->GetPoliceHAnsi(), u"Calibri");
+    EXPECT_EQ(minor->police->GetPoliceCs(), u"");
+    EXPECT_EQ(minor->police->GetCouleur(), kAccent1);
+    EXPECT_THAT(kProprietesCaractere, Each(testing::Truly([&](EProprieteCaractere property) {
+                    using enum EProprieteCaractere;
+                    return minor->police->bEstDefini(property) ==
+                           (property == PoliceAscii || property == PoliceHAnsi || property == Couleur);
+                })));
+
+    const auto none = styleIn(*package, "<a:fontRef/>");
+    EXPECT_EQ(none->police->GetPoliceAsieEst(), u"Times New Roman");
+    EXPECT_FALSE(none->police->bEstDefini(EProprieteCaractere::PoliceAscii));
+    EXPECT_EQ(xmlOf(*none), R"(<wps:style><a:fontRef idx="none"/></wps:style>)");
+}
+
+}  // namespace
+}  // namespace zo::test
