@@ -89,14 +89,14 @@ public:
         return bEnregistreTampon(octets, erreur, {});
     }
     /// Null when the document has no lists; the styles and the font table may be missing too.
-    virtual CPartieDocx_numbering* piGetNumerotations() const = 0;                         // 30
-    virtual CPartieDocx_numbering* piGetOuCreeNumerotations() = 0;                         // 31
-    virtual CPartieDocx_styles* piGetStyles() const = 0;                                   // 32
+    virtual CPartieDocx_numbering* piGetNumerotations() const = 0;  // 30
+    virtual CPartieDocx_numbering* piGetOuCreeNumerotations() = 0;  // 31
+    virtual CPartieDocx_styles* piGetStyles() const = 0;            // 32
     /// Null when the document has none.
-    virtual ITheme* piGetTheme() const = 0;  // 33
-    virtual CPaquetDocx* pclGetPaquetDocx() { return pclGetObjetPaquet(); }                // 34
+    virtual ITheme* piGetTheme() const = 0;                                  // 33
+    virtual CPaquetDocx* pclGetPaquetDocx() { return pclGetObjetPaquet(); }  // 34
     /// Answers the former theme. Does nothing for null, for the present theme, or for another package's.
-    virtual Ref<ITheme> piRemplaceTheme(ITheme* theme) = 0;  // 35
+    virtual Ref<ITheme> piRemplaceTheme(ITheme* theme) = 0;                                // 35
     virtual bool bSuiviRevisions() const = 0;                                              // 36
     virtual bool SetPropriete(EProprieteDocument propriete, const CValeurVM& valeur) = 0;  // 37
     virtual bool bEntetesPairesImpaires() const = 0;                                       // 38

@@ -31,13 +31,34 @@ Points endsOf(const CPath& path) {
 TEST(Guides, Formulas) {
     constexpr double kUnchanged = -77;
     const std::pair<const char*, double> cases[] = {
-        {"*/ w 2 3", 200},       {"*/ 100 2", 200},       {"*/ 1 2 0", kUnchanged}, {"+/ 3 5 nothing", 8},
-        {"+/ 0 0 0", kUnchanged}, {" +-\t1  +2.5 -4 9", 7.5}, {"?: 0 1 2", 2},          {"?: 1 1 2", 1},
-        {"abs -3", 3},           {"at2 0 1", 5400000},    {"cos 100 cd2", -100},    {"sin 100 3cd4", -100},
-        {"tan 100 cd8", 100},    {"cat2 10 3 4", 6},      {"sat2 10 3 4", 8},       {"max w h", 300},
-        {"min w h", 100},        {"mod 2 3 6", 7},        {"pin 0 -5 10", 0},       {"pin 0 5 10", 5},
-        {"pin 0 15 10", 10},     {"sqrt 16", 4},          {"sqrt -1", kUnchanged},  {"val hd3", 100 / 3.0},
-        {"val 1e3", 0},          {"val W", 0},            {"pow 2 2", kUnchanged},  {"", kUnchanged},
+        {"*/ w 2 3", 200},
+        {"*/ 100 2", 200},
+        {"*/ 1 2 0", kUnchanged},
+        {"+/ 3 5 nothing", 8},
+        {"+/ 0 0 0", kUnchanged},
+        {" +-\t1  +2.5 -4 9", 7.5},
+        {"?: 0 1 2", 2},
+        {"?: 1 1 2", 1},
+        {"abs -3", 3},
+        {"at2 0 1", 5400000},
+        {"cos 100 cd2", -100},
+        {"sin 100 3cd4", -100},
+        {"tan 100 cd8", 100},
+        {"cat2 10 3 4", 6},
+        {"sat2 10 3 4", 8},
+        {"max w h", 300},
+        {"min w h", 100},
+        {"mod 2 3 6", 7},
+        {"pin 0 -5 10", 0},
+        {"pin 0 5 10", 5},
+        {"pin 0 15 10", 10},
+        {"sqrt 16", 4},
+        {"sqrt -1", kUnchanged},
+        {"val hd3", 100 / 3.0},
+        {"val 1e3", 0},
+        {"val W", 0},
+        {"pow 2 2", kUnchanged},
+        {"", kUnchanged},
     };
     for (const auto& [formula, expected] : cases) {
         CContexteGuides guides(300, 100);
@@ -48,15 +69,16 @@ TEST(Guides, Formulas) {
 }
 
 TEST(CustomGeometry, IsWrittenBackInOrder) {
-    EXPECT_EQ(rewritten<CElementA_custGeom>(
-                  R"(<a:custGeom><a:pathLst><a:path h="2" w="0" fill="darkenLess" stroke="false" extrusionOk="TRUE">)"
-                  R"(<a:lnTo><a:other/><a:pt x="1" y="b"/><a:pt x="2" y="2"/></a:lnTo><a:arcTo wR="1"/><a:kept/><a:close/>)"
-                  R"(</a:path></a:pathLst><a:rect r="r"/><a:cxnLst><a:cxn ang="0"/></a:cxnLst><a:other/>)"
-                  R"(<a:gdLst><a:gd name="g"/></a:gdLst></a:custGeom>)"),
-              R"(<a:custGeom><a:gdLst><a:gd name="g" fmla=""/></a:gdLst><a:cxnLst><a:cxn ang="0"/></a:cxnLst>)"
-              R"(<a:rect l="" t="" r="r" b=""/><a:pathLst><a:path h="2" fill="darkenLess" stroke="0">)"
-              R"(<a:lnTo><a:pt x="1" y="b"/></a:lnTo><a:arcTo wR="1" hR="" stAng="" swAng=""/><a:kept/><a:close/>)"
-              "</a:path></a:pathLst></a:custGeom>");
+    EXPECT_EQ(
+        rewritten<CElementA_custGeom>(
+            R"(<a:custGeom><a:pathLst><a:path h="2" w="0" fill="darkenLess" stroke="false" extrusionOk="TRUE">)"
+            R"(<a:lnTo><a:other/><a:pt x="1" y="b"/><a:pt x="2" y="2"/></a:lnTo><a:arcTo wR="1"/><a:kept/><a:close/>)"
+            R"(</a:path></a:pathLst><a:rect r="r"/><a:cxnLst><a:cxn ang="0"/></a:cxnLst><a:other/>)"
+            R"(<a:gdLst><a:gd name="g"/></a:gdLst></a:custGeom>)"),
+        R"(<a:custGeom><a:gdLst><a:gd name="g" fmla=""/></a:gdLst><a:cxnLst><a:cxn ang="0"/></a:cxnLst>)"
+        R"(<a:rect l="" t="" r="r" b=""/><a:pathLst><a:path h="2" fill="darkenLess" stroke="0">)"
+        R"(<a:lnTo><a:pt x="1" y="b"/></a:lnTo><a:arcTo wR="1" hR="" stAng="" swAng=""/><a:kept/><a:close/>)"
+        "</a:path></a:pathLst></a:custGeom>");
 }
 
 TEST(CustomGeometry, StretchesAPathToTheBoxAndSkipsIncompleteCommands) {

@@ -34,9 +34,10 @@ STDescTrait styled(CPaquetDocx& package, int line, int fill) {
 
 TEST(Theme, ANewDocumentHasTheDefaultOneAndSavesIt) {
     const Saved saved(*newPackage());
-    EXPECT_THAT(saved["word/theme/theme1.xml"],
-                AllOf(HasSubstr("Thème Office"), HasSubstr("</a:themeElements><a:objectDefaults/><a:extraClrSchemeLst/>"),
-                      HasSubstr("themeFamily"), HasSubstr(R"(<a:font script="Hans" typeface="宋体"/>)")));
+    EXPECT_THAT(
+        saved["word/theme/theme1.xml"],
+        AllOf(HasSubstr("Thème Office"), HasSubstr("</a:themeElements><a:objectDefaults/><a:extraClrSchemeLst/>"),
+              HasSubstr("themeFamily"), HasSubstr(R"(<a:font script="Hans" typeface="宋体"/>)")));
     const auto package = saved.reopen();
     const ITheme& theme = *package->piGetTheme();
     EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::Accent1), kAccent1);

@@ -35,29 +35,62 @@ struct STFormeCouleurPredefinie {
 };
 constexpr STFormeCouleurPredefinie kCouleursPredefinies;
 
-constexpr auto kCouleursSysteme = [] () consteval {
+constexpr auto kCouleursSysteme = []() consteval {
     using enum ECouleurSysteme;
-    return Vocabulaire<ECouleurSysteme>({
-        {"scrollBar", BarreDefilement}, {"background", Bureau}, {"activeCaption", TitreActif},
-        {"inactiveCaption", TitreInactif}, {"menu", Menu}, {"window", Fenetre}, {"windowFrame", CadreFenetre},
-        {"menuText", TexteMenu}, {"windowText", TexteFenetre}, {"captionText", TexteTitre},
-        {"activeBorder", BordureActive}, {"inactiveBorder", BordureInactive}, {"appWorkspace", EspaceTravail},
-        {"highlight", Selection}, {"highlightText", TexteSelection}, {"btnFace", FaceBouton},
-        {"btnShadow", OmbreBouton}, {"grayText", TexteGrise}, {"btnText", TexteBouton},
-        {"inactiveCaptionText", TexteTitreInactif}, {"btnHighlight", RefletBouton}, {"3dDkShadow", OmbreForte},
-        {"3dLight", Lumiere}, {"infoText", TexteBulle}, {"infoBk", FondBulle}, {"hotLight", Survol},
-        {"gradientActiveCaption", DegradeTitreActif}, {"gradientInactiveCaption", DegradeTitreInactif},
-        {"menuHighlight", SelectionMenu}, {"menuBar", BarreMenu}});
-}();
+    return Vocabulaire<ECouleurSysteme>({{"scrollBar", BarreDefilement},
+                                         {"background", Bureau},
+                                         {"activeCaption", TitreActif},
+                                         {"inactiveCaption", TitreInactif},
+                                         {"menu", Menu},
+                                         {"window", Fenetre},
+                                         {"windowFrame", CadreFenetre},
+                                         {"menuText", TexteMenu},
+                                         {"windowText", TexteFenetre},
+                                         {"captionText", TexteTitre},
+                                         {"activeBorder", BordureActive},
+                                         {"inactiveBorder", BordureInactive},
+                                         {"appWorkspace", EspaceTravail},
+                                         {"highlight", Selection},
+                                         {"highlightText", TexteSelection},
+                                         {"btnFace", FaceBouton},
+                                         {"btnShadow", OmbreBouton},
+                                         {"grayText", TexteGrise},
+                                         {"btnText", TexteBouton},
+                                         {"inactiveCaptionText", TexteTitreInactif},
+                                         {"btnHighlight", RefletBouton},
+                                         {"3dDkShadow", OmbreForte},
+                                         {"3dLight", Lumiere},
+                                         {"infoText", TexteBulle},
+                                         {"infoBk", FondBulle},
+                                         {"hotLight", Survol},
+                                         {"gradientActiveCaption", DegradeTitreActif},
+                                         {"gradientInactiveCaption", DegradeTitreInactif},
+                                         {"menuHighlight", SelectionMenu},
+                                         {"menuBar", BarreMenu}});
+}
+();
 
-constexpr auto kCouleursSchema = [] () consteval {
+constexpr auto kCouleursSchema = []() consteval {
     using enum ECouleurSchema;
-    return Vocabulaire<ECouleurSchema>({
-        {"dk1", Sombre1}, {"lt1", Clair1}, {"dk2", Sombre2}, {"lt2", Clair2}, {"accent1", Accent1},
-        {"accent2", Accent2}, {"accent3", Accent3}, {"accent4", Accent4}, {"accent5", Accent5}, {"accent6", Accent6},
-        {"hlink", Lien}, {"folHlink", LienVisite}, {"bg1", Fond1}, {"tx1", Texte1}, {"bg2", Fond2}, {"tx2", Texte2},
-        {"phClr", Substitut}});
-}();
+    return Vocabulaire<ECouleurSchema>({{"dk1", Sombre1},
+                                        {"lt1", Clair1},
+                                        {"dk2", Sombre2},
+                                        {"lt2", Clair2},
+                                        {"accent1", Accent1},
+                                        {"accent2", Accent2},
+                                        {"accent3", Accent3},
+                                        {"accent4", Accent4},
+                                        {"accent5", Accent5},
+                                        {"accent6", Accent6},
+                                        {"hlink", Lien},
+                                        {"folHlink", LienVisite},
+                                        {"bg1", Fond1},
+                                        {"tx1", Texte1},
+                                        {"bg2", Fond2},
+                                        {"tx2", Texte2},
+                                        {"phClr", Substitut}});
+}
+();
 
 constexpr STEnfant kMembres[] = {
     Liste<CElementA_srgbClr>("a:srgbClr"),     Liste<CElementA_scrgbClr>("a:scrgbClr"),

@@ -33,7 +33,8 @@ constexpr STAttribut kAttributsDecor[] = {
     Attribut<&CElementA_headEnd::longueur, kTailles>("len").SaufSi(ETailleDecor::Moyenne),
 };
 
-constexpr STEnfant kMembresTirets[] = {Liste<CElementA_prstDash>("a:prstDash"), Liste<CElementA_custDash>("a:custDash")};
+constexpr STEnfant kMembresTirets[] = {Liste<CElementA_prstDash>("a:prstDash"),
+                                       Liste<CElementA_custDash>("a:custDash")};
 constexpr STEnfant kMembresJointures[] = {
     Liste<CElementA_round>("a:round"),
     Liste<CElementA_bevel>("a:bevel"),
@@ -61,8 +62,17 @@ constexpr std::array<double, sizeof...(Longueurs)> kMotif{Longueurs...};
 
 /// Dashes and gaps in line widths, by `ETiretPredefini`.
 constexpr std::span<const double> kMotifs[] = {
-    {},           kMotif<1, 3>, kMotif<4, 3>,       kMotif<8, 3>, kMotif<4, 3, 1, 3>, kMotif<8, 3, 1, 3>,
-    kMotif<8, 3, 1, 3, 1, 3>, kMotif<3, 1>, kMotif<1, 1>, kMotif<3, 1, 1, 1>, kMotif<3, 1, 1, 1, 1, 1>,
+    {},
+    kMotif<1, 3>,
+    kMotif<4, 3>,
+    kMotif<8, 3>,
+    kMotif<4, 3, 1, 3>,
+    kMotif<8, 3, 1, 3>,
+    kMotif<8, 3, 1, 3, 1, 3>,
+    kMotif<3, 1>,
+    kMotif<1, 1>,
+    kMotif<3, 1, 1, 1>,
+    kMotif<3, 1, 1, 1, 1, 1>,
 };
 static_assert(std::size(kMotifs) == kTirets.mots.size());
 

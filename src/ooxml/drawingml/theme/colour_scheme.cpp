@@ -11,18 +11,12 @@ using Schema = CElementA_clrScheme;
 
 constexpr STAttribut kAttributs[] = {Attribut<&Schema::nom>("name")};
 constexpr STEnfant kEnfants[] = {
-    Emplacement<&Schema::sombre1, Sombre1>("a:dk1"),
-    Emplacement<&Schema::clair1, Clair1>("a:lt1"),
-    Emplacement<&Schema::sombre2, Sombre2>("a:dk2"),
-    Emplacement<&Schema::clair2, Clair2>("a:lt2"),
-    Emplacement<&Schema::accent1, Accent1>("a:accent1"),
-    Emplacement<&Schema::accent2, Accent2>("a:accent2"),
-    Emplacement<&Schema::accent3, Accent3>("a:accent3"),
-    Emplacement<&Schema::accent4, Accent4>("a:accent4"),
-    Emplacement<&Schema::accent5, Accent5>("a:accent5"),
-    Emplacement<&Schema::accent6, Accent6>("a:accent6"),
-    Emplacement<&Schema::lien, Lien>("a:hlink"),
-    Emplacement<&Schema::lienVisite, LienVisite>("a:folHlink"),
+    Emplacement<&Schema::sombre1, Sombre1>("a:dk1"),     Emplacement<&Schema::clair1, Clair1>("a:lt1"),
+    Emplacement<&Schema::sombre2, Sombre2>("a:dk2"),     Emplacement<&Schema::clair2, Clair2>("a:lt2"),
+    Emplacement<&Schema::accent1, Accent1>("a:accent1"), Emplacement<&Schema::accent2, Accent2>("a:accent2"),
+    Emplacement<&Schema::accent3, Accent3>("a:accent3"), Emplacement<&Schema::accent4, Accent4>("a:accent4"),
+    Emplacement<&Schema::accent5, Accent5>("a:accent5"), Emplacement<&Schema::accent6, Accent6>("a:accent6"),
+    Emplacement<&Schema::lien, Lien>("a:hlink"),         Emplacement<&Schema::lienVisite, LienVisite>("a:folHlink"),
     Emplacement<&Schema::extensions>("a:extLst"),
 };
 
