@@ -2,6 +2,9 @@
 #include "ooxml/drawingml/fills/shape_description.h"
 #include "ooxml/drawingml/fills/style_reference.h"
 #include "ooxml/drawingml/theme/theme_part.h"
+#include "ooxml/wordml/body/body.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/run.h"
 #include "tests/ooxml/support/docx_fixture.h"
 
 namespace zo::test {
@@ -47,6 +50,13 @@ TEST(Theme, ANewDocumentHasTheDefaultOneAndSavesIt) {
     EXPECT_EQ(*theme.GetPoliceTheme(EPoliceTheme::MajeureHAnsi), u"Calibri Light");
     EXPECT_EQ(*theme.GetPoliceTheme(EPoliceTheme::MineureAscii), u"Calibri");
     EXPECT_EQ(*theme.GetPoliceTheme(EPoliceTheme::MineureBidi), u"");
+}
+
+TEST(Theme, GivesANewDocumentsTextItsFont) {
+    const auto package = newPackage();
+    const auto body = package->pclGetPartieDocument()->pclCree<CElementW_body>();
+    const auto paragraph = body->pclCree<CElementW_p>();
+    EXPECT_EQ(paragraph->AjouteEnFin(paragraph->pclCree<CElementW_r>()).GetPoliceAscii(), u"Calibri");
 }
 
 TEST(Theme, SchemesAreWrittenInTheSchemasOrder) {
