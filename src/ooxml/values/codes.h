@@ -19,7 +19,7 @@ enum class EJustification : uint8_t {
 };
 
 enum class EDirectionTexte : uint8_t { Aucune, Tb, Rl, Lr, LrV, RlV, TbV, LrTb, TbRl, BtLr, LrTbV, TbRlV, TbLrV };
-enum class EAlignementTexte : uint8_t { Haut, Centre, LigneDeBase, Bas, Auto };
+enum class EAlignementSurLigne : uint8_t { Haut, Centre, LigneDeBase, Bas, Auto };
 enum class EGenreTabulation : uint8_t { Efface, Gauche, Centre, Droite, Decimale, Barre, Numero };
 enum class EHabillageSerre : uint8_t { Aucun, ToutesLignes, PremiereEtDerniere, Premiere, Derniere };
 enum class EChevauchement : uint8_t { Jamais, Permis };

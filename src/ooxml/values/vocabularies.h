@@ -50,7 +50,7 @@ inline constexpr auto kGenresTabulation = Vocabulaire<EGenreTabulation>({
 });
 
 inline constexpr auto kAlignementsTexte =
-    Vocabulaire(EAlignementTexte::Haut, {"top", "center", "baseline", "bottom", "auto"});
+    Vocabulaire(EAlignementSurLigne::Haut, {"top", "center", "baseline", "bottom", "auto"});
 inline constexpr auto kHabillagesSerres =
     Vocabulaire(EHabillageSerre::Aucun, {"none", "allLines", "firstAndLastLine", "firstLineOnly", "lastLineOnly"});
 inline constexpr auto kChevauchements = Vocabulaire(EChevauchement::Jamais, {"never", "overlap"});

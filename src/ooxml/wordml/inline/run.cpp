@@ -1,6 +1,8 @@
 // ooxml/wordml/inline/run.cpp: which names of run content become which classes.
 #include "ooxml/wordml/inline/run.h"
 
+#include "ooxml/drawingml/objects/anchor.h"
+#include "ooxml/drawingml/vml/vml_shape.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/run_content.h"
@@ -17,6 +19,9 @@ constexpr STEnfant kEnfantsR[] = {
     Liste<CElementW_fldChar>("w:fldChar"),
     Liste<CElementW_instrText>("w:instrText"),
     Liste<CElementW_lastRenderedPageBreak>("w:lastRenderedPageBreak"),
+    Liste<CElementW_drawing>("w:drawing"),
+    Liste<CElementW_pict>("w:pict"),
+    Liste<CElementW_object>("w:object"),
     Liste<CElementW_delText>("w:delText"),
     Liste<CElementW_sym>("w:sym"),
     Liste<CElementW_noBreakHyphen>("w:noBreakHyphen"),

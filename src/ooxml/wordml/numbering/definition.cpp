@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ooxml/drawingml/vml/vml_shape.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/numbering/level.h"
 
@@ -21,7 +22,7 @@ constexpr STEnfant kEnfantsDefinition[] = {
 };
 
 constexpr STAttribut kAttributsPuce[] = {Attribut<&CElementW_numPicBullet::identifiant>("w:numPicBulletId")};
-constexpr STEnfant kEnfantsPuce[] = {Conserve("w:pict")};
+constexpr STEnfant kEnfantsPuce[] = {Liste<CElementW_pict>("w:pict")};
 
 bool bEstNiveau(const ElementPossede& element) {
     return element->nGetTypeElement() == ETypeElement::W_lvl;

@@ -78,7 +78,7 @@ public:
     std::optional<bool> espacementContextuel, retraitsEnMiroir, sansChevauchement;
     std::optional<EJustification> justification;
     EDirectionTexte direction = EDirectionTexte::Aucune;
-    std::optional<EAlignementTexte> alignementTexte;
+    std::optional<EAlignementSurLigne> alignementTexte;
     std::optional<EHabillageSerre> habillageSerre;
     std::optional<int32_t> niveauPlan;
     std::optional<int32_t> idDivision;

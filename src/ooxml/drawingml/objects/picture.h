@@ -1,0 +1,43 @@
+// ooxml/drawingml/objects/picture.h: a DrawingML picture.
+#pragma once
+
+#include "ooxml/drawingml/objects/picture_fill.h"
+#include "ooxml/drawingml/objects/shape_properties.h"
+#include "ooxml/tree/kept_element.h"
+
+namespace zo {
+
+using CElementPic_nvPicPr = TElementConserve<ETypeElement::Pic_nvPicPr>;
+using CElementPic_cNvPicPr = TElementConserve<ETypeElement::Pic_cNvPicPr>;
+
+/// Deleting it leaves its relationship and its media part in the package.
+class CElementPic_pic final
+    : public CElementDecrit<CElementPic_pic, ETypeElement::Pic_pic, CElementOOXML, IImageDessin> {
+public:
+    static const STSchema kSchema;
+
+    CEnfant<CElementPic_nvPicPr> nonVisuel;
+    CEnfant<CElementPic_blipFill> remplissage;
+    CEnfant<CElementPic_spPr> proprietes;
+
+    /// The picture becomes a rectangle of the image's own size.
+    void SetImage(const CValeurVM& image);
+
+    void vCreeContenuParDefaut() override;
+    EVisite vnVisiteModele1(IVisiteurGraphique& visiteur) override { return visiteur.nImage(*this); }
+
+    // IImageDessin
+
+    CValeurVM GetDonneesImage() const override;
+    std::string_view szGetIdRelation() const override;
+    void SetIdRelation(std::string_view id) override;
+    double dGetRotation() const override { return proprietes ? proprietes->dGetRotation() : 0; }
+    bool bRetourneH() const override { return proprietes && proprietes->bRetourneH(); }
+    bool bRetourneV() const override { return proprietes && proprietes->bRetourneV(); }
+    CRectF GetRectangleSource() const override;
+
+private:
+    CElementA_blip* pclGetSource() const { return remplissage ? remplissage->source.get() : nullptr; }
+};
+
+}  // namespace zo

@@ -1,0 +1,169 @@
+// ooxml/drawingml/objects/shape_properties.cpp: describing a shape for the painter, and changing it with a way back.
+#include "ooxml/drawingml/objects/shape_properties.h"
+
+#include "ooxml/drawingml/fills/line.h"
+#include "ooxml/drawingml/fills/shape_description.h"
+#include "ooxml/drawingml/fills/style_reference.h"
+#include "ooxml/drawingml/geometry/preset_shapes.h"
+#include "ooxml/drawingml/objects/default_content.h"
+#include "ooxml/drawingml/objects/shape.h"
+#include "ooxml/tree/tables.h"
+#include "runtime/restore_list.h"
+
+namespace zo {
+namespace {
+
+constexpr STCouleurRVBA kSansCouleur{.alpha = 0};
+
+constexpr STAttribut kAttributsGeometrie[] = {Attribut<&CElementA_prstGeom::forme>("prst")};
+constexpr STEnfant kEnfantsGeometrie[] = {Emplacement<&CElementA_prstGeom::ajustements>("a:avLst")};
+
+constexpr STEnfant kEnfantsForme[] = {
+    Emplacement<&CProprietesForme::transformation>("a:xfrm"),
+    Emplacement<&CProprietesForme::geometriePredefinie>("a:prstGeom").Si<&CProprietesForme::bEstPredefinie>(),
+    Emplacement<&CProprietesForme::geometrieLibre>("a:custGeom"),
+    Choix<&CProprietesForme::remplissage>(kRemplissages),
+    Emplacement<&CProprietesForme::ligne>("a:ln"),
+};
+
+constexpr STEnfant kEnfantsGroupe[] = {
+    Emplacement<&CElementWpg_grpSpPr::transformation>("a:xfrm"),
+    Choix<&CElementWpg_grpSpPr::remplissage>(kRemplissages),
+};
+
+/// Nothing is drawn until a style, a fill or a line says so.
+void Efface(STDescTrait& description) {
+    description.stylo.opacite = 0;
+    description.stylo.SetEpaisseur(0);
+    description.stylo.visible = 1;
+    description.stylo.extremite = EExtremiteTrait::Carree;
+    description.brosse = CBrosseGenerique::CBrosseGeneriqueCouleur(kCouleurNoire, 0);
+}
+
+}  // namespace
+
+const STSchema CElementA_prstGeom::kSchema{.attributs = kAttributsGeometrie, .enfants = kEnfantsGeometrie};
+const STSchema CProprietesForme::kSchema{.enfants = kEnfantsForme, .bDeplieAlternatives = true};
+const STSchema CElementWpg_grpSpPr::kSchema{.enfants = kEnfantsGroupe, .bDeplieAlternatives = true};
+
+void CElementA_prstGeom::vCreeContenuParDefaut() {
+    forme = "rect";
+    pclPlace(ajustements, nullptr);
+}
+
+void CProprietesForme::vCreeContenuParDefaut() {
+    Assure(geometriePredefinie).vCreeContenuParDefaut();
+}
+
+CElementA_ext& CProprietesForme::AssureEtendue() {
+    CElementA_xfrm& place = Assure(transformation);
+    return place.Assure(place.etendue);
+}
+
+void CProprietesForme::DefinitXfrm(CXPoint origine, CXSize taille) {
+    CElementA_xfrm& place = Assure(transformation);
+    place.pclPlace(place.origine, nullptr);
+    place.pclPlace(place.etendue, nullptr);
+    if (origine != CXPoint()) {
+        place.Assure(place.origine).x = nMicronsVersEmu(origine.x);
+        place.origine->y = nMicronsVersEmu(origine.y);
+    }
+    if (taille != CXSize()) {
+        place.Assure(place.etendue).cx = nMicronsVersEmu(taille.largeur);
+        place.etendue->cy = nMicronsVersEmu(taille.hauteur);
+    }
+    Assure(geometriePredefinie).vCreeContenuParDefaut();
+}
+
+CXRect CProprietesForme::GetRectangleForme(const CXRect& cadre) const {
+    return transformation ? transformation->Place(cadre) : cadre;
+}
+
+void CProprietesForme::ConstruitDessin(STDescTrait& description, CSizeF taille) const {
+    const CElementA_prstGeom* predefinie = geometrieLibre ? nullptr : geometriePredefinie.get();
+    const CElementA_custGeom* geometrie =
+        predefinie ? pclChercheFormePredefinie(predefinie->forme) : geometrieLibre.get();
+    if (!geometrie) return;
+
+    const auto* forme = pclGetParent() ? pclGetParent()->pclEn<CElementWps_wsp>() : nullptr;
+    const CElementWps_style* style = forme ? forme->style.get() : nullptr;
+    const CRectF boite{0, 0, taille.largeur, taille.hauteur};
+    Efface(description);
+    if (style && style->remplissage) style->remplissage->AppliqueStyleRemplissage(description, boite);
+    if (remplissage) remplissage->vAppliqueRemplissageALaBrosse(description, boite, nullptr);
+    if (style && style->ligne) style->ligne->AppliqueStyleLigne(description);
+    if (ligne) ligne->AppliqueLigneAuStylo(description);
+    geometrie->ConstruitCheminsGeometrie(description, predefinie ? predefinie->ajustements.get() : nullptr, taille);
+}
+
+Ref<IRestauration> CProprietesForme::Remplace(CEmplacement& emplacement, ElementPossede nouveau) {
+    return CreeRestauration(
+        *this, [&emplacement, ancien = pclPlace(emplacement, std::move(nouveau))](CElementOOXML& parent) mutable {
+            parent.pclPlace(emplacement, std::move(ancien));
+        });
+}
+
+CXString CProprietesForme::sGetFormePredefinie() const {
+    return geometriePredefinie ? CXString::CXStringDepuisUTF8(geometriePredefinie->forme) : CXString();
+}
+
+Ref<IRestauration> CProprietesForme::SetFormePredefinie(std::u16string_view nom) {
+    if (!geometriePredefinie && nom.empty()) return nullptr;
+    auto nouvelle = geometriePredefinie ? Transtype<CElementA_prstGeom>(geometriePredefinie->pclClone(this))
+                                        : pclCree<CElementA_prstGeom>();
+    nouvelle->forme = sVersUTF8(nom);
+    if (nom.empty()) nouvelle->vCreeContenuParDefaut();
+    return Remplace(geometriePredefinie, std::move(nouvelle));
+}
+
+STCouleurRVBA CProprietesForme::GetCouleurFond() const {
+    const auto* uni = remplissage ? remplissage->pclEn<CElementA_solidFill>() : nullptr;
+    return uni ? ResoutCouleurDrawingML(uni->couleur.get()) : kSansCouleur;
+}
+
+Ref<IRestauration> CProprietesForme::SetCouleurFond(STCouleurRVBA couleur) {
+    auto uni = pclCree<CElementA_solidFill>();
+    uni->vSetCouleurRemplissage(couleur);
+    return Remplace(remplissage, std::move(uni));
+}
+
+Ref<IRestauration> CProprietesForme::SupprimeFond() {
+    return Remplace(remplissage, nullptr);
+}
+
+STDescTrait CProprietesForme::DecritLigne() const {
+    STDescTrait description;
+    if (ligne) ligne->AppliqueLigneAuStylo(description);
+    return description;
+}
+
+Ref<IRestauration> CProprietesForme::SetLigne(const CStylo& stylo) {
+    auto nouvelle = ligne ? Transtype<CElementA_ln>(ligne->pclClone(this)) : pclCree<CElementA_ln>();
+    nouvelle->SetLigneDepuisStylo(stylo);
+    return Remplace(ligne, std::move(nouvelle));
+}
+
+STCouleurRVBA CProprietesForme::GetCouleurTrait() const {
+    if (!ligne) return kSansCouleur;
+    const STDescTrait description = DecritLigne();
+    return STCouleurRVBA::De(description.stylo.couleur, static_cast<uint8_t>(description.stylo.opacite));
+}
+
+int32_t CProprietesForme::nGetEpaisseurTrait() const {
+    return ligne ? nTronqueConversion<int32_t>(DecritLigne().stylo.dGetEpaisseur() / kPixelsParMicron) : 0;
+}
+
+Ref<IRestauration> CProprietesForme::SetCouleurTrait(STCouleurRVBA couleur) {
+    STDescTrait description = DecritLigne();
+    description.stylo.couleur = couleur.Couleur();
+    description.stylo.opacite = couleur.alpha;
+    return SetLigne(description.stylo);
+}
+
+Ref<IRestauration> CProprietesForme::SetEpaisseurTrait(int32_t epaisseur) {
+    STDescTrait description = DecritLigne();
+    description.stylo.SetEpaisseur(epaisseur * kPixelsParMicron);
+    return SetLigne(description.stylo);
+}
+
+}  // namespace zo

@@ -1,0 +1,78 @@
+// ooxml/drawingml/objects/text_box.cpp: the tables of a text box and of its body properties.
+#include "ooxml/drawingml/objects/text_box.h"
+
+#include "ooxml/drawingml/objects/default_content.h"
+#include "ooxml/tree/tables.h"
+#include "ooxml/values/vocabulary.h"
+#include "ooxml/wordml/body/blocks.h"
+#include "ooxml/wordml/body/paragraph.h"
+
+namespace zo {
+namespace {
+
+constexpr STEnfant kEnfantsContenu[] = {Famille(kBlocs)};
+
+constexpr STAttribut kAttributsZone[] = {Attribut<&CElementWps_txbx::id>("id").SaufSi(0)};
+constexpr STEnfant kEnfantsZone[] = {
+    Emplacement<&CElementWps_txbx::contenu>("w:txbxContent"),
+    Emplacement<&CElementWps_txbx::extensions>("wps:extLst"),
+};
+
+constexpr STAttribut kAttributsZoneLiee[] = {
+    Attribut<&CElementWps_linkedTxbx::id>("id"),
+    Attribut<&CElementWps_linkedTxbx::rang>("seq"),
+};
+constexpr STEnfant kEnfantsZoneLiee[] = {Emplacement<&CElementWps_linkedTxbx::extensions>("wps:extLst")};
+
+constexpr auto kAncragesTexte = Vocabulaire(EAncrageTexte::Bas, {"b", "ctr", "dist", "just", "t"});
+
+constexpr STAttribut kAttributsCorps[] = {
+    Attribut<&CElementWps_bodyPr::ancrage, kAncragesTexte>("anchor"),
+    Attribut<&CElementWps_bodyPr::rotation>("rot").SaufSi(0),
+    Attribut<&CElementWps_bodyPr::margeGauche, kEmu>("lIns"),
+    Attribut<&CElementWps_bodyPr::margeDroite, kEmu>("rIns"),
+    Attribut<&CElementWps_bodyPr::margeHaut, kEmu>("tIns"),
+    Attribut<&CElementWps_bodyPr::margeBas, kEmu>("bIns"),
+    Attribut<&CElementWps_bodyPr::bResteDroit>("upright").SaufSi(false),
+};
+constexpr STEnfant kEnfantsCorps[] = {
+    Liste<CElementA_noAutofit>("a:noAutofit"),
+    Liste<CElementA_spAutoFit>("a:spAutoFit"),
+    Liste<CElementA_normAutofit>("a:normAutofit"),
+};
+
+}  // namespace
+
+const STSchema CElementW_txbxContent::kSchema{.enfants = kEnfantsContenu};
+const STSchema CElementWps_txbx::kSchema{.attributs = kAttributsZone, .enfants = kEnfantsZone};
+const STSchema CElementWps_linkedTxbx::kSchema{.attributs = kAttributsZoneLiee, .enfants = kEnfantsZoneLiee};
+const STSchema CElementWps_bodyPr::kSchema{.attributs = kAttributsCorps, .enfants = kEnfantsCorps};
+
+STNomLu CElementW_txbxContent::NomLu() const {
+    std::string_view reserve = m_sNom;
+    return reserve.empty() ? STNomLu{Nom()} : RepriseNom(reserve);
+}
+
+void CElementW_txbxContent::vCreeContenuParDefaut() {
+    AjouteEnFin(std::make_unique<CElementW_p>());
+}
+
+void CElementWps_txbx::vCreeContenuParDefaut() {
+    AssureAvecContenu(*this, contenu);
+}
+
+ElementPossede CElementWps_txbx::pclCreeEnfant(const STNomLu& nom) {
+    if (nom.espace == EEspaceNoms::Autre && nom.local == "txbxContent") return pclCree<CElementW_txbxContent>(nom);
+    return CElementOOXML::pclCreeEnfant(nom);
+}
+
+int64_t& CElementWps_bodyPr::Marge(EMargeTexte marge) {
+    switch (marge) {
+        case EMargeTexte::Gauche: return margeGauche;
+        case EMargeTexte::Haut: return margeHaut;
+        case EMargeTexte::Droite: return margeDroite;
+        default: return margeBas;
+    }
+}
+
+}  // namespace zo

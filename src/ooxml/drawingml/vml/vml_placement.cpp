@@ -1,0 +1,115 @@
+// ooxml/drawingml/vml/vml_placement.cpp: the size, position and wrapping of a VML shape, which its style holds.
+#include "ooxml/drawingml/objects/transform.h"
+#include "ooxml/drawingml/vml/vml_shape.h"
+#include "ooxml/values/vocabulary.h"
+
+namespace zo {
+namespace {
+
+constexpr float kPointsParMicron = 0.002835f;
+
+constexpr std::string_view kOrdreZ = "z-index";
+constexpr std::string_view kOrdreDerriere = "-251658752";
+constexpr std::string_view kOrdreDevant = "251658240";
+
+/// A property whose value is a word. Its vocabulary says what an unknown or absent word means.
+template <class Code, size_t N>
+struct STProprieteMot {
+    std::string_view nom;
+    STVocabulaire<Code, N> mots;
+
+    Code Lit(const CStyleCSSForme& style) const { return *mots.CodeDe(style.szGetProprieteStyle(nom).value_or("")); }
+    void Ecrit(CStyleCSSForme& style, Code code) const {
+        if (const TexteAttribut mot = mots.MotDe(code)) style.SetProprieteStyle(nom, *mot);
+    }
+};
+
+constexpr STProprieteMot kReferenceH{
+    "mso-position-horizontal-relative",
+    Vocabulaire(EReferenceH::Marge, {"margin", "page", "text", "char", "left-margin-area", "right-margin-area",
+                                     "inner-margin-area", "outer-margin-area"})
+        .LuSinon(EReferenceH::Colonne)};
+constexpr STProprieteMot kReferenceV{
+    "mso-position-vertical-relative",
+    Vocabulaire(EReferenceV::Marge, {"margin", "page", "text", "line", "top-margin-area", "bottom-margin-area",
+                                     "inner-margin-area", "outer-margin-area"})
+        .LuSinon(EReferenceV::Paragraphe)};
+constexpr STProprieteMot kAlignementH{
+    "mso-position-horizontal",
+    Vocabulaire(EAlignementH::Gauche, {"left", "right", "center", "inside", "outside", "absolute"})
+        .Sinon(EAlignementH::Absolu)};
+constexpr STProprieteMot kAlignementV{
+    "mso-position-vertical",
+    Vocabulaire(EAlignementV::Haut, {"top", "bottom", "center", "inside", "outside", "absolute"})
+        .Sinon(EAlignementV::Absolu)};
+
+}  // namespace
+
+int32_t CFormeVML::nLongueur(std::string_view propriete) const {
+    return nLitLongueurVML(style.szGetProprieteStyle(propriete).value_or(""));
+}
+
+void CFormeVML::SetLongueur(std::string_view propriete, int32_t microns) {
+    style.SetStyleMesurePoints(propriete, microns * static_cast<double>(kPointsParMicron));
+}
+
+CXRect CFormeVML::GetRectangleForme(const CXRect& cadre) const {
+    const CXRect large = style.szGetProprieteStyle("width") ? AvecLargeur(cadre, nGetLargeur()) : cadre;
+    return style.szGetProprieteStyle("height") ? AvecHauteur(large, nGetHauteur()) : large;
+}
+
+EModeHabillage CFormeVML::nGetModeHabillage() const {
+    const auto* habillage = pclChercheEnfant<CElementW10_wrap>();
+    if (habillage && habillage->mode != CElementW10_wrap::kSelonOrdreZ) return habillage->mode;
+    const std::string_view ordre = style.szGetProprieteStyle(kOrdreZ).value_or("");
+    if (ordre.empty()) return EModeHabillage::EnLigne;
+    return LitEntier(ordre).value_or(0) < 0 ? EModeHabillage::DerriereTexte : EModeHabillage::DevantTexte;
+}
+
+void CFormeVML::SetModeHabillage(EModeHabillage mode) {
+    using enum EModeHabillage;
+    const bool bSelonOrdreZ = mode == DerriereTexte || mode == DevantTexte;
+    AssureEnfantEnFin<CElementW10_wrap>().mode = bSelonOrdreZ ? CElementW10_wrap::kSelonOrdreZ : mode;
+    if (bSelonOrdreZ) style.SetProprieteStyle(kOrdreZ, mode == DerriereTexte ? kOrdreDerriere : kOrdreDevant);
+    // No wrap type is written for it, so a z-index would make it float again when it is next read.
+    if (mode == EnLigne) style.RetireProprieteStyle(kOrdreZ);
+}
+
+ECoteHabillage CFormeVML::nGetCoteHabillage() const {
+    const auto* habillage = pclChercheEnfant<CElementW10_wrap>();
+    return habillage ? habillage->cote : ECoteHabillage::LesDeux;
+}
+
+EReferenceH CFormeVML::nGetReferenceH() const {
+    return kReferenceH.Lit(style);
+}
+
+EReferenceV CFormeVML::nGetReferenceV() const {
+    return kReferenceV.Lit(style);
+}
+
+EAlignementH CFormeVML::nGetAlignementH() const {
+    return kAlignementH.Lit(style);
+}
+
+EAlignementV CFormeVML::nGetAlignementV() const {
+    return kAlignementV.Lit(style);
+}
+
+void CFormeVML::SetReferenceH(EReferenceH reference) {
+    kReferenceH.Ecrit(style, reference);
+}
+
+void CFormeVML::SetReferenceV(EReferenceV reference) {
+    kReferenceV.Ecrit(style, reference);
+}
+
+void CFormeVML::SetAlignementH(EAlignementH alignement) {
+    kAlignementH.Ecrit(style, alignement);
+}
+
+void CFormeVML::SetAlignementV(EAlignementV alignement) {
+    kAlignementV.Ecrit(style, alignement);
+}
+
+}  // namespace zo

@@ -1,0 +1,79 @@
+// ooxml/drawingml/vml/vml_shape.cpp: the tables of a VML shape, its walks, and its picture and text.
+#include "ooxml/drawingml/vml/vml_shape.h"
+
+#include "ooxml/tree/document_visitor.h"
+#include "ooxml/tree/tables.h"
+#include "runtime/text/format.h"
+
+namespace zo {
+namespace {
+
+/// A shape writes its style even when it is empty.
+struct STFormeStyleObligatoire : STFormeStyle {
+    TexteAttribut Texte(const CStyleCSSForme& style, std::string& tampon) const { return tampon = style.sGetTexte(); }
+};
+constexpr STFormeStyleObligatoire kStyleObligatoire;
+
+constexpr STAttribut kAttributsForme[] = {
+    Attribut<&CFormeVML::id>("id").SiNonVide(),
+    Attribut<&CFormeVML::style, kStyleObligatoire>("style"),
+    Attribut<&CFormeVML::bTrace>("stroked").SaufSi(true),
+    Attribut<&CFormeVML::bRempli>("filled").SaufSi(true),
+    Attribut<&CFormeVML::couleurFond>("fillcolor").SiNonVide(),
+    Attribut<&CFormeVML::couleurTrait>("strokecolor").SiNonVide(),
+    Attribut<&CFormeVML::epaisseurTrait>("strokeweight").SiNonVide(),
+};
+constexpr STEnfant kEnfantsForme[] = {
+    Liste<CElementV_imagedata>("v:imagedata"),
+    Liste<CElementV_textbox>("v:textbox"),
+    Liste<CElementW10_wrap>("w10:wrap"),
+};
+
+constexpr STEnfant kEnfantsPict[] = {Liste<CElementV_shape>("v:shape"), Liste<CElementV_rect>("v:rect")};
+constexpr STEnfant kEnfantsObjet[] = {Liste<CElementV_shape>("v:shape")};
+
+}  // namespace
+
+const STSchema CFormeVML::kSchema{.attributs = kAttributsForme, .enfants = kEnfantsForme};
+const STSchema CElementW_pict::kSchema{.enfants = kEnfantsPict};
+const STSchema CElementW_object::kSchema{.enfants = kEnfantsObjet};
+
+EVisite CFormeVML::vnVisiteModele2(IVisiteurDocument& visiteur) {
+    if (const EVisite reponse = visiteur.nImage(*this); reponse != EVisite::Entre) return reponse;
+    return visiteur.nForme(*this) == EVisite::Arrete ? EVisite::Arrete : EVisite::Entre;
+}
+
+void CFormeVML::VisiteGraphique(IVisiteurGraphique& visiteur) {
+    visiteur.nForme(*this);
+    vnVisiteEnfantsModele1(visiteur);
+}
+
+bool CFormeVML::bSetImage(const CValeurVM& image) {
+    AssureEnfantEnFin<CElementV_imagedata>().DefinitImageVML(image);
+    return true;
+}
+
+IContenuZoneTexte* CFormeVML::piGetContenuTexte() const {
+    const auto* zone = pclChercheEnfant<CElementV_textbox>();
+    return zone ? zone->contenu.get() : nullptr;
+}
+
+bool CFormeVML::bAjusteFormeAuTexte() const {
+    const auto* zone = pclChercheEnfant<CElementV_textbox>();
+    return zone && zone->bAjusteFormeAuTexte();
+}
+
+int32_t CElementV_shape::nGetMarge(EMargeTexte marge) const {
+    const auto* zone = pclChercheEnfant<CElementV_textbox>();
+    return zone ? zone->LitMargeTexteVML(marge) : nMargeTexteParDefaut(EMargeTexte::Gauche);
+}
+
+Ref<IRestauration> CElementV_shape::SetMarge(EMargeTexte marge, int32_t valeur) {
+    const bool bZoneCreee = !pclChercheEnfant<CElementV_textbox>();
+    auto& zone = AssureEnfantEnFin<CElementV_textbox>();
+    const std::string ancienne = zone.SetMargeTexteVML(marge, sFormate("%fmm", valeur / 1000.0));
+    if (bZoneCreee) return CreeRestauration(zone, [](CElementOOXML& creee) { creee.pclDetache(); });
+    return CreeRestauration(zone, [=](CElementV_textbox& modifiee) { modifiee.SetMargeTexteVML(marge, ancienne); });
+}
+
+}  // namespace zo

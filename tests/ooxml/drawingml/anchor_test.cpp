@@ -1,0 +1,125 @@
+// tests/ooxml/drawingml/anchor_test.cpp: drawing objects, in line and floating.
+#include "ooxml/drawingml/objects/anchor.h"
+
+#include <set>
+
+#include "ooxml/drawingml/objects/overlapping_objects.h"
+#include "tests/ooxml/drawingml/drawing_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::HasSubstr;
+using enum EModeHabillage;
+
+constexpr std::string_view kFloating =
+    R"(<wp:anchor distT="36" distB="72" distL="108" distR="144" simplePos="0" relativeHeight="7" behindDoc="1" )"
+    R"(locked="1" layoutInCell="1" hidden="0" allowOverlap="0" w14:anchorId="1A"><wp:simplePos x="1" y="2"/>)"
+    R"(<wp:positionH relativeFrom="column"><wp:posOffset>-360</wp:posOffset></wp:positionH>)"
+    R"(<wp:positionV relativeFrom="line"><wp:align>center</wp:align></wp:positionV>)"
+    R"(<wp:extent cx="3600" cy="7235"/><wp:effectExtent l="36" t="72" r="108" b="144"/>)"
+    R"(<wp:wrapTight wrapText="largest" distL="5"><wp:wrapPolygon edited="1"><wp:start x="1" y="2"/>)"
+    R"(<wp:lineTo x="3" y="4"/><wp:lineTo x="5" y="6"/></wp:wrapPolygon></wp:wrapTight>)"
+    R"(<wp:docPr id="4" name="Logo" descr="d"><a:hlinkClick r:id="x"/></wp:docPr>)"
+    R"(<wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect="1"/></wp:cNvGraphicFramePr>)"
+    R"(<a:graphic><a:graphicData uri="chart"><o:chart r:id="c"/></a:graphicData></a:graphic><w14:sizeRelH/></wp:anchor>)";
+
+TEST(DrawingObjects, AreWrittenAndClonedWhole) {
+    EXPECT_EQ(rewritten<CElementWp_anchor>(kFloating), kFloating);
+}
+
+TEST(DrawingObjects, SpeakMicrometres) {
+    const Parsed<CElementWp_anchor> parsed(kFloating);
+    const IObjetDessin& o = *parsed;
+    EXPECT_EQ(std::pair(o.nGetLargeur(), o.nGetHauteur()), std::pair(100, 200));
+    EXPECT_EQ(std::tuple(o.nGetDistanceHaut(), o.nGetDistanceBas(), o.nGetDistanceGauche(), o.nGetDistanceDroite()),
+              std::tuple(1, 2, 3, 4));
+    EXPECT_EQ(
+        std::tuple(o.nGetMargeEffetGauche(), o.nGetMargeEffetHaut(), o.nGetMargeEffetDroite(), o.nGetMargeEffetBas()),
+        std::tuple(1, 2, 3, 4));
+    EXPECT_EQ(std::tuple(o.nGetReferenceH(), o.nGetAlignementH(), o.nGetDecalageH()),
+              std::tuple(EReferenceH::Colonne, EAlignementH::Absolu, -10));
+    EXPECT_EQ(std::pair(o.nGetReferenceV(), o.nGetAlignementV()), std::pair(EReferenceV::Ligne, EAlignementV::Centre));
+    EXPECT_EQ(std::pair(o.nGetModeHabillage(), o.nGetCoteHabillage()), std::pair(Rapproche, ECoteHabillage::PlusLarge));
+    EXPECT_EQ(Parsed<CElementWp_effectExtent>(R"(<wp:effectExtent l="0.5cm"/>)")->gauche, 180000);
+}
+
+TEST(DrawingObjects, KeepTheirWrapModeThroughASave) {
+    const std::pair<EModeHabillage, std::string> cases[] = {
+        {Carre, R"(<wp:wrapSquare wrapText="bothSides"/>)"},
+        {Rapproche, R"(<wp:wrapTight wrapText="bothSides"><wp:wrapPolygon edited="0"><wp:start x="0" y="0"/>)"},
+        {AuTravers, R"(<wp:lineTo x="21600" y="0"/><wp:lineTo x="0" y="0"/></wp:wrapPolygon></wp:wrapThrough>)"},
+        {HautEtBas, "<wp:wrapTopAndBottom/>"},
+        {DerriereTexte, R"(behindDoc="1")"},
+        {DevantTexte, R"(behindDoc="0")"},
+    };
+    for (const auto& [mode, expected] : cases) {
+        Parsed<CElementWp_anchor> object("<wp:inline/>");
+        object->SetReferenceV(EReferenceV::Page);
+        object->SetModeHabillage(mode);
+        EXPECT_THAT(object.xml(), HasSubstr(expected));
+        EXPECT_THAT(
+            object.xml(),
+            HasSubstr(R"(<wp:simplePos x="0" y="0"/><wp:positionH relativeFrom="margin"><wp:align>left</wp:align>)"
+                      R"(</wp:positionH><wp:positionV relativeFrom="page"><wp:align>top</wp:align>)"));
+        EXPECT_EQ(Parsed<CElementWp_anchor>(object.xml())->nGetModeHabillage(), mode);
+        object->SetModeHabillage(EnLigne);
+        EXPECT_EQ(object.xml(), "<wp:inline/>");
+    }
+}
+
+TEST(DrawingObjects, WriteAnOffsetOnlyWhileTheyAreNotAligned) {
+    Parsed<CElementWp_anchor> object(kFloating);
+    object->SetDecalageV(-5);
+    EXPECT_THAT(object.xml(), HasSubstr("<wp:align>center</wp:align>"));
+    object->SetAlignementV(EAlignementV::Absolu);
+    object->SetAlignementH(EAlignementH::Exterieur);
+    object->SetOrdreZ(1);
+    EXPECT_THAT(object.xml(), HasSubstr("<wp:posOffset>-180</wp:posOffset></wp:positionV>"));
+    EXPECT_THAT(object.xml(), HasSubstr("<wp:align>outside</wp:align></wp:positionH>"));
+    EXPECT_EQ(object->nGetOrdreZ(), 2u);
+}
+
+TEST(DrawingObjects, GetDistinctIds) {
+    std::string content;
+    for (const char* id : {"2", "2", "0", "4000000000", "1"}) content += inlineDrawing("", id);
+    const RunWith run(content);
+    std::set<std::string> ids{"0", "4000000000"};
+    for (const IObjetDessin* object : run.seen.objects) ids.emplace(object->sGetIdentifiant());
+    EXPECT_EQ(run.object().sGetIdentifiant(), "2");
+    run.object().RenouvelleIdentifiant();
+    ids.emplace(run.object().sGetIdentifiant());
+    EXPECT_EQ(ids.size(), 8u);
+}
+
+TEST(DrawingObjects, AChoiceWithItsFallbackIsWalkedOnceAndSavedWhole) {
+    const std::string text = "<w:txbxContent><w:p><w:r><w:t>box</w:t></w:r></w:p></w:txbxContent>";
+    const std::string both = R"(<mc:AlternateContent><mc:Choice Requires="wps">)" +
+                             inlineDrawing("<wps:wsp><wps:txbx>" + text + "</wps:txbx></wps:wsp>") +
+                             R"(</mc:Choice><mc:Fallback><w:pict><v:shape style="width:1pt"><v:textbox style="">)" +
+                             text + "</v:textbox></v:shape></w:pict></mc:Fallback></mc:AlternateContent>";
+    const RunWith run(both);
+    EXPECT_EQ(run.seen.events, "pDSp");
+    EXPECT_EQ(run.object().pclGetElement()->pclGetCorpsEnglobant()->nGetLongueur(), 2u);
+    EXPECT_THAT(Saved(*run.package)["word/document.xml"], HasSubstr(both));
+}
+
+TEST(OverlappingObjects, AreThoseOfTheTargetsPageThatOverlapIt) {
+    CCollecteurObjetsSuperposes collector(9);
+    collector.Ajoute(1, {0, 0, 50, 50});
+    ASSERT_TRUE(collector.bDebutPasse());
+    collector.Ajoute(2, {0, 0, 10, 10});  // It only touches.
+    collector.Ajoute(3, {0, 0, 11, 11});
+    collector.Ajoute(9, {10, 10, 10, 10});
+    collector.Ajoute(4, {30, 10, 10, 10});
+    collector.Ajoute(5, {15, 15, 1, 0});
+    EXPECT_FALSE(collector.bDebutPasse());
+
+    std::vector<uint32_t> ids;
+    for (const STObjetSuperpose& object : collector.Objets()) ids.push_back(object.identifiant);
+    EXPECT_THAT(ids, testing::ElementsAre(3, 9, 5));
+    EXPECT_EQ(collector.nGetIndiceCible(), 1u);
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,98 @@
+// tests/ooxml/drawingml/picture_test.cpp: pictures, embedded and linked.
+#include "ooxml/drawingml/objects/picture.h"
+
+#include <sys/stat.h>
+
+#include <numbers>
+
+#include "ooxml/drawingml/objects/anchor.h"
+#include "ooxml/drawingml/objects/image_description.h"
+#include "ooxml/drawingml/objects/picture_source.h"
+#include "runtime/files/file_utils.h"
+#include "tests/ooxml/drawingml/drawing_fixture.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zo::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(Pictures, FillsAreRewritten) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<a:blip r:link="b" r:embed="a" x="1"><a:lum/></a:blip>)",
+         R"(<a:blip r:embed="a" r:link="b" cstate="none"><a:lum/></a:blip>)"},
+        {R"(<a:srcRect t="12.5%" l="25000" b="0"/>)", R"(<a:srcRect l="25.000000%" t="12.500000%"/>)"},
+        {"<a:tile/><a:stretch><a:fillRect/></a:stretch>", "<a:stretch><a:fillRect/></a:stretch>"},
+        {R"(<a:tile algn="br" flip="xy" sx="50%" sy="7" tx="0"/>)",
+         R"(<a:tile tx="0" sx="50000" sy="7" flip="xy" algn="br"/>)"},
+    };
+    const auto fill = [](const std::string& content) { return R"(<a:blipFill dpi="0">)" + content + "</a:blipFill>"; };
+    for (const auto& [read, written] : cases) EXPECT_EQ(rewritten<CElementA_blipFill>(fill(read)), fill(written));
+}
+
+TEST(Pictures, AreDescribed) {
+    const RunWith run(inlineDrawing(
+        R"(<pic:pic><mc:AlternateContent><mc:Choice Requires="o"/><mc:Fallback><pic:blipFill><a:blip r:embed="none"/>)"
+        R"(<a:srcRect l="10000" t="20000" r="30000" b="40000"/></pic:blipFill></mc:Fallback></mc:AlternateContent>)"
+        R"(<pic:spPr><a:xfrm rot="5400000" flipV="1"/></pic:spPr></pic:pic>)"));
+    const CDescriptionImage description(run.object());
+    EXPECT_EQ(description.rectangle, (CRectF{10, 20, 20, 20}));
+    EXPECT_EQ(description.Rognage(), (STRognage{10, 20, 30, 40}));
+    EXPECT_DOUBLE_EQ(description.rotation, std::numbers::pi / 2);
+    EXPECT_TRUE(description.bRetourneV && !description.bRetourneH && description.formes.empty());
+    EXPECT_EQ(description.image.Type(), ETypeVM::Buffer);
+    EXPECT_TRUE(description.image.Octets().empty());
+}
+
+TEST(Pictures, BytesAreEmbedded) {
+    const RunWith run("<w:drawing><wp:inline/></w:drawing>");
+    run.object().pclGetElement()->vCreeContenuParDefaut();
+    const CXBuffer png = pngBytes();
+    ASSERT_TRUE(run.object().bSetImage(CValeurVM::BufferPartage(png)));
+    EXPECT_EQ(run.object().nGetLargeur(), 0);
+    EXPECT_NEAR(ChargeImageBlip(CValeurVM::BufferPartage(png)).taille.hauteur, 12700, 3);
+    run.object().SetLargeur(1000);
+    run.object().SetHauteur(10);
+    EXPECT_THAT(run.xml(), HasSubstr(R"(<wp:extent cx="36000" cy="360"/>)"));
+    EXPECT_THAT(run.xml(), HasSubstr(R"(<a:xfrm><a:ext cx="36000" cy="360"/></a:xfrm><a:prstGeom prst="rect"/>)"));
+
+    const Saved saved(*run.package);
+    EXPECT_EQ(saved["word/media/image1.png"].size(), png.size());
+    EXPECT_THAT(saved["word/document.xml"], HasSubstr("<a:blip r:embed="));
+    EXPECT_THAT(saved["[Content_Types].xml"], HasSubstr(R"(Extension="png")"));
+    const auto reopened = saved.reopen();
+    DrawingEvents seen;
+    reopened->nAccepteVisiteurDocument(&seen);
+    EXPECT_EQ(CDescriptionImage(*seen.objects.at(0)).image.EnBuffer(), png);
+
+    run.object().bSetImage(CValeurVM::Buffer(png.Vue().first(4)));
+    EXPECT_THAT(run.xml(), HasSubstr(R"(<a:blip cstate="none"/>)"));
+    EXPECT_THAT(run.xml(), HasSubstr("<a:xfrm/>"));
+}
+
+TEST(Pictures, AFileIsLinked) {
+    const TemporaryFolder folder;
+    const std::u16string path = (folder.path() / "a b.png").u16string();
+    ASSERT_TRUE(bEcritFichierEntier(pngBytes().Vue(), path));
+    const RunWith run(inlineDrawing(""));
+    run.object().bSetImage(CValeurVM::Texte(path));
+    EXPECT_THAT(run.xml(), HasSubstr("<a:blip r:link="));
+    EXPECT_THAT(run.xml(), HasSubstr("<a:ext "));
+    EXPECT_THAT(Saved(*run.package).names, Not(testing::Contains(HasSubstr("media"))));
+    EXPECT_TRUE(ChargeImageDessin(CDescriptionImage(run.object()).image));
+}
+
+TEST(Pictures, ALinkToWhatIsNoRegularFileIsNotRead) {
+    const TemporaryFolder folder;
+    const std::string pipe = (folder.path() / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& target : {pipe, std::string("/dev/zero"), std::string("http://localhost/a.png")}) {
+        const auto package = Docx().relate("word/document.xml", "image", target, "rId9", true).open();
+        EXPECT_EQ(LitImageIncorporee(*package->pclGetPartieDocument(), "rId9").size(), 0u) << target;
+        EXPECT_FALSE(ChargeImageDessin(CValeurVM::Texte(sDepuisUTF8(target)))) << target;
+    }
+}
+
+}  // namespace
+}  // namespace zo::test

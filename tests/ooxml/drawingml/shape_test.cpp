@@ -1,0 +1,195 @@
+// tests/ooxml/drawingml/shape_test.cpp: shapes, their properties and text boxes, canvases and groups.
+#include "ooxml/drawingml/objects/shape.h"
+
+#include <functional>
+#include <numbers>
+
+#include "ooxml/drawingml/colours/rgba.h"
+#include "ooxml/drawingml/fills/shape_description.h"
+#include "ooxml/drawingml/objects/anchor.h"
+#include "ooxml/drawingml/objects/canvas.h"
+#include "ooxml/drawingml/objects/group.h"
+#include "ooxml/drawingml/objects/image_description.h"
+#include "ooxml/wordml/inline/run.h"
+#include "runtime/restore_list.h"
+#include "tests/ooxml/drawingml/drawing_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string kShape =
+    R"(<wps:wsp normalEastAsianFlow="0"><wps:cNvPr id="3" name="Box"/><wps:cNvSpPr txBox="1"/><wps:spPr bwMode="auto">)"
+    R"(<a:xfrm rot="5400000" flipH="1"><a:off x="360" y="720"/><a:ext cx="3600" cy="7200"/></a:xfrm>)"
+    R"(<a:prstGeom prst="roundRect"><a:avLst><a:gd name="adj" fmla="val 0"/></a:avLst></a:prstGeom>)"
+    R"(<a:solidFill><a:srgbClr val="102030"/></a:solidFill>)"
+    R"(<a:ln w="12700"><a:solidFill><a:srgbClr val="405060"/></a:solidFill></a:ln><a:effectLst/></wps:spPr>)"
+    R"(<wps:extLst><a:ext uri="u"/></wps:extLst><wps:txbx id="2"><w:txbxContent><w:p/></w:txbxContent></wps:txbx>)"
+    R"(<wps:bodyPr anchor="ctr" lIns="36" rIns="72" tIns="108" bIns="145" upright="1" vert="vert270" wrap="none" )"
+    R"(numCol="2"><a:prstTxWarp prst="x"/><a:spAutoFit/></wps:bodyPr></wps:wsp>)";
+
+constexpr STCouleurRVBA kRed{.rouge = 255};
+
+TEST(Shapes, AreWrittenAndClonedWhole) {
+    EXPECT_EQ(rewritten<CElementWps_wsp>(kShape), kShape);
+    EXPECT_EQ(rewritten<CElementWps_bodyPr>("<wps:bodyPr/>"),
+              R"(<wps:bodyPr anchor="t" lIns="91440" rIns="91440" tIns="45720" bIns="45720"/>)");
+    for (const std::string fill : {"<a:blipFill><a:stretch/></a:blipFill>", "<a:grpFill/>"}) {
+        EXPECT_EQ(rewritten<CElementWps_spPr>("<wps:spPr><a:ln/>" + fill + "</wps:spPr>"),
+                  "<wps:spPr>" + fill + "<a:ln/></wps:spPr>");
+    }
+    const std::string foreign = R"(<wps:txbx><n:txbxContent xmlns:n="urn:n"><w:p/></n:txbxContent></wps:txbx>)";
+    EXPECT_THAT(rewritten<CElementWps_txbx>(foreign), HasSubstr("<w:p/></n:txbxContent>"));
+    EXPECT_EQ(Parsed<CElementWps_txbx>(foreign)->contenu->nGetLongueur(), 1u);
+}
+
+TEST(Shapes, TellTheirPlaceAndTheirText) {
+    const Parsed<CElementWps_wsp> shape(kShape);
+    EXPECT_EQ(shape->GetRectangleForme({1, 2, 3, 4}), (CXRect{11, 22, 111, 222}));
+    EXPECT_DOUBLE_EQ(shape->dGetRotationTexte(), -std::numbers::pi / 2);
+    EXPECT_TRUE(shape->bRetourneH() && !shape->bRetourneV() && shape->bAjusteFormeAuTexte());
+    EXPECT_EQ(shape->nGetAncrageTexte(), EAncrageTexte::Centre);
+    EXPECT_EQ(shape->nGetMarge(EMargeTexte::Droite), 2);
+    EXPECT_EQ(shape->nGetMarge(EMargeTexte::Haut), 3);
+
+    const IFormeDessin& outline = *shape->piGetFormeDessin();
+    EXPECT_EQ(outline.GetCouleurFond(), (STCouleurRVBA{0x30, 0x20, 0x10}));
+    EXPECT_EQ(outline.GetCouleurTrait(), (STCouleurRVBA{0x60, 0x50, 0x40}));
+    EXPECT_EQ(outline.nGetEpaisseurTrait(), 352);
+}
+
+TEST(Shapes, EverySetterIsUndone) {
+    using Shape = CElementWps_wsp&;
+    const std::pair<std::function<Ref<IRestauration>(Shape)>, std::string> cases[] = {
+        {[](Shape s) { return s.proprietes->SetCouleurFond(kRed); }, R"(<a:solidFill><a:srgbClr val="FF0000"/>)"},
+        {[](Shape s) { return s.proprietes->SetCouleurTrait(kRed); }, R"("FF0000"/></a:solidFill></a:ln>)"},
+        {[](Shape s) { return s.proprietes->SetEpaisseurTrait(1001); }, R"(<a:ln w="36036">)"},
+        {[](Shape s) { return s.proprietes->SetFormePredefinie(u"star5"); }, R"(prst="star5")"},
+        {[](Shape s) { return s.SetMarge(EMargeTexte::Bas, 2000); }, R"(bIns="72000")"},
+    };
+    for (const std::string& before : {kShape, std::string("<wps:wsp><wps:spPr/></wps:wsp>")}) {
+        for (const auto& [change, expected] : cases) {
+            const Parsed<CElementWps_wsp> shape(before);
+            const Ref<IRestauration> record = change(*shape);
+            EXPECT_THAT(shape.xml(), HasSubstr(expected));
+            record->Restaure();
+            EXPECT_EQ(shape.xml(), before) << expected;
+            change(*Parsed<CElementWps_wsp>(before))->Restaure();  // It outlives its shape.
+        }
+    }
+}
+
+TEST(Shapes, ANewPresetKeepsItsAdjustmentsAndAnEmptyOneDropsThem) {
+    const Parsed<CElementWps_wsp> shape(kShape);
+    const auto edits = Cree<CListeRestauration>();
+    edits->Ajoute(shape->proprietes->SetFormePredefinie(u"plus"));
+    EXPECT_THAT(shape.xml(), HasSubstr(R"(<a:prstGeom prst="plus"><a:avLst>)"));
+    edits->Ajoute(shape->proprietes->SetFormePredefinie(u""));
+    edits->Ajoute(shape->proprietes->SupprimeFond());
+    EXPECT_THAT(shape.xml(), HasSubstr(R"(<a:prstGeom prst="rect"/><a:ln)"));
+    EXPECT_EQ(shape->proprietes->GetCouleurFond().alpha, 0);
+    edits->Restaure();
+    EXPECT_EQ(shape.xml(), kShape);
+}
+
+TEST(Shapes, ANewTextBoxHasOneParagraph) {
+    const RunWith run("<w:drawing><wp:inline/></w:drawing>");
+    run.object().pclGetElement()->pclEn<CElementWp_anchor>()->AjouteFormeTexte();
+    run.object().SetLargeur(10);
+    EXPECT_THAT(run.xml(),
+                HasSubstr(R"(wordprocessingShape"><wps:wsp><wps:cNvSpPr/><wps:spPr><a:xfrm><a:off x="36" y="36"/>)"
+                          R"(<a:ext cx="360" cy="0"/></a:xfrm><a:prstGeom prst="rect"/></wps:spPr>)"
+                          R"(<wps:txbx><w:txbxContent><w:p/></w:txbxContent></wps:txbx><wps:bodyPr )"));
+}
+
+TEST(Shapes, AreDrawnInTheirStyleUnlessTheySayOtherwise) {
+    const auto package = newPackage();
+    const auto draw = [&](const std::string& properties) {
+        const Parsed<CElementWps_wsp> shape(
+            "<wps:wsp><wps:spPr>" + properties +
+            R"(</wps:spPr><wps:style><a:lnRef idx="2"><a:srgbClr val="0000FF"/></a:lnRef>)"
+            R"(<a:fillRef idx="1"><a:schemeClr val="accent1"/></a:fillRef></wps:style></wps:wsp>)");
+        STDescTrait description;
+        shape->pclClone(package->pclGetPartieDocument())
+            ->pclEn<IFormeTexte>()
+            ->piGetFormeDessin()
+            ->ConstruitDessin(description, {100, 50});
+        return description;
+    };
+    const std::string rectangle = R"(<a:prstGeom prst="rect"/>)";
+
+    const STDescTrait styled = draw(rectangle);
+    EXPECT_EQ(styled.brosse.couleur, 0xD59B5Bu);
+    EXPECT_EQ(styled.stylo.couleur, 0xFF0000u);
+    EXPECT_EQ(styled.sousChemins.size(), 1u);
+
+    const STDescTrait own = draw(rectangle + R"(<a:noFill/><a:ln w="19050"/>)");
+    EXPECT_TRUE(own.bSansRemplissage);
+    EXPECT_EQ(own.stylo.couleur, 0xFF0000u);
+    EXPECT_DOUBLE_EQ(own.stylo.dGetEpaisseur(), 2);
+
+    EXPECT_EQ(draw(rectangle + "<a:custGeom><a:pathLst><a:path/><a:path/></a:pathLst></a:custGeom>").sousChemins.size(),
+              2u);
+    EXPECT_TRUE(draw(R"(<a:prstGeom prst="unknown"/>)").sousChemins.empty());
+}
+
+TEST(Shapes, TheirTextTakesTheColourOfTheirStyle) {
+    const RunWith run(
+        inlineDrawing(R"(<wps:wsp><wps:style><a:fontRef idx="minor"><a:srgbClr val="FF0000"/></a:fontRef></wps:style>)"
+                      "<wps:txbx><w:txbxContent><w:p><w:r/></w:p></w:txbxContent></wps:txbx></wps:wsp>"));
+    const IContenuZoneTexte& text = *CDescriptionImage(run.object()).formes.at(0)->piGetContenuTexte();
+    EXPECT_EQ(text.Enfant(0).Enfants()[0]->pclEn<CElementW_r>()->pclGetFormatCaractere()->GetCouleur(), 0x0000FFu);
+}
+
+const std::string kMembers = kShape + "<wpg:grpSp><wps:wsp/></wpg:grpSp><pic:pic/><wps:wsp/>";
+const std::string kCanvas = R"(<wpc:wpc><wpc:bg><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></wpc:bg>)"
+                            "<wpc:whole/>" +
+                            kMembers + "</wpc:wpc>";
+const std::string kGroup =
+    R"(<wpg:wgp><wpg:cNvPr id="1" name="g"/><wpg:cNvGrpSpPr/><wpg:grpSpPr><a:xfrm flipV="1"><a:ext cx="200" cy="300"/>)"
+    R"(<a:chOff x="360" y="720"/><a:chExt cx="100" cy="100"/></a:xfrm><a:noFill/></wpg:grpSpPr>)" +
+    kMembers + "<mc:AlternateContent><mc:Fallback><wps:wsp/></mc:Fallback></mc:AlternateContent></wpg:wgp>";
+
+TEST(Canvases, HaveABackgroundAndKeepTheirMembersInOrder) {
+    EXPECT_EQ(rewritten<CElementWpc_wpc>(kCanvas), kCanvas);
+    STDescTrait description;
+    Parsed<CElementWpc_wpc>(kCanvas)->DecritFondCanevas(description, {10, 10});
+    EXPECT_EQ(description.brosse.couleur, 0x0000FFu);
+    EXPECT_TRUE(description.bSansContour && !description.bSansRemplissage);
+}
+
+TEST(Groups, MapTheirMembersIntoTheirFrame) {
+    EXPECT_EQ(rewritten<CElementWpg_wgp>(kGroup), kGroup);
+    const Parsed<CElementWpg_wgp> group(kGroup);
+    CMatrice matrix = CMatrice::Translation(1000, 0);
+    group->ComposeTransformationGroupe(matrix);
+    EXPECT_EQ(matrix.Transforme({11, 21}), (CPointF{1002, 3}));
+
+    group->proprietes->transformation->etendueEnfants->cx = 0;
+    group->ComposeTransformationGroupe(matrix = {});
+    EXPECT_EQ(matrix, CMatrice::Translation(-10, -20));
+}
+
+TEST(Groups, AndCanvasesAreWalkedAsTheVisitorSays) {
+    const RunWith run(inlineDrawing(kCanvas) + inlineDrawing(kGroup));
+    const std::tuple<char, EVisite, std::string> cases[] = {
+        {0, EVisite::Entre, "pDCSpSDGSpS"},    {'D', EVisite::Continue, "pDD"}, {'C', EVisite::Continue, "pDCDGSpS"},
+        {'S', EVisite::Continue, "pDCSSDGSS"}, {'S', EVisite::Arrete, "pDCS"},
+    };
+    for (const auto& [letter, answer, expected] : cases) {
+        DrawingEvents seen;
+        seen.letter = letter;
+        seen.answer = answer;
+        run.package->nAccepteVisiteurDocument(&seen);
+        EXPECT_EQ(seen.events, expected);
+    }
+
+    const CDescriptionImage canvas(run.object(0)), group(run.object(1));
+    ASSERT_EQ(canvas.formes.size(), 2u);
+    EXPECT_EQ(canvas.formes[0]->sGetNom(), "Box");
+    EXPECT_TRUE(canvas.canevas && !canvas.groupe && group.groupe && !group.canevas);
+}
+
+}  // namespace
+}  // namespace zo::test

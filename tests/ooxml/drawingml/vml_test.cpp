@@ -1,0 +1,164 @@
+// tests/ooxml/drawingml/vml_test.cpp: VML shapes, their pictures and their text boxes.
+#include <functional>
+
+#include "ooxml/drawingml/colours/rgba.h"
+#include "ooxml/drawingml/fills/shape_description.h"
+#include "ooxml/drawingml/objects/image_description.h"
+#include "ooxml/drawingml/vml/vml_shape.h"
+#include "tests/ooxml/drawingml/drawing_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::HasSubstr;
+using Shape = Parsed<CElementV_shape>;
+using enum EModeHabillage;
+
+Shape styled(const std::string& style, const std::string& content = "") {
+    return Shape(R"(<v:shape style=")" + style + R"(">)" + content + "</v:shape>");
+}
+
+TEST(Vml, IsWrittenAndClonedWhole) {
+    const std::string object =
+        R"(<w:object w:dxaOrig="1"><v:shapetype id="t"/><v:shape id="s" style="width:1pt;height:2pt" stroked="0" )"
+        R"(filled="0" fillcolor="red" strokecolor="blue" strokeweight="2pt" type="#t"><v:fill/>)"
+        R"(<v:imagedata r:id="rId1" id="own" o:title=""/><v:textbox inset="0,0" id="b" style="a:b">)"
+        R"(<w:txbxContent><w:p/></w:txbxContent></v:textbox><w10:wrap type="tight" side="left" anchorx="page" )"
+        R"(anchory="line"/></v:shape><o:OLEObject ShapeID="s"/></w:object>)";
+    EXPECT_EQ(rewritten<CElementW_object>(object), object);
+}
+
+TEST(Vml, TheStyleGivesThePlace) {
+    const Shape shape = styled(
+        "WIDTH:2.54cm; height:2;margin-left:-1cm;mso-wrap-distance-top:3mm;"
+        "mso-position-vertical-relative:top-margin-area;mso-position-horizontal:center");
+    EXPECT_EQ(shape->GetRectangleForme({1, 2, 3, 4}), (CXRect{1, 2, 25401, 2002}));
+    EXPECT_EQ(std::tuple(shape->nGetDecalageH(), shape->nGetDecalageV(), shape->nGetDistanceHaut()),
+              std::tuple(-10000, 0, 3000));
+    EXPECT_EQ(std::pair(shape->nGetReferenceH(), shape->nGetAlignementH()),
+              std::pair(EReferenceH::Colonne, EAlignementH::Centre));
+    EXPECT_EQ(std::pair(shape->nGetReferenceV(), shape->nGetAlignementV()),
+              std::pair(EReferenceV::MargeHaute, EAlignementV::Absolu));
+    EXPECT_EQ(styled("")->GetRectangleForme({1, 2, 3, 4}), (CXRect{1, 2, 3, 4}));
+}
+
+template <class Value>
+void expectSetAndUndone(Value (IObjetDessin::*get)() const, void (IObjetDessin::*set)(Value), Value value,
+                        const std::string& written) {
+    const Shape shape = styled("");
+    IObjetDessin& object = *shape;
+    const Value before = (object.*get)();
+    (object.*set)(value);
+    EXPECT_THAT(shape.xml(), HasSubstr(written));
+    EXPECT_NE((object.*get)(), before) << written;
+    (object.*set)(before);
+    EXPECT_EQ((*Shape(shape.xml()).*get)(), before) << written;
+}
+
+TEST(Vml, EverySetterIsUndoneByTheFormerValue) {
+    using O = IObjetDessin;
+    expectSetAndUndone(&O::nGetLargeur, &O::SetLargeur, 1000, "width:2.83pt");
+    expectSetAndUndone(&O::nGetHauteur, &O::SetHauteur, 2000, "height:5.67pt");
+    expectSetAndUndone(&O::nGetDecalageH, &O::SetDecalageH, -2000, "margin-left:-5.67pt");
+    expectSetAndUndone(&O::nGetDecalageV, &O::SetDecalageV, 2000, "margin-top:5.67pt");
+    expectSetAndUndone(&O::nGetAlignementH, &O::SetAlignementH, EAlignementH::Gauche, "horizontal:left");
+    expectSetAndUndone(&O::nGetAlignementV, &O::SetAlignementV, EAlignementV::Bas, "vertical:bottom");
+    expectSetAndUndone(&O::nGetReferenceH, &O::SetReferenceH, EReferenceH::Caractere, "horizontal-relative:char");
+    expectSetAndUndone(&O::nGetReferenceV, &O::SetReferenceV, EReferenceV::Ligne, "vertical-relative:line");
+    expectSetAndUndone(&O::nGetModeHabillage, &O::SetModeHabillage, DerriereTexte,
+                       R"("z-index:-251658752"><w10:wrap type="none" side="both"/>)");
+}
+
+TEST(Vml, AnyWrapModeFollowsAnyOtherThroughASave) {
+    const EModeHabillage modes[] = {EnLigne, Carre, Rapproche, AuTravers, HautEtBas, DerriereTexte, DevantTexte};
+    for (const EModeHabillage first : modes) {
+        for (const EModeHabillage second : modes) {
+            const Shape shape = styled("");
+            shape->SetModeHabillage(first);
+            shape->SetModeHabillage(second);
+            EXPECT_EQ(Shape(shape.xml())->nGetModeHabillage(), second) << shape.xml();
+        }
+    }
+}
+
+TEST(Vml, InsetsAreReadSetAndUndone) {
+    const std::pair<std::string, std::array<int32_t, 4>> cases[] = {
+        {"", {2540, 2540, 2540, 2540}},
+        {"<v:textbox/>", {2540, 1270, 2540, 1270}},
+        {R"(<v:textbox inset="1,2,3mm,2.54cm"/>)", {1000, 2000, 3000, 25400}},
+        {R"(<v:textbox inset="5pt"/>)", {1763, 0, 0, 0}},
+    };
+    const auto insets = [](const Shape& shape) {
+        using enum EMargeTexte;
+        return std::array{shape->nGetMarge(Gauche), shape->nGetMarge(Haut), shape->nGetMarge(Droite),
+                          shape->nGetMarge(Bas)};
+    };
+    for (const auto& [box, expected] : cases) {
+        for (uint32_t side = 0; side < 4; ++side) {
+            const Shape shape = styled("", box);
+            EXPECT_EQ(insets(shape), expected) << box;
+            const Ref<IRestauration> record = shape->SetMarge(EMargeTexte{side}, 1001);
+            EXPECT_EQ(insets(shape)[side], 1001) << box;
+            record->Restaure();
+            EXPECT_EQ(insets(shape), expected) << box;
+        }
+    }
+    const Shape shape = styled("");
+    shape->SetMarge(EMargeTexte::Haut, 2000);
+    EXPECT_THAT(shape.xml(), HasSubstr(R"(inset="2.540000mm,2.000000mm,2.540000mm,1.270000mm")"));
+
+    const Parsed<CElementV_rect> rect(
+        R"(<v:rect><v:textbox inset="0,0,0,0" style="mso-fit-shape-to-text:t"/></v:rect>)");
+    EXPECT_FALSE(rect->SetMarge(EMargeTexte::Haut, 1));
+    EXPECT_EQ(rect->nGetMarge(EMargeTexte::Haut), 1270);
+    EXPECT_TRUE(rect->bAjusteFormeAuTexte());
+}
+
+TEST(Vml, Colours) {
+    const std::pair<std::string_view, CCouleur> cases[] = {
+        {"#FF0000", 0x0000FF},
+        {"red", 0x0000FF},
+        {"green", 0x008000},
+        {"white [3201]", 0xFFFFFF},
+        {"#4f81bd [3204]", 0xBD814F},
+        {"#fc0", 0x00CCFF},
+        {"window", 0xFFFFFF},
+        {"Red", 0},
+        {"", 0},
+    };
+    for (const auto& [text, colour] : cases) EXPECT_EQ(LitCouleurVML(text), STCouleurRVBA::De(colour)) << text;
+}
+
+TEST(Vml, IsDrawnAsATurnedRectangle) {
+    const Shape shape(R"(<v:shape style="rotation:90" strokecolor="blue" strokeweight="1.5pt" filled="f"/>)");
+    STDescTrait description;
+    shape->piGetFormeDessin()->ConstruitDessin(description, {100, 50});
+    ASSERT_EQ(description.sousChemins.size(), 1u);
+    EXPECT_EQ(description.sousChemins[0].remplissage, EModeRemplissageChemin::Aucun);
+    EXPECT_EQ(ArrondiRectangle(description.sousChemins[0].chemin.GetRectangleEnglobant()),
+              (CRectangle2D{0, 0, 50, 100}));
+    EXPECT_EQ(description.stylo.couleur, 0xFF0000u);
+    EXPECT_NEAR(description.stylo.dGetEpaisseur(), 2, 0.01);
+    EXPECT_EQ(description.brosse.couleur, kCouleurBlanche);
+    EXPECT_FALSE(Shape(R"(<v:shape stroked="f" filled="f"/>)")->piGetFormeDessin());
+}
+
+TEST(Vml, IsADrawingObjectAndAShapeWithAPicture) {
+    const RunWith run(
+        "<w:pict><v:shape><v:textbox><w:txbxContent><w:p/></w:txbxContent></v:textbox></v:shape></w:pict>");
+    EXPECT_EQ(run.seen.events, "pDS");
+    DrawingEvents text;
+    run.object().pclEnFormeTexte()->VisiteContenuTexte(text);
+    EXPECT_EQ(text.events, "p");
+
+    run.object().bSetImage(CValeurVM::BufferPartage(pngBytes()));
+    const CDescriptionImage description(run.object());
+    EXPECT_EQ(description.piGetFormeSeule(), run.object().pclEnFormeTexte());
+    EXPECT_EQ(description.image.EnBuffer(), pngBytes());
+
+    run.object().bSetImage(CValeurVM::Texte(u"/pictures/a.png"));
+    EXPECT_TRUE(CDescriptionImage(run.object()).image.bEstTexte());
+}
+
+}  // namespace
+}  // namespace zo::test
