@@ -1,4 +1,5 @@
 // tests/ooxml/wordml/editing_test.cpp: each structural edit gives the expected story, and its record undoes it.
+#include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/package/content_types.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -302,6 +303,35 @@ TEST(ParagraphEdits, SplitAndMove) {
         {"a text, to a run of its own", "<p><r><t>a</t><t>b</t></r></p>",
          [](auto& s) { return s.node().pclAjouteObjet(*s.t()); }, "<p>{b}{a}</p>"},
     });
+}
+
+TEST(ParagraphEdits, BuildCopyMoveAndRemovePictures) {
+    for (const bool vml : {false, true}) {
+        const Subject story("<p><r><t>a</t><t>b</t></r></p><p>{c}</p>");
+        const std::string original = story.shown();
+        CListeRestauration undo;
+        const auto expectAfter = [&](Undo step, const char* events) {
+            undo.Ajoute(std::move(step));
+            EXPECT_EQ(eventsOf(story.body()), events) << "vml: " << vml;
+            story.expectConsistent();
+        };
+        IObjetDessin* described = nullptr;
+        const auto built = story.node().pclInsereContenuApres(
+            story.t(),
+            STImageAConstruire{vml, [&](IParagrapheDocument&, IObjetDessin& object) { described = &object; }});
+        ASSERT_TRUE(built);
+        ASSERT_EQ(built.element, described);
+        EXPECT_EQ(described->bEstFormeVML(), vml);
+        expectAfter(built.restauration, "# ( a image b ) ( c )");
+
+        const auto copy = story.node(1).pclInsereContenuAvant(nullptr, STImageExistante{*described});
+        expectAfter(copy.restauration, "# ( a image b ) ( image c )");
+        expectAfter(story.node(1).pclDeplaceObjetApres(story.t(2), *described), "# ( a b ) ( image c image )");
+        expectAfter(pclSupprimeNoeud(*copy.element), "# ( a b ) ( c image )");
+        EXPECT_EQ(story.p(0).nGetNombreEnfants() + story.p(1).nGetNombreEnfants(), 4u) << "an empty run was left";
+        undo.Restaure();
+        EXPECT_EQ(story.shown(), original);
+    }
 }
 
 TEST(ParagraphEdits, ToggleATextWithEachRestore) {

@@ -64,9 +64,12 @@ STBlocSitue CIndexPositions::Cherche(uint32_t position) {
     STBlocSitue bloc;
     for (size_t pas = std::bit_floor(m_sommes.size()); pas > 0; pas /= 2) {
         const size_t fin = bloc.indice + pas;
-        if (fin <= m_sommes.size() && m_sommes[fin - 1] <= position - bloc.debut) {
-            bloc = {fin, bloc.debut + m_sommes[fin - 1]};
-        }
+        if (fin > m_sommes.size()) continue;
+        // Without a branch, which would be mispredicted at every other step.
+        const uint32_t somme = m_sommes[fin - 1];
+        const size_t bAvant = somme <= position - bloc.debut;
+        bloc.indice += pas * bAvant;
+        bloc.debut += somme * static_cast<uint32_t>(bAvant);
     }
     return bloc;
 }

@@ -17,10 +17,10 @@ constexpr STAttribut kAttributsRevisionContenu[] = {Groupe<&CRevisionContenu::re
 constexpr STEnfant kEnfantsRevision[] = {Liste<CElementW_r>("w:r"), Famille(kRevisions)};
 
 constexpr STEnfant kLignesRevisions[] = {
-    Liste<CRevisionContenu, ETypeElement::W_ins>("w:ins"),
-    Liste<CRevisionContenu, ETypeElement::W_del>("w:del"),
-    Liste<CRevisionContenu, ETypeElement::W_moveTo>("w:moveTo"),
-    Liste<CRevisionContenu, ETypeElement::W_moveFrom>("w:moveFrom"),
+    Liste<CElementW_ins>("w:ins"),
+    Liste<CElementW_del>("w:del"),
+    Liste<CElementW_moveTo>("w:moveTo"),
+    Liste<CElementW_moveFrom>("w:moveFrom"),
 };
 
 /// Clears the revisions of a paragraph's mark, and tells whether the latest took the mark away.

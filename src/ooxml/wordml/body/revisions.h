@@ -7,16 +7,25 @@
 namespace zo {
 
 /// A `w:ins`, `w:del`, `w:moveTo` or `w:moveFrom` around runs. A paragraph does not keep it.
-class CRevisionContenu final : public CElementDecrit<CRevisionContenu, ETypeElement::Variable, CConteneurOOXML> {
+class CRevisionContenu : public CConteneurOOXML {
 public:
     static const STSchema kSchema;
-
-    using CElementDecrit::CElementDecrit;
 
     STRevision revision;
 
     void vAjouteEnfant(ElementPossede enfant) override;
+
+protected:
+    using CConteneurOOXML::CConteneurOOXML;
 };
+
+template <ETypeElement Type>
+class TRevisionContenu final : public CElementDecrit<TRevisionContenu<Type>, Type, CRevisionContenu> {};
+
+using CElementW_ins = TRevisionContenu<ETypeElement::W_ins>;
+using CElementW_del = TRevisionContenu<ETypeElement::W_del>;
+using CElementW_moveTo = TRevisionContenu<ETypeElement::W_moveTo>;
+using CElementW_moveFrom = TRevisionContenu<ETypeElement::W_moveFrom>;
 
 extern const FamilleEnfants kRevisions;
 

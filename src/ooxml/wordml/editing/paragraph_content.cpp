@@ -1,5 +1,6 @@
 // ooxml/wordml/editing/paragraph_content.cpp: builds pictures, fields, bookmarks and links from their descriptions.
-#include "ooxml/drawingml/objects/drawing_object.h"
+#include "ooxml/drawingml/objects/anchor.h"
+#include "ooxml/drawingml/vml/vml_shape.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/paragraph_node.h"
 #include "ooxml/wordml/editing/run_edits.h"
@@ -48,8 +49,11 @@ public:
 
     INoeudDocument* operator()(const STImageAConstruire& image) {
         CElementW_r& run = Insere<CElementW_r>();
-        ElementPossede porteur = run.pclCreeEnfant({image.bVML ? STNom("w:pict") : STNom("w:drawing")});
-        run.AjouteEnFin(std::move(porteur)).vCreeContenuParDefaut();
+        if (image.bVML) {
+            run.AjouteEnFin(std::make_unique<CElementW_pict>()).vCreeContenuParDefaut();
+        } else {
+            run.AjouteEnFin(std::make_unique<CElementW_drawing>()).vCreeContenuParDefaut();
+        }
         IObjetDessin* objet = pclObjetDessinDe(run);
         if (objet && image.applique) image.applique(m_paragraphe, *objet);
         return objet;
