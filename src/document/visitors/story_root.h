@@ -38,6 +38,8 @@ public:
 
     /// Null when the root leads nowhere.
     IConteneurHistoire* pclGetHistoire() const;
+    /// Null unless it is a header or a footer.
+    IReferenceEntetePied* pclGetReference() const { return pclEn<IReferenceEntetePied>(); }
     /// The positions that the story covers, its last paragraph mark included.
     uint32_t nGetLongueur() const;
 

@@ -71,6 +71,7 @@ public:
     Ref<IPaquetDocx> pclClone(CXError& erreur, IObservateurClone* observateur) const override;
     ITheme* piGetTheme() const override;
     Ref<ITheme> piRemplaceTheme(ITheme* theme) override;
+    CXString GetTexteBrut() override;
     bool SetPropriete(EProprieteDocument propriete, const CValeurVM& valeur) override;
     std::vector<Ref<IObjetRefCompte>>& pclGetObjetsAttaches() override { return m_objetsAttaches; }
     bool bADocument() const override { return pclGetPartieDocument() != nullptr; }

@@ -85,7 +85,9 @@ public:
     /// A text or a date and time; empty when the document lacks the property.
     virtual CValeurVM GetPropriete(EProprieteDocument propriete) const = 0;                        // 26
     virtual Ref<IPaquetDocx> pclClone(CXError& erreur, IObservateurClone* observateur) const = 0;  // 27
-    virtual bool bEnregistreTamponSimple(CXBuffer& octets, CXError& erreur) {                      // 29
+    /// Of the body, with "\r\n" between paragraphs.
+    virtual CXString GetTexteBrut() = 0;                                       // 28
+    virtual bool bEnregistreTamponSimple(CXBuffer& octets, CXError& erreur) {  // 29
         return bEnregistreTampon(octets, erreur, {});
     }
     /// Null when the document has no lists; the styles and the font table may be missing too.

@@ -40,10 +40,10 @@ bool bEstImageEnMemoire(const CValeurVM& image) {
     return image.Type() == ETypeVM::Buffer || image.Type() == ETypeVM::Bloc;
 }
 
-Ref<IImagePNT> ChargeImageDessin(const CValeurVM& image) {
+Ref<IImagePNT> ChargeImageDessin(const CValeurVM& image, IPeripheriqueDessin* peripherique) {
     const CXBuffer octets = bEstImageEnMemoire(image) ? image.EnBuffer() : LitFichierLie(image.sEnChaine());
     if (octets.Vue().empty()) return nullptr;
-    Ref<IImagePNT> chargee = piCreeImage();
+    Ref<IImagePNT> chargee = piCreeImage(peripherique);
     return chargee && chargee->vbChargeMemoire(octets.Vue(), nullptr) ? chargee : nullptr;
 }
 

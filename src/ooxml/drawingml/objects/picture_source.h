@@ -11,11 +11,13 @@
 
 namespace zo {
 
+class IPeripheriqueDessin;
+
 bool bEstImageEnMemoire(const CValeurVM& image);
 
 /// Null when it cannot be loaded. A document chooses the names of its linked pictures, so only a regular, local file of
 /// a sensible size is read.
-Ref<IImagePNT> ChargeImageDessin(const CValeurVM& image);
+Ref<IImagePNT> ChargeImageDessin(const CValeurVM& image, IPeripheriqueDessin* peripherique = nullptr);
 
 struct STFormatImage {
     std::u16string_view extension;  ///< With its dot; empty for a format that a document does not embed.

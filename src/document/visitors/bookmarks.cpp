@@ -1,0 +1,73 @@
+// document/visitors/bookmarks.cpp: pairs the marks of bookmarks, and merges what each story holds.
+#include "document/visitors/bookmarks.h"
+
+#include "abi/host_locale.h"
+#include "ooxml/wordml/inline/bookmark.h"
+#include "runtime/text/locale_text.h"
+
+namespace zo {
+namespace {
+
+std::u16string sCle(std::u16string_view nom) {
+    return sMappeTexte(kMappeMajuscules, nom);
+}
+
+}  // namespace
+
+const STSignet* CVisiteurSignets::pclCherche(std::u16string_view nom) const {
+    const auto trouve = m_parNom.find(sCle(nom));
+    return trouve == m_parNom.end() ? nullptr : &m_signets[trouve->second];
+}
+
+bool CVisiteurSignets::bAjoute(STSignet signet) {
+    if (!m_parNom.emplace(sCle(signet.nom), m_signets.size()).second) return false;
+    m_signets.push_back(std::move(signet));
+    return true;
+}
+
+bool CVisiteurSignets::bVisiteHistoire(const CRacineHistoire& racine) {
+    if (m_nom && !m_signets.empty()) return true;
+    CVisiteurSignets autre(racine, m_nom);
+    autre.Execute();
+    for (STSignet& signet : autre.m_signets) bAjoute(std::move(signet));
+    return !m_nom || m_signets.empty();
+}
+
+EVisite CVisiteurSignets::vDebutSignet(ISignetTexte& signet) {
+    const bool bVoulu = (!m_nom || signet.GetNom().Vue() == *m_nom) && !m_parId.contains(signet.id);
+    if (bVoulu && bAjoute({signet.GetNom(), m_racine, STEtendue::De(nGetPosition(), 0)})) {
+        m_parId[signet.id] = m_signets.size() - 1;
+    }
+    return EVisite::Continue;
+}
+
+EVisite CVisiteurSignets::vFinSignet(ISignetTexte& signet) {
+    const auto trouve = m_parId.find(signet.id);
+    if (trouve == m_parId.end()) return EVisite::Continue;
+    m_signets[trouve->second].etendue.fin = nGetPosition();
+    return m_nom ? EVisite::Arrete : EVisite::Continue;
+}
+
+bool CVisiteurRechercheSignet::bExiste() {
+    bParcourtTout(m_racine);
+    return m_bTrouve;
+}
+
+bool CVisiteurRechercheSignet::bVisiteHistoire(const CRacineHistoire& racine) {
+    CVisiteurRechercheSignet autre(racine, m_sNom);
+    m_bTrouve |= autre.bExiste();
+    m_nIdLibre = std::max(m_nIdLibre, autre.m_nIdLibre);
+    return true;
+}
+
+EVisite CVisiteurRechercheSignet::vDebutSignet(ISignetTexte& signet) {
+    m_bTrouve |= signet.GetNom().Vue() == m_sNom;
+    return vFinSignet(signet);
+}
+
+EVisite CVisiteurRechercheSignet::vFinSignet(ISignetTexte& signet) {
+    if (signet.id >= 0) m_nIdLibre = std::max(m_nIdLibre, static_cast<uint32_t>(signet.id) + 1);
+    return EVisite::Continue;
+}
+
+}  // namespace zo

@@ -1,0 +1,69 @@
+// document/visitors/bookmarks.h: the bookmarks of a document, in its body, text boxes, headers and footers.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "document/visitors/all_stories.h"
+#include "document/visitors/position_records.h"
+#include "runtime/text/host_string.h"
+
+namespace zo {
+
+struct STSignet {
+    CXString nom;
+    CRacineHistoire racine;
+    STEtendue etendue;  ///< Empty when the bookmark has no end.
+};
+
+/// Lists bookmarks in the order of the walk. Of those whose names differ only by case, the first is listed.
+class CVisiteurSignets final : public CVisiteurHistoires {
+public:
+    /// With a name, seeks only the bookmark of exactly that name.
+    explicit CVisiteurSignets(const CRacineHistoire& racine, std::optional<std::u16string> nom = std::nullopt)
+        : m_racine(racine), m_nom(std::move(nom)) {}
+
+    /// The caller holds the read lock.
+    void Execute() { bParcourtTout(m_racine); }
+
+    const std::vector<STSignet>& Signets() const { return m_signets; }
+    /// Both are null when there is none. The second ignores case.
+    const STSignet* pclGetPremier() const { return m_signets.empty() ? nullptr : &m_signets.front(); }
+    const STSignet* pclCherche(std::u16string_view nom) const;
+
+private:
+    bool bVisiteHistoire(const CRacineHistoire& racine) override;
+    EVisite vDebutSignet(ISignetTexte& signet) override;
+    EVisite vFinSignet(ISignetTexte& signet) override;
+
+    bool bAjoute(STSignet signet);
+
+    const CRacineHistoire m_racine;
+    const std::optional<std::u16string> m_nom;
+    std::vector<STSignet> m_signets;
+    std::unordered_map<std::u16string, size_t> m_parNom;
+    std::unordered_map<int32_t, size_t> m_parId;  ///< Of this story only.
+};
+
+/// Tells whether a new bookmark may have a name, and which id it can take.
+class CVisiteurRechercheSignet final : public CVisiteurHistoires {
+public:
+    CVisiteurRechercheSignet(const CRacineHistoire& racine, std::u16string_view nom) : m_racine(racine), m_sNom(nom) {}
+
+    /// Walks every story, and compares exactly.
+    bool bExiste();
+    /// After that: one more than the highest id, or 0.
+    uint32_t nGetIdLibre() const { return m_nIdLibre; }
+
+private:
+    bool bVisiteHistoire(const CRacineHistoire& racine) override;
+    EVisite vDebutSignet(ISignetTexte& signet) override;
+    EVisite vFinSignet(ISignetTexte& signet) override;
+
+    const CRacineHistoire m_racine;
+    const std::u16string m_sNom;
+    bool m_bTrouve = false;
+    uint32_t m_nIdLibre = 0;
+};
+
+}  // namespace zo

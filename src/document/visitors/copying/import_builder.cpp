@@ -1,0 +1,156 @@
+// document/visitors/copying/import_builder.cpp: clones the package with an empty body, then fills and repairs that.
+#include "document/visitors/copying/import_builder.h"
+
+#include "document/visitors/copying/relation_carrier.h"
+#include "ooxml/package/package.h"
+#include "ooxml/package/part_kinds.h"
+#include "ooxml/package/relationships.h"
+#include "ooxml/wordml/body/body.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/run_content.h"
+#include "ooxml/wordml/sections/section_marker.h"
+#include "ooxml/wordml/tables/table.h"
+
+namespace zo {
+namespace {
+
+using enum ETypeElement;
+
+/// Content, as opposed to properties and to what is only kept.
+bool bEstContenu(const CElementOOXML& element) {
+    const ETypeElement type = element.nGetTypeElement();
+    return element.pclEn<INoeudDocument>() || type == W_tr || element.nGetLongueur() > 0;
+}
+
+void GardeCaracteres(CTexteDeRun& texte, std::span<const STEtendue> etendues) {
+    std::u16string garde;
+    for (const STEtendue& etendue : etendues)
+        garde += texte.GetTexte().Vue().substr(etendue.debut, etendue.nLongueur());
+    texte.vSetTexte(CXString(garde));
+}
+
+/// Takes the paragraphs and the bookmark marks out of a table.
+void Extrait(CConteneurOOXML& conteneur, std::vector<ElementPossede>& blocs) {
+    for (ElementPossede& enfant : conteneur.RetireElements()) {
+        const ETypeElement type = enfant->nGetTypeElement();
+        if (type == W_p || type == W_bookmarkStart || type == W_bookmarkEnd) {
+            blocs.push_back(std::move(enfant));
+        } else if (auto* suite = enfant->pclEn<CConteneurOOXML>()) {
+            Extrait(*suite, blocs);
+        }
+    }
+}
+
+void Aplatit(CConteneurOOXML& tableau) {
+    auto& parent = *tableau.pclGetParent()->pclEn<CConteneurOOXML>();
+    std::vector<ElementPossede> blocs;
+    Extrait(tableau, blocs);
+    const size_t indice = parent.nIndiceElementTableau(&tableau);
+    parent.SupprimeElementTableau(indice);
+    parent.InsereElements(indice, std::move(blocs));
+}
+
+bool bFinitParUnParagraphe(const CElementW_tc& cellule) {
+    const auto enfants = cellule.Enfants();
+    const auto dernier = std::find_if(enfants.rbegin(), enfants.rend(), [](auto& e) { return e->nGetLongueur() > 0; });
+    return dernier != enfants.rend() && (*dernier)->nGetTypeElement() != W_tbl;
+}
+
+void RepareCellules(CElementW_tbl& tableau) {
+    const std::vector<CElementW_tr*> lignes = tableau.Lignes();
+    for (CElementW_tr* ligne : lignes) {
+        for (CElementW_tc* cellule : ligne->Cellules()) {
+            if (ligne == lignes.front() && cellule->bProlongeUneFusion()) {
+                cellule->proprietes->fusionVerticale = EFusion::Debut;
+                cellule->SignaleModification();
+            }
+            if (!bFinitParUnParagraphe(*cellule)) cellule->AjouteEnFin(std::make_unique<CElementW_p>());
+        }
+    }
+    CalculeFormatsConditionnelsTableau(tableau);
+}
+
+void RetireRelationsInutiles(CPartieOOXML& partie) {
+    CPartieDocx_Relations* relations = partie.pclGetRelations();
+    if (!relations) return;
+    std::unordered_set<std::string> utiles;
+    PourChaqueIdRelation(partie, [&](const std::string& id) { utiles.insert(id); });
+    for (CElementOPC_Relationship* relation : relations->Relations()) {
+        const bool bDuContenu = relation->bEstDeType(kRelationImage) || relation->bEstDeType(kRelationHyperlien);
+        if (bDuContenu && !utiles.contains(relation->id)) relation->pclDetache();
+    }
+}
+
+}  // namespace
+
+bool CConstructeurImportDocx::bAvantClonePartie(const CPartieOOXML& source) {
+    return source.nGetTypeElement() != PartieHeader && source.nGetTypeElement() != PartieFooter;
+}
+
+bool CConstructeurImportDocx::bAvantCloneElement(CElementOOXML* parent, const CElementOOXML& source) {
+    const ETypeElement type = source.nGetTypeElement();
+    if (type == W_headerReference || type == W_footerReference || type == MarqueSection) return false;
+    if (!m_bCopieSelection) return !parent || parent->nGetTypeElement() != W_body || type == W_sectPr;
+    if (m_pEntier || type == W_tc || m_selection.acceptes.contains(&source)) return true;
+    if (!m_selection.couverts.contains(&source) && bLaisseDeCote(source)) return false;
+    m_pEntier = &source;
+    return true;
+}
+
+/// For an element that the selection neither takes nor meets. A run of nothing but kept XML has no position, so it goes
+/// with a whole paragraph only.
+bool CConstructeurImportDocx::bLaisseDeCote(const CElementOOXML& source) const {
+    if (source.nGetTypeElement() != W_r) return bEstContenu(source);
+    return std::ranges::any_of(source.Enfants(), [](const ElementPossede& enfant) { return bEstContenu(*enfant); }) ||
+           !m_selection.entiers.contains(source.pclChercheAncetre<CElementW_p>());
+}
+
+void CConstructeurImportDocx::ApresCloneElement(CElementOOXML*, const CElementOOXML& source, CElementOOXML& copie) {
+    if (!m_bCopieSelection || (m_pEntier && m_pEntier != &source)) return;
+    m_pEntier = nullptr;
+    if (const auto caracteres = m_selection.caracteres.find(&source); caracteres != m_selection.caracteres.end()) {
+        if (auto* texte = copie.pclEn<CTexteDeRun>()) GardeCaracteres(*texte, caracteres->second);
+    } else if (auto* tableau = copie.pclEn<CElementW_tbl>()) {
+        const auto conteneurs = m_selection.conteneurs.find(&source);
+        const bool bUneCellule = conteneurs != m_selection.conteneurs.end() && conteneurs->second == 1;
+        m_tableaux.emplace_back(tableau, bUneCellule && !m_selection.entiers.contains(&source));
+    }
+}
+
+void CConstructeurImportDocx::RemplitCorps(CConteneurOOXML& corps) {
+    CPartieOOXML& partie = *corps.pclGetPartieEnglobante();
+    const CPartieOOXML& partieSource = *m_pHistoire->Blocs().pclGetPartieEnglobante();
+    partie.CopieDeclarationsEspaceNoms(partieSource);
+    CVisiteurReportRelations report(partieSource, partie);
+
+    std::vector<ElementPossede> blocs;
+    m_bCopieSelection = true;
+    for (const ElementPossede& bloc : m_pHistoire->Blocs().Enfants()) {
+        ElementPossede copie = bloc->nGetTypeElement() == W_sectPr ? nullptr : bloc->pclClone(&corps, this);
+        if (!copie) continue;
+        // The relationships of the document part have come with the package.
+        if (partieSource.nGetTypeElement() != PartieDocument) report.Reporte(*copie);
+        blocs.push_back(std::move(copie));
+    }
+    m_bCopieSelection = false;
+    corps.InsereElements(0, std::move(blocs));
+
+    for (const auto& [tableau, bAplatir] : m_tableaux) {
+        if (tableau && bAplatir) Aplatit(*tableau.get());
+    }
+    for (const auto& [tableau, bAplatir] : std::exchange(m_tableaux, {})) {
+        if (tableau) RepareCellules(*tableau->pclEn<CElementW_tbl>());
+    }
+}
+
+void CConstructeurImportDocx::ApresClonePaquet(const CPaquetDocx&, CPaquetDocx& copie) {
+    const IConteneurHistoire* histoire = copie.piGetConteneurHistoire();
+    if (!histoire) return;
+    auto& corps = *histoire->Blocs().pclEn<CElementW_body>();
+    if (m_pHistoire) RemplitCorps(corps);
+    if (corps.nGetLongueur() == 0) corps.InsereElementTableau(0, std::make_unique<CElementW_p>());
+    AjouteSectionFinale(corps);
+    RetireRelationsInutiles(*copie.pclGetPartieDocument());
+}
+
+}  // namespace zo

@@ -1,0 +1,35 @@
+// document/visitors/copying/import_builder.h: makes the clone of a package a document that holds only a selection.
+#pragma once
+
+#include "document/visitors/copying/selected_content.h"
+
+namespace zo {
+
+/// Give it to `pclClone` of the story's package, under the same read lock as its construction.
+///
+/// The selection, from whichever story, becomes the body. What lies in one cell loses its table; otherwise the rows
+/// that are met keep all their cells. The copy has no header or footer, and no picture or link that it does not use.
+class CConstructeurImportDocx final : public IObservateurClone {
+public:
+    CConstructeurImportDocx(const CRacineHistoire& racine, std::span<const STEtendue> plages)
+        : m_pHistoire(racine.pclGetHistoire()), m_selection(racine, plages) {}
+
+    bool bAvantClonePartie(const CPartieOOXML& source) override;
+    bool bAvantCloneElement(CElementOOXML* parent, const CElementOOXML& source) override;
+    void ApresCloneElement(CElementOOXML* parent, const CElementOOXML& source, CElementOOXML& copie) override;
+    void ApresClonePaquet(const CPaquetDocx& source, CPaquetDocx& copie) override;
+
+private:
+    bool bLaisseDeCote(const CElementOOXML& source) const;
+    void RemplitCorps(CConteneurOOXML& corps);
+
+    const IConteneurHistoire* m_pHistoire;
+    const STContenuSelectionne m_selection;
+    bool m_bCopieSelection = false;
+    /// The element that is being copied with all that it holds.
+    const CElementOOXML* m_pEntier = nullptr;
+    /// The copied tables, inner ones first, and whether each is to be replaced by its paragraphs.
+    std::vector<std::pair<Poignee<CConteneurOOXML>, bool>> m_tableaux;
+};
+
+}  // namespace zo

@@ -1,0 +1,124 @@
+// document/visitors/copying/insertion_names.cpp: collects the names on both sides, and adjusts the copies.
+#include "document/visitors/copying/insertion_names.h"
+
+#include "document/visitors/all_stories.h"
+#include "ooxml/drawingml/objects/drawing_object.h"
+#include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/inline/bookmark.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+
+class CRegistreNomsInsertion::CCollecteurNomsDestination final : public CVisiteurHistoires {
+public:
+    explicit CCollecteurNomsDestination(CRegistreNomsInsertion& registre) : m_registre(registre) {}
+
+    using CVisiteurHistoires::bParcourtTout;
+
+private:
+    bool bVisiteHistoire(const CRacineHistoire& racine) override {
+        return CCollecteurNomsDestination(m_registre).bParcourtTout(racine);
+    }
+    EVisite vDebutSignet(ISignetTexte& signet) override {
+        m_registre.m_nomsDestination.emplace(signet.GetNom().Vue());
+        m_registre.m_idsDestination.insert(signet.id);
+        return EVisite::Continue;
+    }
+    EVisite vImage(IObjetDessin& objet) override {
+        m_registre.m_idsDessins.insert(sMinusculesASCII(objet.sGetIdentifiant()));
+        return EVisite::Entre;
+    }
+
+    CRegistreNomsInsertion& m_registre;
+};
+
+class CRegistreNomsInsertion::CCollecteurSignetsSource final : public IVisiteurDocument {
+public:
+    explicit CCollecteurSignetsSource(const CRegistreNomsInsertion& registre) : m_registre(registre) {}
+
+    std::set<int32_t> gardes;
+
+    EVisite nDebutParagraphe(IParagrapheDocument&) override { return nEntreDansBloc(); }
+    EVisite nFinParagraphe(IParagrapheDocument&) override { return nSortDuBloc(); }
+    EVisite nDebutTableau(ITableauDocument&) override { return nEntreDansBloc(); }
+    EVisite nFinTableau(ITableauDocument&) override { return nSortDuBloc(); }
+    EVisite nDebutSignet(ISignetTexte& signet) override {
+        // A start that stands between blocks is not inserted.
+        if (m_nBlocsOuverts > 0 && !m_registre.m_nomsDestination.contains(std::u16string(signet.GetNom().Vue()))) {
+            m_commences.insert(signet.id);
+        }
+        return EVisite::Continue;
+    }
+    EVisite nFinSignet(ISignetTexte& signet) override {
+        if (m_commences.contains(signet.id)) gardes.insert(signet.id);
+        return EVisite::Continue;
+    }
+
+private:
+    EVisite nEntreDansBloc() {
+        ++m_nBlocsOuverts;
+        return EVisite::Entre;
+    }
+    EVisite nSortDuBloc() {
+        --m_nBlocsOuverts;
+        return EVisite::Continue;
+    }
+
+    const CRegistreNomsInsertion& m_registre;
+    std::set<int32_t> m_commences;
+    size_t m_nBlocsOuverts = 0;
+};
+
+class CRegistreNomsInsertion::CAjusteurInsertion final : public IVisiteurDocument {
+public:
+    explicit CAjusteurInsertion(CRegistreNomsInsertion& registre) : m_registre(registre) {}
+
+    std::vector<ISignetTexte*> aRetirer;
+
+    EVisite nDebutSignet(ISignetTexte& signet) override { return nFinSignet(signet); }
+    EVisite nFinSignet(ISignetTexte& signet) override {
+        if (const auto id = m_registre.NouvelIdSignet(signet.id)) {
+            signet.id = *id;
+        } else {
+            aRetirer.push_back(&signet);
+        }
+        return EVisite::Continue;
+    }
+    EVisite nImage(IObjetDessin& objet) override {
+        // A new id may be one that an earlier copy has kept. Some objects have none, or cannot change theirs.
+        for (std::string id = sMinusculesASCII(objet.sGetIdentifiant()); !m_registre.m_idsDessins.insert(id).second;) {
+            objet.RenouvelleIdentifiant();
+            const std::string ancien = std::exchange(id, sMinusculesASCII(objet.sGetIdentifiant()));
+            if (id == ancien) break;
+        }
+        return EVisite::Entre;
+    }
+
+private:
+    CRegistreNomsInsertion& m_registre;
+};
+
+void CRegistreNomsInsertion::Remplit(const CRacineHistoire& destination, const SourceContenu& source) {
+    CCollecteurNomsDestination(*this).bParcourtTout(destination);
+    CCollecteurSignetsSource signets(*this);
+    source(signets);
+
+    int32_t candidat = 0;
+    for (const int32_t id : signets.gardes) {
+        while (m_idsDestination.contains(candidat) || signets.gardes.contains(candidat)) ++candidat;
+        m_nouveauxIds[id] = m_idsDestination.contains(id) ? candidat++ : id;
+    }
+}
+
+std::optional<int32_t> CRegistreNomsInsertion::NouvelIdSignet(int32_t id) const {
+    const auto trouve = m_nouveauxIds.find(id);
+    return trouve == m_nouveauxIds.end() ? std::nullopt : std::optional(trouve->second);
+}
+
+void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
+    CAjusteurInsertion ajusteur(*this);
+    copie.vnVisiteModele2(ajusteur);
+    for (ISignetTexte* signet : ajusteur.aRetirer) pclSupprimeNoeud(*signet);
+}
+
+}  // namespace zo

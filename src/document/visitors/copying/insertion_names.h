@@ -1,0 +1,39 @@
+// document/visitors/copying/insertion_names.h: keeps pasted bookmarks and drawings from clashing with a document's own.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "document/visitors/story_root.h"
+
+namespace zo {
+
+/// Content to insert, as the walk that sends its events: that of a story, or of one block.
+using SourceContenu = std::function<EVisite(IVisiteurDocument&)>;
+
+/// One for each insertion. A source bookmark is kept when its name is new and both its marks are inserted.
+class CRegistreNomsInsertion {
+public:
+    /// `destination` is the root of the whole document, whichever story receives the content.
+    void Remplit(const CRacineHistoire& destination, const SourceContenu& source);
+
+    /// The id that a source bookmark takes; nothing for one that is not kept.
+    std::optional<int32_t> NouvelIdSignet(int32_t id) const;
+    /// Renumbers or removes the bookmarks of a copied block, and renews the drawing ids that are taken. The copy must
+    /// know its package.
+    void Ajuste(CElementOOXML& copie);
+
+private:
+    class CCollecteurNomsDestination;
+    class CCollecteurSignetsSource;
+    class CAjusteurInsertion;
+
+    std::set<int32_t> m_idsDestination;
+    std::set<std::u16string> m_nomsDestination;
+    std::set<std::string> m_idsDessins;  ///< In small letters.
+    std::map<int32_t, int32_t> m_nouveauxIds;
+};
+
+}  // namespace zo

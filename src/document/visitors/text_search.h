@@ -1,0 +1,76 @@
+// document/visitors/text_search.h: finds a text, or a drawing object by its name, in every story of a document.
+#pragma once
+
+#include <string>
+
+#include "document/visitors/all_stories.h"
+#include "document/visitors/position_records.h"
+
+namespace zo {
+
+struct STRecherche {
+    std::u16string texte;
+    uint32_t drapeauxMappage = 0;  ///< `kMappeRecherche` ignores case and accents.
+    bool bMotsEntiers = false;
+    /// Seeks, in place of the text, the drawing objects that have this name or id (UTF-8), or a shape of this name.
+    std::optional<std::string> nom;
+};
+
+struct STOccurrence {
+    CRacineHistoire racine;
+    STEtendue etendue;
+    /// One for each piece of text, or the drawing object. Of what encloses them, they give only the paragraph.
+    std::vector<STSegmentTexte> segments;
+};
+
+/// Whether a character ends a word.
+bool bEstSeparateurMot(char16_t caractere);
+
+/// An occurrence may span runs, links, fields and soft hyphens, but nothing that shows: no paragraph mark, break, tab,
+/// symbol or drawing. Occurrences do not overlap. The text boxes of a canvas are not searched.
+class CVisiteurRechercheTexte final : public CVisiteurHistoires {
+public:
+    /// A restriction is a span of the root's story. It takes in the text boxes anchored there, and no header or footer.
+    CVisiteurRechercheTexte(const CRacineHistoire& racine, STRecherche recherche,
+                            std::optional<STEtendue> restriction = std::nullopt);
+
+    /// The occurrences in the order of the walk. The caller holds the read lock.
+    std::vector<STOccurrence> Execute();
+
+private:
+    /// A piece of the passage, and where its characters start there.
+    struct STMorceau {
+        INoeudTexte* texte;
+        uint32_t position;
+        size_t indice;
+    };
+
+    bool bVisiteHistoire(const CRacineHistoire& racine) override;
+    EVisite vDebutParagraphe(IParagrapheDocument& paragraphe) override;
+    EVisite vFinParagraphe(IParagrapheDocument& paragraphe, bool bVide) override;
+    EVisite vTexte(INoeudTexte& texte) override;
+    EVisite vImage(IObjetDessin& objet) override;
+    EVisite vForme(IFormeTexte& forme) override;
+    EVisite vZoneDessin(ICanevasDessin&) override { return EVisite::Continue; }
+
+    void CherchePassage();
+    bool bEstUnMot(size_t debut, size_t fin) const;
+    STOccurrence Occurrence(size_t debut, size_t fin) const;
+    STSegmentTexte Segment(INoeudDocument& element, STEtendue piece, STEtendue partie) const;
+    void RetientObjet();
+
+    const CRacineHistoire m_racine;
+    const STRecherche m_recherche;
+    const std::optional<STEtendue> m_restriction;
+    const std::u16string m_sMotif;
+    STContextePosition m_contexte;
+    /// The text since the last thing that an occurrence cannot span.
+    std::u16string m_sPassage;
+    std::vector<STMorceau> m_morceaux;
+    /// The drawing object that is being walked, until it is retained.
+    IObjetDessin* m_pObjet = nullptr;
+    uint32_t m_nPositionObjet = 0;
+    std::vector<STOccurrence> m_occurrences;
+};
+
+}  // namespace zo
