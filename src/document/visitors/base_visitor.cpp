@@ -26,7 +26,12 @@ auto LongueurContenu(const CElementOOXML& element, uint32_t propre = 0) {
 
 size_t nPremierBlocUtile(const IConteneurHistoire& histoire, uint32_t position) {
     size_t bloc = histoire.BlocA(position).indice;
-    while (bloc > 0 && histoire.Blocs().Enfant(bloc - 1).nGetLongueur() == 0) --bloc;
+    bool bSignets = false;
+    for (; bloc > 0 && histoire.Blocs().Enfant(bloc - 1).nGetLongueur() == 0; --bloc) {
+        bSignets |= histoire.Blocs().Enfant(bloc - 1).pclEn<ISignetTexte>() != nullptr;
+    }
+    // A mark between blocks goes with the paragraph before it.
+    if (bSignets && bloc > 0) --bloc;
     for (STAvantBloc avant = histoire.AvantBloc(bloc); avant.champsOuverts > 0; avant = histoire.AvantBloc(bloc)) {
         bloc = avant.blocDuChamp;
     }

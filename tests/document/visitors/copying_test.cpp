@@ -1,0 +1,177 @@
+// tests/document/visitors/copying_test.cpp: copying a selection out of a document, and content into one.
+#include "document/visitors/copying/content_insertion.h"
+#include "document/visitors/copying/import_builder.h"
+#include "document/visitors/copying/relation_carrier.h"
+#include "ooxml/drawingml/objects/anchor.h"
+#include "ooxml/package/relationships.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/sections/section.h"
+#include "ooxml/wordml/sections/section_marker.h"
+#include "runtime/errors/error.h"
+#include "tests/document/visitors/samples.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+Saved copyOf(CPaquetDocx& package, const CRacineHistoire& root, const std::vector<STEtendue>& ranges) {
+    CXError error;
+    CConstructeurImportDocx builder(root, ranges);
+    return Saved(*package.pclClone(error, &builder)->pclGetObjetPaquet());
+}
+
+std::string blocksOf(const Saved& saved) {
+    const std::string xml = toShort(saved["word/document.xml"]);
+    const size_t start = xml.find("<body>") + 6;
+    return xml.substr(start, xml.rfind("<sectPr") - start);
+}
+
+Docx& addPicture(Docx& docx, const std::string& source, const std::string& id, const std::string& name,
+                 const std::string& bytes) {
+    return docx.entry("word/media/" + name, bytes, "image/png").relate(source, "image", "media/" + name, id);
+}
+
+TEST(ImportBuilder, KeepsOnlyTheSelection) {
+    const std::string table =
+        "<tbl><tr>" + textCell("ab") + textCell("cd") + "</tr><tr>" + textCell("e") + "</tr></tbl><p/>";
+    const std::string field = "<p>{a}" + complexField("PAGE", "{12}") + "</p>";
+    const struct {
+        std::string body;
+        std::vector<STEtendue> ranges;
+        std::string expected;
+    } cases[] = {
+        {"<p>{a}</p><p>{x}<r><rPr><b val=\"1\"/></rPr><t>one,two</t></r></p>",
+         {{7, 9}},
+         "<p><r><rPr><b val=\"1\"/></rPr><t>tw</t></r></p>"},
+        {"<p>{abcde}</p><p>{f}</p>", {{4, 7}, {0, 1}}, "<p>{ae}</p><p>{f}</p>"},
+        {table, {{3, 4}}, "<p>{c}</p>"},
+        {field, {{1, 2}}, "<p>{1}</p>"},
+        {field, {{1, 4}}, "<p>" + complexField("PAGE", "{12}") + "</p>"},
+        {"<p>" + marked(1, "m", "{ab}") + "</p>", {{0, 1}}, "<p>{a}</p>"},
+        {"<p>{a}</p>", {}, "<p/>"},
+    };
+    for (const auto& c : cases) {
+        const Story story(c.body);
+        EXPECT_EQ(blocksOf(copyOf(story.package(), story.package(), c.ranges)), c.expected) << c.body;
+    }
+    const Story story(table);
+    EXPECT_THAT(blocksOf(copyOf(story.package(), story.package(), {{4, 7}})),
+                HasSubstr("<tr><tc><p/></tc>" + textCell("d") + "</tr><tr>" + textCell("e") + "</tr>"));
+}
+
+TEST(ImportBuilder, LeavesNoUnusedPictureAndNoHeader) {
+    Docx docx = withHeader(
+        "<w:p>" + pictureRun("a", R"(<a:extLst><a:svg r:embed="b"/></a:extLst>)") + pictureRun("c") + "</w:p>",
+        "<w:p>" + pictureRun("a") + "</w:p>");
+    for (const std::string id : {"a", "b", "c"}) addPicture(docx, "word/document.xml", id, id + ".png", id);
+    addPicture(docx, "word/header1.xml", "a", "head.png", "head");
+    const auto package = docx.open();
+    const auto mediaOf = [](const Saved& saved) {
+        std::vector<std::string> media;
+        for (const auto& [name, bytes] : saved.entries) {
+            EXPECT_THAT(name + bytes, Not(HasSubstr("header")));
+            if (name.starts_with("word/media/")) media.push_back(bytes);
+        }
+        return media;
+    };
+    EXPECT_THAT(mediaOf(copyOf(*package, *package, {{0, 1}})), ElementsAre("a", "b"));
+
+    auto* section = pclSectionDe(package->piGetConteneurHistoire()->Blocs().Enfant(1));
+    const Saved fromHeader = copyOf(*package, *section->pclGetEntete(EGenrePage::Impaire), {{0, 1}});
+    EXPECT_THAT(mediaOf(fromHeader), ElementsAre("head"));
+    EXPECT_THAT(fromHeader["word/document.xml"], HasSubstr("</w:p><w:sectPr"));
+}
+
+TEST(RelationCarrier, RenamesWhatIsTakenOnceAndCanBeUndoneAndRedone) {
+    Docx from("<w:p>" + pictureRun("rId5") + pictureRun("rId5") + R"(<w:hyperlink r:id="rId6"/></w:p>)"), to;
+    addPicture(from, "word/document.xml", "rId5", "x.png", "theirs");
+    from.relate("word/document.xml", "hyperlink", "https://example.org/", "rId6", true);
+    addPicture(to, "word/document.xml", "rId5", "x.png", "ours");
+    const auto source = from.open(), destination = to.open();
+    CPartieOOXML& part = *destination->pclGetPartieDocument();
+    const auto copy = source->piGetConteneurHistoire()->Blocs().pclChercheEnfant<CElementW_p>()->pclClone(&part);
+    const auto targets = [&] {
+        std::vector<std::string> found;
+        PourChaqueIdRelation(*copy, [&](const std::string& id) {
+            const auto* relation = part.pclChercheRelationParId(id);
+            if (!relation) return;
+            const CXBuffer bytes = relation->bExterne ? CXBuffer() : relation->pclGetCible()->GetContenuBrut();
+            found.push_back(relation->bExterne ? id : std::string(bytes.Vue().begin(), bytes.Vue().end()));
+        });
+        return found;
+    };
+
+    CVisiteurReportRelations carrier(*source->pclGetPartieDocument(), part);
+    carrier.Reporte(*copy);
+    EXPECT_THAT(targets(), ElementsAre("theirs", "theirs", "rId6"));
+    const auto kept = carrier.CopieRelations();
+    EXPECT_EQ(kept.size(), 2u);
+    EXPECT_EQ(Saved(*destination)["word/media/x.png"], "ours");
+    carrier.pclRestauration()->Restaure();
+    EXPECT_THAT(targets(), ElementsAre());
+    pclRemetRelations(part, kept);
+    EXPECT_THAT(targets(), ElementsAre("theirs", "theirs", "rId6"));
+}
+
+struct RecordingTarget final : ICibleInsertion {
+    std::vector<std::string> calls;
+    std::vector<ElementPossede> copies;
+
+    void Scinde(uint32_t position) override { calls.push_back("split@" + std::to_string(position)); }
+    CElementOOXML* pclInsereTableau(STBlocAInserer block) override { return pclInsereParagraphe(std::move(block)); }
+    CElementOOXML* pclInsereParagraphe(STBlocAInserer block) override {
+        std::string call = std::string(block.source.pszGetNom()) + "@" + std::to_string(block.position) +
+                           (block.bPremier ? " first" : "") + (block.bDernier ? " last" : "") +
+                           (block.bDansLigne ? " row" : "");
+        for (const auto& child : block.copie->Enfants()) {
+            if (const auto* mark = child->pclEn<ISignetTexte>()) call += " " + std::to_string(mark->id);
+        }
+        calls.push_back(call);
+        copies.push_back(std::move(block.copie));
+        return &block.ancre;
+    }
+    void InsereFinSignet(uint32_t position, int32_t id) override {
+        calls.push_back("end@" + std::to_string(position) + " " + std::to_string(id));
+    }
+
+    void insert(CPaquetDocx& source, CPaquetDocx& destination, uint32_t position) {
+        auto& paragraph = *destination.piGetConteneurHistoire()->Blocs().pclChercheEnfant<CElementW_p>();
+        CVisiteurInsertionContenu(*this, paragraph, position, true).Execute([&](IVisiteurDocument& visitor) {
+            return source.nAccepteVisiteurDocument(&visitor);
+        });
+    }
+};
+
+TEST(Insertion, RenumbersOrDropsBookmarksBlockByBlock) {
+    const Story destination("<p>{xy}" + marked(0, "A", "") + marked(1, "B", "") + marked(2, "C", "") +
+                            marked(3, "D", "") + "</p>");
+    const Story source("<p>" + marked(3, "new", "{a}") + marked(4, "free", "") + marked(8, "A", "") +
+                       markStart(9, "open") + "</p><tbl><tr>" + textCell("b") + "</tr></tbl><p>" +
+                       markStart(1, "trailing") + "{c}</p>" + markEnd(1));
+    RecordingTarget target;
+    target.insert(source.package(), destination.package(), 1);
+    EXPECT_THAT(target.calls, ElementsAre("split@1", "p@1 first 6 6 4 4", "tbl@3", "p@3 row", "p@5 last 5", "end@6 5"));
+
+    const Story text("<p>{ab}</p>");
+    const auto edit = pclInsereFinSignetA(text.package(), 1, 5);
+    EXPECT_EQ(text.shown(), "<p>{a}" + markEnd(5) + "{b}</p>");
+    edit.restauration->Restaure();
+    EXPECT_EQ(text.shown(), "<p>{ab}</p>");
+}
+
+TEST(Insertion, GivesALoneShapeItsOwnIdAndPlace) {
+    const auto package = Docx("<w:p>" + textBoxRun("<p/>") + "</w:p>").open();
+    const auto pastedInto = Docx("<w:p>" + textBoxRun("<p/>") + "</w:p>").open();
+    RecordingTarget target;
+    target.insert(*package, *pastedInto, 0);
+    const IObjetDessin& shape = *target.copies.at(0)->Enfants()[0]->Enfants()[0]->pclEn<CElementW_drawing>()->objet;
+    EXPECT_NE(shape.sGetIdentifiant(), "1");
+    EXPECT_EQ(shape.nGetDecalageH(), 5000);
+}
+
+}  // namespace
+}  // namespace zo::test

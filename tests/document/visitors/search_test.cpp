@@ -1,0 +1,109 @@
+// tests/document/visitors/search_test.cpp: finding texts, drawings and bookmarks in every story.
+#include "abi/host_locale.h"
+#include "document/visitors/bookmarks.h"
+#include "document/visitors/contents_references.h"
+#include "document/visitors/object_search.h"
+#include "document/visitors/text_search.h"
+#include "ooxml/drawingml/objects/drawing_object.h"
+#include "ooxml/drawingml/objects/image_description.h"
+#include "ooxml/wordml/inline/field.h"
+#include "tests/document/visitors/samples.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+using Spans = std::vector<STEtendue>;
+
+Spans spansOf(const std::vector<STOccurrence>& found) {
+    Spans spans;
+    for (const auto& occurrence : found) spans.push_back(occurrence.etendue);
+    return spans;
+}
+
+TEST(Search, FindsWhatShowsAsOneText) {
+    const struct {
+        const char* body;
+        STRecherche what;
+        Spans expected;
+        std::optional<STEtendue> within;
+    } cases[] = {
+        {"<p>{aaab}</p>", {u"aab"}, {{1, 4}}},
+        {"<p>{aaaaa}</p>", {u"aa"}, {{0, 2}, {2, 4}}},
+        {"<p>{a}</p><p>{b}{a}<r><tab/></r>{b}</p>", {u"ab"}, {}},
+        {"<p>{a}<r><softHyphen/><lastRenderedPageBreak/></r>{b}</p>", {u"ab"}, {{0, 3}}},
+        {"<p>{aBC}{\xC3\x89}</p>", {u"Abce", kMappeRecherche}, {{0, 4}}},
+        {"<p>{aBC}</p>", {u"Abc"}, {}},
+        {"<p>{con}{cat a cat. cat%}{ cat}</p>", {u"cat", 0, true}, {{9, 12}, {19, 22}}},
+        {"<p>{ab}</p><p>{ababab}</p><p>{ab}</p>", {u"ab"}, {{5, 7}}, STEtendue{4, 8}},
+        {"<p>{ab}</p>", {u""}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(spansOf(CVisiteurRechercheTexte(Story(c.body).package(), c.what, c.within).Execute()), c.expected)
+            << c.body;
+    }
+}
+
+TEST(Search, CoversRunsTextBoxesAndThenHeaders) {
+    const auto package =
+        withHeader("<w:p>" + fromShort("{xa}{b}") + textBoxRun("<p>{..ab}</p>") + "</w:p>", fromShort("<p>{ab}</p>"))
+            .open();
+    const auto found = CVisiteurRechercheTexte(*package, {u"ab"}).Execute();
+    ASSERT_EQ(spansOf(found), (Spans{{1, 3}, {2, 4}, {0, 2}}));
+    ASSERT_EQ(found[0].segments.size(), 2u);
+    EXPECT_EQ(found[0].segments[0].decalage, 1u);
+    EXPECT_EQ(found[0].segments[1].longueur, 1u);
+    EXPECT_EQ(found[1].racine.pclGetHistoire()->Blocs().nGetTypeElement(), ETypeElement::W_txbxContent);
+    EXPECT_TRUE(found[2].racine.pclGetReference());
+    EXPECT_EQ(CVisiteurRechercheTexte(*package, {u"ab"}, STEtendue{0, 3}).Execute().size(), 1u);
+
+    const auto named = CVisiteurRechercheTexte(*package, {.nom = "Box"}).Execute();
+    ASSERT_EQ(spansOf(named), (Spans{{3, 4}}));
+    IFormeTexte* shape = CDescriptionImage(*named[0].segments[0].format.element->pclEnObjetDessin()).piGetFormeSeule();
+    for (const EGenreObjet kind : {EGenreObjet::Forme, EGenreObjet::Groupe}) {
+        CVisiteurRechercheObjet search(kind, shape->pclGetElement());
+        package->nAccepteVisiteurDocument(&search);
+        EXPECT_EQ(search.pclGetTrouve(), kind == EGenreObjet::Forme ? shape : nullptr);
+    }
+}
+
+TEST(Bookmarks, AreCollectedFromEveryStory) {
+    const std::string body =
+        fromShort("{a}" + marked(0, "Intro", "{bc}") + marked(3, "INTRO", "{d}") + markStart(2, "Open"));
+    const auto package = withHeader("<w:p>" + body + textBoxRun("<p>" + marked(4, "Boxed", "{e}") + "</p>") + "</w:p>",
+                                    fromShort("<p>" + marked(7, "Head", "{fg}") + "</p>"))
+                             .open();
+    CVisiteurSignets all(*package);
+    all.Execute();
+    Spans spans;
+    for (const auto& bookmark : all.Signets()) spans.push_back(bookmark.etendue);
+    EXPECT_EQ(spans, (Spans{{1, 3}, {4, 4}, {0, 1}, {0, 2}}));
+    EXPECT_EQ(all.pclCherche(u"intro"), all.pclGetPremier());
+
+    CVisiteurSignets one(*package, u"Head");
+    one.Execute();
+    ASSERT_EQ(one.Signets().size(), 1u);
+    EXPECT_TRUE(one.pclGetPremier()->racine.pclGetReference());
+
+    EXPECT_TRUE(CVisiteurRechercheSignet(*package, u"INTRO").bExiste());
+    CVisiteurRechercheSignet absent(*package, u"intro");
+    EXPECT_FALSE(absent.bExiste());
+    EXPECT_EQ(absent.nGetIdLibre(), 8u);
+}
+
+TEST(Bookmarks, OfATableOfContentsAreItsOwnPageReferences) {
+    const auto toc = [](const std::string& name) {
+        return complexField("TOC \\o", complexField(" PAGEREF " + name + " \\h", ""));
+    };
+    const Story story("<p>" + toc("_Toc1") + complexField("PAGEREF out", "") + toc("_Toc2") + "</p>");
+    const auto names = [&](const ICaractereChamp* target) {
+        CCollecteurRenvoisTable collector(target);
+        story.package().nAccepteVisiteurDocument(&collector);
+        return collector.Noms();
+    };
+    EXPECT_THAT(names(nullptr), ElementsAre(u"_Toc1", u"_Toc2"));
+    EXPECT_THAT(names(&story.nth<ICaractereChamp>(9)), ElementsAre(u"_Toc2"));
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,198 @@
+// tests/document/visitors/walk_test.cpp: positions, skipping, tables, ranges, contexts and sections.
+#include <random>
+
+#include "document/visitors/context_visitor.h"
+#include "document/visitors/range_visitor.h"
+#include "document/visitors/section_queries.h"
+#include "document/visitors/span_tree.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/sections/section.h"
+#include "runtime/text/encoding.h"
+#include "tests/document/visitors/samples.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// "text@position", with ":row.column" in a table.
+class Recorder : public CVisiteurDocument {
+public:
+    std::vector<std::string> seen;
+    std::function<EVisite(Recorder&, CElementW_p&)> onParagraph = [](auto&, auto&) { return EVisite::Entre; };
+
+private:
+    EVisite vDebutParagraphe(CElementW_p& paragraph) override { return onParagraph(*this, paragraph); }
+    EVisite vImage(IObjetDessin&) override { return EVisite::Entre; }
+    EVisite vTexte(INoeudTexte& text) override {
+        seen.push_back(sVersUTF8(text.GetTexte()) + "@" + std::to_string(nGetPosition()));
+        if (const auto* table = pclGetSuiviTableau()) {
+            seen.back() += ":" + std::to_string(table->indiceLigne) + "." + std::to_string(table->colonne);
+        }
+        return EVisite::Entre;
+    }
+};
+
+std::string shown(const STFormatSegment& span) {
+    std::string text = span.element ? std::string(span.element->pclGetElement()->pszGetNom()) : "p";
+    for (const auto* children : {&span.instruction, &span.contenu}) {
+        for (const auto& child : *children) text += "(" + shown(child) + ")";
+    }
+    return text;
+}
+
+/// Each piece with "offset+length", "!" for a whole paragraph, and "~" with its place in a field.
+std::string shown(const std::vector<STSegmentTexte>& segments) {
+    std::string text;
+    for (const auto& s : segments) {
+        text += (text.empty() ? "" : " ") + shown(s.format) + (s.bParagrapheEntier ? "!" : "");
+        if (s.decalage != kSansPosition) text += std::to_string(s.decalage) + "+" + std::to_string(s.longueur);
+        if (s.format.place != EPlaceDansChamp::HorsChamp) text += "~" + std::to_string(int(s.format.place));
+    }
+    return text;
+}
+
+TEST(BaseVisitor, CountsWhatItSkipsAndWalksNothingTwice) {
+    const Story story("<p>{ab}<hyperlink>{c}</hyperlink></p><p>{d}</p><p>{e}</p>");
+    Recorder recorder;
+    int rank = 0;
+    recorder.onParagraph = [&](Recorder& self, CElementW_p& paragraph) {
+        if (++rank == 2) paragraph.vnVisiteEnfantsModele2(self);
+        return rank < 3 ? EVisite::Continue : EVisite::Entre;
+    };
+    recorder.nParcourt(story.package());
+    EXPECT_THAT(recorder.seen, ElementsAre("d@5", "e@7"));
+    EXPECT_EQ(recorder.nGetPosition(), 9u);
+}
+
+TEST(BaseVisitor, ATextBoxLeavesThePositionAlone) {
+    const auto package = Docx("<w:p>" + textBoxRun("<p>{inside}</p>") + fromShort("{b}") + "</w:p>").open();
+    Recorder recorder;
+    recorder.nParcourt(*package);
+    EXPECT_THAT(recorder.seen, ElementsAre("inside@1", "b@1"));
+    EXPECT_EQ(package->GetTexteBrut().Vue(), u"b");
+}
+
+TEST(BaseVisitor, FollowsMergedCellsEvenWithoutAGrid) {
+    const Story story("<tbl><tr>" + textCell("a", R"(<gridSpan val="2"/><vMerge val="restart"/>)") + textCell("b") +
+                      "</tr><tr>" + textCell("x", R"(<gridSpan val="2"/><vMerge/>)") + textCell("c") + textCell("d") +
+                      "</tr></tbl><p>{e}<r><tab/></r></p>");
+    Recorder recorder;
+    recorder.nParcourt(story.package());
+    EXPECT_THAT(recorder.seen, ElementsAre("a@0:0.0", "b@2:0.2", "c@4:1.2", "d@6:1.3", "e@8", "@9"));
+    EXPECT_EQ(story.package().GetTexteBrut().Vue(), u"a\r\nb\r\nc\r\nd\r\ne\t");
+}
+
+TEST(RangeVisitor, GivesThePiecesThatARangeMeets) {
+    const std::string two = "<p>{ab}</p><p>{cd}</p>";
+    const std::string link = "<p>{a}<hyperlink>{b}{c}</hyperlink></p>";
+    const std::string field = "<p>{a}" + complexField("PAGE", "{b}{c}") + "{d}</p>";
+    const std::string simple = "<p>{a}<fldSimple instr=\"PAGE\">{b}</fldSimple>{c}</p>";
+    const std::string table = "<tbl><tr>" + textCell("a") + "</tr></tbl><p/>";
+    constexpr uint32_t kByEnd = kPlageChampSansSaFin | kPlageChampParSaFin;
+    const struct {
+        std::string body;
+        uint32_t start;
+        int32_t length;
+        uint32_t options;
+        const char* expected;
+    } cases[] = {
+        {two, 1, 3, 0, "t1+1 p t0+1"},
+        {two, 4, -3, kPlageSansMarques, "t1+1 t0+1"},
+        {two, 0, 3, 0, "t0+2 p!"},
+        {two, 2, 0, 0, "t2+0 p"},
+        {two, 2, 0, kPlageSansExtension, "p"},
+        {two, 3, 0, 0, "t0+0"},
+        {two, 9, 1, 0, ""},
+        {"<p>" + marked(1, "m", "{a}") + "{b}</p>", 0, 1, 0, "bookmarkStart0+0 t0+1 bookmarkEnd0+0"},
+        {link, 1, 3, 0, "hyperlink(t)(t)0+3"},
+        {link, 1, 3, kPlageSansRepli, "t0+1 t0+1"},
+        {link, 1, 2, 0, "t0+1 t0+1"},
+        {field, 1, 3, 0, "fldChar(instrText)(t)(t)0+3"},
+        {field, 1, 3, kPlageSansChampExterne, "t0+1~1 t0+1~2"},
+        {field, 2, 1, 0, "t0+1~2"},
+        {field, 3, 1, kByEnd, "fldChar(instrText)0+3"},
+        {field, 4, 1, kByEnd, "t0+1"},
+        {simple, 1, 1, 0, "t0+1~3"},
+        {simple, 2, 1, kByEnd, "fldSimple0+2"},
+        {simple, 3, 1, kByEnd, "t0+1"},
+        {"<p>" + fieldStart("TOC") + "{a}</p><p>{b}</p><p>" + fieldMark("end") + "</p>", 2, 1, 0, "t0+1~4"},
+        {table, 0, 2, kPlageAvecTableaux, "t0+1 p! tbl"},
+        {"<sdt><sdtContent><p>{a}</p></sdtContent></sdt><p>{b}</p>", 0, 3, kPlageSansControles, "t0+1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shown(RecupereElementsPlage(Story(c.body).package(), c.start, c.length, c.options)), c.expected)
+            << c.body << " " << c.start << "," << c.length << " options " << c.options;
+    }
+}
+
+TEST(RangeVisitor, StartingAtThePositionEqualsWalkingFromTheStartAfterAnyEdit) {
+    const Story story("<p>{ab}</p>" + markStart(1, "m") + "<p>{c}" + fieldStart("TOC") + "</p><p>{d}</p><tbl><tr>" +
+                      textCell("e") + textCell("f") + "</tr></tbl><p>" + complexField("PAGE", "{1}") +
+                      fieldMark("end") + "</p>" + markEnd(1) + "<p>" + fieldMark("end") + fieldStart("A") +
+                      "</p><p/><p>{g}" + fieldMark("end") + "</p><p>{h}</p>");
+    std::mt19937 random(8);
+    for (int round = 0; round < 12; ++round) {
+        const auto all = CVisiteurContextePosition().Execute(story.package());
+        for (uint32_t start = 0; start < story.body().nGetLongueur(); ++start) {
+            for (const int32_t length : {0, 1, 4}) {
+                CVisiteurPlage whole(start, length, kPlageAvecTableaux);
+                whole.nParcourt(story.package());
+                ASSERT_TRUE(RecupereElementsPlage(story.package(), start, length, kPlageAvecTableaux) ==
+                            whole.Segments())
+                    << round << " " << start << "," << length;
+            }
+            const auto contexts = RecupereContextePlage(story.package(), start, 0);
+            ASSERT_EQ(contexts.size(), 1u);
+            ASSERT_NE(std::ranges::find(all, contexts[0]), all.end());
+        }
+        if (round % 4 == 3) {
+            story.nth<CElementW_fldChar>().pclDetache();
+        } else {
+            pclInsereParagrapheApres(story.nth<CElementW_p>(random() % 8));
+        }
+    }
+}
+
+TEST(ContextVisitor, ListsATableAfterItsParagraphsAndRestoresWhatEnclosesIt) {
+    const Story story("<p/><tbl><tr>" + textCell("a") + "<tc><tbl><tr>" + textCell("b") +
+                      "</tr></tbl><p/></tc></tr></tbl>");
+    std::vector<std::string> lines;
+    for (const auto& c : CVisiteurContextePosition().Execute(story.package())) {
+        lines.push_back((c.paragraphe ? "p" + std::to_string(c.indiceParagraphe) : "t") + " " +
+                        std::to_string(int(c.finTableau)) + " " + std::to_string(c.indiceCellule));
+    }
+    EXPECT_THAT(lines, ElementsAre("p0 -1 -1", "p1 6 0", "p2 5 0", "t 5 -1", "p3 6 1", "t 6 -1"));
+}
+
+TEST(SpanTree, NestsLinksAndFields) {
+    const Story story("<p>{a}<hyperlink>{b}{c}</hyperlink>" + complexField("IF", complexField("PAGE", "{1}")) +
+                      "{d}</p>");
+    std::vector<std::string> spans;
+    for (const auto& span : ArbreSegments(story.nth<CElementW_p>(), 10)) {
+        spans.push_back(shown(span) + std::to_string(span.debut));
+    }
+    EXPECT_THAT(spans, ElementsAre("t10", "hyperlink(t)(t)11", "fldChar(instrText)(fldChar(t))14", "t17"));
+}
+
+TEST(Sections, AreFoundByPositionAndByRange) {
+    const Story story("<p><pPr><sectPr/></pPr>{a}</p><p>{b}</p><p><pPr><sectPr/></pPr>{c}</p><p>{d}</p>");
+    const auto ranks = [&](uint32_t start, uint32_t length) {
+        std::vector<int> found;
+        for (auto* section : CVisiteurSectionsPlage(start, length).Execute(story.package())) {
+            found.push_back(nIndexSection(story.package(), section));
+        }
+        return found;
+    };
+    EXPECT_THAT(ranks(0, 0), ElementsAre(1));
+    EXPECT_THAT(ranks(0, 2), ElementsAre(1));
+    EXPECT_THAT(ranks(1, 2), ElementsAre(1, 2));
+    EXPECT_THAT(ranks(2, 0), ElementsAre(2));
+    EXPECT_THAT(ranks(5, CVisiteurSectionsPlage::kJusquALaFin), ElementsAre(2, 3));
+    EXPECT_EQ(pclSectionAPosition(story.package(), 99), &story.nth<CElementW_sectPr>(2));
+}
+
+}  // namespace
+}  // namespace zo::test
