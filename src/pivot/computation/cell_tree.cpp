@@ -1,0 +1,164 @@
+// pivot/computation/cell_tree.cpp: growing the tree at its right edge, and merging sub-trees into totals.
+#include "pivot/computation/cell_tree.h"
+
+#include <algorithm>
+#include <map>
+
+#include "runtime/errors/error.h"
+
+namespace zo {
+
+CAccumulateursTCD::CAccumulateursTCD(Mesures mesures) : m_mesures(std::move(mesures)) {
+    for (const auto& mesure : m_mesures) {
+        m_places.push_back({m_nTaille, mesure->pGetAgregation().eGetGenre()});
+        m_nTaille += mesure->pGetAgregation().nNbAccumulateurs();
+    }
+}
+
+const CAgregationMesureTCD* CAccumulateursTCD::pclAgregation(size_t mesure) const {
+    const CAgregationMesureTCD& agregation = m_mesures[mesure]->pGetAgregation();
+    return agregation.eGetGenre() == m_places[mesure].genre ? &agregation : nullptr;
+}
+
+CFeuilleTCD CAccumulateursTCD::FeuilleInitiale() const {
+    CFeuilleTCD feuille(m_nTaille);
+    for (size_t i = 0; i < m_places.size(); ++i) {
+        if (const auto* agregation = pclAgregation(i)) agregation->Initialise(&feuille[m_places[i].debut]);
+    }
+    return feuille;
+}
+
+void CAccumulateursTCD::Prepare(std::span<const CValeurVM> valeurs, CFeuilleTCD& apport) const {
+    apport.resize(m_nTaille);
+    for (size_t i = 0; i < m_places.size(); ++i) {
+        if (const auto* agregation = pclAgregation(i)) agregation->Prepare(valeurs[i], &apport[m_places[i].debut]);
+    }
+}
+
+bool CAccumulateursTCD::bAccumule(CFeuilleTCD& feuille, const CFeuilleTCD& apport, CXError& erreur) const {
+    for (size_t i = 0; i < m_places.size(); ++i) {
+        const auto* agregation = pclAgregation(i);
+        if (agregation && !agregation->bAccumule(&feuille[m_places[i].debut], &apport[m_places[i].debut], erreur)) return false;
+    }
+    return true;
+}
+
+std::optional<CValeurVM> CAccumulateursTCD::ValeurFinale(const CFeuilleTCD& feuille, size_t mesure) const {
+    const auto* agregation = mesure < m_places.size() ? pclAgregation(mesure) : nullptr;
+    return agregation ? std::optional(agregation->ValeurFinale(&feuille[m_places[mesure].debut])) : std::nullopt;
+}
+
+bool CArbreCellulesTCD::bAjouteFait(std::span<const CValeurVM> membres, std::span<const CValeurVM> mesures,
+                                    CXError& erreur) {
+    CLienTCD* lien = nullptr;
+    for (size_t niveau = 0; niveau < m_dimensions.size(); ++niveau) {
+        std::shared_ptr<CNoeudTCD>& noeud = lien ? lien->enfant : m_racine;
+        if (!noeud) noeud = std::make_shared<CNoeudTCD>();
+        auto& liens = noeud->liens;
+        const bool bMeme = !liens.empty() && nCompare(niveau, liens.back().membre, membres[niveau]) == 0;
+        // A sub-tree that has its totals takes no more facts: a second link for its member is refused at closing.
+        if (!bMeme || (liens.back().enfant && liens.back().enfant->total)) {
+            if (!liens.empty() && !bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur)) return false;
+            liens.push_back({membres[niveau]});
+            if (bEstDernier(niveau)) liens.back().feuille = m_accumulateurs.FeuilleInitiale();
+        }
+        lien = &liens.back();
+    }
+    m_accumulateurs.Prepare(mesures, m_apport);
+    return m_accumulateurs.bAccumule(lien->feuille, m_apport, erreur);
+}
+
+bool CArbreCellulesTCD::bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const {
+    if (noeud.total) return true;
+    auto& liens = noeud.liens;
+    if (!bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur)) return false;
+
+    const auto bEnDesordre = [&](const CLienTCD& a, const CLienTCD& b) { return nCompare(niveau, a.membre, b.membre) >= 0; };
+    if (std::ranges::adjacent_find(liens, bEnDesordre) != liens.end()) {
+        std::ranges::stable_sort(liens, std::not_fn(bEnDesordre));
+        if (std::ranges::adjacent_find(liens, bEnDesordre) != liens.end()) {
+            erreur.SetErreur(EErreur::CalculIncoherent);
+            erreur.AjouteTexteDebug(u"_bInsereCelluleDansNoeud");
+            return false;
+        }
+    }
+    liens.shrink_to_fit();
+    return bCalculeTotal(noeud, niveau, erreur);
+}
+
+bool CArbreCellulesTCD::bCalculeTotal(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const {
+    std::vector<const CLienTCD*> liens;
+    for (const CLienTCD& lien : noeud.liens) liens.push_back(&lien);
+    return bFusionne(liens, niveau, noeud.total.emplace(), erreur);
+}
+
+bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t niveau, CLienTCD& somme,
+                                  CXError& erreur) const {
+    if (bEstDernier(niveau)) {
+        somme.feuille = m_accumulateurs.FeuilleInitiale();
+        return std::ranges::all_of(
+            liens, [&](const CLienTCD* lien) { return m_accumulateurs.bAccumule(somme.feuille, lien->feuille, erreur); });
+    }
+    if (liens.size() == 1) {
+        somme.enfant = liens.front()->enfant;
+        return true;
+    }
+
+    const auto bAvant = [&](const CValeurVM* a, const CValeurVM* b) { return nCompare(niveau + 1, *a, *b) < 0; };
+    std::map<const CValeurVM*, std::vector<const CLienTCD*>, decltype(bAvant)> parMembre(bAvant);
+    for (const CLienTCD* lien : liens) {
+        // The links of a node are sorted, so the next one mostly belongs right after this one.
+        auto place = parMembre.begin();
+        for (const CLienTCD& suivant : lien->enfant->liens) {
+            place = parMembre.try_emplace(place, &suivant.membre);
+            place++->second.push_back(&suivant);
+        }
+    }
+    somme.enfant = std::make_shared<CNoeudTCD>();
+    somme.enfant->liens.reserve(parMembre.size());
+    for (const auto& [membre, groupe] : parMembre) {
+        if (!bFusionne(groupe, niveau + 1, somme.enfant->liens.emplace_back(CLienTCD{*membre}), erreur)) return false;
+    }
+    return bCalculeTotal(*somme.enfant, niveau + 1, erreur);
+}
+
+void CArbreCellulesTCD::SupprimeAPartirDe(size_t niveau, const CValeurVM& depuis) {
+    if (m_racine) Elague(m_racine, 0, niveau, depuis);
+}
+
+// Leaves `noeud` null when nothing of it is left.
+void CArbreCellulesTCD::Elague(std::shared_ptr<CNoeudTCD>& noeud, size_t niveau, size_t niveauDate,
+                               const CValeurVM& depuis) const {
+    noeud = std::make_shared<CNoeudTCD>(CNoeudTCD{noeud->liens});
+    for (auto& liens = noeud->liens; !liens.empty(); liens.pop_back()) {
+        if (niveau == niveauDate) {
+            if (nCompare(niveau, liens.back().membre, depuis) < 0) return;
+        } else {
+            Elague(liens.back().enfant, niveau + 1, niveauDate, depuis);
+            if (liens.back().enfant) return;
+        }
+    }
+    noeud = nullptr;
+}
+
+const CValeurVM& CArbreCellulesTCD::DernierMembre(size_t niveau) const {
+    const CLienTCD* lien = &m_racine->liens.back();
+    while (niveau-- > 0) lien = &lien->enfant->liens.back();
+    return lien->membre;
+}
+
+const CFeuilleTCD* CArbreCellulesTCD::pclFeuille(const CleMembres& cle) const {
+    const CLienTCD* lien = nullptr;
+    const CNoeudTCD* noeud = pclRacine();
+    for (size_t niveau = 0; noeud; ++niveau, noeud = lien->enfant.get()) {
+        lien = &*noeud->total;
+        if (!cle[niveau]) continue;
+        const auto nEcart = [&](const CLienTCD& candidat) { return nCompare(niveau, candidat.membre, *cle[niveau]); };
+        const auto trouve = std::ranges::lower_bound(noeud->liens, 0, {}, nEcart);
+        if (trouve == noeud->liens.end() || nEcart(*trouve) != 0) return nullptr;
+        lien = &*trouve;
+    }
+    return lien ? &lien->feuille : nullptr;
+}
+
+}  // namespace zo

@@ -1,0 +1,108 @@
+// pivot/computation/cell_tree.h: the accumulated measures of every combination of members, totals included.
+#pragma once
+
+#include <memory>
+
+#include "pivot/fields/field.h"
+#include "pivot/fields/measure.h"
+
+namespace zo {
+
+struct CNoeudTCD;
+
+/// The accumulators of one combination of members, measure after measure.
+using CFeuilleTCD = std::vector<CValeurVM>;
+
+/// Leads to the next level's node or, at the last level, holds a leaf.
+struct CLienTCD {
+    CValeurVM membre;
+    std::shared_ptr<CNoeudTCD> enfant;
+    CFeuilleTCD feuille;
+};
+
+/// The members of one dimension under given members of those before it.
+struct CNoeudTCD {
+    std::vector<CLienTCD> liens;
+    /// Over all the links; the total of a single link shares its node. A node that has none is still being filled, and
+    /// its links are in the order of their arrival rather than in the dimension's.
+    std::optional<CLienTCD> total;
+};
+
+/// Where each measure's accumulators lie in a leaf.
+class CAccumulateursTCD {
+public:
+    /// None of `mesures` is derived.
+    explicit CAccumulateursTCD(Mesures mesures = {});
+
+    const Mesures& GetMesures() const { return m_mesures; }
+    size_t nTaille() const { return m_nTaille; }
+    CFeuilleTCD FeuilleInitiale() const;
+    /// Lays a fact's measure values out as a leaf.
+    void Prepare(std::span<const CValeurVM> valeurs, CFeuilleTCD& apport) const;
+    bool bAccumule(CFeuilleTCD& feuille, const CFeuilleTCD& apport, CXError& erreur) const;
+    /// Nothing past the last measure.
+    std::optional<CValeurVM> ValeurFinale(const CFeuilleTCD& feuille, size_t mesure) const;
+
+private:
+    /// A copy of the kinds, so that changing a measure afterwards cannot make its accumulators overlap another's.
+    struct STPlace {
+        size_t debut;
+        EAgregation genre;
+    };
+    /// Null once the measure has changed its kind.
+    const CAgregationMesureTCD* pclAgregation(size_t mesure) const;
+
+    Mesures m_mesures;
+    std::vector<STPlace> m_places;
+    size_t m_nTaille = 0;
+};
+
+/// Facts must come grouped by their members, the first dimension first. A node is then complete as soon as a fact
+/// differs above it, and gets its totals at that moment, so no fact is ever kept.
+class CArbreCellulesTCD {
+public:
+    CArbreCellulesTCD() = default;
+    CArbreCellulesTCD(Dimensions dimensions, Mesures mesures)
+        : m_dimensions(std::move(dimensions)), m_accumulateurs(std::move(mesures)) {}
+
+    const Dimensions& GetDimensions() const { return m_dimensions; }
+    const CAccumulateursTCD& Accumulateurs() const { return m_accumulateurs; }
+    /// Null without facts.
+    const CNoeudTCD* pclRacine() const { return m_racine.get(); }
+
+    bool bAjouteFait(std::span<const CValeurVM> membres, std::span<const CValeurVM> mesures, CXError& erreur);
+    /// Computes the totals that are still missing.
+    bool bTermine(CXError& erreur) { return !m_racine || bFerme(*m_racine, 0, erreur); }
+
+    /// Drops the last paths, as long as their member at `niveau` is `depuis` or later, and opens the tree for facts from
+    /// there on. What it changes is copied first, so a copy of the tree stays as it is.
+    void SupprimeAPartirDe(size_t niveau, const CValeurVM& depuis);
+    /// The member at that level of the last path.
+    const CValeurVM& DernierMembre(size_t niveau) const;
+
+    /// The leaf of these members, one for each dimension; null when no fact has them.
+    const CFeuilleTCD* pclFeuille(const CleMembres& cle) const;
+
+    void EcritNoeuds(CFluxMemoire& flux) const;
+    /// False unless the records make a tree of this one's depth.
+    bool bLitNoeuds(CFluxMemoire& flux, uint32_t nombre);
+
+private:
+    bool bEstDernier(size_t niveau) const { return niveau + 1 == m_dimensions.size(); }
+    int32_t nCompare(size_t niveau, const CValeurVM& a, const CValeurVM& b) const {
+        return m_dimensions[niveau]->nCompareValeurs(a, b, EModeComparaison::Arbre);
+    }
+
+    bool bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const;
+    /// What the links of one level lead to, added up.
+    bool bFusionne(std::span<const CLienTCD* const> liens, size_t niveau, CLienTCD& somme, CXError& erreur) const;
+    bool bCalculeTotal(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const;
+    void Elague(std::shared_ptr<CNoeudTCD>& noeud, size_t niveau, size_t niveauDate, const CValeurVM& depuis) const;
+
+    Dimensions m_dimensions;
+    CAccumulateursTCD m_accumulateurs;
+    std::shared_ptr<CNoeudTCD> m_racine;
+    CFeuilleTCD m_apport;
+};
+
+}  // namespace zo

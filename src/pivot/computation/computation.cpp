@@ -1,0 +1,184 @@
+// pivot/computation/computation.cpp: preparing the source, and the loop over its facts.
+#include "pivot/computation/computation.h"
+
+#include <algorithm>
+
+#include "pivot/facts/progress.h"
+#include "pivot/fields/source_kinds.h"
+#include "runtime/text/locale_text.h"
+
+namespace zo {
+namespace {
+
+/// Gives each day level the date filter. The levels above the filtered date cannot be folded, since it sets the periods.
+void MarqueNiveauxDate(const Dimensions& dimensions, IFiltreDatesTCD* filtre) {
+    const CChampTCD* filtree = nullptr;
+    for (const auto& champ : dimensions) {
+        champ->filtreDates = champ->nGetNiveauDate() == ENiveauDate::Jour ? filtre : nullptr;
+        if (champ->filtreDates && filtre->veGetNiveau() != ENiveauDate::Personnalise) filtree = champ.get();
+    }
+    for (const auto& champ : dimensions)
+        champ->bIgnoreEtat = filtree && champ->pclHierarchie() == filtree->pclHierarchie() && champ->nIndice() > filtree->nIndice();
+}
+
+bool bPrepare(const STReglagesTCD& reglages, const Dimensions& dimensions, CXError& erreur) {
+    erreur.Reinitialise();
+    if (!bDeclareSource(reglages.contexte, reglages.source, erreur) ||
+        !bLieDimensions(dimensions, reglages.contexte, EModeValidation::RubriqueRequise, erreur))
+        return false;
+    MarqueNiveauxDate(dimensions, reglages.filtreDates);
+    return true;
+}
+
+/// A refusal may come with an error, which ends the computation.
+bool bAccepteParRappel(IRappelLigneTCD* rappel, const ILecteurTableFait& lecteur, size_t nbLignes, CXError& erreur) {
+    IRecepteurLigneTCD* recepteur = rappel ? rappel->vpiGetRecepteur() : nullptr;
+    if (!recepteur) return true;
+    for (size_t ligne = 0; ligne < nbLignes; ++ligne) {
+        const CValeurVM* valeur = lecteur.bLitRubrique(ligne, erreur);
+        if (!valeur || !recepteur->vbAffecte(*valeur, erreur)) return false;
+    }
+    return rappel->vbAccepte(nbLignes, erreur);
+}
+
+/// Adds the facts that `bEstNouveau` lets through, and computes the totals.
+bool bRemplit(CArbreCellulesTCD& arbre, ILecteurTableFait& lecteur, const STDemandeFaits& demande,
+              const STReglagesTCD& reglages, const auto& bEstNouveau, CXError& erreur) {
+    if (!lecteur.bInit(arbre.GetDimensions(), demande, erreur) || !lecteur.bOuvre(erreur)) return false;
+    CSuiviProgressionTCD suivi(lecteur, reglages.progression);
+    int64_t lignes = 0;
+    ELecture lecture = lecteur.bLitPremier(suivi, erreur);
+    for (; lecture == ELecture::Ligne; lecture = lecteur.bSuivant(suivi, erreur)) {
+        const auto membres = lecteur.GetValeursDimensions();
+        if (!bEstNouveau(membres) || !lecteur.bFaitRetenu() ||
+            !bAccepteParRappel(reglages.rappelLigne, lecteur, demande.correspondances.size(), erreur)) {
+            if (erreur.bEnErreur()) return false;
+            continue;
+        }
+        if (!suivi.bContinue(++lignes, erreur) || !arbre.bAjouteFait(membres, lecteur.GetValeursMesures(), erreur)) return false;
+        if (reglages.lignesMax != STReglagesTCD::kSansLimite && lignes >= reglages.lignesMax) break;
+    }
+    return lecture != ELecture::Echec && arbre.bTermine(erreur);
+}
+
+bool bAbsent(std::u16string_view genre, std::u16string_view nom, CXError& erreur) {
+    erreur.SetErreur(EErreur::ChampSauveAbsent);
+    erreur.AjouteTexteDebug(genre);
+    erreur.AjouteTexteDebug(nom);
+    return false;
+}
+
+}  // namespace
+
+bool bDeclareSource(const STContexteTCD& contexte, std::u16string_view source, CXError& erreur) {
+    const auto description = contexte.hote && !source.empty() ? contexte.hote->vpiChercheFichier(source) : nullptr;
+    IAccesDonneesHote* acces = contexte.acces;
+    return !acces || !acces->vbEstFichierDonnees(source) || acces->vbDeclareFichier(source, description.get()) ||
+           bEchecBase(*acces, erreur);
+}
+
+bool bLieDimensions(const Dimensions& dimensions, const STContexteTCD& contexte, EModeValidation mode, CXError& erreur) {
+    for (const auto& champ : dimensions) {
+        CHierarchieTCD* hierarchie = champ->pclHierarchie();
+        if (!hierarchie) continue;
+        hierarchie->SetAcces(contexte.acces);
+        // The field's own level first, so that its fault is the one reported.
+        if (!hierarchie->bValideNiveau(champ->nIndice(), contexte.hote, mode, erreur)) return false;
+        for (uint32_t i = 0; i < hierarchie->nGetNbNiveaux(); ++i) {
+            if (!hierarchie->bValideNiveau(i, contexte.hote, mode, erreur)) return false;
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<ILecteurTableFait> pclLecteurOrdonne(const STReglagesTCD& reglages, Dimensions& dimensions,
+                                                     const Mesures& mesures, CXError& erreur) {
+    auto lecteur = pclCreeLecteurTableFait(reglages.contexte, reglages.source, dimensions, mesures, erreur);
+    return lecteur && lecteur->bChoisitChampParcours(dimensions, erreur) ? std::move(lecteur) : nullptr;
+}
+
+STDemandeFaits DemandeDe(const STReglagesTCD& reglages, const Mesures& mesures) {
+    STDemandeFaits demande{.mesures = MesuresDeBase(mesures), .bFiltreDates = reglages.filtreDates != nullptr};
+    for (const auto ligne : DecoupeChamps(reglages.correspondances, u"\r\n")) {
+        if (ligne.empty()) break;
+        auto noms = DecoupeChamps(ligne, u".");
+        noms.resize(2);
+        demande.correspondances.push_back({std::u16string(noms[0]), std::u16string(noms[1])});
+    }
+    return demande;
+}
+
+Ref<CCalculTCD> CCalculTCD::pclConstruit(const STReglagesTCD& reglages, Dimensions dimensions, const Mesures& mesures,
+                                         CXError& erreur) {
+    const STDemandeFaits demande = DemandeDe(reglages, mesures);
+    if (!bPrepare(reglages, dimensions, erreur)) return nullptr;
+    const auto lecteur = pclLecteurOrdonne(reglages, dimensions, demande.mesures, erreur);
+    CArbreCellulesTCD arbre(std::move(dimensions), demande.mesures);
+    const auto bTous = [](std::span<const CValeurVM>) { return true; };
+    return lecteur && bRemplit(arbre, *lecteur, demande, reglages, bTous, erreur) ? Cree<CCalculTCD>(std::move(arbre)) : nullptr;
+}
+
+size_t CCalculTCD::nNiveauActualisation() const {
+    const Dimensions& dimensions = GetDimensions();
+    if (!dimensions.front()->bEstRegroupementDate()) return 0;
+    size_t niveau = 0;
+    while (niveau + 1 < dimensions.size() && dimensions[niveau + 1]->pclHierarchie() == dimensions.front()->pclHierarchie()) ++niveau;
+    return niveau;
+}
+
+Ref<CCalculTCD> CCalculTCD::pclActualise(const STReglagesTCD& reglages, const CValeurVM* depuis, CXError& erreur) const {
+    if (!bPrepare(reglages, GetDimensions(), erreur)) return nullptr;
+    const size_t niveau = nNiveauActualisation();
+    const CChampTCD& date = *GetDimensions()[niveau];
+    if (!date.bEstDate()) {
+        erreur.SetErreur(EErreur::ActualisationSansDate);
+        erreur.AjouteTexteDebug(date.pszGetNom());
+        return nullptr;
+    }
+
+    STDemandeFaits demande = DemandeDe(reglages, m_arbre.Accumulateurs().GetMesures());
+    const CValeurVM debut = depuis ? *depuis : m_arbre.DernierMembre(niveau);
+    CArbreCellulesTCD arbre = m_arbre;
+    arbre.SupprimeAPartirDe(niveau, debut);
+    if (!arbre.pclRacine()) return pclConstruit(reglages, GetDimensions(), demande.mesures, erreur);
+
+    demande.depuis = debut;
+    const auto lecteur = pclCreeLecteurTableFait(reglages.contexte, reglages.source, GetDimensions(), demande.mesures, erreur);
+    // A source without a key cannot skip what the tree has kept.
+    const auto bEstNouveau = [&](std::span<const CValeurVM> membres) {
+        return date.nCompareValeurs(membres[niveau], debut, EModeComparaison::Arbre) >= 0;
+    };
+    return lecteur && bRemplit(arbre, *lecteur, demande, reglages, bEstNouveau, erreur) ? Cree<CCalculTCD>(std::move(arbre)) : nullptr;
+}
+
+bool CCalculTCD::bRattache(const STReglagesTCD& reglages, CXError& erreur) const {
+    IAccesDonneesHote* acces = reglages.contexte.acces;
+    if (bEstSourceVM(reglages.source) || !acces) return true;
+    for (const auto& champ : GetDimensions()) {
+        if (!champ->bComparaisonBase()) continue;
+        champ->pclHierarchie()->SetAcces(acces);
+        const auto source = champ->pszGetSourceEffective();
+        if (!acces->vbOuvre(source) && !acces->vbEstFichierDonnees(source)) return bEchecBase(*acces, erreur);
+    }
+    return true;
+}
+
+bool CCalculTCD::bConvient(const Dimensions& champs, const Mesures& mesures, CXError& erreur) const {
+    if (champs.size() != GetDimensions().size()) return false;
+    for (const auto& dimension : GetDimensions()) {
+        if (!nChercheChamp(champs, *dimension, EEgaliteChamps::SansTexte)) return bAbsent(u"Dimetnion", dimension->pszGetLibelle(), erreur);
+    }
+    for (const auto& mesure : MesuresDeBase(mesures)) {
+        const auto bMemeNom = [&](const auto& autre) { return bEgalSansCasse(autre->pszGetNom(), mesure->pszGetNom()); };
+        if (std::ranges::none_of(m_arbre.Accumulateurs().GetMesures(), bMemeNom)) return bAbsent(u"Mesure", mesure->pszGetNom(), erreur);
+    }
+    return true;
+}
+
+std::optional<CValeurVM> CCalculTCD::ValeurFinale(const CFeuilleTCD& feuille, const Mesures& mesures, size_t indice) const {
+    if (indice >= mesures.size() || mesures[indice]->pclCommeDerivee()) return std::nullopt;
+    const auto derivees = std::count_if(mesures.begin(), mesures.begin() + indice, [](const auto& m) { return m->pclCommeDerivee(); });
+    return m_arbre.Accumulateurs().ValeurFinale(feuille, indice - derivees);
+}
+
+}  // namespace zo

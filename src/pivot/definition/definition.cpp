@@ -1,0 +1,179 @@
+// pivot/definition/definition.cpp: a definition's edits and its stored forms.
+#include "pivot/definition/definition.h"
+
+#include <algorithm>
+
+#include "pivot/fields/source_kinds.h"
+#include "pivot/model.h"
+#include "runtime/streams/block.h"
+
+namespace zo {
+namespace {
+
+constexpr uint32_t kVersion = 1900;
+constexpr uint32_t kVersionMax = 1999;
+constexpr uint32_t kVersionConteneur = 270301;
+constexpr uint32_t kVersionConteneurMax = 270401;
+
+bool bMemesChamps(const Dimensions& a, const Dimensions& b) {
+    return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return x->bMemeChamp(*y, EEgaliteChamps::SansTexte); });
+}
+
+/// Dates are left alone: what the user folded among them was about other periods.
+void ReprendEtats(const Dimensions& champs, const Dimensions& sources) {
+    for (size_t i = 0; i < std::min(champs.size(), sources.size()); ++i) {
+        if (sources[i]->bEstDate() || !champs[i]->bMemeChamp(*sources[i])) continue;
+        champs[i]->etat = sources[i]->etat;
+        champs[i]->exclus = sources[i]->exclus;
+    }
+}
+
+}  // namespace
+
+Dimensions CDefinitionTCD::ChampsDesAxes() const {
+    Dimensions champs = Lignes();
+    champs.insert(champs.end(), Colonnes().begin(), Colonnes().end());
+    return champs;
+}
+
+void CDefinitionTCD::Ecrit(CFluxMemoire& flux) const {
+    flux.EcritEntier(kVersion);
+    const CEcritureBloc bloc(flux);
+    for (const Dimensions* champs : {&Lignes(), &Colonnes(), &Filtres()}) EcritChamps(*champs, flux);
+    EcritMesures(GetMesures(), flux);
+    flux.EcritChaine(m_sSource);
+}
+
+bool CDefinitionTCD::bLit(CFluxMemoire& flux) {
+    const uint32_t version = flux.nLitEntier();
+    if (version < kVersion || version > kVersionMax) return false;
+    CLectureBloc bloc(flux, ETailleBloc::Facultative);
+    for (const auto& liste : {m_lignes, m_colonnes, m_filtres}) {
+        if (!bLitChamps(liste->champs, flux, ELectureChamps::Definition)) return false;
+    }
+
+    std::unordered_map<std::u16string_view, CHierarchieTCD*> desAxes;
+    for (const auto& champ : ChampsDesAxes()) desAxes.emplace(champ->pclHierarchie()->sGetTexte(), champ->pclHierarchie());
+    for (const auto& filtre : Filtres()) {
+        const auto partagee = desAxes.find(filtre->pclHierarchie()->sGetTexte());
+        if (partagee != desAxes.end()) filtre->Rattache(*partagee->second);
+    }
+
+    if (!bLitMesures(m_mesures->mesures, flux)) return false;
+    m_sSource = flux.sLitChaine();
+    return bloc.bTermine();
+}
+
+void CDefinitionTCD::Enregistre(CXBuffer& octets) const {
+    CFluxMemoire flux;
+    Ecrit(flux);
+    octets = flux.GetOctets();
+}
+
+bool CDefinitionTCD::bCharge(std::span<const uint8_t> octets) {
+    CFluxMemoire flux(octets);
+    return bLit(flux);
+}
+
+bool CDefinitionTCD::bMemeDisposition(const CDefinitionTCD& autre) const {
+    return bMemesChamps(Lignes(), autre.Lignes()) && bMemesChamps(Colonnes(), autre.Colonnes()) &&
+           bMemesChamps(Filtres(), autre.Filtres()) && nNbMesuresActives() == autre.nNbMesuresActives();
+}
+
+void CDefinitionTCD::ReprendMembres(const CDefinitionTCD& source) {
+    ReprendEtats(Lignes(), source.Lignes());
+    ReprendEtats(Colonnes(), source.Colonnes());
+    membres = source.membres;
+}
+
+Ref<IModeleTCD> CDefinitionTCD::pclCreeModele(const STContexteTCD& contexte, CXError& erreur) {
+    return CModeleTCD::pclDepuis(*this, contexte, erreur);
+}
+
+bool CDefinitionTCD::bFixeValeurChamp(IChampTCD& champ, const CValeurVM& valeur) {
+    champ.pGetObjet().etat = CEtatMembresTCD{.valeur = valeur};
+    return true;
+}
+
+bool CDefinitionTCD::bEffaceEtatChamp(IChampTCD& champ) {
+    champ.LibereEtatMembres();
+    return true;
+}
+
+Ref<IDefinitionTCD> CDefinitionTCD::pclClone(uint32_t sans) const {
+    auto clone = Cree<CDefinitionTCD>();
+    if (!(sans & kSansLignes)) clone->m_lignes->champs = Lignes();
+    if (!(sans & kSansColonnes)) clone->m_colonnes->champs = Colonnes();
+    if (!(sans & kSansFiltres)) clone->m_filtres->champs = Filtres();
+    clone->m_mesures->mesures = GetMesures();
+    clone->m_sSource = m_sSource;
+    return clone;
+}
+
+void CDefinitionTCD::AjouteEntreeMembre(IModeleTCD& modele, ILecteurValeurMembre& valeurs, IRechercheMembre& recherche,
+                                        uint32_t secondeCle, uint32_t supplement) {
+    const CleMembres cle = CleDuControle(modele.pGetObjet().Champs(), valeurs, recherche);
+    CEntreeMembreTCD& entree = membres[{EGenreAxe::Cellule, CTableauValeursVM(cle), secondeCle}];
+    entree.drapeaux |= CEntreeMembreTCD::kAvecSupplement;
+    entree.supplement = supplement;
+}
+
+void CDefinitionTCD::EnumereEntreesMembres(IModeleTCD& modele, INommeurChamps& nommeur,
+                                           IRecepteurPositions& recepteur) const {
+    const Dimensions champs = modele.pGetObjet().Champs();
+    // Over a copy, since the receiver may change the table.
+    for (const auto& [cle, entree] : CTableMembresTCD(membres)) {
+        if (!(entree.drapeaux & CEntreeMembreTCD::kAvecSupplement) || entree.supplement == CEntreeMembreTCD::kSansSupplement)
+            continue;
+        const auto position = modele.pclCreePosition(&nommeur);
+        for (size_t i = 0; i < std::min(champs.size(), cle.membres.size()); ++i) {
+            if (cle.membres[i]) position->pclFixe(nommeur.vsGetNom(*champs[i]), &*cle.membres[i], false);
+        }
+        recepteur.vRecoit(*position, cle.secondeCle, entree.supplement);
+    }
+}
+
+uint32_t CDefinitionTCD::nNbMesuresActives() const {
+    return std::ranges::count_if(GetMesures(), [](const auto& mesure) { return mesure->nGetOption() != 0; });
+}
+
+bool CDefinitionTCD::bSourceVM() const {
+    return bEstSourceVM(m_sSource);
+}
+
+Ref<IMesureTCD> CDefinitionTCD::pclAjouteMesureDerivee(IMesureTCD& base, EDerivation genre) {
+    Mesures& mesures = m_mesures->mesures;
+    auto place = std::ranges::find(mesures, &base.pGetObjet(), &Ref<CMesureTCD>::get);
+    if (place == mesures.end()) return nullptr;
+    if (++place != mesures.end() && (*place)->pclCommeDerivee()) ++place;
+    return *mesures.insert(place, Cree<CMesureDeriveeTCD>(genre, base.pGetObjet()));
+}
+
+Ref<IEcritureDefinitionTCD> CDefinitionTCD::pclCreeConteneur() {
+    return Cree<CConteneurDefinitionTCD>(this);
+}
+
+void CConteneurDefinitionTCD::Enregistre(CXBuffer& octets) const {
+    CFluxMemoire flux;
+    flux.EcritEntier(kVersionConteneur);
+    m_definition->Ecrit(flux);
+    m_definition->EcritMembres(flux);
+    octets = flux.GetOctets();
+}
+
+bool CConteneurDefinitionTCD::bCharge(std::span<const uint8_t> octets) {
+    CFluxMemoire flux(octets);
+    const uint32_t version = flux.nLitEntier();
+    auto definition = Cree<CDefinitionTCD>();
+    if (version < kVersionConteneur || version > kVersionConteneurMax || !definition->bLit(flux) ||
+        !definition->bLitMembres(flux))
+        return false;
+    m_definition = std::move(definition);
+    return true;
+}
+
+Ref<IDefinitionTCD> CConteneurDefinitionTCD::pclDefinitionCompatible(IModeleTCD& modele) const {
+    return m_definition && modele.pGetObjet().bPeutServir(*m_definition) ? m_definition : nullptr;
+}
+
+}  // namespace zo

@@ -1,0 +1,123 @@
+// pivot/definition/lists.cpp: their edits and their stored forms.
+#include "pivot/definition/lists.h"
+
+#include <algorithm>
+
+#include "runtime/streams/memory_stream.h"
+
+namespace zo {
+namespace {
+
+constexpr uint32_t kVersionListe = 1;
+constexpr size_t kTailleMinChamp = 2 * sizeof(uint32_t) + 1;
+constexpr size_t kTailleMinMesure = 2;
+
+/// From the coarsest date level to the finest; any other comes after them.
+ptrdiff_t nRang(ENiveauDate niveau) {
+    using enum ENiveauDate;
+    static constexpr ENiveauDate kOrdre[] = {Annee, Semestre, Trimestre, Mois, Quinzaine, Semaine, Jour};
+    return std::ranges::find(kOrdre, niveau) - std::begin(kOrdre);
+}
+
+}  // namespace
+
+void EcritChamps(const Dimensions& champs, CFluxMemoire& flux) {
+    flux.EcritEntier(kVersionListe);
+    flux.EcritEntier(std::ranges::count_if(champs, &CChampTCD::pclNiveau));
+    const CHierarchieTCD* courante = nullptr;
+    for (const auto& champ : champs) {
+        if (!champ->pclNiveau()) continue;
+        const bool bNouvelle = std::exchange(courante, champ->pclHierarchie()) != champ->pclHierarchie();
+        flux.EcritEntier(bNouvelle);
+        if (bNouvelle) courante->Sauve(flux);
+        flux.EcritEntier(champ->nIndice());
+        flux.EcritChaine(champ->pszGetNom());
+    }
+}
+
+bool bLitChamps(Dimensions& champs, CFluxMemoire& flux, ELectureChamps lecture) {
+    champs.clear();
+    flux.nLitEntier();  // the version
+    std::vector<Ref<CHierarchieTCD>> hierarchies;
+    for (auto reste = flux.nLitCompte(kTailleMinChamp).value_or(0); reste > 0; --reste) {
+        if (flux.nLitEntier() != 0 && !hierarchies.emplace_back(Cree<CHierarchieTCD>())->bCharge(flux)) return false;
+        CNiveauTCD* niveau = hierarchies.empty() ? nullptr : hierarchies.back()->pclNiveau(flux.nLitEntier());
+        if (!niveau) return false;
+        champs.emplace_back(Cree<CChampTCD>(*hierarchies.back(), *niveau))->SetNom(flux.sLitChaine());
+    }
+    if (lecture == ELectureChamps::Definition) std::ranges::for_each(hierarchies, &CHierarchieTCD::MiseAJourVersion);
+    return flux.bOk();
+}
+
+void EcritMesures(const Mesures& mesures, CFluxMemoire& flux) {
+    flux.EcritEntier(mesures.size());
+    for (const auto& mesure : mesures) mesure->Ecrit(flux);
+}
+
+bool bLitMesures(Mesures& mesures, CFluxMemoire& flux) {
+    mesures.clear();
+    for (auto reste = flux.nLitCompte(kTailleMinMesure).value_or(0); reste > 0; --reste) {
+        if (!mesures.emplace_back(Cree<CMesureTCD>())->bLitMesure(flux)) return false;
+    }
+    return flux.bOk();
+}
+
+bool CListeChampsTCD::bAjouteChemin(IAccesDonneesHote* acces, std::u16string_view texte, CXError& erreur) {
+    const auto hierarchie = Cree<CHierarchieTCD>();
+    if (!hierarchie->bDefinitTexte(texte, acces, erreur)) return false;
+    for (uint32_t i = 0; i < hierarchie->nGetNbNiveaux(); ++i)
+        champs.push_back(Cree<CChampTCD>(*hierarchie, *hierarchie->pclNiveau(i)));
+    return true;
+}
+
+void CListeChampsTCD::Supprime(uint32_t indice) {
+    if (indice < champs.size()) champs.erase(champs.begin() + indice);
+}
+
+void CListeChampsTCD::Insere(uint32_t indice, IChampTCD& champ) {
+    champs.emplace(champs.begin() + std::min<size_t>(indice, champs.size()), &champ.pGetObjet());
+}
+
+void CListeChampsTCD::AjouteALaPlace(IChampTCD& champ) {
+    const ENiveauDate niveau = champ.nGetNiveauDate();
+    size_t place = 0;
+    for (; place < champs.size(); ++place) {
+        const CChampTCD& present = *champs[place];
+        if (!present.bEstDate()) continue;
+        if (present.nGetNiveauDate() == niveau) return;
+        // A custom grouping has no rank: its place in the hierarchy tells how coarse it is.
+        const bool bSansRang = niveau == ENiveauDate::Personnalise || present.nGetNiveauDate() == ENiveauDate::Personnalise;
+        if (bSansRang ? present.nIndice() < champ.pGetObjet().nIndice() : nRang(present.nGetNiveauDate()) > nRang(niveau)) break;
+    }
+    Insere(place, champ);
+}
+
+void CListeChampsTCD::Texte(std::u16string& texte) const {
+    for (size_t i = 0; i < champs.size(); ++i) {
+        const CHierarchieTCD* hierarchie = champs[i]->pclHierarchie();
+        if (i > 0 && hierarchie == champs[i - 1]->pclHierarchie()) continue;
+        if (i > 0) texte += u';';
+        if (hierarchie) texte += hierarchie->sGetTexte();
+    }
+}
+
+void CListeChampsTCD::Enregistre(CXBuffer& octets) const {
+    CFluxMemoire flux;
+    EcritChamps(champs, flux);
+    octets = flux.GetOctets();
+}
+
+bool CListeChampsTCD::bCharge(std::span<const uint8_t> octets) {
+    CFluxMemoire flux(octets);
+    return bLitChamps(champs, flux, ELectureChamps::Definition);
+}
+
+void CListeMesuresTCD::Supprime(uint32_t indice) {
+    if (indice < mesures.size()) mesures.erase(mesures.begin() + indice);
+}
+
+void CListeMesuresTCD::Insere(uint32_t indice, IMesureTCD& mesure) {
+    mesures.emplace(mesures.begin() + std::min<size_t>(indice, mesures.size()), &mesure.pGetObjet());
+}
+
+}  // namespace zo

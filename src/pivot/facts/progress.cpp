@@ -1,0 +1,64 @@
+// pivot/facts/progress.cpp: a percentage from the key's place in its range, or else guessed from the rows read.
+#include "pivot/facts/progress.h"
+
+#include <algorithm>
+
+#include "platform/clock.h"
+#include "runtime/time/date_time.h"
+
+namespace zo {
+namespace {
+
+constexpr uint64_t kIntervalleMs = 100;
+constexpr double kPourcentageMax = 99;
+
+double dNumeroJour(std::u16string_view texte) {
+    STDateHeure date;
+    return date.nDepuisTexteDate(texte.substr(0, kChiffresDate)) == 0 ? date.nNumeroJour() : 0;
+}
+
+double dPoidsTexte(std::u16string_view texte) {
+    if (texte.size() == kChiffresDate && (texte.starts_with(u"19") || texte.starts_with(u"20"))) return dNumeroJour(texte);
+    double poids = 0, unite = 256;
+    for (const char16_t c : texte.substr(0, 10)) poids += c * std::exchange(unite, unite / 256);
+    return poids;
+}
+
+/// Creeps towards the end without knowing where it is.
+double dSelonLignes(double lignes) {
+    constexpr double kPalier = 10'000;
+    if (lignes < kPalier / 10) return 1;
+    return lignes < kPalier ? lignes * 10 / kPalier : (1 - kPalier / lignes) * 89.9 + 10;
+}
+
+}  // namespace
+
+CSuiviProgressionTCD::CSuiviProgressionTCD(ILecteurTableFait& lecteur, IProgressionTCD* progression)
+    : m_lecteur(lecteur), m_piProgression(progression), m_nDernierSignal(nCompteurMillisecondes()) {
+    if (progression && lecteur.bParcoursParCle()) m_bornes = lecteur.GetBornesProgression();
+}
+
+double CSuiviProgressionTCD::dEnNombre(const CValeurVM& cle) const {
+    if (bEstTypeDate(m_bornes.type) || cle.Type() == ETypeVM::Date || cle.Type() == ETypeVM::DateHeure)
+        return dNumeroJour(cle.sEnChaine());
+    if (bEstEntier(cle)) return static_cast<double>(cle.nEnEntier64());
+    return cle.bEstTexte() ? dPoidsTexte(cle.sEnChaine()) : 0;
+}
+
+double CSuiviProgressionTCD::dPourcentage(int64_t lignes) const {
+    if (!m_lecteur.bParcoursParCle()) return dSelonLignes(static_cast<double>(lignes));
+    const auto [min, max] = std::minmax({dEnNombre(m_bornes.min), dEnNombre(m_bornes.max)});
+    return max > min ? (std::min(dEnNombre(m_lecteur.GetValeurCle()), max) - min) * 100 / (max - min) : 0;
+}
+
+bool CSuiviProgressionTCD::bSignale(int64_t lignes, CXError& erreur) {
+    const uint64_t maintenant = nCompteurMillisecondes();
+    if (maintenant - m_nDernierSignal < kIntervalleMs) return true;
+    m_nDernierSignal = maintenant;
+    m_nPourcentage = static_cast<int32_t>(std::clamp<double>(dPourcentage(lignes), m_nPourcentage, kPourcentageMax));
+    if (m_piProgression->vbSignale(m_nPourcentage)) return true;
+    erreur.SetErreur(EErreur::CalculAnnule);
+    return false;
+}
+
+}  // namespace zo

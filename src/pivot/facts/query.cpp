@@ -1,0 +1,208 @@
+// pivot/facts/query.cpp: aliases, joins and conditions.
+#include "pivot/facts/query.h"
+
+#include <algorithm>
+
+#include "module/components.h"
+#include "runtime/text/locale_text.h"
+
+namespace zo {
+namespace {
+
+void Ajoute(std::u16string& liste, std::u16string_view separateur, std::u16string_view element) {
+    liste += sConcatene({liste.empty() ? u"" : separateur, element});
+}
+
+std::u16string sAlias(std::u16string_view nom, ptrdiff_t rang) {
+    return rang == 0 ? std::u16string(nom) : sFormate(u"ALIAS_%s_%d", nom, static_cast<int32_t>(rang));
+}
+
+std::u16string sLitteral(const CValeurVM& valeur) {
+    const std::u16string texte(valeur.sEnChaine());
+    return bEstNombre(valeur) ? texte : u'\'' + sRemplaceTout(sRemplaceTout(texte, u"\\", u"\\\\"), u"'", u"\\'") + u'\'';
+}
+
+/// An empty text in a link means "no record", and must not join to a record whose key is empty.
+bool bPeutEtreVide(ETypeRubrique type) {
+    constexpr uint32_t kJamaisVides[] = {0, 3, 4, 5, 8, 9, 10, 14, 24, 25, 26, 27, 33, 34, 36, 37, 38, 44, 45, 46, 47};
+    return std::ranges::count(kJamaisVides, static_cast<uint32_t>(type)) == 0;
+}
+
+std::u16string sChemin(const CChampTCD& champ) {
+    return champ.pclHierarchie()->ConstruitChemin(champ.pszGetSourceEffective());
+}
+
+}  // namespace
+
+CGuillemetsSQL::CGuillemetsSQL() : m_analyse(piComposant<ISqlAnalyse>()) {}
+
+std::u16string CGuillemetsSQL::sQuote(std::u16string_view nom, EGenreNomSql genre) const {
+    if (!m_analyse || !m_analyse->vbExigeGuillemets(nom, genre)) return std::u16string(nom);
+    return u'"' + sRemplaceTout(nom, u"\"", u"\"\"") + u'"';
+}
+
+CRequeteTCD::CRequeteTCD(Texte fichier, const Dimensions& dimensions, const CChampTCD& parcours,
+                         const STDemandeFaits& demande)
+    : m_sFichier(fichier), m_parcours(parcours) {
+    for (const auto& champ : dimensions) {
+        const std::u16string table = AjouteTable(champ->pszGetSourceEffective(), sChemin(*champ));
+        m_aliasParUsage[champ.get()] = AjouteColonne(table, champ->pszGetRubriqueEffective());
+    }
+    AjouteTable(fichier, {});
+    for (const auto& mesure : demande.mesures) {
+        if (!mesure->bMesureSansRubrique()) AjouteColonne(fichier, mesure->pszGetNom());
+    }
+    for (const auto& [source, rubrique] : demande.correspondances) AjouteColonne(source, rubrique);
+    for (const auto& champ : dimensions) {
+        AjouteParametres(*champ->pGetProcedureCle());
+        AjouteParametres(*champ->pGetProcedureSelection());
+    }
+    for (const auto& mesure : demande.mesures) AjouteParametres(mesure->pGetProcedureValeur());
+
+    for (const auto& champ : dimensions) AjouteJointures(*champ->pclHierarchie());
+    for (const auto& champ : dimensions) {
+        if (champ->bMemeChamp(parcours, EEgaliteChamps::MemeDate)) continue;
+        CValeurVM borne;
+        if (champ->bGetBorneFiltre(borne, EBorne::Inferieure)) Ajoute(m_sWhere, u" AND ", sCondition(*champ, u">=", borne));
+        if (champ->bGetBorneFiltre(borne, EBorne::Superieure)) Ajoute(m_sWhere, u" AND ", sCondition(*champ, u"<=", borne));
+    }
+}
+
+std::u16string CRequeteTCD::CGenerateurSQLTCD(const CValeurVM& cle) const {
+    std::u16string conditions = m_sWhere;
+    Ajoute(conditions, u" AND ", sCondition(m_parcours, u"=", cle));
+    return sFormate(u"SELECT %s FROM %s WHERE %s", m_sSelect, m_sFrom, conditions);
+}
+
+std::u16string CRequeteTCD::sCondition(const CChampTCD& champ, Texte operateur, const CValeurVM& valeur) const {
+    return sConcatene({m_guillemets.pszQuoteColonne(pszAliasColonne(champ)), operateur, sLitteral(valeur)});
+}
+
+std::u16string CRequeteTCD::pszAliasTable(Texte source, Texte chemin) {
+    m_sources.emplace(source);
+    if (bEgalSansCasse(source, m_sFichier)) return m_sFichier;
+    ptrdiff_t rang = 0;
+    for (const STTable& table : m_tables) {
+        if (!bEgalSansCasse(table.source, source)) continue;
+        if (chemin.empty() || bEgalSansCasse(table.chemin, chemin)) return table.alias;
+        ++rang;
+    }
+    return m_tables.emplace_back(STTable{std::u16string(source), std::u16string(chemin), sAlias(source, rang)}).alias;
+}
+
+std::u16string CRequeteTCD::sTexteTable(Texte source, Texte alias) const {
+    const std::u16string table = m_guillemets.pszQuoteTable(source);
+    return bEgalSansCasse(alias, source) ? table : table + u" AS " + m_guillemets.pszQuoteTable(alias);
+}
+
+std::u16string CRequeteTCD::sTexteColonne(Texte table, Texte rubrique) const {
+    return m_guillemets.pszQuoteTable(table) + u'.' + m_guillemets.pszQuoteColonne(rubrique);
+}
+
+std::u16string CRequeteTCD::AjouteTable(Texte source, Texte chemin) {
+    if (source.empty()) return {};
+    std::u16string alias = pszAliasTable(source, chemin);
+    if (m_aliasListes.insert(alias).second) Ajoute(m_sFrom, u", ", sTexteTable(source, alias));
+    return alias;
+}
+
+std::u16string CRequeteTCD::AjouteColonne(Texte table, Texte rubrique) {
+    if (rubrique.empty()) return {};
+    ptrdiff_t rang = 0;
+    for (const STColonne& colonne : m_colonnes) {
+        if (!bEgalSansCasse(colonne.rubrique, rubrique)) continue;
+        if (colonne.table == table) return colonne.alias;
+        ++rang;
+    }
+    const std::u16string alias = sAlias(rubrique, rang);
+    m_colonnes.push_back({std::u16string(table), std::u16string(rubrique), alias});
+    Ajoute(m_sSelect, u",", sTexteColonne(table, rubrique) + (rang > 0 ? u" AS " + m_guillemets.pszQuoteColonne(alias) : u""));
+    return alias;
+}
+
+std::u16string CRequeteTCD::pszAliasColonne(const CChampTCD& champ) const {
+    return m_aliasParUsage.at(&champ);
+}
+
+std::u16string CRequeteTCD::pszAliasColonne(const CParametreProcedure& parametre) const {
+    return m_aliasParUsage.at(&parametre);
+}
+
+std::u16string CRequeteTCD::pszAliasColonne(const STRubriqueSource& cherchee) const {
+    const auto colonne = std::ranges::find_if(m_colonnes, [&](const STColonne& c) {
+        return c.table == cherchee.source && bEgalSansCasse(c.rubrique, cherchee.rubrique);
+    });
+    return colonne == m_colonnes.end() ? cherchee.rubrique : colonne->alias;
+}
+
+void CRequeteTCD::AjouteJointures(CHierarchieTCD& hierarchie) {
+    for (uint32_t i = 1; i < hierarchie.nGetNbNiveaux(); ++i) {
+        const auto liaison = hierarchie.bGetLiaison(i);
+        if (!liaison) continue;
+        const std::u16string cheminPrecedent = hierarchie.ConstruitChemin(liaison->sourcePrecedente);
+        const std::u16string chemin = hierarchie.ConstruitChemin(liaison->source);
+        // Two levels of one record need no join of either kind.
+        if (liaison->source == liaison->sourcePrecedente && liaison->cle == liaison->rubriqueLiaison) {
+            AjouteTable(liaison->source, chemin);
+        } else if (CChampTCD(hierarchie, *hierarchie.pclNiveau(i)).bJointureExterne()) {
+            const std::u16string precedent = pszAliasTable(liaison->sourcePrecedente, cheminPrecedent);
+            AjouteJointureExterne(*liaison, pszAliasTable(liaison->source, chemin), precedent);
+        } else {
+            const std::u16string precedent = AjouteTable(liaison->sourcePrecedente, cheminPrecedent);
+            const std::u16string alias = AjouteTable(liaison->source, chemin);
+            if (bAjouteEgalite(alias, liaison->cle, precedent, liaison->rubriqueLiaison)) AjouteTestNonVide(alias, *liaison);
+        }
+    }
+}
+
+void CRequeteTCD::AjouteJointureExterne(const STLiaisonTCD& liaison, Texte alias, Texte aliasPrecedent) {
+    m_aliasListes.emplace(alias);
+    m_aliasListes.emplace(aliasPrecedent);
+    const std::u16string table = sTexteTable(liaison.source, alias);
+    const std::u16string precedente = sTexteTable(liaison.sourcePrecedente, aliasPrecedent);
+    const std::u16string clause = sFormate(u" %s LEFT OUTER JOIN %s ON (%s=%s)", table, precedente,
+                                           sTexteColonne(alias, liaison.cle),
+                                           sTexteColonne(aliasPrecedent, liaison.rubriqueLiaison));
+    if (!m_jointuresEcrites.insert(clause).second) return;
+    Ajoute(m_sFrom, u",", clause);
+    for (const std::u16string& listee : {table, precedente}) m_sFrom = sRemplaceTout(m_sFrom, u' ' + listee + u',', {});
+    AjouteTestNonVide(alias, liaison);
+}
+
+bool CRequeteTCD::bAjouteEgalite(Texte table, Texte cle, Texte autreTable, Texte liaison) {
+    const std::u16string condition = sTexteColonne(table, cle) + u'=' + sTexteColonne(autreTable, liaison);
+    if (!m_jointuresEcrites.insert(condition).second) return false;
+    Ajoute(m_sWhere, u" AND ", condition);
+    return true;
+}
+
+void CRequeteTCD::AjouteTestNonVide(Texte table, const STLiaisonTCD& liaison) {
+    if (bPeutEtreVide(liaison.type)) Ajoute(m_sWhere, u" AND ", sTexteColonne(table, liaison.cle) + u"<>''");
+}
+
+std::u16string CRequeteTCD::sTableDuParametre(const CParametreProcedure& parametre) {
+    const STCibleParametre cible = CibleDuParametre(parametre, m_sFichier);
+    const auto& liens = parametre.Liens();
+    if (liens.size() < 2) {
+        const bool bDeSonChamp = cible.champ && bEgalSansCasse(cible.source, cible.champ->pszGetSourceEffective());
+        return AjouteTable(cible.source, bDeSonChamp ? sChemin(*cible.champ) : u"");
+    }
+    // The way is spelled as a hierarchy's is, so that both share a table that they reach alike.
+    std::u16string chemin = liens.front().source;
+    std::u16string table = AjouteTable(chemin, {});
+    for (size_t i = 1; i < liens.size(); ++i) {
+        chemin += u':' + liens[i - 1].rubriqueLien + u'.' + liens[i].source;
+        const std::u16string precedente = std::exchange(table, AjouteTable(liens[i].source, chemin));
+        bAjouteEgalite(precedente, liens[i - 1].rubriqueLien, table, liens[i].rubriqueCle);
+    }
+    return table;
+}
+
+void CRequeteTCD::AjouteParametres(const CAppelProcedure& procedure) {
+    for (const auto& parametre : procedure.Parametres()) {
+        m_aliasParUsage[parametre.get()] =
+            AjouteColonne(sTableDuParametre(*parametre), CibleDuParametre(*parametre, m_sFichier).rubrique);
+    }
+}
+
+}  // namespace zo

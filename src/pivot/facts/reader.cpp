@@ -1,0 +1,162 @@
+// pivot/facts/reader.cpp: the batches that all readers share, and the choice between them.
+#include "pivot/facts/reader.h"
+
+#include <algorithm>
+
+#include "pivot/facts/direct_reader.h"
+#include "pivot/facts/language_reader.h"
+#include "pivot/facts/query_reader.h"
+#include "pivot/fields/source_kinds.h"
+#include "runtime/text/locale_text.h"
+
+namespace zo {
+namespace {
+
+int32_t nCompareMembresTri(const CChampTCD& a, const CChampTCD& b, const CChampTCD* parcours) {
+    const CHierarchieTCD* parcourue = parcours ? parcours->pclHierarchie() : nullptr;
+    if (a.pclHierarchie() != b.pclHierarchie()) {
+        if (parcourue && a.pclHierarchie() == parcourue) return -1;
+        if (parcourue && b.pclHierarchie() == parcourue) return 1;
+        return nCompareHierarchies(a.pclHierarchie(), b.pclHierarchie());
+    }
+    // The browsed hierarchy runs from the browse field's end; any other from its last level.
+    const bool bDepuisLeDebut = parcourue && a.pclHierarchie() == parcourue && (parcours->nIndice() == 0 || parcours->bEstDate());
+    return bDepuisLeDebut ? a.nIndice() - b.nIndice() : b.nIndice() - a.nIndice();
+}
+
+bool bPasseParUneLiaison(CMesureTCD& mesure) {
+    return std::ranges::any_of(mesure.pGetProcedureValeur().Parametres(), [](const auto& p) { return p->Liens().size() >= 2; });
+}
+
+bool bLisibleDirectement(IAccesDonneesHote& acces, std::u16string_view source, std::u16string_view fichier,
+                         const Dimensions& dimensions, const Mesures& mesures) {
+    const auto bDuFichier = [&](const auto& champ) { return bEgalSansCasse(champ->pszGetSourceEffective(), fichier); };
+    const auto bSansLiaison = [](const auto& champ) { return champ->pclDescription() == champ->pclHierarchie()->pclNiveau(0); };
+    return acces.vbEstFichierDonnees(source) ||
+           (std::ranges::all_of(dimensions, bDuFichier) && std::ranges::all_of(dimensions, bSansLiaison) &&
+            std::ranges::none_of(mesures, [](const auto& mesure) { return bPasseParUneLiaison(*mesure); }));
+}
+
+}  // namespace
+
+std::unique_ptr<ILecteurTableFait> pclCreeLecteurTableFait(const STContexteTCD& contexte, std::u16string_view source,
+                                                           const Dimensions& dimensions, const Mesures& mesures,
+                                                           CXError& erreur) {
+    if (dimensions.empty() || !std::ranges::all_of(dimensions, &CChampTCD::pclNiveau)) {
+        erreur.SetErreur(EErreur::AucuneDimension);
+        return nullptr;
+    }
+    if (bEstSourceVM(source)) return std::make_unique<CLecteurTableFaitVM>(contexte.langage, source.substr(1));
+    if (!contexte.acces) {
+        erreur.SetErreur(EErreur::SourceInconnue, source);
+        return nullptr;
+    }
+    const std::u16string fichier = sNomResolu(contexte.hote, source);
+    if (bLisibleDirectement(*contexte.acces, source, fichier, dimensions, mesures)) {
+        auto direct = std::make_unique<CLecteurTableFaitQB>(*contexte.acces, fichier);
+        if (direct->pclChoisitChampParcours(dimensions, CLecteurFichierTCD::ECle::Requise)) return direct;
+    }
+    return std::make_unique<CLecteurTableFaitRequete>(*contexte.acces, fichier);
+}
+
+STCibleParametre CibleDuParametre(const CParametreProcedure& parametre, std::u16string_view sourceDefaut) {
+    const auto* champ = dynamic_cast<const CChampTCD*>(parametre.pGetOrigine());
+    if (!parametre.Liens().empty()) return {parametre.Liens().back().source, parametre.Liens().back().rubrique, champ};
+    if (champ) return {champ->pszGetSourceEffective(), champ->pszGetRubriqueEffective(), champ};
+    const auto* mesure = dynamic_cast<const CMesureTCD*>(parametre.pGetOrigine());
+    return {sourceDefaut, mesure ? mesure->pszGetNom() : u"", nullptr};
+}
+
+void ILecteurTableFait::TrieDimensions(Dimensions& dimensions, const CChampTCD* parcours) {
+    std::ranges::stable_sort(dimensions, [&](const auto& a, const auto& b) { return nCompareMembresTri(*a, *b, parcours) < 0; });
+}
+
+bool ILecteurTableFait::bInit(const Dimensions& dimensions, STDemandeFaits demande, CXError& erreur) {
+    m_dimensions = dimensions;
+    m_demande = std::move(demande);
+    if (!m_champParcours) m_champParcours = dimensions.front();
+    return vbInit(erreur);
+}
+
+ELecture ILecteurTableFait::bLitPremier(CSuiviProgressionTCD& suivi, CXError& erreur) {
+    m_bDernierLot = false;
+    return eChargeLot(true, suivi, erreur);
+}
+
+ELecture ILecteurTableFait::bSuivant(CSuiviProgressionTCD& suivi, CXError& erreur) {
+    return ++m_nCourant < m_ordre.size() ? ELecture::Ligne : eChargeLot(false, suivi, erreur);
+}
+
+ELecture ILecteurTableFait::eChargeLot(bool bPremier, CSuiviProgressionTCD& suivi, CXError& erreur) {
+    m_valeurs.clear();
+    m_ordre.clear();
+    m_nCourant = 0;
+    for (; m_ordre.empty() && !m_bDernierLot; bPremier = false) {
+        const ELecture lot = veLitLot(bPremier, suivi, erreur);
+        if (lot == ELecture::Echec) return lot;
+        m_bDernierLot = lot == ELecture::Fin;
+    }
+    TrieLot();
+    return m_ordre.empty() ? ELecture::Fin : ELecture::Ligne;
+}
+
+void ILecteurTableFait::TrieLot() {
+    // A dimension that has one member in the whole batch, as the browse field and its groupings do, orders nothing.
+    std::vector<size_t> colonnes;
+    for (size_t i = 0; i < m_dimensions.size(); ++i) {
+        const auto bCommeLePremier = [&](size_t fait) { return m_dimensions[i]->bValeursEgales(m_valeurs[i], m_valeurs[fait + i]); };
+        if (!std::ranges::all_of(m_ordre, bCommeLePremier)) colonnes.push_back(i);
+    }
+    std::ranges::stable_sort(m_ordre, [&](size_t a, size_t b) {
+        for (const size_t i : colonnes) {
+            const int32_t ordre = m_dimensions[i]->nCompareValeurs(m_valeurs[a + i], m_valeurs[b + i], EModeComparaison::Arbre);
+            if (ordre != 0) return ordre < 0;
+        }
+        return false;
+    });
+}
+
+bool ILecteurTableFait::bAjouteFait(CXError& erreur) {
+    size_t colonne = 0;
+    m_ordre.push_back(m_valeurs.size());
+    for (const auto& champ : m_dimensions) {
+        CValeurVM& membre = m_valeurs.emplace_back();
+        if (!vbLitColonne(colonne++, membre, erreur) || !champ->bCalculeCle(this, membre, erreur)) return false;
+    }
+    for (const auto& mesure : m_demande.mesures) {
+        CValeurVM& valeur = m_valeurs.emplace_back();
+        const bool bLue = mesure->bMesureSansRubrique() ? mesure->bCalculeValeurMesure(*this, valeur, erreur)
+                                                        : vbLitColonne(colonne, valeur, erreur);
+        if (!bLue) return false;
+        ++colonne;
+    }
+    // By the time that the row callback sees a fact, the source has moved on: its columns travel with it.
+    while (colonne < nLargeur()) {
+        if (!vbLitColonne(colonne++, m_valeurs.emplace_back(), erreur)) return false;
+    }
+    return true;
+}
+
+const CValeurVM* ILecteurTableFait::bLitRubrique(size_t ligne, CXError&) const {
+    return pFait() + nDebutCorrespondances() + ligne;
+}
+
+std::optional<bool> ILecteurTableFait::bSelectionne(const CChampTCD* sauf, CXError& erreur) {
+    for (const auto& champ : m_dimensions) {
+        if (!champ->bAProcedureSelection() || (sauf && champ->pclDescription() == sauf->pclDescription())) continue;
+        if (const auto bGarde = champ->bAppelleProcedureSelection(*this, erreur); bGarde != true) return bGarde;
+    }
+    return true;
+}
+
+bool ILecteurTableFait::bFaitRetenu() const {
+    if (std::ranges::none_of(m_dimensions, &CChampTCD::bAFiltreMembres)) return true;
+    CleMembres cle;
+    for (const CValeurVM& membre : GetValeursDimensions()) cle.push_back(&membre);
+    for (size_t i = 0; i < cle.size(); ++i) {
+        if (m_dimensions[i]->bMembreExclu(cle, i, m_dimensions)) return false;
+    }
+    return true;
+}
+
+}  // namespace zo

@@ -1,0 +1,114 @@
+// pivot/facts/reader.h: delivers the facts of a source, grouped by their members, the first dimension first.
+#pragma once
+
+#include <memory>
+
+#include "pivot/fields/field.h"
+#include "pivot/fields/measure.h"
+#include "runtime/errors/error.h"
+
+namespace zo {
+
+class CSuiviProgressionTCD;
+
+/// A source's item, as a line of the mapping text names it.
+struct STRubriqueSource {
+    std::u16string source, rubrique;
+};
+
+/// All that is read besides the dimensions.
+struct STDemandeFaits {
+    Mesures mesures;
+    std::vector<STRubriqueSource> correspondances;
+    /// Unless empty, the first member of the first dimension to read.
+    CValeurVM depuis;
+    /// Whether the bounds come from a date filter, which also tests each fact.
+    bool bFiltreDates = false;
+};
+
+enum class ELecture { Ligne, Fin, Echec };
+
+struct STBornesProgression {
+    CValeurVM min, max;
+    ETypeRubrique type = ETypeRubrique::Inconnu;
+};
+
+/// A fact is a value for each dimension, each measure and each line of the mapping. A reader gathers them in batches,
+/// which it sorts: all the facts of one value of the browse field, or else the whole source.
+///
+/// The order of the calls is `bChoisitChampParcours`, `bInit`, `bOuvre`, `bLitPremier`, `bSuivant`.
+class ILecteurTableFait : public ILecteurParametres {
+public:
+    virtual ~ILecteurTableFait() = default;
+
+    /// Chooses the field whose item the source is browsed on, and sorts `dimensions` so that it comes first.
+    virtual bool bChoisitChampParcours(Dimensions& dimensions, CXError& erreur) = 0;
+    CChampTCD* pGetChampParcours() const { return m_champParcours.get(); }
+
+    /// Without a choice, as for a refresh, the browse field is the first dimension.
+    bool bInit(const Dimensions& dimensions, STDemandeFaits demande, CXError& erreur);
+    virtual bool bOuvre(CXError& erreur) = 0;
+    /// The query that it would run; nothing for a reader that runs none.
+    virtual std::optional<std::u16string> sTexteRequete() { return std::nullopt; }
+
+    ELecture bLitPremier(CSuiviProgressionTCD& suivi, CXError& erreur);
+    ELecture bSuivant(CSuiviProgressionTCD& suivi, CXError& erreur);
+
+    // Of the current fact.
+    std::span<const CValeurVM> GetValeursDimensions() const { return {pFait(), m_dimensions.size()}; }
+    std::span<const CValeurVM> GetValeursMesures() const { return {pFait() + m_dimensions.size(), m_demande.mesures.size()}; }
+    /// The value for that line of the mapping.
+    virtual const CValeurVM* bLitRubrique(size_t ligne, CXError& erreur) const;
+    /// Whether no dimension's member filter excludes it.
+    bool bFaitRetenu() const;
+
+    virtual bool bParcoursParCle() const { return false; }
+    virtual STBornesProgression GetBornesProgression() { return {}; }
+    virtual CValeurVM GetValeurCle() const { return {}; }
+
+protected:
+    virtual bool vbInit(CXError& erreur) = 0;
+    /// Adds the facts of the first or the next batch. `Fin` says that it is the last, and it may then be empty.
+    virtual ELecture veLitLot(bool bPremier, CSuiviProgressionTCD& suivi, CXError& erreur) = 0;
+    /// The raw value at that place of a fact, for the current record. It is asked only for measures that take an item.
+    virtual bool vbLitColonne(size_t colonne, CValeurVM& valeur, CXError& erreur) = 0;
+
+    /// Makes a fact of the current record.
+    bool bAjouteFait(CXError& erreur);
+    /// Whether the selection procedures keep the current record, that of `sauf` aside; nothing when one fails.
+    std::optional<bool> bSelectionne(const CChampTCD* sauf, CXError& erreur);
+
+    /// With the hierarchy of `parcours` first, which may be null.
+    static void TrieDimensions(Dimensions& dimensions, const CChampTCD* parcours);
+
+    size_t nDebutCorrespondances() const { return m_dimensions.size() + m_demande.mesures.size(); }
+    size_t nLargeur() const { return nDebutCorrespondances() + m_demande.correspondances.size(); }
+
+    Dimensions m_dimensions;
+    STDemandeFaits m_demande;
+    Ref<CChampTCD> m_champParcours;
+
+private:
+    const CValeurVM* pFait() const { return &m_valeurs[m_ordre[m_nCourant]]; }
+    ELecture eChargeLot(bool bPremier, CSuiviProgressionTCD& suivi, CXError& erreur);
+    void TrieLot();
+
+    std::vector<CValeurVM> m_valeurs;  ///< The batch, fact after fact.
+    std::vector<size_t> m_ordre;       ///< Where each fact starts, in sorted order.
+    size_t m_nCourant = 0;
+    bool m_bDernierLot = false;
+};
+
+/// The item whose value a procedure's parameter receives.
+struct STCibleParametre {
+    std::u16string_view source, rubrique;
+    const CChampTCD* champ;  ///< The field that the procedure belongs to, if any.
+};
+STCibleParametre CibleDuParametre(const CParametreProcedure& parametre, std::u16string_view sourceDefaut);
+
+/// The reader that suits a source and its fields.
+std::unique_ptr<ILecteurTableFait> pclCreeLecteurTableFait(const STContexteTCD& contexte, std::u16string_view source,
+                                                           const Dimensions& dimensions, const Mesures& mesures,
+                                                           CXError& erreur);
+
+}  // namespace zo

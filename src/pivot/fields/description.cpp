@@ -1,0 +1,176 @@
+// pivot/fields/description.cpp: a description's path, its check against the database, its text and its stored form.
+#include "pivot/fields/description.h"
+
+#include <algorithm>
+
+#include "pivot/fields/source_kinds.h"
+#include "runtime/streams/block.h"
+#include "runtime/text/number_text.h"
+
+namespace zo {
+namespace {
+
+// Each version is named for what it added.
+constexpr int32_t kVersionMin = 202;
+constexpr int32_t kVersionBornes = 203;
+constexpr int32_t kVersionProcedures = 204;
+constexpr int32_t kVersionOrdre = 205;
+constexpr int32_t kVersionAffichage = 206;
+constexpr int32_t kVersionOption = 207;
+constexpr int32_t kVersionMax = 299;
+
+/// Cuts `texte` at the first `marque` from `depuis` on, and answers the number behind it.
+std::optional<int32_t> nCoupeSuffixe(std::u16string_view& texte, char16_t marque, size_t depuis) {
+    const size_t position = texte.find(marque, depuis);
+    if (position == texte.npos) return std::nullopt;
+    const int32_t nombre = nTexteVersEntier(texte.substr(position + 1));
+    texte = texte.substr(0, position);
+    return nombre;
+}
+
+bool bTrieeParLaBase(const IRubriqueHote& rubrique) {
+    constexpr uint32_t kTypesSansCollation[] = {5, 10, 12, 14, 25, 34, 37};
+    const auto fichier = rubrique.vpiGetFichier();
+    return fichier && std::ranges::count(kTypesSansCollation, static_cast<uint32_t>(rubrique.veGetType())) == 0 &&
+           rubrique.vbEstCle() && (fichier->vbIgnoreCasse() || fichier->vbIgnoreAccents() || fichier->vbIgnorePonctuation());
+}
+
+int32_t nCompareParLaVM(const CValeurVM& a, const CValeurVM& b) {
+    int32_t ordre = 0;
+    return bEstEchecValeur(CValeurVM::nCompare(a, b, ordre)) ? 0 : ordre;
+}
+
+}  // namespace
+
+int32_t nCompareGenerique(const CValeurVM& a, const CValeurVM& b) {
+    const auto texteA = a.VueTexteA();
+    const auto texteB = texteA ? b.VueTexteA() : std::nullopt;
+    if (!texteB) return nCompareParLaVM(a, b);
+
+    const auto [finA, finB] = std::ranges::mismatch(*texteA, *texteB);
+    const uint8_t octetA = finA == texteA->end() ? 0 : *finA;
+    const uint8_t octetB = finB == texteB->end() ? 0 : *finB;
+    constexpr uint8_t kHorsASCII = 0x80;
+    return (octetA | octetB) & kHorsASCII ? nCompareParLaVM(a, b) : (octetA > octetB) - (octetA < octetB);
+}
+
+std::unique_ptr<CDescriptionChampTCD> CDescriptionChampTCD::pclCreeDescriptionChamp(std::u16string_view chemin) {
+    enum { kSource, kRubrique, kLiaison, kCle, kLibelle, kNbParties };
+    auto parties = DecoupeChamps(chemin, bEstSourceVM(chemin) ? u";" : u".");
+    if (parties.size() <= kLiaison || parties[kSource].empty()) return nullptr;
+    parties.resize(kNbParties);
+
+    auto description = std::make_unique<CDescriptionChampTCD>();
+    std::u16string_view nom = parties[kRubrique];
+    description->libelle = parties[kLibelle].empty() ? nom : parties[kLibelle];
+    description->indice = nCoupeSuffixe(nom, u'[', 0).value_or(IRubriqueHote::kSansIndice);
+    description->type = static_cast<ETypeRubrique>(nCoupeSuffixe(nom, u':', 1).value_or(0));
+    description->source = parties[kSource];
+    description->rubrique = nom;
+    description->rubriqueLiaison = parties[kLiaison];
+    description->rubriqueCle = parties[kCle];
+    return description;
+}
+
+bool CDescriptionChampTCD::bValideDescription(IAccesDonneesHote& acces, IContexteHote* hote, EModeValidation mode,
+                                              CXError& erreur) {
+    if (hote) m_sSourceResolue = sNomResolu(hote, source);
+    const std::u16string& fichier = sSourceEffective();
+    if (const auto liaison = rubriqueLiaison.empty() ? nullptr : acces.vpiDecritRubrique(fichier, rubriqueLiaison))
+        m_eTypeLiaison = liaison->veGetType();
+
+    const std::u16string& nom = sRubriqueEffective();
+    if (nom.empty()) {
+        if (mode == EModeValidation::RubriqueRequise) erreur.SetErreur(EErreur::RubriqueManquante, fichier);
+        return mode != EModeValidation::RubriqueRequise;
+    }
+    if (auto trouvee = acces.vpiDecritRubrique(fichier, nom)) {
+        type = trouvee->veGetType();
+        m_bComparaisonGenerique = !bTrieeParLaBase(*trouvee);
+        m_piRubrique = std::move(trouvee);
+        return true;
+    }
+    if (mode == EModeValidation::RubriqueLibre && bSourceSansControle(acces, fichier)) {
+        m_bComparaisonGenerique = true;
+        return true;
+    }
+    erreur.SetErreur(EErreur::RubriqueInconnue, nom, fichier);
+    return false;
+}
+
+int32_t CDescriptionChampTCD::nCompareParLaBase(IAccesDonneesHote* acces, const CValeurVM& a, const CValeurVM& b) const {
+    if (m_piRubrique && m_piRubrique->vbCompareElleMeme()) return m_piRubrique->vnCompare(a, b);
+    const auto ordre = acces ? acces->vnCompare(sSourceEffective(), sRubriqueEffective(), a, b) : std::nullopt;
+    return ordre ? *ordre : nCompareParLaVM(a, b);
+}
+
+bool CDescriptionChampTCD::bLitLibelle(IAccesDonneesHote& acces, CValeurVM& valeur) const {
+    const auto rubriqueLibelle = acces.vpiDecritRubrique(sSourceEffective(), libelle);
+    if (!acces.vbCherche(sSourceEffective(), sRubriqueEffective(), valeur)) return false;
+    if (acces.vbEstTrouve(sSourceEffective())) return rubriqueLibelle && rubriqueLibelle->vbLitValeur(valeur);
+    valeur = CValeurVM::TexteA("###");
+    return true;
+}
+
+std::u16string CDescriptionChampTCD::Formate(const CValeurVM& membre, IServiceFormat* format) {
+    CValeurVM valeur = membre;
+    IAccesDonneesHote* acces = format ? format->vpiGetAcces() : nullptr;
+    if (acces && !libelle.empty() && libelle != rubrique && !bLitLibelle(*acces, valeur)) valeur = membre;
+
+    const std::u16string texte(valeur.sEnChaine());
+    if (bEstDate()) return AppliqueMasque(texte, masque.empty() ? kMasqueDateSysteme : masque, format);
+    return format && !masque.empty() && bEstNombre(valeur) ? format->vsFormateNombre(texte, masque) : texte;
+}
+
+bool CDescriptionChampTCD::bEgal(const CNiveauTCD& autre) const {
+    const auto identite = [](const CDescriptionChampTCD& d) {
+        return std::tie(d.source, d.rubrique, d.bCroissant, d.indice, d.rubriqueLiaison, d.rubriqueCle);
+    };
+    return identite(*this) == identite(static_cast<const CDescriptionChampTCD&>(autre));
+}
+
+void CDescriptionChampTCD::Ecrit(CFluxMemoire& flux) const {
+    flux.Ecrit<int32_t>(kVersionOption);
+    const CEcritureBloc bloc(flux);
+    flux.EcritChaine(source);
+    flux.EcritChaine(rubrique);
+    flux.Ecrit<int32_t>(indice);
+    flux.EcritChaine(rubriqueCle);
+    flux.EcritChaine(rubriqueLiaison);
+    flux.Ecrit<ETypeRubrique>(type);
+    flux.EcritEntier(m_bComparaisonGenerique);
+    flux.EcritChaine(libelle);
+    flux.EcritChaine(masque);
+    EcritBornes(flux);
+    procedureCle.Sauve(flux);
+    procedureSelection.Sauve(flux);
+    flux.EcritEntier(bCroissant);
+    procedureAffichage.Sauve(flux);
+    flux.EcritEntier(option);
+}
+
+bool CDescriptionChampTCD::bLit(CFluxMemoire& flux) {
+    const auto version = flux.Lit<int32_t>();
+    if (version < kVersionMin || version > kVersionMax) return false;
+    CLectureBloc bloc(flux, ETailleBloc::Facultative);
+    m_sSourceResolue.clear();
+    m_piRubrique = nullptr;
+
+    source = flux.sLitChaine();
+    rubrique = flux.sLitChaine();
+    indice = flux.Lit<int32_t>();
+    rubriqueCle = flux.sLitChaine();
+    rubriqueLiaison = flux.sLitChaine();
+    type = flux.Lit<ETypeRubrique>();
+    m_bComparaisonGenerique = flux.nLitEntier() != 0;
+    libelle = flux.sLitChaine();
+    masque = flux.sLitChaine();
+    if (version >= kVersionBornes) LitBornes(flux);
+    if (version >= kVersionProcedures && !(procedureCle.bCharge(flux) && procedureSelection.bCharge(flux))) return false;
+    bCroissant = version < kVersionOrdre || flux.nLitEntier() != 0;
+    if (version >= kVersionAffichage && !procedureAffichage.bCharge(flux)) return false;
+    if (version >= kVersionOption) option = flux.nLitEntier();
+    return bloc.bTermine();
+}
+
+}  // namespace zo

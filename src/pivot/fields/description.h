@@ -1,0 +1,79 @@
+// pivot/fields/description.h: the level that is an item of a source, with its links to the levels around it.
+#pragma once
+
+#include <memory>
+
+#include "abi/pivot/database.h"
+#include "abi/pivot/fields.h"
+#include "pivot/fields/level.h"
+
+namespace zo {
+
+enum class EModeValidation {
+    Souple = 0,
+    RubriqueRequise = 1,
+    RubriqueLibre = 2,  ///< A source that the database does not check may lack the item.
+};
+
+class CDescriptionChampTCD final : public CNiveauTCD {
+public:
+    std::u16string source, rubrique, libelle;
+    std::u16string rubriqueCle;      ///< By which the previous level's source is reached.
+    std::u16string rubriqueLiaison;  ///< By which the next level's source reaches this one.
+    int32_t indice = IRubriqueHote::kSansIndice;
+    EJointure jointure = EJointure::Automatique;
+    ETypeRubrique type = ETypeRubrique::Inconnu;
+    CAppelProcedure procedureCle, procedureSelection;
+
+    /// Reads "source.item:type[index].link.key.caption", cut at ";" for a source of the language. Null for a path that
+    /// lacks one of its first three parts.
+    static std::unique_ptr<CDescriptionChampTCD> pclCreeDescriptionChamp(std::u16string_view chemin);
+
+    /// Asks the database for the item, its type and how it sorts.
+    bool bValideDescription(IAccesDonneesHote& acces, IContexteHote* hote, EModeValidation mode, CXError& erreur);
+
+    const std::u16string& sSourceEffective() const { return m_sSourceResolue.empty() ? source : m_sSourceResolue; }
+    /// A level that shows nothing of its own stands for its key.
+    const std::u16string& sRubriqueEffective() const { return rubrique.empty() && libelle.empty() ? rubriqueCle : rubrique; }
+    ETypeRubrique eTypeLiaison() const { return m_eTypeLiaison; }
+    /// Null until it is validated.
+    IRubriqueHote* piRubrique() const { return m_piRubrique.get(); }
+    bool bCompareParLaBase() const { return !m_bComparaisonGenerique; }
+
+    /// Its value in the source's current record.
+    bool bLitValeur(CValeurVM& valeur) const { return m_piRubrique && m_piRubrique->vbLitValeur(valeur, indice); }
+    int32_t nCompareParLaBase(IAccesDonneesHote* acces, const CValeurVM& a, const CValeurVM& b) const;
+
+    EGenreNiveau nGetGenre() const override { return EGenreNiveau::Description; }
+    CDescriptionChampTCD* pclCommeDescription() override { return this; }
+    CDescriptionChampTCD& Description() override { return *this; }
+    ENiveauDate eNiveauDate() const override { return bEstTypeDate(type) ? ENiveauDate::Jour : ENiveauDate::Aucun; }
+    std::u16string Formate(const CValeurVM& membre, IServiceFormat* format) override;
+    bool bEgal(const CNiveauTCD& autre) const override;
+    void Ecrit(CFluxMemoire& flux) const override;
+    bool bLit(CFluxMemoire& flux) override;
+
+private:
+    /// Replaces a member by the caption item of its record.
+    bool bLitLibelle(IAccesDonneesHote& acces, CValeurVM& valeur) const;
+
+    std::u16string m_sSourceResolue;
+    ETypeRubrique m_eTypeLiaison = ETypeRubrique::Inconnu;
+    bool m_bComparaisonGenerique = true;
+    Ref<IRubriqueHote> m_piRubrique;
+};
+
+/// The VM's order, in which a value that it cannot compare equals any other; ASCII keys are compared without asking it.
+int32_t nCompareGenerique(const CValeurVM& a, const CValeurVM& b);
+
+/// Whether the value's type is one of the numbers, the truth value aside.
+inline bool bEstNombre(const CValeurVM& valeur) {
+    return valeur.Type() >= ETypeVM::Naturel8 && valeur.Type() <= ETypeVM::EntierSysteme;
+}
+
+inline bool bEstEntier(const CValeurVM& valeur) {
+    return (valeur.Type() >= ETypeVM::Naturel8 && valeur.Type() <= ETypeVM::Entier64) ||
+           valeur.Type() == ETypeVM::Identifiant;
+}
+
+}  // namespace zo

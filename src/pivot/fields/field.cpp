@@ -1,0 +1,287 @@
+// pivot/fields/field.cpp: a field's view of its level, its members' texts and its filters.
+#include "pivot/fields/field.h"
+
+#include <algorithm>
+
+#include "runtime/errors/error.h"
+#include "runtime/streams/memory_stream.h"
+#include "runtime/time/date_time.h"
+
+namespace zo {
+namespace {
+
+/// Takes the key out of `contraire` when it is there, and otherwise adds it to `liste`.
+void Bascule(CTableauTrieCles& liste, CTableauTrieCles& contraire, const CleMembres& cle, const Dimensions& dimensions) {
+    const ComparateurCles ordre = ComparateurMembres(dimensions);
+    if (!liste.bCherche(cle, ordre) && !contraire.bSupprime(cle, ordre)) liste.Insere(cle, ordre);
+}
+
+}  // namespace
+
+ComparateurCles ComparateurMembres(const Dimensions& dimensions) {
+    return [&dimensions](size_t colonne, const CValeurVM& a, const CValeurVM& b) {
+        return colonne < dimensions.size() && dimensions[colonne]->bComparaisonBase()
+                   ? dimensions[colonne]->nCompareValeurs(a, b, EModeComparaison::Arbre)
+                   : nCompareValeurCle(a, b);
+    };
+}
+
+std::optional<size_t> nChercheChamp(const Dimensions& champs, const CChampTCD& champ, EEgaliteChamps egalite) {
+    const auto trouve = std::ranges::find_if(champs, [&](const auto& autre) { return autre->bMemeChamp(champ, egalite); });
+    return trouve == champs.end() ? std::nullopt : std::optional<size_t>(trouve - champs.begin());
+}
+
+CleMembres CleDuControle(const Dimensions& champs, ILecteurValeurMembre& valeurs, IRechercheMembre& membres) {
+    CleMembres cle;
+    for (const auto& champ : champs) {
+        const ElementMembre element = membres.vpChercheElement(*champ);
+        cle.push_back(element ? valeurs.vpGetValeur(element) : nullptr);
+    }
+    return cle;
+}
+
+bool bAppelleAvecResultat(const CAppelProcedure& procedure, ILecteurParametres& lecteur, CValeurVM& valeur,
+                          CXError& erreur) {
+    CValeurVM resultat;
+    if (!procedure.bAppelle(&lecteur, resultat, erreur)) return false;
+    if (resultat.bEstVide()) {
+        erreur.SetErreur(EErreur::ProcedureSansValeur, procedure.sGetNom());
+        return false;
+    }
+    valeur = std::move(resultat);
+    return true;
+}
+
+void CChampTCD::Rattache(CHierarchieTCD& hierarchie) {
+    CNiveauTCD* niveau = m_niveau ? hierarchie.pclNiveau(nIndice()) : nullptr;
+    if (!niveau || niveau->eNiveauDate() != m_niveau->eNiveauDate()) return;
+    m_niveau = niveau;
+    m_hierarchie = Ref(&hierarchie);
+}
+
+bool CChampTCD::bComparaisonBase() const {
+    return m_niveau && !bEstRegroupementDate() && pclDescription()->bCompareParLaBase();
+}
+
+bool CChampTCD::bEstNiveauExtremite() const {
+    return m_niveau && (pclDescription() == m_hierarchie->pclNiveau(0) || (!bEstRegroupementDate() && !bANiveauSuivant()));
+}
+
+bool CChampTCD::nGetCleRubrique() const {
+    return m_niveau && pclDescription()->piRubrique() && pclDescription()->piRubrique()->vbEstCle();
+}
+
+IChampTCD::Texte CChampTCD::pszGetSourceEffective() const {
+    return m_niveau ? Texte(pclDescription()->sSourceEffective()) : Texte();
+}
+
+IChampTCD::Texte CChampTCD::pszGetRubriqueEffective() const {
+    return m_niveau ? Texte(pclDescription()->sRubriqueEffective()) : Texte();
+}
+
+IChampTCD::Texte CChampTCD::pszGetNomDimension() const {
+    return m_niveau ? Texte(m_hierarchie->pclNiveau(0)->Description().sRubriqueEffective()) : Texte();
+}
+
+bool CChampTCD::bMemeChamp(const CChampTCD& autre, EEgaliteChamps egalite) const {
+    if (this == &autre) return true;
+    if (!m_niveau || !autre.m_niveau) return false;
+    if (egalite != EEgaliteChamps::SansTexte && m_hierarchie->sGetTexte() != autre.m_hierarchie->sGetTexte()) return false;
+    if (egalite == EEgaliteChamps::MemeDate && bEstDate() && autre.bEstDate())
+        return pclDescription() == autre.pclDescription();
+    return bNiveauxEgaux(*m_niveau, *autre.m_niveau);
+}
+
+bool CChampTCD::bEstNiveauSuivantDe(IChampTCD& autre) const {
+    const CChampTCD& precedent = autre.pGetObjet();
+    return m_niveau && pclHierarchie() == precedent.pclHierarchie() && nIndice() == precedent.nIndice() + 1;
+}
+
+void CChampTCD::CopieNiveau(IChampTCD& source) {
+    const CNiveauTCD* modele = source.pGetObjet().pclNiveau();
+    if (!m_niveau || !modele || modele->nGetGenre() != m_niveau->nGetGenre()) return;
+    CFluxMemoire flux;
+    modele->Ecrit(flux);
+    flux.Rembobine();
+    m_niveau->bLit(flux);
+}
+
+void CChampTCD::Ecrit(TexteDescription texte, Texte valeur) {
+    if (m_niveau && !bEstRegroupementDate()) pclDescription()->*texte = valeur;
+}
+
+void CChampTCD::SetMasque(Texte masque) {
+    if (m_niveau) m_niveau->masque = masque;
+    m_textesAffiches.clear();
+}
+
+void CChampTCD::SetOrdre(bool bCroissant) {
+    if (m_niveau) m_niveau->bCroissant = bCroissant;
+}
+
+void CChampTCD::SetJointure(EJointure jointure) {
+    if (m_niveau) pclDescription()->jointure = jointure;
+}
+
+void CChampTCD::SetOptionNiveau(uint32_t option) {
+    if (m_niveau) m_niveau->option = option;
+}
+
+void CChampTCD::CalculeValeur(CValeurVM& valeur) const {
+    if (!m_niveau || !m_hierarchie->bCalculeValeur(*m_niveau, valeur)) valeur = CValeurVM(ETypeVM::Texte);
+}
+
+bool CChampTCD::bCalculeCle(ILecteurParametres* lecteur, CValeurVM& valeur, CXError& erreur) const {
+    if (!m_niveau) return false;
+    m_niveau->CalculeCle(valeur);
+    const CAppelProcedure& procedure = *pGetProcedureCle();
+    return !lecteur || !procedure.bEstNommee() || bAppelleAvecResultat(procedure, *lecteur, valeur, erreur);
+}
+
+bool CChampTCD::bValeursEgales(const CValeurVM& a, const CValeurVM& b) const {
+    return m_niveau && m_hierarchie->nCompareValeurs(*m_niveau, a, b) == 0;
+}
+
+int32_t CChampTCD::nCompareValeurs(const CValeurVM& a, const CValeurVM& b, EModeComparaison mode) const {
+    CNiveauTCD* niveau = m_niveau.get();
+    if (!niveau) return 0;
+    const int32_t ordre = m_hierarchie->nCompareValeurs(*niveau, a, b);
+    const bool bCroissant =
+        niveau->bCroissant || (mode == EModeComparaison::Arbre && niveau->eNiveauDate() != ENiveauDate::Aucun);
+    return bCroissant ? ordre : -ordre;
+}
+
+std::u16string CChampTCD::FormateValeur(const CValeurVM& valeur, IServiceFormat* format) {
+    const CXString cle = valeur.sEnChaine();
+    if (const auto connu = m_textesAffiches.find(cle); connu != m_textesAffiches.end()) return connu->second;
+
+    std::u16string texte;
+    if (m_niveau && m_niveau->procedureAffichage.bEstNommee()) {
+        CValeurVM resultat;
+        CXError ignoree;
+        if (m_niveau->procedureAffichage.bAppelle(nullptr, resultat, ignoree, {&valeur, 1})) texte = resultat.sEnChaine();
+    } else if (m_niveau) {
+        texte = m_niveau->Formate(valeur, format);
+    }
+    return m_textesAffiches[cle] = texte;
+}
+
+std::u16string CChampTCD::DateDebutCle(Texte cle) const {
+    return bEstRegroupementDate() ? m_niveau->pclCommeRegroupement()->DateDebutRegroupement(cle)
+                                  : std::u16string(cle.substr(0, kChiffresDate));
+}
+
+CValeurVM CChampTCD::ConvertitCle(IChampTCD& autre, Texte cle) const {
+    CValeurVM valeur = CValeurVM::Texte(DateDebutCle(cle), ETypeVM::Texte);
+    if (const CNiveauTCD* niveau = autre.pGetObjet().pclNiveau()) niveau->CalculeCle(valeur);
+    return valeur;
+}
+
+void CChampTCD::DateSuivante(STDateHeure& date) const {
+    switch (nGetNiveauDate()) {
+        case ENiveauDate::Annee: date.bAjouteAnnees(1); break;
+        case ENiveauDate::Semestre: date.bAjouteMois(6); break;
+        case ENiveauDate::Trimestre: date.bAjouteMois(3); break;
+        case ENiveauDate::Mois: date.bAjouteMois(1); break;
+        case ENiveauDate::Quinzaine:
+            date.jour = date.jour < 15 ? 16 : 1;
+            if (date.jour == 1) date.bAjouteMois(1);
+            break;
+        case ENiveauDate::Semaine: date.bAjouteJours(7); break;
+        default: date.bAjouteJours(1);
+    }
+}
+
+CValeurVM CChampTCD::GetBorne(EBorne borne) const {
+    if (!m_niveau) return {};
+    return borne == EBorne::Inferieure ? pclDescription()->borneInferieure : pclDescription()->borneSuperieure;
+}
+
+bool CChampTCD::bGetBorneFiltre(CValeurVM& valeur, EBorne borne) const {
+    if (filtreDates) {
+        valeur = CValeurVM::DateHeure(borne == EBorne::Inferieure ? filtreDates->vGetDebut() : filtreDates->vGetFin());
+        return true;
+    }
+    valeur = GetBorne(borne);
+    std::u16string texte(valeur.sEnChaine());
+    if (valeur.bEstVide() || texte.empty()) return false;
+    // "2024" must let the whole year through.
+    if (borne == EBorne::Superieure && bEstDate() && texte.size() < kChiffresDate)
+        valeur = CValeurVM::Texte(texte.append(kChiffresDate - texte.size(), u'9'), ETypeVM::Texte);
+    return true;
+}
+
+bool CChampTCD::bBorne() const {
+    CValeurVM valeur;
+    return bGetBorneFiltre(valeur, EBorne::Inferieure) || bGetBorneFiltre(valeur, EBorne::Superieure);
+}
+
+CAppelProcedure* CChampTCD::pGetProcedureSelection() const {
+    return m_niveau ? &pclDescription()->procedureSelection : nullptr;
+}
+
+IChampTCD::Texte CChampTCD::pszGetProcedureSelection() const {
+    return m_niveau ? pGetProcedureSelection()->sGetNom().Vue() : Texte();
+}
+
+void CChampTCD::InitProcedureSelection(Texte nom) {
+    CAppelProcedure* procedure = pGetProcedureSelection();
+    if (!procedure) return;
+    procedure->SetNom(nom);
+    if (procedure->Parametres().empty())
+        procedure->piAjouteParametre()->vSetTexte(sFormate(u"%s.%s", pszGetSourceEffective(), pszGetRubriqueEffective()));
+}
+
+std::optional<bool> CChampTCD::bAppelleProcedureSelection(ILecteurParametres& lecteur, CXError& erreur) const {
+    const CAppelProcedure& procedure = *pGetProcedureSelection();
+    CValeurVM resultat;
+    if (!procedure.bAppelle(&lecteur, resultat, erreur)) return std::nullopt;
+    if (resultat.Type() == ETypeVM::Booleen || bEstEntier(resultat)) return nValeurVMEnEntier(resultat) != 0;
+    if (resultat.bEstVide()) {
+        erreur.SetErreur(EErreur::SelectionSansValeur, procedure.sGetNom());
+    } else {
+        erreur.SetErreur(EErreur::SelectionNonBooleenne, procedure.sGetNom(), resultat.sEnChaine());
+    }
+    return std::nullopt;
+}
+
+bool CChampTCD::bJointureExterne() const {
+    if (nIndice() <= 0 || bEstRegroupementDate() || bBorne()) return false;
+    const EJointure jointure = nGetJointure();
+    return jointure == EJointure::Externe || (jointure == EJointure::Automatique && m_hierarchie->bLiaisonExterne(nIndice()));
+}
+
+bool CChampTCD::bTesteFiltreMembres(const CValeurVM& valeur) const {
+    const auto date = filtreDates ? valeur.EnDateHeure() : std::nullopt;
+    return date && !filtreDates->vbAccepte(*date);
+}
+
+bool CChampTCD::bMembreExclu(const CleMembres& cle, size_t indice, const Dimensions& dimensions) const {
+    return bTesteFiltreMembres(*cle[indice]) || (!exclus.empty() && exclus.bCherche(cle, ComparateurMembres(dimensions)));
+}
+
+bool CChampTCD::bMembreReplie(const CleMembres& cle, const Dimensions& dimensions) const {
+    if (!etat || bIgnoreEtat || filtreDates) return false;
+    const ComparateurCles ordre = ComparateurMembres(dimensions);
+    return etat->replies.bCherche(cle, ordre) && !etat->deplies.bCherche(cle, ordre);
+}
+
+void CChampTCD::ReplieMembre(const CleMembres& cle, const Dimensions& dimensions) {
+    Bascule(Etat().replies, Etat().deplies, cle, dimensions);
+}
+
+void CChampTCD::DeploieMembre(const CleMembres& cle, const Dimensions& dimensions) {
+    Bascule(Etat().deplies, Etat().replies, cle, dimensions);
+}
+
+bool CChampTCD::bGetValeurEtat(CValeurVM* valeur) const {
+    if (!etat || etat->valeur.bEstVide()) return false;
+    if (valeur) *valeur = etat->valeur;
+    return true;
+}
+
+void CChampTCD::VideEtatsAutres() {
+    if (etat) etat->masques.Vide();
+}
+
+}  // namespace zo

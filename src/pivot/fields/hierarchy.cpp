@@ -1,0 +1,219 @@
+// pivot/fields/hierarchy.cpp: parsing a definition text, following its links, and storing it.
+#include "pivot/fields/hierarchy.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "pivot/fields/field.h"
+#include "pivot/fields/source_kinds.h"
+#include "runtime/streams/memory_stream.h"
+#include "runtime/text/locale_text.h"
+
+namespace zo {
+namespace {
+
+using enum ENiveauDate;
+
+constexpr ENiveauDate kRegroupementsUsuels[] = {Semaine, Quinzaine, Mois, Trimestre, Semestre, Annee};
+constexpr uint32_t kVersionMax = 101;
+
+}  // namespace
+
+bool bNiveauxEgaux(const CNiveauTCD& a, const CNiveauTCD& b) {
+    return a.nGetGenre() == b.nGetGenre() && a.bEgal(b);
+}
+
+bool CHierarchieTCD::bDefinit(std::u16string_view texte, IAccesDonneesHote* acces, CXError& erreur) {
+    return m_niveaux.empty() && bDefinitTexte(texte, acces, erreur);
+}
+
+bool CHierarchieTCD::bDefinitTexte(std::u16string_view texte, IAccesDonneesHote* acces, CXError& erreur) {
+    m_sTexte = texte;
+    m_niveaux.clear();
+    m_piAcces = acces;
+    if (m_sTexte.empty()) return true;
+
+    for (const auto chemin : DecoupeChamps(m_sTexte, u"\t")) {
+        auto nouvelle = CDescriptionChampTCD::pclCreeDescriptionChamp(chemin);
+        if (!nouvelle) {
+            erreur.SetErreur(EErreur::CheminChampInvalide, chemin);
+            return false;
+        }
+        CDescriptionChampTCD& description = m_niveaux.emplace_back(std::move(nouvelle))->Description();
+        if (!bEstSourceVM(chemin) && !bValideDescription(description, nullptr, EModeValidation::Souple, erreur)) return false;
+        if (!description.bEstDate()) continue;
+        for (const ENiveauDate niveau : kRegroupementsUsuels) InsereRegroupement(description, m_niveaux.size(), niveau);
+    }
+    return true;
+}
+
+size_t CHierarchieTCD::nIndice(const CNiveauTCD& niveau) const {
+    return std::ranges::find(m_niveaux, &niveau, &std::unique_ptr<CNiveauTCD>::get) - m_niveaux.begin();
+}
+
+CRegroupementDateTCD& CHierarchieTCD::InsereRegroupement(CDescriptionChampTCD& description, size_t position,
+                                                         ENiveauDate niveau) {
+    auto regroupement = std::make_unique<CRegroupementDateTCD>(description, niveau);
+    return *(*m_niveaux.insert(m_niveaux.begin() + position, std::move(regroupement)))->pclCommeRegroupement();
+}
+
+void CHierarchieTCD::SupprimeNiveau(CRegroupementDateTCD& regroupement) {
+    m_niveaux.erase(m_niveaux.begin() + nIndice(regroupement));
+}
+
+bool CHierarchieTCD::bValideDescription(CDescriptionChampTCD& description, IContexteHote* hote, EModeValidation mode,
+                                        CXError& erreur) {
+    if (!m_piAcces || bEstSourceVM(m_sTexte) || description.bValideDescription(*m_piAcces, hote, mode, erreur)) return true;
+    erreur.AjouteTexteDebug(m_sTexte);
+    return false;
+}
+
+bool CHierarchieTCD::bValideNiveau(size_t indice, IContexteHote* hote, EModeValidation mode, CXError& erreur) {
+    CDescriptionChampTCD* description = m_niveaux[indice]->pclCommeDescription();
+    if (!description || (description->piRubrique() && description->piRubrique()->vbCompareElleMeme())) return true;
+    return bValideDescription(*description, hote, mode, erreur);
+}
+
+std::optional<STLiaisonTCD> CHierarchieTCD::bGetLiaison(size_t indice) const {
+    const CDescriptionChampTCD* niveau = indice > 0 && pclNiveau(indice) ? m_niveaux[indice]->pclCommeDescription() : nullptr;
+    if (!niveau) return std::nullopt;
+    const CDescriptionChampTCD& precedent = m_niveaux[indice - 1]->Description();
+    return STLiaisonTCD{niveau->sSourceEffective(), niveau->rubriqueCle, precedent.sSourceEffective(),
+                        precedent.rubriqueLiaison, precedent.eTypeLiaison()};
+}
+
+bool CHierarchieTCD::bLiaisonExterne(size_t indice) const {
+    const auto liaison = bGetLiaison(indice);
+    try {
+        IServiceLiaisons* service = liaison && m_piAcces ? m_piAcces->vpiGetServiceLiaisons() : nullptr;
+        return !service || service->vbLiaisonObligatoire(liaison->source, liaison->cle, liaison->sourcePrecedente,
+                                                         liaison->rubriqueLiaison) != true;
+    } catch (...) {
+        return false;  // The link service of some databases throws for what it cannot describe.
+    }
+}
+
+std::u16string CHierarchieTCD::ConstruitChemin(std::u16string_view sourceArret) const {
+    std::u16string chemin;
+    for (const auto& niveau : m_niveaux | std::views::reverse) {
+        const CDescriptionChampTCD* description = niveau->pclCommeDescription();
+        if (!description) continue;
+        chemin += sConcatene({chemin.empty() ? u"" : u".", description->sSourceEffective()});
+        if (bEgalSansCasse(description->sSourceEffective(), sourceArret)) break;
+        chemin += u':' + description->rubriqueCle;
+    }
+    return chemin;
+}
+
+CDescriptionChampTCD* CHierarchieTCD::pclDescriptionSuivante(const CDescriptionChampTCD& description) const {
+    for (const auto& niveau : m_niveaux | std::views::drop(nIndice(description) + 1)) {
+        if (auto* suivante = niveau->pclCommeDescription()) return suivante;
+    }
+    return nullptr;
+}
+
+bool CHierarchieTCD::bCalculeValeur(CNiveauTCD& niveau, CValeurVM& valeur) const {
+    if (!m_piAcces) return false;
+    const CDescriptionChampTCD& cible = niveau.Description();
+    for (const CDescriptionChampTCD* depart = &m_niveaux.front()->Description(); depart != &cible;) {
+        const CDescriptionChampTCD& arrivee = *pclDescriptionSuivante(*depart);
+        const bool bMemeEnregistrement = depart->rubriqueLiaison == arrivee.rubriqueCle &&
+                                         bEgalSansCasse(depart->sSourceEffective(), arrivee.sSourceEffective());
+        const bool bSuivie = bMemeEnregistrement ? arrivee.bLitValeur(valeur)
+                                                 : depart->bLitValeur(valeur) &&
+                                                       m_piAcces->vbSuitLiaison(arrivee.sSourceEffective(),
+                                                                                arrivee.rubriqueLiaison, valeur);
+        if (!bSuivie || !pclDescriptionSuivante(arrivee)) return bSuivie;
+        depart = &arrivee;
+    }
+    return cible.bLitValeur(valeur);
+}
+
+int32_t CHierarchieTCD::nCompareValeurs(CNiveauTCD& niveau, const CValeurVM& a, const CValeurVM& b) const {
+    const CDescriptionChampTCD* description = niveau.pclCommeDescription();
+    return description && description->bCompareParLaBase() ? description->nCompareParLaBase(m_piAcces, a, b)
+                                                           : nCompareGenerique(a, b);
+}
+
+ETypeRubrique CHierarchieTCD::nGetTypeDernier() const {
+    return m_niveaux.empty() ? ETypeRubrique::Inconnu : m_niveaux.back()->Description().type;
+}
+
+int32_t nCompareHierarchies(const CHierarchieTCD* a, const CHierarchieTCD* b) {
+    if (!a || !b) return !a - !b;
+    const auto rang = [](const CHierarchieTCD* h) {
+        return std::tuple(!bEstTypeDate(h->nGetTypeDernier()), -int64_t{h->nGetNbNiveaux()},
+                          std::u16string_view(h->sGetTexte()), reinterpret_cast<uintptr_t>(h));
+    };
+    return (rang(a) > rang(b)) - (rang(a) < rang(b));
+}
+
+Ref<IChampTCD> CHierarchieTCD::pclCreeChamp(uint32_t indice) {
+    return pclNiveau(indice) ? Cree<CChampTCD>(*this, *m_niveaux[indice]) : nullptr;
+}
+
+Ref<IChampTCD> CHierarchieTCD::pclCreeChampNiveauDate(ENiveauDate niveau) {
+    if (m_niveaux.empty() || !m_niveaux.front()->bEstDate() || niveau < Annee || niveau > Personnalise) return nullptr;
+    if (niveau == Jour) return pclCreeChamp(0);
+
+    size_t place = 1;
+    for (; place < m_niveaux.size(); ++place) {
+        if (!m_niveaux[place]->pclCommeRegroupement()) return nullptr;
+        const ENiveauDate present = m_niveaux[place]->eNiveauDate();
+        if (present == niveau) return pclCreeChamp(place);
+        if (present < niveau) break;
+    }
+    return Cree<CChampTCD>(*this, InsereRegroupement(m_niveaux.front()->Description(), place, niveau));
+}
+
+bool CHierarchieTCD::bEstPrefixeDe(IHierarchieTCD& autre) const {
+    const auto& niveaux = autre.pGetObjet().m_niveaux;
+    return !niveaux.empty() && std::ranges::equal(m_niveaux, niveaux | std::views::take(m_niveaux.size()),
+                                                  [](const auto& a, const auto& b) { return bNiveauxEgaux(*a, *b); });
+}
+
+Ref<IHierarchieTCD> CHierarchieTCD::pClone() const {
+    CFluxMemoire flux;
+    Sauve(flux);
+    flux.Rembobine();
+    auto clone = Cree<CHierarchieTCD>();
+    clone->bCharge(flux);
+    return clone;
+}
+
+void CHierarchieTCD::Sauve(CFluxMemoire& flux) const {
+    flux.EcritEntier(kVersion);
+    flux.EcritChaine(m_sTexte);
+    flux.EcritEntier(m_niveaux.size());
+    for (const auto& niveau : m_niveaux) {
+        flux.Ecrit<EGenreNiveau>(niveau->nGetGenre());
+        niveau->Ecrit(flux);
+    }
+}
+
+bool CHierarchieTCD::bCharge(CFluxMemoire& flux) {
+    m_nVersionLue = flux.nLitEntier();
+    if (m_nVersionLue == 0 || m_nVersionLue > kVersionMax) return false;
+    m_sTexte = flux.sLitChaine();
+    m_niveaux.clear();
+    for (auto reste = flux.nLitCompte(2 * sizeof(uint32_t)).value_or(0); reste > 0; --reste) {
+        const auto genre = flux.Lit<EGenreNiveau>();
+        if (genre == EGenreNiveau::Description) {
+            m_niveaux.push_back(std::make_unique<CDescriptionChampTCD>());
+        } else if (genre == EGenreNiveau::Regroupement && !m_niveaux.empty()) {
+            InsereRegroupement(m_niveaux.back()->Description(), m_niveaux.size(), Annee);
+        } else {
+            return false;
+        }
+        if (!m_niveaux.back()->bLit(flux)) return false;
+    }
+    return flux.bOk();
+}
+
+void CHierarchieTCD::MiseAJourVersion() {
+    if (m_nVersionLue < kVersion && m_niveaux.size() >= 2 && m_niveaux[0]->bEstDate() &&
+        m_niveaux[1]->eNiveauDate() == Quinzaine)
+        InsereRegroupement(m_niveaux[0]->Description(), 1, Semaine);
+}
+
+}  // namespace zo

@@ -1,0 +1,149 @@
+// pivot/fields/measure.cpp: the eight aggregations, and a measure's stored form.
+#include "pivot/fields/measure.h"
+
+#include <algorithm>
+
+#include "pivot/fields/field.h"
+#include "runtime/errors/messages.h"
+#include "runtime/streams/block.h"
+
+namespace zo {
+namespace {
+
+// Each version is named for what it added. The oldest form has no version word.
+constexpr uint32_t kVersionAgregation = 100;
+constexpr uint32_t kVersionBloc = 101;
+constexpr uint32_t kVersionProcedureValeur = 102;
+constexpr uint32_t kVersionTextes = 103;
+constexpr uint32_t kVersionOption = 104;
+constexpr uint32_t kVersionLibelle = 106;
+constexpr uint32_t kVersionMax = 200;
+
+bool bEstNulle(const CValeurVM& valeur) {
+    return valeur.nDrapeaux() != 0;
+}
+
+/// The first value gives the sum its type; texts are summed as decimals, not joined.
+void Additionne(CValeurVM& somme, const CValeurVM& valeur) {
+    if (somme.Type() != ETypeVM::Entier32 || somme.nEnEntier() != 0) {
+        somme.nAjoute(valeur);
+        return;
+    }
+    somme = valeur;
+    if (somme.bEstTexte()) somme.nConvertit(ETypeVM::Decimal);
+}
+
+/// The extremum is empty until it has a value, and a null holds it only until a real one comes.
+void GardeExtremum(CValeurVM& extremum, const CValeurVM& valeur, int32_t sens) {
+    if (valeur.bEstVide() || (bEstNulle(valeur) && !extremum.bEstVide())) return;
+    if (extremum.bEstVide() || bEstNulle(extremum) || nCompareGenerique(valeur, extremum) * sens > 0) extremum = valeur;
+}
+
+}  // namespace
+
+void CAgregationMesureTCD::Initialise(CValeurVM* accumulateurs) const {
+    std::fill_n(accumulateurs, nNbAccumulateurs(), bEstExtremum() ? CValeurVM() : CValeurVM::Entier(0));
+}
+
+void CAgregationMesureTCD::Prepare(const CValeurVM& valeur, CValeurVM* apports) const {
+    const auto present = [&] { return CValeurVM::Entier(!bEstNulle(valeur)); };
+    switch (m_eGenre) {
+        case EAgregation::Compte: apports[0] = valeur.bEstVide() ? CValeurVM::Entier(1) : valeur; return;
+        case EAgregation::CompteNonNuls: apports[0] = present(); return;
+        case EAgregation::Moyenne: apports[1] = CValeurVM::Entier(1); break;
+        case EAgregation::MoyenneNonNuls: apports[1] = present(); break;
+        default: break;
+    }
+    apports[0] = valeur;
+}
+
+bool CAgregationMesureTCD::bAccumule(CValeurVM* accumulateurs, const CValeurVM* apports, CXError& erreur) const {
+    switch (m_eGenre) {
+        case EAgregation::Moyenne:
+        case EAgregation::MoyenneNonNuls: accumulateurs[1].nAjoute(apports[1]); [[fallthrough]];
+        case EAgregation::Somme: Additionne(accumulateurs[0], apports[0]); break;
+        case EAgregation::Compte:
+        case EAgregation::CompteNonNuls: accumulateurs[0].nAjoute(apports[0]); break;
+        case EAgregation::Minimum: GardeExtremum(accumulateurs[0], apports[0], -1); break;
+        case EAgregation::Maximum: GardeExtremum(accumulateurs[0], apports[0], 1); break;
+        case EAgregation::Procedure:
+            return m_procedure.bAppelle(nullptr, accumulateurs[0], erreur, std::array{accumulateurs[0], apports[0]});
+    }
+    return true;
+}
+
+CValeurVM CAgregationMesureTCD::ValeurFinale(const CValeurVM* accumulateurs) const {
+    CValeurVM valeur = accumulateurs[0];
+    if (bEstExtremum() && valeur.bEstVide()) return CValeurVM::Entier(0);
+    if (!bEstMoyenne()) return valeur;
+
+    const int32_t nombre = accumulateurs[1].nEnEntier();
+    if (nombre == 0) return {};
+    if (bEstEntier(valeur)) valeur.nConvertit(ETypeVM::Reel64);
+    CValeurVM::nDivise(valeur, CValeurVM::Entier(nombre), valeur);
+    return valeur;
+}
+
+bool CMesureTCD::bMesureSansRubrique() const {
+    return m_agregation.eGetGenre() == EAgregation::Compte || m_procedureValeur.bEstNommee() || m_sNom.empty();
+}
+
+bool CMesureTCD::bCalculeValeurMesure(ILecteurParametres& lecteur, CValeurVM& valeur, CXError& erreur) const {
+    return !m_procedureValeur.bEstNommee() || bAppelleAvecResultat(m_procedureValeur, lecteur, valeur, erreur);
+}
+
+void CMesureTCD::Ecrit(CFluxMemoire& flux) {
+    flux.EcritEntier(kVersionLibelle);
+    flux.EcritChaine(m_sNom);
+    flux.EcritChaine(m_sLibelle);
+    flux.Ecrit<EAgregation>(m_agregation.eGetGenre());
+    const CEcritureBloc bloc(flux);
+    if (m_agregation.eGetGenre() == EAgregation::Procedure) m_agregation.GetProcedure().Sauve(flux);
+    m_procedureValeur.Sauve(flux);
+    flux.EcritChaine(m_sTexte1);
+    flux.EcritChaine(m_sTexte2);
+    flux.EcritEntier(m_nOption);
+}
+
+bool CMesureTCD::bLitMesure(CFluxMemoire& flux) {
+    const size_t debut = flux.nPosition();
+    const uint32_t version = flux.nReste() >= sizeof version ? flux.nLitEntier() : 0;
+    const bool bVersionnee = version >= kVersionAgregation && version <= kVersionMax;
+    if (!bVersionnee) flux.bPositionneLecture(debut);
+    m_sNom = flux.sLitChaine();
+    m_sLibelle = flux.sLitChaine();
+    if (bVersionnee) m_agregation.SetGenre(flux.Lit<EAgregation>());
+    if (!bVersionnee || version < kVersionBloc) return flux.bOk();
+
+    CLectureBloc bloc(flux, ETailleBloc::Facultative);
+    if (m_agregation.eGetGenre() == EAgregation::Procedure && !m_agregation.GetProcedure().bCharge(flux)) return false;
+    if (version >= kVersionProcedureValeur && !m_procedureValeur.bCharge(flux)) return false;
+    if (version >= kVersionTextes) {
+        m_sTexte1 = flux.sLitChaine();
+        m_sTexte2 = flux.sLitChaine();
+    }
+    if (version >= kVersionOption) m_nOption = flux.nLitEntier();
+    if (version < kVersionLibelle) m_sLibelle.clear();
+    return bloc.bTermine();
+}
+
+CMesureDeriveeTCD::CMesureDeriveeTCD(EDerivation derivation, CMesureTCD& mesure) : genre(derivation), base(&mesure) {
+    std::u16string libelle = sFormateMessage(EMessage::LibelleMesureDerivee, mesure.pszGetLibelle());
+    if (mesure.pszGetLibelle().empty()) SupprimeCaractereFin(libelle, u' ');
+    SetLibelle(genre == EDerivation::Pourcentage ? libelle + u" %" : libelle);
+}
+
+CValeurVM CMesureDeriveeTCD::Variation(const CValeurVM& courante, const CValeurVM& precedente) const {
+    CValeurVM ecart;
+    if (CValeurVM::nSoustrait(courante, precedente, ecart) != 0) return {};
+    if (genre == EDerivation::Ecart) return ecart;
+    return precedente.dEnReel() > 0 ? CValeurVM::Reel(ecart.dEnReel() / precedente.dEnReel()) : CValeurVM();
+}
+
+Mesures MesuresDeBase(const Mesures& mesures) {
+    Mesures bases = mesures;
+    std::erase_if(bases, [](const auto& mesure) { return mesure->pclCommeDerivee(); });
+    return bases;
+}
+
+}  // namespace zo

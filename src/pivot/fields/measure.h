@@ -1,0 +1,90 @@
+// pivot/fields/measure.h: a value that the pivot aggregates, and a measure that shows another's change over time.
+#pragma once
+
+#include "abi/pivot/model.h"
+#include "runtime/values/procedure_call.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+
+class CMesureDeriveeTCD;
+
+/// Folds values into one or two accumulators, which lie side by side.
+class CAgregationMesureTCD final : public IAgregationTCD {
+public:
+    size_t nNbAccumulateurs() const { return bEstMoyenne() ? 2 : 1; }
+    void Initialise(CValeurVM* accumulateurs) const;
+    /// Lays one fact's value out as accumulators, so that facts and totals are folded alike.
+    void Prepare(const CValeurVM& valeur, CValeurVM* apports) const;
+    bool bAccumule(CValeurVM* accumulateurs, const CValeurVM* apports, CXError& erreur) const;
+    CValeurVM ValeurFinale(const CValeurVM* accumulateurs) const;
+
+    EAgregation eGetGenre() const override { return m_eGenre; }
+    void SetGenre(EAgregation genre) override { m_eGenre = genre; }
+    CAppelProcedure& GetProcedure() override { return m_procedure; }
+
+private:
+    bool bEstMoyenne() const { return m_eGenre == EAgregation::Moyenne || m_eGenre == EAgregation::MoyenneNonNuls; }
+    bool bEstExtremum() const { return m_eGenre == EAgregation::Minimum || m_eGenre == EAgregation::Maximum; }
+
+    EAgregation m_eGenre = EAgregation::Somme;
+    CAppelProcedure m_procedure;
+};
+
+class CMesureTCD : public CObjetRefCompte<IMesureTCD>, public COrigineProcedure {
+public:
+    virtual const CMesureDeriveeTCD* pclCommeDerivee() const { return nullptr; }
+
+    /// Whether it takes no item from the facts.
+    bool bMesureSansRubrique() const;
+    /// Leaves `valeur` alone without a value procedure.
+    bool bCalculeValeurMesure(ILecteurParametres& lecteur, CValeurVM& valeur, CXError& erreur) const;
+
+    void Ecrit(CFluxMemoire& flux);
+    bool bLitMesure(CFluxMemoire& flux);
+
+    Texte pszGetNom() const final { return m_sNom; }
+    void SetNom(Texte nom) final { m_sNom = nom; }
+    Texte pszGetLibelle() const final { return m_sLibelle; }
+    void SetLibelle(Texte libelle) final { m_sLibelle = libelle; }
+    CAgregationMesureTCD& pGetAgregation() final { return m_agregation; }
+    CAgregationMesureTCD& pGetAgregationBase() override { return m_agregation; }
+    CMesureTCD& pGetObjet() final { return *this; }
+    CAppelProcedure& pGetProcedureValeur() final { return m_procedureValeur; }
+    Texte pszGetTexte1() const override { return m_sTexte1; }
+    void SetTexte1(Texte texte) final { m_sTexte1 = texte; }
+    Texte pszGetTexte2() const override { return m_sTexte2; }
+    void SetTexte2(Texte texte) final { m_sTexte2 = texte; }
+    uint32_t nGetOption() const final { return m_nOption; }
+    void SetOption(uint32_t option) final { m_nOption = option; }
+
+private:
+    std::u16string m_sNom, m_sLibelle, m_sTexte1, m_sTexte2;
+    CAppelProcedure m_procedureValeur;
+    CAgregationMesureTCD m_agregation;
+    uint32_t m_nOption = 1;
+};
+
+/// It has no accumulators: a result works its cells out from those of its base.
+class CMesureDeriveeTCD final : public CMesureTCD {
+public:
+    const EDerivation genre;
+    const Ref<CMesureTCD> base;
+
+    CMesureDeriveeTCD(EDerivation derivation, CMesureTCD& mesure);
+
+    /// From the base's value in a period and in the one before it.
+    CValeurVM Variation(const CValeurVM& courante, const CValeurVM& precedente) const;
+
+    const CMesureDeriveeTCD* pclCommeDerivee() const override { return this; }
+    CAgregationMesureTCD& pGetAgregationBase() override { return base->pGetAgregationBase(); }
+    Texte pszGetTexte1() const override { return base->pszGetTexte1(); }
+    Texte pszGetTexte2() const override { return base->pszGetTexte2(); }
+};
+
+using Mesures = std::vector<Ref<CMesureTCD>>;
+
+/// Those that are not derived, which are the ones that a computation accumulates.
+Mesures MesuresDeBase(const Mesures& mesures);
+
+}  // namespace zo

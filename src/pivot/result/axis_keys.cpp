@@ -1,0 +1,157 @@
+// pivot/result/axis_keys.cpp: their order, and the two ways of completing an axis.
+#include "pivot/result/axis_keys.h"
+
+#include <algorithm>
+#include <set>
+
+#include "runtime/time/date_time.h"
+
+namespace zo {
+namespace {
+
+/// The member of a date field in which a day lies.
+CValeurVM MembreDuJour(const CChampTCD& champ, const STDateHeure& jour) {
+    CValeurVM membre = CValeurVM::Texte(jour.VersTexte().substr(0, kChiffresDate), ETypeVM::Date);
+    champ.pclNiveau()->CalculeCle(membre);
+    return membre;
+}
+
+/// The key with only its first `niveaux` members.
+CTableauValeursVM Tronquee(CTableauValeursVM cle, size_t niveaux) {
+    std::fill(cle.begin() + niveaux, cle.end(), std::nullopt);
+    return cle;
+}
+
+}  // namespace
+
+CClesAxeTCD::CClesAxeTCD(Dimensions champs, const Dimensions& dimensions)
+    : m_champs(std::move(champs)), m_nDimensions(dimensions.size()), m_cleTotal(m_champs.size()) {
+    for (const auto& champ : m_champs) m_dimensionDuNiveau.push_back(nChercheChamp(dimensions, *champ));
+}
+
+CTableauValeursVM CClesAxeTCD::Extrait(const CleMembres& membres) const {
+    CleMembres cle;
+    for (const auto& dimension : m_dimensionDuNiveau) cle.push_back(dimension ? membres[*dimension] : nullptr);
+    return CTableauValeursVM(cle);
+}
+
+CleMembres CClesAxeTCD::Etend(const CTableauValeursVM& cle, size_t niveau) const {
+    CleMembres membres(m_nDimensions);
+    for (size_t i = 0; i <= niveau; ++i) {
+        if (cle[i] && m_dimensionDuNiveau[i]) membres[*m_dimensionDuNiveau[i]] = &*cle[i];
+    }
+    return membres;
+}
+
+int32_t CClesAxeTCD::nCompare(const CTableauValeursVM& a, const CTableauValeursVM& b) const {
+    return nCompareCles(a, b, [&](size_t niveau, const CValeurVM& x, const CValeurVM& y) {
+        return m_champs[niveau]->nCompareValeurs(x, y, EModeComparaison::Affichage);
+    });
+}
+
+uint32_t CClesAxeTCD::nInsere(const CTableauValeursVM& cle) {
+    if (!cle.bEstTotal()) return m_numeros.try_emplace(cle, m_numeros.size() + 1).first->second;
+    m_bTotal = true;
+    return kTotal;
+}
+
+std::optional<uint32_t> CClesAxeTCD::nCherche(const CTableauValeursVM& cle) const {
+    if (cle.bEstTotal()) return m_bTotal ? std::optional(kTotal) : std::nullopt;
+    const auto trouvee = m_numeros.find(cle);
+    return trouvee == m_numeros.end() ? std::nullopt : std::optional(trouvee->second);
+}
+
+std::vector<std::pair<const CTableauValeursVM*, uint32_t>> CClesAxeTCD::Ordonnees() const {
+    std::vector<std::pair<const CTableauValeursVM*, uint32_t>> cles;
+    for (const auto& [cle, numero] : m_numeros) cles.emplace_back(&cle, numero);
+    if (m_bTotal) cles.emplace_back(&m_cleTotal, kTotal);
+    return cles;
+}
+
+CClesAxeTCD::Cles CClesAxeTCD::ClesDuFiltre(const IFiltreDatesTCD& filtre) const {
+    const auto dernier = std::ranges::find_if(
+        m_champs, [&](const auto& champ) { return !champ->bEstDate() || champ->nGetNiveauDate() == filtre.veGetNiveau(); });
+    if (dernier == m_champs.end() || !(*dernier)->bEstDate()) return {};
+
+    Cles cles;
+    for (STDateHeure jour; filtre.vbGetDate(cles.size(), jour);) {
+        CTableauValeursVM& cle = cles.emplace_back(m_champs.size());
+        std::transform(m_champs.begin(), dernier + 1, cle.begin(), [&](const auto& champ) { return MembreDuJour(*champ, jour); });
+    }
+    return cles;
+}
+
+CClesAxeTCD::Cles CClesAxeTCD::ClesDeTousLesMembres(size_t niveau) const {
+    const bool bAnnees = m_champs[niveau]->nGetNiveauDate() == ENiveauDate::Annee;
+    if (niveau == 0 && !bAnnees) return {};
+    const bool bPeriodes = !bAnnees && m_champs[niveau]->bEstDate() && m_champs[niveau - 1]->bEstDate();
+    const std::vector<CValeurVM> communs = bAnnees ? Annees(niveau) : MembresPresents(niveau);
+
+    Cles cles;
+    for (CTableauValeursVM& cle : Prefixes(niveau)) {
+        for (const CValeurVM& membre : bPeriodes ? Periodes(niveau, cle[niveau - 1].value_or(CValeurVM())) : communs) {
+            cle[niveau] = membre;
+            if (!bUneCleCommencePar(cle, niveau)) cles.push_back(cle);
+        }
+    }
+    return cles;
+}
+
+bool CClesAxeTCD::bUneCleCommencePar(const CTableauValeursVM& debut, size_t niveau) const {
+    // With its finer levels empty, `debut` comes just before any key that begins like it.
+    const auto suivante = m_numeros.lower_bound(debut);
+    return suivante != m_numeros.end() && nCompare(Tronquee(suivante->first, niveau + 1), debut) == 0;
+}
+
+std::vector<CValeurVM> CClesAxeTCD::Annees(size_t niveau) const {
+    constexpr int32_t kAnneeMax = 9999;
+    int32_t premiere = kAnneeMax, derniere = 0;
+    for (const CValeurVM& membre : MembresPresents(niveau)) {
+        const int32_t annee = membre.nEnEntier();
+        if (annee <= 0 || annee > kAnneeMax) continue;
+        premiere = std::min(premiere, annee);
+        derniere = std::max(derniere, annee);
+    }
+    std::vector<CValeurVM> annees;
+    for (int32_t annee = premiere; annee <= derniere; ++annee)
+        annees.push_back(MembreDuJour(*m_champs[niveau], STDateHeure::De(annee, 1, 1)));
+    return annees;
+}
+
+CClesAxeTCD::Cles CClesAxeTCD::Prefixes(size_t niveau) const {
+    Cles prefixes;
+    for (const auto& [cle, numero] : m_numeros) {
+        if (!cle[niveau]) continue;
+        CTableauValeursVM prefixe = Tronquee(cle, niveau);
+        if (prefixes.empty() || nCompare(prefixes.back(), prefixe) != 0) prefixes.push_back(std::move(prefixe));
+    }
+    return prefixes;
+}
+
+std::vector<CValeurVM> CClesAxeTCD::Periodes(size_t niveau, const CValeurVM& parent) const {
+    const CChampTCD& champParent = *m_champs[niveau - 1];
+    STDateHeure jour;
+    if (jour.nDepuisTexteDate(champParent.DateDebutCle(parent.sEnChaine())) != 0 || !jour.bDateValide()) return {};
+    STDateHeure fin = jour;
+    champParent.DateSuivante(fin);
+
+    std::vector<CValeurVM> periodes;
+    do {
+        CValeurVM membre = MembreDuJour(*m_champs[niveau], jour);
+        if (periodes.empty() || !m_champs[niveau]->bValeursEgales(periodes.back(), membre)) periodes.push_back(std::move(membre));
+    } while (jour.bAjouteJours(1) && jour < fin);
+    return periodes;
+}
+
+std::vector<CValeurVM> CClesAxeTCD::MembresPresents(size_t niveau) const {
+    const auto bAvant = [&](const CValeurVM& a, const CValeurVM& b) {
+        return m_champs[niveau]->nCompareValeurs(a, b, EModeComparaison::Affichage) < 0;
+    };
+    std::set<CValeurVM, decltype(bAvant)> membres(bAvant);
+    for (const auto& [cle, numero] : m_numeros) {
+        if (cle[niveau]) membres.insert(*cle[niveau]);
+    }
+    return {membres.begin(), membres.end()};
+}
+
+}  // namespace zo

@@ -1,0 +1,64 @@
+// pivot/result/axis_keys.h: the keys of an axis while a result is laid out, and those that it lacks.
+#pragma once
+
+#include <map>
+
+#include "pivot/fields/field.h"
+
+namespace zo {
+
+/// Keeps them in display order, and gives each a number that later insertions do not change.
+class CClesAxeTCD {
+public:
+    using Cles = std::vector<CTableauValeursVM>;
+    /// The number of the key without any member.
+    static constexpr uint32_t kTotal = 0;
+
+    /// `dimensions` are the computation's.
+    CClesAxeTCD(Dimensions champs, const Dimensions& dimensions);
+    CClesAxeTCD(const CClesAxeTCD&) = delete;
+
+    const Dimensions& Champs() const { return m_champs; }
+    /// The axis's own members, out of those of all the dimensions.
+    CTableauValeursVM Extrait(const CleMembres& membres) const;
+    /// The other way round, for the levels up to `niveau`.
+    CleMembres Etend(const CTableauValeursVM& cle, size_t niveau) const;
+
+    uint32_t nInsere(const CTableauValeursVM& cle);
+    std::optional<uint32_t> nCherche(const CTableauValeursVM& cle) const;
+    /// The total counts.
+    size_t nNombre() const { return m_numeros.size() + m_bTotal; }
+    /// That of the first key, which is the total when there is no other.
+    uint32_t nPremier() const { return m_numeros.empty() ? kTotal : m_numeros.begin()->second; }
+    /// In order, the total last.
+    std::vector<std::pair<const CTableauValeursVM*, uint32_t>> Ordonnees() const;
+    int32_t nCompare(const CTableauValeursVM& a, const CTableauValeursVM& b) const;
+
+    /// The periods that a date filter wants shown.
+    Cles ClesDuFiltre(const IFiltreDatesTCD& filtre) const;
+    /// The missing keys that give a level all its members: every year between its first and its last, every period of its
+    /// parent's, or else every member that shows anywhere at that level.
+    Cles ClesDeTousLesMembres(size_t niveau) const;
+
+private:
+    struct STOrdre {
+        const CClesAxeTCD* axe;
+        bool operator()(const CTableauValeursVM& a, const CTableauValeursVM& b) const { return axe->nCompare(a, b) < 0; }
+    };
+
+    bool bUneCleCommencePar(const CTableauValeursVM& debut, size_t niveau) const;
+    std::vector<CValeurVM> Annees(size_t niveau) const;
+    /// The distinct beginnings, above `niveau`, of the keys that have a member there.
+    Cles Prefixes(size_t niveau) const;
+    std::vector<CValeurVM> Periodes(size_t niveau, const CValeurVM& parent) const;
+    std::vector<CValeurVM> MembresPresents(size_t niveau) const;
+
+    const Dimensions m_champs;
+    const size_t m_nDimensions;
+    std::vector<std::optional<size_t>> m_dimensionDuNiveau;
+    const CTableauValeursVM m_cleTotal;
+    std::map<CTableauValeursVM, uint32_t, STOrdre> m_numeros{STOrdre{this}};
+    bool m_bTotal = false;
+};
+
+}  // namespace zo

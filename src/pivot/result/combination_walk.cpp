@@ -1,0 +1,79 @@
+// pivot/result/combination_walk.cpp: applies the fields' single members, collapsed members and hidden members.
+#include "pivot/result/combination_walk.h"
+
+namespace zo {
+
+CParcoursCombinaisonsTCD::CParcoursCombinaisonsTCD(const CArbreCellulesTCD& arbre, const CDefinitionTCD& definition,
+                                                   uint32_t sans)
+    : m_arbre(arbre), m_membres(arbre.GetDimensions().size()) {
+    const std::pair<const Dimensions*, uint32_t> listes[] = {{&definition.Lignes(), IDefinitionTCD::kSansLignes},
+                                                             {&definition.Colonnes(), IDefinitionTCD::kSansColonnes},
+                                                             {&definition.Filtres(), IDefinitionTCD::kSansFiltres}};
+    for (const auto& dimension : arbre.GetDimensions()) {
+        STEntree& entree = m_entrees.emplace_back();
+        for (const auto& [liste, drapeau] : listes) {
+            const auto rang = sans & drapeau ? std::nullopt : nChercheChamp(*liste, *dimension);
+            if (!rang) continue;
+            const CChampTCD& champ = *(*liste)[*rang];
+            const bool bValeur = champ.bGetValeurEtat(nullptr);
+            // A filter field that names no member lets them all through, as their total.
+            if (bValeur || liste != &definition.Filtres()) entree = {&champ, liste, *rang, bValeur};
+            break;
+        }
+    }
+}
+
+void CParcoursCombinaisonsTCD::Parcourt(const Visiteur& visiteur) {
+    if (m_arbre.pclRacine()) bDescend(*m_arbre.pclRacine(), 0, visiteur);
+}
+
+bool CParcoursCombinaisonsTCD::bDescend(const CNoeudTCD& noeud, size_t niveau, const Visiteur& visiteur) {
+    const auto bSuit = [&](const CLienTCD& lien) {
+        return lien.enfant ? bDescend(*lien.enfant, niveau + 1, visiteur) : bVisite(lien.feuille, visiteur);
+    };
+    const STEntree& entree = m_entrees[niveau];
+    if (!entree.champ) return bSuit(*noeud.total);
+    for (const CLienTCD& lien : noeud.liens) {
+        if (entree.bValeur && !entree.champ->bValeursEgales(lien.membre, entree.champ->etat->valeur)) continue;
+        m_membres[niveau] = &lien.membre;
+        if (!bSuit(lien)) return false;
+    }
+    return true;
+}
+
+bool CParcoursCombinaisonsTCD::bVisite(const CFeuilleTCD& feuille, const Visiteur& visiteur) const {
+    CleMembres membres = m_membres;
+    const bool bRemplacee = bReplie(membres);
+    const CFeuilleTCD* montree = bRemplacee ? m_arbre.pclFeuille(membres) : &feuille;
+    return !montree || bEstMasquee(membres) || visiteur({membres, *montree});
+}
+
+bool CParcoursCombinaisonsTCD::bReplie(CleMembres& membres) const {
+    bool bRemplacee = false;
+    for (const STEntree& repliee : m_entrees) {
+        if (!repliee.champ || repliee.bValeur || !repliee.champ->bMembreReplie(m_membres, m_arbre.GetDimensions())) continue;
+        bRemplacee = true;
+        for (size_t i = 0; i < m_entrees.size(); ++i) {
+            const STEntree& entree = m_entrees[i];
+            if (entree.liste == repliee.liste && entree.rang >= repliee.rang && !entree.bValeur) membres[i] = nullptr;
+        }
+    }
+    return bRemplacee;
+}
+
+bool CParcoursCombinaisonsTCD::bEstMasquee(const CleMembres& membres) const {
+    for (const STEntree& entree : m_entrees) {
+        size_t trouvee = 0;
+        if (!entree.champ || !entree.champ->bAEtatsAutres() ||
+            !entree.champ->etat->masques.bCherche(membres, ComparateurMembres(m_arbre.GetDimensions()), &trouvee))
+            continue;
+        // A search skips the columns that are at their total, but a total is not the hidden member.
+        const CTableauValeursCle& masquee = entree.champ->etat->masques[trouvee];
+        bool bComplete = true;
+        for (size_t i = 0; i < membres.size(); ++i) bComplete = bComplete && (membres[i] || !masquee[i]);
+        if (bComplete) return true;
+    }
+    return false;
+}
+
+}  // namespace zo

@@ -1,0 +1,47 @@
+// pivot/result/combination_walk.h: visits the combinations of members that a definition shows, in the tree's order.
+#pragma once
+
+#include <functional>
+
+#include "pivot/computation/cell_tree.h"
+#include "pivot/definition/definition.h"
+
+namespace zo {
+
+struct STCombinaisonTCD {
+    const CleMembres& membres;  ///< One for each dimension of the tree.
+    const CFeuilleTCD& feuille;
+};
+
+/// A dimension that is in none of the lists stays at its total. The total of a collapsed member comes once for each
+/// piece of its detail.
+class CParcoursCombinaisonsTCD {
+public:
+    /// Answers whether to go on.
+    using Visiteur = std::function<bool(const STCombinaisonTCD&)>;
+
+    /// `sans` names the definition's lists to leave out, as for a clone.
+    CParcoursCombinaisonsTCD(const CArbreCellulesTCD& arbre, const CDefinitionTCD& definition, uint32_t sans);
+
+    void Parcourt(const Visiteur& visiteur);
+
+private:
+    struct STEntree {
+        const CChampTCD* champ = nullptr;  ///< The definition's; null for a dimension that takes no part.
+        const Dimensions* liste = nullptr;
+        size_t rang = 0;
+        bool bValeur = false;  ///< Only one member passes.
+    };
+
+    bool bDescend(const CNoeudTCD& noeud, size_t niveau, const Visiteur& visiteur);
+    bool bVisite(const CFeuilleTCD& feuille, const Visiteur& visiteur) const;
+    /// Empties the members below a collapsed one; false when there is none.
+    bool bReplie(CleMembres& membres) const;
+    bool bEstMasquee(const CleMembres& membres) const;
+
+    const CArbreCellulesTCD& m_arbre;
+    std::vector<STEntree> m_entrees;
+    CleMembres m_membres;
+};
+
+}  // namespace zo

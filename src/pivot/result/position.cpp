@@ -1,0 +1,71 @@
+// pivot/result/position.cpp: its headers, by name.
+#include "pivot/result/position.h"
+
+#include <algorithm>
+
+#include "abi/host_locale.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/locale_text.h"
+
+namespace zo {
+namespace {
+
+bool bEstConnu(IValidateurNoms& validateur, std::u16string_view nom, CXError* erreur) {
+    if (validateur.vpChercheNom(nom)) return true;
+    if (erreur) erreur->SetErreur(EErreur::EnteteInconnu, nom);
+    return false;
+}
+
+}  // namespace
+
+void CEnteteTCD::SetValeur(const CValeurVM& valeur) {
+    membre = valeur;
+    bTous = false;
+}
+
+CEnteteTCD* CPositionTCD::pclCherche(std::u16string_view nom) const {
+    const auto trouve = m_entetes.find(sMappeTexte(kMappeRecherche, nom));
+    return trouve == m_entetes.end() ? nullptr : trouve->second.get();
+}
+
+CEnteteTCD* CPositionTCD::pclChercheOuCree(std::u16string_view nom, CXError* erreur) {
+    if (CEnteteTCD* existant = pclCherche(nom)) return existant;
+    if (m_validateur && !bEstConnu(*m_validateur, nom, erreur)) return nullptr;
+    return (m_entetes[sMappeTexte(kMappeRecherche, nom)] = Cree<CEnteteTCD>(nom)).get();
+}
+
+void CPositionTCD::vCopieDepuis(const CPositionTCD& source, const STAppel&) {
+    drapeau = source.drapeau;
+    m_entetes.clear();
+    for (const auto& [cle, entete] : source.m_entetes) pclFixe(entete->nom, &entete->membre, entete->bTous);
+}
+
+void CPositionTCD::vReinitialise(const STAppel&) {
+    drapeau = false;
+    m_entetes.clear();
+}
+
+Ref<IElementVM> CPositionTCD::vpiAccede(int32_t mode, std::span<const CValeurVM> indices, const STAppel& appel) {
+    if (indices.empty()) return nullptr;
+    const CXString nom = indices.front().sEnChaine();
+    return Ref(mode == kModeRecherche ? pclCherche(nom) : pclChercheOuCree(nom, &appel.erreur));
+}
+
+const CValeurVM* CPositionTCD::pclValeur(std::u16string_view nom) const {
+    const CEnteteTCD* entete = pclCherche(nom);
+    return entete && !entete->bTous ? &entete->membre : nullptr;
+}
+
+bool CPositionTCD::bVerifieNoms(IValidateurNoms& validateur, CXError& erreur) const {
+    return std::ranges::all_of(m_entetes, [&](const auto& entree) { return bEstConnu(validateur, entree.second->nom, &erreur); });
+}
+
+IElementVM* CPositionTCD::pclFixe(std::u16string_view nom, const CValeurVM* valeur, bool bTous) {
+    CEnteteTCD* entete = pclChercheOuCree(nom, nullptr);
+    if (!entete) return nullptr;
+    entete->bTous = bTous;
+    if (valeur) entete->membre = *valeur;
+    return entete;
+}
+
+}  // namespace zo
