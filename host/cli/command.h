@@ -40,5 +40,6 @@ struct Command {
 
 extern const Command kDocCommand;
 extern const Command kInfoCommand;
+extern const Command kPivotCommand;
 
 }  // namespace zo::host

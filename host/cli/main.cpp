@@ -13,6 +13,7 @@ namespace {
 const Command* const kCommands[] = {
     &kInfoCommand,
     &kDocCommand,
+    &kPivotCommand,
 };
 
 constexpr int kSuccess = 0, kRefused = 1, kWrongUsage = 2;

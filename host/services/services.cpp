@@ -2,6 +2,7 @@
 #include "host/services/services.h"
 
 #include "host/services/crypto/crypto_service.h"
+#include "host/services/database/sql_names.h"
 #include "host/services/painting/drawing_component.h"
 #include "host/services/unicode/unicode_service.h"
 #include "host/services/xml/xml_service.h"
@@ -15,6 +16,7 @@ void offerComponents(ComponentRegistry& components) {
     components.offer(IGestionnaireXML::kIdentite, Cree<XmlService>);
     components.offer(IMainPnt::kIdentite, newDrawingComponent);
     components.offer(IServiceCrypto::kIdentite, makeCryptoService);
+    components.offer(ISqlAnalyse::kIdentite, Cree<SqlNames>);
     components.offer(IGestionnaireUnicode::kIdentite, makeUnicodeService);
     components.offer(IComposantZip::kIdentite, Cree<ZipService>);
 }

@@ -6,12 +6,17 @@
 #include "graphics/images/icon_atlas.h"
 #include "graphics/painting/painter_access.h"
 #include "module/module_component.h"
+#include "pivot/model.h"
 #include "widgets/token_collection.h"
 
 namespace zo {
 
 uint32_t CProxyModule::vnGetFamille() const {
     return kFamilleModele;
+}
+
+IFabriqueElementsTCD* CProxyModule::piFabriqueTCD() {
+    return Cree<CFabriqueElementsTCD>().pCede();
 }
 
 IObjetPartagePNT* CProxyModule::piObjetDessinPartage() {

@@ -10,6 +10,7 @@ class CProxyModule final : public IProxyModule {
 public:
     uint32_t vnGetFamille() const override;
     void vLibere() override { delete this; }
+    IFabriqueElementsTCD* piFabriqueTCD() override;
     IObjetPartagePNT* piObjetDessinPartage() override;
     IFabriqueDocument* piFabriqueDocument() override;
     IIconesModule* piIcones() override;

@@ -41,7 +41,8 @@ Ref<IChampTCD> pclChampDansSource(const Dimensions& champs, std::u16string_view 
     for (const auto& champ : champs) {
         CHierarchieTCD* hierarchie = champ->pclHierarchie();
         for (uint32_t i = 0; hierarchie && i < hierarchie->nGetNbNiveaux(); ++i) {
-            if (bEgalSansCasse(hierarchie->pclNiveau(i)->Description().source, source)) return hierarchie->pclCreeChamp(i);
+            if (bEgalSansCasse(hierarchie->pclNiveau(i)->Description().source, source))
+                return hierarchie->pclCreeChamp(i);
         }
     }
     return nullptr;
@@ -49,7 +50,8 @@ Ref<IChampTCD> pclChampDansSource(const Dimensions& champs, std::u16string_view 
 
 }  // namespace
 
-Ref<CModeleTCD> CModeleTCD::pclDepuis(const CDefinitionTCD& definition, const STContexteTCD& contexte, CXError& erreur) {
+Ref<CModeleTCD> CModeleTCD::pclDepuis(const CDefinitionTCD& definition, const STContexteTCD& contexte,
+                                      CXError& erreur) {
     if (!bDeclareSource(contexte, definition.GetSource(), erreur)) return nullptr;
     auto modele = Cree<CModeleTCD>();
     modele->m_reglages = {contexte, std::u16string(definition.GetSource())};
@@ -73,7 +75,8 @@ void CModeleTCD::AjouteChampDeParcours(const CDefinitionTCD& definition) {
 
     // Facts come in batches of one day, so the day must be the tree's first level even when only years show.
     const CChampTCD& parcours = *lecteur->pGetChampParcours();
-    if (parcours.bEstRegroupementDate()) AjouteChamp(Cree<CChampTCD>(*parcours.pclHierarchie(), *parcours.pclDescription()));
+    if (parcours.bEstRegroupementDate())
+        AjouteChamp(Cree<CChampTCD>(*parcours.pclHierarchie(), *parcours.pclDescription()));
 }
 
 Dimensions CModeleTCD::ChampsOrdonnes() const {
@@ -114,7 +117,8 @@ bool CModeleTCD::bResoutProcedures(IResolveurProcedure& resolveur, CXError& erre
     const auto bResoutMesure = [&](const Ref<CMesureTCD>& mesure) {
         IAgregationTCD& agregation = mesure->pGetAgregation();
         return mesure->pGetProcedureValeur().bResout(resolveur, mesure.get(), erreur) &&
-               (agregation.eGetGenre() != EAgregation::Procedure || agregation.GetProcedure().bResout(resolveur, mesure.get(), erreur));
+               (agregation.eGetGenre() != EAgregation::Procedure ||
+                agregation.GetProcedure().bResout(resolveur, mesure.get(), erreur));
     };
     return std::ranges::all_of(m_champs, bResoutChamp) && std::ranges::all_of(m_mesures, bResoutMesure);
 }
@@ -148,7 +152,8 @@ Ref<IParcoursTCD> CModeleTCD::pclCreeParcours(IDefinitionTCD& definition, IResol
     return CParcoursTCD::pclCree({*m_calcul, definition.pGetObjet(), limites, options, m_reglages.filtreDates}, erreur);
 }
 
-const CValeurVM* CModeleTCD::pclValeurCellule(ILecteurValeurMembre& valeurs, IRechercheMembre& membres, uint32_t mesure) {
+const CValeurVM* CModeleTCD::pclValeurCellule(ILecteurValeurMembre& valeurs, IRechercheMembre& membres,
+                                              uint32_t mesure) {
     const CFeuilleTCD* feuille =
         m_calcul ? m_calcul->Arbre().pclFeuille(CleDuControle(m_calcul->GetDimensions(), valeurs, membres)) : nullptr;
     m_valeurCellule = feuille ? m_calcul->ValeurFinale(*feuille, m_mesures, mesure) : std::nullopt;
@@ -176,8 +181,9 @@ int32_t CModeleTCD::nAnneeDateMin() {
 
     const CGuillemetsSQL guillemets;
     const std::u16string rubrique = guillemets.pszQuoteColonne((*date)->pszGetRubriqueEffective());
-    if (!acces->vbExecuteRequete(kRequete, sFormate(u"SELECT MIN(%s) AS %s FROM %s WHERE %s>0", rubrique, kColonne,
-                                                    guillemets.pszQuoteTable((*date)->pszGetSourceEffective()), rubrique)))
+    if (!acces->vbExecuteRequete(kRequete,
+                                 sFormate(u"SELECT MIN(%s) AS %s FROM %s WHERE %s>0", rubrique, kColonne,
+                                          guillemets.pszQuoteTable((*date)->pszGetSourceEffective()), rubrique)))
         return 0;
     const CEnSortie libere([&] { acces->vLibereRequete(kRequete); });
     const auto colonne = acces->vpiDecritRubrique(kRequete, kColonne);
@@ -191,11 +197,13 @@ void CModeleTCD::ReporteEtats(IDefinitionTCD& definition) {
     const auto autre = pclDepuis(definition.pGetObjet(), m_reglages.contexte, ignoree);
     if (!autre) return;
     const Dimensions nouveaux = autre->ChampsOrdonnes();
-    const Correspondance origines = CorrespondanceChamps(m_calcul ? m_calcul->GetDimensions() : ChampsOrdonnes(), nouveaux);
+    const Correspondance origines =
+        CorrespondanceChamps(m_calcul ? m_calcul->GetDimensions() : ChampsOrdonnes(), nouveaux);
     for (const auto& champ : m_champs) {
         Reordonne(champ->exclus, origines, nouveaux);
         if (!champ->etat) continue;
-        for (auto* cles : {&champ->etat->replies, &champ->etat->deplies, &champ->etat->masques}) Reordonne(*cles, origines, nouveaux);
+        for (auto* cles : {&champ->etat->replies, &champ->etat->deplies, &champ->etat->masques})
+            Reordonne(*cles, origines, nouveaux);
     }
 }
 
@@ -204,7 +212,8 @@ Ref<IChampTCD> CModeleTCD::pclAjouteChampDate(IChampTCD& voisin, Ref<IRegroupeme
     CHierarchieTCD* hierarchie = champ.pclHierarchie();
     if (!champ.bEstDate() || champ.pclDescription() != hierarchie->pclNiveau(0)) return nullptr;
     // It takes its neighbour's place; the date itself stays first.
-    auto& niveau = hierarchie->InsereRegroupement(*champ.pclDescription(), std::max(champ.nIndice(), 1), ENiveauDate::Personnalise);
+    auto& niveau = hierarchie->InsereRegroupement(*champ.pclDescription(), std::max(champ.nIndice(), 1),
+                                                  ENiveauDate::Personnalise);
     niveau.personnalise = std::move(groupes);
     return m_champs.emplace_back(Cree<CChampTCD>(*hierarchie, niveau));
 }
@@ -234,7 +243,8 @@ bool CModeleTCD::bCharge(std::span<const uint8_t> octets, IAccesDonneesHote* acc
     STEnteteCalculTCD entete;
     Ref<CDefinitionTCD> definition;
     const bool bEntete = bLitEnteteCalculTCD(flux, entete, erreur);
-    auto calcul = bEntete ? LitCalculTCD(flux, entete, m_champs, m_mesures, courante ? &courante->pGetObjet() : nullptr, definition, erreur)
+    auto calcul = bEntete ? LitCalculTCD(flux, entete, m_champs, m_mesures, courante ? &courante->pGetObjet() : nullptr,
+                                         definition, erreur)
                           : nullptr;
     drapeaux = bEntete ? entete.drapeaux : 0;
     chargee = definition;

@@ -32,7 +32,8 @@ public:
     bool bEstCalcule(CXError& erreur) const override { return bADesFaits(erreur) && !bSourceVM(); }
     Ref<IParcoursTCD> pclCreeParcours(IDefinitionTCD& definition, IResolveurProcedure* resolveur, STLimitesTCD limites,
                                       uint32_t options, CXError& erreur) override;
-    const CValeurVM* pclValeurCellule(ILecteurValeurMembre& valeurs, IRechercheMembre& membres, uint32_t mesure) override;
+    const CValeurVM* pclValeurCellule(ILecteurValeurMembre& valeurs, IRechercheMembre& membres,
+                                      uint32_t mesure) override;
     Ref<IPositionTCD> pclCreePosition(IValidateurNoms* validateur) override;
 
     void EnumereRequetes(IRecepteurTextes& recepteur) override;

@@ -69,7 +69,7 @@ protected:
 class IRappelLigneTCD {
 public:
     /// Null accepts the fact unseen.
-    virtual IRecepteurLigneTCD* vpiGetRecepteur() = 0;                  // 0
+    virtual IRecepteurLigneTCD* vpiGetRecepteur() = 0;                    // 0
     virtual bool vbAccepte(uint32_t nombreValeurs, CXError& erreur) = 0;  // 1
 
 protected:
@@ -93,7 +93,7 @@ protected:
 
 class IRegroupementPersonnalise : public IObjetRefCompte {
 public:
-    virtual int32_t vnGroupe(const CValeurVM& date) = 0;     // 0
+    virtual int32_t vnGroupe(const CValeurVM& date) = 0;   // 0
     virtual std::u16string vsLibelle(int32_t groupe) = 0;  // 1
 
 protected:

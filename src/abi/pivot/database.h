@@ -12,7 +12,15 @@ namespace zo {
 class CValeurVM;
 
 /// The database's types of item. It may have others; only these mean something to the library or the stand-in.
-enum class ETypeRubrique : uint32_t { Inconnu = 0, Texte = 2, Entier = 5, DateCourte = 10, Date = 14, Reel = 25, DateHeure = 34 };
+enum class ETypeRubrique : uint32_t {
+    Inconnu = 0,
+    Texte = 2,
+    Entier = 5,
+    DateCourte = 10,
+    Date = 14,
+    Reel = 25,
+    DateHeure = 34
+};
 
 constexpr bool bEstTypeDate(ETypeRubrique type) {
     return type == ETypeRubrique::DateCourte || type == ETypeRubrique::Date || type == ETypeRubrique::DateHeure;
@@ -103,18 +111,18 @@ public:
     virtual std::optional<int32_t> vnSauvePosition(Nom source, Nom rubrique) = 0;  // 119
     virtual std::u16string vsGetTexteCle(Nom source, Nom rubrique) = 0;            // 121
     /// Whether the last search found a record.
-    virtual bool vbEstTrouve(Nom source) = 0;        // 130
-    virtual bool vbExisteAutreObjet(Nom nom) = 0;    // 243
+    virtual bool vbEstTrouve(Nom source) = 0;      // 130
+    virtual bool vbExisteAutreObjet(Nom nom) = 0;  // 243
     /// Restricts the reads on that key, both bounds included. The empty text and U+FFFF leave an end open.
     virtual bool vbFiltre(Nom source, Nom cle, const CValeurVM& min, const CValeurVM& max) = 0;  // 247
     /// Moves to the record that a link's value names, and may refresh the value from it.
-    virtual bool vbSuitLiaison(Nom source, Nom rubrique, CValeurVM& valeur) = 0;               // 250
-    virtual Ref<IRubriqueHote> vpiDecritRubrique(Nom source, Nom rubrique) = 0;                // 260
-    virtual const CXError& GetErreur() const = 0;                                              // 264
-    virtual bool vbRubriqueExiste(Nom source, Nom rubrique) = 0;                               // 288
-    virtual bool vbLitPropriete(Nom nom, EProprieteSource propriete, CValeurVM& valeur) = 0;   // 291
-    virtual bool vbCherche(Nom source, Nom rubrique, const CValeurVM& valeur) = 0;             // 374
-    virtual IServiceLiaisons* vpiGetServiceLiaisons() = 0;                                     // 395
+    virtual bool vbSuitLiaison(Nom source, Nom rubrique, CValeurVM& valeur) = 0;              // 250
+    virtual Ref<IRubriqueHote> vpiDecritRubrique(Nom source, Nom rubrique) = 0;               // 260
+    virtual const CXError& GetErreur() const = 0;                                             // 264
+    virtual bool vbRubriqueExiste(Nom source, Nom rubrique) = 0;                              // 288
+    virtual bool vbLitPropriete(Nom nom, EProprieteSource propriete, CValeurVM& valeur) = 0;  // 291
+    virtual bool vbCherche(Nom source, Nom rubrique, const CValeurVM& valeur) = 0;            // 374
+    virtual IServiceLiaisons* vpiGetServiceLiaisons() = 0;                                    // 395
     virtual std::optional<int32_t> vnCompare(Nom source, Nom rubrique, const CValeurVM& a,
                                              const CValeurVM& b) = 0;  // 501
     virtual bool vbAccepteSource(Nom source) = 0;                      // 577

@@ -47,22 +47,22 @@ public:
     /// The item of the hierarchy's first level.
     virtual Texte pszGetNomDimension() const = 0;  // 2
     /// Its value in the database's current record; the empty text when it cannot be read.
-    virtual void CalculeValeur(CValeurVM& valeur) const = 0;                                                    // 3
-    virtual Texte pszGetNom() const = 0;                                                                        // 4
-    virtual void SetNom(Texte nom) = 0;                                                                         // 5
-    virtual Ref<IHierarchieTCD> pGetHierarchie() const = 0;                                                     // 6
-    virtual bool bValeursEgales(const CValeurVM& a, const CValeurVM& b) const = 0;                              // 7
+    virtual void CalculeValeur(CValeurVM& valeur) const = 0;                                                   // 3
+    virtual Texte pszGetNom() const = 0;                                                                       // 4
+    virtual void SetNom(Texte nom) = 0;                                                                        // 5
+    virtual Ref<IHierarchieTCD> pGetHierarchie() const = 0;                                                    // 6
+    virtual bool bValeursEgales(const CValeurVM& a, const CValeurVM& b) const = 0;                             // 7
     virtual int32_t nCompareValeurs(const CValeurVM& a, const CValeurVM& b, EModeComparaison mode) const = 0;  // 8
-    virtual CChampTCD& pGetObjet() = 0;                                                                         // 9
-    virtual bool bANiveauSuivant() const = 0;                                                                   // 10
-    virtual bool bEstNiveauSuivantDe(IChampTCD& autre) const = 0;                                               // 11
-    virtual Texte pszGetSource() const = 0;                                                                     // 12
-    virtual void SetSource(Texte source) = 0;                                                                   // 13
-    virtual void SetRubriqueLiaison(Texte rubrique) = 0;                                                        // 14
-    virtual void SetRubrique(Texte rubrique) = 0;                                                               // 15
-    virtual ENiveauDate nGetNiveauDate() const = 0;                                                             // 16
-    virtual Texte pszGetLibelle() const = 0;                                                                    // 17
-    virtual void SetLibelle(Texte libelle) = 0;                                                                 // 18
+    virtual CChampTCD& pGetObjet() = 0;                                                                        // 9
+    virtual bool bANiveauSuivant() const = 0;                                                                  // 10
+    virtual bool bEstNiveauSuivantDe(IChampTCD& autre) const = 0;                                              // 11
+    virtual Texte pszGetSource() const = 0;                                                                    // 12
+    virtual void SetSource(Texte source) = 0;                                                                  // 13
+    virtual void SetRubriqueLiaison(Texte rubrique) = 0;                                                       // 14
+    virtual void SetRubrique(Texte rubrique) = 0;                                                              // 15
+    virtual ENiveauDate nGetNiveauDate() const = 0;                                                            // 16
+    virtual Texte pszGetLibelle() const = 0;                                                                   // 17
+    virtual void SetLibelle(Texte libelle) = 0;                                                                // 18
     /// Turns a value into its member: its date group, then, given a reader, what the key procedure makes of the fact.
     virtual bool bCalculeCle(ILecteurParametres* lecteur, CValeurVM& valeur, CXError& erreur) const = 0;  // 19
     /// Remembered for each value until the mask changes.
@@ -77,10 +77,10 @@ public:
     /// The bound that restricts the facts: the date filter's, else the stored one.
     virtual bool bGetBorneFiltre(CValeurVM& valeur, EBorne borne) const = 0;  // 28
     /// A procedure without parameters receives the field's item.
-    virtual void InitProcedureSelection(Texte nom) = 0;        // 29
-    virtual Texte pszGetProcedureSelection() const = 0;        // 30
-    virtual void CopieNiveau(IChampTCD& source) = 0;           // 31
-    virtual void SetRubriqueCle(Texte rubrique) = 0;           // 32
+    virtual void InitProcedureSelection(Texte nom) = 0;           // 29
+    virtual Texte pszGetProcedureSelection() const = 0;           // 30
+    virtual void CopieNiveau(IChampTCD& source) = 0;              // 31
+    virtual void SetRubriqueCle(Texte rubrique) = 0;              // 32
     virtual CAppelProcedure* pGetProcedureSelection() const = 0;  // 33
     virtual CAppelProcedure* pGetProcedureCle() const = 0;        // 34
     /// Whether it ascends.
@@ -97,7 +97,7 @@ public:
     virtual bool bAFiltreMembres() const = 0;  // 43
     virtual void VideFiltreMembres() = 0;      // 44
     /// Anything but 0 makes results list every member of the level.
-    virtual uint32_t nGetOptionNiveau() const = 0;     // 45
+    virtual uint32_t nGetOptionNiveau() const = 0;      // 45
     virtual void SetOptionNiveau(uint32_t option) = 0;  // 46
     virtual Ref<IChampTCD> pClone() const = 0;          // 47
     /// The member of `autre` in which this field's group `cle` starts.
@@ -136,13 +136,13 @@ public:
     using Texte = std::u16string_view;
 
     /// The item that is measured.
-    virtual Texte pszGetNom() const = 0;               // 2
-    virtual void SetNom(Texte nom) = 0;                // 3
-    virtual Texte pszGetLibelle() const = 0;           // 4
-    virtual void SetLibelle(Texte libelle) = 0;        // 5
-    virtual IAgregationTCD& pGetAgregation() = 0;      // 6
-    virtual CMesureTCD& pGetObjet() = 0;               // 7, 8
-    virtual IAgregationTCD& pGetAgregationBase() = 0;  // 9
+    virtual Texte pszGetNom() const = 0;                 // 2
+    virtual void SetNom(Texte nom) = 0;                  // 3
+    virtual Texte pszGetLibelle() const = 0;             // 4
+    virtual void SetLibelle(Texte libelle) = 0;          // 5
+    virtual IAgregationTCD& pGetAgregation() = 0;        // 6
+    virtual CMesureTCD& pGetObjet() = 0;                 // 7, 8
+    virtual IAgregationTCD& pGetAgregationBase() = 0;    // 9
     virtual CAppelProcedure& pGetProcedureValeur() = 0;  // 10
     // The captions of its totals, among the columns and among the rows.
     virtual Texte pszGetTexte1() const = 0;   // 11
@@ -150,7 +150,7 @@ public:
     virtual Texte pszGetTexte2() const = 0;   // 13
     virtual void SetTexte2(Texte texte) = 0;  // 14
     /// 0 keeps it out of results.
-    virtual uint32_t nGetOption() const = 0;     // 15
+    virtual uint32_t nGetOption() const = 0;      // 15
     virtual void SetOption(uint32_t option) = 0;  // 16
 
 protected:
@@ -161,7 +161,7 @@ protected:
 
 class IListeChampsTCD : public IObjetRefCompte {
 public:
-    virtual uint32_t nNbChamps() const = 0;                       // 2
+    virtual uint32_t nNbChamps() const = 0;                      // 2
     virtual Ref<IChampTCD> pclChamp(uint32_t indice) const = 0;  // 3
     /// Appends a field for each level of a new hierarchy.
     virtual bool bAjouteChemin(IAccesDonneesHote* acces, std::u16string_view texte, CXError& erreur) = 0;  // 4
@@ -182,13 +182,13 @@ protected:
 
 class IListeMesuresTCD : public IObjetRefCompte {
 public:
-    virtual uint32_t nNbMesures() const = 0;                        // 2
+    virtual uint32_t nNbMesures() const = 0;                       // 2
     virtual Ref<IMesureTCD> pclMesure(uint32_t indice) const = 0;  // 3
-    virtual Ref<IMesureTCD> pclNouvelleMesure() = 0;                // 4
-    virtual void Vide() = 0;                                        // 5
-    virtual void Supprime(uint32_t indice) = 0;                     // 6
-    virtual void Ajoute(IMesureTCD& mesure) = 0;                    // 7
-    virtual void Insere(uint32_t indice, IMesureTCD& mesure) = 0;   // 8
+    virtual Ref<IMesureTCD> pclNouvelleMesure() = 0;               // 4
+    virtual void Vide() = 0;                                       // 5
+    virtual void Supprime(uint32_t indice) = 0;                    // 6
+    virtual void Ajoute(IMesureTCD& mesure) = 0;                   // 7
+    virtual void Insere(uint32_t indice, IMesureTCD& mesure) = 0;  // 8
 
 protected:
     ~IListeMesuresTCD() = default;

@@ -39,14 +39,14 @@ public:
     static constexpr uint32_t kSansColonnes = 2;
     static constexpr uint32_t kSansFiltres = 4;
 
-    virtual Ref<IListeChampsTCD> pclListeLignes() const = 0;                                   // 2
-    virtual Ref<IListeChampsTCD> pclListeColonnes() const = 0;                                 // 3
-    virtual Ref<IListeChampsTCD> pclListeFiltres() const = 0;                                  // 4
-    virtual Ref<IListeMesuresTCD> pclListeMesures() const = 0;                                 // 5
+    virtual Ref<IListeChampsTCD> pclListeLignes() const = 0;                                    // 2
+    virtual Ref<IListeChampsTCD> pclListeColonnes() const = 0;                                  // 3
+    virtual Ref<IListeChampsTCD> pclListeFiltres() const = 0;                                   // 4
+    virtual Ref<IListeMesuresTCD> pclListeMesures() const = 0;                                  // 5
     virtual Ref<IModeleTCD> pclCreeModele(const STContexteTCD& contexte, CXError& erreur) = 0;  // 6
-    virtual CDefinitionTCD& pGetObjet() = 0;                                                   // 7
-    virtual void Enregistre(CXBuffer& octets) const = 0;                                       // 8
-    virtual bool bCharge(std::span<const uint8_t> octets) = 0;                                 // 9
+    virtual CDefinitionTCD& pGetObjet() = 0;                                                    // 7
+    virtual void Enregistre(CXBuffer& octets) const = 0;                                        // 8
+    virtual bool bCharge(std::span<const uint8_t> octets) = 0;                                  // 9
     /// Restricts a field to one member, and lifts that and all its other states.
     virtual bool bFixeValeurChamp(IChampTCD& champ, const CValeurVM& valeur) = 0;  // 10
     virtual bool bEffaceEtatChamp(IChampTCD& champ) = 0;                           // 11
@@ -90,7 +90,7 @@ public:
     /// A failure keeps the previous computation.
     virtual bool bCalcule(CXError& erreur) = 0;  // 3
     /// Reads the facts again from a date on; without one, from the last that was read.
-    virtual bool bActualise(const CValeurVM* depuis, CXError& erreur) = 0;                         // 4
+    virtual bool bActualise(const CValeurVM* depuis, CXError& erreur) = 0;                          // 4
     virtual bool bEnregistre(CXBuffer& octets, uint32_t drapeaux, IDefinitionTCD& definition) = 0;  // 5
     /// A failure leaves no computation. The member settings go into `courante`.
     virtual bool bCharge(std::span<const uint8_t> octets, IAccesDonneesHote* acces, IDefinitionTCD* courante,
@@ -100,27 +100,27 @@ public:
                                               STLimitesTCD limites, uint32_t options, CXError& erreur) = 0;  // 7
     virtual void SetSource(std::u16string_view source) = 0;                                                  // 8
     /// The most facts to read; -1 for all.
-    virtual void SetNbLignesMax(int64_t nombre) = 0;              // 9
-    virtual void SetRappelLigne(IRappelLigneTCD* rappel) = 0;     // 10
+    virtual void SetNbLignesMax(int64_t nombre) = 0;                // 9
+    virtual void SetRappelLigne(IRappelLigneTCD* rappel) = 0;       // 10
     virtual void SetProgression(IProgressionTCD* progression) = 0;  // 11
     /// What the row callback receives: lines "source.item", separated by CR LF.
-    virtual void SetCorrespondances(std::u16string_view texte) = 0;                     // 12
+    virtual void SetCorrespondances(std::u16string_view texte) = 0;                       // 12
     virtual bool bResoutProcedures(IResolveurProcedure& resolveur, CXError& erreur) = 0;  // 13
     /// The query that a computation would run, or else the source's name.
     virtual void EnumereRequetes(IRecepteurTextes& recepteur) = 0;  // 14
     /// Valid until the next call; null when no fact has these members.
     virtual const CValeurVM* pclValeurCellule(ILecteurValeurMembre& valeurs, IRechercheMembre& membres,
-                                              uint32_t mesure) = 0;                // 15
+                                              uint32_t mesure) = 0;              // 15
     virtual Ref<IPositionTCD> pclCreePosition(IValidateurNoms* validateur) = 0;  // 16
     /// Whether it can be refreshed.
     virtual bool bEstCalcule(CXError& erreur) const = 0;  // 17
     /// Rewrites the fields' member settings for the model that `definition` would make.
-    virtual void ReporteEtats(IDefinitionTCD& definition) = 0;                                                // 18
-    virtual CModeleTCD& pGetObjet() = 0;                                                                      // 19
-    virtual bool bSourceVM() const = 0;                                                                       // 20
-    virtual void SetFiltreDates(IFiltreDatesTCD* filtre) = 0;                                                 // 21
+    virtual void ReporteEtats(IDefinitionTCD& definition) = 0;                                                 // 18
+    virtual CModeleTCD& pGetObjet() = 0;                                                                       // 19
+    virtual bool bSourceVM() const = 0;                                                                        // 20
+    virtual void SetFiltreDates(IFiltreDatesTCD* filtre) = 0;                                                  // 21
     virtual Ref<IChampTCD> pclAjouteChampDate(IChampTCD& voisin, Ref<IRegroupementPersonnalise> groupes) = 0;  // 22
-    virtual void SupprimeChampDate(IChampTCD& champ) = 0;                                                     // 23
+    virtual void SupprimeChampDate(IChampTCD& champ) = 0;                                                      // 23
     /// The date filter's own bytes in a saved state.
     virtual bool bExtraitBlocSource(std::span<const uint8_t> octets, CXBuffer& bloc, CXError& erreur) = 0;  // 24
     virtual void EnregistreDefinition(IDefinitionTCD& definition, CXBuffer& octets) = 0;                    // 25

@@ -8,14 +8,14 @@ namespace zo {
 
 enum class EEtatRepli : uint32_t { Aucun = 0, Replie = 1, Deplie = 2 };
 
-/// A position is a member for each level; the totals come last. On the axis of the measures, each takes one position for
-/// each active measure. Levels and positions outside the axis name nothing.
+/// A position is a member for each level; the totals come last. On the axis of the measures, each takes one position
+/// for each active measure. Levels and positions outside the axis name nothing.
 class IAxeTCD {
 public:
     static constexpr int32_t kAucun = -1;
 
-    virtual uint32_t nNbNiveaux() const = 0;                                                                     // 0
-    virtual uint32_t nNbPositions() const = 0;                                                                   // 1
+    virtual uint32_t nNbNiveaux() const = 0;                                                                   // 0
+    virtual uint32_t nNbPositions() const = 0;                                                                 // 1
     virtual std::u16string TexteEntete(uint32_t niveau, uint32_t position, IServiceFormat* format) const = 0;  // 2
     /// Whether the header repeats the one before it, and so merges with it.
     virtual bool bCommeAvant(uint32_t niveau, uint32_t position) const = 0;       // 3
@@ -70,9 +70,9 @@ protected:
 class IPositionTCD : public IModeleVM {
 public:
     /// Null for a header that is absent, or stands for all members.
-    virtual const CValeurVM* pclValeur(std::u16string_view nom) const = 0;                         // 0
-    virtual bool bVerifieNoms(IValidateurNoms& validateur, CXError& erreur) const = 0;             // 1
-    virtual Ref<IElementVM> pclElement() = 0;                                                      // 2
+    virtual const CValeurVM* pclValeur(std::u16string_view nom) const = 0;              // 0
+    virtual bool bVerifieNoms(IValidateurNoms& validateur, CXError& erreur) const = 0;  // 1
+    virtual Ref<IElementVM> pclElement() = 0;                                           // 2
     /// The header, created when it is absent; null when the name is refused.
     virtual IElementVM* pclFixe(std::u16string_view nom, const CValeurVM* valeur, bool bTous) = 0;  // 3
 

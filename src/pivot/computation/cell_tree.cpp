@@ -38,7 +38,8 @@ void CAccumulateursTCD::Prepare(std::span<const CValeurVM> valeurs, CFeuilleTCD&
 bool CAccumulateursTCD::bAccumule(CFeuilleTCD& feuille, const CFeuilleTCD& apport, CXError& erreur) const {
     for (size_t i = 0; i < m_places.size(); ++i) {
         const auto* agregation = pclAgregation(i);
-        if (agregation && !agregation->bAccumule(&feuille[m_places[i].debut], &apport[m_places[i].debut], erreur)) return false;
+        if (agregation && !agregation->bAccumule(&feuille[m_places[i].debut], &apport[m_places[i].debut], erreur))
+            return false;
     }
     return true;
 }
@@ -58,7 +59,8 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<const CValeurVM> membres, std::spa
         const bool bMeme = !liens.empty() && nCompare(niveau, liens.back().membre, membres[niveau]) == 0;
         // A sub-tree that has its totals takes no more facts: a second link for its member is refused at closing.
         if (!bMeme || (liens.back().enfant && liens.back().enfant->total)) {
-            if (!liens.empty() && !bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur)) return false;
+            if (!liens.empty() && !bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur))
+                return false;
             liens.push_back({membres[niveau]});
             if (bEstDernier(niveau)) liens.back().feuille = m_accumulateurs.FeuilleInitiale();
         }
@@ -73,7 +75,9 @@ bool CArbreCellulesTCD::bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur)
     auto& liens = noeud.liens;
     if (!bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur)) return false;
 
-    const auto bEnDesordre = [&](const CLienTCD& a, const CLienTCD& b) { return nCompare(niveau, a.membre, b.membre) >= 0; };
+    const auto bEnDesordre = [&](const CLienTCD& a, const CLienTCD& b) {
+        return nCompare(niveau, a.membre, b.membre) >= 0;
+    };
     if (std::ranges::adjacent_find(liens, bEnDesordre) != liens.end()) {
         std::ranges::stable_sort(liens, std::not_fn(bEnDesordre));
         if (std::ranges::adjacent_find(liens, bEnDesordre) != liens.end()) {
@@ -96,8 +100,9 @@ bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t
                                   CXError& erreur) const {
     if (bEstDernier(niveau)) {
         somme.feuille = m_accumulateurs.FeuilleInitiale();
-        return std::ranges::all_of(
-            liens, [&](const CLienTCD* lien) { return m_accumulateurs.bAccumule(somme.feuille, lien->feuille, erreur); });
+        return std::ranges::all_of(liens, [&](const CLienTCD* lien) {
+            return m_accumulateurs.bAccumule(somme.feuille, lien->feuille, erreur);
+        });
     }
     if (liens.size() == 1) {
         somme.enfant = liens.front()->enfant;

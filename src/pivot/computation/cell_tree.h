@@ -74,8 +74,8 @@ public:
     /// Computes the totals that are still missing.
     bool bTermine(CXError& erreur) { return !m_racine || bFerme(*m_racine, 0, erreur); }
 
-    /// Drops the last paths, as long as their member at `niveau` is `depuis` or later, and opens the tree for facts from
-    /// there on. What it changes is copied first, so a copy of the tree stays as it is.
+    /// Drops the last paths, as long as their member at `niveau` is `depuis` or later, and opens the tree for facts
+    /// from there on. What it changes is copied first, so a copy of the tree stays as it is.
     void SupprimeAPartirDe(size_t niveau, const CValeurVM& depuis);
     /// The member at that level of the last path.
     const CValeurVM& DernierMembre(size_t niveau) const;

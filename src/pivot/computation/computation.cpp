@@ -10,7 +10,8 @@
 namespace zo {
 namespace {
 
-/// Gives each day level the date filter. The levels above the filtered date cannot be folded, since it sets the periods.
+/// Gives each day level the date filter. The levels above the filtered date cannot be folded, since it sets the
+/// periods.
 void MarqueNiveauxDate(const Dimensions& dimensions, IFiltreDatesTCD* filtre) {
     const CChampTCD* filtree = nullptr;
     for (const auto& champ : dimensions) {
@@ -18,7 +19,8 @@ void MarqueNiveauxDate(const Dimensions& dimensions, IFiltreDatesTCD* filtre) {
         if (champ->filtreDates && filtre->veGetNiveau() != ENiveauDate::Personnalise) filtree = champ.get();
     }
     for (const auto& champ : dimensions)
-        champ->bIgnoreEtat = filtree && champ->pclHierarchie() == filtree->pclHierarchie() && champ->nIndice() > filtree->nIndice();
+        champ->bIgnoreEtat =
+            filtree && champ->pclHierarchie() == filtree->pclHierarchie() && champ->nIndice() > filtree->nIndice();
 }
 
 bool bPrepare(const STReglagesTCD& reglages, const Dimensions& dimensions, CXError& erreur) {
@@ -55,7 +57,8 @@ bool bRemplit(CArbreCellulesTCD& arbre, ILecteurTableFait& lecteur, const STDema
             if (erreur.bEnErreur()) return false;
             continue;
         }
-        if (!suivi.bContinue(++lignes, erreur) || !arbre.bAjouteFait(membres, lecteur.GetValeursMesures(), erreur)) return false;
+        if (!suivi.bContinue(++lignes, erreur) || !arbre.bAjouteFait(membres, lecteur.GetValeursMesures(), erreur))
+            return false;
         if (reglages.lignesMax != STReglagesTCD::kSansLimite && lignes >= reglages.lignesMax) break;
     }
     return lecture != ELecture::Echec && arbre.bTermine(erreur);
@@ -77,7 +80,8 @@ bool bDeclareSource(const STContexteTCD& contexte, std::u16string_view source, C
            bEchecBase(*acces, erreur);
 }
 
-bool bLieDimensions(const Dimensions& dimensions, const STContexteTCD& contexte, EModeValidation mode, CXError& erreur) {
+bool bLieDimensions(const Dimensions& dimensions, const STContexteTCD& contexte, EModeValidation mode,
+                    CXError& erreur) {
     for (const auto& champ : dimensions) {
         CHierarchieTCD* hierarchie = champ->pclHierarchie();
         if (!hierarchie) continue;
@@ -115,18 +119,22 @@ Ref<CCalculTCD> CCalculTCD::pclConstruit(const STReglagesTCD& reglages, Dimensio
     const auto lecteur = pclLecteurOrdonne(reglages, dimensions, demande.mesures, erreur);
     CArbreCellulesTCD arbre(std::move(dimensions), demande.mesures);
     const auto bTous = [](std::span<const CValeurVM>) { return true; };
-    return lecteur && bRemplit(arbre, *lecteur, demande, reglages, bTous, erreur) ? Cree<CCalculTCD>(std::move(arbre)) : nullptr;
+    return lecteur && bRemplit(arbre, *lecteur, demande, reglages, bTous, erreur) ? Cree<CCalculTCD>(std::move(arbre))
+                                                                                  : nullptr;
 }
 
 size_t CCalculTCD::nNiveauActualisation() const {
     const Dimensions& dimensions = GetDimensions();
     if (!dimensions.front()->bEstRegroupementDate()) return 0;
     size_t niveau = 0;
-    while (niveau + 1 < dimensions.size() && dimensions[niveau + 1]->pclHierarchie() == dimensions.front()->pclHierarchie()) ++niveau;
+    while (niveau + 1 < dimensions.size() &&
+           dimensions[niveau + 1]->pclHierarchie() == dimensions.front()->pclHierarchie())
+        ++niveau;
     return niveau;
 }
 
-Ref<CCalculTCD> CCalculTCD::pclActualise(const STReglagesTCD& reglages, const CValeurVM* depuis, CXError& erreur) const {
+Ref<CCalculTCD> CCalculTCD::pclActualise(const STReglagesTCD& reglages, const CValeurVM* depuis,
+                                         CXError& erreur) const {
     if (!bPrepare(reglages, GetDimensions(), erreur)) return nullptr;
     const size_t niveau = nNiveauActualisation();
     const CChampTCD& date = *GetDimensions()[niveau];
@@ -143,12 +151,15 @@ Ref<CCalculTCD> CCalculTCD::pclActualise(const STReglagesTCD& reglages, const CV
     if (!arbre.pclRacine()) return pclConstruit(reglages, GetDimensions(), demande.mesures, erreur);
 
     demande.depuis = debut;
-    const auto lecteur = pclCreeLecteurTableFait(reglages.contexte, reglages.source, GetDimensions(), demande.mesures, erreur);
+    const auto lecteur =
+        pclCreeLecteurTableFait(reglages.contexte, reglages.source, GetDimensions(), demande.mesures, erreur);
     // A source without a key cannot skip what the tree has kept.
     const auto bEstNouveau = [&](std::span<const CValeurVM> membres) {
         return date.nCompareValeurs(membres[niveau], debut, EModeComparaison::Arbre) >= 0;
     };
-    return lecteur && bRemplit(arbre, *lecteur, demande, reglages, bEstNouveau, erreur) ? Cree<CCalculTCD>(std::move(arbre)) : nullptr;
+    return lecteur && bRemplit(arbre, *lecteur, demande, reglages, bEstNouveau, erreur)
+               ? Cree<CCalculTCD>(std::move(arbre))
+               : nullptr;
 }
 
 bool CCalculTCD::bRattache(const STReglagesTCD& reglages, CXError& erreur) const {
@@ -166,18 +177,24 @@ bool CCalculTCD::bRattache(const STReglagesTCD& reglages, CXError& erreur) const
 bool CCalculTCD::bConvient(const Dimensions& champs, const Mesures& mesures, CXError& erreur) const {
     if (champs.size() != GetDimensions().size()) return false;
     for (const auto& dimension : GetDimensions()) {
-        if (!nChercheChamp(champs, *dimension, EEgaliteChamps::SansTexte)) return bAbsent(u"Dimetnion", dimension->pszGetLibelle(), erreur);
+        if (!nChercheChamp(champs, *dimension, EEgaliteChamps::SansTexte))
+            return bAbsent(u"Dimetnion", dimension->pszGetLibelle(), erreur);
     }
     for (const auto& mesure : MesuresDeBase(mesures)) {
-        const auto bMemeNom = [&](const auto& autre) { return bEgalSansCasse(autre->pszGetNom(), mesure->pszGetNom()); };
-        if (std::ranges::none_of(m_arbre.Accumulateurs().GetMesures(), bMemeNom)) return bAbsent(u"Mesure", mesure->pszGetNom(), erreur);
+        const auto bMemeNom = [&](const auto& autre) {
+            return bEgalSansCasse(autre->pszGetNom(), mesure->pszGetNom());
+        };
+        if (std::ranges::none_of(m_arbre.Accumulateurs().GetMesures(), bMemeNom))
+            return bAbsent(u"Mesure", mesure->pszGetNom(), erreur);
     }
     return true;
 }
 
-std::optional<CValeurVM> CCalculTCD::ValeurFinale(const CFeuilleTCD& feuille, const Mesures& mesures, size_t indice) const {
+std::optional<CValeurVM> CCalculTCD::ValeurFinale(const CFeuilleTCD& feuille, const Mesures& mesures,
+                                                  size_t indice) const {
     if (indice >= mesures.size() || mesures[indice]->pclCommeDerivee()) return std::nullopt;
-    const auto derivees = std::count_if(mesures.begin(), mesures.begin() + indice, [](const auto& m) { return m->pclCommeDerivee(); });
+    const auto derivees =
+        std::count_if(mesures.begin(), mesures.begin() + indice, [](const auto& m) { return m->pclCommeDerivee(); });
     return m_arbre.Accumulateurs().ValeurFinale(feuille, indice - derivees);
 }
 

@@ -64,7 +64,8 @@ bool bLitEnteteCalculTCD(CFluxMemoire& flux, STEnteteCalculTCD& entete, CXError&
 }
 
 Ref<CCalculTCD> LitCalculTCD(CFluxMemoire& flux, const STEnteteCalculTCD& entete, const Dimensions& champs,
-                             const Mesures& mesures, CDefinitionTCD* courante, Ref<CDefinitionTCD>& chargee, CXError& erreur) {
+                             const Mesures& mesures, CDefinitionTCD* courante, Ref<CDefinitionTCD>& chargee,
+                             CXError& erreur) {
     if (entete.drapeaux & IModeleTCD::kAvecDefinition) {
         auto definition = Cree<CDefinitionTCD>();
         if (!definition->bLit(flux)) return Echec(EErreur::CalculSauveIllisible, erreur);

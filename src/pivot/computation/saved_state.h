@@ -23,6 +23,7 @@ bool bLitEnteteCalculTCD(CFluxMemoire& flux, STEnteteCalculTCD& entete, CXError&
 /// Reads what follows the head, into a computation over the model's own `champs`. The member settings go into
 /// `courante`. A state without facts does not load, and raises no error.
 Ref<CCalculTCD> LitCalculTCD(CFluxMemoire& flux, const STEnteteCalculTCD& entete, const Dimensions& champs,
-                             const Mesures& mesures, CDefinitionTCD* courante, Ref<CDefinitionTCD>& chargee, CXError& erreur);
+                             const Mesures& mesures, CDefinitionTCD* courante, Ref<CDefinitionTCD>& chargee,
+                             CXError& erreur);
 
 }  // namespace zo

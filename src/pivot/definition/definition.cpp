@@ -16,7 +16,8 @@ constexpr uint32_t kVersionConteneur = 270301;
 constexpr uint32_t kVersionConteneurMax = 270401;
 
 bool bMemesChamps(const Dimensions& a, const Dimensions& b) {
-    return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return x->bMemeChamp(*y, EEgaliteChamps::SansTexte); });
+    return std::ranges::equal(
+        a, b, [](const auto& x, const auto& y) { return x->bMemeChamp(*y, EEgaliteChamps::SansTexte); });
 }
 
 /// Dates are left alone: what the user folded among them was about other periods.
@@ -53,7 +54,8 @@ bool CDefinitionTCD::bLit(CFluxMemoire& flux) {
     }
 
     std::unordered_map<std::u16string_view, CHierarchieTCD*> desAxes;
-    for (const auto& champ : ChampsDesAxes()) desAxes.emplace(champ->pclHierarchie()->sGetTexte(), champ->pclHierarchie());
+    for (const auto& champ : ChampsDesAxes())
+        desAxes.emplace(champ->pclHierarchie()->sGetTexte(), champ->pclHierarchie());
     for (const auto& filtre : Filtres()) {
         const auto partagee = desAxes.find(filtre->pclHierarchie()->sGetTexte());
         if (partagee != desAxes.end()) filtre->Rattache(*partagee->second);
@@ -123,7 +125,8 @@ void CDefinitionTCD::EnumereEntreesMembres(IModeleTCD& modele, INommeurChamps& n
     const Dimensions champs = modele.pGetObjet().Champs();
     // Over a copy, since the receiver may change the table.
     for (const auto& [cle, entree] : CTableMembresTCD(membres)) {
-        if (!(entree.drapeaux & CEntreeMembreTCD::kAvecSupplement) || entree.supplement == CEntreeMembreTCD::kSansSupplement)
+        if (!(entree.drapeaux & CEntreeMembreTCD::kAvecSupplement) ||
+            entree.supplement == CEntreeMembreTCD::kSansSupplement)
             continue;
         const auto position = modele.pclCreePosition(&nommeur);
         for (size_t i = 0; i < std::min(champs.size(), cle.membres.size()); ++i) {

@@ -44,7 +44,8 @@ public:
     void VideMembres() override { membres.clear(); }
     void AjouteEntreeMembre(IModeleTCD& modele, ILecteurValeurMembre& valeurs, IRechercheMembre& recherche,
                             uint32_t secondeCle, uint32_t supplement) override;
-    void EnumereEntreesMembres(IModeleTCD& modele, INommeurChamps& nommeur, IRecepteurPositions& recepteur) const override;
+    void EnumereEntreesMembres(IModeleTCD& modele, INommeurChamps& nommeur,
+                               IRecepteurPositions& recepteur) const override;
     uint32_t nNbMesuresActives() const override;
     bool bSourceVM() const override;
     Ref<IMesureTCD> pclAjouteMesureDerivee(IMesureTCD& base, EDerivation genre) override;

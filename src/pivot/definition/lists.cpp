@@ -86,8 +86,11 @@ void CListeChampsTCD::AjouteALaPlace(IChampTCD& champ) {
         if (!present.bEstDate()) continue;
         if (present.nGetNiveauDate() == niveau) return;
         // A custom grouping has no rank: its place in the hierarchy tells how coarse it is.
-        const bool bSansRang = niveau == ENiveauDate::Personnalise || present.nGetNiveauDate() == ENiveauDate::Personnalise;
-        if (bSansRang ? present.nIndice() < champ.pGetObjet().nIndice() : nRang(present.nGetNiveauDate()) > nRang(niveau)) break;
+        const bool bSansRang =
+            niveau == ENiveauDate::Personnalise || present.nGetNiveauDate() == ENiveauDate::Personnalise;
+        if (bSansRang ? present.nIndice() < champ.pGetObjet().nIndice()
+                      : nRang(present.nGetNiveauDate()) > nRang(niveau))
+            break;
     }
     Insere(place, champ);
 }

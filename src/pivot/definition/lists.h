@@ -21,7 +21,9 @@ public:
     Dimensions champs;
 
     uint32_t nNbChamps() const override { return champs.size(); }
-    Ref<IChampTCD> pclChamp(uint32_t indice) const override { return indice < champs.size() ? champs[indice] : nullptr; }
+    Ref<IChampTCD> pclChamp(uint32_t indice) const override {
+        return indice < champs.size() ? champs[indice] : nullptr;
+    }
     bool bAjouteChemin(IAccesDonneesHote* acces, std::u16string_view texte, CXError& erreur) override;
     void Vide() override { champs.clear(); }
     void Supprime(uint32_t indice) override;
@@ -38,7 +40,9 @@ public:
     Mesures mesures;
 
     uint32_t nNbMesures() const override { return mesures.size(); }
-    Ref<IMesureTCD> pclMesure(uint32_t indice) const override { return indice < mesures.size() ? mesures[indice] : nullptr; }
+    Ref<IMesureTCD> pclMesure(uint32_t indice) const override {
+        return indice < mesures.size() ? mesures[indice] : nullptr;
+    }
     Ref<IMesureTCD> pclNouvelleMesure() override { return mesures.emplace_back(Cree<CMesureTCD>()); }
     void Vide() override { mesures.clear(); }
     void Supprime(uint32_t indice) override;

@@ -57,9 +57,8 @@ CTableMembresTCD LitEntrees(CFluxMemoire& flux) {
 
 bool STCleMembreTCD::operator<(const STCleMembreTCD& autre) const {
     if (axe != autre.axe) return axe < autre.axe;
-    const int32_t ordre = nCompareCles(membres, autre.membres, [](size_t, const CValeurVM& a, const CValeurVM& b) {
-        return nCompareGenerique(a, b);
-    });
+    const int32_t ordre = nCompareCles(
+        membres, autre.membres, [](size_t, const CValeurVM& a, const CValeurVM& b) { return nCompareGenerique(a, b); });
     return ordre != 0 ? ordre < 0 : secondeCle < autre.secondeCle;
 }
 

@@ -19,10 +19,12 @@ bool CLecteurTableFaitQB::vbInit(CXError&) {
 bool CLecteurTableFaitQB::bOuvre(CXError& erreur) {
     if (!CLecteurFichierTCD::bOuvre(erreur)) return false;
     for (const auto& mesure : m_demande.mesures)
-        m_rubriques.push_back(mesure->bMesureSansRubrique() ? nullptr : m_acces.vpiDecritRubrique(m_sFichier, mesure->pszGetNom()));
+        m_rubriques.push_back(
+            mesure->bMesureSansRubrique() ? nullptr : m_acces.vpiDecritRubrique(m_sFichier, mesure->pszGetNom()));
     for (const auto& [source, rubrique] : m_demande.correspondances) {
         const bool bDuFichier = source == m_sFichier && !rubrique.empty();
-        if (!m_rubriques.emplace_back(bDuFichier ? m_acces.vpiDecritRubrique(source, rubrique) : nullptr) && bDuFichier) {
+        if (!m_rubriques.emplace_back(bDuFichier ? m_acces.vpiDecritRubrique(source, rubrique) : nullptr) &&
+            bDuFichier) {
             erreur.SetErreur(EErreur::RubriqueInconnue, rubrique, source);
             return false;
         }
@@ -60,7 +62,8 @@ const CValeurVM* CLecteurTableFaitQB::bLitRubrique(size_t ligne, CXError& erreur
     return nullptr;
 }
 
-bool CLecteurTableFaitQB::vbGetValParamFoncQK(const CParametreProcedure& parametre, CValeurVM& valeur, CXError& erreur) {
+bool CLecteurTableFaitQB::vbGetValParamFoncQK(const CParametreProcedure& parametre, CValeurVM& valeur,
+                                              CXError& erreur) {
     const STCibleParametre cible = CibleDuParametre(parametre, m_sFichier);
     if (cible.source == m_sFichier) return bLitRubriqueSource(m_sFichier, cible.rubrique, valeur, erreur);
     erreur.SetErreur(EErreur::CalculIncoherent);

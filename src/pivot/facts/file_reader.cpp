@@ -27,7 +27,8 @@ bool CLecteurFichierTCD::bEstMeilleur(const CChampTCD& champ, const CChampTCD& c
 CChampTCD* CLecteurFichierTCD::pclChoisitChampParcours(const Dimensions& dimensions, ECle cle) const {
     CChampTCD* candidat = nullptr;
     for (const auto& champ : dimensions) {
-        if (champ->bEstNiveauExtremite() && vbEstUtilisable(*champ, cle) && (!candidat || bEstMeilleur(*champ, *candidat)))
+        if (champ->bEstNiveauExtremite() && vbEstUtilisable(*champ, cle) &&
+            (!candidat || bEstMeilleur(*champ, *candidat)))
             candidat = champ.get();
     }
     return candidat;
@@ -37,7 +38,8 @@ bool CLecteurFichierTCD::bChoisitChampParcours(Dimensions& dimensions, CXError& 
     CChampTCD* champ = pclChoisitChampParcours(dimensions, ECle::Requise);
     if (!champ) {
         if (const CChampTCD* sansCle = pclChoisitChampParcours(dimensions, ECle::Facultative)) {
-            erreur.SetErreur(EErreur::DimensionNonCle, sansCle->pszGetRubriqueEffective(), sansCle->pszGetSourceEffective());
+            erreur.SetErreur(EErreur::DimensionNonCle, sansCle->pszGetRubriqueEffective(),
+                             sansCle->pszGetSourceEffective());
         } else {
             erreur.SetErreur(EErreur::AucunChampDeParcours);
         }
@@ -95,7 +97,8 @@ bool CLecteurFichierTCD::bPoseFiltre(CXError& erreur) {
 }
 
 ELecture CLecteurFichierTCD::ePositionne(CXError& erreur) {
-    return bPoseFiltre(erreur) ? eSauteRefuses(m_acces.vbLitPremier(m_sSourceParcours, m_sCle), erreur) : ELecture::Echec;
+    return bPoseFiltre(erreur) ? eSauteRefuses(m_acces.vbLitPremier(m_sSourceParcours, m_sCle), erreur)
+                               : ELecture::Echec;
 }
 
 ELecture CLecteurFichierTCD::eAvance(EOptionLecture option, CXError& erreur) {
@@ -148,7 +151,8 @@ STBornesProgression CLecteurFichierTCD::BornesDeLOrigine() {
 }
 
 STBornesProgression CLecteurFichierTCD::GetBornesProgression() {
-    STBornesProgression bornes = m_bSansControle ? BornesDeLOrigine() : STBornesProgression{.type = m_rubriqueParcours->veGetType()};
+    STBornesProgression bornes =
+        m_bSansControle ? BornesDeLOrigine() : STBornesProgression{.type = m_rubriqueParcours->veGetType()};
     CXError ignoree;
     if (!bornes.min.bEstVide() || !bPoseFiltre(ignoree)) return bornes;
 

@@ -36,7 +36,8 @@ protected:
     bool bEstSurLaCle(const CValeurVM& cle) const;
 
     /// An empty item is an absent 0.
-    bool bLitRubriqueSource(std::u16string_view source, std::u16string_view rubrique, CValeurVM& valeur, CXError& erreur);
+    bool bLitRubriqueSource(std::u16string_view source, std::u16string_view rubrique, CValeurVM& valeur,
+                            CXError& erreur);
     /// The same for an item that was described beforehand, and may not exist.
     bool bLitValeur(const IRubriqueHote* rubrique, CValeurVM& valeur, CXError& erreur) const;
 

@@ -68,7 +68,8 @@ const CValeurVM* CLecteurTableFaitVM::bLitRubrique(size_t, CXError& erreur) cons
     return nullptr;
 }
 
-bool CLecteurTableFaitVM::vbGetValParamFoncQK(const CParametreProcedure& parametre, CValeurVM& valeur, CXError& erreur) {
+bool CLecteurTableFaitVM::vbGetValParamFoncQK(const CParametreProcedure& parametre, CValeurVM& valeur,
+                                              CXError& erreur) {
     const auto colonne = piLieColonne(CibleDuParametre(parametre, m_sNom).rubrique, erreur);
     return colonne && colonne->vbLit(*m_ligne, valeur, erreur);
 }

@@ -18,7 +18,8 @@ double dNumeroJour(std::u16string_view texte) {
 }
 
 double dPoidsTexte(std::u16string_view texte) {
-    if (texte.size() == kChiffresDate && (texte.starts_with(u"19") || texte.starts_with(u"20"))) return dNumeroJour(texte);
+    if (texte.size() == kChiffresDate && (texte.starts_with(u"19") || texte.starts_with(u"20")))
+        return dNumeroJour(texte);
     double poids = 0, unite = 256;
     for (const char16_t c : texte.substr(0, 10)) poids += c * std::exchange(unite, unite / 256);
     return poids;

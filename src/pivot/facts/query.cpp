@@ -19,7 +19,8 @@ std::u16string sAlias(std::u16string_view nom, ptrdiff_t rang) {
 
 std::u16string sLitteral(const CValeurVM& valeur) {
     const std::u16string texte(valeur.sEnChaine());
-    return bEstNombre(valeur) ? texte : u'\'' + sRemplaceTout(sRemplaceTout(texte, u"\\", u"\\\\"), u"'", u"\\'") + u'\'';
+    return bEstNombre(valeur) ? texte
+                              : u'\'' + sRemplaceTout(sRemplaceTout(texte, u"\\", u"\\\\"), u"'", u"\\'") + u'\'';
 }
 
 /// An empty text in a link means "no record", and must not join to a record whose key is empty.
@@ -63,8 +64,10 @@ CRequeteTCD::CRequeteTCD(Texte fichier, const Dimensions& dimensions, const CCha
     for (const auto& champ : dimensions) {
         if (champ->bMemeChamp(parcours, EEgaliteChamps::MemeDate)) continue;
         CValeurVM borne;
-        if (champ->bGetBorneFiltre(borne, EBorne::Inferieure)) Ajoute(m_sWhere, u" AND ", sCondition(*champ, u">=", borne));
-        if (champ->bGetBorneFiltre(borne, EBorne::Superieure)) Ajoute(m_sWhere, u" AND ", sCondition(*champ, u"<=", borne));
+        if (champ->bGetBorneFiltre(borne, EBorne::Inferieure))
+            Ajoute(m_sWhere, u" AND ", sCondition(*champ, u">=", borne));
+        if (champ->bGetBorneFiltre(borne, EBorne::Superieure))
+            Ajoute(m_sWhere, u" AND ", sCondition(*champ, u"<=", borne));
     }
 }
 
@@ -116,7 +119,8 @@ std::u16string CRequeteTCD::AjouteColonne(Texte table, Texte rubrique) {
     }
     const std::u16string alias = sAlias(rubrique, rang);
     m_colonnes.push_back({std::u16string(table), std::u16string(rubrique), alias});
-    Ajoute(m_sSelect, u",", sTexteColonne(table, rubrique) + (rang > 0 ? u" AS " + m_guillemets.pszQuoteColonne(alias) : u""));
+    Ajoute(m_sSelect, u",",
+           sTexteColonne(table, rubrique) + (rang > 0 ? u" AS " + m_guillemets.pszQuoteColonne(alias) : u""));
     return alias;
 }
 
@@ -150,7 +154,8 @@ void CRequeteTCD::AjouteJointures(CHierarchieTCD& hierarchie) {
         } else {
             const std::u16string precedent = AjouteTable(liaison->sourcePrecedente, cheminPrecedent);
             const std::u16string alias = AjouteTable(liaison->source, chemin);
-            if (bAjouteEgalite(alias, liaison->cle, precedent, liaison->rubriqueLiaison)) AjouteTestNonVide(alias, *liaison);
+            if (bAjouteEgalite(alias, liaison->cle, precedent, liaison->rubriqueLiaison))
+                AjouteTestNonVide(alias, *liaison);
         }
     }
 }
@@ -160,9 +165,9 @@ void CRequeteTCD::AjouteJointureExterne(const STLiaisonTCD& liaison, Texte alias
     m_aliasListes.emplace(aliasPrecedent);
     const std::u16string table = sTexteTable(liaison.source, alias);
     const std::u16string precedente = sTexteTable(liaison.sourcePrecedente, aliasPrecedent);
-    const std::u16string clause = sFormate(u" %s LEFT OUTER JOIN %s ON (%s=%s)", table, precedente,
-                                           sTexteColonne(alias, liaison.cle),
-                                           sTexteColonne(aliasPrecedent, liaison.rubriqueLiaison));
+    const std::u16string clause =
+        sFormate(u" %s LEFT OUTER JOIN %s ON (%s=%s)", table, precedente, sTexteColonne(alias, liaison.cle),
+                 sTexteColonne(aliasPrecedent, liaison.rubriqueLiaison));
     if (!m_jointuresEcrites.insert(clause).second) return;
     Ajoute(m_sFrom, u",", clause);
     for (const std::u16string& listee : {table, precedente}) m_sFrom = sRemplaceTout(m_sFrom, u' ' + listee + u',', {});

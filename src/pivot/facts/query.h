@@ -1,4 +1,5 @@
-// pivot/facts/query.h: the SQL that fetches the facts of one value of the browse field, through the links of its fields.
+// pivot/facts/query.h: the SQL that fetches the facts of one value of the browse field, through the links of its
+// fields.
 #pragma once
 
 #include <map>

@@ -41,7 +41,8 @@ bool CLecteurTableFaitRequete::vbInit(CXError&) {
         const STRubriqueSource rubrique{m_sFichier, std::u16string(mesure->pszGetNom())};
         m_aliasColonnes.push_back(mesure->bMesureSansRubrique() ? u"" : m_requete->pszAliasColonne(rubrique));
     }
-    for (const auto& rubrique : m_demande.correspondances) m_aliasColonnes.push_back(m_requete->pszAliasColonne(rubrique));
+    for (const auto& rubrique : m_demande.correspondances)
+        m_aliasColonnes.push_back(m_requete->pszAliasColonne(rubrique));
     return true;
 }
 
@@ -60,7 +61,8 @@ bool CLecteurTableFaitRequete::bVerifieUneSeuleBase(CXError& erreur) {
 
 bool CLecteurTableFaitRequete::bOuvre(CXError& erreur) {
     if (!CLecteurFichierTCD::bOuvre(erreur) || !bVerifieUneSeuleBase(erreur)) return false;
-    if (!bSourceDistante(m_acces, m_sSourceParcours) || !m_acces.vsGetTexteCle(m_sSourceParcours, m_sRubriqueParcours).empty())
+    if (!bSourceDistante(m_acces, m_sSourceParcours) ||
+        !m_acces.vsGetTexteCle(m_sSourceParcours, m_sRubriqueParcours).empty())
         return true;
     erreur.SetErreur(EErreur::TexteCleAbsent, m_sSourceParcours);
     return false;
@@ -71,7 +73,8 @@ ELecture CLecteurTableFaitRequete::veLitLot(bool bPremier, CSuiviProgressionTCD&
     while (!bPremier && lecture == ELecture::Ligne && bEstSurLaCle(m_derniereCle))
         lecture = eAvance(EOptionLecture::CleSuivante, erreur);
     if (lecture != ELecture::Ligne) return lecture;
-    return bLitValeur(m_rubriqueParcours.get(), m_derniereCle, erreur) && bLitFaitsDeLaCle(erreur) ? lecture : ELecture::Echec;
+    return bLitValeur(m_rubriqueParcours.get(), m_derniereCle, erreur) && bLitFaitsDeLaCle(erreur) ? lecture
+                                                                                                   : ELecture::Echec;
 }
 
 bool CLecteurTableFaitRequete::bLitFaitsDeLaCle(CXError& erreur) {
@@ -86,7 +89,8 @@ bool CLecteurTableFaitRequete::bLitFaitsDeLaCle(CXError& erreur) {
     for (const auto& alias : m_aliasColonnes)
         m_colonnes.push_back(alias.empty() ? nullptr : m_acces.vpiDecritRubrique(kNomRequete, alias));
 
-    for (bool bLu = m_acces.vbLitPremier(kNomRequete, {}); bLu; bLu = m_acces.vbLitSuivant(kNomRequete, {}, EOptionLecture::Simple)) {
+    for (bool bLu = m_acces.vbLitPremier(kNomRequete, {}); bLu;
+         bLu = m_acces.vbLitSuivant(kNomRequete, {}, EOptionLecture::Simple)) {
         if (m_acces.vbEstEnDehors(kNomRequete)) return true;
         const auto bGarde = bSelectionne(m_champParcours.get(), erreur);
         if (!bGarde || (*bGarde && !bAjouteFait(erreur))) return false;

@@ -8,11 +8,14 @@ namespace zo {
 
 class CLecteurTableFaitRequete final : public CLecteurFichierTCD {
 public:
-    CLecteurTableFaitRequete(IAccesDonneesHote& acces, std::u16string_view fichier) : CLecteurFichierTCD(acces, fichier) {}
+    CLecteurTableFaitRequete(IAccesDonneesHote& acces, std::u16string_view fichier)
+        : CLecteurFichierTCD(acces, fichier) {}
     ~CLecteurTableFaitRequete() override;
 
     bool bOuvre(CXError& erreur) override;
-    std::optional<std::u16string> sTexteRequete() override { return m_requete->CGenerateurSQLTCD(CValeurVM::Entier(0)); }
+    std::optional<std::u16string> sTexteRequete() override {
+        return m_requete->CGenerateurSQLTCD(CValeurVM::Entier(0));
+    }
     bool vbGetValParamFoncQK(const CParametreProcedure& parametre, CValeurVM& valeur, CXError& erreur) override;
 
 private:
@@ -25,8 +28,8 @@ private:
     bool bLitFaitsDeLaCle(CXError& erreur);
 
     std::optional<CRequeteTCD> m_requete;
-    std::vector<std::u16string> m_aliasColonnes;   ///< For each place of a fact.
-    std::vector<Ref<IRubriqueHote>> m_colonnes;  ///< The same in the current result.
+    std::vector<std::u16string> m_aliasColonnes;  ///< For each place of a fact.
+    std::vector<Ref<IRubriqueHote>> m_colonnes;   ///< The same in the current result.
     CValeurVM m_derniereCle;
     bool m_bExecutee = false;
 };

@@ -20,18 +20,22 @@ int32_t nCompareMembresTri(const CChampTCD& a, const CChampTCD& b, const CChampT
         return nCompareHierarchies(a.pclHierarchie(), b.pclHierarchie());
     }
     // The browsed hierarchy runs from the browse field's end; any other from its last level.
-    const bool bDepuisLeDebut = parcourue && a.pclHierarchie() == parcourue && (parcours->nIndice() == 0 || parcours->bEstDate());
+    const bool bDepuisLeDebut =
+        parcourue && a.pclHierarchie() == parcourue && (parcours->nIndice() == 0 || parcours->bEstDate());
     return bDepuisLeDebut ? a.nIndice() - b.nIndice() : b.nIndice() - a.nIndice();
 }
 
 bool bPasseParUneLiaison(CMesureTCD& mesure) {
-    return std::ranges::any_of(mesure.pGetProcedureValeur().Parametres(), [](const auto& p) { return p->Liens().size() >= 2; });
+    return std::ranges::any_of(mesure.pGetProcedureValeur().Parametres(),
+                               [](const auto& p) { return p->Liens().size() >= 2; });
 }
 
 bool bLisibleDirectement(IAccesDonneesHote& acces, std::u16string_view source, std::u16string_view fichier,
                          const Dimensions& dimensions, const Mesures& mesures) {
     const auto bDuFichier = [&](const auto& champ) { return bEgalSansCasse(champ->pszGetSourceEffective(), fichier); };
-    const auto bSansLiaison = [](const auto& champ) { return champ->pclDescription() == champ->pclHierarchie()->pclNiveau(0); };
+    const auto bSansLiaison = [](const auto& champ) {
+        return champ->pclDescription() == champ->pclHierarchie()->pclNiveau(0);
+    };
     return acces.vbEstFichierDonnees(source) ||
            (std::ranges::all_of(dimensions, bDuFichier) && std::ranges::all_of(dimensions, bSansLiaison) &&
             std::ranges::none_of(mesures, [](const auto& mesure) { return bPasseParUneLiaison(*mesure); }));
@@ -68,7 +72,8 @@ STCibleParametre CibleDuParametre(const CParametreProcedure& parametre, std::u16
 }
 
 void ILecteurTableFait::TrieDimensions(Dimensions& dimensions, const CChampTCD* parcours) {
-    std::ranges::stable_sort(dimensions, [&](const auto& a, const auto& b) { return nCompareMembresTri(*a, *b, parcours) < 0; });
+    std::ranges::stable_sort(dimensions,
+                             [&](const auto& a, const auto& b) { return nCompareMembresTri(*a, *b, parcours) < 0; });
 }
 
 bool ILecteurTableFait::bInit(const Dimensions& dimensions, STDemandeFaits demande, CXError& erreur) {
@@ -104,12 +109,15 @@ void ILecteurTableFait::TrieLot() {
     // A dimension that has one member in the whole batch, as the browse field and its groupings do, orders nothing.
     std::vector<size_t> colonnes;
     for (size_t i = 0; i < m_dimensions.size(); ++i) {
-        const auto bCommeLePremier = [&](size_t fait) { return m_dimensions[i]->bValeursEgales(m_valeurs[i], m_valeurs[fait + i]); };
+        const auto bCommeLePremier = [&](size_t fait) {
+            return m_dimensions[i]->bValeursEgales(m_valeurs[i], m_valeurs[fait + i]);
+        };
         if (!std::ranges::all_of(m_ordre, bCommeLePremier)) colonnes.push_back(i);
     }
     std::ranges::stable_sort(m_ordre, [&](size_t a, size_t b) {
         for (const size_t i : colonnes) {
-            const int32_t ordre = m_dimensions[i]->nCompareValeurs(m_valeurs[a + i], m_valeurs[b + i], EModeComparaison::Arbre);
+            const int32_t ordre =
+                m_dimensions[i]->nCompareValeurs(m_valeurs[a + i], m_valeurs[b + i], EModeComparaison::Arbre);
             if (ordre != 0) return ordre < 0;
         }
         return false;

@@ -56,7 +56,9 @@ public:
 
     // Of the current fact.
     std::span<const CValeurVM> GetValeursDimensions() const { return {pFait(), m_dimensions.size()}; }
-    std::span<const CValeurVM> GetValeursMesures() const { return {pFait() + m_dimensions.size(), m_demande.mesures.size()}; }
+    std::span<const CValeurVM> GetValeursMesures() const {
+        return {pFait() + m_dimensions.size(), m_demande.mesures.size()};
+    }
     /// The value for that line of the mapping.
     virtual const CValeurVM* bLitRubrique(size_t ligne, CXError& erreur) const;
     /// Whether no dimension's member filter excludes it.

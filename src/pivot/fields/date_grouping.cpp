@@ -117,7 +117,8 @@ std::u16string CRegroupementDateTCD::sAvecMasque(std::u16string_view cle, std::u
         case Quinzaine: {
             const int32_t rang = nSousPeriode(cle);
             if (modele.find(u';') == modele.npos)
-                return AppliqueMasque(DateDebutRegroupement(cle), sRemplaceTout(modele, u"9", sEntierVersTexte(rang)), format);
+                return AppliqueMasque(DateDebutRegroupement(cle), sRemplaceTout(modele, u"9", sEntierVersTexte(rang)),
+                                      format);
             std::u16string_view texte;
             return std::u16string(bChercheChamp(rang - 1, modele, u";", texte) ? texte : u"");
         }
@@ -131,7 +132,8 @@ std::u16string CRegroupementDateTCD::sAvecMasque(std::u16string_view cle, std::u
 std::u16string CRegroupementDateTCD::sSansMasque(std::u16string_view cle, IServiceFormat* format) const {
     switch (m_eNiveau) {
         case Semestre: return std::u16string(Depuis(cle, kFinAnnee));
-        case Trimestre: return sRemplaceTout(Depuis(cle, kFinAnnee), u"T", nLangueMessages() == kLangueFrancais ? u"T" : u"Q");
+        case Trimestre:
+            return sRemplaceTout(Depuis(cle, kFinAnnee), u"T", nLangueMessages() == kLangueFrancais ? u"T" : u"Q");
         case Mois: return AppliqueMasque(DateDebutRegroupement(cle), u"MMM.", format);
         case Quinzaine: return std::u16string(Depuis(cle, kFinMois));
         case Jour: return AppliqueMasque(cle, kMasqueDateSysteme, format);

@@ -32,7 +32,8 @@ bool bTrieeParLaBase(const IRubriqueHote& rubrique) {
     constexpr uint32_t kTypesSansCollation[] = {5, 10, 12, 14, 25, 34, 37};
     const auto fichier = rubrique.vpiGetFichier();
     return fichier && std::ranges::count(kTypesSansCollation, static_cast<uint32_t>(rubrique.veGetType())) == 0 &&
-           rubrique.vbEstCle() && (fichier->vbIgnoreCasse() || fichier->vbIgnoreAccents() || fichier->vbIgnorePonctuation());
+           rubrique.vbEstCle() &&
+           (fichier->vbIgnoreCasse() || fichier->vbIgnoreAccents() || fichier->vbIgnorePonctuation());
 }
 
 int32_t nCompareParLaVM(const CValeurVM& a, const CValeurVM& b) {
@@ -98,7 +99,8 @@ bool CDescriptionChampTCD::bValideDescription(IAccesDonneesHote& acces, IContext
     return false;
 }
 
-int32_t CDescriptionChampTCD::nCompareParLaBase(IAccesDonneesHote* acces, const CValeurVM& a, const CValeurVM& b) const {
+int32_t CDescriptionChampTCD::nCompareParLaBase(IAccesDonneesHote* acces, const CValeurVM& a,
+                                                const CValeurVM& b) const {
     if (m_piRubrique && m_piRubrique->vbCompareElleMeme()) return m_piRubrique->vnCompare(a, b);
     const auto ordre = acces ? acces->vnCompare(sSourceEffective(), sRubriqueEffective(), a, b) : std::nullopt;
     return ordre ? *ordre : nCompareParLaVM(a, b);
@@ -166,7 +168,8 @@ bool CDescriptionChampTCD::bLit(CFluxMemoire& flux) {
     libelle = flux.sLitChaine();
     masque = flux.sLitChaine();
     if (version >= kVersionBornes) LitBornes(flux);
-    if (version >= kVersionProcedures && !(procedureCle.bCharge(flux) && procedureSelection.bCharge(flux))) return false;
+    if (version >= kVersionProcedures && !(procedureCle.bCharge(flux) && procedureSelection.bCharge(flux)))
+        return false;
     bCroissant = version < kVersionOrdre || flux.nLitEntier() != 0;
     if (version >= kVersionAffichage && !procedureAffichage.bCharge(flux)) return false;
     if (version >= kVersionOption) option = flux.nLitEntier();

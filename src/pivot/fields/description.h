@@ -34,7 +34,9 @@ public:
 
     const std::u16string& sSourceEffective() const { return m_sSourceResolue.empty() ? source : m_sSourceResolue; }
     /// A level that shows nothing of its own stands for its key.
-    const std::u16string& sRubriqueEffective() const { return rubrique.empty() && libelle.empty() ? rubriqueCle : rubrique; }
+    const std::u16string& sRubriqueEffective() const {
+        return rubrique.empty() && libelle.empty() ? rubriqueCle : rubrique;
+    }
     ETypeRubrique eTypeLiaison() const { return m_eTypeLiaison; }
     /// Null until it is validated.
     IRubriqueHote* piRubrique() const { return m_piRubrique.get(); }

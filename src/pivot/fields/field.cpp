@@ -11,7 +11,8 @@ namespace zo {
 namespace {
 
 /// Takes the key out of `contraire` when it is there, and otherwise adds it to `liste`.
-void Bascule(CTableauTrieCles& liste, CTableauTrieCles& contraire, const CleMembres& cle, const Dimensions& dimensions) {
+void Bascule(CTableauTrieCles& liste, CTableauTrieCles& contraire, const CleMembres& cle,
+             const Dimensions& dimensions) {
     const ComparateurCles ordre = ComparateurMembres(dimensions);
     if (!liste.bCherche(cle, ordre) && !contraire.bSupprime(cle, ordre)) liste.Insere(cle, ordre);
 }
@@ -27,7 +28,8 @@ ComparateurCles ComparateurMembres(const Dimensions& dimensions) {
 }
 
 std::optional<size_t> nChercheChamp(const Dimensions& champs, const CChampTCD& champ, EEgaliteChamps egalite) {
-    const auto trouve = std::ranges::find_if(champs, [&](const auto& autre) { return autre->bMemeChamp(champ, egalite); });
+    const auto trouve =
+        std::ranges::find_if(champs, [&](const auto& autre) { return autre->bMemeChamp(champ, egalite); });
     return trouve == champs.end() ? std::nullopt : std::optional<size_t>(trouve - champs.begin());
 }
 
@@ -64,7 +66,8 @@ bool CChampTCD::bComparaisonBase() const {
 }
 
 bool CChampTCD::bEstNiveauExtremite() const {
-    return m_niveau && (pclDescription() == m_hierarchie->pclNiveau(0) || (!bEstRegroupementDate() && !bANiveauSuivant()));
+    return m_niveau &&
+           (pclDescription() == m_hierarchie->pclNiveau(0) || (!bEstRegroupementDate() && !bANiveauSuivant()));
 }
 
 bool CChampTCD::nGetCleRubrique() const {
@@ -86,7 +89,8 @@ IChampTCD::Texte CChampTCD::pszGetNomDimension() const {
 bool CChampTCD::bMemeChamp(const CChampTCD& autre, EEgaliteChamps egalite) const {
     if (this == &autre) return true;
     if (!m_niveau || !autre.m_niveau) return false;
-    if (egalite != EEgaliteChamps::SansTexte && m_hierarchie->sGetTexte() != autre.m_hierarchie->sGetTexte()) return false;
+    if (egalite != EEgaliteChamps::SansTexte && m_hierarchie->sGetTexte() != autre.m_hierarchie->sGetTexte())
+        return false;
     if (egalite == EEgaliteChamps::MemeDate && bEstDate() && autre.bEstDate())
         return pclDescription() == autre.pclDescription();
     return bNiveauxEgaux(*m_niveau, *autre.m_niveau);
@@ -159,7 +163,8 @@ std::u16string CChampTCD::FormateValeur(const CValeurVM& valeur, IServiceFormat*
     if (m_niveau && m_niveau->procedureAffichage.bEstNommee()) {
         CValeurVM resultat;
         CXError ignoree;
-        if (m_niveau->procedureAffichage.bAppelle(nullptr, resultat, ignoree, {&valeur, 1})) texte = resultat.sEnChaine();
+        if (m_niveau->procedureAffichage.bAppelle(nullptr, resultat, ignoree, {&valeur, 1}))
+            texte = resultat.sEnChaine();
     } else if (m_niveau) {
         texte = m_niveau->Formate(valeur, format);
     }
@@ -229,7 +234,8 @@ void CChampTCD::InitProcedureSelection(Texte nom) {
     if (!procedure) return;
     procedure->SetNom(nom);
     if (procedure->Parametres().empty())
-        procedure->piAjouteParametre()->vSetTexte(sFormate(u"%s.%s", pszGetSourceEffective(), pszGetRubriqueEffective()));
+        procedure->piAjouteParametre()->vSetTexte(
+            sFormate(u"%s.%s", pszGetSourceEffective(), pszGetRubriqueEffective()));
 }
 
 std::optional<bool> CChampTCD::bAppelleProcedureSelection(ILecteurParametres& lecteur, CXError& erreur) const {
@@ -248,7 +254,8 @@ std::optional<bool> CChampTCD::bAppelleProcedureSelection(ILecteurParametres& le
 bool CChampTCD::bJointureExterne() const {
     if (nIndice() <= 0 || bEstRegroupementDate() || bBorne()) return false;
     const EJointure jointure = nGetJointure();
-    return jointure == EJointure::Externe || (jointure == EJointure::Automatique && m_hierarchie->bLiaisonExterne(nIndice()));
+    return jointure == EJointure::Externe ||
+           (jointure == EJointure::Automatique && m_hierarchie->bLiaisonExterne(nIndice()));
 }
 
 bool CChampTCD::bTesteFiltreMembres(const CValeurVM& valeur) const {
@@ -257,7 +264,8 @@ bool CChampTCD::bTesteFiltreMembres(const CValeurVM& valeur) const {
 }
 
 bool CChampTCD::bMembreExclu(const CleMembres& cle, size_t indice, const Dimensions& dimensions) const {
-    return bTesteFiltreMembres(*cle[indice]) || (!exclus.empty() && exclus.bCherche(cle, ComparateurMembres(dimensions)));
+    return bTesteFiltreMembres(*cle[indice]) ||
+           (!exclus.empty() && exclus.bCherche(cle, ComparateurMembres(dimensions)));
 }
 
 bool CChampTCD::bMembreReplie(const CleMembres& cle, const Dimensions& dimensions) const {

@@ -125,7 +125,9 @@ public:
     Texte pszGetProcedureSelection() const override;
     CAppelProcedure* pGetProcedureSelection() const override;
     CAppelProcedure* pGetProcedureCle() const override { return m_niveau ? &pclDescription()->procedureCle : nullptr; }
-    CAppelProcedure* pGetProcedureAffichage() const override { return m_niveau ? &m_niveau->procedureAffichage : nullptr; }
+    CAppelProcedure* pGetProcedureAffichage() const override {
+        return m_niveau ? &m_niveau->procedureAffichage : nullptr;
+    }
 
     bool bGetValeurEtat(CValeurVM* valeur) const override;
     bool bAEtatsAutres() const override { return etat && !etat->masques.empty(); }
@@ -155,6 +157,7 @@ std::optional<size_t> nChercheChamp(const Dimensions& champs, const CChampTCD& c
 CleMembres CleDuControle(const Dimensions& champs, ILecteurValeurMembre& valeurs, IRechercheMembre& membres);
 
 /// Calls a procedure whose result replaces `valeur`, and which therefore must have one.
-bool bAppelleAvecResultat(const CAppelProcedure& procedure, ILecteurParametres& lecteur, CValeurVM& valeur, CXError& erreur);
+bool bAppelleAvecResultat(const CAppelProcedure& procedure, ILecteurParametres& lecteur, CValeurVM& valeur,
+                          CXError& erreur);
 
 }  // namespace zo

@@ -40,7 +40,8 @@ bool CHierarchieTCD::bDefinitTexte(std::u16string_view texte, IAccesDonneesHote*
             return false;
         }
         CDescriptionChampTCD& description = m_niveaux.emplace_back(std::move(nouvelle))->Description();
-        if (!bEstSourceVM(chemin) && !bValideDescription(description, nullptr, EModeValidation::Souple, erreur)) return false;
+        if (!bEstSourceVM(chemin) && !bValideDescription(description, nullptr, EModeValidation::Souple, erreur))
+            return false;
         if (!description.bEstDate()) continue;
         for (const ENiveauDate niveau : kRegroupementsUsuels) InsereRegroupement(description, m_niveaux.size(), niveau);
     }
@@ -63,7 +64,8 @@ void CHierarchieTCD::SupprimeNiveau(CRegroupementDateTCD& regroupement) {
 
 bool CHierarchieTCD::bValideDescription(CDescriptionChampTCD& description, IContexteHote* hote, EModeValidation mode,
                                         CXError& erreur) {
-    if (!m_piAcces || bEstSourceVM(m_sTexte) || description.bValideDescription(*m_piAcces, hote, mode, erreur)) return true;
+    if (!m_piAcces || bEstSourceVM(m_sTexte) || description.bValideDescription(*m_piAcces, hote, mode, erreur))
+        return true;
     erreur.AjouteTexteDebug(m_sTexte);
     return false;
 }
@@ -75,7 +77,8 @@ bool CHierarchieTCD::bValideNiveau(size_t indice, IContexteHote* hote, EModeVali
 }
 
 std::optional<STLiaisonTCD> CHierarchieTCD::bGetLiaison(size_t indice) const {
-    const CDescriptionChampTCD* niveau = indice > 0 && pclNiveau(indice) ? m_niveaux[indice]->pclCommeDescription() : nullptr;
+    const CDescriptionChampTCD* niveau =
+        indice > 0 && pclNiveau(indice) ? m_niveaux[indice]->pclCommeDescription() : nullptr;
     if (!niveau) return std::nullopt;
     const CDescriptionChampTCD& precedent = m_niveaux[indice - 1]->Description();
     return STLiaisonTCD{niveau->sSourceEffective(), niveau->rubriqueCle, precedent.sSourceEffective(),

@@ -61,7 +61,8 @@ public:
 private:
     static constexpr uint32_t kVersion = 2;
 
-    bool bValideDescription(CDescriptionChampTCD& description, IContexteHote* hote, EModeValidation mode, CXError& erreur);
+    bool bValideDescription(CDescriptionChampTCD& description, IContexteHote* hote, EModeValidation mode,
+                            CXError& erreur);
     /// Null when there is none.
     CDescriptionChampTCD* pclDescriptionSuivante(const CDescriptionChampTCD& description) const;
 

@@ -24,7 +24,8 @@ bool bAUnLibelle(const Ref<CMesureTCD>& mesure) {
 
 }  // namespace
 
-CAxeTCD::CAxeTCD(EGenreAxe genre, CDefinitionTCD& definition, const CCalculTCD& calcul, Mesures mesures, bool bPorteMesures)
+CAxeTCD::CAxeTCD(EGenreAxe genre, CDefinitionTCD& definition, const CCalculTCD& calcul, Mesures mesures,
+                 bool bPorteMesures)
     : cles(genre == EGenreAxe::Lignes ? definition.Lignes() : definition.Colonnes(), calcul.GetDimensions()),
       m_eGenre(genre),
       m_definition(&definition),
@@ -38,7 +39,8 @@ void CAxeTCD::Fige() {
     for (const auto& [cle, numero] : m_ordre) {
         for (uint32_t niveau = 0; niveau < cle->size(); ++niveau) {
             const CChampTCD* suivant = pclChampDu(niveau + 1);
-            m_replies.push_back(suivant && suivant->etat && suivant->bMembreReplie(cles.Etend(*cle, niveau), m_dimensions));
+            m_replies.push_back(suivant && suivant->etat &&
+                                suivant->bMembreReplie(cles.Etend(*cle, niveau), m_dimensions));
         }
     }
 }
@@ -68,7 +70,8 @@ int32_t CAxeTCD::nPremierTotal() const {
 std::u16string CAxeTCD::sTexteTotal(uint32_t position) const {
     CMesureTCD& mesure = *m_mesures[nMesure(position)];
     const auto texte = m_eGenre == EGenreAxe::Colonnes ? mesure.pszGetTexte1() : mesure.pszGetTexte2();
-    return texte.empty() ? sFormateMessage(eLibelleTotal(mesure.pGetAgregationBase().eGetGenre())) : std::u16string(texte);
+    return texte.empty() ? sFormateMessage(eLibelleTotal(mesure.pGetAgregationBase().eGetGenre()))
+                         : std::u16string(texte);
 }
 
 std::u16string CAxeTCD::TexteEntete(uint32_t niveau, uint32_t position, IServiceFormat* format) const {
@@ -90,7 +93,8 @@ bool CAxeTCD::bAUnEtat(uint32_t niveau, uint32_t position) const {
 
 bool CAxeTCD::bCommeAvant(uint32_t niveau, uint32_t position) const {
     if (position == 0 || !pclChampDu(niveau)) return false;
-    if (bPositionTotal(position)) return bPositionTotal(position - 1) && sTexteTotal(position) == sTexteTotal(position - 1);
+    if (bPositionTotal(position))
+        return bPositionTotal(position - 1) && sTexteTotal(position) == sTexteTotal(position - 1);
     if (!bAUnEtat(niveau, position)) return false;
     for (uint32_t i = 0; i <= niveau; ++i) {
         const CValeurVM *membre = pMembre(i, position), *precedent = pMembre(i, position - 1);
@@ -135,7 +139,8 @@ void CAxeTCD::MarqueChampChemin(uint32_t niveau, uint32_t position) {
 
 Ref<IChampTCD> CAxeTCD::pclChampParent(uint32_t niveau) const {
     const CChampTCD* champ = pclChampDu(niveau);
-    const auto parent = champ && champ->nIndice() > 0 ? champ->pclHierarchie()->pclCreeChamp(champ->nIndice() - 1) : nullptr;
+    const auto parent =
+        champ && champ->nIndice() > 0 ? champ->pclHierarchie()->pclCreeChamp(champ->nIndice() - 1) : nullptr;
     return parent && nChercheChamp(m_dimensions, parent->pGetObjet()) ? parent : nullptr;
 }
 
@@ -162,13 +167,18 @@ int32_t CAxeTCD::nChercheChemin(ILecteurValeurMembre& valeurs, IRechercheMembre&
     // A month names its year too.
     for (size_t i = 0; i < champs.size(); ++i) {
         for (size_t fin = 0; fin < champs.size() && !cle[i] && champs[i]->bEstDate(); ++fin) {
-            if (cle[fin] && champs[fin]->pclHierarchie() == champs[i]->pclHierarchie() && champs[fin]->nIndice() < champs[i]->nIndice())
+            if (cle[fin] && champs[fin]->pclHierarchie() == champs[i]->pclHierarchie() &&
+                champs[fin]->nIndice() < champs[i]->nIndice())
                 cle[i] = champs[fin]->ConvertitCle(*champs[i], cle[fin]->sEnChaine());
         }
     }
-    const auto nEcart = [&](const auto& entree) { return entree.second == CClesAxeTCD::kTotal ? 1 : cles.nCompare(*entree.first, cle); };
+    const auto nEcart = [&](const auto& entree) {
+        return entree.second == CClesAxeTCD::kTotal ? 1 : cles.nCompare(*entree.first, cle);
+    };
     const auto trouvee = std::ranges::lower_bound(m_ordre, 0, {}, nEcart);
-    return trouvee != m_ordre.end() && nEcart(*trouvee) == 0 ? static_cast<int32_t>((trouvee - m_ordre.begin()) * m_nParCle) : kAucun;
+    return trouvee != m_ordre.end() && nEcart(*trouvee) == 0
+               ? static_cast<int32_t>((trouvee - m_ordre.begin()) * m_nParCle)
+               : kAucun;
 }
 
 }  // namespace zo

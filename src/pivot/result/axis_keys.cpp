@@ -69,14 +69,16 @@ std::vector<std::pair<const CTableauValeursVM*, uint32_t>> CClesAxeTCD::Ordonnee
 }
 
 CClesAxeTCD::Cles CClesAxeTCD::ClesDuFiltre(const IFiltreDatesTCD& filtre) const {
-    const auto dernier = std::ranges::find_if(
-        m_champs, [&](const auto& champ) { return !champ->bEstDate() || champ->nGetNiveauDate() == filtre.veGetNiveau(); });
+    const auto dernier = std::ranges::find_if(m_champs, [&](const auto& champ) {
+        return !champ->bEstDate() || champ->nGetNiveauDate() == filtre.veGetNiveau();
+    });
     if (dernier == m_champs.end() || !(*dernier)->bEstDate()) return {};
 
     Cles cles;
     for (STDateHeure jour; filtre.vbGetDate(cles.size(), jour);) {
         CTableauValeursVM& cle = cles.emplace_back(m_champs.size());
-        std::transform(m_champs.begin(), dernier + 1, cle.begin(), [&](const auto& champ) { return MembreDuJour(*champ, jour); });
+        std::transform(m_champs.begin(), dernier + 1, cle.begin(),
+                       [&](const auto& champ) { return MembreDuJour(*champ, jour); });
     }
     return cles;
 }
@@ -138,7 +140,8 @@ std::vector<CValeurVM> CClesAxeTCD::Periodes(size_t niveau, const CValeurVM& par
     std::vector<CValeurVM> periodes;
     do {
         CValeurVM membre = MembreDuJour(*m_champs[niveau], jour);
-        if (periodes.empty() || !m_champs[niveau]->bValeursEgales(periodes.back(), membre)) periodes.push_back(std::move(membre));
+        if (periodes.empty() || !m_champs[niveau]->bValeursEgales(periodes.back(), membre))
+            periodes.push_back(std::move(membre));
     } while (jour.bAjouteJours(1) && jour < fin);
     return periodes;
 }

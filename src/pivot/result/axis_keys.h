@@ -36,14 +36,16 @@ public:
 
     /// The periods that a date filter wants shown.
     Cles ClesDuFiltre(const IFiltreDatesTCD& filtre) const;
-    /// The missing keys that give a level all its members: every year between its first and its last, every period of its
-    /// parent's, or else every member that shows anywhere at that level.
+    /// The missing keys that give a level all its members: every year between its first and its last, every period of
+    /// its parent's, or else every member that shows anywhere at that level.
     Cles ClesDeTousLesMembres(size_t niveau) const;
 
 private:
     struct STOrdre {
         const CClesAxeTCD* axe;
-        bool operator()(const CTableauValeursVM& a, const CTableauValeursVM& b) const { return axe->nCompare(a, b) < 0; }
+        bool operator()(const CTableauValeursVM& a, const CTableauValeursVM& b) const {
+            return axe->nCompare(a, b) < 0;
+        }
     };
 
     bool bUneCleCommencePar(const CTableauValeursVM& debut, size_t niveau) const;

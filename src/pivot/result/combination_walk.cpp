@@ -51,7 +51,8 @@ bool CParcoursCombinaisonsTCD::bVisite(const CFeuilleTCD& feuille, const Visiteu
 bool CParcoursCombinaisonsTCD::bReplie(CleMembres& membres) const {
     bool bRemplacee = false;
     for (const STEntree& repliee : m_entrees) {
-        if (!repliee.champ || repliee.bValeur || !repliee.champ->bMembreReplie(m_membres, m_arbre.GetDimensions())) continue;
+        if (!repliee.champ || repliee.bValeur || !repliee.champ->bMembreReplie(m_membres, m_arbre.GetDimensions()))
+            continue;
         bRemplacee = true;
         for (size_t i = 0; i < m_entrees.size(); ++i) {
             const STEntree& entree = m_entrees[i];

@@ -57,7 +57,8 @@ const CValeurVM* CPositionTCD::pclValeur(std::u16string_view nom) const {
 }
 
 bool CPositionTCD::bVerifieNoms(IValidateurNoms& validateur, CXError& erreur) const {
-    return std::ranges::all_of(m_entetes, [&](const auto& entree) { return bEstConnu(validateur, entree.second->nom, &erreur); });
+    return std::ranges::all_of(m_entetes,
+                               [&](const auto& entree) { return bEstConnu(validateur, entree.second->nom, &erreur); });
 }
 
 IElementVM* CPositionTCD::pclFixe(std::u16string_view nom, const CValeurVM* valeur, bool bTous) {

@@ -28,7 +28,8 @@ Ref<CParcoursTCD> CParcoursTCD::pclCree(const STDemande& demande, CXError& erreu
 CParcoursTCD::CParcoursTCD(const STDemande& demande, const Mesures& actives)
     : m_mesures(demande.definition.GetMesures()),
       m_lignes(EGenreAxe::Lignes, demande.definition, demande.calcul, actives, demande.options & kMesuresEnLignes),
-      m_colonnes(EGenreAxe::Colonnes, demande.definition, demande.calcul, actives, !(demande.options & kMesuresEnLignes)) {
+      m_colonnes(EGenreAxe::Colonnes, demande.definition, demande.calcul, actives,
+                 !(demande.options & kMesuresEnLignes)) {
     for (size_t i = 0; i < m_mesures.size(); ++i) {
         if (m_mesures[i]->nGetOption() != 0) m_actives.push_back(i);
     }
@@ -40,7 +41,8 @@ bool CParcoursTCD::bSousLesLimites(STLimitesTCD limites, CXError& erreur) const 
         erreur.SetErreur(code, limite);
         return false;
     };
-    return bSous(m_lignes, limites.lignes, EErreur::TropDeLignes) && bSous(m_colonnes, limites.colonnes, EErreur::TropDeColonnes);
+    return bSous(m_lignes, limites.lignes, EErreur::TropDeLignes) &&
+           bSous(m_colonnes, limites.colonnes, EErreur::TropDeColonnes);
 }
 
 void CParcoursTCD::Place(const STDemande& demande, uint32_t ligne, uint32_t colonne, const CFeuilleTCD& feuille) {
@@ -52,11 +54,12 @@ void CParcoursTCD::Place(const STDemande& demande, uint32_t ligne, uint32_t colo
 
 bool CParcoursTCD::bPlaceDetail(const STDemande& demande, CXError& erreur) {
     bool bEntier = true;
-    CParcoursCombinaisonsTCD(demande.calcul.Arbre(), demande.definition, 0).Parcourt([&](const STCombinaisonTCD& cellule) {
-        Place(demande, m_lignes.cles.nInsere(m_lignes.cles.Extrait(cellule.membres)),
-              m_colonnes.cles.nInsere(m_colonnes.cles.Extrait(cellule.membres)), cellule.feuille);
-        return bEntier = bSousLesLimites(demande.limites, erreur);
-    });
+    CParcoursCombinaisonsTCD(demande.calcul.Arbre(), demande.definition, 0)
+        .Parcourt([&](const STCombinaisonTCD& cellule) {
+            Place(demande, m_lignes.cles.nInsere(m_lignes.cles.Extrait(cellule.membres)),
+                  m_colonnes.cles.nInsere(m_colonnes.cles.Extrait(cellule.membres)), cellule.feuille);
+            return bEntier = bSousLesLimites(demande.limites, erreur);
+        });
     return bEntier;
 }
 
@@ -126,7 +129,8 @@ void CParcoursTCD::CalculeVariations() {
 void CParcoursTCD::CalculeVariations(Cellule& cellule, const Cellule& precedente) const {
     for (size_t i = 0; i < m_mesures.size(); ++i) {
         const CMesureDeriveeTCD* derivee = m_mesures[i]->pclCommeDerivee();
-        const size_t base = derivee ? std::ranges::find(m_mesures, derivee->base) - m_mesures.begin() : m_mesures.size();
+        const size_t base =
+            derivee ? std::ranges::find(m_mesures, derivee->base) - m_mesures.begin() : m_mesures.size();
         if (base < m_mesures.size() && cellule[base] && precedente[base])
             cellule[i] = derivee->Variation(*cellule[base], *precedente[base]);
     }

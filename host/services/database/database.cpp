@@ -1,0 +1,245 @@
+// host/services/database/database.cpp: a cursor on each source.
+#include "host/services/database/database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+#include "host/services/database/query.h"
+#include "runtime/text/encoding.h"
+
+namespace zo::host {
+
+struct Database::Cursor {
+    /// Keeps the reads on one key between two values.
+    struct Filter {
+        const Column* key = nullptr;
+        std::optional<CValeurVM> min, max;
+    };
+
+    Column* key = nullptr;
+    std::span<const Row> rows;  ///< From the current one to the last that the read may reach.
+    Filter filter;
+};
+
+struct Database::Source {
+    std::string statement;
+    std::shared_ptr<Table> table;
+    std::optional<std::vector<Row>> result;  ///< The rows that a query selected.
+    Cursor cursor;
+
+    void start(Nom key) {
+        table->load();
+        cursor.key = key.empty() || result ? nullptr : &table->column(key);
+        const auto bound = [&](const std::optional<CValeurVM>& end) {
+            return end && cursor.filter.key == cursor.key ? &*end : nullptr;
+        };
+        cursor.rows = result       ? *result
+                      : cursor.key ? cursor.key->between(bound(cursor.filter.min), bound(cursor.filter.max))
+                                   : table->rows();
+    }
+};
+
+class Database::Item final : public CObjetRefCompte<IRubriqueHote> {
+public:
+    Item(const std::shared_ptr<Source>& source, const Column& column)
+        : source_(source), table_(source->table), column_(column) {}
+
+    bool vbLitValeur(CValeurVM& value, int32_t index) const override {
+        const auto rows = source_->cursor.rows;
+        if (rows.empty() || source_->table != table_ || index != kSansIndice) return false;
+        value = column_.at(rows.front());
+        return true;
+    }
+    bool vbCompareElleMeme() const override { return false; }
+    int32_t vnCompare(const CValeurVM& a, const CValeurVM& b) const override { return compareValues(a, b); }
+    bool vbEstCle() const override { return true; }
+    std::u16string vsGetPropriete(EProprieteRubrique) const override { return {}; }
+    Ref<IFichierHote> vpiGetFichier() const override { return nullptr; }
+    ETypeRubrique veGetType() const override { return column_.type; }
+
+private:
+    const std::shared_ptr<const Source> source_;
+    const std::shared_ptr<const Table> table_;  // A query's source moves on to other tables.
+    const Column& column_;
+};
+
+// Items may outlive the database, and with them the statements of their tables: the connection waits for those.
+void Database::Closer::operator()(sqlite3* connection) const {
+    sqlite3_close_v2(connection);
+}
+
+Database::Database(const std::filesystem::path& path) {
+    sqlite3* connection = nullptr;
+    // An absolute path is never taken for a URI or for ":memory:".
+    const int status = sqlite3_open_v2(std::filesystem::absolute(path).c_str(), &connection,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    connection_.reset(connection);
+    if (status != SQLITE_OK) throw DatabaseError(path.string() + ": " + sqlite3_errmsg(connection));
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    if (!guarded([&] { prepare(connection, "SELECT 1 FROM sqlite_schema"); }))
+        throw DatabaseError(path.string() + ": " + sVersUTF8(error_.sGetMessage()));
+}
+
+Database::~Database() = default;
+
+bool Database::guarded(const auto& work) {
+    try {
+        work();
+        return true;
+    } catch (const DatabaseError& failure) {
+        error_.Reinitialise();
+        error_.SetNiveau(ENiveauErreur::Erreur);
+        error_.Champs().message = sDepuisUTF8(failure.what());
+        return false;
+    }
+}
+
+std::optional<std::string> Database::ask(const char* sql, std::initializer_list<Nom> parameters) {
+    std::optional<std::string> answer;
+    guarded([&] {
+        const Statement statement = prepare(connection_.get(), sql);
+        for (int i = 0; const Nom parameter : parameters)
+            sqlite3_bind_text(statement.get(), ++i, sVersUTF8(parameter).c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement.get()) == SQLITE_ROW)
+            answer = VueDe(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
+    });
+    return answer;
+}
+
+std::string Database::kindOf(Nom name) {
+    return ask("SELECT type FROM sqlite_schema WHERE name = ? COLLATE NOCASE AND type IN ('table', 'view')", {name})
+        .value_or("");
+}
+
+std::optional<bool> Database::vbLiaisonObligatoire(Nom source, Nom key, Nom previous, Nom) {
+    const auto notNull =
+        ask("SELECT c.\"notnull\" FROM pragma_foreign_key_list(?1) AS f, pragma_table_info(?1) AS c "
+            "WHERE f.\"from\" = c.name AND c.name = ?2 COLLATE NOCASE AND f.\"table\" = ?3 COLLATE NOCASE",
+            {source, key, previous});
+    return notNull ? std::optional(*notNull == "1") : std::nullopt;
+}
+
+const std::shared_ptr<Database::Source>& Database::source(Nom name) {
+    if (const auto known = sources_.find(name); known != sources_.end()) return known->second;
+    for (const auto& [other, source] : sources_) {
+        if (bEgalSansCasseASCII(other, name)) return source;
+    }
+    auto opened = std::make_shared<Source>();
+    opened->table = std::make_shared<Table>(connection_.get(), "SELECT * FROM " + quoted(name));
+    return sources_.emplace(name, std::move(opened)).first->second;
+}
+
+// Rows are read once and kept, so opening, as each computation does, is what shows the changes of other programs.
+bool Database::vbOuvre(Nom name) {
+    return guarded([&] {
+        source(name)->cursor = {};
+        source(name)->table->reload();
+    });
+}
+
+bool Database::vbDeclareFichier(Nom name, IDescriptionFichier*) {
+    return guarded([&] { source(name); });
+}
+
+bool Database::vbLitPremier(Nom name, Nom key) {
+    return guarded([&] { source(name)->start(key); });
+}
+
+bool Database::vbLitDernier(Nom name, Nom key) {
+    return guarded([&] {
+        source(name)->start(key);
+        auto& rows = source(name)->cursor.rows;
+        if (!rows.empty()) rows = rows.last(1);
+    });
+}
+
+bool Database::vbLitSuivant(Nom name, Nom, EOptionLecture option) {
+    return guarded([&] {
+        auto& [key, rows, filter] = source(name)->cursor;
+        if (rows.empty()) return;
+        const auto isPassed = [&, column = key](Row row) { return column->rank(row) == column->rank(rows.front()); };
+        rows = key && option == EOptionLecture::CleSuivante
+                   ? std::span(std::ranges::partition_point(rows, isPassed), rows.end())
+                   : rows.subspan(1);
+    });
+}
+
+bool Database::vbEstEnDehors(Nom name) {
+    bool outside = true;
+    guarded([&] { outside = source(name)->cursor.rows.empty(); });
+    return outside;
+}
+
+bool Database::vbFiltre(Nom name, Nom key, const CValeurVM& min, const CValeurVM& max) {
+    const auto unless = [](const CValeurVM& bound, std::u16string_view open) {
+        return bound.VueTexte() == open ? std::nullopt : std::optional(bound);
+    };
+    return guarded([&] {
+        source(name)->cursor.filter = {&source(name)->table->column(key), unless(min, u""), unless(max, u"\uFFFF")};
+    });
+}
+
+bool Database::vbCherche(Nom name, Nom item, const CValeurVM& value) {
+    return guarded([&] {
+        Source& searched = *source(name);
+        searched.table->load();
+        searched.cursor.key = &searched.table->column(item);
+        searched.cursor.rows = searched.cursor.key->equalTo(value);
+    });
+}
+
+bool Database::vbSuitLiaison(Nom name, Nom item, CValeurVM& value) {
+    return vbCherche(name, item, value) && vbEstTrouve(name);
+}
+
+std::optional<int32_t> Database::vnSauvePosition(Nom name, Nom) {
+    const bool saved = guarded([&] {
+        savedPositions_.emplace(++lastPosition_,
+                                std::pair(source(name), std::make_unique<Cursor>(source(name)->cursor)));
+    });
+    return saved ? std::optional(lastPosition_) : std::nullopt;
+}
+
+void Database::vRetourPosition(int32_t position, ERetourPosition how) {
+    const auto saved = savedPositions_.extract(position);
+    if (!saved) return;
+    const auto& [source, cursor] = saved.mapped();
+    source->cursor.filter = cursor->filter;
+    if (how == ERetourPosition::Restaure) source->cursor = *cursor;
+}
+
+bool Database::vbExecuteRequete(Nom name, std::u16string_view sql) {
+    return guarded([&] {
+        const Query query = parseQuery(sql);
+        const auto known = sources_.find(name);
+        const auto run = known == sources_.end() ? std::make_shared<Source>() : known->second;
+        if (run->statement != query.statement) {
+            auto table = std::make_shared<Table>(connection_.get(), query.statement);
+            table->load();
+            *run = {query.statement, std::move(table)};
+        }
+        run->cursor = {};
+        run->result = query.select(*run->table);
+        sources_.emplace(name, run);
+    });
+}
+
+void Database::vLibereRequete(Nom name) {
+    sources_.erase(std::u16string(name));
+}
+
+Ref<IRubriqueHote> Database::vpiDecritRubrique(Nom name, Nom item) {
+    Ref<IRubriqueHote> described;
+    guarded([&] { described = Cree<Item>(source(name), source(name)->table->column(item)); });
+    return described;
+}
+
+// All the sources share the file's one connection, and have no number for their kind.
+bool Database::vbLitPropriete(Nom, EProprieteSource property, CValeurVM& value) {
+    value = CValeurVM::Texte(u"main");
+    return property != EProprieteSource::Genre;
+}
+
+}  // namespace zo::host

@@ -1,0 +1,76 @@
+// host/services/database/database.h: the platform's database access, over an SQLite file that it only reads.
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "host/services/database/table.h"
+#include "runtime/errors/error.h"
+
+namespace zo::host {
+
+/// Every column of a table is a key. A view stands for a data file, which the database does not check. Columns declared
+/// DATE or DATETIME hold ISO text. For one thread at a time.
+class Database final : public IAccesDonneesHote, private IServiceLiaisons {
+public:
+    /// Throws `DatabaseError` for a file that cannot be read, or is no database.
+    explicit Database(const std::filesystem::path& path);
+    ~Database();
+
+    bool vbOuvre(Nom source) override;
+    bool vbLitPremier(Nom source, Nom key) override;
+    bool vbLitDernier(Nom source, Nom key) override;
+    bool vbLitSuivant(Nom source, Nom key, EOptionLecture option) override;
+    bool vbEstEnDehors(Nom source) override;
+    bool vbFiltre(Nom source, Nom key, const CValeurVM& min, const CValeurVM& max) override;
+    bool vbCherche(Nom source, Nom item, const CValeurVM& value) override;
+    bool vbSuitLiaison(Nom source, Nom item, CValeurVM& value) override;
+    bool vbEstTrouve(Nom source) override { return !vbEstEnDehors(source); }
+    std::optional<int32_t> vnSauvePosition(Nom source, Nom item) override;
+    void vRetourPosition(int32_t position, ERetourPosition how) override;
+
+    bool vbExecuteRequete(Nom query, std::u16string_view sql) override;
+    void vLibereRequete(Nom query) override;
+
+    Ref<IRubriqueHote> vpiDecritRubrique(Nom source, Nom item) override;
+    bool vbRubriqueExiste(Nom source, Nom item) override { return vpiDecritRubrique(source, item) != nullptr; }
+    bool vbAccepteSource(Nom source) override { return !kindOf(source).empty(); }
+    bool vbLitPropriete(Nom name, EProprieteSource property, CValeurVM& value) override;
+    bool vbExisteAutreObjet(Nom name) override { return vbEstFichierDonnees(name); }
+    bool vbEstFichierDonnees(Nom name) override { return kindOf(name) == "view"; }
+    bool vbDeclareFichier(Nom name, IDescriptionFichier*) override;
+    std::u16string vsGetPremiereCle(Nom) override { return {}; }
+    std::u16string vsGetTexteCle(Nom, Nom item) override { return std::u16string(item); }
+    std::optional<int32_t> vnCompare(Nom, Nom, const CValeurVM& a, const CValeurVM& b) override {
+        return compareValues(a, b);
+    }
+    IServiceLiaisons* vpiGetServiceLiaisons() override { return this; }
+    const CXError& GetErreur() const override { return error_; }
+
+private:
+    class Item;
+    struct Cursor;
+    struct Source;
+    struct Closer {
+        void operator()(sqlite3* connection) const;
+    };
+
+    /// A link is mandatory when its column is a foreign key that may not be null.
+    std::optional<bool> vbLiaisonObligatoire(Nom source, Nom key, Nom previous, Nom linkItem) override;
+
+    /// "table", "view", or empty.
+    std::string kindOf(Nom name);
+    /// The first cell that a statement gives for these parameters.
+    std::optional<std::string> ask(const char* sql, std::initializer_list<Nom> parameters);
+    const std::shared_ptr<Source>& source(Nom name);
+    /// Turns a `DatabaseError` of `work` into false and the last error.
+    bool guarded(const auto& work);
+
+    std::unique_ptr<sqlite3, Closer> connection_;
+    std::map<std::u16string, std::shared_ptr<Source>, std::less<>> sources_;
+    std::map<int32_t, std::pair<std::shared_ptr<Source>, std::unique_ptr<Cursor>>> savedPositions_;
+    int32_t lastPosition_ = 0;
+    CXError error_;
+};
+
+}  // namespace zo::host

@@ -1,0 +1,195 @@
+// host/services/database/table.cpp: from SQLite's cells to the VM's values, and the index of a column.
+#include "host/services/database/table.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+#include <unordered_map>
+
+#include "runtime/text/encoding.h"
+#include "runtime/time/date_time.h"
+
+namespace zo::host {
+namespace {
+
+constexpr size_t kDateDigits = 8;
+
+ETypeRubrique typeOf(const char* declared) {
+    const std::string name = sMinusculesASCII(VueDe(declared));
+    const auto holds = [&](const char* word) { return name.find(word) != name.npos; };
+    if (holds("datetime")) return ETypeRubrique::DateHeure;
+    if (holds("date")) return ETypeRubrique::Date;
+    if (holds("int")) return ETypeRubrique::Entier;
+    if (holds("real") || holds("floa") || holds("doub") || holds("num") || holds("dec")) return ETypeRubrique::Reel;
+    return ETypeRubrique::Texte;
+}
+
+CValeurVM nullOf(ETypeRubrique type) {
+    CValeurVM value(type == ETypeRubrique::Entier      ? ETypeVM::Entier64
+                    : type == ETypeRubrique::Reel      ? ETypeVM::Reel64
+                    : type == ETypeRubrique::Date      ? ETypeVM::Date
+                    : type == ETypeRubrique::DateHeure ? ETypeVM::DateHeure
+                                                       : ETypeVM::Chaine);
+    value.SetDrapeaux(kDrapeauValeurNulle);
+    return value;
+}
+
+/// From "YYYY-MM-DD", which a time may follow. What is no date counts as a null.
+CValeurVM dateOf(ETypeRubrique type, std::string_view iso) {
+    std::u16string digits;
+    std::ranges::copy_if(iso, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+    digits.resize(STDateHeure::kNombreChiffres, u'0');
+    STDateHeure date;
+    if (date.nDepuisTexteDate(digits) != 0 || !date.bDateValide()) return nullOf(type);
+    return type == ETypeRubrique::Date ? CValeurVM::Texte(digits.substr(0, kDateDigits), ETypeVM::Date)
+                                       : CValeurVM::DateHeure(date);
+}
+
+struct TextHash : std::hash<std::string_view> {
+    using is_transparent = void;
+};
+
+}  // namespace
+
+/// Finds each cell among the values that its column already has.
+class ColumnLoader {
+public:
+    explicit ColumnLoader(Column& column) : column_(column) {
+        column.values_ = {nullOf(column.type)};
+        column.codes_.clear();
+        column.index_.reset();
+    }
+
+    void add(sqlite3_value* cell) { column_.codes_.push_back(codeOf(cell)); }
+
+private:
+    uint32_t codeOf(sqlite3_value* cell) {
+        const int storage = sqlite3_value_type(cell);
+        if (storage == SQLITE_NULL) return 0;
+        if (storage == SQLITE_INTEGER && !bEstTypeDate(column_.type)) {
+            const int64_t n = sqlite3_value_int64(cell);
+            return codeIn(integers_, n, [&] { return CValeurVM::Entier64(n); });
+        }
+        if (storage == SQLITE_FLOAT && !bEstTypeDate(column_.type)) {
+            const double d = sqlite3_value_double(cell);
+            return codeIn(reals_, std::bit_cast<int64_t>(d), [&] { return CValeurVM::Reel(d); });
+        }
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+        const std::string_view text(bytes, sqlite3_value_bytes(cell));
+        return codeIn(texts_, text, [&] {
+            return bEstTypeDate(column_.type) ? dateOf(column_.type, text) : CValeurVM::Texte(sDepuisUTF8(text));
+        });
+    }
+
+    uint32_t codeIn(auto& known, const auto& key, const auto& makeValue) {
+        if (const auto found = known.find(key); found != known.end()) return found->second;
+        column_.values_.push_back(makeValue());
+        return known.emplace(key, column_.values_.size() - 1).first->second;
+    }
+
+    Column& column_;
+    std::unordered_map<int64_t, uint32_t> integers_, reals_;
+    std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>> texts_;
+};
+
+void StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Statement prepare(sqlite3* connection, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+        throw DatabaseError(sqlite3_errmsg(connection));
+    return Statement(statement);
+}
+
+int compareValues(const CValeurVM& a, const CValeurVM& b) {
+    int32_t order = 0;
+    CValeurVM::nCompare(a, b, order);
+    return order;
+}
+
+int Column::compare(const CValeurVM& value, const CValeurVM& bound) const {
+    if (!bEstTypeDate(type)) return compareValues(value, bound);
+    const size_t width = type == ETypeRubrique::DateHeure ? STDateHeure::kNombreChiffres : kDateDigits;
+    return value.sEnChaine().Vue().compare(bound.sEnChaine().Vue().substr(0, width));
+}
+
+int Column::compareToUpper(const CValeurVM& value, const CValeurVM& bound) const {
+    return compare(value, bEstTypeDate(type) ? CValeurVM::Texte(sConcatene({bound.sEnChaine(), u"999999999"})) : bound);
+}
+
+Column::Index& Column::index() {
+    if (index_) return *index_;
+    std::vector<uint32_t> sorted(values_.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    const auto before = [&](uint32_t a, uint32_t b) { return compareValues(values_[a], values_[b]) < 0; };
+    std::ranges::stable_sort(sorted, before);
+
+    Index& made = index_.emplace(Index{std::vector<uint32_t>(values_.size()), std::vector<Row>(codes_.size())});
+    for (size_t i = 1; i < sorted.size(); ++i)
+        made.rankOfCode[sorted[i]] = made.rankOfCode[sorted[i - 1]] + before(sorted[i - 1], sorted[i]);
+
+    // A counting sort, which keeps the rows of one value in their own order.
+    std::vector<uint32_t> next(values_.size() + 1);
+    for (const uint32_t code : codes_) ++next[made.rankOfCode[code] + 1];
+    std::partial_sum(next.begin(), next.end(), next.begin());
+    for (Row row = 0; row < codes_.size(); ++row) made.rows[next[made.rankOfCode[codes_[row]]]++] = row;
+    return made;
+}
+
+std::span<const Row> Column::between(const CValeurVM* min, const CValeurVM* max) {
+    const std::span<const Row> rows = index().rows;
+    const auto first = std::ranges::partition_point(rows, [&](Row row) { return min && compare(at(row), *min) < 0; });
+    return {first, std::partition_point(first, rows.end(),
+                                        [&](Row row) { return !max || compareToUpper(at(row), *max) <= 0; })};
+}
+
+std::span<const Row> Column::equalTo(const CValeurVM& value) {
+    return std::ranges::equal_range(index().rows, 0, {}, [&](Row row) { return compare(at(row), value); });
+}
+
+Table::Table(sqlite3* connection, const std::string& sql) : statement_(prepare(connection, sql)) {
+    columns_.resize(sqlite3_column_count(statement_.get()));
+    for (int i = 0; Column & column : columns_) {
+        column.name = sDepuisUTF8(sqlite3_column_name(statement_.get(), i));
+        column.type = typeOf(sqlite3_column_decltype(statement_.get(), i++));
+    }
+}
+
+void Table::load() {
+    if (loadedVersion_) return;
+    const int64_t version = fileVersion();
+    std::vector<ColumnLoader> loaders(columns_.begin(), columns_.end());
+    size_t count = 0;
+    int status;
+    for (; (status = sqlite3_step(statement_.get())) == SQLITE_ROW; ++count) {
+        for (int i = 0; ColumnLoader & loader : loaders) loader.add(sqlite3_column_value(statement_.get(), i++));
+    }
+    if (status != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(sqlite3_db_handle(statement_.get())));
+
+    rows_.resize(count);
+    std::iota(rows_.begin(), rows_.end(), 0);
+    loadedVersion_ = version;
+}
+
+void Table::reload() {
+    if (loadedVersion_ != fileVersion()) loadedVersion_.reset();
+}
+
+int64_t Table::fileVersion() const {
+    const Statement version = prepare(sqlite3_db_handle(statement_.get()), "PRAGMA data_version");
+    sqlite3_step(version.get());
+    return sqlite3_column_int64(version.get(), 0);
+}
+
+Column& Table::column(std::u16string_view name) {
+    const auto found =
+        std::ranges::find_if(columns_, [&](const Column& column) { return bEgalSansCasseASCII(column.name, name); });
+    if (found == columns_.end()) throw DatabaseError("no such column: " + sVersUTF8(name));
+    return *found;
+}
+
+}  // namespace zo::host

@@ -1,0 +1,87 @@
+// host/services/database/table.h: the rows of one statement, held in memory so that any column can serve as a key.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+#include "abi/pivot/database.h"
+#include "runtime/values/value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zo::host {
+
+struct DatabaseError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const;
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+Statement prepare(sqlite3* connection, const std::string& sql);
+
+using Row = uint32_t;
+
+/// Stores each distinct value once. The one collation of the database is the VM's, in which a null equals the empty
+/// value.
+class Column {
+public:
+    std::u16string name;
+    ETypeRubrique type = ETypeRubrique::Inconnu;
+
+    const CValeurVM& at(Row row) const { return values_[codes_[row]]; }
+    /// The same for all the rows whose values are equal.
+    uint32_t rank(Row row) { return index().rankOfCode[codes_[row]]; }
+    /// The rows in order, from `min` to `max`, both included; null leaves an end open.
+    std::span<const Row> between(const CValeurVM* min, const CValeurVM* max);
+    std::span<const Row> equalTo(const CValeurVM& value);
+
+    /// Orders a value of this column against a literal or a bound, which need not be of its type, or a valid date.
+    int compare(const CValeurVM& value, const CValeurVM& bound) const;
+    /// The same for an upper bound, where a day takes in all its times.
+    int compareToUpper(const CValeurVM& value, const CValeurVM& bound) const;
+
+private:
+    friend class ColumnLoader;
+
+    struct Index {
+        std::vector<uint32_t> rankOfCode;
+        std::vector<Row> rows;
+    };
+    Index& index();
+
+    std::vector<CValeurVM> values_;
+    std::vector<uint32_t> codes_;
+    std::optional<Index> index_;
+};
+
+/// Its operations throw `DatabaseError`.
+class Table {
+public:
+    /// Only prepares the statement: its columns are known at once, its rows after `load`.
+    Table(sqlite3* connection, const std::string& sql);
+    void load();
+    /// Makes the next `load` read the rows again, if the file has changed.
+    void reload();
+
+    /// The first of that name, whatever its case.
+    Column& column(std::u16string_view name);
+    /// In the statement's order.
+    std::span<const Row> rows() const { return rows_; }
+
+private:
+    int64_t fileVersion() const;
+
+    Statement statement_;
+    std::vector<Column> columns_;
+    std::vector<Row> rows_;
+    std::optional<int64_t> loadedVersion_;
+};
+
+int compareValues(const CValeurVM& a, const CValeurVM& b);
+
+}  // namespace zo::host

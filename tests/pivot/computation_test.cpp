@@ -1,0 +1,225 @@
+// tests/pivot/computation_test.cpp: the three readers and every aggregation, against SQLite's own answers.
+#include "platform/clock.h"
+#include "runtime/time/date_time.h"
+#include "tests/pivot/pivot_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::HasSubstr;
+using enum ENiveauDate;
+
+const std::string kYear = "substr(day, 1, 4)";
+const std::u16string kBilled = u"customers.name.id\tsales.billed..billed";
+const std::u16string kShipped = u"customers.name.id\tsales.shipped..shipped";
+
+TEST_F(PivotTest, EveryReaderAndAggregationAgreesWithGroupBy) {
+    const std::pair<EAgregation, const char*> aggregations[] = {
+        {EAgregation::Somme, "total(amount)"},       {EAgregation::Moyenne, "total(amount) / count(*)"},
+        {EAgregation::Compte, "count(*)"},           {EAgregation::Minimum, "min(amount)"},
+        {EAgregation::Maximum, "max(amount)"},       {EAgregation::CompteNonNuls, "count(amount)"},
+        {EAgregation::MoyenneNonNuls, "avg(amount)"}};
+    const struct {
+        std::u16string source, client, day, filter;
+        std::u16string_view queryStart;
+    } readers[] = {
+        {u"sales", u"sales.client.", u"sales.day.", {}, u"sales"},
+        {u"sales_view", u"sales_view.client.", u"sales_view.day.", {}, u"sales_view"},
+        {u"sales", u"sales.client.", u"sales.day.", kBilled, u"SELECT "},
+        {u":sales", u":sales;client;", u":sales;day:14;;;day", {}, u":sales"},
+    };
+    for (const auto& reader : readers) {
+        for (const auto& [aggregation, sql] : aggregations) {
+            auto pivot = control(reader.source);
+            pivot.addRow(*pivot.field(reader.client));
+            pivot.addColumn(*pivot.field(reader.day, Annee));
+            if (!reader.filter.empty()) pivot.addFilter(*pivot.field(reader.filter));
+            pivot.addMeasure(u"amount", aggregation);
+            EXPECT_TRUE(queryOf(pivot).starts_with(reader.queryStart));
+            EXPECT_EQ(computed(pivot), groupBy("client", kYear, sql)) << sql << ' ' << sVersUTF8(reader.source);
+        }
+    }
+}
+
+TEST_F(PivotTest, AwkwardKeysAndTwoPathsToOneTable) {
+    auto pivot = control();
+    pivot.addRow(*pivot.field(kBilled));
+    pivot.addColumn(*pivot.field(kShipped));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    EXPECT_EQ(sVersUTF8(queryOf(pivot)),
+              "SELECT customers.name,ALIAS_customers_1.name AS ALIAS_name_1,sales.amount FROM customers, "
+              "sales LEFT OUTER JOIN customers AS ALIAS_customers_1 ON (sales.shipped=ALIAS_customers_1.id) "
+              "WHERE sales.billed=customers.id AND name=0");
+    EXPECT_EQ(computed(pivot),
+              groupBy("b.name", "s.name", "total(amount)",
+                      "sales JOIN customers b ON b.id = billed LEFT JOIN customers s ON s.id = shipped"));
+}
+
+TEST_F(PivotTest, ChainedOuterJoinsKeepEveryFactAndNullKeysToo) {
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"countries.name.id\tcustomers.name.id.country\tsales.shipped..shipped"));
+    pivot.addColumn(*pivot.field(u"sales.client."));
+    pivot.addMeasure(u"amount", EAgregation::Compte);
+    // A text link that is empty names no record, so the facts without a customer go.
+    EXPECT_EQ(computed(pivot),
+              groupBy("k.name", "client", "count(*)",
+                      "sales JOIN customers c ON c.id = shipped LEFT JOIN countries k ON k.id = c.country"));
+
+    auto byClient = control();
+    byClient.addRow(*byClient.field(u"sales.client."));
+    byClient.addColumn(*byClient.field(kShipped));
+    byClient.addMeasure(u"amount", EAgregation::Compte);
+    EXPECT_EQ(computed(byClient), groupBy("client", "name", "count(*)", "sales LEFT JOIN customers ON id = shipped"));
+}
+
+TEST_F(PivotTest, NamesThatNeedItAreQuotedEverywhere) {
+    run(R"(CREATE TABLE "order" ("a b" TEXT, "x"" AS y" INTEGER); INSERT INTO "order" VALUES ('one', 1), ('two', 2), ('3', 3))");
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"order.a b.x\" AS y\tsales.billed..billed"));
+    pivot.addColumn(*pivot.field(u"order.a b.x\" AS y\tsales.shop..shop"));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    EXPECT_EQ(computed(pivot),
+              groupBy(R"(b."a b")", R"(s."a b")", "total(amount)",
+                      R"(sales JOIN "order" b ON b."x"" AS y" = billed JOIN "order" s ON s."x"" AS y" = shop)"));
+}
+
+TEST_F(PivotTest, BoundsRestrictTheBrowsedFieldAndTheOthers) {
+    auto pivot = shopsByYear();
+    const auto customer = pivot.field(kBilled);
+    pivot.addFilter(*customer);
+    auto& day = *pivot.field(u"sales.day.")->pGetObjet().pclDescription();
+    day.borneInferieure = CValeurVM::DateHeure(STDateHeure::De(2022, 11, 20, 8));
+    day.borneSuperieure = CValeurVM::Texte(u"202401");
+    customer->pGetObjet().pclDescription()->borneSuperieure = CValeurVM::Texte(u"a\\b");
+    EXPECT_THAT(sVersUTF8(queryOf(pivot)), HasSubstr(R"(name<='a\\b')"));
+    EXPECT_EQ(computed(pivot), groupBy("shop", kYear, "total(amount)",
+                                       "sales WHERE day BETWEEN '2022-11-20' AND '2024-02' AND billed < 3"));
+    EXPECT_EQ(pivot.model().nAnneeDateMin(), 2022);
+
+    auto view = control(u"sales_view");
+    view.addRow(*view.field(u"sales_view.shop."));
+    view.field(u"sales_view.shop.")->pGetObjet().pclDescription()->borneInferieure = CValeurVM::Entier(2);
+    EXPECT_EQ(codeOf([&] { view.compute(); }), 700046u);
+}
+
+TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
+    defineProcedure(u"NotZoe", [](auto client) { return CValeurVM::Booleen(client[0].sEnChaine() != u"Zoé"); });
+    defineProcedure(u"Tens", [](auto shop) { return CValeurVM::Entier(shop[0].nEnEntier() * 10); });
+    defineProcedure(u"Length", [](auto name) { return CValeurVM::Entier(name[0].sEnChaine().size()); });
+    defineProcedure(u"Add", [](auto terms) { return CValeurVM::Entier(terms[0].nEnEntier() + terms[1].nEnEntier()); });
+    for (const std::u16string_view parameter : {u"sales.client", u"sales.billed\tcustomers.id.name"}) {
+        auto pivot = control();
+        const auto client = pivot.field(u"sales.client."), shop = pivot.field(u"sales.shop.");
+        pivot.addRow(*client);
+        pivot.addColumn(*shop);
+        client->InitProcedureSelection(u"NotZoe");
+        shop->pGetProcedureCle()->SetNom(u"Tens");
+        shop->pGetProcedureCle()->piAjouteParametre();
+        const auto measure = pivot.addMeasure({}, EAgregation::Procedure);
+        measure->pGetAgregation().GetProcedure().SetNom(u"Add");
+        measure->pGetProcedureValeur().SetNom(u"Length");
+        measure->pGetProcedureValeur().piAjouteParametre()->vSetTexte(parameter);
+        EXPECT_EQ(computed(pivot), groupBy("client", "shop * 10",
+                                           parameter == u"sales.client" ? "total(length(client))" : "sum(length(name))",
+                                           "sales JOIN customers ON id = billed WHERE client IS NOT 'Zoé'"));
+    }
+}
+
+TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
+    defineProcedure(u"Nothing", [](auto) { return CValeurVM(); });
+    defineProcedure(u"Text", [](auto) { return CValeurVM::Texte(u"yes"); });
+    defineProcedure(u"Parity", [](auto day) { return CValeurVM::Entier(day[0].sEnChaine() == u"20221120"); });
+    using Change = std::function<void(IChampTCD & shop, IChampTCD & year, IMesureTCD & sum)>;
+    const std::pair<uint32_t, Change> cases[] = {
+        {700017, [](auto& shop, auto&, auto&) { shop.SetRubrique(u"none"); }},
+        {700026, [](auto&, auto&, auto& sum) { sum.SetNom(u"none"); }},
+        {700039, [](auto& shop, auto&, auto&) { shop.pGetProcedureCle()->SetNom(u"Nothing"); }},
+        {700040, [](auto& shop, auto&, auto&) { shop.InitProcedureSelection(u"Nothing"); }},
+        {700043, [](auto&, auto& year, auto&) { year.InitProcedureSelection(u"Text"); }},
+        {700020,
+         [](auto&, auto& year, auto&) {  // The browsed member comes back after another.
+             year.pGetProcedureCle()->SetNom(u"Parity");
+             year.pGetProcedureCle()->piAjouteParametre();
+         }},
+    };
+    for (const auto& [code, change] : cases) {
+        auto pivot = shopsByYear();
+        pivot.compute();
+        change(*pivot.field(u"sales.shop."), *pivot.field(u"sales.day.", Annee),
+               *pivot.definition().pclListeMesures()->pclMesure(0));
+        if (code == 700040) pivot.field(u"sales.day.")->InitProcedureSelection(u"Nothing");
+        EXPECT_EQ(codeOf([&] { pivot.compute(); }), code);
+        EXPECT_TRUE(pivot.model().bEstCalcule(error));
+    }
+    EXPECT_EQ(codeOf([&] { control().compute(); }), 700018u);
+    EXPECT_EQ(codeOf([&] { control().field(u"sales.shop"); }), 700016u);
+    auto unknown = control(u":none");
+    unknown.addRow(*unknown.field(u":none;a;"));
+    EXPECT_EQ(codeOf([&] { unknown.compute(); }), 700064u);
+}
+
+TEST_F(PivotTest, ARefreshEqualsARebuild) {
+    for (const std::u16string source : {u"sales", u":sales"}) {
+        auto pivot = control(source);
+        const bool language = source.front() == u':';
+        pivot.addRow(*pivot.field(language ? u":sales;shop;" : u"sales.shop."));
+        for (const auto level : {Annee, Mois})
+            pivot.addColumn(*pivot.field(language ? u":sales;day:14;;;day" : u"sales.day.", level));
+        pivot.addMeasure(u"amount", EAgregation::MoyenneNonNuls);
+        EXPECT_FALSE(pivot.model().bActualise(nullptr, error));
+        EXPECT_EQ(error.eGetCode(), EErreur::TableauNonCalcule);
+        Cells before = computed(pivot);
+
+        const CValeurVM from = CValeurVM::TexteA(language ? "202211" : "20221120");
+        for (const CValeurVM* start : {static_cast<const CValeurVM*>(nullptr), &from}) {
+            run(start ? "UPDATE sales SET amount = amount + 1 WHERE day >= '2022-11'"
+                      : "INSERT INTO sales SELECT 'new', 3, max(day), 1, 1, 1 FROM sales UNION SELECT 'new', 1, "
+                        "date(max(day), '+1 year'), 2, 1, 1 FROM sales");
+            ASSERT_TRUE(pivot.model().bActualise(start, error));
+            const Cells refreshed = cellsOf(*pivot.layOut(kTotals));
+            EXPECT_NE(refreshed, std::exchange(before, refreshed));
+            EXPECT_EQ(refreshed, computed(pivot));
+        }
+    }
+    auto undated = control();
+    undated.addRow(*undated.field(u"sales.shop."));
+    undated.compute();
+    EXPECT_FALSE(undated.model().bActualise(nullptr, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::ActualisationSansDate);
+}
+
+TEST_F(PivotTest, TheControlSeesEachFactsOwnColumnsAndMayCancel) {
+    struct Control : IRappelLigneTCD, IRecepteurLigneTCD, IProgressionTCD {
+        CHorlogeFixee clock{{.annee = 2024, .mois = 1, .jour = 1}};
+        CValeurVM amount;
+        std::vector<int32_t> reports;
+        size_t patience = 100;
+
+        IRecepteurLigneTCD* vpiGetRecepteur() override { return this; }
+        bool vbAffecte(const CValeurVM& value, CXError&) override { return !(amount = value).bEstVide(); }
+        bool vbAccepte(uint32_t, CXError&) override {
+            clock.Avance(100);
+            return amount.dEnReel() > 0;
+        }
+        bool vbSignale(int32_t percent) override {
+            reports.push_back(percent);
+            return reports.size() < patience;
+        }
+    } watcher;
+    auto pivot = shopsByYear();
+    pivot.model().SetCorrespondances(u"sales.amount\r\n\r\nignored.line");
+    pivot.model().SetRappelLigne(&watcher);
+    pivot.model().SetProgression(&watcher);
+    EXPECT_EQ(computed(pivot), groupBy("shop", kYear, "total(amount)", "sales WHERE amount > 0"));
+    EXPECT_THAT(watcher.reports, testing::ElementsAre(29, 76, 76, 76));
+
+    pivot.model().SetNbLignesMax(1);
+    EXPECT_EQ(computed(pivot, 0), (Cells{{"1|2022", "5"}}));
+    watcher.patience = 0;
+    EXPECT_EQ(codeOf([&] { pivot.compute(); }), 700023u);
+    pivot.model().SetCorrespondances(u"customers.name");
+    EXPECT_EQ(codeOf([&] { pivot.compute(); }), 700036u);
+}
+
+}  // namespace
+}  // namespace zo::test

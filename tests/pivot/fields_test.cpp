@@ -1,0 +1,99 @@
+// tests/pivot/fields_test.cpp: definition paths, date groupings and display texts.
+#include "runtime/time/date_time.h"
+#include "tests/pivot/pivot_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using enum ENiveauDate;
+
+TEST(PivotPaths, NameAnItemWithItsTypeItsIndexAndItsCaption) {
+    const auto parsed = [](std::u16string_view path) {
+        const auto d = CDescriptionChampTCD::pclCreeDescriptionChamp(path);
+        return d ? sVersUTF8(sFormate(u"%s|%s|%u|%d|%s", d->source, d->rubrique, static_cast<uint32_t>(d->type),
+                                      d->indice, d->libelle))
+                 : "";
+    };
+    EXPECT_EQ(parsed(u"T.Qte:8[2].L"), "T|Qte|8|2|Qte:8[2]");
+    EXPECT_EQ(parsed(u"T.Qte[2]:8.L.K.Label"), "T|Qte|0|2|Label");
+    EXPECT_EQ(parsed(u":Client;a.b;"), ":Client|a.b|0|-1|a.b");
+    EXPECT_EQ(parsed(u".Nom."), "");
+}
+
+TEST_F(PivotTest, ADateHasAKeyAndATextAtEachLevel) {
+    const struct {
+        const char16_t* date;
+        ENiveauDate level;
+        const char16_t *mask, *key, *text;
+    } cases[] = {
+        {u"20240817", Annee, u"", u"2024", u"2024"},
+        {u"20240817", Semestre, u"", u"2024S2", u"S2"},
+        {u"20240817", Trimestre, u"", u"2024T3", u"Q3"},
+        {u"20240817", Trimestre, u"9: MM/YYYY", u"2024T3", u"3: 07/2024"},
+        {u"20240817", Mois, u"", u"202408", u"Aug."},
+        {u"20240817", Quinzaine, u"a;b", u"202408Q2", u"b"},
+        {u"20240817", Semaine, u"", u"2024_33", u"33"},
+        {u"20240226", Semaine, u"W99 (9)", u"2024_09", u"W09 (9)"},
+        {u"20220101", Semaine, u"", u"2022_00", u"52"},
+        {u"20210101", Semaine, u"", u"2021_53", u"53"},
+        {u"20241230", Semaine, u"", u"2024_01", u"01"},
+        {u"20240817", Jour, u"", u"20240817", u"2024-08-17"},
+        {u"2024", Trimestre, u"", u"####T1", u"Q1"},
+        {u"", Semaine, u"", u"####_00", u"52"},
+    };
+    host::PivotFormats formats(nullptr);
+    for (const auto& c : cases) {
+        const auto field = control().field(u"sales.day.", c.level);
+        field->SetMasque(c.mask);
+        CValeurVM member = CValeurVM::Texte(c.date);
+        field->bCalculeCle(nullptr, member, error);
+        EXPECT_EQ(member.sEnChaine(), c.key);
+        EXPECT_EQ(field->FormateValeur(member, &formats), c.text);
+    }
+}
+
+TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {
+    host::PivotFormats formats(&*database);
+    auto pivot = control();
+    const auto customer = pivot.field(u"customers.id...name");
+    EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"O'Brien");
+    EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(8), &formats), u"###");
+
+    int calls = 0;
+    defineProcedure(u"Show", [&](auto) { return CValeurVM::Entier(++calls); });
+    const auto shop = pivot.field(u"sales.shop.");
+    shop->pGetProcedureAffichage()->SetNom(u"Show");
+    pivot.addRow(*shop);
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.compute();
+    const auto result = pivot.layOut(0);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(result->pclAxeLignes().TexteEntete(0, 0, &formats), u"1");
+    shop->SetMasque(u"9");
+    EXPECT_EQ(result->pclAxeLignes().TexteEntete(0, 0, &formats), u"2");
+}
+
+TEST_F(PivotTest, DateLevelsComeAndGoWithoutDisturbingTheOthers) {
+    struct Decades : CObjetRefCompte<IRegroupementPersonnalise> {
+        int32_t vnGroupe(const CValeurVM& date) override { return date.EnDateHeure()->annee / 10; }
+        std::u16string vsLibelle(int32_t group) override { return sFormate(u"%d0s", group); }
+    };
+    auto pivot = shopsByYear();
+    const auto columns = pivot.definition().pclListeColonnes();
+    const auto year = columns->pclChamp(0), month = pivot.field(u"sales.day.", Mois);
+    const auto decade = pivot.model().pclAjouteChampDate(*month, Cree<Decades>());
+    columns->AjouteALaPlace(*decade);
+    columns->AjouteALaPlace(*year->pClone());
+    pivot.compute();
+    EXPECT_EQ(headersOf(pivot.layOut(0)->pclAxeColonnes()), "2022/202 2024/202");
+    EXPECT_EQ(pivot.layOut(0)->pclAxeColonnes().TexteEntete(1, 0, nullptr), u"2020s");
+
+    pivot.model().SupprimeChampDate(*month);
+    EXPECT_EQ(month->nGetNiveauDate(), Aucun);
+    EXPECT_EQ(year->nGetNiveauDate(), Annee);
+    const auto again = pivot.field(u"sales.day.", Mois);
+    EXPECT_TRUE(pivot.field(u"sales.day.", Trimestre)->bEstNiveauSuivantDe(*again));
+    EXPECT_EQ(again->ConvertitCle(*year, u"202403").sEnChaine(), u"2024");
+}
+
+}  // namespace
+}  // namespace zo::test

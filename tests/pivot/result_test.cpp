@@ -1,0 +1,199 @@
+// tests/pivot/result_test.cpp: axes, member states, added positions and variations.
+#include "runtime/time/date_time.h"
+#include "tests/pivot/pivot_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using enum ENiveauDate;
+
+/// Names members by the item and the date level of their field.
+struct Members : IRechercheMembre, ILecteurValeurMembre {
+    std::map<std::pair<std::u16string_view, ENiveauDate>, CValeurVM> values;
+
+    ElementMembre vpChercheElement(IChampTCD& field) override {
+        const auto found = values.find({field.pszGetRubrique(), field.nGetNiveauDate()});
+        return found == values.end() ? nullptr : &found->second;
+    }
+    const CValeurVM* vpGetValeur(ElementMembre element) override { return static_cast<const CValeurVM*>(element); }
+};
+
+TEST_F(PivotTest, TwoMeasuresTakeTwoPositionsForEachKey) {
+    auto pivot = shopsByYear();
+    const auto least = pivot.addMeasure(u"amount", EAgregation::Minimum);
+    pivot.compute();
+    EXPECT_EQ(headersOf(pivot.layOut(kTotals)->pclAxeColonnes()), "2022 2022 2024 2024 * *");
+
+    least->SetLibelle(u"least");
+    least->SetTexte2(u"Lowest");
+    const auto result = pivot.layOut(kTotals | IParcoursTCD::kMesuresEnLignes);
+    const IAxeTCD& rows = result->pclAxeLignes();
+    EXPECT_EQ(headersOf(rows), "1/ 1/least 2/ 2/least */ */least");
+    EXPECT_EQ(cellsOf(*result).at("1/least|2022"), "0");
+    EXPECT_EQ(rows.nPremierTotal(), 4);
+    EXPECT_EQ(rows.TexteEntete(0, 4, nullptr), u"Total");
+    EXPECT_EQ(rows.TexteEntete(0, 5, nullptr), u"Lowest");
+    EXPECT_TRUE(rows.bCommeAvant(0, 1) && !rows.bCommeAvant(0, 2) && !rows.bCommeAvant(1, 1) && rows.bNiveauMesures(1));
+    EXPECT_TRUE(cellsOf(*pivot.layOut(kTotals | IParcoursTCD::kEntetesSeuls)).empty());
+
+    for (uint32_t i = 0; i < 2; ++i) pivot.definition().pclListeMesures()->pclMesure(i)->SetOption(0);
+    EXPECT_EQ(codeOf([&] { pivot.layOut(0); }), 700108u);
+}
+
+TEST_F(PivotTest, ALimitTruncatesTheResultWhichOutlivesItsModel) {
+    Ref<IParcoursTCD> result;
+    {
+        auto pivot = control();
+        pivot.addRow(*pivot.field(u"sales.client."));
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        pivot.compute();
+        result = pivot.model().pclCreeParcours(pivot.definition(), nullptr, {.lignes = 2}, kTotals, error);
+    }
+    EXPECT_EQ(error.eGetCode(), EErreur::TropDeLignes);
+    EXPECT_EQ(cellsOf(*result), (Cells{{"|", "2.5"}, {"O'Brien|", "5"}, {"*|", "20.5"}}));
+}
+
+TEST_F(PivotTest, MembersAreCollapsedHiddenExcludedAndFiltered) {
+    auto pivot = control();
+    const auto shop = pivot.field(u"sales.shop."), billed = pivot.field(u"sales.billed."),
+               year = pivot.field(u"sales.day.", Annee);
+    pivot.addRow(*shop);
+    pivot.addRow(*billed);
+    pivot.addFilter(*year);
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    const Cells all = computed(pivot, IParcoursTCD::kLigneTotal);
+    const auto shown = [&] { return cellsOf(*pivot.layOut(IParcoursTCD::kLigneTotal)); };
+
+    pivot.layOut(0)->pclAxeLignes().RepliePosition(0, 1);
+    const auto folded = pivot.layOut(0);
+    IAxeTCD& rows = folded->pclAxeLignes();
+    EXPECT_EQ(cellsOf(*folded), (Cells{{"1/*|", "22"}, {"2/2|", "-4"}, {"2/3|", "2.5"}}));
+    EXPECT_TRUE(rows.nEtatRepli(0, 0) == EEtatRepli::Replie && rows.nEtatRepli(0, 1) == EEtatRepli::Deplie &&
+                rows.bTotal(1, 0));
+    rows.DeploiePosition(0, 0);
+    EXPECT_EQ(shown(), all);
+    EXPECT_TRUE(billed->pGetObjet().etat->bEstVide());
+
+    rows.MarqueChemin(1, 2);
+    rows.MarqueChampChemin(0, 0);
+    EXPECT_EQ(shown(), (Cells{{"1/1|", "15"}, {"1/2|", "7"}, {"2/2|", "-4"}, {"*/*|", "20.5"}}));
+    EXPECT_EQ(computed(pivot, IParcoursTCD::kLigneTotal), (Cells{{"2/2|", "-4"}, {"*/*|", "-1.5"}}));
+
+    shop->VideFiltreMembres();
+    billed->VideEtatsAutres();
+    pivot.definition().bFixeValeurChamp(*year, CValeurVM::TexteA("2024"));
+    EXPECT_EQ(computed(pivot, IParcoursTCD::kLigneTotal), (Cells{{"1/1|", "10"}, {"2/2|", "-4"}, {"*/*|", "6"}}));
+}
+
+TEST_F(PivotTest, CollapsedMembersFollowTheFieldsIntoAnotherModel) {
+    auto pivot = control();
+    for (const auto* text : {u"sales.shop.", u"sales.shipped."}) pivot.addRow(*pivot.field(text));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.compute();
+    pivot.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
+
+    pivot.addFilter(*pivot.field(u"sales.day."));
+    pivot.model().ReporteEtats(pivot.definition());
+    const auto model = pivot.definition().pclCreeModele({.acces = &*database}, error);
+    ASSERT_TRUE(model->bCalcule(error));
+    EXPECT_EQ(headersOf(model->pclCreeParcours(pivot.definition(), nullptr, {}, 0, error)->pclAxeLignes()),
+              "1/* 2/0 2/1 2/3");
+}
+
+TEST_F(PivotTest, CellsAndPositionsAreFoundByTheirMembers) {
+    auto pivot = shopsByYear();
+    pivot.addColumn(*pivot.field(u"sales.day.", Mois));
+    pivot.compute();
+    Members members;
+    members.values[{u"day", Mois}] = CValeurVM::TexteA("202408");
+    EXPECT_EQ(pivot.layOut(0)->pclAxeColonnes().nChercheChemin(members, members), 3) << "a month names its year";
+    EXPECT_EQ(pivot.layOut(kTotals)->pclAxeLignes().nChercheChemin(members, members), 2);
+    EXPECT_EQ(pivot.model().pclValeurCellule(members, members, 0)->dEnReel(), 6);
+    members.values[{u"shop", Aucun}] = CValeurVM::Entier(9);
+    EXPECT_FALSE(pivot.model().pclValeurCellule(members, members, 0));
+    EXPECT_EQ(pivot.layOut(0)->pclAxeLignes().nChercheChemin(members, members), IAxeTCD::kAucun);
+
+    struct Names : CObjetRefCompte<INommeurChamps>, IRecepteurPositions {
+        std::string seen;
+        ElementMembre vpChercheNom(std::u16string_view) override { return this; }
+        std::u16string vsGetNom(IChampTCD& field) override { return std::u16string(field.pszGetRubrique()); }
+        void vRecoit(IPositionTCD& position, uint32_t second, uint32_t extra) override {
+            seen += sFormate("%d %u %u", position.pclValeur(u"SHOP")->nEnEntier(), second, extra);
+        }
+    } names;
+    pivot.definition().AjouteEntreeMembre(pivot.model(), members, members, 4, 5);
+    pivot.layOut(0)->pclAxeLignes().FixeEtatMembre(0, 80);
+    pivot.definition().EnumereEntreesMembres(pivot.model(), names, names);
+    EXPECT_EQ(names.seen, "9 4 5");
+}
+
+TEST_F(PivotTest, AllMembersOfALevelMayShow) {
+    auto pivot = shopsByYear();
+    const auto semester = pivot.field(u"sales.day.", Semestre), billed = pivot.field(u"sales.billed.");
+    pivot.addColumn(*semester);
+    pivot.addRow(*billed);
+    run("DELETE FROM sales WHERE day = '2022-03-05'");
+    pivot.compute();
+    for (const auto& field : {semester, billed, pivot.field(u"sales.day.", Annee)}) field->SetOptionNiveau(1);
+    const auto result = pivot.layOut(0);
+    EXPECT_EQ(headersOf(result->pclAxeColonnes()), "2022/2022S1 2022/2022S2 2023/* 2024/2024S1 2024/2024S2");
+    EXPECT_EQ(headersOf(result->pclAxeLignes()), "1/1 1/2 1/3 2/1 2/2 2/3");
+    EXPECT_EQ(cellsOf(*result).at("1/1|2023/*"), "0");
+    EXPECT_FALSE(pivot.model().pclCreeParcours(pivot.definition(), nullptr, {.colonnes = 5}, 0, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::TropDeColonnes);
+}
+
+TEST_F(PivotTest, ADateFilterRestrictsTheFactsAndShowsItsPeriods) {
+    struct : IFiltreDatesTCD {
+        STDateHeure vGetDebut() const override { return STDateHeure::De(2022, 11, 20); }
+        STDateHeure vGetFin() const override { return STDateHeure::De(2025, 1, 1); }
+        bool vbAccepte(const STDateHeure& date) const override { return date.mois != 8; }
+        ENiveauDate veGetNiveau() const override { return Annee; }
+        bool vbGetDate(uint32_t rank, STDateHeure& date) const override {
+            return (date = STDateHeure::De(2022 + rank, 1, 1)).annee <= 2025;
+        }
+        CXBuffer vEnregistre() const override { return std::vector<uint8_t>{1, 2, 3}; }
+    } filter;
+    auto pivot = shopsByYear();
+    pivot.model().SetFiltreDates(&filter);
+    EXPECT_EQ(computed(pivot, 0),
+              (Cells{{"1|2022", "7"}, {"2|2022", "2.5"}, {"2|2024", "0"}, {"1|2023", "0"}, {"1|2025", "0"}}));
+
+    CXBuffer state, block;
+    pivot.model().bEnregistre(state, 0, pivot.definition());
+    EXPECT_TRUE(pivot.model().bExtraitBlocSource(state, block, error));
+    EXPECT_EQ(block, filter.vEnregistre());
+    pivot.model().SetFiltreDates(nullptr);
+    EXPECT_EQ(computed(pivot).at("*|*"), "20.5");
+}
+
+TEST_F(PivotTest, EachDerivedMeasureFollowsItsOwnBase) {
+    auto pivot = shopsByYear();
+    const auto sum = pivot.definition().pclListeMesures()->pclMesure(0);
+    const auto count = pivot.addMeasure({}, EAgregation::Compte);
+    count->SetLibelle(u"n");
+    sum->SetOption(0);
+    pivot.definition().pclAjouteMesureDerivee(*sum, EDerivation::Ecart)->SetLibelle(u"change");
+    const auto growth = pivot.definition().pclAjouteMesureDerivee(*count, EDerivation::Pourcentage);
+    EXPECT_TRUE(growth->pszGetLibelle().ends_with(u"n %"));
+    growth->SetLibelle(u"growth");
+
+    const Cells ascending = computed(pivot, IParcoursTCD::kVariations | IParcoursTCD::kColonneTotal);
+    EXPECT_EQ(ascending, (Cells{{"1|2022/n", "3"},
+                                {"1|2024/n", "1"},
+                                {"1|*/n", "4"},
+                                {"1|2024/change", "-2"},
+                                {"1|2024/growth", "-0.666667"},
+                                {"2|2022/n", "1"},
+                                {"2|2024/n", "2"},
+                                {"2|*/n", "3"},
+                                {"2|2024/change", "-6.5"},
+                                {"2|2024/growth", "1"}}));
+    pivot.field(u"sales.day.", Annee)->SetOrdre(false);
+    const auto descending = pivot.layOut(IParcoursTCD::kVariations | IParcoursTCD::kColonneTotal);
+    EXPECT_EQ(descending->pclAxeColonnes().ValeurEntete(0, 0).sEnChaine(), u"2024");
+    EXPECT_EQ(cellsOf(*descending), ascending);
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,137 @@
+// tests/pivot/saved_state_test.cpp: computations and definitions as bytes: whole, old and damaged.
+#include "runtime/streams/block.h"
+#include "tests/pivot/pivot_fixture.h"
+
+namespace zo::test {
+namespace {
+
+constexpr uint32_t kEverything = IModeleTCD::kAvecMembres | IModeleTCD::kAvecDefinition;
+
+struct SavedPivot : PivotTest {
+    host::PivotControl nested() {
+        auto pivot = shopsByYear();
+        pivot.addRow(*pivot.field(u"sales.client."));
+        pivot.addMeasure(u"amount", EAgregation::Moyenne)->SetLibelle(u"mean");
+        return pivot;
+    }
+
+    bool load(host::PivotControl& pivot, std::span<const uint8_t> bytes) {
+        error.Reinitialise();
+        return pivot.model().bCharge(bytes, &*database, &pivot.definition(), loaded, flags, error);
+    }
+
+    void SetUp() override {
+        original.compute();
+        original.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
+        original.layOut(0)->pclAxeColonnes().FixeEtatMembre(2, 120);
+        original.model().bEnregistre(state, kEverything, original.definition());
+    }
+
+    host::PivotControl original = nested();
+    CXBuffer state;
+    Ref<IDefinitionTCD> loaded;
+    uint32_t flags = 0;
+};
+
+TEST_F(SavedPivot, ComesBackWithoutItsFacts) {
+    run("DELETE FROM sales");
+    auto pivot = nested();
+    ASSERT_TRUE(load(pivot, state));
+    EXPECT_EQ(flags, kEverything);
+    EXPECT_EQ(loaded->GetSource(), u"sales");
+    const auto result = pivot.layOut(kTotals);
+    EXPECT_EQ(cellsOf(*result), cellsOf(*original.layOut(kTotals)));
+    EXPECT_EQ(result->pclAxeLignes().nEtatRepli(0, 0), EEtatRepli::Replie);
+    EXPECT_EQ(result->pclAxeColonnes().nEtatMembre(3), 120);
+    CXBuffer again;
+    pivot.model().bEnregistre(again, kEverything, pivot.definition());
+    EXPECT_EQ(again, state);
+
+    pivot.compute();
+    pivot.model().bEnregistre(again, 0, pivot.definition());
+    EXPECT_FALSE(load(pivot, again) || error.bEnErreur()) << "an empty state does not load";
+    auto other = shopsByYear();
+    EXPECT_FALSE(load(other, state));
+    EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIncompatible);
+}
+
+TEST_F(SavedPivot, DamageIsRefusedOrHarmless) {
+    auto pivot = nested();
+    for (size_t size = 0; size < state.size(); size += 7) {
+        EXPECT_FALSE(load(pivot, state.Vue().first(size)));
+        EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIllisible) << size;
+        EXPECT_FALSE(pivot.model().bEstCalcule(error));
+    }
+    for (size_t offset = 0; offset < state.size(); offset += 3) {
+        std::vector<uint8_t> damaged(state.begin(), state.end());
+        damaged[offset] = offset % 2 ? 0xFF : !damaged[offset];
+        if (load(pivot, damaged)) cellsOf(*pivot.layOut(kTotals));
+    }
+}
+
+TEST_F(SavedPivot, ADefinitionTravelsAloneWithItsMembers) {
+    CXBuffer bytes;
+    original.definition().pclCreeConteneur()->Enregistre(bytes);
+    const auto container = original.model().pclCreeConteneurDefinition();
+    ASSERT_TRUE(container->bCharge(bytes));
+    const auto definition = container->pclDefinitionCompatible(original.model());
+    ASSERT_TRUE(definition);
+    EXPECT_EQ(cellsOf(*original.model().pclCreeParcours(*definition, nullptr, {}, 0, error)),
+              cellsOf(*original.layOut(0)));
+    std::u16string text;
+    definition->pclListeLignes()->Texte(text);
+    EXPECT_EQ(text, u"sales.shop.;sales.client.");
+    auto other = shopsByYear();
+    other.compute();
+    EXPECT_FALSE(container->pclDefinitionCompatible(other.model()));
+
+    auto fresh = nested();
+    original.model().EnregistreDefinition(original.definition(), bytes);
+    ASSERT_TRUE(fresh.model().bChargeDefinition(bytes, fresh.definition()));
+    EXPECT_EQ(computed(fresh), cellsOf(*original.layOut(kTotals)));
+}
+
+TEST(OldPivotRecords, AMeasureKeepsWhatItsVersionHad) {
+    for (const auto& [version, caption, kind] : {std::tuple{0u, u"caption", EAgregation::Somme},
+                                                 {100, u"caption", EAgregation::Maximum},
+                                                 {101, u"", EAgregation::Maximum}}) {
+        CFluxMemoire stream;
+        if (version) stream.EcritEntier(version);
+        stream.EcritChaine(u"name");
+        stream.EcritChaine(u"caption");
+        stream.Ecrit<EAgregation>(EAgregation::Maximum);
+        stream.EcritEntier(0);
+        stream.Rembobine();
+        CMesureTCD measure;
+        ASSERT_TRUE(measure.bLitMesure(stream));
+        EXPECT_EQ(measure.pszGetNom(), u"name");
+        EXPECT_EQ(measure.pszGetLibelle(), caption);
+        EXPECT_EQ(measure.pGetAgregation().eGetGenre(), kind);
+    }
+}
+
+TEST(OldPivotRecords, AHierarchyOfVersion1GainsItsWeeks) {
+    CFluxMemoire stream;
+    for (const uint32_t word : {1, 1, 1, 1}) stream.EcritEntier(word);  // a list of one field, over a new hierarchy
+    stream.EcritChaine(u"T.d.");
+    for (const uint32_t word : {3, 1, 202}) stream.EcritEntier(word);
+    {
+        const CEcritureBloc description(stream);
+        for (const auto* text : {u"T", u"d"}) stream.EcritChaine(text);
+        stream.Ecrit<int32_t>(-1);
+        stream.Ecrit<uint16_t>(0);  // no key, no link
+        for (const uint32_t word : {14, 1}) stream.EcritEntier(word);
+        stream.Ecrit<uint16_t>(0);  // no caption, no mask
+    }
+    for (const uint32_t word : {2, 4, 2, 3, 2})
+        stream.EcritEntier(word);  // half-months, months; the field is on the latter
+    stream.EcritChaine(u"month");
+
+    CListeChampsTCD list;
+    ASSERT_TRUE(list.bCharge(stream.GetOctets()));
+    EXPECT_EQ(list.champs[0]->nGetNiveauDate(), ENiveauDate::Mois);
+    EXPECT_EQ(list.champs[0]->pclHierarchie()->pclNiveau(1)->eNiveauDate(), ENiveauDate::Semaine);
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,74 @@
+// tests/system/pivot_test.cpp: `zohost pivot`, and positions from the language.
+#include <gmock/gmock.h>
+
+#include "abi/pivot/model.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/system/system.h"
+
+namespace zo::host {
+namespace {
+
+TEST(PivotCommand, PrintsCellsAndTotalsAndRefusesWhatIsNotThere) {
+    const test::TemporaryFolder folder;
+    const std::string file = folder / "facts.sqlite", text = folder / "text";
+    test::writeFile(text, std::string(200, 'x'));
+    ASSERT_EQ(runProgram({"sqlite3", file,
+                          "CREATE TABLE t (k TEXT, d DATETIME, n INTEGER);"
+                          "INSERT INTO t VALUES ('a', '2024-01-02 10:00:00', 1), ('a', '2024-01-02 11:30:00', 2)"})
+                  .status,
+              0);
+    const auto pivot = [](const std::string& database, const char* table, const char* row, const char* sum) {
+        return zohost({"pivot", database, table, "--row", row, "--column", "d:year", "--sum", sum});
+    };
+    EXPECT_EQ(pivot(file, "t", "k", "n").out, "a\t2024\t3\na\t*\t3\n*\t2024\t3\n*\t*\t3\n");
+
+    const std::pair<Outcome, const char*> refusals[] = {{pivot(file, "u", "k", "n"), "no such table"},
+                                                        {pivot(file, "t", "x", "n"), "700017"},
+                                                        {pivot(file, "t", "k", "x"), "700026"},
+                                                        {pivot(file, "t", "k:year", "n"), "not a date"},
+                                                        {pivot(text, "t", "k", "n"), "not a database"}};
+    for (const auto& [outcome, reason] : refusals) {
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.err, testing::HasSubstr(reason));
+    }
+}
+
+enum : uint32_t { kValue = 375, kAllMembers, kFlag = 378, kHeaders };
+constexpr int32_t kFind = 1, kFindOrCreate = 0;
+
+TEST(PivotPosition, HoldsAHeaderForEachName) {
+    const Value position = library().create(ETypeModele::TcdPosition),
+                copy = library().create(ETypeModele::TcdPosition);
+    const Value headers = position.get(kHeaders);
+    const auto found = [](const Value& holder, const char* name) {
+        return holder.get(kHeaders).subscript(kFind, {name});
+    };
+    EXPECT_FALSE(found(position, "Year").despiteError().object());
+    const Value year = headers.subscript(kFindOrCreate, {"Year"});
+    EXPECT_EQ(year.get(kValue).utf8(), "*");
+    year.set(kValue, 2024).check();
+    position.set(kFlag, true).check();
+
+    copy.get(kHeaders).subscript(kFindOrCreate, {"Other"}).check();
+    position.assign(position).check();
+    copy.assign(position).check();
+    position.reset().check();
+    year.set(kAllMembers, true).check();
+    EXPECT_EQ(year.get(kValue).utf8(), "*");
+    EXPECT_EQ(found(copy, "YEAR").get(kValue).integer(), 2024);
+    EXPECT_TRUE(copy.get(kFlag).boolean() && !position.get(kFlag).boolean());
+    EXPECT_FALSE(found(copy, "Other").despiteError().object() || found(position, "Year").despiteError().object());
+}
+
+TEST(PivotPosition, TakesOnlyTheNamesThatItsControlKnows) {
+    struct Names : CObjetRefCompte<IValidateurNoms> {
+        ElementMembre vpChercheNom(std::u16string_view name) override { return name == u"Year" ? this : nullptr; }
+    };
+    const auto model = Ref<IFabriqueElementsTCD>::Adopte(library().proxy()->piFabriqueTCD())->pclCreeModele();
+    const Value headers = Value(model->pclCreePosition(Cree<Names>().get())->pclElement().get()).get(kHeaders);
+    EXPECT_TRUE(headers.subscript(kFindOrCreate, {"Year"}).ok());
+    EXPECT_EQ(headers.subscript(kFindOrCreate, {"Month"}).errorCode(), 700045u);
+}
+
+}  // namespace
+}  // namespace zo::host
