@@ -1,0 +1,29 @@
+// document/editing/bookmark_index.h: spares each new bookmark a walk of the whole document.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+namespace zo {
+
+class CDocument;
+
+/// The names and ids that may be in use. It is not told of removals, so a name that it holds is checked by a walk; it
+/// starts again after whatever can bring bookmarks in. The caller holds the write lock.
+class CIndexSignets {
+public:
+    bool bExiste(CDocument& document, std::u16string_view nom);
+    /// Notes a new bookmark, and answers an id above all the others.
+    int32_t nReserve(CDocument& document, std::u16string_view nom);
+    void Perime() { m_nRejeux.reset(); }
+
+private:
+    void MetAJour(CDocument& document);
+
+    std::optional<uint64_t> m_nRejeux;  ///< The history's count when the document was walked.
+    std::unordered_set<std::u16string> m_noms;
+    int64_t m_nIdLibre = 0;
+};
+
+}  // namespace zo

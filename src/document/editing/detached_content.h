@@ -1,0 +1,111 @@
+// document/editing/detached_content.h: content that is in no document yet, to be handed to `pclInsereElement`.
+#pragma once
+
+#include "abi/ref.h"
+#include "ooxml/wordml/editing/content_description.h"
+#include "ooxml/wordml/formatting/character_format_value.h"
+#include "runtime/handle.h"
+
+namespace zo {
+
+class CJournalEdition;
+class CPaquetDocx;
+struct STFormatSegment;
+
+class CContenuDetache : public CObjetRefCompte<>, public CCiblePoignee {
+public:
+    virtual Ref<CContenuDetache> pclCopie() const = 0;
+    /// What a paragraph is to build; it borrows from this object. Nothing for a text, which is typed.
+    virtual DescriptionContenu Decrit() const = 0;
+    /// Completes what a paragraph has built from the description.
+    virtual void Complete(CJournalEdition&, INoeudDocument& /*insere*/) const {}
+};
+
+/// A copy of the text, link (without its text), drawing or field that a span stands for; null for anything else. The
+/// caller holds the lock.
+Ref<CContenuDetache> pclDetacheContenu(const STFormatSegment& etendue);
+
+class CContenuTexte final : public CContenuDetache {
+public:
+    CXString texte;
+    CMiseEnFormeCaractere format;
+
+    Ref<CContenuDetache> pclCopie() const override { return Cree<CContenuTexte>(*this); }
+    DescriptionContenu Decrit() const override { return {}; }
+};
+
+/// A field, by its instruction.
+class CCodeChamp final : public CContenuDetache {
+public:
+    explicit CCodeChamp(std::u16string_view texte = {}) : instruction(texte) {}
+
+    CXString instruction;
+    CMiseEnFormeCaractere format;
+
+    Ref<CContenuDetache> pclCopie() const override { return Cree<CCodeChamp>(*this); }
+    DescriptionContenu Decrit() const override { return STDescriptionChamp{instruction, &format}; }
+};
+
+/// A link. Its one destination is the name of a bookmark (kind 0) or an address (kind 1); its instruction is the
+/// tooltip.
+class CChampDocument final : public CContenuDetache {
+public:
+    explicit CChampDocument(STDescriptionLien lien = {}) : m_lien(std::move(lien)) {}
+
+    bool bEstGenre0() const { return !m_lien.bExterne; }
+    bool bEstGenre1() const { return m_lien.bExterne; }
+    CXString sGetTexteGenre0() const { return bEstGenre0() ? m_lien.destination : CXString(); }
+    CXString sGetTexteGenre1() const { return bEstGenre1() ? m_lien.destination : CXString(); }
+    CXString sGetInstruction() const { return m_lien.infobulle; }
+    const STDescriptionLien& Lien() const { return m_lien; }
+
+    void SetGenre0() { m_lien.bExterne = false; }
+    void SetGenre1() { m_lien.bExterne = true; }
+    void SetTexteGenre0(std::u16string_view signet) { m_lien = {false, signet, m_lien.infobulle}; }
+    void SetTexteGenre1(std::u16string_view adresse) { m_lien = {true, adresse, m_lien.infobulle}; }
+    void SetInstruction(std::u16string_view infobulle) { m_lien.infobulle = infobulle; }
+
+    Ref<CContenuDetache> pclCopie() const override { return Cree<CChampDocument>(*this); }
+    DescriptionContenu Decrit() const override { return m_lien; }
+
+private:
+    STDescriptionLien m_lien;
+};
+
+using CContenuLien = CChampDocument;
+
+/// One mark of a bookmark, or both.
+class CContenuSignet final : public CContenuDetache {
+public:
+    explicit CContenuSignet(STDescriptionSignet signet) : m_signet(std::move(signet)) {}
+
+    Ref<CContenuDetache> pclCopie() const override { return Cree<CContenuSignet>(*this); }
+    DescriptionContenu Decrit() const override { return m_signet; }
+
+private:
+    STDescriptionSignet m_signet;
+};
+
+/// A picture or a text box. It is a real drawing in a package of its own, so it has every property of one.
+class CDescriptionObjetDessin final : public CContenuDetache {
+public:
+    /// These answer null when no package can be made.
+    static Ref<CDescriptionObjetDessin> pclCreeObjetDessinVide();
+    static Ref<CDescriptionObjetDessin> pclCreeZoneTexte();
+    static Ref<CDescriptionObjetDessin> pclCopieDe(IObjetDessin& source);
+
+    CDescriptionObjetDessin(Ref<CPaquetDocx> paquet, IObjetDessin& objet);
+    ~CDescriptionObjetDessin() override;
+
+    IObjetDessin& Objet() const { return m_objet; }
+
+    Ref<CContenuDetache> pclCopie() const override { return pclCopieDe(m_objet); }
+    DescriptionContenu Decrit() const override { return STImageExistante{m_objet}; }
+    void Complete(CJournalEdition& journal, INoeudDocument& insere) const override;
+
+private:
+    const Ref<CPaquetDocx> m_paquet;
+    IObjetDessin& m_objet;
+};
+
+}  // namespace zo

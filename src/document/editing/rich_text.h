@@ -1,0 +1,136 @@
+// document/editing/rich_text.h: every edit of a story's text, as commands of the history (see docs/editing.md).
+#pragma once
+
+#include <optional>
+
+#include "document/editing/bookmark_index.h"
+#include "document/editing/detached_content.h"
+#include "document/editing/edit_options.h"
+#include "document/rich_text_interface.h"
+#include "document/stories/range.h"
+#include "runtime/callbacks.h"
+
+namespace zo {
+
+class CGestionnaireAnnulation;
+
+/// One for each text holder: `TexteRicheDe(histoire)`. An edit answers the range of what it inserted, which is empty
+/// when it was refused. Once detached, it does nothing and answers null.
+class CTexteRiche final : public CObjetRefCompte<ITexteRiche> {
+public:
+    explicit CTexteRiche(IDocument& histoire);
+
+    /// A negative position becomes that of the last paragraph mark.
+    int32_t nResoutPosition(int32_t position) const;
+
+    // Text. The options are those of `EOptionPlage` and `EOptionEdition`.
+
+    Ref<CPlageDocument> pclRemplaceTexte(std::u16string_view texte, int32_t debut, int32_t longueur,
+                                         uint32_t options = 0);
+
+    // The format that was chosen on a caret, and that the next text inserted there takes. Any other edit forgets it,
+    // and so does a change of selection.
+
+    /// That of this position, which starts as a copy of `modele`.
+    CMiseEnFormeCaractere& pclGetFormatCaractere(uint32_t position, const IFormatCaractereResolu& modele);
+    /// Null when none is pending there.
+    CMiseEnFormeCaractere* pclGetFormatEnAttente(uint32_t position);
+    void OublieFormatCaractere() { m_enAttente.reset(); }
+
+    // Insertions. Each inserts a copy, in one undo step.
+
+    /// A field is given its result at once.
+    Ref<CPlageDocument> pclInsereElement(const CContenuDetache& element, int32_t position, uint32_t options = 0);
+    /// At its size in pixels, at 96 dots an inch. Null when the picture has no bytes to give.
+    Ref<CPlageDocument> pclInsereImage(IImagePNT& image, int32_t position);
+    /// The first and the last paragraph of the source join the text on either side, and its styles, lists, links and
+    /// pictures come along. The source may be this very story; the caller holds its read lock, after this story's write
+    /// lock. Null when the position is not in the story.
+    Ref<CPlageDocument> pclInsereContenu(const CRacineHistoire& source, int32_t position, bool bDecaleImage = false);
+    /// The same for one paragraph or table.
+    Ref<CPlageDocument> pclInsereBloc(CElementOOXML& source, int32_t position);
+    /// The same for a range of any story, whose lock it takes itself.
+    Ref<CPlageDocument> pclInsereContenuPlage(const CPlageDocument& source, int32_t position);
+    /// An empty table, of at least one cell, that fills the width available. The range starts at the position, and has
+    /// a character for each cell.
+    Ref<CPlageDocument> EnregistreCommandeTableau(int32_t position, int32_t colonnes, int32_t lignes);
+
+    /// Removes a text, a drawing, a link, a field, a bookmark mark or a table, which covers that span.
+    void EnregistreCommande(INoeudDocument& element, uint32_t debut, uint32_t longueur);
+
+    // The results of fields (see also field_commands.h). Both answer the new text, or null.
+
+    /// Just before the end character of a field; in `format`, when one is given.
+    CElementW_t* InsereChampTexte(ICaractereChamp& fin, std::u16string_view texte,
+                                  const IFormatCaractereResolu* format = nullptr);
+    /// At the end of a link or of a simple field.
+    CElementW_t* InsereChampCode(INoeudDocument& conteneur, std::u16string_view texte);
+
+    // Bookmarks, whose names are those of the whole document. The range may be in any of its stories.
+
+    /// False when the name is taken.
+    bool bAjouteSignet(std::u16string_view nom, const CPlageDocument& plage);
+    /// In place of any that has this name.
+    void PlaceSignet(std::u16string_view nom, const CPlageDocument& plage);
+    void SupprimeSignet(std::u16string_view nom);
+
+    // ITexteRiche
+
+    void RemplaceTexte(std::u16string_view texte, int32_t debut, int32_t longueur, uint32_t options) override;
+    uint32_t nRemplaceTout(std::u16string_view ancien, std::u16string_view nouveau) override;
+    void InsereParagraphe(uint32_t position) override;
+    using ITexteRiche::InsereContenu;
+    void InsereContenu(IPaquetDocx& source, int32_t position, bool bDecaleImage) override;
+    void InsereImage(IImagePNT& image, int32_t position) override { pclInsereImage(image, position); }
+    CXString sGetTexteBrut(uint32_t debut, uint32_t longueur) override;
+    void MetAJourChamps(uint32_t debut, uint32_t longueur) override;
+    Ref<IPoigneeBordureTableau> pclGetPoigneeColonne(uint32_t position, uint64_t mode) override;
+
+    void SaisitTexte(std::u16string_view texte) override;
+    void EffaceArriere(int32_t nombre) override;
+    void EffaceAvant(int32_t nombre) override;
+    void Tabulation(int32_t nombre) override;
+
+    uint32_t nGetNbAnnulations() const override;
+    uint32_t nGetNbRetablissements() const override;
+    void Annule() override;
+    void Refait() override;
+    void DebutGroupe() override;
+    void FinGroupe() override;
+    void FigeSaisie() override;
+
+    void Detache() override;
+
+private:
+    struct STFormatEnAttente {
+        uint32_t position;
+        CMiseEnFormeCaractere format;
+    };
+
+    /// Null once detached, or when the story has outlived its document.
+    CGestionnaireAnnulation* pclGestionnaire() const;
+    /// Where the text went; nothing when it was refused.
+    std::optional<STEtendue> Remplace(std::u16string_view texte, uint32_t debut, int32_t longueur, uint32_t options);
+    std::optional<STEtendue> InsereTexteFormate(std::u16string_view texte, uint32_t position, uint32_t options,
+                                                CMiseEnFormeCaractere format);
+    Ref<CPlageDocument> pclInsereCopie(Ref<CContenuDetache> copie, int32_t position, uint32_t options);
+    Ref<CPlageDocument> pclImporte(const std::function<EVisite(IVisiteurDocument&)>& source, int32_t position,
+                                   bool bDecaleImage);
+    Ref<CPlageDocument> pclPlage(std::optional<STEtendue> insere, uint32_t position) const;
+    void EffaceSelection(int32_t nombre, uint32_t options);
+    /// The body's API keeps it for the whole document.
+    CIndexSignets& IndexSignets();
+    void InsereSignet(std::u16string_view nom, const CPlageDocument& plage);
+
+    IDocument* m_piHistoire;
+    std::optional<STFormatEnAttente> m_enAttente;
+    CIndexSignets m_signets;
+    CAbonnement m_surSelection;
+    CAbonnement m_surSuppression;
+};
+
+inline CTexteRiche& TexteRicheDe(IDocument& histoire) {
+    return static_cast<CTexteRiche&>(*histoire.piGetTexteRiche());
+}
+
+}  // namespace zo
