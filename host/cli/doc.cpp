@@ -5,7 +5,10 @@
 #include "host/cli/command.h"
 #include "host/vm/client/library.h"
 #include "host/vm/machine.h"
-#include "ooxml/package/package_interface.h"
+#include "document/document_interface.h"
+#include "runtime/files/file_utils.h"
+#include "runtime/text/encoding.h"
+#include "runtime/values/value.h"
 #include "runtime/errors/error.h"
 
 namespace zo::host {
@@ -22,20 +25,49 @@ std::u16string passwordIn(const std::optional<std::string>& path) {
     return sDepuisUTF8(line);
 }
 
+void writeText(IModeleDocument& document, const std::u16string& path) {
+    CXError error;
+    if (!bEcritFichierEntier(EnOctets(sVersUTF8(document.sGetTexteBrut())), path, &error)) throw Error(error);
+}
+
+void writePackage(IModeleDocument& document, const std::u16string& path) {
+    CXError error;
+    if (!document.bEnregistreFichier(error, path)) throw Error(error);
+}
+
+struct Format {
+    std::string_view ending;
+    void (*write)(IModeleDocument& document, const std::u16string& path);
+};
+constexpr Format kFormats[] = {{".docx", writePackage}, {".txt", writeText}};
+
+const Format& formatOf(const std::string& path) {
+    for (const Format& format : kFormats) {
+        if (sMinusculesASCII(path).ends_with(format.ending)) return format;
+    }
+    throw UsageError("OUT must end with .docx or .txt");
+}
+
+Ref<IModeleDocument> open(const Library& library, const std::string& path, std::u16string_view password) {
+    const auto factory = Ref<IFabriqueDocument>::Adopte(library.proxy()->piFabriqueDocument());
+    Ref<IModeleDocument> document = factory->piCreeDocument();
+    CXError error;
+    if (!document->bCharge(&machine(), CValeurVM::Texte(sDepuisUTF8(path)), password, EModeOuverture::Lecture,
+                           kChargeSansRepliTexte, error))
+        throw Error(error);
+    return document;
+}
+
 void doc(CommandLine& line) {
     const auto passwordFile = line.option("--password-file");
     const auto newPasswordFile = line.option("--new-password-file");
     const std::vector<std::string> files = line.operands(2);
-    if (!sMinusculesASCII(files[1]).ends_with(".docx")) throw UsageError("OUT must end with .docx");
+    const Format& format = formatOf(files[1]);
 
     const Library library;
-    const auto factory = Ref<IFabriqueDocument>::Adopte(library.proxy()->piFabriqueDocument());
-    const Ref<IPaquetDocx> package = factory->piCreePaquetDocx();
-    CXError error;
-    if (!package->bOuvreFichier(&machine(), sDepuisUTF8(files[0]), false, error, passwordIn(passwordFile), nullptr))
-        throw Error(error);
-    package->OublieMotDePasse();
-    if (!package->bEnregistreFichier(error, sDepuisUTF8(files[1]), passwordIn(newPasswordFile))) throw Error(error);
+    const Ref<IModeleDocument> document = open(library, files[0], passwordIn(passwordFile));
+    document->SetMotDePasse(passwordIn(newPasswordFile));
+    format.write(*document, sDepuisUTF8(files[1]));
 }
 
 }  // namespace
@@ -44,8 +76,8 @@ const Command kDocCommand{
     .name = "doc",
     .summary = "opens a document and writes it out",
     .usage =
-        "usage: zohost doc IN OUT.docx [OPTIONS]\n\n"
-        "Opens the DOCX file IN and saves it as OUT.\n\n"
+        "usage: zohost doc IN OUT [OPTIONS]\n\n"
+        "Opens the DOCX or RTF file IN and writes OUT, a .docx or a .txt (UTF-8) by its ending.\n\n"
         "  --password-file F      open IN with the password on the first line of F\n"
         "  --new-password-file F  protect OUT likewise; without this, OUT is plain\n",
     .run = doc,

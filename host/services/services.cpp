@@ -4,6 +4,7 @@
 #include "host/services/crypto/crypto_service.h"
 #include "host/services/database/sql_names.h"
 #include "host/services/painting/drawing_component.h"
+#include "host/services/parser/parser_service.h"
 #include "host/services/unicode/unicode_service.h"
 #include "host/services/xml/xml_service.h"
 #include "host/services/zip/zip_service.h"
@@ -15,6 +16,7 @@ namespace {
 void offerComponents(ComponentRegistry& components) {
     components.offer(IGestionnaireXML::kIdentite, Cree<XmlService>);
     components.offer(IMainPnt::kIdentite, newDrawingComponent);
+    components.offer(IFabriqueParseur::kIdentite, makeParserService);
     components.offer(IServiceCrypto::kIdentite, makeCryptoService);
     components.offer(ISqlAnalyse::kIdentite, Cree<SqlNames>);
     components.offer(IGestionnaireUnicode::kIdentite, makeUnicodeService);

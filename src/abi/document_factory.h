@@ -6,11 +6,14 @@
 
 namespace zo {
 
+class IModeleDocument;
 class IPaquetDocx;
 
 class IFabriqueDocument : public IObjetRefCompte {
 public:
     ZO_CONSTANTES(2, 1, 2)
+    /// A document without content.
+    virtual Ref<IModeleDocument> piCreeDocument() = 0;  // 3
     /// An empty package.
     virtual Ref<IPaquetDocx> piCreePaquetDocx() = 0;  // 4
 

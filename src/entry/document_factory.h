@@ -2,12 +2,13 @@
 #pragma once
 
 #include "abi/document_factory.h"
-#include "ooxml/package/package.h"
+#include "document/document.h"
 
 namespace zo {
 
 class CFabriqueDocument final : public CObjetRefCompte<IFabriqueDocument> {
 public:
+    Ref<IModeleDocument> piCreeDocument() override { return pclCreeDocumentModele(); }
     Ref<IPaquetDocx> piCreePaquetDocx() override { return Cree<CPaquetDocx>(); }
 };
 

@@ -21,6 +21,9 @@ public:
     /// A final `<sectPr/>` is supplied, and is not shown while it is empty.
     explicit Story(std::string_view notation, const std::function<void(Docx&)>& complete = nullptr);
 
+    /// A view of a package that is open already.
+    explicit Story(Ref<CPaquetDocx> package) : package_(std::move(package)) {}
+
     CPaquetDocx& package() const { return *package_; }
     CElementW_body& body() const;
     std::string shown() const;

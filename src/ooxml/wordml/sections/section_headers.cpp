@@ -1,6 +1,7 @@
 // ooxml/wordml/sections/section_headers.cpp: which header and footer a page of a section shows; adding and removing.
 #include "ooxml/package/package.h"
 #include "ooxml/package/relationships.h"
+#include "ooxml/wordml/sections/reference_types.h"
 #include "ooxml/wordml/sections/section.h"
 
 namespace zo {
@@ -9,19 +10,10 @@ namespace {
 using Entete = CElementW_headerReference;
 using Pied = CElementW_footerReference;
 
-bool bEstPremiere(EGenrePage page) {
-    return page == EGenrePage::PremiereImpaire || page == EGenrePage::PremierePaire;
-}
-
-ETypeReference eTypePour(EGenrePage page) {
-    if (bEstPremiere(page)) return ETypeReference::Premiere;
-    return page == EGenrePage::Paire ? ETypeReference::Paire : ETypeReference::Defaut;
-}
-
 /// Of two references of one type, the later serves.
 template <class Reference>
 Reference* pclPropre(const CElementW_sectPr& section, EGenrePage page) {
-    const ETypeReference type = eTypePour(section.nGetGenreEntetePied(page));
+    const ETypeReference type = eTypeReferencePour(section.nGetGenreEntetePied(page));
     for (size_t i = section.nGetNombreEnfants(); i-- > 0;) {
         if (auto* reference = section.Enfant(i).pclEn<Reference>(); reference && reference->type == type)
             return reference;
@@ -45,7 +37,7 @@ IReferenceEntetePied* pclAjoute(CElementW_sectPr& section, EGenrePage page,
     CPaquetDocx* paquet = section.pclGetPaquet();
     if (!paquet) return nullptr;
     auto reference = std::make_unique<Reference>();
-    reference->type = eTypePour(page);
+    reference->type = eTypeReferencePour(page);
     reference->idRelation = paquet->AjoutePartie(reference->eGetTypePartie()).id;
     return &section.InsereElementTableau(0, std::move(reference));
 }
@@ -53,7 +45,7 @@ IReferenceEntetePied* pclAjoute(CElementW_sectPr& section, EGenrePage page,
 template <class Reference>
 std::unique_ptr<Reference> pclRetire(const CElementW_sectPr& section, EGenrePage page) {
     for (Reference* reference : section.ListeEnfantsParType<Reference>()) {
-        if (reference->type == eTypePour(page)) return Transtype<Reference>(reference->pclDetache());
+        if (reference->type == eTypeReferencePour(page)) return Transtype<Reference>(reference->pclDetache());
     }
     return nullptr;
 }

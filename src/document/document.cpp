@@ -1,0 +1,146 @@
+// document/document.cpp: the life of a document, its services and its listeners.
+#include "document/document.h"
+
+#include "module/thread_flags.h"
+
+namespace zo {
+namespace {
+
+class CJetonAbonnement final : public CObjetRefCompte<> {
+public:
+    explicit CJetonAbonnement(CAbonnement abonnement) : m_abonnement(std::move(abonnement)) {}
+
+private:
+    CAbonnement m_abonnement;
+};
+
+template <class Ecouteur, class... Evenement>
+JetonAbonnement Abonne(CListeRappels<Evenement...>& liste, Ecouteur* ecouteur) {
+    if (!ecouteur) return nullptr;
+    return Cree<CJetonAbonnement>(
+        liste.Abonne([ecouteur = Ref(ecouteur)](Evenement... evenement) { ecouteur->vNotifie(evenement...); }));
+}
+
+}  // namespace
+
+CDocument::CDocument()
+    : CAvecInterfaces(Cree<CCentreNotificationDocument>()),
+      m_surModifications(Centre().modifications.Abonne([this](const CTableauModifications&) { SuitModifications(); })) {}
+
+CDocument::~CDocument() {
+    if (m_pages) m_pages->Detache();
+    m_histoires.ArreteCorrection();
+    Reinitialise();
+    Termine();
+}
+
+void CDocument::Reinitialise() {
+    if (bAContenu()) Centre().abandon.Diffuse();
+    m_active.Reinitialise();
+    Centre().suppression.Diffuse();
+    m_histoires.Vide();
+    {
+        const CVerrouEcritureDocument verrou(this);
+        m_annulation.Vide(false);
+        m_paquet->Reinitialise();
+        m_sMotDePasse = {};
+        Centre().PerimeCaches();
+    }
+    Centre().invocation.Diffuse();
+    Centre().DemandeRedessin();
+}
+
+void CDocument::SuitModifications() {
+    // The layout only rewrites the results of fields, and may not have the document to itself.
+    if (CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) return;
+    m_active.QuitteSiDisparue();
+    m_histoires.OublieDisparues();
+}
+
+IDocument* CDocument::piGetPorteurDe(const CRacineHistoire& racine) {
+    const IConteneurHistoire* histoire = racine.pclGetHistoire();
+    return histoire ? piGetPorteurDe(histoire->Blocs()) : nullptr;
+}
+
+IPagesDocument* CDocument::piAssurePages() {
+    if (IPagesDocument* pages = m_piPages) return pages;
+    const auto cree = ServicesDocument().creeMoteurMiseEnPage;
+    if (!cree) return nullptr;
+    const CVerrouLectureDocument verrou(this);
+    const std::lock_guard garde(m_sectionPages);
+    if (!m_pages) m_pages = cree(*this);
+    return m_piPages = m_pages.get();
+}
+
+IMoteurMiseEnPage* CDocument::pclGetMoteurMiseEnPage() {
+    IPagesDocument* pages = piAssurePages();
+    return pages ? pages->piGetMoteur() : nullptr;
+}
+
+void CDocument::DemandeMiseAJourChamps(uint32_t classes) {
+    if (IPagesDocument* pages = piGetPages()) pages->DemandeMiseAJourChamps(classes);
+}
+
+bool CDocument::bGetPageDePosition(uint32_t position, STPageDocument& page) {
+    const IPagesDocument* pages = piGetPages();
+    const std::optional<STPageSituee> situee = pages ? pages->PageDePosition(position) : std::nullopt;
+    if (situee) page = {situee->indice, pages->NumeroDePage(static_cast<uint32_t>(situee->indice)).value_or(-1)};
+    return situee.has_value();
+}
+
+void CDocument::LotModifications(ELot lot) {
+    if (lot == ELot::Debut) Centre().DebutLot();
+    const bool bSuspendu = lot == ELot::Debut || !Centre().bFinLot();
+    if (IPagesDocument* pages = piGetPages()) pages->SetSuspendu(bSuspendu);
+}
+
+Ref<IPlageDocument> CDocument::pclCreePlage(uint32_t debut, uint32_t longueur) {
+    return pclCreePlageDocument(this, debut, longueur);
+}
+
+void CDocument::ActiveCorrection(bool bActive) {
+    if (bActive) {
+        m_histoires.DemarreCorrection();
+    } else if (m_histoires.ArreteCorrection()) {
+        if (IPagesDocument* pages = piAssurePages()) pages->vRafraichitToutSurimpression();
+    }
+}
+
+std::optional<STMotDocument> CDocument::nMotA(uint32_t position) {
+    const Ref<ICorrecteurDocument> correcteur = m_histoires.piCorrecteurDuCorps();
+    return correcteur ? correcteur->nMotA(position) : std::nullopt;
+}
+
+JetonAbonnement CDocument::AjouteEcouteur(IEcouteurDocument<const STZoneRedessin*>* ecouteur) {
+    return Abonne(Centre().redessin, ecouteur);
+}
+
+JetonAbonnement CDocument::AjouteEcouteurInvocation(IEcouteurDocument<>* ecouteur) {
+    return Abonne(Centre().invocation, ecouteur);
+}
+
+JetonAbonnement CDocument::AjouteEcouteurPremiereListe(IEcouteurDocument<ISuiviSelection&>* ecouteur) {
+    return Abonne(Centre().selection, ecouteur);
+}
+
+JetonAbonnement CDocument::AjouteEcouteurAnnulation(IEcouteurDocument<>* ecouteur) {
+    return Abonne(Centre().etatAnnulation, ecouteur);
+}
+
+JetonAbonnement CDocument::AjouteEcouteurListe7(IEcouteurDocument<>* ecouteur) {
+    return Abonne(Centre().styles, ecouteur);
+}
+
+JetonAbonnement CDocument::AjouteEcouteurHistoireActive(IEcouteurDocument<const STEvenementHistoireActive&>* ecouteur) {
+    return Abonne(Centre().histoireActive, ecouteur);
+}
+
+JetonAbonnement CDocument::AjouteEcouteurAbandon(IEcouteurDocument<>* ecouteur) {
+    return Abonne(Centre().abandon, ecouteur);
+}
+
+JetonAbonnement CDocument::AjouteEcouteurRafraichissement(IEcouteurDocument<>* ecouteur) {
+    return Abonne(Centre().rafraichissement, ecouteur);
+}
+
+}  // namespace zo

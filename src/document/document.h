@@ -1,0 +1,167 @@
+// document/document.h: the word-processing document: its content, history, stories and services (docs/document.md).
+#pragma once
+
+#include "document/document_interface.h"
+#include "document/locks.h"
+#include "document/stories/active_story.h"
+#include "document/stories/range.h"
+#include "document/stories/selection.h"
+#include "document/stories/story_table.h"
+#include "document/stories/text_holder.h"
+#include "document/undo/undo_manager.h"
+#include "ooxml/package/package.h"
+
+namespace zo {
+
+/// Implemented by the language's `Document`, so that one can be the source of a load.
+class ISourceDocument {
+public:
+    /// Null when it holds none yet.
+    virtual CDocument* vpclGetDocumentSource() const = 0;
+
+protected:
+    ~ISourceDocument() = default;
+};
+
+/// It is itself the holder of the body. It has no content until it is loaded, or `bNouveau` is called.
+class CDocument final : public CAvecInterfaces<CPorteurTexte, IModeleDocument, IEnregistrementDocument> {
+public:
+    CDocument();
+    ~CDocument() override;
+
+    CGestionnaireAnnulation& Annulation() { return m_annulation; }
+    /// The layout engine; null until `pclGetMoteurMiseEnPage` has made it.
+    IPagesDocument* piGetPages() const { return m_piPages; }
+    /// Has the layout, if there is one, update the fields of these classes.
+    void DemandeMiseAJourChamps(uint32_t classes);
+
+    // The other stories. The caller holds the lock; a null element has no holder.
+
+    CPorteurEntetePied* pclGetPorteurEntetePied(IReferenceEntetePied* reference) {
+        return m_histoires.pclPorteur(reference);
+    }
+    CEnveloppeElement* pclGetEnveloppeElement(IDocument& proprietaire, IConteneurHistoire* contenu) {
+        return m_histoires.pclEnveloppe(proprietaire, contenu);
+    }
+    /// For a shape, a canvas or a group.
+    CEnveloppeElement* pclGetEnveloppeElement(IDocument& proprietaire, INoeudDocument* objet) {
+        return m_histoires.pclEnveloppe(proprietaire, objet);
+    }
+    /// The holder of what a walk of this document has given as a root.
+    IDocument* piGetPorteurDe(const CRacineHistoire& racine);
+    /// The holder of the story that an element is, or is in; null when that is no story of this document.
+    IDocument* piGetPorteurDe(const CElementOOXML& element) { return m_histoires.piPorteurDe(element); }
+
+    IDocument& HistoireActive() const { return m_active.Porteur(); }
+    /// False when no page shows that header or footer.
+    bool ActiveHistoire(IDocument& histoire) { return m_active.bActive(histoire); }
+    /// Looks the active header or footer up again, after a change that may have put another in its place.
+    void RafraichitHistoireActive() { m_active.Rafraichit(); }
+
+    // New content. Like `bCharge`, these are not to be called under the document's lock.
+
+    /// One empty paragraph.
+    bool bNouveau(CXError& erreur);
+    /// A failure leaves this document as it was.
+    bool bCopieDepuis(CDocument& source, CXError& erreur);
+    /// Updates the fields that need no layout, places the caret, and tells the services that new content is there.
+    void MetAJour();
+
+    CXString sGetMotDePasse();
+    bool bEnregistreTampon(CXBuffer& octets, CXError& erreur);
+
+    // IDocument
+
+    IConteneurHistoire* piGetRacineHistoire() const override { return m_paquet->piGetConteneurHistoire(); }
+    CDocument* pclGetDocument() override { return this; }
+    bool bGetPageDePosition(uint32_t position, STPageDocument& page) override;
+    CPaquetDocx* pclGetPaquet() override { return m_paquet.get(); }
+    CVerrouLectureEcriture* pclGetVerrou() override { return &m_verrou; }
+    CRacineHistoire pclGetRacine() const override { return *m_paquet; }
+    EGenreHistoire nGetGenreHistoire() const override { return EGenreHistoire::Corps; }
+    uint64_t nGetIdentiteHistoire() const override { return 1; }
+
+    // IEnregistrementDocument
+
+    bool bEnregistreFlux(IXStream& flux) override;
+
+    // IModeleDocument
+
+    IMoteurMiseEnPage* pclGetMoteurMiseEnPage() override;
+    CSuiviSelection* pclGetSuiviSelectionActive() override { return HistoireActive().pclGetSuiviSelection(); }
+    ITexteRiche* piGetTexteRicheActif() override { return HistoireActive().piGetTexteRiche(); }
+    IDocument* piGetIDocument() override { return this; }
+    Ref<IPlageDocument> pclCreePlage(uint32_t debut, uint32_t longueur) override;
+    void LotModifications(ELot lot) override;
+    uint32_t nGetEtatModification() const override { return m_annulation.nGetEtat(); }
+    void SetEtatModification(uint32_t etat) override { m_annulation.SetEtat(etat); }
+
+    void DiffuseArgument(void* argument) override { Centre().argument.DiffuseAvecArgument(argument); }
+    JetonAbonnement AjouteEcouteur(IEcouteurDocument<const STZoneRedessin*>* ecouteur) override;
+    JetonAbonnement AjouteEcouteurInvocation(IEcouteurDocument<>* ecouteur) override;
+    JetonAbonnement AjouteEcouteurPremiereListe(IEcouteurDocument<ISuiviSelection&>* ecouteur) override;
+    JetonAbonnement AjouteEcouteurAnnulation(IEcouteurDocument<>* ecouteur) override;
+    JetonAbonnement AjouteEcouteurListe7(IEcouteurDocument<>* ecouteur) override;
+    JetonAbonnement AjouteEcouteurHistoireActive(IEcouteurDocument<const STEvenementHistoireActive&>* ecouteur) override;
+    JetonAbonnement AjouteEcouteurAbandon(IEcouteurDocument<>* ecouteur) override;
+    JetonAbonnement AjouteEcouteurRafraichissement(IEcouteurDocument<>* ecouteur) override;
+
+    void Reinitialise() override;
+    bool bCharge(IFournisseurFichiers* fournisseur, const CValeurVM& source, std::u16string_view motDePasse,
+                 EModeOuverture mode, uint32_t drapeaux, CXError& erreur) override;
+    bool bEnregistreFichier(CXError& erreur, std::u16string_view chemin) override;
+    void SetMotDePasse(std::u16string_view motDePasse) override;
+    Ref<IModeleDocument> pclClone() override;
+    CXString sGetNomFichier() override;
+    bool bAContenu() override;
+
+    CXString sGetTexteBrut() override;
+    CXString sGetTexteBrutPlage(IPlageDocument& plage) override;
+    std::vector<uint32_t> nRecherche(std::u16string_view motif, uint32_t drapeauxMappage, bool bMotsEntiers) override;
+    CXStringA sGetTexteHTML() override;
+    CXStringA sGetTexteHTMLImages() override;
+
+    void ActiveCorrection(bool bActive) override;
+    bool bCorrectionActive() const override { return m_histoires.piCorrecteurDuCorps() != nullptr; }
+    std::optional<STMotDocument> nMotA(uint32_t position) override;
+
+    EGenreHistoire nGetGenreHistoireActive() const override { return m_active.Etat().genre; }
+    bool bEstHistoireActive(EGenreHistoire genre, uint32_t position, int32_t page) const override;
+    bool bHistoireActiveHorsCorps() const override { return nGetGenreHistoireActive() != EGenreHistoire::Corps; }
+    ECategorieHistoire GetCategorieHistoireActive(ECategorieHistoire& sousGenre, uint64_t& element) const override;
+    STHistoireActive GetHistoireActive(STPlageOrdonnee& selection, bool bOrdreAncre) override;
+    bool ChangeHistoireActive(const STHistoireActive& cible, uint32_t drapeau) override;
+    void AllerAHistoire(ECategorieHistoire categorie) override { m_active.VaA(categorie); }
+    bool bAllerASignet(std::u16string_view nom) override;
+    Ref<IElementVM> pclGetFragmentSelection() override;
+    Ref<ICollectionSections> pclGetSectionsSelection() override;
+    Ref<IObjetRefCompte> pclGetResumeMiseEnForme() override;
+    Ref<IObjetRefCompte> pclGetResumeParagraphe() override;
+
+    /// `piGetPages`, after making the engine if need be.
+    IPagesDocument* piAssurePages();
+
+private:
+    void Adopte(Ref<CPaquetDocx> paquet);
+    CXStringA sExporteHTML(uint32_t options);
+    Ref<IObjetRefCompte> pclResume(STServicesDocument::Resume resume);
+    void SuitModifications();
+
+    CVerrouLectureEcriture m_verrou;
+    Ref<CPaquetDocx> m_paquet = Cree<CPaquetDocx>();
+    CXString m_sMotDePasse;
+    CGestionnaireAnnulation m_annulation{this};
+    CTableHistoires m_histoires{*this};
+    CHistoireActive m_active{*this};
+
+    std::mutex m_sectionPages;
+    Ref<IPagesDocument> m_pages;
+    std::atomic<IPagesDocument*> m_piPages{nullptr};  ///< The same, for those who read it while it is being made.
+    CAbonnement m_surModifications;
+};
+
+inline Ref<CDocument> pclCreeDocumentModele() {
+    return Cree<CDocument>();
+}
+
+}  // namespace zo

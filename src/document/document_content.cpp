@@ -1,0 +1,260 @@
+// document/document_content.cpp: loading, copying, saving, and the document as text.
+#include "document/document.h"
+#include "document/parser_import.h"
+#include "document/rich_text_interface.h"
+#include "document/visitors/copying/import_builder.h"
+#include "document/visitors/first_position.h"
+#include "document/visitors/text_search.h"
+#include "module/thread_flags.h"
+#include "ooxml/wordml/inline/run_content.h"
+#include "runtime/errors/error.h"
+#include "runtime/files/file_utils.h"
+#include "runtime/files/path.h"
+#include "runtime/streams/memory_stream.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/locale_text.h"
+#include "runtime/text/text_utils.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+namespace {
+
+constexpr uint32_t kHTMLImagesIncluses = 2;
+constexpr uint32_t kHTMLImagesEnFichiers = 4;
+
+bool bEstUnFichier(std::u16string_view chemin) {
+    uint32_t attributs = 0;
+    return nGetAttributsFichier(chemin, attributs) && (attributs & kAttributDossier) == 0;
+}
+
+/// One load into an emptied document, whose write lock is held.
+struct STChargement {
+    bool bCharge(const CValeurVM& source) {
+        if (source.bEstAbsente() || source.bEstNulle()) return true;
+        if (source.bEstTexte()) return bChargeTexte(source);
+        if (source.Type() == ETypeVM::Buffer || source.Type() == ETypeVM::Image) return bChargeOctets(source.EnBuffer());
+        return false;
+    }
+
+    bool bChargeOctets(std::span<const uint8_t> octets) {
+        if (octets.empty()) return true;
+        if (bEstRTF(EnTexte(octets))) return ChargeDocumentTexte(paquet, EnTexte(octets), erreur);
+        return bGardeMotDePasse(paquet.bOuvreTampon(octets, erreur, motDePasse, nullptr));
+    }
+
+    bool bChargeTexte(const CValeurVM& source) {
+        CXString texte;
+        if (bEstEchecValeur(source.nGetChaine(texte))) return false;
+        if (bOuvreFichier(texte)) return true;
+        if (!erreur.bEnErreur() || (drapeaux & kChargeSansRepliTexte) != 0 || bEstUnFichier(texte)) return false;
+
+        // It names no file, so it is the content.
+        erreur.Reinitialise();
+        if (texte.empty()) return paquet.bNouveau(erreur);
+        if (bEstRTF(texte.Vue())) return ChargeDocumentTexte(paquet, sVersPageCode(texte, nPageCodeHote()), erreur);
+        if (bGardeMotDePasse(paquet.bOuvreTampon(source.EnBuffer(), erreur, motDePasse, nullptr))) return true;
+        erreur.Reinitialise();
+        return paquet.bNouveau(erreur) && bInsere(texte);
+    }
+
+    bool bOuvreFichier(std::u16string_view chemin) {
+        if (bEgalSansCasseASCII(CChemin(chemin).pszGetExtension(), u".rtf"))
+            return ChargeDocumentFichier(paquet, chemin, erreur);
+        const bool bEcriture = mode == EModeOuverture::LectureEcriture;
+        return bGardeMotDePasse(paquet.bOuvreFichier(fournisseur, chemin, bEcriture, erreur, motDePasse, nullptr));
+    }
+
+    bool bInsere(std::u16string_view texte) {
+        const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
+        ITexteRiche* edition = document.piGetTexteRiche();
+        if (edition) edition->RemplaceTexte(texte, 0, 0, 0);
+        return edition != nullptr;
+    }
+
+    bool bGardeMotDePasse(bool bOuvert) {
+        if (bOuvert) document.SetMotDePasse(motDePasse);
+        return bOuvert;
+    }
+
+    CDocument& document;
+    CPaquetDocx& paquet;
+    IFournisseurFichiers* fournisseur;
+    std::u16string_view motDePasse;
+    EModeOuverture mode;
+    uint32_t drapeaux;
+    CXError& erreur;
+};
+
+Ref<CPaquetDocx> pclCopie(const CPaquetDocx& paquet, CXError& erreur, IObservateurClone* observateur) {
+    return RefVers<CPaquetDocx>(paquet.pclClone(erreur, observateur));
+}
+
+void MetAJourChamps(CDocument& document, uint32_t classes) {
+    if (const auto metAJour = ServicesDocument().metAJourChamps) metAJour(document, classes, true);
+}
+
+}  // namespace
+
+bool CDocument::bCharge(IFournisseurFichiers* fournisseur, const CValeurVM& source, std::u16string_view motDePasse,
+                        EModeOuverture mode, uint32_t drapeaux, CXError& erreur) {
+    if (const auto* objet = source.pObjet<ISourceDocument>()) {
+        CDocument* autre = objet->vpclGetDocumentSource();
+        return autre ? bCopieDepuis(*autre, erreur) : bNouveau(erreur);
+    }
+    Reinitialise();
+    {
+        const CVerrouEcritureDocument verrou(this);
+        if (!STChargement{*this, *m_paquet, fournisseur, motDePasse, mode, drapeaux, erreur}.bCharge(source)) return false;
+    }
+    MetAJour();
+    return true;
+}
+
+bool CDocument::bNouveau(CXError& erreur) {
+    const auto paquet = Cree<CPaquetDocx>();
+    if (!paquet->bNouveau(erreur)) return false;
+    Adopte(paquet);
+    return true;
+}
+
+bool CDocument::bCopieDepuis(CDocument& source, CXError& erreur) {
+    if (&source == this) return true;
+    Ref<CPaquetDocx> copie;
+    {
+        const CVerrouLectureDocument verrou(source);
+        copie = pclCopie(*source.m_paquet, erreur, nullptr);
+    }
+    if (copie) Adopte(copie);
+    return static_cast<bool>(copie);
+}
+
+Ref<IModeleDocument> CDocument::pclClone() {
+    Ref<CPaquetDocx> copie;
+    {
+        const CVerrouLectureDocument verrou(this);
+        IDocument& histoire = HistoireActive();
+        const CVerrouLectureDocument verrouHistoire(histoire);
+        const STEtendue selection[] = {histoire.pclGetSuiviSelection()->Etendue()};
+        CConstructeurImportDocx constructeur(histoire.pclGetRacine(), selection);
+        CXError erreur;
+        copie = pclCopie(*m_paquet, erreur, &constructeur);
+    }
+    if (!copie) return nullptr;
+    Ref<CDocument> document = pclCreeDocumentModele();
+    document->Adopte(copie);
+    return document;
+}
+
+void CDocument::Adopte(Ref<CPaquetDocx> paquet) {
+    Reinitialise();
+    {
+        const CVerrouEcritureDocument verrou(this);
+        m_paquet = std::move(paquet);
+    }
+    MetAJour();
+}
+
+void CDocument::MetAJour() {
+    const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
+    {
+        const CVerrouEcritureDocument verrou(this);
+        Centre().PerimeCaches();
+        MetAJourChamps(*this, ~uint32_t{kChampsDeMiseEnPage});
+        m_annulation.SetEtat(0);
+        pclGetSuiviSelection()->Place(nPremierePosition(pclGetRacine()));
+    }
+    Centre().chargement.Diffuse();
+    Centre().rafraichissement.Diffuse();
+}
+
+bool CDocument::bEnregistreFichier(CXError& erreur, std::u16string_view chemin) {
+    const CVerrouEcritureDocument verrou(this);
+    if (!m_paquet->bEnregistreFichier(erreur, chemin, m_sMotDePasse)) {
+        if (erreur.eGetNiveau() == ENiveauErreur::Erreur) erreur.SetNiveau(ENiveauErreur::Avertissement);
+        return false;
+    }
+    if (!chemin.empty()) MetAJourChamps(*this, kChampNomFichier);
+    m_annulation.MarqueEnregistre();
+    return true;
+}
+
+// A save dates the package, so these write too.
+
+bool CDocument::bEnregistreFlux(IXStream& flux) {
+    const CVerrouEcritureDocument verrou(this);
+    CXError erreur;
+    return m_paquet->bEnregistreFlux(flux, m_sMotDePasse, erreur);
+}
+
+bool CDocument::bEnregistreTampon(CXBuffer& octets, CXError& erreur) {
+    const CVerrouEcritureDocument verrou(this);
+    return m_paquet->bEnregistreTampon(octets, erreur, m_sMotDePasse);
+}
+
+void CDocument::SetMotDePasse(std::u16string_view motDePasse) {
+    const CVerrouEcritureDocument verrou(this);
+    m_sMotDePasse = motDePasse;
+    m_paquet->OublieMotDePasse();
+}
+
+CXString CDocument::sGetMotDePasse() {
+    const CVerrouLectureDocument verrou(this);
+    return m_sMotDePasse;
+}
+
+CXString CDocument::sGetNomFichier() {
+    const CVerrouLectureDocument verrou(this);
+    return m_paquet->GetNomFichier();
+}
+
+bool CDocument::bAContenu() {
+    const CVerrouLectureDocument verrou(this);
+    return m_paquet->bADocument();
+}
+
+CXString CDocument::sGetTexteBrut() {
+    const CVerrouLectureDocument verrou(this);
+    return m_paquet->GetTexteBrut();
+}
+
+CXString CDocument::sGetTexteBrutPlage(IPlageDocument& plage) {
+    const CVerrouLectureDocument verrou(plage.piGetHistoire());
+    std::u16string texte;
+    const STSegmentTexte* precedent = nullptr;
+    for (const STSegmentTexte& segment : static_cast<CPlageDocument&>(plage).MetAJourSegments()) {
+        if (!segment.format.element) continue;
+        if (precedent && precedent->paragraphe != segment.paragraphe) texte += u"\r\n";
+        precedent = &segment;
+        const INoeudTexte* morceau = segment.format.element->pclEnTexte();
+        const CXString entier = morceau ? morceau->GetTexte() : CXString();
+        if (segment.decalage < entier.size()) texte += entier.Vue().substr(segment.decalage, segment.longueur);
+    }
+    return texte;
+}
+
+std::vector<uint32_t> CDocument::nRecherche(std::u16string_view motif, uint32_t drapeauxMappage, bool bMotsEntiers) {
+    const CVerrouLectureDocument verrou(this);
+    const STRecherche recherche{std::u16string(motif), drapeauxMappage, bMotsEntiers, std::nullopt};
+    std::vector<uint32_t> debuts;
+    for (const STOccurrence& occurrence : CVisiteurRechercheTexte(pclGetRacine(), recherche).Execute())
+        debuts.push_back(occurrence.etendue.debut);
+    return debuts;
+}
+
+CXStringA CDocument::sGetTexteHTML() {
+    return sExporteHTML(kHTMLImagesIncluses);
+}
+
+CXStringA CDocument::sGetTexteHTMLImages() {
+    return sExporteHTML(kHTMLImagesEnFichiers);
+}
+
+CXStringA CDocument::sExporteHTML(uint32_t options) {
+    const CVerrouLectureDocument verrou(this);
+    const auto exporte = ServicesDocument().exporteHTML;
+    CFluxMemoire flux;
+    if (!exporte || !exporte(*this, flux, options)) return {};
+    return EnTexte(flux.GetOctets());
+}
+
+}  // namespace zo

@@ -1,0 +1,80 @@
+// document/parser_import.cpp: turns what the parser reads into paragraphs and runs.
+#include "document/parser_import.h"
+
+#include "abi/host_parser.h"
+#include "module/components.h"
+#include "ooxml/package/package.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/body/story.h"
+#include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/inline/run_content.h"
+#include "ooxml/wordml/properties/run_properties.h"
+#include "runtime/errors/error.h"
+#include "runtime/files/file_utils.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+namespace {
+
+/// Writes after the one paragraph of a new body.
+class CCibleCorps final : public ICibleParseur {
+public:
+    explicit CCibleCorps(CConteneurOOXML& corps) : m_corps(corps), m_pParagraphe(corps.pclChercheEnfant<CElementW_p>()) {}
+
+    void vAjouteTexte(std::u16string_view texte, STStyleAnalyse style) override {
+        CElementW_r& run = m_pParagraphe->AjouteEnFin(std::make_unique<CElementW_r>());
+        if (style != STStyleAnalyse{}) run.Assure(run.proprietes);
+        if (style.bGras) run.SetGras(true);
+        if (style.bItalique) run.SetItalique(true);
+        if (style.bSouligne) run.SetSoulignement(ESoulignement::Simple);
+
+        std::u16string mots;
+        const auto AjouteMots = [&] {
+            if (!mots.empty()) run.AjouteEnFin(std::make_unique<CElementW_t>(std::exchange(mots, {})));
+        };
+        for (const char16_t c : texte) {
+            if (c == u'\t' || c == u'\n') AjouteMots();
+            if (c == u'\t') run.AjouteEnFin(std::make_unique<CElementW_tabCaractere>());
+            if (c == u'\n') run.AjouteEnFin(std::make_unique<CElementW_br>());
+            // XML cannot hold the other control characters.
+            if (c >= u' ') mots += c;
+        }
+        AjouteMots();
+    }
+
+    void vNouveauParagraphe() override {
+        const size_t suivant = m_corps.nIndiceElementTableau(m_pParagraphe) + 1;
+        m_pParagraphe = &m_corps.InsereElementTableau(suivant, std::make_unique<CElementW_p>());
+    }
+
+private:
+    CConteneurOOXML& m_corps;
+    CElementW_p* m_pParagraphe;
+};
+
+bool bAnalyse(CPaquetDocx& paquet, std::string_view octets, CXError& erreur) {
+    const Ref<IFabriqueParseur> fabrique = piComposant<IFabriqueParseur>(&erreur);
+    const Ref<IParseur> parseur = fabrique ? fabrique->vpiCreeParseur() : nullptr;
+    if (!parseur || !paquet.bNouveau(erreur)) return false;
+    CCibleCorps cible(paquet.piGetConteneurHistoire()->Blocs());
+    if (parseur->vbAnalyse(octets, cible, erreur)) return true;
+    paquet.Reinitialise();
+    return false;
+}
+
+}  // namespace
+
+bool ChargeDocumentFichier(CPaquetDocx& paquet, std::u16string_view chemin, CXError& erreur) {
+    CXBuffer octets;
+    if (bLitFichierEntier(octets, chemin, &erreur)) return bAnalyse(paquet, EnTexte(octets), erreur);
+    erreur.PrefixeMessageRessource(EMessage::DocumentNonLu, chemin);
+    erreur.SetNiveau(ENiveauErreur::Avertissement);
+    return false;
+}
+
+bool ChargeDocumentTexte(CPaquetDocx& paquet, std::string_view texte, CXError& erreur) {
+    return bEstRTF(texte) && bAnalyse(paquet, texte, erreur);
+}
+
+}  // namespace zo

@@ -1,0 +1,128 @@
+// document/stories/header_commands.cpp: the commands that attach and detach a header or footer.
+#include "document/stories/header_commands.h"
+
+#include "document/document.h"
+#include "document/undo/command.h"
+#include "ooxml/package/relationships.h"
+#include "ooxml/wordml/editing/journal.h"
+#include "ooxml/wordml/sections/reference_types.h"
+#include "document/visitors/section_queries.h"
+
+namespace zo {
+namespace {
+
+IReferenceEntetePied* pclEnVigueur(const CElementW_sectPr& section, bool bEntete, EGenrePage page) {
+    return bEntete ? section.pclGetEntete(page) : section.pclGetPiedDePage(page);
+}
+
+/// Takes a reference out, and with it the relationship that keeps its part in the package, unless that is shared.
+Ref<IRestauration> pclRetireReference(CDocument& document, IReferenceEntetePied& reference) {
+    CPartieOOXML& partie = *reference.pclGetPartieEnglobante();
+    CJournalEdition journal;
+    journal.Retire(reference);
+    CElementOPC_Relationship* relation = partie.pclChercheRelationParId(reference.idRelation);
+    const bool bPartagee = std::ranges::any_of(ReferencesEntetesPieds(document), [&](const auto* autre) {
+        return autre->idRelation == reference.idRelation;
+    });
+    if (relation && !bPartagee) journal.Retire(*relation);
+    return journal.pclRestauration();
+}
+
+class CCommandeCreeEntetePied final : public CCommandeEdition {
+public:
+    CCommandeCreeEntetePied(CDocument& document, CElementW_sectPr& section, EGenrePage page, bool bEntete)
+        : CCommandeEdition(document), m_section(section), m_ePage(page), m_bEntete(bEntete) {}
+
+private:
+    bool Applique() override {
+        CElementW_sectPr* section = m_section.get();
+        if (!section) return false;
+        m_reference = pclAjoute(*section, nullptr);
+        SignaleTout();
+        return static_cast<bool>(m_reference);
+    }
+
+    // The commands that edited the new story hold on to it, so it is set aside rather than destroyed.
+    void Defait() override {
+        if (!m_reference) return;
+        CPartieOOXML* partie = m_reference->pclGetPartieEnglobante();
+        if (partie) m_relationRetiree = partie->AssureRelations().pclRetireRelation(m_reference->idRelation);
+        m_referenceRetiree = Transtype<IReferenceEntetePied>(m_reference->pclDetache());
+    }
+
+    bool Reapplique() override {
+        CElementW_sectPr* section = m_section.get();
+        if (!section || !m_referenceRetiree || !m_relationRetiree) return false;
+        section->pclGetPartieEnglobante()->AssureRelations().vAjouteEnfant(std::move(m_relationRetiree));
+        pclAjoute(*section, std::move(m_referenceRetiree));
+        SignaleTout();
+        return true;
+    }
+
+    IReferenceEntetePied* pclAjoute(CElementW_sectPr& section, std::unique_ptr<IReferenceEntetePied> reference) const {
+        return m_bEntete ? section.AjouteEntete(m_ePage, std::move(reference))
+                         : section.AjoutePiedDePage(m_ePage, std::move(reference));
+    }
+
+    TRepere<CElementW_sectPr> m_section;
+    const EGenrePage m_ePage;
+    const bool m_bEntete;
+    Poignee<IReferenceEntetePied> m_reference;
+    std::unique_ptr<IReferenceEntetePied> m_referenceRetiree;
+    ElementPossede m_relationRetiree;
+};
+
+class CCommandeSupprimeEntetePied final : public CCommandeEdition {
+public:
+    CCommandeSupprimeEntetePied(CDocument& document, IReferenceEntetePied& reference)
+        : CCommandeEdition(document), m_reference(reference) {}
+
+private:
+    bool Applique() override {
+        IReferenceEntetePied* reference = m_reference.get();
+        if (!reference || !reference->pclGetPartieEnglobante()) return false;
+        SignaleTout();
+        return Garde(pclRetireReference(*Histoire().pclGetDocument(), *reference));
+    }
+
+    TRepere<IReferenceEntetePied> m_reference;
+};
+
+/// The section's own reference of the type that such pages ask for, whether or not they are set to differ.
+IReferenceEntetePied* pclPropre(const CElementW_sectPr& section, bool bEntete, EGenrePage page) {
+    for (const ElementPossede& enfant : section.Enfants()) {
+        auto* reference = enfant->pclEn<IReferenceEntetePied>();
+        if (reference && reference->bEstEntete() == bEntete && reference->type == eTypeReferencePour(page))
+            return reference;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<IReferenceEntetePied*> ReferencesEntetesPieds(CDocument& document) {
+    std::vector<IReferenceEntetePied*> references;
+    for (ISectionDocument* section : CVisiteurSectionsPlage(0, kLongueurJusquALaFin).Execute(document.pclGetRacine())) {
+        for (const ElementPossede& enfant : section->pclGetElement()->Enfants()) {
+            if (auto* reference = enfant->pclEn<IReferenceEntetePied>()) references.push_back(reference);
+        }
+    }
+    return references;
+}
+
+bool ModifieEntetePied(CDocument& document, CElementW_sectPr& section, EGenrePage page, bool bEntete, bool bCree) {
+    const CVerrouEcritureDocument verrou(document);
+    IReferenceEntetePied* propre = pclPropre(section, bEntete, page);
+    if (bCree) return !propre && bEnregistre<CCommandeCreeEntetePied>(document, section, page, bEntete);
+    return propre && bEnregistre<CCommandeSupprimeEntetePied>(document, *propre);
+}
+
+IReferenceEntetePied* pclGetEntetePied(CDocument& document, CElementW_sectPr& section, bool bEntete, EGenrePage page) {
+    const CVerrouEcritureDocument verrou(document);
+    // What is created is what such a page shows: the usual one, unless these pages are set to differ.
+    if (!pclEnVigueur(section, bEntete, page))
+        ModifieEntetePied(document, section, section.nGetGenreEntetePied(page), bEntete, true);
+    return pclEnVigueur(section, bEntete, page);
+}
+
+}  // namespace zo

@@ -1,0 +1,74 @@
+// document/stories/holders.h: the holders of the stories other than the body.
+#pragma once
+
+#include <atomic>
+
+#include "document/stories/text_holder.h"
+#include "ooxml/wordml/sections/header_footer.h"
+#include "runtime/threads/read_write_lock.h"
+
+namespace zo {
+
+/// A header or a footer. It has a lock of its own, under which the layout rewrites its page numbers.
+class CPorteurEntetePied final : public CPorteurTexte {
+public:
+    CPorteurEntetePied(CDocument& document, IReferenceEntetePied& reference);
+    ~CPorteurEntetePied() override { Termine(); }
+
+    /// Null once it is destroyed.
+    IReferenceEntetePied* pclGetElement() const { return m_reference.get(); }
+    bool bEstPerime() const { return !m_reference; }
+    bool bEstEntete() const { return m_bEntete; }
+
+    IConteneurHistoire* piGetRacineHistoire() const override { return pclGetRacine().pclGetHistoire(); }
+    CDocument* pclGetDocument() override { return m_document.get(); }
+    /// Gives the number of the page for which it is shown.
+    bool bGetPageDePosition(uint32_t position, STPageDocument& page) override;
+    bool bEstEntetePied() const override { return true; }
+    int32_t nSetNumeroPage(int32_t numero) override { return m_nNumeroPage.exchange(numero); }
+    CVerrouLectureEcriture* pclGetVerrou() override { return &m_verrou; }
+    CRacineHistoire pclGetRacine() const override;
+    EGenreHistoire nGetGenreHistoire() const override;
+    uint64_t nGetIdentiteHistoire() const override { return m_nSerie; }
+
+private:
+    CVerrouLectureEcriture m_verrou;
+    const Poignee<CDocument> m_document;
+    const Poignee<IReferenceEntetePied> m_reference;
+    const bool m_bEntete;
+    const uint64_t m_nSerie;
+    std::atomic<int32_t> m_nNumeroPage{-1};
+};
+
+/// A shape, whose story is its text; or a canvas or a group, which the user can enter although it has no story. It
+/// shares the lock of the story that it is in.
+class CEnveloppeElement final : public CPorteurTexte {
+public:
+    CEnveloppeElement(IDocument& proprietaire, INoeudDocument& objet);
+    ~CEnveloppeElement() override { Termine(); }
+
+    /// Null once it is destroyed.
+    CElementOOXML* pclGetElement() const { return m_element.get(); }
+    /// Whether the element is gone, or has since been given another story.
+    bool bEstPerime() const;
+    IDocument* piGetProprietaire() const { return m_proprietaire.get(); }
+    static uint64_t nIdentiteDe(const CElementOOXML& element) { return reinterpret_cast<uintptr_t>(&element); }
+
+    IConteneurHistoire* piGetRacineHistoire() const override { return m_noeud ? m_noeud->pclGetHistoire() : nullptr; }
+    CDocument* pclGetDocument() override { return m_proprietaire ? m_proprietaire->pclGetDocument() : nullptr; }
+    bool bGetPageDePosition(uint32_t position, STPageDocument& page) override;
+    CVerrouLectureEcriture* pclGetVerrou() override { return m_proprietaire ? m_proprietaire->pclGetVerrou() : nullptr; }
+    CRacineHistoire pclGetRacine() const override { return m_noeud ? CRacineHistoire(*m_noeud) : CRacineHistoire(); }
+    EGenreHistoire nGetGenreHistoire() const override { return m_eGenre; }
+    uint64_t nGetIdentiteHistoire() const override { return m_nIdentite; }
+    IDocument* piGetPorteurPrincipal() override { return m_proprietaire ? m_proprietaire->piGetPorteurPrincipal() : this; }
+
+private:
+    const Poignee<IDocument> m_proprietaire;
+    const Poignee<CElementOOXML> m_element;
+    const Ref<CNoeudRenvoiHistoire> m_noeud;
+    const EGenreHistoire m_eGenre;
+    const uint64_t m_nIdentite;
+};
+
+}  // namespace zo

@@ -1,0 +1,47 @@
+// document/stories/range_registry.h: the live ranges of one story.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <unordered_map>
+
+#include "document/stories/range.h"
+
+namespace zo {
+
+/// The ranges share it with the story's selection tracker, so it is there for as long as any of them is.
+class CRegistrePlages final : public CObjetRefCompte<> {
+public:
+    /// Where the ranges that an edit touched were, by their identities.
+    using Sauvegarde = std::vector<std::pair<uint64_t, STAncrage>>;
+
+    explicit CRegistrePlages(IDocument* histoire) : m_piHistoire(histoire) {}
+
+    /// The ranges that lie wholly after the change are shifted together, and are not in the answer.
+    Sauvegarde Decale(const CModificationTexte& avis);
+    void Restaure(const CModificationTexte& avis, const Sauvegarde& sauvegarde);
+
+    /// Shows the ranges that overlap or touch a span, in order, until the answer is false. The visitor may read them,
+    /// but neither keep, make nor release any.
+    void Visite(STEtendue etendue, const std::function<bool(CPlageDocument&)>& visiteur);
+
+    /// The ranges stay where they are, and forget their story.
+    void Vide();
+    /// The same for good.
+    void Detache();
+
+private:
+    friend class CPlageDocument;
+
+    void EnregistrePlage(CPlageDocument& plage, STAncrage ancrage);
+    void RetireEcouteur(CPlageDocument& plage);
+    void Deplace(CPlageDocument& plage, STAncrage ancrage);
+    void Pose(CPlageDocument& plage, STAncrage ancrage);
+
+    std::recursive_mutex m_section;
+    IDocument* m_piHistoire;
+    CArbreIntervalles m_arbre;
+    std::unordered_map<uint64_t, CPlageDocument*> m_parIdentite;
+};
+
+}  // namespace zo

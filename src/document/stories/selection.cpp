@@ -1,0 +1,156 @@
+// document/stories/selection.cpp: placing the selection, and making it follow the text.
+#include "document/stories/selection.h"
+
+#include "document/document.h"
+#include "document/stories/range_registry.h"
+#include "document/visitors/context_visitor.h"
+#include "ooxml/wordml/body/paragraph.h"
+
+namespace zo {
+namespace {
+
+EZonePage eZoneDe(IDocument& histoire) {
+    IDocument* principale = histoire.piGetPorteurPrincipal();
+    if (!principale->bEstEntetePied()) return EZonePage::Corps;
+    return static_cast<CPorteurEntetePied*>(principale)->bEstEntete() ? EZonePage::Entete : EZonePage::Pied;
+}
+
+bool bEtiquetteA(IDocument& histoire, uint32_t position) {
+    return std::ranges::any_of(RecupereContextePlage(histoire.pclGetRacine(), position, 0), [&](const auto& contexte) {
+        return contexte.paragraphe && contexte.debutParagraphe == position && contexte.paragraphe->bEstNumerote();
+    });
+}
+
+}  // namespace
+
+CSuiviSelection::CSuiviSelection(IDocument& histoire)
+    : m_piHistoire(&histoire),
+      m_eZone(eZoneDe(histoire)),
+      m_nElement(histoire.piGetPorteurPrincipal() == &histoire ? 0 : histoire.nGetIdentiteHistoire()),
+      m_plages(Cree<CRegistrePlages>(&histoire)),
+      m_etat(STEtat{histoire.bEstEntetePied() ? 0 : kSansPosition, 0}),
+      m_surSuppression(histoire.pclGetCentreNotification()->suppression.Abonne([this] {
+          m_plages->Vide();
+          m_etat = {0, 0};
+      })) {}
+
+CSuiviSelection::~CSuiviSelection() = default;
+
+void CSuiviSelection::Detache() {
+    m_surSuppression.Resilie();
+    m_plages->Detache();
+    m_piHistoire = nullptr;
+}
+
+STEtendue CSuiviSelection::Etendue() const {
+    const STEtat etat = m_etat;
+    return etat.debut == kSansPosition ? STEtendue{} : STEtendue::De(etat.debut, etat.etendue);
+}
+
+bool CSuiviSelection::bEstVide(bool& bCurseur) const {
+    const int32_t etendue = nGetEtendue();
+    if (etendue != 0 && etendue != 1) return false;
+    bCurseur = etendue == 0;
+    return true;
+}
+
+STPlageOrdonnee CSuiviSelection::GetPlageOrdonnee(bool bOrdreAncre) const {
+    const STEtat etat = m_etat;
+    const STEtendue etendue = STEtendue::De(etat.debut, etat.etendue);
+    const uint32_t dernier = etendue.bVide() ? etendue.debut : etendue.fin - 1;
+    if (bOrdreAncre && etat.etendue < 0) return {dernier, etendue.debut};
+    return {etendue.debut, dernier};
+}
+
+void CSuiviSelection::Change(STEtat nouvel, bool bGardeColonne) {
+    if (m_etat.exchange(nouvel) == nouvel) return;
+    if (!bGardeColonne) m_dAbscisse = kSansAbscisse;
+    PublieModifications();
+}
+
+void CSuiviSelection::Place(uint32_t position, EModeSelection mode) {
+    if (mode == EModeSelection::Curseur) {
+        m_bFinDeLigne = false;
+        Change({position, 0}, position == nGetDebut());
+    } else if (mode == EModeSelection::Mot || mode == EModeSelection::Paragraphe) {
+        SelectionnePoint(position, mode);
+    }
+}
+
+void CSuiviSelection::EtendA(uint32_t position) {
+    const uint32_t debut = nGetDebut();
+    Change({debut, static_cast<int32_t>(position - debut)}, true);
+}
+
+void CSuiviSelection::SetPlage(uint32_t debut, int32_t etendue) {
+    Change({debut, etendue}, false);
+}
+
+void CSuiviSelection::DefinitDebut(uint32_t position, bool bGardeColonne) {
+    if (!bGardeColonne) m_bFinDeLigne = false;
+    Change({position, nGetEtendue()}, bGardeColonne);
+}
+
+void CSuiviSelection::Replie() {
+    Change({nGetDebut(), 0}, true);
+}
+
+void CSuiviSelection::SelectionnePoint(uint32_t position, EModeSelection mode) {
+    IDocument* histoire = piGetHistoire();
+    const CDocument* document = histoire ? histoire->pclGetDocumentPrincipal() : nullptr;
+    const IPagesDocument* pages = document ? document->piGetPages() : nullptr;
+    const std::optional<STEtendue> trouvee = pages ? pages->EtendueAuPoint(*this, position, mode) : std::nullopt;
+    const STEtendue etendue = trouvee.value_or(STEtendue{position, position});
+    SetPlage(etendue.debut, static_cast<int32_t>(etendue.nLongueur()));
+}
+
+Ref<IRestauration> CSuiviSelection::NotifieModification(const CModificationTexte& avis) {
+    PerimeCaches();
+    if (avis.delta == 0) return nullptr;
+    CRegistrePlages::Sauvegarde plages = m_plages->Decale(avis);
+    const STEtat ancien = m_etat;
+    if (const STEtat nouvel = EtatApres(ancien, avis); nouvel != ancien) {
+        m_bFinDeLigne = false;
+        Change(nouvel, false);
+    }
+    return CreeRestauration(*this, [avis, ancien, plages = std::move(plages)](CSuiviSelection& suivi) {
+        suivi.PerimeCaches();
+        suivi.m_plages->Restaure(avis, plages);
+        suivi.Change(ancien.debut == kSansPosition ? suivi.EtatApres(suivi.m_etat, avis.Inverse()) : ancien, false);
+    });
+}
+
+CSuiviSelection::STEtat CSuiviSelection::EtatApres(STEtat etat, const CModificationTexte& avis) const {
+    if (etat.debut == kSansPosition) return etat;
+    const STAncrage apres = avis.DecaleSelection({etat.debut, etat.etendue});
+    STEtat nouvel{static_cast<uint32_t>(std::max<int64_t>(apres.debut, 0)), static_cast<int32_t>(apres.etendue)};
+    const bool bCurseurTouche = etat.etendue == 0 && avis.Zone().nMin() <= etat.debut && etat.debut < avis.Zone().nMax();
+    if (IDocument* histoire = piGetHistoire();
+        avis.bApresEtiquette && bCurseurTouche && histoire && bEtiquetteA(*histoire, nouvel.debut))
+        ++nouvel.debut;
+    return nouvel;
+}
+
+void CSuiviSelection::PerimeCaches() const {
+    if (const IDocument* histoire = piGetHistoire()) histoire->pclGetCentreNotification()->PerimeCaches();
+}
+
+bool CSuiviSelection::bDiffuseEvenement(IEvenementSuivi& evenement) {
+    if (nGetDebut() != kSansPosition && evenement.nAppliqueSelection(*this) == EReponseEvenement::Traite) return true;
+    EReponseEvenement reponse = EReponseEvenement::Continue;
+    m_plages->Visite({0, kSansPosition}, [&](CPlageDocument& plage) {
+        reponse = evenement.nAppliquePlage(plage);
+        return reponse == EReponseEvenement::Continue;
+    });
+    return reponse == EReponseEvenement::Traite;
+}
+
+void CSuiviSelection::PublieModifications() {
+    const IDocument* histoire = piGetHistoire();
+    if (!histoire) return;
+    CCentreNotificationDocument& centre = *histoire->pclGetCentreNotification();
+    centre.selection.DiffuseAvecArgument(*this);
+    centre.etatAnnulation.Diffuse();
+}
+
+}  // namespace zo

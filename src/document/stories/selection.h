@@ -1,0 +1,112 @@
+// document/stories/selection.h: the selection of a story, through which edits also reach its live ranges.
+#pragma once
+
+#include <atomic>
+
+#include "document/document_interface.h"
+#include "document/stories/range.h"
+#include "runtime/restore_list.h"
+
+namespace zo {
+
+enum class EModeSelection : uint32_t { Curseur = 0, Mot = 1, Paragraphe = 2 };
+/// The part of a page in which a story is shown.
+enum class EZonePage : uint32_t { Entete = 0, Corps = 1, Pied = 2 };
+
+class ISuiviSelection : public IObjetRefCompte {
+public:
+    virtual uint32_t nGetVersion() const { return 1; }  // 2
+    /// Puts the caret at a position, or selects the word or the paragraph there.
+    virtual void Place(uint32_t position, EModeSelection mode) = 0;  // 3
+    /// Moves the selection and the live ranges. Answers the record that puts them back; null when no text has moved.
+    virtual Ref<IRestauration> NotifieModification(const CModificationTexte& avis) = 0;  // 4
+    virtual void EtendA(uint32_t position) = 0;                                         // 5
+    virtual void SetPlage(uint32_t debut, int32_t etendue) = 0;                         // 6
+
+protected:
+    ~ISuiviSelection() = default;
+};
+
+enum class EReponseEvenement : uint32_t { Continue = 0, Traite = 1, Arrete = 2 };
+
+/// Is offered the selection, then each live range, of which it must neither make nor release any.
+class IEvenementSuivi {
+public:
+    virtual EReponseEvenement nAppliqueSelection(CSuiviSelection& selection) = 0;
+    virtual EReponseEvenement nAppliquePlage(CPlageDocument& plage) = 0;
+
+protected:
+    ~IEvenementSuivi() = default;
+};
+
+/// Any thread may read the selection. Every change of it is published once.
+class CSuiviSelection final : public CObjetRefCompte<ISuiviSelection>, public CCiblePoignee {
+public:
+    static constexpr double kSansAbscisse = -1;
+
+    /// That of a header or footer starts as a caret at 0; any other, without a selection.
+    explicit CSuiviSelection(IDocument& histoire);
+    ~CSuiviSelection() override;
+    /// Its holder is being destroyed.
+    void Detache();
+
+    /// Null once detached.
+    IDocument* piGetHistoire() const { return m_piHistoire; }
+    EZonePage eGetZone() const { return m_eZone; }
+    /// The identity of a text box's story; 0 for any other.
+    uint64_t nGetElement() const { return m_nElement; }
+    CRegistrePlages& Plages() const { return *m_plages; }
+
+    /// The anchor; `kSansPosition` until there is a selection.
+    uint32_t nGetDebut() const { return m_etat.load().debut; }
+    /// From the anchor to the active end; 0 for a caret.
+    int32_t nGetEtendue() const { return m_etat.load().etendue; }
+    /// Forwards, whichever way it runs; empty at 0 when there is none.
+    STEtendue Etendue() const;
+    /// False unless the extent is 0 or 1; `bCurseur` then tells which.
+    bool bEstVide(bool& bCurseur) const;
+    STPlageOrdonnee GetPlageOrdonnee(bool bOrdreAncre = false) const;
+
+    void Place(uint32_t position, EModeSelection mode = EModeSelection::Curseur) override;
+    void EtendA(uint32_t position) override;
+    void SetPlage(uint32_t debut, int32_t etendue) override;
+    /// Moves the anchor and keeps the extent.
+    void DefinitDebut(uint32_t position, bool bGardeColonne = false);
+    void Replie();
+    void SelectionnePoint(uint32_t position, EModeSelection mode);
+
+    /// Whether the caret stands at the end of a line, rather than at the start of the next.
+    bool bEnFinDeLigne() const { return m_bFinDeLigne; }
+    void SetEnFinDeLigne(bool bEnFin) { m_bFinDeLigne = bEnFin; }
+    /// The abscissa that vertical moves aim at.
+    double dGetAbscisse() const { return m_dAbscisse; }
+    void SetAbscisse(double x) { m_dAbscisse = x; }
+
+    Ref<IRestauration> NotifieModification(const CModificationTexte& avis) override;
+    /// Whether the selection or a range answered `Traite`.
+    bool bDiffuseEvenement(IEvenementSuivi& evenement);
+    void PublieModifications();
+
+private:
+    struct alignas(8) STEtat {
+        uint32_t debut = kSansPosition;
+        int32_t etendue = 0;
+
+        bool operator==(const STEtat&) const = default;
+    };
+
+    void Change(STEtat nouvel, bool bGardeColonne);
+    STEtat EtatApres(STEtat etat, const CModificationTexte& avis) const;
+    void PerimeCaches() const;
+
+    std::atomic<IDocument*> m_piHistoire;
+    const EZonePage m_eZone;
+    const uint64_t m_nElement;
+    const Ref<CRegistrePlages> m_plages;
+    std::atomic<STEtat> m_etat;
+    std::atomic<bool> m_bFinDeLigne{false};
+    std::atomic<double> m_dAbscisse{kSansAbscisse};
+    CAbonnement m_surSuppression;
+};
+
+}  // namespace zo

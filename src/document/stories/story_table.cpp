@@ -1,0 +1,109 @@
+// document/stories/story_table.cpp: finding, making and forgetting holders.
+#include "document/stories/story_table.h"
+
+#include "document/document.h"
+#include "document/stories/header_commands.h"
+#include "ooxml/drawingml/objects/drawing_content.h"
+
+namespace zo {
+namespace {
+
+/// On average, an edit looks at no more holders than this.
+constexpr size_t kPorteursParAppel = 16;
+
+}  // namespace
+
+template <class Porteur, class... Arguments>
+Porteur* CTableHistoires::pclAssure(TTable<Porteur>& table, const CElementOOXML& element, Arguments&... arguments) {
+    const std::lock_guard garde(m_section);
+    Ref<Porteur>& porteur = table[&element];
+    // A new element may have the address of one that was destroyed.
+    if (!porteur || porteur->bEstPerime()) {
+        porteur = Cree<Porteur>(arguments...);
+        if (!m_corrections.empty()) Corrige(*porteur);
+    }
+    return porteur.get();
+}
+
+CPorteurEntetePied* CTableHistoires::pclPorteur(IReferenceEntetePied* reference) {
+    return reference ? pclAssure(m_porteurs, *reference, m_document, *reference) : nullptr;
+}
+
+CEnveloppeElement* CTableHistoires::pclEnveloppe(IDocument& proprietaire, IConteneurHistoire* contenu) {
+    return pclEnveloppe(proprietaire, contenu ? contenu->Blocs().pclChercheAncetre<IFormeTexte>() : nullptr);
+}
+
+CEnveloppeElement* CTableHistoires::pclEnveloppe(IDocument& proprietaire, INoeudDocument* objet) {
+    return objet ? pclAssure(m_enveloppes, *objet->pclGetElement(), proprietaire, *objet) : nullptr;
+}
+
+IDocument* CTableHistoires::piPorteurDe(const CElementOOXML& element) {
+    auto* histoire = element.pclChercheAncetre<IConteneurHistoire>();
+    if (!histoire) return nullptr;
+    if (histoire == m_document.piGetRacineHistoire()) return &m_document;
+    const CElementOOXML& blocs = histoire->Blocs();
+    if (blocs.bEstPartie()) return piPorteurDeLaPartie(blocs);
+    IDocument* proprietaire = blocs.pclGetParent() ? piPorteurDe(*blocs.pclGetParent()) : nullptr;
+    return proprietaire ? pclEnveloppe(*proprietaire, histoire) : nullptr;
+}
+
+/// That of the first reference to a header's or footer's part.
+IDocument* CTableHistoires::piPorteurDeLaPartie(const CElementOOXML& partie) {
+    for (IReferenceEntetePied* reference : ReferencesEntetesPieds(m_document)) {
+        if (reference->pclGetPartieReferencee() == &partie) return pclPorteur(reference);
+    }
+    return nullptr;
+}
+
+void CTableHistoires::OublieDisparues() {
+    const std::lock_guard garde(m_section);
+    if (m_nAppelsAvantTri-- > 0) return;
+    const auto bDisparue = [](const auto& entree) { return entree.second->bEstPerime(); };
+    std::erase_if(m_enveloppes, bDisparue);
+    std::erase_if(m_porteurs, bDisparue);
+    m_nAppelsAvantTri = (m_enveloppes.size() + m_porteurs.size()) / kPorteursParAppel;
+}
+
+void CTableHistoires::Vide() {
+    bTermineCorrections(1);
+    std::unique_lock garde(m_section);
+    const auto porteurs = std::exchange(m_porteurs, {});
+    const auto enveloppes = std::exchange(m_enveloppes, {});
+    m_nAppelsAvantTri = 0;
+    garde.unlock();
+}
+
+void CTableHistoires::DemarreCorrection() {
+    const CVerrouEcritureDocument verrou(m_document);
+    const std::lock_guard garde(m_section);
+    if (!m_corrections.empty()) return;
+    Corrige(m_document);
+    for (const auto& [element, porteur] : m_porteurs) Corrige(*porteur);
+    for (const auto& [element, enveloppe] : m_enveloppes) Corrige(*enveloppe);
+}
+
+void CTableHistoires::Corrige(IDocument& histoire) {
+    if (const auto cree = ServicesDocument().creeCorrecteur)
+        m_corrections.push_back({Ref(&histoire == &m_document ? nullptr : &histoire), cree(histoire)});
+}
+
+bool CTableHistoires::ArreteCorrection() {
+    return bTermineCorrections(0);
+}
+
+bool CTableHistoires::bTermineCorrections(size_t premiere) {
+    std::unique_lock garde(m_section);
+    if (m_corrections.size() <= premiere) return false;
+    const std::vector<STCorrection> terminees(m_corrections.begin() + static_cast<ptrdiff_t>(premiere), m_corrections.end());
+    m_corrections.resize(premiere);
+    garde.unlock();
+    for (const STCorrection& correction : terminees) correction.correcteur->Detache();
+    return true;
+}
+
+Ref<ICorrecteurDocument> CTableHistoires::piCorrecteurDuCorps() const {
+    const std::lock_guard garde(m_section);
+    return m_corrections.empty() ? nullptr : m_corrections.front().correcteur;
+}
+
+}  // namespace zo

@@ -1,0 +1,44 @@
+// document/stories/text_holder.cpp: the services that a holder makes on demand.
+#include "document/stories/text_holder.h"
+
+#include "document/document.h"
+#include "document/rich_text_interface.h"
+
+namespace zo {
+
+CPorteurTexte::CPorteurTexte(Ref<CCentreNotificationDocument> centre) : m_centre(std::move(centre)) {}
+
+CPorteurTexte::~CPorteurTexte() = default;
+
+void CPorteurTexte::Termine() {
+    m_centre->finPorteur.DiffuseAvecArgument(*this);
+    if (m_texte) m_texte->Detache();
+    if (m_suivi) m_suivi->Detache();
+    InvalidePoignees();
+}
+
+ITexteRiche* CPorteurTexte::piGetTexteRiche() {
+    std::call_once(m_texteCree, [this] {
+        if (const auto cree = ServicesDocument().creeTexteRiche) m_texte = cree(*this);
+    });
+    return m_texte.get();
+}
+
+CSuiviSelection* CPorteurTexte::pclGetSuiviSelection() {
+    std::call_once(m_suiviCree, [this] { m_suivi = Cree<CSuiviSelection>(*this); });
+    return m_suivi.get();
+}
+
+bool CPorteurTexte::bGetNombrePages(uint32_t& nombre) {
+    const CDocument* document = pclGetDocument();
+    const IPagesDocument* pages = document ? document->piGetPages() : nullptr;
+    nombre = pages ? pages->nGetNombrePages() : 0;
+    return nombre > 0;
+}
+
+CPaquetDocx* CPorteurTexte::pclGetPaquet() {
+    CDocument* document = pclGetDocument();
+    return document ? document->pclGetPaquet() : nullptr;
+}
+
+}  // namespace zo

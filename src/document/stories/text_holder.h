@@ -1,0 +1,41 @@
+// document/stories/text_holder.h: what the holders of all stories share.
+#pragma once
+
+#include <mutex>
+
+#include "document/notifications.h"
+#include "document/story.h"
+
+namespace zo {
+
+/// Makes the story's selection and its editing operations on first request, once, whichever threads ask.
+class CPorteurTexte : public CObjetRefCompte<IDocument> {
+public:
+    CCentreNotificationDocument& Centre() const { return *m_centre; }
+
+    CCentreNotificationDocument* pclGetCentreNotification() const final { return m_centre.get(); }
+    ITexteRiche* piGetTexteRiche() final;
+    CSuiviSelection* pclGetSuiviSelection() final;
+    CDocument* pclGetDocumentPrincipal() final { return pclGetDocument(); }
+    bool bGetNombrePages(uint32_t& nombre) final;
+    CPaquetDocx* pclGetPaquet() override;
+    bool bEstEntetePied() const override { return false; }
+    int32_t nSetNumeroPage(int32_t) override { return -1; }
+    IDocument* piGetPorteurPrincipal() override { return this; }
+
+protected:
+    explicit CPorteurTexte(Ref<CCentreNotificationDocument> centre);
+    ~CPorteurTexte() override;
+
+    /// Called by the destructor of the concrete holder, while those who are told can still question it.
+    void Termine();
+
+private:
+    const Ref<CCentreNotificationDocument> m_centre;
+    std::once_flag m_texteCree;
+    std::once_flag m_suiviCree;
+    Ref<ITexteRiche> m_texte;
+    Ref<CSuiviSelection> m_suivi;
+};
+
+}  // namespace zo

@@ -1,0 +1,57 @@
+// document/undo/action.h: a change of a document that can be undone.
+#pragma once
+
+#include "abi/ref.h"
+#include "runtime/modification.h"
+
+namespace zo {
+
+class CGroupeActions;
+class IDocument;
+
+/// Each phase runs under the write lock of the action's story, and appends what it changed to the list.
+class IActionAnnulable : public IObjetRefCompte {
+public:
+    virtual uint32_t nGetVersion() const { return 2; }
+    /// False when nothing was done.
+    virtual bool nExecute(CTableauModifications& liste) = 0;
+    virtual void Annule(CTableauModifications& liste) = 0;
+    virtual bool nRefait(CTableauModifications& liste) = 0;
+    virtual CGroupeActions* pclEnGroupe() { return nullptr; }
+
+    /// Only actions of one kind are offered to each other.
+    virtual uint32_t nGetGenreFusion() const { return 0; }
+    /// Takes over the action that has just been executed after this one, or refuses.
+    virtual bool bFusionne(IActionAnnulable& /*suivante*/) { return false; }
+    /// From now on, refuses.
+    virtual void FermeFusion() {}
+
+    /// Null for an action on what belongs to no document.
+    virtual IDocument* piGetHistoire() = 0;
+
+protected:
+    ~IActionAnnulable() = default;
+};
+
+/// Actions that have been executed one by one, and are undone and redone as one.
+class CGroupeActions final : public CObjetRefCompte<IActionAnnulable> {
+public:
+    void Ajoute(Ref<IActionAnnulable> action) { m_actions.push_back(std::move(action)); }
+    bool bEstVide() const { return m_actions.empty(); }
+
+    bool nExecute(CTableauModifications&) override { return false; }
+    void Annule(CTableauModifications& liste) override {
+        for (size_t i = m_actions.size(); i-- > 0;) m_actions[i]->Annule(liste);
+    }
+    bool nRefait(CTableauModifications& liste) override {
+        for (const auto& action : m_actions) action->nRefait(liste);
+        return true;
+    }
+    CGroupeActions* pclEnGroupe() override { return this; }
+    IDocument* piGetHistoire() override { return bEstVide() ? nullptr : m_actions.front()->piGetHistoire(); }
+
+private:
+    std::vector<Ref<IActionAnnulable>> m_actions;
+};
+
+}  // namespace zo

@@ -1,0 +1,110 @@
+// document/undo/command.cpp: the three phases of a command, and what it reports.
+#include "document/undo/command.h"
+
+#include "document/document.h"
+#include "document/stories/text_notice.h"
+
+namespace zo {
+namespace {
+
+STModification Inverse(STModification modification) {
+    if (modification.longueur != kLongueurJusquALaFin) {
+        const int64_t longueur = int64_t{modification.longueur} + modification.delta;
+        modification.longueur = static_cast<uint32_t>(std::max<int64_t>(longueur, 0));
+    }
+    modification.delta = -modification.delta;
+    if (modification.nature == ENatureModification::Insertion) modification.nature = ENatureModification::Remplacement;
+    return modification;
+}
+
+}  // namespace
+
+CCommandeEdition::CCommandeEdition(IDocument* histoire) : m_bAUneHistoire(histoire != nullptr), m_histoire(histoire) {
+    if (!histoire || histoire->piGetPorteurPrincipal() == histoire) return;
+    const CVerrouLectureDocument verrou(histoire);
+    m_principale = histoire->piGetPorteurPrincipal();
+    if (IConteneurHistoire* contenu = histoire->piGetRacineHistoire()) m_zoneTexte = CRepereElement(&contenu->Blocs());
+}
+
+IDocument* CCommandeEdition::piGetHistoire() {
+    if (m_principale && !(m_histoire && m_histoire->piGetRacineHistoire())) {
+        CDocument* document = m_principale->pclGetDocument();
+        const CElementOOXML* contenu = m_zoneTexte.pclRetrouve();
+        if (document && contenu)
+            m_histoire = document->pclGetEnveloppeElement(*m_principale, contenu->pclEn<IConteneurHistoire>());
+    }
+    return m_histoire.get();
+}
+
+bool CCommandeEdition::bJoue(bool (CCommandeEdition::*phase)(), CTableauModifications& liste) {
+    m_modifications.clear();
+    if (m_bAUneHistoire && !(piGetHistoire() && Histoire().piGetRacineHistoire())) return false;
+    const bool bFait = (this->*phase)();
+    if (!bFait) {
+        RestaureTout();
+        m_modifications.clear();
+    }
+    PerimeCaches();
+    liste.insert(liste.end(), m_modifications.begin(), m_modifications.end());
+    return bFait;
+}
+
+void CCommandeEdition::Annule(CTableauModifications& liste) {
+    if (m_bAUneHistoire && !piGetHistoire()) return;
+    for (size_t i = m_modifications.size(); i-- > 0;) liste.push_back(Inverse(m_modifications[i]));
+    Defait();
+    PerimeCaches();
+}
+
+void CCommandeEdition::Defait() {
+    RestaureTout();
+}
+
+void CCommandeEdition::RestaureTout() {
+    for (; !m_restaurations.empty(); m_restaurations.pop_back()) m_restaurations.back()->Restaure();
+}
+
+void CCommandeEdition::PerimeCaches() {
+    if (m_histoire) m_histoire->pclGetCentreNotification()->PerimeCaches();
+}
+
+bool CCommandeEdition::Garde(Ref<IRestauration> restauration) {
+    if (!restauration) return false;
+    m_restaurations.push_back(std::move(restauration));
+    PerimeCaches();
+    return true;
+}
+
+bool CCommandeEdition::bExecute(const Ref<IActionAnnulable>& etape) {
+    if (!etape->nExecute(m_modifications)) return false;
+    Garde([etape] {
+        CTableauModifications dejaSignalees;
+        etape->Annule(dejaSignalees);
+    });
+    return true;
+}
+
+void CCommandeEdition::Signale(uint32_t debut, uint32_t longueur, ENatureModification nature) {
+    m_modifications.push_back({piGetHistoire(), debut, longueur, 0, nature});
+}
+
+void CCommandeEdition::SignaleTout(ENatureModification nature) {
+    IDocument* document = m_bAUneHistoire ? Histoire().pclGetDocument() : nullptr;
+    m_modifications.push_back({document, 0, kLongueurJusquALaFin, 0, nature});
+}
+
+void CCommandeEdition::SignaleTexte(uint32_t debut, uint32_t longueur, int32_t delta, bool bApresEtiquette) {
+    const auto nature = longueur == 0 && delta > 0 ? ENatureModification::Insertion : ENatureModification::Remplacement;
+    m_modifications.push_back({piGetHistoire(), debut, longueur, delta, nature});
+    if (!m_bAUneHistoire) return;
+    const CModificationTexte avis{debut, static_cast<int32_t>(longueur), delta, bApresEtiquette};
+    Garde(Histoire().pclGetSuiviSelection()->NotifieModification(avis));
+}
+
+void CCommandeEdition::Absorbe(CCommandeEdition& suivante) {
+    for (auto& restauration : std::exchange(suivante.m_restaurations, {}))
+        m_restaurations.push_back(std::move(restauration));
+    m_modifications.insert(m_modifications.end(), suivante.m_modifications.begin(), suivante.m_modifications.end());
+}
+
+}  // namespace zo

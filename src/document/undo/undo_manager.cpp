@@ -1,0 +1,174 @@
+// document/undo/undo_manager.cpp: recording, merging, grouping, undoing and redoing.
+#include "document/undo/undo_manager.h"
+
+#include "document/document.h"
+#include "module/thread_flags.h"
+
+namespace zo {
+namespace {
+
+constexpr uint32_t kEtatModifie = 1;
+
+bool bSansAnnulation() {
+    return CDrapeauxThread::bEstActif(EDrapeauThread::SansAnnulation);
+}
+
+}  // namespace
+
+bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
+    bool bNotifie = true;
+    {
+        IDocument* histoire = action->piGetHistoire();
+        const CVerrouEcritureDocument verrou(histoire ? histoire : m_piDocument);
+        CTableauModifications liste;
+        if (!action->nExecute(liste)) return false;
+        if (!bSansAnnulation()) bNotifie = bEmpile(action);
+        Publie(liste);
+        // Showing a page, whose number a header's field then takes, is no reason to save.
+        if (!CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) m_nEtat = kEtatModifie;
+    }
+    if (bNotifie) NotifieEtat();
+    return true;
+}
+
+/// False when the action has only joined the open group.
+bool CGestionnaireAnnulation::bEmpile(const Ref<IActionAnnulable>& action) {
+    const std::lock_guard garde(m_section);
+    if (CGroupeActions* groupe = pclGetGroupeOuvert()) {
+        groupe->Ajoute(action);
+        return false;
+    }
+    IActionAnnulable* derniere = m_annulations.empty() ? nullptr : m_annulations.back().action.get();
+    if (!derniere || derniere->nGetGenreFusion() != action->nGetGenreFusion() || !derniere->bFusionne(*action)) {
+        FigeDerniereAction();
+        m_annulations.push_back({action, m_nEtat});
+    }
+    m_retablissements.clear();
+    return true;
+}
+
+void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) {
+    {
+        // No header can be in use while the whole document is taken, so this serves for an action on any story.
+        const CVerrouEcritureDocument verrou(m_piDocument);
+        std::unique_lock garde(m_section);
+        if (m_nImbrication > 0) bFermeGroupe();
+        if (source.empty()) return;
+        const STEntree entree = std::move(source.back());
+        source.pop_back();
+        cible.push_back({entree.action, m_nEtat});
+        garde.unlock();
+
+        CTableauModifications liste;
+        {
+            // What the action records in turn must not disturb the history that is being replayed.
+            const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
+            if (&source == &m_annulations) {
+                entree.action->Annule(liste);
+            } else {
+                entree.action->nRefait(liste);
+            }
+        }
+        m_nEtat = entree.etat;
+        Publie(liste);
+    }
+    NotifieEtat();
+}
+
+void CGestionnaireAnnulation::DebutGroupe() {
+    if (bSansAnnulation()) return;
+    const std::lock_guard garde(m_section);
+    if (m_nImbrication++ == 0) m_annulations.push_back({Cree<CGroupeActions>(), m_nEtat});
+}
+
+void CGestionnaireAnnulation::FinGroupe() {
+    if (bSansAnnulation()) return;
+    {
+        const CVerrouEcritureDocument verrou(m_piDocument);
+        const std::lock_guard garde(m_section);
+        if (m_nImbrication == 0 || --m_nImbrication > 0 || !bFermeGroupe()) return;
+    }
+    NotifieEtat();
+}
+
+/// False when the group was empty, and has left no trace.
+bool CGestionnaireAnnulation::bFermeGroupe() {
+    m_nImbrication = 0;
+    if (m_annulations.back().action->pclEnGroupe()->bEstVide()) {
+        m_annulations.pop_back();
+        return false;
+    }
+    m_retablissements.clear();
+    return true;
+}
+
+CGroupeActions* CGestionnaireAnnulation::pclGetGroupeOuvert() const {
+    const std::lock_guard garde(m_section);
+    return m_nImbrication > 0 ? m_annulations.back().action->pclEnGroupe() : nullptr;
+}
+
+void CGestionnaireAnnulation::FigeDerniereAction() {
+    const std::lock_guard garde(m_section);
+    if (!m_annulations.empty()) m_annulations.back().action->FermeFusion();
+}
+
+void CGestionnaireAnnulation::Vide(bool bNotifie) {
+    {
+        // The records own what was taken out of the document, which goes with them.
+        const CVerrouEcritureDocument verrou(m_piDocument);
+        const std::lock_guard garde(m_section);
+        m_nImbrication = 0;
+        m_retablissements.clear();
+        m_annulations.clear();
+        m_nEtat = 0;
+    }
+    if (bNotifie) NotifieEtat();
+}
+
+size_t CGestionnaireAnnulation::nGetNbAnnulations() const {
+    const std::lock_guard garde(m_section);
+    return m_annulations.size();
+}
+
+size_t CGestionnaireAnnulation::nGetNbRetablissements() const {
+    const std::lock_guard garde(m_section);
+    return m_retablissements.size();
+}
+
+void CGestionnaireAnnulation::MarqueEnregistre() {
+    const std::lock_guard garde(m_section);
+    for (CPileActions* pile : {&m_annulations, &m_retablissements}) {
+        for (STEntree& entree : *pile) entree.etat = kEtatModifie;
+    }
+    m_nEtat = 0;
+}
+
+void CGestionnaireAnnulation::Publie(const CTableauModifications& liste) const {
+    if (m_piDocument) m_piDocument->pclGetCentreNotification()->NotifieEcouteurs(liste);
+}
+
+void CGestionnaireAnnulation::NotifieEtat() const {
+    if (m_piDocument) m_piDocument->pclGetCentreNotification()->etatAnnulation.Diffuse();
+}
+
+CPorteeGroupe::CPorteeGroupe(IDocument* histoire) : m_pGestionnaire(pclGestionnaireDe(histoire)) {
+    if (m_pGestionnaire) m_pGestionnaire->DebutGroupe();
+}
+
+CPorteeGroupe::~CPorteeGroupe() {
+    if (m_pGestionnaire) m_pGestionnaire->FinGroupe();
+}
+
+CGestionnaireAnnulation* pclGestionnaireDe(IDocument* histoire) {
+    CDocument* document = histoire ? histoire->pclGetDocumentPrincipal() : nullptr;
+    return document ? &document->Annulation() : nullptr;
+}
+
+bool bEnregistreAction(const Ref<IActionAnnulable>& action) {
+    if (CGestionnaireAnnulation* gestionnaire = pclGestionnaireDe(action->piGetHistoire()))
+        return gestionnaire->Enregistre(action);
+    CTableauModifications sansSuite;
+    return action->nExecute(sansSuite);
+}
+
+}  // namespace zo

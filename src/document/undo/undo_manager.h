@@ -1,0 +1,91 @@
+// document/undo/undo_manager.h: executes the changes of a document, and keeps its history.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+#include "document/undo/action.h"
+
+namespace zo {
+
+/// All the stories of a document share one. Under `EDrapeauThread::SansAnnulation`, actions are executed and reported,
+/// but neither they nor groups are recorded.
+class CGestionnaireAnnulation {
+public:
+    /// The document may be null.
+    explicit CGestionnaireAnnulation(IDocument* document) : m_piDocument(document) {}
+
+    /// Executes an action under the write lock, records it and posts its changes. False when it did nothing.
+    bool Enregistre(const Ref<IActionAnnulable>& action);
+    /// Either does nothing when its stack is empty, and ends a group that is open.
+    void Annule() { Rejoue(m_annulations, m_retablissements); }
+    void Refait() { Rejoue(m_retablissements, m_annulations); }
+
+    /// Groups nest, and the outermost is one step. Prefer `CPorteeGroupe`.
+    void DebutGroupe();
+    void FinGroupe();
+    CGroupeActions* pclGetGroupeOuvert() const;
+
+    /// The next action will not be merged into the last.
+    void FigeDerniereAction();
+    void Vide(bool bNotifie);
+
+    size_t nGetNbAnnulations() const;
+    size_t nGetNbRetablissements() const;
+
+    /// 0 while the document is as it was loaded or saved; undo and redo lead back to that state.
+    uint32_t nGetEtat() const { return m_nEtat; }
+    void SetEtat(uint32_t etat) { m_nEtat = etat; }
+    /// The present state is the saved one, and no other is.
+    void MarqueEnregistre();
+
+private:
+    struct STEntree {
+        Ref<IActionAnnulable> action;
+        uint32_t etat = 0;  ///< The one that undoing, or redoing, leads to.
+    };
+    using CPileActions = std::vector<STEntree>;
+
+    bool bEmpile(const Ref<IActionAnnulable>& action);
+    void Rejoue(CPileActions& source, CPileActions& cible);
+    bool bFermeGroupe();
+    void Publie(const CTableauModifications& liste) const;
+    void NotifieEtat() const;
+
+    IDocument* const m_piDocument;
+    std::atomic<uint32_t> m_nEtat{0};
+
+    /// Guards what follows; taken after the document's lock, and never held while listeners run.
+    mutable std::recursive_mutex m_section;
+    CPileActions m_annulations;
+    CPileActions m_retablissements;
+    uint32_t m_nImbrication = 0;  ///< While it is not 0, the last action to undo is the open group.
+};
+
+/// What is recorded until the scope is left is one step. A story without a document groups nothing.
+class [[nodiscard]] CPorteeGroupe {
+public:
+    explicit CPorteeGroupe(IDocument* histoire);
+    explicit CPorteeGroupe(IDocument& histoire) : CPorteeGroupe(&histoire) {}
+    CPorteeGroupe(const CPorteeGroupe&) = delete;
+    CPorteeGroupe& operator=(const CPorteeGroupe&) = delete;
+    ~CPorteeGroupe();
+
+private:
+    CGestionnaireAnnulation* m_pGestionnaire;
+};
+
+/// The history that a story shares; null when it has no document.
+CGestionnaireAnnulation* pclGestionnaireDe(IDocument* histoire);
+
+/// Records an action in the history of its story's document. One that has no document is only executed.
+bool bEnregistreAction(const Ref<IActionAnnulable>& action);
+
+/// Makes a command, and records it: `bEnregistre<CCommandeInsereParagraphe>(histoire, position)`.
+template <class Commande, class... Arguments>
+bool bEnregistre(Arguments&&... arguments) {
+    return bEnregistreAction(Cree<Commande>(std::forward<Arguments>(arguments)...));
+}
+
+}  // namespace zo
