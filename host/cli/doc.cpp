@@ -2,14 +2,14 @@
 #include <fstream>
 
 #include "abi/document_factory.h"
+#include "document/document_interface.h"
 #include "host/cli/command.h"
 #include "host/vm/client/library.h"
 #include "host/vm/machine.h"
-#include "document/document_interface.h"
+#include "runtime/errors/error.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
-#include "runtime/errors/error.h"
 
 namespace zo::host {
 namespace {

@@ -1,4 +1,5 @@
-// abi/host_parser.h: the host's reader of documents in other formats, of which RTF is the one that the library asks for.
+// abi/host_parser.h: the host's reader of documents in other formats, of which RTF is the one that the library asks
+// for.
 #pragma once
 
 #include <string_view>

@@ -102,7 +102,8 @@ public:
     JetonAbonnement AjouteEcouteurPremiereListe(IEcouteurDocument<ISuiviSelection&>* ecouteur) override;
     JetonAbonnement AjouteEcouteurAnnulation(IEcouteurDocument<>* ecouteur) override;
     JetonAbonnement AjouteEcouteurListe7(IEcouteurDocument<>* ecouteur) override;
-    JetonAbonnement AjouteEcouteurHistoireActive(IEcouteurDocument<const STEvenementHistoireActive&>* ecouteur) override;
+    JetonAbonnement AjouteEcouteurHistoireActive(
+        IEcouteurDocument<const STEvenementHistoireActive&>* ecouteur) override;
     JetonAbonnement AjouteEcouteurAbandon(IEcouteurDocument<>* ecouteur) override;
     JetonAbonnement AjouteEcouteurRafraichissement(IEcouteurDocument<>* ecouteur) override;
 

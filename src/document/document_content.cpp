@@ -32,7 +32,8 @@ struct STChargement {
     bool bCharge(const CValeurVM& source) {
         if (source.bEstAbsente() || source.bEstNulle()) return true;
         if (source.bEstTexte()) return bChargeTexte(source);
-        if (source.Type() == ETypeVM::Buffer || source.Type() == ETypeVM::Image) return bChargeOctets(source.EnBuffer());
+        if (source.Type() == ETypeVM::Buffer || source.Type() == ETypeVM::Image)
+            return bChargeOctets(source.EnBuffer());
         return false;
     }
 
@@ -104,7 +105,8 @@ bool CDocument::bCharge(IFournisseurFichiers* fournisseur, const CValeurVM& sour
     Reinitialise();
     {
         const CVerrouEcritureDocument verrou(this);
-        if (!STChargement{*this, *m_paquet, fournisseur, motDePasse, mode, drapeaux, erreur}.bCharge(source)) return false;
+        if (!STChargement{*this, *m_paquet, fournisseur, motDePasse, mode, drapeaux, erreur}.bCharge(source))
+            return false;
     }
     MetAJour();
     return true;

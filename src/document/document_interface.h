@@ -79,20 +79,20 @@ public:
     virtual uint32_t nGetVersion() const { return 27; }  // 2
     virtual IPaquetDocx* pclGetPaquet() = 0;             // 3
     /// Made on first request.
-    virtual IMoteurMiseEnPage* pclGetMoteurMiseEnPage() = 0;    // 4
-    virtual ISuiviSelection* pclGetSuiviSelectionActive() = 0;  // 5
-    virtual void DiffuseArgument(void* argument) = 0;           // 6
+    virtual IMoteurMiseEnPage* pclGetMoteurMiseEnPage() = 0;                                         // 4
+    virtual ISuiviSelection* pclGetSuiviSelectionActive() = 0;                                       // 5
+    virtual void DiffuseArgument(void* argument) = 0;                                                // 6
     virtual JetonAbonnement AjouteEcouteur(IEcouteurDocument<const STZoneRedessin*>* ecouteur) = 0;  // 7
-    virtual JetonAbonnement AjouteEcouteurInvocation(IEcouteurDocument<>* ecouteur) = 0;  // 8
-    virtual ITexteRiche* piGetTexteRicheActif() = 0;  // 9
+    virtual JetonAbonnement AjouteEcouteurInvocation(IEcouteurDocument<>* ecouteur) = 0;             // 8
+    virtual ITexteRiche* piGetTexteRicheActif() = 0;                                                 // 9
     ZO_CONSTANTES(10, 1, 0)
     virtual JetonAbonnement AjouteEcouteurPremiereListe(IEcouteurDocument<ISuiviSelection&>* ecouteur) = 0;  // 11
     /// Leaves the document without content, history or password. Like a load, it waits for the workers, so it is not
     /// to be called under the document's lock.
-    virtual void Reinitialise() = 0;         // 12
-    virtual CXString sGetNomFichier() = 0;   // 13
+    virtual void Reinitialise() = 0;        // 12
+    virtual CXString sGetNomFichier() = 0;  // 13
     /// During a batch, nothing is laid out or repainted.
-    virtual void LotModifications(ELot lot) = 0;  // 14
+    virtual void LotModifications(ELot lot) = 0;             // 14
     virtual IModeleDocument* piGetModele() { return this; }  // 15
     /// Without a path, to the file that was opened.
     virtual bool bEnregistreFichier(CXError& erreur, std::u16string_view chemin) = 0;  // 16
@@ -104,47 +104,52 @@ public:
     virtual Ref<IModeleDocument> pclClone() = 0;  // 20
     virtual CXString sGetTexteBrut() = 0;         // 21
     /// Where the matches start.
-    virtual std::vector<uint32_t> nRecherche(std::u16string_view motif, uint32_t drapeauxMappage, bool bMotsEntiers) = 0;  // 22
+    virtual std::vector<uint32_t> nRecherche(std::u16string_view motif, uint32_t drapeauxMappage,
+                                             bool bMotsEntiers) = 0;  // 22
     /// Listens to the styles.
     virtual JetonAbonnement AjouteEcouteurListe7(IEcouteurDocument<>* ecouteur) = 0;  // 23
-    virtual void ActiveCorrection(bool bActive) = 0;                    // 24
+    virtual void ActiveCorrection(bool bActive) = 0;                                  // 24
     /// Nothing while spelling is not checked.
     virtual std::optional<STMotDocument> nMotA(uint32_t position) = 0;  // 25
     virtual bool bCorrectionActive() const = 0;                         // 26
     virtual IDocument* piGetIDocument() = 0;                            // 27
     ZO_CONSTANTES(28, 1, 0)
-    virtual EGenreHistoire nGetGenreHistoireActive() const = 0;                                      // 29
+    virtual EGenreHistoire nGetGenreHistoireActive() const = 0;                                        // 29
     virtual bool bEstHistoireActive(EGenreHistoire genre, uint32_t position, int32_t page) const = 0;  // 30
-    virtual bool bHistoireActiveHorsCorps() const = 0;                                               // 31
-    virtual Ref<IElementVM> pclGetFragmentSelection() = 0;                                           // 32
-    virtual Ref<ICollectionSections> pclGetSectionsSelection() = 0;                                  // 33
-    virtual JetonAbonnement AjouteEcouteurHistoireActive(IEcouteurDocument<const STEvenementHistoireActive&>* ecouteur) = 0;  // 34
-    virtual Ref<IObjetRefCompte> pclGetResumeMiseEnForme() = 0;  // 35
+    virtual bool bHistoireActiveHorsCorps() const = 0;                                                 // 31
+    virtual Ref<IElementVM> pclGetFragmentSelection() = 0;                                             // 32
+    virtual Ref<ICollectionSections> pclGetSectionsSelection() = 0;                                    // 33
+    virtual JetonAbonnement AjouteEcouteurHistoireActive(
+        IEcouteurDocument<const STEvenementHistoireActive&>* ecouteur) = 0;  // 34
+    virtual Ref<IObjetRefCompte> pclGetResumeMiseEnForme() = 0;              // 35
     ZO_CONSTANTES(36, 1, 0)
     virtual Ref<IObjetRefCompte> pclGetResumeParagraphe() = 0;  // 37
-    virtual ECategorieHistoire GetCategorieHistoireActive(ECategorieHistoire& sousGenre, uint64_t& element) const = 0;  // 38
-    virtual bool bAllerASignet(std::u16string_view nom) = 0;  // 39
+    virtual ECategorieHistoire GetCategorieHistoireActive(ECategorieHistoire& sousGenre,
+                                                          uint64_t& element) const = 0;  // 38
+    virtual bool bAllerASignet(std::u16string_view nom) = 0;                             // 39
     ZO_CONSTANTES(40, 1, 0)
     virtual CXString sGetTexteBrutPlage(IPlageDocument& plage) = 0;  // 41
     ZO_CONSTANTES(42, 1, 0)
     virtual CXString sGetTexteBrutPaquet() { return sGetTexteBrut(); }  // 43
     /// In UTF-8; empty on failure.
     virtual CXStringA sGetTexteHTML() = 0;  // 44
-    virtual bool bChargeSimple(IFournisseurFichiers* fournisseur, const CValeurVM& source, std::u16string_view motDePasse, EModeOuverture mode, CXError& erreur) {  // 45
+    virtual bool bChargeSimple(IFournisseurFichiers* fournisseur, const CValeurVM& source,
+                               std::u16string_view motDePasse, EModeOuverture mode, CXError& erreur) {  // 45
         return bCharge(fournisseur, source, motDePasse, mode, 0, erreur);
     }
     ZO_CONSTANTES(46, 2, 0)
     /// With `bOrdreAncre`, a selection that runs backwards has its ends swapped.
     virtual STHistoireActive GetHistoireActive(STPlageOrdonnee& selection, bool bOrdreAncre) = 0;  // 48
     /// False when that story is the active one. A missing header or footer is created, which can be undone.
-    virtual bool ChangeHistoireActive(const STHistoireActive& cible, uint32_t drapeau) = 0;  // 49
-    virtual bool bAContenu() = 0;                                                            // 50
-    virtual void SetEtatModification(uint32_t etat) = 0;                                     // 51
+    virtual bool ChangeHistoireActive(const STHistoireActive& cible, uint32_t drapeau) = 0;     // 49
+    virtual bool bAContenu() = 0;                                                               // 50
+    virtual void SetEtatModification(uint32_t etat) = 0;                                        // 51
     virtual JetonAbonnement AjouteEcouteurAbandon(IEcouteurDocument<>* ecouteur) = 0;           // 52
     virtual JetonAbonnement AjouteEcouteurRafraichissement(IEcouteurDocument<>* ecouteur) = 0;  // 53
     ZO_CONSTANTES(54, 1, 0)
     /// The source is the name of a DOCX or RTF file, the bytes of one, RTF or plain text, or a `Document`.
-    virtual bool bCharge(IFournisseurFichiers* fournisseur, const CValeurVM& source, std::u16string_view motDePasse, EModeOuverture mode, uint32_t drapeaux, CXError& erreur) = 0;  // 55
+    virtual bool bCharge(IFournisseurFichiers* fournisseur, const CValeurVM& source, std::u16string_view motDePasse,
+                         EModeOuverture mode, uint32_t drapeaux, CXError& erreur) = 0;  // 55
     /// With its pictures in files of their own.
     virtual CXStringA sGetTexteHTMLImages() = 0;  // 56
     ZO_CONSTANTES(57, 1, 0)

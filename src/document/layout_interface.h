@@ -30,35 +30,36 @@ struct STPageSituee {
 /// Lengths are in pixels at 96 dots an inch.
 class IMoteurMiseEnPage : public IObjetRefCompte {
 public:
-    virtual uint32_t nGetGenre() const { return 16; }                           // 2
-    virtual void vMetEnPageTout() = 0;                                          // 3
-    virtual void vDessine(IContexteDessin& contexte, EModeParcours mode) = 0;   // 4
-    virtual bool vGetMarquesVisibles() const = 0;                               // 5
-    virtual void vSetMarquesVisibles(bool bVisibles) = 0;                       // 6
-    virtual void vMetEnPageToutEtAttend() = 0;                                  // 7
-    virtual void vSetCouleurSelection(uint32_t couleur) = 0;                    // 8
-    virtual uint32_t vGetCouleurSelection() const = 0;                          // 9
+    virtual uint32_t nGetGenre() const { return 16; }                          // 2
+    virtual void vMetEnPageTout() = 0;                                         // 3
+    virtual void vDessine(IContexteDessin& contexte, EModeParcours mode) = 0;  // 4
+    virtual bool vGetMarquesVisibles() const = 0;                              // 5
+    virtual void vSetMarquesVisibles(bool bVisibles) = 0;                      // 6
+    virtual void vMetEnPageToutEtAttend() = 0;                                 // 7
+    virtual void vSetCouleurSelection(uint32_t couleur) = 0;                   // 8
+    virtual uint32_t vGetCouleurSelection() const = 0;                         // 9
     ZO_CONSTANTES(10, 1, 0)
     ZO_CONSTANTES(11, 1, 1)
-    virtual void vRafraichitToutSurimpression() = 0;                            // 12
+    virtual void vRafraichitToutSurimpression() = 0;  // 12
     /// Runs a job once the layout has reached a position.
-    virtual void vExecuteTravail(uint32_t position, ITache& travail) = 0;       // 13
+    virtual void vExecuteTravail(uint32_t position, ITache& travail) = 0;  // 13
     /// Names the pages that are in view, which are served first.
     virtual void vGetPlageEntrePositions(int32_t premiere, int32_t derniere) = 0;  // 14
-    virtual void vSetModeVue(EModeVue mode) = 0;                                // 15
-    virtual EModeVue vGetModeVue() const = 0;                                   // 16
-    virtual void vSetTailleVue(uint32_t largeur, uint32_t hauteur) = 0;         // 17
+    virtual void vSetModeVue(EModeVue mode) = 0;                                   // 15
+    virtual EModeVue vGetModeVue() const = 0;                                      // 16
+    virtual void vSetTailleVue(uint32_t largeur, uint32_t hauteur) = 0;            // 17
     ZO_CONSTANTES(18, 1, 0)
     /// Not to be called under the document's lock.
-    virtual void vAttendFinTravaux() = 0;                                       // 19
+    virtual void vAttendFinTravaux() = 0;  // 19
     ZO_CONSTANTES(20, 1, 0)
-    virtual bool vGetSignetsVisibles() const = 0;                               // 21
-    virtual void vSetSignetsVisibles(bool bVisibles) = 0;                       // 22
-    virtual Ref<IResultatTestPosition> vCreeTravailTestPosition(int32_t page, CPointF point, uint32_t drapeaux) = 0;  // 23
-    virtual uint32_t vGetCouleurMarques() const = 0;                            // 24
-    virtual void vSetCouleurMarques(uint32_t couleur) = 0;                      // 25
-    virtual void vSetDrapeauCurseur(bool bVisible) = 0;                         // 26
-    virtual void vDessinePage(IContexteDessin& contexte, int32_t page) = 0;     // 27
+    virtual bool vGetSignetsVisibles() const = 0;          // 21
+    virtual void vSetSignetsVisibles(bool bVisibles) = 0;  // 22
+    virtual Ref<IResultatTestPosition> vCreeTravailTestPosition(int32_t page, CPointF point,
+                                                                uint32_t drapeaux) = 0;  // 23
+    virtual uint32_t vGetCouleurMarques() const = 0;                                     // 24
+    virtual void vSetCouleurMarques(uint32_t couleur) = 0;                               // 25
+    virtual void vSetDrapeauCurseur(bool bVisible) = 0;                                  // 26
+    virtual void vDessinePage(IContexteDessin& contexte, int32_t page) = 0;              // 27
 
 protected:
     ~IMoteurMiseEnPage() = default;

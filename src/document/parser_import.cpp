@@ -20,7 +20,8 @@ namespace {
 /// Writes after the one paragraph of a new body.
 class CCibleCorps final : public ICibleParseur {
 public:
-    explicit CCibleCorps(CConteneurOOXML& corps) : m_corps(corps), m_pParagraphe(corps.pclChercheEnfant<CElementW_p>()) {}
+    explicit CCibleCorps(CConteneurOOXML& corps)
+        : m_corps(corps), m_pParagraphe(corps.pclChercheEnfant<CElementW_p>()) {}
 
     void vAjouteTexte(std::u16string_view texte, STStyleAnalyse style) override {
         CElementW_r& run = m_pParagraphe->AjouteEnFin(std::make_unique<CElementW_r>());

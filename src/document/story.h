@@ -76,10 +76,10 @@ public:
     virtual CDocument* pclGetDocument() = 0;                      // 6
     virtual CDocument* pclGetDocumentPrincipal() = 0;             // 7
     /// The pages laid out so far; false while there is none.
-    virtual bool bGetNombrePages(uint32_t& nombre) = 0;                           // 8
+    virtual bool bGetNombrePages(uint32_t& nombre) = 0;                            // 8
     virtual bool bGetPageDePosition(uint32_t position, STPageDocument& page) = 0;  // 9
-    virtual CPaquetDocx* pclGetPaquet() = 0;                                      // 10
-    virtual bool bEstEntetePied() const = 0;                                      // 11
+    virtual CPaquetDocx* pclGetPaquet() = 0;                                       // 10
+    virtual bool bEstEntetePied() const = 0;                                       // 11
     /// The page for which a header or footer is shown. Answers the former one; -1 for any other story.
     virtual int32_t nSetNumeroPage(int32_t numero) = 0;  // 12
     /// To be taken through the guards of document/locks.h.

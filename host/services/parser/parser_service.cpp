@@ -14,15 +14,16 @@ namespace zo::host {
 namespace {
 
 constexpr std::string_view kSkippedGroups[] = {
-    "colortbl", "filetbl", "fldinst", "fonttbl",  "footer",    "footerf", "footerl", "footerr", "footnote", "header",
-    "headerf",  "headerl", "headerr", "info",     "listtable", "listtext", "nonshppict", "object", "pict",  "pntext",
-    "revtbl",   "stylesheet", "tc",   "xe",
+    "colortbl",   "filetbl", "fldinst", "fonttbl", "footer",  "footerf",    "footerl",   "footerr",
+    "footnote",   "header",  "headerf", "headerl", "headerr", "info",       "listtable", "listtext",
+    "nonshppict", "object",  "pict",    "pntext",  "revtbl",  "stylesheet", "tc",        "xe",
 };
 
 constexpr std::pair<std::string_view, char16_t> kCharacters[] = {
-    {"tab", u'\t'},         {"cell", u'\t'},       {"line", u'\n'},       {"emdash", u'\u2014'}, {"endash", u'\u2013'},
-    {"bullet", u'\u2022'},  {"lquote", u'\u2018'}, {"rquote", u'\u2019'}, {"ldblquote", u'\u201C'},
-    {"rdblquote", u'\u201D'}, {"~", u'\u00A0'},    {"-", u'\u00AD'},      {"_", u'\u2011'},
+    {"tab", u'\t'},           {"cell", u'\t'},          {"line", u'\n'},       {"emdash", u'\u2014'},
+    {"endash", u'\u2013'},    {"bullet", u'\u2022'},    {"lquote", u'\u2018'}, {"rquote", u'\u2019'},
+    {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'}, {"~", u'\u00A0'},      {"-", u'\u00AD'},
+    {"_", u'\u2011'},
 };
 
 constexpr std::string_view kParagraphEnds[] = {"par", "row", "sect", "\n", "\r"};

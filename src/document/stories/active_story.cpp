@@ -122,7 +122,8 @@ bool CHistoireActive::bEntreDansEntetePied(const STHistoireActive& cible, bool b
     STHistoireActive etat = cible;
     if (porteur->bEstEntete() && categorie != ECategorieHistoire::Entete) etat.genre = EGenreHistoire::Entete;
     Pose(etat, porteur);
-    if (const auto metAJour = ServicesDocument().metAJourChamps; porteur->nSetNumeroPage(numero) != numero && metAJour) {
+    if (const auto metAJour = ServicesDocument().metAJourChamps;
+        porteur->nSetNumeroPage(numero) != numero && metAJour) {
         const CVerrouEcritureDocument verrou(porteur);
         const CDrapeauxThread miseEnPage(EDrapeauThread::MiseEnPage);
         const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);

@@ -3,10 +3,10 @@
 
 #include "document/document.h"
 #include "document/undo/command.h"
+#include "document/visitors/section_queries.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/sections/reference_types.h"
-#include "document/visitors/section_queries.h"
 
 namespace zo {
 namespace {
@@ -21,9 +21,8 @@ Ref<IRestauration> pclRetireReference(CDocument& document, IReferenceEntetePied&
     CJournalEdition journal;
     journal.Retire(reference);
     CElementOPC_Relationship* relation = partie.pclChercheRelationParId(reference.idRelation);
-    const bool bPartagee = std::ranges::any_of(ReferencesEntetesPieds(document), [&](const auto* autre) {
-        return autre->idRelation == reference.idRelation;
-    });
+    const bool bPartagee = std::ranges::any_of(
+        ReferencesEntetesPieds(document), [&](const auto* autre) { return autre->idRelation == reference.idRelation; });
     if (relation && !bPartagee) journal.Retire(*relation);
     return journal.pclRestauration();
 }

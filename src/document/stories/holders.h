@@ -57,11 +57,15 @@ public:
     IConteneurHistoire* piGetRacineHistoire() const override { return m_noeud ? m_noeud->pclGetHistoire() : nullptr; }
     CDocument* pclGetDocument() override { return m_proprietaire ? m_proprietaire->pclGetDocument() : nullptr; }
     bool bGetPageDePosition(uint32_t position, STPageDocument& page) override;
-    CVerrouLectureEcriture* pclGetVerrou() override { return m_proprietaire ? m_proprietaire->pclGetVerrou() : nullptr; }
+    CVerrouLectureEcriture* pclGetVerrou() override {
+        return m_proprietaire ? m_proprietaire->pclGetVerrou() : nullptr;
+    }
     CRacineHistoire pclGetRacine() const override { return m_noeud ? CRacineHistoire(*m_noeud) : CRacineHistoire(); }
     EGenreHistoire nGetGenreHistoire() const override { return m_eGenre; }
     uint64_t nGetIdentiteHistoire() const override { return m_nIdentite; }
-    IDocument* piGetPorteurPrincipal() override { return m_proprietaire ? m_proprietaire->piGetPorteurPrincipal() : this; }
+    IDocument* piGetPorteurPrincipal() override {
+        return m_proprietaire ? m_proprietaire->piGetPorteurPrincipal() : this;
+    }
 
 private:
     const Poignee<IDocument> m_proprietaire;

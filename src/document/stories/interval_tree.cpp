@@ -9,7 +9,8 @@ using CNoeud = CArbreIntervalles::CNoeud;
 
 CArbreIntervalles::STBornes CNoeud::Bornes() const {
     int64_t decalage = 0;
-    for (const CNoeud* ancetre = m_pParent; ancetre; ancetre = ancetre->m_pParent) decalage += ancetre->m_nDecalageEnfants;
+    for (const CNoeud* ancetre = m_pParent; ancetre; ancetre = ancetre->m_pParent)
+        decalage += ancetre->m_nDecalageEnfants;
     return {m_bornes.min + decalage, m_bornes.max + decalage};
 }
 

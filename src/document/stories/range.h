@@ -33,7 +33,7 @@ public:
     virtual uint32_t nGetLongueur() const = 0;  // 4
     virtual uint32_t nGetFin() const = 0;       // 5
     /// Null once the content has been replaced, or the holder destroyed.
-    virtual IDocument* piGetHistoire() const = 0;         // 6
+    virtual IDocument* piGetHistoire() const = 0;             // 6
     virtual void SetMarque(const STMarquePlage& marque) = 0;  // 7
     /// Has the marks drawn again.
     virtual void NotifieHistoire() = 0;  // 8

@@ -124,7 +124,8 @@ CSuiviSelection::STEtat CSuiviSelection::EtatApres(STEtat etat, const CModificat
     if (etat.debut == kSansPosition) return etat;
     const STAncrage apres = avis.DecaleSelection({etat.debut, etat.etendue});
     STEtat nouvel{static_cast<uint32_t>(std::max<int64_t>(apres.debut, 0)), static_cast<int32_t>(apres.etendue)};
-    const bool bCurseurTouche = etat.etendue == 0 && avis.Zone().nMin() <= etat.debut && etat.debut < avis.Zone().nMax();
+    const bool bCurseurTouche =
+        etat.etendue == 0 && avis.Zone().nMin() <= etat.debut && etat.debut < avis.Zone().nMax();
     if (IDocument* histoire = piGetHistoire();
         avis.bApresEtiquette && bCurseurTouche && histoire && bEtiquetteA(*histoire, nouvel.debut))
         ++nouvel.debut;

@@ -20,8 +20,8 @@ public:
     virtual void Place(uint32_t position, EModeSelection mode) = 0;  // 3
     /// Moves the selection and the live ranges. Answers the record that puts them back; null when no text has moved.
     virtual Ref<IRestauration> NotifieModification(const CModificationTexte& avis) = 0;  // 4
-    virtual void EtendA(uint32_t position) = 0;                                         // 5
-    virtual void SetPlage(uint32_t debut, int32_t etendue) = 0;                         // 6
+    virtual void EtendA(uint32_t position) = 0;                                          // 5
+    virtual void SetPlage(uint32_t debut, int32_t etendue) = 0;                          // 6
 
 protected:
     ~ISuiviSelection() = default;

@@ -94,7 +94,8 @@ bool CTableHistoires::ArreteCorrection() {
 bool CTableHistoires::bTermineCorrections(size_t premiere) {
     std::unique_lock garde(m_section);
     if (m_corrections.size() <= premiere) return false;
-    const std::vector<STCorrection> terminees(m_corrections.begin() + static_cast<ptrdiff_t>(premiere), m_corrections.end());
+    const std::vector<STCorrection> terminees(m_corrections.begin() + static_cast<ptrdiff_t>(premiere),
+                                              m_corrections.end());
     m_corrections.resize(premiere);
     garde.unlock();
     for (const STCorrection& correction : terminees) correction.correcteur->Detache();

@@ -9,8 +9,8 @@
 namespace zo {
 
 /// A command says how to apply itself, keeping the record of each step and reporting what it changed. Undo restores the
-/// records, and reports the opposite changes; redo applies again, so `Applique` finds its targets by position or through
-/// a `TRepere`.
+/// records, and reports the opposite changes; redo applies again, so `Applique` finds its targets by position or
+/// through a `TRepere`.
 class CCommandeEdition : public CObjetRefCompte<IActionAnnulable> {
 public:
     bool nExecute(CTableauModifications& liste) final { return bJoue(&CCommandeEdition::Applique, liste); }

@@ -34,7 +34,8 @@ std::vector<CElementOOXML*> ChampsDe(CElementOOXML& parent, ETypeElement type) {
 }  // namespace
 
 CRepereElement::CRepereElement(CElementOOXML* element) : m_element(element) {
-    for (; element && element->bEstAttache(); element = element->pclGetParent()) m_etapes.push_back(EtapeVers(*element));
+    for (; element && element->bEstAttache(); element = element->pclGetParent())
+        m_etapes.push_back(EtapeVers(*element));
     m_racine = element;
 }
 

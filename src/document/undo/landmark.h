@@ -8,8 +8,8 @@
 namespace zo {
 
 /// A handle that also remembers the way from the element's part down to it. Undoing an insertion destroys the element
-/// and redoing it makes another; the commands that follow then meet the tree as they first did, so the same way leads to
-/// its successor. That holds only within the history: anything else keeps a plain `Poignee`.
+/// and redoing it makes another; the commands that follow then meet the tree as they first did, so the same way leads
+/// to its successor. That holds only within the history: anything else keeps a plain `Poignee`.
 class CRepereElement {
 public:
     CRepereElement() = default;

@@ -25,7 +25,8 @@ void CCommandePropriete::Defait() {
 void CCommandePropriete::PrevientLaMiseEnPage() {
     CDocument* document = piGetHistoire() ? Histoire().pclGetDocument() : nullptr;
     if (!document) return;
-    if (m_portee.bChampsDeMiseEnPage) document->DemandeMiseAJourChamps(kChampPage | kChampNombrePages | kChampRenvoiPage);
+    if (m_portee.bChampsDeMiseEnPage)
+        document->DemandeMiseAJourChamps(kChampPage | kChampNombrePages | kChampRenvoiPage);
     if (m_portee.nature == ENatureModification::ToutLeDocument) document->Centre().invocation.Diffuse();
 }
 

@@ -48,7 +48,8 @@ private:
     CAbonnement onChanges_;
 };
 
-/// The characters of a story in UTF-8, one for each position: "\n" for a paragraph mark, and "*" for whatever is not text.
+/// The characters of a story in UTF-8, one for each position: "\n" for a paragraph mark, and "*" for whatever is not
+/// text.
 std::string textOf(IDocument& story);
 
 /// Puts the services back as they were when it goes: `ReplacedServices keep; ServicesDocument().creeCorrecteur = ...`.
