@@ -1,0 +1,94 @@
+// document/layout/boxes/border_box.cpp: paints a shading, and has the host draw the lines around it.
+#include "document/layout/boxes/border_box.h"
+
+#include <cmath>
+
+#include "document/layout/boxes/box_painting.h"
+#include "graphics/geometry/path.h"
+#include "graphics/painting/painter_access.h"
+#include "graphics/painting/painter_state.h"
+#include "ooxml/values/units.h"
+
+namespace zo {
+
+namespace {
+
+constexpr double kMicronsParMillimetre = 1000;
+
+class CConvertisseurUnitesBordure final : public IConvertisseurUnites {
+public:
+    int32_t vnLargeurEnPixels(double millimetres) const override {
+        return nPixelInferieur(std::trunc(millimetres * kMicronsParMillimetre) * kPixelsParMicron);
+    }
+    int32_t vnHauteurEnPixels(double millimetres) const override { return vnLargeurEnPixels(millimetres); }
+};
+
+ETraitCadre TraitPour(EStyleBordure style) {
+    switch (style) {
+        case EStyleBordure::Pointille: return ETraitCadre::Points;
+        case EStyleBordure::Tirets: return ETraitCadre::Tirets;
+        case EStyleBordure::PointTiret:
+        case EStyleBordure::PointPointTiret: return ETraitCadre::TiretPoint;
+        default: return ETraitCadre::Plein;
+    }
+}
+
+void RemplitCote(const STTraitBordure& trait, STCoteCadre& cote) {
+    if (!trait.bVisible()) return;
+    cote = {TraitPour(trait.style), trait.epaisseur / kMicronsParMillimetre, CouleurOuNoir(trait.couleur), true};
+}
+
+int32_t nRetrait(const STCoteCadre& cote) {
+    return cote.visible ? nPixelInferieur(cote.epaisseur) : 0;
+}
+
+}  // namespace
+
+STTraitBordure LitBordure(const IBordure* bordure) {
+    if (!bordure) return {};
+    return {bordure->nGetStyle(), bordure->GetCouleur(), bordure->nGetEpaisseur()};
+}
+
+STTraitsBordure LitBordures(const STBorduresModele& bordures) {
+    return {LitBordure(bordures.haut), LitBordure(bordures.bas), LitBordure(bordures.gauche),
+            LitBordure(bordures.droite), LitBordure(bordures.entre)};
+}
+
+CBoiteBordure::CBoiteBordure(CRessourcesBoites& ressources, const STEtatBordure& etat)
+    : CBoiteFlottante(ressources, {}), STAspectBordure(etat.aspect) {
+    couche = etat.couche;
+}
+
+void CBoiteBordure::vDessine(IPeintre& peintre, const STParamDessin& parametres) const {
+    std::optional<CSauvegardeEtatPeintre> etat;
+    if (!exclusions.empty()) {
+        CPath decoupe;
+        for (const CRectF& exclusion : exclusions) decoupe.AjouteRectangleF(exclusion);
+        etat.emplace(peintre);
+        peintre.vClipPath(decoupe, EClippingMode::Exclusion);
+    }
+    const CRectangle2D pixels = RectangleCouvrant(rectangle);
+    RemplitTrame(peintre, EnReels(pixels), trame, parametres.opacite);
+    if (traits.bVisible()) DessineTraits(peintre, pixels, parametres.opacite);
+}
+
+void CBoiteBordure::DessineTraits(IPeintre& peintre, const CRectangle2D& pixels, uint8_t opacite) const {
+    // The frame is not kept: several threads may draw one box at once.
+    const Ref<IObjetPartagePNT> partage = piGetObjetPartageMainPnt();
+    const Ref<ICadrePNT> cadre = partage ? partage->vpiCreeCadre() : nullptr;
+    if (!cadre) return;
+    cadre->vReinitialise();
+    if (!bContinueGroupe) RemplitCote(traits.haut, cadre->vCote(ECoteCadre::Haut));
+    RemplitCote(traits.gauche, cadre->vCote(ECoteCadre::Gauche));
+    RemplitCote(bGroupeSePoursuit ? traits.entre : traits.bas, cadre->vCote(ECoteCadre::Bas));
+    RemplitCote(traits.droite, cadre->vCote(ECoteCadre::Droite));
+    if (!cadre->vbADesLignesVisibles()) return;
+
+    CXRect bords = EnBords(pixels);
+    bords.droite -= nRetrait(cadre->vCote(ECoteCadre::Droite));
+    bords.bas -= nRetrait(cadre->vCote(ECoteCadre::Bas));
+    cadre->vSetOpacite(opacite);
+    partage->vDessineCadre(*cadre, peintre, bords, CConvertisseurUnitesBordure());
+}
+
+}  // namespace zo

@@ -1,0 +1,114 @@
+// document/layout/boxes/container_box.h: the box that owns others, and orders them for painting and hit testing.
+#pragma once
+
+#include "document/layout/boxes/box.h"
+#include "graphics/geometry/matrix.h"
+#include "ooxml/tree/element.h"
+
+namespace zo {
+
+class CBoiteBordure;
+class CBoiteForme;
+class IObjetDessin;
+class ITrame;
+struct STBorduresModele;
+struct STEtatBordure;
+
+/// How far the outer rectangle of a container, such as a cell's, reaches beyond its content. All are positive outwards.
+struct STDebords {
+    double gauche = 0, haut = 0, droite = 0, bas = 0;
+};
+
+/// What a copy of a container keeps.
+struct STProprietesConteneur {
+    ERoleConteneur role = ERoleConteneur::Provisoire;
+    /// The element whose story it shows: a header, a footer or a text box's content; null in the main story. A new
+    /// sub-container starts with its parent's.
+    Poignee<CElementOOXML> proprietaire = {};
+    /// The drawing that a text box, a group or a canvas was laid out from.
+    Poignee<IObjetDessin> dessin = {};
+    uint32_t positionFin = kSansPosition;  ///< As laid out; see `nGetPositionFin`.
+    uint32_t nombreCaracteres = kSansPosition;
+    STDebords debords = {};
+    double rotation = 0;  ///< Radians, about its centre.
+    uint32_t ordreZ = 0;
+    ECouche couche = ECouche::EnLigne;
+    bool bMiroirH = false;
+    bool bMiroirV = false;
+    /// This, and not its layer, tells its parent whether to paint it before or after the text.
+    bool bDerriereTexte = true;
+    /// A header row shown again: its positions are those of the original, which alone is found by them.
+    bool bRepetition = false;
+};
+
+class CBoiteConteneur final : public CBoite, public STProprietesConteneur {
+public:
+    CBoiteConteneur(CRessourcesBoites& ressources, ERoleConteneur sonRole, ElementsAttaches attaches = {});
+    /// Leaves out the children that `pclClone` does not copy.
+    CBoiteConteneur(const CBoiteConteneur& autre);
+    ~CBoiteConteneur() override;
+
+    EGenreBoite vnGetGenre() const override { return EGenreBoite::Conteneur; }
+    ECouche vnGetCouche() const override { return couche; }
+    /// Visits its children, not itself.
+    ESuiteVisite vnAccepte(ICommandeMiseEnPage& commande, EModeParcours mode) override;
+    /// The copy is marked as a repetition.
+    std::unique_ptr<CBoite> pclClone() const override;
+
+    uint32_t nGetPositionFin() const { return nPositionActuelle(positionFin); }
+    bool bEstObjetDessin() const { return bRoleObjetDessin(role); }
+    /// With its overhangs, in the coordinates of its parent.
+    CRectF GetRectangleExterieur() const;
+    /// The same on the page.
+    CRectF RectangleExterieur() const { return RectangleVersPage(GetRectangleExterieur()); }
+    /// From its own coordinates to its parent's.
+    CMatrice GetMatrice() const;
+
+    CBoite* pclGetPremiere() const { return m_pPremiere; }
+    CBoite* pclGetDerniere() const { return m_pDerniere; }
+    bool bEstVide() const { return !m_pPremiere; }
+    /// Calls `action(CBoite&)` in document order, for a container before its children.
+    template <class Action>
+    void PourChaqueDescendant(Action&& action) const {
+        for (CBoite* enfant = m_pPremiere; enfant; enfant = enfant->pclGetSuivante()) {
+            action(*enfant);
+            if (const CBoiteConteneur* conteneur = pclGetBoiteConteneur(enfant))
+                conteneur->PourChaqueDescendant(action);
+        }
+    }
+
+    /// Before a child, or last.
+    CBoite& Insere(std::unique_ptr<CBoite> boite, CBoite* avant = nullptr);
+    /// Appends a new box of any class: `Ajoute<CBoiteImage>(attaches)`.
+    template <class T, class... Arguments>
+    T& Ajoute(Arguments&&... arguments) {
+        return static_cast<T&>(Insere(std::make_unique<T>(Ressources(), std::forward<Arguments>(arguments)...)));
+    }
+
+    CBoiteParagraphe* pclAjouteParagraphe(ElementsAttaches attaches = {});
+    CBoiteConteneur* pclAjouteConteneur(ERoleConteneur sonRole, ElementsAttaches attaches = {});
+    /// Null, and nothing is added, when there is neither a visible border nor a shading.
+    CBoiteBordure* pclAjouteBordure(const STBorduresModele& bordures, const ITrame* trame,
+                                    ElementsAttaches attaches = {});
+    CBoiteBordure* pclAjouteBordureDepuisEtat(const STEtatBordure& etat);
+    CBoiteLibelleNumerotation* pclAjouteLibelle(ElementsAttaches attaches = {});
+    CBoiteSignet* pclAjouteSignet(ElementsAttaches attaches = {});
+    /// In the flow of the text.
+    CBoiteForme* pclAjouteForme(const CRectF& cadre, ElementsAttaches attaches = {});
+
+    /// Splits a child after a segment, and answers the box that follows it: the rest, when there was any to split off.
+    /// The rest stays in the links and fields of the whole.
+    CBoite* pclCoupeParagraphe(CBoite& boite, size_t segment);
+    /// Appends to `cible` the children from `premiere` to `derniere`, or to the end when it is not met.
+    void DeplaceBoites(CBoiteConteneur& cible, CBoite* premiere, const CBoite* derniere = nullptr);
+    /// Null for a box that is not its child.
+    std::unique_ptr<CBoite> Detache(CBoite& enfant);
+
+private:
+    ESuiteVisite nVisiteParCouches(ICommandeMiseEnPage& commande, EModeParcours mode);
+
+    CBoite* m_pPremiere = nullptr;
+    CBoite* m_pDerniere = nullptr;
+};
+
+}  // namespace zo

@@ -1,0 +1,71 @@
+// document/layout/boxes/paragraph_box.h: one run of uniformly formatted text on one line.
+#pragma once
+
+#include "document/layout/boxes/box.h"
+#include "document/layout/boxes/segment.h"
+#include "document/layout/boxes/shading.h"
+#include "ooxml/tree/element.h"
+#include "ooxml/wordml/formatting/character_format.h"
+
+namespace zo {
+
+class CBoiteParagraphe final : public CBoite {
+public:
+    /// `parent` is for the text of a label, which is in no container.
+    explicit CBoiteParagraphe(CRessourcesBoites& ressources, ElementsAttaches attaches = {}, CBoite* parent = nullptr);
+    CBoiteParagraphe(const CBoiteParagraphe&) = default;
+
+    /// From its left edge on.
+    std::vector<CSegmentLigne> segments;
+    /// The element that it shows, for a layout that needs to find it again.
+    Poignee<CElementOOXML> source;
+
+    double ascension = 0;           ///< From its top to the baseline.
+    double descente = 0;            ///< From the baseline to the underline.
+    double epaisseurTrait = 0;      ///< Of the underline and the strike-through.
+    double hauteurBarre = 0;        ///< Of the strike-through above the baseline; none unless positive.
+    float hauteurNonSurlignee = 0;  ///< What the highlight leaves out at the bottom.
+    float largeurBlancsFin = 0;     ///< What it leaves out on the right: the blanks that end a line.
+
+    CCouleur couleurTexte = kCouleurAutomatique;
+    CCouleur couleurSoulignement = kCouleurAutomatique;  ///< Automatic: that of the text.
+    CCouleur couleurSurlignage = kCouleurAutomatique;    ///< Automatic: none.
+    CCouleur couleurMarques;
+    STBrossesTrame trame;
+    ESoulignement soulignement = ESoulignement::Aucun;
+    EPositionVerticale positionVerticale = EPositionVerticale::Normale;
+
+    EGenreBoite vnGetGenre() const override { return EGenreBoite::Paragraphe; }
+    ESuiteVisite vnAccepte(ICommandeMiseEnPage& commande, EModeParcours) override {
+        return commande.nVisiteParagraphe(*this);
+    }
+    std::unique_ptr<CBoite> pclClone() const override { return std::make_unique<CBoiteParagraphe>(*this); }
+    size_t vnGetNombreSegments() const override { return segments.size(); }
+    CSegmentLigne* vpclGetSegment(size_t indice) override { return &segments[indice]; }
+    uint32_t vnGetPosition() const override;
+    /// Without `avecMarques`, a paragraph mark or a line break is never passed.
+    uint32_t vnGetPositionDepuisX(double x, bool avecMarques) const override;
+    /// Without `avecFin`, a mark that ends the paragraph is not counted.
+    uint32_t vnGetNombreCaracteres(bool avecFin) const override;
+    CRectF vGetRectanglePage() const override { return RectangleVersPage(GetRectangleAvecMarque()); }
+
+    /// The offset from its left edge of the place before a character; 0 for an index past its end.
+    double dGetXDepuisPosition(uint32_t indice) const;
+    /// Its rectangle, widened by a mark that ends the paragraph.
+    CRectF GetRectangleAvecMarque() const;
+
+    void RecalculeLargeur();
+    /// Drops the segments up to that one, itself included.
+    void GardeSegmentsApres(size_t indice);
+
+    // These append a segment of one position, and leave the width as it is. Without a painter a mark has no glyph.
+
+    CSegmentLigne& AjouteMarqueParagraphe(Ref<IPolice> police, IPeintre* peintre);
+    CSegmentLigne& AjouteMarqueSection(Ref<IPolice> police, IPeintre* peintre, bool remplaceMarqueParagraphe);
+    CSegmentLigne& AjouteMarqueur(Ref<IPolice> police, EGenreSegment genre = EGenreSegment::FinChamp);
+
+private:
+    CSegmentLigne& AjouteMarque(EGenreSegment genre, Ref<IPolice> police, IPeintre* peintre);
+};
+
+}  // namespace zo
