@@ -48,6 +48,7 @@ public:
     bool vbLitValeur(CValeurVM& value, int32_t index) const override {
         const auto rows = source_->cursor.rows;
         if (rows.empty() || source_->table != table_ || index != kSansIndice) return false;
+        if (rows.size() > kReadAhead) column_.prefetch(rows[kReadAhead]);
         value = column_.at(rows.front());
         return true;
     }
@@ -59,6 +60,8 @@ public:
     ETypeRubrique veGetType() const override { return column_.type; }
 
 private:
+    static constexpr size_t kReadAhead = 4;
+
     const std::shared_ptr<const Source> source_;
     const std::shared_ptr<const Table> table_;  // A query's source moves on to other tables.
     const Column& column_;

@@ -34,6 +34,8 @@ public:
     ETypeRubrique type = ETypeRubrique::Inconnu;
 
     const CValeurVM& at(Row row) const { return values_[codes_[row]]; }
+    /// Browsing by a key jumps about in memory; this announces a row that is about to be read.
+    void prefetch(Row row) const { __builtin_prefetch(&codes_[row]); }
     /// The same for all the rows whose values are equal.
     uint32_t rank(Row row) { return index().rankOfCode[codes_[row]]; }
     /// The rows in order, from `min` to `max`, both included; null leaves an end open.

@@ -100,6 +100,22 @@ std::u16string paddedDigits(std::u16string text) {
     return text;
 }
 
+template <class T>
+auto orderAs(const CValeurVM& a, const CValeurVM& b) {
+    return a.Charge().Lit<T>() <=> b.Charge().Lit<T>();
+}
+
+/// Sorting compares values of one type all the time: where it can, this does so without converting them.
+std::optional<int> compareAlike(const CValeurVM& a, const CValeurVM& b) {
+    if (a.Type() != b.Type()) return std::nullopt;
+    if (a.Type() == ETypeVM::Entier32) return signOf(orderAs<int32_t>(a, b));
+    if (a.Type() == ETypeVM::Entier64) return signOf(orderAs<int64_t>(a, b));
+    if (a.Type() == ETypeVM::Reel64) return signOf(orderAs<double>(a, b));
+    const auto x = a.VueTexte(), y = b.VueTexte();
+    if (x && y && (a.bEstTexte() || x->size() == y->size())) return signOf(*x <=> *y);
+    return std::nullopt;
+}
+
 }  // namespace
 
 int32_t add(const CValeurVM& boxedA, const CValeurVM& boxedB, CValeurVM& result) {
@@ -132,6 +148,7 @@ int32_t divide(const CValeurVM& boxedA, const CValeurVM& boxedB, CValeurVM& resu
 
 std::optional<int> compare(const CValeurVM& boxedA, const CValeurVM& boxedB) {
     const CValeurVM &a = unboxed(boxedA), &b = unboxed(boxedB);
+    if (const auto order = compareAlike(a, b)) return order;
     const Family left = familyOf(a.Type()), right = familyOf(b.Type());
     if (bEstTypeReference(a.Type()) || bEstTypeReference(b.Type())) return std::nullopt;
     if (a.bEstVide() || b.bEstVide()) return signOf(b.bEstVide() <=> a.bEstVide());

@@ -78,6 +78,8 @@ void ILecteurTableFait::TrieDimensions(Dimensions& dimensions, const CChampTCD* 
 
 bool ILecteurTableFait::bInit(const Dimensions& dimensions, STDemandeFaits demande, CXError& erreur) {
     m_dimensions = dimensions;
+    m_rangs.clear();
+    for (const auto& champ : dimensions) m_rangs.emplace_back(*champ);
     m_demande = std::move(demande);
     if (!m_champParcours) m_champParcours = dimensions.front();
     return vbInit(erreur);
@@ -106,27 +108,18 @@ ELecture ILecteurTableFait::eChargeLot(bool bPremier, CSuiviProgressionTCD& suiv
 }
 
 void ILecteurTableFait::TrieLot() {
-    // A dimension that has one member in the whole batch, as the browse field and its groupings do, orders nothing.
-    std::vector<size_t> colonnes;
-    for (size_t i = 0; i < m_dimensions.size(); ++i) {
-        const auto bCommeLePremier = [&](size_t fait) {
-            return m_dimensions[i]->bValeursEgales(m_valeurs[i], m_valeurs[fait + i]);
-        };
-        if (!std::ranges::all_of(m_ordre, bCommeLePremier)) colonnes.push_back(i);
+    if (m_ordre.size() < 2) return;
+    // Stable sorts from the last dimension to the first leave the facts in the order of all.
+    for (size_t i = m_dimensions.size(); i-- > 0;) {
+        const auto rangs = m_rangs[i].Rangs(std::span(m_valeurs).subspan(i), nLargeur());
+        if (std::ranges::adjacent_find(rangs, std::not_equal_to()) == rangs.end()) continue;
+        std::ranges::stable_sort(m_ordre, {}, [&](size_t fait) { return rangs[fait]; });
     }
-    std::ranges::stable_sort(m_ordre, [&](size_t a, size_t b) {
-        for (const size_t i : colonnes) {
-            const int32_t ordre =
-                m_dimensions[i]->nCompareValeurs(m_valeurs[a + i], m_valeurs[b + i], EModeComparaison::Arbre);
-            if (ordre != 0) return ordre < 0;
-        }
-        return false;
-    });
 }
 
 bool ILecteurTableFait::bAjouteFait(CXError& erreur) {
     size_t colonne = 0;
-    m_ordre.push_back(m_valeurs.size());
+    m_ordre.push_back(m_ordre.size());
     for (const auto& champ : m_dimensions) {
         CValeurVM& membre = m_valeurs.emplace_back();
         if (!vbLitColonne(colonne++, membre, erreur) || !champ->bCalculeCle(this, membre, erreur)) return false;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "pivot/facts/member_ranks.h"
 #include "pivot/fields/field.h"
 #include "pivot/fields/measure.h"
 #include "runtime/errors/error.h"
@@ -91,12 +92,13 @@ protected:
     Ref<CChampTCD> m_champParcours;
 
 private:
-    const CValeurVM* pFait() const { return &m_valeurs[m_ordre[m_nCourant]]; }
+    const CValeurVM* pFait() const { return &m_valeurs[m_ordre[m_nCourant] * nLargeur()]; }
     ELecture eChargeLot(bool bPremier, CSuiviProgressionTCD& suivi, CXError& erreur);
     void TrieLot();
 
-    std::vector<CValeurVM> m_valeurs;  ///< The batch, fact after fact.
-    std::vector<size_t> m_ordre;       ///< Where each fact starts, in sorted order.
+    std::vector<CValeurVM> m_valeurs;       ///< The batch, fact after fact.
+    std::vector<size_t> m_ordre;            ///< The numbers of the facts, in sorted order.
+    std::vector<CRangsMembresTCD> m_rangs;  ///< One for each dimension.
     size_t m_nCourant = 0;
     bool m_bDernierLot = false;
 };

@@ -61,6 +61,10 @@ std::string CRegroupementDateTCD::sCle(std::string_view date) const {
 }
 
 void CRegroupementDateTCD::CalculeCle(CValeurVM& valeur) const {
+    if (valeur.Type() == ETypeVM::Date) {
+        valeur = CValeurVM::TexteA(sCle(sVers1252(valeur.VueTexte().value_or(u""))));
+        return;
+    }
     if (valeur.Type() != ETypeVM::TexteA) valeur.nConvertit(ETypeVM::ChaineA);
     valeur = CValeurVM::TexteA(sCle(valeur.VueTexteA().value_or("")));
 }

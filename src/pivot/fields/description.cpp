@@ -43,7 +43,12 @@ int32_t nCompareParLaVM(const CValeurVM& a, const CValeurVM& b) {
 
 }  // namespace
 
+bool bMemeRepresentation(const CValeurVM& a, const CValeurVM& b) {
+    return a.nMotType() == b.nMotType() && std::ranges::equal(a.Charge().mots, b.Charge().mots);
+}
+
 int32_t nCompareGenerique(const CValeurVM& a, const CValeurVM& b) {
+    if (bMemeRepresentation(a, b)) return 0;
     const auto texteA = a.VueTexteA();
     const auto texteB = texteA ? b.VueTexteA() : std::nullopt;
     if (!texteB) return nCompareParLaVM(a, b);
