@@ -25,7 +25,7 @@ JetonAbonnement Abonne(CListeRappels<Evenement...>& liste, Ecouteur* ecouteur) {
 
 CDocument::CDocument()
     : CAvecInterfaces(Cree<CCentreNotificationDocument>()),
-      m_surModifications(Centre().modifications.Abonne([this](const CTableauModifications&) { SuitModifications(); })) {
+      m_surModifications(Centre().modifications.Abonne([this](const CTableauModifications& liste) { SuitModifications(liste); })) {
 }
 
 CDocument::~CDocument() {
@@ -51,11 +51,13 @@ void CDocument::Reinitialise() {
     Centre().DemandeRedessin();
 }
 
-void CDocument::SuitModifications() {
+void CDocument::SuitModifications(const CTableauModifications& liste) {
     // The layout only rewrites the results of fields, and may not have the document to itself.
     if (CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) return;
     m_active.QuitteSiDisparue();
-    m_histoires.OublieDisparues();
+    // The listeners that follow may still question the holders that the entries name.
+    if (std::ranges::all_of(liste, [this](const STModification& entree) { return piHistoireDe(entree) == this; }))
+        m_histoires.OublieDisparues();
 }
 
 IDocument* CDocument::piGetPorteurDe(const CRacineHistoire& racine) {

@@ -146,7 +146,7 @@ private:
     void Adopte(Ref<CPaquetDocx> paquet);
     CXStringA sExporteHTML(uint32_t options);
     Ref<IObjetRefCompte> pclResume(STServicesDocument::Resume resume);
-    void SuitModifications();
+    void SuitModifications(const CTableauModifications& liste);
 
     CVerrouLectureEcriture m_verrou;
     Ref<CPaquetDocx> m_paquet = Cree<CPaquetDocx>();

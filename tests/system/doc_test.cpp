@@ -26,6 +26,15 @@ TEST(DocCommand, RewritesADocumentThatAnotherReaderAccepts) {
                 testing::AllOf(HasSubstr(">Été</dc:title>"), HasSubstr(">2</cp:revision>")));
 }
 
+TEST(DocCommand, WritesTheTextOfADocumentButNotOfAMissingFilesName) {
+    const test::TemporaryFolder folder;
+    test::writeFile(folder / "in.rtf", R"({\rtf1 caf\'e9\par two})");
+    ASSERT_EQ(zohost({"doc", folder / "in.rtf", folder / "out.docx"}).status, 0);
+    ASSERT_EQ(zohost({"doc", folder / "out.docx", folder / "out.txt"}).status, 0);
+    EXPECT_THAT(test::readFile(folder / "out.txt"), testing::StartsWith("café\r\ntwo"));
+    EXPECT_EQ(zohost({"doc", folder / "missing.docx", folder / "out.txt"}).status, 1);
+}
+
 TEST(DocCommand, LeavesItsOutputAloneWhenTheInputIsRefused) {
     const test::TemporaryFolder folder;
     test::writeFile(folder / "in.docx", "not a package");

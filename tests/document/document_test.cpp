@@ -1,0 +1,160 @@
+// tests/document/document_test.cpp: loading, saving, copying, and the document's listeners.
+#include <gtest/gtest.h>
+
+#include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
+#include "runtime/values/value.h"
+#include "tests/document/support/block_commands.h"
+#include "tests/document/support/fake_pages.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zo::test {
+namespace {
+
+struct Loading : testing::Test {
+    bool load(const CValeurVM& source, std::u16string_view password = {}, uint32_t flags = 0) {
+        error.Reinitialise();
+        return doc->bCharge(nullptr, source, password, EModeOuverture::Lecture, flags, error);
+    }
+    std::u16string path(const char* name) const { return (folder / name).u16string(); }
+    CValeurVM file(const char* name, std::string_view bytes) const {
+        writeFile(folder / name, bytes);
+        return CValeurVM::Texte(path(name));
+    }
+    CValeurVM saved() {
+        CXBuffer bytes;
+        EXPECT_TRUE(doc->bEnregistreTampon(bytes, error));
+        return CValeurVM::BufferPartage(bytes);
+    }
+
+    TemporaryFolder folder;
+    CXError error;
+    Document doc{"<p>{old}</p>"};
+};
+
+TEST_F(Loading, ReadsRtf) {
+    const std::pair<std::string_view, const char*> cases[] = {
+        {R"({\rtf1{\fonttbl{\f0 Arial;}}{\*\generator x;}a\par\par b\par})", "<p>{a}</p><p/><p>{b}</p>"},
+        {R"({\RTF1 \'e9\{\u8364?\uc2\u-3\'3f?.})", "<p>{é{€}{\uFFFD.}</p>"},
+        {R"({\rtf1\ansicpg1251\'c4{\pict\bin2 }}}})", "<p>{Д}</p>"},
+        {R"({\rtf1{\b a}b})", "<p><r><rPr><b val=\"1\"/></rPr><t>a</t></r>{b}</p>"},
+        {R"({\rtf1 a\tab b})", "<p><r><t>a</t><tab/><t>b</t></r></p>"},
+    };
+    for (const auto& [rtf, body] : cases) {
+        for (const CValeurVM& source :
+             {CValeurVM::Buffer(EnOctets(rtf)), CValeurVM::Texte(sDepuisUTF8(rtf)), file("a.docx.RTF", rtf)}) {
+            ASSERT_TRUE(load(source)) << rtf;
+            EXPECT_EQ(doc.shown().substr(0, doc.shown().find("<sectPr")), body);
+        }
+    }
+}
+
+TEST_F(Loading, RefusesWithAnErrorAndNoContent) {
+    for (const CValeurVM& source : {file("a.rtf", "plain"), file("a.rtf.docx", "{\\rtf1 a}"),
+                                    CValeurVM::Texte(u"{\\rtf1 cut short"), CValeurVM::Buffer(EnOctets("junk"))}) {
+        EXPECT_FALSE(load(source));
+        EXPECT_TRUE(error.bEnErreur());
+        EXPECT_FALSE(doc->bAContenu());
+    }
+    EXPECT_FALSE(load(CValeurVM::Texte(path("missing.docx")), {}, kChargeSansRepliTexte));
+    EXPECT_TRUE(error.bEnErreur());
+    EXPECT_FALSE(load(CValeurVM::Entier(3)));
+}
+
+TEST_F(Loading, ATextThatNamesNoFileIsTheContent) {
+    EXPECT_TRUE(load(CValeurVM::Texte(u"word")));
+    EXPECT_FALSE(error.bEnErreur());
+    EXPECT_EQ(textOf(doc), "word\n");
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 0);
+}
+
+TEST_F(Loading, AnEmptyTextIsABlankDocument) {
+    EXPECT_TRUE(load(CValeurVM::Texte(u"")));
+    EXPECT_EQ(textOf(doc), "\n");
+}
+
+TEST_F(Loading, TellsTheListenersInOrderAndForgetsTheHistory) {
+    prependParagraph(doc, u"new");
+    std::string order;
+    std::vector<CAbonnement> listening;
+    CCentreNotificationDocument& centre = doc->Centre();
+    for (const auto& [list, letter] : {std::pair(&centre.rafraichissement, 'r'), {&centre.chargement, 'c'},
+                                       {&centre.invocation, 'i'}, {&centre.suppression, 's'}, {&centre.abandon, 'a'}})
+        listening.push_back(list->Abonne([&order, letter] { order += letter; }));
+    EXPECT_TRUE(load(saved()));
+    EXPECT_EQ(order, "asicr");
+    EXPECT_EQ(doc.history().nGetNbAnnulations() + doc->nGetEtatModification(), 0);
+    EXPECT_EQ(doc->nRecherche(u"old", 0, true), std::vector{4U});
+}
+
+TEST_F(Loading, KeepsThePasswordUntilItIsCleared) {
+    doc->SetMotDePasse(u"secret");
+    const CValeurVM locked = saved();
+    EXPECT_FALSE(load(locked));
+    ASSERT_TRUE(load(locked, u"secret"));
+    EXPECT_EQ(doc->sGetMotDePasse(), u"secret");
+    doc->SetMotDePasse({});
+    EXPECT_TRUE(load(saved()));
+}
+
+TEST_F(Loading, OnlyASaveThatSucceedsClearsTheModifiedTag) {
+    prependParagraph(doc, u"new");
+    EXPECT_FALSE(doc->bEnregistreFichier(error, path("missing/a.docx")));
+    EXPECT_EQ(error.eGetNiveau(), ENiveauErreur::Avertissement);
+    EXPECT_EQ(doc->nGetEtatModification(), 1);
+    error.Reinitialise();
+    EXPECT_TRUE(doc->bEnregistreFichier(error, path("a.docx")));
+    EXPECT_EQ(doc->nGetEtatModification(), 0);
+    EXPECT_EQ(doc->sGetNomFichier(), path("a.docx"));
+}
+
+TEST_F(Loading, CopiesAnotherDocumentButNotItself) {
+    struct Source final : CObjetRefCompte<>, ISourceDocument {
+        CDocument* vpclGetDocumentSource() const override { return document; }
+        CDocument* document = nullptr;
+    } source;
+    const Document other("<p>{other}</p>");
+    const std::pair<CDocument*, const char*> cases[] = {{doc.get(), "old\n"}, {other.get(), "other\n"}, {nullptr, "\n"}};
+    for (const auto& [document, text] : cases) {
+        source.document = document;
+        EXPECT_TRUE(load(CValeurVM::Objet(&source)));
+        EXPECT_EQ(textOf(doc), text);
+    }
+}
+
+TEST(Documents, ACloneHoldsTheSelection) {
+    const Document doc("<p>{one two three}</p>");
+    doc.selection().SetPlage(7, -3);
+    EXPECT_EQ(textOf(*doc->pclClone()->piGetIDocument()), "two\n");
+}
+
+TEST(Documents, ABatchMergesTheRepaintsOfEachPage) {
+    struct Listener final : CObjetRefCompte<IEcouteurDocument<const STZoneRedessin*>> {
+        void vNotifie(const STZoneRedessin* zone) override { zones.push_back(zone ? *zone : STZoneRedessin{99}); }
+        std::vector<STZoneRedessin> zones;
+    } listener;
+    const Document doc;
+    const FakePages& pages = FakePages::of(*doc);
+    EXPECT_FALSE(doc->AjouteEcouteur(nullptr));
+
+    doc->LotModifications(ELot::Debut), doc->LotModifications(ELot::Debut);
+    JetonAbonnement token = doc->AjouteEcouteur(&listener);
+    for (const STZoneRedessin& zone : {STZoneRedessin{1, {0, 0, 2, 2}}, {2, {}}, {1, {4, 4, 1, 1}}, {2, {1, 1, 1, 1}}})
+        doc->Centre().DemandeRedessin(&zone);
+    doc->LotModifications(ELot::Fin);
+    EXPECT_TRUE(pages.suspended && listener.zones.empty());
+    doc->LotModifications(ELot::Fin);
+    EXPECT_FALSE(pages.suspended);
+    EXPECT_EQ(std::exchange(listener.zones, {}), (std::vector<STZoneRedessin>{{1, {0, 0, 5, 5}}, {2, {}}}));
+
+    doc->LotModifications(ELot::Debut);
+    const STZoneRedessin page{1};
+    doc->Centre().DemandeRedessin(&page), doc->Centre().DemandeRedessin();
+    doc->LotModifications(ELot::Fin);
+    token = nullptr;
+    doc->Centre().DemandeRedessin(&page);
+    EXPECT_EQ(listener.zones, std::vector{STZoneRedessin{99}});
+}
+
+}  // namespace
+}  // namespace zo::test

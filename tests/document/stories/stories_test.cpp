@@ -1,0 +1,130 @@
+// tests/document/stories/stories_test.cpp: holders, their locks, and the active story.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "module/thread_flags.h"
+#include "ooxml/drawingml/objects/text_box.h"
+#include "tests/document/support/block_commands.h"
+#include "tests/document/support/fake_pages.h"
+
+namespace zo::test {
+namespace {
+
+using enum ECategorieHistoire;
+
+struct Stories : testing::Test {
+    IDocument& box() const { return *doc->piGetPorteurDe(doc.nth<CElementW_txbxContent>()); }
+    std::vector<ECategorieHistoire> entered() { return std::exchange(events, {}); }
+    using Events = std::vector<ECategorieHistoire>;
+
+    ReplacedServices keep;
+    Events events;
+    Document doc{"<p>{body}</p>" + textBoxParagraph("{in}<bookmarkStart id='1' name='mark'/>{side}")};
+    CAbonnement on = doc->Centre().histoireActive.Abonne([this](const auto& e) { events.push_back(e.categorie); });
+};
+
+TEST_F(Stories, EachHasOneHolderThatMayOutliveIt) {
+    const Ref<IDocument> footer(&doc.footer()), shape(&box());
+    EXPECT_EQ(footer, &doc.footer());
+    EXPECT_EQ(footer, doc->piGetPorteurDe(footer->pclGetRacine()));
+    EXPECT_EQ(footer->nGetGenreHistoire(), EGenreHistoire::Pied);
+    EXPECT_EQ(footer->pclGetSuiviSelection()->eGetZone(), EZonePage::Pied);
+    EXPECT_EQ(shape->nGetGenreHistoire(), EGenreHistoire::ZoneTexte);
+    EXPECT_EQ(shape->pclGetVerrou(), doc->pclGetVerrou());
+
+    doc = Document();
+    for (const Ref<IDocument>& holder : {footer, shape}) {
+        EXPECT_EQ(holder->pclGetDocument(), nullptr);
+        EXPECT_FALSE(prependParagraph(*holder, u"lost"));
+    }
+}
+
+TEST_F(Stories, AHeaderIsCreatedOnEntryAndLeftWhenThatIsUndone) {
+    static std::vector<int32_t> updatedFor;
+    updatedFor.clear();
+    ServicesDocument().metAJourChamps = [](IDocument& story, uint32_t, bool) {
+        STPageDocument page;
+        story.bGetPageDePosition(0, page);
+        updatedFor.push_back(page.numero);
+    };
+    FakePages::of(*doc);
+    EXPECT_TRUE(doc->ChangeHistoireActive({EGenreHistoire::Entete, 0, 2}, 0));
+    EXPECT_FALSE(doc->ChangeHistoireActive({EGenreHistoire::Entete, 0, 2}, 0));
+    EXPECT_TRUE(doc->ChangeHistoireActive({EGenreHistoire::Entete, 1, 2}, 0));
+    EXPECT_TRUE(doc->ChangeHistoireActive({EGenreHistoire::EntetePaire, 0, 3}, 0));
+    EXPECT_EQ(&doc->HistoireActive(), &doc.header());
+    EXPECT_EQ(updatedFor, (std::vector{3, 4}));
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 1);
+
+    doc.undo();
+    EXPECT_EQ(&doc->HistoireActive(), doc.get());
+    EXPECT_EQ(entered(), (Events{Entete, Entete, Entete, Corps}));
+}
+
+TEST_F(Stories, GoingToTheFooterOfTheCaretsPageNeedsTheLayout) {
+    doc->AllerAHistoire(Pied);
+    doc->AllerAHistoire(Corps);
+    EXPECT_FALSE(doc->ActiveHistoire(doc.header()));
+    EXPECT_EQ(entered(), Events{});
+
+    FakePages::of(*doc);
+    doc.selection().Place(12);
+    doc->AllerAHistoire(Pied), doc->AllerAHistoire(Pied);
+    EXPECT_TRUE(doc->bEstHistoireActive(EGenreHistoire::PiedPaire, 0, 1));
+    EXPECT_TRUE(doc->ActiveHistoire(doc.header()));
+    EXPECT_TRUE(doc->bEstHistoireActive(EGenreHistoire::Entete, 0, 2));
+    doc->AllerAHistoire(Corps);
+    EXPECT_EQ(entered(), (Events{Pied, Entete, Corps}));
+}
+
+TEST_F(Stories, ABookmarkLeadsIntoItsTextBox) {
+    EXPECT_FALSE(doc->bAllerASignet(u"none"));
+    EXPECT_TRUE(doc->bAllerASignet(u"mark"));
+    EXPECT_EQ(&doc->HistoireActive(), &box());
+    EXPECT_EQ(box().pclGetSuiviSelection()->nGetDebut(), 2);
+    EXPECT_EQ(entered().back(), ZoneTexte);
+
+    EXPECT_TRUE(doc->ChangeHistoireActive({.genre = EGenreHistoire::Inchange}, 0));
+    EXPECT_EQ(&doc->HistoireActive(), doc.get());
+    EXPECT_EQ(entered(), Events{Aucune});
+}
+
+TEST_F(Stories, EachHasOneSpellingCheckerWhileThatIsOn) {
+    static int running;
+    struct Checker final : CObjetRefCompte<ICorrecteurDocument> {
+        Checker() { ++running; }
+        void Detache() override { --running; }
+        std::optional<STMotDocument> nMotA(uint32_t position) override { return STMotDocument{.premier = position}; }
+    };
+    ServicesDocument().creeCorrecteur = [](IDocument&) -> Ref<ICorrecteurDocument> { return Cree<Checker>(); };
+    const FakePages& pages = FakePages::of(*doc);
+    doc.header();
+    EXPECT_FALSE(doc->nMotA(1));
+    doc->ActiveCorrection(true), doc->ActiveCorrection(true);
+    box();
+    EXPECT_EQ(running, 3);
+    doc->Reinitialise();
+    EXPECT_EQ(running, 1);
+    EXPECT_TRUE(doc->nMotA(1));
+    doc->ActiveCorrection(false), doc->ActiveCorrection(false);
+    EXPECT_EQ(running, 0);
+    EXPECT_EQ(pages.overlayRefreshes, 1);
+}
+
+TEST_F(Stories, AHeaderEditWaitsForTheReadersOfTheBodyUnlessItIsTheLayouts) {
+    IDocument& header = doc.header();
+    std::jthread editor;
+    const CVerrouLectureDocument reading(doc.get());
+    std::jthread([&] {
+        const CDrapeauxThread layout(EDrapeauThread::MiseEnPage), unrecorded(EDrapeauThread::SansAnnulation);
+        prependParagraph(header, u"1");
+    }).join();
+
+    editor = std::jthread([&] { prependParagraph(header, u"2"); });
+    while (!reading.bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+    EXPECT_EQ(textOf(header), "1\n\n");
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,184 @@
+// tests/document/undo/history_test.cpp: recording, merging, grouping, and commands that are undone and redone.
+#include <gtest/gtest.h>
+
+#include "document/stories/header_commands.h"
+#include "document/undo/property_command.h"
+#include "module/thread_flags.h"
+#include "ooxml/drawingml/objects/text_box.h"
+#include "tests/document/support/block_commands.h"
+#include "tests/document/support/fake_pages.h"
+
+namespace zo::test {
+namespace {
+
+/// Appends letters to a string; merges with the next until it is closed.
+class Typing final : public CCommandeEdition {
+public:
+    Typing(IDocument& story, std::string& text, std::string letters)
+        : CCommandeEdition(story), text_(text), letters_(std::move(letters)) {}
+
+private:
+    bool Applique() override {
+        Garde([&text = text_, size = text_.size()] { text.resize(size); });
+        text_ += letters_;
+        return letters_ != "refused";
+    }
+    uint32_t nGetGenreFusion() const override { return 2; }
+    bool bFusionne(IActionAnnulable& next) override {
+        if (closed_) return false;
+        letters_ += static_cast<Typing&>(next).letters_;
+        Absorbe(static_cast<Typing&>(next));
+        return true;
+    }
+    void FermeFusion() override { closed_ = true; }
+
+    std::string& text_;
+    std::string letters_;
+    bool closed_ = false;
+};
+
+struct History : testing::Test {
+    bool type(const char* letters) { return bEnregistre<Typing>(doc, text, letters); }
+    std::pair<size_t, size_t> counts() const {
+        return {doc.history().nGetNbAnnulations(), doc.history().nGetNbRetablissements()};
+    }
+    using Counts = std::pair<size_t, size_t>;
+
+    std::string text;
+    int told = 0;
+    Document doc{"<p>{z}</p>"};
+    CAbonnement onState = doc->Centre().etatAnnulation.Abonne([this] { ++told; });
+};
+
+TEST_F(History, MergesUntilTheLastActionIsClosed) {
+    type("a"), type("b");
+    doc.history().FigeDerniereAction();
+    type("c");
+    EXPECT_EQ(counts(), Counts(2, 0));
+    doc.undo(), doc.undo(), doc.undo();
+    EXPECT_EQ(text, "");
+    doc.redo();
+    EXPECT_EQ(text, "ab");
+    type("d");
+    EXPECT_EQ(counts(), Counts(2, 0));
+    doc.redo();
+    EXPECT_EQ(told, 7);
+}
+
+TEST_F(History, ACommandThatGivesUpLeavesNoTrace) {
+    EXPECT_FALSE(type("refused"));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(counts(), Counts(0, 0));
+    EXPECT_EQ(told + doc->nGetEtatModification(), 0);
+}
+
+TEST_F(History, OnlyTheOutermostGroupWithContentIsAStep) {
+    type("a");
+    doc.undo();
+    told = 0;
+    { const CPorteeGroupe empty(doc); }
+    EXPECT_EQ(counts(), Counts(0, 1));
+    {
+        const CPorteeGroupe outer(doc);
+        type("b");
+        {
+            const CPorteeGroupe inner(doc);
+            type("c");
+        }
+        EXPECT_EQ(told, 0);
+    }
+    EXPECT_EQ(counts(), Counts(1, 0));
+    EXPECT_EQ(told, 1);
+
+    doc.history().DebutGroupe();
+    type("d");
+    doc.undo();
+    doc.history().FinGroupe();
+    EXPECT_EQ(text, "bc");
+    EXPECT_EQ(counts(), Counts(1, 1));
+}
+
+TEST_F(History, AGroupReportsEveryChildAndUndoReportsTheOpposite) {
+    {
+        const CPorteeGroupe group(doc);
+        prependParagraph(doc, u"a");
+        prependParagraph(doc, u"bcd");
+    }
+    const CTableauModifications applied = doc.changes();
+    IDocument* body = doc.get();
+    using enum ENatureModification;
+    EXPECT_EQ(applied, (CTableauModifications{{body, 0, 0, 2, Insertion}, {body, 0, 0, 4, Insertion}}));
+    doc.undo();
+    EXPECT_EQ(doc.changes(), (CTableauModifications{{body, 0, 4, -4, Remplacement}, {body, 0, 2, -2, Remplacement}}));
+    doc.redo();
+    EXPECT_EQ(doc.changes(), applied);
+    EXPECT_EQ(textOf(doc), "bcd\na\nz\n");
+}
+
+TEST_F(History, UnrecordedActionsAreStillReported) {
+    const CDrapeauxThread unrecorded(EDrapeauThread::SansAnnulation);
+    const CPorteeGroupe group(doc);
+    prependParagraph(doc, u"a");
+    EXPECT_EQ(counts(), Counts(0, 0));
+    EXPECT_EQ(doc.changes().size(), 1);
+}
+
+TEST_F(History, TheModifiedTagLeadsBackToTheSavedState) {
+    prependParagraph(doc, u"a");
+    doc.history().MarqueEnregistre();
+    prependParagraph(doc, u"b");
+    std::string tags;
+    for (const auto step : {&Document::undo, &Document::undo, &Document::redo, &Document::redo}) {
+        (doc.*step)();
+        tags += std::to_string(doc->nGetEtatModification());
+    }
+    EXPECT_EQ(tags, "0101");
+}
+
+TEST_F(History, APropertyFindsTheSuccessorOfItsElement) {
+    prependParagraph(doc, u"a");
+    const auto write = EcritureSur(doc.nth<CElementW_t>(), [](CElementW_t& t) { return t.pclSetTexte(u"b"); });
+    bEnregistre<CCommandePropriete>(doc.get(), STPorteePropriete::Plage(0, 1), write);
+    doc.undo(), doc.undo(), doc.redo(), doc.redo();
+    EXPECT_EQ(textOf(doc), "b\nz\n");
+}
+
+TEST_F(History, ASectionPropertyAsksForFieldsBothWays) {
+    const FakePages& pages = FakePages::of(*doc);
+    auto& section = doc.nth<CElementW_sectPr>();
+    bEnregistre<CCommandePropriete>(doc.get(), STPorteePropriete::Section(true),
+                                    EcritureSur(section, &CElementW_sectPr::nGetTypeDebut,
+                                                &CElementW_sectPr::SetTypeDebut, EDebutSection::Continu));
+    EXPECT_EQ(section.nGetTypeDebut(), EDebutSection::Continu);
+    EXPECT_EQ(doc.changes().at(0).nature, ENatureModification::ToutLeDocument);
+    doc.undo();
+    EXPECT_EQ(section.nGetTypeDebut(), EDebutSection::PageSuivante);
+    EXPECT_EQ(pages.fieldRequests.size(), 2);
+}
+
+TEST_F(History, EditsOfATextBoxFollowItThroughRedo) {
+    const Story model(textBoxParagraph("{in}"));
+    bEnregistre<PrependBlock>(doc, [&] { return model.nth<CElementW_p>().pclClone(nullptr); });
+    const auto box = [&]() -> IDocument& { return *doc->piGetPorteurDe(doc.nth<CElementW_txbxContent>()); };
+    prependParagraph(box(), u"new");
+    doc.undo(), doc.undo(), doc.redo(), doc.redo();
+    EXPECT_EQ(textOf(box()), "new\nin\n");
+}
+
+TEST_F(History, AHeaderKeepsItsContentThroughUndoAndRedo) {
+    const auto saved = [&] { return Saved(*doc->pclGetPaquet()).entries.count("word/header1.xml"); };
+    prependParagraph(doc.header(), u"top");
+    doc.undo(), doc.undo();
+    EXPECT_EQ(saved(), 0);
+    doc.redo(), doc.redo();
+    EXPECT_EQ(textOf(doc.header()), "top\n\n");
+
+    EXPECT_TRUE(ModifieEntetePied(*doc, doc.nth<CElementW_sectPr>(), EGenrePage::Impaire, true, false));
+    EXPECT_EQ(saved(), 0);
+    doc.undo();
+    EXPECT_EQ(saved(), 1);
+    EXPECT_EQ(textOf(doc.header()), "top\n\n");
+}
+
+}  // namespace
+}  // namespace zo::test
