@@ -25,8 +25,8 @@ JetonAbonnement Abonne(CListeRappels<Evenement...>& liste, Ecouteur* ecouteur) {
 
 CDocument::CDocument()
     : CAvecInterfaces(Cree<CCentreNotificationDocument>()),
-      m_surModifications(Centre().modifications.Abonne([this](const CTableauModifications& liste) { SuitModifications(liste); })) {
-}
+      m_surModifications(
+          Centre().modifications.Abonne([this](const CTableauModifications& liste) { SuitModifications(liste); })) {}
 
 CDocument::~CDocument() {
     if (m_pages) m_pages->Detache();

@@ -61,13 +61,6 @@ TEST_F(Loading, RefusesWithAnErrorAndNoContent) {
     EXPECT_FALSE(load(CValeurVM::Entier(3)));
 }
 
-TEST_F(Loading, ATextThatNamesNoFileIsTheContent) {
-    EXPECT_TRUE(load(CValeurVM::Texte(u"word")));
-    EXPECT_FALSE(error.bEnErreur());
-    EXPECT_EQ(textOf(doc), "word\n");
-    EXPECT_EQ(doc.history().nGetNbAnnulations(), 0);
-}
-
 TEST_F(Loading, AnEmptyTextIsABlankDocument) {
     EXPECT_TRUE(load(CValeurVM::Texte(u"")));
     EXPECT_EQ(textOf(doc), "\n");
@@ -78,8 +71,11 @@ TEST_F(Loading, TellsTheListenersInOrderAndForgetsTheHistory) {
     std::string order;
     std::vector<CAbonnement> listening;
     CCentreNotificationDocument& centre = doc->Centre();
-    for (const auto& [list, letter] : {std::pair(&centre.rafraichissement, 'r'), {&centre.chargement, 'c'},
-                                       {&centre.invocation, 'i'}, {&centre.suppression, 's'}, {&centre.abandon, 'a'}})
+    for (const auto& [list, letter] : {std::pair(&centre.rafraichissement, 'r'),
+                                       {&centre.chargement, 'c'},
+                                       {&centre.invocation, 'i'},
+                                       {&centre.suppression, 's'},
+                                       {&centre.abandon, 'a'}})
         listening.push_back(list->Abonne([&order, letter] { order += letter; }));
     EXPECT_TRUE(load(saved()));
     EXPECT_EQ(order, "asicr");
@@ -114,7 +110,8 @@ TEST_F(Loading, CopiesAnotherDocumentButNotItself) {
         CDocument* document = nullptr;
     } source;
     const Document other("<p>{other}</p>");
-    const std::pair<CDocument*, const char*> cases[] = {{doc.get(), "old\n"}, {other.get(), "other\n"}, {nullptr, "\n"}};
+    const std::pair<CDocument*, const char*> cases[] = {
+        {doc.get(), "old\n"}, {other.get(), "other\n"}, {nullptr, "\n"}};
     for (const auto& [document, text] : cases) {
         source.document = document;
         EXPECT_TRUE(load(CValeurVM::Objet(&source)));

@@ -96,6 +96,8 @@ const std::vector<STSegmentTexte>& CPlageDocument::MetAJourSegments() {
         const auto longueur = static_cast<int32_t>(std::min<uint32_t>(etendue.nLongueur(), INT32_MAX));
         m_segments = RecupereElementsPlage(histoire->pclGetRacine(), etendue.debut, longueur,
                                            kPlageSansMarques | kPlageSansExtension);
+        if (m_segments.empty() && etendue.bVide())
+            m_segments = RecupereElementsPlage(histoire->pclGetRacine(), etendue.debut, 0, kPlageSansExtension);
     }
     return m_segments;
 }

@@ -57,8 +57,8 @@ public:
     STMarquePlage Marque() const;
     Ref<IDocument> piGetDocument() const { return Ref(piGetHistoire()); }
 
-    /// Its pieces, without the paragraph marks. They are kept until the document changes, and so hold for as long as
-    /// the caller keeps the lock and edits nothing.
+    /// Its pieces, without the paragraph marks, unless it is a caret that meets nothing else. They are kept until the
+    /// document changes, and so hold for as long as the caller keeps the lock and edits nothing.
     const std::vector<STSegmentTexte>& MetAJourSegments();
     void ViderCache();
 
