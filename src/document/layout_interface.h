@@ -11,6 +11,7 @@
 
 namespace zo {
 
+class CCollecteurObjetsSuperposes;
 class IContexteDessin;
 class IResultatTestPosition;
 class ITache;
@@ -89,6 +90,9 @@ public:
     /// The word or the paragraph at a position.
     virtual std::optional<STEtendue> EtendueAuPoint(CSuiviSelection& selection, uint32_t position,
                                                     EModeSelection mode) const = 0;
+    /// Shows the collector the floating objects of a story, page by page and from back to front, by their positions. It
+    /// never waits for the layout.
+    virtual void CollecteObjetsFlottants(IDocument& /*histoire*/, CCollecteurObjetsSuperposes& /*collecteur*/) const {}
 
 protected:
     ~IPagesDocument() = default;

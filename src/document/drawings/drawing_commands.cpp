@@ -1,0 +1,117 @@
+// document/drawings/drawing_commands.cpp: resizing an object, and moving its anchor.
+#include "document/drawings/drawing_commands.h"
+
+#include "document/drawings/drawing_properties.h"
+#include "document/stories/element_span.h"
+#include "document/visitors/base_visitor.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/paragraph_node.h"
+#include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/inline/hyperlink.h"
+
+namespace zo {
+namespace {
+
+constexpr std::pair<EProprieteObjet, int32_t STCadreObjet::*> kValeursCadre[] = {
+    {EProprieteObjet::DecalageH, &STCadreObjet::decalageH},
+    {EProprieteObjet::DecalageV, &STCadreObjet::decalageV},
+    {EProprieteObjet::Largeur, &STCadreObjet::largeur},
+    {EProprieteObjet::Hauteur, &STCadreObjet::hauteur},
+};
+
+/// Finds the paragraph at a position, and in it the node that holds the character before.
+class CVisiteurPlaceAncre final : public CVisiteurDocument {
+public:
+    explicit CVisiteurPlaceAncre(uint32_t cible) : m_nCible(cible) {}
+
+    IParagrapheDocument* paragraphe = nullptr;
+    INoeudDocument* precedent = nullptr;  ///< Null at the start of the paragraph.
+    uint32_t decalage = 0;                ///< The characters of that node that come before the position.
+
+private:
+    EVisite vDebutParagraphe(IParagrapheDocument& candidat) override {
+        if (nGetPosition() + candidat.nGetLongueur() <= m_nCible) return EVisite::Continue;
+        paragraphe = &candidat;
+        return EVisite::Entre;
+    }
+    EVisite vFinParagraphe(IParagrapheDocument&, bool) override {
+        return paragraphe ? EVisite::Arrete : EVisite::Continue;
+    }
+    EVisite vTexte(INoeudTexte& texte) override { return nNote(texte); }
+    EVisite vImage(IObjetDessin& objet) override { return nNote(objet); }
+    EVisite vFinLien(IHyperlienDocument& lien) override { return nNote(lien); }
+    EVisite vCaractereChamp(ICaractereChamp& caractere) override { return nNote(caractere); }
+    EVisite vFinChampSimple(IChampSimple& champ) override { return nNote(champ); }
+
+    EVisite nNote(INoeudDocument& noeud) {
+        if (nGetPosition() >= m_nCible) return EVisite::Arrete;
+        precedent = &noeud;
+        decalage = m_nCible - nGetPosition();
+        return EVisite::Continue;
+    }
+
+    const uint32_t m_nCible;
+};
+
+}  // namespace
+
+STCadreObjet CadreDe(const IObjetDessin& objet) {
+    return {objet.nGetDecalageH(), objet.nGetDecalageV(), objet.nGetLargeur(), objet.nGetHauteur()};
+}
+
+CModifCadreObjetFlottant::CModifCadreObjetFlottant(IDocument& histoire, IObjetDessin& objet, STCadreObjet cadre)
+    : CCommandeEdition(histoire), m_objet(objet.pclGetElement()), m_cadre(cadre) {}
+
+bool CModifCadreObjetFlottant::Applique() {
+    CElementOOXML* element = m_objet.get();
+    const std::optional<STEtendue> etendue = element ? EtendueDe(Histoire(), *element) : std::nullopt;
+    if (!etendue) return false;
+    IObjetDessin& objet = *element->pclEn<IObjetDessin>();
+    const STCadreObjet ancien = CadreDe(objet);
+    if (ancien == m_cadre) return false;
+
+    // This one record also undoes whatever is merged into the command.
+    Garde(pclPreservePlacement(objet));
+    for (const auto& [propriete, valeur] : kValeursCadre) {
+        if (ancien.*valeur != m_cadre.*valeur)
+            EcritProprieteObjetFlottant(objet, propriete, CValeurVM::Entier(m_cadre.*valeur));
+    }
+    Signale(etendue->debut, 1, ENatureModification::Propriete);
+    return true;
+}
+
+void CModifCadreObjetFlottant::Defait() {
+    FermeFusion();
+    CCommandeEdition::Defait();
+}
+
+bool CModifCadreObjetFlottant::bFusionne(IActionAnnulable& suivante) {
+    auto* pareille = dynamic_cast<CModifCadreObjetFlottant*>(&suivante);
+    if (!m_bFusionnable || !pareille || pareille->m_objet.get() != m_objet.get()) return false;
+    m_cadre = pareille->m_cadre;
+    return true;
+}
+
+CCommandeDeplaceAncre::CCommandeDeplaceAncre(IDocument& histoire, IObjetDessin& objet, uint32_t position)
+    : CCommandeEdition(histoire), m_objet(objet.pclGetElement()), m_nPosition(position) {}
+
+bool CCommandeDeplaceAncre::Applique() {
+    CElementOOXML* element = m_objet.get();
+    const std::optional<STEtendue> depart = element ? EtendueDe(Histoire(), *element) : std::nullopt;
+    if (!depart || m_nPosition == depart->debut || m_nPosition == depart->fin) return false;
+
+    CVisiteurPlaceAncre place(m_nPosition);
+    place.nParcourtDepuis(Histoire().pclGetRacine(), m_nPosition);
+    if (!place.paragraphe) return false;
+    auto* texte = place.precedent ? place.precedent->pclGetElement()->pclEn<CElementW_t>() : nullptr;
+    if (texte && place.decalage < texte->nGetLongueur()) Garde(texte->pclScindeTexte(place.decalage).restauration);
+
+    const EVoisinage cote = place.precedent ? EVoisinage::Apres : EVoisinage::Avant;
+    if (!Garde(place.paragraphe->pclGetNoeud().pclDeplaceObjet(place.precedent, cote, *element->pclEn<IObjetDessin>())))
+        return false;
+    SignaleTexte(depart->debut, 1, -1);
+    SignaleTexte(EtendueDe(Histoire(), *element)->debut, 0, 1);
+    return true;
+}
+
+}  // namespace zo

@@ -1,0 +1,135 @@
+// document/drawings/drawing_handle.cpp: the gestures on a picture or a text box.
+#include "document/drawings/drawing_handle.h"
+
+#include "document/drawings/drawing_commands.h"
+#include "document/locks.h"
+#include "document/notifications.h"
+#include "document/rich_text_interface.h"
+#include "document/undo/undo_manager.h"
+#include "module/components.h"
+#include "ooxml/drawingml/objects/picture_source.h"
+
+namespace zo {
+namespace {
+
+constexpr int32_t kTailleMin = 2500;
+
+int32_t nSomme(int32_t valeur, int64_t ajout, int32_t minimum = INT32_MIN) {
+    return static_cast<int32_t>(std::clamp<int64_t>(valeur + ajout, minimum, INT32_MAX));
+}
+
+/// The parameter is the bits of a pixel, the quality, or the colours of the palette.
+STOptionsEncodage OptionsPour(EGenreImageEditee genre) {
+    switch (genre) {
+        case EGenreImageEditee::Bitmap: return {.format = EFormatImage::Bmp, .parametreFormat = 24};
+        case EGenreImageEditee::Photo: return {.format = EFormatImage::Jpeg, .parametreFormat = 100};
+        case EGenreImageEditee::Palette: return {.parametreFormat = 256};
+    }
+    return {};
+}
+
+}  // namespace
+
+CValeurVM CPoigneeObjetFlottant::Lit(EProprieteObjet propriete) const {
+    const CVerrouLectureDocument verrou(m_plage->piGetHistoire());
+    return CProprietesObjetFlottant(*m_plage).GetPropriete(propriete);
+}
+
+template <class Modifie>
+void CPoigneeObjetFlottant::Ecrit(Modifie modifie) const {
+    const CVerrouEcritureDocument verrou(m_plage->piGetHistoire());
+    if (const CProprietesObjetFlottant objet(*m_plage); objet.piGetObjet()) modifie(objet);
+}
+
+uint32_t CPoigneeObjetFlottant::nGetHabillage() const {
+    const CValeurVM mode = Lit(EProprieteObjet::Habillage);
+    return mode.bEstVide() ? kSansHabillage : mode.nEnNaturel();
+}
+
+EEtatObjet CPoigneeObjetFlottant::nGetEtat() const {
+    const uint32_t mode = nGetHabillage();
+    if (mode == kSansHabillage) return EEtatObjet::Aucun;
+    return static_cast<EModeHabillage>(mode) == EModeHabillage::EnLigne ? EEtatObjet::EnLigne : EEtatObjet::Flottant;
+}
+
+void CPoigneeObjetFlottant::SetHabillage(uint32_t mode) {
+    Ecrit([&](const CProprietesObjetFlottant& objet) {
+        objet.SetEntier(EProprieteObjet::Habillage, static_cast<int32_t>(mode));
+    });
+}
+
+void CPoigneeObjetFlottant::Redimensionne(int32_t x, int32_t y, int32_t largeur, int32_t hauteur) {
+    Ecrit([&](const CProprietesObjetFlottant& proprietes) {
+        IObjetDessin& objet = *proprietes.piGetObjet();
+        const bool bEnLigne = objet.nGetModeHabillage() == EModeHabillage::EnLigne;
+        const STCadreObjet ajout = bEnLigne
+                                       ? STCadreObjet{0, 0, nSomme(largeur, -int64_t{x}), nSomme(hauteur, -int64_t{y})}
+                                       : STCadreObjet{x, y, largeur, hauteur};
+        if (ajout == STCadreObjet()) return;
+        const STCadreObjet cadre = CadreDe(objet);
+        bEnregistre<CModifCadreObjetFlottant>(
+            *proprietes.piGetDocument(), objet,
+            STCadreObjet{nSomme(cadre.decalageH, ajout.decalageH), nSomme(cadre.decalageV, ajout.decalageV),
+                         nSomme(cadre.largeur, ajout.largeur, kTailleMin),
+                         nSomme(cadre.hauteur, ajout.hauteur, kTailleMin)});
+    });
+}
+
+void CPoigneeObjetFlottant::DeplaceAncre(uint32_t position) {
+    Ecrit([&](const CProprietesObjetFlottant& objet) {
+        if (bEnregistre<CCommandeDeplaceAncre>(*objet.piGetDocument(), *objet.piGetObjet(), position))
+            m_plage->SetPlage(objet.nGetPosition(), 1);
+    });
+}
+
+void CPoigneeObjetFlottant::FigeModification() {
+    if (CGestionnaireAnnulation* gestionnaire = pclGestionnaireDe(m_plage->piGetHistoire()))
+        gestionnaire->FigeDerniereAction();
+}
+
+void CPoigneeObjetFlottant::Supprime() {
+    Ecrit([](const CProprietesObjetFlottant& objet) {
+        if (ITexteRiche* texte = objet.piGetDocument()->piGetTexteRiche())
+            texte->RemplaceTexte(u"", static_cast<int32_t>(objet.nGetPosition()), 1, 0);
+    });
+}
+
+void CPoigneeObjetFlottant::ChangeOrdre(EChangementOrdre changement) {
+    Ecrit([&](const CProprietesObjetFlottant& objet) { zo::ChangeOrdre(objet, changement); });
+}
+
+EStatutEditionImage CPoigneeObjetFlottant::EditeImage(void* fenetre, const CXRect& rectangle, CXError* erreur) {
+    using enum EStatutEditionImage;
+    const Ref<IEditeurImage> editeur = piComposant<IEditeurImage>();
+    const Ref<IImagePNT> image = editeur ? ChargeImageDessin(Lit(EProprieteObjet::Image)) : nullptr;
+    if (!image) return Abandon;
+
+    EGenreImageEditee genre{};
+    CXString fichier;
+    const EStatutEditionImage statut = editeur->veEdite(*image, fenetre, rectangle, genre, fichier, erreur);
+    if (statut != Succes) return statut;
+    if (fichier.Vue().empty()) return bIncorpore(*image, genre, erreur) ? Succes : Echec;
+    if (!image->vbChargeFichier(fichier, erreur)) return Echec;
+    SignaleImageModifiee();
+    return Succes;
+}
+
+bool CPoigneeObjetFlottant::bIncorpore(const IImagePNT& image, EGenreImageEditee genre, CXError* erreur) const {
+    CXBuffer octets;
+    if (!image.vbEncode(OptionsPour(genre), octets, erreur)) return false;
+    Ecrit([&](const CProprietesObjetFlottant& objet) {
+        objet.SetPropriete(EProprieteObjet::Image, CValeurVM::BufferPartage(octets));
+    });
+    return true;
+}
+
+/// The document is as it was, but what has been kept of its linked file is stale.
+void CPoigneeObjetFlottant::SignaleImageModifiee() const {
+    Ecrit([](const CProprietesObjetFlottant& objet) {
+        IDocument* histoire = objet.piGetDocument();
+        histoire->pclGetCentreNotification()->NotifieEcouteurs(
+            {{histoire, objet.nGetPosition(), 1, 0, ENatureModification::Image}});
+    });
+}
+
+}  // namespace zo

@@ -1,0 +1,67 @@
+// document/drawings/drawing_holder.cpp: finding the object in a span, and recording the change of a property.
+#include "document/drawings/drawing_holder.h"
+
+#include "document/stories/element_span.h"
+#include "document/undo/property_command.h"
+#include "document/undo/undo_manager.h"
+#include "document/visitors/base_visitor.h"
+
+namespace zo {
+namespace {
+
+class CVisiteurPremierObjet final : public CVisiteurDocument {
+public:
+    explicit CVisiteurPremierObjet(STEtendue etendue) : m_etendue(etendue) {}
+
+    IObjetDessin* piCherche(const CRacineHistoire& racine) {
+        nParcourtDepuis(racine, m_etendue.debut);
+        return m_piObjet;
+    }
+
+private:
+    EVisite vDebutParagraphe(IParagrapheDocument&) override {
+        return nGetPosition() < m_etendue.fin ? EVisite::Entre : EVisite::Arrete;
+    }
+    EVisite vImage(IObjetDessin& objet) override {
+        if (nGetPosition() < m_etendue.debut) return EVisite::Continue;
+        if (nGetPosition() < m_etendue.fin) m_piObjet = &objet;
+        return EVisite::Arrete;
+    }
+
+    const STEtendue m_etendue;
+    IObjetDessin* m_piObjet = nullptr;
+};
+
+}  // namespace
+
+CProprietesObjetFlottant::CProprietesObjetFlottant(IDocument* histoire, STEtendue etendue)
+    : m_piHistoire(histoire),
+      m_piObjet(histoire ? CVisiteurPremierObjet(etendue).piCherche(histoire->pclGetRacine()) : nullptr) {}
+
+uint32_t CProprietesObjetFlottant::nGetPosition() const {
+    if (!m_piHistoire || !m_piObjet) return 0;
+    return EtendueDe(*m_piHistoire, *m_piObjet->pclGetElement()).value_or(STEtendue()).debut;
+}
+
+CValeurVM CProprietesObjetFlottant::GetPropriete(EProprieteObjet propriete) const {
+    return m_piObjet ? LitProprieteObjetFlottant(*m_piObjet, propriete) : CValeurVM();
+}
+
+bool CProprietesObjetFlottant::SetPropriete(EProprieteObjet propriete, const CValeurVM& valeur) const {
+    if (!m_piObjet || GetPropriete(propriete).bEstEgale(valeur)) return false;
+    const auto ecrit = [propriete, valeur](CElementOOXML& element) {
+        return EcritProprieteObjetFlottant(*element.pclEn<IObjetDessin>(), propriete, valeur);
+    };
+    const STPorteePropriete portee{nGetPosition(), 1, ENatureModification::Propriete};
+    return bEnregistre<CCommandePropriete>(m_piHistoire, portee, EcritureSur(*m_piObjet->pclGetElement(), ecrit));
+}
+
+void CopieProprietesObjetFlottant(const CProprietesObjetFlottant& source, const CProprietesObjetFlottant& cible) {
+    for (int32_t numero = 0; numero < kNbProprietesObjet; ++numero) {
+        const auto propriete = static_cast<EProprieteObjet>(numero);
+        if (const CValeurVM valeur = source.GetPropriete(propriete); !valeur.bEstVide())
+            cible.SetPropriete(propriete, valeur);
+    }
+}
+
+}  // namespace zo

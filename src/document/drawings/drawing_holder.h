@@ -1,0 +1,41 @@
+// document/drawings/drawing_holder.h: reads and undoably writes the properties of one picture or text box.
+#pragma once
+
+#include "document/drawings/drawing_properties.h"
+#include "document/stories/range.h"
+
+namespace zo {
+
+/// It is made for one operation and borrows the object, so it takes no lock: its user holds the story's, to read or to
+/// write, for as long as it lives. Without an object, it reads empty values and writes nothing.
+class CProprietesObjetFlottant {
+public:
+    /// The story is null for an object that is in no document: its changes are then made at once, without a record.
+    CProprietesObjetFlottant(IDocument* histoire, IObjetDessin* objet) : m_piHistoire(histoire), m_piObjet(objet) {}
+    /// For the first object within a span of a story, which may be null.
+    CProprietesObjetFlottant(IDocument* histoire, STEtendue etendue);
+    explicit CProprietesObjetFlottant(const CPlageDocument& plage)
+        : CProprietesObjetFlottant(plage.piGetHistoire(), plage.Etendue()) {}
+
+    IObjetDessin* piGetObjet() const { return m_piObjet; }
+    IDocument* piGetDocument() const { return m_piHistoire; }
+    /// 0 when the object is not in the story.
+    uint32_t nGetPosition() const;
+
+    CValeurVM GetPropriete(EProprieteObjet propriete) const;
+    int32_t nGetEntier(EProprieteObjet propriete) const { return nValeurVMEnEntier(GetPropriete(propriete)); }
+    /// Records one command, unless the property has that value or cannot take it.
+    bool SetPropriete(EProprieteObjet propriete, const CValeurVM& valeur) const;
+    bool SetEntier(EProprieteObjet propriete, int32_t valeur) const {
+        return SetPropriete(propriete, CValeurVM::Entier(valeur));
+    }
+
+private:
+    IDocument* m_piHistoire;
+    IObjetDessin* m_piObjet;
+};
+
+/// Writes each property that the source has, in the order of their numbers.
+void CopieProprietesObjetFlottant(const CProprietesObjetFlottant& source, const CProprietesObjetFlottant& cible);
+
+}  // namespace zo

@@ -1,0 +1,88 @@
+// document/drawings/stacking.cpp: listing the neighbours of an object from back to front, and changing its rank.
+#include "document/drawings/stacking.h"
+
+#include "document/document.h"
+#include "document/visitors/base_visitor.h"
+#include "ooxml/drawingml/objects/overlapping_objects.h"
+#include "runtime/errors/error.h"
+
+namespace zo {
+namespace {
+
+using Pile = std::vector<IObjetDessin*>;
+
+class CVisiteurObjetsFlottants final : public CVisiteurDocument {
+public:
+    Pile objets;
+
+private:
+    EVisite vImage(IObjetDessin& objet) override {
+        if (objet.nGetModeHabillage() != EModeHabillage::EnLigne) objets.push_back(&objet);
+        return EVisite::Continue;
+    }
+};
+
+/// Empty when the object is not laid out.
+Pile VoisinsSurLaPage(const CProprietesObjetFlottant& objet) {
+    IDocument* histoire = objet.piGetDocument();
+    const CDocument* document = histoire->pclGetDocument();
+    CCollecteurObjetsSuperposes collecteur(objet.nGetPosition());
+    if (document && document->piGetPages()) document->piGetPages()->CollecteObjetsFlottants(*histoire, collecteur);
+    if (!collecteur.nGetIndiceCible()) return {};
+    Pile pile;
+    for (const STObjetSuperpose& voisin : collecteur.Objets()) {
+        const CProprietesObjetFlottant trouve(histoire, STEtendue::De(voisin.identifiant, 1));
+        if (trouve.piGetObjet()) pile.push_back(trouve.piGetObjet());
+    }
+    return pile;
+}
+
+Pile Voisins(const CProprietesObjetFlottant& objet) {
+    Pile pile = VoisinsSurLaPage(objet);
+    if (pile.empty()) {
+        CVisiteurObjetsFlottants visiteur;
+        visiteur.nParcourt(objet.piGetDocument()->pclGetRacine());
+        pile = std::move(visiteur.objets);
+    }
+    // The pages may not have caught up with the last change.
+    std::ranges::stable_sort(pile, {}, &IObjetDessin::nGetOrdreZ);
+    return pile;
+}
+
+void SetOrdre(IDocument* histoire, IObjetDessin* objet, int64_t ordre) {
+    CProprietesObjetFlottant(histoire, objet)
+        .SetEntier(EProprieteObjet::OrdrePile, static_cast<int32_t>(std::min<int64_t>(ordre, INT32_MAX)));
+}
+
+/// Puts `dessous` in front of `dessus`, even when they had the same order.
+void Echange(IDocument* histoire, IObjetDessin* dessous, IObjetDessin* dessus) {
+    const int64_t bas = dessous->nGetOrdreZ();
+    const int64_t haut = std::max<int64_t>(dessus->nGetOrdreZ(), bas + 1);
+    const CPorteeGroupe groupe(histoire);
+    SetOrdre(histoire, dessous, haut);
+    SetOrdre(histoire, dessus, bas);
+}
+
+}  // namespace
+
+void ChangeOrdre(const CProprietesObjetFlottant& objet, EChangementOrdre changement, CXError* erreur) {
+    IDocument* histoire = objet.piGetDocument();
+    if (!histoire || !objet.piGetObjet()) return;
+    const Pile pile = Voisins(objet);
+    const auto place = std::ranges::find(pile, objet.piGetObjet());
+    if (place == pile.end()) return;
+
+    switch (changement) {
+        case EChangementOrdre::Avance:
+            if (place + 1 != pile.end()) Echange(histoire, *place, place[1]);
+            return;
+        case EChangementOrdre::Recule:
+            if (place != pile.begin()) Echange(histoire, place[-1], *place);
+            return;
+        case EChangementOrdre::PremierPlan: return SetOrdre(histoire, *place, int64_t{pile.back()->nGetOrdreZ()} + 1);
+        case EChangementOrdre::ArrierePlan: return SetOrdre(histoire, *place, int64_t{pile.front()->nGetOrdreZ()} - 1);
+    }
+    if (erreur) erreur->SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(changement));
+}
+
+}  // namespace zo

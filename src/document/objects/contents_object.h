@@ -1,0 +1,43 @@
+// document/objects/contents_object.h: docTableDesMatières, the settings of a table of contents.
+#pragma once
+
+#include "document/objects/document_object.h"
+#include "document/visitors/position_records.h"
+#include "runtime/text/host_string.h"
+
+namespace zo {
+
+/// Free-standing, or bound to a field, whose instruction each change of a setting then rewrites undoably. The entries
+/// of the table wait for the next update of the fields.
+class CDocTableDesMatieresVM final : public CObjetDocument<CDocTableDesMatieresVM, ETypeModele::DocTableDesMatieres,
+                                                           std::vector<Poignee<CElementOOXML>>> {
+public:
+    static constexpr size_t kNbNiveaux = 9;
+
+    CDocTableDesMatieresVM() { m_niveaux.resize(kNbNiveaux); }
+
+    /// Takes its settings from the instruction of a field. The caller holds the lock.
+    void Attache(IDocument* histoire, const STFormatSegment& champ);
+
+    bool bGetNumerosPage() const { return m_bNumerosPage; }
+    void SetNumerosPage(bool bNumeros);
+    /// For each level, the names of its paragraph styles, between commas, tabs or line ends.
+    const CTableauCXString& Niveaux() const { return m_niveaux; }
+    void SetNiveaux(const CTableauCXString& niveaux);
+
+    /// The instruction of a field that has these settings.
+    std::u16string sConstruitCode() const;
+
+    /// Both concern only the settings, and a reset leaves the field as it is.
+    void vCopieDepuis(const CDocTableDesMatieresVM& source, const STAppel&) override;
+    void vReinitialise(const STAppel&) override;
+
+private:
+    void LitCode(std::u16string_view code);
+    void AppliqueCode();
+
+    bool m_bNumerosPage = false;
+    CTableauCXString m_niveaux;
+};
+
+}  // namespace zo

@@ -1,0 +1,21 @@
+// document/objects/drawings/image_object.h: docElémentImage, a picture in a document.
+#pragma once
+
+#include "document/objects/drawings/drawing_object.h"
+#include "graphics/images/image_holder.h"
+
+namespace zo {
+
+class CDocElementImageVM final : public TDocObjetFlottant<CDocElementImageVM, ETypeModele::DocElementImage> {
+public:
+    /// Empty unless the picture is embedded.
+    Ref<CImage> pclGetImage() const;
+    void SetImage(const CImage* image);
+    /// Empty unless the picture is linked.
+    CXString sGetFichier() const;
+    void SetFichier(const CXString& fichier) { SetPropriete(EProprieteObjet::Image, CValeurVM::Chaine(fichier)); }
+
+    void vReinitialise(const STAppel&) override {}
+};
+
+}  // namespace zo

@@ -1,0 +1,41 @@
+// document/objects/properties_object.cpp: between the language's values and the package's properties.
+#include "document/objects/properties_object.h"
+
+#include "document/locks.h"
+#include "ooxml/package/package.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+
+CValeurVM CDocProprieteVM::Lit(EProprieteDocument propriete) const {
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    return piGetHistoire() ? piGetHistoire()->pclGetPaquet()->GetPropriete(propriete) : CValeurVM();
+}
+
+void CDocProprieteVM::Ecrit(EProprieteDocument propriete, const CValeurVM& valeur) {
+    const CVerrouEcritureDocument verrou(piGetHistoire());
+    if (piGetHistoire()) piGetHistoire()->pclGetPaquet()->SetPropriete(propriete, valeur);
+}
+
+CXString CDocProprieteVM::sGetTexte(EProprieteDocument propriete) const {
+    return Lit(propriete).sEnChaine();
+}
+
+void CDocProprieteVM::SetTexte(EProprieteDocument propriete, const CXString& texte) {
+    Ecrit(propriete, CValeurVM::Chaine(texte));
+}
+
+STDateHeure CDocProprieteVM::GetDate(EProprieteDocument propriete) const {
+    const CValeurVM valeur = Lit(propriete);
+    STDateHeure date =
+        valeur.Type() == ETypeVM::DateHeure ? valeur.EnDateHeure().value_or(STDateHeure()) : STDateHeure();
+    date.bVersHeureLocale();
+    return date;
+}
+
+void CDocProprieteVM::SetDate(EProprieteDocument propriete, STDateHeure date) {
+    date.bVersHeureUTC();
+    Ecrit(propriete, CValeurVM::DateHeure(date));
+}
+
+}  // namespace zo

@@ -1,0 +1,29 @@
+// document/objects/properties_object.h: docPropriété, the author, title, dates and other descriptions of a document.
+#pragma once
+
+#include <variant>
+
+#include "document/objects/document_object.h"
+#include "ooxml/package/package_interface.h"
+#include "runtime/time/date_time.h"
+
+namespace zo {
+
+/// Writes go straight to the package, and cannot be undone. Dates are local here, and UTC there.
+class CDocProprieteVM final : public CObjetDocument<CDocProprieteVM, ETypeModele::DocPropriete, std::monostate> {
+public:
+    void Attache(IDocument* document) { CObjetDocument::Attache(document, {}); }
+
+    CXString sGetTexte(EProprieteDocument propriete) const;
+    void SetTexte(EProprieteDocument propriete, const CXString& texte);
+    STDateHeure GetDate(EProprieteDocument propriete) const;
+    void SetDate(EProprieteDocument propriete, STDateHeure date);
+
+    void vReinitialise(const STAppel&) override {}
+
+private:
+    CValeurVM Lit(EProprieteDocument propriete) const;
+    void Ecrit(EProprieteDocument propriete, const CValeurVM& valeur);
+};
+
+}  // namespace zo

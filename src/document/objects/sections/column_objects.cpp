@@ -1,0 +1,118 @@
+// document/objects/sections/column_objects.cpp: the members of the text columns, and their list.
+#include "document/objects/sections/column_objects.h"
+
+#include "document/locks.h"
+#include "document/objects/millimetres.h"
+#include "module/indexed_collection.h"
+
+namespace zo {
+namespace {
+
+/// In micrometres: a spacing that comes this close to the present one changes nothing.
+constexpr int64_t kToleranceEspacement = 100;
+
+/// `lit(section)` under the read lock; the default of its type when there is no section.
+template <class Lit>
+auto LitSection(IDocument* histoire, const Ref<CSectionDoc>& modele, Lit lit) {
+    const CVerrouLectureDocument verrou(histoire);
+    const CElementW_sectPr* section = modele ? modele->pclGetSection() : nullptr;
+    return section ? lit(*section) : decltype(lit(*section))();
+}
+
+/// In micrometres.
+int32_t nEspacementDe(const CElementW_sectPr& section) {
+    return section.colonnes ? section.colonnes->nGetEspacement() : 0;
+}
+
+bool bExige(bool bCondition, CXError& erreur) {
+    if (!bCondition) erreur.SetErreur(EErreur::OperationImpossible);
+    return bCondition;
+}
+
+class CListeColonnesFormat final : public CCollectionIndexeeVM {
+public:
+    CListeColonnesFormat(IDocument* histoire, Ref<CSectionDoc> section) : m_liaison(histoire, std::move(section)) {}
+
+    int64_t vnGetNombre() override {
+        return LitSection(m_liaison.piGetHistoire(), *m_liaison, [](const CElementW_sectPr& section) {
+            return nGetModeColonnes(section) == EModeColonnes::Individuelles ? nGetNombreColonnes(section) : 0;
+        });
+    }
+
+    Ref<IElementVM> vpiGetItem(int64_t position, const STAppel& appel) override {
+        const EModeColonnes mode = LitSection(m_liaison.piGetHistoire(), *m_liaison, nGetModeColonnes);
+        if (*m_liaison && mode != EModeColonnes::Individuelles)
+            appel.erreur.SetErreur(EErreur::ColonnesNonPersonnalisees);
+        if (position < 0 || position >= vnGetNombre()) return nullptr;
+        return pclCreeAttache<CDocFormatColonneVM>(m_liaison.piGetHistoire(),
+                                                   STPlaceColonneTexte{*m_liaison, static_cast<size_t>(position)});
+    }
+
+private:
+    TLiaison<Ref<CSectionDoc>> m_liaison;
+};
+
+}  // namespace
+
+EModeColonnes CDocFormatMulticolonneVM::nGetMode() const {
+    return LitSection(piGetHistoire(), Cible(), nGetModeColonnes);
+}
+
+void CDocFormatMulticolonneVM::SetMode(EModeColonnes mode, CXError& erreur) {
+    if (Cible() && bExige(mode >= EModeColonnes::Aucune && mode <= EModeColonnes::Individuelles, erreur))
+        Cible()->SetModeColonnes(mode);
+}
+
+int32_t CDocFormatMulticolonneVM::nGetNombre() const {
+    return LitSection(piGetHistoire(), Cible(), nGetNombreColonnes);
+}
+
+void CDocFormatMulticolonneVM::SetNombre(int32_t nombre, CXError& erreur) {
+    if (!Cible() || !bExige(nombre >= 0, erreur) || nombre == nGetNombre()) return;
+    if (nombre == 0) {
+        Cible()->SetModeColonnes(EModeColonnes::Aucune);
+    } else {
+        Cible()->SetNombreColonnes(nombre);
+    }
+}
+
+double CDocFormatMulticolonneVM::dGetEspacement(CXError& erreur) const {
+    if (nGetMode() == EModeColonnes::Egales) return dEnMillimetres(LitSection(piGetHistoire(), Cible(), nEspacementDe));
+    if (Cible()) erreur.SetErreur(EErreur::ColonnesNonEgales);
+    return 0;
+}
+
+void CDocFormatMulticolonneVM::SetEspacement(double espacement, CXError& erreur) {
+    if (!Cible() || !bExige(espacement >= 0, erreur)) return;
+    const int32_t microns = nMicronsTronques(espacement);
+    if (std::abs(int64_t{microns} - LitSection(piGetHistoire(), Cible(), nEspacementDe)) >= kToleranceEspacement)
+        Cible()->SetEspacementColonnes(microns);
+}
+
+bool CDocFormatMulticolonneVM::bGetLigneSeparation() const {
+    return LitSection(piGetHistoire(), Cible(), [](const CElementW_sectPr& section) {
+        return section.colonnes && section.colonnes->bSeparateur();
+    });
+}
+
+void CDocFormatMulticolonneVM::SetLigneSeparation(bool bLigne) {
+    if (Cible()) Cible()->SetLigneSeparation(bLigne);
+}
+
+Ref<ICollectionVM> CDocFormatMulticolonneVM::piGetColonnes() const {
+    return Cree<CListeColonnesFormat>(piGetHistoire(), Cible());
+}
+
+double CDocFormatColonneVM::dLit(int32_t (IColonneSection::*lit)() const) const {
+    return dEnMillimetres(LitSection(piGetHistoire(), Cible().section, [&](const CElementW_sectPr& section) {
+        const IColonneSection* colonne = section.colonnes ? section.colonnes->pclGetColonne(Cible().rang) : nullptr;
+        return colonne ? (colonne->*lit)() : 0;
+    }));
+}
+
+void CDocFormatColonneVM::Ecrit(bool (CSectionDoc::*ecrit)(size_t, int32_t), double longueur, CXError& erreur) {
+    if (bExige(longueur >= 0, erreur) && Cible().section)
+        std::invoke(ecrit, *Cible().section, Cible().rang, nMicronsTronques(longueur));
+}
+
+}  // namespace zo

@@ -1,0 +1,135 @@
+// document/objects/sections/section_object.cpp: the members of a section, in the language's units and codes.
+#include "document/objects/sections/section_object.h"
+
+#include "document/document.h"
+#include "document/objects/millimetres.h"
+#include "document/objects/sections/column_objects.h"
+#include "document/objects/sections/header_objects.h"
+#include "document/visitors/section_queries.h"
+
+namespace zo {
+namespace {
+
+/// By `ETypeSautSection`, from 1.
+constexpr std::array kDebuts{EDebutSection::PageSuivante, EDebutSection::PagePaire, EDebutSection::PageImpaire,
+                             EDebutSection::Continu};
+
+struct STPage {
+    explicit STPage(const ISectionDocument& section) : marges(section.GetMarges()), taille(section.GetTaillePage()) {}
+
+    /// By `ELongueurSection`.
+    int32_t& operator[](size_t longueur) {
+        return *std::array{&marges.haut,   &marges.bas,        &marges.gauche,  &marges.droite,
+                           &marges.entete, &marges.piedDePage, &taille.largeur, &taille.hauteur}[longueur];
+    }
+
+    STMargesPage marges;
+    STTaillePage taille;
+};
+
+}  // namespace
+
+ETypeSautSection eTypeSautDe(EDebutSection debut) {
+    const auto place = std::ranges::find(kDebuts, debut);
+    return place == kDebuts.end() ? ETypeSautSection::PageSuivante
+                                  : static_cast<ETypeSautSection>(place - kDebuts.begin() + 1);
+}
+
+void CDocSectionVM::Attache(IDocument* histoire, CElementW_sectPr& section) {
+    CDocument* document = histoire ? histoire->pclGetDocument() : nullptr;
+    Attache(document, document ? Cree<CSectionDoc>(*document, section) : nullptr);
+}
+
+CDocSectionVM::STDescription CDocSectionVM::LitDescription() const {
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    const CElementW_sectPr* section = pclGetSection();
+    if (!section) return m_description;
+    STDescription description{.orientation = static_cast<int32_t>(section->nGetOrientation()),
+                              .typeDebut = static_cast<int32_t>(eTypeSautDe(section->nGetTypeDebut())),
+                              .bPremierePageDistincte = section->bPremierePageDifferente()};
+    STPage page(*section);
+    for (size_t i = 0; i < description.longueurs.size(); ++i) description.longueurs[i] = dEnMillimetres(page[i]);
+    return description;
+}
+
+int32_t CDocSectionVM::nGetOrientation() const {
+    return LitDescription().orientation;
+}
+
+void CDocSectionVM::SetOrientation(int32_t orientation) {
+    if (orientation != 0 && orientation != 1) return;
+    m_description.orientation = orientation;
+    if (Cible()) Cible()->SetOrientation(static_cast<EOrientation>(orientation));
+}
+
+double CDocSectionVM::dGetLongueur(ELongueurSection longueur) const {
+    return LitDescription().longueurs[static_cast<size_t>(longueur)];
+}
+
+void CDocSectionVM::SetLongueur(ELongueurSection longueur, double valeur) {
+    m_description.longueurs[static_cast<size_t>(longueur)] = valeur;
+    const CVerrouEcritureDocument verrou(piGetHistoire());
+    const CElementW_sectPr* section = pclGetSection();
+    if (!section) return;
+    STPage page(*section);
+    page[static_cast<size_t>(longueur)] = nMicronsArrondis(valeur);
+    if (longueur >= ELongueurSection::Largeur) {
+        Cible()->SetTaillePage(page.taille);
+    } else {
+        Cible()->SetMarges(page.marges);
+    }
+}
+
+int32_t CDocSectionVM::nGetTypeDebut() const {
+    return LitDescription().typeDebut;
+}
+
+void CDocSectionVM::SetTypeDebut(int32_t type) {
+    if (type < 1 || type > std::ssize(kDebuts)) return;
+    m_description.typeDebut = type;
+    if (Cible()) Cible()->SetTypeDebut(kDebuts[type - 1]);
+}
+
+bool CDocSectionVM::bGetPremierePageDistincte() const {
+    return LitDescription().bPremierePageDistincte;
+}
+
+void CDocSectionVM::SetPremierePageDistincte(bool bDistincte) {
+    m_description.bPremierePageDistincte = bDistincte;
+    if (Cible()) Cible()->SetPremierePageDistincte(bDistincte);
+}
+
+int32_t CDocSectionVM::nGetNumeroSection() const {
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    const CElementW_sectPr* section = pclGetSection();
+    return section ? std::max(nIndexSection(piGetHistoire()->pclGetRacine(), section), 1) : 1;
+}
+
+Ref<CDocSectionEnteteVM> CDocSectionVM::pclGetEntetes() const {
+    return pclCreeAttache<CDocSectionEnteteVM>(piGetHistoire(), STPlaceEntetes{Cible(), true});
+}
+
+Ref<CDocSectionEnteteVM> CDocSectionVM::pclGetPiedsDePage() const {
+    return pclCreeAttache<CDocSectionEnteteVM>(piGetHistoire(), STPlaceEntetes{Cible(), false});
+}
+
+Ref<CDocFormatMulticolonneVM> CDocSectionVM::pclGetMulticolonne() const {
+    return pclCreeAttache<CDocFormatMulticolonneVM>(piGetHistoire(), Cible());
+}
+
+void CDocSectionVM::vCopieDepuis(const CDocSectionVM& source, const STAppel& appel) {
+    if (source.Cible()) return CObjetDocument::vCopieDepuis(source, appel);
+    const STDescription& valeurs = source.m_description;
+    SetOrientation(valeurs.orientation);
+    for (size_t i = 0; i < valeurs.longueurs.size(); ++i)
+        SetLongueur(static_cast<ELongueurSection>(i), valeurs.longueurs[i]);
+    SetTypeDebut(valeurs.typeDebut);
+    SetPremierePageDistincte(valeurs.bPremierePageDistincte);
+}
+
+void CDocSectionVM::vReinitialise(const STAppel&) {
+    Detache();
+    m_description = {};
+}
+
+}  // namespace zo

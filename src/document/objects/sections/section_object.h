@@ -1,0 +1,64 @@
+// document/objects/sections/section_object.h: docSection, a section of a document or the description of one.
+#pragma once
+
+#include <array>
+
+#include "document/objects/document_object.h"
+#include "document/sections/section_doc.h"
+#include "ooxml/wordml/editing/section_edits.h"
+
+namespace zo {
+
+class CDocFormatMulticolonneVM;
+class CDocSectionEnteteVM;
+
+/// In the order in which a copy writes them.
+enum class ELongueurSection : size_t { Haut, Bas, Gauche, Droite, Entete, PiedDePage, Largeur, Hauteur };
+
+/// How the language numbers the ways in which a section starts. It knows no "next column".
+ETypeSautSection eTypeSautDe(EDebutSection debut);
+
+/// Without a section, it reads what was last written. Lengths are in millimetres.
+class CDocSectionVM final : public CObjetDocument<CDocSectionVM, ETypeModele::DocSection, Ref<CSectionDoc>> {
+public:
+    using CObjetDocument::Attache;
+    /// `histoire` is any story of the section's document.
+    void Attache(IDocument* histoire, CElementW_sectPr& section);
+
+    /// 0 or 1; any other value is ignored.
+    int32_t nGetOrientation() const;
+    void SetOrientation(int32_t orientation);
+    double dGetLongueur(ELongueurSection longueur) const;
+    void SetLongueur(ELongueurSection longueur, double valeur);
+    /// An `ETypeSautSection` from 1 to 4; any other value is ignored.
+    int32_t nGetTypeDebut() const;
+    void SetTypeDebut(int32_t type);
+    bool bGetPremierePageDistincte() const;
+    void SetPremierePageDistincte(bool bDistincte);
+    /// From 1, which is also the answer without a section.
+    int32_t nGetNumeroSection() const;
+
+    Ref<CDocSectionEnteteVM> pclGetEntetes() const;
+    Ref<CDocSectionEnteteVM> pclGetPiedsDePage() const;
+    Ref<CDocFormatMulticolonneVM> pclGetMulticolonne() const;
+
+    /// A bound source shares its section; any other has its values written, one by one.
+    void vCopieDepuis(const CDocSectionVM& source, const STAppel& appel) override;
+    void vReinitialise(const STAppel&) override;
+
+private:
+    struct STDescription {
+        int32_t orientation = 0;
+        std::array<double, 8> longueurs{25, 25, 25, 25, 12.5, 12.5, 210, 297};
+        int32_t typeDebut = 1;
+        bool bPremierePageDistincte = false;
+    };
+
+    CElementW_sectPr* pclGetSection() const { return Cible() ? Cible()->pclGetSection() : nullptr; }
+    /// That of the section, when there is one.
+    STDescription LitDescription() const;
+
+    STDescription m_description;
+};
+
+}  // namespace zo

@@ -1,0 +1,85 @@
+// document/objects/tables/row_column_objects.cpp: the members of a row and of a column.
+#include "document/objects/tables/row_column_objects.h"
+
+#include "document/locks.h"
+#include "document/objects/millimetres.h"
+#include "document/stories/element_span.h"
+#include "document/undo/undo_manager.h"
+
+namespace zo {
+
+CElementW_tr* CDocLigneVM::pclGetLigne() const {
+    return pclSiDansHistoire(piGetHistoire(), Cible());
+}
+
+double CDocLigneVM::dGetHauteur() const {
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    const CElementW_tr* ligne = pclGetLigne();
+    return ligne ? dEnMillimetres(ligne->nGetHauteur()) : 0;
+}
+
+void CDocLigneVM::SetHauteur(double hauteur) {
+    const CVerrouEcritureDocument verrou(piGetHistoire());
+    if (CElementW_tr* ligne = pclGetLigne()) bEcritHauteurLigne(*piGetHistoire(), *ligne, nMicronsTronques(hauteur));
+}
+
+ERegleHauteur CDocLigneVM::nGetRegleHauteur() const {
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    const CElementW_tr* ligne = pclGetLigne();
+    return ligne ? ligne->nGetRegleHauteur() : ERegleHauteur::Aucune;
+}
+
+void CDocLigneVM::SetRegleHauteur(int32_t regle) {
+    const CVerrouEcritureDocument verrou(piGetHistoire());
+    if (CElementW_tr* ligne = pclGetLigne()) bEcritRegleHauteurLigne(*piGetHistoire(), *ligne, regle);
+}
+
+int32_t CDocLigneVM::nGetNombreCellules() const {
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    const CElementW_tr* ligne = pclGetLigne();
+    if (!ligne) return 0;
+    return static_cast<int32_t>(std::ranges::count(ligne->Cellules(), false, &CElementW_tc::bProlongeUneFusion));
+}
+
+CElementW_tbl* CDocColonneVM::pclGetTableau() const {
+    return pclSiDansHistoire(piGetHistoire(), Cible().tableau);
+}
+
+double CDocColonneVM::dLit(EValeurColonne valeur) const {
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    const CElementW_tbl* tableau = pclGetTableau();
+    return tableau ? ValeurCommuneColonne(*tableau, Cible().rang, valeur).value_or(0) : 0;
+}
+
+void CDocColonneVM::Ecrit(EValeurColonne valeur, int32_t nouvelle) {
+    const CVerrouEcritureDocument verrou(piGetHistoire());
+    CElementW_tbl* tableau = pclGetTableau();
+    // The column may have been removed since, and must not come back into the grid.
+    if (tableau && Cible().rang < tableau->nGetNbColonnesGrille())
+        bEcritValeurColonne(*piGetHistoire(), *tableau, Cible().rang, valeur, nouvelle);
+}
+
+double CDocColonneVM::dGetLargeur(CXError& erreur) const {
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    if (static_cast<ETypeLargeur>(nGetTypeLargeur()) == ETypeLargeur::Twips)
+        return dEnMillimetres(dLit(EValeurColonne::Largeur));
+    if (pclGetTableau()) erreur.SetErreur(EErreur::LargeurColonneNonFixe);
+    return 0;
+}
+
+void CDocColonneVM::SetLargeur(double largeur) {
+    const CVerrouEcritureDocument verrou(piGetHistoire());
+    const CPorteeGroupe groupe(piGetHistoire());
+    SetTypeLargeur(static_cast<int32_t>(ETypeLargeur::Twips));
+    Ecrit(EValeurColonne::Largeur, nMicronsTronques(largeur));
+}
+
+int32_t CDocColonneVM::nGetTypeLargeur() const {
+    return static_cast<int32_t>(dLit(EValeurColonne::TypeLargeur));
+}
+
+void CDocColonneVM::SetTypeLargeur(int32_t type) {
+    Ecrit(EValeurColonne::TypeLargeur, type);
+}
+
+}  // namespace zo

@@ -1,0 +1,45 @@
+// document/objects/tables/row_column_objects.h: docLigne and docColonne.
+//
+// Lengths are in millimetres. Once its row or its table has left the story, an object reads 0 and writes nothing.
+#pragma once
+
+#include "document/objects/document_object.h"
+#include "document/tables/table_values.h"
+
+namespace zo {
+
+class CDocLigneVM final : public CObjetDocument<CDocLigneVM, ETypeModele::DocLigne, Poignee<CElementW_tr>, IModeleVM> {
+public:
+    double dGetHauteur() const;
+    void SetHauteur(double hauteur);
+    ERegleHauteur nGetRegleHauteur() const;
+    void SetRegleHauteur(int32_t regle);
+    /// Without those that a cell of a row above covers.
+    int32_t nGetNombreCellules() const;
+
+private:
+    CElementW_tr* pclGetLigne() const;
+};
+
+struct STPlaceColonne {
+    Poignee<CElementW_tbl> tableau;
+    size_t rang = 0;
+};
+
+class CDocColonneVM final : public CObjetDocument<CDocColonneVM, ETypeModele::DocColonne, STPlaceColonne, IModeleVM> {
+public:
+    /// An error unless all its cells have a fixed width; 0 when those differ.
+    double dGetLargeur(CXError& erreur) const;
+    /// Also makes the width a fixed one, in the same step.
+    void SetLargeur(double largeur);
+    /// An `ETypeLargeur`; 0 when the cells differ.
+    int32_t nGetTypeLargeur() const;
+    void SetTypeLargeur(int32_t type);
+
+private:
+    CElementW_tbl* pclGetTableau() const;
+    double dLit(EValeurColonne valeur) const;
+    void Ecrit(EValeurColonne valeur, int32_t nouvelle);
+};
+
+}  // namespace zo

@@ -1,0 +1,142 @@
+// document/objects/tables/table_object.cpp: the three collections of a table.
+#include "document/objects/tables/table_object.h"
+
+#include "document/locks.h"
+#include "document/objects/tables/cell_object.h"
+#include "document/objects/tables/row_column_objects.h"
+#include "document/stories/element_span.h"
+#include "document/tables/cell_grid.h"
+#include "document/tables/table_commands.h"
+#include "document/undo/undo_manager.h"
+#include "module/indexed_collection.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+namespace {
+
+using LiaisonTableau = TLiaison<Poignee<CElementW_tbl>>;
+
+struct STLignes {
+    static size_t nNombre(const CElementW_tbl& tableau) { return tableau.nGetNombreLignes(); }
+    static Ref<IElementVM> piItem(IDocument* histoire, CElementW_tbl& tableau, size_t rang) {
+        return pclCreeAttache<CDocLigneVM>(histoire, tableau.pclGetLigne(rang));
+    }
+    static constexpr auto bAjoute = bAjouteLigne;
+    static constexpr auto bInsere = bInsereLigne;
+    static constexpr auto bSupprime = bSupprimeLigne;
+};
+
+struct STColonnes {
+    static size_t nNombre(const CElementW_tbl& tableau) { return tableau.nGetNbColonnesGrille(); }
+    static Ref<IElementVM> piItem(IDocument* histoire, CElementW_tbl& tableau, size_t rang) {
+        return pclCreeAttache<CDocColonneVM>(histoire, STPlaceColonne{&tableau, rang});
+    }
+    static constexpr auto bAjoute = bAjouteColonne;
+    static constexpr auto bInsere = bInsereColonne;
+    static constexpr auto bSupprime = bSupprimeColonne;
+};
+
+template <class Axe>
+class TCollectionTableau final : public CCollectionIndexeeVM {
+public:
+    TCollectionTableau(IDocument* histoire, const Poignee<CElementW_tbl>& tableau) : m_liaison(histoire, tableau) {}
+
+    int64_t vnGetNombre() override {
+        const CVerrouLectureDocument verrou(m_liaison.piGetHistoire());
+        const CElementW_tbl* tableau = pclGetTableau();
+        return tableau ? static_cast<int64_t>(Axe::nNombre(*tableau)) : 0;
+    }
+
+    Ref<IElementVM> vpiGetItem(int64_t position, const STAppel&) override {
+        const CVerrouLectureDocument verrou(m_liaison.piGetHistoire());
+        if (position < 0 || position >= vnGetNombre()) return nullptr;
+        return Axe::piItem(m_liaison.piGetHistoire(), *pclGetTableau(), static_cast<size_t>(position));
+    }
+
+    EStatutVM veAjouteNouveau(uint32_t& position, const STAppel&) override {
+        return eModifie([&](IDocument& histoire, CElementW_tbl& tableau) {
+            position = static_cast<uint32_t>(Axe::nNombre(tableau));
+            Axe::bAjoute(histoire, tableau);
+        });
+    }
+
+    EStatutVM veInsereNouveau(uint32_t position, const STAppel&) override {
+        return eModifie(
+            [&](IDocument& histoire, CElementW_tbl& tableau) { Axe::bInsere(histoire, tableau, position); });
+    }
+
+    EStatutVM veSupprime(uint32_t position, const STAppel&) override {
+        return eModifie(
+            [&](IDocument& histoire, CElementW_tbl& tableau) { Axe::bSupprime(histoire, tableau, position); });
+    }
+
+    EStatutVM veSupprimeTout(const STAppel&) override {
+        return eModifie([](IDocument& histoire, CElementW_tbl& tableau) {
+            const CPorteeGroupe groupe(histoire);
+            for (size_t reste = Axe::nNombre(tableau); reste > 0; --reste) Axe::bSupprime(histoire, tableau, 0);
+        });
+    }
+
+private:
+    CElementW_tbl* pclGetTableau() const { return pclSiDansHistoire(m_liaison.piGetHistoire(), *m_liaison); }
+
+    template <class Modifie>
+    EStatutVM eModifie(Modifie modifie) {
+        const CVerrouEcritureDocument verrou(m_liaison.piGetHistoire());
+        CElementW_tbl* tableau = pclGetTableau();
+        if (!tableau) return EStatutVM::Indisponible;
+        modifie(*m_liaison.piGetHistoire(), *tableau);
+        return EStatutVM::Succes;
+    }
+
+    LiaisonTableau m_liaison;
+};
+
+using CCollectionLignesTableau = TCollectionTableau<STLignes>;
+using CCollectionColonnesTableau = TCollectionTableau<STColonnes>;
+
+class CCollectionCellulesTableau final : public CObjetRefCompte<IAccesVM> {
+public:
+    CCollectionCellulesTableau(IDocument* histoire, const Poignee<CElementW_tbl>& tableau)
+        : m_liaison(histoire, tableau) {}
+
+    Ref<IElementVM> vpiAccede(int32_t, std::span<const CValeurVM> indices, const STAppel& appel) override {
+        if (indices.size() != 2) return nullptr;
+        const int64_t ligne = indices[0].nEnEntier();
+        const int64_t colonne = indices[1].nEnEntier();
+        IDocument* histoire = m_liaison.piGetHistoire();
+        const CVerrouLectureDocument verrou(histoire);
+        const CElementW_tbl* tableau = pclSiDansHistoire(histoire, *m_liaison);
+        const auto [cellule, bCouverte] = tableau ? ChercheCelluleGrille(*tableau, ligne, colonne) : STCelluleGrille();
+        if (cellule)
+            return pclCreeAttache<CDocCelluleVM>(histoire, STPlaceCelluleVM{cellule, ligne, colonne, bCouverte});
+
+        CXError erreur;
+        const auto aucune = pclCreeEnErreur<CDocCelluleVM>(erreur, EErreur::CelluleIntrouvable, ligne + 1, colonne + 1);
+        aucune->vLeveErreur(appel.vm, erreur);
+        return aucune;
+    }
+
+private:
+    LiaisonTableau m_liaison;
+};
+
+}  // namespace
+
+CElementW_tbl* CDocTableauVM::pclGetTableau() const {
+    return pclSiDansHistoire(piGetHistoire(), Cible());
+}
+
+Ref<ICollectionVM> CDocTableauVM::piGetLignes() const {
+    return Cree<CCollectionLignesTableau>(piGetHistoire(), Cible());
+}
+
+Ref<ICollectionVM> CDocTableauVM::piGetColonnes() const {
+    return Cree<CCollectionColonnesTableau>(piGetHistoire(), Cible());
+}
+
+Ref<IAccesVM> CDocTableauVM::piGetCellules() const {
+    return Cree<CCollectionCellulesTableau>(piGetHistoire(), Cible());
+}
+
+}  // namespace zo

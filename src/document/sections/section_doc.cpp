@@ -1,0 +1,219 @@
+// document/sections/section_doc.cpp: each change of a section with its record, and the command that makes it.
+#include "document/sections/section_doc.h"
+
+#include "document/document.h"
+#include "document/stories/header_commands.h"
+#include "document/undo/preserved_field.h"
+#include "document/undo/property_command.h"
+#include "document/visitors/section_queries.h"
+#include "ooxml/wordml/editing/journal.h"
+
+namespace zo {
+namespace {
+
+using Section = CElementW_sectPr;
+
+/// The write of a value that lies in one child of the section.
+template <auto Champ, auto Lit, auto Ecrit, class Valeur>
+Ref<IRestauration> pclEcritChamp(Section& section, const Valeur& valeur) {
+    if ((section.*Lit)() == valeur) return nullptr;
+    Ref<IRestauration> restauration = pclPreserveChamp(section, Champ);
+    (section.*Ecrit)(valeur);
+    return restauration;
+}
+
+Ref<IRestauration> pclEcritTaille(Section& section, STTaillePage taille) {
+    return pclEcritChamp<&Section::taille, &Section::GetTaillePage, &Section::SetTaillePage>(section, taille);
+}
+
+Ref<IRestauration> pclEcritMarges(Section& section, const STMargesPage& marges) {
+    return pclEcritChamp<&Section::marges, &Section::GetMarges, &Section::SetMarges>(section, marges);
+}
+
+Ref<IRestauration> pclEcritDebut(Section& section, EDebutSection debut) {
+    if (section.nGetTypeDebut() == debut) return nullptr;
+    Ref<IRestauration> restauration = pclPreserveValeur(section, &Section::debut);
+    section.SetTypeDebut(debut);
+    return restauration;
+}
+
+/// Only the top and bottom margins can be negative.
+STMargesPage Tourne(const STMargesPage& m, EOrientation vers) {
+    const auto nAbsolue = [](int32_t marge) { return std::abs(std::max(marge, -INT32_MAX)); };
+    if (vers == EOrientation::Paysage)
+        return {m.droite, nAbsolue(m.haut), m.gauche, nAbsolue(m.bas), m.entete, m.piedDePage, m.reliure};
+    return {m.gauche, nAbsolue(m.bas), m.droite, nAbsolue(m.haut), m.entete, m.piedDePage, m.reliure};
+}
+
+Ref<IRestauration> pclEcritOrientation(Section& section, EOrientation orientation, bool bRompContinue) {
+    if (section.nGetOrientation() == orientation) return nullptr;
+    CJournalEdition journal;
+    if (bRompContinue && section.nGetTypeDebut() == EDebutSection::Continu)
+        journal.Ajoute(pclEcritDebut(section, EDebutSection::PageSuivante));
+    const STTaillePage taille = section.GetTaillePage();
+    journal.Ajoute(pclEcritTaille(section, {taille.hauteur, taille.largeur}));
+    journal.Ajoute(pclEcritMarges(section, Tourne(section.GetMarges(), orientation)));
+    journal.Ajoute(
+        pclEcritChamp<&Section::taille, &Section::nGetOrientation, &Section::SetOrientation>(section, orientation));
+    return journal.pclRestauration();
+}
+
+/// Has `modifie` change the column settings, which are made when there are none.
+template <class Modifie>
+Ref<IRestauration> pclEcritColonnes(Section& section, Modifie modifie) {
+    Ref<IRestauration> restauration = pclPreserveChamp(section, &Section::colonnes);
+    if (!section.colonnes) section.Assure(section.colonnes).vCreeContenuParDefaut();
+    modifie(*section.colonnes);
+    return restauration;
+}
+
+template <auto Lit, auto Ecrit>
+Ref<IRestauration> pclEcritColonne(Section& section, size_t rang, int32_t valeur) {
+    if (nGetModeColonnes(section) != EModeColonnes::Individuelles) return nullptr;
+    const IColonneSection* colonne = section.colonnes->pclGetColonne(rang);
+    if (!colonne || (colonne->*Lit)() == valeur) return nullptr;
+    return pclEcritColonnes(section,
+                            [&](IColonnesSection& colonnes) { (colonnes.pclGetColonne(rang)->*Ecrit)(valeur); });
+}
+
+}  // namespace
+
+EModeColonnes nGetModeColonnes(const ISectionDocument& section) {
+    const IColonnesSection* colonnes = section.pclGetColonnes();
+    if (!colonnes) return EModeColonnes::Aucune;
+    return colonnes->bLargeursEgales() ? EModeColonnes::Egales : EModeColonnes::Individuelles;
+}
+
+int32_t nGetNombreColonnes(const ISectionDocument& section) {
+    const IColonnesSection* colonnes = section.pclGetColonnes();
+    if (!colonnes) return 0;
+    return colonnes->bLargeursEgales() ? colonnes->nGetNombre() : static_cast<int32_t>(colonnes->nCompteColonnes());
+}
+
+CSectionDoc::CSectionDoc(CDocument& document) : m_document(&document) {}
+
+CSectionDoc::CSectionDoc(CDocument& document, CElementW_sectPr& section) : m_document(&document), m_section(&section) {}
+
+CDocument* CSectionDoc::pclGetDocument() const {
+    return m_document ? m_document->pclGetDocument() : nullptr;
+}
+
+CElementW_sectPr* CSectionDoc::pclGetSection() const {
+    const std::vector<Section*> sections = Sections();
+    return sections.empty() ? nullptr : sections.front();
+}
+
+std::vector<CElementW_sectPr*> CSectionDoc::Sections() const {
+    if (!m_document || !m_section || m_section->pclGetPaquet() != m_document->pclGetPaquet()) return {};
+    return {m_section.get()};
+}
+
+bool CSectionDoc::bEcrit(Ecriture ecriture) {
+    const CVerrouEcritureDocument verrou(m_document.get());
+    const std::vector<Section*> sections = Sections();
+    if (sections.empty()) return false;
+    auto ecritPartout = [reperes = std::vector<TRepere<Section>>(sections.begin(), sections.end()),
+                         ecriture = std::move(ecriture)]() mutable {
+        CJournalEdition journal;
+        for (TRepere<Section>& repere : reperes) {
+            if (Section* section = repere.get()) journal.Ajoute(ecriture(*section));
+        }
+        return journal.pclRestauration();
+    };
+    return bEnregistre<CCommandePropriete>(m_document.get(), STPorteePropriete::Section(true), std::move(ecritPartout));
+}
+
+bool CSectionDoc::SetOrientation(EOrientation orientation) {
+    return bEcrit([orientation, bRomp = bRompSectionContinue()](Section& section) {
+        return pclEcritOrientation(section, orientation, bRomp);
+    });
+}
+
+bool CSectionDoc::SetTaillePage(STTaillePage taille) {
+    return bEcrit([taille](Section& section) { return pclEcritTaille(section, taille); });
+}
+
+bool CSectionDoc::SetMarges(const STMargesPage& marges) {
+    return bEcrit([marges](Section& section) { return pclEcritMarges(section, marges); });
+}
+
+bool CSectionDoc::SetTypeDebut(EDebutSection debut) {
+    return bEcrit([debut](Section& section) { return pclEcritDebut(section, debut); });
+}
+
+bool CSectionDoc::SetPremierePageDistincte(bool bDistincte) {
+    const bool bChange = bEcrit([bDistincte](Section& section) {
+        return pclEcritChamp<&Section::pageDeTitre, &Section::bPremierePageDifferente,
+                             &Section::SetPremierePageDifferente>(section, bDistincte);
+    });
+    if (bChange) pclGetDocument()->RafraichitHistoireActive();
+    return bChange;
+}
+
+bool CSectionDoc::ModifieEntetePied(bool bEntete, bool bCree, EGenrePage page) {
+    const CVerrouEcritureDocument verrou(m_document.get());
+    const CPorteeGroupe groupe(m_document.get());
+    bool bChange = false;
+    for (Section* section : Sections())
+        bChange |= zo::ModifieEntetePied(*pclGetDocument(), *section, page, bEntete, bCree);
+    return bChange;
+}
+
+bool CSectionDoc::SetModeColonnes(EModeColonnes mode) {
+    return bEcrit([mode](Section& section) -> Ref<IRestauration> {
+        if (nGetModeColonnes(section) == mode) return nullptr;
+        if (mode == EModeColonnes::Aucune) return section.pclSupprimeColonnes();
+        return pclEcritColonnes(
+            section, [&](IColonnesSection& colonnes) { colonnes.SetLargeursEgales(mode == EModeColonnes::Egales); });
+    });
+}
+
+bool CSectionDoc::SetNombreColonnes(int32_t nombre) {
+    return nombre >= 0 && bEcrit([nombre](Section& section) -> Ref<IRestauration> {
+               if (nGetNombreColonnes(section) == nombre) return nullptr;
+               if (nGetModeColonnes(section) == EModeColonnes::Individuelles)
+                   return section.colonnes->pclSetNombreColonnes(static_cast<size_t>(nombre));
+               return pclEcritColonnes(section, [&](IColonnesSection& colonnes) { colonnes.SetNombre(nombre); });
+           });
+}
+
+bool CSectionDoc::SetEspacementColonnes(int32_t espacement) {
+    return bEcrit([espacement](Section& section) -> Ref<IRestauration> {
+        if (nGetModeColonnes(section) != EModeColonnes::Egales || section.colonnes->nGetEspacement() == espacement)
+            return nullptr;
+        return pclEcritColonnes(section, [&](IColonnesSection& colonnes) { colonnes.SetEspacement(espacement); });
+    });
+}
+
+bool CSectionDoc::SetLargeurColonne(size_t colonne, int32_t largeur) {
+    return bEcrit([=](Section& section) {
+        return pclEcritColonne<&IColonneSection::nGetLargeur, &IColonneSection::SetLargeur>(section, colonne, largeur);
+    });
+}
+
+bool CSectionDoc::SetEspacementApresColonne(size_t colonne, int32_t espacement) {
+    return bEcrit([=](Section& section) {
+        return pclEcritColonne<&IColonneSection::nGetEspacement, &IColonneSection::SetEspacement>(section, colonne,
+                                                                                                  espacement);
+    });
+}
+
+bool CSectionDoc::SetLigneSeparation(bool bLigne) {
+    return bEcrit([bLigne](Section& section) -> Ref<IRestauration> {
+        if ((section.colonnes && section.colonnes->bSeparateur()) == bLigne) return nullptr;
+        return pclEcritColonnes(section, [&](IColonnesSection& colonnes) { colonnes.SetSeparateur(bLigne); });
+    });
+}
+
+std::vector<CElementW_sectPr*> CSectionsPlage::Sections() const {
+    const IDocument* histoire = m_plage->piGetHistoire();
+    if (!histoire) return {};
+    const STEtendue etendue = m_plage->Etendue();
+    std::vector<Section*> sections;
+    for (ISectionDocument* section :
+         CVisiteurSectionsPlage(etendue.debut, etendue.nLongueur()).Execute(histoire->pclGetRacine()))
+        sections.push_back(section->pclGetElement()->pclEn<Section>());
+    return sections;
+}
+
+}  // namespace zo

@@ -1,0 +1,173 @@
+// document/tables/table_commands.cpp: the four commands on the structure of a table.
+#include "document/tables/table_commands.h"
+
+#include <ranges>
+
+#include "document/locks.h"
+#include "document/stories/element_span.h"
+#include "document/undo/command.h"
+#include "document/undo/undo_manager.h"
+#include "ooxml/wordml/tables/table.h"
+
+namespace zo {
+namespace {
+
+constexpr size_t kFin = CConteneurOOXML::kAucun;
+
+constexpr size_t nPrecedent(size_t position) {
+    return position == 0 ? 0 : position - 1;
+}
+
+/// The spans of the cells that `choisit` picks, one at most in each row, in a table that starts at `position`.
+template <class Choisit>
+std::vector<STEtendue> EtenduesDesCellules(const CElementW_tbl& tableau, uint32_t position, Choisit choisit) {
+    std::vector<STEtendue> etendues;
+    for (const ElementPossede& enfant : tableau.Enfants()) {
+        const auto* ligne = enfant->pclEn<CElementW_tr>();
+        if (const CElementW_tc* cellule = ligne ? choisit(*ligne) : nullptr) {
+            uint32_t debut = position;
+            for (size_t i = 0; &ligne->Enfant(i) != cellule; ++i) debut += ligne->Enfant(i).nGetLongueur();
+            etendues.push_back({debut, debut + cellule->nGetLongueur()});
+        }
+        position += enfant->nGetLongueur();
+    }
+    return etendues;
+}
+
+class CCommandeTableau : public CCommandeEdition {
+public:
+    CCommandeTableau(IDocument& histoire, CElementW_tbl& tableau, size_t position, size_t modele = 0)
+        : CCommandeEdition(histoire), m_nPosition(position), m_nModele(modele), m_tableau(tableau) {}
+
+protected:
+    /// Changes the table, which starts at `debut`, and reports the characters that come and go.
+    virtual bool bModifie(CElementW_tbl& tableau, uint32_t debut) = 0;
+
+    void SignaleInsertion(STEtendue etendue) {
+        if (!etendue.bVide()) SignaleTexte(etendue.debut, 0, static_cast<int32_t>(etendue.nLongueur()));
+    }
+    void SignaleRetrait(STEtendue etendue) {
+        if (!etendue.bVide())
+            SignaleTexte(etendue.debut, etendue.nLongueur(), -static_cast<int32_t>(etendue.nLongueur()));
+    }
+
+    const size_t m_nPosition;
+    const size_t m_nModele;
+
+private:
+    bool Applique() final {
+        CElementW_tbl* tableau = m_tableau.get();
+        const std::optional<STEtendue> etendue = tableau ? EtendueDe(Histoire(), *tableau) : std::nullopt;
+        if (!etendue || !bModifie(*tableau, etendue->debut)) return false;
+        // Widths, borders and banding change throughout the table.
+        Signale(etendue->debut, tableau->nGetLongueur());
+        return true;
+    }
+
+    TRepere<CElementW_tbl> m_tableau;
+};
+
+class CCommandeInsereLigne final : public CCommandeTableau {
+public:
+    using CCommandeTableau::CCommandeTableau;
+
+private:
+    bool bModifie(CElementW_tbl& tableau, uint32_t) override {
+        const size_t nLignes = tableau.nGetNombreLignes();
+        const auto [restauration, ligne] =
+            nLignes == 0 ? tableau.pclAjouteLigne()
+                         : tableau.pclInsereLigneCopie(std::min(m_nModele, nLignes - 1), m_nPosition);
+        if (!Garde(restauration)) return false;
+        SignaleInsertion(*EtendueDe(Histoire(), *ligne));
+        return true;
+    }
+};
+
+class CCommandeSupprimeLigne final : public CCommandeTableau {
+public:
+    using CCommandeTableau::CCommandeTableau;
+
+private:
+    bool bModifie(CElementW_tbl& tableau, uint32_t) override {
+        const CElementW_tr* ligne = tableau.pclGetLigne(m_nPosition);
+        if (!ligne) return false;
+        const STEtendue etendue = *EtendueDe(Histoire(), *ligne);
+        Garde(tableau.pclSupprimeLigne(m_nPosition));
+        SignaleRetrait(etendue);
+        return true;
+    }
+};
+
+class CCommandeInsereColonne final : public CCommandeTableau {
+public:
+    using CCommandeTableau::CCommandeTableau;
+
+private:
+    bool bModifie(CElementW_tbl& tableau, uint32_t debut) override {
+        if (!Garde(tableau.pclInsereColonneCopie(m_nModele, m_nPosition))) return false;
+        // A row that is too short gets its new cell last.
+        const auto nouvelle = [&](const CElementW_tr& ligne) {
+            const std::vector<CElementW_tc*> cellules = ligne.Cellules();
+            return cellules[std::min(m_nPosition, cellules.size() - 1)];
+        };
+        for (const STEtendue etendue : EtenduesDesCellules(tableau, debut, nouvelle)) SignaleInsertion(etendue);
+        return true;
+    }
+};
+
+class CCommandeSupprimeColonne final : public CCommandeTableau {
+public:
+    using CCommandeTableau::CCommandeTableau;
+
+private:
+    bool bModifie(CElementW_tbl& tableau, uint32_t debut) override {
+        const std::vector<STEtendue> etendues = EtenduesDesCellules(
+            tableau, debut, [&](const CElementW_tr& ligne) { return ligne.pclGetCellule(m_nPosition); });
+        if (!Garde(tableau.pclSupprimeColonne(m_nPosition))) return false;
+        for (const STEtendue etendue : etendues | std::views::reverse) SignaleRetrait(etendue);
+        return true;
+    }
+};
+
+template <class Commande, class... Indices>
+bool bModifieTableau(IDocument& histoire, CElementW_tbl& tableau, Indices... indices) {
+    const CVerrouEcritureDocument verrou(histoire);
+    return bEnregistre<Commande>(histoire, tableau, indices...);
+}
+
+}  // namespace
+
+bool bAjouteLigne(IDocument& histoire, CElementW_tbl& tableau) {
+    return bInsereLigneCopie(histoire, tableau, kFin, kFin);
+}
+
+bool bInsereLigne(IDocument& histoire, CElementW_tbl& tableau, size_t position) {
+    return bInsereLigneCopie(histoire, tableau, nPrecedent(position), position);
+}
+
+bool bInsereLigneCopie(IDocument& histoire, CElementW_tbl& tableau, size_t modele, size_t position) {
+    return bModifieTableau<CCommandeInsereLigne>(histoire, tableau, position, modele);
+}
+
+bool bSupprimeLigne(IDocument& histoire, CElementW_tbl& tableau, size_t position) {
+    return bModifieTableau<CCommandeSupprimeLigne>(histoire, tableau, position);
+}
+
+bool bAjouteColonne(IDocument& histoire, CElementW_tbl& tableau) {
+    const CVerrouEcritureDocument verrou(histoire);
+    return bInsereColonne(histoire, tableau, tableau.nGetNbColonnesGrille());
+}
+
+bool bInsereColonne(IDocument& histoire, CElementW_tbl& tableau, size_t position) {
+    return bInsereColonneCopie(histoire, tableau, nPrecedent(position), position);
+}
+
+bool bInsereColonneCopie(IDocument& histoire, CElementW_tbl& tableau, size_t modele, size_t position) {
+    return bModifieTableau<CCommandeInsereColonne>(histoire, tableau, position, modele);
+}
+
+bool bSupprimeColonne(IDocument& histoire, CElementW_tbl& tableau, size_t position) {
+    return bModifieTableau<CCommandeSupprimeColonne>(histoire, tableau, position);
+}
+
+}  // namespace zo

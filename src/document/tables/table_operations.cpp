@@ -1,0 +1,69 @@
+// document/tables/table_operations.cpp: from a cell to the commands on its row, its column and its table.
+#include "document/tables/table_operations.h"
+
+#include <algorithm>
+
+#include "document/editing/element_removal.h"
+#include "document/locks.h"
+#include "document/tables/table_commands.h"
+#include "document/undo/undo_manager.h"
+#include "ooxml/wordml/tables/table.h"
+
+namespace zo {
+namespace {
+
+template <class T>
+size_t nRang(const std::vector<T*>& elements, const T* element) {
+    return static_cast<size_t>(std::ranges::find(elements, element) - elements.begin());
+}
+
+}  // namespace
+
+struct COperationsTableauPlage::STCible {
+    IDocument& histoire;
+    CElementW_tbl& tableau;
+    size_t ligne;
+    size_t colonne;
+};
+
+COperationsTableauPlage::COperationsTableauPlage(IDocument& histoire, CElementW_tc& cellule)
+    : m_histoire(&histoire), m_cellule(&cellule) {}
+
+bool COperationsTableauPlage::bOpere(bool (*operation)(const STCible&)) const {
+    const CVerrouEcritureDocument verrou(m_histoire.get());
+    auto* ligne = m_histoire && m_cellule ? m_cellule->pclChercheAncetre<CElementW_tr>() : nullptr;
+    auto* tableau = ligne ? ligne->pclChercheAncetre<CElementW_tbl>() : nullptr;
+    return tableau && operation({*m_histoire, *tableau, nRang(tableau->Lignes(), ligne),
+                                 nRang(ligne->Cellules(), m_cellule.get())});
+}
+
+bool COperationsTableauPlage::SupprimeLigne() {
+    return bOpere([](const STCible& c) { return bSupprimeLigne(c.histoire, c.tableau, c.ligne); });
+}
+
+bool COperationsTableauPlage::InsereLigneAvant() {
+    return bOpere([](const STCible& c) { return bInsereLigneCopie(c.histoire, c.tableau, c.ligne, c.ligne); });
+}
+
+bool COperationsTableauPlage::InsereLigneApres() {
+    return bOpere([](const STCible& c) { return bInsereLigneCopie(c.histoire, c.tableau, c.ligne, c.ligne + 1); });
+}
+
+bool COperationsTableauPlage::SupprimeColonne() {
+    return bOpere([](const STCible& c) { return bSupprimeColonne(c.histoire, c.tableau, c.colonne); });
+}
+
+bool COperationsTableauPlage::InsereColonneAvant() {
+    return bOpere([](const STCible& c) { return bInsereColonneCopie(c.histoire, c.tableau, c.colonne, c.colonne); });
+}
+
+bool COperationsTableauPlage::InsereColonneApres() {
+    return bOpere(
+        [](const STCible& c) { return bInsereColonneCopie(c.histoire, c.tableau, c.colonne, c.colonne + 1); });
+}
+
+bool COperationsTableauPlage::SupprimeTableau() {
+    return bOpere([](const STCible& c) { return bEnregistre<CCommandeSupprimeElement>(c.histoire, c.tableau); });
+}
+
+}  // namespace zo

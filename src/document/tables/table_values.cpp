@@ -1,0 +1,107 @@
+// document/tables/table_values.cpp: the changes of a row's or a column's values, and their records.
+#include "document/tables/table_values.h"
+
+#include "document/locks.h"
+#include "document/stories/element_span.h"
+#include "document/undo/preserved_field.h"
+#include "document/undo/property_command.h"
+#include "document/undo/undo_manager.h"
+#include "ooxml/wordml/editing/journal.h"
+
+namespace zo {
+namespace {
+
+/// Cells that a vertical merge covers count, so that the rank means the same in every row.
+std::vector<CElementW_tc*> CellulesDeColonne(const CElementW_tbl& tableau, size_t colonne) {
+    std::vector<CElementW_tc*> cellules;
+    for (const CElementW_tr* ligne : tableau.Lignes()) {
+        if (CElementW_tc* cellule = ligne->pclGetCellule(colonne)) cellules.push_back(cellule);
+    }
+    return cellules;
+}
+
+double dValeurCellule(const CElementW_tc& cellule, EValeurColonne valeur) {
+    switch (valeur) {
+        case EValeurColonne::Largeur: return cellule.nGetLargeurCellule();
+        case EValeurColonne::Pourcentage: return cellule.dGetLargeurPourcentCellule();
+        default: return static_cast<double>(cellule.nGetTypeLargeurCellule());
+    }
+}
+
+Ref<IRestauration> pclEcritColonne(CElementW_tbl& tableau, size_t colonne, EValeurColonne valeur, int32_t nouvelle) {
+    if (ValeurCommuneColonne(tableau, colonne, valeur) == nouvelle) return nullptr;
+    CJournalEdition journal;
+    const bool bLargeur = valeur == EValeurColonne::Largeur;
+    if (bLargeur && tableau.grille) {
+        journal.Ajoute(pclPreserveValeur(*tableau.grille, &CElementW_tblGrid::largeurs));
+        tableau.SetLargeurColonne(colonne, nouvelle);
+    }
+    for (CElementW_tc* cellule : CellulesDeColonne(tableau, colonne)) {
+        journal.Ajoute(pclPreserveValeur(journal.Assure(*cellule, cellule->proprietes), &CElementW_tcPr::largeur));
+        if (bLargeur) {
+            cellule->SetLargeurCellule(nouvelle);
+        } else {
+            cellule->SetTypeLargeurCellule(static_cast<ETypeLargeur>(nouvelle));
+        }
+    }
+    return journal.pclRestauration();
+}
+
+/// Records a write that has all of the element laid out again.
+template <class Element, class Ecrit>
+bool bEcritSur(IDocument& histoire, Element& element, Ecrit ecrit) {
+    const CVerrouEcritureDocument verrou(histoire);
+    const std::optional<STEtendue> etendue = EtendueDe(histoire, element);
+    return etendue &&
+           bEnregistre<CCommandePropriete>(&histoire, STPorteePropriete::Plage(etendue->debut, etendue->nLongueur()),
+                                           EcritureSur(element, std::move(ecrit)));
+}
+
+template <auto Lit, auto Ecrit, class Valeur>
+bool bEcritSurLigne(IDocument& histoire, CElementW_tr& ligne, Valeur valeur) {
+    return bEcritSur(histoire, ligne, [valeur](CElementW_tr& cible) -> Ref<IRestauration> {
+        if ((cible.*Lit)() == valeur) return nullptr;
+        CJournalEdition journal;
+        journal.Ajoute(pclPreserveValeur(journal.Assure(cible, cible.proprietes), &CElementW_trPr::hauteur));
+        (cible.*Ecrit)(valeur);
+        return journal.pclRestauration();
+    });
+}
+
+template <class Code>
+bool bEstEntre(int32_t code, Code premier, Code dernier) {
+    return code >= static_cast<int32_t>(premier) && code <= static_cast<int32_t>(dernier);
+}
+
+}  // namespace
+
+std::optional<double> ValeurCommuneColonne(const CElementW_tbl& tableau, size_t colonne, EValeurColonne valeur) {
+    std::optional<double> commune;
+    for (const CElementW_tc* cellule : CellulesDeColonne(tableau, colonne)) {
+        const double propre = dValeurCellule(*cellule, valeur);
+        if (commune.value_or(propre) != propre) return std::nullopt;
+        commune = propre;
+    }
+    return commune;
+}
+
+bool bEcritValeurColonne(IDocument& histoire, CElementW_tbl& tableau, size_t colonne, EValeurColonne valeur,
+                         int32_t nouvelle) {
+    if (valeur == EValeurColonne::Pourcentage) return false;
+    if (valeur == EValeurColonne::TypeLargeur && !bEstEntre(nouvelle, ETypeLargeur::Auto, ETypeLargeur::Nulle))
+        return false;
+    return bEcritSur(histoire, tableau,
+                     [=](CElementW_tbl& cible) { return pclEcritColonne(cible, colonne, valeur, nouvelle); });
+}
+
+bool bEcritHauteurLigne(IDocument& histoire, CElementW_tr& ligne, int32_t hauteur) {
+    return bEcritSurLigne<&CElementW_tr::nGetHauteur, &CElementW_tr::SetHauteur>(histoire, ligne, hauteur);
+}
+
+bool bEcritRegleHauteurLigne(IDocument& histoire, CElementW_tr& ligne, int32_t regle) {
+    return bEstEntre(regle, ERegleHauteur::Auto, ERegleHauteur::Exacte) &&
+           bEcritSurLigne<&CElementW_tr::nGetRegleHauteur, &CElementW_tr::SetRegleHauteur>(
+               histoire, ligne, static_cast<ERegleHauteur>(regle));
+}
+
+}  // namespace zo

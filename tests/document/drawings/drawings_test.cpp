@@ -1,0 +1,208 @@
+// tests/document/drawings/drawings_test.cpp: the properties of pictures and text boxes, and the gestures on them.
+#include "document/drawings/drawing_commands.h"
+#include "document/drawings/drawing_handle.h"
+#include "runtime/files/file_utils.h"
+#include "tests/document/support/undo_checks.h"
+#include "tests/document/visitors/samples.h"
+#include "tests/ooxml/drawingml/drawing_fixture.h"
+#include "tests/support/replaced_component.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zo::test {
+namespace {
+
+using enum EProprieteObjet;
+
+const std::string kShape = R"(<wps:wsp><wps:spPr><a:xfrm><a:ext cx="360000" cy="720000"/></a:xfrm>)"
+                           R"(<a:prstGeom prst="rect"/></wps:spPr></wps:wsp>)";
+const std::string kVml = R"(<w:r><w:pict><v:shape style="width:10pt;mso-position-horizontal:center"/></w:pict></w:r>)";
+
+std::string floating(const std::string& content = kShape, int order = 5) {
+    return R"(<w:r><w:drawing><wp:anchor relativeHeight=")" + std::to_string(order) +
+           R"("><wp:positionH relativeFrom="page"><wp:align>center</wp:align></wp:positionH>)"
+           R"(<wp:extent cx="360007" cy="720000"/><wp:wrapTight wrapText="left"><wp:wrapPolygon><wp:start x="1" y="2"/>)"
+           R"(</wp:wrapPolygon></wp:wrapTight><wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u">)" +
+           content + "</a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+}
+
+/// A document of one paragraph, whose pictures are "old".
+struct Drawings {
+    explicit Drawings(const std::string& runs) {
+        const CXBuffer png = pngBytes();
+        Docx docx("<w:p>" + runs + "</w:p>");
+        docx.entry("word/media/old.png", {reinterpret_cast<const char*>(png.Vue().data()), png.Vue().size()},
+                   "image/png")
+            .relate("word/document.xml", "image", "media/old.png", "old");
+        CXError error;
+        EXPECT_TRUE(document->bChargeSimple(nullptr, CValeurVM::BufferPartage(docx.bytes()), {}, {}, error));
+    }
+
+    CProprietesObjetFlottant at(uint32_t position = 0) const {
+        return {document.get(), STEtendue{position, position + 1}};
+    }
+    Ref<CPoigneeObjetFlottant> handle(uint32_t position = 0) const {
+        return Cree<CPoigneeObjetFlottant>(pclCreePlageDocument(document.get(), position, 1));
+    }
+    size_t steps() const { return document->Annulation().nGetNbAnnulations(); }
+
+    Ref<CDocument> document = pclCreeDocumentModele();
+};
+
+TEST(DrawingProperties, ReadBackAndAreUndoneExactly) {
+    Drawings d(floating());
+    for (int32_t id = 1; id < kNbProprietesObjet; ++id) {
+        SCOPED_TRACE(id);
+        const auto property = static_cast<EProprieteObjet>(id);
+        if (property == FondAlpha || property == TraitAlpha) continue;  // A shape stores no opacity.
+        const CValeurVM value = property == Forme ? CValeurVM::Texte(u"ellipse")
+                                                  : CValeurVM::Entier(property == Habillage ? 5 : 127 + id % 2 * 127);
+        expectOneExactStep(*d.document, [&] { d.at().SetPropriete(property, value); });
+        EXPECT_TRUE(d.at().GetPropriete(property).bEstEgale(value)) << d.at().nGetEntier(property);
+        EXPECT_FALSE(d.at().SetPropriete(property, value));
+    }
+    EXPECT_EQ(d.at().piGetObjet()->nGetAlignementH(), EAlignementH::Absolu);
+    d.at().SetEntier(FondAlpha, 0);
+    EXPECT_EQ(d.at().nGetEntier(FondRouge), 0);
+}
+
+TEST(DrawingProperties, OfAVmlShapeAreUndoneExactly) {
+    Drawings d(kVml);
+    for (const EProprieteObjet property : {Habillage, DecalageH, Hauteur})
+        expectOneExactStep(*d.document, [&] { d.at().SetEntier(property, property == Habillage ? 5 : 20000); });
+}
+
+TEST(DrawingProperties, AreSkippedByAnObjectThatLacksThem) {
+    Drawings d(pictureRun("old") + floating());
+    EXPECT_TRUE(d.at(0).GetPropriete(FondRouge).bEstVide());
+    EXPECT_FALSE(d.at(0).SetEntier(MargeGauche, 1));
+    EXPECT_FALSE(d.at(0).SetEntier(Habillage, 7));
+    EXPECT_FALSE(d.at(0).SetEntier(static_cast<EProprieteObjet>(21), 1));
+    EXPECT_FALSE(d.at(0).SetPropriete(Image, CValeurVM::Buffer(std::array<uint8_t, 3>{1, 2, 3})));
+    EXPECT_EQ(d.at(2).piGetObjet(), nullptr);
+
+    CopieProprietesObjetFlottant(d.at(0), d.at(1));
+    EXPECT_TRUE(d.at(1).GetPropriete(Image).bEstVide());
+    EXPECT_EQ(d.handle(1)->nGetEtat(), EEtatObjet::EnLigne);
+}
+
+TEST(DrawingHandle, MergesADragUntilItIsFrozen) {
+    Drawings d(floating());
+    const auto handle = d.handle();
+    expectOneExactStep(*d.document, [&] {
+        handle->Redimensionne(0, 0, 100, 0);
+        handle->Redimensionne(30, 0, 100, 0);
+        handle->Redimensionne(0, -40, 0, -19000);
+    });
+    EXPECT_EQ(CadreDe(*d.at().piGetObjet()), (STCadreObjet{30, -40, 10200, 2500}));
+    handle->Redimensionne(1, 0, 0, 0);
+    handle->FigeModification();
+    handle->Redimensionne(1, 0, 0, 0);
+    EXPECT_EQ(d.steps(), 3u);
+}
+
+TEST(DrawingHandle, OnlyResizesAnObjectInLine) {
+    Drawings d(floating());
+    const auto handle = d.handle();
+    handle->SetHabillage(0);
+    handle->Redimensionne(10, 10, 10, 10);
+    EXPECT_EQ(d.steps(), 1u);
+    handle->Redimensionne(-5, 0, 10, 0);
+    EXPECT_EQ(CadreDe(*d.at().piGetObjet()), (STCadreObjet{0, 0, 10015, 20000}));
+    EXPECT_EQ(d.handle(1)->nGetHabillage(), IPoigneeObjetFlottant::kSansHabillage);
+}
+
+TEST(DrawingHandle, MovesTheAnchorAndFollowsIt) {
+    const struct {
+        uint32_t target;
+        const char* text;
+        uint32_t end;  ///< Where the end of "cd" is afterwards.
+    } cases[] = {{0, "*abcd*\nef\n", 5}, {1, "a*bcd*\nef\n", 5}, {4, "abc*d*\nef\n", 5},
+                 {6, "abcd**\nef\n", 4}, {7, "abcd*\n*ef\n", 4}, {9, "abcd*\nef*\n", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        Drawings d(fromShort("{ab}") + floating() + fromShort(R"(<hyperlink anchor="x">{cd}</hyperlink>)") +
+                   "</w:p><w:p>" + fromShort("{ef}"));
+        const auto handle = d.handle(2);
+        const auto end = pclCreePlageDocument(d.document.get(), 5, 0);
+        expectOneExactStep(*d.document, [&] {
+            handle->DeplaceAncre(c.target);
+            EXPECT_EQ(handle->nGetEtat(), EEtatObjet::Flottant);
+        });
+        EXPECT_EQ(textOf(*d.document), c.text);
+        EXPECT_EQ(end->nGetDebut(), c.end);
+        EXPECT_NE(d.at(c.target - (c.target > 2)).piGetObjet(), nullptr);
+    }
+}
+
+TEST(DrawingHandle, ChangesTheStackingOrder) {
+    using enum EChangementOrdre;
+    const struct {
+        uint32_t object;
+        EChangementOrdre change;
+        std::array<int32_t, 3> orders;
+    } cases[] = {{1, Avance, {9, 6, 5}},     {2, Recule, {9, 6, 5}}, {2, Avance, {5, 5, 9}},
+                 {0, Avance, {9, 5, 5}},     {1, Recule, {9, 5, 5}}, {1, PremierPlan, {9, 10, 5}},
+                 {1, ArrierePlan, {9, 4, 5}}};
+    for (const auto& c : cases) {
+        Drawings d(floating(kShape, 9) + floating(kShape, 5) + floating(kShape, 5) + pictureRun("old"));
+        d.handle(c.object)->ChangeOrdre(c.change);
+        for (uint32_t i = 0; i < 3; ++i) EXPECT_EQ(d.at(i).nGetEntier(OrdrePile), c.orders[i]) << &c - cases;
+        EXPECT_LE(d.steps(), 1u);
+    }
+    Drawings d(floating());
+    CXError error;
+    ChangeOrdre(d.at(), static_cast<EChangementOrdre>(5), &error);
+    EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide);
+}
+
+struct ScriptedEditor final : CObjetRefCompte<IEditeurImage> {
+    EStatutEditionImage status = EStatutEditionImage::Succes;
+    std::u16string file;
+    int32_t widthSeen = 0;
+
+    EStatutEditionImage veEdite(IImagePNT& image, void*, const CXRect&, EGenreImageEditee& kind, CXString& saved,
+                                CXError*) override {
+        widthSeen = image.vnGetLargeur();
+        kind = EGenreImageEditee::Photo;
+        saved = CXString(file);
+        return status;
+    }
+};
+
+TEST(DrawingHandle, EmbedsWhatThePictureEditorMade) {
+    Drawings d(pictureRun("old"));
+    EXPECT_EQ(d.handle()->EditeImage(nullptr, {}, nullptr), EStatutEditionImage::Abandon);
+
+    const auto editor = Cree<ScriptedEditor>();
+    const ReplacedComponent<IEditeurImage> replaced(editor);
+    const auto media = [&] { return Saved(*d.document->pclGetPaquet()).names; };
+    const auto before = media();
+    expectOneExactStep(*d.document, [&] { d.handle()->EditeImage(nullptr, {}, nullptr); });
+    EXPECT_EQ(editor->widthSeen, 96);
+    EXPECT_THAT(media(), testing::Contains(testing::EndsWith(".jpeg")));
+    d.document->Annulation().Annule();
+    EXPECT_EQ(media(), before);
+
+    editor->status = EStatutEditionImage::Abandon;
+    EXPECT_EQ(d.handle()->EditeImage(nullptr, {}, nullptr), EStatutEditionImage::Abandon);
+    EXPECT_EQ(d.steps(), 0u);
+}
+
+TEST(DrawingHandle, AnnouncesAPictureThatTheEditorSavedInAFile) {
+    Drawings d(pictureRun("old"));
+    const TemporaryFolder folder;
+    const auto editor = Cree<ScriptedEditor>();
+    const ReplacedComponent<IEditeurImage> replaced(editor);
+    CTableauModifications changes;
+    const auto listening = d.document->Centre().modifications.Abonne([&](const auto& list) { changes = list; });
+
+    editor->file = (folder.path() / "edited.png").u16string();
+    EXPECT_EQ(d.handle()->EditeImage(nullptr, {}, nullptr), EStatutEditionImage::Echec);
+    ASSERT_TRUE(bEcritFichierEntier(pngBytes().Vue(), editor->file));
+    EXPECT_EQ(d.handle()->EditeImage(nullptr, {}, nullptr), EStatutEditionImage::Succes);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].nature, ENatureModification::Image);
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,102 @@
+// tests/document/sections/sections_test.cpp: the set-up of a section, and of the sections of a range.
+#include "document/sections/section_break.h"
+#include "document/sections/section_doc.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "tests/document/support/undo_checks.h"
+
+namespace zo::test {
+namespace {
+
+const std::string kTwoSections = R"(<p><pPr><sectPr><type val="continuous"/></sectPr></pPr>{a}</p><p>{b}</p>)";
+
+Ref<CSectionDoc> sectionOf(const Document& doc, size_t n = 0) {
+    return Cree<CSectionDoc>(*doc, doc.nth<CElementW_sectPr>(n));
+}
+
+TEST(SectionSetters, AreOneExactStepAndIgnoreTheValueThatIsThere) {
+    const std::function<bool(CSectionDoc&)> setters[] = {
+        [](auto& s) {
+            return s.SetTaillePage({100000, 200000});
+        },
+        [](auto& s) {
+            return s.SetMarges({10000, 20000, 30000, 40000, 0, 0, 0});
+        },
+        [](auto& s) { return s.SetOrientation(EOrientation::Paysage); },
+        [](auto& s) { return s.SetTypeDebut(EDebutSection::PagePaire); },
+        [](auto& s) { return s.SetPremierePageDistincte(true); },
+        [](auto& s) { return s.ModifieEntetePied(false, true, EGenrePage::Paire); },
+        [](auto& s) { return s.SetNombreColonnes(3); },
+        [](auto& s) { return s.SetEspacementColonnes(10000); },
+        [](auto& s) { return s.SetLigneSeparation(true); },
+        [](auto& s) { return s.SetModeColonnes(EModeColonnes::Individuelles); },
+        [](auto& s) { return s.SetNombreColonnes(2); },
+        [](auto& s) { return s.SetLargeurColonne(1, 50000); },
+        [](auto& s) { return s.SetEspacementApresColonne(0, 20000); },
+        [](auto& s) { return s.SetModeColonnes(EModeColonnes::Aucune); },
+    };
+    Document doc(kTwoSections);
+    const std::string original = doc.shown();
+    const auto section = sectionOf(doc);
+    for (const auto& set : setters) {
+        SCOPED_TRACE(&set - setters);
+        expectOneExactStep(*doc, [&] { set(*section); });
+        EXPECT_FALSE(set(*section));
+    }
+    while (doc.history().nGetNbAnnulations() > 0) doc.undo();
+    EXPECT_EQ(doc.shown(), original);
+}
+
+TEST(SectionSetters, TurnThePageWithItsMargins) {
+    Document doc(kTwoSections);
+    const auto section = sectionOf(doc);
+    const CElementW_sectPr& turned = *section->pclGetSection();
+    section->SetMarges({-10000, 20000, 30000, 40000, 50000, 60000, 70000});
+    const STTaillePage upright = turned.GetTaillePage();
+
+    section->SetOrientation(EOrientation::Paysage);
+    EXPECT_EQ(turned.GetTaillePage(), (STTaillePage{upright.hauteur, upright.largeur}));
+    EXPECT_EQ(turned.GetMarges(), (STMargesPage{40000, 10000, 20000, 30000, 50000, 60000, 70000}));
+    EXPECT_EQ(turned.nGetTypeDebut(), EDebutSection::PageSuivante);
+    section->SetOrientation(EOrientation::Portrait);
+    EXPECT_EQ(turned.GetMarges(), (STMargesPage{10000, 20000, 30000, 40000, 50000, 60000, 70000}));
+}
+
+TEST(SectionSetters, HeedTheColumnMode) {
+    Document doc(kTwoSections);
+    const auto section = sectionOf(doc);
+    EXPECT_FALSE(section->SetEspacementColonnes(10000));
+    section->SetNombreColonnes(3);
+    EXPECT_EQ(nGetNombreColonnes(*section->pclGetSection()), 3);
+    EXPECT_FALSE(section->SetLargeurColonne(0, 10000));
+    section->SetModeColonnes(EModeColonnes::Individuelles);
+    EXPECT_EQ(nGetNombreColonnes(*section->pclGetSection()), 0);
+    EXPECT_FALSE(section->SetEspacementColonnes(10000));
+    EXPECT_FALSE(section->SetLargeurColonne(0, 10000));
+}
+
+TEST(SectionsOfARange, ChangeTogether) {
+    Document doc(kTwoSections);
+    const auto both = Cree<CSectionsPlage>(*doc, doc.range(0, 3));
+    expectOneExactStep(*doc, [&] { both->SetOrientation(EOrientation::Paysage); });
+    EXPECT_EQ(doc.nth<CElementW_sectPr>(0).nGetTypeDebut(), EDebutSection::Continu);
+    EXPECT_EQ(doc.nth<CElementW_sectPr>(1).nGetOrientation(), EOrientation::Paysage);
+    expectOneExactStep(*doc, [&] { both->ModifieEntetePied(true, true, EGenrePage::Impaire); });
+    EXPECT_FALSE(doc.nth<CElementW_sectPr>(1).bEnteteHerite(EGenrePage::Impaire));
+}
+
+TEST(SectionSetters, AreRedoneOnASectionThatRedoMadeAnew) {
+    Document doc("<p>{a}</p><p>{b}</p>");
+    ASSERT_TRUE(bInsereSautSection(doc, doc.nth<CElementW_p>(1), EVoisinage::Avant, ETypeSautSection::Continu));
+    const auto first = sectionOf(doc);
+    first->SetNombreColonnes(2);
+    const std::string edited = doc.shown();
+    doc.undo();
+    doc.undo();
+    EXPECT_FALSE(first->SetNombreColonnes(4));
+    doc.redo();
+    doc.redo();
+    EXPECT_EQ(doc.shown(), edited);
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,117 @@
+// tests/document/tables/tables_test.cpp: the commands on rows and columns, and their values.
+#include "document/tables/cell_grid.h"
+#include "document/tables/table_commands.h"
+#include "document/tables/table_operations.h"
+#include "document/tables/table_values.h"
+#include "tests/document/support/undo_checks.h"
+#include "tests/document/visitors/samples.h"
+
+namespace zo::test {
+namespace {
+
+std::string table(const std::string& first, const std::string& second) {
+    return R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="200"/></tblGrid><tr>)" + first + "</tr><tr>" +
+           second + "</tr></tbl><p>{y}</p>";
+}
+
+/// "x a b c d y", each with its mark.
+const std::string kSquare = table(textCell("a") + textCell("b"), textCell("c") + textCell("d"));
+
+TEST(TableOperations, MoveLiveRangesWithTheirCells) {
+    const struct {
+        bool (IOperationsTableau::*operation)();
+        const char* text;
+        uint32_t c, y;  ///< Where those letters are afterwards, or would be.
+    } cases[] = {
+        {&IOperationsTableau::InsereLigneAvant, "x\n\n\na\nb\nc\nd\ny\n", 8, 12},
+        {&IOperationsTableau::InsereLigneApres, "x\na\nb\n\n\nc\nd\ny\n", 8, 12},
+        {&IOperationsTableau::SupprimeLigne, "x\nc\nd\ny\n", 2, 6},
+        {&IOperationsTableau::InsereColonneAvant, "x\na\n\nb\nc\n\nd\ny\n", 7, 12},
+        {&IOperationsTableau::InsereColonneApres, "x\na\nb\n\nc\nd\n\ny\n", 7, 12},
+        {&IOperationsTableau::SupprimeColonne, "x\na\nc\ny\n", 4, 6},
+        {&IOperationsTableau::SupprimeTableau, "x\ny\n", 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Document doc(kSquare);
+        const auto afterC = doc.range(7, 0), afterY = doc.range(11, 0);
+        const auto onB = Cree<COperationsTableauPlage>(*doc, doc.nth<CElementW_tc>(1));
+        expectOneExactStep(*doc, [&] { EXPECT_TRUE((*onB.*c.operation)()); });
+        EXPECT_EQ(textOf(doc), c.text);
+        EXPECT_EQ(afterC->nGetDebut(), c.c + 1);
+        EXPECT_EQ(afterY->nGetDebut(), c.y + 1);
+        doc.undo();
+        EXPECT_EQ(afterC->nGetDebut(), 7u);
+    }
+}
+
+TEST(TableOperations, DoNothingOnceTheCellIsGone) {
+    Document doc(kSquare);
+    const auto operations = Cree<COperationsTableauPlage>(*doc, doc.nth<CElementW_tc>());
+    EXPECT_TRUE(operations->SupprimeLigne());
+    EXPECT_FALSE(operations->SupprimeLigne());
+    EXPECT_FALSE(operations->InsereColonneApres());
+}
+
+TEST(TableCommands, AreRedoneOnARowThatRedoMadeAnew) {
+    Document doc(kSquare);
+    auto& square = doc.nth<CElementW_tbl>();
+    ASSERT_TRUE(bAjouteLigne(doc, square));
+    doc.changes();
+    ASSERT_TRUE(bEcritHauteurLigne(doc, *square.pclGetLigne(2), 25400));
+    EXPECT_THAT(doc.changes(), testing::ElementsAre(STModification{static_cast<IDocument*>(doc.get()), 10, 2}));
+    EXPECT_FALSE(bEcritHauteurLigne(doc, *square.pclGetLigne(2), square.pclGetLigne(2)->nGetHauteur()));
+    EXPECT_FALSE(bEcritRegleHauteurLigne(doc, *square.pclGetLigne(2), 9));
+    expectOneExactStep(*doc, [&] { bEcritRegleHauteurLigne(doc, *square.pclGetLigne(0), 3); });
+
+    const std::string edited = doc.shown();
+    for (int i = 0; i < 3; ++i) doc.undo();
+    for (int i = 0; i < 3; ++i) doc.redo();
+    EXPECT_EQ(doc.shown(), edited);
+}
+
+TEST(TableCommands, RefillAnEmptiedTable) {
+    Document doc(kSquare);
+    auto& square = doc.nth<CElementW_tbl>();
+    while (bSupprimeLigne(doc, square, 0)) {
+    }
+    ASSERT_TRUE(bInsereLigne(doc, square, 5));
+    ASSERT_TRUE(bAjouteColonne(doc, square));
+    EXPECT_EQ(textOf(doc), "x\n\n\n\ny\n");
+}
+
+TEST(ColumnValues, AreSharedByTheCellsAndUndoneOneByOne) {
+    using enum EValeurColonne;
+    Document doc(table(textCell("a", R"(<vMerge val="restart"/>)") + textCell("b", R"(<tcW w="567" type="dxa"/>)"),
+                       textCell("", "<vMerge/>") + textCell("d", R"(<tcW w="1134" type="dxa"/>)")));
+    auto& merged = doc.nth<CElementW_tbl>();
+    EXPECT_EQ(ValeurCommuneColonne(merged, 1, TypeLargeur), 2);
+    EXPECT_EQ(ValeurCommuneColonne(merged, 1, Largeur), std::nullopt);
+    EXPECT_EQ(ValeurCommuneColonne(merged, 2, Largeur), std::nullopt);
+
+    expectOneExactStep(*doc, [&] { bEcritValeurColonne(doc, merged, 1, Largeur, 30000); });
+    EXPECT_EQ(ValeurCommuneColonne(merged, 1, Largeur), 30000);
+    EXPECT_EQ(merged.nGetLargeurColonne(1), 30000);
+    EXPECT_FALSE(bEcritValeurColonne(doc, merged, 1, Largeur, 30000));
+    EXPECT_FALSE(bEcritValeurColonne(doc, merged, 1, Pourcentage, 50));
+    expectOneExactStep(*doc, [&] { bEcritValeurColonne(doc, merged, 0, TypeLargeur, 3); });
+    EXPECT_EQ(ValeurCommuneColonne(merged, 1, TypeLargeur), 2);
+}
+
+TEST(CellGrid, LeadsFromACoveredPlaceToItsCell) {
+    Document doc(table(textCell("a", R"(<gridSpan val="2"/><vMerge val="restart"/>)") + textCell("b"),
+                       textCell("", R"(<gridSpan val="2"/><vMerge/>)") + textCell("d")));
+    const struct {
+        int row, column, cell;
+        bool covered;
+    } cases[] = {{0, 0, 0, false}, {0, 1, 0, true},   {1, 0, 0, true},   {1, 1, 0, true},    {0, 2, 1, false},
+                 {1, 2, 3, false}, {0, 3, -1, false}, {2, 0, -1, false}, {-1, 0, -1, false}, {0, -1, -1, false}};
+    for (const auto& c : cases) {
+        const STCelluleGrille found = ChercheCelluleGrille(doc.nth<CElementW_tbl>(), c.row, c.column);
+        EXPECT_EQ(found.cellule, c.cell < 0 ? nullptr : &doc.nth<CElementW_tc>(c.cell)) << c.row << c.column;
+        EXPECT_EQ(found.bCouverte, c.covered) << c.row << c.column;
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
