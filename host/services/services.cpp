@@ -5,6 +5,7 @@
 #include "host/services/database/sql_names.h"
 #include "host/services/painting/drawing_component.h"
 #include "host/services/parser/parser_service.h"
+#include "host/services/spelling/spelling_service.h"
 #include "host/services/unicode/unicode_service.h"
 #include "host/services/xml/xml_service.h"
 #include "host/services/zip/zip_service.h"
@@ -20,6 +21,7 @@ void offerComponents(ComponentRegistry& components) {
     components.offer(IServiceCrypto::kIdentite, makeCryptoService);
     components.offer(ISqlAnalyse::kIdentite, Cree<SqlNames>);
     components.offer(IGestionnaireUnicode::kIdentite, makeUnicodeService);
+    components.offer(ICorrecteurOrtho::kIdentite, Cree<SpellingService>);
     components.offer(IComposantZip::kIdentite, Cree<ZipService>);
 }
 

@@ -1,0 +1,206 @@
+// document/spelling/spell_checker.cpp: the pending ranges, and the worker that checks their words.
+#include "document/spelling/spell_checker.h"
+
+#include <algorithm>
+
+#include "abi/host_vm_component.h"
+#include "document/document.h"
+#include "document/spelling/word_visitor.h"
+#include "module/components.h"
+#include "runtime/host_services.h"
+
+namespace zo {
+namespace {
+
+Ref<ICorrecteurOrtho> piDemandeCorrecteur() {
+    const Ref<IComposantVM> vm = piComposant<IComposantVM>();
+    if (!vm) return nullptr;
+    const auto& [famille, interface, nom, version] = ICorrecteurOrtho::kIdentite;
+    IComposantHote* composant =
+        ServicesHote().vm->vpiGetComposantContexte(vm->vpGetContexte(), famille, interface, version, nom);
+    return Ref<ICorrecteurOrtho>::Adopte(static_cast<ICorrecteurOrtho*>(composant));
+}
+
+bool bChangeLesMots(const STModification& modification) {
+    using enum ENatureModification;
+    const ENatureModification nature = modification.nature;
+    return modification.delta != 0 || nature == Remplacement || nature == SansMiseEnPage1 || nature == Insertion;
+}
+
+/// The text that an edit left, and a character on each side: the words there may have been joined or cut.
+STIntervalle PlageAReverifier(const STModification& modification) {
+    if (modification.debut == kPositionInconnue) return kToutLeDocument;
+    const uint32_t debut = modification.debut - std::min(modification.debut, 1u);
+    if (modification.longueur == kLongueurJusquALaFin) return {debut, kLongueurJusquALaFin};
+    const int64_t restant = std::max<int64_t>(int64_t{modification.longueur} + modification.delta, 0);
+    return STIntervalle::Entre(debut, modification.debut + restant + 1);
+}
+
+/// One pass of the worker, which gives way as soon as it is asked to.
+class CVisiteurVerification final : public CVisiteurOrthographe {
+public:
+    CVisiteurVerification(STEtendue etendue, ICorrecteurOrtho& composant, std::function<bool()> bDoitCeder,
+                          std::function<void(STEtendue)> surFaute)
+        : CVisiteurOrthographe(etendue, &composant),
+          m_composant(composant),
+          m_bDoitCeder(std::move(bDoitCeder)),
+          m_surFaute(std::move(surFaute)) {}
+
+    /// Where the words that are left begin; `kSansPosition` when the pass is complete.
+    uint32_t nGetArret() const { return m_nArret; }
+
+private:
+    bool bRecoitMots(std::vector<STMot> mots) override {
+        return std::ranges::all_of(mots, [this](const STMot& mot) { return bVerifie(mot); });
+    }
+
+    bool bVerifie(const STMot& mot) {
+        if (m_bDoitCeder()) {
+            m_nArret = mot.etendue.debut;
+            return false;
+        }
+        if (size_t prefixe = 0; !bPrefixeURL(mot.texte, prefixe) && !m_composant.bVerifieMot(mot.langue, mot.texte))
+            m_surFaute(mot.etendue);
+        return true;
+    }
+
+    ICorrecteurOrtho& m_composant;
+    const std::function<bool()> m_bDoitCeder;
+    const std::function<void(STEtendue)> m_surFaute;
+    uint32_t m_nArret = kSansPosition;
+};
+
+class CVisiteurMotA final : public CVisiteurOrthographe {
+public:
+    CVisiteurMotA(uint32_t position, ICorrecteurOrtho* composant)
+        : CVisiteurOrthographe({position, position}, composant) {}
+
+    std::optional<STMotDocument> trouve;
+
+private:
+    bool bRecoitMots(std::vector<STMot> mots) override {
+        if (mots.empty()) return true;
+        const STMot& mot = mots.front();
+        trouve = {CXString(mot.texte), mot.etendue.debut, mot.etendue.fin - 1, mot.langue};
+        return false;
+    }
+};
+
+}  // namespace
+
+CCorrecteurDocument::CCorrecteurDocument(IDocument& histoire)
+    : m_piHistoire(&histoire), m_composant(piDemandeCorrecteur()) {
+    if (m_composant) m_composant->AjouteEcouteur(*this);
+    CCentreNotificationDocument& centre = *histoire.pclGetCentreNotification();
+    m_abonnements.push_back(centre.rafraichissement.Abonne([this] {
+        ArreteThread();
+        DemarreThread();
+    }));
+    m_abonnements.push_back(centre.suppression.Abonne([this] { ArreteThread(); }));
+    m_abonnements.push_back(centre.modifications.Abonne([this](const auto& liste) { OnModifications(liste); }));
+    m_abonnements.push_back(centre.finPorteur.Abonne([this](IDocument& porteur) {
+        if (&porteur == m_piHistoire) Detache();
+    }));
+    DemarreThread();
+}
+
+void CCorrecteurDocument::Detache() {
+    if (!m_piHistoire) return;
+    ArreteThread();
+    {
+        // An edit on another thread may be telling this checker of its changes.
+        const CVerrouLectureDocument verrou(m_piHistoire);
+        m_abonnements.clear();
+    }
+    if (m_composant) m_composant->RetireEcouteur(*this);
+    m_composant = nullptr;
+    m_piHistoire = nullptr;
+}
+
+std::optional<STMotDocument> CCorrecteurDocument::nMotA(uint32_t position) {
+    CDocument* document = m_piHistoire ? m_piHistoire->pclGetDocumentPrincipal() : nullptr;
+    if (!document) return std::nullopt;
+    const CVerrouLectureDocument verrou(document);
+    CVisiteurMotA visiteur(position, m_composant.get());
+    visiteur.Execute(document->HistoireActive().pclGetRacine());
+    return visiteur.trouve;
+}
+
+void CCorrecteurDocument::AjoutePlage(STIntervalle plage) {
+    {
+        const std::lock_guard garde(m_section);
+        m_aVerifier.Ajoute(plage);
+        m_bOccupe = m_travail.bEstEnMarche();
+    }
+    m_travail.Reprend();
+}
+
+void CCorrecteurDocument::AttendFin() {
+    std::unique_lock garde(m_section);
+    m_auRepos.wait(garde, [this] { return !m_bOccupe; });
+}
+
+void CCorrecteurDocument::OnModifications(const CTableauModifications& liste) {
+    for (const STModification& modification : liste) {
+        if (piHistoireDe(modification) != m_piHistoire) continue;
+        {
+            const std::lock_guard garde(m_section);
+            m_aVerifier.TransfereVers(modification);
+        }
+        if (bChangeLesMots(modification)) AjoutePlage(PlageAReverifier(modification));
+    }
+}
+
+void CCorrecteurDocument::DemarreThread() {
+    if (!m_composant) return;
+    m_travail.nDemarre([this](CThreadTravail&) { ExecuteThread(); });
+    AjoutePlage(kToutLeDocument);
+}
+
+void CCorrecteurDocument::ArreteThread() {
+    m_travail.Arrete();
+    m_fautes.Vide();
+    const std::lock_guard garde(m_section);
+    m_bOccupe = false;
+    m_auRepos.notify_all();
+}
+
+void CCorrecteurDocument::ExecuteThread() {
+    m_travail.MarqueDemarre();
+    while (!m_travail.bArretDemande()) {
+        m_travail.DemandePause();
+        if (!bVerifiePremierePlage()) m_travail.PointDePause();
+    }
+}
+
+std::optional<STIntervalle> CCorrecteurDocument::PrendPremierePlage() {
+    const std::lock_guard garde(m_section);
+    if (m_aVerifier.empty()) {
+        m_bOccupe = false;
+        m_auRepos.notify_all();
+        return std::nullopt;
+    }
+    const STIntervalle plage = m_aVerifier[0];
+    m_aVerifier.SupprimePremier();
+    return plage;
+}
+
+bool CCorrecteurDocument::bVerifiePremierePlage() {
+    // After giving way, the worker waits here: the lock lets no new reader pass a writer.
+    const CVerrouLectureDocument verrou(m_piHistoire);
+    const std::optional<STIntervalle> plage = PrendPremierePlage();
+    if (!plage) return false;
+
+    const STEtendue etendue = STEtendue::De(plage->debut, plage->longueur);
+    CVisiteurVerification visiteur(
+        etendue, *m_composant, [&] { return m_travail.bArretDemande() || verrou.bEcritureDemandeeParAutreThread(); },
+        [&](STEtendue mot) { m_fautes.AjouteFaute(*m_piHistoire, mot); });
+    m_fautes.CommencePasse(*m_piHistoire, etendue);
+    visiteur.Execute(m_piHistoire->pclGetRacine());
+    const uint32_t arret = visiteur.nGetArret();
+    m_fautes.TerminePasse(arret);
+    if (arret != kSansPosition) AjoutePlage(STIntervalle::Entre(arret, std::max<int64_t>(plage->nFin(), arret + 1)));
+    return true;
+}
+
+}  // namespace zo

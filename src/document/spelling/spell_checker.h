@@ -1,0 +1,56 @@
+// document/spelling/spell_checker.h: checks the spelling of one story in the background (see docs/layout.md).
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+#include "abi/host_spelling.h"
+#include "document/services.h"
+#include "document/spelling/misspelt_set.h"
+#include "runtime/callbacks.h"
+#include "runtime/containers/range_list.h"
+#include "runtime/threads/worker_thread.h"
+
+namespace zo {
+
+/// Without the host's component it has no worker, and marks nothing.
+class CCorrecteurDocument final : public CObjetRefCompte<ICorrecteurDocument>, private IEcouteurCorrecteur {
+public:
+    explicit CCorrecteurDocument(IDocument& histoire);
+    ~CCorrecteurDocument() override { Detache(); }
+
+    void AjoutePlage(STIntervalle plage);
+    /// Waits until nothing is left to check. Not to be called under the document's lock.
+    void AttendFin();
+
+    void Detache() override;
+    /// In the story that is being edited.
+    std::optional<STMotDocument> nMotA(uint32_t position) override;
+
+private:
+    void Reverifie() override { AjoutePlage(kToutLeDocument); }
+    void OnModifications(const CTableauModifications& liste);
+
+    void DemarreThread();
+    void ArreteThread();
+    void ExecuteThread();
+    /// False when nothing was pending.
+    bool bVerifiePremierePlage();
+    std::optional<STIntervalle> PrendPremierePlage();
+
+    IDocument* m_piHistoire;
+    Ref<ICorrecteurOrtho> m_composant;
+    CEnsembleFautes m_fautes;  ///< The worker's, while there is one.
+    std::vector<CAbonnement> m_abonnements;
+
+    /// Guards the two that follow; taken after the document's lock.
+    std::mutex m_section;
+    CListePlages m_aVerifier;
+    bool m_bOccupe = false;
+    std::condition_variable m_auRepos;
+
+    CThreadTravail m_travail{u"Orthographe"};
+};
+
+}  // namespace zo

@@ -1,0 +1,111 @@
+// document/spelling/word_visitor.cpp: where words begin and end.
+#include "document/spelling/word_visitor.h"
+
+#include "document/spelling/language_ids.h"
+#include "module/components.h"
+#include "ooxml/wordml/inline/run_content.h"
+#include "platform/unicode.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+
+bool bPrefixeURL(std::u16string_view texte, size_t& longueur) {
+    constexpr std::u16string_view kPrefixes[] = {u"HTTP://", u"HTTP:\\\\", u"HTTPS://", u"HTTPS:\\\\"};
+    for (const std::u16string_view prefixe : kPrefixes) {
+        if (!bCommenceParSansCasseASCII(texte, prefixe)) continue;
+        longueur = prefixe.size();
+        return true;
+    }
+    return false;
+}
+
+bool CCollecteurMots::bEstDansMot(char32_t caractere) const {
+    if (bEstLettre(caractere)) return true;
+    if (caractere == u' ' || caractere == u'\t' || caractere >= kPremierSupplementaire) return false;
+    return m_piCorrecteur && m_piCorrecteur->bEstCaractereMot(m_nLangue, static_cast<char16_t>(caractere));
+}
+
+void CCollecteurMots::AjouteTexte(std::u16string_view texte, uint32_t position) {
+    for (size_t i = 0; i < texte.size();) {
+        const bool bApresBlanc = i == 0 || texte[i - 1] == u' ' || texte[i - 1] == u'\t';
+        if (size_t prefixe = 0; bApresBlanc && bPrefixeURL(texte.substr(i), prefixe)) {
+            TermineMot();
+            i += prefixe;
+            continue;
+        }
+        const size_t debut = i;
+        if (!bEstDansMot(cLitPointCode(texte, i))) {
+            TermineMot();
+            continue;
+        }
+        if (!bDansUnMot()) m_courant.etendue.debut = position + static_cast<uint32_t>(debut);
+        m_courant.etendue.fin = position + static_cast<uint32_t>(i);
+        m_courant.texte += texte.substr(debut, i - debut);
+    }
+}
+
+void CCollecteurMots::SetLangue(uint32_t langue) {
+    if (langue != m_nLangue) TermineMot();
+    m_nLangue = langue;
+}
+
+void CCollecteurMots::TermineMot() {
+    if (bDansUnMot() && m_courant.etendue.bChevauche(m_interet)) {
+        m_courant.langue = m_nLangue;
+        m_mots.push_back(m_courant);
+    }
+    m_courant.texte.clear();
+}
+
+CVisiteurOrthographe::CVisiteurOrthographe(STEtendue interet, ICorrecteurOrtho* correcteur)
+    : m_interet(interet), m_unicode(piComposant<IGestionnaireUnicode>()), m_collecteur(interet, correcteur) {}
+
+void CVisiteurOrthographe::Execute(const CRacineHistoire& racine) {
+    nParcourtDepuis(racine, m_interet.debut);
+    bVerifieParagraphe();
+}
+
+bool CVisiteurOrthographe::bVerifieParagraphe() {
+    m_collecteur.TermineMot();
+    if (!m_bAbandonne) m_bAbandonne = !bRecoitMots(m_collecteur.PrendMots());
+    return !m_bAbandonne;
+}
+
+EVisite CVisiteurOrthographe::vFinParagraphe(IParagrapheDocument& paragraphe, bool bVide) {
+    if (!bVerifieParagraphe() || nGetPosition() >= m_interet.fin) return EVisite::Arrete;
+    return CVisiteurDocument::vFinParagraphe(paragraphe, bVide);
+}
+
+EVisite CVisiteurOrthographe::vTexte(INoeudTexte& texte) {
+    if (nGetPosition() >= m_interet.fin && !m_collecteur.bDansUnMot()) return EVisite::Arrete;
+    switch (texte.nGetGenreTexte()) {
+        case EGenreTexte::Texte: vTexteOrthographe(texte, texte.GetTexte()); break;
+        case EGenreTexte::TiretInsecable: vTexteOrthographe(texte, u"-"); break;
+        case EGenreTexte::Saut:
+        case EGenreTexte::RetourChariot:
+        case EGenreTexte::Tabulation:
+        case EGenreTexte::Symbole: m_collecteur.TermineMot(); break;
+        default: break;
+    }
+    return EVisite::Entre;
+}
+
+void CVisiteurOrthographe::vTexteOrthographe(INoeudTexte& texte, std::u16string_view caracteres) {
+    if (CXString langue = texte.pclGetFormatCaractere()->GetLangue(); langue != m_sLangue) {
+        m_collecteur.SetLangue(nIdLangueDe(langue, m_unicode.get()));
+        m_sLangue = std::move(langue);
+    }
+    m_collecteur.AjouteTexte(caracteres, nGetPosition());
+}
+
+EVisite CVisiteurOrthographe::vDebutLien(IHyperlienDocument& lien) {
+    m_collecteur.TermineMot();
+    return CVisiteurDocument::vDebutLien(lien);
+}
+
+EVisite CVisiteurOrthographe::vFinLien(IHyperlienDocument& lien) {
+    m_collecteur.TermineMot();
+    return CVisiteurDocument::vFinLien(lien);
+}
+
+}  // namespace zo
