@@ -1,11 +1,16 @@
 // document/services.cpp: the one place where the core of the document names what is built on it.
 #include "document/services.h"
 
+#include "document/spelling/spell_checker.h"
+
 namespace zo {
 
 STServicesDocument& ServicesDocument() {
     static STServicesDocument services = [] {
         STServicesDocument s;
+        s.creeCorrecteur = [](IDocument& histoire) -> Ref<ICorrecteurDocument> {
+            return Cree<CCorrecteurDocument>(histoire);
+        };
         return s;
     }();
     return services;
