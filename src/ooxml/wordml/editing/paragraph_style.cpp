@@ -1,6 +1,7 @@
 // ooxml/wordml/editing/paragraph_style.cpp: applies a style or a language to a whole paragraph, or a style to one run.
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/paragraph_node.h"
+#include "ooxml/wordml/editing/saved_properties.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "ooxml/wordml/styles/style.h"
@@ -9,18 +10,9 @@
 namespace zo {
 namespace {
 
-/// What a style replaces. Fonts, borders, shading, sub- and superscript and the scripts' own properties stay.
-constexpr uint64_t kFormatDirect = nMasqueRunJusqua(EBitRun::Ajustement) | nMasqueRun(EBitRun::Langues);
-
-/// Notes how to give the properties of a mask their present values again.
-void Sauvegarde(CJournalEdition& journal, CElementW_rPr& proprietes, uint64_t masque) {
-    journal.Ajoute(proprietes, [masque, copie = Transtype<CElementW_rPr>(proprietes.pclClone(nullptr))](
-                                   CElementW_rPr& cible) { FusionneFormatCaractere(cible, masque, *copie); });
-}
-
 void Efface(CJournalEdition& journal, CElementW_r& run, uint64_t masque) {
     if (!run.proprietes || (run.proprietes->presence & masque) == 0) return;
-    Sauvegarde(journal, *run.proprietes, masque);
+    SauveProprietes(journal, *run.proprietes, masque);
     run.proprietes->EffacePresents(masque, nullptr);
 }
 
@@ -29,7 +21,7 @@ std::string_view sStyleDe(const CElementW_rPr* proprietes) {
 }
 
 void SetStyle(CJournalEdition& journal, CElementW_rPr& proprietes, std::u16string_view id) {
-    Sauvegarde(journal, proprietes, nMasqueRun(EBitRun::Style));
+    SauveProprietes(journal, proprietes, nMasqueRun(EBitRun::Style));
     proprietes.SetStyleCaractere(id);
 }
 
@@ -125,7 +117,7 @@ Ref<IRestauration> INoeudParagraphe::pclSetLangue(CXString langue) {
     CJournalEdition journal;
     PourChaqueRun(m_paragraphe, [&](CElementW_r& run) { Efface(journal, run, kLangues); });
     CElementW_rPr& marque = AssureMarque(journal, m_paragraphe);
-    Sauvegarde(journal, marque, kLangues);
+    SauveProprietes(journal, marque, kLangues);
     marque.SetLangue(std::move(langue));
     return journal.pclRestauration();
 }

@@ -1,0 +1,93 @@
+// document/formats/character_edits.cpp: which w:rPr a change goes to, and what undoes it.
+#include "document/formats/character_edits.h"
+
+#include "ooxml/wordml/editing/saved_properties.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/formatting/character_format_value.h"
+#include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/numbering/level.h"
+#include "ooxml/wordml/properties/paragraph_properties.h"
+#include "ooxml/wordml/properties/run_properties.h"
+#include "ooxml/wordml/styles/style.h"
+
+namespace zo {
+namespace {
+
+constexpr uint64_t kToutesLesProprietes = ~uint64_t{0};
+
+/// Made when they are missing; null for an element that can have none.
+CElementW_rPr* pclProprietesPropres(CJournalEdition& journal, CElementOOXML& element) {
+    if (auto* style = element.pclEn<CElementW_style>()) return &journal.Assure(*style, style->rPr);
+    if (auto* niveau = element.pclEn<CElementW_lvl>()) return &journal.Assure(*niveau, niveau->rPr);
+    if (auto* paragraphe = element.pclEn<CElementW_p>()) {
+        CElementW_pPr& proprietes = journal.Assure(*paragraphe, paragraphe->proprietes);
+        return &journal.Assure(proprietes, proprietes.marque);
+    }
+    const bool bDansUnRun = element.pclGetParent() && element.pclGetParent()->pclEn<CElementW_r>();
+    auto* run = (bDansUnRun ? *element.pclGetParent() : element).pclEn<CElementW_r>();
+    return run ? &journal.Assure(*run, run->proprietes) : nullptr;
+}
+
+/// Calls `action(effective format, own properties)` for the element, or for each run of a simple field.
+template <class Action>
+void PourChaqueCible(CJournalEdition& journal, IFormatCaractereResolu& format, const Action& action) {
+    if (auto* champ = format.pclGetElement()->pclEn<CElementW_fldSimple>()) {
+        for (CElementW_r* run : champ->ListeEnfantsParType<CElementW_r>()) PourChaqueCible(journal, *run, action);
+    } else if (CElementW_rPr* propres = pclProprietesPropres(journal, *format.pclGetElement())) {
+        action(format, *propres);
+    }
+}
+
+void Ecrit(CJournalEdition& journal, const IFormatCaractereResolu& format, CElementW_rPr& propres,
+           EProprieteCaractere propriete, const ValeurCaractere& valeur) {
+    using enum EProprieteCaractere;
+    if (propres.bEstDefini(propriete) || propriete == Style) {
+        SauveProprietes(journal, propres, kToutesLesProprietes);
+    } else {
+        const ValeurCaractere heritee = format.GetValeurCaractere(propriete);
+        journal.Ajoute(propres, [=](CElementW_rPr& cible) { cible.SetValeurCaractere(propriete, heritee); });
+        if (propriete == Soulignement || propriete == CouleurSoulignement) {
+            // The two are one element, which hides the inherited one whole.
+            const EProprieteCaractere autre = propriete == Soulignement ? CouleurSoulignement : Soulignement;
+            propres.SetValeurCaractere(autre, format.GetValeurCaractere(autre));
+        }
+    }
+    propres.SetValeurCaractere(propriete, valeur);
+}
+
+}  // namespace
+
+void EcritCaractere(CJournalEdition& journal, IFormatCaractereResolu& format, EProprieteCaractere propriete,
+                    const ValeurCaractere& valeur) {
+    if (!format.pclGetElement()) return format.SetValeurCaractere(propriete, valeur);
+    PourChaqueCible(journal, format, [&](const IFormatCaractereResolu& effectif, CElementW_rPr& propres) {
+        Ecrit(journal, effectif, propres, propriete, valeur);
+    });
+}
+
+ITrame* piTrameAModifier(CJournalEdition& journal, IFormatCaractereResolu& format) {
+    CElementW_rPr& propres = *pclProprietesPropres(journal, *format.pclGetElement());
+    SauveEnfant(journal, propres, &CElementW_rPr::trame);
+    propres.SetTrame(true);
+    return propres.piGetTrame();
+}
+
+void CopieFormatCaractere(CJournalEdition& journal, IFormatCaractereResolu& format,
+                          const IFormatCaractereResolu& modele) {
+    if (!format.pclGetElement()) return format.CopieDepuisFormatEffectif(modele);
+    // The model may inherit from the properties that are about to change.
+    const CMiseEnFormeCaractere voulu(modele);
+    PourChaqueCible(journal, format, [&](const IFormatCaractereResolu& effectif, CElementW_rPr& propres) {
+        SauveProprietes(journal, propres, kToutesLesProprietes);
+        propres.CopieDepuisFormatEffectif(voulu);
+        // That leaves out the default values, which are needed where something else is inherited.
+        for (const EProprieteCaractere propriete : kProprietesCaractere) {
+            if (bEstPolice(propriete) || propriete > EProprieteCaractere::Barre) continue;
+            const ValeurCaractere valeur = voulu.GetValeurCaractere(propriete);
+            if (effectif.GetValeurCaractere(propriete) != valeur) propres.SetValeurCaractere(propriete, valeur);
+        }
+    });
+}
+
+}  // namespace zo

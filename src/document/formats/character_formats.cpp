@@ -1,0 +1,141 @@
+// document/formats/character_formats.cpp: the formats of single owners, and character properties as values of the VM.
+#include "document/formats/character_formats.h"
+
+#include <algorithm>
+
+#include "document/formats/character_edits.h"
+#include "document/undo/undo_manager.h"
+
+namespace zo {
+namespace {
+
+using Propriete = EProprieteCaractere;
+using Absence = CMiseEnFormeDoc::EAbsence;
+
+constexpr uint32_t kVeriteInconnue = 2;
+constexpr auto kSansSoulignement = static_cast<uint32_t>(ESoulignement::Aucun);
+constexpr uint32_t kSoulignementNonDefini = kSansSoulignement + 1;
+constexpr uint32_t kPositionNonDefinie = 3;
+
+/// What an integer property reads as, by `EAbsence`.
+constexpr std::array<uint32_t, 3> MarquesAbsence(Propriete propriete) {
+    switch (propriete) {
+        case Propriete::Couleur: return {kCouleurNoire, kCouleurNonDefinie, kCouleurAutomatique};
+        case Propriete::CouleurSoulignement:
+        case Propriete::Surlignage: return {kCouleurAutomatique, kCouleurNonDefinie, kCouleurAutomatique};
+        case Propriete::Soulignement: return {kSansSoulignement, kSoulignementNonDefini, kSansSoulignement};
+        case Propriete::PositionVerticale: return {0, kPositionNonDefinie, 0};
+        default: return {0, kVeriteInconnue, kVeriteInconnue};
+    }
+}
+
+std::u16string_view sSansBlancs(std::u16string_view texte) {
+    texte.remove_prefix(std::min(texte.find_first_not_of(u' '), texte.size()));
+    return texte.substr(0, texte.find_last_not_of(u' ') + 1);
+}
+
+bool bDejaEnVigueur(const IFormatCaractereResolu& format, Propriete propriete, const ValeurCaractere& valeur) {
+    const ValeurCaractere actuelle = format.GetValeurCaractere(propriete);
+    if (!bEstPolice(propriete)) return actuelle == valeur;
+    return sSansBlancs(std::get<CXString>(actuelle)) == sSansBlancs(std::get<CXString>(valeur));
+}
+
+std::optional<ValeurCaractere> LitCible(const CCibleFormat& cible, Propriete propriete) {
+    return cible.Lit<IFormatCaractereResolu>(
+        [&](const IFormatCaractereResolu& format) { return std::optional(format.GetValeurCaractere(propriete)); });
+}
+
+}  // namespace
+
+CValeurVM EnValeurVM(const ValeurCaractere& valeur) {
+    return std::visit(
+        []<class T>(const T& contenu) {
+            if constexpr (std::is_same_v<T, CXString>) {
+                return CValeurVM::Chaine(contenu);
+            } else if constexpr (std::is_same_v<T, double>) {
+                return CValeurVM::Reel(contenu);
+            } else {
+                return CValeurVM::Entier(static_cast<int32_t>(contenu));
+            }
+        },
+        valeur);
+}
+
+CValeurVM ValeurAbsente(Propriete propriete, Absence absence) {
+    if (bEstPolice(propriete)) return CValeurVM::Chaine({});
+    if (propriete == Propriete::Taille) return CValeurVM::Reel(0);
+    return CValeurVM::Entier(static_cast<int32_t>(MarquesAbsence(propriete)[static_cast<size_t>(absence)]));
+}
+
+ValeurCaractere DepuisValeurVM(Propriete propriete, const CValeurVM& valeur) {
+    return std::visit(
+        [&]<class T>(const T&) -> ValeurCaractere {
+            if constexpr (std::is_same_v<T, CXString>) {
+                return valeur.sEnChaine();
+            } else if constexpr (std::is_same_v<T, double>) {
+                return valeur.dEnReel();
+            } else {
+                return static_cast<T>(valeur.nEnNaturel());
+            }
+        },
+        ValeurParDefaut(propriete));
+}
+
+bool bEstNonDefinie(Propriete propriete, const CValeurVM& valeur) {
+    if (propriete == Propriete::Taille) return !(valeur.dEnReel() > 0);
+    return valeur.bEstEgale(ValeurAbsente(propriete, Absence::NonDefinie));
+}
+
+CValeurVM CMiseEnFormeDoc::GetValeurPropriete(Propriete propriete) const {
+    const std::optional<ValeurCaractere> valeur = vLit(propriete);
+    return valeur ? EnValeurVM(*valeur) : ValeurAbsente(propriete, veGetAbsence());
+}
+
+void CMiseEnFormeDocLibre::vAppliqueFormat(const CMiseEnFormeCaractere& format) {
+    for (const Propriete propriete : kProprietesMiseEnForme) vModifie(propriete, format.GetValeurCaractere(propriete));
+}
+
+std::optional<ValeurCaractere> CMiseEnFormeDocFormat::vLit(Propriete propriete) const {
+    return LitCible(m_cible, propriete);
+}
+
+void CMiseEnFormeDocFormat::vModifie(Propriete propriete, const ValeurCaractere& valeur) {
+    m_cible.bModifie<IFormatCaractereResolu>([=](CJournalEdition& journal, IFormatCaractereResolu& format) {
+        if (!format.pclGetElement() || !bDejaEnVigueur(format, propriete, valeur))
+            EcritCaractere(journal, format, propriete, valeur);
+    });
+}
+
+void CMiseEnFormeDocFormat::vAppliqueFormat(const CMiseEnFormeCaractere& modele) {
+    m_cible.bModifie<IFormatCaractereResolu>([=](CJournalEdition& journal, IFormatCaractereResolu& format) {
+        if (!format.bEgalFormatEffectif(modele)) CopieFormatCaractere(journal, format, modele);
+    });
+}
+
+CMiseEnFormeDocElement::CMiseEnFormeDocElement(IDocument* histoire, const std::vector<CElementOOXML*>& elements) {
+    for (CElementOOXML* element : elements) m_cibles.emplace_back(histoire, element);
+}
+
+std::optional<ValeurCaractere> CMiseEnFormeDocElement::vLit(Propriete propriete) const {
+    return m_cibles.empty() ? std::nullopt : LitCible(m_cibles.front(), propriete);
+}
+
+template <class Edition>
+void CMiseEnFormeDocElement::ModifieTous(const Edition& edition) {
+    const CPorteeGroupe groupe(piGetHistoire());
+    for (const CCibleFormat& cible : m_cibles) cible.bModifie<IFormatCaractereResolu>(edition);
+}
+
+void CMiseEnFormeDocElement::vModifie(Propriete propriete, const ValeurCaractere& valeur) {
+    ModifieTous([=](CJournalEdition& journal, IFormatCaractereResolu& format) {
+        EcritCaractere(journal, format, propriete, valeur);
+    });
+}
+
+void CMiseEnFormeDocElement::vAppliqueFormat(const CMiseEnFormeCaractere& modele) {
+    ModifieTous([=](CJournalEdition& journal, IFormatCaractereResolu& format) {
+        CopieFormatCaractere(journal, format, modele);
+    });
+}
+
+}  // namespace zo

@@ -1,0 +1,74 @@
+// document/formats/format_target.cpp: finds the element, and records its changes with the span that they affect.
+#include "document/formats/format_target.h"
+
+#include "document/undo/property_command.h"
+#include "document/undo/undo_manager.h"
+#include "ooxml/package/package.h"
+#include "ooxml/wordml/body/story.h"
+#include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/numbering/instance.h"
+#include "ooxml/wordml/numbering/level.h"
+#include "ooxml/wordml/numbering/numbering_part.h"
+
+namespace zo {
+namespace {
+
+CCibleFormat CibleDuContenu(IDocument* document) {
+    const CVerrouLectureDocument verrou(document);
+    const CPaquetDocx* paquet = document ? document->pclGetPaquet() : nullptr;
+    return {document, paquet ? paquet->pclGetPartieDocument() : nullptr};
+}
+
+STPorteePropriete PorteeDe(IDocument* histoire, const CElementOOXML& element) {
+    // Run content is formatted through its run, which may hold more.
+    const CElementOOXML* parent = element.pclGetParent();
+    const CElementOOXML& touche = parent && parent->pclEn<CElementW_r>() ? *parent : element;
+    const IConteneurHistoire* racine = histoire ? histoire->piGetRacineHistoire() : nullptr;
+    const std::optional<uint32_t> debut = racine ? racine->PositionDe(touche) : std::nullopt;
+    return debut ? STPorteePropriete::Plage(*debut, touche.nGetLongueur()) : STPorteePropriete::ElementEntier();
+}
+
+}  // namespace
+
+CCibleFormat CCibleFormat::Liste(IDocument* document, int32_t id, Ref<CTableNiveaux> libre) {
+    CCibleFormat cible = CibleDuContenu(document);
+    cible.m_nIdListe = id;
+    cible.m_liste = std::move(libre);
+    return cible;
+}
+
+CCibleFormat CCibleFormat::Niveau(IDocument* document, int32_t id, int32_t indice, Ref<CNiveauNumerotation> libre) {
+    CCibleFormat cible = CibleDuContenu(document);
+    cible.m_nIdListe = id;
+    cible.m_nIndiceNiveau = indice;
+    cible.m_niveau = std::move(libre);
+    return cible;
+}
+
+CElementOOXML* CCibleFormat::pclGetElement() const {
+    CElementOOXML* element = m_element.get();
+    if (!element || (m_histoire && !element->pclGetPaquet())) return nullptr;
+    if (!m_liste && !m_niveau) return element;
+    const CPartieDocx_numbering* listes = pclNumerotationsDe(*element);
+    CElementW_num* liste = listes ? listes->pclChercheNum(m_nIdListe) : nullptr;
+    if (liste && m_niveau) return liste->pclGetNiveauNum(m_nIndiceNiveau);
+    return liste;
+}
+
+bool CCibleFormat::bModifieElement(std::function<void(CJournalEdition&, CElementOOXML&)> edition) const {
+    Ref<CCommandePropriete> commande;
+    {
+        const CVerrouLectureDocument verrou(piGetHistoire());
+        CElementOOXML* element = pclGetElement();
+        if (!element) return false;
+        commande = Cree<CCommandePropriete>(piGetHistoire(), PorteeDe(piGetHistoire(), *element),
+                                            EcritureSur(*element, [edition = std::move(edition)](CElementOOXML& cible) {
+                                                CJournalEdition journal;
+                                                edition(journal, cible);
+                                                return journal.pclRestauration();
+                                            }));
+    }
+    return bEnregistreAction(commande);
+}
+
+}  // namespace zo

@@ -1,0 +1,116 @@
+// document/formats/format_target.h: what is being formatted, and the one way in which it is read and changed.
+#pragma once
+
+#include <functional>
+#include <type_traits>
+
+#include "document/formats/free_numbering.h"
+#include "document/formats/free_style.h"
+#include "document/locks.h"
+#include "document/story.h"
+#include "ooxml/wordml/editing/journal.h"
+
+namespace zo {
+
+/// An element of a document, a value that belongs to none, or for a list and its levels both: the value then receives
+/// every change too, and answers while the document lacks that list. Copies name the same thing.
+///
+/// The templates take the interface or the class through which the target is seen: one of the two formats,
+/// `IStyleDocument`, `INumerotation`, `INiveauNumerotation` or an element's class.
+class CCibleFormat {
+public:
+    CCibleFormat() = default;
+    /// A paragraph, a cell, run content or a simple field with its story, or a style with its document.
+    CCibleFormat(IDocument* histoire, CElementOOXML* element) : m_histoire(histoire), m_element(element) {}
+    explicit CCibleFormat(Ref<CStyleDoc> style) : m_style(std::move(style)) {}
+    /// The format of content that is in no document yet, which it keeps alive.
+    CCibleFormat(Ref<IObjetRefCompte> contenu, CMiseEnFormeCaractere& format)
+        : m_contenu(std::move(contenu)), m_pFormat(&format) {}
+    /// These are found by number, as the document may replace them. It may be null.
+    static CCibleFormat Liste(IDocument* document, int32_t id, Ref<CTableNiveaux> libre);
+    static CCibleFormat Niveau(IDocument* document, int32_t id, int32_t indice, Ref<CNiveauNumerotation> libre);
+
+    IDocument* piGetHistoire() const { return m_histoire.get(); }
+    bool bEstNiveau() const { return m_niveau != nullptr; }
+
+    /// The caller holds the lock. An element counts only while it is in its document.
+    CElementOOXML* pclGetElement() const;
+    template <class Vue>
+    Vue* piGet() const {
+        const CElementOOXML* element = pclGetElement();
+        return element ? element->pclEn<Vue>() : piGetLibre<Vue>();
+    }
+
+    /// What `lit(target)` answers under the read lock; `sinon` without a target.
+    template <class Vue, class Lecture, class Valeur = std::decay_t<std::invoke_result_t<Lecture, Vue&>>>
+    Valeur Lit(const Lecture& lit, std::type_identity_t<Valeur> sinon = {}) const {
+        const CVerrouLectureDocument verrou(piGetHistoire());
+        Vue* cible = piGet<Vue>();
+        return cible ? std::invoke(lit, *cible) : sinon;
+    }
+
+    template <class Vue>
+    bool bExiste() const {
+        return Lit<Vue>([](const Vue&) { return true; });
+    }
+
+    /// Records `edition(journal, target)` as one step of the history, unless it leaves the journal empty. Redo calls it
+    /// again. It must not move any character.
+    template <class Vue, class Edition>
+    bool bModifie(Edition edition) const {
+        if (Vue* libre = piGetLibre<Vue>()) {
+            CJournalEdition sansSuite;
+            edition(sansSuite, *libre);
+        }
+        return bModifieElement([edition = std::move(edition)](CJournalEdition& journal, CElementOOXML& element) {
+            if (Vue* cible = element.pclEn<Vue>()) edition(journal, *cible);
+        });
+    }
+
+private:
+    bool bModifieElement(std::function<void(CJournalEdition&, CElementOOXML&)> edition) const;
+
+    template <class Vue>
+    Vue* piGetLibre() const {
+        const auto formats = [this](auto format) -> Vue* {
+            return m_style ? format(*m_style) : m_niveau ? format(*m_niveau) : nullptr;
+        };
+        if constexpr (std::is_same_v<Vue, IFormatCaractereResolu>) {
+            return m_pFormat ? m_pFormat : formats([](auto& porteur) { return porteur.piGetFormatCaractere(); });
+        } else if constexpr (std::is_same_v<Vue, IFormatParagraphe>) {
+            return formats([](auto& porteur) { return porteur.piGetFormatParagraphe(); });
+        } else if constexpr (std::is_same_v<Vue, IStyleDocument>) {
+            return m_style.get();
+        } else if constexpr (std::is_same_v<Vue, INiveauNumerotation>) {
+            return m_niveau.get();
+        } else if constexpr (std::is_same_v<Vue, INumerotation>) {
+            return m_liste.get();
+        } else {
+            return nullptr;
+        }
+    }
+
+    Poignee<IDocument> m_histoire;
+    /// For a list or a level, the document's main part, so that those of later content are not taken for it.
+    Poignee<CElementOOXML> m_element;
+    int32_t m_nIdListe = 0;
+    int32_t m_nIndiceNiveau = 0;
+    Ref<IObjetRefCompte> m_contenu;
+    CMiseEnFormeCaractere* m_pFormat = nullptr;
+    Ref<CStyleDoc> m_style;
+    Ref<CTableNiveaux> m_liste;
+    Ref<CNiveauNumerotation> m_niveau;
+};
+
+/// `bModifie` through a setter that answers the value which it replaces, as those of lists and levels do.
+template <class Vue, class Ancienne, class Parametre>
+bool bEchange(const CCibleFormat& cible, Ancienne (Vue::*echange)(Parametre), std::type_identity_t<Ancienne> valeur) {
+    return cible.bModifie<Vue>([echange, valeur = std::move(valeur)](CJournalEdition& journal, Vue& vue) {
+        Ancienne ancienne = (vue.*echange)(valeur);
+        if (auto* element = dynamic_cast<CElementOOXML*>(&vue)) {
+            journal.Ajoute(*element, [=](CElementOOXML& meme) { (meme.pclEn<Vue>()->*echange)(ancienne); });
+        }
+    });
+}
+
+}  // namespace zo

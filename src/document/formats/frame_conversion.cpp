@@ -1,0 +1,188 @@
+// document/formats/frame_conversion.cpp: the tables between border styles and lines, patterns and backgrounds.
+#include "document/formats/frame_conversion.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ooxml/values/units.h"
+#include "runtime/values/listened_value.h"
+
+namespace zo {
+namespace {
+
+/// By `ECoteCadre`.
+constexpr ECoteBordure kCotes[] = {ECoteBordure::Haut, ECoteBordure::Gauche, ECoteBordure::Bas, ECoteBordure::Droite};
+
+/// The line style of the border styles up to each of these.
+struct STStyleTrait {
+    EStyleBordure dernier;
+    uint32_t trait;
+};
+constexpr uint32_t kTraitPlein = 1;
+constexpr STStyleTrait kTraitsLus[] = {
+    {EStyleBordure::Nul, ITraitVM::kSansTrait},
+    {EStyleBordure::Aucun, 0},
+    {EStyleBordure::Simple, kTraitPlein},
+    {EStyleBordure::Epais, 5},
+    {EStyleBordure::Double, 7},
+    {EStyleBordure::Pointille, 3},
+    {EStyleBordure::Tirets, 2},
+    {EStyleBordure::PointPointTiret, 4},
+    {EStyleBordure::Triple, 5},
+    {EStyleBordure::FinEpaisFinGrandEcart, 3},
+    {EStyleBordure::DoubleVague, kTraitPlein},
+    {EStyleBordure::TiretsSerres, 2},
+    {EStyleBordure::TiretPointBarre, 4},
+};
+/// By line style.
+constexpr EStyleBordure kStylesEcrits[] = {
+    EStyleBordure::Aucun,      EStyleBordure::Simple, EStyleBordure::Tirets, EStyleBordure::Pointille,
+    EStyleBordure::PointTiret, EStyleBordure::Epais,  EStyleBordure::Simple, EStyleBordure::Double,
+};
+
+/// In the order of the patterns from `RayuresH`, which the thin ones repeat.
+constexpr std::array kHachures{EHachureFond::Horizontale, EHachureFond::Verticale, EHachureFond::DiagonaleInverse,
+                               EHachureFond::Diagonale,   EHachureFond::Croix,     EHachureFond::CroixDiagonale};
+
+/// The patterns from `Pct5`: how much each covers, and the greatest whole percentage that is written as it.
+struct STDensite {
+    double pourcentage;
+    int maximum;
+};
+constexpr STDensite kDensites[] = {
+    {5, 7},   {10, 11}, {12.5, 13}, {15, 17}, {20, 22}, {25, 27},   {30, 32}, {35, 35},
+    {37.5, 37}, {40, 42}, {45, 47},   {50, 52}, {55, 57}, {60, 61},   {62.5, 63}, {65, 67},
+    {70, 72}, {75, 77}, {80, 82},   {85, 85}, {87.5, 88}, {90, 92}, {95, 99},
+};
+constexpr int kCentPourCent = 100;
+
+constexpr size_t nRangDepuis(EMotifTrame premier, EMotifTrame motif) {
+    return static_cast<size_t>(motif) - static_cast<size_t>(premier);
+}
+constexpr EMotifTrame eMotifApres(EMotifTrame premier, ptrdiff_t rang) {
+    return static_cast<EMotifTrame>(static_cast<ptrdiff_t>(premier) + rang);
+}
+static_assert(std::size(kDensites) == nRangDepuis(EMotifTrame::Pct5, EMotifTrame::Pct95) + 1);
+
+uint32_t nCouleurDuLangage(CCouleur couleur) {
+    return couleur == kCouleurAutomatique ? kCouleurNoire : couleur;
+}
+
+uint32_t nTraitDe(EStyleBordure style) {
+    const auto ligne = std::ranges::lower_bound(kTraitsLus, style, {}, &STStyleTrait::dernier);
+    return ligne == std::end(kTraitsLus) ? kTraitPlein : ligne->trait;
+}
+
+EStyleBordure eStyleDe(uint32_t trait) {
+    if (trait == ITraitVM::kSansTrait) return EStyleBordure::Nul;
+    return trait < std::size(kStylesEcrits) ? kStylesEcrits[trait] : EStyleBordure::Simple;
+}
+
+EMotifTrame eMotifUni(uint8_t opacite) {
+    const int pourcentage = opacite * kCentPourCent / ICouleurVM::kOpaque;
+    if (pourcentage == 0) return EMotifTrame::Nul;
+    const auto densite = std::ranges::lower_bound(kDensites, pourcentage, {}, &STDensite::maximum);
+    return densite == std::end(kDensites) ? EMotifTrame::Plein : eMotifApres(EMotifTrame::Pct5, densite - kDensites);
+}
+
+EMotifTrame eMotifHachure(EHachureFond hachure) {
+    const auto trouvee = std::ranges::find(kHachures, hachure);
+    return trouvee == kHachures.end() ? EMotifTrame::Nul
+                                      : eMotifApres(EMotifTrame::RayuresH, trouvee - kHachures.begin());
+}
+
+}  // namespace
+
+int32_t nMicronsDe(double millimetres) {
+    return nTronque<int32_t>(std::floor(millimetres * 1000 + 0.5));
+}
+
+void LitBordures(const IBorduresEtOmbrage& format, ICadreVM& cadre) {
+    const CMiseAJourValeur miseAJour(cadre);
+    for (uint32_t i = 0; i < std::size(kCotes); ++i) {
+        const IBordure* bordure = format.piGetBordure(kCotes[i]);
+        ITraitVM* trait = cadre.vpiGetTrait(ECoteCadre{i});
+        if (!bordure || !trait) continue;
+        trait->vSetStyle(nTraitDe(bordure->nGetStyle()));
+        trait->vSetCouleur(nCouleurDuLangage(bordure->GetCouleur()), ICouleurVM::kOpaque);
+        trait->vSetEpaisseur(dMillimetresDe(bordure->nGetEpaisseur()));
+    }
+}
+
+STBordures BorduresDe(const ICadreVM& cadre) {
+    STBordures bordures;
+    for (uint32_t i = 0; i < bordures.size(); ++i) {
+        const ITraitVM* trait = cadre.vpiGetTrait(ECoteCadre{i});
+        if (!trait) continue;
+        STCoteCadre& cote = bordures[i].emplace();
+        cote.style = eStyleDe(trait->vnGetStyle());
+        if (const ICouleurVM* couleur = trait->vpiGetCouleur()) cote.couleur = couleur->vnGetCouleur();
+        cote.epaisseur = static_cast<uint32_t>(std::max(0, nMicronsDe(trait->vdGetEpaisseur())));
+    }
+    return bordures;
+}
+
+STBordures BorduresDe(const IBorduresEtOmbrage& format) {
+    STBordures bordures;
+    for (size_t i = 0; i < bordures.size(); ++i) {
+        const IBordure* cote = format.piGetBordure(kCotes[i]);
+        bordures[i] = cote ? STCoteCadre{cote->nGetStyle(), cote->GetCouleur(), cote->nGetEpaisseur()} : STCoteCadre();
+    }
+    return bordures;
+}
+
+void EcritBordures(IBorduresEtOmbrage& format, const STBordures& bordures) {
+    for (size_t i = 0; i < bordures.size(); ++i) {
+        IBordure* bordure = bordures[i] ? format.piCreeBordure(kCotes[i]) : nullptr;
+        if (!bordure) continue;
+        bordure->SetStyle(bordures[i]->style);
+        if (bordures[i]->couleur) bordure->SetCouleur(*bordures[i]->couleur);
+        bordure->SetEpaisseur(bordures[i]->epaisseur);
+    }
+}
+
+std::optional<CCouleur> RemplissageDe(const ITrame* trame) {
+    return trame ? std::optional(trame->GetRemplissage()) : std::nullopt;
+}
+
+Fond FondDe(const ITrame* trame) {
+    if (!trame) return std::nullopt;
+    return STMotifFond{trame->nGetMotif(), nCouleurDuLangage(trame->GetCouleur())};
+}
+
+Fond FondDe(const IFondVM& fond) {
+    const ICouleurVM* couleur = fond.vpiGetCouleur();
+    if (!couleur) return std::nullopt;
+    STMotifFond valeur{.couleur = couleur->vnGetCouleur()};
+    switch (fond.veGetGenre()) {
+        case EGenreFond::Uni: valeur.motif = eMotifUni(couleur->vnGetOpacite()); break;
+        case EGenreFond::Aucun: valeur.motif = EMotifTrame::Transparent; break;
+        case EGenreFond::Hachure: valeur.motif = eMotifHachure(fond.veGetHachure()); break;
+    }
+    return valeur;
+}
+
+void LitFond(const Fond& valeur, IFondVM& fond) {
+    using enum EMotifTrame;
+    if (!valeur) return fond.vSetGenre(EGenreFond::Aucun);
+    const EMotifTrame motif = valeur->motif;
+    const bool bHachure = motif >= RayuresH && motif <= CroisillonsFins;
+    const bool bDensite = motif >= Pct5 && motif <= Pct95;
+    const double pourcentage = bDensite ? kDensites[nRangDepuis(Pct5, motif)].pourcentage : kCentPourCent;
+
+    const CMiseAJourValeur miseAJour(fond);
+    fond.vSetGenre(bHachure ? EGenreFond::Hachure : bDensite || motif == Plein ? EGenreFond::Uni : EGenreFond::Aucun);
+    fond.vSetHachure(bHachure ? kHachures[nRangDepuis(RayuresH, motif) % kHachures.size()] : EHachureFond::Aucune);
+    if (fond.vpiGetCouleur()) {
+        const double opacite = std::floor(pourcentage * ICouleurVM::kOpaque / kCentPourCent + 0.5);
+        fond.vSetCouleur(valeur->couleur, static_cast<uint8_t>(opacite));
+    }
+}
+
+void EcritFond(ITrame& trame, const Fond& valeur) {
+    if (!valeur) return;
+    trame.SetCouleur(valeur->couleur);
+    trame.SetMotif(valeur->motif);
+}
+
+}  // namespace zo

@@ -1,0 +1,53 @@
+// document/formats/frame_conversion.h: borders as the language's frame, and a shading as its background.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "abi/drawing_values.h"
+#include "ooxml/wordml/formatting/paragraph_format.h"
+
+namespace zo {
+
+/// What a frame says of one side.
+struct STCoteCadre {
+    EStyleBordure style = EStyleBordure::Nul;
+    std::optional<CCouleur> couleur;
+    uint32_t epaisseur = 0;  ///< In micrometres.
+
+    bool operator==(const STCoteCadre&) const = default;
+};
+/// By `ECoteCadre`; nothing for a line that the frame lacks.
+using STBordures = std::array<std::optional<STCoteCadre>, ICadreVM::kNbParties>;
+
+/// What a background says of a shading. It has no say on the fill colour.
+struct STMotifFond {
+    EMotifTrame motif = EMotifTrame::Nul;
+    CCouleur couleur = kCouleurNoire;
+
+    bool operator==(const STMotifFond&) const = default;
+};
+/// Nothing for a background without a colour, or where there is no shading.
+using Fond = std::optional<STMotifFond>;
+
+/// A side that the format lacks leaves its line as it is.
+void LitBordures(const IBorduresEtOmbrage& format, ICadreVM& cadre);
+STBordures BorduresDe(const ICadreVM& cadre);
+STBordures BorduresDe(const IBorduresEtOmbrage& format);
+/// Every side exists afterwards, even one that has no line.
+void EcritBordures(IBorduresEtOmbrage& format, const STBordures& bordures);
+
+/// The fill colour, when there is a shading.
+std::optional<CCouleur> RemplissageDe(const ITrame* trame);
+Fond FondDe(const ITrame* trame);
+Fond FondDe(const IFondVM& fond);
+void LitFond(const Fond& valeur, IFondVM& fond);
+void EcritFond(ITrame& trame, const Fond& valeur);
+
+/// A length of the language as a document holds it.
+int32_t nMicronsDe(double millimetres);
+constexpr double dMillimetresDe(int64_t microns) {
+    return static_cast<double>(microns) / 1000;
+}
+
+}  // namespace zo

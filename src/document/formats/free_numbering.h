@@ -1,0 +1,86 @@
+// document/formats/free_numbering.h: a list and its levels that a program builds before it adds them to a document.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "ooxml/wordml/formatting/character_format_value.h"
+#include "ooxml/wordml/formatting/paragraph_format_value.h"
+#include "ooxml/wordml/numbering/numbering_interfaces.h"
+
+namespace zo {
+
+/// It keeps what it is given as it is.
+class CNiveauNumerotation final : public CObjetRefCompte<>, public INiveauNumerotation {
+public:
+    void CopieDe(INiveauNumerotation& source) { CopieNiveau(*this, source); }
+
+    int32_t nGetDebut() const override { return m_nDebut; }
+    int32_t nGetRedemarrage() const override { return m_nRedemarrage; }
+    std::u16string GetTexteNiveau() const override { return m_sTexte; }
+    EFormatNumero nGetFormat() const override { return m_eFormat; }
+    bool bEstLegal() const override { return m_bLegal; }
+    CElementOOXML* piGetPuceImage() const override { return nullptr; }
+    ESuffixe nGetSuffixe() const override { return m_eSuffixe; }
+    std::optional<EJustification> nGetAlignementEtiquette() const override { return m_alignement; }
+    std::u16string GetTplc() const override { return m_sTplc; }
+
+    int32_t nSetDebut(int32_t debut) override { return std::exchange(m_nDebut, debut); }
+    int32_t nSetRedemarrage(int32_t redemarrage) override { return std::exchange(m_nRedemarrage, redemarrage); }
+    std::u16string EchangeTexteNiveau(std::u16string_view texte) override { return std::exchange(m_sTexte, texte); }
+    EFormatNumero nSetFormat(EFormatNumero format) override { return std::exchange(m_eFormat, format); }
+    bool bSetLegal(bool bLegal) override { return std::exchange(m_bLegal, bLegal); }
+    ESuffixe nSetSuffixe(ESuffixe suffixe) override { return std::exchange(m_eSuffixe, suffixe); }
+    std::optional<EJustification> nSetAlignementEtiquette(std::optional<EJustification> alignement) override {
+        return std::exchange(m_alignement, alignement);
+    }
+    std::u16string EchangeTplc(std::u16string_view tplc) override { return std::exchange(m_sTplc, tplc); }
+
+    IFormatCaractereResolu* piGetFormatCaractere() override { return &m_formatCaractere; }
+    IFormatParagraphe* piGetFormatParagraphe() override { return &m_formatParagraphe; }
+    bool bCreeFormatParagraphe() override { return false; }
+    void DetruitFormatParagraphe() override {}
+
+private:
+    int32_t m_nDebut = 0;
+    int32_t m_nRedemarrage = kRedemarrageParDefaut;
+    std::u16string m_sTexte;
+    EFormatNumero m_eFormat = EFormatNumero::Decimal;
+    bool m_bLegal = false;
+    ESuffixe m_eSuffixe = ESuffixe::Aucun;
+    std::optional<EJustification> m_alignement;
+    std::u16string m_sTplc;
+    CMiseEnFormeCaractere m_formatCaractere;
+    CFormatParagraphe m_formatParagraphe;
+};
+
+/// A list of no document. Its levels are made on demand.
+class CTableNiveaux final : public CObjetRefCompte<>, public INumerotation {
+public:
+    static constexpr int32_t kSansIdentifiant = -1;
+    static constexpr int32_t kNbNiveauxMax = 9;
+
+    /// Null outside the nine levels.
+    CNiveauNumerotation* pclGetNiveau(int32_t indice);
+    /// Takes the identifier, the texts and the levels of a list.
+    void CopieDe(INumerotation& source);
+
+    int32_t nGetIdentifiant() const override { return m_nIdentifiant; }
+    int32_t nGetNbNiveaux() const override { return static_cast<int32_t>(m_niveaux.size()); }
+    INiveauNumerotation* piGetNiveau(int32_t indice) override {
+        return indice < nGetNbNiveaux() ? pclGetNiveau(indice) : nullptr;
+    }
+    void SetNiveaux(INumerotation& source) override;
+    std::u16string GetNomNumerotation() const override { return m_sNom; }
+    std::u16string GetModele() const override { return m_sModele; }
+    std::u16string EchangeNomNumerotation(std::u16string_view nom) override { return std::exchange(m_sNom, nom); }
+    std::u16string EchangeModele(std::u16string_view modele) override { return std::exchange(m_sModele, modele); }
+
+private:
+    int32_t m_nIdentifiant = kSansIdentifiant;
+    std::u16string m_sNom;
+    std::u16string m_sModele;
+    std::vector<Ref<CNiveauNumerotation>> m_niveaux;
+};
+
+}  // namespace zo

@@ -1,0 +1,99 @@
+// document/formats/list_definitions.cpp: the changes of a document's numbering part.
+#include "document/formats/list_definitions.h"
+
+#include <memory>
+
+#include "document/formats/definition_usage.h"
+#include "document/undo/property_command.h"
+#include "document/undo/undo_manager.h"
+#include "ooxml/package/package.h"
+#include "ooxml/wordml/numbering/definition.h"
+#include "ooxml/wordml/numbering/instance.h"
+#include "ooxml/wordml/numbering/numbering_part.h"
+
+namespace zo {
+namespace {
+
+/// Records `edition(numbering part)`, which answers its record. The part is made when it is missing.
+template <class Edition>
+bool bModifieListes(IDocument& document, Edition edition) {
+    auto ecriture = [&document, edition = std::move(edition)]() -> Ref<IRestauration> {
+        CPartieDocx_numbering* listes = document.pclGetPaquet()->piGetOuCreeNumerotations();
+        return listes ? edition(*listes) : nullptr;
+    };
+    return bEnregistre<CCommandePropriete>(&document, STPorteePropriete::ElementEntier(), std::move(ecriture));
+}
+
+/// Puts a copy in the element's place, so that the copy can be changed at will and undo brings the element back.
+template <class Element>
+Element& RemplaceParCopie(CJournalEdition& journal, Element& element) {
+    const STPlace place = STPlace::De(element);
+    auto copie = Transtype<Element>(element.pclClone(place.parent));
+    journal.Retire(element);
+    return journal.Insere(place, std::move(copie));
+}
+
+std::set<int32_t> Utilisees(IDocument& document) {
+    const CVerrouLectureDocument verrou(document);
+    return NumerotationsUtilisees(*document.pclGetPaquet());
+}
+
+void Supprime(IDocument& document, int32_t id) {
+    bModifieListes(document, [id](CPartieDocx_numbering& listes) { return listes.SupprimeNum(id); });
+}
+
+}  // namespace
+
+std::vector<int32_t> ListeNumerotations(IDocument& document) {
+    const CVerrouLectureDocument verrou(document);
+    std::vector<int32_t> identifiants;
+    if (const CPartieDocx_numbering* listes = document.pclGetPaquet()->piGetNumerotations()) {
+        size_t curseur = 0;
+        while (const CElementW_num* liste = listes->piNumSuivante(curseur)) identifiants.push_back(liste->identifiant);
+    }
+    return identifiants;
+}
+
+Ref<CTableNiveaux> pclCopieNumerotation(const CCibleFormat& liste) {
+    return liste.Lit<INumerotation>([](INumerotation& source) {
+        auto copie = Cree<CTableNiveaux>();
+        copie->CopieDe(source);
+        return copie;
+    });
+}
+
+std::optional<int32_t> AjouteNumerotation(IDocument& document, Ref<CTableNiveaux> modele) {
+    // Chosen when the list is first made, and kept for redo.
+    const auto id = std::make_shared<int32_t>(CPartieDocx_numbering::kNouvelIdentifiant);
+    const bool bFait = bModifieListes(document, [id, modele](CPartieDocx_numbering& listes) {
+        *id = listes.CreeNum(*modele, *id).identifiant;
+        return CreeRestauration(listes, [cree = *id](CPartieDocx_numbering& memes) { memes.SupprimeNum(cree); });
+    });
+    return bFait ? std::optional(*id) : std::nullopt;
+}
+
+bool bRemplaceNumerotation(IDocument& document, int32_t id, Ref<CTableNiveaux> modele) {
+    return bModifieListes(document, [id, modele](CPartieDocx_numbering& listes) {
+        CJournalEdition journal;
+        if (CElementW_num* liste = listes.pclChercheNum(id)) {
+            if (CElementW_abstractNum* definition = liste->pclGetDefinition()) RemplaceParCopie(journal, *definition);
+            RemplaceParCopie(journal, *liste).SetNiveaux(*modele);
+        }
+        return journal.pclRestauration();
+    });
+}
+
+bool bSupprimeNumerotationInutilisee(IDocument& document, int32_t id) {
+    if (Utilisees(document).contains(id)) return false;
+    Supprime(document, id);
+    return true;
+}
+
+void SupprimeNumerotationsInutilisees(IDocument& document) {
+    const std::set<int32_t> utilisees = Utilisees(document);
+    for (const int32_t id : ListeNumerotations(document)) {
+        if (!utilisees.contains(id)) Supprime(document, id);
+    }
+}
+
+}  // namespace zo

@@ -1,0 +1,28 @@
+// document/formats/list_definitions.h: adds lists to a document, replaces and removes them, as steps of its history.
+//
+// Every function takes the locks that it needs.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "document/formats/format_target.h"
+
+namespace zo {
+
+/// The identifiers of its lists, in their order.
+std::vector<int32_t> ListeNumerotations(IDocument& document);
+/// The list as it is now, free of its document; null without one.
+Ref<CTableNiveaux> pclCopieNumerotation(const CCibleFormat& liste);
+
+/// Answers the new list's identifier.
+std::optional<int32_t> AjouteNumerotation(IDocument& document, Ref<CTableNiveaux> modele);
+/// Gives a list other levels, without changing those that share its definition. False when there is no such list.
+bool bRemplaceNumerotation(IDocument& document, int32_t id, Ref<CTableNiveaux> modele);
+
+/// False when it is in use.
+bool bSupprimeNumerotationInutilisee(IDocument& document, int32_t id);
+/// One step for each.
+void SupprimeNumerotationsInutilisees(IDocument& document);
+
+}  // namespace zo

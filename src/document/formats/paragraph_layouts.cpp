@@ -1,0 +1,184 @@
+// document/formats/paragraph_layouts.cpp: reads and changes the layout of a paragraph, a style or a list level.
+#include "document/formats/paragraph_layouts.h"
+
+#include "document/formats/paragraph_edits.h"
+#include "document/undo/undo_manager.h"
+#include "ooxml/values/units.h"
+#include "runtime/values/listened_value.h"
+
+namespace zo {
+namespace {
+
+using Code = EValeurParagraphe;
+
+constexpr float kMilliemesParLigne = 1000;
+
+bool bEnLignes(const IFormatParagraphe& format, Code code) {
+    return code == Code::Interligne && format.nGetRegleInterligne() == ERegleInterligne::Proportionnelle;
+}
+
+int32_t nLongueurDe(const IFormatParagraphe& format, Code code) {
+    if (bEnLignes(format, code)) return nTronque<int32_t>(format.fGetInterligneMultiple() * kMilliemesParLigne);
+    return std::get<int32_t>(format.GetValeurParagraphe(code));
+}
+
+/// A level writes even the value in force while it does not set that group, as it then hides the paragraph style's.
+bool bDoitFixer(bool bNiveau, const IFormatParagraphe& format, Code code) {
+    return bNiveau && !std::get<bool>(format.GetValeurParagraphe(*DrapeauDe(code)));
+}
+
+}  // namespace
+
+int32_t CMiseEnPageDoc::nGetLongueur(Code code) const {
+    return m_cible.Lit<IFormatParagraphe>([&](const IFormatParagraphe& format) { return nLongueurDe(format, code); });
+}
+
+void CMiseEnPageDoc::SetLongueur(Code code, int32_t longueur) {
+    m_cible.bModifie<IFormatParagraphe>(
+        [=, bNiveau = m_cible.bEstNiveau()](CJournalEdition& journal, IFormatParagraphe& format) {
+            if (nLongueurDe(format, code) == longueur && !bDoitFixer(bNiveau, format, code)) return;
+            if (!bEnLignes(format, code)) return EcritParagraphe(journal, format, code, longueur);
+            EcritParagraphe(journal, format, Code::InterligneMultiple,
+                            static_cast<float>(longueur) / kMilliemesParLigne);
+        });
+}
+
+void CMiseEnPageDoc::Modifie(Code code, ValeurParagraphe valeur) {
+    m_cible.bModifie<IFormatParagraphe>(
+        [=, bNiveau = m_cible.bEstNiveau()](CJournalEdition& journal, IFormatParagraphe& format) {
+            if (format.GetValeurParagraphe(code) != valeur || bDoitFixer(bNiveau, format, code))
+                EcritParagraphe(journal, format, code, valeur);
+        });
+}
+
+ERegleInterligne CMiseEnPageDoc::nGetRegleInterligne() const {
+    return m_cible.Lit<IFormatParagraphe>(&IFormatParagraphe::nGetRegleInterligne);
+}
+
+std::optional<EAlignementParagraphe> CMiseEnPageDoc::vGetAlignement() const {
+    return m_cible.Lit<IFormatParagraphe>(
+        [](const IFormatParagraphe& format) { return std::optional(format.nGetAlignement()); });
+}
+
+CXString CMiseEnPageDoc::sGetStyleParagraphe() const {
+    return m_cible.Lit<IFormatParagraphe>(&IFormatParagraphe::GetStyleParagraphe);
+}
+
+// Borders.
+
+void CMiseEnPageDoc::vLitDecor(const std::function<void(const IBorduresEtOmbrage&)>& lit) const {
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    if (const auto* format = m_cible.piGet<IFormatParagraphe>()) lit(*format);
+}
+
+uint32_t CMiseEnPageDoc::nGetEspacementBordure(ECoteBordure cote) const {
+    uint32_t espace = 0;
+    vLitDecor([&](const IBorduresEtOmbrage& decor) {
+        if (const IBordure* bordure = decor.piGetBordure(cote)) espace = bordure->nGetEspace();
+    });
+    return espace;
+}
+
+void CMiseEnPageDoc::SetEspacementBordure(ECoteBordure cote, uint32_t espace) {
+    if (m_cible.bEstNiveau()) return;
+    m_cible.bModifie<IFormatParagraphe>([=](CJournalEdition& journal, IFormatParagraphe& format) {
+        const IBordure* actuelle = format.piGetBordure(cote);
+        if (!actuelle || actuelle->nGetEspace() == espace) return;
+        PrepareBordures(journal, format);
+        format.piCreeBordure(cote)->SetEspace(espace);
+    });
+}
+
+void CMiseEnPageDoc::vLitBordures(ICadreVM& cadre) const {
+    // The frame's listeners are told once the lock is released.
+    const CMiseAJourValeur miseAJour(cadre);
+    vLitDecor([&](const IBorduresEtOmbrage& decor) { LitBordures(decor, cadre); });
+}
+
+std::optional<STBordures> CMiseEnPageDoc::Bordures() const {
+    std::optional<STBordures> bordures;
+    vLitDecor([&](const IBorduresEtOmbrage& decor) { bordures = BorduresDe(decor); });
+    return bordures;
+}
+
+void CMiseEnPageDoc::vSetBordures(const STBordures& bordures) {
+    if (m_cible.bEstNiveau()) return;
+    m_cible.bModifie<IFormatParagraphe>([=](CJournalEdition& journal, IFormatParagraphe& format) {
+        PrepareBordures(journal, format);
+        EcritBordures(format, bordures);
+    });
+}
+
+// Shading.
+
+std::optional<Fond> CMiseEnPageDoc::vGetFond() const {
+    std::optional<Fond> fond;
+    vLitDecor([&](const IBorduresEtOmbrage& decor) { fond.emplace(FondDe(decor.piGetOmbrage())); });
+    return fond;
+}
+
+std::optional<CCouleur> CMiseEnPageDoc::vGetRemplissage() const {
+    std::optional<CCouleur> couleur;
+    vLitDecor([&](const IBorduresEtOmbrage& decor) { couleur = RemplissageDe(decor.piGetOmbrage()); });
+    return couleur;
+}
+
+void CMiseEnPageDoc::vModifieOmbrage(EditionTrame edition) {
+    if (m_cible.bEstNiveau()) return;
+    m_cible.bModifie<IFormatParagraphe>([=](CJournalEdition& journal, IFormatParagraphe& format) {
+        if (!edition.bUtile(format.piGetOmbrage())) return;
+        PrepareOmbrage(journal, format);
+        format.SetOmbrageDefini(true);
+        edition.ecrit(*format.piGetOmbrage());
+    });
+}
+
+void CMiseEnPageDoc::vLitFond(IFondVM& fond) const {
+    if (const std::optional<Fond> valeur = vGetFond()) LitFond(*valeur, fond);
+}
+
+void CMiseEnPageDoc::SetFond(const Fond& fond) {
+    vModifieOmbrage({[](const ITrame*) { return true; }, [=](ITrame& trame) { EcritFond(trame, fond); }});
+}
+
+void CMiseEnPageDoc::SetCouleurOmbrage(CCouleur couleur) {
+    vModifieOmbrage({[=](const ITrame* trame) { return RemplissageDe(trame) != couleur; },
+                     [=](ITrame& trame) {
+                         if (trame.nGetMotif() == EMotifTrame::Nul) trame.SetMotif(EMotifTrame::Transparent);
+                         trame.SetRemplissage(couleur);
+                     }});
+}
+
+// Copying.
+
+void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
+    const CPorteeGroupe groupe(piGetHistoire());
+    if (source.m_cible.bExiste<IFormatParagraphe>()) {
+        const int32_t interligne = source.nGetLongueur(Code::Interligne);
+        SetRegleInterligne(source.nGetRegleInterligne());
+        SetLongueur(Code::Interligne, interligne);
+        for (const Code code : {Code::RetraitGauche, Code::RetraitPremiereLigne, Code::RetraitDroit, Code::EspaceAvant,
+                                Code::EspaceApres}) {
+            SetLongueur(code, source.nGetLongueur(code));
+        }
+    }
+    if (const auto alignement = source.vGetAlignement()) vSetAlignement(*alignement);
+    CopieBorduresDe(source);
+
+    const std::optional<Fond> fond = source.vGetFond();
+    const CCouleur remplissage = source.vGetRemplissage().value_or(kCouleurAutomatique);
+    if (!fond || (fond == vGetFond() && remplissage == vGetRemplissage().value_or(kCouleurAutomatique))) return;
+    SetCouleurOmbrage(remplissage);
+    SetFond(fond->value_or(STMotifFond()));
+}
+
+void CMiseEnPageDoc::CopieBorduresDe(const CMiseEnPageDoc& source) {
+    const std::optional<STBordures> bordures = source.Bordures();
+    if (!bordures) return;
+    if (bordures != Bordures()) vSetBordures(*bordures);
+    using enum ECoteBordure;
+    for (const ECoteBordure cote : {Haut, Gauche, Bas, Droite})
+        SetEspacementBordure(cote, source.nGetEspacementBordure(cote));
+}
+
+}  // namespace zo

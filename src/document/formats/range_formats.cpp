@@ -1,0 +1,139 @@
+// document/formats/range_formats.cpp: folds a property over the pieces of a range, and applies one to them.
+#include "document/formats/range_formats.h"
+
+#include "document/formats/character_edits.h"
+#include "document/formats/font_classes.h"
+#include "document/formats/range_pieces.h"
+#include "document/undo/property_command.h"
+#include "document/undo/undo_manager.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/run.h"
+
+namespace zo {
+namespace {
+
+using Propriete = EProprieteCaractere;
+using Morceau = CMorceauxPlage::STMorceau;
+/// Writes one run or paragraph mark, knowing which fonts the whole range needs.
+using Redacteur = std::function<void(CJournalEdition&, IFormatCaractereResolu&, CPolicesUtilisees)>;
+
+template <class Lecture>
+std::invoke_result_t<Lecture, const Morceau&> ValeurCommune(const CPlageDocument& plage, Lecture lit) {
+    IDocument* histoire = plage.piGetHistoire();
+    if (!histoire) return std::nullopt;
+    const CVerrouLectureDocument verrou(histoire);
+    return CMorceauxPlage(histoire->pclGetRacine(), plage.Etendue()).ValeurCommune(lit);
+}
+
+std::optional<ValeurCaractere> PoliceDe(const Morceau& morceau) {
+    CPolicesUtilisees utilisees;
+    utilisees.Ajoute(morceau.texte);
+    const CXString ascii = morceau.format->GetPoliceAscii();
+    std::optional<CXString> commune;
+    for (const Propriete police : kProprietesPolice) {
+        if (!utilisees.bContient(police)) continue;
+        CXString nom = std::get<CXString>(morceau.format->GetValeurCaractere(police));
+        // One that refers to the theme has no name, and is shown as the ASCII font.
+        if (nom.empty()) nom = ascii;
+        if (commune && *commune != nom) return std::nullopt;
+        commune = std::move(nom);
+    }
+    return commune.value_or(ascii);
+}
+
+Ref<IRestauration> pclApplique(IDocument& histoire, STEtendue etendue, const Redacteur& ecrit) {
+    CMorceauxPlage morceaux(histoire.pclGetRacine(), etendue);
+    CPolicesUtilisees polices;
+    for (const Morceau& morceau : morceaux.Morceaux()) polices.Ajoute(morceau.texte);
+    CJournalEdition journal;
+    for (IParagrapheDocument* paragraphe : morceaux.ParagraphesCouverts()) ecrit(journal, *paragraphe, polices);
+    for (CElementW_r* run : morceaux.IsoleRuns(journal)) ecrit(journal, *run, polices);
+    return journal.pclRestauration();
+}
+
+/// The command knows the range by its positions, which redo finds as they were.
+class CCommandeFormatPlage final : public CCommandeEdition {
+public:
+    CCommandeFormatPlage(IDocument& histoire, STEtendue etendue, Redacteur ecrit)
+        : CCommandeEdition(histoire), m_etendue(etendue), m_ecrit(std::move(ecrit)) {}
+
+private:
+    bool Applique() override {
+        if (!Garde(pclApplique(Histoire(), m_etendue, m_ecrit))) return false;
+        const uint32_t fin = std::min(m_etendue.fin, Histoire().pclGetRacine().nGetLongueur());
+        Signale(m_etendue.debut, fin - m_etendue.debut);
+        return true;
+    }
+
+    const STEtendue m_etendue;
+    const Redacteur m_ecrit;
+};
+
+void Modifie(const CPlageDocument& plage, Redacteur ecrit) {
+    if (IDocument* histoire = plage.piGetHistoire())
+        bEnregistre<CCommandeFormatPlage>(*histoire, plage.Etendue(), std::move(ecrit));
+}
+
+Redacteur RedacteurDe(const CMiseEnFormeCaractere& modele) {
+    return [modele](CJournalEdition& journal, IFormatCaractereResolu& format, CPolicesUtilisees) {
+        CopieFormatCaractere(journal, format, modele);
+    };
+}
+
+}  // namespace
+
+Ref<IActionAnnulable> pclCreeCommandeAppliqueFormat(IDocument& histoire, STEtendue etendue,
+                                                    const CMiseEnFormeCaractere& format) {
+    return Cree<CCommandeFormatPlage>(histoire, etendue, RedacteurDe(format));
+}
+
+std::optional<ValeurCaractere> CMiseEnFormeDocPlage::vLit(Propriete propriete) const {
+    if (propriete == Propriete::PoliceAscii) return ValeurCommune(*m_plage, PoliceDe);
+    return ValeurCommune(
+        *m_plage, [&](const Morceau& morceau) { return std::optional(morceau.format->GetValeurCaractere(propriete)); });
+}
+
+void CMiseEnFormeDocPlage::vModifie(Propriete propriete, const ValeurCaractere& valeur) {
+    Modifie(*m_plage, [=](CJournalEdition& journal, IFormatCaractereResolu& format, CPolicesUtilisees polices) {
+        if (propriete != Propriete::PoliceAscii) return EcritCaractere(journal, format, propriete, valeur);
+        for (const Propriete police : kProprietesPolice) {
+            if (polices.bContient(police)) EcritCaractere(journal, format, police, valeur);
+        }
+    });
+}
+
+void CMiseEnFormeDocPlage::vAppliqueFormat(const CMiseEnFormeCaractere& format) {
+    Modifie(*m_plage, RedacteurDe(format));
+}
+
+std::optional<uint32_t> CMiseEnFormeDocPlage::vnGetPositionAttente() const {
+    const STEtendue etendue = m_plage->Etendue();
+    return piGetHistoire() && etendue.bVide() ? std::optional(etendue.debut) : std::nullopt;
+}
+
+CMiseEnFormeCaractere CMiseEnFormeDocPlage::vGetFormatPosition() const {
+    IDocument* histoire = piGetHistoire();
+    if (!histoire) return {};
+    const CVerrouLectureDocument verrou(histoire);
+    const uint32_t debut = m_plage->Etendue().debut;
+    const CMorceauxPlage caret(histoire->pclGetRacine(), {debut, debut});
+    return caret.Morceaux().empty() ? CMiseEnFormeCaractere() : CMiseEnFormeCaractere(*caret.Morceaux().front().format);
+}
+
+std::optional<Fond> CMiseEnPageDocPlage::vGetFond() const {
+    return ValeurCommune(*m_plage, [](const Morceau& morceau) {
+        return std::make_optional<Fond>(FondDe(morceau.format->piGetTrame()));
+    });
+}
+
+std::optional<CCouleur> CMiseEnPageDocPlage::vGetRemplissage() const {
+    return ValeurCommune(*m_plage, [](const Morceau& morceau) { return RemplissageDe(morceau.format->piGetTrame()); });
+}
+
+void CMiseEnPageDocPlage::vModifieOmbrage(EditionTrame edition) {
+    Modifie(*m_plage, [=](CJournalEdition& journal, IFormatCaractereResolu& format, CPolicesUtilisees) {
+        if (edition.bUtile(format.piGetTrame())) edition.ecrit(*piTrameAModifier(journal, format));
+    });
+}
+
+}  // namespace zo

@@ -1,0 +1,50 @@
+// document/formats/range_formats.h: the character format and the shading of a range of a story.
+#pragma once
+
+#include "document/formats/character_formats.h"
+#include "document/formats/paragraph_layouts.h"
+#include "document/stories/range.h"
+#include "document/undo/action.h"
+
+namespace zo {
+
+/// Reads what all the text has in common. A change splits the runs at the range's ends, and also goes to the marks of
+/// the paragraphs that it covers. `PoliceAscii` stands for the fonts that the text needs.
+class CMiseEnFormeDocPlage final : public CMiseEnFormeDoc {
+public:
+    explicit CMiseEnFormeDocPlage(Ref<CPlageDocument> plage) : m_plage(std::move(plage)) {}
+
+    IDocument* piGetHistoire() const override { return m_plage->piGetHistoire(); }
+    std::optional<ValeurCaractere> vLit(EProprieteCaractere propriete) const override;
+    void vModifie(EProprieteCaractere propriete, const ValeurCaractere& valeur) override;
+    void vAppliqueFormat(const CMiseEnFormeCaractere& format) override;
+    std::optional<uint32_t> vnGetPositionAttente() const override;
+    CMiseEnFormeCaractere vGetFormatPosition() const override;
+
+private:
+    EAbsence veGetAbsence() const override { return EAbsence::Melee; }
+
+    const Ref<CPlageDocument> m_plage;
+};
+
+/// Has nothing of a paragraph's layout but the shading, which is that of the runs.
+class CMiseEnPageDocPlage final : public CMiseEnPageDoc {
+public:
+    explicit CMiseEnPageDocPlage(Ref<CPlageDocument> plage) : m_plage(std::move(plage)) {}
+
+    IDocument* piGetHistoire() const override { return m_plage->piGetHistoire(); }
+    bool vbAccepteBordures() const override { return false; }
+
+private:
+    std::optional<Fond> vGetFond() const override;
+    std::optional<CCouleur> vGetRemplissage() const override;
+    void vModifieOmbrage(EditionTrame edition) override;
+
+    const Ref<CPlageDocument> m_plage;
+};
+
+/// The command that gives a stretch of text a whole format, as a step of another command or of a group.
+Ref<IActionAnnulable> pclCreeCommandeAppliqueFormat(IDocument& histoire, STEtendue etendue,
+                                                    const CMiseEnFormeCaractere& format);
+
+}  // namespace zo

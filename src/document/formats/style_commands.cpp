@@ -1,0 +1,82 @@
+// document/formats/style_commands.cpp: applies styles, clearing the direct format that they replace.
+#include "document/formats/style_commands.h"
+
+#include <unordered_set>
+
+#include "ooxml/wordml/editing/saved_properties.h"
+#include "document/formats/range_pieces.h"
+#include "document/locks.h"
+#include "ooxml/package/package.h"
+#include "ooxml/wordml/editing/paragraph_node.h"
+#include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/styles/styles_part.h"
+
+namespace zo {
+namespace {
+
+/// The identifier of the character form of a style; empty for none or a default one, nothing when it has no such form.
+std::optional<CXString> ResoutStyle(const CPartieDocx_styles* styles, std::u16string_view id) {
+    if (id.empty()) return CXString();
+    const CElementW_style* style = styles ? styles->piChercheStyle(id) : nullptr;
+    if (style && style->bEstParDefaut()) return CXString();
+    if (style && style->type == ETypeStyle::Paragraphe) style = styles->pclChercheStyle(style->pszGetStyleLie());
+    if (!style || style->type != ETypeStyle::Caractere) return std::nullopt;
+    return CXString(style->GetIdentifiant());
+}
+
+void AppliqueAuRun(CJournalEdition& journal, CElementW_r& run, const CXString& style) {
+    if (!run.proprietes && style.empty()) return;
+    CElementW_rPr& proprietes = journal.Assure(run, run.proprietes);
+    SauveProprietes(journal, proprietes, kFormatDirect);
+    proprietes.EffacePresents(kFormatDirect, nullptr);
+    proprietes.SetStyleCaractere(style);
+}
+
+}  // namespace
+
+bool CCommandeStyle::bAppliqueAuParagraphe(CElementW_p& paragraphe, bool bToutEffacer) {
+    const bool bEtaitNumerote = paragraphe.bEstNumerote();
+    std::u16string style = m_sStyle;
+    if (!Garde(paragraphe.pclGetNoeud().pclAppliqueStyle(pclStylesDe(paragraphe), style, bToutEffacer))) return false;
+    nSignaleEtiquette(paragraphe, bEtaitNumerote);
+    Signale(nDebutDe(paragraphe), paragraphe.nGetLongueur(), ENatureModification::Propriete);
+    return true;
+}
+
+CCommandeStyleParagraphe::CCommandeStyleParagraphe(IDocument& histoire, CElementW_p& paragraphe,
+                                                   std::u16string_view style)
+    : CCommandeStyle(histoire, style) {
+    const CVerrouLectureDocument verrou(histoire);
+    m_paragraphe = paragraphe;
+}
+
+bool CCommandeStyleParagraphe::Applique() {
+    CElementW_p* paragraphe = m_paragraphe.get();
+    return paragraphe && paragraphe->pclGetPaquet() && bAppliqueAuParagraphe(*paragraphe, false);
+}
+
+bool CCommandeStyleFragment::Applique() {
+    CMorceauxPlage morceaux(Histoire().pclGetRacine(), m_etendue);
+    const std::vector<CElementW_p*>& entiers = morceaux.ParagraphesCouverts();
+    const std::unordered_set<const CElementW_p*> couverts(entiers.begin(), entiers.end());
+    const std::optional<CXString> styleCaractere = ResoutStyle(Histoire().pclGetPaquet()->piGetStyles(), m_sStyle);
+
+    CJournalEdition journal;
+    for (CElementW_r* run : morceaux.IsoleRuns(journal)) {
+        if (couverts.contains(run->pclChercheAncetre<CElementW_p>())) continue;
+        if (!styleCaractere) {
+            journal.Annule();
+            return false;
+        }
+        AppliqueAuRun(journal, *run, *styleCaractere);
+    }
+    bool bFait = Garde(journal.pclRestauration());
+    if (bFait) {
+        const uint32_t fin = std::min(m_etendue.fin, Histoire().pclGetRacine().nGetLongueur());
+        Signale(m_etendue.debut, fin - m_etendue.debut, ENatureModification::Propriete);
+    }
+    for (CElementW_p* paragraphe : entiers) bFait |= bAppliqueAuParagraphe(*paragraphe, true);
+    return bFait;
+}
+
+}  // namespace zo

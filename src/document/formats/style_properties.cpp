@@ -1,0 +1,96 @@
+// document/formats/style_properties.cpp: the table of a style's properties.
+#include "document/formats/style_properties.h"
+
+#include "document/formats/character_edits.h"
+#include "document/formats/paragraph_edits.h"
+#include "ooxml/wordml/styles/styles_part.h"
+
+namespace zo {
+namespace {
+
+using Style = IStyleDocument;
+
+struct STLigne {
+    CValeurVM (*lit)(const Style&);
+    Ref<IRestauration> (*ecrit)(Style&, const CValeurVM&);
+};
+
+template <auto Lit, auto Ecrit>
+constexpr STLigne kTexte{[](const Style& style) { return CValeurVM::Texte((style.*Lit)()); },
+                         [](Style& style, const CValeurVM& valeur) { return (style.*Ecrit)(valeur.sEnChaine()); }};
+template <auto Lit, auto Ecrit>
+constexpr STLigne kVerite{[](const Style& style) { return CValeurVM::Booleen((style.*Lit)()); },
+                          [](Style& style, const CValeurVM& valeur) { return (style.*Ecrit)(valeur.bEnBooleen()); }};
+template <auto Lit, auto Ecrit>
+constexpr STLigne kEntier{[](const Style& style) { return CValeurVM::Entier(static_cast<int32_t>((style.*Lit)())); },
+                          [](Style& style, const CValeurVM& valeur) {
+                              return (style.*Ecrit)(static_cast<decltype((style.*Lit)())>(nValeurVMEnEntier(valeur)));
+                          }};
+
+/// By `EProprieteStyle`.
+constexpr STLigne kLignes[] = {
+    kTexte<&Style::GetNomStyle, &Style::pclSetNomStyle>,
+    kTexte<&Style::GetAlias, &Style::pclSetAlias>,
+    kEntier<&Style::nGetTypeStyle, &Style::pclSetType>,
+    kTexte<&Style::GetBaseSur, &Style::pclSetBaseSur>,
+    kTexte<&Style::GetStyleLie, &Style::pclSetStyleLie>,
+    kEntier<&Style::nGetPrioriteUI, &Style::pclSetPrioriteUI>,
+    kVerite<&Style::bEstCache, &Style::pclSetCache>,
+    kVerite<&Style::bAfficheSiUtilise, &Style::pclSetAfficheSiUtilise>,
+    kVerite<&Style::bEstParDefaut, &Style::pclSetParDefaut>,
+    kTexte<&Style::GetIdentifiant, &Style::pclSetIdentifiant>,
+    kTexte<&Style::GetSuivant, &Style::pclSetSuivant>,
+};
+
+const STLigne* pLigneDe(EProprieteStyle propriete) {
+    const auto rang = static_cast<size_t>(propriete);
+    return rang < std::size(kLignes) ? &kLignes[rang] : nullptr;
+}
+
+bool bIdentifiantPris(Style& style, std::string_view identifiant) {
+    const CPartieDocx_styles* styles = style.pclGetElement() ? pclStylesDe(*style.pclGetElement()) : nullptr;
+    return styles && styles->pclChercheStyle(identifiant);
+}
+
+}  // namespace
+
+bool bLitProprieteStyle(EProprieteStyle propriete, const Style& style, CValeurVM& valeur) {
+    const STLigne* ligne = pLigneDe(propriete);
+    if (ligne) valeur = ligne->lit(style);
+    return ligne != nullptr;
+}
+
+Ref<IRestauration> piEcritProprieteStyle(EProprieteStyle propriete, Style& style, const CValeurVM& valeur) {
+    const STLigne* ligne = pLigneDe(propriete);
+    return ligne ? ligne->ecrit(style, valeur) : nullptr;
+}
+
+bool bModifieStyle(const CCibleFormat& cible, EProprieteStyle propriete, const CValeurVM& valeur) {
+    return cible.bModifie<Style>([=](CJournalEdition& journal, Style& style) {
+        CValeurVM actuelle;
+        if (bLitProprieteStyle(propriete, style, actuelle) && !actuelle.bEstEgale(valeur))
+            journal.Ajoute(piEcritProprieteStyle(propriete, style, valeur));
+    });
+}
+
+bool bCopieStyle(const CCibleFormat& cible, const CCibleFormat& source) {
+    const Style* lui = cible.Lit<Style>([](Style& style) { return &style; });
+    // Redo must not depend on what has become of the source.
+    const Ref<CStyleDoc> modele = source.Lit<Style>([&](Style& style) -> Ref<CStyleDoc> {
+        if (&style == lui) return nullptr;
+        auto copie = Cree<CStyleDoc>();
+        CopieStyle(*copie, style);
+        return copie;
+    });
+    return modele && cible.bModifie<Style>([modele](CJournalEdition& journal, Style& style) {
+        for (const STLigne& ligne : kLignes) {
+            const bool bIdentifiant = &ligne == pLigneDe(EProprieteStyle::Identifiant);
+            if (!bIdentifiant || !bIdentifiantPris(style, modele->pszGetIdentifiant()))
+                journal.Ajoute(ligne.ecrit(style, ligne.lit(*modele)));
+        }
+        CopieFormatCaractere(journal, *style.piGetFormatCaractere(), *modele->piGetFormatCaractere());
+        CopieFormatParagraphe(journal, *style.piGetFormatParagraphe(), *modele->piGetFormatParagraphe());
+    });
+}
+
+}  // namespace zo

@@ -1,0 +1,217 @@
+// document/formats/style_sheet.cpp: the dependencies between styles, and the commands on the sheet and the theme.
+#include "document/formats/style_sheet.h"
+
+#include <algorithm>
+
+#include "document/formats/definition_usage.h"
+#include "document/notifications.h"
+#include "document/undo/command.h"
+#include "document/undo/undo_manager.h"
+#include "ooxml/drawingml/theme/theme_part.h"
+#include "ooxml/package/package.h"
+#include "ooxml/package/relationships.h"
+#include "ooxml/wordml/styles/styles_part.h"
+
+namespace zo {
+namespace {
+
+using Styles = std::vector<CElementW_style*>;
+using StylesPossedes = std::vector<std::unique_ptr<CElementW_style>>;
+
+CPartieDocx_styles* pclFeuilleDe(IDocument& document) {
+    return document.pclGetPaquet() ? document.pclGetPaquet()->piGetStyles() : nullptr;
+}
+
+/// Appends the styles that those of the list are linked to or based on, and so on.
+void FermeSurDependances(const CPartieDocx_styles& feuille, Styles& liste) {
+    std::set<const CElementW_style*> vus(liste.begin(), liste.end());
+    for (size_t i = 0; i < liste.size(); ++i) {
+        for (const std::string_view id : {liste[i]->pszGetStyleLie(), liste[i]->pszGetBaseSur()}) {
+            CElementW_style* style = id.empty() ? nullptr : feuille.pclChercheStyle(id);
+            if (style && vus.insert(style).second) liste.push_back(style);
+        }
+    }
+}
+
+bool bDejaPresent(const CPartieDocx_styles& feuille, const CElementW_style& style) {
+    return feuille.pclChercheStyle(style.identifiant) || feuille.pclChercheStyleParNom(style.pszGetNomStyle());
+}
+
+/// Copies that belong to no part: of the style, then of its dependencies.
+StylesPossedes CopiesAvecDependances(IStyleDocument& source) {
+    StylesPossedes copies;
+    if (!source.pclGetElement()) {
+        CopieStyle(*copies.emplace_back(std::make_unique<CElementW_style>()), source);
+        return copies;
+    }
+    Styles liste{source.pclGetElement()->pclEn<CElementW_style>()};
+    if (const CPartieDocx_styles* feuille = pclStylesDe(*liste.front())) FermeSurDependances(*feuille, liste);
+    for (const CElementW_style* style : liste) copies.push_back(Transtype<CElementW_style>(style->pclClone(nullptr)));
+    return copies;
+}
+
+class CCommandeFeuilleStyles : public CCommandeEdition {
+protected:
+    using CCommandeEdition::CCommandeEdition;
+
+    virtual bool vbModifie(CPaquetDocx& paquet) = 0;
+
+private:
+    bool Applique() final {
+        if (!vbModifie(*Histoire().pclGetPaquet())) return false;
+        SignaleTout(ENatureModification::ElementEntier);
+        Annonce();
+        return true;
+    }
+    void Defait() final {
+        CCommandeEdition::Defait();
+        Annonce();
+    }
+    void Annonce() { Histoire().pclGetCentreNotification()->styles.Diffuse(); }
+};
+
+/// Keeps the styles while it is undone, so that redo brings the same ones back.
+class CActionAjouteStyle final : public CCommandeFeuilleStyles {
+public:
+    CActionAjouteStyle(IDocument& document, StylesPossedes styles)
+        : CCommandeFeuilleStyles(document), m_styles(std::move(styles)) {}
+
+private:
+    bool vbModifie(CPaquetDocx& paquet) override {
+        CPartieDocx_styles* feuille = paquet.piGetStyles();
+        if (!feuille || !m_styles.front() || bDejaPresent(*feuille, *m_styles.front())) return false;
+        for (std::unique_ptr<CElementW_style>& style : m_styles) {
+            if (!style || bDejaPresent(*feuille, *style)) continue;
+            Garde(CreeRestauration(
+                *style, [&style](CElementW_style& ajoute) { style = Transtype<CElementW_style>(ajoute.pclDetache()); }));
+            feuille->bAjouteStyle(std::move(style));
+        }
+        return true;
+    }
+
+    StylesPossedes m_styles;
+};
+
+class CActionSupprimeStyle final : public CCommandeFeuilleStyles {
+public:
+    CActionSupprimeStyle(IDocument& document, std::vector<std::string> identifiants)
+        : CCommandeFeuilleStyles(document), m_identifiants(std::move(identifiants)) {}
+
+private:
+    bool vbModifie(CPaquetDocx& paquet) override {
+        CJournalEdition journal;
+        for (const std::string& id : m_identifiants) {
+            CElementW_style* style = paquet.piGetStyles() ? paquet.piGetStyles()->pclChercheStyle(id) : nullptr;
+            if (style) journal.Retire(*style);
+        }
+        return Garde(journal.pclRestauration());
+    }
+
+    const std::vector<std::string> m_identifiants;
+};
+
+void RetireTheme(CPaquetDocx& paquet) {
+    const CPartieOOXML* theme = paquet.piGetTheme();
+    for (CElementOPC_Relationship* relation : paquet.pclGetPartieDocument()->AssureRelations().Relations()) {
+        if (theme && relation->pclGetCible() == theme) relation->pclDetache();
+    }
+}
+
+class CModifTheme final : public CCommandeFeuilleStyles {
+public:
+    CModifTheme(IDocument& document, Ref<ITheme> theme) : CCommandeFeuilleStyles(document), m_theme(std::move(theme)) {}
+
+private:
+    bool vbModifie(CPaquetDocx& paquet) override {
+        Ref<ITheme> ancien = paquet.piRemplaceTheme(m_theme.get());
+        if (paquet.piGetTheme() != m_theme.get()) return false;
+        return Garde(CreeRestauration(paquet, [ancien = std::move(ancien)](CPaquetDocx& meme) {
+            if (ancien) {
+                meme.piRemplaceTheme(ancien.get());
+            } else {
+                RetireTheme(meme);
+            }
+        }));
+    }
+
+    const Ref<ITheme> m_theme;
+};
+
+bool bEstRequis(const CPaquetDocx& paquet, const CElementW_style& style) {
+    const CPartieDocx_styles& feuille = *paquet.piGetStyles();
+    const CEnsembleIdentifiants utilises = StylesUtilises(paquet);
+    const Styles tous = feuille.pclEnumereStyles();
+    const auto bRequis = [&](const CElementW_style* candidat) {
+        return candidat && !candidat->identifiant.empty() &&
+               (utilises.contains(candidat->identifiant) ||
+                std::ranges::find(tous, candidat->identifiant, &CElementW_style::pszGetBaseSur) != tous.end());
+    };
+    return bRequis(&style) || bRequis(feuille.pclChercheStyle(style.pszGetStyleLie()));
+}
+
+std::vector<std::string> StylesInutilises(IDocument& document) {
+    const CVerrouLectureDocument verrou(document);
+    const CPartieDocx_styles* feuille = pclFeuilleDe(document);
+    if (!feuille) return {};
+    Styles requis;
+    for (const std::string& id : StylesUtilises(*document.pclGetPaquet())) {
+        if (CElementW_style* style = feuille->pclChercheStyle(id)) requis.push_back(style);
+    }
+    FermeSurDependances(*feuille, requis);
+    const std::set<const CElementW_style*> gardes(requis.begin(), requis.end());
+    std::vector<std::string> inutilises;
+    for (const CElementW_style* style : feuille->pclEnumereStyles()) {
+        if (!gardes.contains(style)) inutilises.push_back(style->identifiant);
+    }
+    return inutilises;
+}
+
+}  // namespace
+
+std::optional<std::u16string> AjouteStyle(IDocument& document, const CCibleFormat& source) {
+    StylesPossedes copies = source.Lit<IStyleDocument>(CopiesAvecDependances);
+    if (copies.empty()) return std::nullopt;
+    std::u16string identifiant = copies.front()->GetIdentifiant();
+    if (!bEnregistre<CActionAjouteStyle>(document, std::move(copies))) return std::nullopt;
+    return identifiant;
+}
+
+bool bSupprimeStyleInutilise(IDocument& document, std::u16string_view identifiant) {
+    {
+        const CVerrouLectureDocument verrou(document);
+        const CPartieDocx_styles* feuille = pclFeuilleDe(document);
+        const CElementW_style* style = feuille ? feuille->piChercheStyle(identifiant) : nullptr;
+        if (!style || bEstRequis(*document.pclGetPaquet(), *style)) return false;
+    }
+    return bEnregistre<CActionSupprimeStyle>(document, std::vector{sVersUTF8(identifiant)});
+}
+
+void SupprimeStylesInutilises(IDocument& document) {
+    bEnregistre<CActionSupprimeStyle>(document, StylesInutilises(document));
+}
+
+void VideStyles(IDocument& document) {
+    const CVerrouEcritureDocument verrou(document);
+    CPartieDocx_styles* feuille = pclFeuilleDe(document);
+    if (!feuille) return;
+    for (CElementW_style* style : feuille->ListeEnfantsParType<CElementW_style>()) style->pclDetache();
+    // The layout may still refer to them.
+    document.pclGetCentreNotification()->PerimeCaches();
+    document.pclGetCentreNotification()->NotifieEcouteurs(
+        {{&document, 0, kLongueurJusquALaFin, 0, ENatureModification::ElementEntier}});
+}
+
+bool bCopieTheme(IDocument& document, IDocument& source) {
+    if (document.pclGetDocument() == source.pclGetDocument()) return false;
+    Ref<ITheme> copie;
+    {
+        const CVerrouLectureDocument verrouSource(source);
+        const CVerrouLectureDocument verrou(document);
+        const ITheme* theme = source.pclGetPaquet()->piGetTheme();
+        if (!theme || !document.pclGetPaquet()->bADocument()) return false;
+        copie = theme->pclCloneVersDocument(*document.pclGetPaquet());
+    }
+    return copie && bEnregistre<CModifTheme>(document, std::move(copie));
+}
+
+}  // namespace zo

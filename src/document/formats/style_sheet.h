@@ -1,0 +1,28 @@
+// document/formats/style_sheet.h: adds styles to a document and removes them, and replaces its theme.
+//
+// Each change is one step of the history, announced to those who listen to the styles when it is made, undone or
+// redone. Every function takes the locks that it needs.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "document/formats/format_target.h"
+
+namespace zo {
+
+/// Also adds the styles that it is based on or linked to in its own document, when `document` has neither their
+/// identifier nor their name. Answers its identifier; nothing when that or its name is taken.
+std::optional<std::u16string> AjouteStyle(IDocument& document, const CCibleFormat& source);
+
+/// False when it, or the style linked to it, is in use or is the base of another.
+bool bSupprimeStyleInutilise(IDocument& document, std::u16string_view identifiant);
+/// All but those in use, and those that they are based on or linked to.
+void SupprimeStylesInutilises(IDocument& document);
+/// All, used or not, outside the history and unannounced.
+void VideStyles(IDocument& document);
+
+/// Does nothing within one document, or when `source` has no theme.
+bool bCopieTheme(IDocument& document, IDocument& source);
+
+}  // namespace zo

@@ -1,0 +1,37 @@
+// document/formats/tab_stops.h: the tab stops of a paragraph, a style or a list level, with undoable changes.
+#pragma once
+
+#include <optional>
+
+#include "document/formats/format_target.h"
+
+namespace zo {
+
+struct STTabulation {
+    EGenreTabulation genre = EGenreTabulation::Gauche;
+    EPointille pointille = EPointille::Aucun;
+    int32_t position = 0;  ///< In micrometres.
+
+    bool operator==(const STTabulation&) const = default;
+};
+
+/// The stops of the nearest source that has any, by index. A change never reaches a style on behalf of a paragraph:
+/// the stops become the owner's, and one that is moved or removed is cancelled by a clearing stop at the end.
+class CTabulationsDoc {
+public:
+    explicit CTabulationsDoc(CCibleFormat cible = {}) : m_cible(std::move(cible)) {}
+
+    /// Only what is in a document can have stops.
+    bool bEstLie() const;
+    size_t nGetNombre() const { return m_cible.Lit<IFormatParagraphe>(&IFormatParagraphe::nGetNbTabulations); }
+    std::optional<STTabulation> Lit(size_t indice) const;
+
+    bool bRemplace(size_t indice, const STTabulation& valeur) const;
+    bool bAjoute(const STTabulation& valeur) const;
+    bool bSupprime(size_t indice) const;
+
+private:
+    CCibleFormat m_cible;
+};
+
+}  // namespace zo

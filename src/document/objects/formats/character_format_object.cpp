@@ -1,0 +1,107 @@
+// document/objects/formats/character_format_object.cpp: the language's codes, and the format of a caret.
+#include "document/objects/formats/character_format_object.h"
+
+#include <algorithm>
+
+#include "document/editing/rich_text.h"
+#include "document/formats/range_formats.h"
+#include "document/undo/undo_manager.h"
+#include "ooxml/wordml/properties/run_properties.h"
+
+namespace zo {
+namespace {
+
+using Propriete = EProprieteCaractere;
+
+/// By the language's code.
+constexpr auto kSoulignements = [] {
+    using enum ESoulignement;
+    return std::array{Aucun,  Simple,      Mots,       Double,          Epais,           Pointille,           PointilleEpais,
+                      Tirets, TiretsEpais, PointTiret, PointTiretEpais, PointPointTiret, PointPointTiretEpais};
+}();
+
+bool bEstCouleurDeSurlignage(CCouleur couleur) {
+    CElementW_rPr essai;
+    essai.SetSurlignage(couleur);
+    return essai.GetSurlignage() == couleur || couleur == kCouleurAutomatique;
+}
+
+}  // namespace
+
+Ref<CDocMiseEnFormeVM> pclCreeDocMiseEnFormeVM(Ref<CPlageDocument> plage) {
+    return plage ? Cree<CDocMiseEnFormeVM>(Cree<CMiseEnFormeDocPlage>(std::move(plage))) : Cree<CDocMiseEnFormeVM>();
+}
+
+Ref<CDocMiseEnFormeVM> pclCreeDocMiseEnFormeVM(CCibleFormat cible) {
+    return Cree<CDocMiseEnFormeVM>(Cree<CMiseEnFormeDocFormat>(std::move(cible)));
+}
+
+Ref<CDocMiseEnFormeVM> pclCreeDocMiseEnFormeVM(IDocument* histoire, const std::vector<CElementOOXML*>& elements) {
+    return Cree<CDocMiseEnFormeVM>(Cree<CMiseEnFormeDocElement>(histoire, elements));
+}
+
+CDocMiseEnFormeVM::CDocMiseEnFormeVM(Ref<CMiseEnFormeDoc> format) {
+    Attache(format->piGetHistoire(), format);
+}
+
+CValeurVM CDocMiseEnFormeVM::GetValeur(Propriete propriete) const {
+    if (!Cible()) return ValeurAbsente(propriete, CMiseEnFormeDoc::EAbsence::SansCible);
+    const std::optional<uint32_t> caret = Cible()->vnGetPositionAttente();
+    const auto* enAttente = caret ? TexteRicheDe(*piGetHistoire()).pclGetFormatEnAttente(*caret) : nullptr;
+    return enAttente ? EnValeurVM(enAttente->GetValeurCaractere(propriete)) : Cible()->GetValeurPropriete(propriete);
+}
+
+void CDocMiseEnFormeVM::SetValeur(Propriete propriete, const CValeurVM& valeurVM) {
+    if (!Cible()) return;
+    const ValeurCaractere valeur = DepuisValeurVM(propriete, valeurVM);
+    const std::optional<uint32_t> caret = Cible()->vnGetPositionAttente();
+    if (!caret) return Cible()->vModifie(propriete, valeur);
+
+    CMiseEnFormeCaractere& enAttente =
+        TexteRicheDe(*piGetHistoire()).pclGetFormatCaractere(*caret, Cible()->vGetFormatPosition());
+    if (!bEstPolice(propriete)) return enAttente.SetValeurCaractere(propriete, valeur);
+    for (const Propriete police : kProprietesPolice) enAttente.SetValeurCaractere(police, valeur);
+}
+
+int32_t CDocMiseEnFormeVM::nGetSoulignement() const {
+    auto genre = static_cast<ESoulignement>(GetValeur(Propriete::Soulignement).nEnEntier());
+    if (genre == ESoulignement::TiretsLongs) genre = ESoulignement::Tirets;
+    if (genre == ESoulignement::TiretsLongsEpais) genre = ESoulignement::TiretsEpais;
+    const auto trouve = std::ranges::find(kSoulignements, genre);
+    return trouve == kSoulignements.end() ? 0 : static_cast<int32_t>(trouve - kSoulignements.begin());
+}
+
+void CDocMiseEnFormeVM::SetSoulignement(int32_t style) {
+    const bool bConnu = style >= 0 && style < std::ssize(kSoulignements);
+    SetValeur(Propriete::Soulignement, EnValeurVM(bConnu ? kSoulignements[style] : ESoulignement::Aucun));
+}
+
+CCouleur CDocMiseEnFormeVM::GetSurlignage() const {
+    const CCouleur couleur = GetValeur(Propriete::Surlignage).nEnNaturel();
+    return couleur == kCouleurAucune ? kCouleurTransparente : couleur;
+}
+
+void CDocMiseEnFormeVM::SetSurlignage(CCouleur couleur, CXError& erreur) {
+    if (!Cible()) return;
+    if (couleur == kCouleurTransparente) couleur = kCouleurAucune;
+    if (!bEstCouleurDeSurlignage(couleur)) return erreur.SetErreur(EErreur::CouleurSurlignageInvalide, couleur);
+    SetValeur(Propriete::Surlignage, EnValeurVM(couleur));
+}
+
+void CDocMiseEnFormeVM::SetPositionVerticale(int32_t position, CXError& erreur) {
+    if (!Cible()) return;
+    if (position < 0 || position > static_cast<int32_t>(EPositionVerticale::Indice))
+        return erreur.SetErreur(EErreur::OperationImpossible);
+    SetValeur(Propriete::PositionVerticale, CValeurVM::Entier(position));
+}
+
+void CDocMiseEnFormeVM::vCopieDepuis(const CDocMiseEnFormeVM& source, const STAppel&) {
+    if (!source.Cible()) return;
+    const CPorteeGroupe groupe(piGetHistoire());
+    for (const Propriete propriete : kProprietesMiseEnForme) {
+        const CValeurVM valeur = source.GetValeur(propriete);
+        if (!bEstNonDefinie(propriete, valeur)) SetValeur(propriete, valeur);
+    }
+}
+
+}  // namespace zo

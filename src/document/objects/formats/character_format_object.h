@@ -1,0 +1,41 @@
+// document/objects/formats/character_format_object.h: docMiseEnForme, the language's character format.
+#pragma once
+
+#include "document/formats/character_formats.h"
+#include "document/objects/document_object.h"
+
+namespace zo {
+
+class CPlageDocument;
+
+/// A front over the format of some owner. A new one is free-standing, with nothing set. On a caret, it shows and
+/// changes the format that the next text will take, outside the history.
+class CDocMiseEnFormeVM final
+    : public CObjetDocument<CDocMiseEnFormeVM, ETypeModele::DocMiseEnForme, Ref<CMiseEnFormeDoc>> {
+public:
+    explicit CDocMiseEnFormeVM(Ref<CMiseEnFormeDoc> format = Cree<CMiseEnFormeDocLibre>());
+
+    /// One of `kProprietesMiseEnForme`, in the model's codes.
+    CValeurVM GetValeur(EProprieteCaractere propriete) const;
+    void SetValeur(EProprieteCaractere propriete, const CValeurVM& valeur);
+
+    // Those whose codes are the language's own, or are checked.
+    int32_t nGetSoulignement() const;
+    void SetSoulignement(int32_t style);
+    /// -1 for none.
+    CCouleur GetSurlignage() const;
+    void SetSurlignage(CCouleur couleur, CXError& erreur);
+    void SetPositionVerticale(int32_t position, CXError& erreur);
+
+    /// Takes the values that the source has set, in one step; the owner stays.
+    void vCopieDepuis(const CDocMiseEnFormeVM& source, const STAppel&) override;
+    void vReinitialise(const STAppel&) override { Attache(nullptr, Cree<CMiseEnFormeDocLibre>()); }
+};
+
+Ref<CDocMiseEnFormeVM> pclCreeDocMiseEnFormeVM(Ref<CPlageDocument> plage);
+/// Of a paragraph's mark (`{histoire, paragraphe}`), a style, a list level, or detached content (`{contenu, format}`).
+Ref<CDocMiseEnFormeVM> pclCreeDocMiseEnFormeVM(CCibleFormat cible);
+/// Of a text, a simple field, or the instructions of a complex one.
+Ref<CDocMiseEnFormeVM> pclCreeDocMiseEnFormeVM(IDocument* histoire, const std::vector<CElementOOXML*>& elements);
+
+}  // namespace zo

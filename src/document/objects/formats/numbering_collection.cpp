@@ -1,0 +1,79 @@
+// document/objects/formats/numbering_collection.cpp: the language's operations on the lists of a document.
+#include "document/objects/formats/numbering_collection.h"
+
+#include "document/formats/list_definitions.h"
+#include "document/objects/formats/numbering_objects.h"
+
+namespace zo {
+namespace {
+
+/// Null for a value that is no docNumérotation.
+Ref<CTableNiveaux> pclModeleDe(const CValeurVM& valeur) {
+    const auto* liste = valeur.bEstAbsente() ? nullptr : pclObjetDe<CDocNumerotationVM>(valeur.pObjet<IElementVM>());
+    return liste ? pclCopieNumerotation(liste->Liste()) : nullptr;
+}
+
+}  // namespace
+
+std::optional<int32_t> CCollectionNumerotations::IdentifiantDe(const CValeurVM& cle) const {
+    CValeurVM entier = cle;
+    if (!m_document || !resultat_valeur::bSucces(entier.nConvertit(ETypeVM::Entier32))) return std::nullopt;
+    return entier.nEnEntier();
+}
+
+bool CCollectionNumerotations::bContient(int32_t id) const {
+    const CVerrouLectureDocument verrou(m_document.get());
+    return CCibleFormat::Liste(m_document.get(), id, Cree<CTableNiveaux>()).pclGetElement() != nullptr;
+}
+
+std::vector<CValeurVM> CCollectionNumerotations::vtabCles() {
+    std::vector<CValeurVM> cles;
+    if (!m_document) return cles;
+    for (const int32_t id : ListeNumerotations(*m_document)) cles.push_back(CValeurVM::Entier(id));
+    return cles;
+}
+
+EStatutVM CCollectionNumerotations::veExiste(const CValeurVM& cle, bool& existe) {
+    const std::optional<int32_t> id = IdentifiantDe(cle);
+    existe = id && bContient(*id);
+    return id || !m_document ? EStatutVM::Succes : EStatutVM::Introuvable;
+}
+
+EStatutVM CCollectionNumerotations::veGet(const CValeurVM& cle, IResultatVM& resultat, const STAppel&) {
+    const std::optional<int32_t> id = IdentifiantDe(cle);
+    if (!id || !bContient(*id)) return EStatutVM::Introuvable;
+    resultat.vSetObjet(Cree<CDocNumerotationVM>(*m_document, *id));
+    return EStatutVM::Succes;
+}
+
+EStatutVM CCollectionNumerotations::veSet(const CValeurVM& cle, const CValeurVM& valeur, const STAppel&) {
+    const std::optional<int32_t> id = IdentifiantDe(cle);
+    if (!id) return EStatutVM::Introuvable;
+    Ref<CTableNiveaux> modele = pclModeleDe(valeur);
+    if (!modele) return EStatutVM::Refuse;
+    return bRemplaceNumerotation(*m_document, *id, std::move(modele)) ? EStatutVM::Succes : EStatutVM::Introuvable;
+}
+
+EStatutVM CCollectionNumerotations::veSupprime(const CValeurVM& cle, const STAppel& appel) {
+    const std::optional<int32_t> id = IdentifiantDe(cle);
+    if (!id) return EStatutVM::Introuvable;
+    if (bSupprimeNumerotationInutilisee(*m_document, *id)) return EStatutVM::Succes;
+    appel.erreur.SetErreur(EErreur::NumerotationUtilisee);
+    return EStatutVM::Refuse;
+}
+
+EStatutVM CCollectionNumerotations::veSupprimeTout(const STAppel&) {
+    if (m_document) SupprimeNumerotationsInutilisees(*m_document);
+    return EStatutVM::Succes;
+}
+
+EStatutVM CCollectionNumerotations::veAjouteSansCle(const CValeurVM& valeur, CValeurVM& cle, const STAppel&) {
+    Ref<CTableNiveaux> modele = pclModeleDe(valeur);
+    if (!modele) return EStatutVM::Refuse;
+    const std::optional<int32_t> id = m_document ? AjouteNumerotation(*m_document, std::move(modele)) : std::nullopt;
+    if (!id) return EStatutVM::Introuvable;
+    cle = CValeurVM::Entier(*id);
+    return EStatutVM::Succes;
+}
+
+}  // namespace zo

@@ -1,0 +1,110 @@
+// document/objects/formats/numbering_objects.cpp: the language's codes of a level, and the levels of a list.
+#include "document/objects/formats/numbering_objects.h"
+
+#include <algorithm>
+
+#include "document/formats/list_definitions.h"
+
+namespace zo {
+namespace {
+
+using INiveau = INiveauNumerotation;
+
+/// By the language's code.
+constexpr auto kFormats = [] {
+    using enum EFormatNumero;
+    return std::array{NonDefini,       Decimal, RomainMajuscule,   RomainMinuscule,  LettreMajuscule,
+                      LettreMinuscule, Ordinal, CardinalEnLettres, OrdinalEnLettres, Puce};
+}();
+
+constexpr int32_t kSansAlignement = -1;
+constexpr int32_t kSuffixeEspace = 1;
+constexpr int32_t kSuffixeTabulation = 2;
+constexpr int32_t kSansSuffixe = 3;
+
+}  // namespace
+
+CDocNiveauNumerotationVM::CDocNiveauNumerotationVM(IDocument* document, int32_t id, int32_t indice,
+                                                   Ref<CNiveauNumerotation> libre)
+    : m_nIdListe(id), m_nIndice(indice), m_libre(std::move(libre)) {
+    Attache(document, {});
+}
+
+int32_t CDocNiveauNumerotationVM::nGetAlignement() const {
+    const std::optional<EJustification> alignement = Niveau().Lit<INiveau>(&INiveau::nGetAlignementEtiquette);
+    return alignement ? static_cast<int32_t>(*alignement) : kSansAlignement;
+}
+
+void CDocNiveauNumerotationVM::SetAlignement(int32_t alignement) {
+    const bool bConnu = alignement >= 0 && alignement <= static_cast<int32_t>(EJustification::RepartiThai);
+    bEchange(Niveau(), &INiveau::nSetAlignementEtiquette,
+             bConnu ? std::optional(static_cast<EJustification>(alignement)) : std::nullopt);
+}
+
+int32_t CDocNiveauNumerotationVM::nGetFormat() const {
+    const auto trouve = std::ranges::find(kFormats, Niveau().Lit<INiveau>(&INiveau::nGetFormat));
+    return trouve == kFormats.end() ? 0 : static_cast<int32_t>(trouve - kFormats.begin());
+}
+
+void CDocNiveauNumerotationVM::SetFormat(int32_t format) {
+    bEchange(Niveau(), &INiveau::nSetFormat, kFormats[format >= 0 && format < std::ssize(kFormats) ? format : 0]);
+}
+
+int32_t CDocNiveauNumerotationVM::nGetSuffixe() const {
+    switch (Niveau().Lit<INiveau>(&INiveau::nGetSuffixe)) {
+        case ESuffixe::Espace: return kSuffixeEspace;
+        case ESuffixe::Tabulation: return kSuffixeTabulation;
+        default: return kSansSuffixe;
+    }
+}
+
+void CDocNiveauNumerotationVM::SetSuffixe(int32_t suffixe) {
+    ESuffixe modele = ESuffixe::Rien;
+    if (suffixe == kSuffixeEspace) modele = ESuffixe::Espace;
+    if (suffixe == kSuffixeTabulation) modele = ESuffixe::Tabulation;
+    bEchange(Niveau(), &INiveau::nSetSuffixe, modele);
+}
+
+void CDocNiveauNumerotationVM::vCopieDepuis(const CDocNiveauNumerotationVM& source, const STAppel&) {
+    Attache(source.piGetHistoire(), {});
+    m_nIdListe = source.m_nIdListe;
+    m_nIndice = source.m_nIndice;
+    m_libre->CopieDe(*source.m_libre);
+}
+
+void CDocNiveauNumerotationVM::InitLibre() {
+    Detache();
+    m_nIdListe = CTableNiveaux::kSansIdentifiant;
+    m_nIndice = 0;
+    m_libre = Cree<CNiveauNumerotation>();
+}
+
+CDocNumerotationVM::CDocNumerotationVM(IDocument& document, int32_t id) : identifiant(id) {
+    Attache(&document, {});
+    m_libre = pclCopieNumerotation(Liste());
+}
+
+Ref<IElementVM> CDocNumerotationVM::vpiGetItem(int64_t position, const STAppel&) {
+    if (position < 0 || position >= CTableNiveaux::kNbNiveauxMax) return nullptr;
+    const auto indice = static_cast<int32_t>(position);
+    return Cree<CDocNiveauNumerotationVM>(piGetHistoire(), identifiant, indice, Ref(m_libre->pclGetNiveau(indice)));
+}
+
+EStatutVM CDocNumerotationVM::veAjoute(IElementVM& objet, uint32_t& numero, const STAppel&) {
+    const auto* source = pclObjetDe<CDocNiveauNumerotationVM>(&objet);
+    const auto indice = static_cast<int32_t>(vnGetNombre());
+    CNiveauNumerotation* niveau = source ? m_libre->pclGetNiveau(indice) : nullptr;
+    if (!niveau) return EStatutVM::Refuse;
+    const CVerrouLectureDocument verrou(source->piGetHistoire());
+    niveau->CopieDe(*source->Niveau().piGet<INiveau>());
+    numero = static_cast<uint32_t>(indice) + 1;
+    return EStatutVM::Succes;
+}
+
+void CDocNumerotationVM::vCopieDepuis(const CDocNumerotationVM& source, const STAppel&) {
+    Attache(source.piGetHistoire(), {});
+    identifiant = source.identifiant;
+    m_libre = source.m_libre;
+}
+
+}  // namespace zo

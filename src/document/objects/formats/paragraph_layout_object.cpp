@@ -1,0 +1,149 @@
+// document/objects/formats/paragraph_layout_object.cpp: the language's units, and the frame and background that act.
+#include "document/objects/formats/paragraph_layout_object.h"
+
+#include <algorithm>
+
+#include "document/formats/range_formats.h"
+#include "document/objects/formats/tab_objects.h"
+#include "module/object_creation.h"
+#include "ooxml/wordml/tables/cell.h"
+
+namespace zo {
+namespace {
+
+/// By the language's code.
+constexpr std::array kAlignements{EAlignementParagraphe::Gauche, EAlignementParagraphe::Centre,
+                                  EAlignementParagraphe::Droite, EAlignementParagraphe::Justifie};
+constexpr int32_t kSansAlignement = -1;
+
+/// The background keeps it, so that it goes on acting once the object that handed it out is gone.
+class CVeilleFond final : public CObjetRefCompte<IEcouteurValeur> {
+public:
+    explicit CVeilleFond(Ref<CMiseEnPageDoc> miseEnPage) : m_miseEnPage(std::move(miseEnPage)) {}
+
+    void vValeurModifiee(IValeurEcoutee& fond) override { m_miseEnPage->SetFond(FondDe(static_cast<IFondVM&>(fond))); }
+
+private:
+    const Ref<CMiseEnPageDoc> m_miseEnPage;
+};
+
+}  // namespace
+
+Ref<CDocMiseEnPageVM> pclCreeDocMiseEnPageVM(Ref<CPlageDocument> plage) {
+    return plage ? Cree<CDocMiseEnPageVM>(Cree<CMiseEnPageDocPlage>(std::move(plage))) : Cree<CDocMiseEnPageVM>();
+}
+
+Ref<CDocMiseEnPageVM> pclCreeDocMiseEnPageVM(CCibleFormat cible) {
+    return Cree<CDocMiseEnPageVM>(Cree<CMiseEnPageDoc>(std::move(cible)));
+}
+
+Ref<CDocMiseEnPageVM> pclCreeDocMiseEnPageVM(IDocument* histoire, CElementW_tc& cellule) {
+    return Cree<CDocMiseEnPageVM>(Cree<CMiseEnPageDocCellule>(CCibleFormat(histoire, &cellule)));
+}
+
+CBordureDocVM::CBordureDocVM(IVMHote* vm, Ref<CMiseEnPageDoc> miseEnPage)
+    : CCadreVM(vm),
+      m_miseEnPage(std::move(miseEnPage)),
+      m_veille([this](ICadreVM& cadre) { m_miseEnPage->vSetBordures(BorduresDe(cadre)); }) {
+    m_veille.Ecoute(*this);
+}
+
+void CBordureDocVM::Relit() {
+    m_veille.bSetActive(false);
+    // An undo may have taken sides away.
+    vSetStyle(ITraitVM::kSansTrait);
+    vSetEpaisseur(0);
+    vSetCouleur(kCouleurNoire);
+    m_miseEnPage->vLitBordures(*this);
+    m_veille.bSetActive(true);
+}
+
+void CBordureDocVM::Remplace(const ICadreVM& source, const STAppel& appel) {
+    if (&source == this) return;
+    m_veille.bSetActive(false);
+    vCopieDepuis(source, appel);
+    m_veille.bSetActive(true);
+    m_miseEnPage->vSetBordures(BorduresDe(*this));
+}
+
+double CDocMiseEnPageVM::dGetLongueur(EValeurParagraphe code) const {
+    return pclMiseEnPage() ? dMillimetresDe(pclMiseEnPage()->nGetLongueur(code)) : 0;
+}
+
+void CDocMiseEnPageVM::SetLongueur(EValeurParagraphe code, double longueur) {
+    if (pclMiseEnPage()) pclMiseEnPage()->SetLongueur(code, nMicronsDe(longueur));
+}
+
+double CDocMiseEnPageVM::dGetEspacementBordure(ECoteBordure cote) const {
+    return pclMiseEnPage() ? dMillimetresDe(pclMiseEnPage()->nGetEspacementBordure(cote)) : 0;
+}
+
+void CDocMiseEnPageVM::SetEspacementBordure(ECoteBordure cote, double espace) {
+    if (pclMiseEnPage()) pclMiseEnPage()->SetEspacementBordure(cote, std::max(nMicronsDe(espace), 0));
+}
+
+ERegleInterligne CDocMiseEnPageVM::nGetRegleInterligne() const {
+    return pclMiseEnPage() ? pclMiseEnPage()->nGetRegleInterligne() : ERegleInterligne();
+}
+
+void CDocMiseEnPageVM::SetRegleInterligne(int32_t regle) {
+    const bool bConnue = regle >= 0 && regle <= static_cast<int32_t>(ERegleInterligne::Proportionnelle);
+    if (pclMiseEnPage() && bConnue) pclMiseEnPage()->SetRegleInterligne(static_cast<ERegleInterligne>(regle));
+}
+
+int32_t CDocMiseEnPageVM::nGetAlignement() const {
+    if (!pclMiseEnPage()) return 0;
+    const auto trouve = std::ranges::find(kAlignements, pclMiseEnPage()->vGetAlignement());
+    return trouve == kAlignements.end() ? kSansAlignement : static_cast<int32_t>(trouve - kAlignements.begin());
+}
+
+void CDocMiseEnPageVM::SetAlignement(int32_t alignement) {
+    if (!pclMiseEnPage() || alignement == kSansAlignement) return;
+    const bool bConnu = alignement >= 0 && alignement < std::ssize(kAlignements);
+    pclMiseEnPage()->vSetAlignement(kAlignements[bConnu ? alignement : 0]);
+}
+
+CCouleur CDocMiseEnPageVM::GetCouleurOmbrage() const {
+    return pclMiseEnPage() ? pclMiseEnPage()->GetCouleurOmbrage() : kCouleurAucune;
+}
+
+void CDocMiseEnPageVM::SetCouleurOmbrage(CCouleur couleur) {
+    if (pclMiseEnPage()) pclMiseEnPage()->SetCouleurOmbrage(couleur);
+}
+
+Ref<CBordureDocVM> CDocMiseEnPageVM::pclGetBordure(const STAppel& appel) {
+    STMiseEnPageLiee& liee = Cible();
+    if (!liee.miseEnPage) return nullptr;
+    if (!liee.bordure) liee.bordure = Cree<CBordureDocVM>(appel.vm, liee.miseEnPage);
+    liee.bordure->Relit();
+    return liee.bordure;
+}
+
+void CDocMiseEnPageVM::SetBordure(const ICadreVM& cadre, const STAppel& appel) {
+    if (!pclMiseEnPage()) return;
+    if (!pclMiseEnPage()->vbAccepteBordures()) return appel.erreur.SetErreur(EErreur::BordureSurFragment);
+    (Cible().bordure ? Cible().bordure : pclGetBordure(appel))->Remplace(cadre, appel);
+}
+
+Ref<IFondVM> CDocMiseEnPageVM::piGetFond(const STAppel& appel) {
+    STMiseEnPageLiee& liee = Cible();
+    if (liee.miseEnPage && !liee.fond) {
+        liee.fond = piCreeModele<IFondVM>(appel.vm, kDescripteurFond);
+        liee.veilleFond = Cree<CVeilleFond>(liee.miseEnPage);
+    }
+    if (!liee.fond) return nullptr;
+    liee.fond->vRetireEcouteur(*liee.veilleFond);
+    liee.miseEnPage->vLitFond(*liee.fond);
+    liee.fond->vAjouteEcouteur(liee.veilleFond);
+    return liee.fond;
+}
+
+Ref<ICollectionVM> CDocMiseEnPageVM::piGetTabulations() const {
+    return Cree<CTableauVMTabulations>(pclMiseEnPage() ? pclMiseEnPage()->Cible() : CCibleFormat());
+}
+
+void CDocMiseEnPageVM::vCopieDepuis(const CDocMiseEnPageVM& source, const STAppel&) {
+    if (pclMiseEnPage() && source.pclMiseEnPage()) pclMiseEnPage()->CopieDepuis(*source.pclMiseEnPage());
+}
+
+}  // namespace zo

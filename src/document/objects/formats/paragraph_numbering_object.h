@@ -1,0 +1,34 @@
+// document/objects/formats/paragraph_numbering_object.h: docParagrapheNumérotation, a paragraph's place in a list.
+#pragma once
+
+#include "document/formats/paragraph_numbering.h"
+#include "document/objects/document_object.h"
+#include "document/undo/undo_manager.h"
+
+namespace zo {
+
+class CDocParagrapheNumerotationVM final
+    : public CObjetDocument<CDocParagrapheNumerotationVM, ETypeModele::DocParagrapheNumerotation,
+                            CLienNumerotationParagraphe> {
+    using Commande = CCommandeNumerotationParagraphe;
+
+public:
+    CDocParagrapheNumerotationVM() = default;
+    CDocParagrapheNumerotationVM(IDocument& histoire, CElementW_p& paragraphe) {
+        Attache(&histoire, {histoire, paragraphe});
+    }
+
+    /// From 1; 0 is not numbered.
+    int32_t nGetNiveau() const { return Cible().nGetNiveau(); }
+    void SetNiveau(int32_t niveau) { bEnregistreAction(Commande::PourNiveau(Cible(), niveau)); }
+    int32_t nGetNumerotation() const { return Cible().nGetNumerotation(); }
+    void SetNumerotation(int32_t id) { bEnregistreAction(Commande::PourNumerotation(Cible(), id)); }
+
+    /// Takes the list and the level; the paragraph stays.
+    void vCopieDepuis(const CDocParagrapheNumerotationVM& source, const STAppel&) override {
+        bEnregistre<Commande>(Cible(), source.nGetNumerotation(), source.nGetNiveau());
+    }
+    void vReinitialise(const STAppel&) override {}
+};
+
+}  // namespace zo

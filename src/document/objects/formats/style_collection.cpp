@@ -1,0 +1,87 @@
+// document/objects/formats/style_collection.cpp: the language's operations on the styles of a document.
+#include "document/objects/formats/style_collection.h"
+
+#include "document/formats/style_sheet.h"
+#include "document/objects/formats/style_objects.h"
+#include "ooxml/package/package.h"
+#include "ooxml/wordml/styles/styles_part.h"
+
+namespace zo {
+namespace {
+
+/// Deleting this identifier empties the sheet.
+constexpr std::u16string_view kTousLesStyles = u"<InternalDeleteAllStyleID>";
+
+EStatutVM eRefuse(const STAppel& appel, EErreur code) {
+    appel.erreur.SetErreur(code);
+    return EStatutVM::Refuse;
+}
+
+}  // namespace
+
+CPartieDocx_styles* CCollectionStyles::pclGetFeuille() const {
+    const CVerrouLectureDocument verrou(m_document.get());
+    return m_document ? m_document->pclGetPaquet()->piGetStyles() : nullptr;
+}
+
+std::vector<CValeurVM> CCollectionStyles::vtabCles() {
+    const CVerrouLectureDocument verrou(m_document.get());
+    std::vector<CValeurVM> cles;
+    if (const CPartieDocx_styles* feuille = pclGetFeuille()) {
+        for (const CElementW_style* style : feuille->pclEnumereStyles())
+            cles.push_back(CValeurVM::Texte(style->GetIdentifiant()));
+    }
+    return cles;
+}
+
+EStatutVM CCollectionStyles::veExiste(const CValeurVM& cle, bool& existe) {
+    const CVerrouLectureDocument verrou(m_document.get());
+    if (!m_document || !m_document->pclGetPaquet()->bADocument()) return EStatutVM::Refuse;
+    const CXString id = cle.sEnChaine();
+    if (id.empty()) return EStatutVM::Introuvable;
+    existe = pclGetFeuille() && pclGetFeuille()->piChercheStyle(id);
+    return EStatutVM::Succes;
+}
+
+EStatutVM CCollectionStyles::veGet(const CValeurVM& cle, IResultatVM& resultat, const STAppel& appel) {
+    const CVerrouLectureDocument verrou(m_document.get());
+    const CPartieDocx_styles* feuille = pclGetFeuille();
+    if (!feuille) return eRefuse(appel, EErreur::DocumentSansContenu);
+    const CXString id = cle.sEnChaine();
+    if (id.empty()) return EStatutVM::Introuvable;
+    if (CElementW_style* style = feuille->piChercheStyle(id)) {
+        resultat.vSetObjet(Cree<CDocStyleVM>(*m_document, *style));
+    } else {
+        resultat.vSetVide();
+    }
+    return EStatutVM::Succes;
+}
+
+EStatutVM CCollectionStyles::veSupprime(const CValeurVM& cle, const STAppel& appel) {
+    const CXString id = cle.sEnChaine();
+    if (pclGetFeuille() && id.Vue() == kTousLesStyles) {
+        VideStyles(*m_document);
+        return EStatutVM::Succes;
+    }
+    bool bExiste = false;
+    if (veExiste(cle, bExiste) != EStatutVM::Succes || !bExiste) return EStatutVM::Introuvable;
+    return bSupprimeStyleInutilise(*m_document, id) ? EStatutVM::Succes : eRefuse(appel, EErreur::StyleUtilise);
+}
+
+EStatutVM CCollectionStyles::veSupprimeTout(const STAppel&) {
+    if (!pclGetFeuille()) return EStatutVM::Introuvable;
+    SupprimeStylesInutilises(*m_document);
+    return EStatutVM::Succes;
+}
+
+EStatutVM CCollectionStyles::veAjouteSansCle(const CValeurVM& valeur, CValeurVM& cle, const STAppel& appel) {
+    if (!m_document) return EStatutVM::Introuvable;
+    const auto* source = valeur.bEstAbsente() ? nullptr : pclObjetDe<CDocStyleVM>(valeur.pObjet<IElementVM>());
+    if (!pclGetFeuille() || !source || !source->Style().bExiste<IStyleDocument>()) return EStatutVM::Refuse;
+    const std::optional<std::u16string> id = AjouteStyle(*m_document, source->Style());
+    if (!id) return eRefuse(appel, EErreur::StyleExistant);
+    cle = CValeurVM::Texte(*id);
+    return EStatutVM::Succes;
+}
+
+}  // namespace zo

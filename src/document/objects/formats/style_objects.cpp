@@ -1,0 +1,37 @@
+// document/objects/formats/style_objects.cpp: a style's members, and the assignment of a theme.
+#include "document/objects/formats/style_objects.h"
+
+#include "document/formats/style_sheet.h"
+
+namespace zo {
+
+bool CDocStyleVM::bVerifieStyle(CXError& erreur) const {
+    const bool bExiste = Style().bExiste<IStyleDocument>();
+    if (!bExiste) erreur.SetErreur(EErreur::OperationImpossible);
+    return bExiste;
+}
+
+std::optional<CValeurVM> CDocStyleVM::Lit(EProprieteStyle propriete) const {
+    return Style().Lit<IStyleDocument>([&](const IStyleDocument& style) {
+        CValeurVM valeur;
+        return bLitProprieteStyle(propriete, style, valeur) ? std::optional(valeur) : std::nullopt;
+    });
+}
+
+void CDocStyleVM::EnregistreModification(EProprieteStyle propriete, const CValeurVM& valeur, CXError& erreur) {
+    if (bVerifieStyle(erreur)) bModifieStyle(Style(), propriete, valeur);
+}
+
+Ref<CDocMiseEnFormeVM> CDocStyleVM::pclGetMiseEnForme(CXError& erreur) const {
+    return bVerifieStyle(erreur) ? pclCreeDocMiseEnFormeVM(Style()) : Cree<CDocMiseEnFormeVM>();
+}
+
+Ref<CDocMiseEnPageVM> CDocStyleVM::pclGetMiseEnPage(CXError& erreur) const {
+    return bVerifieStyle(erreur) ? pclCreeDocMiseEnPageVM(Style()) : Cree<CDocMiseEnPageVM>();
+}
+
+void CDocThemeVM::vCopieDepuis(const CDocThemeVM& source, const STAppel&) {
+    if (piGetHistoire() && source.piGetHistoire()) bCopieTheme(*piGetHistoire(), *source.piGetHistoire());
+}
+
+}  // namespace zo

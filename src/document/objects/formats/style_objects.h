@@ -1,0 +1,44 @@
+// document/objects/formats/style_objects.h: docStyle and docTheme.
+#pragma once
+
+#include <variant>
+
+#include "document/formats/style_properties.h"
+#include "document/objects/formats/character_format_object.h"
+#include "document/objects/formats/paragraph_layout_object.h"
+
+namespace zo {
+
+/// A new one is free-standing. One whose style has left its document has none: it reads -1 or an empty text, and
+/// refuses changes.
+class CDocStyleVM final : public CObjetDocument<CDocStyleVM, ETypeModele::DocStyle, CCibleFormat> {
+public:
+    CDocStyleVM() { Attache(nullptr, CCibleFormat(Cree<CStyleDoc>())); }
+    CDocStyleVM(IDocument& document, CElementOOXML& style) { Attache(&document, {&document, &style}); }
+
+    const CCibleFormat& Style() const { return Cible(); }
+
+    /// Nothing without a style.
+    std::optional<CValeurVM> Lit(EProprieteStyle propriete) const;
+    void EnregistreModification(EProprieteStyle propriete, const CValeurVM& valeur, CXError& erreur);
+    Ref<CDocMiseEnFormeVM> pclGetMiseEnForme(CXError& erreur) const;
+    Ref<CDocMiseEnPageVM> pclGetMiseEnPage(CXError& erreur) const;
+
+    /// Changes the style that it stands for.
+    void vCopieDepuis(const CDocStyleVM& source, const STAppel&) override { bCopieStyle(Style(), source.Style()); }
+    void vReinitialise(const STAppel&) override { Attache(nullptr, CCibleFormat(Cree<CStyleDoc>())); }
+
+private:
+    bool bVerifieStyle(CXError& erreur) const;
+};
+
+/// It has no member: assigning one gives this document the theme of the other.
+class CDocThemeVM final : public CObjetDocument<CDocThemeVM, ETypeModele::DocTheme, std::monostate> {
+public:
+    explicit CDocThemeVM(IDocument* document = nullptr) { Attache(document, {}); }
+
+    void vCopieDepuis(const CDocThemeVM& source, const STAppel&) override;
+    void vReinitialise(const STAppel&) override {}
+};
+
+}  // namespace zo

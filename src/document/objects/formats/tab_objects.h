@@ -1,0 +1,64 @@
+// document/objects/formats/tab_objects.h: docTabulation, and the array of an owner's tab stops.
+#pragma once
+
+#include "document/formats/tab_stops.h"
+#include "document/objects/document_object.h"
+#include "module/indexed_collection.h"
+
+namespace zo {
+
+struct STPlaceTabulation {
+    CTabulationsDoc tabulations{};
+    size_t indice = 0;
+};
+
+/// Remembers what it is given, and answers that while it stands for no stop.
+class CDocTabulationVM final : public CObjetDocument<CDocTabulationVM, ETypeModele::DocTabulation, STPlaceTabulation> {
+public:
+    int32_t nGetAlignement() const;
+    void SetAlignement(int32_t genre);
+    /// The leader, as the character that it repeats.
+    CXString sGetPoints() const;
+    void SetPoints(const CXString& points);
+    /// In millimetres.
+    double dGetPosition() const;
+    void SetPosition(double position);
+
+    /// What it says, as a document would hold it.
+    STTabulation Valeur() const { return Liee().value_or(Memorisee()); }
+
+    /// These leave it standing for the same stop.
+    void vCopieDepuis(const CDocTabulationVM& source, const STAppel&) override;
+    void vReinitialise(const STAppel&) override { m_memoire = {}; }
+
+private:
+    struct STMemoire {
+        int32_t genre = static_cast<int32_t>(EGenreTabulation::Gauche);
+        CXString points{};
+        double position = 0;
+    };
+
+    std::optional<STTabulation> Liee() const { return Cible().tabulations.Lit(Cible().indice); }
+    STTabulation Memorisee() const;
+    /// Gives the stop one of the remembered values.
+    template <class T>
+    void Applique(T STTabulation::*champ);
+
+    STMemoire m_memoire;
+};
+
+class CTableauVMTabulations final : public CCollectionIndexeeVM {
+public:
+    explicit CTableauVMTabulations(const CCibleFormat& cible)
+        : m_tabulations(cible.piGetHistoire(), CTabulationsDoc(cible)) {}
+
+    int64_t vnGetNombre() override { return static_cast<int64_t>(m_tabulations->nGetNombre()); }
+    Ref<IElementVM> vpiGetItem(int64_t position, const STAppel&) override;
+    EStatutVM veAjoute(IElementVM& objet, uint32_t& position, const STAppel&) override;
+    EStatutVM veSupprime(uint32_t position, const STAppel&) override;
+
+private:
+    TLiaison<CTabulationsDoc> m_tabulations;
+};
+
+}  // namespace zo
