@@ -16,21 +16,23 @@ using Style = EProprieteStyle;
 
 constexpr uint64_t kDrapeaux = 0x48081EB200010;
 
-constexpr auto kProprietesAppartenance = Membres(kDrapeaux,  //
-    Propriete<kEntier, &Appartenance::nGetNiveau, &Appartenance::SetNiveau>(561, 0xC32AB96D),
-    Propriete<kEntier, &Appartenance::nGetNumerotation, &Appartenance::SetNumerotation>(562, 0x58C1B514));
+constexpr auto kProprietesAppartenance =
+    Membres(kDrapeaux,  //
+            Propriete<kEntier, &Appartenance::nGetNiveau, &Appartenance::SetNiveau>(561, 0xC32AB96D),
+            Propriete<kEntier, &Appartenance::nGetNumerotation, &Appartenance::SetNumerotation>(562, 0x58C1B514));
 
 template <auto Lecture, auto Echange>
 consteval auto TexteDeListe(uint32_t id, uint32_t hachage) {
     constexpr auto kLit = [](Liste& liste) { return liste.Liste().Lit<INumerotation>(Lecture); };
     constexpr auto kEcrit = [](Liste& liste, std::u16string texte) { bEchange(liste.Liste(), Echange, texte); };
-    return Propriete<@82, kLit, kEcrit>(id, hachage);
+    return Propriete<kChaineUnicode, kLit, kEcrit>(id, hachage);
 }
 
-constexpr auto kProprietesListe = Membres(kDrapeaux,  //
-    Champ<kEntier, &Liste::identifiant>(564, 0x58C1B514).SecondeEcriture(),
-    TexteDeListe<&INumerotation::GetNomNumerotation, &INumerotation::EchangeNomNumerotation>(565, 0x0B88092F),
-    TexteDeListe<&INumerotation::GetModele, &INumerotation::EchangeModele>(566, 0x7C8C7182).SecondeEcriture());
+constexpr auto kProprietesListe =
+    Membres(kDrapeaux,  //
+            Champ<kEntier, &Liste::identifiant>(564, 0x58C1B514).SecondeEcriture(),
+            TexteDeListe<&INumerotation::GetNomNumerotation, &INumerotation::EchangeNomNumerotation>(565, 0x0B88092F),
+            TexteDeListe<&INumerotation::GetModele, &INumerotation::EchangeModele>(566, 0x7C8C7182).SecondeEcriture());
 
 constexpr auto kNiveaux =
     Membres(kDrapeaux, Enumerateur<Objet(DocNiveauNumerotation), &Liste::piGetNiveaux>(567, 0xC32AB96D, 0x20204));
@@ -51,45 +53,47 @@ Ref<CDocMiseEnFormeVM> pclMiseEnFormeDe(Niveau& niveau) {
     return pclCreeDocMiseEnFormeVM(niveau.Niveau());
 }
 
-constexpr auto kProprietesNiveau = Membres(kDrapeaux,  //
+constexpr auto kProprietesNiveau = Membres(
+    kDrapeaux,  //
     ValeurDeNiveau<kEntier, &INiveau::nGetDebut, &INiveau::nSetDebut>(569, 0xC01BB2A3),
     ValeurDeNiveau<kEntier, &INiveau::nGetRedemarrage, &INiveau::nSetRedemarrage>(570, 0x6CC7F890),
     Propriete<kEntier, &Niveau::nGetAlignement, &Niveau::SetAlignement>(571, 0x44793789),
-    ValeurDeNiveau<@82, &INiveau::GetTexteNiveau, &INiveau::EchangeTexteNiveau>(572, 0x0E16620F),
+    ValeurDeNiveau<kChaineUnicode, &INiveau::GetTexteNiveau, &INiveau::EchangeTexteNiveau>(572, 0x0E16620F),
     Propriete<kEntier, &Niveau::nGetFormat, &Niveau::SetFormat>(573, 0xB0EBF7EE),
     Propriete<kEntier, &Niveau::nGetSuffixe, &Niveau::SetSuffixe>(574, 0x0ECFD281),
     Propriete<Objet(DocMiseEnPage), pclMiseEnPageDe>(575, 0xA3C68B63),
     Propriete<Objet(DocMiseEnForme), pclMiseEnFormeDe>(576, 0x1BEAE01F),
     ValeurDeNiveau<kBooleen, &INiveau::bEstLegal, &INiveau::bSetLegal>(577, 0x5ED4BA3A),
-    ValeurDeNiveau<@82, &INiveau::GetTplc, &INiveau::EchangeTplc>(578, 0x7C8C7DB8).SecondeEcriture());
+    ValeurDeNiveau<kChaineUnicode, &INiveau::GetTplc, &INiveau::EchangeTplc>(578, 0x7C8C7DB8).SecondeEcriture());
 
 template <Style Code>
 consteval auto TexteDeStyle(uint32_t id, uint32_t hachage) {
-    constexpr auto kLit = [](CDocStyleVM& style) { return style.Lit(Code).value_or(CValeurVM::Chaine({})).sEnChaine(); };
+    constexpr auto kLit = [](CDocStyleVM& style) {
+        return style.Lit(Code).value_or(CValeurVM::Chaine({})).sEnChaine();
+    };
     constexpr auto kEcrit = [](CDocStyleVM& style, const CXString& texte, CXError& erreur) {
         style.EnregistreModification(Code, CValeurVM::Chaine(texte), erreur);
     };
-    return Propriete<@7E, kLit, kEcrit>(id, hachage);
+    return Propriete<kChaineSysteme, kLit, kEcrit>(id, hachage);
 }
 
 template <auto Mot, Style Code>
 consteval auto NombreDeStyle(uint32_t id, uint32_t hachage) {
-    constexpr auto kLit = [](CDocStyleVM& style) { return style.Lit(Code).value_or(CValeurVM::Entier(-1)).nEnEntier(); };
+    constexpr auto kLit = [](CDocStyleVM& style) {
+        return style.Lit(Code).value_or(CValeurVM::Entier(-1)).nEnEntier();
+    };
     constexpr auto kEcrit = [](CDocStyleVM& style, int32_t n, CXError& erreur) {
         style.EnregistreModification(Code, Mot == kBooleen ? CValeurVM::Booleen(n != 0) : CValeurVM::Entier(n), erreur);
     };
     return Propriete<Mot, kLit, kEcrit>(id, hachage);
 }
 
-constexpr auto kProprietesStyle = Membres(0x48081EB200018,  //
-    TexteDeStyle<Style::Identifiant>(580, 0xC34805A3),
-    NombreDeStyle<kEntier, Style::Type>(581, 0x7C8CA487),
-    TexteDeStyle<Style::Nom>(582, 0x0B88092F),
-    TexteDeStyle<Style::Alias>(583, 0x0CC224EF),
-    TexteDeStyle<Style::BaseSur>(584, 0xBF2F85ED),
-    TexteDeStyle<Style::Lien>(585, 0x616093BD),
-    NombreDeStyle<kEntier, Style::Priorite>(586, 0x40D69661),
-    NombreDeStyle<kBooleen, Style::Masque>(587, 0xB207BB8A),
+constexpr auto kProprietesStyle = Membres(
+    0x48081EB200018,  //
+    TexteDeStyle<Style::Identifiant>(580, 0xC34805A3), NombreDeStyle<kEntier, Style::Type>(581, 0x7C8CA487),
+    TexteDeStyle<Style::Nom>(582, 0x0B88092F), TexteDeStyle<Style::Alias>(583, 0x0CC224EF),
+    TexteDeStyle<Style::BaseSur>(584, 0xBF2F85ED), TexteDeStyle<Style::Lien>(585, 0x616093BD),
+    NombreDeStyle<kEntier, Style::Priorite>(586, 0x40D69661), NombreDeStyle<kBooleen, Style::Masque>(587, 0xB207BB8A),
     NombreDeStyle<kBooleen, Style::AfficheSiUtilise>(588, 0x9213B070),
     NombreDeStyle<kBooleen, Style::ParDefaut>(589, 0xA18545C1),
     Propriete<Objet(DocMiseEnForme), &CDocStyleVM::pclGetMiseEnForme>(590, 0x1BEAE01F),
@@ -97,10 +101,12 @@ constexpr auto kProprietesStyle = Membres(0x48081EB200018,  //
     TexteDeStyle<Style::Suivant>(592, 0xBA1C648D));
 
 constexpr std::array kTypes{
-    Type<ETypeModele::DocParagrapheNumerotation>({.constructeurs = kConstructeurDe<Appartenance>, .proprietes = kProprietesAppartenance}),
+    Type<ETypeModele::DocParagrapheNumerotation>(
+        {.constructeurs = kConstructeurDe<Appartenance>, .proprietes = kProprietesAppartenance}),
     Type<ETypeModele::DocNumerotation>(
         {.constructeurs = kConstructeurDe<Liste>, .proprietes = kProprietesListe, .enumerateurs = kNiveaux}),
-    Type<ETypeModele::DocNiveauNumerotation>({.constructeurs = kConstructeurDe<Niveau>, .proprietes = kProprietesNiveau}),
+    Type<ETypeModele::DocNiveauNumerotation>(
+        {.constructeurs = kConstructeurDe<Niveau>, .proprietes = kProprietesNiveau}),
     Type<ETypeModele::DocStyle>({.constructeurs = kConstructeurDe<CDocStyleVM>, .proprietes = kProprietesStyle}),
     Type<ETypeModele::DocTheme>({.constructeurs = kConstructeurDe<CDocThemeVM>}),
 };

@@ -1,8 +1,8 @@
 // document/formats/cell_layout.cpp: the borders, the shading and the alignment of a table cell.
 #include "document/formats/paragraph_edits.h"
 #include "document/formats/paragraph_layouts.h"
-#include "ooxml/wordml/editing/saved_properties.h"
-#include ""
+#include "document/undo/preserved_field.h"
+#include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/tables/cell.h"
 #include "ooxml/wordml/tables/cell_properties.h"
@@ -70,7 +70,7 @@ void CMiseEnPageDocCellule::vLitDecor(const std::function<void(const IBorduresEt
 
 void CMiseEnPageDocCellule::vSetBordures(const STBordures& bordures) {
     Cible().bModifie<CElementW_tc>([=](CJournalEdition& journal, CElementW_tc& cellule) {
-        SauveEnfant(journal, journal.Assure(cellule, cellule.proprietes), &CElementW_tcPr::bordures);
+        journal.Ajoute(pclPreserveChamp(journal.Assure(cellule, cellule.proprietes), &CElementW_tcPr::bordures));
         CDecorCellule decor(cellule);
         EcritBordures(decor, bordures);
     });
@@ -79,7 +79,7 @@ void CMiseEnPageDocCellule::vSetBordures(const STBordures& bordures) {
 void CMiseEnPageDocCellule::vModifieOmbrage(EditionTrame edition) {
     Cible().bModifie<CElementW_tc>([=](CJournalEdition& journal, CElementW_tc& cellule) {
         if (!edition.bUtile(cellule.pclGetTrameCellule())) return;
-        SauveEnfant(journal, journal.Assure(cellule, cellule.proprietes), &CElementW_tcPr::trame);
+        journal.Ajoute(pclPreserveChamp(journal.Assure(cellule, cellule.proprietes), &CElementW_tcPr::trame));
         edition.ecrit(*cellule.pclGetOuCreeTrameCellule());
     });
 }

@@ -1,8 +1,9 @@
 // document/formats/character_edits.cpp: which w:rPr a change goes to, and what undoes it.
 #include "document/formats/character_edits.h"
 
-#include "ooxml/wordml/editing/saved_properties.h"
+#include "document/undo/preserved_field.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/saved_properties.h"
 #include "ooxml/wordml/formatting/character_format_value.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/run.h"
@@ -68,7 +69,7 @@ void EcritCaractere(CJournalEdition& journal, IFormatCaractereResolu& format, EP
 
 ITrame* piTrameAModifier(CJournalEdition& journal, IFormatCaractereResolu& format) {
     CElementW_rPr& propres = *pclProprietesPropres(journal, *format.pclGetElement());
-    SauveEnfant(journal, propres, &CElementW_rPr::trame);
+    journal.Ajoute(pclPreserveChamp(propres, &CElementW_rPr::trame));
     propres.SetTrame(true);
     return propres.piGetTrame();
 }

@@ -86,7 +86,8 @@ private:
     const CCibleFormat m_cible;
 };
 
-/// Of a text or a field: run content, or a simple field. It reads the first of its elements, and always writes them all.
+/// Of a text or a field: run content, or a simple field. It reads the first of its elements, and always writes them
+/// all.
 class CMiseEnFormeDocElement final : public CMiseEnFormeDoc {
 public:
     CMiseEnFormeDocElement(IDocument* histoire, const std::vector<CElementOOXML*>& elements);

@@ -3,9 +3,10 @@
 
 #include "ooxml/package/package.h"
 #include "ooxml/package/part_registry.h"
-#include ""
+#include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
+#include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 #include "ooxml/wordml/tables/table.h"
 

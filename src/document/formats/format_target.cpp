@@ -1,10 +1,10 @@
 // document/formats/format_target.cpp: finds the element, and records its changes with the span that they affect.
 #include "document/formats/format_target.h"
 
+#include "document/stories/element_span.h"
 #include "document/undo/property_command.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/package/package.h"
-#include "ooxml/wordml/body/story.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/numbering/instance.h"
 #include "ooxml/wordml/numbering/level.h"
@@ -23,9 +23,9 @@ STPorteePropriete PorteeDe(IDocument* histoire, const CElementOOXML& element) {
     // Run content is formatted through its run, which may hold more.
     const CElementOOXML* parent = element.pclGetParent();
     const CElementOOXML& touche = parent && parent->pclEn<CElementW_r>() ? *parent : element;
-    const IConteneurHistoire* racine = histoire ? histoire->piGetRacineHistoire() : nullptr;
-    const std::optional<uint32_t> debut = racine ? racine->PositionDe(touche) : std::nullopt;
-    return debut ? STPorteePropriete::Plage(*debut, touche.nGetLongueur()) : STPorteePropriete::ElementEntier();
+    const std::optional<STEtendue> etendue = histoire ? EtendueDe(*histoire, touche) : std::nullopt;
+    return etendue ? STPorteePropriete::Plage(etendue->debut, etendue->nLongueur())
+                   : STPorteePropriete::ElementEntier();
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ public:
     Valeur Lit(const Lecture& lit, std::type_identity_t<Valeur> sinon = {}) const {
         const CVerrouLectureDocument verrou(piGetHistoire());
         Vue* cible = piGet<Vue>();
-        return cible ? std::invoke(lit, *cible) : sinon;
+        if (!cible) return sinon;
+        return std::invoke(lit, *cible);
     }
 
     template <class Vue>

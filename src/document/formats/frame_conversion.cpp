@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ooxml/values/units.h"
+#include "document/objects/millimetres.h"
 #include "runtime/values/listened_value.h"
 
 namespace zo {
@@ -50,9 +50,9 @@ struct STDensite {
     int maximum;
 };
 constexpr STDensite kDensites[] = {
-    {5, 7},   {10, 11}, {12.5, 13}, {15, 17}, {20, 22}, {25, 27},   {30, 32}, {35, 35},
-    {37.5, 37}, {40, 42}, {45, 47},   {50, 52}, {55, 57}, {60, 61},   {62.5, 63}, {65, 67},
-    {70, 72}, {75, 77}, {80, 82},   {85, 85}, {87.5, 88}, {90, 92}, {95, 99},
+    {5, 7},     {10, 11}, {12.5, 13}, {15, 17}, {20, 22},   {25, 27}, {30, 32},   {35, 35},
+    {37.5, 37}, {40, 42}, {45, 47},   {50, 52}, {55, 57},   {60, 61}, {62.5, 63}, {65, 67},
+    {70, 72},   {75, 77}, {80, 82},   {85, 85}, {87.5, 88}, {90, 92}, {95, 99},
 };
 constexpr int kCentPourCent = 100;
 
@@ -93,10 +93,6 @@ EMotifTrame eMotifHachure(EHachureFond hachure) {
 
 }  // namespace
 
-int32_t nMicronsDe(double millimetres) {
-    return nTronque<int32_t>(std::floor(millimetres * 1000 + 0.5));
-}
-
 void LitBordures(const IBorduresEtOmbrage& format, ICadreVM& cadre) {
     const CMiseAJourValeur miseAJour(cadre);
     for (uint32_t i = 0; i < std::size(kCotes); ++i) {
@@ -105,7 +101,7 @@ void LitBordures(const IBorduresEtOmbrage& format, ICadreVM& cadre) {
         if (!bordure || !trait) continue;
         trait->vSetStyle(nTraitDe(bordure->nGetStyle()));
         trait->vSetCouleur(nCouleurDuLangage(bordure->GetCouleur()), ICouleurVM::kOpaque);
-        trait->vSetEpaisseur(dMillimetresDe(bordure->nGetEpaisseur()));
+        trait->vSetEpaisseur(dEnMillimetres(bordure->nGetEpaisseur()));
     }
 }
 
@@ -117,7 +113,7 @@ STBordures BorduresDe(const ICadreVM& cadre) {
         STCoteCadre& cote = bordures[i].emplace();
         cote.style = eStyleDe(trait->vnGetStyle());
         if (const ICouleurVM* couleur = trait->vpiGetCouleur()) cote.couleur = couleur->vnGetCouleur();
-        cote.epaisseur = static_cast<uint32_t>(std::max(0, nMicronsDe(trait->vdGetEpaisseur())));
+        cote.epaisseur = static_cast<uint32_t>(std::max(0, nMicronsArrondis(trait->vdGetEpaisseur())));
     }
     return bordures;
 }
@@ -145,12 +141,12 @@ std::optional<CCouleur> RemplissageDe(const ITrame* trame) {
     return trame ? std::optional(trame->GetRemplissage()) : std::nullopt;
 }
 
-Fond FondDe(const ITrame* trame) {
+ValeurFond FondDe(const ITrame* trame) {
     if (!trame) return std::nullopt;
     return STMotifFond{trame->nGetMotif(), nCouleurDuLangage(trame->GetCouleur())};
 }
 
-Fond FondDe(const IFondVM& fond) {
+ValeurFond FondDe(const IFondVM& fond) {
     const ICouleurVM* couleur = fond.vpiGetCouleur();
     if (!couleur) return std::nullopt;
     STMotifFond valeur{.couleur = couleur->vnGetCouleur()};
@@ -162,7 +158,7 @@ Fond FondDe(const IFondVM& fond) {
     return valeur;
 }
 
-void LitFond(const Fond& valeur, IFondVM& fond) {
+void LitFond(const ValeurFond& valeur, IFondVM& fond) {
     using enum EMotifTrame;
     if (!valeur) return fond.vSetGenre(EGenreFond::Aucun);
     const EMotifTrame motif = valeur->motif;
@@ -179,7 +175,7 @@ void LitFond(const Fond& valeur, IFondVM& fond) {
     }
 }
 
-void EcritFond(ITrame& trame, const Fond& valeur) {
+void EcritFond(ITrame& trame, const ValeurFond& valeur) {
     if (!valeur) return;
     trame.SetCouleur(valeur->couleur);
     trame.SetMotif(valeur->motif);

@@ -28,7 +28,7 @@ struct STMotifFond {
     bool operator==(const STMotifFond&) const = default;
 };
 /// Nothing for a background without a colour, or where there is no shading.
-using Fond = std::optional<STMotifFond>;
+using ValeurFond = std::optional<STMotifFond>;
 
 /// A side that the format lacks leaves its line as it is.
 void LitBordures(const IBorduresEtOmbrage& format, ICadreVM& cadre);
@@ -39,15 +39,9 @@ void EcritBordures(IBorduresEtOmbrage& format, const STBordures& bordures);
 
 /// The fill colour, when there is a shading.
 std::optional<CCouleur> RemplissageDe(const ITrame* trame);
-Fond FondDe(const ITrame* trame);
-Fond FondDe(const IFondVM& fond);
-void LitFond(const Fond& valeur, IFondVM& fond);
-void EcritFond(ITrame& trame, const Fond& valeur);
-
-/// A length of the language as a document holds it.
-int32_t nMicronsDe(double millimetres);
-constexpr double dMillimetresDe(int64_t microns) {
-    return static_cast<double>(microns) / 1000;
-}
+ValeurFond FondDe(const ITrame* trame);
+ValeurFond FondDe(const IFondVM& fond);
+void LitFond(const ValeurFond& valeur, IFondVM& fond);
+void EcritFond(ITrame& trame, const ValeurFond& valeur);
 
 }  // namespace zo

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "ooxml/wordml/editing/saved_properties.h"
+#include "document/undo/preserved_field.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/formatting/paragraph_values.h"
 #include "ooxml/wordml/formatting/paragraph_walk.h"
@@ -47,7 +47,7 @@ void ReprendInterligne(CElementOOXML& element, Para& propres) {
 template <class Enfant>
 Para* pclPrepare(CJournalEdition& journal, IFormatParagraphe& format, CEnfant<Enfant> Para::*champ) {
     Para* propres = pclProprietesPropres(journal, format);
-    if (propres) SauveEnfant(journal, *propres, champ);
+    if (propres) journal.Ajoute(pclPreserveChamp(*propres, champ));
     return propres;
 }
 

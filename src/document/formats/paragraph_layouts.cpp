@@ -34,13 +34,12 @@ int32_t CMiseEnPageDoc::nGetLongueur(Code code) const {
 }
 
 void CMiseEnPageDoc::SetLongueur(Code code, int32_t longueur) {
-    m_cible.bModifie<IFormatParagraphe>(
-        [=, bNiveau = m_cible.bEstNiveau()](CJournalEdition& journal, IFormatParagraphe& format) {
-            if (nLongueurDe(format, code) == longueur && !bDoitFixer(bNiveau, format, code)) return;
-            if (!bEnLignes(format, code)) return EcritParagraphe(journal, format, code, longueur);
-            EcritParagraphe(journal, format, Code::InterligneMultiple,
-                            static_cast<float>(longueur) / kMilliemesParLigne);
-        });
+    m_cible.bModifie<IFormatParagraphe>([=, bNiveau = m_cible.bEstNiveau()](CJournalEdition& journal,
+                                                                            IFormatParagraphe& format) {
+        if (nLongueurDe(format, code) == longueur && !bDoitFixer(bNiveau, format, code)) return;
+        if (!bEnLignes(format, code)) return EcritParagraphe(journal, format, code, longueur);
+        EcritParagraphe(journal, format, Code::InterligneMultiple, static_cast<float>(longueur) / kMilliemesParLigne);
+    });
 }
 
 void CMiseEnPageDoc::Modifie(Code code, ValeurParagraphe valeur) {
@@ -111,8 +110,8 @@ void CMiseEnPageDoc::vSetBordures(const STBordures& bordures) {
 
 // Shading.
 
-std::optional<Fond> CMiseEnPageDoc::vGetFond() const {
-    std::optional<Fond> fond;
+std::optional<ValeurFond> CMiseEnPageDoc::vGetFond() const {
+    std::optional<ValeurFond> fond;
     vLitDecor([&](const IBorduresEtOmbrage& decor) { fond.emplace(FondDe(decor.piGetOmbrage())); });
     return fond;
 }
@@ -134,10 +133,10 @@ void CMiseEnPageDoc::vModifieOmbrage(EditionTrame edition) {
 }
 
 void CMiseEnPageDoc::vLitFond(IFondVM& fond) const {
-    if (const std::optional<Fond> valeur = vGetFond()) LitFond(*valeur, fond);
+    if (const std::optional<ValeurFond> valeur = vGetFond()) LitFond(*valeur, fond);
 }
 
-void CMiseEnPageDoc::SetFond(const Fond& fond) {
+void CMiseEnPageDoc::SetFond(const ValeurFond& fond) {
     vModifieOmbrage({[](const ITrame*) { return true; }, [=](ITrame& trame) { EcritFond(trame, fond); }});
 }
 
@@ -165,7 +164,7 @@ void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
     if (const auto alignement = source.vGetAlignement()) vSetAlignement(*alignement);
     CopieBorduresDe(source);
 
-    const std::optional<Fond> fond = source.vGetFond();
+    const std::optional<ValeurFond> fond = source.vGetFond();
     const CCouleur remplissage = source.vGetRemplissage().value_or(kCouleurAutomatique);
     if (!fond || (fond == vGetFond() && remplissage == vGetRemplissage().value_or(kCouleurAutomatique))) return;
     SetCouleurOmbrage(remplissage);

@@ -24,7 +24,9 @@ public:
     ERegleInterligne nGetRegleInterligne() const;
     void SetRegleInterligne(ERegleInterligne regle) { Modifie(EValeurParagraphe::RegleInterligne, regle); }
     virtual std::optional<EAlignementParagraphe> vGetAlignement() const;
-    virtual void vSetAlignement(EAlignementParagraphe alignement) { Modifie(EValeurParagraphe::Alignement, alignement); }
+    virtual void vSetAlignement(EAlignementParagraphe alignement) {
+        Modifie(EValeurParagraphe::Alignement, alignement);
+    }
     CXString sGetStyleParagraphe() const;
 
     /// The distance between a border and the text. A side without a border has none, and takes none.
@@ -36,7 +38,7 @@ public:
 
     /// Leaves `fond` as it is when parts of the owner differ.
     void vLitFond(IFondVM& fond) const;
-    void SetFond(const Fond& fond);
+    void SetFond(const ValeurFond& fond);
     CCouleur GetCouleurOmbrage() const { return vGetRemplissage().value_or(kCouleurAucune); }
     void SetCouleurOmbrage(CCouleur couleur);
 
@@ -53,7 +55,7 @@ protected:
     /// Calls `lit` under the lock, if the owner has borders and a shading.
     virtual void vLitDecor(const std::function<void(const IBorduresEtOmbrage&)>& lit) const;
     /// Nothing without a target, or when its parts differ.
-    virtual std::optional<Fond> vGetFond() const;
+    virtual std::optional<ValeurFond> vGetFond() const;
     virtual std::optional<CCouleur> vGetRemplissage() const;
     virtual void vModifieOmbrage(EditionTrame edition);
 

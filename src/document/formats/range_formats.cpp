@@ -69,7 +69,7 @@ private:
     const Redacteur m_ecrit;
 };
 
-void Modifie(const CPlageDocument& plage, Redacteur ecrit) {
+void ModifiePlage(const CPlageDocument& plage, Redacteur ecrit) {
     if (IDocument* histoire = plage.piGetHistoire())
         bEnregistre<CCommandeFormatPlage>(*histoire, plage.Etendue(), std::move(ecrit));
 }
@@ -94,7 +94,7 @@ std::optional<ValeurCaractere> CMiseEnFormeDocPlage::vLit(Propriete propriete) c
 }
 
 void CMiseEnFormeDocPlage::vModifie(Propriete propriete, const ValeurCaractere& valeur) {
-    Modifie(*m_plage, [=](CJournalEdition& journal, IFormatCaractereResolu& format, CPolicesUtilisees polices) {
+    ModifiePlage(*m_plage, [=](CJournalEdition& journal, IFormatCaractereResolu& format, CPolicesUtilisees polices) {
         if (propriete != Propriete::PoliceAscii) return EcritCaractere(journal, format, propriete, valeur);
         for (const Propriete police : kProprietesPolice) {
             if (polices.bContient(police)) EcritCaractere(journal, format, police, valeur);
@@ -103,7 +103,7 @@ void CMiseEnFormeDocPlage::vModifie(Propriete propriete, const ValeurCaractere& 
 }
 
 void CMiseEnFormeDocPlage::vAppliqueFormat(const CMiseEnFormeCaractere& format) {
-    Modifie(*m_plage, RedacteurDe(format));
+    ModifiePlage(*m_plage, RedacteurDe(format));
 }
 
 std::optional<uint32_t> CMiseEnFormeDocPlage::vnGetPositionAttente() const {
@@ -120,9 +120,9 @@ CMiseEnFormeCaractere CMiseEnFormeDocPlage::vGetFormatPosition() const {
     return caret.Morceaux().empty() ? CMiseEnFormeCaractere() : CMiseEnFormeCaractere(*caret.Morceaux().front().format);
 }
 
-std::optional<Fond> CMiseEnPageDocPlage::vGetFond() const {
+std::optional<ValeurFond> CMiseEnPageDocPlage::vGetFond() const {
     return ValeurCommune(*m_plage, [](const Morceau& morceau) {
-        return std::make_optional<Fond>(FondDe(morceau.format->piGetTrame()));
+        return std::make_optional<ValeurFond>(FondDe(morceau.format->piGetTrame()));
     });
 }
 
@@ -131,7 +131,7 @@ std::optional<CCouleur> CMiseEnPageDocPlage::vGetRemplissage() const {
 }
 
 void CMiseEnPageDocPlage::vModifieOmbrage(EditionTrame edition) {
-    Modifie(*m_plage, [=](CJournalEdition& journal, IFormatCaractereResolu& format, CPolicesUtilisees) {
+    ModifiePlage(*m_plage, [=](CJournalEdition& journal, IFormatCaractereResolu& format, CPolicesUtilisees) {
         if (edition.bUtile(format.piGetTrame())) edition.ecrit(*piTrameAModifier(journal, format));
     });
 }

@@ -36,7 +36,7 @@ public:
     bool vbAccepteBordures() const override { return false; }
 
 private:
-    std::optional<Fond> vGetFond() const override;
+    std::optional<ValeurFond> vGetFond() const override;
     std::optional<CCouleur> vGetRemplissage() const override;
     void vModifieOmbrage(EditionTrame edition) override;
 

@@ -3,12 +3,13 @@
 
 #include <unordered_set>
 
-#include "ooxml/wordml/editing/saved_properties.h"
 #include "document/formats/range_pieces.h"
 #include "document/locks.h"
 #include "ooxml/package/package.h"
 #include "ooxml/wordml/editing/paragraph_node.h"
+#include "ooxml/wordml/editing/saved_properties.h"
 #include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 
 namespace zo {

@@ -10,6 +10,7 @@
 #include "ooxml/drawingml/theme/theme_part.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/relationships.h"
+#include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 
 namespace zo {
@@ -82,8 +83,9 @@ private:
         if (!feuille || !m_styles.front() || bDejaPresent(*feuille, *m_styles.front())) return false;
         for (std::unique_ptr<CElementW_style>& style : m_styles) {
             if (!style || bDejaPresent(*feuille, *style)) continue;
-            Garde(CreeRestauration(
-                *style, [&style](CElementW_style& ajoute) { style = Transtype<CElementW_style>(ajoute.pclDetache()); }));
+            Garde(CreeRestauration(*style, [&style](CElementW_style& ajoute) {
+                style = Transtype<CElementW_style>(ajoute.pclDetache());
+            }));
             feuille->bAjouteStyle(std::move(style));
         }
         return true;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "document/editing/rich_text.h"
 #include "document/formats/range_formats.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/wordml/properties/run_properties.h"
@@ -16,8 +15,9 @@ using Propriete = EProprieteCaractere;
 /// By the language's code.
 constexpr auto kSoulignements = [] {
     using enum ESoulignement;
-    return std::array{Aucun,  Simple,      Mots,       Double,          Epais,           Pointille,           PointilleEpais,
-                      Tirets, TiretsEpais, PointTiret, PointTiretEpais, PointPointTiret, PointPointTiretEpais};
+    return std::array{
+        Aucun,  Simple,      Mots,       Double,          Epais,           Pointille,           PointilleEpais,
+        Tirets, TiretsEpais, PointTiret, PointTiretEpais, PointPointTiret, PointPointTiretEpais};
 }();
 
 bool bEstCouleurDeSurlignage(CCouleur couleur) {
@@ -46,21 +46,13 @@ CDocMiseEnFormeVM::CDocMiseEnFormeVM(Ref<CMiseEnFormeDoc> format) {
 
 CValeurVM CDocMiseEnFormeVM::GetValeur(Propriete propriete) const {
     if (!Cible()) return ValeurAbsente(propriete, CMiseEnFormeDoc::EAbsence::SansCible);
-    const std::optional<uint32_t> caret = Cible()->vnGetPositionAttente();
-    const auto* enAttente = caret ? TexteRicheDe(*piGetHistoire()).pclGetFormatEnAttente(*caret) : nullptr;
-    return enAttente ? EnValeurVM(enAttente->GetValeurCaractere(propriete)) : Cible()->GetValeurPropriete(propriete);
+    return Cible()->GetValeurPropriete(propriete);
 }
 
 void CDocMiseEnFormeVM::SetValeur(Propriete propriete, const CValeurVM& valeurVM) {
     if (!Cible()) return;
     const ValeurCaractere valeur = DepuisValeurVM(propriete, valeurVM);
-    const std::optional<uint32_t> caret = Cible()->vnGetPositionAttente();
-    if (!caret) return Cible()->vModifie(propriete, valeur);
-
-    CMiseEnFormeCaractere& enAttente =
-        TexteRicheDe(*piGetHistoire()).pclGetFormatCaractere(*caret, Cible()->vGetFormatPosition());
-    if (!bEstPolice(propriete)) return enAttente.SetValeurCaractere(propriete, valeur);
-    for (const Propriete police : kProprietesPolice) enAttente.SetValeurCaractere(police, valeur);
+    Cible()->vModifie(propriete, valeur);
 }
 
 int32_t CDocMiseEnFormeVM::nGetSoulignement() const {

@@ -17,7 +17,7 @@ Ref<CTableNiveaux> pclModeleDe(const CValeurVM& valeur) {
 
 std::optional<int32_t> CCollectionNumerotations::IdentifiantDe(const CValeurVM& cle) const {
     CValeurVM entier = cle;
-    if (!m_document || !resultat_valeur::bSucces(entier.nConvertit(ETypeVM::Entier32))) return std::nullopt;
+    if (!m_document || bEstEchecValeur(entier.nConvertit(ETypeVM::Entier32))) return std::nullopt;
     return entier.nEnEntier();
 }
 

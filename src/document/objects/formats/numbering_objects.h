@@ -1,4 +1,5 @@
-// document/objects/formats/numbering_objects.h: docNumérotation and docNiveauNumérotation, a list and one of its levels.
+// document/objects/formats/numbering_objects.h: docNumérotation and docNiveauNumérotation, a list and one of its
+// levels.
 //
 // Each holds a free-standing copy, which receives every change and answers while no document has the list.
 #pragma once

@@ -5,6 +5,7 @@
 
 #include "document/formats/range_formats.h"
 #include "document/objects/formats/tab_objects.h"
+#include "document/objects/millimetres.h"
 #include "module/object_creation.h"
 #include "ooxml/wordml/tables/cell.h"
 
@@ -67,19 +68,19 @@ void CBordureDocVM::Remplace(const ICadreVM& source, const STAppel& appel) {
 }
 
 double CDocMiseEnPageVM::dGetLongueur(EValeurParagraphe code) const {
-    return pclMiseEnPage() ? dMillimetresDe(pclMiseEnPage()->nGetLongueur(code)) : 0;
+    return pclMiseEnPage() ? dEnMillimetres(pclMiseEnPage()->nGetLongueur(code)) : 0;
 }
 
 void CDocMiseEnPageVM::SetLongueur(EValeurParagraphe code, double longueur) {
-    if (pclMiseEnPage()) pclMiseEnPage()->SetLongueur(code, nMicronsDe(longueur));
+    if (pclMiseEnPage()) pclMiseEnPage()->SetLongueur(code, nMicronsArrondis(longueur));
 }
 
 double CDocMiseEnPageVM::dGetEspacementBordure(ECoteBordure cote) const {
-    return pclMiseEnPage() ? dMillimetresDe(pclMiseEnPage()->nGetEspacementBordure(cote)) : 0;
+    return pclMiseEnPage() ? dEnMillimetres(pclMiseEnPage()->nGetEspacementBordure(cote)) : 0;
 }
 
 void CDocMiseEnPageVM::SetEspacementBordure(ECoteBordure cote, double espace) {
-    if (pclMiseEnPage()) pclMiseEnPage()->SetEspacementBordure(cote, std::max(nMicronsDe(espace), 0));
+    if (pclMiseEnPage()) pclMiseEnPage()->SetEspacementBordure(cote, std::max(nMicronsArrondis(espace), 0));
 }
 
 ERegleInterligne CDocMiseEnPageVM::nGetRegleInterligne() const {

@@ -4,6 +4,7 @@
 #include "document/formats/style_sheet.h"
 #include "document/objects/formats/style_objects.h"
 #include "ooxml/package/package.h"
+#include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 
 namespace zo {

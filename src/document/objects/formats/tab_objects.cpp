@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "document/formats/frame_conversion.h"
+#include "document/objects/millimetres.h"
 
 namespace zo {
 namespace {
@@ -14,7 +14,7 @@ constexpr std::u16string_view kPoints[] = {u"", u".", u"\u2010", u"_", u".", u"\
 }  // namespace
 
 STTabulation CDocTabulationVM::Memorisee() const {
-    STTabulation valeur{.position = nMicronsDe(m_memoire.position)};
+    STTabulation valeur{.position = nMicronsArrondis(m_memoire.position)};
     if (m_memoire.genre >= 0 && m_memoire.genre <= static_cast<int32_t>(EGenreTabulation::Numero))
         valeur.genre = static_cast<EGenreTabulation>(m_memoire.genre);
     if (const auto points = std::ranges::find(kPoints, m_memoire.points.Vue()); points != std::end(kPoints))
@@ -52,7 +52,7 @@ void CDocTabulationVM::SetPoints(const CXString& points) {
 
 double CDocTabulationVM::dGetPosition() const {
     const std::optional<STTabulation> liee = Liee();
-    return liee ? dMillimetresDe(liee->position) : m_memoire.position;
+    return liee ? dEnMillimetres(liee->position) : m_memoire.position;
 }
 
 void CDocTabulationVM::SetPosition(double position) {

@@ -15,13 +15,4 @@ inline void SauveProprietes(CJournalEdition& journal, CElementW_rPr& proprietes,
                                    CElementW_rPr& cible) { FusionneFormatCaractere(cible, masque, *copie); });
 }
 
-/// Notes how to give a field a copy of what it holds now, or to empty it again.
-template <class Parent, class Porteur, class Enfant>
-void SauveEnfant(CJournalEdition& journal, Parent& parent, CEnfant<Enfant> Porteur::*champ) {
-    ElementPossede copie = parent.*champ ? (parent.*champ)->pclClone(nullptr) : nullptr;
-    journal.Ajoute(parent, [champ, copie = std::move(copie)](Parent& cible) mutable {
-        cible.pclPlace(cible.*champ, std::move(copie));
-    });
-}
-
 }  // namespace zo
