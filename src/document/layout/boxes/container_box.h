@@ -22,8 +22,8 @@ struct STDebords {
 /// What a copy of a container keeps.
 struct STProprietesConteneur {
     ERoleConteneur role = ERoleConteneur::Provisoire;
-    /// The element whose story it shows: a header, a footer or a text box's content; null in the main story. A new
-    /// sub-container starts with its parent's.
+    /// The element whose story it shows: a header, a footer, a shape, a group or a canvas; null in the main story. A
+    /// new sub-container starts with its parent's.
     Poignee<CElementOOXML> proprietaire = {};
     /// The drawing that a text box, a group or a canvas was laid out from.
     Poignee<IObjetDessin> dessin = {};

@@ -27,8 +27,8 @@ struct STDescSurimpression {
     CCouleur couleur = kCouleurNonDefinie;
     uint8_t opacite = kOpaque;
     bool bActif = false;  ///< Made for a selection, not for a mark.
-    /// Tells the story of a text box from the page's own, which is null. It is only compared.
-    const void* cle = nullptr;
+    /// The identity of the text box that it belongs to; 0 for the page's own stories.
+    uint64_t cle = 0;
     CPath forme = {};
     CRegionF region = {};
 };

@@ -1,0 +1,168 @@
+// document/layout/drawing/range_shapes.cpp: from positions to the rectangles and zig-zags that show them.
+#include "document/layout/drawing/range_shapes.h"
+
+#include <cmath>
+
+#include "document/layout/boxes/label_box.h"
+
+namespace zo {
+
+namespace {
+
+constexpr double kLargeurCurseur = 1;
+constexpr double kPasOndulation = 4;
+constexpr double kHauteurOndulation = 3;
+/// Longer than a line of the widest page.
+constexpr double kLongueurOndulationMax = 16384;
+constexpr double kTolerance = 1e-6;
+
+bool bEstAncetre(const CBoite& ancetre, const CBoite& boite) {
+    const CBoite* parent = boite.pclGetParent();
+    while (parent && parent != &ancetre) parent = parent->pclGetParent();
+    return parent;
+}
+
+CRectF Tranche(const CRectF& ligne, double gauche, double droite) {
+    return {gauche, ligne.y, droite - gauche, ligne.hauteur};
+}
+
+void NoteAttaches(STFormePlage& forme, const CBoite& boite) {
+    for (const auto& element : boite.Attaches())
+        if (std::ranges::find(forme.attaches, element.get()) == forme.attaches.end())
+            forme.attaches.push_back(element.get());
+}
+
+void AjouteBoiteEntiere(STFormePlage& forme, CBoite& boite) {
+    NoteAttaches(forme, boite);
+    if (const CBoiteConteneur* conteneur = pclGetBoiteConteneur(&boite)) {
+        if (!conteneur->bRepetition) bAjouteRectangleRegion(forme.region, conteneur->RectangleExterieur());
+    } else if (!pclGetBoiteLibelle(&boite) && boite.vnGetPosition() != kSansPosition) {
+        bAjouteRectangleRegion(forme.region, boite.vGetRectanglePage());
+    }
+}
+
+/// What lies between two boxes. A cell or a row that is left on the way is taken whole.
+void AjouteBoitesEntre(STFormePlage& forme, const CBoite& racine, CBoite& premiere, const CBoite& derniere) {
+    for (CBoite* boite = &premiere; boite != &racine;) {
+        if (!boite->pclGetSuivante()) {
+            CBoiteConteneur* quitte = pclGetBoiteConteneur(boite->pclGetParent());
+            if (quitte->role == ERoleConteneur::Cellule || quitte->role == ERoleConteneur::Ligne)
+                AjouteBoiteEntiere(forme, *quitte);
+            boite = quitte;
+            continue;
+        }
+        boite = boite->pclGetSuivante();
+        while (bEstAncetre(*boite, derniere)) boite = pclGetBoiteConteneur(boite)->pclGetPremiere();
+        if (boite == &derniere) return;
+        AjouteBoiteEntiere(forme, *boite);
+    }
+}
+
+/// The part of a box that a range covers. That of a drawing starts at its caret.
+CRectF PartieCouverte(const STBoiteSituee& situee, STEtendue plage) {
+    const CRectF debut = RectangleCurseur(situee, std::max(plage.debut, situee.etendue.debut));
+    const double droite = plage.fin < situee.etendue.fin ? RectangleCurseur(situee, plage.fin).x
+                                                         : situee.boite->vGetRectanglePage().dDroite();
+    return Tranche(debut, debut.x, droite);
+}
+
+void AjouteFin(STFormePlage& forme, const STBoiteSituee& fin, STEtendue plage) {
+    NoteAttaches(forme, *fin.boite);
+    if (plage.fin > fin.etendue.debut && !pclGetBoiteLibelle(fin.boite)) {
+        bAjouteRectangleRegion(forme.region, PartieCouverte(fin, plage));
+        forme.bBoitesEntieres = false;
+    }
+    const CBoiteConteneur* cellule = pclGetBoiteConteneur(fin.boite->pclGetParent());
+    if (cellule->role == ERoleConteneur::Cellule && cellule->vnGetPosition() == plage.fin)
+        bAjouteRectangleRegion(forme.region, cellule->RectangleExterieur());
+}
+
+void AjouteOndulation(CPath& chemin, CPointF debut, CPointF fin) {
+    const double longueur = std::hypot(fin.x - debut.x, fin.y - debut.y);
+    if (!(longueur > 0 && longueur < kLongueurOndulationMax)) return;
+    const CMatrice repere =
+        CMatrice::Translation(debut.x, debut.y) * CMatrice::Rotation(std::atan2(fin.y - debut.y, fin.x - debut.x));
+    std::vector<CPointF> points;
+    CPointF sommet{0, kHauteurOndulation};
+    for (; sommet.x < longueur; sommet = {sommet.x + kPasOndulation, kHauteurOndulation - sommet.y})
+        points.push_back(repere.Transforme(sommet));
+    // The last stroke stops short of its peak.
+    const double manque = (sommet.x - longueur) / kPasOndulation;
+    points.push_back(repere.Transforme({longueur, std::lerp(sommet.y, kHauteurOndulation - sommet.y, manque)}));
+    chemin.AjoutePolyligne(points);
+}
+
+}  // namespace
+
+CRectF RectangleCurseur(const STBoiteSituee& situee, uint32_t position) {
+    CBoite& boite = *situee.boite;
+    if (const CBoiteLibelleNumerotation* libelle = pclGetBoiteLibelle(&boite))
+        return boite.RectangleVersPage(libelle->RectangleSansSuffixe());
+    const CBoiteParagraphe* texte = pclGetBoiteParagraphe(&boite);
+    const double x = texte ? texte->dGetXDepuisPosition(position - situee.etendue.debut) : -kLargeurCurseur;
+    return boite.RectangleVersPage(
+        {boite.rectangle.x + x, boite.rectangle.y, kLargeurCurseur, boite.rectangle.hauteur});
+}
+
+std::optional<STFormePlage> FormeCurseur(const CHistoireAffichee& histoire, uint32_t position, bool enFinDeLigne) {
+    const STBoiteSituee* situee = histoire.pclLocalise(position, enFinDeLigne);
+    if (!situee) return std::nullopt;
+    // Where a paragraph runs on from the page before, the end of the line is on that page.
+    const CBoiteParagraphe* texte = pclGetBoiteParagraphe(situee->boite);
+    if (enFinDeLigne && texte && position == histoire.Etendue().debut &&
+        texte->position.decalage + texte->segments.front().debut > 0)
+        return std::nullopt;
+    STFormePlage forme{situee->boite};
+    bAjouteRectangleRegion(forme.region, RectangleCurseur(*situee, position));
+    NoteAttaches(forme, *situee->boite);
+    return forme;
+}
+
+std::optional<STFormePlage> FormePlage(const CHistoireAffichee& histoire, STEtendue plage) {
+    const auto& boites = histoire.Boites();
+    const auto couverte = [&](const STBoiteSituee& situee) { return situee.etendue.bChevauche(plage); };
+    if (!histoire.Etendue().bChevauche(plage)) return std::nullopt;
+    const auto premiere = std::ranges::find_if(boites, couverte);
+    if (premiere == boites.end()) return std::nullopt;
+
+    STFormePlage forme{premiere->boite};
+    NoteAttaches(forme, *premiere->boite);
+    const bool libelle = pclGetBoiteLibelle(premiere->boite);
+    if (!libelle) bAjouteRectangleRegion(forme.region, PartieCouverte(*premiere, plage));
+    const bool objetSeul = plage == premiere->etendue && !libelle && !pclGetBoiteParagraphe(premiere->boite);
+    if (objetSeul) return forme;
+
+    const STBoiteSituee* derniere = histoire.pclLocalise(plage.fin);
+    if (!derniere) derniere = &*std::find_if(boites.rbegin(), boites.rend(), couverte);
+    if (derniere <= &*premiere) return forme;
+    AjouteBoitesEntre(forme, histoire.Racine(), *premiere->boite, *derniere->boite);
+    AjouteFin(forme, *derniere, plage);
+    return forme;
+}
+
+CPath CheminOndule(const CHistoireAffichee& histoire, STEtendue plage) {
+    CPath chemin;
+    if (plage.bVide() || !histoire.Etendue().bChevauche(plage)) return chemin;
+    CPointF debut, fin;
+    const CBoite* conteneur = nullptr;
+    for (const auto& [boite, etendue] : histoire.Boites()) {
+        const CBoiteParagraphe* texte = pclGetBoiteParagraphe(boite);
+        if (!texte || !etendue.bChevauche(plage)) continue;
+        const CRectF& cadre = texte->rectangle;
+        const double gauche = texte->dGetXDepuisPosition(std::max(plage.debut, etendue.debut) - etendue.debut);
+        const double droite =
+            plage.fin < etendue.fin ? texte->dGetXDepuisPosition(plage.fin - etendue.debut) : cadre.largeur;
+        const double y = cadre.y + (cadre.hauteur + 2 * texte->ascension) / 3;
+        const CPointF depart = texte->TransformePointVersPage({cadre.x + gauche, y});
+        if (texte->pclGetParent() != conteneur || std::abs(depart.y - fin.y) > kTolerance) {
+            AjouteOndulation(chemin, debut, fin);
+            debut = depart;
+            conteneur = texte->pclGetParent();
+        }
+        fin = texte->TransformePointVersPage({cadre.x + std::max(droite, gauche), y});
+    }
+    AjouteOndulation(chemin, debut, fin);
+    return chemin;
+}
+
+}  // namespace zo
