@@ -16,7 +16,7 @@ class CBoiteSignet;
 class CElementSurimpression;
 
 /// Every operation goes on unless it is overridden. A page or a container is entered when its entry answers `Continue`;
-/// only then is its exit told.
+/// a container's exit is told only then, a page's unless the walk was stopped.
 class ICommandeMiseEnPage {
 public:
     uint32_t nGetVersion() const { return 3; }

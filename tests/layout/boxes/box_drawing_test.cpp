@@ -1,0 +1,288 @@
+// tests/layout/boxes/box_drawing_test.cpp: what each kind of box asks of the painter, and the views that the host gets.
+#include "document/layout/drawing/draw_command.h"
+#include "document/layout/drawing/views.h"
+#include "graphics/painting/painting_visitor.h"
+#include "ooxml/drawingml/vml/vml_shape.h"
+#include "ooxml/wordml/properties/shading.h"
+#include "tests/layout/boxes/hand_built_page.h"
+#include "tests/support/bitmap_canvas.h"
+
+namespace zo::test {
+namespace {
+
+constexpr CCouleur kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
+
+class BoxDrawing : public HandBuiltPage {
+protected:
+    /// In the coordinates of the body.
+    void draw(Ref<IPeintre> on = nullptr) {
+        painter->calls.clear();
+        CVisiteurDessinPeintre context(on ? on : Ref<IPeintre>(painter));
+        CCommandeDessin command(context);
+        body.vnAccepte(command, EModeParcours::Dessin);
+    }
+    std::vector<CRectF> boxesOf(std::string_view what) const {
+        std::vector<CRectF> boxes;
+        for (const PaintCall& call : painter->all(what)) boxes.push_back(call.box);
+        return boxes;
+    }
+    static CValeurVM redThenBlue() {
+        BitmapCanvas canvas({200, 100});
+        canvas.painter->vRemplitRectangle(CBrosse(kRed), nullptr, {0, 0, 100, 100});
+        canvas.painter->vRemplitRectangle(CBrosse(kBlue), nullptr, {100, 0, 200, 100});
+        CXBuffer bytes;
+        canvas.device->vpiGetImage()->vbEncode({}, bytes, nullptr);
+        return CValeurVM::BufferPartage(bytes);
+    }
+};
+
+TEST_F(BoxDrawing, UnderlinesFollowTheirStyle) {
+    auto& box = text(body, {0, 0}, 0, u"ab c");
+    box.couleurTexte = kBlue;
+    using enum ESoulignement;
+    const struct {
+        ESoulignement style;
+        std::vector<CRectF> lines;
+        EStyleTrait dashes = EStyleTrait::Plein;
+        double width = 1;
+    } cases[] = {
+        {Aucun, {}},
+        {Vague, {{0, 18, 40, 0}}},
+        {Mots, {{0, 18, 20, 0}, {30, 18, 10, 0}}},
+        {Double, {{0, 15, 40, 0}, {0, 18, 40, 0}}},
+        {Epais, {{0, 17.5, 40, 0}}, EStyleTrait::Plein, 4},
+        {PointTiretEpais, {{0, 17, 40, 0}}, EStyleTrait::TiretPoint, 4},
+        {TiretsLongs, {{0, 18, 40, 0}}, EStyleTrait::Tirets},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.style));
+        box.soulignement = c.style;
+        draw();
+        EXPECT_EQ(boxesOf("path"), c.lines);
+        for (const PaintCall& line : painter->all("path"))
+            EXPECT_EQ(std::tuple(line.pen->style, line.pen->dGetEpaisseur(), line.pen->couleur),
+                      std::tuple(c.dashes, c.width, kBlue));
+    }
+}
+
+TEST_F(BoxDrawing, ARunHasBackgroundsBelowAndItsStrikeMovesWithASuperscript) {
+    auto& box = text(body, {5, 0}, 0, u"ab ");
+    box.trame = {kRed, kGreen};
+    box.couleurSurlignage = kBlue;
+    box.hauteurNonSurlignee = 1.6f;
+    box.largeurBlancsFin = 10;
+    box.hauteurBarre = 4;
+    box.positionVerticale = EPositionVerticale::Exposant;
+    draw();
+    ASSERT_EQ(painter->sequence(), "path path path text path");
+    EXPECT_EQ(boxesOf("path"), (std::vector<CRectF>{{5, 0, 30, 20}, {5, 0, 30, 20}, {5, 0, 20, 18}, {5, 4, 20, 0}}));
+    EXPECT_EQ(painter->calls[1].fill->couleur, kGreen);
+    EXPECT_EQ(painter->calls[3].box.y, 8);
+    EXPECT_EQ(painter->calls[3].fill->couleur, kCouleurNoire);
+}
+
+TEST_F(BoxDrawing, LeadersRepeatAndMarksShowOnRequest) {
+    auto& box = text(body, {0, 0}, 0, u"\t a¶");
+    const auto drawn = [&] {
+        draw();
+        std::u16string letters;
+        for (const PaintCall& call : painter->all("text")) letters += call.text;
+        return letters;
+    };
+    box.segments[0].dessin = shaped(u".");
+    box.segments[0].supplement = 20;
+    EXPECT_EQ(drawn(), u".a");
+    EXPECT_EQ(painter->calls[0].box.x, 10);
+
+    resources->bMarquesVisibles = true;
+    box.segments[0].dessin = shaped(u"");
+    EXPECT_EQ(drawn(), u"→·a¶") << "a leader of no width is not repeated for ever";
+    EXPECT_EQ(painter->calls[0].fill->couleur, kCouleurMarquesDefaut);
+
+    box.segments[0].supplement = 3;
+    draw();
+    EXPECT_EQ(painter->sequence(), "save clip text restore text text text");
+    EXPECT_EQ(painter->calls[1].box, (CRectF{1, 0, 2, 20}));
+}
+
+TEST_F(BoxDrawing, APictureIsCroppedMirroredAndTurnedOrElseCrossedOut) {
+    auto& box = picture(body, {0.5, 0.5, 39, 39}, 0, ECouche::EnLigne);
+    draw();
+    EXPECT_EQ(painter->sequence(), "line line rectangle rectangle");
+    EXPECT_EQ(painter->calls[3].box, (CRectF{0, 0, 40, 40}));
+
+    box.image = redThenBlue();
+    box.rognage = {10, 10, 10, 10};
+    box.rotation = dEnRadians(90);
+    draw();
+    ASSERT_EQ(painter->sequence(), "save transform image restore");
+    EXPECT_EQ(painter->calls[2].source, (CRectangle2D{20, 10, 160, 80}));
+
+    box.bMiroirH = true;
+    const BitmapCanvas canvas({40, 40});
+    draw(canvas.painter);
+    EXPECT_EQ(canvas.at(20, 5), kBlue);
+    EXPECT_EQ(canvas.at(20, 35), kRed);
+}
+
+TEST_F(BoxDrawing, AShapeShadesEachPathAndFadesWithItsContext) {
+    CBoiteForme& shape = *body.pclAjouteForme({10, 20, 5, 5});
+    shape.description.brosse = CBrosseGenerique::CBrosseGeneriqueCouleur(CouleurRVB(51, 0, 255));
+    using enum EModeRemplissageChemin;
+    shape.description.sousChemins = {{Assombri, false}, {Eclairci, false}, {Aucun, true}};
+    draw();
+    ASSERT_EQ(painter->sequence(), "save transform path path restore");
+    EXPECT_EQ(painter->calls[2].fill->couleur, CouleurRVB(31, 0, 153));
+    EXPECT_EQ(painter->calls[3].fill->couleur, CouleurRVB(133, 102, 255));
+    EXPECT_EQ(painter->calls[2].matrix, CMatrice::Translation(10, 20));
+
+    shape.description.stylo.opacite = kOpaque;
+    shape.description.bSansRemplissage = true;
+    painter->calls.clear();
+    shape.vDessine(*painter, {.opacite = 128});
+    ASSERT_EQ(painter->all("path").size(), 1u);
+    EXPECT_EQ(painter->all("path")[0].pen->opacite, 128u);
+}
+
+TEST(Shading, PatternsBecomeColours) {
+    using enum EMotifTrame;
+    const struct {
+        EMotifTrame pattern;
+        CCouleur fill;
+        STBrossesTrame expected;
+    } cases[] = {
+        {Transparent, kRed, {kRed}},
+        {Plein, kRed, {kRed, kCouleurNoire}},
+        {CroisillonsFins, kRed, {kRed, kCouleurNoire, EHachure::CroixDiagonale}},
+        {Pct50, kCouleurAutomatique, {kCouleurAutomatique, 0x7F7F7F}},
+        {Pct95, kRed, {kRed, 0x00000C}},
+    };
+    for (const auto& c : cases) {
+        CElementW_shd shading;
+        shading.SetMotif(c.pattern);
+        shading.SetRemplissage(c.fill);
+        shading.SetCouleur(kCouleurAutomatique);
+        EXPECT_EQ(ConvertitTrame(&shading), c.expected) << int(c.pattern);
+    }
+}
+
+TEST_F(BoxDrawing, AFrameJoinsItsGroupAndSparesWhatFloats) {
+    CElementW_Bordure red(ECoteBordure::Haut), blue(ECoteBordure::Entre);
+    CElementW_shd shading;
+    EXPECT_FALSE(body.pclAjouteBordure({.haut = &red}, &shading));
+    for (auto [border, colour] : {std::pair{&red, kRed}, std::pair{&blue, kBlue}}) {
+        border->SetStyle(EStyleBordure::Simple);
+        border->SetEpaisseur(300);
+        border->SetCouleur(colour);
+    }
+    shading.SetRemplissage(kGreen);
+    CBoiteBordure& frame = *body.pclAjouteBordure({&red, &red, &red, nullptr, &blue}, &shading);
+    frame.rectangle = {10, 10, 20, 20};
+    frame.exclusions = {{20, 15, 5, 5}};
+    const auto topBottomLeftHole = [&] {
+        const BitmapCanvas canvas({40, 40});
+        draw(canvas.painter);
+        return std::array{canvas.at(20, 10), canvas.at(20, 30), canvas.at(10, 20), canvas.at(22, 17)};
+    };
+    EXPECT_EQ(topBottomLeftHole(), (std::array{kRed, kRed, kRed, kCouleurTransparente}));
+
+    frame.bContinueGroupe = frame.bGroupeSePoursuit = true;
+    body.pclAjouteBordureDepuisEtat(frame.SauveEtat())->rectangle = frame.rectangle;
+    body.Detache(frame);
+    EXPECT_EQ(topBottomLeftHole(), (std::array{kGreen, kBlue, kRed, kGreen}));
+}
+
+TEST_F(BoxDrawing, ALabelPutsItsSuffixAfterItsPictures) {
+    EXPECT_EQ(label({0, 40}, 0, u"1.").RectangleSansSuffixe(), (CRectF{0, 40, 20, 20}));
+    body.Detache(*body.pclGetPremiere());
+
+    CElementV_shape bullet;
+    bullet.SetLargeur(2540);
+    bullet.SetHauteur(1270);
+    auto& box = *body.pclAjouteLibelle();
+    box.CreeBoitePuceImage(bullet, 3, {7, 0}, 12, ESuffixe::Espace, placing({}));
+    box.pclGetImage()->image = redThenBlue();
+    EXPECT_NEAR(box.pclGetImage()->rectangle.hauteur, 12.6236, 1e-4);
+    EXPECT_NEAR(box.rectangle.dDroite(), 7 + 6 * 12.6236 + 10, 1e-3);
+    resources->bMarquesVisibles = true;
+    draw();
+    ASSERT_EQ(painter->sequence(), "image image image text");
+    EXPECT_NEAR(painter->calls[3].box.x, 7 + 6 * 12.6236, 1e-3);
+}
+
+/// A painter, its device, that device's collector and its destination in one.
+struct Collecting final
+    : CAvecInterfaces<RecordingPainter, IPeripheriqueDessin, ICollecteurDestinations, IDestination> {
+    std::u16string noted;
+    STPositionDestination position;
+
+    Ref<IPeripheriqueDessin> piGetPeripheriqueDessin() override { return Ref<IPeripheriqueDessin>(this); }
+    Ref<IImagePNT> vpiGetImage() const override { return nullptr; }
+    bool vbImageUtilisable(const IImagePNT&) const override { return true; }
+    Ref<IPeintre> vpiCreePeintre() override { return nullptr; }
+    CRectangle2D GetLimitesPath(const CPath&, const CMatrice&) const override { return {}; }
+    CCouleur vcrConvertitCouleur(CCouleur colour) const override { return colour; }
+    Ref<ICollecteurDestinations> vpiGetCollecteurDestinations() override { return Ref<ICollecteurDestinations>(this); }
+    Ref<IDestination> vpiCreeDestination(std::u16string_view name) override {
+        noted += name;
+        return Ref<IDestination>(this);
+    }
+    void vAjouteSignet(std::u16string_view name, IDestination&) override { noted += name; }
+    void vSetPosition(IPeripheriqueDessin&, const STPositionDestination& where) override { position = where; }
+};
+
+TEST_F(BoxDrawing, ABookmarkRegistersItselfEvenWhenHidden) {
+    CBoiteSignet& mark = *body.pclAjouteSignet();
+    mark.nom = u"here";
+    mark.numero = 12;
+    mark.rectangle = {10, 0, 0, 20};
+    mark.ascension = 16;
+    mark.bOuvrant = false;
+    body.pclAjouteSignet()->nom = u"_goback";
+    const auto collecting = Cree<Collecting>();
+    draw(collecting);
+    EXPECT_EQ(collecting->sequence(), "");
+    EXPECT_EQ(collecting->noted, u"12here");
+    EXPECT_EQ(collecting->position.page, 7u);
+    EXPECT_EQ(collecting->position.rectangle, (CRectF{110, 100, 0, 20}));
+
+    resources->bSignetsVisibles = true;
+    draw();
+    EXPECT_EQ(boxesOf("path"), (std::vector<CRectF>{{6, 0, 4, 19}}));
+}
+
+TEST_F(BoxDrawing, FrozenBoxesOutliveThePageAndItsSettings) {
+    struct Freezing final : CVisiteurDessinPeintre {
+        std::vector<Ref<IDessinablePartage>> kept;
+
+        ESuiteVisite keep(Ref<IDessinablePartage> frozen) {
+            kept.push_back(std::move(frozen));
+            return ESuiteVisite::Continue;
+        }
+        ESuiteVisite nDessineParagraphe(IVueElement& view) override {
+            return keep(static_cast<IVueParagraphe&>(view).pclCreeIterateurTexte());
+        }
+        ESuiteVisite nDessineLibelle(IVueElement& view) override {
+            return keep(static_cast<IVueLibelle&>(view).pclFige());
+        }
+        ESuiteVisite nDessineObjet(IVueElement& view) override { return keep(static_cast<IVueObjet&>(view).pclFige()); }
+    } context;
+    label({0, 0}, 0, u"1.");
+    text(body, {60, 0}, 1, u"ab¶").couleurTexte = kRed;
+    body.Ajoute<CBoiteFilet>().rectangle = {1, 2, 3, 4};
+    resources->bMarquesVisibles = true;
+    CCommandeDessin command(context);
+    body.vnAccepte(command, EModeParcours::Document);
+
+    while (!body.bEstVide()) body.Detache(*body.pclGetPremiere());
+    resources->bMarquesVisibles = false;
+    for (const auto& frozen : context.kept) frozen->Dessine(*painter);
+    EXPECT_EQ(painter->sequence(), "text text text text path");
+    const IInstantaneTexte& snapshot = *context.kept[1]->pclGetInstantane();
+    EXPECT_EQ(snapshot.GetCouleurTexte(), kRed);
+    EXPECT_EQ(snapshot.pclGetDessinable(0)->nGetNombreCaracteres(), 2u);
+    EXPECT_FALSE(snapshot.pclGetDessinable(2));
+}
+
+}  // namespace
+}  // namespace zo::test

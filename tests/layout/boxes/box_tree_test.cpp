@@ -1,0 +1,185 @@
+// tests/layout/boxes/box_tree_test.cpp: the order of walks, moves and copies, and positions within runs.
+#include <map>
+
+#include "ooxml/wordml/sections/section_interface.h"
+#include "tests/layout/boxes/hand_built_page.h"
+
+namespace zo::test {
+namespace {
+
+using BoxTree = HandBuiltPage;
+using enum EModeParcours;
+
+/// Notes the positions of the boxes that it meets, and answers as scripted.
+struct Walk final : ICommandeMiseEnPage {
+    std::string seen;
+    std::map<uint32_t, ESuiteVisite> answers;
+
+    ESuiteVisite note(const std::string& what) {
+        seen += (seen.empty() ? "" : " ") + what;
+        return ESuiteVisite::Continue;
+    }
+    ESuiteVisite note(const CBoite& box) {
+        note(std::to_string(box.vnGetPosition()));
+        return answers[box.vnGetPosition()];
+    }
+    ESuiteVisite nVisiteParagraphe(CBoiteParagraphe& box) override { return note(box); }
+    ESuiteVisite nVisiteObjet(CBoiteFlottante& box) override { return note(box); }
+    ESuiteVisite nVisiteConteneur(CBoiteConteneur& box, EPhaseVisite phase) override {
+        return phase == EPhaseVisite::Entree ? note(box) : note(")");
+    }
+    ESuiteVisite nVisiteEntete(CBoiteConteneur&, EPhaseVisite) override { return note("H"); }
+    ESuiteVisite nVisitePied(CBoiteConteneur&, EPhaseVisite) override { return note("F"); }
+    ESuiteVisite nVisiteSurimpression(CElementSurimpression& item, EZonePage) override {
+        return note("o" + std::to_string(item.Description().cle));
+    }
+};
+
+TEST_F(BoxTree, LayersAndAnswersDecideTheWalk) {
+    picture(body, {}, 1, ECouche::DevantTexte, 5);
+    text(body, {}, 2, u"a");
+    container(body, ERoleConteneur::Tableau, {}, 3);
+    picture(body, {}, 4, ECouche::DerriereTexte, 9);
+    picture(body, {}, 5, ECouche::Carre, 5);
+    text(body, {}, 6, u"a");
+    container(body, ERoleConteneur::ZoneTexte, {}, 7).bDerriereTexte = false;
+
+    using enum ESuiteVisite;
+    const struct {
+        EModeParcours mode;
+        std::map<uint32_t, ESuiteVisite> answers;
+        const char* seen;
+        ESuiteVisite result;
+    } cases[] = {
+        {Document, {}, "1 2 3 ) 4 5 6 7 )", Continue},
+        {DocumentInverse, {{7, Passe}}, "7 6 5 4 3 ) 2 1", Continue},
+        {Dessin, {}, "4 3 ) 2 6 7 ) 1 5", Continue},
+        {Pointage, {}, "5 1 7 ) 6 2 3 ) 4", Continue},
+        {Document, {{2, ArreteNiveau}}, "1 2", ArreteNiveau},
+        {Dessin, {{2, ArreteNiveau}}, "4 3 ) 2 7 ) 1 5", Continue},
+        {Dessin, {{2, Arrete}}, "4 3 ) 2", Arrete},
+    };
+    for (const auto& c : cases) {
+        Walk walk;
+        walk.answers = c.answers;
+        EXPECT_EQ(body.vnAccepte(walk, c.mode), c.result) << c.seen;
+        EXPECT_EQ(walk.seen, c.seen);
+    }
+}
+
+TEST_F(BoxTree, APageWalksItsOverlaysAroundThePartsThatAreNotEmpty) {
+    text(body, {}, 1, u"a");
+    text(page.pied, {}, 2, u"a");
+    const auto add = [&](EZonePage zone, EStyleSurimpression style, uint64_t key) {
+        page.Surimpressions(zone).push_back(
+            std::make_unique<CElementSurimpression>(page, STDescSurimpression{.style = style, .cle = key}));
+    };
+    add(EZonePage::Pied, EStyleSurimpression::Curseur, 1);
+    add(EZonePage::Corps, EStyleSurimpression::Selection, 2);
+    add(EZonePage::Corps, EStyleSurimpression::Fond, 3);
+    Walk painting, hitting;
+    page.vnAccepte(painting, Dessin);
+    page.vnAccepte(hitting, Pointage);
+    EXPECT_EQ(painting.seen, "o3 F 2 F 1 o2 o1");
+    EXPECT_EQ(hitting.seen, "o3 F 2 F 1 o1 o2");
+
+    EXPECT_EQ(page.nGetVariante(), EGenrePage::Paire);
+    page.format.bPremiereDeSection = true;
+    page.numero = 1;
+    EXPECT_EQ(page.nGetVariante(), EGenrePage::PremiereImpaire);
+}
+
+TEST_F(BoxTree, ShiftingAPageMovesTheMainStoryAlone) {
+    auto& cell = *pclGetBoiteConteneur(pclGetBoiteConteneur(table(0, 50, 1).pclGetPremiere())->pclGetPremiere());
+    cell.positionFin = 53;
+    auto& shape = container(container(body, ERoleConteneur::Groupe, {}, 60), ERoleConteneur::ZoneTexte, {}, 60);
+    const auto& inShape = text(shape, {}, 3, u"a");
+    const auto& inHeader = text(page.entete, {}, 4, u"a");
+    const auto& rule = body.Ajoute<CBoiteFilet>();
+    page.SetFinPlage(61);
+
+    page.Decale(25);
+    page.Decale(-5);
+    EXPECT_EQ(page.vnGetPosition(), 20u);
+    EXPECT_EQ(page.nGetFinPlage(), 81u);
+    EXPECT_EQ(cell.pclGetPremiere()->vnGetPosition(), 70u);
+    EXPECT_EQ(cell.nGetPositionFin(), 73u);
+    EXPECT_EQ(shape.vnGetPosition(), 80u);
+    EXPECT_EQ(inShape.vnGetPosition(), 3u);
+    EXPECT_EQ(inHeader.vnGetPosition(), 4u);
+    EXPECT_EQ(rule.vnGetPosition(), kSansPosition);
+}
+
+TEST_F(BoxTree, RectanglesAndPointsReachThePage) {
+    auto& outer = container(body, ERoleConteneur::ZoneTexte, {200, 300, 100, 40}, 0);
+    const auto& box = text(outer, {1, 2}, 0, u"abc");
+    box.vInvalide();
+    page.vInvalide();
+    EXPECT_EQ(box.vGetRectanglePage(), (CRectF{301, 402, 30, 20}));
+    EXPECT_EQ(repaints, (std::vector<STZoneRedessin>{{7, {301, 402, 30, 20}}, {7, {}}}));
+
+    outer.bMiroirH = true;
+    EXPECT_EQ(box.TransformePointVersPage({0, 0}), (CPointF{400, 400}));
+    outer.rotation = dEnRadians(90);
+    EXPECT_NEAR(box.TransformePointVersPage({0, 0}).x, 370, 1e-9);
+    EXPECT_NEAR(box.TransformePointVersPage({0, 0}).y, 470, 1e-9);
+}
+
+TEST_F(BoxTree, ASplitRunKeepsItsPositionsAndItsLink) {
+    const Ref<IElementAttache> link = Cree<CLienAttache>(u"to", u"", u"");
+    auto& first = text(body, {}, 10, u"ab cde¶", {&link, 1});
+    auto& next = text(body, {}, 17, u"x");
+    EXPECT_EQ(body.pclCoupeParagraphe(first, 3), &next);
+
+    CBoite& rest = *body.pclCoupeParagraphe(first, 1);
+    EXPECT_EQ(rest.pclGetSuivante(), &next);
+    EXPECT_EQ(first.rectangle.largeur, 30);
+    EXPECT_EQ(rest.rectangle.largeur, 30) << "the mark takes no room on the line";
+    EXPECT_EQ(rest.vnGetPosition(), 13u);
+    EXPECT_EQ(rest.vnGetNombreCaracteres(true), 4u);
+    EXPECT_EQ(rest.vnGetNombreCaracteres(false), 3u);
+    EXPECT_EQ(rest.Attaches().size(), 1u);
+    EXPECT_GT(rest.vGetRectanglePage().largeur, 30);
+}
+
+TEST_F(BoxTree, BoxesMoveBetweenContainersAndCopiesLeaveOutPictures) {
+    auto& first = text(body, {}, 1, u"a");
+    auto& second = text(body, {}, 2, u"a");
+    auto& third = picture(body, {}, 3, ECouche::EnLigne);
+    text(body, {}, 4, u"a");
+    CBoiteConteneur carrier(*resources, ERoleConteneur::Provisoire);
+    body.DeplaceBoites(carrier, &second, &third);
+    EXPECT_FALSE(body.Detache(second));
+    body.DeplaceBoites(body, &first);
+
+    const auto seen = [](CBoite& box, EModeParcours mode) {
+        Walk walk;
+        box.vnAccepte(walk, mode);
+        return walk.seen;
+    };
+    EXPECT_EQ(seen(body, DocumentInverse), "4 1");
+    EXPECT_EQ(seen(carrier, Document), "2 3");
+    EXPECT_EQ(seen(*carrier.pclClone(), Document), "2");
+}
+
+TEST_F(BoxTree, OffsetsAndPositionsOfARunAnswerEachOther) {
+    auto& box = text(body, {}, 0, u"abc|\tde¶");
+    for (const auto& [x, before] : std::initializer_list<std::pair<double, uint32_t>>{
+             {0, 0}, {14, 1}, {16, 2}, {27, 4}, {30, 4}, {50, 4}, {51, 5}, {76, 6}, {500, 7}})
+        EXPECT_EQ(box.vnGetPositionDepuisX(x, false), before) << x;
+    EXPECT_EQ(box.vnGetPositionDepuisX(500, true), 8u);
+    for (const auto& [index, x] : std::initializer_list<std::pair<uint32_t, double>>{
+             {0, 0}, {2, 20}, {3, 30}, {4, 30}, {5, 70}, {7, 90}, {9, 0}})
+        EXPECT_EQ(box.dGetXDepuisPosition(index), x) << index;
+
+    box.segments[2].dessin = shaped(u".");
+    box.segments[2].supplement = 30;
+    EXPECT_EQ(box.vnGetPositionDepuisX(45, false), 4u) << "a leader does not move the middle of its tab";
+
+    box.AjouteMarqueSection(font, painter.get(), true);
+    EXPECT_EQ(box.segments.back().genre, EGenreSegment::SautSection);
+    EXPECT_EQ(box.vnGetNombreCaracteres(true), 8u);
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,140 @@
+// tests/layout/boxes/hit_test_test.cpp: what is found under a point.
+#include "document/layout/drawing/hit_test.h"
+
+#include "document/layout/drawing/render_job.h"
+#include "document/stories/holders.h"
+#include "ooxml/wordml/properties/shading.h"
+#include "tests/layout/boxes/hand_built_page.h"
+
+namespace zo::test {
+namespace {
+
+using enum EGenreTouche;
+
+class HitTest : public HandBuiltPage {
+protected:
+    struct Case {
+        const char* where;
+        CPointF inBody;
+        EGenreTouche hit;
+        uint32_t character;
+    };
+
+    Ref<IResultatTestPosition> at(CPointF inBody) {
+        return piTestePosition(&page, {inBody.x + 100, inBody.y + 100}, 0);
+    }
+    void expect(std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            const auto result = at(c.inBody);
+            EXPECT_EQ(result->Feuille().touche, c.hit) << c.where;
+            EXPECT_EQ(result->Feuille().caractere, c.character) << c.where;
+        }
+    }
+};
+
+TEST_F(HitTest, ZonesOfThePageChooseTheRecord) {
+    const struct {
+        CPointF point;
+        uint32_t zone, record;
+    } cases[] = {
+        {{300, -1}, 15, 2}, {{300, 801}, 15, 2}, {{-5, 20}, 1, 1},    {{300, 760}, 14, 3}, {{601, 300}, 16, 2},
+        {{-1, 300}, 16, 2}, {{550, 60}, 7, 1},   {{550, 300}, 10, 2}, {{550, 720}, 13, 3}, {{95, 60}, 5, 1},
+        {{95, 300}, 8, 2},  {{95, 720}, 11, 3},  {{85, 60}, 6, 1},    {{85, 300}, 9, 2},   {{85, 720}, 12, 3},
+        {{100, 60}, 2, 1},  {{300, 100}, 3, 2},  {{500, 720}, 4, 3},
+    };
+    for (const auto& c : cases) {
+        const auto result = piTestePosition(&page, c.point, 0);
+        SCOPED_TRACE(c.zone);
+        EXPECT_EQ(uint32_t(result->nGetZone()), c.zone);
+        EXPECT_EQ(uint32_t(result->Feuille().genre), c.record);
+        EXPECT_EQ(result->bDansEnteteOuPied(), c.record != 2);
+        EXPECT_EQ(result->bDansMargeGauche(), c.zone == 6 || c.zone == 9 || c.zone == 12);
+        EXPECT_EQ(result->bDansMargeDroite(), c.zone == 7 || c.zone == 10 || c.zone == 13);
+    }
+    EXPECT_EQ(at({})->nGetIndicePage(), 7u);
+    EXPECT_EQ(piTestePosition(nullptr, {}, 0)->nGetZone(), EZonePoint::Aucune);
+}
+
+TEST_F(HitTest, TheTopmostBoxIsHitOrElseTheNearestCharacterNamed) {
+    label({0, 0}, 0, u"1.");
+    text(body, {60, 0}, 1, u"abcdef ");
+    text(body, {0, 30}, 8, u"ghi¶");
+    picture(body, {100, 0, 20, 20}, 20, ECouche::DevantTexte);
+    picture(body, {0, 30, 60, 20}, 21, ECouche::DerriereTexte);
+    body.Ajoute<CBoiteFilet>().rectangle = {0, 0, 400, 600};
+    expect({
+        {"on a label", {5, 5}, Libelle, 0},
+        {"on its tab", {50, 5}, Rien, 1},
+        {"on a letter", {77, 5}, Caractere, 3},
+        {"on a picture over the text", {105, 5}, Objet, 20},
+        {"on text over a picture", {12, 35}, Caractere, 9},
+        {"on that picture", {50, 35}, Objet, 21},
+        {"right of a line", {300, 5}, Rien, 8},
+        {"below the last line", {300, 400}, Rien, 11},
+    });
+    EXPECT_EQ(piTestePosition(&page, {400, 500}, kTestAvecMarques)->Feuille().caractere, 12u);
+}
+
+TEST_F(HitTest, CellsAndRowsHaveHandles) {
+    text(body, {0, 0}, 0, u"a long line that ends above the table¶");
+    table(20, 100, 2);
+    picture(body, {190, 40, 20, 20}, 50, ECouche::DevantTexte);
+    expect({
+        {"on a right border", {98, 30}, BordDroitCellule, 100},
+        {"on a bottom border", {150, 51}, BordBasCellule, 103},
+        {"left of a row", {-20, 30}, BandeLigne, 100},
+        {"in a cell", {111, 30}, Caractere, 104},
+        {"in a cell, nearer to the line above", {80, 21}, Rien, 102},
+        {"on a picture over a border", {199, 45}, Objet, 50},
+    });
+    EXPECT_TRUE(at({80, 30})->Feuille().bDansCellule());
+    EXPECT_FALSE(at({300, 30})->Feuille().bDansCellule());
+}
+
+TEST_F(HitTest, ATextBoxHasARecordOfItsOwn) {
+    CElementW_shd lower, upper;
+    text(body, {0, 0}, 0, u"abc¶");
+    for (CElementOOXML* element : {&lower, &upper}) {
+        auto& box = container(body, ERoleConteneur::ZoneTexte, {100, 100, 100, 50}, element == &upper ? 9 : 8);
+        box.proprietaire = element;
+        box.bDerriereTexte = false;
+        text(container(box, ERoleConteneur::ContenuZoneTexte, {10, 10, 80, 20}, 0), {0, 0}, 0, u"xyz¶");
+    }
+    expect({
+        {"on its frame", {98, 120}, Cadre, 9},
+        {"on its text", {122, 115}, Caractere, 1},
+        {"beside it, far from the main text", {220, 115}, Rien, 3},
+    });
+    const auto result = at({122, 115});
+    EXPECT_EQ(result->Feuille().element, CEnveloppeElement::nIdentiteDe(upper));
+    EXPECT_TRUE(result->Feuille().bSurObjet());
+    EXPECT_FALSE(result->Corps().bSurObjet());
+    EXPECT_EQ(result->Corps()
+                  .pclCherche(ECategorieHistoire::ZoneTexte, CEnveloppeElement::nIdentiteDe(lower))
+                  ->positionConteneur,
+              8u);
+}
+
+TEST_F(HitTest, LinksFieldsAndTheSelectionAreReported) {
+    const auto contents = Cree<CEtatChamp>();
+    contents->AjouteClasses(0x10);
+    const Ref<IElementAttache> entry[] = {contents, Cree<CLienAttache>(u"", u"_Toc1", u"tip")};
+    text(body, {0, 0}, 0, u"abcdef", entry);
+    text(body, {0, 20}, 6, u"ghijkl¶");
+    CTravailRendu job(page, EZonePage::Corps);
+    job.DessinePlage(true, 4, 4, false, 0, 100);
+    job.Installe();
+
+    const auto onLink = at({42, 5});
+    const CEnregistrementTravail& record = onLink->Feuille();
+    EXPECT_EQ(record.caractere, 4u);
+    EXPECT_EQ(record.lien.genre, EGenreLienTouche::Ancre);
+    EXPECT_EQ(record.lien.cible, CXString(u"_Toc1"));
+    EXPECT_EQ(record.champs, kToucheTableDesMatieres);
+    EXPECT_TRUE(record.bSurSelection);
+    EXPECT_FALSE(at({12, 5})->Feuille().bSurSelection) << "within its bounds, but before its start";
+    EXPECT_EQ(at({12, 25})->Feuille().lien.genre, EGenreLienTouche::Aucun);
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,175 @@
+// tests/layout/boxes/overlay_test.cpp: carets, selections and marks as the overlays of a page.
+#include <gmock/gmock.h>
+
+#include "document/layout/drawing/render_job.h"
+#include "ooxml/drawingml/objects/overlapping_objects.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "tests/document/support/document_fixture.h"
+#include "tests/layout/boxes/hand_built_page.h"
+
+namespace zo::test {
+namespace {
+
+using enum EStyleSurimpression;
+using Rectangles = std::vector<CRectF>;
+
+class Overlays : public HandBuiltPage {
+protected:
+    Overlays() { body.rectangle = {0, 0, 400, 600}; }
+
+    void render(const std::function<void(CTravailRendu&)>& draw, const STReglagesRendu& settings = {},
+                CBoiteConteneur* textBox = nullptr) {
+        CTravailRendu job(page, EZonePage::Corps, settings, textBox);
+        draw(job);
+        job.Installe();
+        job.Invalide();
+    }
+    /// The rectangles of the main overlay.
+    Rectangles select(uint32_t start, int64_t length, bool atLineEnd = false) {
+        render([&](CTravailRendu& job) { job.DessinePlage(true, start, length, atLineEnd, 0x11, 100); });
+        return items.empty() ? Rectangles() : items.back()->Description().region.rectangles;
+    }
+    std::vector<EStyleSurimpression> styles() const {
+        std::vector<EStyleSurimpression> all;
+        for (const auto& item : items) all.push_back(item->Description().style);
+        return all;
+    }
+
+    const ListeSurimpressions& items = page.Surimpressions(EZonePage::Corps);
+};
+
+TEST_F(Overlays, CaretsAndRangesCoverTheirCharacters) {
+    text(body, {0, 0}, 7, u"abc ").position.decalage = 3;
+    text(body, {0, 20}, 14, u"de");
+    picture(body, {20, 20, 30, 20}, 16, ECouche::EnLigne);
+    const double mark = text(body, {50, 20}, 17, u"f¶").vGetRectanglePage().largeur - 10;
+    text(body, {0, 40}, 19, u"ghi ");
+
+    const struct {
+        const char* what;
+        uint32_t start;
+        int64_t length;
+        Rectangles covered;
+        bool atLineEnd = false;
+    } cases[] = {
+        {"a caret", 12, 0, {{20, 0, 1, 20}}},
+        {"a caret where a line wraps", 14, 0, {{0, 20, 1, 20}}},
+        {"the same at the end of the line", 14, 0, {{40, 0, 1, 20}}, true},
+        {"never behind a paragraph mark", 19, 0, {{0, 40, 1, 20}}, true},
+        {"the end of the line on the page before", 10, 0, {}, true},
+        {"the start of the next page", 23, 0, {}},
+        {"the end of the last line", 23, 0, {{40, 40, 1, 20}}, true},
+        {"within a box", 11, 2, {{10, 0, 20, 20}}},
+        {"a picture alone", 16, 1, {{19, 20, 31, 20}}},
+        {"over lines", 12, 8, {{20, 0, 20, 20}, {0, 20, 60 + mark, 20}, {0, 40, 10, 20}}},
+        {"backwards", 20, -8, {{20, 0, 20, 20}, {0, 20, 60 + mark, 20}, {0, 40, 10, 20}}},
+        {"beyond the page on both sides", 0, 99, {{0, 0, 40, 20}, {0, 20, 60 + mark, 20}, {0, 40, 40, 20}}},
+        {"before the page", 0, 10, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(select(c.start, c.length, c.atLineEnd), c.covered) << c.what;
+}
+
+TEST_F(Overlays, CellsAreTakenWholeButARepeatedHeaderIsPassedOver) {
+    CBoiteConteneur& header = table(0, 0, 3);
+    body.Insere(header.pclClone());
+    body.Detache(header);
+    table(30, 50, 3);
+    EXPECT_EQ(select(0, 5), Rectangles());
+    EXPECT_EQ(select(51, 6), (Rectangles{{0, 30, 200, 30}, {205, 35, 10, 20}}));
+    EXPECT_EQ(select(51, 2), (Rectangles{{0, 30, 200, 30}}));
+}
+
+TEST_F(Overlays, LabelsAndFieldsLightUpTogether) {
+    const Ref<IElementAttache> field = Cree<CEtatChamp>();
+    label({0, 0}, 0, u"1.", {1, 0});
+    text(body, {60, 0}, 1, u"ab¶");
+    label({0, 20}, 4, u"a.", {1, 1});
+    text(body, {60, 20}, 5, u"cd ", {&field, 1});
+    text(body, {0, 40}, 8, u"ef|", {&field, 1});
+    label({0, 60}, 12, u"2.", {1, 0});
+
+    EXPECT_EQ(select(0, 0), (Rectangles{{0, 0, 20, 20}}));
+    ASSERT_THAT(styles(), testing::ElementsAre(Fond, Fond, CurseurLibelle));
+    EXPECT_EQ(items[1]->GetLimites(), (CRectF{0, 60, 20, 20}));
+
+    select(6, 3);
+    ASSERT_THAT(styles(), testing::ElementsAre(Fond, Selection));
+    EXPECT_EQ(items[0]->Description().region.rectangles, (Rectangles{{60, 20, 30, 20}, {0, 40, 20, 20}}));
+}
+
+TEST_F(Overlays, AWavyMarkHasOneZigZagALine) {
+    text(body, {0, 0}, 0, u"abc").ascension = 14;
+    text(body, {30, 0}, 3, u"d").ascension = 14;
+    text(body, {0, 20}, 4, u"efg").ascension = 14;
+    render([](CTravailRendu& job) { job.DessineMarque({1, 5}, {EGenreMarque::Ondulation, 0x0000FF, 200}); });
+    ASSERT_THAT(styles(), testing::ElementsAre(Contour));
+    items[0]->Dessine(*painter);
+    const PaintCall& drawn = painter->calls.at(0);
+    EXPECT_EQ(drawn.pen->couleur, 0x0000FFu);
+    ASSERT_EQ(drawn.path.nGetNombreCommandes(), 2u);
+    EXPECT_EQ(drawn.path.Commande(0).Point(0), (CPointF{10, 19}));
+    EXPECT_THAT(drawn.path.Commande(1).valeurs.subspan(1), testing::ElementsAre(0, 39, 4, 36, 8, 39, 10, 37.5));
+}
+
+TEST_F(Overlays, AJobReplacesOnlyWhatItRedraws) {
+    const Document doc("<p>{abcdef}</p>");
+    text(body, {0, 0}, 0, u"abcdef¶");
+    auto& textBox = container(body, ERoleConteneur::ZoneTexte, {200, 0, 50, 50}, 7);
+    textBox.proprietaire = &doc.nth<CElementW_p>();
+    text(textBox, {0, 0}, 0, u"xyz¶");
+    ASSERT_THAT(ZonesTexteDe(body), testing::ElementsAre(&textBox));
+    const auto all = [&](CTravailRendu& job) {
+        job.DessineSelection(doc.selection());
+        job.DessineMarque({0, 2}, {EGenreMarque::Ondulation});
+    };
+    doc.selection().Place(3);
+    render(all);
+    render(all, {}, &textBox);
+    EXPECT_EQ(doc.selection().dGetAbscisse(), 30);
+    ASSERT_THAT(styles(), testing::ElementsAre(Curseur, Contour, Curseur, Contour));
+    EXPECT_EQ(items[2]->GetLimites().x, 230);
+
+    repaints.clear();
+    doc.selection().SetPlage(1, 1);
+    render(all, {.bComplet = false});
+    EXPECT_THAT(styles(), testing::ElementsAre(Contour, Curseur, Contour, Selection));
+    EXPECT_EQ(repaints, (std::vector<STZoneRedessin>{{7, {29, 0, 3, 20}}, {7, {9, 0, 12, 20}}}));
+
+    doc.selection().Place(0);
+    render(all, {.bCurseurVisible = false}, &textBox);
+    EXPECT_THAT(styles(), testing::ElementsAre(Contour, Selection, Contour));
+}
+
+TEST_F(Overlays, ACaretFadesWithTheTicksForAsLongAsItLives) {
+    text(body, {0, 0}, 0, u"ab¶");
+    select(1, 0);
+    for (const auto& [tick, opacity] : {std::pair{240, 255}, {245, 191}, {250, 0}, {251, 0}, {5, 252}, {6, 255}}) {
+        const bool changes = items[0]->nGetOpacite() != opacity;
+        repaints.clear();
+        resources->horloge.Tic(tick);
+        EXPECT_EQ(items[0]->nGetOpacite(), opacity) << tick;
+        EXPECT_EQ(repaints.size(), changes ? 1u : 0u) << tick;
+    }
+    select(0, 1);
+    repaints.clear();
+    resources->horloge.Tic(11);
+    EXPECT_TRUE(repaints.empty());
+}
+
+TEST_F(Overlays, StackingSeesOverlappingDrawingsFromBackToFront) {
+    picture(body, {0, 0, 50, 50}, 1, ECouche::DevantTexte, 30);
+    picture(body, {300, 0, 50, 50}, 2, ECouche::DevantTexte, 5);
+    picture(body, {10, 10, 50, 50}, 3, ECouche::Carre, 20);
+    auto& group = container(body, ERoleConteneur::Groupe, {20, 20, 50, 50}, 4);
+    picture(group, {0, 0, 9, 9}, 9, ECouche::EnLigne);
+    body.Ajoute<CBoiteFilet>().rectangle = {0, 0, 50, 50};
+
+    CCollecteurObjetsSuperposes collector(3);
+    EXPECT_TRUE(bCollecteObjetsSuperposes(body, collector));
+    EXPECT_FALSE(bCollecteObjetsSuperposes(body, collector));
+    const auto id = [](uint32_t n) { return testing::Field(&STObjetSuperpose::identifiant, n); };
+    EXPECT_THAT(collector.Objets(), testing::ElementsAre(id(4), id(3), id(1)));
+}
+
+}  // namespace
+}  // namespace zo::test
