@@ -1,23 +1,22 @@
 // document/objects/contents_object.h: docTableDesMatières, the settings of a table of contents.
 #pragma once
 
+#include "document/fields/toc_options.h"
 #include "document/objects/document_object.h"
-#include "document/visitors/position_records.h"
 #include "runtime/text/host_string.h"
 
 namespace zo {
 
-/// Free-standing, or bound to a field, whose instruction each change of a setting then rewrites undoably. The entries
-/// of the table wait for the next update of the fields.
-class CDocTableDesMatieresVM final : public CObjetDocument<CDocTableDesMatieresVM, ETypeModele::DocTableDesMatieres,
-                                                           std::vector<Poignee<CElementOOXML>>> {
-public:
-    static constexpr size_t kNbNiveaux = 9;
+struct STChampSitue;
 
-    CDocTableDesMatieresVM() { m_niveaux.resize(kNbNiveaux); }
+/// Free-standing, or bound to a field, whose instruction each change of a setting then rewrites undoably.
+class CDocTableDesMatieresVM final
+    : public CObjetDocument<CDocTableDesMatieresVM, ETypeModele::DocTableDesMatieres, Poignee<CElementOOXML>> {
+public:
+    CDocTableDesMatieresVM() { m_niveaux.resize(kNbNiveauxTOC); }
 
     /// Takes its settings from the instruction of a field. The caller holds the lock.
-    void Attache(IDocument* histoire, const STFormatSegment& champ);
+    void Attache(IDocument* histoire, const STChampSitue& champ);
 
     bool bGetNumerosPage() const { return m_bNumerosPage; }
     void SetNumerosPage(bool bNumeros);

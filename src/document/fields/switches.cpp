@@ -1,0 +1,75 @@
+// document/fields/switches.cpp: the tokens of an instruction, and the table of the format words.
+#include "document/fields/switches.h"
+
+#include <algorithm>
+
+#include "platform/unicode.h"
+
+namespace zo {
+namespace {
+
+/// By `EFormatTexte`, from 1. Their case matters.
+constexpr std::u16string_view kFormatsTexte[] = {u"MERGEFORMAT", u"Caps",       u"FirstCap",   u"Lower", u"Upper",
+                                                 u"Arabic",      u"alphabetic", u"ALPHABETIC", u"roman", u"ROMAN",
+                                                 u"Ordinal",     u"CardText",   u"OrdText"};
+
+template <class Critere>
+std::u16string_view PrendTantQue(std::u16string_view& texte, Critere critere) {
+    const std::u16string_view pris(texte.begin(), std::ranges::find_if_not(texte, critere));
+    texte.remove_prefix(pris.size());
+    return pris;
+}
+
+bool bPrend(std::u16string_view& texte, std::u16string_view prefixe) {
+    if (!texte.starts_with(prefixe)) return false;
+    texte.remove_prefix(prefixe.size());
+    return true;
+}
+
+bool bLitFormat(std::u16string_view& texte, STParametresChamp& parametres) {
+    PrendTantQue(texte, bEstEspace);
+    const auto* ligne = std::ranges::find(kFormatsTexte, PrendTantQue(texte, bEstLettreOuChiffre));
+    if (ligne == std::end(kFormatsTexte)) return false;
+    const auto format = static_cast<EFormatTexte>(ligne - kFormatsTexte + 1);
+    if (format == EFormatTexte::GardeFormat) {
+        parametres.bGardeFormat = true;
+    } else {
+        (format < EFormatTexte::Arabe ? parametres.casse : parametres.formatNombre) = format;
+    }
+    return true;
+}
+
+bool bLitParametre(std::u16string_view& texte, STParametresChamp& parametres) {
+    if (bPrend(texte, u"\\#")) return bLitJeton(texte, parametres.imageNumerique.emplace());
+    if (bPrend(texte, u"\\@")) return bLitJeton(texte, parametres.imageDate.emplace());
+    if (bPrend(texte, u"\\*")) return bLitFormat(texte, parametres);
+    std::u16string_view nom;
+    if (bPrend(texte, u"\\") && !bLitJeton(texte, nom)) return false;
+    return bLitJeton(texte, parametres.autres[nom]);
+}
+
+}  // namespace
+
+std::u16string_view LitMotInstruction(std::u16string_view& texte) {
+    PrendTantQue(texte, bEstEspace);
+    return PrendTantQue(texte, bEstLettre);
+}
+
+bool bLitJeton(std::u16string_view& texte, std::u16string_view& jeton) {
+    PrendTantQue(texte, bEstEspace);
+    if (bPrend(texte, u"\"")) {
+        jeton = PrendTantQue(texte, [](char16_t c) { return c != u'"'; });
+        return bPrend(texte, u"\"");
+    }
+    jeton = PrendTantQue(texte, [](char16_t c) { return c != u'\\' && !bEstEspace(c); });
+    return true;
+}
+
+bool bLitParametresChamp(std::u16string_view texte, STParametresChamp& parametres) {
+    for (PrendTantQue(texte, bEstEspace); !texte.empty(); PrendTantQue(texte, bEstEspace)) {
+        if (!bLitParametre(texte, parametres)) return false;
+    }
+    return true;
+}
+
+}  // namespace zo

@@ -1,0 +1,55 @@
+// document/fields/toc_options.cpp: the outline switch and the style switch of a table of contents.
+#include "document/fields/toc_options.h"
+
+#include <algorithm>
+
+#include "runtime/text/number_text.h"
+
+namespace zo {
+namespace {
+
+void AjouteTitres(STOptionsTOC& options, int32_t premier, int32_t dernier) {
+    for (int32_t niveau = std::max(premier, 1); niveau <= std::min(dernier, kNbNiveauxTOC); ++niveau)
+        options.niveaux[sStyleTitre(niveau)] = niveau;
+}
+
+/// "1-3"; a number alone is the last level, and one that is missing is the outermost.
+void LitPlan(STOptionsTOC& options, std::u16string_view plage) {
+    const size_t tiret = plage.find_first_not_of(u"0123456789");
+    const bool bDeuxNombres = tiret != plage.npos;
+    const std::u16string_view dernier = bDeuxNombres ? plage.substr(tiret + 1) : plage;
+    AjouteTitres(options, bDeuxNombres ? nTexteVersEntier(plage.substr(0, tiret)) : 1,
+                 dernier.empty() ? kNbNiveauxTOC : nTexteVersEntier(dernier));
+}
+
+void LitStyles(STOptionsTOC& options, std::u16string_view liste) {
+    const std::vector<std::u16string_view> jetons = DecoupeSurSeparateurs(liste, u",;");
+    for (size_t i = 0; i + 1 < jetons.size(); i += 2)
+        options.niveaux[std::u16string(jetons[i])] = nTexteVersEntier(jetons[i + 1]);
+}
+
+}  // namespace
+
+STOptionsTOC LitOptionsTOC(const STParametresChamp& parametres) {
+    const auto& commutateurs = parametres.autres;
+    STOptionsTOC options{.bNumerosPage = !commutateurs.contains(u"n"),
+                         .bTabulationAvantNumero = !commutateurs.contains(u"p")};
+    if (commutateurs.contains(u"o")) LitPlan(options, commutateurs.at(u"o"));
+    if (commutateurs.contains(u"t")) LitStyles(options, commutateurs.at(u"t"));
+    if (options.niveaux.empty()) AjouteTitres(options, 1, kNbNiveauxTOC);
+    return options;
+}
+
+std::u16string sStyleTitre(int32_t niveau) {
+    return u"heading " + sEntierVersTexte(niveau);
+}
+
+std::vector<std::u16string_view> DecoupeSurSeparateurs(std::u16string_view texte, std::u16string_view separateurs) {
+    std::vector<std::u16string_view> morceaux;
+    for (size_t fin; (fin = texte.find_first_of(separateurs)) != texte.npos; texte.remove_prefix(fin + 1))
+        morceaux.push_back(texte.substr(0, fin));
+    morceaux.push_back(texte);
+    return morceaux;
+}
+
+}  // namespace zo

@@ -1,0 +1,29 @@
+// document/fields/toc_options.h: what the switches of a table of contents ask for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "document/fields/switches.h"
+
+namespace zo {
+
+inline constexpr int32_t kNbNiveauxTOC = 9;
+
+struct STOptionsTOC {
+    /// The level of each paragraph style that makes an entry, by the style's name. A file may give any number.
+    std::map<std::u16string, int32_t> niveaux;
+    bool bNumerosPage = true;
+    bool bTabulationAvantNumero = true;
+};
+
+/// Without any style named, the nine heading styles make the entries.
+STOptionsTOC LitOptionsTOC(const STParametresChamp& parametres);
+
+/// The name of the built-in heading style of a level.
+std::u16string sStyleTitre(int32_t niveau);
+
+/// The pieces between any of the separators, the empty ones too.
+std::vector<std::u16string_view> DecoupeSurSeparateurs(std::u16string_view texte, std::u16string_view separateurs);
+
+}  // namespace zo

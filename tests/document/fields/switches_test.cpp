@@ -1,0 +1,44 @@
+// tests/document/fields/switches_test.cpp: reading the switches of an instruction.
+#include <gmock/gmock.h>
+
+#include "document/fields/toc_options.h"
+
+namespace zo::test {
+namespace {
+
+TEST(FieldSwitches, AreReadAfterTheName) {
+    std::u16string_view code = uR"( PAGEREF3 "a b"\h \@ "d M" \#0.0 \*Upper \* roman\*Lower \* MERGEFORMAT \f C:\x )";
+    EXPECT_EQ(LitMotInstruction(code), u"PAGEREF");
+    STParametresChamp read;
+    ASSERT_TRUE(bLitParametresChamp(code, read));
+    EXPECT_EQ(read.imageDate, u"d M");
+    EXPECT_EQ(read.imageNumerique, u"0.0");
+    EXPECT_EQ(read.casse, EFormatTexte::Minuscules);
+    EXPECT_EQ(read.formatNombre, EFormatTexte::RomainMinuscule);
+    EXPECT_TRUE(read.bGardeFormat);
+    EXPECT_EQ(read.autres, (decltype(read.autres){{u"", u"a b"}, {u"h", u""}, {u"f", u"C:"}, {u"x", u""}}));
+
+    for (const char16_t* refused : {uR"(\* Roman)", uR"(\@ "d)", uR"(\o "1)"})
+        EXPECT_FALSE(bLitParametresChamp(refused, read));
+}
+
+TEST(ContentsOptions, GiveTheLevelOfEachStyle) {
+    const struct {
+        const char16_t* switches;
+        const char* levels;  ///< In the order of the styles' names.
+    } cases[] = {
+        {u"", "123456789"},          {uR"(\o 3)", "123"},           {uR"(\o "7-")", "789"},
+        {uR"(\o "2-3" \h)", "23"},   {uR"(\o 8-2000000000)", "89"}, {uR"(\t "B;2,A;x;C")", "02"},
+        {uR"(\o 1-1 \t A,4)", "41"},
+    };
+    for (const auto& c : cases) {
+        STParametresChamp read;
+        ASSERT_TRUE(bLitParametresChamp(c.switches, read));
+        std::string levels;
+        for (const auto& [name, level] : LitOptionsTOC(read).niveaux) levels += std::to_string(level);
+        EXPECT_EQ(levels, c.levels);
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
