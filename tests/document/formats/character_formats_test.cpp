@@ -1,0 +1,169 @@
+// tests/document/formats/character_formats_test.cpp: character formats of ranges, elements, styles and levels.
+#include "document/formats/range_formats.h"
+#include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/inline/run_content.h"
+#include "ooxml/wordml/numbering/instance.h"
+#include "ooxml/wordml/numbering/level.h"
+#include "tests/document/formats/formats_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using enum EProprieteCaractere;
+using testing::HasSubstr;
+
+Ref<CMiseEnFormeDoc> over(const Document& doc, uint32_t start, uint32_t length) {
+    return Cree<CMiseEnFormeDocPlage>(doc.range(start, length));
+}
+
+/// "[x]" stands for a bold run, and "^" for a bold paragraph mark.
+std::string bolded(const Document& doc) {
+    std::string shown = doc.shown();
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{R"(<pPr><rPr><b val="1"/></rPr></pPr>)", "^"},
+                                   {R"(<r><rPr><b val="1"/></rPr>)", "["},
+                                   {"<t>", ""},
+                                   {"</t>", ""},
+                                   {"</r>", "]"}}) {
+        for (size_t at; (at = shown.find(from)) != std::string::npos;) shown.replace(at, from.size(), to);
+    }
+    return shown;
+}
+
+TEST(RangeFormat, SplitsRunsAtItsEndsAndReachesCoveredMarks) {
+    const struct {
+        const char* body;
+        uint32_t start, length;
+        const char* after;
+    } cases[] = {
+        {"<p>{abcd}</p>", 1, 2, "<p>{a}[bc]{d}</p>"},
+        {"<p>{abcd}</p>", 0, 3, "<p>[abc]{d}</p>"},
+        {"<p>{abcd}</p>", 0, 4, "<p>^[abcd]</p>"},
+        {"<p>{ab}</p><p/><p>{cd}</p>", 1, 4, "<p>{a}[b]</p><p>^</p><p>[c]{d}</p>"},
+        {"<p><r><t>a</t><tab/><t>b</t></r></p>", 1, 1, "<p>{a}[<tab/>]{b}</p>"},
+        {"<p>{a}<hyperlink>{bc}</hyperlink>{d}</p>", 1, 3, "<p>{a}<hyperlink>[bc]</hyperlink>{d}</p>"},
+        {"<p>{a}<hyperlink>{bc}</hyperlink></p>", 2, 1, "<p>{a}<hyperlink>{b}[c]</hyperlink></p>"},
+        {R"(<p>{a}<r><fldChar fldCharType="begin"/></r><r><instrText>X</instrText></r>)"
+         R"(<r><fldChar fldCharType="separate"/></r>{1}<r><fldChar fldCharType="end"/></r></p>)",
+         1, 2,
+         R"(<p>{a}[<fldChar fldCharType="begin"/>][<instrText>X</instrText>][<fldChar fldCharType="separate"/>][1])"
+         R"([<fldChar fldCharType="end"/>]</p>)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        Document doc(c.body);
+        expectOneExactStep(*doc, [&] { over(doc, c.start, c.length)->vModifie(Gras, true); });
+        EXPECT_EQ(bolded(doc), c.after);
+        EXPECT_EQ(over(doc, c.start, c.length)->GetValeurPropriete(Gras).nEnEntier(), 1);
+    }
+}
+
+TEST(RangeFormat, ReadsWhatItsPiecesHaveInCommon) {
+    Styled doc(R"(<p><pPr><pStyle val="List"/></pPr>{ab}</p><p>{cd}</p>)");
+    over(doc, 1, 2)->vModifie(Gras, true);
+    EXPECT_EQ(changesOf(doc), "1+2:0/0");
+    EXPECT_TRUE(doc.nth<CElementW_p>().bGetGras()) << "the label need not be selected";
+
+    EXPECT_EQ(over(doc, 1, 4)->GetValeurPropriete(Gras).nEnEntier(), 2);
+    EXPECT_EQ(over(doc, 1, 4)->GetValeurPropriete(Italique).nEnEntier(), 0);
+    EXPECT_EQ(over(doc, 90, 4)->GetValeurPropriete(Italique).nEnEntier(), 2);
+    EXPECT_EQ(over(doc, 3, 0)->GetValeurPropriete(Gras).nEnEntier(), 1) << "a caret after bold text";
+    EXPECT_TRUE(over(doc, 3, 0)->vGetFormatPosition().bGetGras());
+}
+
+TEST(RangeFormat, SetsTheFontsThatItsTextNeeds) {
+    Document doc("<p>{a漢}{b}{é}</p>");
+    over(doc, 0, 3)->vModifie(PoliceAscii, CXString(u"Sans"));
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<rFonts ascii="Sans" eastAsia="Sans"/></rPr><t>b<)"));
+    EXPECT_EQ(over(doc, 0, 3)->vLit(PoliceAscii), ValeurCaractere(CXString(u"Sans")));
+
+    doc.nth<CElementW_r>().SetPoliceAsieEst(u"Other");
+    EXPECT_EQ(over(doc, 0, 2)->vLit(PoliceAscii), std::nullopt);
+    EXPECT_EQ(over(doc, 1, 1)->vLit(PoliceAscii), ValeurCaractere(CXString(u"Other")));
+}
+
+TEST(RangeFormat, TakesAWholeFormatEvenAgainstItsStyle) {
+    Styled doc(kTitled);
+    CMiseEnFormeCaractere format;
+    format.SetItalique(true);
+    expectOneExactStep(*doc, [&] { over(doc, 0, 1)->vAppliqueFormat(format); });
+    const auto& run = doc.nth<CElementW_r>();
+    EXPECT_TRUE(run.bGetItalique());
+    EXPECT_FALSE(run.bGetGras());
+    EXPECT_EQ(run.dGetTaille(), 10);
+}
+
+TEST(CharacterFormat, UndoWritesAnInheritedValueBackAsDirect) {
+    Styled doc(R"(<p><pPr><pStyle val="Title"/><rPr><i/></rPr></pPr></p>)");
+    const auto mark = Cree<CMiseEnFormeDocFormat>(doc.paragraph());
+    mark->vModifie(Gras, true);
+    EXPECT_EQ(doc.steps(), 0u) << "already in force";
+    mark->vModifie(Gras, false);
+    doc.undo();
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<rPr><b val="1"/><i val="1"/></rPr>)"));
+}
+
+TEST(CharacterFormat, UnderlineColourKeepsTheInheritedUnderline) {
+    Styled doc(kTitled);
+    const auto text = Cree<CMiseEnFormeDocElement>(doc.get(), std::vector<CElementOOXML*>{&doc.nth<CElementW_t>()});
+    expectOneExactStep(*doc, [&] { text->vModifie(CouleurSoulignement, CCouleur{0xFF}); });
+    EXPECT_EQ(text->vLit(Soulignement), ValeurCaractere(ESoulignement::Double));
+    text->vModifie(CouleurSoulignement, CCouleur{0xFF});
+    EXPECT_EQ(doc.steps(), 2u) << "an element is always written";
+}
+
+TEST(CharacterFormat, OfAStyleLeavesItsBaseAlone) {
+    Styled doc;
+    doc.styles().pclChercheStyle("List")->pclSetBaseSur(u"Base");
+    const std::string before = xmlOf(doc.styles());
+    const auto format = Cree<CMiseEnFormeDocFormat>(doc.style("List"));
+    format->vModifie(Italique, true);
+    EXPECT_EQ(changesOf(doc), "0+-1:0/7");
+    EXPECT_FALSE(doc.styles().pclChercheStyle("Base")->bGetItalique());
+    EXPECT_EQ(format->vLit(Taille), ValeurCaractere(20.0));
+    doc.undo();
+    EXPECT_EQ(xmlOf(doc.styles()), before);
+}
+
+TEST(CharacterFormat, OfALevelAlsoGoesToItsFreeCopy) {
+    Styled doc;
+    for (const int32_t id : {1, 9}) {
+        const auto copy = Cree<CNiveauNumerotation>();
+        Cree<CMiseEnFormeDocFormat>(CCibleFormat::Niveau(doc.get(), id, 1, copy))->vModifie(Gras, true);
+        EXPECT_TRUE(copy->piGetFormatCaractere()->bGetGras());
+    }
+    EXPECT_EQ(doc.steps(), 1u);
+    EXPECT_TRUE(doc.lists().pclChercheNum(1)->pclGetNiveauNum(1)->bGetGras());
+}
+
+TEST(CharacterFormat, RedoFindsARunThatWasMadeAnew) {
+    Document doc("<p>{abc}</p>");
+    over(doc, 1, 1)->vModifie(Gras, true);
+    const auto text = Cree<CMiseEnFormeDocElement>(doc.get(), std::vector<CElementOOXML*>{&doc.nth<CElementW_t>(1)});
+    text->vModifie(Italique, true);
+    const std::string after = doc.shown();
+    doc.undo();
+    doc.undo();
+    EXPECT_EQ(text->vLit(Italique), std::nullopt);
+    doc.redo();
+    doc.redo();
+    EXPECT_EQ(doc.shown(), after);
+}
+
+TEST(CharacterFormat, HasNoTargetOnceItsParagraphIsGone) {
+    Styled doc("<p/><p/>");
+    const auto removed = Cree<CMiseEnFormeDocFormat>(doc.paragraph(0));
+    const auto reloaded = Cree<CMiseEnFormeDocFormat>(doc.paragraph(1));
+    const ElementPossede kept = doc.nth<CElementW_p>().pclDetache();
+    removed->vModifie(Gras, true);
+    EXPECT_EQ(doc.steps(), 0u);
+
+    CXError error;
+    ASSERT_TRUE(doc->bNouveau(error));
+    reloaded->vModifie(Gras, true);
+    EXPECT_EQ(doc.steps(), 0u);
+    EXPECT_EQ(reloaded->GetValeurPropriete(Soulignement).nEnEntier(), 17);
+    EXPECT_EQ(reloaded->GetValeurPropriete(Taille).dEnReel(), 0);
+}
+
+}  // namespace
+}  // namespace zo::test

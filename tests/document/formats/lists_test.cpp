@@ -1,0 +1,79 @@
+// tests/document/formats/lists_test.cpp: the numbering of a paragraph, and the lists of a document.
+#include "document/formats/list_definitions.h"
+#include "document/formats/paragraph_numbering.h"
+#include "ooxml/wordml/numbering/instance.h"
+#include "ooxml/wordml/numbering/level.h"
+#include "tests/document/formats/formats_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using Command = CCommandeNumerotationParagraphe;
+
+TEST(ParagraphNumbering, ReportsItsLabelAtItsPosition) {
+    Styled doc("<p>{abc}</p><p>{de}</p>");
+    const CLienNumerotationParagraphe link(doc, doc.nth<CElementW_p>(1));
+    const auto text = doc.range(5, 1);
+    EXPECT_EQ(link.nGetNumerotation(), -1);
+    EXPECT_FALSE(bEnregistreAction(Command::PourNiveau(link, 0)));
+    EXPECT_FALSE(bEnregistreAction(Command::PourNumerotation(link, 9)));
+    EXPECT_EQ(doc.shown(), "<p>{abc}</p><p>{de}</p>");
+
+    bEnregistreAction(Command::PourNumerotation(link, 2));
+    EXPECT_EQ(link.nGetNiveau(), 1);
+    EXPECT_EQ(text->nGetDebut(), 6u);
+    EXPECT_FALSE(bEnregistreAction(Command::PourNumerotation(link, 2)));
+    bEnregistreAction(Command::PourNiveau(link, 2));
+    EXPECT_EQ(link.nGetNumerotation(), 2);
+    bEnregistreAction(Command::PourNiveau(link, 0));
+    EXPECT_EQ(changesOf(doc), "4+0:1/6 4+1:0/6 4+1:-1/6");
+    doc.undo();
+    EXPECT_EQ(link.nGetNiveau(), 2);
+    EXPECT_EQ(text->nGetDebut(), 6u);
+    EXPECT_EQ(doc->pclGetRacine().nGetLongueur(), 8u);
+}
+
+TEST(ParagraphNumbering, EndsEvenWhenItsStyleGivesIt) {
+    Styled doc(R"(<p><pPr><pStyle val="List"/></pPr>{a}</p>)");
+    const CLienNumerotationParagraphe link(doc, doc.nth<CElementW_p>());
+    expectOneExactStep(*doc, [&] { bEnregistreAction(Command::PourNiveau(link, 0)); });
+    EXPECT_EQ(link.nGetNiveau(), 0);
+    EXPECT_EQ(textOf(doc), "a\n");
+}
+
+TEST(Lists, AreAddedChangedAndReplacedUndoably) {
+    Styled doc;
+    const std::string before = xmlOf(doc.lists());
+    const auto model = Cree<CTableNiveaux>();
+    model->pclGetNiveau(1)->EchangeTexteNiveau(u"(%2)");
+    EXPECT_EQ(AjouteNumerotation(doc, model), 3);
+    bEchange(CCibleFormat::Niveau(doc.get(), 3, 1, Cree<CNiveauNumerotation>()), &INiveauNumerotation::nSetDebut, 7);
+    EXPECT_TRUE(bRemplaceNumerotation(doc, 2, model));
+    EXPECT_FALSE(bRemplaceNumerotation(doc, 9, model));
+    EXPECT_EQ(doc.lists().pclChercheNum(2)->pclGetNiveauNum(1)->GetTexteNiveau(), u"(%2)");
+    EXPECT_EQ(doc.lists().pclChercheNum(1)->pclGetNiveauNum(1)->GetTexteNiveau(), u"%1.%2.");
+
+    const std::string after = xmlOf(doc.lists());
+    for (int i = 0; i < 3; ++i) doc.undo();
+    EXPECT_EQ(xmlOf(doc.lists()), before);
+    for (int i = 0; i < 3; ++i) doc.redo();
+    EXPECT_EQ(xmlOf(doc.lists()), after);
+    EXPECT_EQ(doc.lists().pclChercheNum(3)->pclGetNiveauNum(1)->nGetDebut(), 7);
+}
+
+TEST(Lists, StayWhileAStyleOrAFooterUsesThem) {
+    Styled doc;
+    AjouteNumerotation(doc, Cree<CTableNiveaux>());
+    IDocument& footer = doc.footer();
+    auto* paragraph = footer.piGetRacineHistoire()->Blocs().pclChercheEnfant<CElementW_p>();
+    bEnregistreAction(Command::PourNumerotation({footer, *paragraph}, 2));
+
+    EXPECT_FALSE(bSupprimeNumerotationInutilisee(doc, 1));
+    SupprimeNumerotationsInutilisees(doc);
+    EXPECT_EQ(ListeNumerotations(doc), (std::vector{1, 2}));
+    doc.undo();
+    EXPECT_EQ(ListeNumerotations(doc), (std::vector{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,161 @@
+// tests/document/formats/paragraph_layouts_test.cpp: indents, spacing, borders, shading and tab stops.
+#include "abi/model_types.h"
+#include "document/formats/range_formats.h"
+#include "document/formats/tab_stops.h"
+#include "host/vm/machine.h"
+#include "module/frame_object.h"
+#include "module/object_creation.h"
+#include "ooxml/wordml/tables/cell.h"
+#include "tests/document/formats/formats_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using enum EValeurParagraphe;
+using testing::HasSubstr;
+
+TEST(ParagraphLayout, ChangesOnlyItsParagraph) {
+    Styled doc("<p>{x}</p>" + std::string(kTitled));
+    const auto layout = Cree<CMiseEnPageDoc>(doc.paragraph(1));
+    layout->SetLongueur(RetraitGauche, 0);
+    EXPECT_EQ(doc.steps(), 0u);
+    layout->SetLongueur(RetraitGauche, 10000);
+    EXPECT_EQ(changesOf(doc), "2+3:0/0");
+
+    const std::string styles = xmlOf(doc.styles());
+    expectOneExactStep(*doc, [&] { layout->SetLongueur(RetraitPremiereLigne, -5000); });
+    expectOneExactStep(*doc, [&] { layout->vSetAlignement(EAlignementParagraphe::Centre); });
+    expectOneExactStep(*doc, [&] { layout->SetEspacementBordure(ECoteBordure::Haut, 2000); });
+    expectOneExactStep(*doc, [&] { layout->SetCouleurOmbrage(0x0000FF); });
+    layout->SetEspacementBordure(ECoteBordure::Bas, 2000);
+    EXPECT_EQ(doc.steps(), 5u) << "a side without a border takes no spacing";
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(hanging="283")"));
+    EXPECT_EQ(doc.nth<CElementW_p>(1).piGetOmbrage()->nGetMotif(), EMotifTrame::Transparent);
+    EXPECT_EQ(xmlOf(doc.styles()), styles);
+}
+
+TEST(ParagraphLayout, LineSpacingGoesWithItsRule) {
+    Styled doc("<p/>" + std::string(kTitled));
+    const auto plain = Cree<CMiseEnPageDoc>(doc.paragraph(0));
+    for (const int32_t thousandths : {1500, 1150}) {
+        plain->SetLongueur(Interligne, thousandths);
+        EXPECT_EQ(plain->nGetLongueur(Interligne), thousandths);
+    }
+    const auto exact = Cree<CMiseEnPageDoc>(doc.paragraph(1));
+    exact->SetLongueur(Interligne, 20000);
+    EXPECT_EQ(exact->nGetRegleInterligne(), ERegleInterligne::Exacte);
+    doc.undo();
+    exact->SetRegleInterligne(ERegleInterligne::AuMoins);
+    EXPECT_EQ(exact->nGetRegleInterligne(), ERegleInterligne::AuMoins);
+    EXPECT_EQ(exact->nGetLongueur(Interligne), 10000);
+}
+
+TEST(ParagraphLayout, BordersGoThroughAFrame) {
+    Styled doc(kTitled);
+    const auto layout = Cree<CMiseEnPageDoc>(doc.paragraph());
+    const auto frame = Cree<CCadreVM>(&host::machine());
+    frame->vpiGetTrait(ECoteCadre::Gauche)->vSetStyle(2);
+    layout->vLitBordures(*frame);
+    EXPECT_EQ(frame->vpiGetTrait(ECoteCadre::Haut)->vnGetStyle(), 5u);
+    EXPECT_EQ(frame->vpiGetTrait(ECoteCadre::Haut)->vpiGetCouleur()->vnGetCouleur(), 0u);
+
+    expectOneExactStep(*doc, [&] { layout->vSetBordures(BorduresDe(*frame)); });
+    for (const char* side : {R"(<top val="thick")", R"(<left val="dashed")", R"(<bottom val="nil")", R"(sz="8")"})
+        EXPECT_THAT(doc.shown(), HasSubstr(side));
+}
+
+TEST(ParagraphLayout, PatternsGoThroughABackground) {
+    using enum EMotifTrame;
+    const struct {
+        EMotifTrame read;
+        EGenreFond kind;
+        uint32_t hatch;
+        uint8_t opacity;
+        EMotifTrame written;
+    } cases[] = {
+        {Nul, EGenreFond::Aucun, 6, 255, Transparent},
+        {Plein, EGenreFond::Uni, 6, 255, Plein},
+        {RayuresH, EGenreFond::Hachure, 4, 255, RayuresH},
+        {DiagonalesFines, EGenreFond::Hachure, 0, 255, Diagonales},
+        {CroisillonsFins, EGenreFond::Hachure, 3, 255, Croisillons},
+        {Pct5, EGenreFond::Uni, 6, 13, Pct5},
+        {Pct25, EGenreFond::Uni, 6, 64, Pct25},
+        {Pct37, EGenreFond::Uni, 6, 96, Pct37},
+        {Pct95, EGenreFond::Uni, 6, 242, Pct95},
+    };
+    const auto background = piCreeModele<IFondVM>(&host::machine(), kDescripteurFond);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.read));
+        LitFond(STMotifFond{c.read, 0xFF}, *background);
+        EXPECT_EQ(background->veGetGenre(), c.kind);
+        EXPECT_EQ(background->veGetHachure(), EHachureFond{c.hatch});
+        EXPECT_EQ(background->vpiGetCouleur()->vnGetOpacite(), c.opacity);
+        EXPECT_EQ(FondDe(*background), (STMotifFond{c.written, 0xFF}));
+    }
+    background->vSetCouleur(0, 0);
+    EXPECT_EQ(FondDe(*background)->motif, Nul);
+}
+
+TEST(ParagraphLayout, OfARangeIsTheShadingOfItsRuns) {
+    Document doc(R"(<p>{ab}<r><rPr><shd val="pct25" fill="00FF00"/></rPr><t>cd</t></r></p>)");
+    const auto layout = Cree<CMiseEnPageDocPlage>(doc.range(1, 2));
+    EXPECT_EQ(layout->GetCouleurOmbrage(), kCouleurAucune);
+    expectOneExactStep(*doc, [&] { layout->SetCouleurOmbrage(0x00FF00); });
+    EXPECT_EQ(layout->GetCouleurOmbrage(), 0x00FF00u);
+    expectOneExactStep(*doc, [&] { layout->SetFond(STMotifFond{EMotifTrame::Plein, 0xFF}); });
+    EXPECT_EQ(layout->vGetAlignement(), std::nullopt);
+}
+
+TEST(ParagraphLayout, OfACell) {
+    Styled doc(R"(<tbl><tblPr><tblBorders><insideV val="dotted" sz="4"/></tblBorders></tblPr>)"
+               R"(<tr><tc><p/><p><pPr><jc val="right"/></pPr></p></tc></tr></tbl><p/>)");
+    const auto layout = Cree<CMiseEnPageDocCellule>(CCibleFormat(doc.get(), &doc.nth<CElementW_tc>()));
+    EXPECT_EQ(layout->vGetAlignement(), std::nullopt);
+    expectOneExactStep(*doc, [&] { layout->vSetAlignement(EAlignementParagraphe::Centre); });
+    EXPECT_EQ(layout->vGetAlignement(), EAlignementParagraphe::Centre);
+
+    const auto frame = Cree<CCadreVM>(&host::machine());
+    layout->vLitBordures(*frame);
+    EXPECT_EQ(frame->vpiGetTrait(ECoteCadre::Droite)->vnGetStyle(), 3u);
+    expectOneExactStep(*doc, [&] { layout->vSetBordures(BorduresDe(*frame)); });
+    expectOneExactStep(*doc, [&] { layout->SetCouleurOmbrage(0xFF); });
+    EXPECT_EQ(layout->GetCouleurOmbrage(), 0xFFu);
+    layout->SetLongueur(RetraitGauche, 1000);
+    EXPECT_EQ(doc.steps(), 3u);
+}
+
+TEST(ParagraphLayout, CopyTakesTheValuesInOneStep) {
+    Styled doc("<p/>" + std::string(kTitled));
+    const auto source = Cree<CMiseEnPageDoc>(doc.paragraph(1));
+    source->SetLongueur(EspaceApres, 10000);
+    source->SetCouleurOmbrage(0xFF);
+    const auto target = Cree<CMiseEnPageDoc>(doc.paragraph(0));
+    expectOneExactStep(*doc, [&] { target->CopieDepuis(*source); });
+    EXPECT_EQ(target->nGetLongueur(EspaceApres), 10000);
+    EXPECT_EQ(target->nGetLongueur(Interligne), 10000);
+    EXPECT_EQ(target->GetCouleurOmbrage(), 0xFFu);
+    EXPECT_EQ(doc.nth<CElementW_p>().piGetBordure(ECoteBordure::Haut)->nGetStyle(), EStyleBordure::Triple);
+}
+
+TEST(TabStops, NeverChangeTheStyleThatTheyComeFrom) {
+    Styled doc(kTitled);
+    const std::string styles = xmlOf(doc.styles());
+    const CTabulationsDoc tabs(doc.paragraph());
+    const auto inForce = [&] {
+        std::vector<int32_t> positions;
+        for (const ITabulation* tab : doc.nth<CElementW_p>().pclGetTabulationsEffectives())
+            positions.push_back(tab->nGetPosition());
+        return positions;
+    };
+    expectOneExactStep(*doc, [&] { tabs.bAjoute({.position = 30000}); });
+    EXPECT_EQ(inForce(), (std::vector{10000, 30000}));
+    expectOneExactStep(*doc, [&] { tabs.bRemplace(0, {.pointille = EPointille::Points, .position = 20000}); });
+    EXPECT_EQ(inForce(), (std::vector{20000, 30000}));
+    expectOneExactStep(*doc, [&] { tabs.bSupprime(1); });
+    EXPECT_EQ(inForce(), (std::vector{20000}));
+    EXPECT_FALSE(tabs.bSupprime(7));
+    EXPECT_EQ(xmlOf(doc.styles()), styles);
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,129 @@
+// tests/document/formats/styles_test.cpp: applying, changing, adding and removing styles; the theme.
+#include "document/formats/style_commands.h"
+#include "document/formats/style_properties.h"
+#include "document/formats/style_sheet.h"
+#include "ooxml/drawingml/theme/theme_part.h"
+#include "tests/document/formats/formats_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+std::vector<std::string> idsOf(const Styled& doc) {
+    std::vector<std::string> ids;
+    for (const CElementW_style* style : doc.styles().pclEnumereStyles()) ids.push_back(style->identifiant);
+    return ids;
+}
+
+TEST(ParagraphStyle, ReportsTheLabelThatItBrings) {
+    Styled doc("<p>{a}</p><p>{bc}</p>");
+    const auto behind = doc.range(3, 1);
+    EXPECT_FALSE(bEnregistre<CCommandeStyleParagraphe>(*doc, doc.nth<CElementW_p>(1), u"Missing"));
+    ASSERT_TRUE(bEnregistre<CCommandeStyleParagraphe>(*doc, doc.nth<CElementW_p>(1), u"List"));
+    EXPECT_EQ(changesOf(doc), "2+0:1/6 2+4:0/3");
+    EXPECT_EQ(behind->nGetDebut(), 4u);
+    doc.undo();
+    EXPECT_EQ(behind->nGetDebut(), 3u);
+    EXPECT_EQ(doc.shown(), "<p>{a}</p><p>{bc}</p>");
+}
+
+TEST(FragmentStyle, GivesWholeParagraphsTheStyleAndTheRestItsCharacterForm) {
+    Styled doc("<p><r><rPr><i/></rPr><t>ab</t></r></p><p>{c}</p><p>{de}</p>");
+    expectOneExactStep(*doc, [&] { bEnregistre<CCommandeStyleFragment>(*doc, STEtendue{1, 6}, u"Title"); });
+    EXPECT_EQ(
+        doc.shown(),
+        R"(<p><r><rPr><i val="1"/></rPr><t>a</t></r><r><rPr><rStyle val="TitleChar"/></rPr><t>b</t></r></p>)"
+        R"(<p><pPr><pStyle val="Title"/></pPr>{c}</p><p><r><rPr><rStyle val="TitleChar"/></rPr><t>d</t></r>{e}</p>)");
+
+    bEnregistre<CCommandeStyleFragment>(*doc, STEtendue{1, 6}, u"Normal");
+    EXPECT_THAT(doc.shown(), testing::Not(testing::HasSubstr("Style")));
+}
+
+TEST(FragmentStyle, WithoutACharacterFormNeedsWholeParagraphs) {
+    Styled doc("<p>{a}</p><p>{bc}</p><p>{d}</p>");
+    const std::string before = doc.shown();
+    EXPECT_FALSE(bEnregistre<CCommandeStyleFragment>(*doc, STEtendue{0, 3}, u"List"));
+    EXPECT_EQ(doc.shown(), before);
+
+    const auto last = doc.range(5, 1);
+    EXPECT_TRUE(bEnregistre<CCommandeStyleFragment>(*doc, STEtendue{0, 5}, u"List"));
+    EXPECT_EQ(last->nGetDebut(), 7u);
+}
+
+TEST(StyleProperties, ChangeOnlyWhenTheyDiffer) {
+    Styled doc;
+    EXPECT_FALSE(bModifieStyle(doc.style("Base"), EProprieteStyle::Nom, CValeurVM::Texte(u"Base")));
+    EXPECT_FALSE(bModifieStyle(doc.style("Base"), EProprieteStyle{11}, CValeurVM::Entier(1)));
+    EXPECT_TRUE(bModifieStyle(doc.style("Base"), EProprieteStyle::Identifiant, CValeurVM::Texte(u"Été")));
+    EXPECT_EQ(changesOf(doc), "0+-1:0/7");
+    EXPECT_TRUE(doc.styles().pclChercheStyle("Été"));
+    doc.undo();
+    EXPECT_TRUE(doc.styles().pclChercheStyle("Base"));
+}
+
+TEST(StyleProperties, ACopyIsOneStepAndKeepsIdentifiersUnique) {
+    Styled doc;
+    const std::string before = xmlOf(doc.styles());
+    EXPECT_FALSE(bCopieStyle(doc.style("List"), doc.style("List")));
+    ASSERT_TRUE(bCopieStyle(doc.style("List"), doc.style("Title")));
+    const CElementW_style* copy = doc.styles().pclChercheStyle("List");
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->bGetGras());
+    EXPECT_EQ(copy->nGetInterligne(), 10000);
+    EXPECT_EQ(copy->base, "Base");
+    doc.undo();
+    EXPECT_EQ(xmlOf(doc.styles()), before);
+}
+
+TEST(StyleSheet, KeepsWhatIsUsedAnywhere) {
+    Styled doc(R"(<tbl><tblPr><tblStyle val="Grid"/></tblPr><tr><tc><p/></tc></tr></tbl><p/>)");
+    bEnregistre<CCommandeStyleFragment>(doc.header(), STEtendue{0, 1}, u"Title");
+    for (const char16_t* id : {u"Normal", u"Grid", u"Title", u"TitleChar", u"Base"})
+        EXPECT_FALSE(bSupprimeStyleInutilise(doc, id)) << sVersUTF8(id);
+
+    const std::string before = xmlOf(doc.styles());
+    int notices = 0;
+    const CAbonnement listening = doc->Centre().styles.Abonne([&] { ++notices; });
+    SupprimeStylesInutilises(doc);
+    EXPECT_THAT(idsOf(doc), UnorderedElementsAre("Normal", "Grid", "Title", "TitleChar", "Base"));
+    doc.undo();
+    EXPECT_EQ(xmlOf(doc.styles()), before);
+    EXPECT_EQ(notices, 2);
+}
+
+TEST(StyleSheet, AddsAStyleWithThoseThatItNeeds) {
+    Styled source, doc;
+    for (const char16_t* id : {u"Title", u"TitleChar"}) doc.styles().piRetireStyle(id);
+    source.styles().pclChercheStyle("Base")->SetTaille(7);
+
+    EXPECT_EQ(AjouteStyle(doc, source.style("Title")), u"Title");
+    const CCibleFormat added = doc.style("TitleChar");
+    EXPECT_EQ(doc.styles().pclChercheStyle("Title")->dGetTaille(), 20) << "its base was not replaced";
+    EXPECT_EQ(AjouteStyle(doc, source.style("Title")), std::nullopt);
+    doc.undo();
+    EXPECT_THAT(idsOf(doc), UnorderedElementsAre("Normal", "Base", "List", "Grid"));
+    EXPECT_FALSE(added.bExiste<IStyleDocument>());
+    doc.redo();
+    EXPECT_TRUE(added.bExiste<IStyleDocument>());
+}
+
+TEST(Theme, ComesFromAnotherDocumentAsOneStep) {
+    CXError error;
+    Document source, themed, bare;
+    ASSERT_TRUE(source->bNouveau(error) && themed->bNouveau(error));
+    source->pclGetPaquet()->piGetTheme()->nom = "Other";
+    EXPECT_FALSE(bCopieTheme(source, source));
+    for (const Document* doc : {&themed, &bare}) {
+        CPaquetDocx& package = *(*doc)->pclGetPaquet();
+        const ITheme* own = package.piGetTheme();
+        ASSERT_TRUE(bCopieTheme(*doc, source));
+        doc->undo();
+        EXPECT_EQ(package.piGetTheme(), own);
+        doc->redo();
+        EXPECT_EQ(Saved(package).reopen()->piGetTheme()->nom, "Other");
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
