@@ -1,0 +1,61 @@
+// document/layout/flow/drawings.cpp: places a drawing, in the line or against the page.
+#include "document/layout/flow/drawing_boxes.h"
+#include "document/layout/flow/layout_visitor.h"
+
+namespace zo {
+
+EModeHabillage CVisiteurMiseEnPage::nGetCoucheEffective(EModeHabillage mode) const {
+    const bool bSansHabillage = m_contexte.reglages.mode == EModeVue::AjusteALaVue && m_cadre.heritage.imbrication == 0;
+    return bSansHabillage && mode < EModeHabillage::DerriereTexte ? EModeHabillage::EnLigne : mode;
+}
+
+EVisite CVisiteurMiseEnPage::vImage(IObjetDessin& objet) {
+    if (!m_paragraphe || bDejaPlace()) return EVisite::Continue;
+    if (!bAvantElement()) return EVisite::Arrete;
+    const EModeHabillage mode = nGetCoucheEffective(objet.nGetModeHabillage());
+    std::unique_ptr<CBoite> boite =
+        pclCreeBoiteDessin(m_contexte, objet, mode, m_cadre.heritage, nGetPosition(), NouvelAspect(nullptr).attaches);
+    if (m_contexte.bInterrompu()) return EVisite::Arrete;
+    if (mode == EModeHabillage::EnLigne) return nSuite(bPlaceObjetEnLigne(std::move(boite)));
+    AjouteObjetAncre(std::move(boite), objet, mode);
+    return EVisite::Continue;
+}
+
+bool CVisiteurMiseEnPage::bPlaceObjetEnLigne(std::unique_ptr<CBoite> boite) {
+    const CSizeF taille{boite->rectangle.largeur, boite->rectangle.hauteur};
+    // One that no page can hold stays where it comes.
+    if (taille.hauteur <= m_cadre.hauteur) {
+        while (!bRectangleTient(taille)) {
+            if (bContourneObjets(taille)) continue;
+            if (!m_ligne.bAContenu()) break;
+            if (!bNouvelleLigne(nGetPosition())) return false;
+        }
+        if (bDepasse(m_dY + taille.hauteur, m_cadre.hauteur) && bNouvellePage(ERaisonPage::Debordement)) {
+            if (m_ligne.bAContenu() && !bNouvelleLigne(nGetPosition())) return false;
+            if (m_ligne.nGetPosition() > m_nDebutPage) return bRompt({m_ligne.nGetPosition()});
+        }
+    }
+    m_ligne.Ajoute({.nature = ENatureElement::Objet,
+                    .position = nGetPosition(),
+                    .largeur = taille.largeur,
+                    .boite = std::move(boite)});
+    return true;
+}
+
+void CVisiteurMiseEnPage::AjouteObjetAncre(std::unique_ptr<CBoite> boite, const IObjetDessin& objet,
+                                           EModeHabillage mode) {
+    const STBornesSonde bornes{m_cadre.gauche, dGetDroiteColonne(), dHauteurSonde()};
+    const auto libre = m_exclusions.PlaceSonde({bornes.gauche, m_dY, 1, bornes.hauteurLigne}, bornes, true);
+    const STReperesTexte texte{.plume = {m_ligne.dGetX(), m_dY},
+                               .paragraphe = {dGetGaucheParagraphe(), m_paragraphe->haut},
+                               .gaucheColonne = bornes.gauche,
+                               .droiteColonne = bornes.droite,
+                               .gaucheLibre = libre ? libre->x : bornes.gauche};
+    CRectF& rectangle = boite->rectangle;
+    rectangle = RectangleObjet(objet, mode, {rectangle.largeur, rectangle.hauteur}, m_cadre.reperes, texte);
+    m_exclusions.InsereExclusion({RectangleExclusion(objet, mode, rectangle, m_cadre.reperes), nGetPosition()});
+    if (bAncreALaPage(objet)) vObjetAncreALaPage(*boite);
+    m_ligne.Ajoute({.nature = ENatureElement::ObjetAncre, .position = nGetPosition(), .boite = std::move(boite)});
+}
+
+}  // namespace zo

@@ -1,0 +1,33 @@
+// document/layout/flow/flow_context.cpp: reads once what every paragraph needs of its package.
+#include "document/layout/flow/flow_context.h"
+
+#include "document/layout/flow/lengths.h"
+#include "ooxml/package/package.h"
+
+namespace zo {
+
+CContexteFlux::CContexteFlux(CPaquetDocx& sonPaquet, CCachePolices& sesPolices, Ref<CRessourcesBoites> sesRessources,
+                             STReglagesMiseEnPage sesReglages)
+    : paquet(sonPaquet),
+      polices(sesPolices),
+      ressources(std::move(sesRessources)),
+      reglages(std::move(sesReglages)),
+      intervalleTabulations(paquet.nGetTabulationDefaut()),
+      m_pTablePolices(paquet.piGetTablePolices()) {}
+
+double CContexteFlux::nLimiteRetrait(int32_t microns) const {
+    return dEnPixels(reglages.mode == EModeVue::AjusteALaVue ? std::max(microns, 0) : microns);
+}
+
+bool CContexteFlux::bDoitInterrompre() {
+    m_bInterrompu = m_bInterrompu || (reglages.bDoitInterrompre && reglages.bDoitInterrompre());
+    return m_bInterrompu;
+}
+
+void CContexteFlux::DebutePage() {
+    m_bInterrompu = false;
+    usageChamps = {};
+    polices.Allege();
+}
+
+}  // namespace zo

@@ -1,0 +1,37 @@
+// document/layout/flow/layout_fields.h: what the layout asks of the field engine.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zo {
+
+struct STSymboleChamp {
+    char16_t caractere = 0;
+    std::u16string police;
+};
+
+struct STInstructionLue {
+    uint32_t classe = 0;  ///< One bit of a field update's mask.
+    std::optional<STSymboleChamp> symbole = {};
+};
+
+struct STPageDuChamp {
+    uint32_t numero = 0;
+    uint32_t nombrePages = 0;  ///< 0 while it is not known.
+};
+
+/// Called on the layout's thread, under the document's read lock. It changes nothing in the document.
+class IChampsMiseEnPage {
+public:
+    virtual STInstructionLue LitInstruction(std::u16string_view instruction) = 0;
+    /// What a PAGE, NUMPAGES or PAGEREF field of a header or footer shows on a page; nothing to show its stored result.
+    virtual std::optional<std::u16string> sResultatSurPage(std::u16string_view instruction, std::u16string_view langue,
+                                                           STPageDuChamp page) = 0;
+
+protected:
+    ~IChampsMiseEnPage() = default;
+};
+
+}  // namespace zo

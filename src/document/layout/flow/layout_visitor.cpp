@@ -1,0 +1,78 @@
+// document/layout/flow/layout_visitor.cpp: how a walk breaks off, and how the next one resumes.
+#include "document/layout/flow/layout_visitor.h"
+
+#include "document/services.h"
+
+namespace zo {
+
+CVisiteurMiseEnPage::CVisiteurMiseEnPage(CContexteFlux& contexte, CCompteursNumerotation& compteurs, uint32_t position)
+    : CVisiteurDocument(position),
+      m_contexte(contexte),
+      m_nDebutPage(position),
+      m_dependances{position, position},
+      m_compteurs(compteurs) {}
+
+void CVisiteurMiseEnPage::PrepareReprise(uint32_t position, ERaisonPage raison, STChampsOuverts champs) {
+    m_nReprise = position;
+    m_bSansEspaceAvant = raison == ERaisonPage::Debordement || raison == ERaisonPage::Explicite;
+    m_rupture.reset();
+    m_bSautPageEnAttente = false;
+    m_paragraphe.reset();
+    m_pPrecedent = nullptr;
+    m_cadreParagraphe.Oublie();
+    m_attaches.clear();
+    m_champ = nullptr;
+    SetChampsOuverts(champs);
+    m_historiqueChamps = {{position, champs}};
+}
+
+bool CVisiteurMiseEnPage::bRompt(STRupture rupture) {
+    if (m_paragraphe) {
+        FermeCadreParagraphe();
+        if (rupture.position > m_paragraphe->debut) {
+            LignesTabulationsBarre();
+        } else if (m_paragraphe->compteursAvant) {
+            m_compteurs = *m_paragraphe->compteursAvant;
+        }
+    }
+    // A bookmark at the break covers no position, and the next walk meets it again.
+    while (CBoite* derniere = m_pCorps->pclGetDerniere()) {
+        if (derniere->vnGetGenre() != EGenreBoite::Signet || derniere->vnGetPosition() < rupture.position) break;
+        m_pCorps->Detache(*derniere);
+    }
+    m_exclusions.RetireDepuis(rupture.position);
+    m_rupture = rupture;
+    return false;
+}
+
+bool CVisiteurMiseEnPage::bPasseBloc(uint32_t longueur) {
+    const STEtendue bloc{nGetPosition(), nGetPosition() + longueur};
+    if (bloc.debut < m_nDebutPage && bloc.fin >= m_nDebutPage) m_dependances.debut = bloc.debut;
+    m_dependances.fin = std::max(m_dependances.fin, bloc.fin);
+    return bloc.fin <= m_nReprise;
+}
+
+bool CVisiteurMiseEnPage::bAvantElement() {
+    return bAssurePage() && bSautPageEnAttente();
+}
+
+bool CVisiteurMiseEnPage::bSautPageEnAttente() {
+    if (!std::exchange(m_bSautPageEnAttente, false)) return true;
+    if (m_paragraphe && !bNouvelleLigne(nGetPosition())) return false;
+    return !bNouvellePage(ERaisonPage::Explicite) || bRompt({nGetPosition(), ERaisonPage::Explicite});
+}
+
+bool CVisiteurMiseEnPage::bDansTableDesMatieres() const {
+    return (m_historiqueChamps.back().second.classes & kChampTableDesMatieres) != 0 &&
+           m_contexte.reglages.mode != EModeVue::AjusteALaVue;
+}
+
+EPortee CVisiteurMiseEnPage::ePortee() const {
+    return bDansTableDesMatieres() ? EPortee::SansStyleLien : EPortee::Effective;
+}
+
+double CVisiteurMiseEnPage::dGetDroiteColonne() const {
+    return m_cadre.droite - (m_paragraphe ? m_paragraphe->retraitDroit : 0);
+}
+
+}  // namespace zo

@@ -1,0 +1,217 @@
+// document/layout/flow/lines/line.cpp: fills, breaks and aligns a line, and turns it into boxes.
+#include "document/layout/flow/lines/line.h"
+
+#include <algorithm>
+
+#include "document/layout/boxes/bookmark_box.h"
+#include "document/layout/boxes/container_box.h"
+#include "document/layout/boxes/label_box.h"
+
+namespace zo {
+namespace {
+
+using enum ENatureElement;
+
+bool bBlanc(const STElementLigne& element) {
+    return element.bEst(EGenreSegment::Espace) || element.bEst(EGenreSegment::Tabulation);
+}
+
+bool bMarqueur(const STElementLigne& element) {
+    return element.nature == Segment && element.segment.bEstMarqueur();
+}
+
+bool bEmpecheJustification(const STElementLigne& element) {
+    return element.nature == Segment && (element.segment.bFinitParagraphe() || element.bEst(EGenreSegment::SautPage) ||
+                                         element.bEst(EGenreSegment::SautColonne));
+}
+
+}  // namespace
+
+bool STElementLigne::bVisible() const {
+    return nature == Segment ? segment.bEstTexte() : nature == Libelle || nature == Objet;
+}
+
+void CLigneEnCours::Commence(double x, uint32_t position) {
+    m_elements.clear();
+    m_tabulation.reset();
+    m_dX = m_dDebut = x;
+    m_nPosition = position;
+    m_nTabulations = m_nDebutTroncon = 0;
+    m_pPolice = nullptr;
+    m_bAContenu = false;
+}
+
+void CLigneEnCours::Deplace(double x) {
+    m_dX = m_dDebut = x;
+    for (STElementLigne& element : m_elements) element.x = x;
+}
+
+void CLigneEnCours::Ajoute(STElementLigne element) {
+    element.x = m_dX;
+    element.bApresObstacle = m_nDebutTroncon == m_elements.size();
+    m_dX += element.largeur;
+    m_bAContenu |= element.nature != Signet && element.nature != ObjetAncre && !bMarqueur(element);
+    if (element.nature == Segment && (element.segment.bEstTexte() || element.bEst(EGenreSegment::Espace))) {
+        m_pPolice = element.police;
+    }
+    m_elements.push_back(std::move(element));
+}
+
+void CLigneEnCours::PasseObstacle(double x) {
+    if (!m_bAContenu) return Deplace(x);
+    m_dX = m_dDebut = x;
+    m_nDebutTroncon = m_elements.size();
+    m_tabulation.reset();
+}
+
+STMetriquesLigne CLigneEnCours::MetriquesLigne() const {
+    STMetriquesLigne metriques;
+    for (const STElementLigne& element : m_elements) {
+        if (element.nature == Objet) metriques.hauteur = std::max(metriques.hauteur, element.boite->rectangle.hauteur);
+        if (!element.police) continue;
+        const STMetriquesPolice& police = element.police->Metriques();
+        metriques.ascension = std::max(metriques.ascension, police.ascension + police.interligne);
+        if (element.nature != Libelle) metriques.descente = std::max(metriques.descente, police.descente);
+    }
+    metriques.hauteur = std::max(metriques.hauteur, metriques.ascension);
+    return metriques;
+}
+
+bool CLigneEnCours::bQueDesObjets() const {
+    return !m_pPolice && std::ranges::find(m_elements, Objet, &STElementLigne::nature) != m_elements.end();
+}
+
+// Breaking.
+
+size_t CLigneEnCours::nDerniereCoupure() const {
+    for (size_t rang = m_elements.size(); rang > 0; --rang) {
+        const STElementLigne& avant = m_elements[rang - 1];
+        if (avant.bEst(EGenreSegment::Espace) || avant.nature == Objet || avant.nature == Libelle) {
+            while (rang < m_elements.size() && bMarqueur(m_elements[rang])) ++rang;
+            return rang;
+        }
+        if (avant.bEst(EGenreSegment::Tabulation) && avant.position > m_nPosition) return rang - 1;
+    }
+    return 0;
+}
+
+std::vector<STElementLigne> CLigneEnCours::Coupe(size_t rang) {
+    if (rang == m_elements.size()) return {};
+    const auto premier = m_elements.begin() + static_cast<ptrdiff_t>(rang);
+    m_dX = premier->x;
+    std::vector<STElementLigne> reste(std::make_move_iterator(premier), std::make_move_iterator(m_elements.end()));
+    m_elements.erase(premier, m_elements.end());
+    m_nDebutTroncon = std::min(m_nDebutTroncon, rang);
+    if (m_tabulation && m_tabulation->suite > rang) m_tabulation.reset();
+    return reste;
+}
+
+// Aligning.
+
+size_t CLigneEnCours::nFinDuVisible() const {
+    size_t fin = m_elements.size();
+    while (fin > m_nDebutTroncon && !m_elements[fin - 1].bVisible()) --fin;
+    return fin;
+}
+
+double CLigneEnCours::dGetBordDroit() const {
+    const size_t fin = nFinDuVisible();
+    return fin == m_nDebutTroncon ? m_dX : m_elements[fin - 1].x + m_elements[fin - 1].largeur;
+}
+
+void CLigneEnCours::DecaleLigne(size_t premier, double ecart) {
+    for (STElementLigne& element : std::span(m_elements).subspan(premier)) element.x += ecart;
+    m_dX += ecart;
+}
+
+void CLigneEnCours::AligneLigne(EAlignementParagraphe alignement, double limite) {
+    const double reste = limite - dGetBordDroit();
+    switch (alignement) {
+        case EAlignementParagraphe::Gauche: break;
+        case EAlignementParagraphe::Droite: DecaleLigne(m_nDebutTroncon, reste); break;
+        case EAlignementParagraphe::Centre: DecaleLigne(m_nDebutTroncon, reste / 2); break;
+        case EAlignementParagraphe::Justifie: JustifieLigne(reste); break;
+    }
+}
+
+void CLigneEnCours::JustifieLigne(double reste) {
+    const auto troncon = std::span(m_elements).subspan(m_nDebutTroncon);
+    if (std::ranges::any_of(troncon, bEmpecheJustification)) return;
+    auto espaces = std::ranges::count_if(troncon.first(nFinDuVisible() - m_nDebutTroncon),
+                                         [](const STElementLigne& e) { return e.bEst(EGenreSegment::Espace); });
+    if (espaces == 0) return;
+
+    const double part = reste / static_cast<double>(espaces);
+    double ajoute = 0;
+    for (STElementLigne& element : troncon) {
+        element.x += ajoute;
+        if (espaces == 0 || !element.bEst(EGenreSegment::Espace)) continue;
+        --espaces;
+        element.segment.supplement += part;
+        element.largeur += part;
+        ajoute += part;
+    }
+    m_dX += ajoute;
+}
+
+// Making the boxes.
+
+CBoiteParagraphe& CLigneEnCours::DeposeRun(CBoiteConteneur& corps, size_t premier, size_t fin) {
+    const STAspectRun& aspect = *m_elements[premier].aspect;
+    CBoiteParagraphe& boite = *corps.pclAjouteParagraphe(aspect.attaches);
+    boite.rectangle.x = m_elements[premier].x;
+    boite.segments.reserve(fin - premier);
+    std::vector<const CPoliceMesure*> polices;
+    uint32_t debut = 0;
+    for (STElementLigne& element : std::span(m_elements).subspan(premier, fin - premier)) {
+        if (polices.empty() || polices.back() != element.police) polices.push_back(element.police);
+        element.segment.debut = std::exchange(debut, debut + element.segment.longueur);
+        boite.rectangle.largeur += element.largeur;
+        boite.segments.push_back(std::move(element.segment));
+    }
+    aspect.RemplitBoiteTexte(boite, polices);
+    return boite;
+}
+
+void CLigneEnCours::Depose(CBoiteConteneur& corps, double y, double haut, const STMetriquesLigne& metriques,
+                           uint32_t debutParagraphe) {
+    const auto PoseSurLaLigne = [&](CBoite& boite, double& ascension) {
+        boite.rectangle.y = y + haut - metriques.ascension;
+        boite.rectangle.hauteur = metriques.ascension + metriques.descente;
+        ascension = metriques.ascension;
+    };
+    size_t debutDesBlancs = m_elements.size();
+    while (debutDesBlancs > 0 && bBlanc(m_elements[debutDesBlancs - 1])) --debutDesBlancs;
+
+    std::vector<CBoiteParagraphe*> soulignees;
+    for (size_t rang = 0, fin = 1; rang < m_elements.size(); rang = fin++) {
+        STElementLigne& element = m_elements[rang];
+        CBoite* boite = element.boite ? &corps.Insere(std::move(element.boite)) : nullptr;
+        if (element.nature == Segment) {
+            while (fin < m_elements.size() && m_elements[fin].aspect == element.aspect &&
+                   !m_elements[fin].bApresObstacle)
+                ++fin;
+            CBoiteParagraphe& run = DeposeRun(corps, rang, fin);
+            for (size_t i = std::max(rang, debutDesBlancs); i < fin; ++i) {
+                run.largeurBlancsFin += static_cast<float>(m_elements[i].largeur);
+            }
+            PoseSurLaLigne(run, run.ascension);
+            AligneSoulignement(run, soulignees);
+            boite = &run;
+        } else if (element.nature == Libelle) {
+            CBoiteParagraphe* texte = pclGetBoiteLibelle(boite)->pclGetTexte();
+            double ascension = 0;
+            PoseSurLaLigne(*boite, ascension);
+            if (texte) PoseSurLaLigne(*texte, texte->ascension);
+        } else if (element.nature == Signet) {
+            PoseSurLaLigne(*boite, static_cast<CBoiteSignet*>(boite)->ascension);
+        } else if (element.nature == Objet) {
+            // Where the line is too low for it, it overflows at the bottom.
+            boite->rectangle.y = y + std::max(haut - boite->rectangle.hauteur, 0.0);
+        }
+        if (element.nature != ObjetAncre) boite->rectangle.x = element.x;
+        boite->position = {debutParagraphe, element.position - debutParagraphe};
+    }
+}
+
+}  // namespace zo

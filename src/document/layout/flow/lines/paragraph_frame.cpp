@@ -1,0 +1,75 @@
+// document/layout/flow/lines/paragraph_frame.cpp: sizes a paragraph's frame, and joins it to its neighbour's.
+#include "document/layout/flow/lines/paragraph_frame.h"
+
+#include "document/layout/boxes/container_box.h"
+#include "document/layout/flow/lengths.h"
+#include "runtime/geometry/rectangles.h"
+
+namespace zo {
+namespace {
+
+using enum ECoteBordure;
+
+constexpr double kEcartFusionMax = 0.5;
+
+double dEncombrement(const IBordure* bordure) {
+    if (!LitBordure(bordure).bVisible()) return 0;
+    return dEnPixels(bordure->nGetEpaisseur()) + dEnPixels(bordure->nGetEspace());
+}
+
+double dBordGauche(const IFormatParagraphe& format) {
+    return dEnPixels(format.nGetRetraitGauche()) + dEnPixels(std::min(format.nGetRetraitPremiereLigne(), 0));
+}
+
+}  // namespace
+
+bool bBorduresFusionnent(const IFormatParagraphe& a, const IFormatParagraphe& b) {
+    return std::abs(dBordGauche(a) - dBordGauche(b)) <= kEcartFusionMax &&
+           std::ranges::all_of(std::array{Gauche, Haut, Droite, Bas, Entre}, [&](ECoteBordure cote) {
+               const IBordure* bordure = a.piGetBordure(cote);
+               return bordure ? bordure->bEgal(b.piGetBordure(cote)) : !b.piGetBordure(cote);
+           });
+}
+
+void CCadreParagraphe::Commence(const IFormatParagraphe& format, const IFormatParagraphe* precedent) {
+    CBoiteBordure* boitePrecedente = m_pBoite;
+    Oublie();
+    m_bordures = {format.piGetBordure(Haut), format.piGetBordure(Bas), format.piGetBordure(Gauche),
+                  format.piGetBordure(Droite), format.piGetBordure(Entre)};
+    if (!LitBordures(m_bordures).bVisible() && !format.piGetOmbrage()) return;
+    m_pFormat = &format;
+    if (boitePrecedente && precedent && bBorduresFusionnent(*precedent, format)) m_pBoiteFusionnee = boitePrecedente;
+}
+
+double CCadreParagraphe::dGetEspaceHaut() const {
+    return m_pBoiteFusionnee ? 0 : dEncombrement(m_bordures.haut);
+}
+
+double CCadreParagraphe::dGetEspaceBas(const IFormatParagraphe* suivant) const {
+    const double espace = dEncombrement(m_bordures.bas);
+    if (espace == 0 || !suivant) return espace;
+    return suivant->piGetBordure(Haut) || bBorduresFusionnent(*m_pFormat, *suivant) ? 0 : espace;
+}
+
+void CCadreParagraphe::Ouvre(CBoiteConteneur& corps, double y) {
+    if (!m_pFormat || m_pBoite) return;
+    m_pBoite = corps.pclAjouteBordure(m_bordures, m_pFormat->piGetOmbrage());
+    if (!m_pBoite) return;
+    m_pBoite->rectangle.y = y;
+    if (!m_pBoiteFusionnee) return;
+    m_pBoite->bContinueGroupe = m_pBoiteFusionnee->bGroupeSePoursuit = true;
+    m_pBoiteFusionnee->rectangle.hauteur = y - m_pBoiteFusionnee->rectangle.y;
+}
+
+void CCadreParagraphe::Ferme(const CRectF& texte, const CListeExclusions& exclusions) {
+    if (!m_pBoite) return;
+    CRectF& cadre = m_pBoite->rectangle;
+    cadre.x = texte.x - dEncombrement(m_bordures.gauche);
+    cadre.largeur = texte.dDroite() + dEncombrement(m_bordures.droite) - cadre.x;
+    cadre.hauteur = texte.dBas() + dEncombrement(m_bordures.bas) - cadre.y;
+    for (const STExclusion& exclusion : exclusions.Exclusions()) {
+        if (bRectanglesSeChevauchent(cadre, exclusion.rectangle)) m_pBoite->exclusions.push_back(exclusion.rectangle);
+    }
+}
+
+}  // namespace zo

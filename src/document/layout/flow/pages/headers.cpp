@@ -1,0 +1,71 @@
+// document/layout/flow/pages/headers.cpp: lays out the stories of a page's margins.
+#include "document/layout/flow/pages/headers.h"
+
+#include "document/layout/flow/sub_frame.h"
+#include "ooxml/wordml/sections/header_footer.h"
+#include "ooxml/wordml/sections/section_interface.h"
+
+namespace zo {
+namespace {
+
+CRectF RectangleCorps(const CBoitePage& page) {
+    const STMargesBoitePage& marges = page.format.marges;
+    CRectF corps = marges.Interieur(page.format.taille);
+    corps.y += marges.bandeEntete;
+    corps.hauteur -= marges.bandeEntete + marges.bandePied;
+    return corps;
+}
+
+void MiseEnPageHistoire(CContexteFlux& contexte, CBoitePage& page, EZonePage zone,
+                        const IReferenceEntetePied* reference) {
+    CBoiteConteneur& partie = page.Partie(zone);
+    const CRectF interieur = page.format.marges.Interieur(page.format.taille);
+    const bool bPied = zone == EZonePage::Pied;
+    partie.rectangle = {interieur.x, bPied ? interieur.dBas() : interieur.y, interieur.largeur, 0};
+    CPartieEntetePied* histoire = reference ? reference->pclGetPartieReferencee() : nullptr;
+    if (!histoire) return;
+
+    const STCadre cadre{0,
+                        interieur.largeur,
+                        interieur.hauteur,
+                        ReperesDe(page, partie.rectangle.y),
+                        {.proprietaire = histoire, .bEntetePied = true}};
+    CCompteursNumerotation compteurs;
+    CVisiteurSousCadre visiteur(contexte, partie, cadre, compteurs, 0);
+    visiteur.bMetEnPage(*histoire);
+    const double hauteur = partie.rectangle.hauteur = visiteur.dGetHauteurTexte();
+    if (bPied) {
+        partie.rectangle.y -= hauteur;
+        visiteur.DecaleObjetsDeLaPage(hauteur);
+    }
+    double& bande = bPied ? page.format.marges.bandePied : page.format.marges.bandeEntete;
+    bande = std::max(bande, hauteur);
+}
+
+}  // namespace
+
+STReperesPage ReperesDe(const CBoitePage& page, double y) {
+    const CRectF corps = RectangleCorps(page);
+    const CSizeF taille = page.format.taille;
+    return {{-corps.x, -y, taille.largeur, taille.hauteur},
+            {0, corps.y - y, corps.largeur, corps.hauteur},
+            page.numero % 2 == 0};
+}
+
+void EntetesPiedsPage(CContexteFlux& contexte, STPageMiseEnPage& page, const ISectionDocument* section) {
+    CBoitePage& boite = *page.boite;
+    boite.infos.bAEntete = boite.infos.bAPied = false;
+    if (section) {
+        const auto genre = static_cast<EGenrePage>(boite.nGetVariante());
+        page.entete = section->pclGetEntete(genre);
+        page.pied = section->pclGetPiedDePage(genre);
+        boite.infos.numeroDepart = static_cast<uint32_t>(section->nGetGenreEntetePied(genre));
+        boite.infos.bAEntete = boite.infos.numeroSection > 1 && section->bEnteteHerite(genre);
+        boite.infos.bAPied = boite.infos.numeroSection > 1 && section->bPiedDePageHerite(genre);
+    }
+    MiseEnPageHistoire(contexte, boite, EZonePage::Entete, page.entete);
+    MiseEnPageHistoire(contexte, boite, EZonePage::Pied, page.pied);
+    boite.corps.rectangle = RectangleCorps(boite);
+}
+
+}  // namespace zo

@@ -1,0 +1,163 @@
+// document/layout/flow/pages/page_visitor.cpp: sections, columns, and the beginning and end of a page.
+#include "document/layout/flow/pages/page_visitor.h"
+
+#include "document/layout/boxes/floating_box.h"
+#include "document/layout/flow/pages/headers.h"
+#include "ooxml/package/package.h"
+#include "ooxml/wordml/body/body.h"
+#include "ooxml/wordml/sections/section.h"
+#include "ooxml/wordml/sections/section_marker.h"
+
+namespace zo {
+namespace {
+
+constexpr double kLargeurSeparateur = dEnPixels(200);
+
+}  // namespace
+
+CVisiteurPage::CVisiteurPage(CContexteFlux& contexte, const CEtatDebutPage& debut, CCompteursNumerotation& compteurs)
+    : CVisiteurMiseEnPage(contexte, compteurs, debut.position), m_debut(debut), m_compteursSuite(compteurs) {}
+
+std::optional<STPageMiseEnPage> CVisiteurPage::MetEnPage(CElementW_body& corps) {
+    PrepareReprise(m_debut.position, m_debut.raison, m_debut.champs);
+    ParcourtDepuis(corps, m_nReprise);
+    while (m_rupture && m_rupture->bVersColonne && bColonneSuivante()) {
+        PrepareReprise(m_rupture->position, m_rupture->raison, ChampsOuvertsA(m_rupture->position));
+        ParcourtDepuis(corps, m_nReprise);
+    }
+    bAssurePage();
+    if (m_contexte.bInterrompu()) return std::nullopt;
+
+    if (m_contexte.reglages.mode == EModeVue::AjusteALaVue) AjusteALaVue();
+    if (m_contexte.reglages.mode == EModeVue::Brouillon) AjusteAuBrouillon();
+    const uint32_t fin = m_rupture ? m_rupture->position : std::max(corps.nGetLongueur(), m_debut.position);
+    m_page.boite->SetFinPlage(fin);
+    m_page.etendue = {m_debut.position, fin};
+    m_page.dependances = {m_dependances.debut, std::max(m_dependances.fin, fin)};
+    m_page.champs = m_contexte.usageChamps;
+    if (m_rupture) {
+        m_page.suite = {fin,
+                        m_debut.indice + 1,
+                        m_page.boite->numero + 1,
+                        m_rupture->raison,
+                        ChampsOuvertsA(fin),
+                        m_compteursSuite};
+    }
+    return std::move(m_page);
+}
+
+// The walk starts one block early, since a paragraph's spacing depends on the one before.
+void CVisiteurPage::ParcourtDepuis(CElementW_body& corps, uint32_t position) {
+    const size_t bloc = position == 0 ? 0 : corps.BlocA(position - 1).indice;
+    m_nSections = static_cast<uint32_t>(corps.nMarquesAvant(bloc));
+    const CMarqueSection* marque =
+        m_nSections > 0 ? corps.MarquesSection()[m_nSections - 1]->pclEn<CMarqueSection>() : nullptr;
+    m_section = LitSection(marque ? marque->pclGetSection() : nullptr, m_contexte.reglages);
+    SetPosition(corps.nDebutDuBloc(bloc));
+    corps.nVisiteBlocs(*this, bloc);
+}
+
+bool CVisiteurPage::bNouvellePage(ERaisonPage raison) const {
+    return raison == ERaisonPage::Debordement || m_contexte.reglages.mode != EModeVue::AjusteALaVue;
+}
+
+EVisite CVisiteurPage::vSection(ISectionDocument& section) {
+    const STDescriptionSection nouvelle = LitSection(&section, m_contexte.reglages);
+    const bool bCommenceIci = nGetPosition() > m_nReprise;
+    if (bCommenceIci && !bAssurePage()) return EVisite::Arrete;
+    if (bCommenceIci && nouvelle.debut != EDebutSection::Continu) {
+        bRompt({nGetPosition(), ERaisonPage::Section});
+        return EVisite::Arrete;
+    }
+    m_section = nouvelle;
+    ++m_nSections;
+    if (bCommenceIci) DebuteColonnes();
+    return EVisite::Continue;
+}
+
+bool CVisiteurPage::bAttendLaParite() const {
+    const bool bPaire = m_page.boite->numero % 2 == 0;
+    return m_debut.indice > 0 && m_debut.raison == ERaisonPage::Section &&
+           m_section.debut == (bPaire ? EDebutSection::PageImpaire : EDebutSection::PagePaire);
+}
+
+bool CVisiteurPage::bAssurePage() {
+    if (m_page.boite) return true;
+    STFormatPage format = m_section.format;
+    format.bPremiereDeSection =
+        m_debut.raison == ERaisonPage::Section || m_debut.raison == ERaisonPage::ApresPageBlanche;
+    format.numeroRedemarrage = format.bPremiereDeSection ? m_section.numeroDepart : 0;
+    m_contexte.numeroPage = format.numeroRedemarrage > 0 ? format.numeroRedemarrage : m_debut.numero;
+    m_page.boite = std::make_unique<CBoitePage>(*m_contexte.ressources, format, m_debut.indice, m_contexte.numeroPage,
+                                                m_debut.position);
+    CBoitePage& page = *m_page.boite;
+    page.couleur = m_contexte.paquet.nGetCouleurFond();
+    page.infos.numeroSection = m_nSections;
+    EntetesPiedsPage(m_contexte, m_page, m_section.entetes);
+
+    m_pCorps = &page.corps;
+    m_cadre.hauteur = page.corps.rectangle.hauteur;
+    m_cadre.reperes = ReperesDe(page, page.corps.rectangle.y);
+    DebuteColonnes();
+    page.infos.bBlanche = bAttendLaParite();
+    if (page.infos.bBlanche) return bRompt({m_debut.position, ERaisonPage::ApresPageBlanche});
+    return !m_contexte.bInterrompu();
+}
+
+// Columns.
+
+void CVisiteurPage::DebuteColonnes() {
+    m_colonnes = m_section.Colonnes(m_pCorps->rectangle.largeur);
+    m_dHautColonnes = m_dBasColonnes = std::max(m_dBasColonnes, m_dY);
+    EntreDansColonne(0);
+}
+
+void CVisiteurPage::EntreDansColonne(size_t colonne) {
+    m_nColonne = colonne;
+    m_cadre.gauche = m_colonnes[colonne].gauche;
+    m_cadre.droite = m_colonnes[colonne].droite;
+    m_dY = m_dHautColonnes;
+}
+
+bool CVisiteurPage::bColonneSuivante() {
+    if (m_nColonne + 1 == m_colonnes.size()) return false;
+    if (m_section.colonnes->bSeparateur()) {
+        const double x = (m_cadre.droite + m_colonnes[m_nColonne + 1].gauche) / 2;
+        m_pCorps->Insere(std::make_unique<CBoiteFilet>(*m_contexte.ressources), m_pCorps->pclGetPremiere())
+            .rectangle = {x, m_dHautColonnes, kLargeurSeparateur, m_dY - m_dHautColonnes};
+    }
+    m_dBasColonnes = std::max(m_dBasColonnes, m_dY);
+    EntreDansColonne(m_nColonne + 1);
+    return true;
+}
+
+// The view modes, whose pages take their size from their content.
+
+void CVisiteurPage::AjusteALaVue() {
+    CBoitePage& page = *m_page.boite;
+    const double marge = dEnPixels(kMargeVue);
+    double droite = 0;
+    for (CBoite* boite = page.corps.pclGetPremiere(); boite; boite = boite->pclGetSuivante()) {
+        const CBoiteParagraphe* run = pclGetBoiteParagraphe(boite);
+        droite = std::max(droite, boite->rectangle.dDroite() - (run ? run->largeurBlancsFin : 0));
+    }
+    STMargesBoitePage& marges = page.format.marges;
+    marges.haut = m_debut.indice == 0 ? marge : 0;
+    marges.bas = m_rupture ? 0 : marge;
+    const CXSize vue = m_contexte.reglages.tailleVue;
+    page.format.taille = {std::max(droite + 2 * marge, dEnPixels(vue.largeur)),
+                          std::max(marges.haut + m_dY + marges.bas, dEnPixels(vue.hauteur))};
+    page.rectangle = {0, 0, page.format.taille.largeur, page.format.taille.hauteur};
+    page.corps.rectangle = marges.Interieur(page.format.taille);
+}
+
+void CVisiteurPage::AjusteAuBrouillon() {
+    if (!m_rupture || m_rupture->raison == ERaisonPage::Debordement) return;
+    CBoitePage& page = *m_page.boite;
+    const double hauteur =
+        std::min(std::max(m_dBasColonnes, m_dY) + dEnPixels(kMargeBrouillon), page.rectangle.hauteur);
+    page.corps.rectangle.hauteur -= page.rectangle.hauteur - hauteur;
+    page.format.taille.hauteur = page.rectangle.hauteur = hauteur;
+}
+
+}  // namespace zo

@@ -1,0 +1,43 @@
+// document/layout/flow/pages/page_visitor.h: fills one page with the body of the document, column after column.
+#pragma once
+
+#include "document/layout/flow/layout_visitor.h"
+#include "document/layout/flow/pages/section_geometry.h"
+
+namespace zo {
+
+class CElementW_body;
+
+class CVisiteurPage final : public CVisiteurMiseEnPage {
+public:
+    /// `compteurs` start as those of `debut`, and end as those of the next page.
+    CVisiteurPage(CContexteFlux& contexte, const CEtatDebutPage& debut, CCompteursNumerotation& compteurs);
+
+    /// Nothing when it was interrupted.
+    std::optional<STPageMiseEnPage> MetEnPage(CElementW_body& corps);
+
+private:
+    EVisite vSection(ISectionDocument& section) override;
+    bool bAssurePage() override;
+    bool bNouvellePage(ERaisonPage raison) const override;
+
+    void ParcourtDepuis(CElementW_body& corps, uint32_t position);
+    bool bAttendLaParite() const;
+    void DebuteColonnes();
+    void EntreDansColonne(size_t colonne);
+    bool bColonneSuivante();
+    void AjusteALaVue();
+    void AjusteAuBrouillon();
+
+    const CEtatDebutPage& m_debut;
+    const CCompteursNumerotation& m_compteursSuite;
+    STPageMiseEnPage m_page;
+    STDescriptionSection m_section;
+    uint32_t m_nSections = 0;
+    std::vector<STColonne> m_colonnes;
+    size_t m_nColonne = 0;
+    double m_dHautColonnes = 0;
+    double m_dBasColonnes = 0;  ///< The lowest that those already filled have reached.
+};
+
+}  // namespace zo

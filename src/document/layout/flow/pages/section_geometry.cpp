@@ -1,0 +1,75 @@
+// document/layout/flow/pages/section_geometry.cpp: reads a section for each view mode.
+#include "document/layout/flow/pages/section_geometry.h"
+
+#include "document/layout/flow/lengths.h"
+#include "ooxml/wordml/sections/section.h"
+
+namespace zo {
+namespace {
+
+constexpr size_t kColonnesMax = 64;
+
+STFormatPage FormatDe(STTaillePage taille, const STMargesPage& marges) {
+    // A negative top or bottom margin only says that the header may not push the text.
+    const double entete = dEnPixels(marges.entete), pied = dEnPixels(marges.piedDePage);
+    return {.taille = {dEnPixels(taille.largeur), dEnPixels(taille.hauteur)},
+            .marges = {dEnPixels(marges.gauche), entete, dEnPixels(marges.droite), pied,
+                       std::abs(dEnPixels(marges.haut)) - entete, std::abs(dEnPixels(marges.bas)) - pied}};
+}
+
+/// The text keeps its height, and loses the margins above and below it.
+void PasseAuBrouillon(STFormatPage& format) {
+    const STMargesBoitePage marges = format.marges;
+    const double haut = marges.haut + marges.bandeEntete, reste = dEnPixels(kMargeBrouillon);
+    format.taille.hauteur += reste - haut - marges.bas - marges.bandePied;
+    format.marges = {.gauche = marges.gauche, .droite = marges.droite, .bandeEntete = reste};
+    format.distanceSupplementaire = haut - reste;
+}
+
+}  // namespace
+
+STDescriptionSection LitSection(const ISectionDocument* section, const STReglagesMiseEnPage& reglages) {
+    const CElementW_sectPr vierge;
+    const ISectionDocument& lue = section ? *section : vierge;
+    STTaillePage taille = lue.GetTaillePage();
+    if (taille.largeur <= 0 || taille.hauteur <= 0) taille = vierge.GetTaillePage();
+    if (reglages.mode == EModeVue::AjusteALaVue) {
+        return {FormatDe({reglages.tailleVue.largeur, taille.hauteur}, {.gauche = kMargeVue, .droite = kMargeVue}),
+                EDebutSection::Continu};
+    }
+
+    STDescriptionSection description{FormatDe(taille, lue.GetMarges()), lue.nGetTypeDebut(),
+                                     static_cast<uint32_t>(std::max(lue.nGetDebutNumerotation(), 0)), section,
+                                     lue.bMultiColonne() ? lue.pclGetColonnes() : nullptr};
+    description.format.orientation = static_cast<uint32_t>(lue.nGetOrientation());
+    if (reglages.mode == EModeVue::Brouillon) {
+        PasseAuBrouillon(description.format);
+        description.entetes = nullptr;
+    }
+    return description;
+}
+
+std::vector<STColonne> STDescriptionSection::Colonnes(double largeur) const {
+    std::vector<STColonne> resultat;
+    double x = 0;
+    const auto Ajoute = [&](double sienne, int32_t espacement) {
+        resultat.push_back({x, x + sienne});
+        x += sienne + dEnPixels(espacement);
+    };
+    if (colonnes && !colonnes->bLargeursEgales()) {
+        for (size_t i = 0; i < kColonnesMax; ++i) {
+            const IColonneSection* colonne = colonnes->pclGetColonne(i);
+            if (!colonne) break;
+            Ajoute(dEnPixels(colonne->nGetLargeur()), colonne->nGetEspacement());
+        }
+    }
+    if (resultat.empty()) {
+        const int32_t nombre = colonnes ? std::clamp<int32_t>(colonnes->nGetNombre(), 1, kColonnesMax) : 1;
+        const int32_t espacement = colonnes ? colonnes->nGetEspacement() : 0;
+        for (int32_t i = 0; i < nombre; ++i)
+            Ajoute((largeur - (nombre - 1) * dEnPixels(espacement)) / nombre, espacement);
+    }
+    return resultat;
+}
+
+}  // namespace zo

@@ -1,0 +1,33 @@
+// document/layout/flow/pages/section_geometry.h: the pages and columns of a section, as a view mode shows them.
+#pragma once
+
+#include "document/layout/flow/paginator.h"
+#include "ooxml/wordml/sections/section_interface.h"
+
+namespace zo {
+
+struct STColonne {
+    double gauche = 0;
+    double droite = 0;
+};
+
+struct STDescriptionSection {
+    STFormatPage format;
+    EDebutSection debut = EDebutSection::PageSuivante;
+    uint32_t numeroDepart = 0;
+    /// Who is asked for headers, footers and columns; null when there are none.
+    const ISectionDocument* entetes = nullptr;
+    const IColonnesSection* colonnes = nullptr;
+
+    /// At least one, across a body of that width.
+    std::vector<STColonne> Colonnes(double largeur) const;
+};
+
+/// The margin of a page that is sized to the view, and the top margin of a draft page; in micrometres.
+inline constexpr int32_t kMargeVue = 5000;
+inline constexpr int32_t kMargeBrouillon = 1000;
+
+/// A body without a section has the pages of a new document.
+STDescriptionSection LitSection(const ISectionDocument* section, const STReglagesMiseEnPage& reglages);
+
+}  // namespace zo

@@ -1,0 +1,198 @@
+// document/layout/flow/paragraphs.cpp: where a paragraph starts and ends: its spacing, its label and its mark.
+#include "document/layout/boxes/label_box.h"
+#include "document/layout/flow/layout_visitor.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/formatting/resolved_format.h"
+#include "ooxml/wordml/numbering/label.h"
+#include "runtime/text/locale_text.h"
+
+namespace zo {
+namespace {
+
+constexpr double kEspaceAutomatique = 19;
+constexpr double kLargeurBarre = 1;
+constexpr double kLargeurMarqueSection = 1;
+
+bool bDansUneListe(const IParagrapheDocument& paragraphe, const IParagrapheDocument* voisin) {
+    return voisin && paragraphe.bEstNumerote() && voisin->bEstNumerote();
+}
+
+bool bColle(const IParagrapheDocument& paragraphe, const IParagrapheDocument* voisin) {
+    return voisin && paragraphe.bEspacementContextuel() &&
+           bEgalSansBlancs(paragraphe.GetStyleParagraphe(), voisin->GetStyleParagraphe());
+}
+
+}  // namespace
+
+double CVisiteurMiseEnPage::EspaceEntreParagraphes(const IParagrapheDocument& paragraphe) const {
+    if (bColle(paragraphe, m_pPrecedent)) return 0;
+    double espace = dEnPixels(paragraphe.nGetEspaceAvant());
+    if (paragraphe.bEspaceAvantAuto()) {
+        espace = m_pCorps->bEstVide() || bDansUneListe(paragraphe, m_pPrecedent) ? 0 : kEspaceAutomatique;
+    }
+    if (espace > 0 && m_pPrecedent && m_paragraphe->interligne.regle == ERegleInterligne::Proportionnelle) {
+        espace -= dEspaceApres(*m_pPrecedent, &paragraphe);
+    }
+    return std::max(espace, 0.0);
+}
+
+double CVisiteurMiseEnPage::dEspaceApres(const IParagrapheDocument& paragraphe,
+                                         const IParagrapheDocument* suivant) const {
+    if (bColle(paragraphe, suivant)) return 0;
+    if (!paragraphe.bEspaceApresAuto()) return std::max(dEnPixels(paragraphe.nGetEspaceApres()), 0.0);
+    return bDansUneListe(paragraphe, suivant) || (!suivant && m_cadre.heritage.bCellule) ? 0 : kEspaceAutomatique;
+}
+
+double CVisiteurMiseEnPage::dGetGaucheParagraphe() const {
+    return m_cadre.gauche + m_paragraphe->retraitGauche + std::min(m_paragraphe->retraitPremiereLigne, 0.0);
+}
+
+EVisite CVisiteurMiseEnPage::vDebutParagraphe(IParagrapheDocument& paragraphe) {
+    if (bPasseBloc(paragraphe.nGetLongueur())) {
+        if (!paragraphe.bFinDeSectionSeule()) m_pPrecedent = &paragraphe;
+        return EVisite::Continue;
+    }
+    if (!bAssurePage()) return EVisite::Arrete;
+    if (paragraphe.bFinDeSectionSeule()) {
+        PlaceMarqueSectionSeule(paragraphe);
+        return EVisite::Continue;
+    }
+    m_bSautPageEnAttente |= nGetPosition() > std::max(m_nDebutPage, m_nReprise) && paragraphe.bSautPageAvant();
+    if (!bSautPageEnAttente()) return EVisite::Arrete;
+    OuvreParagraphe(paragraphe);
+    return EVisite::Entre;
+}
+
+void CVisiteurMiseEnPage::OuvreParagraphe(IParagrapheDocument& paragraphe) {
+    STParagrapheOuvert& ouvert = m_paragraphe.emplace(STParagrapheOuvert{
+        .element = paragraphe,
+        .debut = nGetPosition(),
+        .retraitGauche = m_contexte.nLimiteRetrait(paragraphe.nGetRetraitGauche()),
+        .retraitDroit = dEnPixels(paragraphe.nGetRetraitDroit()),
+        .retraitPremiereLigne = m_contexte.nLimiteRetrait(paragraphe.nGetRetraitPremiereLigne()),
+        .alignement = paragraphe.nGetAlignement(),
+        .interligne = STInterligne::De(paragraphe),
+        .tabulations = {m_contexte.intervalleTabulations, paragraphe},
+        .bPremiereLigne = !bDejaPlace(),
+    });
+    m_aspects.clear();
+    m_ligne.Commence(dGetDebutLigne(), std::max(ouvert.debut, m_nReprise));
+    EviteObjets();
+
+    ouvert.haut = m_dY;
+    if (!std::exchange(m_bSansEspaceAvant, false)) ouvert.espaceAvant = EspaceEntreParagraphes(paragraphe);
+    ouvert.hautCadre = m_dY += ouvert.espaceAvant;
+    m_cadreParagraphe.Commence(paragraphe, m_pPrecedent);
+    m_dY += m_cadreParagraphe.dGetEspaceHaut();
+    if (!ouvert.bPremiereLigne) return;
+
+    if (paragraphe.bEstNumerote()) {
+        pclAjouteLibelleNumerotation();
+    } else if (m_cadre.heritage.bCellule) {
+        const STTaquet taquet = ProchainTaquet(m_ligne.dGetX());
+        if (taquet.genre == EGenreTabulation::Decimale) m_ligne.AligneSurTaquet(taquet);
+    }
+}
+
+EVisite CVisiteurMiseEnPage::vFinParagraphe(IParagrapheDocument& paragraphe, bool) {
+    if (!m_paragraphe) return EVisite::Continue;
+    EviteObjets();
+    AjouteMarque(paragraphe.pclGetSection() ? EGenreSegment::SautSection : EGenreSegment::MarqueParagraphe,
+                 m_ligne.pclGetDernierAspect(), nGetPosition());
+    if (!bFinLigne()) return EVisite::Arrete;
+
+    const IParagrapheDocument* suivant = paragraphe.pclGetParagrapheSuivant();
+    if (suivant) m_dependances.fin = std::max(m_dependances.fin, nGetPosition() + 1 + suivant->nGetLongueur());
+    FermeCadreParagraphe();
+    m_dY +=
+        dEspaceApres(paragraphe, suivant) + m_cadreParagraphe.dGetEspaceBas(m_bSautPageEnAttente ? nullptr : suivant);
+    LignesTabulationsBarre();
+    m_pPrecedent = &paragraphe;
+    m_paragraphe.reset();
+    return EVisite::Continue;
+}
+
+void CVisiteurMiseEnPage::FermeCadreParagraphe() {
+    const double gauche = dGetGaucheParagraphe();
+    m_cadreParagraphe.Ferme({gauche, m_dY, dGetDroiteColonne() - gauche, 0}, m_exclusions);
+}
+
+void CVisiteurMiseEnPage::LignesTabulationsBarre() {
+    for (const STTaquet& taquet : m_paragraphe->tabulations.Taquets()) {
+        if (taquet.genre != EGenreTabulation::Barre) continue;
+        const double haut = m_paragraphe->haut;
+        m_pCorps->Ajoute<CBoiteFilet>().rectangle = {m_cadre.gauche + taquet.position, haut, kLargeurBarre,
+                                                     m_dY - haut};
+    }
+}
+
+// Such a paragraph takes no line: its mark stands beside the last one.
+void CVisiteurMiseEnPage::PlaceMarqueSectionSeule(IParagrapheDocument& paragraphe) {
+    const CPoliceMesure& police = m_contexte.Collecteur(CFormatCaractereFige(paragraphe), ePortee()).Police();
+    const STMetriquesPolice& metriques = police.Metriques();
+    CRectF place{m_cadre.gauche, m_dY, kLargeurMarqueSection, metriques.ascension + metriques.descente};
+    double ascension = metriques.ascension;
+    if (const CBoiteParagraphe* voisine = pclGetBoiteParagraphe(m_pCorps->pclGetDerniere())) {
+        const CRectF& derniere = voisine->rectangle;
+        place = {derniere.dDroite() + kLargeurMarqueSection, derniere.y, kLargeurMarqueSection, derniere.hauteur};
+        ascension = voisine->ascension;
+    }
+    CBoiteParagraphe& boite = *m_pCorps->pclAjouteParagraphe();
+    boite.rectangle = place;
+    boite.ascension = ascension;
+    boite.position.base = nGetPosition();
+    boite.AjouteMarqueSection(police.piGetPolice(), &m_contexte.polices.Peintre(), false).longueur =
+        paragraphe.nGetLongueur();
+}
+
+// The label of a list.
+
+void CVisiteurMiseEnPage::PlaceTexteLibelle(CBoiteParagraphe& boite, std::u16string_view texte,
+                                            CCollecteurSegments& collecteur, const IProprietesCaractere& format) {
+    m_contexte.unicode.bDecoupeTexte(texte, format, 0, [&](const STMorceauTexte& morceau) {
+        boite.segments.push_back(collecteur.Mesure(morceau).segment);
+        return true;
+    });
+    const CPoliceMesure* police = &collecteur.Police();
+    NouvelAspect(&format).RemplitBoiteTexte(boite, {&police, 1});
+    boite.RecalculeLargeur();
+}
+
+void CVisiteurMiseEnPage::pclAjouteLibelleNumerotation() {
+    m_paragraphe->compteursAvant = m_compteurs;
+    const std::optional<STEtiquetteListe> etiquette = CompteEtEtiquette(m_paragraphe->element, m_compteurs);
+    if (!etiquette) return;
+
+    const CFormatCaractereFige format(*etiquette->format->pclGetElement(), ePortee());
+    CCollecteurSegments collecteur = m_contexte.Collecteur(format, ePortee());
+    const FPlaceTexte placeTexte = [&](CBoiteParagraphe& boite, std::u16string_view texte) {
+        PlaceTexteLibelle(boite, texte, collecteur, format);
+    };
+    auto libelle = std::make_unique<CBoiteLibelleNumerotation>(*m_contexte.ressources, NouvelAspect(nullptr).attaches);
+    libelle->cle = {etiquette->idNumerotation, etiquette->niveau};
+    INoeudDocument* image = etiquette->image ? etiquette->image->pclGetInterfaceModele() : nullptr;
+    if (IObjetDessin* puce = image ? image->pclEnObjetDessin() : nullptr) {
+        libelle->CreeBoitePuceImage(*puce, static_cast<uint32_t>(etiquette->nLongueurImage()), {}, format.dGetTaille(),
+                                    etiquette->suffixe, placeTexte);
+    } else {
+        libelle->CreeBoiteLibelleNumerotation(etiquette->texte, etiquette->suffixe, placeTexte);
+    }
+
+    m_ligne.Deplace(m_ligne.dGetX() - etiquette->dRecul(libelle->RectangleSansSuffixe().largeur));
+    if (etiquette->suffixe <= ESuffixe::Tabulation) {
+        const double x = m_ligne.dGetX() + libelle->rectangle.largeur;
+        const STTaquet taquet = ProchainTaquet(x);
+        const double largeur = std::max(std::min(taquet.position, dGetDroiteColonne()) - x, 0.0);
+        DimensionneTabulation(libelle->pclGetTexte()->segments.back(), collecteur.Police(), taquet.pointille, largeur);
+        libelle->pclGetTexte()->rectangle.largeur += largeur;
+        libelle->rectangle.largeur += largeur;
+        m_ligne.CompteTabulation();
+    }
+    m_ligne.Ajoute({.nature = ENatureElement::Libelle,
+                    .position = m_paragraphe->debut,
+                    .largeur = libelle->rectangle.largeur,
+                    .police = &collecteur.Police(),
+                    .boite = std::move(libelle)});
+}
+
+}  // namespace zo

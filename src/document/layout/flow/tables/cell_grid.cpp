@@ -1,0 +1,105 @@
+// document/layout/flow/tables/cell_grid.cpp: reads the rows of a table, and settles the edges that cells share.
+#include "document/layout/flow/tables/cell_grid.h"
+
+#include "ooxml/wordml/tables/table.h"
+
+namespace zo {
+namespace {
+
+using enum ECoteBordure;
+
+/// Past this column a cell spans only one, so that the grid stays in proportion to the file.
+constexpr size_t kColonnesFusionneesMax = 256;
+constexpr size_t kAucune = SIZE_MAX;
+
+bool bVisible(const IBordure* bordure) {
+    return LitBordure(bordure).bVisible();
+}
+
+class CLecteurGrille {
+public:
+    CLecteurGrille(const ITableauDocument& tableau, STGrilleCellules& grille) : m_tableau(tableau), m_grille(grille) {}
+
+    void LitLigne(ILigneDocument& ligne, uint32_t position) {
+        auto& cellules = m_grille.cellules;
+        const size_t premiere = cellules.size();
+        m_grille.lignes.push_back({&ligne, position, premiere});
+        for (const ElementPossede& enfant : ligne.Enfants()) {
+            if (auto* cellule = enfant->pclEn<ICelluleDocument>())
+                LitCellule(*cellule, position, cellules.size() == premiere);
+            position += enfant->nGetLongueur();
+        }
+        m_grille.lignes.back().fin = cellules.size();
+
+        const auto siennes = std::span(cellules).subspan(premiere);
+        for (STCelluleMiseEnPage& cellule : siennes) LitBordures(cellule, &cellule == &siennes.back());
+        ResoutBorduresCellules(siennes);
+    }
+
+private:
+    void LitCellule(ICelluleDocument& element, uint32_t position, bool bPremiere) {
+        auto& cellules = m_grille.cellules;
+        STCelluleMiseEnPage cellule{&element, position, m_grille.lignes.size() - 1};
+        cellule.colonne = bPremiere ? 0 : cellules.back().colonne + cellules.back().nColonnes;
+        const size_t libres = kColonnesFusionneesMax - std::min(cellule.colonne, kColonnesFusionneesMax - 1);
+        cellule.nColonnes = std::clamp<size_t>(element.nGetFusionHorizontale(), 1, libres);
+        cellule.ancre = cellules.size();
+        cellule.bCouverte = element.bProlongeUneFusion();
+
+        m_parColonne.resize(std::max(m_parColonne.size(), cellule.colonne + cellule.nColonnes), kAucune);
+        if (const size_t rang = m_parColonne[cellule.colonne]; rang != kAucune) {
+            STCelluleMiseEnPage& dessus = cellules[rang];
+            const bool bContigue = dessus.ligne + dessus.nLignes == cellule.ligne;
+            if (bContigue && cellule.bCouverte && dessus.colonne == cellule.colonne) {
+                cellule.ancre = rang;
+                ++dessus.nLignes;
+            }
+            cellule.bHautPartage = bContigue && !dessus.bCouverte && bVisible(dessus.bordures.bas);
+        }
+        std::ranges::fill(std::span(m_parColonne).subspan(cellule.colonne, cellule.nColonnes), cellule.ancre);
+        cellules.push_back(cellule);
+    }
+
+    void LitBordures(STCelluleMiseEnPage& cellule, bool bDerniere) const {
+        if (cellule.bCouverte) return;
+        const ILigneDocument& ligne = *m_grille.lignes.back().element;
+        const auto Bordure = [&](ECoteBordure cote, bool bExterieur, ECoteBordure interieur) -> const IBordure* {
+            if (const IBordure* propre = cellule.element->pclGetBordureCellule(cote)) return propre;
+            const IBordure* exception = ligne.pclGetBordureExceptionLigne(bExterieur ? cote : interieur);
+            return exception ? exception : m_tableau.pclGetBordure(bExterieur ? cote : interieur);
+        };
+        cellule.bordures = {.haut = Bordure(Haut, cellule.ligne == 0, InterieurH),
+                            .bas = Bordure(Bas, cellule.element->bAtteintDerniereLigne(), InterieurH),
+                            .gauche = Bordure(Gauche, cellule.colonne == 0, InterieurV),
+                            .droite = Bordure(Droite, bDerniere, InterieurV)};
+    }
+
+    /// An edge between neighbours is drawn once, as the left border of the second, unless a merge makes them unequal.
+    void ResoutBorduresCellules(std::span<STCelluleMiseEnPage> ligne) const {
+        for (size_t i = 1; i < ligne.size(); ++i) {
+            STCelluleMiseEnPage &gauche = ligne[i - 1], &droite = ligne[i];
+            if (gauche.bCouverte || gauche.element->nGetFusionVerticale() > 1) continue;
+            if (bVisible(m_grille.cellules[droite.ancre].bordures.gauche)) {
+                gauche.bordures.droite = nullptr;
+            } else if (!droite.bCouverte) {
+                droite.bordures.gauche = std::exchange(gauche.bordures.droite, nullptr);
+            }
+        }
+    }
+
+    const ITableauDocument& m_tableau;
+    STGrilleCellules& m_grille;
+    std::vector<size_t> m_parColonne;  ///< The last cell that showed in each.
+};
+
+}  // namespace
+
+STGrilleCellules::STGrilleCellules(const ITableauDocument& tableau, uint32_t position) {
+    CLecteurGrille lecteur(tableau, *this);
+    for (const ElementPossede& enfant : tableau.Enfants()) {
+        if (auto* ligne = enfant->pclEn<ILigneDocument>()) lecteur.LitLigne(*ligne, position);
+        position += enfant->nGetLongueur();
+    }
+}
+
+}  // namespace zo

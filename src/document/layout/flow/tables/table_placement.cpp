@@ -1,0 +1,104 @@
+// document/layout/flow/tables/table_placement.cpp: puts the rows of a table on the page, as many as it takes.
+#include "document/layout/flow/layout_visitor.h"
+#include "ooxml/wordml/tables/table.h"
+
+namespace zo {
+
+EVisite CVisiteurMiseEnPage::vDebutTableau(ITableauDocument& tableau) {
+    m_pPrecedent = nullptr;
+    m_cadreParagraphe.Oublie();
+    if (bPasseBloc(tableau.nGetLongueur()) || tableau.nGetLongueur() == 0) return EVisite::Continue;
+    if (!bAvantElement()) return EVisite::Arrete;
+    m_bSansEspaceAvant = false;
+
+    std::optional<STTableauDispose> dispose = nMiseEnPageTableau(tableau);
+    if (!dispose) return EVisite::Arrete;
+    m_contexte.usageChamps.Ajoute(dispose->champs);
+    if (!bCoupeTableau(*dispose)) {
+        if (!m_cadre.heritage.bEntetePied) m_contexte.tableauEntame = std::move(dispose);
+        return EVisite::Arrete;
+    }
+    m_compteurs = std::move(dispose->compteursApres);
+    return EVisite::Continue;
+}
+
+// Its next row is the first that this walk has to place.
+std::optional<STTableauDispose> CVisiteurMiseEnPage::nMiseEnPageTableau(ITableauDocument& tableau) {
+    STDemandeTableau demande{
+        .tableau = &tableau,
+        .largeurDisponible = m_cadre.droite - m_cadre.gauche - m_contexte.nLimiteRetrait(tableau.nGetRetrait()),
+        .largeurCorps = m_cadre.reperes.marges.largeur,
+        .largeurPage = m_cadre.reperes.page.largeur,
+        .compteurs = m_compteurs};
+    std::optional<STTableauDispose>& entame = m_contexte.tableauEntame;
+    if (entame && entame->demande == demande && entame->lignes[entame->prochaine].position == m_nReprise) {
+        return std::exchange(entame, std::nullopt);
+    }
+    std::optional<STTableauDispose> dispose =
+        ConstruitTableau(m_contexte, std::move(demande), nGetPosition(), m_cadre.heritage);
+    if (dispose) {
+        const auto& lignes = dispose->lignes;
+        dispose->prochaine =
+            std::ranges::lower_bound(lignes, m_nReprise, {}, &STLigneDisposee::position) - lignes.begin();
+    }
+    return dispose;
+}
+
+CPointF CVisiteurMiseEnPage::OrigineTableau(const ITableauDocument& tableau, double largeur) const {
+    if (STPositionFlottante flottant; tableau.bGetPositionFlottante(flottant)) {
+        const auto dDepuisTwips = [](double twips) { return dEnPixels(nTwipsVersMicrons(nTronque<int32_t>(twips))); };
+        const double x = dDepuisTwips(flottant.x);
+        return {flottant.bADroite ? m_cadre.reperes.marges.largeur - x - largeur : x,
+                flottant.bVerticalDepuisPage ? m_cadre.reperes.page.y + dDepuisTwips(flottant.y) : m_dY};
+    }
+    double x = m_cadre.gauche + m_contexte.nLimiteRetrait(tableau.nGetRetrait());
+    const double libre = m_cadre.droite - m_cadre.gauche - largeur;
+    if (tableau.nGetAlignement() == EAlignementTableau::Droite) x += libre;
+    if (tableau.nGetAlignement() == EAlignementTableau::Centre) x += libre / 2;
+    return {x, m_dY};
+}
+
+size_t CVisiteurMiseEnPage::nFinDesLignesQuiTiennent(const STTableauDispose& dispose, double y) const {
+    const auto& lignes = dispose.lignes;
+    const uint32_t finTableau = nGetPosition() + dispose.demande.tableau->nGetLongueur();
+    // A page that starts with the header row takes one more, or the next page would be no better.
+    const bool bEnteteEnHaut = dispose.entete && nGetPosition() <= m_nDebutPage;
+    size_t coupure = dispose.prochaine;
+    for (size_t rang = dispose.prochaine; rang < lignes.size(); y += lignes[rang++].hauteur) {
+        // A page starts at a position, so rows that cover none go with the next that does.
+        if (lignes[rang].position != lignes[coupure].position) coupure = rang;
+        const uint32_t position = lignes[coupure].position;
+        const bool bMobile = position > m_nDebutPage && position < finTableau && !(coupure == 1 && bEnteteEnHaut);
+        if (bMobile && bDepasse(y + lignes[rang].etendue, m_cadre.hauteur)) return coupure;
+    }
+    return lignes.size();
+}
+
+bool CVisiteurMiseEnPage::bCoupeTableau(STTableauDispose& dispose) {
+    const ITableauDocument& tableau = *dispose.demande.tableau;
+    auto& lignes = dispose.lignes;
+    STPositionFlottante flottant;
+    const bool bFlottant = tableau.bGetPositionFlottante(flottant);
+    const bool bRepete = dispose.entete && dispose.prochaine > 0;
+    double y = bRepete ? lignes.front().hauteur : 0;
+    const bool bEntier = bFlottant || !bNouvellePage(ERaisonPage::Debordement);
+    const size_t fin = bEntier ? lignes.size() : nFinDesLignesQuiTiennent(dispose, m_dY + y);
+
+    if (fin > dispose.prochaine) {
+        CBoiteConteneur& boite = *m_pCorps->pclAjouteConteneur(ERoleConteneur::Tableau);
+        boite.position.base = lignes[dispose.prochaine].position;
+        boite.positionFin = lignes[fin - 1].boite->positionFin;
+        if (bRepete) boite.Insere(dispose.entete->pclClone());
+        for (size_t rang = dispose.prochaine; rang < fin; y += lignes[rang++].hauteur) {
+            for (CBoiteBordure* traits : lignes[rang].hautsPartages) traits->bContinueGroupe = !boite.bEstVide();
+            boite.Insere(std::move(lignes[rang].boite)).rectangle.y = y;
+        }
+        const CPointF origine = OrigineTableau(tableau, dispose.largeur);
+        boite.rectangle = {origine.x, origine.y, dispose.largeur, y};
+        if (!bFlottant) m_dY += y;
+    }
+    dispose.prochaine = fin;
+    return fin == lignes.size() || bRompt({lignes[fin].position});
+}
+
+}  // namespace zo

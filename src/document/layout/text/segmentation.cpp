@@ -1,0 +1,81 @@
+// document/layout/text/segmentation.cpp: where a piece of text ends.
+#include "document/layout/text/segmentation.h"
+
+#include "module/components.h"
+#include "ooxml/wordml/inline/run_content.h"
+#include "platform/unicode.h"
+
+namespace zo {
+namespace {
+
+constexpr std::u16string_view kTiret = u"-";
+
+/// Such characters mix freely, and the mixture takes the high-ANSI face.
+bool bOccidentale(EClasseEcriture classe) {
+    return classe == EClasseEcriture::Ascii || classe == EClasseEcriture::Autre;
+}
+
+EGenreSegment eGenreDuSaut(ETypeSaut type) {
+    if (type == ETypeSaut::Ligne) return EGenreSegment::SautLigne;
+    return type == ETypeSaut::Colonne ? EGenreSegment::SautColonne : EGenreSegment::SautPage;
+}
+
+}  // namespace
+
+CServicesUnicode::CServicesUnicode() : m_unicode(piComposant<IGestionnaireUnicode>()) {}
+
+bool CServicesUnicode::vnDecoupe(const INoeudTexte& element, const IProprietesCaractere& format, uint32_t premier,
+                                 const FSegment& vnSegment) const {
+    switch (element.nGetGenreTexte()) {
+        case EGenreTexte::Texte: return bDecoupeTexte(element.GetTexte(), format, premier, vnSegment);
+        case EGenreTexte::Saut: return vnSegment({eGenreDuSaut(element.nGetTypeSaut())});
+        case EGenreTexte::RetourChariot: return vnSegment({EGenreSegment::SautLigne});
+        case EGenreTexte::Tabulation: return vnSegment({EGenreSegment::Tabulation});
+        case EGenreTexte::TiretInsecable: return vnSegment({EGenreSegment::TiretInsecable, kTiret});
+        case EGenreTexte::TiretConditionnel: return vnSegment({EGenreSegment::TiretConditionnel, kTiret});
+        case EGenreTexte::Symbole: {
+            const char16_t caractere = element.nGetCaractereSymbole();
+            return vnSegment({EGenreSegment::Symbole, {&caractere, 1}});
+        }
+        default: return true;
+    }
+}
+
+bool CServicesUnicode::bDecoupeTexte(std::u16string_view texte, const IProprietesCaractere& format, uint32_t premier,
+                                     const FSegment& vnSegment) const {
+    while (premier < texte.size()) {
+        STMorceauTexte morceau{EGenreSegment::Espace, texte.substr(premier, 1), premier};
+        if (texte[premier] == u'\t') {
+            morceau.genre = EGenreSegment::Tabulation;
+        } else if (texte[premier] != u' ') {
+            morceau = LitMot(texte, format, premier);
+        }
+        if (!vnSegment(morceau)) return false;
+        premier += morceau.longueur;
+    }
+    return true;
+}
+
+STMorceauTexte CServicesUnicode::LitMot(std::u16string_view texte, const IProprietesCaractere& format,
+                                        uint32_t premier) const {
+    EClasseEcriture classeDuMot = nClasseEcriture(texte[premier]);
+    uint32_t ecritureDuMot = 0;
+    uint32_t fin = premier;
+    for (; fin < texte.size() && texte[fin] != u' ' && texte[fin] != u'\t'; ++fin) {
+        const char16_t c = texte[fin];
+        if (fin - premier >= kLongueurMorceauMax && !(bEstSubstitutBas(c) && bEstSubstitutHaut(texte[fin - 1]))) break;
+
+        const uint32_t ecriture = m_unicode ? m_unicode->nGetValeurCaractere(c) : 0;
+        if (ecriture != 0 && ecritureDuMot != 0 && ecriture != ecritureDuMot) break;
+        if (ecriture != 0) ecritureDuMot = ecriture;
+
+        const EClasseEcriture classe = nClasseEcriture(c);
+        if (classe == classeDuMot) continue;
+        const bool bMelange = bOccidentale(classe) && bOccidentale(classeDuMot);
+        if (!bMelange && nPoliceEcriture(format, classe) != nPoliceEcriture(format, classeDuMot)) break;
+        classeDuMot = bMelange ? EClasseEcriture::Autre : classe;
+    }
+    return {EGenreSegment::Texte, texte.substr(premier, fin - premier), premier, fin - premier, classeDuMot};
+}
+
+}  // namespace zo
