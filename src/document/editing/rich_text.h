@@ -27,6 +27,8 @@ public:
 
     Ref<CPlageDocument> pclRemplaceTexte(std::u16string_view texte, int32_t debut, int32_t longueur,
                                          uint32_t options = 0);
+    /// The same without a live range: where the text went, or nothing when it was refused.
+    std::optional<STEtendue> Remplace(std::u16string_view texte, uint32_t debut, int32_t longueur, uint32_t options);
 
     // The format that was chosen on a caret, and that the next text inserted there takes. Any other edit forgets it,
     // and so does a change of selection.
@@ -109,8 +111,6 @@ private:
 
     /// Null once detached, or when the story has outlived its document.
     CGestionnaireAnnulation* pclGestionnaire() const;
-    /// Where the text went; nothing when it was refused.
-    std::optional<STEtendue> Remplace(std::u16string_view texte, uint32_t debut, int32_t longueur, uint32_t options);
     std::optional<STEtendue> InsereTexteFormate(std::u16string_view texte, uint32_t position, uint32_t options,
                                                 CMiseEnFormeCaractere format);
     Ref<CPlageDocument> pclInsereCopie(Ref<CContenuDetache> copie, int32_t position, uint32_t options);
@@ -120,7 +120,7 @@ private:
     void EffaceSelection(int32_t nombre, uint32_t options);
     /// The body's API keeps it for the whole document.
     CIndexSignets& IndexSignets();
-    void InsereSignet(std::u16string_view nom, const CPlageDocument& plage);
+    bool bInsereSignet(std::u16string_view nom, const CPlageDocument& plage);
 
     IDocument* m_piHistoire;
     std::optional<STFormatEnAttente> m_enAttente;

@@ -1,0 +1,158 @@
+// document/editing/content_import.cpp: the commands that insert copied blocks, and the target that records them.
+#include "document/editing/content_import.h"
+
+#include "document/editing/imported_references.h"
+#include "document/editing/measure.h"
+#include "document/editing/paragraph_commands.h"
+#include "document/undo/undo_manager.h"
+#include "document/visitors/copying/content_insertion.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/story_edits.h"
+
+namespace zo {
+namespace {
+
+/// Inserts a table, or a paragraph, after a block.
+class CCommandeInsereBlocCopie : public CCommandeEdition {
+public:
+    CCommandeInsereBlocCopie(IDocument& histoire, STBlocAInserer& bloc)
+        : CCommandeEdition(histoire), m_pSource(&bloc.source), m_copie(std::move(bloc.copie)), m_ancre(&bloc.ancre) {
+        m_copie->SetParent(nullptr);
+    }
+
+    /// The block that holds the end of what was inserted.
+    CElementOOXML* pclGetDernier() const { return m_dernier.get(); }
+
+protected:
+    /// Answers the block that holds the new content afterwards.
+    virtual CElementOOXML& Raccorde(CJournalEdition&, CElementOOXML& /*ancre*/, CElementOOXML& insere) { return insere; }
+    /// Whether the content comes before the anchor's mark.
+    virtual bool bProlongeAncre() const { return false; }
+
+private:
+    bool Applique() final {
+        CElementOOXML* ancre = m_ancre.pclRetrouve();
+        const auto debut = ancre ? Histoire().piGetRacineHistoire()->PositionDe(*ancre) : std::nullopt;
+        if (!debut) return false;
+        const uint32_t position = *debut + ancre->nGetLongueur() - bProlongeAncre();
+        const CMesureHistoire mesure(Histoire());
+
+        CJournalEdition journal;
+        if (const CElementOOXML* source = std::exchange(m_pSource, nullptr)) {
+            m_references.Importe(journal, *source, *m_copie, *ancre->pclGetPartieEnglobante());
+        } else {
+            m_references.Remet(journal, *ancre->pclGetPartieEnglobante());
+        }
+        const auto [restauration, insere] = pclInsereCopieApres(*ancre, *m_copie);
+        journal.Ajoute(restauration);
+        m_dernier = &Raccorde(journal, *ancre, *insere);
+        Garde(journal.pclRestauration());
+        SignaleTexte(position, mesure.nDelta() < 0, mesure.nDelta());
+        return true;
+    }
+
+    const CElementOOXML* m_pSource;  ///< Only until the first application.
+    const ElementPossede m_copie;
+    CReferencesImportees m_references;
+    CRepereElement m_ancre;
+    Poignee<CElementOOXML> m_dernier;
+};
+
+/// The first paragraph of an import joins the text before it, and the last the text after it. The result has the
+/// properties of the imported one.
+class CCommandeInsereParagrapheCopie final : public CCommandeInsereBlocCopie {
+public:
+    CCommandeInsereParagrapheCopie(IDocument& histoire, STBlocAInserer& bloc)
+        : CCommandeInsereBlocCopie(histoire, bloc), m_bPremier(bloc.bPremier), m_bDernier(bloc.bDernier) {}
+
+private:
+    bool bProlongeAncre() const override { return m_bPremier; }
+
+    CElementOOXML& Raccorde(CJournalEdition& journal, CElementOOXML& ancre, CElementOOXML& insere) override {
+        auto* precedent = m_bPremier ? ancre.pclEn<CElementW_p>() : nullptr;
+        if (precedent) journal.Ajoute(pclFusionneParagrapheSuivant(*precedent, false));
+        CElementW_p& paragraphe = precedent ? *precedent : *insere.pclEn<CElementW_p>();
+        if (m_bDernier) journal.Ajoute(pclFusionneParagrapheSuivant(paragraphe, true));
+        return paragraphe;
+    }
+
+    const bool m_bPremier;
+    const bool m_bDernier;
+};
+
+class CCommandeFinSignet final : public CCommandeEdition {
+public:
+    CCommandeFinSignet(IDocument& histoire, uint32_t position, int32_t id)
+        : CCommandeEdition(histoire), m_nPosition(position), m_nId(id) {}
+
+private:
+    bool Applique() override {
+        Signale(m_nPosition, 0);
+        return Garde(pclInsereFinSignetA(Histoire().pclGetRacine(), m_nPosition, m_nId).restauration);
+    }
+
+    const uint32_t m_nPosition;
+    const int32_t m_nId;
+};
+
+/// It goes by the story's own positions, not by the visitor's: labels differ from one document to another.
+class CCibleImport final : public ICibleInsertion {
+public:
+    CCibleImport(IDocument& histoire, uint32_t position) : m_histoire(histoire), m_nDebut(position) {}
+
+    STEtendue Insere() const { return STEtendue::De(m_nDebut, m_mesure.nAjoutes()); }
+
+    void Scinde(uint32_t position) override {
+        const auto scission = Cree<CCommandeInsereParagraphe>(m_histoire, position, false);
+        if (!bEnregistreAction(scission)) return;
+        m_pAncre = scission->pclGetAncienParagraphe();
+        m_nDebut = nFinAncre() - 1;
+    }
+
+    CElementOOXML* pclInsereParagraphe(STBlocAInserer bloc) override {
+        m_bRejoint = bloc.bDernier && !bloc.bDansLigne;
+        return pclInsere<CCommandeInsereParagrapheCopie>(bloc);
+    }
+
+    CElementOOXML* pclInsereTableau(STBlocAInserer bloc) override { return pclInsere<CCommandeInsereBlocCopie>(bloc); }
+
+    void InsereFinSignet(uint32_t, int32_t id) override {
+        bEnregistre<CCommandeFinSignet>(m_histoire, m_bRejoint ? Insere().fin : nFinAncre() - 1, id);
+    }
+
+private:
+    uint32_t nFinAncre() const {
+        return m_histoire.piGetRacineHistoire()->PositionDe(*m_pAncre).value_or(0) + m_pAncre->nGetLongueur();
+    }
+
+    /// What lies in a row has come with its table, and so has all that it refers to.
+    template <class Commande>
+    CElementOOXML* pclInsere(STBlocAInserer& bloc) {
+        if (!m_pAncre || bloc.bDansLigne) return m_pAncre;
+        STBlocAInserer apresAncre{bloc.source, std::move(bloc.copie), *m_pAncre};
+        apresAncre.bPremier = bloc.bPremier;
+        apresAncre.bDernier = bloc.bDernier;
+        const auto commande = Cree<Commande>(m_histoire, apresAncre);
+        return m_pAncre = bEnregistreAction(commande) ? commande->pclGetDernier() : nullptr;
+    }
+
+    IDocument& m_histoire;
+    const CMesureHistoire m_mesure{m_histoire};
+    uint32_t m_nDebut;
+    CElementOOXML* m_pAncre = nullptr;  ///< Null when the split was refused.
+    bool m_bRejoint = false;            ///< The last paragraph has joined the text that follows.
+};
+
+}  // namespace
+
+std::optional<STEtendue> ImporteContenu(IDocument& histoire, const SourceContenu& source, uint32_t position,
+                                        bool bDecaleImage) {
+    const auto ici = ChercheParagraphe(histoire.pclGetRacine(), position);
+    if (!ici) return std::nullopt;
+    const CPorteeGroupe groupe(histoire);
+    CCibleImport cible(histoire, position);
+    CVisiteurInsertionContenu(cible, *ici->paragraphe, position, bDecaleImage).Execute(source);
+    return cible.Insere();
+}
+
+}  // namespace zo

@@ -1,0 +1,73 @@
+// document/editing/node_commands.cpp: each makes one edit of the tree, and reports what it measures.
+#include "document/editing/node_commands.h"
+
+#include "document/editing/insertion_point.h"
+#include "document/editing/measure.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/story_edits.h"
+
+namespace zo {
+namespace {
+
+/// Whether a container lacks the paragraph that must follow its tables, or has no block at all.
+bool bManqueUnParagraphe(const CElementOOXML& conteneur) {
+    const auto blocs = conteneur.Enfants();
+    const auto dernier = std::find_if(blocs.rbegin(), blocs.rend(), [](const auto& bloc) { return bloc->nGetLongueur(); });
+    return dernier == blocs.rend() || (*dernier)->nGetTypeElement() == ETypeElement::W_tbl;
+}
+
+}  // namespace
+
+bool CCommandeInsereElement::Applique() {
+    if (!m_contenu) return false;
+    const CMesureHistoire mesure(Histoire());
+    CJournalEdition journal;
+    auto point = CPointInsertion::Cherche(journal, Histoire().pclGetRacine(), m_nPosition, m_nOptions);
+    if (point && std::holds_alternative<STDescriptionLien>(m_contenu->Decrit())) point->SortDuLien();
+    const bool bFait = point && point->bInsereContenu(*m_contenu);
+    Garde(journal.pclRestauration());
+    if (!bFait) return false;
+    m_insere = STEtendue::De(point->nGetPosition(), mesure.nAjoutes());
+    SignaleTexte(m_insere.debut, 0, mesure.nDelta());
+    return true;
+}
+
+bool CCommandeTexteRun::Applique() {
+    CElementW_t* element = m_element.get();
+    const auto debut = element ? Histoire().piGetRacineHistoire()->PositionDe(*element) : std::nullopt;
+    if (!debut) return false;
+    const uint32_t longueur = element->nGetLongueur();
+    Garde(element->pclSetTexte(m_sTexte));
+    SignaleTexte(*debut, longueur, static_cast<int32_t>(element->nGetLongueur() - longueur));
+    return true;
+}
+
+bool CCommandeSupprimeNoeud::Applique() {
+    CElementOOXML* element = m_element.pclRetrouve();
+    const CMesureHistoire mesure(Histoire());
+    if (!element || !element->bEstAttache() || !Garde(pclRetire(*element))) return false;
+    const auto disparus = static_cast<uint32_t>(std::max(-mesure.nDelta(), 0));
+    SignaleTexte(m_nDebut, std::max(m_nLongueur, disparus), mesure.nDelta());
+    return true;
+}
+
+Ref<IRestauration> CCommandeSupprimeNoeud::pclRetire(CElementOOXML& element) {
+    INoeudDocument* noeud = element.pclGetInterfaceModele();
+    return noeud ? pclSupprimeNoeud(*noeud) : nullptr;
+}
+
+Ref<IRestauration> CCommandeRetireEnfant::pclRetire(CElementOOXML& bloc) {
+    const STPlace place = STPlace::De(bloc);
+    const bool bParmiLesBlocs =
+        place.parent->pclEn<IConteneurHistoire>() || place.parent->nGetTypeElement() == ETypeElement::W_tc;
+    CJournalEdition journal;
+    journal.Ajoute(pclSupprimeBloc(bloc));
+    if (bParmiLesBlocs && bManqueUnParagraphe(*place.parent)) {
+        const auto blocs = place.parent->Enfants();
+        const bool bSectionFinale = !blocs.empty() && blocs.back()->nGetTypeElement() == ETypeElement::W_sectPr;
+        journal.Insere({place.parent, blocs.size() - bSectionFinale}, std::make_unique<CElementW_p>());
+    }
+    return journal.pclRestauration();
+}
+
+}  // namespace zo

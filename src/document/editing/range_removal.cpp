@@ -1,0 +1,150 @@
+// document/editing/range_removal.cpp: bookmarks first, then the pieces, then the paragraph marks.
+#include "document/editing/range_removal.h"
+
+#include <ranges>
+#include <unordered_map>
+
+#include "document/editing/insertion_point.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/properties/paragraph_properties.h"
+
+namespace zo {
+namespace {
+
+void SupprimeSignetsEntiers(CJournalEdition& journal, std::span<const STSegmentTexte> segments) {
+    std::unordered_map<int32_t, ISignetTexte*> debuts;
+    for (const STSegmentTexte& segment : segments) {
+        ISignetTexte* marque = segment.format.element ? segment.format.element->pclEnSignet() : nullptr;
+        if (!marque) continue;
+        if (marque->pclEnDebutSignet()) {
+            debuts[marque->id] = marque;
+        } else if (const auto debut = debuts.extract(marque->id)) {
+            journal.Retire(*debut.mapped());
+            journal.Retire(*marque);
+        }
+    }
+}
+
+void SupprimePiece(CJournalEdition& journal, const STSegmentTexte& segment, bool bGardeLeRun) {
+    INoeudDocument& noeud = *segment.format.element;
+    auto* texte = noeud.pclGetElement()->pclEn<CElementW_t>();
+    if (texte && (bGardeLeRun || segment.longueur < texte->nGetLongueur())) {
+        RemplaceCaracteres(journal, *texte, segment.decalage, segment.longueur, {});
+    } else {
+        journal.Ajoute(pclSupprimeNoeud(noeud));
+    }
+}
+
+bool bPorteUnMorceauDeChamp(const CElementOOXML& enfant) {
+    return std::ranges::any_of(enfant.Enfants(), [](const ElementPossede& contenu) {
+        return contenu->pclEn<CElementW_fldChar>() || contenu->pclEn<CElementW_instrText>();
+    });
+}
+
+/// Whether a field begins, turns to its result or ends in a paragraph that does not hold all of it.
+bool bCoupeUnChamp(const CElementW_p& paragraphe) {
+    int32_t ouverts = 0;
+    for (const CElementW_r* run : paragraphe.ListeEnfantsParType<CElementW_r>()) {
+        for (const CElementW_fldChar* caractere : run->ListeEnfantsParType<CElementW_fldChar>()) {
+            if (caractere->genre == EGenreCaractereChamp::Debut) ++ouverts;
+            if (ouverts == 0) return true;
+            if (caractere->genre == EGenreCaractereChamp::Fin) --ouverts;
+        }
+    }
+    return ouverts != 0;
+}
+
+/// What pairs with something outside the range moves to the next paragraph. The last of a container stays.
+void SupprimeParagrapheCouvert(CJournalEdition& journal, CElementW_p& paragraphe) {
+    CElementW_p* suivant = pclParagrapheVoisin(paragraphe, EVoisinage::Apres);
+    if (!suivant) return;
+    const bool bChampCoupe = bCoupeUnChamp(paragraphe);
+    for (size_t i = paragraphe.nGetNombreEnfants(); i-- > 0;) {
+        CElementOOXML& enfant = paragraphe.Enfant(i);
+        if (enfant.pclEn<ISignetTexte>() || (bChampCoupe && bPorteUnMorceauDeChamp(enfant))) {
+            journal.Deplace(enfant, {suivant, 0});
+        }
+    }
+    journal.Ajoute(pclSupprimeBloc(paragraphe));
+}
+
+/// Whether the paragraph whose mark starts the range keeps its own properties, rather than take the next one's.
+bool bPremierGardeSonFormat(const STSegmentTexte& marque, const STSuppression& suppression) {
+    return marque.debutParagraphe < suppression.etendue.debut + suppression.longueurRemplacement ||
+           suppression.etendue.fin <= marque.finParagraphe;
+}
+
+void JoinsLesBouts(CJournalEdition& journal, const STSegmentTexte& premier, const STSegmentTexte& dernier,
+                   const STSuppression& suppression) {
+    CElementW_p& tete = *premier.paragraphe;
+    CElementW_p& queue = *dernier.paragraphe;
+    const bool bFinitParUneMarque = !dernier.format.element;
+    // Removing a field that spans paragraphs may have taken either.
+    if (!tete.bEstAttache() || !queue.bEstAttache()) return;
+
+    if (&tete == &queue) {
+        const bool bGarde = &premier == &dernier && bPremierGardeSonFormat(premier, suppression);
+        if (bFinitParUneMarque) journal.Ajoute(pclFusionneParagrapheSuivant(tete, bGarde));
+    } else if (tete.pclGetParagrapheSuivant() == &queue) {
+        const bool bGarde = !queue.proprietes && (premier.format.element || bPremierGardeSonFormat(premier, suppression));
+        journal.Ajoute(pclFusionneParagrapheSuivant(tete, bGarde));
+        if (bFinitParUneMarque) journal.Ajoute(pclFusionneParagrapheSuivant(tete, false));
+    } else if (bFinitParUneMarque) {
+        SupprimeParagrapheCouvert(journal, queue);
+    } else if (queue.pclGetParent() != tete.pclGetParent() || pclParagrapheVoisin(queue, EVoisinage::Apres)) {
+        // Otherwise a table would be left to end their container.
+        journal.Ajoute(tete.pclGetNoeud().pclAbsorbeParagraphe(queue));
+    }
+}
+
+struct CVisiteurHistoireVide final : IVisiteurDocument {
+    bool bParagrapheVu = false;
+
+    EVisite nDebutParagraphe(IParagrapheDocument&) override {
+        return std::exchange(bParagrapheVu, true) ? EVisite::Arrete : EVisite::Entre;
+    }
+    EVisite nTexte(INoeudTexte& texte) override { return texte.nGetLongueur() ? EVisite::Arrete : EVisite::Continue; }
+    EVisite nImage(IObjetDessin&) override { return EVisite::Arrete; }
+    EVisite nCaractereChamp(ICaractereChamp&) override { return EVisite::Arrete; }
+    EVisite nDebutChampSimple(IChampSimple&) override { return EVisite::Arrete; }
+    EVisite nInstructionChamp(IInstructionChamp&) override { return EVisite::Arrete; }
+    EVisite nDebutTableau(ITableauDocument&) override { return EVisite::Arrete; }
+};
+
+}  // namespace
+
+void SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTexte> segments,
+                      const STSuppression& suppression) {
+    std::vector<const STSegmentTexte*> pieces;
+    for (const STSegmentTexte& segment : segments) {
+        if (bEstDansSonParagraphe(segment)) pieces.push_back(&segment);
+    }
+    if (!suppression.bGardeSignets) SupprimeSignetsEntiers(journal, segments);
+    if (pieces.empty()) return;
+
+    bool bGardeLeRun = suppression.longueurRemplacement > 0;
+    for (const STSegmentTexte* piece : pieces) {
+        INoeudDocument* noeud = piece->format.element;
+        if (noeud && noeud->pclEnSignet()) continue;
+        if (noeud) SupprimePiece(journal, *piece, bGardeLeRun);
+        bGardeLeRun = false;
+    }
+    const STSegmentTexte& premier = *pieces.front();
+    const STSegmentTexte& dernier = *pieces.back();
+    for (const STSegmentTexte* piece : pieces | std::views::reverse) {
+        const bool bAuMilieu = piece->paragraphe != premier.paragraphe && piece->paragraphe != dernier.paragraphe;
+        if (bAuMilieu && !piece->format.element) SupprimeParagrapheCouvert(journal, *piece->paragraphe);
+    }
+    JoinsLesBouts(journal, premier, dernier, suppression);
+}
+
+bool bEstHistoireVide(const CRacineHistoire& racine) {
+    CVisiteurHistoireVide visiteur;
+    return racine.pclGetHistoire()->nVisiteBlocs(visiteur, 0) != EVisite::Arrete;
+}
+
+}  // namespace zo

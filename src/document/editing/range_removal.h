@@ -1,0 +1,26 @@
+// document/editing/range_removal.h: takes the content of a range out of its story.
+#pragma once
+
+#include <span>
+
+#include "document/editing/edit_options.h"
+#include "ooxml/wordml/editing/journal.h"
+
+namespace zo {
+
+struct STSuppression {
+    STEtendue etendue;
+    /// Of the text that is to take its place. While there is one, the first text of the range stays, even emptied.
+    uint32_t longueurRemplacement = 0;
+    bool bGardeSignets = false;
+};
+
+/// Removes the segments of a range, and joins what is left of its first and last paragraphs. A bookmark goes only when
+/// both its marks are in the range. Tables stay, and each cell keeps a paragraph.
+void SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTexte> segments,
+                      const STSuppression& suppression);
+
+/// Whether a story has at most one paragraph, and no text, drawing or field.
+bool bEstHistoireVide(const CRacineHistoire& racine);
+
+}  // namespace zo

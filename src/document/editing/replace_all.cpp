@@ -1,0 +1,28 @@
+// document/editing/replace_all.cpp: one search, then the replacements from the last to the first.
+#include "document/editing/replace_all.h"
+
+#include <ranges>
+
+#include "document/document.h"
+#include "document/editing/rich_text.h"
+
+namespace zo {
+
+uint32_t nRemplaceOccurrences(IDocument& histoire, const STRecherche& recherche, std::u16string_view remplacement,
+                              std::optional<STEtendue> restriction) {
+    CDocument* document = histoire.pclGetDocument();
+    if (!document) return 0;
+    const CVerrouEcritureDocument verrou(histoire);
+    const CPorteeGroupe groupe(histoire);
+    const auto occurrences = CVisiteurRechercheTexte(histoire.pclGetRacine(), recherche, restriction).Execute();
+
+    uint32_t remplacees = 0;
+    for (const STOccurrence& occurrence : occurrences | std::views::reverse) {
+        IDocument* porteur = document->piGetPorteurDe(occurrence.racine.pclGetHistoire()->Blocs());
+        const auto longueur = static_cast<int32_t>(occurrence.etendue.nLongueur());
+        if (porteur && TexteRicheDe(*porteur).Remplace(remplacement, occurrence.etendue.debut, longueur, 0)) ++remplacees;
+    }
+    return remplacees;
+}
+
+}  // namespace zo

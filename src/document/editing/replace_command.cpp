@@ -1,0 +1,160 @@
+// document/editing/replace_command.cpp: removing a range, typing a text in its place, and merging keystrokes.
+#include "document/editing/replace_command.h"
+
+#include "document/editing/cell_position.h"
+#include "document/editing/measure.h"
+#include "document/editing/range_removal.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/run_edits.h"
+#include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/properties/run_properties.h"
+#include "ooxml/wordml/styles/styles_part.h"
+#include "platform/unicode.h"
+
+namespace zo {
+namespace {
+
+constexpr std::u16string_view kCaracteresDeCommande = u"\t\n\f\r\x1B";
+constexpr std::u16string_view kFinDeParagraphe = u"\r\n";
+constexpr std::u16string_view kSautDePage = u"\f";
+constexpr std::pair<std::u16string_view, EContenuRun> kSequences[] = {
+    {u"\t", EContenuRun::Tabulation},
+    {u"\n", EContenuRun::SautLigne},
+    {kSautDePage, EContenuRun::SautPage},
+    {u"\033A", EContenuRun::SautColonne},
+};
+
+bool bConsomme(std::u16string_view& texte, std::u16string_view sequence) {
+    if (!texte.starts_with(sequence)) return false;
+    texte.remove_prefix(sequence.size());
+    return true;
+}
+
+/// Inserts what the text starts with, and takes it off. A CR or an ESC that starts no sequence is dropped.
+bool bInsereMorceau(CPointInsertion& point, std::u16string_view& texte) {
+    if (bConsomme(texte, kFinDeParagraphe)) return point.bScinde();
+    for (const auto& [sequence, contenu] : kSequences) {
+        if (bConsomme(texte, sequence)) return point.bInsereRun(contenu);
+    }
+    const std::u16string_view ordinaire = texte.substr(0, texte.find_first_of(kCaracteresDeCommande));
+    texte.remove_prefix(std::max<size_t>(ordinaire.size(), 1));
+    return point.bInsereTexte(ordinaire);
+}
+
+/// A field at either end is taken whole.
+STEtendue AvecChampsEntiers(STEtendue etendue, std::span<const STSegmentTexte> segments) {
+    for (const STSegmentTexte* bout : {&segments.front(), &segments.back()}) {
+        const STFormatSegment& piece = bout->format;
+        if (piece.element && piece.element->pclGetElement()->pclEn<CElementChamp>()) {
+            etendue = {std::min(etendue.debut, piece.debut), std::max(etendue.fin, piece.fin)};
+        }
+    }
+    return etendue;
+}
+
+/// A copy would not do: the point tells the range's own run by these very properties, which outlive its removal.
+const CElementW_rPr* pclProprietesDe(INoeudDocument* noeud) {
+    const CElementOOXML* porteur = noeud ? pclPorteurDansRun(*noeud->pclGetElement()) : nullptr;
+    return porteur ? porteur->pclGetParent()->pclEn<CElementW_r>()->proprietes.get() : nullptr;
+}
+
+bool bMemeMot(char16_t avant, char16_t apres) {
+    const auto bChiffre = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    return (bEstLettre(avant) && bEstLettre(apres)) || (bChiffre(avant) && bChiffre(apres));
+}
+
+}  // namespace
+
+CCommandeRemplacePlage::CCommandeRemplacePlage(IDocument& histoire, std::u16string_view texte, uint32_t debut,
+                                               int32_t longueur, uint32_t options)
+    : CCommandeEdition(histoire),
+      m_sTexte(texte),
+      m_etendue(STEtendue::De(debut, longueur)),
+      m_nOptions(options | kPlageChampSansSaFin) {}
+
+bool CCommandeRemplacePlage::Applique() {
+    if (m_sTexte == kSautDePage && Histoire().bEstEntetePied()) return false;
+    const CMesureHistoire mesure(Histoire());
+    STEtendue remplace = m_etendue;
+    CJournalEdition journal;
+    const bool bFait = remplace.bVide() ? bInsere(Point(journal, remplace.debut)) : bRemplace(journal, remplace);
+    Garde(journal.pclRestauration());
+    if (!bFait) return false;
+
+    if (remplace.bVide()) remplace = {m_insere.debut, m_insere.debut};
+    // Joining two paragraphs can take away a label that lay before the range.
+    const auto disparus = static_cast<uint32_t>(std::max(-mesure.nDelta(), 0));
+    if (disparus > remplace.nLongueur()) remplace.debut -= std::min(remplace.debut, disparus - remplace.nLongueur());
+    SignaleTexte(remplace.debut, remplace.nLongueur(), mesure.nDelta(), m_sTexte.size() != remplace.nLongueur());
+    return true;
+}
+
+std::optional<CPointInsertion> CCommandeRemplacePlage::Point(CJournalEdition& journal, uint32_t position) {
+    using enum CPointInsertion::EBordLien;
+    return CPointInsertion::Cherche(journal, Histoire().pclGetRacine(), position, m_nOptions,
+                                    m_etendue.bVide() ? Dedans : Dehors);
+}
+
+bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& etendue) {
+    const CRacineHistoire racine = Histoire().pclGetRacine();
+    etendue.fin = std::min(etendue.fin, racine.nGetLongueur());
+    if (etendue.debut >= etendue.fin) return false;
+    const auto segments =
+        RecupereElementsPlage(racine, etendue.debut, static_cast<int32_t>(etendue.nLongueur()), m_nOptions);
+    const auto premier = std::ranges::find_if(segments, [](const STSegmentTexte& segment) {
+        return bEstDansSonParagraphe(segment) && !(segment.format.element && segment.format.element->pclEnSignet());
+    });
+    if (premier == segments.end()) return false;
+    const bool bDansUnChamp = premier->format.place != EPlaceDansChamp::HorsChamp;
+    if (bDansUnChamp && !(m_nOptions & (kEditionDansLesChamps | kEditionDepuisUnChamp))) return false;
+
+    etendue = AvecChampsEntiers(etendue, {premier, segments.end()});
+    INoeudDocument* noeud = premier->format.element;
+    const CElementW_rPr* format = pclProprietesDe(noeud);
+    const bool bDansUnTexte = noeud && noeud->pclGetElement()->pclEn<CElementW_t>();
+    SupprimeSegments(journal, segments,
+                     {etendue, static_cast<uint32_t>(m_sTexte.size()), (m_nOptions & kEditionGardeSignets) != 0});
+    m_insere = {etendue.debut, etendue.debut};
+    if (m_sTexte.empty()) {
+        if (etendue.debut == 0) ReinitialiseSiVide(journal);
+        return true;
+    }
+
+    std::optional<CPointInsertion> point =
+        bDansUnTexte ? CPointInsertion::Dans(journal, *premier, m_nOptions) : Point(journal, etendue.debut);
+    if (point && format) point->ImposeFormat(*format);
+    return bInsere(point);
+}
+
+bool CCommandeRemplacePlage::bInsere(std::optional<CPointInsertion> point) {
+    if (!point) return false;
+    const CMesureHistoire mesure(Histoire());
+    for (std::u16string_view reste = m_sTexte; !reste.empty();) {
+        if (!bInsereMorceau(*point, reste)) return false;
+    }
+    m_insere = STEtendue::De(point->nGetPosition(), mesure.nAjoutes());
+    return true;
+}
+
+void CCommandeRemplacePlage::ReinitialiseSiVide(CJournalEdition& journal) {
+    const CRacineHistoire racine = Histoire().pclGetRacine();
+    const auto seul = bEstHistoireVide(racine) ? ChercheParagraphe(racine, 0) : std::nullopt;
+    if (!seul) return;
+    std::u16string sansStyle;
+    journal.Ajoute(seul->paragraphe->pclGetNoeud().pclAppliqueStyle(pclStylesDe(*seul->paragraphe), sansStyle, true));
+}
+
+bool CCommandeRemplacePlage::bFusionne(IActionAnnulable& action) {
+    auto* suivante = dynamic_cast<CCommandeRemplacePlage*>(&action);
+    const auto bSaisie = [](const CCommandeRemplacePlage& commande) {
+        return commande.m_bFusionnable && commande.m_etendue.bVide() && !commande.m_sTexte.empty();
+    };
+    if (!suivante || !bSaisie(*this) || !bSaisie(*suivante) || suivante->piGetHistoire() != piGetHistoire()) return false;
+    if (suivante->m_insere.debut != m_insere.fin || !bMemeMot(m_sTexte.back(), suivante->m_sTexte.front())) return false;
+    Absorbe(*suivante);
+    m_sTexte += suivante->m_sTexte;
+    m_insere.fin = suivante->m_insere.fin;
+    return true;
+}
+
+}  // namespace zo

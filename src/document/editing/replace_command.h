@@ -1,0 +1,40 @@
+// document/editing/replace_command.h: the command through which text enters and leaves a story.
+#pragma once
+
+#include "document/editing/insertion_point.h"
+#include "document/undo/command.h"
+
+namespace zo {
+
+/// An insertion replaces an empty range, and a removal replaces a range by nothing. Letters typed one after another are
+/// one step of the history, and so are digits.
+class CCommandeRemplacePlage final : public CCommandeEdition {
+public:
+    /// A negative length counts backwards.
+    CCommandeRemplacePlage(IDocument& histoire, std::u16string_view texte, uint32_t debut, int32_t longueur,
+                           uint32_t options);
+
+    /// Where the last application put the text.
+    STEtendue Insere() const { return m_insere; }
+
+    uint32_t nGetGenreFusion() const override { return kGenreFusion; }
+    bool bFusionne(IActionAnnulable& suivante) override;
+    void FermeFusion() override { m_bFusionnable = false; }
+
+private:
+    static constexpr uint32_t kGenreFusion = 2;
+
+    bool Applique() override;
+    bool bRemplace(CJournalEdition& journal, STEtendue& etendue);
+    bool bInsere(std::optional<CPointInsertion> point);
+    std::optional<CPointInsertion> Point(CJournalEdition& journal, uint32_t position);
+    void ReinitialiseSiVide(CJournalEdition& journal);
+
+    std::u16string m_sTexte;
+    const STEtendue m_etendue;
+    const uint32_t m_nOptions;
+    STEtendue m_insere;
+    bool m_bFusionnable = true;
+};
+
+}  // namespace zo

@@ -1,0 +1,261 @@
+// document/editing/rich_text.cpp: text, the pending format, fields, bookmarks and the history.
+#include "document/editing/rich_text.h"
+
+#include "document/document.h"
+#include "document/editing/field_commands.h"
+#include "document/editing/node_commands.h"
+#include "document/editing/paragraph_commands.h"
+#include "document/editing/replace_all.h"
+#include "document/editing/replace_command.h"
+#include "document/editing/table_commands.h"
+#include "document/formats/character_edits.h"
+#include "document/formats/range_pieces.h"
+#include "document/undo/property_command.h"
+#include "ooxml/wordml/inline/run.h"
+#include "BOOKMARKS"
+
+namespace zo {
+namespace {
+
+Ref<IActionAnnulable> pclCommandeAppliqueFormat(IDocument& histoire, STEtendue etendue, CMiseEnFormeCaractere format) {
+    auto ecriture = [porteur = Poignee(&histoire), etendue, format = std::move(format)] {
+        CJournalEdition journal;
+        for (CElementW_r* run : CMorceauxPlage(porteur->pclGetRacine(), etendue).IsoleRuns(journal)) {
+            CopieFormatCaractere(journal, *run, format);
+        }
+        return journal.pclRestauration();
+    };
+    return Cree<CCommandePropriete>(&histoire, STPorteePropriete::Plage(etendue.debut, etendue.nLongueur()), ecriture);
+}
+
+void AjouteTexteBrut(std::u16string& texte, const STFormatSegment& piece, size_t decalage, size_t longueur) {
+    for (const STFormatSegment& replie : piece.contenu) AjouteTexteBrut(texte, replie, 0, std::u16string::npos);
+    const INoeudTexte* noeud = piece.element ? piece.element->pclEnTexte() : nullptr;
+    if (!noeud) return;
+    switch (noeud->nGetGenreTexte()) {
+        case EGenreTexte::Saut: texte += u"\r\n"; break;
+        case EGenreTexte::RetourChariot: texte += u'\n'; break;
+        case EGenreTexte::Tabulation: texte += u'\t'; break;
+        default: texte += noeud->GetTexte().Vue().substr(std::min(decalage, noeud->GetTexte().size()), longueur);
+    }
+}
+
+template <class Commande, class... Arguments>
+CElementW_t* pclInsereResultat(IDocument* histoire, Arguments&&... arguments) {
+    if (!histoire) return nullptr;
+    const CVerrouEcritureDocument verrou(histoire);
+    const auto commande = Cree<Commande>(*histoire, std::forward<Arguments>(arguments)...);
+    return bEnregistreAction(commande) ? commande->pclGetInsere()->template pclEn<CElementW_t>() : nullptr;
+}
+
+}  // namespace
+
+CTexteRiche::CTexteRiche(IDocument& histoire) : m_piHistoire(&histoire) {
+    CCentreNotificationDocument& centre = *histoire.pclGetCentreNotification();
+    m_surSelection = centre.selection.Abonne([this](CSuiviSelection&) { OublieFormatCaractere(); });
+    m_surSuppression = centre.suppression.Abonne([this] {
+        OublieFormatCaractere();
+        m_signets.Perime();
+    });
+}
+
+void CTexteRiche::Detache() {
+    m_surSelection.Resilie();
+    m_surSuppression.Resilie();
+    m_piHistoire = nullptr;
+}
+
+int32_t CTexteRiche::nResoutPosition(int32_t position) const {
+    if (position >= 0) return position;
+    const CVerrouLectureDocument verrou(m_piHistoire);
+    if (!m_piHistoire || !m_piHistoire->piGetRacineHistoire()) return position;
+    return static_cast<int32_t>(std::max(m_piHistoire->pclGetRacine().nGetLongueur(), 1u) - 1);
+}
+
+// Text.
+
+void CTexteRiche::RemplaceTexte(std::u16string_view texte, int32_t debut, int32_t longueur, uint32_t options) {
+    const CVerrouEcritureDocument verrou(m_piHistoire);
+    Remplace(texte, nResoutPosition(debut), longueur, options);
+}
+
+Ref<CPlageDocument> CTexteRiche::pclRemplaceTexte(std::u16string_view texte, int32_t debut, int32_t longueur,
+                                                  uint32_t options) {
+    if (!m_piHistoire) return nullptr;
+    const CVerrouEcritureDocument verrou(m_piHistoire);
+    const uint32_t position = nResoutPosition(debut);
+    return pclPlage(Remplace(texte, position, longueur, options), position);
+}
+
+std::optional<STEtendue> CTexteRiche::Remplace(std::u16string_view texte, uint32_t debut, int32_t longueur,
+                                               uint32_t options) {
+    if (!m_piHistoire) return std::nullopt;
+    std::optional<STFormatEnAttente> enAttente = std::exchange(m_enAttente, std::nullopt);
+    if (enAttente && longueur == 0 && enAttente->position == debut) {
+        return InsereTexteFormate(texte, debut, 0, std::move(enAttente->format));
+    }
+    const auto commande = Cree<CCommandeRemplacePlage>(*m_piHistoire, texte, debut, longueur, options);
+    return bEnregistreAction(commande) ? std::optional(commande->Insere()) : std::nullopt;
+}
+
+std::optional<STEtendue> CTexteRiche::InsereTexteFormate(std::u16string_view texte, uint32_t position, uint32_t options,
+                                                         CMiseEnFormeCaractere format) {
+    const CPorteeGroupe groupe(m_piHistoire);
+    const std::optional<STEtendue> insere = Remplace(texte, position, 0, options);
+    if (insere && !insere->bVide()) bEnregistreAction(pclCommandeAppliqueFormat(*m_piHistoire, *insere, std::move(format)));
+    return insere;
+}
+
+Ref<CPlageDocument> CTexteRiche::pclPlage(std::optional<STEtendue> insere, uint32_t position) const {
+    return pclCreePlageDocument(m_piHistoire, insere.value_or(STEtendue{position, position}));
+}
+
+uint32_t CTexteRiche::nRemplaceTout(std::u16string_view ancien, std::u16string_view nouveau) {
+    return m_piHistoire ? nRemplaceOccurrences(*m_piHistoire, {.texte = std::u16string(ancien)}, nouveau) : 0;
+}
+
+void CTexteRiche::InsereParagraphe(uint32_t position) {
+    OublieFormatCaractere();
+    if (m_piHistoire) bEnregistre<CCommandeInsereParagraphe>(*m_piHistoire, position, true);
+}
+
+CXString CTexteRiche::sGetTexteBrut(uint32_t debut, uint32_t longueur) {
+    const CVerrouLectureDocument verrou(m_piHistoire);
+    const Ref<CPlageDocument> plage = pclCreePlageDocument(m_piHistoire, debut, longueur);
+    std::u16string texte;
+    const STSegmentTexte* precedent = nullptr;
+    for (const STSegmentTexte& segment : plage->MetAJourSegments()) {
+        if (!bEstDansSonParagraphe(segment)) continue;
+        if (precedent && precedent->paragraphe != segment.paragraphe) texte += u"\r\n";
+        AjouteTexteBrut(texte, segment.format, segment.decalage, segment.longueur);
+        precedent = &segment;
+    }
+    return texte;
+}
+
+CMiseEnFormeCaractere* CTexteRiche::pclGetFormatEnAttente(uint32_t position) {
+    return m_enAttente && m_enAttente->position == position ? &m_enAttente->format : nullptr;
+}
+
+CMiseEnFormeCaractere& CTexteRiche::pclGetFormatCaractere(uint32_t position, const IFormatCaractereResolu& modele) {
+    if (!pclGetFormatEnAttente(position)) m_enAttente = {position, CMiseEnFormeCaractere(modele)};
+    return m_enAttente->format;
+}
+
+// Elements and tables.
+
+void CTexteRiche::EnregistreCommande(INoeudDocument& element, uint32_t debut, uint32_t longueur) {
+    const CVerrouEcritureDocument verrou(m_piHistoire);
+    if (m_piHistoire) bEnregistre<CCommandeSupprimeNoeud>(*m_piHistoire, *element.pclGetElement(), debut, longueur);
+}
+
+Ref<CPlageDocument> CTexteRiche::EnregistreCommandeTableau(int32_t position, int32_t colonnes, int32_t lignes) {
+    if (!m_piHistoire) return nullptr;
+    const CVerrouEcritureDocument verrou(m_piHistoire);
+    const uint32_t debut = nResoutPosition(position);
+    const uint32_t nColonnes = std::max(colonnes, 1);
+    const uint32_t nLignes = std::max(lignes, 1);
+    const bool bFait = bEnregistre<CCommandeInsereTableau>(*m_piHistoire, debut, nColonnes, nLignes);
+    return pclCreePlageDocument(m_piHistoire, debut, bFait ? nColonnes * nLignes : 0);
+}
+
+Ref<IPoigneeBordureTableau> CTexteRiche::pclGetPoigneeColonne(uint32_t position, uint64_t mode) {
+    const CVerrouLectureDocument verrou(m_piHistoire);
+    if (!m_piHistoire || !ChercheCellule(m_piHistoire->pclGetRacine(), position)) return nullptr;
+    return Cree<CPoigneeBordureTableau>(*m_piHistoire, position, mode);
+}
+
+// Fields.
+
+void CTexteRiche::MetAJourChamps(uint32_t debut, uint32_t longueur) {
+    const auto metAJour = ServicesDocument().metAJourChampsPlage;
+    if (!m_piHistoire || !metAJour) return;
+    const CVerrouEcritureDocument verrou(m_piHistoire);
+    const CPorteeGroupe groupe(m_piHistoire);
+    const STEtendue etendue = pclCreePlageDocument(nullptr, debut, longueur)->Etendue();
+    metAJour(*m_piHistoire, ~kChampTableDesMatieres, etendue);
+}
+
+CElementW_t* CTexteRiche::InsereChampTexte(ICaractereChamp& fin, std::u16string_view texte,
+                                           const IFormatCaractereResolu* format) {
+    return pclInsereResultat<CCommandeInsereChampTexte>(m_piHistoire, fin, texte, format);
+}
+
+CElementW_t* CTexteRiche::InsereChampCode(INoeudDocument& conteneur, std::u16string_view texte) {
+    return pclInsereResultat<CCommandeInsereChampCode>(m_piHistoire, conteneur, texte);
+}
+
+// Bookmarks.
+
+CIndexSignets& CTexteRiche::IndexSignets() {
+    return TexteRicheDe(*m_piHistoire->pclGetDocument()).m_signets;
+}
+
+bool CTexteRiche::bAjouteSignet(std::u16string_view nom, const CPlageDocument& plage) {
+    if (!pclGestionnaire() || !plage.piGetHistoire()) return false;
+    const CVerrouEcritureDocument verrou(m_piHistoire);
+    return !IndexSignets().bExiste(*m_piHistoire->pclGetDocument(), nom) && bInsereSignet(nom, plage);
+}
+
+void CTexteRiche::PlaceSignet(std::u16string_view nom, const CPlageDocument& plage) {
+    if (!pclGestionnaire() || !plage.piGetHistoire()) return;
+    const CVerrouEcritureDocument verrou(m_piHistoire);
+    const CPorteeGroupe groupe(m_piHistoire);
+    if (IndexSignets().bExiste(*m_piHistoire->pclGetDocument(), nom)) SupprimeSignet(nom);
+    bInsereSignet(nom, plage);
+}
+
+void CTexteRiche::SupprimeSignet(std::u16string_view nom) {
+    if (pclGestionnaire()) bEnregistre<CCommandeSignets>(*m_piHistoire->pclGetDocument(), nom);
+}
+
+bool CTexteRiche::bInsereSignet(std::u16string_view nom, const CPlageDocument& plage) {
+    IDocument& histoire = *plage.piGetHistoire();
+    const int32_t id = IndexSignets().nReserve(*m_piHistoire->pclGetDocument(), nom);
+    const auto bMarque = [&](EGenreSignet genre, uint32_t position) {
+        const auto marque = Cree<CContenuSignet>(STDescriptionSignet{genre, id, nom});
+        return bEnregistre<CCommandeInsereElement>(histoire, marque, position, kEditionDansLesChamps);
+    };
+    // Nothing can follow the story's last mark.
+    const uint32_t debut = plage.Etendue().debut;
+    const uint32_t fin = std::min<uint32_t>(plage.Etendue().fin, TexteRicheDe(histoire).nResoutPosition(-1));
+    if (debut >= fin) return bMarque(EGenreSignet::LesDeux, debut);
+    const CPorteeGroupe groupe(histoire);
+    return bMarque(EGenreSignet::Debut, debut) && bMarque(EGenreSignet::Fin, fin);
+}
+
+// The history.
+
+CGestionnaireAnnulation* CTexteRiche::pclGestionnaire() const {
+    return pclGestionnaireDe(m_piHistoire);
+}
+
+uint32_t CTexteRiche::nGetNbAnnulations() const {
+    return pclGestionnaire() ? static_cast<uint32_t>(pclGestionnaire()->nGetNbAnnulations()) : 0;
+}
+
+uint32_t CTexteRiche::nGetNbRetablissements() const {
+    return pclGestionnaire() ? static_cast<uint32_t>(pclGestionnaire()->nGetNbRetablissements()) : 0;
+}
+
+void CTexteRiche::Annule() {
+    if (CGestionnaireAnnulation* gestionnaire = pclGestionnaire()) gestionnaire->Annule();
+}
+
+void CTexteRiche::Refait() {
+    if (CGestionnaireAnnulation* gestionnaire = pclGestionnaire()) gestionnaire->Refait();
+}
+
+void CTexteRiche::DebutGroupe() {
+    if (CGestionnaireAnnulation* gestionnaire = pclGestionnaire()) gestionnaire->DebutGroupe();
+}
+
+void CTexteRiche::FinGroupe() {
+    if (CGestionnaireAnnulation* gestionnaire = pclGestionnaire()) gestionnaire->FinGroupe();
+}
+
+void CTexteRiche::FigeSaisie() {
+    if (CGestionnaireAnnulation* gestionnaire = pclGestionnaire()) gestionnaire->FigeDerniereAction();
+}
+
+}  // namespace zo

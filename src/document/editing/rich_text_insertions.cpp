@@ -1,0 +1,115 @@
+// document/editing/rich_text_insertions.cpp: inserting copies of elements, pictures and whole contents.
+#include "document/document.h"
+#include "document/editing/content_import.h"
+#include "document/editing/measure.h"
+#include "document/editing/node_commands.h"
+#include "document/editing/rich_text.h"
+#include "document/visitors/copying/import_builder.h"
+#include "graphics/images/image_holder.h"
+#include "ooxml/drawingml/objects/drawing_object.h"
+#include "runtime/errors/error.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+namespace {
+
+int32_t nPixelsEnMicrons(int32_t pixels) {
+    constexpr double kMicronsParPixel = 25400.0 / 96;
+    return static_cast<int32_t>(std::clamp(pixels * kMicronsParPixel + 0.5, 0.0, double{INT32_MAX}));
+}
+
+/// A package whose body is a span of a story; null on failure. The caller holds the story's lock.
+Ref<IPaquetDocx> pclExtrait(const CRacineHistoire& racine, STEtendue etendue) {
+    const IConteneurHistoire* histoire = racine.pclGetHistoire();
+    const CPaquetDocx* paquet = histoire ? histoire->Blocs().pclGetPaquet() : nullptr;
+    if (!paquet) return nullptr;
+    CConstructeurImportDocx constructeur(racine, {&etendue, 1});
+    CXError erreur;
+    return paquet->pclClone(erreur, &constructeur);
+}
+
+}  // namespace
+
+Ref<CPlageDocument> CTexteRiche::pclInsereElement(const CContenuDetache& element, int32_t position, uint32_t options) {
+    if (!m_piHistoire) return nullptr;
+    const CVerrouEcritureDocument verrou(m_piHistoire);
+    const auto* texte = dynamic_cast<const CContenuTexte*>(&element);
+    if (!texte) return pclInsereCopie(element.pclCopie(), position, options);
+    OublieFormatCaractere();
+    const uint32_t debut = nResoutPosition(position);
+    return pclPlage(InsereTexteFormate(texte->texte, debut, options, texte->format), debut);
+}
+
+Ref<CPlageDocument> CTexteRiche::pclInsereImage(IImagePNT& image, int32_t position) {
+    CImage porteur;
+    porteur.SetSource(Ref(&image));
+    if (!m_piHistoire || !porteur.nCharge(nullptr)) return nullptr;
+    const Ref<CDescriptionObjetDessin> dessin = CDescriptionObjetDessin::pclCreeObjetDessinVide();
+    if (!dessin) return nullptr;
+    dessin->Objet().bSetImage(CValeurVM::BufferPartage(porteur.GetOctets()));
+    dessin->Objet().SetHauteur(nPixelsEnMicrons(image.vnGetHauteur()));
+    dessin->Objet().SetLargeur(nPixelsEnMicrons(image.vnGetLargeur()));
+    const CVerrouEcritureDocument verrou(m_piHistoire);
+    return pclInsereCopie(dessin, position, kEditionDansLesChamps);
+}
+
+Ref<CPlageDocument> CTexteRiche::pclInsereCopie(Ref<CContenuDetache> copie, int32_t position, uint32_t options) {
+    OublieFormatCaractere();
+    const uint32_t debut = nResoutPosition(position);
+    const CPorteeGroupe groupe(m_piHistoire);
+    const CMesureHistoire mesure(*m_piHistoire);
+    const auto commande = Cree<CCommandeInsereElement>(*m_piHistoire, copie, debut, options);
+    if (!bEnregistreAction(commande)) return pclPlage(std::nullopt, debut);
+
+    const DescriptionContenu description = copie->Decrit();
+    if (std::holds_alternative<STDescriptionChamp>(description)) {
+        MetAJourChamps(commande->Insere().debut, commande->Insere().nLongueur());
+    } else if (!std::holds_alternative<STDescriptionLien>(description) && pclGestionnaire()) {
+        // A text box may hold bookmarks too.
+        IndexSignets().Perime();
+    }
+    return pclCreePlageDocument(m_piHistoire, commande->Insere().debut, mesure.nAjoutes());
+}
+
+void CTexteRiche::InsereContenu(IPaquetDocx& source, int32_t position, bool bDecaleImage) {
+    pclInsereContenu(*source.pclGetObjetPaquet(), position, bDecaleImage);
+}
+
+Ref<CPlageDocument> CTexteRiche::pclInsereContenu(const CRacineHistoire& source, int32_t position, bool bDecaleImage) {
+    const CVerrouEcritureDocument verrou(m_piHistoire);
+    const IConteneurHistoire* blocs = source.pclGetHistoire();
+    if (!m_piHistoire || !blocs) return nullptr;
+    if (blocs->Blocs().pclGetPaquet() == m_piHistoire->pclGetPaquet()) {
+        // The source must not change while it is walked.
+        const Ref<IPaquetDocx> copie = pclExtrait(source, {0, source.nGetLongueur()});
+        return copie ? pclInsereContenu(*copie->pclGetObjetPaquet(), position, bDecaleImage) : nullptr;
+    }
+    return pclImporte([&](IVisiteurDocument& visiteur) { return source.nAccepteVisiteur(visiteur); }, position,
+                      bDecaleImage);
+}
+
+Ref<CPlageDocument> CTexteRiche::pclInsereBloc(CElementOOXML& source, int32_t position) {
+    const CVerrouEcritureDocument verrou(m_piHistoire);
+    // The position may be in the source itself.
+    const ElementPossede copie = source.pclClone(source.pclGetParent());
+    return pclImporte([&](IVisiteurDocument& visiteur) { return copie->vnVisiteModele2(visiteur); }, position, false);
+}
+
+Ref<CPlageDocument> CTexteRiche::pclInsereContenuPlage(const CPlageDocument& source, int32_t position) {
+    Ref<IPaquetDocx> extrait;
+    if (const Ref<IDocument> origine = source.piGetDocument()) {
+        const CVerrouLectureDocument verrou(*origine);
+        extrait = pclExtrait(origine->pclGetRacine(), source.Etendue());
+    }
+    return extrait ? pclInsereContenu(*extrait->pclGetObjetPaquet(), position) : nullptr;
+}
+
+Ref<CPlageDocument> CTexteRiche::pclImporte(const SourceContenu& source, int32_t position, bool bDecaleImage) {
+    if (!pclGestionnaire()) return nullptr;
+    OublieFormatCaractere();
+    IndexSignets().Perime();
+    const auto insere = ImporteContenu(*m_piHistoire, source, nResoutPosition(position), bDecaleImage);
+    return insere ? pclCreePlageDocument(m_piHistoire, *insere) : nullptr;
+}
+
+}  // namespace zo

@@ -1,0 +1,188 @@
+// document/editing/table_commands.cpp: the widths of a new table, and those that a drag changes.
+#include "document/editing/table_commands.h"
+
+#include "document/editing/measure.h"
+#include "document/editing/paragraph_commands.h"
+#include "document/undo/undo_manager.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/sections/section_marker.h"
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
+#include "ooxml/wordml/tables/table.h"
+
+namespace zo {
+namespace {
+
+int32_t nBorne(int64_t microns) {
+    return static_cast<int32_t>(std::clamp<int64_t>(microns, 0, INT32_MAX));
+}
+
+bool bLargeurFixe(const ICelluleDocument& cellule) {
+    return cellule.nGetTypeLargeurCellule() == ETypeLargeur::Twips;
+}
+
+void FixeLargeurCellule(ICelluleDocument& cellule, int32_t largeur) {
+    cellule.SetTypeLargeurCellule(ETypeLargeur::Twips);
+    cellule.SetLargeurCellule(largeur);
+}
+
+/// Of the narrowest column of text.
+int32_t nLargeurDisponible(const ISectionDocument& section) {
+    const STRectangleMarges marges = section.GetRectangleMarges();
+    int32_t largeur = nBorne(int64_t{section.GetTaillePage().largeur} - marges.gauche - marges.droite);
+    const IColonnesSection* colonnes = section.bMultiColonne() ? section.pclGetColonnes() : nullptr;
+    if (!colonnes) return largeur;
+    if (colonnes->bLargeursEgales()) return largeur / std::max(colonnes->nGetNombre(), 1);
+    for (const CElementW_col* colonne : colonnes->ListeEnfantsParType<CElementW_col>()) {
+        largeur = std::min(largeur, colonne->nGetLargeur());
+    }
+    return largeur;
+}
+
+/// In the innermost cell of fixed width, else in the section; 0 in a story that has neither.
+int32_t nLargeurDisponible(const CElementOOXML& bloc, const IConteneurHistoire& histoire) {
+    for (const CElementOOXML* niveau = &bloc; niveau != &histoire.Blocs(); niveau = niveau->pclGetParent()) {
+        const auto* cellule = niveau->pclEn<CElementW_tc>();
+        if (!cellule || !bLargeurFixe(*cellule)) continue;
+        return nBorne(int64_t{cellule->nGetLargeurCellule()} - cellule->nGetMarge(ECoteBordure::Gauche) -
+                      cellule->nGetMarge(ECoteBordure::Droite));
+    }
+    const bool bDansLeCorps = histoire.Blocs().nGetTypeElement() == ETypeElement::W_body;
+    const ISectionDocument* section = bDansLeCorps ? pclSectionDe(bloc) : nullptr;
+    return section ? nLargeurDisponible(*section) : 0;
+}
+
+/// That of the grid, unless a cell that covers just this column asks for more.
+int32_t nLargeurDeColonne(const ITableauDocument& tableau, size_t colonne, const ICelluleDocument* cellule) {
+    const bool bPropre = cellule && cellule->nGetFusionHorizontale() == 1 && bLargeurFixe(*cellule);
+    return std::max(tableau.nGetLargeurColonne(colonne), bPropre ? cellule->nGetLargeurCellule() : 0);
+}
+
+/// The record that gives one field of an element's properties its present value again, or takes the properties away.
+template <class Element, class Champ>
+Ref<IRestauration> pclSauveChamp(Element& element, Champ champ) {
+    if (!element.proprietes) {
+        return CreeRestauration(element, [](Element& meme) { meme.pclPlace(meme.proprietes, nullptr); });
+    }
+    return CreeRestauration(*element.proprietes, [champ, ancienne = *element.proprietes.*champ](auto& proprietes) {
+        proprietes.*champ = ancienne;
+    });
+}
+
+}  // namespace
+
+// Insertion.
+
+bool CCommandeInsereTableau::Applique() {
+    IParagrapheDocument* ancre = pclOuvrePlace();
+    if (!ancre) return false;
+    const IConteneurHistoire& histoire = *Histoire().piGetRacineHistoire();
+    const CMesureHistoire mesure(Histoire());
+    const auto [restauration, tableau] = pclInsereTableauAvant(*ancre, m_nLignes, m_nColonnes);
+    if (!Garde(restauration)) return false;
+    AppliqueStyle(*tableau);
+
+    if (const auto largeur = static_cast<int32_t>(nLargeurDisponible(*ancre, histoire) / m_nColonnes)) {
+        for (size_t colonne = 0; colonne < m_nColonnes; ++colonne) tableau->SetLargeurColonne(colonne, largeur);
+        for (const ILigneDocument* ligne : tableau->Lignes()) {
+            for (ICelluleDocument* cellule : ligne->Cellules()) FixeLargeurCellule(*cellule, largeur);
+        }
+    }
+    SignaleTexte(histoire.PositionDe(*tableau).value_or(m_nPosition), 0, mesure.nDelta());
+    return true;
+}
+
+IParagrapheDocument* CCommandeInsereTableau::pclOuvrePlace() {
+    if (m_nPosition == 0) {
+        const auto premier = ChercheParagraphe(Histoire().pclGetRacine(), 0);
+        return premier ? premier->paragraphe : nullptr;
+    }
+    const auto scission = Cree<CCommandeInsereParagraphe>(Histoire(), m_nPosition, false);
+    return bExecute(scission) ? scission->pclGetNouveauParagraphe() : nullptr;
+}
+
+void CCommandeInsereTableau::AppliqueStyle(ITableauDocument& tableau) {
+    CPartieDocx_styles* styles = pclStylesDe(tableau);
+    std::vector<CElementW_style*> ajoutes;
+    const CElementW_style* grille = styles ? styles->piAssureStylesTableau(&ajoutes) : nullptr;
+    for (CElementW_style* style : ajoutes) Garde(CreeRestauration(*style, &CElementOOXML::pclDetache));
+    if (grille) tableau.SetStyle(sDepuisUTF8(grille->pszGetIdentifiant()));
+}
+
+// Dragging.
+
+bool CCommandeRedimensionneTableau::Applique() {
+    const auto place = ChercheCellule(Histoire().pclGetRacine(), m_nPosition);
+    if (!place) return false;
+    for (const auto [colonne, ligne] : m_deplacements) {
+        if (colonne != 0) DeplaceColonne(*place, colonne);
+        if (ligne != 0) DeplaceLigne(*place->ligne, ligne);
+    }
+    Signale(place->etendueTableau.debut, place->etendueTableau.nLongueur(), ENatureModification::Propriete);
+    return m_deplacements.front().colonne != 0 || m_deplacements.front().ligne != 0;
+}
+
+void CCommandeRedimensionneTableau::DeplaceColonne(const STPositionCellule& place, int32_t delta) {
+    ITableauDocument& tableau = *place.tableau;
+    const size_t colonne = place.colonne + place.cellule->nGetFusionHorizontale() - 1;
+    const bool bAVoisine = place.voisine || colonne + 1 < tableau.nGetNbColonnesGrille();
+    const int64_t gauche = nLargeurDeColonne(tableau, colonne, place.cellule);
+    const int64_t total = gauche + nLargeurDeColonne(tableau, colonne + 1, place.voisine);
+    const int64_t voulue = bAVoisine ? std::min(gauche + delta, total - kDimensionMin) : gauche + delta;
+    const int32_t nouvelle = std::max(nBorne(voulue), kDimensionMin);
+
+    if (tableau.grille) {
+        Garde(CreeRestauration(*tableau.grille, [largeurs = tableau.grille->largeurs](CElementW_tblGrid& grille) {
+            grille.largeurs = largeurs;
+        }));
+    }
+    FixeLargeur(tableau, colonne, nouvelle);
+    if (bAVoisine && total > nouvelle) FixeLargeur(tableau, colonne + 1, nBorne(total - nouvelle));
+}
+
+/// A cell that spans several columns keeps its own width.
+void CCommandeRedimensionneTableau::FixeLargeur(ITableauDocument& tableau, size_t colonne, int32_t largeur) {
+    tableau.SetLargeurColonne(colonne, largeur);
+    for (const ILigneDocument* ligne : tableau.Lignes()) {
+        size_t ici = 0;
+        for (ICelluleDocument* cellule : ligne->Cellules()) {
+            if (ici == colonne && cellule->nGetFusionHorizontale() == 1) {
+                Garde(pclSauveChamp(*cellule, &CElementW_tcPr::largeur));
+                FixeLargeurCellule(*cellule, largeur);
+            }
+            ici += cellule->nGetFusionHorizontale();
+        }
+    }
+}
+
+void CCommandeRedimensionneTableau::DeplaceLigne(ILigneDocument& ligne, int32_t delta) {
+    const int64_t hauteur = ligne.nGetRegleHauteur() == ERegleHauteur::Auto ? m_nHauteurAffichee : ligne.nGetHauteur();
+    Garde(pclSauveChamp(ligne, &CElementW_trPr::hauteur));
+    ligne.SetRegleHauteur(ERegleHauteur::Exacte);
+    ligne.SetHauteur(std::max(nBorne(hauteur + delta), kDimensionMin));
+}
+
+bool CCommandeRedimensionneTableau::bFusionne(IActionAnnulable& action) {
+    auto* suivante = dynamic_cast<CCommandeRedimensionneTableau*>(&action);
+    if (!suivante || !m_bFusionnable || !suivante->m_bFusionnable) return false;
+    const STDeplacementBordure avant = m_deplacements.front();
+    const STDeplacementBordure apres = suivante->m_deplacements.front();
+    const bool bMemeSens = (avant.ligne == 0 || apres.colonne == 0) && (avant.colonne == 0 || apres.ligne == 0);
+    if (!bMemeSens || suivante->m_nPosition != m_nPosition || suivante->piGetHistoire() != piGetHistoire()) return false;
+    Absorbe(*suivante);
+    m_deplacements.push_back(apres);
+    return true;
+}
+
+void CPoigneeBordureTableau::Deplace(int32_t, int32_t, int32_t deltaColonne, int32_t deltaLigne) {
+    if (!m_histoire) return;
+    bEnregistre<CCommandeRedimensionneTableau>(*m_histoire, m_nPosition, m_nHauteurAffichee,
+                                               STDeplacementBordure{deltaColonne, deltaLigne});
+}
+
+void CPoigneeBordureTableau::Termine() {
+    if (CGestionnaireAnnulation* gestionnaire = pclGestionnaireDe(m_histoire.get())) gestionnaire->FigeDerniereAction();
+}
+
+}  // namespace zo
