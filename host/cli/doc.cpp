@@ -3,6 +3,7 @@
 
 #include "abi/document_factory.h"
 #include "document/document_interface.h"
+#include "document/rich_text_interface.h"
 #include "host/cli/command.h"
 #include "host/vm/client/library.h"
 #include "host/vm/machine.h"
@@ -58,7 +59,21 @@ Ref<IModeleDocument> open(const Library& library, const std::string& path, std::
     return document;
 }
 
+struct Replacement {
+    std::u16string from, to;
+};
+
+std::vector<Replacement> replacementsIn(CommandLine& line) {
+    std::vector<Replacement> replacements;
+    while (const auto words = line.option("--replace", 2)) {
+        if (words->front().empty()) throw UsageError("--replace needs a text to look for");
+        replacements.push_back({sDepuisUTF8(words->front()), sDepuisUTF8(words->back())});
+    }
+    return replacements;
+}
+
 void doc(CommandLine& line) {
+    const std::vector<Replacement> replacements = replacementsIn(line);
     const auto passwordFile = line.option("--password-file");
     const auto newPasswordFile = line.option("--new-password-file");
     const std::vector<std::string> files = line.operands(2);
@@ -66,6 +81,7 @@ void doc(CommandLine& line) {
 
     const Library library;
     const Ref<IModeleDocument> document = open(library, files[0], passwordIn(passwordFile));
+    for (const auto& [from, to] : replacements) document->piGetTexteRicheActif()->nRemplaceTout(from, to);
     document->SetMotDePasse(passwordIn(newPasswordFile));
     format.write(*document, sDepuisUTF8(files[1]));
 }
@@ -78,6 +94,7 @@ const Command kDocCommand{
     .usage =
         "usage: zohost doc IN OUT [OPTIONS]\n\n"
         "Opens the DOCX or RTF file IN and writes OUT, a .docx or a .txt (UTF-8) by its ending.\n\n"
+        "  --replace OLD NEW      replace every OLD, also in headers, footers and text boxes; may be repeated\n"
         "  --password-file F      open IN with the password on the first line of F\n"
         "  --new-password-file F  protect OUT likewise; without this, OUT is plain\n",
     .run = doc,

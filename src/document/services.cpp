@@ -1,6 +1,7 @@
 // document/services.cpp: the one place where the core of the document names what is built on it.
 #include "document/services.h"
 
+#include "document/editing/rich_text.h"
 #include "document/spelling/spell_checker.h"
 
 namespace zo {
@@ -8,6 +9,7 @@ namespace zo {
 STServicesDocument& ServicesDocument() {
     static STServicesDocument services = [] {
         STServicesDocument s;
+        s.creeTexteRiche = [](IDocument& histoire) -> Ref<ITexteRiche> { return Cree<CTexteRiche>(histoire); };
         s.creeCorrecteur = [](IDocument& histoire) -> Ref<ICorrecteurDocument> {
             return Cree<CCorrecteurDocument>(histoire);
         };

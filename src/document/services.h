@@ -54,6 +54,8 @@ struct STServicesDocument {
 
     /// Called under the story's write lock.
     void (*metAJourChamps)(IDocument& histoire, uint32_t classes, bool bAvecSousDocuments) = nullptr;
+    /// The same for the fields that meet a span of one story.
+    void (*metAJourChampsPlage)(IDocument& histoire, uint32_t classes, STEtendue etendue) = nullptr;
     /// Called under the read lock, like all that follow.
     bool (*exporteHTML)(CDocument& document, CFluxMemoire& flux, uint32_t options) = nullptr;
 

@@ -35,6 +35,15 @@ TEST(DocCommand, WritesTheTextOfADocumentButNotOfAMissingFilesName) {
     EXPECT_EQ(zohost({"doc", folder / "missing.docx", folder / "out.txt"}).status, 1);
 }
 
+TEST(DocCommand, ReplacesTextsInTurn) {
+    const test::TemporaryFolder folder;
+    test::writeFile(folder / "in.rtf", R"({\rtf1 a c{\b at}, a cat})");
+    const std::string in = folder / "in.rtf", out = folder / "out.txt";
+    ASSERT_EQ(zohost({"doc", in, out, "--replace", "cat", "big cat", "--replace", "big", "é"}).status, 0);
+    EXPECT_THAT(test::readFile(out), testing::StartsWith("a é cat, a é cat"));
+    EXPECT_EQ(zohost({"doc", in, out, "--replace", "", "x"}).status, 2);
+}
+
 TEST(DocCommand, LeavesItsOutputAloneWhenTheInputIsRefused) {
     const test::TemporaryFolder folder;
     test::writeFile(folder / "in.docx", "not a package");

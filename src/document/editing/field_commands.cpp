@@ -4,6 +4,7 @@
 #include "document/editing/insertion_point.h"
 #include "document/editing/measure.h"
 #include "document/services.h"
+#include "document/undo/preserved_field.h"
 #include "module/thread_flags.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
@@ -81,8 +82,9 @@ bool CCommandeCodeChamp::bChangeChampSimple(IChampSimple& champ) {
     const auto debut = Histoire().piGetRacineHistoire()->PositionDe(champ);
     if (!debut) return false;
     Signale(*debut, champ.nGetLongueur());
-    return Garde(CreeRestauration(
-        champ, [ancienne = std::exchange(champ.instruction, m_sTexte)](IChampSimple& meme) { meme.instruction = ancienne; }));
+    Garde(pclPreserveValeur(champ, &IChampSimple::instruction));
+    champ.instruction = m_sTexte;
+    return true;
 }
 
 bool CCommandeCodeChamp::bChangeMorceaux() {

@@ -3,7 +3,7 @@
 
 #include <ranges>
 
-#include "document/formats/character_edits.h"
+#include "ooxml/wordml/editing/saved_properties.h"
 #include "document/spelling/language_ids.h"
 #include "document/visitors/range_visitor.h"
 #include "ooxml/wordml/body/paragraph.h"

@@ -7,16 +7,6 @@
 #include "ooxml/wordml/editing/story_edits.h"
 
 namespace zo {
-namespace {
-
-/// Whether a container lacks the paragraph that must follow its tables, or has no block at all.
-bool bManqueUnParagraphe(const CElementOOXML& conteneur) {
-    const auto blocs = conteneur.Enfants();
-    const auto dernier = std::find_if(blocs.rbegin(), blocs.rend(), [](const auto& bloc) { return bloc->nGetLongueur(); });
-    return dernier == blocs.rend() || (*dernier)->nGetTypeElement() == ETypeElement::W_tbl;
-}
-
-}  // namespace
 
 bool CCommandeInsereElement::Applique() {
     if (!m_contenu) return false;
@@ -45,29 +35,11 @@ bool CCommandeTexteRun::Applique() {
 bool CCommandeSupprimeNoeud::Applique() {
     CElementOOXML* element = m_element.pclRetrouve();
     const CMesureHistoire mesure(Histoire());
-    if (!element || !element->bEstAttache() || !Garde(pclRetire(*element))) return false;
+    INoeudDocument* noeud = element ? element->pclGetInterfaceModele() : nullptr;
+    if (!noeud || !Garde(pclSupprimeNoeud(*noeud))) return false;
     const auto disparus = static_cast<uint32_t>(std::max(-mesure.nDelta(), 0));
     SignaleTexte(m_nDebut, std::max(m_nLongueur, disparus), mesure.nDelta());
     return true;
-}
-
-Ref<IRestauration> CCommandeSupprimeNoeud::pclRetire(CElementOOXML& element) {
-    INoeudDocument* noeud = element.pclGetInterfaceModele();
-    return noeud ? pclSupprimeNoeud(*noeud) : nullptr;
-}
-
-Ref<IRestauration> CCommandeRetireEnfant::pclRetire(CElementOOXML& bloc) {
-    const STPlace place = STPlace::De(bloc);
-    const bool bParmiLesBlocs =
-        place.parent->pclEn<IConteneurHistoire>() || place.parent->nGetTypeElement() == ETypeElement::W_tc;
-    CJournalEdition journal;
-    journal.Ajoute(pclSupprimeBloc(bloc));
-    if (bParmiLesBlocs && bManqueUnParagraphe(*place.parent)) {
-        const auto blocs = place.parent->Enfants();
-        const bool bSectionFinale = !blocs.empty() && blocs.back()->nGetTypeElement() == ETypeElement::W_sectPr;
-        journal.Insere({place.parent, blocs.size() - bSectionFinale}, std::make_unique<CElementW_p>());
-    }
-    return journal.pclRestauration();
 }
 
 }  // namespace zo

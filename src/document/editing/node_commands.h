@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/editing/detached_content.h"
+#include "document/editing/element_removal.h"
 #include "document/undo/command.h"
 #include "document/visitors/position_records.h"
 #include "ooxml/wordml/inline/run_content.h"
@@ -42,27 +43,20 @@ private:
 };
 
 /// Removes what `pclSupprimeNoeud` does, which covers that span.
-class CCommandeSupprimeNoeud : public CCommandeEdition {
+class CCommandeSupprimeNoeud final : public CCommandeEdition {
 public:
     CCommandeSupprimeNoeud(IDocument& histoire, CElementOOXML& element, uint32_t debut, uint32_t longueur)
         : CCommandeEdition(histoire), m_element(&element), m_nDebut(debut), m_nLongueur(longueur) {}
 
 private:
-    bool Applique() final;
-    virtual Ref<IRestauration> pclRetire(CElementOOXML& element);
+    bool Applique() override;
 
     CRepereElement m_element;
     const uint32_t m_nDebut;
     const uint32_t m_nLongueur;
 };
 
-/// The same for any block, such as a content control. A container is not left without its last paragraph.
-class CCommandeRetireEnfant final : public CCommandeSupprimeNoeud {
-public:
-    using CCommandeSupprimeNoeud::CCommandeSupprimeNoeud;
-
-private:
-    Ref<IRestauration> pclRetire(CElementOOXML& bloc) override;
-};
+/// Removes any other child, such as a content control, and finds its span itself.
+using CCommandeRetireEnfant = CCommandeSupprimeElement;
 
 }  // namespace zo

@@ -7,12 +7,14 @@
 #include "document/editing/paragraph_commands.h"
 #include "document/editing/replace_all.h"
 #include "document/editing/replace_command.h"
-#include "document/editing/table_commands.h"
+#include "document/editing/table_shape.h"
 #include "document/formats/character_edits.h"
 #include "document/formats/range_pieces.h"
 #include "document/undo/property_command.h"
 #include "ooxml/wordml/inline/run.h"
-#include "BOOKMARKS"
+#include "document/editing/bookmark_removal.h"
+#include "document/drawings/drawing_handle.h"
+#include "document/tables/table_operations.h"
 
 namespace zo {
 namespace {
@@ -159,6 +161,18 @@ Ref<CPlageDocument> CTexteRiche::EnregistreCommandeTableau(int32_t position, int
     return pclCreePlageDocument(m_piHistoire, debut, bFait ? nColonnes * nLignes : 0);
 }
 
+Ref<IPoigneeObjetFlottant> CTexteRiche::pclGetPoigneeObjet(uint32_t position) {
+    if (!m_piHistoire) return nullptr;
+    return Cree<CPoigneeObjetFlottant>(pclCreePlageDocument(m_piHistoire, position, 1));
+}
+
+Ref<IOperationsTableau> CTexteRiche::pclGetOperationsTableau(uint32_t position) {
+    const CVerrouLectureDocument verrou(m_piHistoire);
+    const auto place = m_piHistoire ? ChercheCellule(m_piHistoire->pclGetRacine(), position) : std::nullopt;
+    if (!place) return nullptr;
+    return Cree<COperationsTableauPlage>(*m_piHistoire, *place->cellule);
+}
+
 Ref<IPoigneeBordureTableau> CTexteRiche::pclGetPoigneeColonne(uint32_t position, uint64_t mode) {
     const CVerrouLectureDocument verrou(m_piHistoire);
     if (!m_piHistoire || !ChercheCellule(m_piHistoire->pclGetRacine(), position)) return nullptr;
@@ -201,7 +215,7 @@ void CTexteRiche::PlaceSignet(std::u16string_view nom, const CPlageDocument& pla
     if (!pclGestionnaire() || !plage.piGetHistoire()) return;
     const CVerrouEcritureDocument verrou(m_piHistoire);
     const CPorteeGroupe groupe(m_piHistoire);
-    if (IndexSignets().bExiste(*m_piHistoire->pclGetDocument(), nom)) SupprimeSignet(nom);
+    if (!nom.empty() && IndexSignets().bExiste(*m_piHistoire->pclGetDocument(), nom)) SupprimeSignet(nom);
     bInsereSignet(nom, plage);
 }
 

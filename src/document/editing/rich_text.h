@@ -74,6 +74,7 @@ public:
     bool bAjouteSignet(std::u16string_view nom, const CPlageDocument& plage);
     /// In place of any that has this name.
     void PlaceSignet(std::u16string_view nom, const CPlageDocument& plage);
+    /// An empty name stands for all.
     void SupprimeSignet(std::u16string_view nom);
 
     // ITexteRiche
@@ -86,6 +87,8 @@ public:
     void InsereImage(IImagePNT& image, int32_t position) override { pclInsereImage(image, position); }
     CXString sGetTexteBrut(uint32_t debut, uint32_t longueur) override;
     void MetAJourChamps(uint32_t debut, uint32_t longueur) override;
+    Ref<IPoigneeObjetFlottant> pclGetPoigneeObjet(uint32_t position) override;
+    Ref<IOperationsTableau> pclGetOperationsTableau(uint32_t position) override;
     Ref<IPoigneeBordureTableau> pclGetPoigneeColonne(uint32_t position, uint64_t mode) override;
 
     void SaisitTexte(std::u16string_view texte) override;

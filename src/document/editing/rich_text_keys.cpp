@@ -6,7 +6,7 @@
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/tables/table.h"
-#include "ROWS"
+#include "document/tables/table_commands.h"
 
 namespace zo {
 namespace {
@@ -63,9 +63,7 @@ bool bEstTabulation(IDocument& histoire, uint32_t position) {
 
 /// After the table's last cell comes a new row.
 void VaALaCelluleSuivante(IDocument& histoire, const STPositionCellule& place) {
-    if (place.etendueCellule.fin == place.etendueTableau.fin) {
-        AJOUTELIGNE;
-    }
+    if (place.etendueCellule.fin == place.etendueTableau.fin) bAjouteLigne(histoire, *place.tableau);
     histoire.pclGetSuiviSelection()->Place(place.etendueCellule.fin);
 }
 

@@ -56,6 +56,7 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
         if (source.empty()) return;
         const STEntree entree = std::move(source.back());
         source.pop_back();
+        ++m_nRejeux;
         cible.push_back({entree.action, m_nEtat});
         garde.unlock();
 

@@ -33,6 +33,8 @@ public:
 
     size_t nGetNbAnnulations() const;
     size_t nGetNbRetablissements() const;
+    /// How many steps have been undone or redone so far. The caller holds the lock.
+    uint64_t nGetNbRejeux() const { return m_nRejeux; }
 
     /// 0 while the document is as it was loaded or saved; undo and redo lead back to that state.
     uint32_t nGetEtat() const { return m_nEtat; }
@@ -55,6 +57,7 @@ private:
 
     IDocument* const m_piDocument;
     std::atomic<uint32_t> m_nEtat{0};
+    uint64_t m_nRejeux = 0;
 
     /// Guards what follows; taken after the document's lock, and never held while listeners run.
     mutable std::recursive_mutex m_section;

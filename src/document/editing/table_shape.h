@@ -1,4 +1,4 @@
-// document/editing/table_commands.h: inserting an empty table, and dragging the borders of a cell.
+// document/editing/table_shape.h: inserting an empty table, and dragging the borders of a cell.
 #pragma once
 
 #include "document/editing/cell_position.h"

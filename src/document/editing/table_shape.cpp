@@ -1,8 +1,9 @@
-// document/editing/table_commands.cpp: the widths of a new table, and those that a drag changes.
-#include "document/editing/table_commands.h"
+// document/editing/table_shape.cpp: the widths of a new table, and those that a drag changes.
+#include "document/editing/table_shape.h"
 
 #include "document/editing/measure.h"
 #include "document/editing/paragraph_commands.h"
+#include "document/undo/preserved_field.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
@@ -57,17 +58,6 @@ int32_t nLargeurDisponible(const CElementOOXML& bloc, const IConteneurHistoire& 
 int32_t nLargeurDeColonne(const ITableauDocument& tableau, size_t colonne, const ICelluleDocument* cellule) {
     const bool bPropre = cellule && cellule->nGetFusionHorizontale() == 1 && bLargeurFixe(*cellule);
     return std::max(tableau.nGetLargeurColonne(colonne), bPropre ? cellule->nGetLargeurCellule() : 0);
-}
-
-/// The record that gives one field of an element's properties its present value again, or takes the properties away.
-template <class Element, class Champ>
-Ref<IRestauration> pclSauveChamp(Element& element, Champ champ) {
-    if (!element.proprietes) {
-        return CreeRestauration(element, [](Element& meme) { meme.pclPlace(meme.proprietes, nullptr); });
-    }
-    return CreeRestauration(*element.proprietes, [champ, ancienne = *element.proprietes.*champ](auto& proprietes) {
-        proprietes.*champ = ancienne;
-    });
 }
 
 }  // namespace
@@ -132,11 +122,7 @@ void CCommandeRedimensionneTableau::DeplaceColonne(const STPositionCellule& plac
     const int64_t voulue = bAVoisine ? std::min(gauche + delta, total - kDimensionMin) : gauche + delta;
     const int32_t nouvelle = std::max(nBorne(voulue), kDimensionMin);
 
-    if (tableau.grille) {
-        Garde(CreeRestauration(*tableau.grille, [largeurs = tableau.grille->largeurs](CElementW_tblGrid& grille) {
-            grille.largeurs = largeurs;
-        }));
-    }
+    if (tableau.grille) Garde(pclPreserveValeur(*tableau.grille, &CElementW_tblGrid::largeurs));
     FixeLargeur(tableau, colonne, nouvelle);
     if (bAVoisine && total > nouvelle) FixeLargeur(tableau, colonne + 1, nBorne(total - nouvelle));
 }
@@ -148,7 +134,7 @@ void CCommandeRedimensionneTableau::FixeLargeur(ITableauDocument& tableau, size_
         size_t ici = 0;
         for (ICelluleDocument* cellule : ligne->Cellules()) {
             if (ici == colonne && cellule->nGetFusionHorizontale() == 1) {
-                Garde(pclSauveChamp(*cellule, &CElementW_tcPr::largeur));
+                Garde(pclPreserveChamp(*cellule, &CElementW_tc::proprietes));
                 FixeLargeurCellule(*cellule, largeur);
             }
             ici += cellule->nGetFusionHorizontale();
@@ -158,7 +144,7 @@ void CCommandeRedimensionneTableau::FixeLargeur(ITableauDocument& tableau, size_
 
 void CCommandeRedimensionneTableau::DeplaceLigne(ILigneDocument& ligne, int32_t delta) {
     const int64_t hauteur = ligne.nGetRegleHauteur() == ERegleHauteur::Auto ? m_nHauteurAffichee : ligne.nGetHauteur();
-    Garde(pclSauveChamp(ligne, &CElementW_trPr::hauteur));
+    Garde(pclPreserveChamp(ligne, &CElementW_tr::proprietes));
     ligne.SetRegleHauteur(ERegleHauteur::Exacte);
     ligne.SetHauteur(std::max(nBorne(hauteur + delta), kDimensionMin));
 }
