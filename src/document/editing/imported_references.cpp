@@ -3,6 +3,7 @@
 
 #include "document/visitors/copying/relation_carrier.h"
 #include "ooxml/package/package.h"
+#include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/editing/imports.h"
 #include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/numbering/instance.h"

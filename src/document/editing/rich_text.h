@@ -12,6 +12,7 @@
 
 namespace zo {
 
+class CElementW_t;
 class CGestionnaireAnnulation;
 
 /// One for each text holder: `TexteRicheDe(histoire)`. An edit answers the range of what it inserted, which is empty

@@ -96,7 +96,7 @@ void CCommandeInsereTableau::AppliqueStyle(ITableauDocument& tableau) {
     CPartieDocx_styles* styles = pclStylesDe(tableau);
     std::vector<CElementW_style*> ajoutes;
     const CElementW_style* grille = styles ? styles->piAssureStylesTableau(&ajoutes) : nullptr;
-    for (CElementW_style* style : ajoutes) Garde(CreeRestauration(*style, &CElementOOXML::pclDetache));
+    for (CElementW_style* style : ajoutes) Garde(CreeRestauration(*style, [](CElementW_style& ajoute) { ajoute.pclDetache(); }));
     if (grille) tableau.SetStyle(sDepuisUTF8(grille->pszGetIdentifiant()));
 }
 

@@ -1,0 +1,57 @@
+// bench/document/editing_bench.cpp: the cost of an edit follows the change, not the document.
+#include "bench/support/bench.h"
+#include "document/document.h"
+#include "document/editing/rich_text.h"
+#include "runtime/errors/error.h"
+
+namespace zo::bench {
+namespace {
+
+constexpr int kParagraphsPerPage = 20;
+constexpr std::u16string_view kParagraph =
+    u"A paragraph of two lines or so, in which one needle lies among quite ordinary words, as it would in a book.\r\n";
+
+Ref<CDocument> book(int paragraphs) {
+    Ref<CDocument> document = pclCreeDocumentModele();
+    CXError error;
+    document->bNouveau(error);
+    for (int i = 0; i < paragraphs; ++i) TexteRicheDe(*document).pclRemplaceTexte(kParagraph, -1, 0);
+    return document;
+}
+
+/// The shortest of three, each on a book of its own whose making and freeing are not timed.
+double secondsOnBook(int paragraphs, const std::function<void(CDocument&)>& work) {
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        const Ref<CDocument> document = book(paragraphs);
+        best = std::min(best, seconds([&] { work(*document); }, 1));
+    }
+    return best;
+}
+
+double appending(int paragraphs) {
+    return secondsOnBook(0, [&](CDocument& document) {
+        for (int i = 0; i < paragraphs; ++i) TexteRicheDe(document).pclRemplaceTexte(kParagraph, -1, 0);
+    });
+}
+
+double typing(int pages) {
+    return secondsOnBook(pages * kParagraphsPerPage, [](CDocument& document) {
+        CTexteRiche& text = TexteRicheDe(document);
+        document.pclGetSuiviSelection()->Place(text.nResoutPosition(-1) / 2);
+        for (int i = 0; i < 2000; ++i) text.SaisitTexte(i % 6 == 0 ? u" " : u"e");
+    });
+}
+
+double replacing(int matches) {
+    return secondsOnBook(matches, [](CDocument& document) { keep(TexteRicheDe(document).nRemplaceTout(u"needle", u"pin")); });
+}
+
+const Benchmark kAppending("editing: appending 100,000 paragraphs / 10,000", 12,
+                           [] { return Times{appending(100'000), appending(10'000)}; });
+const Benchmark kTyping("editing: a keystroke in 2,000 pages / in 10", 2, [] { return Times{typing(2000), typing(10)}; });
+const Benchmark kReplacing("editing: replacing 20,000 matches / 2,000", 12,
+                           [] { return Times{replacing(20'000), replacing(2000)}; });
+
+}  // namespace
+}  // namespace zo::bench

@@ -1,0 +1,97 @@
+// tests/editing/editing_fixture.h: a document with its rich-text API, and the content that the tests of edits share.
+#pragma once
+
+#include "document/editing/rich_text.h"
+#include "graphics/painting/painter_access.h"
+#include "runtime/text/encoding.h"
+#include "tests/document/support/undo_checks.h"
+
+namespace zo::test {
+
+class Edited : public Document {
+public:
+    using Document::Document;
+
+    CTexteRiche& api() const { return TexteRicheDe(*this); }
+    std::string text() const { return textOf(*this); }
+    /// One keystroke for each character.
+    void type(std::u16string_view keys) const {
+        for (const char16_t key : keys) api().SaisitTexte({&key, 1});
+    }
+};
+
+inline std::string bold(const std::string& text) {
+    return "<r><rPr><b/></rPr><t>" + text + "</t></r>";
+}
+
+inline std::string field(const std::string& code, const std::string& result) {
+    return "<r><fldChar fldCharType=\"begin\"/></r><r><instrText>" + code +
+           "</instrText></r><r><fldChar fldCharType=\"separate\"/></r>" + result +
+           "<r><fldChar fldCharType=\"end\"/></r>";
+}
+
+inline std::string link(const std::string& runs) {
+    return "<hyperlink anchor=\"top\">" + runs + "</hyperlink>";
+}
+
+/// One row.
+inline std::string table(const std::vector<std::string>& cells) {
+    std::string grid, row;
+    for (const std::string& cell : cells) {
+        grid += "<gridCol w=\"2835\"/>";
+        row += "<tc>" + cell + "</tc>";
+    }
+    return "<tbl><tblPr/><tblGrid>" + grid + "</tblGrid><tr>" + row + "</tr></tbl>";
+}
+
+inline std::string item(const std::string& runs, int level = 0, int list = 1) {
+    return "<p><pPr><numPr><ilvl val=\"" + std::to_string(level) + "\"/><numId val=\"" + std::to_string(list) +
+           "\"/></numPr></pPr>" + runs + "</p>";
+}
+
+/// A list of two levels, whose definition has the same id.
+inline std::function<void(Docx&)> withList(int list = 1) {
+    return [id = std::to_string(list)](Docx& docx) {
+        std::string levels;
+        for (const std::string level : {"0", "1"}) {
+            levels += "<lvl ilvl=\"" + level + "\"><start val=\"1\"/><numFmt val=\"decimal\"/><lvlText val=\"%1.\"/></lvl>";
+        }
+        docx.with(ETypeElement::PartieNumbering,
+                  fromShort("<abstractNum abstractNumId=\"" + id + "\">" + levels + "</abstractNum><num numId=\"" + id +
+                            "\"><abstractNumId val=\"" + id + "\"/></num>"));
+    };
+}
+
+/// A PNG of 1 by 1 pixels.
+inline Ref<IImagePNT> picture() {
+    static constexpr char kPng[] =
+        "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\1\0\0\0\1\x08\x06\0\0\0\x1f\x15\xc4\x89\0\0\0\nIDATx\x9c"
+        "c\0\1\0\0\5\0\1\r\n-\xb4\0\0\0\0IEND\xae"
+        "B`\x82";
+    Ref<IImagePNT> image = piCreeImage();
+    EXPECT_TRUE(image->vbChargeMemoire(EnOctets(std::string_view(kPng, sizeof kPng - 1)), nullptr));
+    return image;
+}
+
+/// A heading, a list item, a link, a picture and a table, with styles of its own: "Head\n*item\nsite**\ncell\nend\n".
+inline Edited richSource() {
+    Edited source(
+        "<p><pPr><pStyle val=\"Head\"/></pPr>{Head}</p>" + item("{item}", 0, 7) +
+            "<p><hyperlink r:id=\"site\"><r><rPr><rStyle val=\"Link\"/></rPr><t>site</t></r></hyperlink></p>" +
+            table({"<p><pPr><pStyle val=\"Cell\"/></pPr>{cell}</p>"}) + "<p>{end}</p>",
+        [](Docx& docx) {
+            withList(7)(docx);
+            const auto style = [](const std::string& type, const std::string& id, const std::string& base) {
+                return "<style type=\"" + type + "\" styleId=\"" + id + "\"><name val=\"" + id + "\"/><basedOn val=\"" +
+                       base + "\"/></style>";
+            };
+            docx.with(ETypeElement::PartieStyles,
+                      fromShort(style("paragraph", "Head", "Loop") + style("paragraph", "Loop", "Head") +
+                                style("paragraph", "Cell", "Head") + style("character", "Link", "None")));
+            docx.relate("word/document.xml", "hyperlink", "https://example.org/", "site", true);
+        });
+    source.api().pclInsereImage(*picture(), 16);
+    return source;
+}
+
+}  // namespace zo::test

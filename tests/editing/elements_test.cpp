@@ -1,0 +1,209 @@
+// tests/editing/elements_test.cpp: pictures, links, fields, bookmarks, languages and tables.
+#include "document/editing/field_commands.h"
+#include "document/editing/language_command.h"
+#include "document/editing/link_properties.h"
+#include "document/editing/node_commands.h"
+#include "document/visitors/bookmarks.h"
+#include "ooxml/drawingml/objects/anchor.h"
+#include "ooxml/drawingml/objects/image_description.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/tables/table.h"
+#include "tests/editing/editing_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Elements, AreCopiedFromOneDocumentToAnother) {
+    Edited source("<p>" + bold("B") + link("{l}") + field("PAGE", "{1}") + "</p>");
+    source.api().pclInsereImage(*picture(), -1);
+    Edited doc("<p>{ab}</p>");
+    const auto segments = RecupereElementsPlage(source->pclGetRacine(), 0, 6);
+    ASSERT_EQ(segments.size(), 4u);
+    const ReplacedServices keep;
+    ServicesDocument().metAJourChampsPlage = nullptr;
+    uint32_t position = 1;
+    for (const STSegmentTexte& segment : segments) {
+        doc.api().pclInsereElement(*pclDetacheContenu(segment.format), position++);
+    }
+    for (int i = 0; i < 4; ++i) doc.undo();
+    EXPECT_EQ(doc.shown(), "<p>{ab}</p>");
+    for (int i = 0; i < 4; ++i) doc.redo();
+    EXPECT_EQ(doc.text(), "aB***b\n");
+    EXPECT_TRUE(doc.nth<CElementW_t>(1).bGetGras());
+    EXPECT_EQ(doc.nth<CElementW_hyperlink>().ancre, "top");
+    EXPECT_EQ(doc.nth<CElementW_instrText>().GetTexte(), u"PAGE");
+    EXPECT_EQ(doc.nth<CElementWp_anchor>().nGetLargeur(), 265);
+    EXPECT_TRUE(CDescriptionImage(doc.nth<CElementWp_anchor>()).image.Octets().size() > 0);
+}
+
+TEST(Elements, ATextBoxIsEditedAgainAfterRedoHasRemadeIt) {
+    Edited doc;
+    doc.api().pclInsereElement(*CDescriptionObjetDessin::pclCreeZoneTexte(), 0);
+    const auto box = [&]() -> IDocument& { return *doc->piGetPorteurDe(doc.nth<CElementW_p>(1)); };
+    TexteRicheDe(box()).RemplaceTexte(u"inside", 0, 0, 0);
+    for (int i = 0; i < 2; ++i) doc.undo();
+    for (int i = 0; i < 2; ++i) doc.redo();
+    EXPECT_EQ(textOf(box()), "inside\n");
+}
+
+TEST(Elements, AreRewrittenAndRemovedWithRangesFollowing) {
+    Edited doc("<p>{ab}" + link("{cd}") + "{e}</p>");
+    const auto last = doc.range(5, 1);
+    expectOneExactStep(*doc, [&] { bEnregistre<CCommandeTexteRun>(*doc, doc.nth<CElementW_t>(), u"x"); });
+    expectOneExactStep(*doc, [&] { doc.api().EnregistreCommande(doc.nth<CElementW_hyperlink>(), 1, 3); });
+    EXPECT_EQ(doc.text(), "xe\n");
+    EXPECT_EQ(last->nGetDebut(), 1u);
+}
+
+TEST(Links, TakeOnlyThePropertiesOfTheirKind) {
+    Edited doc("<p>" + link("{a}") + "</p>");
+    auto& live = doc.nth<CElementW_hyperlink>();
+    CChampDocument detached(CopieProprietesLien(live));
+    const auto set = [&](EProprieteLien property, const CValeurVM& value) {
+        EcritProprieteLien(detached, property, value);
+        return bEnregistre<CCommandeProprieteLien>(*doc, live, property, value);
+    };
+    EXPECT_FALSE(set(EProprieteLien::Signet, CValeurVM::Texte(u"top")));
+    EXPECT_FALSE(set(EProprieteLien::Adresse, CValeurVM::Texte(u"https://a/")));
+    EXPECT_FALSE(set(EProprieteLien::Externe, CValeurVM::Entier(2)));
+    EXPECT_TRUE(set(EProprieteLien::Externe, CValeurVM::Entier(1)));
+    EXPECT_TRUE(set(EProprieteLien::Adresse, CValeurVM::Texte(u"https://a/")));
+    EXPECT_EQ(live.GetCible(), u"https://a/");
+    EXPECT_EQ(detached.sGetTexteGenre1(), u"https://a/");
+    EXPECT_EQ(detached.sGetTexteGenre0(), u"");
+    doc.undo();
+    EXPECT_NE(live.GetCible(), u"https://a/");
+    doc.undo();
+    EXPECT_EQ(live.ancre, "top");
+}
+
+TEST(Links, AreNotNested) {
+    Edited doc("<p>" + link("{ab}") + "</p>");
+    EXPECT_EQ(doc.api().pclInsereElement(CChampDocument(), 1)->nGetDebut(), 3u);
+    EXPECT_EQ(doc.nth<CElementW_hyperlink>(1).pclGetParent(), doc.nth<CElementW_hyperlink>(0).pclGetParent());
+}
+
+TEST(Fields, ANewOneAloneIsUpdatedInTheSameStep) {
+    Edited doc("<p>{ab}</p>");
+    const ReplacedServices keep;
+    ServicesDocument().metAJourChampsPlage = [](IDocument& story, uint32_t classes, STEtendue span) {
+        EXPECT_FALSE(classes & kChampTableDesMatieres);
+        EXPECT_EQ(span, (STEtendue{1, 2}));
+        TexteRicheDe(story).InsereChampTexte(Story(Ref(story.pclGetPaquet())).nth<CElementW_fldChar>(1), u"12");
+    };
+    expectOneExactStep(*doc, [&] { EXPECT_EQ(doc.api().pclInsereElement(CCodeChamp(u"PAGE"), 1)->nGetLongueur(), 3u); });
+    EXPECT_EQ(doc.text(), "a12*b\n");
+}
+
+TEST(Fields, AnEntryOfAContentsTableIsBuiltAgainByRedo) {
+    Edited doc("<p>" + field("X", link("")) + "</p>");
+    expectOneExactStep(*doc, [&] {
+        const CPorteeGroupe group(*doc);
+        auto& entry = doc.nth<CElementW_hyperlink>();
+        doc.api().InsereChampCode(entry, u"Title");
+        bEnregistre<CCommandeInsereChampCode>(*doc, entry, u"", EGenreTexte::Tabulation);
+        bEnregistre<CCommandeMarqueTexteTdm>(*doc, doc.nth<CElementW_tabCaractere>(), Cree<CCodeChamp>(u"PAGEREF a"));
+        bEnregistre<CCommandeResultatLien>(*doc, entry);
+    });
+    EXPECT_EQ(doc.text(), "Title***\n*\n");
+}
+
+TEST(Fields, AnInstructionInPiecesIsReplacedWhole) {
+    Edited doc("<p>" + field("A</instrText></r><r><instrText>B", "{1}") + "<fldSimple instr=\"C\"/></p>");
+    static int updates;
+    updates = 0;
+    const ReplacedServices keep;
+    ServicesDocument().metAJourChamps = [](IDocument&, uint32_t, bool) { ++updates; };
+    IInstructionChamp* const pieces[] = {&doc.nth<CElementW_instrText>(0), &doc.nth<CElementW_instrText>(1)};
+    expectOneExactStep(*doc, [&] { bEnregistre<CCommandeCodeChamp>(*doc, pieces, u"D"); });
+    EXPECT_EQ(updates, 3);
+    expectOneExactStep(*doc, [&] { bEnregistre<CCommandeCodeChamp>(*doc, doc.nth<CElementW_fldSimple>(), u"E"); });
+    EXPECT_EQ(doc.shown(), Edited("<p>" + field("D", "{1}") + "<fldSimple instr=\"E\"/></p>").shown());
+}
+
+TEST(Bookmarks, HaveOneNameEachAndTakeNoCharacterWithThem) {
+    Edited doc("<p>{abcd}<bookmarkStart id=\"4\" name=\"old\"/><bookmarkEnd id=\"4\"/></p>");
+    const auto spanOf = [&](std::u16string name) {
+        CVisiteurSignets bookmarks(doc->pclGetRacine(), name);
+        bookmarks.Execute();
+        return bookmarks.Signets().at(0).etendue;
+    };
+    expectOneExactStep(*doc, [&] { EXPECT_TRUE(doc.api().bAjouteSignet(u"new", *doc.range(1, 2))); });
+    EXPECT_EQ(doc.nth<CElementW_bookmarkStart>().id, 5);
+    EXPECT_EQ(spanOf(u"new"), (STEtendue{1, 3}));
+    EXPECT_FALSE(doc.api().bAjouteSignet(u"new", *doc.range(0, 0)));
+    expectOneExactStep(*doc, [&] { doc.api().PlaceSignet(u"new", *doc.range(2, 99)); });
+    EXPECT_EQ(spanOf(u"new"), (STEtendue{2, 4}));
+
+    doc.api().SupprimeSignet(u"old");
+    doc.api().bAjouteSignet(u"other", *doc.range(0, 0));
+    for (int i = 0; i < 2; ++i) doc.undo();
+    EXPECT_FALSE(doc.api().bAjouteSignet(u"old", *doc.range(0, 0)));
+    EXPECT_TRUE(doc.api().bAjouteSignet(u"other", *doc.range(0, 0)));
+}
+
+TEST(Language, IsGivenToExactlyTheRange) {
+    Edited doc("<p>{abc}</p><p>{d}</p>");
+    const auto set = [&](uint32_t start, uint32_t length, std::u16string_view tag) {
+        return bEnregistre<CCommandeLangueFragment>(*doc.range(start, length), tag);
+    };
+    const auto languages = [&] {
+        std::vector<std::string> tags;
+        for (size_t i = 0; i < 4; ++i) tags.push_back(sVersUTF8(doc.nth<CElementW_t>(i).GetLangue()));
+        return tags;
+    };
+    EXPECT_FALSE(set(1, 1, u"zz-ZZ"));
+    expectOneExactStep(*doc, [&] { set(1, 1, u"de-DE"); });
+    EXPECT_FALSE(set(1, 1, u"de-DE"));
+    expectOneExactStep(*doc, [&] { set(4, 2, u"it-IT"); });
+    EXPECT_THAT(languages(), ElementsAre("", "de-DE", "", "it-IT"));
+    EXPECT_TRUE(set(0, 3, u""));
+    EXPECT_THAT(languages(), ElementsAre("", "", "", "it-IT"));
+}
+
+TEST(Tables, FillTheWidthAvailable) {
+    Edited doc("<p>{ab}</p><sectPr><pgSz w=\"7938\" h=\"9000\"/><pgMar left=\"1134\" right=\"1134\"/></sectPr>");
+    const auto tail = doc.range(2, 1);
+    expectOneExactStep(*doc, [&] { doc.api().EnregistreCommandeTableau(1, 2, 3); });
+    EXPECT_EQ(doc.text(), "a\n\n\n\n\n\n\nb\n");
+    EXPECT_EQ(tail->nGetDebut(), 9u);
+    EXPECT_EQ(doc.nth<CElementW_tbl>().nGetLargeurColonne(1), 50000);
+
+    auto& cell = doc.nth<CElementW_tc>();
+    for (const auto side : {ECoteBordure::Gauche, ECoteBordure::Droite}) cell.SetMarge(side, 5000);
+    doc.api().EnregistreCommandeTableau(2, 2, 0);
+    EXPECT_NEAR(doc.nth<CElementW_tbl>(1).nGetLargeurColonne(0), 20000, 18);
+}
+
+TEST(Tables, ADragIsOneStepThatUndoFollowsExactly) {
+    Edited doc(table({"<p>{a}</p>", "<p>{b}</p>"}) + "<p/>");
+    EXPECT_FALSE(doc.api().pclGetPoigneeColonne(4, 0));
+    const auto handle = doc.api().pclGetPoigneeColonne(0, 0);
+    expectOneExactStep(*doc, [&] {
+        handle->Deplace(0, 0, -90000, 0);
+        EXPECT_NEAR(doc.nth<CElementW_tbl>().nGetLargeurColonne(0), 2500, 18);
+        handle->Deplace(0, 0, 10000, 0);
+    });
+    EXPECT_NEAR(doc.nth<CElementW_tc>(0).nGetLargeurCellule(), 12500, 18);
+    EXPECT_NEAR(doc.nth<CElementW_tc>(1).nGetLargeurCellule(), 87500, 18);
+    expectOneExactStep(*doc, [&] { handle->Deplace(0, 0, 0, 10000); });
+    handle->Termine();
+    expectOneExactStep(*doc, [&] { handle->Deplace(0, 0, 0, 10000); });
+    EXPECT_EQ(doc.nth<CElementW_tr>().nGetHauteur(), 20000);
+}
+
+TEST(Tables, ARowIsResizedAgainAfterRedoHasRemadeIt) {
+    Edited doc;
+    doc.api().EnregistreCommandeTableau(0, 1, 1);
+    doc.api().pclGetPoigneeColonne(0, 0)->Deplace(0, 0, 0, 10000);
+    const std::string after = doc.shown();
+    for (int i = 0; i < 2; ++i) doc.undo();
+    for (int i = 0; i < 2; ++i) doc.redo();
+    EXPECT_EQ(doc.shown(), after);
+}
+
+}  // namespace
+}  // namespace zo::test

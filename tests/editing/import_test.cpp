@@ -1,0 +1,96 @@
+// tests/editing/import_test.cpp: splicing content from elsewhere into a story.
+#include "document/visitors/bookmarks.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/hyperlink.h"
+#include "tests/editing/editing_fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+/// Without the properties, which each save changes.
+std::map<std::string, std::string> partsOf(CDocument& document) {
+    auto parts = Saved(*document.pclGetPaquet()).entries;
+    std::erase_if(parts, [](const auto& part) { return !part.first.starts_with("word/"); });
+    return parts;
+}
+
+TEST(Import, BringsWhatItRefersToAndOneUndoTakesItAway) {
+    const auto withBoth = [](Docx& docx) {
+        withList()(docx);
+        docx.with(ETypeElement::PartieStyles, "");
+    };
+    for (const bool hasParts : {true, false}) {
+        SCOPED_TRACE(hasParts);
+        Edited doc("<p>{ab}</p>", [&](Docx& docx) { hasParts ? withBoth(docx) : void(docx.with(ETypeElement::PartieSettings, "")); });
+        const auto before = partsOf(*doc);
+        const auto tail = doc.range(2, 1);
+        const auto inserted = doc.api().pclInsereContenu(richSource()->pclGetRacine(), 1);
+
+        EXPECT_EQ(doc.text(), "aHead\n*item\nsite**\ncell\nendb\n");
+        EXPECT_EQ(inserted->Etendue(), (STEtendue{1, 27}));
+        EXPECT_EQ(tail->nGetDebut(), 28u);
+        EXPECT_EQ(doc.nth<CElementW_hyperlink>().GetCible(), u"https://example.org/");
+        const auto after = partsOf(*doc);
+        EXPECT_THAT(after.at("word/numbering.xml"), AllOf(HasSubstr("abstractNumId=\"7\""), HasSubstr("numId=\"7\"")));
+        for (const std::string style : {"Head", "Loop", "Cell", "Link"}) {
+            EXPECT_THAT(after.at("word/styles.xml"), HasSubstr("styleId=\"" + style));
+        }
+        EXPECT_THAT(after.at("word/_rels/document.xml.rels"), HasSubstr("media/"));
+
+        doc.undo();
+        EXPECT_EQ(partsOf(*doc), before);
+        doc.redo();
+        EXPECT_EQ(partsOf(*doc), after);
+    }
+}
+
+TEST(Import, SplicesAnyShapeOfSource) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<p>{X}</p>", "aXb\n"},
+        {item("{X}"), "*aXb\n"},
+        {table({"<p>{X}</p>"}), "a\nX\nb\n"},
+        {table({"<p>{X}</p>"}) + "<p>{Y}</p>", "a\nX\nYb\n"},
+    };
+    for (const auto& [source, after] : cases) {
+        Edited doc("<p>{ab}</p>");
+        doc.selection().Place(1);
+        expectOneExactStep(*doc, [&] { doc.api().pclInsereContenu(Edited(source, withList())->pclGetRacine(), 1); });
+        EXPECT_EQ(doc.text(), after);
+        EXPECT_EQ(doc.selection().nGetDebut(), after.find('b')) << after;
+    }
+}
+
+TEST(Import, EndsABookmarkThatFollowsTheLastMark) {
+    Edited doc("<p>{ab}</p>");
+    const Edited source("<p><bookmarkStart id=\"0\" name=\"n\"/>{XY}</p><bookmarkEnd id=\"0\"/>");
+    expectOneExactStep(*doc, [&] { doc.api().InsereContenu(*source->pclGetPaquet(), 1); });
+    CVisiteurSignets bookmarks(doc->pclGetRacine());
+    bookmarks.Execute();
+    EXPECT_EQ(bookmarks.Signets().at(0).etendue, (STEtendue{1, 3}));
+}
+
+TEST(Import, TakesFromItsOwnStory) {
+    Edited doc("<p>{abc}</p>");
+    doc.api().pclInsereContenuPlage(*doc.range(1, 2), 0);
+    EXPECT_EQ(doc.text(), "bcabc\n");
+    doc.undo();
+    doc.api().pclInsereContenu(doc->pclGetRacine(), 1);
+    EXPECT_EQ(doc.text(), "aabcbc\n");
+    doc.undo();
+    doc.api().pclInsereBloc(doc.nth<CElementW_p>(), 2);
+    EXPECT_EQ(doc.text(), "ababcc\n");
+}
+
+TEST(Import, IsRefusedInsideAFieldAndPastTheEnd) {
+    Edited doc("<p>" + field("X", "{12}") + "</p>");
+    const Edited source("<p>{X}</p>");
+    EXPECT_EQ(doc.api().pclInsereContenu(source->pclGetRacine(), 1)->nGetLongueur(), 0u);
+    EXPECT_FALSE(doc.api().pclInsereContenu(source->pclGetRacine(), 9));
+    EXPECT_EQ(doc.api().nGetNbAnnulations(), 0u);
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,232 @@
+// tests/editing/text_test.cpp: replacing ranges, typing, and the keys.
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/run_content.h"
+#include "ooxml/wordml/properties/paragraph_properties.h"
+#include "tests/editing/editing_fixture.h"
+
+namespace zo::test {
+namespace {
+
+const std::string kStart = "<bookmarkStart id=\"1\" name=\"b\"/>";
+const std::string kEnd = "<bookmarkEnd id=\"1\"/>";
+
+TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
+    const std::string page = "<p>{a}" + field("X", "{123}") + "{b}</p>";
+    const struct {
+        const char* what;
+        std::string body;
+        std::u16string text;
+        int32_t start, length;
+        std::string after;
+        uint32_t inserted, options = 0;
+    } cases[] = {
+        {"at the end", "<p>{ab}</p>", u"X", -1, 0, "abX\n", 1},
+        {"backwards", "<p>{abcd}</p>", u"X", 3, -2, "aXd\n", 1},
+        {"a paragraph", "<p>{ab}</p>", u"X\r\nY", 1, 0, "aX\nYb\n", 3},
+        {"lone CR and ESC", "<p>{ab}</p>", u"X\r\033Y", 1, 0, "aXYb\n", 2},
+        {"breaks", "<p>{ab}</p>", u"X\n\f\033A\tY", 0, 0, "X****Yab\n", 6},
+        {"before a tab", "<p><r><tab/></r>{a}</p>", u"X\r\nY", 0, 0, "X\nY*a\n", 3},
+        {"three paragraphs", "<p>{ab}</p><p>{cd}</p><p>{ef}</p>", u"", 1, 6, "af\n", 0},
+        {"marks at both ends", "<p>{a}</p><p>{b}</p><p>{c}</p>", u"X", 1, 3, "aXc\n", 1},
+        {"past the end", "<p>{a}</p><p>{b}</p>", u"", 0, 99, "\n", 0},
+        {"cells keep a paragraph", "<p>{a}</p>" + table({"<p>{b}</p><p>{c}</p>"}) + "<p>{d}</p>", u"", 0, 7, "\n\n\n", 0},
+        {"a list item", item("{ab}"), u"\r\n", 2, 0, "*a\n*b\n", 2},
+        {"before a label", item("{ab}"), u"X", 0, 0, "*Xab\n", 1},
+        {"a whole link", "<p>{a}" + link("{bc}") + "{d}</p>", u"X", 1, 3, "aXd\n", 1},
+        {"a field's result takes the field", page, u"X", 1, 3, "aXb\n", 1},
+        {"at a result's end", page, u"X", 4, 0, "a123*Xb\n", 1},
+        {"in a result, when allowed", page, u"X", 2, 1, "a1X3*b\n", 1, kEditionDansLesChamps},
+        {"at an empty field", "<p>" + field("X", "") + "</p>", u"X", 0, 0, "X*\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc(c.body, withList());
+        const auto before = static_cast<int32_t>(doc.text().size());
+        doc.changes();
+        expectOneExactStep(*doc, [&] {
+            EXPECT_EQ(doc.api().pclRemplaceTexte(c.text, c.start, c.length, c.options)->nGetLongueur(), c.inserted);
+            EXPECT_EQ(doc.changes().at(0).delta, static_cast<int32_t>(doc.text().size()) - before);
+        });
+        EXPECT_EQ(doc.text(), c.after);
+    }
+}
+
+TEST(Replace, RefusesFieldResultsAndPageBreaksInHeaders) {
+    Edited doc("<p>{a}" + field("X", "{123}") + "</p>");
+    const std::string before = doc.shown();
+    doc.api().RemplaceTexte(u"X", 2, 0, 0);
+    doc.api().RemplaceTexte(u"X", 2, 1, 0);
+    doc.api().RemplaceTexte(u"X", 50, 0, 0);
+    EXPECT_EQ(doc.shown(), before);
+    EXPECT_EQ(doc.api().nGetNbAnnulations(), 0u);
+    EXPECT_FALSE(TexteRicheDe(doc.header()).Remplace(u"\f", 0, 0, 0));
+    EXPECT_TRUE(TexteRicheDe(doc.header()).Remplace(u"x", 0, 0, 0));
+}
+
+TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
+    const struct {
+        std::string body;
+        int32_t start, length;
+        uint32_t options;
+        std::string after;
+    } cases[] = {
+        {"<p>{ab}" + kStart + "{c}" + kEnd + "{de}</p>", 1, 3, 0, "<p>{a}{e}</p>"},
+        {"<p>{ab}" + kStart + "{c}" + kEnd + "{de}</p>", 1, 3, kEditionGardeSignets, "<p>{a}" + kStart + kEnd + "{e}</p>"},
+        {"<p>{ab}</p><p>" + kStart + "{c}</p><p>{de}" + kEnd + "</p>", 1, 5, 0, "<p>{a}" + kStart + "{e}" + kEnd + "</p>"},
+        {"<p>{ab}</p><p>" + field("X", "{c}</p><p>{de}") + "</p>", 1, 5, 0, "<p>{a}" + field("X", "{e}") + "</p>"},
+    };
+    for (const auto& c : cases) {
+        Edited doc(c.body);
+        expectOneExactStep(*doc, [&] { doc.api().RemplaceTexte({}, c.start, c.length, c.options); });
+        EXPECT_EQ(doc.shown(), Edited(c.after).shown());
+    }
+}
+
+TEST(Replace, EmptyingAStoryResetsItsParagraph) {
+    Edited doc("<p><pPr><pStyle val=\"Title\"/></pPr>{ab}</p>");
+    doc.api().RemplaceTexte({}, 0, 2, 0);
+    EXPECT_EQ(doc.nth<CElementW_p>().proprietes->idStyle, "");
+}
+
+TEST(Replace, AllOccurrencesKeepTheFormatOfTheirStart) {
+    Edited doc("<p>{a }" + bold("wo") + "{rd, word}</p>");
+    TexteRicheDe(doc.header()).RemplaceTexte(u"word", 0, 0, 0);
+    expectOneExactStep(*doc, [&] { EXPECT_EQ(doc.api().nRemplaceTout(u"word", u"sword"), 3u); });
+    EXPECT_THAT(doc.shown(), testing::StartsWith(Edited("<p>{a }" + bold("sword") + "{, sword}</p>").shown()));
+    EXPECT_EQ(textOf(doc.header()), "sword\n");
+}
+
+TEST(PlainText, KeepsTabsBreaksAndLinks) {
+    Edited doc("<p>{ab}<r><tab/><br/><cr/></r></p><p>" + link("{c}") + "{de}</p>");
+    EXPECT_EQ(doc.api().sGetTexteBrut(1, 8), u"b\t\r\n\n\r\ncd");
+}
+
+TEST(PlainText, BecomesTheContentOfADocumentWithoutAStep) {
+    const Ref<CDocument> document = pclCreeDocumentModele();
+    CXError error;
+    ASSERT_TRUE(document->bCharge(nullptr, CValeurVM::Texte(u"word"), {}, EModeOuverture::Lecture, 0, error));
+    EXPECT_EQ(textOf(*document), "word\n");
+    EXPECT_EQ(document->Annulation().nGetNbAnnulations(), 0u);
+}
+
+TEST(Typing, MergesWordsAndNumbers) {
+    const std::pair<std::u16string, uint32_t> cases[] = {{u"abc", 1}, {u"a b", 3}, {u"aé", 1}, {u"12", 1}, {u"a1", 2}};
+    for (const auto& [keys, steps] : cases) {
+        Edited doc;
+        doc.type(keys);
+        EXPECT_EQ(doc.api().nGetNbAnnulations(), steps) << sVersUTF8(keys);
+        for (uint32_t i = 0; i < steps; ++i) doc.undo();
+        EXPECT_EQ(doc.shown(), "<p/>");
+        EXPECT_EQ(doc.selection().nGetDebut(), 0u);
+        for (uint32_t i = 0; i < steps; ++i) doc.redo();
+        EXPECT_EQ(doc.text(), sVersUTF8(keys) + "\n");
+    }
+}
+
+TEST(Typing, StartsAStepElsewhereOrOnceFrozen) {
+    Edited doc;
+    doc.type(u"a");
+    doc.api().FigeSaisie();
+    doc.type(u"b");
+    doc.selection().Place(0);
+    doc.type(u"c");
+    EXPECT_EQ(doc.api().nGetNbAnnulations(), 3u);
+}
+
+TEST(Typing, GoesOnAfterWhatWasTyped) {
+    Edited doc("<p>{ab}" + field("X", "{1}") + "</p>");
+    doc.selection().SetPlage(2, -2);
+    doc.api().SaisitTexte(u"cd");
+    doc.type(u"e");
+    doc.selection().Place(4);
+    doc.type(u"fg");
+    EXPECT_EQ(doc.text(), "cde1*fg\n");
+}
+
+TEST(Typing, TakesTheFormatChosenOnTheCaret) {
+    Edited doc("<p>{ab}</p>");
+    const auto chooseBold = [&](uint32_t position) {
+        doc.selection().Place(position);
+        doc.api().pclGetFormatCaractere(position, doc.nth<CElementW_t>()).SetGras(true);
+    };
+    chooseBold(1);
+    expectOneExactStep(*doc, [&] { doc.api().SaisitTexte(u"XY"); });
+    EXPECT_EQ(doc.nth<CElementW_t>(1).GetTexte(), u"XY");
+    for (const size_t run : {0, 1, 2}) EXPECT_EQ(doc.nth<CElementW_t>(run).bGetGras(), run == 1);
+
+    chooseBold(0);
+    doc.selection().Place(1);
+    doc.selection().Place(0);
+    doc.type(u"Z");
+    EXPECT_FALSE(doc.nth<CElementW_t>().bGetGras());
+}
+
+TEST(Keys, ActOnWhatIsAroundTheCaret) {
+    using Key = std::function<void(CTexteRiche&, uint32_t)>;
+    const Key backspace = [](CTexteRiche& api, uint32_t) { api.EffaceArriere(1); };
+    const Key erase = [](CTexteRiche& api, uint32_t) { api.EffaceAvant(1); };
+    const Key tab = [](CTexteRiche& api, uint32_t) { api.Tabulation(1); };
+    const Key enter = [](CTexteRiche& api, uint32_t caret) { api.InsereParagraphe(caret); };
+    const std::string linked = "<p>{a}" + link("{bc}") + "{d}</p>";
+    const std::string cells = table({"<p>{a}</p>", "<p>{b}</p>"}) + "<p/>";
+    const struct {
+        const char* what;
+        std::string body;
+        uint32_t caret;
+        const Key& key;
+        std::string after;
+        STEtendue selection;
+    } cases[] = {
+        {"backspace", "<p>{a}</p><p>{b}</p>", 2, backspace, "ab\n", {1, 1}},
+        {"backspace at the start", "<p>{a}</p>", 0, backspace, "a\n", {0, 0}},
+        {"backspace after a link", linked, 4, backspace, "abc*d\n", {1, 4}},
+        {"delete before a link", linked, 1, erase, "abc*d\n", {1, 4}},
+        {"backspace after a field", "<p>{a}" + field("X", "{12}") + "</p>", 4, backspace, "a\n", {1, 1}},
+        {"delete before a field", "<p>" + field("X", "{12}") + "{a}</p>", 0, erase, "a\n", {0, 0}},
+        {"backspace after a label", item("{a}"), 1, backspace, "a\n", {0, 0}},
+        {"tab", "<p>{ab}</p>", 1, tab, "a*b\n", {2, 2}},
+        {"tab in a cell", cells, 0, tab, "a\nb\n\n", {2, 2}},
+        {"tab in the last cell", cells, 2, tab, "a\nb\n\n\n\n", {4, 4}},
+        {"enter in an item", item("{a}"), 2, enter, "*a\n*\n", {4, 4}},
+        {"enter in an empty item", item(""), 1, enter, "\n", {0, 0}},
+        {"enter before a label", item("{a}"), 0, enter, "\n*a\n", {1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc(c.body, withList());
+        const std::string before = doc.shown();
+        doc.selection().Place(c.caret);
+        c.key(doc.api(), c.caret);
+        EXPECT_EQ(doc.text(), c.after);
+        EXPECT_EQ(doc.selection().Etendue().debut, c.selection.debut);
+        EXPECT_EQ(doc.selection().Etendue().fin, c.selection.fin);
+        doc.undo();
+        EXPECT_EQ(doc.shown(), before);
+    }
+}
+
+TEST(Keys, ChangeLevelsIndentsAndStyles) {
+    Edited list(item("{a}"), withList());
+    list.selection().Place(1);
+    expectOneExactStep(*list, [&] { list.api().Tabulation(1); });
+    EXPECT_EQ(list.nth<CElementW_p>().piGetNumerotation()->nGetNiveau(), 1);
+
+    Edited indented("<p>{a}</p><p><pPr><ind left=\"720\" firstLine=\"200\"/></pPr>{b}</p>");
+    indented.selection().Place(2);
+    expectOneExactStep(*indented, [&] { indented.api().EffaceArriere(1); });
+    EXPECT_EQ(indented.nth<CElementW_p>(1).nGetRetraitGauche(), 0);
+    EXPECT_EQ(indented.nth<CElementW_p>(1).nGetRetraitPremiereLigne(), 0);
+
+    Edited titled("<p><pPr><pStyle val=\"Head\"/></pPr>{ab}</p>", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  fromShort("<style type=\"paragraph\" styleId=\"Head\"><next val=\"Body\"/></style>"
+                            "<style type=\"paragraph\" styleId=\"Body\"/>"));
+    });
+    titled.api().InsereParagraphe(2);
+    titled.api().InsereParagraphe(1);
+    EXPECT_EQ(titled.nth<CElementW_p>(1).proprietes->idStyle, "Head");
+    EXPECT_EQ(titled.nth<CElementW_p>(2).proprietes->idStyle, "Body");
+}
+
+}  // namespace
+}  // namespace zo::test
