@@ -44,14 +44,19 @@ double typing(int pages) {
 }
 
 double replacing(int matches) {
-    return secondsOnBook(matches, [](CDocument& document) { keep(TexteRicheDe(document).nRemplaceTout(u"needle", u"pin")); });
+    return secondsOnBook(matches,
+                         [](CDocument& document) { keep(TexteRicheDe(document).nRemplaceTout(u"needle", u"pin")); });
 }
 
-const Benchmark kAppending("editing: appending 100,000 paragraphs / 10,000", 12,
-                           [] { return Times{appending(100'000), appending(10'000)}; });
-const Benchmark kTyping("editing: a keystroke in 2,000 pages / in 10", 2, [] { return Times{typing(2000), typing(10)}; });
-const Benchmark kReplacing("editing: replacing 20,000 matches / 2,000", 12,
-                           [] { return Times{replacing(20'000), replacing(2000)}; });
+const Benchmark kAppending("editing: appending 100,000 paragraphs / 10,000", 12, [] {
+    return Times{appending(100'000), appending(10'000)};
+});
+const Benchmark kTyping("editing: a keystroke in 2,000 pages / in 10", 2, [] {
+    return Times{typing(2000), typing(10)};
+});
+const Benchmark kReplacing("editing: replacing 20,000 matches / 2,000", 12, [] {
+    return Times{replacing(20'000), replacing(2000)};
+});
 
 }  // namespace
 }  // namespace zo::bench

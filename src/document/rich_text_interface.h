@@ -46,7 +46,7 @@ public:
     virtual uint32_t nGetNbRetablissements() const = 0;    // 7
     virtual void Refait() = 0;                             // 8
     ZO_CONSTANTES(9, 1, 0)
-    virtual CXString sGetTexteBrut(uint32_t debut, uint32_t longueur) = 0;  // 10
+    virtual CXString sGetTexteBrut(uint32_t debut, uint32_t longueur) = 0;         // 10
     virtual Ref<IPoigneeObjetFlottant> pclGetPoigneeObjet(uint32_t position) = 0;  // 11
     /// All but the tables of contents, in one step.
     virtual void MetAJourChamps(uint32_t debut, uint32_t longueur) = 0;  // 12

@@ -54,7 +54,8 @@ inline std::function<void(Docx&)> withList(int list = 1) {
     return [id = std::to_string(list)](Docx& docx) {
         std::string levels;
         for (const std::string level : {"0", "1"}) {
-            levels += "<lvl ilvl=\"" + level + "\"><start val=\"1\"/><numFmt val=\"decimal\"/><lvlText val=\"%1.\"/></lvl>";
+            levels +=
+                "<lvl ilvl=\"" + level + "\"><start val=\"1\"/><numFmt val=\"decimal\"/><lvlText val=\"%1.\"/></lvl>";
         }
         docx.with(ETypeElement::PartieNumbering,
                   fromShort("<abstractNum abstractNumId=\"" + id + "\">" + levels + "</abstractNum><num numId=\"" + id +

@@ -94,7 +94,8 @@ TEST(Fields, ANewOneAloneIsUpdatedInTheSameStep) {
         EXPECT_EQ(span, (STEtendue{1, 2}));
         TexteRicheDe(story).InsereChampTexte(Story(Ref(story.pclGetPaquet())).nth<CElementW_fldChar>(1), u"12");
     };
-    expectOneExactStep(*doc, [&] { EXPECT_EQ(doc.api().pclInsereElement(CCodeChamp(u"PAGE"), 1)->nGetLongueur(), 3u); });
+    expectOneExactStep(*doc,
+                       [&] { EXPECT_EQ(doc.api().pclInsereElement(CCodeChamp(u"PAGE"), 1)->nGetLongueur(), 3u); });
     EXPECT_EQ(doc.text(), "a12*b\n");
 }
 

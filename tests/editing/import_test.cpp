@@ -24,7 +24,8 @@ TEST(Import, BringsWhatItRefersToAndOneUndoTakesItAway) {
     };
     for (const bool hasParts : {true, false}) {
         SCOPED_TRACE(hasParts);
-        Edited doc("<p>{ab}</p>", [&](Docx& docx) { hasParts ? withBoth(docx) : void(docx.with(ETypeElement::PartieSettings, "")); });
+        Edited doc("<p>{ab}</p>",
+                   [&](Docx& docx) { hasParts ? withBoth(docx) : void(docx.with(ETypeElement::PartieSettings, "")); });
         const auto before = partsOf(*doc);
         const auto tail = doc.range(2, 1);
         const auto inserted = doc.api().pclInsereContenu(richSource()->pclGetRacine(), 1);

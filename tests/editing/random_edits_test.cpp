@@ -64,16 +64,18 @@ protected:
     }
 
     Dice dice{GetParam()};
-    Edited doc{"<p>{one }" + bold("two") + "</p><p>{three}</p>" + table({"<p>{left}</p><p>{more}</p>", "<p>{right}</p>"}) +
-                   "<p>{four}</p><p/>",
+    Edited doc{"<p>{one }" + bold("two") + "</p><p>{three}</p>" +
+                   table({"<p>{left}</p><p>{more}</p>", "<p>{right}</p>"}) + "<p>{four}</p><p/>",
                withList()};
     IDocument& header = doc.header();
     std::vector<Ref<CPlageDocument>> ranges;
 };
 
 TEST_P(RandomEdits, MatchAPlainString) {
-    const std::pair<std::u16string, std::string> texts[] = {
-        {u"", ""}, {u"", ""}, {u"x", "x"}, {u"some words", "some words"}, {u"\r\n", "\n"}, {u"a\r\n\r\nb", "a\n\nb"}, {u"\tc\n", "*c*"}};
+    const std::pair<std::u16string, std::string> texts[] = {{u"", ""},        {u"", ""},
+                                                            {u"x", "x"},      {u"some words", "some words"},
+                                                            {u"\r\n", "\n"},  {u"a\r\n\r\nb", "a\n\nb"},
+                                                            {u"\tc\n", "*c*"}};
     play([&](IDocument& story) {
         std::string model = textOf(story);
         const uint32_t start = dice.below(model.size());
@@ -93,7 +95,8 @@ TEST_P(RandomEdits, MatchAPlainString) {
 }
 
 TEST_P(RandomEdits, OfEveryKindAreUndoneAndRedoneExactly) {
-    const Edited source(item("{item}") + "<p>" + link("{link}") + field("X", "{f}") + "</p>" + item("{last}", 1), withList());
+    const Edited source(item("{item}") + "<p>" + link("{link}") + field("X", "{f}") + "</p>" + item("{last}", 1),
+                        withList());
     play([&](IDocument& story) {
         CTexteRiche& api = TexteRicheDe(story);
         const uint32_t position = dice.below(textOf(story).size());

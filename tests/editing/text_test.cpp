@@ -29,7 +29,8 @@ TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
         {"three paragraphs", "<p>{ab}</p><p>{cd}</p><p>{ef}</p>", u"", 1, 6, "af\n", 0},
         {"marks at both ends", "<p>{a}</p><p>{b}</p><p>{c}</p>", u"X", 1, 3, "aXc\n", 1},
         {"past the end", "<p>{a}</p><p>{b}</p>", u"", 0, 99, "\n", 0},
-        {"cells keep a paragraph", "<p>{a}</p>" + table({"<p>{b}</p><p>{c}</p>"}) + "<p>{d}</p>", u"", 0, 7, "\n\n\n", 0},
+        {"cells keep a paragraph", "<p>{a}</p>" + table({"<p>{b}</p><p>{c}</p>"}) + "<p>{d}</p>", u"", 0, 7, "\n\n\n",
+         0},
         {"a list item", item("{ab}"), u"\r\n", 2, 0, "*a\n*b\n", 2},
         {"before a label", item("{ab}"), u"X", 0, 0, "*Xab\n", 1},
         {"a whole link", "<p>{a}" + link("{bc}") + "{d}</p>", u"X", 1, 3, "aXd\n", 1},
@@ -71,8 +72,10 @@ TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
         std::string after;
     } cases[] = {
         {"<p>{ab}" + kStart + "{c}" + kEnd + "{de}</p>", 1, 3, 0, "<p>{a}{e}</p>"},
-        {"<p>{ab}" + kStart + "{c}" + kEnd + "{de}</p>", 1, 3, kEditionGardeSignets, "<p>{a}" + kStart + kEnd + "{e}</p>"},
-        {"<p>{ab}</p><p>" + kStart + "{c}</p><p>{de}" + kEnd + "</p>", 1, 5, 0, "<p>{a}" + kStart + "{e}" + kEnd + "</p>"},
+        {"<p>{ab}" + kStart + "{c}" + kEnd + "{de}</p>", 1, 3, kEditionGardeSignets,
+         "<p>{a}" + kStart + kEnd + "{e}</p>"},
+        {"<p>{ab}</p><p>" + kStart + "{c}</p><p>{de}" + kEnd + "</p>", 1, 5, 0,
+         "<p>{a}" + kStart + "{e}" + kEnd + "</p>"},
         {"<p>{ab}</p><p>" + field("X", "{c}</p><p>{de}") + "</p>", 1, 5, 0, "<p>{a}" + field("X", "{e}") + "</p>"},
     };
     for (const auto& c : cases) {

@@ -14,7 +14,9 @@ public:
 
     explicit CReleveSignets(const Releve& releve) : m_releve(releve) {}
 
-    bool bVisiteHistoire(const CRacineHistoire& racine) override { return CReleveSignets(m_releve).bParcourtTout(racine); }
+    bool bVisiteHistoire(const CRacineHistoire& racine) override {
+        return CReleveSignets(m_releve).bParcourtTout(racine);
+    }
 
 private:
     EVisite vDebutSignet(ISignetTexte& signet) override { return vFinSignet(signet); }

@@ -25,7 +25,9 @@ public:
 
 protected:
     /// Answers the block that holds the new content afterwards.
-    virtual CElementOOXML& Raccorde(CJournalEdition&, CElementOOXML& /*ancre*/, CElementOOXML& insere) { return insere; }
+    virtual CElementOOXML& Raccorde(CJournalEdition&, CElementOOXML& /*ancre*/, CElementOOXML& insere) {
+        return insere;
+    }
     /// Whether the content comes before the anchor's mark.
     virtual bool bProlongeAncre() const { return false; }
 

@@ -97,7 +97,8 @@ bool CCommandeCodeChamp::bChangeMorceaux() {
     if (!debut) return false;
     Signale(*debut, 1);
     IInstructionChamp& premier = *morceaux[0];
-    Garde(CreeRestauration(premier, [ancien = premier.GetTexte()](IInstructionChamp& meme) { meme.vSetTexte(ancien); }));
+    Garde(
+        CreeRestauration(premier, [ancien = premier.GetTexte()](IInstructionChamp& meme) { meme.vSetTexte(ancien); }));
     premier.vSetTexte(m_sTexte);
     for (IInstructionChamp* autre : std::span(morceaux).subspan(1)) Garde(pclSupprimeNoeud(*autre));
     return true;

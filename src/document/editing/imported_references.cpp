@@ -32,7 +32,8 @@ std::shared_ptr<const T> CopieGardee(const T& element) {
 
 class CReferencesImportees::CCollecteur {
 public:
-    CCollecteur(std::vector<Ajout>& ajouts, CJournalEdition& journal, const CPartieOOXML& source, CPartieOOXML& destination)
+    CCollecteur(std::vector<Ajout>& ajouts, CJournalEdition& journal, const CPartieOOXML& source,
+                CPartieOOXML& destination)
         : m_ajouts(ajouts), m_journal(journal), m_source(source), m_destination(destination) {}
 
     void ImporteDeclarations() {

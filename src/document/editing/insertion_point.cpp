@@ -115,8 +115,8 @@ std::optional<CPointInsertion> CPointInsertion::Dans(CJournalEdition& journal, c
 
     CPointInsertion point(journal, *pclConteneurTexte(*piece.element), piece.element, segment.decalage,
                           piece.debut + segment.decalage);
-    const bool bLibre = piece.place == EPlaceDansChamp::HorsChamp ||
-                        (options & (kEditionDansLesChamps | kEditionSansRenvoiHorsChamp));
+    const bool bLibre =
+        piece.place == EPlaceDansChamp::HorsChamp || (options & (kEditionDansLesChamps | kEditionSansRenvoiHorsChamp));
     return bLibre || point.bSortDuChamp(segment) ? std::optional(point) : std::nullopt;
 }
 

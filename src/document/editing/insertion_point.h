@@ -46,7 +46,11 @@ public:
 private:
     CPointInsertion(CJournalEdition& journal, IParagrapheDocument& paragraphe, INoeudDocument* noeud, uint32_t decalage,
                     uint32_t position)
-        : m_pJournal(&journal), m_pParagraphe(&paragraphe), m_pNoeud(noeud), m_nDecalage(decalage), m_nPosition(position) {}
+        : m_pJournal(&journal),
+          m_pParagraphe(&paragraphe),
+          m_pNoeud(noeud),
+          m_nDecalage(decalage),
+          m_nPosition(position) {}
 
     static std::optional<CPointInsertion> EntreLesRuns(CJournalEdition& journal, const CRacineHistoire& racine,
                                                        uint32_t position);

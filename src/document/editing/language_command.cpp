@@ -3,12 +3,12 @@
 
 #include <ranges>
 
-#include "ooxml/wordml/editing/saved_properties.h"
 #include "document/spelling/language_ids.h"
 #include "document/visitors/range_visitor.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/paragraph_node.h"
 #include "ooxml/wordml/editing/run_edits.h"
+#include "ooxml/wordml/editing/saved_properties.h"
 #include "ooxml/wordml/properties/run_properties.h"
 #include "runtime/text/locale_text.h"
 

@@ -90,7 +90,8 @@ void JoinsLesBouts(CJournalEdition& journal, const STSegmentTexte& premier, cons
         const bool bGarde = &premier == &dernier && bPremierGardeSonFormat(premier, suppression);
         if (bFinitParUneMarque) journal.Ajoute(pclFusionneParagrapheSuivant(tete, bGarde));
     } else if (tete.pclGetParagrapheSuivant() == &queue) {
-        const bool bGarde = !queue.proprietes && (premier.format.element || bPremierGardeSonFormat(premier, suppression));
+        const bool bGarde =
+            !queue.proprietes && (premier.format.element || bPremierGardeSonFormat(premier, suppression));
         journal.Ajoute(pclFusionneParagrapheSuivant(tete, bGarde));
         if (bFinitParUneMarque) journal.Ajoute(pclFusionneParagrapheSuivant(tete, false));
     } else if (bFinitParUneMarque) {

@@ -20,7 +20,8 @@ uint32_t nRemplaceOccurrences(IDocument& histoire, const STRecherche& recherche,
     for (const STOccurrence& occurrence : occurrences | std::views::reverse) {
         IDocument* porteur = document->piGetPorteurDe(occurrence.racine.pclGetHistoire()->Blocs());
         const auto longueur = static_cast<int32_t>(occurrence.etendue.nLongueur());
-        if (porteur && TexteRicheDe(*porteur).Remplace(remplacement, occurrence.etendue.debut, longueur, 0)) ++remplacees;
+        if (porteur && TexteRicheDe(*porteur).Remplace(remplacement, occurrence.etendue.debut, longueur, 0))
+            ++remplacees;
     }
     return remplacees;
 }

@@ -149,8 +149,10 @@ bool CCommandeRemplacePlage::bFusionne(IActionAnnulable& action) {
     const auto bSaisie = [](const CCommandeRemplacePlage& commande) {
         return commande.m_bFusionnable && commande.m_etendue.bVide() && !commande.m_sTexte.empty();
     };
-    if (!suivante || !bSaisie(*this) || !bSaisie(*suivante) || suivante->piGetHistoire() != piGetHistoire()) return false;
-    if (suivante->m_insere.debut != m_insere.fin || !bMemeMot(m_sTexte.back(), suivante->m_sTexte.front())) return false;
+    if (!suivante || !bSaisie(*this) || !bSaisie(*suivante) || suivante->piGetHistoire() != piGetHistoire())
+        return false;
+    if (suivante->m_insere.debut != m_insere.fin || !bMemeMot(m_sTexte.back(), suivante->m_sTexte.front()))
+        return false;
     Absorbe(*suivante);
     m_sTexte += suivante->m_sTexte;
     m_insere.fin = suivante->m_insere.fin;

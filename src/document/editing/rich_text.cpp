@@ -2,6 +2,8 @@
 #include "document/editing/rich_text.h"
 
 #include "document/document.h"
+#include "document/drawings/drawing_handle.h"
+#include "document/editing/bookmark_removal.h"
 #include "document/editing/field_commands.h"
 #include "document/editing/node_commands.h"
 #include "document/editing/paragraph_commands.h"
@@ -10,11 +12,9 @@
 #include "document/editing/table_shape.h"
 #include "document/formats/character_edits.h"
 #include "document/formats/range_pieces.h"
+#include "document/tables/table_operations.h"
 #include "document/undo/property_command.h"
 #include "ooxml/wordml/inline/run.h"
-#include "document/editing/bookmark_removal.h"
-#include "document/drawings/drawing_handle.h"
-#include "document/tables/table_operations.h"
 
 namespace zo {
 namespace {
@@ -104,7 +104,8 @@ std::optional<STEtendue> CTexteRiche::InsereTexteFormate(std::u16string_view tex
                                                          CMiseEnFormeCaractere format) {
     const CPorteeGroupe groupe(m_piHistoire);
     const std::optional<STEtendue> insere = Remplace(texte, position, 0, options);
-    if (insere && !insere->bVide()) bEnregistreAction(pclCommandeAppliqueFormat(*m_piHistoire, *insere, std::move(format)));
+    if (insere && !insere->bVide())
+        bEnregistreAction(pclCommandeAppliqueFormat(*m_piHistoire, *insere, std::move(format)));
     return insere;
 }
 

@@ -2,11 +2,11 @@
 #include "document/document.h"
 #include "document/editing/paragraph_commands.h"
 #include "document/editing/rich_text.h"
+#include "document/tables/table_commands.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/tables/table.h"
-#include "document/tables/table_commands.h"
 
 namespace zo {
 namespace {
@@ -19,7 +19,9 @@ struct STContexteCurseur : STPositionParagraphe {
     bool bAuDebut() const { return position == etendue.debut; }
     bool bAvantEtiquette() const { return bAuDebut() && paragraphe->bEstNumerote(); }
     bool bApresEtiquette() const { return bCurseur && position == etendue.debut + 1 && paragraphe->bEstNumerote(); }
-    bool bEnRetrait() const { return paragraphe->nGetRetraitGauche() > 0 || paragraphe->nGetRetraitPremiereLigne() != 0; }
+    bool bEnRetrait() const {
+        return paragraphe->nGetRetraitGauche() > 0 || paragraphe->nGetRetraitPremiereLigne() != 0;
+    }
 
     /// The first link of the paragraph whose span, end mark included, is accepted.
     template <class Critere>

@@ -96,7 +96,8 @@ void CCommandeInsereTableau::AppliqueStyle(ITableauDocument& tableau) {
     CPartieDocx_styles* styles = pclStylesDe(tableau);
     std::vector<CElementW_style*> ajoutes;
     const CElementW_style* grille = styles ? styles->piAssureStylesTableau(&ajoutes) : nullptr;
-    for (CElementW_style* style : ajoutes) Garde(CreeRestauration(*style, [](CElementW_style& ajoute) { ajoute.pclDetache(); }));
+    for (CElementW_style* style : ajoutes)
+        Garde(CreeRestauration(*style, [](CElementW_style& ajoute) { ajoute.pclDetache(); }));
     if (grille) tableau.SetStyle(sDepuisUTF8(grille->pszGetIdentifiant()));
 }
 
@@ -155,7 +156,8 @@ bool CCommandeRedimensionneTableau::bFusionne(IActionAnnulable& action) {
     const STDeplacementBordure avant = m_deplacements.front();
     const STDeplacementBordure apres = suivante->m_deplacements.front();
     const bool bMemeSens = (avant.ligne == 0 || apres.colonne == 0) && (avant.colonne == 0 || apres.ligne == 0);
-    if (!bMemeSens || suivante->m_nPosition != m_nPosition || suivante->piGetHistoire() != piGetHistoire()) return false;
+    if (!bMemeSens || suivante->m_nPosition != m_nPosition || suivante->piGetHistoire() != piGetHistoire())
+        return false;
     Absorbe(*suivante);
     m_deplacements.push_back(apres);
     return true;

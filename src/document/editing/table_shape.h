@@ -38,7 +38,10 @@ public:
     /// `hauteurAffichee` stands for that of a row which has none of its own.
     CCommandeRedimensionneTableau(IDocument& histoire, uint32_t position, int32_t hauteurAffichee,
                                   STDeplacementBordure deplacement)
-        : CCommandeEdition(histoire), m_nPosition(position), m_nHauteurAffichee(hauteurAffichee), m_deplacements{deplacement} {}
+        : CCommandeEdition(histoire),
+          m_nPosition(position),
+          m_nHauteurAffichee(hauteurAffichee),
+          m_deplacements{deplacement} {}
 
     uint32_t nGetGenreFusion() const override { return kGenreFusion; }
     bool bFusionne(IActionAnnulable& suivante) override;
