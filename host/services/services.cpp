@@ -3,6 +3,7 @@
 
 #include "host/services/crypto/crypto_service.h"
 #include "host/services/database/sql_names.h"
+#include "host/services/html/html_service.h"
 #include "host/services/painting/drawing_component.h"
 #include "host/services/parser/parser_service.h"
 #include "host/services/spelling/spelling_service.h"
@@ -22,6 +23,7 @@ void offerComponents(ComponentRegistry& components) {
     components.offer(ISqlAnalyse::kIdentite, Cree<SqlNames>);
     components.offer(IGestionnaireUnicode::kIdentite, makeUnicodeService);
     components.offer(ICorrecteurOrtho::kIdentite, Cree<SpellingService>);
+    components.offer(IUtilHTML::kIdentite, makeHtmlService);
     components.offer(IComposantZip::kIdentite, Cree<ZipService>);
 }
 

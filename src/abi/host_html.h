@@ -1,0 +1,38 @@
+// abi/host_html.h: the platform's component that renders visual styles as CSS.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "abi/host_components.h"
+
+namespace zo {
+
+class CStyleVisuel;
+class CStyleVisuelNomme;
+
+class IRenduCSS {
+public:
+    /// A name that can stand in a class attribute and in a selector; always the same for one identifier.
+    virtual std::u16string vsNomDeClasse(std::u16string_view identifiant) const = 0;
+    /// The declarations of the properties that are set, each ending with ";".
+    virtual std::u16string vsRendStyle(const CStyleVisuel& style) const = 0;
+    /// ".name{declarations}" for each style.
+    virtual std::u16string vsRendRegles(std::span<const Ref<CStyleVisuelNomme>> styles) const = 0;
+
+protected:
+    ~IRenduCSS() = default;
+};
+
+class IUtilHTML : public IComposantHote {
+public:
+    static constexpr STIdentiteComposant kIdentite{1, 29, u"UtilHTML"};
+
+    /// Lives as long as the component.
+    virtual const IRenduCSS& vGetRenduCSS() = 0;
+
+protected:
+    ~IUtilHTML() = default;
+};
+
+}  // namespace zo

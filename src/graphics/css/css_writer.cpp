@@ -1,0 +1,207 @@
+// graphics/css/css_writer.cpp: the order of the declarations, and the simple ones.
+#include "graphics/css/css_writer.h"
+
+#include <algorithm>
+
+#include "graphics/css/properties.h"
+#include "graphics/css/value_text.h"
+#include "runtime/text/format.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+namespace {
+
+using Texte = std::u16string;
+using Mots = std::initializer_list<const char16_t*>;
+using enum EUniteCSS;
+
+/// Declares a coded property, whose first word is code 1 and whose normal value is `normal`.
+template <class Code>
+void DeclareCode(Texte& css, std::u16string_view nom, Code code, const char16_t* normal, Mots mots) {
+    if (code != Code{}) DeclareCSS(css, nom, MotCSS(code, 1, mots, MotCSS(code, -2, {u"inherit", normal})));
+}
+
+/// An overridden font property is the parent's, when that has one.
+template <class Code>
+Code OuDuParent(const CStyleVisuel& style, const CStyleVisuel* parent, Code CStyleVisuel::*code) {
+    return style.*code == kSurcharge<Code> && parent && parent->*code != Code{} ? parent->*code : style.*code;
+}
+
+Texte sNombreEtUnite(const CLongueurCSS& longueur) {
+    return longueur.unite == Heritee ? u"inherit" : TexteNombreCSS(longueur).append(TexteUniteCSS(longueur.unite));
+}
+
+Texte sEnRem(const CLongueurCSS& longueur) {
+    return FormateNombreCSS(LongueurEnRem(longueur)) + u"rem";
+}
+
+/// `surcharge` is what a transparent or overridden colour is written as.
+void DeclareCouleur(Texte& css, std::u16string_view nom, std::u16string_view demande, const CValeurReferencee& couleur,
+                    std::u16string_view surcharge) {
+    if (demande == kTexteHerite) {
+        DeclareCSS(css, nom, demande);
+    } else if (demande == kTexteSurcharge ||
+               (demande.empty() && couleur.nGetValeur() == couleur_style::kTransparente)) {
+        DeclareCSS(css, nom, surcharge);
+    } else if (demande.empty()) {
+        if (bCouleurDefinie(couleur)) DeclareCSS(css, nom, TexteCouleurCSS(couleur));
+    } else if (demande != CEcrivainCSS::kSansCouleur) {
+        css += demande;
+    }
+}
+
+/// One half of a background position. `apresMarque` follows the two marks, where a space follows anything else.
+Texte sPositionFond(const CStyleVisuel& style, const CStyleVisuel* reference, CLongueurCSS CStyleVisuel::*axe,
+                    Mots mots, const char16_t* apresMarque) {
+    CLongueurCSS position = style.*axe;
+    if (position.unite == Heritee || position.unite == Surcharge)
+        return sConcatene({position.unite == Heritee ? u"inherit" : u"0", apresMarque});
+    if (!position.bDefinie() && reference) position = reference->*axe;
+    if (!position.bDefinie()) position.unite = Debut;
+    if (position.unite >= PremierMotCle) return sConcatene({MotCSS(position.unite, nCode(Debut), mots), u" "});
+    return (position.unite == Surcharge ? u"0" : sNombreEtUnite(position)) + u' ';
+}
+
+void DeclareOpacite(Texte& css, EOpaciteCSS opacite) {
+    const auto pourcent = static_cast<uint32_t>(opacite);
+    if (opacite == kSurcharge<EOpaciteCSS>) {
+        css += u"opacity:1;zoom:1;filter:alpha(opacity=100);";
+    } else if (pourcent < CValeurReferencee::kOpaque) {
+        css += sFormate(u"opacity:%s;zoom:1;filter:alpha(opacity=%u);", sFractionCSS(pourcent), pourcent);
+    }
+}
+
+}  // namespace
+
+Texte TexteFamillePoliceCSS(std::u16string_view nom, const STContexteCSS* contexte) {
+    if (nom == kTexteSurcharge) {
+        if (contexte && contexte->parent) nom = contexte->parent->sGetNomPolice();
+        if (nom.empty() || nom == kTexteSurcharge) return u"initial";
+    }
+    Texte familles;
+    for (const auto* separateur = u""; auto famille : DecoupeChamps(nom, u",")) {
+        famille = SansCaractereFin(SansCaractereDebut(SansBlancs(famille), u'\''), u'\'');
+        const auto* apostrophe = famille.find(u' ') != famille.npos ? u"'" : u"";
+        familles += sConcatene({std::exchange(separateur, u", "), apostrophe, sEchappeCSS(famille), apostrophe});
+    }
+    return familles;
+}
+
+Texte TexteDecorationCSS(EDecorationCSS decoration) {
+    Texte texte(MotCSS(decoration, -2, {u"inherit", u"none"}));
+    for (int32_t bit = 0; const auto* mot : {u"none ", u"underline ", u"overline ", u"line-through ", u"blink "}) {
+        if (bComporte(decoration, EDecorationCSS{1 << bit++})) texte += mot;
+    }
+    return texte;
+}
+
+Texte CEcrivainCSS::vTexteTaillePolice(bool bRem, const STContexteCSS* contexte) const {
+    CLongueurCSS taille = m_style.taillePolice;
+    if (taille.unite == Surcharge) {
+        if (!contexte || !contexte->parent || !contexte->parent->taillePolice.bAUneUnite()) return u"medium";
+        taille = contexte->parent->taillePolice;
+    }
+    if (!taille.bDefinie()) return {};
+    if (bRem && taille.unite != Heritee && taille.unite != Em && taille.unite != Pourcent) return sEnRem(taille);
+    return sNombreEtUnite(taille).append(MotCSS(
+        taille.unite, nCode(ToutPetit),
+        {u"xx-small", u"x-small", u"small", u"medium", u"large", u"x-large", u"xx-large", u"larger", u"smaller"}));
+}
+
+void CEcrivainCSS::EcritPolice(const STContexteCSS& contexte, Texte& css) const {
+    if (!m_style.sGetNomPolice().empty())
+        DeclareCSS(css, u"font-family", TexteFamillePoliceCSS(m_style.sGetNomPolice(), &contexte));
+    if (m_style.taillePolice.bDefinie()) {
+        DeclareCSS(css, u"font-size", vTexteTaillePolice(false, &contexte));
+        if (contexte.bRem) DeclareCSS(css, u"font-size", vTexteTaillePolice(true, &contexte));
+    }
+    DeclareCode(css, u"font-style", OuDuParent(m_style, contexte.parent, &CStyleVisuel::stylePolice), u"normal",
+                {u"normal", u"italic", u"oblique"});
+    DeclareCode(css, u"font-variant", m_style.variante, u"normal", {u"normal", u"small-caps"});
+    DeclareCode(css, u"font-weight", OuDuParent(m_style, contexte.parent, &CStyleVisuel::graisse), u"normal",
+                {u"normal", u"bold", u"bolder", u"lighter", u"100", u"200", u"300", u"400", u"500", u"600", u"700",
+                 u"800", u"900"});
+}
+
+void CEcrivainCSS::EcritTexte(const STContexteCSS& contexte, Texte& css) const {
+    if (m_style.espacementLettres.bDefinie())
+        DeclareCSS(css, u"letter-spacing", sNombreEtUnite(m_style.espacementLettres));
+    if (const CLongueurCSS& hauteur = m_style.hauteurLigne; hauteur.bDefinie()) {
+        const EUniteCSS unite = hauteur.unite;
+        DeclareCSS(css, u"line-height", unite == Multiple ? FormateNombreCSS(hauteur.valeur) : sNombreEtUnite(hauteur));
+        if (contexte.bRem && (unite == Heritee || (unite >= Ex && unite <= Pixel) || unite > Multiple))
+            DeclareCSS(css, u"line-height", sEnRem(hauteur));
+    }
+    DeclareCode(css, u"text-align", m_style.alignement, contexte.bDroiteAGauche ? u"right" : u"left",
+                {u"left", u"center", u"right", u"justify"});
+    DeclareCode(css, u"text-autospace", m_style.espaceAuto, u"none",
+                {u"none", u"ideograph-alpha", u"ideograph-numeric", u"ideograph-parenthesis", u"ideograph-space"});
+    if (m_style.decoration != EDecorationCSS::NonDefinie)
+        DeclareCSS(css, u"text-decoration", TexteDecorationCSS(m_style.decoration));
+    if (m_style.retrait.bDefinie())
+        DeclareCSS(css, u"text-indent", m_style.retrait.unite == Surcharge ? u"0" : sNombreEtUnite(m_style.retrait));
+    DeclareCode(css, u"text-transform", m_style.casse, u"none", {u"none", u"capitalize", u"uppercase", u"lowercase"});
+    DeclareCode(css, u"vertical-align", m_style.alignementVertical, u"baseline",
+                {u"auto", u"baseline", u"sub", u"super", u"top", u"middle", u"bottom", u"text-top", u"text-bottom"});
+}
+
+void CEcrivainCSS::EcritFond(const STContexteCSS& contexte, Texte& css, std::u16string_view fond) const {
+    DeclareCode(css, u"background-attachment", m_style.attacheFond, u"scroll", {u"scroll", u"fixed"});
+    DeclareCouleur(css, u"background-color", fond, m_style.couleurFond, u"transparent");
+    if (m_style.genreFond == EGenreFondCSS::Image) EcritImageFondCSS(css, m_style.imageFond);
+    if (m_style.genreFond == EGenreFondCSS::Degrade && m_style.degrade) EcritDegradeCSS(css, *m_style.degrade);
+    if (contexte.bSansPositionFond) return;
+
+    if (m_style.positionFondX.bDefinie() || m_style.positionFondY.bDefinie()) {
+        const CStyleVisuel* reference = contexte.reference;
+        DeclareCSS(
+            css, u"background-position",
+            sPositionFond(m_style, reference, &CStyleVisuel::positionFondX, {u"left", u"center", u"right"}, u" ") +
+                sPositionFond(m_style, reference, &CStyleVisuel::positionFondY, {u"top", u"center", u"bottom"}, u""));
+    }
+    DeclareCode(css, u"background-repeat", m_style.repetitionFond, u"repeat",
+                {u"no-repeat", u"repeat", u"repeat-x", u"repeat-y"});
+}
+
+void CEcrivainCSS::EcritBordures(const STContexteCSS& contexte, Texte& css) const {
+    using enum CStyleVisuel::ECote;
+    constexpr const char16_t* kNoms[kNbCotes] = {u"border-left", u"border-top", u"border-right", u"border-bottom"};
+    const auto bAUneLargeur = [](const CTraitBordure& trait) { return trait.largeur.bDefinie(); };
+    if (!contexte.reference && !contexte.bSansLargeurBordure && std::ranges::any_of(m_style.bordures, bAUneLargeur)) {
+        for (const size_t cote : {Haut, Droite, Bas, Gauche}) {
+            if (!bAUneLargeur(m_style.bordures[cote])) DeclareCSS(css += kNoms[cote], u"-width", u"0");
+        }
+    }
+    for (size_t cote = 0; cote < kNbCotes; ++cote) EcritBordureCSS(css, kNoms[cote], m_style.bordures[cote]);
+}
+
+void CEcrivainCSS::vEcrit(const STContexteCSS* pContexte, Texte& css, std::u16string_view couleur,
+                          std::u16string_view fond, bool bPolice) const {
+    const STContexteCSS contexte = pContexte ? *pContexte : STContexteCSS{};
+    if (bPolice) EcritPolice(contexte, css);
+    DeclareCouleur(css, u"color", couleur, m_style.couleurTexte,
+                   pContexte ? TexteCouleurCSS(contexte.couleur) : u"black");
+    EcritTexte(contexte, css);
+    EcritFond(contexte, css, fond);
+    DeclareCode(
+        css, u"cursor", m_style.curseur, u"auto",
+        {u"crosshair", u"pointer", u"move", u"wait", u"help", u"default", u"text", u"not-allowed", u"no-drop",
+         u"progress", u"N-resize", u"E-resize", u"NE-resize", u"SE-resize", u"col-resize", u"row-resize", u"auto"});
+    DeclareOpacite(css, m_style.opacite);
+    DeclareCode(css, u"word-wrap", m_style.coupureMots, u"normal", {u"normal", u"break-word"});
+    EcritBordures(contexte, css);
+    EcritRayonsCSS(css, m_style.coins);
+    EcritListeCSS(css, m_style.ombresBoite);
+    EcritTailleFondCSS(css, m_style.largeurFond, m_style.hauteurFond);
+    EcritListeCSS(css, m_style.transitions);
+    EcritListeCSS(css, m_style.transformations);
+    EcritApparenceCSS(css, m_style.apparence);
+    EcritListeCSS(css, m_style.ombresTexte);
+    EcritContourCSS(css, m_style.contour);
+    EcritBoiteFondCSS(css, u"background-clip", m_style.decoupeFond);
+    EcritBoiteFondCSS(css, u"background-origin", m_style.origineFond);
+    EcritListeCSS(css, m_style.animations);
+    if (m_style.cssLibre != kTexteSurcharge) css += m_style.cssLibre;
+}
+
+}  // namespace zo

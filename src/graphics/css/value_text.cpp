@@ -1,0 +1,97 @@
+// graphics/css/value_text.cpp: the texts of simple CSS values.
+#include "graphics/css/value_text.h"
+
+#include <cmath>
+
+#include "abi/painting/colour.h"
+#include "runtime/rounding.h"
+#include "runtime/text/format.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+
+using enum EUniteCSS;
+
+std::u16string_view TexteUniteCSS(EUniteCSS unite) {
+    return MotCSS(unite, nCode(Heritee),
+                  {u"inherit", u"", u"", u"em", u"ex", u"cm", u"mm", u"in", u"pt", u"pc", u"px", u"%"});
+}
+
+std::u16string FormateLongueurCSS(const CLongueurCSS& longueur) {
+    if (longueur.valeur == 0) return u"0";
+    const int32_t entier = nEntierBorne(longueur.valeur);
+    const auto unite = TexteUniteCSS(longueur.bAUneUnite() ? longueur.unite : Pixel);
+    return std::abs(longueur.valeur - entier) < 1e-6 ? sFormate(u"%d%s", entier, unite)
+                                                     : sFormate(u"%f%s", longueur.valeur, unite);
+}
+
+std::u16string FormateNombreCSS(double nombre) {
+    constexpr double kMillion = 1e6;
+    const double arrondi = std::trunc(nombre) + std::round((nombre - std::trunc(nombre)) * kMillion) / kMillion;
+    if (arrondi == 0 || !std::isfinite(arrondi)) return u"0";
+    return std::u16string(SansCaractereFin(SansCaractereFin(sFormate(u"%f", arrondi), u'0'), u'.'));
+}
+
+std::u16string TexteNombreCSS(const CLongueurCSS& longueur) {
+    if (longueur.unite == Aucune || bEstMesure(longueur.unite)) return FormateNombreCSS(longueur.valeur);
+    return std::u16string(MotCSS(longueur.unite, nCode(Heritee), {u"inherit", u"normal"}));
+}
+
+std::u16string sFractionCSS(uint32_t pourcent) {
+    return pourcent == 0 ? u"0.0" : sFormate(u"0.%02u", pourcent);
+}
+
+std::u16string TexteCouleurCSS(uint32_t couleur, uint32_t opacite) {
+    if (couleur == couleur_style::kTransparente) return u"transparent";
+    if (couleur == couleur_style::kHeritee) return u"inherit";
+    const uint8_t r = nRouge(couleur), v = nVert(couleur), b = nBleu(couleur);
+    return opacite < CValeurReferencee::kOpaque ? sFormate(u"rgba(%d,%d,%d, %s)", r, v, b, sFractionCSS(opacite))
+                                                : sFormate(u"#%02X%02X%02X", r, v, b);
+}
+
+std::u16string TexteCouleurCSS(const CValeurReferencee& couleur) {
+    return TexteCouleurCSS(couleur.nGetValeur(), couleur.nGetOpacite());
+}
+
+std::u16string TexteAngleCSS(const CAngleCSS& angle) {
+    return sFormate(u"%.2f%s", angle.valeur, MotCSS(angle.unite, 0, {u"deg", u"rad"}));
+}
+
+double LongueurEnRem(const CLongueurCSS& longueur) {
+    constexpr double kPixelsParRem = 16, kRemParPouce = 96 / kPixelsParRem;
+    // From xx-small to the step -6.
+    constexpr double kPixelsDesMotsCles[] = {9,  10, 13, 16, 18, 24, 32, 16, 0,  18, 24,
+                                             32, 48, 48, 48, 13, 10, 10, 10, 10, 10};
+    const double v = longueur.valeur;
+    switch (longueur.unite) {
+        case Aucune:
+        case Surcharge: return 0;
+        case Ex: return v / 2;
+        case Centimetre: return v * kRemParPouce / 2.54;
+        case Millimetre: return v * kRemParPouce / 25.4;
+        case Pouce: return v * kRemParPouce;
+        case Point: return v * kRemParPouce / 72;
+        case Pica: return v * kRemParPouce / 6;
+        case Pixel: return v / kPixelsParRem;
+        case Pourcent: return v / 100;
+        default: break;
+    }
+    if (longueur.unite < ToutPetit || longueur.unite > MoinsSix) return v;
+    return kPixelsDesMotsCles[nCode(longueur.unite) - nCode(ToutPetit)] / kPixelsParRem;
+}
+
+std::u16string sEchappeCSS(std::u16string_view nom) {
+    constexpr std::u16string_view kSpeciaux = u"\"'\\;{}()[<";
+    std::u16string texte;
+    for (const char16_t c : nom) {
+        const bool bOuvreCommentaire = c == u'*' && texte.ends_with(u'/');
+        if (c < u' ' || bOuvreCommentaire || kSpeciaux.find(c) != kSpeciaux.npos) {
+            texte += sFormate(u"\\%X ", static_cast<uint32_t>(c));
+        } else {
+            texte += c;
+        }
+    }
+    return texte;
+}
+
+}  // namespace zo

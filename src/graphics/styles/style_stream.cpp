@@ -1,0 +1,144 @@
+// graphics/styles/style_stream.cpp: the stored block of a style, in all its versions.
+#include <span>
+
+#include "graphics/styles/blocks.h"
+#include "graphics/styles/visual_style.h"
+
+namespace zo {
+namespace {
+
+/// The version of the data in which each thing first appears.
+enum EVersion : uint32_t {
+    kTailleQueue = 1,
+    kCssLibre,
+    kCurseur,
+    kOpacite,
+    kCouleurs,
+    kCoupureMots,
+    kLongueurs,
+    kBordures,
+    kCoinsEtOmbres,
+    kApparence,  ///< Until this one, an extra length of zero was stored with a unit.
+    kTransitions,
+    kOmbresTexte,
+    kContour,
+    kBoitesFond,
+    kHauteurFond,
+    kAnimations,
+    kDegrade,
+    kDernieresLongueurs,
+    kVersionCourante = kDernieresLongueurs,
+};
+constexpr uint32_t kLecteurRequis = 1;
+constexpr size_t kPremieresLongueurs = 4;
+
+template <NombreStockable T>
+void EcritChamp(CFluxMemoire& flux, T code) {
+    flux.Ecrit<T>(code);
+}
+void EcritChamp(CFluxMemoire& flux, const std::u16string& texte) {
+    flux.EcritChaine(texte);
+}
+void EcritChamp(CFluxMemoire& flux, const CLongueurCSS& longueur) {
+    EcritPaire(flux, longueur);
+}
+template <class Partie>
+auto EcritChamp(CFluxMemoire& flux, const Partie& partie) -> decltype(partie.EcritDansFlux(flux)) {
+    partie.EcritDansFlux(flux);
+}
+
+template <NombreStockable T>
+void LitChamp(CFluxMemoire& flux, T& code) {
+    code = flux.Lit<T>();
+}
+void LitChamp(CFluxMemoire& flux, std::u16string& texte) {
+    texte = flux.sLitChaine();
+}
+void LitChamp(CFluxMemoire& flux, CLongueurCSS& longueur) {
+    LitPaire(flux, longueur);
+}
+template <class Partie>
+auto LitChamp(CFluxMemoire& flux, Partie& partie) -> decltype(void(partie.LitDepuisFlux(flux))) {
+    partie.LitDepuisFlux(flux);
+}
+
+}  // namespace
+
+void CStyleVisuel::vEcritDansFlux(CFluxMemoire& flux) {
+    const auto ecrit = [&](const auto&... champs) { (EcritChamp(flux, champs), ...); };
+    EcritEnteteStyle(flux, kVersionCourante, kLecteurRequis);
+    ecrit(m_sNomPolice, taillePolice, stylePolice, variante, graisse, m_nAncienneCouleurTexte, espacementLettres,
+          hauteurLigne, alignement);
+
+    const CEcritureBloc queue(flux);
+    ecrit(decoration, retrait, casse, alignementVertical, attacheFond, m_nAncienneCouleurFond, imageFond, positionFondX,
+          positionFondY, repetitionFond, cssLibre, curseur, opacite, couleurTexte, couleurFond, coupureMots);
+    for (const CLongueurCSS& longueur : std::span(autresLongueurs).first(kPremieresLongueurs)) ecrit(longueur);
+    for (const CTraitBordure& bordure : bordures) ecrit(bordure);
+    ecrit(largeurFond, coins, ombresBoite, apparence, transitions, transformations, ombresTexte, contour, decoupeFond,
+          origineFond, hauteurFond, animations, genreFond);
+    if (genreFond == EGenreFondCSS::Degrade) ecrit(degrade ? *degrade : degrade.emplace());
+    for (const CLongueurCSS& longueur : std::span(autresLongueurs).subspan(kPremieresLongueurs)) ecrit(longueur);
+}
+
+bool CStyleVisuel::vLitDepuisFlux(CFluxMemoire& flux) {
+    uint32_t version = 0;
+    if (flux.nLitEntete(kVersionCourante, 0, &version) != EEnteteFlux::Acceptee) return false;
+    CStyleVisuel lu = *this;
+    lu.LitChamps(flux, version);
+    if (flux.bOk()) *this = std::move(lu);
+    return flux.bOk();
+}
+
+void CStyleVisuel::LitChamps(CFluxMemoire& flux, uint32_t version) {
+    const auto lit = [&](auto&... champs) { (LitChamp(flux, champs), ...); };
+    // What an older block lacks is not set.
+    const auto litDepuis = [&](EVersion premiere, auto&... champs) {
+        version >= premiere ? lit(champs...) : void(((champs = {}), ...));
+    };
+
+    std::u16string nom = flux.sLitChaine();
+    vSetNomPolice(nom.size() >= 3 && nom.front() == u'<' ? nom.substr(1, nom.size() - 2) : nom);
+    lit(taillePolice, stylePolice, variante, graisse, m_nAncienneCouleurTexte, espacementLettres, hauteurLigne,
+        alignement);
+
+    std::optional<CLectureBloc> queue;
+    version >= kTailleQueue ? void(queue.emplace(flux)) : flux.Saute(sizeof(uint32_t));
+    lit(decoration, retrait, casse, alignementVertical, attacheFond, m_nAncienneCouleurFond, imageFond, positionFondX,
+        positionFondY, repetitionFond);
+    litDepuis(kCssLibre, cssLibre);
+    if (version >= kCurseur) lit(curseur);
+    if (version >= kOpacite) lit(opacite);
+    if (version >= kCouleurs) {
+        lit(couleurTexte, couleurFond);
+    } else {
+        for (const auto& [couleur, valeur] :
+             {std::pair(&couleurTexte, m_nAncienneCouleurTexte), std::pair(&couleurFond, m_nAncienneCouleurFond)}) {
+            const uint32_t second = couleur->nGetSecondIdentifiant();
+            couleur->SetValeur(valeur);
+            couleur->SetIdentifiants(CValeurReferencee::kSansIdentifiant, second);
+        }
+    }
+    litDepuis(kCoupureMots, coupureMots);
+    for (CLongueurCSS& longueur : std::span(autresLongueurs).first(kPremieresLongueurs)) {
+        litDepuis(kLongueurs, longueur);
+        if (version < kApparence && longueur.valeur == 0) longueur = {};
+    }
+    for (CTraitBordure& bordure : bordures) litDepuis(kBordures, bordure);
+    litDepuis(kCoinsEtOmbres, largeurFond, coins, ombresBoite);
+    litDepuis(kApparence, apparence);
+    litDepuis(kTransitions, transitions, transformations);
+    litDepuis(kOmbresTexte, ombresTexte);
+    litDepuis(kContour, contour);
+    litDepuis(kBoitesFond, decoupeFond, origineFond);
+    hauteurFond = largeurFond;
+    if (version >= kHauteurFond) lit(hauteurFond);
+    litDepuis(kAnimations, animations);
+    litDepuis(kDegrade, genreFond);
+    degrade.reset();
+    if (genreFond == EGenreFondCSS::Degrade) lit(degrade.emplace());
+    for (CLongueurCSS& longueur : std::span(autresLongueurs).subspan(kPremieresLongueurs))
+        litDepuis(kDernieresLongueurs, longueur);
+}
+
+}  // namespace zo

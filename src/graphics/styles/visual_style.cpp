@@ -1,0 +1,87 @@
+// graphics/styles/visual_style.cpp: resetting and copying a style.
+#include "graphics/styles/visual_style.h"
+
+#include <algorithm>
+
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+
+void CStyleVisuel::vSetNomPolice(std::u16string_view nom) {
+    m_sNomPolice = sRemplaceTout(nom, u"MS Sans Serif", u"Microsoft Sans Serif");
+}
+
+void CStyleVisuel::vReinitialise() {
+    CStyleVisuel neuf;
+    neuf.espaceAuto = espaceAuto;
+    neuf.jeuCaracteres = jeuCaracteres;
+    for (const auto couleur : {&CStyleVisuel::couleurTexte, &CStyleVisuel::couleurFond}) {
+        neuf.*couleur = this->*couleur;
+        (neuf.*couleur).SetValeur(couleur_style::kNonDefinie);
+    }
+    *this = std::move(neuf);
+}
+
+void CStyleVisuel::vReinitialisePolice() {
+    m_sNomPolice.clear();
+    taillePolice = {};
+    stylePolice = {};
+    variante = {};
+    graisse = {};
+}
+
+void CStyleVisuel::vReinitialiseFond() {
+    couleurFond.SetValeur(couleur_style::kNonDefinie);
+    m_nAncienneCouleurFond = couleur_style::kNonDefinie;
+    genreFond = {};
+    imageFond.clear();
+    degrade.reset();
+    attacheFond = {};
+    repetitionFond = {};
+    positionFondX = positionFondY = {};
+    largeurFond = hauteurFond = {};
+}
+
+void CStyleVisuel::vReinitialiseBordures() {
+    bordures = {};
+    contour = {};
+    coins = {};
+}
+
+bool CStyleVisuel::vCopieDepuis(const CStyleVisuel* source) {
+    if (!source) {
+        vReinitialise();
+        return false;
+    }
+    const uint32_t ancienTexte = m_nAncienneCouleurTexte, ancienFond = m_nAncienneCouleurFond;
+    *this = *source;
+    m_nAncienneCouleurTexte = ancienTexte;
+    m_nAncienneCouleurFond = ancienFond;
+    if (genreFond != EGenreFondCSS::Degrade) degrade.reset();
+    return true;
+}
+
+std::unique_ptr<CStyleVisuel> CStyleVisuel::pclCreeStyleVisuel() const {
+    auto copie = std::make_unique<CStyleVisuel>();
+    copie->vCopieDepuis(this);
+    return copie;
+}
+
+void CStyleVisuel::vSetFournisseurCouleurs(IFournisseurValeurs* fournisseur) {
+    const auto fournit = [&](auto& porteurs) {
+        for (auto& porteur : porteurs) porteur.couleur.SetFournisseur(fournisseur);
+    };
+    for (CValeurReferencee* couleur : {&couleurTexte, &couleurFond, &contour.trait.couleur})
+        couleur->SetFournisseur(fournisseur);
+    fournit(bordures);
+    fournit(ombresBoite.elements);
+    fournit(ombresTexte.elements);
+    if (degrade) fournit(degrade->arrets);
+}
+
+bool CStyleVisuel::vbABordure() const {
+    return std::ranges::any_of(bordures, [](const CTraitBordure& trait) { return trait.largeur.valeur > 0; }) ||
+           cssLibre.find(u"border") != cssLibre.npos;
+}
+
+}  // namespace zo

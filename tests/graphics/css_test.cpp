@@ -1,0 +1,116 @@
+// tests/graphics/css_test.cpp: the CSS of visual styles.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "graphics/css/css_writer.h"
+#include "graphics/css/value_text.h"
+#include "runtime/text/encoding.h"
+
+namespace zo {
+namespace {
+
+using enum EUniteCSS;
+using Style = CStyleVisuel;
+
+std::string cssOf(const Style& style, const STContexteCSS* context = nullptr) {
+    std::u16string css;
+    CEcrivainCSS(style).vEcrit(context, css);
+    return sVersUTF8(css);
+}
+
+std::string prefixed(const std::string& declaration) {
+    return "-ms-" + declaration + "-moz-" + declaration + "-webkit-" + declaration + "-o-" + declaration + declaration;
+}
+
+TEST(Css, Declarations) {
+    const CValeurReferencee black(0), red(0x0000FF), blue(0xFF0000);
+    const std::pair<std::function<void(Style&)>, std::string> cases[] = {
+        {[](Style&) {}, ""},
+        {[](Style& s) { s.vSetNomPolice(u"Arial, 'Times New Roman',serif"); },
+         "font-family:Arial, 'Times New Roman', serif;"},
+        {[](Style& s) { s.taillePolice.unite = PlusGrand, s.graisse = EGraisseCSS::Cent; },
+         "font-size:larger;font-weight:100;"},
+        {[](Style& s) {
+             s.couleurTexte = CValeurReferencee(0xFF, 5), s.espacementLettres = {-0.5, Pixel};
+         },
+         "color:rgba(255,0,0, 0.05);letter-spacing:-0.5px;"},
+        {[](Style& s) {
+             s.hauteurLigne = {1.9999996, Multiple}, s.retrait = {0.1234567, Em};
+         },
+         "line-height:2;text-indent:0.123457em;"},
+        {[](Style& s) {
+             s.decoration = EDecorationCSS::Souligne | EDecorationCSS::Barre, s.casse = kHerite<ECasseCSS>;
+         },
+         "text-decoration:underline line-through ;text-transform:inherit;"},
+        {[](Style& s) { s.imageFond = u"a b.png", s.positionFondY.unite = Centre; },
+         "background-image:url(\"a b.png\");background-position:left center ;"},
+        {[&](Style& s) {
+             s.genreFond = EGenreFondCSS::Degrade;
+             s.degrade = {EDirectionDegrade::Droite, {}, {{red, {}}, {blue, {100, Pourcent}}}};
+         },
+         "background-image:linear-gradient(to right , #FF0000 0, #0000FF 100%);"},
+        {[](Style& s) { s.opacite = EOpaciteCSS{5}; }, "opacity:0.05;zoom:1;filter:alpha(opacity=5);"},
+        {[&](Style& s) {
+             s.bordures[Style::Haut] = {black, {1, Pixel}, EStyleTraitCSS::Plein};
+         },
+         "border-right-width:0;border-bottom-width:0;border-left-width:0;border-top:1px solid #000000;"},
+        {[](Style& s) {
+             s.contour = {{.largeur = {1.5, Em}, .style = EStyleTraitCSS::Fenetre}, {3}};
+         },
+         "outline-style:windowinset;outline-width:1.500000em;"},
+        {[](Style& s) {
+             s.coins.rayons.fill({4, Pixel}), s.largeurFond = {{50, Pourcent}};
+         },
+         "border-radius:4px;background-size:50% auto;"},
+        {[](Style& s) {
+             s.coins.rayons = {{{1, Pixel}, {0, Surcharge}, {2, Pixel}, {3, Pixel}}};
+         },
+         "border-top-left-radius:initial;border-top-right-radius:2px 3px;"},
+        {[](Style& s) { s.ombresBoite.elements.resize(2), s.ombresTexte.bAucun = true; },
+         "box-shadow:5px 5px 5px 0 #808080,5px 5px 5px 0 #808080;text-shadow:none;"},
+        {[](Style& s) {
+             s.transformations.elements = {CTranslationCSS{{10, Pixel}}, CEchelleCSS{}, CRotationCSS{.z = {45}}};
+         },
+         prefixed("transform:translateX(10px) rotate(45.00deg);")},
+        {[](Style& s) {
+             s.transitions.elements.resize(1), s.animations.elements = {{u"spin", 500, ECadenceCSS::Douce}};
+         },
+         prefixed("transition:all 300ms ease 0ms;") + prefixed("animation:spin 500ms ease 0ms 1 normal none;")},
+    };
+    for (const auto& [fill, expected] : cases) {
+        Style style;
+        fill(style);
+        EXPECT_EQ(cssOf(style), expected);
+    }
+}
+
+TEST(Css, OverriddenPropertiesTakeTheirNormalValueOrTheContexts) {
+    Style base, style;
+    base.vSetNomPolice(u"Arial");
+    base.taillePolice = {12, Point}, base.graisse = EGraisseCSS::Grasse, base.alignement = EAlignementCSS::Centre;
+    base.couleurTexte.SetValeur(1), base.opacite = EOpaciteCSS{50}, base.cssLibre = u"top:0;";
+    style.vRetireEgaux(base);
+    EXPECT_EQ(cssOf(style),
+              "font-family:initial;font-size:medium;font-weight:normal;color:black;text-align:left;"
+              "opacity:1;zoom:1;filter:alpha(opacity=100);");
+    style.opacite = EOpaciteCSS::NonDefinie;
+    const STContexteCSS context{.bDroiteAGauche = true, .couleur = 0x00FF00, .bRem = true, .parent = &base};
+    EXPECT_EQ(cssOf(style, &context),
+              "font-family:Arial;font-size:12pt;font-size:1rem;font-weight:bold;color:#00FF00;text-align:right;");
+}
+
+TEST(Css, HostileNamesStayInsideTheirDeclaration) {
+    const std::u16string hostile = u"a');}x{\"\\\n</style>/*[";
+    Style style;
+    style.vSetNomPolice(hostile);
+    style.imageFond = hostile;
+    const std::string escaped = R"(a\27 \29 \3B \7D x\7B \22 \5C \A \3C /style>/\2A \5B )";
+    EXPECT_EQ(cssOf(style), "font-family:" + escaped + ";background-image:url(" + escaped + ");");
+    style = {};
+    style.animations.elements = {{hostile, 1}};
+    EXPECT_EQ(cssOf(style), prefixed("animation:" + escaped + " 1ms linear 0ms 1 normal none;"));
+}
+
+}  // namespace
+}  // namespace zo

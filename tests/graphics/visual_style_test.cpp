@@ -1,0 +1,283 @@
+// tests/graphics/visual_style_test.cpp: storing, combining and querying visual styles.
+#include <gtest/gtest.h>
+
+#include "abi/painting/log_font.h"
+#include "graphics/painting/painter_access.h"
+#include "graphics/styles/blocks.h"
+#include "graphics/styles/colour_expression.h"
+#include "graphics/styles/named_style.h"
+#include "tests/support/printers.h"
+
+namespace zo {
+namespace {
+
+using enum EUniteCSS;
+
+/// Sets every property that is stored.
+CStyleVisuel fullStyle() {
+    CStyleVisuel s;
+    s.vSetNomPolice(u"Arial");
+    s.taillePolice = {12, Point}, s.stylePolice = EStylePoliceCSS::Italique, s.graisse = EGraisseCSS::Grasse;
+    s.variante = EVariantePoliceCSS::PetitesCapitales, s.alignement = EAlignementCSS::Droite;
+    s.espacementLettres = {1, Pixel}, s.hauteurLigne = {2, Multiple}, s.retrait = {3, Em};
+    s.decoration = EDecorationCSS::Barre, s.casse = ECasseCSS::Majuscules, s.curseur = ECurseurCSS::Aide;
+    s.alignementVertical = EAlignementVerticalCSS::Bas, s.coupureMots = ECoupureMotsCSS::DansLesMots;
+    s.couleurTexte.SetValeur(0x112233), s.couleurFond.SetValeur(0x445566), s.opacite = EOpaciteCSS{50};
+    s.imageFond = u"a.png", s.cssLibre = u"top:0;", s.genreFond = EGenreFondCSS::Degrade;
+    s.degrade = {EDirectionDegrade::Droite, {}, {{CValeurReferencee(0xFF), {10, Pourcent}}}};
+    s.attacheFond = EAttacheFondCSS::Fixe, s.repetitionFond = ERepetitionFondCSS::Verticale;
+    s.positionFondX = {4, Pixel}, s.positionFondY = {0, Fin}, s.largeurFond = {{5, Pixel}},
+    s.hauteurFond = {{6, Pixel}};
+    s.decoupeFond = EBoiteFondCSS::Contenu, s.origineFond = EBoiteFondCSS::Bordure, s.apparence = EApparenceCSS::Aucune;
+    for (double n = 0; auto& line : s.bordures) line = {CValeurReferencee(7), {++n, Pixel}, EStyleTraitCSS::Tirets};
+    s.contour = {s.bordures[0], {8, Point}};
+    for (double n = 0; auto& radius : s.coins.rayons) radius = {++n, Pixel};
+    for (double n = 0; auto& length : s.autresLongueurs) length = {++n, Ex};
+    s.ombresBoite.elements = {{{.flou = {9, Em}}, {2, Pixel}, 1}, {}};
+    s.ombresTexte.elements = {{.x = {1, Pixel}, .couleur = CValeurReferencee(3, 40)}};
+    s.transitions.elements = {{u"color", 1, ECadenceCSS::FinDouce, 2}};
+    s.animations.elements = {
+        {u"spin", 3, ECadenceCSS::Douce, 4, 2.5, ESensAnimation::Alterne, EMaintienAnimation::Apres}};
+    s.transformations.elements = {CTranslationCSS{.y = {1, Em}}, CRotationCSS{.z = {45}}, CEchelleCSS{2, 3, 4},
+                                  CInclinaisonCSS{{1, EUniteAngleCSS::Radian}}};
+    return s;
+}
+
+std::vector<uint8_t> bytesOf(CStyleVisuel style) {
+    CFluxMemoire stream;
+    style.vEcritDansFlux(stream);
+    return {stream.GetOctets().begin(), stream.GetOctets().end()};
+}
+
+void setWord(std::vector<uint8_t>& bytes, size_t offset, uint32_t word) {
+    std::memcpy(&bytes[offset], &word, sizeof word);
+}
+
+bool load(CStyleVisuel& style, std::vector<uint8_t> bytes) {
+    CFluxMemoire stream(std::move(bytes));
+    return style.vLitDepuisFlux(stream) && stream.nReste() == 0;
+}
+
+/// A block as the writer of an old version made it.
+std::vector<uint8_t> oldBlock(uint32_t version) {
+    CFluxMemoire s;
+    const auto words = [&](std::initializer_list<uint32_t> list) {
+        for (const uint32_t word : list) s.EcritEntier(word);
+    };
+    const auto pairs = [&](int count, CLongueurCSS pair = {}) {
+        while (count-- > 0) EcritPaire(s, pair);
+    };
+    words({12, version, 0});
+    s.EcritChaine(u"<MS Sans Serif>");
+    pairs(1, {9, Point}), words({0, 0, 2, 0x0000FF}), pairs(2), words({0});
+    const size_t tail = s.nPosition();
+    words({0xDEAD, 0}), pairs(1), words({0, 0, 0, 0x00FF00}), s.EcritChaine(u""), pairs(2), words({0});
+    if (version >= 4) s.EcritChaine(u""), words({5, 70});
+    if (version >= 9) {
+        for (const uint32_t colour : {1, 2}) CValeurReferencee(colour).EcritDansFlux(s);
+        words({0}), pairs(4, {0, Pixel});
+        for (int side = 0; side < 4; ++side) {
+            const CEcriturePartieStyle line(s, side == 0 ? 0 : 2);
+            CValeurReferencee(0).EcritDansFlux(s);
+            side == 0 ? words({3, 2}) : (s.EcritReel(1), words({8, 0}));
+        }
+        pairs(1, {20, Pixel});
+        {
+            const CEcriturePartieStyle corners(s);
+            pairs(8, {4});
+        }
+        const CEcriturePartieStyle shadows(s);
+        words({1});
+        const CEcritureBloc item(s);
+        const CEcriturePartieStyle shadow(s);
+        words({0, 40}), pairs(4), CValeurReferencee(9).EcritDansFlux(s);
+    }
+    if (version > 0) s.nEcritTailleBloc(tail);
+    return {s.GetOctets().begin(), s.GetOctets().end()};
+}
+
+TEST(VisualStyle, StoredBlockHasItsSizeAndComesBackWhole) {
+    const auto empty = bytesOf({});
+    EXPECT_EQ(empty.size(), 827u);
+    EXPECT_EQ(CLecteurOctets(std::span(empty).subspan(69)).Lit<uint32_t>(), 758u);
+
+    CStyleVisuel style;
+    ASSERT_TRUE(load(style, bytesOf(fullStyle())));
+    EXPECT_TRUE(style.vbEgal(fullStyle()));
+    EXPECT_EQ(bytesOf(style), bytesOf(fullStyle()));
+    ASSERT_TRUE(load(style, empty));
+    EXPECT_FALSE(style.vbUneValeur());
+}
+
+TEST(VisualStyle, OldVersionsLoad) {
+    CStyleVisuel style = fullStyle();
+    ASSERT_TRUE(load(style, oldBlock(0)));
+    EXPECT_EQ(style.sGetNomPolice(), u"Microsoft Sans Serif");
+    EXPECT_EQ(style.couleurFond.nGetValeur(), 0x00FF00u);
+    EXPECT_EQ(style.vnNombreValeurs(), 7u) << "face, size, weight and colours, with the cursor and opacity that it had";
+
+    ASSERT_TRUE(load(style, oldBlock(4)));
+    EXPECT_EQ(style.opacite, EOpaciteCSS{70});
+    EXPECT_EQ(style.couleurTexte.nGetValeur(), 0x0000FFu);
+
+    ASSERT_TRUE(load(style, oldBlock(9)));
+    EXPECT_EQ(style.couleurTexte.nGetValeur(), 1u);
+    EXPECT_FALSE(style.autresLongueurs[0].bDefinie());
+    EXPECT_EQ(style.bordures[0].nEpaisseurVisible(), 3);
+    EXPECT_TRUE(style.bordures[1].bVide());
+    EXPECT_EQ(style.hauteurFond.valeur, 20);
+    EXPECT_EQ(style.coins.rayons[7].unite, Pixel);
+    EXPECT_EQ(style.ombresBoite.elements.at(0).couleur.nGetOpacite(), 40u);
+
+    // Version 17 lacks the last two lengths.
+    CStyleVisuel expected = fullStyle();
+    expected.vSetNomPolice(u"");
+    auto bytes = bytesOf(expected);
+    bytes.resize(bytes.size() - 24);
+    setWord(bytes, 4, 17), setWord(bytes, 69, bytes.size() - 69);
+    expected.autresLongueurs[4] = expected.autresLongueurs[5] = {};
+    ASSERT_TRUE(load(style, bytes));
+    EXPECT_TRUE(style.vbEgal(expected));
+}
+
+TEST(VisualStyle, NewerBlocksAreSkippedOrRefused) {
+    auto bytes = bytesOf({});
+    bytes.resize(bytes.size() + 10);
+    setWord(bytes, 4, 25), setWord(bytes, 8, 18), setWord(bytes, 69, bytes.size() - 69);
+    CStyleVisuel style;
+    EXPECT_TRUE(load(style, bytes));
+    setWord(bytes, 8, 19);
+    EXPECT_FALSE(load(style, bytes));
+}
+
+TEST(VisualStyle, DamageLeavesTheStyleAsItWas) {
+    const auto bytes = bytesOf(fullStyle());
+    for (size_t i = 0; i + 4 <= bytes.size(); ++i) {
+        CStyleVisuel style;
+        EXPECT_FALSE(load(style, {bytes.begin(), bytes.begin() + i}));
+        auto damaged = bytes;
+        setWord(damaged, i, 0xFFFFFFF0);
+        CFluxMemoire stream(damaged);
+        ASSERT_TRUE(style.vLitDepuisFlux(stream) || !style.vbUneValeur()) << i;
+        ASSERT_LE(style.ombresBoite.elements.size(), 2u);
+    }
+}
+
+TEST(VisualStyle, MergeAndSubtractAreOpposites) {
+    CStyleVisuel own, merged;
+    own.graisse = EGraisseCSS::Normale;
+    own.bordures[1].largeur = {9, Pixel};
+    merged.vFusionne(own, fullStyle());
+    EXPECT_EQ(merged.vnNombreValeurs(), fullStyle().vnNombreValeurs());
+    EXPECT_EQ(merged.bordures[1].style, EStyleTraitCSS::Tirets);
+
+    merged.vRetireEgaux(fullStyle());
+    EXPECT_EQ(merged.vnNombreValeurs(), 2u) << "the weight, and the gradient, which is never subtracted";
+    EXPECT_EQ(merged.bordures[1].largeur.valeur, 9);
+
+    CStyleVisuel second = fullStyle();
+    second.vFusionne(own, second);
+    EXPECT_EQ(second.graisse, EGraisseCSS::Normale);
+    EXPECT_EQ(second.sGetNomPolice(), u"Arial");
+}
+
+TEST(VisualStyle, SubtractMarksWhatOnlyTheBaseSets) {
+    CStyleVisuel style;
+    style.vRetireEgaux(fullStyle());
+    EXPECT_EQ(style.sGetNomPolice(), kTexteSurcharge);
+    EXPECT_EQ(style.opacite, kSurcharge<EOpaciteCSS>);
+    EXPECT_EQ(style.taillePolice.unite, Surcharge);
+    EXPECT_EQ(style.apparence, EApparenceCSS::NonDefinie);
+    EXPECT_TRUE(style.largeurFond.bIdentique({-1}));
+    EXPECT_EQ(style.couleurFond.nGetValeur(), couleur_style::kTransparente);
+    EXPECT_EQ(style.coins.rayons[3].unite, Surcharge);
+    EXPECT_TRUE(style.animations.bAucun);
+}
+
+TEST(VisualStyle, KeepCommon) {
+    CStyleVisuel other = fullStyle(), common;
+    other.vSetNomPolice(u"ARIAL");
+    EXPECT_TRUE(other.vbEgal(fullStyle()));
+    other.taillePolice.valeur = 1, other.cssLibre = u"x", other.degrade->VideArrets(), other.coins.rayons[0] = {};
+    common.taillePolice = {7, Pixel}, common.cssLibre = u"y";
+    common.vGardeCommun(fullStyle(), other);
+    EXPECT_EQ(common.sGetNomPolice(), u"ARIAL");
+    EXPECT_EQ(common.taillePolice.valeur, 7);
+    EXPECT_EQ(common.cssLibre, u"");
+    EXPECT_EQ(common.degrade, CDegradeLineaire{EDirectionDegrade::Droite});
+    EXPECT_EQ(common.coins.rayons[0].valeur + common.coins.rayons[1].valeur, 2);
+    EXPECT_EQ(common.bordures, other.bordures);
+    EXPECT_FALSE(common.ombresBoite.bDefinie());
+}
+
+TEST(VisualStyle, Inherit) {
+    CStyleVisuel style, parent = fullStyle();
+    style.graisse = kHerite<EGraisseCSS>, style.casse = ECasseCSS::Aucune;
+    EXPECT_TRUE(style.vbHerite(nullptr, true));
+    EXPECT_FALSE(style.vbHerite(&parent, true));
+    EXPECT_EQ(style.graisse, EGraisseCSS::Grasse);
+    EXPECT_EQ(style.casse, ECasseCSS::Aucune);
+    EXPECT_EQ(style.decoration, EDecorationCSS::NonDefinie);
+    EXPECT_FALSE(bCouleurDefinie(style.couleurFond)) << "the parent shows a picture";
+    parent.imageFond = u"inherit";
+    style.vbHerite(&parent, true);
+    EXPECT_EQ(style.couleurFond, parent.couleurFond);
+}
+
+TEST(VisualStyle, ResetKeepsAutospaceAndCharacterSet) {
+    CStyleVisuel style = fullStyle();
+    style.espaceAuto = EEspaceAutoCSS::Lettres, style.jeuCaracteres = 2;
+    EXPECT_FALSE(style.vCopieDepuis(nullptr));
+    EXPECT_EQ(bytesOf(style), bytesOf({}));
+    EXPECT_EQ(style.espaceAuto, EEspaceAutoCSS::Lettres);
+    EXPECT_EQ(style.jeuCaracteres, 2u);
+    style.apparence = EApparenceCSS::ListeDeroulante, style.hauteurFond.unite = Couvre;
+    EXPECT_TRUE(style.vbUneValeur());
+    EXPECT_EQ(style.vnNombreValeurs(), 0u);
+}
+
+TEST(VisualStyle, FontSizes) {
+    const struct {
+        CLongueurCSS size;
+        int32_t height;
+        const char16_t* html;
+    } cases[] = {{{12, Point}, -16, u"4"},     {{18, Point}, -24, u"6"},
+                 {{10, Pixel}, -10, u"1"},     {{150, Pourcent}, -24, u"6"},
+                 {{2, Em}, -32, u"4"},         {{1, Centimetre}, -28, u"6"},
+                 {{0, ToutGrand}, -32, u"7"},  {{0, EUniteCSS{15}}, -37, u"6"},
+                 {{0, PlusGrand}, -19, u"+1"}, {{0, EUniteCSS{24}}, -48, u""},
+                 {{0, MoinsUn}, -13, u""},     {{0, Heritee}, 0, u""}};
+    for (const auto& [size, height, html] : cases) {
+        CStyleVisuel style;
+        style.taillePolice = size;
+        STPoliceHTML font;
+        style.vRemplitPoliceHTML(font);
+        EXPECT_EQ(nHauteurPolice(size, EBasePolice::Document), height);
+        EXPECT_EQ(std::u16string(font.taille), html) << height;
+    }
+}
+
+TEST(VisualStyle, LogFontTakesTheFirstFaceThatExists) {
+    CStyleVisuel style;
+    style.vSetNomPolice(u"No Such Face, 'Courier New' , Arial");
+    style.stylePolice = EStylePoliceCSS::Oblique, style.decoration = kHerite<EDecorationCSS>;
+    style.graisse = EGraisseCSS{7};
+    LOGFONTW font;
+    style.vRemplitLogFont(font, EBasePolice::Controle, *piCreePeintreMesure());
+    EXPECT_EQ(font.Nom(), u"Courier New");
+    EXPECT_EQ(std::tuple(font.lfHeight, font.lfWeight, font.lfItalic, font.lfUnderline), std::tuple(-13, 300, 1, 0));
+    style.vRemplitLogFontGDI(font, EBasePolice::Controle, nullptr);
+    EXPECT_EQ(font.Nom(), u"Arial");
+    EXPECT_EQ(font.lfHeight, -11);
+    style.vSetNomPolice(u"No Such Face");
+    style.vRemplitLogFontGDI(font, EBasePolice::Controle, nullptr);
+    EXPECT_EQ(font.Nom(), u"ms sans serif");
+}
+
+TEST(VisualStyle, ColourExpressions) {
+    EXPECT_EQ(ConvertitCouleurEnExpression(0x0000FF), std::u16string{82});
+    EXPECT_EQ(ConvertitCouleurEnExpression(0x123456), u"RVB(86,52,18)");
+}
+
+}  // namespace
+}  // namespace zo
