@@ -8,7 +8,16 @@ namespace zo::host::ids {
 /// docMiseEnForme
 namespace character_format {
 enum : uint32_t {
-    kBold = 500, kFont, kSize, kItalic, kColour, kUnderline, kUnderlineColour, kHighlight, kVerticalPosition, kStrike,
+    kBold = 500,
+    kFont,
+    kSize,
+    kItalic,
+    kColour,
+    kUnderline,
+    kUnderlineColour,
+    kHighlight,
+    kVerticalPosition,
+    kStrike,
 };
 }
 
@@ -20,8 +29,21 @@ enum : uint32_t { kKind = 515, kLeader, kPosition };
 /// docMiseEnPage
 namespace paragraph_layout {
 enum : uint32_t {
-    kLeftIndent = 519, kFirstLineIndent, kRightIndent, kSpaceBefore, kSpaceAfter, kLineRule, kLineSpacing, kAlignment,
-    kBorders, kLeftBorderSpace, kRightBorderSpace, kTopBorderSpace, kBottomBorderSpace, kBackground, kShadingColour,
+    kLeftIndent = 519,
+    kFirstLineIndent,
+    kRightIndent,
+    kSpaceBefore,
+    kSpaceAfter,
+    kLineRule,
+    kLineSpacing,
+    kAlignment,
+    kBorders,
+    kLeftBorderSpace,
+    kRightBorderSpace,
+    kTopBorderSpace,
+    kBottomBorderSpace,
+    kBackground,
+    kShadingColour,
     kTabStops,
 };
 }
@@ -39,14 +61,34 @@ enum : uint32_t { kId = 564, kName, kTemplate, kLevels };
 /// docNiveauNumérotation
 namespace numbering_level {
 enum : uint32_t {
-    kStart = 569, kRestart, kAlignment, kText, kNumberFormat, kSuffix, kLayout, kFormat, kLegal, kTemplate,
+    kStart = 569,
+    kRestart,
+    kAlignment,
+    kText,
+    kNumberFormat,
+    kSuffix,
+    kLayout,
+    kFormat,
+    kLegal,
+    kTemplate,
 };
 }
 
 /// docStyle
 namespace style {
 enum : uint32_t {
-    kId = 580, kType, kName, kAliases, kBasedOn, kLink, kPriority, kHidden, kUnhideWhenUsed, kDefault, kFormat, kLayout,
+    kId = 580,
+    kType,
+    kName,
+    kAliases,
+    kBasedOn,
+    kLink,
+    kPriority,
+    kHidden,
+    kUnhideWhenUsed,
+    kDefault,
+    kFormat,
+    kLayout,
     kNext,
 };
 }

@@ -207,8 +207,8 @@ bool bCopieTheme(IDocument& document, IDocument& source) {
     if (document.pclGetDocument() == source.pclGetDocument()) return false;
     Ref<ITheme> copie;
     {
+        const CVerrouEcritureDocument verrou(document);
         const CVerrouLectureDocument verrouSource(source);
-        const CVerrouLectureDocument verrou(document);
         const ITheme* theme = source.pclGetPaquet()->piGetTheme();
         if (!theme || !document.pclGetPaquet()->bADocument()) return false;
         copie = theme->pclCloneVersDocument(*document.pclGetPaquet());

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "document/editing/rich_text.h"
 #include "document/formats/range_formats.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/wordml/properties/run_properties.h"
@@ -46,13 +47,21 @@ CDocMiseEnFormeVM::CDocMiseEnFormeVM(Ref<CMiseEnFormeDoc> format) {
 
 CValeurVM CDocMiseEnFormeVM::GetValeur(Propriete propriete) const {
     if (!Cible()) return ValeurAbsente(propriete, CMiseEnFormeDoc::EAbsence::SansCible);
-    return Cible()->GetValeurPropriete(propriete);
+    const std::optional<uint32_t> caret = Cible()->vnGetPositionAttente();
+    const auto* enAttente = caret ? TexteRicheDe(*piGetHistoire()).pclGetFormatEnAttente(*caret) : nullptr;
+    return enAttente ? EnValeurVM(enAttente->GetValeurCaractere(propriete)) : Cible()->GetValeurPropriete(propriete);
 }
 
 void CDocMiseEnFormeVM::SetValeur(Propriete propriete, const CValeurVM& valeurVM) {
     if (!Cible()) return;
     const ValeurCaractere valeur = DepuisValeurVM(propriete, valeurVM);
-    Cible()->vModifie(propriete, valeur);
+    const std::optional<uint32_t> caret = Cible()->vnGetPositionAttente();
+    if (!caret) return Cible()->vModifie(propriete, valeur);
+
+    CMiseEnFormeCaractere& enAttente =
+        TexteRicheDe(*piGetHistoire()).pclGetFormatCaractere(*caret, Cible()->vGetFormatPosition());
+    if (!bEstPolice(propriete)) return enAttente.SetValeurCaractere(propriete, valeur);
+    for (const Propriete police : kProprietesPolice) enAttente.SetValeurCaractere(police, valeur);
 }
 
 int32_t CDocMiseEnFormeVM::nGetSoulignement() const {
