@@ -3,10 +3,12 @@
 
 #include "document/document.h"
 #include "document/rich_text_interface.h"
+#include "document/stories/block_index.h"
 
 namespace zo {
 
-CPorteurTexte::CPorteurTexte(Ref<CCentreNotificationDocument> centre) : m_centre(std::move(centre)) {}
+CPorteurTexte::CPorteurTexte(Ref<CCentreNotificationDocument> centre)
+    : m_centre(std::move(centre)), m_indexBlocs(std::make_unique<CIndexBlocs>(*this)) {}
 
 CPorteurTexte::~CPorteurTexte() = default;
 

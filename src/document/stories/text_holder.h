@@ -1,6 +1,7 @@
 // document/stories/text_holder.h: what the holders of all stories share.
 #pragma once
 
+#include <memory>
 #include <mutex>
 
 #include "document/notifications.h"
@@ -8,10 +9,13 @@
 
 namespace zo {
 
+class CIndexBlocs;
+
 /// Makes the story's selection and its editing operations on first request, once, whichever threads ask.
 class CPorteurTexte : public CObjetRefCompte<IDocument> {
 public:
     CCentreNotificationDocument& Centre() const { return *m_centre; }
+    CIndexBlocs& IndexBlocs() const { return *m_indexBlocs; }
 
     CCentreNotificationDocument* pclGetCentreNotification() const final { return m_centre.get(); }
     ITexteRiche* piGetTexteRiche() final;
@@ -32,6 +36,7 @@ protected:
 
 private:
     const Ref<CCentreNotificationDocument> m_centre;
+    const std::unique_ptr<CIndexBlocs> m_indexBlocs;
     std::once_flag m_texteCree;
     std::once_flag m_suiviCree;
     Ref<ITexteRiche> m_texte;

@@ -1,0 +1,102 @@
+// document/objects/bookmark_collection.cpp: finding, placing and removing bookmarks for the language.
+#include "document/objects/bookmark_collection.h"
+
+#include "document/editing/rich_text.h"
+#include "document/objects/text/fragment.h"
+#include "document/visitors/bookmarks.h"
+
+namespace zo {
+namespace {
+
+std::u16string sNomDe(const CValeurVM& cle) {
+    return std::u16string(cle.sEnChaine().Vue());
+}
+
+Ref<CPlageDocument> pclPlageDuSignet(CDocument& document, const STSignet& signet) {
+    return pclCreePlageDocument(document.piGetPorteurDe(signet.racine), signet.etendue);
+}
+
+}  // namespace
+
+Ref<CPlageDocument> CCollectionSignets::pclCherche(std::u16string_view nom) const {
+    const CVerrouLectureDocument verrou(*m_document);
+    CVisiteurSignets visiteur(m_document->pclGetRacine(), std::u16string(nom));
+    visiteur.Execute();
+    const STSignet* signet = visiteur.pclGetPremier();
+    return signet ? pclPlageDuSignet(*m_document, *signet) : nullptr;
+}
+
+Ref<CPlageDocument> CCollectionSignets::pclPlageDe(const CValeurVM& valeur, CXError& erreur) const {
+    const auto* fragment = valeur.bEstAbsente() ? nullptr : pclObjetDe<CDocFragmentVM>(valeur.pObjet<IElementVM>());
+    IDocument* histoire = fragment ? fragment->piGetHistoire() : nullptr;
+    if (histoire && histoire->pclGetDocument() == m_document.get()) return Ref(fragment->pclGetPlage());
+    erreur.SetErreur(histoire ? EErreur::FragmentAutreDocument : EErreur::OperationImpossible);
+    return nullptr;
+}
+
+EStatutVM CCollectionSignets::veExiste(const CValeurVM& cle, bool& existe) {
+    const std::u16string nom = sNomDe(cle);
+    existe = !nom.empty() && pclCherche(nom);
+    return EStatutVM::Succes;
+}
+
+EStatutVM CCollectionSignets::veGet(const CValeurVM& cle, IResultatVM& resultat, const STAppel&) {
+    const std::u16string nom = sNomDe(cle);
+    if (nom.empty()) return EStatutVM::Introuvable;
+    const Ref<CPlageDocument> plage = pclCherche(nom);
+    resultat.vSetObjet(plage ? Cree<CDocFragmentVM>(plage) : pclCreeDocFragmentVM(m_document.get(), STEtendue{}));
+    return EStatutVM::Succes;
+}
+
+EStatutVM CCollectionSignets::veSet(const CValeurVM& cle, const CValeurVM& valeur, const STAppel& appel) {
+    const std::u16string nom = sNomDe(cle);
+    if (nom.empty()) return EStatutVM::Introuvable;
+    const Ref<CPlageDocument> plage = pclPlageDe(valeur, appel.erreur);
+    if (!plage) return EStatutVM::Refuse;
+    TexteRicheDe(*m_document).PlaceSignet(nom, *plage);
+    return EStatutVM::Succes;
+}
+
+EStatutVM CCollectionSignets::veAjoute(const CValeurVM& cle, const CValeurVM& valeur, const STAppel& appel) {
+    const std::u16string nom = sNomDe(cle);
+    if (nom.empty()) return EStatutVM::Introuvable;
+    const Ref<CPlageDocument> plage = pclPlageDe(valeur, appel.erreur);
+    if (!plage) return EStatutVM::Refuse;
+    if (TexteRicheDe(*m_document).bAjouteSignet(nom, *plage)) return EStatutVM::Succes;
+    appel.erreur.SetErreur(EErreur::SignetExistant, nom);
+    return EStatutVM::Refuse;
+}
+
+EStatutVM CCollectionSignets::veSupprime(const CValeurVM& cle, const STAppel&) {
+    const std::u16string nom = sNomDe(cle);
+    if (nom.empty()) return EStatutVM::Introuvable;
+    TexteRicheDe(*m_document).SupprimeSignet(nom);
+    return EStatutVM::Succes;
+}
+
+EStatutVM CCollectionSignets::veSupprimeTout(const STAppel&) {
+    TexteRicheDe(*m_document).SupprimeSignet({});
+    return EStatutVM::Succes;
+}
+
+std::vector<CValeurVM> CCollectionSignets::vtabCles() {
+    const CVerrouLectureDocument verrou(*m_document);
+    CVisiteurSignets visiteur(m_document->pclGetRacine());
+    visiteur.Execute();
+    m_enumeres.clear();
+    std::vector<CValeurVM> noms;
+    for (const STSignet& signet : visiteur.Signets()) {
+        noms.push_back(CValeurVM::Chaine(signet.nom));
+        m_enumeres.emplace(signet.nom.Vue(), pclPlageDuSignet(*m_document, signet));
+    }
+    return noms;
+}
+
+EStatutVM CCollectionSignets::veGetCourant(IResultatVM& resultat, const STAppel&) {
+    const CValeurVM* nom = pCleCourante();
+    if (!nom) return EStatutVM::Introuvable;
+    resultat.vSetObjet(Cree<CDocFragmentVM>(m_enumeres.at(sNomDe(*nom))));
+    return EStatutVM::Succes;
+}
+
+}  // namespace zo

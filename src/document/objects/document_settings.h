@@ -1,0 +1,61 @@
+// document/objects/document_settings.h: the commands that change a setting of the whole document.
+#pragma once
+
+#include "document/document.h"
+#include "document/undo/command.h"
+
+namespace zo {
+
+/// Whether even pages have headers and footers of their own.
+class CActionPagesPairesImpaires final : public CCommandeEdition {
+public:
+    CActionPagesPairesImpaires(CDocument& document, bool bDistinctes)
+        : CCommandeEdition(document), m_bDistinctes(bDistinctes) {}
+
+private:
+    bool Applique() override {
+        CPaquetDocx& paquet = *Histoire().pclGetPaquet();
+        if (!paquet.bADocument() || paquet.bEntetesPairesImpaires() == m_bDistinctes) return false;
+        paquet.SetEntetesPairesImpaires(m_bDistinctes);
+        Garde([this] { Histoire().pclGetPaquet()->SetEntetesPairesImpaires(!m_bDistinctes); });
+        SignaleTout(ENatureModification::ElementEntier);
+        return true;
+    }
+
+    const bool m_bDistinctes;
+};
+
+class CActionMotDePasse final : public CCommandeEdition {
+public:
+    CActionMotDePasse(CDocument& document, CXString motDePasse)
+        : CCommandeEdition(document), m_sMotDePasse(std::move(motDePasse)) {}
+
+private:
+    bool Applique() override {
+        CDocument& document = *Histoire().pclGetDocument();
+        Garde([this, ancien = document.sGetMotDePasse()] { Histoire().pclGetDocument()->SetMotDePasse(ancien); });
+        document.SetMotDePasse(m_sMotDePasse);
+        return true;
+    }
+
+    const CXString m_sMotDePasse;
+};
+
+class CActionCouleurFond final : public CCommandeEdition {
+public:
+    CActionCouleurFond(CDocument& document, uint32_t couleur) : CCommandeEdition(document), m_nCouleur(couleur) {}
+
+private:
+    bool Applique() override {
+        CPaquetDocx& paquet = *Histoire().pclGetPaquet();
+        if (!paquet.bADocument()) return false;
+        Garde([this, ancienne = paquet.nGetCouleurFond()] { Histoire().pclGetPaquet()->SetCouleurFond(ancienne); });
+        paquet.SetCouleurFond(m_nCouleur);
+        SignaleTout(ENatureModification::ElementEntier);
+        return true;
+    }
+
+    const uint32_t m_nCouleur;
+};
+
+}  // namespace zo

@@ -1,0 +1,199 @@
+// document/objects/document_vm.cpp: the members of a Document, and its serial form.
+#include "document/objects/document_vm.h"
+
+#include "abi/vm_host.h"
+#include "document/objects/bookmark_collection.h"
+#include "document/objects/document_settings.h"
+#include "document/objects/formats/character_format_object.h"
+#include "document/objects/formats/numbering_collection.h"
+#include "document/objects/formats/style_collection.h"
+#include "document/objects/formats/style_objects.h"
+#include "document/objects/properties_object.h"
+#include "document/objects/sections/section_object.h"
+#include "document/objects/text/fragment_access.h"
+#include "document/objects/text/paragraph_arrays.h"
+#include "document/visitors/section_queries.h"
+#include "graphics/images/image_holder.h"
+#include "runtime/errors/error.h"
+#include "runtime/streams/block.h"
+
+namespace zo {
+namespace {
+
+constexpr uint32_t kVersionSerialisation = 1;
+
+class COctetsDocument final : public CObjetRefCompte<ISourceOctets> {
+public:
+    explicit COctetsDocument(Ref<CDocument> document) : m_document(std::move(document)) {}
+
+    bool vbGetOctets(CXBuffer& octets) override {
+        CXError erreur;
+        return m_document->bEnregistreTampon(octets, erreur);
+    }
+
+private:
+    const Ref<CDocument> m_document;
+};
+
+}  // namespace
+
+CDocumentVM::CDocumentVM(Ref<CDocument> document)
+    : m_document(document ? std::move(document) : pclCreeDocumentModele()),
+      m_veilleurCouleurFond(
+          [this](ICouleurVM& couleur) { bEnregistre<CActionCouleurFond>(*m_document, couleur.vnGetCouleur()); }) {}
+
+Ref<CDocumentVM> CDocumentVM::pclCree(CXError& erreur) {
+    auto objet = Cree<CDocumentVM>();
+    objet->m_document->bNouveau(erreur);
+    return objet;
+}
+
+void CDocumentVM::SetDocument(CXError& erreur) {
+    m_document = pclCreeDocumentModele();
+    m_document->bNouveau(erreur);
+}
+
+bool CDocumentVM::bOuvre(IFournisseurFichiers* fournisseur, const CValeurVM& source, std::u16string_view motDePasse,
+                         uint32_t drapeaux, CXError& erreur) {
+    // The bytes may be this very document's, so they are taken before it is emptied.
+    const CValeurVM contenu = source.Type() == ETypeVM::Image ? CValeurVM::BufferPartage(source.EnBuffer()) : source;
+    if (m_document->bCharge(fournisseur, contenu, motDePasse, EModeOuverture::LectureEcriture, drapeaux, erreur))
+        return true;
+    if (!erreur.bEnErreur()) erreur.SetErreur(EErreur::DocumentAttendu);
+    return false;
+}
+
+void CDocumentVM::CopieDocument(const CDocumentVM& source, CXError& erreur) {
+    m_document->bCopieDepuis(*source.m_document, erreur);
+}
+
+CValeurVM CDocumentVM::GetValeur() const {
+    const auto image = Cree<CImage>();
+    image->SetSourceOctets(Cree<COctetsDocument>(m_document));
+    if (const CXString nom = sGetNomFichier(); !nom.Vue().empty()) {
+        // Once it has a name, the holder would rather read the file, which lacks the latest changes.
+        image->nCharge(nullptr);
+        image->SetNom(nom);
+    }
+    return CValeurVM::Objet(image.get(), ETypeVM::Image);
+}
+
+void CDocumentVM::SetValeur(const CValeurVM& source, const STAppel& appel) {
+    bOuvre(appel.vm, source, {}, 0, appel.erreur);
+}
+
+bool CDocumentVM::bLectureSeule() const {
+    const CVerrouLectureDocument verrou(*m_document);
+    return m_document->pclGetPaquet()->bLectureSeule();
+}
+
+bool CDocumentVM::bPagesPairesImpaires() const {
+    const CVerrouLectureDocument verrou(*m_document);
+    return m_document->pclGetPaquet()->bEntetesPairesImpaires();
+}
+
+void CDocumentVM::SetPagesPairesImpaires(bool bDistinctes) {
+    const CVerrouEcritureDocument verrou(*m_document);
+    bEnregistre<CActionPagesPairesImpaires>(*m_document, bDistinctes);
+    m_document->ActiveHistoire(*m_document);
+}
+
+void CDocumentVM::SetMotDePasse(const CXString& motDePasse) {
+    bEnregistre<CActionMotDePasse>(*m_document, motDePasse);
+}
+
+Ref<IElementVM> CDocumentVM::pclGetCouleurFond(const STAppel& appel) {
+    Ref<IElementVM> objet = appel.vm ? appel.vm->pclCreeObjetEtranger(kDescripteurCouleur, &appel.erreur) : nullptr;
+    const Ref<ICouleurVM> couleur = piModeleDe<ICouleurVM>(objet.get());
+    if (!couleur) return nullptr;
+    const CVerrouLectureDocument verrou(*m_document);
+    couleur->vSetCouleur(m_document->pclGetPaquet()->nGetCouleurFond(), ICouleurVM::kOpaque);
+    m_veilleurCouleurFond.Ecoute(*couleur);
+    return objet;
+}
+
+bool CDocumentVM::bExigeContenu(CXError& erreur) const {
+    const bool bAContenu = m_document->bAContenu();
+    if (!bAContenu) erreur.SetErreur(EErreur::DocumentSansContenu);
+    return bAContenu;
+}
+
+Ref<IElementVM> CDocumentVM::pclGetMiseEnForme(CXError& erreur) const {
+    bExigeContenu(erreur);
+    return Cree<CDocMiseEnFormeVM>();
+}
+
+Ref<IElementVM> CDocumentVM::pclGetPremiereSection(CXError& erreur) const {
+    const CVerrouLectureDocument verrou(*m_document);
+    if (!bExigeContenu(erreur)) return Cree<CDocSectionVM>();
+    auto* section = dynamic_cast<CElementW_sectPr*>(pclSectionAPosition(m_document->pclGetRacine(), 0));
+    return section ? pclCreeAttache<CDocSectionVM>(m_document.get(), *section) : nullptr;
+}
+
+Ref<IElementVM> CDocumentVM::pclGetTheme(CXError& erreur) const {
+    bExigeContenu(erreur);
+    return Cree<CDocThemeVM>(m_document.get());
+}
+
+Ref<IElementVM> CDocumentVM::pclGetProprietes(CXError& erreur) const {
+    bExigeContenu(erreur);
+    return pclCreeAttache<CDocProprieteVM>(m_document.get());
+}
+
+Ref<ICollectionCleVM> CDocumentVM::pclGetNumerotations() const {
+    return Cree<CCollectionNumerotations>(m_document.get());
+}
+
+Ref<ICollectionCleVM> CDocumentVM::pclGetStyles() const {
+    return Cree<CCollectionStyles>(m_document.get());
+}
+
+Ref<ICollectionVM> CDocumentVM::pclGetParagraphes() const {
+    return Cree<CTableauVMDocument>(m_document.get());
+}
+
+Ref<ICollectionCleVM> CDocumentVM::pclGetSignets() const {
+    return Cree<CCollectionSignets>(m_document);
+}
+
+Ref<IAccesVM> CDocumentVM::pclGetFragments() {
+    return Cree<CAccesFragmentsVM>(Ref<IPorteurDocument>(this));
+}
+
+uint32_t CDocumentVM::nGetGenreSerialisation(uint32_t genre) const {
+    return genre == IContexteSerialisation::kGenreBinaire;
+}
+
+bool CDocumentVM::bEcritDansFlux(IContexteSerialisation& contexte, CXError& erreur) {
+    if (!nGetGenreSerialisation(contexte.nGetGenre())) return true;
+    const CVerrouEcritureDocument verrou(*m_document);
+    CXBuffer paquet;
+    if (m_document->bAContenu() && !m_document->bEnregistreTampon(paquet, erreur)) return false;
+
+    CFluxMemoire flux;
+    flux.EcritEntier(kVersionSerialisation);
+    {
+        const CEcritureBloc bloc(flux);
+        flux.EcritChaine(sGetMotDePasse());
+        flux.EcritEntier(static_cast<uint32_t>(paquet.size()));
+        flux.Ecrit(paquet.Vue());
+    }
+    contexte.PrendOctets(flux.GetOctets());
+    return true;
+}
+
+bool CDocumentVM::bLitDepuisFlux(IContexteSerialisation& contexte, CXError& erreur) {
+    if (!nGetGenreSerialisation(contexte.nGetGenre())) return true;
+    CFluxMemoire flux(contexte.GetOctets());
+    flux.bExige(flux.nLitEntier() >= kVersionSerialisation);
+    CLectureBloc bloc(flux);
+    const std::u16string motDePasse = flux.sLitChaine();
+    const std::span<const uint8_t> paquet = flux.LitOctets(bloc.nLitCompte(1).value_or(0));
+    if (!bloc.bTermine()) {
+        erreur.SetErreur(EErreur::DocumentInvalide, u"");
+        return false;
+    }
+    return bOuvre(contexte.piGetFournisseurFichiers(), CValeurVM::Buffer(paquet), motDePasse, 0, erreur);
+}
+
+}  // namespace zo

@@ -1,0 +1,73 @@
+// document/objects/document_vm.h: the language's Document, which owns a document.
+#pragma once
+
+#include "abi/vm_arguments.h"
+#include "abi/vm_collections.h"
+#include "document/document.h"
+#include "module/language_object.h"
+#include "runtime/values/listened_value.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+
+class CDocumentVM final : public CObjetLangage<CDocumentVM, ETypeModele::Document, IPorteurDocument>,
+                          public ISourceDocument {
+public:
+    /// Without a document, it holds one that has no content.
+    explicit CDocumentVM(Ref<CDocument> document = nullptr);
+    /// What the language creates: one empty paragraph.
+    static Ref<CDocumentVM> pclCree(CXError& erreur);
+
+    CDocument& Document() const { return *m_document; }
+    /// Takes a new, empty document. What is bound to the former one stays with it.
+    void SetDocument(CXError& erreur);
+    /// The flags are those of `CDocument::bCharge`.
+    bool bOuvre(IFournisseurFichiers* fournisseur, const CValeurVM& source, std::u16string_view motDePasse,
+                uint32_t drapeaux, CXError& erreur);
+    void CopieDocument(const CDocumentVM& source, CXError& erreur);
+
+    /// An image value whose bytes are those of the saved document, and whose name is that of its file.
+    CValeurVM GetValeur() const;
+    void SetValeur(const CValeurVM& source, const STAppel& appel);
+    CXString sGetNomFichier() const { return m_document->sGetNomFichier(); }
+    bool bEstModifie() const { return m_document->nGetEtatModification() != 0; }
+    bool bLectureSeule() const;
+    bool bPagesPairesImpaires() const;
+    void SetPagesPairesImpaires(bool bDistinctes);
+    CXString sGetMotDePasse() const { return m_document->sGetMotDePasse(); }
+    void SetMotDePasse(const CXString& motDePasse);
+    /// A new colour object, whose changes are those of the document's background for as long as this object lives.
+    Ref<IElementVM> pclGetCouleurFond(const STAppel& appel);
+
+    // A document without content answers these with an error.
+    Ref<IElementVM> pclGetMiseEnForme(CXError& erreur) const;
+    Ref<IElementVM> pclGetPremiereSection(CXError& erreur) const;
+    Ref<IElementVM> pclGetTheme(CXError& erreur) const;
+    Ref<IElementVM> pclGetProprietes(CXError& erreur) const;
+
+    Ref<ICollectionVM> pclGetParagraphes() const;
+    Ref<ICollectionCleVM> pclGetNumerotations() const;
+    Ref<ICollectionCleVM> pclGetStyles() const;
+    Ref<ICollectionCleVM> pclGetSignets() const;
+    Ref<IAccesVM> pclGetFragments();
+
+    /// The serial form holds the password in the clear, beside the bytes that it encrypts: it gives no secrecy.
+    bool bEcritDansFlux(IContexteSerialisation& contexte, CXError& erreur) override;
+    bool bLitDepuisFlux(IContexteSerialisation& contexte, CXError& erreur) override;
+    uint32_t nGetGenreSerialisation(uint32_t genre) const override;
+
+    void vCopieDepuis(const CDocumentVM& source, const STAppel& appel) override { CopieDocument(source, appel.erreur); }
+    void vReinitialise(const STAppel& appel) override { SetDocument(appel.erreur); }
+    IDocument* vpiGetDocument() override { return Ref<IDocument>(m_document).pCede(); }
+    CDocument* vpclGetDocumentSource() const override { return m_document.get(); }
+
+private:
+    using CVeilleurCouleurFond = CVeilleValeur<ICouleurVM>;
+
+    bool bExigeContenu(CXError& erreur) const;
+
+    Ref<CDocument> m_document;
+    CVeilleurCouleurFond m_veilleurCouleurFond;
+};
+
+}  // namespace zo

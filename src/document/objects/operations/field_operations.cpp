@@ -1,0 +1,100 @@
+// document/objects/operations/field_operations.cpp: tables of contents, with their styles and their bookmarks.
+#include "document/objects/operations/field_operations.h"
+
+#include <bitset>
+
+#include "document/document.h"
+#include "document/editing/element_removal.h"
+#include "document/editing/rich_text.h"
+#include "document/fields/toc_options.h"
+#include "document/objects/contents_object.h"
+#include "document/objects/text/field_search.h"
+#include "document/visitors/contents_references.h"
+#include "ooxml/wordml/body/content_control.h"
+#include "ooxml/wordml/body/paragraph.h"
+
+namespace zo {
+namespace {
+
+using Niveaux = std::bitset<kNbNiveauxTOC>;
+
+void MetAJour(IDocument& histoire, std::optional<STEtendue> etendue, uint32_t classes) {
+    const STServicesDocument& services = ServicesDocument();
+    if (etendue && services.metAJourChampsPlage) services.metAJourChampsPlage(histoire, classes, *etendue);
+    if (!etendue && services.metAJourChamps) services.metAJourChamps(histoire, classes, true);
+}
+
+Insertion InsertionDuChamp(std::u16string instruction, [[maybe_unused]] Niveaux niveaux) {
+    return [=](CTexteRiche& cible, int32_t position) -> Ref<CPlageDocument> {
+        const Ref<CPlageDocument> champ = cible.pclInsereElement(*Cree<CCodeChamp>(instruction), position);
+        if (!champ || champ->Etendue().bVide()) return champ;
+        IDocument& histoire = *champ->piGetHistoire();
+        const STEtendue vide = champ->Etendue();
+        MetAJour(histoire, vide, kChampTableDesMatieres);
+        const std::optional<STChampSitue> table = TableDesMatieresDans(histoire, {vide.fin, vide.fin});
+        return table ? pclCreePlageDocument(&histoire, table->etendue) : champ;
+    };
+}
+
+/// The content control whose content a field starts in, or null.
+CElementOOXML* pclControleAutourDe(CElementChamp& champ) {
+    const IParagrapheDocument* paragraphe = champ.pclGetParagraphe();
+    const CElementOOXML* contenu = paragraphe ? paragraphe->pclGetParent() : nullptr;
+    return contenu && contenu->pclEn<CElementW_sdtContent>() ? contenu->pclGetParent() : nullptr;
+}
+
+}  // namespace
+
+Insertion InsertionDeTableDesMatieres(int32_t niveaux) {
+    Niveaux inclus;
+    for (size_t i = 0; i < inclus.size(); ++i) inclus[i] = std::cmp_less(i, niveaux);
+    return InsertionDuChamp(sFormate(uR"(TOC \o "1-%d" \h \z \u)", niveaux), inclus);
+}
+
+Insertion InsertionDeTableDesMatieres(const CDocTableDesMatieresVM& reglages) {
+    const CTableauCXString& styles = reglages.Niveaux();
+    Niveaux inclus;
+    for (size_t i = 0; i < std::min(inclus.size(), styles.size()); ++i) inclus[i] = !styles[i].Vue().empty();
+    return InsertionDuChamp(reglages.sConstruitCode(), inclus);
+}
+
+void SupprimeTableDesMatieres(const CPlageDocument& plage, CXError& erreur) {
+    IDocument& histoire = *plage.piGetHistoire();
+    const CVerrouEcritureDocument verrou(histoire);
+    const uint32_t debut = plage.Etendue().debut;
+    const std::optional<STChampSitue> table = TableDesMatieresDans(histoire, {debut, debut});
+    if (!table) return erreur.SetErreur(EErreur::SommaireIntrouvable);
+    if (CElementOOXML* controle = pclControleAutourDe(*table->debut))
+        bEnregistre<CCommandeSupprimeElement>(histoire, *controle);
+    else
+        TexteRicheDe(histoire).EnregistreCommande(*table->debut, table->etendue.debut, table->etendue.nLongueur());
+}
+
+void MetAJourTablesDesMatieres(IDocument& histoire, std::optional<STEtendue> etendue, CXError& erreur) {
+    const CVerrouEcritureDocument verrou(histoire);
+    const ICaractereChamp* cible = nullptr;
+    if (etendue) {
+        const std::optional<STChampSitue> table = TableDesMatieresDans(histoire, *etendue);
+        if (!table) return erreur.SetErreur(EErreur::SommaireIntrouvable);
+        etendue = {std::min(etendue->debut, table->etendue.debut), std::max(etendue->fin, table->etendue.fin)};
+        cible = table->debut->pclEnCaractereChamp();
+    }
+    // The new entries make bookmarks of their own.
+    CCollecteurRenvoisTable renvois(cible);
+    histoire.pclGetRacine().nAccepteVisiteur(renvois);
+    const CPorteeGroupe groupe(histoire);
+    CTexteRiche& texte = TexteRicheDe(histoire);
+    for (const std::u16string& signet : renvois.Noms()) {
+        if (!signet.empty()) texte.SupprimeSignet(signet);
+    }
+    texte.FigeSaisie();
+    MetAJour(histoire, etendue, kChampTableDesMatieres);
+}
+
+void MetAJourAutresChamps(IDocument& histoire, std::optional<STEtendue> etendue) {
+    const CVerrouEcritureDocument verrou(histoire);
+    const CPorteeGroupe groupe(histoire);
+    MetAJour(histoire, etendue, ~uint32_t{kChampTableDesMatieres});
+}
+
+}  // namespace zo

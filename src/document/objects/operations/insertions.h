@@ -1,0 +1,38 @@
+// document/objects/operations/insertions.h: what the language can insert into a story, and where.
+#pragma once
+
+#include <functional>
+
+#include "document/objects/text/fragment.h"
+
+namespace zo {
+
+class CDocElementVM;
+class CDocParagrapheVM;
+class CTexteRiche;
+class CValeurVM;
+class IChargeurImage;
+
+/// Inserts its content at a position counted from 0, or at the end for a negative one, and answers what that covers.
+/// It is called under the write lock, and borrows its source.
+using Insertion = std::function<Ref<CPlageDocument>(CTexteRiche& cible, int32_t position)>;
+
+Insertion InsertionDeTexte(std::u16string_view texte);
+Insertion InsertionDeDocument(CDocument& source);
+Insertion InsertionDeParagraphe(const CDocParagrapheVM& source);
+Insertion InsertionDePlage(const CPlageDocument& source);
+Insertion InsertionDeTableau(int32_t colonnes, int32_t lignes);
+// These two take their copy at once, so the source may be what is about to be replaced.
+Insertion InsertionDElement(const CDocElementVM& source);
+/// The value is an image, its bytes or its name.
+Insertion InsertionDImage(const CValeurVM& source, IChargeurImage* chargeur);
+
+// Each is one step to undo, and answers a fragment over what was inserted.
+
+/// The position counts from 1; 0 and less stand for the end.
+Ref<CDocFragmentVM> pclInsereA(IDocument& histoire, int32_t position, const Insertion& insertion);
+/// Both answer null, with an error, for a fragment that is not attached.
+Ref<CDocFragmentVM> pclInsereALaPlaceDe(CDocFragmentVM& fragment, const Insertion& insertion, CXError& erreur);
+Ref<CDocFragmentVM> pclInsereApres(const CDocFragmentVM& fragment, const Insertion& insertion, CXError& erreur);
+
+}  // namespace zo

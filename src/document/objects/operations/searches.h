@@ -1,0 +1,22 @@
+// document/objects/operations/searches.h: finding text, and drawings by name, as objects of the language.
+#pragma once
+
+#include "document/objects/text/element.h"
+#include "document/objects/text/fragment.h"
+#include "document/visitors/text_search.h"
+
+namespace zo {
+
+/// The options of the language; it may set others, which mean nothing here.
+enum EOptionRecherche : uint32_t { kRechercheMotsEntiers = 2, kRechercheSansCasse = 4 };
+
+STRecherche RechercheDe(std::u16string_view texte, uint32_t options);
+
+/// Every occurrence, in the stories that `CVisiteurRechercheTexte` takes in.
+std::vector<Ref<CDocFragmentVM>> Occurrences(IDocument& histoire, const STRecherche& recherche,
+                                             std::optional<STEtendue> restriction);
+
+/// The first drawing that has this name; null when there is none.
+Ref<CDocElementVM> pclChercheElement(CDocument& document, std::u16string_view nom);
+
+}  // namespace zo

@@ -1,0 +1,176 @@
+// document/objects/text/fragment.cpp: the bounds of a fragment, and what it reads and changes of its range.
+#include "document/objects/text/fragment.h"
+
+#include "document/editing/language_command.h"
+#include "document/editing/rich_text.h"
+#include "document/formats/style_commands.h"
+#include "document/locks.h"
+#include "document/objects/formats/character_format_object.h"
+#include "document/objects/formats/paragraph_layout_object.h"
+#include "document/objects/text/element_arrays.h"
+#include "document/objects/text/paragraph_arrays.h"
+#include "document/objects/text/range_values.h"
+#include "document/spelling/language_ids.h"
+#include "document/undo/undo_manager.h"
+#include "ooxml/wordml/inline/bookmark.h"
+
+namespace zo {
+namespace {
+
+uint32_t nLongueurDe(IDocument* histoire) {
+    const CVerrouLectureDocument verrou(histoire);
+    return histoire ? histoire->pclGetRacine().nGetLongueur() : 0;
+}
+
+/// Counted from 0, and never before the story's start.
+uint32_t nPositionDans(IDocument* histoire, int32_t position) {
+    return static_cast<uint32_t>(
+        std::max<int64_t>(position < 0 ? int64_t{nLongueurDe(histoire)} + position : position - 1, 0));
+}
+
+/// Whether the range is just what a bookmark holds.
+bool bEstUnSignet(const std::vector<STSegmentTexte>& segments) {
+    if (segments.size() <= 2) return false;
+    INoeudDocument* premier = segments.front().format.element;
+    INoeudDocument* dernier = segments.back().format.element;
+    const ISignetTexte* debut = premier ? premier->pclEnDebutSignet() : nullptr;
+    const ISignetTexte* fin = dernier ? dernier->pclEnFinSignet() : nullptr;
+    return debut && fin && debut->id == fin->id;
+}
+
+}  // namespace
+
+Ref<CDocFragmentVM> pclCreeDocFragmentVM(IDocument* histoire, STEtendue etendue) {
+    return Cree<CDocFragmentVM>(histoire ? pclCreePlageDocument(histoire, etendue) : nullptr);
+}
+
+Ref<CDocFragmentVM> pclCreeDocFragmentVM(IDocument* histoire, int32_t position, int32_t longueur) {
+    if (!histoire) return Cree<CDocFragmentVM>();
+    return Cree<CDocFragmentVM>(
+        pclCreePlageDocument(histoire, nPositionDans(histoire, position), static_cast<uint32_t>(longueur)));
+}
+
+Ref<CDocFragmentVM> pclCreeFragmentJusquALaFin(IDocument* histoire, int32_t position) {
+    const uint32_t debut = nPositionDans(histoire, position);
+    return pclCreeDocFragmentVM(histoire, {debut, std::max(debut, nPositionDans(histoire, -1))});
+}
+
+void CDocFragmentVM::SetPlage(Ref<CPlageDocument> plage) {
+    m_plage = std::move(plage);
+    m_miseEnForme = m_miseEnPage = nullptr;
+}
+
+Ref<CPlageDocument> CDocFragmentVM::piGetPlage(CXError& erreur) const {
+    if (piGetHistoire()) return m_plage;
+    erreur.SetErreur(EErreur::ObjetNonAttache);
+    return nullptr;
+}
+
+int32_t CDocFragmentVM::nGetDebut() const {
+    return m_plage ? static_cast<int32_t>(m_plage->nGetDebut() + 1) : 0;
+}
+
+void CDocFragmentVM::SetDebut(int32_t position) {
+    if (!m_plage) return;
+    const uint32_t debut = nPositionDans(piGetHistoire(), position);
+    m_plage->SetPlage(debut, m_plage->nGetFin() - debut);
+}
+
+int32_t CDocFragmentVM::nGetFin() const {
+    return m_plage ? static_cast<int32_t>(m_plage->nGetFin() + 1) : 0;
+}
+
+void CDocFragmentVM::SetFin(int32_t position) {
+    if (m_plage) SetLongueur(static_cast<int32_t>(nPositionDans(piGetHistoire(), position) - m_plage->nGetDebut()));
+}
+
+int32_t CDocFragmentVM::nGetLongueur() const {
+    return m_plage ? static_cast<int32_t>(m_plage->nGetLongueur()) : 0;
+}
+
+void CDocFragmentVM::SetLongueur(int32_t longueur) {
+    if (m_plage) m_plage->SetPlage(m_plage->nGetDebut(), static_cast<uint32_t>(longueur));
+}
+
+std::u16string CDocFragmentVM::sGetTexte() const {
+    IDocument* histoire = piGetHistoire();
+    return histoire ? sTexteDePlage(*histoire, m_plage->Etendue()) : std::u16string();
+}
+
+void CDocFragmentVM::SetTexte(std::u16string_view texte) {
+    IDocument* histoire = piGetHistoire();
+    if (!histoire) return;
+    const CVerrouEcritureDocument verrou(histoire);
+    const STEtendue etendue = m_plage->Etendue();
+    const uint32_t options = bEstUnSignet(m_plage->MetAJourSegments()) ? uint32_t{kEditionGardeSignets} : 0;
+    TexteRicheDe(*histoire).pclRemplaceTexte(texte, static_cast<int32_t>(std::min<uint32_t>(etendue.debut, INT32_MAX)),
+                                             nLongueurSignee(etendue), options);
+}
+
+bool CDocFragmentVM::bEstSurligne() const {
+    return m_plage && m_plage->Marque().genre == EGenreMarque::Surlignage;
+}
+
+void CDocFragmentVM::SetSurligne(bool bSurligne) {
+    if (!m_plage || bSurligne == bEstSurligne()) return;
+    STMarquePlage marque = m_plage->Marque();
+    marque.genre = bSurligne ? EGenreMarque::Surlignage : EGenreMarque::Aucune;
+    m_plage->SetMarque(marque);
+    m_plage->NotifieHistoire();
+}
+
+CXString CDocFragmentVM::sGetStyle() const {
+    IDocument* histoire = piGetHistoire();
+    return histoire ? sStyleCommun(*histoire, m_plage->Etendue()) : CXString();
+}
+
+void CDocFragmentVM::SetStyle(std::u16string_view style) {
+    IDocument* histoire = piGetHistoire();
+    const CVerrouEcritureDocument verrou(histoire);
+    if (histoire) bEnregistre<CCommandeStyleFragment>(*histoire, m_plage->Etendue(), style);
+}
+
+CXString CDocFragmentVM::sGetLangue() const {
+    IDocument* histoire = piGetHistoire();
+    return histoire ? sLangueCommune(*histoire, m_plage->Etendue()) : CXString();
+}
+
+void CDocFragmentVM::SetLangue(std::u16string_view langue, CXError& erreur) {
+    if (!piGetHistoire() || (!langue.empty() && !bVerifieCodeLangue(langue, &erreur))) return;
+    bEnregistre<CCommandeLangueFragment>(*m_plage, langue);
+}
+
+EGenreHistoire CDocFragmentVM::nGetGenreHistoire() const {
+    IDocument* histoire = piGetHistoire();
+    const CVerrouLectureDocument verrou(histoire);
+    return histoire ? histoire->nGetGenreHistoire() : EGenreHistoire::Corps;
+}
+
+uint64_t CDocFragmentVM::nGetIdentiteHistoire() const {
+    const IDocument* histoire = piGetHistoire();
+    return histoire ? histoire->nGetIdentiteHistoire() : 0;
+}
+
+Ref<IElementVM> CDocFragmentVM::pclGetMiseEnForme() {
+    if (!m_miseEnForme) m_miseEnForme = m_plage ? pclCreeDocMiseEnFormeVM(m_plage) : Cree<CDocMiseEnFormeVM>();
+    return m_miseEnForme;
+}
+
+Ref<IElementVM> CDocFragmentVM::pclGetMiseEnPage() {
+    if (!m_miseEnPage) m_miseEnPage = m_plage ? pclCreeDocMiseEnPageVM(m_plage) : Cree<CDocMiseEnPageVM>();
+    return m_miseEnPage;
+}
+
+Ref<ICollectionVM> CDocFragmentVM::pclGetElements() const {
+    return Cree<CTableauVMElementsPlage>(m_plage);
+}
+
+Ref<ICollectionVM> CDocFragmentVM::pclGetFragments() const {
+    return Cree<CTableauVMFragmentsPlage>(m_plage);
+}
+
+Ref<ICollectionVM> CDocFragmentVM::pclGetParagraphes() const {
+    return Cree<CTableauVMParagraphesPlage>(m_plage);
+}
+
+}  // namespace zo

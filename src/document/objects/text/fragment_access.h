@@ -1,0 +1,52 @@
+// document/objects/text/fragment_access.h: the subscripts by which the language takes a fragment of a Document.
+#pragma once
+
+#include "abi/vm_arguments.h"
+#include "document/objects/text/fragment.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+
+/// The forms of a subscript, whose numbers are a and b. Positions count from 1, and an end is excluded.
+enum class EAccesFragment : int32_t {
+    Position = 0,
+    Curseur = 1,
+    DepuisA = 2,
+    JusquAA = 3,
+    DeASurB = 4,
+    DeAAB = 5,
+    Tout = 6,
+    PositionEtLongueur = 7,
+};
+
+class CAccesFragmentsVM final : public CObjetRefCompte<IAccesVM> {
+public:
+    explicit CAccesFragmentsVM(Ref<IPorteurDocument> porteur) : m_porteur(std::move(porteur)) {}
+
+    Ref<IElementVM> vpiAccede(int32_t mode, std::span<const CValeurVM> indices, const STAppel&) override {
+        const auto histoire = Ref<IDocument>::Adopte(m_porteur->vpiGetDocument());
+        const int32_t a = indices.size() > 0 ? indices[0].nEnEntier() : 0;
+        const int32_t b = indices.size() > 1 ? indices[1].nEnEntier() : 0;
+        using enum EAccesFragment;
+        switch (EAccesFragment{mode}) {
+            case Position:
+            case Curseur: return pclCreeDocFragmentVM(histoire.get(), a, 0);
+            case DepuisA: return pclCreeFragmentJusquALaFin(histoire.get(), a);
+            case JusquAA: return pclEntre(histoire.get(), 1, a);
+            case DeASurB:
+            case PositionEtLongueur: return pclCreeDocFragmentVM(histoire.get(), a, b);
+            case DeAAB: return pclEntre(histoire.get(), a, b);
+            case Tout: return pclCreeFragmentJusquALaFin(histoire.get(), 1);
+        }
+        return pclCreeDocFragmentVM(histoire.get(), 1, 0);
+    }
+
+private:
+    static Ref<CDocFragmentVM> pclEntre(IDocument* histoire, int32_t debut, int32_t fin) {
+        return pclCreeDocFragmentVM(histoire, debut, static_cast<int32_t>(int64_t{fin} - debut));
+    }
+
+    const Ref<IPorteurDocument> m_porteur;
+};
+
+}  // namespace zo

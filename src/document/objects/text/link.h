@@ -1,0 +1,35 @@
+// document/objects/text/link.h: the language's docElémentLien.
+#pragma once
+
+#include "document/editing/link_properties.h"
+#include "document/objects/document_object.h"
+
+namespace zo {
+
+class CDocFragmentVM;
+
+/// A link of a story, or else one that is to be inserted.
+struct STPlaceLien {
+    Poignee<IHyperlienDocument> lien = {};
+    Ref<CContenuLien> libre = {};
+};
+
+class CDocElementLienVM final : public CObjetDocument<CDocElementLienVM, ETypeModele::DocElementLien, STPlaceLien> {
+public:
+    /// 0 for a link to a bookmark, 1 for one to an address.
+    uint32_t nGetGenre() const;
+    void SetGenre(uint32_t genre, CXError& erreur);
+    /// The name of the bookmark, or the address.
+    CXString sGetDestination() const;
+    void SetDestination(const CXString& destination, CXError& erreur);
+    CXString sGetInfobulle(CXError& erreur) const;
+    void SetInfobulle(const CXString& infobulle, CXError& erreur);
+    /// Over the text of the link.
+    Ref<CDocFragmentVM> pclGetFragment(CXError& erreur) const;
+
+private:
+    std::optional<STDescriptionLien> Description() const;
+    void Ecrit(EProprieteLien propriete, const CValeurVM& valeur, CXError& erreur);
+};
+
+}  // namespace zo

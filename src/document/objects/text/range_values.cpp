@@ -1,0 +1,97 @@
+// document/objects/text/range_values.cpp: reads the pieces of a span, those inside links and fields included.
+#include "document/objects/text/range_values.h"
+
+#include "document/locks.h"
+#include "document/visitors/range_visitor.h"
+#include "ooxml/package/package.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/body/plain_text.h"
+#include "ooxml/wordml/inline/run_content.h"
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
+
+namespace zo {
+namespace {
+
+std::vector<STSegmentTexte> MorceauxDe(const IDocument& histoire, STEtendue etendue, uint32_t options = 0) {
+    return RecupereElementsPlage(histoire.pclGetRacine(), etendue.debut, nLongueurSignee(etendue),
+                                 options | kPlageSansRepli);
+}
+
+INoeudTexte* pclTexteDe(const STSegmentTexte& segment) {
+    return segment.format.element ? segment.format.element->pclEnTexte() : nullptr;
+}
+
+/// What `lit` answers for all the segments for which it answers something; nothing when there is none.
+template <class Lecture>
+std::optional<CXString> ValeurCommune(const std::vector<STSegmentTexte>& segments, Lecture lit) {
+    std::optional<CXString> commune;
+    for (const STSegmentTexte& segment : segments) {
+        const std::optional<CXString> valeur = lit(segment);
+        if (valeur && commune && *valeur != *commune) return CXString();
+        if (valeur) commune = valeur;
+    }
+    return commune;
+}
+
+std::u16string sPartieDe(INoeudTexte& texte, const STSegmentTexte& segment) {
+    CCollecteurTexte collecteur(false);
+    collecteur.nTexte(texte);
+    const std::u16string& entier = collecteur.sGetTexte();
+    // A break is one position, however many characters stand for it.
+    if (entier.size() != texte.nGetLongueur()) return entier;
+    return entier.substr(std::min<size_t>(segment.decalage, entier.size()), segment.longueur);
+}
+
+}  // namespace
+
+std::u16string sTexteDePlage(IDocument& histoire, STEtendue etendue) {
+    const CVerrouLectureDocument verrou(histoire);
+    std::u16string resultat;
+    const IParagrapheDocument* precedent = nullptr;
+    for (const STSegmentTexte& segment : MorceauxDe(histoire, etendue, kPlageSansMarques | kPlageSansExtension)) {
+        INoeudTexte* texte = pclTexteDe(segment);
+        if (!texte) continue;
+        if (precedent && precedent != segment.paragraphe) resultat += u"\r\n";
+        precedent = segment.paragraphe;
+        if (segment.longueur != 0) resultat += sPartieDe(*texte, segment);
+    }
+    return resultat;
+}
+
+CXString sStyleCommun(IDocument& histoire, STEtendue etendue) {
+    const CVerrouLectureDocument verrou(histoire);
+    const std::vector<STSegmentTexte> segments = MorceauxDe(histoire, etendue);
+    if (etendue.bVide() && !segments.empty() && segments.front().format.debut == etendue.debut) {
+        if (const INoeudTexte* texte = pclTexteDe(segments.front())) return texte->GetStyleCaractere();
+    }
+    const auto style = ValeurCommune(segments, [&](const STSegmentTexte& segment) -> std::optional<CXString> {
+        if (!segment.paragraphe || (segment.format.element && segment.format.element->pclEnSignet())) return {};
+        const INoeudTexte* texte = pclTexteDe(segment);
+        CXString nom = texte ? texte->GetStyleCaractere(EPortee::SansStyleLien) : CXString();
+        if (nom.Vue().empty()) nom = segment.paragraphe->GetStyleParagraphe();
+        return nom.Vue().empty() ? sNomStyleParDefaut(histoire) : nom;
+    });
+    return style.value_or(CXString());
+}
+
+CXString sLangueCommune(IDocument& histoire, STEtendue etendue) {
+    const CVerrouLectureDocument verrou(histoire);
+    const std::vector<STSegmentTexte> segments = MorceauxDe(histoire, etendue);
+    const auto langueDe = [](const IFormatCaractereResolu* format) {
+        return format ? std::optional(format->GetLangue()) : std::nullopt;
+    };
+    auto langue = ValeurCommune(segments, [&](const STSegmentTexte& s) { return langueDe(pclTexteDe(s)); });
+    if (!langue) langue = ValeurCommune(segments, [&](const STSegmentTexte& s) { return langueDe(s.paragraphe); });
+    return langue.value_or(CXString());
+}
+
+CXString sNomStyleParDefaut(IDocument& histoire) {
+    const CVerrouLectureDocument verrou(histoire);
+    const CPaquetDocx* paquet = histoire.pclGetPaquet();
+    const CPartieDocx_styles* styles = paquet ? paquet->piGetStyles() : nullptr;
+    const CElementW_style* style = styles ? styles->piGetStyleParagrapheDefaut() : nullptr;
+    return style ? CXString::CXStringDepuisUTF8(style->pszGetNomStyle()) : CXString();
+}
+
+}  // namespace zo

@@ -1,0 +1,68 @@
+// document/objects/text/text_run.cpp: the text and the character style of a run.
+#include "document/objects/text/text_run.h"
+
+#include "document/editing/node_commands.h"
+#include "document/locks.h"
+#include "document/objects/formats/character_format_object.h"
+#include "document/stories/element_span.h"
+#include "document/undo/property_command.h"
+#include "document/undo/undo_manager.h"
+#include "module/thread_flags.h"
+#include "ooxml/wordml/editing/journal.h"
+
+namespace zo {
+
+CXString CDocElementTexteVM::sGetTexte() const {
+    if (Cible().libre) return Cible().libre->texte;
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    const INoeudTexte* texte = pclSiDansHistoire(piGetHistoire(), Cible().texte);
+    return texte ? texte->GetTexte() : CXString();
+}
+
+void CDocElementTexteVM::SetTexte(const CXString& texte) {
+    if (Cible().libre) Cible().libre->texte = texte;
+    const CVerrouEcritureDocument verrou(piGetHistoire());
+    const INoeudTexte* morceau = pclSiDansHistoire(piGetHistoire(), Cible().texte);
+    CElementW_t* element = morceau ? morceau->pclEn<CElementW_t>() : nullptr;
+    if (!element) return;
+    const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
+    bEnregistre<CCommandeTexteRun>(*piGetHistoire(), *element, texte);
+}
+
+CXString CDocElementTexteVM::sGetStyle() const {
+    if (Cible().libre) return Cible().libre->format.GetStyleCaractere();
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    const INoeudTexte* texte = pclSiDansHistoire(piGetHistoire(), Cible().texte);
+    return texte ? texte->GetStyleCaractere() : CXString();
+}
+
+void CDocElementTexteVM::SetStyle(const CXString& style) {
+    if (Cible().libre) Cible().libre->format.SetStyleCaractere(style);
+    const CVerrouEcritureDocument verrou(piGetHistoire());
+    INoeudTexte* texte = pclSiDansHistoire(piGetHistoire(), Cible().texte);
+    if (!texte) return;
+    const auto applique = [style](INoeudTexte& cible) {
+        CJournalEdition journal;
+        journal.Ajoute(cible.pclAssureProprietesRun());
+        journal.Ajoute(cible.pclSetStyleCaractereRun(style));
+        return journal.pclRestauration();
+    };
+    const STEtendue etendue = *EtendueDe(*piGetHistoire(), *texte);
+    bEnregistre<CCommandePropriete>(piGetHistoire(), STPorteePropriete::Plage(etendue.debut, etendue.nLongueur()),
+                                    EcritureSur(*texte, applique));
+}
+
+Ref<IElementVM> CDocElementTexteVM::pclGetMiseEnForme() {
+    STPlaceTexte& place = Cible();
+    if (place.miseEnForme) return place.miseEnForme;
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    if (place.libre)
+        place.miseEnForme = pclCreeDocMiseEnFormeVM(CCibleFormat(place.libre, place.libre->format));
+    else if (place.texte)
+        place.miseEnForme = pclCreeDocMiseEnFormeVM(piGetHistoire(), {place.texte.get()});
+    else
+        place.miseEnForme = Cree<CDocMiseEnFormeVM>();
+    return place.miseEnForme;
+}
+
+}  // namespace zo

@@ -1,0 +1,30 @@
+// document/objects/text/text_run.h: the language's docElémentTexte, one piece of text in one format.
+#pragma once
+
+#include "document/editing/detached_content.h"
+#include "document/objects/document_object.h"
+#include "ooxml/wordml/inline/run_content.h"
+
+namespace zo {
+
+/// A piece of a story, or else one that is to be inserted.
+struct STPlaceTexte {
+    Poignee<INoeudTexte> texte = {};
+    Ref<CContenuTexte> libre = {};
+    Ref<IElementVM> miseEnForme = {};  ///< Made on first request.
+};
+
+class CDocElementTexteVM final : public CObjetDocument<CDocElementTexteVM, ETypeModele::DocElementTexte, STPlaceTexte> {
+public:
+    CXString sGetTexte() const;
+    /// The history does not record it.
+    void SetTexte(const CXString& texte);
+    /// The id of the character style.
+    CXString sGetStyle() const;
+    void SetStyle(const CXString& style);
+    Ref<IElementVM> pclGetMiseEnForme();
+
+    void vReinitialise(const STAppel&) override {}
+};
+
+}  // namespace zo

@@ -1,0 +1,41 @@
+// document/stories/block_index.h: where the paragraphs and tables of a story stand, shared by all who ask.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <span>
+#include <unordered_map>
+
+#include "document/story.h"
+#include "document/visitors/position_records.h"
+
+namespace zo {
+
+/// Paragraphs, those of cells included, and tables, in the order in which they end.
+using ListeBlocs = std::shared_ptr<const std::vector<Poignee<CElementOOXML>>>;
+
+/// It works out only what it is asked, and keeps that until the document changes. The caller holds the story's lock.
+class CIndexBlocs {
+public:
+    explicit CIndexBlocs(const IDocument& histoire) : m_histoire(histoire) {}
+
+    /// Of a paragraph or a table; the default context when it is not in the story.
+    STContextePosition Contexte(const CElementOOXML* bloc);
+    ListeBlocs Tous();
+    /// Those that a span touches.
+    ListeBlocs Dans(STEtendue etendue);
+
+private:
+    void OublieSiPerime();
+    ListeBlocs Retient(std::span<const STContextePosition> contextes);
+
+    const IDocument& m_histoire;
+    std::mutex m_section;
+    uint64_t m_nGeneration = 0;
+    std::unordered_map<const CElementOOXML*, STContextePosition> m_contextes;
+    ListeBlocs m_tous;
+};
+
+CIndexBlocs& IndexBlocsDe(IDocument& histoire);
+
+}  // namespace zo
