@@ -10,25 +10,12 @@
 #include "document/editing/replace_all.h"
 #include "document/editing/replace_command.h"
 #include "document/editing/table_shape.h"
-#include "document/formats/character_edits.h"
-#include "document/formats/range_pieces.h"
+#include "document/formats/range_formats.h"
 #include "document/tables/table_operations.h"
-#include "document/undo/property_command.h"
 #include "ooxml/wordml/inline/run.h"
 
 namespace zo {
 namespace {
-
-Ref<IActionAnnulable> pclCommandeAppliqueFormat(IDocument& histoire, STEtendue etendue, CMiseEnFormeCaractere format) {
-    auto ecriture = [porteur = Poignee(&histoire), etendue, format = std::move(format)] {
-        CJournalEdition journal;
-        for (CElementW_r* run : CMorceauxPlage(porteur->pclGetRacine(), etendue).IsoleRuns(journal)) {
-            CopieFormatCaractere(journal, *run, format);
-        }
-        return journal.pclRestauration();
-    };
-    return Cree<CCommandePropriete>(&histoire, STPorteePropriete::Plage(etendue.debut, etendue.nLongueur()), ecriture);
-}
 
 void AjouteTexteBrut(std::u16string& texte, const STFormatSegment& piece, size_t decalage, size_t longueur) {
     for (const STFormatSegment& replie : piece.contenu) AjouteTexteBrut(texte, replie, 0, std::u16string::npos);
@@ -104,8 +91,7 @@ std::optional<STEtendue> CTexteRiche::InsereTexteFormate(std::u16string_view tex
                                                          CMiseEnFormeCaractere format) {
     const CPorteeGroupe groupe(m_piHistoire);
     const std::optional<STEtendue> insere = Remplace(texte, position, 0, options);
-    if (insere && !insere->bVide())
-        bEnregistreAction(pclCommandeAppliqueFormat(*m_piHistoire, *insere, std::move(format)));
+    if (insere && !insere->bVide()) bEnregistreAction(pclCreeCommandeAppliqueFormat(*m_piHistoire, *insere, format));
     return insere;
 }
 
