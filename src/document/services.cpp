@@ -1,7 +1,9 @@
 // document/services.cpp: the one place where the core of the document names what is built on it.
 #include "document/services.h"
 
+#include "document/document.h"
 #include "document/editing/rich_text.h"
+#include "document/objects/sections/section_object.h"
 #include "document/spelling/spell_checker.h"
 
 namespace zo {
@@ -9,6 +11,9 @@ namespace zo {
 STServicesDocument& ServicesDocument() {
     static STServicesDocument services = [] {
         STServicesDocument s;
+        s.creeSection = [](CDocument& document, CElementW_sectPr& section) -> Ref<IElementVM> {
+            return pclCreeAttache<CDocSectionVM>(&document, section);
+        };
         s.creeTexteRiche = [](IDocument& histoire) -> Ref<ITexteRiche> { return Cree<CTexteRiche>(histoire); };
         s.creeCorrecteur = [](IDocument& histoire) -> Ref<ICorrecteurDocument> {
             return Cree<CCorrecteurDocument>(histoire);

@@ -1,0 +1,103 @@
+// document/objects/contents_object.cpp: between the settings of a table of contents and the instruction of its field.
+#include "document/objects/contents_object.h"
+
+#include <algorithm>
+#include <array>
+
+#include "document/editing/field_commands.h"
+#include "document/locks.h"
+#include "document/objects/text/field_search.h"
+#include "document/undo/undo_manager.h"
+#include "runtime/text/format.h"
+
+namespace zo {
+namespace {
+
+constexpr std::u16string_view kSeparateursStyles = u",\t\r\n";
+
+void AjouteStyle(std::u16string& liste, std::u16string_view style, int32_t niveau) {
+    liste += sFormate(u"%s%s;%d", liste.empty() ? u"" : u";", style, niveau);
+}
+
+}  // namespace
+
+void CDocTableDesMatieresVM::Attache(IDocument* histoire, const STChampSitue& champ) {
+    CObjetDocument::Attache(histoire, champ.debut);
+    LitCode(champ.sGetInstruction());
+}
+
+void CDocTableDesMatieresVM::LitCode(std::u16string_view code) {
+    STParametresChamp parametres;
+    LitMotInstruction(code);
+    if (!bLitParametresChamp(code, parametres)) return;
+    const STOptionsTOC options = LitOptionsTOC(parametres);
+    std::array<std::u16string, kNbNiveauxTOC> listes;
+    for (const auto& [style, niveau] : options.niveaux) {
+        if (niveau < 1 || niveau > kNbNiveauxTOC) continue;
+        std::u16string& liste = listes[niveau - 1];
+        liste += (liste.empty() ? u"" : u"\t") + style;
+    }
+    m_bNumerosPage = options.bNumerosPage;
+    m_niveaux.clear();
+    for (const std::u16string& liste : listes) m_niveaux.emplace_back(liste);
+}
+
+std::u16string CDocTableDesMatieresVM::sConstruitCode() const {
+    std::u16string styles;
+    std::vector<int32_t> titres;  // The levels that list their own heading style, in order.
+    for (int32_t niveau = 1; niveau <= std::ssize(m_niveaux); ++niveau) {
+        const std::u16string_view liste = m_niveaux[niveau - 1].Vue();
+        if (liste.empty()) continue;
+        for (const std::u16string_view style : DecoupeSurSeparateurs(liste, kSeparateursStyles)) {
+            if (niveau > kNbNiveauxTOC || style != sStyleTitre(niveau)) {
+                AjouteStyle(styles, style, niveau);
+            } else if (titres.empty() || titres.back() != niveau) {
+                titres.push_back(niveau);
+            }
+        }
+    }
+
+    // The outline switch can only name levels that follow each other.
+    size_t nSuivis = 0;
+    while (nSuivis < titres.size() && titres[nSuivis] == titres.front() + static_cast<int32_t>(nSuivis)) ++nSuivis;
+    for (const int32_t niveau : std::span(titres).subspan(nSuivis)) AjouteStyle(styles, sStyleTitre(niveau), niveau);
+
+    std::u16string code = u"TOC \\h \\z \\u ";
+    if (nSuivis > 0) code += sFormate(uR"( \o "%d-%d")", titres.front(), titres[nSuivis - 1]);
+    if (!styles.empty()) code += sFormate(uR"( \t "%s")", styles);
+    return m_bNumerosPage ? code : code + u" \\n";
+}
+
+void CDocTableDesMatieresVM::AppliqueCode() {
+    IDocument* histoire = piGetHistoire();
+    const CVerrouEcritureDocument verrou(histoire);
+    const std::optional<STChampSitue> champ = histoire && Cible() ? ChampDe(*histoire, *Cible()) : std::nullopt;
+    if (!champ) return;
+    if (auto* simple = champ->debut->pclEn<IChampSimple>()) {
+        bEnregistre<CCommandeCodeChamp>(*histoire, *simple, sConstruitCode());
+    } else {
+        bEnregistre<CCommandeCodeChamp>(*histoire, champ->morceaux, sConstruitCode());
+    }
+}
+
+void CDocTableDesMatieresVM::SetNumerosPage(bool bNumeros) {
+    m_bNumerosPage = bNumeros;
+    AppliqueCode();
+}
+
+void CDocTableDesMatieresVM::SetNiveaux(const CTableauCXString& niveaux) {
+    m_niveaux = niveaux;
+    AppliqueCode();
+}
+
+void CDocTableDesMatieresVM::vCopieDepuis(const CDocTableDesMatieresVM& source, const STAppel&) {
+    m_bNumerosPage = source.m_bNumerosPage;
+    SetNiveaux(source.m_niveaux);
+}
+
+void CDocTableDesMatieresVM::vReinitialise(const STAppel&) {
+    m_bNumerosPage = false;
+    m_niveaux.assign(kNbNiveauxTOC, CXString());
+}
+
+}  // namespace zo

@@ -1,0 +1,115 @@
+// document/objects/drawings/text_box_object.cpp: the story of a text box, and its background and line as host objects.
+#include "document/objects/drawings/text_box_object.h"
+
+#include "abi/painting/colour.h"
+#include "document/document.h"
+#include "document/objects/millimetres.h"
+#include "document/objects/text/fragment.h"
+#include "module/object_creation.h"
+#include "ooxml/drawingml/objects/image_description.h"
+#include "ooxml/drawingml/objects/text_box.h"
+#include "runtime/values/listened_value.h"
+
+namespace zo {
+namespace {
+
+using enum EProprieteObjet;
+
+constexpr uint32_t kStyleTrait = 1;
+
+struct STProprietesCouleur {
+    EProprieteObjet rouge, vert, bleu, alpha;
+};
+constexpr STProprietesCouleur kCouleurFond{FondRouge, FondVert, FondBleu, FondAlpha};
+constexpr STProprietesCouleur kCouleurTrait{TraitRouge, TraitVert, TraitBleu, TraitAlpha};
+
+void LitCouleur(const CDocObjetFlottant& zone, const STProprietesCouleur& couleur, IValeurColoree& valeur) {
+    const auto nOctet = [&](EProprieteObjet propriete) { return static_cast<uint8_t>(zone.nGetEntier(propriete)); };
+    valeur.vSetCouleur(CouleurRVB(nOctet(couleur.rouge), nOctet(couleur.vert), nOctet(couleur.bleu)),
+                       nOctet(couleur.alpha));
+}
+
+/// A value without a colour makes the fill, or the line, transparent.
+void EcritCouleur(const CProprietesObjetFlottant& zone, const STProprietesCouleur& couleur,
+                  const IValeurColoree& valeur) {
+    const ICouleurVM* source = valeur.vpiGetCouleur();
+    if (source) {
+        zone.SetEntier(couleur.rouge, nRouge(source->vnGetCouleur()));
+        zone.SetEntier(couleur.vert, nVert(source->vnGetCouleur()));
+        zone.SetEntier(couleur.bleu, nBleu(source->vnGetCouleur()));
+    }
+    zone.SetEntier(couleur.alpha, source ? source->vnGetOpacite() : 0);
+}
+
+void Ecrit(const CProprietesObjetFlottant& zone, const IFondVM& fond) {
+    EcritCouleur(zone, kCouleurFond, fond);
+}
+
+void Ecrit(const CProprietesObjetFlottant& zone, const ITraitVM& trait) {
+    EcritCouleur(zone, kCouleurTrait, trait);
+    zone.SetEntier(EpaisseurTrait, nMicronsTronques(trait.vdGetEpaisseur()));
+}
+
+/// Has a binding of its own, since the language may keep the value and let the text-box object go.
+template <class Valeur>
+class TEcouteurZone final : public CObjetRefCompte<IEcouteurValeur> {
+public:
+    TEcouteurZone(IDocument* histoire, const STPlaceObjet& place)
+        : m_liaison(histoire, STPlaceObjet{place.element, place.proprietaire}) {}
+
+    void vValeurModifiee(IValeurEcoutee& valeur) override {
+        const CVerrouEcritureDocument verrou(m_liaison.piGetHistoire());
+        const CPorteeGroupe groupe(m_liaison.piGetHistoire());
+        Ecrit(ProprietesA(m_liaison.piGetHistoire(), *m_liaison), static_cast<Valeur&>(valeur));
+    }
+
+private:
+    TLiaison<STPlaceObjet> m_liaison;
+};
+
+}  // namespace
+
+Ref<IElementVM> CDocElementZoneDeTexteVM::piGetContenu(CXError& erreur) const {
+    IDocument* histoire = piGetHistoire();
+    const CVerrouLectureDocument verrou(histoire);
+    IObjetDessin* objet = histoire ? Proprietes().piGetObjet() : nullptr;
+    const IFormeTexte* forme = objet ? CDescriptionImage(*objet).piGetFormeSeule() : nullptr;
+    IContenuZoneTexte* contenu = forme ? forme->piGetContenuTexte() : nullptr;
+    CDocument* document = contenu ? histoire->pclGetDocument() : nullptr;
+    if (!document) return pclCreeEnErreur<CDocFragmentVM>(erreur, EErreur::ObjetNonAttache);
+    return pclCreeDocFragmentVM(document->pclGetEnveloppeElement(*histoire, contenu),
+                                STEtendue{0, std::max(contenu->nGetLongueur(), 1u) - 1});
+}
+
+bool CDocElementZoneDeTexteVM::bExigeForme(CXError& erreur) const {
+    const bool bForme = !GetPropriete(Forme).bEstVide();
+    if (!bForme) erreur.SetErreur(EErreur::ElementAutreType);
+    return bForme;
+}
+
+Ref<IElementVM> CDocElementZoneDeTexteVM::piGetFond(IVMHote* vm, CXError& erreur) {
+    if (!bExigeForme(erreur)) return piCreeObjetLangage(vm, kDescripteurFond);
+    const bool bNouveau = !Cible().fond;
+    if (bNouveau) Cible().fond = piCreeObjetLangage(vm, kDescripteurFond);
+    if (const Ref<IFondVM> fond = piModeleDe<IFondVM>(Cible().fond.get())) {
+        // The listener of a background that is filled again finds nothing to change.
+        const CMiseAJourValeur miseAJour(*fond);
+        fond->vSetGenre(EGenreFond::Uni);
+        LitCouleur(*this, kCouleurFond, *fond);
+        if (bNouveau) fond->vAjouteEcouteur(Cree<TEcouteurZone<IFondVM>>(piGetHistoire(), Cible()));
+    }
+    return Cible().fond;
+}
+
+Ref<IElementVM> CDocElementZoneDeTexteVM::piGetTrait(IVMHote* vm, CXError& erreur) const {
+    Ref<IElementVM> objet = piCreeObjetLangage(vm, kDescripteurTrait);
+    if (const Ref<ITraitVM> trait = piModeleDe<ITraitVM>(objet.get()); bExigeForme(erreur) && trait) {
+        trait->vSetStyle(kStyleTrait);
+        trait->vSetEpaisseur(dGetLongueur(EpaisseurTrait));
+        LitCouleur(*this, kCouleurTrait, *trait);
+        trait->vAjouteEcouteur(Cree<TEcouteurZone<ITraitVM>>(piGetHistoire(), Cible()));
+    }
+    return objet;
+}
+
+}  // namespace zo

@@ -1,0 +1,42 @@
+// document/objects/sections/header_objects.cpp: from a section to the stories of its headers and footers.
+#include "document/objects/sections/header_objects.h"
+
+#include "document/document.h"
+#include "document/objects/text/paragraph_arrays.h"
+#include "document/stories/header_commands.h"
+
+namespace zo {
+
+Ref<ICollectionVM> CDocEntetePiedDePageVM::piGetParagraphes() const {
+    return Cree<CTableauVMDocument>(piGetHistoire());
+}
+
+CElementW_sectPr* CDocSectionEnteteVM::pclExigeSection(CXError& erreur) const {
+    CElementW_sectPr* section = Cible().section ? Cible().section->pclGetSection() : nullptr;
+    if (!section) erreur.SetErreur(EErreur::OperationImpossible);
+    return section;
+}
+
+bool CDocSectionEnteteVM::bEstHerite(EGenrePage page, CXError& erreur) const {
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    const CElementW_sectPr* section = pclExigeSection(erreur);
+    if (!section || !section->pclGetSectionPrecedente()) return false;
+    return Cible().bEntete ? section->bEnteteHerite(page) : section->bPiedDePageHerite(page);
+}
+
+void CDocSectionEnteteVM::SetOption(EGenrePage page, bool bHerite, CXError& erreur) {
+    const CVerrouEcritureDocument verrou(piGetHistoire());
+    if (pclExigeSection(erreur)) Cible().section->ModifieEntetePied(Cible().bEntete, !bHerite, page);
+}
+
+Ref<CDocEntetePiedDePageVM> CDocSectionEnteteVM::pclGetEntetePiedDePage(EGenrePage page, CXError& erreur) const {
+    const CVerrouEcritureDocument verrou(piGetHistoire());
+    IDocument* porteur = nullptr;
+    if (CElementW_sectPr* section = pclExigeSection(erreur)) {
+        CDocument& document = *Cible().section->pclGetDocument();
+        porteur = document.pclGetPorteurEntetePied(pclGetEntetePied(document, *section, Cible().bEntete, page));
+    }
+    return pclCreeAttache<CDocEntetePiedDePageVM>(porteur, std::monostate());
+}
+
+}  // namespace zo
