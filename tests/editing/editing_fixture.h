@@ -75,19 +75,20 @@ inline Ref<IImagePNT> picture() {
 }
 
 /// A heading, a list item, a link, a picture and a table, with styles of its own: "Head\n*item\nsite**\ncell\nend\n".
-inline Edited richSource() {
+/// The style "Head" is based on "Loop", which is based on `rootStyle`.
+inline Edited richSource(const std::string& rootStyle = "None") {
     Edited source(
         "<p><pPr><pStyle val=\"Head\"/></pPr>{Head}</p>" + item("{item}", 0, 7) +
             "<p><hyperlink r:id=\"site\"><r><rPr><rStyle val=\"Link\"/></rPr><t>site</t></r></hyperlink></p>" +
             table({"<p><pPr><pStyle val=\"Cell\"/></pPr>{cell}</p>"}) + "<p>{end}</p>",
-        [](Docx& docx) {
+        [&](Docx& docx) {
             withList(7)(docx);
             const auto style = [](const std::string& type, const std::string& id, const std::string& base) {
                 return "<style type=\"" + type + "\" styleId=\"" + id + "\"><name val=\"" + id + "\"/><basedOn val=\"" +
                        base + "\"/></style>";
             };
             docx.with(ETypeElement::PartieStyles,
-                      fromShort(style("paragraph", "Head", "Loop") + style("paragraph", "Loop", "Head") +
+                      fromShort(style("paragraph", "Head", "Loop") + style("paragraph", "Loop", rootStyle) +
                                 style("paragraph", "Cell", "Head") + style("character", "Link", "None")));
             docx.relate("word/document.xml", "hyperlink", "https://example.org/", "site", true);
         });

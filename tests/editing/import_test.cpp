@@ -28,7 +28,7 @@ TEST(Import, BringsWhatItRefersToAndOneUndoTakesItAway) {
                    [&](Docx& docx) { hasParts ? withBoth(docx) : void(docx.with(ETypeElement::PartieSettings, "")); });
         const auto before = partsOf(*doc);
         const auto tail = doc.range(2, 1);
-        const auto inserted = doc.api().pclInsereContenu(richSource()->pclGetRacine(), 1);
+        const auto inserted = doc.api().pclInsereContenu(richSource("Head")->pclGetRacine(), 1);
 
         EXPECT_EQ(doc.text(), "aHead\n*item\nsite**\ncell\nendb\n");
         EXPECT_EQ(inserted->Etendue(), (STEtendue{1, 27}));

@@ -6,7 +6,7 @@
 #include "document/editing/rich_text.h"
 #include "document/visitors/copying/import_builder.h"
 #include "graphics/images/image_holder.h"
-#include "ooxml/drawingml/objects/drawing_object.h"
+#include "ooxml/drawingml/objects/image_description.h"
 #include "runtime/errors/error.h"
 #include "runtime/values/value.h"
 
@@ -16,6 +16,13 @@ namespace {
 int32_t nPixelsEnMicrons(int32_t pixels) {
     constexpr double kMicronsParPixel = 25400.0 / 96;
     return static_cast<int32_t>(std::clamp(pixels * kMicronsParPixel + 0.5, 0.0, double{INT32_MAX}));
+}
+
+bool bPeutApporterDesSignets(const DescriptionContenu& description) {
+    const auto* dessin = std::get_if<STImageExistante>(&description);
+    if (!dessin) return std::holds_alternative<STDescriptionSignet>(description);
+    const CDescriptionImage contenu(dessin->objet);
+    return !contenu.formes.empty() || contenu.canevas || contenu.groupe;
 }
 
 /// A package whose body is a span of a story; null on failure. The caller holds the story's lock.
@@ -64,8 +71,7 @@ Ref<CPlageDocument> CTexteRiche::pclInsereCopie(Ref<CContenuDetache> copie, int3
     const DescriptionContenu description = copie->Decrit();
     if (std::holds_alternative<STDescriptionChamp>(description)) {
         MetAJourChamps(commande->Insere().debut, commande->Insere().nLongueur());
-    } else if (!std::holds_alternative<STDescriptionLien>(description) && pclGestionnaire()) {
-        // A text box may hold bookmarks too.
+    } else if (bPeutApporterDesSignets(description) && pclGestionnaire()) {
         IndexSignets().Perime();
     }
     return pclCreePlageDocument(m_piHistoire, commande->Insere().debut, mesure.nAjoutes());
