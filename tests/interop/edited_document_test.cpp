@@ -1,7 +1,7 @@
 // tests/interop/edited_document_test.cpp: other programs read a document that was saved after edits.
 #include "tests/editing/editing_fixture.h"
-#include "tests/support/temporary_folder.h"
 #include "tests/support/programs.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zo::test {
 namespace {
@@ -18,7 +18,8 @@ bool succeeds(const std::string& command) {
 class EditedDocument : public testing::Test {
 protected:
     void SetUp() override {
-        Edited doc("<p>{Dear }" + bold("cust") + "{omer}</p><p>{ab}</p>" + table({"<p>{gone}</p><p>{too}</p>"}) + "<p/>");
+        Edited doc("<p>{Dear }" + bold("cust") + "{omer}</p><p>{ab}</p>" + table({"<p>{gone}</p><p>{too}</p>"}) +
+                   "<p/>");
         doc.api().RemplaceTexte({}, 17, 9, 0);
         doc.api().pclInsereContenu(richSource()->pclGetRacine(), 15);
         doc.undo();
@@ -45,7 +46,7 @@ print(d.paragraphs[1].text, d.paragraphs[1].style.name, d.sections[0].header.par
 print([[c.text for c in t.rows[0].cells] for t in d.tables])
 print(d.part.related_parts[d.element.xpath('//a:blip/@r:embed')[0]].content_type)
 )",
-                                           file});
+                                     file});
     ASSERT_EQ(read.status, 0) << read.err;
     EXPECT_EQ(read.out,
               "[('Dear ', False), ('Zoé', True)]\naHead Head Top\n[['cell'], [''], ['fresh', '']]\nimage/png\n");

@@ -1,8 +1,8 @@
 // document/editing/field_commands.cpp: insertions at a given node, and the change of an instruction.
 #include "document/editing/field_commands.h"
 
-#include "document/editing/insertion_point.h"
-#include "document/editing/measure.h"
+#include "document/editing/steps/insertion_point.h"
+#include "document/editing/steps/measure.h"
 #include "document/services.h"
 #include "document/undo/preserved_field.h"
 #include "module/thread_flags.h"

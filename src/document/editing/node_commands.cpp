@@ -1,8 +1,8 @@
 // document/editing/node_commands.cpp: each makes one edit of the tree, and reports what it measures.
 #include "document/editing/node_commands.h"
 
-#include "document/editing/insertion_point.h"
-#include "document/editing/measure.h"
+#include "document/editing/steps/insertion_point.h"
+#include "document/editing/steps/measure.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
 

@@ -1,8 +1,8 @@
 // document/editing/paragraph_commands.cpp: paragraph breaks, and how they treat lists and styles.
 #include "document/editing/paragraph_commands.h"
 
-#include "document/editing/insertion_point.h"
-#include "document/editing/measure.h"
+#include "document/editing/steps/insertion_point.h"
+#include "document/editing/steps/measure.h"
 #include "document/formats/paragraph_edits.h"
 #include "document/formats/paragraph_numbering.h"
 #include "ooxml/wordml/body/paragraph.h"

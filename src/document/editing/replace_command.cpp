@@ -2,8 +2,8 @@
 #include "document/editing/replace_command.h"
 
 #include "document/editing/cell_position.h"
-#include "document/editing/measure.h"
-#include "document/editing/range_removal.h"
+#include "document/editing/steps/measure.h"
+#include "document/editing/steps/range_removal.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/inline/field.h"

@@ -1,7 +1,7 @@
 // document/editing/replace_command.h: the command through which text enters and leaves a story.
 #pragma once
 
-#include "document/editing/insertion_point.h"
+#include "document/editing/steps/insertion_point.h"
 #include "document/undo/command.h"
 
 namespace zo {

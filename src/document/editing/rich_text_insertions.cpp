@@ -1,9 +1,9 @@
 // document/editing/rich_text_insertions.cpp: inserting copies of elements, pictures and whole contents.
 #include "document/document.h"
-#include "document/editing/content_import.h"
-#include "document/editing/measure.h"
+#include "document/editing/import/content_import.h"
 #include "document/editing/node_commands.h"
 #include "document/editing/rich_text.h"
+#include "document/editing/steps/measure.h"
 #include "document/visitors/copying/import_builder.h"
 #include "graphics/images/image_holder.h"
 #include "ooxml/drawingml/objects/image_description.h"

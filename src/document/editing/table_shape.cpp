@@ -1,8 +1,8 @@
 // document/editing/table_shape.cpp: the widths of a new table, and those that a drag changes.
 #include "document/editing/table_shape.h"
 
-#include "document/editing/measure.h"
 #include "document/editing/paragraph_commands.h"
+#include "document/editing/steps/measure.h"
 #include "document/undo/preserved_field.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/wordml/body/paragraph.h"

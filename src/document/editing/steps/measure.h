@@ -1,4 +1,4 @@
-// document/editing/measure.h: by how much an edit has changed the length of its story.
+// document/editing/steps/measure.h: by how much an edit has changed the length of its story.
 #pragma once
 
 #include <algorithm>

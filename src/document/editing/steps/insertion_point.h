@@ -1,4 +1,4 @@
-// document/editing/insertion_point.h: where new content goes at a position, and the steps that put it there.
+// document/editing/steps/insertion_point.h: where new content goes at a position, and the steps that put it there.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
-// document/editing/insertion_point.cpp: the placement rule, and insertions that follow one another.
-#include "document/editing/insertion_point.h"
+// document/editing/steps/insertion_point.cpp: the placement rule, and insertions that follow one another.
+#include "document/editing/steps/insertion_point.h"
 
 #include "document/editing/cell_position.h"
 #include "ooxml/wordml/body/paragraph.h"

@@ -1,4 +1,4 @@
-// document/editing/range_removal.h: takes the content of a range out of its story.
+// document/editing/steps/range_removal.h: takes the content of a range out of its story.
 #pragma once
 
 #include <span>

@@ -1,4 +1,4 @@
-// document/editing/content_import.h: splices content from elsewhere into a story, one command for each block.
+// document/editing/import/content_import.h: splices content from elsewhere into a story, one command for each block.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-// document/editing/imported_references.h: what a block brings with it from another part.
+// document/editing/import/imported_references.h: what a block brings with it from another part.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,6 @@
-// document/editing/imported_references.cpp: finds what a block names, and notes each addition so as to repeat it.
-#include "document/editing/imported_references.h"
+// document/editing/import/imported_references.cpp: finds what a block names, and notes each addition so as to repeat
+// it.
+#include "document/editing/import/imported_references.h"
 
 #include "document/visitors/copying/relation_carrier.h"
 #include "ooxml/package/package.h"

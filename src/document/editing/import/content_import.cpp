@@ -1,9 +1,9 @@
-// document/editing/content_import.cpp: the commands that insert copied blocks, and the target that records them.
-#include "document/editing/content_import.h"
+// document/editing/import/content_import.cpp: the commands that insert copied blocks, and the target that records them.
+#include "document/editing/import/content_import.h"
 
-#include "document/editing/imported_references.h"
-#include "document/editing/measure.h"
+#include "document/editing/import/imported_references.h"
 #include "document/editing/paragraph_commands.h"
+#include "document/editing/steps/measure.h"
 #include "document/undo/undo_manager.h"
 #include "document/visitors/copying/content_insertion.h"
 #include "ooxml/wordml/body/paragraph.h"

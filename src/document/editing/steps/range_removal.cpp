@@ -1,10 +1,10 @@
-// document/editing/range_removal.cpp: bookmarks first, then the pieces, then the paragraph marks.
-#include "document/editing/range_removal.h"
+// document/editing/steps/range_removal.cpp: bookmarks first, then the pieces, then the paragraph marks.
+#include "document/editing/steps/range_removal.h"
 
 #include <ranges>
 #include <unordered_map>
 
-#include "document/editing/insertion_point.h"
+#include "document/editing/steps/insertion_point.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/bookmark.h"
