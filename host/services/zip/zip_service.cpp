@@ -9,6 +9,7 @@
 
 #include "abi/stream.h"
 #include "host/services/zip/deflated_source.h"
+#include "host/services/zip/stored_names.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/host_string.h"
 
@@ -30,6 +31,10 @@ std::string keyOf(std::string name) {
     return sMinusculesASCII(SansCaractereDebut(withSlashes(std::move(name)), '/'));
 }
 
+bool isAscii(std::string_view name) {
+    return std::ranges::all_of(name, [](unsigned char c) { return c < 0x80; });
+}
+
 bool fail(CXError& error, std::string_view reason) {
     error.SetNiveau(ENiveauErreur::Erreur);
     error.vAffecteChaine(error.Champs().message, sDepuisUTF8(reason).c_str());
@@ -44,9 +49,7 @@ public:
         if (bytes.empty()) return fail(error, "The archive is empty or cannot be read.");
         if (!open(error, source, bytes, ZIP_RDONLY)) return false;
         inflationBudget_ = kInflationAllowance + kInflationRatio * bytes.size();
-        for (zip_int64_t i = 0; i < zip_get_num_entries(zip_.get(), 0); ++i) {
-            if (const char* name = zip_get_name(zip_.get(), i, ZIP_FL_ENC_GUESS)) entries_.emplace(keyOf(name), i);
-        }
+        indexEntries(storedNames(bytes));
         return true;
     }
 
@@ -95,6 +98,18 @@ public:
     }
 
 private:
+    /// libzip is trusted only with the names that need decoding.
+    void indexEntries(const std::vector<std::string_view>& stored) {
+        const zip_int64_t count = zip_get_num_entries(zip_.get(), 0);
+        for (zip_int64_t i = 0; i < count; ++i) {
+            if (std::ssize(stored) == count && isAscii(stored[i])) {
+                entries_.emplace(keyOf(std::string(stored[i])), i);
+            } else if (const char* name = zip_get_name(zip_.get(), i, ZIP_FL_ENC_GUESS)) {
+                entries_.emplace(keyOf(name), i);
+            }
+        }
+    }
+
     bool failAsLibzip(CXError& error) const { return fail(error, zip_strerror(zip_.get())); }
 
     bool open(CXError& error, IXStream& stream, std::span<const uint8_t> bytes, int flags) {

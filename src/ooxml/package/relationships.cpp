@@ -28,6 +28,11 @@ constexpr STAttribut kAttributsRelation[] = {
 
 constexpr STEnfant kEnfantsRelations[] = {Liste<CElementOPC_Relationship>("pr:Relationship")};
 
+/// A link may have an empty address. Without its relationship, the id that it holds would make the file invalid.
+bool bEstComplete(const CElementOPC_Relationship& relation) {
+    return !relation.id.empty() && !relation.type.empty() && (relation.bExterne || !relation.cible.empty());
+}
+
 /// One letter before the colon is a drive.
 bool bCommenceParUnSchema(std::u16string_view texte) {
     const size_t fin = sMinusculesASCII(texte).find_first_not_of(u"abcdefghijklmnopqrstuvwxyz0123456789+-.");
@@ -147,8 +152,7 @@ bool CPartieDocx_Relations::bDonneUnRole(const CElementOPC_Relationship& relatio
 
 void CPartieDocx_Relations::vAjouteEnfant(ElementPossede enfant) {
     const auto* relation = enfant->pclEn<CElementOPC_Relationship>();
-    if (relation && (relation->id.empty() || relation->type.empty() || relation->cible.empty())) return;
-    CPartieOOXML::vAjouteEnfant(std::move(enfant));
+    if (!relation || bEstComplete(*relation)) CPartieOOXML::vAjouteEnfant(std::move(enfant));
 }
 
 void CPartieDocx_Relations::vEnfantAttache(CElementOOXML& enfant) {

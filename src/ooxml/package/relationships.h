@@ -59,7 +59,7 @@ public:
     /// Gives one of these relationships its target, and rewrites the target's text unless it leads there.
     void SetCible(CElementOPC_Relationship& relation, CPartieOOXML& cible);
 
-    /// Drops a relationship that lacks its id, type or target.
+    /// Drops a relationship that lacks its id or its type, or is internal and lacks its target.
     void vAjouteEnfant(ElementPossede enfant) override;
 
 private:

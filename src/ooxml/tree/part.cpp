@@ -7,6 +7,7 @@
 #include "ooxml/package/package.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/tree/reader.h"
+#include "ooxml/tree/strict_writer.h"
 #include "ooxml/tree/writer.h"
 #include "runtime/text/encoding.h"
 
@@ -56,8 +57,12 @@ bool CPartieOOXML::bSerialisePartie(CXBuffer& octets, CXError& erreur) const {
     if (!gestionnaire) return false;
     octets = {};
     CSortieTampon sortie(octets);
-    const Ref<IEcrivainXML> ecrivain = gestionnaire->piCreeEcrivain(sortie);
-    return ecrivain && CContexteEcritureXML(*this, *ecrivain).bEcritPartie();
+    Ref<IEcrivainXML> ecrivain = gestionnaire->piCreeEcrivain(sortie);
+    if (!ecrivain) return false;
+
+    const auto wordML = std::ranges::find(m_declarations, EEspaceNoms::W, &STDeclarationEspaceNoms::espace);
+    if (m_bStrict && wordML != m_declarations.end()) ecrivain = piCreeEcrivainStrict(ecrivain, wordML->prefixe);
+    return CContexteEcritureXML(*this, *ecrivain).bEcritPartie();
 }
 
 CPartieDocx_Relations& CPartieOOXML::AssureRelations() {

@@ -46,6 +46,24 @@ TEST_F(ZipArchives, GiveTheirEntriesBackAndNoticeDamage) {
     }
 }
 
+TEST_F(ZipArchives, IgnoreAnExtraFieldThatRenamesAnEntry) {
+    // One empty entry "a", whose "Unicode path" field (with the checksum of "a") calls it "b".
+    using namespace std::string_literals;
+    const std::string field = "up\6\0\1\x43\xBE\xB7\xE8"s + "b";
+    const std::string common = std::string(22, '\0') + "\1\0\12\0"s;
+    const std::string local = "PK\3\4" + common + "a" + field;
+    const std::string central = "PK\1\2\0\0"s + common + std::string(14, '\0') + "a" + field;
+    const std::string end = "PK\5\6\0\0\0\0\1\0\1\0"s + static_cast<char>(central.size()) + "\0\0\0"s +
+                            static_cast<char>(local.size()) + std::string(5, '\0');
+
+    const std::string bytes = local + central + end;
+    test::FailingStream source(EnOctets(bytes));
+    const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
+    ASSERT_TRUE(archive->bOuvreEnLecture(error, source));
+    EXPECT_TRUE(archive->bEntreeExiste(u"a"));
+    EXPECT_FALSE(archive->bEntreeExiste(u"b"));
+}
+
 TEST_F(ZipArchives, ReportAStreamThatFills) {
     test::FailingStream full;
     full.writable = 10;

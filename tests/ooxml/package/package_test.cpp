@@ -17,6 +17,7 @@ using testing::Not;
 
 constexpr char kDocument[] = "word/document.xml";
 constexpr char kTypes[] = "[Content_Types].xml";
+constexpr char kEquation[] = "<m:oMath><m:r><m:t>a&lt;b</m:t></m:r></m:oMath>";
 
 size_t occurrences(const std::string& text, std::string_view word) {
     return DecoupeChamps(text, word).size() - 1;
@@ -32,8 +33,11 @@ std::vector<std::string> linksOf(const CPartieOOXML& part) {
 
 /// Everything that is only kept as bytes, with a cycle and a part that is related twice.
 Docx withOpaqueParts() {
-    Docx file;
+    Docx file(sFormate("<w:p>%s</w:p>", kEquation));
     file.with(PartieStyles, R"(<w:style w:type="paragraph" w:styleId="Main"/>)");
+    file.entry("word/comments.xml", "<comments />", "comments").relate(kDocument, "comments", "comments.xml");
+    file.entry("word/charts/chart1.xml", "<chart />", "chart").relate(kDocument, "chart", "charts/chart1.xml");
+    file.entry("word/sheet.xlsx", "cells", "sheet").relate("word/charts/chart1.xml", "package", "../sheet.xlsx");
     file.entry("word/footnotes.xml", "<notes >  </notes>", "notes").relate(kDocument, "footnotes", "footnotes.xml");
     file.entry("word/glossary/document.xml", "<g/>", "glossary").relate(kDocument, "glossary", "glossary/document.xml");
     file.entry("word/glossary/styles.xml", "<other />", pclGenreParType(PartieStyles)->typeContenu);
@@ -71,10 +75,12 @@ TEST(Package, KeepsOpaquePartsOnceAndUntouched) {
     package->Reinitialise();
     for (const Saved& saved : {Saved(*original.reopen()), Saved(*copy->pclGetObjetPaquet())}) {
         for (const char* name : {"word/footnotes.xml", "word/glossary/document.xml", "word/glossary/styles.xml",
+                                 "word/comments.xml", "word/charts/chart1.xml", "word/sheet.xlsx",
                                  "word/vbaProject.bin", "word/vbaData.xml", "media/a b.png"}) {
             EXPECT_EQ(saved[name], original[name]) << name;
         }
         EXPECT_THAT(saved["word/styles.xml"], HasSubstr("Main"));
+        EXPECT_THAT(saved[kDocument], HasSubstr(kEquation));
         // With the settings and the properties that it lacked.
         EXPECT_EQ(saved.names.size(), original.names.size() + 2);
         EXPECT_EQ(saved.entries.size(), saved.names.size());
@@ -162,6 +168,13 @@ TEST(Relationships, DeclareTheTypeOfANewPicture) {
     EXPECT_THAT(saved[kTypes], HasSubstr(R"(<Override PartName="/word/media/image1.emf")"));
 }
 
+TEST(Relationships, NeedATargetUnlessTheyAreExternal) {
+    Docx file;
+    file.relate(kDocument, "hyperlink", "", "link", true).relate(kDocument, "image", "", "picture");
+    EXPECT_THAT(linksOf(*Saved(*file.open()).reopen()->pclGetPartieDocument()),
+                ElementsAre("link ", "rId1 settings.xml"));
+}
+
 TEST(Relationships, TellAUriFromAPath) {
     const std::pair<std::u16string, std::u16string> cases[] = {
         {u"https://a.example/x y", u"https://a.example/x y"},
@@ -235,6 +248,31 @@ TEST(Namespaces, OfAStrictFileStayStrictInWhatIsAdded) {
     EXPECT_THAT(saved["word/settings.xml"], testing::AllOf(HasSubstr(w), Not(HasSubstr("openxmlformats"))));
     EXPECT_THAT(saved["word/_rels/document.xml.rels"],
                 HasSubstr("purl.oclc.org/ooxml/officeDocument/relationships/settings"));
+}
+
+TEST(Package, WritesAStrictFileInTheStrictSpellings) {
+    const auto table = [](const std::string& content) { return "<w:tbl><w:tblPr>" + content + "</w:tblPr></w:tbl>"; };
+    const auto paragraph = [](const std::string& content) { return "<w:p><w:pPr>" + content + "</w:pPr></w:p>"; };
+    const struct {
+        std::string in;
+        std::string out = in;
+    } cases[] = {
+        {paragraph(R"(<w:tabs><w:tab w:pos="9" w:val="end"/></w:tabs><w:ind w:start="1" w:end="2"/>)"
+                   R"(<w:jc w:val="start"/><w:rPr><w:w w:val="150%"/></w:rPr>)")},
+        {paragraph(R"(<w:pBdr><w:left w:val="nil" w:color="auto"/></w:pBdr>)")},
+        {R"(<w:p><m:jc xmlns:m="other" m:val="left"/></w:p>)", R"(<m:jc m:val="left"/>)"},
+        {paragraph(R"(<w:ind w:leftChars="1" w:startChars="2" w:rightChars="3"/><w:textDirection w:val="btLr"/>)"),
+         paragraph(R"(<w:ind w:startChars="2" w:endChars="3"/><w:textDirection w:val="lr"/>)")},
+        {table(R"(<w:tblW w:w="467.55pt" w:type="dxa"/><w:tblLook w:firstRow="1"/>)")},
+        {table(R"(<w:tblW w:w="2500" w:type="pct"/><w:tblCellMar><w:left w:w="108"/></w:tblCellMar>)"),
+         table(
+             R"(<w:tblW w:w="50.00%" w:type="pct"/><w:tblCellMar><w:start w:w="5.40pt" w:type="dxa"/></w:tblCellMar>)")},
+    };
+    for (const auto& c : cases) {
+        const std::string xml = sFormate(R"(<w:document xmlns:w="%s"><w:body>%s</w:body></w:document>)",
+                                         sUriEspaceNoms(EEspaceNoms::W, true), c.in);
+        EXPECT_THAT(Saved(*Docx().entry(kDocument, xml).open())[kDocument], HasSubstr(c.out));
+    }
 }
 
 TEST(Namespaces, KeepTheirMeaningWhenPrefixesAreRebound) {

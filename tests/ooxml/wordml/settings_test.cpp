@@ -42,7 +42,8 @@ TEST(Settings, AreKeptInOrderAndEvenHeadersGoWhereTheSchemaWants) {
 TEST(FontTable, AnswersTheLastFontOfAName) {
     const std::string arial =
         R"(<w:font w:name="Arial"><w:altName w:val="Helv"/><w:panose1 w:val="020B0604020202020204"/>)"
-        R"(<w:charset w:val="EE"/><w:family w:val="swiss"/><w:notTrueType w:val="1"/>)"
+        R"(<w:charset w:val="EE" w:characterSet="windows-1250"/><w:family w:val="swiss"/>)"
+        R"(<w:notTrueType w:val="1"/>)"
         R"(<w:pitch w:val="variable"/><w:sig w:usb0="E0002AFF"/></w:font>)";
     const auto package =
         Docx()

@@ -7,11 +7,16 @@
 namespace zo {
 namespace {
 
+constexpr STAttribut kAttributsJeu[] = {
+    Attribut<&STJeuCaracteres::code, kHexa>("w:val"),
+    Attribut<&STJeuCaracteres::nom>("w:characterSet").SiNonVide(),
+};
+
 constexpr STAttribut kAttributsPolice[] = {Attribut<&CElementW_font::nom>("w:name")};
 constexpr STEnfant kEnfantsPolice[] = {
     Valeur<&CElementW_font::autreNom>("w:altName").SiNonVide(),
     Valeur<&CElementW_font::panose>("w:panose1").SiNonVide(),
-    Valeur<&CElementW_font::jeuCaracteres, kHexa>("w:charset"),
+    Propriete<&CElementW_font::jeuCaracteres>("w:charset", kAttributsJeu),
     Valeur<&CElementW_font::famille>("w:family").SiNonVide(),
     Valeur<&CElementW_font::pasTrueType>("w:notTrueType"),
     Valeur<&CElementW_font::pas>("w:pitch").SiNonVide(),
@@ -32,7 +37,7 @@ const STSchema CPartieDocx_fontTable::kSchema{.enfants = kEnfantsTable};
 
 uint32_t CElementW_font::nGetPageCode() const {
     for (const auto& [jeu, pageCode] : kPagesCodeDesJeux) {
-        if (jeu == jeuCaracteres) return pageCode;
+        if (jeu == jeuCaracteres.code) return pageCode;
     }
     return kPageCodeInconnue;
 }

@@ -12,6 +12,11 @@ namespace zo {
 enum class EFamillePoliceDocument : uint32_t { Auto, Decorative, Moderne, Romaine, Script, Suisse };
 enum class EPasPoliceDocument : uint32_t { Defaut, Fixe, Variable };
 
+struct STJeuCaracteres {
+    std::optional<uint8_t> code;
+    std::string nom;  ///< Such as "windows-1252", which is all that a Strict file gives.
+};
+
 class CElementW_font final : public CElementDecrit<CElementW_font, ETypeElement::W_font, CConteneurOOXML> {
 public:
     static const STSchema kSchema;
@@ -19,7 +24,7 @@ public:
     std::u16string nom;  ///< Must not change while the font is attached.
     std::string autreNom;
     std::string panose;
-    std::optional<uint8_t> jeuCaracteres;
+    STJeuCaracteres jeuCaracteres;
     std::string famille;
     std::optional<bool> pasTrueType;
     std::string pas;
