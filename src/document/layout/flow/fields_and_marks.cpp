@@ -35,6 +35,7 @@ void CVisiteurMiseEnPage::SetChampsOuverts(STChampsOuverts champs) {
 }
 
 void CVisiteurMiseEnPage::NoteUsage(uint32_t classes) {
+    if (m_cadre.heritage.bEntetePied) return;
     m_contexte.usageChamps.bNumeroPage |= (classes & kChampsDeNumero) != 0;
     m_contexte.usageChamps.bNombrePages |= (classes & kChampNombrePages) != 0;
 }

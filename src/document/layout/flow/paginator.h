@@ -32,8 +32,8 @@ struct STReglagesMiseEnPage {
 
 /// The fields of a page that depend on the pagination.
 struct STUsageChamps {
-    bool bNumeroPage = false;  ///< PAGE or PAGEREF.
-    bool bNombrePages = false;
+    bool bNumeroPage = false;   ///< PAGE or PAGEREF, in the body.
+    bool bNombrePages = false;  ///< NUMPAGES, in the body.
     /// The count that its header or footer was given, when one of them shows it. Another count makes the page stale.
     std::optional<uint32_t> nombrePagesMontre;
 

@@ -1,0 +1,95 @@
+// tests/layout/flow/drawing_test.cpp: pictures, text boxes and groups among the text.
+#include "tests/layout/flow/paged.h"
+
+namespace zo::test {
+namespace {
+
+std::string textBox(std::string_view content, std::string_view bodyProperties = "<wps:bodyPr/>") {
+    return "<wps:wsp><wps:spPr/><wps:txbx><txbxContent>" + std::string(content) + "</txbxContent></wps:txbx>" +
+           std::string(bodyProperties) + "</wps:wsp>";
+}
+
+TEST(InlinePictures, StandOnTheBaselineAndMoveLikeAWord) {
+    const Paged paged(para("{a}" + drawing({50, 30}) + "{b}" + drawing({150, 20})) + para(drawing({10, 60})));
+    EXPECT_EQ(paged.shown(), "a@0,30 b@60,30");
+    EXPECT_EQ(paged.places(EGenreBoite::Flottante), "10,0 50x30; 0,34 150x20");
+    EXPECT_EQ(paged.places(EGenreBoite::Flottante, 1), "0,0 10x60");
+    EXPECT_EQ(Paged(lines(1) + para(drawing({10, 500}))).pages.size(), 1u) << "no page could hold it";
+    EXPECT_EQ(Paged(para(drawing({10, 60})) + lines(1)).shown(), "l0@0,80");
+    EXPECT_EQ(Paged(para(drawing({10, 60}), R"(<spacing line="300" lineRule="atLeast"/>)") + lines(1)).shown(),
+              "l0@0,80");
+}
+
+TEST(AnchoredPictures, MakeTheTextFlowAround) {
+    const std::string text = "{aaaaaa bbbbbb cccccc}";
+    const struct {
+        CRectF place;
+        const char *wrap, *shown;
+    } cases[] = {
+        {{0, 0, 100, 30}, "Square", "aaaaaa@100,16 bbbbbb@100,36 cccccc@0,56"},
+        {{80, 0, 40, 10}, "Square", "aaaaaa@0,16 bbbbbb@120,16 cccccc@0,36"},
+        {{100, 0, 110, 30}, "Square", "aaaaaa@0,16 bbbbbb@0,36 cccccc@0,56"},
+        {{0, 0, 180, 30}, "Square", "aaaaaa@0,46 bbbbbb@70,46 cccccc@140,46"},
+        {{50, 0, 10, 30}, "TopAndBottom", "aaaaaa@0,46 bbbbbb@70,46 cccccc@140,46"},
+        {{0, 0, 100, 30}, "None", "aaaaaa@0,16 bbbbbb@70,16 cccccc@140,16"},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(
+            para(drawing({c.place.largeur, c.place.hauteur}, anchorAt({c.place.x, c.place.y}, c.wrap)) + text));
+        EXPECT_EQ(paged.shown(), c.shown) << rounded(c.place);
+        EXPECT_EQ(paged.places(EGenreBoite::Flottante), rounded(c.place));
+    }
+}
+
+TEST(AnchoredPictures, AreAlignedInTheirReference) {
+    const struct {
+        std::string fromH, alignH, fromV, alignV, place;
+    } cases[] = {
+        {"margin", "right", "margin", "bottom", "194,94 11x11"},
+        {"page", "center", "page", "top", "97,-40 11x11"},
+        {"rightMargin", "left", "bottomMargin", "top", "205,105 11x11"},
+        {"insideMargin", "right", "topMargin", "bottom", "-11,-11 11x11"},
+        {"character", "right", "line", "top", "9,20 11x11"},
+        {"column", "left", "paragraph", "top", "0,20 11x11"},
+    };
+    for (const auto& c : cases) {
+        const std::string anchor = "<wp:positionH relativeFrom='" + c.fromH + "'><wp:align>" + c.alignH +
+                                   "</wp:align></wp:positionH><wp:positionV relativeFrom='" + c.fromV + "'><wp:align>" +
+                                   c.alignV + "</wp:align></wp:positionV><wp:wrapNone/>";
+        EXPECT_EQ(Paged(lines(1) + para("{ab}" + drawing({11, 11}, anchor))).places(EGenreBoite::Flottante), c.place)
+            << c.fromH;
+    }
+}
+
+TEST(AnchoredPictures, FollowTheirLineToTheNextPage) {
+    const Paged paged(lines(5) + para(drawing({50, 10}, anchorAt({0, 0}, "Square")) + "{a}"));
+    EXPECT_EQ(paged.places(EGenreBoite::Flottante, 0), "");
+    EXPECT_EQ(paged.shown(1), "a@50,16");
+}
+
+TEST(TextBoxes, ShowTheirText) {
+    const auto box = [](std::string_view content, std::string_view properties) {
+        return para(drawing({100, 80}, anchorAt({20, 10}, "None"), textBox(content, properties)));
+    };
+    EXPECT_EQ(Paged(box(para("{aaaaa bbb}"), "<wps:bodyPr/>")).shown(), "aaaaa@30,31 bbb@30,51");
+    EXPECT_EQ(Paged(box(para("{a}"), "<wps:bodyPr anchor='ctr'/>")).shown(), "a@30,56");
+    EXPECT_EQ(Paged(box(lines(9), "<wps:bodyPr/>")).words(), "l0/l1/l2/l3/l4/l5/l6/l7/l8");
+    EXPECT_EQ(Paged(box(lines(1), "<wps:bodyPr><a:spAutoFit/></wps:bodyPr>")).places(ERoleConteneur::ZoneTexte),
+              "20,10 100x30");
+}
+
+TEST(Groups, PlaceTheirShapesThroughTheirTransform) {
+    const auto shape = [](const std::string& x) {
+        return "<wps:wsp><wps:spPr><a:xfrm><a:off x='" + x +
+               "' y='0'/><a:ext cx='95250' cy='95250'/></a:xfrm></wps:spPr></wps:wsp>";
+    };
+    const std::string group =
+        "<wpg:wgp><wpg:grpSpPr><a:xfrm><a:ext cx='952500' cy='190500'/><a:chOff x='95250' y='0'/>"
+        "<a:chExt cx='476250' cy='95250'/></a:xfrm></wpg:grpSpPr>" +
+        shape("95250") + shape("476250") + "</wpg:wgp>";
+    const Paged paged(para(drawing({100, 20}, anchorAt({5, 7}, "None"), group)));
+    EXPECT_EQ(paged.places(ERoleConteneur::ZoneTexte), "5,7 20x20; 85,7 20x20");
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,110 @@
+// tests/layout/flow/page_test.cpp: pages, sections, columns, headers and view modes.
+#include "ooxml/values/units.h"
+#include "tests/layout/flow/paged.h"
+
+namespace zo::test {
+namespace {
+
+const std::string kPageBreak = R"(<r><br type="page"/></r>)";
+const std::string kTwoColumns = R"(<cols num="2" space="375" sep="1"/>)";
+const std::string kContinuous = R"(<type val="continuous"/>)";
+
+Paged::Parts part(ETypeElement kind, const std::string& content) {
+    return [=](Docx& file) { file.with(kind, fromShort(content), "part"); };
+}
+
+TEST(Pages, StartWhereTheyShould) {
+    const std::string first = para("{a}", section());
+    const struct {
+        const char* what;
+        std::string body, words;
+    } cases[] = {
+        {"overflow", lines(7), "l0/l1/l2/l3/l4|l5/l6"},
+        {"a break in the text", para("{a}" + kPageBreak + "{b}"), "a|b"},
+        {"its mark stays", para("{a}" + kPageBreak), "a"},
+        {"two breaks", para(kPageBreak + kPageBreak + "{a}"), "||a"},
+        {"break before", para("{a}", "<pageBreakBefore/>") + para("{b}", "<pageBreakBefore/>"), "a|b"},
+        {"a column break without columns", para(R"({a}<r><br type="column"/></r>{b})"), "a|b"},
+        {"a section", first + para("{b}"), "a|b"},
+        {"a break and a section are one", para("{a}" + kPageBreak) + para("", section()) + para("{b}"), "a|b"},
+        {"an odd page", first + para("{b}") + section(R"(<type val="oddPage"/>)"), "a||b"},
+        {"an even page", first + para("{b}") + section(R"(<type val="evenPage"/>)"), "a|b"},
+        {"continuous", first + para("{b}") + section(kContinuous), "a/b"},
+        {"lines taller than the page", para("{a}<r><br/></r>{b}", R"(<spacing line="9000" lineRule="exact"/>)"), "a|b"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Paged(c.body).words(), c.words) << c.what;
+}
+
+TEST(Pages, AreA4UnlessTheSectionSays) {
+    const Paged paged("<p/><sectPr></sectPr>");
+    ASSERT_EQ(paged.pages.size(), 1u);
+    EXPECT_EQ(rounded(paged.pages[0].boite->rectangle), "0,0 794x1122");
+    EXPECT_EQ(rounded(paged.pages[0].boite->corps.rectangle), "94,94 605x933");
+}
+
+TEST(Pages, KeepTheSpaceBeforeOnlyAtASection) {
+    const std::string spaced = para("{b}", R"(<spacing before="150"/>)");
+    EXPECT_EQ(Paged(lines(5) + spaced).shown(1), "b@0,16");
+    EXPECT_EQ(Paged(para(kPageBreak) + spaced).shown(1), "b@0,16");
+    EXPECT_EQ(Paged(para("{a}", section()) + spaced).shown(1), "b@0,26");
+}
+
+TEST(Columns, FillInTurnFromWhereTheirSectionStarts) {
+    const Paged paged(para("{a}", section()) + lines(5) + para("", section(kContinuous + kTwoColumns)) + para("{z}") +
+                      section(kContinuous));
+    EXPECT_EQ(paged.shown(), "a@0,16 l0@0,36 l1@0,56 l2@0,76 l3@0,96 l4@115,36");
+    EXPECT_EQ(paged.places(EGenreBoite::Flottante), "102,20 1x80");
+    EXPECT_EQ(paged.shown(1), "z@0,16") << "below the longest column, not over it";
+
+    const std::string unequal = R"(<cols num="2" equalWidth="0"><col w="750" space="150"/><col w="1500"/></cols>)";
+    EXPECT_EQ(Paged(para(R"({a}<r><br type="column"/></r>{b})") + section(unequal)).shown(), "a@0,16 b@60,16");
+    EXPECT_EQ(Paged(para("{a}") + section(R"(<cols num="2000000000"/>)")).words(), "a");
+}
+
+TEST(Headers, PushTheBodyWhenTheyAreTall) {
+    const Paged paged(lines(5) + section(R"(<headerReference type="default" r:id="part"/>)"),
+                      part(ETypeElement::PartieHeader, para("{h}") + para("{i}") + para("{j}")));
+    EXPECT_EQ(paged.shown(1), "h@0,-14 i@0,6 j@0,26 l3@0,46 l4@0,66");
+}
+
+TEST(Footers, ShowEachPagesNumberAndKeepTheirStoredText) {
+    const std::string reference = R"(<footerReference type="default" r:id="part"/>)";
+    const std::string footer =
+        para(field("PAGE", "{7}{7}") + R"(<fldSimple instr="NUMPAGES"/>)" + field("DATE", "{d}"));
+    const Paged paged(
+        para("{a}" + kPageBreak + "{b}", section(reference)) + para("{c}") + section(R"(<pgNumType start="40"/>)"),
+        part(ETypeElement::PartieFooter, footer), {.nombrePages = 3});
+    EXPECT_EQ(paged.words(), "1 3 d/a|2 3 d/b|40 3 d/c");
+    EXPECT_EQ(paged.shown(2), "40@0,131 3@20,131 d@30,131 c@0,16");
+    EXPECT_EQ(paged.pages[0].champs.nombrePagesMontre, 3u);
+    EXPECT_FALSE(paged.pages[0].champs.bNumeroPage);
+    EXPECT_TRUE(Paged(para(field("PAGE", "{7}"))).pages[0].champs.bNumeroPage);
+}
+
+TEST(Footers, PlaceTheirObjectsAgainstThePage) {
+    const Paged paged(para("") + section(R"(<footerReference type="default" r:id="part"/>)"),
+                      part(ETypeElement::PartieFooter, para(drawing({9, 9}, anchorAt({5, 7}, "None", "page")))));
+    EXPECT_EQ(rounded(paged.pages[0].boite->pied.pclGetPremiere()->vGetRectanglePage()), "5,7 9x9");
+}
+
+TEST(ViewModes, SizedToTheViewIgnoresBreaksAndWrapping) {
+    const STReglagesMiseEnPage view{EModeVue::AjusteALaVue,
+                                    {int32_t(300 / kPixelsParMicron), int32_t(90 / kPixelsParMicron)}};
+    const Paged small(para("{a}" + kPageBreak + "{b}", R"(<ind left="-300"/>)"), nullptr, view);
+    EXPECT_EQ(small.shown(), "a@-21,-5 b@-21,15");
+    EXPECT_EQ(rounded(small.pages[0].boite->rectangle), "0,0 300x90");
+
+    const Paged wide(para(drawing({400, 100}, anchorAt({50, 50}, "Square"))), nullptr, view);
+    EXPECT_EQ(rounded(wide.pages[0].boite->rectangle), "0,0 438x142");
+}
+
+TEST(ViewModes, DraftKeepsTheTextHeightAndShortensABrokenPage) {
+    const Paged paged(lines(6) + para(kPageBreak + "{a}") + section(R"(<headerReference type="default" r:id="part"/>)"),
+                      part(ETypeElement::PartieHeader, para("{h}")), {EModeVue::Brouillon});
+    EXPECT_EQ(paged.words(), "l0/l1/l2/l3/l4|l5|a");
+    EXPECT_EQ(rounded(paged.pages[0].boite->rectangle), "0,0 285x109");
+    EXPECT_EQ(rounded(paged.pages[1].boite->rectangle), "0,0 285x44");
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,120 @@
+// tests/layout/flow/paragraph_test.cpp: lines, spacing, tabs, labels, frames and the look of runs.
+#include "document/layout/boxes/border_box.h"
+#include "document/layout/boxes/paragraph_box.h"
+#include "runtime/numbers/locale_source.h"
+#include "tests/layout/flow/paged.h"
+
+namespace zo::test {
+namespace {
+
+struct Case {
+    const char* what;
+    std::string body, expected;
+};
+
+const std::string kTab = "<r><tab/></r>";
+const std::string kListed = R"(<numPr><numId val="1"/></numPr>)";
+
+std::string stop(std::string_view kind, int pixels) {
+    return "<tab val='" + std::string(kind) + "' pos='" + std::to_string(pixels * 15) + "'/>";
+}
+
+std::string stops(const std::string& list) {
+    return "<tabs>" + list + "</tabs>";
+}
+
+std::string run(std::string_view properties, std::string_view text = "a") {
+    return "<r><rPr>" + std::string(properties) + "</rPr><t>" + std::string(text) + "</t></r>";
+}
+
+TEST(Lines, BreakAtBlanksOrElseAnywhere) {
+    const std::string narrow = R"(<ind right="3000"/>)";
+    const Case cases[] = {
+        {"at a space", para("{aaaaaaaaa bbbbbbbbbb cc}"), "aaaaaaaaa bbbbbbbbbb/cc"},
+        {"a word of two runs moves whole", para("{aaaaaaaaaaaaaaa bb}{bbbb}"), "aaaaaaaaaaaaaaa/bb bbbb"},
+        {"not at a hyphen", para("{aaaaaaaaaaaaaaa bb-bbb}"), "aaaaaaaaaaaaaaa/bb-bbb"},
+        {"a long word", para("{a bbbbbbbbbbbbbbbbbbbbcc}"), "a/bbbbbbbbbbbbbbbbbbbb/cc"},
+        {"one character at least", para("{abc}", narrow), "a/b/c"},
+        {"breaks and returns", para("{a}<r><br/></r>{b}<r><cr/></r>{c}"), "a/b/c"},
+        {"capitals", para(run("<caps/>", "ab")), "AB"},
+        {"soft hyphens show", para("{a}<r><softHyphen/></r>"), "a -"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Paged(c.body).words(), c.expected) << c.what;
+}
+
+TEST(Lines, AreAlignedAndSpaced) {
+    const std::string twoLines = "{a}<r><br/></r>{b}", automatic = R"(<spacing beforeAutospacing="1"/>)";
+    const std::string contextual = R"(<spacing after="300"/><contextualSpacing/>)";
+    const Case cases[] = {
+        {"right, without the last blank", para("{ab }", R"(<jc val="right"/>)"), "ab@185,16"},
+        {"centre", para("{ab}", R"(<ind right="75"/><jc val="center"/>)"), "ab@90,16"},
+        {"justified but the last", para("{aaaaa bbbbb cc dddddd e}", R"(<ind right="75"/><jc val="both"/>)"),
+         "aaaaa@0,16 bbbbb@90,16 cc@180,16 dddddd@0,36 e@70,36"},
+        {"indents", para(twoLines, R"(<ind left="-150" firstLine="450"/>)"), "a@20,16 b@-10,36"},
+        {"exact", para(run(R"(<sz val="90"/>)") + "<r><br/></r>{b}", R"(<spacing line="300" lineRule="exact"/>)"),
+         "a@0,16 b@0,36"},
+        {"at least", para(twoLines, R"(<spacing line="600" lineRule="atLeast"/>)"), "a@0,32 b@0,72"},
+        {"double", para(twoLines, R"(<spacing line="480" lineRule="auto"/>)"), "a@0,16 b@0,56"},
+        {"one baseline", para("{b}" + run(R"(<sz val="60"/>)")), "b@0,32 a@10,32"},
+        {"the larger space wins", para("{a}", R"(<spacing after="150"/>)") + para("{b}", R"(<spacing before="450"/>)"),
+         "a@0,16 b@0,66"},
+        {"automatic", para("{a}", automatic) + para("{b}", automatic), "a@0,16 b@0,55"},
+        {"none in a list", para("", kListed) + para("", kListed + automatic), "1.@0,16 2.@0,36"},
+        {"contextual", para("{a}", contextual) + para("{b}", contextual) + para("{c}", R"(<pStyle val="x"/>)"),
+         "a@0,16 b@0,36 c@0,76"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
+}
+
+TEST(Tabs, GoToTheirStops) {
+    const std::string point(1, static_cast<char>(cSeparateurDecimalSysteme()));
+    const Case cases[] = {
+        {"default, from the line's start", para(kTab + kTab + "{a}", R"(<ind left="150"/>)"), "a@110,16"},
+        {"right", para("{a}" + kTab + "{123}", stops(stop("right", 200))), "a@0,16 123@170,16"},
+        {"centre", para(kTab + "{ab}", stops(stop("center", 100))), "ab@90,16"},
+        {"decimal", para(kTab + "{-12" + point + "5}", stops(stop("decimal", 100))), "-12" + point + "5@70,16"},
+        {"past the column", para(kTab + "{abcd}", stops(stop("left", 190))), "abcd@165,16"},
+        {"a stop serves once", para(kTab + kTab + "{a}", stops(stop("right", 120))), "a@150,16"},
+        {"hanging", para("{a}" + kTab + "{b}", R"(<ind left="1050" hanging="1050"/>)"), "a@0,16 b@70,16"},
+        {"a label's keeps its width", para("{aaaaaaaaaa bbbbbbb}", kListed), "1.@0,16 aaaaaaaaaa@40,16 bbbbbbb@40,36"},
+        {"onto the next line", para("{aaaaaaaaaaaaaaaaaaaa }" + kTab + "{b}"), "aaaaaaaaaaaaaaaaaaaa@0,16 b@50,36"},
+        {"leader", para(kTab + "{a}", stops("<tab val='left' leader='dot' pos='525'/>")), ".@15,16 .@5,16 a@35,16"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
+    EXPECT_EQ(Paged(para("{a}", stops(stop("bar", 30)) + R"(<spacing after="150"/>)")).places(EGenreBoite::Flottante),
+              "30,0 1x30");
+}
+
+TEST(ParagraphFrames, MergeWhenBordersAndIndentsAgree) {
+    const std::string borders = R"(<pBdr><top val="single" sz="6" space="3"/><left val="single" sz="6" space="3"/>)"
+                                R"(<bottom val="single" sz="6" space="3"/></pBdr><spacing after="150"/>)";
+    const Paged merged(para("{a}", borders) + para("{b}", borders) + para("{c}"));
+    EXPECT_EQ(merged.shown(), "a@0,21 b@0,51 c@0,86");
+    EXPECT_EQ(merged.places(EGenreBoite::Bordure), "-5,0 210x35; -5,35 210x25");
+    EXPECT_TRUE(static_cast<CBoiteBordure*>(merged.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe);
+
+    const Paged apart(para("{a}", borders) + para("{b}", borders + R"(<ind left="15"/>)"));
+    EXPECT_FALSE(static_cast<CBoiteBordure*>(apart.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe);
+
+    const Paged split(lines(4) + para("{a}<r><br/></r>{b}", R"(<shd val="clear" fill="FF0000"/>)"));
+    EXPECT_EQ(split.places(EGenreBoite::Bordure, 0), "0,80 205x20");
+    EXPECT_EQ(split.places(EGenreBoite::Bordure, 1), "0,0 205x20");
+}
+
+TEST(Runs, TakeTheirColourAndShareAnUnderline) {
+    const std::string link = R"(<rStyle val="Hyperlink"/>)";
+    const Paged paged(para(run(R"(<shd val="clear" fill="000080"/>)") + run(R"(<shd val="clear" fill="FFFF00"/>)") +
+                           run(R"(<u val="single"/>)") + run(R"(<sz val="60"/><u val="single"/>)") + run(link) +
+                           field("TOC", run(link))));
+    const auto boxes = paged.boxes(EGenreBoite::Paragraphe);
+    const auto box = [&](size_t i) { return pclGetBoiteParagraphe(boxes.at(i)); };
+    EXPECT_EQ(box(0)->couleurTexte, kCouleurBlanche);
+    EXPECT_EQ(box(1)->couleurTexte, kCouleurNoire);
+    EXPECT_DOUBLE_EQ(box(2)->descente, 6);
+    EXPECT_DOUBLE_EQ(box(3)->descente, 6);
+    EXPECT_EQ(box(4)->couleurTexte, CouleurRVB(0, 0, 255));
+    EXPECT_EQ(box(5)->couleurTexte, kCouleurNoire) << "a link in a table of contents";
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,139 @@
+// tests/layout/flow/resume_test.cpp: a page depends only on its start state, and the pages cover every position once.
+#include <random>
+
+#include "document/layout/boxes/paragraph_box.h"
+#include "tests/layout/flow/paged.h"
+#include "tests/layout/flow/tables.h"
+
+namespace zo::test {
+namespace {
+
+class RandomBody {
+public:
+    explicit RandomBody(unsigned seed) : random_(seed) {}
+
+    std::string body() {
+        const std::string columns = below(2) ? "<cols num='2' space='75'/>" : "";
+        return repeat(25, [&] { return block(); }) + para("{end}") + section("<type val='continuous'/>" + columns);
+    }
+
+private:
+    unsigned below(unsigned limit) { return random_() % limit; }
+    std::string repeat(unsigned count, const std::function<std::string()>& make) {
+        std::string all;
+        while (count-- > 0) all += make();
+        return all;
+    }
+    std::string text() {
+        return "{" +
+               repeat(1 + below(9),
+                      [&] { return std::string(1 + below(below(9) ? 7 : 30), 'a') + (below(4) ? " " : ""); }) +
+               "}";
+    }
+    std::string bookmark() { return "<bookmarkStart id='" + std::to_string(++bookmarks_) + "' name='b'/>"; }
+    std::string piece() {
+        switch (below(16)) {
+            case 0: return "<hyperlink anchor='b'>" + text() + "</hyperlink>";
+            case 1: return field("TOC", text() + field("PAGE", text()));
+            case 2: return "<fldSimple instr='DATE'>" + text() + "</fldSimple>";
+            case 3: return below(2) ? "<r><br type='page'/></r>" : "<r><br type='column'/></r>";
+            case 4: return "<r><tab/><cr/><sym char='41'/><tab/></r>";
+            case 5: return drawing({40, 30});
+            case 6: return drawing({50, 30}, anchorAt({double(below(180)), double(below(90))}, "Square"));
+            case 7: return bookmark();
+            case 8: return field("SYMBOL", "");
+            default: return text();
+        }
+    }
+    std::string paragraph() {
+        const std::string properties = below(3) ? "<jc val='both'/>" : "<numPr><numId val='1'/></numPr>";
+        return para(repeat(below(5), [&] { return piece(); }), properties);
+    }
+    std::string block() {
+        const auto oneRow = [&] { return row(cell(paragraph()) + cell(para("{a}"), "<tcW type='auto'/>")); };
+        switch (below(12)) {
+            case 0: return table({90, 40}, row(cell(para("{h}")), "<tblHeader/>") + repeat(below(6), oneRow));
+            case 1: return "<sdt><sdtContent>" + paragraph() + paragraph() + "</sdtContent></sdt>";
+            case 2: return para(below(2) ? "" : text(), section(below(2) ? "<type val='oddPage'/>" : ""));
+            case 3: return bookmark();
+            default: return paragraph();
+        }
+    }
+
+    std::mt19937 random_;
+    int bookmarks_ = 0;
+};
+
+bool isRepeated(const CBoite& box) {
+    for (CBoite* above = box.pclGetParent(); above; above = above->pclGetParent()) {
+        if (const CBoiteConteneur* container = pclGetBoiteConteneur(above); container && container->bRepetition)
+            return true;
+    }
+    return false;
+}
+
+TEST(Resuming, GivesTheSamePagesAndCoversEachPositionOnce) {
+    for (unsigned seed = 0; seed < 25; ++seed) {
+        SCOPED_TRACE(seed);
+        Paged paged(RandomBody(seed).body());
+        uint32_t next = 0;
+        size_t bookmarks = 0;
+        CEtatDebutPage state;
+        for (const STPageMiseEnPage& page : paged.pages) {
+            const auto alone = paged.paginator().MetEnPage(state);
+            ASSERT_EQ(Paged::shown(*alone), Paged::shown(page));
+            ASSERT_EQ(alone->suite, page.suite);
+            ASSERT_EQ(page.etendue.debut, next);
+            page.boite->corps.PourChaqueDescendant([&](CBoite& box) {
+                const EGenreBoite kind = box.vnGetGenre();
+                bookmarks += kind == EGenreBoite::Signet;
+                if (kind == EGenreBoite::Conteneur || kind == EGenreBoite::Signet || isRepeated(box)) return;
+                EXPECT_EQ(box.vnGetPosition(), next);
+                next = box.vnGetPosition() + (kind == EGenreBoite::Flottante ? 1 : box.vnGetNombreCaracteres(true));
+            });
+            ASSERT_EQ(page.etendue.fin, next);
+            state = page.suite.value_or(state);
+        }
+        EXPECT_EQ(next, paged.story.body().nGetLongueur());
+        const std::string xml = paged.story.shown();
+        for (size_t at = 0; (at = xml.find("<bookmarkStart", at)) != xml.npos; ++at) --bookmarks;
+        EXPECT_EQ(bookmarks, 0u);
+    }
+}
+
+TEST(Resuming, KeepsOpenLinksAndFieldsAndIgnoresStrayEnds) {
+    const std::string end = "<r><fldChar fldCharType='end'/></r>";
+    const Paged paged(para(end) + para("<r><fldChar fldCharType='begin'/><instrText>TOC</instrText></r>") + lines(2) +
+                      para("<hyperlink anchor='b'>{a}<r><br/></r>{b}</hyperlink>" + end) + para("{c}"));
+    ASSERT_EQ(paged.words(), "l0/l1/a|b/c");
+    const auto boxes = paged.boxes(EGenreBoite::Paragraphe, 1);
+    ASSERT_EQ(boxes.front()->Attaches().size(), 2u);
+    EXPECT_EQ(boxes.front()->Attaches()[0]->pclGetDescripteurChamp()->nGetClasses(), 0x10u);
+    EXPECT_EQ(boxes.front()->Attaches()[1]->pclGetDescripteurLien()->sGetAncre(), u"b");
+    EXPECT_TRUE(boxes.back()->Attaches().empty());
+}
+
+TEST(Resuming, TellsWhatEachPageDependsOn) {
+    const Paged paged(lines(11));
+    EXPECT_EQ(paged.pages[1].etendue, (STEtendue{15, 30}));
+    EXPECT_EQ(paged.pages[1].dependances, (STEtendue{12, 34}));
+
+    const Paged inTable(lines(1) + table({30}, row(cell(lines(4))) + row(cell(lines(4))) + row(cell(lines(4)))));
+    EXPECT_EQ(inTable.pages[1].dependances, (STEtendue{3, 39}));
+}
+
+TEST(Resuming, SurvivesAnInterruptionAndAStaleState) {
+    Paged paged(lines(2) + table({30}, row(cell(lines(2))) + row(cell(lines(2)))) + lines(1));
+    for (int allowed = 0; allowed < 6; ++allowed) {
+        int asked = 0;
+        paged.settings.bDoitInterrompre = [&] { return asked++ == allowed; };
+        CPaginateur paginator = paged.paginator();
+        EXPECT_FALSE(paginator.MetEnPage({}));
+        EXPECT_EQ(Paged::shown(*paginator.MetEnPage({})), paged.shown());
+    }
+    paged.settings.bDoitInterrompre = nullptr;
+    for (uint32_t position = 0; position < 30; ++position) EXPECT_TRUE(paged.paginator().MetEnPage({position, 1}));
+}
+
+}  // namespace
+}  // namespace zo::test

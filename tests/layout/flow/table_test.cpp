@@ -1,0 +1,130 @@
+// tests/layout/flow/table_test.cpp: the widths, heights, borders and page breaks of tables.
+#include "document/layout/boxes/border_box.h"
+#include "document/layout/flow/tables/column_widths.h"
+#include "tests/layout/flow/paged.h"
+#include "tests/layout/flow/tables.h"
+
+namespace zo::test {
+namespace {
+
+const std::string kFree = "<tcW w='0' type='auto'/>";
+const std::string kHeader = "<tblHeader/>";
+
+std::string text(const std::string& word, const std::string& properties = "") {
+    return cell(para("{" + word + "}"), properties);
+}
+
+std::string rows(int count) {
+    std::string all;
+    for (int i = 0; i < count; ++i) all += row(text("r" + std::to_string(i)));
+    return all;
+}
+
+TEST(Tables, SizeAndPlaceTheirCells) {
+    const std::string one = row(text("a"));
+    const std::string merged =
+        row(text("a") + cell(lines(3), "<vMerge val='restart'/>")) + row(text("b") + cell("<p/>", "<vMerge/>"));
+    const struct {
+        const char* what;
+        std::string body, cells;
+    } cases[] = {
+        {"grid and span", table({30, 50}, row(text("a") + text("b")) + row(text("c", "<gridSpan val='2'/>"))),
+         "0,0 30x20; 30,0 50x20; 0,20 80x20"},
+        {"centred", table({45}, one, "<jc val='center'/>"), "80,0 45x20"},
+        {"right", table({45}, one, "<jc val='right'/>"), "160,0 45x20"},
+        {"indented", table({45}, one, "<tblInd w='150' type='dxa'/>"), "10,0 45x20"},
+        {"a percentage", table({45}, row(text("a", kFree)), "<tblW w='2000' type='pct'/>"), "0,0 82x20"},
+        {"by content", table({9, 9}, row(text("ab", kFree) + text("abcd", kFree))), "0,0 20x20; 20,0 40x20"},
+        {"fixed layout", table({30, 50}, row(text("a", kFree) + text("b", kFree)), "<tblLayout type='fixed'/>"),
+         "0,0 30x20; 30,0 50x20"},
+        {"a word widens its column", table({20}, row(text("abcdef"))), "0,0 60x20"},
+        {"at least", table({30}, row(text("a"), "<trHeight val='750'/>")), "0,0 30x50"},
+        {"exactly", table({30}, row(cell(lines(3)), "<trHeight val='450' hRule='exact'/>")), "0,0 30x30"},
+        {"a merged cell enlarges its last row", table({30, 30}, merged), "0,0 30x20; 30,0 30x60; 0,20 30x40"},
+        {"floating", table({30}, one, "<tblpPr vertAnchor='page' tblpX='150' tblpY='900'/>"), "10,20 30x20"},
+        {"absurd spans",
+         table({30}, row(text("a", "<gridSpan val='0'/>") + text("b", "<gridSpan val='2000000000'/>")),
+               "<tblLayout type='fixed'/>"),
+         "0,0 30x20; 30,0 1x20"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Paged(c.body).places(ERoleConteneur::Cellule), c.cells) << c.what;
+}
+
+TEST(Tables, PlaceTextInTheirCells) {
+    const std::string margins = "<tcMar><top w='75' type='dxa'/><left w='150' type='dxa'/></tcMar>";
+    const Paged paged(table({40, 40, 40}, row(text("a", margins) + text("b", "<vAlign val='center'/>") +
+                                              cell(para("{c}<r><br type='page'/></r>{d}")))) +
+                      para("{e}"));
+    EXPECT_EQ(paged.shown(), "a@10,21 b@40,26 c@80,16 d@80,36 e@0,56");
+}
+
+TEST(Tables, DrawASharedEdgeOnce) {
+    const auto border = [](const std::string& side, int colour) {
+        return "<" + side + " val='single' sz='6' color='" + std::to_string(colour) + "00000'/>";
+    };
+    const std::string borders = "<tblBorders>" + border("top", 1) + border("left", 2) + border("bottom", 3) +
+                                border("right", 4) + border("insideH", 5) + border("insideV", 6) + "</tblBorders>";
+    const std::string cells = row(text("a") + text("b"));
+    const Paged paged(lines(3) + table({30, 30}, cells + cells + cells, borders));
+    const auto sides = [&](size_t page) {
+        std::string all;
+        for (CBoite* box : paged.boxes(EGenreBoite::Bordure, page)) {
+            const auto& frame = *static_cast<CBoiteBordure*>(box);
+            const STTraitsBordure& t = frame.traits;
+            for (const STTraitBordure& side :
+                 {frame.bContinueGroupe ? STTraitBordure{} : t.haut, t.gauche, t.bas, t.droite}) {
+                all += side.bVisible() ? char('0' + nRouge(side.couleur) / 16) : '-';
+            }
+            all += ' ';
+        }
+        return all;
+    };
+    EXPECT_EQ(sides(0), "125- 1654 -25- -654 ");
+    EXPECT_EQ(sides(1), "523- 5634 ");
+}
+
+TEST(Tables, BreakBetweenRows) {
+    const std::string header = row(text("h"), kHeader), tall = row(cell(lines(6)));
+    const struct {
+        const char* what;
+        std::string body, words;
+    } cases[] = {
+        {"plain", lines(3) + table({30}, rows(4)) + para("{z}"), "l0/l1/l2/r0/r1|r2/r3/z"},
+        {"a header", table({30}, header + rows(9)), "h/r0/r1/r2/r3|h/r4/r5/r6/r7|h/r8"},
+        {"the header moves, and is not doubled", lines(5) + table({30}, header + rows(1)), "l0/l1/l2/l3/l4|h/r0"},
+        {"rows taller than the page", table({30}, header + tall + tall), "h/l0/l1/l2/l3/l4/l5|h/l0/l1/l2/l3/l4/l5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Paged(c.body).words(), c.words) << c.what;
+}
+
+TEST(Tables, CountListsOnceInTwoPasses) {
+    const std::string item = para("", "<numPr><numId val='1'/></numPr>");
+    EXPECT_EQ(Paged(item + table({30}, row(cell(item + item, kFree))) + item).words(), "1./2./3./4.");
+}
+
+TEST(Tables, NestAtABoundedCost) {
+    std::string nested = para("{a}");
+    for (int depth = 0; depth < 24; ++depth) nested = table({30}, row(cell(nested, kFree)));
+    int lines = 0;
+    const Paged paged(nested, nullptr, {.bDoitInterrompre = [&] { return ++lines > 100; }});
+    EXPECT_EQ(paged.words(), "a");
+}
+
+TEST(ColumnFitting, SharesTheRoom) {
+    const STBesoinCellule given{.colonne = 0, .imposee = 100, .minimale = 10};
+    const STBesoinCellule free{.colonne = 1, .preferee = 80, .minimale = 30};
+    const STBesoinCellule other{.colonne = 0, .preferee = 20, .minimale = 10};
+    const STBesoinCellule across{.ligne = 1, .nColonnes = 2, .preferee = 200, .minimale = 10};
+    const struct {
+        std::vector<STBesoinCellule> cells;
+        double room;
+        std::vector<double> widths;
+    } cases[] = {
+        {{given, free}, 500, {100, 80}}, {{given, free}, 160, {100, 60}},         {{given, free}, 100, {70, 30}},
+        {{given, free}, 20, {5, 15}},    {{other, free, across}, 500, {40, 160}}, {{{}}, 0, {0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AjusteLargeursColonnes(c.cells, c.room, {}), c.widths) << c.room;
+}
+
+}  // namespace
+}  // namespace zo::test

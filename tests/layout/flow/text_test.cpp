@@ -1,0 +1,63 @@
+// tests/layout/flow/text_test.cpp: cutting text into pieces, and the fonts that measure them.
+#include "document/layout/text/segment_collector.h"
+#include "ooxml/wordml/formatting/character_format_value.h"
+#include "tests/layout/flow/paged.h"
+
+namespace zo::test {
+namespace {
+
+TEST(Segmentation, CutsAtBlanksScriptsAndFaces) {
+    const struct {
+        std::u16string_view text, complexFace, pieces;
+    } cases[] = {
+        {u"", u"A", u""},
+        {u"a  b\tc", u"A", u"[a][ ][ ][b][\t][c]"},
+        {u"d\u00E9j\u00E0,1", u"A", u"[d\u00E9j\u00E0,1]"},
+        {u"a1\u03B1", u"A", u"[a1][\u03B1]"},
+        {u"1\u060C", u"A", u"[1\u060C]"},
+        {u"1\u060C", u"B", u"[1][\u060C]"},
+    };
+    for (const auto& c : cases) {
+        CMiseEnFormeCaractere format;
+        format.SetPoliceAscii(CXString(u"A"));
+        format.SetPoliceCs(CXString(c.complexFace));
+        std::u16string pieces;
+        CServicesUnicode().bDecoupeTexte(c.text, format, 0, [&](const STMorceauTexte& piece) {
+            pieces += u"[" + std::u16string(piece.texte) + u"]";
+            return true;
+        });
+        EXPECT_EQ(pieces, c.pieces);
+    }
+}
+
+TEST(Segmentation, FitsTheLongestStartAndKeepsPairsWhole) {
+    CCachePolices fonts(Cree<RecordingPainter>());
+    CMiseEnFormeCaractere format;
+    format.SetTaille(15);
+    CCollecteurSegments collector(fonts, nullptr, format, EPortee::Effective);
+    const auto fitted = [&](std::u16string_view word, double width) {
+        return collector.pclAjusteSegment({.texte = word, .longueur = uint32_t(word.size())}, width).segment.longueur;
+    };
+    EXPECT_EQ(fitted(u"abcdefg", 35), 3u);
+    EXPECT_EQ(fitted(u"abcdefg", 70), 7u);
+    EXPECT_EQ(fitted(u"abcdefg", 1), 1u);
+    EXPECT_EQ(fitted(u"a\U0001F600b", 25), 1u);
+    EXPECT_EQ(fitted(u"\U0001F600b", 1), 2u);
+}
+
+TEST(MeasuringFonts, AreSharedReducedAndReplacedWhenMissing) {
+    CCachePolices fonts(Cree<RecordingPainter>());
+    CMiseEnFormeCaractere format;
+    const auto font = [&] {
+        return &fonts.pclCreePoliceMesure(nullptr, format, EPortee::Effective, EClasseEcriture::Ascii);
+    };
+    format.SetTaille(18);
+    EXPECT_EQ(font()->Mesure(u"word").dessin, font()->Mesure(u"word").dessin);
+    format.SetPositionVerticale(EPositionVerticale::Exposant);
+    EXPECT_DOUBLE_EQ(font()->Metriques().taille, 16);
+    format.SetPoliceAscii(CXString(u"Missing"));
+    EXPECT_DOUBLE_EQ(font()->Metriques().taille, 16);
+}
+
+}  // namespace
+}  // namespace zo::test
