@@ -8,15 +8,6 @@
 namespace zo {
 namespace {
 
-constexpr struct {
-    CCouleur couleur;
-    char16_t lettre;
-} kCouleursPredefinies[] = {
-    {0x000000, u'N'}, {0x000080, u'r'}, {0x0000FF, u'R'}, {0x008000, u'v'}, {0x008080, u'j'},   {0x00FF00, u'V'},
-    {0x00FFFF, u'J'}, {0x800000, u'b'}, {0x800080, u'm'}, {0x808000, u'c'}, {0x808080, u'g'},   {0xC0C0C0, u'G'},
-    {0xFF0000, u'B'}, {0xFF00FF, u'M'}, {0xFFFF00, u'C'}, {0xFFFFFF, u'W'}, {0xFFFFFFFE, u'S'}, {0xFFFFFFFF, u'T'},
-};
-
 constexpr char16_t kEchappement = 0x1B;
 constexpr char16_t kSeparateur = 0x1E;
 constexpr size_t kTailleImageMax = 1 << 20;
@@ -35,13 +26,6 @@ std::u16string sHexadecimal(std::span<const uint8_t> octets) {
 }
 
 }  // namespace
-
-std::u16string ConvertitCouleurEnExpression(CCouleur couleur) {
-    for (const auto& predefinie : kCouleursPredefinies) {
-        if (predefinie.couleur == couleur) return {predefinie.lettre};
-    }
-    return sFormate(u"RVB(%d,%d,%d)", couleur & 0xFF, couleur >> 8 & 0xFF, couleur >> 16 & 0xFF);
-}
 
 namespace balisage {
 

@@ -6,14 +6,12 @@
 #include <string_view>
 
 #include "abi/painting/colour.h"
+#include "graphics/styles/colour_expression.h"
 
 namespace zo {
 
 class CImage;
 class IChargeurImage;
-
-/// The letter of a predefined colour, else "RVB(red,green,blue)".
-std::u16string ConvertitCouleurEnExpression(CCouleur couleur);
 
 namespace balisage {
 
