@@ -6,6 +6,7 @@
 
 namespace zo {
 
+class IElementVM;
 class IModeleDocument;
 class IPaquetDocx;
 
@@ -16,6 +17,8 @@ public:
     virtual Ref<IModeleDocument> piCreeDocument() = 0;  // 3
     /// An empty package.
     virtual Ref<IPaquetDocx> piCreePaquetDocx() = 0;  // 4
+    /// The language's `Document` over one of this factory's documents, which it shares.
+    virtual Ref<IElementVM> piCreeObjetDocument(IModeleDocument* document) = 0;  // 5
 
 protected:
     ~IFabriqueDocument() = default;

@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "document/editing/rich_text.h"
 #include "document/objects/sections/section_object.h"
+#include "document/objects/text/fragment.h"
 #include "document/spelling/spell_checker.h"
 
 namespace zo {
@@ -18,6 +19,7 @@ STServicesDocument& ServicesDocument() {
         s.creeCorrecteur = [](IDocument& histoire) -> Ref<ICorrecteurDocument> {
             return Cree<CCorrecteurDocument>(histoire);
         };
+        s.creeFragment = [](Ref<CPlageDocument> plage) -> Ref<IElementVM> { return Cree<CDocFragmentVM>(plage); };
         return s;
     }();
     return services;

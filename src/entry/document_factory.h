@@ -2,7 +2,7 @@
 #pragma once
 
 #include "abi/document_factory.h"
-#include "document/document.h"
+#include "document/objects/document_vm.h"
 
 namespace zo {
 
@@ -10,6 +10,9 @@ class CFabriqueDocument final : public CObjetRefCompte<IFabriqueDocument> {
 public:
     Ref<IModeleDocument> piCreeDocument() override { return pclCreeDocumentModele(); }
     Ref<IPaquetDocx> piCreePaquetDocx() override { return Cree<CPaquetDocx>(); }
+    Ref<IElementVM> piCreeObjetDocument(IModeleDocument* document) override {
+        return Cree<CDocumentVM>(Ref(static_cast<CDocument*>(document)));
+    }
 };
 
 }  // namespace zo

@@ -2,17 +2,25 @@
 #pragma once
 
 #include "abi/painting/image_object.h"
+#include "abi/vm_arguments.h"
+#include "graphics/images/image_holder.h"
 #include "host/vm/host_object.h"
+#include "runtime/values/value.h"
 
 namespace zo::host {
 
-class ImageObject final : public CAvecInterfacesVM<HostObject, IImageVM> {
+class ImageObject final : public CAvecInterfacesVM<HostObject, IImageVM, ISourceImage> {
 public:
     using CAvecInterfacesVM::CAvecInterfacesVM;
 
     IImageVM* vpiImage() override { return this; }
     Ref<IImagePNT> vpiGetImage() const override { return picture_; }
     void vSetImage(Ref<IImagePNT> picture) override { picture_ = std::move(picture); }
+    void vGetValeurImage(CValeurVM& value) override {
+        const auto holder = Cree<CImage>();
+        holder->SetSource(picture_);
+        value = CValeurVM::Objet(holder.get(), ETypeVM::Image);
+    }
 
 private:
     bool vbCopieObjet(CObjetVM& source, const STAppel&) override {

@@ -1,12 +1,10 @@
 // document/objects/operations/field_operations.cpp: tables of contents, with their styles and their bookmarks.
 #include "document/objects/operations/field_operations.h"
 
-#include <bitset>
-
 #include "document/document.h"
 #include "document/editing/element_removal.h"
 #include "document/editing/rich_text.h"
-#include "document/fields/toc_options.h"
+#include "document/fields/toc_styles.h"
 #include "document/objects/contents_object.h"
 #include "document/objects/text/field_search.h"
 #include "document/visitors/contents_references.h"
@@ -16,20 +14,19 @@
 namespace zo {
 namespace {
 
-using Niveaux = std::bitset<kNbNiveauxTOC>;
-
 void MetAJour(IDocument& histoire, std::optional<STEtendue> etendue, uint32_t classes) {
     const STServicesDocument& services = ServicesDocument();
     if (etendue && services.metAJourChampsPlage) services.metAJourChampsPlage(histoire, classes, *etendue);
     if (!etendue && services.metAJourChamps) services.metAJourChamps(histoire, classes, true);
 }
 
-Insertion InsertionDuChamp(std::u16string instruction, [[maybe_unused]] Niveaux niveaux) {
+Insertion InsertionDuChamp(std::u16string instruction, NiveauxTOC niveaux) {
     return [=](CTexteRiche& cible, int32_t position) -> Ref<CPlageDocument> {
         const Ref<CPlageDocument> champ = cible.pclInsereElement(*Cree<CCodeChamp>(instruction), position);
         if (!champ || champ->Etendue().bVide()) return champ;
         IDocument& histoire = *champ->piGetHistoire();
         const STEtendue vide = champ->Etendue();
+        CListeStylesTOC().AjouteLesManquants(*histoire.pclGetDocument(), niveaux);
         MetAJour(histoire, vide, kChampTableDesMatieres);
         const std::optional<STChampSitue> table = TableDesMatieresDans(histoire, {vide.fin, vide.fin});
         return table ? pclCreePlageDocument(&histoire, table->etendue) : champ;
@@ -46,14 +43,14 @@ CElementOOXML* pclControleAutourDe(CElementChamp& champ) {
 }  // namespace
 
 Insertion InsertionDeTableDesMatieres(int32_t niveaux) {
-    Niveaux inclus;
+    NiveauxTOC inclus;
     for (size_t i = 0; i < inclus.size(); ++i) inclus[i] = std::cmp_less(i, niveaux);
     return InsertionDuChamp(sFormate(uR"(TOC \o "1-%d" \h \z \u)", niveaux), inclus);
 }
 
 Insertion InsertionDeTableDesMatieres(const CDocTableDesMatieresVM& reglages) {
     const CTableauCXString& styles = reglages.Niveaux();
-    Niveaux inclus;
+    NiveauxTOC inclus;
     for (size_t i = 0; i < std::min(inclus.size(), styles.size()); ++i) inclus[i] = !styles[i].Vue().empty();
     return InsertionDuChamp(reglages.sConstruitCode(), inclus);
 }

@@ -1,0 +1,175 @@
+// bindings/functions/document_edits.cpp: the functions that replace, insert and remove content, and update fields.
+#include "bindings/functions/document_arguments.h"
+#include "document/editing/replace_all.h"
+#include "document/objects/contents_object.h"
+#include "document/objects/operations/field_operations.h"
+#include "document/objects/operations/searches.h"
+#include "document/objects/text/paragraph.h"
+
+namespace zo::liaison {
+namespace {
+
+using Cible = const STHistoireNommee&;
+using Entier = std::optional<int32_t>;
+using Fragment = Ref<CDocFragmentVM>;
+
+constexpr MotType kParagraphe = Objet(ETypeUtilise::DocParagrapheBis);
+constexpr MotType kSommaire = Objet(ETypeUtilise::DocTableDesMatieres);
+constexpr MotType kSourceImage = Interface(EGenreInterface::SourceImage);
+constexpr int32_t kALaFin = 0;
+constexpr int32_t kNiveauxParDefaut = 2;
+
+/// A text, a source of images, or any object that has content.
+struct STContenu {
+    Insertion insertion;
+
+    static std::optional<STContenu> Resout(const STAppelFonction&, const CXString& texte) {
+        return {{InsertionDeTexte(texte)}};
+    }
+    static std::optional<STContenu> Resout(const STAppelFonction& appel, IModeleVM* interface) {
+        auto* source = dynamic_cast<ISourceImage*>(interface);
+        if (!source) return std::nullopt;
+        CValeurVM image;
+        source->vGetValeurImage(image);
+        return {{InsertionDImage(image, appel.vm ? appel.vm->pGetContexteImage() : nullptr)}};
+    }
+    static std::optional<STContenu> Resout(const STAppelFonction& appel, CObjetVM* objet) {
+        if (auto* element = dynamic_cast<CDocElementVM*>(objet)) return {{InsertionDElement(*element)}};
+        if (auto* document = dynamic_cast<CDocumentVM*>(objet)) return {{InsertionDeDocument(document->Document())}};
+        if (auto* paragraphe = dynamic_cast<CDocParagrapheVM*>(objet)) return {{InsertionDeParagraphe(*paragraphe)}};
+        if (auto* table = dynamic_cast<CDocTableDesMatieresVM*>(objet)) return {{InsertionDeTableDesMatieres(*table)}};
+        const auto* fragment = dynamic_cast<CDocFragmentVM*>(objet);
+        if (!fragment || !fragment->piGetPlage(appel.erreur)) return std::nullopt;
+        return {{InsertionDePlage(*fragment->pclGetPlage())}};
+    }
+};
+
+void Remplace(Cible cible, std::u16string_view ancien, std::u16string_view nouveau, std::optional<uint32_t> options) {
+    nRemplaceOccurrences(*cible.histoire, RechercheDe(ancien, options.value_or(0)), nouveau, cible.etendue);
+}
+
+Fragment pclInsere(Cible cible, int32_t position, const STContenu& contenu) {
+    return pclInsereA(*cible.histoire, position, contenu.insertion);
+}
+Fragment pclSubstitue(CDocFragmentVM& fragment, const STContenu& contenu, CXError& erreur) {
+    return pclInsereALaPlaceDe(fragment, contenu.insertion, erreur);
+}
+Fragment pclAjoute(Cible cible, const STContenu& contenu) {
+    return pclInsere(cible, kALaFin, contenu);
+}
+Fragment pclAjouteApres(CDocFragmentVM& fragment, const STContenu& contenu, CXError& erreur) {
+    return pclInsereApres(fragment, contenu.insertion, erreur);
+}
+
+Fragment pclInsereTableau(Cible cible, int32_t position, Entier colonnes, Entier lignes) {
+    return pclInsereA(*cible.histoire, position, InsertionDeTableau(colonnes.value_or(1), lignes.value_or(1)));
+}
+Fragment pclSubstitueTableau(CDocFragmentVM& fragment, Entier colonnes, Entier lignes, CXError& erreur) {
+    return pclInsereALaPlaceDe(fragment, InsertionDeTableau(colonnes.value_or(1), lignes.value_or(1)), erreur);
+}
+
+Fragment pclSubstitueSommaire(CDocFragmentVM& fragment, Entier niveaux, CXError& erreur) {
+    return pclInsereALaPlaceDe(fragment, InsertionDeTableDesMatieres(niveaux.value_or(kNiveauxParDefaut)), erreur);
+}
+void ActualiseSommaires(Cible cible, CXError& erreur) {
+    MetAJourTablesDesMatieres(*cible.histoire, cible.etendue, erreur);
+}
+void ActualiseChamps(Cible cible) {
+    MetAJourAutresChamps(*cible.histoire, cible.etendue);
+}
+void SupprimeSommaire(const CDocFragmentVM& fragment, CXError& erreur) {
+    if (const Ref<CPlageDocument> plage = fragment.piGetPlage(erreur)) SupprimeTableDesMatieres(*plage, erreur);
+}
+
+constexpr std::array kRemplace{
+    Surcharge<Remplace, kRien, kPorteur, kChaineUnicode, kChaineUnicode>(),
+    Surcharge<Remplace, kRien, kPorteur, kChaineUnicode, kChaineUnicode, kEntier>(),
+    Surcharge<Remplace, kRien, kControle, kChaineUnicode, kChaineUnicode>(),
+    Surcharge<Remplace, kRien, kControle, kChaineUnicode, kChaineUnicode, kEntier>(),
+    Surcharge<Remplace, kRien, kFragment, kChaineUnicode, kChaineUnicode>(),
+    Surcharge<Remplace, kRien, kFragment, kChaineUnicode, kChaineUnicode, kEntier>(),
+};
+constexpr std::array kInsere{
+    Surcharge<pclInsere, kFragment, kPorteur, kEntier, kElement>(),
+    Surcharge<pclInsere, kFragment, kControle, kEntier, kElement>(),
+    Surcharge<pclInsere, kFragment, kPorteur, kEntier, kDocument>(),
+    Surcharge<pclInsere, kFragment, kControle, kEntier, kDocument>(),
+    Surcharge<pclInsere, kFragment, kPorteur, kEntier, kParagraphe>(),
+    Surcharge<pclInsere, kFragment, kControle, kEntier, kParagraphe>(),
+    Surcharge<pclInsere, kFragment, kPorteur, kEntier, kChaineUnicode>(),
+    Surcharge<pclInsere, kFragment, kControle, kEntier, kChaineUnicode>(),
+    Surcharge<pclInsere, kFragment, kPorteur, kEntier, kSourceImage>(),
+    Surcharge<pclInsere, kFragment, kControle, kEntier, kSourceImage>(),
+    Surcharge<pclInsere, kFragment, kPorteur, kEntier, kFragment>(),
+    Surcharge<pclInsere, kFragment, kControle, kEntier, kFragment>(),
+    Surcharge<pclSubstitue, kFragment, kFragment, kElement>(),
+    Surcharge<pclSubstitue, kFragment, kFragment, kDocument>(),
+    Surcharge<pclSubstitue, kFragment, kFragment, kParagraphe>(),
+    Surcharge<pclSubstitue, kFragment, kFragment, kChaineUnicode>(),
+    Surcharge<pclSubstitue, kFragment, kFragment, kSourceImage>(),
+    Surcharge<pclSubstitue, kFragment, kFragment, kFragment>(),
+    Surcharge<pclSubstitue, kFragment, kFragment, kSommaire>(),
+};
+constexpr std::array kInsereTableau{
+    Surcharge<pclInsereTableau, kFragment, kPorteur, kEntier, kEntier>(),
+    Surcharge<pclInsereTableau, kFragment, kControle, kEntier, kEntier>(),
+    Surcharge<pclInsereTableau, kFragment, kPorteur, kEntier>(),
+    Surcharge<pclInsereTableau, kFragment, kPorteur, kEntier, kEntier, kEntier>(),
+    Surcharge<pclInsereTableau, kFragment, kControle, kEntier>(),
+    Surcharge<pclInsereTableau, kFragment, kControle, kEntier, kEntier, kEntier>(),
+    Surcharge<pclSubstitueTableau, kFragment, kFragment, kEntier>(),
+    Surcharge<pclSubstitueTableau, kFragment, kFragment>(),
+    Surcharge<pclSubstitueTableau, kFragment, kFragment, kEntier, kEntier>(),
+};
+constexpr std::array kAjoute{
+    Surcharge<pclAjoute, kFragment, kPorteur, kElement>(),
+    Surcharge<pclAjoute, kFragment, kControle, kElement>(),
+    Surcharge<pclAjoute, kFragment, kPorteur, kDocument>(),
+    Surcharge<pclAjoute, kFragment, kControle, kDocument>(),
+    Surcharge<pclAjoute, kFragment, kPorteur, kParagraphe>(),
+    Surcharge<pclAjoute, kFragment, kControle, kParagraphe>(),
+    Surcharge<pclAjoute, kFragment, kPorteur, kChaineUnicode>(),
+    Surcharge<pclAjoute, kFragment, kControle, kChaineUnicode>(),
+    Surcharge<pclAjoute, kFragment, kPorteur, kSourceImage>(),
+    Surcharge<pclAjoute, kFragment, kControle, kSourceImage>(),
+    Surcharge<pclAjoute, kFragment, kPorteur, kFragment>(),
+    Surcharge<pclAjoute, kFragment, kControle, kFragment>(),
+    Surcharge<pclAjouteApres, kFragment, kFragment, kElement>(),
+    Surcharge<pclAjouteApres, kFragment, kFragment, kChaineUnicode>(),
+    Surcharge<pclAjouteApres, kFragment, kFragment, kSourceImage>(),
+};
+constexpr std::array kChangeOrdre{Surcharge<&CDocElementVM::ChangeOrdre, kRien, kElement, kEntier>()};
+constexpr std::array kSupprimeElement{Surcharge<&CDocElementVM::Supprime, kRien, kElement>()};
+constexpr std::array kInsereSommaire{
+    Surcharge<pclSubstitueSommaire, kFragment, kFragment>(),
+    Surcharge<pclSubstitueSommaire, kFragment, kFragment, kEntier>(),
+    Surcharge<pclSubstitue, kFragment, kFragment, kSommaire>(),
+};
+template <auto Operation>
+constexpr std::array kActualise{
+    Surcharge<Operation, kRien, kDocument>(),
+    Surcharge<Operation, kRien, kControle>(),
+    Surcharge<Operation, kRien, kFragment>(),
+};
+constexpr std::array kSupprimeSommaire{Surcharge<SupprimeSommaire, kRien, kFragment>()};
+
+// clang-format off
+constexpr std::array kFonctions{
+    Fonction(57, kDrapeauxDocument, kRemplace),
+    Fonction(69, kDrapeauxDocument, kInsere),
+    Fonction(89, kDrapeauxDocument, kInsereTableau),
+    Fonction(90, kDrapeauxDocument, kAjoute),
+    Fonction(98, 0x48081C3238000, kChangeOrdre),
+    Fonction(99, 0x48081C3238000, kSupprimeElement),
+    Fonction(100, 0x49081C3238000, kInsereSommaire),
+    Fonction(101, 0x49081C3238000, kActualise<ActualiseSommaires>),
+    Fonction(102, 0x48081C3238000, kActualise<ActualiseChamps>),
+    Fonction(103, 0x48081C3238000, kSupprimeSommaire),
+};
+// clang-format on
+
+}  // namespace
+
+extern constexpr STFamille kFamilleEditionDocument{.fonctions = kFonctions};
+
+}  // namespace zo::liaison

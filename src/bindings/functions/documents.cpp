@@ -1,0 +1,209 @@
+// bindings/functions/documents.cpp: opening, saving and exporting a document, reading it, and its history.
+#include "abi/painting/image_object.h"
+#include "bindings/functions/document_arguments.h"
+#include "document/objects/operations/exports.h"
+#include "document/objects/operations/searches.h"
+#include "ooxml/wordml/body/plain_text.h"
+
+namespace zo::liaison {
+namespace {
+
+using Cible = const STHistoireNommee&;
+
+// Opening and saving.
+
+/// The name of a file, or the bytes of one in a buffer or an image.
+struct STSource {
+    CValeurVM valeur;
+    uint32_t drapeaux = 0;
+
+    static std::optional<STSource> Resout(const STAppelFonction&, const CXString& nom) {
+        return {{CValeurVM::Chaine(nom), kChargeSansRepliTexte}};
+    }
+    static std::optional<STSource> Resout(const STAppelFonction&, const CXBuffer& octets) {
+        return {{CValeurVM::BufferPartage(octets)}};
+    }
+    static std::optional<STSource> Resout(const STAppelFonction&, IObjetRefCompte* image) {
+        return {{CValeurVM::Objet(image, ETypeVM::Image)}};
+    }
+};
+
+Ref<CDocumentVM> pclOuvre(const STSource& source, std::optional<std::u16string_view> motDePasse, IVMHote* vm) {
+    const auto document = Cree<CDocumentVM>();
+    CXError erreur;
+    if (!document->bOuvre(vm, source.valeur, motDePasse.value_or(u""), source.drapeaux, erreur))
+        document->vLeveErreur(vm, erreur);
+    return document;
+}
+
+bool bOuvreDans(IVariableVM& variable, const STSource& source, std::optional<const char16_t*> motDePasse,
+                CXError& erreur) {
+    if (variable.vnGetGenre() == IVariableVM::kGenreDocument)
+        return variable.vbChargeDocument(source.valeur, motDePasse.value_or(nullptr), source.drapeaux, erreur);
+    erreur.SetErreur(EErreur::DocumentAttendu);
+    return false;
+}
+
+bool bSauve(Cible cible, std::optional<std::u16string_view> chemin, CXError& erreur) {
+    return cible.document->bEnregistreFichier(erreur, chemin.value_or(u""));
+}
+
+void Ferme(Cible cible) {
+    const CVerrouEcritureDocument verrou(*cible.document);
+    cible.document->Annulation().Vide(false);
+    cible.document->pclGetPaquet()->Ferme();
+}
+
+bool bVersFichierHTML(Cible cible, std::u16string_view chemin, std::optional<uint32_t> options, CXError& erreur) {
+    return bExporteHTML(*cible.document, chemin, options.value_or(0), erreur);
+}
+
+CXBuffer VersHTML(Cible cible, std::optional<uint32_t> options) {
+    return ExporteHTML(*cible.document, options.value_or(0));
+}
+
+Ref<IElementVM> piVersImage(Cible cible, int32_t page, const STAppel& appel) {
+    Ref<IImagePNT> dessin = appel.vm ? piImageDePage(*cible.document, page) : nullptr;
+    const Ref<IElementVM> objet = dessin ? appel.vm->pclCreeObjetEtranger(kDescripteurImage, &appel.erreur) : nullptr;
+    IImageVM* image = objet ? objet->vpiGetBase()->vpiImage() : nullptr;
+    if (!image) return nullptr;
+    image->vSetImage(std::move(dessin));
+    return objet;
+}
+
+// Reading.
+
+std::u16string sVersTexte(Cible cible) {
+    const CVerrouLectureDocument verrou(*cible.histoire);
+    CCollecteurTexte collecteur(true);
+    cible.histoire->pclGetRacine().nAccepteVisiteur(collecteur);
+    return collecteur.sGetTexte();
+}
+
+std::u16string sSelectionVersTexte(ISelectionTexteVM& selection) {
+    const auto histoire = Ref<IDocument>::Adopte(selection.vpiGetDocument());
+    int32_t debut = 0, longueur = 0;
+    selection.vGetPlage(debut, longueur);
+    return pclCreeDocFragmentVM(histoire.get(), STEtendue::De(static_cast<uint32_t>(debut), longueur))->sGetTexte();
+}
+
+Ref<ITableauVM> piCherche(Cible cible, std::u16string_view texte, std::optional<uint32_t> options,
+                          const STAppel& appel) {
+    const auto fragments = Occurrences(*cible.histoire, RechercheDe(texte, options.value_or(0)), cible.etendue);
+    const auto nombre = static_cast<uint32_t>(fragments.size());
+    Ref<ITableauVM> tableau = appel.vm ? appel.vm->pclCreeTableau(EGenreTableau::Objets) : nullptr;
+    if (!tableau || !tableau->vbPrepareObjets(piTypeModele(ETypeModele::DocFragment), nombre, appel)) return nullptr;
+    for (uint32_t i = 0; i < nombre; ++i) tableau->vbSetObjet(*fragments[i], i, appel);
+    return tableau;
+}
+
+Ref<CDocElementVM> pclElementNomme(Cible cible, std::u16string_view nom) {
+    return pclChercheElement(*cible.document, nom);
+}
+
+bool bSelectionne(Cible controle, Cible fragment, CXError& erreur) {
+    if (controle.document != fragment.document) {
+        erreur.SetErreur(EErreur::FragmentAutreDocument);
+        return false;
+    }
+    if (!controle.document->ActiveHistoire(*fragment.histoire)) return false;
+    const STEtendue etendue = *fragment.etendue;
+    fragment.histoire->pclGetSuiviSelection()->SetPlage(etendue.debut, static_cast<int32_t>(etendue.nLongueur()));
+    return true;
+}
+
+// The history.
+
+using Historique = CGestionnaireAnnulation;
+
+template <auto Operation>
+auto SurHistorique(Cible cible) {
+    return std::invoke(Operation, cible.document->Annulation());
+}
+
+template <size_t (Historique::*Nombre)() const, void (Historique::*Rejoue)()>
+bool bRejoue(Cible cible) {
+    if (SurHistorique<Nombre>(cible) == 0) return false;
+    SurHistorique<Rejoue>(cible);
+    return true;
+}
+
+bool bVideHistorique(Cible cible) {
+    const CVerrouEcritureDocument verrou(*cible.document);
+    cible.document->Annulation().Vide(true);
+    return true;
+}
+
+template <auto Operation, MotType Resultat>
+constexpr std::array kSurDocument{Surcharge<Operation, Resultat, kDocument>(),
+                                  Surcharge<Operation, Resultat, kControle>()};
+
+constexpr std::array kVersTexte{
+    Surcharge<sVersTexte, kChaineUnicode, kPorteur>(),
+    Surcharge<sSelectionVersTexte, kChaineUnicode, ObjetValeur(ETypeUtilise::DocParagraphe)>(),
+    Surcharge<sVersTexte, kChaineUnicode, kControle>(),
+};
+constexpr std::array kCherche{
+    Surcharge<piCherche, kTableau, kPorteur, kChaineUnicode>(),
+    Surcharge<piCherche, kTableau, kPorteur, kChaineUnicode, kEntier>(),
+    Surcharge<piCherche, kTableau, kControle, kChaineUnicode>(),
+    Surcharge<piCherche, kTableau, kControle, kChaineUnicode, kEntier>(),
+    Surcharge<piCherche, kTableau, kFragment, kChaineUnicode>(),
+    Surcharge<piCherche, kTableau, kFragment, kChaineUnicode, kEntier>(),
+};
+constexpr std::array kSauve{
+    Surcharge<bSauve, kBooleen, kDocument>(),
+    Surcharge<bSauve, kBooleen, kDocument, kChaineSysteme>(),
+    Surcharge<bSauve, kBooleen, kControle>(),
+    Surcharge<bSauve, kBooleen, kControle, kChaineSysteme>(),
+};
+constexpr std::array kOuvre{
+    Surcharge<pclOuvre, kDocument, kChaineSysteme>(),
+    Surcharge<bOuvreDans, kBooleen, kVariable, kChaineSysteme>(),
+    Surcharge<pclOuvre, kDocument, kBuffer>(),
+    Surcharge<pclOuvre, kDocument, kImage>(),
+    Surcharge<bOuvreDans, kBooleen, kVariable, kBuffer>(),
+    Surcharge<bOuvreDans, kBooleen, kVariable, kImage>(),
+    Surcharge<pclOuvre, kDocument, kChaineSysteme, kTexteUnicode>(),
+    Surcharge<bOuvreDans, kBooleen, kVariable, kChaineSysteme, kTexteUnicode>(),
+    Surcharge<pclOuvre, kDocument, kBuffer, kTexteUnicode>(),
+    Surcharge<pclOuvre, kDocument, kImage, kTexteUnicode>(),
+    Surcharge<bOuvreDans, kBooleen, kVariable, kBuffer, kTexteUnicode>(),
+    Surcharge<bOuvreDans, kBooleen, kVariable, kImage, kTexteUnicode>(),
+};
+constexpr std::array kVersImage{Surcharge<piVersImage, Objet(ETypeUtilise::Image), kDocument, kEntier>()};
+constexpr std::array kVersHTML{
+    Surcharge<bVersFichierHTML, kBooleen, kPorteur, kTexte>(),
+    Surcharge<VersHTML, kBuffer, kPorteur>(),
+    Surcharge<bVersFichierHTML, kBooleen, kPorteur, kTexte, kEntier>(),
+    Surcharge<VersHTML, kBuffer, kPorteur, kEntier>(),
+};
+constexpr std::array kSelectionne{Surcharge<bSelectionne, kBooleen, kControle, kFragment>()};
+constexpr std::array kElementNomme{Surcharge<pclElementNomme, kElement, kDocument, kChaineUnicode>()};
+
+// clang-format off
+constexpr std::array kFonctions{
+    Fonction(53, kDrapeauxDocument, kVersTexte),
+    Fonction(54, kDrapeauxDocument, kCherche),
+    Fonction(60, kDrapeauxDocument, kSauve),
+    Fonction(61, kDrapeauxDocument, kSurDocument<SurHistorique<&Historique::DebutGroupe>, kRien>),
+    Fonction(62, kDrapeauxDocument, kSurDocument<SurHistorique<&Historique::FinGroupe>, kRien>),
+    Fonction(63, kDrapeauxDocument, kSurDocument<Ferme, kRien>),
+    Fonction(64, kDrapeauxDocument, kOuvre),
+    Fonction(65, kDrapeauxDocument, kSurDocument<bRejoue<&Historique::nGetNbAnnulations, &Historique::Annule>, kBooleen>),
+    Fonction(66, kDrapeauxDocument, kSurDocument<SurHistorique<&Historique::nGetNbAnnulations>, kEntier>),
+    Fonction(67, kDrapeauxDocument, kSurDocument<bRejoue<&Historique::nGetNbRetablissements, &Historique::Refait>, kBooleen>),
+    Fonction(68, kDrapeauxDocument, kSurDocument<SurHistorique<&Historique::nGetNbRetablissements>, kEntier>),
+    Fonction(70, kDrapeauxDocument, kSurDocument<bVideHistorique, kBooleen>),
+    Fonction(85, kDrapeauxDocument, kVersImage),
+    Fonction(88, 0x4A081C323A400, kVersHTML),
+    Fonction(92, 0x4A081C323A418, kSelectionne),
+    Fonction(119, 0x4A081C323AC18, kElementNomme),
+};
+// clang-format on
+
+}  // namespace
+
+extern constexpr STFamille kFamilleFonctionsDocument{.fonctions = kFonctions};
+
+}  // namespace zo::liaison
