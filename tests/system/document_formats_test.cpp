@@ -1,0 +1,278 @@
+// tests/system/document_formats_test.cpp: formats, lists and styles as the language sees them.
+#include "abi/drawing_values.h"
+#include "host/vm/client/format_ids.h"
+#include "tests/system/system.h"
+
+namespace zo::host {
+namespace {
+
+namespace chars = ids::character_format;
+namespace layout = ids::paragraph_layout;
+namespace tab = ids::tab_stop;
+namespace membership = ids::paragraph_numbering;
+namespace list = ids::numbering;
+namespace level = ids::numbering_level;
+namespace style = ids::style;
+
+Value create(ETypeModele type) {
+    return library().create(type);
+}
+
+/// A document of one paragraph.
+class DocumentFormats : public testing::Test {
+protected:
+    DocumentFormats() { library().call(ids::function::kAppend, {document, "abcdef"}).check(); }
+
+    Value paragraph() const { return document.get(ids::document::kParagraphs).at(0); }
+    Value paragraphLayout() const { return paragraph().get(ids::paragraph::kLayout); }
+    /// Counted from 1.
+    Value fragment(int32_t start, int32_t length) const {
+        return library().create(ETypeModele::DocFragment, {document, start, length});
+    }
+    Value styles() const { return document.get(ids::document::kStyles); }
+    Value lists() const { return document.get(ids::document::kLists); }
+    int32_t steps() const { return library().call(ids::function::kUndoCount, {document}).integer(); }
+    void undo() const { library().call(ids::function::kUndo, {document}).check(); }
+
+    /// Adds a list of two levels, and answers its identifier.
+    Value addList() const {
+        const Value model = create(ETypeModele::DocNumerotation);
+        for (const char* text : {"%1.", "%1.%2."}) {
+            const Value next = create(ETypeModele::DocNiveauNumerotation);
+            next.set(level::kText, text).check();
+            model.get(list::kLevels).add(next).check();
+        }
+        return lists().add(model).check();
+    }
+
+    struct Setting {
+        uint32_t member;
+        Value value;
+    };
+    /// Each value must be read back, as one step that undo takes back.
+    void expectUndoable(const Value& object, const std::vector<Setting>& settings) const {
+        for (const auto& [member, value] : settings) {
+            SCOPED_TRACE(member);
+            const std::string before = object.get(member).utf8();
+            const int32_t stepsBefore = steps();
+            object.set(member, value).check();
+            if (value.scalar().Type() == ETypeVM::Reel64) {
+                EXPECT_NEAR(object.get(member).real(), value.real(), 0.02);
+            } else {
+                EXPECT_EQ(object.get(member).utf8(), value.utf8());
+            }
+            ASSERT_EQ(steps(), stepsBefore + 1);
+            undo();
+            EXPECT_EQ(object.get(member).utf8(), before);
+        }
+    }
+    void expectCharacterMembers(const Value& format) const {
+        expectUndoable(format, {{chars::kBold, 1},
+                                {chars::kFont, "Serif"},
+                                {chars::kSize, 14.5},
+                                {chars::kItalic, 1},
+                                {chars::kColour, 0x123456},
+                                {chars::kUnderline, 7},
+                                {chars::kUnderlineColour, 0xFF},
+                                {chars::kHighlight, 0x00FFFF},
+                                {chars::kVerticalPosition, 2},
+                                {chars::kStrike, 1}});
+    }
+    void expectLayoutMembers(const Value& object) const {
+        expectUndoable(object, {{layout::kLeftIndent, 10.0},
+                                {layout::kFirstLineIndent, -5.0},
+                                {layout::kRightIndent, 7.0},
+                                {layout::kSpaceBefore, 3.0},
+                                {layout::kSpaceAfter, 4.0},
+                                {layout::kLineRule, 0},
+                                {layout::kLineSpacing, 1.5},
+                                {layout::kAlignment, 1}});
+    }
+
+    const Value document = create(ETypeModele::Document);
+};
+
+TEST(FreeFormats, HoldWhatTheyAreGiven) {
+    const Value format = create(ETypeModele::DocMiseEnForme);
+    EXPECT_EQ(format.get(chars::kBold).integer(), 2);
+    EXPECT_EQ(format.get(chars::kColour).integer(), static_cast<int32_t>(0xFBADC0DE));
+    EXPECT_EQ(format.get(chars::kUnderline).integer(), 0);
+    const struct {
+        uint32_t member;
+        int32_t written, read;
+    } cases[] = {
+        {chars::kBold, 5, 1}, {chars::kUnderline, 13, 0}, {chars::kUnderline, 9, 9}, {chars::kHighlight, -1, -1}};
+    for (const auto& c : cases) {
+        format.set(c.member, c.written).check();
+        EXPECT_EQ(format.get(c.member).integer(), c.read) << c.member;
+    }
+    EXPECT_EQ(format.set(chars::kHighlight, 0x123456).errorCode(), 700072u);
+    EXPECT_EQ(format.set(chars::kVerticalPosition, 3).errorCode(), 700073u);
+    format.reset().check();
+    EXPECT_EQ(format.get(chars::kBold).integer(), 2);
+
+    const Value free = create(ETypeModele::DocNiveauNumerotation);
+    EXPECT_EQ(free.get(level::kNumberFormat).integer(), 1);
+    EXPECT_EQ(free.get(level::kRestart).integer(), -1);
+    free.get(level::kLayout).set(layout::kLeftIndent, 1.2345).check();
+    EXPECT_EQ(free.get(level::kLayout).get(layout::kLeftIndent).real(), 1.235);
+}
+
+TEST_F(DocumentFormats, EveryOwnerTakesEveryMember) {
+    const Value normal = styles().at("Normal");
+    const Value first = lists().at(addList()).get(list::kLevels).at(0);
+    for (const Value& format : {fragment(2, 3).get(ids::fragment::kFormat), paragraph().get(ids::paragraph::kFormat),
+                                normal.get(style::kFormat), first.get(level::kFormat)}) {
+        expectCharacterMembers(format);
+    }
+    for (const Value& object : {paragraphLayout(), normal.get(style::kLayout), first.get(level::kLayout)})
+        expectLayoutMembers(object);
+    expectUndoable(paragraphLayout(), {{layout::kShadingColour, 0xFF}});
+    expectUndoable(fragment(2, 3).get(ids::fragment::kLayout), {{layout::kShadingColour, 0xFF}});
+    expectUndoable(normal, {{style::kId, "Été"},
+                            {style::kType, 2},
+                            {style::kName, "Name"},
+                            {style::kAliases, "a,b"},
+                            {style::kBasedOn, "B"},
+                            {style::kLink, "L"},
+                            {style::kPriority, 9},
+                            {style::kHidden, true},
+                            {style::kUnhideWhenUsed, true},
+                            {style::kDefault, false},
+                            {style::kNext, "N"}});
+    expectUndoable(first, {{level::kStart, 3},
+                           {level::kRestart, 0},
+                           {level::kAlignment, 2},
+                           {level::kText, "(%1)"},
+                           {level::kNumberFormat, 4},
+                           {level::kSuffix, 1},
+                           {level::kLegal, true},
+                           {level::kTemplate, "0409000F"}});
+    expectUndoable(lists().at(1), {{list::kName, "Mine"}, {list::kTemplate, "12AB34CD"}});
+}
+
+TEST_F(DocumentFormats, BoldInTheMiddleOfARunMakesThree) {
+    const Value format = create(ETypeModele::DocMiseEnForme);
+    format.set(chars::kBold, 1).check();
+    format.set(chars::kSize, 20.0).check();
+    const int32_t before = steps();
+    fragment(3, 2).set(ids::fragment::kFormat, format).check();
+    EXPECT_EQ(steps(), before + 1);
+    EXPECT_EQ(paragraph().get(ids::paragraph::kElements).size(), 3u);
+    EXPECT_EQ(fragment(3, 2).get(ids::fragment::kFormat).get(chars::kBold).integer(), 1);
+    EXPECT_EQ(fragment(2, 3).get(ids::fragment::kFormat).get(chars::kBold).integer(), 2);
+    EXPECT_EQ(fragment(2, 3).get(ids::fragment::kFormat).get(chars::kItalic).integer(), 0)
+        << "what was not set is not copied";
+}
+
+TEST_F(DocumentFormats, ACaretFormatsWhatIsTypedNext) {
+    const int32_t before = steps();
+    const Value caret = fragment(7, 0).get(ids::fragment::kFormat);
+    caret.set(chars::kBold, 1).check();
+    EXPECT_EQ(caret.get(chars::kBold).integer(), 1);
+    EXPECT_EQ(steps(), before);
+    library().call(ids::function::kAppend, {document, "gh"}).check();
+    EXPECT_EQ(fragment(7, 2).get(ids::fragment::kFormat).get(chars::kBold).integer(), 1);
+    EXPECT_EQ(fragment(1, 6).get(ids::fragment::kFormat).get(chars::kBold).integer(), 0);
+}
+
+TEST_F(DocumentFormats, AFrameActsOnItsParagraph) {
+    const Value frame = paragraphLayout().get(layout::kBorders);
+    const int32_t before = steps();
+    frame.model<ICadreVM>()->vSetStyle(7);
+    EXPECT_EQ(steps(), before + 1);
+    const auto style = [&] { return paragraphLayout().get(layout::kBorders).model<ICadreVM>()->vGetValeurs().style; };
+    EXPECT_EQ(style(), 7u);
+    expectUndoable(paragraphLayout(), {{layout::kLeftBorderSpace, 1.058},
+                                       {layout::kRightBorderSpace, 1.058},
+                                       {layout::kTopBorderSpace, 1.058},
+                                       {layout::kBottomBorderSpace, 1.058}});
+
+    EXPECT_EQ(fragment(1, 2).get(ids::fragment::kLayout).set(layout::kBorders, frame).errorCode(), 700086u);
+    undo();
+    EXPECT_EQ(style(), ITraitVM::kSansTrait);
+    paragraphLayout().set(layout::kBorders, frame).check();
+    EXPECT_EQ(style(), 7u);
+}
+
+TEST_F(DocumentFormats, ABackgroundActsOnItsOwner) {
+    for (const auto& owner : std::vector<std::function<Value()>>{
+             [&] { return paragraphLayout(); }, [&] { return fragment(2, 2).get(ids::fragment::kLayout); }}) {
+        const auto background = owner().get(layout::kBackground).model<IFondVM>();
+        const int32_t before = steps();
+        background->vDebutMiseAJour();
+        background->vSetGenre(EGenreFond::Uni);
+        background->vSetCouleur(0xFF, 66);
+        background->vFinMiseAJour();
+        const auto read = owner().get(layout::kBackground).model<IFondVM>();
+        EXPECT_EQ(read->vpiGetCouleur()->vnGetOpacite(), 64) << "a quarter";
+        EXPECT_EQ(steps(), before + 1);
+    }
+}
+
+TEST_F(DocumentFormats, TabStopsAreAnArray) {
+    const Value model = create(ETypeModele::DocTabulation);
+    model.set(tab::kPosition, 20.0).check();
+    model.set(tab::kLeader, "-").check();
+    const Value tabs = paragraphLayout().get(layout::kTabStops);
+    EXPECT_EQ(tabs.add(model).integer(), 0);
+    EXPECT_EQ(tabs.at(0).get(tab::kLeader).utf8(), "");
+    expectUndoable(tabs.at(0), {{tab::kKind, 3}, {tab::kLeader, "·"}, {tab::kPosition, 12.5}});
+    tabs.remove(0).check();
+    EXPECT_EQ(tabs.size(), 0u);
+    EXPECT_FALSE(create(ETypeModele::DocMiseEnPage).get(layout::kTabStops).add(model).ok());
+}
+
+TEST_F(DocumentFormats, ListsInUseStay) {
+    const Value used = addList(), unused = addList();
+    const Value numbering = paragraph().get(ids::paragraph::kNumbering);
+    EXPECT_EQ(numbering.get(membership::kList).integer(), -1);
+    numbering.set(membership::kList, used).check();
+    expectUndoable(numbering, {{membership::kLevel, 2}, {membership::kList, unused}});
+
+    const Value other = create(ETypeModele::DocNumerotation);
+    other.get(list::kLevels).add(create(ETypeModele::DocNiveauNumerotation)).check();
+    lists().replace(unused, other).check();
+    EXPECT_EQ(lists().at(unused).get(list::kLevels).size(), 1u);
+
+    EXPECT_EQ(lists().remove(used).errorCode(), 700077u);
+    lists().clear().check();
+    EXPECT_FALSE(lists().has(unused));
+    ASSERT_EQ(lists().items().size(), 1u);
+    EXPECT_EQ(lists().at(used).get(list::kLevels).at(1).get(level::kText).utf8(), "%1.%2.");
+}
+
+TEST_F(DocumentFormats, StylesAreAddedAppliedAndDeleted) {
+    const Value model = create(ETypeModele::DocStyle);
+    model.set(style::kId, "Loud").check();
+    model.set(style::kName, "Loud").check();
+    model.get(style::kFormat).set(chars::kBold, 1).check();
+    EXPECT_EQ(styles().add(model).utf8(), "Loud");
+    EXPECT_EQ(styles().add(model).errorCode(), 700079u);
+    EXPECT_EQ(styles().remove("Normal").errorCode(), 700078u);
+    EXPECT_TRUE(styles().at("Missing").isNull());
+
+    const Value loud = styles().at("Loud");
+    paragraph().set(ids::paragraph::kStyle, "Loud").check();
+    EXPECT_EQ(paragraph().get(ids::paragraph::kFormat).get(chars::kBold).integer(), 1);
+    EXPECT_EQ(styles().remove("Loud").errorCode(), 700078u);
+    undo();
+    styles().remove("Loud").check();
+    EXPECT_EQ(loud.set(style::kName, "Gone").errorCode(), 700073u);
+    EXPECT_EQ(loud.get(style::kType).integer(), -1);
+
+    styles().remove("<InternalDeleteAllStyleID>").check();
+    EXPECT_TRUE(styles().keys().empty());
+}
+
+TEST_F(DocumentFormats, AThemeIsAssignedFromAnotherDocument) {
+    const Value other = create(ETypeModele::Document);
+    library().call(ids::function::kAppend, {other, "x"}).check();
+    const int32_t before = steps();
+    document.get(ids::document::kTheme).assign(document.get(ids::document::kTheme)).check();
+    document.get(ids::document::kTheme).assign(other.get(ids::document::kTheme)).check();
+    EXPECT_EQ(steps(), before + 1);
+}
+
+}  // namespace
+}  // namespace zo::host
