@@ -6,6 +6,7 @@
 
 #include "abi/constant_slots.h"
 #include "abi/geometry.h"
+#include "document/stories/caret.h"
 #include "document/story.h"
 #include "document/visitors/position_records.h"
 
@@ -61,6 +62,8 @@ public:
     virtual void vSetCouleurMarques(uint32_t couleur) = 0;                               // 25
     virtual void vSetDrapeauCurseur(bool bVisible) = 0;                                  // 26
     virtual void vDessinePage(IContexteDessin& contexte, int32_t page) = 0;              // 27
+    /// Makes the caret blink: it fades out and back in 21 ticks of the host's timer.
+    virtual void vClignote(int32_t tic) = 0;
 
 protected:
     ~IMoteurMiseEnPage() = default;
@@ -71,7 +74,11 @@ class IPagesDocument : public IObjetRefCompte {
 public:
     virtual IMoteurMiseEnPage* piGetMoteur() = 0;
     virtual void vRafraichitToutSurimpression() = 0;
+    /// Has the marks of a span drawn again.
+    virtual void RafraichitSurimpression(IDocument& histoire, STEtendue etendue) = 0;
     virtual EModeVue vGetModeVue() const = 0;
+    /// In micrometres.
+    virtual CXSize GetTailleVue() const = 0;
 
     /// The document is being destroyed: stops the worker and forgets the document. The host may still hold the engine.
     virtual void Detache() = 0;
@@ -90,6 +97,9 @@ public:
     /// The word or the paragraph at a position.
     virtual std::optional<STEtendue> EtendueAuPoint(CSuiviSelection& selection, uint32_t position,
                                                     EModeSelection mode) const = 0;
+    // Where a move of the caret leads; see document/layout/caret/caret_targets.h.
+    virtual std::optional<uint32_t> nPositionUnite(IDocument& histoire, STDepartCurseur depart, EUniteCurseur unite, bool bInclusif) const = 0;
+    virtual std::optional<uint32_t> nPositionLigne(CSuiviSelection& selection, STDepartCurseur depart, int32_t lignes, bool bEtend) const = 0;
     /// Shows the collector the floating objects of a story, page by page and from back to front, by their positions. It
     /// never waits for the layout.
     virtual void CollecteObjetsFlottants(IDocument& /*histoire*/, CCollecteurObjetsSuperposes& /*collecteur*/) const {}

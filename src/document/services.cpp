@@ -5,6 +5,9 @@
 #include "document/editing/rich_text.h"
 #include "document/objects/sections/section_object.h"
 #include "document/objects/text/fragment.h"
+#include "document/context/cell_selection.h"
+#include "document/context/ruler.h"
+#include "document/layout/engine/layout_engine.h"
 #include "document/spelling/spell_checker.h"
 
 namespace zo {
@@ -16,10 +19,19 @@ STServicesDocument& ServicesDocument() {
             return pclCreeAttache<CDocSectionVM>(&document, section);
         };
         s.creeTexteRiche = [](IDocument& histoire) -> Ref<ITexteRiche> { return Cree<CTexteRiche>(histoire); };
+        s.creeMoteurMiseEnPage = [](CDocument& document) -> Ref<IPagesDocument> {
+            return Cree<CMoteurMiseEnPage>(document);
+        };
         s.creeCorrecteur = [](IDocument& histoire) -> Ref<ICorrecteurDocument> {
             return Cree<CCorrecteurDocument>(histoire);
         };
         s.creeFragment = [](Ref<CPlageDocument> plage) -> Ref<IElementVM> { return Cree<CDocFragmentVM>(plage); };
+        s.resumeMiseEnForme = [](IDocument& histoire, STEtendue etendue, EModeVue mode) -> Ref<IObjetRefCompte> {
+            return pclDecritRegle(histoire, etendue, mode);
+        };
+        s.resumeParagraphe = [](IDocument& histoire, STEtendue etendue, EModeVue) -> Ref<IObjetRefCompte> {
+            return pclSelectionneCellules(histoire, etendue);
+        };
         return s;
     }();
     return services;

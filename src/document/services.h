@@ -14,6 +14,7 @@ namespace zo {
 class CElementW_sectPr;
 class CFluxMemoire;
 class CPlageDocument;
+class IChampsMiseEnPage;
 class IElementVM;
 
 /// The classes of fields, which masks combine.
@@ -56,6 +57,8 @@ struct STServicesDocument {
     void (*metAJourChamps)(IDocument& histoire, uint32_t classes, bool bAvecSousDocuments) = nullptr;
     /// The same for the fields that meet a span of one story.
     void (*metAJourChampsPlage)(IDocument& histoire, uint32_t classes, STEtendue etendue) = nullptr;
+    /// For the fields that the layout shows by itself.
+    IChampsMiseEnPage* champsMiseEnPage = nullptr;
     /// Called under the read lock, like all that follow.
     bool (*exporteHTML)(CDocument& document, CFluxMemoire& flux, uint32_t options) = nullptr;
 

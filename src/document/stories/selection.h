@@ -22,6 +22,7 @@ public:
     virtual Ref<IRestauration> NotifieModification(const CModificationTexte& avis) = 0;  // 4
     virtual void EtendA(uint32_t position) = 0;                                          // 5
     virtual void SetPlage(uint32_t debut, int32_t etendue) = 0;                          // 6
+    virtual ICurseurSelection& Curseur() = 0;
 
 protected:
     ~ISuiviSelection() = default;
@@ -70,6 +71,7 @@ public:
     void Place(uint32_t position, EModeSelection mode = EModeSelection::Curseur) override;
     void EtendA(uint32_t position) override;
     void SetPlage(uint32_t debut, int32_t etendue) override;
+    ICurseurSelection& Curseur() override { return m_curseur; }
     /// Moves the anchor and keeps the extent.
     void DefinitDebut(uint32_t position, bool bGardeColonne = false);
     void Replie();
@@ -106,6 +108,7 @@ private:
     std::atomic<STEtat> m_etat;
     std::atomic<bool> m_bFinDeLigne{false};
     std::atomic<double> m_dAbscisse{kSansAbscisse};
+    CCurseurSelection m_curseur{*this};
     CAbonnement m_surSuppression;
 };
 

@@ -37,6 +37,12 @@ CEnveloppeElement* CTableHistoires::pclEnveloppe(IDocument& proprietaire, INoeud
     return objet ? pclAssure(m_enveloppes, *objet->pclGetElement(), proprietaire, *objet) : nullptr;
 }
 
+CEnveloppeElement* CTableHistoires::pclChercheEnveloppe(const CElementOOXML& objet) const {
+    const std::lock_guard garde(m_section);
+    const auto entree = m_enveloppes.find(&objet);
+    return entree == m_enveloppes.end() || entree->second->bEstPerime() ? nullptr : entree->second.get();
+}
+
 IDocument* CTableHistoires::piPorteurDe(const CElementOOXML& element) {
     auto* histoire = element.pclChercheAncetre<IConteneurHistoire>();
     if (!histoire) return nullptr;

@@ -18,6 +18,8 @@ public:
     CPorteurEntetePied* pclPorteur(IReferenceEntetePied* reference);
     CEnveloppeElement* pclEnveloppe(IDocument& proprietaire, IConteneurHistoire* contenu);
     CEnveloppeElement* pclEnveloppe(IDocument& proprietaire, INoeudDocument* objet);
+    /// Null unless it has been made.
+    CEnveloppeElement* pclChercheEnveloppe(const CElementOOXML& objet) const;
     IDocument* piPorteurDe(const CElementOOXML& element);
 
     /// Lets the holders of destroyed elements go. The more there are, the rarer the calls that look at them.

@@ -17,6 +17,8 @@ struct FakePages final : CObjetRefCompte<IPagesDocument> {
 
     IMoteurMiseEnPage* piGetMoteur() override { return nullptr; }
     void vRafraichitToutSurimpression() override { ++overlayRefreshes; }
+    void RafraichitSurimpression(IDocument&, STEtendue) override { ++overlayRefreshes; }
+    CXSize GetTailleVue() const override { return {}; }
     EModeVue vGetModeVue() const override { return EModeVue::Brouillon; }
     void Detache() override {}
     void SetSuspendu(bool value) override { suspended = value; }
@@ -34,6 +36,8 @@ struct FakePages final : CObjetRefCompte<IPagesDocument> {
     std::optional<STEtendue> EtendueAuPoint(CSuiviSelection&, uint32_t position, EModeSelection) const override {
         return STEtendue{position - 1, position + 2};
     }
+    std::optional<uint32_t> nPositionUnite(IDocument&, STDepartCurseur, EUniteCurseur, bool) const override { return {}; }
+    std::optional<uint32_t> nPositionLigne(CSuiviSelection&, STDepartCurseur, int32_t, bool) const override { return {}; }
 
     int overlayRefreshes = 0;
     bool suspended = false;

@@ -1,0 +1,190 @@
+// document/context/cell_selection.cpp: one command serves every setting of cells and rows.
+#include "document/context/cell_selection.h"
+
+#include "document/document.h"
+#include "document/stories/element_span.h"
+#include "document/tables/table_commands.h"
+#include "document/undo/command.h"
+#include "document/undo/preserved_field.h"
+#include "document/visitors/context_visitor.h"
+#include "ooxml/wordml/tables/table.h"
+
+namespace zo {
+namespace {
+
+/// One setting of a cell or of a row. Its address is its identity.
+template <class Element>
+struct TReglage {
+    int64_t (*lit)(const Element&);
+    void (*ecrit)(Element&, int64_t);
+    /// Growing and shrinking are then different steps to undo.
+    bool bOriente = false;
+};
+
+template <class Element, auto Lit, auto Ecrit>
+constexpr TReglage<Element> Reglage(bool bOriente = false) {
+    using Valeur = std::invoke_result_t<decltype(Lit), const Element&>;
+    return {[](const Element& element) { return static_cast<int64_t>((element.*Lit)()); },
+            [](Element& element, int64_t valeur) { (element.*Ecrit)(static_cast<Valeur>(valeur)); }, bOriente};
+}
+
+using Cellule = CElementW_tc;
+using Ligne = CElementW_tr;
+
+template <ECoteBordure Cote>
+constexpr TReglage<Cellule> kMarge{
+    [](const Cellule& cellule) -> int64_t { return cellule.nGetMarge(Cote); },
+    [](Cellule& cellule, int64_t marge) { cellule.SetMarge(Cote, static_cast<int32_t>(marge)); }, true};
+constexpr auto kAlignement = Reglage<Cellule, &Cellule::nGetAlignementVertical, &Cellule::SetAlignementVertical>();
+constexpr auto kLargeur = Reglage<Cellule, &Cellule::nGetLargeurCellule, &Cellule::SetLargeurCellule>();
+constexpr auto kTypeLargeur = Reglage<Cellule, &Cellule::nGetTypeLargeurCellule, &Cellule::SetTypeLargeurCellule>();
+constexpr TReglage<Cellule> kCouleurFond{
+    [](const Cellule& cellule) -> int64_t {
+        const ITrame* trame = cellule.pclGetTrameCellule();
+        return trame ? trame->GetRemplissage() : kCouleurAutomatique;
+    },
+    [](Cellule& cellule, int64_t couleur) {
+        ITrame& trame = *cellule.pclGetOuCreeTrameCellule();
+        trame.SetMotif(EMotifTrame::Transparent);
+        trame.SetRemplissage(static_cast<CCouleur>(couleur));
+    }};
+constexpr auto kRegleHauteur = Reglage<Ligne, &Ligne::nGetRegleHauteur, &Ligne::SetRegleHauteur>();
+constexpr auto kHauteur = Reglage<Ligne, &Ligne::nGetHauteur, &Ligne::SetHauteur>(true);
+
+template <class Element>
+class TCommandeReglage final : public CCommandeEdition {
+public:
+    TCommandeReglage(IDocument& histoire, const std::vector<Element*>& cibles, const TReglage<Element>& reglage,
+                     int64_t valeur)
+        : CCommandeEdition(histoire),
+          m_cibles(cibles.begin(), cibles.end()),
+          m_reglage(reglage),
+          m_nValeur(valeur),
+          m_bAugmente(reglage.bOriente && valeur > reglage.lit(*cibles.front())) {}
+
+    bool bFusionne(IActionAnnulable& action) override {
+        auto* suivante = dynamic_cast<TCommandeReglage*>(&action);
+        const auto cible = &TRepere<Element>::get;
+        if (m_bFermee || !suivante || &suivante->m_reglage != &m_reglage || suivante->m_bAugmente != m_bAugmente ||
+            !std::ranges::equal(m_cibles, suivante->m_cibles, {}, cible, cible))
+            return false;
+        Absorbe(*suivante);
+        m_nValeur = suivante->m_nValeur;
+        return true;
+    }
+    void FermeFusion() override { m_bFermee = true; }
+
+private:
+    bool Applique() override {
+        bool bChange = false;
+        for (TRepere<Element>& repere : m_cibles) {
+            Element* cible = repere.get();
+            const std::optional<STEtendue> etendue = cible ? EtendueDe(Histoire(), *cible) : std::nullopt;
+            if (!etendue || m_reglage.lit(*cible) == m_nValeur) continue;
+            Garde(pclPreserveChamp(*cible, &Element::proprietes));
+            m_reglage.ecrit(*cible, m_nValeur);
+            Signale(etendue->debut, etendue->nLongueur());
+            bChange = true;
+        }
+        return bChange;
+    }
+
+    std::vector<TRepere<Element>> m_cibles;
+    const TReglage<Element>& m_reglage;
+    int64_t m_nValeur;
+    const bool m_bAugmente;
+    bool m_bFermee = false;
+};
+
+template <class Element, class Valeur>
+void Regle(IDocument* histoire, std::span<const Poignee<Element>> poignees, const TReglage<Element>& reglage,
+           Valeur valeur) {
+    const CVerrouEcritureDocument verrou(histoire);
+    std::vector<Element*> cibles;
+    for (const Poignee<Element>& poignee : poignees)
+        if (Element* cible = pclSiDansHistoire(histoire, poignee)) cibles.push_back(cible);
+    if (!cibles.empty()) bEnregistre<TCommandeReglage<Element>>(*histoire, cibles, reglage, static_cast<int64_t>(valeur));
+}
+
+class CReglagesLigne final : public CObjetRefCompte<IReglagesLigne> {
+public:
+    CReglagesLigne(Poignee<IDocument> histoire, Ligne* ligne) : m_histoire(std::move(histoire)), m_ligne(ligne) {}
+
+    void SetRegleHauteur(ERegleHauteur regle) override { Regle(m_histoire.get(), {&m_ligne, 1}, kRegleHauteur, regle); }
+    void SetHauteur(int32_t hauteur) override { Regle(m_histoire.get(), {&m_ligne, 1}, kHauteur, hauteur); }
+
+private:
+    const Poignee<IDocument> m_histoire;
+    const Poignee<Ligne> m_ligne;
+};
+
+class CSelectionCellules final : public CObjetRefCompte<ISelectionCellules> {
+public:
+    CSelectionCellules(IDocument& histoire, std::vector<Poignee<Cellule>> cellules)
+        : m_histoire(&histoire), m_cellules(std::move(cellules)) {}
+
+    void SetMargeGauche(int32_t marge) override { ReglePremiere(kMarge<ECoteBordure::Gauche>, marge); }
+    void SetMargeHaute(int32_t marge) override { ReglePremiere(kMarge<ECoteBordure::Haut>, marge); }
+    void SetMargeDroite(int32_t marge) override { ReglePremiere(kMarge<ECoteBordure::Droite>, marge); }
+    void SetMargeBasse(int32_t marge) override { ReglePremiere(kMarge<ECoteBordure::Bas>, marge); }
+    void SetAlignementVertical(EAlignementVertical alignement) override { RegleToutes(kAlignement, alignement); }
+    void SetLargeur(int32_t largeur) override { RegleToutes(kLargeur, largeur); }
+    void SetTypeLargeur(ETypeLargeur type) override { RegleToutes(kTypeLargeur, type); }
+    void SetCouleurFond(CCouleur couleur) override { RegleToutes(kCouleurFond, couleur); }
+
+    size_t nGetNombreColonnes() const override {
+        const CVerrouLectureDocument verrou(m_histoire.get());
+        const auto* tableau = pclAutourDeLaPremiere<CElementW_tbl>();
+        return tableau ? tableau->nGetNbColonnesGrille() : 0;
+    }
+
+    Ref<IReglagesLigne> pclGetLigne() override {
+        const CVerrouLectureDocument verrou(m_histoire.get());
+        Ligne* ligne = pclAutourDeLaPremiere<Ligne>();
+        return ligne ? Cree<CReglagesLigne>(m_histoire, ligne) : nullptr;
+    }
+
+    Ref<IReglagesLigne> pclInsereLigne() override {
+        const CVerrouEcritureDocument verrou(m_histoire.get());
+        auto* tableau = pclAutourDeLaPremiere<CElementW_tbl>();
+        if (!tableau) return nullptr;
+        const std::vector<Ligne*> lignes = tableau->Lignes();
+        const auto rang = static_cast<size_t>(std::ranges::find(lignes, pclAutourDeLaPremiere<Ligne>()) - lignes.begin());
+        if (!bInsereLigneCopie(*m_histoire, *tableau, rang, rang + 1)) return nullptr;
+        return Cree<CReglagesLigne>(m_histoire, tableau->pclGetLigne(rang + 1));
+    }
+
+    void FermeFusion() override {
+        if (CGestionnaireAnnulation* annulation = pclGestionnaireDe(m_histoire.get())) annulation->FigeDerniereAction();
+    }
+
+private:
+    template <class Ancetre>
+    Ancetre* pclAutourDeLaPremiere() const {
+        const Cellule* premiere = m_cellules.empty() ? nullptr : pclSiDansHistoire(m_histoire.get(), m_cellules[0]);
+        return premiere ? premiere->pclChercheAncetre<Ancetre>() : nullptr;
+    }
+    void ReglePremiere(const TReglage<Cellule>& reglage, int32_t valeur) const {
+        Regle(m_histoire.get(), {m_cellules.data(), std::min<size_t>(m_cellules.size(), 1)}, reglage, valeur);
+    }
+    void RegleToutes(const TReglage<Cellule>& reglage, auto valeur) const {
+        Regle(m_histoire.get(), {m_cellules}, reglage, valeur);
+    }
+
+    const Poignee<IDocument> m_histoire;
+    const std::vector<Poignee<Cellule>> m_cellules;
+};
+
+}  // namespace
+
+Ref<ISelectionCellules> pclSelectionneCellules(IDocument& histoire, STEtendue selection) {
+    std::vector<Poignee<Cellule>> cellules;
+    const auto longueur = static_cast<int32_t>(std::max(selection.nLongueur(), 1u));
+    for (const STContextePosition& contexte : RecupereContextePlage(histoire.pclGetRacine(), selection.debut, longueur)) {
+        if (contexte.paragraphe && contexte.cellule && (cellules.empty() || cellules.back() != contexte.cellule))
+            cellules.emplace_back(contexte.cellule);
+    }
+    return Cree<CSelectionCellules>(histoire, std::move(cellules));
+}
+
+}  // namespace zo

@@ -1,0 +1,89 @@
+// document/context/ruler.cpp: reads the section and the first paragraph of the selection.
+#include "document/context/ruler.h"
+
+#include "document/document.h"
+#include "document/layout/flow/pages/section_geometry.h"
+#include "document/visitors/context_visitor.h"
+#include "document/visitors/section_queries.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/sections/section_interface.h"
+
+namespace zo {
+namespace {
+
+struct STRegle {
+    STRectangleMarges marges;
+    STTaillePage page;
+    int32_t retraitGauche = 0, retraitDroit = 0, retraitPremiereLigne = 0;
+    std::vector<STTaquetRegle> taquets;
+
+    bool operator==(const STRegle&) const = default;
+};
+
+class CDescriptionRegle final : public CObjetRefCompte<IDescriptionRegle> {
+public:
+    explicit CDescriptionRegle(STRegle regle) : m_regle(std::move(regle)) {}
+
+    int32_t nGetMargeGauche() const override { return m_regle.marges.gauche; }
+    int32_t nGetMargeHaute() const override { return m_regle.marges.haut; }
+    int32_t nGetMargeDroite() const override { return m_regle.marges.droite; }
+    int32_t nGetMargeBasse() const override { return m_regle.marges.bas; }
+    int32_t nGetRetraitGauche() const override { return m_regle.retraitGauche; }
+    int32_t nGetRetraitDroit() const override { return m_regle.retraitDroit; }
+    int32_t nGetRetraitPremiereLigne() const override { return m_regle.retraitPremiereLigne; }
+    size_t nGetNbTabulations() const override { return m_regle.taquets.size(); }
+    STTaquetRegle GetTabulation(size_t indice) const override {
+        return indice < nGetNbTabulations() ? m_regle.taquets[indice] : STTaquetRegle();
+    }
+    CXSize GetTaillePage() const override { return {m_regle.page.largeur, m_regle.page.hauteur}; }
+    bool bEgal(const IDescriptionRegle& autre) const override {
+        return m_regle == static_cast<const CDescriptionRegle&>(autre).m_regle;
+    }
+
+private:
+    const STRegle m_regle;
+};
+
+/// Another story is in the section from which it was entered.
+ISectionDocument* pclSectionAffichee(CDocument& document, IDocument& histoire, uint32_t position) {
+    if (STPlageOrdonnee ignoree; &histoire != &document) position = document.GetHistoireActive(ignoree, false).position;
+    return pclSectionAPosition(document.pclGetRacine(), position);
+}
+
+void LitPage(STRegle& regle, const ISectionDocument& section, bool bBrouillon) {
+    regle.marges = section.GetRectangleMarges();
+    regle.page = section.GetTaillePage();
+    if (!bBrouillon) return;
+    regle.page.hauteur += kMargeBrouillon - regle.marges.haut - regle.marges.bas;
+    regle.marges.haut = kMargeBrouillon;
+    regle.marges.bas = 0;
+}
+
+void LitParagraphe(STRegle& regle, const IFormatParagraphe& format) {
+    regle.retraitGauche = format.nGetRetraitGauche();
+    regle.retraitDroit = format.nGetRetraitDroit();
+    regle.retraitPremiereLigne = format.nGetRetraitPremiereLigne();
+    for (const ITabulation* taquet : format.pclGetTabulationsEffectives())
+        regle.taquets.push_back({taquet->nGetPosition(), taquet->nGetGenre()});
+}
+
+}  // namespace
+
+Ref<IDescriptionRegle> pclDecritRegle(IDocument& histoire, STEtendue selection, EModeVue mode) {
+    STRegle regle;
+    CDocument& document = *histoire.pclGetDocumentPrincipal();
+    if (mode == EModeVue::AjusteALaVue) {
+        const CXSize vue = document.piGetPages()->GetTailleVue();
+        regle.page = {vue.largeur, vue.hauteur};
+        regle.marges = {.gauche = kMargeVue, .droite = kMargeVue};
+    } else if (const ISectionDocument* section = pclSectionAffichee(document, histoire, selection.debut)) {
+        LitPage(regle, *section, mode == EModeVue::Brouillon);
+    }
+
+    const auto contextes = RecupereContextePlage(histoire.pclGetRacine(), selection.debut, 1);
+    if (const auto premier = std::ranges::find_if(contextes, &STContextePosition::paragraphe); premier != contextes.end())
+        LitParagraphe(regle, *premier->paragraphe->pclGetFormatParagraphe());
+    return Cree<CDescriptionRegle>(std::move(regle));
+}
+
+}  // namespace zo

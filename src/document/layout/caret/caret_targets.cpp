@@ -1,0 +1,69 @@
+// document/layout/caret/caret_targets.cpp: lines, units and the extents that a double or triple click selects.
+#include "document/layout/caret/caret_targets.h"
+
+#include "document/layout/caret/word_boundaries.h"
+#include "document/visitors/context_visitor.h"
+
+namespace zo {
+namespace {
+
+uint32_t nFinDeLigne(const STLigneAffichee& ligne, bool bInclusif) {
+    const CBoite& derniere = *ligne.boites.back().boite;
+    return ligne.Etendue().fin - (derniere.vnGetNombreCaracteres(true) - derniere.vnGetNombreCaracteres(bInclusif));
+}
+
+std::optional<uint32_t> DebutDeRangee(const STLigneAffichee& ligne) {
+    const CBoiteConteneur* cellule = ligne.pclGetCellule();
+    return cellule ? std::optional(cellule->pclGetParent()->vnGetPosition()) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<uint32_t> nPositionUnite(const CListePages& pages, IDocument& histoire, STDepartCurseur depart,
+                                       EUniteCurseur unite, bool bInclusif) {
+    const CLignesAffichees voisinage(pages, histoire, depart.position);
+    const std::optional<size_t> indice = voisinage.LigneDe(depart.position, depart.bEnFinDeLigne);
+    if (!indice) return std::nullopt;
+    const std::vector<STLigneAffichee>& lignes = voisinage.Lignes();
+    switch (unite) {
+        case EUniteCurseur::DebutLigne: return lignes[*indice].Etendue().debut;
+        case EUniteCurseur::FinLigne: return nFinDeLigne(lignes[*indice], bInclusif);
+        case EUniteCurseur::DebutMot: return CLimitesMots(lignes).DebutMotPrecedent(depart.position);
+        case EUniteCurseur::FinMot: return CLimitesMots(lignes).FinMot(depart.position);
+        case EUniteCurseur::MotSuivant: return CLimitesMots(lignes).DebutMotSuivant(depart.position);
+        case EUniteCurseur::MotPrecedent: return CLimitesMots(lignes).DebutMotAvant(depart.position);
+        case EUniteCurseur::DebutRangee: return DebutDeRangee(lignes[*indice]);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<uint32_t> nPositionLigne(const CListePages& pages, CSuiviSelection& selection, STDepartCurseur depart,
+                                       int32_t lignes, bool bEtend) {
+    const bool bDescend = lignes > 0;
+    for (int64_t restantes = std::abs(int64_t{lignes}); restantes > 0; --restantes) {
+        const CLignesAffichees voisinage(pages, *selection.piGetHistoire(), depart.position);
+        const std::optional<size_t> indice = voisinage.LigneDe(depart.position, depart.bEnFinDeLigne);
+        if (!indice) return std::nullopt;
+        if (selection.dGetAbscisse() == CSuiviSelection::kSansAbscisse)
+            selection.SetAbscisse(voisinage.Lignes()[*indice].dAbscisseDe(depart.position));
+
+        const double x = selection.dGetAbscisse();
+        const std::optional<size_t> voisine = voisinage.Voisine(*indice, bDescend, x);
+        if (!voisine && bEtend) return bDescend ? voisinage.Lignes().back().Etendue().fin : 0;
+        if (!voisine) break;
+        depart = {voisinage.Lignes()[*voisine].nPositionA(x)};
+    }
+    return depart.position;
+}
+
+std::optional<STEtendue> EtendueDuMot(const CListePages& pages, IDocument& histoire, uint32_t position) {
+    return CLimitesMots(CLignesAffichees(pages, histoire, position).Lignes()).MotA(position);
+}
+
+std::optional<STEtendue> EtendueDuParagraphe(IDocument& histoire, uint32_t position) {
+    for (const STContextePosition& contexte : RecupereContextePlage(histoire.pclGetRacine(), position, 1))
+        if (contexte.paragraphe) return STEtendue{contexte.debutParagraphe, contexte.finParagraphe};
+    return std::nullopt;
+}
+
+}  // namespace zo

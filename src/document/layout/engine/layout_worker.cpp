@@ -1,0 +1,272 @@
+// document/layout/engine/layout_worker.cpp: the worker's loop, and what it does with each kind of work.
+#include "document/layout/engine/layout_worker.h"
+
+#include <condition_variable>
+
+#include "document/document.h"
+#include "document/layout/text/font_cache.h"
+#include "graphics/painting/painter_access.h"
+#include "module/thread_flags.h"
+#include "runtime/scope_exit.h"
+
+namespace zo {
+namespace {
+
+/// A longer page number can move the very text that it refers to, for ever.
+constexpr int kReprisesMax = 6;
+
+/// The processor whose worker this thread is.
+thread_local const CProcesseurMiseEnPage* t_pProcesseur = nullptr;
+
+class CTravailSignal final : public ITache {
+public:
+    void vExecute() override {
+        const std::lock_guard garde(m_section);
+        m_bExecute = true;
+        m_changement.notify_one();
+    }
+
+    void Attend() {
+        std::unique_lock garde(m_section);
+        m_changement.wait(garde, [this] { return m_bExecute; });
+    }
+
+private:
+    std::mutex m_section;
+    std::condition_variable m_changement;
+    bool m_bExecute = false;
+};
+
+/// Where the range of a work item is now: an edit may have come between its being handed out and being done.
+STIntervalle PlageDe(const CTravailPlanifie& travail) {
+    if (!travail.objet) return kToutLeDocument;
+    const auto& plage = static_cast<const IPlageDocument&>(*travail.objet);
+    return {plage.nGetDebut(), plage.nGetLongueur()};
+}
+
+bool bConcerneTout(const STModification& modification) {
+    return modification.nature == ENatureModification::ToutLeDocument ||
+           modification.nature == ENatureModification::ElementEntier || modification.debut == kPositionInconnue;
+}
+
+bool bSansEffet(const STModification& modification) {
+    return modification.delta == 0 && (modification.nature == ENatureModification::SansMiseEnPage1 ||
+                                       modification.nature == ENatureModification::SansMiseEnPage2);
+}
+
+}  // namespace
+
+CProcesseurMiseEnPage::CProcesseurMiseEnPage(CDocument& document, CListePages& pages, Ref<CRessourcesBoites> ressources,
+                                             const STReglagesVue& reglages)
+    : m_document(document), m_pages(pages), m_ressources(std::move(ressources)), m_reglages(reglages) {
+    m_planificateur.AjouteEcouteur(*this);
+}
+
+CProcesseurMiseEnPage::~CProcesseurMiseEnPage() {
+    Arrete();
+    m_planificateur.RetireEcouteur(*this);
+}
+
+CVerrouLectureEcriture* CProcesseurMiseEnPage::pGetVerrou() {
+    return m_document.pclGetVerrou();
+}
+
+Ref<IObjetRefCompte> CProcesseurMiseEnPage::piCreeObjetTravail(STIntervalle plage) {
+    return m_document.pclCreePlage(plage.debut, plage.longueur);
+}
+
+void CProcesseurMiseEnPage::vTravailArrive() {
+    if (!bEstSuspendu()) m_travail.Reprend();
+}
+
+void CProcesseurMiseEnPage::Demarre() {
+    const std::lock_guard garde(m_sectionMarche);
+    m_nReprisesRestantes = kReprisesMax;
+    m_bAccepteAttentes = m_travail.nDemarre([this](CThreadTravail&) { ExecuteThread(); }) == EDemarrage::EnMarche;
+}
+
+void CProcesseurMiseEnPage::Arrete() {
+    {
+        const std::lock_guard garde(m_sectionMarche);
+        m_bAccepteAttentes = false;
+    }
+    m_travail.Arrete();
+    m_planificateur.AnnuleTout();
+    m_nPagesConnues = 0;
+}
+
+void CProcesseurMiseEnPage::SetSuspendu(bool bSuspendu) {
+    m_bSuspendu = bSuspendu;
+    vTravailArrive();
+}
+
+void CProcesseurMiseEnPage::AttendFinTravaux() {
+    if (t_pProcesseur == this) return;
+    ++m_nAttentes;
+    const CEnSortie fin([this] { --m_nAttentes; });
+    CTravailSignal signal;
+    {
+        const std::lock_guard garde(m_sectionMarche);
+        if (!m_bAccepteAttentes) return;
+        m_planificateur.AjouteTache(signal);
+    }
+    signal.Attend();
+}
+
+void CProcesseurMiseEnPage::MetEnPageTout() {
+    m_bToutPerime = true;
+    m_nReprisesRestantes = kReprisesMax;
+    m_planificateur.AjoutePlageATraiter();
+}
+
+void CProcesseurMiseEnPage::OnModifications(const CTableauModifications& liste) {
+    bool bAFaire = false;
+    for (const STModification& modification : liste) {
+        if (bSansEffet(modification)) continue;
+        bAFaire = true;
+        const bool bDuCorps = piHistoireDe(modification) == &m_document;
+        if (modification.nature == ENatureModification::Image) m_ressources->cache.VideImagesCache();
+        if (!bDuCorps || bConcerneTout(modification)) m_pages.PerimeTout();
+        if (!bDuCorps || modification.debut == kPositionInconnue) continue;
+        m_planificateur.AjusteModification(modification);
+        m_pages.SuitModification(modification);
+    }
+    if (!bAFaire) return;
+    if (!CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) m_nReprisesRestantes = kReprisesMax;
+    bPlanifieLeReste();
+}
+
+void CProcesseurMiseEnPage::ExecuteThread() {
+    t_pProcesseur = this;
+    m_travail.MarqueDemarre();
+    while (!m_travail.bArretDemande()) {
+        m_travail.DemandePause();
+        CTravailPlanifie travail;
+        if (bEstSuspendu() || !m_planificateur.nTraiteTravail(travail)) {
+            m_travail.PointDePause();
+            continue;
+        }
+        try {
+            TraiteTravail(travail);
+        } catch (const std::exception&) {
+            // The pages stay as far as they got, and whoever waits for the worker must still be answered.
+        }
+    }
+}
+
+void CProcesseurMiseEnPage::TraiteTravail(const CTravailPlanifie& travail) {
+    switch (travail.nature) {
+        case ENatureTravail::Premier: return;
+        case ENatureTravail::Drapeaux: return MetAJourChamps(travail.drapeaux);
+        case ENatureTravail::Tache: return travail.tache->vExecute();
+        default: break;
+    }
+    const CVerrouLectureDocument verrou(m_document);
+    if (travail.nature == ENatureTravail::MiseEnPage)
+        MiseEnPage(PlageDe(travail));
+    else
+        PasseSurimpression(travail.nature, PlageDe(travail));
+}
+
+bool CProcesseurMiseEnPage::bDoitInterrompre() const {
+    return m_travail.bArretDemande() || m_document.pclGetVerrou()->bEcritureDemandeeParAutreThread();
+}
+
+void CProcesseurMiseEnPage::MiseEnPage(STIntervalle plage) {
+    if (!m_polices) {
+        Ref<IPeintre> peintre = piCreePeintreMesure();
+        if (!peintre) return;
+        m_polices = std::make_unique<CCachePolices>(std::move(peintre));
+    }
+    if (m_bToutPerime.exchange(false)) m_pages.PerimeTout();
+    const std::optional<size_t> premiere = m_pages.PremiereAFaire(plage);
+    if (!premiere || !m_document.piGetRacineHistoire()) return;
+    MetEnPageDepuis(*premiere);
+    if (!bPlanifieLeReste()) TerminePages();
+}
+
+/// Up to the first page that is still good. Other work has its turn between two pages; a writer, at once.
+void CProcesseurMiseEnPage::MetEnPageDepuis(size_t indice) {
+    m_polices->Allege();
+    CPaginateur paginateur(*m_document.pclGetPaquet(), *m_polices, m_ressources, Reglages());
+    do {
+        std::optional<STPageMiseEnPage> page = paginateur.MetEnPage(m_pages.EtatAuDebut(indice));
+        if (!page) return;
+        ValidePage(indice, std::move(*page));
+    } while (m_pages.bEstAFaire(++indice) && !bEstSuspendu() &&
+             !m_planificateur.bDoitCeder(ENatureTravail::MiseEnPage, m_pages[indice - 1].Etendue().fin));
+}
+
+STReglagesMiseEnPage CProcesseurMiseEnPage::Reglages() {
+    return {
+        .mode = m_document.bHistoireActiveHorsCorps() ? EModeVue::Page : m_reglages.mode.load(),
+        .tailleVue = m_reglages.Taille(),
+        .nombrePages = m_nPagesConnues,
+        .champs = ServicesDocument().champsMiseEnPage,
+        .bDoitInterrompre = [this] { return m_bToutPerime || bDoitInterrompre(); },
+    };
+}
+
+void CProcesseurMiseEnPage::ValidePage(size_t indice, STPageMiseEnPage page) {
+    IDocument* entete = m_document.pclGetPorteurEntetePied(page.entete);
+    IDocument* pied = m_document.pclGetPorteurEntetePied(page.pied);
+    if (entete) page.boite->identiteEntete = entete->nGetIdentiteHistoire();
+    if (pied) page.boite->identitePied = pied->nGetIdentiteHistoire();
+    const STEffetValidation effet = m_pages.ValidePage(
+        indice, {std::move(page.boite), page.dependances, std::move(page.suite), page.champs, entete, pied});
+    m_bPagesDeplacees |= effet.bDeplacee;
+    if (effet.bChangee) m_document.Centre().pagesModifiees.Diffuse();
+
+    CConstructeurSurimpressions constructeur(m_document, m_pages, m_reglages.selection);
+    constructeur.ConstruitSurimpressionsPage(indice, true);
+    m_pages[indice].boite->vInvalide();
+}
+
+bool CProcesseurMiseEnPage::bPlanifieLeReste() {
+    const std::vector<STIntervalle> plages = m_pages.PlagesAFaire();
+    for (const STIntervalle plage : plages) m_planificateur.AjoutePlageATraiter(plage);
+    return !plages.empty();
+}
+
+/// The layout is complete: what shows page numbers catches up with it.
+void CProcesseurMiseEnPage::TerminePages() {
+    const auto nombre = static_cast<uint32_t>(m_pages.size());
+    const bool bAutreNombre = std::exchange(m_nPagesConnues, nombre) != nombre;
+    const bool bDeplacees = std::exchange(m_bPagesDeplacees, false);
+    if (m_nReprisesRestantes <= 0) return;
+
+    uint32_t classes = 0;
+    for (const CEntreePage& page : m_pages) {
+        if (bDeplacees && page.champs.bNumeroPage) classes |= kChampPage | kChampRenvoiPage;
+        if (bAutreNombre && page.champs.bNombrePages) classes |= kChampNombrePages;
+    }
+    if (classes != 0) m_planificateur.AjouteDrapeaux(classes);
+    const bool bAReprendre = m_pages.bPerimeSiAutreNombre() && bPlanifieLeReste();
+    if (classes != 0 || bAReprendre) --m_nReprisesRestantes;
+}
+
+/// Neither a step to undo nor a change of the user's.
+void CProcesseurMiseEnPage::MetAJourChamps(uint32_t classes) {
+    const auto metAJour = ServicesDocument().metAJourChamps;
+    if (!metAJour) return;
+    const CVerrouEcritureDocument verrou(m_document);
+    const CDrapeauxThread miseEnPage(EDrapeauThread::MiseEnPage);
+    const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
+    metAJour(m_document, classes, false);
+}
+
+void CProcesseurMiseEnPage::PasseSurimpression(ENatureTravail nature, STIntervalle plage) {
+    if (m_pages.empty()) return;
+    const bool bComplete = nature == ENatureTravail::Verification;
+    CConstructeurSurimpressions constructeur(m_document, m_pages, m_reglages.selection);
+    const size_t premiere = plage.debut == 0 ? 0 : m_pages.nGetPageDePosition(plage.debut);
+    for (size_t i = premiere; i < m_pages.size() && m_pages[i].Etendue().debut < plage.nFin(); ++i) {
+        if (!constructeur.ConstruitSurimpressionsPage(i, bComplete) || !bDoitInterrompre()) continue;
+        if (!bComplete) return m_planificateur.DemandeRedessin();
+        const uint32_t fin = m_pages[i].Etendue().fin;
+        if (fin < plage.nFin()) m_planificateur.AjoutePlageAVerifier(STIntervalle::Entre(fin, plage.nFin()));
+        return;
+    }
+}
+
+}  // namespace zo

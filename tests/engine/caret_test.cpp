@@ -1,0 +1,107 @@
+// tests/engine/caret_test.cpp: moving the caret and selecting, by characters, words and lines.
+#include "tests/engine/editor.h"
+
+namespace zo::test {
+namespace {
+
+using host::Key;
+using enum EUniteCurseur;
+
+std::pair<uint32_t, int32_t> selected(const Editor& editor) {
+    return {editor.caret().nGetDebut(), editor.caret().nGetEtendue()};
+}
+
+TEST(Caret, MovesByUnits) {
+    // The second paragraph runs from 8 to 41, and wraps at 30.
+    const Editor editor("<p>{ab}<r><rPr><b/></rPr><t>c</t></r>{ def}</p><p>{twenty characters of  wrapped one}</p>");
+    const struct {
+        uint32_t from;
+        EUniteCurseur unit;
+        uint32_t moved, extended;
+    } cases[] = {
+        {5, DebutMot, 4, 4},      {4, DebutMot, 0, 0},       {8, DebutMot, 8, 8},        {5, FinMot, 7, 7},
+        {0, FinMot, 3, 3},        {1, MotSuivant, 4, 4},     {5, MotSuivant, 7, 7},      {7, MotSuivant, 8, 8},
+        {26, MotSuivant, 30, 30}, {41, MotSuivant, 41, 42},  {30, MotPrecedent, 26, 26}, {6, MotPrecedent, 4, 4},
+        {8, MotPrecedent, 4, 4},  {35, DebutLigne, 30, 30},  {2, FinLigne, 7, 8},        {10, FinLigne, 30, 30},
+        {9, DebutDocument, 0, 0}, {9, FinDocument, 41, 42},  {9, DebutRangee, 9, 9},     {9, EUniteCurseur{9}, 9, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " by unit " + std::to_string(static_cast<int>(c.unit)));
+        editor.document.selection().Place(c.from);
+        editor.caret().DeplaceUnite(c.unit);
+        EXPECT_EQ(editor.caret().nGetDebut(), c.moved);
+        editor.document.selection().Place(c.from);
+        editor.caret().EtendUnite(c.unit);
+        EXPECT_EQ(editor.caret().nGetDebut() + editor.caret().nGetEtendue(), c.extended);
+    }
+
+    editor.document.selection().Place(10);
+    editor.control->press(Key::End);
+    EXPECT_NEAR(editor.overlays(0, EStyleSurimpression::Curseur).at(0).y, 36, 0.1);
+    editor.control->press(Key::Home);
+    EXPECT_EQ(editor.caret().nGetDebut(), 8u);
+}
+
+TEST(Caret, MovesByCharactersWithinTheStory) {
+    const Editor editor("<p><pPr><numPr><ilvl w:val='0'/><numId w:val='1'/></numPr></pPr>{a\U0001F600b}</p>");
+    int published = 0;
+    const CAbonnement counting = editor.document->Centre().selection.Abonne([&](CSuiviSelection&) { ++published; });
+    for (const auto& [step, expected] : {std::pair{-1, 1u}, {1, 2u}, {1, 4u}, {-1, 2u}, {100, 5u}, {1, 5u}}) {
+        editor.caret().DeplaceCaracteres(step);
+        EXPECT_EQ(editor.caret().nGetDebut(), expected) << step;
+    }
+    EXPECT_EQ(published, 4);
+    editor.caret().EtendCaracteres(-2);
+    EXPECT_EQ(selected(editor), std::pair(5u, -3));
+    EXPECT_EQ(editor.caret().pclGetPlage()->nGetDebut(), 2u);
+}
+
+TEST(Caret, KeepsItsColumnThroughShortLinesAndPages) {
+    const Editor editor(repeated("<p>{abcdefghi}</p>", 6) + "<p>{ab}</p><p>{abcdefghi}</p>");
+    editor.document.selection().Place(56);
+    for (const auto& [key, expected] : {std::pair{Key::Down, 62u}, {Key::Down, 69u}, {Key::Down, 69u}, {Key::Up, 62u}}) {
+        editor.control->press(key);
+        EXPECT_EQ(editor.caret().nGetDebut(), expected);
+    }
+    editor.caret().DeplaceLignes(-5);
+    EXPECT_EQ(editor.caret().nGetDebut(), 16u);
+    editor.caret().EtendLignes(-2);
+    EXPECT_EQ(selected(editor), std::pair(16u, -16));
+    editor.caret().EtendLignes(100);
+    EXPECT_EQ(selected(editor), std::pair(16u, 73 - 16));
+}
+
+TEST(Caret, GoesDownAColumnOfATable) {
+    const std::string row = "<tr><tc><p>{l}</p></tc><tc><p>{r}</p></tc></tr>";
+    const Editor editor("<p>{a line of twenty one}</p><tbl><tblGrid><gridCol w:w='1500'/><gridCol w:w='1500'/></tblGrid>" +
+                        row + row + "</tbl><p>{z}</p>");
+    const std::string text = textOf(editor.document);
+    editor.document.selection().Place(20);
+    for (const size_t expected : {text.find("r\n") + 1, text.rfind("r\n") + 1, text.find('z') + 1}) {
+        editor.control->press(Key::Down);
+        EXPECT_EQ(editor.caret().nGetDebut(), expected);
+    }
+    editor.control->press(Key::Up);
+    EXPECT_EQ(editor.caret().nGetDebut(), text.rfind("r\n") + 1);
+    editor.caret().DeplaceUnite(DebutRangee);
+    EXPECT_GT(editor.caret().nGetDebut(), text.find("r\n") + 1);
+    EXPECT_LE(editor.caret().nGetDebut(), text.rfind("l\n"));
+}
+
+TEST(Caret, ClicksSelectAWordOrAParagraph) {
+    const Editor editor("<p>{abc def}</p><p>{" + repeated("word ", 50) + "}</p>");
+    for (const double x : {53.0, 61.0, 150.0}) {
+        editor.control->click(0, {x, 25}, 2);
+        EXPECT_EQ(selected(editor), std::pair(4u, 3)) << x;
+    }
+    editor.control->click(1, {30, 25}, 3);
+    EXPECT_EQ(selected(editor), std::pair(8u, 251));
+
+    editor.control->click(0, {29, 25});
+    editor.control->click(0, {61, 25}, 1, {.shift = true});
+    editor.control->type(u"-");
+    EXPECT_TRUE(textOf(editor.document).starts_with("a-ef\n"));
+}
+
+}  // namespace
+}  // namespace zo::test

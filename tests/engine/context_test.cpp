@@ -1,0 +1,80 @@
+// tests/engine/context_test.cpp: the ruler and the cells that the host is given for the selection.
+#include "document/context/context_interfaces.h"
+#include "ooxml/wordml/tables/table.h"
+#include "tests/document/support/undo_checks.h"
+#include "tests/engine/editor.h"
+
+namespace zo::test {
+namespace {
+
+Ref<IDescriptionRegle> rulerOf(const Editor& editor) {
+    return Ref(static_cast<IDescriptionRegle*>(editor.document->pclGetResumeMiseEnForme().get()));
+}
+
+Ref<ISelectionCellules> cellsOf(const Editor& editor) {
+    return Ref(static_cast<ISelectionCellules*>(editor.document->pclGetResumeParagraphe().get()));
+}
+
+TEST(Ruler, DescribesTheFirstParagraphAndThePageOfTheView) {
+    const Editor editor(
+        "<p>{a}</p><p><pPr><tabs><tab w:val='right' w:pos='1134'/></tabs>"
+        "<ind w:left='567' w:right='1134' w:hanging='567'/></pPr>{b}</p>");
+    const Ref<IDescriptionRegle> plain = rulerOf(editor);
+    EXPECT_EQ(plain->nGetNbTabulations(), 0u);
+    EXPECT_EQ(plain->GetTaillePage(), (CXSize{63492, 42328}));
+    EXPECT_EQ(plain->nGetMargeHaute(), 5291);
+    editor.document.selection().SetPlage(3, -3);
+    EXPECT_TRUE(plain->bEgal(*rulerOf(editor)));
+
+    editor.document.selection().Place(2);
+    const Ref<IDescriptionRegle> indented = rulerOf(editor);
+    EXPECT_FALSE(plain->bEgal(*indented));
+    EXPECT_EQ(std::tuple(indented->nGetRetraitGauche(), indented->nGetRetraitDroit(), indented->nGetRetraitPremiereLigne()),
+              std::tuple(10000, 20000, -10000));
+    EXPECT_EQ(indented->GetTabulation(0), (STTaquetRegle{20000, EGenreTabulation::Droite}));
+
+    editor.engine().vSetModeVue(EModeVue::Brouillon);
+    EXPECT_EQ(rulerOf(editor)->nGetMargeHaute(), 1000);
+    editor.engine().vSetTailleVue(90000, 80000);
+    editor.engine().vSetModeVue(EModeVue::AjusteALaVue);
+    EXPECT_EQ(rulerOf(editor)->GetTaillePage(), (CXSize{90000, 80000}));
+    EXPECT_EQ(rulerOf(editor)->nGetMargeGauche(), 5000);
+}
+
+TEST(CellSelection, ChangesItsCellsInStepsThatMerge) {
+    const Editor editor(
+        "<p>{out}</p><tbl><tblGrid><gridCol w:w='900'/><gridCol w:w='900'/><gridCol w:w='900'/></tblGrid>"
+        "<tr><tc><p>{a}</p></tc><tc><p>{b}</p></tc><tc><p>{c}</p></tc></tr></tbl><p/>");
+    cellsOf(editor)->SetLargeur(10000);
+    EXPECT_EQ(editor.document.history().nGetNbAnnulations(), 0u);
+    EXPECT_FALSE(cellsOf(editor)->pclGetLigne());
+
+    const std::string text = textOf(editor.document);
+    editor.document.selection().Place(text.find('a'));
+    editor.document.selection().EtendA(text.find('b') + 1);
+    const Ref<ISelectionCellules> cells = cellsOf(editor);
+    EXPECT_EQ(cells->nGetNombreColonnes(), 3u);
+    const std::function<void()> steps[] = {
+        [&] { cells->SetLargeur(10000), cells->SetLargeur(20000); },
+        [&] { cells->FermeFusion(), cells->SetLargeur(30000); },
+        [&] { cells->SetAlignementVertical(EAlignementVertical::Bas); },
+        [&] { cells->SetCouleurFond(0x00FF00); },
+        [&] { cells->SetMargeGauche(1000), cells->SetMargeGauche(3000); },
+        [&] { cells->SetMargeGauche(2000); },
+        [&] { cells->pclGetLigne()->SetHauteur(10000), cells->pclGetLigne()->SetHauteur(20000); },
+        [&] { cells->pclGetLigne()->SetRegleHauteur(ERegleHauteur::Exacte); },
+        [&] { EXPECT_TRUE(cells->pclInsereLigne()); },
+    };
+    for (const auto& step : steps) {
+        editor.pages();
+        expectOneExactStep(*editor.document, step);
+    }
+    const auto cell = [&](size_t n) -> CElementW_tc& { return editor.document.nth<CElementW_tc>(n); };
+    EXPECT_EQ(cell(1).nGetLargeurCellule(), 30000);
+    EXPECT_FALSE(cell(2).proprietes);
+    EXPECT_EQ(cell(1).nGetMarge(ECoteBordure::Gauche), 0);
+    EXPECT_NEAR(cell(0).nGetMarge(ECoteBordure::Gauche), 2000, 10);
+}
+
+}  // namespace
+}  // namespace zo::test

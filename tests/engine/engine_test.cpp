@@ -1,0 +1,140 @@
+// tests/engine/engine_test.cpp: the engine's life, its settings, and the overlays that it keeps on the pages.
+#include <future>
+
+#include "runtime/errors/error.h"
+#include "tests/engine/editor.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using enum EStyleSurimpression;
+
+auto near(CRectF expected) {
+    return testing::Truly([=](CRectF found) {
+        return std::abs(found.x - expected.x) + std::abs(found.y - expected.y) +
+                   std::abs(found.largeur - expected.largeur) + std::abs(found.hauteur - expected.hauteur) <
+               0.1;
+    });
+}
+
+TEST(Engine, AnswersForPagesAndPoints) {
+    const Editor editor(numberedParagraphs(10));
+    STPageDocument page;
+    ASSERT_TRUE(editor.document->bGetPageDePosition(7 * 7, page));
+    EXPECT_EQ(std::pair(page.indice, page.numero), std::pair(1, 2));
+    ASSERT_TRUE(editor.document->bGetPageDePosition(7 * 7 - 1, page));
+    EXPECT_EQ(page.indice, 0);
+    EXPECT_EQ(editor.drawnText(1), u"line7line8line9");
+    EXPECT_FALSE(editor.control->draw(2, *Cree<RecordingPainter>(), false));
+
+    const auto at = [&](int32_t index, double x) { return editor.engine().vCreeTravailTestPosition(index, {x, 44}, 0); };
+    EXPECT_EQ(at(1, 37)->Feuille().caractere, 8u * 7 + 2);
+    EXPECT_EQ(at(1, 15)->nGetZone(), EZonePoint::BandeSelectionCorps);
+    EXPECT_EQ(at(1, 5)->nGetZone(), EZonePoint::MargeGaucheCorps);
+    EXPECT_EQ(at(2, 37)->nGetZone(), EZonePoint::Aucune);
+    EXPECT_EQ(at(-1, 37)->nGetZone(), EZonePoint::Aucune);
+}
+
+TEST(Engine, StartsAgainOnNewContentAndOutlivesItsDocument) {
+    Ref<IMoteurMiseEnPage> kept;
+    {
+        const Editor editor(numberedParagraphs(10));
+        kept = Ref(&editor.control->engine());
+        editor.document->Reinitialise();
+        EXPECT_EQ(editor.control->pageCount(), 0u);
+        CXError error;
+        ASSERT_TRUE(editor.document->bNouveau(error));
+        EXPECT_EQ(editor.control->pageCount(), 1u);
+    }
+    struct Job final : ITache {
+        void vExecute() override { done = true; }
+        bool done = false;
+    } job;
+    kept->vMetEnPageToutEtAttend();
+    kept->vExecuteTravail(0, job);
+    EXPECT_TRUE(job.done);
+    EXPECT_EQ(kept->vCreeTravailTestPosition(0, {}, 0)->nGetZone(), EZonePoint::Aucune);
+}
+
+TEST(Engine, RunsAJobOnceThePagesBeforeItsPositionAreThere) {
+    const Editor editor(numberedParagraphs(7));
+    struct Job final : ITache {
+        void vExecute() override { pages.set_value(engine->nGetNombrePages()); }
+        CMoteurMiseEnPage* engine;
+        std::promise<uint32_t> pages;
+    } job;
+    job.engine = &editor.engine();
+
+    editor.document->LotModifications(ELot::Debut);
+    editor.text().RemplaceTexte(u"\f1\f2\f3", -1, 0, 0);
+    editor.engine().vExecuteTravail(editor.document->pclGetRacine().nGetLongueur(), job);
+    editor.document->LotModifications(ELot::Fin);
+    EXPECT_EQ(job.pages.get_future().get(), 4u);
+    editor.pages();
+}
+
+TEST(Engine, WaitingLaysOutEvenDuringABatch) {
+    const Editor editor(numberedParagraphs(7));
+    editor.control->takeInvalidPages();
+    editor.document->LotModifications(ELot::Debut);
+    editor.text().RemplaceTexte(u"\r\nmore", -1, 0, 0);
+    EXPECT_EQ(editor.control->pageCount(), 2u);
+    EXPECT_THAT(editor.control->takeInvalidPages(), IsEmpty());
+    editor.document->LotModifications(ELot::Fin);
+    EXPECT_THAT(editor.control->takeInvalidPages(), ElementsAre(0, 1));
+}
+
+TEST(Engine, AViewModeGivesWayToPagesWhileAFooterIsEdited) {
+    const Editor editor("<p>{a}<r><br w:type='page'/></r>{b}</p>", "<p>{foot}</p>");
+    editor.engine().vSetTailleVue(127000, 127000);
+    editor.engine().vSetModeVue(EModeVue::AjusteALaVue);
+    EXPECT_THAT(editor.pages().at(0)->rectangle, near({0, 0, 480, 480}));
+    EXPECT_EQ(editor.drawnText(0), u"ab");
+    editor.engine().vSetTailleVue(254000, 127000);
+    EXPECT_THAT(editor.pages().at(0)->rectangle, near({0, 0, 960, 480}));
+
+    editor.document->AllerAHistoire(ECategorieHistoire::Pied);
+    EXPECT_EQ(editor.drawnText(0), u"foota");
+    EXPECT_THAT(editor.overlays(0, Curseur, EZonePage::Pied), SizeIs(1));
+    EXPECT_THAT(editor.overlays(0, Curseur), IsEmpty());
+
+    editor.document->AllerAHistoire(ECategorieHistoire::Corps);
+    editor.engine().vSetModeVue(EModeVue::Brouillon);
+    EXPECT_EQ(editor.drawnText(1), u"b");
+}
+
+TEST(Overlays, FollowTheSelectionAndTheMarks) {
+    const Editor editor(numberedParagraphs(10));
+    const Ref<CPlageDocument> marked = editor.document.range(7 * 7, 4);
+    marked->SetMarque({EGenreMarque::Surlignage});
+    editor.document.selection().Place(9);
+    EXPECT_THAT(editor.overlays(0, Curseur), ElementsAre(near({36, 36, 1, 16})));
+    EXPECT_THAT(editor.overlays(1, Selection), ElementsAre(near({20, 20, 32, 16})));
+    editor.engine().vSetDrapeauCurseur(false);
+    EXPECT_THAT(editor.overlays(0, Curseur), IsEmpty());
+
+    editor.document.selection().SetPlage(7 * 8, -10);
+    EXPECT_THAT(editor.overlays(0, Selection), SizeIs(1));
+    EXPECT_THAT(editor.overlays(1, Selection), SizeIs(2));
+    editor.document.selection().Place(0);
+    marked->SetMarque({});
+    EXPECT_THAT(editor.overlays(1, Selection), IsEmpty());
+}
+
+TEST(Overlays, TheCaretBlinksWithTheControlsTimer) {
+    const Editor editor("<p>{a}</p>");
+    editor.pages();
+    editor.control->takeInvalidPages();
+    for (int i = 0; i <= 5; ++i) editor.control->tick();
+    EXPECT_THAT(editor.control->takeInvalidPages(), ElementsAre(0));
+    const auto painter = Cree<RecordingPainter>();
+    editor.control->draw(0, *painter, true);
+    EXPECT_EQ(painter->calls.back().what, "region");
+    EXPECT_EQ(editor.pages()[0]->Surimpressions(EZonePage::Corps).at(0)->nGetOpacite(), 191);
+}
+
+}  // namespace
+}  // namespace zo::test

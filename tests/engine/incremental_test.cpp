@@ -1,0 +1,141 @@
+// tests/engine/incremental_test.cpp: after an edit, the pages are those of a fresh layout, and few are made again.
+#include <random>
+
+#include "tests/engine/editor.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::string field(std::string_view instruction, std::string_view result) {
+    return "<r><fldChar w:fldCharType='begin'/></r><r><instrText>" + std::string(instruction) +
+           "</instrText></r><r><fldChar w:fldCharType='separate'/></r>{" + std::string(result) +
+           "}<r><fldChar w:fldCharType='end'/></r>";
+}
+
+std::string variedBody() {
+    const std::string words = repeated("some words that wrap ", 9);
+    const std::string item = "<p><pPr><numPr><ilvl w:val='0'/><numId w:val='1'/></numPr></pPr>{an item}</p>";
+    const std::string row = "<tr><tc><p>{left cell}</p></tc><tc>" + item + "</tc></tr>";
+    const std::string table =
+        "<tbl><tblGrid><gridCol w:w='1500'/><gridCol w:w='1500'/></tblGrid><tr><trPr><tblHeader/></trPr>"
+        "<tc><p>{A}</p></tc><tc><p>{B}</p></tc></tr>" +
+        repeated(row, 8) + "</tbl>";
+    return repeated("<p>{" + words + "}</p>" + repeated(item, 5) + "<p><hyperlink w:anchor='a'>{" + words +
+                        "}</hyperlink></p>" + table + "<p>" + field("QUOTE x", words) +
+                        "</p><p>{before}<r><br w:type='page'/></r>{after}</p>"
+                        "<p><pPr><sectPr><type w:val='oddPage'/><pgSz w:w='4200' w:h='4800'/></sectPr></pPr>{end}</p>",
+                    2) +
+           numberedParagraphs(10);
+}
+
+void editAtRandom(Editor& editor, std::mt19937& random) {
+    const uint32_t length = editor.document->pclGetRacine().nGetLongueur();
+    const auto position = static_cast<int32_t>(random() % length);
+    const auto upTo = [&](uint32_t most) {
+        return static_cast<int32_t>(std::min<uint32_t>(1 + random() % most, length - 1 - position));
+    };
+    switch (random() % 9) {
+        case 0: return editor.text().RemplaceTexte(u"x", position, 0, 0);
+        case 1: return editor.text().RemplaceTexte(u"several more words that take a line or two ", position, 0, 0);
+        case 2: return editor.text().InsereParagraphe(position);
+        case 3: return editor.text().RemplaceTexte({}, position, upTo(3), 0);
+        case 4: return editor.text().RemplaceTexte(u"y", position, upTo(150), 0);
+        case 5: return editor.text().RemplaceTexte(u"a\r\nb\fc", position, 0, 0);
+        case 6: return editor.document.redo();
+        default: return editor.document.undo();
+    }
+}
+
+void expectPagesTileTheBody(const Editor& editor) {
+    uint32_t position = 0;
+    for (const CBoitePage* page : editor.pages()) {
+        EXPECT_EQ(page->vnGetPosition(), position);
+        position = page->nGetFinPlage();
+    }
+    EXPECT_EQ(position, editor.document->pclGetRacine().nGetLongueur());
+}
+
+TEST(IncrementalLayout, EqualsAFreshOneAfterRandomEditsAndUndos) {
+    for (const unsigned seed : {1, 2, 3, 4}) {
+        Editor editor(variedBody(), "<p>" + field("PAGE", "1") + "{/}" + field("NUMPAGES", "1") + "</p>");
+        std::mt19937 random(seed);
+        for (int round = 0; round < 40; ++round) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
+            // The pages in view are served first, from whatever the page before them then says.
+            const auto inView = static_cast<int32_t>(random() % 24) - 4;
+            editor.engine().vGetPlageEntrePositions(inView, inView + 1);
+            for (auto edits = 1 + random() % 3; edits > 0; --edits) editAtRandom(editor, random);
+            const std::string incremental = editor.layout();
+            expectPagesTileTheBody(editor);
+            editor.engine().vMetEnPageToutEtAttend();
+            ASSERT_EQ(incremental, editor.layout());
+        }
+    }
+}
+
+TEST(IncrementalLayout, AKeystrokeRedoesItsPageAndShiftsTheLaterOnes) {
+    Editor editor(numberedParagraphs(70));
+    ASSERT_EQ(editor.control->pageCount(), 10u);
+    const uint32_t lastStart = editor.pages().back()->vnGetPosition();
+    editor.document.selection().Place(editor.pages()[4]->vnGetPosition() + 26);
+    editor.pages();
+    editor.control->takeInvalidPages();
+    int changes = 0;
+    const CAbonnement counting = editor.document->Centre().pagesModifiees.Abonne([&] { ++changes; });
+
+    editor.control->type(u"x");
+    EXPECT_EQ(editor.pages().back()->vnGetPosition(), lastStart + 1);
+    EXPECT_THAT(editor.control->takeInvalidPages(), ElementsAre(4));
+    EXPECT_EQ(changes, 0);
+
+    editor.control->press(host::Key::Enter);
+    EXPECT_EQ(editor.control->pageCount(), 11u);
+    EXPECT_GT(changes, 0);
+    editor.text().RemplaceTexte({}, 10, static_cast<int32_t>(lastStart), 0);
+    EXPECT_EQ(editor.control->pageCount(), 2u);
+    expectPagesTileTheBody(editor);
+}
+
+TEST(IncrementalLayout, FollowsAFooterAndTheNumberOfPages) {
+    struct Fields final : IChampsMiseEnPage {
+        STInstructionLue LitInstruction(std::u16string_view) override { return {kChampNombrePages}; }
+        std::optional<std::u16string> sResultatSurPage(std::u16string_view, std::u16string_view,
+                                                       STPageDuChamp page) override {
+            return sDepuisUTF8(std::to_string(page.nombrePages));
+        }
+    } fields;
+    const ReplacedServices keep;
+    ServicesDocument().champsMiseEnPage = &fields;
+    Editor editor(numberedParagraphs(14), "<p>{of}" + field("NUMPAGES", "0") + "</p>");
+    EXPECT_TRUE(editor.drawnText(0).starts_with(u"of2line0"));
+
+    editor.text().RemplaceTexte(u"\fmore", -1, 0, 0);
+    editor.document.footer().piGetTexteRiche()->RemplaceTexte(u"out", 0, 0, 0);
+    EXPECT_TRUE(editor.drawnText(0).starts_with(u"outof3line0"));
+}
+
+TEST(IncrementalLayout, UpdatesTheBodysPageFieldsWithoutAStepToUndo) {
+    struct Fields final : IChampsMiseEnPage {
+        STInstructionLue LitInstruction(std::u16string_view) override { return {kChampPage}; }
+        std::optional<std::u16string> sResultatSurPage(std::u16string_view, std::u16string_view,
+                                                       STPageDuChamp) override {
+            return std::nullopt;
+        }
+    } fields;
+    const ReplacedServices keep;
+    ServicesDocument().champsMiseEnPage = &fields;
+    // Each update moves the pages again, which must not go on for ever.
+    ServicesDocument().metAJourChamps = [](IDocument& story, uint32_t classes, bool) {
+        if (classes == (kChampPage | kChampRenvoiPage)) story.piGetTexteRiche()->RemplaceTexte(u"x\r\n", 0, 0, 0);
+    };
+    Editor editor(numberedParagraphs(20) + "<p>" + field("PAGE", "0") + "</p>");
+    EXPECT_TRUE(editor.drawnText(0).starts_with(u"x"));
+    expectPagesTileTheBody(editor);
+    EXPECT_EQ(editor.document.history().nGetNbAnnulations(), 0u);
+    EXPECT_EQ(editor.document->nGetEtatModification(), 0u);
+}
+
+}  // namespace
+}  // namespace zo::test

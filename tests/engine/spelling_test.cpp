@@ -1,0 +1,155 @@
+// tests/engine/spelling_test.cpp: the words of a story, and the marks that the worker keeps under the misspelt ones.
+#include <thread>
+
+#include "document/spelling/language_ids.h"
+#include "document/spelling/spell_checker.h"
+#include "document/spelling/word_visitor.h"
+#include "document/stories/range_registry.h"
+#include "host/services/spelling/spelling_service.h"
+#include "module/components.h"
+#include "runtime/errors/error.h"
+#include "tests/engine/editor.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Words = std::vector<std::string>;
+
+std::string inLanguage(std::string_view tag, std::string_view text) {
+    return "<r><rPr><lang w:val='" + std::string(tag) + "'/></rPr><t xml:space='preserve'>" + std::string(text) + "</t></r>";
+}
+
+Words markedWords(CCorrecteurDocument& checker, IDocument& story) {
+    checker.AttendFin();
+    const std::string text = textOf(story);
+    Words words;
+    story.pclGetSuiviSelection()->Plages().Visite({0, kSansPosition}, [&](CPlageDocument& range) {
+        if (range.Marque() == kMarqueFaute) words.push_back(text.substr(range.nGetDebut(), range.nGetLongueur()));
+        return true;
+    });
+    return words;
+}
+
+TEST(Words, AreCutAtWhateverIsNoLetter) {
+    struct Collector final : CVisiteurOrthographe {
+        Collector() : CVisiteurOrthographe({0, kSansPosition}, nullptr) {}
+        bool bRecoitMots(std::vector<STMot> found) override {
+            for (const STMot& word : found) words.push_back(sVersUTF8(word.texte));
+            return true;
+        }
+        Words words;
+    };
+    const std::pair<std::string, Words> cases[] = {
+        {"{abc123déf, it's}", {"abc", "déf", "it", "s"}},
+        {"{ab}{cd}<r><softHyphen/></r>{ef}<r><tab/></r>{gh}<r><cr/></r>{ij}", {"abcdef", "gh", "ij"}},
+        {"{ab}<hyperlink w:anchor='x'>{cd}</hyperlink>{ef}</p><p>{gh}", {"ab", "cd", "ef", "gh"}},
+        {"{see HTTPS://site.org}", {"see", "site", "org"}},
+        {inLanguage("en-US", "one") + inLanguage("fr-FR", "deux"), {"one", "deux"}},
+    };
+    for (const auto& [content, expected] : cases) {
+        const Document document("<p>" + content + "</p>");
+        Collector collector;
+        collector.Execute(document->pclGetRacine());
+        EXPECT_EQ(collector.words, expected) << content;
+    }
+}
+
+TEST(Languages, AreKnownByTheHostOrElseByThePlatformsTable) {
+    EXPECT_EQ(nIdLangueDe(u"af-ZA", piComposant<IGestionnaireUnicode>().get()), 1078u);
+    EXPECT_EQ(nIdLangueDe(u"pt-BR", nullptr), 1046u);
+    EXPECT_EQ(nIdLangueDe(u"af-ZA", nullptr), 0u);
+    CXError error;
+    EXPECT_TRUE(bVerifieCodeLangue(u"fr-FR", &error));
+    EXPECT_FALSE(bVerifieCodeLangue(u"qq-QQ-x", &error));
+    EXPECT_EQ(error.eGetCode(), EErreur::LangueInconnue);
+}
+
+TEST(Spelling, MarksFollowTheEditsAndGoWithTheMistake) {
+    const Editor editor("<p>{the quik fox isn't 'here'}</p><p>" + inLanguage("fr-FR", "l'eau est froyde") +
+                        inLanguage("de-DE", " xqz") + "</p>");
+    const auto checker = Cree<CCorrecteurDocument>(editor.document);
+    const auto marked = [&] { return markedWords(*checker, editor.document); };
+    const auto waves = [&] { return editor.overlays(0, EStyleSurimpression::Contour); };
+    EXPECT_THAT(marked(), ElementsAre("quik", "froyde"));
+    ASSERT_THAT(waves(), SizeIs(2));
+    const double left = waves()[0].x;
+
+    editor.text().RemplaceTexte(u"a ", 0, 3, 0);
+    EXPECT_THAT(marked(), ElementsAre("quik", "froyde"));
+    EXPECT_NEAR(waves().at(0).x, left - 8, 0.1);
+    editor.text().RemplaceTexte({}, 7, 1, 0);
+    EXPECT_THAT(marked(), ElementsAre("quikfox", "froyde"));
+    editor.text().RemplaceTexte(u"ck ", 6, 1, 0);
+    EXPECT_THAT(marked(), ElementsAre("froyde"));
+    EXPECT_THAT(waves(), SizeIs(1));
+    editor.document.undo();
+    editor.text().InsereParagraphe(7);
+    EXPECT_THAT(marked(), ElementsAre("quik", "froyde"));
+    editor.text().RemplaceTexte({}, 0, 8, 0);
+    EXPECT_THAT(marked(), ElementsAre("froyde"));
+
+    static_cast<host::SpellingService&>(*piComposant<ICorrecteurOrtho>()).learn(1036, u"froyde");
+    EXPECT_THAT(marked(), IsEmpty());
+    EXPECT_THAT(waves(), IsEmpty());
+}
+
+TEST(Spelling, FindsTheWordAtAPositionAndCanBeSwitchedOff) {
+    const Editor editor("<p>" + inLanguage("fr-FR", "un mott ici") + "</p>");
+    static ICorrecteurDocument* lastChecker;
+    const ReplacedServices keep;
+    ServicesDocument().creeCorrecteur = [](IDocument& story) -> Ref<ICorrecteurDocument> {
+        return Ref(lastChecker = Cree<CCorrecteurDocument>(story).get());
+    };
+    EXPECT_FALSE(editor.document->nMotA(4));
+    editor.document->ActiveCorrection(true);
+    const STMotDocument word = editor.document->nMotA(4).value();
+    EXPECT_EQ(std::tuple(sVersUTF8(word.texte), word.premier, word.dernier, word.langue),
+              std::tuple("mott", 3u, 6u, 1036u));
+    EXPECT_FALSE(editor.document->nMotA(3));
+    EXPECT_FALSE(editor.document->nMotA(7));
+
+    static_cast<CCorrecteurDocument&>(*lastChecker).AttendFin();
+    EXPECT_THAT(editor.overlays(0, EStyleSurimpression::Contour), SizeIs(1));
+    editor.document->ActiveCorrection(false);
+    EXPECT_THAT(editor.overlays(0, EStyleSurimpression::Contour), IsEmpty());
+}
+
+TEST(Threads, TypeDrawAndCheckTogether) {
+    const Editor editor(repeated("<p>{some wrods that wrap over a line}</p>", 40), "<p>{a footr}</p>");
+    const auto checker = Cree<CCorrecteurDocument>(editor.document);
+    const auto footerChecker = Cree<CCorrecteurDocument>(editor.document.footer());
+    {
+        const std::jthread view([&](const std::stop_token& stop) {
+            for (int32_t i = 0; !stop.stop_requested(); ++i) {
+                editor.control->draw(i % 12, *Cree<RecordingPainter>(), true);
+                editor.engine().vCreeTravailTestPosition(i % 12, {50, 50}, 0);
+                editor.engine().vGetPlageEntrePositions(i % 12, i % 12 + 1);
+                editor.engine().vClignote(i % 255);
+            }
+        });
+        for (uint32_t i = 0; i < 30; ++i) {
+            editor.document.selection().Place(33 * (39 - i));
+            for (const char16_t c : std::u16string_view(u"the tpyo ")) editor.control->type({&c, 1});
+            if (i % 3 == 0) editor.control->press(host::Key::Enter);
+            if (i % 10 == 0) editor.control->press(host::Key::Down);
+        }
+    }
+    const Words words = markedWords(*checker, editor.document);
+    EXPECT_EQ(std::ranges::count(words, "tpyo"), 30);
+    EXPECT_THAT(words, SizeIs(70));
+    EXPECT_THAT(markedWords(*footerChecker, editor.document.footer()), ElementsAre("footr"));
+
+    size_t waves = 0;
+    for (uint32_t page = 0; page < editor.control->pageCount(); ++page)
+        waves += editor.overlays(page, EStyleSurimpression::Contour).size();
+    EXPECT_EQ(waves, 70u);
+    const std::string incremental = editor.layout();
+    editor.engine().vMetEnPageToutEtAttend();
+    EXPECT_EQ(incremental, editor.layout());
+}
+
+}  // namespace
+}  // namespace zo::test
