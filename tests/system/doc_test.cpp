@@ -44,6 +44,22 @@ TEST(DocCommand, ReplacesTextsInTurn) {
     EXPECT_EQ(zohost({"doc", in, out, "--replace", "", "x"}).status, 2);
 }
 
+TEST(DocCommand, CountsAndDrawsPages) {
+    const test::TemporaryFolder folder;
+    test::writeFile(folder / "in.rtf", R"({\rtf1 one BREAK two})");
+    const auto run = [&](std::vector<std::string> words) {
+        words.insert(words.begin(), {"doc", folder / "in.rtf", "--replace", "BREAK", "\f"});
+        return zohost(words);
+    };
+    EXPECT_EQ(run({"--pages"}).out, "2\n");
+    ASSERT_EQ(run({folder / "1.png"}).status, 0);
+    ASSERT_EQ(run({folder / "2.png", "--page", "2"}).status, 0);
+    EXPECT_THAT(test::readFile(folder / "1.png"), testing::StartsWith("\x89PNG"));
+    EXPECT_NE(test::readFile(folder / "1.png"), test::readFile(folder / "2.png"));
+    EXPECT_EQ(run({folder / "3.png", "--page", "3"}).status, 1);
+    EXPECT_EQ(run({folder / "3.png", "--page", "0"}).status, 2);
+}
+
 TEST(DocCommand, LeavesItsOutputAloneWhenTheInputIsRefused) {
     const test::TemporaryFolder folder;
     test::writeFile(folder / "in.docx", "not a package");
