@@ -93,7 +93,8 @@ uint32_t pageIn(CommandLine& line) {
     const std::string word = line.option("--page").value_or("1");
     uint32_t page = 0;
     const char* end = word.data() + word.size();
-    if (std::from_chars(word.data(), end, page).ptr != end || page == 0) throw UsageError("--page needs a number from 1");
+    if (std::from_chars(word.data(), end, page).ptr != end || page == 0)
+        throw UsageError("--page needs a number from 1");
     return page;
 }
 

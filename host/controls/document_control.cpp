@@ -150,7 +150,8 @@ void DocumentControl::move(Key key, Modifiers modifiers) {
 
     // The other moves follow the lines, which must first catch up with what has been typed.
     engine_->vAttendFinTravaux();
-    if (key == Key::Up || key == Key::Down) return modifiers.shift ? caret.EtendLignes(step) : caret.DeplaceLignes(step);
+    if (key == Key::Up || key == Key::Down)
+        return modifiers.shift ? caret.EtendLignes(step) : caret.DeplaceLignes(step);
     const EUniteCurseur unit = unitOf(key, modifiers.control);
     return modifiers.shift ? caret.EtendUnite(unit) : caret.DeplaceUnite(unit);
 }

@@ -48,7 +48,9 @@ public:
         return m_histoires.pclEnveloppe(proprietaire, objet);
     }
     /// The same, only if it has been made.
-    CEnveloppeElement* pclChercheEnveloppe(const CElementOOXML& objet) const { return m_histoires.pclChercheEnveloppe(objet); }
+    CEnveloppeElement* pclChercheEnveloppe(const CElementOOXML& objet) const {
+        return m_histoires.pclChercheEnveloppe(objet);
+    }
     /// The holder of what a walk of this document has given as a root.
     IDocument* piGetPorteurDe(const CRacineHistoire& racine);
     /// The holder of the story that an element is, or is in; null when that is no story of this document.

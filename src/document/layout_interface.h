@@ -98,8 +98,10 @@ public:
     virtual std::optional<STEtendue> EtendueAuPoint(CSuiviSelection& selection, uint32_t position,
                                                     EModeSelection mode) const = 0;
     // Where a move of the caret leads; see document/layout/caret/caret_targets.h.
-    virtual std::optional<uint32_t> nPositionUnite(IDocument& histoire, STDepartCurseur depart, EUniteCurseur unite, bool bInclusif) const = 0;
-    virtual std::optional<uint32_t> nPositionLigne(CSuiviSelection& selection, STDepartCurseur depart, int32_t lignes, bool bEtend) const = 0;
+    virtual std::optional<uint32_t> nPositionUnite(IDocument& histoire, STDepartCurseur depart, EUniteCurseur unite,
+                                                   bool bInclusif) const = 0;
+    virtual std::optional<uint32_t> nPositionLigne(CSuiviSelection& selection, STDepartCurseur depart, int32_t lignes,
+                                                   bool bEtend) const = 0;
     /// Shows the collector the floating objects of a story, page by page and from back to front, by their positions. It
     /// never waits for the layout.
     virtual void CollecteObjetsFlottants(IDocument& /*histoire*/, CCollecteurObjetsSuperposes& /*collecteur*/) const {}

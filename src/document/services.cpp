@@ -1,13 +1,13 @@
 // document/services.cpp: the one place where the core of the document names what is built on it.
 #include "document/services.h"
 
-#include "document/document.h"
-#include "document/editing/rich_text.h"
-#include "document/objects/sections/section_object.h"
-#include "document/objects/text/fragment.h"
 #include "document/context/cell_selection.h"
 #include "document/context/ruler.h"
+#include "document/document.h"
+#include "document/editing/rich_text.h"
 #include "document/layout/engine/layout_engine.h"
+#include "document/objects/sections/section_object.h"
+#include "document/objects/text/fragment.h"
 #include "document/spelling/spell_checker.h"
 
 namespace zo {

@@ -19,11 +19,11 @@ TEST(Caret, MovesByUnits) {
         EUniteCurseur unit;
         uint32_t moved, extended;
     } cases[] = {
-        {5, DebutMot, 4, 4},      {4, DebutMot, 0, 0},       {8, DebutMot, 8, 8},        {5, FinMot, 7, 7},
-        {0, FinMot, 3, 3},        {1, MotSuivant, 4, 4},     {5, MotSuivant, 7, 7},      {7, MotSuivant, 8, 8},
-        {26, MotSuivant, 30, 30}, {41, MotSuivant, 41, 42},  {30, MotPrecedent, 26, 26}, {6, MotPrecedent, 4, 4},
-        {8, MotPrecedent, 4, 4},  {35, DebutLigne, 30, 30},  {2, FinLigne, 7, 8},        {10, FinLigne, 30, 30},
-        {9, DebutDocument, 0, 0}, {9, FinDocument, 41, 42},  {9, DebutRangee, 9, 9},     {9, EUniteCurseur{9}, 9, 9},
+        {5, DebutMot, 4, 4},      {4, DebutMot, 0, 0},      {8, DebutMot, 8, 8},        {5, FinMot, 7, 7},
+        {0, FinMot, 3, 3},        {1, MotSuivant, 4, 4},    {5, MotSuivant, 7, 7},      {7, MotSuivant, 8, 8},
+        {26, MotSuivant, 30, 30}, {41, MotSuivant, 41, 42}, {30, MotPrecedent, 26, 26}, {6, MotPrecedent, 4, 4},
+        {8, MotPrecedent, 4, 4},  {35, DebutLigne, 30, 30}, {2, FinLigne, 7, 8},        {10, FinLigne, 30, 30},
+        {9, DebutDocument, 0, 0}, {9, FinDocument, 41, 42}, {9, DebutRangee, 9, 9},     {9, EUniteCurseur{9}, 9, 9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " by unit " + std::to_string(static_cast<int>(c.unit)));
@@ -59,7 +59,8 @@ TEST(Caret, MovesByCharactersWithinTheStory) {
 TEST(Caret, KeepsItsColumnThroughShortLinesAndPages) {
     const Editor editor(repeated("<p>{abcdefghi}</p>", 6) + "<p>{ab}</p><p>{abcdefghi}</p>");
     editor.document.selection().Place(56);
-    for (const auto& [key, expected] : {std::pair{Key::Down, 62u}, {Key::Down, 69u}, {Key::Down, 69u}, {Key::Up, 62u}}) {
+    for (const auto& [key, expected] :
+         {std::pair{Key::Down, 62u}, {Key::Down, 69u}, {Key::Down, 69u}, {Key::Up, 62u}}) {
         editor.control->press(key);
         EXPECT_EQ(editor.caret().nGetDebut(), expected);
     }
@@ -73,8 +74,9 @@ TEST(Caret, KeepsItsColumnThroughShortLinesAndPages) {
 
 TEST(Caret, GoesDownAColumnOfATable) {
     const std::string row = "<tr><tc><p>{l}</p></tc><tc><p>{r}</p></tc></tr>";
-    const Editor editor("<p>{a line of twenty one}</p><tbl><tblGrid><gridCol w:w='1500'/><gridCol w:w='1500'/></tblGrid>" +
-                        row + row + "</tbl><p>{z}</p>");
+    const Editor editor(
+        "<p>{a line of twenty one}</p><tbl><tblGrid><gridCol w:w='1500'/><gridCol w:w='1500'/></tblGrid>" + row + row +
+        "</tbl><p>{z}</p>");
     const std::string text = textOf(editor.document);
     editor.document.selection().Place(20);
     for (const size_t expected : {text.find("r\n") + 1, text.rfind("r\n") + 1, text.find('z') + 1}) {

@@ -29,8 +29,9 @@ TEST(Ruler, DescribesTheFirstParagraphAndThePageOfTheView) {
     editor.document.selection().Place(2);
     const Ref<IDescriptionRegle> indented = rulerOf(editor);
     EXPECT_FALSE(plain->bEgal(*indented));
-    EXPECT_EQ(std::tuple(indented->nGetRetraitGauche(), indented->nGetRetraitDroit(), indented->nGetRetraitPremiereLigne()),
-              std::tuple(10000, 20000, -10000));
+    EXPECT_EQ(
+        std::tuple(indented->nGetRetraitGauche(), indented->nGetRetraitDroit(), indented->nGetRetraitPremiereLigne()),
+        std::tuple(10000, 20000, -10000));
     EXPECT_EQ(indented->GetTabulation(0), (STTaquetRegle{20000, EGenreTabulation::Droite}));
 
     editor.engine().vSetModeVue(EModeVue::Brouillon);

@@ -7,7 +7,9 @@ namespace zo::test {
 namespace {
 
 constexpr std::string_view kStyles =
-    "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val='24'/></w:rPr></w:rPrDefault></w:docDefaults>";
+    "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val='24'/></w:rPr></w:rPrDefault>"
+    "<w:pPrDefault><w:pPr><w:spacing w:after='0' w:line='240' "
+    "w:lineRule='auto'/></w:pPr></w:pPrDefault></w:docDefaults>";
 constexpr std::string_view kNumbering =
     "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'><w:start w:val='1'/><w:numFmt w:val='decimal'/>"
     "<w:lvlText w:val='%1.'/></w:lvl></w:abstractNum><w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>";

@@ -30,7 +30,9 @@ TEST(Engine, AnswersForPagesAndPoints) {
     EXPECT_EQ(editor.drawnText(1), u"line7line8line9");
     EXPECT_FALSE(editor.control->draw(2, *Cree<RecordingPainter>(), false));
 
-    const auto at = [&](int32_t index, double x) { return editor.engine().vCreeTravailTestPosition(index, {x, 44}, 0); };
+    const auto at = [&](int32_t index, double x) {
+        return editor.engine().vCreeTravailTestPosition(index, {x, 44}, 0);
+    };
     EXPECT_EQ(at(1, 37)->Feuille().caractere, 8u * 7 + 2);
     EXPECT_EQ(at(1, 15)->nGetZone(), EZonePoint::BandeSelectionCorps);
     EXPECT_EQ(at(1, 5)->nGetZone(), EZonePoint::MargeGaucheCorps);

@@ -25,7 +25,7 @@ std::string variedBody() {
     return repeated("<p>{" + words + "}</p>" + repeated(item, 5) + "<p><hyperlink w:anchor='a'>{" + words +
                         "}</hyperlink></p>" + table + "<p>" + field("QUOTE x", words) +
                         "</p><p>{before}<r><br w:type='page'/></r>{after}</p>"
-                        "<p><pPr><sectPr><type w:val='oddPage'/><pgSz w:w='4200' w:h='4800'/></sectPr></pPr>{end}</p>",
+                        "<p><pPr><sectPr><type w:val='oddPage'/><pgSz w:w='5400' w:h='4800'/></sectPr></pPr>{end}</p>",
                     2) +
            numberedParagraphs(10);
 }
@@ -70,7 +70,11 @@ TEST(IncrementalLayout, EqualsAFreshOneAfterRandomEditsAndUndos) {
             const std::string incremental = editor.layout();
             expectPagesTileTheBody(editor);
             editor.engine().vMetEnPageToutEtAttend();
-            ASSERT_EQ(incremental, editor.layout());
+            const std::string fresh = editor.layout();
+            const size_t same = std::ranges::mismatch(incremental, fresh).in1 - incremental.begin();
+            const size_t page = fresh.rfind("page ", same);
+            ASSERT_TRUE(incremental == fresh) << incremental.substr(page, 600) << "\nbut afresh:\n"
+                                              << fresh.substr(page, 600);
         }
     }
 }
@@ -93,7 +97,7 @@ TEST(IncrementalLayout, AKeystrokeRedoesItsPageAndShiftsTheLaterOnes) {
     editor.control->press(host::Key::Enter);
     EXPECT_EQ(editor.control->pageCount(), 11u);
     EXPECT_GT(changes, 0);
-    editor.text().RemplaceTexte({}, 10, static_cast<int32_t>(lastStart), 0);
+    editor.text().RemplaceTexte({}, 30, static_cast<int32_t>(lastStart) - 30, 0);
     EXPECT_EQ(editor.control->pageCount(), 2u);
     expectPagesTileTheBody(editor);
 }

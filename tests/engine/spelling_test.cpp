@@ -19,7 +19,8 @@ using testing::SizeIs;
 using Words = std::vector<std::string>;
 
 std::string inLanguage(std::string_view tag, std::string_view text) {
-    return "<r><rPr><lang w:val='" + std::string(tag) + "'/></rPr><t xml:space='preserve'>" + std::string(text) + "</t></r>";
+    return "<r><rPr><lang w:val='" + std::string(tag) + "'/></rPr><t xml:space='preserve'>" + std::string(text) +
+           "</t></r>";
 }
 
 Words markedWords(CCorrecteurDocument& checker, IDocument& story) {

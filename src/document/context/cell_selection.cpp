@@ -38,16 +38,15 @@ constexpr TReglage<Cellule> kMarge{
 constexpr auto kAlignement = Reglage<Cellule, &Cellule::nGetAlignementVertical, &Cellule::SetAlignementVertical>();
 constexpr auto kLargeur = Reglage<Cellule, &Cellule::nGetLargeurCellule, &Cellule::SetLargeurCellule>();
 constexpr auto kTypeLargeur = Reglage<Cellule, &Cellule::nGetTypeLargeurCellule, &Cellule::SetTypeLargeurCellule>();
-constexpr TReglage<Cellule> kCouleurFond{
-    [](const Cellule& cellule) -> int64_t {
-        const ITrame* trame = cellule.pclGetTrameCellule();
-        return trame ? trame->GetRemplissage() : kCouleurAutomatique;
-    },
-    [](Cellule& cellule, int64_t couleur) {
-        ITrame& trame = *cellule.pclGetOuCreeTrameCellule();
-        trame.SetMotif(EMotifTrame::Transparent);
-        trame.SetRemplissage(static_cast<CCouleur>(couleur));
-    }};
+constexpr TReglage<Cellule> kCouleurFond{[](const Cellule& cellule) -> int64_t {
+                                             const ITrame* trame = cellule.pclGetTrameCellule();
+                                             return trame ? trame->GetRemplissage() : kCouleurAutomatique;
+                                         },
+                                         [](Cellule& cellule, int64_t couleur) {
+                                             ITrame& trame = *cellule.pclGetOuCreeTrameCellule();
+                                             trame.SetMotif(EMotifTrame::Transparent);
+                                             trame.SetRemplissage(static_cast<CCouleur>(couleur));
+                                         }};
 constexpr auto kRegleHauteur = Reglage<Ligne, &Ligne::nGetRegleHauteur, &Ligne::SetRegleHauteur>();
 constexpr auto kHauteur = Reglage<Ligne, &Ligne::nGetHauteur, &Ligne::SetHauteur>(true);
 
@@ -103,7 +102,8 @@ void Regle(IDocument* histoire, std::span<const Poignee<Element>> poignees, cons
     std::vector<Element*> cibles;
     for (const Poignee<Element>& poignee : poignees)
         if (Element* cible = pclSiDansHistoire(histoire, poignee)) cibles.push_back(cible);
-    if (!cibles.empty()) bEnregistre<TCommandeReglage<Element>>(*histoire, cibles, reglage, static_cast<int64_t>(valeur));
+    if (!cibles.empty())
+        bEnregistre<TCommandeReglage<Element>>(*histoire, cibles, reglage, static_cast<int64_t>(valeur));
 }
 
 class CReglagesLigne final : public CObjetRefCompte<IReglagesLigne> {
@@ -149,7 +149,8 @@ public:
         auto* tableau = pclAutourDeLaPremiere<CElementW_tbl>();
         if (!tableau) return nullptr;
         const std::vector<Ligne*> lignes = tableau->Lignes();
-        const auto rang = static_cast<size_t>(std::ranges::find(lignes, pclAutourDeLaPremiere<Ligne>()) - lignes.begin());
+        const auto rang =
+            static_cast<size_t>(std::ranges::find(lignes, pclAutourDeLaPremiere<Ligne>()) - lignes.begin());
         if (!bInsereLigneCopie(*m_histoire, *tableau, rang, rang + 1)) return nullptr;
         return Cree<CReglagesLigne>(m_histoire, tableau->pclGetLigne(rang + 1));
     }
@@ -180,7 +181,8 @@ private:
 Ref<ISelectionCellules> pclSelectionneCellules(IDocument& histoire, STEtendue selection) {
     std::vector<Poignee<Cellule>> cellules;
     const auto longueur = static_cast<int32_t>(std::max(selection.nLongueur(), 1u));
-    for (const STContextePosition& contexte : RecupereContextePlage(histoire.pclGetRacine(), selection.debut, longueur)) {
+    for (const STContextePosition& contexte :
+         RecupereContextePlage(histoire.pclGetRacine(), selection.debut, longueur)) {
         if (contexte.paragraphe && contexte.cellule && (cellules.empty() || cellules.back() != contexte.cellule))
             cellules.emplace_back(contexte.cellule);
     }

@@ -21,18 +21,18 @@ struct STTaquetRegle {
 /// The answer of `IModeleDocument::pclGetResumeMiseEnForme`: the page as the view shows it, and the first paragraph.
 class IDescriptionRegle : public IObjetRefCompte {
 public:
-    virtual uint32_t nGetGenre() const { return 3; }            // 2
-    virtual int32_t nGetMargeGauche() const = 0;                // 3
-    virtual int32_t nGetMargeHaute() const = 0;                 // 4
-    virtual int32_t nGetMargeDroite() const = 0;                // 5
-    virtual int32_t nGetMargeBasse() const = 0;                 // 6
-    virtual int32_t nGetRetraitGauche() const = 0;              // 7
-    virtual int32_t nGetRetraitDroit() const = 0;               // 8
-    virtual int32_t nGetRetraitPremiereLigne() const = 0;       // 9
-    virtual size_t nGetNbTabulations() const = 0;               // 10
+    virtual uint32_t nGetGenre() const { return 3; }       // 2
+    virtual int32_t nGetMargeGauche() const = 0;           // 3
+    virtual int32_t nGetMargeHaute() const = 0;            // 4
+    virtual int32_t nGetMargeDroite() const = 0;           // 5
+    virtual int32_t nGetMargeBasse() const = 0;            // 6
+    virtual int32_t nGetRetraitGauche() const = 0;         // 7
+    virtual int32_t nGetRetraitDroit() const = 0;          // 8
+    virtual int32_t nGetRetraitPremiereLigne() const = 0;  // 9
+    virtual size_t nGetNbTabulations() const = 0;          // 10
     /// A left stop at 0 past the last.
     virtual STTaquetRegle GetTabulation(size_t indice) const = 0;  // 11
-    virtual CXSize GetTaillePage() const = 0;                   // 12
+    virtual CXSize GetTaillePage() const = 0;                      // 12
     /// A ruler that has not changed need not be drawn again.
     virtual bool bEgal(const IDescriptionRegle& autre) const = 0;  // 13
 
@@ -69,9 +69,9 @@ public:
     /// That of the first cell; null without one.
     virtual Ref<IReglagesLigne> pclGetLigne() = 0;  // 11
     /// Inserts a row like it below, and answers that.
-    virtual Ref<IReglagesLigne> pclInsereLigne() = 0;      // 12
+    virtual Ref<IReglagesLigne> pclInsereLigne() = 0;   // 12
     virtual void SetCouleurFond(CCouleur couleur) = 0;  // 13
-    virtual void FermeFusion() = 0;                        // 14
+    virtual void FermeFusion() = 0;                     // 14
 
 protected:
     ~ISelectionCellules() = default;

@@ -81,7 +81,8 @@ Ref<IDescriptionRegle> pclDecritRegle(IDocument& histoire, STEtendue selection, 
     }
 
     const auto contextes = RecupereContextePlage(histoire.pclGetRacine(), selection.debut, 1);
-    if (const auto premier = std::ranges::find_if(contextes, &STContextePosition::paragraphe); premier != contextes.end())
+    if (const auto premier = std::ranges::find_if(contextes, &STContextePosition::paragraphe);
+        premier != contextes.end())
         LitParagraphe(regle, *premier->paragraphe->pclGetFormatParagraphe());
     return Cree<CDescriptionRegle>(std::move(regle));
 }

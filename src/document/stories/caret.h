@@ -33,17 +33,17 @@ struct STDepartCurseur {
 /// Lines and words are those of the layout: where there is none, nothing changes.
 class ICurseurSelection {
 public:
-    virtual uint32_t nGetGenre() const { return 3; }    // 0
-    virtual uint32_t nGetDebut() const = 0;             // 1
+    virtual uint32_t nGetGenre() const { return 3; }     // 0
+    virtual uint32_t nGetDebut() const = 0;              // 1
     virtual void DeplaceCaracteres(int32_t nombre) = 0;  // 2
-    virtual void DeplaceLignes(int32_t nombre) = 0;     // 3
+    virtual void DeplaceLignes(int32_t nombre) = 0;      // 3
     virtual void DeplaceUnite(EUniteCurseur unite) = 0;  // 4
-    virtual int32_t nGetEtendue() const = 0;            // 5
-    virtual void EtendCaracteres(int32_t nombre) = 0;   // 6
-    virtual void EtendLignes(int32_t nombre) = 0;       // 7
-    virtual void EtendUnite(EUniteCurseur unite) = 0;   // 8
-    virtual void Replie() = 0;                          // 9
-    virtual Ref<IPlageDocument> pclGetPlage() = 0;      // 10
+    virtual int32_t nGetEtendue() const = 0;             // 5
+    virtual void EtendCaracteres(int32_t nombre) = 0;    // 6
+    virtual void EtendLignes(int32_t nombre) = 0;        // 7
+    virtual void EtendUnite(EUniteCurseur unite) = 0;    // 8
+    virtual void Replie() = 0;                           // 9
+    virtual Ref<IPlageDocument> pclGetPlage() = 0;       // 10
     /// `kSansPosition` when the caret is not laid out.
     virtual uint32_t nGetDebutMot() = 0;  // 11
 

@@ -81,7 +81,8 @@ void CPlageDocument::NotifieHistoire() {
     IDocument* histoire = piGetHistoire();
     const CDocument* document = histoire ? histoire->pclGetDocumentPrincipal() : nullptr;
     // An engine that is made later draws every mark anyway.
-    if (IPagesDocument* pages = document ? document->piGetPages() : nullptr) pages->RafraichitSurimpression(*histoire, Etendue());
+    if (IPagesDocument* pages = document ? document->piGetPages() : nullptr)
+        pages->RafraichitSurimpression(*histoire, Etendue());
 }
 
 const std::vector<STSegmentTexte>& CPlageDocument::MetAJourSegments() {

@@ -36,8 +36,12 @@ struct FakePages final : CObjetRefCompte<IPagesDocument> {
     std::optional<STEtendue> EtendueAuPoint(CSuiviSelection&, uint32_t position, EModeSelection) const override {
         return STEtendue{position - 1, position + 2};
     }
-    std::optional<uint32_t> nPositionUnite(IDocument&, STDepartCurseur, EUniteCurseur, bool) const override { return {}; }
-    std::optional<uint32_t> nPositionLigne(CSuiviSelection&, STDepartCurseur, int32_t, bool) const override { return {}; }
+    std::optional<uint32_t> nPositionUnite(IDocument&, STDepartCurseur, EUniteCurseur, bool) const override {
+        return {};
+    }
+    std::optional<uint32_t> nPositionLigne(CSuiviSelection&, STDepartCurseur, int32_t, bool) const override {
+        return {};
+    }
 
     int overlayRefreshes = 0;
     bool suspended = false;

@@ -1,7 +1,7 @@
 // document/layout/caret/caret_targets.h: where the moves of the caret that depend on the layout lead.
 //
-// The caller holds the read locks of the document and of the page list. The answer is nothing for a position that is not
-// laid out.
+// The caller holds the read locks of the document and of the page list. The answer is nothing for a position that is
+// not laid out.
 #pragma once
 
 #include "document/layout/engine/page_list.h"

@@ -85,8 +85,10 @@ CLignesAffichees::CLignesAffichees(const CListePages& pages, IDocument& histoire
         return;
     }
     size_t premiere = pages.nGetPageDePosition(position), derniere = premiere;
-    while (premiere > 0 && pages[--premiere].Etendue().bVide()) {}
-    while (derniere + 1 < pages.size() && pages[++derniere].Etendue().bVide()) {}
+    while (premiere > 0 && pages[--premiere].Etendue().bVide()) {
+    }
+    while (derniere + 1 < pages.size() && pages[++derniere].Etendue().bVide()) {
+    }
     for (size_t i = premiere; i <= derniere; ++i) AjouteLignes(pages[i].boite->corps);
 }
 

@@ -48,41 +48,41 @@ size_t CLimitesMots::nDernierDuMot(size_t indice) const {
 std::optional<uint32_t> CLimitesMots::DebutMotPrecedent(uint32_t position) const {
     size_t i = ChercheSegment(position);
     if (i == m_segments.size()) return std::nullopt;
-        const bool bAuDebut = position <= m_segments[i].etendue.debut;
-        if (bAuDebut && i > 0 && !bEst(i - 1, ENature::Arret)) --i;
-        return m_segments[nPremierDuMot(i)].etendue.debut;
+    const bool bAuDebut = position <= m_segments[i].etendue.debut;
+    if (bAuDebut && i > 0 && !bEst(i - 1, ENature::Arret)) --i;
+    return m_segments[nPremierDuMot(i)].etendue.debut;
 }
 
 std::optional<uint32_t> CLimitesMots::FinMot(uint32_t position) const {
     const size_t i = ChercheSegment(position);
     if (i == m_segments.size()) return std::nullopt;
-        return m_segments[bEst(i, ENature::Arret) ? i : nDernierDuMot(i)].etendue.fin;
+    return m_segments[bEst(i, ENature::Arret) ? i : nDernierDuMot(i)].etendue.fin;
 }
 
 std::optional<uint32_t> CLimitesMots::DebutMotSuivant(uint32_t position) const {
     size_t i = ChercheSegment(position);
     if (i == m_segments.size()) return std::nullopt;
-        if (bEst(i, ENature::Mot)) i = nDernierDuMot(i);
-        while (bEst(i + 1, ENature::Blanc) || bEst(i + 1, ENature::Marqueur)) ++i;
-        return m_segments[i].etendue.fin;
+    if (bEst(i, ENature::Mot)) i = nDernierDuMot(i);
+    while (bEst(i + 1, ENature::Blanc) || bEst(i + 1, ENature::Marqueur)) ++i;
+    return m_segments[i].etendue.fin;
 }
 
 std::optional<uint32_t> CLimitesMots::DebutMotAvant(uint32_t position) const {
     size_t i = ChercheSegment(position);
     if (i == m_segments.size()) return std::nullopt;
-        if (!bEst(i, ENature::Mot) || position <= m_segments[i].etendue.debut) {
-            if (bEst(i - 1, ENature::Arret)) --i;
-            while (i > 0 && !bEst(i - 1, ENature::Mot) && !bEst(i - 1, ENature::Arret)) --i;
-        }
-        return m_segments[nPremierDuMot(i)].etendue.debut;
+    if (!bEst(i, ENature::Mot) || position <= m_segments[i].etendue.debut) {
+        if (bEst(i - 1, ENature::Arret)) --i;
+        while (i > 0 && !bEst(i - 1, ENature::Mot) && !bEst(i - 1, ENature::Arret)) --i;
+    }
+    return m_segments[nPremierDuMot(i)].etendue.debut;
 }
 
 std::optional<STEtendue> CLimitesMots::MotA(uint32_t position) const {
     size_t i = ChercheSegment(position);
     if (i == m_segments.size()) return std::nullopt;
-        if (!bEst(i, ENature::Mot) && bEst(i - 1, ENature::Mot)) --i;
-        if (!bEst(i, ENature::Mot)) return m_segments[i].etendue;
-        return STEtendue{m_segments[nPremierDuMot(i)].etendue.debut, m_segments[nDernierDuMot(i)].etendue.fin};
+    if (!bEst(i, ENature::Mot) && bEst(i - 1, ENature::Mot)) --i;
+    if (!bEst(i, ENature::Mot)) return m_segments[i].etendue;
+    return STEtendue{m_segments[nPremierDuMot(i)].etendue.debut, m_segments[nDernierDuMot(i)].etendue.fin};
 }
 
 }  // namespace zo

@@ -7,6 +7,8 @@
 #include "document/layout/text/font_cache.h"
 #include "graphics/painting/painter_access.h"
 #include "module/thread_flags.h"
+#include "ooxml/wordml/body/body.h"
+#include "ooxml/wordml/sections/section_marker.h"
 #include "runtime/scope_exit.h"
 
 namespace zo {
@@ -42,6 +44,13 @@ STIntervalle PlageDe(const CTravailPlanifie& travail) {
     if (!travail.objet) return kToutLeDocument;
     const auto& plage = static_cast<const IPlageDocument&>(*travail.objet);
     return {plage.nGetDebut(), plage.nGetLongueur()};
+}
+
+std::vector<const void*> SectionsDe(const IConteneurHistoire& corps) {
+    std::vector<const void*> sections;
+    for (const CElementOOXML* marque : corps.Blocs().pclEn<CElementW_body>()->MarquesSection())
+        sections.push_back(marque->pclEn<CMarqueSection>()->pclGetSection());
+    return sections;
 }
 
 bool bConcerneTout(const STModification& modification) {
@@ -173,14 +182,20 @@ bool CProcesseurMiseEnPage::bDoitInterrompre() const {
 }
 
 void CProcesseurMiseEnPage::MiseEnPage(STIntervalle plage) {
+    const IConteneurHistoire* corps = m_document.piGetRacineHistoire();
+    if (!corps) return;
     if (!m_polices) {
         Ref<IPeintre> peintre = piCreePeintreMesure();
         if (!peintre) return;
         m_polices = std::make_unique<CCachePolices>(std::move(peintre));
     }
-    if (m_bToutPerime.exchange(false)) m_pages.PerimeTout();
+    // A section's settings stand at its end, so the edit that adds or removes them reaches back to its start.
+    std::vector<const void*> sections = SectionsDe(*corps);
+    const bool bAutresSections = sections != m_sections;
+    m_sections = std::move(sections);
+    if (m_bToutPerime.exchange(false) || bAutresSections) m_pages.PerimeTout();
     const std::optional<size_t> premiere = m_pages.PremiereAFaire(plage);
-    if (!premiere || !m_document.piGetRacineHistoire()) return;
+    if (!premiere) return;
     MetEnPageDepuis(*premiere);
     if (!bPlanifieLeReste()) TerminePages();
 }

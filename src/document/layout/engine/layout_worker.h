@@ -77,7 +77,8 @@ private:
 
     // The worker's own.
     std::unique_ptr<CCachePolices> m_polices;
-    uint32_t m_nPagesConnues = 0;  ///< The count when the layout was last complete.
+    std::vector<const void*> m_sections;  ///< Those of the last step; only compared.
+    uint32_t m_nPagesConnues = 0;         ///< The count when the layout was last complete.
     bool m_bPagesDeplacees = false;
 
     /// Keeps a job that somebody waits for from being queued after the last has been run.
