@@ -2,7 +2,7 @@
 #include "document/objects/bookmark_collection.h"
 
 #include "document/editing/rich_text.h"
-#include "document/objects/text/fragment.h"
+#include "document/objects/text/named_fragment.h"
 #include "document/visitors/bookmarks.h"
 
 namespace zo {
@@ -44,7 +44,8 @@ EStatutVM CCollectionSignets::veGet(const CValeurVM& cle, IResultatVM& resultat,
     const std::u16string nom = sNomDe(cle);
     if (nom.empty()) return EStatutVM::Introuvable;
     const Ref<CPlageDocument> plage = pclCherche(nom);
-    resultat.vSetObjet(plage ? Cree<CDocFragmentVM>(plage) : pclCreeDocFragmentVM(m_document.get(), STEtendue{}));
+    resultat.vSetObjet(
+        Cree<CDocFragmentNommeVM>(m_document.get(), nom, plage ? plage : pclCreePlageDocument(m_document.get(), 0, 0)));
     return EStatutVM::Succes;
 }
 
@@ -95,7 +96,7 @@ std::vector<CValeurVM> CCollectionSignets::vtabCles() {
 EStatutVM CCollectionSignets::veGetCourant(IResultatVM& resultat, const STAppel&) {
     const CValeurVM* nom = pCleCourante();
     if (!nom) return EStatutVM::Introuvable;
-    resultat.vSetObjet(Cree<CDocFragmentVM>(m_enumeres.at(sNomDe(*nom))));
+    resultat.vSetObjet(Cree<CDocFragmentNommeVM>(m_document.get(), sNomDe(*nom), m_enumeres.at(sNomDe(*nom))));
     return EStatutVM::Succes;
 }
 

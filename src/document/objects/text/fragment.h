@@ -10,7 +10,7 @@ namespace zo {
 
 /// It does not keep its document alive. Copies share one range, so moving one moves them all. Positions count from 1;
 /// where one is given, a negative one counts from the end of the story.
-class CDocFragmentVM final : public CObjetLangage<CDocFragmentVM, ETypeModele::DocFragment> {
+class CDocFragmentVM : public CObjetLangage<CDocFragmentVM, ETypeModele::DocFragment> {
 public:
     explicit CDocFragmentVM(Ref<CPlageDocument> plage = nullptr) : m_plage(std::move(plage)) {}
 

@@ -1,0 +1,93 @@
+// tests/system/doc_drawings_test.cpp: pictures and text boxes, through the loaded library.
+#include "abi/drawing_values.h"
+#include "graphics/images/image_holder.h"
+#include "tests/ooxml/drawingml/drawing_fixture.h"
+#include "tests/system/opened_document.h"
+
+namespace zo::host {
+namespace {
+
+constexpr uint32_t kImage = 552, kHeight = 555, kX = 556, kY = 557, kOrder = 558, kFile = 559;
+constexpr uint32_t kShape = 646, kBoxWrapping = 647, kBackground = 653, kLine = 654, kBoxOrder = 659;
+
+struct DocDrawings : testing::Test {
+    OpenedDocument document{test::Docx(
+        "<w:p>" + test::pictureRun("none") +
+        test::drawingRun(R"(<wps:wsp><wps:spPr><a:prstGeom prst="rect"/></wps:spPr><wps:txbx><w:txbxContent>)" +
+                         test::fromShort("<p>{in}</p>") + "</w:txbxContent></wps:txbx></wps:wsp>") +
+        "</w:p>")};
+    Value picture = document.element(1, 0).get(ids::element::kImage).check();
+
+    Value box() const { return document.element(1, 1).get(ids::element::kTextBox).check(); }
+};
+
+TEST_F(DocDrawings, APictureIsEmbeddedOrLinked) {
+    const auto embedded = [&] { return picture.get(kImage).scalar().pObjet<CImage>()->GetOctets().Vue().size(); };
+    const auto image = Cree<CImage>();
+    image->SetOctets(test::pngBytes());
+    picture.set(kImage, CValeurVM::Objet(image.get(), ETypeVM::Image)).check();
+    EXPECT_EQ(embedded(), image->GetOctets().Vue().size());
+    EXPECT_EQ(picture.get(kFile).utf8(), "");
+
+    picture.set(kFile, "/pictures/a.png").check();
+    EXPECT_THAT(picture.get(kFile).utf8(), testing::EndsWith("a.png"));
+    EXPECT_EQ(embedded(), 0u);
+    document.undo();
+    EXPECT_GT(embedded(), 0u);
+}
+
+TEST_F(DocDrawings, APictureThatStartsToFloatDropsByHalfItsHeight) {
+    picture.set(kHeight, 12.3456).check();
+    EXPECT_EQ(picture.get(kHeight).real(), 12.346);
+    picture.set(ids::image::kWrapping, 3).check();
+    EXPECT_EQ(picture.get(kY).real(), 6.173);
+    document.undo();
+    EXPECT_EQ(picture.get(ids::image::kWrapping).integer(), 0);
+    EXPECT_EQ(picture.get(kY).real(), 0);
+
+    picture.set(ids::image::kWrapping, 3).check();
+    for (const uint32_t member : std::vector<uint32_t>{ids::image::kWidth, kX, kY, kOrder})
+        picture.set(member, member).check();
+    picture.set(ids::image::kWrapping, 4).check();
+    for (const uint32_t member : std::vector<uint32_t>{ids::image::kWidth, kX, kY, kOrder})
+        EXPECT_EQ(picture.get(member).real(), member);
+}
+
+TEST_F(DocDrawings, ATextBoxKeepsEachValueApart) {
+    const uint32_t numbers[] = {648, 649, 650, 651, 655, 656, 657, 658, kBoxOrder};
+    box().set(kBoxWrapping, 1).check();
+    box().set(kShape, "ellipse").check();
+    for (const uint32_t member : numbers) box().set(member, member).check();
+    for (const uint32_t member : numbers) EXPECT_EQ(box().get(member).real(), member);
+    EXPECT_EQ(box().get(kBoxWrapping).integer(), 1);
+    EXPECT_EQ(box().get(kShape).utf8(), "ellipse");
+    EXPECT_EQ(box().get(ids::text_box::kText).get(ids::fragment::kText).utf8(), "in");
+}
+
+TEST_F(DocDrawings, ABackgroundAndALineOutliveTheirTextBoxObject) {
+    const auto background = [&] { return box().get(kBackground).model<IFondVM>(); };
+    const auto line = [&] { return box().get(kLine).model<ITraitVM>(); };
+    const Ref<IFondVM> kept = background();
+    EXPECT_EQ(document.steps(), 0);
+    kept->vSetCouleur(0x123456, 255);
+    EXPECT_EQ(document.steps(), 1);
+    EXPECT_EQ(background()->vpiGetCouleur()->vnGetCouleur(), 0x123456u);
+    kept->vEffaceCouleur();
+    EXPECT_EQ(background()->vpiGetCouleur()->vnGetOpacite(), 0);
+
+    line()->vSetCouleur(0x654321, 255);
+    line()->vSetEpaisseur(2.54);
+    EXPECT_EQ(line()->vpiGetCouleur()->vnGetCouleur(), 0x654321u);
+    EXPECT_EQ(line()->vdGetEpaisseur(), 2.54);
+
+    const Value stale = box();
+    document.reload();
+    kept->vSetCouleur(0xFF, 255);
+    EXPECT_EQ(document.steps(), 0);
+    EXPECT_EQ(stale.get(kBackground).errorCode(), 700074u);
+    EXPECT_EQ(stale.get(kLine).errorCode(), 700074u);
+    EXPECT_EQ(stale.get(ids::text_box::kText).errorCode(), 700092u);
+}
+
+}  // namespace
+}  // namespace zo::host

@@ -1,0 +1,84 @@
+// tests/system/doc_properties_test.cpp: a document's properties, bookmarks and table of contents, through the loaded
+// library.
+#include "runtime/time/date_time.h"
+#include "tests/system/opened_document.h"
+
+namespace zo::host {
+namespace {
+
+TEST(DocProperties, AreKeptApartAndOutsideTheHistory) {
+    const uint32_t texts[] = {618, 619, 621, 622, 623, 624, 627, 628, ids::properties::kTitle, 630};
+    const uint32_t dates[] = {620, 625, 626};
+    const auto dateOf = [](uint32_t member) { return STDateHeure::De(1400 + member, 7, 14, 23, 30); };
+    const OpenedDocument document("<p/>");
+    const Value properties = document.get(ids::document::kProperties);
+    for (const uint32_t member : texts) properties.set(member, std::to_string(member)).check();
+    for (const uint32_t member : dates) properties.set(member, CValeurVM::DateHeure(dateOf(member))).check();
+
+    const Value again = document.get(ids::document::kProperties);
+    for (const uint32_t member : texts) EXPECT_EQ(again.get(member).utf8(), std::to_string(member));
+    for (const uint32_t member : dates) EXPECT_EQ(again.get(member).scalar().EnDateHeure(), dateOf(member));
+    EXPECT_EQ(document.steps(), 0);
+
+    document.reload();
+    again.set(ids::properties::kTitle, "lost").check();
+    EXPECT_EQ(again.get(ids::properties::kTitle).utf8(), "");
+    EXPECT_EQ(document.get(ids::document::kProperties).get(ids::properties::kTitle).utf8(), "");
+}
+
+TEST(DocBookmarks, AreSetByAssigningToTheirFragment) {
+    const OpenedDocument document("<p>{abcd}</p>"), other("<p>{abcd}</p>");
+    const Value bookmarks = document.get(ids::document::kBookmarks);
+    bookmarks.at("mark").assign(library().create(ETypeModele::DocFragment, {other, 1, 1})).check();
+    EXPECT_FALSE(bookmarks.has("mark"));
+    bookmarks.at("mark").assign(library().create(ETypeModele::DocFragment, {document, 2, 2})).check();
+    EXPECT_EQ(bookmarks.at("mark").get(ids::fragment::kText).utf8(), "bc");
+}
+
+struct DocContents : testing::Test {
+    OpenedDocument document{"<p>" + test::complexField(R"( TOC \o "1-2" \t "Title,1,Far,12")", "{x}") + "</p>"};
+    Value contents = document.element(1, 0).get(ids::element::kContents).check();
+
+    std::string instruction() const {
+        return document.element(1, 0).get(ids::element::kField).get(ids::field::kInstruction).utf8();
+    }
+};
+
+TEST_F(DocContents, IsReadFromItsField) {
+    std::vector<std::string> levels;
+    for (const Value& level : contents.get(ids::contents::kLevels).items()) levels.push_back(level.utf8());
+    EXPECT_THAT(levels, testing::ElementsAre("Title\theading 1", "heading 2", "", "", "", "", "", "", ""));
+    EXPECT_TRUE(contents.get(ids::contents::kPageNumbers).boolean());
+    EXPECT_EQ(document.steps(), 0);
+}
+
+TEST_F(DocContents, RewritesItsField) {
+    const struct {
+        std::vector<const char16_t*> levels;
+        const char* switches;
+    } cases[] = {
+        {{u"heading 1", u"heading 2", u"heading 3"}, R"( \o "1-3")"},
+        {{u"heading 1", u"heading 2,Title", u"", u"heading 4"}, R"( \o "1-2" \t "Title;2;heading 4;4")"},
+        {{u"heading 3\n"}, R"( \t "heading 3;1;;1")"},
+        {{u"", u"", u"", u"", u"", u"", u"", u"", u"", u"heading 10"}, R"( \t "heading 10;10")"},
+    };
+    for (const auto& c : cases) {
+        CTableauCXString levels;
+        for (const char16_t* level : c.levels) levels.emplace_back(level);
+        contents.set(ids::contents::kLevels, levels).check();
+        EXPECT_EQ(instruction(), std::string(R"(TOC \h \z \u )") + c.switches);
+    }
+
+    const std::string last = instruction();
+    contents.assign(library().create(ETypeModele::DocTableDesMatieres)).check();
+    EXPECT_EQ(instruction(), R"(TOC \h \z \u  \n)");
+    document.undo();
+    EXPECT_EQ(instruction(), last);
+
+    document.reload();
+    contents.set(ids::contents::kPageNumbers, true).check();
+    EXPECT_EQ(document.steps(), 0);
+}
+
+}  // namespace
+}  // namespace zo::host

@@ -1,0 +1,116 @@
+// tests/system/doc_sections_test.cpp: sections, their headers and their text columns, through the loaded library.
+#include "tests/system/opened_document.h"
+
+namespace zo::host {
+namespace {
+
+constexpr uint32_t kOrientation = 536, kTop = 537, kBottom = 538, kLeft = 539, kRight = 540, kHeight = 542,
+                   kHeaders = 544, kHeaderDistance = 546, kFooterDistance = 547, kTitlePage = 548, kTextColumns = 550;
+constexpr uint32_t kFirstInherited = 637, kFirstStory = 638, kEvenInherited = 639, kEvenStory = 640,
+                   kOddInherited = 641;
+constexpr uint32_t kColumnWidth = 661, kSpaceAfter = 662, kMode = 664, kCount = 665, kSpacing = 666, kLine = 667,
+                   kList = 668;
+
+struct DocSections : testing::Test {
+    OpenedDocument document{"<p><pPr><sectPr/></pPr>{a}</p><p>{b}</p><sectPr/>"};
+    Value first = document.paragraphAt(1).get(ids::paragraph::kSection).check();
+    Value second = document.paragraphAt(3).get(ids::paragraph::kSection).check();
+};
+
+std::string textOf(const Value& story) {
+    return library().create(ETypeModele::DocFragment, {story, 1, 9}).get(ids::fragment::kText).utf8();
+}
+
+TEST_F(DocSections, TakeTheValuesOfAFreeDescription) {
+    const Value description = library().create(ETypeModele::DocSection);
+    const struct {
+        uint32_t member;
+        double initial, given;
+    } members[] = {{kOrientation, 0, 1},
+                   {kTop, 25, 10},
+                   {kBottom, 25, 20},
+                   {kLeft, 25, 30},
+                   {kRight, 25, 40},
+                   {ids::section::kWidth, 210, 300},
+                   {kHeight, 297, 200},
+                   {ids::section::kStartKind, 1, 4},
+                   {kHeaderDistance, 12.5, 50},
+                   {kFooterDistance, 12.5, 60},
+                   {kTitlePage, 0, 1}};
+    for (const auto& m : members) {
+        EXPECT_EQ(description.get(m.member).real(), m.initial) << m.member;
+        description.set(m.member, m.given).check();
+    }
+    description.set(ids::section::kStartKind, 5).check();
+    description.set(kOrientation, 2).check();
+
+    second.assign(description).check();
+    const Value again = document.paragraphAt(3).get(ids::paragraph::kSection);
+    for (const auto& m : members) EXPECT_EQ(again.get(m.member).real(), m.given) << m.member;
+    EXPECT_EQ(document.steps(), std::ssize(members));
+    EXPECT_EQ(again.get(ids::section::kNumber).integer(), 2);
+    EXPECT_EQ(first.get(ids::section::kStartKind).integer(), 1);
+
+    description.assign(first).check();
+    description.set(ids::section::kStartKind, 2).check();
+    EXPECT_EQ(first.get(ids::section::kStartKind).integer(), 2);
+    description.reset().check();
+    EXPECT_EQ(description.get(ids::section::kStartKind).integer(), 1);
+}
+
+TEST_F(DocSections, InheritAHeaderUnlessToldOtherwise) {
+    library().call(ids::function::kAppend, {first.get(kHeaders).get(ids::headers::kDefault), "top"}).check();
+    const Value headers = second.get(kHeaders);
+    EXPECT_FALSE(first.get(kHeaders).get(kOddInherited).boolean());
+    for (const uint32_t member : {kFirstInherited, kEvenInherited, kOddInherited})
+        EXPECT_TRUE(headers.get(member).boolean());
+    for (const uint32_t member : std::vector<uint32_t>{kFirstStory, kEvenStory, ids::headers::kDefault})
+        EXPECT_EQ(textOf(headers.get(member)), "top");
+    EXPECT_EQ(textOf(second.get(ids::section::kFooters).get(ids::headers::kDefault)), "");
+
+    headers.set(kOddInherited, false).check();
+    library().call(ids::function::kAppend, {headers.get(ids::headers::kDefault), "own"}).check();
+    EXPECT_EQ(headers.get(ids::headers::kDefault).get(ids::header::kParagraphs).size(), 1u);
+    headers.set(kOddInherited, true).check();
+    EXPECT_EQ(textOf(headers.get(ids::headers::kDefault)), "top");
+    document.undo();
+    EXPECT_EQ(textOf(headers.get(ids::headers::kDefault)), "own");
+
+    const Value story = headers.get(ids::headers::kDefault);
+    document.reload();
+    EXPECT_EQ(story.get(ids::header::kParagraphs).size(), 0u);
+    EXPECT_EQ(headers.get(kOddInherited).errorCode(), 700073u);
+    EXPECT_EQ(headers.get(ids::headers::kDefault).errorCode(), 700073u);
+    EXPECT_EQ(headers.set(kOddInherited, true).errorCode(), 700073u);
+}
+
+TEST_F(DocSections, HaveEqualOrIndividualColumns) {
+    const Value columns = first.get(kTextColumns);
+    EXPECT_EQ(columns.get(kMode).integer(), 0);
+    columns.set(kCount, 3).check();
+    columns.set(kSpacing, 10.0).check();
+    columns.set(kSpacing, 10.09).check();
+    columns.set(kLine, true).check();
+    EXPECT_EQ(document.steps(), 3);
+    EXPECT_EQ(columns.get(kSpacing).real(), 10.0);
+    EXPECT_TRUE(columns.get(kLine).boolean());
+    EXPECT_EQ(columns.get(kList).size(), 0u);
+    for (const uint32_t member : {kMode, kCount, kSpacing}) EXPECT_EQ(columns.set(member, -1).errorCode(), 700073u);
+
+    columns.set(kMode, 2).check();
+    columns.set(kCount, 2).check();
+    EXPECT_EQ(columns.get(kSpacing).errorCode(), 700096u);
+    const Value last = columns.get(kList).at(1);
+    last.set(kColumnWidth, 50.0).check();
+    last.set(kSpaceAfter, 20.0).check();
+    EXPECT_EQ(last.get(kColumnWidth).real(), 50.0);
+    EXPECT_EQ(last.get(kSpaceAfter).real(), 20.0);
+    EXPECT_EQ(last.set(kSpaceAfter, -1.0).errorCode(), 700073u);
+
+    columns.set(kCount, 0).check();
+    EXPECT_EQ(columns.get(kMode).integer(), 0);
+    EXPECT_EQ(last.get(kColumnWidth).real(), 0);
+}
+
+}  // namespace
+}  // namespace zo::host

@@ -1,0 +1,94 @@
+// tests/system/doc_tables_test.cpp: tables, rows, columns and cells, through the loaded library.
+#include "tests/system/opened_document.h"
+
+namespace zo::host {
+namespace {
+
+using test::textCell;
+
+constexpr uint32_t kHeight = 599, kHeightRule = 600, kCellCount = 601, kWidth = 603, kWidthType = 604;
+constexpr uint32_t kColumnSpan = 610, kRowSpan = 611, kCovered = 612;
+constexpr uint32_t kLayoutBorder = 527;
+
+/// Two rows of three columns, whose first two columns are one cell.
+struct DocTables : testing::Test {
+    OpenedDocument document{R"(<tbl><tblGrid><gridCol w="1"/><gridCol w="1"/><gridCol w="1"/></tblGrid><tr>)" +
+                            textCell("a", R"(<gridSpan val="2"/><vMerge val="restart"/>)") + textCell("b") +
+                            "</tr><tr>" + textCell("", R"(<gridSpan val="2"/><vMerge/>)") + textCell("d") +
+                            "</tr></tbl><p/>"};
+    Value table = document.paragraphAt(1).get(ids::paragraph::kTable).check();
+
+    Value cell(int32_t row, int32_t column) const { return table.get(ids::table::kCells).subscript(0, {row, column}); }
+};
+
+TEST_F(DocTables, CellsFollowTheMerges) {
+    const auto numbers = [](const Value& cell) {
+        std::vector<int32_t> read;
+        for (const uint32_t member :
+             std::vector<uint32_t>{ids::cell::kRow, ids::cell::kColumn, kColumnSpan, kRowSpan, kCovered})
+            read.push_back(cell.get(member).integer());
+        return read;
+    };
+    EXPECT_THAT(numbers(cell(0, 0)), testing::ElementsAre(1, 1, 2, 2, 0));
+    EXPECT_THAT(numbers(cell(1, 1)), testing::ElementsAre(2, 2, 0, 0, 1));
+    EXPECT_THAT(numbers(cell(1, 2)), testing::ElementsAre(2, 3, 1, 1, 0));
+    EXPECT_THAT(cell(1, 1).get(ids::cell::kContent).get(ids::fragment::kText).utf8(), testing::StartsWith("a"));
+    EXPECT_THAT(cell(1, 2).get(ids::cell::kContent).get(ids::fragment::kText).utf8(), testing::StartsWith("d"));
+    EXPECT_EQ(cell(2, 0).errorCode(), 700083u);
+    EXPECT_THAT(numbers(library().create(ETypeModele::DocCellule)), testing::Each(0));
+}
+
+TEST_F(DocTables, ACellKeepsItsLayoutObject) {
+    const Value first = cell(0, 0);
+    EXPECT_TRUE(first.get(ids::cell::kLayout).get(kLayoutBorder).ok());
+    EXPECT_EQ(first.get(ids::cell::kLayout).object(), first.get(ids::cell::kLayout).object());
+}
+
+TEST_F(DocTables, RowsAndColumnsComeAndGo) {
+    const Value rows = table.get(ids::table::kRows), columns = table.get(ids::table::kColumns);
+    const Value added = rows.addNew();
+    added.set(kHeight, 10.0).check();
+    added.set(kHeightRule, 3).check();
+    rows.insert(0, Value()).check();
+    EXPECT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows.at(3).get(kHeight).real(), 10.0);
+    EXPECT_EQ(rows.at(3).get(kHeightRule).integer(), 3);
+    EXPECT_EQ(rows.at(1).get(kCellCount).integer(), 2);
+    EXPECT_EQ(rows.at(2).get(kCellCount).integer(), 1);
+    rows.remove(3).check();
+    EXPECT_EQ(added.get(kHeight).real(), 0);
+
+    columns.addNew().check();
+    EXPECT_EQ(columns.size(), 4u);
+    columns.clear().check();
+    EXPECT_EQ(columns.size(), 0u);
+    document.undo();
+    EXPECT_EQ(columns.size(), 4u);
+}
+
+TEST_F(DocTables, AColumnsWidthBecomesFixedInOneStep) {
+    const Value column = table.get(ids::table::kColumns).at(1);
+    column.set(kWidthType, 3).check();
+    EXPECT_EQ(column.get(kWidth).errorCode(), 700091u);
+    column.set(kWidth, 30.0).check();
+    EXPECT_EQ(column.get(kWidth).real(), 30.0);
+    document.undo();
+    EXPECT_EQ(column.get(kWidthType).integer(), 3);
+}
+
+TEST_F(DocTables, AreUnboundByAReload) {
+    const Value rows = table.get(ids::table::kRows), row = rows.at(0), column = table.get(ids::table::kColumns).at(0),
+                first = cell(0, 0);
+    document.reload();
+    EXPECT_EQ(rows.size(), 0u);
+    EXPECT_FALSE(rows.addNew().ok());
+    row.set(kHeight, 5.0).check();
+    column.set(kWidth, 5.0).check();
+    EXPECT_EQ(column.get(kWidth).real(), 0);
+    EXPECT_EQ(first.get(ids::cell::kRow).integer(), 0);
+    EXPECT_EQ(first.get(ids::cell::kContent).get(ids::fragment::kText).utf8(), "");
+    EXPECT_EQ(document.steps(), 0);
+}
+
+}  // namespace
+}  // namespace zo::host

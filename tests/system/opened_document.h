@@ -1,0 +1,32 @@
+// tests/system/opened_document.h: a file that a test describes, opened as a Document of the loaded library.
+#pragma once
+
+#include "tests/document/visitors/samples.h"
+#include "tests/system/system.h"
+
+namespace zo::host {
+
+class OpenedDocument : public Value {
+public:
+    explicit OpenedDocument(const test::Docx& file)
+        : Value(library().call(ids::function::kOpen, {bytesOf(file)}).check()) {}
+    /// From the short notation of `Story`.
+    explicit OpenedDocument(const std::string& notation) : OpenedDocument(test::Docx(test::fromShort(notation))) {}
+
+    /// The first paragraph or table that a position, counted from 1, is in.
+    Value paragraphAt(int32_t position) const {
+        return library().create(ETypeModele::DocFragment, {*this, position, 1}).get(ids::fragment::kParagraphs).at(0);
+    }
+    Value element(int32_t position, int32_t index) const {
+        return paragraphAt(position).get(ids::paragraph::kElements).at(index);
+    }
+
+    int32_t steps() const { return library().call(ids::function::kUndoCount, {*this}).integer(); }
+    void undo() const { library().call(ids::function::kUndo, {*this}).check(); }
+    void reload() const { set(ids::document::kValue, bytesOf(test::Docx())).check(); }
+
+private:
+    static Value bytesOf(const test::Docx& file) { return buffer(file.bytes().Vue()); }
+};
+
+}  // namespace zo::host
