@@ -3,20 +3,19 @@
 #include <fstream>
 #include <iostream>
 
-#include "abi/document_factory.h"
-#include "document/document_interface.h"
-#include "document/rich_text_interface.h"
+#include "abi/painting/image_object.h"
 #include "host/cli/command.h"
 #include "host/controls/document_control.h"
+#include "host/vm/client/ids.h"
 #include "host/vm/client/library.h"
-#include "host/vm/machine.h"
 #include "runtime/errors/error.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/text/encoding.h"
-#include "runtime/values/value.h"
 
 namespace zo::host {
 namespace {
+
+using namespace ids::function;
 
 /// The first line of the file; passwords stay off the command line, where other users could read them.
 std::u16string passwordIn(const std::optional<std::string>& path) {
@@ -30,50 +29,60 @@ std::u16string passwordIn(const std::optional<std::string>& path) {
 }
 
 struct Output {
-    std::u16string path;
+    std::string path;
     uint32_t page;  ///< From 1; only a picture has one.
 };
 
-void writeText(IModeleDocument& document, const Output& output) {
-    CXError error;
-    if (!bEcritFichierEntier(EnOctets(sVersUTF8(document.sGetTexteBrut())), output.path, &error)) throw Error(error);
+uint32_t pageCount(const Value& document) {
+    const auto body = Ref<IDocument>::Adopte(document.model<IPorteurDocument>()->vpiGetDocument());
+    return Cree<DocumentControl>(RefVers<IModeleDocument>(body))->pageCount();
 }
 
-void writePackage(IModeleDocument& document, const Output& output) {
-    CXError error;
-    if (!document.bEnregistreFichier(error, output.path)) throw Error(error);
+void writePackage(const Library& library, const Value& document, const Output& output) {
+    library.call(kSave, {document, output.path}).check();
 }
 
-void writePicture(IModeleDocument& document, const Output& output) {
-    const auto control = Cree<DocumentControl>(Ref(&document));
-    const uint32_t pages = control->pageCount();
-    const Ref<IImagePNT> picture = control->picture(output.page - 1);
-    if (!picture) throw std::runtime_error("no page " + std::to_string(output.page) + " of " + std::to_string(pages));
+void writeHtml(const Library& library, const Value& document, const Output& output) {
+    if (!library.call(kToHtml, {document, output.path}).boolean())
+        throw std::runtime_error("the document cannot be exported");
+}
+
+void writeText(const Library& library, const Value& document, const Output& output) {
     CXError error;
-    if (!picture->vbSauveFichier(output.path, EFormatImage::Png, &error)) throw Error(error);
+    if (!bEcritFichierEntier(EnOctets(library.call(kToText, {document}).utf8()), sDepuisUTF8(output.path), &error))
+        throw Error(error);
+}
+
+void writePicture(const Library& library, const Value& document, const Output& output) {
+    const Value image = library.call(kToImage, {document, output.page}).check();
+    if (image.isNull()) {
+        throw std::runtime_error("cannot draw page " + std::to_string(output.page) + " of " +
+                                 std::to_string(pageCount(document)));
+    }
+    CXError error;
+    if (!image.model<IImageVM>()->vpiGetImage()->vbSauveFichier(sDepuisUTF8(output.path), EFormatImage::Png, &error))
+        throw Error(error);
 }
 
 struct Format {
     std::string_view ending;
-    void (*write)(IModeleDocument& document, const Output& output);
+    void (*write)(const Library& library, const Value& document, const Output& output);
 };
-constexpr Format kFormats[] = {{".docx", writePackage}, {".txt", writeText}, {".png", writePicture}};
+constexpr Format kFormats[] = {
+    {".docx", writePackage}, {".html", writeHtml}, {".txt", writeText}, {".png", writePicture}};
 
 const Format& formatOf(const std::string& path) {
     for (const Format& format : kFormats) {
         if (sMinusculesASCII(path).ends_with(format.ending)) return format;
     }
-    throw UsageError("OUT must end with .docx, .txt or .png");
+    throw UsageError("OUT must end with .docx, .html, .txt or .png");
 }
 
-Ref<IModeleDocument> open(const Library& library, const std::string& path, std::u16string_view password) {
-    const auto factory = Ref<IFabriqueDocument>::Adopte(library.proxy()->piFabriqueDocument());
-    Ref<IModeleDocument> document = factory->piCreeDocument();
-    CXError error;
-    if (!document->bCharge(&machine(), CValeurVM::Texte(sDepuisUTF8(path)), password, EModeOuverture::Lecture,
-                           kChargeSansRepliTexte, error))
-        throw Error(error);
-    return document;
+/// Page numbers are only known once the pages are, and a new table of contents may move them again.
+void updateFields(const Library& library, const Value& document) {
+    library.call(kUpdateContents, {document}).check();
+    pageCount(document);
+    library.call(kUpdateFields, {document}).check();
 }
 
 struct Replacement {
@@ -103,18 +112,20 @@ void doc(CommandLine& line) {
     const auto passwordFile = line.option("--password-file");
     const auto newPasswordFile = line.option("--new-password-file");
     const uint32_t page = pageIn(line);
+    const bool updatesFields = line.flag("--update-fields");
     const bool countsPages = line.flag("--pages");
     const std::vector<std::string> files = line.operands(countsPages ? 1 : 2);
     const Format* format = countsPages ? nullptr : &formatOf(files[1]);
 
     const Library library;
-    const Ref<IModeleDocument> document = open(library, files[0], passwordIn(passwordFile));
-    for (const auto& [from, to] : replacements) document->piGetTexteRicheActif()->nRemplaceTout(from, to);
-    document->SetMotDePasse(passwordIn(newPasswordFile));
+    const Value document = library.call(kOpen, {files[0], passwordIn(passwordFile)}).check();
+    for (const auto& [from, to] : replacements) library.call(kReplace, {document, from, to}).check();
+    if (updatesFields) updateFields(library, document);
+    document.set(ids::document::kPassword, passwordIn(newPasswordFile)).check();
     if (format)
-        format->write(*document, {sDepuisUTF8(files[1]), page});
+        format->write(library, document, {files[1], page});
     else
-        std::cout << Cree<DocumentControl>(document)->pageCount() << '\n';
+        std::cout << pageCount(document) << '\n';
 }
 
 }  // namespace
@@ -125,10 +136,11 @@ const Command kDocCommand{
     .usage =
         "usage: zohost doc IN OUT [OPTIONS]\n"
         "       zohost doc IN --pages [OPTIONS]\n\n"
-        "Opens the DOCX or RTF file IN and writes OUT, a .docx, a .txt (UTF-8) or a .png by its ending.\n\n"
+        "Opens the DOCX or RTF file IN and writes OUT, a .docx, a .html, a .txt (UTF-8) or a .png by its ending.\n\n"
         "  --pages                lay IN out and print the number of its pages\n"
         "  --page N               the page that a .png shows (1)\n"
         "  --replace OLD NEW      replace every OLD, also in headers, footers and text boxes; may be repeated\n"
+        "  --update-fields        update the fields and rebuild the tables of contents\n"
         "  --password-file F      open IN with the password on the first line of F\n"
         "  --new-password-file F  protect OUT likewise; without this, OUT is plain\n",
     .run = doc,

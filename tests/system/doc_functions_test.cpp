@@ -1,0 +1,300 @@
+// The global functions on documents, each overload through each way of naming its document.
+#include "abi/painting/image_object.h"
+#include "document/document_interface.h"
+#include "graphics/painting/painter_access.h"
+#include "host/vm/control.h"
+#include "runtime/vm_object.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/system/opened_document.h"
+
+namespace zo::host {
+namespace {
+
+using namespace ids;
+using namespace ids::function;
+using namespace mot;
+using namespace test;
+using testing::ElementsAre;
+
+constexpr MotType kFragmentWord = 0x4006F;
+
+std::string textOf(const Value& document) {
+    return library().call(kToText, {document}).utf8();
+}
+
+Value fragmentOf(const Value& holder, int32_t start, int32_t length) {
+    return library().create(ETypeModele::DocFragment, {holder, start, length});
+}
+
+/// A control that shows a Document.
+struct Showing {
+    explicit Showing(const Value& document) {
+        struct Control final : CObjetRefCompte<IControleDocument> {
+            Ref<IPorteurDocument> holder;
+            IDocument* vpiGetDocument() override { return holder->vpiGetDocument(); }
+        };
+        const auto control = Cree<Control>();
+        control->holder = document.model<IPorteurDocument>();
+        argument.control = control;
+    }
+
+    ControlArgument argument{u"Editor"};
+};
+
+/// The words of the arguments of each overload of a function.
+std::vector<std::vector<MotType>> overloadsOf(uint32_t id) {
+    const STFonctionGlobale& record = *std::ranges::find(library().functions(), id, &STFonctionGlobale::id);
+    std::vector<std::vector<MotType>> overloads;
+    for (const STSurchargeFonction& overload : std::span(record.surcharges, record.nbSurcharges))
+        overloads.emplace_back(overload.signature + 1, overload.signature + 1 + (overload.mot & 0xFF));
+    return overloads;
+}
+
+/// Calls a function on "abcd" through one overload: on the document, on a control that shows it, or on its "bc".
+struct Subject {
+    Value call(uint32_t id, const std::vector<MotType>& words, Value::List others) {
+        const Value first = words[0] == kControle ? Value(control.argument) : words[0] == kFragmentWord ? fragmentOf(doc, 2, 2) : doc;
+        others.insert(others.begin(), first);
+        others.resize(words.size());
+        return library().callExact(id, words, others).check();
+    }
+
+    OpenedDocument doc{"<p>{abcd}</p>"};
+    Showing control{doc};
+};
+
+Value picture() {
+    const Value image = Library::createForeign(kDescripteurImage);
+    image.model<IImageVM>()->vSetImage(piCreePeripheriqueDessin({96, 48}, EGenrePeripherique::Image)->vpiGetImage());
+    return image;
+}
+
+TEST(DocFunctions, InsertEachKindOfContentInOneStep) {
+    const OpenedDocument source("<p>{XY}</p>");
+    const std::map<MotType, Value> contents{
+        {0x6006F, source.element(1, 0)}, {0x5006F, source},        {0x7006F, source.paragraphAt(1)},
+        {0x82, "XY"},                    {0x1007C, picture()},     {kFragmentWord, fragmentOf(source, 1, 2)},
+    };
+    EXPECT_EQ(overloadsOf(kInsert).size(), 19u);
+    EXPECT_EQ(overloadsOf(kAppend).size(), 15u);
+    for (const uint32_t id : {kInsert, kAppend}) {
+        for (const auto& words : overloadsOf(id)) {
+            if (!contents.contains(words.back())) continue;
+            SCOPED_TRACE(testing::Message() << id << std::hex << " " << words.front() << " " << words.back());
+            Subject subject;
+            const Value& content = contents.at(words.back());
+            const Value inserted = subject.call(id, words, words.size() == 3 ? Value::List{2, content} : Value::List{content});
+
+            const bool onFragment = words[0] == kFragmentWord;
+            const auto [before, after] = id == kInsert ? std::pair("a", onFragment ? "d" : "bcd") : onFragment ? std::pair("abc", "d") : std::pair("abcd", "");
+            const bool isPicture = Code(words.back()) == kInterface;
+            EXPECT_EQ(textOf(subject.doc), before + std::string(isPicture ? "" : "XY") + after);
+            EXPECT_EQ(inserted.get(fragment::kStart).integer(), std::string_view(before).size() + 1);
+            EXPECT_EQ(inserted.get(fragment::kLength).integer(), isPicture ? 1 : 2);
+            if (isPicture) {
+                const Value drawing = inserted.get(fragment::kElements).at(0);
+                EXPECT_EQ(drawing.get(element::kKind).integer(), 2);
+                EXPECT_NEAR(drawing.get(element::kImage).get(image::kWidth).real(), 25.4, 0.01);
+            }
+            EXPECT_EQ(subject.doc.steps(), 1);
+            subject.doc.undo();
+            EXPECT_EQ(textOf(subject.doc), "abcd");
+        }
+    }
+}
+
+TEST(DocFunctions, InsertADocumentIntoItself) {
+    const OpenedDocument doc("<p>{a}</p><p>{b}</p>");
+    library().call(kInsert, {doc, 0, doc}).check();
+    EXPECT_EQ(textOf(doc), "a\r\nba\r\nb");
+}
+
+TEST(DocFunctions, InsertATableOfColumnsThenRows) {
+    for (const auto& words : overloadsOf(kInsertTable)) {
+        Subject subject;
+        const bool onFragment = words[0] == kFragmentWord;
+        subject.call(kInsertTable, words, onFragment ? Value::List{3, 2} : Value::List{2, 3, 2});
+        const size_t numbers = words.size() - (onFragment ? 1 : 2);
+        const Value grid = subject.doc.paragraphAt(3).get(paragraph::kTable);
+        EXPECT_EQ(grid.get(table::kColumns).size(), numbers > 0 ? 3u : 1u);
+        EXPECT_EQ(grid.get(table::kRows).size(), numbers > 1 ? 2u : 1u);
+        EXPECT_THAT(textOf(subject.doc), testing::EndsWith(onFragment ? "\nd" : "\nbcd"));
+        EXPECT_EQ(subject.doc.steps(), 1);
+    }
+}
+
+TEST(DocFunctions, FindAndReplaceWithinWhatIsNamed) {
+    constexpr int32_t kWholeWords = 2, kAnyCase = 4;
+    for (const auto& words : overloadsOf(kFind)) {
+        Subject subject;
+        EXPECT_EQ(subject.call(kFind, words, {"c", 0}).at(0).get(fragment::kStart).integer(), 3);
+        EXPECT_EQ(subject.call(kFind, words, {"C", kAnyCase}).size(), words.size() == 3 ? 1u : 0u);
+        EXPECT_EQ(subject.call(kFind, words, {"c", kWholeWords}).size(), words.size() == 3 ? 0u : 1u);
+        EXPECT_EQ(subject.call(kFind, words, {"d", 0}).size(), words[0] == kFragmentWord ? 0u : 1u);
+    }
+    for (const auto& words : overloadsOf(kReplace)) {
+        Subject subject;
+        subject.call(kReplace, words, {words.size() == 4 ? "B" : "b", "bb", kAnyCase});
+        subject.call(kReplace, words, {"a", "", 0});
+        EXPECT_EQ(textOf(subject.doc), words[0] == kFragmentWord ? "abbcd" : "bbcd");
+    }
+}
+
+TEST(DocFunctions, DriveTheHistory) {
+    for (const auto& words : overloadsOf(kUndo)) {
+        Subject subject;
+        const auto answer = [&](uint32_t id) { return subject.call(id, words, {}).integer(); };
+        EXPECT_THAT((std::array{answer(kUndo), answer(kRedo)}), ElementsAre(0, 0));
+        subject.call(kBeginGroup, words, {});
+        for (const int32_t position : {1, 0}) library().call(kInsert, {subject.doc, position, "-"}).check();
+        subject.call(kEndGroup, words, {});
+        EXPECT_THAT((std::array{answer(kUndoCount), answer(kUndo), answer(kRedoCount), answer(kRedo),
+                                answer(kClearHistory), answer(kUndoCount)}),
+                    ElementsAre(1, 1, 1, 1, 1, 0));
+        EXPECT_EQ(library().call(kToText, {subject.control.argument}).utf8(), "-abcd-");
+    }
+    ControlArgument button(u"Button");
+    EXPECT_EQ(library().call(kUndo, {button}).errorCode(), 700009u);
+}
+
+TEST(DocFunctions, OpenEachKindOfSource) {
+    struct Variable final : CObjetRefCompte<IVariableVM> {
+        uint32_t kind = kGenreDocument;
+        Value opened;
+
+        uint32_t vnGetGenre() const override { return kind; }
+        Position vGetPosition(int32_t, int32_t) override { return {}; }
+        void vSetPosition(const Position&, int32_t, int32_t) override {}
+        bool vbChargeDocument(const CValeurVM& source, const char16_t* password, uint32_t, CXError&) override {
+            opened = password ? library().call(kOpen, {source, password}) : library().call(kOpen, {source});
+            return opened.ok();
+        }
+    } variable;
+
+    const TemporaryFolder folder;
+    std::map<bool, std::map<MotType, Value>> sources;
+    for (const bool locked : {false, true}) {
+        const OpenedDocument doc("<p>{a}</p>");
+        const std::string path = folder / (locked ? "locked.docx" : "plain.docx");
+        doc.set(document::kPassword, locked ? "key" : "").check();
+        Showing control(doc);
+        library().call(kSave, {control.argument, path}).check();
+        const Value value = doc.get(document::kValue);
+        sources[locked] = {{kChaineSysteme, path}, {kImage, value}, {kBuffer, Value::buffer(value.scalar().EnBuffer().Vue())}};
+    }
+    EXPECT_EQ(overloadsOf(kOpen).size(), 12u);
+    for (const auto& words : overloadsOf(kOpen)) {
+        const bool intoVariable = words.front() == kVariable, locked = words.back() == kTexteUnicode;
+        Value::List arguments{sources[locked].at(words[intoVariable])};
+        if (intoVariable) arguments.insert(arguments.begin(), variable);
+        if (locked) arguments.emplace_back("key");
+        variable.opened = {};
+        const Value answer = library().callExact(kOpen, words, arguments).check();
+        EXPECT_EQ(textOf(intoVariable ? variable.opened : answer), "a");
+    }
+    variable.kind = 1;
+    EXPECT_EQ(library().call(kOpen, {variable, "any.docx"}).errorCode(), 700075u);
+    const Value missing = library().call(kOpen, {(folder / "missing.docx").string()});
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.despiteError().object(), nullptr);
+}
+
+TEST(DocFunctions, ReadTheSelectionOfAControl) {
+    struct Selection final : CAvecInterfacesVM<CObjetVM, ISelectionTexteVM> {
+        Ref<IPorteurDocument> holder;
+
+        const ITypeVM* piGetTypeVM() const override { return nullptr; }
+        bool vbCopieObjet(CObjetVM&, const STAppel&) override { return false; }
+        IDocument* vpiGetDocument() override { return holder->vpiGetDocument(); }
+        void vGetPlage(int32_t& start, int32_t& length) override { start = 3, length = -2; }
+    };
+    const OpenedDocument doc("<p>{abcd}</p>");
+    const auto selection = Cree<Selection>();
+    selection->holder = doc.model<IPorteurDocument>();
+    EXPECT_EQ(library().callExact(kToText, {0x30085}, {static_cast<IElementVM*>(selection.get())}).utf8(), "bc");
+}
+
+TEST(DocFunctions, SelectAFragmentOfTheShownDocument) {
+    const OpenedDocument doc(withHeader(fromShort("<p>{abcd}</p>"), fromShort("<p>{head}</p>"))), other("<p>{a}</p>");
+    Showing control(doc);
+    const auto model = RefVers<IModeleDocument>(Ref<IDocument>::Adopte(doc.model<IPorteurDocument>()->vpiGetDocument()));
+    model->pclGetMoteurMiseEnPage()->vMetEnPageToutEtAttend();
+    for (const char* text : {"bc", "ea", "d"}) {
+        EXPECT_TRUE(library().call(kSelect, {control.argument, library().call(kFind, {doc, text}).at(0)}).boolean());
+        EXPECT_EQ(Value(model->pclGetFragmentSelection().get()).get(fragment::kText).utf8(), text);
+    }
+    EXPECT_EQ(library().call(kSelect, {control.argument, fragmentOf(other, 1, 1)}).errorCode(), 700094u);
+}
+
+TEST(DocFunctions, DrawOnePageAndLeaveTheMarksAsTheyWere) {
+    const OpenedDocument doc("<p><pPr><sectPr><pgSz w='3000' h='1500'/></sectPr></pPr></p>"
+                             "<p><pPr><shd val='clear' fill='FF0000'/></pPr>{ }</p>"
+                             "<sectPr><pgSz w='1500' h='3007'/><pgMar top='0' left='0' right='0' bottom='0'/></sectPr>");
+    const auto model = RefVers<IModeleDocument>(Ref<IDocument>::Adopte(doc.model<IPorteurDocument>()->vpiGetDocument()));
+    const auto page = [&](int32_t number) { return library().call(kToImage, {doc, number}).check(); };
+    const auto encoded = [&](int32_t number) {
+        CXBuffer bytes;
+        page(number).model<IImageVM>()->vpiGetImage()->vbEncode({}, bytes, nullptr);
+        return bytes;
+    };
+    const Ref<IImagePNT> second = page(2).model<IImageVM>()->vpiGetImage();
+    EXPECT_THAT((std::array{second->vnGetLargeur(), second->vnGetHauteur()}), ElementsAre(100, 201));
+    EXPECT_TRUE(page(3).isNull());
+    EXPECT_TRUE(page(0).isNull());
+
+    const CXBuffer shaded = encoded(2);
+    model->pclGetMoteurMiseEnPage()->vSetMarquesVisibles(true);
+    EXPECT_TRUE(encoded(2) == shaded);
+    EXPECT_TRUE(model->pclGetMoteurMiseEnPage()->vGetMarquesVisibles());
+    doc.paragraphAt(2).get(paragraph::kLayout).set(paragraph_layout::kShadingColour, 0xFF00).check();
+    EXPECT_FALSE(encoded(2) == shaded);
+}
+
+TEST(DocFunctions, RestackOnlyADrawing) {
+    const OpenedDocument doc("<p>{a}</p>");
+    for (int i = 0; i < 2; ++i) library().call(kAppend, {doc, picture()}).check();
+    for (const int32_t index : {1, 2}) doc.element(1, index).get(element::kImage).set(image::kWrapping, 6).check();
+    const int32_t steps = doc.steps();
+    library().call(kRestack, {doc.element(1, 1), 3}).check();
+    EXPECT_EQ(doc.steps(), steps + 1);
+    EXPECT_EQ(library().call(kRestack, {doc.element(1, 1), 5}).errorCode(), 700001u);
+    EXPECT_EQ(library().call(kRestack, {doc.element(1, 0), 1}).errorCode(), 700074u);
+}
+
+TEST(DocFunctions, InsertAndRemoveATableOfContents) {
+    const Value settings = library().create(ETypeModele::DocTableDesMatieres);
+    settings.set(contents::kLevels, CTableauCXString{CXString(), CXString(), CXString(u"heading 3")}).check();
+    const struct {
+        uint32_t id;
+        Value::List option;
+        const char* instruction;
+        std::vector<bool> styles;
+    } cases[] = {
+        {kInsertContents, {}, R"(TOC \o "1-2" \h \z \u)", {true, true, false}},
+        {kInsertContents, {1}, R"(TOC \o "1-1" \h \z \u)", {true, false, false}},
+        {kInsertContents, {settings}, R"(TOC \h \z \u  \o "3-3" \n)", {false, false, true}},
+        {kInsert, {settings}, R"(TOC \h \z \u  \o "3-3" \n)", {false, false, true}},
+    };
+    for (auto c : cases) {
+        const Value doc = library().create(ETypeModele::Document);
+        library().call(kAppend, {doc, "here\r\nafter"}).check();
+        c.option.insert(c.option.begin(), fragmentOf(doc, 1, 4));
+        const Value table = library().call(c.id, c.option);
+        EXPECT_EQ(table.get(fragment::kElements).at(0).get(element::kField).get(field::kInstruction).utf8(), c.instruction);
+        const Value styles = doc.get(document::kStyles);
+        EXPECT_EQ((std::vector{styles.has("TM1"), styles.has("TM2"), styles.has("TM3")}), c.styles);
+        EXPECT_EQ(library().call(kUndoCount, {doc}).integer(), 2);
+
+        for (const uint32_t id : {kUpdateContents, kRemoveContents})
+            EXPECT_EQ(library().call(id, {fragmentOf(doc, -2, 0)}).errorCode(), 700088u);
+        library().call(kRemoveContents, {table}).check();
+        EXPECT_EQ(textOf(doc), "\r\nafter");
+    }
+
+    const OpenedDocument wrapped("<sdt><sdtContent><p>{Contents}</p><p>" + complexField("TOC", "{x}") + "</p></sdtContent></sdt><p>{a}</p>");
+    library().call(kRemoveContents, {fragmentOf(wrapped, 10, 0)}).check();
+    EXPECT_EQ(textOf(wrapped), "a");
+}
+
+}  // namespace
+}  // namespace zo::host

@@ -1,0 +1,230 @@
+// The type Document: its settings, its content as a value, its serial form, and the objects that outlive its content.
+#include <thread>
+
+#include "abi/document_factory.h"
+#include "abi/drawing_values.h"
+#include "document/document_interface.h"
+#include "runtime/text/encoding.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/system/opened_document.h"
+
+namespace zo::host {
+namespace {
+
+using namespace ids;
+using namespace ids::function;
+using namespace test;
+
+std::string textOf(const Value& document) {
+    return library().call(kToText, {document}).utf8();
+}
+
+Value documentWith(const char* text) {
+    const Value created = library().create(ETypeModele::Document);
+    library().call(kAppend, {created, text}).check();
+    return created;
+}
+
+TEST(DocumentObject, KeepsWhatWasWrittenThroughASaveThatAnotherReaderAccepts) {
+    const TemporaryFolder folder;
+    const std::string path = folder / "saved.docx";
+    const Value written = documentWith("one cat\r\ntwo cats");
+    const int32_t steps = library().call(kUndoCount, {written}).integer();
+    library().call(kReplace, {written, "cat", "wild cat"}).check();
+    EXPECT_EQ(library().call(kUndoCount, {written}).integer(), steps + 1);
+    EXPECT_TRUE(library().call(kUndo, {written}).boolean());
+    EXPECT_EQ(textOf(written), "one cat\r\ntwo cats");
+    EXPECT_TRUE(library().call(kRedo, {written}).boolean());
+
+    const auto formatOfFirstWord = [](const Value& in) {
+        return library().create(ETypeModele::DocFragment, {in, 1, 3}).get(fragment::kFormat);
+    };
+    formatOfFirstWord(written).set(character_format::kUnderline, 7).check();
+    EXPECT_EQ(formatOfFirstWord(written).set(character_format::kHighlight, 0x123456).errorCode(), 700072u);
+    written.get(document::kSection).set(section::kWidth, 150.0).check();
+    written.get(document::kSection).set(section::kStartKind, 2).check();
+    EXPECT_TRUE(written.get(document::kModified).boolean());
+    ASSERT_TRUE(library().call(kSave, {written, path}).boolean());
+    EXPECT_FALSE(written.get(document::kModified).boolean());
+
+    const Value read = library().call(kOpen, {path}).check();
+    EXPECT_EQ(textOf(read), "one wild cat\r\ntwo wild cats");
+    EXPECT_EQ(read.get(document::kFileName).utf8(), path);
+    EXPECT_FALSE(read.get(document::kReadOnly).boolean());
+    EXPECT_EQ(formatOfFirstWord(read).get(character_format::kUnderline).integer(), 7);
+    EXPECT_NEAR(read.get(document::kSection).get(section::kWidth).real(), 150, 0.02);
+    EXPECT_EQ(read.get(document::kSection).get(section::kStartKind).integer(), 2);
+    const char* script = "import docx, sys; d = docx.Document(sys.argv[1]);"
+                         "print([p.text for p in d.paragraphs], round(d.sections[0].page_width.mm))";
+    EXPECT_EQ(runProgram({"/usr/bin/python3", "-c", script, path}).out, "['one wild cat', 'two wild cats'] 150\n");
+
+    // Its value has the changes that its file lacks; once closed, it has no file.
+    library().call(kAppend, {read, "!"}).check();
+    EXPECT_EQ(textOf(library().call(kOpen, {read.get(document::kValue)})), "one wild cat\r\ntwo wild cats!");
+    EXPECT_TRUE(library().call(kSave, {read}).boolean());
+    library().call(kClose, {read}).check();
+    EXPECT_EQ(library().call(kUndoCount, {read}).integer(), 0);
+    EXPECT_EQ(read.get(document::kFileName).utf8(), "");
+    EXPECT_EQ(textOf(library().call(kOpen, {path})), "one wild cat\r\ntwo wild cats!");
+    EXPECT_NE(library().call(kSave, {read, (folder / "no" / "where.docx").string()}).errorCode(), 0u);
+}
+
+TEST(DocumentObject, UndoesEachSetting) {
+    const OpenedDocument doc("<p>{a}</p>");
+    const auto background = [&] { return doc.get(document::kBackground).model<ICouleurVM>(); };
+    const uint32_t automatic = background()->vnGetCouleur();
+    doc.set(document::kOddAndEven, false).check();
+    EXPECT_EQ(doc.steps(), 0);
+
+    doc.set(document::kOddAndEven, true).check();
+    doc.set(document::kPassword, "secret").check();
+    background()->vSetCouleur(0x112233, 255);
+    background()->vSetCouleur(0x445566, 255);
+    EXPECT_EQ(doc.steps(), 4);
+    doc.undo();
+    EXPECT_EQ(background()->vnGetCouleur(), 0x112233u);
+    doc.undo();
+    EXPECT_EQ(background()->vnGetCouleur(), automatic);
+    EXPECT_EQ(doc.get(document::kPassword).utf8(), "secret");
+    doc.undo();
+    EXPECT_EQ(doc.get(document::kPassword).utf8(), "");
+    EXPECT_TRUE(doc.get(document::kOddAndEven).boolean());
+    doc.undo();
+    EXPECT_FALSE(doc.get(document::kOddAndEven).boolean());
+}
+
+TEST(DocumentObject, LeavesItsColourObjectsHarmless) {
+    const Value colour = library().create(ETypeModele::Document).get(document::kBackground);
+    colour.model<ICouleurVM>()->vSetCouleur(0xFF, 255);
+    EXPECT_EQ(colour.model<ICouleurVM>()->vnGetCouleur(), 0xFFu);
+}
+
+TEST(DocumentObject, CopiesAnotherButNotItself) {
+    const Value source = documentWith("source"), target = documentWith("target");
+    const Value former = target.get(document::kParagraphs).at(0);
+    target.assign(target).check();
+    target.set(document::kValue, target).check();
+    EXPECT_EQ(former.get(paragraph::kEnd).integer(), 8);
+    target.set(document::kValue, target.get(document::kValue)).check();
+    EXPECT_EQ(textOf(target), "target");
+    EXPECT_EQ(former.get(paragraph::kFormat).errorCode(), 700080u);
+
+    target.assign(source).check();
+    library().call(kAppend, {target, "!"}).check();
+    EXPECT_EQ(textOf(source) + textOf(target), "sourcesource!");
+    EXPECT_EQ(textOf(target.reset().ok() ? target : source), "");
+    target.set(document::kValue, "no file has this name").check();
+    EXPECT_EQ(textOf(target), "no file has this name");
+}
+
+TEST(DocumentObject, SurvivesSerialisationWithItsPassword) {
+    const Value original = documentWith("hidden");
+    std::vector<uint8_t> plain = original.save().bytes();
+    EXPECT_THAT(std::span(plain).first(4), testing::ElementsAre(1, 0, 0, 0));
+    EXPECT_EQ(EnTexte(std::span(plain).subspan(8, 7)).substr(5), "PK");
+
+    original.set(document::kPassword, "sésame").check();
+    const Value restored = library().create(ETypeModele::Document);
+    restored.restore(original.save().bytes()).check();
+    EXPECT_EQ(textOf(restored), "hidden");
+    EXPECT_EQ(restored.get(document::kPassword).utf8(), "sésame");
+    EXPECT_FALSE(library().call(kOpen, {restored.get(document::kValue)}).ok());
+    EXPECT_EQ(textOf(library().call(kOpen, {restored.get(document::kValue), "sésame"})), "hidden");
+    restored.set(document::kPassword, "").check();
+    EXPECT_EQ(textOf(library().call(kOpen, {restored.get(document::kValue)})), "hidden");
+
+    // The version, the size of the block and the size of the package; then the package itself.
+    for (const auto& [offset, byte] : {std::pair(0, 0), {7, 0x7F}, {12, 0x7F}}) {
+        std::vector<uint8_t> damaged = plain;
+        damaged[offset] = static_cast<uint8_t>(byte);
+        EXPECT_FALSE(restored.restore(damaged).ok()) << offset;
+        EXPECT_EQ(textOf(restored), "hidden");
+    }
+    std::fill(plain.begin() + 13, plain.end(), 0);
+    EXPECT_FALSE(restored.restore(plain).ok());
+}
+
+TEST(DocumentObject, WrapsADocumentOfTheFactory) {
+    const auto factory = Ref<IFabriqueDocument>::Adopte(library().proxy()->piFabriqueDocument());
+    const Ref<IModeleDocument> model = factory->piCreeDocument();
+    const Value wrapper = factory->piCreeObjetDocument(model.get()).get();
+    for (const uint32_t member : {document::kFormat, document::kSection, document::kTheme, document::kProperties})
+        EXPECT_EQ(wrapper.get(member).errorCode(), 700093u) << member;
+    EXPECT_FALSE(library().call(kToHtml, {wrapper, "never.html"}).boolean());
+    wrapper.set(document::kValue, "shared").check();
+    EXPECT_EQ(model->sGetTexteBrut().Vue(), u"shared");
+}
+
+TEST(DocumentObject, IsSavedByTwoThreadsAtOnce) {
+    const TemporaryFolder folder;
+    const Value shared = documentWith("both");
+    const auto save = [&](const char* name) {
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(library().call(kSave, {shared, (folder / name).string()}).boolean());
+    };
+    const std::jthread other(save, "a.docx");
+    save("b.docx");
+}
+
+/// Every object and collection that a value leads to, once for each member.
+void gather(const Value& value, std::map<uint64_t, Value>& found) {
+    const auto isOf = [&](const STDescripteurType* type) {
+        return value.object() && Type::of(*value.object())->definition().record == type;
+    };
+    const auto type = std::ranges::find_if(library().types(), isOf);
+    if (type == library().types().end()) return;
+    for (const STProprieteType& property : std::span((*type)->proprietes, (*type)->nbProprietes)) {
+        const Value member = value.get(static_cast<uint32_t>(property.id));
+        if (member.ok() && member.object() && found.emplace(property.id, member).second) gather(member, found);
+    }
+    for (const STEnumerateurType& enumerator : std::span((*type)->enumerateurs, (*type)->nbEnumerateurs)) {
+        const Value collection = value.get(static_cast<uint32_t>(enumerator.id));
+        const auto* base = std::get_if<Ref<ICollectionBaseVM>>(&collection.content());
+        if (!collection.ok() || !base || !*base) continue;
+        const bool subscripted = (*base)->veGetGenre() == EGenreCollection::Acces;
+        const Value::List items = subscripted ? Value::List{collection.subscript(0, {0, 0})} : collection.items();
+        if (items.empty() || !found.emplace(enumerator.id, items.front()).second) continue;
+        for (const Value& item : items) gather(item, found);
+    }
+}
+
+TEST(DocumentObject, UnbindsEveryObjectWhenItIsReloaded) {
+    const std::string text = "<p><pPr><tabs><tab val='left' pos='99'/></tabs></pPr>{a}<hyperlink anchor='x'>{b}</hyperlink>" +
+                             complexField("TOC", "{c}") + "</p>";
+    const std::string table = "<tbl><tblGrid><gridCol w='900'/></tblGrid><tr>" + textCell("d") + "</tr></tbl>";
+    const OpenedDocument doc(Docx(fromShort(text + table) + "<w:p>" + textBoxRun("<p>{e}</p>") + "</w:p>" +
+                                  fromShort("<sectPr><cols num='2' equalWidth='0'><col w='900'/><col w='900'/></cols></sectPr>")));
+    const Value list = library().create(ETypeModele::DocNumerotation);
+    list.get(numbering::kLevels).at(0).set(numbering_level::kStart, 1).check();
+    doc.get(document::kLists).add(list).check();
+    const Value style = library().create(ETypeModele::DocStyle);
+    style.set(style::kId, "Mine").check();
+    doc.get(document::kStyles).add(style).check();
+
+    std::map<uint64_t, Value> held;
+    gather(doc, held);
+    for (const Value& item : doc.get(document::kParagraphs).items()) {
+        for (const Value& piece : item.get(paragraph::kElements).items()) gather(piece, held);
+    }
+    std::set<const STDescripteurType*> types;
+    for (const auto& [id, object] : held) types.insert(Type::of(*object.object())->definition().record);
+    types.erase(nullptr);
+    EXPECT_EQ(types.size(), 27u);
+
+    doc.set(document::kValue, "fresh").check();
+    for (const auto& [id, object] : held) {
+        std::map<uint64_t, Value> reached;
+        gather(object, reached);
+        const STDescripteurType* type = Type::of(*object.object())->definition().record;
+        if (!type) continue;
+        for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
+            for (const Value& value : {Value(1), Value("x")}) object.set(static_cast<uint32_t>(property.id), value);
+        }
+        EXPECT_EQ(doc.steps(), 0) << "what came from member " << id << " still acts";
+    }
+    EXPECT_EQ(textOf(doc), "fresh");
+    EXPECT_EQ(held.at(document::kParagraphs).get(paragraph::kStart).integer(), 0);
+    EXPECT_EQ(held.at(element::kLink).get(link::kText).errorCode(), 700092u);
+}
+
+}  // namespace
+}  // namespace zo::host

@@ -1,0 +1,266 @@
+// Paragraphs, fragments, elements and bookmarks, through the library's records.
+#include "tests/system/opened_document.h"
+
+namespace zo::host {
+namespace {
+
+using namespace ids;
+using namespace ids::function;
+using namespace test;
+using testing::ElementsAre;
+
+std::string textOf(const Value& document) {
+    return library().call(kToText, {document}).utf8();
+}
+
+Value fragmentOf(const Value& holder, int32_t start, int32_t length) {
+    return library().create(ETypeModele::DocFragment, {holder, start, length});
+}
+
+std::vector<int32_t> each(const Value& collection, uint32_t member) {
+    std::vector<int32_t> values;
+    for (const Value& item : collection.items()) values.push_back(item.get(member).integer());
+    return values;
+}
+
+const std::string kWithTable = "<p>{ab}</p><tbl><tr>" + textCell("c") + textCell("d") + "</tr></tbl><p>{e}</p>";
+
+TEST(DocParagraph, IsListedWithTheTablesAndFollowsEveryEdit) {
+    const OpenedDocument doc(kWithTable);
+    const Value list = doc.get(document::kParagraphs);
+    EXPECT_THAT(each(list, paragraph::kStart), ElementsAre(1, 4, 6, 4, 8));
+    EXPECT_THAT(each(list, paragraph::kEnd), ElementsAre(4, 6, 8, 8, 10));
+    const Value first = list.at(0), inCell = list.at(2), last = list.at(4);
+    EXPECT_EQ(inCell.get(paragraph::kCell).get(cell::kColumn).integer(), 2);
+    EXPECT_EQ(list.at(3).get(paragraph::kTable).get(table::kColumns).size(),
+              inCell.get(paragraph::kTable).get(table::kColumns).size());
+    EXPECT_EQ(first.get(paragraph::kTable).errorCode(), 700082u);
+    EXPECT_EQ(first.get(paragraph::kCell).errorCode(), 700074u);
+    EXPECT_EQ(list.at(3).get(paragraph::kLayout).errorCode(), 700081u);
+
+    last.set(paragraph::kNumber, 99).check();
+    EXPECT_EQ(last.get(paragraph::kNumber).integer(), 99);
+    library().call(kInsert, {doc, 2, "xx"}).check();
+    EXPECT_EQ(first.get(paragraph::kEnd).integer(), 6);
+    EXPECT_EQ(last.get(paragraph::kNumber).integer(), 4);
+
+    list.remove(0).check();
+    list.remove(2).check();
+    EXPECT_EQ(textOf(doc), "e");
+    EXPECT_EQ(first.get(paragraph::kStart).integer(), 0);
+    EXPECT_EQ(last.get(paragraph::kStart).integer(), 1);
+    doc.undo();
+    EXPECT_EQ(inCell.get(paragraph::kStart).integer(), 3);
+}
+
+TEST(DocParagraph, ReadsAndMakesTheSectionBreaksBesideIt) {
+    const OpenedDocument doc("<p>{a}</p><p>{b}</p><p>{c}</p>");
+    const Value list = doc.get(document::kParagraphs), middle = list.at(1);
+    middle.set(paragraph::kBreakBefore, 0).check();
+    EXPECT_EQ(middle.set(paragraph::kBreakBefore, 5).errorCode(), 700073u);
+    EXPECT_EQ(doc.steps(), 0);
+
+    middle.set(paragraph::kBreakBefore, 2).check();
+    middle.set(paragraph::kBreakAfter, 1).check();
+    list.at(2).set(paragraph::kBreakBefore, 4).check();
+    EXPECT_EQ(doc.steps(), 3);
+    EXPECT_THAT(each(list, paragraph::kBreakBefore), ElementsAre(0, 2, 4));
+    EXPECT_THAT(each(list, paragraph::kBreakAfter), ElementsAre(2, 4, 0));
+    EXPECT_EQ(middle.get(paragraph::kSection).get(section::kNumber).integer(), 2);
+}
+
+TEST(DocFragment, CoversWhatEachSubscriptNames) {
+    const OpenedDocument doc("<p>{abc}</p><p>{d}<r><tab/></r><hyperlink anchor='x'>{ef}</hyperlink></p>");
+    const struct {
+        int32_t mode, a, b, start;
+        const char* text;
+    } cases[] = {
+        {0, 2, 9, 2, ""},   {2, 3, 0, 3, "c\r\nd\tef"}, {2, -4, 0, 7, "ef"},          {3, 3, 0, 1, "ab"},
+        {4, 2, 2, 2, "bc"}, {5, 2, 6, 2, "bc\r\nd"},    {6, 0, 0, 1, "abc\r\nd\tef"}, {7, -4, 1, 7, "e"},
+        {8, 3, 3, 1, ""},
+    };
+    for (const auto& c : cases) {
+        const Value part = doc.get(document::kFragments).subscript(c.mode, {c.a, c.b});
+        EXPECT_EQ(part.get(fragment::kStart).integer(), c.start) << c.mode;
+        EXPECT_EQ(part.get(fragment::kText).utf8(), c.text) << c.mode;
+    }
+    EXPECT_EQ(doc.get(document::kFragments).subscript(6, {}).get(fragment::kLength).integer(), 9);
+}
+
+TEST(DocFragment, SharesItsRangeWithItsCopiesAndFollowsTheText) {
+    const OpenedDocument doc("<p>{abcdefghi}</p>");
+    const Value part = fragmentOf(doc, 3, 2), copy = library().create(ETypeModele::DocFragment);
+    EXPECT_EQ(copy.get(fragment::kStart).integer(), 0);
+    copy.assign(part).check();
+    copy.set(fragment::kStart, 2).check();
+    EXPECT_EQ(part.get(fragment::kText).utf8(), "bcd");
+    copy.set(fragment::kEnd, -1).check();
+    EXPECT_EQ(part.get(fragment::kEnd).integer(), 10);
+    copy.set(fragment::kLength, 2).check();
+    copy.set(fragment::kHighlighted, true).check();
+    EXPECT_TRUE(part.get(fragment::kHighlighted).boolean());
+
+    library().call(kInsert, {doc, 1, ">"}).check();
+    part.set(fragment::kText, "XYZ").check();
+    EXPECT_EQ(textOf(doc), ">aXYZdefghi");
+    EXPECT_EQ(copy.get(fragment::kText).utf8(), "XYZ");
+    EXPECT_TRUE(part.get(fragment::kColour).isNull());
+
+    copy.reset().check();
+    EXPECT_EQ(library().call(kFind, {copy, "a"}).errorCode(), 700092u);
+    doc.reload();
+    EXPECT_EQ(library().call(kAppend, {part, "a"}).errorCode(), 700092u);
+}
+
+TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
+    const OpenedDocument doc(Docx(fromShort("<p>{abcdef}</p>")).with(ETypeElement::PartieStyles,
+        fromShort("<style type='paragraph' default='1' styleId='N'><name val='Plain'/></style>"
+                  "<style type='paragraph' styleId='P'><name val='P'/></style>"
+                  "<style type='character' styleId='C'><name val='C'/></style>")));
+    const Value middle = fragmentOf(doc, 3, 2), wider = fragmentOf(doc, 2, 4);
+    middle.get(fragment::kFormat).set(character_format::kBold, true).check();
+    EXPECT_THAT(each(doc.paragraphAt(1).get(paragraph::kElements), element::kStart), ElementsAre(1, 3, 5));
+    EXPECT_THAT(each(wider.get(fragment::kFragments), fragment::kLength), ElementsAre(1, 2, 1));
+    EXPECT_EQ(wider.get(fragment::kFormat).get(character_format::kBold).integer(), 2);
+
+    EXPECT_EQ(wider.get(fragment::kStyle).utf8(), "Plain");
+    doc.paragraphAt(1).set(paragraph::kStyle, "P").check();
+    EXPECT_EQ(doc.paragraphAt(1).get(paragraph::kStyle).utf8() + wider.get(fragment::kStyle).utf8(), "PP");
+    middle.set(fragment::kStyle, "C").check();
+    EXPECT_EQ(middle.get(fragment::kStyle).utf8() + wider.get(fragment::kStyle).utf8(), "C");
+
+    middle.set(fragment::kLanguage, "de-DE").check();
+    EXPECT_EQ(middle.set(fragment::kLanguage, "not a tag").errorCode(), 700084u);
+    EXPECT_EQ(middle.get(fragment::kLanguage).utf8() + wider.get(fragment::kLanguage).utf8(), "de-DE");
+
+    const Value first = doc.element(1, 0).get(element::kText);
+    first.set(run::kStyle, "C").check();
+    EXPECT_EQ(first.get(run::kStyle).utf8(), "C");
+    doc.undo();
+    EXPECT_EQ(first.get(run::kStyle).utf8(), "");
+}
+
+TEST(DocElement, TellsItsKindAndClimbsToTheBody) {
+    const std::string inBox = "<tbl><tr><tc><p><hyperlink anchor='x'>{in}</hyperlink></p></tc></tr></tbl><p/>";
+    const OpenedDocument doc(Docx("<w:p>" +
+        fromShort("{a}<hyperlink anchor='x'>{b}</hyperlink>" + complexField("PAGE", "{1}") + complexField("TOC", "{t}")) +
+        textBoxRun(inBox) + "</w:p>"));
+    EXPECT_THAT(each(doc.paragraphAt(1).get(paragraph::kElements), element::kKind), ElementsAre(0, 1, 4, 10, 6));
+    for (const uint32_t other : {element::kImage, element::kField, element::kCell, element::kLink, element::kTextBox, element::kContents})
+        EXPECT_EQ(doc.element(1, 0).get(other).errorCode(), 700074u) << other;
+    EXPECT_TRUE(doc.element(1, 3).get(element::kField).get(field::kResult).at(0).get(element::kContents).ok());
+
+    const Value found = library().call(kFind, {doc, "in"}).at(0);
+    EXPECT_EQ(found.get(fragment::kStoryKind).integer(), 256);
+    Value at = found.get(fragment::kElements).at(0);
+    EXPECT_EQ(at.get(element::kParagraph).get(paragraph::kElement).get(element::kKind).integer(), 6);
+    std::vector<int32_t> kinds;
+    for (int i = 0; i < 8; ++i, at = at.get(element::kParent)) {
+        kinds.push_back(at.get(element::kKind).integer());
+        EXPECT_EQ(at.get(element::kCell).ok(), i < 4) << i;
+    }
+    EXPECT_THAT(kinds, ElementsAre(0, 1, 3, 5, 3, 6, 3, 9));
+    EXPECT_EQ(at.get(element::kParagraph).errorCode(), 700076u);
+    EXPECT_EQ(library().call(kElementNamed, {doc, "Box"}).get(element::kStart).integer(), 8);
+    EXPECT_TRUE(library().call(kElementNamed, {doc, "None"}).isNull());
+}
+
+TEST(DocElement, TakesAnotherKindOrPositionWithoutChangingTheDocument) {
+    const OpenedDocument doc("<p>{a}</p>");
+    const Value piece = doc.element(1, 0);
+    piece.set(element::kStart, 3).check();
+    piece.set(element::kKind, 0).check();
+    EXPECT_EQ(piece.get(element::kStart).integer(), 3);
+    for (const int32_t kind : {1, 2, 4, 6, 0}) {
+        piece.set(element::kKind, kind).check();
+        EXPECT_EQ(piece.get(element::kKind).integer(), kind);
+    }
+    piece.get(element::kText).set(run::kText, "new").check();
+    piece.get(element::kText).get(run::kFormat).set(character_format::kItalic, true).check();
+    EXPECT_EQ(textOf(doc), "a");
+
+    fragmentOf(doc, 1, 1).get(fragment::kElements).add(piece).check();
+    EXPECT_EQ(textOf(doc), "anew");
+    EXPECT_EQ(fragmentOf(doc, 2, 3).get(fragment::kFormat).get(character_format::kItalic).integer(), 1);
+    piece.set(element::kKind, 5).check();
+    EXPECT_EQ(piece.get(element::kKind).integer(), 3);
+    EXPECT_EQ(library().create(ETypeModele::DocFragment).get(fragment::kElements).add(piece).errorCode(), 700092u);
+}
+
+TEST(DocElement, RewritesARunOutsideTheHistoryButMovesWhatFollows) {
+    const OpenedDocument doc("<p>{a}</p><p>{b}</p>");
+    const Value following = fragmentOf(doc, 3, 1);
+    doc.element(1, 0).get(element::kText).set(run::kText, "long").check();
+    EXPECT_EQ(doc.steps(), 0);
+    EXPECT_EQ(following.get(fragment::kStart).integer(), 6);
+}
+
+TEST(DocElement, ChangesALink) {
+    const OpenedDocument doc("<p>{a}<hyperlink anchor='mark' tooltip='tip'>{text}</hyperlink></p>");
+    const Value target = doc.element(1, 1).get(element::kLink);
+    const auto shown = [&] {
+        return target.get(link::kKind).utf8() + target.get(link::kTarget).utf8() + target.get(link::kTooltip).utf8();
+    };
+    EXPECT_EQ(shown(), "0marktip");
+    target.set(link::kKind, 1).check();
+    target.set(link::kTarget, "https://example.org/").check();
+    target.set(link::kTooltip, "!").check();
+    EXPECT_EQ(target.set(link::kKind, 2).errorCode(), 700073u);
+    EXPECT_EQ(shown(), "1https://example.org/!");
+    library().call(kInsert, {doc, 1, "moved "}).check();
+    EXPECT_EQ(target.get(link::kText).get(fragment::kText).utf8(), "text");
+
+    target.reset().check();
+    EXPECT_EQ(target.get(link::kTooltip).errorCode(), 700073u);
+    EXPECT_EQ(target.set(link::kTarget, "x").errorCode(), 700073u);
+}
+
+TEST(DocElement, ChangesAndRemovesEitherFormOfField) {
+    const std::string split = fieldMark("begin") + "<r><instrText>UNK</instrText></r><r><instrText>NOWN</instrText></r>" +
+                              fieldMark("separate") + "{x}<hyperlink anchor='a'>{y}</hyperlink>" + fieldMark("end");
+    const OpenedDocument doc("<p>" + split + "<fldSimple instr='UNKNOWN'>{x}<hyperlink anchor='a'>{y}</hyperlink></fldSimple>{.}</p>");
+    for (int form = 0; form < 2; ++form) {
+        const Value formula = doc.element(1, 0).get(element::kField);
+        EXPECT_THAT(each(formula.get(field::kResult), element::kKind), ElementsAre(0, 1));
+        formula.set(field::kInstruction, "OTHER").check();
+        EXPECT_EQ(formula.get(field::kInstruction).utf8(), "OTHER");
+        doc.undo();
+        EXPECT_EQ(formula.get(field::kInstruction).utf8(), "UNKNOWN");
+        formula.get(field::kFormat).set(character_format::kBold, true).check();
+        EXPECT_EQ(doc.element(1, 0).get(element::kField).get(field::kFormat).get(character_format::kBold).integer(), 1);
+
+        library().call(kRemoveElement, {doc.element(1, 0)}).check();
+        EXPECT_EQ(formula.get(field::kInstruction).utf8(), "");
+    }
+    EXPECT_EQ(textOf(doc), ".");
+    EXPECT_EQ(library().call(kRemoveElement, {library().create(ETypeModele::DocElement)}).errorCode(), 700074u);
+}
+
+TEST(DocBookmarks, AreFragmentsByName) {
+    const OpenedDocument doc(withHeader(fromShort("<p>{a}" + marked(1, "body", "{bc}") + "{d}</p>"),
+                                        fromShort("<p>" + marked(2, "head", "{h}") + "</p>")));
+    const Value bookmarks = doc.get(document::kBookmarks);
+    const auto shown = [&] {
+        std::set<std::string> all;
+        for (const Value& name : bookmarks.keys()) all.insert(name.utf8() + "=" + bookmarks.at(name).get(fragment::kText).utf8());
+        return all;
+    };
+    EXPECT_THAT(shown(), ElementsAre("body=bc", "head=h"));
+    EXPECT_THAT(each(bookmarks, fragment::kStoryKind), testing::UnorderedElementsAre(1, 8));
+    EXPECT_FALSE(bookmarks.has("none"));
+    EXPECT_EQ(bookmarks.at("none").get(fragment::kEnd).integer(), 1);
+
+    EXPECT_EQ(bookmarks.insert("body", fragmentOf(doc, 1, 1)).errorCode(), 700087u);
+    EXPECT_EQ(bookmarks.insert("new", library().create(ETypeModele::DocFragment)).errorCode(), 700073u);
+    bookmarks.at("body").set(fragment::kText, "kept").check();
+    bookmarks.insert("new", fragmentOf(doc, 1, 1)).check();
+    bookmarks.replace("head", fragmentOf(doc, -2, 1)).check();
+    EXPECT_THAT(shown(), ElementsAre("body=kept", "head=d", "new=a"));
+    bookmarks.remove("new").check();
+    EXPECT_EQ(shown().size(), 2u);
+    bookmarks.clear().check();
+    EXPECT_THAT(shown(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace zo::host
