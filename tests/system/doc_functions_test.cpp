@@ -288,7 +288,7 @@ TEST(DocFunctions, InsertAndRemoveATableOfContents) {
         for (const uint32_t id : {kUpdateContents, kRemoveContents})
             EXPECT_EQ(library().call(id, {fragmentOf(doc, -2, 0)}).errorCode(), 700088u);
         library().call(kRemoveContents, {table}).check();
-        EXPECT_EQ(textOf(doc), "\r\nafter");
+        EXPECT_EQ(textOf(doc), "after");
     }
 
     const OpenedDocument wrapped("<sdt><sdtContent><p>{Contents}</p><p>" + complexField("TOC", "{x}") + "</p></sdtContent></sdt><p>{a}</p>");

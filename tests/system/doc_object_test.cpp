@@ -66,7 +66,7 @@ TEST(DocumentObject, KeepsWhatWasWrittenThroughASaveThatAnotherReaderAccepts) {
     EXPECT_EQ(library().call(kUndoCount, {read}).integer(), 0);
     EXPECT_EQ(read.get(document::kFileName).utf8(), "");
     EXPECT_EQ(textOf(library().call(kOpen, {path})), "one wild cat\r\ntwo wild cats!");
-    EXPECT_NE(library().call(kSave, {read, (folder / "no" / "where.docx").string()}).errorCode(), 0u);
+    EXPECT_FALSE(library().call(kSave, {read, path + "/in a file.docx"}).ok());
 }
 
 TEST(DocumentObject, UndoesEachSetting) {
@@ -182,7 +182,7 @@ void gather(const Value& value, std::map<uint64_t, Value>& found) {
         if (!collection.ok() || !base || !*base) continue;
         const bool subscripted = (*base)->veGetGenre() == EGenreCollection::Acces;
         const Value::List items = subscripted ? Value::List{collection.subscript(0, {0, 0})} : collection.items();
-        if (items.empty() || !found.emplace(enumerator.id, items.front()).second) continue;
+        if (items.empty() || !items.front().ok() || !found.emplace(enumerator.id, items.front()).second) continue;
         for (const Value& item : items) gather(item, found);
     }
 }
@@ -192,7 +192,7 @@ TEST(DocumentObject, UnbindsEveryObjectWhenItIsReloaded) {
                              complexField("TOC", "{c}") + "</p>";
     const std::string table = "<tbl><tblGrid><gridCol w='900'/></tblGrid><tr>" + textCell("d") + "</tr></tbl>";
     const OpenedDocument doc(Docx(fromShort(text + table) + "<w:p>" + textBoxRun("<p>{e}</p>") + "</w:p>" +
-                                  fromShort("<sectPr><cols num='2' equalWidth='0'><col w='900'/><col w='900'/></cols></sectPr>")));
+                                  fromShort("<sectPr><cols num='2' equalWidth='0'><col w='900'/><col w='900'/></cols></sectPr>")).with(ETypeElement::PartieStyles, ""));
     const Value list = library().create(ETypeModele::DocNumerotation);
     list.get(numbering::kLevels).at(0).set(numbering_level::kStart, 1).check();
     doc.get(document::kLists).add(list).check();
@@ -207,8 +207,10 @@ TEST(DocumentObject, UnbindsEveryObjectWhenItIsReloaded) {
     }
     std::set<const STDescripteurType*> types;
     for (const auto& [id, object] : held) types.insert(Type::of(*object.object())->definition().record);
-    types.erase(nullptr);
-    EXPECT_EQ(types.size(), 27u);
+    for (const STDescripteurType* type : library().types()) {
+        const std::string_view name = type->descripteur;
+        EXPECT_TRUE(types.contains(type) || !(name.find(":doc") != name.npos || name.find("_doc") != name.npos)) << name;
+    }
 
     doc.set(document::kValue, "fresh").check();
     for (const auto& [id, object] : held) {

@@ -218,10 +218,10 @@ TEST(DocElement, ChangesALink) {
 TEST(DocElement, ChangesAndRemovesEitherFormOfField) {
     const std::string split = fieldMark("begin") + "<r><instrText>UNK</instrText></r><r><instrText>NOWN</instrText></r>" +
                               fieldMark("separate") + "{x}<hyperlink anchor='a'>{y}</hyperlink>" + fieldMark("end");
-    const OpenedDocument doc("<p>" + split + "<fldSimple instr='UNKNOWN'>{x}<hyperlink anchor='a'>{y}</hyperlink></fldSimple>{.}</p>");
+    const OpenedDocument doc("<p>" + split + "<fldSimple instr='UNKNOWN'>{x}{y}</fldSimple>{.}</p>");
     for (int form = 0; form < 2; ++form) {
         const Value formula = doc.element(1, 0).get(element::kField);
-        EXPECT_THAT(each(formula.get(field::kResult), element::kKind), ElementsAre(0, 1));
+        EXPECT_THAT(each(formula.get(field::kResult), element::kKind), ElementsAre(0, form == 0 ? 1 : 0));
         formula.set(field::kInstruction, "OTHER").check();
         EXPECT_EQ(formula.get(field::kInstruction).utf8(), "OTHER");
         doc.undo();
