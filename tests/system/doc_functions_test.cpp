@@ -53,7 +53,9 @@ std::vector<std::vector<MotType>> overloadsOf(uint32_t id) {
 /// Calls a function on "abcd" through one overload: on the document, on a control that shows it, or on its "bc".
 struct Subject {
     Value call(uint32_t id, const std::vector<MotType>& words, Value::List others) {
-        const Value first = words[0] == kControle ? Value(control.argument) : words[0] == kFragmentWord ? fragmentOf(doc, 2, 2) : doc;
+        const Value first = words[0] == kControle       ? Value(control.argument)
+                            : words[0] == kFragmentWord ? fragmentOf(doc, 2, 2)
+                                                        : doc;
         others.insert(others.begin(), first);
         others.resize(words.size());
         return library().callExact(id, words, others).check();
@@ -72,8 +74,12 @@ Value picture() {
 TEST(DocFunctions, InsertEachKindOfContentInOneStep) {
     const OpenedDocument source("<p>{XY}</p>");
     const std::map<MotType, Value> contents{
-        {0x6006F, source.element(1, 0)}, {0x5006F, source},        {0x7006F, source.paragraphAt(1)},
-        {0x82, "XY"},                    {0x1007C, picture()},     {kFragmentWord, fragmentOf(source, 1, 2)},
+        {0x6006F, source.element(1, 0)},
+        {0x5006F, source},
+        {0x7006F, source.paragraphAt(1)},
+        {0x82, "XY"},
+        {0x1007C, picture()},
+        {kFragmentWord, fragmentOf(source, 1, 2)},
     };
     EXPECT_EQ(overloadsOf(kInsert).size(), 19u);
     EXPECT_EQ(overloadsOf(kAppend).size(), 15u);
@@ -83,10 +89,13 @@ TEST(DocFunctions, InsertEachKindOfContentInOneStep) {
             SCOPED_TRACE(testing::Message() << id << std::hex << " " << words.front() << " " << words.back());
             Subject subject;
             const Value& content = contents.at(words.back());
-            const Value inserted = subject.call(id, words, words.size() == 3 ? Value::List{2, content} : Value::List{content});
+            const Value inserted =
+                subject.call(id, words, words.size() == 3 ? Value::List{2, content} : Value::List{content});
 
             const bool onFragment = words[0] == kFragmentWord;
-            const auto [before, after] = id == kInsert ? std::pair("a", onFragment ? "d" : "bcd") : onFragment ? std::pair("abc", "d") : std::pair("abcd", "");
+            const auto [before, after] = id == kInsert ? std::pair("a", onFragment ? "d" : "bcd")
+                                         : onFragment  ? std::pair("abc", "d")
+                                                       : std::pair("abcd", "");
             const bool isPicture = Code(words.back()) == kInterface;
             EXPECT_EQ(textOf(subject.doc), before + std::string(isPicture ? "" : "XY") + after);
             EXPECT_EQ(inserted.get(fragment::kStart).integer(), std::string_view(before).size() + 1);
@@ -180,7 +189,8 @@ TEST(DocFunctions, OpenEachKindOfSource) {
         Showing control(doc);
         library().call(kSave, {control.argument, path}).check();
         const Value value = doc.get(document::kValue);
-        sources[locked] = {{kChaineSysteme, path}, {kImage, value}, {kBuffer, Value::buffer(value.scalar().EnBuffer().Vue())}};
+        sources[locked] = {
+            {kChaineSysteme, path}, {kImage, value}, {kBuffer, Value::buffer(value.scalar().EnBuffer().Vue())}};
     }
     EXPECT_EQ(overloadsOf(kOpen).size(), 12u);
     for (const auto& words : overloadsOf(kOpen)) {
@@ -217,7 +227,8 @@ TEST(DocFunctions, ReadTheSelectionOfAControl) {
 TEST(DocFunctions, SelectAFragmentOfTheShownDocument) {
     const OpenedDocument doc(withHeader(fromShort("<p>{abcd}</p>"), fromShort("<p>{head}</p>"))), other("<p>{a}</p>");
     Showing control(doc);
-    const auto model = RefVers<IModeleDocument>(Ref<IDocument>::Adopte(doc.model<IPorteurDocument>()->vpiGetDocument()));
+    const auto model =
+        RefVers<IModeleDocument>(Ref<IDocument>::Adopte(doc.model<IPorteurDocument>()->vpiGetDocument()));
     model->pclGetMoteurMiseEnPage()->vMetEnPageToutEtAttend();
     for (const char* text : {"bc", "ea", "d"}) {
         EXPECT_TRUE(library().call(kSelect, {control.argument, library().call(kFind, {doc, text}).at(0)}).boolean());
@@ -227,10 +238,12 @@ TEST(DocFunctions, SelectAFragmentOfTheShownDocument) {
 }
 
 TEST(DocFunctions, DrawOnePageAndLeaveTheMarksAsTheyWere) {
-    const OpenedDocument doc("<p><pPr><sectPr><pgSz w='3000' h='1500'/></sectPr></pPr></p>"
-                             "<p><pPr><shd val='clear' fill='FF0000'/></pPr>{ }</p>"
-                             "<sectPr><pgSz w='1500' h='3007'/><pgMar top='0' left='0' right='0' bottom='0'/></sectPr>");
-    const auto model = RefVers<IModeleDocument>(Ref<IDocument>::Adopte(doc.model<IPorteurDocument>()->vpiGetDocument()));
+    const OpenedDocument doc(
+        "<p><pPr><sectPr><pgSz w='3000' h='1500'/></sectPr></pPr></p>"
+        "<p><pPr><shd val='clear' fill='FF0000'/></pPr>{ }</p>"
+        "<sectPr><pgSz w='1500' h='3007'/><pgMar top='0' left='0' right='0' bottom='0'/></sectPr>");
+    const auto model =
+        RefVers<IModeleDocument>(Ref<IDocument>::Adopte(doc.model<IPorteurDocument>()->vpiGetDocument()));
     const auto page = [&](int32_t number) { return library().call(kToImage, {doc, number}).check(); };
     const auto encoded = [&](int32_t number) {
         CXBuffer bytes;
@@ -280,7 +293,8 @@ TEST(DocFunctions, InsertAndRemoveATableOfContents) {
         library().call(kAppend, {doc, "here\r\nafter"}).check();
         c.option.insert(c.option.begin(), fragmentOf(doc, 1, 4));
         const Value table = library().call(c.id, c.option);
-        EXPECT_EQ(table.get(fragment::kElements).at(0).get(element::kField).get(field::kInstruction).utf8(), c.instruction);
+        EXPECT_EQ(table.get(fragment::kElements).at(0).get(element::kField).get(field::kInstruction).utf8(),
+                  c.instruction);
         const Value styles = doc.get(document::kStyles);
         EXPECT_EQ((std::vector{styles.has("TM1"), styles.has("TM2"), styles.has("TM3")}), c.styles);
         EXPECT_EQ(library().call(kUndoCount, {doc}).integer(), 2);
@@ -291,7 +305,8 @@ TEST(DocFunctions, InsertAndRemoveATableOfContents) {
         EXPECT_EQ(textOf(doc), "after");
     }
 
-    const OpenedDocument wrapped("<sdt><sdtContent><p>{Contents}</p><p>" + complexField("TOC", "{x}") + "</p></sdtContent></sdt><p>{a}</p>");
+    const OpenedDocument wrapped("<sdt><sdtContent><p>{Contents}</p><p>" + complexField("TOC", "{x}") +
+                                 "</p></sdtContent></sdt><p>{a}</p>");
     library().call(kRemoveContents, {fragmentOf(wrapped, 10, 0)}).check();
     EXPECT_EQ(textOf(wrapped), "a");
 }

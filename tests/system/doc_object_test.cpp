@@ -54,8 +54,9 @@ TEST(DocumentObject, KeepsWhatWasWrittenThroughASaveThatAnotherReaderAccepts) {
     EXPECT_EQ(formatOfFirstWord(read).get(character_format::kUnderline).integer(), 7);
     EXPECT_NEAR(read.get(document::kSection).get(section::kWidth).real(), 150, 0.02);
     EXPECT_EQ(read.get(document::kSection).get(section::kStartKind).integer(), 2);
-    const char* script = "import docx, sys; d = docx.Document(sys.argv[1]);"
-                         "print([p.text for p in d.paragraphs], round(d.sections[0].page_width.mm))";
+    const char* script =
+        "import docx, sys; d = docx.Document(sys.argv[1]);"
+        "print([p.text for p in d.paragraphs], round(d.sections[0].page_width.mm))";
     EXPECT_EQ(runProgram({"/usr/bin/python3", "-c", script, path}).out, "['one wild cat', 'two wild cats'] 150\n");
 
     // Its value has the changes that its file lacks; once closed, it has no file.
@@ -188,11 +189,14 @@ void gather(const Value& value, std::map<uint64_t, Value>& found) {
 }
 
 TEST(DocumentObject, UnbindsEveryObjectWhenItIsReloaded) {
-    const std::string text = "<p><pPr><tabs><tab val='left' pos='99'/></tabs></pPr>{a}<hyperlink anchor='x'>{b}</hyperlink>" +
-                             complexField("TOC", "{c}") + "</p>";
+    const std::string text =
+        "<p><pPr><tabs><tab val='left' pos='99'/></tabs></pPr>{a}<hyperlink anchor='x'>{b}</hyperlink>" +
+        complexField("TOC", "{c}") + "</p>";
     const std::string table = "<tbl><tblGrid><gridCol w='900'/></tblGrid><tr>" + textCell("d") + "</tr></tbl>";
-    const OpenedDocument doc(Docx(fromShort(text + table) + "<w:p>" + textBoxRun("<p>{e}</p>") + "</w:p>" +
-                                  fromShort("<sectPr><cols num='2' equalWidth='0'><col w='900'/><col w='900'/></cols></sectPr>")).with(ETypeElement::PartieStyles, ""));
+    const OpenedDocument doc(
+        Docx(fromShort(text + table) + "<w:p>" + textBoxRun("<p>{e}</p>") + "</w:p>" +
+             fromShort("<sectPr><cols num='2' equalWidth='0'><col w='900'/><col w='900'/></cols></sectPr>"))
+            .with(ETypeElement::PartieStyles, ""));
     const Value list = library().create(ETypeModele::DocNumerotation);
     list.get(numbering::kLevels).at(0).set(numbering_level::kStart, 1).check();
     doc.get(document::kLists).add(list).check();
@@ -200,7 +204,9 @@ TEST(DocumentObject, UnbindsEveryObjectWhenItIsReloaded) {
     style.set(style::kId, "Mine").check();
     doc.get(document::kStyles).add(style).check();
 
+    constexpr uint32_t kTextColumns = 550;
     std::map<uint64_t, Value> held;
+    gather(doc.get(document::kSection).get(kTextColumns), held);
     gather(doc, held);
     for (const Value& item : doc.get(document::kParagraphs).items()) {
         for (const Value& piece : item.get(paragraph::kElements).items()) gather(piece, held);
@@ -209,7 +215,8 @@ TEST(DocumentObject, UnbindsEveryObjectWhenItIsReloaded) {
     for (const auto& [id, object] : held) types.insert(Type::of(*object.object())->definition().record);
     for (const STDescripteurType* type : library().types()) {
         const std::string_view name = type->descripteur;
-        EXPECT_TRUE(types.contains(type) || !(name.find(":doc") != name.npos || name.find("_doc") != name.npos)) << name;
+        EXPECT_TRUE(types.contains(type) || !(name.find(":doc") != name.npos || name.find("_doc") != name.npos))
+            << name;
     }
 
     doc.set(document::kValue, "fresh").check();

@@ -113,10 +113,12 @@ TEST(DocFragment, SharesItsRangeWithItsCopiesAndFollowsTheText) {
 }
 
 TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
-    const OpenedDocument doc(Docx(fromShort("<p>{abcdef}</p>")).with(ETypeElement::PartieStyles,
-        fromShort("<style type='paragraph' default='1' styleId='N'><name val='Plain'/></style>"
-                  "<style type='paragraph' styleId='P'><name val='P'/></style>"
-                  "<style type='character' styleId='C'><name val='C'/></style>")));
+    const OpenedDocument doc(
+        Docx(fromShort("<p>{abcdef}</p>"))
+            .with(ETypeElement::PartieStyles,
+                  fromShort("<style type='paragraph' default='1' styleId='N'><name val='Plain'/></style>"
+                            "<style type='paragraph' styleId='P'><name val='P'/></style>"
+                            "<style type='character' styleId='C'><name val='C'/></style>")));
     const Value middle = fragmentOf(doc, 3, 2), wider = fragmentOf(doc, 2, 4);
     middle.get(fragment::kFormat).set(character_format::kBold, true).check();
     EXPECT_THAT(each(doc.paragraphAt(1).get(paragraph::kElements), element::kStart), ElementsAre(1, 3, 5));
@@ -143,10 +145,12 @@ TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
 TEST(DocElement, TellsItsKindAndClimbsToTheBody) {
     const std::string inBox = "<tbl><tr><tc><p><hyperlink anchor='x'>{in}</hyperlink></p></tc></tr></tbl><p/>";
     const OpenedDocument doc(Docx("<w:p>" +
-        fromShort("{a}<hyperlink anchor='x'>{b}</hyperlink>" + complexField("PAGE", "{1}") + complexField("TOC", "{t}")) +
-        textBoxRun(inBox) + "</w:p>"));
+                                  fromShort("{a}<hyperlink anchor='x'>{b}</hyperlink>" + complexField("PAGE", "{1}") +
+                                            complexField("TOC", "{t}")) +
+                                  textBoxRun(inBox) + "</w:p>"));
     EXPECT_THAT(each(doc.paragraphAt(1).get(paragraph::kElements), element::kKind), ElementsAre(0, 1, 4, 10, 6));
-    for (const uint32_t other : {element::kImage, element::kField, element::kCell, element::kLink, element::kTextBox, element::kContents})
+    for (const uint32_t other :
+         {element::kImage, element::kField, element::kCell, element::kLink, element::kTextBox, element::kContents})
         EXPECT_EQ(doc.element(1, 0).get(other).errorCode(), 700074u) << other;
     EXPECT_TRUE(doc.element(1, 3).get(element::kField).get(field::kResult).at(0).get(element::kContents).ok());
 
@@ -216,7 +220,8 @@ TEST(DocElement, ChangesALink) {
 }
 
 TEST(DocElement, ChangesAndRemovesEitherFormOfField) {
-    const std::string split = fieldMark("begin") + "<r><instrText>UNK</instrText></r><r><instrText>NOWN</instrText></r>" +
+    const std::string split = fieldMark("begin") +
+                              "<r><instrText>UNK</instrText></r><r><instrText>NOWN</instrText></r>" +
                               fieldMark("separate") + "{x}<hyperlink anchor='a'>{y}</hyperlink>" + fieldMark("end");
     const OpenedDocument doc("<p>" + split + "<fldSimple instr='UNKNOWN'>{x}{y}</fldSimple>{.}</p>");
     for (int form = 0; form < 2; ++form) {
@@ -242,7 +247,8 @@ TEST(DocBookmarks, AreFragmentsByName) {
     const Value bookmarks = doc.get(document::kBookmarks);
     const auto shown = [&] {
         std::set<std::string> all;
-        for (const Value& name : bookmarks.keys()) all.insert(name.utf8() + "=" + bookmarks.at(name).get(fragment::kText).utf8());
+        for (const Value& name : bookmarks.keys())
+            all.insert(name.utf8() + "=" + bookmarks.at(name).get(fragment::kText).utf8());
         return all;
     };
     EXPECT_THAT(shown(), ElementsAre("body=bc", "head=h"));
