@@ -25,6 +25,10 @@ public:
     int64_t vnGetNombre() override { return std::ssize(boutons); }
     Ref<IElementVM> vpiGetItem(int64_t position, const STAppel&) override;
     EStatutVM veSupprime(uint32_t position, const STAppel&) override;
+
+    // The one constant in which this list differs from the other collections.
+    using ICollectionVM::vnConstante13;
+    uint32_t vnConstante13(STRangConstante<2>) const override { return 2; }  // 14
 };
 
 class CTableauBoutonToastVM final : public CObjetLangage<CTableauBoutonToastVM, ETypeModele::TableauToastBouton> {

@@ -106,7 +106,7 @@ void CJetonVM::SurCouleurModifiee(const ICouleurVM& objet) {
 }
 
 void CJetonVM::vSetProprietaire(IEcouteurJetons* proprietaire) {
-    if (m_proprietaire == proprietaire) return;
+    const Ref<CJetonVM> garde(this);  // The owner may remove this token when it hears of the first colour.
     m_proprietaire = Ref(proprietaire);
     for (const auto laquelle : kCouleurs) SetCouleur(laquelle, GetCouleur(laquelle));
 }

@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include "abi/painting/border_frame.h"
 #include "host/services/services.h"
 #include "host/vm/client/library.h"
 #include "host/vm/machine.h"
@@ -169,6 +170,11 @@ TEST(Exports, AnswerTheirConstants) {
     entry<ExportDeclareProxy>("DeclareProxy")(&first, &counts[0], &second, &counts[1]);
     EXPECT_TRUE(!first && !second && !counts[0] && !counts[1]);
     EXPECT_EQ(entry<ExportpQueryProxy>("pQueryProxy")(ECodeProxy{12}), nullptr);
+}
+
+TEST(Proxy, HandsOutTheSharedObjectOfTheDrawingComponent) {
+    const Library library;
+    EXPECT_TRUE(Ref<IObjetPartagePNT>::Adopte(library.proxy()->piObjetDessinPartage()));
 }
 
 TEST(Proxy, TakesTheTextVariableOfTheCallObject) {

@@ -163,6 +163,17 @@ TEST(Marker, TakesItsPictureFromEveryKindOfValue) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(object.get(marker::kPicture).scalar().pObjet<CImage>()->piGetSource(), loaded);
 
+    struct Drawing : CObjetRefCompte<ISourceOctets> {
+        CXBuffer bytes;
+        bool vbGetOctets(CXBuffer& given) override { return !(given = bytes).empty(); }
+    };
+    const auto drawing = Cree<Drawing>();
+    CImage onDemand;
+    onDemand.SetSourceSecondaire(drawing);
+    EXPECT_EQ(setImageValue(onDemand).errorCode(), 700115u) << "it has nothing to give yet";
+    drawing->bytes = CXBuffer(png);
+    EXPECT_TRUE(setImageValue(onDemand).ok() && model->vpiGetImage());
+
     CImage holder;
     holder.SetOctets(png);
     setImageValue(holder).check();

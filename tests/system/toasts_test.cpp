@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "abi/widgets/toast.h"
+#include "host/vm/call.h"
 #include "tests/system/system.h"
+#include "tests/system/unchecked_editor.h"
 
 namespace zo::host {
 namespace {
@@ -44,6 +46,8 @@ TEST(Toast, ACopyHasNewButtonsWithTheSameActions) {
         buttons.at(1).set(kButtonText, "Undo").check();
         buttons.at(1).set(kAction, CValeurVM::Objet(action.get(), ETypeVM::Procedure)).check();
         buttons.remove(0).check();
+        Call call;
+        EXPECT_EQ(uncheckedEditor(buttons)->veSupprime(1, call.frame()), EStatutVM::Introuvable);
         toast.assign(toast).check();
         copy.assign(toast).check();
         EXPECT_NE(model->vpiGetBouton(0), buttons.at(0).object());

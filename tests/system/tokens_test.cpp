@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/system/system.h"
+#include "tests/system/unchecked_editor.h"
 
 namespace zo::host {
 namespace {
@@ -12,13 +13,17 @@ enum : uint32_t { kText1 = 670, kValue, kText2, kColour1, kColour2, kText3, kTok
 
 struct Field : CObjetRefCompte<IEcouteurJetons> {
     int tokenChanges = 0, listChanges = 0;
+    std::function<void()> onNextChange;
     std::function<bool(STCouleurTranslucide&)> vet = [](STCouleurTranslucide&) { return true; };
 
     bool vbFormateValeur(const CValeurVM& value, CXString& text) override {
         text = CXString::Formate(u"<%s>", value.sEnChaine());
         return value.bEstTexte();
     }
-    void vJetonModifie(IJeton&) override { ++tokenChanges; }
+    void vJetonModifie(IJeton&) override {
+        ++tokenChanges;
+        if (const auto work = std::exchange(onNextChange, {})) work();
+    }
     void vListeModifiee(ICollectionJetons&) override { ++listChanges; }
     bool vbValideCouleur(ECouleurJeton, STCouleurTranslucide& colour) override { return vet(colour); }
 };
@@ -96,12 +101,34 @@ TEST(TokenCollection, GrowsWhenReadAndRefusesBadChanges) {
     EXPECT_FALSE(tokens.add(library().create(ETypeModele::Toast)).ok());
     EXPECT_FALSE(model->vbSupprime(6) || model->vbSupprime(-1) || model->vpiGetJeton(6));
     EXPECT_EQ(model->vnInsere(*factory()->vpiCreeJeton(), 7), -1);
+    const auto editor = uncheckedEditor(tokens);
+    for (const EStatutVM status :
+         {editor->veEchange(0, 6), editor->veEchange(6, 0), editor->veDeplace(0, 6), editor->veDeplace(UINT32_MAX, 0)})
+        EXPECT_EQ(status, EStatutVM::Introuvable);
     collection.assign(collection).check();
 
     const Value copy = library().create(ETypeModele::CollectionJeton);
     copy.assign(collection).check();
     tokens.at(1).set(kText1, "changed").check();
     EXPECT_EQ(textsOf(copy), ",f,,a,,,");
+}
+
+TEST(TokenCollection, AFinishedTokenIsVettedAgainAndItsOwnerMayDropIt) {
+    const auto field = Cree<Field>();
+    const auto collection = factory()->vpiCreeCollection();
+    const Value tokens = Value(collection->vpiElement()).get(kTokens);
+    collection->vLie(field.get());
+    tokens.addNew().check();
+
+    field->vet = [](STCouleurTranslucide& colour) { return colour.opacite = 128; };
+    uncheckedEditor(tokens)->veTermineAjout();
+    EXPECT_EQ(collection->vpiGetJeton(0)->vnGetOpacite2(), 128);
+
+    field->onNextChange = [&] { collection->vVide(); };
+    field->tokenChanges = 0;
+    collection->vpiGetJeton(0)->vSetProprietaire(field.get());
+    EXPECT_EQ(field->tokenChanges, 2);
+    collection->vLie(nullptr);
 }
 
 TEST(TokenCollection, ABoundFieldOwnsNewTokensAndUnbindingLetsEverythingGo) {

@@ -110,7 +110,8 @@ std::optional<int> compareAlike(const CValeurVM& a, const CValeurVM& b) {
     if (a.Type() != b.Type()) return std::nullopt;
     if (a.Type() == ETypeVM::Entier32) return signOf(orderAs<int32_t>(a, b));
     if (a.Type() == ETypeVM::Entier64) return signOf(orderAs<int64_t>(a, b));
-    if (a.Type() == ETypeVM::Reel64) return signOf(orderAs<double>(a, b));
+    if (a.Type() == ETypeVM::Reel64)
+        return signOf(Number(a.Charge().Lit<double>()) <=> Number(b.Charge().Lit<double>()));
     const auto x = a.VueTexte(), y = b.VueTexte();
     if (x && y && (a.bEstTexte() || x->size() == y->size())) return signOf(*x <=> *y);
     return std::nullopt;

@@ -50,7 +50,7 @@ public:
     virtual void vSetCouleur2(STCouleurTranslucide couleur) = 0;   // 18
     virtual uint32_t vnGetCouleur2() const = 0;                    // 19
     virtual uint8_t vnGetOpacite2() const = 0;                     // 20
-    /// A new owner vets both colours.
+    /// The owner, even an unchanged one, then vets both colours.
     virtual void vSetProprietaire(IEcouteurJetons* proprietaire) = 0;  // 21
     virtual IEcouteurJetons* vpiGetProprietaire() const = 0;           // 22
     /// The VM's order of the value against the text; 0 when they cannot be compared.

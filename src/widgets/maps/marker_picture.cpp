@@ -41,8 +41,11 @@ bool bDepuisValeurImage(const CImage* valeur, const STAppel& appel, STImageMarqu
         return true;
     }
     IChargeurImage* chargeur = appel.vm ? appel.vm->pGetContexteImage() : nullptr;
+    // Loading drops the source that gives the bytes, and the value is the caller's.
+    CImage chargee = *valeur;
+    chargee.nCharge(chargeur);
     return bChargeImage(appel, sortie,
-                        [&](IImagePNT& image) { return image.vbChargeValeur(chargeur, *valeur, nullptr); });
+                        [&](IImagePNT& image) { return image.vbChargeValeur(chargeur, chargee, nullptr); });
 }
 
 }  // namespace
