@@ -100,6 +100,21 @@ TEST(Levels, NumberTheirFormatsInAlphabeticalOrder) {
     }
 }
 
+TEST(Levels, FindTheShapeOfTheirPictureBullet) {
+    const std::string picture =
+        R"(<w:numPicBullet w:numPicBulletId="4"><w:pict><v:shapetype/><v:shape/></w:pict></w:numPicBullet>)";
+    const std::string levels =
+        level(0, "o", "bullet", value("lvlPicBulletId", "4")) + level(1, "o", "bullet", value("lvlPicBulletId", "5"));
+    const auto package =
+        Docx().with(ETypeElement::PartieNumbering, picture + definition(0, levels) + list(1, 0)).open();
+    CElementW_num& bullets = *package->piGetNumerotations()->pclChercheNum(1);
+
+    const CElementOOXML* shape = bullets.piGetNiveau(0)->piGetPuceImage();
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->nGetTypeElement(), ETypeElement::V_shape);
+    EXPECT_EQ(bullets.piGetNiveau(1)->piGetPuceImage(), nullptr);
+}
+
 TEST(Lists, FindALevelInAnOverrideADefinitionOrALinkedStyle) {
     const auto package =
         documentWith(definition(0, kThreeLevels + level(3, "deep")) + definition(1, value("numStyleLink", "Linked")) +
