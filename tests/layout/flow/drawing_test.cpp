@@ -20,6 +20,16 @@ TEST(InlinePictures, StandOnTheBaselineAndMoveLikeAWord) {
               "l0@0,80");
 }
 
+TEST(InlinePictures, OfVmlAreShownRatherThanTheirShape) {
+    const auto boxes = [](const std::string& content) {
+        const Paged paged(para("<r><pict><v:shape style='width:30pt;height:15pt'>" + content + "</v:shape></pict></r>"),
+                          [](Docx& docx) { docx.relate("word/document.xml", "image", "a.png", "rId9", true); });
+        return paged.places(EGenreBoite::Flottante) + " | " + paged.places(ERoleConteneur::ZoneTexte);
+    };
+    EXPECT_EQ(boxes("<v:imagedata r:id='rId9'/>"), "0,0 40x20 | ");
+    EXPECT_EQ(boxes(""), "0,0 40x20 | 0,0 40x20");
+}
+
 TEST(AnchoredPictures, MakeTheTextFlowAround) {
     const std::string text = "{aaaaaa bbbbbb cccccc}";
     const struct {

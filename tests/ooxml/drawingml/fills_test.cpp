@@ -44,7 +44,8 @@ TEST(Lines, ACustomDashOutlivesItsElementAndItsFirstDescription) {
         const STDescTrait first = applied(R"(<a:ln><a:custDash><a:ds d="100000" sp="50000"/></a:custDash></a:ln>)");
         copy = first;
     }
-    EXPECT_THAT(copy.stylo.tirets, ElementsAre(100, 50));
+    EXPECT_EQ(copy.stylo.style, EStyleTrait::Personnalise);
+    EXPECT_THAT(copy.stylo.tirets, ElementsAre(1, 0.5));
 }
 
 TEST(Lines, AColourBringsBackAnOutlineThatWasRemoved) {

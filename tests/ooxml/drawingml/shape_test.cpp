@@ -80,6 +80,33 @@ TEST(Shapes, EverySetterIsUndone) {
     }
 }
 
+TEST(Shapes, ALineTakesTheColourItIsGivenAndKeepsItsOwnWithANewWidth) {
+    for (const std::string colour : {R"(<a:schemeClr val="accent1"/>)", R"(<a:prstClr val="blue"/>)",
+                                     R"(<a:srgbClr val="808080"><a:shade val="50.000000%"/></a:srgbClr>)"}) {
+        const Parsed<CElementWps_spPr> shape("<wps:spPr><a:ln><a:solidFill>" + colour +
+                                             "</a:solidFill></a:ln></wps:spPr>");
+        shape->SetEpaisseurTrait(1000);
+        EXPECT_THAT(shape.xml(), HasSubstr(R"(<a:ln w="36000"><a:solidFill>)" + colour));
+        shape->SetCouleurTrait(kRed);
+        EXPECT_EQ(shape->GetCouleurTrait(), kRed) << colour;
+        EXPECT_EQ(shape->nGetEpaisseurTrait(), 1000);
+    }
+    const auto widened = [](const std::string& index) {
+        const Parsed<CElementWps_wsp> shape(R"(<wps:wsp><wps:spPr/><wps:style><a:lnRef idx=")" + index +
+                                            R"("/></wps:style></wps:wsp>)");
+        shape->proprietes->SetEpaisseurTrait(1000);
+        return shape.xml();
+    };
+    EXPECT_THAT(widened("2"), HasSubstr(R"(<a:ln w="36000"/>)"));
+    EXPECT_THAT(widened("0"), HasSubstr(R"(<a:ln w="36000"><a:solidFill><a:srgbClr val="000000"/>)"));
+}
+
+TEST(Shapes, ACustomGeometryIsWrittenWithoutAPreset) {
+    const Parsed<CElementWps_spPr> shape("<wps:spPr><a:custGeom/></wps:spPr>");
+    shape->SetFormePredefinie(u"plus");
+    EXPECT_EQ(shape.xml(), "<wps:spPr><a:custGeom/></wps:spPr>");
+}
+
 TEST(Shapes, ANewPresetKeepsItsAdjustmentsAndAnEmptyOneDropsThem) {
     const Parsed<CElementWps_wsp> shape(kShape);
     const auto edits = Cree<CListeRestauration>();

@@ -80,6 +80,13 @@ void nMiseEnPageGroupe(CContexteFlux& contexte, CBoiteConteneur& boite, const CD
     }
 }
 
+/// A picture of VML comes with the shape that holds it, which is then only its frame.
+bool bEstImage(const CDescriptionImage& description) {
+    if (description.groupe || description.canevas) return false;
+    if (description.formes.empty()) return true;
+    return !description.image.bEstVide() && !description.formes.front()->piGetContenuTexte();
+}
+
 ERoleConteneur eRoleDe(const CDescriptionImage& description) {
     if (description.canevas) return ERoleConteneur::Canevas;
     return description.groupe ? ERoleConteneur::Groupe : ERoleConteneur::ZoneTexte;
@@ -93,7 +100,7 @@ std::unique_ptr<CBoite> pclCreeBoiteDessin(CContexteFlux& contexte, IObjetDessin
     const CDescriptionImage description(objet);
     const CRectF rectangle{0, 0, dEnPixels(std::max(objet.nGetLargeur(), 0)),
                            dEnPixels(std::max(objet.nGetHauteur(), 0))};
-    if (description.formes.empty() && !description.groupe && !description.canevas) {
+    if (bEstImage(description)) {
         auto image = std::make_unique<CBoiteImage>(*contexte.ressources, attaches);
         image->SetDepuisDescription(&objet, description);
         image->rectangle = rectangle;

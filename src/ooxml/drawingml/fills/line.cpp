@@ -111,8 +111,9 @@ void CElementA_prstDash::AppliqueAuStylo(STDescTrait& description) const {
 void CElementA_custDash::AppliqueAuStylo(STDescTrait& description) const {
     std::vector<double> motif;
     for (const CElementA_ds* pas : ListeEnfantsParType<CElementA_ds>())
-        motif.insert(motif.end(), {pas->tiret, pas->espace});
+        motif.insert(motif.end(), {pas->tiret / 100.0, pas->espace / 100.0});
     description.tirets = std::make_shared<const std::vector<double>>(std::move(motif));
+    description.stylo.style = EStyleTrait::Personnalise;
     description.stylo.tirets = *description.tirets;
 }
 

@@ -42,7 +42,6 @@ class CElementA_custDash final : public CElementDecrit<CElementA_custDash, EType
 public:
     static const STSchema kSchema;
 
-    /// Gives the pen its pattern, in per cent, and leaves its style alone.
     void AppliqueAuStylo(STDescTrait& description) const;
 };
 

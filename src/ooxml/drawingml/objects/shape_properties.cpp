@@ -40,6 +40,16 @@ void Efface(STDescTrait& description) {
     description.brosse = CBrosseGenerique::CBrosseGeneriqueCouleur(kCouleurNoire, 0);
 }
 
+const CElementWps_style* pclStyleDe(const CProprietesForme& proprietes) {
+    const auto* forme = proprietes.pclGetParent() ? proprietes.pclGetParent()->pclEn<CElementWps_wsp>() : nullptr;
+    return forme ? forme->style.get() : nullptr;
+}
+
+std::unique_ptr<CElementA_ln> pclCopieLigne(CProprietesForme& proprietes) {
+    return proprietes.ligne ? Transtype<CElementA_ln>(proprietes.ligne->pclClone(&proprietes))
+                            : std::make_unique<CElementA_ln>();
+}
+
 }  // namespace
 
 const STSchema CElementA_prstGeom::kSchema{.attributs = kAttributsGeometrie, .enfants = kEnfantsGeometrie};
@@ -85,8 +95,7 @@ void CProprietesForme::ConstruitDessin(STDescTrait& description, CSizeF taille) 
         predefinie ? pclChercheFormePredefinie(predefinie->forme) : geometrieLibre.get();
     if (!geometrie) return;
 
-    const auto* forme = pclGetParent() ? pclGetParent()->pclEn<CElementWps_wsp>() : nullptr;
-    const CElementWps_style* style = forme ? forme->style.get() : nullptr;
+    const CElementWps_style* style = pclStyleDe(*this);
     const CRectF boite{0, 0, taille.largeur, taille.hauteur};
     Efface(description);
     if (style && style->remplissage) style->remplissage->AppliqueStyleRemplissage(description, boite);
@@ -137,12 +146,6 @@ STDescTrait CProprietesForme::DecritLigne() const {
     return description;
 }
 
-Ref<IRestauration> CProprietesForme::SetLigne(const CStylo& stylo) {
-    auto nouvelle = ligne ? Transtype<CElementA_ln>(ligne->pclClone(this)) : pclCree<CElementA_ln>();
-    nouvelle->SetLigneDepuisStylo(stylo);
-    return Remplace(ligne, std::move(nouvelle));
-}
-
 STCouleurRVBA CProprietesForme::GetCouleurTrait() const {
     if (!ligne) return kSansCouleur;
     const STDescTrait description = DecritLigne();
@@ -157,13 +160,28 @@ Ref<IRestauration> CProprietesForme::SetCouleurTrait(STCouleurRVBA couleur) {
     STDescTrait description = DecritLigne();
     description.stylo.couleur = couleur.Couleur();
     description.stylo.opacite = couleur.alpha;
-    return SetLigne(description.stylo);
+    auto nouvelle = pclCopieLigne(*this);
+    nouvelle->SetLigneDepuisStylo(description.stylo);
+
+    // A colour that is given by a name takes no value, and transforms would alter the one that was asked for.
+    auto* uni = nouvelle->remplissage->pclEn<CElementA_solidFill>();
+    if (uni && ResoutCouleurDrawingML(uni->couleur.get()).Couleur() != couleur.Couleur()) {
+        uni->pclPlace(uni->couleur, nullptr);
+        uni->vSetCouleurRemplissage(couleur);
+    }
+    return Remplace(ligne, std::move(nouvelle));
 }
 
 Ref<IRestauration> CProprietesForme::SetEpaisseurTrait(int32_t epaisseur) {
-    STDescTrait description = DecritLigne();
-    description.stylo.SetEpaisseur(epaisseur * kPixelsParMicron);
-    return SetLigne(description.stylo);
+    const double pixels = epaisseur * kPixelsParMicron;
+    const CElementWps_style* style = pclStyleDe(*this);
+    auto nouvelle = pclCopieLigne(*this);
+    if (nouvelle->remplissage || (style && style->ligne && style->ligne->indice != 0)) {
+        nouvelle->largeur = nPixelsVersEmu(pixels);
+    } else {
+        nouvelle->SetLigneDepuisStylo(CStylo::Plein(kCouleurNoire, pixels));
+    }
+    return Remplace(ligne, std::move(nouvelle));
 }
 
 }  // namespace zo

@@ -12,7 +12,6 @@ class CElementA_avLst;
 class CElementA_custGeom;
 class CElementA_ln;
 class CRemplissage;
-struct CStylo;
 
 /// Names one of the preset geometries, and adjusts it.
 class CElementA_prstGeom final : public CElementDecrit<CElementA_prstGeom, ETypeElement::A_prstGeom> {
@@ -55,6 +54,7 @@ public:
     STCouleurRVBA GetCouleurTrait() const override;
     int32_t nGetEpaisseurTrait() const override;
     Ref<IRestauration> SetCouleurTrait(STCouleurRVBA couleur) override;
+    /// The line keeps its colour, or its style's; one that has neither becomes black.
     Ref<IRestauration> SetEpaisseurTrait(int32_t epaisseur) override;
 
 protected:
@@ -65,7 +65,6 @@ private:
     Ref<IRestauration> Remplace(CEmplacement& emplacement, ElementPossede nouveau);
     /// What the shape's own line makes of a new description.
     STDescTrait DecritLigne() const;
-    Ref<IRestauration> SetLigne(const CStylo& stylo);
 };
 
 template <EEspaceNoms Espace>
