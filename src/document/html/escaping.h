@@ -1,0 +1,16 @@
+// document/html/escaping.h: a document's texts, made safe for each place of a page. The results are UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zo {
+
+/// For an attribute between double quotes, or the title.
+std::string sEchappeAttribut(std::u16string_view texte);
+/// For the content of a paragraph. It also keeps double spaces, and lets lines break before brackets.
+std::string sEchappeTexte(std::string_view texte);
+/// Whether following this link would run something.
+bool bEstLienScript(std::u16string_view cible);
+
+}  // namespace zo

@@ -1,0 +1,120 @@
+// document/html/format_mapping.cpp: runs, shadings, borders, line spacing and alignment in the terms of CSS.
+#include "document/html/format_mapping.h"
+
+#include <cmath>
+
+#include "document/layout/boxes/shading.h"
+#include "runtime/hsl.h"
+
+namespace zo {
+namespace {
+
+using enum EProprieteCaractere;
+
+CCouleur Resolue(CCouleur couleur) {
+    return couleur == kCouleurAutomatique ? kCouleurNoire : couleur;
+}
+
+bool bEstSombre(CCouleur couleur) {
+    constexpr double kLuminositeSombre = 50;
+    return std::floor(RVBVersTSL(couleur).luminosite * 255) < kLuminositeSombre;
+}
+
+void AppliqueCaracteres(CStyleVisuel& style, const IProprietesCaractere& format, bool bAvecInactifs) {
+    const auto bascule = [&](EProprieteCaractere propriete, bool bActif, auto& code, auto actif, auto inactif) {
+        if (format.bEstDefini(propriete) && (bActif || bAvecInactifs)) code = bActif ? actif : inactif;
+    };
+    const auto police = std::ranges::find_if(kProprietesPolice, [&](auto p) { return format.bEstDefini(p); });
+    if (police != kProprietesPolice.end()) style.vSetNomPolice(std::get<CXString>(format.GetValeurCaractere(*police)));
+    if (format.bEstDefini(Taille)) style.taillePolice = {format.dGetTaille(), EUniteCSS::Point};
+    bascule(Gras, format.bGetGras(), style.graisse, EGraisseCSS::Grasse, EGraisseCSS::Normale);
+    bascule(Italique, format.bGetItalique(), style.stylePolice, EStylePoliceCSS::Italique, EStylePoliceCSS::Normal);
+
+    // Two properties share each of these, and one that is off must not undo the other.
+    const bool bCapitales = format.bGetMajuscules() || format.bGetPetitesMajuscules();
+    for (const auto propriete : {Majuscules, PetitesMajuscules})
+        bascule(propriete, bCapitales, style.casse, ECasseCSS::Majuscules, ECasseCSS::Aucune);
+    const bool bBarre = format.bGetBarre(), bDecore = bBarre || format.nGetSoulignement() != ESoulignement::Aucun;
+    for (const auto propriete : {Soulignement, Barre})
+        bascule(propriete, bDecore, style.decoration, bBarre ? EDecorationCSS::Barre : EDecorationCSS::Souligne,
+                EDecorationCSS::Aucune);
+
+    if (format.bEstDefini(Couleur) && bCouleurVisible(format.GetCouleur()))
+        style.couleurTexte.SetValeur(Resolue(format.GetCouleur()));
+    if (format.bEstDefini(Surlignage) && format.GetSurlignage() <= kCouleurBlanche)
+        style.couleurFond.SetValeur(format.GetSurlignage());
+    if (format.bEstDefini(PositionVerticale)) {
+        using enum EAlignementVerticalCSS;
+        const EPositionVerticale position = format.nGetPositionVerticale();
+        style.alignementVertical = position == EPositionVerticale::Exposant ? Exposant
+                                   : position == EPositionVerticale::Indice ? Indice
+                                                                            : LigneDeBase;
+    }
+    if (const auto fond = CouleurDeTrame(format.piGetTrame())) style.couleurFond.SetValeur(*fond);
+}
+
+EStyleTraitCSS eTraitDe(EStyleBordure style) {
+    switch (style) {
+        case EStyleBordure::Pointille:
+        case EStyleBordure::PointPointTiret: return EStyleTraitCSS::Pointille;
+        case EStyleBordure::Tirets:
+        case EStyleBordure::PointTiret: return EStyleTraitCSS::Tirets;
+        case EStyleBordure::Double:
+        case EStyleBordure::Triple: return EStyleTraitCSS::Double;
+        default: return EStyleTraitCSS::Plein;
+    }
+}
+
+}  // namespace
+
+void AppliqueCaracteresStyle(CStyleVisuel& style, const IProprietesCaractere& format, bool bRacine) {
+    AppliqueCaracteres(style, format, false);
+    if (bRacine && !style.taillePolice.bDefinie() && !style.sGetNomPolice().empty())
+        style.taillePolice = {kTailleParDefaut, EUniteCSS::Point};
+}
+
+void AppliqueCaracteresRun(CStyleVisuel& style, const IProprietesCaractere& format, std::optional<CCouleur> fondCellule) {
+    AppliqueCaracteres(style, format, true);
+    if (!format.bEstDefini(Couleur) && fondCellule && bEstSombre(*fondCellule)) style.couleurTexte.SetValeur(kCouleurBlanche);
+}
+
+std::optional<CCouleur> CouleurDeTrame(const ITrame* trame) {
+    if (!trame || !bCouleurVisible(trame->GetRemplissage())) return std::nullopt;
+    const STBrossesTrame brosses = ConvertitTrame(trame);
+    const CCouleur couleur = trame->nGetMotif() >= EMotifTrame::Pct5 ? brosses.motif : brosses.fond;
+    return couleur <= kCouleurBlanche ? std::optional(couleur) : std::nullopt;
+}
+
+void AppliqueBordure(CStyleVisuel& style, ECoteBordure cote, const IBordure* bordure) {
+    if (!bordure) return;
+    CTraitBordure& trait = style.bordures[cote == ECoteBordure::Haut     ? CStyleVisuel::Haut
+                                          : cote == ECoteBordure::Bas    ? CStyleVisuel::Bas
+                                          : cote == ECoteBordure::Gauche ? CStyleVisuel::Gauche
+                                                                         : CStyleVisuel::Droite];
+    const EStyleBordure genre = bordure->nGetStyle();
+    if (genre <= EStyleBordure::Aucun) {
+        trait.Reinitialise();
+    } else if (bCouleurVisible(bordure->GetCouleur())) {
+        trait = {CValeurReferencee(Resolue(bordure->GetCouleur())),
+                 {genre == EStyleBordure::Triple ? 2.0 : 1.0, EUniteCSS::Point},
+                 eTraitDe(genre)};
+    }
+}
+
+void AppliqueInterligne(CStyleVisuel& style, const STInterligneHTML& interligne) {
+    if (interligne.regle != ERegleInterligne::Proportionnelle) {
+        style.hauteurLigne = {dMicronsEnPoints(interligne.hauteur), EUniteCSS::Point};
+    } else if (interligne.multiple != 1) {
+        style.hauteurLigne = {std::floor(interligne.multiple * 100.0 + 0.5), EUniteCSS::Pourcent};
+    }
+}
+
+void AppliqueAlignement(CStyleVisuel& style, EAlignementParagraphe alignement,
+                        std::optional<EAlignementParagraphe> deLaClasse) {
+    using enum EAlignementCSS;
+    constexpr EAlignementCSS kCodes[] = {Gauche, Droite, Centre, Justifie};
+    if (alignement != deLaClasse.value_or(EAlignementParagraphe::Gauche))
+        style.alignement = kCodes[static_cast<size_t>(alignement)];
+}
+
+}  // namespace zo

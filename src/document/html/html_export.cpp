@@ -1,0 +1,59 @@
+// document/html/html_export.cpp: where a page and its pictures go.
+#include "document/html/html_export.h"
+
+#include "abi/host_html.h"
+#include "document/document.h"
+#include "document/html/html_writer.h"
+#include "module/components.h"
+#include "ooxml/package/package.h"
+#include "platform/guid.h"
+#include "runtime/errors/error.h"
+#include "runtime/files/file_utils.h"
+#include "runtime/files/path.h"
+#include "runtime/streams/memory_stream.h"
+
+namespace zo {
+namespace {
+
+/// Nothing when the export could not start.
+std::optional<std::string> ExporteHTML(CDocument& document, const STReglagesHTML& reglages, CXError& erreur) {
+    if (erreur.bEnErreur()) return std::nullopt;
+    const auto composant = piComposant<IUtilHTML>(&erreur);
+    if (!composant) {
+        if (!erreur.bEnErreur()) erreur.SetErreur(EErreur::ComposantAbsent, IUtilHTML::kIdentite.nom);
+        return std::nullopt;
+    }
+    CPaquetDocx& paquet = *document.pclGetPaquet();
+    CEcrivainHTML ecrivain(paquet, composant->vGetRenduCSS(), reglages, erreur);
+    paquet.nAccepteVisiteurDocument(&ecrivain);
+    return ecrivain.sCedePage();
+}
+
+}  // namespace
+
+bool ExporteHTMLFichier(CDocument& document, std::u16string_view chemin, uint32_t options, CXError& erreur) {
+    STReglagesHTML reglages{.bEnLigne = (options & kHTMLStylesEnLigne) != 0};
+    if (options & kHTMLImagesEnFichiers) {
+        const CChemin page(chemin);
+        const size_t extension = page.pszGetExtension().size();
+        const std::u16string_view nom = page.pszGetNomFichier();
+        reglages.titre = nom.substr(0, nom.size() - extension);
+        // A folder cannot have the very name of the page.
+        reglages.dossierImages = std::u16string(chemin.substr(0, chemin.size() - extension)) + (extension ? u"" : u"_");
+    }
+    const auto page = ExporteHTML(document, reglages, erreur);
+    return page && bEcritFichierEntier(EnOctets(*page), chemin, &erreur) && !erreur.bEnErreur();
+}
+
+bool ExporteHTMLFlux(CDocument& document, CFluxMemoire& flux, uint32_t options, CXError& erreur) {
+    STReglagesHTML reglages{.bEnLigne = (options & kHTMLStylesEnLigne) != 0};
+    if (std::u16string temporaire; (options & kHTMLImagesEnFichiers) && bGetDossierTemporaire(temporaire)) {
+        reglages.titre = u"";
+        reglages.dossierImages = temporaire + sGuidEnHexa(NouveauGuid());
+    }
+    const auto page = ExporteHTML(document, reglages, erreur);
+    if (page) flux.Ecrit(EnOctets(*page));
+    return page && !erreur.bEnErreur();
+}
+
+}  // namespace zo

@@ -1,0 +1,160 @@
+// document/html/html_writer.cpp: the page, its paragraphs, links and bookmarks.
+#include "document/html/html_writer.h"
+
+#include <ranges>
+
+#include "abi/host_html.h"
+#include "document/html/escaping.h"
+#include "ooxml/package/package.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/inline/hyperlink.h"
+#include "runtime/text/format.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+namespace {
+
+bool bEstEcrit(const IHyperlienDocument& lien) {
+    const CXString cible = lien.GetCible();
+    return !cible.empty() && !bEstLienScript(cible);
+}
+
+std::string sBalise(int32_t niveauTitre) {
+    return niveauTitre > 0 ? sFormate("h%d", niveauTitre) : "p";
+}
+
+}  // namespace
+
+void AjouteCSS(std::u16string& css, std::u16string_view suite) {
+    if (!css.empty() && !suite.empty()) css += u';';
+    css += suite;
+}
+
+CEcrivainHTML::CEcrivainHTML(CPaquetDocx& paquet, const IRenduCSS& rendu, STReglagesHTML reglages, CXError& erreur)
+    : m_rendu(rendu),
+      m_reglages(std::move(reglages)),
+      m_styles(paquet.piGetStyles(), rendu),
+      m_images(paquet, m_reglages.dossierImages, erreur) {}
+
+void CEcrivainHTML::EcritAttribut(std::string_view nom, std::u16string_view valeur) {
+    if (!valeur.empty()) m_page.append(" ").append(nom).append("=\"").append(sEchappeAttribut(valeur)).append("\"");
+}
+
+EVisite CEcrivainHTML::vDebutDocument(CPaquetDocx& paquet) {
+    const CXString titre = paquet.GetPropriete(EProprieteDocument::Titre).sEnChaine();
+    m_page += sFormate(
+        "<!DOCTYPE html>\r\n<html lang=\"fr\">\r\n\r\n"
+        "<head>\r\n<meta charset=\"UTF-8\">\r\n<meta name=\"generator\" content=\"VEMBRA\">\r\n<title>%s</title>\r\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n\r\n",
+        sEchappeAttribut(m_reglages.titre ? *m_reglages.titre : titre.Vue()));
+    if (!m_reglages.bEnLigne) m_styles.EcritBlocStyle(m_page, paquet.nGetCouleurFond());
+    m_page += "</head>\r\n\r\n<body>\r\n";
+    return CVisiteurDocument::vDebutDocument(paquet);
+}
+
+EVisite CEcrivainHTML::vFinDocument(CPaquetDocx&, bool) {
+    ChangeDiv({});
+    m_page += "</body>\r\n\r\n</html>\r\n\r\n";
+    return EVisite::Continue;
+}
+
+void CEcrivainHTML::ChangeDiv(std::u16string css) {
+    if (css == m_sDiv) return;
+    if (!m_sDiv.empty()) m_page += "</div>\r\n";
+    m_sDiv = std::move(css);
+    if (!m_sDiv.empty()) m_page += "<div style=\"" + sEchappeAttribut(m_sDiv) + "\">\r\n";
+}
+
+std::u16string CEcrivainHTML::CalculeStyleElement(const STStyleNommeHTML* style, const STFormatBloc& format) {
+    CStyleVisuel propre;
+    if (format.alignement) AppliqueAlignement(propre, *format.alignement, style ? style->alignement : std::nullopt);
+    if (const auto fond = CouleurDeTrame(format.trame)) {
+        propre.couleurFond.SetValeur(*fond);
+        if (bDansTableau()) m_fondCellule = fond;
+    }
+
+    const auto mesure = [&](const char16_t* declaration, int32_t microns, double STStyleNommeHTML::*deLaClasse) {
+        const double points = dMicronsEnPoints(microns);
+        const bool bSansStyle = deLaClasse == &STStyleNommeHTML::retrait ? points != 0 : points > 0;
+        if (style ? points != style->*deLaClasse || m_reglages.bEnLigne : bSansStyle)
+            AjouteCSS(propre.cssLibre, sFormate(declaration, points));
+    };
+    if (format.retraitGauche) mesure(u"margin-left:%.1fpt", *format.retraitGauche, &STStyleNommeHTML::margeGauche);
+    if (const IFormatParagraphe* p = format.paragraphe) {
+        if (!p->bEspaceAvantAuto()) mesure(u"margin-top:%.1fpt", p->nGetEspaceAvant(), &STStyleNommeHTML::margeHaute);
+        if (!p->bEspaceApresAuto()) mesure(u"margin-bottom:%.1fpt", p->nGetEspaceApres(), &STStyleNommeHTML::margeBasse);
+        mesure(u"text-indent:%.1fpt;", p->nGetRetraitPremiereLigne(), &STStyleNommeHTML::retrait);
+        const auto interligne = STInterligneHTML::De(p->nGetRegleInterligne(), p->nGetInterligne(), p->fGetInterligneMultiple());
+        if (!style || interligne != style->interligne) AppliqueInterligne(propre, interligne);
+    }
+
+    // What the element sets itself comes after its style, so as to win.
+    std::u16string css = style && m_reglages.bEnLigne ? m_rendu.vsRendStyle(style->visuel->style) : u"";
+    const bool bSansMargeBasse = !css.empty() && format.paragraphe && bDansTableau();
+    AjouteCSS(css, m_rendu.vsRendStyle(propre));
+    if (bSansMargeBasse) AjouteCSS(css, u"margin-bottom:0pt");
+    return css;
+}
+
+EVisite CEcrivainHTML::vDebutParagraphe(IParagrapheDocument& paragraphe) {
+    const IFormatParagraphe& format = *paragraphe.pclGetFormatParagraphe();
+    m_paragraphe = {.idStyle = std::u16string(format.GetStyleParagraphe())};
+    m_paragraphe.style = m_styles.pclCherche(m_paragraphe.idStyle);
+    if (!bDansTableau()) {
+        const CTabulationsParagraphe tabulations(0, format);
+        std::ranges::copy_if(tabulations.Taquets() | std::views::reverse, std::back_inserter(m_paragraphe.taquets),
+                             [](const STTaquet& taquet) { return taquet.genre != EGenreTabulation::Barre; });
+    }
+
+    CStyleVisuel cadre;
+    for (const ECoteBordure cote : kCotesHTML) AppliqueBordure(cadre, cote, format.piGetBordure(cote));
+    ChangeDiv(m_rendu.vsRendStyle(cadre));
+
+    const STStyleNommeHTML* style = m_styles.pclDeParagraphe(m_paragraphe.idStyle);
+    const std::u16string css =
+        CalculeStyleElement(style, {format.nGetAlignement(), format.piGetOmbrage(), format.nGetRetraitGauche(), &format});
+    if (bAvecClasse(style)) {
+        m_paragraphe.niveauTitre = style->niveauTitre;
+        m_page += '<' + sBalise(style->niveauTitre) + " class=\"" + style->classes + '"';
+        EcritAttribut("style", css);
+    } else {
+        m_page += "<p";
+        EcritAttribut("style", u"margin:0;" + css);
+    }
+    m_page += '>';
+
+    m_paragraphe.libelle = CompteEtEtiquette(paragraphe, m_compteurs);
+    if (bDansTableau()) EcritLibelleEnAttente();
+    return EVisite::Entre;
+}
+
+EVisite CEcrivainHTML::vFinParagraphe(IParagrapheDocument&, bool bVide) {
+    if (bVide) m_page += "&nbsp;";
+    FermeSpan();
+    m_page += "</" + sBalise(m_paragraphe.niveauTitre) + ">\r\n";
+    m_paragraphe = {};
+    return EVisite::Continue;
+}
+
+EVisite CEcrivainHTML::vDebutLien(IHyperlienDocument& lien) {
+    if (bEstEcrit(lien)) m_page += "<a href=\"" + sEchappeAttribut(lien.GetCible()) + "\">";
+    return EVisite::Entre;
+}
+
+EVisite CEcrivainHTML::vFinLien(IHyperlienDocument& lien) {
+    if (bEstEcrit(lien)) m_page += "</a>";
+    return EVisite::Continue;
+}
+
+EVisite CEcrivainHTML::vDebutSignet(ISignetTexte& signet) {
+    if (!signet.GetNom().empty()) m_page += "<a name=\"" + sEchappeAttribut(signet.GetNom()) + "\"></a>";
+    return EVisite::Continue;
+}
+
+EVisite CEcrivainHTML::vImage(IObjetDessin& objet) {
+    m_images.EcritImage(m_page, objet);
+    return EVisite::Continue;
+}
+
+}  // namespace zo

@@ -1,0 +1,100 @@
+// document/html/html_writer.h: writes a page in one pass, as the walk of a document sends its events.
+#pragma once
+
+#include "document/html/named_styles.h"
+#include "document/html/pictures.h"
+#include "document/layout/flow/lines/tab_stops.h"
+#include "document/visitors/base_visitor.h"
+#include "ooxml/wordml/numbering/counters.h"
+#include "ooxml/wordml/numbering/label.h"
+
+namespace zo {
+
+struct STReglagesHTML {
+    bool bEnLigne = false;                ///< Styles are written on each element, without classes or headings.
+    std::optional<std::u16string> titre;  ///< Else the document's own.
+    std::u16string dossierImages;         ///< Empty for pictures inside the page.
+};
+
+class CEcrivainHTML final : public CVisiteurDocument {
+public:
+    CEcrivainHTML(CPaquetDocx& paquet, const IRenduCSS& rendu, STReglagesHTML reglages, CXError& erreur);
+
+    std::string sCedePage() { return std::move(m_page); }
+
+private:
+    /// The formatting of a paragraph, a table or a cell, as far as each has any.
+    struct STFormatBloc {
+        std::optional<EAlignementParagraphe> alignement;
+        const ITrame* trame = nullptr;
+        std::optional<int32_t> retraitGauche;
+        const IFormatParagraphe* paragraphe = nullptr;  ///< For the spacing and the first line.
+    };
+
+    struct STParagraphe {
+        const STStyleNommeHTML* style = nullptr;  ///< Only when it names one.
+        std::u16string idStyle;
+        int32_t niveauTitre = 0;
+        std::vector<STTaquet> taquets;  ///< Those still to be used, from the last to the next.
+        int64_t octetsDeLaLigne = 0;
+        std::optional<STEtiquetteListe> libelle;  ///< Waits for the first text.
+        /// The character style or the CSS of the span that is open, which the next run may share.
+        std::optional<std::u16string> span;
+    };
+
+    // html_writer.cpp
+    EVisite vDebutDocument(CPaquetDocx& paquet) override;
+    EVisite vFinDocument(CPaquetDocx& paquet, bool bVide) override;
+    EVisite vDebutParagraphe(IParagrapheDocument& paragraphe) override;
+    EVisite vFinParagraphe(IParagrapheDocument& paragraphe, bool bVide) override;
+    EVisite vDebutLien(IHyperlienDocument& lien) override;
+    EVisite vFinLien(IHyperlienDocument& lien) override;
+    EVisite vDebutSignet(ISignetTexte& signet) override;
+    EVisite vImage(IObjetDessin& objet) override;
+    /// The content of the element's style attribute, borders aside.
+    std::u16string CalculeStyleElement(const STStyleNommeHTML* style, const STFormatBloc& format);
+    /// Paragraphs that follow one another with the same borders share a div.
+    void ChangeDiv(std::u16string css);
+    /// Appends ` nom="valeur"`, unless the value is empty.
+    void EcritAttribut(std::string_view nom, std::u16string_view valeur);
+    bool bAvecClasse(const STStyleNommeHTML* style) const { return style && !m_reglages.bEnLigne; }
+
+    // text_runs.cpp
+    EVisite vTexte(INoeudTexte& texte) override;
+    void EcritTexte(std::u16string_view texte, CElementOOXML& source);
+    void EcritTabulation();
+    void EcritLibelleEnAttente();
+    /// True when it has opened the span of that character style.
+    bool bOuvreSpanDeStyle(const std::u16string& identifiant);
+    std::u16string sStyleDirect(CStyleVisuel& style) const;
+    void OuvreSpan(std::u16string_view css);
+    void FermeSpan();
+
+    // tables.cpp
+    EVisite vDebutTableau(ITableauDocument& tableau) override;
+    EVisite vFinTableau(ITableauDocument& tableau) override;
+    EVisite vDebutLigne(ILigneDocument& ligne) override;
+    EVisite vFinLigne(ILigneDocument& ligne) override;
+    EVisite vDebutCellule(ICelluleDocument& cellule) override;
+    EVisite vFinCellule(ICelluleDocument& cellule) override;
+    bool bDansTableau() const { return pclGetSuiviTableau() != nullptr; }
+
+    const IRenduCSS& m_rendu;
+    const STReglagesHTML m_reglages;
+    const CStylesNommesHTML m_styles;
+    CImagesHTML m_images;
+    CCompteursNumerotation m_compteurs;
+    std::string m_page;
+
+    STParagraphe m_paragraphe;
+    std::u16string m_sDiv;                   ///< The CSS of the open div; empty when there is none.
+    std::optional<CCouleur> m_fondCellule;  ///< The last shading met in the cell.
+};
+
+inline constexpr ECoteBordure kCotesHTML[] = {ECoteBordure::Haut, ECoteBordure::Gauche, ECoteBordure::Bas,
+                                              ECoteBordure::Droite};
+
+/// Appends declarations to others.
+void AjouteCSS(std::u16string& css, std::u16string_view suite);
+
+}  // namespace zo

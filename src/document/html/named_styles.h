@@ -1,0 +1,52 @@
+// document/html/named_styles.h: a document's styles as CSS classes.
+#pragma once
+
+#include <map>
+
+#include "document/html/format_mapping.h"
+#include "graphics/styles/named_style.h"
+
+namespace zo {
+
+class CElementW_pPr;
+class CElementW_style;
+class CPartieDocx_styles;
+class IRenduCSS;
+
+/// What a style's rule says, so that an element writes only what differs.
+struct STStyleNommeHTML {
+    std::string classes;       ///< Those of its bases, then its own.
+    int32_t niveauTitre = 0;   ///< 1 to 6, or 0 for no heading.
+    double margeGauche = 0;    ///< In points, like the next three.
+    double retrait = 0, margeHaute = 0, margeBasse = 0;
+    std::optional<EAlignementParagraphe> alignement;
+    STInterligneHTML interligne;
+    Ref<CStyleVisuelNomme> visuel;
+};
+
+class CStylesNommesHTML {
+public:
+    /// `styles` may be null.
+    CStylesNommesHTML(const CPartieDocx_styles* styles, const IRenduCSS& rendu);
+
+    /// Null for an unknown identifier.
+    const STStyleNommeHTML* pclCherche(std::u16string_view identifiant) const;
+    /// An empty identifier stands for the default style of that kind.
+    const STStyleNommeHTML* pclDeParagraphe(std::u16string_view identifiant) const;
+    const STStyleNommeHTML* pclDeTableau(std::u16string_view identifiant) const;
+
+    /// Appends the page's style element, unless the document has no styles.
+    void EcritBlocStyle(std::string& page, CCouleur fondPage) const;
+
+private:
+    void EnregistreAvecBases(CElementW_style& style);
+    void EnregistreStyleNomme(CElementW_style& style);
+
+    const CPartieDocx_styles* m_pStyles;
+    const IRenduCSS& m_rendu;
+    std::map<std::u16string, STStyleNommeHTML, std::less<>> m_styles;
+    std::vector<Ref<CStyleVisuelNomme>> m_regles;  ///< A base comes before the styles that override it.
+    std::u16string m_sParagrapheDefaut, m_sTableauDefaut;
+};
+
+}  // namespace zo

@@ -1,0 +1,93 @@
+// document/html/pictures.cpp: loading or drawing a picture, and storing it in or beside the page.
+#include "document/html/pictures.h"
+
+#include "document/layout/drawing/draw_command.h"
+#include "document/layout/flow/drawing_boxes.h"
+#include "document/layout/text/font_cache.h"
+#include "graphics/painting/painter_access.h"
+#include "graphics/painting/painting_visitor.h"
+#include "ooxml/drawingml/objects/image_description.h"
+#include "ooxml/drawingml/objects/picture_source.h"
+#include "runtime/base64.h"
+#include "runtime/files/file_utils.h"
+#include "runtime/files/path.h"
+#include "runtime/rounding.h"
+#include "runtime/text/format.h"
+
+namespace zo {
+namespace {
+
+uint32_t nPixels(int32_t microns) {
+    return nArrondiNonSigne(std::max(microns, 0) * kPixelsParMicron);
+}
+
+const char* pszClasse(const IObjetDessin& objet) {
+    if (objet.nGetModeHabillage() == EModeHabillage::EnLigne) return "";
+    switch (objet.nGetAlignementH()) {
+        case EAlignementH::Droite: return " class=\"xright\"";
+        case EAlignementH::Centre: return " class=\"xcenter\"";
+        default: return " class=\"xleft\"";
+    }
+}
+
+std::string sAdresseDe(std::u16string_view chemin) {
+    std::string adresse = "file://";
+    for (const char c : sVersUTF8(CChemin(chemin).sAbsolu())) {
+        const bool bReserve = std::string_view("\"#%&<>?").find(c) != std::string_view::npos;
+        adresse += bReserve ? sFormate("%%%02X", int{c}) : std::string(1, c == '\\' ? '/' : c);
+    }
+    return adresse;
+}
+
+}  // namespace
+
+CImagesHTML::CImagesHTML(CPaquetDocx& paquet, std::u16string dossier, CXError& erreur)
+    : m_paquet(paquet), m_sDossier(std::move(dossier)), m_erreur(erreur) {}
+
+CImagesHTML::~CImagesHTML() = default;
+
+void CImagesHTML::EcritImage(std::string& page, IObjetDessin& objet) {
+    const std::u16string nom = sFormate(u"Image%u", ++m_nImages);
+    const auto image = pclGetObjetImage(objet);
+    const std::string source = image ? sEnregistre(*image, nom) : "";
+    if (source.empty()) return;
+    page += sFormate("<img%s width=%u height=%u id=\"%s\" src=\"", pszClasse(objet), nPixels(objet.nGetLargeur()),
+                     nPixels(objet.nGetHauteur()), nom);
+    page += source + sFormate("\" alt=\"%s\">", nom);
+}
+
+Ref<IImagePNT> CImagesHTML::pclGetObjetImage(IObjetDessin& objet) {
+    const CDescriptionImage contenu(objet);
+    if (contenu.canevas || contenu.groupe) return ConvertitElementEnImage(objet);
+    if (!contenu.image.bEstVide()) return ChargeImageDessin(contenu.image);
+    return contenu.formes.empty() ? nullptr : ConvertitElementEnImage(objet);
+}
+
+// The drawing is laid out by itself, so the export never waits for the pages.
+Ref<IImagePNT> CImagesHTML::ConvertitElementEnImage(IObjetDessin& objet) {
+    if (!m_polices) {
+        auto mesure = piCreePeintreMesure();
+        if (!mesure) return nullptr;
+        m_polices = std::make_unique<CCachePolices>(std::move(mesure));
+    }
+    CContexteFlux contexte(m_paquet, *m_polices, Cree<CRessourcesBoites>(), {});
+    const auto boite = pclCreeBoiteDessin(contexte, objet, EModeHabillage::EnLigne, {}, 0, {});
+    const CRectangle2D cadre = RectangleEnglobantEntier(boite->rectangle);
+    const auto surface = piCreePeripheriqueDessin({std::max(cadre.largeur, 1), std::max(cadre.hauteur, 1)},
+                                                  EGenrePeripherique::Image, kPeripheriqueHorsEcran);
+    if (!surface) return nullptr;
+    CVisiteurDessinPeintre dessin(surface->vpiCreePeintre());
+    CCommandeDessin commande(dessin);
+    boite->vnAccepte(commande, EModeParcours::Dessin);
+    return surface->vpiGetImage();
+}
+
+std::string CImagesHTML::sEnregistre(const IImagePNT& image, std::u16string_view nom) {
+    CXBuffer png;
+    if (!image.vbEncode({}, png, nullptr)) return {};
+    if (m_sDossier.empty()) return "data:image/png;base64," + EncodeBase64Lignes(png);
+    const std::u16string chemin = sFormate(u"%s\\%s", m_sDossier, nom);
+    return bCreeDossier(m_sDossier, &m_erreur) && bEcritFichierEntier(png, chemin, &m_erreur) ? sAdresseDe(chemin) : "";
+}
+
+}  // namespace zo

@@ -1,0 +1,39 @@
+// document/html/pictures.h: a document's drawings as the img elements of a page.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "abi/painting/image.h"
+
+namespace zo {
+
+class CCachePolices;
+class CPaquetDocx;
+class CValeurVM;
+class IObjetDessin;
+
+class CImagesHTML {
+public:
+    /// Without a folder, the pictures are PNG data inside the page.
+    CImagesHTML(CPaquetDocx& paquet, std::u16string dossier, CXError& erreur);
+    ~CImagesHTML();
+
+    /// Appends nothing for a drawing that gives no picture.
+    void EcritImage(std::string& page, IObjetDessin& objet);
+
+private:
+    Ref<IImagePNT> pclGetObjetImage(IObjetDessin& objet);
+    /// Draws a shape with its text, a group or a canvas.
+    Ref<IImagePNT> ConvertitElementEnImage(IObjetDessin& objet);
+    /// What "src" is to hold; empty on failure.
+    std::string sEnregistre(const IImagePNT& image, std::u16string_view nom);
+
+    CPaquetDocx& m_paquet;
+    const std::u16string m_sDossier;
+    CXError& m_erreur;
+    uint32_t m_nImages = 0;
+    std::unique_ptr<CCachePolices> m_polices;  ///< Made for the first shape.
+};
+
+}  // namespace zo

@@ -1,0 +1,125 @@
+// document/html/tables.cpp: tables, rows and cells.
+#include "abi/host_html.h"
+#include "document/html/html_writer.h"
+#include "ooxml/wordml/tables/cell.h"
+#include "ooxml/wordml/tables/row.h"
+#include "ooxml/wordml/tables/table.h"
+#include "runtime/rounding.h"
+#include "runtime/text/format.h"
+
+namespace zo {
+namespace {
+
+/// What a table's first row tells, up to its first cell without an absolute width.
+struct STPremiereLigne {
+    std::optional<int64_t> largeur;  ///< When every cell has one.
+    bool bBordee = false;
+};
+
+STPremiereLigne ExaminePremiereLigne(const ITableauDocument& tableau) {
+    STPremiereLigne premiere;
+    const ILigneDocument* ligne = tableau.pclGetLigne(0);
+    if (!ligne) return premiere;
+    for (const ICelluleDocument* cellule : ligne->Cellules()) {
+        premiere.bBordee |= std::ranges::any_of(kCotesHTML, [&](auto cote) { return cellule->pclGetBordureCellule(cote); });
+        if (cellule->nGetTypeLargeurCellule() != ETypeLargeur::Twips) return {std::nullopt, premiere.bBordee};
+        premiere.largeur = premiere.largeur.value_or(0) + cellule->nGetLargeurCellule();
+    }
+    return premiere;
+}
+
+std::u16string sLargeur(const ICelluleDocument& cellule) {
+    switch (cellule.nGetTypeLargeurCellule()) {
+        case ETypeLargeur::Absente:
+        case ETypeLargeur::Auto: return u"width:auto";
+        case ETypeLargeur::Twips: return sFormate(u"width:%.1fpt", dMicronsEnPoints(cellule.nGetLargeurCellule()));
+        case ETypeLargeur::Pourcentage: return sFormate(u"width:%d%%", nEntierBorne(cellule.dGetLargeurPourcentCellule()));
+        default: return {};
+    }
+}
+
+std::u16string sMarges(const ICelluleDocument& cellule) {
+    using enum ECoteBordure;
+    const auto marge = [&](ECoteBordure cote) { return dMicronsEnPoints(cellule.nGetMarge(cote)); };
+    if (std::ranges::none_of(kCotesHTML, marge)) return {};
+    return sFormate(u"padding:%.1fpt %.1fpt %.1fpt %.1fpt", marge(Haut), marge(Droite), marge(Bas), marge(Gauche));
+}
+
+const char* pszAlignement(EAlignementVertical alignement) {
+    switch (alignement) {
+        case EAlignementVertical::Centre: return "middle";
+        case EAlignementVertical::Bas: return "bottom";
+        case EAlignementVertical::Justifie: return "baseline";
+        default: return "top";
+    }
+}
+
+}  // namespace
+
+EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
+    ChangeDiv({});
+    const STPremiereLigne premiere = ExaminePremiereLigne(tableau);
+    if (premiere.bBordee) {
+        m_page += "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>\r\n";
+        return CVisiteurDocument::vDebutTableau(tableau);
+    }
+
+    const STStyleNommeHTML* style = m_styles.pclDeTableau(tableau.GetStyle());
+    STFormatBloc format{.trame = tableau.pclGetTrame(), .retraitGauche = tableau.nGetRetrait()};
+    if (tableau.nGetAlignement() <= EAlignementTableau::Justifie)
+        format.alignement = static_cast<EAlignementParagraphe>(tableau.nGetAlignement());
+    std::u16string css;
+    if (premiere.largeur) css = sFormate(u"table-layout:fixed;width:%gpt;", dMicronsEnPoints(*premiere.largeur));
+    css += u"border-collapse:collapse;" + CalculeStyleElement(style, format);
+
+    m_page += bAvecClasse(style) ? "<table class=\"" + style->classes + '"' : "<table";
+    m_page += " cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"";
+    EcritAttribut("style", css);
+    m_page += ">\r\n<tbody>\r\n";
+    return CVisiteurDocument::vDebutTableau(tableau);
+}
+
+EVisite CEcrivainHTML::vFinTableau(ITableauDocument& tableau) {
+    m_page += "</tbody>\r\n</table>\r\n";
+    return CVisiteurDocument::vFinTableau(tableau);
+}
+
+EVisite CEcrivainHTML::vDebutLigne(ILigneDocument& ligne) {
+    const bool bImposee = ligne.nGetRegleHauteur() >= ERegleHauteur::AuMoins;
+    m_page += bImposee ? sFormate("<tr style=\"height:%.1fpt\">\r\n", dMicronsEnPoints(ligne.nGetHauteur()))
+                       : "<tr style=\"height:auto\">\r\n";
+    return CVisiteurDocument::vDebutLigne(ligne);
+}
+
+EVisite CEcrivainHTML::vFinLigne(ILigneDocument& ligne) {
+    m_page += "</tr>\r\n";
+    return CVisiteurDocument::vFinLigne(ligne);
+}
+
+EVisite CEcrivainHTML::vDebutCellule(ICelluleDocument& cellule) {
+    if (!bDansTableau()) return CVisiteurDocument::vDebutCellule(cellule);
+    // Each cell takes the table's outer borders, where it has none of its own.
+    CStyleVisuel cadre;
+    for (const ECoteBordure cote : kCotesHTML) {
+        AppliqueBordure(cadre, cote, pclGetSuiviTableau()->tableau->pclGetBordure(cote));
+        AppliqueBordure(cadre, cote, cellule.pclGetBordureCellule(cote));
+    }
+    std::u16string css = CalculeStyleElement(nullptr, {.trame = cellule.pclGetTrameCellule()});
+    for (const auto& suite : {m_rendu.vsRendStyle(cadre), sLargeur(cellule), sMarges(cellule)}) AjouteCSS(css, suite);
+
+    m_page += sFormate("<td valign=\"%s\"", pszAlignement(cellule.nGetAlignementVertical()));
+    EcritAttribut("style", css);
+    if (const uint32_t colonnes = cellule.nGetFusionHorizontale(); colonnes > 1) m_page += sFormate(" colspan=\"%u\"", colonnes);
+    if (const uint32_t lignes = cellule.nGetFusionVerticale(); lignes > 1) m_page += sFormate(" rowspan=\"%u\"", lignes);
+    m_page += ">\r\n";
+    return CVisiteurDocument::vDebutCellule(cellule);
+}
+
+EVisite CEcrivainHTML::vFinCellule(ICelluleDocument& cellule) {
+    ChangeDiv({});
+    m_page += "</td>\r\n";
+    m_fondCellule.reset();
+    return CVisiteurDocument::vFinCellule(cellule);
+}
+
+}  // namespace zo

@@ -1,0 +1,156 @@
+// document/html/text_runs.cpp: texts with their spans, tabs, symbols and list labels.
+#include <cmath>
+
+#include "abi/host_html.h"
+#include "document/html/escaping.h"
+#include "document/html/html_writer.h"
+#include "graphics/css/value_text.h"
+#include "ooxml/drawingml/objects/drawing_object.h"
+#include "ooxml/wordml/formatting/resolved_format.h"
+#include "ooxml/wordml/inline/run_content.h"
+#include "runtime/rounding.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+namespace {
+
+/// It closes whatever span is open, if any, and is itself closed by the next one that does so.
+constexpr std::string_view kTabulation = "</span><span class=\"xtab\">";
+constexpr double kPixelsParCaractere = 5;
+/// More than the widest page holds.
+constexpr int64_t kRemplissageMax = 512;
+constexpr size_t kImagesDePuceMax = 16;
+
+std::string_view Remplissage(EPointille pointille) {
+    switch (pointille) {
+        case EPointille::Aucun: return "&nbsp;";
+        case EPointille::Tirets: return "-";
+        case EPointille::Souligne: return "_";
+        default: return ".";
+    }
+}
+
+/// The bullet of the symbol fonts, which a browser may lack.
+bool bEstPuceSymbole(std::u16string_view texte, std::u16string_view police) {
+    return texte == u"\uF0B7" &&
+           (police == u"Symbol" || police == u"Wingdings" || police == u"Webdings" || police == u"Wingdings 2");
+}
+
+}  // namespace
+
+EVisite CEcrivainHTML::vTexte(INoeudTexte& texte) {
+    switch (texte.nGetGenreTexte()) {
+        case EGenreTexte::Texte:
+            EcritLibelleEnAttente();
+            EcritTexte(texte.GetTexte(), texte);
+            break;
+        case EGenreTexte::TiretInsecable: EcritTexte(u"\u2011", texte); break;
+        case EGenreTexte::Saut:
+        case EGenreTexte::RetourChariot:
+            m_page += "<br />";
+            m_paragraphe.octetsDeLaLigne = 0;
+            break;
+        case EGenreTexte::Tabulation: EcritTabulation(); break;
+        case EGenreTexte::Symbole:
+            OuvreSpan(u"font-family:" + sEchappeCSS(texte.GetPoliceSymbole()));
+            m_page += sEchappeAttribut(std::u16string{texte.nGetCaractereSymbole()}) + "</span>";
+            ++m_paragraphe.octetsDeLaLigne;
+            break;
+        default: break;
+    }
+    return EVisite::Continue;
+}
+
+void CEcrivainHTML::OuvreSpan(std::u16string_view css) {
+    m_page += "<span style=\"" + sEchappeAttribut(css) + "\">";
+}
+
+void CEcrivainHTML::FermeSpan() {
+    if (std::exchange(m_paragraphe.span, std::nullopt)) m_page += "</span>";
+}
+
+bool CEcrivainHTML::bOuvreSpanDeStyle(const std::u16string& identifiant) {
+    FermeSpan();
+    const STStyleNommeHTML* style = m_styles.pclCherche(identifiant);
+    if (!style) return false;
+    if (bAvecClasse(style)) {
+        m_page += "<span class=\"" + style->classes + "\">";
+    } else {
+        const std::u16string css = m_rendu.vsRendStyle(style->visuel->style);
+        if (css.empty()) return false;
+        OuvreSpan(css);
+    }
+    m_paragraphe.span = identifiant;
+    return true;
+}
+
+std::u16string CEcrivainHTML::sStyleDirect(CStyleVisuel& style) const {
+    if (!style.vbUneValeur()) return {};
+    if (m_paragraphe.style) {
+        const CStyleVisuel& duParagraphe = m_paragraphe.style->visuel->style;
+        style.vFusionne(style, duParagraphe);
+        style.vRetireEgaux(duParagraphe);
+    }
+    return m_rendu.vsRendStyle(style);
+}
+
+void CEcrivainHTML::EcritTexte(std::u16string_view texte, CElementOOXML& source) {
+    const CFormatCaractereFige format(source);
+    CStyleVisuel direct;
+    AppliqueCaracteresRun(direct, format, m_fondCellule);
+    if (bEstPuceSymbole(texte, direct.sGetNomPolice())) {
+        texte = u".";
+        direct.taillePolice = {30, EUniteCSS::Point};
+        direct.hauteurLigne = {0, EUniteCSS::Multiple};
+    }
+    const std::u16string css = sStyleDirect(direct);
+
+    // Direct formatting is a span of its own inside that of a character style, and else one that runs may share.
+    const std::u16string idStyle(format.GetStyleCaractere());
+    const bool bDansUnStyle = !idStyle.empty() && idStyle != m_paragraphe.idStyle &&
+                              (m_paragraphe.span == idStyle || bOuvreSpanDeStyle(idStyle));
+    if (!bDansUnStyle && (css.empty() || m_paragraphe.span != css)) FermeSpan();
+    const bool bOuvre = !css.empty() && (bDansUnStyle || !m_paragraphe.span);
+    if (bOuvre) OuvreSpan(css);
+    if (bOuvre && !bDansUnStyle) m_paragraphe.span = css;
+
+    const std::string octets = sVersUTF8(texte);
+    m_paragraphe.octetsDeLaLigne += octets.size();
+    m_page += sEchappeTexte(octets);
+    if (bOuvre && bDansUnStyle) m_page += "</span>";
+}
+
+void CEcrivainHTML::EcritTabulation() {
+    if (m_paragraphe.taquets.empty()) {
+        m_page += kTabulation;
+        m_paragraphe.span.reset();
+        return;
+    }
+    const STTaquet taquet = m_paragraphe.taquets.back();
+    m_paragraphe.taquets.pop_back();
+    const int64_t colonne = std::llround(nEntierBorne(taquet.position) / kPixelsParCaractere);
+    for (int64_t n = std::min(colonne - m_paragraphe.octetsDeLaLigne, kRemplissageMax); n > 0; --n) {
+        m_page += Remplissage(taquet.pointille);
+        ++m_paragraphe.octetsDeLaLigne;
+    }
+}
+
+void CEcrivainHTML::EcritLibelleEnAttente() {
+    const auto libelle = std::exchange(m_paragraphe.libelle, std::nullopt);
+    if (!libelle) return;
+    INoeudDocument* noeud = libelle->image ? libelle->image->pclGetInterfaceModele() : nullptr;
+    if (IObjetDessin* puce = noeud ? noeud->pclEnObjetDessin() : nullptr) {
+        for (size_t n = std::min(libelle->nLongueurImage(), kImagesDePuceMax); n > 0; --n) m_images.EcritImage(m_page, *puce);
+    } else {
+        EcritTexte(libelle->texte, *libelle->format->pclGetElement());
+    }
+
+    if (libelle->suffixe == ESuffixe::Espace) m_page += "&nbsp;";
+    if (libelle->suffixe <= ESuffixe::Tabulation) {
+        m_page += kTabulation;
+        // The label's span has given way to the tab's, which no run can share.
+        if (m_paragraphe.span) m_paragraphe.span->clear();
+    }
+}
+
+}  // namespace zo
