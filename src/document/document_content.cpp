@@ -1,5 +1,6 @@
 // document/document_content.cpp: loading, copying, saving, and the document as text.
 #include "document/document.h"
+#include "document/html/html_export.h"
 #include "document/parser_import.h"
 #include "document/rich_text_interface.h"
 #include "document/visitors/copying/import_builder.h"
@@ -18,9 +19,6 @@
 
 namespace zo {
 namespace {
-
-constexpr uint32_t kHTMLImagesIncluses = 2;
-constexpr uint32_t kHTMLImagesEnFichiers = 4;
 
 bool bEstUnFichier(std::u16string_view chemin) {
     uint32_t attributs = 0;
@@ -244,7 +242,7 @@ std::vector<uint32_t> CDocument::nRecherche(std::u16string_view motif, uint32_t 
 }
 
 CXStringA CDocument::sGetTexteHTML() {
-    return sExporteHTML(kHTMLImagesIncluses);
+    return sExporteHTML(0);
 }
 
 CXStringA CDocument::sGetTexteHTMLImages() {
@@ -253,9 +251,9 @@ CXStringA CDocument::sGetTexteHTMLImages() {
 
 CXStringA CDocument::sExporteHTML(uint32_t options) {
     const CVerrouLectureDocument verrou(this);
-    const auto exporte = ServicesDocument().exporteHTML;
     CFluxMemoire flux;
-    if (!exporte || !exporte(*this, flux, options)) return {};
+    CXError ignoree;
+    if (!ExporteHTMLFlux(*this, flux, options, ignoree)) return {};
     return EnTexte(flux.GetOctets());
 }
 

@@ -12,7 +12,6 @@
 namespace zo {
 
 class CElementW_sectPr;
-class CFluxMemoire;
 class CPlageDocument;
 class IChampsMiseEnPage;
 class IElementVM;
@@ -59,10 +58,8 @@ struct STServicesDocument {
     void (*metAJourChampsPlage)(IDocument& histoire, uint32_t classes, STEtendue etendue) = nullptr;
     /// For the fields that the layout shows by itself.
     IChampsMiseEnPage* champsMiseEnPage = nullptr;
-    /// Called under the read lock, like all that follow.
-    bool (*exporteHTML)(CDocument& document, CFluxMemoire& flux, uint32_t options) = nullptr;
 
-    // What the host's control shows of a selection.
+    // What the host's control shows of a selection. Called under the read lock, like all that follow.
     using Resume = Ref<IObjetRefCompte> (*)(IDocument& histoire, STEtendue etendue, EModeVue mode);
     Resume resumeMiseEnForme = nullptr;
     Resume resumeParagraphe = nullptr;

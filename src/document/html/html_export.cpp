@@ -7,6 +7,7 @@
 #include "module/components.h"
 #include "ooxml/package/package.h"
 #include "platform/guid.h"
+#include "runtime/text/encoding.h"
 #include "runtime/errors/error.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/files/path.h"
@@ -20,7 +21,7 @@ std::optional<std::string> ExporteHTML(CDocument& document, const STReglagesHTML
     if (erreur.bEnErreur()) return std::nullopt;
     const auto composant = piComposant<IUtilHTML>(&erreur);
     if (!composant) {
-        if (!erreur.bEnErreur()) erreur.SetErreur(EErreur::ComposantAbsent, IUtilHTML::kIdentite.nom);
+        if (!erreur.bEnErreur()) erreur.SetErreur(EErreur::MiseEnFormeIndisponible);
         return std::nullopt;
     }
     CPaquetDocx& paquet = *document.pclGetPaquet();

@@ -8,6 +8,7 @@
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "ooxml/wordml/properties/run_properties.h"
+#include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 #include "runtime/text/format.h"
 #include "runtime/text/text_utils.h"

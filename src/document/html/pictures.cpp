@@ -8,9 +8,9 @@
 #include "graphics/painting/painting_visitor.h"
 #include "ooxml/drawingml/objects/image_description.h"
 #include "ooxml/drawingml/objects/picture_source.h"
+#include "platform/file_system.h"
 #include "runtime/base64.h"
 #include "runtime/files/file_utils.h"
-#include "runtime/files/path.h"
 #include "runtime/rounding.h"
 #include "runtime/text/format.h"
 
@@ -32,7 +32,7 @@ const char* pszClasse(const IObjetDessin& objet) {
 
 std::string sAdresseDe(std::u16string_view chemin) {
     std::string adresse = "file://";
-    for (const char c : sVersUTF8(CChemin(chemin).sAbsolu())) {
+    for (const char c : sVersUTF8(sCheminAbsolu(chemin))) {
         const bool bReserve = std::string_view("\"#%&<>?").find(c) != std::string_view::npos;
         adresse += bReserve ? sFormate("%%%02X", int{c}) : std::string(1, c == '\\' ? '/' : c);
     }

@@ -103,12 +103,13 @@ void CEcrivainHTML::EcritTexte(std::u16string_view texte, CElementOOXML& source)
         direct.taillePolice = {30, EUniteCSS::Point};
         direct.hauteurLigne = {0, EUniteCSS::Multiple};
     }
-    const std::u16string css = sStyleDirect(direct);
 
     // Direct formatting is a span of its own inside that of a character style, and else one that runs may share.
     const std::u16string idStyle(format.GetStyleCaractere());
     const bool bDansUnStyle = !idStyle.empty() && idStyle != m_paragraphe.idStyle &&
                               (m_paragraphe.span == idStyle || bOuvreSpanDeStyle(idStyle));
+    // That span hides what the paragraph's class gives.
+    const std::u16string css = bDansUnStyle ? m_rendu.vsRendStyle(direct) : sStyleDirect(direct);
     if (!bDansUnStyle && (css.empty() || m_paragraphe.span != css)) FermeSpan();
     const bool bOuvre = !css.empty() && (bDansUnStyle || !m_paragraphe.span);
     if (bOuvre) OuvreSpan(css);

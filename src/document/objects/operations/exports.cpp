@@ -1,18 +1,17 @@
-// document/objects/operations/exports.cpp: lays the document out, then hands it to the exporter or to a painter.
+// document/objects/operations/exports.cpp: hands the document to the exporter, or its laid-out page to a painter.
 #include "document/objects/operations/exports.h"
 
 #include <cmath>
 
 #include "document/document.h"
+#include "document/html/html_export.h"
 #include "graphics/painting/painter_access.h"
 #include "graphics/painting/painting_visitor.h"
-#include "runtime/files/file_utils.h"
+#include "runtime/errors/error.h"
 #include "runtime/streams/memory_stream.h"
 
 namespace zo {
 namespace {
-
-constexpr uint32_t kHTMLImagesIncluses = 2;
 
 /// Hides the formatting marks until the scope is left, and waits until every page is laid out.
 class CMiseEnPageComplete {
@@ -68,18 +67,17 @@ private:
 }  // namespace
 
 bool bExporteHTML(CDocument& document, std::u16string_view chemin, uint32_t options, CXError& erreur) {
-    const CXBuffer page = ExporteHTML(document, options);
-    return page.size() != 0 && bEcritFichierEntier(page, chemin, &erreur);
+    const CVerrouLectureDocument verrou(document);
+    const uint32_t mode = options & kHTMLStylesEnLigne ? kHTMLStylesEnLigne : kHTMLImagesEnFichiers;
+    return document.bAContenu() && ExporteHTMLFichier(document, chemin, mode, erreur);
 }
 
 CXBuffer ExporteHTML(CDocument& document, uint32_t options) {
-    const auto exporte = ServicesDocument().exporteHTML;
-    if (!exporte || !document.bAContenu()) return {};
-    const CMiseEnPageComplete miseEnPage(document);
     const CVerrouLectureDocument verrou(document);
     CFluxMemoire flux;
-    return exporte(document, flux, (options & kOptionHTMLAutonome) | kHTMLImagesIncluses) ? CXBuffer(flux.GetOctets())
-                                                                                          : CXBuffer();
+    CXError ignoree;
+    const bool bExporte = document.bAContenu() && ExporteHTMLFlux(document, flux, options & kHTMLStylesEnLigne, ignoree);
+    return bExporte ? CXBuffer(flux.GetOctets()) : CXBuffer();
 }
 
 Ref<IImagePNT> piImageDePage(CDocument& document, int32_t page) {

@@ -1,0 +1,203 @@
+// tests/html/html_test.cpp: the page that a document gives.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "abi/host_html.h"
+#include "document/html/html_export.h"
+#include "graphics/painting/painter_access.h"
+#include "runtime/base64.h"
+#include "runtime/text/encoding.h"
+#include "runtime/errors/error.h"
+#include "runtime/files/file_utils.h"
+#include "runtime/streams/memory_stream.h"
+#include "runtime/values/value.h"
+#include "tests/document/support/document_fixture.h"
+#include "tests/support/replaced_component.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zo::test {
+namespace {
+
+std::string pageOf(const Document& doc, uint32_t options = 0) {
+    CFluxMemoire stream;
+    CXError error;
+    EXPECT_TRUE(ExporteHTMLFlux(*doc, stream, options, error));
+    return std::string(EnTexte(stream.GetOctets()));
+}
+
+std::string between(const std::string& text, const std::string& start, const std::string& end) {
+    const size_t from = text.find(start);
+    return from == text.npos ? "none" : text.substr(from + start.size(), text.find(end, from + start.size()) - from - start.size());
+}
+
+std::string bodyOf(const Document& doc, uint32_t options = 0) {
+    return sRemplaceTout(between(pageOf(doc, options), "<body>", "</body>"), "\r\n", "");
+}
+
+#define EXPECT_HOLDS(text, part) EXPECT_NE((text).find(part), std::string::npos) << (text)
+
+/// The heading comes before its base, and the default paragraph style is not the first.
+void withStyles(Docx& docx) {
+    docx.with(ETypeElement::PartieStyles, fromShort(R"(
+        <style type="paragraph" styleId="H 1"><basedOn val="Normal"/><pPr><ind left="200"/><outlineLvl val="0"/></pPr>
+          <rPr><b/></rPr></style>
+        <style type="paragraph" styleId="Normal" default="1"><pPr/><rPr><color val="0000FF"/></rPr></style>
+        <style type="character" styleId="Em"><rPr><i/></rPr></style>)"));
+}
+
+void withList(Docx& docx) {
+    docx.with(ETypeElement::PartieNumbering, fromShort(R"(
+        <abstractNum abstractNumId="0"><lvl ilvl="0"><start val="1"/><numFmt val="decimal"/><suff val="space"/>
+          <lvlText val="%1."/></lvl></abstractNum><num numId="1"><abstractNumId val="0"/></num>)"));
+}
+
+std::string drawing(const std::string& kind, const std::string& content) {
+    return R"(<w:p><w:r><w:drawing><wp:inline><wp:extent cx="720000" cy="540000"/><a:graphic><a:graphicData uri=")" + kind +
+           "\">" + content + "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+}
+
+Document withPicture() {
+    CXBuffer png;
+    piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image)->vpiGetImage()->vbEncode({}, png, nullptr);
+    return Document("<p/>", [&](Docx& docx) {
+        docx = Docx(drawing("http://schemas.openxmlformats.org/drawingml/2006/picture",
+                            R"(<pic:pic><pic:blipFill><a:blip r:embed="p"/></pic:blipFill></pic:pic>)"));
+        docx.entry("word/media/p.png", EnTexte(png), "image/png").relate("word/document.xml", "image", "media/p.png", "p");
+    });
+}
+
+TEST(Html, Paragraphs) {
+    const std::string dots(16, '.');
+    const std::pair<const char*, std::string> cases[] = {
+        {"", "&nbsp;"},
+        {R"(<r><t xml:space="preserve">a  b&lt;c &amp;lt;&#x2014;(</t></r>)", "a &nbsp;b<wbr>&lt;c &amp;lt;&mdash;<wbr>("},
+        {"{a}<r><noBreakHyphen/><br/><tab/></r>", "a\u2011<br /></span><span class=\"xtab\">"},
+        {R"(<pPr><tabs><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd}<r><tab/></r>)", "abcd" + dots},
+        {"<r><rPr><b/></rPr><t>a</t></r><r><rPr><b/></rPr><t>b</t></r>{c}", "<span style=\"font-weight:bold;\">ab</span>c"},
+        {R"(<r><rPr><u val="single"/><strike val="0"/><highlight val="red"/></rPr><t>a</t></r>)",
+         "<span style=\"text-decoration:underline ;background-color:#FF0000;\">a</span>"},
+        {R"(<hyperlink anchor="x">{a}</hyperlink><bookmarkStart id="1" name="x"/>)", "a<a name=\"x\"></a>"},
+    };
+    for (const auto& [content, expected] : cases)
+        EXPECT_EQ(bodyOf(Document("<p>" + std::string(content) + "</p>")), "<p style=\"margin:0;\">" + expected + "</p>");
+}
+
+TEST(Html, AFarTabStopGivesABoundedFiller) {
+    const Document doc(R"(<p><pPr><tabs><tab val="left" pos="100000000"/></tabs></pPr><r><tab/></r></p>)");
+    EXPECT_LT(bodyOf(doc).size(), 4000u);
+}
+
+TEST(Html, StylesAreClassesOrInline) {
+    const Document doc(R"(<p><pPr><pStyle val="H 1"/><ind left="400"/></pPr>{a}</p>)"
+                       R"(<p><r><rPr><rStyle val="Em"/></rPr><t>b</t></r></p>)",
+                       withStyles);
+    const std::string page = pageOf(doc);
+    EXPECT_HOLDS(page, ".H_00201 {\r\n\tfont-weight:bold;\r\n\tmargin-top:0.0pt;");
+    EXPECT_LT(page.find(".Normal {"), page.find(".H_00201 {"));
+    EXPECT_HOLDS(page, "<h1 class=\"Normal H_00201\" style=\"margin-left:20.0pt;\"><span style=\"font-family:");
+    EXPECT_HOLDS(page, "pt;color:#0000FF;\">a</span></h1>") << "bold is left to the class";
+    EXPECT_HOLDS(page, "<p class=\"Normal\"><span class=\"Em\">");
+
+    const std::string inlined = pageOf(doc, kHTMLStylesEnLigne);
+    EXPECT_EQ(inlined.find("class="), inlined.npos);
+    EXPECT_EQ(inlined.find("<style"), inlined.npos);
+    EXPECT_HOLDS(inlined, "<p style=\"margin:0;font-weight:bold;");
+    EXPECT_LT(inlined.find("margin-left:10.0pt"), inlined.find("margin-left:20.0pt")) << "the paragraph's own must win";
+}
+
+TEST(Html, LabelsCountOnAndStayInTheirParagraph) {
+    const std::string item = R"(<p><pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>)";
+    const std::string body = bodyOf(Document(item + "{a}</p>" + item + "</p><p>{b}</p>" + item + "{c}</p>", withList));
+    EXPECT_EQ(sRemplaceTout(body, "<p style=\"margin:0;\">", ""), "1.&nbsp;a</p>&nbsp;</p>b</p>3.&nbsp;c</p>");
+}
+
+TEST(Html, BorderedParagraphsShareADiv) {
+    const std::string bordered = R"(<p><pPr><pBdr><top val="dashed" color="FF0000"/></pBdr></pPr></p>)";
+    const std::string body = bodyOf(Document(bordered + bordered + "<p/>"));
+    EXPECT_EQ(between(body, "border-top:1pt dashed #FF0000;\">", "</div>"),
+              "<p style=\"margin:0;\">&nbsp;</p><p style=\"margin:0;\">&nbsp;</p>");
+}
+
+TEST(Html, Tables) {
+    const std::string body = bodyOf(Document(R"(<tbl>
+        <tr><trPr><trHeight val="400" hRule="exact"/></trPr>
+          <tc><tcPr><tcW w="200" type="dxa"/><gridSpan val="2"/><vMerge val="restart"/><vAlign val="center"/></tcPr><p/></tc>
+          <tc><tcPr><tcW w="400" type="dxa"/><shd val="pct90" color="000000" fill="FFFFFF"/></tcPr><p>{a}</p></tc></tr>
+        <tr><tc><tcPr><gridSpan val="2"/><vMerge/></tcPr><p/></tc><tc><tcPr><tcW w="2500" type="pct"/></tcPr><p>{b}</p></tc></tr>
+        </tbl><tbl><tr><tc><tcPr><tcBorders><left val="single" color="000000"/></tcBorders></tcPr><p/></tc></tr></tbl><p/>)"));
+    for (const char* part : {"style=\"table-layout:fixed;width:30pt;border-collapse:collapse;\"><tbody><tr style=\"height:20.0pt\">",
+                             "<td valign=\"middle\" style=\"width:10.0pt\" colspan=\"2\" rowspan=\"2\">",
+                             "background-color:#191919;;width:20.0pt\"><p style=\"margin:0;\"><span style=\"color:#FFFFFF;\">a",
+                             "<tr style=\"height:auto\"><td valign=\"top\" style=\"width:50%\"><p style=\"margin:0;\">b",
+                             "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"})
+        EXPECT_HOLDS(body, part) << part;
+}
+
+TEST(Html, HostileNamesCreateNoElement) {
+    const std::string name = "&quot;'&gt;&lt;/style&gt;&lt;/title&gt;&lt;x&gt;";
+    const Document doc("<p><pPr><pStyle val=\"" + name + "\"/></pPr><bookmarkStart id=\"1\" name=\"" + name + "\"/>" +
+                           "<r><sym font=\"" + name + "\" char=\"003C\"/></r><hyperlink r:id=\"a\">{a}</hyperlink>" +
+                           "<hyperlink r:id=\"b\">{b}</hyperlink></p>",
+                       [&](Docx& docx) {
+                           docx.with(ETypeElement::PartieStyles,
+                                     fromShort("<style type=\"paragraph\" styleId=\"" + name + "\"><basedOn val=\"x" + name +
+                                               "\"/><rPr><rFonts ascii=\"" + name + "\"/></rPr></style>"));
+                           docx.relate("word/document.xml", "hyperlink", "http://a/" + name, "a", true);
+                           docx.relate("word/document.xml", "hyperlink", " Java&#9;Script:alert(1)", "b", true);
+                       });
+    doc->pclGetPaquet()->SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"</title><x>"));
+    for (const uint32_t options : {0u, uint32_t{kHTMLStylesEnLigne}}) {
+        const std::string page = pageOf(doc, options);
+        for (const char* part : {"<x", "\"'", "<<", "alert"}) EXPECT_EQ(page.find(part), page.npos) << page;
+        EXPECT_HOLDS(page, "<a href=\"http://a/&quot;'&gt;");
+    }
+}
+
+TEST(Html, PicturesAsDataAndAsFiles) {
+    const Document doc = withPicture();
+    EXPECT_HOLDS(bodyOf(doc), "<img width=76 height=57 id=\"Image1\" src=\"data:image/png;base64,iVBOR");
+
+    const TemporaryFolder folder;
+    CXError error;
+    ASSERT_TRUE(ExporteHTMLFichier(*doc, (folder / "page.htm").u16string(), kHTMLImagesEnFichiers, error));
+    CXBuffer page, picture;
+    ASSERT_TRUE(bLitFichierEntier(page, (folder / "page.htm").u16string()) && bLitFichierEntier(picture, (folder / "page/Image1").u16string()));
+    EXPECT_EQ(between(std::string(EnTexte(page)), "<title>", "<"), "page");
+    EXPECT_EQ(between(std::string(EnTexte(page)), "src=\"file://", "\""), sVersUTF8((folder / "page/Image1").u16string()));
+
+    const std::filesystem::path first = between(pageOf(doc, kHTMLImagesEnFichiers), "file://", "\"");
+    const std::filesystem::path second = between(pageOf(doc, kHTMLImagesEnFichiers), "file://", "\"");
+    EXPECT_NE(first, second);
+    for (const auto& file : {first, second}) EXPECT_TRUE(remove(file) && remove(file.parent_path()));
+}
+
+TEST(Html, AShapeIsDrawn) {
+    const auto shape = [](const std::string& colour) {
+        const Document doc("<p/>", [&](Docx& docx) {
+            docx = Docx(drawing("http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
+                                R"(<wps:wsp><wps:spPr><a:prstGeom prst="ellipse"/><a:solidFill><a:srgbClr val=")" + colour +
+                                    R"("/></a:solidFill></wps:spPr></wps:wsp>)"));
+        });
+        return DecodeBase64(between(pageOf(doc), "base64,", "\""));
+    };
+    const auto image = piCreeImage();
+    ASSERT_TRUE(image->vbChargeMemoire(shape("FF0000"), nullptr));
+    EXPECT_EQ(image->vnGetLargeur(), 76);
+    EXPECT_NE(shape("FF0000"), shape("0000FF"));
+}
+
+TEST(Html, FailuresAreReported) {
+    const Document doc = withPicture();
+    const TemporaryFolder folder;
+    CXError noFolder, noPictures, noRenderer;
+    EXPECT_FALSE(ExporteHTMLFichier(*doc, (folder / "none/page.htm").u16string(), 0, noFolder));
+    ASSERT_TRUE(bEcritFichierEntier({}, (folder / "page").u16string()));
+    EXPECT_FALSE(ExporteHTMLFichier(*doc, (folder / "page.htm").u16string(), kHTMLImagesEnFichiers, noPictures));
+    const ReplacedComponent<IUtilHTML> none(nullptr);
+    EXPECT_FALSE(ExporteHTMLFichier(*doc, (folder / "other.htm").u16string(), 0, noRenderer));
+    EXPECT_TRUE(noFolder.bEnErreur() && noPictures.bEnErreur() && noRenderer.bEnErreur());
+}
+
+}  // namespace
+}  // namespace zo::test
