@@ -5,6 +5,8 @@
 #include "document/context/ruler.h"
 #include "document/document.h"
 #include "document/editing/rich_text.h"
+#include "document/fields/field_results.h"
+#include "document/fields/field_update.h"
 #include "document/layout/engine/layout_engine.h"
 #include "document/objects/sections/section_object.h"
 #include "document/objects/text/fragment.h"
@@ -25,6 +27,13 @@ STServicesDocument& ServicesDocument() {
         s.creeCorrecteur = [](IDocument& histoire) -> Ref<ICorrecteurDocument> {
             return Cree<CCorrecteurDocument>(histoire);
         };
+        s.metAJourChamps = [](IDocument& histoire, uint32_t classes, bool bAvecSousDocuments) {
+            nMetAJourChamps(histoire, classes, bAvecSousDocuments);
+        };
+        s.metAJourChampsPlage = [](IDocument& histoire, uint32_t classes, STEtendue etendue) {
+            nMetAJourChampsPlage(histoire, classes, etendue);
+        };
+        s.champsMiseEnPage = &ChampsMiseEnPage();
         s.creeFragment = [](Ref<CPlageDocument> plage) -> Ref<IElementVM> { return Cree<CDocFragmentVM>(plage); };
         s.resumeMiseEnForme = [](IDocument& histoire, STEtendue etendue, EModeVue mode) -> Ref<IObjetRefCompte> {
             return pclDecritRegle(histoire, etendue, mode);

@@ -1,0 +1,158 @@
+// document/fields/field_results.cpp: dates, properties, the file's name and page numbers.
+#include "document/fields/field_results.h"
+
+#include "abi/host_locale.h"
+#include "document/document.h"
+#include "document/layout/flow/layout_fields.h"
+#include "document/services.h"
+#include "document/stories/element_span.h"
+#include "runtime/errors/messages.h"
+#include "runtime/files/path.h"
+#include "runtime/text/locale_text.h"
+#include "runtime/text/number_text.h"
+#include "runtime/text/text_utils.h"
+#include "runtime/time/date_time.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+namespace {
+
+using enum EProprieteDocument;
+
+std::u16string sCleDeSignet(std::u16string_view nom) {
+    const bool bASCII = std::ranges::all_of(nom, [](char16_t c) { return c < 0x80; });
+    return bASCII ? sMinusculesASCII(nom) : sMappeTexte(kMappeMinuscules, nom);
+}
+
+struct CVisiteurSignets final : IVisiteurDocument {
+    std::unordered_map<std::u16string, Poignee<ISignetTexte>> signets;
+
+    EVisite nImage(IObjetDessin&) override { return EVisite::Continue; }
+    EVisite nDebutSignet(ISignetTexte& signet) override {
+        signets.try_emplace(sCleDeSignet(signet.GetNom()), &signet);
+        return EVisite::Continue;
+    }
+};
+
+std::u16string_view Argument(const STParametresChamp& parametres, std::u16string_view commutateur = {}) {
+    const auto trouve = parametres.autres.find(commutateur);
+    return trouve != parametres.autres.end() ? trouve->second : u"";
+}
+
+CValeurVM Propriete(const STCalculChamp& calcul, EProprieteDocument propriete) {
+    return calcul.contexte.document.pclGetPaquet()->GetPropriete(propriete);
+}
+
+template <bool bDate>
+ResultatChamp DeMaintenant(STCalculChamp& calcul) {
+    return calcul.format.bAppliqueImageDate(STDateHeure::Maintenant(), bDate, !bDate);
+}
+
+template <EProprieteDocument propriete>
+ResultatChamp DeLaDate(STCalculChamp& calcul) {
+    const CValeurVM valeur = Propriete(calcul, propriete);
+    auto moment = valeur.Type() == ETypeVM::DateHeure ? valeur.EnDateHeure() : std::nullopt;
+    if (!moment || !moment->bDateValide() || !moment->bVersHeureLocale()) return std::nullopt;
+    return calcul.format.bAppliqueImageDate(*moment, true, true);
+}
+
+template <EProprieteDocument propriete>
+ResultatChamp DuTexte(STCalculChamp& calcul) {
+    return calcul.format.bTexteVersMorceaux(Propriete(calcul, propriete).sEnChaine());
+}
+
+ResultatChamp MetAJourChampAUTHOR(STCalculChamp& calcul) {
+    CXString auteur = Propriete(calcul, Auteur).sEnChaine();
+    if (auteur.empty()) auteur = Propriete(calcul, DernierAuteur).sEnChaine();
+    return calcul.format.bTexteVersMorceaux(auteur.empty() ? sFormateMessage(EMessage::ChampSansAuteur) : auteur.Vue());
+}
+
+ResultatChamp MetAJourChampFILENAME(STCalculChamp& calcul) {
+    const CChemin chemin(calcul.contexte.document.pclGetPaquet()->GetNomFichier());
+    const std::u16string_view nom = calcul.parametres.autres.contains(u"p") ? chemin : chemin.pszGetNomFichier();
+    return calcul.format.bTexteVersMorceaux(nom.empty() ? sFormateMessage(EMessage::ChampSansNomFichier) : nom);
+}
+
+ResultatChamp DeLaPage(STCalculChamp& calcul, IDocument& histoire, std::optional<uint32_t> position) {
+    STPageDocument page;
+    if (!position || !histoire.bGetPageDePosition(*position, page) || page.numero < 0) return std::nullopt;
+    return calcul.format.bValeurVersTexte(page.numero);
+}
+
+ResultatChamp MetAJourChampPAGE(STCalculChamp& calcul) {
+    return DeLaPage(calcul, calcul.histoire, calcul.position);
+}
+
+ResultatChamp MetAJourChampPAGEREF(STCalculChamp& calcul) {
+    CContexteChamps& contexte = calcul.contexte;
+    return DeLaPage(calcul, contexte.document, contexte.PositionDuSignet(Argument(calcul.parametres)));
+}
+
+ResultatChamp MetAJourChampNUMPAGES(STCalculChamp& calcul) {
+    uint32_t nombre = 0;
+    return calcul.histoire.bGetNombrePages(nombre) ? calcul.format.bValeurVersTexte(nombre) : std::nullopt;
+}
+
+constexpr STDefinitionChamp kTableChamps[] = {
+    {u"AUTHOR", kChampAutre, MetAJourChampAUTHOR},
+    {u"COMMENTS", kChampAutre, DuTexte<Description>},
+    {u"CREATEDATE", kChampAutre, DeLaDate<Creation>},
+    {u"DATE", kChampAutre, DeMaintenant<true>},
+    {u"FILENAME", kChampNomFichier, MetAJourChampFILENAME},
+    {u"KEYWORDS", kChampAutre, DuTexte<MotsCles>},
+    {u"NUMPAGES", kChampNombrePages, MetAJourChampNUMPAGES},
+    {u"PAGE", kChampPage, MetAJourChampPAGE},
+    {u"PAGEREF", kChampRenvoiPage, MetAJourChampPAGEREF},
+    {u"SAVEDATE", kChampAutre, DeLaDate<Modification>},
+    {u"SUBJECT", kChampAutre, DuTexte<Sujet>},
+    {u"TIME", kChampAutre, DeMaintenant<false>},
+    {u"TITLE", kChampAutre, DuTexte<Titre>},
+    {u"TOC", kChampTableDesMatieres, nullptr},
+};
+
+class CChampsMiseEnPage final : public IChampsMiseEnPage {
+    STInstructionLue LitInstruction(std::u16string_view instruction) override {
+        STParametresChamp parametres;
+        if (const auto* definition = AnalyseInstructionChamp(instruction, parametres)) return {definition->classe};
+        if (LitMotInstruction(instruction) != u"SYMBOL" || !bLitParametresChamp(instruction, parametres)) return {kChampAutre};
+        const auto caractere = static_cast<char16_t>(nTexteVersEntier(Argument(parametres)));
+        return {kChampAutre, STSymboleChamp{caractere, std::u16string(Argument(parametres, u"f"))}};
+    }
+
+    std::optional<std::u16string> sResultatSurPage(std::u16string_view instruction, std::u16string_view langue,
+                                                   STPageDuChamp page) override {
+        STParametresChamp parametres;
+        const auto* definition = AnalyseInstructionChamp(instruction, parametres);
+        const uint32_t classe = definition ? definition->classe : 0;
+        if (classe != kChampPage && (classe != kChampNombrePages || page.nombrePages == 0)) return std::nullopt;
+        CServicesLangues langues;
+        const ResultatChamp resultat =
+            CFormatResultat(parametres, langue, langues).bValeurVersTexte(classe == kChampPage ? page.numero : page.nombrePages);
+        return resultat ? std::optional(sTexteDe(*resultat)) : std::nullopt;
+    }
+};
+
+}  // namespace
+
+std::optional<uint32_t> CContexteChamps::PositionDuSignet(std::u16string_view nom) {
+    if (!m_signets) {
+        CVisiteurSignets visiteur;
+        document.pclGetRacine().nAccepteVisiteur(visiteur);
+        m_signets = std::move(visiteur.signets);
+    }
+    const auto trouve = m_signets->find(sCleDeSignet(nom));
+    if (trouve == m_signets->end() || !trouve->second) return std::nullopt;
+    return document.piGetRacineHistoire()->PositionDe(*trouve->second);
+}
+
+const STDefinitionChamp* AnalyseInstructionChamp(std::u16string_view instruction, STParametresChamp& parametres) {
+    const auto* definition = std::ranges::find(kTableChamps, LitMotInstruction(instruction), &STDefinitionChamp::nom);
+    return definition != std::end(kTableChamps) && bLitParametresChamp(instruction, parametres) ? definition : nullptr;
+}
+
+IChampsMiseEnPage& ChampsMiseEnPage() {
+    static CChampsMiseEnPage champs;
+    return champs;
+}
+
+}  // namespace zo

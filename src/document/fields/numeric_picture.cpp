@@ -1,0 +1,118 @@
+// document/fields/numeric_picture.cpp: choosing a picture's section, and filling its places with digits.
+#include "document/fields/numeric_picture.h"
+
+#include <algorithm>
+#include <ranges>
+#include <span>
+#include <vector>
+
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+namespace {
+
+/// One character of a picture, or else a quoted text.
+struct STSigne {
+    char16_t code = 0;
+    std::u16string_view litteral;
+
+    bool bEstChiffre() const { return code == u'#' || code == u'0' || code == u'x'; }
+};
+using Section = std::vector<STSigne>;
+
+std::vector<Section> SectionsDe(std::u16string_view image) {
+    std::vector<Section> sections(1);
+    for (size_t i = 0; i < image.size(); ++i) {
+        if (image[i] == u';') {
+            sections.emplace_back();
+        } else if (image[i] == u'\'') {
+            const size_t fin = std::min(image.find(u'\'', i + 1), image.size());
+            sections.back().push_back({0, image.substr(i + 1, fin - i - 1)});
+            i = fin;
+        } else {
+            sections.back().push_back({image[i], image.substr(i, 1)});
+        }
+    }
+    return sections;
+}
+
+/// The digits before and after the point, once rounded half up to that many decimals.
+std::pair<std::u16string, std::u16string> ArrondiTexteDecimal(std::u16string_view nombre, size_t decimales) {
+    const std::u16string_view entier = nombre.substr(0, nombre.find(u'.'));
+    const std::u16string_view fraction = nombre.substr(std::min(entier.size() + 1, nombre.size()));
+    const size_t gardees = std::min(decimales, fraction.size());
+    std::u16string chiffres = sConcatene({entier, fraction.substr(0, gardees)});
+    bool bRetenue = fraction.size() > gardees && fraction[gardees] >= u'5';
+    for (auto chiffre = chiffres.rbegin(); bRetenue && chiffre != chiffres.rend(); ++chiffre) {
+        bRetenue = *chiffre == u'9';
+        *chiffre = bRetenue ? u'0' : *chiffre + 1;
+    }
+    if (bRetenue) chiffres.insert(0, u"1");
+    return {chiffres.substr(0, chiffres.size() - gardees), chiffres.substr(chiffres.size() - gardees)};
+}
+
+struct STEcriture {
+    bool bNegatif;
+    std::u16string_view milliers;
+
+    /// What a sign shows when it takes no digit.
+    std::u16string_view Texte(const STSigne& signe) const {
+        switch (signe.code) {
+            case u'#': return u" ";
+            case u'x': return u"0";
+            case u'.': return milliers;
+            case u'+': return bNegatif ? u"-" : u"+";
+            case u'-': return bNegatif ? u"-" : u" ";
+            default: return signe.litteral;
+        }
+    }
+
+    std::u16string sPartieEntiere(std::span<const STSigne> signes, std::u16string chiffres) const {
+        const auto premier = std::ranges::find_if(signes, &STSigne::bEstChiffre);
+        const bool bTronque = premier != signes.end() && premier->code == u'x';
+        std::u16string texte;
+        for (const STSigne& signe : std::span(premier, signes.end()) | std::views::reverse) {
+            const bool bPrend = signe.bEstChiffre() && !chiffres.empty();
+            texte.insert(0, bPrend ? std::u16string_view(&chiffres.back(), 1) : Texte(signe));
+            if (bPrend) chiffres.pop_back();
+        }
+        // The digits that found no place come between the first place and whatever precedes it.
+        std::u16string debut;
+        for (const STSigne& signe : std::span(signes.begin(), premier)) debut += Texte(signe);
+        return debut + (bTronque && debut.empty() ? u"" : chiffres) + texte;
+    }
+
+    std::u16string sDecimales(std::span<const STSigne> signes, std::u16string_view chiffres) const {
+        std::u16string texte;
+        for (const STSigne& signe : signes) {
+            if (signe.bEstChiffre() && !chiffres.empty()) {
+                texte += chiffres.front();
+                chiffres.remove_prefix(1);
+            } else if (signe.code != u'x') {
+                texte += Texte(signe);
+            }
+        }
+        return texte;
+    }
+};
+
+}  // namespace
+
+std::u16string sAppliqueImageNumerique(std::u16string_view nombre, std::u16string_view image,
+                                       std::u16string_view separateurDecimal, std::u16string_view separateurMilliers) {
+    const std::u16string_view grandeur = SansCaractereDebut(nombre, u'-');
+    const bool bNul = grandeur.starts_with(u'0');
+    const STEcriture ecriture{!bNul && nombre.starts_with(u'-'), separateurMilliers};
+    const std::vector<Section> sections = SectionsDe(image);
+    const Section& section = sections[bNul && sections.size() > 2 ? 2 : ecriture.bNegatif && sections.size() > 1];
+    if (section.empty()) return sConcatene({ecriture.bNegatif ? u"-" : u"", grandeur});
+
+    const auto virgule = std::ranges::find(section, u',', &STSigne::code);
+    const auto [entier, decimales] =
+        ArrondiTexteDecimal(grandeur, std::ranges::count_if(virgule, section.end(), &STSigne::bEstChiffre));
+    std::u16string texte = ecriture.sPartieEntiere({section.begin(), virgule}, entier);
+    if (virgule != section.end()) texte.append(separateurDecimal) += ecriture.sDecimales({virgule + 1, section.end()}, decimales);
+    return texte;
+}
+
+}  // namespace zo

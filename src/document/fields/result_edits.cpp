@@ -1,0 +1,99 @@
+// document/fields/result_edits.cpp: replacing a result, or merging it into the old runs.
+#include "document/fields/result_edits.h"
+
+#include "document/editing/field_commands.h"
+#include "document/editing/node_commands.h"
+#include "document/editing/rich_text.h"
+#include "document/stories/element_span.h"
+#include "document/undo/undo_manager.h"
+
+namespace zo {
+namespace {
+
+using Anciens = std::vector<CElementW_t*>;
+
+class CCommandeInsereSeparateur final : public CCommandeAuNoeud {
+public:
+    CCommandeInsereSeparateur(IDocument& histoire, ICaractereChamp& debut, ICaractereChamp& fin)
+        : CCommandeAuNoeud(histoire, fin), m_debut(debut) {}
+
+private:
+    uint32_t nDecalage(const CElementOOXML&) const override { return 0; }
+    STEdition<CElementOOXML> Insere(IParagrapheDocument&, INoeudDocument& fin) override {
+        return {fin.pclEnCaractereChamp()->pclInsereSeparateur(m_debut.get()), nullptr};
+    }
+
+    TRepere<ICaractereChamp> m_debut;
+};
+
+/// From the start of one text to the end of another.
+void Supprime(IDocument& histoire, const CElementW_t& premier, const CElementW_t& dernier) {
+    const auto debut = EtendueDe(histoire, premier), fin = EtendueDe(histoire, dernier);
+    if (debut && fin && fin->fin > debut->debut)
+        TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut, kEditionDansLesChamps);
+}
+
+/// The new text of each old run. Each separator that the old text has too stays in its run, and what precedes it goes
+/// to the run in which the text that it replaces began.
+std::vector<std::u16string> Repartit(const Anciens& anciens, std::span<const STMorceauResultat> morceaux) {
+    std::vector<std::u16string> textes(anciens.size());
+    size_t run = 0, decalage = 0, premier = 0;
+    for (size_t i = 0; i < morceaux.size(); ++i) {
+        const std::u16string& separateur = morceaux[i].texte;
+        if (!morceaux[i].bSeparateur || separateur.empty()) continue;
+        size_t hote = run, place = anciens[hote]->GetTexte().Vue().find(separateur, decalage);
+        while (place == separateur.npos && ++hote < anciens.size()) place = anciens[hote]->GetTexte().Vue().find(separateur);
+        if (place == separateur.npos) break;
+
+        textes[run] += sTexteDe(morceaux.subspan(premier, i - premier));
+        textes[hote] += separateur;
+        premier = i + 1;
+        run = hote;
+        decalage = place + separateur.size();
+        if (decalage == anciens[run]->nGetLongueur() && run + 1 < anciens.size()) ++run, decalage = 0;
+    }
+    textes[run] += sTexteDe(morceaux.subspan(premier));
+    return textes;
+}
+
+void FusionneResultatChamp(IDocument& histoire, const Anciens& anciens, std::span<const STMorceauResultat> morceaux) {
+    const std::vector<std::u16string> textes = Repartit(anciens, morceaux);
+    const std::vector<Poignee<CElementW_t>> runs(anciens.begin(), anciens.end());
+    for (size_t i = runs.size(); i-- > 0;) {
+        if (!runs[i] || runs[i]->GetTexte().Vue() == textes[i]) continue;
+        if (textes[i].empty()) {
+            Supprime(histoire, *runs[i], *runs[i]);
+        } else {
+            bEnregistre<CCommandeTexteRun>(histoire, *runs[i], textes[i]);
+        }
+    }
+}
+
+}  // namespace
+
+void AssureSeparateur(IDocument& histoire, const STChamp& champ) {
+    if (champ.fin && !champ.bASeparateur) bEnregistre<CCommandeInsereSeparateur>(histoire, *champ.debut, *champ.fin);
+}
+
+void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<const STMorceauResultat> morceaux,
+                           bool bGardeFormat) {
+    Anciens anciens;
+    std::u16string ancien;
+    for (const auto& run : champ.resultat) {
+        if (pclSiDansHistoire(&histoire, run)) ancien += anciens.emplace_back(run.get())->GetTexte().Vue();
+    }
+    const std::u16string texte = sTexteDe(morceaux);
+    if (texte == ancien) return;
+    if (bGardeFormat && !anciens.empty() && !texte.empty()) return FusionneResultatChamp(histoire, anciens, morceaux);
+
+    AssureSeparateur(histoire, champ);
+    if (!anciens.empty()) Supprime(histoire, *anciens.front(), *anciens.back());
+    if (texte.empty() || !champ.Etendue(histoire)) return;
+    if (champ.simple) {
+        TexteRicheDe(histoire).InsereChampCode(*champ.simple, texte);
+    } else {
+        TexteRicheDe(histoire).InsereChampTexte(*champ.fin, texte, champ.premierMorceau.get());
+    }
+}
+
+}  // namespace zo

@@ -1,0 +1,133 @@
+// document/fields/result_text.cpp: cases, number formats, and the walk of a date picture.
+#include "document/fields/result_text.h"
+
+#include <algorithm>
+
+#include "document/fields/date_picture.h"
+#include "document/fields/numeric_picture.h"
+#include "module/components.h"
+#include "ooxml/wordml/numbering/numerals.h"
+#include "platform/unicode.h"
+#include "runtime/text/host_string.h"
+#include "runtime/text/language_tag.h"
+#include "runtime/text/number_text.h"
+
+namespace zo {
+namespace {
+
+using enum EFormatTexte;
+
+constexpr int64_t kRomainMax = 32767;
+
+template <class Service>
+Service* piService(std::map<std::u16string, Ref<Service>>& connus, const std::u16string& langue,
+                   Ref<Service> (IGestionnaireUnicode::*demande)(std::string_view)) {
+    const auto [place, bNouveau] = connus.try_emplace(langue);
+    if (const auto unicode = bNouveau ? piComposant<IGestionnaireUnicode>() : nullptr)
+        place->second = (*unicode.*demande)(sEtiquetteLangueHote(langue));
+    return place->second.get();
+}
+
+}  // namespace
+
+std::u16string sTexteDe(std::span<const STMorceauResultat> morceaux) {
+    std::u16string texte;
+    for (const STMorceauResultat& morceau : morceaux) texte += morceau.texte;
+    return texte;
+}
+
+IFormateurLangue* CServicesLangues::piGetFormateurLangue(const std::u16string& langue) {
+    return piService(m_formateurs, langue, &IGestionnaireUnicode::piGetFormateurLangue);
+}
+
+IServiceCasse* CServicesLangues::piGetServiceCasse(const std::u16string& langue) {
+    return piService(m_casses, langue, &IGestionnaireUnicode::piGetServiceCasse);
+}
+
+ECasseLangue CFormatResultat::eCasse() const {
+    switch (m_parametres.casse) {
+        case Initiales:
+        case PremiereInitiale: return ECasseLangue::Initiale;
+        case Minuscules: return ECasseLangue::Minuscules;
+        case Majuscules: return ECasseLangue::Majuscules;
+        default: return ECasseLangue::Usuelle;
+    }
+}
+
+std::optional<std::u16string> CFormatResultat::sAppliqueCasse(std::u16string_view texte) {
+    if (m_parametres.casse == Aucun) return std::u16string(texte);
+    IServiceCasse* service = m_services.piGetServiceCasse(m_sLangue);
+    if (!service) return std::nullopt;
+    CXString resultat(texte);
+    switch (m_parametres.casse == PremiereInitiale && !m_bAuDebut ? Minuscules : m_parametres.casse) {
+        case Initiales: service->EnTitre(resultat, EModeTitre::ChaqueMot); break;
+        case PremiereInitiale: service->EnTitre(resultat, EModeTitre::PremiereLettre); break;
+        case Minuscules: service->EnMinuscules(resultat); break;
+        default: service->EnMajuscules(resultat); break;
+    }
+    m_bAuDebut = m_bAuDebut && std::ranges::none_of(texte, bEstLettreOuChiffre);
+    return std::u16string(resultat);
+}
+
+ResultatChamp CFormatResultat::bTexteVersMorceaux(std::u16string_view brut) {
+    const auto texte = sAppliqueCasse(brut);
+    if (!texte) return std::nullopt;
+    std::vector<STMorceauResultat> morceaux;
+    for (const char16_t c : *texte) {
+        const bool bSeparateur = !bEstLettreOuChiffre(c);
+        if (morceaux.empty() || morceaux.back().bSeparateur != bSeparateur) morceaux.push_back({{}, bSeparateur});
+        morceaux.back().texte += c;
+    }
+    return morceaux;
+}
+
+ResultatChamp CFormatResultat::bAppliqueImageDate(const STDateHeure& moment, bool bDate, bool bHeure) {
+    IFormateurLangue* langue = piGetFormateurLangueChamp();
+    if (!m_parametres.imageDate && !langue) return std::nullopt;
+    const std::u16string image =
+        m_parametres.imageDate ? std::u16string(*m_parametres.imageDate) : ImageDateParDefaut(*langue, bDate, bHeure);
+
+    std::vector<STMorceauResultat> morceaux;
+    for (std::u16string_view reste = image; !reste.empty();) {
+        const auto element = LitElementImageDate(reste, moment, langue, eCasse());
+        const auto texte = !element ? std::nullopt : element->bLitteral ? sAppliqueCasse(element->texte) : element->texte;
+        if (!texte) return std::nullopt;
+        morceaux.push_back({*texte, element->bLitteral});
+    }
+    return morceaux;
+}
+
+std::optional<std::u16string> CFormatResultat::sNombre(int64_t valeur) {
+    const EFormatTexte format = m_parametres.formatNombre;
+    if (format == Arabe || (format == Aucun && m_parametres.imageNumerique.value_or(u"").empty()))
+        return sEntierVersTexte(valeur);
+
+    if (format >= LettresMinuscules && format <= RomainMajuscule) {
+        const bool bGrandes = format == LettresMajuscules || format == RomainMajuscule;
+        const ECasseLangue demandee = eCasse();
+        const ECasseNumero casse = demandee == ECasseLangue::Initiale ? ECasseNumero::Initiale
+                                   : demandee == ECasseLangue::Majuscules || (demandee == ECasseLangue::Usuelle && bGrandes)
+                                       ? ECasseNumero::Majuscules
+                                       : ECasseNumero::Minuscules;
+        if (valeur < 0 || (format >= RomainMinuscule && valeur > kRomainMax)) return std::nullopt;
+        return format < RomainMinuscule ? sNombreEnLettres(valeur, casse) : sNombreEnChiffresRomains(valeur, casse);
+    }
+
+    IFormateurLangue* langue = piGetFormateurLangueChamp();
+    if (!langue) return std::nullopt;
+    if (format == Aucun)
+        return sAppliqueImageNumerique(sEntierVersTexte(valeur), *m_parametres.imageNumerique,
+                                       langue->sGetSeparateurDecimal(), langue->sGetSeparateurMilliers());
+    if (valeur < 0 || valeur > INT32_MAX) return std::nullopt;
+    const EGenreNombre genre = format == Ordinal             ? EGenreNombre::Ordinal
+                               : format == CardinalEnLettres ? EGenreNombre::CardinalEnLettres
+                                                             : EGenreNombre::OrdinalEnLettres;
+    return std::u16string(langue->sGetTexteNombre(valeur, genre, eCasse()));
+}
+
+ResultatChamp CFormatResultat::bValeurVersTexte(int64_t valeur) {
+    const auto texte = sNombre(valeur);
+    return texte ? ResultatChamp(std::vector{STMorceauResultat{*texte}}) : std::nullopt;
+}
+
+}  // namespace zo

@@ -1,0 +1,96 @@
+// document/fields/toc_headings.cpp: finds headings by their styles, and counts their labels.
+#include "document/fields/toc_headings.h"
+
+#include "ooxml/package/package.h"
+#include "ooxml/wordml/body/plain_text.h"
+#include "ooxml/wordml/inline/run_content.h"
+#include "ooxml/wordml/numbering/counters.h"
+#include "ooxml/wordml/numbering/label.h"
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+namespace {
+
+struct CVisiteurDebutTexte final : IVisiteurDocument {
+    uint32_t sautsDePage = 0;
+
+    EVisite nImage(IObjetDessin&) override { return EVisite::Arrete; }
+    EVisite nTexte(INoeudTexte& texte) override {
+        const bool bSaut = texte.nGetGenreTexte() == EGenreTexte::Saut && texte.nGetTypeSaut() == ETypeSaut::Page;
+        sautsDePage += bSaut;
+        return bSaut || texte.nGetLongueur() == 0 ? EVisite::Continue : EVisite::Arrete;
+    }
+};
+
+class CVisiteurCollecteTitres final : public IVisiteurDocument {
+public:
+    CVisiteurCollecteTitres(const CPartieDocx_styles& styles, const STOptionsTOC& options) : m_styles(styles) {
+        for (const auto& [nom, niveau] : options.niveaux) m_niveaux[sMinusculesASCII(nom)] = niveau;
+    }
+
+    std::vector<STEntreeTOC> titres;
+
+    EVisite nDebutParagraphe(IParagrapheDocument& paragraphe) override {
+        m_pParagraphe = &paragraphe;
+        m_etiquette = CompteEtEtiquette(paragraphe, m_compteurs);
+        const auto* style = m_styles.piChercheStyle(paragraphe.pclGetFormatParagraphe()->GetStyleParagraphe());
+        if (style) AjouteEntreeTitre(*style);
+        return style ? EVisite::Continue : EVisite::Entre;
+    }
+
+    /// Without a style of its own, a paragraph is a heading when some text has the character form of one.
+    EVisite nTexte(INoeudTexte& texte) override {
+        const auto* style = m_pParagraphe ? m_styles.piChercheStyle(texte.GetStyleCaractere()) : nullptr;
+        const auto* lie = style ? m_styles.pclChercheStyle(style->pszGetStyleLie()) : nullptr;
+        if (lie && lie->type == ETypeStyle::Paragraphe) AjouteEntreeTitre(*lie);
+        return EVisite::Continue;
+    }
+
+    EVisite nImage(IObjetDessin&) override { return EVisite::Continue; }
+
+private:
+    std::optional<int32_t> NiveauDe(const CElementW_style& style) const {
+        if (const auto nomme = m_niveaux.find(sMinusculesASCII(style.GetNomStyle())); nomme != m_niveaux.end())
+            return std::clamp(nomme->second, 1, kNbNiveauxTOC);
+        const int32_t plan = style.nGetNiveauHierarchique();
+        return plan >= 0 && plan < kNbNiveauxTOC ? std::optional(plan + 1) : std::nullopt;
+    }
+
+    std::u16string sLibelle() const {
+        if (!m_etiquette || m_etiquette->image || m_etiquette->texte.empty()) return {};
+        const ESuffixe suffixe = m_etiquette->suffixe;
+        return m_etiquette->texte + (suffixe <= ESuffixe::Tabulation ? u"\t" : suffixe == ESuffixe::Espace ? u" " : u"");
+    }
+
+    void AjouteEntreeTitre(const CElementW_style& style) {
+        IParagrapheDocument& paragraphe = *std::exchange(m_pParagraphe, nullptr);
+        const auto niveau = NiveauDe(style);
+        if (!niveau) return;
+        CCollecteurTexte collecteur(true);
+        paragraphe.vnVisiteModele2(collecteur);
+        std::u16string texte = sRemplaceTout(sRemplaceTout(collecteur.sGetTexte(), u"\r\n", u""), u"\t", u" ");
+        if (texte.empty()) return;
+        CVisiteurDebutTexte debut;
+        paragraphe.vnVisiteModele2(debut);
+        titres.push_back({&paragraphe, paragraphe.bEstNumerote() + debut.sautsDePage, sLibelle(), std::move(texte), *niveau});
+    }
+
+    const CPartieDocx_styles& m_styles;
+    std::map<std::u16string, int32_t> m_niveaux;
+    CCompteursNumerotation m_compteurs;
+    IParagrapheDocument* m_pParagraphe = nullptr;  ///< Null once it is settled whether it is a heading.
+    std::optional<STEtiquetteListe> m_etiquette;
+};
+
+}  // namespace
+
+std::vector<STEntreeTOC> CollecteTitres(CPaquetDocx& paquet, const STOptionsTOC& options) {
+    if (!paquet.piGetStyles()) return {};
+    CVisiteurCollecteTitres visiteur(*paquet.piGetStyles(), options);
+    paquet.nAccepteVisiteurDocument(&visiteur);
+    return std::move(visiteur.titres);
+}
+
+}  // namespace zo

@@ -1,0 +1,141 @@
+// document/fields/toc_rebuild.cpp: the edits that make each entry.
+#include "document/fields/toc_rebuild.h"
+
+#include "document/document.h"
+#include "document/editing/field_commands.h"
+#include "document/editing/rich_text.h"
+#include "document/editing/steps/insertion_point.h"
+#include "document/fields/field_update.h"
+#include "document/fields/result_edits.h"
+#include "document/fields/toc_headings.h"
+#include "document/fields/toc_styles.h"
+#include "document/formats/style_commands.h"
+#include "document/formats/tab_stops.h"
+#include "document/services.h"
+#include "document/stories/element_span.h"
+#include "document/undo/property_command.h"
+#include "document/visitors/section_queries.h"
+#include "ooxml/wordml/properties/paragraph_properties.h"
+#include "platform/guid.h"
+#include "runtime/errors/messages.h"
+
+namespace zo {
+namespace {
+
+/// From the indent to the text that follows a label, in micrometres.
+constexpr int32_t kLargeurLibelle = 7760;
+
+/// A link just before the end character of a field.
+class CCommandeInsereLienTOC final : public CCommandeAuNoeud {
+public:
+    CCommandeInsereLienTOC(IDocument& histoire, ICaractereChamp& fin, STDescriptionLien lien)
+        : CCommandeAuNoeud(histoire, fin), m_lien(Cree<CContenuLien>(std::move(lien))) {}
+
+private:
+    uint32_t nDecalage(const CElementOOXML&) const override { return 0; }
+    STEdition<CElementOOXML> Insere(IParagrapheDocument& paragraphe, INoeudDocument& fin) override {
+        CJournalEdition journal;
+        INoeudDocument* lien = pclConstruitContenu(journal, paragraphe, &fin, EVoisinage::Avant, *m_lien);
+        return lien ? journal.Resultat(*lien->pclGetElement()) : STEdition<CElementOOXML>();
+    }
+
+    const Ref<CContenuLien> m_lien;
+};
+
+/// What the command made; null when it was refused.
+template <class Element, class Commande, class... Arguments>
+Element* pclInsere(Arguments&&... arguments) {
+    const auto commande = Cree<Commande>(std::forward<Arguments>(arguments)...);
+    return bEnregistreAction(commande) && commande->pclGetInsere() ? commande->pclGetInsere()->template pclEn<Element>() : nullptr;
+}
+
+/// In place of the paragraph's own; those of its style are not touched.
+Ref<IRestauration> pclPoseTabulations(IParagrapheDocument& paragraphe, std::span<const STTabulation> taquets) {
+    CJournalEdition journal;
+    CElementW_pPr& proprietes = journal.Assure(paragraphe, paragraphe.proprietes);
+    if (proprietes.tabulations) journal.Retire(*proprietes.tabulations);
+    CElementW_tabs& liste = journal.Assure(proprietes, proprietes.tabulations);
+    for (const STTabulation& taquet : taquets) {
+        CElementW_tab& tabulation = journal.Insere(STPlace::EnFin(liste), std::make_unique<CElementW_tab>());
+        tabulation.SetGenre(taquet.genre);
+        tabulation.SetPosition(taquet.position);
+        if (taquet.pointille != EPointille::Aucun) tabulation.SetPointille(taquet.pointille);
+    }
+    return journal.pclRestauration();
+}
+
+class CRedactionTOC {
+public:
+    CRedactionTOC(IDocument& histoire, ICaractereChamp& fin, const STOptionsTOC& options, uint32_t position)
+        : m_histoire(histoire), m_document(*histoire.pclGetDocumentPrincipal()), m_fin(fin), m_options(options) {
+        const bool bCorps = &histoire == &m_document;
+        if (const auto* section = pclSectionAPosition(m_document.pclGetRacine(), bCorps ? position : 0))
+            m_nDroite = section->GetTaillePage().largeur - section->GetRectangleMarges().droite;
+    }
+
+    void AjouteEntree(const STEntreeTOC& titre) {
+        const auto etendue = titre.paragraphe ? EtendueDe(m_document, *titre.paragraphe) : std::nullopt;
+        if (!etendue) return;
+        const std::u16string signet = u"_Toc" + sGuidEnHexa(NouveauGuid());
+        TexteRicheDe(m_document).bAjouteSignet(
+            signet, *pclCreePlageDocument(&m_document, {etendue->debut + titre.debutTexte, etendue->fin - 1}));
+
+        auto* lien = pclInsere<IHyperlienDocument, CCommandeInsereLienTOC>(
+            m_histoire, m_fin, STDescriptionLien{false, CXString(signet), CXString(titre.texte)});
+        if (!lien) return;
+        RemplitLien(*lien, titre, signet);
+        MetEnForme(*lien->pclChercheAncetre<CElementW_p>(), titre);
+        bEnregistre<CCommandeResultatLien>(m_histoire, *lien);
+    }
+
+private:
+    void RemplitLien(IHyperlienDocument& lien, const STEntreeTOC& titre, std::u16string_view signet) {
+        const auto pclAjoute = [&](std::u16string_view texte, EGenreTexte genre = EGenreTexte::Texte) {
+            return pclInsere<INoeudTexte, CCommandeInsereChampCode>(m_histoire, lien, texte, genre);
+        };
+        if (!titre.libelle.empty()) pclAjoute(SansCaractereFin(titre.libelle, u'\t'));
+        if (titre.libelle.ends_with(u'\t')) pclAjoute({}, EGenreTexte::Tabulation);
+        INoeudTexte* dernier = pclAjoute(titre.texte);
+        if (!m_options.bNumerosPage) return;
+        if (m_options.bTabulationAvantNumero) dernier = pclAjoute({}, EGenreTexte::Tabulation);
+        if (dernier) bEnregistre<CCommandeMarqueTexteTdm>(m_histoire, *dernier, Cree<CCodeChamp>(sConcatene({u"PAGEREF ", signet})));
+    }
+
+    void MetEnForme(IParagrapheDocument& paragraphe, const STEntreeTOC& titre) {
+        bEnregistre<CCommandeStyleParagraphe>(m_histoire, paragraphe, NomStyleTOC(titre.niveau));
+        std::vector<STTabulation> taquets;
+        if (titre.libelle.ends_with(u'\t'))
+            taquets.push_back({.position = paragraphe.pclGetFormatParagraphe()->nGetRetraitGauche() + kLargeurLibelle});
+        taquets.push_back({EGenreTabulation::Droite, EPointille::Points, m_nDroite});
+        const STEtendue etendue = *EtendueDe(m_histoire, paragraphe);
+        bEnregistre<CCommandePropriete>(
+            &m_histoire, STPorteePropriete::Plage(etendue.debut, etendue.nLongueur()),
+            EcritureSur(paragraphe, [taquets](IParagrapheDocument& cible) { return pclPoseTabulations(cible, taquets); }));
+    }
+
+    IDocument& m_histoire;
+    CDocument& m_document;
+    ICaractereChamp& m_fin;
+    const STOptionsTOC& m_options;
+    int32_t m_nDroite = 0;
+};
+
+}  // namespace
+
+void ReconstruitTOC(IDocument& histoire, const STChamp& champ, const STOptionsTOC& options) {
+    if (!champ.fin) return;
+    const CPorteeGroupe groupe(histoire);
+    AssureSeparateur(histoire, champ);
+    CTexteRiche& texte = TexteRicheDe(histoire);
+    const STEtendue ancienne = *champ.Etendue(histoire);
+    if (!ancienne.bVide()) texte.Remplace(u"", ancienne.debut, ancienne.nLongueur(), kEditionDepuisUnChamp);
+    if (!champ.Etendue(histoire)) return;
+
+    const std::vector<STEntreeTOC> titres = CollecteTitres(*histoire.pclGetDocumentPrincipal()->pclGetPaquet(), options);
+    if (titres.empty()) texte.InsereChampTexte(*champ.fin, sFormateMessage(EMessage::SommaireVide));
+    CRedactionTOC redaction(histoire, *champ.fin, options, ancienne.debut);
+    for (const STEntreeTOC& titre : titres) redaction.AjouteEntree(titre);
+    if (const auto nouvelle = champ.Etendue(histoire)) nMetAJourChampsPlage(histoire, kChampPage | kChampRenvoiPage, *nouvelle);
+}
+
+}  // namespace zo

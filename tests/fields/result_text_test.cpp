@@ -1,0 +1,79 @@
+// tests/fields/result_text_test.cpp: what the switches make of a number, a date or a text.
+#include "document/fields/result_text.h"
+
+#include <gtest/gtest.h>
+
+#include "document/fields/numeric_picture.h"
+#include "runtime/text/encoding.h"
+#include "runtime/time/date_time.h"
+#include "tests/support/replaced_component.h"
+
+namespace zo::test {
+namespace {
+
+/// "failed" when the field would keep its old result.
+std::string shown(std::u16string_view switches, const auto& compute, std::u16string_view language = u"en-GB") {
+    STParametresChamp parameters;
+    CServicesLangues services;
+    CFormatResultat format(parameters, language, services);
+    const ResultatChamp result = bLitParametresChamp(switches, parameters) ? compute(format) : std::nullopt;
+    return result ? sVersUTF8(sTexteDe(*result)) : "failed";
+}
+
+TEST(FieldResult, Numbers) {
+    const std::tuple<const char16_t*, int, const char*> cases[] = {
+        {u"", 12, "12"},
+        {uR"(\* roman)", 4, "iv"},
+        {uR"(\* ROMAN \* Caps)", 14, "Xiv"},
+        {uR"(\* roman)", 40000, "failed"},
+        {uR"(\* Roman)", 4, "failed"},
+        {uR"(\* ALPHABETIC)", 28, "BB"},
+        {uR"(\* Ordinal)", 22, "22nd"},
+        {uR"(\* CardText \* Upper)", 3, "THREE"},
+        {uR"(\# 000)", 7, "007"},
+        {uR"(\# "#.##0,00")", 1234, "1,234.00"},
+        {uR"(\# 000 \* Arabic)", 7, "7"},
+    };
+    for (const auto& [switches, value, expected] : cases)
+        EXPECT_EQ(shown(switches, [&](CFormatResultat& f) { return f.bValeurVersTexte(value); }), expected);
+}
+
+TEST(FieldResult, NumericPictures) {
+    const std::tuple<const char16_t*, const char16_t*, const char*> cases[] = {
+        {u"1234.567", u"# ##0,00", "1 234,57"}, {u"0.5", u"0", "1"},          {u"99.96", u"0,0", "100,0"},
+        {u"-5", u"0;(0)", "(5)"},               {u"0", u"0;(0);'nil'", "nil0"}, {u"12345", u"x#", "45"},
+        {u"-123", u"+'a;'0", "-a;123"},         {u"1.5", u"##,x#x", " 1,5 "}, {u"-5", u"0;", "-5"},
+    };
+    for (const auto& [number, picture, expected] : cases)
+        EXPECT_EQ(sVersUTF8(sAppliqueImageNumerique(number, picture, u",", u".")), expected);
+}
+
+TEST(FieldResult, Dates) {
+    const std::tuple<const char16_t*, int, const char*> cases[] = {
+        {u"", 9, "03/02/2005"},
+        {uR"(\@ "dddd d MMMM yy")", 9, "Thursday 3 February 05"},
+        {uR"(\@ "'the' ddd MMMmm" \* Upper)", 9, "THE THU FEB15"},
+        {uR"(\@ "hh:mm AM/PM" \* Upper)", 0, "12:15 AM"},
+        {uR"(\@ "h H:ss am/pm" \* Upper)", 12, "12 12:04 PM"},
+        {uR"(\@ "Le d")", 9, "failed"},
+        {uR"(\@ "d 'open")", 9, "failed"},
+    };
+    for (const auto& [switches, hour, expected] : cases) {
+        const auto moment = STDateHeure::De(2005, 2, 3, hour, 15, 4);
+        EXPECT_EQ(shown(switches, [&](CFormatResultat& f) { return f.bAppliqueImageDate(moment, true, false); }), expected);
+    }
+    const auto both = [](CFormatResultat& f) { return f.bAppliqueImageDate(STDateHeure::De(2005, 2, 3, 13), true, true); };
+    EXPECT_EQ(shown(u"", both, u"de-DE"), "03.02.2005, 13:00:00");
+}
+
+TEST(FieldResult, CasesNeedTheHostsComponent) {
+    const auto title = [](CFormatResultat& f) { return f.bTexteVersMorceaux(u"the big day"); };
+    EXPECT_EQ(shown(uR"(\* FirstCap)", title), "The big day");
+    EXPECT_EQ(shown(uR"(\* Caps)", title), "The Big Day");
+    const ReplacedComponent<IGestionnaireUnicode> none(nullptr);
+    EXPECT_EQ(shown(uR"(\* Caps)", title), "failed");
+    EXPECT_EQ(shown(u"", title), "the big day");
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,205 @@
+// tests/fields/update_test.cpp: fields in a document, and its table of contents.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "document/fields/field_results.h"
+#include "document/fields/field_update.h"
+#include "document/layout/flow/layout_fields.h"
+#include "document/services.h"
+#include "document/undo/undo_manager.h"
+#include "runtime/errors/messages.h"
+#include "runtime/values/value.h"
+#include "tests/document/support/document_fixture.h"
+
+namespace zo::test {
+namespace {
+
+std::string mark(const std::string& kind) {
+    return "<r><fldChar fldCharType=\"" + kind + "\"/></r>";
+}
+
+/// Without a result, it has no separator either.
+std::string field(const std::string& instruction, const std::string& result = "", const std::string& begin = "begin") {
+    return mark(begin) + "<r><rPr><i/></rPr><instrText>" + instruction + "</instrText></r>" +
+           (result.empty() ? "" : mark("separate") + result) + mark("end");
+}
+
+std::string simple(const std::string& instruction, const std::string& result) {
+    return "<fldSimple instr=\"" + instruction + "\">" + result + "</fldSimple>";
+}
+
+const std::string kPageBreak = R"(<r><br type="page"/></r>)";
+
+void setTitle(const Document& doc, std::u16string_view title) {
+    doc->pclGetPaquet()->SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(title));
+}
+
+uint32_t update(const Document& doc, uint32_t classes = ~0u) {
+    const CVerrouEcritureDocument lock(doc);
+    const CPorteeGroupe group(doc);
+    return nMetAJourChamps(doc, classes, true);
+}
+
+void layOut(const Document& doc) {
+    doc->pclGetMoteurMiseEnPage()->vMetEnPageToutEtAttend();
+    doc->pclGetMoteurMiseEnPage()->vAttendFinTravaux();
+}
+
+std::string textNow(const Document& doc) {
+    const CVerrouLectureDocument lock(doc);
+    return textOf(doc);
+}
+
+size_t count(const std::string& text, const std::string& pattern) {
+    const std::regex expression(pattern);
+    return std::distance(std::sregex_iterator(text.begin(), text.end(), expression), {});
+}
+
+/// A document whose fields are still as the notation gives them.
+Document stale(const std::string& notation) {
+    const ReplacedServices keep;
+    ServicesDocument().metAJourChamps = nullptr;
+    return Document(notation);
+}
+
+TEST(Fields, EachFormGetsItsResultAndUndoRestoresIt) {
+    const std::string locked = R"(begin" fldLock="1)";
+    const std::pair<std::string, const char*> cases[] = {
+        {field("TITLE", "{old}{er}"), "New*"},
+        {field("TITLE"), "New*"},
+        {simple("TITLE", "{old}"), "New*"},
+        {simple("TITLE", ""), "New*"},
+        {field("SUBJECT", "{old}"), "*"},
+        {field("title", "{old}") + field("TITLE \\* Hex", "{old}"), "old*old*"},
+        {field("SUBJECT", "{old}", locked) + field("TITLE", "{old}"), "old*New*"},
+        {field("TITLE", "{a}" + field("SUBJECT", "{b}", locked) + "{c}") + "{d}", "New"},
+        {field("REF x", "{a}" + simple("TITLE", "{b}") + "{c}"), "aNew*c*"},
+        {field("TITLE", "{a}" + simple("AUTHOR", "{b}") + "{c}"), "New*"},
+        {field("NUMPAGES", "{9}") + field("CREATEDATE", "{once}"), "9*once*"},
+    };
+    for (const auto& [content, expected] : cases) {
+        const Document doc = stale("<p>" + content + "</p>");
+        const std::string before = doc.shown();
+        setTitle(doc, u"New");
+        update(doc);
+        EXPECT_TRUE(textOf(doc).starts_with(expected)) << doc.shown();
+        const std::string after = doc.shown();
+        doc.undo();
+        EXPECT_EQ(doc.shown(), before);
+        doc.redo();
+        EXPECT_EQ(doc.shown(), after);
+    }
+}
+
+TEST(Fields, AResultTakesTheInstructionsFormatOrKeepsItsOwn) {
+    const auto run = [](const std::string& property, const std::string& text) {
+        return "<r><rPr><" + property + "/></rPr><t xml:space=\"preserve\">" + text + "</t></r>";
+    };
+    const std::string old = run("b", "12 ") + run("caps", "March") + run("strike", " 2024");
+    const Document doc = stale("<p>" + field("TITLE \\* MERGEFORMAT", old) + field("TITLE", old) + "</p>");
+    setTitle(doc, u"13 April 2025");
+    EXPECT_EQ(update(doc), kChampAutre);
+    EXPECT_EQ(count(doc.shown(), "<b/></rPr><t[^>]*>13 </t>.*<caps/></rPr><t>April</t>.*<strike/></rPr><t[^>]*> 2025<"), 1u);
+    EXPECT_EQ(count(doc.shown(), "<i/></rPr><t>13 April 2025<"), 1u) << doc.shown();
+
+    setTitle(doc, u"Soon");
+    update(doc);
+    EXPECT_EQ(textOf(doc), "Soon*Soon*\n");
+}
+
+TEST(Fields, ARangeUpdatesThoseThatItMeets) {
+    const Document doc = stale("<p>" + field("TITLE", "{a}") + "</p><p>" + field("TITLE", "{bb}") + field("TITLE", "{c}") + "</p>");
+    setTitle(doc, u"X");
+    const CVerrouEcritureDocument lock(doc);
+    nMetAJourChampsPlage(doc, ~0u, {4, 6});
+    EXPECT_EQ(textOf(doc), "a*\nX*c*\n");
+}
+
+TEST(Fields, LoadingUpdatesHeadersToo) {
+    const Document doc(R"(<p><pPr><sectPr><headerReference type="default" r:id="h"/></sectPr></pPr></p><p/>)", [](Docx& docx) {
+        docx.entry("word/header1.xml",
+                   R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)" +
+                       fromShort("<p>" + field("SUBJECT", "{old}") + "</p>") + "</w:hdr>",
+                   "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
+        docx.relate("word/document.xml", "header", "header1.xml", "h");
+    });
+    EXPECT_EQ(textOf(doc.header()), "*\n");
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
+}
+
+TEST(Fields, PageNumbersFollowTheLayout) {
+    const Document doc("<p>" + field("PAGEREF intro", "{?}") + field("NUMPAGES") + field("PAGEREF none", "{?}") + kPageBreak +
+                       R"(<bookmarkStart id="1" name="Introduction"/>)" + field("PAGE \\* roman") + kPageBreak +
+                       R"(<bookmarkStart id="2" name="Intro"/>{end}</p>)");
+    layOut(doc);
+    EXPECT_EQ(textNow(doc), "3*3*?**ii**end\n");
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
+
+    EXPECT_EQ(ChampsMiseEnPage().sResultatSurPage(u" PAGE \\* ROMAN", u"", {4, 9}), u"IV");
+    EXPECT_EQ(ChampsMiseEnPage().sResultatSurPage(u"NUMPAGES", u"", {4, 0}), std::nullopt);
+    const auto symbol = ChampsMiseEnPage().LitInstruction(u"SYMBOL 183 \\f \"Symbol\"").symbole.value();
+    EXPECT_EQ(std::pair(symbol.caractere, symbol.police), std::pair(u'\xB7', std::u16string(u"Symbol")));
+}
+
+Document withHeadings(const std::string& instruction) {
+    const auto paragraph = [](const std::string& style, const std::string& content) {
+        return "<p><pPr><pStyle val=\"" + style + "\"/></pPr>" + content + "</p>";
+    };
+    return Document(
+        "<p>" + field(instruction, "{old}") + "</p>" + paragraph("H1", "{One}") + paragraph("H2", kPageBreak + "{Two}") +
+            paragraph("H1", "") + paragraph("Mine", "{Mine}") + R"(<p><r><rPr><rStyle val="H1Char"/></rPr><t>Linked</t></r></p>)",
+        [](Docx& docx) {
+            docx.with(ETypeElement::PartieStyles, fromShort(R"(
+                <style type="paragraph" styleId="H1"><name val="Heading 1"/></style>
+                <style type="character" styleId="H1Char"><link val="H1"/></style>
+                <style type="paragraph" styleId="H2"><name val="heading 2"/>
+                  <pPr><numPr><numId val="1"/></numPr><outlineLvl val="1"/></pPr></style>
+                <style type="paragraph" styleId="Mine"><name val="My Title"/></style>
+                <style type="paragraph" styleId="TM1"/><style type="paragraph" styleId="TM2"/>)"));
+            docx.with(ETypeElement::PartieNumbering, fromShort(R"(
+                <abstractNum abstractNumId="0"><lvl ilvl="0"><start val="7"/><numFmt val="decimal"/><lvlText val="%1."/></lvl>
+                </abstractNum><num numId="1"><abstractNumId val="0"/></num>)"));
+        });
+}
+
+std::string contentsOf(const Document& doc) {
+    const CVerrouLectureDocument lock(doc);
+    const std::string text = sVersUTF8(doc->sGetTexteBrut());
+    return text.substr(0, text.rfind("\r\nOne\r\n\r\nTwo"));
+}
+
+TEST(Contents, EntriesHaveLinksTabsAndTruePages) {
+    const Document doc = withHeadings("TOC \\o \"1-2000000000\"");
+    layOut(doc);
+    const std::string before = doc.shown();
+    EXPECT_EQ(update(doc, kChampTableDesMatieres), kChampTableDesMatieres);
+    layOut(doc);
+    EXPECT_EQ(contentsOf(doc), "One\t1\r\n7.\tTwo\t2\r\nLinked\t2\r\n");
+    const std::string xml = doc.shown();
+    EXPECT_EQ(count(xml, "<bookmarkStart [^>]*name=\"_Toc[0-9A-F]{32}\""), 3u) << xml;
+    EXPECT_EQ(count(xml, "<hyperlink [^>]*anchor=\"_Toc"), 3u);
+    EXPECT_EQ(count(xml, "<pStyle val=\"TM2\"/><tabs><tab [^>]*left[^>]*/><tab [^>]*dot[^>]*/></tabs>"), 1u);
+
+    ASSERT_EQ(doc.history().nGetNbAnnulations(), 1u);
+    doc.undo();
+    layOut(doc);
+    EXPECT_EQ(doc.shown(), before);
+    doc.redo();
+    update(doc, kChampTableDesMatieres);
+    layOut(doc);
+    EXPECT_EQ(contentsOf(doc), "One\t1\r\n7.\tTwo\t2\r\nLinked\t2\r\n") << "a second table replaces the first";
+}
+
+TEST(Contents, Switches) {
+    const Document doc = withHeadings("TOC \\n \\t \"my title,1\"");
+    update(doc);
+    EXPECT_EQ(contentsOf(doc), "7.\tTwo\r\nMine\r\n") << "an outline level counts whatever the switches";
+
+    const Document none("<p>" + field("TOC") + "</p>");
+    update(none);
+    EXPECT_EQ(std::u16string(none->sGetTexteBrut()), sFormateMessage(EMessage::SommaireVide));
+}
+
+}  // namespace
+}  // namespace zo::test
