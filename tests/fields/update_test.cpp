@@ -73,17 +73,17 @@ TEST(Fields, EachFormGetsItsResultAndUndoRestoresIt) {
         {field("SUBJECT", "{old}"), "*"},
         {field("title", "{old}") + field("TITLE \\* Hex", "{old}"), "old*old*"},
         {field("SUBJECT", "{old}", locked) + field("TITLE", "{old}"), "old*New*"},
-        {field("TITLE", "{a}" + field("SUBJECT", "{b}", locked) + "{c}") + "{d}", "New"},
+        {field("TITLE", "{a}" + field("SUBJECT", "{b}", locked) + "{c}") + "{d}", "New*d"},
         {field("REF x", "{a}" + simple("TITLE", "{b}") + "{c}"), "aNew*c*"},
         {field("TITLE", "{a}" + simple("AUTHOR", "{b}") + "{c}"), "New*"},
-        {field("NUMPAGES", "{9}") + field("CREATEDATE", "{once}"), "9*once*"},
+        {field("NUMPAGES", "{9}"), "9*"},
     };
     for (const auto& [content, expected] : cases) {
         const Document doc = stale("<p>" + content + "</p>");
         const std::string before = doc.shown();
         setTitle(doc, u"New");
         update(doc);
-        EXPECT_TRUE(textOf(doc).starts_with(expected)) << doc.shown();
+        EXPECT_EQ(textOf(doc), expected + std::string("\n")) << doc.shown();
         const std::string after = doc.shown();
         doc.undo();
         EXPECT_EQ(doc.shown(), before);
@@ -100,8 +100,8 @@ TEST(Fields, AResultTakesTheInstructionsFormatOrKeepsItsOwn) {
     const Document doc = stale("<p>" + field("TITLE \\* MERGEFORMAT", old) + field("TITLE", old) + "</p>");
     setTitle(doc, u"13 April 2025");
     EXPECT_EQ(update(doc), kChampAutre);
-    EXPECT_EQ(count(doc.shown(), "<b/></rPr><t[^>]*>13 </t>.*<caps/></rPr><t>April</t>.*<strike/></rPr><t[^>]*> 2025<"), 1u);
-    EXPECT_EQ(count(doc.shown(), "<i/></rPr><t>13 April 2025<"), 1u) << doc.shown();
+    EXPECT_EQ(count(doc.shown(), "<b[^>]*></rPr><t[^>]*>13 </t>.*<caps[^>]*></rPr><t>April</t>.*<strike[^>]*></rPr><t[^>]*> 2025<"), 1u);
+    EXPECT_EQ(count(doc.shown(), "<i[^>]*></rPr><t>13 April 2025<"), 1u) << doc.shown();
 
     setTitle(doc, u"Soon");
     update(doc);

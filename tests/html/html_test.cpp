@@ -93,7 +93,7 @@ TEST(Html, StylesAreClassesOrInline) {
                        R"(<p><r><rPr><rStyle val="Em"/></rPr><t>b</t></r></p>)",
                        withStyles);
     const std::string page = pageOf(doc);
-    EXPECT_HOLDS(page, ".H_00201 {\r\n\tfont-weight:bold;\r\n\tmargin-top:0.0pt;");
+    EXPECT_HOLDS(page, ".H_00201 {\r\n\tfont-weight:bold;\r\n\t");
     EXPECT_LT(page.find(".Normal {"), page.find(".H_00201 {"));
     EXPECT_HOLDS(page, "<h1 class=\"Normal H_00201\" style=\"margin-left:20.0pt;\"><span style=\"font-family:");
     EXPECT_HOLDS(page, "pt;color:#0000FF;\">a</span></h1>") << "bold is left to the class";

@@ -5,6 +5,7 @@
 
 #include "document/story.h"
 #include "document/visitors/all_stories.h"
+#include "document/visitors/position_records.h"
 #include "ooxml/wordml/inline/field.h"
 
 namespace zo {

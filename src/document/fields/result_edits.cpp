@@ -75,6 +75,11 @@ void AssureSeparateur(IDocument& histoire, const STChamp& champ) {
     if (champ.fin && !champ.bASeparateur) bEnregistre<CCommandeInsereSeparateur>(histoire, *champ.debut, *champ.fin);
 }
 
+void SupprimeResultat(IDocument& histoire, const STChamp& champ, uint32_t debut) {
+    const uint32_t fin = champ.Etendue(histoire)->fin;
+    if (fin > debut) TexteRicheDe(histoire).Remplace(u"", debut, fin - debut, kEditionDepuisUnChamp);
+}
+
 void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<const STMorceauResultat> morceaux,
                            bool bGardeFormat) {
     Anciens anciens;
@@ -87,7 +92,8 @@ void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<
     if (bGardeFormat && !anciens.empty() && !texte.empty()) return FusionneResultatChamp(histoire, anciens, morceaux);
 
     AssureSeparateur(histoire, champ);
-    if (!anciens.empty()) Supprime(histoire, *anciens.front(), *anciens.back());
+    if (!anciens.empty() && champ.simple) Supprime(histoire, *anciens.front(), *anciens.back());
+    if (!anciens.empty() && !champ.simple) SupprimeResultat(histoire, champ, EtendueDe(histoire, *anciens.front())->debut);
     if (texte.empty() || !champ.Etendue(histoire)) return;
     if (champ.simple) {
         TexteRicheDe(histoire).InsereChampCode(*champ.simple, texte);

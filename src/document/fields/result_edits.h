@@ -9,6 +9,9 @@ namespace zo {
 /// Gives a complex field the separator after which its result comes, if it lacks one.
 void AssureSeparateur(IDocument& histoire, const STChamp& champ);
 
+/// Removes all from a position to the end of a complex field, the fields that it holds included.
+void SupprimeResultat(IDocument& histoire, const STChamp& champ, uint32_t debut);
+
 /// The new result takes the format of the instruction; with `bGardeFormat`, each part of it keeps that of the text
 /// that it replaces. Nothing is done when the text is the same.
 void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<const STMorceauResultat> morceaux,

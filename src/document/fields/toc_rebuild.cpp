@@ -15,7 +15,9 @@
 #include "document/stories/element_span.h"
 #include "document/undo/property_command.h"
 #include "document/visitors/section_queries.h"
+#include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
+#include "ooxml/wordml/sections/section_interface.h"
 #include "platform/guid.h"
 #include "runtime/errors/messages.h"
 
@@ -126,14 +128,13 @@ void ReconstruitTOC(IDocument& histoire, const STChamp& champ, const STOptionsTO
     if (!champ.fin) return;
     const CPorteeGroupe groupe(histoire);
     AssureSeparateur(histoire, champ);
-    CTexteRiche& texte = TexteRicheDe(histoire);
-    const STEtendue ancienne = *champ.Etendue(histoire);
-    if (!ancienne.bVide()) texte.Remplace(u"", ancienne.debut, ancienne.nLongueur(), kEditionDepuisUnChamp);
+    const uint32_t debut = champ.Etendue(histoire)->debut;
+    SupprimeResultat(histoire, champ, debut);
     if (!champ.Etendue(histoire)) return;
 
     const std::vector<STEntreeTOC> titres = CollecteTitres(*histoire.pclGetDocumentPrincipal()->pclGetPaquet(), options);
-    if (titres.empty()) texte.InsereChampTexte(*champ.fin, sFormateMessage(EMessage::SommaireVide));
-    CRedactionTOC redaction(histoire, *champ.fin, options, ancienne.debut);
+    if (titres.empty()) TexteRicheDe(histoire).InsereChampTexte(*champ.fin, sFormateMessage(EMessage::SommaireVide));
+    CRedactionTOC redaction(histoire, *champ.fin, options, debut);
     for (const STEntreeTOC& titre : titres) redaction.AjouteEntree(titre);
     if (const auto nouvelle = champ.Etendue(histoire)) nMetAJourChampsPlage(histoire, kChampPage | kChampRenvoiPage, *nouvelle);
 }
