@@ -40,9 +40,15 @@ TEST(FieldResult, Numbers) {
 
 TEST(FieldResult, NumericPictures) {
     const std::tuple<const char16_t*, const char16_t*, const char*> cases[] = {
-        {u"1234.567", u"# ##0,00", "1 234,57"}, {u"0.5", u"0", "1"},          {u"99.96", u"0,0", "100,0"},
-        {u"-5", u"0;(0)", "(5)"},               {u"0", u"0;(0);'nil'", "nil0"}, {u"12345", u"x#", "45"},
-        {u"-123", u"+'a;'0", "-a;123"},         {u"1.5", u"##,x#x", " 1,5 "}, {u"-5", u"0;", "-5"},
+        {u"1234.567", u"# ##0,00", "1 234,57"},
+        {u"0.5", u"0", "1"},
+        {u"99.96", u"0,0", "100,0"},
+        {u"-5", u"0;(0)", "(5)"},
+        {u"0", u"0;(0);'nil'", "nil0"},
+        {u"12345", u"x#", "45"},
+        {u"-123", u"+'a;'0", "-a;123"},
+        {u"1.5", u"##,x#x", " 1,5 "},
+        {u"-5", u"0;", "-5"},
     };
     for (const auto& [number, picture, expected] : cases)
         EXPECT_EQ(sVersUTF8(sAppliqueImageNumerique(number, picture, u",", u".")), expected);
@@ -60,9 +66,12 @@ TEST(FieldResult, Dates) {
     };
     for (const auto& [switches, hour, expected] : cases) {
         const auto moment = STDateHeure::De(2005, 2, 3, hour, 15, 4);
-        EXPECT_EQ(shown(switches, [&](CFormatResultat& f) { return f.bAppliqueImageDate(moment, true, false); }), expected);
+        EXPECT_EQ(shown(switches, [&](CFormatResultat& f) { return f.bAppliqueImageDate(moment, true, false); }),
+                  expected);
     }
-    const auto both = [](CFormatResultat& f) { return f.bAppliqueImageDate(STDateHeure::De(2005, 2, 3, 13), true, true); };
+    const auto both = [](CFormatResultat& f) {
+        return f.bAppliqueImageDate(STDateHeure::De(2005, 2, 3, 13), true, true);
+    };
     EXPECT_EQ(shown(u"", both, u"de-DE"), "03.02.2005, 13:00:00");
 }
 

@@ -100,7 +100,9 @@ TEST(Fields, AResultTakesTheInstructionsFormatOrKeepsItsOwn) {
     const Document doc = stale("<p>" + field("TITLE \\* MERGEFORMAT", old) + field("TITLE", old) + "</p>");
     setTitle(doc, u"13 April 2025");
     EXPECT_EQ(update(doc), kChampAutre);
-    EXPECT_EQ(count(doc.shown(), "<b[^>]*></rPr><t[^>]*>13 </t>.*<caps[^>]*></rPr><t>April</t>.*<strike[^>]*></rPr><t[^>]*> 2025<"), 1u);
+    EXPECT_EQ(count(doc.shown(),
+                    "<b[^>]*></rPr><t[^>]*>13 </t>.*<caps[^>]*></rPr><t>April</t>.*<strike[^>]*></rPr><t[^>]*> 2025<"),
+              1u);
     EXPECT_EQ(count(doc.shown(), "<i[^>]*></rPr><t>13 April 2025<"), 1u) << doc.shown();
 
     setTitle(doc, u"Soon");
@@ -109,7 +111,8 @@ TEST(Fields, AResultTakesTheInstructionsFormatOrKeepsItsOwn) {
 }
 
 TEST(Fields, ARangeUpdatesThoseThatItMeets) {
-    const Document doc = stale("<p>" + field("TITLE", "{a}") + "</p><p>" + field("TITLE", "{bb}") + field("TITLE", "{c}") + "</p>");
+    const Document doc =
+        stale("<p>" + field("TITLE", "{a}") + "</p><p>" + field("TITLE", "{bb}") + field("TITLE", "{c}") + "</p>");
     setTitle(doc, u"X");
     const CVerrouEcritureDocument lock(doc);
     nMetAJourChampsPlage(doc, ~0u, {4, 6});
@@ -117,21 +120,22 @@ TEST(Fields, ARangeUpdatesThoseThatItMeets) {
 }
 
 TEST(Fields, LoadingUpdatesHeadersToo) {
-    const Document doc(R"(<p><pPr><sectPr><headerReference type="default" r:id="h"/></sectPr></pPr></p><p/>)", [](Docx& docx) {
-        docx.entry("word/header1.xml",
-                   R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)" +
-                       fromShort("<p>" + field("SUBJECT", "{old}") + "</p>") + "</w:hdr>",
-                   "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
-        docx.relate("word/document.xml", "header", "header1.xml", "h");
-    });
+    const Document doc(
+        R"(<p><pPr><sectPr><headerReference type="default" r:id="h"/></sectPr></pPr></p><p/>)", [](Docx& docx) {
+            docx.entry("word/header1.xml",
+                       R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)" +
+                           fromShort("<p>" + field("SUBJECT", "{old}") + "</p>") + "</w:hdr>",
+                       "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
+            docx.relate("word/document.xml", "header", "header1.xml", "h");
+        });
     EXPECT_EQ(textOf(doc.header()), "*\n");
     EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
 }
 
 TEST(Fields, PageNumbersFollowTheLayout) {
-    const Document doc("<p>" + field("PAGEREF intro", "{?}") + field("NUMPAGES") + field("PAGEREF none", "{?}") + kPageBreak +
-                       R"(<bookmarkStart id="1" name="Introduction"/>)" + field("PAGE \\* roman") + kPageBreak +
-                       R"(<bookmarkStart id="2" name="Intro"/>{end}</p>)");
+    const Document doc("<p>" + field("PAGEREF intro", "{?}") + field("NUMPAGES") + field("PAGEREF none", "{?}") +
+                       kPageBreak + R"(<bookmarkStart id="1" name="Introduction"/>)" + field("PAGE \\* roman") +
+                       kPageBreak + R"(<bookmarkStart id="2" name="Intro"/>{end}</p>)");
     layOut(doc);
     EXPECT_EQ(textNow(doc), "3*3*?**ii**end\n");
     EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
@@ -146,21 +150,21 @@ Document withHeadings(const std::string& instruction) {
     const auto paragraph = [](const std::string& style, const std::string& content) {
         return "<p><pPr><pStyle val=\"" + style + "\"/></pPr>" + content + "</p>";
     };
-    return Document(
-        "<p>" + field(instruction, "{old}") + "</p>" + paragraph("H1", "{One}") + paragraph("H2", kPageBreak + "{Two}") +
-            paragraph("H1", "") + paragraph("Mine", "{Mine}") + R"(<p><r><rPr><rStyle val="H1Char"/></rPr><t>Linked</t></r></p>)",
-        [](Docx& docx) {
-            docx.with(ETypeElement::PartieStyles, fromShort(R"(
+    return Document("<p>" + field(instruction, "{old}") + "</p>" + paragraph("H1", "{One}") +
+                        paragraph("H2", kPageBreak + "{Two}") + paragraph("H1", "") + paragraph("Mine", "{Mine}") +
+                        R"(<p><r><rPr><rStyle val="H1Char"/></rPr><t>Linked</t></r></p>)",
+                    [](Docx& docx) {
+                        docx.with(ETypeElement::PartieStyles, fromShort(R"(
                 <style type="paragraph" styleId="H1"><name val="Heading 1"/></style>
                 <style type="character" styleId="H1Char"><link val="H1"/></style>
                 <style type="paragraph" styleId="H2"><name val="heading 2"/>
                   <pPr><numPr><numId val="1"/></numPr><outlineLvl val="1"/></pPr></style>
                 <style type="paragraph" styleId="Mine"><name val="My Title"/></style>
                 <style type="paragraph" styleId="TM1"/><style type="paragraph" styleId="TM2"/>)"));
-            docx.with(ETypeElement::PartieNumbering, fromShort(R"(
+                        docx.with(ETypeElement::PartieNumbering, fromShort(R"(
                 <abstractNum abstractNumId="0"><lvl ilvl="0"><start val="7"/><numFmt val="decimal"/><lvlText val="%1."/></lvl>
                 </abstractNum><num numId="1"><abstractNumId val="0"/></num>)"));
-        });
+                    });
 }
 
 std::string contentsOf(const Document& doc) {

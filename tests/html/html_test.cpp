@@ -7,10 +7,10 @@
 #include "document/html/html_export.h"
 #include "graphics/painting/painter_access.h"
 #include "runtime/base64.h"
-#include "runtime/text/encoding.h"
 #include "runtime/errors/error.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/streams/memory_stream.h"
+#include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
 #include "tests/document/support/document_fixture.h"
 #include "tests/support/replaced_component.h"
@@ -28,7 +28,9 @@ std::string pageOf(const Document& doc, uint32_t options = 0) {
 
 std::string between(const std::string& text, const std::string& start, const std::string& end) {
     const size_t from = text.find(start);
-    return from == text.npos ? "none" : text.substr(from + start.size(), text.find(end, from + start.size()) - from - start.size());
+    return from == text.npos
+               ? "none"
+               : text.substr(from + start.size(), text.find(end, from + start.size()) - from - start.size());
 }
 
 std::string bodyOf(const Document& doc, uint32_t options = 0) {
@@ -53,8 +55,8 @@ void withList(Docx& docx) {
 }
 
 std::string drawing(const std::string& kind, const std::string& content) {
-    return R"(<w:p><w:r><w:drawing><wp:inline><wp:extent cx="720000" cy="540000"/><a:graphic><a:graphicData uri=")" + kind +
-           "\">" + content + "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+    return R"(<w:p><w:r><w:drawing><wp:inline><wp:extent cx="720000" cy="540000"/><a:graphic><a:graphicData uri=")" +
+           kind + "\">" + content + "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
 }
 
 Document withPicture() {
@@ -63,7 +65,8 @@ Document withPicture() {
     return Document("<p/>", [&](Docx& docx) {
         docx = Docx(drawing("http://schemas.openxmlformats.org/drawingml/2006/picture",
                             R"(<pic:pic><pic:blipFill><a:blip r:embed="p"/></pic:blipFill></pic:pic>)"));
-        docx.entry("word/media/p.png", EnTexte(png), "image/png").relate("word/document.xml", "image", "media/p.png", "p");
+        docx.entry("word/media/p.png", EnTexte(png), "image/png")
+            .relate("word/document.xml", "image", "media/p.png", "p");
     });
 }
 
@@ -71,16 +74,19 @@ TEST(Html, Paragraphs) {
     const std::string dots(16, '.');
     const std::pair<const char*, std::string> cases[] = {
         {"", "&nbsp;"},
-        {R"(<r><t xml:space="preserve">a  b&lt;c &amp;lt;&#x2014;(</t></r>)", "a &nbsp;b<wbr>&lt;c &amp;lt;&mdash;<wbr>("},
+        {R"(<r><t xml:space="preserve">a  b&lt;c &amp;lt;&#x2014;(</t></r>)",
+         "a &nbsp;b<wbr>&lt;c &amp;lt;&mdash;<wbr>("},
         {"{a}<r><noBreakHyphen/><br/><tab/></r>", "a\u2011<br /></span><span class=\"xtab\">"},
         {R"(<pPr><tabs><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd}<r><tab/></r>)", "abcd" + dots},
-        {"<r><rPr><b/></rPr><t>a</t></r><r><rPr><b/></rPr><t>b</t></r>{c}", "<span style=\"font-weight:bold;\">ab</span>c"},
+        {"<r><rPr><b/></rPr><t>a</t></r><r><rPr><b/></rPr><t>b</t></r>{c}",
+         "<span style=\"font-weight:bold;\">ab</span>c"},
         {R"(<r><rPr><u val="single"/><strike val="0"/><highlight val="red"/></rPr><t>a</t></r>)",
          "<span style=\"text-decoration:underline ;background-color:#FF0000;\">a</span>"},
         {R"(<hyperlink anchor="x">{a}</hyperlink><bookmarkStart id="1" name="x"/>)", "a<a name=\"x\"></a>"},
     };
     for (const auto& [content, expected] : cases)
-        EXPECT_EQ(bodyOf(Document("<p>" + std::string(content) + "</p>")), "<p style=\"margin:0;\">" + expected + "</p>");
+        EXPECT_EQ(bodyOf(Document("<p>" + std::string(content) + "</p>")),
+                  "<p style=\"margin:0;\">" + expected + "</p>");
 }
 
 TEST(Html, AFarTabStopGivesABoundedFiller) {
@@ -126,11 +132,12 @@ TEST(Html, Tables) {
           <tc><tcPr><tcW w="400" type="dxa"/><shd val="pct90" color="000000" fill="FFFFFF"/></tcPr><p>{a}</p></tc></tr>
         <tr><tc><tcPr><gridSpan val="2"/><vMerge/></tcPr><p/></tc><tc><tcPr><tcW w="2500" type="pct"/></tcPr><p>{b}</p></tc></tr>
         </tbl><tbl><tr><tc><tcPr><tcBorders><left val="single" color="000000"/></tcBorders></tcPr><p/></tc></tr></tbl><p/>)"));
-    for (const char* part : {"style=\"table-layout:fixed;width:30pt;border-collapse:collapse;\"><tbody><tr style=\"height:20.0pt\">",
-                             "<td valign=\"middle\" style=\"width:10.0pt\" colspan=\"2\" rowspan=\"2\">",
-                             "background-color:#191919;;width:20.0pt\"><p style=\"margin:0;\"><span style=\"color:#FFFFFF;\">a",
-                             "<tr style=\"height:auto\"><td valign=\"top\" style=\"width:50%\"><p style=\"margin:0;\">b",
-                             "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"})
+    for (const char* part :
+         {"style=\"table-layout:fixed;width:30pt;border-collapse:collapse;\"><tbody><tr style=\"height:20.0pt\">",
+          "<td valign=\"middle\" style=\"width:10.0pt\" colspan=\"2\" rowspan=\"2\">",
+          "background-color:#191919;;width:20.0pt\"><p style=\"margin:0;\"><span style=\"color:#FFFFFF;\">a",
+          "<tr style=\"height:auto\"><td valign=\"top\" style=\"width:50%\"><p style=\"margin:0;\">b",
+          "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"})
         EXPECT_HOLDS(body, part) << part;
 }
 
@@ -141,8 +148,8 @@ TEST(Html, HostileNamesCreateNoElement) {
                            "<hyperlink r:id=\"b\">{b}</hyperlink></p>",
                        [&](Docx& docx) {
                            docx.with(ETypeElement::PartieStyles,
-                                     fromShort("<style type=\"paragraph\" styleId=\"" + name + "\"><basedOn val=\"x" + name +
-                                               "\"/><rPr><rFonts ascii=\"" + name + "\"/></rPr></style>"));
+                                     fromShort("<style type=\"paragraph\" styleId=\"" + name + "\"><basedOn val=\"x" +
+                                               name + "\"/><rPr><rFonts ascii=\"" + name + "\"/></rPr></style>"));
                            docx.relate("word/document.xml", "hyperlink", "http://a/" + name, "a", true);
                            docx.relate("word/document.xml", "hyperlink", " Java&#9;Script:alert(1)", "b", true);
                        });
@@ -162,9 +169,11 @@ TEST(Html, PicturesAsDataAndAsFiles) {
     CXError error;
     ASSERT_TRUE(ExporteHTMLFichier(*doc, (folder / "page.htm").u16string(), kHTMLImagesEnFichiers, error));
     CXBuffer page, picture;
-    ASSERT_TRUE(bLitFichierEntier(page, (folder / "page.htm").u16string()) && bLitFichierEntier(picture, (folder / "page/Image1").u16string()));
+    ASSERT_TRUE(bLitFichierEntier(page, (folder / "page.htm").u16string()) &&
+                bLitFichierEntier(picture, (folder / "page/Image1").u16string()));
     EXPECT_EQ(between(std::string(EnTexte(page)), "<title>", "<"), "page");
-    EXPECT_EQ(between(std::string(EnTexte(page)), "src=\"file://", "\""), sVersUTF8((folder / "page/Image1").u16string()));
+    EXPECT_EQ(between(std::string(EnTexte(page)), "src=\"file://", "\""),
+              sVersUTF8((folder / "page/Image1").u16string()));
 
     const std::filesystem::path first = between(pageOf(doc, kHTMLImagesEnFichiers), "file://", "\"");
     const std::filesystem::path second = between(pageOf(doc, kHTMLImagesEnFichiers), "file://", "\"");
@@ -176,8 +185,8 @@ TEST(Html, AShapeIsDrawn) {
     const auto shape = [](const std::string& colour) {
         const Document doc("<p/>", [&](Docx& docx) {
             docx = Docx(drawing("http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
-                                R"(<wps:wsp><wps:spPr><a:prstGeom prst="ellipse"/><a:solidFill><a:srgbClr val=")" + colour +
-                                    R"("/></a:solidFill></wps:spPr></wps:wsp>)"));
+                                R"(<wps:wsp><wps:spPr><a:prstGeom prst="ellipse"/><a:solidFill><a:srgbClr val=")" +
+                                    colour + R"("/></a:solidFill></wps:spPr></wps:wsp>)"));
         });
         return DecodeBase64(between(pageOf(doc), "base64,", "\""));
     };

@@ -11,7 +11,19 @@
 namespace zo {
 namespace {
 
-enum class EPartie { Annee, AnneeDuSiecle, Mois, Jour, Heure, HeureDuCadran, Minute, Seconde, NomMois, NomJour, DemiJournee };
+enum class EPartie {
+    Annee,
+    AnneeDuSiecle,
+    Mois,
+    Jour,
+    Heure,
+    HeureDuCadran,
+    Minute,
+    Seconde,
+    NomMois,
+    NomJour,
+    DemiJournee
+};
 using enum EPartie;
 
 struct STJeton {
@@ -22,12 +34,13 @@ struct STJeton {
 /// The first that matches holds. A number has at least as many digits as its token has letters, and a name is
 /// abbreviated by a token of three.
 constexpr STJeton kJetons[] = {
-    {u"YYYY", Annee},        {u"yyyy", Annee},        {u"YY", AnneeDuSiecle}, {u"yy", AnneeDuSiecle}, {u"SS", Seconde},
-    {u"ss", Seconde},        {u"S", Seconde},         {u"s", Seconde},        {u"MMMM", NomMois},     {u"MMM", NomMois},
-    {u"MM", Mois},           {u"M", Mois},            {u"mm", Minute},        {u"m", Minute},         {u"HH", Heure},
-    {u"H", Heure},           {u"hh", HeureDuCadran},  {u"h", HeureDuCadran},  {u"DDDD", NomJour},     {u"dddd", NomJour},
-    {u"DDD", NomJour},       {u"ddd", NomJour},       {u"DD", Jour},          {u"dd", Jour},          {u"D", Jour},
-    {u"d", Jour},            {u"AM/PM", DemiJournee}, {u"am/pm", DemiJournee},
+    {u"YYYY", Annee},       {u"yyyy", Annee},      {u"YY", AnneeDuSiecle},  {u"yy", AnneeDuSiecle},
+    {u"SS", Seconde},       {u"ss", Seconde},      {u"S", Seconde},         {u"s", Seconde},
+    {u"MMMM", NomMois},     {u"MMM", NomMois},     {u"MM", Mois},           {u"M", Mois},
+    {u"mm", Minute},        {u"m", Minute},        {u"HH", Heure},          {u"H", Heure},
+    {u"hh", HeureDuCadran}, {u"h", HeureDuCadran}, {u"DDDD", NomJour},      {u"dddd", NomJour},
+    {u"DDD", NomJour},      {u"ddd", NomJour},     {u"DD", Jour},           {u"dd", Jour},
+    {u"D", Jour},           {u"d", Jour},          {u"AM/PM", DemiJournee}, {u"am/pm", DemiJournee},
 };
 
 /// How the tokens of other calendars and eras begin.
@@ -90,7 +103,9 @@ std::u16string ImageDateParDefaut(IFormateurLangue& langue, bool bDate, bool bHe
     std::u16string image;
     for (std::u16string_view reste = motif; !reste.empty();) {
         const char16_t c = reste.front();
-        const auto nPrendSuite = [&](const char16_t* lettres) { return Prend(reste, reste.find_first_not_of(lettres)).size(); };
+        const auto nPrendSuite = [&](const char16_t* lettres) {
+            return Prend(reste, reste.find_first_not_of(lettres)).size();
+        };
         if (c == u'\'') {
             image += Prend(reste, std::min(reste.find(c, 1), reste.size()) + 1);
         } else if (c == u'E') {

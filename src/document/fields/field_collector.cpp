@@ -35,7 +35,8 @@ EVisite CCollecteurChamps::vDebutParagraphe(IParagrapheDocument&) {
 }
 
 void CCollecteurChamps::Ouvre(STChamp champ, bool bVerrouille) {
-    m_ouverts.push_back({std::move(champ), nGetPosition(), bVerrouille || (!m_ouverts.empty() && m_ouverts.back().bVerrouille)});
+    m_ouverts.push_back(
+        {std::move(champ), nGetPosition(), bVerrouille || (!m_ouverts.empty() && m_ouverts.back().bVerrouille)});
 }
 
 void CCollecteurChamps::Ferme() {
@@ -72,7 +73,9 @@ EVisite CCollecteurChamps::vInstructionChamp(IInstructionChamp& morceau) {
 }
 
 EVisite CCollecteurChamps::vDebutChampSimple(IChampSimple& champ) {
-    Ouvre({.simple = &champ, .instruction = std::u16string(champ.instruction), .langue = std::u16string(champ.GetLangue())},
+    Ouvre({.simple = &champ,
+           .instruction = std::u16string(champ.instruction),
+           .langue = std::u16string(champ.GetLangue())},
           champ.bVerrouille());
     return EVisite::Entre;
 }

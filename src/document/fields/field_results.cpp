@@ -114,7 +114,8 @@ class CChampsMiseEnPage final : public IChampsMiseEnPage {
     STInstructionLue LitInstruction(std::u16string_view instruction) override {
         STParametresChamp parametres;
         if (const auto* definition = AnalyseInstructionChamp(instruction, parametres)) return {definition->classe};
-        if (LitMotInstruction(instruction) != u"SYMBOL" || !bLitParametresChamp(instruction, parametres)) return {kChampAutre};
+        if (LitMotInstruction(instruction) != u"SYMBOL" || !bLitParametresChamp(instruction, parametres))
+            return {kChampAutre};
         const auto caractere = static_cast<char16_t>(nTexteVersEntier(Argument(parametres)));
         return {kChampAutre, STSymboleChamp{caractere, std::u16string(Argument(parametres, u"f"))}};
     }
@@ -126,8 +127,8 @@ class CChampsMiseEnPage final : public IChampsMiseEnPage {
         const uint32_t classe = definition ? definition->classe : 0;
         if (classe != kChampPage && (classe != kChampNombrePages || page.nombrePages == 0)) return std::nullopt;
         CServicesLangues langues;
-        const ResultatChamp resultat =
-            CFormatResultat(parametres, langue, langues).bValeurVersTexte(classe == kChampPage ? page.numero : page.nombrePages);
+        const ResultatChamp resultat = CFormatResultat(parametres, langue, langues)
+                                           .bValeurVersTexte(classe == kChampPage ? page.numero : page.nombrePages);
         return resultat ? std::optional(sTexteDe(*resultat)) : std::nullopt;
     }
 };

@@ -30,7 +30,8 @@ uint32_t nMetAJour(CContexteChamps& contexte, IDocument& histoire, uint32_t clas
                    bool bAvecEntetes) {
     const CCollecteurChamps collecte(histoire, plage, bAvecEntetes);
     uint32_t faites = 0;
-    for (const auto& autre : collecte.sousDocuments) faites |= nMetAJour(contexte, *autre, classes, std::nullopt, false);
+    for (const auto& autre : collecte.sousDocuments)
+        faites |= nMetAJour(contexte, *autre, classes, std::nullopt, false);
     for (const STChamp& champ : collecte.champs | std::views::reverse)
         faites |= MetAJourChamp(contexte, histoire, champ, classes);
     return faites;

@@ -111,7 +111,8 @@ std::u16string sAppliqueImageNumerique(std::u16string_view nombre, std::u16strin
     const auto [entier, decimales] =
         ArrondiTexteDecimal(grandeur, std::ranges::count_if(virgule, section.end(), &STSigne::bEstChiffre));
     std::u16string texte = ecriture.sPartieEntiere({section.begin(), virgule}, entier);
-    if (virgule != section.end()) texte.append(separateurDecimal) += ecriture.sDecimales({virgule + 1, section.end()}, decimales);
+    if (virgule != section.end())
+        texte.append(separateurDecimal) += ecriture.sDecimales({virgule + 1, section.end()}, decimales);
     return texte;
 }
 

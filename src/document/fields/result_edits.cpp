@@ -42,7 +42,8 @@ std::vector<std::u16string> Repartit(const Anciens& anciens, std::span<const STM
         const std::u16string& separateur = morceaux[i].texte;
         if (!morceaux[i].bSeparateur || separateur.empty()) continue;
         size_t hote = run, place = anciens[hote]->GetTexte().Vue().find(separateur, decalage);
-        while (place == separateur.npos && ++hote < anciens.size()) place = anciens[hote]->GetTexte().Vue().find(separateur);
+        while (place == separateur.npos && ++hote < anciens.size())
+            place = anciens[hote]->GetTexte().Vue().find(separateur);
         if (place == separateur.npos) break;
 
         textes[run] += sTexteDe(morceaux.subspan(premier, i - premier));
@@ -93,7 +94,8 @@ void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<
 
     AssureSeparateur(histoire, champ);
     if (!anciens.empty() && champ.simple) Supprime(histoire, *anciens.front(), *anciens.back());
-    if (!anciens.empty() && !champ.simple) SupprimeResultat(histoire, champ, EtendueDe(histoire, *anciens.front())->debut);
+    if (!anciens.empty() && !champ.simple)
+        SupprimeResultat(histoire, champ, EtendueDe(histoire, *anciens.front())->debut);
     if (texte.empty() || !champ.Etendue(histoire)) return;
     if (champ.simple) {
         TexteRicheDe(histoire).InsereChampCode(*champ.simple, texte);

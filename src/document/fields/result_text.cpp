@@ -90,7 +90,9 @@ ResultatChamp CFormatResultat::bAppliqueImageDate(const STDateHeure& moment, boo
     std::vector<STMorceauResultat> morceaux;
     for (std::u16string_view reste = image; !reste.empty();) {
         const auto element = LitElementImageDate(reste, moment, langue, eCasse());
-        const auto texte = !element ? std::nullopt : element->bLitteral ? sAppliqueCasse(element->texte) : element->texte;
+        const auto texte = !element             ? std::nullopt
+                           : element->bLitteral ? sAppliqueCasse(element->texte)
+                                                : element->texte;
         if (!texte) return std::nullopt;
         morceaux.push_back({*texte, element->bLitteral});
     }
@@ -105,10 +107,11 @@ std::optional<std::u16string> CFormatResultat::sNombre(int64_t valeur) {
     if (format >= LettresMinuscules && format <= RomainMajuscule) {
         const bool bGrandes = format == LettresMajuscules || format == RomainMajuscule;
         const ECasseLangue demandee = eCasse();
-        const ECasseNumero casse = demandee == ECasseLangue::Initiale ? ECasseNumero::Initiale
-                                   : demandee == ECasseLangue::Majuscules || (demandee == ECasseLangue::Usuelle && bGrandes)
-                                       ? ECasseNumero::Majuscules
-                                       : ECasseNumero::Minuscules;
+        const ECasseNumero casse =
+            demandee == ECasseLangue::Initiale ? ECasseNumero::Initiale
+            : demandee == ECasseLangue::Majuscules || (demandee == ECasseLangue::Usuelle && bGrandes)
+                ? ECasseNumero::Majuscules
+                : ECasseNumero::Minuscules;
         if (valeur < 0 || (format >= RomainMinuscule && valeur > kRomainMax)) return std::nullopt;
         return format < RomainMinuscule ? sNombreEnLettres(valeur, casse) : sNombreEnChiffresRomains(valeur, casse);
     }

@@ -61,7 +61,9 @@ private:
     std::u16string sLibelle() const {
         if (!m_etiquette || m_etiquette->image || m_etiquette->texte.empty()) return {};
         const ESuffixe suffixe = m_etiquette->suffixe;
-        return m_etiquette->texte + (suffixe <= ESuffixe::Tabulation ? u"\t" : suffixe == ESuffixe::Espace ? u" " : u"");
+        return m_etiquette->texte + (suffixe <= ESuffixe::Tabulation ? u"\t"
+                                     : suffixe == ESuffixe::Espace   ? u" "
+                                                                     : u"");
     }
 
     void AjouteEntreeTitre(const CElementW_style& style) {
@@ -74,7 +76,8 @@ private:
         if (texte.empty()) return;
         CVisiteurDebutTexte debut;
         paragraphe.vnVisiteModele2(debut);
-        titres.push_back({&paragraphe, paragraphe.bEstNumerote() + debut.sautsDePage, sLibelle(), std::move(texte), *niveau});
+        titres.push_back(
+            {&paragraphe, paragraphe.bEstNumerote() + debut.sautsDePage, sLibelle(), std::move(texte), *niveau});
     }
 
     const CPartieDocx_styles& m_styles;

@@ -48,7 +48,8 @@ private:
 template <class Element, class Commande, class... Arguments>
 Element* pclInsere(Arguments&&... arguments) {
     const auto commande = Cree<Commande>(std::forward<Arguments>(arguments)...);
-    return bEnregistreAction(commande) && commande->pclGetInsere() ? commande->pclGetInsere()->template pclEn<Element>() : nullptr;
+    return bEnregistreAction(commande) && commande->pclGetInsere() ? commande->pclGetInsere()->template pclEn<Element>()
+                                                                   : nullptr;
 }
 
 /// In place of the paragraph's own; those of its style are not touched.
@@ -79,8 +80,9 @@ public:
         const auto etendue = titre.paragraphe ? EtendueDe(m_document, *titre.paragraphe) : std::nullopt;
         if (!etendue) return;
         const std::u16string signet = u"_Toc" + sGuidEnHexa(NouveauGuid());
-        TexteRicheDe(m_document).bAjouteSignet(
-            signet, *pclCreePlageDocument(&m_document, {etendue->debut + titre.debutTexte, etendue->fin - 1}));
+        TexteRicheDe(m_document)
+            .bAjouteSignet(signet,
+                           *pclCreePlageDocument(&m_document, {etendue->debut + titre.debutTexte, etendue->fin - 1}));
 
         auto* lien = pclInsere<IHyperlienDocument, CCommandeInsereLienTOC>(
             m_histoire, m_fin, STDescriptionLien{false, CXString(signet), CXString(titre.texte)});
@@ -100,7 +102,9 @@ private:
         INoeudTexte* dernier = pclAjoute(titre.texte);
         if (!m_options.bNumerosPage) return;
         if (m_options.bTabulationAvantNumero) dernier = pclAjoute({}, EGenreTexte::Tabulation);
-        if (dernier) bEnregistre<CCommandeMarqueTexteTdm>(m_histoire, *dernier, Cree<CCodeChamp>(sConcatene({u"PAGEREF ", signet})));
+        if (dernier)
+            bEnregistre<CCommandeMarqueTexteTdm>(m_histoire, *dernier,
+                                                 Cree<CCodeChamp>(sConcatene({u"PAGEREF ", signet})));
     }
 
     void MetEnForme(IParagrapheDocument& paragraphe, const STEntreeTOC& titre) {
@@ -110,9 +114,10 @@ private:
             taquets.push_back({.position = paragraphe.pclGetFormatParagraphe()->nGetRetraitGauche() + kLargeurLibelle});
         taquets.push_back({EGenreTabulation::Droite, EPointille::Points, m_nDroite});
         const STEtendue etendue = *EtendueDe(m_histoire, paragraphe);
-        bEnregistre<CCommandePropriete>(
-            &m_histoire, STPorteePropriete::Plage(etendue.debut, etendue.nLongueur()),
-            EcritureSur(paragraphe, [taquets](IParagrapheDocument& cible) { return pclPoseTabulations(cible, taquets); }));
+        bEnregistre<CCommandePropriete>(&m_histoire, STPorteePropriete::Plage(etendue.debut, etendue.nLongueur()),
+                                        EcritureSur(paragraphe, [taquets](IParagrapheDocument& cible) {
+                                            return pclPoseTabulations(cible, taquets);
+                                        }));
     }
 
     IDocument& m_histoire;
@@ -132,11 +137,13 @@ void ReconstruitTOC(IDocument& histoire, const STChamp& champ, const STOptionsTO
     SupprimeResultat(histoire, champ, debut);
     if (!champ.Etendue(histoire)) return;
 
-    const std::vector<STEntreeTOC> titres = CollecteTitres(*histoire.pclGetDocumentPrincipal()->pclGetPaquet(), options);
+    const std::vector<STEntreeTOC> titres =
+        CollecteTitres(*histoire.pclGetDocumentPrincipal()->pclGetPaquet(), options);
     if (titres.empty()) TexteRicheDe(histoire).InsereChampTexte(*champ.fin, sFormateMessage(EMessage::SommaireVide));
     CRedactionTOC redaction(histoire, *champ.fin, options, debut);
     for (const STEntreeTOC& titre : titres) redaction.AjouteEntree(titre);
-    if (const auto nouvelle = champ.Etendue(histoire)) nMetAJourChampsPlage(histoire, kChampPage | kChampRenvoiPage, *nouvelle);
+    if (const auto nouvelle = champ.Etendue(histoire))
+        nMetAJourChampsPlage(histoire, kChampPage | kChampRenvoiPage, *nouvelle);
 }
 
 }  // namespace zo

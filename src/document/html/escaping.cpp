@@ -17,7 +17,8 @@ std::string sRemplace(std::string_view texte, std::span<const Remplacement> remp
         const auto trouve = std::ranges::find_if(remplacements, [&](const Remplacement& r) {
             return texte.front() == r.first.front() && texte.starts_with(r.first);
         });
-        const Remplacement suite = trouve != remplacements.end() ? *trouve : Remplacement(texte.substr(0, 1), texte.substr(0, 1));
+        const Remplacement suite =
+            trouve != remplacements.end() ? *trouve : Remplacement(texte.substr(0, 1), texte.substr(0, 1));
         resultat += suite.second;
         texte.remove_prefix(suite.first.size());
     }

@@ -73,9 +73,11 @@ void AppliqueCaracteresStyle(CStyleVisuel& style, const IProprietesCaractere& fo
         style.taillePolice = {kTailleParDefaut, EUniteCSS::Point};
 }
 
-void AppliqueCaracteresRun(CStyleVisuel& style, const IProprietesCaractere& format, std::optional<CCouleur> fondCellule) {
+void AppliqueCaracteresRun(CStyleVisuel& style, const IProprietesCaractere& format,
+                           std::optional<CCouleur> fondCellule) {
     AppliqueCaracteres(style, format, true);
-    if (!format.bEstDefini(Couleur) && fondCellule && bEstSombre(*fondCellule)) style.couleurTexte.SetValeur(kCouleurBlanche);
+    if (!format.bEstDefini(Couleur) && fondCellule && bEstSombre(*fondCellule))
+        style.couleurTexte.SetValeur(kCouleurBlanche);
 }
 
 std::optional<CCouleur> CouleurDeTrame(const ITrame* trame) {

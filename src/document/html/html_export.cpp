@@ -7,11 +7,11 @@
 #include "module/components.h"
 #include "ooxml/package/package.h"
 #include "platform/guid.h"
-#include "runtime/text/encoding.h"
 #include "runtime/errors/error.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/files/path.h"
 #include "runtime/streams/memory_stream.h"
+#include "runtime/text/encoding.h"
 
 namespace zo {
 namespace {

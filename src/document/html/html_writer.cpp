@@ -83,9 +83,11 @@ std::u16string CEcrivainHTML::CalculeStyleElement(const STStyleNommeHTML* style,
     if (format.retraitGauche) mesure(u"margin-left:%.1fpt", *format.retraitGauche, &STStyleNommeHTML::margeGauche);
     if (const IFormatParagraphe* p = format.paragraphe) {
         if (!p->bEspaceAvantAuto()) mesure(u"margin-top:%.1fpt", p->nGetEspaceAvant(), &STStyleNommeHTML::margeHaute);
-        if (!p->bEspaceApresAuto()) mesure(u"margin-bottom:%.1fpt", p->nGetEspaceApres(), &STStyleNommeHTML::margeBasse);
+        if (!p->bEspaceApresAuto())
+            mesure(u"margin-bottom:%.1fpt", p->nGetEspaceApres(), &STStyleNommeHTML::margeBasse);
         mesure(u"text-indent:%.1fpt;", p->nGetRetraitPremiereLigne(), &STStyleNommeHTML::retrait);
-        const auto interligne = STInterligneHTML::De(p->nGetRegleInterligne(), p->nGetInterligne(), p->fGetInterligneMultiple());
+        const auto interligne =
+            STInterligneHTML::De(p->nGetRegleInterligne(), p->nGetInterligne(), p->fGetInterligneMultiple());
         if (!style || interligne != style->interligne) AppliqueInterligne(propre, interligne);
     }
 
@@ -112,8 +114,8 @@ EVisite CEcrivainHTML::vDebutParagraphe(IParagrapheDocument& paragraphe) {
     ChangeDiv(m_rendu.vsRendStyle(cadre));
 
     const STStyleNommeHTML* style = m_styles.pclDeParagraphe(m_paragraphe.idStyle);
-    const std::u16string css =
-        CalculeStyleElement(style, {format.nGetAlignement(), format.piGetOmbrage(), format.nGetRetraitGauche(), &format});
+    const std::u16string css = CalculeStyleElement(
+        style, {format.nGetAlignement(), format.piGetOmbrage(), format.nGetRetraitGauche(), &format});
     if (bAvecClasse(style)) {
         m_paragraphe.niveauTitre = style->niveauTitre;
         m_page += '<' + sBalise(style->niveauTitre) + " class=\"" + style->classes + '"';

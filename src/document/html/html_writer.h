@@ -87,7 +87,7 @@ private:
     std::string m_page;
 
     STParagraphe m_paragraphe;
-    std::u16string m_sDiv;                   ///< The CSS of the open div; empty when there is none.
+    std::u16string m_sDiv;                  ///< The CSS of the open div; empty when there is none.
     std::optional<CCouleur> m_fondCellule;  ///< The last shading met in the cell.
 };
 

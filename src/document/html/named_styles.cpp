@@ -48,9 +48,10 @@ void AppliqueMarges(STStyleNommeHTML& entree, const IFormatParagraphe& format, c
     entree.margeBasse = ouDefaut(format.nGetEspaceApres(), espacement.apres);
     entree.margeGauche = dMicronsEnPoints(format.nGetRetraitGauche());
     entree.retrait = dMicronsEnPoints(format.nGetRetraitPremiereLigne());
-    entree.visuel->style.cssLibre = sFormate(
-        u"margin-top:%.1fpt;margin-right:%.1fpt;margin-bottom:%.1fpt;margin-left:%.1fpt;text-indent:%.1fpt;",
-        entree.margeHaute, dMicronsEnPoints(format.nGetRetraitDroit()), entree.margeBasse, entree.margeGauche, entree.retrait);
+    entree.visuel->style.cssLibre =
+        sFormate(u"margin-top:%.1fpt;margin-right:%.1fpt;margin-bottom:%.1fpt;margin-left:%.1fpt;text-indent:%.1fpt;",
+                 entree.margeHaute, dMicronsEnPoints(format.nGetRetraitDroit()), entree.margeBasse, entree.margeGauche,
+                 entree.retrait);
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ CStylesNommesHTML::CStylesNommesHTML(const CPartieDocx_styles* styles, const IRe
     if (!styles) return;
     for (CElementW_style* style : styles->ListeEnfantsParType<CElementW_style>()) EnregistreAvecBases(*style);
     if (const auto* defaut = styles->piGetStyleParagrapheDefaut()) m_sParagrapheDefaut = defaut->GetIdentifiant();
-    if (const auto* defaut = styles->pclGetStyleParDefaut(ETypeStyle::Tableau)) m_sTableauDefaut = defaut->GetIdentifiant();
+    if (const auto* defaut = styles->pclGetStyleParDefaut(ETypeStyle::Tableau))
+        m_sTableauDefaut = defaut->GetIdentifiant();
 }
 
 void CStylesNommesHTML::EnregistreAvecBases(CElementW_style& style) {

@@ -15,9 +15,9 @@ class IRenduCSS;
 
 /// What a style's rule says, so that an element writes only what differs.
 struct STStyleNommeHTML {
-    std::string classes;       ///< Those of its bases, then its own.
-    int32_t niveauTitre = 0;   ///< 1 to 6, or 0 for no heading.
-    double margeGauche = 0;    ///< In points, like the next three.
+    std::string classes;      ///< Those of its bases, then its own.
+    int32_t niveauTitre = 0;  ///< 1 to 6, or 0 for no heading.
+    double margeGauche = 0;   ///< In points, like the next three.
     double retrait = 0, margeHaute = 0, margeBasse = 0;
     std::optional<EAlignementParagraphe> alignement;
     STInterligneHTML interligne;

@@ -21,7 +21,8 @@ STPremiereLigne ExaminePremiereLigne(const ITableauDocument& tableau) {
     const ILigneDocument* ligne = tableau.pclGetLigne(0);
     if (!ligne) return premiere;
     for (const ICelluleDocument* cellule : ligne->Cellules()) {
-        premiere.bBordee |= std::ranges::any_of(kCotesHTML, [&](auto cote) { return cellule->pclGetBordureCellule(cote); });
+        premiere.bBordee |=
+            std::ranges::any_of(kCotesHTML, [&](auto cote) { return cellule->pclGetBordureCellule(cote); });
         if (cellule->nGetTypeLargeurCellule() != ETypeLargeur::Twips) return {std::nullopt, premiere.bBordee};
         premiere.largeur = premiere.largeur.value_or(0) + cellule->nGetLargeurCellule();
     }
@@ -33,7 +34,8 @@ std::u16string sLargeur(const ICelluleDocument& cellule) {
         case ETypeLargeur::Absente:
         case ETypeLargeur::Auto: return u"width:auto";
         case ETypeLargeur::Twips: return sFormate(u"width:%.1fpt", dMicronsEnPoints(cellule.nGetLargeurCellule()));
-        case ETypeLargeur::Pourcentage: return sFormate(u"width:%d%%", nEntierBorne(cellule.dGetLargeurPourcentCellule()));
+        case ETypeLargeur::Pourcentage:
+            return sFormate(u"width:%d%%", nEntierBorne(cellule.dGetLargeurPourcentCellule()));
         default: return {};
     }
 }
@@ -109,8 +111,10 @@ EVisite CEcrivainHTML::vDebutCellule(ICelluleDocument& cellule) {
 
     m_page += sFormate("<td valign=\"%s\"", pszAlignement(cellule.nGetAlignementVertical()));
     EcritAttribut("style", css);
-    if (const uint32_t colonnes = cellule.nGetFusionHorizontale(); colonnes > 1) m_page += sFormate(" colspan=\"%u\"", colonnes);
-    if (const uint32_t lignes = cellule.nGetFusionVerticale(); lignes > 1) m_page += sFormate(" rowspan=\"%u\"", lignes);
+    if (const uint32_t colonnes = cellule.nGetFusionHorizontale(); colonnes > 1)
+        m_page += sFormate(" colspan=\"%u\"", colonnes);
+    if (const uint32_t lignes = cellule.nGetFusionVerticale(); lignes > 1)
+        m_page += sFormate(" rowspan=\"%u\"", lignes);
     m_page += ">\r\n";
     return CVisiteurDocument::vDebutCellule(cellule);
 }

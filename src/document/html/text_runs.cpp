@@ -141,7 +141,8 @@ void CEcrivainHTML::EcritLibelleEnAttente() {
     if (!libelle) return;
     INoeudDocument* noeud = libelle->image ? libelle->image->pclGetInterfaceModele() : nullptr;
     if (IObjetDessin* puce = noeud ? noeud->pclEnObjetDessin() : nullptr) {
-        for (size_t n = std::min(libelle->nLongueurImage(), kImagesDePuceMax); n > 0; --n) m_images.EcritImage(m_page, *puce);
+        for (size_t n = std::min(libelle->nLongueurImage(), kImagesDePuceMax); n > 0; --n)
+            m_images.EcritImage(m_page, *puce);
     } else {
         EcritTexte(libelle->texte, *libelle->format->pclGetElement());
     }

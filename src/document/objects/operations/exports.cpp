@@ -76,7 +76,8 @@ CXBuffer ExporteHTML(CDocument& document, uint32_t options) {
     const CVerrouLectureDocument verrou(document);
     CFluxMemoire flux;
     CXError ignoree;
-    const bool bExporte = document.bAContenu() && ExporteHTMLFlux(document, flux, options & kHTMLStylesEnLigne, ignoree);
+    const bool bExporte =
+        document.bAContenu() && ExporteHTMLFlux(document, flux, options & kHTMLStylesEnLigne, ignoree);
     return bExporte ? CXBuffer(flux.GetOctets()) : CXBuffer();
 }
 
