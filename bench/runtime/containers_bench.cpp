@@ -31,11 +31,16 @@ const Benchmark kAppends("10 million array appends / std::vector", 3.0, [] {
                  filling<std::vector<uint32_t>>(kCount, [](auto& array, uint32_t i) { array.push_back(i); })};
 });
 
-const Benchmark kInserts("1 million map inserts / std::unordered_map", 3.0, [] {
+Times mapInserts(auto key) {
     constexpr uint32_t kCount = 1'000'000;
-    return Times{filling<CTableHachage>(kCount, [](auto& map, uint32_t i) { *map.pclTrouveOuAjoute(i) = i; }),
-                 filling<std::unordered_map<uint32_t, uint32_t>>(kCount, [](auto& map, uint32_t i) { map[i] = i; })};
-});
+    return {filling<CTableHachage>(kCount, [&](auto& map, uint32_t i) { *map.pclTrouveOuAjoute(key(i)) = i; }),
+            filling<std::unordered_map<uint32_t, uint32_t>>(kCount, [&](auto& map, uint32_t i) { map[key(i)] = i; })};
+}
+
+const Benchmark kInserts("1 million map inserts, consecutive keys / std::unordered_map", 3.0,
+                         [] { return mapInserts(std::identity()); });
+const Benchmark kScatteredInserts("1 million map inserts, scattered keys / std::unordered_map", 3.0,
+                                  [] { return mapInserts(scattered); });
 
 const Benchmark kSortedInserts("500,000 inserts at scattered places / std::map", 3.0, [] {
     constexpr uint32_t kCount = 500'000;

@@ -80,8 +80,10 @@ public:
             if (bAvance(&source, &reste, sortie)) continue;
             bAvance(nullptr, nullptr, sortie);
             sortie += substitut;
-            source += tailleUnite;
-            reste -= tailleUnite;
+            // Some converters have already passed what they refuse, and that may have been the end.
+            const size_t nPasses = std::min(tailleUnite, reste);
+            source += nPasses;
+            reste -= nPasses;
         }
         bAvance(nullptr, nullptr, sortie);  // pages that compose accents hold their last character back
         return sortie;

@@ -60,6 +60,7 @@ TEST(CodePages, Windows1252KeepsItsUnassignedBytes) {
 TEST(CodePages, OthersGoThroughTheSystem) {
     EXPECT_EQ(sVersPageSysteme(u"Жé😀a", 1251), "\xC6??a");
     EXPECT_EQ(sDepuisPageSysteme("\x93\xFA\x96", 932), u"日\uFFFD");
+    EXPECT_EQ(sDepuisPageSysteme("a\xA2\xE8", 949), u"a\uFFFD") << "refused only after it was consumed";
     EXPECT_EQ(sDepuisPageSysteme("\xE0", 1255), u"א");
     EXPECT_EQ(sDepuisPageSysteme(std::string(3000, '\xA4'), 28605), std::u16string(3000, u'€'));
     EXPECT_EQ(sVersPageSysteme(u"a", 4242), "");

@@ -108,7 +108,10 @@ private:
         const Ref<CPartieOOXML> partie = bOpaque ? Cree<CPartieDocx_autre>() : genre->cree();
 
         m_paquet.Parties().Inscrit(*partie, chemin);
-        partie->SetTypeContenu(m_racine.sTypeContenuDe(chemin));
+        // A document that only its relationship names gets its type, without which a saved copy would be refused.
+        const std::string_view declare = m_racine.sTypeContenuDe(chemin);
+        const bool bDocument = !bOpaque && genre == pclGenreParType(ETypeElement::PartieDocument);
+        partie->SetTypeContenu(bDocument && pclGenreParTypeContenu(declare) != genre ? genre->typeContenu : declare);
         if (auto* image = partie->pclEn<CPartieDocx_image>()) image->extension = sExtensionDePartie(chemin);
         m_aExplorer.push_back(partie.get());
         return partie;

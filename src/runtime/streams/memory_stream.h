@@ -94,7 +94,11 @@ public:
     /// The width is always spelled out: `flux.Ecrit<uint16_t>(genre)`.
     template <NombreStockable T>
     void Ecrit(std::type_identity_t<T> valeur) {
-        Ecrit({reinterpret_cast<const uint8_t*>(&valeur), sizeof valeur});
+        const auto* octets = reinterpret_cast<const uint8_t*>(&valeur);
+        if (m_etat.bEncode || nReste() > 0) return Ecrit({octets, sizeof valeur});
+        // A save is mostly this: a number added at the end, which takes no call when its size is known here.
+        m_octets.insert(m_octets.end(), octets, octets + sizeof valeur);
+        m_etat.position += sizeof valeur;
     }
     /// The date word, then the milliseconds.
     void EcritDateHeure(const STDateHeure& date);

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -41,6 +42,21 @@ TEST_F(Files, ASaveGoesThroughLinksAndKeepsPermissions) {
     EXPECT_EQ(fs::status(folder / "target").permissions(), kPermissions);
     EXPECT_TRUE(fs::is_symlink(folder / "link"));
     EXPECT_EQ(entries(), 2);
+}
+
+TEST_F(Files, AReadOnlyFileIsNotReplacedThoughItsFolderAllowsIt) {
+    constexpr uid_t kNobody = 65534;
+    test::writeFile(folder / "kept", "old");
+    fs::permissions(folder / "kept", fs::perms::owner_read | fs::perms::others_read);
+    fs::permissions(folder.path(), fs::perms::all);
+    {
+        const uid_t user = geteuid();
+        if (user == 0 && seteuid(kNobody) != 0) GTEST_SKIP() << "root may write anything";
+        const CEnSortie restore([user] { std::ignore = seteuid(user); });
+        EXPECT_FALSE(bEcritFichierEntier(EnOctets("new"sv), in(u"kept"), &error));
+    }
+    EXPECT_EQ(error.nGetErreurSysteme(), kErreurAccesRefuse);
+    EXPECT_EQ(test::readFile(folder / "kept"), "old");
 }
 
 TEST_F(Files, ASaveThatRunsOutOfRoomLeavesNoTrace) {
