@@ -3,8 +3,11 @@
 
 #include <functional>
 
+#include "abi/host_html.h"
 #include "graphics/css/css_writer.h"
 #include "graphics/css/value_text.h"
+#include "graphics/styles/named_style.h"
+#include "module/components.h"
 #include "runtime/text/encoding.h"
 
 namespace zo {
@@ -110,6 +113,18 @@ TEST(Css, HostileNamesStayInsideTheirDeclaration) {
     style = {};
     style.animations.elements = {{hostile, 1}};
     EXPECT_EQ(cssOf(style), prefixed("animation:" + escaped + " 1ms linear 0ms 1 normal none;"));
+}
+
+TEST(Css, TheHostsRulesHaveSafeAndDistinctClassNames) {
+    const auto component = piComposant<IUtilHTML>();
+    ASSERT_TRUE(component);
+    const IRenduCSS& css = component->vGetRenduCSS();
+    EXPECT_NE(css.vsNomDeClasse(u"a b"), css.vsNomDeClasse(u"a_0020b"));
+
+    const auto named = Cree<CStyleVisuelNomme>();
+    named->identite.nom = css.vsNomDeClasse(u"1a-2{");
+    named->style.graisse = EGraisseCSS::Grasse, named->style.cssLibre = u"top:0";
+    EXPECT_EQ(sVersUTF8(css.vsRendRegles(std::array{named})), "._0031a-2_007B{font-weight:bold;top:0;}");
 }
 
 }  // namespace

@@ -7,14 +7,30 @@
 namespace zo::host {
 namespace {
 
-/// cairo's fixed-point coordinates wrap around at eight million.
+/// In pixels of the device: cairo's fixed-point coordinates wrap around at eight million.
 constexpr double kFarthest = 1e6;
 constexpr double kTouching = 1e-3;
+
+/// Keeps one coordinate of the caller's, whatever its unit, within what cairo can hold.
+struct Reach {
+    double middle, radius;
+
+    double bound(double v) const { return std::isnan(v) ? middle : std::clamp(v, middle - radius, middle + radius); }
+};
+
+std::pair<Reach, Reach> reachesOf(cairo_t* canvas) {
+    cairo_matrix_t m;
+    cairo_get_matrix(canvas, &m);
+    CPointF origin;
+    cairo_device_to_user(canvas, &origin.x, &origin.y);
+    if (!std::isfinite(origin.x + origin.y)) origin = {};
+    return {{origin.x, kFarthest / std::hypot(m.xx, m.yx)}, {origin.y, kFarthest / std::hypot(m.xy, m.yy)}};
+}
 
 class Tracer {
 public:
     Tracer(cairo_t* canvas, const CMatrice& matrix, const std::function<void()>& afterFigure)
-        : canvas_(canvas), matrix_(matrix), afterFigure_(afterFigure) {}
+        : canvas_(canvas), matrix_(matrix), reaches_(reachesOf(canvas)), afterFigure_(afterFigure) {}
 
     void add(const STCommandePath& command) {
         switch (command.code) {
@@ -46,9 +62,8 @@ public:
 
 private:
     CPointF place(CPointF point) const {
-        const auto bounded = [](double v) { return std::isnan(v) ? 0 : std::clamp(v, -kFarthest, kFarthest); };
         point = matrix_.Transforme(point);
-        return {bounded(point.x), bounded(point.y)};
+        return {reaches_.first.bound(point.x), reaches_.second.bound(point.y)};
     }
 
     void reach(CPointF start) {
@@ -82,6 +97,7 @@ private:
 
     cairo_t* canvas_;
     const CMatrice& matrix_;
+    std::pair<Reach, Reach> reaches_;  ///< Of x, then of y.
     const std::function<void()>& afterFigure_;
     std::optional<CPointF> last_;  ///< The end of the open figure.
     bool joining_ = false;

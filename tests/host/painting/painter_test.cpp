@@ -141,6 +141,25 @@ TEST(Painter, DrawsOnAfterAbsurdGeometry) {
     EXPECT_EQ(canvas.at(5, 5), 0x00FF00u);
 }
 
+TEST(Painter, LargeCoordinatesCountByWhereTheyFallOnTheDevice) {
+    const struct {
+        const char* view;
+        CMatrice matrix;
+        CRectF rectangle;
+        const char* expected;
+    } cases[] = {
+        {"tiny units", CMatrice::Echelle(1e-6, 1e-6), {2e6, 0, 4e6, 2e6}, "..####......"},
+        {"scrolled far", CMatrice::Translation(-5e6, 0), {5e6 + 2, 0, 4, 2}, "..####......"},
+        {"zoomed into a long shape", CMatrice::Echelle(16, 16), {0.125, 0, 1e6, 1}, "..##########"},
+    };
+    for (const auto& c : cases) {
+        const BitmapCanvas canvas(CXSize{12, 2});
+        canvas.painter->vComposeTransforme(c.matrix);
+        canvas.painter->vRemplitPath({}, rectangles({c.rectangle}));
+        EXPECT_EQ(row(canvas, 0), c.expected) << c.view;
+    }
+}
+
 TEST(Devices, RefuseAbsurdSizesAndMeasurePaths) {
     for (CXSize size : {CXSize{0, 5}, {-1, 5}, {40000, 1}, {30000, 30000}}) {
         EXPECT_FALSE(piCreePeripheriqueDessin(size, EGenrePeripherique::Image));

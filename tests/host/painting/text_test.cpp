@@ -158,6 +158,17 @@ TEST(RichText, StylesNestOverTheBaseDeclarations) {
     EXPECT_EQ(text.spans[2].style.family, "Arial");
 }
 
+TEST(RichText, ReadsNamedCharactersUnitsAndTagsOfSeveralLines) {
+    const auto text = host::readHtml(
+        "<span\nstyle='font-size:0.5in;color:inherit;font-family:inherit'>&Eacute;t&eacute;&nbsp;&yuml;&euro;&eh;",
+        "font-family:Arial;color:#ff0000");
+    ASSERT_EQ(text.spans.size(), 1u);
+    EXPECT_EQ(text.spans[0].text, "Été\u00A0ÿ€&eh;");
+    EXPECT_EQ(text.spans[0].style.size, 48);
+    EXPECT_EQ(text.spans[0].style.colour, 0x0000FFu);
+    EXPECT_EQ(text.spans[0].style.family, "Arial");
+}
+
 TEST(RichText, IsMeasuredAtTheZoomAndDrawnWithoutIt) {
     const test::BitmapCanvas canvas(CXSize{100, 40});
     const auto context = canvas.painter->vpiCreeContexteDessinateurHtml();

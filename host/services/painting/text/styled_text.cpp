@@ -49,8 +49,30 @@ constexpr ElementKind kElements[] = {
 constexpr std::pair<std::string_view, std::string_view> kStyleAttributes[] = {
     {"color", "color"}, {"face", "font-family"}, {"align", "text-align"}};
 
-constexpr std::pair<std::string_view, char32_t> kEntities[] = {{"amp", '&'},  {"lt", '<'},    {"gt", '>'},
-                                                               {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}};
+constexpr std::pair<std::string_view, char32_t> kEntities[] = {
+    {"amp", '&'},      {"lt", '<'},       {"gt", '>'},        {"quot", '"'},     {"apos", '\''},    {"OElig", 0x152},
+    {"oelig", 0x153},  {"ndash", 0x2013}, {"mdash", 0x2014},  {"lsquo", 0x2018}, {"rsquo", 0x2019}, {"ldquo", 0x201C},
+    {"rdquo", 0x201D}, {"bull", 0x2022},  {"hellip", 0x2026}, {"euro", 0x20AC},  {"trade", 0x2122},
+};
+
+/// The names of the characters from the no-break space to U+00FF, in their order.
+constexpr char32_t kFirstLatinEntity = 0xA0;
+constexpr std::string_view kLatinEntities =
+    "nbsp iexcl cent pound curren yen brvbar sect uml copy ordf laquo not shy reg macr deg plusmn sup2 sup3 acute "
+    "micro para middot cedil sup1 ordm raquo frac14 frac12 frac34 iquest Agrave Aacute Acirc Atilde Auml Aring AElig "
+    "Ccedil Egrave Eacute Ecirc Euml Igrave Iacute Icirc Iuml ETH Ntilde Ograve Oacute Ocirc Otilde Ouml times Oslash"
+    " Ugrave Uacute Ucirc Uuml Yacute THORN szlig agrave aacute acirc atilde auml aring aelig ccedil egrave eacute "
+    "ecirc euml igrave iacute icirc iuml eth ntilde ograve oacute ocirc otilde ouml divide oslash ugrave uacute ucirc"
+    " uuml yacute thorn yuml";
+
+/// The pixels in each absolute unit.
+constexpr std::pair<std::string_view, double> kUnits[] = {
+    {"pt", kPixelsParPouce / kPointsParPouce},
+    {"pc", kPixelsParPouce / 6.0},
+    {"in", kPixelsParPouce},
+    {"cm", kPixelsParPouce / 2.54},
+    {"mm", kPixelsParPouce / 25.4},
+};
 
 std::optional<char32_t> entityCharacter(std::string_view name) {
     if (name.starts_with('#')) {
@@ -61,6 +83,10 @@ std::optional<char32_t> entityCharacter(std::string_view name) {
     }
     for (const auto& [known, character] : kEntities) {
         if (known == name) return character;
+    }
+    for (char32_t character = kFirstLatinEntity; std::string_view known : DecoupeChamps(kLatinEntities, " ")) {
+        if (known == name) return character;
+        ++character;
     }
     return std::nullopt;
 }
@@ -81,7 +107,10 @@ std::string withoutEntities(std::string_view text) {
 }
 
 std::string attributeOf(std::string_view tag, std::string_view name) {
-    const size_t found = sMinusculesASCII(tag).find(sConcatene({" ", name, "="}));
+    std::string searched = sMinusculesASCII(tag);
+    std::ranges::replace_if(
+        searched, [](char c) { return kBlanks.find(c) != kBlanks.npos; }, ' ');
+    const size_t found = searched.find(sConcatene({" ", name, "="}));
     if (found == tag.npos) return {};
     std::string_view value = tag.substr(found + name.size() + 2);
     const bool quoted = value.starts_with('"') || value.starts_with('\'');
@@ -92,7 +121,9 @@ std::string attributeOf(std::string_view tag, std::string_view name) {
 double fontSizeOf(std::string_view value, double inherited) {
     const double number = dTexteVersReel(value);
     if (!(number > 0)) return inherited;
-    if (value.ends_with("pt")) return number * kPixelsParPouce / kPointsParPouce;
+    for (const auto& [unit, pixels] : kUnits) {
+        if (value.ends_with(unit)) return number * pixels;
+    }
     if (value.ends_with('%')) return inherited * number / 100;
     return value.ends_with("em") ? inherited * number : number;
 }
@@ -129,6 +160,7 @@ private:
     };
 
     void apply(std::string_view property, std::string_view value) {
+        if (value == "inherit") return;
         TextStyle& style = open_.back().style;
         const auto has = [value](std::string_view word) { return value.find(word) != value.npos; };
         if (property == "color") style.colour = cssColour(value);
