@@ -52,6 +52,15 @@ private:
     const PainterFor painterFor_;
 };
 
+class LayoutOfNewContent final : public CObjetRefCompte<IEcouteurDocument<>> {
+public:
+    explicit LayoutOfNewContent(Ref<IMoteurMiseEnPage> engine) : engine_(std::move(engine)) {}
+    void vNotifie() override { engine_->vMetEnPageTout(); }
+
+private:
+    const Ref<IMoteurMiseEnPage> engine_;
+};
+
 /// Whole pixels, all of which the page covers.
 int32_t pixelsOf(double length) {
     return static_cast<int32_t>(std::clamp(std::floor(length), 1.0, kLargestSide));
@@ -89,7 +98,8 @@ DocumentControl::DocumentControl(Ref<IModeleDocument> document)
     : document_(std::move(document)),
       engine_(document_->pclGetMoteurMiseEnPage()),
       invalid_(Cree<InvalidPages>()),
-      onRepaint_(document_->AjouteEcouteur(invalid_.get())) {
+      onRepaint_(document_->AjouteEcouteur(invalid_.get())),
+      onNewContent_(document_->AjouteEcouteurRafraichissement(Cree<LayoutOfNewContent>(engine_).get())) {
     engine_->vMetEnPageTout();
 }
 

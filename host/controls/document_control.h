@@ -20,7 +20,7 @@ struct Modifiers {
 /// Pages are counted from 0, and points are in the pixels of their page. One thread drives it; any may draw.
 class DocumentControl final : public CObjetRefCompte<IControleDocument> {
 public:
-    /// Has the document laid out in the background.
+    /// Has the document laid out in the background, now and after every load.
     explicit DocumentControl(Ref<IModeleDocument> document);
     ~DocumentControl() override;
 
@@ -57,6 +57,7 @@ private:
     /// The worker may still be telling it of a page when the control goes.
     const Ref<InvalidPages> invalid_;
     const JetonAbonnement onRepaint_;
+    const JetonAbonnement onNewContent_;
     uint8_t ticks_ = 0;
 };
 

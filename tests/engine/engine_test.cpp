@@ -20,6 +20,14 @@ auto near(CRectF expected) {
     });
 }
 
+struct PageCountJob final : ITache {
+    explicit PageCountJob(CMoteurMiseEnPage& counted) : engine(counted) {}
+    void vExecute() override { pages.set_value(engine.nGetNombrePages()); }
+
+    CMoteurMiseEnPage& engine;
+    std::promise<uint32_t> pages;
+};
+
 TEST(Engine, AnswersForPagesAndPoints) {
     const Editor editor(numberedParagraphs(10));
     STPageDocument page;
@@ -49,7 +57,11 @@ TEST(Engine, StartsAgainOnNewContentAndOutlivesItsDocument) {
         EXPECT_EQ(editor.control->pageCount(), 0u);
         CXError error;
         ASSERT_TRUE(editor.document->bNouveau(error));
-        EXPECT_EQ(editor.control->pageCount(), 1u);
+        // Unlike waiting, a job asks for no layout of its own.
+        PageCountJob counted(editor.engine());
+        editor.engine().vExecuteTravail(1, counted);
+        EXPECT_EQ(counted.pages.get_future().get(), 1u);
+        editor.pages();
     }
     struct Job final : ITache {
         void vExecute() override { done = true; }
@@ -63,12 +75,7 @@ TEST(Engine, StartsAgainOnNewContentAndOutlivesItsDocument) {
 
 TEST(Engine, RunsAJobOnceThePagesBeforeItsPositionAreThere) {
     const Editor editor(numberedParagraphs(7));
-    struct Job final : ITache {
-        void vExecute() override { pages.set_value(engine->nGetNombrePages()); }
-        CMoteurMiseEnPage* engine;
-        std::promise<uint32_t> pages;
-    } job;
-    job.engine = &editor.engine();
+    PageCountJob job(editor.engine());
 
     editor.document->LotModifications(ELot::Debut);
     editor.text().RemplaceTexte(u"\f1\f2\f3", -1, 0, 0);
