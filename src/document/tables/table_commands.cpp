@@ -34,6 +34,14 @@ std::vector<STEtendue> EtenduesDesCellules(const CElementW_tbl& tableau, uint32_
     return etendues;
 }
 
+/// The cells of a row that a merge hides; none when there is no such row.
+std::vector<CElementW_tc*> CellulesCouvertes(const CElementW_tbl& tableau, size_t rang) {
+    const CElementW_tr* ligne = tableau.pclGetLigne(rang);
+    std::vector<CElementW_tc*> cellules = ligne ? ligne->Cellules() : std::vector<CElementW_tc*>();
+    std::erase_if(cellules, [](const CElementW_tc* cellule) { return !cellule->bProlongeUneFusion(); });
+    return cellules;
+}
+
 class CCommandeTableau : public CCommandeEdition {
 public:
     CCommandeTableau(IDocument& histoire, CElementW_tbl& tableau, size_t position, size_t modele = 0)
@@ -49,6 +57,12 @@ protected:
     void SignaleRetrait(STEtendue etendue) {
         if (!etendue.bVide())
             SignaleTexte(etendue.debut, etendue.nLongueur(), -static_cast<int32_t>(etendue.nLongueur()));
+    }
+    /// Of cells that were hidden, those whose merge has been broken now have characters.
+    void SignaleDecouvertes(std::span<CElementW_tc* const> cellules) {
+        for (CElementW_tc* cellule : cellules) {
+            if (!cellule->bProlongeUneFusion()) SignaleInsertion(*EtendueDe(Histoire(), *cellule));
+        }
     }
 
     const size_t m_nPosition;
@@ -74,11 +88,13 @@ public:
 private:
     bool bModifie(CElementW_tbl& tableau, uint32_t) override {
         const size_t nLignes = tableau.nGetNombreLignes();
+        const std::vector<CElementW_tc*> couvertes = CellulesCouvertes(tableau, m_nPosition);
         const auto [restauration, ligne] =
             nLignes == 0 ? tableau.pclAjouteLigne()
                          : tableau.pclInsereLigneCopie(std::min(m_nModele, nLignes - 1), m_nPosition);
         if (!Garde(restauration)) return false;
         SignaleInsertion(*EtendueDe(Histoire(), *ligne));
+        SignaleDecouvertes(couvertes);
         return true;
     }
 };
@@ -92,8 +108,10 @@ private:
         const CElementW_tr* ligne = tableau.pclGetLigne(m_nPosition);
         if (!ligne) return false;
         const STEtendue etendue = *EtendueDe(Histoire(), *ligne);
+        const std::vector<CElementW_tc*> couvertes = CellulesCouvertes(tableau, m_nPosition + 1);
         Garde(tableau.pclSupprimeLigne(m_nPosition));
         SignaleRetrait(etendue);
+        SignaleDecouvertes(couvertes);
         return true;
     }
 };

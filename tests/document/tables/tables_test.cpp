@@ -70,6 +70,17 @@ TEST(TableCommands, AreRedoneOnARowThatRedoMadeAnew) {
     EXPECT_EQ(doc.shown(), edited);
 }
 
+TEST(TableCommands, CountTheCellThatARemovedMergeUncovers) {
+    Document doc(
+        table(textCell("a", R"(<vMerge val="restart"/>)") + textCell("b"), textCell("", "<vMerge/>") + textCell("d")));
+    const auto afterD = doc.range(7, 0);
+    expectOneExactStep(*doc, [&] { bSupprimeLigne(doc, doc.nth<CElementW_tbl>(), 0); });
+    EXPECT_EQ(textOf(doc), "x\n\nd\ny\n");
+    EXPECT_EQ(afterD->nGetDebut(), 4u);
+    doc.undo();
+    EXPECT_EQ(afterD->nGetDebut(), 7u);
+}
+
 TEST(TableCommands, RefillAnEmptiedTable) {
     Document doc(kSquare);
     auto& square = doc.nth<CElementW_tbl>();

@@ -39,6 +39,7 @@ TEST(ImportBuilder, KeepsOnlyTheSelection) {
     const std::string table =
         "<tbl><tr>" + textCell("ab") + textCell("cd") + "</tr><tr>" + textCell("e") + "</tr></tbl><p/>";
     const std::string field = "<p>{a}" + complexField("PAGE", "{12}") + "</p>";
+    const std::string controlled = "<p>{ab}<sdt><sdtContent>{kept}</sdtContent></sdt></p>";
     const struct {
         std::string body;
         std::vector<STEtendue> ranges;
@@ -52,12 +53,18 @@ TEST(ImportBuilder, KeepsOnlyTheSelection) {
         {field, {{1, 2}}, "<p>{1}</p>"},
         {field, {{1, 4}}, "<p>" + complexField("PAGE", "{12}") + "</p>"},
         {"<p>" + marked(1, "m", "{ab}") + "</p>", {{0, 1}}, "<p>{a}</p>"},
+        {controlled, {{0, 2}}, controlled},
+        {controlled, {{0, 1}}, "<p>{a}</p>"},
         {"<p>{a}</p>", {}, "<p/>"},
     };
     for (const auto& c : cases) {
         const Story story(c.body);
         EXPECT_EQ(blocksOf(copyOf(story.package(), story.package(), c.ranges)), c.expected) << c.body;
     }
+    const std::string keptRow = "<tr><sdt><sdtContent>" + textCell("kept") + "</sdtContent></sdt></tr>";
+    const Story wrapped("<tbl><tr>" + textCell("a") + "</tr>" + keptRow + "</tbl><p/>");
+    EXPECT_THAT(blocksOf(copyOf(wrapped.package(), wrapped.package(), {{0, 3}})), HasSubstr(keptRow));
+
     const Story story(table);
     EXPECT_THAT(blocksOf(copyOf(story.package(), story.package(), {{4, 7}})),
                 HasSubstr("<tr><tc><p/></tc>" + textCell("d") + "</tr><tr>" + textCell("e") + "</tr>"));

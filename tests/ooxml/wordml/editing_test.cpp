@@ -88,6 +88,9 @@ std::string r(const std::string& properties, const std::string& content) {
 std::string table(const std::string& cell) {
     return "<tbl><tblPr/><tr><tc>" + cell + "</tc></tr></tbl>";
 }
+std::string control(const std::string& blocks) {
+    return "<sdt><sdtContent>" + blocks + "</sdtContent></sdt>";
+}
 std::string section(const std::string& name) {
     return "<sectPr rsidR=\"" + name + "\"/>";
 }
@@ -147,6 +150,8 @@ TEST(StoryEdits, JoinParagraphs) {
         {"into the last section", p(kLeft + section("1"), "{a}") + "<p>{b}</p>", join(false), "<p>{a}{b}</p>"},
         {"into a nested cell", p(section("1"), "{a}") + table(table("<p>{b}</p>") + "<p/>") + "<p/>", join(false),
          table(table("<p>{a}{b}</p>") + "<p/>") + "<p/>"},
+        {"into a content control, not over it", p(section("1"), "{a}") + control(p(section("2"), "{b}")) + "<p>{c}</p>",
+         join(true), control(p(section("2"), "{a}{b}")) + "<p>{c}</p>"},
         {"with nothing after", "<p>{a}</p>" + kMark, join(true), ""},
         {"absorbing", twoSections, absorb, p(kRight + section("2"), "{a}{b}") + kMark + "<p/>"},
         {"absorbing a cell's only paragraph", p(kLeft, "{a}") + table("<p>{b}</p>"), absorb,
@@ -190,6 +195,12 @@ TEST(StoryEdits, RemoveNodes) {
          "<p>" + kBegin + "</p><p><hyperlink>{x}</hyperlink></p>" + p(section("1"), "{y}") + "<p>{z}" + kMark +
              "</p><p>" + kEnd + "</p>",
          field(0), p(section("1")) + "<p>" + kMark + "</p><p/>"},
+        {"one that begins in a content control and ends after it",
+         control("<p>{a}" + kBegin + kSeparate + "{x}</p><p>{y}</p>") + "<p>" + kEnd + "{b}</p>", field(2),
+         control("<p>{a}</p><p/>") + "<p>{b}</p>"},
+        {"with a table in its result",
+         "<p>{a}" + kBegin + "</p>" + table("<p>{x}</p><p>{y}</p>") + "<p>" + kEnd + "{b}</p>", field(0),
+         "<p>{a}</p>" + table("<p/>") + "<p>{b}</p>"},
         {"a character without its end goes alone", "<p>" + kBegin + "{a}</p><p>{b}</p>", field(0),
          "<p>{a}</p><p>{b}</p>"},
     });

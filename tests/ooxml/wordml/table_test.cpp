@@ -239,6 +239,33 @@ TEST(TableEdits, ANewRowKeepsOnlyTheFormattingOfItsModel) {
     EXPECT_FALSE(tbl->pclSupprimeColonne(0));
 }
 
+TEST(TableEdits, LeaveNoCellContinuingAMergeThatIsGone) {
+    const struct {
+        const char* what;
+        Ref<IRestauration> (*edit)(CElementW_tbl&);
+        std::vector<uint32_t> spans;  ///< Of each row's cell; 0 for one that is covered.
+    } cases[] = {
+        {"without its first row", [](auto& t) { return t.pclSupprimeLigne(2); }, {2, 0, 2, 0, 1}},
+        {"without a later row", [](auto& t) { return t.pclSupprimeLigne(3); }, {2, 0, 2, 0, 1}},
+        {"cut by a plain row", [](auto& t) { return t.pclInsereLigneCopie(5, 3).restauration; }, {2, 0, 1, 1, 2, 0, 1}},
+        {"copied to the top", [](auto& t) { return t.pclInsereLigneCopie(1, 0).restauration; }, {1, 2, 0, 3, 0, 0, 1}},
+        {"made longer", [](auto& t) { return t.pclInsereLigne(4).restauration; }, {2, 0, 4, 0, 0, 0, 1}},
+    };
+    const std::string head = row(cell(kRestart)), covered = row(cell(kContinue));
+    for (const auto& c : cases) {
+        const Parsed<CElementW_tbl> tbl(table(head + covered + head + covered + covered + row(cell(width(9)))));
+        const std::string before = tbl.xml();
+        const Ref<IRestauration> record = c.edit(*tbl);
+        std::vector<uint32_t> spans;
+        for (const CElementW_tr* each : tbl->Lignes()) {
+            spans.push_back(each->nGetLongueur() > 0 ? each->pclGetCellule(0)->nGetFusionVerticale() : 0);
+        }
+        EXPECT_EQ(spans, c.spans) << c.what;
+        record->Restaure();
+        EXPECT_EQ(tbl.xml(), before) << c.what;
+    }
+}
+
 TEST(TableEdits, KeepThePlacesUpToDateAndAreUndoneExactly) {
     using Edit = Ref<IRestauration> (*)(CElementW_tbl&, size_t);
     const Edit edits[] = {

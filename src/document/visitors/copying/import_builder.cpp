@@ -22,6 +22,13 @@ bool bEstContenu(const CElementOOXML& element) {
     return element.pclEn<INoeudDocument>() || type == W_tr || element.nGetLongueur() > 0;
 }
 
+/// The nearest paragraph or table around an element, or null.
+const CElementOOXML* pclBlocEnglobant(const CElementOOXML& element) {
+    const CElementOOXML* bloc = element.pclGetParent();
+    while (bloc && bloc->nGetTypeElement() != W_p && bloc->nGetTypeElement() != W_tbl) bloc = bloc->pclGetParent();
+    return bloc;
+}
+
 void GardeCaracteres(CTexteDeRun& texte, std::span<const STEtendue> etendues) {
     std::u16string garde;
     for (const STEtendue& etendue : etendues)
@@ -97,12 +104,14 @@ bool CConstructeurImportDocx::bAvantCloneElement(CElementOOXML* parent, const CE
     return true;
 }
 
-/// For an element that the selection neither takes nor meets. A run of nothing but kept XML has no position, so it goes
-/// with a whole paragraph only.
+/// For an element that the selection neither takes nor meets. A run, a row or a content control of nothing but kept XML
+/// has no position, so it goes with a whole paragraph or table only.
 bool CConstructeurImportDocx::bLaisseDeCote(const CElementOOXML& source) const {
-    if (source.nGetTypeElement() != W_r) return bEstContenu(source);
-    return std::ranges::any_of(source.Enfants(), [](const ElementPossede& enfant) { return bEstContenu(*enfant); }) ||
-           !m_selection.entiers.contains(source.pclChercheAncetre<CElementW_p>());
+    const ETypeElement type = source.nGetTypeElement();
+    if (type != W_r && type != W_tr && type != W_sdt) return bEstContenu(source);
+    const auto bContenu = [](const ElementPossede& enfant) { return bEstContenu(*enfant); };
+    const bool bSitue = type == W_r ? std::ranges::any_of(source.Enfants(), bContenu) : source.nGetLongueur() > 0;
+    return bSitue || !m_selection.entiers.contains(pclBlocEnglobant(source));
 }
 
 void CConstructeurImportDocx::ApresCloneElement(CElementOOXML*, const CElementOOXML& source, CElementOOXML& copie) {

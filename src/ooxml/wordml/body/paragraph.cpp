@@ -59,7 +59,7 @@ CElementW_p* CElementW_p::pclGetParagrapheSuivant() const {
     const auto& conteneur = *pclGetParent()->pclEn<CConteneurOOXML>();
     for (const ElementPossede& suivant : conteneur.Enfants().subspan(conteneur.nIndiceElementTableau(this) + 1)) {
         if (auto* paragraphe = suivant->pclEn<CElementW_p>()) return paragraphe;
-        if (suivant->nGetTypeElement() == ETypeElement::W_tbl) break;
+        if (suivant->nGetTypeElement() == ETypeElement::W_tbl || suivant->nGetLongueur() > 0) break;
     }
     return nullptr;
 }

@@ -33,7 +33,7 @@ public:
 
     /// Whether it has a list label, which takes its first position.
     bool bEstNumerote() const;
-    /// The next paragraph of the same container; null when a table or the end comes first.
+    /// The next paragraph of the same container; null when a table, a content control or the end comes first.
     CElementW_p* pclGetParagrapheSuivant() const;
     /// Whether it ends a section and has nothing to show.
     bool bFinDeSectionSeule() const;

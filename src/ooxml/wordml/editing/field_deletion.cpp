@@ -35,7 +35,7 @@ Morceaux MorceauxJusquALaBorne(ICaractereChamp& depart, EVoisinage sens) {
     const auto [ouvrant, fermant] = sens == EVoisinage::Apres ? std::pair(Debut, Fin) : std::pair(Fin, Debut);
     Morceaux parcourus;
     int32_t profondeur = 0;
-    for (CElementW_p* ici = depart.pclGetParagraphe(); ici; ici = pclParagrapheVoisin(*ici, sens)) {
+    for (CElementW_p* ici = depart.pclGetParagraphe(); ici; ici = pclParagrapheVoisinDansHistoire(*ici, sens)) {
         Morceaux morceaux;
         AjouteMorceaux(*ici, morceaux);
         if (sens == EVoisinage::Avant) std::ranges::reverse(morceaux);
@@ -70,9 +70,10 @@ void RetireMorceau(CJournalEdition& journal, CElementOOXML& morceau) {
 
 void RetireParagraphesVides(CJournalEdition& journal, CElementW_p& premier, const CElementW_p& dernier) {
     for (CElementW_p* ici = &premier; ici;) {
-        CElementW_p* suivant = pclParagrapheVoisin(*ici, EVoisinage::Apres);
-        if (suivant && ici->Enfants().empty() && !ici->pclGetSection()) journal.Retire(*ici);
-        ici = ici == &dernier ? nullptr : suivant;
+        CElementW_p& paragraphe = *ici;
+        ici = ici == &dernier ? nullptr : pclParagrapheVoisinDansHistoire(paragraphe, EVoisinage::Apres);
+        const bool bInutile = paragraphe.Enfants().empty() && !paragraphe.pclGetSection();
+        if (bInutile && pclParagrapheVoisin(paragraphe, EVoisinage::Apres)) journal.Retire(paragraphe);
     }
 }
 

@@ -6,9 +6,9 @@
 
 namespace zo {
 
-/// Removes the whole field that a character belongs to, through the paragraphs of one container, and the links and
-/// paragraphs that this leaves empty, except the container's last paragraph and those that end a section. Bookmark
-/// marks stay. A character without its counterpart goes alone.
+/// Removes the whole field that a character belongs to, wherever it leads in its story, and the links and paragraphs
+/// that this leaves empty, except a container's last paragraph and those that end a section. Bookmark marks, tables and
+/// content controls stay. A character without its counterpart goes alone.
 void SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere);
 
 }  // namespace zo

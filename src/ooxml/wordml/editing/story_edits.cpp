@@ -1,6 +1,7 @@
 // ooxml/wordml/editing/story_edits.cpp: inserting, joining and removing blocks.
 #include "ooxml/wordml/editing/story_edits.h"
 
+#include "ooxml/tree/document_visitor.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/field_deletion.h"
 #include "ooxml/wordml/editing/run_edits.h"
@@ -17,20 +18,30 @@ bool bEstMarqueSection(const CElementOOXML& conteneur, size_t indice) {
     return indice < blocs.size() && blocs[indice]->nGetTypeElement() == ETypeElement::MarqueSection;
 }
 
-const CElementOOXML* pclPremiereCellule(const CElementOOXML& bloc) {
-    if (bloc.nGetTypeElement() != ETypeElement::W_tbl) return nullptr;
-    const CElementOOXML* ligne = bloc.pclEn<CConteneurOOXML>()->pclChercheEnfantParType(ETypeElement::W_tr);
-    return ligne ? ligne->pclEn<CConteneurOOXML>()->pclChercheEnfantParType(ETypeElement::W_tc) : nullptr;
-}
+/// Keeps the first paragraph of what it walks, or the last.
+struct CVisiteurParagrapheExtreme final : IVisiteurDocument {
+    explicit CVisiteurParagrapheExtreme(bool bPremier) : m_bPremier(bPremier) {}
 
-/// A table is entered through its first cell.
-CElementW_p* pclPremierParagraphe(std::span<const ElementPossede> blocs) {
-    for (const ElementPossede& bloc : blocs) {
-        const CElementOOXML* cellule = pclPremiereCellule(*bloc);
-        CElementW_p* paragraphe = cellule ? pclPremierParagraphe(cellule->Enfants()) : bloc->pclEn<CElementW_p>();
-        if (paragraphe) return paragraphe;
+    EVisite nDebutParagraphe(IParagrapheDocument& paragraphe) override {
+        trouve = &paragraphe;
+        return m_bPremier ? EVisite::Arrete : EVisite::Continue;
     }
-    return nullptr;
+
+    CElementW_p* trouve = nullptr;
+
+private:
+    const bool m_bPremier;
+};
+
+/// The nearest paragraph that is, or lies in, a sibling on one side of an element.
+CElementW_p* pclParagrapheChezLesVoisins(const CElementOOXML& element, EVoisinage sens) {
+    const std::span<const ElementPossede> voisins = element.pclGetParent()->Enfants();
+    const ptrdiff_t pas = sens == EVoisinage::Apres ? 1 : -1;
+    CVisiteurParagrapheExtreme visiteur(sens == EVoisinage::Apres);
+    for (size_t i = STPlace::De(element).indice + pas; i < voisins.size() && !visiteur.trouve; i += pas) {
+        voisins[i]->vnVisiteModele2(visiteur);
+    }
+    return visiteur.trouve;
 }
 
 /// `cible` must not end a section.
@@ -59,6 +70,16 @@ CElementW_p* pclParagrapheVoisin(const CElementW_p& paragraphe, EVoisinage sens)
     const ptrdiff_t pas = sens == EVoisinage::Apres ? 1 : -1;
     for (size_t i = STPlace::De(paragraphe).indice + pas; i < blocs.size(); i += pas) {
         if (auto* voisin = blocs[i]->pclEn<CElementW_p>()) return voisin;
+    }
+    return nullptr;
+}
+
+CElementW_p* pclParagrapheVoisinDansHistoire(const CElementW_p& paragraphe, EVoisinage sens) {
+    for (const CElementOOXML* niveau = &paragraphe; niveau->bEstAttache() && !niveau->pclEn<IConteneurHistoire>();
+         niveau = niveau->pclGetParent()) {
+        // The other branches of an alternative are not part of the story.
+        if (niveau->pclGetParent()->nGetTypeElement() == ETypeElement::Mc_AlternateContent) continue;
+        if (CElementW_p* voisin = pclParagrapheChezLesVoisins(*niveau, sens)) return voisin;
     }
     return nullptr;
 }
@@ -93,8 +114,7 @@ STEdition<CElementW_p> pclInsereParagrapheApres(IParagrapheDocument& paragraphe)
 
 Ref<IRestauration> pclFusionneParagrapheSuivant(IParagrapheDocument& paragraphe, bool bGardeProprietes) {
     if (!paragraphe.bEstAttache()) return nullptr;
-    const STPlace apres = STPlace::ACote(paragraphe, EVoisinage::Apres);
-    CElementW_p* suivant = pclPremierParagraphe(apres.parent->Enfants().subspan(apres.indice));
+    CElementW_p* suivant = pclParagrapheChezLesVoisins(paragraphe, EVoisinage::Apres);
     if (!suivant) return nullptr;
 
     CJournalEdition journal;

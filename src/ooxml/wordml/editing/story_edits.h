@@ -16,9 +16,9 @@ class CElementW_tbl;
 STEdition<CElementW_p> pclCreePremierParagraphe(IConteneurHistoire& histoire);
 /// An empty paragraph with the same properties. It takes over the end of a section.
 STEdition<CElementW_p> pclInsereParagrapheApres(IParagrapheDocument& paragraphe);
-/// Appends the content of the next paragraph, which goes. When that is the first of a table, this one takes its place
-/// in the cell. The result has this paragraph's properties with `bGardeProprietes`, else the other's; either way it
-/// ends the section that the other ended, and no other.
+/// Appends the content of the next paragraph, which goes. When that is the first of a table or of a content control,
+/// this one takes its place there. The result has this paragraph's properties with `bGardeProprietes`, else the
+/// other's; either way it ends the section that the other ended, and no other.
 Ref<IRestauration> pclFusionneParagrapheSuivant(IParagrapheDocument& paragraphe, bool bGardeProprietes);
 
 /// Inserts a copy of a block, from any document, after another block. `indice` receives the index of that other block.
@@ -37,6 +37,8 @@ Ref<IRestauration> pclSupprimeBloc(CElementOOXML& bloc);
 
 /// The nearest paragraph of the same container on one side, past any table; null when there is none.
 CElementW_p* pclParagrapheVoisin(const CElementW_p& paragraphe, EVoisinage sens);
+/// The same in the order of the story, into and out of tables and content controls.
+CElementW_p* pclParagrapheVoisinDansHistoire(const CElementW_p& paragraphe, EVoisinage sens);
 /// Where a block goes to follow another: in the next section when that one ends a section.
 STPlace PlaceApresBloc(const CElementOOXML& bloc);
 /// What `pclInsereParagrapheApres` does.

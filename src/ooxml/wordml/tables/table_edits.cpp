@@ -74,6 +74,40 @@ STEdition<CElementW_tr> InsereLigne(CElementW_tbl& tableau, size_t indice, std::
     return {CreeRestauration(tableau, retire), poignee.get()};
 }
 
+/// How a row, which may be null, is merged at a column of the grid.
+EFusion eFusionEnColonne(const CElementW_tr* ligne, int64_t colonne) {
+    if (!ligne) return EFusion::Aucune;
+    for (const CElementW_tc* cellule : ligne->Cellules()) {
+        if (cellule->place.colonne == colonne) return cellule->eGetFusionVerticale();
+    }
+    return EFusion::Aucune;
+}
+
+void SetFusion(CElementW_tc& cellule, EFusion fusion) {
+    cellule.proprietes->fusionVerticale = fusion;
+    cellule.SignaleModification();
+}
+
+/// The cells of a row, which may be null, that continue a merge at a column for which `bRompue` holds.
+template <class Critere>
+std::vector<CElementW_tc*> FusionsRompues(const CElementW_tr* ligne, Critere bRompue) {
+    std::vector<CElementW_tc*> cellules = ligne ? ligne->Cellules() : std::vector<CElementW_tc*>();
+    std::erase_if(cellules,
+                  [&](auto* cellule) { return !cellule->bProlongeUneFusion() || !bRompue(cellule->place.colonne); });
+    return cellules;
+}
+
+/// Makes each of these cells begin a merge. With none above it to continue, it would be hidden and could not be edited.
+void RouvreFusions(CElementW_tbl& tableau, std::span<CElementW_tc* const> cellules, CJournalEdition& journal) {
+    if (cellules.empty()) return;
+    journal.Ajoute(tableau, CalculeFormatsConditionnelsTableau);
+    for (CElementW_tc* cellule : cellules) {
+        journal.Ajoute(*cellule, [](CElementW_tc& cible) { SetFusion(cible, EFusion::Suite); });
+        SetFusion(*cellule, EFusion::Debut);
+    }
+    CalculeFormatsConditionnelsTableau(tableau);
+}
+
 /// The cell's own width, when it is a fixed one.
 STLargeur* pclLargeurFixe(const CElementW_tc& cellule) {
     if (!cellule.proprietes || !cellule.proprietes->largeur) return nullptr;
@@ -152,7 +186,19 @@ STEdition<CElementW_tr> CElementW_tbl::pclAjouteLigne() {
 STEdition<CElementW_tr> CElementW_tbl::pclInsereLigneCopie(size_t modele, size_t position) {
     const CElementW_tr* ligneModele = pclGetLigne(modele);
     if (!ligneModele) return {};
-    return InsereLigne(*this, nIndiceElementTableau(pclGetLigne(position)), pclImiteLigne(*ligneModele));
+    const CElementW_tr* dessus = position > 0 ? pclGetLigne(std::min(position, m_nLignes) - 1) : nullptr;
+    const CElementW_tr* dessous = pclGetLigne(position);
+    const auto [insertion, ligne] = InsereLigne(*this, nIndiceElementTableau(dessous), pclImiteLigne(*ligneModele));
+
+    CJournalEdition journal;
+    journal.Ajoute(insertion);
+    const auto Raccorde = [&](const CElementW_tr* haut, const CElementW_tr* bas) {
+        const auto bRompue = [&](int64_t colonne) { return eFusionEnColonne(haut, colonne) == EFusion::Aucune; };
+        RouvreFusions(*this, FusionsRompues(bas, bRompue), journal);
+    };
+    Raccorde(dessus, ligne);
+    Raccorde(ligne, dessous);
+    return journal.Resultat(*ligne);
 }
 
 STEdition<CElementW_tr> CElementW_tbl::pclInsereLigne(size_t position) {
@@ -163,9 +209,15 @@ Ref<IRestauration> CElementW_tbl::pclSupprimeLigne(size_t position) {
     CElementW_tr* ligne = pclGetLigne(position);
     if (!ligne) return nullptr;
     const size_t indice = nIndiceElementTableau(ligne);
-    return CreeRestauration(*this, [indice, retiree = pclDetacheLigne(*this, *ligne)](CElementW_tbl& cible) mutable {
+    const std::vector<CElementW_tc*> orphelines = FusionsRompues(
+        pclGetLigne(position + 1), [&](int64_t colonne) { return eFusionEnColonne(ligne, colonne) == EFusion::Debut; });
+
+    CJournalEdition journal;
+    journal.Ajoute(*this, [indice, retiree = pclDetacheLigne(*this, *ligne)](CElementW_tbl& cible) mutable {
         AttacheLigne(cible, indice, std::move(retiree));
     });
+    RouvreFusions(*this, orphelines, journal);
+    return journal.pclRestauration();
 }
 
 Ref<IRestauration> CElementW_tbl::pclInsereColonneCopie(size_t modele, size_t position) {
