@@ -3,6 +3,7 @@
 #include "document/document_interface.h"
 #include "graphics/painting/painter_access.h"
 #include "host/vm/control.h"
+#include "runtime/text/encoding.h"
 #include "runtime/vm_object.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/system/opened_document.h"
@@ -261,6 +262,50 @@ TEST(DocFunctions, DrawOnePageAndLeaveTheMarksAsTheyWere) {
     EXPECT_TRUE(model->pclGetMoteurMiseEnPage()->vGetMarquesVisibles());
     doc.paragraphAt(2).get(paragraph::kLayout).set(paragraph_layout::kShadingColour, 0xFF00).check();
     EXPECT_FALSE(encoded(2) == shaded);
+}
+
+TEST(DocFunctions, ExportToAFileOrABufferWithClassesOrInlineStyles) {
+    constexpr int32_t kSelfContained = 8;
+    const TemporaryFolder folder;
+    const std::string path = folder / "page.html";
+    for (const auto& words : overloadsOf(kToHtml)) {
+        Subject subject;
+        library().call(kAppend, {subject.doc, picture()}).check();
+        const bool toFile = words.size() > 1 && words[1] == kTexte;
+        const Value answer = subject.call(kToHtml, words, toFile ? Value::List{path, kSelfContained} : Value::List{kSelfContained});
+        const std::string page = toFile ? readFile(path) : std::string(EnTexte(answer.bytes()));
+        EXPECT_THAT(page, testing::HasSubstr("abcd"));
+        EXPECT_EQ(page.find("data:image") != page.npos, !toFile || words.back() == kEntier);
+    }
+}
+
+TEST(DocFunctions, UpdateTablesOfContentsApartFromTheOtherFields) {
+    constexpr uint32_t kCreator = 621;
+    const std::string author = "<p>" + complexField("AUTHOR", "{old}") + "</p>";
+    for (const auto& words : overloadsOf(kUpdateFields)) {
+        Docx file = withHeader(fromShort("<p>" + complexField(R"(TOC \o "1-1" \h)", "{stale}") + "</p>" + author +
+                                         "<p><pPr><pStyle val='H'/></pPr>{Title}</p>"), fromShort(author));
+        file.with(ETypeElement::PartieStyles, fromShort("<style type='paragraph' styleId='H'><name val='heading 1'/></style>"));
+        const OpenedDocument doc(file);
+        Showing control(doc);
+        const auto update = [&](uint32_t id) {
+            const int32_t steps = doc.steps();
+            const Value whole = doc.get(document::kFragments).subscript(6, {});
+            library().callExact(id, words, {words[0] == kControle ? Value(control.argument) : words[0] == kFragmentWord ? whole : Value(doc)}).check();
+            EXPECT_EQ(doc.steps(), steps + 1);
+        };
+        doc.get(document::kProperties).set(kCreator, "Ada").check();
+        library().call(kReplace, {doc, "Title", "Chapter"}).check();
+
+        update(kUpdateFields);
+        EXPECT_EQ(library().call(kFind, {doc, "Ada"}).size(), words[0] == kFragmentWord ? 1u : 2u);
+        EXPECT_EQ(library().call(kFind, {doc, "Chapter"}).size(), 1u);
+        for (int again = 0; again < 2; ++again) {
+            update(kUpdateContents);
+            EXPECT_EQ(library().call(kFind, {doc, "Chapter"}).size(), 2u);
+            EXPECT_EQ(doc.get(document::kBookmarks).keys().size(), 1u);
+        }
+    }
 }
 
 TEST(DocFunctions, RestackOnlyADrawing) {
