@@ -272,7 +272,8 @@ TEST(DocFunctions, ExportToAFileOrABufferWithClassesOrInlineStyles) {
         Subject subject;
         library().call(kAppend, {subject.doc, picture()}).check();
         const bool toFile = words.size() > 1 && words[1] == kTexte;
-        const Value answer = subject.call(kToHtml, words, toFile ? Value::List{path, kSelfContained} : Value::List{kSelfContained});
+        const Value answer =
+            subject.call(kToHtml, words, toFile ? Value::List{path, kSelfContained} : Value::List{kSelfContained});
         const std::string page = toFile ? readFile(path) : std::string(EnTexte(answer.bytes()));
         EXPECT_THAT(page, testing::HasSubstr("abcd"));
         EXPECT_EQ(page.find("data:image") != page.npos, !toFile || words.back() == kEntier);
@@ -284,14 +285,21 @@ TEST(DocFunctions, UpdateTablesOfContentsApartFromTheOtherFields) {
     const std::string author = "<p>" + complexField("AUTHOR", "{old}") + "</p>";
     for (const auto& words : overloadsOf(kUpdateFields)) {
         Docx file = withHeader(fromShort("<p>" + complexField(R"(TOC \o "1-1" \h)", "{stale}") + "</p>" + author +
-                                         "<p><pPr><pStyle val='H'/></pPr>{Title}</p>"), fromShort(author));
-        file.with(ETypeElement::PartieStyles, fromShort("<style type='paragraph' styleId='H'><name val='heading 1'/></style>"));
+                                         "<p><pPr><pStyle val='H'/></pPr>{Title}</p>"),
+                               fromShort(author));
+        file.with(ETypeElement::PartieStyles,
+                  fromShort("<style type='paragraph' styleId='H'><name val='heading 1'/></style>"));
         const OpenedDocument doc(file);
         Showing control(doc);
         const auto update = [&](uint32_t id) {
             const int32_t steps = doc.steps();
             const Value whole = doc.get(document::kFragments).subscript(6, {});
-            library().callExact(id, words, {words[0] == kControle ? Value(control.argument) : words[0] == kFragmentWord ? whole : Value(doc)}).check();
+            library()
+                .callExact(id, words,
+                           {words[0] == kControle       ? Value(control.argument)
+                            : words[0] == kFragmentWord ? whole
+                                                        : Value(doc)})
+                .check();
             EXPECT_EQ(doc.steps(), steps + 1);
         };
         doc.get(document::kProperties).set(kCreator, "Ada").check();
