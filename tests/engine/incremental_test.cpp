@@ -103,33 +103,29 @@ TEST(IncrementalLayout, AKeystrokeRedoesItsPageAndShiftsTheLaterOnes) {
 }
 
 TEST(IncrementalLayout, FollowsAFooterAndTheNumberOfPages) {
-    struct Fields final : IChampsMiseEnPage {
-        STInstructionLue LitInstruction(std::u16string_view) override { return {kChampNombrePages}; }
-        std::optional<std::u16string> sResultatSurPage(std::u16string_view, std::u16string_view,
-                                                       STPageDuChamp page) override {
-            return sDepuisUTF8(std::to_string(page.nombrePages));
-        }
-    } fields;
-    const ReplacedServices keep;
-    ServicesDocument().champsMiseEnPage = &fields;
-    Editor editor(numberedParagraphs(14), "<p>{of}" + field("NUMPAGES", "0") + "</p>");
-    EXPECT_TRUE(editor.drawnText(0).starts_with(u"of2line0"));
+    Editor editor(numberedParagraphs(14), "<p>" + field("PAGE", "0") + "{of}" + field("NUMPAGES", "0") + "</p>");
+    EXPECT_TRUE(editor.drawnText(1).starts_with(u"2of2line7"));
 
     editor.text().RemplaceTexte(u"\fmore", -1, 0, 0);
     editor.document.footer().piGetTexteRiche()->RemplaceTexte(u"out", 0, 0, 0);
-    EXPECT_TRUE(editor.drawnText(0).starts_with(u"outof3line0"));
+    EXPECT_TRUE(editor.drawnText(0).starts_with(u"out1of3line0"));
 }
 
-TEST(IncrementalLayout, UpdatesTheBodysPageFieldsWithoutAStepToUndo) {
-    struct Fields final : IChampsMiseEnPage {
-        STInstructionLue LitInstruction(std::u16string_view) override { return {kChampPage}; }
-        std::optional<std::u16string> sResultatSurPage(std::u16string_view, std::u16string_view,
-                                                       STPageDuChamp) override {
-            return std::nullopt;
-        }
-    } fields;
+TEST(IncrementalLayout, APageReferenceFollowsItsBookmarkAndLeavesTheHistoryAlone) {
+    Editor editor("<p>" + field("PAGEREF b", "0") + "</p>" + numberedParagraphs(8) +
+                  "<p><bookmarkStart w:id='1' w:name='b'/>{here}<bookmarkEnd w:id='1'/></p>");
+    EXPECT_TRUE(editor.drawnText(0).starts_with(u"2line0"));
+    EXPECT_EQ(editor.document->nGetEtatModification(), 0u);
+    editor.text().RemplaceTexte(u"\f\f\f\f\f\f\f\f\f", 30, 0, 0);
+    EXPECT_TRUE(editor.drawnText(0).starts_with(u"10line0"));
+    editor.document.undo();
+    EXPECT_TRUE(editor.drawnText(0).starts_with(u"2line0"));
+    EXPECT_EQ(editor.document.history().nGetNbRetablissements(), 1u);
+    expectPagesTileTheBody(editor);
+}
+
+TEST(IncrementalLayout, EndsEvenWhenFieldsAndPagesNeverAgree) {
     const ReplacedServices keep;
-    ServicesDocument().champsMiseEnPage = &fields;
     // Each update moves the pages again, which must not go on for ever.
     ServicesDocument().metAJourChamps = [](IDocument& story, uint32_t classes, bool) {
         if (classes == (kChampPage | kChampRenvoiPage)) story.piGetTexteRiche()->RemplaceTexte(u"x\r\n", 0, 0, 0);
