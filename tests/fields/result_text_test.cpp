@@ -28,6 +28,7 @@ TEST(FieldResult, Numbers) {
         {uR"(\* roman)", 40000, "failed"},
         {uR"(\* Roman)", 4, "failed"},
         {uR"(\* ALPHABETIC)", 28, "BB"},
+        {uR"(\* ALPHABETIC)", 2000000000, "failed"},
         {uR"(\* Ordinal)", 22, "22nd"},
         {uR"(\* CardText \* Upper)", 3, "THREE"},
         {uR"(\# 000)", 7, "007"},
@@ -49,6 +50,7 @@ TEST(FieldResult, NumericPictures) {
         {u"-123", u"+'a;'0", "-a;123"},
         {u"1.5", u"##,x#x", " 1,5 "},
         {u"-5", u"0;", "-5"},
+        {u"12", u"0'ab'0", "1ab2"},
     };
     for (const auto& [number, picture, expected] : cases)
         EXPECT_EQ(sVersUTF8(sAppliqueImageNumerique(number, picture, u",", u".")), expected);

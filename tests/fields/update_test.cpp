@@ -9,6 +9,7 @@
 #include "document/services.h"
 #include "document/undo/undo_manager.h"
 #include "runtime/errors/messages.h"
+#include "runtime/time/date_time.h"
 #include "runtime/values/value.h"
 #include "tests/document/support/document_fixture.h"
 
@@ -117,6 +118,24 @@ TEST(Fields, ARangeUpdatesThoseThatItMeets) {
     const CVerrouEcritureDocument lock(doc);
     nMetAJourChampsPlage(doc, ~0u, {4, 6});
     EXPECT_EQ(textOf(doc), "a*\nX*c*\n");
+}
+
+TEST(Fields, ARangeFindsAFieldThatBeganInAnEarlierParagraph) {
+    const Document doc = stale("<p>" + field("TITLE \\* MERGEFORMAT", "{a}</p><p>{bcd}") + "</p>");
+    setTitle(doc, u"X");
+    const CVerrouEcritureDocument lock(doc);
+    EXPECT_EQ(nMetAJourChampsPlage(doc, ~0u, {3, 4}), kChampAutre);
+}
+
+TEST(Fields, PropertiesAndWhatStandsInForMissingOnes) {
+    const Document doc("<p>" + field("AUTHOR") + field("FILENAME") + field("CREATEDATE \\@ yyyy") + "</p>");
+    doc->pclGetPaquet()->SetPropriete(EProprieteDocument::Creation, CValeurVM::DateHeure(STDateHeure::De(2005, 6, 15)));
+    update(doc);
+    EXPECT_EQ(std::u16string(doc->sGetTexteBrut()),
+              sFormateMessage(EMessage::ChampSansAuteur) + sFormateMessage(EMessage::ChampSansNomFichier) + u"2005");
+    doc->pclGetPaquet()->SetPropriete(EProprieteDocument::DernierAuteur, CValeurVM::Texte(u"Ada"));
+    update(doc);
+    EXPECT_TRUE(textOf(doc).starts_with("Ada*")) << textOf(doc);
 }
 
 TEST(Fields, LoadingUpdatesHeadersToo) {

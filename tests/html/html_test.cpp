@@ -54,9 +54,10 @@ void withList(Docx& docx) {
           <lvlText val="%1."/></lvl></abstractNum><num numId="1"><abstractNumId val="0"/></num>)"));
 }
 
-std::string drawing(const std::string& kind, const std::string& content) {
-    return R"(<w:p><w:r><w:drawing><wp:inline><wp:extent cx="720000" cy="540000"/><a:graphic><a:graphicData uri=")" +
-           kind + "\">" + content + "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+std::string drawing(const std::string& kind, const std::string& content, const std::string& width = "720000") {
+    return R"(<w:p><w:r><w:drawing><wp:inline><wp:extent cx=")" + width +
+           R"(" cy="540000"/><a:graphic><a:graphicData uri=")" + kind + "\">" + content +
+           "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
 }
 
 Document withPicture() {
@@ -89,6 +90,13 @@ TEST(Html, Paragraphs) {
                   "<p style=\"margin:0;\">" + expected + "</p>");
 }
 
+TEST(Html, NoSpanCrossesTheEdgeOfALink) {
+    const std::string bold = "<r><rPr><b/></rPr><t>a</t></r>", span = "<span style=\"font-weight:bold;\">a</span>";
+    const Document doc("<p>" + bold + "<hyperlink r:id=\"l\">" + bold + "</hyperlink>" + bold + "</p>",
+                       [](Docx& docx) { docx.relate("word/document.xml", "hyperlink", "http://a/", "l", true); });
+    EXPECT_HOLDS(bodyOf(doc), span + "<a href=\"http://a/\">" + span + "</a>" + span);
+}
+
 TEST(Html, AFarTabStopGivesABoundedFiller) {
     const Document doc(R"(<p><pPr><tabs><tab val="left" pos="100000000"/></tabs></pPr><r><tab/></r></p>)");
     EXPECT_LT(bodyOf(doc).size(), 4000u);
@@ -114,8 +122,9 @@ TEST(Html, StylesAreClassesOrInline) {
 
 TEST(Html, LabelsCountOnAndStayInTheirParagraph) {
     const std::string item = R"(<p><pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>)";
-    const std::string body = bodyOf(Document(item + "{a}</p>" + item + "</p><p>{b}</p>" + item + "{c}</p>", withList));
-    EXPECT_EQ(sRemplaceTout(body, "<p style=\"margin:0;\">", ""), "1.&nbsp;a</p>&nbsp;</p>b</p>3.&nbsp;c</p>");
+    const std::string body = bodyOf(
+        Document(item + "{a}</p>" + item + "</p><p>{b}</p>" + item + "<r><noBreakHyphen/></r>{c}</p>", withList));
+    EXPECT_EQ(sRemplaceTout(body, "<p style=\"margin:0;\">", ""), "1.&nbsp;a</p>&nbsp;</p>b</p>3.&nbsp;\u2011c</p>");
 }
 
 TEST(Html, BorderedParagraphsShareADiv) {
@@ -138,6 +147,13 @@ TEST(Html, Tables) {
           "background-color:#191919;;width:20.0pt\"><p style=\"margin:0;\"><span style=\"color:#FFFFFF;\">a",
           "<tr style=\"height:auto\"><td valign=\"top\" style=\"width:50%\"><p style=\"margin:0;\">b",
           "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"})
+        EXPECT_HOLDS(body, part) << part;
+}
+
+TEST(Html, TextStaysWhiteInADarkCellAroundANestedTable) {
+    const std::string body = bodyOf(Document(R"(<tbl><tr><tc><tcPr><shd val="clear" fill="000000"/></tcPr>
+        <tbl><tr><tc><p>{a}</p></tc><tc><p>{b}</p></tc></tr></tbl><p>{c}</p></tc><tc><p>{d}</p></tc></tr></tbl><p/>)"));
+    for (const char* part : {"#FFFFFF;\">a", "#FFFFFF;\">b", "#FFFFFF;\">c", "margin:0;\">d"})
         EXPECT_HOLDS(body, part) << part;
 }
 
@@ -182,11 +198,12 @@ TEST(Html, PicturesAsDataAndAsFiles) {
 }
 
 TEST(Html, AShapeIsDrawn) {
-    const auto shape = [](const std::string& colour) {
+    const auto shape = [](const std::string& colour, const std::string& width = "720000") {
         const Document doc("<p/>", [&](Docx& docx) {
             docx = Docx(drawing("http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
                                 R"(<wps:wsp><wps:spPr><a:prstGeom prst="ellipse"/><a:solidFill><a:srgbClr val=")" +
-                                    colour + R"("/></a:solidFill></wps:spPr></wps:wsp>)"));
+                                    colour + R"("/></a:solidFill></wps:spPr></wps:wsp>)",
+                                width));
         });
         return DecodeBase64(between(pageOf(doc), "base64,", "\""));
     };
@@ -194,6 +211,8 @@ TEST(Html, AShapeIsDrawn) {
     ASSERT_TRUE(image->vbChargeMemoire(shape("FF0000"), nullptr));
     EXPECT_EQ(image->vnGetLargeur(), 76);
     EXPECT_NE(shape("FF0000"), shape("0000FF"));
+    ASSERT_TRUE(image->vbChargeMemoire(shape("FF0000", "100000000"), nullptr));
+    EXPECT_EQ(image->vnGetLargeur(), 2048) << "a file does not choose how much memory a shape takes";
 }
 
 TEST(Html, FailuresAreReported) {

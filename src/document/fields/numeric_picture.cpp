@@ -70,12 +70,14 @@ struct STEcriture {
     std::u16string sPartieEntiere(std::span<const STSigne> signes, std::u16string chiffres) const {
         const auto premier = std::ranges::find_if(signes, &STSigne::bEstChiffre);
         const bool bTronque = premier != signes.end() && premier->code == u'x';
-        std::u16string texte;
+        std::u16string texte;  // Backwards, as the digits are taken from the right.
         for (const STSigne& signe : std::span(premier, signes.end()) | std::views::reverse) {
             const bool bPrend = signe.bEstChiffre() && !chiffres.empty();
-            texte.insert(0, bPrend ? std::u16string_view(&chiffres.back(), 1) : Texte(signe));
+            const std::u16string_view ecrit = bPrend ? std::u16string_view(&chiffres.back(), 1) : Texte(signe);
+            std::ranges::reverse_copy(ecrit, std::back_inserter(texte));
             if (bPrend) chiffres.pop_back();
         }
+        std::ranges::reverse(texte);
         // The digits that found no place come between the first place and whatever precedes it.
         std::u16string debut;
         for (const STSigne& signe : std::span(signes.begin(), premier)) debut += Texte(signe);

@@ -17,8 +17,6 @@ namespace {
 
 using enum EFormatTexte;
 
-constexpr int64_t kRomainMax = 32767;
-
 template <class Service>
 Service* piService(std::map<std::u16string, Ref<Service>>& connus, const std::u16string& langue,
                    Ref<Service> (IGestionnaireUnicode::*demande)(std::string_view)) {
@@ -112,8 +110,9 @@ std::optional<std::u16string> CFormatResultat::sNombre(int64_t valeur) {
             : demandee == ECasseLangue::Majuscules || (demandee == ECasseLangue::Usuelle && bGrandes)
                 ? ECasseNumero::Majuscules
                 : ECasseNumero::Minuscules;
-        if (valeur < 0 || (format >= RomainMinuscule && valeur > kRomainMax)) return std::nullopt;
-        return format < RomainMinuscule ? sNombreEnLettres(valeur, casse) : sNombreEnChiffresRomains(valeur, casse);
+        const std::u16string texte =
+            format < RomainMinuscule ? sNombreEnLettres(valeur, casse) : sNombreEnChiffresRomains(valeur, casse);
+        return texte.empty() ? std::nullopt : std::optional(texte);  // Empty when out of range.
     }
 
     IFormateurLangue* langue = piGetFormateurLangueChamp();

@@ -140,12 +140,16 @@ EVisite CEcrivainHTML::vFinParagraphe(IParagrapheDocument&, bool bVide) {
 }
 
 EVisite CEcrivainHTML::vDebutLien(IHyperlienDocument& lien) {
-    if (bEstEcrit(lien)) m_page += "<a href=\"" + sEchappeAttribut(lien.GetCible()) + "\">";
+    if (!bEstEcrit(lien)) return EVisite::Entre;
+    FermeSpan();
+    m_page += "<a href=\"" + sEchappeAttribut(lien.GetCible()) + "\">";
     return EVisite::Entre;
 }
 
 EVisite CEcrivainHTML::vFinLien(IHyperlienDocument& lien) {
-    if (bEstEcrit(lien)) m_page += "</a>";
+    if (!bEstEcrit(lien)) return EVisite::Continue;
+    FermeSpan();  // A browser ends it with the link, so the next run cannot share it.
+    m_page += "</a>";
     return EVisite::Continue;
 }
 

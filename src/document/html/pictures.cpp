@@ -17,6 +17,9 @@
 namespace zo {
 namespace {
 
+/// In pixels. A larger shape is drawn smaller, and the browser stretches it.
+constexpr double kCoteMaxDessin = 2048;
+
 uint32_t nPixels(int32_t microns) {
     return nArrondiNonSigne(std::max(microns, 0) * kPixelsParMicron);
 }
@@ -73,10 +76,14 @@ Ref<IImagePNT> CImagesHTML::ConvertitElementEnImage(IObjetDessin& objet) {
     CContexteFlux contexte(m_paquet, *m_polices, Cree<CRessourcesBoites>(), {});
     const auto boite = pclCreeBoiteDessin(contexte, objet, EModeHabillage::EnLigne, {}, 0, {});
     const CRectangle2D cadre = RectangleEnglobantEntier(boite->rectangle);
-    const auto surface = piCreePeripheriqueDessin({std::max(cadre.largeur, 1), std::max(cadre.hauteur, 1)},
+    const double echelle = kCoteMaxDessin / std::max<double>(std::max(cadre.largeur, cadre.hauteur), kCoteMaxDessin);
+    const auto nCote = [&](int32_t pixels) { return std::max(nEntierBorne(std::round(pixels * echelle)), 1); };
+    const auto surface = piCreePeripheriqueDessin({nCote(cadre.largeur), nCote(cadre.hauteur)},
                                                   EGenrePeripherique::Image, kPeripheriqueHorsEcran);
     if (!surface) return nullptr;
-    CVisiteurDessinPeintre dessin(surface->vpiCreePeintre());
+    const auto peintre = surface->vpiCreePeintre();
+    peintre->vComposeTransforme(CMatrice::Echelle(echelle, echelle));
+    CVisiteurDessinPeintre dessin(peintre);
     CCommandeDessin commande(dessin);
     boite->vnAccepte(commande, EModeParcours::Dessin);
     return surface->vpiGetImage();

@@ -60,6 +60,7 @@ const char* pszAlignement(EAlignementVertical alignement) {
 
 EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
     ChangeDiv({});
+    m_fondsAutour.push_back(m_fondCellule);
     const STPremiereLigne premiere = ExaminePremiereLigne(tableau);
     if (premiere.bBordee) {
         m_page += "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>\r\n";
@@ -83,6 +84,8 @@ EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
 
 EVisite CEcrivainHTML::vFinTableau(ITableauDocument& tableau) {
     m_page += "</tbody>\r\n</table>\r\n";
+    m_fondCellule = m_fondsAutour.back();
+    m_fondsAutour.pop_back();
     return CVisiteurDocument::vFinTableau(tableau);
 }
 
@@ -122,7 +125,7 @@ EVisite CEcrivainHTML::vDebutCellule(ICelluleDocument& cellule) {
 EVisite CEcrivainHTML::vFinCellule(ICelluleDocument& cellule) {
     ChangeDiv({});
     m_page += "</td>\r\n";
-    m_fondCellule.reset();
+    m_fondCellule = m_fondsAutour.back();
     return CVisiteurDocument::vFinCellule(cellule);
 }
 

@@ -44,7 +44,10 @@ EVisite CEcrivainHTML::vTexte(INoeudTexte& texte) {
             EcritLibelleEnAttente();
             EcritTexte(texte.GetTexte(), texte);
             break;
-        case EGenreTexte::TiretInsecable: EcritTexte(u"\u2011", texte); break;
+        case EGenreTexte::TiretInsecable:
+            EcritLibelleEnAttente();
+            EcritTexte(u"\u2011", texte);
+            break;
         case EGenreTexte::Saut:
         case EGenreTexte::RetourChariot:
             m_page += "<br />";
