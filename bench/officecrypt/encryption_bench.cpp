@@ -24,26 +24,28 @@ void thereAndBack(const Octets& plain) {
         throw std::runtime_error("the package did not come back");
 }
 
-/// One call each, in place: the host's contexts add nothing to OpenSSL here.
-void primitivesAlone(Octets& bytes) {
+/// One call each: the host's contexts add nothing to OpenSSL here. Like the package, it writes the encrypted and the
+/// decrypted bytes to new memory, whose first use can cost more than the cipher does.
+void primitivesAlone(const Octets& plain) {
     const auto crypto = piComposant<IServiceCrypto>();
     const Octets key(32), iv(16);
-    Octets mac(64);
+    Octets mac(64), encrypted(plain.size()), decrypted(plain.size());
     for (const auto direction : {ESensChiffrement::Chiffre, ESensChiffrement::Dechiffre}) {
         const auto aes = crypto->vpiCreeContexteChiffrement();
         aes->vbInit(*crypto->vpChiffre(EAlgoChiffrement::AES256, EModeChainage::CBC), direction);
         aes->vSetRemplissage(false);
         aes->vbSetCle(key, iv);
-        aes->vnAjoute(bytes, bytes);
+        const bool encrypts = direction == ESensChiffrement::Chiffre;
+        aes->vnAjoute(encrypts ? plain : encrypted, encrypts ? encrypted : decrypted);
         const auto hmac = crypto->vpiCreeContexteHMAC();
         hmac->vbInit(key, *crypto->vpHachage(EAlgoHachage::SHA512));
-        hmac->vbAjoute(bytes);
+        hmac->vbAjoute(encrypted);
         hmac->vbTermine(mac);
     }
 }
 
 const Benchmark kPackage("encrypt and decrypt 100 MB, against OpenSSL's AES and HMAC alone", 4.0, [] {
-    Octets bytes(100'000'000, 7);
+    const Octets bytes(100'000'000, 7);
     return Times{seconds([&] { thereAndBack(bytes); }), seconds([&] { primitivesAlone(bytes); })};
 });
 

@@ -203,6 +203,12 @@ TEST(StandardEncryption, OpensWithAes128Only) {
     EXPECT_EQ(open(compoundFile(streams), u"pass"), (Opened{EResultatPaquet::Illisible, 700104})) << "cut short";
 }
 
+TEST(StandardEncryption, IgnoresWhatFollowsTheLastBlock) {
+    Streams streams = standardStreams(0x660E, 128);
+    streams[0].second.resize(streams[0].second.size() + 5);
+    EXPECT_EQ(open(compoundFile(streams), u"pass"), kDecrypted);
+}
+
 struct CryptoWithoutRandom final : CObjetRefCompte<IServiceCrypto> {
     Ref<IServiceCrypto> real = piComposant<IServiceCrypto>();
 

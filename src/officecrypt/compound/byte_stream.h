@@ -19,7 +19,7 @@ public:
     virtual void vRembobine() = 0;
     /// False for a stream of a loaded file, which is only read.
     virtual bool vbEcrit(std::span<const uint8_t> octets) = 0;
-    /// Writes elsewhere, and leaves the position.
+    /// Writes elsewhere, and leaves the position. A place past the end extends the stream with zeros.
     virtual bool vbEcritA(uint64_t position, std::span<const uint8_t> octets) = 0;
 
     uint64_t nReste() const { return vnGetTaille() - vnGetPosition(); }

@@ -47,6 +47,7 @@ public:
 
     CHacheur& Hacheur() { return m_hacheur; }
     size_t nTailleCle() const { return m_parametres.bitsCle / CHAR_BIT; }
+    size_t nTailleBloc() const { return m_parametres.tailleBloc; }
 
     bool bTire(size_t taille, Octets& sortie) { return bGarde(RemplitAleatoire(m_crypto, taille, m_erreur), sortie); }
 
@@ -197,8 +198,12 @@ bool CInfoChiffrementAgile::bChiffreSegments(CAtelier& atelier, VueOctets cle, I
     };
     const int64_t taille = clair.nGetTaille();
     if (taille < 0 || !clair.bPositionne(0)) return sourceIllisible();
+    // The stream takes its whole length at once: growing by segments would copy it over and over.
+    const uint64_t tailleBloc = atelier.nTailleBloc();
+    const uint64_t fin = sizeof taille + composite::nUnites(taille, tailleBloc) * tailleBloc;
+    const auto entete = std::bit_cast<std::array<uint8_t, sizeof taille>>(taille);
     paquet.vRembobine();
-    if (!bExigeIntact(paquet.vbEcrit(std::bit_cast<std::array<uint8_t, sizeof taille>>(taille)), erreur)) return false;
+    if (!bExigeIntact(paquet.vbEcritA(fin, {}) && paquet.vbEcrit(entete), erreur)) return false;
 
     Octets segment, chiffre;
     uint32_t indice = 0;

@@ -14,6 +14,8 @@ namespace {
 constexpr uint32_t kVersionStandard3 = 0x00020003;
 constexpr uint32_t kVersionStandard4 = 0x00020004;
 
+constexpr uint64_t kTailleBlocMax = 16;  // That of AES; every other cipher's divides it.
+
 std::unique_ptr<CInfoChiffrement> pclCreeInfo(uint32_t version) {
     switch (version) {
         case kVersionStandard3:
@@ -52,7 +54,9 @@ EResultatPaquet CInfoChiffrement::nDechiffreSegments(IFluxOctets& paquet, const 
         return EResultatPaquet::Illisible;
 
     for (uint32_t indice = 0; resultat.size() < taille; ++indice) {
-        const auto segment = paquet.LitExactement(std::min<uint64_t>(kTailleSegment, paquet.nReste()));
+        // Nothing is read past the last block: some producers declare a longer stream than they store.
+        const uint64_t utiles = composite::nUnites(taille - resultat.size(), kTailleBlocMax) * kTailleBlocMax;
+        const auto segment = paquet.LitExactement(std::min<uint64_t>({kTailleSegment, paquet.nReste(), utiles}));
         if (!bExigeIntact(segment && !segment->empty(), erreur)) return EResultatPaquet::Illisible;
         const auto octets = dechiffre(indice, *segment);
         if (!octets) return EResultatPaquet::Illisible;

@@ -67,7 +67,11 @@ bool CFluxAdaptateur::Ferme() {
 }
 
 size_t CFluxAdaptateur::nEcritDansBloc(size_t position, Octets octets, bool bPartiel) {
-    if (m_bPossede && position + octets.size() > m_possede.size()) m_possede.resize(position + octets.size());
+    if (const size_t fin = position + octets.size(); m_bPossede && fin > m_possede.size()) {
+        // With room to spare, so that a few bytes after one large write do not move it all.
+        if (fin > m_possede.capacity()) m_possede.reserve(fin + fin / 2);
+        m_possede.resize(fin);
+    }
     uint8_t* const debut = m_bPossede ? m_possede.data() : m_pEmprunteModifiable;
     const size_t n = std::min(octets.size(), GetOctets().size() - position);
     if (!debut || (n < octets.size() && !bPartiel)) return 0;
