@@ -72,6 +72,29 @@ TEST_F(PivotTest, ChainedOuterJoinsKeepEveryFactAndNullKeysToo) {
     EXPECT_EQ(computed(byClient), groupBy("client", "name", "count(*)", "sales LEFT JOIN customers ON id = shipped"));
 }
 
+TEST_F(PivotTest, AViewReachesLinkedTables) {
+    auto pivot = control(u"sales_view");
+    pivot.addRow(*pivot.field(u"sales_view.shop."));
+    pivot.addColumn(*pivot.field(u"customers.name.id\tsales_view.billed..billed"));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    EXPECT_EQ(computed(pivot), groupBy("shop", "name", "total(amount)", "sales JOIN customers ON id = billed"));
+}
+
+TEST_F(PivotTest, EveryKeyFindsItsFactsThroughAQuery) {
+    run("CREATE TABLE t (rate REAL, at DATETIME, billed INTEGER); INSERT INTO t VALUES (1.0 / 3, NULL, 1), "
+        "(0.1 + 0.2, '2023-05-06 07:08:09.5', 2), (0.3, '2023-05-06', 1), (1e-9, '2024-01-01', 2), (-1e20, NULL, 3)");
+    for (const auto* key : {u"t.rate.", u"t.at."}) {
+        auto pivot = control(u"t");
+        pivot.addRow(*pivot.field(key));
+        pivot.addFilter(*pivot.field(u"customers.name.id\tt.billed..billed"));
+        pivot.addMeasure({}, EAgregation::Compte);
+        EXPECT_EQ(computed(pivot).at("*|"), "5") << sVersUTF8(queryOf(pivot));
+        if (pivot.field(key)->pGetObjet().bEstDate()) {
+            EXPECT_EQ(pivot.model().nAnneeDateMin(), 2023);
+        }
+    }
+}
+
 TEST_F(PivotTest, NamesThatNeedItAreQuotedEverywhere) {
     run(R"(CREATE TABLE "order" ("a b" TEXT, "x"" AS y" INTEGER); INSERT INTO "order" VALUES ('one', 1), ('two', 2), ('3', 3))");
     auto pivot = control();

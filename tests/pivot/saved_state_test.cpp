@@ -1,4 +1,5 @@
 // tests/pivot/saved_state_test.cpp: computations and definitions as bytes: whole, old and damaged.
+#include "pivot/computation/saved_state.h"
 #include "runtime/streams/block.h"
 #include "tests/pivot/pivot_fixture.h"
 
@@ -53,6 +54,52 @@ TEST_F(SavedPivot, ComesBackWithoutItsFacts) {
     auto other = shopsByYear();
     EXPECT_FALSE(load(other, state));
     EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIncompatible);
+}
+
+TEST_F(SavedPivot, EachMeasureFindsItsOwnValuesWhateverItsPlace) {
+    const auto reordered = [&] {
+        auto pivot = nested();
+        const auto measures = pivot.definition().pclListeMesures();
+        measures->Ajoute(*measures->pclMesure(0));
+        measures->Supprime(0);
+        return pivot;
+    };
+    auto pivot = reordered(), rebuilt = reordered();
+    original.model().bEnregistre(state, 0, original.definition());
+    ASSERT_TRUE(load(pivot, state));
+    EXPECT_EQ(cellsOf(*pivot.layOut(kTotals)), computed(rebuilt));
+}
+
+TEST_F(SavedPivot, NodesThatMakeNoTreeAreRefused) {
+    original.model().bEnregistre(state, 0, original.definition());
+    CFluxMemoire stream(state.Vue());
+    STEnteteCalculTCD head;
+    ASSERT_TRUE(bLitEnteteCalculTCD(stream, head, error));
+    // The count of nodes and the root, then the root's record: last, index, children, the first member and its node.
+    const size_t count = stream.nPosition();
+    const uint32_t nodes = stream.nLitEntier();
+    stream.Positionne(16, EOrigine::Courante);
+    CValeurVM().LitDepuisFlux(stream);
+    const size_t child = stream.nPosition();
+
+    const std::tuple<const char*, size_t, uint32_t> cases[] = {
+        {"endless nodes", count, 0x7FFFFFFF},
+        {"a missing record", count, nodes + 1},
+        {"a root outside", count + 4, nodes},
+        {"a root that is a leaf's node", count + 4, 2},
+        {"endless children", count + 16, 0x7FFFFFFF},
+        {"a child outside", child, nodes},
+        {"a cycle", child, 0},
+    };
+    auto pivot = nested();
+    ASSERT_TRUE(load(pivot, state));
+    for (const auto& [damage, offset, value] : cases) {
+        CFluxMemoire damaged(state.Vue());
+        damaged.Positionne(offset);
+        damaged.EcritEntier(value);
+        EXPECT_FALSE(load(pivot, damaged.GetOctets())) << damage;
+        EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIllisible) << damage;
+    }
 }
 
 TEST_F(SavedPivot, DamageIsRefusedOrHarmless) {

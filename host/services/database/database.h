@@ -36,8 +36,9 @@ public:
     bool vbRubriqueExiste(Nom source, Nom item) override { return vpiDecritRubrique(source, item) != nullptr; }
     bool vbAccepteSource(Nom source) override { return !kindOf(source).empty(); }
     bool vbLitPropriete(Nom name, EProprieteSource property, CValeurVM& value) override;
-    bool vbExisteAutreObjet(Nom name) override { return vbEstFichierDonnees(name); }
-    bool vbEstFichierDonnees(Nom name) override { return kindOf(name) == "view"; }
+    bool vbExisteAutreObjet(Nom name) override { return kindOf(name) == "view"; }
+    /// None stands alone: a view joins other tables as a table does.
+    bool vbEstFichierDonnees(Nom) override { return false; }
     bool vbDeclareFichier(Nom name, IDescriptionFichier*) override;
     std::u16string vsGetPremiereCle(Nom) override { return {}; }
     std::u16string vsGetTexteCle(Nom, Nom item) override { return std::u16string(item); }

@@ -76,8 +76,9 @@ private:
     CValeurVM literal() {
         if (!accept(u"'")) {
             const std::u16string number = takeUntil(u" ");
-            return number.find_first_of(u".eE") == number.npos ? CValeurVM::Entier64(nTexteVersEntier64(number))
-                                                               : CValeurVM::Reel(dTexteWVersReel(number));
+            // A large real is written without a point too.
+            const auto integer = CValeurVM::Entier64(nTexteVersEntier64(number));
+            return integer.sEnChaine().Vue() == number ? integer : CValeurVM::Reel(dTexteWVersReel(number));
         }
         std::u16string text;
         for (char16_t c = take(); c != u'\''; c = take()) text += c == u'\\' ? take() : c;

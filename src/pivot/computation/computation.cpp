@@ -195,7 +195,9 @@ std::optional<CValeurVM> CCalculTCD::ValeurFinale(const CFeuilleTCD& feuille, co
     if (indice >= mesures.size() || mesures[indice]->pclCommeDerivee()) return std::nullopt;
     const auto derivees =
         std::count_if(mesures.begin(), mesures.begin() + indice, [](const auto& m) { return m->pclCommeDerivee(); });
-    return m_arbre.Accumulateurs().ValeurFinale(feuille, indice - derivees);
+    const CAccumulateursTCD& accumulateurs = m_arbre.Accumulateurs();
+    const auto place = nChercheMesure(accumulateurs.GetMesures(), *mesures[indice], indice - derivees);
+    return place ? accumulateurs.ValeurFinale(feuille, *place) : std::nullopt;
 }
 
 }  // namespace zo

@@ -47,7 +47,8 @@ public:
     const CArbreCellulesTCD& Arbre() const { return m_arbre; }
     const Dimensions& GetDimensions() const { return m_arbre.GetDimensions(); }
 
-    /// The value of a measure, given by its place in a list that may hold derived ones; those have none.
+    /// The value of a measure, given by its place in a list that need not be in the computation's order. A derived
+    /// measure has none, nor has one that was not computed.
     std::optional<CValeurVM> ValeurFinale(const CFeuilleTCD& feuille, const Mesures& mesures, size_t indice) const;
 
 private:

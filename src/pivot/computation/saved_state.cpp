@@ -31,10 +31,8 @@ bool bLitEntete(CFluxMemoire& flux, STEnteteCalculTCD& entete) {
 /// The model's own measures where they are the stored ones, since only those have their procedures resolved.
 Mesures MesuresDuModele(Mesures stockees, const Mesures& duModele) {
     const Mesures bases = MesuresDeBase(duModele);
-    for (size_t i = 0; i < std::min(stockees.size(), bases.size()); ++i) {
-        if (stockees[i]->pszGetNom() == bases[i]->pszGetNom() &&
-            stockees[i]->pGetAgregation().eGetGenre() == bases[i]->pGetAgregation().eGetGenre())
-            stockees[i] = bases[i];
+    for (size_t i = 0; i < stockees.size(); ++i) {
+        if (const auto place = nChercheMesure(bases, *stockees[i], i)) stockees[i] = bases[*place];
     }
     return stockees;
 }

@@ -6,6 +6,7 @@
 #include "pivot/fields/field.h"
 #include "runtime/errors/messages.h"
 #include "runtime/streams/block.h"
+#include "runtime/text/locale_text.h"
 
 namespace zo {
 namespace {
@@ -144,6 +145,23 @@ Mesures MesuresDeBase(const Mesures& mesures) {
     Mesures bases = mesures;
     std::erase_if(bases, [](const auto& mesure) { return mesure->pclCommeDerivee(); });
     return bases;
+}
+
+std::optional<size_t> nChercheMesure(const Mesures& mesures, CMesureTCD& mesure, size_t probable) {
+    const auto identite = [](CMesureTCD& m) {
+        const EAgregation genre = m.pGetAgregation().eGetGenre();
+        return std::tuple(genre, m.pGetProcedureValeur().sGetNom().Vue(),
+                          genre == EAgregation::Procedure ? m.pGetAgregation().GetProcedure().sGetNom().Vue() : u"");
+    };
+    const auto bPareille = [&](const Ref<CMesureTCD>& autre) {
+        return identite(*autre) == identite(mesure) && bEgalSansCasse(autre->pszGetNom(), mesure.pszGetNom());
+    };
+    auto trouvee = std::ranges::find(mesures, &mesure, &Ref<CMesureTCD>::get);
+    if (trouvee == mesures.end()) {
+        if (probable < mesures.size() && bPareille(mesures[probable])) return probable;
+        trouvee = std::ranges::find_if(mesures, bPareille);
+    }
+    return trouvee == mesures.end() ? std::nullopt : std::optional<size_t>(trouvee - mesures.begin());
 }
 
 }  // namespace zo

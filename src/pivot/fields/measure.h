@@ -87,4 +87,7 @@ using Mesures = std::vector<Ref<CMesureTCD>>;
 /// Those that are not derived, which are the ones that a computation accumulates.
 Mesures MesuresDeBase(const Mesures& mesures);
 
+/// The index of `mesure` itself or else of one that aggregates the same thing in the same way, at `probable` if it can.
+std::optional<size_t> nChercheMesure(const Mesures& mesures, CMesureTCD& mesure, size_t probable);
+
 }  // namespace zo
