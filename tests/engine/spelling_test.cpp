@@ -69,6 +69,8 @@ TEST(Languages, AreKnownByTheHostOrElseByThePlatformsTable) {
 }
 
 TEST(Spelling, MarksFollowTheEditsAndGoWithTheMistake) {
+    const auto dictionaries = Cree<host::SpellingService>();
+    const ReplacedComponent<ICorrecteurOrtho> untaught(dictionaries);
     const Editor editor("<p>{the quik fox isn't 'here'}</p><p>" + inLanguage("fr-FR", "l'eau est froyde") +
                         inLanguage("de-DE", " xqz") + "</p>");
     const auto checker = Cree<CCorrecteurDocument>(editor.document);
@@ -92,7 +94,7 @@ TEST(Spelling, MarksFollowTheEditsAndGoWithTheMistake) {
     editor.text().RemplaceTexte({}, 0, 8, 0);
     EXPECT_THAT(marked(), ElementsAre("froyde"));
 
-    static_cast<host::SpellingService&>(*piComposant<ICorrecteurOrtho>()).learn(1036, u"froyde");
+    dictionaries->learn(1036, u"froyde");
     EXPECT_THAT(marked(), IsEmpty());
     EXPECT_THAT(waves(), IsEmpty());
 }
