@@ -1,7 +1,14 @@
 // tests/editing/random_edits_test.cpp: seeded edits of a body, a header and a table, undone and redone to the end.
 #include <random>
 
+#include "document/drawings/drawing_handle.h"
 #include "document/editing/cell_position.h"
+#include "document/editing/element_removal.h"
+#include "document/editing/language_command.h"
+#include "document/formats/range_formats.h"
+#include "document/formats/style_commands.h"
+#include "document/sections/section_break.h"
+#include "document/tables/table_operations.h"
 #include "tests/editing/editing_fixture.h"
 
 namespace zo::test {
@@ -29,21 +36,33 @@ void PrintTo(const State& state, std::ostream* out) {
     *out << toShort(state.body) << toShort(state.header) << testing::PrintToString(state.ranges);
 }
 
+/// Redo gives a drawing a new one.
+std::string withoutDrawingIds(std::string xml) {
+    const std::string start = "docPr id=\"";
+    for (size_t at = 0; (at = xml.find(start, at)) != std::string::npos;) {
+        at += start.size();
+        xml.erase(at, xml.find('"', at) - at);
+    }
+    return xml;
+}
+
 class RandomEdits : public testing::TestWithParam<uint32_t> {
 protected:
     State state() const {
-        State now{bodyXml(*doc), xmlOf(header.piGetRacineHistoire()->Blocs()), {}};
+        // A header leaves with its section.
+        const IConteneurHistoire* top = header.piGetRacineHistoire();
+        State now{withoutDrawingIds(bodyXml(*doc)), top ? withoutDrawingIds(xmlOf(top->Blocs())) : "", {}};
         for (const auto& range : ranges) now.ranges.emplace_back(range->nGetDebut(), range->nGetLongueur());
         return now;
     }
 
-    /// Makes 60 edits, then walks the whole history back and forth.
+    /// Makes 60 edits, then walks the whole history back and forth, and saves.
     void play(const std::function<void(IDocument&)>& edit) {
         for (int i = 0; i < 6; ++i) ranges.push_back(doc.range(dice.below(20), dice.below(8)));
         doc.history().Vide(false);
         std::vector<State> states{state()};
         for (int i = 0; i < 60 && !HasFailure(); ++i) {
-            IDocument& story = dice.below(4) == 0 ? header : static_cast<IDocument&>(doc);
+            IDocument& story = dice.below(4) == 0 && header.piGetRacineHistoire() ? header : static_cast<IDocument&>(doc);
             auto length = static_cast<int64_t>(textOf(story).size());
             doc.changes();
             edit(story);
@@ -61,6 +80,19 @@ protected:
             doc.redo();
             ASSERT_EQ(state(), states[i]) << "redoing to " << i;
         }
+        expectASoundFile();
+    }
+
+    void expectASoundFile() {
+        const std::string body = toShort(bodyXml(*doc));
+        for (const char* fault : {"</tbl></tc>", "<tc/>", "</tcPr></tc>"})
+            EXPECT_EQ(body.find(fault), std::string::npos) << fault;
+        const std::string text = doc.text();
+        CXBuffer bytes;
+        CXError error;
+        ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+        ASSERT_TRUE(doc->bCharge(nullptr, CValeurVM::BufferPartage(bytes), {}, EModeOuverture::Lecture, 0, error));
+        EXPECT_EQ(doc.text(), text);
     }
 
     Dice dice{GetParam()};
@@ -111,6 +143,41 @@ TEST_P(RandomEdits, OfEveryKindAreUndoneAndRedoneExactly) {
             case 6: return void(api.pclInsereContenu(source->pclGetRacine(), position));
             case 7: return api.PlaceSignet(u"mark", *pclCreePlageDocument(&story, position, dice.below(9)));
             default: return api.RemplaceTexte(dice.below(2) ? u"" : u"new\r\n", position, dice.below(25), 0);
+        }
+    });
+}
+
+TEST_P(RandomEdits, OfFormatsAndStructureAreUndoneAndRedoneExactly) {
+    const Edited source = richSource();
+    const Edited model("<p>" + bold("b") + "</p>");
+    const CMiseEnFormeCaractere format = CMiseEnFormeDocPlage(model.range(0, 1)).vGetFormatPosition();
+    const std::array operations{&IOperationsTableau::SupprimeLigne,     &IOperationsTableau::InsereLigneAvant,
+                                &IOperationsTableau::InsereLigneApres,  &IOperationsTableau::SupprimeColonne,
+                                &IOperationsTableau::InsereColonneAvant, &IOperationsTableau::InsereColonneApres,
+                                &IOperationsTableau::SupprimeTableau};
+    play([&](IDocument& story) {
+        CTexteRiche& api = TexteRicheDe(story);
+        const std::string text = textOf(story);
+        if (text.empty()) return api.RemplaceTexte(u"again", 0, 0, 0);
+        const uint32_t position = dice.below(text.size());
+        const auto range = pclCreePlageDocument(&story, position, dice.below(15));
+        IParagrapheDocument& paragraph = *ChercheParagraphe(story.pclGetRacine(), position)->paragraphe;
+        switch (dice.below(14)) {
+            case 0: return CMiseEnFormeDocPlage(range).vAppliqueFormat(format);
+            case 1: return void(bEnregistre<CCommandeStyleFragment>(story, range->Etendue(), u"Link"));
+            case 2: return void(bEnregistre<CCommandeStyleParagraphe>(story, paragraph, u"Head"));
+            case 3: return void(bEnregistre<CCommandeLangueFragment>(*range, u"fr-FR"));
+            case 4: return void(bEnregistre<CCommandeSupprimeElement>(story, paragraph));
+            case 5: return void(bInsereSautSection(story, paragraph, EVoisinage::Apres, ETypeSautSection{}));
+            case 6: return void(api.pclInsereImage(*picture(), position));
+            case 7: return api.pclGetPoigneeObjet(text.find('*', position))->DeplaceAncre(dice.below(text.size()));
+            case 8: return void(api.pclInsereContenu(source->pclGetRacine(), position));
+            case 9: return void(api.pclInsereContenuPlage(*range, dice.below(text.size())));
+            case 10: return api.InsereParagraphe(position);
+            case 11: return api.RemplaceTexte(dice.below(2) ? u"" : u"new", position, dice.below(25), 0);
+            default:
+                if (const auto table = api.pclGetOperationsTableau(position))
+                    (*table.*operations[dice.below(operations.size())])();
         }
     });
 }

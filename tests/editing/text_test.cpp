@@ -2,6 +2,7 @@
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
+#include "module/thread_flags.h"
 #include "tests/editing/editing_fixture.h"
 
 namespace zo::test {
@@ -112,6 +113,20 @@ TEST(PlainText, BecomesTheContentOfADocumentWithoutAStep) {
     EXPECT_EQ(document->Annulation().nGetNbAnnulations(), 0u);
 }
 
+TEST(PlainText, DoesNotInheritThePasswordOfWhatItReplaces) {
+    const Edited doc;
+    CXBuffer bytes;
+    CXError error;
+    const auto load = [&](const CValeurVM& source) {
+        return doc->bCharge(nullptr, source, {}, EModeOuverture::Lecture, 0, error);
+    };
+    doc->SetMotDePasse(u"secret");
+    ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+    ASSERT_TRUE(load(CValeurVM::Texte(u"word")));
+    ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+    EXPECT_TRUE(load(CValeurVM::BufferPartage(bytes)));
+}
+
 TEST(Typing, MergesWordsAndNumbers) {
     const std::pair<std::u16string, uint32_t> cases[] = {{u"abc", 1}, {u"a b", 3}, {u"aé", 1}, {u"12", 1}, {u"a1", 2}};
     for (const auto& [keys, steps] : cases) {
@@ -206,6 +221,44 @@ TEST(Keys, ActOnWhatIsAroundTheCaret) {
         doc.undo();
         EXPECT_EQ(doc.shown(), before);
     }
+}
+
+TEST(Keys, NeverEraseHalfOfASurrogatePair) {
+    Edited doc("<p>{a\U0001F600b}</p>");
+    doc.selection().Place(3);
+    doc.api().EffaceArriere(1);
+    EXPECT_EQ(doc.text(), "ab\n");
+    EXPECT_EQ(doc.selection().nGetDebut(), 1);
+    doc.undo();
+    doc.selection().Place(1);
+    doc.api().EffaceAvant(1);
+    EXPECT_EQ(doc.text(), "ab\n");
+}
+
+TEST(Replace, LaysOutEverythingAgainWhenASectionEnds) {
+    const auto laysOutAll = [](Edited& doc) {
+        return std::ranges::count(doc.changes(), ENatureModification::ToutLeDocument, &STModification::nature) > 0;
+    };
+    const std::string twoSections = "<p>{one}</p><p><pPr><sectPr/></pPr>{two}</p><p>{three}</p><sectPr/>";
+    Edited doc(twoSections);
+    doc.api().RemplaceTexte(u"", 4, 1, 0);
+    EXPECT_FALSE(laysOutAll(doc));
+    doc.api().RemplaceTexte(u"", 6, 1, 0);
+    EXPECT_TRUE(laysOutAll(doc));
+    doc.api().pclInsereContenu(Edited(twoSections)->pclGetRacine(), 1);
+    EXPECT_TRUE(laysOutAll(doc));
+}
+
+TEST(Typing, KeepsTheFormatChosenWhileTheLayoutRewritesAHeader) {
+    Edited doc("<p>{a}</p>");
+    IDocument& header = doc.header();
+    doc.api().pclGetFormatCaractere(0, CMiseEnFormeCaractere());
+    {
+        const CDrapeauxThread layingOut(EDrapeauThread::MiseEnPage);
+        TexteRicheDe(header).RemplaceTexte(u"10", 0, 0, 0);
+    }
+    ASSERT_EQ(header.pclGetSuiviSelection()->nGetDebut(), 2);
+    EXPECT_TRUE(doc.api().pclGetFormatEnAttente(0));
 }
 
 TEST(Keys, ChangeLevelsIndentsAndStyles) {

@@ -58,6 +58,14 @@ const CElementW_rPr* pclProprietesDe(INoeudDocument* noeud) {
     return porteur ? porteur->pclGetParent()->pclEn<CElementW_r>()->proprietes.get() : nullptr;
 }
 
+/// Whether removing these segments may take away the mark that ends a section.
+bool bTouchentUneFinDeSection(std::span<const STSegmentTexte> segments) {
+    return std::ranges::any_of(segments, [&](const STSegmentTexte& segment) {
+        const bool bMarqueEnJeu = !segment.format.element || segment.paragraphe != segments.front().paragraphe;
+        return bMarqueEnJeu && segment.paragraphe && segment.paragraphe->pclGetSection();
+    });
+}
+
 bool bMemeMot(char16_t avant, char16_t apres) {
     const auto bChiffre = [](char16_t c) { return c >= u'0' && c <= u'9'; };
     return (bEstLettre(avant) && bEstLettre(apres)) || (bChiffre(avant) && bChiffre(apres));
@@ -109,6 +117,9 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
     if (bDansUnChamp && !(m_nOptions & (kEditionDansLesChamps | kEditionDepuisUnChamp))) return false;
 
     etendue = AvecChampsEntiers(etendue, {premier, segments.end()});
+    // The pages before the range then belong to another section.
+    if (bTouchentUneFinDeSection({premier, segments.end()})) SignaleTout();
+
     INoeudDocument* noeud = premier->format.element;
     const CElementW_rPr* format = pclProprietesDe(noeud);
     const bool bDansUnTexte = noeud && noeud->pclGetElement()->pclEn<CElementW_t>();

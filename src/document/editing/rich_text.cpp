@@ -13,6 +13,7 @@
 #include "document/formats/range_formats.h"
 #include "document/tables/table_operations.h"
 #include "ooxml/wordml/inline/run.h"
+#include "module/thread_flags.h"
 
 namespace zo {
 namespace {
@@ -41,7 +42,10 @@ CElementW_t* pclInsereResultat(IDocument* histoire, Arguments&&... arguments) {
 
 CTexteRiche::CTexteRiche(IDocument& histoire) : m_piHistoire(&histoire) {
     CCentreNotificationDocument& centre = *histoire.pclGetCentreNotification();
-    m_surSelection = centre.selection.Abonne([this](CSuiviSelection&) { OublieFormatCaractere(); });
+    m_surSelection = centre.selection.Abonne([this](CSuiviSelection&) {
+        // The layout's thread moves a header's caret when it rewrites a page number; the user has gone nowhere.
+        if (!CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) OublieFormatCaractere();
+    });
     m_surSuppression = centre.suppression.Abonne([this] {
         OublieFormatCaractere();
         m_signets.Perime();

@@ -110,7 +110,7 @@ STBordures BorduresDe(const ICadreVM& cadre) {
     for (uint32_t i = 0; i < bordures.size(); ++i) {
         const ITraitVM* trait = cadre.vpiGetTrait(ECoteCadre{i});
         if (!trait) continue;
-        STCoteCadre& cote = bordures[i].emplace();
+        STBordureCote& cote = bordures[i].emplace();
         cote.style = eStyleDe(trait->vnGetStyle());
         if (const ICouleurVM* couleur = trait->vpiGetCouleur()) cote.couleur = couleur->vnGetCouleur();
         cote.epaisseur = static_cast<uint32_t>(std::max(0, nMicronsArrondis(trait->vdGetEpaisseur())));
@@ -122,7 +122,7 @@ STBordures BorduresDe(const IBorduresEtOmbrage& format) {
     STBordures bordures;
     for (size_t i = 0; i < bordures.size(); ++i) {
         const IBordure* cote = format.piGetBordure(kCotes[i]);
-        bordures[i] = cote ? STCoteCadre{cote->nGetStyle(), cote->GetCouleur(), cote->nGetEpaisseur()} : STCoteCadre();
+        bordures[i] = cote ? STBordureCote{cote->nGetStyle(), cote->GetCouleur(), cote->nGetEpaisseur()} : STBordureCote();
     }
     return bordures;
 }

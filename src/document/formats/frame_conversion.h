@@ -10,15 +10,15 @@
 namespace zo {
 
 /// What a frame says of one side.
-struct STCoteCadre {
+struct STBordureCote {
     EStyleBordure style = EStyleBordure::Nul;
     std::optional<CCouleur> couleur;
     uint32_t epaisseur = 0;  ///< In micrometres.
 
-    bool operator==(const STCoteCadre&) const = default;
+    bool operator==(const STBordureCote&) const = default;
 };
 /// By `ECoteCadre`; nothing for a line that the frame lacks.
-using STBordures = std::array<std::optional<STCoteCadre>, ICadreVM::kNbParties>;
+using STBordures = std::array<std::optional<STBordureCote>, ICadreVM::kNbParties>;
 
 /// What a background says of a shading. It has no say on the fill colour.
 struct STMotifFond {

@@ -8,6 +8,7 @@
 #include "document/visitors/copying/content_insertion.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/sections/section_marker.h"
 
 namespace zo {
 namespace {
@@ -47,6 +48,7 @@ private:
         }
         const auto [restauration, insere] = pclInsereCopieApres(*ancre, *m_copie);
         journal.Ajoute(restauration);
+        if (!SectionsClosesPar(*insere).empty()) SignaleTout();
         m_dernier = &Raccorde(journal, *ancre, *insere);
         Garde(journal.pclRestauration());
         SignaleTexte(position, mesure.nDelta() < 0, mesure.nDelta());
