@@ -62,7 +62,8 @@ protected:
         doc.history().Vide(false);
         std::vector<State> states{state()};
         for (int i = 0; i < 60 && !HasFailure(); ++i) {
-            IDocument& story = dice.below(4) == 0 && header.piGetRacineHistoire() ? header : static_cast<IDocument&>(doc);
+            IDocument& story =
+                dice.below(4) == 0 && header.piGetRacineHistoire() ? header : static_cast<IDocument&>(doc);
             auto length = static_cast<int64_t>(textOf(story).size());
             doc.changes();
             edit(story);
@@ -151,8 +152,8 @@ TEST_P(RandomEdits, OfFormatsAndStructureAreUndoneAndRedoneExactly) {
     const Edited source = richSource();
     const Edited model("<p>" + bold("b") + "</p>");
     const CMiseEnFormeCaractere format = CMiseEnFormeDocPlage(model.range(0, 1)).vGetFormatPosition();
-    const std::array operations{&IOperationsTableau::SupprimeLigne,     &IOperationsTableau::InsereLigneAvant,
-                                &IOperationsTableau::InsereLigneApres,  &IOperationsTableau::SupprimeColonne,
+    const std::array operations{&IOperationsTableau::SupprimeLigne,      &IOperationsTableau::InsereLigneAvant,
+                                &IOperationsTableau::InsereLigneApres,   &IOperationsTableau::SupprimeColonne,
                                 &IOperationsTableau::InsereColonneAvant, &IOperationsTableau::InsereColonneApres,
                                 &IOperationsTableau::SupprimeTableau};
     play([&](IDocument& story) {

@@ -1,8 +1,8 @@
 // tests/editing/text_test.cpp: replacing ranges, typing, and the keys.
+#include "module/thread_flags.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
-#include "module/thread_flags.h"
 #include "tests/editing/editing_fixture.h"
 
 namespace zo::test {

@@ -12,8 +12,8 @@
 #include "document/editing/table_shape.h"
 #include "document/formats/range_formats.h"
 #include "document/tables/table_operations.h"
-#include "ooxml/wordml/inline/run.h"
 #include "module/thread_flags.h"
+#include "ooxml/wordml/inline/run.h"
 
 namespace zo {
 namespace {

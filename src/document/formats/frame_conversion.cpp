@@ -122,7 +122,8 @@ STBordures BorduresDe(const IBorduresEtOmbrage& format) {
     STBordures bordures;
     for (size_t i = 0; i < bordures.size(); ++i) {
         const IBordure* cote = format.piGetBordure(kCotes[i]);
-        bordures[i] = cote ? STBordureCote{cote->nGetStyle(), cote->GetCouleur(), cote->nGetEpaisseur()} : STBordureCote();
+        bordures[i] =
+            cote ? STBordureCote{cote->nGetStyle(), cote->GetCouleur(), cote->nGetEpaisseur()} : STBordureCote();
     }
     return bordures;
 }
