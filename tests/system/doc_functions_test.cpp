@@ -316,6 +316,18 @@ TEST(DocFunctions, UpdateTablesOfContentsApartFromTheOtherFields) {
     }
 }
 
+TEST(DocFunctions, RebuildTablesWithoutPageNumbersAndKeepNoOldBookmark) {
+    const std::string table = "<p>" + complexField(R"(TOC \o "1-1" \h \n)", "{stale}") + "</p>";
+    Docx file(fromShort(table + "<p><pPr><pStyle val='H'/></pPr>{Title}</p>" + table + "<p>{end}</p>"));
+    file.with(ETypeElement::PartieStyles,
+              fromShort("<style type='paragraph' styleId='H'><name val='heading 1'/></style>"));
+    const OpenedDocument doc(file);
+    for (int again = 0; again < 3; ++again) {
+        library().call(kUpdateContents, {doc}).check();
+        EXPECT_EQ(doc.get(document::kBookmarks).keys().size(), 2u);
+    }
+}
+
 TEST(DocFunctions, RestackOnlyADrawing) {
     const OpenedDocument doc("<p>{a}</p>");
     for (int i = 0; i < 2; ++i) library().call(kAppend, {doc, picture()}).check();

@@ -145,6 +145,33 @@ TEST(DocumentObject, SurvivesSerialisationWithItsPassword) {
     EXPECT_FALSE(restored.restore(plain).ok());
 }
 
+TEST(DocumentObject, TakesItsOwnProtectedValueBack) {
+    const Value doc = documentWith("hidden");
+    doc.set(document::kPassword, "key").check();
+    doc.set(document::kValue, doc.get(document::kValue)).check();
+    EXPECT_EQ(textOf(doc), "hidden");
+    EXPECT_EQ(doc.get(document::kPassword).utf8(), "key");
+    doc.set(document::kValue, documentWith("open").get(document::kValue)).check();
+    EXPECT_EQ(doc.get(document::kPassword).utf8(), "");
+}
+
+TEST(DocumentObject, SetsAccentedLettersOfAnAddedStyleInTheFontOfTheOthers) {
+    const TemporaryFolder folder;
+    const std::string path = folder / "styles.docx";
+    const Value doc = documentWith("a");
+    for (const std::string id : {"Plain", "Serif"}) {
+        const Value style = library().create(ETypeModele::DocStyle);
+        for (const uint32_t member : {style::kId, style::kName}) style.set(member, id).check();
+        if (id == "Serif") style.get(style::kFormat).set(character_format::kFont, "Georgia").check();
+        doc.get(document::kStyles).add(style).check();
+    }
+    library().call(kSave, {doc, path}).check();
+    const char* script =
+        "import docx, sys; s = docx.Document(sys.argv[1]).styles;"
+        "print([s[n].element.xpath('.//w:rFonts/@w:ascii | .//w:rFonts/@w:hAnsi') for n in ('Plain', 'Serif')])";
+    EXPECT_EQ(runProgram({"/usr/bin/python3", "-c", script, path}).out, "[[], ['Georgia', 'Georgia']]\n");
+}
+
 TEST(DocumentObject, WrapsADocumentOfTheFactory) {
     const auto factory = Ref<IFabriqueDocument>::Adopte(library().proxy()->piFabriqueDocument());
     const Ref<IModeleDocument> model = factory->piCreeDocument();

@@ -38,11 +38,24 @@ bool bDejaPresent(const CPartieDocx_styles& feuille, const CElementW_style& styl
     return feuille.pclChercheStyle(style.identifiant) || feuille.pclChercheStyleParNom(style.pszGetNomStyle());
 }
 
+/// So that one word is not set in two fonts, those that a free style was not given follow its first one. When it was
+/// given none, it inherits them all.
+void AccordePolices(CElementW_rPr& copie, const IFormatCaractereResolu& source) {
+    constexpr EProprieteCaractere kPremiere = EProprieteCaractere::PoliceAscii;
+    copie.polices = {};
+    for (const EProprieteCaractere police : kProprietesPolice) {
+        const EProprieteCaractere modele = source.bEstDefini(police) ? police : kPremiere;
+        if (source.bEstDefini(modele)) copie.SetValeurCaractere(police, source.GetValeurCaractere(modele));
+    }
+}
+
 /// Copies that belong to no part: of the style, then of its dependencies.
 StylesPossedes CopiesAvecDependances(IStyleDocument& source) {
     StylesPossedes copies;
     if (!source.pclGetElement()) {
-        CopieStyle(*copies.emplace_back(std::make_unique<CElementW_style>()), source);
+        CElementW_style& copie = *copies.emplace_back(std::make_unique<CElementW_style>());
+        CopieStyle(copie, source);
+        AccordePolices(*copie.rPr, *source.piGetFormatCaractere());
         return copies;
     }
     Styles liste{source.pclGetElement()->pclEn<CElementW_style>()};

@@ -16,11 +16,14 @@
 #include "graphics/images/image_holder.h"
 #include "runtime/errors/error.h"
 #include "runtime/streams/block.h"
+#include "runtime/text/encoding.h"
 
 namespace zo {
 namespace {
 
 constexpr uint32_t kVersionSerialisation = 1;
+/// How a package that is not encrypted starts.
+constexpr std::string_view kSignatureArchive = "PK";
 
 class COctetsDocument final : public CObjetRefCompte<ISourceOctets> {
 public:
@@ -79,7 +82,14 @@ CValeurVM CDocumentVM::GetValeur() const {
 }
 
 void CDocumentVM::SetValeur(const CValeurVM& source, const STAppel& appel) {
-    bOuvre(appel.vm, source, {}, 0, appel.erreur);
+    if (source.Type() != ETypeVM::Image) {
+        bOuvre(appel.vm, source, {}, 0, appel.erreur);
+        return;
+    }
+    // The value of a protected document is encrypted: given back without the password, it would only empty it.
+    const CXBuffer octets = source.EnBuffer();
+    const CXString motDePasse = EnTexte(octets.Vue()).starts_with(kSignatureArchive) ? CXString() : sGetMotDePasse();
+    bOuvre(appel.vm, CValeurVM::BufferPartage(octets), motDePasse, 0, appel.erreur);
 }
 
 bool CDocumentVM::bLectureSeule() const {

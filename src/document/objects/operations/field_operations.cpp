@@ -1,8 +1,11 @@
 // document/objects/operations/field_operations.cpp: tables of contents, with their styles and their bookmarks.
 #include "document/objects/operations/field_operations.h"
 
+#include <set>
+
 #include "document/document.h"
 #include "document/editing/element_removal.h"
+#include "document/editing/link_properties.h"
 #include "document/editing/rich_text.h"
 #include "document/fields/toc_styles.h"
 #include "document/objects/contents_object.h"
@@ -38,6 +41,24 @@ CElementOOXML* pclControleAutourDe(CElementChamp& champ) {
     const IParagrapheDocument* paragraphe = champ.pclGetParagraphe();
     const CElementOOXML* contenu = paragraphe ? paragraphe->pclGetParent() : nullptr;
     return contenu && contenu->pclEn<CElementW_sdtContent>() ? contenu->pclGetParent() : nullptr;
+}
+
+/// The bookmarks made for the entries of the tables in a span. Without page numbers, only their links name them.
+std::set<std::u16string> SignetsDesLiens(const IDocument& histoire, STEtendue etendue) {
+    std::set<std::u16string> signets;
+    while (etendue.debut <= etendue.fin) {
+        const std::optional<STChampSitue> table = TableDesMatieresDans(histoire, etendue);
+        if (!table) break;
+        etendue.debut = table->etendue.fin + 1;
+        // A simple field is not rebuilt.
+        if (!table->debut->pclEnCaractereChamp()) continue;
+        for (const STFormatSegment& segment : table->resultat) {
+            const IHyperlienDocument* element = segment.element->pclEnHyperlien();
+            const STDescriptionLien lien = element ? CopieProprietesLien(*element) : STDescriptionLien{};
+            if (!lien.bExterne && lien.destination.Vue().starts_with(u"_Toc")) signets.emplace(lien.destination.Vue());
+        }
+    }
+    return signets;
 }
 
 }  // namespace
@@ -79,9 +100,12 @@ void MetAJourTablesDesMatieres(IDocument& histoire, std::optional<STEtendue> ete
     // The new entries make bookmarks of their own.
     CCollecteurRenvoisTable renvois(cible);
     histoire.pclGetRacine().nAccepteVisiteur(renvois);
+    std::set<std::u16string> signets =
+        SignetsDesLiens(histoire, etendue.value_or(STEtendue{0, histoire.pclGetRacine().nGetLongueur()}));
+    signets.insert(renvois.Noms().begin(), renvois.Noms().end());
     const CPorteeGroupe groupe(histoire);
     CTexteRiche& texte = TexteRicheDe(histoire);
-    for (const std::u16string& signet : renvois.Noms()) {
+    for (const std::u16string& signet : signets) {
         if (!signet.empty()) texte.SupprimeSignet(signet);
     }
     texte.FigeSaisie();
