@@ -42,6 +42,44 @@ TEST(Caret, MovesByUnits) {
     EXPECT_EQ(editor.caret().nGetDebut(), 8u);
 }
 
+TEST(Caret, StaysOnItsLineAtTheEndOfIt) {
+    const std::string lineBreak = "<r><br/></r>", six = repeated("<p>{a}</p>", 6);
+    const struct {
+        const char* what;
+        std::string body;
+        uint32_t start, end, page;
+        double y;
+    } cases[] = {
+        {"before a line break", "<p>{ab}" + lineBreak + "{c}</p>", 0, 2, 0, 20},
+        {"empty after a line break", "<p>{ab}" + lineBreak + "</p>", 3, 3, 0, 36},
+        {"an empty paragraph that starts a page", six + "<p>{a}</p><p/>", 14, 14, 1, 20},
+        {"an empty line that starts a page", six + "<p>{a}" + lineBreak + "</p>", 14, 14, 1, 20},
+        {"a line that wraps to the next page", six + "<p>{" + repeated("word ", 6) + "}</p>", 12, 37, 0, 116},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Editor editor(c.body + "<p>{z}</p>");
+        editor.document.selection().Place(c.start);
+        editor.control->press(Key::End);
+        EXPECT_EQ(editor.caret().nGetDebut(), c.end);
+        for (uint32_t page = 0; page < editor.control->pageCount(); ++page) {
+            const std::vector<CRectF> carets = editor.overlays(page, EStyleSurimpression::Curseur);
+            EXPECT_EQ(carets.size(), page == c.page ? 1u : 0u) << "page " << page;
+            for (const CRectF& caret : carets) EXPECT_NEAR(caret.y, c.y, 0.1);
+        }
+        editor.control->press(Key::Home);
+        EXPECT_EQ(editor.caret().nGetDebut(), c.start);
+    }
+}
+
+TEST(Caret, AClickBesideTheLastLineOfASectionStaysInIt) {
+    const Editor editor(
+        "<p><pPr><sectPr><pgMar w:top='300' w:left='300' w:bottom='300' w:right='300'/></sectPr></pPr>{ab}</p>"
+        "<p>{c}</p>");
+    editor.control->click(0, {150, 25});
+    EXPECT_EQ(editor.caret().nGetDebut(), 2u);
+}
+
 TEST(Caret, MovesByCharactersWithinTheStory) {
     const Editor editor("<p><pPr><numPr><ilvl w:val='0'/><numId w:val='1'/></numPr></pPr>{a\U0001F600b}</p>");
     int published = 0;

@@ -32,8 +32,7 @@ uint32_t CBoiteParagraphe::vnGetPositionDepuisX(double x, bool avecMarques) cons
     uint32_t passes = 0;
     for (size_t i = 0; i < segments.size(); ++i) {
         const CSegmentLigne& segment = segments[i];
-        const bool marque =
-            segment.genre == EGenreSegment::MarqueParagraphe || segment.genre == EGenreSegment::SautLigne;
+        const bool marque = segment.bFinitParagraphe() || segment.genre == EGenreSegment::SautLigne;
         if (marque && !avecMarques) continue;
         if (const double largeur = segment.dLargeur(); x > largeur) {
             x -= largeur;

@@ -1,15 +1,19 @@
 // document/layout/caret/caret_targets.cpp: lines, units and the extents that a double or triple click selects.
 #include "document/layout/caret/caret_targets.h"
 
+#include <limits>
+
 #include "document/layout/caret/word_boundaries.h"
 #include "document/visitors/context_visitor.h"
 
 namespace zo {
 namespace {
 
+/// Before the paragraph mark or the line break that ends it, unless `bInclusif`.
 uint32_t nFinDeLigne(const STLigneAffichee& ligne, bool bInclusif) {
     const CBoite& derniere = *ligne.boites.back().boite;
-    return ligne.Etendue().fin - (derniere.vnGetNombreCaracteres(true) - derniere.vnGetNombreCaracteres(bInclusif));
+    const uint32_t atteints = derniere.vnGetPositionDepuisX(std::numeric_limits<double>::infinity(), bInclusif);
+    return ligne.Etendue().fin - (derniere.vnGetNombreCaracteres(true) - atteints);
 }
 
 std::optional<uint32_t> DebutDeRangee(const STLigneAffichee& ligne) {

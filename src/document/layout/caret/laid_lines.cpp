@@ -2,6 +2,7 @@
 #include "document/layout/caret/laid_lines.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "document/layout/boxes/paragraph_box.h"
 #include "document/layout/drawing/shown_story.h"
@@ -107,9 +108,10 @@ std::optional<size_t> CLignesAffichees::LigneDe(uint32_t position, bool bEnFin) 
         const uint32_t fin = m_lignes[i].Etendue().fin;
         if (position < fin) return i;
         if (position > fin) continue;
-        // The place after a paragraph mark is always in the next paragraph, if there is one.
+        // The place after a paragraph mark or a line break is always on the next line, if there is one.
         CBoite& derniere = *m_lignes[i].boites.back().boite;
-        const bool bApresMarque = derniere.vnGetNombreCaracteres(false) != derniere.vnGetNombreCaracteres(true);
+        const bool bApresMarque = derniere.vnGetPositionDepuisX(std::numeric_limits<double>::infinity(), false) !=
+                                  derniere.vnGetNombreCaracteres(true);
         if (i + 1 == m_lignes.size() || (bEnFin && !bApresMarque)) return i;
     }
     return std::nullopt;

@@ -107,10 +107,11 @@ CRectF RectangleCurseur(const STBoiteSituee& situee, uint32_t position) {
 std::optional<STFormePlage> FormeCurseur(const CHistoireAffichee& histoire, uint32_t position, bool enFinDeLigne) {
     const STBoiteSituee* situee = histoire.pclLocalise(position, enFinDeLigne);
     if (!situee) return std::nullopt;
-    // Where a paragraph runs on from the page before, the end of the line is on that page.
+    // Where text runs on from the page before, the end of the line is on that page. An empty line has its own.
     const CBoiteParagraphe* texte = pclGetBoiteParagraphe(situee->boite);
     if (enFinDeLigne && texte && position == histoire.Etendue().debut &&
-        texte->position.decalage + texte->segments.front().debut > 0)
+        texte->position.decalage + texte->segments.front().debut > 0 &&
+        texte->vnGetPositionDepuisX(kLargeurCurseur + texte->rectangle.largeur, false) > 0)
         return std::nullopt;
     STFormePlage forme{situee->boite};
     bAjouteRectangleRegion(forme.region, RectangleCurseur(*situee, position));

@@ -82,7 +82,9 @@ const STBoiteSituee* CHistoireAffichee::pclLocalise(uint32_t position, bool enFi
         if (position < situee.etendue.fin) return &situee;
         if (!enFinDeLigne || position != situee.etendue.fin) continue;
         const CBoiteParagraphe* texte = pclGetBoiteParagraphe(situee.boite);
-        if (texte && !texte->segments.back().bFinitParagraphe()) return &situee;
+        if (!texte) continue;
+        const CSegmentLigne& dernier = texte->segments.back();
+        if (!dernier.bFinitParagraphe() && dernier.genre != EGenreSegment::SautLigne) return &situee;
     }
     return nullptr;
 }

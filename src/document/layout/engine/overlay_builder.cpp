@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/document.h"
+#include "document/layout/drawing/shown_story.h"
 #include "document/stories/range_registry.h"
 
 namespace zo {
@@ -52,9 +53,10 @@ void CConstructeurSurimpressions::CreeTravailRendu(CBoitePage& page, EZonePage z
     CTravailRendu travail(page, zone, {bComplet, m_reglages.bCurseurVisible, m_reglages.couleur}, zoneTexte);
     CSuiviSelection& selection = *histoire.pclGetSuiviSelection();
     // A caret at the end of the page's last line has the position that the next page starts with.
-    const bool bSurLaPrecedente = &histoire == &m_document && selection.bEnFinDeLigne() &&
-                                  selection.nGetEtendue() == 0 && selection.nGetDebut() == page.vnGetPosition() &&
-                                  page.nGetIndice() > 0 && !page.format.bPremiereDeSection;
+    const bool bSurLaPrecedente =
+        &histoire == &m_document && selection.bEnFinDeLigne() && selection.nGetEtendue() == 0 &&
+        selection.nGetDebut() == page.vnGetPosition() && page.nGetIndice() > 0 &&
+        CHistoireAffichee(m_pages[page.nGetIndice() - 1].boite->corps).pclLocalise(selection.nGetDebut(), true);
     if (&histoire == &m_active && !bSurLaPrecedente) travail.DessineSelection(selection);
     if (bComplet) {
         selection.Plages().Visite(travail.Etendue(), [&](CPlageDocument& plage) {
