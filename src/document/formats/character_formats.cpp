@@ -17,6 +17,12 @@ constexpr auto kSansSoulignement = static_cast<uint32_t>(ESoulignement::Aucun);
 constexpr uint32_t kSoulignementNonDefini = kSansSoulignement + 1;
 constexpr uint32_t kPositionNonDefinie = 3;
 
+/// The language knows one font, which stands for those of every script.
+std::span<const Propriete> ProprietesEcrites(const Propriete& propriete) {
+    return propriete == Propriete::PoliceAscii ? std::span<const Propriete>(kProprietesPolice)
+                                               : std::span(&propriete, 1);
+}
+
 /// What an integer property reads as, by `EAbsence`.
 constexpr std::array<uint32_t, 3> MarquesAbsence(Propriete propriete) {
     switch (propriete) {
@@ -101,8 +107,10 @@ std::optional<ValeurCaractere> CMiseEnFormeDocFormat::vLit(Propriete propriete) 
 
 void CMiseEnFormeDocFormat::vModifie(Propriete propriete, const ValeurCaractere& valeur) {
     m_cible.bModifie<IFormatCaractereResolu>([=](CJournalEdition& journal, IFormatCaractereResolu& format) {
-        if (!format.pclGetElement() || !bDejaEnVigueur(format, propriete, valeur))
-            EcritCaractere(journal, format, propriete, valeur);
+        for (const Propriete ecrite : ProprietesEcrites(propriete)) {
+            if (!format.pclGetElement() || !bDejaEnVigueur(format, ecrite, valeur))
+                EcritCaractere(journal, format, ecrite, valeur);
+        }
     });
 }
 
@@ -128,7 +136,7 @@ void CMiseEnFormeDocElement::ModifieTous(const Edition& edition) {
 
 void CMiseEnFormeDocElement::vModifie(Propriete propriete, const ValeurCaractere& valeur) {
     ModifieTous([=](CJournalEdition& journal, IFormatCaractereResolu& format) {
-        EcritCaractere(journal, format, propriete, valeur);
+        for (const Propriete ecrite : ProprietesEcrites(propriete)) EcritCaractere(journal, format, ecrite, valeur);
     });
 }
 

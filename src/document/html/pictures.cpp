@@ -66,7 +66,7 @@ Ref<IImagePNT> CImagesHTML::pclGetObjetImage(IObjetDessin& objet) {
     return contenu.formes.empty() ? nullptr : ConvertitElementEnImage(objet);
 }
 
-// The drawing is laid out by itself, so the export never waits for the pages.
+// The drawing is laid out by itself: the pages cannot be waited for under the read lock.
 Ref<IImagePNT> CImagesHTML::ConvertitElementEnImage(IObjetDessin& objet) {
     if (!m_polices) {
         auto mesure = piCreePeintreMesure();

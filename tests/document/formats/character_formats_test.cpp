@@ -70,6 +70,17 @@ TEST(RangeFormat, ReadsWhatItsPiecesHaveInCommon) {
     EXPECT_TRUE(over(doc, 3, 0)->vGetFormatPosition().bGetGras());
 }
 
+TEST(ElementFormat, AFontIsThatOfEveryScript) {
+    Document doc("<p>{é}</p>");
+    CElementW_t& text = doc.nth<CElementW_t>();
+    Cree<CMiseEnFormeDocElement>(doc.get(), std::vector<CElementOOXML*>{&text})
+        ->vModifie(PoliceAscii, CXString(u"Sans"));
+    for (const auto font : kProprietesPolice)
+        EXPECT_EQ(text.GetValeurCaractere(font), ValeurCaractere(CXString(u"Sans")));
+    doc.undo();
+    EXPECT_EQ(doc.shown(), "<p>{é}</p>");
+}
+
 TEST(RangeFormat, SetsTheFontsThatItsTextNeeds) {
     Document doc("<p>{a漢}{b}{é}</p>");
     over(doc, 0, 3)->vModifie(PoliceAscii, CXString(u"Sans"));

@@ -1,4 +1,4 @@
-// document/objects/operations/exports.cpp: hands the document to the exporter, or its laid-out page to a painter.
+// document/objects/operations/exports.cpp: lays the document out, then hands it to the exporter or to a painter.
 #include "document/objects/operations/exports.h"
 
 #include <cmath>
@@ -67,12 +67,14 @@ private:
 }  // namespace
 
 bool bExporteHTML(CDocument& document, std::u16string_view chemin, uint32_t options, CXError& erreur) {
+    const CMiseEnPageComplete miseEnPage(document);
     const CVerrouLectureDocument verrou(document);
     const uint32_t mode = options & kHTMLStylesEnLigne ? kHTMLStylesEnLigne : kHTMLImagesEnFichiers;
     return document.bAContenu() && ExporteHTMLFichier(document, chemin, mode, erreur);
 }
 
 CXBuffer ExporteHTML(CDocument& document, uint32_t options) {
+    const CMiseEnPageComplete miseEnPage(document);
     const CVerrouLectureDocument verrou(document);
     CFluxMemoire flux;
     CXError ignoree;

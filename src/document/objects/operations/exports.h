@@ -12,13 +12,15 @@ class CDocument;
 class CXError;
 class IImagePNT;
 
+// Each waits for the whole layout, which gives the fields their page numbers, so it is not to be called under the
+// document's lock. No formatting mark shows.
+
 /// With `kHTMLStylesEnLigne`, the only option, the page needs no other file. False for a document without content.
 bool bExporteHTML(CDocument& document, std::u16string_view chemin, uint32_t options, CXError& erreur);
 /// With its pictures inside it. Empty on failure.
 CXBuffer ExporteHTML(CDocument& document, uint32_t options);
 
-/// At 96 dots an inch. Pages count from 1; null when there is no such page. No formatting mark shows. It waits for
-/// the whole layout, so it is not to be called under the document's lock.
+/// At 96 dots an inch. Pages count from 1; null when there is no such page.
 Ref<IImagePNT> piImageDePage(CDocument& document, int32_t page);
 
 }  // namespace zo
