@@ -37,8 +37,8 @@ Words markedWords(CCorrecteurDocument& checker, IDocument& story) {
 TEST(Words, AreCutAtWhateverIsNoLetter) {
     struct Collector final : CVisiteurOrthographe {
         Collector() : CVisiteurOrthographe({0, kSansPosition}, nullptr) {}
-        bool bRecoitMots(std::vector<STMot> found) override {
-            for (const STMot& word : found) words.push_back(sVersUTF8(word.texte));
+        bool bRecoitMots(std::vector<STMotLu> found) override {
+            for (const STMotLu& word : found) words.push_back(sVersUTF8(word.texte));
             return true;
         }
         Words words;

@@ -3,7 +3,7 @@
 
 #include "document/formats/character_edits.h"
 #include "document/formats/font_classes.h"
-#include "document/formats/range_pieces.h"
+#include "document/formats/range_runs.h"
 #include "document/undo/property_command.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/wordml/body/paragraph.h"

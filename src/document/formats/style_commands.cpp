@@ -3,7 +3,7 @@
 
 #include <unordered_set>
 
-#include "document/formats/range_pieces.h"
+#include "document/formats/range_runs.h"
 #include "document/locks.h"
 #include "ooxml/package/package.h"
 #include "ooxml/wordml/editing/paragraph_node.h"

@@ -50,11 +50,11 @@ public:
     uint32_t nGetArret() const { return m_nArret; }
 
 private:
-    bool bRecoitMots(std::vector<STMot> mots) override {
-        return std::ranges::all_of(mots, [this](const STMot& mot) { return bVerifie(mot); });
+    bool bRecoitMots(std::vector<STMotLu> mots) override {
+        return std::ranges::all_of(mots, [this](const STMotLu& mot) { return bVerifie(mot); });
     }
 
-    bool bVerifie(const STMot& mot) {
+    bool bVerifie(const STMotLu& mot) {
         if (m_bDoitCeder()) {
             m_nArret = mot.etendue.debut;
             return false;
@@ -78,9 +78,9 @@ public:
     std::optional<STMotDocument> trouve;
 
 private:
-    bool bRecoitMots(std::vector<STMot> mots) override {
+    bool bRecoitMots(std::vector<STMotLu> mots) override {
         if (mots.empty()) return true;
-        const STMot& mot = mots.front();
+        const STMotLu& mot = mots.front();
         trouve = {CXString(mot.texte), mot.etendue.debut, mot.etendue.fin - 1, mot.langue};
         return false;
     }

@@ -12,7 +12,7 @@
 
 namespace zo {
 
-struct STMot {
+struct STMotLu {
     STEtendue etendue;
     std::u16string texte;
     uint32_t langue = 0;
@@ -35,7 +35,7 @@ public:
 
     bool bDansUnMot() const { return !m_courant.texte.empty(); }
     /// The words that have ended since the last call.
-    std::vector<STMot> PrendMots() { return std::exchange(m_mots, {}); }
+    std::vector<STMotLu> PrendMots() { return std::exchange(m_mots, {}); }
 
 private:
     bool bEstDansMot(char32_t caractere) const;
@@ -43,8 +43,8 @@ private:
     const STEtendue m_interet;
     ICorrecteurOrtho* const m_piCorrecteur;
     uint32_t m_nLangue = 0;
-    STMot m_courant;
-    std::vector<STMot> m_mots;
+    STMotLu m_courant;
+    std::vector<STMotLu> m_mots;
 };
 
 /// Walks only the blocks that its range of interest needs.
@@ -57,7 +57,7 @@ public:
 
 protected:
     /// Gets the words that overlap the range, a paragraph at a time; false ends the walk.
-    virtual bool bRecoitMots(std::vector<STMot> mots) = 0;
+    virtual bool bRecoitMots(std::vector<STMotLu> mots) = 0;
 
 private:
     EVisite vFinParagraphe(IParagrapheDocument& paragraphe, bool bVide) final;

@@ -1,4 +1,4 @@
-// document/formats/range_pieces.h: a range of a story as the runs and paragraph marks that carry its format.
+// document/formats/range_runs.h: a range of a story as the runs and paragraph marks that carry its format.
 #pragma once
 
 #include <optional>

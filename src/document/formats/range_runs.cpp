@@ -1,5 +1,5 @@
-// document/formats/range_pieces.cpp: unfolds the segments of a range, and splits runs at its ends.
-#include "document/formats/range_pieces.h"
+// document/formats/range_runs.cpp: unfolds the segments of a range, and splits runs at its ends.
+#include "document/formats/range_runs.h"
 
 #include "document/visitors/range_visitor.h"
 #include "ooxml/wordml/body/paragraph.h"
