@@ -80,6 +80,30 @@ TEST(Caret, AClickBesideTheLastLineOfASectionStaysInIt) {
     EXPECT_EQ(editor.caret().nGetDebut(), 2u);
 }
 
+TEST(Caret, EntersATextBoxAndLeavesIt) {
+    const Editor editor(
+        "<p>{body}<r><drawing><wp:anchor><wp:extent cx='1428750' cy='571500'/>"
+        "<wp:positionH relativeFrom='margin'><wp:posOffset>0</wp:posOffset></wp:positionH>"
+        "<wp:positionV relativeFrom='margin'><wp:posOffset>381000</wp:posOffset></wp:positionV><wp:wrapNone/>"
+        "<a:graphic><a:graphicData><wps:wsp><wps:spPr/><wps:txbx><txbxContent><p>{one}</p><p>{two}</p></txbxContent>"
+        "</wps:txbx><wps:bodyPr lIns='0' "
+        "tIns='0'/></wps:wsp></a:graphicData></a:graphic></wp:anchor></drawing></r></p>");
+    const auto expectCaretAt = [&](double x, double y) {
+        const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
+        ASSERT_EQ(carets.size(), 1u);
+        EXPECT_NEAR(carets[0].x, x, 0.1);
+        EXPECT_NEAR(carets[0].y, y, 0.1);
+    };
+    editor.control->click(0, {29, 68});
+    expectCaretAt(28, 60);
+    editor.control->press(Key::Down);
+    editor.control->type(u"-");
+    expectCaretAt(36, 76);
+    EXPECT_EQ(editor.drawnText(0), u"bodyonet-wo");
+    editor.control->click(0, {37, 25});
+    expectCaretAt(36, 20);
+}
+
 TEST(Caret, MovesByCharactersWithinTheStory) {
     const Editor editor("<p><pPr><numPr><ilvl w:val='0'/><numId w:val='1'/></numPr></pPr>{a\U0001F600b}</p>");
     int published = 0;

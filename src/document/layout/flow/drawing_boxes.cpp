@@ -20,7 +20,7 @@ double dPlaceTexte(CContexteFlux& contexte, CBoiteConteneur& boite, IFormeTexte&
                            std::max(taille.hauteur - haut - bas, 0.0)};
 
     IContenuZoneTexte& histoire = *forme.piGetContenuTexte();
-    boite.proprietaire = heritage.proprietaire = &histoire;
+    heritage.proprietaire = &histoire;
     heritage.bCellule = false;
     heritage.fond = kCouleurAucune;
     CBoiteConteneur& contenu = *boite.pclAjouteConteneur(ERoleConteneur::ContenuZoneTexte);
@@ -46,6 +46,7 @@ double dPlaceTexte(CContexteFlux& contexte, CBoiteConteneur& boite, IFormeTexte&
 /// Fills a container that has the shape's size.
 void nMiseEnPageZoneTexte(CContexteFlux& contexte, CBoiteConteneur& boite, IFormeTexte& forme,
                           const STHeritageCadre& heritage) {
+    boite.proprietaire = forme.pclGetElement();
     boite.rotation = forme.dGetRotation();
     boite.bMiroirH = forme.bRetourneH();
     boite.bMiroirV = forme.bRetourneV();
@@ -63,6 +64,8 @@ void nMiseEnPageZoneTexte(CContexteFlux& contexte, CBoiteConteneur& boite, IForm
 void nMiseEnPageGroupe(CContexteFlux& contexte, CBoiteConteneur& boite, const CDescriptionImage& description,
                        const STHeritageCadre& heritage) {
     const CSizeF taille{boite.rectangle.largeur, boite.rectangle.hauteur};
+    boite.proprietaire =
+        description.canevas ? description.canevas->pclGetElement() : description.groupe->pclGetElement();
     CMatrice versPixels = CMatrice::Echelle(kPixelsParMicron, kPixelsParMicron);
     if (const IGroupeFormes* groupe = description.groupe) {
         groupe->ComposeTransformationGroupe(versPixels);
@@ -112,7 +115,6 @@ std::unique_ptr<CBoite> pclCreeBoiteDessin(CContexteFlux& contexte, IObjetDessin
     auto boite = std::make_unique<CBoiteConteneur>(*contexte.ressources, eRoleDe(description), attaches);
     boite->rectangle = rectangle;
     boite->position.base = position;
-    boite->proprietaire = heritage.proprietaire;
     boite->dessin = {&objet, objet.pclGetElement()};
     boite->couche = static_cast<ECouche>(mode);
     boite->ordreZ = objet.nGetOrdreZ();
