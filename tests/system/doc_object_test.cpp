@@ -4,6 +4,7 @@
 #include "abi/document_factory.h"
 #include "abi/drawing_values.h"
 #include "document/document_interface.h"
+#include "host/vm/call.h"
 #include "runtime/text/encoding.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/system/opened_document.h"
@@ -178,9 +179,25 @@ TEST(DocumentObject, WrapsADocumentOfTheFactory) {
     const Value wrapper = factory->piCreeObjetDocument(model.get()).get();
     for (const uint32_t member : {document::kFormat, document::kSection, document::kTheme, document::kProperties})
         EXPECT_EQ(wrapper.get(member).errorCode(), 700093u) << member;
+    const Value styles = wrapper.get(document::kStyles);
+    EXPECT_THAT([&] { styles.has("Normal"); }, testing::Throws<Error>(testing::Property(&Error::code, 700093u)));
+    EXPECT_EQ(styles.remove("Normal").errorCode(), static_cast<uint32_t>(Fault::NoSuchItem));
     EXPECT_FALSE(library().call(kToHtml, {wrapper, "never.html"}).boolean());
     wrapper.set(document::kValue, "shared").check();
+    EXPECT_FALSE(styles.has("Unknown"));
     EXPECT_EQ(model->sGetTexteBrut().Vue(), u"shared");
+}
+
+TEST(DocumentObject, ReportsAFileThatCannotBeCreated) {
+    constexpr uint32_t kPathNotFound = 3;
+    const TemporaryFolder folder;
+    const std::string path = folder / "absent" / "out";
+    for (const uint32_t id : {kSave, kToHtml}) {
+        const Value answer = library().call(id, {documentWith("a"), path});
+        EXPECT_EQ(answer.errorCode(), kPathNotFound) << id;
+        EXPECT_THAT([&] { answer.check(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("absent"))) << id;
+        EXPECT_FALSE(answer.despiteError().boolean()) << id;
+    }
 }
 
 TEST(DocumentObject, IsSavedByTwoThreadsAtOnce) {

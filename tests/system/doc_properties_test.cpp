@@ -80,5 +80,18 @@ TEST_F(DocContents, RewritesItsField) {
     EXPECT_EQ(document.steps(), 0);
 }
 
+TEST(DocContentsOnASimpleField, IsReadAndRewritten) {
+    const OpenedDocument document(R"(<p><fldSimple instr='TOC \o "2-2"'>{x}</fldSimple></p>)");
+    const auto field = [&] { return document.element(1, 0).get(ids::element::kField); };
+    const Value contents = document.element(1, 0).get(ids::element::kContents).check();
+    EXPECT_EQ(contents.get(ids::contents::kLevels).at(1).utf8(), "heading 2");
+
+    contents.set(ids::contents::kPageNumbers, false).check();
+    EXPECT_EQ(field().get(ids::field::kInstruction).utf8(), R"(TOC \h \z \u  \o "2-2" \n)");
+    EXPECT_EQ(document.steps(), 1);
+    document.undo();
+    EXPECT_EQ(field().get(ids::field::kInstruction).utf8(), R"(TOC \o "2-2")");
+}
+
 }  // namespace
 }  // namespace zo::host

@@ -84,6 +84,20 @@ TEST_F(DocSections, InheritAHeaderUnlessToldOtherwise) {
     EXPECT_EQ(headers.set(kOddInherited, true).errorCode(), 700073u);
 }
 
+TEST_F(DocSections, CountOnlyIndividualColumns) {
+    const Value columns = first.get(kTextColumns), list = columns.get(kList);
+    for (const int32_t mode : {0, 1}) {
+        columns.set(kMode, mode).check();
+        EXPECT_THAT([&] { list.size(); }, testing::Throws<Error>(testing::Property(&Error::code, 700097u)));
+        EXPECT_EQ(list.at(0).errorCode(), 700097u);
+    }
+    columns.set(kMode, 2).check();
+    columns.set(kCount, 2).check();
+    EXPECT_EQ(list.size(), 2u);
+    document.reload();
+    EXPECT_EQ(list.size(), 0u);
+}
+
 TEST_F(DocSections, HaveEqualOrIndividualColumns) {
     const Value columns = first.get(kTextColumns);
     EXPECT_EQ(columns.get(kMode).integer(), 0);
@@ -94,7 +108,6 @@ TEST_F(DocSections, HaveEqualOrIndividualColumns) {
     EXPECT_EQ(document.steps(), 3);
     EXPECT_EQ(columns.get(kSpacing).real(), 10.0);
     EXPECT_TRUE(columns.get(kLine).boolean());
-    EXPECT_EQ(columns.get(kList).size(), 0u);
     for (const uint32_t member : {kMode, kCount, kSpacing}) EXPECT_EQ(columns.set(member, -1).errorCode(), 700073u);
 
     columns.set(kMode, 2).check();

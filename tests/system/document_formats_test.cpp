@@ -1,5 +1,6 @@
 // tests/system/document_formats_test.cpp: formats, lists and styles as the language sees them.
 #include "abi/drawing_values.h"
+#include "host/vm/call.h"
 #include "host/vm/client/format_ids.h"
 #include "tests/system/system.h"
 
@@ -193,6 +194,15 @@ TEST_F(DocumentFormats, AFrameActsOnItsParagraph) {
     EXPECT_EQ(style(), ITraitVM::kSansTrait);
     paragraphLayout().set(layout::kBorders, frame).check();
     EXPECT_EQ(style(), 7u);
+}
+
+TEST_F(DocumentFormats, TheFrameOfAFragmentRefusesChanges) {
+    const Value frame = fragment(1, 2).get(ids::fragment::kLayout).get(layout::kBorders).check();
+    const int32_t before = steps();
+    Call call;
+    frame.model<ICadreVM>()->vpiGetTrait(ECoteCadre::Haut)->vSetStyle(7);
+    EXPECT_EQ(call.error().eGetCode(), EErreur::BordureSurFragment);
+    EXPECT_EQ(steps(), before);
 }
 
 TEST_F(DocumentFormats, ABackgroundActsOnItsOwner) {

@@ -60,7 +60,8 @@ constexpr int64_t kNoPosition = -1;
 size_t Value::size() const {
     if (const auto* texts = std::get_if<CTableauCXString>(&check().content_)) return texts->size();
     if (const Array* array = arrayOf(content_)) return array->vnGetNombre();
-    if (ICollectionVM* collection = indexed(content_)) return collection->vnGetNombre();
+    if (ICollectionVM* collection = indexed(content_))
+        return of([&](Call&) { return CValeurVM::Entier64(collection->vnGetNombre()); }).integer64();
     return keys().size();
 }
 
@@ -116,8 +117,11 @@ Value::List Value::keys() const {
 bool Value::has(const Value& key) const {
     ICollectionCleVM* collection = keyed(check().content_);
     if (!collection) throwFault(Fault::WrongType, "the value is not a keyed collection");
-    bool exists = false;
-    return collection->veExiste(key.scalar(), exists) == EStatutVM::Succes && exists;
+    const auto ask = [&](Call&) {
+        bool exists = false;
+        return CValeurVM::Booleen(collection->veExiste(key.scalar(), exists) == EStatutVM::Succes && exists);
+    };
+    return of(ask).boolean();
 }
 
 Value Value::add(const Value& item) const {

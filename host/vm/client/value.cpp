@@ -5,9 +5,16 @@
 #include "host/vm/call.h"
 
 namespace zo::host {
+namespace {
 
-Error::Error(const CXError& error)
-    : std::runtime_error(sVersUTF8(error.sGetMessage())), code_(static_cast<uint32_t>(error.eGetCode())) {}
+/// A failure of the system, such as a file that cannot be created, has the system's number and none of the library's.
+uint32_t codeOf(const CXError& error) {
+    return error.eGetCode() == EErreur::Aucune ? error.nGetErreurSysteme() : static_cast<uint32_t>(error.eGetCode());
+}
+
+}  // namespace
+
+Error::Error(const CXError& error) : std::runtime_error(sVersUTF8(error.sGetMessage())), code_(codeOf(error)) {}
 
 Value Value::array(const List& items) {
     return Value().then(items, [&](Call&) {

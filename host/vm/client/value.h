@@ -25,7 +25,7 @@ class Error : public std::runtime_error {
 public:
     explicit Error(const CXError& error);
 
-    /// One of the library's, or a `Fault`.
+    /// One of the library's, a `Fault`, or the system's number for a failure that has no other.
     uint32_t code() const { return code_; }
 
 private:

@@ -43,9 +43,12 @@ Ref<CDocMiseEnPageVM> pclCreeDocMiseEnPageVM(IDocument* histoire, CElementW_tc& 
 }
 
 CBordureDocVM::CBordureDocVM(IVMHote* vm, Ref<CMiseEnPageDoc> miseEnPage)
-    : CCadreVM(vm),
-      m_miseEnPage(std::move(miseEnPage)),
-      m_veille([this](ICadreVM& cadre) { m_miseEnPage->vSetBordures(BorduresDe(cadre)); }) {
+    : CCadreVM(vm), m_miseEnPage(std::move(miseEnPage)), m_veille([this, vm](ICadreVM& cadre) {
+          if (m_miseEnPage->vbAccepteBordures()) return m_miseEnPage->vSetBordures(BorduresDe(cadre));
+          CXError erreur;
+          erreur.SetErreur(EErreur::BordureSurFragment);
+          vLeveErreur(vm, erreur);
+      }) {
     m_veille.Ecoute(*this);
 }
 

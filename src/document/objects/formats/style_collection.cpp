@@ -18,6 +18,11 @@ EStatutVM eRefuse(const STAppel& appel, EErreur code) {
     return EStatutVM::Refuse;
 }
 
+bool bAContenu(IDocument* document) {
+    const CVerrouLectureDocument verrou(document);
+    return document && document->pclGetPaquet()->bADocument();
+}
+
 }  // namespace
 
 CPartieDocx_styles* CCollectionStyles::pclGetFeuille() const {
@@ -36,8 +41,13 @@ std::vector<CValeurVM> CCollectionStyles::vtabCles() {
 }
 
 EStatutVM CCollectionStyles::veExiste(const CValeurVM& cle, bool& existe) {
+    if (!bAContenu(m_document.get())) {
+        // This operation is given no error object: the refusal is raised on a free item.
+        CXError erreur;
+        pclCreeEnErreur<CDocStyleVM>(erreur, EErreur::DocumentSansContenu)->vLeveErreur(nullptr, erreur);
+        return EStatutVM::Refuse;
+    }
     const CVerrouLectureDocument verrou(m_document.get());
-    if (!m_document || !m_document->pclGetPaquet()->bADocument()) return EStatutVM::Refuse;
     const CXString id = cle.sEnChaine();
     if (id.empty()) return EStatutVM::Introuvable;
     existe = pclGetFeuille() && pclGetFeuille()->piChercheStyle(id);
@@ -59,8 +69,9 @@ EStatutVM CCollectionStyles::veGet(const CValeurVM& cle, IResultatVM& resultat, 
 }
 
 EStatutVM CCollectionStyles::veSupprime(const CValeurVM& cle, const STAppel& appel) {
+    if (!pclGetFeuille()) return EStatutVM::Introuvable;
     const CXString id = cle.sEnChaine();
-    if (pclGetFeuille() && id.Vue() == kTousLesStyles) {
+    if (id.Vue() == kTousLesStyles) {
         VideStyles(*m_document);
         return EStatutVM::Succes;
     }

@@ -33,22 +33,29 @@ class CListeColonnesFormat final : public CCollectionIndexeeVM {
 public:
     CListeColonnesFormat(IDocument* histoire, Ref<CSectionDoc> section) : m_liaison(histoire, std::move(section)) {}
 
+    /// Counting is given no error object: a refusal is raised on an unbound item.
     int64_t vnGetNombre() override {
-        return LitSection(m_liaison.piGetHistoire(), *m_liaison, [](const CElementW_sectPr& section) {
-            return nGetModeColonnes(section) == EModeColonnes::Individuelles ? nGetNombreColonnes(section) : 0;
-        });
+        CXError erreur;
+        const int32_t nombre = nCompte(erreur);
+        if (erreur.bEnErreur()) Cree<CDocFormatColonneVM>()->vLeveErreur(nullptr, erreur);
+        return nombre;
     }
 
     Ref<IElementVM> vpiGetItem(int64_t position, const STAppel& appel) override {
-        const EModeColonnes mode = LitSection(m_liaison.piGetHistoire(), *m_liaison, nGetModeColonnes);
-        if (*m_liaison && mode != EModeColonnes::Individuelles)
-            appel.erreur.SetErreur(EErreur::ColonnesNonPersonnalisees);
-        if (position < 0 || position >= vnGetNombre()) return nullptr;
+        if (position >= nCompte(appel.erreur) || position < 0) return nullptr;
         return pclCreeAttache<CDocFormatColonneVM>(m_liaison.piGetHistoire(),
                                                    STPlaceColonneTexte{*m_liaison, static_cast<size_t>(position)});
     }
 
 private:
+    int32_t nCompte(CXError& erreur) const {
+        return LitSection(m_liaison.piGetHistoire(), *m_liaison, [&](const CElementW_sectPr& section) -> int32_t {
+            if (nGetModeColonnes(section) == EModeColonnes::Individuelles) return nGetNombreColonnes(section);
+            erreur.SetErreur(EErreur::ColonnesNonPersonnalisees);
+            return 0;
+        });
+    }
+
     TLiaison<Ref<CSectionDoc>> m_liaison;
 };
 
