@@ -51,6 +51,9 @@ TEST(Caret, StaysOnItsLineAtTheEndOfIt) {
         double y;
     } cases[] = {
         {"before a line break", "<p>{ab}" + lineBreak + "{c}</p>", 0, 2, 0, 20},
+        {"before a page break", "<p>{ab}<r><br w:type='page'/></r>{c}</p>", 0, 2, 0, 20},
+        {"before a page break and a mark", "<p>{ab}<r><rPr><b/></rPr><br w:type='page'/></r></p>", 0, 2, 0, 20},
+        {"before a column break", "<p>{ab}<r><br w:type='column'/></r>{c}</p>", 0, 2, 0, 20},
         {"empty after a line break", "<p>{ab}" + lineBreak + "</p>", 3, 3, 0, 36},
         {"an empty paragraph that starts a page", six + "<p>{a}</p><p/>", 14, 14, 1, 20},
         {"an empty line that starts a page", six + "<p>{a}" + lineBreak + "</p>", 14, 14, 1, 20},

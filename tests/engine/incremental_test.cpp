@@ -124,6 +124,16 @@ TEST(IncrementalLayout, APageReferenceFollowsItsBookmarkAndLeavesTheHistoryAlone
     expectPagesTileTheBody(editor);
 }
 
+TEST(IncrementalLayout, APageReferenceInAFooterFollowsItsBookmark) {
+    Editor editor(numberedParagraphs(8) + "<p><bookmarkStart w:id='1' w:name='b'/>{here}<bookmarkEnd w:id='1'/></p>",
+                  "<p>" + field("PAGEREF b", "0") + "</p>");
+    EXPECT_EQ(editor.drawnText(0).substr(0, 6), u"2line0");
+    EXPECT_EQ(editor.document->nGetEtatModification(), 0u);
+    editor.text().RemplaceTexte(u"\f\f", 8 * 7 - 2, 0, 0);
+    EXPECT_EQ(editor.drawnText(0).substr(0, 6), u"4line0");
+    EXPECT_EQ(editor.document.history().nGetNbAnnulations(), 1u);
+}
+
 TEST(IncrementalLayout, EndsEvenWhenFieldsAndPagesNeverAgree) {
     const ReplacedServices keep;
     // Each update moves the pages again, which must not go on for ever.

@@ -187,7 +187,7 @@ TEST_F(BoxDrawing, AFrameJoinsItsGroupAndSparesWhatFloats) {
     EXPECT_EQ(topBottomLeftHole(), (std::array{kRed, kRed, kRed, kCouleurTransparente}));
 
     frame.bContinueGroupe = frame.bGroupeSePoursuit = true;
-    body.pclAjouteBordureDepuisEtat(frame.SauveEtat())->rectangle = frame.rectangle;
+    body.Insere(frame.pclClone());
     body.Detache(frame);
     EXPECT_EQ(topBottomLeftHole(), (std::array{kGreen, kBlue, kRed, kGreen}));
 }

@@ -125,32 +125,15 @@ TEST_F(BoxTree, RectanglesAndPointsReachThePage) {
     EXPECT_NEAR(box.TransformePointVersPage({0, 0}).y, 470, 1e-9);
 }
 
-TEST_F(BoxTree, ASplitRunKeepsItsPositionsAndItsLink) {
-    const Ref<IElementAttache> link = Cree<CLienAttache>(u"to", u"", u"");
-    auto& first = text(body, {}, 10, u"ab cde¶", {&link, 1});
-    auto& next = text(body, {}, 17, u"x");
-    EXPECT_EQ(body.pclCoupeParagraphe(first, 3), &next);
-
-    CBoite& rest = *body.pclCoupeParagraphe(first, 1);
-    EXPECT_EQ(rest.pclGetSuivante(), &next);
-    EXPECT_EQ(first.rectangle.largeur, 30);
-    EXPECT_EQ(rest.rectangle.largeur, 30) << "the mark takes no room on the line";
-    EXPECT_EQ(rest.vnGetPosition(), 13u);
-    EXPECT_EQ(rest.vnGetNombreCaracteres(true), 4u);
-    EXPECT_EQ(rest.vnGetNombreCaracteres(false), 3u);
-    EXPECT_EQ(rest.Attaches().size(), 1u);
-    EXPECT_GT(rest.vGetRectanglePage().largeur, 30);
-}
-
 TEST_F(BoxTree, BoxesMoveBetweenContainersAndCopiesLeaveOutPictures) {
-    auto& first = text(body, {}, 1, u"a");
+    text(body, {}, 1, u"a");
     auto& second = text(body, {}, 2, u"a");
     auto& third = picture(body, {}, 3, ECouche::EnLigne);
     text(body, {}, 4, u"a");
     CBoiteConteneur carrier(*resources, ERoleConteneur::Provisoire);
-    body.DeplaceBoites(carrier, &second, &third);
+    carrier.Insere(body.Detache(second));
+    carrier.Insere(body.Detache(third));
     EXPECT_FALSE(body.Detache(second));
-    body.DeplaceBoites(body, &first);
 
     const auto seen = [](CBoite& box, EModeParcours mode) {
         Walk walk;
@@ -175,10 +158,6 @@ TEST_F(BoxTree, OffsetsAndPositionsOfARunAnswerEachOther) {
     box.segments[2].dessin = shaped(u".");
     box.segments[2].supplement = 30;
     EXPECT_EQ(box.vnGetPositionDepuisX(45, false), 4u) << "a leader does not move the middle of its tab";
-
-    box.AjouteMarqueSection(font, painter.get(), true);
-    EXPECT_EQ(box.segments.back().genre, EGenreSegment::SautSection);
-    EXPECT_EQ(box.vnGetNombreCaracteres(true), 8u);
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ protected:
         for (size_t i = 0, length = 1; i < text.size(); i += length) {
             length = std::max<size_t>(std::min(text.find_first_of(u" \t¶|", i), text.size()) - i, 1);
             if (text[i] == u'¶')
-                box.AjouteMarqueParagraphe(font, painter.get());
+                box.AjouteMarque(MarqueParagraphe, font, painter.get());
             else if (text[i] == u'|')
-                box.AjouteMarqueur(font);
+                box.AjouteMarque(FinChamp, font, nullptr);
             else if (text[i] == u'\t')
                 box.segments.push_back({.police = font, .supplement = 40, .debut = uint32_t(i), .genre = Tabulation});
             else

@@ -22,6 +22,7 @@ std::string rows(int count) {
 
 TEST(Tables, SizeAndPlaceTheirCells) {
     const std::string one = row(text("a"));
+    const std::string half = table({9, 9}, row(text("a", "<tcW w='2500' type='pct'/>") + text("b", kFree)));
     const std::string merged =
         row(text("a") + cell(lines(3), "<vMerge val='restart'/>")) + row(text("b") + cell("<p/>", "<vMerge/>"));
     const struct {
@@ -34,6 +35,9 @@ TEST(Tables, SizeAndPlaceTheirCells) {
         {"right", table({45}, one, "<jc val='right'/>"), "160,0 45x20"},
         {"indented", table({45}, one, "<tblInd w='150' type='dxa'/>"), "10,0 45x20"},
         {"a percentage", table({45}, row(text("a", kFree)), "<tblW w='2000' type='pct'/>"), "0,0 82x20"},
+        {"a percentage of the fitted outer cell",
+         table({45}, row(cell(half + "<p/>", kFree)), "<tblW w='2000' type='pct'/>"),
+         "0,0 82x40; 0,0 41x20; 41,0 10x20"},
         {"by content", table({9, 9}, row(text("ab", kFree) + text("abcd", kFree))), "0,0 20x20; 20,0 40x20"},
         {"fixed layout", table({30, 50}, row(text("a", kFree) + text("b", kFree)), "<tblLayout type='fixed'/>"),
          "0,0 30x20; 30,0 50x20"},

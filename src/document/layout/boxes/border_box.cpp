@@ -54,11 +54,6 @@ STTraitsBordure LitBordures(const STBorduresModele& bordures) {
             LitBordure(bordures.droite), LitBordure(bordures.entre)};
 }
 
-CBoiteBordure::CBoiteBordure(CRessourcesBoites& ressources, const STEtatBordure& etat)
-    : CBoiteFlottante(ressources, {}), STAspectBordure(etat.aspect) {
-    couche = etat.couche;
-}
-
 void CBoiteBordure::vDessine(IPeintre& peintre, const STParamDessin& parametres) const {
     std::optional<CSauvegardeEtatPeintre> etat;
     if (!exclusions.empty()) {

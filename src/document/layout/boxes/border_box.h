@@ -47,26 +47,15 @@ struct STAspectBordure {
     bool operator==(const STAspectBordure&) const = default;
 };
 
-/// What it takes to go on with a frame on the next page.
-struct STEtatBordure {
-    ECouche couche = ECouche::DerriereTexte;
-    STAspectBordure aspect;
-
-    bool operator==(const STEtatBordure&) const = default;
-};
-
 class CBoiteBordure final : public CBoiteFlottante, public STAspectBordure {
 public:
     explicit CBoiteBordure(CRessourcesBoites& ressources, ElementsAttaches attaches = {})
         : CBoiteFlottante(ressources, attaches) {}
-    CBoiteBordure(CRessourcesBoites& ressources, const STEtatBordure& etat);
     /// Without the exclusions.
     CBoiteBordure(const CBoiteBordure& autre) : CBoiteFlottante(autre), STAspectBordure(autre) {}
 
     /// Left unpainted, for floating objects. In the coordinates of its container.
     std::vector<CRectF> exclusions;
-
-    STEtatBordure SauveEtat() const { return {couche, *this}; }
 
     EGenreBoite vnGetGenre() const override { return EGenreBoite::Bordure; }
     std::unique_ptr<CBoite> pclClone() const override { return vCopie(); }

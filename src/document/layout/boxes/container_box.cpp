@@ -127,27 +127,6 @@ std::unique_ptr<CBoite> CBoiteConteneur::Detache(CBoite& enfant) {
     return std::unique_ptr<CBoite>(&enfant);
 }
 
-void CBoiteConteneur::DeplaceBoites(CBoiteConteneur& cible, CBoite* premiere, const CBoite* derniere) {
-    const CBoite* fin = m_pDerniere;
-    for (CBoite* boite = premiere; boite && boite->m_pParent == this;) {
-        CBoite* suivante = boite == derniere || boite == fin ? nullptr : boite->m_pSuivante;
-        cible.Insere(Detache(*boite));
-        boite = suivante;
-    }
-}
-
-CBoite* CBoiteConteneur::pclCoupeParagraphe(CBoite& boite, size_t segment) {
-    CBoiteParagraphe* debut = pclGetBoiteParagraphe(&boite);
-    if (!debut || segment + 1 >= debut->segments.size()) return boite.m_pSuivante;
-    auto reste = std::make_unique<CBoiteParagraphe>(*debut);
-    reste->m_attaches = debut->m_attaches;
-    reste->GardeSegmentsApres(segment);
-    debut->segments.resize(segment + 1);
-    debut->segments.shrink_to_fit();
-    debut->RecalculeLargeur();
-    return &Insere(std::move(reste), boite.m_pSuivante);
-}
-
 CBoiteParagraphe* CBoiteConteneur::pclAjouteParagraphe(ElementsAttaches attaches) {
     return &Ajoute<CBoiteParagraphe>(attaches);
 }
@@ -166,10 +145,6 @@ CBoiteBordure* CBoiteConteneur::pclAjouteBordure(const STBorduresModele& bordure
     boite.traits = traits;
     boite.trame = ConvertitTrame(trame);
     return &boite;
-}
-
-CBoiteBordure* CBoiteConteneur::pclAjouteBordureDepuisEtat(const STEtatBordure& etat) {
-    return &Ajoute<CBoiteBordure>(etat);
 }
 
 CBoiteLibelleNumerotation* CBoiteConteneur::pclAjouteLibelle(ElementsAttaches attaches) {

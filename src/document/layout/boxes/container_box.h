@@ -12,7 +12,6 @@ class CBoiteForme;
 class IObjetDessin;
 class ITrame;
 struct STBorduresModele;
-struct STEtatBordure;
 
 /// How far the outer rectangle of a container, such as a cell's, reaches beyond its content. All are positive outwards.
 struct STDebords {
@@ -90,17 +89,11 @@ public:
     /// Null, and nothing is added, when there is neither a visible border nor a shading.
     CBoiteBordure* pclAjouteBordure(const STBorduresModele& bordures, const ITrame* trame,
                                     ElementsAttaches attaches = {});
-    CBoiteBordure* pclAjouteBordureDepuisEtat(const STEtatBordure& etat);
     CBoiteLibelleNumerotation* pclAjouteLibelle(ElementsAttaches attaches = {});
     CBoiteSignet* pclAjouteSignet(ElementsAttaches attaches = {});
     /// In the flow of the text.
     CBoiteForme* pclAjouteForme(const CRectF& cadre, ElementsAttaches attaches = {});
 
-    /// Splits a child after a segment, and answers the box that follows it: the rest, when there was any to split off.
-    /// The rest stays in the links and fields of the whole.
-    CBoite* pclCoupeParagraphe(CBoite& boite, size_t segment);
-    /// Appends to `cible` the children from `premiere` to `derniere`, or to the end when it is not met.
-    void DeplaceBoites(CBoiteConteneur& cible, CBoite* premiere, const CBoite* derniere = nullptr);
     /// Null for a box that is not its child.
     std::unique_ptr<CBoite> Detache(CBoite& enfant);
 

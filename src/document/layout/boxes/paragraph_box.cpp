@@ -32,8 +32,7 @@ uint32_t CBoiteParagraphe::vnGetPositionDepuisX(double x, bool avecMarques) cons
     uint32_t passes = 0;
     for (size_t i = 0; i < segments.size(); ++i) {
         const CSegmentLigne& segment = segments[i];
-        const bool marque = segment.bFinitParagraphe() || segment.genre == EGenreSegment::SautLigne;
-        if (marque && !avecMarques) continue;
+        if (segment.bFinitLigne() && !avecMarques) continue;
         if (const double largeur = segment.dLargeur(); x > largeur) {
             x -= largeur;
             passes += segment.longueur;
@@ -77,26 +76,6 @@ void CBoiteParagraphe::RecalculeLargeur() {
     for (const CSegmentLigne& segment : segments)
         if (!segment.bFinitParagraphe() && segment.genre != EGenreSegment::SautLigne)
             rectangle.largeur += segment.dLargeur();
-}
-
-void CBoiteParagraphe::GardeSegmentsApres(size_t indice) {
-    segments.erase(segments.begin(), segments.begin() + static_cast<ptrdiff_t>(std::min(indice + 1, segments.size())));
-    RecalculeLargeur();
-}
-
-CSegmentLigne& CBoiteParagraphe::AjouteMarqueParagraphe(Ref<IPolice> police, IPeintre* peintre) {
-    return AjouteMarque(EGenreSegment::MarqueParagraphe, std::move(police), peintre);
-}
-
-CSegmentLigne& CBoiteParagraphe::AjouteMarqueSection(Ref<IPolice> police, IPeintre* peintre,
-                                                     bool remplaceMarqueParagraphe) {
-    if (remplaceMarqueParagraphe && !segments.empty() && segments.back().genre == EGenreSegment::MarqueParagraphe)
-        segments.pop_back();
-    return AjouteMarque(EGenreSegment::SautSection, std::move(police), peintre);
-}
-
-CSegmentLigne& CBoiteParagraphe::AjouteMarqueur(Ref<IPolice> police, EGenreSegment genre) {
-    return AjouteMarque(genre, std::move(police), nullptr);
 }
 
 CSegmentLigne& CBoiteParagraphe::AjouteMarque(EGenreSegment genre, Ref<IPolice> police, IPeintre* peintre) {

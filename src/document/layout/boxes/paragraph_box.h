@@ -55,16 +55,7 @@ public:
     CRectF GetRectangleAvecMarque() const;
 
     void RecalculeLargeur();
-    /// Drops the segments up to that one, itself included.
-    void GardeSegmentsApres(size_t indice);
-
-    // These append a segment of one position, and leave the width as it is. Without a painter a mark has no glyph.
-
-    CSegmentLigne& AjouteMarqueParagraphe(Ref<IPolice> police, IPeintre* peintre);
-    CSegmentLigne& AjouteMarqueSection(Ref<IPolice> police, IPeintre* peintre, bool remplaceMarqueParagraphe);
-    CSegmentLigne& AjouteMarqueur(Ref<IPolice> police, EGenreSegment genre = EGenreSegment::FinChamp);
-
-private:
+    /// Appends a segment of one position, and leaves the width as it is. Without a painter it has no glyph.
     CSegmentLigne& AjouteMarque(EGenreSegment genre, Ref<IPolice> police, IPeintre* peintre);
 };
 

@@ -46,6 +46,11 @@ struct CSegmentLigne {
     bool bFinitParagraphe() const {
         return genre == EGenreSegment::MarqueParagraphe || genre == EGenreSegment::SautSection;
     }
+    /// A mark or a break: a caret on its line stays before it.
+    bool bFinitLigne() const {
+        return bFinitParagraphe() || genre == EGenreSegment::SautLigne || genre == EGenreSegment::SautPage ||
+               genre == EGenreSegment::SautColonne;
+    }
     /// Has no width, and stays with what precedes it.
     bool bEstMarqueur() const { return genre == EGenreSegment::FinLien || genre == EGenreSegment::FinChamp; }
 };

@@ -3,17 +3,22 @@
 
 #include <limits>
 
+#include "document/layout/boxes/paragraph_box.h"
 #include "document/layout/caret/word_boundaries.h"
 #include "document/visitors/context_visitor.h"
 
 namespace zo {
 namespace {
 
-/// Before the paragraph mark or the line break that ends it, unless `bInclusif`.
+/// Before the paragraph mark or the break that ends it, unless `bInclusif`. A mark may follow a page break.
 uint32_t nFinDeLigne(const STLigneAffichee& ligne, bool bInclusif) {
-    const CBoite& derniere = *ligne.boites.back().boite;
-    const uint32_t atteints = derniere.vnGetPositionDepuisX(std::numeric_limits<double>::infinity(), bInclusif);
-    return ligne.Etendue().fin - (derniere.vnGetNombreCaracteres(true) - atteints);
+    for (const STBoiteLigne& boite : ligne.boites) {
+        const CBoiteParagraphe* texte = pclGetBoiteParagraphe(boite.boite);
+        if (!texte) continue;
+        const uint32_t atteints = texte->vnGetPositionDepuisX(std::numeric_limits<double>::infinity(), bInclusif);
+        if (const uint32_t restants = texte->vnGetNombreCaracteres(true) - atteints) return boite.etendue.fin - restants;
+    }
+    return ligne.Etendue().fin;
 }
 
 std::optional<uint32_t> DebutDeRangee(const STLigneAffichee& ligne) {

@@ -53,6 +53,18 @@ std::vector<const void*> SectionsDe(const IConteneurHistoire& corps) {
     return sections;
 }
 
+/// Those of the pages that show a page number which a field stores, each once.
+std::vector<Ref<IDocument>> EntetesPiedsDe(const CListePages& pages) {
+    std::vector<Ref<IDocument>> histoires;
+    for (const CEntreePage& page : pages) {
+        if (!page.champs.bNumeroPage) continue;
+        for (IDocument* histoire : {page.entete.get(), page.pied.get()})
+            if (histoire && std::ranges::find(histoires, histoire, &Ref<IDocument>::get) == histoires.end())
+                histoires.emplace_back(histoire);
+    }
+    return histoires;
+}
+
 bool bConcerneTout(const STModification& modification) {
     return modification.nature == ENatureModification::ToutLeDocument ||
            modification.nature == ENatureModification::ElementEntier || modification.debut == kPositionInconnue;
@@ -268,6 +280,8 @@ void CProcesseurMiseEnPage::MetAJourChamps(uint32_t classes) {
     const CDrapeauxThread miseEnPage(EDrapeauThread::MiseEnPage);
     const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
     metAJour(m_document, classes, false);
+    if (!(classes & kChampRenvoiPage)) return;
+    for (const Ref<IDocument>& histoire : EntetesPiedsDe(m_pages)) metAJour(*histoire, kChampRenvoiPage, false);
 }
 
 void CProcesseurMiseEnPage::PasseSurimpression(ENatureTravail nature, STIntervalle plage) {

@@ -35,7 +35,8 @@ void CVisiteurMiseEnPage::SetChampsOuverts(STChampsOuverts champs) {
 }
 
 void CVisiteurMiseEnPage::NoteUsage(uint32_t classes) {
-    if (m_cadre.heritage.bEntetePied) return;
+    // A header's other page fields are worked out for each page.
+    if (m_cadre.heritage.bEntetePied) classes &= kChampRenvoiPage;
     m_contexte.usageChamps.bNumeroPage |= (classes & kChampsDeNumero) != 0;
     m_contexte.usageChamps.bNombrePages |= (classes & kChampNombrePages) != 0;
 }
@@ -123,7 +124,7 @@ CVisiteurMiseEnPage::STChampDePage* CVisiteurMiseEnPage::pclChampRemplace() {
         const uint32_t classe = champs->LitInstruction(champ.instruction).classe;
         const uint32_t nombrePages = m_contexte.reglages.nombrePages;
         if (classe & kChampNombrePages) m_contexte.usageChamps.nombrePagesMontre = nombrePages;
-        if (classe & (kChampsDeNumero | kChampNombrePages)) {
+        if (classe & (kChampPage | kChampNombrePages)) {
             champ.resultat =
                 champs->sResultatSurPage(champ.instruction, CFormatCaractereFige(*champ.format).GetLangue(),
                                          {m_contexte.numeroPage, nombrePages});

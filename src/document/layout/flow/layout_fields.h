@@ -26,7 +26,7 @@ struct STPageDuChamp {
 class IChampsMiseEnPage {
 public:
     virtual STInstructionLue LitInstruction(std::u16string_view instruction) = 0;
-    /// What a PAGE, NUMPAGES or PAGEREF field of a header or footer shows on a page; nothing to show its stored result.
+    /// What a PAGE or NUMPAGES field of a header or footer shows on a page; nothing to show its stored result.
     virtual std::optional<std::u16string> sResultatSurPage(std::u16string_view instruction, std::u16string_view langue,
                                                            STPageDuChamp page) = 0;
 

@@ -32,7 +32,7 @@ struct STReglagesMiseEnPage {
 
 /// The fields of a page that depend on the pagination.
 struct STUsageChamps {
-    bool bNumeroPage = false;   ///< PAGE or PAGEREF, in the body.
+    bool bNumeroPage = false;   ///< PAGE in the body, or PAGEREF anywhere.
     bool bNombrePages = false;  ///< NUMPAGES, in the body.
     /// The count that its header or footer was given, when one of them shows it. Another count makes the page stale.
     std::optional<uint32_t> nombrePagesMontre;

@@ -141,7 +141,7 @@ void CVisiteurMiseEnPage::PlaceMarqueSectionSeule(IParagrapheDocument& paragraph
     boite.rectangle = place;
     boite.ascension = ascension;
     boite.position.base = nGetPosition();
-    boite.AjouteMarqueSection(police.piGetPolice(), &m_contexte.polices.Peintre(), false).longueur =
+    boite.AjouteMarque(EGenreSegment::SautSection, police.piGetPolice(), &m_contexte.polices.Peintre()).longueur =
         paragraphe.nGetLongueur();
 }
 

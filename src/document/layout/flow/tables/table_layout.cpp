@@ -68,6 +68,8 @@ public:
             if (!bRemplitCellules()) return false;
             besoins = MesureCellules();
         }
+        // A percentage is of the enclosing cell, whose width changes from one pass to the next.
+        for (size_t i = 0; i < besoins.size(); ++i) besoins[i].imposee = LargeurImposee(m_grille.cellules[i]);
         const bool bAjuste = bGrilleARecalculer(besoins);
         if (bAjuste) AppliqueLargeursColonnes(besoins);
         if ((bAjuste || !bNouveau) && !bRemplitCellules()) return false;
@@ -111,8 +113,7 @@ private:
         std::vector<STBesoinCellule> besoins;
         for (size_t i = 0; i < m_contenus.size(); ++i) {
             const STCelluleMiseEnPage& cellule = m_grille.cellules[i];
-            STBesoinCellule besoin{cellule.ligne, cellule.colonne, cellule.nColonnes, cellule.bCouverte,
-                                   LargeurImposee(cellule)};
+            STBesoinCellule besoin{cellule.ligne, cellule.colonne, cellule.nColonnes, cellule.bCouverte};
             besoin.marges = m_contenus[i].marges.gauche + m_contenus[i].marges.droite;
             if (m_contenus[i].boite) MesureContenu(*m_contenus[i].boite, besoin);
             besoins.push_back(besoin);
