@@ -20,8 +20,8 @@ std::string square(int x, int order) {
 TEST(Stacking, PassesOnlyTheObjectsThatOverlapOnThePage) {
     using enum EChangementOrdre;
     // The first two overlap, the third stands apart, and the last is at their place on the next page.
-    const std::string body =
-        "<p>" + square(0, 10) + square(20, 40) + square(100, 20) + "<r><br w:type='page'/></r>" + square(0, 30) + "</p>";
+    const std::string body = "<p>" + square(0, 10) + square(20, 40) + square(100, 20) + "<r><br w:type='page'/></r>" +
+                             square(0, 30) + "</p>";
     const std::array<uint32_t, 4> positions{0, 1, 2, 4};
     const struct {
         uint32_t position;

@@ -16,7 +16,8 @@ uint32_t nFinDeLigne(const STLigneAffichee& ligne, bool bInclusif) {
         const CBoiteParagraphe* texte = pclGetBoiteParagraphe(boite.boite);
         if (!texte) continue;
         const uint32_t atteints = texte->vnGetPositionDepuisX(std::numeric_limits<double>::infinity(), bInclusif);
-        if (const uint32_t restants = texte->vnGetNombreCaracteres(true) - atteints) return boite.etendue.fin - restants;
+        if (const uint32_t restants = texte->vnGetNombreCaracteres(true) - atteints)
+            return boite.etendue.fin - restants;
     }
     return ligne.Etendue().fin;
 }
