@@ -1,0 +1,42 @@
+// document/layout/text/word_ranges.cpp: segments the texts that a span meets, and keeps their words.
+#include "document/layout/text/word_ranges.h"
+
+#include "document/layout/text/segmentation.h"
+#include "document/visitors/base_visitor.h"
+#include "ooxml/wordml/formatting/resolved_format.h"
+#include "ooxml/wordml/inline/run_content.h"
+
+namespace zo {
+namespace {
+
+class CVisiteurMotsPlage final : public CVisiteurDocument {
+public:
+    explicit CVisiteurMotsPlage(STEtendue plage) : m_plage(plage) {}
+
+    std::vector<STEtendue> mots;
+
+private:
+    EVisite vTexte(INoeudTexte& texte) override {
+        if (nGetPosition() >= m_plage.fin) return EVisite::Arrete;
+        if (!m_plage.bChevauche(STEtendue::De(nGetPosition(), nGetEnAttente()))) return EVisite::Entre;
+        m_unicode.vnDecoupe(texte, CFormatCaractereFige(texte), 0, [this](const STMorceauTexte& morceau) {
+            const STEtendue mot = STEtendue::De(nGetPosition() + morceau.premier, morceau.longueur);
+            if (morceau.genre == EGenreSegment::Texte && mot.bChevauche(m_plage)) mots.push_back(mot);
+            return mot.fin < m_plage.fin;
+        });
+        return EVisite::Entre;
+    }
+
+    const STEtendue m_plage;
+    const CServicesUnicode m_unicode;
+};
+
+}  // namespace
+
+std::vector<STEtendue> MotsDeLaPlage(const CRacineHistoire& racine, STEtendue plage) {
+    CVisiteurMotsPlage visiteur(plage);
+    visiteur.nParcourtDepuis(racine, plage.debut);
+    return std::move(visiteur.mots);
+}
+
+}  // namespace zo
