@@ -1,0 +1,64 @@
+// planning/events/repetition.h: Répétition, the language's view of a recurrence rule.
+#pragma once
+
+#include "module/language_object.h"
+#include "planning/events/recurrence_rule.h"
+
+namespace zo {
+
+class IEcouteurModelePlanning;
+
+class CRepetition final : public CObjetLangage<CRepetition, ETypeModele::Repetition, IRepetition> {
+public:
+    /// With a rule of its own.
+    CRepetition();
+    /// Shares the rule of an appointment; `modele` is null for a free-standing one.
+    CRepetition(IModelePlanning* modele, CRegleRepetition& regle);
+    ~CRepetition() override;
+
+    /// Changes made here are told to nobody.
+    CRegleRepetition& Regle() const { return *m_regle; }
+
+    void vCopieDepuis(const CRepetition& source, const STAppel&) override { CopieRepetition(source); }
+    void vReinitialise(const STAppel&) override { ReinitialiseRegle(); }
+
+    void CopieRepetition(const IRepetition& autre) override;
+    bool bMemeRegle(const IRepetition& autre) const override;
+    int32_t nGetIndiceRendezVous() const override;
+    void ReinitialiseRegle() override;
+
+    EGenreRepetition nGetFrequence() const override { return m_regle->genre; }
+    bool SetFrequence(EGenreRepetition genre, CXError* erreur) override;
+    int32_t nGetIntervalle() const override { return m_regle->intervalle; }
+    void SetIntervalle(int32_t intervalle) override;
+    CXString sGetDateFin() const override { return m_regle->dateFin.sGetDateAAAAMMJJ(); }
+    void SetDateFin(std::u16string_view texte) override;
+    EFinRepetition nGetModeFin() const override { return m_regle->modeFin; }
+    void SetModeFin(EFinRepetition mode) override;
+    int32_t nGetNbOccurrences() const override { return m_regle->nbOccurrences; }
+    void SetNbOccurrences(int32_t nombre) override;
+    bool bGetModeJours() const override { return m_regle->unJourSuffit; }
+    void SetModeJours(bool bUnSuffit) override;
+
+    const char16_t* pszGetHeures() const override { return m_regle->heures.c_str(); }
+    bool SetHeures(const CXString& texte, CXError* erreur) override;
+    const char16_t* pszGetJoursSemaine() const override { return m_regle->joursSemaine.c_str(); }
+    bool SetJoursSemaine(const CXString& texte, CXError* erreur) override;
+    const char16_t* pszGetJoursMois() const override { return m_regle->joursMois.c_str(); }
+    bool SetJoursMois(const CXString& texte, CXError* erreur) override;
+    const char16_t* pszGetMinutes() const override { return m_regle->minutes.c_str(); }
+    bool SetMinutes(const CXString& texte, CXError* erreur) override;
+    const char16_t* pszGetMois() const override { return m_regle->mois.c_str(); }
+    bool SetMois(const CXString& texte, CXError* erreur) override;
+
+private:
+    using Notification = void (IEcouteurModelePlanning::*)(IRepetition&);
+
+    bool bSetTexteMotif(CXString& champ, const CXString& texte, CXError* erreur);
+    void Notifie(Notification notification);
+
+    const Ref<IModelePlanning> m_modele;
+    const Ref<CRegleRepetition> m_regle;
+};
+
+}  // namespace zo

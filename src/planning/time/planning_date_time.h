@@ -1,0 +1,91 @@
+// planning/time/planning_date_time.h: the date and time of the schedulers, fine enough for an axis in microseconds.
+#pragma once
+
+#include "runtime/time/date_time.h"
+
+namespace zo {
+
+/// 23:59:59.000: where a whole day ends.
+inline constexpr uint32_t kHeureFinJournee = kMsParJour - kMsParSeconde;
+/// 23:59:00.000: from here on a time stands for the end of its day.
+inline constexpr uint32_t kDerniereMinute = kMsParJour - kMsParMinute;
+inline constexpr int32_t kNsParMs = 1'000'000;
+
+/// The date arithmetic is that of `STDateHeure`, and leaves the nanoseconds alone.
+struct STDateHeurePlanning : STDateHeure {
+    uint32_t nanosecondes = 0;  ///< Within the millisecond.
+
+    constexpr STDateHeurePlanning() = default;
+    constexpr STDateHeurePlanning(const STDateHeure& dateHeure, uint32_t ns = 0)
+        : STDateHeure(dateHeure), nanosecondes(ns) {}
+
+    /// Without the nanoseconds.
+    constexpr const STDateHeure& DateHeure() const { return *this; }
+    constexpr bool bEstVide() const { return STDateHeure::bEstVide() && nanosecondes == 0; }
+    constexpr bool bMemeDate(const STDateHeure& autre) const { return nMotDate() == autre.nMotDate(); }
+
+    bool operator==(const STDateHeurePlanning&) const = default;
+    constexpr std::strong_ordering operator<=>(const STDateHeurePlanning& autre) const {
+        const auto ordre = DateHeure() <=> autre.DateHeure();
+        return ordre != 0 ? ordre : nanosecondes <=> autre.nanosecondes;
+    }
+
+    /// The same date at another time of day, with no nanoseconds.
+    constexpr STDateHeurePlanning AvecHeure(uint32_t heureMs) const { return DepuisMots(nMotDate(), heureMs); }
+    /// The same date at the time of `heure`, nanoseconds included.
+    constexpr STDateHeurePlanning AvecHeureDe(const STDateHeurePlanning& heure) const {
+        return {DepuisMots(nMotDate(), heure.millisecondes), heure.nanosecondes};
+    }
+
+    /// The time of day in hours; milliseconds are ignored.
+    double dHeuresDecimales() const;
+    /// To the second; 24 becomes 23:59:59.
+    void SetHeuresDecimales(double heures);
+    void SetHeureMillisecondes(int32_t ms);
+    void SetHeureMicrosecondes(int64_t microsecondes);
+
+    /// Midnight becomes 23:59:59 of the day before. These three answer whether they moved the value.
+    bool bReculeMinuit();
+    /// The last second of a day becomes the next midnight.
+    bool bAvanceFinJournee();
+    /// The same for the last minute.
+    bool bAvanceFinJourneeMinute();
+
+    /// 0 for a date that is empty or invalid.
+    int32_t nNumeroJourValeur() const;
+
+    std::u16string sGetDateAAAAMMJJ() const;
+    std::u16string sGetHeureHHMM() const;
+    /// YYYYMMDD, which a time may follow. Answers 0, 110 for a bad date or 111 for a bad time.
+    int32_t nDateHeureDepuisChaine(std::u16string_view texte);
+    /// Reads the first eight characters. A refusal changes nothing.
+    bool bDateDepuisChaineAAAAMMJJ(std::u16string_view texte);
+    /// HH, HHMM or HHMMSS, the last with up to three digits of a second. A refusal changes nothing.
+    bool bHeureDepuisChaine(std::u16string_view texte);
+    /// The same for a bound of an hour range, which has 2, 4, 6, 8 or 9 characters.
+    bool bHeureDepuisChaineCompletee(std::u16string_view texte);
+    /// HHMMSS and a fraction of a second, with no check.
+    void HeureDepuisChaine(std::u16string_view texte);
+};
+
+struct STEcartDateHeure {
+    int64_t millisecondes = 0;
+    int32_t nanosecondes = 0;  ///< Of either sign.
+};
+
+/// `a` less `b`.
+STEcartDateHeure DifferenceDateHeure(const STDateHeurePlanning& a, const STDateHeurePlanning& b);
+
+/// The date word of YYYYMMDD, with no check.
+uint32_t nDateChaineVersEntier(std::u16string_view texte);
+
+struct STIntervalleDateHeure {
+    STDateHeurePlanning debut, fin;
+};
+
+/// Both ends are included.
+constexpr bool bDansIntervalleDateHeure(const STIntervalleDateHeure& intervalle, const STDateHeurePlanning& moment) {
+    return intervalle.debut <= moment && moment <= intervalle.fin;
+}
+
+}  // namespace zo

@@ -1,0 +1,62 @@
+// planning/time/working_hours.h: the hours that are worked, by default and on each day of the week.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "planning/time/planning_date_time.h"
+
+namespace zo {
+
+inline constexpr int32_t kJoursParSemaine = 7;
+/// In place of a weekday: the hours of every day that has none of its own.
+inline constexpr int32_t kTousLesJours = -1;
+
+/// One range of hours, or two with a break between them. Only the times of the bounds matter.
+struct STHorairesJour {
+    bool defini = false;
+    STDateHeurePlanning debut, fin;
+    bool avecPause = false;
+    STDateHeurePlanning debut2, fin2;
+
+    /// Where the last range ends.
+    const STDateHeurePlanning& FinTravail() const { return avecPause ? fin2 : fin; }
+
+    /// The bounds must follow each other strictly; a refusal changes nothing. Without a second start, the second range
+    /// stays as it was.
+    bool bSetHorairesJour(std::u16string_view texteDebut, std::u16string_view texteFin,
+                          std::u16string_view texteDebut2 = {}, std::u16string_view texteFin2 = {});
+    /// One range and no break; refused unless the start comes first.
+    bool bSetHorairesJourValeurs(const STDateHeurePlanning& nouveauDebut, const STDateHeurePlanning& nouvelleFin);
+
+    /// Takes the hours that are not worked between two moments off a duration in milliseconds.
+    void DeduitHorsTravail(const STDateHeurePlanning& depuis, const STDateHeurePlanning& jusqua, int64_t& duree) const;
+};
+
+class CHorairesTravail {
+public:
+    STHorairesJour defaut;
+
+    /// The record to fill for a weekday, 0 being Sunday, or for `kTousLesJours`; null for any other number.
+    STHorairesJour* pclGetHorairesJourSemaine(int32_t jourSemaine);
+    /// The default hours; null while they are not set.
+    const STHorairesJour* pclHorairesParDefaut() const { return defaut.defini ? &defaut : nullptr; }
+    /// Those of the date's weekday when they are set, else `pclHorairesParDefaut`.
+    const STHorairesJour* pclHorairesPourDate(const STDateHeure& date) const;
+
+private:
+    std::array<STHorairesJour, kJoursParSemaine> m_jours;
+};
+
+/// From the time of `a` to that of `b`, which counts as midnight from 23:59 on.
+double dHeuresEntre(const STDateHeurePlanning& a, const STDateHeurePlanning& b);
+
+/// Which bound of a range of hours belongs to it.
+enum class EBornePlage : uint32_t { Debut = 0, Fin = 2 };
+bool bHeureDansPlage(const STDateHeurePlanning& moment, const STDateHeurePlanning& debut,
+                     const STDateHeurePlanning& fin, EBornePlage incluse = EBornePlage::Debut);
+
+/// Moves a moment that lies outside a range of hours to the range's next start.
+void RamenePlageTravail(const STDateHeurePlanning& debut, const STDateHeurePlanning& fin, STDateHeurePlanning& moment);
+
+}  // namespace zo
