@@ -1,0 +1,89 @@
+// diagram/commands/command.h: a change of a diagram that can be undone, and the scope that makes one step of several.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "abi/ref.h"
+
+namespace zo {
+
+class IEditeurModele;
+
+/// Applied once when it is made; the undo stack then reverts and applies it in turn.
+class CCommandeDiagramme : public CObjetRefCompte<> {
+public:
+    virtual void vApplique() = 0;
+    virtual void vAnnule() = 0;
+    void vRefait() { vApplique(); }
+    /// What the host is told when the command becomes an undo step by itself.
+    virtual bool vbIndicateurHote() const { return false; }
+};
+
+class CGroupeCommandes final : public CCommandeDiagramme {
+public:
+    explicit CGroupeCommandes(std::vector<Ref<CCommandeDiagramme>> commandes) : m_commandes(std::move(commandes)) {}
+
+    void vApplique() override;
+    void vAnnule() override;
+
+private:
+    std::vector<Ref<CCommandeDiagramme>> m_commandes;
+};
+
+/// A change of a setting of the diagram, after which the whole view is repainted.
+class CCommandeFonctions final : public CCommandeDiagramme {
+public:
+    CCommandeFonctions(IEditeurModele& editeur, std::function<void()> applique, std::function<void()> annule)
+        : m_editeur(editeur), m_applique(std::move(applique)), m_annule(std::move(annule)) {}
+
+    void vApplique() override;
+    void vAnnule() override;
+
+private:
+    IEditeurModele& m_editeur;  ///< Owns the command.
+    std::function<void()> m_applique, m_annule;
+};
+
+/// Gathers the commands that run while it is open; the outermost end records them as one step.
+class CPorteeModification {
+public:
+    constexpr explicit CPorteeModification(IEditeurModele* editeur) : m_pEditeur(editeur) {}
+    CPorteeModification(const CPorteeModification&) = delete;
+    CPorteeModification& operator=(const CPorteeModification&) = delete;
+
+    /// Without an editor nothing is recorded, and the scope never changes.
+    bool bEnregistre() const { return m_pEditeur != nullptr; }
+
+    void DebutePorteeModification();
+    /// Ignored when the scope is not open.
+    void TerminePorteeModification();
+    void ExecuteCommande(Ref<CCommandeDiagramme> commande);
+    /// Records a command that has already been applied.
+    void Enregistre(Ref<CCommandeDiagramme> commande);
+    /// Forgets what has been gathered, for the content that it changed is gone. The scope stays open.
+    void OublieCommandes() { m_enAttente.clear(); }
+
+private:
+    IEditeurModele* m_pEditeur;  ///< Owns the scope.
+    uint32_t m_nProfondeur = 0;
+    std::vector<Ref<CCommandeDiagramme>> m_enAttente;
+};
+
+/// The scope of whatever has no editor.
+extern CPorteeModification gPorteeSansEditeur;
+
+/// Keeps a scope open while it lives.
+class [[nodiscard]] CGardePortee {
+public:
+    explicit CGardePortee(CPorteeModification& portee) : m_portee(portee) { portee.DebutePorteeModification(); }
+    CGardePortee(const CGardePortee&) = delete;
+    CGardePortee& operator=(const CGardePortee&) = delete;
+    ~CGardePortee() { m_portee.TerminePorteeModification(); }
+
+private:
+    CPorteeModification& m_portee;
+};
+
+}  // namespace zo

@@ -1,0 +1,49 @@
+#include "diagram/commands/element_state.h"
+
+#include "diagram/model/element.h"
+
+namespace zo {
+
+CInstantaneElement::CInstantaneElement(CDiagForme& element) : m_element(&element) {
+    CFluxMemoire flux;
+    CArchiveDiagramme archive(flux, ESensArchive::Ecriture, &m_objets);
+    element.bSerialiseElement(archive);
+    m_octets.assign(flux.GetOctets().begin(), flux.GetOctets().end());
+}
+
+CInstantaneElement::~CInstantaneElement() = default;
+
+void CInstantaneElement::Restaure() {
+    // The index belongs to the order of the parent, which is not restored here.
+    const int32_t index = m_element->nGetIndex();
+    CFluxMemoire flux(m_octets);
+    CArchiveDiagramme archive(flux, ESensArchive::Lecture, &m_objets);
+    m_element->bSerialiseElement(archive);
+    m_element->SetIndex(index);
+    m_element->vApresChargement();
+    m_element->PourChaqueElement([](CDiagForme& element) { element.RecalculeLiensPointsDAttache(); });
+}
+
+void CCommandeEtatElement::vApplique() {
+    const CModificationElement modification(m_avant.Element());
+    m_changement(m_avant.Element());
+}
+
+void CCommandeEtatElement::vAnnule() {
+    const CModificationElement modification(m_avant.Element());
+    m_avant.Restaure();
+}
+
+void ExecuteModificationEtat(CPorteeModification& portee, CDiagForme& element, ChangementElement changement,
+                             bool bIndicateurHote) {
+    if (portee.bEnregistre())
+        return portee.ExecuteCommande(Cree<CCommandeEtatElement>(element, std::move(changement), bIndicateurHote));
+    const CModificationElement modification(element);
+    changement(element);
+}
+
+void ExecuteModificationEtat(CDiagForme& element, ChangementElement changement) {
+    ExecuteModificationEtat(element.pclGetPorteeModification(), element, std::move(changement), false);
+}
+
+}  // namespace zo

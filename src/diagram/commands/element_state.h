@@ -1,0 +1,60 @@
+// diagram/commands/element_state.h: the one command behind every setter: a snapshot of an element, and its change.
+#pragma once
+
+#include <functional>
+
+#include "diagram/commands/command.h"
+#include "diagram/model/archive.h"
+
+namespace zo {
+
+class CDiagForme;
+
+/// It runs again at each redo, so it holds its values and finds its target from the element that it is given.
+using ChangementElement = std::function<void(CDiagForme&)>;
+
+/// All the stored state of an element and of its descendants.
+class CInstantaneElement {
+public:
+    explicit CInstantaneElement(CDiagForme& element);
+    ~CInstantaneElement();
+
+    CDiagForme& Element() const { return *m_element; }
+    /// In place: children and anchor points stay the same objects, and attached links follow.
+    void Restaure();
+
+private:
+    Ref<CDiagForme> m_element;
+    std::vector<uint8_t> m_octets;
+    ObjetsInstantane m_objets;
+};
+
+class CCommandeEtatElement final : public CCommandeDiagramme {
+public:
+    /// Takes the snapshot.
+    CCommandeEtatElement(CDiagForme& element, ChangementElement changement, bool bIndicateurHote)
+        : m_avant(element), m_changement(std::move(changement)), m_bIndicateurHote(bIndicateurHote) {}
+
+    void vApplique() override;
+    void vAnnule() override;
+    bool vbIndicateurHote() const override { return m_bIndicateurHote; }
+
+private:
+    CInstantaneElement m_avant;
+    ChangementElement m_changement;
+    bool m_bIndicateurHote;
+};
+
+/// Makes the change between the element's two notifications, and records it when the scope has an editor.
+void ExecuteModificationEtat(CPorteeModification& portee, CDiagForme& element, ChangementElement changement,
+                             bool bIndicateurHote);
+/// The same in the element's own scope.
+void ExecuteModificationEtat(CDiagForme& element, ChangementElement changement);
+
+/// For a change that is written for the element's own class.
+template <class Element, class Changement>
+void ModifieAvecInstantane(Element& element, Changement changement) {
+    ExecuteModificationEtat(element, [=](CDiagForme& cible) { changement(static_cast<Element&>(cible)); });
+}
+
+}  // namespace zo

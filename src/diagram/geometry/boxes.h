@@ -1,0 +1,46 @@
+// diagram/geometry/boxes.h: small operations on the boxes of elements, in diagram units of 1/96 inch.
+#pragma once
+
+#include <cmath>
+
+#include "abi/geometry.h"
+#include "runtime/rounding.h"
+
+namespace zo {
+
+/// Two coordinates closer than this are the same.
+inline constexpr double kEpsilonDiagramme = 1e-6;
+
+inline bool bProches(double a, double b) {
+    return std::abs(a - b) < kEpsilonDiagramme;
+}
+inline bool bProches(CPointF a, CPointF b) {
+    return bProches(a.x, b.x) && bProches(a.y, b.y);
+}
+
+constexpr CPointF OrigineBoite(const CRectF& boite) {
+    return {boite.x, boite.y};
+}
+constexpr CPointF CentreBoite(const CRectF& boite) {
+    return {boite.x + boite.largeur / 2, boite.y + boite.hauteur / 2};
+}
+
+/// The left and top edges are inside, the right and bottom ones are not.
+constexpr bool bPointDansBoite(CPointF p, const CRectF& boite) {
+    return boite.x <= p.x && p.x < boite.dDroite() && boite.y <= p.y && p.y < boite.dBas();
+}
+
+/// With `marge` more on each side.
+constexpr CRectF BoiteElargie(const CRectF& boite, double marge) {
+    return {boite.x - marge, boite.y - marge, boite.largeur + 2 * marge, boite.hauteur + 2 * marge};
+}
+constexpr CRectF BoiteDecalee(const CRectF& boite, double dx, double dy) {
+    return {boite.x + dx, boite.y + dy, boite.largeur, boite.hauteur};
+}
+
+/// Each edge cut towards zero.
+inline CXRect BordsTronques(const CRectF& boite) {
+    return {nEntierBorne(boite.x), nEntierBorne(boite.y), nEntierBorne(boite.dDroite()), nEntierBorne(boite.dBas())};
+}
+
+}  // namespace zo

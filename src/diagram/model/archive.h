@@ -1,0 +1,104 @@
+// diagram/model/archive.h: the stream, with its direction, through which one routine writes and reads each record.
+#pragma once
+
+#include <any>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "abi/geometry.h"
+#include "runtime/streams/block.h"
+
+namespace zo {
+
+class CXError;
+
+enum class ESensArchive : uint32_t { Ecriture = 0, Lecture = 1 };
+
+/// What an undo snapshot keeps beside its bytes: the objects that must stay the same ones, and data too large to copy.
+using ObjetsInstantane = std::vector<std::any>;
+
+/// A read that fails marks the stream, and every later one is harmless: a record reads all its fields and asks once.
+class CArchiveDiagramme {
+public:
+    CArchiveDiagramme(CFluxMemoire& flux, ESensArchive sens, ObjetsInstantane* instantane = nullptr)
+        : m_flux(flux), m_eSens(sens), m_pInstantane(instantane) {}
+
+    CFluxMemoire& Flux() { return m_flux; }
+    bool bLit() const { return m_eSens == ESensArchive::Lecture; }
+    /// Whether the bytes are an undo snapshot, which is read back into the very element that wrote it.
+    bool bInstantane() const { return m_pInstantane != nullptr; }
+    bool bOk() const { return !bLit() || m_flux.bOk(); }
+    /// `bOk`, with the reason of a failure left in `erreur`: what an outermost record answers.
+    bool bConclut(CXError* erreur) const;
+
+    template <NombreStockable T>
+    void Echange(T& valeur) {
+        if (bLit())
+            valeur = m_flux.Lit<T>();
+        else
+            m_flux.Ecrit<T>(valeur);
+    }
+    void Echange(std::u16string& texte);
+    void Echange(CPointF& point) { Echange(point.x, point.y); }
+    template <class... T>
+    requires(sizeof...(T) > 1) void Echange(T&... valeurs) { (Echange(valeurs), ...); }
+
+    /// Writes `nombre`, or reads a count of items of at least `tailleMin` bytes: 0, and a failure, when too few remain.
+    uint32_t nEchangeCompte(size_t nombre, size_t tailleMin);
+
+    /// Passes an object round the bytes: writing a snapshot keeps it, reading one gives it back. Otherwise nothing
+    /// happens, so that a reader which finds its `Ref` still null makes a new object.
+    template <class T>
+    void EchangeObjet(T& objet) {
+        if (!m_pInstantane) return;
+        if (bLit())
+            objet = std::any_cast<const T&>(m_pInstantane->at(m_nObjetSuivant++));
+        else
+            m_pInstantane->emplace_back(objet);
+    }
+
+private:
+    friend class CBlocVersion;
+
+    CFluxMemoire& m_flux;
+    ESensArchive m_eSens;
+    ObjetsInstantane* m_pInstantane;
+    size_t m_nObjetSuivant = 0;
+    uint32_t m_nProfondeur = 0;
+};
+
+/// The version that a record is written in, and those that are read.
+struct STVersionsBloc {
+    uint32_t courante;
+    uint32_t min = 1, max = 100;
+};
+
+/// A version, then a block. Blocks nest only so deep, which bounds the recursion of groups.
+///
+///     CBlocVersion bloc(archive, {2});
+///     if (!bloc) return false;
+///     if (bloc.nVersion() >= 2) archive.Echange(m_nMode);
+///     return bloc.bTermineBlocVersion();
+class [[nodiscard]] CBlocVersion {
+public:
+    static constexpr uint32_t kProfondeurMax = 256;
+
+    CBlocVersion(CArchiveDiagramme& archive, STVersionsBloc versions);
+    CBlocVersion(const CBlocVersion&) = delete;
+    CBlocVersion& operator=(const CBlocVersion&) = delete;
+    ~CBlocVersion() { --m_archive.m_nProfondeur; }
+
+    explicit operator bool() const { return m_archive.bOk(); }
+    uint32_t nVersion() const { return m_nVersion; }
+    /// Writes the length back, or moves past the fields of a newer version.
+    bool bTermineBlocVersion();
+
+private:
+    CArchiveDiagramme& m_archive;
+    uint32_t m_nVersion;
+    std::optional<CEcritureBloc> m_ecriture;
+    std::optional<CLectureBloc> m_lecture;
+};
+
+}  // namespace zo

@@ -1,0 +1,70 @@
+// diagram/model/border_and_fill.h: the border and the fill of an element, of a whole selection, or of nothing.
+#pragma once
+
+#include <functional>
+
+#include "abi/painting/colour.h"
+#include "module/language_object.h"
+#include "runtime/handle.h"
+
+namespace zo {
+
+class CDiagForme;
+class CDiagSelection;
+
+inline constexpr CCouleur kFondParDefaut = 0xFFFFFF;
+
+struct STTrait {
+    CCouleur couleur = 0;
+    uint32_t style = 0;  ///< 0 solid, 1 dashes, 2 dots.
+    double epaisseur = 1.0;
+};
+
+/// Writing `trait` changes the value alone; the setters also repaint and can be undone.
+class CDiagBordure final : public CObjetLangage<CDiagBordure, ETypeModele::DiagBordure> {
+public:
+    STTrait trait;
+
+    CDiagBordure();
+    explicit CDiagBordure(CDiagForme& element);
+    explicit CDiagBordure(CDiagSelection& selection);
+    ~CDiagBordure() override;
+
+    void SetCouleur(CCouleur couleur);
+    void SetEpaisseur(double epaisseur);
+    /// The language counts styles from 1; one that is out of range is ignored.
+    int32_t nGetStyleLangage() const;
+    void SetStyleLangage(int32_t style);
+
+    void vCopieDepuis(const CDiagBordure& source, const STAppel&) override { trait = source.trait; }
+    void vReinitialise(const STAppel&) override { trait = {}; }
+
+private:
+    /// A group's descendants change with it.
+    void ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement);
+
+    Poignee<CDiagForme> m_element;
+    Ref<CDiagSelection> m_selection;
+};
+
+class CDiagFond final : public CObjetLangage<CDiagFond, ETypeModele::DiagFond> {
+public:
+    CCouleur couleur = kFondParDefaut;
+
+    CDiagFond();
+    explicit CDiagFond(CDiagForme& element);
+    explicit CDiagFond(CDiagSelection& selection);
+    ~CDiagFond() override;
+
+    /// Repaints and can be undone. A group's children keep their own fills, unless the change comes by a selection.
+    void SetCouleur(CCouleur nouvelle);
+
+    void vCopieDepuis(const CDiagFond& source, const STAppel&) override { couleur = source.couleur; }
+    void vReinitialise(const STAppel&) override { couleur = kFondParDefaut; }
+
+private:
+    Poignee<CDiagForme> m_element;
+    Ref<CDiagSelection> m_selection;
+};
+
+}  // namespace zo

@@ -1,0 +1,263 @@
+// diagram/model/element.h: the base of everything that a diagram shows.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "diagram/model/border_and_fill.h"
+#include "diagram/model/guide_object.h"
+#include "diagram/model/permissions.h"
+#include "graphics/geometry/transformation.h"
+
+namespace zo {
+
+class CArchiveDiagramme;
+class CCollectionPointsDAttache;
+class CContexteDessinDiagramme;
+class CDiagChemin;
+class CDiagGroupe;
+class CDiagImage;
+class CDiagLien;
+class CDiagPointDAttache;
+class CDiagramme;
+class CDiagRectangle;
+class CDiagTexte;
+class CPorteeModification;
+class IEditeurModele;
+class IPeintre;
+struct CStylo;
+struct STDescCadre;
+
+enum class ETypeElement : uint32_t { Forme = 1, Rectangle, Polygone, Lien, Image, Groupe, Ovale, Chemin };
+
+/// What a box includes.
+enum class EModeBoite : uint32_t {
+    Geometrie = 0,
+    AvecBordure = 1,
+    Poignees = 2,
+    Selection = 3,
+    Dessin = 4,      ///< All that must be repainted when the element changes, its links included.
+    Silencieux = 5,  ///< `Geometrie`, set without telling the diagram.
+};
+
+enum class EMoment : bool { Apres = false, Avant = true };
+enum class EBoutLien : bool { Arrivee = false, Depart = true };
+/// Whether a walk enters the element that it has just met.
+enum class EParcours { Descend, Saute };
+
+/// Receives an element and the frame of its parent.
+using VisiteurDescendant = std::function<EParcours(CDiagForme&, const CTransformation2D&)>;
+
+/// Coordinates are diagram units in the frame of the parent; angles are degrees, clockwise.
+class CDiagForme : public CObjetLangage<CDiagForme, ETypeModele::DiagForme>, public CCiblePoignee, public IObjetGuides {
+public:
+    /// Calls for no notification of its own; see element_setters.h for the changes that repaint and can be undone.
+    uint32_t opacite = 100;  ///< Percent.
+    uint32_t ombre = 0;
+    std::u16string sTexteLibre1, sTexteLibre2, sTexteLibre3;
+    uint32_t positionFixe = 0;      ///< Only a file sets it: a drag then leaves the element where it is.
+    uint32_t motReserve = 1;        ///< Only a file clears it: the element's group then does not draw it.
+    bool tailleAutomatique = true;  ///< An image still takes the size of its picture.
+    bool place = false;             ///< Until then, the editor chooses where the element goes.
+
+    CDiagForme();
+    CDiagForme(const CDiagForme&) = delete;
+    CDiagForme& operator=(const CDiagForme&) = delete;
+    ~CDiagForme() override;
+
+    // Kind.
+
+    virtual ETypeElement vnGetType() const { return ETypeElement::Forme; }
+    virtual CDiagGroupe* vpclCommeGroupe() { return nullptr; }
+    virtual CDiagRectangle* vpclCommeRectangle() { return nullptr; }
+    virtual CDiagChemin* vpclCommeChemin() { return nullptr; }
+    virtual CDiagImage* vpclCommeImage() { return nullptr; }
+    virtual CDiagLien* vpclCommeLien() { return nullptr; }
+    bool bEstLien() const { return vnGetType() == ETypeElement::Lien; }
+
+    // Place in the tree.
+
+    CDiagGroupe* pclGetParent() const { return m_pParent; }
+    /// For the group, which keeps its list in step.
+    virtual void vSetParent(CDiagGroupe* parent) { m_pParent = parent; }
+    /// The rank in the drawing order of the parent; -1 without one.
+    int32_t nGetIndex() const { return m_nIndex; }
+    void SetIndex(int32_t index) { m_nIndex = index; }
+    virtual CDiagramme* vpclGetDiagramme() const;
+    IEditeurModele* pclGetEditeurElement() const;
+    CPorteeModification& pclGetPorteeModification() const;
+    /// In drawing order. `transformation` is the frame of this element's parent.
+    virtual void vPourChaqueDescendant(const CTransformation2D& /*transformation*/, const VisiteurDescendant&) const {}
+    /// The whole subtree, this element first.
+    void PourChaqueElement(const std::function<void(CDiagForme&)>& action);
+    /// From the frame of the parent to the diagram's; the identity outside a diagram.
+    CTransformation2D GetTransformationElement() const;
+
+    // Geometry.
+
+    const CRectF& BoiteStockee() const { return m_boite; }
+    /// Stores the box, and neither repaints nor moves the links.
+    void StockeBoite(const CRectF& boite);
+    virtual CRectF vGetRectangleBrut() const { return m_boite; }
+    virtual CRectF vGetRectangle(EModeBoite mode = EModeBoite::Geometrie) const;
+    virtual void SetRectangle(CRectF boite, EModeBoite mode = EModeBoite::Geometrie);
+    /// In the diagram's frame. Every mode but `Dessin` gives the plain box.
+    CRectF GetRectangleAbsolu(EModeBoite mode = EModeBoite::Geometrie) const;
+    /// What `AvecBordure` adds to the width and to the height.
+    double dGetDebordBordure() const;
+    void DeplaceElement(double dx, double dy);
+
+    virtual double vdGetRotation() const { return m_dRotation; }
+    void SetRotation(double angle);
+    /// Makes `transformation` turn the element about its centre first.
+    void AppliqueRotation(CTransformation2D& transformation) const;
+    /// The identity after `AppliqueRotation`.
+    CTransformation2D TransformationPropre() const;
+
+    /// Where the segment from `p` to `q` crosses the outline, in the diagram's frame.
+    virtual std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q) const;
+
+    // Hit tests.
+
+    virtual bool bTestPoint(CPointF point, EModeBoite mode) const;
+    /// The code of the handle under the point.
+    virtual std::optional<uint32_t> bTestPoigneeRedimension(CPointF point,
+                                                            const CTransformation2D& transformation) const;
+    bool bTestPoigneeRotation(CPointF point, const CTransformation2D& transformation) const;
+    virtual std::optional<EBoutLien> vbTestExtremite(CPointF /*point*/) const { return std::nullopt; }
+    /// Centred where `transformation` puts the handle. Unless `bSansZoom`, its size undoes the editor's zoom.
+    CRectF GetRectanglePoignee(uint32_t code, const CTransformation2D& transformation, bool bSansZoom) const;
+    CRectF GetRectanglePoigneeRotation(const CTransformation2D& transformation, bool bSansZoom) const;
+
+    // What the user may do.
+
+    bool bAutorise(EAction action) const { return !m_permissions || m_permissions->bAutorise(action); }
+    CDiagActionAutorisee& pclCreePermissions();
+    bool vbDeplacable() const { return positionFixe == 0; }
+    virtual bool vbGardeProportions() const { return !bAutorise(EAction::Deformer); }
+    virtual bool vbPeutDeplacer() const { return true; }
+    virtual bool vbPeutRedimensionner() const { return true; }
+    virtual bool vbPeutPivoter() const { return true; }
+
+    // Style and text.
+
+    CDiagBordure& Bordure() const { return *m_bordure; }
+    CDiagFond& Fond() const { return *m_fond; }
+    CDiagTexte& Texte() const { return *m_texte; }
+    STDescCadre GetDescCadre() const;
+    void SetBordureDepuisStylo(const CStylo& stylo, const CMatrice& matrice);
+    /// Whether nobody has styled it yet.
+    virtual bool vbAspectStandard() const;
+    /// Offers its style to the editor, for the elements that are inserted next.
+    void MemoriseStyleElement() const;
+    /// Cleared while the text is edited in place.
+    void SetAffichageTexte(bool bAffiche);
+    CCouleur nGetCouleurFondEditionTexte() const;
+    virtual void vTexteModifie();
+    virtual CSizeF vGetTailleMaxTexte(const CRectF& boite) const { return {boite.largeur, boite.hauteur}; }
+    virtual void vPlaceRectangleTexte(CRectF& /*boite*/) const {}
+
+    // Anchor points. Positions are percentages of the box.
+
+    std::span<const Ref<CDiagPointDAttache>> PointsDAttache() const;
+    CCollectionPointsDAttache& CreeCollectionPointsDAttache();
+    CDiagPointDAttache* pclCherchePointDAttache(CPointF pourcent) const;
+    /// The point that is already there, or a new one.
+    CDiagPointDAttache& pclAjoutePointDAttache(CPointF pourcent, bool bTemporaire);
+    CDiagPointDAttache* pclPointDAttacheSousPoint(CPointF point) const;
+    void VidePointsDAttache();
+    /// To be called when a point joins the collection, or changes its identifier there: the parent indexes them.
+    void SignalePointDAttache(int64_t identifiant);
+    /// Adds the temporary points that a dragged link end may choose from, and takes them away again.
+    void AffichePointsDAttache();
+    void MasquePointsDAttache();
+    bool bPointsDAttacheAffiches() const { return m_bPointsDAttacheAffiches; }
+    void PourChaqueLienAttache(const std::function<void(CDiagLien&, EBoutLien)>& action) const;
+    void RecalculeLiensPointsDAttache() const;
+
+    // Drawing.
+
+    virtual void vDessineElement(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation);
+    /// Every change of what is drawn lies between the two moments; `CModificationElement` sends both.
+    void NotifieModificationElement(EMoment moment) const;
+    void InvalideElementMode(EModeBoite mode) const;
+
+    // Copies and the stored form.
+
+    /// Rotation, opacity, border and fill. With `bGardeVides`, a border or a fill that is absent here stays so.
+    virtual void CopieStyle(const CDiagForme& source, bool bGardeVides);
+    /// The fields of this class but the shadow and the anchor points. The element stays in its group.
+    void CopieDepuis(const CDiagForme& source);
+    /// A whole copy, whose anchor points keep their identifiers; nothing for a plain `CDiagForme`.
+    Ref<CDiagForme> pclCloneElement() const;
+    /// Reads the stored form of `source`, which is of the same kind.
+    void CopieParSerialisation(const CDiagForme& source);
+    virtual bool bSerialiseElement(CArchiveDiagramme& archive);
+    virtual void vApresChargement() {}
+    /// A new border, fill and text, and the box and style of a new element.
+    void CreeSousObjetsElement();
+
+    void vCopieDepuis(const CDiagForme& source, const STAppel&) override { CopieDepuis(source); }
+    void vReinitialise(const STAppel&) override { CreeSousObjetsElement(); }
+
+    bool vbContientObjets() const override { return false; }
+    CXRect vGetRectangleGuide() const final;
+    void vPourChaqueObjetGuide(const std::function<void(const IObjetGuides&)>&) const override {}
+
+protected:
+    virtual void vDessineForme(IPeintre&, const CTransformation2D&, const CRectF& /*boite*/, const STDescCadre&) {}
+    /// The halo, the shape, the text and the anchor markers.
+    virtual void vDessineAvecStyle(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation);
+    virtual void vDessinePointsDAttache(IPeintre& peintre, const CTransformation2D& transformation) const;
+    void DessineTexteElement(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation);
+    /// This class's record after the unchecked word with which rectangles, polygons and ovals begin.
+    bool bSerialiseFormeSimple(CArchiveDiagramme& archive);
+
+private:
+    friend class CDiagGroupe;
+
+    CRectF RectangleDessin(int niveauxDeLiens) const;
+    CRectF RectangleAvecTexte(CRectF boite) const;
+    bool bSelectionne() const;
+    double dGetFacteurZoom() const;
+    CCouleur CouleurHalo() const;
+    void SerialisePermissions(CArchiveDiagramme& archive);
+
+    CDiagGroupe* m_pParent = nullptr;  ///< The group clears it when it lets go.
+    int32_t m_nIndex = -1;
+    uint32_t m_nPosition = 0;  ///< Where the parent last saw it in its list.
+    CRectF m_boite;
+    double m_dRotation = 0;
+    Ref<CDiagBordure> m_bordure;
+    Ref<CDiagFond> m_fond;
+    Ref<CDiagTexte> m_texte;
+    Ref<CDiagActionAutorisee> m_permissions;
+    Ref<CCollectionPointsDAttache> m_pointsDAttache;
+    bool m_bTexteAffiche = true;
+    bool m_bPointsDAttacheAffiches = false;
+};
+
+/// Repaints an element's old area now, and its new one when the scope is left.
+class [[nodiscard]] CModificationElement {
+public:
+    explicit CModificationElement(const CDiagForme& element) : m_element(element) {
+        element.NotifieModificationElement(EMoment::Avant);
+    }
+    CModificationElement(const CModificationElement&) = delete;
+    CModificationElement& operator=(const CModificationElement&) = delete;
+    ~CModificationElement() { m_element.NotifieModificationElement(EMoment::Apres); }
+
+private:
+    const CDiagForme& m_element;
+};
+
+/// Nothing for `Forme` and for unknown kinds.
+Ref<CDiagForme> pclCreeElementParType(ETypeElement type);
+
+/// Top to bottom, then left to right. A strict order even when a file holds coordinates that are not numbers.
+bool bAvantParPosition(const CDiagForme& a, const CDiagForme& b);
+
+}  // namespace zo

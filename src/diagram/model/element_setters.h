@@ -1,0 +1,23 @@
+// diagram/model/element_setters.h: the changes that the language makes to an element, each one undo step.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zo {
+
+class CDiagForme;
+
+void SetXAvecAnnulation(CDiagForme& element, double x);
+void SetYAvecAnnulation(CDiagForme& element, double y);
+/// A size that is not above 0 becomes 1. A group's children keep theirs.
+void SetLargeurAvecAnnulation(CDiagForme& element, double largeur);
+void SetHauteurAvecAnnulation(CDiagForme& element, double hauteur);
+void SetRotationAvecAnnulation(CDiagForme& element, double angle);
+void SetTexteLibreAvecAnnulation(CDiagForme& element, std::u16string_view texte);
+
+/// These two also change every descendant, and offer the new style to the editor.
+void SetOpaciteAvecAnnulation(CDiagForme& element, int32_t pourcent);
+void SetOmbreAvecAnnulation(CDiagForme& element, bool bOmbre);
+
+}  // namespace zo

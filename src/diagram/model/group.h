@@ -1,0 +1,154 @@
+// diagram/model/group.h: the element that holds others, and the one that is a diagram's top level.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "abi/vm_collections.h"
+#include "diagram/model/corner_index.h"
+#include "diagram/model/element.h"
+#include "diagram/model/extent.h"
+
+namespace zo {
+
+/// Where a child lay, so that it can be put back.
+struct STPlaceEnfant {
+    Ref<CDiagForme> element;
+    size_t position;
+    int32_t index;
+};
+
+/// Children have two orders: their position in the list, which the language enumerates, and their index, in which they
+/// are drawn and hit. Their boxes are relative to the group's top-left corner.
+class CDiagGroupe : public CAvecInterfacesVM<CDiagForme, ICollectionVM, IModificationCollectionVM> {
+public:
+    /// How deep the language may nest groups: well within what a reader accepts.
+    static constexpr size_t kImbricationMax = 200;
+
+    CDiagGroupe();
+    ~CDiagGroupe() override;
+
+    virtual bool bEstRacine() const { return false; }
+    /// Makes `transformation` start from the frame of the children, rotation aside.
+    virtual void AppliqueTransformationEnfants(CTransformation2D& transformation) const;
+
+    const std::vector<Ref<CDiagForme>>& Enfants() const { return m_enfants; }
+    /// Bottom first.
+    std::vector<CDiagForme*> EnfantsParIndex() const;
+    /// Nothing when `element` is not a child.
+    std::optional<size_t> nGetPosition(const CDiagForme& element) const;
+    /// The union of the children's plain boxes; all zeros without any.
+    CRectF RectangleEnglobantEnfants() const;
+    /// Whether a child has its top-left corner there.
+    bool bPositionOccupee(CPointF point) const;
+
+    /// Last in the list, and on top. `element` is in no group.
+    CDiagForme& AjouteEnfant(Ref<CDiagForme> element);
+    void RetireEnfant(size_t position);
+    /// Removes those of `elements` that are children, in one pass, and answers where they lay.
+    std::vector<STPlaceEnfant> RetireEnfants(std::span<const Ref<CDiagForme>> elements);
+    /// Undoes `RetireEnfants`. An element that has joined a group since then is left there.
+    void ReplaceEnfants(std::span<const STPlaceEnfant> places);
+    void VideEnfants();
+    /// Gives the children the indexes 0, 1, 2... in their present drawing order.
+    void RenumeroteEnfants();
+    /// Grows the box to hold `enfant`, whose box is in the frame of this group's parent, and makes that box relative.
+    void AjusteRectanglePourEnfant(CDiagForme& enfant);
+
+    /// Among the children's anchor points, then among those of each enclosing group's children.
+    CDiagPointDAttache* pclTrouvePointDAttache(int64_t identifiant) const;
+    /// Attaches the ends of the links among the children to the anchor points that they name.
+    void RelieLiensEnfants();
+
+    /// The element's fields, and a clone of each child.
+    void CopieDepuis(const CDiagGroupe& source);
+    /// Takes the fields and the very children of `source`, which is left empty.
+    void PrendContenu(CDiagGroupe& source);
+
+    ETypeModele veGetTypeModele() const override { return ETypeModele::DiagGroupe; }
+    ETypeElement vnGetType() const override { return ETypeElement::Groupe; }
+    CDiagGroupe* vpclCommeGroupe() override { return this; }
+    void vPourChaqueDescendant(const CTransformation2D& transformation,
+                               const VisiteurDescendant& visiteur) const override;
+    CRectF vGetRectangle(EModeBoite mode = EModeBoite::Geometrie) const override;
+    /// Scales the children with the box. A box without area is ignored.
+    void SetRectangle(CRectF boite, EModeBoite mode = EModeBoite::Geometrie) override;
+    std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q) const override;
+    bool vbAspectStandard() const override;
+    void CopieStyle(const CDiagForme& source, bool bGardeVides) override;
+    void vDessineElement(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation) override;
+    bool bSerialiseElement(CArchiveDiagramme& archive) override;
+    void vCopieDepuis(const CDiagForme& source, const STAppel& appel) override;
+    bool vbContientObjets() const override { return true; }
+    void vPourChaqueObjetGuide(const std::function<void(const IObjetGuides&)>& action) const override;
+
+    // The children as the language reads and changes them; each change is one undo step.
+
+    int64_t vnGetNombre() override { return std::ssize(m_enfants); }
+    Ref<IElementVM> vpiGetItem(int64_t position, const STAppel& appel) override;
+    Ref<IModificationCollectionVM> vpiGetModification() override { return Ref<IModificationCollectionVM>(this); }
+    /// Appends the element itself, which must be in no group and must not hold this one.
+    EStatutVM veAjoute(IElementVM& objet, uint32_t& position, const STAppel& appel) override;
+    /// Inserts a clone.
+    EStatutVM veInsere(uint32_t position, IElementVM& objet, const STAppel& appel) override;
+    EStatutVM veSupprime(uint32_t position, const STAppel& appel) override;
+    EStatutVM veSupprimeTout(const STAppel& appel) override;
+    EStatutVM veEchange(uint32_t a, uint32_t b) override;
+    EStatutVM veDeplace(uint32_t depuis, uint32_t vers) override;
+
+protected:
+    void vDessineAvecStyle(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation) override;
+    void vDessinePointsDAttache(IPeintre& peintre, const CTransformation2D& transformation) const override;
+
+private:
+    friend class CDiagForme;
+
+    /// Which children may hold each identifier. Entries are only added, and are checked when they are read.
+    struct STIndexPoints {
+        std::unordered_multimap<int64_t, Poignee<CDiagForme>> candidats;
+        size_t limite = 0;  ///< Beyond this size, too many entries are stale: the index is dropped.
+    };
+
+    CTransformation2D RepereEnfants(CTransformation2D transformation) const;
+    void Accueille(CDiagForme& enfant);
+    void Congedie(CDiagForme& enfant);
+    void IndexeBoite(const CRectF& boite);
+    void DesindexeBoite(const CRectF& boite);
+    void IndexePointDAttache(CDiagForme& enfant, int64_t identifiant);
+    CDiagPointDAttache* pclPointDAttacheEnfant(int64_t identifiant) const;
+
+    void EcritEnfants(CArchiveDiagramme& archive);
+    void LitEnfants(CArchiveDiagramme& archive, bool bEnPourcent);
+    void RestaureEnfants(CArchiveDiagramme& archive);
+
+    EStatutVM eVerifieNouvelEnfant(const CDiagForme* element, CXError& erreur) const;
+    void InsereAvecAnnulation(Ref<CDiagForme> element, size_t position);
+    EStatutVM eModifieListe(uint32_t positionMax, std::function<void(CDiagGroupe&)> changement);
+
+    std::vector<Ref<CDiagForme>> m_enfants;
+    // These are made on first need, then follow each change.
+    mutable std::unique_ptr<CEtendue> m_etendue;
+    mutable std::unique_ptr<CIndexCoins> m_coins;
+    mutable std::unique_ptr<STIndexPoints> m_indexPoints;
+};
+
+/// Its children lie in the diagram's own frame, and its box is whatever the diagram shows.
+class CDiagGroupeRacine final : public CDiagGroupe {
+public:
+    explicit CDiagGroupeRacine(CDiagramme* diagramme);
+
+    bool bEstRacine() const override { return true; }
+    void AppliqueTransformationEnfants(CTransformation2D&) const override {}
+    CDiagramme* vpclGetDiagramme() const override { return m_diagramme.get(); }
+    CRectF vGetRectangleBrut() const override;
+    void SetRectangle(CRectF, EModeBoite = EModeBoite::Geometrie) override {}
+    void vPourChaqueObjetGuide(const std::function<void(const IObjetGuides&)>& action) const override;
+
+private:
+    Poignee<CDiagramme> m_diagramme;
+};
+
+/// The box of `element` as seen from `origine`.
+CRectF RectangleRelatif(const CDiagForme& element, CPointF origine);
+
+}  // namespace zo

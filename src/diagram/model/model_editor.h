@@ -1,0 +1,68 @@
+// diagram/model/model_editor.h: what the model asks of the editor that shows it.
+#pragma once
+
+#include <string_view>
+
+#include "abi/geometry.h"
+#include "abi/ref.h"
+#include "runtime/handle.h"
+
+namespace zo {
+
+class CCommandeDiagramme;
+class CDiagForme;
+class CDiagSelection;
+class CPorteeModification;
+class IPeintre;
+struct CTransformation2D;
+
+class IEditeurModele : public IObjetRefCompte, public CCiblePoignee {
+public:
+    // The view. Rectangles are in diagram units.
+
+    /// Percent.
+    virtual double vdGetZoom() const = 0;
+    /// Pixels per diagram unit; 1 while the diagram draws itself into a picture.
+    virtual double dGetEchelleTraits() const = 0;
+    virtual void SetDessinHorsEcran(bool bHorsEcran) = 0;
+    virtual CRectF vGetRectangleVisible() const = 0;
+    virtual CPointF ConvertitEcranVersDiagramme(CXPoint point) const = 0;
+    virtual void InvalideRectangle(const CRectF& rectangle) = 0;
+    /// Repaints the whole view.
+    virtual void NotifieTailleVue() = 0;
+    virtual void MetAJourDefilementSiBesoin() = 0;
+    virtual void CentrePage() = 0;
+    virtual void DessineGrille(IPeintre& peintre, const CTransformation2D& transformation) = 0;
+    virtual void DessineBordsPages(IPeintre& peintre, const CTransformation2D& transformation) = 0;
+
+    // Editing.
+
+    virtual CDiagSelection& Selection() const = 0;
+    virtual CPorteeModification& Portee() = 0;
+    /// Makes an undo step of a command that has been applied, and tells the host.
+    virtual void EnregistreCommande(Ref<CCommandeDiagramme> commande) = 0;
+    /// Adds an element to the top level, as one undo step; false when that is refused.
+    virtual bool bInsereElement(Ref<CDiagForme> element, bool bIndicateurHote) = 0;
+    /// Follows the addition of an element that has no place yet.
+    virtual void PlaceElementAjoute(CDiagForme& element) = 0;
+    /// The link that the next ones drawn with the mouse will look like.
+    virtual void SetModeleLien(CDiagForme& lien) = 0;
+    /// Keeps the style of `element` for the next ones, unless the host declines.
+    virtual void MemoriseStyle(const CDiagForme& element) = 0;
+    /// When `element` is being edited in place, shows its text's new format there.
+    virtual void ActualiseFormatEdition(const CDiagForme& element) = 0;
+
+    // The document.
+
+    /// The content has been replaced as a whole.
+    virtual void ReinitialiseApresChargement() = 0;
+    /// The diagram is now as its file holds it.
+    virtual void MarqueSauvegarde() = 0;
+    virtual void SignaleCheminDocument(std::u16string_view chemin) = 0;
+    virtual void SignaleBibliothequesModifiees() = 0;
+
+protected:
+    ~IEditeurModele() = default;
+};
+
+}  // namespace zo

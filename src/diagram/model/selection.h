@@ -1,0 +1,92 @@
+// diagram/model/selection.h: an ordered set of elements: the editor's, a command's or the clipboard's.
+#pragma once
+
+#include <unordered_set>
+
+#include "abi/vm_collections.h"
+#include "diagram/commands/element_state.h"
+#include "diagram/model/element.h"
+
+namespace zo {
+
+class CFluxMemoire;
+
+using ListeElements = std::vector<Ref<CDiagForme>>;
+
+/// `bNotifie` says that the host may refuse the change.
+class IEcouteurSelection {
+public:
+    virtual void vElementModifie(CDiagForme& element, bool bRetire, bool bNotifie) = 0;
+    virtual void vListeModifiee(const ListeElements& elements, bool bRetire, bool bNotifie) = 0;
+    virtual void vSelectionVidee() = 0;
+    /// The content was replaced as a whole, or the selected elements themselves have changed.
+    virtual void vSelectionRemplacee() = 0;
+
+protected:
+    ~IEcouteurSelection() = default;
+};
+
+/// Who asks. Only the user is held to the elements' permissions and to the host's veto.
+enum class EDemandeur : bool { Utilisateur, Programme };
+enum class EPortee : bool { SansEnfants, AvecEnfants };
+/// How a selection is stored: whole elements, or their positions in a diagram's top level.
+enum class EFormeSelection : bool { Elements, References };
+
+/// Elements stay in the order in which they were added, each at most once.
+class CDiagSelection final : public CObjetLangage<CDiagSelection, ETypeModele::DiagSelection, ICollectionVM> {
+public:
+    CDiagSelection();
+    /// The editor's own. Once the editor is gone, nobody listens and nothing is recorded.
+    CDiagSelection(IEditeurModele& editeur, IEcouteurSelection& ecouteur);
+    ~CDiagSelection() override;
+
+    const ListeElements& Elements() const { return m_elements; }
+    bool bVide() const { return m_elements.empty(); }
+    size_t nGetNombreElements() const { return m_elements.size(); }
+    bool bContient(const CDiagForme& element) const { return m_presents.contains(&element); }
+    /// Whether some element can move, and may.
+    bool bSelectionDeplacable() const;
+    ListeElements RecupereElementsAutorises(EAction action, EPortee portee) const;
+
+    /// Answers the new count.
+    size_t nAjouteElement(CDiagForme& element, EDemandeur demandeur);
+    /// With one notification, which names the whole list.
+    void AjouteElements(const ListeElements& elements, EDemandeur demandeur);
+    void SelectionneSeul(CDiagForme& element, EDemandeur demandeur);
+    void RetireElementSelection(CDiagForme& element, EDemandeur demandeur);
+    /// Notifies before it empties, even when there is nothing to remove.
+    void VideSelection();
+    void VideEtNotifieSelection();
+    /// Takes the elements as they are, and says that the content was replaced.
+    void CopieSelection(const ListeElements& source);
+    void CopieSelectionClones(const ListeElements& source);
+    /// The language's assignment, after which this selection also stands for the editor of `source`.
+    void AffecteSelection(const CDiagSelection& source);
+
+    IEditeurModele* pGetEditeur() const { return m_editeur.get(); }
+    CPorteeModification& Portee() const;
+    /// Changes every element that permits `action`, as one undo step, then tells the listener.
+    void ModifieElements(EAction action, EPortee portee, const ChangementElement& changement);
+    void SignaleSelectionRemplacee();
+
+    /// `racine` is the top level that references count in.
+    void EcritSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine) const;
+    /// Appends without a notification; nothing is appended on failure.
+    bool bLitSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine, CXError* erreur);
+
+    int64_t vnGetNombre() override { return std::ssize(m_elements); }
+    Ref<IElementVM> vpiGetItem(int64_t position, const STAppel& appel) override;
+    void vCopieDepuis(const CDiagSelection& source, const STAppel&) override { AffecteSelection(source); }
+    void vReinitialise(const STAppel&) override { VideSelection(); }
+
+private:
+    bool bInsere(CDiagForme& element, EDemandeur demandeur);
+    void Remplace(ListeElements elements);
+
+    ListeElements m_elements;
+    std::unordered_set<const CDiagForme*> m_presents;
+    Poignee<IEditeurModele> m_editeur;
+    Poignee<IEcouteurSelection> m_ecouteur;
+};
+
+}  // namespace zo
