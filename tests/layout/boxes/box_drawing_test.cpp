@@ -93,6 +93,9 @@ TEST_F(BoxDrawing, LeadersRepeatAndMarksShowOnRequest) {
     box.segments[0].supplement = 20;
     EXPECT_EQ(drawn(), u".a");
     EXPECT_EQ(painter->calls[0].box.x, 10);
+    box.segments[0].supplement = 1e6;
+    EXPECT_EQ(drawn().size(), 1u) << "a tab wider than any page has no leader";
+    box.segments[0].supplement = 20;
 
     resources->bMarquesVisibles = true;
     box.segments[0].dessin = shaped(u"");

@@ -103,7 +103,13 @@ Paged::Paged(std::string body, const Parts& parts, STReglagesMiseEnPage given)
             }),
       settings(std::move(given)) {
     settings.champs = this;
-    pages = paginator().MetToutEnPage();
+    CPaginateur layout = paginator();
+    for (std::optional<CEtatDebutPage> start{std::in_place}; start;) {
+        std::optional<STPageMiseEnPage> page = layout.MetEnPage(*start);
+        if (!page) break;
+        start = page->suite;
+        pages.push_back(std::move(*page));
+    }
 }
 
 CPaginateur Paged::paginator() {

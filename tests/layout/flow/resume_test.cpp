@@ -101,6 +101,21 @@ TEST(Resuming, GivesTheSamePagesAndCoversEachPositionOnce) {
     }
 }
 
+TEST(Resuming, InAContentControlGivesThePagesOfItsBareBlocks) {
+    const auto control = [](const std::string& blocks) {
+        return "<sdt><sdtPr/><sdtContent>" + blocks + "</sdtContent></sdt>";
+    };
+    const std::string spaced = para("{a}", "<numPr><numId val='1'/></numPr><spacing before='150' after='75'/>");
+    const std::string blocks = lines(7) + table({60}, row(cell(lines(3))) + row(cell(lines(3)))) + spaced + spaced;
+    const Paged bare(blocks + blocks + blocks + blocks), held(control(blocks + control(blocks) + blocks) + blocks);
+    ASSERT_EQ(held.pages.size(), bare.pages.size());
+    for (size_t page = 0; page < bare.pages.size(); ++page) {
+        EXPECT_EQ(held.shown(page), bare.shown(page));
+        EXPECT_EQ(held.pages[page].suite, bare.pages[page].suite);
+        EXPECT_EQ(held.pages[page].dependances, bare.pages[page].dependances);
+    }
+}
+
 TEST(Resuming, KeepsOpenLinksAndFieldsAndIgnoresStrayEnds) {
     const std::string end = "<r><fldChar fldCharType='end'/></r>";
     const Paged paged(para(end) + para("<r><fldChar fldCharType='begin'/><instrText>TOC</instrText></r>") + lines(2) +

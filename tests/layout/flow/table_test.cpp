@@ -1,5 +1,6 @@
 // tests/layout/flow/table_test.cpp: the widths, heights, borders and page breaks of tables.
 #include "document/layout/boxes/border_box.h"
+#include "document/layout/flow/flow_context.h"
 #include "document/layout/flow/tables/column_widths.h"
 #include "tests/layout/flow/paged.h"
 #include "tests/layout/flow/tables.h"
@@ -112,6 +113,16 @@ TEST(Tables, NestAtABoundedCost) {
     int lines = 0;
     const Paged paged(nested, nullptr, {.bDoitInterrompre = [&] { return ++lines > 100; }});
     EXPECT_EQ(paged.words(), "a");
+}
+
+TEST(Tables, StayEmptyBeyondTheNestingLimit) {
+    const auto nested = [](uint32_t depth) {
+        std::string blocks = para("{a}");
+        while (depth-- > 0) blocks = table({30}, row(cell(blocks)));
+        return Paged(blocks + para("{b}")).words();
+    };
+    EXPECT_EQ(nested(CContexteFlux::kImbricationMax), "a/b");
+    EXPECT_EQ(nested(CContexteFlux::kImbricationMax + 1), "b");
 }
 
 TEST(ColumnFitting, SharesTheRoom) {

@@ -42,7 +42,6 @@ struct STAspectBordure {
     STTraitsBordure traits;
     bool bContinueGroupe = false;    ///< It shares a frame with the paragraph before: no top border.
     bool bGroupeSePoursuit = false;  ///< With the paragraph after: the border between stands for the bottom one.
-    double ecart = 0;                ///< Kept for the layout: what it grows by to meet the next frame of its group.
 
     bool operator==(const STAspectBordure&) const = default;
 };

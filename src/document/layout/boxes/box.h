@@ -58,7 +58,6 @@ public:
     virtual void vInvalideRectangle(CRectF partie) const;
 
     CBoite* pclGetSuivante() const { return m_pSuivante; }
-    CBoite* pclGetPrecedente() const { return m_pPrecedente; }
     CBoite* pclGetParent() const { return m_pParent; }
     /// Null for a box that is on no page yet.
     const CBoitePage* pclGetPage() const;

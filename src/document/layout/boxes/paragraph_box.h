@@ -9,6 +9,10 @@
 
 namespace zo {
 
+// How far a superscript and a subscript leave the baseline, in sizes of the font.
+inline constexpr double kMonteeExposant = 0.4;
+inline constexpr double kDescenteIndice = 0.141;
+
 class CBoiteParagraphe final : public CBoite {
 public:
     /// `parent` is for the text of a label, which is in no container.

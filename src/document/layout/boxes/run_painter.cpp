@@ -11,10 +11,6 @@ namespace zo {
 
 namespace {
 
-// In sizes of the font.
-constexpr double kMonteeExposant = 0.4;
-constexpr double kDescenteIndice = 0.141;
-
 constexpr double kMonteeSoulignement = 2;
 /// More than the widest page holds of the narrowest dot.
 constexpr double kPointsDeSuiteMax = 8192;

@@ -6,6 +6,7 @@
 
 #include "document/layout/boxes/label_box.h"
 #include "document/layout/drawing/shown_story.h"
+#include "document/services.h"
 #include "ooxml/wordml/sections/section_interface.h"
 
 namespace zo {
@@ -15,7 +16,6 @@ namespace {
 constexpr double kLargeurBandeSelection = 10;
 constexpr double kToleranceBord = 3;
 constexpr double kPorteeBandeLigne = 27;
-constexpr uint32_t kClasseTableDesMatieres = 0x10;
 
 /// The zones of one band of the page, from left to right.
 struct STZonesBande {
@@ -110,8 +110,8 @@ public:
         return ESuiteVisite::Continue;
     }
     ESuiteVisite nTraiteChamp(const IDescripteurChamp& champ) override {
-        if (champ.nGetClasses() & kClasseTableDesMatieres) m_enregistrement.champs |= kToucheTableDesMatieres;
-        if (champ.nGetClasses() & ~kClasseTableDesMatieres) m_enregistrement.champs |= kToucheAutreChamp;
+        if (champ.nGetClasses() & kChampTableDesMatieres) m_enregistrement.champs |= kToucheTableDesMatieres;
+        if (champ.nGetClasses() & ~kChampTableDesMatieres) m_enregistrement.champs |= kToucheAutreChamp;
         return ESuiteVisite::Continue;
     }
 

@@ -15,6 +15,14 @@ CContexteFlux::CContexteFlux(CPaquetDocx& sonPaquet, CCachePolices& sesPolices, 
       intervalleTabulations(paquet.nGetTabulationDefaut()),
       m_pTablePolices(paquet.piGetTablePolices()) {}
 
+const std::vector<uint32_t>& CContexteFlux::FinsDesBlocs(const CConteneurOOXML& contenu) {
+    std::vector<uint32_t>& fins = m_finsDesBlocs[&contenu];
+    if (!fins.empty()) return fins;
+    uint32_t fin = 0;
+    for (const ElementPossede& bloc : contenu.Enfants()) fins.push_back(fin += bloc->nGetLongueur());
+    return fins;
+}
+
 double CContexteFlux::nLimiteRetrait(int32_t microns) const {
     return dEnPixels(reglages.mode == EModeVue::AjusteALaVue ? std::max(microns, 0) : microns);
 }

@@ -10,6 +10,8 @@
 
 namespace zo {
 
+class CConteneurOOXML;
+
 class CContexteFlux {
 public:
     /// Cells and text boxes that are nested deeper stay empty.
@@ -34,6 +36,8 @@ public:
     /// What the first pass found, for the tables within one outermost table.
     std::unordered_map<const ITableauDocument*, std::vector<STBesoinCellule>> besoinsTableaux;
 
+    /// Where each child of a content control, or of its content, ends from its start. Worked out once.
+    const std::vector<uint32_t>& FinsDesBlocs(const CConteneurOOXML& contenu);
     CCollecteurSegments Collecteur(const IProprietesCaractere& format, EPortee portee) const {
         return {polices, m_pTablePolices, format, portee};
     }
@@ -46,6 +50,7 @@ public:
 
 private:
     const CPartieDocx_fontTable* m_pTablePolices;
+    std::unordered_map<const CConteneurOOXML*, std::vector<uint32_t>> m_finsDesBlocs;
     bool m_bInterrompu = false;
 };
 

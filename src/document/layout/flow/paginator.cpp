@@ -21,15 +21,4 @@ std::optional<STPageMiseEnPage> CPaginateur::MetEnPage(const CEtatDebutPage& deb
     return CVisiteurPage(*m_contexte, debut, compteurs).MetEnPage(*histoire->Blocs().pclEn<CElementW_body>());
 }
 
-std::vector<STPageMiseEnPage> CPaginateur::MetToutEnPage() {
-    std::vector<STPageMiseEnPage> pages;
-    for (std::optional<CEtatDebutPage> debut{std::in_place}; debut;) {
-        std::optional<STPageMiseEnPage> page = MetEnPage(*debut);
-        if (!page) break;
-        debut = page->suite;
-        pages.push_back(std::move(*page));
-    }
-    return pages;
-}
-
 }  // namespace zo

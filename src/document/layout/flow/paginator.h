@@ -67,8 +67,6 @@ public:
     /// The page that starts in that state, at a cost that does not depend on what precedes it. Nothing when it was
     /// interrupted, or when the package has no body.
     std::optional<STPageMiseEnPage> MetEnPage(const CEtatDebutPage& debut);
-    /// Every page, up to an interruption.
-    std::vector<STPageMiseEnPage> MetToutEnPage();
 
 private:
     std::unique_ptr<CContexteFlux> m_contexte;

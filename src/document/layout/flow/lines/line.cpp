@@ -183,7 +183,7 @@ void CLigneEnCours::Depose(CBoiteConteneur& corps, double y, double haut, const 
     size_t debutDesBlancs = m_elements.size();
     while (debutDesBlancs > 0 && bBlanc(m_elements[debutDesBlancs - 1])) --debutDesBlancs;
 
-    std::vector<CBoiteParagraphe*> soulignees;
+    std::vector<CBoiteParagraphe*> runs;
     for (size_t rang = 0, fin = 1; rang < m_elements.size(); rang = fin++) {
         STElementLigne& element = m_elements[rang];
         CBoite* boite = element.boite ? &corps.Insere(std::move(element.boite)) : nullptr;
@@ -196,7 +196,7 @@ void CLigneEnCours::Depose(CBoiteConteneur& corps, double y, double haut, const 
                 run.largeurBlancsFin += static_cast<float>(m_elements[i].largeur);
             }
             PoseSurLaLigne(run, run.ascension);
-            AligneSoulignement(run, soulignees);
+            runs.push_back(&run);
             boite = &run;
         } else if (element.nature == Libelle) {
             CBoiteParagraphe* texte = pclGetBoiteLibelle(boite)->pclGetTexte();
@@ -212,6 +212,7 @@ void CLigneEnCours::Depose(CBoiteConteneur& corps, double y, double haut, const 
         if (element.nature != ObjetAncre) boite->rectangle.x = element.x;
         boite->position = {debutParagraphe, element.position - debutParagraphe};
     }
+    AligneSoulignements(runs);
 }
 
 }  // namespace zo

@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kDescenteSoulignementMin = 2;
 constexpr double kTraitsParCadratin = 24;
-constexpr double kMonteeExposant = 0.4;
 
 bool bSombre(CCouleur couleur) {
     constexpr int kLuminanceSombre = 0x3D;
@@ -58,21 +57,20 @@ void STAspectRun::RemplitBoiteTexte(CBoiteParagraphe& boite, std::span<const CPo
     if (positionVerticale == EPositionVerticale::Exposant) boite.descente -= taille * kMonteeExposant;
 }
 
-void AligneSoulignement(CBoiteParagraphe& boite, std::vector<CBoiteParagraphe*>& voisines) {
-    if (!voisines.empty() && voisines.back()->soulignement != boite.soulignement) voisines.clear();
-    if (boite.soulignement == ESoulignement::Aucun || boite.soulignement == ESoulignement::Mots) return;
-    if (!voisines.empty()) {
-        boite.descente = std::midpoint(voisines.back()->descente, boite.descente);
-        boite.epaisseurTrait = std::midpoint(voisines.back()->epaisseurTrait, boite.epaisseurTrait);
-    }
-    if (!voisines.empty() &&
-        (voisines.back()->descente != boite.descente || voisines.back()->epaisseurTrait != boite.epaisseurTrait)) {
-        for (CBoiteParagraphe* voisine : voisines) {
-            voisine->descente = boite.descente;
-            voisine->epaisseurTrait = boite.epaisseurTrait;
+void AligneSoulignements(std::span<CBoiteParagraphe* const> ligne) {
+    for (size_t premiere = 0, fin = 1; premiere < ligne.size(); premiere = fin++) {
+        const ESoulignement style = ligne[premiere]->soulignement;
+        if (style == ESoulignement::Aucun || style == ESoulignement::Mots) continue;
+        double descente = ligne[premiere]->descente, epaisseur = ligne[premiere]->epaisseurTrait;
+        for (; fin < ligne.size() && ligne[fin]->soulignement == style; ++fin) {
+            descente = std::midpoint(descente, ligne[fin]->descente);
+            epaisseur = std::midpoint(epaisseur, ligne[fin]->epaisseurTrait);
+        }
+        for (CBoiteParagraphe* boite : ligne.subspan(premiere, fin - premiere)) {
+            boite->descente = descente;
+            boite->epaisseurTrait = epaisseur;
         }
     }
-    voisines.push_back(&boite);
 }
 
 }  // namespace zo

@@ -25,7 +25,7 @@ struct STAspectRun {
     void RemplitBoiteTexte(CBoiteParagraphe& boite, std::span<const CPoliceMesure* const> polices) const;
 };
 
-/// Makes one underline run straight through a box and the neighbours before it that have the same style.
-void AligneSoulignement(CBoiteParagraphe& boite, std::vector<CBoiteParagraphe*>& voisines);
+/// Makes one underline run straight through the neighbours of a line that have the same style.
+void AligneSoulignements(std::span<CBoiteParagraphe* const> ligne);
 
 }  // namespace zo

@@ -5,6 +5,7 @@
 #include "document/layout/flow/pages/headers.h"
 #include "ooxml/package/package.h"
 #include "ooxml/wordml/body/body.h"
+#include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/sections/section.h"
 #include "ooxml/wordml/sections/section_marker.h"
 
@@ -55,6 +56,27 @@ void CVisiteurPage::ParcourtDepuis(CElementW_body& corps, uint32_t position) {
     m_section = LitSection(marque ? marque->pclGetSection() : nullptr, m_contexte.reglages);
     SetPosition(corps.nDebutDuBloc(bloc));
     corps.nVisiteBlocs(*this, bloc);
+}
+
+// One content control may hold the whole text, so the walk does not pass over its blocks one by one either.
+EVisite CVisiteurPage::vDebutControleContenu(INoeudDocument& controle) {
+    const auto& element = *controle.pclGetElement()->pclEn<CConteneurOOXML>();
+    const bool bReprendIci = nGetPosition() < m_nReprise && m_nReprise <= nGetPosition() + element.nGetLongueur();
+    return bReprendIci ? nReprendDans(element) : EVisite::Entre;
+}
+
+// From the child that holds the last position already placed.
+EVisite CVisiteurPage::nReprendDans(const CConteneurOOXML& conteneur) {
+    const std::vector<uint32_t>& fins = m_contexte.FinsDesBlocs(conteneur);
+    const size_t premier = std::ranges::lower_bound(fins, m_nReprise - nGetPosition()) - fins.begin();
+    if (premier > 0) SetPosition(nGetPosition() + fins[premier - 1]);
+    for (size_t rang = premier; rang < fins.size(); ++rang) {
+        CElementOOXML& enfant = conteneur.Enfant(rang);
+        const auto* contenu = rang == premier ? enfant.pclEn<CElementW_sdtContent>() : nullptr;
+        if ((contenu ? nReprendDans(*contenu) : enfant.vnVisiteModele2(*this)) == EVisite::Arrete)
+            return EVisite::Arrete;
+    }
+    return EVisite::Continue;
 }
 
 bool CVisiteurPage::bNouvellePage(ERaisonPage raison) const {

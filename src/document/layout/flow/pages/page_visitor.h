@@ -18,10 +18,12 @@ public:
 
 private:
     EVisite vSection(ISectionDocument& section) override;
+    EVisite vDebutControleContenu(INoeudDocument& controle) override;
     bool bAssurePage() override;
     bool bNouvellePage(ERaisonPage raison) const override;
 
     void ParcourtDepuis(CElementW_body& corps, uint32_t position);
+    EVisite nReprendDans(const CConteneurOOXML& conteneur);
     bool bAttendLaParite() const;
     void DebuteColonnes();
     void EntreDansColonne(size_t colonne);
