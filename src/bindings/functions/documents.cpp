@@ -3,6 +3,7 @@
 #include "bindings/functions/document_arguments.h"
 #include "document/objects/operations/exports.h"
 #include "document/objects/operations/searches.h"
+#include "module/object_array.h"
 #include "ooxml/wordml/body/plain_text.h"
 
 namespace zo::liaison {
@@ -90,11 +91,7 @@ std::u16string sSelectionVersTexte(ISelectionTexteVM& selection) {
 Ref<ITableauVM> piCherche(Cible cible, std::u16string_view texte, std::optional<uint32_t> options,
                           const STAppel& appel) {
     const auto fragments = Occurrences(*cible.histoire, RechercheDe(texte, options.value_or(0)), cible.etendue);
-    const auto nombre = static_cast<uint32_t>(fragments.size());
-    Ref<ITableauVM> tableau = appel.vm ? appel.vm->pclCreeTableau(EGenreTableau::Objets) : nullptr;
-    if (!tableau || !tableau->vbPrepareObjets(piTypeModele(ETypeModele::DocFragment), nombre, appel)) return nullptr;
-    for (uint32_t i = 0; i < nombre; ++i) tableau->vbSetObjet(*fragments[i], i, appel);
-    return tableau;
+    return piCreeTableauObjets(appel, ETypeModele::DocFragment, fragments, std::identity());
 }
 
 Ref<CDocElementVM> pclElementNomme(Cible cible, std::u16string_view nom) {
