@@ -99,7 +99,7 @@ public:
     /// Both ends are included; a period with an empty bound overlaps nothing.
     bool bChevauchePeriode(const STDateHeurePlanning& debutPeriode, const STDateHeurePlanning& finPeriode,
                            uint32_t drapeaux, const ICalendrierTravail* calendrier = nullptr) const;
-    /// Adds the time from `debut` to `fin`.
+    /// Adds the time from `debut` to `fin`; nothing when they are the wrong way round.
     void AjouteDuree(STDateHeurePlanning& moment) const;
 
     /// The occurrence of rank `rang`, from 1, that follows `precedente` (or this record) and is not before `curseur`;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "planning/time/planning_date_time.h"
 
@@ -23,7 +22,7 @@ struct STHorairesJour {
     const STDateHeurePlanning& FinTravail() const { return avecPause ? fin2 : fin; }
 
     /// The bounds must follow each other strictly; a refusal changes nothing. Without a second start, the second range
-    /// stays as it was.
+    /// stays, unless the first one now runs into it.
     bool bSetHorairesJour(std::u16string_view texteDebut, std::u16string_view texteFin,
                           std::u16string_view texteDebut2 = {}, std::u16string_view texteFin2 = {});
     /// One range and no break; refused unless the start comes first.

@@ -1,0 +1,282 @@
+#include "planning/events/event.h"
+
+#include "abi/planning/listeners.h"
+#include "abi/planning/model.h"
+#include "graphics/images/image_holder.h"
+#include "module/indexed_collection.h"
+#include "planning/events/calendar.h"
+#include "planning/events/reminder.h"
+#include "planning/events/repetition.h"
+#include "planning/integer_types.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+
+using Ecouteur = IEcouteurModelePlanning;
+
+struct CRendezVousBase::STComplement {
+    /// Bounds that were given as numbers, which only a model can place on its axis.
+    CValeurVM debutGarde, finGardee;
+    Ref<CCalendrier> calendrier = Cree<CCalendrier>();
+    /// Counted apart, because the language may still hold the collection when the event is gone.
+    const Ref<CCollectionObjetsVM<CRappel>> rappels = Cree<CCollectionObjetsVM<CRappel>>();
+};
+
+/// Where the start, or the end, is kept, and how its change is told.
+struct CRendezVousBase::STBorne {
+    STDateHeurePlanning STChampsRendezVous::*date;
+    CValeurVM STComplement::*valeur;
+    Notification notification;
+};
+
+const CRendezVousBase::STBorne CRendezVousBase::kDebut{&STChampsRendezVous::debut, &STComplement::debutGarde,
+                                                       &Ecouteur::DebutModifie};
+const CRendezVousBase::STBorne CRendezVousBase::kFin{&STChampsRendezVous::fin, &STComplement::finGardee,
+                                                     &Ecouteur::FinModifiee};
+
+CRendezVousBase::CRendezVousBase(IModelePlanning* modele, int32_t indice) {
+    CRendezVousBase::Attache(modele, indice);
+    if (!m_enregistrement) m_enregistrement = Cree<CEnregistrementRendezVous>();
+}
+
+CRendezVousBase::~CRendezVousBase() = default;
+
+CRendezVousBase::STComplement& CRendezVousBase::Complement() {
+    if (!m_complement) m_complement = std::make_unique<STComplement>();
+    return *m_complement;
+}
+
+void CRendezVousBase::Notifie(Notification notification) {
+    // A listener may attach the event elsewhere.
+    if (const Ref<IModelePlanning> modele = m_modele) (modele->Notificateur().*notification)(*this);
+}
+
+void CRendezVousBase::Attache(IModelePlanning* modele, int32_t indice) {
+    m_modele = Ref(modele);
+    if (CEnregistrementRendezVous* enregistrement = modele ? modele->pclGetRendezVous(indice) : nullptr) {
+        m_enregistrement = Ref(enregistrement);
+        m_nIndice = indice;
+    }
+}
+
+void CRendezVousBase::CopieEvenement(const IEvenement& autre) {
+    const auto* source = dynamic_cast<const CRendezVousBase*>(&autre);
+    if (!source || source == this) return;
+    for (const STBorne& borne : {kDebut, kFin}) {
+        OublieValeur(borne);
+        if (const CValeurVM* valeur = source->pValeurGardee(borne)) Complement().*borne.valeur = *valeur;
+    }
+    if (source->m_bPartage) {
+        m_enregistrement = source->m_enregistrement;
+        if (source->m_modele) m_modele = source->m_modele;
+        return;
+    }
+    m_enregistrement->Copie(*source->m_enregistrement);
+    CopieComplement(*source);
+    m_sIdentifiant = source->m_sIdentifiant;
+    Notifie(&Ecouteur::TitreModifie);
+}
+
+void CRendezVousBase::CopieComplement(const CRendezVousBase& source) {
+    if (m_complement) {
+        m_complement->calendrier->ReinitialiseCalendrier();
+        m_complement->rappels->Items().clear();
+    }
+    if (!source.m_complement) return;
+    Complement().calendrier->CopieCalendrier(*source.m_complement->calendrier);
+    for (const Ref<CRappel>& rappel : source.m_complement->rappels->Items())
+        m_complement->rappels->Items().emplace_back(Cree<CRappel>())->CopieRappel(*rappel);
+}
+
+void CRendezVousBase::Reinitialise() {
+    m_enregistrement->Copie({});
+    if (!m_complement) return;
+    m_complement->debutGarde = m_complement->finGardee = {};
+    m_complement->calendrier = Cree<CCalendrier>();
+    m_complement->rappels->Items().clear();
+}
+
+void CRendezVousBase::RemplitEnregistrement(IModelePlanning& modele, CEnregistrementRendezVous& destination) const {
+    destination.Copie(*m_enregistrement);
+    for (const STBorne& borne : {kDebut, kFin}) {
+        if (const CValeurVM* valeur = pValeurGardee(borne))
+            modele.bValeurVersDateHeure(*valeur, destination.*borne.date, nullptr);
+    }
+}
+
+const CValeurVM* CRendezVousBase::pValeurGardee(const STBorne& borne) const {
+    const CValeurVM* valeur = m_complement ? &(*m_complement.*borne.valeur) : nullptr;
+    return valeur && !valeur->bEstVide() ? valeur : nullptr;
+}
+
+void CRendezVousBase::OublieValeur(const STBorne& borne) {
+    if (m_complement) (*m_complement.*borne.valeur).Vide();
+}
+
+void CRendezVousBase::SetBorne(const STBorne& borne, const STDateHeurePlanning& moment) {
+    OublieValeur(borne);
+    Enregistrement().*borne.date = moment;
+    Notifie(borne.notification);
+}
+
+CValeurVM CRendezVousBase::GetValeurBorne(const STBorne& borne) const {
+    if (const CValeurVM* gardee = pValeurGardee(borne)) return *gardee;
+    const STDateHeurePlanning& moment = Enregistrement().*borne.date;
+    if (!m_modele) return CValeurVM::DateHeure(moment);
+    CValeurVM valeur;
+    m_modele->DateHeureVersValeur(moment, valeur);
+    return valeur;
+}
+
+void CRendezVousBase::SetValeurBorne(const STBorne& borne, const CValeurVM& valeur, CXError* erreur) {
+    OublieValeur(borne);
+    if (m_modele) {
+        STDateHeurePlanning moment;
+        if (m_modele->bValeurVersDateHeure(valeur, moment, erreur)) SetBorne(borne, moment);
+    } else if (bEstTypeEntier(valeur.Type())) {
+        Enregistrement().*borne.date = {};
+        Complement().*borne.valeur = valeur;
+    } else if (const auto moment = valeur.EnDateHeure(); moment && !valeur.bEstAbsente()) {
+        SetBorne(borne, *moment);
+    }
+}
+
+void CRendezVousBase::SetDebut(const STDateHeure& debut) {
+    SetBorne(kDebut, debut);
+}
+
+CValeurVM CRendezVousBase::GetDebutValeur() const {
+    return GetValeurBorne(kDebut);
+}
+
+void CRendezVousBase::SetDebutValeur(const CValeurVM& valeur, CXError* erreur) {
+    SetValeurBorne(kDebut, valeur, erreur);
+}
+
+void CRendezVousBase::SetFin(const STDateHeure& fin) {
+    SetBorne(kFin, fin);
+}
+
+CValeurVM CRendezVousBase::GetFinValeur() const {
+    return GetValeurBorne(kFin);
+}
+
+void CRendezVousBase::SetFinValeur(const CValeurVM& valeur, CXError* erreur) {
+    SetValeurBorne(kFin, valeur, erreur);
+}
+
+void CRendezVousBase::SetTitre(const CXString& texte) {
+    m_enregistrement->titre = texte;
+    Notifie(&Ecouteur::TitreModifie);
+}
+
+void CRendezVousBase::SetCouleur(CCouleur couleur) {
+    m_enregistrement->couleur = couleur;
+    Notifie(&Ecouteur::CouleurModifiee);
+}
+
+void CRendezVousBase::SetDescription(const CXString& texte) {
+    m_enregistrement->description = texte;
+    Notifie(&Ecouteur::DescriptionModifiee);
+}
+
+void CRendezVousBase::SetOrganisateur(const CXString& texte) {
+    m_enregistrement->organisateur = texte;
+    Notifie(&Ecouteur::OrganisateurModifie);
+}
+
+void CRendezVousBase::SetLieu(const CXString& texte) {
+    m_enregistrement->lieu = texte;
+    Notifie(&Ecouteur::LieuModifie);
+}
+
+void CRendezVousBase::SetParticipants(const CXString& texte) {
+    m_enregistrement->participants = texte;
+    Notifie(&Ecouteur::ParticipantsModifies);
+}
+
+void CRendezVousBase::SetCategories(const CXString& texte) {
+    m_enregistrement->categories = texte;
+    Notifie(&Ecouteur::CategoriesModifiees);
+}
+
+void CRendezVousBase::SetPriorite(int32_t priorite) {
+    m_enregistrement->priorite = priorite;
+    Notifie(&Ecouteur::PrioriteModifiee);
+}
+
+void CRendezVousBase::SetCommentaire(const CXString& texte) {
+    m_enregistrement->commentaire = texte;
+    Notifie(&Ecouteur::CommentaireModifie);
+}
+
+void CRendezVousBase::SetTexte2(const CXString& texte) {
+    m_enregistrement->texte2 = texte;
+    Notifie(&Ecouteur::Texte2Modifie);
+}
+
+void CRendezVousBase::SetRessource(const CXString& texte) {
+    m_enregistrement->ressource = texte;
+    Notifie(&Ecouteur::RessourceModifiee);
+}
+
+void CRendezVousBase::SetNombre2(int32_t nombre) {
+    m_enregistrement->nombre2 = nombre;
+    Notifie(&Ecouteur::RessourceModifiee);
+}
+
+void CRendezVousBase::SetJourneeEntiere(bool bEntiere) {
+    m_enregistrement->journeeEntiere = bEntiere;
+    Notifie(&Ecouteur::UIDOuJourneeModifie);
+}
+
+void CRendezVousBase::SetUID(const CXString& texte) {
+    m_enregistrement->uid = texte;
+    Notifie(&Ecouteur::UIDOuJourneeModifie);
+}
+
+const char16_t* CRendezVousBase::pszGetUID() const {
+    return m_enregistrement->uid.empty() ? m_sIdentifiant.c_str() : m_enregistrement->uid.c_str();
+}
+
+Ref<CImage> CRendezVousBase::pclGetImage() const {
+    const CImage* image = m_enregistrement->pclGetImage();
+    return image ? Cree<CImage>(*image) : Cree<CImage>();
+}
+
+void CRendezVousBase::SetImage(const CImage* image) {
+    m_enregistrement->SetImage(image);
+    Notifie(&Ecouteur::ImageModifiee);
+}
+
+void CRendezVousBase::SetRepetee(bool bRepetee) {
+    if (bRepetee != bGetRepetee()) m_enregistrement->Regle().active = bRepetee;
+    Notifie(&Ecouteur::RepeteeModifiee);
+}
+
+Ref<IElementVM> CRendezVousBase::pclGetRepetition() {
+    return Cree<CRepetition>(m_modele.get(), m_enregistrement->Regle());
+}
+
+void CRendezVousBase::SetRepetition(IElementVM* repetition) {
+    const CRepetition* source = pclObjetDe<CRepetition>(repetition);
+    if (!source) return;
+    CRegleRepetition& regle = m_enregistrement->Regle();
+    const bool bActive = regle.active;
+    regle.CopieRegle(source->Regle());
+    regle.active = bActive;
+}
+
+Ref<IElementVM> CRendezVousBase::pclGetObjetCalendrier() {
+    return Complement().calendrier;
+}
+
+void CRendezVousBase::SetObjetCalendrier(IElementVM* calendrier) {
+    if (const CCalendrier* source = pclObjetDe<CCalendrier>(calendrier)) Complement().calendrier->CopieCalendrier(*source);
+}
+
+Ref<ICollectionVM> CRendezVousBase::pclGetRappels() {
+    return Complement().rappels;
+}
+
+}  // namespace zo

@@ -1,0 +1,70 @@
+#include "planning/resources/resource.h"
+
+#include "abi/planning/resources.h"
+#include "runtime/text/locale_text.h"
+
+namespace zo {
+namespace {
+
+const CEnregistrementRessource* pclEnregistrementDe(const IRessource& ressource) {
+    const auto* objet = dynamic_cast<const CRessourceBase*>(&ressource);
+    return objet ? objet->vpclEnregistrement() : nullptr;
+}
+
+}  // namespace
+
+void CRessourceBase::ViderRessource() {
+    CEnregistrementRessource* ressource = vpclEnregistrement();
+    if (!ressource) return;
+    ressource->CopieTextesRessource(CEnregistrementRessource());
+    ressource->dessin = nullptr;
+    vApresRenommage();
+}
+
+void CRessourceBase::CopieRessource(const IRessource& autre) {
+    CEnregistrementRessource* ressource = vpclEnregistrement();
+    const CEnregistrementRessource* source = pclEnregistrementDe(autre);
+    if (!ressource || !source) return;
+    ressource->CopieTextesRessource(*source);
+    vApresRenommage();
+}
+
+bool CRessourceBase::bMemeTexteComplet(const IRessource& autre) const {
+    const CEnregistrementRessource *a = vpclEnregistrement(), *b = pclEnregistrementDe(autre);
+    return a && b && bEgalSansCasse(a->texteComplet.Vue(), b->texteComplet.Vue());
+}
+
+CXString CRessourceBase::pszGetNomRessource() const {
+    const CEnregistrementRessource* ressource = vpclEnregistrement();
+    return ressource ? ressource->nom.Texte() : CXString();
+}
+
+CXString CRessourceBase::pszGetTexte2Ressource() const {
+    const CEnregistrementRessource* ressource = vpclEnregistrement();
+    return ressource ? ressource->texte2 : CXString();
+}
+
+void CRessourceBase::SetTexte2Ressource(const CXString& texte) {
+    CEnregistrementRessource* ressource = vpclEnregistrement();
+    if (!ressource) return;
+    if (bEgalSansCasse(ressource->texteComplet.Vue(), ressource->texte2)) {
+        ressource->texteComplet = texte;
+        ressource->nom = texte;
+    }
+    ressource->texte2 = texte;
+    vApresRenommage();
+}
+
+CRessourceLiee::CRessourceLiee(IRessourcesPlanning& liste, int32_t ligne) : m_liste(&liste), m_nLigne(ligne) {}
+
+CRessourceLiee::~CRessourceLiee() = default;
+
+CEnregistrementRessource* CRessourceLiee::vpclEnregistrement() const {
+    return m_liste->pclGetRessource(m_nLigne);
+}
+
+void CRessourceLiee::vApresRenommage() {
+    m_liste->RessourceRenommee(m_nLigne);
+}
+
+}  // namespace zo

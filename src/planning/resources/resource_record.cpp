@@ -1,0 +1,130 @@
+#include "planning/resources/resource_record.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "abi/planning/resources.h"
+#include "graphics/painting/painter_access.h"
+
+namespace zo {
+namespace {
+
+/// An absence that begins or ends before this time of day does so with the day itself.
+constexpr uint32_t kHeureAbsencePartielle = kMsParHeure;
+
+/// An image whose content is no longer than a path is taken to be that path.
+constexpr size_t kLongueurMaxChemin = 260;
+
+uint32_t nModificationDuStyle(uint32_t style) {
+    switch (style) {
+    case STDescPolice::kGras: return modif_police::kGras;
+    case STDescPolice::kItalique: return modif_police::kItalique;
+    case STDescPolice::kSouligne: return modif_police::kSouligne;
+    case STDescPolice::kBarre: return modif_police::kBarre;
+    default: return 0;
+    }
+}
+
+bool bCoupeLaJournee(const STDateHeurePlanning& borne, const STDateHeurePlanning& jour) {
+    return borne.bMemeDate(jour) && borne.millisecondes >= kHeureAbsencePartielle;
+}
+
+bool bCouvreLeJour(const STIntervalleDateHeure& absence, const STDateHeurePlanning& jour) {
+    return absence.debut.nMotDate() <= jour.nMotDate() && jour.nMotDate() <= absence.fin.nMotDate() &&
+           !bCoupeLaJournee(absence.debut, jour);
+}
+
+bool bBorneDuJour(const std::vector<STIntervalleDateHeure>& absences, STDateHeurePlanning STIntervalleDateHeure::*borne,
+                  const STDateHeurePlanning& moment, STDateHeurePlanning& resultat) {
+    const auto absence = std::ranges::find_if(absences, [&](auto& a) { return bDansIntervalleDateHeure(a, moment); });
+    if (absence == absences.end() || !bCoupeLaJournee(*absence.*borne, moment)) return false;
+    resultat = *absence.*borne;
+    return true;
+}
+
+bool bChargeDessin(IImagePNT& dessin, const CImage& image, IChargeurImage* chargeur) {
+    const bool bNommee = !image.sGetNom().empty();
+    if (!bNommee || image.piGetSource()) {
+        CImage contenu = image;
+        contenu.nCharge(chargeur);
+        const CXBuffer& octets = contenu.GetOctets();
+        if (!bNommee || octets.size() > kLongueurMaxChemin) return dessin.vbChargeMemoire(octets, nullptr);
+    }
+    CImage parNom;
+    parNom.SetNom(image.sGetNom());
+    return chargeur && dessin.vbChargeValeur(chargeur, parNom, nullptr);
+}
+
+}  // namespace
+
+void CEnregistrementRessource::CopieTextesRessource(const CEnregistrementRessource& source) {
+    texteComplet = source.texteComplet;
+    texte2 = source.texte2;
+    nom = source.nom;
+}
+
+STDescPolice& CEnregistrementRessource::pclGetPoliceRessource(IRessourcesPlanning* liste) {
+    if (!police) {
+        police = Cree<STDescPolice>();
+        if (liste) liste->NotifieContexteRessources(*police);
+    }
+    return *police;
+}
+
+void CEnregistrementRessource::SetStylePolice(bool bActif, uint32_t style) {
+    uint32_t& styles = pclGetPoliceRessource().style;
+    styles = bActif ? styles | style : styles & ~style;
+    modificationsPolice |= nModificationDuStyle(style);
+}
+
+void CEnregistrementRessource::SetTaillePolice(double taille) {
+    pclGetPoliceRessource().taille = std::trunc(taille);
+    modificationsPolice |= modif_police::kTaille;
+}
+
+void CEnregistrementRessource::SetNomPolice(std::u16string_view nomPolice) {
+    auto& destination = pclGetPoliceRessource().nom;
+    destination[nomPolice.copy(destination, std::size(destination) - 1)] = u'\0';
+    modificationsPolice |= modif_police::kNom;
+}
+
+void CEnregistrementRessource::CopiePolice(const STDescPolice* description) {
+    if (!description) return;
+    pclGetPoliceRessource() = *description;
+    modificationsPolice |= modif_police::kTout;
+    if (description->couleur != STDescPolice().couleur) modificationsPolice |= modif_police::kCouleur;
+}
+
+void CEnregistrementRessource::AjouteIndisponibilite(const STDateHeurePlanning& debut, const STDateHeurePlanning& fin) {
+    indisponibilites.push_back({debut, fin.dHeuresDecimales() == 0 ? fin.AvecHeure(kHeureFinJournee) : fin});
+}
+
+bool CEnregistrementRessource::bEstIndisponible(const STDateHeurePlanning& moment, EIndisponibilite mode) const {
+    const auto bCouvre = mode == EIndisponibilite::JourEntier ? bCouvreLeJour : bDansIntervalleDateHeure;
+    return std::ranges::any_of(indisponibilites, [&](auto& absence) { return bCouvre(absence, moment); });
+}
+
+bool CEnregistrementRessource::bDebutIndisponibilite(const STDateHeurePlanning& moment,
+                                                     STDateHeurePlanning& debut) const {
+    return bBorneDuJour(indisponibilites, &STIntervalleDateHeure::debut, moment, debut);
+}
+
+bool CEnregistrementRessource::bFinIndisponibilite(const STDateHeurePlanning& moment, STDateHeurePlanning& fin) const {
+    return bBorneDuJour(indisponibilites, &STIntervalleDateHeure::fin, moment, fin);
+}
+
+bool CEnregistrementRessource::bAppliqueHorairesRessource(std::u16string_view debut, std::u16string_view fin,
+                                                          std::u16string_view debut2, std::u16string_view fin2,
+                                                          int32_t jourSemaine) {
+    if (!horaires) horaires = std::make_unique<CHorairesTravail>();
+    STHorairesJour* jour = horaires->pclGetHorairesJourSemaine(jourSemaine);
+    if (!jour || !jour->bSetHorairesJour(debut, fin, debut2, fin2)) horaires.reset();
+    return horaires != nullptr;
+}
+
+void CEnregistrementRessource::ChargeImageRessource(IChargeurImage* chargeur) {
+    const Ref<IImagePNT> nouveau = image ? piCreeImage() : nullptr;
+    if (nouveau) dessin = bChargeDessin(*nouveau, *image, chargeur) ? nouveau : nullptr;
+}
+
+}  // namespace zo

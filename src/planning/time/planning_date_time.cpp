@@ -1,0 +1,109 @@
+#include "planning/time/planning_date_time.h"
+
+#include <algorithm>
+
+#include "abi/value_types.h"
+
+namespace zo {
+namespace {
+
+constexpr size_t kChiffresDate = 8;
+constexpr int32_t kSecondesParHeure = kMsParHeure / kMsParSeconde;
+constexpr int32_t kMicrosecondesParMs = 1000;
+
+bool bAvanceDepuis(STDateHeurePlanning& moment, uint32_t seuil) {
+    if (moment.millisecondes < seuil) return false;
+    moment = moment.AvecHeure(0);
+    moment.bAjouteJours(1);
+    return true;
+}
+
+}  // namespace
+
+double STDateHeurePlanning::dHeuresDecimales() const {
+    return nHeure() + nMinute() / 60.0 + nSeconde() / double{kSecondesParHeure};
+}
+
+void STDateHeurePlanning::SetHeuresDecimales(double heures) {
+    // Without the margin, 17 + 10 / 60.0 would come back as 17:09:59.
+    constexpr double kMarge = 1e-6;
+    const double secondes = heures > 0 ? std::min(heures, 24.0) * kSecondesParHeure + kMarge : 0;
+    *this = AvecHeure(std::min(static_cast<uint32_t>(secondes) * kMsParSeconde, kHeureFinJournee));
+}
+
+void STDateHeurePlanning::SetHeureMillisecondes(int32_t ms) {
+    *this = AvecHeure(static_cast<uint32_t>(std::clamp(ms, 0, kMsParJour - 1)));
+}
+
+void STDateHeurePlanning::SetHeureMicrosecondes(int64_t microsecondes) {
+    microsecondes = std::clamp<int64_t>(microsecondes, 0, int64_t{kMsParJour} * kMicrosecondesParMs - 1);
+    millisecondes = static_cast<uint32_t>(microsecondes / kMicrosecondesParMs);
+    nanosecondes = static_cast<uint32_t>(microsecondes % kMicrosecondesParMs * (kNsParMs / kMicrosecondesParMs));
+}
+
+bool STDateHeurePlanning::bReculeMinuit() {
+    if (millisecondes != 0) return false;
+    bAjouteJours(-1);
+    millisecondes = kHeureFinJournee;
+    return true;
+}
+
+bool STDateHeurePlanning::bAvanceFinJournee() {
+    return bAvanceDepuis(*this, kHeureFinJournee);
+}
+
+bool STDateHeurePlanning::bAvanceFinJourneeMinute() {
+    return bAvanceDepuis(*this, kDerniereMinute);
+}
+
+int32_t STDateHeurePlanning::nNumeroJourValeur() const {
+    return bDateValide() ? nNumeroJour() : 0;
+}
+
+std::u16string STDateHeurePlanning::sGetDateAAAAMMJJ() const {
+    return VersTexte().substr(0, kChiffresDate);
+}
+
+std::u16string STDateHeurePlanning::sGetHeureHHMM() const {
+    return VersTexte().substr(kChiffresDate, 4);
+}
+
+int32_t STDateHeurePlanning::nDateHeureDepuisChaine(std::u16string_view texte) {
+    return nDepuisTexteDate(texte);
+}
+
+bool STDateHeurePlanning::bDateDepuisChaineAAAAMMJJ(std::u16string_view texte) {
+    STDateHeure date;
+    if (date.nDepuisTexteDate(texte.substr(0, kChiffresDate)) != resultat_valeur::kOk) return false;
+    *this = STDateHeurePlanning(date).AvecHeureDe(*this);
+    return true;
+}
+
+bool STDateHeurePlanning::bHeureDepuisChaine(std::u16string_view texte) {
+    return !texte.empty() && nDepuisTexteHeure(texte) == resultat_valeur::kOk;
+}
+
+bool STDateHeurePlanning::bHeureDepuisChaineCompletee(std::u16string_view texte) {
+    constexpr size_t kLongueurMax = 9;
+    const bool bLongueurValide = texte.size() == kLongueurMax || (texte.size() < kLongueurMax && texte.size() % 2 == 0);
+    return bLongueurValide && bHeureDepuisChaine(texte);
+}
+
+void STDateHeurePlanning::HeureDepuisChaine(std::u16string_view texte) {
+    const auto champ = [&](size_t position) { return nSubstringEnEntier(texte, position, 2); };
+    millisecondes = De(0, 0, 0, champ(0), champ(2), champ(4), nSubstringEnEntier(texte, 6, 3, true)).millisecondes;
+}
+
+STEcartDateHeure DifferenceDateHeure(const STDateHeurePlanning& a, const STDateHeurePlanning& b) {
+    STEcartDateHeure ecart{.nanosecondes = static_cast<int32_t>(a.nanosecondes - b.nanosecondes)};
+    a.nDifference(b, ecart.millisecondes);
+    return ecart;
+}
+
+uint32_t nDateChaineVersEntier(std::u16string_view texte) {
+    return STDateHeure::De(nSubstringEnEntier(texte, 0, 4), nSubstringEnEntier(texte, 4, 2),
+                           nSubstringEnEntier(texte, 6, 2))
+        .nMotDate();
+}
+
+}  // namespace zo
