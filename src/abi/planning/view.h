@@ -21,6 +21,9 @@ enum class EEchelle : uint32_t {
     Microsecondes = 8,
 };
 
+/// In place of a weekday: the hours of every day that has none of its own.
+inline constexpr int32_t kTousLesJours = -1;
+
 // Which of the two time steps is meant.
 inline constexpr uint32_t kPas1 = 1;
 inline constexpr uint32_t kPas2 = 2;

@@ -272,7 +272,8 @@ Ref<IElementVM> CRendezVousBase::pclGetObjetCalendrier() {
 }
 
 void CRendezVousBase::SetObjetCalendrier(IElementVM* calendrier) {
-    if (const CCalendrier* source = pclObjetDe<CCalendrier>(calendrier)) Complement().calendrier->CopieCalendrier(*source);
+    if (const CCalendrier* source = pclObjetDe<CCalendrier>(calendrier))
+        Complement().calendrier->CopieCalendrier(*source);
 }
 
 Ref<ICollectionVM> CRendezVousBase::pclGetRappels() {

@@ -30,7 +30,7 @@ int64_t nEnMillisecondes(const CValeurVM& duree, int32_t msParUnite) {
 
 STDateHeure CTacheGantt::GetFin() const {
     const Ref<IModeleGantt> gantt = piGetModele() ? piGetModele()->pclGetInterfaceGantt() : nullptr;
-    Enregistrement().pGetDebutNormalise(gantt ? gantt->pclGetCalendrier() : nullptr);
+    Enregistrement().pGetDebutNormalise(gantt ? &gantt->pclGetCalendrier() : nullptr);
     return Enregistrement().finNormalisee;
 }
 

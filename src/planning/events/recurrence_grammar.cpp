@@ -16,8 +16,8 @@ constexpr Texte kNomsMois[] = {u"january", u"janvier", u"february", u"février",
                                u"april",   u"avril",   u"may",      u"mai",      u"june",      u"juin",
                                u"july",    u"juillet", u"august",   u"août",     u"september", u"septembre",
                                u"october", u"octobre", u"november", u"novembre", u"december",  u"décembre"};
-constexpr Texte kNomsJours[] = {u"sunday",   u"dimanche", u"monday",   u"lundi", u"tuesday", u"mardi",    u"wednesday",
-                                u"mercredi", u"thursday", u"jeudi",    u"friday", u"vendredi", u"saturday", u"samedi"};
+constexpr Texte kNomsJours[] = {u"sunday",   u"dimanche", u"monday", u"lundi",  u"tuesday",  u"mardi",    u"wednesday",
+                                u"mercredi", u"thursday", u"jeudi",  u"friday", u"vendredi", u"saturday", u"samedi"};
 
 constexpr uint64_t kBitsDimanche = 1 << 0 | 1 << 7;
 
@@ -30,11 +30,11 @@ struct STGrammaire {
 
 constexpr STGrammaire Grammaire(EChampMotif champ) {
     switch (champ) {
-    case EChampMotif::Mois: return {.maximum = 12, .noms = kNomsMois, .premier = 1, .pasMaximum = 6};
-    case EChampMotif::JoursMois: return {.maximum = 31};
-    case EChampMotif::JoursSemaine: return {.maximum = 7, .noms = kNomsJours};
-    case EChampMotif::Heures: return {.maximum = 23};
-    case EChampMotif::Minutes: break;
+        case EChampMotif::Mois: return {.maximum = 12, .noms = kNomsMois, .premier = 1, .pasMaximum = 6};
+        case EChampMotif::JoursMois: return {.maximum = 31};
+        case EChampMotif::JoursSemaine: return {.maximum = 7, .noms = kNomsJours};
+        case EChampMotif::Heures: return {.maximum = 23};
+        case EChampMotif::Minutes: break;
     }
     return {.maximum = 59};
 }

@@ -43,7 +43,8 @@ uint32_t nMasqueHeures(const STMotifRepetition& motif) {
 bool bChercheHeure(const STMotifRepetition& motif, STDateHeure& moment) {
     for (auto heure = nPremierDepuis(nMasqueHeures(motif), moment.nHeure()); heure;
          heure = nPremierDepuis(nMasqueHeures(motif), *heure + 1)) {
-        if (const auto minute = nPremierDepuis(nMasqueMinutes(motif), *heure == moment.nHeure() ? moment.nMinute() : 0)) {
+        if (const auto minute =
+                nPremierDepuis(nMasqueMinutes(motif), *heure == moment.nHeure() ? moment.nMinute() : 0)) {
             moment.bSetHeure(*heure);
             moment.bSetMinute(*minute);
             return true;

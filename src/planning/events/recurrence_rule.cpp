@@ -22,11 +22,11 @@ bool bCompileChamp(EChampMotif champ, std::u16string_view texte, Masque& masque,
 
 bool bAvance(const CRegleRepetition& regle, STDateHeurePlanning& moment) {
     switch (regle.genre) {
-    case EGenreRepetition::Quotidienne: return moment.bAjouteJours(1);
-    case EGenreRepetition::Hebdomadaire: return moment.bAjouteJours(kJoursParSemaine);
-    case EGenreRepetition::Mensuelle: return moment.bAjouteMois(1);
-    case EGenreRepetition::Annuelle: return moment.bAjouteAnnees(1);
-    case EGenreRepetition::Motif: return regle.motif && regle.motif->bProchainMotif(moment);
+        case EGenreRepetition::Quotidienne: return moment.bAjouteJours(1);
+        case EGenreRepetition::Hebdomadaire: return moment.bAjouteJours(kJoursParSemaine);
+        case EGenreRepetition::Mensuelle: return moment.bAjouteMois(1);
+        case EGenreRepetition::Annuelle: return moment.bAjouteAnnees(1);
+        case EGenreRepetition::Motif: return regle.motif && regle.motif->bProchainMotif(moment);
     }
     return false;
 }

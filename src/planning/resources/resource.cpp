@@ -18,15 +18,12 @@ void CRessourceBase::ViderRessource() {
     if (!ressource) return;
     ressource->CopieTextesRessource(CEnregistrementRessource());
     ressource->dessin = nullptr;
-    vApresRenommage();
 }
 
 void CRessourceBase::CopieRessource(const IRessource& autre) {
     CEnregistrementRessource* ressource = vpclEnregistrement();
     const CEnregistrementRessource* source = pclEnregistrementDe(autre);
-    if (!ressource || !source) return;
-    ressource->CopieTextesRessource(*source);
-    vApresRenommage();
+    if (ressource && source) ressource->CopieTextesRessource(*source);
 }
 
 bool CRessourceBase::bMemeTexteComplet(const IRessource& autre) const {
@@ -52,7 +49,6 @@ void CRessourceBase::SetTexte2Ressource(const CXString& texte) {
         ressource->nom = texte;
     }
     ressource->texte2 = texte;
-    vApresRenommage();
 }
 
 CRessourceLiee::CRessourceLiee(IRessourcesPlanning& liste, int32_t ligne) : m_liste(&liste), m_nLigne(ligne) {}
@@ -61,10 +57,6 @@ CRessourceLiee::~CRessourceLiee() = default;
 
 CEnregistrementRessource* CRessourceLiee::vpclEnregistrement() const {
     return m_liste->pclGetRessource(m_nLigne);
-}
-
-void CRessourceLiee::vApresRenommage() {
-    m_liste->RessourceRenommee(m_nLigne);
 }
 
 }  // namespace zo

@@ -25,10 +25,6 @@ public:
     CXString pszGetNomRessource() const override;
     CXString pszGetTexte2Ressource() const override;
     void SetTexte2Ressource(const CXString& texte) override;
-
-private:
-    /// Follows every change of the texts.
-    virtual void vApresRenommage() {}
 };
 
 /// Owns its record.
@@ -50,8 +46,6 @@ public:
     IRessourcesPlanning* vpiListe() const override { return m_liste.get(); }
 
 private:
-    void vApresRenommage() override;
-
     const Ref<IRessourcesPlanning> m_liste;
     const int32_t m_nLigne;
 };

@@ -17,11 +17,11 @@ constexpr size_t kLongueurMaxChemin = 260;
 
 uint32_t nModificationDuStyle(uint32_t style) {
     switch (style) {
-    case STDescPolice::kGras: return modif_police::kGras;
-    case STDescPolice::kItalique: return modif_police::kItalique;
-    case STDescPolice::kSouligne: return modif_police::kSouligne;
-    case STDescPolice::kBarre: return modif_police::kBarre;
-    default: return 0;
+        case STDescPolice::kGras: return modif_police::kGras;
+        case STDescPolice::kItalique: return modif_police::kItalique;
+        case STDescPolice::kSouligne: return modif_police::kSouligne;
+        case STDescPolice::kBarre: return modif_police::kBarre;
+        default: return 0;
     }
 }
 

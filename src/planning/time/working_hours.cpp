@@ -73,8 +73,8 @@ double dHeuresEntre(const STDateHeurePlanning& a, const STDateHeurePlanning& b) 
     return (b.millisecondes >= kDerniereMinute ? 24 : b.dHeuresDecimales()) - a.dHeuresDecimales();
 }
 
-bool bHeureDansPlage(const STDateHeurePlanning& moment, const STDateHeurePlanning& debut, const STDateHeurePlanning& fin,
-                     EBornePlage incluse) {
+bool bHeureDansPlage(const STDateHeurePlanning& moment, const STDateHeurePlanning& debut,
+                     const STDateHeurePlanning& fin, EBornePlage incluse) {
     const double heure = moment.dHeuresDecimales(), de = debut.dHeuresDecimales(), a = fin.dHeuresDecimales();
     return incluse == EBornePlage::Fin ? de < heure && heure <= a : de <= heure && heure < a;
 }

@@ -3,13 +3,12 @@
 
 #include <array>
 
+#include "abi/planning/view.h"
 #include "planning/time/planning_date_time.h"
 
 namespace zo {
 
 inline constexpr int32_t kJoursParSemaine = 7;
-/// In place of a weekday: the hours of every day that has none of its own.
-inline constexpr int32_t kTousLesJours = -1;
 
 /// One range of hours, or two with a break between them. Only the times of the bounds matter.
 struct STHorairesJour {
