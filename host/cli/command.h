@@ -39,6 +39,7 @@ struct Command {
 };
 
 extern const Command kDocCommand;
+extern const Command kIcalCommand;
 extern const Command kInfoCommand;
 extern const Command kPivotCommand;
 

@@ -11,6 +11,12 @@ namespace zo::host::ids {
 
 namespace function {
 enum : uint32_t {
+    kFromICalendar = 46,
+    kToICalendar = 47,
+    kImportICalendarForResource = 48,
+    kImportICalendar = 49,
+    kExportICalendar = 50,
+    kExportICalendarOfResource = 51,
     kToText = 53,
     kFind = 54,
     kReplace = 57,

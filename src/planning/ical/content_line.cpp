@@ -1,0 +1,190 @@
+// planning/ical/content_line.cpp: unfolding, escapes, parameters and the stack of open components.
+#include "planning/ical/content_line.h"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+#include "runtime/text/locale_text.h"
+#include "runtime/text/number_text.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+namespace {
+
+constexpr std::string_view kMarqueUTF8 = "\xEF\xBB\xBF";
+
+bool bEstASCII(std::string_view texte) {
+    return std::ranges::all_of(texte, [](unsigned char c) { return c < 0x80; });
+}
+
+std::string sCleComposant(std::string_view composant) {
+    return sMinusculesASCII(SansBlancs(composant));
+}
+
+/// Splits one unfolded line.
+class CDecoupeLigne {
+public:
+    CDecoupeLigne(std::string_view texte, bool bVersion1, CLigneContenuICS& ligne)
+        : m_reste(texte.substr(0, texte.find('\0'))), m_bVersion1(bVersion1), m_ligne(ligne) {}
+
+    void Decoupe() {
+        m_ligne.nom.clear();
+        m_ligne.parametres.clear();
+        m_ligne.valeur.clear();
+        while (!m_reste.empty()) {
+            if (bLitEntete(cPrend())) return LitValeur();
+        }
+    }
+
+private:
+    char cPrend() {
+        const char c = m_reste.front();
+        m_reste.remove_prefix(1);
+        return c;
+    }
+
+    /// Takes one byte of the name and parameters; true for the colon that ends them.
+    bool bLitEntete(char c) {
+        if (c == '\\') {
+            LitEchappement(m_sMot);
+        } else if (c == '^' && !m_bVersion1) {
+            LitCirconflexe();
+        } else if (c == '"' && !m_bVersion1) {
+            m_bEntreGuillemets = !m_bEntreGuillemets;
+        } else if (c == '=' && m_sParametre.empty()) {
+            m_sParametre = sPrendMot();
+        } else if (c == ',' && !m_bEntreGuillemets && !m_bVersion1) {
+            m_sMot.clear();  // The last item of a list wins.
+        } else if ((c == ':' || c == ';') && !m_bEntreGuillemets) {
+            if (m_ligne.nom.empty())
+                m_ligne.nom = sPrendMot();
+            else
+                m_ligne.parametres.push_back({std::exchange(m_sParametre, {}), sPrendMot()});
+            return c == ':';
+        } else {
+            m_sMot += c;
+        }
+        return false;
+    }
+
+    std::string sPrendMot() {
+        std::string mot = std::exchange(m_sMot, {});
+        return m_bVersion1 ? std::string(SansBlancs(mot)) : mot;
+    }
+
+    void LitValeur() {
+        for (size_t n; (n = m_reste.find('\\')) != std::string_view::npos;) {
+            m_ligne.valeur += m_reste.substr(0, n);
+            m_reste.remove_prefix(n + 1);
+            LitEchappement(m_ligne.valeur);
+        }
+        m_ligne.valeur += m_reste;
+    }
+
+    /// What follows a backslash.
+    void LitEchappement(std::string& sortie) {
+        if (m_reste.empty()) return;
+        const char c = cPrend();
+        if (c == 'n' || c == 'N')
+            sortie += "\r\n";
+        else if (c != '"' || !m_bVersion1)
+            sortie += c;
+    }
+
+    /// What follows a caret, by RFC 6868: one that starts no escape is itself.
+    void LitCirconflexe() {
+        constexpr std::pair<char, std::string_view> kEchappements[] = {{'\'', "\""}, {'^', "^"}, {'n', "\r\n"}};
+        for (const auto& [code, texte] : kEchappements) {
+            if (!m_reste.starts_with(code)) continue;
+            m_reste.remove_prefix(1);
+            m_sMot += texte;
+            return;
+        }
+        m_sMot += '^';
+    }
+
+    std::string_view m_reste;
+    const bool m_bVersion1;
+    CLigneContenuICS& m_ligne;
+    std::string m_sMot, m_sParametre;
+    bool m_bEntreGuillemets = false;
+};
+
+}  // namespace
+
+bool bEstMotICS(std::string_view texte, std::string_view mot) {
+    texte = SansBlancs(texte);
+    if (texte.size() != mot.size()) return false;
+    // The host's collation is too slow to ask about every line.
+    return bEgalSansCasseASCII(texte, mot) || (!bEstASCII(texte) && bEgalTexteA(texte, mot));
+}
+
+std::string_view CLigneContenuICS::sGetParametre(std::string_view nomParametre) const {
+    for (const STParametre& parametre : parametres | std::views::reverse) {
+        if (bEgalSansCasseASCII(parametre.nom, nomParametre)) return parametre.valeur;
+    }
+    return {};
+}
+
+CAnalyseurICS::CAnalyseurICS(std::string_view texte) : m_reste(texte) {
+    if (m_reste.starts_with(kMarqueUTF8)) m_reste.remove_prefix(kMarqueUTF8.size());
+}
+
+bool CAnalyseurICS::bAnalyseLignesContenu(CLigneContenuICS& ligne) {
+    while (!m_reste.empty()) {
+        CDecoupeLigne(LitLigneDepliee(), m_bVersion1, ligne).Decoupe();
+        if (ligne.nom.empty()) continue;
+        if (ligne.bEst("VERSION") && bJusteSousLeCalendrier()) {
+            m_bVersion1 = dTexteVersReel(ligne.valeur) == 1.0;
+            continue;
+        }
+        if (ligne.bEst("BEGIN")) Ouvre(ligne.valeur);
+        if (ligne.bEst("END")) Ferme(ligne.valeur);
+        return true;
+    }
+    return false;
+}
+
+/// Also moves past the empty lines that follow it.
+std::string_view CAnalyseurICS::LitLignePhysique() {
+    std::string_view ligne = m_reste.substr(0, m_reste.find('\n'));
+    m_reste.remove_prefix(ligne.size());
+    while (m_reste.starts_with('\n') || m_reste.starts_with("\r\n")) m_reste.remove_prefix(1);
+    if (ligne.ends_with('\r')) ligne.remove_suffix(1);
+    return ligne;
+}
+
+std::string_view CAnalyseurICS::LitLigneDepliee() {
+    const auto bContinue = [this] { return m_reste.starts_with(' ') || m_reste.starts_with('\t'); };
+    const std::string_view premiere = LitLignePhysique();
+    if (!bContinue()) return premiere;
+    m_sDepliee = premiere;
+    while (bContinue()) {
+        m_reste.remove_prefix(1);
+        m_sDepliee += LitLignePhysique();
+    }
+    return m_sDepliee;
+}
+
+void CAnalyseurICS::Ouvre(std::string_view composant) {
+    m_composants.push_back(sCleComposant(composant));
+    m_premiers.try_emplace(m_composants.back(), m_composants.size() - 1);
+}
+
+/// Closes the outermost component of that name, with all that it holds.
+void CAnalyseurICS::Ferme(std::string_view composant) {
+    const auto trouve = m_premiers.find(sCleComposant(composant));
+    if (trouve == m_premiers.end()) return;
+    for (const size_t niveau = trouve->second; m_composants.size() > niveau; m_composants.pop_back()) {
+        const auto premier = m_premiers.find(m_composants.back());
+        if (premier->second == m_composants.size() - 1) m_premiers.erase(premier);
+    }
+}
+
+bool CAnalyseurICS::bJusteSousLeCalendrier() const {
+    const auto calendrier = m_premiers.find("vcalendar");
+    return calendrier != m_premiers.end() && calendrier->second == m_composants.size() - 1;
+}
+
+}  // namespace zo

@@ -1,0 +1,54 @@
+// planning/ical/content_line.h: cuts iCalendar text into unfolded lines, and each line into name, parameters and value.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace zo {
+
+/// Whether `texte` is the keyword `mot`, whatever its case, its accents and the blanks around it.
+bool bEstMotICS(std::string_view texte, std::string_view mot);
+
+/// One line, in UTF-8, with its escapes undone.
+struct CLigneContenuICS {
+    struct STParametre {
+        std::string nom, valeur;
+    };
+
+    std::string nom;
+    std::vector<STParametre> parametres;  ///< In the order of the line; of a list, only the last item.
+    std::string valeur;
+
+    bool bEst(std::string_view mot) const { return bEstMotICS(nom, mot); }
+    /// The last value given to a parameter; empty when there is none.
+    std::string_view sGetParametre(std::string_view nomParametre) const;
+};
+
+class CAnalyseurICS {
+public:
+    /// `texte` must outlive the parser.
+    explicit CAnalyseurICS(std::string_view texte);
+
+    /// Reads the next line that has a name; false at the end of the text. The calendar's VERSION line is not answered:
+    /// it chooses how the following ones are read.
+    bool bAnalyseLignesContenu(CLigneContenuICS& ligne);
+
+private:
+    std::string_view LitLignePhysique();
+    /// Valid until the next call.
+    std::string_view LitLigneDepliee();
+
+    void Ouvre(std::string_view composant);
+    void Ferme(std::string_view composant);
+    bool bJusteSousLeCalendrier() const;
+
+    std::string_view m_reste;
+    std::string m_sDepliee;
+    bool m_bVersion1 = false;  ///< vCalendar 1.0, which has neither quotes, lists nor carets in its parameters.
+    std::vector<std::string> m_composants;  ///< Those that are open, outermost first, in small letters.
+    std::unordered_map<std::string, size_t> m_premiers;  ///< Where each name first stands among them.
+};
+
+}  // namespace zo

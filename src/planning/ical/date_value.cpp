@@ -1,0 +1,41 @@
+// planning/ical/date_value.cpp: reading and writing the dates of iCalendar.
+#include "planning/ical/date_value.h"
+
+#include "runtime/text/number_text.h"
+
+namespace zo {
+namespace {
+
+constexpr size_t kChiffresDate = 8, kChiffresHeure = 6;
+
+/// The number in `longueur` characters at `position`; 0 unless it is from 1 to `maximum`.
+int32_t nLitPartie(std::string_view texte, size_t position, size_t longueur, int32_t maximum) {
+    const int32_t n = position < texte.size() ? nTexteVersEntier(texte.substr(position, longueur)) : 0;
+    return n > 0 && n <= maximum ? n : 0;
+}
+
+}  // namespace
+
+bool bAnalyseDateICS(CDateICS& valeur, std::string_view texte) {
+    const size_t separateur = texte.find('T');
+    valeur.journeeEntiere = separateur == std::string_view::npos;
+    const std::string_view date = texte.substr(0, separateur);
+    const std::string_view heure = valeur.journeeEntiere ? std::string_view() : texte.substr(separateur + 1);
+
+    const int32_t annee = nLitPartie(date, 0, 4, kAnneeMax), mois = nLitPartie(date, 4, 2, 12);
+    const int32_t jour = nLitPartie(date, 6, 2, mois ? nJoursDansMois(mois, annee) : 31);
+    valeur.date = STDateHeure::De(annee, mois, jour, nLitPartie(heure, 0, 2, 23), nLitPartie(heure, 2, 2, 59),
+                                  nLitPartie(heure, 4, 2, 59));
+    return valeur.date.bDateValide();
+}
+
+std::u16string FormateDateICS(CDateICS valeur, bool bAjouteUnJour) {
+    if (!valeur.date.bDateValide()) return {};
+    if (valeur.journeeEntiere && bAjouteUnJour) valeur.date.bAjouteJours(1);
+    std::u16string texte = valeur.date.VersTexte();
+    texte.resize(valeur.journeeEntiere ? kChiffresDate : kChiffresDate + kChiffresHeure);
+    if (!valeur.journeeEntiere) texte.insert(kChiffresDate, 1, u'T');
+    return texte;
+}
+
+}  // namespace zo

@@ -1,0 +1,143 @@
+// planning/ical/reader.cpp: walks the components of a calendar, and stores the properties of its events.
+#include "planning/ical/reader.h"
+
+#include "planning/ical/content_line.h"
+#include "planning/ical/rrule_conversion.h"
+#include "runtime/text/encoding.h"
+
+namespace zo {
+namespace {
+
+constexpr struct {
+    std::string_view nom;
+    void (IEvenement::*ecrit)(const CXString&);
+} kProprietesTextes[] = {
+    {"UID", &IEvenement::SetUID},
+    {"DESCRIPTION", &IEvenement::SetDescription},
+    {"SUMMARY", &IEvenement::SetTitre},
+    {"LOCATION", &IEvenement::SetLieu},
+    {"CATEGORIES", &IEvenement::SetCategories},
+    {"COMMENT", &IEvenement::SetCommentaire},
+};
+
+CDateICS DateDe(const CLigneContenuICS& ligne) {
+    CDateICS date;
+    bAnalyseDateICS(date, ligne.valeur);
+    return date;
+}
+
+/// The name, a tab and the address; or the address alone.
+std::u16string sPersonneDe(const CLigneContenuICS& ligne) {
+    constexpr std::string_view kMailto = "mailto:";
+    std::string_view adresse = ligne.valeur;
+    if (const std::string_view nue = SansCaractereDebut(adresse, ' '); bCommenceParSansCasseASCII(nue, kMailto))
+        adresse = nue.substr(kMailto.size());
+    const std::string_view nom = ligne.sGetParametre("CN");
+    return sDepuisUTF8(sConcatene({nom, nom.empty() ? "" : "\t", adresse}));
+}
+
+/// In place, so that a long list is not copied for each of its entries.
+void AjouteParticipant(CXString& participants, std::u16string_view personne) {
+    if (!participants.Vue().empty()) participants.nAjouteCaracteres(u"\r\n");
+    participants.nAjouteCaracteres(personne);
+}
+
+void LitProprieteVEvent(CRendezVous& evenement, const CLigneContenuICS& ligne) {
+    for (const auto& [nom, ecrit] : kProprietesTextes) {
+        if (ligne.bEst(nom)) return (evenement.*ecrit)(sDepuisUTF8(ligne.valeur));
+    }
+    if (ligne.bEst("DTSTART")) {
+        const CDateICS debut = DateDe(ligne);
+        evenement.SetDebut(debut.date);
+        evenement.SetJourneeEntiere(debut.journeeEntiere);
+    } else if (ligne.bEst("DTEND")) {
+        evenement.SetFin(DateDe(ligne).date);
+    } else if (ligne.bEst("PRIORITY")) {
+        evenement.SetPriorite(nTexteVersEntier(ligne.valeur));
+    } else if (ligne.bEst("ATTENDEE")) {
+        AjouteParticipant(evenement.Enregistrement().participants, sPersonneDe(ligne));
+    } else if (ligne.bEst("ORGANIZER")) {
+        evenement.SetOrganisateur(sPersonneDe(ligne));
+    }
+}
+
+/// iCalendar ends a run of whole days on the day after it; an appointment, on its last day.
+void RameneFinAuDernierJour(CRendezVous& evenement) {
+    STDateHeurePlanning fin = evenement.GetFin();
+    if (evenement.GetDebut().nMotDate() < fin.nMotDate() && fin.bReculeMinuit()) evenement.SetFin(fin);
+}
+
+class CParcoursICS {
+public:
+    explicit CParcoursICS(std::vector<Ref<CRendezVous>>& evenements) : m_evenements(evenements) {}
+
+    void Lit(const CLigneContenuICS& ligne) {
+        if (ligne.bEst("BEGIN"))
+            Ouvre(SansBlancs(ligne.valeur));
+        else if (ligne.bEst("END"))
+            Ferme(SansBlancs(ligne.valeur));
+        else if (m_pEvenement && !bIgnore())
+            LitPropriete(ligne);
+    }
+
+private:
+    bool bIgnore() const { return m_nIgnores > 0; }
+
+    void Ouvre(std::string_view composant) {
+        if (bEstMotICS(composant, "VCALENDAR")) {
+            m_bDansCalendrier = true;
+        } else if (bIgnore()) {
+            if (bEstMotICS(composant, m_sIgnore)) ++m_nIgnores;
+        } else if (m_bDansCalendrier && bEstMotICS(composant, "VEVENT")) {
+            m_pEvenement = m_evenements.emplace_back(Cree<CRendezVous>()).get();
+            m_rrule.reset();
+        } else if (!composant.empty()) {
+            m_sIgnore = composant;
+            m_nIgnores = 1;
+        }
+    }
+
+    void Ferme(std::string_view composant) {
+        if (bIgnore()) {
+            if (bEstMotICS(composant, m_sIgnore)) --m_nIgnores;
+        } else if (bEstMotICS(composant, "VCALENDAR")) {
+            m_bDansCalendrier = false;
+        } else if (m_bDansCalendrier && m_pEvenement && bEstMotICS(composant, "VEVENT")) {
+            Termine(*std::exchange(m_pEvenement, nullptr));
+        }
+    }
+
+    void LitPropriete(const CLigneContenuICS& ligne) {
+        if (!ligne.bEst("RRULE")) return LitProprieteVEvent(*m_pEvenement, ligne);
+        if (!m_rrule) m_rrule.emplace();
+        bAnalyseRRULE(*m_rrule, ligne.valeur);
+    }
+
+    void Termine(CRendezVous& evenement) const {
+        const CDateICS debut{evenement.GetDebut(), evenement.bGetJourneeEntiere()};
+        if (const Ref<CRepetition> repetition = m_rrule ? pclRRULEVersRepetition(*m_rrule, debut) : nullptr) {
+            evenement.SetRepetee(true);
+            evenement.SetRepetition(repetition.get());
+        }
+        if (debut.journeeEntiere) RameneFinAuDernierJour(evenement);
+    }
+
+    std::vector<Ref<CRendezVous>>& m_evenements;
+    bool m_bDansCalendrier = false;
+    CRendezVous* m_pEvenement = nullptr;  ///< The one that is open.
+    std::optional<CRegleRRULE> m_rrule;   ///< What its RRULE lines have said.
+    std::string m_sIgnore;                ///< The component that is being passed over...
+    size_t m_nIgnores = 0;                ///< ...and how many of that name are open.
+};
+
+}  // namespace
+
+bool bImporteICalendar(std::string_view texte, std::vector<Ref<CRendezVous>>& evenements) {
+    const size_t nAvant = evenements.size();
+    CAnalyseurICS analyseur(texte);
+    CParcoursICS parcours(evenements);
+    for (CLigneContenuICS ligne; analyseur.bAnalyseLignesContenu(ligne);) parcours.Lit(ligne);
+    return evenements.size() > nAvant;
+}
+
+}  // namespace zo

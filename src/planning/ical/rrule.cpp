@@ -1,0 +1,96 @@
+// planning/ical/rrule.cpp: the text of an RRULE value.
+#include "planning/ical/rrule.h"
+
+#include <algorithm>
+#include <array>
+
+#include "planning/ical/content_line.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+namespace {
+
+/// By `STJourRRULE::jour`.
+constexpr std::array<std::string_view, 8> kNomsJours{"", "MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+constexpr size_t kLongueurNomJour = 2;
+
+/// The parts that are kept as text and written last, in this order.
+constexpr struct {
+    std::string_view cle;
+    std::string CRegleRRULE::*champ;
+} kPartiesTextes[] = {
+    {"BYSECOND", &CRegleRRULE::secondes},    {"BYMINUTE", &CRegleRRULE::minutes},
+    {"BYHOUR", &CRegleRRULE::heures},        {"BYMONTHDAY", &CRegleRRULE::joursMois},
+    {"BYYEARDAY", &CRegleRRULE::joursAnnee}, {"BYWEEKNO", &CRegleRRULE::semaines},
+    {"BYMONTH", &CRegleRRULE::mois},         {"BYSETPOS", &CRegleRRULE::positions},
+    {"WKST", &CRegleRRULE::debutSemaine},
+};
+
+STJourRRULE LitJour(std::string_view texte) {
+    texte = SansBlancs(texte);
+    const std::string_view nom = texte.substr(texte.size() - std::min(texte.size(), kLongueurNomJour));
+    STJourRRULE lu{.rang = nTexteVersEntier(texte)};
+    for (uint32_t jour = STJourRRULE::kLundi; jour <= STJourRRULE::kDimanche; ++jour) {
+        if (bEstMotICS(nom, kNomsJours[jour])) lu.jour = jour;
+    }
+    return lu;
+}
+
+bool bLitPartie(CRegleRRULE& regle, std::string_view cle, std::string_view valeur) {
+    if (bEstMotICS(cle, "FREQ")) {
+        regle.frequence = valeur;
+    } else if (bEstMotICS(cle, "COUNT")) {
+        regle.fin = EFinRepetition::ApresNombre;
+        regle.nombre = nTexteVersEntier(valeur);
+    } else if (bEstMotICS(cle, "UNTIL")) {
+        regle.fin = EFinRepetition::JusquALaDate;
+        bAnalyseDateICS(regle.jusqua, valeur);
+    } else if (bEstMotICS(cle, "BYDAY")) {
+        for (const std::string_view jour : DecoupeChamps(valeur, ",")) regle.jours.push_back(LitJour(jour));
+    } else if (bEstMotICS(cle, "INTERVAL")) {
+        regle.intervalle = static_cast<uint32_t>(nTexteVersEntier(valeur));
+    } else {
+        const auto partie = std::ranges::find_if(kPartiesTextes, [&](auto& p) { return bEstMotICS(cle, p.cle); });
+        if (partie == std::end(kPartiesTextes)) return false;
+        regle.*partie->champ = valeur;
+    }
+    return true;
+}
+
+std::string sTexteJours(const std::vector<STJourRRULE>& jours) {
+    std::string texte;
+    for (const auto [rang, jour] : jours) {
+        if (!texte.empty()) texte += ',';
+        if (rang != 0) texte += std::to_string(rang);
+        texte += kNomsJours[jour];
+    }
+    return texte;
+}
+
+}  // namespace
+
+bool bAnalyseRRULE(CRegleRRULE& regle, std::string_view texte) {
+    bool bConnue = false;
+    for (const std::string_view partie : DecoupeChamps(texte, ";")) {
+        const size_t egal = partie.find('=');
+        if (egal != std::string_view::npos) bConnue |= bLitPartie(regle, partie.substr(0, egal), partie.substr(egal + 1));
+    }
+    return bConnue;
+}
+
+std::u16string sRepetitionVersRRULE(const CRegleRRULE& regle) {
+    std::string texte;
+    const auto Ajoute = [&texte](std::string_view cle, std::string_view valeur) {
+        if (!valeur.empty()) texte += sConcatene({texte.empty() ? "" : ";", cle, "=", valeur});
+    };
+    Ajoute("FREQ", regle.frequence);
+    if (regle.fin == EFinRepetition::ApresNombre) Ajoute("COUNT", std::to_string(regle.nombre));
+    if (regle.fin == EFinRepetition::JusquALaDate) Ajoute("UNTIL", sVersUTF8(FormateDateICS(regle.jusqua)));
+    Ajoute("BYDAY", sTexteJours(regle.jours));
+    if (regle.intervalle > 0) Ajoute("INTERVAL", std::to_string(regle.intervalle));
+    for (const auto& [cle, champ] : kPartiesTextes) Ajoute(cle, regle.*champ);
+    return sDepuisUTF8(texte);
+}
+
+}  // namespace zo

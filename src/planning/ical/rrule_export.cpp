@@ -1,0 +1,93 @@
+// planning/ical/rrule_export.cpp: the RRULE that a recurrence rule becomes.
+#include <algorithm>
+
+#include "planning/ical/rrule_conversion.h"
+#include "runtime/text/encoding.h"
+
+namespace zo {
+namespace {
+
+/// By `EGenreRepetition`.
+constexpr std::string_view kFrequences[] = {"DAILY", "WEEKLY", "MONTHLY", "YEARLY"};
+constexpr int32_t kJoursParSemaine = 7;
+
+bool bEstNombre(std::string_view texte) {
+    return !texte.empty() && std::ranges::all_of(texte, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Whether a field is empty or a plain list, which is all that iCalendar allows.
+bool bEstListeDeNombres(std::string_view texte) {
+    return texte.empty() || std::ranges::all_of(DecoupeChamps(texte, ","), bEstNombre);
+}
+
+/// Ranges, names and stars are spelled out.
+std::vector<STJourRRULE> JoursDe(std::string_view texte) {
+    std::vector<STJourRRULE> jours;
+    for (const std::string_view element : DecoupeChamps(texte, ",")) {
+        STAnalyseMotif analyse;
+        if (!bAnalyseChampMotif(EChampMotif::JoursSemaine, sDepuisUTF8(element), analyse)) continue;
+        for (uint32_t jour = STJourRRULE::kLundi; jour <= STJourRRULE::kDimanche; ++jour) {
+            if (analyse.masque >> jour & 1) jours.push_back({.jour = jour});
+        }
+    }
+    return jours;
+}
+
+/// For a pattern without days of the month. A daily rule is imported as a star, which its weekdays follow.
+void ReconnaitJoursOuSemaines(CRegleRRULE& rrule, std::string_view joursSemaine) {
+    const bool bQuotidienne = joursSemaine == "*" || joursSemaine.starts_with("*,");
+    if (bQuotidienne) joursSemaine.remove_prefix(joursSemaine == "*" ? 1 : 2);
+    if (!bEstListeDeNombres(joursSemaine) || !bEstListeDeNombres(rrule.mois)) return;
+    rrule.jours = JoursDe(joursSemaine);
+    if (bQuotidienne || !rrule.jours.empty()) rrule.frequence = bQuotidienne ? "DAILY" : "WEEKLY";
+}
+
+/// For a pattern with one day of the month. The importer takes that day, and the month of a yearly rule, from the start.
+void ReconnaitMoisOuAnnees(CRegleRRULE& rrule, bool bUnJourSuffit, const STDateHeure& debut) {
+    const int32_t jour = nTexteVersEntier(rrule.joursMois);
+    const bool bAnnuelle = bUnJourSuffit && rrule.mois == std::to_string(debut.mois);
+    const std::string_view pas = rrule.mois.starts_with("*/") ? std::string_view(rrule.mois).substr(2) : "";
+    // iCalendar intersects BYDAY and BYMONTHDAY, so a pattern that unites them must leave its day to the start.
+    const bool bUnion = bUnJourSuffit && !rrule.jours.empty();
+    if (jour == 0 || (bUnion && jour != debut.jour) || (!bAnnuelle && rrule.jours.size() > 1)) return;
+    if (!bEstNombre(pas) && !bEstListeDeNombres(rrule.mois)) return;
+    if (!bUnJourSuffit && rrule.jours.empty()) return;
+
+    rrule.frequence = bAnnuelle ? "YEARLY" : "MONTHLY";
+    if (bEstNombre(pas)) {
+        rrule.intervalle = static_cast<uint32_t>(nTexteVersEntier(pas));
+        rrule.mois.clear();
+    }
+    if (bUnion) rrule.joursMois.clear();
+    if (!bUnJourSuffit) rrule.jours.front().rang = (jour - 1) / kJoursParSemaine + 1;
+}
+
+/// Gives a frequency to a pattern that the importer makes from one.
+void ReconnaitFrequence(CRegleRRULE& rrule, const CRegleRepetition& regle, const STDateHeure& debut) {
+    if (!bEstListeDeNombres(rrule.heures) || !bEstListeDeNombres(rrule.minutes)) return;
+    const std::string joursSemaine = sVersUTF8(regle.joursSemaine);
+    if (rrule.joursMois.empty() && regle.unJourSuffit)
+        ReconnaitJoursOuSemaines(rrule, joursSemaine);
+    else if (bEstNombre(rrule.joursMois) && bEstListeDeNombres(joursSemaine))
+        ReconnaitMoisOuAnnees(rrule, regle.unJourSuffit, debut);
+}
+
+}  // namespace
+
+void EcritRRULE(CRegleRRULE& rrule, const CRegleRepetition& regle, const STDateHeure& debut) {
+    rrule.Reinitialise();
+    rrule.fin = regle.modeFin;
+    rrule.nombre = regle.nbOccurrences;
+    rrule.jusqua.date = regle.dateFin;
+    rrule.joursMois = sVersUTF8(regle.joursMois);
+    rrule.mois = sVersUTF8(regle.mois);
+    rrule.heures = sVersUTF8(regle.heures);
+    rrule.minutes = sVersUTF8(regle.minutes);
+    rrule.jours = JoursDe(sVersUTF8(regle.joursSemaine));
+    if (regle.genre == EGenreRepetition::Motif)
+        ReconnaitFrequence(rrule, regle, debut);
+    else if (const auto genre = static_cast<size_t>(regle.genre); genre < std::size(kFrequences))
+        rrule.frequence = kFrequences[genre];
+}
+
+}  // namespace zo

@@ -1,0 +1,89 @@
+// planning/ical/rrule_import.cpp: the pattern that an RRULE becomes.
+#include "planning/ical/content_line.h"
+#include "planning/ical/rrule_conversion.h"
+
+namespace zo {
+namespace {
+
+struct STTextesMotif {
+    std::string minutes, heures, joursMois, mois, joursSemaine;
+    bool unJourSuffit = true;
+};
+
+std::string sTousLes(uint32_t pas) {
+    return pas > 1 ? "*/" + std::to_string(pas) : "*";
+}
+
+/// What the frequency and the start say by themselves.
+std::optional<STTextesMotif> TextesDeFrequence(const CRegleRRULE& rrule, const CDateICS& debut) {
+    const auto bEst = [&](std::string_view frequence) { return bEstMotICS(rrule.frequence, frequence); };
+    const uint32_t pas = rrule.intervalle;
+    STTextesMotif textes;
+    if (bEst("YEARLY") && pas <= 1) {
+        textes.joursMois = std::to_string(debut.date.jour);
+        textes.mois = std::to_string(debut.date.mois);
+    } else if (bEst("MONTHLY")) {
+        textes.joursMois = std::to_string(debut.date.jour);
+        if (pas > 1) textes.mois = sTousLes(pas);
+    } else if (bEst("WEEKLY") && pas <= 1) {
+        if (rrule.jours.empty() && debut.date.bDateValide())
+            textes.joursSemaine = std::to_string(nJourRRULE(debut.date.nJourSemaine()));
+    } else if (bEst("DAILY")) {
+        textes.joursSemaine = "*";
+    } else if (bEst("HOURLY") && !debut.journeeEntiere) {
+        textes.heures = sTousLes(pas);
+        textes.joursSemaine = "*";
+    } else if (bEst("MINUTELY") && !debut.journeeEntiere) {
+        textes.minutes = sTousLes(pas);
+        textes.heures = textes.joursSemaine = "*";
+    } else if (!bEst("")) {
+        return std::nullopt;
+    }
+    return textes;
+}
+
+/// A monthly rule keeps only its first weekday, and any rank there asks for the day of the month as well.
+void AjouteJoursSemaine(STTextesMotif& textes, const CRegleRRULE& rrule) {
+    const bool bMensuelle = bEstMotICS(rrule.frequence, "MONTHLY");
+    for (const auto [rang, jour] : rrule.jours) {
+        if (bMensuelle && rang != 0) textes.unJourSuffit = false;
+        if (textes.joursSemaine.empty())
+            textes.joursSemaine = std::to_string(jour);
+        else if (!bMensuelle)
+            textes.joursSemaine += ',' + std::to_string(jour);
+    }
+}
+
+void SetFin(CRegleRepetition& regle, const CRegleRRULE& rrule) {
+    regle.modeFin = rrule.fin;
+    if (rrule.fin == EFinRepetition::ApresNombre) regle.nbOccurrences = rrule.nombre;
+    if (rrule.fin == EFinRepetition::JusquALaDate) regle.dateFin = rrule.jusqua.date;
+}
+
+}  // namespace
+
+Ref<CRepetition> pclRRULEVersRepetition(const CRegleRRULE& rrule, const CDateICS& debut) {
+    if (!rrule.secondes.empty() || !rrule.joursAnnee.empty() || !rrule.semaines.empty() || !rrule.positions.empty())
+        return nullptr;
+    std::optional<STTextesMotif> textes = TextesDeFrequence(rrule, debut);
+    if (!textes) return nullptr;
+    if (textes->minutes.empty()) textes->minutes = rrule.minutes;
+    if (textes->heures.empty()) textes->heures = rrule.heures;
+    if (textes->mois.empty()) textes->mois = rrule.mois;
+    AjouteJoursSemaine(*textes, rrule);
+
+    Ref<CRepetition> repetition = Cree<CRepetition>();
+    CRegleRepetition& regle = repetition->Regle();
+    regle.genre = EGenreRepetition::Motif;
+    regle.minutes = sDepuisUTF8(textes->minutes);
+    regle.heures = sDepuisUTF8(textes->heures);
+    regle.joursMois = sDepuisUTF8(textes->joursMois);
+    regle.joursSemaine = sDepuisUTF8(textes->joursSemaine);
+    regle.mois = sDepuisUTF8(textes->mois);
+    regle.unJourSuffit = textes->unJourSuffit;
+    SetFin(regle, rrule);
+    regle.bCompileMotif(nullptr);  // Texts that do not compile give a rule that never recurs.
+    return repetition;
+}
+
+}  // namespace zo

@@ -1,0 +1,84 @@
+// tests/ical/reader_test.cpp: lines, components, properties and dates.
+#include "tests/ical/calendars.h"
+
+namespace zo::test {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(Reader, UndoesFoldsAndEscapesOnce) {
+    const struct {
+        std::string line;
+        const char *title, *version = "2.0";
+    } cases[] = {
+        {"summary :a:b;c=\"d\",e\r\n", "a:b;c=\"d\",e"},
+        {"SUMMARY:ab\r\n c\n\td\r\n\r\n  e\r\n", "abcd e"},
+        {"SUMMARY:caf\xC3\r\n \xA9\n", "café"},
+        {"SUMMARY:a\\nb\\Nc\\,d\\;e\\\"f\\\n", "a\r\nb\r\nc,d;e\"f"},
+        {"SUMMARY:C:\\\\new\\\r\n \\\n", "C:\\new\\"},
+        {"SUMMARY:2^3 ^n ^^\n", "2^3 ^n ^^"},
+        {"SUMMARY:a\rb\0c\n"s, "a\rb"},
+        {"SUMMARY;X=\"a:b;c\";Y=1,2:text\n", "text"},
+        {"SUMMARY;X=\"a:b\\\"\\;\n", "b;", "1.0"},
+        {"VERSION:1.0\nSUMMARY;X=\"a:b\":c\n", "c"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sVersUTF8(eventOf(c.line, c.version)->pszGetTitre()), c.title) << c.line;
+}
+
+TEST(Reader, FindsTheEventsOfCalendars) {
+    const auto event = [](const std::string& title) { return "BEGIN:VEVENT\nSUMMARY:" + title + "\nEND:VEVENT\n"; };
+    const auto calendar = [](const std::string& lines) { return "BEGIN:VCALENDAR\n" + lines + "END:VCALENDAR\n"; };
+    const struct {
+        std::string text, titles;
+    } cases[] = {
+        {"", ""},
+        {event("a") + calendar(event("b")) + event("c") + calendar(event("d")), "[b][d]"},
+        {"\xEF\xBB\xBF" + calendar(event("a")), "[a]"},
+        {"\r\n" + calendar(event("a") + "\n\r\nno colon\n:no name\n" + event("b")), "[a][b]"},
+        {calendar("BEGIN:VEVENT\nBEGIN:VALARM\nBEGIN:valarm\nEND:VALARM\nSUMMARY:x\nEND:VALARM\nEND:VEVENT\n"), "[]"},
+        {calendar("begin: vevent \nBEGIN:VALARM\nEND:VALARM\nSUMMARY:a\nEND:VEVENT\nSUMMARY:x\n"), "[a]"},
+        {calendar("BEGIN:X-OLD\n" + event("x") + "END:X-OLD\nEND:VEVENT\n" + event("a")), "[a]"},
+        {calendar("END:\nBEGIN:VTODO\nEND:VTODO\nBEGIN:\n" + event("a")), "[a]"},
+        {"BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:cut sho", "[cut sho]"},
+    };
+    for (const auto& c : cases) {
+        std::string titles;
+        for (const auto& found : import(c.text)) titles += '[' + sVersUTF8(found->pszGetTitre()) + ']';
+        EXPECT_EQ(titles, c.titles) << c.text;
+    }
+}
+
+TEST(Reader, KeepsPeopleAsNameTabAddress) {
+    const auto event = eventOf(
+        "ATTENDEE;ROLE=CHAIR;cn=\"Doe, Zoé\":mailto:zoe@a.org\nATTENDEE:MAILTO:bob@a.org\n"
+        "ATTENDEE;CN=first;CN=a,^'b^' ^^ 2^3:urn:x\nORGANIZER:old\nORGANIZER;CN=Ann: mailto:ann@a.org\n");
+    EXPECT_EQ(sVersUTF8(event->pszGetParticipants()), "Doe, Zoé\tzoe@a.org\r\nbob@a.org\r\n\"b\" ^ 2^3\turn:x");
+    EXPECT_EQ(sVersUTF8(event->pszGetOrganisateur()), "Ann\tann@a.org");
+    EXPECT_EQ(sVersUTF8(eventOf("ORGANIZER; CN = \"a,^n\" :x\n", "1.0")->pszGetOrganisateur()), "\"a,^n\"\tx");
+}
+
+TEST(Reader, TakesDatesAsTheyAreWritten) {
+    const auto at = [](auto... parts) { return STDateHeure::De(parts...); };
+    const struct {
+        const char* lines;
+        STDateHeure start, end;
+        bool allDay;
+    } cases[] = {
+        {"DTSTART;TZID=Asia/Tokyo:20240305T093015\nDTEND:20240306T000000Z\n", at(2024, 3, 5, 9, 30, 15),
+         at(2024, 3, 6), false},
+        {"DTEND:20240301\nDTSTART;VALUE=DATE:20240228\n", at(2024, 2, 28), at(2024, 2, 29, 23, 59, 59), true},
+        {"DTSTART:20240102\nDTEND:20240102\n", at(2024, 1, 2), at(2024, 1, 2), true},
+        {"DTSTART:20240102\nDTEND:20240103T120000\n", at(2024, 1, 2), at(2024, 1, 3, 12), true},
+        {"DTSTART:20230229T2530\nDTEND:20241305T\n", at(2023, 2, 0, 0, 30), at(2024, 0, 5), false},
+        {"DTSTART:soon\n", {}, {}, true},
+    };
+    for (const auto& c : cases) {
+        const auto event = eventOf(c.lines);
+        EXPECT_EQ(event->GetDebut(), c.start) << c.lines;
+        EXPECT_EQ(event->GetFin(), c.end) << c.lines;
+        EXPECT_EQ(event->bGetJourneeEntiere(), c.allDay) << c.lines;
+    }
+}
+
+}  // namespace
+}  // namespace zo::test

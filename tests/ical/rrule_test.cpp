@@ -1,0 +1,101 @@
+// tests/ical/rrule_test.cpp: the pattern that an RRULE gives, and the RRULE that a rule gives.
+#include "planning/ical/rrule_conversion.h"
+#include "tests/ical/calendars.h"
+
+namespace zo::test {
+namespace {
+
+/// A Tuesday.
+const std::string kStart = "DTSTART:20240709T100000\n";
+
+/// "minutes|hours|days of the month|months|weekdays", with "&" when a day must match both ways.
+std::string patternOf(const Ref<CRendezVous>& event) {
+    if (!event->bGetRepetee()) return "none";
+    const CRegleRepetition& r = event->Enregistrement().Regle();
+    return sVersUTF8(sConcatene(
+        {r.minutes, u"|", r.heures, u"|", r.joursMois, u"|", r.mois, u"|", r.joursSemaine, r.unJourSuffit ? u"" : u"&"}));
+}
+
+std::string rruleOf(const Ref<CRendezVous>& event) {
+    CRegleRRULE rrule;
+    EcritRRULE(rrule, event->Enregistrement().Regle(), event->GetDebut());
+    return sVersUTF8(sRepetitionVersRRULE(rrule));
+}
+
+TEST(Rrule, BecomesAPatternThatSurvivesAnExport) {
+    const struct {
+        std::string read, pattern, written;
+    } cases[] = {
+        {"FREQ=DAILY;INTERVAL=3;COUNT=10", "||||*", "FREQ=DAILY;COUNT=10"},
+        {"FREQ=DAILY;COUNT=2;UNTIL=20241231T235959Z", "||||*", "FREQ=DAILY;UNTIL=20241231T235959"},
+        {"FREQ=DAILY;BYDAY=MO, SU;BYHOUR=9,17;BYMINUTE=30", "30|9,17|||*,1,7",
+         "FREQ=DAILY;BYDAY=MO,SU;BYMINUTE=30;BYHOUR=9,17"},
+        {" freq =weekly;;X=1;WKST=SU", "||||2", "FREQ=WEEKLY;BYDAY=TU"},
+        {"FREQ=WEEKLY;BYDAY=FR,MO\nRRULE:BYDAY=we;BYMONTH=6,7", "|||6,7|5,1,3", "FREQ=WEEKLY;BYDAY=FR,MO,WE;BYMONTH=6,7"},
+        {"FREQ=MONTHLY;BYMONTHDAY=20", "||9||", "FREQ=MONTHLY;BYMONTHDAY=9"},
+        {"FREQ=MONTHLY;INTERVAL=3;BYMONTH=2", "||9|*/3|", "FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=9"},
+        {"FREQ=MONTHLY;BYMONTH=2", "||9|2|", "FREQ=MONTHLY;BYMONTHDAY=9;BYMONTH=2"},
+        {"FREQ=MONTHLY;BYDAY=2TU", "||9||2&", "FREQ=MONTHLY;BYDAY=2TU;BYMONTHDAY=9"},
+        {"FREQ=MONTHLY;BYDAY=TH,FR", "||9||4", "FREQ=MONTHLY;BYDAY=TH"},
+        {"FREQ=YEARLY;INTERVAL=1;BYMONTH=2", "||9|7|", "FREQ=YEARLY;BYMONTHDAY=9;BYMONTH=7"},
+        {"FREQ=YEARLY;BYDAY=-1SA,SU", "||9|7|6,7", "FREQ=YEARLY;BYDAY=SA,SU;BYMONTH=7"},
+        {"BYMINUTE=0;BYHOUR=*/2", "0|*/2|||", "BYMINUTE=0;BYHOUR=*/2"},
+    };
+    for (const auto& c : cases) {
+        const auto event = eventOf(kStart + "RRULE:" + c.read + '\n');
+        EXPECT_EQ(patternOf(event), c.pattern) << c.read;
+        EXPECT_EQ(rruleOf(event), c.written) << c.read;
+        EXPECT_EQ(patternOf(import(exported(event)).at(0)), c.pattern) << c.read;
+    }
+}
+
+TEST(Rrule, HoursAndMinutesNeedATimeAndGetNoFrequency) {
+    const auto hourly = eventOf(kStart + "RRULE:FREQ=HOURLY;INTERVAL=2;BYHOUR=1\n");
+    EXPECT_EQ(patternOf(hourly), "|*/2|||*");
+    EXPECT_EQ(rruleOf(hourly), "BYDAY=MO,TU,WE,TH,FR,SA,SU;BYHOUR=*/2");
+    EXPECT_EQ(patternOf(eventOf(kStart + "RRULE:FREQ=MINUTELY;INTERVAL=15\n")), "*/15|*|||*");
+    EXPECT_EQ(patternOf(eventOf("RRULE:FREQ=HOURLY\nDTSTART:20240709\n")), "none");
+    EXPECT_EQ(patternOf(eventOf("RRULE:FREQ=MINUTELY\nDTSTART:20240709\n")), "none");
+}
+
+TEST(Rrule, WhatNoPatternCanSayDoesNotRepeat) {
+    for (const char* rule : {"FREQ=WEEKLY;INTERVAL=2", "FREQ=YEARLY;INTERVAL=2", "FREQ=SECONDLY", "FREQ=DAILY;BYSECOND=1",
+                             "FREQ=YEARLY;BYYEARDAY=1", "FREQ=YEARLY;BYWEEKNO=1", "FREQ=MONTHLY;BYSETPOS=-1"}) {
+        EXPECT_EQ(patternOf(eventOf(kStart + "RRULE:" + rule + '\n')), "none") << rule;
+    }
+}
+
+TEST(Rrule, AWeeklyRuleRecursOnTheWeekdayOfItsOwnStart) {
+    const Events events = import("BEGIN:VCALENDAR\nBEGIN:VEVENT\n" + kStart + "RRULE:BYDAY=MO;COUNT=1\nEND:VEVENT\n" +
+                                 "BEGIN:VEVENT\nRRULE:FREQ=WEEKLY\nDTSTART:20240707T100000\nEND:VEVENT\n");
+    EXPECT_EQ(rruleOf(events.at(1)), "FREQ=WEEKLY;BYDAY=SU");
+    STDateHeurePlanning moment = events[1]->GetDebut();
+    ASSERT_TRUE(events[1]->Enregistrement().Regle().bOccurrenceSuivante(moment));
+    EXPECT_EQ(moment.DateHeure(), STDateHeure::De(2024, 7, 14, 10));
+}
+
+TEST(Rrule, ARuleOfTheLanguageIsWrittenAsItStands) {
+    using enum EGenreRepetition;
+    const struct {
+        EGenreRepetition kind;
+        const char16_t *weekdays, *days;
+        const char* written;
+    } cases[] = {
+        {Annuelle, u"", u"", "FREQ=YEARLY;COUNT=4"},
+        {Hebdomadaire, u"1,5", u"", "FREQ=WEEKLY;COUNT=4;BYDAY=MO,FR"},
+        {Motif, u"0,lundi-mercredi", u"", "COUNT=4;BYDAY=SU,MO,TU,WE"},
+        {Motif, u"", u"1,15", "COUNT=4;BYMONTHDAY=1,15"},
+        {Motif, u"1", u"20", "COUNT=4;BYDAY=MO;BYMONTHDAY=20"},
+    };
+    for (const auto& c : cases) {
+        const auto event = eventOf(kStart + "RRULE:COUNT=4\n");
+        CRegleRepetition& rule = event->Enregistrement().Regle();
+        rule.genre = c.kind;
+        rule.joursSemaine = c.weekdays;
+        rule.joursMois = c.days;
+        EXPECT_EQ(rruleOf(event), c.written);
+    }
+}
+
+}  // namespace
+}  // namespace zo::test

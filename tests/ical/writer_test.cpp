@@ -1,0 +1,68 @@
+// tests/ical/writer_test.cpp: what is written, and that it is read back.
+#include "tests/ical/calendars.h"
+
+namespace zo::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Writer, WritesEveryPropertyInItsOrder) {
+    EXPECT_EQ(EcritCalendrierICS({}).Vue(), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR");
+    const auto event = eventOf(
+        "ORGANIZER;CN=Ann:mailto:ann@a.org\nATTENDEE;CN=Bob:mailto:bob@a.org\nATTENDEE:mailto:eve@a.org\nPRIORITY:5th\n"
+        "COMMENT:c\nCATEGORIES:x,y\nLOCATION:l\nSUMMARY:s\nDESCRIPTION:d\\; e\nUID:u\nRRULE:FREQ=DAILY\nSTATUS:X\n"
+        "DTEND:20240305T103000\nDTSTART:20240305T090000Z\n");
+    EXPECT_EQ(sRemplaceTout(exported(event), "\r\n", "|"),
+              "BEGIN:VCALENDAR|VERSION:2.0|BEGIN:VEVENT|DTSTART:20240305T090000|DTEND:20240305T103000|RRULE:FREQ=DAILY|"
+              "UID:u|DESCRIPTION:d; e|SUMMARY:s|LOCATION:l|CATEGORIES:x,y|COMMENT:c|PRIORITY:5|"
+              "ATTENDEE;CN=Bob:mailto:bob@a.org|ATTENDEE:eve@a.org|ORGANIZER;CN=Ann:mailto:ann@a.org|END:VEVENT|"
+              "END:VCALENDAR");
+}
+
+TEST(Writer, LeavesOutWhatIsNotSet) {
+    const auto event = Cree<CRendezVous>();
+    event->SetIdentifiant(u"7");
+    EXPECT_THAT(exported(event), HasSubstr("BEGIN:VEVENT\r\nUID:7\r\nPRIORITY:0\r\nEND:VEVENT"));
+}
+
+TEST(Writer, AWholeDayWithAwkwardTextsComesBack) {
+    const std::u16string title = u"2^3; C:\\new\\, \"é\"\r\nnext\\";
+    const std::u16string people = u"Doe; \"J\": ^n, \\\tj@a.org\r\nbob@a.org";
+    const auto event = Cree<CRendezVous>();
+    event->SetDebut(STDateHeure::De(2024, 3, 5));
+    event->SetFin(STDateHeure::De(2024, 3, 5, 23, 59, 59));
+    event->SetJourneeEntiere(true);
+    event->SetTitre(title);
+    event->SetParticipants(people);
+    event->SetLieu(u"a\nSUMMARY:forged\rb");
+    event->SetOrganisateur(u"x\nUID:forged\ta@a.org\tignored");
+
+    const std::string text = exported(event);
+    EXPECT_THAT(text, HasSubstr("DTSTART:20240305\r\nDTEND:20240306\r\n"));
+    const auto back = import(text).at(0);
+    EXPECT_EQ(back->GetFin(), event->GetFin());
+    EXPECT_EQ(back->pszGetTitre(), title);
+    EXPECT_EQ(back->pszGetParticipants(), people);
+    EXPECT_EQ(sVersUTF8(back->pszGetLieu()), "a\r\nSUMMARY:forged\r\nb");
+    EXPECT_EQ(sVersUTF8(back->pszGetOrganisateur()), "x\r\nUID:forged\ta@a.org");
+}
+
+TEST(Writer, FoldsBetweenCharacters) {
+    const auto x = [](size_t n) { return std::string(n, 'x'); };
+    const struct {
+        std::string title, written;
+    } cases[] = {
+        {x(66) + "é", x(66) + "é"},
+        {x(142), x(67) + "\r\n " + x(75)},
+        {x(143), x(67) + "\r\n " + x(75) + "\r\n x"},
+        {x(65) + "😀x", x(65) + "😀\r\n x"},
+        {x(66) + "😀", x(66) + "\r\n 😀"},
+    };
+    for (const auto& c : cases) {
+        const auto event = eventOf("SUMMARY:" + c.title + '\n');
+        EXPECT_THAT(exported(event), HasSubstr("SUMMARY:" + c.written + "\r\nPRIORITY"));
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
