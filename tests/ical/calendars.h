@@ -18,7 +18,8 @@ inline Events import(std::string_view text) {
 
 /// The event that has these lines, each of which ends with a line break.
 inline Ref<CRendezVous> eventOf(const std::string& lines, const std::string& version = "2.0") {
-    return import("BEGIN:VCALENDAR\nVERSION:" + version + "\nBEGIN:VEVENT\n" + lines + "END:VEVENT\nEND:VCALENDAR").at(0);
+    return import("BEGIN:VCALENDAR\nVERSION:" + version + "\nBEGIN:VEVENT\n" + lines + "END:VEVENT\nEND:VCALENDAR")
+        .at(0);
 }
 
 inline std::string exported(const Ref<CRendezVous>& event) {

@@ -64,8 +64,8 @@ TEST(Reader, TakesDatesAsTheyAreWritten) {
         STDateHeure start, end;
         bool allDay;
     } cases[] = {
-        {"DTSTART;TZID=Asia/Tokyo:20240305T093015\nDTEND:20240306T000000Z\n", at(2024, 3, 5, 9, 30, 15),
-         at(2024, 3, 6), false},
+        {"DTSTART;TZID=Asia/Tokyo:20240305T093015\nDTEND:20240306T000000Z\n", at(2024, 3, 5, 9, 30, 15), at(2024, 3, 6),
+         false},
         {"DTEND:20240301\nDTSTART;VALUE=DATE:20240228\n", at(2024, 2, 28), at(2024, 2, 29, 23, 59, 59), true},
         {"DTSTART:20240102\nDTEND:20240102\n", at(2024, 1, 2), at(2024, 1, 2), true},
         {"DTSTART:20240102\nDTEND:20240103T120000\n", at(2024, 1, 2), at(2024, 1, 3, 12), true},

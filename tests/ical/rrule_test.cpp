@@ -12,8 +12,8 @@ const std::string kStart = "DTSTART:20240709T100000\n";
 std::string patternOf(const Ref<CRendezVous>& event) {
     if (!event->bGetRepetee()) return "none";
     const CRegleRepetition& r = event->Enregistrement().Regle();
-    return sVersUTF8(sConcatene(
-        {r.minutes, u"|", r.heures, u"|", r.joursMois, u"|", r.mois, u"|", r.joursSemaine, r.unJourSuffit ? u"" : u"&"}));
+    return sVersUTF8(sConcatene({r.minutes, u"|", r.heures, u"|", r.joursMois, u"|", r.mois, u"|", r.joursSemaine,
+                                 r.unJourSuffit ? u"" : u"&"}));
 }
 
 std::string rruleOf(const Ref<CRendezVous>& event) {
@@ -31,7 +31,8 @@ TEST(Rrule, BecomesAPatternThatSurvivesAnExport) {
         {"FREQ=DAILY;BYDAY=MO, SU;BYHOUR=9,17;BYMINUTE=30", "30|9,17|||*,1,7",
          "FREQ=DAILY;BYDAY=MO,SU;BYMINUTE=30;BYHOUR=9,17"},
         {" freq =weekly;;X=1;WKST=SU", "||||2", "FREQ=WEEKLY;BYDAY=TU"},
-        {"FREQ=WEEKLY;BYDAY=FR,MO\nRRULE:BYDAY=we;BYMONTH=6,7", "|||6,7|5,1,3", "FREQ=WEEKLY;BYDAY=FR,MO,WE;BYMONTH=6,7"},
+        {"FREQ=WEEKLY;BYDAY=FR,MO\nRRULE:BYDAY=we;BYMONTH=6,7", "|||6,7|5,1,3",
+         "FREQ=WEEKLY;BYDAY=FR,MO,WE;BYMONTH=6,7"},
         {"FREQ=MONTHLY;BYMONTHDAY=20", "||9||", "FREQ=MONTHLY;BYMONTHDAY=9"},
         {"FREQ=MONTHLY;INTERVAL=3;BYMONTH=2", "||9|*/3|", "FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=9"},
         {"FREQ=MONTHLY;BYMONTH=2", "||9|2|", "FREQ=MONTHLY;BYMONTHDAY=9;BYMONTH=2"},
@@ -59,8 +60,9 @@ TEST(Rrule, HoursAndMinutesNeedATimeAndGetNoFrequency) {
 }
 
 TEST(Rrule, WhatNoPatternCanSayDoesNotRepeat) {
-    for (const char* rule : {"FREQ=WEEKLY;INTERVAL=2", "FREQ=YEARLY;INTERVAL=2", "FREQ=SECONDLY", "FREQ=DAILY;BYSECOND=1",
-                             "FREQ=YEARLY;BYYEARDAY=1", "FREQ=YEARLY;BYWEEKNO=1", "FREQ=MONTHLY;BYSETPOS=-1"}) {
+    for (const char* rule :
+         {"FREQ=WEEKLY;INTERVAL=2", "FREQ=YEARLY;INTERVAL=2", "FREQ=SECONDLY", "FREQ=DAILY;BYSECOND=1",
+          "FREQ=YEARLY;BYYEARDAY=1", "FREQ=YEARLY;BYWEEKNO=1", "FREQ=MONTHLY;BYSETPOS=-1"}) {
         EXPECT_EQ(patternOf(eventOf(kStart + "RRULE:" + rule + '\n')), "none") << rule;
     }
 }

@@ -10,7 +10,8 @@ namespace {
 
 /// With Debian's own Python, which is the one that sees Debian's modules.
 Outcome python(const std::string& script, std::string_view argument = {}) {
-    return runProgram({"/usr/bin/python3", "-X", "utf8", "-c", "import icalendar, sys\n" + script, std::string(argument)});
+    return runProgram(
+        {"/usr/bin/python3", "-X", "utf8", "-c", "import icalendar, sys\n" + script, std::string(argument)});
 }
 
 TEST(ICalendar, GoesThroughTheLibraryFromPythonToPython) {

@@ -52,7 +52,9 @@ struct STPeriodeExport {
     STPeriodeExport(std::optional<STDateHeure> depuis, std::optional<STDateHeure> jusqua)
         : debut(depuis.value_or(STDateHeure::De(0, 1, 1))),
           fin(jusqua.value_or(STDateHeure::De(kAnneeMax, 12, 31))),
-          drapeaux(jusqua ? kRechercheDeveloppeRepetitions : depuis ? kRechercheRepetesDansPeriode : 0) {
+          drapeaux(jusqua   ? kRechercheDeveloppeRepetitions
+                   : depuis ? kRechercheRepetesDansPeriode
+                            : 0) {
         if (fin.millisecondes == 0) fin.millisecondes = kHeureFinJournee;
     }
 
@@ -71,8 +73,8 @@ Ref<CEnregistrementRendezVous> pclSansRepetition(const CEnregistrementRendezVous
     return copie;
 }
 
-CXStringA sExporteICalendarPlanning(const Planning& planning, TexteFacultatif ressource, std::optional<STDateHeure> debut,
-                                    std::optional<STDateHeure> fin) {
+CXStringA sExporteICalendarPlanning(const Planning& planning, TexteFacultatif ressource,
+                                    std::optional<STDateHeure> debut, std::optional<STDateHeure> fin) {
     const STPeriodeExport periode(debut, fin);
     CTableauRendezVous trouves;
     planning.modele->RechercheRendezVousPeriode(ressource, periode.debut, periode.fin, trouves, periode.drapeaux);
@@ -113,9 +115,9 @@ constexpr std::array kExporteRessource{
 constexpr uint64_t kDrapeauxObjets = 0x42081C1038000, kDrapeauxControle = 0x42081C123A000;
 
 constexpr std::array kFonctions{
-    Fonction(46, kDrapeauxObjets, kVersRendezVous),    Fonction(47, kDrapeauxObjets, kDepuisRendezVous),
+    Fonction(46, kDrapeauxObjets, kVersRendezVous),     Fonction(47, kDrapeauxObjets, kDepuisRendezVous),
     Fonction(48, kDrapeauxControle, kImporteRessource), Fonction(49, kDrapeauxControle, kImporte),
-    Fonction(50, kDrapeauxControle, kExporte),         Fonction(51, kDrapeauxControle, kExporteRessource),
+    Fonction(50, kDrapeauxControle, kExporte),          Fonction(51, kDrapeauxControle, kExporteRessource),
 };
 
 }  // namespace

@@ -47,7 +47,7 @@ private:
     std::string_view m_reste;
     std::string m_sDepliee;
     bool m_bVersion1 = false;  ///< vCalendar 1.0, which has neither quotes, lists nor carets in its parameters.
-    std::vector<std::string> m_composants;  ///< Those that are open, outermost first, in small letters.
+    std::vector<std::string> m_composants;               ///< Those that are open, outermost first, in small letters.
     std::unordered_map<std::string, size_t> m_premiers;  ///< Where each name first stands among them.
 };
 

@@ -74,7 +74,8 @@ bool bAnalyseRRULE(CRegleRRULE& regle, std::string_view texte) {
     bool bConnue = false;
     for (const std::string_view partie : DecoupeChamps(texte, ";")) {
         const size_t egal = partie.find('=');
-        if (egal != std::string_view::npos) bConnue |= bLitPartie(regle, partie.substr(0, egal), partie.substr(egal + 1));
+        if (egal != std::string_view::npos)
+            bConnue |= bLitPartie(regle, partie.substr(0, egal), partie.substr(egal + 1));
     }
     return bConnue;
 }

@@ -42,7 +42,8 @@ void ReconnaitJoursOuSemaines(CRegleRRULE& rrule, std::string_view joursSemaine)
     if (bQuotidienne || !rrule.jours.empty()) rrule.frequence = bQuotidienne ? "DAILY" : "WEEKLY";
 }
 
-/// For a pattern with one day of the month. The importer takes that day, and the month of a yearly rule, from the start.
+/// For a pattern with one day of the month. The importer takes that day, and the month of a yearly rule, from the
+/// start.
 void ReconnaitMoisOuAnnees(CRegleRRULE& rrule, bool bUnJourSuffit, const STDateHeure& debut) {
     const int32_t jour = nTexteVersEntier(rrule.joursMois);
     const bool bAnnuelle = bUnJourSuffit && rrule.mois == std::to_string(debut.mois);

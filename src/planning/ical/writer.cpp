@@ -2,8 +2,8 @@
 #include "planning/ical/writer.h"
 
 #include "planning/ical/rrule_conversion.h"
-#include "runtime/text/encoding.h"
 #include "platform/unicode.h"
+#include "runtime/text/encoding.h"
 
 namespace zo {
 namespace {
