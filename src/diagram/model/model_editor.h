@@ -13,6 +13,7 @@ class CCommandeDiagramme;
 class CDiagForme;
 class CDiagSelection;
 class CPorteeModification;
+class IFormatTexteEnPlace;
 class IPeintre;
 struct CTransformation2D;
 
@@ -51,6 +52,11 @@ public:
     virtual void MemoriseStyle(const CDiagForme& element) = 0;
     /// When `element` is being edited in place, shows its text's new format there.
     virtual void ActualiseFormatEdition(const CDiagForme& element) = 0;
+    /// A colour or the font of the text of `element` is about to change. When a part of that text is selected in the
+    /// plain in-place editor, editing goes on in the formatted one.
+    virtual void PrepareFormatEdition(const CDiagForme& /*element*/) {}
+    /// The formatted in-place editor, lent, while `element` is being edited in it.
+    virtual IFormatTexteEnPlace* piGetFormatEdition(const CDiagForme& /*element*/) { return nullptr; }
 
     // The document.
 

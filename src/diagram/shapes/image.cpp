@@ -1,0 +1,107 @@
+// diagram/shapes/image.cpp: loads, decodes, draws and stores the picture of an image element.
+#include "diagram/shapes/image.h"
+
+#include "abi/vm_host.h"
+#include "diagram/commands/element_state.h"
+#include "diagram/drawing/transformed_box.h"
+#include "graphics/images/image_holder.h"
+#include "graphics/images/image_style.h"
+#include "graphics/painting/framed_rectangle.h"
+#include "graphics/painting/painter_access.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+namespace {
+
+CXBuffer ChargeOctetsImage(const CImage& image, IVMHote* vm) {
+    if (vm && !image.sGetNom().empty()) {
+        CXBuffer octets;
+        const STDemandeFichier demande{
+            .nom = image.sGetNom().c_str(), .reponse = &octets, .application = vm->vnGetApplication()};
+        return vm->vbLitImage(demande) ? octets : CXBuffer();
+    }
+    // Loading drops the source that gives the bytes, and the value is the caller's.
+    CImage copie = image;
+    return copie.nCharge(vm ? vm->pGetContexteImage() : nullptr) ? copie.GetOctets() : CXBuffer();
+}
+
+}  // namespace
+
+IImagePNT* CDiagImage::pclGetImageDecodee(CXError* erreur) {
+    if (!m_imageDecodee) {
+        Ref<IImagePNT> image = piCreeImage(nullptr, erreur);
+        if (image && image->vbChargeMemoire(m_octets, erreur)) m_imageDecodee = std::move(image);
+    }
+    return m_imageDecodee.get();
+}
+
+void CDiagImage::SetOctets(CXBuffer octets) {
+    m_octets = std::move(octets);
+    m_imageDecodee = nullptr;
+}
+
+void CDiagImage::RemplaceImage(CXBuffer octets) {
+    SetOctets(std::move(octets));
+    const IImagePNT* image = pclGetImageDecodee();
+    if (!image || !tailleAutomatique) return;
+    StockeBoite({BoiteStockee().x, BoiteStockee().y, double(image->vnGetLargeur()), double(image->vnGetHauteur())});
+    RecalculeLiensPointsDAttache();
+}
+
+CValeurVM CDiagImage::GetImage() {
+    const auto image = Cree<CImage>();
+    image->SetSource(Ref(pclGetImageDecodee()));
+    return CValeurVM::Objet(image.get(), ETypeVM::Image);
+}
+
+void CDiagImage::SetImage(const CValeurVM& valeur, IVMHote* vm) {
+    const CImage* source = valeur.nMotType() == uint16_t(ETypeVM::Image) ? valeur.pObjet<CImage>() : nullptr;
+    const CXBuffer octets = source ? ChargeOctetsImage(*source, vm) : CXBuffer();
+    // A redo must give the same picture and box, although the file may be gone and the undo has cleared the flag.
+    ModifieAvecInstantane(*this, [octets, bAutomatique = tailleAutomatique](CDiagImage& image) {
+        image.tailleAutomatique = bAutomatique;
+        image.RemplaceImage(octets);
+    });
+}
+
+bool CDiagImage::bSerialiseElement(CArchiveDiagramme& archive) {
+    CBlocVersion bloc(archive, {1});
+    if (!bloc || !CDiagForme::bSerialiseElement(archive)) return false;
+    if (archive.bLit()) m_imageDecodee = nullptr;
+
+    if (archive.bInstantane()) {
+        archive.EchangeObjet(m_octets);
+    } else {
+        const uint32_t taille = archive.nEchangeCompte(m_octets.size(), 1);
+        if (archive.bLit())
+            m_octets = archive.Flux().LitOctets(taille);
+        else
+            archive.Flux().Ecrit(m_octets.Vue());
+    }
+    return bloc.bTermineBlocVersion();
+}
+
+void CDiagImage::vCopieDepuis(const CDiagForme& source, const STAppel&) {
+    CopieDepuis(source);
+    if (const auto* image = dynamic_cast<const CDiagImage*>(&source)) SetOctets(image->m_octets);
+}
+
+void CDiagImage::vReinitialise(const STAppel&) {
+    CreeSousObjetsElement();
+    SetOctets({});
+}
+
+void CDiagImage::vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,
+                               const STDescCadre& cadre) {
+    const IImagePNT* image = pclGetImageDecodee();
+    if (!image) return;
+    const CStyleImage style(kImageEtiree | kImageHauteQualite, nOpaciteDepuisPourcent(cadre.opacite));
+    CRectF place = boite;
+    const auto dessine = [&] { peintre.vDessineImageStyle(*image, style, place); };
+    if (transformation.bTransformeRectangleSansRotation(place))
+        dessine();
+    else
+        DessineSousTransformation(peintre, transformation, dessine);
+}
+
+}  // namespace zo

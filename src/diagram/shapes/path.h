@@ -1,0 +1,26 @@
+// diagram/shapes/path.h: the shape of a free vector path.
+#pragma once
+
+#include "diagram/model/element.h"
+#include "graphics/geometry/path.h"
+
+namespace zo {
+
+class CDiagChemin final : public CDiagForme {
+public:
+    CPath chemin;  ///< In percent of the box.
+
+    ETypeModele veGetTypeModele() const override { return ETypeModele::DiagChemin; }
+    ETypeElement vnGetType() const override { return ETypeElement::Chemin; }
+    CDiagChemin* vpclCommeChemin() override { return this; }
+    std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q) const override;
+    bool bSerialiseElement(CArchiveDiagramme& archive) override;
+    void vCopieDepuis(const CDiagForme& source, const STAppel&) override;
+    void vReinitialise(const STAppel&) override;
+
+protected:
+    void vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,
+                       const STDescCadre& cadre) override;
+};
+
+}  // namespace zo

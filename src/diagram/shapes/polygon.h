@@ -1,0 +1,61 @@
+// diagram/shapes/polygon.h: the shape of straight sides, closed and filled or open.
+#pragma once
+
+#include "abi/vm_collections.h"
+#include "diagram/model/element.h"
+#include "diagram/shapes/vertex.h"
+
+namespace zo {
+
+class CDiagPolygone final : public CAvecInterfacesVM<CDiagForme, ICollectionVM, IModificationCollectionVM> {
+public:
+    using ListeSommets = std::vector<Ref<CDiagPoint>>;
+
+    uint32_t bOuvert = 0;
+
+    const ListeSommets& Sommets() const { return m_sommets; }
+    /// Replaces the vertices; neither repaints nor can be undone.
+    void SetSommets(std::span<const CPointF> pourcents);
+
+    // Each of these is one undo step. With a position outside the list, nothing changes and the answer says so.
+
+    void SetOuvert(uint32_t ouvert);
+    void AjouteSommet(CPointF pourcent) { InsereSommet(m_sommets.size(), pourcent); }
+    EStatutVM InsereSommet(size_t position, CPointF pourcent);
+    EStatutVM RetireSommet(size_t position) { return RetirePlageSommets(position, position + 1); }
+    void VideSommets();
+    EStatutVM DeplaceSommet(size_t depuis, size_t vers);
+    /// The vertex at `fin` stays.
+    EStatutVM RetirePlageSommets(size_t debut, size_t fin);
+
+    ETypeModele veGetTypeModele() const override { return ETypeModele::DiagPolygone; }
+    ETypeElement vnGetType() const override { return ETypeElement::Polygone; }
+    std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q) const override;
+    bool bSerialiseElement(CArchiveDiagramme& archive) override;
+    void vCopieDepuis(const CDiagForme& source, const STAppel&) override;
+
+    // The vertices as the language reads and changes them. A point that it hands in is copied.
+
+    int64_t vnGetNombre() override { return std::ssize(m_sommets); }
+    Ref<IElementVM> vpiGetItem(int64_t position, const STAppel&) override;
+    Ref<IModificationCollectionVM> vpiGetModification() override { return Ref<IModificationCollectionVM>(this); }
+    EStatutVM veAjoute(IElementVM& objet, uint32_t& position, const STAppel& appel) override;
+    EStatutVM veInsere(uint32_t position, IElementVM& objet, const STAppel&) override;
+    EStatutVM veSupprime(uint32_t position, const STAppel&) override { return RetireSommet(position); }
+    EStatutVM veSupprimeTout(const STAppel&) override;
+    /// A polygon gives these two operations other meanings than the other collections do.
+    EStatutVM veEchange(uint32_t a, uint32_t b) override { return DeplaceSommet(a, b); }
+    EStatutVM veDeplace(uint32_t a, uint32_t b) override { return RetirePlageSommets(a, b); }
+
+protected:
+    void vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,
+                       const STDescCadre& cadre) override;
+
+private:
+    /// A redo may find fewer vertices than `requis`, after an assignment; it then changes nothing.
+    EStatutVM eModifieSommets(size_t requis, const std::function<void(ListeSommets&)>& changement);
+
+    ListeSommets m_sommets;
+};
+
+}  // namespace zo

@@ -1,0 +1,35 @@
+// diagram/shapes/rectangle.cpp: draws, stores and copies a rectangle.
+#include "diagram/shapes/rectangle.h"
+
+#include "diagram/commands/element_state.h"
+#include "diagram/drawing/transformed_box.h"
+#include "graphics/painting/framed_rectangle.h"
+
+namespace zo {
+
+void CDiagRectangle::SetDiametreCoin(double diametre) {
+    ModifieAvecInstantane(*this, [=](CDiagRectangle& rectangle) { rectangle.dDiametreCoin = diametre; });
+}
+
+bool CDiagRectangle::bSerialiseElement(CArchiveDiagramme& archive) {
+    if (!bSerialiseFormeSimple(archive)) return false;
+    archive.Echange(dDiametreCoin);
+    return archive.bOk();
+}
+
+void CDiagRectangle::vCopieDepuis(const CDiagForme& source, const STAppel&) {
+    CopieDepuis(source);
+    if (const auto* rectangle = dynamic_cast<const CDiagRectangle*>(&source)) dDiametreCoin = rectangle->dDiametreCoin;
+}
+
+void CDiagRectangle::vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,
+                                   const STDescCadre& cadre) {
+    DessineDansBoite(peintre, transformation, boite, [&](const CRectF& place) {
+        if (dDiametreCoin == 0)
+            DessineRectangleCadre(cadre, peintre, place, true);
+        else
+            DessineRectangleArrondiCadre(cadre, peintre, place, dDiametreCoin);
+    });
+}
+
+}  // namespace zo

@@ -1,0 +1,28 @@
+// diagram/shapes/rectangle.h: the box shape, whose corners may be rounded.
+#pragma once
+
+#include "diagram/model/element.h"
+
+namespace zo {
+
+/// Links end on its square outline, whatever the rounding.
+class CDiagRectangle final : public CDiagForme {
+public:
+    double dDiametreCoin = 0;
+
+    /// Repaints and can be undone.
+    void SetDiametreCoin(double diametre);
+
+    ETypeModele veGetTypeModele() const override { return ETypeModele::DiagRectangle; }
+    ETypeElement vnGetType() const override { return ETypeElement::Rectangle; }
+    CDiagRectangle* vpclCommeRectangle() override { return this; }
+    bool bSerialiseElement(CArchiveDiagramme& archive) override;
+    void vCopieDepuis(const CDiagForme& source, const STAppel&) override;
+    void vReinitialise(const STAppel&) override { dDiametreCoin = 0; }
+
+protected:
+    void vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,
+                       const STDescCadre& cadre) override;
+};
+
+}  // namespace zo

@@ -1,0 +1,34 @@
+// diagram/shapes/vertex.cpp: between the percentages that a vertex keeps and the coordinates that the language sees.
+#include "diagram/shapes/vertex.h"
+
+#include "diagram/model/element.h"
+
+namespace zo {
+
+CDiagPoint::CDiagPoint(CDiagForme& polygone, CPointF pourcent) : m_pourcent(pourcent), m_polygone(&polygone) {}
+
+void CDiagPoint::SetPourcent(CPointF pourcent) {
+    m_pourcent = pourcent;
+    if (m_polygone) m_polygone->NotifieModificationElement(EMoment::Apres);
+}
+
+CRectF CDiagPoint::GetRectangleReference() const {
+    return m_polygone ? m_polygone->vGetRectangle() : CRectF{0, 0, 100, 100};
+}
+
+CPointF CDiagPoint::GetPosition() const {
+    const CRectF boite = GetRectangleReference();
+    return {boite.x + boite.largeur * m_pourcent.x / 100, boite.y + boite.hauteur * m_pourcent.y / 100};
+}
+
+void CDiagPoint::SetX(double x) {
+    const CRectF boite = GetRectangleReference();
+    if (boite.largeur != 0) SetPourcent({(x - boite.x) * 100 / boite.largeur, m_pourcent.y});
+}
+
+void CDiagPoint::SetY(double y) {
+    const CRectF boite = GetRectangleReference();
+    if (boite.hauteur != 0) SetPourcent({m_pourcent.x, (y - boite.y) * 100 / boite.hauteur});
+}
+
+}  // namespace zo

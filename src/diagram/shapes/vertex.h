@@ -1,0 +1,39 @@
+// diagram/shapes/vertex.h: a vertex of a polygon, or a free point from which one is made.
+#pragma once
+
+#include "abi/geometry.h"
+#include "module/language_object.h"
+#include "runtime/handle.h"
+
+namespace zo {
+
+class CDiagForme;
+
+/// Its changes repaint the polygon, and cannot be undone.
+class CDiagPoint final : public CObjetLangage<CDiagPoint, ETypeModele::DiagPoint> {
+public:
+    CDiagPoint() = default;
+    CDiagPoint(CDiagForme& polygone, CPointF pourcent);
+
+    /// In percent of the polygon's box.
+    CPointF GetPourcent() const { return m_pourcent; }
+    void SetPourcent(CPointF pourcent);
+
+    /// The polygon's box; 100 by 100 at the origin without one.
+    CRectF GetRectangleReference() const;
+    /// In the frame of that box. Along a side of no length, a setter changes nothing.
+    CPointF GetPosition() const;
+    void SetX(double x);
+    void SetY(double y);
+
+    void vCopieDepuis(const CDiagPoint& source, const STAppel&) override { SetPourcent(source.m_pourcent); }
+    void vReinitialise(const STAppel&) override { SetPourcent({}); }
+
+private:
+    friend class CDiagPolygone;
+
+    CPointF m_pourcent;
+    Poignee<CDiagForme> m_polygone;
+};
+
+}  // namespace zo

@@ -1,0 +1,88 @@
+// diagram/text/plain_text.cpp: places a text in its element's box, and draws a plain one.
+#include "diagram/drawing/context.h"
+#include "diagram/drawing/transformed_box.h"
+#include "diagram/geometry/boxes.h"
+#include "diagram/model/element.h"
+#include "diagram/text/text_block.h"
+#include "runtime/geometry/rectangles.h"
+
+namespace zo {
+namespace {
+
+double dDecalage(EAlignementTexte alignement, double placeLibre) {
+    using enum EAlignementTexte;
+    return alignement == Centre ? placeLibre / 2 : alignement == Fin ? placeLibre : 0;
+}
+
+Ref<IAgencementTexte> piAgence(IPeintre& peintre, const STContenuTexte& contenu, std::u16string_view texte,
+                               double echelle, CSizeF contraintes) {
+    const Ref<IPolice> police = peintre.vpclCreePolice();
+    if (!police) return nullptr;
+    police->SetDescription(contenu.police);
+    police->SetResolution(echelle * kPixelsParPouce);
+    const CFormatTexte format{.couleur = contenu.couleur,
+                              .alignementHorizontal = contenu.alignementHorizontal,
+                              .alignementVertical = contenu.alignementVertical,
+                              .souligne = contenu.police.souligne,
+                              .barre = contenu.police.barre};
+    return peintre.vpiAgenceTexte(texte, *police, &format, &contraintes);
+}
+
+}  // namespace
+
+CRectF CDiagTexte::GetRectangleInterieurTexte(CRectF boite) const {
+    if (m_element) m_element->vPlaceRectangleTexte(boite);
+    return BoiteElargie(boite, -m_contenu.marge);
+}
+
+CRectF CDiagTexte::PlaceTexte(CXSize taille, const CRectF& boite) const {
+    const CRectF interieur = GetRectangleInterieurTexte(boite);
+    return {interieur.x + dDecalage(m_contenu.alignementHorizontal, interieur.largeur - taille.largeur),
+            interieur.y + dDecalage(m_contenu.alignementVertical, interieur.hauteur - taille.hauteur),
+            double(taille.largeur), double(taille.hauteur)};
+}
+
+CRectF CDiagTexte::GetRectangleTexteMesure(IPeintre& peintre, std::u16string_view texte, const CRectF& boite,
+                                           double echelle) const {
+    const CSizeF max = m_element ? m_element->vGetTailleMaxTexte(boite) : CSizeF{boite.largeur, boite.hauteur};
+    const double marges = 2 * m_contenu.marge;
+    const auto agencement = piAgence(peintre, m_contenu, texte, echelle, {max.largeur - marges, max.hauteur - marges});
+    if (!agencement) return {};
+    const CSizeF taille = agencement->vGetTaille();
+    return PlaceTexte({nEntierBorne(std::ceil(taille.largeur)), nEntierBorne(std::ceil(taille.hauteur))}, boite);
+}
+
+void CDiagTexte::EtendRectangleTexte(CRectF& boite) const {
+    if (bEstVide()) return;
+    CRectF cadre = boite;
+    if (m_element) m_element->vPlaceRectangleTexte(cadre);
+    const CPointF centre = CentreBoite(cadre);
+    const auto [largeur, hauteur] = m_contenu.tailleMesuree;
+    const CRectF texte{centre.x - largeur / 2, centre.y - hauteur / 2, largeur, hauteur};
+    boite = UnionRectangles(boite, BoiteElargie(texte, m_contenu.marge));
+}
+
+void CDiagTexte::DessineTexte(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation,
+                              const CRectF& boite) {
+    if (bEstVide()) return;
+    if (!m_contenu.texteFormate.Vue().empty()) return DessineTexteFormate(contexte, transformation);
+
+    // Under a rotation the painter zooms; otherwise the font does, so that letters stay sharp.
+    IPeintre& peintre = contexte.Peintre();
+    const bool bTourne = transformation.angle != 0;
+    const double echelle = bTourne ? 1.0 : transformation.echelleX;
+    const CRectF place = GetRectangleTexteMesure(peintre, m_contenu.texte, boite, echelle);
+    const auto agencement = piAgence(peintre, m_contenu, m_contenu.texte, echelle, {place.largeur, place.hauteur});
+    if (!agencement) return;
+
+    const auto dessine = [&] {
+        peintre.vDessineTexteAgence(*agencement, {m_contenu.couleur}, OrigineBoite(place),
+                                    EReferencePositionTexte::HautGauche);
+    };
+    if (bTourne)
+        DessineSousTransformation(peintre, transformation, dessine);
+    else
+        dessine();
+}
+
+}  // namespace zo

@@ -1,0 +1,170 @@
+// diagram/text/text_block.cpp: the changes of a text block, and its stored form.
+#include "diagram/text/text_block.h"
+
+#include "abi/diagram/text_editor.h"
+#include "diagram/model/model_editor.h"
+#include "diagram/model/selection.h"
+#include "runtime/text/encoding.h"
+
+namespace zo {
+namespace {
+
+/// Sends only what differs, so that a selection of mixed formats keeps the rest.
+void EnvoiePoliceEditeur(IFormatTexteEnPlace& editeur, const CDescPolice& police) {
+    CDescPolice actuelle;
+    editeur.vGetPolice(actuelle);
+    const bool bGras = police.graisse >= kGraisseGrasse;
+    if (police.souligne != actuelle.souligne) editeur.vSetSouligne(police.souligne);
+    if (police.barre != actuelle.barre) editeur.vSetBarre(police.barre);
+    if (police.italique != actuelle.italique) editeur.vSetItalique(police.italique);
+    if (police.taille != actuelle.taille) editeur.vSetTaillePolice(police.taille);
+    if (police.espacement != actuelle.espacement) editeur.vSetEspacement(police.espacement);
+    if (bGras != (actuelle.graisse >= kGraisseGrasse)) editeur.vSetGras(bGras);
+    if (police.nom.Vue() != actuelle.nom.Vue()) editeur.vSetNomPolice(police.nom);
+}
+
+void EchangePolice(CArchiveDiagramme& archive, CDescPolice& police) {
+    if (archive.bLit())
+        archive.Flux().bExige(police.LitDepuisFlux(archive.Flux()));
+    else
+        police.EcritDansFlux(archive.Flux());
+}
+
+void EchangeTexteFormate(CArchiveDiagramme& archive, CXStringA& texte) {
+    const uint32_t taille = archive.nEchangeCompte(texte.size(), 1);
+    if (archive.bLit())
+        texte = CXStringA(EnTexte(archive.Flux().LitOctets(taille)));
+    else
+        archive.Flux().Ecrit(EnOctets(texte.Vue()));
+}
+
+}  // namespace
+
+CDiagTexte::CDiagTexte(CDiagForme* element) : m_element(element) {}
+CDiagTexte::CDiagTexte(CDiagSelection& selection) : m_selection(&selection) {}
+CDiagTexte::~CDiagTexte() = default;
+
+void CDiagTexte::SetContenu(STContenuTexte contenu) {
+    m_contenu = std::move(contenu);
+    ViderCaches();
+}
+
+void CDiagTexte::SetTexteBrut(std::u16string_view texte, CSizeF tailleMesuree) {
+    Applique([&](STContenuTexte& contenu) { contenu.SetTexteBrut(texte, tailleMesuree); });
+}
+
+void CDiagTexte::SetTexte(std::string_view texteFormate, CSizeF tailleMesuree) {
+    Applique([&](STContenuTexte& contenu) { contenu.SetTexte(texteFormate, tailleMesuree); });
+}
+
+void CDiagTexte::OublieElement() {
+    m_element = nullptr;
+}
+
+bool CDiagTexte::bSerialiseTexte(CArchiveDiagramme& archive) {
+    CBlocVersion bloc(archive, {5});
+    if (!bloc) return false;
+    if (archive.bLit()) ViderCaches();
+
+    STContenuTexte& c = m_contenu;
+    archive.Echange(c.texte, c.couleur, c.couleurFond, c.alignementHorizontal, c.alignementVertical);
+    EchangePolice(archive, c.police);
+    if (bloc.nVersion() >= 2) archive.Echange(c.marge);
+    if (double inutilise = 1.0; bloc.nVersion() >= 3) archive.Echange(inutilise);
+    if (bloc.nVersion() >= 4) archive.Echange(c.tailleMesuree.largeur, c.tailleMesuree.hauteur);
+    if (bloc.nVersion() >= 5) EchangeTexteFormate(archive, c.texteFormate);
+    return bloc.bTermineBlocVersion();
+}
+
+void CDiagTexte::ModifieTexteBrut(std::u16string_view texte) {
+    ModifieAvecAnnulation(
+        [copie = std::u16string(texte)](STContenuTexte& c) { c.SetTexteBrut(copie, c.tailleMesuree); });
+}
+
+void CDiagTexte::ModifieTexteFormate(std::string_view texte) {
+    ModifieAvecAnnulation([copie = std::string(texte)](STContenuTexte& c) { c.SetTexte(copie, c.tailleMesuree); });
+}
+
+void CDiagTexte::SetAlignementHorizontal(EAlignementTexte alignement) {
+    ModifieAvecAnnulation([=](STContenuTexte& c) { c.alignementHorizontal = alignement; });
+}
+
+void CDiagTexte::SetAlignementVertical(EAlignementTexte alignement) {
+    ModifieAvecAnnulation([=](STContenuTexte& c) { c.alignementVertical = alignement; });
+}
+
+void CDiagTexte::SetMarge(double marge) {
+    ModifieAvecAnnulation([=](STContenuTexte& c) { c.marge = marge; });
+}
+
+CCouleur CDiagTexte::GetCouleur() const {
+    const IFormatTexteEnPlace* editeur = pclGetEditeurTexteActif();
+    return editeur ? editeur->vGetCouleurTexte() : m_contenu.couleur;
+}
+
+void CDiagTexte::SetCouleur(CCouleur couleur) {
+    ModifieAvecAnnulationElement([=](STContenuTexte& c) { c.couleur = couleur; },
+                                 [=](IFormatTexteEnPlace& editeur) { editeur.vSetCouleurTexte(couleur); });
+}
+
+CCouleur CDiagTexte::GetCouleurFond() const {
+    const IFormatTexteEnPlace* editeur = pclGetEditeurTexteActif();
+    return editeur ? editeur->vGetCouleurFond() : m_contenu.couleurFond;
+}
+
+void CDiagTexte::SetCouleurFond(CCouleur couleur) {
+    ModifieAvecAnnulationElement([=](STContenuTexte& c) { c.couleurFond = couleur; },
+                                 [=](IFormatTexteEnPlace& editeur) { editeur.vSetCouleurFond(couleur); });
+}
+
+CDescPolice CDiagTexte::GetPolice() const {
+    CDescPolice police = m_contenu.police;
+    if (const IFormatTexteEnPlace* editeur = pclGetEditeurTexteActif()) editeur->vGetPolice(police);
+    return police;
+}
+
+void CDiagTexte::SetPoliceDepuisValeur(const STDescPolice& valeur) {
+    const CDescPolice police = PoliceDepuisValeur(valeur);
+    ModifieAvecAnnulationElement([=](STContenuTexte& c) { c.police = police; },
+                                 [&](IFormatTexteEnPlace& editeur) { EnvoiePoliceEditeur(editeur, police); });
+}
+
+CDiagForme* CDiagTexte::pclElementConcerne() const {
+    return m_selection && !m_selection->bVide() ? m_selection->Elements().front().get() : m_element.get();
+}
+
+IFormatTexteEnPlace* CDiagTexte::pclGetEditeurTexteActif() const {
+    const CDiagForme* element = pclElementConcerne();
+    IEditeurModele* editeur = element ? element->pclGetEditeurElement() : nullptr;
+    return editeur ? editeur->piGetFormatEdition(*element) : nullptr;
+}
+
+void CDiagTexte::Applique(const Changement& changement) {
+    changement(m_contenu);
+    ViderCaches();
+    if (m_element) m_element->vTexteModifie();
+}
+
+void CDiagTexte::ModifieAvecAnnulation(const Changement& changement) {
+    if (m_selection) return ModifieTexteSelection(changement);
+    if (!m_element) return Applique(changement);
+    ExecuteModificationEtat(*m_element, [=](CDiagForme& element) { element.Texte().Applique(changement); });
+}
+
+void CDiagTexte::ModifieTexteSelection(const Changement& changement) {
+    m_selection->ModifieElements(EAction::EditerTexte, EPortee::AvecEnfants, [=](CDiagForme& element) {
+        if (element.bAutorise(EAction::ChangerAspect)) element.Texte().Applique(changement);
+    });
+}
+
+// A plain in-place editor needs no change of its own: the element's `vTexteModifie` shows it the new format.
+void CDiagTexte::ModifieAvecAnnulationElement(const Changement& changement,
+                                              const ChangementEditeur& changementEditeur) {
+    if (const CDiagForme* element = pclElementConcerne()) {
+        if (IEditeurModele* editeur = element->pclGetEditeurElement()) editeur->PrepareFormatEdition(*element);
+    }
+    if (IFormatTexteEnPlace* editeur = pclGetEditeurTexteActif()) changementEditeur(*editeur);
+    ModifieAvecAnnulation(changement);
+}
+
+}  // namespace zo

@@ -1,0 +1,121 @@
+// diagram/text/text_block.h: the text of an element, of a whole selection, or of nothing.
+#pragma once
+
+#include <functional>
+
+#include "diagram/text/layout_request.h"
+#include "diagram/text/text_content.h"
+#include "module/language_object.h"
+#include "runtime/handle.h"
+
+namespace zo {
+
+class CArchiveDiagramme;
+class CContexteDessinDiagramme;
+class CDiagForme;
+class CDiagSelection;
+class IFormatTexteEnPlace;
+struct CTransformation2D;
+
+class CDiagTexte final : public CObjetLangage<CDiagTexte, ETypeModele::DiagTexte>, public CCiblePoignee {
+public:
+    explicit CDiagTexte(CDiagForme* element = nullptr);
+    /// Its setters change the selected elements, and leave its own content as it is.
+    explicit CDiagTexte(CDiagSelection& selection);
+    ~CDiagTexte() override;
+
+    const STContenuTexte& Contenu() const { return m_contenu; }
+    bool bEstVide() const { return m_contenu.bEstVide(); }
+    bool bCorrespondRecherche(std::u16string_view cherche, const STOptionsRecherche& options) const {
+        return m_contenu.bCorrespondRecherche(cherche, options);
+    }
+
+    // Changes that neither repaint nor can be undone.
+
+    void SetContenu(STContenuTexte contenu);
+    void ReinitialiseTexte() { SetContenu({}); }
+    void CopieDepuis(const CDiagTexte& source) { SetContenu(source.m_contenu); }
+    /// These two also tell the element.
+    void SetTexteBrut(std::u16string_view texte, CSizeF tailleMesuree);
+    void SetTexte(std::string_view texteFormate, CSizeF tailleMesuree);
+    /// For an element that replaces its text block: the language may still hold this one.
+    void OublieElement();
+    bool bSerialiseTexte(CArchiveDiagramme& archive);
+
+    // The language's properties. Each change is one undo step. While the text is edited in place, colours and font are
+    // those of what is selected there.
+
+    void ModifieTexteBrut(std::u16string_view texte);
+    void ModifieTexteFormate(std::string_view texte);
+    void SetAlignementHorizontal(EAlignementTexte alignement);
+    void SetAlignementVertical(EAlignementTexte alignement);
+    void SetMarge(double marge);
+    CCouleur GetCouleur() const;
+    void SetCouleur(CCouleur couleur);
+    CCouleur GetCouleurFond() const;
+    void SetCouleurFond(CCouleur couleur);
+    CDescPolice GetPolice() const;
+    void SetPoliceDepuisValeur(const STDescPolice& valeur);
+
+    // Placement. `boite` is the element's.
+
+    /// Where the element wants its text, less the margin.
+    CRectF GetRectangleInterieurTexte(CRectF boite) const;
+    /// Aligns a text of that size in the inner box.
+    CRectF PlaceTexte(CXSize taille, const CRectF& boite) const;
+    /// Where a plain text would lie in this block's format; all zeros when the painter lays out no text.
+    CRectF GetRectangleTexteMesure(IPeintre& peintre, std::u16string_view texte, const CRectF& boite,
+                                   double echelle) const;
+    /// Where the editor of the formatted text opens.
+    CRectF GetRectangleTexteFormate(const IPeintre& peintre, const CRectF& boite) const;
+    /// `PlaceTexte`, with room for a line and the whole inner width at least.
+    CRectF PlaceTexteFormate(CXSize taille, const CRectF& boite) const;
+    /// Grows the box to hold the text at its last measured size.
+    void EtendRectangleTexte(CRectF& boite) const;
+
+    // Drawing.
+
+    /// `boite` has been through the transformation, unless that turns. On the screen, a formatted text that has no
+    /// layout yet only asks for one, and the element is repainted when it comes.
+    void DessineTexte(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation, const CRectF& boite);
+    /// Takes in a layout that has come, and repaints the element. False while one is still awaited.
+    bool bLivreMiseEnPage();
+    /// The next drawing lays the formatted text out again.
+    void ViderCaches();
+
+    void vCopieDepuis(const CDiagTexte& source, const STAppel&) override { CopieDepuis(source); }
+    void vReinitialise(const STAppel&) override { ReinitialiseTexte(); }
+
+private:
+    using Changement = std::function<void(STContenuTexte&)>;
+    using ChangementEditeur = std::function<void(IFormatTexteEnPlace&)>;
+
+    /// The owner, or the first element of the selection.
+    CDiagForme* pclElementConcerne() const;
+    IFormatTexteEnPlace* pclGetEditeurTexteActif() const;
+    void Applique(const Changement& changement);
+    void ModifieAvecAnnulation(const Changement& changement);
+    void ModifieTexteSelection(const Changement& changement);
+    void ModifieAvecAnnulationElement(const Changement& changement, const ChangementEditeur& changementEditeur);
+
+    void DessineTexteFormate(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation);
+    void PrepareDocumentTexte(CContexteDessinDiagramme& contexte, double echelle);
+    void DemandeMiseEnPage();
+    void DessineMiseEnPageTexte(IPeintre& peintre, const CTransformation2D& transformation) const;
+
+    STContenuTexte m_contenu;
+    Poignee<CDiagForme> m_element;
+    Ref<CDiagSelection> m_selection;
+
+    /// What the host has made of the formatted text, at one scale and for one size in pixels.
+    struct STCache {
+        Ref<IDocumentHTML> document = {};
+        Ref<IMiseEnPageHTML> miseEnPage = {};
+        Ref<CDemandeMiseEnPage> demande = {};
+        double echelle = 1.0;
+        CXSize taille = {};
+    };
+    STCache m_cache;
+};
+
+}  // namespace zo

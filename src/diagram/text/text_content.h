@@ -1,0 +1,49 @@
+// diagram/text/text_content.h: the text of an element and its format, as a plain value.
+#pragma once
+
+#include <string>
+
+#include "abi/font_description.h"
+#include "abi/painting/text.h"
+#include "graphics/fonts/font_descriptor.h"
+
+namespace zo {
+
+struct STOptionsRecherche {
+    uint32_t mappage = 0;  ///< Flags of abi/host_locale.h; the caller maps the searched text with them.
+    bool motEntier = false;
+    bool tousLesMots = false;
+};
+
+/// At most one of the two texts is filled.
+struct STContenuTexte {
+    static constexpr double kTaillePoliceDefaut = 12.0;
+
+    std::u16string texte;
+    CXStringA texteFormate;  ///< HTML, in UTF-8.
+    CCouleur couleur = kCouleurNoire;
+    CCouleur couleurFond = kCouleurTransparente;
+    CDescPolice police{.nom = u"Tahoma", .taille = kTaillePoliceDefaut, .unite = EUniteTaillePolice::Points};
+    EAlignementTexte alignementHorizontal = EAlignementTexte::Centre;
+    EAlignementTexte alignementVertical = EAlignementTexte::Centre;
+    double marge = 4.0;
+    CSizeF tailleMesuree;  ///< As the in-place editor last saw it; reserves room in the element's boxes.
+
+    bool bEstVide() const { return texte.empty() && texteFormate.Vue().empty(); }
+
+    /// Each empties the other text.
+    void SetTexteBrut(std::u16string_view brut, CSizeF taille);
+    /// Ends at the first zero byte. A size of nothing becomes 1 by 1.
+    void SetTexte(std::string_view formate, CSizeF taille);
+
+    /// A whole word is only looked for at the first occurrence.
+    bool bCorrespondRecherche(std::u16string_view cherche, const STOptionsRecherche& options) const;
+    /// The format as a list of CSS declarations, in UTF-8.
+    std::string EcritCSSTexte(CCouleur fond) const;
+};
+
+/// Between the language's font and the model's.
+CDescPolice PoliceDepuisValeur(const STDescPolice& valeur);
+Ref<STDescPolice> pclValeurDepuisPolice(const CDescPolice& police);
+
+}  // namespace zo
