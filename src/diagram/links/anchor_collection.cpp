@@ -1,0 +1,111 @@
+// diagram/links/anchor_collection.cpp: finding, adding, storing and restoring the anchor points of an element.
+#include "diagram/links/anchor_collection.h"
+
+#include <cmath>
+#include <unordered_set>
+
+#include "diagram/links/link.h"
+#include "diagram/model/archive.h"
+
+namespace zo {
+namespace {
+
+/// Percentages closer than this name the same point.
+constexpr double kEcartMemePoint = 1.0;
+/// Version, length, identifier and position.
+constexpr size_t kTailleStockee = 32;
+
+}  // namespace
+
+CDiagPointDAttache* CCollectionPointsDAttache::pclCherche(CPointF pourcent) const {
+    const auto trouve = std::ranges::find_if(m_tabPoints, [&](const auto& point) {
+        const CPointF position = point->GetPositionPourcent();
+        return std::abs(position.x - pourcent.x) < kEcartMemePoint &&
+               std::abs(position.y - pourcent.y) < kEcartMemePoint;
+    });
+    return trouve == m_tabPoints.end() ? nullptr : trouve->get();
+}
+
+CDiagPointDAttache* CCollectionPointsDAttache::pclSousPoint(CPointF point) const {
+    const auto trouve =
+        std::ranges::find_if(m_tabPoints, [&](const auto& candidat) { return candidat->bTestPoint(point); });
+    return trouve == m_tabPoints.end() ? nullptr : trouve->get();
+}
+
+CDiagPointDAttache& CCollectionPointsDAttache::pclAjouteSiAbsent(CPointF pourcent, bool bTemporaire) {
+    if (CDiagPointDAttache* present = pclCherche(pourcent)) return *present;
+    const auto point = Cree<CDiagPointDAttache>();
+    point->SetPositionPourcent(pourcent);
+    point->SetTemporaire(bTemporaire);
+    Ajoute(point);
+    return *point;
+}
+
+void CCollectionPointsDAttache::Ajoute(Ref<CDiagPointDAttache> point) {
+    CDiagForme* element = pclGetProprietaire();
+    point->m_element = element;
+    m_tabPoints.push_back(std::move(point));
+    if (element) element->SignalePointDAttache(m_tabPoints.back()->nGetIdentifiant());
+}
+
+void CCollectionPointsDAttache::Retire(int64_t identifiant) {
+    const auto trouve = std::ranges::find(m_tabPoints.rbegin(), m_tabPoints.rend(), identifiant,
+                                          [](const auto& point) { return point->nGetIdentifiant(); });
+    if (trouve != m_tabPoints.rend()) m_tabPoints.erase(std::prev(trouve.base()));
+}
+
+void CCollectionPointsDAttache::RetireTemporaires() {
+    std::erase_if(m_tabPoints, [](const auto& point) { return point->bEstTemporaire(); });
+}
+
+void CCollectionPointsDAttache::RecalculeLiens() const {
+    for (const auto& point : m_tabPoints) point->RecalculeLiens();
+}
+
+void CCollectionPointsDAttache::SerialisePoint(CArchiveDiagramme& archive, CDiagPointDAttache& point) {
+    CBlocVersion bloc(archive, {1});
+    int64_t identifiant = point.nGetIdentifiant();
+    archive.Echange(identifiant, point.m_position);
+    if (!bloc.bTermineBlocVersion() || identifiant == point.nGetIdentifiant()) return;
+
+    point.SetIdentifiant(identifiant);
+    // Only a restored point has links here. They must go on naming it.
+    point.PourChaqueLien([&](CDiagLien& lien, EBoutLien bout) { lien.Extremite(bout).SetIdentifiant(identifiant); });
+}
+
+void CCollectionPointsDAttache::Restaure(CArchiveDiagramme& archive, uint32_t nombre) {
+    const auto actuels = std::exchange(m_tabPoints, {});
+    std::unordered_set<const CDiagPointDAttache*> restaures;
+    while (nombre-- > 0) {
+        Ref<CDiagPointDAttache> point;
+        archive.EchangeObjet(point);
+        SerialisePoint(archive, *point);
+        // A temporary point lasts as long as the display of anchor points, whatever the snapshot saw.
+        if (point->bEstTemporaire()) continue;
+        restaures.insert(point.get());
+        Ajoute(std::move(point));
+    }
+    for (const auto& point : actuels)
+        if (!restaures.contains(point.get())) m_tabPoints.push_back(point);
+}
+
+bool CCollectionPointsDAttache::bSerialise(CArchiveDiagramme& archive) {
+    const uint32_t nombre = archive.nEchangeCompte(m_tabPoints.size(), kTailleStockee);
+    if (!archive.bLit()) {
+        for (auto& point : m_tabPoints) {
+            archive.EchangeObjet(point);
+            SerialisePoint(archive, *point);
+        }
+    } else if (archive.bInstantane()) {
+        Restaure(archive, nombre);
+    } else {
+        for (uint32_t i = 0; i < nombre && archive.bOk(); ++i) {
+            const auto point = Cree<CDiagPointDAttache>();
+            SerialisePoint(archive, *point);
+            Ajoute(point);
+        }
+    }
+    return archive.bOk();
+}
+
+}  // namespace zo

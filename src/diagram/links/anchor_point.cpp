@@ -1,0 +1,92 @@
+// diagram/links/anchor_point.cpp: identifiers, position and assignment of anchor points.
+#include "diagram/links/anchor_point.h"
+
+#include <atomic>
+#include <cmath>
+
+#include "diagram/geometry/boxes.h"
+#include "diagram/geometry/handles.h"
+#include "diagram/links/link.h"
+
+namespace zo {
+namespace {
+
+/// No counter gets this far by counting. A stored identifier beyond it is kept, but does not use the counter up.
+constexpr int64_t kIdentifiantSuiviMax = INT64_MAX / 2;
+
+std::atomic<int64_t> gProchainIdentifiant{1};
+
+double dPourcentBorne(double pourcent) {
+    return std::isnan(pourcent) ? 0 : std::clamp(pourcent, 0.0, 100.0);
+}
+
+}  // namespace
+
+CDiagPointDAttache::CDiagPointDAttache(CDiagForme* element)
+    : m_nIdentifiant(nNouvelIdentifiant()), m_element(element) {}
+
+int64_t CDiagPointDAttache::nNouvelIdentifiant() {
+    return gProchainIdentifiant++;
+}
+
+void CDiagPointDAttache::SetIdentifiant(int64_t identifiant) {
+    m_nIdentifiant = identifiant;
+    if (m_element) m_element->SignalePointDAttache(identifiant);
+    if (identifiant > kIdentifiantSuiviMax) return;
+    int64_t prochain = gProchainIdentifiant;
+    while (prochain <= identifiant && !gProchainIdentifiant.compare_exchange_weak(prochain, identifiant + 1)) {
+    }
+}
+
+Ref<CDiagForme> CDiagPointDAttache::pclGetElementLangage() const {
+    return m_element ? Ref<CDiagForme>(m_element.get()) : Cree<CDiagForme>();
+}
+
+void CDiagPointDAttache::SetPositionPourcent(CPointF position) {
+    m_position = {dPourcentBorne(position.x), dPourcentBorne(position.y)};
+    RecalculeLiens();
+}
+
+bool CDiagPointDAttache::bGetPositionAbsolue(CPointF& point, bool bAvecRotation) const {
+    if (!m_element) return false;
+    const CRectF boite = m_element->vGetRectangle();
+    point = {boite.x + boite.largeur * m_position.x / 100, boite.y + boite.hauteur * m_position.y / 100};
+    if (bAvecRotation && m_element->vdGetRotation() != 0)
+        point = m_element->TransformationPropre().directe.Transforme(point);
+    return true;
+}
+
+bool CDiagPointDAttache::bTestPoint(CPointF point) const {
+    CPointF centre;
+    return bGetPositionAbsolue(centre) && bPointDansBoite(point, clGetCarrePoignee(centre, kCoteGrandePoignee));
+}
+
+void CDiagPointDAttache::RecalculeLiens() const {
+    PourChaqueLien([](CDiagLien& lien, EBoutLien) { lien.Actualise(); });
+}
+
+CDiagExtremite* CDiagPointDAttache::pclPremiereExtremite() const {
+    if (!m_liensEntrants.empty()) return &m_liensEntrants.front()->Fin();
+    return m_liensSortants.empty() ? nullptr : &m_liensSortants.front()->Debut();
+}
+
+void CDiagPointDAttache::vCopieDepuis(const CDiagPointDAttache& source, const STAppel&) {
+    if (!m_bEnAttente) {
+        SetIdentifiant(source.m_nIdentifiant);
+        m_element = source.m_element;
+        m_position = source.m_position;
+    } else if (CDiagExtremite* extremite = pclPremiereExtremite(); extremite && source.m_element && !m_element) {
+        // The language's objects are never constant, and the end has to hold the very one that it was given.
+        extremite->SetPointDAttache(const_cast<CDiagPointDAttache*>(&source), EEffetAttache::PrendIdentifiant);
+    }
+}
+
+void CDiagPointDAttache::vReinitialise(const STAppel&) {
+    const Ref<CDiagPointDAttache> garde(this);
+    while (CDiagExtremite* extremite = pclPremiereExtremite())
+        extremite->SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant);
+    m_element = nullptr;
+    m_position = {};
+}
+
+}  // namespace zo

@@ -1,0 +1,93 @@
+// diagram/links/anchor_point.h: a point of an element's box to which links attach, the language's diagPointDAttache.
+#pragma once
+
+#include <list>
+
+#include "diagram/model/element.h"
+
+namespace zo {
+
+class CDiagExtremite;
+
+/// Its position is in percent of the box, so that it follows every move, resize and rotation of its element.
+///
+/// It keeps neither its element nor its links alive: the element holds it, and so does each attached end.
+class CDiagPointDAttache final : public CObjetLangage<CDiagPointDAttache, ETypeModele::DiagPointDAttache> {
+public:
+    /// The identifier of no anchor point.
+    static constexpr int64_t kSansIdentifiant = 0;
+    static constexpr CPointF kCentre{50, 50};
+
+    /// Takes a new identifier.
+    explicit CDiagPointDAttache(CDiagForme* element = nullptr);
+    CDiagPointDAttache(const CDiagPointDAttache&) = delete;
+    CDiagPointDAttache& operator=(const CDiagPointDAttache&) = delete;
+
+    /// An identifier above all those made or read so far.
+    static int64_t nNouvelIdentifiant();
+    /// Names the point in files, in copies and in link ends.
+    int64_t nGetIdentifiant() const { return m_nIdentifiant; }
+    void SetIdentifiant(int64_t identifiant);
+
+    CDiagForme* pclGetElement() const { return m_element.get(); }
+    /// The element for the language, which gets a new plain one when there is none.
+    Ref<CDiagForme> pclGetElementLangage() const;
+
+    CPointF GetPositionPourcent() const { return m_position; }
+    /// Brings both values within 0 to 100, and takes the attached links along. Nothing is recorded.
+    void SetPositionPourcent(CPointF position);
+    /// In the coordinates of the element's parent, where links live. False, with `point` untouched, without an element.
+    bool bGetPositionAbsolue(CPointF& point, bool bAvecRotation = true) const;
+    /// Whether the square that catches the pointer around the anchor point holds `point`.
+    bool bTestPoint(CPointF point) const;
+
+    bool bSurBordVertical() const { return m_position.x == 0 || m_position.x == 100; }
+    bool bSurBordHorizontal() const { return m_position.y == 0 || m_position.y == 100; }
+    bool bEstInterieur() const {
+        return m_position.x > 0 && m_position.x < 100 && m_position.y > 0 && m_position.y < 100;
+    }
+
+    /// A temporary point goes when its element stops showing its anchor points.
+    bool bEstTemporaire() const { return m_bTemporaire; }
+    void SetTemporaire(bool bTemporaire) { m_bTemporaire = bTemporaire; }
+    /// The target of the link end that is being dragged.
+    bool bEstEnSurbrillance() const { return m_bSurbrillance; }
+    void SetSurbrillance(bool bSurbrillance) { m_bSurbrillance = bSurbrillance; }
+    /// The point that stands for the whole element while its anchor points are shown.
+    bool bEstCentre() const { return m_bCentre; }
+    void SetCentre(bool bCentre) { m_bCentre = bCentre; }
+
+    /// Calls `action(CDiagLien&, EBoutLien)` for the links that finish here, then for those that start here. The
+    /// action must not attach or detach an end.
+    template <class Action>
+    void PourChaqueLien(Action&& action) const {
+        for (CDiagLien* lien : m_liensEntrants) action(*lien, EBoutLien::Arrivee);
+        for (CDiagLien* lien : m_liensSortants) action(*lien, EBoutLien::Depart);
+    }
+    /// Computes and repaints every attached link.
+    void RecalculeLiens() const;
+
+    /// Takes the identifier, the position and the element. A waiting point attaches its end to `source` instead.
+    void vCopieDepuis(const CDiagPointDAttache& source, const STAppel& appel) override;
+    /// Frees the attached ends, and leaves the point at (0, 0) of no element.
+    void vReinitialise(const STAppel& appel) override;
+
+private:
+    friend class CCollectionPointsDAttache;
+    friend class CDiagExtremite;
+
+    /// Each end keeps its place in the list, and leaves it at the latest when its link is destroyed.
+    using TLiens = std::list<CDiagLien*>;
+
+    TLiens& Liens(EBoutLien bout) { return bout == EBoutLien::Depart ? m_liensSortants : m_liensEntrants; }
+    CDiagExtremite* pclPremiereExtremite() const;
+
+    int64_t m_nIdentifiant;
+    Poignee<CDiagForme> m_element;
+    CPointF m_position;
+    TLiens m_liensEntrants, m_liensSortants;
+    bool m_bTemporaire = false, m_bSurbrillance = false, m_bCentre = false;
+    bool m_bEnAttente = false;  ///< Made by `CDiagExtremite::pclCreePointDAttacheAttente`.
+};
+
+}  // namespace zo

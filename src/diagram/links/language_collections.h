@@ -1,0 +1,59 @@
+// diagram/links/language_collections.h: the objects through which the language reaches anchor and passage points.
+#pragma once
+
+#include "diagram/links/anchor_collection.h"
+#include "diagram/links/passage_point.h"
+
+namespace zo {
+
+/// A view of the model's list, to which the language can append and which it can empty.
+template <class Classe, ETypeModele Type, class Collection>
+class CCollectionPointsVM : public CObjetLangage<Classe, Type, ICollectionVM, IModificationCollectionVM> {
+public:
+    explicit CCollectionPointsVM(Collection& collection) : m_collection(&collection) {}
+
+    int64_t vnGetNombre() final { return m_collection->vnGetNombre(); }
+    Ref<IElementVM> vpiGetItem(int64_t position, const STAppel& appel) final {
+        return m_collection->vpiGetItem(position, appel);
+    }
+    Ref<IModificationCollectionVM> vpiGetModification() final { return Ref<IModificationCollectionVM>(this); }
+
+    /// Unlike other collections, answers the new count in place of the position.
+    EStatutVM veAjoute(IElementVM& objet, uint32_t& nombre, const STAppel&) final {
+        Ref<typename Collection::TPoint> point(pclObjetDe<typename Collection::TPoint>(&objet));
+        if (!point) return EStatutVM::Indisponible;
+        m_collection->Ajoute(std::move(point));
+        nombre = static_cast<uint32_t>(vnGetNombre());
+        return EStatutVM::Succes;
+    }
+    EStatutVM veSupprimeTout(const STAppel&) final {
+        m_collection->Vide();
+        return EStatutVM::Succes;
+    }
+    void vReinitialise(const STAppel&) final { m_collection->Vide(); }
+
+private:
+    Ref<Collection> m_collection;
+};
+
+class CCollectionPointsDAttacheVM final
+    : public CCollectionPointsVM<CCollectionPointsDAttacheVM, ETypeModele::CollectionDiagPointDAttache,
+                                 CCollectionPointsDAttache> {
+public:
+    using CCollectionPointsVM::CCollectionPointsVM;
+
+    /// Empties the list, and takes nothing from the source.
+    void vCopieDepuis(const CCollectionPointsDAttacheVM&, const STAppel& appel) override { vReinitialise(appel); }
+};
+
+class CCollectionPointsDePassageVM final
+    : public CCollectionPointsVM<CCollectionPointsDePassageVM, ETypeModele::CollectionDiagPointDePassage,
+                                 CCollectionPointsDePassage> {
+public:
+    using CCollectionPointsVM::CCollectionPointsVM;
+
+    /// An assignment changes nothing.
+    void vCopieDepuis(const CCollectionPointsDePassageVM&, const STAppel&) override {}
+};
+
+}  // namespace zo

@@ -1,0 +1,222 @@
+// diagram/links/link.cpp: the box, the hit tests, the changes and the stored form of a link.
+#include "diagram/links/link.h"
+
+#include "diagram/geometry/boxes.h"
+#include "diagram/geometry/segments.h"
+#include "diagram/links/route.h"
+#include "diagram/model/selection.h"
+#include "diagram/text/text_block.h"
+
+namespace zo {
+namespace {
+
+constexpr uint32_t kVersionLien = 2;
+constexpr uint32_t kVersionAvecPassages = 2;
+/// A link's text may be this much larger than its box before it wraps.
+constexpr double kDebordTexte = 2000;
+
+/// Where `point` goes when its box goes from `avant` to `apres`.
+CPointF PointEntraine(CPointF point, const CRectF& avant, const CRectF& apres) {
+    const auto rapport = [](double ancienne, double nouvelle) { return ancienne == 0 ? 1 : nouvelle / ancienne; };
+    return {apres.x + (point.x - avant.x) * rapport(avant.largeur, apres.largeur),
+            apres.y + (point.y - avant.y) * rapport(avant.hauteur, apres.hauteur)};
+}
+
+}  // namespace
+
+CDiagLien::CDiagLien(CDiagSelection* selection) : m_selection(selection) {
+    const CRectF& boite = BoiteStockee();
+    m_debut = Cree<CDiagExtremite>(*this, EBoutLien::Depart, CPointF{boite.x, boite.dBas()});
+    m_fin = Cree<CDiagExtremite>(*this, EBoutLien::Arrivee, CPointF{boite.dDroite(), boite.y});
+}
+
+CDiagLien::~CDiagLien() {
+    m_debut->QuitteLien();
+    m_fin->QuitteLien();
+}
+
+std::span<const Ref<CDiagPointDePassage>> CDiagLien::PointsDePassage() const {
+    if (!m_pointsDePassage) return {};
+    return m_pointsDePassage->Points();
+}
+
+CTableauPointF CDiagLien::PositionsDePassage() const {
+    CTableauPointF positions;
+    positions.reserve(PointsDePassage().size());
+    for (const auto& point : PointsDePassage()) positions.push_back(point->GetPosition());
+    return positions;
+}
+
+CCollectionPointsDePassage& CDiagLien::CreeCollectionPointsDePassage() {
+    if (!m_pointsDePassage) m_pointsDePassage = Cree<CCollectionPointsDePassage>(*this);
+    return *m_pointsDePassage;
+}
+
+void CDiagLien::VidePointsDePassage() {
+    if (m_pointsDePassage) m_pointsDePassage->Vide();
+}
+
+void CDiagLien::RelieExtremites() {
+    if (!pclGetParent()) return;
+    m_debut->RelieParIdentifiant(EEffetAttache::Recalcule);
+    m_fin->RelieParIdentifiant(EEffetAttache::Recalcule);
+}
+
+void CDiagLien::RecalculeLien() {
+    for (CDiagExtremite* extremite : {m_debut.get(), m_fin.get()}) {
+        extremite->RejointPointDAttache();
+        extremite->CalculeCoteAttache();
+    }
+    // The box holds the anchor points, so that its middle lines do not depend on where the outlines cut the route.
+    CalculeBoiteLien();
+    m_debut->AjusteExtremiteContour();
+    m_fin->AjusteExtremiteContour();
+}
+
+void CDiagLien::CalculeBoiteLien() {
+    // Every corner of a route takes its coordinates from these points.
+    CLimites limites;
+    limites.Ajoute(m_debut->GetPosition());
+    limites.Ajoute(m_fin->GetPosition());
+    for (const auto& point : PointsDePassage()) limites.Ajoute(point->GetPosition());
+
+    CRectF boite = BoiteElargie(limites.Rectangle(), Bordure().trait.epaisseur + m_dMarge + dGetPlusGrandeFleche());
+    StockeBoite(boite);  // The text is placed on the route, which runs through the stored box.
+    Texte().EtendRectangleTexte(boite);
+    if (boite != BoiteStockee()) StockeBoite(boite);
+}
+
+void CDiagLien::NotifieEtRecalculeLien(EMoment moment) {
+    if (moment == EMoment::Apres) RecalculeLien();
+    NotifieModificationElement(moment);
+}
+
+void CDiagLien::Actualise() {
+    NotifieEtRecalculeLien(EMoment::Avant);
+    NotifieEtRecalculeLien(EMoment::Apres);
+}
+
+void CDiagLien::ModifieLienAvecAnnulation(const TChangement& changement) {
+    const auto modifie = [changement](CDiagForme& element) {
+        if (CDiagLien* lien = element.vpclCommeLien()) {
+            changement(*lien);
+            lien->vTexteModifie();
+        }
+    };
+    if (m_selection)
+        m_selection->ModifieElements(EAction::EditerPointsDePassage, EPortee::AvecEnfants, modifie);
+    else
+        ExecuteModificationEtat(*this, modifie);
+}
+
+void CDiagLien::ModifieModeRoutage(EModeRoutage mode) {
+    if (mode != EModeRoutage::Droit && mode != EModeRoutage::Orthogonal) return;
+    ModifieLienAvecAnnulation([mode](CDiagLien& lien) {
+        lien.SetModeRoutage(mode);
+        lien.VidePointsDePassage();
+    });
+}
+
+void CDiagLien::CopieDepuis(const CDiagLien& source) {
+    if (&source == this) return;
+    CDiagForme::CopieDepuis(source);
+    m_dMarge = source.m_dMarge;
+    m_dTailleFleche = source.m_dTailleFleche;
+    m_eModeRoutage = source.m_eModeRoutage;
+    m_debut->CopieExtremite(*source.m_debut);
+    m_fin->CopieExtremite(*source.m_fin);
+    CreeCollectionPointsDePassage().Remplace(source.PositionsDePassage());
+}
+
+void CDiagLien::vCopieDepuis(const CDiagForme& source, const STAppel&) {
+    if (const auto* lien = dynamic_cast<const CDiagLien*>(&source))
+        CopieDepuis(*lien);
+    else
+        CDiagForme::CopieDepuis(source);
+}
+
+void CDiagLien::vSetParent(CDiagGroupe* parent) {
+    NotifieEtRecalculeLien(EMoment::Avant);
+    CDiagForme::vSetParent(parent);
+    NotifieEtRecalculeLien(EMoment::Apres);
+}
+
+void CDiagLien::SetRectangle(CRectF boite, EModeBoite mode) {
+    if (mode == EModeBoite::AvecBordure) {
+        boite.largeur -= dGetDebordBordure();
+        boite.hauteur -= dGetDebordBordure();
+    }
+    const CModificationElement modification(*this);
+    const auto entraine = [&](auto& point) {
+        point.SetPosition(PointEntraine(point.GetPosition(), BoiteStockee(), boite));
+    };
+    entraine(*m_debut);
+    for (const auto& point : PointsDePassage()) entraine(*point);
+    entraine(*m_fin);
+    place = true;
+    RecalculeLien();
+}
+
+bool CDiagLien::bTestPoint(CPointF point, EModeBoite mode) const {
+    if (vbTestExtremite(point)) return true;
+    if (!bPointDansBoite(point, BoiteElargie(vGetRectangle(mode), kToleranceTrace))) return false;
+    const CTableauPointF trace = RecalculeTraceLien(*this);
+    const auto bPres = [&](CPointF a, CPointF b) { return bPointPresSegment(point, a, b, kToleranceTrace); };
+    return std::ranges::adjacent_find(trace, bPres) != trace.end();
+}
+
+std::optional<EBoutLien> CDiagLien::vbTestExtremite(CPointF point) const {
+    if (!bAutorise(EAction::DeplacerExtremites)) return std::nullopt;
+    for (const EBoutLien bout : {EBoutLien::Depart, EBoutLien::Arrivee})
+        if (Extremite(bout).bTestPointExtremite(point)) return bout;
+    return std::nullopt;
+}
+
+void CDiagLien::vTexteModifie() {
+    RecalculeLien();
+    CDiagForme::vTexteModifie();
+}
+
+CSizeF CDiagLien::vGetTailleMaxTexte(const CRectF& boite) const {
+    return {boite.largeur + kDebordTexte, boite.hauteur + kDebordTexte};
+}
+
+void CDiagLien::vPlaceRectangleTexte(CRectF& boite) const {
+    if (m_eModeRoutage == EModeRoutage::Droit) return;
+    const CTableauPointF trace = ParcourtTrace(*this);
+    if (trace.size() < 3) return;
+    // The corner of an L, the second corner of a Z, or the first passage point.
+    const CPointF coin = trace[trace.size() == 3 ? 1 : 2];
+    boite = BoiteDecalee(boite, boite.largeur * (coin.x - 50) / 100, boite.hauteur * (coin.y - 50) / 100);
+}
+
+bool CDiagLien::bSerialiseElement(CArchiveDiagramme& archive) {
+    CBlocVersion bloc(archive, {kVersionLien});
+    if (!bloc || !CDiagForme::bSerialiseElement(archive)) return false;
+    m_debut->SerialiseExtremite(archive);
+    m_fin->SerialiseExtremite(archive);
+    archive.Echange(m_dMarge, m_dTailleFleche, m_eModeRoutage);
+    if (bloc.nVersion() >= kVersionAvecPassages)
+        CreeCollectionPointsDePassage().Serialise(archive);
+    else
+        VidePointsDePassage();
+    return bloc.bTermineBlocVersion();
+}
+
+void CDiagLien::vApresChargement() {
+    const CRectF boite = BoiteStockee();
+    const auto bouts = [&] { return std::pair(m_debut->GetPosition(), m_fin->GetPosition()); };
+    const auto boutsLus = bouts();
+
+    // An end that a snapshot gave its anchor point back keeps it: a copy of its element may bear the same identifier.
+    for (CDiagExtremite* extremite : {m_debut.get(), m_fin.get()}) {
+        const CDiagForme* element = extremite->pclGetElementAttache();
+        if (pclGetParent() && !(element && element->pclGetParent()))
+            extremite->RelieParIdentifiant(EEffetAttache::Aucun);
+    }
+    RecalculeLien();
+    // Unless its elements have moved meanwhile, the link is exactly as it was stored.
+    if (bouts() == boutsLus) StockeBoite(boite);
+}
+
+}  // namespace zo

@@ -1,0 +1,98 @@
+// diagram/links/link.h: the element that joins two points by a line, the language's diagLien.
+#pragma once
+
+#include "diagram/links/link_end.h"
+#include "diagram/links/passage_point.h"
+#include "diagram/model/element.h"
+#include "graphics/geometry/arc.h"
+
+namespace zo {
+
+enum class EModeRoutage : int32_t { Mixte = -1, Droit = 0, Orthogonal = 1 };
+
+/// Its box is computed from its ends and its route. Its border is the pen of the line; its fill fills hollow marks.
+class CDiagLien final : public CDiagForme {
+public:
+    using TChangement = std::function<void(CDiagLien&)>;
+
+    /// With a selection, the link is in no diagram and stands for the selected links: its changes go to them.
+    explicit CDiagLien(CDiagSelection* selection = nullptr);
+    ~CDiagLien() override;
+
+    CDiagSelection* pclGetSelection() const { return m_selection.get(); }
+    CDiagExtremite& Debut() const { return *m_debut; }
+    CDiagExtremite& Fin() const { return *m_fin; }
+    CDiagExtremite& Extremite(EBoutLien bout) const { return bout == EBoutLien::Depart ? *m_debut : *m_fin; }
+    /// The size of the marks on a line of width 1.
+    double dGetTailleFlecheDefaut() const { return m_dTailleFleche; }
+    double dGetPlusGrandeFleche() const { return std::max(m_debut->dGetTailleFleche(), m_fin->dGetTailleFleche()); }
+
+    EModeRoutage eGetModeRoutage() const { return m_eModeRoutage; }
+    /// Writes the field, and nothing more.
+    void SetModeRoutage(EModeRoutage mode) { m_eModeRoutage = mode; }
+
+    // Passage points. See also passage_editing.h.
+
+    std::span<const Ref<CDiagPointDePassage>> PointsDePassage() const;
+    CTableauPointF PositionsDePassage() const;
+    CCollectionPointsDePassage& CreeCollectionPointsDePassage();
+    void VidePointsDePassage();
+
+    // Following the elements. The route itself is in route.h.
+
+    /// Attaches each end to the anchor point that it names, as the parent finds it, or detaches it.
+    void RelieExtremites();
+    /// Brings the attached ends to their elements, then the box to the route. Nothing is repainted.
+    void RecalculeLien();
+    /// Every change of geometry lies between the two moments; the second computes the link first.
+    void NotifieEtRecalculeLien(EMoment moment);
+    /// Both moments, after a change of what the link depends on.
+    void Actualise();
+
+    // Changes with undo.
+
+    /// `changement` is kept for redo. For a selection, it goes to each of its links.
+    void ModifieLienAvecAnnulation(const TChangement& changement);
+    /// Also removes the passage points. An unknown mode is ignored.
+    void ModifieModeRoutage(EModeRoutage mode);
+
+    /// The ends are free afterwards.
+    void CopieDepuis(const CDiagLien& source);
+
+    ETypeModele veGetTypeModele() const override { return ETypeModele::DiagLien; }
+    ETypeElement vnGetType() const override { return ETypeElement::Lien; }
+    CDiagLien* vpclCommeLien() override { return this; }
+    void vSetParent(CDiagGroupe* parent) override;
+    /// Moves and stretches the free ends and the passage points with the box.
+    void SetRectangle(CRectF boite, EModeBoite mode = EModeBoite::Geometrie) override;
+    double vdGetRotation() const override { return 0; }
+    bool bTestPoint(CPointF point, EModeBoite mode) const override;
+    std::optional<uint32_t> bTestPoigneeRedimension(CPointF, const CTransformation2D&) const override { return {}; }
+    std::optional<EBoutLien> vbTestExtremite(CPointF point) const override;
+    bool vbPeutDeplacer() const override { return !m_debut->bEstAttachee() && !m_fin->bEstAttachee(); }
+    bool vbPeutRedimensionner() const override { return false; }
+    bool vbPeutPivoter() const override { return false; }
+    void vTexteModifie() override;
+    CSizeF vGetTailleMaxTexte(const CRectF& boite) const override;
+    /// Centres the box on a corner of an orthogonal route.
+    void vPlaceRectangleTexte(CRectF& boite) const override;
+    bool bSerialiseElement(CArchiveDiagramme& archive) override;
+    void vApresChargement() override;
+    void vCopieDepuis(const CDiagForme& source, const STAppel& appel) override;
+
+protected:
+    void vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,
+                       const STDescCadre& cadre) override;
+
+private:
+    void CalculeBoiteLien();
+
+    Ref<CDiagSelection> m_selection;
+    Ref<CDiagExtremite> m_debut, m_fin;
+    Ref<CCollectionPointsDePassage> m_pointsDePassage;
+    double m_dMarge = 0;  ///< Only a file sets it: room around the route, and no marks on the ends.
+    double m_dTailleFleche = 12.0;
+    EModeRoutage m_eModeRoutage = EModeRoutage::Orthogonal;
+};
+
+}  // namespace zo

@@ -1,0 +1,209 @@
+// diagram/links/link_end.cpp: attaching an end, placing it on its element, changing and storing it.
+#include "diagram/links/link_end.h"
+
+#include <limits>
+
+#include "diagram/geometry/boxes.h"
+#include "diagram/geometry/handles.h"
+#include "diagram/geometry/intersections.h"
+#include "diagram/geometry/segments.h"
+#include "diagram/links/link.h"
+#include "diagram/links/route.h"
+#include "diagram/model/group.h"
+#include "diagram/model/selection.h"
+#include "runtime/errors/error.h"
+
+namespace zo {
+namespace {
+
+constexpr uint32_t kVersionExtremite = 2;
+constexpr uint32_t kVersionAvecModeAttache = 2;
+
+/// Inside the box, the sides share it along the diagonal from the top-left corner and the upright middle line.
+ECoteAttache eCoteDuPourcent(CPointF p) {
+    using enum ECoteAttache;
+    if (p.x == 0) return Gauche;
+    if (p.x == 100) return Droite;
+    if (p.y == 0) return Haut;
+    if (p.y == 100) return Bas;
+    if (p.x <= 50) return p.y > p.x ? Gauche : Haut;
+    return p.x > p.y ? Droite : Bas;
+}
+
+/// The side by which a route leaves `depuis` for `vers`.
+ECoteAttache eCoteDeSortie(CPointF depuis, CPointF vers) {
+    const double dx = vers.x - depuis.x, dy = vers.y - depuis.y;
+    if (std::abs(dx) >= std::abs(dy)) return dx <= 0 ? ECoteAttache::Gauche : ECoteAttache::Droite;
+    return dy < 0 ? ECoteAttache::Haut : ECoteAttache::Bas;
+}
+
+/// Where the segment from `dehors` to `dedans`, in the frame of the element's parent, first meets the element.
+std::optional<CPointF> PremierCroisement(const CDiagForme& element, CPointF dehors, CPointF dedans,
+                                         bool bContourPropre) {
+    // Outlines are in the diagram's frame, which is not the link's when it lies in a group.
+    const CPointF absolu = CentreBoite(element.GetRectangleAbsolu()), local = CentreBoite(element.vGetRectangleBrut());
+    const CPointF ecart = bProches(absolu, local) ? CPointF{} : CPointF{absolu.x - local.x, absolu.y - local.y};
+    const CPointF p{dehors.x + ecart.x, dehors.y + ecart.y}, q{dedans.x + ecart.x, dedans.y + ecart.y};
+
+    CTableauPointF points;
+    if (bContourPropre) points = element.vIntersectionSegment(p, q);
+    if (points.empty()) points = IntersectionContourSegment(element, p, q);
+
+    std::optional<CPointF> premier;
+    double distanceMin = std::numeric_limits<double>::infinity();
+    for (const CPointF point : points) {
+        if (const double distance = dDistance(point, p); distance < distanceMin) {
+            distanceMin = distance;
+            premier = {point.x - ecart.x, point.y - ecart.y};
+        }
+    }
+    return premier;
+}
+
+}  // namespace
+
+CDiagExtremite::CDiagExtremite(CDiagLien& lien, EBoutLien bout, CPointF position)
+    : m_pLien(lien.pclGetSelection() ? nullptr : &lien),
+      m_selection(lien.pclGetSelection()),
+      m_position(position),
+      m_eBout(bout) {}
+
+CDiagExtremite::~CDiagExtremite() = default;
+
+double CDiagExtremite::dGetTailleFleche() const {
+    return m_pLien ? 2 * (m_pLien->Bordure().trait.epaisseur - 1) + m_pLien->dGetTailleFlecheDefaut() : 0;
+}
+
+bool CDiagExtremite::bTestPointExtremite(CPointF point) const {
+    return bPointDansBoite(point, clGetCarrePoignee(m_position, kCoteGrandePoignee));
+}
+
+void CDiagExtremite::TientPointDAttache(CDiagPointDAttache* point) {
+    if (m_pointDAttache == point) return;
+    if (m_pLien && m_pointDAttache) m_pointDAttache->Liens(m_eBout).erase(m_inscription);
+    m_pointDAttache = Ref(point);
+    if (m_pLien && point) m_inscription = point->Liens(m_eBout).insert(point->Liens(m_eBout).end(), m_pLien);
+}
+
+void CDiagExtremite::QuitteLien() {
+    TientPointDAttache(nullptr);
+    m_nIdentifiant = CDiagPointDAttache::kSansIdentifiant;
+    m_pLien = nullptr;
+}
+
+void CDiagExtremite::SetPointDAttache(CDiagPointDAttache* point, EEffetAttache effet) {
+    if (!m_pLien || m_pointDAttache == point) return;
+    if (effet != EEffetAttache::Aucun) m_pLien->NotifieEtRecalculeLien(EMoment::Avant);
+    TientPointDAttache(point);
+    if (effet == EEffetAttache::PrendIdentifiant)
+        m_nIdentifiant = point ? point->nGetIdentifiant() : CDiagPointDAttache::kSansIdentifiant;
+    if (effet != EEffetAttache::Aucun) m_pLien->NotifieEtRecalculeLien(EMoment::Apres);
+}
+
+void CDiagExtremite::RelieParIdentifiant(EEffetAttache effet) {
+    const CDiagGroupe* groupe = m_pLien ? m_pLien->pclGetParent() : nullptr;
+    const bool bCherche = groupe && m_nIdentifiant != CDiagPointDAttache::kSansIdentifiant;
+    SetPointDAttache(bCherche ? groupe->pclTrouvePointDAttache(m_nIdentifiant) : nullptr, effet);
+}
+
+void CDiagExtremite::SetPositionEtAttache(const STPositionAttache& cible) {
+    if (m_pLien) m_pLien->NotifieEtRecalculeLien(EMoment::Avant);
+    m_position = cible.position;
+    m_nIdentifiant = cible.identifiant;
+    RelieParIdentifiant(EEffetAttache::Aucun);
+    if (m_pLien) m_pLien->NotifieEtRecalculeLien(EMoment::Apres);
+}
+
+Ref<CDiagPointDAttache> CDiagExtremite::pclCreePointDAttacheAttente() {
+    if (!m_pointDAttache) {
+        const auto attente = Cree<CDiagPointDAttache>();
+        attente->m_bEnAttente = true;
+        TientPointDAttache(attente.get());
+    }
+    return m_pointDAttache;
+}
+
+void CDiagExtremite::CopieExtremite(const CDiagExtremite& source) {
+    m_position = source.m_position;
+    m_eStyle = source.m_eStyle;
+    m_eModeAttache = source.m_eModeAttache;
+    m_eCote = source.m_eCote;
+    m_nIdentifiant = CDiagPointDAttache::kSansIdentifiant;
+    TientPointDAttache(nullptr);
+}
+
+void CDiagExtremite::RejointPointDAttache() {
+    if (bEstAttachee()) m_pointDAttache->bGetPositionAbsolue(m_position);
+}
+
+void CDiagExtremite::CalculeCoteAttache() {
+    if (bEstAttachee()) m_eCote = eCoteDuPourcent(m_pointDAttache->GetPositionPourcent());
+}
+
+void CDiagExtremite::AjusteExtremiteContour() {
+    const CDiagForme* element = pclGetElementAttache();
+    if (!element || !bEstAttachee() || m_eModeAttache == EModeAttache::SurPoint) return;
+    const bool bAutomatique = m_eModeAttache == EModeAttache::Automatique;
+    if (bAutomatique && !m_pointDAttache->bEstInterieur()) return;
+
+    CPointF dedans, dehors;
+    if (!bGetSegmentExtremite(*this, dedans, dehors, true)) return;
+    const bool bContourPropre = bAutomatique || m_eModeAttache == EModeAttache::SurContour;
+    const std::optional<CPointF> croisement = PremierCroisement(*element, dehors, dedans, bContourPropre);
+    m_position = croisement.value_or(m_position);
+    m_eCote = eCoteDeSortie(m_position, croisement ? dehors : dedans);
+}
+
+void CDiagExtremite::ModifieAvecAnnulation(const TChangement& changement) {
+    const auto modifie = [changement, bout = m_eBout](CDiagForme& element) {
+        if (CDiagLien* lien = element.vpclCommeLien()) {
+            changement(lien->Extremite(bout));
+            lien->RecalculeLien();
+        }
+    };
+    if (m_pLien) return ExecuteModificationEtat(*m_pLien, modifie);
+    // An end that stands for a selection changes too, or going back to its first value would pass for no change.
+    changement(*this);
+    if (m_selection) m_selection->ModifieElements(EAction::DeplacerExtremites, EPortee::SansEnfants, modifie);
+}
+
+bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double valeur, CXError& erreur) {
+    if (m_pointDAttache) {
+        erreur.SetErreur(EErreur::ExtremiteAttachee);
+        return false;
+    }
+    ModifieAvecAnnulation([=](CDiagExtremite& extremite) { extremite.m_position.*coordonnee = valeur; });
+    return true;
+}
+
+void CDiagExtremite::ModifieStyle(EStyleExtremite style) {
+    if (style < EStyleExtremite::Aucun || style > EStyleExtremite::Losange || style == m_eStyle) return;
+    ModifieAvecAnnulation([style](CDiagExtremite& extremite) { extremite.SetStyle(style); });
+}
+
+void CDiagExtremite::ModifieModeAttache(EModeAttache mode) {
+    if (mode < EModeAttache::Automatique || mode > EModeAttache::SurContour || mode == m_eModeAttache) return;
+    ModifieAvecAnnulation([mode](CDiagExtremite& extremite) { extremite.SetModeAttache(mode); });
+}
+
+void CDiagExtremite::vCopieDepuis(const CDiagExtremite&, const STAppel& appel) {
+    appel.erreur.SetErreur(EErreur::DiagrammeInvalide);
+}
+
+void CDiagExtremite::SerialiseExtremite(CArchiveDiagramme& archive) {
+    // A snapshot gives back the point that was held; a file only names it.
+    Ref<CDiagPointDAttache> point =
+        !archive.bLit() && bEstAttachee() && pclGetElementAttache() ? m_pointDAttache : nullptr;
+    archive.EchangeObjet(point);
+
+    CBlocVersion bloc(archive, {kVersionExtremite});
+    archive.Echange(m_nIdentifiant, m_position, m_eCote, m_eStyle);
+    if (bloc.nVersion() >= kVersionAvecModeAttache) archive.Echange(m_eModeAttache);
+    bloc.bTermineBlocVersion();
+
+    if (!archive.bLit()) return;
+    TientPointDAttache(point.get());
+    if (point) m_nIdentifiant = point->nGetIdentifiant();
+}
+
+}  // namespace zo

@@ -1,0 +1,132 @@
+// diagram/links/link_end.h: one end of a link, the language's diagExtrémité.
+#pragma once
+
+#include <functional>
+
+#include "diagram/links/anchor_point.h"
+
+namespace zo {
+
+class CDiagSelection;
+
+/// The side of its element that an attached end meets.
+enum class ECoteAttache : uint32_t { Gauche = 0, Droite = 1, Bas = 2, Haut = 3 };
+
+/// `Mixte`, here and below, is for what stands for a selection whose links differ.
+enum class EStyleExtremite : int32_t { Mixte = -1, Aucun, FlecheEncochee, Fleche, Rond, Carre, Losange };
+
+/// Where an attached end stops.
+enum class EModeAttache : int32_t {
+    Mixte = -1,
+    Automatique = 0,  ///< On the outline for an anchor point inside its element, else on the anchor point.
+    SurPoint = 1,
+    SurBoite = 2,
+    SurContour = 3,
+};
+
+/// What follows a change of anchor point.
+enum class EEffetAttache {
+    Recalcule = 0,         ///< The link is computed and repainted; the end's identifier stays.
+    Aucun = 1,             ///< The caller sees to the link.
+    PrendIdentifiant = 2,  ///< As `Recalcule`, and the end takes the point's identifier.
+};
+
+struct STPositionAttache {
+    CPointF position;
+    int64_t identifiant = CDiagPointDAttache::kSansIdentifiant;
+};
+
+/// An end is free (no identifier), attached (an identifier and an anchor point), or has only an identifier, which
+/// `CDiagLien::RelieExtremites` resolves. One that outlives its link is free.
+class CDiagExtremite final : public CObjetLangage<CDiagExtremite, ETypeModele::DiagExtremite> {
+public:
+    using TChangement = std::function<void(CDiagExtremite&)>;
+
+    /// The end of a link that stands for a selection has that selection, and no link.
+    CDiagExtremite(CDiagLien& lien, EBoutLien bout, CPointF position);
+    CDiagExtremite(const CDiagExtremite&) = delete;
+    CDiagExtremite& operator=(const CDiagExtremite&) = delete;
+    ~CDiagExtremite() override;
+
+    CDiagLien* pclGetLien() const { return m_pLien; }
+    EBoutLien eGetBout() const { return m_eBout; }
+    /// In the coordinates of the link's parent.
+    CPointF GetPosition() const { return m_position; }
+    ECoteAttache eGetCote() const { return m_eCote; }
+    EStyleExtremite eGetStyle() const { return m_eStyle; }
+    bool bEstFleche() const {
+        return m_eStyle == EStyleExtremite::FlecheEncochee || m_eStyle == EStyleExtremite::Fleche;
+    }
+    EModeAttache eGetModeAttache() const { return m_eModeAttache; }
+    /// The size of the mark, which grows with the width of the line.
+    double dGetTailleFleche() const;
+    bool bTestPointExtremite(CPointF point) const;
+
+    // These write the field, and nothing more.
+
+    void SetPosition(CPointF position) { m_position = position; }
+    void SetStyle(EStyleExtremite style) { m_eStyle = style; }
+    void SetModeAttache(EModeAttache mode) { m_eModeAttache = mode; }
+    void SetIdentifiant(int64_t identifiant) { m_nIdentifiant = identifiant; }
+
+    // Attachment.
+
+    int64_t nGetIdentifiant() const { return m_nIdentifiant; }
+    CDiagPointDAttache* pclGetPointDAttache() const { return m_pointDAttache.get(); }
+    CDiagForme* pclGetElementAttache() const { return m_pointDAttache ? m_pointDAttache->pclGetElement() : nullptr; }
+    bool bEstAttachee() const { return m_nIdentifiant != CDiagPointDAttache::kSansIdentifiant && m_pointDAttache; }
+    STPositionAttache GetPositionEtAttache() const { return {m_position, m_nIdentifiant}; }
+
+    /// Attaches to `point`, or detaches. Nothing without a link, or when the point is the one held.
+    void SetPointDAttache(CDiagPointDAttache* point, EEffetAttache effet);
+    /// Moves the end, and attaches it to the point of that identifier if the link's group can find one.
+    void SetPositionEtAttache(const STPositionAttache& cible);
+    /// The anchor point for the language. An end without one gets a waiting point: assigning an element's anchor point
+    /// to it attaches the end.
+    Ref<CDiagPointDAttache> pclCreePointDAttacheAttente();
+    /// Takes the place and the look of `source`, and is free afterwards.
+    void CopieExtremite(const CDiagExtremite& source);
+
+    // Changes with undo.
+
+    /// `changement` is kept for redo. For a selection, it goes to that end of each of its links.
+    void ModifieAvecAnnulation(const TChangement& changement);
+    /// Both refuse an end that holds an anchor point.
+    bool bModifieX(double x, CXError& erreur) { return bModifieCoordonnee(&CPointF::x, x, erreur); }
+    bool bModifieY(double y, CXError& erreur) { return bModifieCoordonnee(&CPointF::y, y, erreur); }
+    /// Both ignore a value that is unknown or unchanged.
+    void ModifieStyle(EStyleExtremite style);
+    void ModifieModeAttache(EModeAttache mode);
+
+    /// The language cannot assign an end.
+    void vCopieDepuis(const CDiagExtremite& source, const STAppel& appel) override;
+    void vReinitialise(const STAppel&) override { m_eStyle = EStyleExtremite::FlecheEncochee; }
+
+private:
+    friend class CDiagLien;
+
+    void SerialiseExtremite(CArchiveDiagramme& archive);
+    /// Holds `point` in place of the former one, and moves the link from one's list to the other's.
+    void TientPointDAttache(CDiagPointDAttache* point);
+    void QuitteLien();
+    void RelieParIdentifiant(EEffetAttache effet);
+    bool bModifieCoordonnee(double CPointF::*coordonnee, double valeur, CXError& erreur);
+
+    // The steps of `CDiagLien::RecalculeLien`.
+    void RejointPointDAttache();
+    void CalculeCoteAttache();
+    void AjusteExtremiteContour();
+
+    CDiagLien* m_pLien;  ///< Cleared by the link's destructor.
+    Ref<CDiagSelection> m_selection;
+    int64_t m_nIdentifiant = CDiagPointDAttache::kSansIdentifiant;
+    Ref<CDiagPointDAttache> m_pointDAttache;
+    CDiagPointDAttache::TLiens::iterator m_inscription;  ///< Valid while there are a link and an anchor point.
+    CPointF m_position;
+    ECoteAttache m_eCote = ECoteAttache::Gauche;
+    EStyleExtremite m_eStyle = EStyleExtremite::FlecheEncochee;
+    EModeAttache m_eModeAttache = EModeAttache::Automatique;
+    EBoutLien m_eBout;
+};
+
+}  // namespace zo

@@ -1,0 +1,65 @@
+// diagram/links/passage_point.cpp: passage points and their list.
+#include "diagram/links/passage_point.h"
+
+#include "diagram/links/link.h"
+#include "diagram/model/archive.h"
+
+namespace zo {
+namespace {
+
+/// Version, length and position.
+constexpr size_t kTailleStockee = 24;
+
+}  // namespace
+
+CDiagPointDePassage::CDiagPointDePassage(CDiagLien* lien, CPointF position) : m_lien(lien), m_position(position) {}
+
+void CDiagPointDePassage::Deplace(CPointF position) {
+    if (m_lien) m_lien->NotifieEtRecalculeLien(EMoment::Avant);
+    m_position = position;
+    if (m_lien) m_lien->NotifieEtRecalculeLien(EMoment::Apres);
+}
+
+void CDiagPointDePassage::vCopieDepuis(const CDiagPointDePassage& source, const STAppel&) {
+    m_lien = source.m_lien;
+    m_position = source.m_position;
+}
+
+void CDiagPointDePassage::vReinitialise(const STAppel&) {
+    m_lien = nullptr;
+    m_position = {};
+}
+
+void CCollectionPointsDePassage::Ajoute(Ref<CDiagPointDePassage> point) {
+    point->m_lien = pclGetProprietaire();
+    m_tabPoints.push_back(std::move(point));
+}
+
+void CCollectionPointsDePassage::Insere(size_t index, CPointF position) {
+    m_tabPoints.insert(m_tabPoints.begin() + std::min(index, m_tabPoints.size()),
+                       Cree<CDiagPointDePassage>(pclGetProprietaire(), position));
+}
+
+void CCollectionPointsDePassage::Retire(size_t index) {
+    if (index < m_tabPoints.size()) m_tabPoints.erase(m_tabPoints.begin() + index);
+}
+
+void CCollectionPointsDePassage::Remplace(std::span<const CPointF> positions) {
+    Vide();
+    for (const CPointF position : positions) Insere(m_tabPoints.size(), position);
+}
+
+void CCollectionPointsDePassage::Serialise(CArchiveDiagramme& archive) {
+    m_tabPoints.resize(archive.nEchangeCompte(m_tabPoints.size(), kTailleStockee));
+    for (Ref<CDiagPointDePassage>& point : m_tabPoints) {
+        if (archive.bLit() && !archive.bInstantane()) point = Cree<CDiagPointDePassage>();
+        archive.EchangeObjet(point);
+        if (archive.bLit()) point->m_lien = pclGetProprietaire();
+
+        CBlocVersion bloc(archive, {1});
+        archive.Echange(point->m_position);
+        bloc.bTermineBlocVersion();
+    }
+}
+
+}  // namespace zo

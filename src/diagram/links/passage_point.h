@@ -1,0 +1,56 @@
+// diagram/links/passage_point.h: a point at which a link bends, the language's diagPointDePassage, and their list.
+#pragma once
+
+#include <span>
+
+#include "abi/geometry.h"
+#include "diagram/links/point_collection.h"
+#include "module/language_object.h"
+
+namespace zo {
+
+class CArchiveDiagramme;
+class CDiagLien;
+
+/// Its position is in the coordinates of its link's parent. It does not keep its link alive.
+class CDiagPointDePassage final : public CObjetLangage<CDiagPointDePassage, ETypeModele::DiagPointDePassage> {
+public:
+    explicit CDiagPointDePassage(CDiagLien* lien = nullptr, CPointF position = {});
+
+    CDiagLien* pclGetLien() const { return m_lien.get(); }
+    CPointF GetPosition() const { return m_position; }
+    /// Leaves the link as it is, for a caller that computes it afterwards.
+    void SetPosition(CPointF position) { m_position = position; }
+    /// The language's setter: computes and repaints the link. Nothing is recorded.
+    void Deplace(CPointF position);
+
+    void vCopieDepuis(const CDiagPointDePassage& source, const STAppel& appel) override;
+    void vReinitialise(const STAppel& appel) override;
+
+private:
+    friend class CCollectionPointsDePassage;
+
+    Poignee<CDiagLien> m_lien;
+    CPointF m_position;
+};
+
+/// In the order of the route. None of these changes computes the link again.
+class CCollectionPointsDePassage final : public CCollectionPointsDiagramme<CDiagPointDePassage, CDiagLien> {
+public:
+    using CCollectionPointsDiagramme::CCollectionPointsDiagramme;
+
+    /// Appends a point, which from now on belongs to the link.
+    void Ajoute(Ref<CDiagPointDePassage> point);
+    /// Makes a point; an index past the end appends it.
+    void Insere(size_t index, CPointF position);
+    /// Nothing for an index past the end.
+    void Retire(size_t index);
+    void Vide() { m_tabPoints.clear(); }
+    /// Replaces all the points by new ones.
+    void Remplace(std::span<const CPointF> positions);
+
+    /// The count, then the points, which replace those held. A snapshot's are the very ones that it was taken from.
+    void Serialise(CArchiveDiagramme& archive);
+};
+
+}  // namespace zo

@@ -1,0 +1,62 @@
+// diagram/model/library_collection.cpp: the list of libraries, which tells the editor's host of its changes.
+#include "diagram/model/library_collection.h"
+
+#include "diagram/model/model_editor.h"
+#include "module/indexed_collection.h"
+
+namespace zo {
+
+class CDiagCollectionBibliotheque::CListe final : public CCollectionObjetsVM<CDiagBibliotheque> {
+public:
+    explicit CListe(IEditeurModele* editeur) : m_editeur(editeur) {}
+
+    void SignaleModification() const {
+        if (m_editeur) m_editeur->SignaleBibliothequesModifiees();
+    }
+
+    bool vbGranditALaDemande() const override { return false; }
+    EStatutVM veInsere(uint32_t position, IElementVM& objet, const STAppel& appel) override {
+        if (!pclObjetDe<CDiagBibliotheque>(&objet)) return EStatutVM::Indisponible;
+        return CCollectionObjetsVM::veInsere(position, objet, appel);
+    }
+    EStatutVM veTermineInsertion(uint32_t) override { return EStatutVM::Indisponible; }
+
+private:
+    Ref<CDiagBibliotheque> vpclCreeItem() override { return Cree<CDiagBibliotheque>(m_editeur.get()); }
+    void vApresModification(CDiagBibliotheque*) override { SignaleModification(); }
+
+    Poignee<IEditeurModele> m_editeur;
+};
+
+CDiagCollectionBibliotheque::CDiagCollectionBibliotheque(IEditeurModele* editeur) : m_liste(Cree<CListe>(editeur)) {}
+
+CDiagCollectionBibliotheque::~CDiagCollectionBibliotheque() = default;
+
+const std::vector<Ref<CDiagBibliotheque>>& CDiagCollectionBibliotheque::Bibliotheques() const {
+    return m_liste->Items();
+}
+
+void CDiagCollectionBibliotheque::AjouteBibliotheque(Ref<CDiagBibliotheque> bibliotheque) {
+    m_liste->Items().push_back(std::move(bibliotheque));
+    m_liste->SignaleModification();
+}
+
+Ref<IElementVM> CDiagCollectionBibliotheque::vpiGetItem(int64_t position, const STAppel& appel) {
+    return m_liste->vpiGetItem(position, appel);
+}
+
+Ref<IModificationCollectionVM> CDiagCollectionBibliotheque::vpiGetModification() {
+    return m_liste->vpiGetModification();
+}
+
+void CDiagCollectionBibliotheque::vCopieDepuis(const CDiagCollectionBibliotheque& source, const STAppel&) {
+    if (&source == this) return;
+    std::ranges::copy(source.Bibliotheques(), std::back_inserter(m_liste->Items()));
+    m_liste->SignaleModification();
+}
+
+void CDiagCollectionBibliotheque::vReinitialise(const STAppel& appel) {
+    m_liste->veSupprimeTout(appel);
+}
+
+}  // namespace zo
