@@ -1,6 +1,7 @@
 #include "diagram/commands/element_state.h"
 
 #include "diagram/model/element.h"
+#include "diagram/model/model_editor.h"
 
 namespace zo {
 
@@ -21,7 +22,10 @@ void CInstantaneElement::Restaure() {
     m_element->bSerialiseElement(archive);
     m_element->SetIndex(index);
     m_element->vApresChargement();
+    // Before the links move, for each of them takes the page count anew.
+    m_element->NotifieModificationElement(EMoment::Apres);
     m_element->PourChaqueElement([](CDiagForme& element) { element.RecalculeLiensPointsDAttache(); });
+    if (IEditeurModele* editeur = m_element->pclGetEditeurElement()) editeur->MetAJourDefilementSiBesoin();
 }
 
 void CCommandeEtatElement::vApplique() {

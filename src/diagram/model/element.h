@@ -222,8 +222,10 @@ private:
     CRectF RectangleDessin(int niveauxDeLiens) const;
     CRectF RectangleAvecTexte(CRectF boite) const;
     bool bSelectionne() const;
+    bool bRestreint() const { return m_permissions && m_permissions->masque != CDiagActionAutorisee::kToutes; }
     double dGetFacteurZoom() const;
     CCouleur CouleurHalo() const;
+    void SerialisePointsDAttache(CArchiveDiagramme& archive);
     void SerialisePermissions(CArchiveDiagramme& archive);
 
     CDiagGroupe* m_pParent = nullptr;  ///< The group clears it when it lets go.
@@ -256,6 +258,9 @@ private:
 
 /// Nothing for `Forme` and for unknown kinds.
 Ref<CDiagForme> pclCreeElementParType(ETypeElement type);
+/// The kind that precedes an element's record. Answers `element`, or without one a new element of the kind that was
+/// read; an unknown kind fails the archive.
+Ref<CDiagForme> pclEchangeTypeElement(CArchiveDiagramme& archive, CDiagForme* element);
 
 /// Top to bottom, then left to right. A strict order even when a file holds coordinates that are not numbers.
 bool bAvantParPosition(const CDiagForme& a, const CDiagForme& b);

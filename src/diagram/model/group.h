@@ -42,12 +42,12 @@ public:
     /// Whether a child has its top-left corner there.
     bool bPositionOccupee(CPointF point) const;
 
-    /// Last in the list, and on top. `element` is in no group.
+    /// Last in the list, and on top. `element` leaves the group that it is in, if any.
     CDiagForme& AjouteEnfant(Ref<CDiagForme> element);
     void RetireEnfant(size_t position);
     /// Removes those of `elements` that are children, in one pass, and answers where they lay.
     std::vector<STPlaceEnfant> RetireEnfants(std::span<const Ref<CDiagForme>> elements);
-    /// Undoes `RetireEnfants`. An element that has joined a group since then is left there.
+    /// Undoes `RetireEnfants`.
     void ReplaceEnfants(std::span<const STPlaceEnfant> places);
     void VideEnfants();
     /// Gives the children the indexes 0, 1, 2... in their present drawing order.
@@ -110,18 +110,22 @@ private:
     };
 
     CTransformation2D RepereEnfants(CTransformation2D transformation) const;
+    static void Detache(CDiagForme& element);
     void Accueille(CDiagForme& enfant);
     void Congedie(CDiagForme& enfant);
     void IndexeBoite(const CRectF& boite);
     void DesindexeBoite(const CRectF& boite);
     void IndexePointDAttache(CDiagForme& enfant, int64_t identifiant);
     CDiagPointDAttache* pclPointDAttacheEnfant(int64_t identifiant) const;
+    void OublieIndex();
+    /// Empties the list without a word to the children, whose parent is then none.
+    std::vector<Ref<CDiagForme>> CedeEnfants();
+    void RestaureEnfants(std::vector<Ref<CDiagForme>> enfants);
+    void TransformeEnfants(const std::function<CRectF(const CRectF&)>& transforme);
+    /// Whether this group is `element`, or lies inside it.
+    bool bEstDans(const CDiagForme& element) const;
 
-    void EcritEnfants(CArchiveDiagramme& archive);
-    void LitEnfants(CArchiveDiagramme& archive, bool bEnPourcent);
-    void RestaureEnfants(CArchiveDiagramme& archive);
-
-    EStatutVM eVerifieNouvelEnfant(const CDiagForme* element, CXError& erreur) const;
+    EStatutVM eVerifieNouvelEnfant(CDiagForme* element, CXError& erreur) const;
     void InsereAvecAnnulation(Ref<CDiagForme> element, size_t position);
     EStatutVM eModifieListe(uint32_t positionMax, std::function<void(CDiagGroupe&)> changement);
 

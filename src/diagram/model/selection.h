@@ -54,6 +54,8 @@ public:
     void AjouteElements(const ListeElements& elements, EDemandeur demandeur);
     void SelectionneSeul(CDiagForme& element, EDemandeur demandeur);
     void RetireElementSelection(CDiagForme& element, EDemandeur demandeur);
+    /// The same for several, in one pass.
+    void RetireElementsSelection(const ListeElements& elements, EDemandeur demandeur);
     /// Notifies before it empties, even when there is nothing to remove.
     void VideSelection();
     void VideEtNotifieSelection();

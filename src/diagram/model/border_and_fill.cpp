@@ -1,0 +1,70 @@
+#include "diagram/model/border_and_fill.h"
+
+#include "diagram/model/selection.h"
+
+namespace zo {
+namespace {
+
+constexpr uint32_t kNombreStylesTrait = 3;
+
+}  // namespace
+
+CDiagBordure::CDiagBordure() = default;
+CDiagBordure::CDiagBordure(CDiagForme& element) : m_element(&element) {}
+CDiagBordure::CDiagBordure(CDiagSelection& selection) : m_selection(&selection) {}
+CDiagBordure::~CDiagBordure() = default;
+
+void CDiagBordure::SetCouleur(CCouleur couleur) {
+    ModifieAvecAnnulation([=](STTrait& cible) { cible.couleur = couleur; });
+}
+
+void CDiagBordure::SetEpaisseur(double epaisseur) {
+    ModifieAvecAnnulation([=](STTrait& cible) { cible.epaisseur = epaisseur; });
+}
+
+int32_t CDiagBordure::nGetStyleLangage() const {
+    return trait.style < kNombreStylesTrait ? static_cast<int32_t>(trait.style) + 1 : 1;
+}
+
+void CDiagBordure::SetStyleLangage(int32_t style) {
+    const uint32_t stocke = static_cast<uint32_t>(style) - 1;
+    if (stocke < kNombreStylesTrait) ModifieAvecAnnulation([=](STTrait& cible) { cible.style = stocke; });
+}
+
+void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement) {
+    if (m_selection) {
+        m_selection->ModifieElements(EAction::ChangerAspect, EPortee::AvecEnfants, [=](CDiagForme& element) {
+            if (!element.bAutorise(EAction::ChangerAspect)) return;
+            changement(element.Bordure().trait);
+            element.vTexteModifie();
+            element.MemoriseStyleElement();
+        });
+    } else if (m_element && &m_element->Bordure() == this) {
+        ExecuteModificationEtat(*m_element, [=](CDiagForme& element) {
+            element.PourChaqueElement([&](CDiagForme& membre) { changement(membre.Bordure().trait); });
+        });
+        m_element->MemoriseStyleElement();
+    } else {
+        changement(trait);
+    }
+}
+
+CDiagFond::CDiagFond() = default;
+CDiagFond::CDiagFond(CDiagForme& element) : m_element(&element) {}
+CDiagFond::CDiagFond(CDiagSelection& selection) : m_selection(&selection) {}
+CDiagFond::~CDiagFond() = default;
+
+void CDiagFond::SetCouleur(CCouleur nouvelle) {
+    if (m_selection) {
+        m_selection->ModifieElements(EAction::ChangerAspect, EPortee::AvecEnfants, [=](CDiagForme& element) {
+            element.Fond().couleur = nouvelle;
+            element.MemoriseStyleElement();
+        });
+    } else if (m_element && &m_element->Fond() == this) {
+        ExecuteModificationEtat(*m_element, [=](CDiagForme& element) { element.Fond().couleur = nouvelle; });
+    } else {
+        couleur = nouvelle;
+    }
+}
+
+}  // namespace zo

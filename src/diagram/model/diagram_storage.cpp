@@ -1,0 +1,136 @@
+// diagram/model/diagram_storage.cpp: a diagram in its stored form: in bytes, in a file, in a compiled library.
+#include "abi/vm_host.h"
+#include "diagram/model/archive.h"
+#include "diagram/model/diagram.h"
+#include "diagram/model/model_editor.h"
+#include "runtime/files/file_utils.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+namespace {
+
+constexpr uint32_t kSignature = 0x2165AABF;
+constexpr uint32_t kVersionGrille = 270002, kVersionCouleurFond = 270003, kVersionMiseEnPage = 270004;
+constexpr STVersionsBloc kVersionsDiagramme{kVersionMiseEnPage, 270001, 270101};
+constexpr STVersionsBloc kVersionsMiseEnPage{3};
+
+constexpr std::u16string_view kPrefixeBibliotheque = u"ZVL:";
+
+bool bLitFichierBibliotheque(CXBuffer& octets, const char16_t* nom, IVMHote* vm, CXError& erreur) {
+    if (!vm) return false;
+    if (vm->vbLitFichierBibliotheque({.nom = nom, .reponse = &octets, .application = vm->vnGetApplication()}, erreur))
+        return true;
+    erreur.SetNiveau(ENiveauErreur::Avertissement);
+    return false;
+}
+
+}  // namespace
+
+bool CDiagramme::bSerialiseDiagramme(CArchiveDiagramme& archive) {
+    uint32_t signature = kSignature;
+    archive.Echange(signature);
+    if (!archive.Flux().bExige(signature == kSignature)) return false;
+
+    CBlocVersion bloc(archive, kVersionsDiagramme);
+    if (!bloc || !m_racine->bSerialiseElement(archive)) return false;
+    if (bloc.nVersion() >= kVersionGrille) archive.Echange(m_dGrille);
+    if (bloc.nVersion() >= kVersionCouleurFond) archive.Echange(m_couleurFond);
+    if (bloc.nVersion() >= kVersionMiseEnPage) {
+        const CBlocVersion format(archive, kVersionsMiseEnPage);
+        archive.Echange(m_miseEnPage->taille.largeur, m_miseEnPage->taille.hauteur);
+    } else {
+        m_miseEnPage->taille = {};
+    }
+    return bloc.bTermineBlocVersion();
+}
+
+void CDiagramme::EcritDiagramme(CFluxMemoire& flux) const {
+    CArchiveDiagramme archive(flux, ESensArchive::Ecriture);
+    const_cast<CDiagramme*>(this)->bSerialiseDiagramme(archive);  // Writing changes nothing.
+}
+
+std::vector<uint8_t> CDiagramme::Octets() const {
+    CFluxMemoire flux;
+    EcritDiagramme(flux);
+    return {flux.GetOctets().begin(), flux.GetOctets().end()};
+}
+
+bool CDiagramme::bLitDiagramme(CFluxMemoire& flux, CXError& erreur) {
+    // What an old body does not hold stays as it is here.
+    const auto brouillon = Cree<CDiagramme>();
+    brouillon->m_dGrille = m_dGrille;
+    brouillon->m_couleurFond = m_couleurFond;
+    CArchiveDiagramme archive(flux, ESensArchive::Lecture);
+    flux.bExige(brouillon->bSerialiseDiagramme(archive));
+    if (!archive.bConclut(&erreur)) return false;
+
+    m_racine->PrendContenu(*brouillon->m_racine);
+    m_dGrille = brouillon->m_dGrille;
+    m_couleurFond = brouillon->m_couleurFond;
+    m_miseEnPage->taille = brouillon->m_miseEnPage->taille;
+    SignaleContenuRemplace();
+    return true;
+}
+
+bool CDiagramme::bChargeDepuisOctets(std::span<const uint8_t> octets, CXError& erreur) {
+    CFluxMemoire flux(octets);
+    return bLitDiagramme(flux, erreur);
+}
+
+bool CDiagramme::bChargeDiagramme(const char16_t* chemin, IVMHote* vm, CXError& erreur) {
+    const std::u16string sChemin(VueDe(chemin));
+    const bool bBibliotheque = bCommenceParSansCasseASCII(sChemin, kPrefixeBibliotheque);
+    CXBuffer octets;
+    const bool bLu = bBibliotheque ? bLitFichierBibliotheque(octets, sChemin.c_str() + kPrefixeBibliotheque.size(), vm, erreur)
+                                   : bLitFichierEntier(octets, sChemin, &erreur);
+    if (!bLu || !bChargeDepuisOctets(octets, erreur)) return false;
+
+    if (bBibliotheque)
+        m_fichier.Ferme();
+    else
+        bOuvreFichier(sChemin);
+    if (m_editeur) {
+        m_editeur->CentrePage();
+        m_editeur->SignaleCheminDocument(sChemin);
+    }
+    return true;
+}
+
+bool CDiagramme::bSauveDiagramme(std::u16string_view chemin, CXError& erreur) {
+    const std::u16string sChemin(chemin);
+    m_fichier.Ferme();
+    CFluxMemoire flux;
+    EcritDiagramme(flux);
+    if (!bEcritFichierEntier(flux.GetOctets(), sChemin, &erreur)) return false;
+
+    bOuvreFichier(sChemin);
+    if (m_editeur) {
+        m_editeur->MarqueSauvegarde();
+        m_editeur->SignaleCheminDocument(sChemin);
+    }
+    return true;
+}
+
+bool CDiagramme::bAffecteValeur(const CValeurVM& valeur, const STAppel& appel) {
+    if (valeur.bEstTexte()) return bChargeDiagramme(valeur.sEnChaine().c_str(), appel.vm, appel.erreur);
+    if (valeur.bEstAbsente() || (valeur.Type() != ETypeVM::Buffer && valeur.Type() != ETypeVM::Image)) return true;
+    return bChargeDepuisOctets(valeur.EnBuffer(), appel.erreur);
+}
+
+bool CDiagramme::bOuvreFichier(std::u16string_view chemin) {
+    std::u16string sChemin(chemin);
+    m_fichier.Ferme();
+    for (const EAcces acces : {EAcces::LectureEcriture, EAcces::Lecture}) {
+        if (m_fichier.bOuvre(sChemin, acces, EPartage::LectureEcriture, EDisposition::OuvreToujours, kAccesAleatoire)) {
+            m_sChemin = std::move(sChemin);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CDiagramme::bLectureSeule() const {
+    return m_fichier.bEstOuvert() && m_fichier.eGetAcces() == EAcces::Lecture;
+}
+
+}  // namespace zo

@@ -1,0 +1,166 @@
+// diagram/model/element.cpp: an element's life, its place in a diagram, its style and its copies.
+#include "diagram/model/element.h"
+
+#include <cmath>
+
+#include "diagram/commands/command.h"
+#include "diagram/links/anchor_collection.h"
+#include "diagram/model/diagram.h"
+#include "diagram/model/model_editor.h"
+#include "diagram/text/text_block.h"
+#include "graphics/painting/framed_rectangle.h"
+
+namespace zo {
+namespace {
+
+constexpr CRectF kBoiteInitiale{0, 0, 100, 100};
+
+}  // namespace
+
+CDiagForme::CDiagForme() {
+    CreeSousObjetsElement();
+}
+
+CDiagForme::~CDiagForme() {
+    InvalidePoignees();
+}
+
+void CDiagForme::CreeSousObjetsElement() {
+    const CModificationElement modification(*this);
+    m_fond = Cree<CDiagFond>(*this);
+    m_bordure = Cree<CDiagBordure>(*this);
+    m_texte = Cree<CDiagTexte>(this);
+    m_permissions = nullptr;
+    StockeBoite(kBoiteInitiale);
+    tailleAutomatique = true;
+    m_dRotation = 0;
+    opacite = 100;
+    positionFixe = 0;
+    motReserve = 1;
+    sTexteLibre1.clear();
+    sTexteLibre2.clear();
+    place = false;
+    RecalculeLiensPointsDAttache();
+}
+
+CDiagramme* CDiagForme::vpclGetDiagramme() const {
+    return m_pParent ? m_pParent->vpclGetDiagramme() : nullptr;
+}
+
+IEditeurModele* CDiagForme::pclGetEditeurElement() const {
+    const CDiagramme* diagramme = vpclGetDiagramme();
+    return diagramme ? diagramme->pGetEditeur() : nullptr;
+}
+
+CPorteeModification& CDiagForme::pclGetPorteeModification() const {
+    IEditeurModele* editeur = pclGetEditeurElement();
+    return editeur ? editeur->Portee() : gPorteeSansEditeur;
+}
+
+void CDiagForme::PourChaqueElement(const std::function<void(CDiagForme&)>& action) {
+    action(*this);
+    vPourChaqueDescendant({}, [&](CDiagForme& descendant, const CTransformation2D&) {
+        action(descendant);
+        return EParcours::Descend;
+    });
+}
+
+void CDiagForme::NotifieModificationElement(EMoment moment) const {
+    if (CDiagramme* diagramme = vpclGetDiagramme()) diagramme->NotifieDiagrammeElement(*this, moment);
+}
+
+void CDiagForme::InvalideElementMode(EModeBoite mode) const {
+    if (IEditeurModele* editeur = pclGetEditeurElement())
+        editeur->InvalideRectangle(GetTransformationElement().TransformeRectangle(vGetRectangle(mode)));
+}
+
+CDiagActionAutorisee& CDiagForme::pclCreePermissions() {
+    if (!m_permissions) m_permissions = Cree<CDiagActionAutorisee>();
+    return *m_permissions;
+}
+
+STDescCadre CDiagForme::GetDescCadre() const {
+    const IEditeurModele* editeur = pclGetEditeurElement();
+    const STTrait& trait = m_bordure->trait;
+    return {.couleurBord = trait.couleur,
+            .epaisseurBord = trait.epaisseur,
+            .echelle = editeur ? editeur->dGetEchelleTraits() : 1.0,
+            .styleBord = trait.style,
+            .opacite = opacite,
+            .couleurFond = m_fond->couleur};
+}
+
+void CDiagForme::SetBordureDepuisStylo(const CStylo& stylo, const CMatrice& matrice) {
+    double echelleX = 0, echelleY = 0;
+    if (!matrice.bGetFacteursEchelle(echelleX, echelleY)) echelleX = 1;
+    m_bordure->trait.couleur = stylo.couleur;
+    m_bordure->trait.epaisseur = stylo.dGetEpaisseur() * echelleX;
+}
+
+bool CDiagForme::vbAspectStandard() const {
+    const auto bNeutre = [](CCouleur couleur, CCouleur defaut) {
+        return couleur == defaut || couleur == kCouleurTransparente;
+    };
+    return m_dRotation == 0 && opacite == 100 && bNeutre(m_bordure->trait.couleur, kCouleurNoire) &&
+           bNeutre(m_fond->couleur, kFondParDefaut);
+}
+
+void CDiagForme::MemoriseStyleElement() const {
+    if (IEditeurModele* editeur = pclGetEditeurElement()) editeur->MemoriseStyle(*this);
+}
+
+void CDiagForme::SetAffichageTexte(bool bAffiche) {
+    m_bTexteAffiche = bAffiche;
+    InvalideElementMode(EModeBoite::Geometrie);
+}
+
+CCouleur CDiagForme::nGetCouleurFondEditionTexte() const {
+    if (vdGetRotation() == 0) return kCouleurTransparente;
+    for (const CCouleur couleur : {m_texte->Contenu().couleurFond, m_fond->couleur}) {
+        if (couleur != kCouleurTransparente) return couleur;
+    }
+    const CDiagramme* diagramme = vpclGetDiagramme();
+    return diagramme && diagramme->GetCouleurFond() != kCouleurTransparente ? kCouleurTransparente : kFondParDefaut;
+}
+
+void CDiagForme::vTexteModifie() {
+    if (IEditeurModele* editeur = pclGetEditeurElement()) editeur->ActualiseFormatEdition(*this);
+}
+
+void CDiagForme::CopieStyle(const CDiagForme& source, bool bGardeVides) {
+    const bool bTourne = std::exchange(m_dRotation, source.m_dRotation) != source.m_dRotation;
+    opacite = source.opacite;
+    if (!bGardeVides || m_bordure->trait.couleur != kCouleurTransparente) m_bordure->trait = source.m_bordure->trait;
+    if (!bGardeVides || m_fond->couleur != kCouleurTransparente) m_fond->couleur = source.m_fond->couleur;
+    if (bTourne) RecalculeLiensPointsDAttache();
+}
+
+void CDiagForme::CopieDepuis(const CDiagForme& source) {
+    if (&source == this) return;
+    const CModificationElement modification(*this);
+    StockeBoite(source.m_boite);
+    tailleAutomatique = source.tailleAutomatique;
+    place = source.place;
+    CopieStyle(source, false);
+    positionFixe = source.positionFixe;
+    motReserve = source.motReserve;
+    sTexteLibre1 = source.sTexteLibre1;
+    sTexteLibre2 = source.sTexteLibre2;
+    sTexteLibre3 = source.sTexteLibre3;
+    m_texte->CopieDepuis(*source.m_texte);
+    if (source.bRestreint())
+        pclCreePermissions().masque = source.m_permissions->masque;
+    else
+        m_permissions = nullptr;
+    RecalculeLiensPointsDAttache();
+}
+
+bool bAvantParPosition(const CDiagForme& a, const CDiagForme& b) {
+    const auto cle = [](const CRectF& boite) {
+        const auto nombre = [](double v) { return std::isnan(v) ? HUGE_VAL : v; };
+        return std::pair(nombre(boite.y), nombre(boite.x));
+    };
+    return cle(a.BoiteStockee()) < cle(b.BoiteStockee());
+}
+
+}  // namespace zo

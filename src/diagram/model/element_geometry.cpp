@@ -1,0 +1,185 @@
+// diagram/model/element_geometry.cpp: the boxes of an element, its rotation, and what a point hits of it.
+#include "diagram/geometry/boxes.h"
+#include "diagram/geometry/handles.h"
+#include "diagram/geometry/intersections.h"
+#include "diagram/links/link.h"
+#include "diagram/model/group.h"
+#include "diagram/model/model_editor.h"
+#include "diagram/model/selection.h"
+#include "diagram/text/text_block.h"
+#include "runtime/geometry/rectangles.h"
+
+namespace zo {
+namespace {
+
+/// What a box that includes the border keeps free besides it.
+constexpr double kMargeBordure = 3;
+constexpr double kMargePoignees = 10;
+/// How far the rotation handle hangs below the box.
+constexpr double kDistancePoigneeRotation = 30;
+/// Resize handles are easier to hit than their drawn size.
+constexpr double kTolerancePoignee = 1.25;
+/// An element's drawn area takes in its links, and theirs. Going no further keeps links attached in a ring finite.
+constexpr int kNiveauxDeLiens = 2;
+
+CRectF Agrandie(CRectF boite, double supplement) {
+    boite.largeur += supplement;
+    boite.hauteur += supplement;
+    return boite;
+}
+
+CRectF CarreTransforme(const CRectF& carre, const CTransformation2D& transformation, double echelle) {
+    return clGetCarrePoignee(transformation.directe.Transforme(CentreBoite(carre)), carre.largeur * echelle);
+}
+
+}  // namespace
+
+void CDiagForme::StockeBoite(const CRectF& boite) {
+    if (m_pParent) m_pParent->DesindexeBoite(m_boite);
+    m_boite = boite;
+    if (m_pParent) m_pParent->IndexeBoite(m_boite);
+}
+
+double CDiagForme::dGetDebordBordure() const {
+    return m_bordure->trait.epaisseur + kMargeBordure;
+}
+
+bool CDiagForme::bSelectionne() const {
+    const IEditeurModele* editeur = pclGetEditeurElement();
+    return editeur && editeur->Selection().bContient(*this);
+}
+
+CRectF CDiagForme::RectangleAvecTexte(CRectF boite) const {
+    boite = BoiteElargie(boite, m_bordure->trait.epaisseur / 2);
+    m_texte->EtendRectangleTexte(boite);
+    return boite;
+}
+
+CRectF CDiagForme::RectangleDessin(int niveauxDeLiens) const {
+    const CTransformation2D rotation = TransformationPropre();
+    CRectF boite = vGetRectangleBrut();
+    if (rotation.angle != 0) boite = rotation.TransformeRectangle(boite);
+    boite = RectangleAvecTexte(boite);
+    if (niveauxDeLiens > 0) {
+        PourChaqueLienAttache([&](const CDiagForme& lien, EBoutLien) {
+            boite = UnionRectangles(boite, lien.RectangleDessin(niveauxDeLiens - 1));
+        });
+    }
+    boite = Agrandie(boite, dGetDebordBordure());
+    if (!bSelectionne()) return boite;
+    boite = BoiteElargie(boite, kMargePoignees);
+    return vbPeutPivoter() ? UnionRectangles(boite, GetRectanglePoigneeRotation(rotation, true)) : boite;
+}
+
+CRectF CDiagForme::vGetRectangle(EModeBoite mode) const {
+    switch (mode) {
+        case EModeBoite::AvecBordure: return Agrandie(vGetRectangleBrut(), dGetDebordBordure());
+        case EModeBoite::Poignees: return BoiteElargie(vGetRectangleBrut(), kMargePoignees);
+        case EModeBoite::Selection:
+            return BoiteElargie(Agrandie(RectangleAvecTexte(vGetRectangleBrut()), dGetDebordBordure()),
+                                bSelectionne() ? 2 * kMargePoignees : kMargePoignees);
+        case EModeBoite::Dessin: return RectangleDessin(kNiveauxDeLiens);
+        default: return vGetRectangleBrut();
+    }
+}
+
+void CDiagForme::SetRectangle(CRectF boite, EModeBoite mode) {
+    if (mode == EModeBoite::AvecBordure) boite = Agrandie(boite, -dGetDebordBordure());
+    const bool bNotifie = mode != EModeBoite::Silencieux;
+    const bool bMemeTaille = bProches(boite.largeur, m_boite.largeur) && bProches(boite.hauteur, m_boite.hauteur);
+
+    if (bNotifie) NotifieModificationElement(EMoment::Avant);
+    StockeBoite(boite);
+    place = true;
+    if (bNotifie) NotifieModificationElement(EMoment::Apres);
+
+    RecalculeLiensPointsDAttache();
+    if (!bMemeTaille) m_texte->ViderCaches();
+    if (IEditeurModele* editeur = pclGetEditeurElement(); editeur && bNotifie) editeur->MetAJourDefilementSiBesoin();
+}
+
+void CDiagForme::DeplaceElement(double dx, double dy) {
+    SetRectangle(BoiteDecalee(vGetRectangle(), dx, dy));
+}
+
+CTransformation2D CDiagForme::GetTransformationElement() const {
+    return m_pParent && vpclGetDiagramme() ? m_pParent->RepereEnfants(m_pParent->GetTransformationElement())
+                                           : CTransformation2D{};
+}
+
+CRectF CDiagForme::GetRectangleAbsolu(EModeBoite mode) const {
+    const CRectF boite = mode == EModeBoite::Dessin ? vGetRectangle(mode) : vGetRectangleBrut();
+    const CTransformation2D repere = GetTransformationElement();
+    return repere.directe == CMatrice{} ? boite : repere.TransformeRectangle(boite);
+}
+
+void CDiagForme::SetRotation(double angle) {
+    if (angle < 0) angle += 360;
+    if (angle == m_dRotation) return;
+    const CModificationElement modification(*this);
+    m_dRotation = angle;
+    RecalculeLiensPointsDAttache();
+}
+
+void CDiagForme::AppliqueRotation(CTransformation2D& transformation) const {
+    const CPointF centre = CentreBoite(m_boite);
+    if (const double angle = vdGetRotation(); angle != 0) transformation.TourneAutour(angle, centre.x, centre.y);
+}
+
+CTransformation2D CDiagForme::TransformationPropre() const {
+    CTransformation2D transformation;
+    AppliqueRotation(transformation);
+    return transformation;
+}
+
+std::vector<CPointF> CDiagForme::vIntersectionSegment(CPointF p, CPointF q) const {
+    return IntersectionContourSegment(*this, p, q);
+}
+
+CXRect CDiagForme::vGetRectangleGuide() const {
+    return BordsTronques(vGetRectangle());
+}
+
+bool CDiagForme::bTestPoint(CPointF point, EModeBoite mode) const {
+    const CRectF boite = vGetRectangle(mode);
+    if (const double angle = vdGetRotation(); angle != 0) {
+        const CPointF centre = CentreBoite(boite);
+        point = CMatrice::RotationCentre(dEnRadians(-angle), centre.x, centre.y).Transforme(point);
+    }
+    return bPointDansBoite(point, boite);
+}
+
+double CDiagForme::dGetFacteurZoom() const {
+    const IEditeurModele* editeur = pclGetEditeurElement();
+    return editeur ? editeur->vdGetZoom() / 100 : 1;
+}
+
+CRectF CDiagForme::GetRectanglePoignee(uint32_t code, const CTransformation2D& transformation, bool bSansZoom) const {
+    return CarreTransforme(clGetRectanglePoignee(code, m_boite), transformation,
+                           bSansZoom ? 1 : kTolerancePoignee / dGetFacteurZoom());
+}
+
+CRectF CDiagForme::GetRectanglePoigneeRotation(const CTransformation2D& transformation, bool bSansZoom) const {
+    const CRectF dessous = clGetRectanglePoignee(poignee::kBas | poignee::kCentre, m_boite);
+    return CarreTransforme(BoiteDecalee(dessous, 0, kDistancePoigneeRotation), transformation,
+                           bSansZoom ? 1 : 1 / dGetFacteurZoom());
+}
+
+std::optional<uint32_t> CDiagForme::bTestPoigneeRedimension(CPointF point,
+                                                            const CTransformation2D& transformation) const {
+    if (!bAutorise(EAction::Redimensionner)) return std::nullopt;
+    // The handles of a small element would leave nothing of its body to drag.
+    const bool bPetit = 3 * kCotePoignee >= std::min(m_boite.largeur, m_boite.hauteur);
+    if (bPetit && bPointDansBoite(point, m_boite)) return std::nullopt;
+    for (const uint32_t code : kCodesPoignees) {
+        if (bPointDansBoite(point, GetRectanglePoignee(code, transformation, false))) return code;
+    }
+    return std::nullopt;
+}
+
+bool CDiagForme::bTestPoigneeRotation(CPointF point, const CTransformation2D& transformation) const {
+    return vbPeutPivoter() && bAutorise(EAction::Pivoter) &&
+           bPointDansBoite(point, GetRectanglePoigneeRotation(transformation, false));
+}
+
+}  // namespace zo

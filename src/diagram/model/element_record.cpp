@@ -1,0 +1,112 @@
+// diagram/model/element_record.cpp: the stored form that all elements share, and the copies that are made through it.
+#include "diagram/links/anchor_collection.h"
+#include "diagram/links/link.h"
+#include "diagram/model/archive.h"
+#include "diagram/model/group.h"
+#include "diagram/shapes/image.h"
+#include "diagram/shapes/oval.h"
+#include "diagram/shapes/path.h"
+#include "diagram/shapes/polygon.h"
+#include "diagram/shapes/rectangle.h"
+#include "diagram/text/text_block.h"
+
+namespace zo {
+namespace {
+
+constexpr STVersionsBloc kVersionsElement{9};
+constexpr uint32_t kMotFormeSimple = 101;
+
+}  // namespace
+
+Ref<CDiagForme> pclCreeElementParType(ETypeElement type) {
+    switch (type) {
+        case ETypeElement::Rectangle: return Cree<CDiagRectangle>();
+        case ETypeElement::Polygone: return Cree<CDiagPolygone>();
+        case ETypeElement::Lien: return Cree<CDiagLien>();
+        case ETypeElement::Image: return Cree<CDiagImage>();
+        case ETypeElement::Groupe: return Cree<CDiagGroupe>();
+        case ETypeElement::Ovale: return Cree<CDiagOvale>();
+        case ETypeElement::Chemin: return Cree<CDiagChemin>();
+        default: return nullptr;
+    }
+}
+
+Ref<CDiagForme> pclEchangeTypeElement(CArchiveDiagramme& archive, CDiagForme* element) {
+    ETypeElement type = element ? element->vnGetType() : ETypeElement::Forme;
+    archive.Echange(type);
+    if (element) return Ref<CDiagForme>(element);
+    Ref<CDiagForme> nouveau = pclCreeElementParType(type);
+    archive.Flux().bExige(nouveau != nullptr);
+    return nouveau;
+}
+
+bool CDiagForme::bSerialiseElement(CArchiveDiagramme& archive) {
+    CBlocVersion bloc(archive, kVersionsElement);
+    if (!bloc) return false;
+    const uint32_t version = bloc.nVersion();
+
+    CRectF boite = m_boite;
+    archive.Echange(boite.x, boite.y, boite.largeur, boite.hauteur);
+    if (archive.bLit()) {
+        StockeBoite(boite);
+        tailleAutomatique = false;
+    }
+    // After an undo, the redo of a picture must size the element as the first change did.
+    archive.EchangeObjet(tailleAutomatique);
+
+    STTrait& trait = m_bordure->trait;
+    archive.Echange(m_dRotation, m_nIndex, opacite, trait.couleur, m_fond->couleur, positionFixe, motReserve);
+    if (version >= 2) archive.Echange(ombre);
+    if (version >= 3) archive.Echange(sTexteLibre1, sTexteLibre2);
+    if (version >= 4) archive.Echange(trait.epaisseur);
+    if (version >= 5 && !m_texte->bSerialiseTexte(archive)) return false;
+    if (version >= 6) SerialisePointsDAttache(archive);
+    if (version >= 7) archive.Echange(sTexteLibre3);
+    if (version >= 8) archive.Echange(trait.style);
+    if (version >= 9) SerialisePermissions(archive);
+    return bloc.bTermineBlocVersion();
+}
+
+void CDiagForme::SerialisePointsDAttache(CArchiveDiagramme& archive) {
+    if (archive.bLit() || archive.bInstantane() || m_pointsDAttache)
+        CreeCollectionPointsDAttache().bSerialise(archive);
+    else
+        archive.nEchangeCompte(0, 0);
+}
+
+void CDiagForme::SerialisePermissions(CArchiveDiagramme& archive) {
+    uint32_t sansPermissions = bRestreint() ? 0 : 1;
+    archive.Echange(sansPermissions);
+    if (sansPermissions == 0)
+        archive.Echange(pclCreePermissions().masque);
+    else if (archive.bLit() && m_permissions)
+        m_permissions->masque = CDiagActionAutorisee::kToutes;  // The language may hold the object.
+}
+
+bool CDiagForme::bSerialiseFormeSimple(CArchiveDiagramme& archive) {
+    uint32_t mot = kMotFormeSimple;
+    archive.Echange(mot);
+    return CDiagForme::bSerialiseElement(archive);
+}
+
+void CDiagForme::CopieParSerialisation(const CDiagForme& source) {
+    if (&source == this) return;
+    CFluxMemoire flux;
+    CArchiveDiagramme ecriture(flux, ESensArchive::Ecriture);
+    const_cast<CDiagForme&>(source).bSerialiseElement(ecriture);  // Writing changes nothing.
+    flux.Rembobine();
+
+    const int32_t index = m_nIndex;
+    CArchiveDiagramme lecture(flux, ESensArchive::Lecture);
+    bSerialiseElement(lecture);
+    if (m_pParent) m_nIndex = index;
+    place = source.place;
+}
+
+Ref<CDiagForme> CDiagForme::pclCloneElement() const {
+    Ref<CDiagForme> clone = pclCreeElementParType(vnGetType());
+    if (clone) clone->CopieParSerialisation(*this);
+    return clone;
+}
+
+}  // namespace zo

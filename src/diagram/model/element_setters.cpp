@@ -1,0 +1,76 @@
+#include "diagram/model/element_setters.h"
+
+#include <algorithm>
+
+#include "diagram/commands/element_state.h"
+#include "diagram/model/element.h"
+#include "runtime/scope_exit.h"
+
+namespace zo {
+namespace {
+
+/// As the base class does it, whatever the kind: nothing inside the element is scaled or moved.
+void SetChampBoite(CDiagForme& element, double CRectF::*champ, double valeur) {
+    CRectF boite = element.BoiteStockee();
+    boite.*champ = valeur;
+    element.CDiagForme::SetRectangle(boite);
+}
+
+void SetCoordonnee(CDiagForme& element, double CRectF::*champ, double valeur) {
+    ExecuteModificationEtat(element, [=](CDiagForme& cible) { SetChampBoite(cible, champ, valeur); });
+}
+
+void SetCote(CDiagForme& element, double CRectF::*champ, double valeur) {
+    ExecuteModificationEtat(element, [=](CDiagForme& cible) {
+        // A size alone does not give the element a place.
+        const CValeurTemporaire garde(cible.place, cible.place);
+        SetChampBoite(cible, champ, valeur > 0 ? valeur : 1);
+        cible.tailleAutomatique = false;
+    });
+}
+
+void SetStyleArbre(CDiagForme& element, uint32_t CDiagForme::*champ, uint32_t valeur) {
+    {
+        const CGardePortee portee(element.pclGetPorteeModification());
+        ExecuteModificationEtat(element, [=](CDiagForme& cible) {
+            cible.PourChaqueElement([=](CDiagForme& membre) { membre.*champ = valeur; });
+        });
+    }
+    element.MemoriseStyleElement();
+}
+
+}  // namespace
+
+void SetXAvecAnnulation(CDiagForme& element, double x) {
+    SetCoordonnee(element, &CRectF::x, x);
+}
+
+void SetYAvecAnnulation(CDiagForme& element, double y) {
+    SetCoordonnee(element, &CRectF::y, y);
+}
+
+void SetLargeurAvecAnnulation(CDiagForme& element, double largeur) {
+    SetCote(element, &CRectF::largeur, largeur);
+}
+
+void SetHauteurAvecAnnulation(CDiagForme& element, double hauteur) {
+    SetCote(element, &CRectF::hauteur, hauteur);
+}
+
+void SetRotationAvecAnnulation(CDiagForme& element, double angle) {
+    ExecuteModificationEtat(element, [=](CDiagForme& cible) { cible.SetRotation(angle); });
+}
+
+void SetTexteLibreAvecAnnulation(CDiagForme& element, std::u16string_view texte) {
+    ExecuteModificationEtat(element, [copie = std::u16string(texte)](CDiagForme& cible) { cible.sTexteLibre1 = copie; });
+}
+
+void SetOpaciteAvecAnnulation(CDiagForme& element, int32_t pourcent) {
+    SetStyleArbre(element, &CDiagForme::opacite, std::clamp(pourcent, 0, 100));
+}
+
+void SetOmbreAvecAnnulation(CDiagForme& element, bool bOmbre) {
+    SetStyleArbre(element, &CDiagForme::ombre, bOmbre);
+}
+
+}  // namespace zo

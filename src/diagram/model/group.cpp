@@ -1,0 +1,210 @@
+// diagram/model/group.cpp: a group's geometry, drawing, copies and stored form.
+#include "diagram/model/group.h"
+
+#include "diagram/geometry/boxes.h"
+#include "diagram/model/archive.h"
+#include "diagram/model/diagram.h"
+#include "diagram/model/model_editor.h"
+#include "runtime/geometry/rectangles.h"
+
+namespace zo {
+namespace {
+
+/// Its children's boxes were percentages of the group's size.
+constexpr uint32_t kVersionEnPourcent = 2601;
+constexpr STVersionsBloc kVersionsGroupe{2602, kVersionEnPourcent, 2701};
+/// A kind, then at least the header of a block.
+constexpr size_t kTailleMinEnfant = 12;
+
+CRectF MiseALEchelle(const CRectF& boite, double sx, double sy) {
+    return {boite.x * sx, boite.y * sy, boite.largeur * sx, boite.hauteur * sy};
+}
+
+/// Unlike `UnionRectangles`, counts a box without area.
+CRectF Englobant(CRectF boite, const CRectF& autre) {
+    const double droite = std::max(boite.dDroite(), autre.dDroite()), bas = std::max(boite.dBas(), autre.dBas());
+    const double x = std::min(boite.x, autre.x), y = std::min(boite.y, autre.y);
+    return {x, y, droite - x, bas - y};
+}
+
+}  // namespace
+
+CRectF RectangleRelatif(const CDiagForme& element, CPointF origine) {
+    return BoiteDecalee(element.vGetRectangle(), -origine.x, -origine.y);
+}
+
+void CDiagGroupe::AppliqueTransformationEnfants(CTransformation2D& transformation) const {
+    transformation.TranslateApres(BoiteStockee().x, BoiteStockee().y);
+}
+
+CTransformation2D CDiagGroupe::RepereEnfants(CTransformation2D transformation) const {
+    AppliqueRotation(transformation);
+    AppliqueTransformationEnfants(transformation);
+    return transformation;
+}
+
+void CDiagGroupe::vPourChaqueDescendant(const CTransformation2D& transformation,
+                                        const VisiteurDescendant& visiteur) const {
+    const CTransformation2D repere = RepereEnfants(transformation);
+    for (CDiagForme* enfant : EnfantsParIndex()) {
+        if (visiteur(*enfant, repere) == EParcours::Descend) enfant->vPourChaqueDescendant(repere, visiteur);
+    }
+}
+
+void CDiagGroupe::vPourChaqueObjetGuide(const std::function<void(const IObjetGuides&)>& action) const {
+    for (const auto& enfant : m_enfants) action(*enfant);
+}
+
+CRectF CDiagGroupe::vGetRectangle(EModeBoite mode) const {
+    CRectF boite = CDiagForme::vGetRectangle(mode);
+    if (mode != EModeBoite::Dessin) return boite;
+    const CTransformation2D repere = RepereEnfants({});
+    for (const auto& enfant : m_enfants) {
+        if (enfant->vdGetRotation() != 0)
+            boite = UnionRectangles(boite, repere.TransformeRectangle(enfant->vGetRectangle(mode)));
+    }
+    return boite;
+}
+
+void CDiagGroupe::SetRectangle(CRectF boite, EModeBoite mode) {
+    if (!(boite.largeur > 0 && boite.hauteur > 0)) return;
+    const CRectF ancienne = BoiteStockee();
+    CDiagForme::SetRectangle(boite, mode);
+
+    const auto facteur = [](double avant, double apres) { return avant == 0 ? 1 : apres / avant; };
+    const double sx = facteur(ancienne.largeur, BoiteStockee().largeur);
+    const double sy = facteur(ancienne.hauteur, BoiteStockee().hauteur);
+    if (sx != 1 || sy != 1) TransformeEnfants([=](const CRectF& enfant) { return MiseALEchelle(enfant, sx, sy); });
+}
+
+void CDiagGroupe::TransformeEnfants(const std::function<CRectF(const CRectF&)>& transforme) {
+    // A link follows its shapes at once, so the links go first: afterwards their boxes would be transformed twice.
+    for (const bool bLiens : {true, false}) {
+        for (const auto& enfant : m_enfants) {
+            if (enfant->bEstLien() == bLiens) enfant->SetRectangle(transforme(enfant->vGetRectangle()));
+        }
+    }
+}
+
+void CDiagGroupe::AjusteRectanglePourEnfant(CDiagForme& enfant) {
+    if (bEstRacine()) return;
+    const CRectF ancienne = BoiteStockee();
+    const CRectF boite = m_enfants.empty() ? enfant.vGetRectangle() : Englobant(ancienne, enfant.vGetRectangle());
+    const bool bMemeOrigine = bProches(OrigineBoite(boite), OrigineBoite(ancienne));
+    if (!bMemeOrigine || !bProches(boite.largeur, ancienne.largeur) || !bProches(boite.hauteur, ancienne.hauteur))
+        CDiagForme::SetRectangle(boite);
+    if (!bMemeOrigine)
+        TransformeEnfants([&](const CRectF& r) { return BoiteDecalee(r, ancienne.x - boite.x, ancienne.y - boite.y); });
+    enfant.SetRectangle(RectangleRelatif(enfant, OrigineBoite(boite)));
+}
+
+std::vector<CPointF> CDiagGroupe::vIntersectionSegment(CPointF p, CPointF q) const {
+    std::vector<CPointF> points;
+    for (const auto& enfant : m_enfants) std::ranges::copy(enfant->vIntersectionSegment(p, q), back_inserter(points));
+    return points;
+}
+
+bool CDiagGroupe::vbAspectStandard() const {
+    return CDiagForme::vbAspectStandard() &&
+           std::ranges::all_of(m_enfants, [](const auto& enfant) { return enfant->vbAspectStandard(); });
+}
+
+void CDiagGroupe::vDessineElement(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation) {
+    vPourChaqueDescendant(transformation, [&](CDiagForme& enfant, const CTransformation2D& repere) {
+        if (enfant.motReserve != 0) enfant.vDessineElement(contexte, repere);
+        return EParcours::Saute;
+    });
+    vDessineAvecStyle(contexte, transformation);
+}
+
+void CDiagGroupe::CopieStyle(const CDiagForme& source, bool bGardeVides) {
+    CDiagForme::CopieStyle(source, bGardeVides);
+    for (const auto& enfant : m_enfants) enfant->CopieStyle(source, bGardeVides);
+}
+
+void CDiagGroupe::CopieDepuis(const CDiagGroupe& source) {
+    if (&source == this) return;
+    // Either group may lie inside the other.
+    const Ref<const CDiagGroupe> garde(&source);
+    std::vector<Ref<CDiagForme>> clones;
+    for (const auto& enfant : source.m_enfants) clones.push_back(enfant->pclCloneElement());
+
+    const CModificationElement modification(*this);
+    VideEnfants();
+    CDiagForme::CopieDepuis(source);
+    for (auto& clone : clones) {
+        const int32_t index = clone->nGetIndex();
+        AjouteEnfant(std::move(clone)).SetIndex(index);
+    }
+    RenumeroteEnfants();
+    RelieLiensEnfants();
+}
+
+void CDiagGroupe::PrendContenu(CDiagGroupe& source) {
+    std::vector<Ref<CDiagForme>> enfants = source.CedeEnfants();
+    VidePointsDAttache();
+    CopieParSerialisation(source);
+    OublieIndex();
+    m_enfants = std::move(enfants);
+    for (const auto& enfant : m_enfants) enfant->m_pParent = this;
+}
+
+void CDiagGroupe::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
+    if (const auto* groupe = dynamic_cast<const CDiagGroupe*>(&source))
+        CopieDepuis(*groupe);
+    else
+        CDiagForme::vCopieDepuis(source, appel);
+}
+
+bool CDiagGroupe::bSerialiseElement(CArchiveDiagramme& archive) {
+    const bool bCreeEnfants = archive.bLit() && !archive.bInstantane();
+    if (bCreeEnfants) VideEnfants();
+    CBlocVersion bloc(archive, kVersionsGroupe);
+    if (!bloc || !CDiagForme::bSerialiseElement(archive)) return false;
+    if (archive.bInstantane()) {
+        std::vector<Ref<CDiagForme>> enfants = m_enfants;
+        archive.EchangeObjet(enfants);
+        if (archive.bLit()) RestaureEnfants(std::move(enfants));
+    }
+
+    const uint32_t nombre = archive.nEchangeCompte(m_enfants.size(), kTailleMinEnfant);
+    for (uint32_t i = 0; i < nombre; ++i) {
+        const Ref<CDiagForme> enfant = pclEchangeTypeElement(archive, bCreeEnfants ? nullptr : m_enfants[i].get());
+        if (!enfant) return false;
+        if (bCreeEnfants) AjouteEnfant(enfant);
+        if (!enfant->bSerialiseElement(archive)) return false;
+        if (bloc.nVersion() == kVersionEnPourcent && !bEstRacine()) {
+            const CRectF& boite = BoiteStockee();
+            enfant->StockeBoite(MiseALEchelle(enfant->BoiteStockee(), boite.largeur / 100, boite.hauteur / 100));
+        }
+    }
+    if (archive.bLit()) {
+        RenumeroteEnfants();
+        RelieLiensEnfants();
+    }
+    return bloc.bTermineBlocVersion();
+}
+
+CDiagGroupeRacine::CDiagGroupeRacine(CDiagramme* diagramme) : m_diagramme(diagramme) {}
+
+CRectF CDiagGroupeRacine::vGetRectangleBrut() const {
+    if (!m_diagramme) return {};
+    const CSizeF taille = m_diagramme->GetTailleContenu(EModeContenu::Vue);
+    CRectF boite{0, 0, taille.largeur, taille.hauteur};
+    for (const auto& enfant : Enfants()) {
+        const CRectF dessin = enfant->vGetRectangle(EModeBoite::Dessin);
+        boite.x = std::min(boite.x, dessin.x);
+        boite.y = std::min(boite.y, dessin.y);
+    }
+    return boite;
+}
+
+void CDiagGroupeRacine::vPourChaqueObjetGuide(const std::function<void(const IObjetGuides&)>& action) const {
+    const IEditeurModele* editeur = pclGetEditeurElement();
+    const CRectF vue = editeur ? editeur->vGetRectangleVisible() : vGetRectangleBrut();
+    for (const auto& enfant : Enfants()) {
+        if (bRectanglesSeChevauchent(enfant->vGetRectangle(EModeBoite::Dessin), vue)) action(*enfant);
+    }
+}
+
+}  // namespace zo

@@ -1,0 +1,263 @@
+// diagram/model/group_children.cpp: the list of a group's children, and the indexes that follow it.
+#include <unordered_set>
+
+#include "diagram/geometry/boxes.h"
+#include "diagram/links/anchor_point.h"
+#include "diagram/links/link.h"
+#include "diagram/model/group.h"
+
+namespace zo {
+namespace {
+
+CDiagPointDAttache* pclPointParIdentifiant(const CDiagForme& element, int64_t identifiant) {
+    for (const auto& point : element.PointsDAttache()) {
+        if (point->nGetIdentifiant() == identifiant) return point.get();
+    }
+    return nullptr;
+}
+
+std::vector<int32_t> IndexTries(std::span<const STPlaceEnfant> places) {
+    std::vector<int32_t> index;
+    for (const STPlaceEnfant& place : places) index.push_back(place.index);
+    std::ranges::sort(index);
+    return index;
+}
+
+}  // namespace
+
+CDiagGroupe::CDiagGroupe() = default;
+
+CDiagGroupe::~CDiagGroupe() {
+    InvalidePoignees();
+    for (const auto& enfant : CedeEnfants()) enfant->SetIndex(-1);
+}
+
+std::vector<CDiagForme*> CDiagGroupe::EnfantsParIndex() const {
+    std::vector<CDiagForme*> enfants;
+    enfants.reserve(m_enfants.size());
+    for (const auto& enfant : m_enfants) enfants.push_back(enfant.get());
+    if (!std::ranges::is_sorted(enfants, {}, &CDiagForme::nGetIndex))
+        std::ranges::stable_sort(enfants, {}, &CDiagForme::nGetIndex);
+    return enfants;
+}
+
+void CDiagGroupe::RenumeroteEnfants() {
+    int32_t index = 0;
+    for (CDiagForme* enfant : EnfantsParIndex()) enfant->SetIndex(index++);
+}
+
+std::optional<size_t> CDiagGroupe::nGetPosition(const CDiagForme& element) const {
+    if (element.m_pParent != this) return std::nullopt;
+    if (element.m_nPosition >= m_enfants.size() || m_enfants[element.m_nPosition] != &element) {
+        for (uint32_t position = 0; const auto& enfant : m_enfants) enfant->m_nPosition = position++;
+    }
+    return element.m_nPosition;
+}
+
+bool CDiagGroupe::bEstDans(const CDiagForme& element) const {
+    return this == &element || (m_pParent && m_pParent->bEstDans(element));
+}
+
+// Joining and leaving. An element hears of its new parent last, for a link then calls out to the editor: by then the
+// list, the parents and the indexes must agree.
+
+void CDiagGroupe::Detache(CDiagForme& element) {
+    if (CDiagGroupe* parent = element.m_pParent) parent->RetireEnfant(*parent->nGetPosition(element));
+}
+
+void CDiagGroupe::Accueille(CDiagForme& enfant) {
+    enfant.m_pParent = this;
+    IndexeBoite(enfant.m_boite);
+    for (const auto& point : enfant.PointsDAttache()) IndexePointDAttache(enfant, point->nGetIdentifiant());
+}
+
+void CDiagGroupe::Congedie(CDiagForme& enfant) {
+    DesindexeBoite(enfant.m_boite);
+    enfant.m_pParent = nullptr;
+    enfant.SetIndex(-1);
+}
+
+CDiagForme& CDiagGroupe::AjouteEnfant(Ref<CDiagForme> element) {
+    CDiagForme& enfant = *element;
+    Detache(enfant);
+    enfant.m_nPosition = static_cast<uint32_t>(m_enfants.size());
+    enfant.SetIndex(static_cast<int32_t>(m_enfants.size()));
+    m_enfants.push_back(std::move(element));
+    Accueille(enfant);
+    enfant.vSetParent(this);
+    return enfant;
+}
+
+void CDiagGroupe::RetireEnfant(size_t position) {
+    const Ref<CDiagForme> enfant = m_enfants[position];
+    enfant->InvalideElementMode(EModeBoite::Dessin);
+    m_enfants.erase(m_enfants.begin() + position);
+    // Undoing a run of additions removes the topmost each time, which changes no other index.
+    if (const int32_t index = enfant->nGetIndex(); index != std::ssize(m_enfants)) {
+        for (const auto& autre : m_enfants) autre->m_nIndex -= autre->m_nIndex > index;
+    }
+    Congedie(*enfant);
+    enfant->vSetParent(nullptr);
+}
+
+std::vector<STPlaceEnfant> CDiagGroupe::RetireEnfants(std::span<const Ref<CDiagForme>> elements) {
+    std::unordered_set<const CDiagForme*> aRetirer;
+    for (const auto& element : elements) aRetirer.insert(element.get());
+
+    std::vector<STPlaceEnfant> places;
+    for (size_t position = 0; position < m_enfants.size(); ++position) {
+        const Ref<CDiagForme>& enfant = m_enfants[position];
+        if (aRetirer.contains(enfant.get())) places.push_back({enfant, position, enfant->nGetIndex()});
+    }
+    for (const STPlaceEnfant& place : places) place.element->InvalideElementMode(EModeBoite::Dessin);
+    std::erase_if(m_enfants, [&](const auto& enfant) { return aRetirer.contains(enfant.get()); });
+
+    const std::vector<int32_t> liberes = IndexTries(places);
+    for (const auto& enfant : m_enfants)
+        enfant->m_nIndex -= static_cast<int32_t>(std::ranges::lower_bound(liberes, enfant->m_nIndex) - liberes.begin());
+    for (const STPlaceEnfant& place : places) Congedie(*place.element);
+    for (const STPlaceEnfant& place : places) place.element->vSetParent(nullptr);
+    return places;
+}
+
+void CDiagGroupe::ReplaceEnfants(std::span<const STPlaceEnfant> places) {
+    std::vector<STPlaceEnfant> revenants;
+    for (const STPlaceEnfant& place : places) {
+        if (bEstDans(*place.element)) continue;
+        Detache(*place.element);
+        revenants.push_back(place);
+    }
+
+    // The k-th of them to come back goes under every child whose index is now at least its own less k.
+    std::vector<int32_t> seuils = IndexTries(revenants);
+    for (int32_t k = 0; int32_t& seuil : seuils) seuil -= k++;
+    for (const auto& enfant : m_enfants)
+        enfant->m_nIndex += static_cast<int32_t>(std::ranges::upper_bound(seuils, enfant->m_nIndex) - seuils.begin());
+
+    std::vector<Ref<CDiagForme>> liste;
+    auto suivant = m_enfants.begin();
+    for (const STPlaceEnfant& place : revenants) {
+        while (liste.size() < place.position && suivant != m_enfants.end()) liste.push_back(*suivant++);
+        liste.push_back(place.element);
+        place.element->SetIndex(place.index);
+    }
+    liste.insert(liste.end(), suivant, m_enfants.end());
+    m_enfants = std::move(liste);
+    RenumeroteEnfants();
+    for (const STPlaceEnfant& place : revenants) Accueille(*place.element);
+    for (const STPlaceEnfant& place : revenants) place.element->vSetParent(this);
+}
+
+void CDiagGroupe::VideEnfants() {
+    for (const auto& enfant : CedeEnfants()) {
+        enfant->SetIndex(-1);
+        enfant->vSetParent(nullptr);
+    }
+}
+
+std::vector<Ref<CDiagForme>> CDiagGroupe::CedeEnfants() {
+    OublieIndex();
+    for (const auto& enfant : m_enfants) enfant->m_pParent = nullptr;
+    return std::exchange(m_enfants, {});
+}
+
+void CDiagGroupe::RestaureEnfants(std::vector<Ref<CDiagForme>> enfants) {
+    std::unordered_set<const CDiagForme*> gardes;
+    std::vector<CDiagForme*> arrivants;
+    for (Ref<CDiagForme>& enfant : enfants) {
+        // Changes that no editor saw may have put this group inside its former child.
+        if (bEstDans(*enfant)) enfant = pclCreeElementParType(enfant->vnGetType());
+        if (enfant->m_pParent == this) {
+            gardes.insert(enfant.get());
+        } else {
+            Detache(*enfant);
+            arrivants.push_back(enfant.get());
+        }
+    }
+    for (const auto& ancien : std::exchange(m_enfants, std::move(enfants))) {
+        if (!gardes.contains(ancien.get())) Congedie(*ancien);
+    }
+    for (CDiagForme* enfant : arrivants) Accueille(*enfant);
+    for (CDiagForme* enfant : arrivants) enfant->vSetParent(this);
+}
+
+// The indexes of boxes.
+
+void CDiagGroupe::OublieIndex() {
+    m_etendue.reset();
+    m_coins.reset();
+    m_indexPoints.reset();
+}
+
+void CDiagGroupe::IndexeBoite(const CRectF& boite) {
+    if (m_etendue) m_etendue->Ajoute(boite);
+    if (m_coins) m_coins->Ajoute(OrigineBoite(boite));
+}
+
+void CDiagGroupe::DesindexeBoite(const CRectF& boite) {
+    if (m_etendue) m_etendue->Retire(boite);
+    if (m_coins) m_coins->Retire(OrigineBoite(boite));
+}
+
+CRectF CDiagGroupe::RectangleEnglobantEnfants() const {
+    if (!m_etendue) {
+        m_etendue = std::make_unique<CEtendue>();
+        for (const auto& enfant : m_enfants) m_etendue->Ajoute(enfant->m_boite);
+    }
+    return m_etendue->Rectangle();
+}
+
+bool CDiagGroupe::bPositionOccupee(CPointF point) const {
+    if (!m_coins) {
+        m_coins = std::make_unique<CIndexCoins>();
+        for (const auto& enfant : m_enfants) m_coins->Ajoute(OrigineBoite(enfant->m_boite));
+    }
+    return m_coins->bContient(point);
+}
+
+// The index of anchor points.
+
+void CDiagGroupe::IndexePointDAttache(CDiagForme& enfant, int64_t identifiant) {
+    if (!m_indexPoints) return;
+    m_indexPoints->candidats.emplace(identifiant, &enfant);
+    if (m_indexPoints->candidats.size() > m_indexPoints->limite) m_indexPoints.reset();
+}
+
+CDiagPointDAttache* CDiagGroupe::pclPointDAttacheEnfant(int64_t identifiant) const {
+    if (!m_indexPoints) {
+        m_indexPoints = std::make_unique<STIndexPoints>();
+        for (const auto& enfant : m_enfants) {
+            for (const auto& point : enfant->PointsDAttache())
+                m_indexPoints->candidats.emplace(point->nGetIdentifiant(), enfant.get());
+        }
+        m_indexPoints->limite = 2 * m_indexPoints->candidats.size() + m_enfants.size();
+    }
+
+    CDiagPointDAttache* trouve = nullptr;
+    const CDiagForme* porteur = nullptr;
+    const auto [debut, fin] = m_indexPoints->candidats.equal_range(identifiant);
+    for (auto entree = debut; entree != fin; ++entree) {
+        const CDiagForme* candidat = entree->second.get();
+        if (!candidat || candidat->m_pParent != this) continue;
+        if (porteur && nGetPosition(*porteur) <= nGetPosition(*candidat)) continue;
+        if (CDiagPointDAttache* point = pclPointParIdentifiant(*candidat, identifiant)) {
+            trouve = point;
+            porteur = candidat;
+        }
+    }
+    return trouve;
+}
+
+CDiagPointDAttache* CDiagGroupe::pclTrouvePointDAttache(int64_t identifiant) const {
+    if (identifiant == 0) return nullptr;
+    if (CDiagPointDAttache* point = pclPointDAttacheEnfant(identifiant)) return point;
+    return m_pParent ? m_pParent->pclTrouvePointDAttache(identifiant) : nullptr;
+}
+
+void CDiagGroupe::RelieLiensEnfants() {
+    for (const auto& enfant : m_enfants) {
+        if (CDiagLien* lien = enfant->vpclCommeLien()) lien->RelieExtremites();
+    }
+}
+
+}  // namespace zo

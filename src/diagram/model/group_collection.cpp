@@ -1,0 +1,120 @@
+// diagram/model/group_collection.cpp: the children of a group as the language reads and changes them.
+#include "diagram/model/group.h"
+#include "diagram/model/model_editor.h"
+#include "diagram/model/selection.h"
+#include "runtime/errors/error.h"
+
+namespace zo {
+namespace {
+
+size_t nProfondeur(const CDiagForme& element) {
+    return element.pclGetParent() ? 1 + nProfondeur(*element.pclGetParent()) : 0;
+}
+
+/// How many levels of groups lie at and below `element`.
+size_t nHauteur(CDiagForme& element) {
+    const CDiagGroupe* groupe = element.vpclCommeGroupe();
+    if (!groupe) return 0;
+    size_t hauteur = 0;
+    for (const auto& enfant : groupe->Enfants()) hauteur = std::max(hauteur, nHauteur(*enfant));
+    return hauteur + 1;
+}
+
+template <class Liste>
+void DeplaceDansListe(Liste& liste, size_t depuis, size_t vers) {
+    const auto debut = liste.begin();
+    if (depuis < vers)
+        std::rotate(debut + depuis, debut + depuis + 1, debut + vers + 1);
+    else
+        std::rotate(debut + vers, debut + depuis, debut + depuis + 1);
+}
+
+/// What leaves the diagram cannot stay selected.
+void Deselectionne(const CDiagGroupe& groupe, const ListeElements& elements) {
+    if (IEditeurModele* editeur = groupe.pclGetEditeurElement())
+        editeur->Selection().RetireElementsSelection(elements, EDemandeur::Programme);
+}
+
+}  // namespace
+
+Ref<IElementVM> CDiagGroupe::vpiGetItem(int64_t position, const STAppel&) {
+    return position >= 0 && position < vnGetNombre() ? m_enfants[position] : nullptr;
+}
+
+EStatutVM CDiagGroupe::eVerifieNouvelEnfant(CDiagForme* element, CXError& erreur) const {
+    if (!element) return EStatutVM::Indisponible;
+    if (element->vnGetType() == ETypeElement::Forme) {
+        erreur.SetErreur(EErreur::FormeSansType);
+        return EStatutVM::Refuse;
+    }
+    return nProfondeur(*this) + nHauteur(*element) <= kImbricationMax ? EStatutVM::Succes : EStatutVM::Refuse;
+}
+
+void CDiagGroupe::InsereAvecAnnulation(Ref<CDiagForme> element, size_t position) {
+    // Undo gives the group its box back; the element gets its own back here, before each redo.
+    ModifieAvecInstantane(*this, [=, boite = element->vGetRectangle()](CDiagGroupe& groupe) {
+        if (groupe.bEstDans(*element)) return;
+        if (element->vGetRectangle() != boite) element->SetRectangle(boite);
+        groupe.AjusteRectanglePourEnfant(*element);
+        groupe.AjouteEnfant(element);
+        const size_t dernier = groupe.m_enfants.size() - 1;
+        DeplaceDansListe(groupe.m_enfants, dernier, std::min(position, dernier));
+    });
+}
+
+EStatutVM CDiagGroupe::veAjoute(IElementVM& objet, uint32_t& position, const STAppel& appel) {
+    const Ref<CDiagForme> element(pclObjetDe<CDiagForme>(&objet));
+    if (const EStatutVM statut = eVerifieNouvelEnfant(element.get(), appel.erreur); statut != EStatutVM::Succes)
+        return statut;
+    if (element->pclGetParent() || element->vpclGetDiagramme() || bEstDans(*element)) return EStatutVM::Refuse;
+
+    IEditeurModele* editeur = bEstRacine() ? pclGetEditeurElement() : nullptr;
+    if (!editeur)
+        InsereAvecAnnulation(element, m_enfants.size());
+    else if (!editeur->bInsereElement(element, true))
+        return EStatutVM::Refuse;
+    position = static_cast<uint32_t>(nGetPosition(*element).value_or(0));
+    return EStatutVM::Succes;
+}
+
+EStatutVM CDiagGroupe::veInsere(uint32_t position, IElementVM& objet, const STAppel& appel) {
+    CDiagForme* modele = pclObjetDe<CDiagForme>(&objet);
+    if (const EStatutVM statut = eVerifieNouvelEnfant(modele, appel.erreur); statut != EStatutVM::Succes) return statut;
+    if (position > m_enfants.size()) return EStatutVM::Introuvable;
+    InsereAvecAnnulation(modele->pclCloneElement(), position);
+    return EStatutVM::Succes;
+}
+
+EStatutVM CDiagGroupe::eModifieListe(uint32_t positionMax, std::function<void(CDiagGroupe&)> changement) {
+    if (positionMax >= m_enfants.size()) return EStatutVM::Introuvable;
+    ModifieAvecInstantane(*this, [=](CDiagGroupe& groupe) {
+        if (positionMax < groupe.m_enfants.size()) changement(groupe);
+    });
+    return EStatutVM::Succes;
+}
+
+EStatutVM CDiagGroupe::veSupprime(uint32_t position, const STAppel&) {
+    return eModifieListe(position, [=](CDiagGroupe& groupe) {
+        Deselectionne(groupe, {groupe.m_enfants[position]});
+        groupe.RetireEnfant(position);
+    });
+}
+
+EStatutVM CDiagGroupe::veSupprimeTout(const STAppel&) {
+    ModifieAvecInstantane(*this, [](CDiagGroupe& groupe) {
+        Deselectionne(groupe, groupe.m_enfants);
+        groupe.VideEnfants();
+    });
+    return EStatutVM::Succes;
+}
+
+EStatutVM CDiagGroupe::veEchange(uint32_t a, uint32_t b) {
+    return eModifieListe(std::max(a, b), [=](CDiagGroupe& groupe) { std::swap(groupe.m_enfants[a], groupe.m_enfants[b]); });
+}
+
+EStatutVM CDiagGroupe::veDeplace(uint32_t depuis, uint32_t vers) {
+    return eModifieListe(std::max(depuis, vers),
+                         [=](CDiagGroupe& groupe) { DeplaceDansListe(groupe.m_enfants, depuis, vers); });
+}
+
+}  // namespace zo

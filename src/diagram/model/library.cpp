@@ -1,0 +1,76 @@
+#include "diagram/model/library.h"
+
+#include "diagram/model/archive.h"
+#include "diagram/model/diagram.h"
+#include "diagram/model/model_editor.h"
+
+namespace zo {
+namespace {
+
+constexpr STVersionsBloc kVersionsBibliotheque{1};
+/// From the top of one model to that of the next, in a saved library.
+constexpr double kPasDesModeles = 128;
+
+}  // namespace
+
+CDiagBibliotheque::CDiagBibliotheque(IEditeurModele* editeur) : m_contenu(Cree<CDiagGroupe>()), m_editeur(editeur) {}
+
+CDiagBibliotheque::~CDiagBibliotheque() = default;
+
+void CDiagBibliotheque::SignaleModification() const {
+    if (m_editeur) m_editeur->SignaleBibliothequesModifiees();
+}
+
+void CDiagBibliotheque::SetNom(std::u16string_view nom) {
+    m_sNom = nom;
+    SignaleModification();
+}
+
+void CDiagBibliotheque::PrendModeles(const CDiagramme& diagramme) {
+    std::vector<Ref<CDiagForme>> modeles = diagramme.Racine().Enfants();
+    std::ranges::stable_sort(modeles, [](const auto& a, const auto& b) { return bAvantParPosition(*a, *b); });
+    m_contenu->VideEnfants();
+    for (const auto& modele : modeles) m_contenu->AjouteEnfant(modele->pclCloneElement());
+    SignaleModification();
+}
+
+bool CDiagBibliotheque::bChargeBibliotheque(const char16_t* chemin, IVMHote* vm, CXError& erreur) {
+    const auto diagramme = Cree<CDiagramme>();
+    if (!diagramme->bChargeDiagramme(chemin, vm, erreur)) return false;
+    PrendModeles(*diagramme);
+    return true;
+}
+
+bool CDiagBibliotheque::SauveBibliothequeCommeDiagramme(std::u16string_view chemin, CXError& erreur) const {
+    const auto diagramme = Cree<CDiagramme>();
+    double y = 0;
+    for (const auto& modele : m_contenu->Enfants()) {
+        Ref<CDiagForme> clone = modele->pclCloneElement();
+        // Through the kind's own operation, so that the ends of a link go with its box.
+        const CRectF boite = clone->vGetRectangle();
+        clone->SetRectangle({0, y, boite.largeur, boite.hauteur});
+        diagramme->AjouteElementDiagramme(std::move(clone));
+        y += kPasDesModeles;
+    }
+    return diagramme->bSauveDiagramme(chemin, erreur);
+}
+
+bool CDiagBibliotheque::bSauveBibliotheque(CFluxMemoire& flux) const {
+    CArchiveDiagramme archive(flux, ESensArchive::Ecriture);
+    CBlocVersion bloc(archive, kVersionsBibliotheque);
+    flux.EcritChaine(m_sNom);
+    return m_contenu->bSerialiseElement(archive) && bloc.bTermineBlocVersion();
+}
+
+void CDiagBibliotheque::CopieDepuis(const CDiagBibliotheque& source) {
+    m_sNom = source.m_sNom;
+    m_contenu->CopieDepuis(*source.m_contenu);
+    SignaleModification();
+}
+
+void CDiagBibliotheque::vReinitialise(const STAppel&) {
+    m_sNom.clear();
+    m_contenu->VideEnfants();
+}
+
+}  // namespace zo

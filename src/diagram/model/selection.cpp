@@ -1,0 +1,185 @@
+#include "diagram/model/selection.h"
+
+#include "diagram/model/group.h"
+#include "diagram/model/model_editor.h"
+
+namespace zo {
+namespace {
+
+constexpr uint32_t kSignatureSelection = 0xEB457A4F;
+constexpr STVersionsBloc kVersionsSelection{271001, 271001, 271101};
+/// A kind and a position.
+constexpr size_t kTailleMinElement = 8;
+
+/// A position that names nothing gives nothing, and is no failure.
+Ref<CDiagForme> pclEchangeReference(CArchiveDiagramme& archive, const CDiagForme* element, const CDiagGroupe& racine) {
+    ETypeElement type = element ? element->vnGetType() : ETypeElement::Forme;
+    uint32_t position = element ? static_cast<uint32_t>(racine.nGetPosition(*element).value_or(UINT32_MAX)) : 0;
+    archive.Echange(type, position);
+    return position < racine.Enfants().size() ? racine.Enfants()[position] : nullptr;
+}
+
+bool bSerialiseSelection(CArchiveDiagramme& archive, ListeElements& elements, EFormeSelection forme,
+                         const CDiagGroupe& racine) {
+    uint32_t signature = kSignatureSelection;
+    archive.Echange(signature);
+    if (!archive.Flux().bExige(signature == kSignatureSelection)) return false;
+    CBlocVersion bloc(archive, kVersionsSelection);
+    elements.resize(archive.nEchangeCompte(elements.size(), kTailleMinElement));
+    for (Ref<CDiagForme>& element : elements) {
+        if (forme == EFormeSelection::References) {
+            element = pclEchangeReference(archive, element.get(), racine);
+        } else {
+            element = pclEchangeTypeElement(archive, element.get());
+            if (!element || !element->bSerialiseElement(archive)) return false;
+        }
+    }
+    return bloc.bTermineBlocVersion();
+}
+
+}  // namespace
+
+CDiagSelection::CDiagSelection() = default;
+CDiagSelection::CDiagSelection(IEditeurModele& editeur, IEcouteurSelection& ecouteur)
+    : m_editeur(&editeur), m_ecouteur(&ecouteur, &editeur) {}
+CDiagSelection::~CDiagSelection() = default;
+
+bool CDiagSelection::bSelectionDeplacable() const {
+    return std::ranges::any_of(
+        m_elements, [](const auto& element) { return element->vbPeutDeplacer() && element->bAutorise(EAction::Deplacer); });
+}
+
+ListeElements CDiagSelection::RecupereElementsAutorises(EAction action, EPortee portee) const {
+    ListeElements elements;
+    for (const auto& element : m_elements) {
+        if (!element->bAutorise(action)) continue;
+        if (portee == EPortee::AvecEnfants)
+            element->PourChaqueElement([&](CDiagForme& membre) { elements.emplace_back(&membre); });
+        else
+            elements.push_back(element);
+    }
+    return elements;
+}
+
+bool CDiagSelection::bInsere(CDiagForme& element, EDemandeur demandeur) {
+    if (demandeur == EDemandeur::Utilisateur && !element.bAutorise(EAction::Selectionner)) return false;
+    if (!m_presents.insert(&element).second) return false;
+    m_elements.emplace_back(&element);
+    return true;
+}
+
+size_t CDiagSelection::nAjouteElement(CDiagForme& element, EDemandeur demandeur) {
+    const Ref<CDiagForme> garde(&element);
+    if (bInsere(element, demandeur) && m_ecouteur)
+        m_ecouteur->vElementModifie(element, false, demandeur == EDemandeur::Utilisateur);
+    return m_elements.size();
+}
+
+void CDiagSelection::AjouteElements(const ListeElements& elements, EDemandeur demandeur) {
+    const ListeElements copie = elements;
+    for (const auto& element : copie) bInsere(*element, demandeur);
+    if (m_ecouteur) m_ecouteur->vListeModifiee(copie, false, demandeur == EDemandeur::Utilisateur);
+}
+
+void CDiagSelection::SelectionneSeul(CDiagForme& element, EDemandeur demandeur) {
+    const Ref<CDiagForme> garde(&element);
+    VideSelection();
+    nAjouteElement(element, demandeur);
+}
+
+void CDiagSelection::RetireElementSelection(CDiagForme& element, EDemandeur demandeur) {
+    RetireElementsSelection({Ref<CDiagForme>(&element)}, demandeur);
+}
+
+void CDiagSelection::RetireElementsSelection(const ListeElements& elements, EDemandeur demandeur) {
+    std::unordered_set<const CDiagForme*> retires;
+    for (const auto& element : ListeElements(elements)) {
+        if (!bContient(*element) || !retires.insert(element.get()).second) continue;
+        if (m_ecouteur) m_ecouteur->vElementModifie(*element, true, demandeur == EDemandeur::Utilisateur);
+    }
+    if (retires.empty()) return;
+    for (const CDiagForme* element : retires) m_presents.erase(element);
+    std::erase_if(m_elements, [&](const auto& element) { return retires.contains(element.get()); });
+}
+
+void CDiagSelection::VideSelection() {
+    if (m_ecouteur) m_ecouteur->vListeModifiee(ListeElements(m_elements), true, false);
+    Remplace({});
+}
+
+void CDiagSelection::VideEtNotifieSelection() {
+    if (bVide()) return;
+    VideSelection();
+    if (m_ecouteur) m_ecouteur->vSelectionVidee();
+}
+
+void CDiagSelection::Remplace(ListeElements elements) {
+    m_presents = std::unordered_set<const CDiagForme*>();  // `clear` would walk the buckets of the largest selection.
+    m_elements.clear();
+    for (const auto& element : elements) bInsere(*element, EDemandeur::Programme);
+}
+
+void CDiagSelection::CopieSelection(const ListeElements& source) {
+    Remplace(source);
+    SignaleSelectionRemplacee();
+}
+
+void CDiagSelection::CopieSelectionClones(const ListeElements& source) {
+    ListeElements clones;
+    for (const auto& element : source) {
+        if (Ref<CDiagForme> clone = element->pclCloneElement()) clones.push_back(std::move(clone));
+    }
+    CopieSelection(clones);
+}
+
+void CDiagSelection::AffecteSelection(const CDiagSelection& source) {
+    const ListeElements elements = source.m_elements;
+    VideSelection();
+    for (const auto& element : elements) nAjouteElement(*element, EDemandeur::Programme);
+    // An editor's own selection stays its own, or the editor would no longer hear of it.
+    if (m_editeur && &m_editeur->Selection() == this) return;
+    m_editeur = source.m_editeur;
+    m_ecouteur = source.m_ecouteur;
+}
+
+CPorteeModification& CDiagSelection::Portee() const {
+    return m_editeur ? m_editeur->Portee() : gPorteeSansEditeur;
+}
+
+void CDiagSelection::ModifieElements(EAction action, EPortee portee, const ChangementElement& changement) {
+    if (bVide()) return;
+    {
+        const ListeElements elements = RecupereElementsAutorises(action, portee);
+        std::optional<CGardePortee> uneSeuleEtape;
+        if (elements.size() > 1) uneSeuleEtape.emplace(Portee());
+        for (const auto& element : elements) ExecuteModificationEtat(Portee(), *element, changement, true);
+    }
+    SignaleSelectionRemplacee();
+}
+
+void CDiagSelection::SignaleSelectionRemplacee() {
+    if (m_ecouteur) m_ecouteur->vSelectionRemplacee();
+}
+
+void CDiagSelection::EcritSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine) const {
+    CArchiveDiagramme archive(flux, ESensArchive::Ecriture);
+    ListeElements elements = m_elements;
+    bSerialiseSelection(archive, elements, forme, racine);
+}
+
+bool CDiagSelection::bLitSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine, CXError* erreur) {
+    CArchiveDiagramme archive(flux, ESensArchive::Lecture);
+    ListeElements elements;
+    flux.bExige(bSerialiseSelection(archive, elements, forme, racine));
+    if (!archive.bConclut(erreur)) return false;
+    for (const auto& element : elements) {
+        if (element) bInsere(*element, EDemandeur::Programme);
+    }
+    return true;
+}
+
+Ref<IElementVM> CDiagSelection::vpiGetItem(int64_t position, const STAppel&) {
+    return position >= 0 && position < vnGetNombre() ? m_elements[position] : nullptr;
+}
+
+}  // namespace zo
