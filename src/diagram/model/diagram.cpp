@@ -32,11 +32,13 @@ void CDiagramme::ModifieReglage(std::function<void()> applique, std::function<vo
 }
 
 void CDiagramme::SetGrille(double pas) {
-    if (pas >= kGrilleMin) ModifieReglage([=, this] { m_dGrille = pas; }, [this, ancien = m_dGrille] { m_dGrille = ancien; });
+    if (pas >= kGrilleMin)
+        ModifieReglage([=, this] { m_dGrille = pas; }, [this, ancien = m_dGrille] { m_dGrille = ancien; });
 }
 
 void CDiagramme::SetCouleurFondDiagramme(CCouleur couleur) {
-    ModifieReglage([=, this] { m_couleurFond = couleur; }, [this, ancienne = m_couleurFond] { m_couleurFond = ancienne; });
+    ModifieReglage([=, this] { m_couleurFond = couleur; },
+                   [this, ancienne = m_couleurFond] { m_couleurFond = ancienne; });
 }
 
 void CDiagramme::AjouteElementDiagramme(Ref<CDiagForme> element) {
@@ -111,7 +113,9 @@ bool CDiagramme::bPortrait() const {
 
 STNombrePages CDiagramme::GetPagesImpression() const {
     const CSizeF contenu = GetTailleContenu(EModeContenu::Page), page = TaillePageEnUnites(GetTaillePage());
-    const auto pages = [](double rapport) { return static_cast<uint32_t>(std::max(1, nEntierBorne(std::ceil(rapport)))); };
+    const auto pages = [](double rapport) {
+        return static_cast<uint32_t>(std::max(1, nEntierBorne(std::ceil(rapport))));
+    };
     return {pages(contenu.largeur / page.largeur), pages(contenu.hauteur / page.hauteur)};
 }
 

@@ -81,8 +81,9 @@ bool CDiagramme::bChargeDiagramme(const char16_t* chemin, IVMHote* vm, CXError& 
     const std::u16string sChemin(VueDe(chemin));
     const bool bBibliotheque = bCommenceParSansCasseASCII(sChemin, kPrefixeBibliotheque);
     CXBuffer octets;
-    const bool bLu = bBibliotheque ? bLitFichierBibliotheque(octets, sChemin.c_str() + kPrefixeBibliotheque.size(), vm, erreur)
-                                   : bLitFichierEntier(octets, sChemin, &erreur);
+    const bool bLu = bBibliotheque
+                         ? bLitFichierBibliotheque(octets, sChemin.c_str() + kPrefixeBibliotheque.size(), vm, erreur)
+                         : bLitFichierEntier(octets, sChemin, &erreur);
     if (!bLu || !bChargeDepuisOctets(octets, erreur)) return false;
 
     if (bBibliotheque)

@@ -29,6 +29,7 @@ void CDiagForme::CreeSousObjetsElement() {
     const CModificationElement modification(*this);
     m_fond = Cree<CDiagFond>(*this);
     m_bordure = Cree<CDiagBordure>(*this);
+    if (m_texte) m_texte->OublieElement();
     m_texte = Cree<CDiagTexte>(this);
     m_permissions = nullptr;
     StockeBoite(kBoiteInitiale);

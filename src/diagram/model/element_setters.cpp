@@ -62,7 +62,8 @@ void SetRotationAvecAnnulation(CDiagForme& element, double angle) {
 }
 
 void SetTexteLibreAvecAnnulation(CDiagForme& element, std::u16string_view texte) {
-    ExecuteModificationEtat(element, [copie = std::u16string(texte)](CDiagForme& cible) { cible.sTexteLibre1 = copie; });
+    ExecuteModificationEtat(element,
+                            [copie = std::u16string(texte)](CDiagForme& cible) { cible.sTexteLibre1 = copie; });
 }
 
 void SetOpaciteAvecAnnulation(CDiagForme& element, int32_t pourcent) {

@@ -1,4 +1,4 @@
-// diagram/model/group.cpp: a group's geometry, drawing, copies and stored form.
+// diagram/model/group.cpp: a group's geometry, copies and stored form.
 #include "diagram/model/group.h"
 
 #include "diagram/geometry/boxes.h"
@@ -109,14 +109,6 @@ bool CDiagGroupe::vbAspectStandard() const {
            std::ranges::all_of(m_enfants, [](const auto& enfant) { return enfant->vbAspectStandard(); });
 }
 
-void CDiagGroupe::vDessineElement(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation) {
-    vPourChaqueDescendant(transformation, [&](CDiagForme& enfant, const CTransformation2D& repere) {
-        if (enfant.motReserve != 0) enfant.vDessineElement(contexte, repere);
-        return EParcours::Saute;
-    });
-    vDessineAvecStyle(contexte, transformation);
-}
-
 void CDiagGroupe::CopieStyle(const CDiagForme& source, bool bGardeVides) {
     CDiagForme::CopieStyle(source, bGardeVides);
     for (const auto& enfant : m_enfants) enfant->CopieStyle(source, bGardeVides);
@@ -180,7 +172,7 @@ bool CDiagGroupe::bSerialiseElement(CArchiveDiagramme& archive) {
     }
     if (archive.bLit()) {
         RenumeroteEnfants();
-        RelieLiensEnfants();
+        for (const auto& enfant : m_enfants) enfant->vApresChargement();
     }
     return bloc.bTermineBlocVersion();
 }

@@ -130,7 +130,7 @@ void CDiagGroupe::ReplaceEnfants(std::span<const STPlaceEnfant> places) {
 
     // The k-th of them to come back goes under every child whose index is now at least its own less k.
     std::vector<int32_t> seuils = IndexTries(revenants);
-    for (int32_t k = 0; int32_t& seuil : seuils) seuil -= k++;
+    for (int32_t k = 0; int32_t & seuil : seuils) seuil -= k++;
     for (const auto& enfant : m_enfants)
         enfant->m_nIndex += static_cast<int32_t>(std::ranges::upper_bound(seuils, enfant->m_nIndex) - seuils.begin());
 

@@ -109,7 +109,8 @@ EStatutVM CDiagGroupe::veSupprimeTout(const STAppel&) {
 }
 
 EStatutVM CDiagGroupe::veEchange(uint32_t a, uint32_t b) {
-    return eModifieListe(std::max(a, b), [=](CDiagGroupe& groupe) { std::swap(groupe.m_enfants[a], groupe.m_enfants[b]); });
+    return eModifieListe(std::max(a, b),
+                         [=](CDiagGroupe& groupe) { std::swap(groupe.m_enfants[a], groupe.m_enfants[b]); });
 }
 
 EStatutVM CDiagGroupe::veDeplace(uint32_t depuis, uint32_t vers) {

@@ -41,7 +41,8 @@ std::vector<size_t> RechercheElements(const CDiagramme& diagramme, std::u16strin
         CDiagForme& element = *elements[position];
         positions.insert(positions.end(), bCorrespond(element) + nDescendantsTrouves(element, bCorrespond), position);
     }
-    std::ranges::stable_sort(positions, [&](size_t a, size_t b) { return bAvantParPosition(*elements[a], *elements[b]); });
+    std::ranges::stable_sort(positions,
+                             [&](size_t a, size_t b) { return bAvantParPosition(*elements[a], *elements[b]); });
     return positions;
 }
 
@@ -63,7 +64,8 @@ CDiagForme* pclElementSousPoint(const CDiagramme& diagramme, CPointF point, cons
     for (const auto& element : diagramme.Racine().Enfants()) {
         if (element->bEstLien() && !options.bAvecLiens) continue;
         if (options.action && !element->bAutorise(*options.action)) continue;
-        if ((!trouve || rang(*element) > rang(*trouve)) && element->bTestPoint(point, options.mode)) trouve = element.get();
+        if ((!trouve || rang(*element) > rang(*trouve)) && element->bTestPoint(point, options.mode))
+            trouve = element.get();
     }
     return trouve;
 }

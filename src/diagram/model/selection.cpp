@@ -45,8 +45,9 @@ CDiagSelection::CDiagSelection(IEditeurModele& editeur, IEcouteurSelection& ecou
 CDiagSelection::~CDiagSelection() = default;
 
 bool CDiagSelection::bSelectionDeplacable() const {
-    return std::ranges::any_of(
-        m_elements, [](const auto& element) { return element->vbPeutDeplacer() && element->bAutorise(EAction::Deplacer); });
+    return std::ranges::any_of(m_elements, [](const auto& element) {
+        return element->vbPeutDeplacer() && element->bAutorise(EAction::Deplacer);
+    });
 }
 
 ListeElements CDiagSelection::RecupereElementsAutorises(EAction action, EPortee portee) const {
@@ -167,7 +168,8 @@ void CDiagSelection::EcritSelection(CFluxMemoire& flux, EFormeSelection forme, c
     bSerialiseSelection(archive, elements, forme, racine);
 }
 
-bool CDiagSelection::bLitSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine, CXError* erreur) {
+bool CDiagSelection::bLitSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine,
+                                   CXError* erreur) {
     CArchiveDiagramme archive(flux, ESensArchive::Lecture);
     ListeElements elements;
     flux.bExige(bSerialiseSelection(archive, elements, forme, racine));
