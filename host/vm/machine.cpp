@@ -116,7 +116,7 @@ Ref<IElementVM> Machine::pclCreeObjetEtranger(const char16_t* descriptor, CXErro
 }
 
 bool Machine::vbLitImage(const STDemandeFichier& request) {
-    return readFile(request);
+    return vbLitImageNommee(request.nom, *request.reponse);
 }
 
 bool Machine::AffecteValeur(CValeurVM& destination, const CValeurVM& source, CXError& error) {

@@ -1,0 +1,113 @@
+// diagram/shapes/polygon.cpp: edits, draws and stores the vertices of a polygon.
+#include "diagram/shapes/polygon.h"
+
+#include "diagram/commands/element_state.h"
+#include "diagram/shapes/percent_outline.h"
+#include "graphics/painting/framed_rectangle.h"
+
+namespace zo {
+
+void CDiagPolygone::SetSommets(std::span<const CPointF> pourcents) {
+    m_sommets.clear();
+    for (const CPointF pourcent : pourcents) m_sommets.push_back(Cree<CDiagPoint>(*this, pourcent));
+}
+
+void CDiagPolygone::SetOuvert(uint32_t ouvert) {
+    ModifieAvecInstantane(*this, [=](CDiagPolygone& polygone) { polygone.bOuvert = ouvert; });
+}
+
+EStatutVM CDiagPolygone::eModifieSommets(size_t requis, const std::function<void(ListeSommets&)>& changement) {
+    if (m_sommets.size() < requis) return EStatutVM::Introuvable;
+    ModifieAvecInstantane(*this, [=](CDiagPolygone& polygone) {
+        if (polygone.m_sommets.size() >= requis) changement(polygone.m_sommets);
+    });
+    return EStatutVM::Succes;
+}
+
+EStatutVM CDiagPolygone::InsereSommet(size_t position, CPointF pourcent) {
+    const auto sommet = Cree<CDiagPoint>(*this, pourcent);
+    return eModifieSommets(position, [=](ListeSommets& liste) { liste.insert(liste.begin() + position, sommet); });
+}
+
+void CDiagPolygone::VideSommets() {
+    eModifieSommets(0, [](ListeSommets& liste) { liste.clear(); });
+}
+
+EStatutVM CDiagPolygone::DeplaceSommet(size_t depuis, size_t vers) {
+    return eModifieSommets(std::max(depuis, vers) + 1, [=](ListeSommets& liste) {
+        Ref<CDiagPoint> sommet = std::move(liste[depuis]);
+        liste.erase(liste.begin() + depuis);
+        liste.insert(liste.begin() + vers, std::move(sommet));
+    });
+}
+
+EStatutVM CDiagPolygone::RetirePlageSommets(size_t debut, size_t fin) {
+    if (debut > fin) return EStatutVM::Introuvable;
+    return eModifieSommets(fin, [=](ListeSommets& liste) { liste.erase(liste.begin() + debut, liste.begin() + fin); });
+}
+
+Ref<IElementVM> CDiagPolygone::vpiGetItem(int64_t position, const STAppel&) {
+    return position >= 0 && position < vnGetNombre() ? m_sommets[position] : nullptr;
+}
+
+EStatutVM CDiagPolygone::veAjoute(IElementVM& objet, uint32_t& position, const STAppel& appel) {
+    position = static_cast<uint32_t>(m_sommets.size());
+    return veInsere(position, objet, appel);
+}
+
+EStatutVM CDiagPolygone::veInsere(uint32_t position, IElementVM& objet, const STAppel&) {
+    const CDiagPoint* point = pclObjetDe<CDiagPoint>(&objet);
+    return point ? InsereSommet(position, point->GetPourcent()) : EStatutVM::Indisponible;
+}
+
+EStatutVM CDiagPolygone::veSupprimeTout(const STAppel&) {
+    VideSommets();
+    return EStatutVM::Succes;
+}
+
+std::vector<CPointF> CDiagPolygone::vIntersectionSegment(CPointF p, CPointF q) const {
+    CPath contour;
+    for (size_t i = 0; i < m_sommets.size(); ++i)
+        contour.AjouteLignePoints(m_sommets[i]->GetPourcent(), m_sommets[(i + 1) % m_sommets.size()]->GetPourcent());
+    return IntersectionContourEnPourcents(*this, std::move(contour), p, q);
+}
+
+bool CDiagPolygone::bSerialiseElement(CArchiveDiagramme& archive) {
+    if (!bSerialiseFormeSimple(archive)) return false;
+    archive.Echange(bOuvert);
+    const uint32_t nombre = archive.nEchangeCompte(m_sommets.size(), 2 * sizeof(double));
+    if (archive.bLit()) m_sommets.assign(nombre, nullptr);
+    archive.EchangeObjet(m_sommets);
+    for (Ref<CDiagPoint>& sommet : m_sommets) {
+        if (!sommet) sommet = Cree<CDiagPoint>(*this, CPointF{});
+        archive.Echange(sommet->m_pourcent);
+    }
+    return archive.bOk();
+}
+
+void CDiagPolygone::vCopieDepuis(const CDiagForme& source, const STAppel&) {
+    if (source.vnGetType() == ETypeElement::Polygone)
+        CopieParSerialisation(source);
+    else
+        CopieDepuis(source);
+}
+
+void CDiagPolygone::vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,
+                                  const STDescCadre& cadre) {
+    if (m_sommets.size() < (bOuvert ? 2u : 3u)) return;
+    const CMatrice matrice = transformation.directe * MatriceDepuisPourcents(boite);
+    std::vector<CXPoint> points;
+    points.reserve(m_sommets.size());
+    for (const Ref<CDiagPoint>& sommet : m_sommets) {
+        const CPointF point = matrice.Transforme(sommet->GetPourcent());
+        points.push_back({nEntierBorne(point.x), nEntierBorne(point.y)});
+    }
+
+    const CStylo stylo = StyloDepuisCadre(cadre, false);
+    if (bOuvert)
+        peintre.vDessinePolyligne(stylo, points);
+    else
+        peintre.vRemplitPolygone(BrosseDepuisCadre(cadre), &stylo, points);
+}
+
+}  // namespace zo
