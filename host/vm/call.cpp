@@ -1,6 +1,7 @@
 // host/vm/call.cpp: the chain of a thread's calls, and the reading of native results.
 #include "host/vm/call.h"
 
+#include "abi/font_description.h"
 #include <array>
 
 #include "host/vm/machine.h"
@@ -35,8 +36,8 @@ Call::Result fromNative(const void* native, MotType word) {
         case kBuffer: return CValeurVM::Buffer(as<CXBuffer>(native));
         case kImage: return CValeurVM::Objet(as<IObjetRefCompte*>(native), ETypeVM::Image);
         case kPolice: {
-            const auto* font = as<CDescPolice*>(native);
-            return font ? Call::Result(*font) : CValeurVM();
+            const auto* font = as<STDescPolice*>(native);
+            return font ? CValeurVM::Objet(Cree<STDescPolice>(*font).get(), ETypeVM::Police) : CValeurVM();
         }
         case kProcedure: return CValeurVM::Objet(adopt<IObjetRefCompte>(native).get(), ETypeVM::Procedure);
         case kValeur:

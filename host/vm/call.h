@@ -7,7 +7,6 @@
 #include "abi/type_words.h"
 #include "abi/vm_call.h"
 #include "abi/vm_host.h"
-#include "graphics/fonts/font_descriptor.h"
 #include "runtime/errors/error.h"
 #include "runtime/values/value.h"
 
@@ -38,7 +37,7 @@ bool assign(CValeurVM& destination, const CValeurVM& source, const STAppel& call
 /// raised, by whichever route.
 class Call {
 public:
-    using Result = std::variant<CValeurVM, CTableauCXString, CDescPolice, Ref<ITableauVM>>;
+    using Result = std::variant<CValeurVM, CTableauCXString, Ref<ITableauVM>>;
 
     Call();
     Call(const Call&) = delete;

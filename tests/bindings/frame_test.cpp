@@ -84,9 +84,10 @@ TEST_F(Frame, ListsImagesAndFontsAreCopied) {
     EXPECT_FALSE(image->bEstPartage());
     EXPECT_EQ(sample.get(312).scalar().pObjet<CImage>()->sGetNom(), u"logo.png");
 
-    const CDescPolice font{.nom = u"Serif", .taille = 11};
+    STDescPolice font;
+    font.taille = 11;
     sample.set(313, font).check();
-    EXPECT_EQ(sample.get(313).font(), font);
+    EXPECT_EQ(sample.get(313).font()->taille, 11);
 }
 
 TEST_F(Frame, ReferencesAreHandedOverAndGivenBack) {

@@ -40,7 +40,7 @@ struct Sample : CObjetLangage<Sample, ETypeModele::RendezVous> {
     CValeurVM any;
     CTableauCXString texts;
     CImage image;
-    CDescPolice font;
+    STDescPolice font;
     Ref<IObjetRefCompte> procedure;
     Ref<ITableauVM> array;
     Ref<Item> child = Cree<Item>();

@@ -60,6 +60,7 @@ int scalarFit(const Library& library, MotType word, const CValeurVM& value) {
         case kBuffer: return grade(type == ETypeVM::Buffer);
         case kTexteOuBuffer: return grade(type == ETypeVM::Buffer || value.bEstTexte());
         case kImage: return grade(type == ETypeVM::Image);
+        case kPolice: return grade(type == ETypeVM::Police);
         case kProcedure: return grade(type == ETypeVM::Procedure, value.bEstVide());
         case kValeur:
         case kVariant:
@@ -69,7 +70,6 @@ int scalarFit(const Library& library, MotType word, const CValeurVM& value) {
         case kObjetValeur:
             return type == ETypeVM::Objet ? objectFit(library, word, value.pObjet<IElementVM>()) : kUnfit;
         case kListeTextes:
-        case kPolice:
         case kTableau:
         case kControle:
         case kVariable: return kUnfit;
@@ -81,7 +81,6 @@ int valueFit(const Library& library, MotType word, const Value::Content& content
     if (const auto* scalar = std::get_if<CValeurVM>(&content)) return scalarFit(library, word, *scalar);
     switch (Code(word)) {
         case kListeTextes: return grade(std::holds_alternative<CTableauCXString>(content));
-        case kPolice: return grade(std::holds_alternative<CDescPolice>(content));
         case kTableau: return grade(std::holds_alternative<Ref<ITableauVM>>(content));
         case kControle: return grade(std::holds_alternative<IParametreVM*>(content));
         case kVariable: return grade(std::holds_alternative<IVariableVM*>(content));
@@ -116,7 +115,7 @@ void* Arguments::layOut(MotType word, const Value& value) {
     const Value::Content& content = value.content();
     switch (Code(word)) {
         case kListeTextes: return keep(std::get<CTableauCXString>(content));
-        case kPolice: return keepPointer(keep(value.font()));
+        case kPolice: return keepPointer(value.scalar().pObjet<STDescPolice>());
         case kTableau: return keepPointer(std::get<Ref<ITableauVM>>(content).get());
         case kControle: return keepPointer(std::get<IParametreVM*>(content));
         case kVariable: return keepPointer(std::get<IVariableVM*>(content));

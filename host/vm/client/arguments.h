@@ -41,7 +41,7 @@ public:
 
 private:
     using Native = std::variant<int32_t, int64_t, double, const void*, CXString, CXStringA, CXBuffer, CValeurVM,
-                                CTableauCXString, CDescPolice, STTexteOuBuffer>;
+                                CTableauCXString, STTexteOuBuffer>;
 
     void* layOut(MotType word, const Value& value);
     void* layOutScalar(MotType word, const CValeurVM& value);

@@ -1,4 +1,5 @@
 // host/vm/client/collections.cpp: what a value does when it is an array, a list of texts or a collection.
+#include "abi/planning/resource_objects.h"
 #include "host/vm/array.h"
 #include "host/vm/call.h"
 #include "host/vm/client/value.h"
@@ -32,6 +33,15 @@ ICollectionCleVM* keyed(const Content& content) {
     return collectionOf<ICollectionCleVM>(content, EGenreCollection::ParCle);
 }
 
+ICollectionNommeeVM* named(const Content& content) {
+    return collectionOf<ICollectionNommeeVM>(content, ICollectionNommeeVM::kGenre);
+}
+
+/// A named collection takes a name, or a number from 1.
+CValeurVM designation(const Value& key) {
+    return key.scalar().bEstTexte() ? key.scalar() : CValeurVM::Entier64(key.integer64() + 1);
+}
+
 Array* arrayOf(const Content& content) {
     const auto* held = std::get_if<Ref<ITableauVM>>(&content);
     return held ? static_cast<Array*>(held->get()) : nullptr;
@@ -62,6 +72,7 @@ size_t Value::size() const {
     if (const Array* array = arrayOf(content_)) return array->vnGetNombre();
     if (ICollectionVM* collection = indexed(content_))
         return of([&](Call&) { return CValeurVM::Entier64(collection->vnGetNombre()); }).integer64();
+    if (ICollectionNommeeVM* collection = named(content_)) return collection->vnGetNombre();
     return keys().size();
 }
 
@@ -71,6 +82,10 @@ Value Value::at(const Value& key) const {
             Holder item;
             succeeded(collection->veGet(key.scalar(), item, call.frame()), call);
             return item.value;
+        }
+        if (ICollectionNommeeVM* collection = named(content_)) {
+            const Ref<IBaseVM> item = collection->vpiGetItemDesigne(designation(key), call.frame());
+            return CValeurVM::Objet(item ? item->vpiGetElement().get() : nullptr);
         }
         const int64_t position = key.integer64();
         const auto* texts = std::get_if<CTableauCXString>(&content_);
@@ -131,6 +146,12 @@ Value Value::add(const Value& item) const {
             succeeded(collection->veAjouteSansCle(item.scalar(), key, call.frame()), call);
             return key;
         }
+        if (ICollectionNommeeVM* collection = named(content_); collection && item.object()) {
+            int32_t row = 0;
+            CValeurVM name;
+            succeeded(collection->vpiGetModification()->veAjoute(*item.object(), row, name), call);
+            return CValeurVM::Entier(row);
+        }
         uint32_t position = 0;
         edit(content_, kNoPosition, call, [&](IModificationCollectionVM& editor) {
             return item.object() ? editor.veAjoute(*item.object(), position, call.frame()) : EStatutVM::Refuse;
@@ -151,6 +172,8 @@ Value Value::insert(const Value& key, const Value& item) const {
     return then(List{key, item}, [&](Call& call) {
         if (ICollectionCleVM* collection = keyed(content_)) {
             succeeded(collection->veAjoute(key.scalar(), item.scalar(), call.frame()), call);
+        } else if (ICollectionNommeeVM* rows = named(content_); rows && item.object()) {
+            succeeded(rows->vpiGetModification()->veInsere(key.integer(), *item.object()), call);
         } else {
             const auto position = static_cast<uint32_t>(key.integer());
             edit(content_, int64_t{position} - 1, call, [&](IModificationCollectionVM& editor) {
@@ -175,6 +198,8 @@ Value Value::remove(const Value& key) const {
     return then({&key, 1}, [&](Call& call) {
         if (ICollectionCleVM* collection = keyed(content_)) {
             succeeded(collection->veSupprime(key.scalar(), call.frame()), call);
+        } else if (ICollectionNommeeVM* rows = named(content_)) {
+            succeeded(rows->vpiGetModification()->veSupprime(designation(key), call.frame()), call);
         } else {
             const auto position = static_cast<uint32_t>(key.integer());
             edit(content_, position, call, [&](auto& editor) { return editor.veSupprime(position, call.frame()); });
@@ -187,6 +212,8 @@ Value Value::clear() const {
     return then({}, [&](Call& call) {
         if (ICollectionCleVM* collection = keyed(content_))
             succeeded(collection->veSupprimeTout(call.frame()), call);
+        else if (ICollectionNommeeVM* rows = named(content_))
+            succeeded(rows->vpiGetModification()->veSupprimeTout(), call);
         else
             edit(content_, kNoPosition, call, [&](auto& editor) { return editor.veSupprimeTout(call.frame()); });
         return std::nullopt;
@@ -195,14 +222,20 @@ Value Value::clear() const {
 
 Value Value::swap(uint32_t a, uint32_t b) const {
     return then({}, [&](Call& call) {
-        edit(content_, std::max(a, b), call, [&](auto& editor) { return editor.veEchange(a, b); });
+        if (ICollectionNommeeVM* rows = named(content_))
+            succeeded(rows->vpiGetModification()->veEchange(designation(a), designation(b), call.frame()), call);
+        else
+            edit(content_, std::max(a, b), call, [&](auto& editor) { return editor.veEchange(a, b); });
         return std::nullopt;
     });
 }
 
 Value Value::move(uint32_t from, uint32_t to) const {
     return then({}, [&](Call& call) {
-        edit(content_, std::max(from, to), call, [&](auto& editor) { return editor.veDeplace(from, to); });
+        if (ICollectionNommeeVM* rows = named(content_))
+            succeeded(rows->vpiGetModification()->veDeplace(designation(from), designation(to), call.frame()), call);
+        else
+            edit(content_, std::max(from, to), call, [&](auto& editor) { return editor.veDeplace(from, to); });
         return std::nullopt;
     });
 }

@@ -9,10 +9,10 @@
 #include <variant>
 #include <vector>
 
+#include "abi/font_description.h"
 #include "abi/vm_arguments.h"
 #include "abi/vm_collections.h"
 #include "abi/vm_host.h"
-#include "graphics/fonts/font_descriptor.h"
 #include "runtime/values/value.h"
 
 namespace zo::host {
@@ -41,7 +41,7 @@ private:
 /// `Value` refers to the same object. Positions count from 0.
 class Value {
 public:
-    using Content = std::variant<CValeurVM, CTableauCXString, CDescPolice, Ref<ITableauVM>, Ref<ICollectionBaseVM>,
+    using Content = std::variant<CValeurVM, CTableauCXString, Ref<ITableauVM>, Ref<ICollectionBaseVM>,
                                  IParametreVM*, IVariableVM*>;
     using List = std::vector<Value>;
 
@@ -58,7 +58,7 @@ public:
     Value(const std::convertible_to<std::string_view> auto& text) : Value(sDepuisUTF8(text)) {}
     Value(CValeurVM value) : content_(std::move(value)) {}
     Value(CTableauCXString texts) : content_(std::move(texts)) {}
-    Value(CDescPolice font) : content_(std::move(font)) {}
+    Value(const STDescPolice& font) : Value(CValeurVM::Objet(Cree<STDescPolice>(font).get(), ETypeVM::Police)) {}
     Value(IElementVM* object) : Value(CValeurVM::Objet(object)) {}
     Value(IParametreVM& control) : content_(&control) {}
     Value(IVariableVM& variable) : content_(&variable) {}
@@ -87,7 +87,8 @@ public:
     std::u16string text() const { return std::u16string(scalar().sEnChaine().Vue()); }
     std::string utf8() const { return sVersUTF8(text()); }
     std::vector<uint8_t> bytes() const;
-    const CDescPolice& font() const { return std::get<CDescPolice>(check().content_); }
+    /// Null when the value is no font.
+    const STDescPolice* font() const { return scalar().pObjet<STDescPolice>(); }
     /// Null when the value is no object.
     IElementVM* object() const;
     template <class Interface>
@@ -111,7 +112,8 @@ public:
     Value save() const;
     Value restore(std::span<const uint8_t> bytes) const;
 
-    // Arrays, lists of texts and collections. `key` is a position unless the collection is keyed.
+    // Arrays, lists of texts and collections. `key` is a position unless the collection is keyed; one whose
+    // items have names also takes a name.
 
     size_t size() const;
     Value at(const Value& key) const;

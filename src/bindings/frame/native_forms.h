@@ -4,10 +4,10 @@
 #include <optional>
 #include <type_traits>
 
+#include "abi/font_description.h"
 #include "abi/type_words.h"
 #include "abi/vm_arguments.h"
 #include "abi/vm_host.h"
-#include "graphics/fonts/font_descriptor.h"
 #include "runtime/values/value.h"
 #include "runtime/vm_object.h"
 
@@ -39,7 +39,7 @@ constexpr auto FormeNative() {
     else if constexpr (kCodeParmi<Mot, kControle>) return type_identity<IParametreVM*>();
     else if constexpr (kCodeParmi<Mot, kVariable>) return type_identity<IVariableVM*>();
     else if constexpr (kCodeParmi<Mot, kImage, kProcedure>) return type_identity<IObjetRefCompte*>();
-    else if constexpr (kCodeParmi<Mot, kPolice>) return type_identity<CDescPolice*>();
+    else if constexpr (kCodeParmi<Mot, kPolice>) return type_identity<STDescPolice*>();
     // clang-format on
 }
 
