@@ -1,0 +1,165 @@
+// tests/planning/records/recurrence_test.cpp: patterns, and the occurrences that rules give.
+#include <gmock/gmock.h>
+
+#include "planning/events/appointment_record.h"
+#include "planning/events/repetition.h"
+#include "runtime/errors/error.h"
+#include "tests/planning/records/moments.h"
+
+namespace zo::test {
+namespace {
+
+using enum EChampMotif;
+using testing::ElementsAre;
+using Dates = std::vector<std::string>;
+
+TEST(PatternField, GivesItsValues) {
+    const struct {
+        EChampMotif field;
+        std::u16string_view text;
+        std::vector<int> bits;
+    } cases[] = {
+        {JoursSemaine, u"monday-FRIDAY", {1, 2, 3, 4, 5}},
+        {JoursSemaine, u"7", {0, 7}},
+        {JoursSemaine, u"samedi-Dimanche", {0, 6, 7}},
+        {Mois, u"11-2", {0, 1, 10, 11}},
+        {Mois, u"*/3", {0, 3, 6, 9}},
+        {Mois, u"FÉVRIER,août\tdecember 0", {1, 7, 11}},
+        {Heures, u"21-4/3", {0, 3, 21}},
+        {Minutes, u"*/20,59", {0, 20, 40, 59}},
+        {Minutes, u"1-5/99999999999999999999", {1}},
+        {JoursMois, u"", {}},
+    };
+    for (const auto& c : cases) {
+        STAnalyseMotif result;
+        uint64_t mask = 0;
+        for (const int bit : c.bits) mask |= uint64_t{1} << bit;
+        EXPECT_TRUE(bAnalyseChampMotif(c.field, c.text, result)) << sVersUTF8(c.text);
+        EXPECT_EQ(result.masque, mask) << sVersUTF8(c.text);
+    }
+}
+
+TEST(PatternField, PointsAtWhatIsWrong) {
+    const struct {
+        EChampMotif field;
+        std::u16string_view text;
+        uint32_t code;
+        size_t position;
+    } cases[] = {
+        {JoursSemaine, u"mon", 1, 0}, {Heures, u"1,may", 1, 2}, {Heures, u"1-24", 2, 2},  {Mois, u"*/7", 2, 2},
+        {Minutes, u"5/10", 3, 1},     {Minutes, u"5-", 3, 2},   {Minutes, u"*/0", 14, 2}, {JoursMois, u"4294967297", 2, 0},
+    };
+    for (const auto& c : cases) {
+        STAnalyseMotif result;
+        EXPECT_FALSE(bAnalyseChampMotif(c.field, c.text, result)) << sVersUTF8(c.text);
+        EXPECT_EQ(std::pair(uint32_t(result.erreur), result.position), std::pair(c.code, c.position)) << sVersUTF8(c.text);
+    }
+}
+
+struct Series {
+    const Ref<CEnregistrementRendezVous> record = Cree<CEnregistrementRendezVous>();
+    CRegleRepetition& rule = record->Regle();
+    CRepetition repetition{nullptr, rule};
+
+    explicit Series(const char* start, EGenreRepetition kind = EGenreRepetition::Quotidienne) {
+        record->debut = record->fin = moment(start);
+        rule.active = true;
+        rule.genre = kind;
+    }
+
+    /// The starts of the first occurrences, the appointment's own included.
+    Dates first(size_t count) const {
+        Dates starts{digits(*record->pGetDebutNormalise())};
+        Ref<CEnregistrementRendezVous> last;
+        while (starts.size() < count) {
+            const STDateHeurePlanning cursor = (last ? last : record)->finNormalisee;
+            last = record->pclCreeOccurrence(last.get(), cursor, moment("99991231 2359"), int32_t(starts.size()));
+            if (!last) break;
+            starts.push_back(digits(*last->pGetDebutNormalise()));
+        }
+        return starts;
+    }
+};
+
+TEST(Recurrence, FixedStepsKeepTheTimeAndCutTheDay) {
+    using enum EGenreRepetition;
+    EXPECT_THAT(Series("20240228 09").first(3), ElementsAre("20240228 0900", "20240229 0900", "20240301 0900"));
+    EXPECT_THAT(Series("20241225 09", Hebdomadaire).first(2), ElementsAre("20241225 0900", "20250101 0900"));
+    EXPECT_THAT(Series("20240131 09", Mensuelle).first(3), ElementsAre("20240131 0900", "20240229 0900", "20240329 0900"));
+    EXPECT_THAT(Series("20240229 09", Annuelle).first(2), ElementsAre("20240229 0900", "20250228 0900"));
+    EXPECT_THAT(Series("99991130 09", Mensuelle).first(9), ElementsAre("99991130 0900", "99991230 0900"));
+    EXPECT_THAT(Series("20240101 09", EGenreRepetition{9}).first(9), ElementsAre("20240101 0900"));
+}
+
+TEST(Recurrence, PatternsFindTheirMoments) {
+    const struct {
+        const char16_t *months, *days, *weekdays, *hours, *minutes;
+        bool eitherDay;
+        Dates expected;  // from Tuesday 5 March 2024, 14:30
+    } cases[] = {
+        {u"*", u"1", u"", u"", u"", true, {"20240401 1430", "20240501 1430", "20240601 1430"}},
+        {u"", u"", u"tuesday,friday", u"", u"", true, {"20240305 1430", "20240308 1430", "20240312 1430"}},
+        {u"", u"", u"*", u"8", u"", true, {"20240306 0800", "20240307 0800", "20240308 0800"}},
+        {u"", u"", u"2", u"14,23", u"10,30", true, {"20240305 1430", "20240305 2310", "20240305 2330"}},
+        {u"", u"13", u"5", u"", u"", true, {"20240308 1430", "20240313 1430", "20240315 1430"}},
+        {u"", u"13", u"5", u"", u"", false, {"20240913 1430", "20241213 1430", "20250613 1430"}},
+        {u"2", u"29", u"", u"", u"", true, {"20280229 1430", "20320229 1430", "20360229 1430"}},
+        // Impossible ones leave the appointment alone.
+        {u"2", u"30", u"", u"", u"", true, {"20240305 1430"}},
+        {u"", u"*", u"", u"", u"30", true, {"20240305 1430"}},
+        {u"", u"0", u"1", u"", u"", false, {"20240305 1430"}},
+    };
+    for (const auto& c : cases) {
+        Series series("20240305 1430", EGenreRepetition::Motif);
+        CRegleRepetition& rule = series.rule;
+        std::tie(rule.mois, rule.joursMois, rule.joursSemaine, rule.heures, rule.minutes, rule.unJourSuffit) =
+            std::tie(c.months, c.days, c.weekdays, c.hours, c.minutes, c.eitherDay);
+        ASSERT_TRUE(rule.bCompileMotif(nullptr));
+        EXPECT_EQ(series.first(3), c.expected);
+        EXPECT_EQ(rule.motif->bEstPossible(), c.expected.size() > 1) << c.expected.front();
+    }
+}
+
+TEST(Recurrence, EndsAfterItsCountOrOnItsLastDay) {
+    Series counted("20240301 09");
+    counted.repetition.SetNbOccurrences(3);
+    EXPECT_EQ(counted.first(9).size(), 3u);
+    EXPECT_TRUE(counted.record->bOccurrenceDansPeriode(moment("20240303"), moment("20240304")));
+    EXPECT_FALSE(counted.record->bOccurrenceDansPeriode(moment("20240304"), moment("20250101")));
+    EXPECT_FALSE(counted.record->bOccurrenceDansPeriode(moment("20240302"), moment("20240302 09")));
+
+    Series dated("20240301 09");
+    dated.repetition.SetDateFin(u"20240304");
+    dated.repetition.SetDateFin(u"soon");
+    EXPECT_EQ(digits(dated.rule.dateFin), "20240304 235959");
+    EXPECT_EQ(dated.first(9).size(), 9u) << "only the test of a period heeds a date without its mode";
+    EXPECT_FALSE(dated.record->bOccurrenceDansPeriode(moment("20240305"), moment("20250101")));
+    dated.repetition.SetModeFin(EFinRepetition::JusquALaDate);
+    EXPECT_EQ(dated.first(9).back(), "20240304 0900");
+}
+
+TEST(Recurrence, APeriodAHundredThousandStepsAwayHasNoOccurrence) {
+    const Series series("20240301 09");
+    STDateHeurePlanning day = moment("20240301");
+    day.bAjouteJours(99'999);
+    EXPECT_TRUE(series.record->bOccurrenceDansPeriode(day, moment("99990101")));
+    day.bAjouteJours(1);
+    EXPECT_FALSE(series.record->bOccurrenceDansPeriode(day, moment("99990101")));
+}
+
+TEST(Recurrence, ARefusedTextLeavesTheRuleWorking) {
+    Series series("20240301 09", EGenreRepetition::Hebdomadaire);
+    CXError error;
+    EXPECT_FALSE(series.repetition.SetMinutes(u"5,x7", &error));
+    EXPECT_EQ(error.eGetCode(), EErreur::MotifRepetitionInvalide);
+    EXPECT_THAT(sVersUTF8(error.sGetMessage()), testing::HasSubstr("x7"));
+    EXPECT_EQ(series.rule.minutes, u"");
+    EXPECT_EQ(series.first(2).back(), "20240308 0900");
+
+    EXPECT_TRUE(series.repetition.SetJoursSemaine(u"lundi", nullptr));
+    EXPECT_FALSE(series.repetition.SetJoursSemaine(u"8", nullptr));
+    EXPECT_EQ(series.first(2).back(), "20240311 0900");
+}
+
+}  // namespace
+}  // namespace zo::test

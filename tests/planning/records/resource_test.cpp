@@ -1,0 +1,72 @@
+// tests/planning/records/resource_test.cpp: the absences, the hours and the picture of a resource record.
+#include "graphics/painting/painter_access.h"
+#include "planning/resources/resource_record.h"
+#include "tests/planning/records/moments.h"
+
+namespace zo::test {
+namespace {
+
+TEST(ResourceRecord, AnAbsenceCoversMomentsOrWholeDays) {
+    CEnregistrementRessource resource;
+    resource.AjouteIndisponibilite(moment("20240506 14"), moment("20240508"));
+    resource.AjouteIndisponibilite(moment("20240510 0030"), moment("20240510 11"));
+    const struct {
+        const char* when;
+        bool instant, wholeDay;
+        const char *begins, *ends;
+    } cases[] = {
+        {"20240506 13", false, false, "", ""},
+        {"20240506 14", true, false, "20240506 1400", ""},
+        {"20240507 09", true, true, "", ""},
+        {"20240508 23", true, true, "", "20240508 235959"},
+        {"20240509", false, false, "", ""},
+        {"20240510 09", true, true, "", "20240510 1100"},
+        {"20240510 12", false, true, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        STDateHeurePlanning bound;
+        EXPECT_EQ(resource.bEstIndisponible(moment(c.when), EIndisponibilite::Instant), c.instant);
+        EXPECT_EQ(resource.bEstIndisponible(moment(c.when), EIndisponibilite::JourEntier), c.wholeDay);
+        EXPECT_EQ(resource.bDebutIndisponibilite(moment(c.when), bound) ? digits(bound) : "", c.begins);
+        EXPECT_EQ(resource.bFinIndisponibilite(moment(c.when), bound) ? digits(bound) : "", c.ends);
+    }
+}
+
+TEST(ResourceRecord, RefusedHoursTakeAllOfItsOwnAway) {
+    CEnregistrementRessource resource;
+    EXPECT_FALSE(resource.bAppliqueHorairesRessource(u"09", u"12", {}, {}, 7));
+    ASSERT_TRUE(resource.bAppliqueHorairesRessource(u"09", u"12", u"14", u"17", 1));
+    EXPECT_EQ(resource.horaires->pclHorairesPourDate(moment("20240506"))->FinTravail().nHeure(), 17);
+    EXPECT_FALSE(resource.bAppliqueHorairesRessource(u"12", u"09", {}, {}, 2));
+    EXPECT_EQ(resource.horaires, nullptr);
+}
+
+TEST(ResourceRecord, LoadsItsPictureFromBytesOrByName) {
+    struct Loader : IChargeurImage {
+        const CXBuffer picture{EnOctets("<svg xmlns='http://www.w3.org/2000/svg' width='7' height='5'/>")};
+
+        bool vbLitImageNommee(std::u16string_view name, CXBuffer& bytes) override {
+            bytes = picture;
+            return name == u"face";
+        }
+    } loader;
+    const auto width = [](const CImage& image, IChargeurImage* with) {
+        CEnregistrementRessource resource;
+        resource.dessin = piCreeImage();
+        resource.image = Cree<CImage>(image);
+        resource.ChargeImageRessource(with);
+        return resource.dessin ? resource.dessin->vnGetLargeur() : -1;
+    };
+    CImage small, named;
+    small.SetOctets(loader.picture);
+    EXPECT_EQ(width(small, nullptr), 7);
+    named.SetNom(u"face");
+    EXPECT_EQ(width(named, &loader), 7);
+    EXPECT_EQ(width(named, nullptr), -1);
+    named.SetNom(u"other");
+    EXPECT_EQ(width(named, &loader), -1);
+}
+
+}  // namespace
+}  // namespace zo::test
