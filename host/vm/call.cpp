@@ -1,8 +1,8 @@
 // host/vm/call.cpp: the chain of a thread's calls, and the reading of native results.
 #include "host/vm/call.h"
 
-#include "abi/font_description.h"
 #include <array>
+#include "abi/font_description.h"
 
 #include "host/vm/machine.h"
 

@@ -41,8 +41,8 @@ private:
 /// `Value` refers to the same object. Positions count from 0.
 class Value {
 public:
-    using Content = std::variant<CValeurVM, CTableauCXString, Ref<ITableauVM>, Ref<ICollectionBaseVM>,
-                                 IParametreVM*, IVariableVM*>;
+    using Content =
+        std::variant<CValeurVM, CTableauCXString, Ref<ITableauVM>, Ref<ICollectionBaseVM>, IParametreVM*, IVariableVM*>;
     using List = std::vector<Value>;
 
     Value() = default;

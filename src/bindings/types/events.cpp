@@ -131,18 +131,18 @@ void SetCouleur2(CTacheGantt& tache, CCouleur couleur) {
     tache.NotifieTache(EChampTache::Couleur2);
 }
 
-constexpr auto kProprietesTache = Membres(
-    kDrapeauxGantt, UID<kTexteUnicode>(381), Titre<kTexteUnicode>(382), CouleurFond(383), Debut(384),
-    Propriete<kValeur, Duree<&CTacheGantt::dGetDureeHeures>, &CTacheGantt::SetDureeHeures>(385, 0x7A5E0346),
-    Propriete<kEntier, nGetNumeroRessource, SetNumeroRessource>(386, 0x0D878674),
-    ChampTache<kEntier, &STChampsRendezVous::nombreGantt, EChampTache::NombreGantt>(387, 0x7075E4E7),
-    ChampTache<kTexteUnicode, &STChampsRendezVous::texteGantt, EChampTache::TexteGantt>(388, 0xD00DF823),
-    Propriete<kValeur, Duree<&CTacheGantt::dGetDureeJours>, &CTacheGantt::SetDureeJours>(389, 0x133A6A2D),
-    Texte2<kTexteSysteme>(390), Illustration(391),
-    ChampTache<kBooleen, &STChampsRendezVous::jalon, EChampTache::Jalon>(392, 0x0D5F07D9),
-    ChampTache<kBooleen, &STChampsRendezVous::drapeauGantt, EChampTache::DrapeauGantt>(393, 0x46B62E44),
-    Propriete<kEntier, nGetCouleur2, SetCouleur2>(394, 0x105668A6),
-    Propriete<kDateHeure, &CTacheGantt::GetFin>(395, 0x13EE2580));
+constexpr auto kProprietesTache =
+    Membres(kDrapeauxGantt, UID<kTexteUnicode>(381), Titre<kTexteUnicode>(382), CouleurFond(383), Debut(384),
+            Propriete<kValeur, Duree<&CTacheGantt::dGetDureeHeures>, &CTacheGantt::SetDureeHeures>(385, 0x7A5E0346),
+            Propriete<kEntier, nGetNumeroRessource, SetNumeroRessource>(386, 0x0D878674),
+            ChampTache<kEntier, &STChampsRendezVous::nombreGantt, EChampTache::NombreGantt>(387, 0x7075E4E7),
+            ChampTache<kTexteUnicode, &STChampsRendezVous::texteGantt, EChampTache::TexteGantt>(388, 0xD00DF823),
+            Propriete<kValeur, Duree<&CTacheGantt::dGetDureeJours>, &CTacheGantt::SetDureeJours>(389, 0x133A6A2D),
+            Texte2<kTexteSysteme>(390), Illustration(391),
+            ChampTache<kBooleen, &STChampsRendezVous::jalon, EChampTache::Jalon>(392, 0x0D5F07D9),
+            ChampTache<kBooleen, &STChampsRendezVous::drapeauGantt, EChampTache::DrapeauGantt>(393, 0x46B62E44),
+            Propriete<kEntier, nGetCouleur2, SetCouleur2>(394, 0x105668A6),
+            Propriete<kDateHeure, &CTacheGantt::GetFin>(395, 0x13EE2580));
 
 constexpr auto kProprietesLien =
     Membres(kDrapeauxGantt,
@@ -150,18 +150,19 @@ constexpr auto kProprietesLien =
             Propriete<kTexteUnicode, &CLienGantt::pszGetSuccesseur, &CLienGantt::SetSuccesseur>(398, 0x8B3AD6B4),
             Propriete<kEntier, &CLienGantt::nGetTypeLien, &CLienGantt::SetTypeLien>(399, 0x7C8CA487));
 
-constexpr auto kProprietesRepetition = Membres(
-    0x8049200010, Propriete<kEntier, &CRepetition::nGetFrequence, &CRepetition::SetFrequence>(324, 0x7C8CA487),
-    Propriete<kEntier, &CRepetition::nGetModeFin, &CRepetition::SetModeFin>(325, 0x1B455EA4),
-    Propriete<kTexte, &CRepetition::sGetDateFin, &CRepetition::SetDateFin>(326, 0x13EE2580),
-    Propriete<kEntier, &CRepetition::nGetNbOccurrences, &CRepetition::SetNbOccurrences>(327, 0x8A0F39FE)
-        .Drapeaux(0x81C9200010),
-    Propriete<kTexte, &CRepetition::pszGetHeures, &CRepetition::SetHeures>(328, 0x0D3D2EFE),
-    Propriete<kTexte, &CRepetition::pszGetJoursSemaine, &CRepetition::SetJoursSemaine>(329, 0xCDEC8C9D),
-    Propriete<kTexte, &CRepetition::pszGetJoursMois, &CRepetition::SetJoursMois>(330, 0x11F25736),
-    Propriete<kBooleen, &CRepetition::bGetModeJours, &CRepetition::SetModeJours>(331, 0xEE4395D2).Drapeaux(0x81C9200010),
-    Propriete<kTexte, &CRepetition::pszGetMinutes, &CRepetition::SetMinutes>(332, 0xC0D17437),
-    Propriete<kTexte, &CRepetition::pszGetMois, &CRepetition::SetMois>(333, 0x7C88A27D));
+constexpr auto kProprietesRepetition =
+    Membres(0x8049200010, Propriete<kEntier, &CRepetition::nGetFrequence, &CRepetition::SetFrequence>(324, 0x7C8CA487),
+            Propriete<kEntier, &CRepetition::nGetModeFin, &CRepetition::SetModeFin>(325, 0x1B455EA4),
+            Propriete<kTexte, &CRepetition::sGetDateFin, &CRepetition::SetDateFin>(326, 0x13EE2580),
+            Propriete<kEntier, &CRepetition::nGetNbOccurrences, &CRepetition::SetNbOccurrences>(327, 0x8A0F39FE)
+                .Drapeaux(0x81C9200010),
+            Propriete<kTexte, &CRepetition::pszGetHeures, &CRepetition::SetHeures>(328, 0x0D3D2EFE),
+            Propriete<kTexte, &CRepetition::pszGetJoursSemaine, &CRepetition::SetJoursSemaine>(329, 0xCDEC8C9D),
+            Propriete<kTexte, &CRepetition::pszGetJoursMois, &CRepetition::SetJoursMois>(330, 0x11F25736),
+            Propriete<kBooleen, &CRepetition::bGetModeJours, &CRepetition::SetModeJours>(331, 0xEE4395D2)
+                .Drapeaux(0x81C9200010),
+            Propriete<kTexte, &CRepetition::pszGetMinutes, &CRepetition::SetMinutes>(332, 0xC0D17437),
+            Propriete<kTexte, &CRepetition::pszGetMois, &CRepetition::SetMois>(333, 0x7C88A27D));
 
 constexpr auto kProprietesCalendrier =
     Membres(kDrapeauxCalendrier,

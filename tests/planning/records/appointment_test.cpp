@@ -27,7 +27,8 @@ struct SlowCalendar : ICalendrierTravail {
         end = start;
         end.bAjouteMillisecondes(duration + int64_t{resource} * kMsParJour);
     }
-    void CalculeDuree(const STDateHeurePlanning&, const STDateHeurePlanning&, EUniteDuree, int32_t, int64_t&) const override {}
+    void CalculeDuree(const STDateHeurePlanning&, const STDateHeurePlanning&, EUniteDuree, int32_t,
+                      int64_t&) const override {}
     void ProchainDebutTravail(int32_t, STDateHeurePlanning&) const override {}
 };
 
@@ -74,12 +75,14 @@ TEST(AppointmentRecord, OverlapsByRawOrNormalisedBounds) {
         const char *start, *end;
         bool normalised, raw, rawStart;
     } cases[] = {
-        {"20240304 12", "20240305", true, true, true},    {"20240301", "20240304 10", true, true, true},
-        {"20240304 13", "20240305", true, false, true},   {"20240301", "20240304 09", true, false, false},
+        {"20240304 12", "20240305", true, true, true},  {"20240301", "20240304 10", true, true, true},
+        {"20240304 13", "20240305", true, false, true}, {"20240301", "20240304 09", true, false, false},
         {"20240305", "20240306", false, false, false},
     };
     for (const auto& c : cases) {
-        const auto overlaps = [&](uint32_t flags) { return item->bChevauchePeriode(moment(c.start), moment(c.end), flags); };
+        const auto overlaps = [&](uint32_t flags) {
+            return item->bChevauchePeriode(moment(c.start), moment(c.end), flags);
+        };
         EXPECT_EQ(std::tuple(overlaps(0), overlaps(4), overlaps(36)), std::tuple(c.normalised, c.raw, c.rawStart))
             << c.start << " to " << c.end;
     }

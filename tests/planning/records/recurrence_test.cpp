@@ -46,13 +46,15 @@ TEST(PatternField, PointsAtWhatIsWrong) {
         uint32_t code;
         size_t position;
     } cases[] = {
-        {JoursSemaine, u"mon", 1, 0}, {Heures, u"1,may", 1, 2}, {Heures, u"1-24", 2, 2},  {Mois, u"*/7", 2, 2},
-        {Minutes, u"5/10", 3, 1},     {Minutes, u"5-", 3, 2},   {Minutes, u"*/0", 14, 2}, {JoursMois, u"4294967297", 2, 0},
+        {JoursSemaine, u"mon", 1, 0}, {Heures, u"1,may", 1, 2},         {Heures, u"1-24", 2, 2},
+        {Mois, u"*/7", 2, 2},         {Minutes, u"5/10", 3, 1},         {Minutes, u"5-", 3, 2},
+        {Minutes, u"*/0", 14, 2},     {JoursMois, u"4294967297", 2, 0},
     };
     for (const auto& c : cases) {
         STAnalyseMotif result;
         EXPECT_FALSE(bAnalyseChampMotif(c.field, c.text, result)) << sVersUTF8(c.text);
-        EXPECT_EQ(std::pair(uint32_t(result.erreur), result.position), std::pair(c.code, c.position)) << sVersUTF8(c.text);
+        EXPECT_EQ(std::pair(uint32_t(result.erreur), result.position), std::pair(c.code, c.position))
+            << sVersUTF8(c.text);
     }
 }
 
@@ -85,7 +87,8 @@ TEST(Recurrence, FixedStepsKeepTheTimeAndCutTheDay) {
     using enum EGenreRepetition;
     EXPECT_THAT(Series("20240228 09").first(3), ElementsAre("20240228 0900", "20240229 0900", "20240301 0900"));
     EXPECT_THAT(Series("20241225 09", Hebdomadaire).first(2), ElementsAre("20241225 0900", "20250101 0900"));
-    EXPECT_THAT(Series("20240131 09", Mensuelle).first(3), ElementsAre("20240131 0900", "20240229 0900", "20240329 0900"));
+    EXPECT_THAT(Series("20240131 09", Mensuelle).first(3),
+                ElementsAre("20240131 0900", "20240229 0900", "20240329 0900"));
     EXPECT_THAT(Series("20240229 09", Annuelle).first(2), ElementsAre("20240229 0900", "20250228 0900"));
     EXPECT_THAT(Series("99991130 09", Mensuelle).first(9), ElementsAre("99991130 0900", "99991230 0900"));
     EXPECT_THAT(Series("20240101 09", EGenreRepetition{9}).first(9), ElementsAre("20240101 0900"));

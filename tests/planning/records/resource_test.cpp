@@ -15,12 +15,9 @@ TEST(ResourceRecord, AnAbsenceCoversMomentsOrWholeDays) {
         bool instant, wholeDay;
         const char *begins, *ends;
     } cases[] = {
-        {"20240506 13", false, false, "", ""},
-        {"20240506 14", true, false, "20240506 1400", ""},
-        {"20240507 09", true, true, "", ""},
-        {"20240508 23", true, true, "", "20240508 235959"},
-        {"20240509", false, false, "", ""},
-        {"20240510 09", true, true, "", "20240510 1100"},
+        {"20240506 13", false, false, "", ""}, {"20240506 14", true, false, "20240506 1400", ""},
+        {"20240507 09", true, true, "", ""},   {"20240508 23", true, true, "", "20240508 235959"},
+        {"20240509", false, false, "", ""},    {"20240510 09", true, true, "", "20240510 1100"},
         {"20240510 12", false, true, "", ""},
     };
     for (const auto& c : cases) {

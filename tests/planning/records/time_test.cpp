@@ -11,10 +11,17 @@ TEST(PlanningTime, ReadsTimesAndLeavesTheRestAlone) {
         const char* time;  // null when refused
         bool bound;        // whether it may also bound an hour range
     } cases[] = {
-        {u"08", "0800", true},        {u"0830", "0830", true},         {u"0830451", "083045100", false},
-        {u"08304512", "083045120", true}, {u"083045123", "083045123", true}, {u"0830451239", "083045123", false},
-        {u"", nullptr, false},        {u"083", nullptr, false},        {u"2400", nullptr, false},
-        {u"0860", nullptr, false},    {u"08h0", nullptr, false},
+        {u"08", "0800", true},
+        {u"0830", "0830", true},
+        {u"0830451", "083045100", false},
+        {u"08304512", "083045120", true},
+        {u"083045123", "083045123", true},
+        {u"0830451239", "083045123", false},
+        {u"", nullptr, false},
+        {u"083", nullptr, false},
+        {u"2400", nullptr, false},
+        {u"0860", nullptr, false},
+        {u"08h0", nullptr, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(sVersUTF8(c.text));
@@ -98,9 +105,9 @@ TEST(WorkingHours, OnlyWorkedTimeRemainsOfADuration) {
         const char *from, *to;
         int64_t hours;
     } cases[] = {
-        {plain, "20240304 08", "20240305 10", 12}, {plain, "20240304 06", "20240304 20", 10},
-        {plain, "20240304 19", "20240304 20", 0},  {split, "20240304 08", "20240306 18", 27},
-        {split, "20240304 14", "20240304 16", 2},  {split, "20240304 07", "20240304 1230", 4},
+        {plain, "20240304 08", "20240305 10", 12},  {plain, "20240304 06", "20240304 20", 10},
+        {plain, "20240304 19", "20240304 20", 0},   {split, "20240304 08", "20240306 18", 27},
+        {split, "20240304 14", "20240304 16", 2},   {split, "20240304 07", "20240304 1230", 4},
         {always, "20240304 07", "20240306 07", 48},
     };
     for (const auto& c : cases) {
