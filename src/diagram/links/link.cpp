@@ -193,8 +193,7 @@ void CDiagLien::vPlaceRectangleTexte(CRectF& boite) const {
 bool CDiagLien::bSerialiseElement(CArchiveDiagramme& archive) {
     CBlocVersion bloc(archive, {kVersionLien});
     if (!bloc || !CDiagForme::bSerialiseElement(archive)) return false;
-    m_debut->SerialiseExtremite(archive);
-    m_fin->SerialiseExtremite(archive);
+    if (!m_debut->bSerialiseExtremite(archive) || !m_fin->bSerialiseExtremite(archive)) return false;
     archive.Echange(m_dMarge, m_dTailleFleche, m_eModeRoutage);
     if (bloc.nVersion() >= kVersionAvecPassages)
         CreeCollectionPointsDePassage().Serialise(archive);

@@ -190,7 +190,7 @@ void CDiagExtremite::vCopieDepuis(const CDiagExtremite&, const STAppel& appel) {
     appel.erreur.SetErreur(EErreur::DiagrammeInvalide);
 }
 
-void CDiagExtremite::SerialiseExtremite(CArchiveDiagramme& archive) {
+bool CDiagExtremite::bSerialiseExtremite(CArchiveDiagramme& archive) {
     // A snapshot gives back the point that was held; a file only names it.
     Ref<CDiagPointDAttache> point =
         !archive.bLit() && bEstAttachee() && pclGetElementAttache() ? m_pointDAttache : nullptr;
@@ -199,11 +199,11 @@ void CDiagExtremite::SerialiseExtremite(CArchiveDiagramme& archive) {
     CBlocVersion bloc(archive, {kVersionExtremite});
     archive.Echange(m_nIdentifiant, m_position, m_eCote, m_eStyle);
     if (bloc.nVersion() >= kVersionAvecModeAttache) archive.Echange(m_eModeAttache);
-    bloc.bTermineBlocVersion();
-
-    if (!archive.bLit()) return;
-    TientPointDAttache(point.get());
-    if (point) m_nIdentifiant = point->nGetIdentifiant();
+    if (archive.bLit()) {
+        TientPointDAttache(point.get());
+        if (point) m_nIdentifiant = point->nGetIdentifiant();
+    }
+    return bloc.bTermineBlocVersion();
 }
 
 }  // namespace zo

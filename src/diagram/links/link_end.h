@@ -105,7 +105,7 @@ public:
 private:
     friend class CDiagLien;
 
-    void SerialiseExtremite(CArchiveDiagramme& archive);
+    bool bSerialiseExtremite(CArchiveDiagramme& archive);
     /// Holds `point` in place of the former one, and moves the link from one's list to the other's.
     void TientPointDAttache(CDiagPointDAttache* point);
     void QuitteLien();

@@ -1,0 +1,239 @@
+// tests/diagram/links/attachment_test.cpp: anchor points and ends through copies, files, undo and destruction.
+#include "diagram/commands/element_state.h"
+#include "diagram/links/language_collections.h"
+#include "diagram/model/library_collection.h"
+#include "diagram/model/selection.h"
+#include "diagram/text/text_block.h"
+#include "tests/diagram/links/linked_shapes.h"
+
+namespace zo::test {
+namespace {
+
+using Attachment = LinkedShapes;
+
+TEST_F(Attachment, FollowsTheAnchorPointAndItsElement) {
+    first->SetRectangle({10, 20, 200, 100});
+    EXPECT_THAT(link->Debut().GetPosition(), IsAt(210, 70));
+    first->SetRotation(90);
+    EXPECT_THAT(link->Debut().GetPosition(), IsAt(110, 170));
+    second->PointsDAttache()[0]->SetPositionPourcent({120, -5});
+    EXPECT_THAT(link->Fin().GetPosition(), IsAt(400, 100));
+}
+
+TEST_F(Attachment, IsMadeByAssigningToTheWaitingPoint) {
+    const auto other = add<CDiagLien>({0, 0, 100, 100});
+    EXPECT_TRUE(other->Fin().bModifieX(7, error));
+    const auto waiting = other->Fin().pclCreePointDAttacheAttente();
+    EXPECT_EQ(other->Fin().pclCreePointDAttacheAttente(), waiting);
+    EXPECT_TRUE(other->vbPeutDeplacer());
+
+    CDiagPointDAttache& anchor = *second->PointsDAttache()[0];
+    waiting->bCopie(anchor, call);
+    EXPECT_EQ(other->Fin().nGetIdentifiant(), anchor.nGetIdentifiant());
+    EXPECT_FALSE(other->vbPeutDeplacer());
+    EXPECT_FALSE(other->Fin().bModifieX(7, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::ExtremiteAttachee);
+    EXPECT_THAT(other->Fin().GetPosition(), IsAt(300, 150));
+    EXPECT_EQ(linksOf(*second), 2u);
+
+    anchor.vReinitialise(call);
+    EXPECT_TRUE(other->vbPeutDeplacer());
+    EXPECT_EQ(link->Fin().nGetIdentifiant(), 0);
+}
+
+TEST_F(Attachment, IsLostByACopyAndNamedByAClone) {
+    link->CreeCollectionPointsDePassage().Insere(0, {5, 6});
+    const auto copy = add<CDiagLien>({0, 0, 100, 100});
+    attach(copy->Debut(), *second, {50, 0});
+    copy->CopieDepuis(*link);
+    link->CopieDepuis(*link);
+    EXPECT_TRUE(copy->vbPeutDeplacer());
+    EXPECT_EQ(linksOf(*second), 1u);
+    EXPECT_THAT(copy->Debut().GetPosition(), IsAt(100, 50));
+    EXPECT_EQ(copy->PointsDePassage()[0]->pclGetLien(), copy.get());
+
+    const auto clone = RefVers<CDiagLien>(link->pclCloneElement());
+    EXPECT_TRUE(clone->vbPeutDeplacer());
+    diagram->AjouteElementDiagramme(clone);
+    clone->RelieExtremites();
+    EXPECT_EQ(clone->Fin().pclGetElementAttache(), second.get());
+}
+
+TEST_F(Attachment, SurvivesAFileAndKeepsNewIdentifiersFresh) {
+    const int64_t high = CDiagPointDAttache::nNouvelIdentifiant() + 1000;
+    first->pclAjoutePointDAttache({0, 0}, false).SetIdentifiant(high);
+    first->pclAjoutePointDAttache({0, 100}, false).SetIdentifiant(INT64_MAX);
+    link->CreeCollectionPointsDePassage().Insere(0, {150.1, 300.3});
+    link->Fin().ModifieStyle(EStyleExtremite::Losange);
+    link->Fin().ModifieModeAttache(EModeAttache::SurBoite);
+
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram->Octets(), error));
+    EXPECT_EQ(loaded->Octets(), diagram->Octets());
+    const auto& children = loaded->Racine().Enfants();
+    EXPECT_EQ(children[2]->vpclCommeLien()->Fin().pclGetElementAttache(), children[1].get());
+    EXPECT_GT(CDiagPointDAttache().nGetIdentifiant(), high);
+}
+
+TEST_F(Attachment, ReadsALinkOfTheFirstVersionAndRefusesABadCount) {
+    CFluxMemoire stream;
+    CArchiveDiagramme writer(stream, ESensArchive::Ecriture);
+    const auto write = [&](uint32_t version) {
+        stream.Init();
+        CBlocVersion block(writer, {version});
+        CDiagForme().bSerialiseElement(writer);
+        for (double x : {1, 2}) {
+            CBlocVersion end(writer, {1});
+            int64_t anchor = 0;
+            uint32_t side = 3, style = 4;
+            writer.Echange(anchor, x, x, side, style);
+        }
+        stream.EcritReel(0);
+        stream.EcritReel(20);
+        stream.EcritEntier(0);
+        if (version == 2) stream.EcritEntier(0x7FFFFFFF);
+    };
+    const auto read = [&] {
+        stream.Rembobine();
+        CArchiveDiagramme reader(stream, ESensArchive::Lecture);
+        return link->bSerialiseElement(reader);
+    };
+
+    link->CreeCollectionPointsDePassage().Insere(0, {});
+    write(1);
+    ASSERT_TRUE(read());
+    EXPECT_THAT(link->Fin().GetPosition(), IsAt(2, 2));
+    EXPECT_EQ(link->Fin().eGetStyle(), EStyleExtremite::Carre);
+    EXPECT_EQ(link->Fin().dGetTailleFleche(), 20);
+    EXPECT_TRUE(link->PointsDePassage().empty());
+    EXPECT_EQ(linksOf(*first), 0u);
+    write(2);
+    EXPECT_FALSE(read());
+}
+
+TEST_F(Attachment, IsRestoredInPlaceWithoutDoubling) {
+    const Ref anchor(&attach(link->Debut(), *first, {50, 50}));
+    link->CreeCollectionPointsDePassage().Insere(0, {150.1, 300.3});
+    link->Texte().SetTexteBrut(u"yes", {33.3, 51.7});
+    const auto passage = link->PointsDePassage()[0];
+    const auto saved = diagram->Octets();
+
+    for (CDiagForme* element : std::initializer_list<CDiagForme*>{first.get(), link.get(), &diagram->Racine()}) {
+        CInstantaneElement snapshot(*element);
+        if (element != link.get()) first->SetRectangle({-33.3, 7, 10, 900});
+        if (element != first.get()) {
+            link->ModifieModeRoutage(EModeRoutage::Droit);
+            attach(link->Debut(), *second, {0, 50});
+        }
+        snapshot.Restaure();
+        snapshot.Restaure();
+        EXPECT_EQ(diagram->Octets(), saved);
+        EXPECT_EQ(first->PointsDAttache()[1], anchor);
+        EXPECT_EQ(link->PointsDePassage()[0], passage);
+        EXPECT_EQ(linksOf(*first), 1u);
+        EXPECT_EQ(linksOf(*second), 1u);
+    }
+}
+
+TEST_F(Attachment, IsNotDisturbedByRestoringAroundOtherAnchorPoints) {
+    first->AffichePointsDAttache();
+    CInstantaneElement shape(*first);
+    first->MasquePointsDAttache();
+    attach(link->Debut(), *first, {10, 0});
+    shape.Restaure();
+    EXPECT_EQ(first->PointsDAttache().size(), 2u);
+    EXPECT_EQ(linksOf(*first), 1u);
+
+    // The clone comes first, and its anchor point has the same identifier.
+    ASSERT_EQ(diagram->Racine().veInsere(0, *second, call), EStatutVM::Succes);
+    CInstantaneElement(*link).Restaure();
+    EXPECT_EQ(link->Fin().pclGetElementAttache(), second.get());
+}
+
+TEST_F(Attachment, OfLinksToEachOtherEnds) {
+    const auto other = add<CDiagLien>({0, 0, 100, 100});
+    attach(other->Debut(), *link, {50, 50});
+    attach(other->Fin(), *other, {50, 50});
+    attach(link->Fin(), *other, {0, 50});
+    first->DeplaceElement(5, 5);
+    EXPECT_GT(first->vGetRectangle(EModeBoite::Dessin).largeur, 100);
+    EXPECT_TRUE(Cree<CDiagramme>()->bChargeDepuisOctets(diagram->Octets(), error));
+}
+
+TEST_F(Attachment, KeepsNothingAliveAndLeavesNothingDangling) {
+    const Ref end(&link->Debut());
+    const auto anchor = second->PointsDAttache()[0];
+    const auto passages = Cree<CCollectionPointsDePassageVM>(link->CreeCollectionPointsDePassage());
+    const auto passage = Cree<CDiagPointDePassage>();
+    uint32_t count = 0;
+    passages->veAjoute(*passage, count, call);
+    EXPECT_EQ(passage->pclGetLien(), link.get());
+
+    diagram = nullptr;
+    second = nullptr;
+    EXPECT_EQ(anchor->pclGetElement(), nullptr);
+    EXPECT_EQ(anchor->pclGetElementLangage()->vnGetType(), ETypeElement::Forme);
+    anchor->SetPositionPourcent({50, 50});
+    EXPECT_THAT(link->Fin().GetPosition(), IsAt(300, 150));
+
+    link = nullptr;
+    EXPECT_EQ(linksOf(*first), 0u);
+    EXPECT_EQ(passage->pclGetLien(), nullptr);
+    passage->Deplace({1, 1});
+    EXPECT_TRUE(end->bModifieY(9, error));
+    EXPECT_EQ(passages->veAjoute(*passage, count, call), EStatutVM::Succes);
+}
+
+TEST_F(Attachment, ChangesGoFromACommonLinkToTheSelectedOnes) {
+    const auto locked = add<CDiagLien>({0, 0, 100, 100});
+    locked->pclCreePermissions().Autorise(EAction::DeplacerExtremites, false);
+    const auto selection = Cree<CDiagSelection>();
+    selection->AjouteElements({first, link, locked}, EDemandeur::Programme);
+
+    const auto common = Cree<CDiagLien>(selection.get());
+    common->ModifieModeRoutage(EModeRoutage::Droit);
+    common->ModifieModeRoutage(EModeRoutage::Mixte);
+    common->Fin().ModifieStyle(EStyleExtremite::Rond);
+    common->Fin().ModifieStyle(EStyleExtremite{6});
+    EXPECT_EQ(locked->eGetModeRoutage(), EModeRoutage::Droit);
+    EXPECT_EQ(link->Fin().eGetStyle(), EStyleExtremite::Rond);
+    EXPECT_EQ(link->Debut().eGetStyle(), EStyleExtremite::FlecheEncochee);
+    EXPECT_EQ(locked->Fin().eGetStyle(), EStyleExtremite::FlecheEncochee);
+    common->Fin().ModifieStyle(EStyleExtremite::FlecheEncochee);
+    EXPECT_EQ(link->Fin().eGetStyle(), EStyleExtremite::FlecheEncochee);
+}
+
+TEST_F(Attachment, PointsAreAddedThroughTheLanguageCollection) {
+    const auto anchors = Cree<CCollectionPointsDAttacheVM>(second->CreeCollectionPointsDAttache());
+    const auto anchor = Cree<CDiagPointDAttache>();
+    uint32_t count = 0;
+    EXPECT_EQ(anchors->veAjoute(*first, count, call), EStatutVM::Indisponible);
+    EXPECT_EQ(anchors->veAjoute(*anchor, count, call), EStatutVM::Succes);
+    EXPECT_EQ(count, 2u);
+    EXPECT_EQ(anchors->vpiGetItem(2, call), nullptr);
+    link->Debut().SetPositionEtAttache({{}, anchor->nGetIdentifiant()});
+    EXPECT_THAT(link->Debut().GetPosition(), IsAt(300, 100));
+
+    anchors->bCopie(*Cree<CCollectionPointsDAttacheVM>(first->CreeCollectionPointsDAttache()), call);
+    EXPECT_TRUE(second->PointsDAttache().empty());
+}
+
+TEST(LibraryCollection, AppendsOnAssignmentButNotToItself) {
+    CXError error;
+    const STAppel call{nullptr, error};
+    CDiagCollectionBibliotheque libraries, others;
+    const auto changes = libraries.vpiGetModification();
+    uint32_t position = 9;
+    EXPECT_EQ(changes->veAjoute(others, position, call), EStatutVM::Indisponible);
+    EXPECT_EQ(changes->veAjouteNouveau(position, call), EStatutVM::Succes);
+    others.AjouteBibliotheque(Cree<CDiagBibliotheque>());
+
+    libraries.vCopieDepuis(others, call);
+    libraries.vCopieDepuis(libraries, call);
+    EXPECT_EQ(libraries.vpiGetItem(2, call), nullptr);
+    ASSERT_EQ(libraries.vnGetNombre(), 2);
+    EXPECT_EQ(libraries.Bibliotheques()[1], others.Bibliotheques()[0]);
+}
+
+}  // namespace
+}  // namespace zo::test

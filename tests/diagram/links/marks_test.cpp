@@ -1,0 +1,88 @@
+// tests/diagram/links/marks_test.cpp: how links, their ends and the marks of a selection are drawn.
+#include "diagram/drawing/marks.h"
+
+#include "diagram/drawing/context.h"
+#include "diagram/links/end_marks.h"
+#include "diagram/model/selection.h"
+#include "diagram/text/text_block.h"
+#include "tests/diagram/links/linked_shapes.h"
+#include "tests/support/recording_painter.h"
+
+namespace zo::test {
+namespace {
+
+struct Marks : LinkedShapes {
+    RecordingPainter painter;
+
+    std::string drawLink() {
+        painter.calls.clear();
+        CContexteDessinDiagramme context(painter, {}, EModeDessinDiagramme::Ecran);
+        link->vDessineElement(context, {});
+        return painter.sequence();
+    }
+
+    std::string drawSelected(Ref<CDiagForme> element, STOptionsSurbrillance options = {}) {
+        painter.calls.clear();
+        CDiagSelection selection;
+        selection.nAjouteElement(*element, EDemandeur::Programme);
+        CTransformation2D view;
+        view.MetALEchelle(2, 2);
+        DessineSurbrillanceSelection(selection, painter, view, options);
+        return painter.sequence();
+    }
+};
+
+TEST_F(Marks, ArrowsPointAtTheirEnd) {
+    const auto outline = [&] { return pointsOf(MarqueExtremite(link->Fin())); };
+    EXPECT_THAT(outline(), PointsAre({{295.5, 150}, {294, 144}, {300, 150}, {294, 156}, {295.5, 150}}));
+    link->Fin().ModifieStyle(EStyleExtremite::Fleche);
+    attach(link->Fin(), *second, {50, 0});
+    EXPECT_THAT(outline(), PointsAre({{344, 94}, {350, 100}, {356, 94}}));
+
+    link->Bordure().SetEpaisseur(3);
+    link->ModifieModeRoutage(EModeRoutage::Droit);
+    link->Fin().SetPositionEtAttache({{100, -100}});
+    EXPECT_THAT(outline(), PointsAre({{108, -92}, {100, -100}, {92, -92}}));
+}
+
+TEST_F(Marks, HollowEndsTakeTheFillAndTheLineAvoidsTheText) {
+    link->Debut().ModifieStyle(EStyleExtremite::Aucun);
+    link->Fin().ModifieStyle(EStyleExtremite::Rond);
+    ASSERT_EQ(drawLink(), "path path path");
+    EXPECT_THAT(pointsOf(painter.calls[0].path), PointsAre({{100, 50}, {200, 50}, {200, 150}, {300, 150}}));
+    EXPECT_EQ(painter.calls[1].fill->couleur, kFondParDefaut);
+    EXPECT_TRUE(painter.calls[2].pen);
+
+    link->Fin().SetStyle(EStyleExtremite{7});
+    link->Texte().SetTexteBrut(u"yes", {24, 16});
+    ASSERT_THAT(drawLink(), testing::StartsWith("save exclude path restore"));
+    EXPECT_NEAR(painter.calls[1].box.x + painter.calls[1].box.largeur / 2, 200, 1);
+}
+
+TEST_F(Marks, ASelectedShapeShowsTheHandlesThatItPermits) {
+    drawSelected(second);
+    ASSERT_EQ(painter.all("ellipse").size(), 9u);
+    EXPECT_EQ(painter.all("ellipse")[0].box, (CRectF{595, 195, 10, 10}));
+    second->pclCreePermissions().Autorise(EAction::Redimensionner, false);
+    EXPECT_EQ(drawSelected(second), "rectangle ellipse");
+    EXPECT_EQ(drawSelected(second, {.bDessineCadres = false}), "ellipse");
+    second->SetRotation(30);
+    EXPECT_EQ(drawSelected(second, {.bMasquePoignees = true}), "save transform rectangle restore");
+}
+
+TEST_F(Marks, ASelectedLinkShowsItsRouteAndPassagePoints) {
+    link->CreeCollectionPointsDePassage().Insere(0, {150, 300});
+    ASSERT_EQ(drawSelected(link), "polyline ellipse");
+    EXPECT_EQ(painter.calls[1].box, (CRectF{295, 595, 10, 10}));
+    EXPECT_EQ(drawSelected(link, {.bMasquePoignees = true}), "polyline");
+}
+
+TEST_F(Marks, AnAnchorMarkerGrowsWhenHighlighted) {
+    DessineCadreSurbrillance(painter, {19.6, 30, 10, 10}, true);
+    DessineCadreSurbrillance(painter, {19.6, 30, 10, 10}, false);
+    EXPECT_EQ(painter.calls[0].box, (CRectF{18, 28, 14, 14}));
+    EXPECT_EQ(painter.calls[1].box, (CRectF{22, 32, 6, 6}));
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,168 @@
+// tests/diagram/links/routing_test.cpp: routes, boxes, ends on outlines, hit tests and the editing of passage points.
+#include "diagram/links/passage_editing.h"
+#include "diagram/links/route.h"
+#include "diagram/shapes/oval.h"
+#include "diagram/text/text_block.h"
+#include "tests/diagram/links/linked_shapes.h"
+
+namespace zo::test {
+namespace {
+
+struct Routing : LinkedShapes {
+    void passThrough(const CTableauPointF& points) {
+        link->CreeCollectionPointsDePassage().Remplace(points);
+        link->RecalculeLien();
+    }
+};
+
+TEST_F(Routing, JoinsFacingSidesByAZ) {
+    EXPECT_EQ(link->vGetRectangle(), (CRectF{87, 37, 226, 126}));
+    EXPECT_EQ(link->Debut().eGetCote(), ECoteAttache::Droite);
+    EXPECT_EQ(link->Fin().eGetCote(), ECoteAttache::Gauche);
+    EXPECT_THAT(RecalculeTraceLien(*link), PointsAre({{100, 50}, {200, 50}, {200, 150}, {300, 150}}));
+    EXPECT_THAT(RecalculeTraceLien(*link, {.bBasesFleches = true}),
+                PointsAre({{103, 50}, {200, 50}, {200, 150}, {297, 150}}));
+    link->ModifieModeRoutage(EModeRoutage::Droit);
+    EXPECT_THAT(RecalculeTraceLien(*link), PointsAre({{100, 50}, {300, 150}}));
+}
+
+TEST_F(Routing, TurnsAsTheEdgesOfItsAnchorPointsAsk) {
+    const struct {
+        CPointF from, to;
+        CTableauPointF route;
+    } cases[] = {
+        {{100, 50}, {50, 0}, {{100, 50}, {350, 50}, {350, 100}}},
+        {{50, 100}, {0, 50}, {{50, 100}, {50, 150}, {300, 150}}},
+        {{50, 0}, {50, 100}, {{50, 0}, {50, 100}, {350, 100}, {350, 200}}},
+        {{100, 99}, {0, 0}, {{100, 99}, {300, 100}}},
+    };
+    for (const auto& c : cases) {
+        attach(link->Debut(), *first, c.from);
+        attach(link->Fin(), *second, c.to);
+        EXPECT_THAT(RecalculeTraceLien(*link), PointsAre(c.route));
+    }
+    EXPECT_THAT(RecalculeTraceLien(CDiagLien()), PointsAre({{0, 100}, {0, 50}, {100, 50}, {100, 0}}));
+}
+
+TEST_F(Routing, LeavesEachPassagePointLevel) {
+    passThrough({{150, 300}});
+    EXPECT_THAT(RecalculeTraceLien(*link),
+                PointsAre({{100, 50}, {150, 50}, {150, 300}, {150, 300}, {300, 300}, {300, 150}}));
+    EXPECT_THAT(RecalculeTraceLien(*link, {.bDroit = true}), PointsAre({{100, 50}, {150, 300}, {150, 300}, {300, 150}}));
+    EXPECT_EQ(link->vGetRectangle(), (CRectF{87, 37, 226, 276}));
+
+    // With both ends on one upright line, their own box has no width.
+    second->SetRectangle({100, 100, 100, 100});
+    EXPECT_EQ(link->vGetRectangle(), (CRectF{87, 37, 76, 276}));
+}
+
+TEST_F(Routing, StopsWhereTheAttachmentModeSays) {
+    const auto oval = add<CDiagOvale>({350, 400, 100, 100});
+    link->ModifieModeRoutage(EModeRoutage::Droit);
+    attach(link->Fin(), *oval, {50, 50});
+    const std::pair<EModeAttache, CPointF> cases[] = {
+        {EModeAttache::SurContour, {370, 410}},
+        {EModeAttache::SurBoite, {363, 400.5}},
+        {EModeAttache::SurPoint, {400, 450}},
+        {EModeAttache::Automatique, {370, 410}},
+    };
+    for (const auto& [mode, position] : cases) {
+        link->Fin().ModifieModeAttache(mode);
+        EXPECT_THAT(link->Fin().GetPosition(), IsAt(position.x, position.y));
+    }
+    EXPECT_EQ(link->Fin().eGetCote(), ECoteAttache::Haut);
+    EXPECT_THAT(link->Debut().GetPosition(), IsAt(100, 50));
+}
+
+TEST_F(Routing, FindsTheOutlineInsideAGroup) {
+    const auto group = add<CDiagGroupe>({1000, 1000, 500, 500});
+    const auto oval = Cree<CDiagOvale>();
+    const auto inner = Cree<CDiagLien>();
+    group->AjouteEnfant(oval);
+    group->AjouteEnfant(inner);
+    inner->SetModeRoutage(EModeRoutage::Droit);
+    inner->Debut().SetPosition({350, 450});
+    attach(inner->Fin(), *oval, {50, 50});
+    EXPECT_THAT(inner->Fin().GetPosition(), IsAt(80, 90));
+}
+
+TEST_F(Routing, TellsWhenAMoveWouldStraightenTheLink) {
+    EXPECT_TRUE(bTraceDroitApresDeplacement(*link, {0, 100}, EBoutLien::Depart));
+    EXPECT_TRUE(bTraceDroitApresDeplacement(*link, {0, -100}, EBoutLien::Arrivee));
+    EXPECT_FALSE(bTraceDroitApresDeplacement(*link, {0, 99}, EBoutLien::Depart));
+    EXPECT_FALSE(bTraceDroitApresDeplacement(*link, {0, 50}, EBoutLien::Depart));
+}
+
+TEST_F(Routing, PutsTheTextOnACornerAndMakesRoomForIt) {
+    link->Texte().SetTexteBrut(u"yes", {32, 52});
+    EXPECT_NEAR(link->vGetRectangle().dBas(), 180, 1e-6);
+    CRectF box = link->vGetRectangle();
+    link->vPlaceRectangleTexte(box);
+    EXPECT_THAT((CPointF{box.x + box.largeur / 2, box.y + box.hauteur / 2}), IsAt(200, 150));
+}
+
+TEST_F(Routing, IsHitNearItsLineAndOnItsEnds) {
+    EXPECT_TRUE(link->bTestPoint({224.9, 100}, EModeBoite::Geometrie));
+    EXPECT_FALSE(link->bTestPoint({225, 100}, EModeBoite::Geometrie));
+    EXPECT_EQ(link->vbTestExtremite({87.5, 50}), EBoutLien::Depart);
+    EXPECT_EQ(link->vbTestExtremite({112.5, 50}), std::nullopt);
+    EXPECT_EQ(link->vbTestExtremite({300, 150}), EBoutLien::Arrivee);
+    link->pclCreePermissions().Autorise(EAction::DeplacerExtremites, false);
+    EXPECT_EQ(link->vbTestExtremite({300, 150}), std::nullopt);
+}
+
+TEST_F(Routing, MovesOnlyFreePointsWithTheBox) {
+    link->Fin().SetPositionEtAttache({{300, 150}});
+    passThrough({{150, 300}});
+    link->DeplaceElement(10, 0);
+    EXPECT_THAT(RecalculeTraceLien(*link, {.bDroit = true}), PointsAre({{100, 50}, {160, 300}, {160, 300}, {310, 150}}));
+
+    CDiagLien flat;
+    flat.StockeBoite({0, 0, 0, 100});
+    flat.SetRectangle({5, 0, 50, 200});
+    EXPECT_THAT(flat.Debut().GetPosition(), IsAt(5, 200));
+}
+
+TEST_F(Routing, InsertsPassagePointsInTheOrderOfTheRoute) {
+    link->ModifieModeRoutage(EModeRoutage::Droit);
+    EXPECT_EQ(nInserePointDePassage(*link, {200, 400}), 0u);
+    EXPECT_EQ(nInserePointDePassage(*link, {250, 275}), 1u);
+    EXPECT_EQ(nInserePointDePassage(*link, {150, 225}), 0u);
+    EXPECT_EQ(nInserePointDePassage(*link, {175, 310}), 1u);
+    EXPECT_EQ(nInserePointDePassage(*link, {900, 900}), 4u);
+
+    STBoutSegment a, b;
+    EXPECT_FALSE(bGetSegmentSousPoint(*link, {-500, 0}, a, b));
+    ASSERT_TRUE(bGetSegmentSousPoint(*link, {120, 130}, a, b));
+    EXPECT_EQ(std::pair(a.index, b.index), std::pair(-1, 0));
+    EXPECT_THAT((CTableauPointF{a.position, b.position}), PointsAre({{100, 50}, {150, 225}}));
+}
+
+TEST_F(Routing, SnapsPassagePoints) {
+    link->ModifieModeRoutage(EModeRoutage::Droit);
+    const struct {
+        CPointF point;
+        EMagnetisme answer;
+        CPointF target;
+    } cases[] = {
+        {{198, 104}, EMagnetisme::Superflu, {200, 100}}, {{250, 55}, EMagnetisme::Coude, {250, 50}},
+        {{295, 90}, EMagnetisme::Coude, {300, 90}},      {{296, 54}, EMagnetisme::Coude, {300, 50}},
+        {{104, 147}, EMagnetisme::Coude, {100, 150}},    {{250, 80}, EMagnetisme::Aucun, {}},
+    };
+    for (const auto& c : cases) {
+        passThrough({c.point});
+        CPointF target;
+        EXPECT_EQ(nTesteMagnetismePointDePassage(*link, 0, target), c.answer);
+        EXPECT_THAT(target, IsAt(c.target.x, c.target.y));
+        EXPECT_EQ(nTesteMagnetismePointDePassage(*link, 1, target), EMagnetisme::Aucun);
+    }
+
+    // A segment that is there with or without the point does not attract it.
+    passThrough({{100, 400}, {103, 200}});
+    CPointF target;
+    EXPECT_EQ(nTesteMagnetismePointDePassage(*link, 1, target), EMagnetisme::Coude);
+    EXPECT_THAT(target, IsAt(100, 200));
+}
+
+}  // namespace
+}  // namespace zo::test
