@@ -48,7 +48,8 @@ TEST_F(Routing, LeavesEachPassagePointLevel) {
     passThrough({{150, 300}});
     EXPECT_THAT(RecalculeTraceLien(*link),
                 PointsAre({{100, 50}, {150, 50}, {150, 300}, {150, 300}, {300, 300}, {300, 150}}));
-    EXPECT_THAT(RecalculeTraceLien(*link, {.bDroit = true}), PointsAre({{100, 50}, {150, 300}, {150, 300}, {300, 150}}));
+    EXPECT_THAT(RecalculeTraceLien(*link, {.bDroit = true}),
+                PointsAre({{100, 50}, {150, 300}, {150, 300}, {300, 150}}));
     EXPECT_EQ(link->vGetRectangle(), (CRectF{87, 37, 226, 276}));
 
     // With both ends on one upright line, their own box has no width.
@@ -115,7 +116,8 @@ TEST_F(Routing, MovesOnlyFreePointsWithTheBox) {
     link->Fin().SetPositionEtAttache({{300, 150}});
     passThrough({{150, 300}});
     link->DeplaceElement(10, 0);
-    EXPECT_THAT(RecalculeTraceLien(*link, {.bDroit = true}), PointsAre({{100, 50}, {160, 300}, {160, 300}, {310, 150}}));
+    EXPECT_THAT(RecalculeTraceLien(*link, {.bDroit = true}),
+                PointsAre({{100, 50}, {160, 300}, {160, 300}, {310, 150}}));
 
     CDiagLien flat;
     flat.StockeBoite({0, 0, 0, 100});
