@@ -7,12 +7,21 @@
 #include "graphics/painting/painter_access.h"
 #include "module/module_component.h"
 #include "pivot/model.h"
+#include "planning/model/factories.h"
 #include "widgets/token_collection.h"
 
 namespace zo {
 
 uint32_t CProxyModule::vnGetFamille() const {
     return kFamilleModele;
+}
+
+IFabriqueModelePlanning* CProxyModule::piFabriquePlanning() {
+    return Cree<CFabriqueModelePlanning>().pCede();
+}
+
+IFabriqueRessources* CProxyModule::piFabriquePlanningRessources() {
+    return Cree<CFabriqueModelePlanningRessources>().pCede();
 }
 
 IFabriqueElementsTCD* CProxyModule::piFabriqueTCD() {

@@ -10,6 +10,8 @@ class CProxyModule final : public IProxyModule {
 public:
     uint32_t vnGetFamille() const override;
     void vLibere() override { delete this; }
+    IFabriqueModelePlanning* piFabriquePlanning() override;
+    IFabriqueRessources* piFabriquePlanningRessources() override;
     IFabriqueElementsTCD* piFabriqueTCD() override;
     IObjetPartagePNT* piObjetDessinPartage() override;
     IFabriqueDocument* piFabriqueDocument() override;

@@ -48,6 +48,8 @@ enum class ETestTravail : uint32_t {
     Disponibilite = 4,  ///< The hours are not looked at.
 };
 
+inline constexpr int32_t kSansRessource = -1;
+
 /// Gives the colour of each cell to a grid that asks, row by row, in increasing time order.
 class IRecherchePeriodes : public IObjetRefCompte {
 public:

@@ -84,8 +84,6 @@ public:
     virtual void NotifieContexteRessources(STDescPolice& police) = 0;  // 45
 
     // For the library's own objects and functions.
-    /// Whoever changes a text of a listed resource says so, for searches to find it.
-    virtual void RessourceRenommee(int32_t indice) = 0;
     virtual IContexteRessources& ContexteRessources() const = 0;
 
 protected:

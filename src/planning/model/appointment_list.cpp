@@ -1,0 +1,40 @@
+// planning/model/appointment_list.cpp: finding a record by its ticket.
+#include "planning/model/appointment_list.h"
+
+#include <algorithm>
+
+namespace zo {
+
+int32_t CListeRendezVous::nIndice(const CEnregistrementRendezVous& rendezVous) const {
+    for (size_t indice = m_tickets.size(); indice < size(); ++indice) {
+        m_tickets.push_back(m_tickets.empty() ? 0 : m_tickets.back() + 1);
+        m_ticketsParEnregistrement.emplace(m_enregistrements[indice].get(), m_tickets.back());
+    }
+    const auto [premier, apres] = m_ticketsParEnregistrement.equal_range(&rendezVous);
+    if (premier == apres) return -1;
+    // The entries have one key, so they compare by their tickets.
+    const uint64_t ticket = std::min_element(premier, apres)->second;
+    return static_cast<int32_t>(std::ranges::lower_bound(m_tickets, ticket) - m_tickets.begin());
+}
+
+void CListeRendezVous::Ajoute(CEnregistrementRendezVous& rendezVous) {
+    m_enregistrements.emplace_back(&rendezVous);
+}
+
+void CListeRendezVous::Supprime(size_t indice) {
+    if (indice < m_tickets.size()) {
+        const auto [premier, apres] = m_ticketsParEnregistrement.equal_range(m_enregistrements[indice].get());
+        m_ticketsParEnregistrement.erase(
+            std::find_if(premier, apres, [&](const auto& entree) { return entree.second == m_tickets[indice]; }));
+        m_tickets.erase(m_tickets.begin() + indice);
+    }
+    m_enregistrements.erase(m_enregistrements.begin() + indice);
+}
+
+void CListeRendezVous::Remplace(Enregistrements enregistrements) {
+    m_enregistrements = std::move(enregistrements);
+    m_tickets.clear();
+    m_ticketsParEnregistrement.clear();
+}
+
+}  // namespace zo

@@ -1,0 +1,71 @@
+// planning/model/factories.cpp: what each operation of the planning factories makes.
+#include "planning/model/factories.h"
+
+#include "module/object_creation.h"
+#include "planning/events/event.h"
+#include "planning/events/repetition.h"
+#include "planning/model/resource_model.h"
+#include "planning/resources/resource.h"
+#include "planning/resources/resource_list.h"
+
+namespace zo {
+namespace {
+
+Ref<IElementVM> piCreeEvenement(const char16_t* descripteur, IVMHote* vm, Ref<IEvenement>* modele, void* contexte) {
+    Ref<IElementVM> objet = piCreeObjetLangage(vm, descripteur, contexte);
+    if (objet && modele) *modele = Ref(objet->vpiGetBase()->vpiEvenement());
+    return objet;
+}
+
+}  // namespace
+
+Ref<IModelePlanning> CFabriqueModelePlanning::piCreeModele() {
+    return Cree<CModelePlanning>();
+}
+
+Ref<IElementVM> CFabriqueModelePlanning::piCreeObjetRendezVous(IVMHote* vm, Ref<IEvenement>* modele, void* contexte) {
+    return piCreeEvenement(kDescripteurRendezVous, vm, modele, contexte);
+}
+
+Ref<IEvenement> CFabriqueModelePlanning::piCreeRendezVous() {
+    return Cree<CRendezVous>();
+}
+
+Ref<IRepetition> CFabriqueModelePlanning::piCreeRepetition() {
+    return Cree<CRepetition>();
+}
+
+Ref<IElementVM> CFabriqueModelePlanning::piCreeObjetEvenementTimeline(IVMHote* vm, Ref<IEvenement>* modele,
+                                                                      void* contexte) {
+    return piCreeEvenement(kDescripteurEvenementTimeline, vm, modele, contexte);
+}
+
+Ref<IEvenement> CFabriqueModelePlanning::piCreeEvenementTimeline() {
+    return Cree<CEvenementTimeline>();
+}
+
+Ref<IElementVM> CFabriqueModelePlanning::piCreeObjetTacheGantt(IVMHote* vm, Ref<IEvenement>* modele, void* contexte) {
+    return piCreeEvenement(kDescripteurTacheGantt, vm, modele, contexte);
+}
+
+Ref<IModelePlanning> CFabriqueModelePlanningRessources::piCreeModele() {
+    return Cree<CModelePlanningRessources>();
+}
+
+Ref<IElementVM> CFabriqueModelePlanningRessources::piCreeObjetPlanningRessources(IVMHote* vm,
+                                                                                 Ref<IPlanningRessources>* modele,
+                                                                                 void* contexte) {
+    Ref<IElementVM> objet = piCreeObjetLangage(vm, kDescripteurPlanningRessources, contexte);
+    if (objet && modele) *modele = Ref(objet->vpiGetBase()->vpiPlanningRessources());
+    return objet;
+}
+
+Ref<IPlanningRessources> CFabriqueModelePlanningRessources::piCreePlanningRessources() {
+    return Cree<CPlanningRessources>();
+}
+
+Ref<IRessource> CFabriqueModelePlanningRessources::piCreeRessource() {
+    return Cree<CRessource>();
+}
+
+}  // namespace zo

@@ -1,0 +1,135 @@
+// planning/model/planning_model.cpp: a planning model's list of appointments, and the values of its time axis.
+#include "planning/model/planning_model.h"
+
+#include "abi/planning/gantt.h"
+#include "abi/planning/resources.h"
+#include "runtime/errors/error.h"
+#include "runtime/values/value.h"
+
+namespace zo {
+namespace {
+
+// Where an open range ends.
+constexpr STDateHeure kDateLimite = STDateHeure::De(2050, 1, 1, 1);
+constexpr int32_t kNombreLimite = 10'000'000;
+
+class CContexteParDefaut final : public CObjetRefCompte<IContextePlanning> {};
+
+std::optional<int32_t> nEntierDe(CValeurVM valeur) {
+    if (bEstEchecValeur(valeur.nConvertit(ETypeVM::Entier32))) return std::nullopt;
+    return valeur.nEnEntier();
+}
+
+}  // namespace
+
+CModelePlanning::CModelePlanning()
+    : m_dateReference(STDateHeure::Maintenant()), m_contexte(Cree<CContexteParDefaut>()) {
+    RecalculePremierJourMois();
+    CModelePlanning::bSetPlageHoraireTravail(u"08", u"18");
+}
+
+CModelePlanning::~CModelePlanning() = default;
+
+Ref<IRessourcesPlanning> CModelePlanning::pclGetRessources() {
+    return nullptr;
+}
+
+Ref<IModeleGantt> CModelePlanning::pclGetInterfaceGantt() {
+    return nullptr;
+}
+
+void CModelePlanning::SetContexte(IContextePlanning* contexte) {
+    m_contexte = contexte ? Ref(contexte) : Cree<CContexteParDefaut>();
+}
+
+int32_t CModelePlanning::nAjouteEnregistrement(CEnregistrementRendezVous* rendezVous, uint32_t drapeaux,
+                                               CXError* erreur) {
+    if (!rendezVous) return -1;
+    const int32_t indice = nGetNbRendezVous();
+    m_rendezVous.Ajoute(*rendezVous);
+    m_notificateur.RendezVousAjoute(*rendezVous, indice, drapeaux, erreur);
+    return indice;
+}
+
+int32_t CModelePlanning::nCreeRendezVous(std::u16string_view titre, const CValeurVM& debut, const CValeurVM& fin,
+                                         CCouleur couleur, std::u16string_view categorie, std::u16string_view ressource,
+                                         uint32_t drapeaux, CXError* erreur) {
+    const auto rendezVous = Cree<CEnregistrementRendezVous>();
+    if (!bValeurVersDateHeure(debut, rendezVous->debut, erreur)) return -1;
+    if (!bValeurVersDateHeure(fin, rendezVous->fin, erreur)) return -1;
+    rendezVous->titre = titre;
+    rendezVous->couleur = couleur;
+    rendezVous->categories = categorie;
+    rendezVous->ressource = ressource;
+    return nAjouteEnregistrement(rendezVous.get(), drapeaux, erreur);
+}
+
+int32_t CModelePlanning::nAjouteRendezVousObjet(IEvenement& evenement, std::optional<CCouleur> couleur,
+                                                uint32_t drapeaux, CXError* erreur) {
+    if (drapeaux & kAjoutPartage) return nAjouteEnregistrement(evenement.pGetEnregistrement(), drapeaux, erreur);
+    const auto rendezVous = Cree<CEnregistrementRendezVous>();
+    evenement.RemplitEnregistrement(*this, *rendezVous);
+    if (couleur) rendezVous->couleur = *couleur;
+    return nAjouteEnregistrement(rendezVous.get(), drapeaux, erreur);
+}
+
+CEnregistrementRendezVous* CModelePlanning::pclGetRendezVous(int32_t indice) const {
+    return bVerifieIndice(indice, nullptr) ? &m_rendezVous[indice] : nullptr;
+}
+
+bool CModelePlanning::bVerifieIndice(int32_t indice, CXError* erreur) const {
+    if (indice >= 0 && indice < nGetNbRendezVous()) return true;
+    if (erreur) erreur->SetErreur(EErreur::IndiceHorsLimites, int64_t{indice} + 1, 1, nGetNbRendezVous());
+    return false;
+}
+
+void CModelePlanning::SupprimeRendezVous(int32_t indice, uint32_t supplement) {
+    const Ref rendezVous(pclGetRendezVous(indice));
+    if (!rendezVous) return;
+    m_notificateur.AvantSuppression(*rendezVous, indice, supplement);
+    // A listener may have changed the list.
+    if (rendezVous != pclGetRendezVous(indice)) indice = nIndiceRendezVous(*rendezVous);
+    if (indice >= 0) m_rendezVous.Supprime(indice);
+}
+
+void CModelePlanning::SupprimeTousRendezVous() {
+    m_notificateur.AvantVidage();
+    m_rendezVous.Vide();
+    m_notificateur.ListeVidee();
+}
+
+bool CModelePlanning::bAxeDeDatesPour(const CValeurVM& valeur) const {
+    return !bAxeNumerique() || valeur.Type() == ETypeVM::DateHeure;
+}
+
+void CModelePlanning::ValeurFinParDefaut(const CValeurVM& debut, CValeurVM& fin) const {
+    if (!bAxeDeDatesPour(debut)) {
+        if (const auto nombre = nEntierDe(debut)) fin = CValeurVM::Entier(std::min(*nombre, INT32_MAX - 1) + 1);
+    } else if (auto date = debut.EnDateHeure()) {
+        date->bAjouteMillisecondes(kMsParHeure);
+        fin = CValeurVM::DateHeure(*date);
+    }
+}
+
+void CModelePlanning::ValeurLimite(const CValeurVM& debut, CValeurVM& limite) const {
+    limite = bAxeDeDatesPour(debut) ? CValeurVM::DateHeure(kDateLimite) : CValeurVM::Entier(kNombreLimite);
+}
+
+bool CModelePlanning::bValeurVersDateHeure(const CValeurVM& valeur, STDateHeurePlanning& date, CXError* erreur) const {
+    if (bAxeDeDatesPour(valeur)) {
+        const auto lue = valeur.EnDateHeure();
+        if (lue) date = *lue;
+        if (!lue && erreur) erreur->SetErreur(EErreur::DateHeureAttendue);
+        return lue.has_value();
+    }
+    const auto nombre = nEntierDe(valeur);
+    if (nombre) NombreVersDateHeure(*nombre, date);
+    if (!nombre && erreur) erreur->SetErreur(EErreur::EntierAttendu);
+    return nombre.has_value();
+}
+
+void CModelePlanning::DateHeureVersValeur(const STDateHeurePlanning& date, CValeurVM& valeur) const {
+    valeur = bAxeNumerique() ? CValeurVM::Entier(nDateHeureVersNombre(date)) : CValeurVM::DateHeure(date);
+}
+
+}  // namespace zo

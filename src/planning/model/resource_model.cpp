@@ -1,0 +1,149 @@
+// planning/model/resource_model.cpp: the rows of a resource planning, their working hours, and its saved settings.
+#include "planning/model/resource_model.h"
+
+#include "planning/model/saved_settings.h"
+#include "planning/resources/resource_text.h"
+#include "runtime/streams/memory_stream.h"
+
+namespace zo {
+namespace {
+
+constexpr STFormatParametres kFormat{4, EErreur::ParametresRessourcesIllisibles};
+
+class CContexteRessourcesParDefaut final : public CObjetRefCompte<IContexteRessources> {};
+
+}  // namespace
+
+CModelePlanningRessources::CModelePlanningRessources() : m_contexteRessources(Cree<CContexteRessourcesParDefaut>()) {}
+
+void CModelePlanningRessources::SetContexteRessources(IContexteRessources* contexte) {
+    m_contexteRessources = contexte ? Ref(contexte) : Cree<CContexteRessourcesParDefaut>();
+}
+
+void CModelePlanningRessources::SignaleHote(uint32_t code) {
+    if (code == kSignalValeur1) m_bDrapeauHote1 = true;
+    if (code == kSignalValeur2Ou4 || code == kSignalValeur3) m_bDrapeauHote2 = true;
+    m_notificateurRessources.SignalHote(code);
+}
+
+CEnregistrementRessource* CModelePlanningRessources::pclGetRessource(int32_t indice) const {
+    return bIndiceRessourceValide(indice) ? &m_ressources[indice] : nullptr;
+}
+
+int32_t CModelePlanningRessources::nChercheRessource(std::u16string_view texte, ERechercheRessource mode) const {
+    return m_ressources.nCherche(texte, mode);
+}
+
+int32_t CModelePlanningRessources::nIndiceRessource(const CEnregistrementRendezVous& rendezVous) const {
+    const int32_t indice = nChercheRessource(rendezVous.ressource, ERechercheRessource::Nom);
+    return indice >= 0 ? indice : nChercheRessource(rendezVous.ressource, ERechercheRessource::TexteComplet);
+}
+
+int32_t CModelePlanningRessources::nAjouteEnregistrement(CEnregistrementRendezVous* rendezVous, uint32_t drapeaux,
+                                                         CXError* erreur) {
+    if (rendezVous && nIndiceRessource(*rendezVous) == kSansRessource) {
+        nInsereRessource(Cree<CEnregistrementRessource>(rendezVous->ressource).get(), kALaFin);
+    }
+    return CModelePlanning::nAjouteEnregistrement(rendezVous, drapeaux, erreur);
+}
+
+int32_t CModelePlanningRessources::nAjouteRessourceTexte(std::u16string_view texte, int32_t position) {
+    const auto parties = DecoupeTexteRessource(texte);
+    const auto ressource = parties ? Cree<CEnregistrementRessource>(texte, parties->affiche, parties->nom)
+                                   : Cree<CEnregistrementRessource>(texte);
+    return nInsereRessource(ressource.get(), position);
+}
+
+int32_t CModelePlanningRessources::nInsereRessource(CEnregistrementRessource* ressource, int32_t position) {
+    if (!ressource) return -1;
+    if (!bIndiceRessourceValide(position)) position = nGetNbRessources();
+    m_ressources.Insere(position, *ressource);
+    m_notificateurRessources.RessourceAjoutee(*ressource, position);
+    return position;
+}
+
+void CModelePlanningRessources::SupprimeRessource(int32_t indice) {
+    if (bIndiceRessourceValide(indice)) m_notificateurRessources.RessourceSupprimee(*m_ressources.pclRetire(indice));
+}
+
+void CModelePlanningRessources::SupprimeToutesRessources() {
+    m_ressources.Vide();
+    m_notificateurRessources.RessourcesVidees();
+}
+
+void CModelePlanningRessources::EchangeRessources(int32_t i, int32_t j) {
+    const Ref versJ(pclGetRessource(i)), versI(pclGetRessource(j));
+    if (!versJ || !versI) return;
+    m_ressources.Echange(i, j);
+    m_notificateurRessources.RessourcesEchangees(*versJ, j, *versI, i);
+}
+
+void CModelePlanningRessources::DeplaceRessource(int32_t de, int32_t vers) {
+    const Ref ressource(pclGetRessource(de));
+    if (!ressource || !bIndiceRessourceValide(vers)) return;
+    m_ressources.Deplace(de, vers);
+    m_notificateurRessources.RessourceDeplacee(*ressource, de, vers);
+}
+
+bool CModelePlanningRessources::bSetHorairesRessource(int32_t indice, std::u16string_view debut,
+                                                      std::u16string_view fin, std::u16string_view debut2,
+                                                      std::u16string_view fin2, int32_t jour) {
+    CEnregistrementRessource* ressource = pclGetRessource(indice);
+    if (!ressource || !ressource->bAppliqueHorairesRessource(debut, fin, debut2, fin2, jour)) return false;
+    m_notificateurRessources.HorairesRessourceModifies();
+    return true;
+}
+
+const CHorairesTravail* CModelePlanningRessources::pclHorairesPropres(int32_t ressource) const {
+    return bIndiceRessourceValide(ressource) ? m_ressources[ressource].horaires.get() : nullptr;
+}
+
+const STHorairesJour& CModelePlanningRessources::HorairesRessource(int32_t ressource) const {
+    const CHorairesTravail* propres = pclHorairesPropres(ressource);
+    const STHorairesJour* horaires = propres ? propres->pclHorairesParDefaut() : nullptr;
+    return horaires ? *horaires : CModelePlanning::HorairesRessource(ressource);
+}
+
+const STHorairesJour& CModelePlanningRessources::HorairesRessourceLe(int32_t ressource,
+                                                                     const STDateHeurePlanning& date) const {
+    const CHorairesTravail* propres = pclHorairesPropres(ressource);
+    const STHorairesJour* horaires = propres ? propres->pclHorairesPourDate(date) : nullptr;
+    return horaires ? *horaires : CModelePlanning::HorairesRessourceLe(ressource, date);
+}
+
+void CModelePlanningRessources::SetModeHoraire(uint32_t mode) {
+    const uint32_t ancien = std::exchange(m_reglagesEchelle.modeHoraire, mode);
+    if (mode != ancien) m_notificateurRessources.ModeHoraireModifie(ancien, mode);
+}
+
+bool CModelePlanningRessources::bSauveParametresRessources(CXBuffer& octets) const {
+    SauveBlocParametres(kFormat, octets, [&reglages = m_reglagesEchelle](CFluxMemoire& flux) {
+        flux.EcritEntier(reglages.modeHoraire);
+        flux.Ecrit<int32_t>(reglages.nbJoursPersonnalise);
+        flux.Ecrit<EEchelle>(reglages.echelle);
+        flux.EcritEntier(reglages.reglageA);
+        flux.Ecrit<int32_t>(reglages.maximum);
+        flux.Ecrit<int32_t>(reglages.secondDePaire);
+        flux.EcritEntier(reglages.automatique);
+    });
+    return true;
+}
+
+bool CModelePlanningRessources::bChargeParametresRessources(std::span<const uint8_t> octets, CXError* erreur) {
+    STReglagesEchelle reglages = m_reglagesEchelle;
+    const bool bLu = bLitBlocParametres(kFormat, octets, erreur, [&](CFluxMemoire& flux, uint32_t version) {
+        reglages.modeHoraire = flux.nLitEntier();
+        reglages.nbJoursPersonnalise = flux.Lit<int32_t>();
+        reglages.echelle = flux.Lit<EEchelle>();
+        if (version >= 2) reglages.reglageA = flux.nLitEntier();
+        if (version >= 3) {
+            reglages.maximum = flux.Lit<int32_t>();
+            reglages.secondDePaire = flux.Lit<int32_t>();
+        }
+        if (version >= 4) reglages.automatique = flux.nLitEntier() != 0;
+    });
+    if (bLu) m_reglagesEchelle = reglages;
+    return bLu;
+}
+
+}  // namespace zo

@@ -1,0 +1,60 @@
+// planning/model/resource_rows.cpp: keeping the indexes of the resources in step with their rows.
+#include "planning/model/resource_rows.h"
+
+#include <algorithm>
+
+#include "runtime/text/locale_text.h"
+
+namespace zo {
+
+CLignesRessources::CLignesRessources() : m_noms(kMappeMajuscules), m_textesComplets(kMappeRecherche) {}
+
+int32_t CLignesRessources::nCherche(std::u16string_view texte, ERechercheRessource mode) const {
+    if (mode == ERechercheRessource::Texte2) {
+        const auto trouve = std::ranges::find_if(
+            m_lignes, [&](const auto& ressource) { return bEgalSansCasse(ressource->texte2, texte); });
+        return trouve == m_lignes.end() ? -1 : static_cast<int32_t>(trouve - m_lignes.begin());
+    }
+    if (std::exchange(m_renommage->perime, false)) {
+        m_noms.Vide();
+        m_textesComplets.Vide();
+        for (size_t ligne = 0; ligne < size(); ++ligne) Indexe(ligne);
+    }
+    return (mode == ERechercheRessource::Nom ? m_noms : m_textesComplets).nCherche(texte);
+}
+
+void CLignesRessources::Insere(size_t ligne, CEnregistrementRessource& ressource) {
+    m_lignes.emplace(m_lignes.begin() + ligne, &ressource);
+    Indexe(ligne);
+}
+
+Ref<CEnregistrementRessource> CLignesRessources::pclRetire(size_t ligne) {
+    Ref<CEnregistrementRessource> ressource = std::move(m_lignes[ligne]);
+    m_lignes.erase(m_lignes.begin() + ligne);
+    m_noms.Supprime(ligne);
+    m_textesComplets.Supprime(ligne);
+    return ressource;
+}
+
+void CLignesRessources::Echange(size_t i, size_t j) {
+    if (i == j) return;
+    const auto [haut, bas] = std::minmax(i, j);
+    Deplace(bas, haut);
+    Deplace(haut + 1, bas);
+}
+
+void CLignesRessources::Vide() {
+    m_lignes.clear();
+    m_noms.Vide();
+    m_textesComplets.Vide();
+}
+
+void CLignesRessources::Indexe(size_t ligne) const {
+    CEnregistrementRessource& ressource = *m_lignes[ligne];
+    ressource.nom.Surveille(m_renommage);
+    ressource.texteComplet.Surveille(m_renommage);
+    m_noms.Insere(ligne, ressource.nom.Vue());
+    m_textesComplets.Insere(ligne, ressource.texteComplet.Vue());
+}
+
+}  // namespace zo

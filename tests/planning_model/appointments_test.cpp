@@ -1,0 +1,185 @@
+// tests/planning_model/appointments_test.cpp: the list of appointments, the range search and the day split.
+#include "planning/events/event.h"
+#include "tests/planning_model/fixture.h"
+
+namespace zo::test {
+namespace {
+
+TEST_F(Planning, TellsOfEveryChangeToItsList) {
+    add(u"a", march(4, 9), march(4, 10));
+    add(u"b", march(5, 9), march(5, 10));
+    model.SupprimeRendezVous(2, 1);
+    model.SupprimeRendezVous(-1, 1);
+    model.SupprimeRendezVous(0, 7);
+    EXPECT_EQ(model.pclGetRendezVous(0)->titre, u"b");
+    EXPECT_EQ(model.pclGetRendezVous(1), nullptr);
+    EXPECT_EQ(model.nAjouteEnregistrement(nullptr, 0, nullptr), -1);
+    model.SupprimeTousRendezVous();
+    EXPECT_EQ(model.nGetNbRendezVous(), 0);
+    EXPECT_THAT(heard.take(), ElementsAre("RendezVousAjoute a 0 1", "RendezVousAjoute b 1 1", "AvantSuppression a 0 7",
+                                          "AvantVidage", "ListeVidee"));
+
+    model.RetireEcouteur(heard);
+    add(u"c", march(4), march(5));
+    EXPECT_THAT(heard.take(), IsEmpty());
+}
+
+TEST_F(Planning, RefusesABadIndexAndAValueThatIsNoDate) {
+    for (int i = 0; i < 3; ++i) add(u"a", march(4), march(5));
+    EXPECT_FALSE(model.bVerifieIndice(5, &error));
+    CXError expected;
+    expected.SetErreur(EErreur::IndiceHorsLimites, u"6", u"1", u"3");
+    EXPECT_EQ(error.sGetMessage(), expected.sGetMessage());
+
+    EXPECT_EQ(
+        model.nCreeRendezVous(u"a", CValeurVM::DateHeure(march(4)), CValeurVM::Texte(u"soon"), 0, {}, {}, 0, &error),
+        -1);
+    EXPECT_EQ(error.eGetCode(), EErreur::DateHeureAttendue);
+    EXPECT_EQ(model.nGetNbRendezVous(), 3);
+}
+
+TEST_F(Planning, CopiesAnEventUnlessAskedToShareIt) {
+    const auto event = Cree<CRendezVous>();
+    event->Enregistrement().titre = u"lunch";
+    model.nAjouteRendezVousObjet(*event, CCouleur{0x123456}, kAjoutParProgramme, nullptr);
+    model.nAjouteRendezVousObjet(*event, CCouleur{0x123456}, kAjoutPartage, nullptr);
+    EXPECT_EQ(model.pclGetRendezVous(0)->titre, u"lunch");
+    EXPECT_EQ(model.pclGetRendezVous(0)->couleur, 0x123456u);
+    EXPECT_EQ(model.nIndiceRendezVous(event->Enregistrement()), 1);
+    EXPECT_EQ(model.nIndiceParRepetition(event->Enregistrement().Regle()), 1);
+    EXPECT_EQ(event->Enregistrement().couleur, kCouleurAutomatique);
+}
+
+TEST_F(Planning, FindsTheFirstPositionOfARecordThroughRemovals) {
+    const Ref a(&add(u"a", march(4), march(5))), b(&add(u"b", march(4), march(5)));
+    EXPECT_EQ(model.nIndiceRendezVous(*b), 1);
+    model.nAjouteEnregistrement(a.get(), 0, nullptr);
+    EXPECT_EQ(model.nIndiceRendezVous(*a), 0);
+    model.SupprimeRendezVous(0, 0);
+    EXPECT_EQ(model.nIndiceRendezVous(*a), 1);
+    model.SupprimeRendezVous(1, 0);
+    EXPECT_EQ(model.nIndiceRendezVous(*a), -1);
+    EXPECT_EQ(model.nIndiceRendezVous(add(u"c", march(4), march(5))), 1);
+    model.SupprimeTousRendezVous();
+    EXPECT_EQ(model.nIndiceRendezVous(*b), -1);
+}
+
+TEST_F(Planning, SurvivesAListenerThatLeavesAndEditsTheList) {
+    struct Meddler : CObjetRefCompte<IEcouteurModelePlanning> {
+        IModelePlanning& model;
+        explicit Meddler(IModelePlanning& model) : model(model) {}
+        void AvantSuppression(CEnregistrementRendezVous&, int32_t, uint32_t) override {
+            model.RetireEcouteur(*this);
+            model.SupprimeRendezVous(0, 0);
+        }
+    };
+    for (const auto title : {u"a", u"b", u"c"}) add(title, march(4), march(5));
+    model.AjouteEcouteur(*Cree<Meddler>(model));
+    model.SupprimeRendezVous(1, 0);
+    ASSERT_EQ(model.nGetNbRendezVous(), 1);
+    EXPECT_EQ(model.pclGetRendezVous(0)->titre, u"c");
+}
+
+TEST_F(Planning, SplitsOnlyWhatCoversSeveralDays) {
+    auto& trip = add(u"trip", march(4, 10), march(6, 15));
+    EXPECT_THAT(bounds(search(march(1), march(9), kRechercheDecoupeParJour)),
+                ElementsAre("03-04 10:00 to 03-04 18:00", "03-05 08:00 to 03-05 18:00", "03-06 08:00 to 03-06 15:00"));
+    EXPECT_THAT(search(march(1), march(9), kRechercheDecoupeParJour | kRechercheGardeHoraires), ElementsAre(&trip));
+    EXPECT_EQ(search(march(1), march(9), kRechercheDecoupeParJour | kRechercheGardeJournees).size(), 3u);
+    trip.journeeEntiere = true;
+    EXPECT_THAT(search(march(1), march(9), kRechercheDecoupeParJour | kRechercheGardeJournees), ElementsAre(&trip));
+
+    auto& evening = add(u"evening", march(20, 22), march(21));
+    EXPECT_THAT(search(march(20), march(22), kRechercheDecoupeParJour), ElementsAre(&evening));
+}
+
+TEST_F(Planning, DayPiecesFollowEachDaysHours) {
+    model.bSetHorairesTravail(u"09", u"12", u"14", u"16", 2);
+    EXPECT_THAT(pieces(add(u"late", march(4, 19), march(6, 6))),
+                ElementsAre("03-04 19:00 to 03-04 23:59", "03-05 09:00 to 03-05 16:00", "03-06 00:00 to 03-06 06:00"));
+    EXPECT_THAT(pieces(add(u"to opening", march(4, 10), march(5, 9))),
+                ElementsAre("03-04 10:00 to 03-04 18:00", "03-05 09:00 to 03-05 09:00"));
+    EXPECT_THAT(pieces(add(u"to midnight", march(6, 10), march(8))),
+                ElementsAre("03-06 10:00 to 03-06 18:00", "03-07 08:00 to 03-07 18:00"));
+
+    model.SetHorairesActifs(false);
+    EXPECT_THAT(pieces(add(u"any hour", march(4, 10), march(6, 15))),
+                ElementsAre("03-04 10:00 to 03-04 18:00", "03-05 00:00 to 03-05 23:59", "03-06 00:00 to 03-06 15:00"));
+}
+
+TEST_F(Planning, SplitsOnlyTheDaysOfTheRange) {
+    add(u"ages", STDateHeure::De(1, 1, 1), STDateHeure::De(9999, 12, 31));
+    const auto found = search(march(4, 19), march(6, 8), kRechercheDecoupeParJour);
+    EXPECT_THAT(bounds(found), ElementsAre("03-05 08:00 to 03-05 18:00", "03-06 08:00 to 03-06 18:00"));
+    model.SupprimeTousRendezVous();
+    EXPECT_EQ(found[0]->pclGetSource()->titre, u"ages");
+}
+
+TEST_F(Planning, ExpandsARepetitionFromItsOwnEnd) {
+    auto& daily = add(u"daily", march(1, 9), march(1, 10));
+    daily.Regle().active = true;
+    const auto copies = search(march(10), march(11), kRechercheDeveloppeRepetitions);
+    ASSERT_EQ(copies.size(), 9u);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(bounds(copies)[i], text(march(2 + i, 9), march(2 + i, 10)));
+
+    const auto all = search(march(10), march(11), kRechercheDeveloppeRepetitions | kRechercheRepetesDansPeriode);
+    ASSERT_EQ(all.size(), 10u);
+    EXPECT_EQ(all[0], &daily);
+    EXPECT_THAT(search(march(10), march(11), 0), IsEmpty());
+}
+
+TEST_F(Planning, ShowsACopyOfAnAppointmentThatItsPatternLeavesOut) {
+    auto& monday = add(u"monday", march(4, 9), march(4, 10));
+    CRegleRepetition& rule = monday.Regle();
+    rule.active = true;
+    rule.genre = EGenreRepetition::Motif;
+    rule.joursSemaine = u"monday";
+    ASSERT_TRUE(rule.bCompileMotif(nullptr));
+    EXPECT_THAT(search(march(4), march(5), kRechercheOccurrencePropre), ElementsAre(&monday));
+
+    rule.joursSemaine = u"thursday";
+    ASSERT_TRUE(rule.bCompileMotif(nullptr));
+    const auto found = search(march(4), march(5), kRechercheOccurrencePropre);
+    ASSERT_THAT(bounds(found), ElementsAre("03-07 09:00 to 03-07 10:00"));
+    EXPECT_TRUE(found[0]->bEstOccurrence());
+}
+
+TEST_F(Planning, FiltersByResource) {
+    auto& a = add(u"a", march(4, 9), march(4, 10), u"Room");
+    add(u"b", march(4, 9), march(4, 10), u"Hall").Regle().active = true;
+    EXPECT_THAT(search(march(1), march(9), kRechercheDeveloppeRepetitions, u"ROOM"), ElementsAre(&a));
+    CTableauRendezVous ofRoom, all;
+    model.RendezVousRessource(u"room", ofRoom);
+    model.RendezVousRessource({}, all);
+    EXPECT_THAT(ofRoom, ElementsAre(&a));
+    EXPECT_EQ(all.size(), 2u);
+}
+
+TEST_F(Planning, ExtremesSkipUndatedAppointmentsAndHeedDurations) {
+    CEnregistrementRendezVous *first = nullptr, *last = nullptr;
+    EXPECT_FALSE(model.bGetExtremes(first, last));
+    model.nAjouteEnregistrement(Cree<CEnregistrementRendezVous>().get(), 0, nullptr);
+    add(u"late", march(6), march(9));
+    add(u"early", march(4), march(5));
+    auto& lasting = add(u"lasting", march(4), march(4));
+    lasting.uniteDuree = EUniteDuree::TempsEcoule;
+    lasting.duree = int64_t{10} * kMsParJour;
+    ASSERT_TRUE(model.bGetExtremes(first, last));
+    EXPECT_EQ(first->titre, u"early");
+    EXPECT_EQ(last, &lasting);
+}
+
+TEST_F(Planning, AnEquivalentHasTheSameUidOrElseTheSameTitle) {
+    add(u"a", march(4), march(5), u"other");
+    add(u"a", march(4), march(6));
+    add(u"b", march(4), march(5)).uid = CXString(u"7");
+    const auto sought = add(u"a", march(4), march(5)).pclClone();
+    EXPECT_EQ(model.nCherchePlanningEquivalent(*sought), 3);
+    sought->uid = CXString(u"7");
+    EXPECT_EQ(model.nCherchePlanningEquivalent(*sought), 2);
+    sought->uid = CXString(u"8");
+    EXPECT_EQ(model.nCherchePlanningEquivalent(*sought), -1);
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,239 @@
+// tests/planning_model/grid_test.cpp: the hours, views, pages, steps, periods and saved settings of a scheduler.
+#include "runtime/errors/messages.h"
+#include "tests/planning_model/fixture.h"
+
+namespace zo::test {
+namespace {
+
+constexpr uint32_t kHour = kMsParHeure;
+
+TEST_F(Planning, AnEmptyHourRangeIsRefusedAndLeavesOneHour) {
+    EXPECT_FALSE(model.bSetPlageHoraire(u"2330", u"1000"));
+    EXPECT_EQ(displayed(), "03-11 22:00 to 03-15 23:00");
+    EXPECT_FALSE(model.bSetPlageHoraire(u"06", u"123"));
+    EXPECT_EQ(displayed(), "03-11 06:00 to 03-15 23:00");
+    EXPECT_TRUE(model.bSetPlageHoraire(u"09", u"17"));
+    EXPECT_TRUE(model.bSetPlageHoraire({}, u"1830"));
+    EXPECT_THAT(heard.take(), ElementsAre("PlageHoraireModifiee 000000000900 000000001700 3",
+                                          "PlageHoraireModifiee 000000000900 000000001830 2"));
+}
+
+TEST_F(Planning, RefusedWorkingHoursChangeNothing) {
+    EXPECT_FALSE(model.bSetPlageHoraireTravail(u"19", {}));
+    EXPECT_FALSE(model.bSetPlageHoraireTravail(u"09", u"2460"));
+    EXPECT_FALSE(model.bSetHorairesTravail(u"09", u"12", u"12", u"17", kTousLesJours));
+    for (const int weekday : {-2, 7}) EXPECT_FALSE(model.bSetHorairesTravail(u"09", u"12", {}, {}, weekday));
+    EXPECT_THAT(heard.take(), IsEmpty());
+    EXPECT_EQ(model.dJoursVersHeures(1, -1), 10);
+}
+
+TEST_F(Planning, WorkingTimeLeavesOutTheBreak) {
+    ASSERT_TRUE(model.bSetHorairesTravail(u"08", u"12", u"13", u"2359", kTousLesJours));
+    EXPECT_THAT(heard.take(), ElementsAre("HorairesTravailModifies 000000000800 000000002359 3"));
+    const struct {
+        int hour;
+        bool starting, ending;
+    } cases[] = {{7, false, false}, {8, true, false}, {12, false, true}, {13, true, false}, {14, true, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(model.bEstHeureTravail(march(4, c.hour), -1), c.starting) << c.hour;
+        EXPECT_EQ(model.bEstMomentTravail(march(4, c.hour), ETestTravail::Fin, -1), c.ending) << c.hour;
+    }
+    EXPECT_TRUE(model.bEstMomentTravail(march(4, 3), ETestTravail::Disponibilite, -1));
+    EXPECT_EQ(model.dHeuresVersJours(30, -1), 2);
+
+    ASSERT_TRUE(model.bSetPlageHoraireTravail(u"09", {}));
+    EXPECT_TRUE(model.bEstHeureTravail(march(4, 12, 30), -1));
+    model.SetHorairesActifs(false);
+    EXPECT_TRUE(model.bEstHeureTravail(march(4, 3), -1));
+}
+
+TEST_F(Planning, EachModeHasItsPeriodAndItsPages) {
+    const struct {
+        EModeVue mode;
+        int days;
+        STDateHeure reference;
+        const char *period, *pages;
+    } cases[] = {
+        {EModeVue::Jour, 5, march(15, 9), "03-15 07:00 to 03-15 20:00", "03-14 00:00 / 03-18 00:00"},
+        {EModeVue::Jour, 7, march(15, 9), "03-15 07:00 to 03-15 20:00", "03-14 00:00 / 03-16 00:00"},
+        {EModeVue::Semaine, 5, march(17), "03-11 07:00 to 03-15 20:00", "03-04 00:00 / 03-18 00:00"},
+        {EModeVue::SuiteDeJours, 3, march(13), "03-13 07:00 to 03-15 20:00", "03-10 00:00 / 03-16 00:00"},
+        {EModeVue::Mois, 5, march(1), "02-26 00:00 to 04-07 00:00", "02-01 00:00 / 04-01 00:00"},
+        // April starts on a Monday, and its grid a week earlier.
+        {EModeVue::Mois, 5, STDateHeure::De(2024, 4, 3), "03-25 00:00 to 05-05 00:00", "03-01 00:00 / 05-01 00:00"},
+        {EModeVue::Annee, 5, march(1), "02-26 07:00 to 2025-02-26 20:00", "2023-03-01 00:00 / 2025-03-01 00:00"},
+        {EModeVue{9}, 5, march(13), "03-11 07:00 to 03-11 20:00", "03-11 00:00 / 03-11 00:00"},
+    };
+    for (const auto& c : cases) {
+        model.SetModeEtNbJours(c.mode, c.days);
+        model.SetDateReference(c.reference, 0);
+        EXPECT_EQ(displayed(), c.period);
+        EXPECT_EQ(pages(), c.pages) << c.period;
+    }
+}
+
+TEST_F(Planning, TellsOfAViewOnlyWhenItChanges) {
+    model.SetMode(EModeVue::Semaine);
+    model.SetModeEtNbJours(EModeVue::Semaine, -1);
+    model.SetNbJours(7);
+    model.SetPremierJourSemaine(0);
+    EXPECT_TRUE(model.SetDateReference(march(13), 5));
+    EXPECT_FALSE(model.SetDateReference(march(10), 5));
+    model.SetMode(EModeVue::Annee);
+    model.AllerAujourdhui();
+    EXPECT_THAT(heard.take(), ElementsAre("VueModifiee 1 5 1 7", "PremierJourSemaineModifie 1 0",
+                                          "PremierJourMoisModifie 202403010000", "DateReferenceModifiee 5",
+                                          "VueModifiee 1 7 3 7", "PremierJourMoisModifie 202401010000"));
+}
+
+TEST_F(Planning, PagingSkipsWhatIsNotWorked) {
+    for (const int day : {18, 18, 19, 20, 21, 22}) model.SetJourTravaille(march(day, 10), false);
+    EXPECT_EQ(heard.take().size(), 5u);
+    model.SetDateReference(march(11), 0);
+    STDateHeurePlanning start, end;
+    model.GetPeriodeSuivante(start, end);
+    EXPECT_EQ(text(start, end), "03-25 00:00 to 03-29 13:00");
+    model.DecalePeriodePrecedente(start, end);
+    EXPECT_EQ(text(start, end), "03-11 00:00 to 03-15 13:00");
+
+    model.SetJourTravaille(march(20), true);
+    EXPECT_EQ(pages(), "03-04 00:00 / 03-18 00:00");
+    model.SetNbJours(0);
+    EXPECT_EQ(pages(), "03-04 00:00 / 03-25 00:00");
+    model.SetMode(EModeVue::Jour);
+    model.SetDateReference(march(15), 0);
+    EXPECT_EQ(pages(), "03-14 00:00 / 03-20 00:00");
+}
+
+TEST_F(Planning, PagingEndsWhereTheCalendarDoes) {
+    for (const STDateHeurePlanning stuck : {STDateHeure{}, STDateHeure::De(9999, 12, 31)}) {
+        model.SetJourTravaille(stuck, false);
+        for (const EModeVue mode : {EModeVue::Jour, EModeVue::Semaine, EModeVue::SuiteDeJours}) {
+            model.SetMode(mode);
+            STDateHeurePlanning date = stuck;
+            model.PageSuivante(date);
+            EXPECT_EQ(date, stuck);
+        }
+    }
+}
+
+TEST_F(Planning, StepsAreLoweredToWhatTheGridCanDraw) {
+    for (const auto& [asked, kept] : {std::pair{45, 30}, {7, 6}, {150, 120}, {5000, 1440}, {0, 1}, {-4, 1}}) {
+        model.SetPasTemps(asked, kPas1);
+        EXPECT_THAT(heard.take(), ElementsAre("PasModifies " + std::to_string(kept) + " 30"));
+    }
+    model.SetPasTemps(60, kPas2);
+    EXPECT_EQ(cell(0).millisecondes, kHour);
+    EXPECT_EQ(cell(kPas1 | kPas2).millisecondes, 60'000u);
+    EXPECT_EQ(cell(4).millisecondes, 0u);
+    model.SetMode(EModeVue::Mois);
+    EXPECT_EQ(cell(kPas1).millisecondes, 24 * kHour);
+}
+
+TEST_F(Planning, APeriodIsKnownByItsCategoryAndItsStart) {
+    EXPECT_FALSE(model.bDefinitPeriode(u"20240304", u"20240304", u"a", 1, &error));
+    EXPECT_EQ(error.eGetCode(), EErreur::PeriodeInvalide);
+    EXPECT_FALSE(model.bDefinitPeriode(u"20240304", u"20240306", u"a", kCouleurTransparente, nullptr));
+    EXPECT_EQ(model.pclRecherchePeriodes(), nullptr);
+
+    model.bDefinitPeriode(u"20240304", u"20240306", u"a", 1, nullptr);
+    model.bDefinitPeriode(u"20240304", u"20240309", u"A", 2, nullptr);
+    const auto finder = model.pclRecherchePeriodes();
+    EXPECT_TRUE(model.bDefinitPeriode(u"20240304", u"20240305", u"a", CCouleur(-3), nullptr));
+    EXPECT_EQ(model.pclRecherchePeriodes(), nullptr);
+    EXPECT_THAT(heard.take(), ElementsAre("Rafraichit", "Rafraichit", "Rafraichit"));
+
+    EXPECT_EQ(finder->nValeur(u"202403051000"), kCouleurTransparente);
+    finder->SelectionneCategorie({});
+    EXPECT_EQ(finder->nValeur(u"202403051000"), kCouleurTransparente);
+    finder->SelectionneCategorie(u"a");
+    EXPECT_EQ(finder->nValeur(u"202403051000"), 2u);
+    EXPECT_EQ(finder->nValeur(u"202403071000"), kCouleurTransparente);
+}
+
+TEST_F(ResourcePlanning, ACellTakesItsCategoryThenAnyThenTheHourThenItsResource) {
+    model.nAjouteRessourceTexte(u"a", kALaFin);
+    model.pclGetRessource(model.nAjouteRessourceTexte(u"b", kALaFin))->valeur1 = 9;
+    EXPECT_EQ(model.pclRecherchePeriodes(), nullptr);
+    model.SignaleHote(kSignalValeur1);
+    EXPECT_NE(model.pclRecherchePeriodes(), nullptr);
+
+    model.bDefinitPeriode(u"20240308", u"20240309", u"b", 2, nullptr);
+    model.bDefinitPeriode(u"20240305", u"20240306", u"b", 1, nullptr);
+    model.bDefinitPeriode(u"20240305", u"20240307", {}, 3, nullptr);
+    model.bDefinitPeriode(u"00000000070000", u"00000000080000", {}, 4, nullptr);
+    model.bDefinitPeriode(u"00000000190000", u"00000000200000", {}, 5, nullptr);
+    const auto finder = model.pclRecherchePeriodes();
+    const auto row = [&](std::u16string_view name) {
+        finder->SelectionneCategorie(name);
+        std::vector<int32_t> colours;
+        for (const auto& moment :
+             {march(3, 19), march(4, 7), march(4, 9), march(5, 7), march(6, 7), march(8, 9), march(10, 9)}) {
+            colours.push_back(finder->nValeur(moment.VersTexte()));
+        }
+        return colours;
+    };
+    EXPECT_THAT(row(u"a"), ElementsAre(5, 4, -1, 3, 3, -1, -1));
+    EXPECT_THAT(row(u"b"), ElementsAre(5, 4, 9, 1, 3, 2, 9));
+}
+
+TEST_F(Planning, SavesItsSettingsInAFixedForm) {
+    model.bSetHorairesTravail(u"09", u"12", u"13", u"17", kTousLesJours);
+    model.SetModeEtNbJours(EModeVue::SuiteDeJours, 3);
+    model.SetPasTemps(15, kPas1);
+    model.SetPremierJourSemaine(6);
+    model.SetOption1(11), model.SetOption2(12), model.SetOption3(13), model.SetOption4(14), model.SetOption5(15);
+    model.SetTexteOption(u"été");
+    model.SetHorairesActifs(false);
+    CXBuffer saved;
+    ASSERT_TRUE(model.bSauveParametres(saved));
+
+    CFluxMemoire stream(saved.Vue());
+    for (const uint32_t word : {12u, 7u, 1u, uint32_t(saved.size() - 12), 7u, 0u, 9 * kHour, 0u, 17 * kHour, 4u, 3u, 0u,
+                                7 * kHour, 0u, 20 * kHour, 30u, 15u, 11u}) {
+        EXPECT_EQ(stream.nLitEntier(), word);
+    }
+    EXPECT_EQ(stream.sLitChaine(), u"été");
+    for (const uint32_t word : {13, 6, 14, 15, 12, 0}) EXPECT_EQ(stream.nLitEntier(), word);
+    EXPECT_EQ(stream.nReste(), 0u);
+
+    CModelePlanning other;
+    CXBuffer again;
+    ASSERT_TRUE(other.bChargeParametres(saved, nullptr));
+    other.bSauveParametres(again);
+    EXPECT_EQ(again, saved);
+}
+
+TEST_F(Planning, ReadsTheFirstVersionAndMendsWhatCannotBeUsed) {
+    model.SetOption1(8);
+    ASSERT_TRUE(model.bChargeParametres(
+        settings(1, {0, 18 * kHour, 0, 9 * kHour, 1, 0, 0, 6 * kHour, 0, 21 * kHour, 0, 10, 99}), &error));
+    EXPECT_EQ(displayed(), "03-11 06:00 to 03-11 21:00");
+    EXPECT_EQ(model.pGetDebutHorairesTravail().nHeure(), 8);
+    EXPECT_EQ(model.nGetPasTemps(kPas1), 10);
+    EXPECT_EQ(model.nGetPasTemps(kPas2), 1);
+    EXPECT_EQ(model.nGetOption1(), 8u);
+}
+
+TEST_F(Planning, RefusedSettingsChangeNothing) {
+    CModelePlanning other;
+    other.SetMode(EModeVue::Mois);
+    CXBuffer saved;
+    other.bSauveParametres(saved);
+    for (size_t size = 0; size < saved.size(); ++size) {
+        CXError refusal;
+        EXPECT_FALSE(model.bChargeParametres(saved.Vue().first(size), &refusal)) << size;
+        EXPECT_EQ(refusal.eGetCode(), EErreur::ParametresPlanningIllisibles);
+    }
+    std::vector<uint8_t> future(saved.begin(), saved.end());
+    future[4] = 9, future[8] = 8;
+    EXPECT_FALSE(model.bChargeParametres(future, &error));
+    CXError expected;
+    expected.SetErreur(EErreur::ParametresPlanningIllisibles, 9, 8, 7, 1,
+                       sFormateMessage(EMessage::DonneesTropRecentes));
+    EXPECT_EQ(error.sGetMessage(), expected.sGetMessage());
+    EXPECT_EQ(model.nGetMode(), EModeVue::Semaine);
+}
+
+}  // namespace
+}  // namespace zo::test

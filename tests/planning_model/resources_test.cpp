@@ -1,0 +1,245 @@
+// tests/planning_model/resources_test.cpp: the rows, the scales and the axes of a resource planning.
+#include "tests/planning_model/fixture.h"
+
+namespace zo::test {
+namespace {
+
+/// The rows of the resources named W, X, Y and Z.
+std::vector<int32_t> rows(const IRessourcesPlanning& model) {
+    std::vector<int32_t> found;
+    for (const auto name : {u"w", u"x", u"y", u"z"})
+        found.push_back(model.nChercheRessource(name, ERechercheRessource::Nom));
+    return found;
+}
+
+TEST_F(ResourcePlanning, NamesFollowTheirRows) {
+    for (const auto name : {u"X", u"Y", u"Z"}) model.nAjouteRessourceTexte(name, 50);
+    heard.take();
+    model.nAjouteRessourceTexte(u"W", 1);
+    EXPECT_THAT(rows(model), ElementsAre(1, 0, 2, 3));
+    model.EchangeRessources(3, 0);
+    EXPECT_THAT(rows(model), ElementsAre(1, 3, 2, 0));
+    model.DeplaceRessource(0, 2);
+    EXPECT_THAT(rows(model), ElementsAre(0, 3, 1, 2));
+    model.SupprimeRessource(0);
+    EXPECT_THAT(rows(model), ElementsAre(-1, 2, 0, 1));
+    model.pclGetRessource(1)->nom = CXString(u"W");
+    EXPECT_THAT(rows(model), ElementsAre(1, 2, 0, -1));
+
+    model.EchangeRessources(0, 3);
+    model.DeplaceRessource(0, 3);
+    model.SupprimeRessource(-1);
+    EXPECT_EQ(model.nInsereRessource(nullptr, 0), -1);
+    model.SupprimeToutesRessources();
+    EXPECT_THAT(rows(model), ElementsAre(-1, -1, -1, -1));
+    EXPECT_THAT(heard.take(), ElementsAre("RessourceAjoutee W 1", "RessourcesEchangees Z 0 X 3",
+                                          "RessourceDeplacee Z 0 2", "RessourceSupprimee W", "RessourcesVidees"));
+}
+
+TEST_F(ResourcePlanning, OfTwoNamesakesTheFirstIsFound) {
+    for (const auto name : {u"X", u"x", u"X"}) model.nAjouteRessourceTexte(name, kALaFin);
+    for (const int row : {2, 0}) {
+        model.SupprimeRessource(row);
+        EXPECT_THAT(rows(model), ElementsAre(-1, 0, -1, -1));
+    }
+}
+
+TEST_F(ResourcePlanning, AnAppointmentBringsItsResourceUnlessOneHasItsText) {
+    constexpr std::u16string_view marked = u"A\x1BKB\\n\x1BKC";
+    model.nAjouteRessourceTexte(marked, kALaFin);
+    EXPECT_EQ(model.nChercheRessource(u"ac", ERechercheRessource::Texte2), 0);
+    heard.take();
+    add(u"by name", march(4), march(5), u"b\n");
+    add(u"by text", march(4), march(5), marked);
+    add(u"new", march(4), march(5), u"R");
+    add(u"none", march(4), march(5));
+    add(u"none", march(4), march(5));
+    EXPECT_THAT(heard.take(), ElementsAre("RendezVousAjoute by name 0 1", "RendezVousAjoute by text 1 1",
+                                          "RessourceAjoutee R 1", "RendezVousAjoute new 2 1", "RessourceAjoutee  2",
+                                          "RendezVousAjoute none 3 1", "RendezVousAjoute none 4 1"));
+}
+
+TEST_F(ResourcePlanning, AResourceFallsBackOnTheModelsHours) {
+    auto& job = add(u"job", march(4, 10), march(6, 15), u"R");
+    EXPECT_THAT(pieces(job),
+                ElementsAre("03-04 10:00 to 03-04 20:00", "03-05 07:00 to 03-05 20:00", "03-06 07:00 to 03-06 15:00"));
+    heard.take();
+    model.SetModeHoraire(0);
+    EXPECT_FALSE(model.bSetHorairesRessource(1, u"10", u"12", {}, {}, 2));
+    EXPECT_TRUE(model.bSetHorairesRessource(0, u"10", u"12", {}, {}, 2));
+    EXPECT_THAT(heard.take(), ElementsAre("ModeHoraireModifie 1 0", "HorairesRessourceModifies"));
+    EXPECT_THAT(pieces(job),
+                ElementsAre("03-04 10:00 to 03-04 18:00", "03-05 10:00 to 03-05 12:00", "03-06 08:00 to 03-06 15:00"));
+
+    EXPECT_EQ(model.dJoursVersHeures(1, 0), 10);
+    model.bSetHorairesRessource(0, u"09", u"13", {}, {}, kTousLesJours);
+    EXPECT_EQ(model.dJoursVersHeures(1, 0), 4);
+    EXPECT_FALSE(model.bEstHeureTravail(march(4, 15), 0));
+    EXPECT_TRUE(model.bEstHeureTravail(march(4, 15), -1));
+}
+
+TEST_F(ResourcePlanning, EachScaleHasItsPeriodAndItsPages) {
+    add(u"a", march(3, 10), march(5, 9));
+    model.SetJourTravaille(march(14), false);
+    const struct {
+        EEchelle scale;
+        int days;
+        const char *period, *pages;
+    } cases[] = {
+        {EEchelle::Jour, 1, "03-13 07:00 to 03-13 20:00", "03-12 07:00 / 03-15 07:00"},
+        {EEchelle::CinqJours, 5, "03-11 07:00 to 03-15 20:00", "03-04 07:00 / 03-18 07:00"},
+        {EEchelle::SeptJours, 7, "03-11 07:00 to 03-17 20:00", "03-04 07:00 / 03-18 07:00"},
+        {EEchelle::Mois, 31, "03-01 07:00 to 03-31 20:00", "02-01 07:00 / 04-01 07:00"},
+        {EEchelle::Etendue, 3, "03-03 07:00 to 03-05 20:00", "02-29 07:00 / 03-06 07:00"},
+        {EEchelle::Personnalisee, 3, "03-13 07:00 to 03-15 20:00", "03-10 07:00 / 03-16 07:00"},
+    };
+    for (const auto& c : cases) {
+        model.SetEchelle(c.scale, march(13, 15), 0);
+        EXPECT_EQ(model.nGetNbJoursEchelle(), c.days) << c.period;
+        EXPECT_EQ(displayed(), c.period);
+        EXPECT_EQ(pages(), c.pages) << c.period;
+    }
+    model.SetNbJoursPersonnalise(180);
+    EXPECT_EQ(pages(), "2023-09-13 07:00 / 09-13 07:00");
+}
+
+TEST_F(ResourcePlanning, AProgramMayChooseADateThatTheScaleWouldMove) {
+    model.SetEchelle(EEchelle::Personnalisee, march(13), 0);
+    model.SetEchelle(EEchelle::Mois, march(13), 6);
+    EXPECT_THAT(heard.take(), ElementsAre("DateReferenceModifiee 4096", "PremierJourMoisModifie 202403010000",
+                                          "EchelleModifiee 5 3 202403130000 6"));
+    model.SetDateReference(march(20), kDateParProgramme | kDateLibreDansMois);
+    EXPECT_THAT(heard.take(), ElementsAre("DateReferenceModifiee 4096", "PremierJourMoisModifie 202403010000",
+                                          "DateReferenceModifiee 3221225472", "DateDemandee 202403200000"));
+    EXPECT_EQ(displayed(), "03-20 07:00 to 04-19 20:00");
+
+    add(u"a", march(10, 10), march(11, 9));
+    model.SetEchelle(EEchelle::Etendue, {}, 0);
+    EXPECT_FALSE(model.bRecalculeEtendue());
+    model.SetDateReference(march(5), kDateParProgramme);
+    EXPECT_EQ(displayed(), "03-05 07:00 to 03-06 20:00");
+    model.SetDateReference(march(20), kDateParProgramme);
+    EXPECT_EQ(displayed(), "03-10 07:00 to 03-11 20:00");
+
+    add(u"b", march(12), march(14));
+    model.AllerAujourdhui();
+    EXPECT_EQ(displayed(), "03-10 07:00 to 03-14 20:00");
+}
+
+TEST_F(ResourcePlanning, LongStepsFollowTheCalendar) {
+    model.SetEchelle(EEchelle::Jour, march(20), 0);
+    const struct {
+        int asked, kept;
+        const char* period;
+    } cases[] = {
+        {720, 720, "03-20 07:00 to 03-20 23:59"},     {3000, 2880, "03-20 07:00 to 03-20 20:00"},
+        {20000, 10080, "03-18 00:00 to 03-24 20:00"}, {21600, 21600, "03-16 00:00 to 03-30 20:00"},
+        {43200, 43200, "03-01 00:00 to 03-30 20:00"},
+    };
+    for (const auto& c : cases) {
+        model.SetPasTemps(c.asked, kPas2);
+        EXPECT_EQ(model.nGetPasTemps(kPas2), c.kept);
+        EXPECT_EQ(displayed(), c.period) << c.asked;
+    }
+    EXPECT_FALSE(model.bGetHorairesActifs());
+    EXPECT_EQ(cell(kPas1).millisecondes, uint64_t{kMsParJour});
+    model.SetNbJoursPersonnalise(365);
+    EXPECT_EQ(displayed(), "03-01 00:00 to 2025-03-01 20:00");
+
+    STDateHeurePlanning date = march(31).AvecHeure(kHeureFinJournee);
+    bool moved = false;
+    model.DebutPasCalendaire(date, &moved);
+    EXPECT_EQ(text(date), "04-01 00:00");
+    EXPECT_TRUE(moved);
+}
+
+TEST_F(ResourcePlanning, TheAutomaticScaleFillsTheControl) {
+    struct Control : CObjetRefCompte<IContexteRessources> {
+        double day = 0;
+        bool bGetGeometrie(double& dayWidth, int32_t& width) override {
+            dayWidth = day;
+            width = 1000;
+            return true;
+        }
+    };
+    const auto control = Cree<Control>();
+    model.SetContexteRessources(control.get());
+    model.SetReglageEchelleAuto(true);
+    const struct {
+        double day;
+        EEchelle scale;
+        int days;
+    } cases[] = {
+        {0, EEchelle::Personnalisee, 3}, {400, EEchelle::Personnalisee, 3}, {150, EEchelle::CinqJours, 5},
+        {100, EEchelle::SeptJours, 7},   {33, EEchelle::Personnalisee, 14}, {1e-30, EEchelle::Mois, 31},
+    };
+    for (const auto& c : cases) {
+        control->day = c.day;
+        EXPECT_EQ(model.nGetEchelle(), c.scale) << c.day;
+        EXPECT_EQ(model.nGetNbJoursEchelle(), c.days) << c.day;
+    }
+    model.SetContexteRessources(nullptr);
+    EXPECT_EQ(model.nGetNbJoursEchelle(), 3);
+}
+
+TEST_F(ResourcePlanning, ANumericAxisCountsInItsOwnUnit) {
+    const struct {
+        EEchelle scale;
+        STDureeCellule of2500;
+    } cases[] = {
+        {EEchelle::Secondes, {2'500'000}},
+        {EEchelle::Millisecondes, {2500}},
+        {EEchelle::Microsecondes, {2, 500'000}},
+    };
+    for (const auto& c : cases) {
+        model.SetEchelle(c.scale, march(1), 0);
+        model.SetPasTemps(2500, kPas2);
+        EXPECT_EQ(cell(kPas2), c.of2500);
+
+        STDateHeurePlanning date, limit;
+        CValeurVM value;
+        ASSERT_TRUE(model.bValeurVersDateHeure(CValeurVM::Texte(u"2500"), date, nullptr));
+        EXPECT_EQ((STDureeCellule{date.millisecondes, date.nanosecondes}), c.of2500);
+        model.DateHeureVersValeur(date, value);
+        model.ValeurFinParDefaut(value, value);
+        EXPECT_EQ(value.nEnEntier(), 2501);
+
+        model.ValeurLimite(value, value);
+        model.bValeurVersDateHeure(value, limit, nullptr);
+        model.NombreVersDateHeure(2'000'000, date);
+        EXPECT_GT(limit, date);
+    }
+    STDateHeurePlanning start, end;
+    model.SetMinimumNumerique(200);
+    model.SetMaximumNumerique(50);
+    model.GetPeriodeAffichee(start, end);
+    EXPECT_EQ(model.nDateHeureVersNombre(start), 200);
+    EXPECT_EQ(model.nDateHeureVersNombre(end), 201);
+
+    EXPECT_FALSE(model.bValeurVersDateHeure(CValeurVM::Objet(&error), start, &error));
+    EXPECT_EQ(error.eGetCode(), EErreur::EntierAttendu);
+    ASSERT_TRUE(model.bValeurVersDateHeure(CValeurVM::DateHeure(march(4)), start, nullptr));
+    EXPECT_EQ(start, march(4));
+}
+
+TEST_F(ResourcePlanning, ReadsEveryVersionOfItsSettings) {
+    const auto saved = [&] {
+        CXBuffer bytes;
+        model.bSauveParametresRessources(bytes);
+        return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    };
+    EXPECT_EQ(saved(), settings(4, {1, 3, 5, 1, 100, 100, 0}));
+    const std::vector<uint8_t> expected[] = {
+        settings(4, {0, 9, 2, 1, 100, 100, 0}), settings(4, {0, 9, 2, 7, 100, 100, 0}),
+        settings(4, {0, 9, 2, 7, 50, 60, 0}), settings(4, {0, 9, 2, 7, 50, 60, 1})};
+    for (uint32_t version = 1; version <= 4; ++version) {
+        ASSERT_TRUE(model.bChargeParametresRessources(settings(version, {0, 9, 2, 7, 50, 60, 1}), nullptr));
+        EXPECT_EQ(saved(), expected[version - 1]);
+    }
+    EXPECT_FALSE(model.bChargeParametresRessources(settings(4, {1, 3}), &error));
+    EXPECT_EQ(error.eGetCode(), EErreur::ParametresRessourcesIllisibles);
+    EXPECT_EQ(saved(), expected[3]);
+}
+
+}  // namespace
+}  // namespace zo::test
