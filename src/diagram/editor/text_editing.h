@@ -1,0 +1,58 @@
+// diagram/editor/text_editing.h: the editing of an element's text in one of the host's two in-place editors.
+#pragma once
+
+#include "abi/diagram/text_editor.h"
+#include "diagram/model/element.h"
+#include "diagram/text/text_content.h"
+
+namespace zo {
+
+class CEditeurDiagramme;
+
+/// The element's text follows each keystroke without a record; the end of the editing makes one undo step of it all.
+class CEditionTexteEnPlace final : private IEcouteurEditionTexteBrut, private IEcouteurEditionTexteRiche {
+public:
+    explicit CEditionTexteEnPlace(CEditeurDiagramme& editeur) : m_editeur(editeur) {}
+    ~CEditionTexteEnPlace();
+
+    bool bEditeurBrutOuvert() const { return m_editeurBrut != nullptr; }
+
+    void EditeTexteSelection(IPeintre& mesureur);
+    /// Closes whichever editor is open, and keeps its text.
+    void TermineEditionTexte();
+    /// Closes it and records nothing, for the content that held the element is gone.
+    void Abandonne();
+    /// Moves the plain editor to where its text now lies on the screen.
+    void SuitVue();
+
+    // See `IEditeurModele`.
+    void ActualiseFormat(const CDiagForme& element);
+    void PrepareFormat(const CDiagForme& element);
+    IFormatTexteEnPlace* piGetFormat(const CDiagForme& element) const;
+
+private:
+    bool bOuvreEditeurBrut(IPeintre& mesureur);
+    bool DemarreEditionTexteRiche(IPeintre& mesureur);
+    void PasseEnEditionRiche();
+    STFormatEditionTexte FormatBrut() const;
+    CXRect GetRectangleEditionTexte(IPeintre& mesureur) const;
+    CRectF GetRectangleEditionTexteRiche(IPeintre& mesureur) const;
+    CRectF DansLeDiagramme(const CRectF& boite) const;
+    /// Answers the element, whose text shows again.
+    Ref<CDiagForme> pclFerme();
+
+    bool vbTouche(uint32_t code) override;
+    void vTexteModifie(std::u16string_view texte, IPeintre& mesureur) override;
+    void vTexteModifie(std::string_view texte, IPeintre& mesureur) override;
+    void vSelectionTexteModifiee() override;
+
+    CEditeurDiagramme& m_editeur;
+    Ref<IEditeurTexteBrut> m_editeurBrut;
+    Ref<IEditeurTexteRiche> m_editeurRiche;
+    Ref<CDiagForme> m_element;
+    STContenuTexte m_avant;
+    /// While a keystroke is taken in: the change of the text must not go back to the editor that it came from.
+    bool m_bEnSaisie = false;
+};
+
+}  // namespace zo

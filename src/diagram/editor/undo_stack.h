@@ -1,0 +1,36 @@
+// diagram/editor/undo_stack.h: the steps that can be undone and redone, and the one at which the file was saved.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+
+#include "diagram/commands/command.h"
+
+namespace zo {
+
+class CPileAnnulation {
+public:
+    static constexpr size_t kEtapesMax = 1001;
+
+    /// `commande` has been applied. What could be redone is dropped, and the oldest step of a full stack.
+    void EmpileCommande(Ref<CCommandeDiagramme> commande);
+    void ViderPileAnnulation();
+
+    bool bPeutAnnuler() const { return m_nAppliquees > 0; }
+    bool bPeutRefaire() const { return m_nAppliquees < m_commandes.size(); }
+    /// Each requires its test above.
+    void Annule();
+    void Refait();
+
+    void MarqueSauvegarde() { m_nSauvegardees = m_nAppliquees; }
+    bool bEstModifie() const { return m_nSauvegardees != m_nAppliquees; }
+
+private:
+    std::deque<Ref<CCommandeDiagramme>> m_commandes;
+    size_t m_nAppliquees = 0;
+    /// How many were applied at the last save; nothing once no undo or redo leads back there.
+    std::optional<size_t> m_nSauvegardees = 0;
+};
+
+}  // namespace zo
