@@ -1,0 +1,183 @@
+// tests/diagram/model/element_test.cpp: boxes, hit tests, copies, pages and look-ups.
+#include "diagram/geometry/handles.h"
+#include "diagram/model/element_setters.h"
+#include "diagram/model/lookup.h"
+#include "tests/diagram/model/model_support.h"
+
+namespace zo::test {
+namespace {
+
+using DiagramElements = DiagramTest;
+using enum EModeBoite;
+
+TEST_F(DiagramElements, EachModeHasItsBox) {
+    CDiagForme& shape = add(root, {100, 200, 60, 40});
+    EXPECT_THAT(sides(shape.vGetRectangle(AvecBordure)), ElementsAre(100, 200, 64, 44));
+    EXPECT_THAT(sides(shape.vGetRectangle(Poignees)), ElementsAre(90, 190, 80, 60));
+    EXPECT_THAT(sides(shape.vGetRectangle(Selection)), ElementsAre(89.5, 189.5, 85, 65));
+    EXPECT_THAT(sides(shape.vGetRectangle(Dessin)), ElementsAre(99.5, 199.5, 65, 45));
+    editor.selection->nAjouteElement(shape, EDemandeur::Utilisateur);
+    EXPECT_THAT(sides(shape.vGetRectangle(Dessin)), ElementsAre(89.5, 189.5, 85, 85.5)) << "down to the rotation handle";
+    shape.SetRectangle({0, 0, 64, 44}, AvecBordure);
+    EXPECT_THAT(sides(shape.vGetRectangle()), ElementsAre(0, 0, 60, 40));
+
+    const CDiagLien& link = join(root, shape, add(root, {500, 500, 10, 10}));
+    EXPECT_GT(shape.vGetRectangle(Dessin).dBas(), link.vGetRectangle().dBas());
+}
+
+TEST_F(DiagramElements, LinksAttachedInARingHaveAFiniteArea) {
+    CDiagLien& a = add<CDiagLien>(root, {0, 0, 100, 100});
+    CDiagLien& b = join(root, a, a);
+    a.Debut().SetPointDAttache(&b.pclAjoutePointDAttache({0, 0}, false), EEffetAttache::PrendIdentifiant);
+    a.Fin().SetPointDAttache(&a.pclAjoutePointDAttache({50, 0}, false), EEffetAttache::PrendIdentifiant);
+    EXPECT_LT(a.vGetRectangle(Dessin).largeur, 1000);
+    EXPECT_TRUE(Cree<CDiagramme>()->bChargeDepuisOctets(diagram.Octets(), call.error()));
+}
+
+TEST_F(DiagramElements, BodiesAndHandlesAreHit) {
+    CDiagForme& shape = add(root, {0, 0, 100, 40});
+    EXPECT_TRUE(shape.bTestPoint({0, 0}, Geometrie));
+    EXPECT_FALSE(shape.bTestPoint({100, 20}, Geometrie));
+    EXPECT_EQ(shape.bTestPoigneeRedimension({106, 20}, {}), poignee::kMilieu | poignee::kDroite);
+    EXPECT_TRUE(shape.bTestPoigneeRotation({54, 74}, {}));
+    editor.zoom = 200;
+    EXPECT_FALSE(shape.bTestPoigneeRedimension({104, 20}, {}));
+    EXPECT_FALSE(shape.bTestPoigneeRotation({54, 74}, {}));
+
+    shape.SetRotation(-90);
+    EXPECT_EQ(shape.vdGetRotation(), 270);
+    EXPECT_TRUE(shape.bTestPoint({50, -25}, Geometrie));
+    EXPECT_FALSE(shape.bTestPoint({5, 20}, Geometrie));
+    EXPECT_EQ(shape.bTestPoigneeRedimension({50, -30}, shape.TransformationPropre()), 66u);
+    shape.pclCreePermissions().Autorise(EAction::Redimensionner, false);
+    EXPECT_FALSE(shape.bTestPoigneeRedimension({50, -30}, shape.TransformationPropre()));
+
+    const CDiagForme& small = add(root, {0, 0, 20, 100});
+    EXPECT_FALSE(small.bTestPoigneeRedimension({1, 1}, {}));
+    EXPECT_EQ(small.bTestPoigneeRedimension({-1, -1}, {}), 17u);
+}
+
+TEST_F(DiagramElements, ShownAnchorPointsComeAndGo) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    const CDiagPointDAttache& kept = shape.pclAjoutePointDAttache({0, 50}, false);
+    shape.AffichePointsDAttache();
+    shape.AffichePointsDAttache();
+    EXPECT_EQ(shape.PointsDAttache().size(), 17u);
+    const int64_t shown = shape.pclPointDAttacheSousPoint({95, 30})->nGetIdentifiant();
+    EXPECT_EQ(root.pclTrouvePointDAttache(shown)->GetPositionPourcent(), (CPointF{100, 25}));
+    shape.MasquePointsDAttache();
+    EXPECT_THAT(shape.PointsDAttache(), ElementsAre(&kept));
+    EXPECT_EQ(root.pclTrouvePointDAttache(shown), nullptr);
+
+    // A clone bears the same identifiers: the first in the list wins.
+    const CDiagForme& clone = root.AjouteEnfant(shape.pclCloneElement());
+    EXPECT_EQ(root.pclTrouvePointDAttache(kept.nGetIdentifiant()), &kept);
+    root.veEchange(0, 1);
+    EXPECT_EQ(root.pclTrouvePointDAttache(kept.nGetIdentifiant())->pclGetElement(), &clone);
+}
+
+TEST_F(DiagramElements, TheThreeCopiesCarryDifferentFields) {
+    auto& source = add(root, {1, 2, 30, 40});
+    source.dDiametreCoin = 8;
+    source.ombre = 1;
+    source.opacite = 50;
+    source.Fond().couleur = 0x123456;
+    source.pclCreePermissions();
+
+    const Ref<CDiagForme> clone = source.pclCloneElement();
+    EXPECT_TRUE(clone->ombre == 1 && clone->vpclCommeRectangle()->dDiametreCoin == 8 && clone->place);
+    EXPECT_EQ(Cree<CDiagForme>()->pclCloneElement(), nullptr);
+
+    auto& target = add(root, {0, 0, 5, 5});
+    target.pclCreePermissions().masque = 0;
+    target.CopieDepuis(source);
+    EXPECT_TRUE(target.ombre == 0 && target.dDiametreCoin == 0 && target.bAutorise(EAction::Copier));
+    EXPECT_EQ(target.vGetRectangle(), source.vGetRectangle());
+    EXPECT_EQ(target.pclGetParent(), &root);
+
+    clone->opacite = 100;
+    clone->Fond().couleur = kCouleurTransparente;
+    EXPECT_TRUE(clone->vbAspectStandard());
+    clone->CopieStyle(source, true);
+    EXPECT_TRUE(clone->opacite == 50 && clone->Fond().couleur == kCouleurTransparente);
+
+    const Bytes before = diagram.Octets();
+    diagram.CopieDepuis(diagram);
+    root.CopieDepuis(root);
+    EXPECT_EQ(diagram.Octets(), before);
+}
+
+TEST_F(DiagramElements, PagesFollowTheContent) {
+    const struct {
+        CXSize format;
+        CRectF content;
+        STNombrePages pages;
+        uint32_t printed;
+        bool portrait;
+    } cases[] = {
+        {kPageA4, {50, 0, 800, 10}, {2, 1}, 2, true},
+        {kPageA4, {100, 100, 1400, 900}, {2, 1}, 2, true},
+        {kPageA4, {-3000, -3000, 2000, 2000}, {1, 1}, 1, true},
+        {{0, 297000}, {-3000, -3000, 2000, 2000}, {1, 1}, 6, true},
+        {{210000, 210000}, {0, 0, 1e300, 10}, {INT32_MAX, 1}, INT32_MAX, false},
+    };
+    CDiagForme& shape = add(root, {});
+    for (const auto& c : cases) {
+        diagram.MiseEnPage().taille = c.format;
+        shape.SetRectangle(c.content);
+        EXPECT_EQ(diagram.nGetNombrePages(), c.pages) << c.content.x;
+        EXPECT_EQ(diagram.nGetNombrePagesImpression(), c.printed) << c.content.x;
+        EXPECT_EQ(diagram.bPortrait(), c.portrait);
+    }
+}
+
+TEST_F(DiagramElements, AChangeRepaintsBothAreasAndTheViewWhenPagesChange) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    join(root, add(root, {200, 0, 100, 100}), shape);
+    editor.log.clear();
+    SetYAvecAnnulation(shape, 300);
+    EXPECT_THAT(editor.log, testing::IsEmpty());
+    EXPECT_GT(editor.repainted.back().dBas(), 400);
+    SetYAvecAnnulation(shape, 1100);
+    EXPECT_THAT(editor.log, testing::Contains("repaint view"));
+    editor.log.clear();
+    editor.undo();
+    EXPECT_THAT(editor.log, testing::Contains("repaint view"));
+}
+
+TEST_F(DiagramElements, ElementsAreFoundByPlace) {
+    CDiagForme& below = add(root, {0, 0, 100, 100});
+    CDiagForme& above = add(root, {50, 50, 100, 100});
+    CDiagLien& link = join(root, below, add(root, {400, 0, 100, 100}));
+    EXPECT_EQ(pclElementSousPoint(diagram, {90, 55}, {.bAvecLiens = true}), &above);
+    EXPECT_EQ(pclElementSousPoint(diagram, {300, 50}, {.bAvecLiens = true}), &link);
+    EXPECT_EQ(pclElementSousPoint(diagram, {300, 50}), nullptr);
+    above.pclCreePermissions().Autorise(EAction::Selectionner, false);
+    EXPECT_EQ(pclElementSousPoint(diagram, {90, 55}, {.action = EAction::Selectionner}), &below);
+    editor.zoom = 200;
+    EXPECT_EQ(nGetIndiceElementEnPosition(diagram, {600, 100}), 4);
+    EXPECT_EQ(nGetIndiceElementEnPosition(diagram, {600, 600}), 0);
+
+    EXPECT_TRUE(root.bPositionOccupee({50 + 1e-7, 50}));
+    EXPECT_FALSE(root.bPositionOccupee({50, 50 + 1e-5}));
+    above.DeplaceElement(1, 0);
+    EXPECT_FALSE(root.bPositionOccupee({50, 50}));
+    EXPECT_TRUE(root.bPositionOccupee({51, 50}));
+}
+
+TEST_F(DiagramElements, ElementsAreFoundByText) {
+    const auto label = [](CDiagForme& element, std::u16string_view text) { element.Texte().SetTexteBrut(text, {}); };
+    label(add(root, {0, 90, 9, 9}), u"Caf\u00E9s");
+    label(add(root, {0, 0, 9, 9}), u"tea");
+    auto& group = add<CDiagGroupe>(root, {0, 50, 9, 9});
+    label(group, u"caf\u00E9");
+    for (int i = 0; i < 2; ++i) label(add(group, {}), u"un caf\u00E9");
+
+    EXPECT_THAT(RechercheElements(diagram, u"caf\u00E9", 0), ElementsAre(2, 2));
+    EXPECT_THAT(RechercheElements(diagram, u"CAFE", kRechercheSansCasseNiAccents), ElementsAre(2, 2, 0));
+    EXPECT_THAT(RechercheElements(diagram, u"te", kRechercheMotEntier), ElementsAre());
+    EXPECT_EQ(pclRechercheElements(diagram, u"", 0, call.frame())->vnGetNombre(), 0u);
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,101 @@
+// tests/diagram/model/group_test.cpp: a group's frame, its list of children, and what it refuses.
+#include "tests/diagram/model/model_support.h"
+
+namespace zo::test {
+namespace {
+
+using DiagramGroups = DiagramTest;
+
+TEST_F(DiagramGroups, ChildrenMoveTurnAndScaleWithTheirGroup) {
+    auto& group = add<CDiagGroupe>(root, {100, 100, 50, 50});
+    const CDiagForme& shape = add(group, {10, 10, 20, 10});
+    group.DeplaceElement(100, 0);
+    EXPECT_THAT(sides(shape.GetRectangleAbsolu()), ElementsAre(210, 110, 20, 10));
+    group.SetRectangle({200, 100, 100, 50});
+    group.SetRectangle({0, 0, 0, 50});
+    EXPECT_THAT(sides(shape.vGetRectangle()), ElementsAre(20, 10, 40, 10));
+    group.SetRotation(180);
+    EXPECT_THAT(sides(shape.GetRectangleAbsolu()), testing::Pointwise(testing::DoubleNear(1e-9), {240, 130, 40, 10}));
+
+    group.StockeBoite({0, 0, 0, 50});
+    group.SetRectangle({0, 0, 80, 100});
+    EXPECT_THAT(sides(shape.vGetRectangle()), ElementsAre(20, 20, 40, 20)) << "a side of nothing scales nothing";
+}
+
+TEST_F(DiagramGroups, APassagePointIsScaledOnce) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 400, 200});
+    CDiagForme& from = add(group, {0, 0, 100, 100});
+    CDiagLien& link = join(group, from, add(group, {300, 100, 100, 100}));
+    const auto bend = Cree<CDiagPointDePassage>();
+    bend->SetPosition({150, 180});
+    link.CreeCollectionPointsDePassage().Ajoute(bend);
+    link.RecalculeLien();
+    group.SetRectangle({0, 0, 800, 200});
+    EXPECT_NEAR(bend->GetPosition().x, 300, 1e-9);
+    EXPECT_EQ(link.Fin().GetPosition(), (CPointF{600, 150}));
+}
+
+TEST_F(DiagramGroups, GrowToHoldWhatTheLanguageAppends) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    const Bytes empty = diagram.Octets();
+    const auto first = Cree<CDiagOvale>(), second = Cree<CDiagOvale>();
+    first->SetRectangle({100, 100, 50, 50});
+    second->SetRectangle({40, 120, 20, 60});
+    ASSERT_EQ(append(group, *first), EStatutVM::Succes);
+    ASSERT_EQ(append(group, *second), EStatutVM::Succes);
+    EXPECT_THAT(sides(group.vGetRectangle()), ElementsAre(40, 100, 110, 80));
+    EXPECT_THAT(sides(first->vGetRectangle()), ElementsAre(60, 0, 50, 50));
+    EXPECT_THAT(sides(second->vGetRectangle()), ElementsAre(0, 20, 20, 60));
+
+    const Bytes full = diagram.Octets();
+    editor.undo(), editor.undo();
+    EXPECT_EQ(diagram.Octets(), empty);
+    EXPECT_EQ(first->pclGetParent(), nullptr);
+    editor.redo(), editor.redo();
+    EXPECT_EQ(diagram.Octets(), full);
+}
+
+TEST_F(DiagramGroups, TheListAndTheDrawingOrderAreApart) {
+    std::vector<CDiagForme*> s;
+    for (int i = 0; i < 3; ++i) s.push_back(&add(root, {10.0 * i, 0, 5, 5}));
+    EXPECT_EQ(root.veDeplace(0, 2), EStatutVM::Succes);
+    EXPECT_EQ(root.veInsere(0, *s[2], call.frame()), EStatutVM::Succes);
+    EXPECT_THAT(root.Enfants(), ElementsAre(testing::Ne(s[2]), s[1], s[2], s[0]));
+    EXPECT_THAT(root.EnfantsParIndex(), ElementsAre(s[0], s[1], s[2], &child(0)));
+
+    const Bytes before = diagram.Octets();
+    const auto places = root.RetireEnfants(ListeElements{root.Enfants()[3], root.Enfants()[2], Cree<CDiagOvale>()});
+    EXPECT_TRUE(child(0).nGetIndex() == 1 && child(1).nGetIndex() == 0);
+    EXPECT_THAT(sides(diagram.RectangleEnglobantEnfants()), ElementsAre(10, 0, 15, 5));
+    root.ReplaceEnfants(places);
+    EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_THAT(sides(diagram.RectangleEnglobantEnfants()), ElementsAre(0, 0, 25, 5));
+
+    editor.selection->nAjouteElement(*s[1], EDemandeur::Programme);
+    EXPECT_EQ(root.veSupprime(1, call.frame()), EStatutVM::Succes);
+    EXPECT_TRUE(editor.selection->bVide());
+    EXPECT_EQ(s[2]->nGetIndex(), 1);
+}
+
+TEST_F(DiagramGroups, RefuseWhatWouldBreakTheTree) {
+    const auto outer = Cree<CDiagGroupe>();
+    auto& inner = add<CDiagGroupe>(*outer, {0, 0, 9, 9});
+    for (CDiagForme* element : std::initializer_list<CDiagForme*>{&inner, outer.get(), &add(root, {}), &root})
+        EXPECT_EQ(append(inner, *element), EStatutVM::Refuse);
+    EXPECT_EQ(inner.veInsere(0, *Cree<CDiagForme>(), call.frame()), EStatutVM::Refuse);
+    EXPECT_EQ(call.error().eGetCode(), EErreur::FormeSansType);
+    for (const EStatutVM answer : {outer->veInsere(2, *Cree<CDiagOvale>(), call.frame()),
+                                   outer->veSupprime(1, call.frame()), outer->veEchange(0, 1), outer->veDeplace(1, 0)})
+        EXPECT_EQ(answer, EStatutVM::Introuvable);
+    EXPECT_TRUE(inner.Enfants().empty());
+
+    // However deep the language nests, the file can be read again.
+    CDiagGroupe* deepest = &inner;
+    for (auto next = Cree<CDiagGroupe>(); append(*deepest, *next) == EStatutVM::Succes; next = Cree<CDiagGroupe>())
+        deepest = next.get();
+    root.AjouteEnfant(outer);
+    EXPECT_TRUE(Cree<CDiagramme>()->bChargeDepuisOctets(diagram.Octets(), call.error()));
+}
+
+}  // namespace
+}  // namespace zo::test

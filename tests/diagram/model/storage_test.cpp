@@ -1,0 +1,220 @@
+// tests/diagram/model/storage_test.cpp: the stored form of diagrams, libraries and selections, sound and damaged.
+#include "diagram/model/library.h"
+#include "host/vm/machine.h"
+#include "tests/diagram/model/model_support.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zo::test {
+namespace {
+
+using DiagramStorage = DiagramTest;
+
+/// Writes records by hand, as older and newer writers did.
+struct Handmade {
+    CFluxMemoire stream;
+
+    void block(uint32_t version, const std::function<void()>& content) {
+        stream.EcritEntier(version);
+        const CEcritureBloc length(stream);
+        content();
+    }
+    void element(const CRectF& box, uint32_t index = 0) {
+        block(1, [&] {
+            for (const double value : {box.x, box.y, box.largeur, box.hauteur, 0.0}) stream.EcritReel(value);
+            for (const uint32_t word : {index, 100u, 0u, 0xFFFFFFu, 0u, 1u}) stream.EcritEntier(word);
+        });
+    }
+    void oval(const CRectF& box, uint32_t index = 0) {
+        stream.EcritEntier(7);
+        stream.EcritEntier(55);
+        element(box, index);
+    }
+    void group(uint32_t version, const CRectF& box, uint32_t count, const std::function<void()>& children) {
+        block(version, [&] {
+            element(box);
+            stream.EcritEntier(count);
+            children();
+        });
+    }
+    Bytes oldestDiagram(uint32_t count, const std::function<void()>& children) {
+        stream.EcritEntier(0x2165AABF);
+        block(270001, [&] { group(2601, {0, 0, 50, 50}, count, children); });
+        return {stream.GetOctets().begin(), stream.GetOctets().end()};
+    }
+};
+
+using Word [[gnu::aligned(1)]] = uint32_t;
+
+Word& wordAt(Bytes& bytes, size_t offset) {
+    return *reinterpret_cast<Word*>(&bytes.at(offset));
+}
+
+TEST_F(DiagramStorage, ANewDiagramHasItsKnownBytes) {
+    Bytes bytes = diagram.Octets();
+    EXPECT_EQ(bytes.size(), 288u);
+    EXPECT_THAT(Bytes(bytes.begin(), bytes.begin() + 4), ElementsAre(0xBF, 0xAA, 0x65, 0x21));
+    EXPECT_EQ(wordAt(bytes, 4), 270004u);
+    EXPECT_EQ(wordAt(bytes, 8), 280u);
+    EXPECT_EQ(wordAt(bytes, 12), 2602u);
+    EXPECT_EQ(wordAt(bytes, 20), 9u);
+    EXPECT_EQ(wordAt(bytes, 284), 297000u);
+}
+
+TEST_F(DiagramStorage, EveryKindComesBackWithItsLinksAttached) {
+    const auto source = Cree<CDiagramme>();
+    addEveryKind(*source);
+    source->SetGrille(25);
+    source->MiseEnPage().SetLargeur(420);
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(source->Octets(), call.error()));
+
+    EXPECT_EQ(diagram.Octets(), source->Octets());
+    EXPECT_THAT(editor.log, testing::Contains("reset"));
+    EXPECT_FALSE(child(0).bAutorise(EAction::Supprimer));
+    EXPECT_EQ(child(7).vpclCommeLien()->Fin().pclGetElementAttache(), &child(5));
+    const auto& grouped = child(5).vpclCommeGroupe()->Enfants();
+    EXPECT_EQ(grouped[2]->vpclCommeLien()->Debut().pclGetElementAttache(), grouped[0].get());
+    EXPECT_EQ(grouped[0]->vpclGetDiagramme(), &diagram);
+    child(0).DeplaceElement(5, 0);
+    EXPECT_EQ(child(6).vpclCommeLien()->Debut().GetPosition(), (CPointF{115, 45}));
+}
+
+TEST_F(DiagramStorage, TheOldestVersionsAreRead) {
+    Handmade file;
+    const Bytes bytes = file.oldestDiagram(2, [&] {
+        file.oval({50, 50, 10, 10}, 9);
+        file.stream.EcritEntier(6);
+        file.group(2601, {0, 0, 200, 400}, 1, [&] { file.oval({50, 50, 10, 10}); });
+    });
+    diagram.SetGrille(30);
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
+
+    EXPECT_EQ(diagram.MiseEnPage().taille, CXSize());
+    EXPECT_EQ(diagram.dGetGrille(), 30);
+    EXPECT_THAT(sides(child(0).vGetRectangle()), ElementsAre(50, 50, 10, 10)) << "never in percent at the top level";
+    EXPECT_THAT(sides(child(1).vpclCommeGroupe()->Enfants()[0]->vGetRectangle()), ElementsAre(100, 200, 20, 40));
+    EXPECT_THAT(root.EnfantsParIndex(), ElementsAre(&child(1), &child(0)));
+    EXPECT_EQ(child(0).nGetIndex(), 1);
+}
+
+TEST_F(DiagramStorage, NewerFieldsAreSkippedWithinTheAcceptedVersions) {
+    const struct {
+        uint32_t version;
+        bool lengthGiven, accepted;
+    } cases[] = {{10, true, true}, {100, true, true}, {101, true, false}, {0, true, false}, {9, false, true}};
+    for (const auto& c : cases) {
+        Bytes bytes = Cree<CDiagramme>()->Octets();
+        wordAt(bytes, 20) = c.version;
+        if (c.lengthGiven) {
+            bytes.insert(bytes.begin() + 24 + wordAt(bytes, 24), 4, 0xEE);
+            for (const size_t length : {8, 16, 24}) wordAt(bytes, length) += 4;
+        } else {
+            wordAt(bytes, 24) = 0;
+        }
+        CXError error;
+        EXPECT_EQ(diagram.bChargeDepuisOctets(bytes, error), c.accepted) << c.version;
+        EXPECT_EQ(error.eGetCode(), c.accepted ? EErreur::Aucune : EErreur::DiagrammeInvalide);
+    }
+}
+
+TEST_F(DiagramStorage, DamageLeavesTheOpenDiagramAsItWas) {
+    addEveryKind(diagram);
+    const Bytes sound = diagram.Octets();
+    const CDiagForme* first = &child(0);
+
+    std::vector<Bytes> damaged;
+    for (size_t size = 0; size < sound.size(); size += 7) damaged.emplace_back(sound.begin(), sound.begin() + size);
+    damaged.push_back(Handmade().oldestDiagram(0x7FFFFFFF, [] {}));
+    Handmade plain;
+    damaged.push_back(plain.oldestDiagram(1, [&] { plain.stream.EcritEntier(1), plain.element({}); }));
+    Handmade deep;
+    const std::function<void(int)> nest = [&](int levels) {
+        deep.stream.EcritEntier(6);
+        deep.group(2602, {}, levels > 0, [&] { levels > 0 ? nest(levels - 1) : void(); });
+    };
+    damaged.push_back(deep.oldestDiagram(1, [&] { nest(1000); }));
+
+    const TemporaryFolder folder;
+    const std::u16string path = (folder / "damaged.zvdiag").u16string();
+    editor.log.clear();
+    for (const Bytes& bytes : damaged) {
+        writeFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        CXError error;
+        ASSERT_FALSE(diagram.bChargeDiagramme(path.c_str(), nullptr, error)) << bytes.size();
+        EXPECT_EQ(error.eGetCode(), EErreur::DiagrammeInvalide);
+    }
+    EXPECT_EQ(diagram.Octets(), sound);
+    EXPECT_EQ(&child(0), first);
+    EXPECT_THAT(editor.log, testing::IsEmpty());
+    EXPECT_EQ(VueDe(diagram.pszGetChemin()), u"");
+}
+
+TEST_F(DiagramStorage, FilesAreSavedLoadedAndKept) {
+    const TemporaryFolder folder;
+    const std::u16string path = (folder / "a.zvdiag").u16string();
+    addEveryKind(diagram);
+    editor.log.clear();
+    EXPECT_FALSE(diagram.bSauveDiagramme((folder / "none" / "a.zvdiag").u16string(), call.error()));
+    ASSERT_TRUE(diagram.bSauveDiagramme(path, call.error()));
+    EXPECT_THAT(editor.log, ElementsAre("saved", "path"));
+
+    const auto copy = Cree<CDiagramme>();
+    ASSERT_TRUE(copy->bAffecteValeur(CValeurVM::Texte(path), call.frame()));
+    EXPECT_TRUE(copy->bAffecteValeur(CValeurVM::Entier(3), call.frame()));
+    EXPECT_EQ(copy->Octets(), diagram.Octets());
+    EXPECT_EQ(copy->piGetImpression()->pszGetChemin(), path);
+    EXPECT_FALSE(copy->bLectureSeule());
+
+    // Nobody may write to a running program, not even the superuser.
+    ASSERT_TRUE(copy->bOuvreFichier(u"/proc/self/exe"));
+    EXPECT_TRUE(copy->bLectureSeule());
+    copy->Vide();
+    EXPECT_FALSE(copy->bLectureSeule());
+}
+
+TEST_F(DiagramStorage, LibrariesSortTheirModelsAndSaveThemInAColumn) {
+    for (const CPointF at : {CPointF{100, 50}, {0, 50}, {30, 0}}) add(root, {at.x, at.y, 10 + at.x, 10});
+    host::machine().application.files[u"shapes"] = diagram.Octets();
+    const auto library = Cree<CDiagBibliotheque>(&editor);
+    CXError error;
+    ASSERT_TRUE(library->bChargeBibliotheque(u"zvl:shapes", call.frame().vm, error));
+    EXPECT_EQ(editor.log.back(), "libraries");
+    EXPECT_FALSE(library->bChargeBibliotheque(u"ZVL:shapes", nullptr, error));
+    EXPECT_FALSE(library->bChargeBibliotheque(u"ZVL:missing", call.frame().vm, error));
+    EXPECT_EQ(error.eGetNiveau(), ENiveauErreur::Avertissement);
+    host::machine().application.files.clear();
+
+    const TemporaryFolder folder;
+    const std::u16string path = (folder / "library.zvdiag").u16string();
+    ASSERT_TRUE(library->SauveBibliothequeCommeDiagramme(path, error));
+    ASSERT_TRUE(diagram.bChargeDiagramme(path.c_str(), nullptr, error));
+    EXPECT_THAT(sides(child(0).vGetRectangle()), ElementsAre(0, 0, 40, 10));
+    EXPECT_THAT(sides(child(1).vGetRectangle()), ElementsAre(0, 128, 10, 10));
+    EXPECT_THAT(sides(child(2).vGetRectangle()), ElementsAre(0, 256, 110, 10));
+}
+
+TEST_F(DiagramStorage, SelectionsAreStoredWholeOrByReference) {
+    addEveryKind(diagram);
+    editor.selection->CopieSelection({root.Enfants()[2], root.Enfants()[7], root.Enfants()[0]});
+    const auto reread = [&](EFormeSelection form, const CDiagGroupe& target) {
+        CFluxMemoire stream;
+        editor.selection->EcritSelection(stream, form, root);
+        stream.Rembobine();
+        const auto selection = Cree<CDiagSelection>();
+        EXPECT_TRUE(selection->bLitSelection(stream, form, target, nullptr));
+        return selection->Elements();
+    };
+    const ListeElements copies = reread(EFormeSelection::Elements, root);
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_TRUE(copies[1]->bEstLien() && copies[1] != &child(7) && copies[2]->sTexteLibre3 == child(0).sTexteLibre3);
+    root.RetireEnfant(3);
+    const auto shorter = Cree<CDiagGroupe>();
+    for (int i = 0; i < 5; ++i) add(*shorter, {0, 0, 1, 1});
+    EXPECT_THAT(reread(EFormeSelection::References, *shorter), ElementsAre(shorter->Enfants()[2], shorter->Enfants()[0]));
+
+    CFluxMemoire wrong(diagram.Octets());
+    EXPECT_FALSE(editor.selection->bLitSelection(wrong, EFormeSelection::Elements, root, &call.error()));
+    EXPECT_EQ(call.error().eGetCode(), EErreur::DiagrammeInvalide);
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,168 @@
+// tests/diagram/model/undo_test.cpp: setters, scopes and snapshots, and the selection that changes many at once.
+#include <random>
+
+#include "diagram/model/element_setters.h"
+#include "tests/diagram/model/model_support.h"
+
+namespace zo::test {
+namespace {
+
+using DiagramUndo = DiagramTest;
+
+TEST_F(DiagramUndo, MixedEditsAreUndoneAndRedoneToTheByte) {
+    for (unsigned seed = 0; seed < 40; ++seed) {
+        diagram.Vide();
+        editor.done.clear();
+        addEveryKind(diagram);
+        std::mt19937 random(seed);
+        const auto below = [&](size_t limit) { return static_cast<uint32_t>(random() % limit); };
+
+        std::vector<Bytes> states{diagram.Octets()};
+        while (states.size() < 15) {
+            std::vector<CDiagForme*> all;
+            root.PourChaqueElement([&](CDiagForme& element) { all.push_back(&element); });
+            CDiagForme& element = *all[1 + below(all.size() - 1)];
+            CDiagGroupe& parent = *element.pclGetParent();
+            const auto siblings = parent.Enfants().size();
+            const std::function<void()> edits[] = {
+                [&] { SetXAvecAnnulation(element, below(500)); },
+                [&] { SetHauteurAvecAnnulation(element, below(200)); },
+                [&] { SetRotationAvecAnnulation(element, below(360)); },
+                [&] { SetOpaciteAvecAnnulation(element, below(100)); },
+                [&] { element.Bordure().SetEpaisseur(below(9)); },
+                [&] { element.Fond().SetCouleur(below(1000)); },
+                [&] { element.Texte().ModifieTexteBrut(u"some words"); },
+                [&] { parent.veDeplace(below(siblings), below(siblings)); },
+                [&] { parent.veInsere(below(siblings), element, call.frame()); },
+                [&] { parent.veSupprime(below(siblings + 4), call.frame()); },
+            };
+            edits[below(std::size(edits))]();
+            if (editor.done.size() == states.size()) states.push_back(diagram.Octets());
+        }
+        while (!editor.done.empty()) {
+            editor.undo();
+            ASSERT_TRUE(diagram.Octets() == states[editor.done.size()]) << seed << " undo " << editor.done.size();
+        }
+        while (!editor.undone.empty()) {
+            editor.redo();
+            ASSERT_TRUE(diagram.Octets() == states[editor.done.size()]) << seed << " redo " << editor.done.size();
+        }
+    }
+}
+
+TEST_F(DiagramUndo, SettersCorrectTheirValuesAndTakeLinksAlong) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    const CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
+    shape.place = false;
+    SetLargeurAvecAnnulation(shape, -5);
+    EXPECT_TRUE(shape.vGetRectangle().largeur == 1 && !shape.tailleAutomatique && !shape.place);
+    SetYAvecAnnulation(shape, 20);
+    EXPECT_TRUE(shape.place);
+    EXPECT_EQ(link.Debut().GetPosition(), (CPointF{1, 70}));
+    editor.undo(), editor.undo();
+    EXPECT_EQ(link.Debut().GetPosition(), (CPointF{100, 50}));
+    EXPECT_EQ(shape.PointsDAttache().size(), 1u);
+
+    diagram.SetGrille(1.5);
+    diagram.MiseEnPage().SetLargeur(210.0004);
+    shape.Bordure().SetStyleLangage(4);
+    EXPECT_TRUE(editor.done.empty());
+    diagram.SetGrille(2);
+    diagram.SetCouleurFondDiagramme(0xFF);
+    diagram.MiseEnPage().SetHauteur(100);
+    editor.undo(), editor.undo(), editor.undo(), editor.redo();
+    EXPECT_TRUE(diagram.dGetGrille() == 2 && diagram.GetCouleurFond() == 0xFFFFFF);
+    EXPECT_EQ(diagram.MiseEnPage().taille, kPageA4);
+}
+
+TEST_F(DiagramUndo, AGroupIsRestoredInPlace) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    CDiagForme& shape = add(group, {0, 0, 10, 10});
+    SetOpaciteAvecAnnulation(group, -3);
+    group.Bordure().SetEpaisseur(3);
+    group.Fond().SetCouleur(0xFF);
+    EXPECT_EQ(editor.done.size(), 3u);
+    while (!editor.done.empty()) editor.undo();
+    EXPECT_TRUE(group.Enfants()[0] == &shape && shape.opacite == 100 && shape.Bordure().trait.epaisseur == 1);
+    while (!editor.undone.empty()) editor.redo();
+    EXPECT_TRUE(shape.opacite == 0 && shape.Bordure().trait.epaisseur == 3 && shape.Fond().couleur == 0xFFFFFF);
+}
+
+TEST_F(DiagramUndo, TheOutermostScopeMakesOneStep) {
+    CDiagForme& shape = add(root, {0, 0, 10, 10});
+    editor.Portee().TerminePorteeModification();
+    { const CGardePortee empty(editor.Portee()); }
+    {
+        const CGardePortee outer(editor.Portee());
+        for (const double x : {1, 2}) {
+            const CGardePortee inner(editor.Portee());
+            SetXAvecAnnulation(shape, x);
+        }
+        EXPECT_TRUE(editor.done.empty());
+    }
+    ASSERT_EQ(editor.done.size(), 1u);
+    editor.undo();
+    EXPECT_EQ(shape.vGetRectangle().x, 0);
+    editor.redo();
+    EXPECT_EQ(shape.vGetRectangle().x, 2);
+}
+
+TEST_F(DiagramUndo, ASelectionFiltersAndTellsItsListener) {
+    CDiagSelection& selection = *editor.selection;
+    for (int i = 0; i < 3; ++i) add(root, {0, 0, 10, 10});
+    child(1).pclCreePermissions().masque = 0;
+    selection.VideEtNotifieSelection();
+    selection.SelectionneSeul(child(1), EDemandeur::Utilisateur);
+    selection.nAjouteElement(child(2), EDemandeur::Utilisateur);
+    selection.nAjouteElement(child(2), EDemandeur::Utilisateur);
+    selection.AjouteElements(root.Enfants(), EDemandeur::Utilisateur);
+    EXPECT_THAT(selection.Elements(), ElementsAre(&child(2), &child(0)));
+    selection.nAjouteElement(child(1), EDemandeur::Programme);
+    selection.RetireElementSelection(child(0), EDemandeur::Programme);
+    selection.VideEtNotifieSelection();
+    EXPECT_THAT(editor.log, ElementsAre("-list 0", "+1", "+list 3", "+1", "-1", "-list 2", "emptied"));
+}
+
+TEST_F(DiagramUndo, TheBorderAndFillOfASelectionChangeWhatIsPermitted) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    const CDiagForme& member = add(group, {0, 0, 10, 10});
+    CDiagForme& locked = add(root, {0, 0, 10, 10});
+    locked.pclCreePermissions().Autorise(EAction::ChangerAspect, false);
+    editor.selection->CopieSelection(root.Enfants());
+    Cree<CDiagBordure>(*editor.selection)->SetStyleLangage(3);
+    Cree<CDiagFond>(*editor.selection)->SetCouleur(0xFF);
+    EXPECT_TRUE(member.Bordure().trait.style == 2 && member.Fond().couleur == 0xFF);
+    EXPECT_TRUE(locked.Bordure().trait.style == 0 && locked.Fond().couleur == 0xFFFFFF);
+    ASSERT_EQ(editor.done.size(), 2u);
+    EXPECT_FALSE(editor.done.back()->vbIndicateurHote());
+    EXPECT_EQ(editor.log.back(), "replaced");
+
+    editor.selection->CopieSelection({root.Enfants()[1]});
+    locked.pclCreePermissions().Autorise(EAction::ChangerAspect, true);
+    Cree<CDiagFond>(*editor.selection)->SetCouleur(0xFF);
+    EXPECT_TRUE(editor.done.back()->vbIndicateurHote());
+}
+
+TEST(DiagramOwners, WhatTheLanguageHoldsOutlivesThem) {
+    auto editor = Cree<RecordingEditor>();
+    Ref<CDiagramme> diagram = editor->diagram;
+    const Ref<CDiagSelection> selection = editor->selection;
+    Ref<CDiagForme> shape(&add(diagram->Racine(), {0, 0, 10, 10}));
+    const Ref<CDiagBordure> border(&shape->Bordure());
+    const Ref<CDiagMiseEnPage> format(&diagram->MiseEnPage());
+    selection->nAjouteElement(*shape, EDemandeur::Programme);
+
+    editor = nullptr;
+    Cree<CDiagFond>(*selection)->SetCouleur(5);
+    EXPECT_EQ(shape->Fond().couleur, 5u);
+    selection->VideSelection();
+    diagram = nullptr;
+    EXPECT_EQ(shape->pclGetParent(), nullptr);
+    shape = nullptr;
+    border->SetEpaisseur(4);
+    format->SetLargeur(4);
+    EXPECT_TRUE(border->trait.epaisseur == 4 && format->taille.largeur == 4000);
+}
+
+}  // namespace
+}  // namespace zo::test
