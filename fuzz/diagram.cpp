@@ -23,7 +23,8 @@ void use(CDiagramme& diagram) {
         before.Restaure();
     }
     CXError error;
-    require(Cree<CDiagramme>()->bChargeDepuisOctets(diagram.Octets(), error), "what was read can be saved and read again");
+    require(Cree<CDiagramme>()->bChargeDepuisOctets(diagram.Octets(), error),
+            "what was read can be saved and read again");
 }
 
 }  // namespace

@@ -10,9 +10,8 @@ CInstantaneElement::CInstantaneElement(CDiagForme& element) : m_element(&element
     CArchiveDiagramme archive(flux, ESensArchive::Ecriture, &m_objets);
     element.bSerialiseElement(archive);
     m_octets.assign(flux.GetOctets().begin(), flux.GetOctets().end());
+    m_liens.Capture(element);
 }
-
-CInstantaneElement::~CInstantaneElement() = default;
 
 void CInstantaneElement::Restaure() {
     // The index belongs to the order of the parent, which is not restored here.
@@ -25,6 +24,7 @@ void CInstantaneElement::Restaure() {
     // Before the links move, for each of them takes the page count anew.
     m_element->NotifieModificationElement(EMoment::Apres);
     m_element->PourChaqueElement([](CDiagForme& element) { element.RecalculeLiensPointsDAttache(); });
+    m_liens.Restaure();
     if (IEditeurModele* editeur = m_element->pclGetEditeurElement()) editeur->MetAJourDefilementSiBesoin();
 }
 

@@ -4,11 +4,10 @@
 #include <functional>
 
 #include "diagram/commands/command.h"
+#include "diagram/links/link_geometry.h"
 #include "diagram/model/archive.h"
 
 namespace zo {
-
-class CDiagForme;
 
 /// It runs again at each redo, so it holds its values and finds its target from the element that it is given.
 using ChangementElement = std::function<void(CDiagForme&)>;
@@ -17,7 +16,6 @@ using ChangementElement = std::function<void(CDiagForme&)>;
 class CInstantaneElement {
 public:
     explicit CInstantaneElement(CDiagForme& element);
-    ~CInstantaneElement();
 
     CDiagForme& Element() const { return *m_element; }
     /// In place: children and anchor points stay the same objects, and attached links follow.
@@ -27,6 +25,7 @@ private:
     Ref<CDiagForme> m_element;
     std::vector<uint8_t> m_octets;
     ObjetsInstantane m_objets;
+    CGeometrieLiens m_liens;
 };
 
 class CCommandeEtatElement final : public CCommandeDiagramme {

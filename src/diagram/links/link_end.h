@@ -65,6 +65,10 @@ public:
     // These write the field, and nothing more.
 
     void SetPosition(CPointF position) { m_position = position; }
+    void Replace(CPointF position, ECoteAttache cote) {
+        m_position = position;
+        m_eCote = cote;
+    }
     void SetStyle(EStyleExtremite style) { m_eStyle = style; }
     void SetModeAttache(EModeAttache mode) { m_eModeAttache = mode; }
     void SetIdentifiant(int64_t identifiant) { m_nIdentifiant = identifiant; }

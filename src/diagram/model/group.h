@@ -89,7 +89,7 @@ public:
     Ref<IModificationCollectionVM> vpiGetModification() override { return Ref<IModificationCollectionVM>(this); }
     /// Appends the element itself, which must be in no group and must not hold this one.
     EStatutVM veAjoute(IElementVM& objet, uint32_t& position, const STAppel& appel) override;
-    /// Inserts a clone.
+    /// Inserts a clone, with anchor points of its own.
     EStatutVM veInsere(uint32_t position, IElementVM& objet, const STAppel& appel) override;
     EStatutVM veSupprime(uint32_t position, const STAppel& appel) override;
     EStatutVM veSupprimeTout(const STAppel& appel) override;

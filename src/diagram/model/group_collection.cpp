@@ -1,4 +1,5 @@
 // diagram/model/group_collection.cpp: the children of a group as the language reads and changes them.
+#include "diagram/links/copied_anchors.h"
 #include "diagram/model/group.h"
 #include "diagram/model/model_editor.h"
 #include "diagram/model/selection.h"
@@ -51,10 +52,11 @@ EStatutVM CDiagGroupe::eVerifieNouvelEnfant(CDiagForme* element, CXError& erreur
 }
 
 void CDiagGroupe::InsereAvecAnnulation(Ref<CDiagForme> element, size_t position) {
-    // Undo gives the group its box back; the element gets its own back here, before each redo.
-    ModifieAvecInstantane(*this, [=, boite = element->vGetRectangle()](CDiagGroupe& groupe) {
+    // Undo restores the group alone, and leaves the element's box relative: each redo starts from this state.
+    const auto avant = pclGetEditeurElement() ? std::make_shared<CInstantaneElement>(*element) : nullptr;
+    ModifieAvecInstantane(*this, [=](CDiagGroupe& groupe) {
         if (groupe.bEstDans(*element)) return;
-        if (element->vGetRectangle() != boite) element->SetRectangle(boite);
+        if (avant) avant->Restaure();
         groupe.AjusteRectanglePourEnfant(*element);
         groupe.AjouteEnfant(element);
         const size_t dernier = groupe.m_enfants.size() - 1;
@@ -81,7 +83,9 @@ EStatutVM CDiagGroupe::veInsere(uint32_t position, IElementVM& objet, const STAp
     CDiagForme* modele = pclObjetDe<CDiagForme>(&objet);
     if (const EStatutVM statut = eVerifieNouvelEnfant(modele, appel.erreur); statut != EStatutVM::Succes) return statut;
     if (position > m_enfants.size()) return EStatutVM::Introuvable;
-    InsereAvecAnnulation(modele->pclCloneElement(), position);
+    const std::array copie{modele->pclCloneElement()};
+    RenumeroteAncresCopiees(copie);
+    InsereAvecAnnulation(copie.front(), position);
     return EStatutVM::Succes;
 }
 
@@ -97,6 +101,7 @@ EStatutVM CDiagGroupe::veSupprime(uint32_t position, const STAppel&) {
     return eModifieListe(position, [=](CDiagGroupe& groupe) {
         Deselectionne(groupe, {groupe.m_enfants[position]});
         groupe.RetireEnfant(position);
+        groupe.RelieLiensEnfants();
     });
 }
 

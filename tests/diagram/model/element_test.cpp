@@ -17,7 +17,8 @@ TEST_F(DiagramElements, EachModeHasItsBox) {
     EXPECT_THAT(sides(shape.vGetRectangle(Selection)), ElementsAre(89.5, 189.5, 85, 65));
     EXPECT_THAT(sides(shape.vGetRectangle(Dessin)), ElementsAre(99.5, 199.5, 65, 45));
     editor.selection->nAjouteElement(shape, EDemandeur::Utilisateur);
-    EXPECT_THAT(sides(shape.vGetRectangle(Dessin)), ElementsAre(89.5, 189.5, 85, 85.5)) << "down to the rotation handle";
+    EXPECT_THAT(sides(shape.vGetRectangle(Dessin)), ElementsAre(89.5, 189.5, 85, 85.5))
+        << "down to the rotation handle";
     shape.SetRectangle({0, 0, 64, 44}, AvecBordure);
     EXPECT_THAT(sides(shape.vGetRectangle()), ElementsAre(0, 0, 60, 40));
 

@@ -209,7 +209,8 @@ TEST_F(DiagramStorage, SelectionsAreStoredWholeOrByReference) {
     root.RetireEnfant(3);
     const auto shorter = Cree<CDiagGroupe>();
     for (int i = 0; i < 5; ++i) add(*shorter, {0, 0, 1, 1});
-    EXPECT_THAT(reread(EFormeSelection::References, *shorter), ElementsAre(shorter->Enfants()[2], shorter->Enfants()[0]));
+    EXPECT_THAT(reread(EFormeSelection::References, *shorter),
+                ElementsAre(shorter->Enfants()[2], shorter->Enfants()[0]));
 
     CFluxMemoire wrong(diagram.Octets());
     EXPECT_FALSE(editor.selection->bLitSelection(wrong, EFormeSelection::Elements, root, &call.error()));

@@ -1,0 +1,45 @@
+#include "diagram/links/link_geometry.h"
+
+#include "diagram/geometry/boxes.h"
+
+namespace zo {
+namespace {
+
+CTableauPointF Appuis(const CDiagLien& lien) {
+    CTableauPointF appuis = lien.PositionsDePassage();
+    for (const CDiagExtremite* extremite : {&lien.Debut(), &lien.Fin()}) {
+        CPointF position = extremite->GetPosition();
+        if (extremite->bEstAttachee()) extremite->pclGetPointDAttache()->bGetPositionAbsolue(position);
+        appuis.push_back(position);
+    }
+    return appuis;
+}
+
+}  // namespace
+
+void CGeometrieLiens::Capture(CDiagForme& element) {
+    const auto retient = [&](CDiagLien& lien) {
+        const auto place = [](const CDiagExtremite& bout) { return std::pair(bout.GetPosition(), bout.eGetCote()); };
+        m_geometries.push_back(
+            {Ref<CDiagLien>(&lien), Appuis(lien), lien.BoiteStockee(), {place(lien.Debut()), place(lien.Fin())}});
+    };
+    element.PourChaqueElement([&](CDiagForme& membre) {
+        if (CDiagLien* lien = membre.vpclCommeLien()) retient(*lien);
+        membre.PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien) { retient(lien); });
+    });
+}
+
+void CGeometrieLiens::Restaure() const {
+    for (const auto& [lien, appuis, boite, extremites] : m_geometries) {
+        const CModificationElement modification(*lien);
+        if (!std::ranges::equal(Appuis(*lien), appuis, [](CPointF a, CPointF b) { return bProches(a, b); })) {
+            lien->RecalculeLien();
+            continue;
+        }
+        lien->StockeBoite(boite);
+        lien->Debut().Replace(extremites[0].first, extremites[0].second);
+        lien->Fin().Replace(extremites[1].first, extremites[1].second);
+    }
+}
+
+}  // namespace zo
