@@ -7,6 +7,7 @@
 #include "graphics/painting/painter_access.h"
 #include "module/module_component.h"
 #include "pivot/model.h"
+#include "planning/gantt/gantt_factory.h"
 #include "planning/model/factories.h"
 #include "widgets/token_collection.h"
 
@@ -26,6 +27,10 @@ IFabriqueRessources* CProxyModule::piFabriquePlanningRessources() {
 
 IFabriqueElementsTCD* CProxyModule::piFabriqueTCD() {
     return Cree<CFabriqueElementsTCD>().pCede();
+}
+
+IFabriqueRessources* CProxyModule::piFabriqueGantt() {
+    return Cree<CFabriqueModeleGantt>().pCede();
 }
 
 IObjetPartagePNT* CProxyModule::piObjetDessinPartage() {

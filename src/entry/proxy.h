@@ -13,6 +13,7 @@ public:
     IFabriqueModelePlanning* piFabriquePlanning() override;
     IFabriqueRessources* piFabriquePlanningRessources() override;
     IFabriqueElementsTCD* piFabriqueTCD() override;
+    IFabriqueRessources* piFabriqueGantt() override;
     IObjetPartagePNT* piObjetDessinPartage() override;
     IFabriqueDocument* piFabriqueDocument() override;
     IIconesModule* piIcones() override;

@@ -49,20 +49,20 @@ TEST_F(Planning, WorkingTimeLeavesOutTheBreak) {
 
 TEST_F(Planning, EachModeHasItsPeriodAndItsPages) {
     const struct {
-        EModeVue mode;
+        EVuePlanning mode;
         int days;
         STDateHeure reference;
         const char *period, *pages;
     } cases[] = {
-        {EModeVue::Jour, 5, march(15, 9), "03-15 07:00 to 03-15 20:00", "03-14 00:00 / 03-18 00:00"},
-        {EModeVue::Jour, 7, march(15, 9), "03-15 07:00 to 03-15 20:00", "03-14 00:00 / 03-16 00:00"},
-        {EModeVue::Semaine, 5, march(17), "03-11 07:00 to 03-15 20:00", "03-04 00:00 / 03-18 00:00"},
-        {EModeVue::SuiteDeJours, 3, march(13), "03-13 07:00 to 03-15 20:00", "03-10 00:00 / 03-16 00:00"},
-        {EModeVue::Mois, 5, march(1), "02-26 00:00 to 04-07 00:00", "02-01 00:00 / 04-01 00:00"},
+        {EVuePlanning::Jour, 5, march(15, 9), "03-15 07:00 to 03-15 20:00", "03-14 00:00 / 03-18 00:00"},
+        {EVuePlanning::Jour, 7, march(15, 9), "03-15 07:00 to 03-15 20:00", "03-14 00:00 / 03-16 00:00"},
+        {EVuePlanning::Semaine, 5, march(17), "03-11 07:00 to 03-15 20:00", "03-04 00:00 / 03-18 00:00"},
+        {EVuePlanning::SuiteDeJours, 3, march(13), "03-13 07:00 to 03-15 20:00", "03-10 00:00 / 03-16 00:00"},
+        {EVuePlanning::Mois, 5, march(1), "02-26 00:00 to 04-07 00:00", "02-01 00:00 / 04-01 00:00"},
         // April starts on a Monday, and its grid a week earlier.
-        {EModeVue::Mois, 5, STDateHeure::De(2024, 4, 3), "03-25 00:00 to 05-05 00:00", "03-01 00:00 / 05-01 00:00"},
-        {EModeVue::Annee, 5, march(1), "02-26 07:00 to 2025-02-26 20:00", "2023-03-01 00:00 / 2025-03-01 00:00"},
-        {EModeVue{9}, 5, march(13), "03-11 07:00 to 03-11 20:00", "03-11 00:00 / 03-11 00:00"},
+        {EVuePlanning::Mois, 5, STDateHeure::De(2024, 4, 3), "03-25 00:00 to 05-05 00:00", "03-01 00:00 / 05-01 00:00"},
+        {EVuePlanning::Annee, 5, march(1), "02-26 07:00 to 2025-02-26 20:00", "2023-03-01 00:00 / 2025-03-01 00:00"},
+        {EVuePlanning{9}, 5, march(13), "03-11 07:00 to 03-11 20:00", "03-11 00:00 / 03-11 00:00"},
     };
     for (const auto& c : cases) {
         model.SetModeEtNbJours(c.mode, c.days);
@@ -73,13 +73,13 @@ TEST_F(Planning, EachModeHasItsPeriodAndItsPages) {
 }
 
 TEST_F(Planning, TellsOfAViewOnlyWhenItChanges) {
-    model.SetMode(EModeVue::Semaine);
-    model.SetModeEtNbJours(EModeVue::Semaine, -1);
+    model.SetMode(EVuePlanning::Semaine);
+    model.SetModeEtNbJours(EVuePlanning::Semaine, -1);
     model.SetNbJours(7);
     model.SetPremierJourSemaine(0);
     EXPECT_TRUE(model.SetDateReference(march(13), 5));
     EXPECT_FALSE(model.SetDateReference(march(10), 5));
-    model.SetMode(EModeVue::Annee);
+    model.SetMode(EVuePlanning::Annee);
     model.AllerAujourdhui();
     EXPECT_THAT(heard.take(), ElementsAre("VueModifiee 1 5 1 7", "PremierJourSemaineModifie 1 0",
                                           "PremierJourMoisModifie 202403010000", "DateReferenceModifiee 5",
@@ -100,7 +100,7 @@ TEST_F(Planning, PagingSkipsWhatIsNotWorked) {
     EXPECT_EQ(pages(), "03-04 00:00 / 03-18 00:00");
     model.SetNbJours(0);
     EXPECT_EQ(pages(), "03-04 00:00 / 03-25 00:00");
-    model.SetMode(EModeVue::Jour);
+    model.SetMode(EVuePlanning::Jour);
     model.SetDateReference(march(15), 0);
     EXPECT_EQ(pages(), "03-14 00:00 / 03-20 00:00");
 }
@@ -108,7 +108,7 @@ TEST_F(Planning, PagingSkipsWhatIsNotWorked) {
 TEST_F(Planning, PagingEndsWhereTheCalendarDoes) {
     for (const STDateHeurePlanning stuck : {STDateHeure{}, STDateHeure::De(9999, 12, 31)}) {
         model.SetJourTravaille(stuck, false);
-        for (const EModeVue mode : {EModeVue::Jour, EModeVue::Semaine, EModeVue::SuiteDeJours}) {
+        for (const EVuePlanning mode : {EVuePlanning::Jour, EVuePlanning::Semaine, EVuePlanning::SuiteDeJours}) {
             model.SetMode(mode);
             STDateHeurePlanning date = stuck;
             model.PageSuivante(date);
@@ -126,7 +126,7 @@ TEST_F(Planning, StepsAreLoweredToWhatTheGridCanDraw) {
     EXPECT_EQ(cell(0).millisecondes, kHour);
     EXPECT_EQ(cell(kPas1 | kPas2).millisecondes, 60'000u);
     EXPECT_EQ(cell(4).millisecondes, 0u);
-    model.SetMode(EModeVue::Mois);
+    model.SetMode(EVuePlanning::Mois);
     EXPECT_EQ(cell(kPas1).millisecondes, 24 * kHour);
 }
 
@@ -179,7 +179,7 @@ TEST_F(ResourcePlanning, ACellTakesItsCategoryThenAnyThenTheHourThenItsResource)
 
 TEST_F(Planning, SavesItsSettingsInAFixedForm) {
     model.bSetHorairesTravail(u"09", u"12", u"13", u"17", kTousLesJours);
-    model.SetModeEtNbJours(EModeVue::SuiteDeJours, 3);
+    model.SetModeEtNbJours(EVuePlanning::SuiteDeJours, 3);
     model.SetPasTemps(15, kPas1);
     model.SetPremierJourSemaine(6);
     model.SetOption1(11), model.SetOption2(12), model.SetOption3(13), model.SetOption4(14), model.SetOption5(15);
@@ -217,7 +217,7 @@ TEST_F(Planning, ReadsTheFirstVersionAndMendsWhatCannotBeUsed) {
 
 TEST_F(Planning, RefusedSettingsChangeNothing) {
     CModelePlanning other;
-    other.SetMode(EModeVue::Mois);
+    other.SetMode(EVuePlanning::Mois);
     CXBuffer saved;
     other.bSauveParametres(saved);
     for (size_t size = 0; size < saved.size(); ++size) {
@@ -232,7 +232,7 @@ TEST_F(Planning, RefusedSettingsChangeNothing) {
     expected.SetErreur(EErreur::ParametresPlanningIllisibles, 9, 8, 7, 1,
                        sFormateMessage(EMessage::DonneesTropRecentes));
     EXPECT_EQ(error.sGetMessage(), expected.sGetMessage());
-    EXPECT_EQ(model.nGetMode(), EModeVue::Semaine);
+    EXPECT_EQ(model.nGetMode(), EVuePlanning::Semaine);
 }
 
 }  // namespace

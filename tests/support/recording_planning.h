@@ -61,7 +61,7 @@ public:
         note("AvantSuppression", a, b, c);
     }
     void ListeVidee() override { note("ListeVidee"); }
-    void VueModifiee(EModeVue a, int32_t b, EModeVue c, int32_t d) override { note("VueModifiee", a, b, c, d); }
+    void VueModifiee(EVuePlanning a, int32_t b, EVuePlanning c, int32_t d) override { note("VueModifiee", a, b, c, d); }
     void DateReferenceModifiee(uint32_t a) override { note("DateReferenceModifiee", a); }
     void HorairesTravailModifies(const STDateHeurePlanning& a, const STDateHeurePlanning& b, uint32_t c) override {
         note("HorairesTravailModifies", a, b, c);

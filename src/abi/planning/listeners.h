@@ -57,7 +57,7 @@ public:
     /// The record is still in the list.
     virtual void AvantSuppression(CEnregistrementRendezVous&, int32_t /*indice*/, uint32_t /*supplement*/) {}  // 28
     virtual void ListeVidee() {}                                                                               // 29
-    virtual void VueModifiee(EModeVue /*ancien*/, int32_t /*anciensJours*/, EModeVue /*nouveau*/,
+    virtual void VueModifiee(EVuePlanning /*ancien*/, int32_t /*anciensJours*/, EVuePlanning /*nouveau*/,
                              int32_t /*nouveauxJours*/) {}          // 30
     virtual void DateReferenceModifiee(uint32_t /*supplement*/) {}  // 31
     /// `bornes` is made of `kBorneDebut` and `kBorneFin`.

@@ -111,10 +111,10 @@ public:
     virtual bool SetDateReference(const STDateHeurePlanning& date, uint32_t supplement,
                                   STContexteAppel* appel = nullptr) = 0;                              // 28
     virtual void GetPeriodeAffichee(STDateHeurePlanning& debut, STDateHeurePlanning& fin) const = 0;  // 29
-    virtual void CalculePeriodeAffichee(STDateHeurePlanning& debut, STDateHeurePlanning& fin, EModeVue mode,
+    virtual void CalculePeriodeAffichee(STDateHeurePlanning& debut, STDateHeurePlanning& fin, EVuePlanning mode,
                                         int32_t jours) const = 0;  // 30
-    virtual EModeVue nGetMode() const = 0;                         // 31
-    virtual void SetMode(EModeVue mode) = 0;                       // 32
+    virtual EVuePlanning nGetMode() const = 0;                     // 31
+    virtual void SetMode(EVuePlanning mode) = 0;                   // 32
 
     virtual int32_t nCreeRendezVous(std::u16string_view titre, const CValeurVM& debut, const CValeurVM& fin,
                                     CCouleur couleur, std::u16string_view categorie, std::u16string_view ressource,
@@ -131,7 +131,7 @@ public:
     virtual int32_t nGetNbJours() const = 0;     // 39
     virtual void SetNbJours(int32_t jours) = 0;  // 40
     /// -1 keeps the days.
-    virtual void SetModeEtNbJours(EModeVue mode, int32_t jours) = 0;          // 41
+    virtual void SetModeEtNbJours(EVuePlanning mode, int32_t jours) = 0;      // 41
     virtual void AllerAujourdhui() = 0;                                       // 42
     virtual const STDateHeurePlanning& pGetPremierJourMois() const = 0;       // 43
     virtual void GetDatePagePrecedente(STDateHeurePlanning& date) const = 0;  // 44

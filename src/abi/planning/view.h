@@ -6,7 +6,7 @@
 namespace zo {
 
 /// Any other value is kept, and gets no special handling.
-enum class EModeVue : uint32_t { Jour = 0, Semaine = 1, Mois = 2, Annee = 3, SuiteDeJours = 4 };
+enum class EVuePlanning : uint32_t { Jour = 0, Semaine = 1, Mois = 2, Annee = 3, SuiteDeJours = 4 };
 
 /// How much time a resource planning shows. The last three make its axis numeric.
 enum class EEchelle : uint32_t {

@@ -36,6 +36,9 @@ struct Gantt : PlanningRessources {
     static std::optional<Gantt> Resout(const STAppelFonction& appel, IParametreVM* controle);
 };
 
+/// What the functions that add something answer in place of its position.
+inline constexpr int32_t kEchecAjout = -1;
+
 /// Lets the call go on after a wrong control, for a function whose answer to failure is not zero.
 template <class Controle>
 struct Eventuel {

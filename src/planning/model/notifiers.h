@@ -67,7 +67,7 @@ public:
         Diffuse(&Ecouteur::AvantSuppression, rendezVous, indice, supplement);
     }
     void ListeVidee() override { Diffuse(&Ecouteur::ListeVidee); }
-    void VueModifiee(EModeVue ancien, int32_t anciensJours, EModeVue nouveau, int32_t nouveauxJours) override {
+    void VueModifiee(EVuePlanning ancien, int32_t anciensJours, EVuePlanning nouveau, int32_t nouveauxJours) override {
         Diffuse(&Ecouteur::VueModifiee, ancien, anciensJours, nouveau, nouveauxJours);
     }
     void DateReferenceModifiee(uint32_t supplement) override { Diffuse(&Ecouteur::DateReferenceModifiee, supplement); }

@@ -143,8 +143,8 @@ std::optional<int32_t> CModelePlanning::nPasDeCellule(uint32_t lequel) const {
 }
 
 void CModelePlanning::GetDureeCellule(STDureeCellule& duree, uint32_t lequel) const {
-    const EModeVue mode = m_reglages.mode;
-    if (mode != EModeVue::Jour && mode != EModeVue::Semaine && mode != EModeVue::SuiteDeJours) {
+    const EVuePlanning mode = m_reglages.mode;
+    if (mode != EVuePlanning::Jour && mode != EVuePlanning::Semaine && mode != EVuePlanning::SuiteDeJours) {
         duree = {kMsParJour};
     } else if (const auto minutes = nPasDeCellule(lequel)) {
         duree = {static_cast<uint64_t>(*minutes) * kMsParMinute};

@@ -21,7 +21,7 @@ inline constexpr int32_t kLundi = 1;
 struct STReglagesPlanning {
     static constexpr int32_t kPasParDefaut = 30;
 
-    EModeVue mode = EModeVue::Semaine;
+    EVuePlanning mode = EVuePlanning::Semaine;
     int32_t nbJours = 5;
     int32_t premierJourSemaine = kLundi;
     /// The displayed hours; only their times matter.
@@ -75,10 +75,10 @@ public:
     bool SetDateReference(const STDateHeurePlanning& date, uint32_t supplement,
                           STContexteAppel* appel = nullptr) override;
     void GetPeriodeAffichee(STDateHeurePlanning& debut, STDateHeurePlanning& fin) const override;
-    void CalculePeriodeAffichee(STDateHeurePlanning& debut, STDateHeurePlanning& fin, EModeVue mode,
+    void CalculePeriodeAffichee(STDateHeurePlanning& debut, STDateHeurePlanning& fin, EVuePlanning mode,
                                 int32_t jours) const override;
-    EModeVue nGetMode() const override { return m_reglages.mode; }
-    void SetMode(EModeVue mode) override { SetModeEtNbJours(mode, kMemesJours); }
+    EVuePlanning nGetMode() const override { return m_reglages.mode; }
+    void SetMode(EVuePlanning mode) override { SetModeEtNbJours(mode, kMemesJours); }
 
     int32_t nCreeRendezVous(std::u16string_view titre, const CValeurVM& debut, const CValeurVM& fin, CCouleur couleur,
                             std::u16string_view categorie, std::u16string_view ressource, uint32_t drapeaux,
@@ -92,7 +92,7 @@ public:
 
     int32_t nGetNbJours() const override { return m_reglages.nbJours; }
     void SetNbJours(int32_t jours) override;
-    void SetModeEtNbJours(EModeVue mode, int32_t jours) override;
+    void SetModeEtNbJours(EVuePlanning mode, int32_t jours) override;
     void AllerAujourdhui() override;
     const STDateHeurePlanning& pGetPremierJourMois() const override { return m_premierJourMois; }
     void GetDatePagePrecedente(STDateHeurePlanning& date) const override { date = DateDePage(kEnArriere); }
@@ -224,7 +224,7 @@ private:
     void AjouteVisible(CEnregistrementRendezVous& rendezVous, const STRecherche& recherche);
     bool bAxeDeDatesPour(const CValeurVM& valeur) const;
     bool bDansHoraires(const STDateHeurePlanning& moment, ETestTravail test, int32_t ressource) const;
-    bool bVueParMois() const { return m_reglages.mode == EModeVue::Mois || m_reglages.mode == EModeVue::Annee; }
+    bool bVueParMois() const { return m_reglages.mode == EVuePlanning::Mois || m_reglages.mode == EVuePlanning::Annee; }
     /// Whether paging skips the day: one marked so, or the weekend of a view that does not show it.
     bool bJourChome(const STDateHeurePlanning& date) const;
     void TournePage(STDateHeurePlanning& date, int32_t sens) const;

@@ -15,7 +15,7 @@ int32_t nLitAuMoinsUn(CFluxMemoire& flux) {
 }
 
 void Ecrit(CFluxMemoire& flux, const STReglagesPlanning& reglages) {
-    flux.Ecrit<EModeVue>(reglages.mode);
+    flux.Ecrit<EVuePlanning>(reglages.mode);
     flux.Ecrit<int32_t>(reglages.nbJours);
     flux.EcritDateHeure(reglages.debutPlage);
     flux.EcritDateHeure(reglages.finPlage);
@@ -33,7 +33,7 @@ void Ecrit(CFluxMemoire& flux, const STReglagesPlanning& reglages) {
 
 /// What an old version lacks stays as it is.
 void Lit(CFluxMemoire& flux, uint32_t version, STReglagesPlanning& reglages) {
-    reglages.mode = flux.Lit<EModeVue>();
+    reglages.mode = flux.Lit<EVuePlanning>();
     reglages.nbJours = nLitAuMoinsUn(flux);
     reglages.debutPlage = flux.LitDateHeure();
     reglages.finPlage = flux.LitDateHeure();

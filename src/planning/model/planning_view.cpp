@@ -26,9 +26,9 @@ void CModelePlanning::SetNbJours(int32_t jours) {
     SetModeEtNbJours(m_reglages.mode, std::max(jours, 1));
 }
 
-void CModelePlanning::SetModeEtNbJours(EModeVue mode, int32_t jours) {
+void CModelePlanning::SetModeEtNbJours(EVuePlanning mode, int32_t jours) {
     jours = jours == kMemesJours ? m_reglages.nbJours : std::max(jours, 1);
-    const EModeVue ancienMode = std::exchange(m_reglages.mode, mode);
+    const EVuePlanning ancienMode = std::exchange(m_reglages.mode, mode);
     const int32_t anciensJours = std::exchange(m_reglages.nbJours, jours);
     if (mode != ancienMode || jours != anciensJours) m_notificateur.VueModifiee(ancienMode, anciensJours, mode, jours);
 }
@@ -44,7 +44,7 @@ int32_t CModelePlanning::nJoursVers(int32_t jourSemaine, const STDateHeurePlanni
 bool CModelePlanning::SetDateReference(const STDateHeurePlanning& date, uint32_t supplement, STContexteAppel*) {
     if (date == m_dateReference) return false;
     m_dateReference = date.AvecHeure(0);
-    if (m_reglages.mode != EModeVue::Jour && m_reglages.mode != EModeVue::SuiteDeJours) {
+    if (m_reglages.mode != EVuePlanning::Jour && m_reglages.mode != EVuePlanning::SuiteDeJours) {
         m_dateReference.bAjouteJours(nJoursVersDebutSemaine(m_dateReference));
     }
     RecalculePremierJourMois();
@@ -54,7 +54,7 @@ bool CModelePlanning::SetDateReference(const STDateHeurePlanning& date, uint32_t
 
 void CModelePlanning::AllerAujourdhui() {
     m_dateReference = STDateHeurePlanning(STDateHeure::Maintenant()).AvecHeure(0);
-    if (m_reglages.mode == EModeVue::Annee) m_dateReference.mois = 1;
+    if (m_reglages.mode == EVuePlanning::Annee) m_dateReference.mois = 1;
     if (bVueParMois()) m_dateReference.jour = 1;
     m_dateReference.bAjouteJours(nJoursVers(kLundi, m_dateReference));
     RecalculePremierJourMois();
@@ -84,26 +84,26 @@ void CModelePlanning::GetPeriodeAffichee(STDateHeurePlanning& debut, STDateHeure
     CalculePeriodeAffichee(debut, fin, m_reglages.mode, m_reglages.nbJours);
 }
 
-void CModelePlanning::CalculePeriodeAffichee(STDateHeurePlanning& debut, STDateHeurePlanning& fin, EModeVue mode,
+void CModelePlanning::CalculePeriodeAffichee(STDateHeurePlanning& debut, STDateHeurePlanning& fin, EVuePlanning mode,
                                              int32_t jours) const {
     STDateHeurePlanning premierJour;
     GetPremierJourAffiche(premierJour);
-    if (mode == EModeVue::Semaine) premierJour.bAjouteJours(nJoursVersDebutSemaine(m_dateReference));
+    if (mode == EVuePlanning::Semaine) premierJour.bAjouteJours(nJoursVersDebutSemaine(m_dateReference));
     debut = premierJour.AvecHeure(m_reglages.debutPlage.millisecondes);
     fin = premierJour.AvecHeure(m_reglages.finPlage.millisecondes);
 
-    if (mode == EModeVue::Semaine || mode == EModeVue::SuiteDeJours) {
+    if (mode == EVuePlanning::Semaine || mode == EVuePlanning::SuiteDeJours) {
         fin.bAjouteJours(std::max(jours, 1) - 1);
-    } else if (mode == EModeVue::Mois) {
+    } else if (mode == EVuePlanning::Mois) {
         debut = fin = premierJour.AvecHeure(0);
         fin.bAjouteJours(kJoursGrilleMois - 1);
-    } else if (mode == EModeVue::Annee) {
+    } else if (mode == EVuePlanning::Annee) {
         fin.bAjouteAnnees(1);
     }
 }
 
 bool CModelePlanning::bJourChome(const STDateHeurePlanning& date) const {
-    const bool bSansWeekEnd = m_reglages.mode != EModeVue::SuiteDeJours && m_reglages.nbJours != kJoursParSemaine;
+    const bool bSansWeekEnd = m_reglages.mode != EVuePlanning::SuiteDeJours && m_reglages.nbJours != kJoursParSemaine;
     const int32_t jour = date.nJourSemaine();
     return (bSansWeekEnd && (jour == kSamedi || jour == kDimanche)) || !bEstJourTravaille(date);
 }
@@ -121,15 +121,15 @@ void CModelePlanning::SauteJoursChomes(STDateHeurePlanning& date, int32_t jours,
 
 void CModelePlanning::TournePage(STDateHeurePlanning& date, int32_t sens) const {
     switch (m_reglages.mode) {
-        case EModeVue::Jour:
-        case EModeVue::SuiteDeJours:
-            bDeplace(date, m_reglages.mode == EModeVue::Jour ? sens : sens * m_reglages.nbJours);
+        case EVuePlanning::Jour:
+        case EVuePlanning::SuiteDeJours:
+            bDeplace(date, m_reglages.mode == EVuePlanning::Jour ? sens : sens * m_reglages.nbJours);
             while (bJourChome(date) && bDeplace(date, sens)) {
             }
             break;
-        case EModeVue::Semaine: SauteJoursChomes(date, sens * kJoursParSemaine, m_reglages.nbJours); break;
-        case EModeVue::Mois: date.bAjouteMois(sens); break;
-        case EModeVue::Annee: date.bAjouteAnnees(sens); break;
+        case EVuePlanning::Semaine: SauteJoursChomes(date, sens * kJoursParSemaine, m_reglages.nbJours); break;
+        case EVuePlanning::Mois: date.bAjouteMois(sens); break;
+        case EVuePlanning::Annee: date.bAjouteAnnees(sens); break;
     }
 }
 

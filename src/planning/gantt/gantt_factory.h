@@ -1,0 +1,14 @@
+// planning/gantt/gantt_factory.h: where the Gantt control gets its model.
+#pragma once
+
+#include "planning/gantt/gantt_model.h"
+#include "planning/model/factories.h"
+
+namespace zo {
+
+class CFabriqueModeleGantt final : public CFabriqueModelePlanningRessources {
+public:
+    Ref<IModelePlanning> piCreeModele() override { return Cree<CModeleGantt>(); }
+};
+
+}  // namespace zo

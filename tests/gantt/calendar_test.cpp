@@ -1,0 +1,153 @@
+// The working calendar of a Gantt model.
+#include "tests/gantt/chart.h"
+
+namespace zo::test {
+namespace {
+
+using enum EUniteDuree;
+
+class GanttCalendar : public Chart {
+protected:
+    enum { kPlain, kLunches, kOffTuesday, kLeavesMonday, kAwayTuesdayMorning };
+
+    GanttCalendar() {
+        model->bSetPlageHoraireTravail(u"08", u"18");
+        model->bSetHorairesRessourceGantt(kLunches, u"08", u"12", u"13", u"18");
+        model->AjouteAbsenceRessource(kOffTuesday, march(5), march(5));
+        model->AjouteAbsenceRessource(kLeavesMonday, march(4, 14), march(4));
+        model->AjouteAbsenceRessource(kAwayTuesdayMorning, march(5, 9), march(5, 11));
+    }
+
+    STDateHeurePlanning endOf(const STDateHeurePlanning& start, int64_t duration, EUniteDuree unit, int resource = 0) {
+        STDateHeurePlanning end;
+        model->pclGetCalendrier().CalculeFin(start, duration, unit, resource, end);
+        return end;
+    }
+    STDateHeurePlanning nextWork(STDateHeurePlanning moment, int resource) {
+        model->pclGetCalendrier().ProchainDebutTravail(resource, moment);
+        return moment;
+    }
+};
+
+TEST_F(GanttCalendar, EndsATask) {
+    const struct {
+        const char* what;
+        int resource;
+        STDateHeurePlanning start;
+        int64_t duration;
+        EUniteDuree unit;
+        STDateHeurePlanning end;
+    } cases[] = {
+        {"elapsed time", kPlain, march(8, 8), 30 * kHour, TempsEcoule, march(9, 14)},
+        {"a full day's hours", kPlain, march(4, 8), 10 * kHour, HeuresOuvrees, march(4, 18)},
+        {"over a night", kPlain, march(4, 8), 12 * kHour, HeuresOuvrees, march(5, 10)},
+        {"thirds of an hour", kPlain, march(4, 17, 40), kHour * 2 / 3, HeuresOuvrees, march(5, 8, 20)},
+        {"over a weekend", kPlain, march(8, 8), 12 * kHour, HeuresOuvrees, march(11, 10)},
+        {"from a Saturday", kPlain, march(9, 15), 2 * kHour, HeuresOuvrees, march(11, 10)},
+        {"over lunch", kLunches, march(4, 11), 2 * kHour, HeuresOuvrees, march(4, 14)},
+        {"over lunch and a night", kLunches, march(4, 8), 10 * kHour, HeuresOuvrees, march(5, 9)},
+        {"over a day off", kOffTuesday, march(4, 8), 12 * kHour, HeuresOuvrees, march(6, 10)},
+        {"done before leaving", kLeavesMonday, march(4, 8), 4 * kHour, HeuresOuvrees, march(4, 12)},
+        {"cut by leaving", kLeavesMonday, march(4, 8), 8 * kHour, HeuresOuvrees, march(5, 10)},
+        {"cut by leaving, longer", kLeavesMonday, march(4, 8), 12 * kHour, HeuresOuvrees, march(5, 14)},
+        {"ending in an absence", kAwayTuesdayMorning, march(4, 8), 12 * kHour, HeuresOuvrees, march(5, 13)},
+        {"days over a weekend", kPlain, march(8, 8), 2 * kDay, JoursOuvres, march(11, 18)},
+        {"days over a day off", kOffTuesday, march(4, 8), 2 * kDay, JoursOuvres, march(6, 18)},
+        {"a day from mid-morning", kPlain, march(4, 10), kDay, JoursOuvres, march(5, 10)},
+        {"a day from midnight", kPlain, march(4), kDay, JoursOuvres, march(4, 23, 59, 59)},
+        {"no day from midnight", kPlain, march(5), 0, JoursOuvres, march(5)},
+        {"a fraction that ends at night", kPlain, march(4, 17), 5 * kDay / 2, JoursOuvres, march(6, 8)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(endOf(c.start, c.duration, c.unit, c.resource), c.end) << c.what;
+
+    model->SetEchelle(EEchelle::Secondes, march(4), 0);
+    EXPECT_EQ(endOf(march(8, 8), 12 * kHour, HeuresOuvrees), march(8, 20)) << "a numeric axis";
+}
+
+TEST_F(GanttCalendar, StopsLookingAfterItsLimits) {
+    // 2,001 days from a Monday hold 571 days of weekends.
+    STDateHeurePlanning pushed = march(4, 10);
+    pushed.bAjouteJours(3000 + 571);
+    EXPECT_EQ(endOf(march(4, 10), 3000 * kDay, JoursOuvres), pushed);
+
+    for (const int weekend : {0, 6}) model->SetJourOuvre(weekend, true, nullptr);
+    EXPECT_EQ(endOf(march(4, 8), 1030 * kHour, HeuresOuvrees).DateHeure(), STDateHeure::De(2024, 6, 14, 4));
+}
+
+TEST_F(GanttCalendar, FindsTheNextWorkingMoment) {
+    const struct {
+        int resource;
+        STDateHeurePlanning from, next;
+    } cases[] = {
+        {kPlain, march(4, 6), march(4, 8)},          {kPlain, march(4, 9, 30), march(4, 9, 30)},
+        {kPlain, march(8, 18), march(11, 8)},        {kLunches, march(4, 12), march(4, 13)},
+        {kOffTuesday, march(4, 19), march(6, 8)},    {kLeavesMonday, march(4, 15), march(5, 8)},
+        {kSansRessource, march(9, 9), march(11, 8)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(nextWork(c.from, c.resource), c.next) << c.resource;
+}
+
+TEST_F(GanttCalendar, GivesUpOnAResourceThatTheControlNeverAllows) {
+    struct Never final : CObjetRefCompte<IContexteRessources> {
+        bool bRessourceIndisponible(const STDateHeurePlanning&, int32_t resource) override { return resource == 0; }
+    };
+    model->SetContexteRessources(Cree<Never>().get());
+    EXPECT_EQ(nextWork(march(9, 9), kPlain), march(9, 9));
+    EXPECT_EQ(nextWork(march(9, 9), kLunches), march(11, 8));
+}
+
+TEST_F(GanttCalendar, MeasuresATask) {
+    const struct {
+        int resource;
+        STDateHeurePlanning start, end;
+        EUniteDuree unit;
+        int64_t duration;
+    } cases[] = {
+        {kPlain, march(8, 8), march(11, 10), TempsEcoule, 74 * kHour},
+        {kPlain, march(8, 8), march(11, 10), HeuresOuvrees, 12 * kHour},
+        {kLunches, march(4, 9), march(4, 15), HeuresOuvrees, 5 * kHour},
+        {kPlain, march(8, 8), march(12, 8), JoursOuvres, 2 * kDay},
+        {kPlain, march(8), march(9), JoursOuvres, kDay},
+        {kOffTuesday, march(4, 8), march(7, 8), JoursOuvres, 2 * kDay},
+    };
+    for (const auto& c : cases) {
+        int64_t duration = 0;
+        model->pclGetCalendrier().CalculeDuree(c.start, c.end, c.unit, c.resource, duration);
+        EXPECT_EQ(duration, c.duration) << &c - cases;
+    }
+}
+
+TEST_F(GanttCalendar, TellsTheControlEachResourcesHours) {
+    STDateHeurePlanning from, to;
+    const auto hours = [&] { return std::pair(from.nHeure(), to.nHeure()); };
+    EXPECT_FALSE(model->bGetPauseRessource(kPlain, from, to));
+    ASSERT_TRUE(model->bGetPauseRessource(kLunches, from, to));
+    EXPECT_EQ(hours(), std::pair(12, 13));
+    model->GetHorairesRessource(kLunches, from, to);
+    EXPECT_EQ(hours(), std::pair(8, 18));
+    model->GetHorairesRessourceJour(kLeavesMonday, march(4), from, to);
+    EXPECT_EQ(hours(), std::pair(8, 14));
+    model->AjouteAbsenceRessource(kPlain, march(6), march(7, 11));
+    model->GetHorairesRessourceJourAbsence(kPlain, march(7), from, to);
+    EXPECT_EQ(hours(), std::pair(11, 18));
+
+    EXPECT_TRUE(model->bRessourceAbsente(kLeavesMonday, march(4, 15)));
+    EXPECT_FALSE(model->bRessourceAbsente(kLeavesMonday, march(4, 13)));
+    model->VideAbsencesRessources();
+    EXPECT_FALSE(model->bRessourceAbsente(kLeavesMonday, march(4, 15)));
+}
+
+TEST_F(GanttCalendar, KeepsOneWorkingDay) {
+    for (int day = 1; day <= 4; ++day) model->SetJourOuvre(day, false, &error);
+    for (const int noDay : {-1, 7}) {
+        model->SetJourOuvre(noDay, true, &error);
+        EXPECT_FALSE(model->bGetJourOuvre(noDay));
+    }
+    EXPECT_EQ(takeError(), 0u);
+    model->SetJourOuvre(5, false, &error);
+    EXPECT_EQ(takeError(), 700062u);
+    EXPECT_EQ(nextWork(march(4, 9), kPlain), march(8, 8));
+}
+
+}  // namespace
+}  // namespace zo::test
