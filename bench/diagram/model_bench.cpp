@@ -3,6 +3,7 @@
 #include "diagram/drawing/diagram_drawing.h"
 #include "graphics/painting/painter_access.h"
 #include "host/vm/machine.h"
+#include "runtime/streams/memory_stream.h"
 #include "tests/diagram/sample_diagram.h"
 
 namespace zo::bench {
