@@ -36,7 +36,9 @@ void CDiagLien::vDessineForme(IPeintre& peintre, const CTransformation2D& transf
 
     std::optional<CSauvegardeEtatPeintre> etat;
     if (const STContenuTexte& texte = Texte().Contenu(); !texte.bEstVide()) {
-        const CRectF zone = GetRectangleTexte(*this, peintre, transformation, texte.texte);
+        const std::optional<CRectF> formate = Texte().GetRectangleMiseEnPage();
+        const CRectF zone = formate ? transformation.TransformeRectangle(*formate)
+                                    : GetRectangleTexte(*this, peintre, transformation, texte.texte);
         etat.emplace(peintre);
         peintre.vClipRectangle(BordsTronques(zone), EClippingMode::Exclusion);
     }

@@ -41,6 +41,8 @@ void CDiagForme::vDessineAvecStyle(CContexteDessinDiagramme& contexte, const CTr
     CTransformation2D tournee = transformation;
     AppliqueRotation(tournee);
     const STDescCadre cadre = GetDescCadre();
+    // A link leaves a gap in its line for its text.
+    if (bEstLien() && m_bTexteAffiche) m_texte->PrepareTexteFormate(contexte, tournee.echelleX);
 
     if (ombre != 0 || m_bPointsDAttacheAffiches) {
         STDescCadre halo = cadre;

@@ -23,31 +23,38 @@ void CDiagTexte::ViderCaches() {
     m_cache = {};
 }
 
-void CDiagTexte::DessineTexteFormate(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation) {
-    if (!m_element) return;
-    IPeintre& peintre = contexte.Peintre();
-    const CRectF boite = m_element->vGetRectangle();
-    const double echelle = transformation.echelleX;
-    const CXSize taille = TailleTronquee(boite.largeur * echelle, boite.hauteur * echelle);
+double CDiagTexte::dLargeurTexteFormate() const {
+    // A centred text may spread into the margins. Any other starts at one of them, and would cross the far side.
+    const double largeur = m_element->vGetTailleMaxTexte(m_element->vGetRectangle()).largeur;
+    return m_contenu.alignementHorizontal == EAlignementTexte::Centre ? largeur : largeur - 2 * m_contenu.marge;
+}
 
-    bLivreMiseEnPage();
-    // The screen is still waiting for a request that a page or a picture takes over.
-    if (contexte.bImpression() && m_cache.demande) m_element->InvalideElementMode(EModeBoite::Dessin);
+void CDiagTexte::PrepareTexteFormate(CContexteDessinDiagramme& contexte, double echelle) {
+    if (!m_element || m_contenu.texteFormate.Vue().empty()) return;
+    const IPeintre& peintre = contexte.Peintre();
+    const CXSize taille =
+        TailleTronquee(dLargeurTexteFormate() * echelle, m_element->vGetRectangle().hauteur * echelle);
+
+    // The screen may still be waiting for a request that a page or a picture now takes over.
+    if (!bLivreMiseEnPage() && contexte.bImpression()) m_element->InvalideElementMode(EModeBoite::Dessin);
     if (echelle != m_cache.echelle || taille != m_cache.taille) m_cache = {.echelle = echelle, .taille = taille};
+    if (m_cache.miseEnPage && m_cache.miseEnPage->vbAccepte(peintre)) return;
 
-    if (!m_cache.miseEnPage || !m_cache.miseEnPage->vbAccepte(peintre)) {
-        m_cache.miseEnPage = nullptr;
-        if (!m_cache.document || !m_cache.document->vbAccepte(peintre, taille)) PrepareDocumentTexte(contexte, echelle);
-        if (!m_cache.document) return;
-        if (!contexte.bImpression()) {
-            DemandeMiseEnPage();
-            if (m_cache.demande) contexte.SignaleTexteEnAttente();
-            return;
-        }
+    m_cache.miseEnPage = nullptr;
+    if (!m_cache.document || !m_cache.document->vbAccepte(peintre, taille)) PrepareDocumentTexte(contexte, echelle);
+    if (!m_cache.document) return;
+    if (contexte.bImpression()) {
         m_cache.demande = nullptr;
         m_cache.miseEnPage = m_cache.document->vpiMetEnPage(taille);
+    } else {
+        DemandeMiseEnPage();
+        if (m_cache.demande) contexte.SignaleTexteEnAttente();
     }
-    if (m_cache.miseEnPage) DessineMiseEnPageTexte(peintre, transformation);
+}
+
+void CDiagTexte::DessineTexteFormate(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation) {
+    PrepareTexteFormate(contexte, transformation.echelleX);
+    if (m_element && m_cache.miseEnPage) DessineMiseEnPageTexte(contexte.Peintre(), transformation);
 }
 
 void CDiagTexte::PrepareDocumentTexte(CContexteDessinDiagramme& contexte, double echelle) {
@@ -77,21 +84,26 @@ bool CDiagTexte::bLivreMiseEnPage() {
     return true;
 }
 
-void CDiagTexte::DessineMiseEnPageTexte(IPeintre& peintre, const CTransformation2D& transformation) const {
-    const CRectF boite = m_element->vGetRectangle();
+CXSize CDiagTexte::TailleMiseEnPage() const {
     const CXSize pixels = m_cache.miseEnPage->vGetTaille();
-    const CXSize taille =
-        TailleTronquee(std::max(pixels.largeur / m_cache.echelle, boite.largeur), pixels.hauteur / m_cache.echelle);
-    DessineDansBoite(peintre, transformation, PlaceTexte(taille, boite),
+    return TailleTronquee(pixels.largeur / m_cache.echelle, pixels.hauteur / m_cache.echelle);
+}
+
+std::optional<CRectF> CDiagTexte::GetRectangleMiseEnPage() const {
+    if (!m_element || !m_cache.miseEnPage) return std::nullopt;
+    return PlaceTexte(TailleMiseEnPage(), m_element->vGetRectangle());
+}
+
+void CDiagTexte::DessineMiseEnPageTexte(IPeintre& peintre, const CTransformation2D& transformation) const {
+    CXSize taille = TailleMiseEnPage();
+    taille.largeur = std::max(taille.largeur, nEntierBorne(dLargeurTexteFormate()));
+    DessineDansBoite(peintre, transformation, PlaceTexte(taille, m_element->vGetRectangle()),
                      [&](const CRectF& place) { m_cache.miseEnPage->vDessine(peintre, BordsTronques(place)); });
 }
 
 CRectF CDiagTexte::GetRectangleTexteFormate(const IPeintre& peintre, const CRectF& boite) const {
-    if (m_cache.miseEnPage && m_cache.miseEnPage->vbAccepte(peintre)) {
-        const CXSize pixels = m_cache.miseEnPage->vGetTaille();
-        return PlaceTexteFormate(TailleTronquee(pixels.largeur / m_cache.echelle, pixels.hauteur / m_cache.echelle),
-                                 boite);
-    }
+    if (m_cache.miseEnPage && m_cache.miseEnPage->vbAccepte(peintre))
+        return PlaceTexteFormate(TailleMiseEnPage(), boite);
     const auto [largeur, hauteur] = m_contenu.tailleMesuree;
     if (largeur > 1.0 && hauteur > 1.0) return PlaceTexteFormate(TailleTronquee(largeur, hauteur), boite);
 

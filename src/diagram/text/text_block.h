@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "diagram/text/layout_request.h"
 #include "diagram/text/text_content.h"
@@ -78,6 +79,10 @@ public:
     /// `boite` has been through the transformation, unless that turns. On the screen, a formatted text that has no
     /// layout yet only asks for one, and the element is repainted when it comes.
     void DessineTexte(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation, const CRectF& boite);
+    /// Lays the formatted text out, if there is one, or asks for its layout. `DessineTexte` does so by itself.
+    void PrepareTexteFormate(CContexteDessinDiagramme& contexte, double echelle);
+    /// What the lines of that layout cover, in the frame of the element's parent; nothing until it has come.
+    std::optional<CRectF> GetRectangleMiseEnPage() const;
     /// Takes in a layout that has come, and repaints the element. False while one is still awaited.
     bool bLivreMiseEnPage();
     /// The next drawing lays the formatted text out again.
@@ -98,6 +103,9 @@ private:
     void ModifieTexteSelection(const Changement& changement);
     void ModifieAvecAnnulationElement(const Changement& changement, const ChangementEditeur& changementEditeur);
 
+    /// Both in diagram units.
+    double dLargeurTexteFormate() const;
+    CXSize TailleMiseEnPage() const;
     void DessineTexteFormate(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation);
     void PrepareDocumentTexte(CContexteDessinDiagramme& contexte, double echelle);
     void DemandeMiseEnPage();

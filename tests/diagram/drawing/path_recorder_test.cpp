@@ -1,0 +1,92 @@
+// tests/diagram/drawing/path_recorder_test.cpp: from the outlines of a picture to path shapes.
+#include "diagram/drawing/path_recorder.h"
+
+#include "tests/diagram/drawing/drawing_support.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zo::test {
+namespace {
+
+const auto kRedBrush = CBrosseGenerique::CBrosseGeneriqueCouleur(kRed);
+
+CPath outline(const CRectF& box) {
+    CPath path;
+    path.AjouteRectangleF(box);
+    return path;
+}
+
+TEST(PathRecorder, JoinsAFillAndAStrokeOnlyWhenTheyFollowEachOther) {
+    const CPath a = outline({0, 0, 10, 10}), b = outline({20, 0, 10, 10});
+    CPeintreEnregistreur once;
+    once.vComposeTransforme(CMatrice::Echelle(3, 3));
+    once.vRemplitPath(kRedBrush, a);
+    once.vDessinePath(CStylo::Plein(kBlue, 2), a);
+    ASSERT_EQ(once.Formes().size(), 1u);
+    const CDiagChemin& shape = *once.Formes()[0];
+    EXPECT_EQ(std::tuple(shape.Fond().couleur, shape.Bordure().trait.couleur, shape.Bordure().trait.epaisseur),
+              std::tuple(kRed, kBlue, 6));
+
+    CPeintreEnregistreur thrice;
+    for (const CPath& path : {a, b, a}) thrice.vDessinePath({}, path);
+    ASSERT_EQ(thrice.Formes().size(), 3u);
+    EXPECT_EQ(thrice.Formes()[0]->Fond().couleur, kCouleurTransparente);
+}
+
+TEST(PathRecorder, RestoresTheMatrixAtAnyDepth) {
+    CPeintreEnregistreur recorder;
+    for (int depth = 0; depth < 4; ++depth) {
+        recorder.SauveState();
+        recorder.vComposeTransforme(CMatrice::Translation(10, 0));
+    }
+    for (const double x : {30, 20, 10, 0, 0}) {
+        recorder.RestaureState();
+        recorder.vRemplitPath(kRedBrush, outline({0, 0, 1, 1}));
+        EXPECT_EQ(recorder.Formes().back()->chemin.GetRectangleEnglobant().x, x);
+    }
+}
+
+TEST(PathRecorder, FitsTheDrawingToItsBox) {
+    const struct {
+        const char* what;
+        CRectF drawing, path;
+        CSizeF box;
+    } cases[] = {
+        {"square", {10, 30, 40, 40}, {10, 10, 40, 40}, {100, 100}},
+        {"wide", {0, 25, 100, 50}, {0, 0, 100, 100}, {100, 50}},
+        {"tall", {25, 0, 50, 100}, {0, 0, 100, 100}, {50, 100}},
+        {"too large", {-20, 10, 400, 200}, {0, 0, 100, 50}, {100, 100}},
+        {"only outside", {-20, 10, 40, 0}, {0, 0, 40, 0}, {100, 100}},
+    };
+    for (const auto& c : cases) {
+        CPeintreEnregistreur recorder;
+        recorder.vRemplitPath(kRedBrush, outline(c.drawing));
+        const Ref<CDiagForme> shape = recorder.pclAssembleFormes();
+        EXPECT_EQ(shape->vpclCommeChemin()->chemin.GetRectangleEnglobant(), c.path) << c.what;
+        EXPECT_EQ(shape->BoiteStockee(), (CRectF{0, 0, c.box.largeur, c.box.hauteur})) << c.what;
+    }
+}
+
+TEST(PathRecorder, ImportsAVectorFile) {
+    const TemporaryFolder folder;
+    writeFile(folder / "flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+        <rect width="20" height="20" fill="red"/><rect x="20" width="20" height="20" fill="blue"/></svg>)");
+    const CXBuffer png = pngOf({2, 2}, kRed);
+    writeFile(folder / "pixels.png", std::string(png.begin(), png.end()));
+
+    CXError error;
+    const Ref<CDiagForme> flag = piCreeFormesDepuisImage((folder / "flag.svg").u16string(), error);
+    ASSERT_TRUE(flag && flag->vpclCommeGroupe());
+    EXPECT_EQ(flag->BoiteStockee(), (CRectF{0, 0, 100, 50}));
+    const auto halves = drawn(*flag)->all("path");
+    ASSERT_EQ(halves.size(), 2u);
+    EXPECT_EQ(halves[1].fill->couleur, kBlue);
+    EXPECT_EQ(ArrondiRectangle(halves[1].box), (CRectangle2D{50, 0, 50, 50}));
+
+    EXPECT_FALSE(piCreeFormesDepuisImage((folder / "pixels.png").u16string(), error));
+    EXPECT_FALSE(error.bEnErreur());
+    EXPECT_FALSE(piCreeFormesDepuisImage((folder / "missing.svg").u16string(), error));
+    EXPECT_TRUE(error.bEnErreur());
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,114 @@
+// tests/diagram/drawing/rendering_test.cpp: diagrams and elements as pages, pictures and vector drawings.
+#include "diagram/drawing/rendering.h"
+
+#include "abi/painting/image_object.h"
+#include "diagram/drawing/diagram_drawing.h"
+#include "diagram/shapes/rectangle.h"
+#include "host/vm/machine.h"
+#include "runtime/text/encoding.h"
+#include "tests/diagram/drawing/drawing_support.h"
+#include "tests/support/replaced_component.h"
+
+namespace zo::test {
+namespace {
+
+class Rendering : public testing::Test {
+protected:
+    static Ref<IImagePNT> pictureOf(const Ref<IElementVM>& object) {
+        return object->vpiGetBase()->vpiImage()->vpiGetImage();
+    }
+    CDiagRectangle& putBlock(const CRectF& box, CCouleur colour) {
+        auto& block = put<CDiagRectangle>(diagram, box, colour);
+        block.Bordure().trait.couleur = colour;
+        return block;
+    }
+    /// The shapes that a page shows, without its background.
+    std::vector<CRectF> shapesOnPage(int32_t page) {
+        RecordingPainter painter;
+        diagram.ImprimePage(painter, page);
+        std::vector<CRectF> boxes;
+        for (const PaintCall& call : painter.all("rectangle"))
+            if (call.pen) boxes.push_back(call.box);
+        return boxes;
+    }
+
+    CDiagramme diagram;
+    CXError error;
+    const STAppel call{&host::machine(), error};
+};
+
+TEST_F(Rendering, GivesTheContentAnEvenMargin) {
+    putBlock({20, 50, 100, 100}, kRed);
+    const Ref<IImagePNT> picture = pictureOf(piRendImage(diagram, call));
+    EXPECT_EQ((CXSize{picture->vnGetLargeur(), picture->vnGetHauteur()}), (CXSize{200, 200}));
+    const BitmapCanvas canvas(*picture);
+    for (const int32_t inside : {50, 149}) EXPECT_EQ(canvas.at(inside, inside), kRed) << inside;
+    for (const int32_t outside : {0, 49, 150, 199}) EXPECT_EQ(canvas.at(outside, outside), kCouleurBlanche) << outside;
+
+    EXPECT_EQ(BitmapCanvas(*pictureOf(piRendImageSurFond(diagram, call, kBlue))).at(0, 0), kBlue);
+    diagram.SetCouleurFondDiagramme(kCouleurTransparente);
+    EXPECT_EQ(BitmapCanvas(*piRendBitmap(diagram, error)).ink(), (CXRect{50, 50, 150, 150}));
+    EXPECT_NE(EnTexte(sRendDessin(diagram)).find("<svg"), std::string::npos);
+}
+
+TEST_F(Rendering, ShowsFormattedTextAtOnce) {
+    diagram.SetCouleurFondDiagramme(kCouleurTransparente);
+    put<CDiagForme>(diagram, {0, 0, 200, 100}).Texte().ModifieTexteFormate("<b>HH</b>");
+    const CXRect ink = BitmapCanvas(*piRendBitmap(diagram, error)).ink();
+    EXPECT_NEAR((ink.gauche + ink.droite) / 2, 100, 2);
+    EXPECT_NEAR((ink.haut + ink.bas) / 2, 50, 3);
+}
+
+TEST_F(Rendering, ReportsOnlyARefusedSize) {
+    EXPECT_EQ(piRendBitmap(diagram, error)->vnGetLargeur(), 1);
+    auto& huge = putBlock({0, 0, 1e12, 1e12}, kRed);
+    {
+        const ReplacedComponent<IMainPnt> absent(nullptr);
+        EXPECT_FALSE(piRendImage(diagram, call));
+        EXPECT_TRUE(sRendDessin(diagram).Vue().empty());
+        EXPECT_FALSE(error.bEnErreur());
+    }
+    EXPECT_FALSE(piRendImage(diagram, call));
+    EXPECT_EQ(error.eGetCode(), EErreur::ImageNonCreee);
+    EXPECT_FALSE(pictureOf(pclDessineEnImage(huge, call, {1e12, 1e12})));
+    EXPECT_FALSE(pclDessineEnImage(huge, call, {0, 10}));
+}
+
+TEST_F(Rendering, PrintsEachShapeOnThePagesThatItTouches) {
+    putBlock({10, 10, 101, 101}, kRed);
+    putBlock({1399, 899, 101, 101}, kRed);
+    ASSERT_EQ(diagram.nGetNombrePagesImpression(), 2u);
+    EXPECT_EQ(shapesOnPage(0), (std::vector<CRectF>{{10, 10, 100, 100}}));
+    EXPECT_EQ(shapesOnPage(1), (std::vector<CRectF>{{605, 899, 100, 100}}));
+
+    putBlock({-100, -50, 11, 11}, kRed);
+    EXPECT_EQ(shapesOnPage(0).size(), 1u);
+    diagram.MiseEnPage().taille = {};
+    EXPECT_EQ(shapesOnPage(0), (std::vector<CRectF>{{110, 60, 100, 100}, {0, 0, 10, 10}}));
+}
+
+TEST_F(Rendering, FitsAnElementIntoAThumbnail) {
+    const struct {
+        CRectF box;
+        double margin;
+        CXRect ink;
+    } cases[] = {{{300, 70, 200, 100}, 10, {10, 30, 90, 70}}, {{-5, 0, 100, 200}, 0, {25, 0, 75, 100}}};
+    for (const auto& c : cases) {
+        const auto picture = pictureOf(pclDessineEnImage(putBlock(c.box, kRed), call, {100, 100}, c.margin));
+        EXPECT_EQ(BitmapCanvas(*picture).ink(), c.ink);
+    }
+}
+
+TEST_F(Rendering, EnlargesADefaultTextInAThumbnailOnly) {
+    const auto inkWidth = [&](CDiagForme& shape) {
+        shape.Texte().ModifieTexteBrut(u"HH");
+        const CXRect ink = BitmapCanvas(*pictureOf(pclDessineEnImage(shape, call, {100, 100}))).ink();
+        return ink.droite - ink.gauche;
+    };
+    auto& topLevel = put<CDiagForme>(diagram, {0, 0, 100, 100});
+    EXPECT_NEAR(inkWidth(topLevel), 2 * inkWidth(*Cree<CDiagForme>()), 4);
+    EXPECT_EQ(topLevel.Texte().GetPolice().taille, 12);
+}
+
+}  // namespace
+}  // namespace zo::test

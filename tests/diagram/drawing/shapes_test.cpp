@@ -1,0 +1,228 @@
+// tests/diagram/drawing/shapes_test.cpp: what rectangles, ovals, polygons, paths and images draw, store and cross.
+#include "diagram/commands/element_state.h"
+#include "diagram/shapes/image.h"
+#include "diagram/shapes/oval.h"
+#include "diagram/shapes/path.h"
+#include "diagram/shapes/polygon.h"
+#include "diagram/shapes/rectangle.h"
+#include "graphics/images/image_holder.h"
+#include "host/vm/machine.h"
+#include "runtime/values/value.h"
+#include "tests/diagram/drawing/drawing_support.h"
+
+namespace zo::test {
+namespace {
+
+const std::vector<CPointF> kTriangle{{0, 0}, {100, 0}, {50, 100}};
+
+std::vector<double> abscissas(const CDiagPolygone& polygon) {
+    std::vector<double> xs;
+    for (const auto& vertex : polygon.Sommets()) xs.push_back(vertex->GetPourcent().x);
+    return xs;
+}
+
+CValeurVM imageValue(const CXBuffer& bytes) {
+    const auto holder = Cree<CImage>();
+    holder->SetOctets(bytes);
+    return CValeurVM::Objet(holder.get(), ETypeVM::Image);
+}
+
+TEST(Rectangle, LeavesZoomAndRotationToThePainter) {
+    const auto rectangle = shapeIn<CDiagRectangle>({10, 20, 100, 50});
+    CTransformation2D scrolled;
+    scrolled.Translate(5, 5);
+    const auto moved = drawn(*rectangle, scrolled);
+    ASSERT_EQ(moved->sequence(), "rectangle");
+    EXPECT_EQ(moved->calls[0].box, (CRectF{15, 25, 99, 49}));
+
+    rectangle->SetDiametreCoin(20);
+    const auto large = drawn(*rectangle, zoomed(2));
+    ASSERT_EQ(large->sequence(), "save transform rounded restore");
+    EXPECT_EQ(large->calls[2].boxOnDevice(), (CRectF{20, 40, 198, 98}));
+    EXPECT_EQ(large->calls[2].pen->dGetEpaisseur(), 1);
+
+    rectangle->SetRotation(30);
+    EXPECT_EQ(drawn(*rectangle)->sequence(), "save transform rounded restore");
+}
+
+TEST(Rectangle, KeepsItsCornersInClonesAndAssignmentsOnly) {
+    const auto source = Cree<CDiagRectangle>(), target = Cree<CDiagRectangle>();
+    source->dDiametreCoin = 8;
+    EXPECT_EQ(source->pclCloneElement()->vpclCommeRectangle()->dDiametreCoin, 8);
+    target->CopieDepuis(*source);
+    EXPECT_EQ(target->dDiametreCoin, 0);
+    CXError error;
+    ASSERT_TRUE(target->bCopie(*source, {nullptr, error}));
+    EXPECT_EQ(target->dDiametreCoin, 8);
+}
+
+TEST(Shapes, DrawOnlyWhatTheirStyleHas) {
+    const auto oval = shapeIn<CDiagOvale>({0, 0, 40, 20}, kCouleurTransparente);
+    EXPECT_FALSE(drawn(*oval)->calls.at(0).fill);
+
+    const auto path = shapeIn<CDiagChemin>({10, 20, 200, 100}, kRed);
+    path->chemin.AjoutePolygone(kTriangle);
+    path->opacite = 50;
+    const auto both = drawn(*path, zoomed(2));
+    ASSERT_EQ(both->sequence(), "path path");
+    EXPECT_EQ(both->calls[0].fill, CBrosseGenerique::CBrosseGeneriqueCouleur(kRed, 128));
+    EXPECT_EQ(both->calls[1].box, (CRectF{20, 40, 400, 200}));
+    path->Bordure().trait.epaisseur = 0;
+    EXPECT_EQ(drawn(*path)->sequence(), "path");
+}
+
+TEST(Shapes, AreCrossedOnTheirTurnedOutlineInsideAGroup) {
+    const auto polygon = Cree<CDiagPolygone>();
+    polygon->SetSommets(std::vector<CPointF>{{0, 50}, {50, 0}, {100, 50}, {50, 100}});
+    const auto path = Cree<CDiagChemin>();
+    path->chemin.AjouteArc(0, 0, 100, 100, 0, 360);
+
+    for (const Ref<CDiagForme>& shape :
+         {Ref<CDiagForme>(polygon), Ref<CDiagForme>(path), Ref<CDiagForme>(Cree<CDiagOvale>())}) {
+        SCOPED_TRACE(int(shape->vnGetType()));
+        CDiagramme diagram;
+        shape->SetRectangle({0, 0, 200, 100});
+        put<CDiagGroupe>(diagram, {1000, 500, 200, 100}).AjouteEnfant(shape);
+        for (const auto& [rotation, edge] : {std::pair{0, 1200}, {90, 1150}}) {
+            shape->SetRotation(rotation);
+            const auto crossings = shape->vIntersectionSegment({1100, 550}, {1400, 551});
+            ASSERT_EQ(crossings.size(), 1u) << rotation;
+            EXPECT_NEAR(crossings[0].x, edge, 1.5);
+        }
+    }
+}
+
+TEST(Polygon, DrawsItsVerticesInPercentOfTheBox) {
+    const auto polygon = shapeIn<CDiagPolygone>({10, 20, 200, 100});
+    polygon->SetSommets(kTriangle);
+    const auto painter = drawn(*polygon);
+    ASSERT_EQ(painter->sequence(), "polygon");
+    EXPECT_EQ(painter->calls[0].box, (CRectF{10, 20, 200, 100}));
+
+    polygon->RetireSommet(2);
+    EXPECT_EQ(drawn(*polygon)->sequence(), "");
+    polygon->SetOuvert(1);
+    EXPECT_EQ(drawn(*polygon)->sequence(), "polyline");
+}
+
+TEST(Polygon, EditsItsVerticesAndRefusesPositionsOutsideThem) {
+    CXError error;
+    const STAppel call{nullptr, error};
+    const auto point = Cree<CDiagPoint>();
+    point->SetX(9);
+    const auto stranger = Cree<CDiagOvale>();
+    using Edit = std::function<EStatutVM(CDiagPolygone&)>;
+    using enum EStatutVM;
+    const struct {
+        const char* what;
+        Edit edit;
+        EStatutVM status;
+        std::vector<double> after;
+    } cases[] = {
+        {"insert", [&](auto& p) { return p.veInsere(1, *point, call); }, Succes, {0, 9, 1, 2, 3}},
+        {"insert last", [&](auto& p) { return p.veInsere(4, *point, call); }, Succes, {0, 1, 2, 3, 9}},
+        {"insert beyond", [&](auto& p) { return p.veInsere(5, *point, call); }, Introuvable, {0, 1, 2, 3}},
+        {"insert no point", [&](auto& p) { return p.veInsere(0, *stranger, call); }, Indisponible, {0, 1, 2, 3}},
+        {"remove beyond", [&](auto& p) { return p.veSupprime(4, call); }, Introuvable, {0, 1, 2, 3}},
+        {"move", [](auto& p) { return p.veEchange(0, 2); }, Succes, {1, 2, 0, 3}},
+        {"move beyond", [](auto& p) { return p.veEchange(0, UINT32_MAX); }, Introuvable, {0, 1, 2, 3}},
+        {"range", [](auto& p) { return p.veDeplace(1, 3); }, Succes, {0, 3}},
+        {"reversed range", [](auto& p) { return p.veDeplace(3, 1); }, Introuvable, {0, 1, 2, 3}},
+        {"clear", [&](auto& p) { return p.veSupprimeTout(call); }, Succes, {}},
+    };
+    for (const auto& c : cases) {
+        const auto polygon = Cree<CDiagPolygone>();
+        for (const double x : {0, 1, 2, 3}) polygon->AjouteSommet({x, 0});
+        EXPECT_EQ(c.edit(*polygon), c.status) << c.what;
+        EXPECT_EQ(abscissas(*polygon), c.after) << c.what;
+    }
+}
+
+TEST(Polygon, AVertexSurvivesAnUndoAndItsPolygon) {
+    auto polygon = shapeIn<CDiagPolygone>({10, 20, 200, 0});
+    polygon->SetSommets(kTriangle);
+    const Ref<CDiagPoint> vertex = polygon->Sommets()[2];
+    {
+        CInstantaneElement before(*polygon);
+        vertex->SetX(210);
+        vertex->SetY(77);
+        EXPECT_EQ(vertex->GetPourcent(), (CPointF{100, 100}));
+        polygon->VideSommets();
+        before.Restaure();
+    }
+    ASSERT_EQ(polygon->Sommets().at(2), vertex);
+    EXPECT_EQ(vertex->GetPosition(), (CPointF{110, 20}));
+
+    polygon = nullptr;
+    vertex->SetX(30);
+    EXPECT_EQ(vertex->GetPosition(), (CPointF{30, 100}));
+}
+
+TEST(Shapes, RefuseEveryCutOfTheirRecordAndAnyAbsurdCount) {
+    const auto polygon = Cree<CDiagPolygone>();
+    polygon->SetSommets(kTriangle);
+    const auto path = Cree<CDiagChemin>();
+    path->chemin.AjoutePolygone(kTriangle);
+    const auto image = Cree<CDiagImage>();
+    image->RemplaceImage(std::vector<uint8_t>{1, 2, 3});
+    const struct {
+        Ref<CDiagForme> shape;
+        size_t countFromEnd;
+    } cases[] = {{polygon, 4 + 3 * 16}, {path, 4 + 7 * 8}, {image, 4 + 3}};
+
+    for (const auto& [shape, countFromEnd] : cases) {
+        SCOPED_TRACE(int(shape->vnGetType()));
+        shape->Texte().SetTexte("<b>a</b>", {});
+        CFluxMemoire written;
+        CArchiveDiagramme writer(written, ESensArchive::Ecriture);
+        ASSERT_TRUE(shape->bSerialiseElement(writer));
+        const auto reads = [type = shape->vnGetType()](std::span<const uint8_t> bytes) {
+            CFluxMemoire stream(bytes);
+            CArchiveDiagramme reader(stream, ESensArchive::Lecture);
+            return pclCreeElementParType(type)->bSerialiseElement(reader);
+        };
+        std::vector<uint8_t> bytes(written.GetOctets().begin(), written.GetOctets().end());
+        EXPECT_TRUE(reads(bytes));
+        for (size_t n = 0; n < bytes.size(); ++n) EXPECT_FALSE(reads(std::span(bytes).first(n))) << n;
+        std::fill_n(bytes.end() - countFromEnd, 4, 0x7F);
+        EXPECT_FALSE(reads(bytes));
+    }
+}
+
+TEST(Image, TakesThePicturesSizeUntilItHasOneOfItsOwn) {
+    const auto image = Cree<CDiagImage>();
+    EXPECT_EQ(drawn(*image)->sequence(), "");
+    EXPECT_FALSE(image->GetImage().pObjet<CImage>()->piGetSource());
+
+    image->SetImage(imageValue(pngOf({64, 48}, kRed)), nullptr);
+    EXPECT_EQ(image->BoiteStockee(), (CRectF{0, 0, 64, 48}));
+    EXPECT_FALSE(image->place);
+    const auto large = drawn(*image, zoomed(2));
+    ASSERT_EQ(large->sequence(), "image");
+    EXPECT_EQ(large->calls[0].box, (CRectF{0, 0, 128, 96}));
+
+    const Ref<CDiagForme> clone = image->pclCloneElement();
+    clone->vpclCommeImage()->SetImage(imageValue(pngOf({8, 8}, kBlue)), nullptr);
+    EXPECT_EQ(clone->BoiteStockee(), (CRectF{0, 0, 64, 48}));
+    EXPECT_EQ(clone->vpclCommeImage()->pclGetImageDecodee()->vnGetLargeur(), 8);
+    EXPECT_EQ(image->pclGetImageDecodee()->vnGetLargeur(), 64);
+}
+
+TEST(Image, AsksTheHostForANamedPicture) {
+    const CXBuffer png = pngOf({5, 6}, kRed);
+    host::machine().application.files[u"logo"].assign(png.begin(), png.end());
+    const auto image = Cree<CDiagImage>();
+    const auto named = Cree<CImage>();
+    named->SetNom(u"logo");
+    image->SetImage(CValeurVM::Objet(named.get(), ETypeVM::Image), &host::machine());
+    EXPECT_EQ(image->Octets(), png);
+
+    host::machine().application.files.erase(u"logo");
+    image->SetImage(CValeurVM::Objet(named.get(), ETypeVM::Image), &host::machine());
+    CXError error;
+    EXPECT_FALSE(image->pclGetImageDecodee(&error));
+    EXPECT_TRUE(error.bEnErreur());
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,172 @@
+// tests/diagram/drawing/text_test.cpp: the text block's content, search, CSS, stored form and placement.
+#include "abi/host_locale.h"
+#include "diagram/links/link.h"
+#include "diagram/model/selection.h"
+#include "diagram/shapes/rectangle.h"
+#include "diagram/text/text_rectangles.h"
+#include "tests/diagram/drawing/drawing_support.h"
+
+namespace zo::test {
+namespace {
+
+using enum EAlignementTexte;
+
+TEST(TextBlock, HoldsOneOfItsTwoTexts) {
+    CDiagTexte text;
+    text.SetTexteBrut(u"plain", {});
+    text.SetTexte(std::string_view("<b>a</b>\0b", 10), {});
+    EXPECT_EQ(text.Contenu().texte, u"");
+    EXPECT_EQ(text.Contenu().texteFormate, "<b>a</b>");
+    EXPECT_EQ(text.Contenu().tailleMesuree, (CSizeF{1, 1}));
+    text.ModifieTexteBrut(u"again");
+    EXPECT_EQ(text.Contenu().texteFormate, "");
+}
+
+TEST(TextBlock, Searches) {
+    const STOptionsRecherche word{.motEntier = true}, all{.tousLesMots = true};
+    const struct {
+        const char16_t *text, *searched;
+        STOptionsRecherche options;
+        bool found;
+    } cases[] = {
+        {u"", u"", {}, false},
+        {u"a", u"", {}, true},
+        {u"Été", u"ete", {}, false},
+        {u"Été", u"ete", {.mappage = kMappeRecherche}, true},
+        {u"(ab).", u"ab", word, true},
+        {u"ab", u"ab", word, true},
+        {u"ab%", u"ab", word, false},
+        {u"xab ab", u"ab", word, false},
+        {u"one two", u"two  one", all, true},
+        {u"one two", u"two three", all, false},
+    };
+    for (const auto& c : cases) {
+        STContenuTexte content;
+        content.texte = c.text;
+        EXPECT_EQ(content.bCorrespondRecherche(c.searched, c.options), c.found) << sVersUTF8(c.text);
+    }
+    STContenuTexte formatted;
+    formatted.SetTexte("<b>été</b>", {});
+    EXPECT_TRUE(formatted.bCorrespondRecherche(u"été", word));
+}
+
+TEST(TextBlock, TakesALanguageFontAndSaysItInCss) {
+    STDescPolice font;
+    std::ranges::copy(u"MS Sans Serif", font.nom);
+    font.style |= STDescPolice::kGras | STDescPolice::kBarre;
+    font.taille = 10.5;
+    font.angle = 30;
+    CDiagTexte text;
+    text.SetPoliceDepuisValeur(font);
+    text.SetCouleur(kRed);
+    text.SetAlignementHorizontal(Fin);
+
+    const auto back = pclValeurDepuisPolice(text.GetPolice());
+    EXPECT_EQ(std::tie(back->style, back->taille, back->angle), std::tie(font.style, font.taille, font.angle));
+    const std::string css = text.Contenu().EcritCSSTexte(kCouleurTransparente);
+    for (const char* part : {"Microsoft Sans Serif", "10.5pt", "font-weight:700", "line-through", "text-align:right"})
+        EXPECT_NE(css.find(part), css.npos) << part << " in " << css;
+    EXPECT_EQ(css.find("background"), css.npos) << css;
+}
+
+TEST(TextBlock, KeepsWhatAnOlderRecordLacks) {
+    CFluxMemoire stream;
+    stream.EcritEntier(2);
+    {
+        const CEcritureBloc block(stream);
+        stream.EcritChaine(u"old");
+        for (const uint32_t field : {kRed, kBlue, 0u, 2u}) stream.EcritEntier(field);
+        CDescPolice{.nom = u"Arial"}.EcritDansFlux(stream);
+        stream.EcritReel(7);
+    }
+    stream.Rembobine();
+    CDiagTexte text;
+    text.SetTexteBrut(u"new", {30, 10});
+    CArchiveDiagramme reader(stream, ESensArchive::Lecture);
+    ASSERT_TRUE(text.bSerialiseTexte(reader));
+    const STContenuTexte& c = text.Contenu();
+    EXPECT_EQ(std::tuple(c.texte, c.couleurFond, c.alignementVertical, c.marge), std::tuple(u"old", kBlue, Fin, 7));
+    EXPECT_EQ(c.tailleMesuree, (CSizeF{30, 10}));
+}
+
+TEST(TextBlock, OfASelectionChangesTheElementsThatAllowIt) {
+    const auto free = Cree<CDiagRectangle>(), frozen = Cree<CDiagRectangle>(), mute = Cree<CDiagRectangle>();
+    frozen->pclCreePermissions().Autorise(EAction::ChangerAspect, false);
+    mute->pclCreePermissions().Autorise(EAction::EditerTexte, false);
+    const auto group = Cree<CDiagGroupe>();
+    group->AjouteEnfant(free);
+    const auto selection = Cree<CDiagSelection>();
+    selection->CopieSelection({group, frozen, mute});
+
+    Cree<CDiagTexte>(*selection)->SetCouleur(kRed);
+    EXPECT_EQ(free->Texte().GetCouleur(), kRed);
+    EXPECT_EQ(frozen->Texte().GetCouleur(), kCouleurNoire);
+    EXPECT_EQ(mute->Texte().GetCouleur(), kCouleurNoire);
+}
+
+// The recording painter's letters are 8 by 16 at 12 points.
+TEST(PlainText, IsAlignedInsideTheMargin) {
+    const struct {
+        EAlignementTexte alignment;
+        CPointF corner;
+    } cases[] = {{Debut, {14, 24}}, {Centre, {44, 37}}, {Fin, {74, 50}}, {EAlignementTexte(7), {14, 24}}};
+    const auto shape = shapeIn<CDiagForme>({10, 20, 100, 50});
+    shape->Texte().ModifieTexteBrut(u"abcd");
+    for (const auto& c : cases) {
+        shape->Texte().SetAlignementHorizontal(c.alignment);
+        shape->Texte().SetAlignementVertical(c.alignment);
+        EXPECT_EQ(drawn(*shape)->calls.at(0).box, (CRectF{c.corner.x, c.corner.y, 32, 16})) << int(c.alignment);
+    }
+}
+
+TEST(PlainText, IsZoomedByItsFontUnlessItTurns) {
+    const auto shape = shapeIn<CDiagForme>({10, 20, 100, 50});
+    shape->Texte().ModifieTexteBrut(u"abcd");
+    const auto upright = drawn(*shape, zoomed(2));
+    ASSERT_EQ(upright->sequence(), "text");
+    EXPECT_EQ(upright->calls[0].box, (CRectF{88, 74, 64, 32}));
+
+    shape->SetRotation(180);
+    const auto turned = drawn(*shape, zoomed(2));
+    ASSERT_EQ(turned->sequence(), "save transform text restore");
+    EXPECT_EQ(turned->calls[2].box, (CRectF{44, 37, 32, 16}));
+    EXPECT_EQ(GetRectangleTexte(
+                  *shape, *turned,
+                  [&] {
+                      CTransformation2D view = zoomed(2);
+                      shape->AppliqueRotation(view);
+                      return view;
+                  }(),
+                  u"abcd"),
+              turned->calls[2].box);
+}
+
+TEST(PlainText, WrapsInAShapeButNotAlongALink) {
+    RecordingPainter painter;
+    const std::u16string text(40, u'x');
+    EXPECT_EQ(GetRectangleTexte(*shapeIn<CDiagForme>({0, 0, 88, 50}), painter, {}, text).hauteur, 4 * 16);
+    EXPECT_EQ(GetRectangleTexteAvecMarge(*Cree<CDiagLien>(), painter, text).hauteur, 16 + 8);
+}
+
+TEST(TextEditors, OpenWithRoomForTheCaret) {
+    RecordingPainter painter;
+    EXPECT_EQ(GetRectangleEditionTexte(*Cree<CDiagRectangle>(), painter), CRectF{});
+    CDiagramme diagram;
+    auto& shape = put<CDiagRectangle>(diagram, {0, 0, 200, 20});
+    for (const auto& [text, size] : {std::pair{u"", CSizeF{8, 16}}, {u"i", {16, 16}}, {u"abc", {24, 16}}}) {
+        shape.Texte().SetTexteBrut(text, {});
+        const CRectF box = GetRectangleEditionTexte(shape, painter);
+        EXPECT_EQ((CSizeF{box.largeur, box.hauteur}), size);
+    }
+
+    shape.Texte().SetTexte("x", {});
+    EXPECT_EQ(shape.Texte().GetRectangleTexteFormate(painter, shape.BoiteStockee()), (CRectF{4, 4, 192, 24}));
+    shape.Texte().SetTexte("x", {120, 30});
+    EXPECT_EQ(shape.Texte().GetRectangleTexteFormate(painter, shape.BoiteStockee()), (CRectF{4, -5, 192, 30}));
+    CRectF box = shape.BoiteStockee();
+    shape.Texte().EtendRectangleTexte(box);
+    EXPECT_EQ(box, (CRectF{0, -9, 200, 38}));
+}
+
+}  // namespace
+}  // namespace zo::test
