@@ -9,15 +9,15 @@ CListeRappelsBase::~CListeRappelsBase() {
     Vide();
 }
 
-Ref<CRappel> CListeRappelsBase::Inscrit(Ref<CRappel> rappel) {
+Ref<CRappelInscrit> CListeRappelsBase::Inscrit(Ref<CRappelInscrit> rappel) {
     const std::lock_guard section(m_section);
     rappel->m_place = m_rappels.insert(m_rappels.end(), rappel);
     rappel->m_pListe = this;
     return rappel;
 }
 
-bool CListeRappelsBase::bRetireRappelListe(CRappel* rappel) {
-    std::list<Ref<CRappel>> retire;
+bool CListeRappelsBase::bRetireRappelListe(CRappelInscrit* rappel) {
+    std::list<Ref<CRappelInscrit>> retire;
     const std::lock_guard section(m_section);
     if (!rappel || rappel->m_pListe != this) return false;
     rappel->m_pListe = nullptr;
@@ -26,7 +26,7 @@ bool CListeRappelsBase::bRetireRappelListe(CRappel* rappel) {
 }
 
 void CListeRappelsBase::Vide() {
-    std::list<Ref<CRappel>> retires;
+    std::list<Ref<CRappelInscrit>> retires;
     const std::lock_guard section(m_section);
     for (const auto& rappel : m_rappels) rappel->m_pListe = nullptr;
     retires.swap(m_rappels);
@@ -37,7 +37,7 @@ bool CListeRappelsBase::bEstVide() const {
     return m_rappels.empty();
 }
 
-std::vector<Ref<CRappel>> CListeRappelsBase::Instantane() const {
+std::vector<Ref<CRappelInscrit>> CListeRappelsBase::Instantane() const {
     const std::lock_guard section(m_section);
     return {m_rappels.begin(), m_rappels.end()};
 }
@@ -52,7 +52,7 @@ CAbonnement& CAbonnement::operator=(CAbonnement&& autre) noexcept {
 }
 
 void CAbonnement::Resilie() {
-    const Ref<CRappel> rappel = std::move(m_rappel);
+    const Ref<CRappelInscrit> rappel = std::move(m_rappel);
     if (CListeRappelsBase* liste = m_liste.get()) liste->bRetireRappelListe(rappel.get());
 }
 

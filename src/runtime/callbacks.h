@@ -16,7 +16,7 @@ namespace zo {
 class CListeRappelsBase;
 
 /// One registration in one list.
-class CRappel : public CObjetRefCompte<> {
+class CRappelInscrit : public CObjetRefCompte<> {
 public:
     bool bEstInscrit() const { return m_pListe != nullptr; }
 
@@ -24,7 +24,7 @@ private:
     friend class CListeRappelsBase;
 
     std::atomic<const CListeRappelsBase*> m_pListe{nullptr};
-    std::list<Ref<CRappel>>::iterator m_place;
+    std::list<Ref<CRappelInscrit>>::iterator m_place;
 };
 
 /// What the lists of every signature share. Any thread may register and unregister, in constant time.
@@ -34,7 +34,7 @@ public:
     CListeRappelsBase& operator=(const CListeRappelsBase&) = delete;
 
     /// False when the record is not in this list. It does not wait for a call that another thread has begun.
-    bool bRetireRappelListe(CRappel* rappel);
+    bool bRetireRappelListe(CRappelInscrit* rappel);
     void Vide();
     bool bEstVide() const;
 
@@ -42,19 +42,19 @@ protected:
     CListeRappelsBase() = default;
     ~CListeRappelsBase();
 
-    Ref<CRappel> Inscrit(Ref<CRappel> rappel);
-    std::vector<Ref<CRappel>> Instantane() const;
+    Ref<CRappelInscrit> Inscrit(Ref<CRappelInscrit> rappel);
+    std::vector<Ref<CRappelInscrit>> Instantane() const;
 
 private:
     mutable std::mutex m_section;
-    std::list<Ref<CRappel>> m_rappels;
+    std::list<Ref<CRappelInscrit>> m_rappels;
 };
 
 /// A registration that ends with its holder. It may outlive the list.
 class [[nodiscard]] CAbonnement {
 public:
     CAbonnement() = default;
-    CAbonnement(CListeRappelsBase& liste, Ref<CRappel> rappel) : m_liste(&liste), m_rappel(std::move(rappel)) {}
+    CAbonnement(CListeRappelsBase& liste, Ref<CRappelInscrit> rappel) : m_liste(&liste), m_rappel(std::move(rappel)) {}
     CAbonnement(CAbonnement&&) = default;
     CAbonnement& operator=(CAbonnement&& autre) noexcept;
     ~CAbonnement() { Resilie(); }
@@ -64,7 +64,7 @@ public:
 
 private:
     Poignee<CListeRappelsBase> m_liste;
-    Ref<CRappel> m_rappel;
+    Ref<CRappelInscrit> m_rappel;
 };
 
 /// The listeners of an event that carries `Args`.
@@ -74,11 +74,11 @@ public:
     using Fonction = std::function<void(Args...)>;
 
     /// Listens until the record is removed.
-    Ref<CRappel> pclAjoute(Fonction fonction) { return Inscrit(Cree<CRappelMembre>(std::move(fonction))); }
+    Ref<CRappelInscrit> pclAjoute(Fonction fonction) { return Inscrit(Cree<CRappelMembre>(std::move(fonction))); }
 
     /// Calls a member function of a counted target, which the record keeps alive.
     template <class Cible>
-    Ref<CRappel> pclAjoute(Ref<Cible> cible, void (Cible::*membre)(Args...)) {
+    Ref<CRappelInscrit> pclAjoute(Ref<Cible> cible, void (Cible::*membre)(Args...)) {
         return pclAjoute([cible = std::move(cible), membre](Args... arguments) {
             if (cible && membre) std::invoke(membre, *cible, arguments...);
         });
@@ -96,14 +96,14 @@ public:
     void DiffuseAvecArgument(Args... argument) const requires(sizeof...(Args) == 1) { Diffuse(argument...); }
 
 private:
-    struct CRappelMembre final : CRappel {
+    struct CRappelMembre final : CRappelInscrit {
         explicit CRappelMembre(Fonction fonction) : invoque(std::move(fonction)) {}
         const Fonction invoque;
     };
 };
 
 /// The record of a listener that waits for an object's deletion.
-using CRappelSuppression = CRappel;
+using CRappelSuppression = CRappelInscrit;
 
 template <class Cible>
 Ref<CRappelSuppression> pclAjouteRappelSuppression(CListeRappels<>& liste, Ref<Cible> cible, void (Cible::*membre)()) {

@@ -33,7 +33,7 @@ TEST(Callbacks, ARecordHoldsItsTargetAndBelongsToOneList) {
     };
     const auto target = Cree<Target>();
     CListeRappels<> list, other;
-    CRappel* record = pclAjouteRappelSuppression(list, target, &Target::deleted).get();
+    CRappelInscrit* record = pclAjouteRappelSuppression(list, target, &Target::deleted).get();
     pclAjouteRappelSuppression(list, target, &Target::deleted);
     EXPECT_FALSE(other.bRetireRappelListe(record));
     list.Diffuse();

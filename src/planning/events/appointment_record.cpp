@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "abi/planning/model.h"
 #include "graphics/images/image_holder.h"
 #include "planning/resources/resource_text.h"
 #include "runtime/text/locale_text.h"
@@ -113,8 +114,8 @@ bool CEnregistrementRendezVous::bChevauchePeriode(const STDateHeurePlanning& deb
                                                   const STDateHeurePlanning& finPeriode, uint32_t drapeaux,
                                                   const ICalendrierTravail* calendrier) const {
     if (debutPeriode.bEstVide() || finPeriode.bEstVide()) return false;
-    const bool bDebutBrut = (drapeaux & kChevauchementBrut) != 0;
-    const bool bFinBrute = bDebutBrut && !(drapeaux & kChevauchementFinNormalisee);
+    const bool bDebutBrut = (drapeaux & kRechercheOccurrencePropre) != 0;
+    const bool bFinBrute = bDebutBrut && !(drapeaux & kRechercheFinNormalisee);
     if (!bFinBrute) pGetDebutNormalise(calendrier);
     return finPeriode >= (bDebutBrut ? debut : debutNormalise) && debutPeriode <= (bFinBrute ? fin : finNormalisee);
 }

@@ -7,10 +7,6 @@
 
 namespace zo {
 
-/// The flags of a range search that the overlap test heeds.
-inline constexpr uint32_t kChevauchementBrut = 4;  ///< The bounds as they were set, rather than the normalised ones...
-inline constexpr uint32_t kChevauchementFinNormalisee = 32;  ///< ...except for the end.
-
 /// The fields that `Copie` takes as they stand.
 struct STChampsRendezVous {
     CXString titre;
@@ -96,7 +92,8 @@ public:
         Normalise(debutNormalise, finNormalisee, calendrier);
         return &debutNormalise;
     }
-    /// Both ends are included; a period with an empty bound overlaps nothing.
+    /// Both ends are included; a period with an empty bound overlaps nothing. Of the flags of a range search,
+    /// `kRechercheOccurrencePropre` tests the bounds as they were set, and `kRechercheFinNormalisee` excepts the end.
     bool bChevauchePeriode(const STDateHeurePlanning& debutPeriode, const STDateHeurePlanning& finPeriode,
                            uint32_t drapeaux, const ICalendrierTravail* calendrier = nullptr) const;
     /// Adds the time from `debut` to `fin`; nothing when they are the wrong way round.

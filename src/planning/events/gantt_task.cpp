@@ -6,12 +6,11 @@
 #include "abi/planning/gantt.h"
 #include "abi/planning/listeners.h"
 #include "abi/planning/model.h"
+#include "planning/time/working_hours.h"
 #include "runtime/values/value.h"
 
 namespace zo {
 namespace {
-
-constexpr double kHeuresParJour = 24;
 
 /// Far beyond any date, and far from overflowing the sums that it enters.
 constexpr double kDureeMax = 1e18;

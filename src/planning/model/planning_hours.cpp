@@ -6,7 +6,6 @@
 namespace zo {
 namespace {
 
-constexpr double kHeuresParJour = 24;
 /// The last hour at which a range of one hour may start.
 constexpr int32_t kDerniereHeureDeDebut = 22;
 

@@ -70,7 +70,7 @@ const STHorairesJour* CHorairesTravail::pclHorairesPourDate(const STDateHeure& d
 }
 
 double dHeuresEntre(const STDateHeurePlanning& a, const STDateHeurePlanning& b) {
-    return (b.millisecondes >= kDerniereMinute ? 24 : b.dHeuresDecimales()) - a.dHeuresDecimales();
+    return (b.millisecondes >= kDerniereMinute ? kHeuresParJour : b.dHeuresDecimales()) - a.dHeuresDecimales();
 }
 
 bool bHeureDansPlage(const STDateHeurePlanning& moment, const STDateHeurePlanning& debut,

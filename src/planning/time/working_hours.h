@@ -9,6 +9,7 @@
 namespace zo {
 
 inline constexpr int32_t kJoursParSemaine = 7;
+inline constexpr double kHeuresParJour = 24;
 
 /// One range of hours, or two with a break between them. Only the times of the bounds matter.
 struct STHorairesJour {
