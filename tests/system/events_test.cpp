@@ -39,7 +39,8 @@ struct Setting {
 };
 
 /// Each value must be told once, and still be there when all the others have been set.
-void expectKeptAndTold(const Value& object, test::RecordingPlanningListener& heard, const std::vector<Setting>& settings) {
+void expectKeptAndTold(const Value& object, test::RecordingPlanningListener& heard,
+                       const std::vector<Setting>& settings) {
     for (const Setting& s : settings) {
         object.set(s.member, s.value).check();
         EXPECT_THAT(heard.take(), ElementsAre(s.notification)) << s.member;

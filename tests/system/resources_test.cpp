@@ -74,8 +74,8 @@ TEST_F(Resources, EachMemberSignalsItsCode) {
         uint32_t member;
         Value value;
         int code;
-    } cases[] = {{kValue1, 1, 1021},    {kValue2, 2, 1022},      {kValue3, 3, 1023},       {kValue4, 4, 1022},
-                 {kBold, true, 1024},   {kItalic, false, 1025},  {kUnderline, true, 1026}, {kStrike, false, 1027},
+    } cases[] = {{kValue1, 1, 1021},     {kValue2, 2, 1022},        {kValue3, 3, 1023},       {kValue4, 4, 1022},
+                 {kBold, true, 1024},    {kItalic, false, 1025},    {kUnderline, true, 1026}, {kStrike, false, 1027},
                  {kFontSize, 9.0, 1027}, {kFontName, "Serif", 1027}};
     for (const auto& c : cases) {
         ann.set(c.member, c.value).check();
