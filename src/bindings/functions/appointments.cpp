@@ -30,7 +30,7 @@ int32_t nCreePourRessource(const Eventuel<Controle>& controle, std::u16string_vi
                            CXError& erreur) {
     if (!controle.resolu) return kEchecAjout;
     IModelePlanning& modele = *controle.resolu->modele;
-    if (!fin) modele.ValeurFinParDefaut(debut, fin.emplace());
+    if (!fin) modele.ValeurFinParDefaut(debut, fin.emplace(CValeurVM::Absente()));
 
     // Bounds that cannot be compared are left for the model to judge.
     bool bInverses = false;

@@ -1,0 +1,115 @@
+// The functions of the resource planning and timeline controls.
+#include "planning/resources/resource_record.h"
+#include "tests/system/scheduler.h"
+
+namespace zo::host {
+namespace {
+
+using namespace ids;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using ResourcePlanning = ControlTest<ResourceControl>;
+using Timeline = ControlTest<TimelineControl>;
+
+TEST_F(ResourcePlanning, AddsAndDeletesResources) {
+    const auto image = Cree<CImage>();
+    EXPECT_EQ(call(planning::kAddResource, {"Ann"}).integer(), 1);
+    EXPECT_EQ(call(planning::kAddResource, {"Bob", CValeurVM::Objet(image.get(), ETypeVM::Image)}).integer(), 2);
+    EXPECT_EQ(control.resources().pclGetRessource(1)->image, image);
+
+    const Value again = call(planning::kAddResource, {"ANN"});
+    EXPECT_EQ(again.errorCode(), 700011u);
+    EXPECT_EQ(again.despiteError().integer(), -1);
+
+    EXPECT_TRUE(call(planning::kDeleteResource, {"ann"}).boolean());
+    EXPECT_EQ(call(planning::kDeleteResource, {"ann"}).errorCode(), 700012u);
+    EXPECT_THAT(control.rows(), ElementsAre(u"Bob"));
+}
+
+TEST_F(ResourcePlanning, ListsByResource) {
+    call(planning::kAdd, {"Ann", "A", march(4, 9)}).check();
+    call(planning::kAdd, {"Bob", "B", march(4, 9), march(6, 9)}).check();
+    call(planning::kAdd, {"Ann", "C", march(6, 9)}).check();
+    EXPECT_EQ(call(planning::kAdd, {"Ann", "D", "no date"}).errorCode(), 700034u);
+
+    const auto titles = [&](const Value::List& filter) {
+        return joined(call(planning::kList, filter), appointment::kTitle);
+    };
+    EXPECT_EQ(titles({}), "ABC");
+    EXPECT_EQ(titles({"Ann"}), "AC");
+    EXPECT_EQ(titles({"Ann", march(5)}), "C");
+    EXPECT_EQ(titles({"", march(4), march(5)}), "AB");
+    EXPECT_EQ(call(planning::kList, {"Ann", "no date"}).errorCode(), 700034u);
+
+    call(planning::kClear).check();
+    EXPECT_EQ(titles({}), "");
+    EXPECT_THAT(control.rows(), IsEmpty());
+}
+
+TEST_F(ResourcePlanning, ChangesItsScaleAroundTheSelectedDate) {
+    const struct {
+        Value::List arguments;
+        int32_t read, days;
+    } cases[] = {{{100}, 100, 1}, {{101, 5}, 101, 5}, {{101}, 101, 7}, {{104, 12}, 104, 12},
+                 {{103}, 103, 1}, {{151}, 104, 1},    {{102}, 102, 29}};
+    control.selectDate(STDateHeure::De(2024, 2, 14, 10));
+    for (const auto& c : cases) {
+        call(planning::kSetScale, c.arguments).check();
+        EXPECT_EQ(std::pair(call(planning::kScale).integer(), control.resources().nGetNbJoursEchelle()),
+                  std::pair(c.read, c.days));
+    }
+    for (const Value::List& refused : {Value::List{100, 3}, {101, 6}, {105}})
+        EXPECT_EQ(call(planning::kSetScale, refused).errorCode(), 700001u);
+    EXPECT_EQ(call(planning::kDate).utf8(), "20240201");
+    EXPECT_EQ(call(planning::kDate, {4}).utf8(), "20240214100000000");
+
+    control.selectDate(std::nullopt);
+    call(planning::kDate, {"20240520"}).check();
+    call(planning::kSetScale, {100}).check();
+    EXPECT_EQ(call(planning::kDate).utf8(), "20240501") << "the first date that was shown";
+}
+
+TEST_F(ResourcePlanning, GivesAResourceItsOwnHoursAndColours) {
+    for (const char* name : {"Ann", "Bob"}) call(planning::kAddResource, {name}).check();
+    call(planning::kSetWorkingHours, {"10", "16"}).check();
+    call(planning::kSetResourceHours, {"Bob", "06", "08", "20", "22", 1}).check();
+    EXPECT_EQ(call(planning::kSetResourceHours, {"Eve", "06", "08"}).errorCode(), 700012u);
+    const auto works = [&](int32_t row, int day, int hour) {
+        return control.model().bEstHeureTravail(STDateHeure::De(2024, 3, day, hour), row);
+    };
+    EXPECT_THAT((std::array{works(0, 4, 9), works(0, 4, 11), works(1, 4, 11), works(1, 4, 21), works(1, 5, 11)}),
+                ElementsAre(false, true, false, true, true));
+
+    call(planning::kColourPeriod, {"20240305", "20240306", "Bob", 0xFF}).check();
+    const auto finder = control.model().pclRecherchePeriodes();
+    finder->SelectionneCategorie(u"Bob");
+    EXPECT_EQ(finder->nValeur(u"202403050900"), 0xFFu);
+}
+
+TEST_F(Timeline, HoldsEventsOnANumericAxis) {
+    call(timeline::kSetScale, {150, 600}).check();
+    EXPECT_EQ(control.resources().nGetMaximumNumerique(), 600);
+    EXPECT_EQ(call(timeline::kAddTrack, {"Sound"}).integer(), 1);
+    call(timeline::kAdd, {"Sound", "A", 10}).check();
+    EXPECT_EQ(call(timeline::kAdd, {"Sound", "X", 30, 20}).errorCode(), 700006u);
+
+    const Value event = library().create(ETypeModele::EvenementTimeline);
+    event.set(timeline_event::kTitle, "B").check();
+    event.set(timeline_event::kStart, 100).check();
+    event.set(timeline_event::kEnd, 130).check();
+    EXPECT_EQ(call(timeline::kAdd, {event}).integer(), 2);
+
+    const Value early = call(timeline::kList, {"", 0, 50});
+    ASSERT_EQ(early.size(), 1u);
+    EXPECT_EQ(early.at(0).get(timeline_event::kEnd).integer(), 11);
+    EXPECT_EQ(joined(call(timeline::kList, {"", 120}), timeline_event::kTitle), "B");
+
+    call(timeline::kDelete, {early.at(0)}).check();
+    EXPECT_EQ(joined(call(timeline::kList), timeline_event::kTitle), "B");
+    call(timeline::kClear).check();
+    EXPECT_EQ(call(timeline::kDeleteTrack, {"Sound"}).errorCode(), 700012u);
+}
+
+}  // namespace
+}  // namespace zo::host
