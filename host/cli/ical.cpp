@@ -14,7 +14,7 @@ Value importFile(const Library& library, const std::string& path) {
     CXBuffer text;
     CXError error;
     if (!bLitFichierEntier(text, sDepuisUTF8(path), &error)) throw Error(error);
-    return library.call(kFromICalendar, {CValeurVM::Buffer(text)}).check();
+    return library.call(kFromICalendar, {CValeurVM::BufferPartage(text)}).check();
 }
 
 void ical(CommandLine& line) {

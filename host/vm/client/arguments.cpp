@@ -144,9 +144,10 @@ void* Arguments::layOutScalar(MotType word, const CValeurVM& value) {
         case kChaine8: return keep(bytesOf(value));
         case kBuffer: return keep(CXBuffer(value.Octets()));
         case kTexteOuBuffer: {
-            const CXStringA& bytes = *keep(bytesOf(value));
+            // Both are host blocks, and a buffer is shared rather than copied.
+            const CXBuffer& bytes = *keep(value.Type() == ETypeVM::Buffer ? value.EnBuffer() : CXBuffer(EnOctets(bytesOf(value).Vue())));
             const auto code = static_cast<uint16_t>(value.bEstTexte() ? kChaine8 : kBuffer);
-            return keep(STTexteOuBuffer{.contenu = bytes.Vue().empty() ? nullptr : bytes.c_str(), .code = code});
+            return keep(STTexteOuBuffer{.contenu = bytes.empty() ? nullptr : EnTexte(bytes).data(), .code = code});
         }
         case kImage:
         case kProcedure: return keepPointer(value.pObjet<IObjetRefCompte>());

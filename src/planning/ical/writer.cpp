@@ -11,6 +11,8 @@ namespace {
 constexpr std::u16string_view kFinDeLigne = u"\r\n";
 /// In UTF-16 units, without the blank that opens a continuation.
 constexpr size_t kLongueurLigne = 75;
+/// Room for most events, which spares a large calendar the copies of its growth.
+constexpr size_t kOctetsParEvenement = 512;
 
 constexpr struct {
     std::u16string_view nom;
@@ -53,6 +55,7 @@ void EchappeEtPlieLigne(std::u16string& sortie, std::u16string_view ligne) {
 class CEcrivainICS {
 public:
     CXStringA Ecrit(std::span<const Ref<CRendezVous>> evenements) && {
+        m_sSortie.nReserve(evenements.size() * kOctetsParEvenement);
         EcritLigneContenu(u"BEGIN", u"VCALENDAR");
         EcritLigneContenu(u"VERSION", u"2.0");
         for (const Ref<CRendezVous>& evenement : evenements) {
