@@ -1,0 +1,94 @@
+// tests/system/icalendar_test.cpp: the iCalendar functions, on appointments and on controls, and `zohost ical`.
+#include "host/controls/planning_control.h"
+#include "runtime/text/encoding.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/system/system.h"
+
+namespace zo::host {
+namespace {
+
+using namespace ids::function;
+using testing::HasSubstr;
+
+const std::string kNoEvent = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR";
+const std::string kWeekly =
+    "BEGIN:VEVENT\r\nDTSTART:20240304T090000\r\nDTEND:20240304T100000\r\nRRULE:FREQ=WEEKLY;BYDAY=MO\r\n"
+    "SUMMARY:Café\r\nPRIORITY:0\r\nEND:VEVENT\r\n";
+const std::string kOnce =
+    "BEGIN:VEVENT\r\nDTSTART:20240306T180000\r\nDTEND:20240306T190000\r\nPRIORITY:1\r\nEND:VEVENT\r\n";
+
+std::string calendar(const std::string& events) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + events + "END:VCALENDAR";
+}
+
+std::string textOf(uint32_t function, const Value::List& arguments) {
+    return std::string(EnTexte(library().call(function, arguments).bytes()));
+}
+
+/// The day and hour of each start, with a star for a rule.
+std::string startsOf(uint32_t function, const Value::List& arguments) {
+    const std::string text = textOf(function, arguments);
+    std::string starts;
+    for (const std::string_view line : DecoupeChamps(text, "\r\n")) {
+        if (line.starts_with("DTSTART:")) starts += sConcatene({starts.empty() ? "" : " ", line.substr(14, 5)});
+        if (line.starts_with("RRULE:")) starts += '*';
+    }
+    return starts;
+}
+
+Value march(int day) {
+    return CValeurVM::DateHeure(STDateHeure::De(2024, 3, day));
+}
+
+TEST(ICalendar, TextBecomesAppointmentsAndBack) {
+    const Value events = library().call(kFromICalendar, {Value::buffer(EnOctets(calendar(kWeekly + kOnce)))});
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(textOf(kToICalendar, {events}), calendar(kWeekly + kOnce));
+    EXPECT_EQ(textOf(kToICalendar, {events.at(1)}), calendar(kOnce));
+    EXPECT_EQ(textOf(kToICalendar, {library().call(kFromICalendar, {""})}), kNoEvent);
+    EXPECT_EQ(textOf(kToICalendar, {Value::array({library().create(ETypeModele::EvenementTimeline)})}), "");
+}
+
+TEST(ICalendar, AControlExportsRulesOrOccurrences) {
+    PlanningControl control(*library().proxy());
+    const Value planning = control.argument();
+    library().call(kImportICalendarForResource, {planning, "Room", calendar(kWeekly)}).check();
+    library().call(kImportICalendar, {planning, calendar(kOnce)}).check();
+
+    EXPECT_EQ(startsOf(kExportICalendar, {planning, march(4), march(17)}), "04T09 11T09 06T18");
+    EXPECT_EQ(startsOf(kExportICalendar, {planning, march(12), march(25)}), "18T09 25T09");
+    EXPECT_EQ(startsOf(kExportICalendar, {planning, march(5), march(6)}), "06T18");
+    EXPECT_EQ(startsOf(kExportICalendar, {planning, march(7)}), "04T09*");
+    EXPECT_EQ(textOf(kExportICalendar, {planning}), calendar(kWeekly + kOnce));
+    EXPECT_EQ(startsOf(kExportICalendarOfResource, {planning, "room"}), "04T09*");
+    EXPECT_EQ(startsOf(kExportICalendarOfResource, {planning, "room", march(5), march(11)}), "11T09");
+    EXPECT_EQ(textOf(kExportICalendarOfResource, {planning, "Hall", march(1)}), kNoEvent);
+}
+
+TEST(ICalendar, AFirstOccurrenceIsExportedWhereItIsShown) {
+    PlanningControl control(*library().proxy());
+    library().call(kImportICalendar, {control.argument(), calendar(sRemplaceTout(kWeekly, "=MO", "=WE"))}).check();
+    EXPECT_EQ(startsOf(kExportICalendar, {control.argument(), march(5), march(13)}), "06T09 13T09");
+}
+
+TEST(ICalendar, AWrongControlIsReported) {
+    ControlArgument button(u"Button");
+    EXPECT_EQ(library().call(kImportICalendar, {button, calendar(kOnce)}).errorCode(), 700009u);
+    EXPECT_EQ(library().call(kExportICalendar, {button}).errorCode(), 700009u);
+}
+
+TEST(ICalendar, TheCommandRewritesAFileOrLeavesItsTargetAlone) {
+    const test::TemporaryFolder folder;
+    const std::string in = folder / "in.ics", out = folder / "out.ics";
+    test::writeFile(in, calendar("PRODID:x\n" + kWeekly + "\n" + kOnce) + "\n");
+    EXPECT_EQ(zohost({"ical", in, out}).status, 0);
+
+    const Outcome refused = zohost({"ical", folder / "absent.ics", out});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.err, HasSubstr("absent.ics"));
+    EXPECT_EQ(zohost({"ical", out}).status, 2);
+    EXPECT_EQ(test::readFile(out), calendar(kWeekly + kOnce));
+}
+
+}  // namespace
+}  // namespace zo::host
