@@ -145,7 +145,8 @@ void* Arguments::layOutScalar(MotType word, const CValeurVM& value) {
         case kBuffer: return keep(CXBuffer(value.Octets()));
         case kTexteOuBuffer: {
             // Both are host blocks, and a buffer is shared rather than copied.
-            const CXBuffer& bytes = *keep(value.Type() == ETypeVM::Buffer ? value.EnBuffer() : CXBuffer(EnOctets(bytesOf(value).Vue())));
+            const CXBuffer& bytes =
+                *keep(value.Type() == ETypeVM::Buffer ? value.EnBuffer() : CXBuffer(EnOctets(bytesOf(value).Vue())));
             const auto code = static_cast<uint16_t>(value.bEstTexte() ? kChaine8 : kBuffer);
             return keep(STTexteOuBuffer{.contenu = bytes.empty() ? nullptr : EnTexte(bytes).data(), .code = code});
         }
