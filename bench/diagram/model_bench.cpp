@@ -28,8 +28,10 @@ std::function<Times()> tenfold(double (*secondsFor)(int count)) {
     return [=] { return Times{secondsFor(50000), secondsFor(5000)}; };
 }
 
+/// Here and in `loading`, the diagrams are destroyed once the clock has stopped.
 double building(int count) {
-    return seconds([&] { keep(linkedShapes(count)); });
+    std::vector<Ref<CDiagramme>> made;
+    return seconds([&] { made.push_back(linkedShapes(count)); });
 }
 
 double saving(int count) {
@@ -43,9 +45,10 @@ double saving(int count) {
 
 double loading(int count) {
     const std::vector<uint8_t> bytes = linkedShapes(count)->Octets();
+    std::vector<Ref<CDiagramme>> made;
     return seconds([&] {
         CXError error;
-        keep(Cree<CDiagramme>()->bChargeDepuisOctets(bytes, error));
+        made.emplace_back(Cree<CDiagramme>())->bChargeDepuisOctets(bytes, error);
     });
 }
 

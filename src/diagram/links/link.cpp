@@ -104,7 +104,7 @@ void CDiagLien::ModifieLienAvecAnnulation(const TChangement& changement) {
         }
     };
     if (m_selection)
-        m_selection->ModifieElements(EAction::EditerPointsDePassage, EPortee::AvecEnfants, modifie);
+        m_selection->ModifieElements(EAction::EditerPointsDePassage, EDescendance::AvecEnfants, modifie);
     else
         ExecuteModificationEtat(*this, modifie);
 }

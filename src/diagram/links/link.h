@@ -60,7 +60,7 @@ public:
     void CopieDepuis(const CDiagLien& source);
 
     ETypeModele veGetTypeModele() const override { return ETypeModele::DiagLien; }
-    ETypeElement vnGetType() const override { return ETypeElement::Lien; }
+    ETypeForme vnGetType() const override { return ETypeForme::Lien; }
     CDiagLien* vpclCommeLien() override { return this; }
     void vSetParent(CDiagGroupe* parent) override;
     /// Moves and stretches the free ends and the passage points with the box.

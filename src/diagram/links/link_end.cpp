@@ -164,7 +164,7 @@ void CDiagExtremite::ModifieAvecAnnulation(const TChangement& changement) {
     if (m_pLien) return ExecuteModificationEtat(*m_pLien, modifie);
     // An end that stands for a selection changes too, or going back to its first value would pass for no change.
     changement(*this);
-    if (m_selection) m_selection->ModifieElements(EAction::DeplacerExtremites, EPortee::SansEnfants, modifie);
+    if (m_selection) m_selection->ModifieElements(EAction::DeplacerExtremites, EDescendance::SansEnfants, modifie);
 }
 
 bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double valeur, CXError& erreur) {

@@ -33,7 +33,7 @@ void CDiagBordure::SetStyleLangage(int32_t style) {
 
 void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement) {
     if (m_selection) {
-        m_selection->ModifieElements(EAction::ChangerAspect, EPortee::AvecEnfants, [=](CDiagForme& element) {
+        m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
             if (!element.bAutorise(EAction::ChangerAspect)) return;
             changement(element.Bordure().trait);
             element.vTexteModifie();
@@ -56,7 +56,7 @@ CDiagFond::~CDiagFond() = default;
 
 void CDiagFond::SetCouleur(CCouleur nouvelle) {
     if (m_selection) {
-        m_selection->ModifieElements(EAction::ChangerAspect, EPortee::AvecEnfants, [=](CDiagForme& element) {
+        m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
             element.Fond().couleur = nouvelle;
             element.MemoriseStyleElement();
         });

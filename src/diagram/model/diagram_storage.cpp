@@ -13,6 +13,8 @@ constexpr uint32_t kSignature = 0x2165AABF;
 constexpr uint32_t kVersionGrille = 270002, kVersionCouleurFond = 270003, kVersionMiseEnPage = 270004;
 constexpr STVersionsBloc kVersionsDiagramme{kVersionMiseEnPage, 270001, 270101};
 constexpr STVersionsBloc kVersionsMiseEnPage{3};
+/// Enough for a shape with a short text and a few anchor points, or for a link.
+constexpr size_t kTailleUsuelleElement = 400;
 
 constexpr std::u16string_view kPrefixeBibliotheque = u"ZVL:";
 
@@ -45,6 +47,7 @@ bool CDiagramme::bSerialiseDiagramme(CArchiveDiagramme& archive) {
 }
 
 void CDiagramme::EcritDiagramme(CFluxMemoire& flux) const {
+    flux.Reserve(m_racine->Enfants().size() * kTailleUsuelleElement);
     CArchiveDiagramme archive(flux, ESensArchive::Ecriture);
     const_cast<CDiagramme*>(this)->bSerialiseDiagramme(archive);  // Writing changes nothing.
 }

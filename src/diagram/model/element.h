@@ -31,7 +31,7 @@ class IPeintre;
 struct CStylo;
 struct STDescCadre;
 
-enum class ETypeElement : uint32_t { Forme = 1, Rectangle, Polygone, Lien, Image, Groupe, Ovale, Chemin };
+enum class ETypeForme : uint32_t { Forme = 1, Rectangle, Polygone, Lien, Image, Groupe, Ovale, Chemin };
 
 /// What a box includes.
 enum class EModeBoite : uint32_t {
@@ -70,13 +70,13 @@ public:
 
     // Kind.
 
-    virtual ETypeElement vnGetType() const { return ETypeElement::Forme; }
+    virtual ETypeForme vnGetType() const { return ETypeForme::Forme; }
     virtual CDiagGroupe* vpclCommeGroupe() { return nullptr; }
     virtual CDiagRectangle* vpclCommeRectangle() { return nullptr; }
     virtual CDiagChemin* vpclCommeChemin() { return nullptr; }
     virtual CDiagImage* vpclCommeImage() { return nullptr; }
     virtual CDiagLien* vpclCommeLien() { return nullptr; }
-    bool bEstLien() const { return vnGetType() == ETypeElement::Lien; }
+    bool bEstLien() const { return vnGetType() == ETypeForme::Lien; }
 
     // Place in the tree.
 
@@ -257,7 +257,7 @@ private:
 };
 
 /// Nothing for `Forme` and for unknown kinds.
-Ref<CDiagForme> pclCreeElementParType(ETypeElement type);
+Ref<CDiagForme> pclCreeElementParType(ETypeForme type);
 /// The kind that precedes an element's record. Answers `element`, or without one a new element of the kind that was
 /// read; an unknown kind fails the archive.
 Ref<CDiagForme> pclEchangeTypeElement(CArchiveDiagramme& archive, CDiagForme* element);

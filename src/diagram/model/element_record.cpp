@@ -18,21 +18,21 @@ constexpr uint32_t kMotFormeSimple = 101;
 
 }  // namespace
 
-Ref<CDiagForme> pclCreeElementParType(ETypeElement type) {
+Ref<CDiagForme> pclCreeElementParType(ETypeForme type) {
     switch (type) {
-        case ETypeElement::Rectangle: return Cree<CDiagRectangle>();
-        case ETypeElement::Polygone: return Cree<CDiagPolygone>();
-        case ETypeElement::Lien: return Cree<CDiagLien>();
-        case ETypeElement::Image: return Cree<CDiagImage>();
-        case ETypeElement::Groupe: return Cree<CDiagGroupe>();
-        case ETypeElement::Ovale: return Cree<CDiagOvale>();
-        case ETypeElement::Chemin: return Cree<CDiagChemin>();
+        case ETypeForme::Rectangle: return Cree<CDiagRectangle>();
+        case ETypeForme::Polygone: return Cree<CDiagPolygone>();
+        case ETypeForme::Lien: return Cree<CDiagLien>();
+        case ETypeForme::Image: return Cree<CDiagImage>();
+        case ETypeForme::Groupe: return Cree<CDiagGroupe>();
+        case ETypeForme::Ovale: return Cree<CDiagOvale>();
+        case ETypeForme::Chemin: return Cree<CDiagChemin>();
         default: return nullptr;
     }
 }
 
 Ref<CDiagForme> pclEchangeTypeElement(CArchiveDiagramme& archive, CDiagForme* element) {
-    ETypeElement type = element ? element->vnGetType() : ETypeElement::Forme;
+    ETypeForme type = element ? element->vnGetType() : ETypeForme::Forme;
     archive.Echange(type);
     if (element) return Ref<CDiagForme>(element);
     Ref<CDiagForme> nouveau = pclCreeElementParType(type);

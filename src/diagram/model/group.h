@@ -66,7 +66,7 @@ public:
     void PrendContenu(CDiagGroupe& source);
 
     ETypeModele veGetTypeModele() const override { return ETypeModele::DiagGroupe; }
-    ETypeElement vnGetType() const override { return ETypeElement::Groupe; }
+    ETypeForme vnGetType() const override { return ETypeForme::Groupe; }
     CDiagGroupe* vpclCommeGroupe() override { return this; }
     void vPourChaqueDescendant(const CTransformation2D& transformation,
                                const VisiteurDescendant& visiteur) const override;

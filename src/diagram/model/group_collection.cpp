@@ -44,7 +44,7 @@ Ref<IElementVM> CDiagGroupe::vpiGetItem(int64_t position, const STAppel&) {
 
 EStatutVM CDiagGroupe::eVerifieNouvelEnfant(CDiagForme* element, CXError& erreur) const {
     if (!element) return EStatutVM::Indisponible;
-    if (element->vnGetType() == ETypeElement::Forme) {
+    if (element->vnGetType() == ETypeForme::Forme) {
         erreur.SetErreur(EErreur::FormeSansType);
         return EStatutVM::Refuse;
     }

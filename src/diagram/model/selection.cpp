@@ -13,7 +13,7 @@ constexpr size_t kTailleMinElement = 8;
 
 /// A position that names nothing gives nothing, and is no failure.
 Ref<CDiagForme> pclEchangeReference(CArchiveDiagramme& archive, const CDiagForme* element, const CDiagGroupe& racine) {
-    ETypeElement type = element ? element->vnGetType() : ETypeElement::Forme;
+    ETypeForme type = element ? element->vnGetType() : ETypeForme::Forme;
     uint32_t position = element ? static_cast<uint32_t>(racine.nGetPosition(*element).value_or(UINT32_MAX)) : 0;
     archive.Echange(type, position);
     return position < racine.Enfants().size() ? racine.Enfants()[position] : nullptr;
@@ -50,11 +50,11 @@ bool CDiagSelection::bSelectionDeplacable() const {
     });
 }
 
-ListeElements CDiagSelection::RecupereElementsAutorises(EAction action, EPortee portee) const {
+ListeElements CDiagSelection::RecupereElementsAutorises(EAction action, EDescendance portee) const {
     ListeElements elements;
     for (const auto& element : m_elements) {
         if (!element->bAutorise(action)) continue;
-        if (portee == EPortee::AvecEnfants)
+        if (portee == EDescendance::AvecEnfants)
             element->PourChaqueElement([&](CDiagForme& membre) { elements.emplace_back(&membre); });
         else
             elements.push_back(element);
@@ -147,7 +147,7 @@ CPorteeModification& CDiagSelection::Portee() const {
     return m_editeur ? m_editeur->Portee() : gPorteeSansEditeur;
 }
 
-void CDiagSelection::ModifieElements(EAction action, EPortee portee, const ChangementElement& changement) {
+void CDiagSelection::ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement) {
     if (bVide()) return;
     {
         const ListeElements elements = RecupereElementsAutorises(action, portee);

@@ -28,7 +28,7 @@ protected:
 
 /// Who asks. Only the user is held to the elements' permissions and to the host's veto.
 enum class EDemandeur : bool { Utilisateur, Programme };
-enum class EPortee : bool { SansEnfants, AvecEnfants };
+enum class EDescendance : bool { SansEnfants, AvecEnfants };
 /// How a selection is stored: whole elements, or their positions in a diagram's top level.
 enum class EFormeSelection : bool { Elements, References };
 
@@ -46,7 +46,7 @@ public:
     bool bContient(const CDiagForme& element) const { return m_presents.contains(&element); }
     /// Whether some element can move, and may.
     bool bSelectionDeplacable() const;
-    ListeElements RecupereElementsAutorises(EAction action, EPortee portee) const;
+    ListeElements RecupereElementsAutorises(EAction action, EDescendance portee) const;
 
     /// Answers the new count.
     size_t nAjouteElement(CDiagForme& element, EDemandeur demandeur);
@@ -68,7 +68,7 @@ public:
     IEditeurModele* pGetEditeur() const { return m_editeur.get(); }
     CPorteeModification& Portee() const;
     /// Changes every element that permits `action`, as one undo step, then tells the listener.
-    void ModifieElements(EAction action, EPortee portee, const ChangementElement& changement);
+    void ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement);
     void SignaleSelectionRemplacee();
 
     /// `racine` is the top level that references count in.

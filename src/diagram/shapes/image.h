@@ -23,7 +23,7 @@ public:
     void SetImage(const CValeurVM& valeur, IVMHote* vm);
 
     ETypeModele veGetTypeModele() const override { return ETypeModele::DiagImage; }
-    ETypeElement vnGetType() const override { return ETypeElement::Image; }
+    ETypeForme vnGetType() const override { return ETypeForme::Image; }
     CDiagImage* vpclCommeImage() override { return this; }
     bool vbGardeProportions() const override { return true; }
     bool bSerialiseElement(CArchiveDiagramme& archive) override;

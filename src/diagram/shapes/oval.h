@@ -8,7 +8,7 @@ namespace zo {
 class CDiagOvale final : public CDiagForme {
 public:
     ETypeModele veGetTypeModele() const override { return ETypeModele::DiagOvale; }
-    ETypeElement vnGetType() const override { return ETypeElement::Ovale; }
+    ETypeForme vnGetType() const override { return ETypeForme::Ovale; }
     std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q) const override;
     bool bSerialiseElement(CArchiveDiagramme& archive) override { return bSerialiseFormeSimple(archive); }
 

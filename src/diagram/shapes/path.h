@@ -11,7 +11,7 @@ public:
     CPath chemin;  ///< In percent of the box.
 
     ETypeModele veGetTypeModele() const override { return ETypeModele::DiagChemin; }
-    ETypeElement vnGetType() const override { return ETypeElement::Chemin; }
+    ETypeForme vnGetType() const override { return ETypeForme::Chemin; }
     CDiagChemin* vpclCommeChemin() override { return this; }
     std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q) const override;
     bool bSerialiseElement(CArchiveDiagramme& archive) override;

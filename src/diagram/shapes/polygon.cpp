@@ -86,7 +86,7 @@ bool CDiagPolygone::bSerialiseElement(CArchiveDiagramme& archive) {
 }
 
 void CDiagPolygone::vCopieDepuis(const CDiagForme& source, const STAppel&) {
-    if (source.vnGetType() == ETypeElement::Polygone)
+    if (source.vnGetType() == ETypeForme::Polygone)
         CopieParSerialisation(source);
     else
         CopieDepuis(source);

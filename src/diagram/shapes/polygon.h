@@ -29,7 +29,7 @@ public:
     EStatutVM RetirePlageSommets(size_t debut, size_t fin);
 
     ETypeModele veGetTypeModele() const override { return ETypeModele::DiagPolygone; }
-    ETypeElement vnGetType() const override { return ETypeElement::Polygone; }
+    ETypeForme vnGetType() const override { return ETypeForme::Polygone; }
     std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q) const override;
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
     void vCopieDepuis(const CDiagForme& source, const STAppel&) override;

@@ -14,7 +14,7 @@ public:
     void SetDiametreCoin(double diametre);
 
     ETypeModele veGetTypeModele() const override { return ETypeModele::DiagRectangle; }
-    ETypeElement vnGetType() const override { return ETypeElement::Rectangle; }
+    ETypeForme vnGetType() const override { return ETypeForme::Rectangle; }
     CDiagRectangle* vpclCommeRectangle() override { return this; }
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
     void vCopieDepuis(const CDiagForme& source, const STAppel&) override;

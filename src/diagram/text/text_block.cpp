@@ -152,7 +152,7 @@ void CDiagTexte::ModifieAvecAnnulation(const Changement& changement) {
 }
 
 void CDiagTexte::ModifieTexteSelection(const Changement& changement) {
-    m_selection->ModifieElements(EAction::EditerTexte, EPortee::AvecEnfants, [=](CDiagForme& element) {
+    m_selection->ModifieElements(EAction::EditerTexte, EDescendance::AvecEnfants, [=](CDiagForme& element) {
         if (element.bAutorise(EAction::ChangerAspect)) element.Texte().Applique(changement);
     });
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/memory.h"
 #include "runtime/streams/block_codec.h"
 #include "runtime/streams/scrambler.h"
 #include "runtime/time/date_time.h"
@@ -34,6 +35,11 @@ void CFluxMemoire::Deplace(CFluxMemoire& autre) noexcept {
     if (&autre == this) return;
     m_octets = std::exchange(autre.m_octets, {});
     m_etat = std::exchange(autre.m_etat, {});
+}
+
+void CFluxMemoire::Reserve(size_t n) {
+    m_octets.reserve(nGetTaille() + n);
+    ConseilleGrandesPages(m_octets.data(), m_octets.capacity());
 }
 
 void CFluxMemoire::SetTaille(size_t taille) {

@@ -81,6 +81,8 @@ public:
     size_t nPosition() const { return m_etat.position; }
     size_t nReste() const { return m_octets.size() - m_etat.position; }
 
+    /// Makes room for `n` more bytes at once.
+    void Reserve(size_t n);
     /// Cuts the data or extends it with zeros. A position that is cut off returns to the start.
     void SetTaille(size_t taille);
     /// For writers: a position past the end extends the data with zeros. Readers use `Saute` and `bPositionneLecture`.

@@ -172,7 +172,7 @@ TEST_F(Attachment, KeepsNothingAliveAndLeavesNothingDangling) {
     diagram = nullptr;
     second = nullptr;
     EXPECT_EQ(anchor->pclGetElement(), nullptr);
-    EXPECT_EQ(anchor->pclGetElementLangage()->vnGetType(), ETypeElement::Forme);
+    EXPECT_EQ(anchor->pclGetElementLangage()->vnGetType(), ETypeForme::Forme);
     anchor->SetPositionPourcent({50, 50});
     EXPECT_THAT(link->Fin().GetPosition(), IsAt(300, 150));
 
