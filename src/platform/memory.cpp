@@ -9,7 +9,8 @@ namespace zo {
 void ConseilleGrandesPages(void* debut, size_t taille) {
     constexpr size_t kGrandePage = size_t{2} << 20;
     // Mere advice: a system that refuses it works as before.
-    if (std::align(kGrandePage, kGrandePage, debut, taille)) madvise(debut, taille - taille % kGrandePage, MADV_HUGEPAGE);
+    if (std::align(kGrandePage, kGrandePage, debut, taille))
+        madvise(debut, taille - taille % kGrandePage, MADV_HUGEPAGE);
 }
 
 }  // namespace zo
