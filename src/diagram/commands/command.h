@@ -62,6 +62,8 @@ public:
     void ExecuteCommande(Ref<CCommandeDiagramme> commande);
     /// Records a command that has already been applied.
     void Enregistre(Ref<CCommandeDiagramme> commande);
+    /// Forgets one command; false when it is not among those gathered.
+    bool bOublie(const CCommandeDiagramme& commande) { return std::erase(m_enAttente, &commande) > 0; }
     /// Forgets what has been gathered, for the content that it changed is gone. The scope stays open.
     void OublieCommandes() { m_enAttente.clear(); }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "diagram/commands/command.h"
-#include "diagram/model/selection.h"
+#include "diagram/commands/presence.h"
 
 namespace zo {
 
@@ -17,8 +17,7 @@ public:
     bool vbIndicateurHote() const override { return m_bIndicateurHote; }
 
 private:
-    CDiagramme& m_diagramme;
-    ListeElements m_elements;
+    CPresenceElements m_elements;
     bool m_bIndicateurHote;
 };
 
@@ -26,21 +25,16 @@ private:
 class CCommandeDupliqueSelection final : public CCommandeDiagramme {
 public:
     /// `copies` are in no diagram. They are moved by `decalage`, and their anchor points are renumbered.
-    CCommandeDupliqueSelection(CDiagramme& diagramme, ListeElements copies, CPointF decalage);
-    /// Also adds `lien`, which is not placed yet, between `sources` and the copies.
-    void SetLien(Ref<CDiagForme> lien, ListeElements sources);
+    /// A `lien`, which is not placed yet, is added too, and joins `sources` and the copies in that order.
+    CCommandeDupliqueSelection(CDiagramme& diagramme, ListeElements copies, CPointF decalage,
+                               Ref<CDiagForme> lien = nullptr, ListeElements sources = {});
 
     void vApplique() override;
     void vAnnule() override;
 
 private:
-    CDiagramme& m_diagramme;
-    ListeElements m_copies, m_sources;
-    Ref<CDiagForme> m_lien;
+    CPresenceElements m_copies, m_lien;
+    ListeElements m_sources;
 };
-
-/// Gives every anchor point of `copies` and of their descendants a new identifier, and makes the links among them name
-/// those. An end whose anchor point was not copied becomes free.
-void RenumeroteAncresCopiees(const ListeElements& copies);
 
 }  // namespace zo

@@ -11,9 +11,9 @@ class CDiagSelection;
 
 /// Replaces the selected elements by one group. False without an editor, or with fewer than two.
 bool GroupeElements(CDiagramme& diagramme);
-/// Replaces `groupe`, or else the first selected element, by its children. False without an editor, or when that is
-/// no group of the diagram's top level.
-bool bDegroupe(CDiagramme& diagramme, CDiagForme* groupe = nullptr);
+/// Replaces `element`, or else the first selected element, by its children. False without an editor, or when that is
+/// no group of this diagram.
+bool bDegroupe(CDiagramme& diagramme, CDiagForme* element = nullptr);
 
 /// Moves the selected elements to the stacking index `cible`, from 0. Nothing happens when the lowest of them is there
 /// already, or when none may change its order.

@@ -37,6 +37,8 @@ public:
     /// place from where they are.
     void InsereCopies(ListeElements copies, std::optional<CPointF> position);
     void PlaceElementAjoute(CDiagForme& element);
+    /// How far to go from `position`, two grid steps at a time down and right, until no element has its corner there.
+    CPointF DecalageVersPlaceLibre(CPointF position) const;
 
     // What they look like.
 
@@ -51,7 +53,9 @@ public:
 
 private:
     CDiagLien* pclLienSelectionne() const;
-    void ExecuteInsertion(Ref<CCommandeDiagramme> commande, CDiagForme& premier);
+    bool bSelectionModifiable() const;
+    void ModifieLien(CDiagLien& lien, std::function<void(CDiagLien&)> changement);
+    void DupliqueEtRelie(CDiagForme& element, CPointF direction);
     void RelieSelection(CDiagLien& lien);
 
     CEditeurDiagramme& m_editeur;

@@ -37,6 +37,7 @@ public:
 
     /// Without a listener, one that hears nothing and accepts everything.
     IEcouteurEditeurDiagramme& Hote() const { return *m_pEcouteur; }
+    bool bAUnHote() const;
     /// `action` does not run when the editor is gone by then.
     void DemarreMinuterie(uint32_t millisecondes, std::function<void(CEditeurDiagramme&)> action);
     bool bLectureSeule() const;
@@ -47,6 +48,8 @@ public:
     void ExecuteEtEmpileCommande(Ref<CCommandeDiagramme> commande);
     /// Undoes the step that has just been recorded when the host refuses it.
     void SoumetModification(CDiagForme* element, EModificationDiagramme genre);
+    /// When the host refuses `element`, reverts the command that has just added it, and leaves no step of it.
+    bool bSoumetInsertion(CDiagForme& element, CCommandeDiagramme& commande);
 
     // IEditeurDiagramme: the view.
 
@@ -173,9 +176,6 @@ public:
     void SignaleCheminDocument(std::u16string_view chemin) override { Hote().vSetCheminDocument(chemin); }
     void SignaleBibliothequesModifiees() override { Hote().vBibliothequesModifiees(); }
 
-    /// Whether a control listens.
-    bool bAUnHote() const;
-
 private:
     explicit CEditeurDiagramme(CDiagramme* diagramme);
 
@@ -185,8 +185,7 @@ private:
     void vSelectionRemplacee() override;
     void SoumetSelection(const ListeElements& ajoutes);
 
-    /// Lets go of whatever holds on to the elements as they are.
-    void InterromptActions();
+    bool bAnnuleEtape();
     void AttendMisesEnPage();
 
     IEcouteurEditeurDiagramme* m_pEcouteur;

@@ -36,10 +36,9 @@ private:
     void PasseEnEditionRiche();
     STFormatEditionTexte FormatBrut() const;
     CXRect GetRectangleEditionTexte(IPeintre& mesureur) const;
-    CRectF GetRectangleEditionTexteRiche(IPeintre& mesureur) const;
-    CRectF DansLeDiagramme(const CRectF& boite) const;
-    /// Answers the element, whose text shows again.
-    Ref<CDiagForme> pclFerme();
+    CXRect GetRectangleEditionTexteRiche(IPeintre& mesureur) const;
+    void DeplaceEditeurBrut(IPeintre& mesureur);
+    void OublieEditeurs();
 
     bool vbTouche(uint32_t code) override;
     void vTexteModifie(std::u16string_view texte, IPeintre& mesureur) override;
@@ -51,6 +50,7 @@ private:
     Ref<IEditeurTexteRiche> m_editeurRiche;
     Ref<CDiagForme> m_element;
     STContenuTexte m_avant;
+    CXRect m_rectangle;  ///< The plain editor's.
     /// While a keystroke is taken in: the change of the text must not go back to the editor that it came from.
     bool m_bEnSaisie = false;
 };

@@ -15,6 +15,8 @@ public:
 
     /// `commande` has been applied. What could be redone is dropped, and the oldest step of a full stack.
     void EmpileCommande(Ref<CCommandeDiagramme> commande);
+    /// Drops a step that the caller is about to revert; false when it is not among those applied.
+    bool bOublie(const CCommandeDiagramme& commande);
     void ViderPileAnnulation();
 
     bool bPeutAnnuler() const { return m_nAppliquees > 0; }

@@ -152,6 +152,9 @@ private:
     Poignee<CDiagramme> m_diagramme;
 };
 
+/// How many levels of groups lie at and below `element`.
+size_t nHauteur(CDiagForme& element);
+
 /// The box of `element` as seen from `origine`.
 CRectF RectangleRelatif(const CDiagForme& element, CPointF origine);
 

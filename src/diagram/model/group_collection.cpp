@@ -12,15 +12,6 @@ size_t nProfondeur(const CDiagForme& element) {
     return element.pclGetParent() ? 1 + nProfondeur(*element.pclGetParent()) : 0;
 }
 
-/// How many levels of groups lie at and below `element`.
-size_t nHauteur(CDiagForme& element) {
-    const CDiagGroupe* groupe = element.vpclCommeGroupe();
-    if (!groupe) return 0;
-    size_t hauteur = 0;
-    for (const auto& enfant : groupe->Enfants()) hauteur = std::max(hauteur, nHauteur(*enfant));
-    return hauteur + 1;
-}
-
 template <class Liste>
 void DeplaceDansListe(Liste& liste, size_t depuis, size_t vers) {
     const auto debut = liste.begin();
@@ -37,6 +28,14 @@ void Deselectionne(const CDiagGroupe& groupe, const ListeElements& elements) {
 }
 
 }  // namespace
+
+size_t nHauteur(CDiagForme& element) {
+    const CDiagGroupe* groupe = element.vpclCommeGroupe();
+    if (!groupe) return 0;
+    size_t hauteur = 0;
+    for (const auto& enfant : groupe->Enfants()) hauteur = std::max(hauteur, nHauteur(*enfant));
+    return hauteur + 1;
+}
 
 Ref<IElementVM> CDiagGroupe::vpiGetItem(int64_t position, const STAppel&) {
     return position >= 0 && position < vnGetNombre() ? m_enfants[position] : nullptr;

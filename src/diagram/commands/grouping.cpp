@@ -1,0 +1,63 @@
+// diagram/commands/grouping.cpp: makes the clones that grouping and ungrouping put in the place of the elements.
+#include "diagram/commands/grouping.h"
+
+#include "diagram/geometry/boxes.h"
+#include "runtime/geometry/rectangles.h"
+
+namespace zo {
+namespace {
+
+Ref<CDiagForme> pclCloneDansBoite(const CDiagForme& element, const CRectF& boite) {
+    Ref<CDiagForme> clone = element.pclCloneElement();
+    clone->SetRectangle(boite);
+    clone->place = true;
+    return clone;
+}
+
+Ref<CDiagForme> pclCreeGroupeDeClones(ListeElements elements) {
+    std::ranges::stable_sort(elements, {}, [](const auto& element) { return element->nGetIndex(); });
+    CRectF boite;
+    for (const auto& element : elements) boite = UnionRectangles(boite, element->vGetRectangle());
+
+    const auto groupe = Cree<CDiagGroupe>();
+    groupe->StockeBoite(boite);
+    groupe->place = true;
+    for (const auto& element : elements)
+        groupe->AjouteEnfant(pclCloneDansBoite(*element, RectangleRelatif(*element, OrigineBoite(boite))));
+    groupe->RelieLiensEnfants();
+    return groupe;
+}
+
+ListeElements ClonesDesEnfants(const CDiagGroupe& groupe) {
+    ListeElements clones;
+    for (const CDiagForme* enfant : groupe.EnfantsParIndex())
+        clones.push_back(pclCloneDansBoite(*enfant, enfant->GetRectangleAbsolu()));
+    return clones;
+}
+
+void Selectionne(const CPresenceElements& elements) {
+    elements.Selection().VideEtNotifieSelection();
+    elements.Selection().AjouteElements(elements.Elements(), EDemandeur::Utilisateur);
+}
+
+}  // namespace
+
+void CCommandeRemplacement::vApplique() {
+    m_anciens.Retire();
+    m_nouveaux.Ajoute();
+    Selectionne(m_nouveaux);
+}
+
+void CCommandeRemplacement::vAnnule() {
+    m_nouveaux.Retire();
+    m_anciens.Ajoute();
+    Selectionne(m_anciens);
+}
+
+CCommandeGroupe::CCommandeGroupe(CDiagramme& diagramme, const ListeElements& elements)
+    : CCommandeRemplacement(diagramme, elements, {pclCreeGroupeDeClones(elements)}) {}
+
+CCommandeDegroupe::CCommandeDegroupe(CDiagramme& diagramme, CDiagGroupe& groupe)
+    : CCommandeRemplacement(diagramme, {Ref<CDiagForme>(&groupe)}, ClonesDesEnfants(groupe)) {}
+
+}  // namespace zo

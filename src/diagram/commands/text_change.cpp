@@ -1,0 +1,28 @@
+// diagram/commands/text_change.cpp: gives an element its former text, or its new one.
+#include "diagram/commands/text_change.h"
+
+#include "diagram/text/text_block.h"
+
+namespace zo {
+
+CCommandeTexte::CCommandeTexte(CDiagForme& element, STContenuTexte avant)
+    : m_element(&element),
+      m_avant(std::move(avant)),
+      m_apres(element.Texte().Contenu()),
+      m_boite(element.vGetRectangle()) {}
+
+void CCommandeTexte::vAnnule() {
+    SetTexte(m_avant);
+    // A link's box follows its text; setting it would stretch the route.
+    if (!m_element->bEstLien()) m_element->SetRectangle(m_boite);
+}
+
+void CCommandeTexte::SetTexte(const STContenuTexte& contenu) const {
+    const CModificationElement modification(*m_element);
+    if (contenu.texteFormate.Vue().empty())
+        m_element->Texte().SetTexteBrut(contenu.texte, contenu.tailleMesuree);
+    else
+        m_element->Texte().SetTexte(contenu.texteFormate, contenu.tailleMesuree);
+}
+
+}  // namespace zo

@@ -1,0 +1,41 @@
+// diagram/editor/arrangement.cpp: checks what may be grouped, ungrouped or restacked, and runs the command.
+#include "diagram/editor/arrangement.h"
+
+#include "diagram/commands/grouping.h"
+#include "diagram/commands/stacking.h"
+#include "diagram/model/diagram.h"
+#include "diagram/model/model_editor.h"
+
+namespace zo {
+
+bool GroupeElements(CDiagramme& diagramme) {
+    IEditeurModele* editeur = diagramme.pGetEditeur();
+    if (!editeur) return false;
+    const ListeElements& elements = editeur->Selection().Elements();
+    const auto bGroupable = [&](const Ref<CDiagForme>& element) {
+        return element->pclGetParent() == &diagramme.Racine() && nHauteur(*element) < CDiagGroupe::kImbricationMax;
+    };
+    if (elements.size() < 2 || !std::ranges::all_of(elements, bGroupable)) return false;
+    editeur->Portee().ExecuteCommande(Cree<CCommandeGroupe>(diagramme, elements));
+    return true;
+}
+
+bool bDegroupe(CDiagramme& diagramme, CDiagForme* element) {
+    IEditeurModele* editeur = diagramme.pGetEditeur();
+    if (!editeur) return false;
+    if (!element && !editeur->Selection().bVide()) element = editeur->Selection().Elements().front().get();
+    CDiagGroupe* groupe = element ? element->vpclCommeGroupe() : nullptr;
+    if (!groupe || groupe->bEstRacine() || groupe->vpclGetDiagramme() != &diagramme) return false;
+    editeur->Portee().ExecuteCommande(Cree<CCommandeDegroupe>(diagramme, *groupe));
+    return true;
+}
+
+void ChangeOrdre(CDiagSelection& selection, int32_t cible) {
+    if (selection.RecupereElementsAutorises(EAction::ChangerOrdre, EDescendance::SansEnfants).empty()) return;
+    const auto index = [](const Ref<CDiagForme>& element) { return element->nGetIndex(); };
+    const int32_t courant = index(std::ranges::min(selection.Elements(), {}, index));
+    if (courant != cible && selection.Elements().front()->pclGetParent())
+        selection.Portee().ExecuteCommande(Cree<CCommandeOrdre>(selection, courant, cible));
+}
+
+}  // namespace zo

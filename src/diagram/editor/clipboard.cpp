@@ -1,0 +1,130 @@
+// diagram/editor/clipboard.cpp: the clipboard's four formats, and where what is pasted lands.
+#include "diagram/editor/clipboard.h"
+
+#include <cstring>
+
+#include "abi/painting/painter.h"
+#include "diagram/editor/editor.h"
+#include "diagram/shapes/rectangle.h"
+#include "diagram/text/text_block.h"
+#include "diagram/text/text_rectangles.h"
+#include "platform/code_pages.h"
+
+namespace zo {
+namespace {
+
+constexpr size_t kLongueurTexteMax = 10000;
+constexpr CSizeF kTailleTexteFormate{100, 100};
+
+ListeElements ElementsCopiables(const CEditeurDiagramme& editeur) {
+    return editeur.Selection().RecupereElementsAutorises(EAction::Copier, EDescendance::SansEnfants);
+}
+
+class CCollage final : private IRecepteurPressePapier {
+public:
+    CCollage(CEditeurDiagramme& editeur, IPressePapierLecture& pressePapier, std::optional<CXPoint> point)
+        : m_editeur(editeur), m_pressePapier(pressePapier), m_point(point) {}
+
+    void ColleTexte() {
+        const bool bFormate = m_pressePapier.vbFormatDisponible(EFormatPressePapier::TexteFormate);
+        if (!bLitPressePapier(bFormate ? EFormatPressePapier::TexteFormate : EFormatPressePapier::Texte)) return;
+        const size_t longueur = m_flux.nGetTaille() / sizeof(char16_t);
+        if (longueur < 1 || longueur > kLongueurTexteMax) return;
+        std::u16string texte(longueur, 0);
+        std::memcpy(texte.data(), m_flux.GetOctets().data(), longueur * sizeof(char16_t));
+
+        const auto forme = Cree<CDiagRectangle>();
+        CSizeF taille = kTailleTexteFormate;
+        if (bFormate) {
+            forme->Texte().SetTexte(sVersUTF8(texte), {});
+        } else {
+            const Ref<IPeintre> mesureur = m_pressePapier.vpiGetMesureur();
+            if (!mesureur) return;
+            forme->SetRectangle(m_editeur.vGetRectangleVisible());  // The lines break at the width of the view.
+            const CRectF mesure = GetRectangleTexteAvecMarge(*forme, *mesureur, texte);
+            taille = {mesure.largeur, mesure.hauteur};
+            forme->Texte().SetTexteBrut(texte, taille);
+        }
+        const CPointF position = PointDeCollage();
+        forme->SetRectangle({position.x, position.y, taille.largeur, taille.hauteur});
+        m_editeur.bInsereElement(forme, true);
+    }
+
+    void ColleImage() {
+        if (bLitPressePapier(EFormatPressePapier::Image)) m_editeur.vInsereImage(m_flux.GetOctets(), PointDeCollage());
+    }
+
+    void ColleSelection() {
+        CDiagSelection copies;
+        if (!bLitPressePapier(EFormatPressePapier::Selection) ||
+            !copies.bLitSelection(m_flux, EFormeSelection::Elements, m_editeur.Diagramme().Racine(), nullptr))
+            return;
+        std::optional<CPointF> position;
+        if (m_point) position = m_editeur.ConvertitEcranVersDiagramme(*m_point);
+        m_editeur.Edition().InsereCopies(copies.Elements(), position);
+    }
+
+private:
+    void vRecoit(std::span<const uint8_t> octets) override { m_flux = CFluxMemoire(octets); }
+
+    bool bLitPressePapier(EFormatPressePapier format) {
+        if (!m_pressePapier.vbOuvre()) return false;
+        m_pressePapier.vGetDonnees(format, *this);
+        m_pressePapier.vFerme();
+        return true;
+    }
+
+    /// Just under the pointer when that is in the view, else at the first free place from the view's corner.
+    CPointF PointDeCollage() const {
+        const CVueDiagramme& vue = m_editeur.Vue();
+        const double pas = m_editeur.Diagramme().dGetPasGrille();
+        const CXPoint point = m_point ? *m_point : m_pressePapier.vGetPositionSouris();
+        if (point.x >= 0 && point.y >= 0 && point.x <= vue.GetTaille().largeur && point.y <= vue.GetTaille().hauteur) {
+            const CPointF pointe = vue.ConvertitEcranVersDiagramme(point);
+            return {pointe.x - pas, pointe.y - pas};
+        }
+        const CPointF depart{vue.GetOrigine().x + 2 * pas, vue.GetOrigine().y + 2 * pas};
+        const CPointF decalage = m_editeur.Edition().DecalageVersPlaceLibre(depart);
+        return {depart.x + decalage.x, depart.y + decalage.y};
+    }
+
+    CEditeurDiagramme& m_editeur;
+    IPressePapierLecture& m_pressePapier;
+    const std::optional<CXPoint> m_point;
+    CFluxMemoire m_flux;
+};
+
+}  // namespace
+
+bool bCopieVersPressePapier(const CEditeurDiagramme& editeur, IPressePapierEcriture& pressePapier) {
+    CDiagSelection copiables;
+    copiables.CopieSelection(ElementsCopiables(editeur));
+    if (copiables.bVide()) return false;
+    CFluxMemoire flux;
+    copiables.EcritSelection(flux, EFormeSelection::Elements, editeur.Diagramme().Racine());
+
+    if (!pressePapier.vbOuvre()) return false;
+    pressePapier.vSetDonnees(EFormatPressePapier::Selection, flux.GetOctets());
+    pressePapier.vFerme();
+    return true;
+}
+
+bool bCoupeVersPressePapier(CEditeurDiagramme& editeur, IPressePapierEcriture& pressePapier) {
+    if (editeur.bLectureSeule() || !bCopieVersPressePapier(editeur, pressePapier)) return false;
+    editeur.Edition().Supprime(ElementsCopiables(editeur), false);
+    return true;
+}
+
+void CollePressePapier(CEditeurDiagramme& editeur, IPressePapierLecture& pressePapier, std::optional<CXPoint> point) {
+    using enum EFormatPressePapier;
+    if (editeur.bLectureSeule()) return;
+    CCollage collage(editeur, pressePapier, point);
+    if (pressePapier.vbFormatDisponible(Texte) || pressePapier.vbFormatDisponible(TexteFormate))
+        collage.ColleTexte();
+    else if (pressePapier.vbFormatDisponible(Image))
+        collage.ColleImage();
+    else if (pressePapier.vbFormatDisponible(Selection))
+        collage.ColleSelection();
+}
+
+}  // namespace zo

@@ -1,0 +1,208 @@
+// diagram/editor/editor.cpp: the editor's life, its dealings with the host, its undo steps and its painting.
+#include "diagram/editor/editor.h"
+
+#include "diagram/drawing/diagram_drawing.h"
+#include "diagram/drawing/marks.h"
+#include "diagram/editor/absent_host.h"
+#include "diagram/editor/grid.h"
+#include "diagram/editor/mouse/interaction.h"
+#include "diagram/model/library_collection.h"
+#include "graphics/painting/painter_state.h"
+
+namespace zo {
+namespace {
+
+constinit CEcouteurAbsent gEcouteurAbsent;
+
+/// How often the editor looks for the text layouts that other threads work on, in milliseconds.
+constexpr uint32_t kAttenteMiseEnPage = 30;
+/// From this level of restriction on, the host has a say on insertions.
+constexpr uint32_t kNiveauInsertionRestreinte = 2;
+
+class CRappelEditeur final : public CObjetRefCompte<IRappelMinuterie> {
+public:
+    CRappelEditeur(CEditeurDiagramme& editeur, std::function<void(CEditeurDiagramme&)> action)
+        : m_editeur(&editeur), m_action(std::move(action)) {}
+
+    void vExecute() override {
+        if (m_editeur) m_action(*m_editeur);
+    }
+
+private:
+    const Poignee<CEditeurDiagramme> m_editeur;
+    const std::function<void(CEditeurDiagramme&)> m_action;
+};
+
+}  // namespace
+
+CEditeurDiagramme::CEditeurDiagramme() : CEditeurDiagramme(nullptr) {}
+
+CEditeurDiagramme::CEditeurDiagramme(CDiagramme& diagramme) : CEditeurDiagramme(&diagramme) {}
+
+CEditeurDiagramme::CEditeurDiagramme(CDiagramme* diagramme)
+    : m_pEcouteur(&gEcouteurAbsent),
+      m_diagrammePossede(diagramme ? nullptr : Cree<CDiagramme>(this)),
+      m_diagramme(diagramme ? *diagramme : *m_diagrammePossede),
+      m_bibliotheques(Cree<CDiagCollectionBibliotheque>(this)),
+      m_selection(Cree<CDiagSelection>(*this, static_cast<IEcouteurSelection&>(*this))),
+      m_souris(std::make_unique<CInteractionSouris>(*this)) {}
+
+CEditeurDiagramme::~CEditeurDiagramme() {
+    // The language may still hold the diagram and the selection.
+    InvalidePoignees();
+    m_pEcouteur = &gEcouteurAbsent;
+}
+
+CEditeurDiagramme* pclEditeurExistant(const CDiagramme& diagramme) {
+    return dynamic_cast<CEditeurDiagramme*>(diagramme.pGetEditeur());
+}
+
+CEditeurDiagramme& pclGetEditeur(CDiagramme& diagramme) {
+    if (!pclEditeurExistant(diagramme)) diagramme.AdopteEditeur(Cree<CEditeurDiagramme>(diagramme));
+    return *pclEditeurExistant(diagramme);
+}
+
+// The host.
+
+void CEditeurDiagramme::vSetEcouteur(IEcouteurEditeurDiagramme* ecouteur) {
+    m_pEcouteur = ecouteur ? ecouteur : &gEcouteurAbsent;
+    m_bMisesEnPageAttendues = false;  // The timer was the former listener's.
+}
+
+bool CEditeurDiagramme::bAUnHote() const {
+    return m_pEcouteur != &gEcouteurAbsent;
+}
+
+void CEditeurDiagramme::DemarreMinuterie(uint32_t millisecondes, std::function<void(CEditeurDiagramme&)> action) {
+    Hote().vDemarreMinuterie(millisecondes, Cree<CRappelEditeur>(*this, std::move(action)));
+}
+
+bool CEditeurDiagramme::bLectureSeule() const {
+    return m_diagramme.bLectureSeule() || Hote().nGetRestriction() != 0;
+}
+
+bool CEditeurDiagramme::bInsertionInterdite() const {
+    return m_diagramme.bLectureSeule() ||
+           (Hote().nGetRestriction() != 0 && Hote().nGetNiveauRestriction() >= kNiveauInsertionRestreinte &&
+            Hote().vbStyleMemorise());
+}
+
+void CEditeurDiagramme::SoumetModification(CDiagForme* element, EModificationDiagramme genre) {
+    if (!Hote().vbAccepteModification(element, {genre}, -1)) bAnnuleEtape();
+}
+
+bool CEditeurDiagramme::bSoumetInsertion(CDiagForme& element, CCommandeDiagramme& commande) {
+    if (Hote().vbAccepteInsertion(element)) return true;
+    if (m_portee.bOublie(commande)) {
+        commande.vAnnule();
+    } else if (m_pile.bOublie(commande)) {
+        commande.vAnnule();
+        Hote().vEtatAnnulationModifie(false);
+    }
+    return false;
+}
+
+// The selection.
+
+void CEditeurDiagramme::vElementModifie(CDiagForme& element, bool bRetire, bool bNotifie) {
+    m_vue.InvalideElement(element);
+    Hote().vSelectionModifiee();
+    if (!bRetire && bNotifie) SoumetSelection({Ref(&element)});
+}
+
+void CEditeurDiagramme::vListeModifiee(const ListeElements& elements, bool bRetire, bool bNotifie) {
+    Hote().vSelectionModifiee();
+    for (const auto& element : elements) m_vue.InvalideElement(*element);
+    if (!bRetire && bNotifie) SoumetSelection(elements);
+}
+
+void CEditeurDiagramme::vSelectionRemplacee() {
+    m_vue.NotifieTailleVue();
+    Hote().vSelectionModifiee();
+}
+
+void CEditeurDiagramme::SoumetSelection(const ListeElements& ajoutes) {
+    ListeElements refuses;
+    for (const auto& element : ajoutes) {
+        if (!Hote().vbAccepteSelection(*element)) refuses.push_back(element);
+    }
+    m_selection->RetireElementsSelection(refuses, EDemandeur::Programme);
+}
+
+// Undo.
+
+void CEditeurDiagramme::ExecuteEtEmpileCommande(Ref<CCommandeDiagramme> commande) {
+    commande->vApplique();
+    EnregistreCommande(std::move(commande));
+}
+
+void CEditeurDiagramme::EnregistreCommande(Ref<CCommandeDiagramme> commande) {
+    m_pile.EmpileCommande(commande);
+    Hote().vEtatAnnulationModifie(commande->vbIndicateurHote());
+}
+
+bool CEditeurDiagramme::vbAnnule() {
+    if (vbPeutAnnuler()) m_souris->OublieOperations();
+    return bAnnuleEtape();
+}
+
+bool CEditeurDiagramme::bAnnuleEtape() {
+    if (!vbPeutAnnuler()) return false;
+    m_pile.Annule();
+    Hote().vEtatAnnulationModifie(false);
+    return true;
+}
+
+bool CEditeurDiagramme::vbRefait() {
+    if (vbPeutRefaire()) m_souris->OublieOperations();
+    if (!vbPeutRefaire()) return false;
+    m_pile.Refait();
+    Hote().vEtatAnnulationModifie(false);
+    return true;
+}
+
+void CEditeurDiagramme::ReinitialiseApresChargement() {
+    m_editionTexte.Abandonne();
+    m_souris->OublieOperations();
+    m_pile.ViderPileAnnulation();
+    if (!m_selection->bVide()) m_selection->VideSelection();
+    m_vue.RevientALOrigine();
+}
+
+// Painting.
+
+void CEditeurDiagramme::vDessine(IPeintre& peintre) {
+    const CTransformation2D ecran = m_vue.GetMatriceEcran();
+    const CXRect client{0, 0, m_vue.GetTaille().largeur, m_vue.GetTaille().hauteur};
+    const CSauvegardeEtatPeintre etat(peintre);
+    peintre.vClipRectangle(client, EClippingMode::Intersection);
+    if (!DessineDiagramme(m_diagramme, {.peintre = peintre, .transformation = ecran}, EnReels(client)))
+        AttendMisesEnPage();
+    if (bLectureSeule()) return;
+
+    const bool bSaisie = m_editionTexte.bEditeurBrutOuvert();
+    m_souris->DessineGuides(peintre);
+    DessineSurbrillanceSelection(
+        *m_selection, peintre, ecran,
+        {.bMasquePoignees = !bSaisie && m_souris->bDeplacementEnCours(), .bDessineCadres = !bSaisie});
+    m_souris->DessineRectangleSelection(peintre);
+}
+
+void CEditeurDiagramme::AttendMisesEnPage() {
+    if (std::exchange(m_bMisesEnPageAttendues, true)) return;
+    DemarreMinuterie(kAttenteMiseEnPage, [](CEditeurDiagramme& editeur) {
+        editeur.m_bMisesEnPageAttendues = false;
+        if (!bLivreMisesEnPage(editeur.m_diagramme)) editeur.AttendMisesEnPage();
+    });
+}
+
+void CEditeurDiagramme::DessineGrille(IPeintre& peintre, const CTransformation2D& transformation) {
+    if (const STAffichageDiagramme& affichage = m_vue.Affichage(); affichage.grille)
+        zo::DessineGrille({m_diagramme, peintre, transformation, vGetRectangleVisible()}, affichage.grilleDiagonale);
+}
+
+void CEditeurDiagramme::DessineBordsPages(IPeintre& peintre, const CTransformation2D& transformation) {
+    if (m_vue.Affichage().pages) zo::DessineBordsPages({m_diagramme, peintre, transformation, vGetRectangleVisible()});
+}
+
+}  // namespace zo

@@ -1,0 +1,87 @@
+// diagram/editor/editor_document.cpp: how the host loads and stores the editor's diagram, and reaches its objects.
+#include "diagram/editor/editor.h"
+#include "diagram/editor/libraries.h"
+#include "diagram/model/library_collection.h"
+#include "runtime/errors/error.h"
+
+namespace zo {
+namespace {
+
+EFormeSelection eFormeSelection(bool bParReference) {
+    return bParReference ? EFormeSelection::References : EFormeSelection::Elements;
+}
+
+}  // namespace
+
+Ref<IElementVM> CEditeurDiagramme::piGetDiagramme() {
+    return Ref(&m_diagramme);
+}
+
+Ref<IElementVM> CEditeurDiagramme::piGetSelection() {
+    return m_selection;
+}
+
+Ref<IElementVM> CEditeurDiagramme::piGetBibliotheques() {
+    return m_bibliotheques;
+}
+
+Ref<IElementVM> CEditeurDiagramme::piGetMiseEnPage() {
+    return Ref(&m_diagramme.MiseEnPage());
+}
+
+Ref<IElementVM> CEditeurDiagramme::piGetElement(int32_t position) {
+    const ListeElements& elements = m_diagramme.Racine().Enfants();
+    return position >= 0 && position < std::ssize(elements) ? elements[position] : nullptr;
+}
+
+void CEditeurDiagramme::ChargeBibliothequesIntegrees(IVMHote* vm) {
+    zo::ChargeBibliothequesIntegrees(*this, vm);
+}
+
+bool CEditeurDiagramme::vbSauveBibliotheques(std::vector<CFluxMemoire>& flux) {
+    return bSauveBibliotheques(*m_bibliotheques, flux);
+}
+
+void CEditeurDiagramme::vNouveauDiagramme() {
+    m_diagramme.Vide();
+    CentrePage();
+}
+
+bool CEditeurDiagramme::vbChargeFichier(const char16_t* chemin, IVMHote* vm, CXError& erreur) {
+    return m_diagramme.bChargeDiagramme(chemin, vm, erreur);
+}
+
+void CEditeurDiagramme::vChargeDepuisOctets(std::span<const uint8_t> octets, std::u16string_view chemin) {
+    if (CXError erreur; !m_diagramme.bChargeDepuisOctets(octets, erreur))
+        return Hote().vSignaleErreur(erreur.sGetMessage());
+    m_diagramme.bOuvreFichier(chemin);
+    CentrePage();
+    SignaleCheminDocument(chemin);
+}
+
+bool CEditeurDiagramme::vbChargeDepuisDiagramme(IElementVM& objet, IVMHote*) {
+    const CDiagramme* source = pclObjetDe<CDiagramme>(&objet);
+    if (!source) return false;
+    m_diagramme.CopieDepuis(*source);
+    CentrePage();
+    SignaleCheminDocument({});
+    return true;
+}
+
+bool CEditeurDiagramme::vbLitDiagramme(CFluxMemoire& flux, CXError& erreur) {
+    return m_diagramme.bLitDiagramme(flux, erreur);
+}
+
+bool CEditeurDiagramme::vbEcritAvecSelection(CFluxMemoire& flux, bool bParReference) {
+    m_diagramme.EcritDiagramme(flux);
+    m_selection->EcritSelection(flux, eFormeSelection(bParReference), m_diagramme.Racine());
+    return true;
+}
+
+bool CEditeurDiagramme::vbLitAvecSelection(CFluxMemoire& flux, bool bParReference) {
+    CXError erreur;
+    return m_diagramme.bLitDiagramme(flux, erreur) &&
+           m_selection->bLitSelection(flux, eFormeSelection(bParReference), m_diagramme.Racine(), &erreur);
+}
+
+}  // namespace zo

@@ -1,0 +1,14 @@
+// diagram/editor/factory.h: the proxy's factory of diagram editors and diagrams.
+#pragma once
+
+#include "diagram/editor/editor.h"
+
+namespace zo {
+
+class CFabriqueEditeurDiagramme final : public CObjetRefCompte<IFabriqueEditeurDiagramme> {
+public:
+    Ref<IEditeurDiagramme> piCreeEditeur() override { return Cree<CEditeurDiagramme>(); }
+    Ref<IModeleDiagramme> piCreeDiagramme() override { return Cree<CDiagramme>(); }
+};
+
+}  // namespace zo

@@ -1,0 +1,176 @@
+// diagram/editor/text_editing.cpp: opens an in-place editor, follows its keystrokes, and records the result.
+#include "diagram/editor/text_editing.h"
+
+#include "abi/painting/painter.h"
+#include "diagram/commands/text_change.h"
+#include "diagram/editor/editor.h"
+#include "diagram/text/text_block.h"
+#include "diagram/text/text_rectangles.h"
+#include "runtime/rounding.h"
+#include "runtime/scope_exit.h"
+
+namespace zo {
+namespace {
+
+constexpr uint32_t kToucheEchap = 27;
+
+/// Where `html` would lie in the element, in the diagram's frame; all zeros when it cannot be laid out.
+CRectF RectangleTexteFormate(const CDiagForme& element, IPeintre& mesureur, std::string_view html) {
+    const Ref<IContexteDessinateurHTML> contexte = mesureur.vpiCreeContexteDessinateurHtml();
+    if (!contexte || !element.vpclGetDiagramme()) return {};
+    const CDiagTexte& bloc = element.Texte();
+    const Ref<IDocumentHTML> document = contexte->vpiCreeDocument(html, bloc.Contenu().EcritCSSTexte(kCouleurTransparente));
+    if (!document) return {};
+    const CRectF boite = element.GetRectangleAbsolu();
+    const Ref<IMiseEnPageHTML> miseEnPage =
+        document->vpiMetEnPage({nEntierBorne(boite.largeur), nEntierBorne(boite.hauteur)});
+    return miseEnPage ? bloc.PlaceTexteFormate(miseEnPage->vGetTaille(), boite) : CRectF{};
+}
+
+}  // namespace
+
+CEditionTexteEnPlace::~CEditionTexteEnPlace() {
+    OublieEditeurs();
+}
+
+void CEditionTexteEnPlace::EditeTexteSelection(IPeintre& mesureur) {
+    const ListeElements& selection = m_editeur.Selection().Elements();
+    if (m_editeur.bLectureSeule() || !m_editeur.bAUnHote() || selection.size() != 1) return;
+    const Ref<CDiagForme> element = selection.front();
+    if (!element->bAutorise(EAction::EditerTexte)) return;
+    TermineEditionTexte();
+    Abandonne();
+
+    m_element = element;
+    m_avant = element->Texte().Contenu();
+    element->SetAffichageTexte(false);
+    const bool bOuvert =
+        m_avant.texteFormate.Vue().empty() ? bOuvreEditeurBrut(mesureur) : DemarreEditionTexteRiche(mesureur);
+    if (!bOuvert) OublieEditeurs();
+}
+
+bool CEditionTexteEnPlace::bOuvreEditeurBrut(IPeintre& mesureur) {
+    m_editeurBrut = m_editeur.Hote().piCreeEditeurTexte();
+    if (!m_editeurBrut) return false;
+    STFormatEditionTexte format = FormatBrut();
+    format.echelle = m_editeur.vdGetZoom() / 100;
+    format.couleurFond = m_element->nGetCouleurFondEditionTexte();
+    m_rectangle = GetRectangleEditionTexte(mesureur);
+    if (!m_editeurBrut->vbOuvre(m_avant.texte, m_rectangle, format)) return false;
+    m_editeurBrut->vSetEcouteur(this);
+    return true;
+}
+
+bool CEditionTexteEnPlace::DemarreEditionTexteRiche(IPeintre& mesureur) {
+    m_editeurRiche = m_editeur.Hote().piCreeEditeurTexteRiche();
+    if (!m_editeurRiche) return false;
+    const CCouleur fond = m_element->nGetCouleurFondEditionTexte();
+    const std::string css = m_avant.EcritCSSTexte(fond);
+    if (!m_editeurRiche->vbOuvre(m_avant.texteFormate, GetRectangleEditionTexteRiche(mesureur),
+                                 {css, m_editeur.vdGetZoom() / 100, fond}))
+        return false;
+    m_editeurRiche->vSetEcouteur(this);
+    return true;
+}
+
+STFormatEditionTexte CEditionTexteEnPlace::FormatBrut() const {
+    const STContenuTexte& c = m_element->Texte().Contenu();
+    return {&c.police, 1.0, c.couleur, c.couleurFond, c.alignementHorizontal, c.alignementVertical};
+}
+
+CXRect CEditionTexteEnPlace::GetRectangleEditionTexte(IPeintre& mesureur) const {
+    return m_editeur.Vue().RectangleDiagrammeVersEcran(zo::GetRectangleEditionTexte(*m_element, mesureur));
+}
+
+CXRect CEditionTexteEnPlace::GetRectangleEditionTexteRiche(IPeintre& mesureur) const {
+    if (!m_element->vpclGetDiagramme()) return {};
+    return m_editeur.Vue().RectangleDiagrammeVersEcran(
+        m_element->Texte().GetRectangleTexteFormate(mesureur, m_element->GetRectangleAbsolu()));
+}
+
+void CEditionTexteEnPlace::DeplaceEditeurBrut(IPeintre& mesureur) {
+    m_rectangle = GetRectangleEditionTexte(mesureur);
+    m_editeurBrut->vDeplace(m_rectangle);
+}
+
+void CEditionTexteEnPlace::SuitVue() {
+    if (!m_editeurBrut) return;
+    if (const Ref<IPeintre> mesureur = m_editeurBrut->vpiGetMesureur()) DeplaceEditeurBrut(*mesureur);
+}
+
+void CEditionTexteEnPlace::vTexteModifie(std::u16string_view texte, IPeintre& mesureur) {
+    const CValeurTemporaire saisie(m_bEnSaisie, true);
+    const CRectF boite = GetRectangleTexteAvecMarge(*m_element, mesureur, texte);
+    m_element->Texte().SetTexteBrut(texte, {boite.largeur, boite.hauteur});
+    DeplaceEditeurBrut(mesureur);
+}
+
+void CEditionTexteEnPlace::vTexteModifie(std::string_view texte, IPeintre& mesureur) {
+    const CValeurTemporaire saisie(m_bEnSaisie, true);
+    const CRectF boite = RectangleTexteFormate(*m_element, mesureur, texte);
+    m_element->Texte().SetTexte(texte, {boite.largeur, boite.hauteur});
+    m_editeurRiche->vDeplace(m_editeur.Vue().RectangleDiagrammeVersEcran(boite));
+}
+
+void CEditionTexteEnPlace::vSelectionTexteModifiee() {
+    m_editeur.Hote().vSelectionModifiee();
+}
+
+bool CEditionTexteEnPlace::vbTouche(uint32_t code) {
+    if (code == kToucheEchap) TermineEditionTexte();
+    return code != kToucheEchap;
+}
+
+void CEditionTexteEnPlace::TermineEditionTexte() {
+    const Ref<CDiagForme> element = m_element;
+    if (!element || !element->bAutorise(EAction::EditerTexte)) return;
+    STContenuTexte avant = std::move(m_avant);
+    Abandonne();
+
+    const STContenuTexte& apres = element->Texte().Contenu();
+    if (apres.texte == avant.texte && apres.texteFormate.Vue() == avant.texteFormate.Vue()) return;
+    m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeTexte>(*element, std::move(avant)));
+    m_editeur.SoumetModification(element.get(), EModificationDiagramme::Texte);
+}
+
+void CEditionTexteEnPlace::Abandonne() {
+    const Ref<IEditeurTexteEnPlace> ouvert =
+        m_editeurBrut ? Ref<IEditeurTexteEnPlace>(m_editeurBrut) : Ref<IEditeurTexteEnPlace>(m_editeurRiche);
+    OublieEditeurs();
+    if (ouvert) ouvert->vFerme();
+}
+
+void CEditionTexteEnPlace::OublieEditeurs() {
+    if (const auto brut = std::exchange(m_editeurBrut, nullptr)) brut->vSetEcouteur(nullptr);
+    if (const auto riche = std::exchange(m_editeurRiche, nullptr)) riche->vSetEcouteur(nullptr);
+    if (const auto element = std::exchange(m_element, nullptr)) element->SetAffichageTexte(true);
+    m_avant = {};
+}
+
+void CEditionTexteEnPlace::ActualiseFormat(const CDiagForme& element) {
+    if (m_editeurBrut && m_element == &element && !m_bEnSaisie) m_editeurBrut->vSetFormat(FormatBrut());
+}
+
+void CEditionTexteEnPlace::PrepareFormat(const CDiagForme& element) {
+    if (!m_editeurBrut || m_element != &element) return;
+    if (const auto [debut, fin] = m_editeurBrut->vGetSelection(); debut != fin) PasseEnEditionRiche();
+}
+
+IFormatTexteEnPlace* CEditionTexteEnPlace::piGetFormat(const CDiagForme& element) const {
+    return m_element == &element ? m_editeurRiche.get() : nullptr;
+}
+
+void CEditionTexteEnPlace::PasseEnEditionRiche() {
+    const STPlageEditionTexte plage = m_editeurBrut->vGetSelection();
+    CXStringA html;
+    m_editeurBrut->vGetTexteFormate(html);
+    const Ref<CDiagForme> element = m_element;
+    const CRectF rectangle = EnReels(m_rectangle);
+    TermineEditionTexte();
+
+    element->Texte().SetTexte(html, {rectangle.largeur, rectangle.hauteur});
+    m_editeur.Hote().vActiveSelection();
+    if (m_editeurRiche) m_editeurRiche->vSetSelection(plage);
+}
+
+}  // namespace zo

@@ -1,0 +1,192 @@
+// diagram/editor/view.cpp: maps between diagram and screen, zooms, scrolls, and keeps the scroll bars up to date.
+#include "diagram/editor/view.h"
+
+#include "diagram/drawing/diagram_drawing.h"
+#include "diagram/editor/editor.h"
+#include "diagram/geometry/boxes.h"
+
+namespace zo {
+namespace {
+
+/// At this resolution and a zoom of 100, a diagram unit is a pixel.
+constexpr double kResolutionDeBase = 96;
+/// What a zoom that fits the content leaves free on each side, as a share of the content.
+constexpr double kMargeAjustement = 0.025;
+
+}  // namespace
+
+double dResteGrille(double position, double pas) {
+    const double entier = std::floor(position);
+    return std::fmod(entier, std::floor(pas)) + (position - entier);
+}
+
+void CVueDiagramme::SetTaille(CXSize taille) {
+    m_taille = {std::max(taille.largeur, 0), std::max(taille.hauteur, 0)};
+    NotifieTailleVue();
+    if (!m_bOrigineFixee && !m_finGelee) CentrePage();
+    MetAJourBarresDefilement(EBarreDefilement::LesDeux);
+}
+
+void CVueDiagramme::SetAffichage(bool STAffichageDiagramme::*option, bool bValeur) {
+    if (std::exchange(m_affichage.*option, bValeur) != bValeur) NotifieTailleVue();
+}
+
+double CVueDiagramme::dGetEchelle() const {
+    return (m_nResolution > 0 ? m_nResolution : kResolutionDeBase) * m_dZoom / (100 * kResolutionDeBase);
+}
+
+CTransformation2D CVueDiagramme::GetMatriceEcran() const {
+    CTransformation2D transformation;
+    transformation.Translate(-m_origine.x, -m_origine.y);
+    transformation.MetALEchelle(dGetEchelle(), dGetEchelle());
+    return transformation;
+}
+
+CXPoint CVueDiagramme::PointDiagrammeVersEcran(CPointF point) const {
+    const CPointF ecran = GetMatriceEcran().directe.Transforme(point);
+    return {nEntierBorne(ecran.x), nEntierBorne(ecran.y)};
+}
+
+CXRect CVueDiagramme::RectangleDiagrammeVersEcran(const CRectF& rectangle) const {
+    return BordsTronques(GetMatriceEcran().TransformeRectangle(rectangle));
+}
+
+CPointF CVueDiagramme::ConvertitDistanceEcran(CXPoint distance) const {
+    return {distance.x / dGetEchelle(), distance.y / dGetEchelle()};
+}
+
+CPointF CVueDiagramme::ConvertitEcranVersDiagramme(CXPoint point) const {
+    const CPointF distance = ConvertitDistanceEcran(point);
+    return {m_origine.x + distance.x, m_origine.y + distance.y};
+}
+
+CRectF CVueDiagramme::RectangleEcranVersDiagramme(const CXRect& rectangle) const {
+    const CPointF coin = ConvertitEcranVersDiagramme({rectangle.gauche, rectangle.haut});
+    const CRectF pixels = EnReels(rectangle);
+    return {coin.x, coin.y, pixels.largeur / dGetEchelle(), pixels.hauteur / dGetEchelle()};
+}
+
+CRectF CVueDiagramme::GetRectangleVisible() const {
+    return RectangleEcranVersDiagramme({0, 0, m_taille.largeur, m_taille.hauteur});
+}
+
+void CVueDiagramme::InvalideRectangle(const CRectF& rectangle) const {
+    const CXRect ecran = RectangleDiagrammeVersEcran(rectangle);
+    m_editeur.Hote().vInvalide(
+        {ecran.gauche, ecran.haut, nEntierBorne(ecran.droite + 1.0), nEntierBorne(ecran.bas + 1.0)});
+}
+
+void CVueDiagramme::InvalideElement(const CDiagForme& element) const {
+    InvalideRectangle(element.GetRectangleAbsolu(EModeBoite::Dessin));
+}
+
+void CVueDiagramme::NotifieTailleVue() const {
+    m_editeur.Hote().vInvalide({0, 0, m_taille.largeur, m_taille.hauteur});
+}
+
+void CVueDiagramme::SetZoom(double zoom, const std::function<CPointF()>& nouvelleOrigine) {
+    m_dZoom = std::clamp(zoom, kZoomMin, kZoomMax);
+    SetPositionDefilement(nouvelleOrigine());
+    NotifieTailleVue();
+    m_editeur.Hote().vZoomModifie(m_dZoom);
+    m_editeur.Diagramme().ContexteTexteRiche() = nullptr;
+    ViderCachesTexte(m_editeur.Diagramme().Racine());
+    MetAJourBarresDefilement(EBarreDefilement::LesDeux);
+}
+
+void CVueDiagramme::ZoomAutourPoint(double zoom, CXPoint point) {
+    if (!(zoom > 0)) return;
+    SetZoom(zoom, [&, avant = ConvertitEcranVersDiagramme(point)] {
+        const CPointF apres = ConvertitEcranVersDiagramme(point);
+        return CPointF{m_origine.x - (apres.x - avant.x), m_origine.y - (apres.y - avant.y)};
+    });
+}
+
+void CVueDiagramme::ZoomAjuste() {
+    const CRectF contenu = m_editeur.Diagramme().RectangleEnglobantEnfants();
+    if (!(contenu.largeur > 0 && contenu.hauteur > 0)) return;
+    double facteur = std::min(m_taille.largeur / contenu.largeur, m_taille.hauteur / contenu.hauteur);
+    if (m_nResolution > 0) facteur = facteur * kResolutionDeBase / m_nResolution;
+    SetZoom(facteur * (1 - 2 * kMargeAjustement) * 100, [&] {
+        return CPointF{contenu.x - contenu.largeur * kMargeAjustement, contenu.y - contenu.hauteur * kMargeAjustement};
+    });
+}
+
+void CVueDiagramme::SetPositionDefilement(CPointF origine, bool bFixee) {
+    if (origine == m_origine) return;
+    const CPointF ancienne = std::exchange(m_origine, origine);
+    m_bOrigineFixee = bFixee;
+    NotifieTailleVue();
+    MetAJourBarresChangees(origine.x != ancienne.x, origine.y != ancienne.y);
+}
+
+void CVueDiagramme::CentrePage() {
+    const CDiagMiseEnPage& page = m_editeur.Diagramme().MiseEnPage();
+    const double surplus = GetRectangleVisible().largeur - TaillePageEnUnites(page.taille).largeur;
+    m_origine = {page.bValide() && surplus > 0 ? -surplus / 2 : 0, 0};
+}
+
+void CVueDiagramme::RevientALOrigine() {
+    NotifieTailleVue();
+    m_origine = {};
+    m_bOrigineFixee = false;
+    MetAJourBarresDefilement(EBarreDefilement::LesDeux);
+}
+
+CVueDiagramme::STEtendue CVueDiagramme::CalculeEtendueContenu() const {
+    const CDiagramme& diagramme = m_editeur.Diagramme();
+    const CRectF visible = GetRectangleVisible(), contenu = diagramme.RectangleEnglobantEnfants();
+    CPointF fin{std::abs(m_origine.x) + visible.largeur, std::abs(m_origine.y) + visible.hauteur};
+    if (diagramme.MiseEnPage().bValide()) {
+        const CSizeF page = TaillePageEnUnites(diagramme.MiseEnPage().taille);
+        const STNombrePages pages = diagramme.nGetNombrePages();
+        fin = {page.largeur * pages.colonnes, page.hauteur * pages.lignes};
+    }
+    const double pas = diagramme.dGetPasGrille();
+    return {{std::min({m_origine.x, 0.0, contenu.x}), std::min({m_origine.y, 0.0, contenu.y})},
+            {std::max(contenu.dDroite(), fin.x) + pas, std::max(contenu.dBas(), fin.y) + pas}};
+}
+
+void CVueDiagramme::MetAJourBarresDefilement(EBarreDefilement barres) {
+    m_etendue = CalculeEtendueContenu();
+    m_editeur.Hote().vMetAJourDefilement(barres);
+    m_editeur.EditionTexte().SuitVue();
+}
+
+void CVueDiagramme::MetAJourBarresChangees(bool bHorizontale, bool bVerticale) {
+    using enum EBarreDefilement;
+    if (bHorizontale || bVerticale) MetAJourBarresDefilement(!bVerticale ? Horizontale : bHorizontale ? LesDeux : Verticale);
+}
+
+void CVueDiagramme::MetAJourDefilementSiBesoin() {
+    const auto [debut, fin] = CalculeEtendueContenu();
+    MetAJourBarresChangees(debut.x != m_etendue.debut.x || fin.x != m_etendue.fin.x,
+                           debut.y != m_etendue.debut.y || fin.y != m_etendue.fin.y);
+}
+
+void CVueDiagramme::MetAJourNombrePages(EMoment moment) {
+    if (m_editeur.Diagramme().bMetAJourNombrePages(moment)) MetAJourBarresDefilement(EBarreDefilement::LesDeux);
+}
+
+STInfoDefilement CVueDiagramme::GetInfoDefilement(EBarreDefilement barre) const {
+    const STEtendue etendue = m_etendue.fin == CPointF{} ? CalculeEtendueContenu() : m_etendue;
+    const bool bVerticale = barre == EBarreDefilement::Verticale;
+    const auto axe = bVerticale ? &CPointF::y : &CPointF::x;
+    const double page = bVerticale ? GetRectangleVisible().hauteur : GetRectangleVisible().largeur;
+    return {.maximum = m_finGelee.value_or(etendue.fin).*axe,
+            .page = page,
+            .position = m_origine.*axe - etendue.debut.*axe,
+            .pasLigne = m_editeur.Diagramme().dGetPasGrille(),
+            .pasPage = page};
+}
+
+void CVueDiagramme::Defile(const STEvenementDefilement& evenement) {
+    const auto axe = evenement.barre == EBarreDefilement::Verticale ? &CPointF::y : &CPointF::x;
+    CPointF origine = m_origine;
+    origine.*axe = m_etendue.debut.*axe + evenement.position;
+    if (evenement.phase == EPhaseDefilement::DebutSuivi && !m_finGelee) m_finGelee = CalculeEtendueContenu().fin;
+    if (evenement.phase == EPhaseDefilement::FinSuivi) m_finGelee.reset();
+    SetPositionDefilement(origine);
+}
+
+}  // namespace zo

@@ -1,0 +1,61 @@
+// tests/support/recording_diagram_host.h: a diagram control that notes what it hears, and refuses what it is told to.
+#pragma once
+
+#include <functional>
+#include <set>
+
+#include "host/controls/diagram_control.h"
+
+namespace zo::test {
+
+class RecordingDiagramHost : public host::DiagramControl {
+public:
+    using DiagramControl::DiagramControl;
+
+    /// The questions are "insert", "delete", "select", "modify" and "double-click". The notifications are "selection",
+    /// "activate", "libraries", "zoom", "bars 0" to "bars 2", "undo 0" and "undo 1". Repaints: see `takeInvalidArea`.
+    std::vector<std::string> log;
+    std::set<std::string> refused;
+    /// Runs before a question is answered; false refuses it too.
+    std::function<bool(std::string_view question, IElementVM*)> script;
+    std::vector<EModificationDiagramme> modifications;
+    uint32_t restrictionLevel = 0;
+    bool hasTextEditors = true;
+
+    std::vector<std::string> takeLog() { return std::exchange(log, {}); }
+
+    bool vbAccepteInsertion(IElementVM& element) override { return ask("insert", &element); }
+    bool vbAccepteSuppression(IElementVM& element) override { return ask("delete", &element); }
+    bool vbAccepteSelection(IElementVM& element) override { return ask("select", &element); }
+    bool vbAccepteDoubleClic(IElementVM& element) override { return ask("double-click", &element); }
+    bool vbAccepteModification(IElementVM* element, const STModificationDiagramme& change, int32_t) override {
+        modifications.push_back(change.genre);
+        return ask("modify", element);
+    }
+
+    void vSelectionModifiee() override { log.push_back("selection"); }
+    void vBibliothequesModifiees() override { log.push_back("libraries"); }
+    void vZoomModifie(double) override { log.push_back("zoom"); }
+    void vMetAJourDefilement(EBarreDefilement bars) override { log.push_back("bars " + std::to_string(int(bars))); }
+    void vEtatAnnulationModifie(bool flag) override { log.push_back(flag ? "undo 1" : "undo 0"); }
+    void vActiveSelection() override {
+        log.push_back("activate");
+        DiagramControl::vActiveSelection();
+    }
+
+    uint32_t nGetNiveauRestriction() override { return restrictionLevel; }
+    Ref<IEditeurTexteBrut> piCreeEditeurTexte() override {
+        return hasTextEditors ? DiagramControl::piCreeEditeurTexte() : nullptr;
+    }
+    Ref<IEditeurTexteRiche> piCreeEditeurTexteRiche() override {
+        return hasTextEditors ? DiagramControl::piCreeEditeurTexteRiche() : nullptr;
+    }
+
+private:
+    bool ask(const std::string& question, IElementVM* element) {
+        log.push_back(question);
+        return (!script || script(question, element)) && !refused.contains(question);
+    }
+};
+
+}  // namespace zo::test
