@@ -1,4 +1,5 @@
-// diagram/editor/clipboard.h: copies selected elements to the host's clipboard, and pastes elements, texts and pictures.
+// diagram/editor/clipboard.h: copies selected elements to the host's clipboard, and pastes elements, texts and
+// pictures.
 #pragma once
 
 #include <optional>

@@ -19,7 +19,8 @@ CRectF RectangleTexteFormate(const CDiagForme& element, IPeintre& mesureur, std:
     const Ref<IContexteDessinateurHTML> contexte = mesureur.vpiCreeContexteDessinateurHtml();
     if (!contexte || !element.vpclGetDiagramme()) return {};
     const CDiagTexte& bloc = element.Texte();
-    const Ref<IDocumentHTML> document = contexte->vpiCreeDocument(html, bloc.Contenu().EcritCSSTexte(kCouleurTransparente));
+    const Ref<IDocumentHTML> document =
+        contexte->vpiCreeDocument(html, bloc.Contenu().EcritCSSTexte(kCouleurTransparente));
     if (!document) return {};
     const CRectF boite = element.GetRectangleAbsolu();
     const Ref<IMiseEnPageHTML> miseEnPage =

@@ -155,7 +155,8 @@ void CVueDiagramme::MetAJourBarresDefilement(EBarreDefilement barres) {
 
 void CVueDiagramme::MetAJourBarresChangees(bool bHorizontale, bool bVerticale) {
     using enum EBarreDefilement;
-    if (bHorizontale || bVerticale) MetAJourBarresDefilement(!bVerticale ? Horizontale : bHorizontale ? LesDeux : Verticale);
+    if (bHorizontale || bVerticale)
+        MetAJourBarresDefilement(!bVerticale ? Horizontale : bHorizontale ? LesDeux : Verticale);
 }
 
 void CVueDiagramme::MetAJourDefilementSiBesoin() {
