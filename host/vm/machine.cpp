@@ -7,6 +7,7 @@
 #include "host/services/services.h"
 #include "host/vm/array.h"
 #include "host/vm/call.h"
+#include "host/vm/compiled_libraries.h"
 #include "host/vm/foreign_types.h"
 #include "host/vm/objects/embedded_engine.h"
 #include "host/vm/values/value_exports.h"
@@ -42,8 +43,14 @@ const char16_t* typeName(ETypeVM type) {
     }
 }
 
+CompiledLibraries& compiledLibraries() {
+    static CompiledLibraries* const instance = Cree<CompiledLibraries>().pCede();
+    return *instance;
+}
+
 Machine* startMachine() {
     services().components.offer(IComposantVM::kIdentite, [] { return Cree<VmComponent>(); });
+    services().components.offer(IComposantVMData::kIdentite, [] { return Ref(&compiledLibraries()); });
     auto* started = new Machine;
     installValueCallbacks();
     installEmbeddedEngine(started->application.procedures);
@@ -68,7 +75,8 @@ std::vector<uint32_t> Machine::takeWarnings() {
 
 bool Machine::vbLitFichierBibliotheque(const STDemandeFichier& request, CXError& error) {
     const char16_t* name = request.nom;
-    return readFile(request) || fail(error, Fault::UnknownName, "the application has no file " + sVersUTF8(name));
+    return readFile(request) || compiledLibraries().read(name, *request.reponse) ||
+           fail(error, Fault::UnknownName, "the application has no file " + sVersUTF8(name));
 }
 
 void Machine::sGetNomType(uint16_t code, CXString& name) {

@@ -1,0 +1,54 @@
+// diagram/model/selection_properties.h: reads a property of all the selected elements at once, and sets it on them all.
+//
+// A getter answers the value that the elements share, or else the unset value: -1 unless it says otherwise. A setter is
+// one undo step, and skips the elements that forbid the change.
+#pragma once
+
+#include <string>
+
+#include "diagram/model/selection.h"
+
+namespace zo {
+
+struct STContenuTexte;
+
+/// One of the four values of a box.
+using ChampBoite = double CRectF::*;
+
+double dGetChampBoiteCommun(const CDiagSelection& selection, ChampBoite champ);
+void SetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double valeur);
+
+double dGetRotationCommune(const CDiagSelection& selection);
+/// Adds or takes away one turn at most.
+void SetRotationSelection(CDiagSelection& selection, double angle);
+
+// These two setters also change the descendants of groups.
+int32_t nGetOpaciteCommune(const CDiagSelection& selection);
+void SetOpaciteSelection(CDiagSelection& selection, int32_t pourcent);
+int32_t nGetOmbreCommune(const CDiagSelection& selection);
+/// Only 1 gives a shadow.
+void SetOmbreSelection(CDiagSelection& selection, int32_t ombre);
+
+/// Unset as soon as an element is no rectangle.
+double dGetDiametreCoinCommun(const CDiagSelection& selection);
+void SetDiametreCoinSelection(CDiagSelection& selection, double diametre);
+
+/// The third free text; empty when unset.
+std::u16string GetTexteLibreCommun(const CDiagSelection& selection);
+void SetTexteLibreSelection(CDiagSelection& selection, std::u16string_view texte);
+
+/// An `ETypeForme`; 0 for an empty selection.
+int32_t nGetTypeCommun(const CDiagSelection& selection);
+/// The lowest stacking index, from 1; 0 for an empty selection.
+int32_t nGetRangSelection(const CDiagSelection& selection);
+
+/// The first element's text, with each part of its format unset where another element differs.
+STContenuTexte GetFormatTexteCommun(const CDiagSelection& selection);
+
+// New objects that hold the common values, and whose setters change the selected elements.
+Ref<CDiagFond> pclGetFondCommun(CDiagSelection& selection);
+Ref<CDiagBordure> pclGetBordureCommune(CDiagSelection& selection);
+Ref<CDiagTexte> pclGetTexteCommun(CDiagSelection& selection);
+Ref<CDiagLien> pclGetLienCommun(CDiagSelection& selection);
+
+}  // namespace zo
