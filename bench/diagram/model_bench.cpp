@@ -1,4 +1,6 @@
 // bench/diagram/model_bench.cpp: building, saving, loading and drawing cost in proportion to the number of shapes.
+#include <cmath>
+
 #include "bench/support/bench.h"
 #include "diagram/drawing/diagram_drawing.h"
 #include "graphics/painting/painter_access.h"
@@ -28,10 +30,18 @@ std::function<Times()> tenfold(double (*secondsFor)(int count)) {
     return [=] { return Times{secondsFor(50000), secondsFor(5000)}; };
 }
 
-/// Here and in `loading`, the diagrams are destroyed once the clock has stopped.
+/// The shortest of three timings. Each diagram is destroyed once the clock has stopped.
+double secondsToMake(const std::function<Ref<CDiagramme>()>& make) {
+    double best = HUGE_VAL;
+    for (int run = 0; run < 3; ++run) {
+        Ref<CDiagramme> made;
+        best = std::min(best, seconds([&] { made = make(); }, 1));
+    }
+    return best;
+}
+
 double building(int count) {
-    std::vector<Ref<CDiagramme>> made;
-    return seconds([&] { made.push_back(linkedShapes(count)); });
+    return secondsToMake([&] { return linkedShapes(count); });
 }
 
 double saving(int count) {
@@ -45,10 +55,11 @@ double saving(int count) {
 
 double loading(int count) {
     const std::vector<uint8_t> bytes = linkedShapes(count)->Octets();
-    std::vector<Ref<CDiagramme>> made;
-    return seconds([&] {
+    return secondsToMake([&] {
+        auto diagram = Cree<CDiagramme>();
         CXError error;
-        made.emplace_back(Cree<CDiagramme>())->bChargeDepuisOctets(bytes, error);
+        diagram->bChargeDepuisOctets(bytes, error);
+        return diagram;
     });
 }
 
