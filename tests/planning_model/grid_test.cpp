@@ -215,6 +215,24 @@ TEST_F(Planning, ReadsTheFirstVersionAndMendsWhatCannotBeUsed) {
     EXPECT_EQ(model.nGetOption1(), 8u);
 }
 
+TEST_F(Planning, OnlyTheTimesOfSavedHoursMatter) {
+    const uint32_t day = march(4).nMotDate();
+    const auto load = [&](uint32_t start, uint32_t end) {
+        return model.bChargeParametres(
+            settings(1, {day, start, day + 1, end, 1, 5, day, 6 * kHour, 0, UINT32_MAX, 30, 30}), &error);
+    };
+    ASSERT_TRUE(load(18 * kHour, 9 * kHour));
+    EXPECT_EQ(model.dJoursVersHeures(1, kSansRessource), 10);
+    EXPECT_EQ(displayed(), "03-11 06:00 to 03-15 23:59");
+    EXPECT_TRUE(model.bSetPlageHoraire(u"09", u"17"));
+
+    ASSERT_TRUE(load(9 * kHour, 40 * kHour));
+    EXPECT_EQ(text(model.pGetFinHorairesTravail()), "03-05 23:59");
+    EXPECT_FALSE(model.bSetPlageHoraireTravail(u"17", u"10"));
+    ASSERT_TRUE(model.bSetHorairesTravail(u"09", u"12", u"13", u"17", kTousLesJours));
+    EXPECT_TRUE(model.bSetPlageHoraireTravail(u"10", {}));
+}
+
 TEST_F(Planning, RefusedSettingsChangeNothing) {
     CModelePlanning other;
     other.SetMode(EVuePlanning::Mois);

@@ -44,6 +44,12 @@ TEST(PlanningFactory, OfResourcesMakesAListThatShowsTheModelsRows) {
     ASSERT_TRUE(list);
     list->SetListeRessources(resources.get());
     EXPECT_EQ(list->nGetNbRessourcesListe(), 1);
+
+    const Ref<IPlanningRessources> other = factory->piCreePlanningRessources();
+    EXPECT_EQ(other->nInsereCopieRessource(*factory->piCreeRessource(), kALaFin), -1);
+    other->SetListeRessources(resources.get());
+    EXPECT_EQ(other->nInsereCopieRessource(*factory->piCreeRessource(), kALaFin), 1);
+    EXPECT_EQ(list->nGetNbRessourcesListe(), 2);
 }
 
 }  // namespace

@@ -255,7 +255,7 @@ void CRendezVousBase::SetRepetee(bool bRepetee) {
 }
 
 Ref<IElementVM> CRendezVousBase::pclGetRepetition() {
-    return Cree<CRepetition>(m_modele.get(), m_enregistrement->Regle());
+    return Cree<CRepetition>(m_modele.get(), *m_enregistrement);
 }
 
 void CRendezVousBase::SetRepetition(IElementVM* repetition) {

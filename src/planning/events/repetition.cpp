@@ -2,6 +2,7 @@
 
 #include "abi/planning/listeners.h"
 #include "abi/planning/model.h"
+#include "planning/events/appointment_record.h"
 #include "runtime/errors/error.h"
 
 namespace zo {
@@ -10,7 +11,8 @@ using Ecouteur = IEcouteurModelePlanning;
 
 CRepetition::CRepetition() : m_regle(Cree<CRegleRepetition>()) {}
 
-CRepetition::CRepetition(IModelePlanning* modele, CRegleRepetition& regle) : m_modele(modele), m_regle(&regle) {}
+CRepetition::CRepetition(IModelePlanning* modele, CEnregistrementRendezVous& rendezVous)
+    : m_modele(modele), m_rendezVous(&rendezVous), m_regle(&rendezVous.Regle()) {}
 
 CRepetition::~CRepetition() = default;
 
@@ -24,7 +26,7 @@ bool CRepetition::bMemeRegle(const IRepetition& autre) const {
 }
 
 int32_t CRepetition::nGetIndiceRendezVous() const {
-    return m_modele ? m_modele->nIndiceParRepetition(*m_regle) : kSansIndice;
+    return m_modele ? m_modele->nIndiceRendezVous(*m_rendezVous) : kSansIndice;
 }
 
 void CRepetition::ReinitialiseRegle() {

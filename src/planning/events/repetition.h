@@ -13,7 +13,7 @@ public:
     /// With a rule of its own.
     CRepetition();
     /// Shares the rule of an appointment; `modele` is null for a free-standing one.
-    CRepetition(IModelePlanning* modele, CRegleRepetition& regle);
+    CRepetition(IModelePlanning* modele, CEnregistrementRendezVous& rendezVous);
     ~CRepetition() override;
 
     /// Changes made here are told to nobody.
@@ -58,6 +58,8 @@ private:
     void Notifie(Notification notification);
 
     const Ref<IModelePlanning> m_modele;
+    /// Whose rule it is, if anybody's. A model finds a record by an index, but a rule only by a scan.
+    const Ref<CEnregistrementRendezVous> m_rendezVous;
     const Ref<CRegleRepetition> m_regle;
 };
 

@@ -29,7 +29,7 @@ bool CModelePlanning::bHeureValide(std::u16string_view texte) const {
 bool CModelePlanning::bSetPlageHoraire(TexteFacultatif texteDebut, TexteFacultatif texteFin) {
     STDateHeurePlanning &debut = m_reglages.debutPlage, &fin = m_reglages.finPlage;
     if (!bLitBornes(texteDebut, texteFin, debut, fin)) return false;
-    if (fin > debut) {
+    if (fin.millisecondes > debut.millisecondes) {
         m_notificateur.PlageHoraireModifiee(debut, fin, nBornesDonnees(texteDebut, texteFin));
         return true;
     }

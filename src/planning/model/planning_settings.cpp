@@ -14,6 +14,13 @@ int32_t nLitAuMoinsUn(CFluxMemoire& flux) {
     return std::max(flux.Lit<int32_t>(), 1);
 }
 
+/// A bound of a range of hours; one beyond the day stands for its end.
+STDateHeurePlanning LitHeure(CFluxMemoire& flux) {
+    STDateHeurePlanning heure = flux.LitDateHeure();
+    heure.millisecondes = std::min<uint32_t>(heure.millisecondes, kMsParJour - 1);
+    return heure;
+}
+
 void Ecrit(CFluxMemoire& flux, const STReglagesPlanning& reglages) {
     flux.Ecrit<EVuePlanning>(reglages.mode);
     flux.Ecrit<int32_t>(reglages.nbJours);
@@ -35,8 +42,8 @@ void Ecrit(CFluxMemoire& flux, const STReglagesPlanning& reglages) {
 void Lit(CFluxMemoire& flux, uint32_t version, STReglagesPlanning& reglages) {
     reglages.mode = flux.Lit<EVuePlanning>();
     reglages.nbJours = nLitAuMoinsUn(flux);
-    reglages.debutPlage = flux.LitDateHeure();
-    reglages.finPlage = flux.LitDateHeure();
+    reglages.debutPlage = LitHeure(flux);
+    reglages.finPlage = LitHeure(flux);
     reglages.pas2 = nLitAuMoinsUn(flux);
     reglages.pas1 = nLitAuMoinsUn(flux);
     if (version >= 2) {
@@ -66,7 +73,7 @@ bool CModelePlanning::bChargeParametres(std::span<const uint8_t> octets, CXError
     STIntervalleDateHeure travail;
     STReglagesPlanning reglages = m_reglages;
     const bool bLu = bLitBlocParametres(kFormat, octets, erreur, [&](CFluxMemoire& flux, uint32_t version) {
-        travail = {flux.LitDateHeure(), flux.LitDateHeure()};
+        travail = {LitHeure(flux), LitHeure(flux)};
         Lit(flux, version, reglages);
     });
     if (!bLu) return false;

@@ -116,9 +116,9 @@ bool CEnregistrementRessource::bFinIndisponibilite(const STDateHeurePlanning& mo
 bool CEnregistrementRessource::bAppliqueHorairesRessource(std::u16string_view debut, std::u16string_view fin,
                                                           std::u16string_view debut2, std::u16string_view fin2,
                                                           int32_t jourSemaine) {
+    if (!bJourHorairesValide(jourSemaine)) return false;
     if (!horaires) horaires = std::make_unique<CHorairesTravail>();
-    STHorairesJour* jour = horaires->pclGetHorairesJourSemaine(jourSemaine);
-    if (!jour || !jour->bSetHorairesJour(debut, fin, debut2, fin2)) horaires.reset();
+    if (!horaires->pclGetHorairesJourSemaine(jourSemaine)->bSetHorairesJour(debut, fin, debut2, fin2)) horaires.reset();
     return horaires != nullptr;
 }
 

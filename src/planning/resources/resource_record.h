@@ -76,7 +76,8 @@ public:
     bool bDebutIndisponibilite(const STDateHeurePlanning& moment, STDateHeurePlanning& debut) const;
     bool bFinIndisponibilite(const STDateHeurePlanning& moment, STDateHeurePlanning& fin) const;
 
-    /// As `bSetHorairesJour`, for a weekday or `kTousLesJours`. Refused hours take all of the resource's own away.
+    /// As `bSetHorairesJour`, for a weekday or `kTousLesJours`. Refused hours take all of the resource's own away;
+    /// a number that is no weekday changes nothing.
     bool bAppliqueHorairesRessource(std::u16string_view debut, std::u16string_view fin, std::u16string_view debut2,
                                     std::u16string_view fin2, int32_t jourSemaine);
 

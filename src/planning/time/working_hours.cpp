@@ -43,7 +43,7 @@ bool STHorairesJour::bSetHorairesJour(std::u16string_view texteDebut, std::u16st
 
 bool STHorairesJour::bSetHorairesJourValeurs(const STDateHeurePlanning& nouveauDebut,
                                              const STDateHeurePlanning& nouvelleFin) {
-    if (nouveauDebut >= nouvelleFin) return false;
+    if (nouveauDebut.millisecondes >= nouvelleFin.millisecondes) return false;
     debut = nouveauDebut;
     fin = nouvelleFin;
     avecPause = false;
@@ -60,8 +60,8 @@ void STHorairesJour::DeduitHorsTravail(const STDateHeurePlanning& depuis, const 
 }
 
 STHorairesJour* CHorairesTravail::pclGetHorairesJourSemaine(int32_t jourSemaine) {
-    if (jourSemaine == kTousLesJours) return &defaut;
-    return jourSemaine >= 0 && jourSemaine < kJoursParSemaine ? &m_jours[jourSemaine] : nullptr;
+    if (!bJourHorairesValide(jourSemaine)) return nullptr;
+    return jourSemaine == kTousLesJours ? &defaut : &m_jours[jourSemaine];
 }
 
 const STHorairesJour* CHorairesTravail::pclHorairesPourDate(const STDateHeure& date) const {

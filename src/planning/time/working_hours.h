@@ -11,6 +11,11 @@ namespace zo {
 inline constexpr int32_t kJoursParSemaine = 7;
 inline constexpr double kHeuresParJour = 24;
 
+/// A weekday, 0 being Sunday, or `kTousLesJours`.
+constexpr bool bJourHorairesValide(int32_t jour) {
+    return jour == kTousLesJours || (jour >= 0 && jour < kJoursParSemaine);
+}
+
 /// One range of hours, or two with a break between them. Only the times of the bounds matter.
 struct STHorairesJour {
     bool defini = false;

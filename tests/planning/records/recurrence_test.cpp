@@ -61,7 +61,7 @@ TEST(PatternField, PointsAtWhatIsWrong) {
 struct Series {
     const Ref<CEnregistrementRendezVous> record = Cree<CEnregistrementRendezVous>();
     CRegleRepetition& rule = record->Regle();
-    CRepetition repetition{nullptr, rule};
+    CRepetition repetition{nullptr, *record};
 
     explicit Series(const char* start, EGenreRepetition kind = EGenreRepetition::Quotidienne) {
         record->debut = record->fin = moment(start);

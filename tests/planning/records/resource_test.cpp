@@ -32,8 +32,10 @@ TEST(ResourceRecord, AnAbsenceCoversMomentsOrWholeDays) {
 
 TEST(ResourceRecord, RefusedHoursTakeAllOfItsOwnAway) {
     CEnregistrementRessource resource;
-    EXPECT_FALSE(resource.bAppliqueHorairesRessource(u"09", u"12", {}, {}, 7));
     ASSERT_TRUE(resource.bAppliqueHorairesRessource(u"09", u"12", u"14", u"17", 1));
+    for (const int noWeekday : {-2, 7})
+        EXPECT_FALSE(resource.bAppliqueHorairesRessource(u"09", u"12", {}, {}, noWeekday));
+    ASSERT_TRUE(resource.horaires);
     EXPECT_EQ(resource.horaires->pclHorairesPourDate(moment("20240506"))->FinTravail().nHeure(), 17);
     EXPECT_FALSE(resource.bAppliqueHorairesRessource(u"12", u"09", {}, {}, 2));
     EXPECT_EQ(resource.horaires, nullptr);
