@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "abi/painting/hatch.h"
 #include "abi/vm_element.h"
 
 namespace zo {
@@ -62,23 +63,13 @@ protected:
 
 enum class EGenreFond : uint32_t { Uni = 0, Aucun = 1, Hachure = 2 };
 
-enum class EHachureFond : uint32_t {
-    Diagonale = 0,
-    DiagonaleInverse = 1,
-    Croix = 2,
-    CroixDiagonale = 3,
-    Horizontale = 4,
-    Verticale = 5,
-    Aucune = 6,
-};
-
 /// `kDescripteurFond`. A new one has no fill and no hatch.
 class IFondVM : public IValeurColoree {
 public:
     virtual EGenreFond veGetGenre() const = 0;     // 9
     virtual void vSetGenre(EGenreFond genre) = 0;  // 10
-    virtual EHachureFond veGetHachure() const = 0;
-    virtual void vSetHachure(EHachureFond hachure) = 0;
+    virtual EHachure veGetHachure() const = 0;
+    virtual void vSetHachure(EHachure hachure) = 0;
 
 protected:
     ~IFondVM() = default;

@@ -3,15 +3,18 @@
 
 #include "abi/document_factory.h"
 #include "document/objects/document_vm.h"
+#include "module/boundary.h"
 
 namespace zo {
 
 class CFabriqueDocument final : public CObjetRefCompte<IFabriqueDocument> {
 public:
-    Ref<IModeleDocument> piCreeDocument() override { return pclCreeDocumentModele(); }
-    Ref<IPaquetDocx> piCreePaquetDocx() override { return Cree<CPaquetDocx>(); }
+    Ref<IModeleDocument> piCreeDocument() override {
+        return SansException([] { return pclCreeDocumentModele(); });
+    }
+    Ref<IPaquetDocx> piCreePaquetDocx() override { return CreeOuRien<CPaquetDocx>(); }
     Ref<IElementVM> piCreeObjetDocument(IModeleDocument* document) override {
-        return Cree<CDocumentVM>(Ref(static_cast<CDocument*>(document)));
+        return CreeOuRien<CDocumentVM>(Ref(static_cast<CDocument*>(document)));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "entry/descriptor.h"
 #include "entry/proxy.h"
+#include "module/boundary.h"
 #include "module/session.h"
 #include "module/value_binding.h"
 #include "runtime/errors/messages.h"
@@ -12,16 +13,6 @@
 
 namespace zo {
 namespace {
-
-/// No exception leaves an entry point: the answer is then 0.
-template <class Travail>
-int64_t nSansException(Travail travail) noexcept {
-    try {
-        return travail();
-    } catch (...) {
-        return 0;
-    }
-}
 
 int64_t nResoutTypes(void* contexte) {
     constexpr int64_t kTrouves = 1, kManquant = 2;
@@ -98,7 +89,7 @@ void ExternalTermLibrary() {
 }
 
 int64_t Execution(EMessageExecution message, void* enregistrement) {
-    return nSansException([&] { return nExecute(message, enregistrement); });
+    return SansException([&] { return nExecute(message, enregistrement); });
 }
 
 /// The module declares no proxy in this way.
@@ -112,7 +103,7 @@ int64_t InfoComposante(EInfoComposante code, int32_t indice) {
 }
 
 int64_t CommandeComposante(ECommandeComposante commande, void* argument) {
-    return nSansException([&] { return nCommande(commande, argument); });
+    return SansException([&] { return nCommande(commande, argument); });
 }
 
 void* pQueryProxy(ECodeProxy code) {
@@ -124,11 +115,11 @@ void* pQueryProxy(ECodeProxy code) {
 }
 
 int32_t bInitQKConvFromVM(void* moduleHote, int32_t version, int32_t versionMin) {
-    return nSansException([&] { return bLieConversions(ExportsDe(moduleHote), version, versionMin); }) != 0;
+    return SansException([&] { return bLieConversions(ExportsDe(moduleHote), version, versionMin); }) != 0;
 }
 
 int32_t bInitQKCalcFromVM(void* moduleHote, int32_t version, int32_t versionMin) {
-    return nSansException([&] { return bLieCalculs(ExportsDe(moduleHote), version, versionMin); }) != 0;
+    return SansException([&] { return bLieCalculs(ExportsDe(moduleHote), version, versionMin); }) != 0;
 }
 
 }  // extern "C"

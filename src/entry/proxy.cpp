@@ -3,8 +3,10 @@
 
 #include "abi/model_types.h"
 #include "entry/document_factory.h"
+#include "entry/rules/family_object.h"
 #include "graphics/images/icon_atlas.h"
 #include "graphics/painting/painter_access.h"
+#include "module/boundary.h"
 #include "module/module_component.h"
 #include "pivot/model.h"
 #include "planning/gantt/gantt_factory.h"
@@ -18,35 +20,43 @@ uint32_t CProxyModule::vnGetFamille() const {
 }
 
 IFabriqueModelePlanning* CProxyModule::piFabriquePlanning() {
-    return Cree<CFabriqueModelePlanning>().pCede();
+    return CreeOuRien<CFabriqueModelePlanning>().pCede();
 }
 
 IFabriqueRessources* CProxyModule::piFabriquePlanningRessources() {
-    return Cree<CFabriqueModelePlanningRessources>().pCede();
+    return CreeOuRien<CFabriqueModelePlanningRessources>().pCede();
 }
 
 IFabriqueElementsTCD* CProxyModule::piFabriqueTCD() {
-    return Cree<CFabriqueElementsTCD>().pCede();
+    return CreeOuRien<CFabriqueElementsTCD>().pCede();
 }
 
 IFabriqueRessources* CProxyModule::piFabriqueGantt() {
-    return Cree<CFabriqueModeleGantt>().pCede();
+    return CreeOuRien<CFabriqueModeleGantt>().pCede();
 }
 
 IObjetPartagePNT* CProxyModule::piObjetDessinPartage() {
-    return piGetObjetPartageMainPnt().pCede();
+    return SansException(piGetObjetPartageMainPnt).pCede();
 }
 
 IFabriqueDocument* CProxyModule::piFabriqueDocument() {
-    return Cree<CFabriqueDocument>().pCede();
+    return CreeOuRien<CFabriqueDocument>().pCede();
 }
 
 IIconesModule* CProxyModule::piIcones() {
-    return Cree<CIconesModule>().pCede();
+    return CreeOuRien<CIconesModule>().pCede();
 }
 
 IFabriqueJetons* CProxyModule::piFabriqueJetons() {
-    return Cree<CFabriqueJetons>().pCede();
+    return CreeOuRien<CFabriqueJetons>().pCede();
+}
+
+IObjetModuleFamille* CProxyModule::piObjetFamille(IVMHote& vm) {
+    CComposantModule* composant = CComposantModule::pclDe(vm);
+    if (!composant) return nullptr;
+    Ref<IObjetRefCompte>& objet = composant->ObjetFamille();
+    if (!objet) objet = CreeOuRien<CObjetModuleFamille>();
+    return RefVers<IObjetModuleFamille>(objet).pCede();
 }
 
 bool CProxyModule::bPrendTexteModule(IVMHote& vm, CXString& texte) {

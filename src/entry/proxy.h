@@ -5,7 +5,7 @@
 
 namespace zo {
 
-/// A model's factory joins by one override, which answers `Cree<CFabrique...>().pCede()`.
+/// A model's factory joins by one override, which answers `CreeOuRien<CFabrique...>().pCede()`.
 class CProxyModule final : public IProxyModule {
 public:
     uint32_t vnGetFamille() const override;
@@ -17,6 +17,7 @@ public:
     IObjetPartagePNT* piObjetDessinPartage() override;
     IFabriqueDocument* piFabriqueDocument() override;
     IIconesModule* piIcones() override;
+    IObjetModuleFamille* piObjetFamille(IVMHote& vm) override;
     bool bPrendTexteModule(IVMHote& vm, CXString& texte) override;
     IFabriqueJetons* piFabriqueJetons() override;
 };

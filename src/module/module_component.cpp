@@ -5,7 +5,6 @@
 #include "abi/vm_host.h"
 #include "module/embedding.h"
 #include "module/session.h"
-#include "platform/code_pages.h"
 
 namespace zo {
 
@@ -46,23 +45,6 @@ bool CComposantModule::vbExecuteRequete(const STEnregistrementAppel&) {
 
 CComposantModule* CComposantModule::pclDe(IVMHote& vm) {
     return static_cast<CComposantModule*>(vm.vpiGetComposantModule(kFamilleModele));
-}
-
-void SignaleExceptionCourante(CXError& erreur) noexcept {
-    try {
-        try {
-            throw;
-        } catch (const std::bad_alloc&) {
-            erreur.SetErreur(EErreur::MemoireInsuffisante);
-        } catch (const std::exception& exception) {
-            erreur.SetErreur(EErreur::OperationImpossible);
-            erreur.AjouteTexteDebug(sDepuisUTF8(exception.what()));
-        }
-    } catch (...) {
-        // Of no known class, or there is not even memory for a message.
-        erreur.SetNiveau(ENiveauErreur::Erreur);
-        erreur.Champs().code = EErreur::OperationImpossible;
-    }
 }
 
 }  // namespace zo

@@ -49,7 +49,4 @@ void vSignaleErreur(IComposantModule& composant, EErreur code, const Args&... in
     composant.vpclGetErreur()->SetErreur(code, inserts...);
 }
 
-/// Called in a handler at the boundary: turns the exception into an error of the module.
-void SignaleExceptionCourante(CXError& erreur) noexcept;
-
 }  // namespace zo

@@ -1,6 +1,7 @@
 // pivot/model.h: the object that the pivot control holds: its source, its fields, and their current computation.
 #pragma once
 
+#include "module/boundary.h"
 #include "pivot/computation/computation.h"
 #include "pivot/definition/definition.h"
 
@@ -68,9 +69,9 @@ private:
 
 class CFabriqueElementsTCD final : public CObjetRefCompte<IFabriqueElementsTCD> {
 public:
-    Ref<IModeleTCD> pclCreeModele() override { return Cree<CModeleTCD>(); }
-    Ref<IDefinitionTCD> pclCreeDefinition() override { return Cree<CDefinitionTCD>(); }
-    Ref<IHierarchieTCD> pclCreeDescriptionChamps() override { return Cree<CHierarchieTCD>(); }
+    Ref<IModeleTCD> pclCreeModele() override { return CreeOuRien<CModeleTCD>(); }
+    Ref<IDefinitionTCD> pclCreeDefinition() override { return CreeOuRien<CDefinitionTCD>(); }
+    Ref<IHierarchieTCD> pclCreeDescriptionChamps() override { return CreeOuRien<CHierarchieTCD>(); }
 };
 
 }  // namespace zo

@@ -1,6 +1,7 @@
 // widgets/token_collection.h: the ordered tokens of a token field.
 #pragma once
 
+#include "module/boundary.h"
 #include "module/indexed_collection.h"
 #include "widgets/token.h"
 
@@ -40,8 +41,8 @@ private:
 
 class CFabriqueJetons final : public CObjetRefCompte<IFabriqueJetons> {
 public:
-    Ref<ICollectionJetons> vpiCreeCollection() override { return Cree<CCollectionJetonVM>(); }
-    Ref<IJeton> vpiCreeJeton() override { return Cree<CJetonVM>(); }
+    Ref<ICollectionJetons> vpiCreeCollection() override { return CreeOuRien<CCollectionJetonVM>(); }
+    Ref<IJeton> vpiCreeJeton() override { return CreeOuRien<CJetonVM>(); }
 };
 
 }  // namespace zo

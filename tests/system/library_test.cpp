@@ -48,6 +48,7 @@ TEST(Zohost, TellsSuccessFromWrongUsage) {
         const char* says;
     } cases[] = {
         {{"info"}, 0, "ZO270DIR, family 70"},
+        {{"info"}, 0, " overloads\n"},
         {{"--help"}, 0, "  info "},
         {{"info", "--help"}, 0, "usage: zohost info"},
         {{}, 2, "usage: zohost COMMAND"},

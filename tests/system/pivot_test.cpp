@@ -33,6 +33,15 @@ TEST(PivotCommand, PrintsCellsAndTotalsAndRefusesWhatIsNotThere) {
     }
 }
 
+TEST(PivotExample, PrintsItsTable) {
+    const test::TemporaryFolder folder;
+    EXPECT_EQ(runProgram({Library::beside("bin/pivot"), folder / "out"}).out,
+              "              2025     2026    Total\n"
+              "  Harbour      430      335      765\n"
+              "  Islands       85      345      430\n"
+              "    Total      515      680     1195\n");
+}
+
 enum : uint32_t { kValue = 375, kAllMembers, kFlag = 378, kHeaders };
 constexpr int32_t kFind = 1, kFindOrCreate = 0;
 

@@ -46,7 +46,11 @@ Library::~Library() {
 
 std::filesystem::path Library::beside(std::string_view name) {
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    return std::filesystem::exists(folder / name) ? folder / name : folder.parent_path() / name;
+    for (const char* place : {".", "..", ZO_LIBDIR_FROM_BINDIR}) {
+        const std::filesystem::path file = (folder / place / name).lexically_normal();
+        if (std::filesystem::exists(file)) return file;
+    }
+    return folder / name;
 }
 
 template <class Function>

@@ -27,7 +27,8 @@ public:
     Library& operator=(const Library&) = delete;
     ~Library();
 
-    /// The file of that name in the running program's folder, or else in the folder above.
+    /// The file of that name in the running program's folder, in the folder above, or where libraries are installed
+    /// beside an installed program.
     static std::filesystem::path beside(std::string_view name);
 
     Value create(ETypeModele type, const Value::List& arguments = {}) const;

@@ -74,16 +74,18 @@ void listType(const Library& library, const STDescripteurType& type, std::ostrea
 
 void listDescriptor(const Library& library, std::ostream& out) {
     const STDescripteurComposant& descriptor = library.descriptor();
-    out << sVersUTF8(descriptor.nom) << ", family " << descriptor.famille << ": " << descriptor.nbTypes << " types, "
-        << descriptor.nbFonctions << " functions\n";
+    out << sVersUTF8(descriptor.nom) << ", family " << descriptor.famille << '\n';
     for (const STDescripteurType* type : library.types()) listType(library, *type, out);
+    size_t overloads = 0;
     for (const STFonctionGlobale& function : library.functions()) {
         out << "function " << function.id << '\n';
+        overloads += function.nbSurcharges;
         for (const auto& overload : std::span(function.surcharges, function.nbSurcharges)) {
             out << "  " << parameters(library, argumentWords(overload)) << " -> "
                 << wordName(library, overload.signature[0]) << '\n';
         }
     }
+    out << descriptor.nbTypes << " types, " << descriptor.nbFonctions << " functions, " << overloads << " overloads\n";
 }
 
 }  // namespace zo::host

@@ -88,8 +88,8 @@ public:
 
     EGenreFond veGetGenre() const override { return kind_; }
     void vSetGenre(EGenreFond kind) override { Change(kind_, kind); }
-    EHachureFond veGetHachure() const override { return hatch_; }
-    void vSetHachure(EHachureFond hatch) override { Change(hatch_, hatch); }
+    EHachure veGetHachure() const override { return hatch_; }
+    void vSetHachure(EHachure hatch) override { Change(hatch_, hatch); }
 
 private:
     void copyFrom(const IFondVM& source, const STAppel&) override {
@@ -100,7 +100,7 @@ private:
     }
 
     EGenreFond kind_ = EGenreFond::Aucun;
-    EHachureFond hatch_ = EHachureFond::Aucune;
+    EHachure hatch_ = EHachure::Aucune;
 };
 
 class Line final : public Coloured<ITraitVM> {

@@ -2,20 +2,11 @@
 #pragma once
 
 #include "abi/painting/colour.h"
+#include "abi/painting/hatch.h"
 
 namespace zo {
 
 enum class EGenreBrosse : uint32_t { Pleine = 0, Hachuree = 1, Aucune = 3 };
-
-enum class EHachure : uint32_t {
-    Diagonale = 0,
-    DiagonaleInverse = 1,
-    Croix = 2,
-    CroixDiagonale = 3,
-    Horizontale = 4,
-    Verticale = 5,
-    Aucune = 6,
-};
 
 /// The opacity of a brush that was never given one. It paints opaque: only an opacity's low byte counts.
 inline constexpr uint32_t kOpaciteNonDefinie = 0xFFFFFFFF;

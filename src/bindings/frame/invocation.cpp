@@ -5,19 +5,11 @@
 #include <cstring>
 
 #include "abi/host_allocator.h"
+#include "module/boundary.h"
 #include "module/module_component.h"
 
 namespace zo::liaison {
 namespace {
-
-template <class Travail>
-void Protege(CXError& erreur, Travail travail) {
-    try {
-        travail();
-    } catch (...) {
-        SignaleExceptionCourante(erreur);
-    }
-}
 
 IVMHote* piVMDe(const STContexteAppel* contexte) {
     return contexte ? contexte->vm : nullptr;
@@ -54,7 +46,7 @@ int32_t nSertMethode(Corps& corps, CObjetVM* objet, ListeArguments arguments, si
     std::array<void*, 1 + kNbArgumentsMax> entrees{&objet};
     std::copy_n(arguments, nbArguments, entrees.begin() + 1);
     CRetour retour(contexte);
-    Protege(*erreur, [&] { corps({{piVMDe(contexte), *erreur}}, entrees.data(), retour); });
+    SansException([&] { corps({{piVMDe(contexte), *erreur}}, entrees.data(), retour); }, erreur);
     return retour.nReponse();
 }
 
@@ -62,7 +54,7 @@ int32_t nSertLectureObjet(Corps& corps, CObjetVM* objet, STContexteAppel* contex
     void* const entree = &objet;
     CXError erreur;
     CRetour retour(contexte);
-    Protege(erreur, [&] { corps({{piVMDe(contexte), erreur}}, &entree, retour); });
+    SansException([&] { corps({{piVMDe(contexte), erreur}}, &entree, retour); }, &erreur);
     IElementVM* porteur = retour.piObjet() ? retour.piObjet() : objet;
     if (erreur.bEnErreur() && porteur) porteur->vLeveErreur(piVMDe(contexte), erreur);
     return retour.nReponse();
@@ -73,14 +65,14 @@ int32_t nSertFonction(Corps& corps, STResultatAppel* resultat, IComposantModule*
     const STEnregistrementAppel* courant = module.pAppelCourant();
     const STAppelFonction appel{{resultat->vm, *module.vpclGetErreur()}, courant ? courant->indice : -1};
     CRetour retour(resultat);
-    Protege(appel.erreur, [&] { corps(appel, arguments, retour); });
+    SansException([&] { corps(appel, arguments, retour); }, &appel.erreur);
     return 0;
 }
 
 void Sert(STContexteAppel* contexte, CXError* erreur, const std::function<void(const STAppelFonction&)>& travail) {
     CXError ignoree;
     const STAppelFonction appel{{piVMDe(contexte), erreur ? *erreur : ignoree}};
-    Protege(appel.erreur, [&] { travail(appel); });
+    SansException([&] { travail(appel); }, &appel.erreur);
 }
 
 }  // namespace zo::liaison

@@ -6,6 +6,7 @@
 #include "abi/vm_collections.h"
 #include "bindings/frame/functions.h"
 #include "bindings/frame/invocation.h"
+#include "module/guarded_collection.h"
 
 namespace zo::liaison {
 
@@ -95,7 +96,7 @@ ICollectionBaseVM* piEnumere(CObjetVM* objet) {
     void* const entree = &objet;
     Sert(nullptr, nullptr, [&](const STAppelFonction& appel) {
         Invocation<Collection, mot::kObjet>::bAppelle(
-            appel, &entree, [&](auto&& collection) { resultat = Ref<ICollectionBaseVM>(pPointeurDe(collection)); });
+            appel, &entree, [&](auto&& collection) { resultat = piGardeCollection(pPointeurDe(collection)); });
     });
     return resultat.pCede();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/formats/hatch_patterns.h"
 #include "document/objects/millimetres.h"
 #include "runtime/values/listened_value.h"
 
@@ -39,10 +40,6 @@ constexpr EStyleBordure kStylesEcrits[] = {
     EStyleBordure::Aucun,      EStyleBordure::Simple, EStyleBordure::Tirets, EStyleBordure::Pointille,
     EStyleBordure::PointTiret, EStyleBordure::Epais,  EStyleBordure::Simple, EStyleBordure::Double,
 };
-
-/// In the order of the patterns from `RayuresH`, which the thin ones repeat.
-constexpr std::array kHachures{EHachureFond::Horizontale, EHachureFond::Verticale, EHachureFond::DiagonaleInverse,
-                               EHachureFond::Diagonale,   EHachureFond::Croix,     EHachureFond::CroixDiagonale};
 
 /// The patterns from `Pct5`: how much each covers, and the greatest whole percentage that is written as it.
 struct STDensite {
@@ -85,7 +82,7 @@ EMotifTrame eMotifUni(uint8_t opacite) {
     return densite == std::end(kDensites) ? EMotifTrame::Plein : eMotifApres(EMotifTrame::Pct5, densite - kDensites);
 }
 
-EMotifTrame eMotifHachure(EHachureFond hachure) {
+EMotifTrame eMotifHachure(EHachure hachure) {
     const auto trouvee = std::ranges::find(kHachures, hachure);
     return trouvee == kHachures.end() ? EMotifTrame::Nul
                                       : eMotifApres(EMotifTrame::RayuresH, trouvee - kHachures.begin());
@@ -169,7 +166,7 @@ void LitFond(const ValeurFond& valeur, IFondVM& fond) {
 
     const CMiseAJourValeur miseAJour(fond);
     fond.vSetGenre(bHachure ? EGenreFond::Hachure : bDensite || motif == Plein ? EGenreFond::Uni : EGenreFond::Aucun);
-    fond.vSetHachure(bHachure ? kHachures[nRangDepuis(RayuresH, motif) % kHachures.size()] : EHachureFond::Aucune);
+    fond.vSetHachure(bHachure ? kHachures[nRangDepuis(RayuresH, motif) % kHachures.size()] : EHachure::Aucune);
     if (fond.vpiGetCouleur()) {
         const double opacite = std::floor(pourcentage * ICouleurVM::kOpaque / kCentPourCent + 0.5);
         fond.vSetCouleur(valeur->couleur, static_cast<uint8_t>(opacite));

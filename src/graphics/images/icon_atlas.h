@@ -2,6 +2,7 @@
 #pragma once
 
 #include "abi/painting/icons.h"
+#include "module/boundary.h"
 
 namespace zo {
 
@@ -21,9 +22,11 @@ private:
 
 class CIconesModule final : public CObjetRefCompte<IIconesModule> {
 public:
-    Ref<IImagePNT> vpiGetIcone(int32_t numero) override { return m_atlas.pclChargeIconeAtlas(numero); }
+    Ref<IImagePNT> vpiGetIcone(int32_t numero) override {
+        return SansException([&] { return m_atlas.pclChargeIconeAtlas(numero); });
+    }
     Ref<IImagePNT> vpiGetIconeEchelle(int32_t numero, int32_t echelle) override {
-        return m_atlas.pclChargeIconeAtlas(numero, echelle);
+        return SansException([&] { return m_atlas.pclChargeIconeAtlas(numero, echelle); });
     }
 
 private:

@@ -1,6 +1,7 @@
 // planning/model/factories.cpp: what each operation of the planning factories makes.
 #include "planning/model/factories.h"
 
+#include "module/boundary.h"
 #include "module/object_creation.h"
 #include "planning/events/event.h"
 #include "planning/events/repetition.h"
@@ -20,7 +21,7 @@ Ref<IElementVM> piCreeEvenement(const char16_t* descripteur, IVMHote* vm, Ref<IE
 }  // namespace
 
 Ref<IModelePlanning> CFabriqueModelePlanning::piCreeModele() {
-    return Cree<CModelePlanning>();
+    return CreeOuRien<CModelePlanning>();
 }
 
 Ref<IElementVM> CFabriqueModelePlanning::piCreeObjetRendezVous(IVMHote* vm, Ref<IEvenement>* modele, void* contexte) {
@@ -28,11 +29,11 @@ Ref<IElementVM> CFabriqueModelePlanning::piCreeObjetRendezVous(IVMHote* vm, Ref<
 }
 
 Ref<IEvenement> CFabriqueModelePlanning::piCreeRendezVous() {
-    return Cree<CRendezVous>();
+    return CreeOuRien<CRendezVous>();
 }
 
 Ref<IRepetition> CFabriqueModelePlanning::piCreeRepetition() {
-    return Cree<CRepetition>();
+    return CreeOuRien<CRepetition>();
 }
 
 Ref<IElementVM> CFabriqueModelePlanning::piCreeObjetEvenementTimeline(IVMHote* vm, Ref<IEvenement>* modele,
@@ -41,7 +42,7 @@ Ref<IElementVM> CFabriqueModelePlanning::piCreeObjetEvenementTimeline(IVMHote* v
 }
 
 Ref<IEvenement> CFabriqueModelePlanning::piCreeEvenementTimeline() {
-    return Cree<CEvenementTimeline>();
+    return CreeOuRien<CEvenementTimeline>();
 }
 
 Ref<IElementVM> CFabriqueModelePlanning::piCreeObjetTacheGantt(IVMHote* vm, Ref<IEvenement>* modele, void* contexte) {
@@ -49,7 +50,7 @@ Ref<IElementVM> CFabriqueModelePlanning::piCreeObjetTacheGantt(IVMHote* vm, Ref<
 }
 
 Ref<IModelePlanning> CFabriqueModelePlanningRessources::piCreeModele() {
-    return Cree<CModelePlanningRessources>();
+    return CreeOuRien<CModelePlanningRessources>();
 }
 
 Ref<IElementVM> CFabriqueModelePlanningRessources::piCreeObjetPlanningRessources(IVMHote* vm,
@@ -61,11 +62,11 @@ Ref<IElementVM> CFabriqueModelePlanningRessources::piCreeObjetPlanningRessources
 }
 
 Ref<IPlanningRessources> CFabriqueModelePlanningRessources::piCreePlanningRessources() {
-    return Cree<CPlanningRessources>();
+    return CreeOuRien<CPlanningRessources>();
 }
 
 Ref<IRessource> CFabriqueModelePlanningRessources::piCreeRessource() {
-    return Cree<CRessource>();
+    return CreeOuRien<CRessource>();
 }
 
 }  // namespace zo

@@ -88,7 +88,7 @@ TEST(ParagraphLayout, PatternsGoThroughABackground) {
         SCOPED_TRACE(static_cast<int>(c.read));
         LitFond(STMotifFond{c.read, 0xFF}, *background);
         EXPECT_EQ(background->veGetGenre(), c.kind);
-        EXPECT_EQ(background->veGetHachure(), EHachureFond{c.hatch});
+        EXPECT_EQ(background->veGetHachure(), EHachure{c.hatch});
         EXPECT_EQ(background->vpiGetCouleur()->vnGetOpacite(), c.opacity);
         EXPECT_EQ(FondDe(*background), (STMotifFond{c.written, 0xFF}));
     }

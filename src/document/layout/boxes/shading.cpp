@@ -3,16 +3,13 @@
 
 #include <array>
 
+#include "document/formats/hatch_patterns.h"
 #include "document/layout/boxes/box_painting.h"
 #include "ooxml/wordml/properties/shading.h"
 
 namespace zo {
 
 namespace {
-
-/// From `RayuresH` on; the thin patterns repeat them.
-constexpr std::array kHachures{EHachure::Horizontale, EHachure::Verticale, EHachure::DiagonaleInverse,
-                               EHachure::Diagonale,   EHachure::Croix,     EHachure::CroixDiagonale};
 
 /// From `Pct5` on.
 constexpr std::array kParts{0.05f, 0.1f, 0.12f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f, 0.37f, 0.4f, 0.45f, 0.5f,

@@ -58,14 +58,14 @@ TEST_F(ForeignValues, ABracketOrACopyIsOneChange) {
         const CMiseAJourValeur update(*background);
         background->vSetGenre(EGenreFond::Hachure);
         background->vSetCouleur(0xFF00, 64);
-        background->vSetHachure(EHachureFond::Croix);
+        background->vSetHachure(EHachure::Croix);
         EXPECT_EQ(changes, 0);
     }
     EXPECT_EQ(takeChanges(), 1);
 
     EXPECT_TRUE(copy(*other, *background) && copy(*background, *other));
     EXPECT_EQ(takeChanges(), 0);
-    EXPECT_EQ(other->veGetHachure(), EHachureFond::Croix);
+    EXPECT_EQ(other->veGetHachure(), EHachure::Croix);
     EXPECT_EQ(other->vpiGetCouleur()->vnGetOpacite(), 64);
 
     other->vSetGenre(EGenreFond::Uni);

@@ -1,0 +1,133 @@
+// entry/rules/rules_caller.cpp: the requests to the rules library, and their order.
+#include "entry/rules/rules_caller.h"
+
+#include <algorithm>
+
+#include "module/boundary.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/number_text.h"
+#include "runtime/text/text_utils.h"
+
+namespace zo {
+namespace {
+
+constexpr char16_t kChargeBibliotheque[] = u"CCFeedback.pFeedback.ChargeZVRules";
+constexpr std::u16string_view kPrefixeDemandes = u"ZVRules.pDemandes_Execution.";
+/// The windows in which the library itself shows a rule.
+constexpr std::u16string_view kFenetresDesRegles[] = {u"FEN_PopupVisuRegleExec", u"FEN_VisuRegleExec"};
+
+/// One field a line: its name and two integers, separated by tabs.
+void AjouteChamps(std::u16string_view liste, STChampsRegles& champs) {
+    for (const std::u16string_view ligne : DecoupeChamps(liste, u"\r\n")) {
+        if (ligne.empty()) continue;
+        std::vector<std::u16string_view> colonnes = DecoupeChamps(ligne, u"\t");
+        colonnes.resize(3);
+        champs.noms.emplace_back(colonnes[0]);
+        champs.premiers.push_back(nTexteVersEntier(colonnes[1]));
+        champs.seconds.push_back(nTexteVersEntier(colonnes[2]));
+    }
+}
+
+}  // namespace
+
+CReglesMetier::CReglesMetier(IFournisseurContexte* objetHote, const CConfigurationRegles* configuration)
+    : m_configuration(configuration), m_contexte(objetHote) {}
+
+void CReglesMetier::Demande(std::u16string_view procedure, uint32_t nbArguments) {
+    m_contexte.ExecuteProcedureHote(sConcatene({kPrefixeDemandes, procedure}).c_str(), nbArguments);
+}
+
+bool CReglesMetier::bDemande(std::u16string_view procedure, uint32_t nbArguments) {
+    Demande(procedure, nbArguments);
+    return m_contexte.bGetReponse();
+}
+
+bool CReglesMetier::bReglesActives() {
+    return m_configuration || bDemande(u"bReglesActives", 0);
+}
+
+bool CReglesMetier::bInitialise(CXError& erreur) {
+    if (!bReglesActives()) {
+        m_etat = EEtat::Inactif;
+        return true;
+    }
+    const bool bOuvert = m_configuration ? bOuvreBase() : bOuvreEditeur();
+    m_etat = bOuvert ? EEtat::Initialise : EEtat::Echec;
+    if (!bOuvert) LitDerniereErreur(erreur);
+    return bOuvert;
+}
+
+bool CReglesMetier::bOuvreBase() {
+    m_contexte.ExecuteProcedureHote(kChargeBibliotheque, 0);
+    switch (m_configuration->genre) {
+        case EGenreBaseRegles::Bibliotheque: return bDemande(u"bInitBaseZVL", 0);
+        case EGenreBaseRegles::ISAM:
+            m_contexte.EmpileChaineHote(m_configuration->chemin.c_str());
+            return bDemande(u"bInitBaseISAM", 1);
+        case EGenreBaseRegles::QBSQL:
+            for (const auto& texte : m_configuration->textesConnexion) m_contexte.EmpileChaineHote(texte.c_str());
+            for (const uint32_t nombre : m_configuration->nombresConnexion) m_contexte.EmpileMotHote(nombre);
+            return bDemande(u"bInitBaseQBSQL", 7);
+        case EGenreBaseRegles::Aucune: break;
+    }
+    return false;
+}
+
+bool CReglesMetier::bOuvreEditeur() {
+    m_contexte.EmpileObjetHote(this);
+    return bDemande(u"bInitEditeur", 1);
+}
+
+void CReglesMetier::LitDerniereErreur(CXError& erreur) {
+    Demande(u"sGetLastError", 0);
+    const std::u16string_view texte = m_contexte.sGetReponse();
+    if (texte.empty()) return;
+    erreur.Champs().message = CChaineW(texte);
+    erreur.SetNiveau(ENiveauErreur::Avertissement);
+}
+
+bool CReglesMetier::bPret() {
+    if (m_etat == EEtat::Initialise) return bReglesActives();
+    if (m_etat != EEtat::Inactif) return false;
+    CXError ignoree;
+    bInitialise(ignoree);
+    return m_etat == EEtat::Initialise;
+}
+
+bool CReglesMetier::bLitChamps(const char16_t* element, STChampsRegles& champs) {
+    if (std::ranges::count(kFenetresDesRegles, VueDe(element)) != 0 || !bPret()) return false;
+    m_contexte.EmpileChaineHote(element);
+    if (!bDemande(u"bRegleMetierSurElement", 1)) return false;
+    m_contexte.EmpileChaineHote(element);
+    Demande(u"sGetListeChamp", 1);
+    AjouteChamps(m_contexte.sGetReponse(), champs);
+    return true;
+}
+
+bool CReglesMetier::vbGetChampsRegles(const char16_t* element, STChampsRegles& champs) {
+    return SansException([&] { return bLitChamps(element, champs); });
+}
+
+void CReglesMetier::vAfficheRegle(const STAffichageRegle& regle) {
+    if (m_etat != EEtat::Initialise) return;
+    SansException([&] {
+        for (const char16_t* texte : regle.textes) m_contexte.EmpileChaineHote(texte);
+        m_contexte.EmpileObjetHote(regle.objet);
+        m_contexte.EmpileObjetHote(regle.secondObjet ? regle.secondObjet : regle.objet);
+        m_contexte.EmpileEntierHote(regle.premierEntier);
+        for (const uint32_t mot : regle.mots) m_contexte.EmpileMotHote(mot);
+        m_contexte.EmpileEntierHote(regle.dernierEntier);
+        Demande(u"AfficheRegleMetier", 9);
+    });
+}
+
+Ref<IImagePNT> CReglesMetier::vpiGetIcone(int32_t numero) {
+    return SansException([&] { return m_atlas.pclChargeIconeAtlas(numero); });
+}
+
+Ref<IImagePNT> CReglesMetier::vpiGetIconeEchelle(int32_t numero, int32_t echelle) {
+    if (m_etat != EEtat::Initialise) return nullptr;
+    return SansException([&] { return m_atlas.pclChargeIconeAtlas(numero, echelle); });
+}
+
+}  // namespace zo

@@ -1,0 +1,81 @@
+// tests/memory/heap.cpp: the replaced `new` and `delete`. Each form is here, since a sanitizer has its own of each.
+#include "tests/memory/heap.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <optional>
+
+namespace zo::test {
+namespace {
+
+std::atomic<size_t> live;
+thread_local std::optional<size_t> allowance;
+thread_local bool refused;
+
+void* allocate(size_t size) noexcept {
+    if (allowance == 0u) {
+        refused = true;
+        return nullptr;
+    }
+    if (allowance) --*allowance;
+    void* block = std::malloc(size ? size : 1);
+    if (block) ++live;
+    return block;
+}
+
+void release(void* block) noexcept {
+    if (block) --live;
+    std::free(block);
+}
+
+void* allocateOrThrow(size_t size) {
+    if (void* block = allocate(size)) return block;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+size_t liveAllocations() {
+    return live;
+}
+
+MemoryShortage::MemoryShortage(size_t allowed) {
+    allowance = allowed;
+    refused = false;
+}
+
+MemoryShortage::~MemoryShortage() {
+    allowance.reset();
+}
+
+bool MemoryShortage::felt() const {
+    return refused;
+}
+
+}  // namespace zo::test
+
+void* operator new(size_t size) {
+    return zo::test::allocateOrThrow(size);
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    return zo::test::allocate(size);
+}
+void operator delete(void* block) noexcept {
+    zo::test::release(block);
+}
+void operator delete(void* block, size_t) noexcept {
+    zo::test::release(block);
+}
+void* operator new[](size_t size) {
+    return zo::test::allocateOrThrow(size);
+}
+void* operator new[](size_t size, const std::nothrow_t&) noexcept {
+    return zo::test::allocate(size);
+}
+void operator delete[](void* block) noexcept {
+    zo::test::release(block);
+}
+void operator delete[](void* block, size_t) noexcept {
+    zo::test::release(block);
+}
