@@ -6,12 +6,12 @@
 
 namespace zo {
 
-/// Whether the user may move `element`, and the mouse take it along.
-bool bElementDeplacable(const CDiagForme& element);
 /// Those of `elements` that a move takes along. Links come first, for they also follow their shapes at once.
 ListeElements ElementsDeplacables(const ListeElements& elements);
-/// Gives `element` a box of the same size, and repaints both places.
-void PlaceElement(IEditeurModele& editeur, CDiagForme& element, const CRectF& boite);
+
+constexpr CRectF BoitePlusDeltas(const CRectF& boite, const CRectF& deltas) {
+    return {boite.x + deltas.x, boite.y + deltas.y, boite.largeur + deltas.largeur, boite.hauteur + deltas.hauteur};
+}
 
 /// Here and below, `editeur` owns the command.
 class CCommandeDeplacement final : public CCommandeDiagramme {
@@ -23,8 +23,6 @@ public:
     void vAnnule() override;
 
 private:
-    void Deplace(double dx, double dy);
-
     IEditeurModele& m_editeur;
     ListeElements m_selection, m_deplaces;
     double m_dx, m_dy;
@@ -32,18 +30,18 @@ private:
 
 class CCommandeRedimension final : public CCommandeDiagramme {
 public:
-    /// Each field of `deltas` is added to that of the element's box.
     CCommandeRedimension(IEditeurModele& editeur, CDiagForme& element, const CRectF& deltas);
 
-    void vApplique() override { SetBoite(m_apres); }
-    void vAnnule() override { SetBoite(m_avant); }
+    void vApplique() override;
+    void vAnnule() override;
 
 private:
-    void SetBoite(const CRectF& boite);
+    void SignaleSelection() const;
 
     IEditeurModele& m_editeur;
-    Ref<CDiagForme> m_element;
-    CRectF m_avant, m_apres;
+    /// The opposite deltas would not give back what lies inside a group or a link.
+    CInstantaneElement m_avant;
+    CRectF m_deltas;
 };
 
 class CCommandeRotation final : public CCommandeDiagramme {

@@ -37,6 +37,9 @@ constexpr CRectF BoiteElargie(const CRectF& boite, double marge) {
 constexpr CRectF BoiteDecalee(const CRectF& boite, double dx, double dy) {
     return {boite.x + dx, boite.y + dy, boite.largeur, boite.hauteur};
 }
+constexpr CRectF BoiteCentree(const CRectF& boite, CPointF centre) {
+    return {centre.x - boite.largeur / 2, centre.y - boite.hauteur / 2, boite.largeur, boite.hauteur};
+}
 
 /// Each edge cut towards zero.
 inline CXRect BordsTronques(const CRectF& boite) {

@@ -4,17 +4,15 @@
 #include <optional>
 
 #include "abi/diagram/editor.h"
+#include "diagram/editor/mouse/hit_test.h"
+#include "diagram/editor/mouse/library_drag.h"
 
 namespace zo {
-
-class CDiagLien;
-class CEditeurDiagramme;
 
 /// `IEditeurDiagramme` gives the contracts of the operations that the editor forwards.
 class CInteractionSouris {
 public:
-    explicit CInteractionSouris(CEditeurDiagramme& editeur);
-    ~CInteractionSouris();
+    explicit CInteractionSouris(CEditeurDiagramme& editeur) : m_editeur(editeur), m_etat(editeur) {}
 
     void DefinitCurseur(CXPoint point);
     /// The editor has ended any in-place editing.
@@ -30,20 +28,44 @@ public:
     bool bGlisserVersExterieur(const STEvenementSouris& evenement, IRappelGlisserExterieur& rappel);
     void FinDeplacementClavier();
 
-    bool bEntreeGlisserModele(const STGlisserModele& modele);
-    bool bGlisserModele(const STEvenementSouris& evenement);
-    bool bDeposeModele();
-    void SortieGlisserModele();
+    bool bEntreeGlisserModele(const STGlisserModele& modele) { return m_glisserModele.bEntre(modele); }
+    bool bGlisserModele(const STEvenementSouris& evenement) { return m_glisserModele.bGlisse(evenement); }
+    bool bDeposeModele() { return m_glisserModele.bDepose(); }
+    void SortieGlisserModele() { m_glisserModele.Sort(); }
 
     void DessineGuides(IPeintre& peintre) const;
     void DessineRectangleSelection(IPeintre& peintre) const;
     /// While the selection is dragged, its handles are hidden.
-    bool bDeplacementEnCours() const;
+    bool bDeplacementEnCours() const { return m_etat.deplacementEnCours; }
     /// The passage point of `lien` on which the context menu was last opened.
     std::optional<size_t> nGetPointDePassageSurvole(const CDiagLien& lien) const;
     /// Cancels the drag in progress, and forgets what was hovered: called before a delete, an undo or a redo, and after
     /// a load. The veto of a drag's own step does not call it.
     void OublieOperations();
+
+private:
+    /// What a press there would start, for its cursor; nothing when the element does not permit it.
+    Ref<COperationSouris> pclOperationPourPoint(CXPoint point);
+    Ref<COperationSouris> pclOperationPourZone(const STResultatTestEditeur& touche, CXPoint point);
+    Ref<COperationSouris> pclOperationCopieStyle(CDiagForme* cible);
+    Ref<COperationSouris> pclOperationDeplacement(CDiagForme& element);
+
+    // These change the selection as the press asks, and answer the operation to start, if any.
+    Ref<COperationSouris> pclAppuie(const STEvenementSouris& evenement, Ref<COperationSouris> survolee);
+    Ref<COperationSouris> pclAppuieDansLeVide(const STEvenementSouris& evenement);
+    Ref<COperationSouris> pclAppuieSurCorps(CDiagForme& element, const STEvenementSouris& evenement,
+                                            Ref<COperationSouris> survolee);
+    Ref<COperationSouris> pclTraceLien(CDiagForme& origine);
+
+    void SelectionneSiBesoin(CDiagForme& element);
+    void AbandonneOperation();
+
+    CEditeurDiagramme& m_editeur;
+    STEtatSouris m_etat;
+    CGlisserModele m_glisserModele{m_etat};
+    Ref<COperationSouris> m_survolee, m_courante;
+    STResultatTestEditeur m_toucheDuMenu;
+    bool m_bModePanoramique = false;
 };
 
 }  // namespace zo

@@ -1,0 +1,79 @@
+// diagram/commands/link_drag.cpp: attaching a dragged end, changing passage points, and their undo.
+#include "diagram/commands/link_drag.h"
+
+#include "diagram/commands/insertion.h"
+#include "diagram/geometry/boxes.h"
+#include "diagram/links/anchor_collection.h"
+#include "diagram/model/diagram.h"
+#include "diagram/model/model_editor.h"
+
+namespace zo {
+
+CCommandeDeplaceExtremite::CCommandeDeplaceExtremite(CDiagramme& diagramme, CDiagExtremite& extremite,
+                                                     const STPositionAttache& cible)
+    : m_diagramme(diagramme),
+      m_extremite(&extremite),
+      m_avant(extremite.GetPositionEtAttache()),
+      m_apres(cible),
+      m_selection(diagramme.pGetEditeur()->Selection().Elements()) {}
+
+void CCommandeDeplaceExtremite::GardePointDAttache(CDiagPointDAttache& point) {
+    m_nouveauPoint = Ref(&point);
+    m_porteur = Ref(point.pclGetElement());
+    m_apres.identifiant = point.nGetIdentifiant();
+}
+
+void CCommandeDeplaceExtremite::CreeFormeCible(const CDiagForme& origine) {
+    const Ref<CDiagForme> copie = origine.pclCloneElement();
+    if (!copie) return;
+    copie->VidePointsDAttache();
+    RenumeroteAncresCopiees({copie});
+    copie->SetRectangle(BoiteCentree(copie->vGetRectangle(), m_apres.position));
+    GardePointDAttache(copie->pclAjoutePointDAttache(CDiagPointDAttache::kCentre, true));
+    m_bPorteurCree = true;
+}
+
+void CCommandeDeplaceExtremite::vApplique() {
+    if (m_bPorteurCree) {
+        m_diagramme.AjouteElementDiagramme(m_porteur);
+        m_porteur->InvalideElementMode(EModeBoite::Dessin);
+    }
+    if (m_porteur) {
+        m_nouveauPoint->SetTemporaire(false);
+        CCollectionPointsDAttache& points = m_porteur->CreeCollectionPointsDAttache();
+        if (std::ranges::count(points.Points(), m_nouveauPoint) == 0) points.Ajoute(m_nouveauPoint);
+    }
+    m_extremite->SetPositionEtAttache(m_apres);
+    m_diagramme.pGetEditeur()->MetAJourDefilementSiBesoin();
+}
+
+void CCommandeDeplaceExtremite::vAnnule() {
+    m_extremite->SetPositionEtAttache(m_avant);
+    if (m_porteur) m_porteur->CreeCollectionPointsDAttache().Retire(m_nouveauPoint->nGetIdentifiant());
+    if (m_bPorteurCree) m_diagramme.RetireElementDiagramme(*m_porteur);
+    m_diagramme.pGetEditeur()->Selection().CopieSelection(m_selection);
+    m_diagramme.pGetEditeur()->MetAJourDefilementSiBesoin();
+}
+
+void CCommandePointsDePassage::vApplique() {
+    const CModificationElement modification(*m_lien);
+    for (const auto& [avant, apres] : m_changements) Change(avant, apres);
+}
+
+void CCommandePointsDePassage::vAnnule() {
+    const CModificationElement modification(*m_lien);
+    for (auto c = m_changements.rbegin(); c != m_changements.rend(); ++c) Change(c->apres, c->avant);
+}
+
+void CCommandePointsDePassage::Change(const STBoutSegment& depuis, const STBoutSegment& vers) {
+    CCollectionPointsDePassage& points = m_lien->CreeCollectionPointsDePassage();
+    if (depuis.index == kSansPointDePassage)
+        points.Insere(vers.index, vers.position);
+    else if (vers.index == kSansPointDePassage)
+        points.Retire(depuis.index);
+    else if (depuis.index < std::ssize(points.Points()))
+        points.Points()[depuis.index]->SetPosition(vers.position);
+    m_lien->RecalculeLien();
+}
+
+}  // namespace zo

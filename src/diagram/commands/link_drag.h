@@ -1,0 +1,54 @@
+// diagram/commands/link_drag.h: the commands that the drag of a link's end, or of its passage points, leaves behind.
+#pragma once
+
+#include "diagram/commands/command.h"
+#include "diagram/links/link.h"
+#include "diagram/links/passage_editing.h"
+#include "diagram/model/selection.h"
+
+namespace zo {
+
+class CCommandeDeplaceExtremite final : public CCommandeDiagramme {
+public:
+    /// `diagramme` has an editor, which owns the command.
+    CCommandeDeplaceExtremite(CDiagramme& diagramme, CDiagExtremite& extremite, const STPositionAttache& cible);
+
+    /// The target is a temporary anchor point, which becomes part of its element.
+    void GardePointDAttache(CDiagPointDAttache& point);
+    /// The target is an empty place: a copy of `origine` is centred there, and takes the end.
+    void CreeFormeCible(const CDiagForme& origine);
+
+    void vApplique() override;
+    void vAnnule() override;
+
+private:
+    CDiagramme& m_diagramme;
+    Ref<CDiagExtremite> m_extremite;
+    STPositionAttache m_avant, m_apres;
+    ListeElements m_selection;
+    Ref<CDiagPointDAttache> m_nouveauPoint;
+    Ref<CDiagForme> m_porteur;  ///< Of the new point.
+    bool m_bPorteurCree = false;
+};
+
+/// A point without an index is absent: it is then created, or removed.
+struct STChangementPassage {
+    STBoutSegment avant, apres;
+};
+
+class CCommandePointsDePassage final : public CCommandeDiagramme {
+public:
+    CCommandePointsDePassage(CDiagLien& lien, std::vector<STChangementPassage> changements)
+        : m_lien(&lien), m_changements(std::move(changements)) {}
+
+    void vApplique() override;
+    void vAnnule() override;
+
+private:
+    void Change(const STBoutSegment& depuis, const STBoutSegment& vers);
+
+    Ref<CDiagLien> m_lien;
+    std::vector<STChangementPassage> m_changements;
+};
+
+}  // namespace zo

@@ -1,0 +1,40 @@
+// diagram/editor/guides/equal_spacing.h: finds where a dragged box would repeat a gap between the objects that face it.
+#pragma once
+
+#include <unordered_map>
+
+#include "diagram/editor/guides/guide.h"
+
+namespace zo {
+
+/// For one axis. The gaps, whose number is the square of that of the objects, are never listed: only the few lengths
+/// that would put the box within reach are looked up, and each answer is kept while the same objects face the box.
+class CGuideEspacement {
+public:
+    CGuideEspacement(EAxe axe, std::vector<STBoiteGuide> objets);
+
+    /// The nearest match no further than `portee`; of several, the one with the smallest gap.
+    Ref<CGuideAlignement> vpclResultat(const STBoiteGuide& boite, int64_t portee);
+
+private:
+    /// The box would lie `ecart` away from the side `bord` of `voisin`.
+    struct STCandidat {
+        int64_t ecart;
+        EBordGuide bord;
+        const STBoiteGuide* voisin;
+    };
+
+    void RetientObjetsEnFace(const STBoiteGuide& boite);
+    std::vector<STCandidat> Candidats(STIntervalle boite, int64_t distance) const;
+    /// Where the first and the last gap of that length begin; nothing when there is none.
+    std::optional<STIntervalle> DebutsDesEcarts(int64_t ecart);
+    bool bRepeteUnEcart(const STCandidat& candidat);
+    Ref<CGuideAlignement> pclCreeGuide(const STCandidat& candidat) const;
+
+    EAxe m_eAxe;
+    std::vector<STBoiteGuide> m_objets, m_enFace;  ///< In the order of the axis.
+    std::vector<int64_t> m_debuts, m_fins;         ///< Of those that face the box: sorted, each once.
+    std::unordered_map<int64_t, std::optional<STIntervalle>> m_ecartsCherches;
+};
+
+}  // namespace zo

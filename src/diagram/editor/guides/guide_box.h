@@ -1,0 +1,53 @@
+// diagram/editor/guides/guide_box.h: boxes of whole diagram units, read along either axis so that one code serves both.
+#pragma once
+
+#include <cstdint>
+
+#include "abi/geometry.h"
+
+namespace zo {
+
+enum class EAxe { X, Y };
+
+constexpr EAxe eAutreAxe(EAxe axe) {
+    return axe == EAxe::X ? EAxe::Y : EAxe::X;
+}
+
+/// Wide enough that sums of 32-bit edges cannot overflow.
+struct STIntervalle {
+    int64_t debut = 0, fin = 0;
+
+    constexpr int64_t nLongueur() const { return fin - debut; }
+    constexpr int64_t nMilieu() const { return debut + nLongueur() / 2; }
+    constexpr STIntervalle Decale(int64_t distance) const { return {debut + distance, fin + distance}; }
+    constexpr STIntervalle Elargi(int64_t marge) const { return {debut - marge, fin + marge}; }
+    constexpr STIntervalle Union(STIntervalle autre) const {
+        return {std::min(debut, autre.debut), std::max(fin, autre.fin)};
+    }
+    /// Of negative length when the two are apart.
+    constexpr STIntervalle Intersection(STIntervalle autre) const {
+        return {std::max(debut, autre.debut), std::min(fin, autre.fin)};
+    }
+    /// Meeting at an end is enough.
+    constexpr bool bTouche(STIntervalle autre) const { return debut <= autre.fin && autre.debut <= fin; }
+    bool operator==(const STIntervalle&) const = default;
+};
+
+struct STBoiteGuide {
+    STIntervalle x, y;
+
+    static constexpr STBoiteGuide Depuis(const CXRect& r) { return {{r.gauche, r.droite}, {r.haut, r.bas}}; }
+    /// The box that spans `surAxe` on `axe`, and `enTravers` on the other one.
+    static constexpr STBoiteGuide Selon(EAxe axe, STIntervalle surAxe, STIntervalle enTravers) {
+        return axe == EAxe::X ? STBoiteGuide{surAxe, enTravers} : STBoiteGuide{enTravers, surAxe};
+    }
+
+    constexpr STIntervalle& operator[](EAxe axe) { return axe == EAxe::X ? x : y; }
+    constexpr const STIntervalle& operator[](EAxe axe) const { return axe == EAxe::X ? x : y; }
+    constexpr CRectF Rectangle() const {
+        return {double(x.debut), double(y.debut), double(x.nLongueur()), double(y.nLongueur())};
+    }
+    bool operator==(const STBoiteGuide&) const = default;
+};
+
+}  // namespace zo

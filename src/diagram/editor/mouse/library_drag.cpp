@@ -1,0 +1,66 @@
+// diagram/editor/mouse/library_drag.cpp: a model enters the view, moves over it, and is dropped or leaves.
+#include "diagram/editor/mouse/library_drag.h"
+
+#include "diagram/commands/insertion.h"
+#include "diagram/editor/editor.h"
+#include "diagram/editor/libraries.h"
+#include "diagram/geometry/boxes.h"
+
+namespace zo {
+
+bool CGlisserModele::bEntre(const STGlisserModele& modele) {
+    if (m_editeur.bLectureSeule()) return false;
+    const CDiagForme* source = pclGetElementBibliotheque(m_editeur.Bibliotheques(), modele.bibliotheque, modele.element);
+    const Ref<CDiagForme> copie = source ? source->pclCloneElement() : nullptr;
+    if (!copie) return false;
+
+    Interrompt();
+    m_copie = copie;
+    copie->SetRectangle(BoiteCentree(copie->vGetRectangle(), m_editeur.ConvertitEcranVersDiagramme(modele.point)));
+    m_editeur.Edition().AppliqueStyleMemorise(*copie);
+    m_editeur.Diagramme().AjouteElementDiagramme(copie);
+    m_editeur.Vue().InvalideElement(*copie);
+    m_operation = Cree<COperationDeplaceModele>(m_etat, *copie);
+    m_operation->bDemarre({modele.point, modele.premierModificateur});
+    m_vueDesGuides = m_editeur.vGetRectangleVisible();
+    SignaleSurvol();
+    return true;
+}
+
+bool CGlisserModele::bGlisse(const STEvenementSouris& evenement) {
+    const Ref<COperationDeplaceModele> operation = m_operation;
+    if (!operation) return false;
+    // The host scrolls the view during such a drag, which brings other elements into it.
+    if (const CRectF vue = m_editeur.vGetRectangleVisible(); std::exchange(m_vueDesGuides, vue) != vue)
+        m_etat.accrochage.DemarreGuidesAlignement(*m_copie);
+    operation->vDeplace(evenement);
+    SignaleSurvol();
+    return true;
+}
+
+bool CGlisserModele::bDepose() {
+    const Ref<CDiagForme> element = m_copie ? m_copie->pclCloneElement() : nullptr;
+    Sort();
+    if (!element) return false;
+    RenumeroteAncresCopiees({element});
+    return m_editeur.bInsereElement(element, false);
+}
+
+void CGlisserModele::Sort() {
+    Interrompt();
+    m_editeur.Hote().vFinGlisserModele();
+}
+
+void CGlisserModele::Interrompt() {
+    const Ref<COperationDeplaceModele> operation = std::exchange(m_operation, nullptr);
+    if (!operation) return;
+    operation->vAbandonne();
+    m_editeur.Diagramme().RetireElementDiagramme(*m_copie);
+    m_editeur.MetAJourDefilementSiBesoin();
+}
+
+void CGlisserModele::SignaleSurvol() const {
+    m_editeur.Hote().vSurvolGlisserModele(m_editeur.Vue().RectangleDiagrammeVersEcran(m_copie->vGetRectangle()));
+}
+
+}  // namespace zo

@@ -1,0 +1,83 @@
+// diagram/editor/mouse/link_end_operation.cpp: finding where a dragged end goes, and recording it.
+#include "diagram/editor/mouse/link_end_operation.h"
+
+#include "diagram/commands/insertion.h"
+#include "diagram/commands/link_drag.h"
+#include "diagram/editor/editor.h"
+#include "diagram/model/lookup.h"
+
+namespace zo {
+
+bool COperationDeplaceExtremite::bDemarre(const STEvenementSouris&) {
+    m_avant = m_extremite.GetPositionEtAttache();
+    CDiagSelection& selection = m_editeur.Selection();
+    if (selection.nGetNombreElements() >= 2 || !selection.bContient(*m_lien))
+        selection.SelectionneSeul(*m_lien, EDemandeur::Utilisateur);
+    return true;
+}
+
+void COperationDeplaceExtremite::SetElementSurvole(CDiagForme* element) {
+    if (m_survole == element) {
+        if (element) element->InvalideElementMode(EModeBoite::Selection);
+        return;
+    }
+    if (element) element->AffichePointsDAttache();
+    if (const Ref<CDiagForme> ancien = std::exchange(m_survole, Ref(element))) ancien->MasquePointsDAttache();
+}
+
+void COperationDeplaceExtremite::SetPointVise(CDiagPointDAttache* point) {
+    if (m_pointVise) m_pointVise->SetSurbrillance(false);
+    m_pointVise = Ref(point);
+    if (point) point->SetSurbrillance(true);
+}
+
+STPositionAttache COperationDeplaceExtremite::CalculeCibleExtremite(const STEvenementSouris& evenement) {
+    STPositionAttache cible{Pointeur(evenement)};
+    CDiagForme* element = pclElementSousPoint(m_editeur.Diagramme(), cible.position);
+    if (!element) element = pclElementSousPoint(m_editeur.Diagramme(), cible.position, {EModeBoite::Selection});
+    SetElementSurvole(element);
+
+    CDiagPointDAttache* point = element ? element->pclPointDAttacheSousPoint(cible.position) : nullptr;
+    if (element && !point) point = element->pclCherchePointDAttache(CDiagPointDAttache::kCentre);
+    SetPointVise(point);
+    if (point && point->bGetPositionAbsolue(cible.position)) cible.identifiant = point->nGetIdentifiant();
+    return cible;
+}
+
+void COperationDeplaceExtremite::PlaceExtremite(const STPositionAttache& cible) {
+    m_editeur.Vue().InvalideElement(*m_lien);
+    m_extremite.SetPositionEtAttache(cible);
+    m_editeur.Vue().InvalideElement(*m_lien);
+}
+
+void COperationDeplaceExtremite::vDeplace(const STEvenementSouris& evenement) {
+    PlaceExtremite(CalculeCibleExtremite(evenement));
+}
+
+void COperationDeplaceExtremite::vTermine(const STEvenementSouris& evenement) {
+    CDiagramme& diagramme = m_editeur.Diagramme();
+    if (m_origine) {
+        // Undoing the second step leaves the new link free, where it was dropped.
+        PlaceExtremite({Pointeur(evenement)});
+        m_lien->place = true;
+        m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeAjouteElements>(diagramme, m_lien, true));
+    } else {
+        PlaceExtremite(m_avant);
+    }
+
+    const auto commande = Cree<CCommandeDeplaceExtremite>(diagramme, m_extremite, CalculeCibleExtremite(evenement));
+    if (m_pointVise && m_pointVise->bEstTemporaire()) commande->GardePointDAttache(*m_pointVise);
+    if (m_origine && !m_survole) commande->CreeFormeCible(*m_origine);
+    SetPointVise(nullptr);
+    SetElementSurvole(nullptr);
+    m_editeur.ExecuteEtEmpileCommande(commande);
+}
+
+void COperationDeplaceExtremite::vAbandonne() {
+    PlaceExtremite(m_avant);
+    SetPointVise(nullptr);
+    SetElementSurvole(nullptr);
+    if (m_origine) m_editeur.Selection().RetireElementSelection(*m_lien, EDemandeur::Programme);
+}
+
+}  // namespace zo

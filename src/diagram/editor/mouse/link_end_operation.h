@@ -1,0 +1,37 @@
+// diagram/editor/mouse/link_end_operation.h: the drag of a link's end, by which new links are drawn too.
+#pragma once
+
+#include "diagram/editor/mouse/operation.h"
+#include "diagram/links/link.h"
+
+namespace zo {
+
+/// The element under the pointer shows its anchor points, and the end takes the one that is hit, or else the centre.
+class COperationDeplaceExtremite final : public COperationSouris {
+public:
+    /// With an `origine`, the link is being drawn out of that shape. It joins the diagram at the release, as a step of
+    /// its own; until then only its selection marks show it.
+    COperationDeplaceExtremite(STEtatSouris& etat, CDiagLien& lien, EBoutLien bout, CDiagForme* origine = nullptr)
+        : COperationSouris(etat), m_lien(&lien), m_extremite(lien.Extremite(bout)), m_origine(origine) {}
+
+    ECurseurDiagramme nGetCurseur() const override { return ECurseurDiagramme::Point; }
+    bool bDemarre(const STEvenementSouris& evenement) override;
+    void vDeplace(const STEvenementSouris& evenement) override;
+    void vTermine(const STEvenementSouris& evenement) override;
+    void vAbandonne() override;
+
+private:
+    STPositionAttache CalculeCibleExtremite(const STEvenementSouris& evenement);
+    void PlaceExtremite(const STPositionAttache& cible);
+    void SetElementSurvole(CDiagForme* element);
+    void SetPointVise(CDiagPointDAttache* point);
+
+    const Ref<CDiagLien> m_lien;
+    CDiagExtremite& m_extremite;
+    const Ref<CDiagForme> m_origine;
+    STPositionAttache m_avant;
+    Ref<CDiagForme> m_survole;
+    Ref<CDiagPointDAttache> m_pointVise;
+};
+
+}  // namespace zo

@@ -1,0 +1,106 @@
+// diagram/editor/mouse/move_operation.cpp: following the pointer with the selection, and recording the move.
+#include "diagram/editor/mouse/move_operation.h"
+
+#include "diagram/commands/geometry.h"
+#include "diagram/editor/editor.h"
+#include "diagram/geometry/boxes.h"
+
+namespace zo {
+
+bool COperationDeplaceSelection::bDemarre(const STEvenementSouris& evenement) {
+    const CDiagSelection& selection = m_editeur.Selection();
+    return selection.bSelectionDeplacable() && bSaisit(selection.Elements(), evenement);
+}
+
+bool COperationDeplaceSelection::bSaisit(const ListeElements& elements, const STEvenementSouris& evenement) {
+    COperationSouris::bDemarre(evenement);
+    for (const auto& element : ElementsDeplacables(elements)) m_elements.push_back({element, element->vGetRectangle()});
+    if (m_elements.empty()) return false;
+    m_etat.accrochage.DemarreGuidesAlignement(*m_elements.front().element);
+    m_etat.deplacementEnCours = true;
+    return true;
+}
+
+CPointF COperationDeplaceSelection::PointeurContraint(const STEvenementSouris& evenement) {
+    CPointF point = Pointeur(evenement);
+    const GuidesTrouves& montres = m_etat.accrochage.ListeGuides();
+    if (!evenement.premierModificateur) {
+        m_axeFixe.reset();
+    } else if (!m_axeFixe && montres) {
+        const auto axe = std::ranges::all_of(montres->guides, &CGuideAlignement::vbVertical) ? &CPointF::x : &CPointF::y;
+        m_axeFixe = {axe, point.*axe};
+    }
+    if (m_axeFixe) point.*m_axeFixe->axe = m_axeFixe->valeur;
+    return point;
+}
+
+std::optional<CPointF> COperationDeplaceSelection::CalculeDecalage(const STEvenementSouris& evenement) {
+    const CPointF point = PointeurContraint(evenement);
+    CPointF decalage{point.x - m_depart.x, point.y - m_depart.y};
+    const auto bImmobile = [&] { return !m_decalage && decalage == CPointF{}; };
+    if (m_elements.empty() || bImmobile()) return std::nullopt;
+
+    const auto& [premier, boite] = m_elements.front();
+    GuidesTrouves guides;
+    if (bAccrochageAutorise(evenement)) guides = m_etat.accrochage.AjusteDeplacement(*premier, boite, decalage);
+    if (bImmobile()) return std::nullopt;
+    m_etat.accrochage.SetListeGuides(std::move(guides));
+    return decalage;
+}
+
+void COperationDeplaceSelection::PlaceElements(CPointF decalage) {
+    const CPointF fait = std::exchange(m_decalage, decalage).value_or(CPointF{});
+    CVueDiagramme& vue = m_editeur.Vue();
+    bool bAvecLiens = false;
+    vue.MetAJourNombrePages(EMoment::Avant);
+    for (const auto& [element, boite] : m_elements) {
+        // A link that hangs on a shape changes its size as it goes: its first box would stretch it.
+        const CRectF place = element->bEstLien()
+                                 ? BoiteDecalee(element->vGetRectangle(), decalage.x - fait.x, decalage.y - fait.y)
+                                 : BoiteDecalee(boite, decalage.x, decalage.y);
+        vue.InvalideElement(*element);
+        element->SetRectangle(place, EModeBoite::Silencieux);
+        vue.InvalideElement(*element);
+        element->PourChaqueLienAttache([&](CDiagLien&, EBoutLien) { bAvecLiens = true; });
+    }
+    if (bAvecLiens) vue.NotifieTailleVue();
+    vue.MetAJourNombrePages(EMoment::Apres);
+}
+
+void COperationDeplaceSelection::RestaurePositions() {
+    m_etat.deplacementEnCours = false;
+    PlaceElements({});
+}
+
+void COperationDeplaceSelection::vDeplace(const STEvenementSouris& evenement) {
+    if (const std::optional<CPointF> decalage = CalculeDecalage(evenement)) PlaceElements(*decalage);
+}
+
+void COperationDeplaceSelection::vTermine(const STEvenementSouris& evenement) {
+    const bool bDeplace = m_decalage.has_value();
+    const std::optional<CPointF> decalage = bAuPointDepart(evenement) ? std::nullopt : CalculeDecalage(evenement);
+    COperationDeplaceSelection::vAbandonne();
+
+    CDiagSelection& selection = m_editeur.Selection();
+    if (!bDeplace && selection.nGetNombreElements() >= 2) selection.SelectionneSeul(*m_saisi, EDemandeur::Utilisateur);
+    if (!decalage) return;
+    m_editeur.ExecuteEtEmpileCommande(
+        Cree<CCommandeDeplacement>(m_editeur, selection.Elements(), decalage->x, decalage->y));
+    m_editeur.SoumetModification(m_saisi.get(), EModificationDiagramme::Deplacement);
+}
+
+void COperationDeplaceSelection::vAbandonne() {
+    RestaurePositions();
+    m_etat.accrochage.TermineGuidesAlignement();
+}
+
+std::vector<uint32_t> COperationDeplaceSelection::GetIndicesElements() const {
+    std::vector<uint32_t> positions;
+    for (const auto& element : ElementsDeplacables(m_editeur.Selection().Elements())) {
+        if (const auto position = m_editeur.Diagramme().Racine().nGetPosition(*element))
+            positions.push_back(static_cast<uint32_t>(*position));
+    }
+    return positions;
+}
+
+}  // namespace zo

@@ -1,0 +1,67 @@
+// diagram/editor/mouse/move_operation.h: the drag that moves the selected elements.
+#pragma once
+
+#include "diagram/editor/mouse/operation.h"
+#include "diagram/model/selection.h"
+
+namespace zo {
+
+/// The first modifier keeps the move along the guides that are shown; the second turns snapping off.
+class COperationDeplaceSelection : public COperationSouris {
+public:
+    /// Moves the selection as it is when the drag starts. `saisi` is the element under the pointer.
+    COperationDeplaceSelection(STEtatSouris& etat, CDiagForme& saisi) : COperationSouris(etat), m_saisi(&saisi) {}
+
+    ECurseurDiagramme nGetCurseur() const override { return ECurseurDiagramme::Deplacement; }
+    bool bDemarre(const STEvenementSouris& evenement) override;
+    void vDeplace(const STEvenementSouris& evenement) override;
+    void vTermine(const STEvenementSouris& evenement) override;
+    void vAbandonne() override;
+    const COperationDeplaceSelection* pclGetDeplacementSelection() const override { return this; }
+
+    /// The positions of the dragged elements in the diagram's top level.
+    std::vector<uint32_t> GetIndicesElements() const;
+
+protected:
+    /// Starts to move those of `elements` that permit it; false when there is none.
+    bool bSaisit(const ListeElements& elements, const STEvenementSouris& evenement);
+    virtual bool bAccrochageAutorise(const STEvenementSouris& evenement) const { return !evenement.secondModificateur; }
+
+    const Ref<CDiagForme> m_saisi;
+
+private:
+    struct STElementSaisi {
+        Ref<CDiagForme> element;
+        CRectF boite;  ///< When the drag began.
+    };
+    struct STAxeFixe {
+        double CPointF::*axe;
+        double valeur;
+    };
+
+    CPointF PointeurContraint(const STEvenementSouris& evenement);
+    /// Also shows the guides. Nothing while the pointer has not left the start point.
+    std::optional<CPointF> CalculeDecalage(const STEvenementSouris& evenement);
+    void PlaceElements(CPointF decalage);
+    void RestaurePositions();
+
+    std::vector<STElementSaisi> m_elements;
+    std::optional<CPointF> m_decalage;  ///< As the elements now lie; nothing before the first move.
+    std::optional<STAxeFixe> m_axeFixe;
+};
+
+/// Moves the provisional copy of a library's model, whatever is selected. It is never recorded.
+class COperationDeplaceModele final : public COperationDeplaceSelection {
+public:
+    using COperationDeplaceSelection::COperationDeplaceSelection;
+
+    bool bDemarre(const STEvenementSouris& evenement) override { return bSaisit({m_saisi}, evenement); }
+
+private:
+    /// Not while the pointer is left of the view.
+    bool bAccrochageAutorise(const STEvenementSouris& evenement) const override {
+        return evenement.point.x >= 0 && COperationDeplaceSelection::bAccrochageAutorise(evenement);
+    }
+};
+
+}  // namespace zo

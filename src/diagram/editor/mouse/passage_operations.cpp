@@ -1,0 +1,97 @@
+// diagram/editor/mouse/passage_operations.cpp: dragging passage points and segments, and recording the result.
+#include "diagram/editor/mouse/passage_operations.h"
+
+#include "diagram/editor/editor.h"
+
+namespace zo {
+
+bool COperationPointsDePassage::bDemarre(const STEvenementSouris&) {
+    m_avant = m_lien->PositionsDePassage();
+    return true;
+}
+
+void COperationPointsDePassage::vAbandonne() {
+    ModifieTrace([this] { m_lien->CreeCollectionPointsDePassage().Remplace(m_avant); });
+}
+
+COperationPointsDePassage::STPointSaisi COperationPointsDePassage::InserePoint(CPointF position) {
+    const uint32_t index = nInserePointDePassage(*m_lien, position);
+    return {m_lien->PointsDePassage()[index], static_cast<int32_t>(index)};
+}
+
+void COperationPointsDePassage::ModifieTrace(const std::function<void()>& changement) {
+    {
+        const CModificationElement modification(*m_lien);
+        changement();
+        m_lien->RecalculeLien();
+    }
+    m_editeur.MetAJourDefilementSiBesoin();
+}
+
+void COperationPointsDePassage::Enregistre(std::vector<STChangementPassage> changements) {
+    m_editeur.ExecuteEtEmpileCommande(Cree<CCommandePointsDePassage>(*m_lien, std::move(changements)));
+}
+
+bool COperationDeplacePointDePassage::bDemarre(const STEvenementSouris& evenement) {
+    // The point may have gone since the pointer hovered over it.
+    if (m_origine.index >= std::ssize(m_lien->PointsDePassage())) return false;
+    COperationPointsDePassage::bDemarre(evenement);
+    m_saisi = m_origine.index == kSansPointDePassage
+                  ? InserePoint(Pointeur(evenement))
+                  : STPointSaisi{m_lien->PointsDePassage()[m_origine.index], m_origine.index};
+    m_origine.position = m_saisi.point->GetPosition();
+    return true;
+}
+
+void COperationDeplacePointDePassage::vDeplace(const STEvenementSouris& evenement) {
+    ModifieTrace([&] {
+        m_saisi.point->SetPosition(Pointeur(evenement));
+        CPointF aimante;
+        if (!evenement.secondModificateur &&
+            nTesteMagnetismePointDePassage(*m_lien, m_saisi.index, aimante) != EMagnetisme::Aucun)
+            m_saisi.point->SetPosition(aimante);
+    });
+}
+
+void COperationDeplacePointDePassage::vTermine(const STEvenementSouris& evenement) {
+    STBoutSegment arrivee{Pointeur(evenement), m_saisi.index};
+    if (nTesteMagnetismePointDePassage(*m_lien, m_saisi.index, arrivee.position) == EMagnetisme::Superflu)
+        arrivee.index = kSansPointDePassage;
+    vAbandonne();
+    if (m_origine.index != kSansPointDePassage || arrivee.index != kSansPointDePassage)
+        Enregistre({{m_origine, arrivee}});
+}
+
+COperationDeplaceSegment::COperationDeplaceSegment(STEtatSouris& etat, CDiagLien& lien, CPointF point)
+    : COperationPointsDePassage(etat, lien) {
+    STBoutSegment &a = m_bouts[0].origine, &b = m_bouts[1].origine;
+    a.position = b.position = point;
+    bGetSegmentSousPoint(lien, point, a, b);
+    m_bVertical = std::abs(a.position.x - b.position.x) <= lien.dGetPlusGrandeFleche();
+}
+
+CPointF COperationDeplaceSegment::GetPositionPoint(const STBout& bout, const STEvenementSouris& evenement) const {
+    const CPointF pointeur = Pointeur(evenement), origine = bout.origine.position;
+    return m_bVertical ? CPointF{pointeur.x, origine.y} : CPointF{origine.x, pointeur.y};
+}
+
+bool COperationDeplaceSegment::bDemarre(const STEvenementSouris& evenement) {
+    COperationPointsDePassage::bDemarre(evenement);
+    for (STBout& bout : m_bouts) bout.saisi = InserePoint(GetPositionPoint(bout, evenement));
+    return true;
+}
+
+void COperationDeplaceSegment::vDeplace(const STEvenementSouris& evenement) {
+    ModifieTrace([&] {
+        for (const STBout& bout : m_bouts) bout.saisi.point->SetPosition(GetPositionPoint(bout, evenement));
+    });
+}
+
+void COperationDeplaceSegment::vTermine(const STEvenementSouris& evenement) {
+    vAbandonne();
+    std::vector<STChangementPassage> creations;
+    for (const STBout& bout : m_bouts) creations.push_back({{}, {GetPositionPoint(bout, evenement), bout.saisi.index}});
+    Enregistre(std::move(creations));
+}
+
+}  // namespace zo
