@@ -19,7 +19,9 @@ CCommandeDeplacement::CCommandeDeplacement(IEditeurModele& editeur, ListeElement
       m_selection(std::move(selection)),
       m_deplaces(ElementsDeplacables(m_selection)),
       m_dx(dx),
-      m_dy(dy) {}
+      m_dy(dy) {
+    for (const auto& element : m_deplaces) m_liens.Capture(*element);
+}
 
 void CCommandeDeplacement::vApplique() {
     for (const auto& element : m_deplaces) element->DeplaceElement(m_dx, m_dy);
@@ -31,6 +33,7 @@ void CCommandeDeplacement::vApplique() {
 
 void CCommandeDeplacement::vAnnule() {
     for (const auto& element : m_deplaces) element->DeplaceElement(-m_dx, -m_dy);
+    m_liens.Restaure();
     m_editeur.Selection().CopieSelection(m_selection);
     m_editeur.MetAJourDefilementSiBesoin();
 }

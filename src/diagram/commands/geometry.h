@@ -2,6 +2,7 @@
 #pragma once
 
 #include "diagram/commands/command.h"
+#include "diagram/links/link_geometry.h"
 #include "diagram/model/selection.h"
 
 namespace zo {
@@ -26,6 +27,7 @@ private:
     IEditeurModele& m_editeur;
     ListeElements m_selection, m_deplaces;
     double m_dx, m_dy;
+    CGeometrieLiens m_liens;
 };
 
 class CCommandeRedimension final : public CCommandeDiagramme {

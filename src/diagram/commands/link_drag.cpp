@@ -1,9 +1,9 @@
 // diagram/commands/link_drag.cpp: attaching a dragged end, changing passage points, and their undo.
 #include "diagram/commands/link_drag.h"
 
-#include "diagram/commands/insertion.h"
 #include "diagram/geometry/boxes.h"
 #include "diagram/links/anchor_collection.h"
+#include "diagram/links/copied_anchors.h"
 #include "diagram/model/diagram.h"
 #include "diagram/model/model_editor.h"
 
@@ -27,7 +27,7 @@ void CCommandeDeplaceExtremite::CreeFormeCible(const CDiagForme& origine) {
     const Ref<CDiagForme> copie = origine.pclCloneElement();
     if (!copie) return;
     copie->VidePointsDAttache();
-    RenumeroteAncresCopiees({copie});
+    RenumeroteAncresCopiees({&copie, 1});
     copie->SetRectangle(BoiteCentree(copie->vGetRectangle(), m_apres.position));
     GardePointDAttache(copie->pclAjoutePointDAttache(CDiagPointDAttache::kCentre, true));
     m_bPorteurCree = true;

@@ -1,10 +1,10 @@
 // diagram/editor/mouse/library_drag.cpp: a model enters the view, moves over it, and is dropped or leaves.
 #include "diagram/editor/mouse/library_drag.h"
 
-#include "diagram/commands/insertion.h"
 #include "diagram/editor/editor.h"
 #include "diagram/editor/libraries.h"
 #include "diagram/geometry/boxes.h"
+#include "diagram/links/copied_anchors.h"
 
 namespace zo {
 
@@ -42,7 +42,7 @@ bool CGlisserModele::bDepose() {
     const Ref<CDiagForme> element = m_copie ? m_copie->pclCloneElement() : nullptr;
     Sort();
     if (!element) return false;
-    RenumeroteAncresCopiees({element});
+    RenumeroteAncresCopiees({&element, 1});
     return m_editeur.bInsereElement(element, false);
 }
 

@@ -14,7 +14,10 @@ bool COperationDeplaceSelection::bDemarre(const STEvenementSouris& evenement) {
 
 bool COperationDeplaceSelection::bSaisit(const ListeElements& elements, const STEvenementSouris& evenement) {
     COperationSouris::bDemarre(evenement);
-    for (const auto& element : ElementsDeplacables(elements)) m_elements.push_back({element, element->vGetRectangle()});
+    for (const auto& element : ElementsDeplacables(elements)) {
+        m_elements.push_back({element, element->vGetRectangle()});
+        m_liens.Capture(*element);
+    }
     if (m_elements.empty()) return false;
     m_etat.accrochage.DemarreGuidesAlignement(*m_elements.front().element);
     m_etat.deplacementEnCours = true;
@@ -70,6 +73,7 @@ void COperationDeplaceSelection::PlaceElements(CPointF decalage) {
 void COperationDeplaceSelection::RestaurePositions() {
     m_etat.deplacementEnCours = false;
     PlaceElements({});
+    m_liens.Restaure();
 }
 
 void COperationDeplaceSelection::vDeplace(const STEvenementSouris& evenement) {

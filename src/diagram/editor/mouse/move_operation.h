@@ -2,6 +2,7 @@
 #pragma once
 
 #include "diagram/editor/mouse/operation.h"
+#include "diagram/links/link_geometry.h"
 #include "diagram/model/selection.h"
 
 namespace zo {
@@ -46,6 +47,7 @@ private:
     void RestaurePositions();
 
     std::vector<STElementSaisi> m_elements;
+    CGeometrieLiens m_liens;
     std::optional<CPointF> m_decalage;  ///< As the elements now lie; nothing before the first move.
     std::optional<STAxeFixe> m_axeFixe;
 };
