@@ -4,7 +4,7 @@
 namespace zo {
 namespace {
 
-std::vector<int64_t> BordsDistincts(const std::vector<STBoiteGuide>& objets, EAxe axe, int64_t STIntervalle::*bord) {
+std::vector<int64_t> BordsDistincts(const std::vector<STBoiteGuide>& objets, EAxe axe, int64_t STPlageGuide::*bord) {
     std::vector<int64_t> bords;
     for (const STBoiteGuide& objet : objets) bords.push_back(objet[axe].*bord);
     std::ranges::sort(bords);
@@ -38,15 +38,15 @@ void CGuideEspacement::RetientObjetsEnFace(const STBoiteGuide& boite) {
                          [&](const STBoiteGuide& objet) { return objet[travers].bTouche(boite[travers]); });
     if (enFace == m_enFace) return;
     m_enFace = std::move(enFace);
-    m_debuts = BordsDistincts(m_enFace, m_eAxe, &STIntervalle::debut);
-    m_fins = BordsDistincts(m_enFace, m_eAxe, &STIntervalle::fin);
+    m_debuts = BordsDistincts(m_enFace, m_eAxe, &STPlageGuide::debut);
+    m_fins = BordsDistincts(m_enFace, m_eAxe, &STPlageGuide::fin);
     m_ecartsCherches.clear();
 }
 
-std::vector<CGuideEspacement::STCandidat> CGuideEspacement::Candidats(STIntervalle boite, int64_t distance) const {
+std::vector<CGuideEspacement::STCandidat> CGuideEspacement::Candidats(STPlageGuide boite, int64_t distance) const {
     std::vector<STCandidat> candidats;
     for (const STBoiteGuide& voisin : m_enFace) {
-        for (const STIntervalle place : {boite.Decale(distance), boite.Decale(-distance)}) {
+        for (const STPlageGuide place : {boite.Decale(distance), boite.Decale(-distance)}) {
             const int64_t apres = place.debut - voisin[m_eAxe].fin, avant = voisin[m_eAxe].debut - place.fin;
             if (apres > 0) candidats.push_back({apres, EBordGuide::Fin, &voisin});
             if (avant > 0) candidats.push_back({avant, EBordGuide::Debut, &voisin});
@@ -55,23 +55,23 @@ std::vector<CGuideEspacement::STCandidat> CGuideEspacement::Candidats(STInterval
     return candidats;
 }
 
-std::optional<STIntervalle> CGuideEspacement::DebutsDesEcarts(int64_t ecart) {
+std::optional<STPlageGuide> CGuideEspacement::DebutsDesEcarts(int64_t ecart) {
     const auto [entree, bNouvelle] = m_ecartsCherches.try_emplace(ecart);
-    std::optional<STIntervalle>& trouves = entree->second;
+    std::optional<STPlageGuide>& trouves = entree->second;
     if (!bNouvelle) return trouves;
 
     auto suivant = m_debuts.begin();
     for (const int64_t fin : m_fins) {
         while (suivant != m_debuts.end() && *suivant < fin + ecart) ++suivant;
         if (suivant == m_debuts.end()) break;
-        if (*suivant == fin + ecart) trouves = STIntervalle{trouves ? trouves->debut : fin, fin};
+        if (*suivant == fin + ecart) trouves = STPlageGuide{trouves ? trouves->debut : fin, fin};
     }
     return trouves;
 }
 
 bool CGuideEspacement::bRepeteUnEcart(const STCandidat& candidat) {
     // A box prolongs a row: it follows an object that ends after the gap begins, and precedes any other.
-    const std::optional<STIntervalle> debuts = DebutsDesEcarts(candidat.ecart);
+    const std::optional<STPlageGuide> debuts = DebutsDesEcarts(candidat.ecart);
     const int64_t fin = (*candidat.voisin)[m_eAxe].fin;
     return debuts && (candidat.bord == EBordGuide::Fin ? debuts->debut < fin : debuts->fin >= fin);
 }

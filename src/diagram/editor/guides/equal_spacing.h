@@ -25,16 +25,16 @@ private:
     };
 
     void RetientObjetsEnFace(const STBoiteGuide& boite);
-    std::vector<STCandidat> Candidats(STIntervalle boite, int64_t distance) const;
+    std::vector<STCandidat> Candidats(STPlageGuide boite, int64_t distance) const;
     /// Where the first and the last gap of that length begin; nothing when there is none.
-    std::optional<STIntervalle> DebutsDesEcarts(int64_t ecart);
+    std::optional<STPlageGuide> DebutsDesEcarts(int64_t ecart);
     bool bRepeteUnEcart(const STCandidat& candidat);
     Ref<CGuideAlignement> pclCreeGuide(const STCandidat& candidat) const;
 
     EAxe m_eAxe;
     std::vector<STBoiteGuide> m_objets, m_enFace;  ///< In the order of the axis.
     std::vector<int64_t> m_debuts, m_fins;         ///< Of those that face the box: sorted, each once.
-    std::unordered_map<int64_t, std::optional<STIntervalle>> m_ecartsCherches;
+    std::unordered_map<int64_t, std::optional<STPlageGuide>> m_ecartsCherches;
 };
 
 }  // namespace zo

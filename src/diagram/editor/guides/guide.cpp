@@ -67,9 +67,9 @@ void DessineEtiquette(IPeintre& peintre, const IPolice& police, std::u16string_v
 
 }  // namespace
 
-STIntervalle CGuideAlignement::Etendue(const STBoiteGuide& boite) const {
+STPlageGuide CGuideAlignement::Etendue(const STBoiteGuide& boite) const {
     const EAxe travers = eAutreAxe(m_eAxe);
-    STIntervalle etendue = boite[travers];
+    STPlageGuide etendue = boite[travers];
     for (const STBoiteGuide& objet : m_objets) etendue = etendue.Union(objet[travers]);
     return etendue;
 }
@@ -86,11 +86,11 @@ std::optional<int64_t> CGuideBord::vnDistance(const STBoiteGuide& boite) const {
 void CGuideBord::vDessine(IPeintre& peintre, const CVueDiagramme& vue, const STBoiteGuide& boite) const {
     // The last pixel of a box is the one before its end.
     const int64_t ligne = m_nCoordonnee - (m_eBord == EBordGuide::Fin);
-    const auto surEcran = [&](STIntervalle partie) {
+    const auto surEcran = [&](STPlageGuide partie) {
         return vue.RectangleDiagrammeVersEcran(STBoiteGuide::Selon(m_eAxe, {ligne, ligne}, partie).Rectangle());
     };
     const auto marque = [&](const STBoiteGuide& objet) {
-        const STIntervalle cote = objet[eAutreAxe(m_eAxe)];
+        const STPlageGuide cote = objet[eAutreAxe(m_eAxe)];
         for (const int64_t bout : {cote.debut, cote.fin - 1}) DessineMarque(peintre, surEcran({bout, bout}));
     };
     marque(boite);
@@ -108,8 +108,8 @@ std::optional<int64_t> CGuideCentre::vnDistance(const STBoiteGuide& boite) const
     return std::abs(milieu) <= std::abs(bord) ? milieu : bord;
 }
 
-STIntervalle CGuideMarge::Bande() const {
-    const STIntervalle objet = m_objets.front()[m_eAxe];
+STPlageGuide CGuideMarge::Bande() const {
+    const STPlageGuide objet = m_objets.front()[m_eAxe];
     const int64_t bord = m_eBord == EBordGuide::Debut ? objet.debut : objet.fin;
     return {std::min(bord, m_nCoordonnee), std::max(bord, m_nCoordonnee)};
 }
@@ -136,7 +136,7 @@ CGuideEspacementTrouve::CGuideEspacementTrouve(EAxe axe, EBordGuide bord, const 
 }
 
 STBoiteGuide CGuideEspacementTrouve::Cote(const STBoiteGuide& avant, const STBoiteGuide& apres) const {
-    const STIntervalle commun = avant[eAutreAxe(m_eAxe)].Intersection(apres[eAutreAxe(m_eAxe)]);
+    const STPlageGuide commun = avant[eAutreAxe(m_eAxe)].Intersection(apres[eAutreAxe(m_eAxe)]);
     const auto position = static_cast<int64_t>(kPositionCote * commun.nLongueur() + commun.debut);
     return STBoiteGuide::Selon(m_eAxe, {avant[m_eAxe].fin, apres[m_eAxe].debut}, {position, position});
 }

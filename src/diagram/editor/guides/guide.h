@@ -37,7 +37,7 @@ public:
 
 protected:
     /// What `boite` and the objects span along the line.
-    STIntervalle Etendue(const STBoiteGuide& boite) const;
+    STPlageGuide Etendue(const STBoiteGuide& boite) const;
     /// The distance for a box that is to end at a guide before the object, or to begin at one after it.
     int64_t nDistanceExterieure(const STBoiteGuide& boite) const;
 
@@ -82,7 +82,7 @@ public:
 
 private:
     /// From the object's edge to the line.
-    STIntervalle Bande() const;
+    STPlageGuide Bande() const;
 };
 
 /// The same inside its one object, for a box that reaches that object.

@@ -14,36 +14,36 @@ constexpr EAxe eAutreAxe(EAxe axe) {
 }
 
 /// Wide enough that sums of 32-bit edges cannot overflow.
-struct STIntervalle {
+struct STPlageGuide {
     int64_t debut = 0, fin = 0;
 
     constexpr int64_t nLongueur() const { return fin - debut; }
     constexpr int64_t nMilieu() const { return debut + nLongueur() / 2; }
-    constexpr STIntervalle Decale(int64_t distance) const { return {debut + distance, fin + distance}; }
-    constexpr STIntervalle Elargi(int64_t marge) const { return {debut - marge, fin + marge}; }
-    constexpr STIntervalle Union(STIntervalle autre) const {
+    constexpr STPlageGuide Decale(int64_t distance) const { return {debut + distance, fin + distance}; }
+    constexpr STPlageGuide Elargi(int64_t marge) const { return {debut - marge, fin + marge}; }
+    constexpr STPlageGuide Union(STPlageGuide autre) const {
         return {std::min(debut, autre.debut), std::max(fin, autre.fin)};
     }
     /// Of negative length when the two are apart.
-    constexpr STIntervalle Intersection(STIntervalle autre) const {
+    constexpr STPlageGuide Intersection(STPlageGuide autre) const {
         return {std::max(debut, autre.debut), std::min(fin, autre.fin)};
     }
     /// Meeting at an end is enough.
-    constexpr bool bTouche(STIntervalle autre) const { return debut <= autre.fin && autre.debut <= fin; }
-    bool operator==(const STIntervalle&) const = default;
+    constexpr bool bTouche(STPlageGuide autre) const { return debut <= autre.fin && autre.debut <= fin; }
+    bool operator==(const STPlageGuide&) const = default;
 };
 
 struct STBoiteGuide {
-    STIntervalle x, y;
+    STPlageGuide x, y;
 
     static constexpr STBoiteGuide Depuis(const CXRect& r) { return {{r.gauche, r.droite}, {r.haut, r.bas}}; }
     /// The box that spans `surAxe` on `axe`, and `enTravers` on the other one.
-    static constexpr STBoiteGuide Selon(EAxe axe, STIntervalle surAxe, STIntervalle enTravers) {
+    static constexpr STBoiteGuide Selon(EAxe axe, STPlageGuide surAxe, STPlageGuide enTravers) {
         return axe == EAxe::X ? STBoiteGuide{surAxe, enTravers} : STBoiteGuide{enTravers, surAxe};
     }
 
-    constexpr STIntervalle& operator[](EAxe axe) { return axe == EAxe::X ? x : y; }
-    constexpr const STIntervalle& operator[](EAxe axe) const { return axe == EAxe::X ? x : y; }
+    constexpr STPlageGuide& operator[](EAxe axe) { return axe == EAxe::X ? x : y; }
+    constexpr const STPlageGuide& operator[](EAxe axe) const { return axe == EAxe::X ? x : y; }
     constexpr CRectF Rectangle() const {
         return {double(x.debut), double(y.debut), double(x.nLongueur()), double(y.nLongueur())};
     }

@@ -25,7 +25,7 @@ struct STPlusProches {
 };
 
 /// Where a guide must lie to be in reach of an edge of `boite`, or of its middle.
-std::set<int64_t> CoordonneesAPortee(STIntervalle boite) {
+std::set<int64_t> CoordonneesAPortee(STPlageGuide boite) {
     std::set<int64_t> coordonnees;
     for (const int64_t repere : {boite.debut, boite.nMilieu(), boite.fin}) {
         for (int64_t d = -kDistanceAccroche; d <= kDistanceAccroche; ++d) coordonnees.insert(repere + d);

@@ -58,8 +58,8 @@ std::span<const STEntreeMenu> Entrees(const STResultatTestEditeur& touche) {
 
 Ref<IMenuDiagramme> piCreeMenuContextuel(const STResultatTestEditeur& touche, const CDiagSelection& selection) {
     const auto bPermis = [&](std::optional<EAction> action) {
-        return !action ||
-               std::ranges::any_of(selection.Elements(), [&](const auto& element) { return element->bAutorise(*action); });
+        return !action || std::ranges::any_of(selection.Elements(),
+                                              [&](const auto& element) { return element->bAutorise(*action); });
     };
     std::vector<uint32_t> commandes;
     bool bSepare = false;

@@ -72,7 +72,8 @@ CRectF COperationRedimension::CalculeDeltaRedimension(const STEvenementSouris& e
     CRectF deltas = DeltasDuPointeur(evenement);
     const bool bTourne = m_element->vdGetRotation() != 0;
     GuidesTrouves guides;
-    if (!evenement.secondModificateur && !bTourne) guides = m_etat.accrochage.AjusteRedimension(m_boite, m_nCode, deltas);
+    if (!evenement.secondModificateur && !bTourne)
+        guides = m_etat.accrochage.AjusteRedimension(m_boite, m_nCode, deltas);
     m_etat.accrochage.SetListeGuides(std::move(guides));
 
     const bool bProportions = (m_element->vbGardeProportions() || evenement.premierModificateur) &&

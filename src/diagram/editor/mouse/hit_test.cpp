@@ -16,13 +16,15 @@ using enum EZoneTouchee;
 constexpr double kCotePointDePassage = 6;
 
 std::optional<STResultatTestEditeur> TesteExtremites(const Ref<CDiagForme>& element, CPointF point) {
-    if (const auto bout = element->vbTestExtremite(point)) return {{.zone = Extremite, .element = element, .bout = *bout}};
+    if (const auto bout = element->vbTestExtremite(point))
+        return {{.zone = Extremite, .element = element, .bout = *bout}};
     return std::nullopt;
 }
 
 std::optional<STResultatTestEditeur> TestePoignees(const Ref<CDiagForme>& element, CPointF point) {
     const CTransformation2D rotation = element->TransformationPropre();
-    if (const auto code = element->bTestPoigneeRedimension(point, rotation)) return {{PoigneeRedimension, element, *code}};
+    if (const auto code = element->bTestPoigneeRedimension(point, rotation))
+        return {{PoigneeRedimension, element, *code}};
     if (element->bTestPoigneeRotation(point, rotation)) return {{PoigneeRotation, element}};
     return TesteExtremites(element, point);
 }
@@ -35,8 +37,9 @@ bool bTraceModifiable(const CDiagLien& lien, const CDiagSelection& selection) {
 STResultatTestEditeur TesteTrace(CDiagLien& lien, CPointF point) {
     STResultatTestEditeur resultat{PointDePassage, Ref(&lien)};
     const CTableauPointF passages = lien.PositionsDePassage();
-    const auto touche = std::ranges::find_if(
-        passages, [&](CPointF passage) { return bPointDansBoite(point, clGetCarrePoignee(passage, kCotePointDePassage)); });
+    const auto touche = std::ranges::find_if(passages, [&](CPointF passage) {
+        return bPointDansBoite(point, clGetCarrePoignee(passage, kCotePointDePassage));
+    });
     if (touche != passages.end())
         resultat.pointDePassage = static_cast<int32_t>(touche - passages.begin());
     else if (lien.eGetModeRoutage() == EModeRoutage::Orthogonal)

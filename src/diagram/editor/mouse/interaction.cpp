@@ -245,7 +245,8 @@ std::optional<size_t> CInteractionSouris::nGetPointDePassageSurvole(const CDiagL
 // Painting.
 
 void CInteractionSouris::DessineGuides(IPeintre& peintre) const {
-    if (const GuidesTrouves& liste = m_etat.accrochage.ListeGuides()) liste->DessineListeGuides(peintre, m_editeur.Vue());
+    if (const GuidesTrouves& liste = m_etat.accrochage.ListeGuides())
+        liste->DessineListeGuides(peintre, m_editeur.Vue());
 }
 
 void CInteractionSouris::DessineRectangleSelection(IPeintre& peintre) const {

@@ -10,7 +10,8 @@ namespace zo {
 
 bool CGlisserModele::bEntre(const STGlisserModele& modele) {
     if (m_editeur.bLectureSeule()) return false;
-    const CDiagForme* source = pclGetElementBibliotheque(m_editeur.Bibliotheques(), modele.bibliotheque, modele.element);
+    const CDiagForme* source =
+        pclGetElementBibliotheque(m_editeur.Bibliotheques(), modele.bibliotheque, modele.element);
     const Ref<CDiagForme> copie = source ? source->pclCloneElement() : nullptr;
     if (!copie) return false;
 

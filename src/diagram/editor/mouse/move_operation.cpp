@@ -30,7 +30,8 @@ CPointF COperationDeplaceSelection::PointeurContraint(const STEvenementSouris& e
     if (!evenement.premierModificateur) {
         m_axeFixe.reset();
     } else if (!m_axeFixe && montres) {
-        const auto axe = std::ranges::all_of(montres->guides, &CGuideAlignement::vbVertical) ? &CPointF::x : &CPointF::y;
+        const auto axe =
+            std::ranges::all_of(montres->guides, &CGuideAlignement::vbVertical) ? &CPointF::x : &CPointF::y;
         m_axeFixe = {axe, point.*axe};
     }
     if (m_axeFixe) point.*m_axeFixe->axe = m_axeFixe->valeur;
