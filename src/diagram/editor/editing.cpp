@@ -1,0 +1,90 @@
+// diagram/editor/editing.cpp: the editing operations that act on the selection.
+#include "diagram/editor/editing.h"
+
+#include "diagram/commands/deletion.h"
+#include "diagram/commands/geometry.h"
+#include "diagram/editor/editor.h"
+#include "diagram/editor/mouse/interaction.h"
+#include "diagram/links/link.h"
+#include "diagram/model/selection_properties.h"
+
+namespace zo {
+
+CEditionDiagramme::CEditionDiagramme(CEditeurDiagramme& editeur)
+    : m_editeur(editeur), m_prototype(Cree<CDiagForme>()) {}
+
+CEditionDiagramme::~CEditionDiagramme() = default;
+
+bool CEditionDiagramme::bSelectionModifiable() const {
+    return !m_editeur.Selection().bVide() && !m_editeur.bLectureSeule();
+}
+
+void CEditionDiagramme::SelectionneTout() {
+    if (m_editeur.bLectureSeule()) return;
+    CDiagSelection& selection = m_editeur.Selection();
+    if (!selection.bVide()) selection.VideSelection();
+    selection.AjouteElements(m_editeur.Diagramme().Racine().Enfants(), EDemandeur::Utilisateur);
+}
+
+void CEditionDiagramme::SupprimeSelection(bool bAvecLiens) {
+    // A copy, for the host may change the selection when it is asked.
+    if (bSelectionModifiable()) Supprime(ListeElements(m_editeur.Selection().Elements()), bAvecLiens);
+}
+
+void CEditionDiagramme::Supprime(const ListeElements& elements, bool bAvecLiens) {
+    const auto bSupprimable = [](const auto& element) { return element->bAutorise(EAction::Supprimer); };
+    if (std::ranges::none_of(elements, bSupprimable) || !m_editeur.Hote().vbAccepteSuppression(*elements.front()))
+        return;
+    m_editeur.EditionTexte().TermineEditionTexte();
+    m_editeur.Souris().OublieOperations();
+    m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeSuppression>(m_editeur.Diagramme(), elements, bAvecLiens));
+}
+
+void CEditionDiagramme::DeplaceSelection(double dx, double dy) {
+    if (!bSelectionModifiable()) {
+        const double pas = m_editeur.Diagramme().dGetPasGrille() * CVueDiagramme::kPasParDefilement;
+        const CPointF origine = m_editeur.Vue().GetOrigine();
+        m_editeur.Vue().SetPositionDefilement({origine.x + pas * dx, origine.y + pas * dy});
+    } else if (m_editeur.Selection().bSelectionDeplacable()) {
+        m_editeur.ExecuteEtEmpileCommande(
+            Cree<CCommandeDeplacement>(m_editeur, m_editeur.Selection().Elements(), dx, dy));
+    }
+}
+
+void CEditionDiagramme::RedimensionneSelection(double dw, double dh) {
+    if (!bSelectionModifiable() || !m_editeur.Selection().bSelectionDeplacable()) return;
+    for (const auto& element : ListeElements(m_editeur.Selection().Elements()))
+        m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeRedimension>(m_editeur, *element, CRectF{0, 0, dw, dh}));
+}
+
+void CEditionDiagramme::PivoteSelection() {
+    constexpr double kSansRotationCommune = -1, kQuartDeTour = 90;
+    const double angle = dGetRotationCommune(m_editeur.Selection());
+    if (angle != kSansRotationCommune) SetRotationSelection(m_editeur.Selection(), angle + kQuartDeTour);
+}
+
+CDiagLien* CEditionDiagramme::pclLienSelectionne() const {
+    const ListeElements& elements = m_editeur.Selection().Elements();
+    return bSelectionModifiable() && elements.size() == 1 ? elements.front()->vpclCommeLien() : nullptr;
+}
+
+void CEditionDiagramme::ModifieLien(CDiagLien& lien, std::function<void(CDiagLien&)> changement) {
+    const auto modifie = [changement = std::move(changement)](CDiagForme& element) {
+        changement(*element.vpclCommeLien());
+        element.vpclCommeLien()->RecalculeLien();
+    };
+    m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeEtatElement>(lien, modifie, true));
+}
+
+void CEditionDiagramme::SupprimePointDePassageSurvole() {
+    CDiagLien* lien = pclLienSelectionne();
+    if (!lien) return;
+    if (const std::optional<size_t> index = m_editeur.Souris().nGetPointDePassageSurvole(*lien))
+        ModifieLien(*lien, [=](CDiagLien& cible) { cible.CreeCollectionPointsDePassage().Retire(*index); });
+}
+
+void CEditionDiagramme::SupprimePointsDePassage() {
+    if (CDiagLien* lien = pclLienSelectionne()) ModifieLien(*lien, &CDiagLien::VidePointsDePassage);
+}
+
+}  // namespace zo
