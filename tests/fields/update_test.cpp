@@ -6,8 +6,10 @@
 #include "document/fields/field_results.h"
 #include "document/fields/field_update.h"
 #include "document/layout/flow/layout_fields.h"
+#include "document/objects/operations/field_operations.h"
 #include "document/services.h"
 #include "document/undo/undo_manager.h"
+#include "runtime/errors/error.h"
 #include "runtime/errors/messages.h"
 #include "runtime/time/date_time.h"
 #include "runtime/values/value.h"
@@ -212,6 +214,32 @@ TEST(Contents, EntriesHaveLinksTabsAndTruePages) {
     update(doc, kChampTableDesMatieres);
     layOut(doc);
     EXPECT_EQ(contentsOf(doc), "One\t1\r\n7.\tTwo\t2\r\nLinked\t2\r\n") << "a second table replaces the first";
+}
+
+TEST(Contents, AnUpdateRemovesOnlyTheBookmarksThatNoEntryNamesAnyMore) {
+    const std::string entry = R"(<hyperlink anchor="_Toc1">)" + field("PAGEREF _Toc1", "{1}") + "</hyperlink>";
+    const std::string table = field("TOC", entry);
+    const struct {
+        const char* what;
+        std::string tables;
+        std::optional<STEtendue> range;
+        size_t bookmarks;
+    } cases[] = {
+        {"rebuilt", table, std::nullopt, 0},
+        {"locked", field("TOC", entry, R"(begin" fldLock="1)"), std::nullopt, 1},
+        {"unreadable", field("TOC \\o \"1-3", entry), std::nullopt, 1},
+        {"shared with another table", table + "</p><p>{between}</p><p>" + table, STEtendue{0, 0}, 1},
+    };
+    for (const auto& c : cases) {
+        const Document doc("<p>" + c.tables +
+                           R"(</p><p><bookmarkStart id="1" name="_Toc1"/><bookmarkEnd id="1"/></p>)");
+        const std::string before = doc.shown();
+        CXError error;
+        MetAJourTablesDesMatieres(doc, c.range, error);
+        EXPECT_EQ(count(doc.shown(), "<bookmarkStart "), c.bookmarks) << c.what;
+        if (doc.history().nGetNbAnnulations() > 0) doc.undo();
+        EXPECT_EQ(doc.shown(), before) << c.what;
+    }
 }
 
 TEST(Contents, Switches) {

@@ -1,16 +1,14 @@
 // document/fields/field_results.cpp: dates, properties, the file's name and page numbers.
 #include "document/fields/field_results.h"
 
-#include "abi/host_locale.h"
 #include "document/document.h"
 #include "document/layout/flow/layout_fields.h"
 #include "document/services.h"
 #include "document/stories/element_span.h"
+#include "document/visitors/bookmarks.h"
 #include "runtime/errors/messages.h"
 #include "runtime/files/path.h"
-#include "runtime/text/locale_text.h"
 #include "runtime/text/number_text.h"
-#include "runtime/text/text_utils.h"
 #include "runtime/time/date_time.h"
 #include "runtime/values/value.h"
 
@@ -19,12 +17,7 @@ namespace {
 
 using enum EProprieteDocument;
 
-std::u16string sCleDeSignet(std::u16string_view nom) {
-    const bool bASCII = std::ranges::all_of(nom, [](char16_t c) { return c < 0x80; });
-    return bASCII ? sMinusculesASCII(nom) : sMappeTexte(kMappeMinuscules, nom);
-}
-
-struct CVisiteurSignets final : IVisiteurDocument {
+struct CVisiteurPositionSignet final : IVisiteurDocument {
     std::unordered_map<std::u16string, Poignee<ISignetTexte>> signets;
 
     EVisite nImage(IObjetDessin&) override { return EVisite::Continue; }
@@ -137,7 +130,7 @@ class CChampsMiseEnPage final : public IChampsMiseEnPage {
 
 std::optional<uint32_t> CContexteChamps::PositionDuSignet(std::u16string_view nom) {
     if (!m_signets) {
-        CVisiteurSignets visiteur;
+        CVisiteurPositionSignet visiteur;
         document.pclGetRacine().nAccepteVisiteur(visiteur);
         m_signets = std::move(visiteur.signets);
     }

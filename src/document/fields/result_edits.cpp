@@ -33,6 +33,17 @@ void Supprime(IDocument& histoire, const CElementW_t& premier, const CElementW_t
         TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut, kEditionDansLesChamps);
 }
 
+/// From a text to the end of a complex field. When that is all, it goes by its node: a removal by position walks from
+/// the start of the outermost field, which for each page number of a table of contents is the whole table.
+void SupprimeDepuis(IDocument& histoire, const STChamp& champ, CElementW_t& premier) {
+    const STEtendue texte = *EtendueDe(histoire, premier);
+    if (texte.fin == champ.Etendue(histoire)->fin) {
+        bEnregistre<CCommandeSupprimeNoeud>(histoire, premier, texte.debut, texte.nLongueur());
+    } else {
+        SupprimeResultat(histoire, champ, texte.debut);
+    }
+}
+
 /// The new text of each old run. Each separator that the old text has too stays in its run, and what precedes it goes
 /// to the run in which the text that it replaces began.
 std::vector<std::u16string> Repartit(const Anciens& anciens, std::span<const STMorceauResultat> morceaux) {
@@ -94,8 +105,7 @@ void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<
 
     AssureSeparateur(histoire, champ);
     if (!anciens.empty() && champ.simple) Supprime(histoire, *anciens.front(), *anciens.back());
-    if (!anciens.empty() && !champ.simple)
-        SupprimeResultat(histoire, champ, EtendueDe(histoire, *anciens.front())->debut);
+    if (!anciens.empty() && !champ.simple) SupprimeDepuis(histoire, champ, *anciens.front());
     if (texte.empty() || !champ.Etendue(histoire)) return;
     if (champ.simple) {
         TexteRicheDe(histoire).InsereChampCode(*champ.simple, texte);

@@ -76,14 +76,27 @@ public:
             m_nDroite = section->GetTaillePage().largeur - section->GetRectangleMarges().droite;
     }
 
-    void AjouteEntree(const STEntreeTOC& titre) {
-        const auto etendue = titre.paragraphe ? EtendueDe(m_document, *titre.paragraphe) : std::nullopt;
-        if (!etendue) return;
-        const std::u16string signet = u"_Toc" + sGuidEnHexa(NouveauGuid());
-        TexteRicheDe(m_document)
-            .bAjouteSignet(signet,
-                           *pclCreePlageDocument(&m_document, {etendue->debut + titre.debutTexte, etendue->fin - 1}));
+    void AjouteEntrees(std::span<const STEntreeTOC> titres) {
+        // The bookmarks come first: after each new paragraph, the blocks up to a heading would be counted again.
+        std::vector<std::u16string> signets;
+        for (const STEntreeTOC& titre : titres) signets.push_back(sPoseSignet(titre));
+        for (size_t i = 0; i < titres.size(); ++i) {
+            if (!signets[i].empty()) AjouteEntree(titres[i], signets[i]);
+        }
+    }
 
+private:
+    /// Its name; empty when the heading has left the document.
+    std::u16string sPoseSignet(const STEntreeTOC& titre) {
+        const auto etendue = titre.paragraphe ? EtendueDe(m_document, *titre.paragraphe) : std::nullopt;
+        if (!etendue) return {};
+        const std::u16string signet = u"_Toc" + sGuidEnHexa(NouveauGuid());
+        const auto plage = pclCreePlageDocument(&m_document, {etendue->debut + titre.debutTexte, etendue->fin - 1});
+        TexteRicheDe(m_document).bAjouteSignet(signet, *plage);
+        return signet;
+    }
+
+    void AjouteEntree(const STEntreeTOC& titre, std::u16string_view signet) {
         auto* lien = pclInsere<IHyperlienDocument, CCommandeInsereLienTOC>(
             m_histoire, m_fin, STDescriptionLien{false, CXString(signet), CXString(titre.texte)});
         if (!lien) return;
@@ -92,7 +105,6 @@ public:
         bEnregistre<CCommandeResultatLien>(m_histoire, *lien);
     }
 
-private:
     void RemplitLien(IHyperlienDocument& lien, const STEntreeTOC& titre, std::u16string_view signet) {
         const auto pclAjoute = [&](std::u16string_view texte, EGenreTexte genre = EGenreTexte::Texte) {
             return pclInsere<INoeudTexte, CCommandeInsereChampCode>(m_histoire, lien, texte, genre);
@@ -140,8 +152,7 @@ void ReconstruitTOC(IDocument& histoire, const STChamp& champ, const STOptionsTO
     const std::vector<STEntreeTOC> titres =
         CollecteTitres(*histoire.pclGetDocumentPrincipal()->pclGetPaquet(), options);
     if (titres.empty()) TexteRicheDe(histoire).InsereChampTexte(*champ.fin, sFormateMessage(EMessage::SommaireVide));
-    CRedactionTOC redaction(histoire, *champ.fin, options, debut);
-    for (const STEntreeTOC& titre : titres) redaction.AjouteEntree(titre);
+    CRedactionTOC(histoire, *champ.fin, options, debut).AjouteEntrees(titres);
     if (const auto nouvelle = champ.Etendue(histoire))
         nMetAJourChampsPlage(histoire, kChampPage | kChampRenvoiPage, *nouvelle);
 }

@@ -4,23 +4,22 @@
 #include "abi/host_locale.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "runtime/text/locale_text.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
-namespace {
 
-std::u16string sCle(std::u16string_view nom) {
-    return sMappeTexte(kMappeMajuscules, nom);
+std::u16string sCleDeSignet(std::u16string_view nom) {
+    const bool bASCII = std::ranges::all_of(nom, [](char16_t c) { return c < 0x80; });
+    return bASCII ? sMinusculesASCII(nom) : sMappeTexte(kMappeMinuscules, nom);
 }
 
-}  // namespace
-
 const STSignet* CVisiteurSignets::pclCherche(std::u16string_view nom) const {
-    const auto trouve = m_parNom.find(sCle(nom));
+    const auto trouve = m_parNom.find(sCleDeSignet(nom));
     return trouve == m_parNom.end() ? nullptr : &m_signets[trouve->second];
 }
 
 bool CVisiteurSignets::bAjoute(STSignet signet) {
-    if (!m_parNom.emplace(sCle(signet.nom), m_signets.size()).second) return false;
+    if (!m_parNom.emplace(sCleDeSignet(signet.nom), m_signets.size()).second) return false;
     m_signets.push_back(std::move(signet));
     return true;
 }

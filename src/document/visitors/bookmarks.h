@@ -16,6 +16,9 @@ struct STSignet {
     STEtendue etendue;  ///< Empty when the bookmark has no end.
 };
 
+/// The same for two names that differ only by case.
+std::u16string sCleDeSignet(std::u16string_view nom);
+
 /// Lists bookmarks in the order of the walk. Of those whose names differ only by case, the first is listed.
 class CVisiteurSignets final : public CVisiteurHistoires {
 public:

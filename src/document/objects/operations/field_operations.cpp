@@ -61,6 +61,17 @@ std::set<std::u16string> SignetsDesLiens(const IDocument& histoire, STEtendue et
     return signets;
 }
 
+/// Those that the entries of a table name, given its first character and its span; without them, of all the tables.
+std::set<std::u16string> SignetsDesEntrees(const IDocument& histoire, const ICaractereChamp* table = nullptr,
+                                           std::optional<STEtendue> etendue = std::nullopt) {
+    CCollecteurRenvoisTable renvois(table);
+    histoire.pclGetRacine().nAccepteVisiteur(renvois);
+    std::set<std::u16string> signets =
+        SignetsDesLiens(histoire, etendue.value_or(STEtendue{0, histoire.pclGetRacine().nGetLongueur()}));
+    signets.insert(renvois.Noms().begin(), renvois.Noms().end());
+    return signets;
+}
+
 }  // namespace
 
 Insertion InsertionDeTableDesMatieres(int32_t niveaux) {
@@ -97,19 +108,17 @@ void MetAJourTablesDesMatieres(IDocument& histoire, std::optional<STEtendue> ete
         etendue = {std::min(etendue->debut, table->etendue.debut), std::max(etendue->fin, table->etendue.fin)};
         cible = table->debut->pclEnCaractereChamp();
     }
-    // The new entries make bookmarks of their own.
-    CCollecteurRenvoisTable renvois(cible);
-    histoire.pclGetRacine().nAccepteVisiteur(renvois);
-    std::set<std::u16string> signets =
-        SignetsDesLiens(histoire, etendue.value_or(STEtendue{0, histoire.pclGetRacine().nGetLongueur()}));
-    signets.insert(renvois.Noms().begin(), renvois.Noms().end());
+    const std::set<std::u16string> anciens = SignetsDesEntrees(histoire, cible, etendue);
     const CPorteeGroupe groupe(histoire);
     CTexteRiche& texte = TexteRicheDe(histoire);
-    for (const std::u16string& signet : signets) {
-        if (!signet.empty()) texte.SupprimeSignet(signet);
-    }
     texte.FigeSaisie();
     MetAJour(histoire, etendue, kChampTableDesMatieres);
+
+    // The new entries have bookmarks of their own. A table that was not rebuilt, a locked one say, still needs its.
+    const std::set<std::u16string> utiles = SignetsDesEntrees(histoire);
+    for (const std::u16string& signet : anciens) {
+        if (!utiles.contains(signet)) texte.SupprimeSignet(signet);
+    }
 }
 
 void MetAJourAutresChamps(IDocument& histoire, std::optional<STEtendue> etendue) {
