@@ -2,6 +2,7 @@
 #include "entry/proxy.h"
 
 #include "abi/model_types.h"
+#include "diagram/editor/factory.h"
 #include "entry/document_factory.h"
 #include "entry/rules/family_object.h"
 #include "graphics/images/icon_atlas.h"
@@ -57,6 +58,10 @@ IObjetModuleFamille* CProxyModule::piObjetFamille(IVMHote& vm) {
     Ref<IObjetRefCompte>& objet = composant->ObjetFamille();
     if (!objet) objet = CreeOuRien<CObjetModuleFamille>();
     return RefVers<IObjetModuleFamille>(objet).pCede();
+}
+
+IFabriqueEditeurDiagramme* CProxyModule::piFabriqueEditeurDiagramme() {
+    return CreeOuRien<CFabriqueEditeurDiagramme>().pCede();
 }
 
 bool CProxyModule::bPrendTexteModule(IVMHote& vm, CXString& texte) {

@@ -20,6 +20,7 @@ public:
     IObjetModuleFamille* piObjetFamille(IVMHote& vm) override;
     bool bPrendTexteModule(IVMHote& vm, CXString& texte) override;
     IFabriqueJetons* piFabriqueJetons() override;
+    IFabriqueEditeurDiagramme* piFabriqueEditeurDiagramme() override;
 };
 
 }  // namespace zo

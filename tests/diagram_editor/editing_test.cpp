@@ -1,0 +1,263 @@
+// tests/diagram_editor/editing_test.cpp: selecting, inserting, duplicating, deleting, grouping and stacking.
+#include "diagram/editor/arrangement.h"
+#include "diagram/links/passage_point.h"
+#include "diagram/model/library_collection.h"
+#include "tests/diagram_editor/fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+class Editing : public EditorTest {
+protected:
+    CDiagForme &a = shape({40, 40, 100, 50}), &b = shape({300, 300, 100, 50}), &c = shape({500, 60, 100, 50});
+};
+
+TEST_F(Editing, SelectsAllThatPermitsItAndThatTheHostAccepts) {
+    forbid(a, EAction::Selectionner);
+    host.script = [&](std::string_view, IElementVM* element) { return element != &c; };
+    editor->vSelectionneTout();
+    EXPECT_THAT(selected(), ElementsAre(&b));
+}
+
+TEST_F(Editing, ArrowKeysMoveTheSelectionOrElseScroll) {
+    editor->vDeplaceSelection(1, 0);
+    EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{50, 0}));
+    select({&a, &b, &c});
+    editor->vDeplaceSelection(1, 2);
+    editor->vRedimensionneSelection(10, 20);
+    EXPECT_EQ(a.vGetRectangle(), (CRectF{41, 42, 110, 70}));
+    EXPECT_EQ(undoAll(), 1 + 3);
+}
+
+TEST_F(Editing, TurnsOnlyASelectionOfOneAngle) {
+    select({&a});
+    editor->vPivoteSelection();
+    select({&a, &b});
+    editor->vPivoteSelection();
+    EXPECT_THAT(std::pair(a.vdGetRotation(), b.vdGetRotation()), Pair(90, 0));
+}
+
+TEST_F(Editing, ReadOnlyChangesNothing) {
+    join(root, a, b);
+    editor->SetModeleLien(last());
+    select({&a});
+    const auto before = diagram.Octets();
+    host.readOnly = true;
+    editor->vSupprimeSelection(true);
+    editor->vDupliqueSelection();
+    editor->vDupliqueEtRelie(1, 0);
+    editor->vDeplaceSelection(1, 0);
+    editor->vRedimensionneSelection(1, 1);
+    editor->vSelectionneTout();
+    EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_THAT(selected(), ElementsAre(&a));
+
+    EXPECT_TRUE(editor->bInsereElement(Cree<CDiagOvale>(), true)) << "the language may still add";
+    host.restrictionLevel = 2;
+    host.remembersStyle = true;
+    EXPECT_FALSE(editor->bInsereElement(Cree<CDiagOvale>(), true));
+}
+
+TEST_F(Editing, PlacesNewElementsInTheMiddleOfTheViewOrOfTheLastPage) {
+    for (const CPointF expected : {CPointF{350, 250}, {370, 270}}) {
+        editor->bInsereElement(Cree<CDiagOvale>(), true);
+        EXPECT_EQ(cornerOf(last()), expected);
+        EXPECT_THAT(selected(), ElementsAre(&last()));
+        EXPECT_EQ(host.log.back(), "insert");
+    }
+    editor->vSetOrigineDefilement({2000, 0}, true);
+    editor->bInsereElement(Cree<CDiagOvale>(), true);
+    EXPECT_NEAR(cornerOf(last()).x, 346.85, 0.01);
+}
+
+TEST_F(Editing, PlainNewElementsTakeTheRememberedStyleWithoutItsRotation) {
+    host.remembersStyle = true;
+    a.SetRotation(30);
+    a.Bordure().SetCouleur(0x0000FF);
+    editor->bInsereElement(Cree<CDiagOvale>(), true);
+    EXPECT_THAT(std::pair(last().Bordure().trait.couleur, last().vdGetRotation()), Pair(0x0000FF, 0));
+
+    const auto styled = Cree<CDiagOvale>();
+    styled->Fond().couleur = 0x00FF00;
+    editor->bInsereElement(styled, true);
+    EXPECT_EQ(styled->Fond().couleur, 0x00FF00);
+}
+
+TEST_F(Editing, ANewLinkJoinsTheSelectedShapesInTurn) {
+    select({&a, &b, &c});
+    editor->bInsereElement(Cree<CDiagLien>(), true);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(count(), 5);
+        EXPECT_THAT(endsOf(*root.Enfants()[3]), Pair(&a, &b));
+        EXPECT_THAT(endsOf(*root.Enfants()[4]), Pair(&b, &c));
+        EXPECT_EQ(undoAll(), 1);
+        EXPECT_EQ(count(), 3);
+        b.PourChaqueLienAttache([](CDiagLien&, EBoutLien) { FAIL() << "a removed link still hangs on"; });
+        editor->vbRefait();
+    }
+}
+
+TEST_F(Editing, AVetoedInsertionLeavesNoStepAndUndoesNoOther) {
+    diagram.SetGrille(20);
+    host.refused = {"insert"};
+    EXPECT_FALSE(editor->bInsereElement(Cree<CDiagOvale>(), true));
+    select({&a});
+    editor->vDupliqueSelection();
+    editor->vDebutModification();
+    EXPECT_FALSE(editor->bInsereElement(Cree<CDiagOvale>(), true));
+    editor->vFinModification();
+
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(diagram.dGetGrille(), 20);
+    EXPECT_FALSE(editor->vbPeutRefaire());
+    EXPECT_EQ(undoAll(), 1);
+}
+
+TEST_F(Editing, DuplicatesStepToAFreePlace) {
+    for (const CPointF expected : {CPointF{60, 60}, {80, 80}}) {
+        select({&a});
+        editor->vDupliqueSelection();
+        EXPECT_EQ(cornerOf(last()), expected);
+        EXPECT_THAT(selected(), ElementsAre(&last()));
+    }
+    select({&shape({1e300, 1e300, 10, 10})});
+    editor->vDupliqueSelection();
+    EXPECT_EQ(count(), 7) << "the search ends where a step no longer counts";
+}
+
+TEST_F(Editing, CopiesGetTheirOwnAnchorPointsOnceAndAtEveryDepth) {
+    auto& group = add<CDiagGroupe>(root, {0, 400, 300, 100});
+    CDiagForme& inner = add(group, {0, 0, 50, 50});
+    join(group, inner, add(group, {200, 0, 50, 50}));
+    select({&group, &join(root, a, b), &a});
+    editor->vDupliqueSelection();
+
+    const std::vector<CDiagForme*> copies = selected();
+    const ListeElements& children = copies[0]->vpclCommeGroupe()->Enfants();
+    const int64_t id = children[0]->PointsDAttache()[0]->nGetIdentifiant();
+    EXPECT_NE(id, inner.PointsDAttache()[0]->nGetIdentifiant());
+    editor->vbAnnule();
+    editor->vbRefait();
+    EXPECT_EQ(children[2]->vpclCommeLien()->Debut().nGetIdentifiant(), id);
+    EXPECT_THAT(endsOf(*copies[1]), Pair(copies[2], nullptr));
+}
+
+TEST_F(Editing, DuplicateAndLinkMakesACopyOrJoinsTheNeighbour) {
+    select({&a});
+    editor->vDupliqueEtRelie(1, 0);
+    EXPECT_EQ(count(), 3) << "no link to imitate";
+
+    const auto library = Cree<CDiagBibliotheque>();
+    add<CDiagLien>(library->Contenu(), {0, 0, 50, 50});
+    add<CDiagLien>(library->Contenu(), {0, 0, 50, 50}).Bordure().trait.couleur = 0xFF;
+    editor->Bibliotheques().AjouteBibliotheque(library);
+    editor->vDupliqueEtRelie(1, 0);
+    ASSERT_EQ(count(), 5);
+    CDiagForme& copy = *root.Enfants()[3];
+    EXPECT_EQ(cornerOf(copy), (CPointF{220, 40}));
+    EXPECT_THAT(endsOf(last()), Pair(&a, &copy));
+    EXPECT_EQ(last().Bordure().trait.couleur, 0xFF);
+    EXPECT_THAT(selected(), ElementsAre(&copy));
+
+    select({&copy});
+    editor->vDupliqueEtRelie(1, 0);
+    ASSERT_EQ(count(), 6);
+    EXPECT_THAT(endsOf(last()), Pair(&copy, &c));
+    EXPECT_EQ(undoAll(), 2);
+    EXPECT_EQ(count(), 3);
+}
+
+TEST_F(Editing, DeleteFreesOrTakesTheLinksAndUndoPutsAllBack) {
+    CDiagLien& link = join(root, a, b);
+    shape({0, 0, 5, 5});
+    forbid(c, EAction::Supprimer);
+    const auto before = diagram.Octets();
+    for (const bool withLinks : {false, true}) {
+        select({&c, &a});
+        editor->vSupprimeSelection(withLinks);
+        EXPECT_EQ(count(), withLinks ? 3 : 4);
+        EXPECT_THAT(endsOf(link), Pair(nullptr, withLinks ? nullptr : &b));
+        EXPECT_THAT(selected(), IsEmpty());
+
+        editor->vbAnnule();
+        EXPECT_EQ(diagram.Octets(), before);
+        EXPECT_THAT(endsOf(link), Pair(&a, &b));
+        EXPECT_THAT(selected(), ElementsAre(&c, &a));
+    }
+    host.refused = {"delete"};
+    editor->vSupprimeSelection(true);
+    EXPECT_EQ(count(), 5);
+}
+
+TEST_F(Editing, RemovesOnePassagePointOrAll) {
+    CDiagLien& link = join(root, a, b);
+    link.CreeCollectionPointsDePassage().Remplace(std::array<CPointF, 2>{{{200, 65}, {220, 200}}});
+    link.RecalculeLien();
+    select({&link});
+    editor->vMenuContextuel({220, 200});
+    editor->vSupprimePointDePassageSurvole();
+    EXPECT_THAT(link.PositionsDePassage(), ElementsAre(CPointF{200, 65}));
+    editor->vSupprimePointsDePassage();
+    EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+    EXPECT_EQ(undoAll(), 2);
+    EXPECT_EQ(link.PointsDePassage().size(), 2);
+}
+
+TEST_F(Editing, GroupsClonesAndUngroupsThemInPlace) {
+    CDiagLien& link = join(root, a, b);
+    select({&a});
+    EXPECT_FALSE(GroupeElements(diagram) || bDegroupe(diagram) || bDegroupe(diagram, &root));
+
+    select({&link, &b, &a});
+    ASSERT_TRUE(GroupeElements(diagram));
+    editor->vbAnnule();
+    EXPECT_THAT(root.EnfantsParIndex(), ElementsAre(&a, &b, &c, &link));
+    EXPECT_THAT(selected(), ElementsAre(&link, &b, &a));
+    editor->vbRefait();
+    const ListeElements& children = last().vpclCommeGroupe()->Enfants();
+    ASSERT_EQ(children.size(), 3);
+    EXPECT_EQ(children[1]->GetRectangleAbsolu(), b.vGetRectangle());
+    EXPECT_THAT(endsOf(*children[2]), Pair(children[0].get(), children[1].get()));
+
+    ASSERT_TRUE(bDegroupe(diagram));
+    const std::vector<CDiagForme*> freed = selected();
+    ASSERT_EQ(freed.size(), 3);
+    EXPECT_EQ(freed[1]->vGetRectangle(), b.vGetRectangle());
+    EXPECT_THAT(endsOf(*freed[2]), Pair(freed[0], freed[1]));
+}
+
+TEST_F(Editing, Restacks) {
+    CDiagForme& d = shape({0, 0, 5, 5});
+    const struct {
+        ListeElements moved;
+        int32_t target;
+        std::vector<CDiagForme*> order;
+    } cases[] = {
+        {{Ref(&b)}, 2, {&a, &c, &b, &d}},          {{Ref(&c)}, 1, {&a, &c, &b, &d}},
+        {{Ref(&d), Ref(&c)}, 0, {&c, &d, &a, &b}}, {{Ref(&a), Ref(&c)}, 4, {&b, &d, &a, &c}},
+        {{Ref(&a)}, 2, {&b, &c, &a, &d}},          {{Ref(&a), Ref(&c)}, 1, {&b, &a, &d, &c}},
+    };
+    for (const auto& test : cases) {
+        selection.CopieSelection(test.moved);
+        ChangeOrdre(selection, test.target);
+        EXPECT_EQ(root.EnfantsParIndex(), test.order) << &test - cases;
+        EXPECT_EQ(undoAll(), 1);
+        EXPECT_THAT(root.EnfantsParIndex(), ElementsAre(&a, &b, &c, &d));
+    }
+
+    forbid(b, EAction::ChangerOrdre);
+    select({&b});
+    ChangeOrdre(selection, 4);
+    EXPECT_FALSE(editor->vbPeutAnnuler());
+    select({&a});
+    ChangeOrdre(selection, 4);
+    EXPECT_THAT(root.EnfantsParIndex(), testing::UnorderedElementsAre(&a, &b, &c, &d));
+    EXPECT_LT(a.nGetIndex(), b.nGetIndex()) << "a locked element is not passed";
+}
+
+}  // namespace
+}  // namespace zo::test

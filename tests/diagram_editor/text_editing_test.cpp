@@ -1,0 +1,115 @@
+// tests/diagram_editor/text_editing_test.cpp: editing a text in place, plain or formatted.
+#include "tests/diagram_editor/fixture.h"
+#include "tests/support/recording_painter.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr uint32_t kEscape = 27;
+
+class InPlaceEditing : public EditorTest {
+protected:
+    CDiagForme& element = shape({100, 100, 200, 100});
+    const STContenuTexte& text = element.Texte().Contenu();
+
+    InPlaceEditing() {
+        element.Texte().SetTexteBrut(u"Old", {20, 10});
+        select({&element});
+    }
+    void start() { editor->vEditeTexteSelection(*host.measurer); }
+    bool textIsDrawn() {
+        RecordingPainter painter;
+        editor->vDessine(painter);
+        return !painter.all("text").empty();
+    }
+};
+
+TEST_F(InPlaceEditing, FollowsTheKeystrokesAndEscapeRecordsOneStep) {
+    const auto before = diagram.Octets();
+    start();
+    host::PlainTextEditor& window = *host.plainEditor;
+    EXPECT_TRUE(window.isOpen && window.text == u"Old" && !textIsDrawn());
+
+    const CXRect narrow = window.rectangle;
+    window.type(u"Much");
+    window.type(u"Much longer");
+    EXPECT_EQ(text.texte, u"Much longer");
+    EXPECT_LT(window.rectangle.gauche, narrow.gauche);
+    EXPECT_TRUE(window.press('A') && !editor->vbPeutAnnuler());
+
+    const int32_t top = window.rectangle.haut;
+    editor->vSetOrigineDefilement({0, 30}, true);
+    EXPECT_EQ(window.rectangle.haut, top - 30);
+
+    EXPECT_FALSE(window.press(kEscape));
+    EXPECT_TRUE(!window.isOpen && textIsDrawn());
+    EXPECT_THAT(host.modifications, ElementsAre(EModificationDiagramme::Texte));
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(diagram.Octets(), before);
+    editor->vbRefait();
+    EXPECT_EQ(text.texte, u"Much longer");
+}
+
+TEST_F(InPlaceEditing, APressEndsItAndTheHostMayRefuse) {
+    start();
+    host.click({{500, 500}});
+    EXPECT_FALSE(host.plainEditor->isOpen || editor->vbPeutAnnuler()) << "nothing was typed";
+
+    host.refused = {"modify"};
+    select({&element});
+    start();
+    host.plainEditor->type(u"New");
+    host.click({{500, 500}});
+    EXPECT_EQ(text.texte, u"Old");
+}
+
+TEST_F(InPlaceEditing, NeedsOneEditableElementAndAWindow) {
+    host.hasTextEditors = false;
+    start();
+    EXPECT_TRUE(textIsDrawn());
+    host.hasTextEditors = true;
+    select({&element, &shape({0, 0, 5, 5})});
+    start();
+    select({&element});
+    forbid(element, EAction::EditerTexte);
+    start();
+    EXPECT_FALSE(host.plainEditor);
+}
+
+TEST_F(InPlaceEditing, FormattingAPartOfTheTextSwitchesToTheFormattedEditor) {
+    start();
+    element.Texte().SetCouleur(0xFF);
+    EXPECT_TRUE(host.plainEditor->colour == 0xFF && !host.richEditor) << "the whole text stays plain";
+
+    host.plainEditor->type(u"a<b");
+    host.plainEditor->selection = {0, 1};
+    element.Texte().SetCouleur(0xFF00);
+    ASSERT_TRUE(host.richEditor);
+    host::RichTextEditor& window = *host.richEditor;
+    EXPECT_TRUE(window.isOpen && !host.plainEditor->isOpen);
+    EXPECT_EQ(window.text, "a&lt;b");
+    EXPECT_EQ(window.selection, (STPlageEditionTexte{0, 1}));
+    EXPECT_EQ(window.colour, 0xFF00);
+
+    const CXRect oneLine = window.rectangle;
+    window.type("1<br>2<br>3");
+    EXPECT_GT(window.rectangle.bas, oneLine.bas);
+    EXPECT_FALSE(window.press(kEscape));
+    editor->vbAnnule();
+    EXPECT_EQ(text.texteFormate.Vue(), "a&lt;b");
+    undoAll();
+    EXPECT_TRUE(text.texte == u"Old" && text.texteFormate.Vue().empty());
+}
+
+TEST_F(InPlaceEditing, ALoadClosesTheWindowAndRecordsNothing) {
+    start();
+    host.plainEditor->type(u"New");
+    editor->vNouveauDiagramme();
+    host.plainEditor->type(u"Too late");
+    EXPECT_FALSE(host.plainEditor->isOpen || editor->vbPeutAnnuler());
+}
+
+}  // namespace
+}  // namespace zo::test

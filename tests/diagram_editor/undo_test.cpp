@@ -1,0 +1,151 @@
+// tests/diagram_editor/undo_test.cpp: the undo stack, the saved state, loading, and who owns an editor.
+#include "diagram/editor/arrangement.h"
+#include "diagram/model/element_setters.h"
+#include "tests/diagram_editor/fixture.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class EditorUndo : public EditorTest {
+protected:
+    void edit(int times = 1) {
+        while (times-- > 0) diagram.SetGrille(diagram.dGetGrille() + 1);
+    }
+};
+
+TEST_F(EditorUndo, KeepsTheLast1001Steps) {
+    edit(1002);
+    EXPECT_EQ(undoAll(), 1001);
+    EXPECT_EQ(diagram.dGetGrille(), 11);
+    EXPECT_TRUE(editor->vbEstModifie());
+}
+
+TEST_F(EditorUndo, IsUnmodifiedOnlyAtTheSavedStep) {
+    edit(2);
+    editor->MarqueSauvegarde();
+    editor->vbAnnule();
+    EXPECT_TRUE(editor->vbEstModifie());
+    editor->vbRefait();
+    EXPECT_FALSE(editor->vbEstModifie());
+
+    editor->vbAnnule();
+    edit();
+    EXPECT_TRUE(editor->vbEstModifie()) << "as many steps as were saved, but others";
+    EXPECT_FALSE(editor->vbRefait());
+}
+
+TEST_F(EditorUndo, TheSavedStepFollowsTheTrimming) {
+    edit(5);
+    editor->MarqueSauvegarde();
+    edit(1000);
+    for (int i = 0; i < 1000; ++i) editor->vbAnnule();
+    EXPECT_FALSE(editor->vbEstModifie());
+}
+
+TEST_F(EditorUndo, NestedScopesMakeOneStep) {
+    host.takeLog();
+    editor->vDebutModification();
+    editor->vDebutModification();
+    edit(2);
+    editor->vFinModification();
+    EXPECT_THAT(host.log, IsEmpty());
+    editor->vFinModification();
+    EXPECT_THAT(host.log, ElementsAre("undo 0"));
+
+    host.readOnly = true;
+    EXPECT_FALSE(editor->vbAnnule());
+    host.readOnly = false;
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(diagram.dGetGrille(), 10);
+}
+
+TEST_F(EditorUndo, MixedEditsComeBackByteForByte) {
+    addEveryKind(diagram);
+    const ListeElements all = root.Enfants();
+    std::vector<std::vector<uint8_t>> states{diagram.Octets()};
+    const auto step = [&](std::initializer_list<CDiagForme*> elements, auto action) {
+        select(elements);
+        action();
+        states.push_back(diagram.Octets());
+    };
+    step({all[1].get(), all[5].get()}, [&] { editor->vDeplaceSelection(15, 25); });
+    step({all[0].get(), all[1].get(), all[6].get()}, [&] { editor->vDupliqueSelection(); });
+    step({all[2].get()}, [&] { ChangeOrdre(selection, 100); });
+    step({all[3].get(), all[0].get(), all[1].get(), all[6].get()}, [&] { GroupeElements(diagram); });
+    step({&last()}, [&] { editor->vPivoteSelection(); });
+    step({all[5].get()}, [&] { bDegroupe(diagram); });
+    step({root.Enfants()[4].get()}, [&] { editor->vSupprimeSelection(false); });
+    step({all[4].get()}, [&] { editor->vRedimensionneSelection(10, 5); });
+
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = states.size() - 1; i-- > 0;)
+            EXPECT_TRUE(editor->vbAnnule() && diagram.Octets() == states[i]) << i;
+        for (size_t i = 1; i < states.size(); ++i)
+            EXPECT_TRUE(editor->vbRefait() && diagram.Octets() == states[i]) << i;
+    }
+}
+
+TEST_F(EditorUndo, ALoadStartsAfreshAndAFailedOneChangesNothing) {
+    const TemporaryFolder folder;
+    const std::u16string path = (folder / "a.zvdiag").u16string();
+    select({&shape({0, 0, 10, 10})});
+    std::vector<uint8_t> bytes = diagram.Octets();
+    edit();
+
+    editor->vChargeDepuisOctets(std::span(bytes).first(40), path);
+    EXPECT_EQ(host.errors.size(), 1);
+    EXPECT_TRUE(host.documentPath.empty() && editor->vbPeutAnnuler() && !selection.bVide());
+
+    editor->vChargeDepuisOctets(bytes, path);
+    EXPECT_EQ(host.documentPath, path);
+    EXPECT_FALSE(editor->vbPeutAnnuler() || editor->vbEstModifie() || !selection.bVide());
+
+    EXPECT_FALSE(editor->vbChargeDepuisDiagramme(last(), nullptr));
+    EXPECT_TRUE(editor->vbChargeDepuisDiagramme(*Cree<CDiagramme>(), nullptr));
+    EXPECT_TRUE(host.documentPath.empty() && count() == 0);
+}
+
+TEST_F(EditorUndo, AStreamCarriesTheSelectionByPosition) {
+    CDiagForme &a = shape({0, 0, 10, 10}), &b = shape({20, 0, 10, 10});
+    select({&b, &a});
+    CFluxMemoire stream;
+    ASSERT_TRUE(editor->vbEcritAvecSelection(stream, true));
+    editor->vNouveauDiagramme();
+    stream.Rembobine();
+    ASSERT_TRUE(editor->vbLitAvecSelection(stream, true));
+    EXPECT_THAT(selected(), ElementsAre(root.Enfants()[1].get(), root.Enfants()[0].get()));
+}
+
+TEST(EditorOwnership, ADiagramOfTheLanguageOwnsAnEditorThatEditsIt) {
+    auto diagram = Cree<CDiagramme>();
+    const Poignee<CEditeurDiagramme> editor = &pclGetEditeur(*diagram);
+    EXPECT_EQ(editor, &pclGetEditeur(*diagram));
+    editor->bInsereElement(Cree<CDiagOvale>(), true);
+    EXPECT_EQ(diagram->Racine().Enfants().size(), 1);
+    diagram = nullptr;
+    EXPECT_FALSE(editor);
+}
+
+TEST(EditorOwnership, DiagramSelectionAndTimersOutliveAControlsEditor) {
+    auto editor = Cree<CEditeurDiagramme>();
+    const Ref<CDiagramme> diagram(&editor->Diagramme());
+    const Ref<CDiagSelection> selection(&editor->Selection());
+    RecordingDiagramHost other{Cree<CEditeurDiagramme>()};
+    editor->vSetEcouteur(&other);
+    editor->DemarreMinuterie(10, [](CEditeurDiagramme&) { FAIL(); });
+    editor = nullptr;
+
+    other.wait(10);
+    CDiagForme& shape = add(diagram->Racine(), {0, 0, 10, 10});
+    selection->nAjouteElement(shape, EDemandeur::Utilisateur);
+    SetXAvecAnnulation(shape, 5);
+    EXPECT_EQ(cornerOf(shape).x, 5);
+    EXPECT_FALSE(GroupeElements(*diagram));
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,142 @@
+// tests/diagram_editor/view_test.cpp: the mapping to the screen, zoom, scrolling, and what is painted.
+#include "tests/diagram_editor/fixture.h"
+#include "tests/support/recording_painter.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr CSizeF kA4 = TaillePageEnUnites(kPageA4);
+
+class EditorView : public EditorTest {
+protected:
+    /// The boxes of the lines that a painting draws in that colour.
+    std::vector<CRectF> lines(CCouleur colour) {
+        RecordingPainter painter;
+        editor->vDessine(painter);
+        std::vector<CRectF> boxes;
+        for (const PaintCall& call : painter.all("line")) {
+            if (call.pen->couleur == colour) boxes.push_back(call.box);
+        }
+        return boxes;
+    }
+    static constexpr CCouleur kStrong = 0xD0D0D0, kThin = 0xE0E0E0, kBetweenPages = 0xA0A0A0;
+};
+
+TEST_F(EditorView, MapsThroughOriginResolutionAndZoom) {
+    const CVueDiagramme& view = editor->Vue();
+    EXPECT_EQ(view.PointDiagrammeVersEcran({10.5, 20.9}), (CXPoint{10, 20}));
+    editor->vSetDPI(192);
+    editor->vSetOrigineDefilement({100, 50}, true);
+    EXPECT_EQ(view.PointDiagrammeVersEcran({110, 70}), (CXPoint{20, 40}));
+    EXPECT_EQ(editor->vGetRectangleVisible(), (CRectF{100, 50, 400, 300}));
+
+    host.takeInvalidArea();
+    editor->InvalideRectangle({110, 70, 10.4, 10});
+    EXPECT_EQ(host.takeInvalidArea(), (CXRect{20, 40, 41, 61}));
+    editor->InvalideRectangle({0, 0, 1e300, 1e300});
+    EXPECT_EQ(host.takeInvalidArea()->droite, INT32_MAX);
+}
+
+TEST_F(EditorView, ZoomsAroundAPointWithinLimits) {
+    editor->vZoomAutourPoint(200, {300, 100});
+    EXPECT_EQ(editor->ConvertitEcranVersDiagramme({300, 100}), (CPointF{300, 100}));
+    EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{150, 50}));
+    for (const auto& [asked, zoom] : {std::pair{0., 200.}, {NAN, 200}, {30000, 20000}, {1, 5}}) {
+        editor->vZoomAutourPoint(asked, {});
+        EXPECT_EQ(editor->vdGetZoom(), zoom) << asked;
+    }
+}
+
+TEST_F(EditorView, FitsTheContent) {
+    editor->vZoomAjuste();
+    EXPECT_EQ(editor->vdGetZoom(), 100);
+    shape({100, 200, 400, 100});
+    editor->vZoomAjuste();
+    EXPECT_DOUBLE_EQ(editor->vdGetZoom(), 190);
+    EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{90, 197.5}));
+}
+
+TEST_F(EditorView, CentresThePageUntilTheUserScrolls) {
+    editor->vNouveauDiagramme();
+    editor->vSetTailleVue({1000, -5});
+    EXPECT_EQ(editor->vGetRectangleVisible(), (CRectF{(kA4.largeur - 1000) / 2, 0, 1000, 0}));
+    editor->vSetOrigineDefilement({7, 0}, true);
+    editor->vSetTailleVue({1200, 600});
+    EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{7, 0}));
+}
+
+TEST_F(EditorView, RefreshesOnlyTheBarThatChanges) {
+    host.takeLog();
+    for (const CPointF origin : {CPointF{0, 0}, {5, 0}, {5, 5}, {0, 0}}) editor->vSetOrigineDefilement(origin, true);
+    EXPECT_THAT(host.log, ElementsAre("bars 1", "bars 0", "bars 2"));
+}
+
+TEST_F(EditorView, KeepsTheRangeOfAThumbThatIsDragged) {
+    using enum EBarreDefilement;
+    CDiagForme& element = shape({10, -100, 50, 50});
+    editor->MetAJourDefilementSiBesoin();
+    EXPECT_EQ(editor->vGetInfoDefilement(Verticale), (STInfoDefilement{kA4.hauteur + 10, 600, 100, 10, 600}));
+
+    editor->vDefilement({Verticale, 130, EPhaseDefilement::DebutSuivi});
+    EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{0, 30}));
+    element.SetRectangle({10, 1500, 50, 50});
+    EXPECT_EQ(editor->vGetInfoDefilement(Verticale).maximum, kA4.hauteur + 10);
+    editor->vDefilement({Verticale, 130, EPhaseDefilement::FinSuivi});
+    EXPECT_EQ(editor->vGetInfoDefilement(Verticale).maximum, 2 * kA4.hauteur + 10);
+}
+
+TEST_F(EditorView, DrawsTheGridLinesThatAreInView) {
+    shape({1e6, 1e6, 10, 10});
+    editor->vSetTailleVue({80, 40});
+    editor->vSetOrigineDefilement({400, 800}, true);
+    const std::vector<CRectF> strong = lines(kStrong);
+    ASSERT_EQ(strong.size(), 3 + 2);
+    EXPECT_THAT((std::array{strong[0].x, strong[1].x, strong[2].x, strong[3].y, strong[4].y}),
+                ElementsAre(0, 40, 80, 0, 40));
+    EXPECT_EQ(lines(kThin).size(), 6 + 3);
+
+    editor->vSetGrilleDiagonale(true);
+    const std::vector<CRectF> slanted = lines(kThin);
+    EXPECT_THAT(slanted.size(), testing::AllOf(testing::Ge(18), testing::Le(22)));
+    for (const CRectF& line : slanted) EXPECT_NEAR(line.largeur, line.hauteur, 1);
+
+    editor->vSetGrilleVisible(false);
+    EXPECT_THAT(lines(kThin), IsEmpty());
+}
+
+TEST_F(EditorView, WithoutPagesTheGridCoversTheViewWhereverItIs) {
+    diagram.MiseEnPage().taille = {};
+    editor->vSetTailleVue({30, 10});
+    editor->vSetOrigineDefilement({1005, 0}, true);
+    EXPECT_EQ(lines(kStrong).front(), (CRectF{-5, 0, 0, 10}));
+    EXPECT_EQ(lines(kThin).size(), 3 + 1);
+    editor->vSetOrigineDefilement({1e300, -1e300}, true);
+    EXPECT_LT(lines(kThin).size(), 10);
+}
+
+TEST_F(EditorView, DrawsTheLinesBetweenPages) {
+    shape({1000, 2500, 10, 10});
+    editor->vZoomAutourPoint(10, {});
+    EXPECT_THAT(lines(kBetweenPages),
+                ElementsAre(CRectF{79, 0, 0, 336}, CRectF{0, 112, 158, 0}, CRectF{0, 224, 158, 0}));
+    editor->vSetPagesVisibles(false);
+    EXPECT_THAT(lines(kBetweenPages), IsEmpty());
+}
+
+TEST_F(EditorView, MarksTheSelectionUnlessReadOnly) {
+    select({&shape({100, 100, 100, 100})});
+    for (const bool readOnly : {false, true}) {
+        host.readOnly = readOnly;
+        RecordingPainter painter;
+        editor->vDessine(painter);
+        EXPECT_EQ(painter.all("ellipse").empty(), readOnly);
+        EXPECT_EQ(painter.all("clip").front().box, (CRectF{0, 0, 800, 600}));
+        EXPECT_EQ(painter.calls.back().what, "restore");
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
