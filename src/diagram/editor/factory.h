@@ -2,13 +2,14 @@
 #pragma once
 
 #include "diagram/editor/editor.h"
+#include "module/boundary.h"
 
 namespace zo {
 
 class CFabriqueEditeurDiagramme final : public CObjetRefCompte<IFabriqueEditeurDiagramme> {
 public:
-    Ref<IEditeurDiagramme> piCreeEditeur() override { return Cree<CEditeurDiagramme>(); }
-    Ref<IModeleDiagramme> piCreeDiagramme() override { return Cree<CDiagramme>(); }
+    Ref<IEditeurDiagramme> piCreeEditeur() override { return CreeOuRien<CEditeurDiagramme>(); }
+    Ref<IModeleDiagramme> piCreeDiagramme() override { return CreeOuRien<CDiagramme>(); }
 };
 
 }  // namespace zo
