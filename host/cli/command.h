@@ -38,6 +38,7 @@ struct Command {
     void (*run)(CommandLine&);
 };
 
+extern const Command kDiagramCommand;
 extern const Command kDocCommand;
 extern const Command kIcalCommand;
 extern const Command kInfoCommand;

@@ -13,6 +13,7 @@ namespace {
 const Command* const kCommands[] = {
     &kInfoCommand,
     &kDocCommand,
+    &kDiagramCommand,
     &kIcalCommand,
     &kPivotCommand,
 };

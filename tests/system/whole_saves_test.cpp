@@ -40,6 +40,10 @@ TEST(Saves, AreWholeOrAbsent) {
         {"doc", in("in.docx"), in("out.html")},
         {"doc", in("in.docx"), in("out.txt")},
         {"doc", in("in.docx"), in("out.png")},
+        {"diagram", "library:1", in("out.zvdiag")},
+        {"diagram", in("out.zvdiag"), in("out.zvdiag")},
+        {"diagram", in("out.zvdiag"), in("shapes.png")},
+        {"diagram", in("out.zvdiag"), in("shapes.svg")},
         {"ical", in("in.ics"), in("out.ics")},
     };
     for (const Words& save : saves) {

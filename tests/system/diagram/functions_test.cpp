@@ -1,0 +1,146 @@
+// The global functions of diagrams.
+#include "host/controls/planning_control.h"
+#include "runtime/text/encoding.h"
+#include "tests/support/bitmap_canvas.h"
+#include "tests/system/diagram/fixture.h"
+
+namespace zo::host::diagram_tests {
+namespace {
+
+using DiagramFunctions = DiagramInControl;
+using testing::ElementsAre;
+
+TEST_F(DiagramFunctions, APictureKeepsTheContentsMarginAllRound) {
+    EXPECT_EQ(sizeOf(call(kToImage, {chart})), (CXSize{1, 1}));
+    const Value box = add(DiagRectangle, {30, 10, 200, 100});
+    box.get(shape::kFill).set(shape_fill::kColour, kRed).check();
+    const Value image = call(kToImage, {chart, kBlue});
+    EXPECT_EQ(sizeOf(image), (CXSize{260, 160}));
+    const test::BitmapCanvas canvas(*pictureOf(image));
+    EXPECT_EQ(canvas.at(27, 27), kBlue);
+    EXPECT_EQ(canvas.at(33, 33), kRed);
+    EXPECT_EQ(canvas.at(233, 133), kBlue);
+
+    box.set(shape::kWidth, 1e9).check();
+    const Value refused = call(kToImage, {chart});
+    EXPECT_EQ(refused.errorCode(), 700118u);
+    EXPECT_EQ(sizeOf(refused.despiteError()), CXSize{});
+}
+
+TEST(DiagramPictures, AnElementIsFittedAndCentred) {
+    const Value box = make(DiagRectangle, {500, 500, 100, 50});
+    const test::BitmapCanvas canvas(*pictureOf(call(kShapeToImage, {box, 200.0, 200.0})));
+    EXPECT_NEAR(canvas.ink().haut, 50, 2);
+    EXPECT_NEAR(canvas.ink().bas, 150, 2);
+    EXPECT_NEAR(test::BitmapCanvas(*pictureOf(call(kShapeToImage, {box, 200.0, 200.0, 20.0}))).ink().gauche, 20, 2);
+    EXPECT_TRUE(call(kShapeToImage, {box, 0.0, 200.0}).check().isNull());
+}
+
+TEST_F(DiagramFunctions, ADrawingComesBackAsShapes) {
+    add(DiagOvale, {10, 10, 80, 40});
+    const auto drawing = call(kToDrawing, {chart}).bytes();
+    test::writeFile(folder / "oval.svg", EnTexte(drawing));
+    EXPECT_GE(call(kImportShape, {(folder / "oval.svg").string()}).get(shape::kChildren).size(), 2u);
+    EXPECT_FALSE(call(kImportShape, {(folder / "missing.svg").string()}).ok());
+}
+
+TEST_F(DiagramFunctions, NestedChangesAreOneUndoStep) {
+    call(kEndChange, {chart}).check();
+    call(kBeginChange, {chart}).check();
+    add(DiagOvale, {0, 0, 10, 10});
+    call(kBeginChange, {control.argument()}).check();
+    add(DiagOvale, {20, 0, 10, 10}).set(shape::kRotation, 10.0).check();
+    call(kEndChange, {chart}).check();
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+    call(kEndChange, {control.argument()}).check();
+    ASSERT_TRUE(editor.vbAnnule());
+    EXPECT_EQ(elements.size(), 0u);
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+
+    PlanningControl other(*library().proxy());
+    EXPECT_EQ(call(kBeginChange, {other.argument()}).errorCode(), 700009u);
+    EXPECT_EQ(call(kElementAt, {other.argument(), 1, 1}).errorCode(), 700009u);
+}
+
+TEST(DiagramWithoutControl, GetsItsOwnEditorFromTheFirstChange) {
+    const Value chart = library().create(Diagramme);
+    addTo(chart, DiagOvale, {0, 0, 10, 10});
+    addTo(chart, DiagOvale, {20, 0, 10, 10});
+    call(kSelect, {chart}).check();
+    EXPECT_FALSE(call(kGroup, {chart}).boolean());
+
+    call(kBeginChange, {chart}).check();
+    addTo(chart, DiagOvale, {40, 0, 10, 10});
+    call(kEndChange, {chart}).check();
+    call(kSelect, {chart}).check();
+    EXPECT_TRUE(call(kGroup, {chart}).boolean());
+    EXPECT_EQ(chart.get(diagram::kElements).at(0).get(shape::kChildren).size(), 3u);
+}
+
+TEST_F(DiagramFunctions, SelectsGroupsAndUngroups) {
+    add(DiagOvale, {0, 0, 10, 10});
+    add(DiagRectangle, {5000, 4000, 10, 10});
+    call(kSelect, {chart, 2}).check();
+    EXPECT_EQ(editor.vGetOrigineDefilement(), (CPointF{5000, 4000}));
+    for (const int32_t missing : {0, 3}) call(kSelect, {chart, missing}).check();
+    EXPECT_EQ(selected.get(selection::kKind).integer(), 2);
+    EXPECT_FALSE(call(kGroup, {chart}).boolean());
+    EXPECT_FALSE(call(kUngroup, {chart}).boolean());
+
+    call(kSelect, {chart}).check();
+    call(kDeselect, {chart, 1}).check();
+    EXPECT_EQ(selectedCount(), 1u);
+    call(kSelect, {chart}).check();
+    ASSERT_TRUE(call(kGroup, {chart}).boolean());
+    call(kDeselect, {chart}).check();
+    EXPECT_FALSE(call(kUngroup, {chart}).boolean());
+    EXPECT_TRUE(call(kUngroup, {chart, elements.at(0)}).boolean());
+    EXPECT_EQ(elements.size(), 2u);
+    EXPECT_EQ(selectedCount(), 2u);
+}
+
+TEST_F(DiagramFunctions, AShapeUnderThePointWinsOverALink) {
+    add(DiagRectangle, {0, 50, 50, 50});
+    const Value link = library().create(DiagLien);
+    link.set(shape_link::kRouting, 0).check();
+    elements.add(link).check();
+    for (const auto& [end, x, y] : {std::tuple{shape_link::kStart, 0.0, 100.0}, {shape_link::kEnd, 100.0, 0.0}}) {
+        link.get(end).set(link_end::kX, x).check();
+        link.get(end).set(link_end::kY, y).check();
+    }
+    control.position = {1000, 2000};
+    EXPECT_EQ(call(kElementAt, {control.argument(), 1025, 2075}).integer(), 1);
+    EXPECT_EQ(call(kElementAt, {control.argument(), 1075, 2025}).integer(), 2);
+    EXPECT_EQ(call(kElementAt, {control.argument(), 25, 75}).integer(), 0);
+}
+
+TEST_F(DiagramFunctions, FindsTextsFromTopToBottom) {
+    double y = 300;
+    for (const char* text : {"ab", "xab", "ÀB c"})
+        add(DiagRectangle, {0, y -= 50, 10, 10}).get(shape::kText).set(shape_text::kText, text).check();
+    const auto found = [&](const Value::List& arguments) {
+        std::vector<int32_t> positions;
+        for (const Value& position : call(kFind, arguments).check().items()) positions.push_back(position.integer());
+        return positions;
+    };
+    EXPECT_THAT(found({chart, "ab"}), ElementsAre(2, 1));
+    EXPECT_THAT(found({chart, "ab", 6}), ElementsAre(3, 1));
+    EXPECT_THAT(found({chart, ""}), ElementsAre());
+}
+
+TEST_F(DiagramFunctions, SavesAndLoads) {
+    const std::string path = folder / "chart.zvdiag";
+    add(DiagOvale, {10, 10, 80, 40});
+    EXPECT_TRUE(call(kSave, {chart, path}).boolean());
+    EXPECT_FALSE(editor.vbEstModifie());
+    const Value copy = library().create(Diagramme);
+    EXPECT_TRUE(call(kLoad, {copy, path}).boolean());
+    EXPECT_EQ(copy.get(diagram::kContent).bytes(), bytes());
+
+    test::writeFile(path, "no diagram");
+    EXPECT_EQ(call(kLoad, {copy, path}).errorCode(), kInvalidDiagram);
+    EXPECT_EQ(copy.get(diagram::kContent).bytes(), bytes());
+}
+
+}  // namespace
+}  // namespace zo::host::diagram_tests

@@ -1,0 +1,116 @@
+// The properties of a whole selection.
+#include "tests/system/diagram/fixture.h"
+
+namespace zo::host::diagram_tests {
+namespace {
+
+constexpr int32_t kUnsetColour = static_cast<int32_t>(0xFBADC0DE);
+
+class DiagramSelection : public DiagramInControl {
+protected:
+    DiagramSelection() { call(kSelect, {chart}).check(); }
+
+    const Value first = add(DiagRectangle, {10, 10, 50, 50}), second = add(DiagRectangle, {20, 100, 60, 70});
+};
+
+TEST_F(DiagramSelection, ReadsUnsetWhileTheElementsDifferAndSetsThemInOneStep) {
+    STDescPolice font;
+    font.taille = 30;
+    first.get(shape::kText).set(shape_text::kFont, font).check();
+    EXPECT_EQ(selected.get(selection::kText).get(shape_text::kFont).font()->taille, 12);
+
+    // `part` and `whole` lead to a sub-object of the element and of the selection.
+    const struct {
+        uint32_t part, own, whole, common;
+        Value value, unset;
+    } cases[] = {
+        {0, shape::kX, 0, selection::kX, 30.0, -1.0},
+        {0, shape::kY, 0, selection::kY, 31.0, -1.0},
+        {0, shape::kWidth, 0, selection::kWidth, 32.0, -1.0},
+        {0, shape::kHeight, 0, selection::kHeight, 33.0, -1.0},
+        {0, shape::kOpacity, 0, selection::kOpacity, 40, -1},
+        {0, shape::kCorner, 0, selection::kCorner, 8.0, -1.0},
+        {0, shape::kShadow, 0, selection::kShadow, 1, -1},
+        {0, shape::kRotation, 0, selection::kRotation, 1e-7, -1.0},
+        {0, shape::kNote, 0, selection::kNote, "note", ""},
+        {shape::kFill, shape_fill::kColour, selection::kFill, shape_fill::kColour, kRed, kUnsetColour},
+        {shape::kBorder, shape_border::kColour, selection::kBorder, shape_border::kColour, kRed, kUnsetColour},
+        {shape::kBorder, shape_border::kWidth, selection::kBorder, shape_border::kWidth, 3.0, 0.0},
+        {shape::kText, shape_text::kColour, selection::kText, shape_text::kColour, kRed, kUnsetColour},
+        {shape::kText, shape_text::kVertical, selection::kText, shape_text::kVertical, 2, -1},
+        {shape::kText, shape_text::kMargin, selection::kText, shape_text::kMargin, 7.0, -1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.own);
+        const auto common = [&] { return c.whole ? selected.get(c.whole) : selected; };
+        (c.part ? first.get(c.part) : first).set(c.own, c.value).check();
+        EXPECT_EQ(common().get(c.common).utf8(), c.unset.utf8());
+
+        const auto before = bytes();
+        common().set(c.common, c.value).check();
+        EXPECT_EQ(common().get(c.common).utf8(), c.value.utf8());
+        ASSERT_TRUE(editor.vbAnnule());
+        EXPECT_EQ(bytes(), before);
+    }
+}
+
+TEST_F(DiagramSelection, AnAngleIsCorrectedByOneTurn) {
+    for (const auto& [given, kept] : {std::pair{-30.0, 330.0}, {400.0, 40.0}, {725.0, 365.0}})
+        EXPECT_EQ(stored(selected, selection::kRotation, given).real(), kept);
+}
+
+TEST_F(DiagramSelection, SkipsTheElementsThatForbidTheChange) {
+    first.get(shape::kPermissions).set(ids::permissions::kMove, false).check();
+    second.get(shape::kPermissions).set(ids::permissions::kRestyle, false).check();
+    selected.set(selection::kX, 30.0).check();
+    selected.set(selection::kOpacity, 50).check();
+    EXPECT_EQ(first.get(shape::kX).real(), 10);
+    EXPECT_EQ(second.get(shape::kX).real(), 30);
+    EXPECT_EQ(first.get(shape::kOpacity).integer(), 50);
+    EXPECT_EQ(second.get(shape::kOpacity).integer(), 100);
+}
+
+TEST_F(DiagramSelection, OpacityReachesInsideAGroup) {
+    ASSERT_TRUE(call(kGroup, {chart}).boolean());
+    call(kSelect, {chart}).check();
+    EXPECT_EQ(selected.get(selection::kKind).integer(), 6);
+    selected.set(selection::kOpacity, 25).check();
+    EXPECT_EQ(elements.at(0).get(shape::kChildren).at(1).get(shape::kOpacity).integer(), 25);
+}
+
+TEST_F(DiagramSelection, TellsAndChangesItsStackingOrder) {
+    call(kSelect, {chart, 1}).check();
+    EXPECT_EQ(selected.get(selection::kOrder).integer(), 1);
+    EXPECT_EQ(stored(selected, selection::kOrder, 2).integer(), 2);
+    editor.vbAnnule();
+    call(kSelect, {chart, 2}).check();
+    EXPECT_EQ(selected.get(selection::kOrder).integer(), 2);
+}
+
+TEST_F(DiagramSelection, TheCommonLinkIsUnsetBesideAShape) {
+    const Value link = add(DiagLien, {0, 0, 100, 100});
+    call(kSelect, {chart}).check();
+    EXPECT_EQ(selected.get(selection::kKind).integer(), -1);
+    EXPECT_EQ(selected.get(selection::kCorner).real(), -1);
+    const Value common = selected.get(selection::kLink);
+    EXPECT_EQ(common.get(shape_link::kRouting).integer(), -1);
+    EXPECT_EQ(common.get(shape_link::kEnd).get(link_end::kStyle).integer(), -1);
+
+    common.set(shape_link::kRouting, 0).check();
+    common.get(shape_link::kEnd).set(link_end::kStyle, 3).check();
+    call(kSelect, {chart, 3}).check();
+    EXPECT_EQ(link.get(shape_link::kRouting).integer(), 0);
+    EXPECT_EQ(selected.get(selection::kLink).get(shape_link::kEnd).get(link_end::kStyle).integer(), 3);
+}
+
+TEST(EmptyDiagramSelection, ReadsUnset) {
+    const Value empty = library().create(DiagSelection);
+    EXPECT_EQ(stored(empty, selection::kX, 4.0).real(), -1);
+    EXPECT_EQ(stored(empty, selection::kOrder, 4).integer(), 0);
+    EXPECT_EQ(stored(empty, selection::kKind, 4).integer(), 0);
+    EXPECT_EQ(empty.get(selection::kText).get(shape_text::kColour).integer(), kUnsetColour);
+    EXPECT_EQ(empty.get(selection::kLink).get(shape_link::kRouting).integer(), -1);
+}
+
+}  // namespace
+}  // namespace zo::host::diagram_tests

@@ -1,0 +1,188 @@
+// The members of diagrams, shapes and links, through the loaded library's records.
+#include "graphics/images/image_holder.h"
+#include "tests/system/diagram/fixture.h"
+
+namespace zo::host::diagram_tests {
+namespace {
+
+using DiagramTypes = DiagramInControl;
+
+TEST(DiagramRecords, AreAllThere) {
+    size_t types = 0, properties = 0, functions = 0, overloads = 0;
+    for (const STDescripteurType* type : library().types()) {
+        if (type->id < 749) continue;
+        ++types;
+        properties += type->nbProprietes;
+    }
+    for (const STFonctionGlobale& function : library().functions()) {
+        if (function.id < kSave || function.id > kFind) continue;
+        ++functions;
+        overloads += function.nbSurcharges;
+    }
+    EXPECT_THAT((std::array{types, properties, functions, overloads}), testing::ElementsAre(23, 86, 15, 25));
+}
+
+TEST_F(DiagramTypes, EachSetterStoresItsValueAsOneUndoStep) {
+    const Value box = add(DiagRectangle, {10, 20, 30, 40}), link = add(DiagLien, {0, 0, 100, 100});
+    const Value text = box.get(shape::kText), border = box.get(shape::kBorder), end = link.get(shape_link::kEnd);
+    const Value page = chart.get(diagram::kPageFormat);
+    const struct {
+        Value object;
+        uint32_t member;
+        Value given, read;
+    } cases[] = {
+        {box, shape::kX, 7.5, 7.5},
+        {box, shape::kY, -2.0, -2.0},
+        {box, shape::kWidth, -3.0, 1.0},
+        {box, shape::kHeight, 55.0, 55.0},
+        {box, shape::kOpacity, -5, 0},
+        {box, shape::kShadow, true, true},
+        {box, shape::kName, "start", "start"},
+        {box, shape::kRotation, 45.0, 45.0},
+        {box, shape::kCorner, 5.0, 5.0},
+        {box.get(shape::kFill), shape_fill::kColour, kRed, kRed},
+        {border, shape_border::kColour, kBlue, kBlue},
+        {border, shape_border::kWidth, 2.5, 2.5},
+        {border, shape_border::kStyle, 2, 2},
+        {text, shape_text::kText, "été", "été"},
+        {text, shape_text::kColour, kRed, kRed},
+        {text, shape_text::kBackground, kBlue, kBlue},
+        {text, shape_text::kHorizontal, 0, 0},
+        {text, shape_text::kVertical, 2, 2},
+        {text, shape_text::kMargin, 9.0, 9.0},
+        {text, shape_text::kHtml, "<b>x</b>", "<b>x</b>"},
+        {link, shape_link::kRouting, 0, 0},
+        {end, link_end::kX, 300.0, 300.0},
+        {end, link_end::kY, 200.0, 200.0},
+        {end, link_end::kStyle, 4, 4},
+        {end, link_end::kAttachment, 3, 3},
+        {chart, diagram::kGrid, 25.0, 25.0},
+        {chart, diagram::kBackground, kBlue, kBlue},
+        {page, ids::page_format::kWidth, 100.0004, 100.0},
+        {page, ids::page_format::kHeight, 50.0, 50.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        const auto before = bytes();
+        EXPECT_EQ(stored(c.object, c.member, c.given).utf8(), c.read.utf8());
+        const auto after = bytes();
+        EXPECT_NE(after, before);
+        ASSERT_TRUE(editor.vbAnnule());
+        EXPECT_EQ(bytes(), before);
+        ASSERT_TRUE(editor.vbRefait());
+        EXPECT_EQ(bytes(), after);
+    }
+}
+
+TEST_F(DiagramTypes, ValuesOutOfRangeAreIgnored) {
+    const Value link = add(DiagLien, {0, 0, 100, 100});
+    const auto before = bytes();
+    chart.set(diagram::kGrid, 1.9).check();
+    link.get(shape::kBorder).set(shape_border::kStyle, 4).check();
+    link.set(shape_link::kRouting, 2).check();
+    link.get(shape_link::kEnd).set(link_end::kStyle, 6).check();
+    link.get(shape_link::kEnd).set(link_end::kAttachment, 4).check();
+    chart.set(diagram::kContent, 12).check();
+    EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(DiagramTypes, FontsAndPicturesCrossBothWays) {
+    STDescPolice font;
+    font.taille = 18;
+    font.style |= STDescPolice::kGras;
+    const Value read = stored(add(DiagOvale, {0, 0, 9, 9}).get(shape::kText), shape_text::kFont, font);
+    EXPECT_EQ(read.font()->taille, 18);
+    EXPECT_TRUE(read.font()->style & STDescPolice::kGras);
+    EXPECT_EQ(std::u16string(read.font()->nom), u"Arial");
+
+    const Value first = library().create(DiagImage), second = library().create(DiagImage);
+    const Value thumbnail = call(kShapeToImage, {make(DiagOvale, {0, 0, 9, 9}), 24.0, 16.0});
+    const auto image = Cree<CImage>();
+    image->SetSource(pictureOf(thumbnail));
+    first.set(shape::kImage, CValeurVM::Objet(image.get(), ETypeVM::Image)).check();
+    second.set(shape::kImage, first.get(shape::kImage)).check();
+    EXPECT_EQ(second.get(shape::kWidth).real(), 24);
+}
+
+TEST_F(DiagramTypes, TheStoredFormIsAPropertyAndBadBytesChangeNothing) {
+    add(DiagOvale, {10, 10, 50, 50});
+    const Value copy = library().create(Diagramme);
+    EXPECT_EQ(stored(copy, diagram::kContent, chart.get(diagram::kContent)).bytes(), bytes());
+
+    auto damaged = bytes();
+    damaged.resize(damaged.size() / 2);
+    EXPECT_EQ(copy.set(diagram::kContent, Value::buffer(damaged)).errorCode(), kInvalidDiagram);
+    EXPECT_EQ(copy.get(diagram::kElements).size(), 1u);
+    copy.reset().check();
+    EXPECT_EQ(copy.get(diagram::kElements).size(), 0u);
+}
+
+TEST_F(DiagramTypes, AnEndIsAttachedByAssigningItsAnchorPoint) {
+    EXPECT_EQ(library().create(DiagExtremite).errorCode(), kInvalidDiagram);
+    const Value box = add(DiagRectangle, {200, 100, 80, 40}), link = add(DiagLien, {0, 0, 100, 100});
+    const Value end = link.get(shape_link::kEnd), point = library().create(DiagPointDAttache);
+    EXPECT_EQ(end.assign(link.get(shape_link::kStart)).errorCode(), kInvalidDiagram);
+    EXPECT_EQ(end.get(link_end::kAnchor).object(), end.get(link_end::kAnchor).object());
+
+    const Value anchors = box.get(shape::kAnchors);
+    anchors.get(anchor::kItems).add(point).check();
+    EXPECT_EQ(stored(point, anchor::kY, 10.0).real(), 10);
+    EXPECT_EQ(point.get(anchor::kPercentY).real(), 25);
+    end.set(link_end::kAnchor, point).check();
+    EXPECT_EQ(end.get(link_end::kAnchor).get(anchor::kShape).object(), box.object());
+    box.set(shape::kX, 300.0).check();
+    EXPECT_EQ(end.get(link_end::kX).real(), 300);
+    EXPECT_EQ(end.get(link_end::kY).real(), 110);
+    EXPECT_EQ(end.set(link_end::kX, 5.0).errorCode(), 700117u);
+
+    anchors.assign(make(DiagOvale, {}).get(shape::kAnchors)).check();
+    EXPECT_EQ(anchors.get(anchor::kItems).size(), 0u);
+}
+
+TEST_F(DiagramTypes, PassagePointsBendTheirLinkAndTheirCollectionIsNoShape) {
+    const Value link = add(DiagLien, {0, 0, 100, 100}), passages = link.get(shape_link::kPassages);
+    const Value point = library().create(DiagPointDePassage);
+    EXPECT_TRUE(point.get(ids::passage::kLink).isNull());
+    passages.get(ids::passage::kItems).add(point).check();
+    point.set(ids::passage::kX, 400.0).check();
+    EXPECT_EQ(point.get(ids::passage::kLink).object(), link.object());
+    EXPECT_GE(link.get(shape::kWidth).real(), 400);
+
+    EXPECT_EQ(stored(passages, shape::kWidth, 50.0).real(), 0);
+    EXPECT_EQ(stored(passages, shape::kName, "x").utf8(), "");
+    EXPECT_TRUE(passages.get(shape::kFill).check().isNull());
+    EXPECT_FALSE(library().create(CollectionDiagPointDePassage).ok());
+}
+
+TEST_F(DiagramTypes, ASideOfNoLengthLeavesPercentagesAsTheyAre) {
+    const Value polygon = add(DiagPolygone, {10, 20, 50, 200}), point = library().create(DiagPointDAttache);
+    polygon.get(shape::kVertices).add(library().create(DiagPoint)).check();
+    polygon.get(shape::kAnchors).get(anchor::kItems).add(point).check();
+    const Value vertex = polygon.get(shape::kVertices).at(0);
+    vertex.set(ids::vertex::kX, 35.0).check();
+    point.set(anchor::kX, 25.0).check();
+
+    call(kSelect, {chart}).check();
+    selected.set(selection::kWidth, 0.0).check();
+    ASSERT_EQ(polygon.get(shape::kWidth).real(), 0);
+    vertex.set(ids::vertex::kX, 99.0).check();
+    point.set(anchor::kX, 99.0).check();
+    EXPECT_EQ(vertex.get(ids::vertex::kPercentX).real(), 50);
+    EXPECT_EQ(point.get(anchor::kPercentX).real(), 50);
+    EXPECT_EQ(stored(vertex, ids::vertex::kPercentY, 50.0).real(), 50);
+    EXPECT_EQ(vertex.get(ids::vertex::kY).real(), 120);
+    EXPECT_EQ(sizeOf(call(kShapeToImage, {polygon, 40.0, 40.0})), (CXSize{40, 40}));
+}
+
+TEST(DiagramPermissions, EachPropertyIsOneBitOfTheMask) {
+    const Value permissions = library().create(DiagActionAutorisee);
+    for (uint32_t bit = 0; bit < 12; ++bit) {
+        permissions.set(ids::permissions::kMask, 1u << bit).check();
+        for (uint32_t other = 0; other < 12; ++other)
+            EXPECT_EQ(permissions.get(ids::permissions::kMove + other).boolean(), other == bit);
+        EXPECT_FALSE(stored(permissions, ids::permissions::kMove + bit, false).boolean());
+    }
+}
+
+}  // namespace
+}  // namespace zo::host::diagram_tests
