@@ -20,8 +20,9 @@ struct Look {
     uint32_t fill, border, text;
 };
 constexpr uint32_t kNone = 0xFFFFFFFF, kNavy = 0x6B3A1F, kSlate = 0x86705F, kWhite = 0xFFFFFF;
-constexpr Look kTerminal{kNavy, kNavy, kWhite}, kStep{0xF9EDE2, 0xB87C3F, kNavy}, kQuestion{0xD2F1FD, 0x2B9AD9, 0x0A3F5C},
-    kGood{0xE6F5DF, 0x5F9B3C, 0x2E4F16}, kSetback{0xE4E6FB, 0x555FCE, 0x1E2472}, kCaption{kNone, kNone, kSlate};
+constexpr Look kTerminal{kNavy, kNavy, kWhite}, kStep{0xF9EDE2, 0xB87C3F, kNavy},
+    kQuestion{0xD2F1FD, 0x2B9AD9, 0x0A3F5C}, kGood{0xE6F5DF, 0x5F9B3C, 0x2E4F16},
+    kSetback{0xE4E6FB, 0x555FCE, 0x1E2472}, kCaption{kNone, kNone, kSlate};
 
 // In percent of a shape's box.
 constexpr CPointF kTop{50, 0}, kRight{100, 50}, kBottom{50, 100}, kLeft{0, 50};

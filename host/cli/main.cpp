@@ -11,11 +11,7 @@ namespace zo::host {
 namespace {
 
 const Command* const kCommands[] = {
-    &kInfoCommand,
-    &kDocCommand,
-    &kDiagramCommand,
-    &kIcalCommand,
-    &kPivotCommand,
+    &kInfoCommand, &kDocCommand, &kDiagramCommand, &kIcalCommand, &kPivotCommand,
 };
 
 constexpr int kSuccess = 0, kRefused = 1, kWrongUsage = 2;

@@ -7,8 +7,21 @@ namespace zo::host::ids {
 
 namespace diagram_function {
 enum : uint32_t {
-    kSave = 104, kLoad, kToImage, kBeginChange, kEndChange, kLoadLibrary, kSelect, kShapeToImage, kImportShape,
-    kGroup, kUngroup, kElementAt, kDeselect, kToDrawing, kFind,
+    kSave = 104,
+    kLoad,
+    kToImage,
+    kBeginChange,
+    kEndChange,
+    kLoadLibrary,
+    kSelect,
+    kShapeToImage,
+    kImportShape,
+    kGroup,
+    kUngroup,
+    kElementAt,
+    kDeselect,
+    kToDrawing,
+    kFind,
 };
 }
 
@@ -23,9 +36,26 @@ enum : uint32_t { kWidth = 861, kHeight };
 /// Every element, then the members of its kinds.
 namespace shape {
 enum : uint32_t {
-    kX = 751, kY, kWidth, kHeight, kFill, kBorder, kOpacity, kShadow, kName, kTag, kNote, kText, kAnchors, kRotation,
+    kX = 751,
+    kY,
+    kWidth,
+    kHeight,
+    kFill,
+    kBorder,
+    kOpacity,
+    kShadow,
+    kName,
+    kTag,
+    kNote,
+    kText,
+    kAnchors,
+    kRotation,
     kPermissions,
-    kCorner = 782, kChildren = 784, kOpen = 787, kVertices, kImage = 834,
+    kCorner = 782,
+    kChildren = 784,
+    kOpen = 787,
+    kVertices,
+    kImage = 834,
 };
 }
 
@@ -35,8 +65,22 @@ enum : uint32_t { kX = 790, kY, kPercentX, kPercentY };
 
 namespace selection {
 enum : uint32_t {
-    kX = 795, kY, kWidth, kHeight, kFill, kBorder, kOpacity, kCorner, kShadow, kText, kOrder, kKind, kLink, kRotation,
-    kNote, kElements,
+    kX = 795,
+    kY,
+    kWidth,
+    kHeight,
+    kFill,
+    kBorder,
+    kOpacity,
+    kCorner,
+    kShadow,
+    kText,
+    kOrder,
+    kKind,
+    kLink,
+    kRotation,
+    kNote,
+    kElements,
 };
 }
 
@@ -74,8 +118,19 @@ enum : uint32_t { kLink = 855, kX, kY, kItems = 859 };
 
 namespace permissions {
 enum : uint32_t {
-    kMove = 864, kResize, kDistort, kRotate, kEditText, kRestyle, kSelect, kDelete, kCopy, kReorder, kMoveEnds,
-    kEditPassages, kMask,
+    kMove = 864,
+    kResize,
+    kDistort,
+    kRotate,
+    kEditText,
+    kRestyle,
+    kSelect,
+    kDelete,
+    kCopy,
+    kReorder,
+    kMoveEnds,
+    kEditPassages,
+    kMask,
 };
 }
 

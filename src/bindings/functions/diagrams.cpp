@@ -1,4 +1,5 @@
-// bindings/functions/diagrams.cpp: saving, loading and drawing diagrams; selecting, grouping and finding their elements.
+// bindings/functions/diagrams.cpp: saving, loading and drawing diagrams; selecting, grouping and finding their
+// elements.
 #include "abi/painting/image.h"
 #include "bindings/frame.h"
 #include "diagram/drawing/path_recorder.h"
@@ -103,13 +104,15 @@ Ref<ITableauVM> piCherche(CDiagramme& diagramme, std::u16string_view texte, std:
     return pclRechercheElements(diagramme, texte, options.value_or(0), appel);
 }
 
-constexpr auto kChargeModeles = Methode<&CDiagBibliotheque::bChargeBibliotheque, kBooleen, kBibliotheque, kTexteSysteme>();
+constexpr auto kChargeModeles =
+    Methode<&CDiagBibliotheque::bChargeBibliotheque, kBooleen, kBibliotheque, kTexteSysteme>();
 
 constexpr std::array kSauve{
     Methode<&CDiagramme::bSauveDiagramme, kBooleen, kDiagramme, kTexteSysteme>(),
     Methode<&CDiagBibliotheque::SauveBibliothequeCommeDiagramme, kBooleen, kBibliotheque, kTexteSysteme>(),
 };
-constexpr std::array kCharge{Methode<&CDiagramme::bChargeDiagramme, kBooleen, kDiagramme, kTexteSysteme>(), kChargeModeles};
+constexpr std::array kCharge{Methode<&CDiagramme::bChargeDiagramme, kBooleen, kDiagramme, kTexteSysteme>(),
+                             kChargeModeles};
 constexpr std::array kChargeBibliotheque{kChargeModeles};
 constexpr std::array kImageDiagramme{
     Methode<piImageDiagramme, kObjetImage, kDiagramme>(),

@@ -38,8 +38,9 @@ constexpr auto kProprietesMiseEnPage =
 template <ChampBoite Valeur>
 consteval auto Boite(uint32_t id, uint32_t hachage) {
     return Propriete<kReel, [](CDiagSelection& selection) { return dGetChampBoiteCommun(selection, Valeur); },
-                     [](CDiagSelection& selection, double valeur) { SetChampBoiteSelection(selection, Valeur, valeur); }>(
-        id, hachage);
+                     [](CDiagSelection& selection, double valeur) {
+                         SetChampBoiteSelection(selection, Valeur, valeur);
+                     }>(id, hachage);
 }
 
 void SetRang(CDiagSelection& selection, int32_t rang) {

@@ -53,13 +53,12 @@ consteval auto Distance(uint32_t id, uint32_t hachage) {
                      }>(id, hachage);
 }
 
-constexpr auto kProprietesAncre =
-    Membres(kDrapeauxDiagramme,  //
-            Propriete<Objet(DiagForme), &Ancre::pclGetElementLangage>(836, 0x0D1E6C5E),
-            Distance<kX>(837, 0x0002B5FD),  //
-            Distance<kY>(838, 0x0002B5FE),  //
-            Propriete<kReel, dGetPourcent<kX>, SetPourcent<kX>>(839, 0x3F127FBA),
-            Propriete<kReel, dGetPourcent<kY>, SetPourcent<kY>>(840, 0x7005DD1B));
+constexpr auto kProprietesAncre = Membres(kDrapeauxDiagramme,  //
+                                          Propriete<Objet(DiagForme), &Ancre::pclGetElementLangage>(836, 0x0D1E6C5E),
+                                          Distance<kX>(837, 0x0002B5FD),  //
+                                          Distance<kY>(838, 0x0002B5FE),  //
+                                          Propriete<kReel, dGetPourcent<kX>, SetPourcent<kX>>(839, 0x3F127FBA),
+                                          Propriete<kReel, dGetPourcent<kY>, SetPourcent<kY>>(840, 0x7005DD1B));
 constexpr auto kAncres = Membres(0x48081EB200018, Enumerateur<Objet(DiagPointDAttache), ItemsDe>(853, 0xE8513D6D));
 
 Ref<CCollectionPointsDePassageVM> pclPointsDePassage(CDiagLien& lien) {

@@ -126,7 +126,8 @@ constexpr auto kProprietesImage =
 template <EAction Action>
 consteval auto Permission(uint32_t id, uint32_t hachage) {
     return Propriete<kBooleen, [](CDiagActionAutorisee& permissions) { return permissions.bAutorise(Action); },
-                     [](CDiagActionAutorisee& permissions, bool bOui) { permissions.Autorise(Action, bOui); }>(id, hachage);
+                     [](CDiagActionAutorisee& permissions, bool bOui) { permissions.Autorise(Action, bOui); }>(id,
+                                                                                                               hachage);
 }
 
 void SetMasque(CDiagActionAutorisee& permissions, uint32_t masque) {
