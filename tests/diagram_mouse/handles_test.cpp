@@ -1,0 +1,106 @@
+// tests/diagram_mouse/handles_test.cpp: resizing and turning by the handles.
+#include "tests/diagram_mouse/fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Handles : MouseTest {
+    Handles() { select({&a}); }
+
+    CDiagRectangle& a = shape({100, 100, 100, 50});
+};
+
+TEST_F(Handles, Resize) {
+    const struct {
+        const char* what;
+        CXPoint from, to;
+        Keys keys;
+        bool grid;
+        CRectF box;
+    } cases[] = {
+        {"bottom right", {200, 150}, {223, 167}, {}, false, {100, 100, 123, 67}},
+        {"top left", {100, 100}, {83, 77}, {}, false, {83, 77, 117, 73}},
+        {"a side, on one axis", {150, 100}, {190, 80}, {}, false, {100, 80, 100, 70}},
+        {"in proportion", {200, 125}, {220, 125}, kBoth, false, {100, 100, 120, 60}},
+        {"in proportion, by the height", {150, 150}, {150, 160}, kFirst, false, {100, 100, 120, 60}},
+        {"to the next grid lines", {200, 150}, {223, 167}, {}, true, {100, 100, 130, 70}},
+        {"to the previous ones", {100, 100}, {83, 77}, {}, true, {80, 70, 120, 80}},
+        {"down to a grid step", {100, 125}, {290, 125}, {}, false, {190, 100, 10, 50}},
+        {"down to one unit", {150, 150}, {150, 50}, kSecond, false, {100, 100, 100, 1}},
+        {"to the guide in the middle of the view", {200, 125}, {398, 125}, {}, true, {100, 100, 300, 50}},
+    };
+    for (const auto& c : cases) {
+        editor.vSetGrilleVisible(c.grid);
+        drag(c.from, c.to, c.keys);
+        EXPECT_EQ(a.vGetRectangle(), c.box) << c.what;
+        EXPECT_EQ(undoAll(), 1) << c.what;
+        EXPECT_THAT(a, HasBox(100, 100, 100, 50)) << c.what;
+    }
+}
+
+TEST_F(Handles, WhatIsBelowTheMinimumOnlyGrows) {
+    a.SetRectangle({100, 100, 100, 8});
+    drag({150, 110}, {150, 105});
+    EXPECT_THAT(a, HasBox(100, 100, 100, 8));
+    drag({150, 110}, {150, 130});
+    EXPECT_THAT(a, HasBox(100, 100, 100, 28));
+}
+
+TEST_F(Handles, ABoxWithoutHeightHasNoProportionsToKeep) {
+    a.SetRectangle({100, 100, 100, 0});
+    drag({150, 100}, {150, 80}, kBoth);
+    EXPECT_THAT(a, HasBox(100, 80, 100, 20));
+}
+
+TEST_F(Handles, ATurnedShapeKeepsItsOppositeCorner) {
+    a.SetRotation(90);
+    // The top-right handle now lies at the bottom right, and the bottom-left corner at (125, 75).
+    EXPECT_EQ(hover({175, 175}), ECurseurDiagramme::DiagonaleDescendante);
+    EXPECT_EQ(hover({150, 175}), ECurseurDiagramme::Vertical);
+    drag({175, 175}, {185, 205});
+    EXPECT_THAT(a, HasBox(90, 110, 130, 60));
+    EXPECT_THAT(a.TransformationPropre().directe.Transforme({90, 170}), IsAt(125, 75));
+}
+
+TEST_F(Handles, AGroupComesBackExactly) {
+    auto& group = add<CDiagGroupe>(root, {300, 300, 300, 150});
+    auto& first = add(group, {0, 0, 100, 50});
+    join(group, first, add(group, {200, 100, 100, 50}));
+    const auto before = diagram.Octets();
+    select({&group});
+    press({600, 450});
+    for (const int x : {317, 711, 450}) move({x, 375}, kSecond);
+    release({450, 375}, kSecond);
+    EXPECT_THAT(first, HasBox(0, 0, 50, 25));
+    undoAll();
+    EXPECT_EQ(diagram.Octets(), before);
+}
+
+TEST_F(Handles, TurnByStepsOrFreely) {
+    const CXPoint handle{150, 180}, at52Degrees{71, 187};
+    EXPECT_EQ(hover(handle), ECurseurDiagramme::Rotation);
+    drag(handle, {152, 180});
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+    drag(handle, at52Degrees);
+    EXPECT_EQ(a.vdGetRotation(), 45);
+    EXPECT_EQ(undoAll(), 1);
+    drag(handle, at52Degrees, kSecond);
+    EXPECT_NEAR(a.vdGetRotation(), 52, 0.2);
+    undoAll();
+    drag(handle, {250, 125});
+    EXPECT_EQ(a.vdGetRotation(), 270);
+}
+
+TEST_F(Handles, TheHostMayRefuseEither) {
+    host.refused = {"modify"};
+    drag({200, 150}, {250, 250});
+    drag({150, 180}, {250, 125});
+    EXPECT_THAT(host.modifications, ElementsAre(EModificationDiagramme::Redimension, EModificationDiagramme::Rotation));
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+    EXPECT_EQ(a.vdGetRotation(), 0);
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,180 @@
+// tests/diagram_mouse/input_test.cpp: the band, panning, the wheel, the keys, the menu, style copy and library drags.
+#include "diagram/model/library_collection.h"
+#include "tests/diagram_mouse/fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct Input : MouseTest {
+    CDiagRectangle& a = shape({100, 100, 100, 50});
+    CDiagRectangle& b = shape({300, 100, 100, 50});
+    CDiagRectangle& c = shape({500, 100, 100, 50});
+};
+
+TEST_F(Input, TheBandAddsWhatLiesWhollyInside) {
+    select({&b});
+    press({550, 300}, kFirst);
+    move({50, 50}, kFirst);
+    EXPECT_THAT(painted("rectangle", 0xDD0000), ElementsAre(testing::Field(&PaintCall::box, CRectF{51, 51, 498, 248})));
+    release({50, 50}, kFirst);
+    EXPECT_THAT(selected(), ElementsAre(&b, &a));
+    EXPECT_THAT(painted("rectangle", 0xDD0000), IsEmpty());
+    drag({450, 50}, {700, 300});
+    EXPECT_THAT(selected(), ElementsAre(&c));
+}
+
+TEST_F(Input, ThreeKindsOfPressPan) {
+    host.drag({.point = {150, 125}, .panoramique = true}, {200, 125});
+    EXPECT_THAT(editor.vGetOrigineDefilement(), IsAt(-50, 0));
+    host.drag({.point = {400, 400}, .premierModificateur = true}, {400, 380});
+    EXPECT_THAT(editor.vGetOrigineDefilement(), IsAt(-50, 20));
+    host.readOnly = true;
+    EXPECT_EQ(hover({200, 105}), ECurseurDiagramme::Normal);
+    drag({200, 105}, {150, 125});
+    EXPECT_THAT(editor.vGetOrigineDefilement(), IsAt(0, 0));
+    EXPECT_THAT(selected(), IsEmpty());
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+}
+
+TEST_F(Input, OnlyTheSpaceBarIsTaken) {
+    EXPECT_FALSE(editor.vbToucheEnfoncee(13));
+    EXPECT_TRUE(editor.vbToucheEnfoncee(32));
+    EXPECT_EQ(hover({400, 400}), ECurseurDiagramme::Deplacement);
+    EXPECT_FALSE(editor.vbToucheRelachee(13));
+    EXPECT_TRUE(editor.vbToucheRelachee(32));
+    EXPECT_EQ(hover({400, 400}), ECurseurDiagramme::Normal);
+}
+
+TEST_F(Input, TheWheelZoomsByRoundStepsOrScrolls) {
+    editor.vMolette({.point = {}, .delta = -1});
+    editor.vMolette({.point = {}, .horizontal = true, .delta = 2});
+    EXPECT_THAT(editor.vGetOrigineDefilement(), IsAt(-100, 50));
+
+    const struct {
+        double from;
+        int32_t delta;
+        double to;
+    } steps[] = {{100, 1, 125}, {125, 1, 155}, {155, 1, 190}, {125, -1, 100}, {100, -1, 80}, {85, 1, 100}, {5, -1, 5}};
+    for (const auto& step : steps) {
+        editor.vZoomAutourPoint(step.from, {});
+        editor.vMolette({.point = {30, 40}, .zoom = true, .delta = step.delta});
+        EXPECT_EQ(editor.vdGetZoom(), step.to) << step.from;
+    }
+}
+
+TEST_F(Input, TheMenuOffersWhatTheSelectionPermits) {
+    const struct {
+        uint32_t mask;
+        std::vector<uint32_t> menu;
+    } cases[] = {
+        {0xFFFFFFFF, {31909, 0, 31902, 31901, 0, 32240}},
+        {0x140, {31901, 0, 32240}},
+        {0xC0, {31909}},
+        {0x40, {}},
+        {0x100, {31910, 32241}},  // Not selectable, so not hit.
+    };
+    for (const auto& each : cases) {
+        a.pclCreePermissions().masque = each.mask;
+        select({&b});
+        host.menu.clear();
+        editor.vMenuContextuel({150, 125});
+        EXPECT_EQ(host.menu, each.menu) << each.mask;
+    }
+    host.menu.clear();
+    host.readOnly = true;
+    editor.vMenuContextuel({150, 125});
+    EXPECT_THAT(host.menu, IsEmpty());
+}
+
+TEST_F(Input, ADoubleClickActivatesOneSelectedElement) {
+    select({&a, &b});
+    editor.vDoubleClic({550, 125});
+    host.refused = {"double-click"};
+    editor.vDoubleClic({350, 125});
+    EXPECT_THAT(host.takeLog(), testing::Not(Contains("activate")));
+    host.refused = {};
+    editor.vDoubleClic({350, 125});
+    EXPECT_THAT(host.takeLog(), Contains("activate"));
+    EXPECT_THAT(selected(), ElementsAre(&b));
+}
+
+TEST_F(Input, StyleCopyGoesOnWhileTheFirstModifierIsHeld) {
+    auto& group = add<CDiagGroupe>(root, {100, 300, 100, 100});
+    auto& child = add(group, {0, 0, 100, 100});
+    a.Fond().couleur = 0x0000FF;
+    child.Fond().couleur = 0x00FF00;
+    c.pclCreePermissions().Autorise(EAction::ChangerAspect, false);
+    select({&a});
+    editor.vArmeCopieStyle();
+    EXPECT_EQ(hover({400, 400}), ECurseurDiagramme::CopieStyleSansCible);
+    EXPECT_EQ(hover({350, 125}), ECurseurDiagramme::CopieStyle);
+
+    click({550, 125});
+    click({150, 350}, kFirst);
+    click({350, 125});
+    EXPECT_EQ(c.Fond().couleur, kFondParDefaut);
+    EXPECT_EQ(child.Fond().couleur, 0x0000FFu);
+    EXPECT_EQ(b.Fond().couleur, 0x0000FFu);
+    EXPECT_THAT(selected(), ElementsAre(&b));
+    EXPECT_EQ(hover({350, 125}), ECurseurDiagramme::Deplacement);
+    EXPECT_EQ(undoAll(), 2);
+    EXPECT_EQ(child.Fond().couleur, 0x00FF00u);
+}
+
+struct LibraryDrag : MouseTest {
+    LibraryDrag() {
+        const auto library = Cree<CDiagBibliotheque>();
+        add(library->Contenu(), {0, 0, 40, 20}).pclAjoutePointDAttache({0, 50}, false);
+        controller->Bibliotheques().AjouteBibliotheque(library);
+        shape({100, 100, 100, 100});
+    }
+};
+
+TEST_F(LibraryDrag, ADropIsOneStepAndSnaps) {
+    ASSERT_TRUE(editor.vbEntreeGlisserModele({.point = {700, 500}}));
+    EXPECT_EQ(host.draggedModel, (CXRect{680, 490, 720, 510}));
+    EXPECT_TRUE(editor.vbGlisserModele({{118, 350}}));
+    EXPECT_EQ(host.draggedModel, (CXRect{100, 340, 140, 360}));
+    EXPECT_TRUE(editor.vbDeposeModele());
+    EXPECT_FALSE(host.draggedModel);
+    ASSERT_THAT(root.Enfants(), SizeIs(2));
+    EXPECT_THAT(*root.Enfants()[1], HasBox(100, 340, 40, 20));
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_THAT(root.Enfants(), SizeIs(1));
+}
+
+TEST_F(LibraryDrag, EachDropHasAnchorPointsOfItsOwn) {
+    for (const int x : {300, 500}) {
+        editor.vbEntreeGlisserModele({.point = {x, 400}});
+        editor.vbDeposeModele();
+    }
+    ASSERT_THAT(root.Enfants(), SizeIs(3));
+    EXPECT_NE(root.Enfants()[1]->PointsDAttache()[0]->nGetIdentifiant(),
+              root.Enfants()[2]->PointsDAttache()[0]->nGetIdentifiant());
+}
+
+TEST_F(LibraryDrag, LeavesNoTraceWithoutADrop) {
+    const auto before = diagram.Octets();
+    EXPECT_FALSE(editor.vbEntreeGlisserModele({.element = 1, .point = {}}));
+    EXPECT_FALSE(editor.vbGlisserModele({}));
+    EXPECT_FALSE(editor.vbDeposeModele());
+
+    editor.vbEntreeGlisserModele({.point = {700, 500}});
+    editor.vbEntreeGlisserModele({.point = {700, 500}});
+    editor.vbGlisserModele({{-1, 112}});
+    EXPECT_EQ(host.draggedModel->haut, 102) << "no snapping left of the view";
+    editor.vSortieGlisserModele();
+    EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+
+    host.readOnly = true;
+    EXPECT_FALSE(editor.vbEntreeGlisserModele({}));
+}
+
+}  // namespace
+}  // namespace zo::test

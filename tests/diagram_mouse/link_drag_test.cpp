@@ -1,0 +1,169 @@
+// tests/diagram_mouse/link_drag_test.cpp: drawing links, and dragging their ends, points and segments.
+#include "tests/diagram_mouse/fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// The link runs from (200, 150) to (500, 350).
+struct LinkDrags : MouseTest {
+    void drawFromA(CXPoint to) {
+        press({150, 150}, kBoth);
+        move({530, 330}, kBoth);
+        move(to, kBoth);
+        release(to, kBoth);
+    }
+
+    CDiagRectangle& a = shape({100, 100, 100, 100});
+    CDiagRectangle& b = shape({500, 300, 100, 100});
+    CDiagLien& link = join(root, a, b);
+};
+
+TEST_F(LinkDrags, ALinkDrawnIntoEmptySpaceCopiesItsShape) {
+    controller->SetModeleLien(link);
+    drawFromA({150, 500});
+    ASSERT_THAT(root.Enfants(), SizeIs(5));
+    const CDiagLien& drawn = *root.Enfants()[3]->vpclCommeLien();
+    const CDiagForme& copy = *root.Enfants()[4];
+    EXPECT_THAT(copy, HasBox(100, 450, 100, 100));
+    EXPECT_THAT(copy.PointsDAttache(), SizeIs(1));
+    EXPECT_THAT(b.PointsDAttache(), SizeIs(1)) << "only passed over";
+    EXPECT_EQ(drawn.Debut().pclGetElementAttache(), &a);
+    EXPECT_EQ(drawn.Fin().pclGetElementAttache(), &copy);
+
+    editor.vbAnnule();
+    EXPECT_THAT(root.Enfants(), SizeIs(4));
+    EXPECT_FALSE(drawn.Fin().bEstAttachee());
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_THAT(root.Enfants(), SizeIs(3));
+    editor.vbRefait();
+    editor.vbRefait();
+    EXPECT_EQ(drawn.Debut().pclGetElementAttache(), &a);
+    EXPECT_EQ(drawn.Fin().pclGetElementAttache(), &copy);
+}
+
+TEST_F(LinkDrags, ALinkDrawnOntoAShapeTakesItsCentre) {
+    controller->SetModeleLien(link);
+    drawFromA({530, 330});
+    ASSERT_THAT(root.Enfants(), SizeIs(4));
+    const CDiagExtremite& end = root.Enfants()[3]->vpclCommeLien()->Fin();
+    ASSERT_EQ(end.pclGetElementAttache(), &b);
+    EXPECT_THAT(end.pclGetPointDAttache()->GetPositionPourcent(), IsAt(50, 50));
+    editor.vbAnnule();
+    EXPECT_FALSE(end.bEstAttachee());
+}
+
+TEST_F(LinkDrags, NothingIsDrawnWithoutATemplateNorLeftByACancelledDrag) {
+    const auto before = diagram.Octets();
+    drawFromA({150, 500});
+    EXPECT_EQ(diagram.Octets(), before);
+
+    controller->SetModeleLien(link);
+    press({150, 150}, kBoth);
+    move({530, 330}, kBoth);
+    editor.vFinDeplacementClavier();
+    EXPECT_THAT(selected(), IsEmpty());
+    EXPECT_EQ(linksOf(a), 1u);
+    EXPECT_THAT(b.PointsDAttache(), SizeIs(1));
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+}
+
+TEST_F(LinkDrags, AnEndKeepsTheEdgePointThatItIsDroppedOn) {
+    select({&link});
+    EXPECT_EQ(hover({500, 350}), ECurseurDiagramme::Point);
+    press({500, 350});
+    move({552, 295});
+    EXPECT_THAT(b.PointsDAttache(), SizeIs(17));
+    EXPECT_TRUE(link.Fin().pclGetPointDAttache()->bEstEnSurbrillance());
+    release({552, 295});
+    EXPECT_THAT(link.Fin().GetPosition(), IsAt(550, 300));
+    EXPECT_THAT(b.PointsDAttache(), SizeIs(2));
+    EXPECT_FALSE(link.Fin().pclGetPointDAttache()->bEstEnSurbrillance());
+
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_THAT(link.Fin().GetPosition(), IsAt(500, 350));
+    EXPECT_THAT(b.PointsDAttache(), SizeIs(1));
+    editor.vbRefait();
+    b.DeplaceElement(10, 0);
+    EXPECT_THAT(link.Fin().GetPosition(), IsAt(560, 300));
+}
+
+TEST_F(LinkDrags, AnEndDroppedOnNothingIsFree) {
+    select({&link});
+    drag({200, 150}, {300, 500});
+    EXPECT_THAT(root.Enfants(), SizeIs(3));
+    EXPECT_FALSE(link.Debut().bEstAttachee());
+    EXPECT_THAT(link.Debut().GetPosition(), IsAt(300, 500));
+    undoAll();
+    EXPECT_EQ(link.Debut().pclGetElementAttache(), &a);
+}
+
+TEST_F(LinkDrags, PassagePointsAreMadeMovedAndDropped) {
+    link.ModifieModeRoutage(EModeRoutage::Droit);
+    select({&link});
+    EXPECT_EQ(hover({350, 250}), ECurseurDiagramme::Ajout);
+    drag({350, 250}, {352, 255});
+    EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+
+    drag({350, 250}, {300, 450});
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{300, 450}}));
+    EXPECT_EQ(hover({297, 447}), ECurseurDiagramme::Point);
+    EXPECT_EQ(hover({303, 450}), ECurseurDiagramme::Ajout);
+
+    press({300, 450});
+    move({205, 346}, kSecond);
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{205, 346}}));
+    move({205, 346});
+    release({205, 346});
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{200, 350}})) << "the corner of an L";
+
+    drag({200, 350}, {352, 255});
+    EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+    editor.vbAnnule();
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{200, 350}}));
+    editor.vbAnnule();
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{300, 450}}));
+    EXPECT_EQ(undoAll(), 2);
+}
+
+TEST_F(LinkDrags, ASegmentMovesAcrossItself) {
+    select({&link});
+    EXPECT_EQ(hover({270, 150}), ECurseurDiagramme::Vertical);
+    EXPECT_EQ(hover({350, 250}), ECurseurDiagramme::Horizontal);
+    drag({350, 250}, {420, 280});
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{420, 150}, {420, 350}}));
+
+    press({420, 250});
+    move({450, 280});
+    const CTableauPointF shown = link.PositionsDePassage();
+    release({450, 280});
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre(shown));
+    EXPECT_EQ(undoAll(), 2);
+    EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+}
+
+TEST_F(LinkDrags, ACancelledSegmentDragKeepsThePointsWhetherItHadStartedOrNot) {
+    select({&link});
+    drag({350, 250}, {420, 280});
+    for (const int distance : {1, 30}) {
+        press({420, 250});
+        move({420 + distance, 250 + distance});
+        editor.vFinDeplacementClavier();
+        EXPECT_THAT(link.PositionsDePassage(), PointsAre({{420, 150}, {420, 350}})) << distance;
+    }
+}
+
+TEST_F(LinkDrags, TheMenuOfAPassagePointRemovesIt) {
+    select({&link});
+    drag({350, 250}, {420, 280});
+    editor.vMenuContextuel({420, 350});
+    EXPECT_THAT(host.menu, ElementsAre(32243, 32244));
+    editor.vSupprimePointDePassageSurvole();
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{420, 150}}));
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -1,0 +1,153 @@
+// tests/diagram_mouse/move_test.cpp: selecting and moving with the mouse.
+#include "tests/diagram_mouse/fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Moving : MouseTest {
+    CDiagRectangle& a = shape({100, 100, 100, 50});
+    CDiagRectangle& b = shape({500, 300, 60, 60});
+};
+
+TEST_F(Moving, AnUnselectedShapeWaitsForFourPixelsOnBothAxes) {
+    press({150, 125});
+    EXPECT_THAT(selected(), ElementsAre(&a));
+    move({155, 128});
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+    release({155, 128});
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+
+    select({});
+    press({150, 125});
+    move({154, 129});
+    EXPECT_THAT(a, HasBox(104, 104, 100, 50));
+    move({170, 155});
+    release({170, 155});
+    EXPECT_THAT(a, HasBox(120, 130, 100, 50));
+    EXPECT_THAT(host.modifications, ElementsAre(EModificationDiagramme::Deplacement));
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+}
+
+TEST_F(Moving, OrForMoreThan400MillisecondsWhileASelectedOneWaitsForNothing) {
+    press({150, 125});
+    clock.Avance(400);
+    move({151, 125});
+    EXPECT_EQ(a.vGetRectangle().x, 100);
+    clock.Avance(1);
+    move({151, 125});
+    EXPECT_EQ(a.vGetRectangle().x, 101);
+    release({150, 125});
+    EXPECT_EQ(a.vGetRectangle().x, 100);
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+
+    press({150, 125});
+    move({151, 125});
+    EXPECT_EQ(a.vGetRectangle().x, 101);
+}
+
+TEST_F(Moving, AVetoUndoesTheStep) {
+    host.refused = {"modify"};
+    drag({150, 125}, {180, 165});
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+    ASSERT_TRUE(editor.vbRefait());
+    EXPECT_THAT(a, HasBox(130, 140, 100, 50));
+}
+
+TEST_F(Moving, AShapeWhoseSelectionIsRefusedStays) {
+    host.refused = {"select"};
+    drag({150, 125}, {180, 165});
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+}
+
+TEST_F(Moving, LeavesLockedElementsBehind) {
+    b.pclCreePermissions().Autorise(EAction::Deplacer, false);
+    EXPECT_EQ(hover({530, 330}), ECurseurDiagramme::Normal);
+    select({&b, &a});
+    drag({150, 125}, {180, 165});
+    EXPECT_THAT(a, HasBox(130, 140, 100, 50));
+    EXPECT_THAT(b, HasBox(500, 300, 60, 60));
+    select({});
+    undoAll();
+    EXPECT_THAT(selected(), ElementsAre(&b, &a));
+}
+
+TEST_F(Moving, FollowsTheZoomAndTakesLinksAlong) {
+    CDiagLien& link = join(root, a, b);
+    link.CreeCollectionPointsDePassage().Insere(0, {300, 200});
+    link.RecalculeLien();
+    const auto before = diagram.Octets();
+    editor.vZoomAutourPoint(200, {0, 0});
+    select({&a, &link});
+    press({300, 250});
+    for (const int x : {500, 100, 340}) move({x, 270}, kSecond);
+    release({340, 270}, kSecond);
+    EXPECT_THAT(a, HasBox(120, 110, 100, 50));
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{320, 210}}));
+    EXPECT_THAT(link.Debut().GetPosition(), IsAt(220, 135));
+    undoAll();
+    EXPECT_EQ(diagram.Octets(), before);
+}
+
+TEST_F(Moving, ClicksToggleAndNarrowTheSelection) {
+    click({150, 125});
+    click({530, 330}, kFirst);
+    EXPECT_THAT(selected(), ElementsAre(&a, &b));
+    click({150, 125}, kFirst);
+    EXPECT_THAT(selected(), ElementsAre(&b));
+    select({&a, &b});
+    click({150, 125});
+    EXPECT_THAT(selected(), ElementsAre(&a));
+    click({300, 500});
+    EXPECT_THAT(selected(), IsEmpty());
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+}
+
+TEST_F(Moving, ADragOutOfTheViewGoesToTheHost) {
+    struct Outside : IRappelGlisserExterieur {
+        CXPoint start;
+        std::vector<uint32_t> positions;
+        void vGlisse(CXPoint from, std::span<const uint32_t> dragged) override {
+            start = from;
+            positions.assign(dragged.begin(), dragged.end());
+        }
+    } outside;
+    press({300, 500});
+    EXPECT_FALSE(editor.vbGlisserVersExterieur({}, outside));
+    release({300, 500});
+
+    press({530, 330});
+    move({900, 400});
+    EXPECT_TRUE(editor.vbGlisserVersExterieur({{900, 400}}, outside));
+    EXPECT_EQ(outside.start, (CXPoint{530, 330}));
+    EXPECT_THAT(outside.positions, ElementsAre(1));
+    release({900, 400});
+    EXPECT_THAT(b, HasBox(500, 300, 60, 60));
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+}
+
+TEST_F(Moving, ADeleteOrALoadEndsTheDragAndWhatWasHovered) {
+    press({150, 125});
+    move({180, 165});
+    editor.vSupprimeSelection(true);
+    release({180, 165});
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+
+    ASSERT_EQ(hover({200, 150}), ECurseurDiagramme::DiagonaleDescendante);
+    editor.vNouveauDiagramme();
+    editor.vReinitialiseDefilement();
+    shape({150, 100, 100, 100});
+    editor.BoutonEnfonce({{200, 150}});
+    move({250, 250});
+    release({250, 250});
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+}
+
+}  // namespace
+}  // namespace zo::test

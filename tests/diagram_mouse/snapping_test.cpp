@@ -1,0 +1,197 @@
+// tests/diagram_mouse/snapping_test.cpp: the guides, the grid and the links that pull a dragged shape.
+#include <random>
+
+#include "diagram/editor/guides/equal_spacing.h"
+#include "tests/diagram_mouse/fixture.h"
+
+namespace zo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr CCouleur kGuide = 0x0080FF, kDimension = 0x0040FF;
+
+struct Snapping : MouseTest {
+    /// Holds the shape so that its corner would be at `corner`, and answers where it is instead.
+    CPointF holdAt(CXPoint corner, Keys keys = {}) {
+        if (!std::exchange(held, true)) {
+            select({&dragged});
+            press({620, 520});
+        }
+        move({corner.x + 20, corner.y + 20}, keys);
+        return {dragged.vGetRectangle().x, dragged.vGetRectangle().y};
+    }
+
+    CDiagRectangle& dragged = shape({600, 500, 40, 40});
+    bool held = false;
+};
+
+TEST_F(Snapping, TakesTheNearestGuideWithinThreeUnits) {
+    shape({100, 100, 100, 100});
+    const struct {
+        const char* what;
+        CXPoint wanted;
+        CPointF snapped;
+    } cases[] = {
+        {"left edges, at 3", {97, 350}, {100, 350}},
+        {"left edges, at 4", {104, 350}, {104, 350}},
+        {"right edges", {162, 350}, {160, 350}},
+        {"bottom edges", {450, 158}, {450, 160}},
+        {"centres", {132, 350}, {130, 350}},
+        {"middles", {450, 127}, {450, 130}},
+        {"an edge on a centre", {152, 350}, {150, 350}},
+        {"the margin after", {208, 350}, {206, 350}},
+        {"the margin before", {450, 52}, {450, 54}},
+        {"inside, on both axes", {108, 152}, {106, 150}},
+        {"inside, but not reaching it", {108, 350}, {108, 350}},
+        {"a tie goes forwards", {203, 350}, {206, 350}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(holdAt(c.wanted), c.snapped) << c.what;
+    EXPECT_EQ(holdAt({97, 350}, kSecond), (CPointF{97, 350}));
+}
+
+TEST_F(Snapping, ATieGoesToTheSideWithMoreGuides) {
+    shape({100, 100, 10, 10});
+    shape({150, 200, 10, 10});
+    shape({114, 250, 200, 10});
+    // Backwards, the left edge meets the first shape and the right edge the second.
+    EXPECT_EQ(holdAt({112, 400}).x, 110);
+}
+
+TEST_F(Snapping, ShowsItsGuidesUntilTheRelease) {
+    shape({100, 100, 100, 100});
+    host.takeInvalidArea();
+    holdAt({162, 350});
+    const auto lines = painted("line", kGuide);
+    ASSERT_THAT(lines, SizeIs(9));  // Four crosses, and the line.
+    EXPECT_EQ(lines.back().box, (CRectF{199, 100, 0, 290}));
+    EXPECT_LE(host.takeInvalidArea()->haut, 100);
+
+    holdAt({132, 350});
+    EXPECT_EQ(painted("line", kGuide).back().pen->style, EStyleTrait::TiretPointPoint);
+    holdAt({208, 350});
+    EXPECT_THAT(painted("rectangle"), testing::Contains(testing::Field(&PaintCall::box, CRectF{199, 100, 8, 290})));
+
+    holdAt({162, 350});
+    release({182, 370});
+    EXPECT_THAT(dragged, HasBox(160, 350, 40, 40));
+    EXPECT_THAT(painted("line", kGuide), IsEmpty());
+}
+
+TEST_F(Snapping, RepeatsAGapAndWritesItsLength) {
+    for (const double x : {100, 160, 220}) shape({x, 100, 40, 40});
+    EXPECT_EQ(holdAt({284, 100}).x, 284);
+    EXPECT_THAT(painted("text"), IsEmpty());
+
+    EXPECT_EQ(holdAt({283, 100}).x, 280);
+    const auto is20 = testing::Field(&PaintCall::text, u"20");
+    EXPECT_THAT(painted("text"), ElementsAre(is20, is20, is20));
+    const auto from = [](double x) { return testing::Field(&PaintCall::box, CRectF{x, 124, 20, 0}); };
+    EXPECT_THAT(painted("line", kDimension), ElementsAre(from(260), from(140), from(200)));
+
+    EXPECT_EQ(holdAt({38, 100}).x, 40);
+    EXPECT_EQ(holdAt({283, 300}).x, 283) << "no longer facing the row";
+}
+
+/// How far the box is from repeating a gap, by trying every gap with every object.
+int64_t distanceToEqualSpacing(const std::vector<STBoiteGuide>& objects, const STBoiteGuide& box) {
+    std::vector<STPlageGuide> facing;
+    for (const auto& object : objects)
+        if (object.x.bTouche(box.x)) facing.push_back(object.y);
+    int64_t best = INT64_MAX;
+    for (const auto& a : facing) {
+        for (const auto& b : facing) {
+            const int64_t gap = b.debut - a.fin;
+            if (gap <= 0) continue;
+            for (const auto& o : facing)
+                best = std::min(best, std::abs(a.fin < o.fin ? o.fin + gap - box.y.debut : o.debut - gap - box.y.fin));
+        }
+    }
+    return best;
+}
+
+TEST(EqualSpacing, FindsWhatAnExhaustiveSearchFinds) {
+    std::mt19937 random(17);
+    const auto anyBox = [&] {
+        const int64_t x = random() % 100, y = random() % 900;
+        return STBoiteGuide{{x, x + 40}, {y, y + 10 + int64_t(random() % 40)}};
+    };
+    std::vector<STBoiteGuide> objects(8);
+    std::ranges::generate(objects, anyBox);
+    CGuideEspacement spacing(EAxe::Y, objects);
+    int matches = 0;
+    for (int i = 0; i < 500; ++i) {
+        const STBoiteGuide box = anyBox();
+        const auto guide = spacing.vpclResultat(box, 3);
+        EXPECT_EQ(guide ? std::abs(*guide->vnDistance(box)) : 4, std::min<int64_t>(distanceToEqualSpacing(objects, box), 4));
+        matches += guide != nullptr;
+    }
+    EXPECT_GT(matches, 50);
+}
+
+TEST_F(Snapping, FindsTheChildrenOfAGroupWhereTheyAreShown) {
+    add(add<CDiagGroupe>(root, {200, 200, 150, 100}), {30, 20, 20, 20});
+    EXPECT_EQ(holdAt({232, 400}).x, 230);
+}
+
+TEST_F(Snapping, StillWorksFarFromTheOrigin) {
+    dragged.SetRectangle({5600, 5500, 40, 40});
+    shape({5100, 5100, 100, 100});
+    editor.vSetOrigineDefilement({5000, 5000}, true);
+    EXPECT_EQ(holdAt({98, 350}).x, 5100);
+}
+
+TEST_F(Snapping, TheFirstModifierKeepsToTheGuidesShown) {
+    shape({100, 100, 100, 100});
+    holdAt({100, 350});
+    holdAt({100, 351}, kFirst);
+    EXPECT_EQ(holdAt({300, 420}, kFirst), (CPointF{100, 420}));
+    EXPECT_EQ(holdAt({450, 100}), (CPointF{450, 100}));
+    holdAt({451, 100}, kFirst);
+    EXPECT_EQ(holdAt({500, 300}, kFirst), (CPointF{500, 100}));
+}
+
+TEST_F(Snapping, TheGridAppliesWhereNoGuideDoes) {
+    editor.vSetGrilleVisible(true);
+    shape({103, 100, 100, 100});
+    EXPECT_EQ(holdAt({457, 349}), (CPointF{450, 340}));
+    EXPECT_EQ(holdAt({102, 349}), (CPointF{103, 349}));
+}
+
+TEST_F(Snapping, ALinkThatIsNearlyStraightBeatsTheGrid) {
+    editor.vSetGrilleVisible(true);
+    CDiagRectangle& other = shape({100, 100, 100, 106});
+    CDiagLien& link = join(root, other, dragged);
+    EXPECT_EQ(holdAt({457, 139}), (CPointF{450, 133}));
+    release({477, 159});
+    EXPECT_EQ(link.Debut().GetPosition().y, link.Fin().GetPosition().y);
+}
+
+TEST_F(Snapping, ALinkThatStaysStraightLeavesTheGridAlone) {
+    editor.vSetGrilleVisible(true);
+    auto& link = add<CDiagLien>(root, {0, 0, 10, 10});
+    link.Debut().SetPositionEtAttache({{620, 100}});
+    attach(link.Fin(), dragged, {50, 0});
+    EXPECT_EQ(holdAt({604, 345}), (CPointF{600, 340}));
+}
+
+TEST_F(Snapping, AMoveByTheKeyboardShowsItsGuidesForASecond) {
+    shape({601, 100, 100, 100});
+    select({&dragged});
+    editor.vDeplaceSelection(1, 0);
+    editor.vFinDeplacementClavier();
+    host.wait(999);
+    EXPECT_THAT(painted("line", kGuide), testing::Not(IsEmpty()));
+    host.wait(1);
+    EXPECT_THAT(painted("line", kGuide), IsEmpty());
+
+    editor.vFinDeplacementClavier();
+    holdAt({300, 300});
+    host.wait(1000);
+    EXPECT_EQ(holdAt({602, 300}).x, 601) << "the timer spares the guides of a drag";
+}
+
+}  // namespace
+}  // namespace zo::test
