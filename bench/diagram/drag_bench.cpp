@@ -28,10 +28,12 @@ double moves(int count, int shapesInARow, int heightCrossed) {
     });
 }
 
-const Benchmark kGrid("drag a shape among 5,000 in a grid / among 500", 15.0,
-                      [] { return Times{moves(5000, 70, 600), moves(500, 22, 600)}; });
-const Benchmark kRow("drag a shape along a row of 5,000 / of 500", 15.0,
-                     [] { return Times{moves(5000, 5000, 25), moves(500, 500, 25)}; });
+const Benchmark kGrid("drag a shape among 5,000 in a grid / among 500", 15.0, [] {
+    return Times{moves(5000, 70, 600), moves(500, 22, 600)};
+});
+const Benchmark kRow("drag a shape along a row of 5,000 / of 500", 15.0, [] {
+    return Times{moves(5000, 5000, 25), moves(500, 500, 25)};
+});
 
 }  // namespace
 }  // namespace zo::bench

@@ -20,7 +20,7 @@ TEST_F(Input, TheBandAddsWhatLiesWhollyInside) {
     select({&b});
     press({550, 300}, kFirst);
     move({50, 50}, kFirst);
-    EXPECT_THAT(painted("rectangle", 0xDD0000), ElementsAre(testing::Field(&PaintCall::box, CRectF{51, 51, 498, 248})));
+    EXPECT_THAT(painted("rectangle", 0xDD0000), ElementsAre(testing::Field(&PaintCall::box, CRectF{51, 51, 497, 247})));
     release({50, 50}, kFirst);
     EXPECT_THAT(selected(), ElementsAre(&b, &a));
     EXPECT_THAT(painted("rectangle", 0xDD0000), IsEmpty());

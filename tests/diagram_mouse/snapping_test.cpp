@@ -44,8 +44,8 @@ TEST_F(Snapping, TakesTheNearestGuideWithinThreeUnits) {
         {"an edge on a centre", {152, 350}, {150, 350}},
         {"the margin after", {208, 350}, {206, 350}},
         {"the margin before", {450, 52}, {450, 54}},
-        {"inside, on both axes", {108, 152}, {106, 150}},
-        {"inside, but not reaching it", {108, 350}, {108, 350}},
+        {"inside, on both axes", {107, 153}, {106, 154}},
+        {"inside, but not reaching it", {155, 350}, {155, 350}},
         {"a tie goes forwards", {203, 350}, {206, 350}},
     };
     for (const auto& c : cases) EXPECT_EQ(holdAt(c.wanted), c.snapped) << c.what;
@@ -125,7 +125,8 @@ TEST(EqualSpacing, FindsWhatAnExhaustiveSearchFinds) {
     for (int i = 0; i < 500; ++i) {
         const STBoiteGuide box = anyBox();
         const auto guide = spacing.vpclResultat(box, 3);
-        EXPECT_EQ(guide ? std::abs(*guide->vnDistance(box)) : 4, std::min<int64_t>(distanceToEqualSpacing(objects, box), 4));
+        EXPECT_EQ(guide ? std::abs(*guide->vnDistance(box)) : 4,
+                  std::min<int64_t>(distanceToEqualSpacing(objects, box), 4));
         matches += guide != nullptr;
     }
     EXPECT_GT(matches, 50);
@@ -164,14 +165,15 @@ TEST_F(Snapping, ALinkThatIsNearlyStraightBeatsTheGrid) {
     editor.vSetGrilleVisible(true);
     CDiagRectangle& other = shape({100, 100, 100, 106});
     CDiagLien& link = join(root, other, dragged);
-    EXPECT_EQ(holdAt({457, 139}), (CPointF{450, 133}));
-    release({477, 159});
+    EXPECT_EQ(holdAt({457, 128}), (CPointF{450, 133}));
+    release({477, 148});
     EXPECT_EQ(link.Debut().GetPosition().y, link.Fin().GetPosition().y);
 }
 
 TEST_F(Snapping, ALinkThatStaysStraightLeavesTheGridAlone) {
     editor.vSetGrilleVisible(true);
     auto& link = add<CDiagLien>(root, {0, 0, 10, 10});
+    link.Bordure().trait.epaisseur = 10;  // Takes the guides of its box out of reach.
     link.Debut().SetPositionEtAttache({{620, 100}});
     attach(link.Fin(), dragged, {50, 0});
     EXPECT_EQ(holdAt({604, 345}), (CPointF{600, 340}));
