@@ -32,6 +32,14 @@ void use(CDiagramme& diagram) {
 std::vector<Bytes> seeds() {
     const auto diagram = Cree<CDiagramme>();
     test::addEveryKind(*diagram);
+    // A dashed link with a text and a bend, which is cut back to a curved outline.
+    CDiagLien& link = *diagram->Racine().Enfants().back()->vpclCommeLien();
+    link.Bordure().trait.style = 1;
+    link.Texte().SetTexteBrut(u"yes", {});
+    link.CreeCollectionPointsDePassage().Insere(0, {330, 60});
+    link.Debut().ModifieModeAttache(EModeAttache::SurContour);
+    link.Fin().ModifieModeAttache(EModeAttache::SurContour);
+
     std::vector<Bytes> inputs{withChoice(kBody, diagram->Octets())};
     for (const auto& element : diagram->Racine().Enfants()) {
         const auto selection = Cree<CDiagSelection>();

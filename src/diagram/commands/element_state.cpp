@@ -23,7 +23,10 @@ void CInstantaneElement::Restaure() {
     m_element->vApresChargement();
     // Before the links move, for each of them takes the page count anew.
     m_element->NotifieModificationElement(EMoment::Apres);
-    m_element->PourChaqueElement([](CDiagForme& element) { element.RecalculeLiensPointsDAttache(); });
+    m_element->PourChaqueElement([](CDiagForme& element) {
+        element.InvalideElementMode(EModeBoite::Dessin);  // It may lie outside its group's box.
+        element.RecalculeLiensPointsDAttache();
+    });
     m_liens.Restaure();
     if (IEditeurModele* editeur = m_element->pclGetEditeurElement()) editeur->MetAJourDefilementSiBesoin();
 }

@@ -169,8 +169,8 @@ CTableauPointF IntersectionBoiteSegment(const CRectF& boite, double degres, CPoi
     return points;
 }
 
-CTableauPointF IntersectionContourSegment(const CDiagForme& element, CPointF p, CPointF q) {
-    return IntersectionBoiteSegment(element.GetRectangleAbsolu(), element.vdGetRotation(), p, q);
+CTableauPointF IntersectionContourSegment(const CDiagForme& element, CPointF p, CPointF q, const CDiagGroupe* groupe) {
+    return IntersectionBoiteSegment(element.GetRectangleDans(groupe), element.vdGetRotation(), p, q);
 }
 
 }  // namespace zo

@@ -8,6 +8,7 @@
 namespace zo {
 
 class CDiagForme;
+class CDiagGroupe;
 
 enum class EIntersection { Aucune = 0, Point = 1, Colineaires = 2 };
 
@@ -31,7 +32,7 @@ CTableauPointF IntersectionBezierSegment(std::span<const CPointF, 4> courbe, CPo
 CTableauPointF IntersectionPathSegment(const CPath& chemin, CPointF p, CPointF q);
 /// With the sides of `boite`, cut to whole units and turned about its centre. A corner may be answered twice.
 CTableauPointF IntersectionBoiteSegment(const CRectF& boite, double degres, CPointF p, CPointF q);
-/// With the element's box, in diagram coordinates.
-CTableauPointF IntersectionContourSegment(const CDiagForme& element, CPointF p, CPointF q);
+/// With the element's box, in the frame of its `GetRectangleDans`.
+CTableauPointF IntersectionContourSegment(const CDiagForme& element, CPointF p, CPointF q, const CDiagGroupe* groupe = nullptr);
 
 }  // namespace zo

@@ -209,9 +209,7 @@ void CDiagLien::vApresChargement() {
 
     // An end that a snapshot gave its anchor point back keeps it: a copy of its element may bear the same identifier.
     for (CDiagExtremite* extremite : {m_debut.get(), m_fin.get()}) {
-        const CDiagForme* element = extremite->pclGetElementAttache();
-        if (pclGetParent() && !(element && element->pclGetParent()))
-            extremite->RelieParIdentifiant(EEffetAttache::Aucun);
+        if (pclGetParent() && !extremite->pclGetElementAttache()) extremite->RelieParIdentifiant(EEffetAttache::Aucun);
     }
     RecalculeLien();
     // Unless its elements have moved meanwhile, the link is exactly as it was stored.

@@ -26,6 +26,13 @@ void DessineExtremite(const CDiagExtremite& extremite, IPeintre& peintre, const 
     if (!extremite.bEstFleche()) peintre.vDessinePath(StyloDepuisCadre(cadre, false), marque);
 }
 
+/// What the link's text covers on the device.
+CRectF ZoneTexte(const CDiagLien& lien, IPeintre& peintre, const CTransformation2D& transformation) {
+    if (const auto formate = lien.Texte().GetRectangleMiseEnPage()) return transformation.TransformeRectangle(*formate);
+    const CRectF zone = GetRectangleTexte(lien, peintre, transformation, lien.Texte().Contenu().texte);
+    return transformation.angle == 0 ? zone : transformation.TransformeRectangle(zone);
+}
+
 }  // namespace
 
 void CDiagLien::vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF&,
@@ -35,10 +42,8 @@ void CDiagLien::vDessineForme(IPeintre& peintre, const CTransformation2D& transf
     ligne.Transforme(transformation.directe);
 
     std::optional<CSauvegardeEtatPeintre> etat;
-    if (const STContenuTexte& texte = Texte().Contenu(); !texte.bEstVide()) {
-        const std::optional<CRectF> formate = Texte().GetRectangleMiseEnPage();
-        const CRectF zone = formate ? transformation.TransformeRectangle(*formate)
-                                    : GetRectangleTexte(*this, peintre, transformation, texte.texte);
+    if (!Texte().bEstVide()) {
+        const CRectF zone = ZoneTexte(*this, peintre, transformation);
         etat.emplace(peintre);
         peintre.vClipRectangle(BordsTronques(zone), EClippingMode::Exclusion);
     }

@@ -40,21 +40,16 @@ ECoteAttache eCoteDeSortie(CPointF depuis, CPointF vers) {
 /// Where the segment from `dehors` to `dedans`, in the frame of the element's parent, first meets the element.
 std::optional<CPointF> PremierCroisement(const CDiagForme& element, CPointF dehors, CPointF dedans,
                                          bool bContourPropre) {
-    // Outlines are in the diagram's frame, which is not the link's when it lies in a group.
-    const CPointF absolu = CentreBoite(element.GetRectangleAbsolu()), local = CentreBoite(element.vGetRectangleBrut());
-    const CPointF ecart = bProches(absolu, local) ? CPointF{} : CPointF{absolu.x - local.x, absolu.y - local.y};
-    const CPointF p{dehors.x + ecart.x, dehors.y + ecart.y}, q{dedans.x + ecart.x, dedans.y + ecart.y};
-
     CTableauPointF points;
-    if (bContourPropre) points = element.vIntersectionSegment(p, q);
-    if (points.empty()) points = IntersectionContourSegment(element, p, q);
+    if (bContourPropre) points = element.vIntersectionSegment(dehors, dedans, element.pclGetParent());
+    if (points.empty()) points = IntersectionContourSegment(element, dehors, dedans, element.pclGetParent());
 
     std::optional<CPointF> premier;
     double distanceMin = std::numeric_limits<double>::infinity();
     for (const CPointF point : points) {
-        if (const double distance = dDistance(point, p); distance < distanceMin) {
+        if (const double distance = dDistance(point, dehors); distance < distanceMin) {
             distanceMin = distance;
-            premier = {point.x - ecart.x, point.y - ecart.y};
+            premier = point;
         }
     }
     return premier;

@@ -106,6 +106,8 @@ public:
     virtual void SetRectangle(CRectF boite, EModeBoite mode = EModeBoite::Geometrie);
     /// In the diagram's frame. Every mode but `Dessin` gives the plain box.
     CRectF GetRectangleAbsolu(EModeBoite mode = EModeBoite::Geometrie) const;
+    /// The plain box among the children of `groupe`, which encloses the element; in the diagram's frame without one.
+    CRectF GetRectangleDans(const CDiagGroupe* groupe) const;
     /// What `AvecBordure` adds to the width and to the height.
     double dGetDebordBordure() const;
     void DeplaceElement(double dx, double dy);
@@ -117,8 +119,8 @@ public:
     /// The identity after `AppliqueRotation`.
     CTransformation2D TransformationPropre() const;
 
-    /// Where the segment from `p` to `q` crosses the outline, in the diagram's frame.
-    virtual std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q) const;
+    /// Where the segment from `p` to `q` crosses the outline, in the frame of `GetRectangleDans`.
+    virtual std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe = nullptr) const;
 
     // Hit tests.
 
@@ -219,6 +221,7 @@ protected:
 private:
     friend class CDiagGroupe;
 
+    CTransformation2D RepereDans(const CDiagGroupe* groupe) const;
     CRectF RectangleDessin(int niveauxDeLiens) const;
     CRectF RectangleAvecTexte(CRectF boite) const;
     bool bSelectionne() const;

@@ -28,6 +28,11 @@ CRectF Agrandie(CRectF boite, double supplement) {
     return boite;
 }
 
+/// Going through the corners would round the size of a box that does not move.
+CRectF BoiteDans(const CTransformation2D& repere, const CRectF& boite) {
+    return repere.directe == CMatrice{} ? boite : repere.TransformeRectangle(boite);
+}
+
 CRectF CarreTransforme(const CRectF& carre, const CTransformation2D& transformation, double echelle) {
     return clGetCarrePoignee(transformation.directe.Transforme(CentreBoite(carre)), carre.largeur * echelle);
 }
@@ -102,15 +107,21 @@ void CDiagForme::DeplaceElement(double dx, double dy) {
     SetRectangle(BoiteDecalee(vGetRectangle(), dx, dy));
 }
 
+CTransformation2D CDiagForme::RepereDans(const CDiagGroupe* groupe) const {
+    if (!m_pParent || m_pParent == groupe) return {};
+    return m_pParent->RepereEnfants(m_pParent->RepereDans(groupe));
+}
+
 CTransformation2D CDiagForme::GetTransformationElement() const {
-    return m_pParent && vpclGetDiagramme() ? m_pParent->RepereEnfants(m_pParent->GetTransformationElement())
-                                           : CTransformation2D{};
+    return vpclGetDiagramme() ? RepereDans(nullptr) : CTransformation2D{};
 }
 
 CRectF CDiagForme::GetRectangleAbsolu(EModeBoite mode) const {
-    const CRectF boite = mode == EModeBoite::Dessin ? vGetRectangle(mode) : vGetRectangleBrut();
-    const CTransformation2D repere = GetTransformationElement();
-    return repere.directe == CMatrice{} ? boite : repere.TransformeRectangle(boite);
+    return BoiteDans(GetTransformationElement(), mode == EModeBoite::Dessin ? vGetRectangle(mode) : vGetRectangleBrut());
+}
+
+CRectF CDiagForme::GetRectangleDans(const CDiagGroupe* groupe) const {
+    return groupe ? BoiteDans(RepereDans(groupe), vGetRectangleBrut()) : GetRectangleAbsolu();
 }
 
 void CDiagForme::SetRotation(double angle) {
@@ -132,8 +143,8 @@ CTransformation2D CDiagForme::TransformationPropre() const {
     return transformation;
 }
 
-std::vector<CPointF> CDiagForme::vIntersectionSegment(CPointF p, CPointF q) const {
-    return IntersectionContourSegment(*this, p, q);
+std::vector<CPointF> CDiagForme::vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe) const {
+    return IntersectionContourSegment(*this, p, q, groupe);
 }
 
 CXRect CDiagForme::vGetRectangleGuide() const {

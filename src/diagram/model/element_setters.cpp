@@ -33,7 +33,10 @@ void SetStyleArbre(CDiagForme& element, uint32_t CDiagForme::*champ, uint32_t va
     {
         const CGardePortee portee(element.pclGetPorteeModification());
         ExecuteModificationEtat(element, [=](CDiagForme& cible) {
-            cible.PourChaqueElement([=](CDiagForme& membre) { membre.*champ = valeur; });
+            cible.PourChaqueElement([=](CDiagForme& membre) {
+                membre.*champ = valeur;
+                membre.InvalideElementMode(EModeBoite::Dessin);  // It may lie outside its group's box.
+            });
         });
     }
     element.MemoriseStyleElement();

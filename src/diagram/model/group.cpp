@@ -98,9 +98,9 @@ void CDiagGroupe::AjusteRectanglePourEnfant(CDiagForme& enfant) {
     enfant.SetRectangle(RectangleRelatif(enfant, OrigineBoite(boite)));
 }
 
-std::vector<CPointF> CDiagGroupe::vIntersectionSegment(CPointF p, CPointF q) const {
+std::vector<CPointF> CDiagGroupe::vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe) const {
     std::vector<CPointF> points;
-    for (const auto& enfant : m_enfants) std::ranges::copy(enfant->vIntersectionSegment(p, q), back_inserter(points));
+    for (const auto& enfant : m_enfants) std::ranges::copy(enfant->vIntersectionSegment(p, q, groupe), back_inserter(points));
     return points;
 }
 
@@ -139,13 +139,6 @@ void CDiagGroupe::PrendContenu(CDiagGroupe& source) {
     OublieIndex();
     m_enfants = std::move(enfants);
     for (const auto& enfant : m_enfants) enfant->m_pParent = this;
-}
-
-void CDiagGroupe::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
-    if (const auto* groupe = dynamic_cast<const CDiagGroupe*>(&source))
-        CopieDepuis(*groupe);
-    else
-        CDiagForme::vCopieDepuis(source, appel);
 }
 
 bool CDiagGroupe::bSerialiseElement(CArchiveDiagramme& archive) {

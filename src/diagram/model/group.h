@@ -73,7 +73,7 @@ public:
     CRectF vGetRectangle(EModeBoite mode = EModeBoite::Geometrie) const override;
     /// Scales the children with the box. A box without area is ignored.
     void SetRectangle(CRectF boite, EModeBoite mode = EModeBoite::Geometrie) override;
-    std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q) const override;
+    std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe = nullptr) const override;
     bool vbAspectStandard() const override;
     void CopieStyle(const CDiagForme& source, bool bGardeVides) override;
     void vDessineElement(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation) override;
@@ -153,7 +153,7 @@ private:
 };
 
 /// How many levels of groups lie at and below `element`.
-size_t nHauteur(CDiagForme& element);
+size_t nHauteur(const CDiagForme& element);
 
 /// The box of `element` as seen from `origine`.
 CRectF RectangleRelatif(const CDiagForme& element, CPointF origine);

@@ -29,8 +29,8 @@ void Deselectionne(const CDiagGroupe& groupe, const ListeElements& elements) {
 
 }  // namespace
 
-size_t nHauteur(CDiagForme& element) {
-    const CDiagGroupe* groupe = element.vpclCommeGroupe();
+size_t nHauteur(const CDiagForme& element) {
+    const auto* groupe = dynamic_cast<const CDiagGroupe*>(&element);
     if (!groupe) return 0;
     size_t hauteur = 0;
     for (const auto& enfant : groupe->Enfants()) hauteur = std::max(hauteur, nHauteur(*enfant));
@@ -48,6 +48,13 @@ EStatutVM CDiagGroupe::eVerifieNouvelEnfant(CDiagForme* element, CXError& erreur
         return EStatutVM::Refuse;
     }
     return nProfondeur(*this) + nHauteur(*element) <= kImbricationMax ? EStatutVM::Succes : EStatutVM::Refuse;
+}
+
+void CDiagGroupe::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
+    const auto* groupe = dynamic_cast<const CDiagGroupe*>(&source);
+    if (!groupe) return CDiagForme::vCopieDepuis(source, appel);
+    if (nProfondeur(*this) + nHauteur(source) > kImbricationMax + 1) return appel.erreur.SetErreur(EErreur::DiagrammeInvalide);
+    CopieDepuis(*groupe);
 }
 
 void CDiagGroupe::InsereAvecAnnulation(Ref<CDiagForme> element, size_t position) {
@@ -98,9 +105,9 @@ EStatutVM CDiagGroupe::eModifieListe(uint32_t positionMax, std::function<void(CD
 
 EStatutVM CDiagGroupe::veSupprime(uint32_t position, const STAppel&) {
     return eModifieListe(position, [=](CDiagGroupe& groupe) {
-        Deselectionne(groupe, {groupe.m_enfants[position]});
-        groupe.RetireEnfant(position);
-        groupe.RelieLiensEnfants();
+        const Ref<CDiagForme> enfant = groupe.m_enfants[position];
+        Deselectionne(groupe, {enfant});  // The host hears of it, and may change the list.
+        Detache(*enfant);
     });
 }
 

@@ -57,11 +57,8 @@ CValeurVM CDiagImage::GetImage() {
 void CDiagImage::SetImage(const CValeurVM& valeur, IVMHote* vm) {
     const CImage* source = valeur.nMotType() == uint16_t(ETypeVM::Image) ? valeur.pObjet<CImage>() : nullptr;
     const CXBuffer octets = source ? ChargeOctetsImage(*source, vm) : CXBuffer();
-    // A redo must give the same picture and box, although the file may be gone and the undo has cleared the flag.
-    ModifieAvecInstantane(*this, [octets, bAutomatique = tailleAutomatique](CDiagImage& image) {
-        image.tailleAutomatique = bAutomatique;
-        image.RemplaceImage(octets);
-    });
+    // Loaded once, for the file may be gone at a redo.
+    ModifieAvecInstantane(*this, [octets](CDiagImage& image) { image.RemplaceImage(octets); });
 }
 
 bool CDiagImage::bSerialiseElement(CArchiveDiagramme& archive) {

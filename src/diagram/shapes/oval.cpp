@@ -7,8 +7,8 @@
 
 namespace zo {
 
-std::vector<CPointF> CDiagOvale::vIntersectionSegment(CPointF p, CPointF q) const {
-    const CRectF boite = GetRectangleAbsolu();
+std::vector<CPointF> CDiagOvale::vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe) const {
+    const CRectF boite = GetRectangleDans(groupe);
     if (vdGetRotation() == 0) return IntersectionEllipseSegment(boite, p, q);
 
     // Just short of a whole turn, so that no crossing is found at both ends.

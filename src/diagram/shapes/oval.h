@@ -9,7 +9,7 @@ class CDiagOvale final : public CDiagForme {
 public:
     ETypeModele veGetTypeModele() const override { return ETypeModele::DiagOvale; }
     ETypeForme vnGetType() const override { return ETypeForme::Ovale; }
-    std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q) const override;
+    std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe = nullptr) const override;
     bool bSerialiseElement(CArchiveDiagramme& archive) override { return bSerialiseFormeSimple(archive); }
 
 protected:

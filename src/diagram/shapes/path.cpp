@@ -8,8 +8,8 @@
 
 namespace zo {
 
-std::vector<CPointF> CDiagChemin::vIntersectionSegment(CPointF p, CPointF q) const {
-    return IntersectionContourEnPourcents(*this, chemin, p, q);
+std::vector<CPointF> CDiagChemin::vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe) const {
+    return IntersectionContourEnPourcents(*this, chemin, p, q, groupe);
 }
 
 bool CDiagChemin::bSerialiseElement(CArchiveDiagramme& archive) {

@@ -13,7 +13,7 @@ public:
     ETypeModele veGetTypeModele() const override { return ETypeModele::DiagChemin; }
     ETypeForme vnGetType() const override { return ETypeForme::Chemin; }
     CDiagChemin* vpclCommeChemin() override { return this; }
-    std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q) const override;
+    std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe = nullptr) const override;
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
     void vCopieDepuis(const CDiagForme& source, const STAppel&) override;
     void vReinitialise(const STAppel&) override;

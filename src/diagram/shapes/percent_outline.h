@@ -11,9 +11,9 @@ inline CMatrice MatriceDepuisPourcents(const CRectF& boite) {
     return CMatrice::Translation(boite.x, boite.y) * CMatrice::Echelle(boite.largeur / 100, boite.hauteur / 100);
 }
 
-/// Where a segment of the diagram's frame crosses `contour`, once that is placed and turned as `element` is.
-inline CTableauPointF IntersectionContourEnPourcents(const CDiagForme& element, CPath contour, CPointF p, CPointF q) {
-    const CRectF boite = element.GetRectangleAbsolu();
+/// `vIntersectionSegment` for `contour`, once that is placed and turned as `element` is.
+inline CTableauPointF IntersectionContourEnPourcents(const CDiagForme& element, CPath contour, CPointF p, CPointF q, const CDiagGroupe* groupe) {
+    const CRectF boite = element.GetRectangleDans(groupe);
     const CPointF centre = CentreBoite(boite);
     contour.Transforme(CMatrice::RotationCentre(dEnRadians(element.vdGetRotation()), centre.x, centre.y) *
                        MatriceDepuisPourcents(boite));

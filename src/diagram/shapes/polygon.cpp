@@ -65,11 +65,11 @@ EStatutVM CDiagPolygone::veSupprimeTout(const STAppel&) {
     return EStatutVM::Succes;
 }
 
-std::vector<CPointF> CDiagPolygone::vIntersectionSegment(CPointF p, CPointF q) const {
+std::vector<CPointF> CDiagPolygone::vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe) const {
     CPath contour;
     for (size_t i = 0; i < m_sommets.size(); ++i)
         contour.AjouteLignePoints(m_sommets[i]->GetPourcent(), m_sommets[(i + 1) % m_sommets.size()]->GetPourcent());
-    return IntersectionContourEnPourcents(*this, std::move(contour), p, q);
+    return IntersectionContourEnPourcents(*this, std::move(contour), p, q, groupe);
 }
 
 bool CDiagPolygone::bSerialiseElement(CArchiveDiagramme& archive) {
@@ -86,10 +86,10 @@ bool CDiagPolygone::bSerialiseElement(CArchiveDiagramme& archive) {
 }
 
 void CDiagPolygone::vCopieDepuis(const CDiagForme& source, const STAppel&) {
-    if (source.vnGetType() == ETypeForme::Polygone)
-        CopieParSerialisation(source);
-    else
-        CopieDepuis(source);
+    if (source.vnGetType() != ETypeForme::Polygone) return CopieDepuis(source);
+    const CModificationElement modification(*this);
+    CopieParSerialisation(source);
+    RecalculeLiensPointsDAttache();
 }
 
 void CDiagPolygone::vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,

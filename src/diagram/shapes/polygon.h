@@ -30,7 +30,7 @@ public:
 
     ETypeModele veGetTypeModele() const override { return ETypeModele::DiagPolygone; }
     ETypeForme vnGetType() const override { return ETypeForme::Polygone; }
-    std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q) const override;
+    std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe = nullptr) const override;
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
     void vCopieDepuis(const CDiagForme& source, const STAppel&) override;
 

@@ -5,6 +5,8 @@
 #include "diagram/links/end_marks.h"
 #include "diagram/model/selection.h"
 #include "diagram/text/text_block.h"
+#include "diagram/geometry/boxes.h"
+#include "tests/diagram/drawing/drawing_support.h"
 #include "tests/diagram/links/linked_shapes.h"
 #include "tests/support/recording_painter.h"
 
@@ -57,6 +59,11 @@ TEST_F(Marks, HollowEndsTakeTheFillAndTheLineAvoidsTheText) {
     link->Texte().SetTexteBrut(u"yes", {24, 16});
     ASSERT_THAT(drawLink(), testing::StartsWith("save exclude path restore"));
     EXPECT_NEAR(painter.calls[1].box.x + painter.calls[1].box.largeur / 2, 200, 1);
+
+    // Inside a turned group, the gap goes where the text does.
+    CTransformation2D turned;
+    turned.TourneAutour(180, 0, 0);
+    EXPECT_NEAR(CentreBoite(drawn(*link, turned)->all("exclude").at(0).box).x, -200, 1);
 }
 
 TEST_F(Marks, ASelectedShapeShowsTheHandlesThatItPermits) {

@@ -85,6 +85,9 @@ TEST_F(Routing, FindsTheOutlineInsideAGroup) {
     inner->Debut().SetPosition({350, 450});
     attach(inner->Fin(), *oval, {50, 50});
     EXPECT_THAT(inner->Fin().GetPosition(), IsAt(80, 90));
+    group->SetRotation(30);
+    inner->RecalculeLien();
+    EXPECT_THAT(inner->Fin().GetPosition(), IsAt(80, 90)) << "the link turns with its shapes";
 }
 
 TEST_F(Routing, TellsWhenAMoveWouldStraightenTheLink) {

@@ -1,4 +1,5 @@
 // tests/diagram/model/group_test.cpp: a group's frame, its list of children, and what it refuses.
+#include "diagram/model/element_setters.h"
 #include "tests/diagram/model/model_support.h"
 
 namespace zo::test {
@@ -77,6 +78,24 @@ TEST_F(DiagramGroups, TheListAndTheDrawingOrderAreApart) {
     EXPECT_EQ(s[2]->nGetIndex(), 1);
 }
 
+TEST_F(DiagramGroups, AShapeThatIsRemovedAndAppendedAgainKeepsItsLinks) {
+    const Ref<CDiagForme> shape(&add(root, {0, 0, 100, 100}));
+    const CDiagLien& link = join(root, *shape, add(root, {300, 100, 100, 100}));
+    ASSERT_EQ(root.veSupprime(0, call.frame()), EStatutVM::Succes);
+    ASSERT_EQ(append(root, *shape), EStatutVM::Succes);
+    shape->DeplaceElement(0, 20);
+    EXPECT_EQ(link.Debut().GetPosition(), (CPointF{100, 70}));
+}
+
+TEST_F(DiagramGroups, AChangeOfStyleRepaintsAChildOutsideTheBox) {
+    auto& group = add<CDiagGroupe>(root, {100, 100, 50, 50});
+    const CRectF area = add(group, {500, 0, 10, 10}).GetRectangleAbsolu(EModeBoite::Dessin);
+    SetOpaciteAvecAnnulation(group, 50);
+    EXPECT_THAT(std::exchange(editor.repainted, {}), testing::Contains(area));
+    editor.undo();
+    EXPECT_THAT(editor.repainted, testing::Contains(area));
+}
+
 TEST_F(DiagramGroups, RefuseWhatWouldBreakTheTree) {
     const auto outer = Cree<CDiagGroupe>();
     auto& inner = add<CDiagGroupe>(*outer, {0, 0, 9, 9});
@@ -93,6 +112,9 @@ TEST_F(DiagramGroups, RefuseWhatWouldBreakTheTree) {
     CDiagGroupe* deepest = &inner;
     for (auto next = Cree<CDiagGroupe>(); append(*deepest, *next) == EStatutVM::Succes; next = Cree<CDiagGroupe>())
         deepest = next.get();
+    call.error() = {};
+    deepest->vCopieDepuis(*outer, call.frame());
+    EXPECT_EQ(call.error().eGetCode(), EErreur::DiagrammeInvalide);
     root.AjouteEnfant(outer);
     EXPECT_TRUE(Cree<CDiagramme>()->bChargeDepuisOctets(diagram.Octets(), call.error()));
 }

@@ -24,6 +24,7 @@ TEST_F(DiagramUndo, MixedEditsAreUndoneAndRedoneToTheByte) {
             CDiagForme& element = *all[1 + below(all.size() - 1)];
             CDiagGroupe& parent = *element.pclGetParent();
             const auto siblings = parent.Enfants().size();
+            CDiagLien* const link = element.vpclCommeLien();
             const std::function<void()> edits[] = {
                 [&] { SetXAvecAnnulation(element, below(500)); },
                 [&] { SetHauteurAvecAnnulation(element, below(200)); },
@@ -32,6 +33,8 @@ TEST_F(DiagramUndo, MixedEditsAreUndoneAndRedoneToTheByte) {
                 [&] { element.Bordure().SetEpaisseur(below(9)); },
                 [&] { element.Fond().SetCouleur(below(1000)); },
                 [&] { element.Texte().ModifieTexteBrut(u"some words"); },
+                [&] { link ? link->ModifieModeRoutage(EModeRoutage(below(2))) : void(); },
+                [&] { link ? link->Fin().ModifieModeAttache(EModeAttache(below(4))) : void(); },
                 [&] { parent.veDeplace(below(siblings), below(siblings)); },
                 [&] { parent.veInsere(below(siblings), element, call.frame()); },
                 [&] { parent.veSupprime(below(siblings + 4), call.frame()); },
@@ -73,6 +76,18 @@ TEST_F(DiagramUndo, SettersCorrectTheirValuesAndTakeLinksAlong) {
     editor.undo(), editor.undo(), editor.undo(), editor.redo();
     EXPECT_TRUE(diagram.dGetGrille() == 2 && diagram.GetCouleurFond() == 0xFFFFFF);
     EXPECT_EQ(diagram.MiseEnPage().taille, kPageA4);
+}
+
+TEST_F(DiagramUndo, AnAssignmentRepaintsAndTakesLinksAlong) {
+    for (const ETypeForme kind : {ETypeForme::Rectangle, ETypeForme::Polygone, ETypeForme::Groupe}) {
+        CDiagForme& shape = root.AjouteEnfant(pclCreeElementParType(kind));
+        const CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
+        const Ref<CDiagForme> source = pclCreeElementParType(kind);
+        source->SetRectangle({0, 400, 50, 50});
+        shape.vCopieDepuis(*source, call.frame());
+        EXPECT_EQ(link.Debut().GetPosition(), (CPointF{50, 425})) << int(kind);
+        EXPECT_THAT(editor.repainted, testing::Contains(shape.vGetRectangle(EModeBoite::Dessin))) << int(kind);
+    }
 }
 
 TEST_F(DiagramUndo, AGroupIsRestoredInPlace) {
