@@ -33,6 +33,7 @@ CTableauPointF IntersectionPathSegment(const CPath& chemin, CPointF p, CPointF q
 /// With the sides of `boite`, cut to whole units and turned about its centre. A corner may be answered twice.
 CTableauPointF IntersectionBoiteSegment(const CRectF& boite, double degres, CPointF p, CPointF q);
 /// With the element's box, in the frame of its `GetRectangleDans`.
-CTableauPointF IntersectionContourSegment(const CDiagForme& element, CPointF p, CPointF q, const CDiagGroupe* groupe = nullptr);
+CTableauPointF IntersectionContourSegment(const CDiagForme& element, CPointF p, CPointF q,
+                                          const CDiagGroupe* groupe = nullptr);
 
 }  // namespace zo

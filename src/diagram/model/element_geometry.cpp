@@ -117,7 +117,8 @@ CTransformation2D CDiagForme::GetTransformationElement() const {
 }
 
 CRectF CDiagForme::GetRectangleAbsolu(EModeBoite mode) const {
-    return BoiteDans(GetTransformationElement(), mode == EModeBoite::Dessin ? vGetRectangle(mode) : vGetRectangleBrut());
+    return BoiteDans(GetTransformationElement(),
+                     mode == EModeBoite::Dessin ? vGetRectangle(mode) : vGetRectangleBrut());
 }
 
 CRectF CDiagForme::GetRectangleDans(const CDiagGroupe* groupe) const {

@@ -100,7 +100,8 @@ void CDiagGroupe::AjusteRectanglePourEnfant(CDiagForme& enfant) {
 
 std::vector<CPointF> CDiagGroupe::vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe) const {
     std::vector<CPointF> points;
-    for (const auto& enfant : m_enfants) std::ranges::copy(enfant->vIntersectionSegment(p, q, groupe), back_inserter(points));
+    for (const auto& enfant : m_enfants)
+        std::ranges::copy(enfant->vIntersectionSegment(p, q, groupe), back_inserter(points));
     return points;
 }
 

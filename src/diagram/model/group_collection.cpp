@@ -53,7 +53,8 @@ EStatutVM CDiagGroupe::eVerifieNouvelEnfant(CDiagForme* element, CXError& erreur
 void CDiagGroupe::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
     const auto* groupe = dynamic_cast<const CDiagGroupe*>(&source);
     if (!groupe) return CDiagForme::vCopieDepuis(source, appel);
-    if (nProfondeur(*this) + nHauteur(source) > kImbricationMax + 1) return appel.erreur.SetErreur(EErreur::DiagrammeInvalide);
+    if (nProfondeur(*this) + nHauteur(source) > kImbricationMax + 1)
+        return appel.erreur.SetErreur(EErreur::DiagrammeInvalide);
     CopieDepuis(*groupe);
 }
 

@@ -12,7 +12,8 @@ inline CMatrice MatriceDepuisPourcents(const CRectF& boite) {
 }
 
 /// `vIntersectionSegment` for `contour`, once that is placed and turned as `element` is.
-inline CTableauPointF IntersectionContourEnPourcents(const CDiagForme& element, CPath contour, CPointF p, CPointF q, const CDiagGroupe* groupe) {
+inline CTableauPointF IntersectionContourEnPourcents(const CDiagForme& element, CPath contour, CPointF p, CPointF q,
+                                                     const CDiagGroupe* groupe) {
     const CRectF boite = element.GetRectangleDans(groupe);
     const CPointF centre = CentreBoite(boite);
     contour.Transforme(CMatrice::RotationCentre(dEnRadians(element.vdGetRotation()), centre.x, centre.y) *

@@ -2,10 +2,10 @@
 #include "diagram/drawing/marks.h"
 
 #include "diagram/drawing/context.h"
+#include "diagram/geometry/boxes.h"
 #include "diagram/links/end_marks.h"
 #include "diagram/model/selection.h"
 #include "diagram/text/text_block.h"
-#include "diagram/geometry/boxes.h"
 #include "tests/diagram/drawing/drawing_support.h"
 #include "tests/diagram/links/linked_shapes.h"
 #include "tests/support/recording_painter.h"
