@@ -16,6 +16,7 @@ TEST(Reader, UndoesFoldsAndEscapesOnce) {
         {"SUMMARY:caf\xC3\r\n \xA9\n", "café"},
         {"SUMMARY:a\\nb\\Nc\\,d\\;e\\\"f\\\n", "a\r\nb\r\nc,d;e\"f"},
         {"SUMMARY:C:\\\\new\\\r\n \\\n", "C:\\new\\"},
+        {"SUMMARY:C:\\temp\\2024\\: it\\'s\n", "C:\\temp\\2024: it's"},
         {"SUMMARY:2^3 ^n ^^\n", "2^3 ^n ^^"},
         {"SUMMARY:a\rb\0c\n"s, "a\rb"},
         {"SUMMARY;X=\"a:b;c\";Y=1,2:text\n", "text"},
@@ -38,6 +39,7 @@ TEST(Reader, FindsTheEventsOfCalendars) {
         {calendar("BEGIN:VEVENT\nBEGIN:VALARM\nBEGIN:valarm\nEND:VALARM\nSUMMARY:x\nEND:VALARM\nEND:VEVENT\n"), "[]"},
         {calendar("begin: vevent \nBEGIN:VALARM\nEND:VALARM\nSUMMARY:a\nEND:VEVENT\nSUMMARY:x\n"), "[a]"},
         {calendar("BEGIN:X-OLD\n" + event("x") + "END:X-OLD\nEND:VEVENT\n" + event("a")), "[a]"},
+        {calendar("BEGIN:VEVENT\nSUMMARY:a\nBEGIN:VALARM\nSUMMARY:x\nEND:VEVENT\n" + event("b")), "[a][b]"},
         {calendar("END:\nBEGIN:VTODO\nEND:VTODO\nBEGIN:\n" + event("a")), "[a]"},
         {"BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:cut sho", "[cut sho]"},
     };

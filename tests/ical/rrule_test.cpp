@@ -96,6 +96,8 @@ TEST(Rrule, ARuleOfTheLanguageIsWrittenAsItStands) {
         rule.joursSemaine = c.weekdays;
         rule.joursMois = c.days;
         EXPECT_EQ(rruleOf(event), c.written);
+        rule.modeFin = EFinRepetition::Aucune;
+        EXPECT_EQ(rruleOf(event), c.written) << "a count alone ends the repetition too";
     }
 }
 

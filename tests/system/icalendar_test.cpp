@@ -1,5 +1,6 @@
 // tests/system/icalendar_test.cpp: the iCalendar functions, on appointments and on controls, and `zohost ical`.
 #include "host/controls/planning_control.h"
+#include "host/vm/client/planning_ids.h"
 #include "runtime/text/encoding.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/system/system.h"
@@ -69,6 +70,14 @@ TEST(ICalendar, AFirstOccurrenceIsExportedWhereItIsShown) {
     PlanningControl control(*library().proxy());
     library().call(kImportICalendar, {control.argument(), calendar(sRemplaceTout(kWeekly, "=MO", "=WE"))}).check();
     EXPECT_EQ(startsOf(kExportICalendar, {control.argument(), march(5), march(13)}), "06T09 13T09");
+}
+
+TEST(ICalendar, AnEventWithoutAnEndIsListedOnItsDay) {
+    PlanningControl control(*library().proxy());
+    const Value planning = control.argument();
+    library().call(kImportICalendar, {planning, calendar("BEGIN:VEVENT\nDTSTART:20240305\nEND:VEVENT\n")}).check();
+    for (const int day : {4, 5, 6})
+        EXPECT_EQ(library().call(ids::scheduler::kList, {planning, march(day), march(day)}).size(), day == 5 ? 1u : 0u);
 }
 
 TEST(ICalendar, AWrongControlIsReported) {

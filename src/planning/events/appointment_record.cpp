@@ -117,7 +117,10 @@ bool CEnregistrementRendezVous::bChevauchePeriode(const STDateHeurePlanning& deb
     const bool bDebutBrut = (drapeaux & kRechercheOccurrencePropre) != 0;
     const bool bFinBrute = bDebutBrut && !(drapeaux & kRechercheFinNormalisee);
     if (!bFinBrute) pGetDebutNormalise(calendrier);
-    return finPeriode >= (bDebutBrut ? debut : debutNormalise) && debutPeriode <= (bFinBrute ? fin : finNormalisee);
+    // An item that was given no end, as imported ones often are, still lies where it starts.
+    const STDateHeurePlanning& finDonnee = fin.bEstVide() ? debut : fin;
+    return finPeriode >= (bDebutBrut ? debut : debutNormalise) &&
+           debutPeriode <= (bFinBrute ? finDonnee : finNormalisee);
 }
 
 void CEnregistrementRendezVous::AjouteDuree(STDateHeurePlanning& moment) const {

@@ -31,12 +31,6 @@ bool bAvance(const CRegleRepetition& regle, STDateHeurePlanning& moment) {
     return false;
 }
 
-/// A count ends a repetition that states no end.
-EFinRepetition eFinSelonNombre(const CRegleRepetition& regle) {
-    const bool bImplicite = regle.modeFin == EFinRepetition::Aucune && regle.nbOccurrences > 0;
-    return bImplicite ? EFinRepetition::ApresNombre : regle.modeFin;
-}
-
 }  // namespace
 
 bool CRegleRepetition::bCompileMotif(CXError* erreur) {
@@ -63,7 +57,7 @@ bool CRegleRepetition::bOccurrenceSuivante(STDateHeurePlanning& moment) const {
 bool CRegleRepetition::bChercheOccurrence(const STDateHeurePlanning& depuis, const STDateHeurePlanning& borne,
                                           int32_t rang, STDateHeurePlanning& occurrence) const {
     if (!active || depuis.DateHeure().bEstVide() || depuis > borne) return false;
-    const EFinRepetition fin = eFinSelonNombre(*this);
+    const EFinRepetition fin = eFinSelonNombre();
     if (fin == EFinRepetition::ApresNombre && rang >= nbOccurrences) return false;
     if (fin == EFinRepetition::JusquALaDate && dateFin.nMotDate() == 0) return false;
 
@@ -86,7 +80,7 @@ bool CRegleRepetition::bOccurrenceDansPeriode(const STDateHeurePlanning& premier
     // Here, unlike in the search for an occurrence, a date alone also ends the repetition.
     const bool bAvecDate = dateFin.nMotDate() != 0;
     const EFinRepetition mode =
-        modeFin == EFinRepetition::Aucune && bAvecDate ? EFinRepetition::JusquALaDate : eFinSelonNombre(*this);
+        modeFin == EFinRepetition::Aucune && bAvecDate ? EFinRepetition::JusquALaDate : eFinSelonNombre();
     if (mode == EFinRepetition::JusquALaDate && (!bAvecDate || dateFin < debut)) return false;
 
     STDateHeurePlanning candidat = premiere;

@@ -26,6 +26,10 @@ public:
 
     void CopieRegle(const CRegleRepetition& source) { *this = source; }
     bool bEstMotifActif() const { return active && genre == EGenreRepetition::Motif; }
+    /// A count ends a repetition that states no end.
+    EFinRepetition eFinSelonNombre() const {
+        return modeFin == EFinRepetition::Aucune && nbOccurrences > 0 ? EFinRepetition::ApresNombre : modeFin;
+    }
 
     /// On failure the compiled pattern stays as it was, or is an empty one.
     bool bCompileMotif(CXError* erreur);

@@ -5,6 +5,7 @@
 #include <ranges>
 #include <utility>
 
+#include "platform/unicode.h"
 #include "runtime/text/locale_text.h"
 #include "runtime/text/number_text.h"
 #include "runtime/text/text_utils.h"
@@ -82,12 +83,14 @@ private:
         m_ligne.valeur += m_reste;
     }
 
-    /// What follows a backslash.
+    /// What follows a backslash. Before a letter or a digit it escapes nothing: its writer forgot to double it.
     void LitEchappement(std::string& sortie) {
         if (m_reste.empty()) return;
         const char c = cPrend();
         if (c == 'n' || c == 'N')
             sortie += "\r\n";
+        else if (bEstLettreASCII(c) || bEstChiffreASCII(c))
+            sortie += {'\\', c};
         else if (c != '"' || !m_bVersion1)
             sortie += c;
     }

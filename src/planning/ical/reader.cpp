@@ -98,12 +98,13 @@ private:
     }
 
     void Ferme(std::string_view composant) {
-        if (bIgnore()) {
+        if (m_bDansCalendrier && m_pEvenement && bEstMotICS(composant, "VEVENT")) {
+            m_nIgnores = 0;  // An alarm that was left open must not take the following events with it.
+            Termine(*std::exchange(m_pEvenement, nullptr));
+        } else if (bIgnore()) {
             if (bEstMotICS(composant, m_sIgnore)) --m_nIgnores;
         } else if (bEstMotICS(composant, "VCALENDAR")) {
             m_bDansCalendrier = false;
-        } else if (m_bDansCalendrier && m_pEvenement && bEstMotICS(composant, "VEVENT")) {
-            Termine(*std::exchange(m_pEvenement, nullptr));
         }
     }
 

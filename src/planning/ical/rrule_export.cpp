@@ -77,7 +77,7 @@ void ReconnaitFrequence(CRegleRRULE& rrule, const CRegleRepetition& regle, const
 
 void EcritRRULE(CRegleRRULE& rrule, const CRegleRepetition& regle, const STDateHeure& debut) {
     rrule.Reinitialise();
-    rrule.fin = regle.modeFin;
+    rrule.fin = regle.eFinSelonNombre();
     rrule.nombre = regle.nbOccurrences;
     rrule.jusqua.date = regle.dateFin;
     rrule.joursMois = sVersUTF8(regle.joursMois);
