@@ -1,4 +1,5 @@
 // tests/planning_model/grid_test.cpp: the hours, views, pages, steps, periods and saved settings of a scheduler.
+#include "abi/planning/gantt.h"
 #include "runtime/errors/messages.h"
 #include "tests/planning_model/fixture.h"
 
@@ -6,6 +7,24 @@ namespace zo::test {
 namespace {
 
 constexpr uint32_t kHour = kMsParHeure;
+
+TEST_F(Planning, StartsAsAWorkingWeekFromToday) {
+    CXString optionText(u"stale");
+    model.GetTexteOption(optionText);
+    EXPECT_EQ(model.nGetVersionInterface(), 18u);
+    EXPECT_EQ(displayed(), "03-11 07:00 to 03-15 20:00");
+    EXPECT_EQ(text(model.pGetPremierJourMois()), "03-01 00:00");
+    EXPECT_THAT(
+        (std::vector<int64_t>{int64_t(model.nGetMode()), model.nGetNbJours(), model.nGetPremierJourSemaine(),
+                              model.pGetDebutHorairesTravail().nHeure(), model.pGetFinHorairesTravail().nHeure(),
+                              model.nGetPasTemps(kPas1), model.nGetPasTemps(kPas2), model.nGetOption1(),
+                              model.nGetOption2(), model.nGetOption3(), model.nGetOption4(), model.nGetOption5(),
+                              model.bGetHorairesActifs(), model.nGetNbRendezVous(), model.bAJoursChomes()}),
+        ElementsAre(1, 5, 1, 8, 18, 30, 30, 1, 0, 1, 0, 0, 1, 0, 0));
+    EXPECT_EQ(optionText.Vue(), u"");
+    EXPECT_EQ(model.pclGetRessources(), nullptr);
+    EXPECT_EQ(model.pclGetInterfaceGantt(), nullptr);
+}
 
 TEST_F(Planning, AnEmptyHourRangeIsRefusedAndLeavesOneHour) {
     EXPECT_FALSE(model.bSetPlageHoraire(u"2330", u"1000"));
@@ -202,6 +221,36 @@ TEST_F(Planning, SavesItsSettingsInAFixedForm) {
     ASSERT_TRUE(other.bChargeParametres(saved, nullptr));
     other.bSauveParametres(again);
     EXPECT_EQ(again, saved);
+}
+
+TEST_F(Planning, AnOlderBlockLeavesWhatItLacksAsItWas) {
+    CModelePlanning saving;
+    saving.SetOption1(11), saving.SetOption2(12), saving.SetOption3(13), saving.SetOption4(14), saving.SetOption5(15);
+    saving.SetTexteOption(u"x");
+    saving.SetPremierJourSemaine(6);
+    saving.SetHorairesActifs(false);
+    CXBuffer saved;
+    saving.bSauveParametres(saved);
+    std::vector<uint8_t> bytes(saved.begin(), saved.end());
+
+    // option 1, option text, option 3, first day, options 4, 5, 2, working-hours switch
+    const char* const expected[] = {"1  1 1 0 0 0 1",      "11 x 13 1 0 0 0 1",   "11 x 13 6 0 0 0 1",
+                                    "11 x 13 6 14 0 0 1",  "11 x 13 6 14 15 0 1", "11 x 13 6 14 15 12 1",
+                                    "11 x 13 6 14 15 12 0"};
+    constexpr size_t kBlockVersion = 16;
+    for (uint32_t version = 1; version <= 7; ++version) {
+        bytes[kBlockVersion] = static_cast<uint8_t>(version);
+        CModelePlanning loaded;
+        ASSERT_TRUE(loaded.bChargeParametres(bytes, nullptr)) << version;
+        CXString optionText;
+        loaded.GetTexteOption(optionText);
+        const std::string read =
+            std::to_string(loaded.nGetOption1()) + " " + sVersUTF8(optionText.Vue()) + " " +
+            std::to_string(loaded.nGetOption3()) + " " + std::to_string(loaded.nGetPremierJourSemaine()) + " " +
+            std::to_string(loaded.nGetOption4()) + " " + std::to_string(loaded.nGetOption5()) + " " +
+            std::to_string(loaded.nGetOption2()) + " " + std::to_string(loaded.bGetReglageHorairesActifs());
+        EXPECT_EQ(read, expected[version - 1]) << version;
+    }
 }
 
 TEST_F(Planning, ReadsTheFirstVersionAndMendsWhatCannotBeUsed) {

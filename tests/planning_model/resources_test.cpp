@@ -12,6 +12,18 @@ std::vector<int32_t> rows(const IRessourcesPlanning& model) {
     return found;
 }
 
+TEST_F(ResourcePlanning, StartsWithThreeCustomDaysOnTheDisplayedHours) {
+    int32_t first = -1, second = -1;
+    model.GetPaireNumerique(first, second);
+    EXPECT_THAT((std::vector<int64_t>{
+                    model.nGetVersionRessources(), int64_t(model.nGetEchelle()), model.nGetNbJoursPersonnalise(),
+                    model.nGetNbJoursEchelle(), model.nGetModeHoraire(), model.bUtilisePlageHoraire(),
+                    model.nGetMinimumNumerique(), model.nGetMaximumNumerique(), first, second, model.nGetReglageA(),
+                    model.bGetReglageEchelleAuto(), model.bGetDrapeauHote2(), model.nGetNbRessources()}),
+                ElementsAre(8, 5, 3, 3, 1, 1, 0, 100, 0, 100, 1, 0, 0, 0));
+    EXPECT_EQ(model.pclGetRessources()->pclGetModelePlanning().get(), static_cast<IModelePlanning*>(&model));
+}
+
 TEST_F(ResourcePlanning, NamesFollowTheirRows) {
     for (const auto name : {u"X", u"Y", u"Z"}) model.nAjouteRessourceTexte(name, 50);
     heard.take();
