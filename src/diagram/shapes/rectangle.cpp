@@ -22,6 +22,11 @@ void CDiagRectangle::vCopieDepuis(const CDiagForme& source, const STAppel&) {
     if (const auto* rectangle = dynamic_cast<const CDiagRectangle*>(&source)) dDiametreCoin = rectangle->dDiametreCoin;
 }
 
+void CDiagRectangle::vReinitialise(const STAppel&) {
+    dDiametreCoin = 0;
+    CreeSousObjetsElement();
+}
+
 void CDiagRectangle::vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,
                                    const STDescCadre& cadre) {
     DessineDansBoite(peintre, transformation, boite, [&](const CRectF& place) {

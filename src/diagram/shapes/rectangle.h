@@ -18,7 +18,8 @@ public:
     CDiagRectangle* vpclCommeRectangle() override { return this; }
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
     void vCopieDepuis(const CDiagForme& source, const STAppel&) override;
-    void vReinitialise(const STAppel&) override { dDiametreCoin = 0; }
+    /// The base's reset, and square corners.
+    void vReinitialise(const STAppel&) override;
 
 protected:
     void vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,

@@ -54,6 +54,13 @@ TEST(Rectangle, KeepsItsCornersInClonesAndAssignmentsOnly) {
     CXError error;
     ASSERT_TRUE(target->bCopie(*source, {nullptr, error}));
     EXPECT_EQ(target->dDiametreCoin, 8);
+
+    // A reset is the reset of every element, and square corners.
+    target->SetRectangle({10, 20, 30, 40});
+    target->opacite = 50;
+    target->vReinitialise({nullptr, error});
+    EXPECT_EQ(std::tuple(target->dDiametreCoin, target->BoiteStockee(), target->opacite, target->place),
+              std::tuple(0.0, CRectF{0, 0, 100, 100}, 100u, false));
 }
 
 TEST(Shapes, DrawOnlyWhatTheirStyleHas) {
