@@ -1,5 +1,6 @@
 // tests/diagram/drawing/shapes_test.cpp: what rectangles, ovals, polygons, paths and images draw, store and cross.
 #include "diagram/commands/element_state.h"
+#include "diagram/links/anchor_point.h"
 #include "diagram/shapes/image.h"
 #include "diagram/shapes/oval.h"
 #include "diagram/shapes/path.h"
@@ -76,6 +77,30 @@ TEST(Shapes, DrawOnlyWhatTheirStyleHas) {
     EXPECT_EQ(both->calls[1].box, (CRectF{20, 40, 400, 200}));
     path->Bordure().trait.epaisseur = 0;
     EXPECT_EQ(drawn(*path)->sequence(), "path");
+}
+
+TEST(Shapes, CastAHaloForAShadowOrForShownAnchorPoints) {
+    const auto rectangle = shapeIn<CDiagRectangle>({10, 20, 100, 50});
+    rectangle->ombre = 1;
+    rectangle->opacite = 50;
+    const auto shadowed = drawn(*rectangle);
+    ASSERT_EQ(shadowed->sequence(), "rectangle rectangle");
+    const PaintCall& halo = shadowed->calls[0];
+    EXPECT_EQ(halo.box, (CRectF{12, 22, 99, 49}));
+    EXPECT_FALSE(halo.fill);
+    // A quarter of the opacity, 12 percent, on the painter's scale of 255.
+    EXPECT_EQ(std::tuple(halo.pen->dGetEpaisseur(), int(halo.pen->opacite), halo.pen->couleur),
+              std::tuple(4.0, 31, kCouleurNoire));
+
+    rectangle->ombre = 0;
+    rectangle->AffichePointsDAttache();
+    const auto haloColour = [&] { return drawn(*rectangle)->calls.at(0).pen->couleur; };
+    EXPECT_EQ(haloColour(), kCouleurNoire);
+    rectangle->pclCherchePointDAttache({100, 50})->SetSurbrillance(true);
+    EXPECT_EQ(haloColour(), 0xF2B629u);
+    rectangle->pclCherchePointDAttache({100, 50})->SetSurbrillance(false);
+    rectangle->pclCherchePointDAttache({50, 50})->SetSurbrillance(true);
+    EXPECT_EQ(haloColour(), 0x63D04Cu);
 }
 
 TEST(Shapes, AreCrossedOnTheirTurnedOutlineInsideAGroup) {
