@@ -72,6 +72,10 @@ TEST_F(DiagramTypes, EachSetterStoresItsValueAsOneUndoStep) {
         ASSERT_TRUE(editor.vbRefait());
         EXPECT_EQ(bytes(), after);
     }
+    // A reset is no step, and takes a rectangle back to a new one's box and corners.
+    box.reset().check();
+    EXPECT_EQ(std::tuple(box.get(shape::kX).real(), box.get(shape::kWidth).real(), box.get(shape::kCorner).real()),
+              std::tuple(0, 100, 0));
 }
 
 TEST_F(DiagramTypes, ValuesOutOfRangeAreIgnored) {
