@@ -170,7 +170,8 @@ public:
     virtual int32_t nGetNbOccurrences() const = 0;           // 14
     virtual void SetNbOccurrences(int32_t nombre) = 0;       // 15
 
-    // A text that is not empty makes the rule a pattern; one that does not parse changes nothing.
+    // A text that is not empty makes the rule a pattern; one that does not parse changes nothing. An empty text takes
+    // its values out of the pattern, and leaves the kind alone.
     virtual const char16_t* pszGetHeures() const = 0;                          // 16
     virtual bool SetHeures(const CXString& texte, CXError* erreur) = 0;        // 17
     virtual const char16_t* pszGetJoursSemaine() const = 0;                    // 18

@@ -100,6 +100,9 @@ bool CRepetition::bSetTexteMotif(CXString& champ, const CXString& texte, CXError
             return false;
         }
         m_regle->genre = EGenreRepetition::Motif;
+    } else if (m_regle->motif) {
+        // Otherwise the pattern would still hold the values of the text that is gone.
+        m_regle->bCompileMotif(nullptr);
     }
     Notifie(&Ecouteur::MotifModifie);
     return true;

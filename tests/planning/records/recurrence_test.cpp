@@ -164,5 +164,18 @@ TEST(Recurrence, ARefusedTextLeavesTheRuleWorking) {
     EXPECT_EQ(series.first(2).back(), "20240311 0900");
 }
 
+TEST(Recurrence, AClearedTextLeavesThePattern) {
+    Series series("20240305 1430", EGenreRepetition::Hebdomadaire);
+    EXPECT_TRUE(series.repetition.SetMinutes(u"", nullptr));
+    EXPECT_FALSE(series.rule.motif);
+    EXPECT_EQ(series.first(2).back(), "20240312 1430");
+
+    series.repetition.SetJoursSemaine(u"*", nullptr);
+    series.repetition.SetHeures(u"8", nullptr);
+    EXPECT_THAT(series.first(2), ElementsAre("20240306 0800", "20240307 0800"));
+    EXPECT_TRUE(series.repetition.SetHeures(u"", nullptr));
+    EXPECT_THAT(series.first(2), ElementsAre("20240305 1430", "20240306 1430"));
+}
+
 }  // namespace
 }  // namespace zo::test
