@@ -11,10 +11,17 @@ constexpr size_t kChiffresDate = 8;
 constexpr int32_t kSecondesParHeure = kMsParHeure / kMsParSeconde;
 constexpr int32_t kMicrosecondesParMs = 1000;
 
+/// Changes the date alone, and not at all when the new one would be outside the calendar.
+bool bChangeJour(STDateHeurePlanning& moment, int32_t jours) {
+    STDateHeure date = moment.DateHeure();
+    if (!date.bAjouteJours(jours)) return false;
+    static_cast<STDateHeure&>(moment) = date;
+    return true;
+}
+
 bool bAvanceDepuis(STDateHeurePlanning& moment, uint32_t seuil) {
-    if (moment.millisecondes < seuil) return false;
+    if (moment.millisecondes < seuil || !bChangeJour(moment, 1)) return false;
     moment = moment.AvecHeure(0);
-    moment.bAjouteJours(1);
     return true;
 }
 
@@ -42,8 +49,7 @@ void STDateHeurePlanning::SetHeureMicrosecondes(int64_t microsecondes) {
 }
 
 bool STDateHeurePlanning::bReculeMinuit() {
-    if (millisecondes != 0) return false;
-    bAjouteJours(-1);
+    if (millisecondes != 0 || !bChangeJour(*this, -1)) return false;
     millisecondes = kHeureFinJournee;
     return true;
 }

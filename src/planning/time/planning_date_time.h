@@ -44,7 +44,8 @@ struct STDateHeurePlanning : STDateHeure {
     void SetHeureMillisecondes(int32_t ms);
     void SetHeureMicrosecondes(int64_t microsecondes);
 
-    /// Midnight becomes 23:59:59 of the day before. These three answer whether they moved the value.
+    /// Midnight becomes 23:59:59 of the day before. These three answer whether they moved the value, which they do not
+    /// past the first or the last day of the calendar.
     bool bReculeMinuit();
     /// The last second of a day becomes the next midnight.
     bool bAvanceFinJournee();

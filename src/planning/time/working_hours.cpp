@@ -81,8 +81,10 @@ bool bHeureDansPlage(const STDateHeurePlanning& moment, const STDateHeurePlannin
 
 void RamenePlageTravail(const STDateHeurePlanning& debut, const STDateHeurePlanning& fin, STDateHeurePlanning& moment) {
     if (bHeureDansPlage(moment, debut, fin)) return;
-    if (moment.dHeuresDecimales() >= debut.dHeuresDecimales()) moment.bAjouteJours(1);
-    moment.millisecondes = debut.millisecondes;
+    STDateHeurePlanning ramene = moment;
+    if (moment.dHeuresDecimales() >= debut.dHeuresDecimales() && !ramene.bAjouteJours(1)) return;
+    ramene.millisecondes = debut.millisecondes;
+    moment = ramene;
 }
 
 }  // namespace zo

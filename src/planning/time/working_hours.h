@@ -60,7 +60,8 @@ enum class EBornePlage : uint32_t { Debut = 0, Fin = 2 };
 bool bHeureDansPlage(const STDateHeurePlanning& moment, const STDateHeurePlanning& debut,
                      const STDateHeurePlanning& fin, EBornePlage incluse = EBornePlage::Debut);
 
-/// Moves a moment that lies outside a range of hours to the range's next start.
+/// Moves a moment that lies outside a range of hours to the range's next start; on the last day of the calendar, a
+/// moment after the range stays.
 void RamenePlageTravail(const STDateHeurePlanning& debut, const STDateHeurePlanning& fin, STDateHeurePlanning& moment);
 
 }  // namespace zo

@@ -65,6 +65,12 @@ TEST(PlanningTime, TheEndOfADayAndMidnightTurnIntoEachOther) {
     EXPECT_FALSE(value.bAvanceFinJournee());
     EXPECT_TRUE(value.bAvanceFinJourneeMinute());
     EXPECT_EQ(digits(value), "20250101 0000");
+
+    for (const char* last : {"00010101", "99991231 235959"}) {
+        value = moment(last);
+        EXPECT_FALSE(value.bReculeMinuit() || value.bAvanceFinJournee() || value.bAvanceFinJourneeMinute()) << last;
+        EXPECT_EQ(value, moment(last)) << "nothing lies beyond";
+    }
 }
 
 TEST(WorkingHours, RefusedHoursChangeNothing) {
@@ -121,7 +127,8 @@ TEST(WorkingHours, AMomentOutsideMovesToTheNextStart) {
     const auto start = moment("20000101 08"), end = moment("20000101 18");
     for (const auto& [before, after] : {std::pair{"20240304 07", "20240304 0800"},
                                         {"20240304 1759", "20240304 1759"},
-                                        {"20240304 18", "20240305 0800"}}) {
+                                        {"20240304 18", "20240305 0800"},
+                                        {"99991231 18", "99991231 1800"}}) {
         STDateHeurePlanning value = moment(before);
         RamenePlageTravail(start, end, value);
         EXPECT_EQ(digits(value), after);
