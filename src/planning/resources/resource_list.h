@@ -14,7 +14,8 @@ public:
     CPlanningRessources();
     ~CPlanningRessources() override;
 
-    /// The present list as the language walks and edits it, whichever list this object is given later.
+    /// A view through which the language walks and edits the list that this object holds now; giving the object
+    /// another list later does not change the view.
     Ref<ICollectionNommeeVM> piGetEnumeration() const;
 
     /// Shares the other's list.
