@@ -146,6 +146,20 @@ TEST_F(Editing, CopiesGetTheirOwnAnchorPointsOnceAndAtEveryDepth) {
     EXPECT_THAT(endsOf(*copies[1]), Pair(copies[2], nullptr));
 }
 
+TEST_F(Editing, CopiesTellApartIdentifiersThatDifferAbove32Bits) {
+    CDiagPointDAttache& from = a.pclAjoutePointDAttache({100, 50}, false);
+    CDiagPointDAttache& to = b.pclAjoutePointDAttache({0, 50}, false);
+    from.SetIdentifiant((int64_t{1} << 32) + to.nGetIdentifiant());
+    CDiagLien& link = add<CDiagLien>(root, {0, 0, 100, 100});
+    link.Debut().SetPointDAttache(&from, EEffetAttache::PrendIdentifiant);
+    link.Fin().SetPointDAttache(&to, EEffetAttache::PrendIdentifiant);
+    select({&link, &a, &b});
+    editor->vDupliqueSelection();
+    const std::vector<CDiagForme*> copies = selected();
+    ASSERT_EQ(copies.size(), 3);
+    EXPECT_THAT(endsOf(*copies[0]), Pair(copies[1], copies[2]));
+}
+
 TEST_F(Editing, DuplicateAndLinkMakesACopyOrJoinsTheNeighbour) {
     select({&a});
     editor->vDupliqueEtRelie(1, 0);

@@ -1,3 +1,4 @@
+// diagram/links/copied_anchors.cpp: new identifiers for copied anchor points, which the copied links follow.
 #include "diagram/links/copied_anchors.h"
 
 #include <unordered_map>
