@@ -22,6 +22,8 @@ TEST_F(ResourcePlanning, AddsAndDeletesResources) {
     EXPECT_EQ(again.errorCode(), 700011u);
     EXPECT_EQ(again.despiteError().integer(), -1);
 
+    for (const uint32_t timelineOnly : {timeline::kAddTrack, timeline::kDeleteTrack})
+        EXPECT_EQ(call(timelineOnly, {"Ann"}).errorCode(), 700009u) << timelineOnly;
     EXPECT_TRUE(call(planning::kDeleteResource, {"ann"}).boolean());
     EXPECT_EQ(call(planning::kDeleteResource, {"ann"}).errorCode(), 700012u);
     EXPECT_THAT(control.rows(), ElementsAre(u"Bob"));

@@ -35,7 +35,7 @@ void ImporteICalendarPlanning(const Planning& planning, const CXString& ressourc
     Evenements evenements;
     bImporteICalendar(texte, evenements);
     for (const Ref<CRendezVous>& evenement : evenements) {
-        evenement->SetRessource(ressource);
+        if (!ressource.Vue().empty()) evenement->SetRessource(ressource);
         planning.modele->nAjouteRendezVousObjet(*evenement, std::nullopt, 0, nullptr);
     }
 }

@@ -32,7 +32,8 @@ std::optional<int32_t> LigneNommee(const PlanningRessources& planning, std::u16s
     return std::nullopt;
 }
 
-bool bSupprimeRessource(const PlanningRessources& planning, std::u16string_view nom, CXError& erreur) {
+template <class Controle>
+bool bSupprimeRessource(const Controle& planning, std::u16string_view nom, CXError& erreur) {
     const std::optional<int32_t> ligne = LigneNommee(planning, nom, erreur);
     if (ligne) planning.ressources->SupprimeRessource(*ligne);
     return ligne.has_value();
@@ -60,10 +61,15 @@ std::optional<STHorairesDuJour> LitHorairesDuJour(const Planning& planning, std:
     return STHorairesDuJour{*textes, *jour};
 }
 
+/// The hours of the whole planning: of its resource list when it has one, else of the model itself.
 template <class Controle>
 void SetHoraires(const Controle& planning, std::u16string_view debut, std::u16string_view fin, TexteFacultatif debut2,
                  TexteFacultatif fin2, std::optional<int32_t> jour, CXError& erreur) {
-    if (const auto h = LitHorairesDuJour(planning, debut, fin, debut2, fin2, jour, erreur))
+    const auto h = LitHorairesDuJour(planning, debut, fin, debut2, fin2, jour, erreur);
+    if (!h) return;
+    if constexpr (std::derived_from<Controle, PlanningRessources>)
+        planning.ressources->bSetHorairesTravail(h->debut, h->fin, h->debut2, h->fin2, h->jour);
+    else
         planning.modele->bSetHorairesTravail(h->debut, h->fin, h->debut2, h->fin2, h->jour);
 }
 
@@ -95,7 +101,8 @@ constexpr std::array kAjouteRessource{
     Surcharge<nAjouteRessource<Controle>, kEntier, kControle, kTexteUnicode>(),
     Surcharge<nAjouteRessource<Controle>, kEntier, kControle, kTexteUnicode, kImage>(),
 };
-constexpr std::array kSupprimeRessource{Surcharge<bSupprimeRessource, kBooleen, kControle, kTexteUnicode>()};
+template <class Controle>
+constexpr std::array kSupprimeRessource{Surcharge<bSupprimeRessource<Controle>, kBooleen, kControle, kTexteUnicode>()};
 
 template <auto Corps, MotType... Nom>
 constexpr std::array kHoraires{
@@ -113,9 +120,9 @@ constexpr std::array kJourTravaille{
 
 constexpr std::array kFonctions{
     Fonction(12, 0x42083C102A000, kAjouteRessource<PlanningRessources>),
-    Fonction(18, 0x42083C102A000, kSupprimeRessource),
+    Fonction(18, 0x42083C102A000, kSupprimeRessource<PlanningRessources>),
     Fonction(29, 0x4A083C322A000, kAjouteRessource<Timeline>),
-    Fonction(30, 0x4A083C322A418, kSupprimeRessource),
+    Fonction(30, 0x4A083C322A418, kSupprimeRessource<Timeline>),
     Fonction(55, 0x42081C122A418, kHoraires<SetHorairesRessource, kTexte>),
     Fonction(56, 0x42081C122A418, kHoraires<SetHoraires<PlanningRessources>>),
     Fonction(59, 0x42081C122A418, kHoraires<SetHoraires<Planning>>),
