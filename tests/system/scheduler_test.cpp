@@ -158,6 +158,40 @@ TEST_F(Scheduler, IsTheWrongControlForTheOthersFunctions) {
     EXPECT_EQ(message.find("Scheduler"), message.rfind("Scheduler")) << "said once";
 }
 
+TEST(WrongControl, IsReportedOnceByEachWayOfResolvingIt) {
+    /// Holds no model; each report asks it for its description.
+    struct Button final : IParametreVM {
+        mutable int described = 0;
+
+        const char16_t* vpszDescription() const override { return ++described, u"Button"; }
+        Ref<IObjetRefCompte> vpiGetModelePlanning() override { return nullptr; }
+        Ref<IObjetRefCompte> vpiGetModeleTimeline() override { return nullptr; }
+        Ref<IObjetRefCompte> vpiGetModeleGantt() override { return nullptr; }
+        Ref<IObjetRefCompte> vpiGetControle() override { return nullptr; }
+        Ref<IObjetRefCompte> vpiGetEditeurDiagramme() override { return nullptr; }
+    };
+    const std::pair<uint32_t, Value::List> calls[] = {
+        {kAdd, {"A", march(4, 9)}},
+        {planning::kAddResource, {"Ann"}},
+        {planning::kSetWorkingHours, {"08", "12"}},
+        {planning::kSetResourceHours, {"Ann", "08", "12"}},
+        {planning::kWorkedDay, {"20240305"}},
+        {timeline::kAdd, {"Sound", "A", 10}},
+        {timeline::kDeleteTrack, {"Sound"}},
+        {gantt::kAddLink, {"A", "B"}},
+        {kSetDaySetting, {3}},
+        {function::kImportICalendar, {"BEGIN:VCALENDAR\r\nEND:VCALENDAR"}},
+        {kExport, {}},
+    };
+    for (const auto& [function, arguments] : calls) {
+        Button button;
+        Value::List withButton = arguments;
+        withButton.insert(withButton.begin(), button);
+        EXPECT_EQ(library().call(function, withButton).errorCode(), 700009u) << function;
+        EXPECT_EQ(button.described, 1) << function;
+    }
+}
+
 TEST_F(Scheduler, ExportsARuleOrItsOccurrences) {
     addWeekly();
     const auto seenByPython = [](const Value& calendar) {
