@@ -87,6 +87,10 @@ TEST_F(ResourcePlanning, GivesAResourceItsOwnHoursAndColours) {
     const auto finder = control.model().pclRecherchePeriodes();
     finder->SelectionneCategorie(u"Bob");
     EXPECT_EQ(finder->nValeur(u"202403050900"), 0xFFu);
+
+    call(planning::kWorkedDay, {"20240305", false}).check();
+    EXPECT_FALSE(call(planning::kWorkedDay, {"20240305"}).boolean());
+    EXPECT_FALSE(control.model().bEstJourTravaille(STDateHeure::De(2024, 3, 5)));
 }
 
 TEST_F(Timeline, HoldsEventsOnANumericAxis) {
