@@ -65,7 +65,8 @@ TEST_F(Gantt, FollowsWorkingDaysAndAbsences) {
     EXPECT_EQ(timeOf("A", task::kEnd), "11 20:00");
     call(kSetWorkingDay, {7, true}).check();
     EXPECT_EQ(timeOf("A", task::kEnd), "10 20:00");
-    EXPECT_EQ(call(kSetWorkingDay, {8, true}).errorCode(), 700001u);
+    for (const int day : {8, 0, -1}) EXPECT_EQ(call(kSetWorkingDay, {day, true}).errorCode(), 700001u) << day;
+    EXPECT_EQ(timeOf("A", task::kEnd), "10 20:00") << "Sunday is still a working day";
 }
 
 TEST_F(Gantt, AddsAndDeletesTasks) {

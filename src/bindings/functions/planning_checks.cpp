@@ -37,7 +37,7 @@ std::optional<STDateHeurePlanning> LitDateHeure(std::u16string_view texte, CXErr
 }
 
 std::optional<int32_t> LitJourSemaine(int32_t jour, CXError& erreur) {
-    if (jour >= 0 && jour <= kJoursParSemaine) return jour % kJoursParSemaine;
+    if (jour >= 1 && jour <= kJoursParSemaine) return jour % kJoursParSemaine;
     erreur.SetErreur(EErreur::ValeurInvalide, jour);
     return std::nullopt;
 }

@@ -25,7 +25,7 @@ std::optional<STDateHeurePlanning> LitDate(std::u16string_view texte, CXError& e
 /// YYYYMMDD, which a time may follow.
 std::optional<STDateHeurePlanning> LitDateHeure(std::u16string_view texte, CXError& erreur);
 
-/// The model's weekday for a day of the language, whose Sunday is 7; 0 stays 0. Raises 700001.
+/// The model's weekday for a day of the language, which runs from 1 to 7 (Sunday). Raises 700001.
 std::optional<int32_t> LitJourSemaine(int32_t jour, CXError& erreur);
 
 }  // namespace zo::liaison
