@@ -15,6 +15,7 @@ CCommandeDeplaceExtremite::CCommandeDeplaceExtremite(CDiagramme& diagramme, CDia
       m_extremite(&extremite),
       m_avant(extremite.GetPositionEtAttache()),
       m_apres(cible),
+      m_pointAvant(extremite.pclGetPointDAttache()),
       m_selection(diagramme.pGetEditeur()->Selection().Elements()) {}
 
 void CCommandeDeplaceExtremite::GardePointDAttache(CDiagPointDAttache& point) {
@@ -34,6 +35,7 @@ void CCommandeDeplaceExtremite::CreeFormeCible(const CDiagForme& origine) {
 }
 
 void CCommandeDeplaceExtremite::vApplique() {
+    if (CDiagLien* lien = m_extremite->pclGetLien()) m_geometrieAvant = CGeometrieLiens::De(*lien);
     if (m_bPorteurCree) {
         m_diagramme.AjouteElementDiagramme(m_porteur);
         m_porteur->InvalideElementMode(EModeBoite::Dessin);
@@ -48,14 +50,16 @@ void CCommandeDeplaceExtremite::vApplique() {
 }
 
 void CCommandeDeplaceExtremite::vAnnule() {
-    m_extremite->SetPositionEtAttache(m_avant);
+    m_extremite->ReplaceAttache(m_avant, m_pointAvant.get());
     if (m_porteur) m_porteur->CreeCollectionPointsDAttache().Retire(m_nouveauPoint->nGetIdentifiant());
     if (m_bPorteurCree) m_diagramme.RetireElementDiagramme(*m_porteur);
+    m_geometrieAvant.Restaure();
     m_diagramme.pGetEditeur()->Selection().CopieSelection(m_selection);
     m_diagramme.pGetEditeur()->MetAJourDefilementSiBesoin();
 }
 
 void CCommandePointsDePassage::vApplique() {
+    m_geometrieAvant = CGeometrieLiens::De(*m_lien);
     const CModificationElement modification(*m_lien);
     for (const auto& [avant, apres] : m_changements) Change(avant, apres);
 }
@@ -63,6 +67,7 @@ void CCommandePointsDePassage::vApplique() {
 void CCommandePointsDePassage::vAnnule() {
     const CModificationElement modification(*m_lien);
     for (auto c = m_changements.rbegin(); c != m_changements.rend(); ++c) Change(c->apres, c->avant);
+    m_geometrieAvant.Restaure();
 }
 
 void CCommandePointsDePassage::Change(const STBoutSegment& depuis, const STBoutSegment& vers) {

@@ -3,6 +3,7 @@
 
 #include "diagram/commands/command.h"
 #include "diagram/links/link.h"
+#include "diagram/links/link_geometry.h"
 #include "diagram/links/passage_editing.h"
 #include "diagram/model/selection.h"
 
@@ -25,6 +26,9 @@ private:
     CDiagramme& m_diagramme;
     Ref<CDiagExtremite> m_extremite;
     STPositionAttache m_avant, m_apres;
+    /// What the end held before: an end that waits for its point must not find one on undo.
+    Ref<CDiagPointDAttache> m_pointAvant;
+    CGeometrieLiens m_geometrieAvant;
     ListeElements m_selection;
     Ref<CDiagPointDAttache> m_nouveauPoint;
     Ref<CDiagForme> m_porteur;  ///< Of the new point.
@@ -49,6 +53,7 @@ private:
 
     Ref<CDiagLien> m_lien;
     std::vector<STChangementPassage> m_changements;
+    CGeometrieLiens m_geometrieAvant;
 };
 
 }  // namespace zo

@@ -193,6 +193,7 @@ void CDiagLien::vPlaceRectangleTexte(CRectF& boite) const {
 bool CDiagLien::bSerialiseElement(CArchiveDiagramme& archive) {
     CBlocVersion bloc(archive, {kVersionLien});
     if (!bloc || !CDiagForme::bSerialiseElement(archive)) return false;
+    m_bInstantaneLu = archive.bLit() && archive.bInstantane();
     if (!m_debut->bSerialiseExtremite(archive) || !m_fin->bSerialiseExtremite(archive)) return false;
     archive.Echange(m_dMarge, m_dTailleFleche, m_eModeRoutage);
     if (bloc.nVersion() >= kVersionAvecPassages)
@@ -208,8 +209,10 @@ void CDiagLien::vApresChargement() {
     const auto boutsLus = bouts();
 
     // An end that a snapshot gave its anchor point back keeps it: a copy of its element may bear the same identifier.
+    const bool bInstantane = std::exchange(m_bInstantaneLu, false);
     for (CDiagExtremite* extremite : {m_debut.get(), m_fin.get()}) {
-        if (pclGetParent() && !extremite->pclGetElementAttache()) extremite->RelieParIdentifiant(EEffetAttache::Aucun);
+        if (!bInstantane && pclGetParent() && !extremite->pclGetElementAttache())
+            extremite->RelieParIdentifiant(EEffetAttache::Aucun);
     }
     RecalculeLien();
     // Unless its elements have moved meanwhile, the link is exactly as it was stored.

@@ -93,6 +93,9 @@ private:
     double m_dMarge = 0;  ///< Only a file sets it: room around the route, and no marks on the ends.
     double m_dTailleFleche = 12.0;
     EModeRoutage m_eModeRoutage = EModeRoutage::Orthogonal;
+    /// Set by reading an undo snapshot, which gives the ends back the very points that they held, or none: the next
+    /// `vApresChargement` looks nothing up, or an end that waited for its point would find one that it did not hold.
+    bool m_bInstantaneLu = false;
 };
 
 }  // namespace zo

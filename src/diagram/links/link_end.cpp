@@ -102,10 +102,15 @@ void CDiagExtremite::RelieParIdentifiant(EEffetAttache effet) {
 }
 
 void CDiagExtremite::SetPositionEtAttache(const STPositionAttache& cible) {
+    const CDiagGroupe* groupe = m_pLien ? m_pLien->pclGetParent() : nullptr;
+    ReplaceAttache(cible, groupe ? groupe->pclTrouvePointDAttache(cible.identifiant) : nullptr);
+}
+
+void CDiagExtremite::ReplaceAttache(const STPositionAttache& cible, CDiagPointDAttache* point) {
     if (m_pLien) m_pLien->NotifieEtRecalculeLien(EMoment::Avant);
     m_position = cible.position;
     m_nIdentifiant = cible.identifiant;
-    RelieParIdentifiant(EEffetAttache::Aucun);
+    SetPointDAttache(point, EEffetAttache::Aucun);
     if (m_pLien) m_pLien->NotifieEtRecalculeLien(EMoment::Apres);
 }
 

@@ -85,6 +85,8 @@ public:
     void SetPointDAttache(CDiagPointDAttache* point, EEffetAttache effet);
     /// Moves the end, and attaches it to the point of that identifier if the link's group can find one.
     void SetPositionEtAttache(const STPositionAttache& cible);
+    /// Moves the end, names that identifier and holds `point`, which nothing looks up: what an undo gives back.
+    void ReplaceAttache(const STPositionAttache& cible, CDiagPointDAttache* point);
     /// The anchor point for the language. An end without one gets a waiting point: assigning an element's anchor point
     /// to it attaches the end.
     Ref<CDiagPointDAttache> pclCreePointDAttacheAttente();

@@ -17,16 +17,23 @@ CTableauPointF Appuis(const CDiagLien& lien) {
 
 }  // namespace
 
+void CGeometrieLiens::Retient(CDiagLien& lien) {
+    const auto place = [](const CDiagExtremite& bout) { return std::pair(bout.GetPosition(), bout.eGetCote()); };
+    m_geometries.push_back(
+        {Ref<CDiagLien>(&lien), Appuis(lien), lien.BoiteStockee(), {place(lien.Debut()), place(lien.Fin())}});
+}
+
 void CGeometrieLiens::Capture(CDiagForme& element) {
-    const auto retient = [&](CDiagLien& lien) {
-        const auto place = [](const CDiagExtremite& bout) { return std::pair(bout.GetPosition(), bout.eGetCote()); };
-        m_geometries.push_back(
-            {Ref<CDiagLien>(&lien), Appuis(lien), lien.BoiteStockee(), {place(lien.Debut()), place(lien.Fin())}});
-    };
     element.PourChaqueElement([&](CDiagForme& membre) {
-        if (CDiagLien* lien = membre.vpclCommeLien()) retient(*lien);
-        membre.PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien) { retient(lien); });
+        if (CDiagLien* lien = membre.vpclCommeLien()) Retient(*lien);
+        membre.PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien) { Retient(lien); });
     });
+}
+
+CGeometrieLiens CGeometrieLiens::De(CDiagLien& lien) {
+    CGeometrieLiens geometrie;
+    geometrie.Retient(lien);
+    return geometrie;
 }
 
 void CGeometrieLiens::Restaure() const {

@@ -14,6 +14,8 @@ class CGeometrieLiens {
 public:
     /// Of the links among `element` and its descendants, and of those attached to any of them.
     void Capture(CDiagForme& element);
+    /// Of that link alone.
+    static CGeometrieLiens De(CDiagLien& lien);
     /// Once the elements are back. A link whose points lie elsewhere than they did is computed anew instead.
     void Restaure() const;
 
@@ -24,6 +26,8 @@ private:
         CRectF boite;
         std::array<std::pair<CPointF, ECoteAttache>, 2> extremites;
     };
+
+    void Retient(CDiagLien& lien);
 
     std::vector<STGeometrie> m_geometries;
 };

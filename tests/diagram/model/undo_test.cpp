@@ -1,7 +1,13 @@
 // tests/diagram/model/undo_test.cpp: setters, scopes and snapshots, and the selection that changes many at once.
 #include <random>
 
+#include "diagram/commands/deletion.h"
+#include "diagram/commands/geometry.h"
+#include "diagram/commands/grouping.h"
+#include "diagram/commands/link_drag.h"
+#include "diagram/commands/stacking.h"
 #include "diagram/model/element_setters.h"
+#include "diagram/model/selection_properties.h"
 #include "tests/diagram/model/model_support.h"
 
 namespace zo::test {
@@ -39,7 +45,81 @@ TEST_F(DiagramUndo, MixedEditsAreUndoneAndRedoneToTheByte) {
                 [&] { parent.veInsere(below(siblings), element, call.frame()); },
                 [&] { parent.veSupprime(below(siblings + 4), call.frame()); },
             };
-            edits[below(std::size(edits))]();
+            const size_t which = below(std::size(edits));
+            edits[which]();
+            ASSERT_LE(editor.done.size(), states.size()) << which;
+            if (editor.done.size() == states.size()) states.push_back(diagram.Octets());
+        }
+        while (!editor.done.empty()) {
+            editor.undo();
+            ASSERT_TRUE(diagram.Octets() == states[editor.done.size()]) << seed << " undo " << editor.done.size();
+        }
+        while (!editor.undone.empty()) {
+            editor.redo();
+            ASSERT_TRUE(diagram.Octets() == states[editor.done.size()]) << seed << " redo " << editor.done.size();
+        }
+    }
+}
+
+TEST_F(DiagramUndo, CommandsOnGroupedAndLinkedShapesAreUndoneAndRedoneToTheByte) {
+    for (unsigned seed = 0; seed < 60; ++seed) {
+        diagram.Vide();
+        editor.done.clear();
+        addEveryKind(diagram);
+        std::mt19937 random(seed);
+        const auto below = [&](size_t limit) { return static_cast<uint32_t>(random() % limit); };
+        const auto run = [&](Ref<CCommandeDiagramme> command) { editor.Portee().ExecuteCommande(std::move(command)); };
+
+        std::vector<Bytes> states{diagram.Octets()};
+        while (states.size() < 12) {
+            std::vector<CDiagForme*> all;
+            root.PourChaqueElement([&](CDiagForme& element) { all.push_back(&element); });
+            if (all.size() == 1) break;  // All deleted.
+            CDiagForme& element = *all[1 + below(all.size() - 1)];
+            CDiagForme& other = *all[1 + below(all.size() - 1)];
+            CDiagLien* const link = element.vpclCommeLien();
+            ListeElements some;
+            for (const auto& top : root.Enfants())
+                if (below(2)) some.push_back(top);
+            editor.selection->CopieSelection(some);
+            const std::function<void()> edits[] = {
+                [&] { some.size() > 1 ? run(Cree<CCommandeGroupe>(diagram, some)) : void(); },
+                [&] {
+                    auto* group = dynamic_cast<CDiagGroupe*>(&element);
+                    if (group && group->pclGetParent() == &root) run(Cree<CCommandeDegroupe>(diagram, *group));
+                },
+                [&] { run(Cree<CCommandeSuppression>(diagram, some, below(2))); },
+                [&] { run(Cree<CCommandeDeplacement>(editor, some, below(50), below(50))); },
+                [&] {
+                    run(Cree<CCommandeRedimension>(editor, element, CRectF{1, 2, double(below(30)), 4}));
+                },
+                [&] { run(Cree<CCommandeRotation>(editor, element, below(360))); },
+                [&] {
+                    if (!link || other.bEstLien() || !other.pclGetParent()) return;
+                    CDiagExtremite& end = below(2) ? link->Debut() : link->Fin();
+                    CDiagPointDAttache& anchor = other.pclAjoutePointDAttache({below(3) * 50.0, below(5) * 25.0}, true);
+                    const auto command =
+                        Cree<CCommandeDeplaceExtremite>(diagram, end, STPositionAttache{{}, anchor.nGetIdentifiant()});
+                    if (anchor.bEstTemporaire()) command->GardePointDAttache(anchor);
+                    run(command);
+                },
+                [&] {
+                    if (!link) return;
+                    const CPointF at{double(below(300)), double(below(300))};
+                    run(Cree<CCommandePointsDePassage>(
+                        *link, std::vector<STChangementPassage>{{{at, kSansPointDePassage}, {at, 0}}}));
+                },
+                [&] { SetOpaciteSelection(*editor.selection, below(100)); },
+                [&] { SetChampBoiteSelection(*editor.selection, &CRectF::largeur, below(100)); },
+                [&] {
+                    if (!some.empty())
+                        run(Cree<CCommandeOrdre>(*editor.selection, some[0]->nGetIndex(), below(some.size())));
+                },
+                [&] { element.Fond().SetCouleur(below(1000)); },
+            };
+            const size_t which = below(std::size(edits));
+            edits[which]();
+            ASSERT_LE(editor.done.size(), states.size()) << which;
             if (editor.done.size() == states.size()) states.push_back(diagram.Octets());
         }
         while (!editor.done.empty()) {
