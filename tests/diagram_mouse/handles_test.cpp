@@ -40,6 +40,19 @@ TEST_F(Handles, Resize) {
     }
 }
 
+TEST_F(Handles, OnlyTheDraggedEdgeSnaps) {
+    shape({212, 300, 20, 20});  // Where the right edge would be pulled to, if it moved with the left one.
+    shape({95, 400, 105, 20});  // Its right edge lies on that of the resized shape.
+    drag({100, 125}, {90, 125});
+    EXPECT_THAT(a, HasBox(90, 100, 110, 50));
+    undoAll();
+    drag({100, 125}, {97, 125});
+    EXPECT_THAT(a, HasBox(95, 100, 105, 50));
+    undoAll();
+    drag({150, 150}, {150, 318});
+    EXPECT_THAT(a, HasBox(100, 100, 100, 220)) << "a bottom edge takes another's bottom, not its middle";
+}
+
 TEST_F(Handles, WhatIsBelowTheMinimumOnlyGrows) {
     a.SetRectangle({100, 100, 100, 8});
     drag({150, 110}, {150, 105});

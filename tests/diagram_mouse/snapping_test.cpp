@@ -125,7 +125,7 @@ TEST(EqualSpacing, FindsWhatAnExhaustiveSearchFinds) {
     for (int i = 0; i < 500; ++i) {
         const STBoiteGuide box = anyBox();
         const auto guide = spacing.vpclResultat(box, 3);
-        EXPECT_EQ(guide ? std::abs(*guide->vnDistance(box)) : 4,
+        EXPECT_EQ(guide ? std::abs(*guide->vnDistance(box, {})) : 4,
                   std::min<int64_t>(distanceToEqualSpacing(objects, box), 4));
         matches += guide != nullptr;
     }

@@ -19,40 +19,42 @@ CGuideEspacement::CGuideEspacement(EAxe axe, std::vector<STBoiteGuide> objets)
     std::ranges::stable_sort(m_objets, {}, [axe](const STBoiteGuide& objet) { return objet[axe].debut; });
 }
 
-Ref<CGuideAlignement> CGuideEspacement::vpclResultat(const STBoiteGuide& boite, int64_t portee) {
+Ref<CGuideAlignement> CGuideEspacement::vpclResultat(const STBoiteGuide& boite, int64_t portee, STBordsMobiles bords) {
     RetientObjetsEnFace(boite);
     for (int64_t distance = 0; distance <= portee; ++distance) {
-        std::optional<STCandidat> meilleur;
-        for (const STCandidat& candidat : Candidats(boite[m_eAxe], distance)) {
-            if ((!meilleur || candidat.ecart < meilleur->ecart) && bRepeteUnEcart(candidat)) meilleur = candidat;
-        }
-        if (meilleur) return pclCreeGuide(*meilleur);
+        if (const std::optional<STCandidat> meilleur = pclMeilleurCandidat(boite[m_eAxe], distance, bords))
+            return pclCreeGuide(*meilleur);
     }
     return nullptr;
 }
 
 void CGuideEspacement::RetientObjetsEnFace(const STBoiteGuide& boite) {
     const EAxe travers = eAutreAxe(m_eAxe);
-    std::vector<STBoiteGuide> enFace;
-    std::ranges::copy_if(m_objets, back_inserter(enFace),
+    m_tampon.clear();
+    std::ranges::copy_if(m_objets, back_inserter(m_tampon),
                          [&](const STBoiteGuide& objet) { return objet[travers].bTouche(boite[travers]); });
-    if (enFace == m_enFace) return;
-    m_enFace = std::move(enFace);
+    if (m_tampon == m_enFace) return;
+    std::swap(m_enFace, m_tampon);
     m_debuts = BordsDistincts(m_enFace, m_eAxe, &STPlageGuide::debut);
     m_fins = BordsDistincts(m_enFace, m_eAxe, &STPlageGuide::fin);
     m_ecartsCherches.clear();
 }
 
-std::vector<CGuideEspacement::STCandidat> CGuideEspacement::Candidats(STPlageGuide boite, int64_t distance) const {
-    std::vector<STCandidat> candidats;
+std::optional<CGuideEspacement::STCandidat> CGuideEspacement::pclMeilleurCandidat(STPlageGuide boite, int64_t distance,
+                                                                                  STBordsMobiles bords) {
+    std::optional<STCandidat> meilleur;
+    const auto considere = [&](const STCandidat& candidat) {
+        if (candidat.ecart > 0 && (!meilleur || candidat.ecart < meilleur->ecart) && bRepeteUnEcart(candidat))
+            meilleur = candidat;
+    };
     for (const STBoiteGuide& voisin : m_enFace) {
         for (const STPlageGuide place : {boite.Decale(distance), boite.Decale(-distance)}) {
-            const int64_t apres = place.debut - voisin[m_eAxe].fin, avant = voisin[m_eAxe].debut - place.fin;
-            if (apres > 0) candidats.push_back({apres, EBordGuide::Fin, &voisin});
-            if (avant > 0) candidats.push_back({avant, EBordGuide::Debut, &voisin});
+            // The box's start follows the neighbour, or its end precedes it.
+            if (bords.debut) considere({place.debut - voisin[m_eAxe].fin, EBordGuide::Fin, &voisin});
+            if (bords.fin) considere({voisin[m_eAxe].debut - place.fin, EBordGuide::Debut, &voisin});
         }
     }
-    return candidats;
+    return meilleur;
 }
 
 std::optional<STPlageGuide> CGuideEspacement::DebutsDesEcarts(int64_t ecart) {

@@ -74,13 +74,19 @@ STPlageGuide CGuideAlignement::Etendue(const STBoiteGuide& boite) const {
     return etendue;
 }
 
-int64_t CGuideAlignement::nDistanceExterieure(const STBoiteGuide& boite) const {
+std::optional<int64_t> CGuideAlignement::nDistanceExterieure(const STBoiteGuide& boite, STBordsMobiles bords) const {
+    // A guide before the object takes the box's end, one after it the box's start.
+    if (m_eBord == EBordGuide::Debut ? !bords.fin : !bords.debut) return std::nullopt;
     return m_nCoordonnee - (m_eBord == EBordGuide::Debut ? boite[m_eAxe].fin : boite[m_eAxe].debut);
 }
 
-std::optional<int64_t> CGuideBord::vnDistance(const STBoiteGuide& boite) const {
-    const int64_t debut = m_nCoordonnee - boite[m_eAxe].debut, fin = m_nCoordonnee - boite[m_eAxe].fin;
-    return std::abs(debut) <= std::abs(fin) ? debut : fin;
+std::optional<int64_t> CGuideBord::vnDistance(const STBoiteGuide& boite, STBordsMobiles bords) const {
+    std::optional<int64_t> distance;
+    if (bords.debut) distance = m_nCoordonnee - boite[m_eAxe].debut;
+    if (const int64_t fin = m_nCoordonnee - boite[m_eAxe].fin;
+        bords.fin && (!distance || std::abs(fin) < std::abs(*distance)))
+        distance = fin;
+    return distance;
 }
 
 void CGuideBord::vDessine(IPeintre& peintre, const CVueDiagramme& vue, const STBoiteGuide& boite) const {
@@ -103,9 +109,11 @@ void CGuideBord::vEfface(const CVueDiagramme& vue, const STBoiteGuide& boite) co
     vue.InvalideRectangle(BoiteElargie(ligne.Rectangle(), nUnitesPourPixels(vue, kDebordLigne)));
 }
 
-std::optional<int64_t> CGuideCentre::vnDistance(const STBoiteGuide& boite) const {
-    const int64_t bord = *CGuideBord::vnDistance(boite), milieu = m_nCoordonnee - boite[m_eAxe].nMilieu();
-    return std::abs(milieu) <= std::abs(bord) ? milieu : bord;
+std::optional<int64_t> CGuideCentre::vnDistance(const STBoiteGuide& boite, STBordsMobiles bords) const {
+    const std::optional<int64_t> bord = CGuideBord::vnDistance(boite, bords);
+    if (!bords.bLesDeux()) return bord;
+    const int64_t milieu = m_nCoordonnee - boite[m_eAxe].nMilieu();
+    return std::abs(milieu) <= std::abs(*bord) ? milieu : *bord;
 }
 
 STPlageGuide CGuideMarge::Bande() const {
@@ -123,9 +131,10 @@ void CGuideMarge::vEfface(const CVueDiagramme& vue, const STBoiteGuide& boite) c
     vue.InvalideRectangle(BoiteElargie(STBoiteGuide::Selon(m_eAxe, Bande(), Etendue(boite)).Rectangle(), kDebordBande));
 }
 
-std::optional<int64_t> CGuideInterieur::vnDistance(const STBoiteGuide& boite) const {
+std::optional<int64_t> CGuideInterieur::vnDistance(const STBoiteGuide& boite, STBordsMobiles bords) const {
     const EAxe travers = eAutreAxe(m_eAxe);
     if (!boite[travers].bTouche(m_objets.front()[travers])) return std::nullopt;
+    if (m_eBord == EBordGuide::Debut ? !bords.debut : !bords.fin) return std::nullopt;
     return m_nCoordonnee - (m_eBord == EBordGuide::Debut ? boite[m_eAxe].debut : boite[m_eAxe].fin);
 }
 

@@ -28,8 +28,9 @@ public:
     bool vbVertical() const { return m_eAxe == EAxe::X; }
     void AjouteObjet(const STBoiteGuide& boite) { m_objets.push_back(boite); }
 
-    /// How far `boite` must move along the axis to lie on the guide; nothing when the guide is not for it.
-    virtual std::optional<int64_t> vnDistance(const STBoiteGuide& boite) const = 0;
+    /// How far the edges `bords` of `boite` must move along the axis to lie on the guide; nothing when the guide is not
+    /// for them.
+    virtual std::optional<int64_t> vnDistance(const STBoiteGuide& boite, STBordsMobiles bords) const = 0;
     /// `boite` is the box that has snapped.
     virtual void vDessine(IPeintre& peintre, const CVueDiagramme& vue, const STBoiteGuide& boite) const = 0;
     /// Has what `vDessine` covers repainted.
@@ -39,7 +40,7 @@ protected:
     /// What `boite` and the objects span along the line.
     STPlageGuide Etendue(const STBoiteGuide& boite) const;
     /// The distance for a box that is to end at a guide before the object, or to begin at one after it.
-    int64_t nDistanceExterieure(const STBoiteGuide& boite) const;
+    std::optional<int64_t> nDistanceExterieure(const STBoiteGuide& boite, STBordsMobiles bords) const;
 
     const EAxe m_eAxe;
     const EBordGuide m_eBord;
@@ -52,7 +53,7 @@ class CGuideBord : public CGuideAlignement {
 public:
     using CGuideAlignement::CGuideAlignement;
 
-    std::optional<int64_t> vnDistance(const STBoiteGuide& boite) const override;
+    std::optional<int64_t> vnDistance(const STBoiteGuide& boite, STBordsMobiles bords) const override;
     void vDessine(IPeintre& peintre, const CVueDiagramme& vue, const STBoiteGuide& boite) const final;
     void vEfface(const CVueDiagramme& vue, const STBoiteGuide& boite) const final;
 
@@ -65,7 +66,7 @@ class CGuideCentre final : public CGuideBord {
 public:
     using CGuideBord::CGuideBord;
 
-    std::optional<int64_t> vnDistance(const STBoiteGuide& boite) const override;
+    std::optional<int64_t> vnDistance(const STBoiteGuide& boite, STBordsMobiles bords) const override;
 
 private:
     EStyleTrait veGetStyle() const override { return EStyleTrait::TiretPointPoint; }
@@ -76,7 +77,9 @@ class CGuideMarge : public CGuideAlignement {
 public:
     using CGuideAlignement::CGuideAlignement;
 
-    std::optional<int64_t> vnDistance(const STBoiteGuide& boite) const override { return nDistanceExterieure(boite); }
+    std::optional<int64_t> vnDistance(const STBoiteGuide& boite, STBordsMobiles bords) const override {
+        return nDistanceExterieure(boite, bords);
+    }
     void vDessine(IPeintre& peintre, const CVueDiagramme& vue, const STBoiteGuide& boite) const final;
     void vEfface(const CVueDiagramme& vue, const STBoiteGuide& boite) const final;
 
@@ -90,7 +93,7 @@ class CGuideInterieur final : public CGuideMarge {
 public:
     using CGuideMarge::CGuideMarge;
 
-    std::optional<int64_t> vnDistance(const STBoiteGuide& boite) const override;
+    std::optional<int64_t> vnDistance(const STBoiteGuide& boite, STBordsMobiles bords) const override;
 };
 
 /// Keeps a box as far from an object as others are from each other, and writes that length in each such gap.
@@ -102,7 +105,9 @@ public:
     /// Two objects with the same gap between them, in the order of the axis.
     void AjouteEcart(const STBoiteGuide& avant, const STBoiteGuide& apres) { m_cotes.push_back(Cote(avant, apres)); }
 
-    std::optional<int64_t> vnDistance(const STBoiteGuide& boite) const override { return nDistanceExterieure(boite); }
+    std::optional<int64_t> vnDistance(const STBoiteGuide& boite, STBordsMobiles bords) const override {
+        return nDistanceExterieure(boite, bords);
+    }
     void vDessine(IPeintre& peintre, const CVueDiagramme& vue, const STBoiteGuide& boite) const override;
     void vEfface(const CVueDiagramme& vue, const STBoiteGuide& boite) const override;
 

@@ -33,6 +33,18 @@ struct STPlageGuide {
     bool operator==(const STPlageGuide&) const = default;
 };
 
+/// The edges of a dragged box that may go to a guide, on one axis: both for a move, the dragged one for a resize. Only
+/// a box that may move as a whole snaps its middle.
+struct STBordsMobiles {
+    bool debut = true, fin = true;
+
+    constexpr bool bLesDeux() const { return debut && fin; }
+    /// Moves the edges that may move.
+    constexpr STPlageGuide Decale(STPlageGuide plage, int64_t distance) const {
+        return {plage.debut + (debut ? distance : 0), plage.fin + (fin ? distance : 0)};
+    }
+};
+
 struct STBoiteGuide {
     STPlageGuide x, y;
 
@@ -48,6 +60,12 @@ struct STBoiteGuide {
         return {double(x.debut), double(y.debut), double(x.nLongueur()), double(y.nLongueur())};
     }
     bool operator==(const STBoiteGuide&) const = default;
+};
+
+struct STBordsBoite {
+    STBordsMobiles x, y;
+
+    constexpr const STBordsMobiles& operator[](EAxe axe) const { return axe == EAxe::X ? x : y; }
 };
 
 }  // namespace zo

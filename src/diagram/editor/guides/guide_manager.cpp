@@ -16,8 +16,8 @@ struct STPlusProches {
     int64_t distance = kDistanceAccroche;
     std::vector<Ref<CGuideAlignement>> enArriere, enAvant;
 
-    void Considere(const Ref<CGuideAlignement>& guide, const STBoiteGuide& boite) {
-        const std::optional<int64_t> d = guide->vnDistance(boite);
+    void Considere(const Ref<CGuideAlignement>& guide, const STBoiteGuide& boite, STBordsMobiles bords) {
+        const std::optional<int64_t> d = guide->vnDistance(boite, bords);
         if (!d || std::abs(*d) > distance) return;
         if (std::abs(*d) < distance) *this = {std::abs(*d), {}, {}};
         (*d < 0 ? enArriere : enAvant).push_back(guide);
@@ -107,15 +107,16 @@ void CGestionnaireGuides::ConstruitGuidesInterieurs(const STBoiteGuide& objet) {
     AjouteGuide(&STLigne::centre, EAxe::X, EBordGuide::Milieu, objet.x.nMilieu(), objet);
 }
 
-std::optional<CListeGuides> CGestionnaireGuides::bAjusteRectangle(const STBoiteGuide& boite) {
+std::optional<CListeGuides> CGestionnaireGuides::bAjusteRectangle(const STBoiteGuide& boite, STBordsBoite bords) {
     CListeGuides resultat{{}, boite};
-    ChoisitGuides(EAxe::Y, resultat);
-    ChoisitGuides(EAxe::X, resultat);
+    ChoisitGuides(EAxe::Y, bords.y, resultat);
+    ChoisitGuides(EAxe::X, bords.x, resultat);
     if (resultat.guides.empty()) return std::nullopt;
     return resultat;
 }
 
-void CGestionnaireGuides::ChoisitGuides(EAxe axe, CListeGuides& resultat) {
+void CGestionnaireGuides::ChoisitGuides(EAxe axe, STBordsMobiles bords, CListeGuides& resultat) {
+    if (!bords.debut && !bords.fin) return;
     auto& [lignes, espacement] = Guides(axe);
     STBoiteGuide& boite = resultat.boite;
 
@@ -123,14 +124,15 @@ void CGestionnaireGuides::ChoisitGuides(EAxe axe, CListeGuides& resultat) {
     for (const int64_t coordonnee : CoordonneesAPortee(boite[axe])) {
         const auto ligne = lignes.find(coordonnee);
         if (ligne == lignes.end()) continue;
-        for (const auto& guide : ligne->second.tous) proches.Considere(guide, boite);
+        for (const auto& guide : ligne->second.tous) proches.Considere(guide, boite, bords);
     }
-    if (const auto guide = espacement->vpclResultat(boite, proches.distance)) proches.Considere(guide, boite);
+    if (const auto guide = espacement->vpclResultat(boite, proches.distance, bords))
+        proches.Considere(guide, boite, bords);
 
     const bool bRecule = proches.enArriere.size() > proches.enAvant.size();
     const auto& choisis = bRecule ? proches.enArriere : proches.enAvant;
     if (choisis.empty()) return;
-    boite[axe] = boite[axe].Decale(bRecule ? -proches.distance : proches.distance);
+    boite[axe] = bords.Decale(boite[axe], bRecule ? -proches.distance : proches.distance);
     resultat.guides.insert(resultat.guides.end(), choisis.begin(), choisis.end());
 }
 

@@ -24,8 +24,9 @@ public:
     /// Everything in `conteneur` gives guides, but for `deplace`.
     CGestionnaireGuides(const CDiagGroupe& conteneur, const IObjetGuides& deplace);
 
-    /// On each axis the nearest guides win, whatever their kind. Nothing when none is in reach.
-    std::optional<CListeGuides> bAjusteRectangle(const STBoiteGuide& boite);
+    /// On each axis the nearest guides win, whatever their kind; only the edges `bords` move. Nothing when none is in
+    /// reach.
+    std::optional<CListeGuides> bAjusteRectangle(const STBoiteGuide& boite, STBordsBoite bords = {});
 
 private:
     /// The guides at one coordinate. Objects share all but the inner ones.
@@ -49,7 +50,7 @@ private:
     template <class Guide>
     void AjouteGuide(Ref<Guide> STLigne::*partage, EAxe axe, EBordGuide bord, int64_t coordonnee,
                      const STBoiteGuide& objet);
-    void ChoisitGuides(EAxe axe, CListeGuides& resultat);
+    void ChoisitGuides(EAxe axe, STBordsMobiles bords, CListeGuides& resultat);
 
     STGuidesAxe m_verticaux, m_horizontaux;
 };

@@ -40,13 +40,23 @@ void AligneSurGrille(double debut, double taille, bool bParLeDebut, double pas, 
     }
 }
 
-CRectF DeltasVersGuides(const CRectF& boite, uint32_t code, const CRectF& accrochee) {
+/// The edges that a handle drags: those of its parts.
+STBordsBoite BordsDeLaPoignee(uint32_t code) {
     using namespace poignee;
-    const double dx = accrochee.x - boite.x, dy = accrochee.y - boite.y;
-    if (code == (kGauche | kBas)) return {dx, 0, -dx, accrochee.hauteur - boite.hauteur};
-    if (code == (kDroite | kHaut)) return {0, dy, accrochee.largeur - boite.largeur, -dy};
-    if (!(code & (kDroite | kBas))) return {dx, dy, -dx, -dy};
-    return {0, 0, accrochee.dDroite() - boite.dDroite(), accrochee.dBas() - boite.dBas()};
+    return {{bool(code & kGauche), bool(code & kDroite)}, {bool(code & kHaut), bool(code & kBas)}};
+}
+
+/// One axis of a resize to a snapped box: a dragged start edge moves and the size makes up for it, a dragged end edge
+/// changes the size alone.
+void DeltasVersGuide(double debut, double taille, STBordsMobiles bords, STPlageGuide accrochee, double& dDebut,
+                     double& dTaille) {
+    if (bords.debut) {
+        dDebut = double(accrochee.debut) - debut;
+        dTaille = -dDebut;
+    } else if (bords.fin) {
+        dDebut = 0;
+        dTaille = double(accrochee.fin) - (debut + taille);
+    }
 }
 
 }  // namespace
@@ -67,11 +77,12 @@ void CAccrochage::SetListeGuides(GuidesTrouves liste) {
     if (m_liste) m_liste->EffaceListeGuides(m_editeur.Vue());
 }
 
-GuidesTrouves CAccrochage::ChercheGuides(const CRectF& boite, const CRectF& ecarts) {
+GuidesTrouves CAccrochage::ChercheGuides(const CRectF& boite, const CRectF& ecarts, STBordsBoite bords) {
     if (!m_gestionnaire) return std::nullopt;
     const auto [x, y] = STBoiteGuide::Depuis(BordsTronques(boite));
     return m_gestionnaire->bAjusteRectangle({{x.debut + nEntierBorne(ecarts.x), x.fin + nEntierBorne(ecarts.largeur)},
-                                             {y.debut + nEntierBorne(ecarts.y), y.fin + nEntierBorne(ecarts.hauteur)}});
+                                             {y.debut + nEntierBorne(ecarts.y), y.fin + nEntierBorne(ecarts.hauteur)}},
+                                            bords);
 }
 
 GuidesTrouves CAccrochage::AjusteDeplacement(const CDiagForme& element, const CRectF& boite, CPointF& decalage) {
@@ -96,11 +107,17 @@ GuidesTrouves CAccrochage::AjusteDeplacement(const CDiagForme& element, const CR
 }
 
 GuidesTrouves CAccrochage::AjusteRedimension(const CRectF& boite, uint32_t code, CRectF& deltas) {
-    GuidesTrouves guides = ChercheGuides(boite, deltas);
-    if (guides)
-        deltas = DeltasVersGuides(boite, code, guides->boite.Rectangle());
-    else
+    // The edges that the handle leaves in place stay out of the search, so that they neither snap nor hold it.
+    const STBordsBoite bords = BordsDeLaPoignee(code);
+    GuidesTrouves guides =
+        ChercheGuides(boite, {deltas.x, deltas.y, deltas.x + deltas.largeur, deltas.y + deltas.hauteur}, bords);
+    if (!guides) {
         AjusteRedimensionGrille(boite, code, deltas);
+        return guides;
+    }
+    deltas = {};
+    DeltasVersGuide(boite.x, boite.largeur, bords.x, guides->boite.x, deltas.x, deltas.largeur);
+    DeltasVersGuide(boite.y, boite.hauteur, bords.y, guides->boite.y, deltas.y, deltas.hauteur);
     return guides;
 }
 

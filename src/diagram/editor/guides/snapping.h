@@ -31,7 +31,7 @@ public:
 private:
     void AjusteRedimensionGrille(const CRectF& boite, uint32_t code, CRectF& deltas) const;
     /// `ecarts` are added to the left, top, right and bottom edges.
-    GuidesTrouves ChercheGuides(const CRectF& boite, const CRectF& ecarts);
+    GuidesTrouves ChercheGuides(const CRectF& boite, const CRectF& ecarts, STBordsBoite bords = {});
 
     CEditeurDiagramme& m_editeur;
     std::optional<CGestionnaireGuides> m_gestionnaire;
