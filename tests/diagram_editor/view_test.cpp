@@ -117,6 +117,28 @@ TEST_F(EditorView, WithoutPagesTheGridCoversTheViewWhereverItIs) {
     EXPECT_LT(lines(kThin).size(), 10);
 }
 
+TEST_F(EditorView, AStoredGridStepBelowOneCountsAsTwo) {
+    std::vector<uint8_t> body = diagram.Octets();
+    const double ten = 10;
+    const auto bytesOf = [](const double& value) { return std::as_bytes(std::span(&value, 1)); };
+    // The step follows the elements, and nothing else of an empty body is 10.
+    const auto step = std::ranges::search(body, bytesOf(ten), {}, {}, [](std::byte b) { return uint8_t(b); });
+    ASSERT_FALSE(step.empty());
+    editor->vSetTailleVue({80, 40});
+    editor->vSetGrilleDiagonale(true);
+    for (const double stored : {0.0, 0.25, -10.0, std::numeric_limits<double>::quiet_NaN()}) {
+        std::ranges::transform(bytesOf(stored), step.begin(), [](std::byte b) { return uint8_t(b); });
+        CFluxMemoire stream(body);
+        CXError error;
+        ASSERT_TRUE(editor->vbLitDiagramme(stream, error)) << stored;
+        EXPECT_EQ(editor->vGetInfoDefilement(EBarreDefilement::Verticale).pasLigne, 2) << stored;
+        // Every fourth line of 2 is strong: across 80 and 40 units, and their slanted kin over the pages.
+        const std::vector<CRectF> strong = lines(kStrong);
+        EXPECT_THAT(strong.size(), testing::AllOf(testing::Ge(11 + 6), testing::Lt(100))) << stored;
+        EXPECT_TRUE(std::ranges::all_of(strong, [](const CRectF& line) { return std::isfinite(line.x); }));
+    }
+}
+
 TEST_F(EditorView, DrawsTheLinesBetweenPages) {
     shape({1000, 2500, 10, 10});
     editor->vZoomAutourPoint(10, {});
