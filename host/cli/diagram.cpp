@@ -23,9 +23,12 @@ void writeDiagram(const Library& library, const Value& diagram, const std::strin
 
 void writePicture(const Library& library, const Value& diagram, const std::string& path) {
     const Value image = library.call(kToImage, {diagram}).check();
+    const Ref<IImageVM> holder = image.model<IImageVM>();
+    // Without a bitmap the picture comes back empty, and without an error.
+    const Ref<IImagePNT> picture = holder ? holder->vpiGetImage() : nullptr;
+    if (!picture) throw std::runtime_error("the diagram cannot be drawn");
     CXError error;
-    if (!image.model<IImageVM>()->vpiGetImage()->vbSauveFichier(sDepuisUTF8(path), EFormatImage::Png, &error))
-        throw Error(error);
+    if (!picture->vbSauveFichier(sDepuisUTF8(path), EFormatImage::Png, &error)) throw Error(error);
 }
 
 void writeDrawing(const Library& library, const Value& diagram, const std::string& path) {

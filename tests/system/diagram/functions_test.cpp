@@ -34,6 +34,11 @@ TEST(DiagramPictures, AnElementIsFittedAndCentred) {
     EXPECT_NEAR(canvas.ink().bas, 150, 2);
     EXPECT_NEAR(test::BitmapCanvas(*pictureOf(call(kShapeToImage, {box, 200.0, 200.0, 20.0}))).ink().gauche, 20, 2);
     EXPECT_TRUE(call(kShapeToImage, {box, 0.0, 200.0}).check().isNull());
+
+    const Value refused = call(kShapeToImage, {box, 1e9, 1e9});
+    EXPECT_EQ(refused.errorCode(), 700118u);
+    EXPECT_FALSE(refused.despiteError().isNull());
+    EXPECT_EQ(sizeOf(refused.despiteError()), CXSize{});
 }
 
 TEST_F(DiagramFunctions, ADrawingComesBackAsShapes) {
@@ -99,6 +104,33 @@ TEST_F(DiagramFunctions, SelectsGroupsAndUngroups) {
     EXPECT_EQ(selectedCount(), 2u);
 }
 
+TEST_F(DiagramFunctions, UngroupsOnlyTheFirstSelectedGroup) {
+    for (const double x : {0, 20, 40, 60}) add(DiagOvale, {x, 0, 10, 10});
+    /// From 1; 0 when it is no longer a root element.
+    const auto positionOf = [&](const Value& element) {
+        const Value::List all = elements.items();
+        const auto found = std::ranges::find(all, element.object(), &Value::object);
+        return found == all.end() ? 0 : int32_t(found - all.begin()) + 1;
+    };
+    call(kSelect, {chart}).check();
+    for (const int32_t n : {3, 4}) call(kDeselect, {chart, n}).check();
+    ASSERT_TRUE(call(kGroup, {chart}).boolean());
+    const Value first = selected.get(selection::kElements).at(0);
+    call(kSelect, {chart}).check();
+    call(kDeselect, {chart, positionOf(first)}).check();
+    ASSERT_TRUE(call(kGroup, {chart}).boolean());
+    const Value second = selected.get(selection::kElements).at(0);
+    ASSERT_EQ(elements.size(), 2u);
+
+    call(kSelect, {chart}).check();
+    const Value ungrouped = elements.at(0), kept = elements.at(1);
+    ASSERT_TRUE(call(kUngroup, {chart}).boolean());
+    EXPECT_EQ(elements.size(), 3u);
+    EXPECT_EQ(positionOf(ungrouped), 0);
+    EXPECT_EQ(kept.get(shape::kChildren).size(), 2u);
+    EXPECT_TRUE(ungrouped.object() == first.object() || ungrouped.object() == second.object());
+}
+
 TEST_F(DiagramFunctions, AShapeUnderThePointWinsOverALink) {
     add(DiagRectangle, {0, 50, 50, 50});
     const Value link = library().create(DiagLien);
@@ -126,6 +158,23 @@ TEST_F(DiagramFunctions, FindsTextsFromTopToBottom) {
     EXPECT_THAT(found({chart, "ab"}), ElementsAre(2, 1));
     EXPECT_THAT(found({chart, "ab", 6}), ElementsAre(3, 1));
     EXPECT_THAT(found({chart, ""}), ElementsAre());
+
+    // A whole word: only the first occurrence is tried, and a percent sign is no boundary.
+    for (const char* text : {"ab%", "cab ab", "ab c"})
+        add(DiagRectangle, {0, y, 10, 10}).get(shape::kText).set(shape_text::kText, text).check();
+    EXPECT_THAT(found({chart, "ab", 2}), ElementsAre(6, 1));
+}
+
+TEST_F(DiagramFunctions, AGroupIsFoundOnceForItselfAndOnceForAMember) {
+    for (const double y : {100, 200})
+        add(DiagOvale, {0, y, 10, 10}).get(shape::kText).set(shape_text::kText, "hi").check();
+    call(kSelect, {chart}).check();
+    ASSERT_TRUE(call(kGroup, {chart}).boolean());
+    add(DiagOvale, {0, 0, 10, 10}).get(shape::kText).set(shape_text::kText, "hi").check();
+    elements.at(0).get(shape::kText).set(shape_text::kText, "hi").check();
+    std::vector<int32_t> positions;
+    for (const Value& position : call(kFind, {chart, "hi"}).check().items()) positions.push_back(position.integer());
+    EXPECT_THAT(positions, ElementsAre(2, 1, 1));
 }
 
 TEST_F(DiagramFunctions, SavesAndLoads) {

@@ -8,18 +8,85 @@ namespace {
 using DiagramTypes = DiagramInControl;
 
 TEST(DiagramRecords, AreAllThere) {
-    size_t types = 0, properties = 0, functions = 0, overloads = 0;
+    size_t types = 0, properties = 0, functions = 0, overloads = 0, methods = 0;
     for (const STDescripteurType* type : library().types()) {
         if (type->id < 749) continue;
         ++types;
         properties += type->nbProprietes;
     }
+    std::vector<uint32_t> plain;
     for (const STFonctionGlobale& function : library().functions()) {
         if (function.id < kSave || function.id > kFind) continue;
         ++functions;
         overloads += function.nbSurcharges;
+        for (const STSurchargeFonction& overload : std::span(function.surcharges, function.nbSurcharges)) {
+            if (overload.mot & kSurchargeMethode)
+                ++methods;
+            else
+                plain.push_back(static_cast<uint32_t>(function.id));
+        }
     }
-    EXPECT_THAT((std::array{types, properties, functions, overloads}), testing::ElementsAre(23, 86, 15, 25));
+    EXPECT_THAT((std::array{types, properties, functions, overloads, methods}),
+                testing::ElementsAre(23, 86, 15, 25, 19));
+    // The host calls these in the frame of global functions, and every other one as it calls a setter.
+    EXPECT_THAT(plain,
+                testing::ElementsAre(kBeginChange, kBeginChange, kEndChange, kEndChange, kImportShape, kElementAt));
+}
+
+TEST(DiagramObjects, NewResetAndCopiedHoldWhatTheirTypeSays) {
+    const Value text = library().create(DiagTexte), end = library().create(DiagLien).get(shape_link::kEnd);
+    text.set(shape_text::kText, "x").check();
+    text.set(shape_text::kColour, kRed).check();
+    text.set(shape_text::kMargin, 9.0).check();
+    text.reset().check();
+    end.set(link_end::kStyle, 3).check();
+    end.reset().check();
+    const Value vertex = library().create(DiagPoint), copied = library().create(DiagPoint);
+    vertex.set(ids::vertex::kPercentX, 30.0).check();
+    copied.assign(vertex).check();
+    const struct {
+        Value object;
+        uint32_t member;
+        Value read;
+    } cases[] = {
+        {library().create(DiagBordure), shape_border::kWidth, 1.0},
+        {library().create(DiagBordure), shape_border::kStyle, 1},
+        {library().create(DiagFond), shape_fill::kColour, 0xFFFFFF},
+        {library().create(DiagMiseEnPage), ids::page_format::kWidth, 210.0},
+        {library().create(DiagMiseEnPage), ids::page_format::kHeight, 297.0},
+        {library().create(DiagLien), shape_link::kRouting, 1},
+        {library().create(Diagramme), diagram::kGrid, 10.0},
+        {end, link_end::kStyle, 1},
+        {text, shape_text::kText, ""},
+        {text, shape_text::kColour, 0},
+        {text, shape_text::kBackground, -1},
+        {text, shape_text::kHorizontal, 1},
+        {text, shape_text::kVertical, 1},
+        {text, shape_text::kMargin, 4.0},
+        {vertex, ids::vertex::kX, 30.0},
+        {copied, ids::vertex::kPercentX, 30.0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.object.get(c.member).utf8(), c.read.utf8()) << c.member;
+    EXPECT_EQ(std::u16string(text.get(shape_text::kFont).font()->nom), u"Tahoma");
+    EXPECT_EQ(text.get(shape_text::kFont).font()->taille, 12);
+
+    const Value mine = library().create(DiagBibliotheque), copy = library().create(DiagBibliotheque);
+    mine.set(shape_library::kName, "mine").check();
+    mine.get(shape_library::kShapes).add(make(DiagOvale, {0, 0, 5, 5})).check();
+    copy.assign(mine).check();
+    EXPECT_EQ(copy.get(shape_library::kName).utf8(), "mine");
+    EXPECT_EQ(copy.get(shape_library::kShapes).size(), 1u);
+    copy.reset().check();
+    EXPECT_EQ(copy.get(shape_library::kName).utf8(), "");
+    EXPECT_EQ(copy.get(shape_library::kShapes).size(), 0u);
+
+    const Value polygon = make(DiagPolygone, {10, 20, 50, 50}), other = library().create(DiagPolygone);
+    polygon.get(shape::kVertices).add(library().create(DiagPoint)).check();
+    polygon.set(shape::kOpen, true).check();
+    other.assign(polygon).check();
+    EXPECT_EQ(other.get(shape::kVertices).size(), 1u);
+    EXPECT_TRUE(other.get(shape::kOpen).boolean());
+    EXPECT_EQ(other.get(shape::kY).real(), 20);
 }
 
 TEST_F(DiagramTypes, EachSetterStoresItsValueAsOneUndoStep) {
@@ -78,6 +145,21 @@ TEST_F(DiagramTypes, EachSetterStoresItsValueAsOneUndoStep) {
               std::tuple(0, 100, 0));
 }
 
+TEST_F(DiagramTypes, AGroupsOpacityReachesEveryChildInOneStep) {
+    add(DiagOvale, {0, 0, 10, 10});
+    add(DiagOvale, {20, 0, 10, 10});
+    call(kSelect, {chart}).check();
+    ASSERT_TRUE(call(kGroup, {chart}).boolean());
+    const Value group = elements.at(0), children = group.get(shape::kChildren);
+    const auto before = bytes();
+    EXPECT_EQ(stored(group, shape::kOpacity, 150).integer(), 100);
+    EXPECT_EQ(bytes(), before);
+    group.set(shape::kOpacity, 30).check();
+    for (const Value& child : children.items()) EXPECT_EQ(child.get(shape::kOpacity).integer(), 30);
+    ASSERT_TRUE(editor.vbAnnule());
+    EXPECT_EQ(bytes(), before);
+}
+
 TEST_F(DiagramTypes, ValuesOutOfRangeAreIgnored) {
     const Value link = add(DiagLien, {0, 0, 100, 100});
     const auto before = bytes();
@@ -112,6 +194,10 @@ TEST_F(DiagramTypes, TheStoredFormIsAPropertyAndBadBytesChangeNothing) {
     add(DiagOvale, {10, 10, 50, 50});
     const Value copy = library().create(Diagramme);
     EXPECT_EQ(stored(copy, diagram::kContent, chart.get(diagram::kContent)).bytes(), bytes());
+    const std::string path = folder / "chart.zvdiag";
+    ASSERT_TRUE(call(kSave, {chart, path}).boolean());
+    const Value named = library().create(Diagramme);
+    EXPECT_EQ(stored(named, diagram::kContent, path).bytes(), bytes());
 
     auto damaged = bytes();
     damaged.resize(damaged.size() / 2);
@@ -138,6 +224,11 @@ TEST_F(DiagramTypes, AnEndIsAttachedByAssigningItsAnchorPoint) {
     EXPECT_EQ(end.get(link_end::kX).real(), 300);
     EXPECT_EQ(end.get(link_end::kY).real(), 110);
     EXPECT_EQ(end.set(link_end::kX, 5.0).errorCode(), 700117u);
+
+    // A reset lets the end go, which then makes itself a new point.
+    point.reset().check();
+    EXPECT_NE(end.get(link_end::kAnchor).object(), point.object());
+    EXPECT_EQ(end.get(link_end::kAnchor).get(anchor::kPercentX).real(), 0);
 
     anchors.assign(make(DiagOvale, {}).get(shape::kAnchors)).check();
     EXPECT_EQ(anchors.get(anchor::kItems).size(), 0u);
