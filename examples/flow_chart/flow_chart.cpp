@@ -69,9 +69,11 @@ public:
         const std::filesystem::path file = folder / "flow_chart.zvdiag", picture = folder / "flow_chart.png";
         library_.call(diagram_function::kSave, {diagram_, file.string()}).check();
         const Value image = library_.call(diagram_function::kToImage, {diagram_}).check();
+        const Ref<IImageVM> holder = image.model<IImageVM>();
+        const Ref<IImagePNT> bitmap = holder ? holder->vpiGetImage() : nullptr;
+        if (!bitmap) throw std::runtime_error("the drawing component made no picture");
         CXError error;
-        if (!image.model<IImageVM>()->vpiGetImage()->vbSauveFichier(picture.u16string(), EFormatImage::Png, &error))
-            throw Error(error);
+        if (!bitmap->vbSauveFichier(picture.u16string(), EFormatImage::Png, &error)) throw Error(error);
         std::cout << "wrote " << file.string() << "\nwrote " << picture.string() << '\n';
     }
 

@@ -10,6 +10,8 @@ void CopieObjet(CObjetVM* destination, CObjetVM* source, STContexteAppel* contex
         Sert(contexte, erreur, [&](const STAppel& appel) { destination->bCopie(*source, appel); });
 }
 
+void CopieNulle(CObjetVM*, CObjetVM*, STContexteAppel*, CXError*) {}
+
 void ReinitialiseObjet(CObjetVM* objet, STContexteAppel* contexte, CXError* erreur) {
     if (auto* propre = dynamic_cast<CObjetModule*>(objet))
         Sert(contexte, erreur, [&](const STAppel& appel) { propre->vReinitialise(appel); });

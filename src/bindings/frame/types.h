@@ -47,6 +47,8 @@ inline constexpr std::array kInterfaceDe{
 
 // What every record holds. Copy and reset are the object's own operations.
 void CopieObjet(CObjetVM* destination, CObjetVM* source, STContexteAppel* contexte, CXError* erreur);
+/// For a type whose record copies nothing, though its objects copy themselves when the host asks them.
+void CopieNulle(CObjetVM* destination, CObjetVM* source, STContexteAppel* contexte, CXError* erreur);
 void ReinitialiseObjet(CObjetVM* objet, STContexteAppel* contexte, CXError* erreur);
 int32_t nCrochetNul();
 
@@ -61,6 +63,7 @@ struct STTablesType {
     std::span<const STLienFonctionType* const> methodes;
     std::span<const STProprieteType> proprietes;
     std::span<const STEnumerateurType> enumerateurs;
+    decltype(&CopieObjet) copie = CopieObjet;
 };
 
 /// Stops the build when a member's id is out of order, or is another type's.
@@ -85,7 +88,7 @@ consteval STDescripteurType Type(const STTablesType& tables) {
             .descripteur = identite.descripteur,
             .drapeaux = identite.drapeaux,
             .version = 2,
-            .copie = CopieObjet,
+            .copie = tables.copie,
             .gardeType = GardeType<TypeModele>,
             .constructeurs = tables.constructeurs.data(),
             .nbConstructeurs = tables.constructeurs.size(),

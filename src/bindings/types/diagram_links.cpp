@@ -106,8 +106,10 @@ constexpr std::array kTypes{
     Type<ETypeModele::CollectionDiagPointDAttache>({.constructeurs = kConstructeurNul, .enumerateurs = kAncres}),
     Type<ETypeModele::DiagPointDePassage>(
         {.constructeurs = kConstructeurDe<Passage>, .proprietes = kProprietesPassage}),
-    // Its record names diagForme as its base, though it is no shape: the members that it inherits answer zeros.
-    Type<ETypeModele::CollectionDiagPointDePassage>({.constructeurs = kConstructeurNul, .enumerateurs = kPassages}),
+    // Its record names diagForme as its base, though it is no shape: the members that it inherits answer zeros. An
+    // assignment through the record changes nothing; the object's own copy empties the list, as anchor points do.
+    Type<ETypeModele::CollectionDiagPointDePassage>(
+        {.constructeurs = kConstructeurNul, .enumerateurs = kPassages, .copie = CopieNulle}),
 };
 
 }  // namespace

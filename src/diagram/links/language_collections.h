@@ -31,6 +31,8 @@ public:
         return EStatutVM::Succes;
     }
     void vReinitialise(const STAppel&) final { m_collection->Vide(); }
+    /// Empties the list, and takes nothing from the source.
+    void vCopieDepuis(const Classe&, const STAppel& appel) final { vReinitialise(appel); }
 
 private:
     Ref<Collection> m_collection;
@@ -41,9 +43,6 @@ class CCollectionPointsDAttacheVM final
                                  CCollectionPointsDAttache> {
 public:
     using CCollectionPointsVM::CCollectionPointsVM;
-
-    /// Empties the list, and takes nothing from the source.
-    void vCopieDepuis(const CCollectionPointsDAttacheVM&, const STAppel& appel) override { vReinitialise(appel); }
 };
 
 class CCollectionPointsDePassageVM final
@@ -51,9 +50,6 @@ class CCollectionPointsDePassageVM final
                                  CCollectionPointsDePassage> {
 public:
     using CCollectionPointsVM::CCollectionPointsVM;
-
-    /// An assignment changes nothing.
-    void vCopieDepuis(const CCollectionPointsDePassageVM&, const STAppel&) override {}
 };
 
 }  // namespace zo

@@ -1,5 +1,6 @@
 // The members of diagrams, shapes and links, through the loaded library's records.
 #include "graphics/images/image_holder.h"
+#include "runtime/errors/error.h"
 #include "tests/system/diagram/fixture.h"
 
 namespace zo::host::diagram_tests {
@@ -247,6 +248,14 @@ TEST_F(DiagramTypes, PassagePointsBendTheirLinkAndTheirCollectionIsNoShape) {
     EXPECT_EQ(stored(passages, shape::kName, "x").utf8(), "");
     EXPECT_TRUE(passages.get(shape::kFill).check().isNull());
     EXPECT_FALSE(library().create(CollectionDiagPointDePassage).ok());
+
+    // The record's copy changes nothing; the object's own, which the host may also call, empties the list.
+    const Value others = make(DiagLien, {}).get(shape_link::kPassages);
+    passages.assign(others).check();
+    EXPECT_EQ(passages.get(ids::passage::kItems).size(), 1u);
+    CXError error;
+    EXPECT_TRUE(passages.object()->bCopie(*others.object(), {nullptr, error}));
+    EXPECT_EQ(passages.get(ids::passage::kItems).size(), 0u);
 }
 
 TEST_F(DiagramTypes, ASideOfNoLengthLeavesPercentagesAsTheyAre) {
