@@ -1,4 +1,5 @@
 // The flow chart example, and `zohost diagram`.
+#include "graphics/images/image_holder.h"
 #include "tests/system/diagram/fixture.h"
 
 namespace zo::host::diagram_tests {
@@ -19,6 +20,18 @@ TEST(FlowChartExample, IsSavedAndDrawnTheSameByZohost) {
     EXPECT_TRUE(readFile(folder / "copy.png") == readFile(folder / "flow_chart.png"));
     EXPECT_TRUE(readFile(folder / "copy.zvdiag") == readFile(file));
     EXPECT_THAT(readFile(folder / "copy.svg"), HasSubstr("<svg"));
+
+    // Beside the boxes, diamonds, oval and links: a picture, and a drawing that is a group of paths.
+    const Value chart = library().create(Diagramme);
+    call(kLoad, {chart, file}).check();
+    size_t pictures = 0, paths = 0;
+    for (const Value& element : chart.get(diagram::kElements).items()) {
+        const Value picture = element.get(shape::kImage);
+        pictures += picture.ok() && picture.scalar().pObjet<CImage>()->piGetSource()->vnGetLargeur() == 64;
+        if (const Value children = element.get(shape::kChildren); children.ok()) paths += children.size();
+    }
+    EXPECT_EQ(pictures, 1u);
+    EXPECT_EQ(paths, 5u);
 }
 
 TEST(ZohostDiagram, WritesABuiltInLibraryAndRefusesTheRest) {
