@@ -1,4 +1,7 @@
 // tests/diagram/model/storage_test.cpp: the stored form of diagrams, libraries and selections, sound and damaged.
+#include <cmath>
+#include <cstring>
+
 #include "diagram/model/library.h"
 #include "host/vm/machine.h"
 #include "tests/diagram/model/model_support.h"
@@ -94,6 +97,19 @@ TEST_F(DiagramStorage, TheOldestVersionsAreRead) {
     EXPECT_THAT(sides(child(1).vpclCommeGroupe()->Enfants()[0]->vGetRectangle()), ElementsAre(100, 200, 20, 40));
     EXPECT_THAT(root.EnfantsParIndex(), ElementsAre(&child(1), &child(0)));
     EXPECT_EQ(child(0).nGetIndex(), 1);
+}
+
+TEST_F(DiagramStorage, AGridStepOfAFileIsKeptAndOneBelowOneIsComputedWithTwo) {
+    const struct {
+        double stored, computed;
+    } cases[] = {{25, 25}, {1, 1}, {0.5, 2}, {0, 2}, {-3, 2}, {NAN, 2}, {INFINITY, 2}};
+    for (const auto& c : cases) {
+        Bytes bytes = Cree<CDiagramme>()->Octets();
+        std::memcpy(&bytes.at(260), &c.stored, sizeof c.stored);
+        ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error())) << c.stored;
+        EXPECT_EQ(diagram.dGetPasGrille(), c.computed) << c.stored;
+        EXPECT_EQ(diagram.Octets(), bytes) << c.stored;
+    }
 }
 
 TEST_F(DiagramStorage, NewerFieldsAreSkippedWithinTheAcceptedVersions) {
