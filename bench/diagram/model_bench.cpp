@@ -1,4 +1,5 @@
 // bench/diagram/model_bench.cpp: building, saving, loading and drawing cost in proportion to the number of shapes.
+#include <algorithm>
 #include <cmath>
 
 #include "bench/support/bench.h"
@@ -26,36 +27,45 @@ Ref<CDiagramme> linkedShapes(int count) {
     return diagram;
 }
 
-std::function<Times()> tenfold(double (*secondsFor)(int count)) {
-    return [=] { return Times{secondsFor(50000), secondsFor(5000)}; };
+/// The small case is done ten times over in each timing, and the two cases take turns, so that both timings last as
+/// long and a busy machine slows them alike. Each is the shortest of three; the small one is given for one time.
+std::function<Times()> tenfold(double (*secondsFor)(int count, int repeats)) {
+    return [=] {
+        Times best{HUGE_VAL, HUGE_VAL};
+        for (int round = 0; round < 3; ++round) {
+            best.measured = std::min(best.measured, secondsFor(50000, 1));
+            best.reference = std::min(best.reference, secondsFor(5000, 10) / 10);
+        }
+        return best;
+    };
 }
 
-/// The shortest of three timings. Each diagram is destroyed once the clock has stopped.
-double secondsToMake(const std::function<Ref<CDiagramme>()>& make) {
-    double best = HUGE_VAL;
-    for (int run = 0; run < 3; ++run) {
-        Ref<CDiagramme> made;
-        best = std::min(best, seconds([&] { made = make(); }, 1));
-    }
-    return best;
+/// The diagrams are destroyed once the clock has stopped.
+double secondsToMake(int repeats, const std::function<Ref<CDiagramme>()>& make) {
+    std::vector<Ref<CDiagramme>> made(repeats);
+    return seconds([&] { std::ranges::generate(made, make); }, 1);
 }
 
-double building(int count) {
-    return secondsToMake([&] { return linkedShapes(count); });
+double building(int count, int repeats) {
+    return secondsToMake(repeats, [&] { return linkedShapes(count); });
 }
 
-double saving(int count) {
+double saving(int count, int repeats) {
     const auto diagram = linkedShapes(count);
-    return seconds([&] {
-        CFluxMemoire stream;
-        diagram->EcritDiagramme(stream);
-        keep(stream);
-    });
+    return seconds(
+        [&] {
+            for (int i = 0; i < repeats; ++i) {
+                CFluxMemoire stream;
+                diagram->EcritDiagramme(stream);
+                keep(stream);
+            }
+        },
+        1);
 }
 
-double loading(int count) {
+double loading(int count, int repeats) {
     const std::vector<uint8_t> bytes = linkedShapes(count)->Octets();
-    return secondsToMake([&] {
+    return secondsToMake(repeats, [&] {
         auto diagram = Cree<CDiagramme>();
         CXError error;
         diagram->bChargeDepuisOctets(bytes, error);
@@ -64,12 +74,16 @@ double loading(int count) {
 }
 
 /// Every shape falls on the bitmap, at the same scale whatever their number.
-double drawing(int count) {
+double drawing(int count, int repeats) {
     const auto diagram = linkedShapes(count);
     const Ref<IPeintre> painter = piCreePeripheriqueDessin({900, 3000}, EGenrePeripherique::Image)->vpiCreePeintre();
     STDemandeDessinDiagramme request{*painter};
     request.transformation.MetALEchelle(0.1, 0.1);
-    return seconds([&] { DessineDiagramme(*diagram, request); });
+    return seconds(
+        [&] {
+            for (int i = 0; i < repeats; ++i) DessineDiagramme(*diagram, request);
+        },
+        1);
 }
 
 const Benchmark kBuilding("diagram: building 50,000 linked shapes / 5,000", 15, tenfold(building));
