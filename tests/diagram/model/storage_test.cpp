@@ -112,6 +112,20 @@ TEST_F(DiagramStorage, AGridStepOfAFileIsKeptAndOneBelowOneIsComputedWithTwo) {
     }
 }
 
+TEST_F(DiagramStorage, OnlyTheKnownVersionsOfADiagramAreRead) {
+    add(root, {1, 2, 3, 4});
+    const Bytes before = diagram.Octets();
+    for (const uint32_t version : {270000u, 270102u, 270101u}) {
+        Bytes bytes = Cree<CDiagramme>()->Octets();
+        wordAt(bytes, 4) = version;
+        CXError error;
+        const bool accepted = version == 270101;
+        EXPECT_EQ(diagram.bChargeDepuisOctets(bytes, error), accepted) << version;
+        EXPECT_EQ(error.eGetCode(), accepted ? EErreur::Aucune : EErreur::DiagrammeInvalide) << version;
+        EXPECT_EQ(diagram.Octets() == before, !accepted) << version;
+    }
+}
+
 TEST_F(DiagramStorage, NewerFieldsAreSkippedWithinTheAcceptedVersions) {
     const struct {
         uint32_t version;
