@@ -57,6 +57,7 @@ TEST(Writer, FoldsBetweenCharacters) {
         {x(143), x(67) + "\r\n " + x(75) + "\r\n x"},
         {x(65) + "😀x", x(65) + "😀\r\n x"},
         {x(66) + "😀", x(66) + "\r\n 😀"},
+        {x(66) + "\\\\", x(66) + "\r\n \\\\"},
     };
     for (const auto& c : cases) {
         const auto event = eventOf("SUMMARY:" + c.title + '\n');

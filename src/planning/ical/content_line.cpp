@@ -59,7 +59,7 @@ private:
             m_sMot.clear();  // The last item of a list wins.
         } else if ((c == ':' || c == ';') && !m_bEntreGuillemets) {
             if (m_ligne.nom.empty())
-                m_ligne.nom = sPrendMot();
+                m_ligne.nom = SansBlancs(sPrendMot());
             else
                 m_ligne.parametres.push_back({std::exchange(m_sParametre, {}), sPrendMot()});
             return c == ':';

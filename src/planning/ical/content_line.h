@@ -17,11 +17,12 @@ struct CLigneContenuICS {
         std::string nom, valeur;
     };
 
-    std::string nom;
+    std::string nom;                      ///< Without the blanks around it.
     std::vector<STParametre> parametres;  ///< In the order of the line; of a list, only the last item.
     std::string valeur;
 
-    bool bEst(std::string_view mot) const { return bEstMotICS(nom, mot); }
+    /// Most names are told apart by their length alone.
+    bool bEst(std::string_view mot) const { return nom.size() == mot.size() && bEstMotICS(nom, mot); }
     /// The last value given to a parameter; empty when there is none.
     std::string_view sGetParametre(std::string_view nomParametre) const;
 };

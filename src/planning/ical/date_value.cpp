@@ -1,6 +1,9 @@
 // planning/ical/date_value.cpp: reading and writing the dates of iCalendar.
 #include "planning/ical/date_value.h"
 
+#include <algorithm>
+
+#include "platform/unicode.h"
 #include "runtime/text/number_text.h"
 
 namespace zo {
@@ -10,7 +13,14 @@ constexpr size_t kChiffresDate = 8, kChiffresHeure = 6;
 
 /// The number in `longueur` characters at `position`; 0 unless it is from 1 to `maximum`.
 int32_t nLitPartie(std::string_view texte, size_t position, size_t longueur, int32_t maximum) {
-    const int32_t n = position < texte.size() ? nTexteVersEntier(texte.substr(position, longueur)) : 0;
+    const std::string_view partie = position < texte.size() ? texte.substr(position, longueur) : "";
+    int32_t n = 0;
+    // Digits alone, as nearly every calendar has them, are read here: a calendar holds so many dates.
+    if (std::ranges::all_of(partie, bEstChiffreASCII<char>)) {
+        for (const char chiffre : partie) n = n * 10 + (chiffre - '0');
+    } else {
+        n = nTexteVersEntier(partie);
+    }
     return n > 0 && n <= maximum ? n : 0;
 }
 

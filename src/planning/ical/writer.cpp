@@ -1,6 +1,8 @@
 // planning/ical/writer.cpp: the lines of an event, their escapes and their folding.
 #include "planning/ical/writer.h"
 
+#include <algorithm>
+
 #include "planning/ical/rrule_conversion.h"
 #include "platform/unicode.h"
 #include "runtime/text/encoding.h"
@@ -9,6 +11,7 @@ namespace zo {
 namespace {
 
 constexpr std::u16string_view kFinDeLigne = u"\r\n";
+constexpr std::string_view kFinDeLigneUTF8 = "\r\n", kPliure = "\r\n ";
 /// In UTF-16 units, without the blank that opens a continuation.
 constexpr size_t kLongueurLigne = 75;
 /// Room for most events, which spares a large calendar the copies of its growth.
@@ -32,24 +35,70 @@ std::u16string sValeurParametre(std::u16string_view valeur) {
     return texte.find_first_of(u":;,") == std::u16string::npos ? texte : sConcatene({u"\"", texte, u"\""});
 }
 
-/// Appends a line, in which a backslash is doubled and any kind of line break becomes "\n".
-void EchappeEtPlieLigne(std::u16string& sortie, std::u16string_view ligne) {
-    size_t nColonne = 0;
-    const auto Ajoute = [&](char16_t c) {
-        if (nColonne + (bEstSubstitutHaut(c) ? 2 : 1) > kLongueurLigne) {
-            sortie.append(kFinDeLigne).push_back(u' ');
-            nColonne = 0;
+/// Appends a line in UTF-8, in which a backslash is doubled and any kind of line break becomes "\n". It is folded every
+/// 75 UTF-16 units, but never inside a character.
+class CLigneICS {
+public:
+    explicit CLigneICS(std::string& sortie) : m_sortie(sortie) {}
+
+    void Ajoute(std::u16string_view morceau) {
+        for (size_t i = 0; i < morceau.size();) {
+            if (const size_t n = nSimples(morceau.substr(i))) {
+                AjouteSimples(morceau.substr(i, n));
+                m_precedent = morceau[i + n - 1];
+                i += n;
+                continue;
+            }
+            const char32_t c = cLitPointCode(morceau, i);
+            if (std::exchange(m_precedent, c) == u'\r' && c == u'\n') continue;
+            if (c == u'\r' || c == u'\n' || c == u'\\') {
+                Place(2);
+                m_sortie += {'\\', c == u'\\' ? '\\' : 'n'};
+            } else {
+                Place(c < kPremierSupplementaire ? 1 : 2);
+                AjoutePointCode(m_sortie, bEstSubstitut(c) ? kCaractereRemplacement : c);
+            }
         }
-        sortie.push_back(c);
-        ++nColonne;
-    };
-    char16_t precedent = 0;
-    for (const char16_t c : ligne) {
-        if (std::exchange(precedent, c) == u'\r' && c == u'\n') continue;
-        const bool bSaut = c == u'\r' || c == u'\n';
-        if (bSaut || c == u'\\') Ajoute(u'\\');
-        Ajoute(bSaut ? u'n' : c);
     }
+
+private:
+    static bool bSimple(char16_t c) { return c < 0x80 && c != u'\\' && c != u'\r' && c != u'\n'; }
+
+    /// How many units from the start of `texte` are copied as they are.
+    static size_t nSimples(std::u16string_view texte) {
+        return static_cast<size_t>(std::ranges::find_if_not(texte, bSimple) - texte.begin());
+    }
+
+    void AjouteSimples(std::u16string_view texte) {
+        for (size_t n; !texte.empty(); texte.remove_prefix(n)) {
+            if (m_nColonne == kLongueurLigne) Plie();
+            n = std::min(texte.size(), kLongueurLigne - m_nColonne);
+            const size_t debut = m_sortie.size();
+            m_sortie.resize(debut + n);
+            std::copy_n(texte.begin(), n, m_sortie.begin() + static_cast<ptrdiff_t>(debut));
+            m_nColonne += n;
+        }
+    }
+
+    /// Folds first when a character of that many units would overflow the line.
+    void Place(size_t largeur) {
+        if (m_nColonne + largeur > kLongueurLigne) Plie();
+        m_nColonne += largeur;
+    }
+    void Plie() {
+        m_sortie.append(kPliure);
+        m_nColonne = 0;
+    }
+
+    std::string& m_sortie;
+    size_t m_nColonne = 0;
+    char32_t m_precedent = 0;
+};
+
+/// Appends the line made of `morceaux`.
+void EchappeEtPlieLigne(std::string& sortie, std::initializer_list<std::u16string_view> morceaux) {
+    CLigneICS ligne(sortie);
+    for (const std::u16string_view morceau : morceaux) ligne.Ajoute(morceau);
 }
 
 class CEcrivainICS {
@@ -60,11 +109,11 @@ public:
         EcritLigneContenu(u"VERSION", u"2.0");
         for (const Ref<CRendezVous>& evenement : evenements) {
             EcritVEvent(*evenement);
-            Encode();
+            Transfere();
         }
         EcritLigneContenu(u"END", u"VCALENDAR");
-        m_sLignes.resize(m_sLignes.size() - kFinDeLigne.size());
-        Encode();
+        m_sLignes.resize(m_sLignes.size() - kFinDeLigneUTF8.size());
+        Transfere();
         return std::move(m_sSortie);
     }
 
@@ -106,17 +155,17 @@ private:
     void EcritLigneContenuParametres(std::u16string_view nom, std::u16string_view valeur,
                                      std::u16string_view parametres) {
         if (valeur.empty()) return;
-        EchappeEtPlieLigne(m_sLignes, sConcatene({nom, parametres, u":", valeur}));
-        m_sLignes += kFinDeLigne;
+        EchappeEtPlieLigne(m_sLignes, {nom, parametres, u":", valeur});
+        m_sLignes += kFinDeLigneUTF8;
     }
 
-    /// Run after each event, so that the calendar is never held in both encodings.
-    void Encode() {
-        if (m_sSortie.nAjouteOctets(sVersUTF8(m_sLignes)) != 0) throw std::bad_alloc();
+    /// Run after each event, so that the calendar is never held twice.
+    void Transfere() {
+        if (m_sSortie.nAjouteOctets(m_sLignes) != 0) throw std::bad_alloc();
         m_sLignes.clear();
     }
 
-    std::u16string m_sLignes;
+    std::string m_sLignes;  ///< Those of the event being written, in UTF-8.
     CXStringA m_sSortie;
 };
 
