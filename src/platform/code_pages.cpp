@@ -125,11 +125,14 @@ std::u16string sDepuisUTF8(std::string_view octets) {
     std::u16string texte;
     texte.reserve(octets.size());
     for (size_t i = 0; i < octets.size();) {
-        if (static_cast<uint8_t>(octets[i]) < 0x80) {
-            texte += static_cast<char16_t>(octets[i++]);
-        } else {
-            AjoutePointCode(texte, cLitSequenceUTF8(octets, i));
-        }
+        // A run of ASCII, which most texts are made of, is copied whole; the room reserved is never exceeded.
+        const size_t debut = i;
+        while (i < octets.size() && static_cast<uint8_t>(octets[i]) < 0x80) ++i;
+        const size_t place = texte.size();
+        texte.resize(place + (i - debut));
+        std::copy(octets.begin() + static_cast<ptrdiff_t>(debut), octets.begin() + static_cast<ptrdiff_t>(i),
+                  texte.begin() + static_cast<ptrdiff_t>(place));
+        if (i < octets.size()) AjoutePointCode(texte, cLitSequenceUTF8(octets, i));
     }
     return texte;
 }

@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::string_view kMarqueUTF8 = "\xEF\xBB\xBF";
 
-bool bEstASCII(std::string_view texte) {
-    return std::ranges::all_of(texte, [](unsigned char c) { return c < 0x80; });
-}
-
 std::string sCleComposant(std::string_view composant) {
     return sMinusculesASCII(SansBlancs(composant));
 }
@@ -117,10 +113,15 @@ private:
 }  // namespace
 
 bool bEstMotICS(std::string_view texte, std::string_view mot) {
-    texte = SansBlancs(texte);
+    // A text of the keyword's length with blanks around it is not the keyword: it needs no trimming.
+    if (texte.size() != mot.size()) texte = SansBlancs(texte);
     if (texte.size() != mot.size()) return false;
-    // The host's collation is too slow to ask about every line.
-    return bEgalSansCasseASCII(texte, mot) || (!bEstASCII(texte) && bEgalTexteA(texte, mot));
+    // The host's collation is too slow to ask about every line: only a text that is not ASCII needs it.
+    for (size_t i = 0; i < texte.size(); ++i) {
+        if (static_cast<unsigned char>(texte[i]) >= 0x80) return bEgalTexteA(texte, mot);
+        if (cMinusculeASCII(texte[i]) != cMinusculeASCII(mot[i])) return false;
+    }
+    return true;
 }
 
 std::string_view CLigneContenuICS::sGetParametre(std::string_view nomParametre) const {
