@@ -23,6 +23,32 @@ protected:
     }
 };
 
+TEST_F(GanttModel, StartsWithTheWorkingWeekAndItsHours) {
+    const auto hours = [](const STDateHeurePlanning& from, const STDateHeurePlanning& to) {
+        return std::pair(from.nHeure(), to.nHeure());
+    };
+    EXPECT_EQ(model->nGetVersionGantt(), 17u);
+    EXPECT_EQ(model->nGetReglageGantt(), 1u);
+    EXPECT_EQ(model->nGetEchelle(), EEchelle::Etendue);
+    EXPECT_EQ(hours(model->pGetDebutPlageHoraire(), model->pGetFinPlageHoraire()), std::pair(8, 20));
+    EXPECT_EQ(hours(model->pGetDebutHorairesTravail(), model->pGetFinHorairesTravail()), std::pair(8, 20));
+    std::string days;
+    for (int day = 0; day < 7; ++day) days += model->bGetJourOuvre(day) ? '1' : '0';
+    EXPECT_EQ(days, "0111110");
+}
+
+TEST_F(GanttModel, WarnsOfAMilestoneAtMidnightButKeepsIt) {
+    const auto milestone = Cree<CTacheGantt>();
+    milestone->SetUID(u"M");
+    milestone->SetDebut(march(4));
+    milestone->Enregistrement().jalon = true;
+    EXPECT_EQ(model->nAjouteTacheObjet(*milestone, 0, &error), 0);
+    EXPECT_EQ(takeError(), 700061u);
+    model->bSetPlageHoraire(u"00", u"20");
+    EXPECT_TRUE(model->bTacheValide(*model->pclGetRendezVous(0), &error));
+    EXPECT_EQ(takeError(), 0u) << "the displayed hours start at midnight";
+}
+
 TEST_F(GanttModel, RefusesAnInvalidTask) {
     using Task = CEnregistrementRendezVous;
     add(u"A");
