@@ -11,13 +11,15 @@ namespace {
 /// Each new element starts in the middle of the view, where all the others went before it: the k-th one tries k places.
 double placing(int count) {
     host::machine();
-    return seconds([&] {
-        const auto editor = Cree<CEditeurDiagramme>();
-        const host::DiagramControl control{Ref<IEditeurDiagramme>(editor)};
-        editor->vSetTailleVue({800, 600});
-        for (int i = 0; i < count; ++i) editor->Diagramme().AjouteElementDiagramme(Cree<CDiagOvale>());
-        keep(editor);
-    }, 1);
+    return seconds(
+        [&] {
+            const auto editor = Cree<CEditeurDiagramme>();
+            const host::DiagramControl control{Ref<IEditeurDiagramme>(editor)};
+            editor->vSetTailleVue({800, 600});
+            for (int i = 0; i < count; ++i) editor->Diagramme().AjouteElementDiagramme(Cree<CDiagOvale>());
+            keep(editor);
+        },
+        1);
 }
 
 // The tries grow with the square of the count, and each is one look-up in an index whose nodes no longer fit in the
