@@ -23,15 +23,18 @@ private:
     const STNombrePages m_pages;
 };
 
-/// Ends that hold a point already keep it: the language may attach a link to a shape that it has not added yet.
+/// Ends that hold a point already keep it: the language may attach a link to a shape that it has not added yet. The
+/// links inside a new group look too, for those that hang on elements outside it.
 void RelieExtremitesLibres(CDiagForme& element) {
-    CDiagLien* lien = element.vpclCommeLien();
-    if (!lien) return;
-    for (CDiagExtremite* extremite : {&lien->Debut(), &lien->Fin()}) {
-        if (extremite->pclGetPointDAttache()) continue;
-        CDiagPointDAttache* point = lien->pclGetParent()->pclTrouvePointDAttache(extremite->nGetIdentifiant());
-        extremite->SetPointDAttache(point, EEffetAttache::Recalcule);
-    }
+    element.PourChaqueElement([](CDiagForme& membre) {
+        CDiagLien* lien = membre.vpclCommeLien();
+        if (!lien) return;
+        for (CDiagExtremite* extremite : {&lien->Debut(), &lien->Fin()}) {
+            if (extremite->pclGetPointDAttache()) continue;
+            CDiagPointDAttache* point = lien->pclGetParent()->pclTrouvePointDAttache(extremite->nGetIdentifiant());
+            extremite->SetPointDAttache(point, EEffetAttache::Recalcule);
+        }
+    });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "diagram/geometry/boxes.h"
 #include "diagram/geometry/handles.h"
 #include "diagram/links/link.h"
+#include "diagram/model/group.h"
 
 namespace zo {
 namespace {
@@ -20,7 +21,42 @@ double dPourcentBorne(double pourcent) {
     return std::isnan(pourcent) ? 0 : std::clamp(pourcent, 0.0, 100.0);
 }
 
+/// From the frame of the group's parent into that of its children.
+CPointF VersEnfants(const CDiagGroupe& groupe, CPointF point) {
+    if (const double angle = groupe.vdGetRotation(); angle != 0) {
+        const CPointF centre = CentreBoite(groupe.BoiteStockee());
+        point = CMatrice::RotationCentre(dEnRadians(-angle), centre.x, centre.y).Transforme(point);
+    }
+    CTransformation2D decalage;
+    groupe.AppliqueTransformationEnfants(decalage);
+    return {point.x - decalage.directe.m[2], point.y - decalage.directe.m[5]};
+}
+
+/// From the frame of the group's children into that of its parent.
+CPointF VersParent(const CDiagGroupe& groupe, CPointF point) {
+    CTransformation2D repere;
+    groupe.AppliqueRotation(repere);
+    groupe.AppliqueTransformationEnfants(repere);
+    return repere.directe.Transforme(point);
+}
+
 }  // namespace
+
+CPointF PointEntreGroupes(CPointF point, const CDiagGroupe* depuis, const CDiagGroupe* vers) {
+    if (depuis == vers || !depuis || !vers) return point;
+    // Up from `depuis` to the first group that encloses `vers`, then down to `vers`.
+    std::vector<const CDiagGroupe*> descente;
+    for (const CDiagGroupe* groupe = vers; groupe; groupe = groupe->pclGetParent()) descente.push_back(groupe);
+    const auto commun = [&](const CDiagGroupe* groupe) { return std::ranges::find(descente, groupe); };
+    CPointF converti = point;
+    const CDiagGroupe* montee = depuis;
+    for (; montee && commun(montee) == descente.end(); montee = montee->pclGetParent())
+        converti = VersParent(*montee, converti);
+    if (!montee) return point;
+    for (auto groupe = std::make_reverse_iterator(commun(montee)); groupe != descente.rend(); ++groupe)
+        converti = VersEnfants(**groupe, converti);
+    return converti;
+}
 
 CDiagPointDAttache::CDiagPointDAttache(CDiagForme* element)
     : m_nIdentifiant(nNouvelIdentifiant()), m_element(element) {}
@@ -53,6 +89,12 @@ bool CDiagPointDAttache::bGetPositionAbsolue(CPointF& point, bool bAvecRotation)
     point = {boite.x + boite.largeur * m_position.x / 100, boite.y + boite.hauteur * m_position.y / 100};
     if (bAvecRotation && m_element->vdGetRotation() != 0)
         point = m_element->TransformationPropre().directe.Transforme(point);
+    return true;
+}
+
+bool CDiagPointDAttache::bGetPositionDans(const CDiagGroupe* groupe, CPointF& point) const {
+    if (!bGetPositionAbsolue(point)) return false;
+    point = PointEntreGroupes(point, m_element->pclGetParent(), groupe);
     return true;
 }
 

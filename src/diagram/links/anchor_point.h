@@ -36,8 +36,11 @@ public:
     CPointF GetPositionPourcent() const { return m_position; }
     /// Brings both values within 0 to 100, and takes the attached links along. Nothing is recorded.
     void SetPositionPourcent(CPointF position);
-    /// In the coordinates of the element's parent, where links live. False, with `point` untouched, without an element.
+    /// In the coordinates of the element's parent. False, with `point` untouched, without an element.
     bool bGetPositionAbsolue(CPointF& point, bool bAvecRotation = true) const;
+    /// In the coordinates of the children of `groupe`, where a link among them meets the point: a link inside a group
+    /// may hang on an element of an enclosing one.
+    bool bGetPositionDans(const CDiagGroupe* groupe, CPointF& point) const;
     /// Whether the square that catches the pointer around the anchor point holds `point`.
     bool bTestPoint(CPointF point) const;
 
@@ -89,5 +92,9 @@ private:
     bool m_bTemporaire = false, m_bSurbrillance = false, m_bCentre = false;
     bool m_bEnAttente = false;  ///< Made by `CDiagExtremite::pclCreePointDAttacheAttente`.
 };
+
+/// The point, given among the children of `depuis`, among those of `vers`: through the groups that lie between them in
+/// the tree, turns and all. Unchanged when either is none, or when they are in different trees.
+CPointF PointEntreGroupes(CPointF point, const CDiagGroupe* depuis, const CDiagGroupe* vers);
 
 }  // namespace zo

@@ -132,8 +132,26 @@ void CDiagExtremite::CopieExtremite(const CDiagExtremite& source) {
     TientPointDAttache(nullptr);
 }
 
+CPointF CDiagExtremite::GetPositionAncrage() const {
+    CPointF position = m_position;
+    if (bEstAttachee()) m_pointDAttache->bGetPositionDans(m_pLien ? m_pLien->pclGetParent() : nullptr, position);
+    return position;
+}
+
+CPointF CDiagExtremite::VersRepereElement(CPointF point) const {
+    const CDiagForme* element = pclGetElementAttache();
+    if (!element || !m_pLien) return point;
+    return PointEntreGroupes(point, m_pLien->pclGetParent(), element->pclGetParent());
+}
+
+CPointF CDiagExtremite::DepuisRepereElement(CPointF point) const {
+    const CDiagForme* element = pclGetElementAttache();
+    if (!element || !m_pLien) return point;
+    return PointEntreGroupes(point, element->pclGetParent(), m_pLien->pclGetParent());
+}
+
 void CDiagExtremite::RejointPointDAttache() {
-    if (bEstAttachee()) m_pointDAttache->bGetPositionAbsolue(m_position);
+    m_position = GetPositionAncrage();
 }
 
 void CDiagExtremite::CalculeCoteAttache() {
@@ -149,8 +167,9 @@ void CDiagExtremite::AjusteExtremiteContour() {
     CPointF dedans, dehors;
     if (!bGetSegmentExtremite(*this, dedans, dehors, true)) return;
     const bool bContourPropre = bAutomatique || m_eModeAttache == EModeAttache::SurContour;
-    const std::optional<CPointF> croisement = PremierCroisement(*element, dehors, dedans, bContourPropre);
-    m_position = croisement.value_or(m_position);
+    const std::optional<CPointF> croisement =
+        PremierCroisement(*element, VersRepereElement(dehors), VersRepereElement(dedans), bContourPropre);
+    if (croisement) m_position = DepuisRepereElement(*croisement);
     m_eCote = eCoteDeSortie(m_position, croisement ? dehors : dedans);
 }
 

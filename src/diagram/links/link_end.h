@@ -80,6 +80,12 @@ public:
     CDiagForme* pclGetElementAttache() const { return m_pointDAttache ? m_pointDAttache->pclGetElement() : nullptr; }
     bool bEstAttachee() const { return m_nIdentifiant != CDiagPointDAttache::kSansIdentifiant && m_pointDAttache; }
     STPositionAttache GetPositionEtAttache() const { return {m_position, m_nIdentifiant}; }
+    /// Where its anchor point lies, in the coordinates of the link's parent; its own position when not attached.
+    CPointF GetPositionAncrage() const;
+    /// From the coordinates of the link's parent into those of the attached element's parent, and back: the two
+    /// differ for a link inside a group that hangs on an element outside it.
+    CPointF VersRepereElement(CPointF point) const;
+    CPointF DepuisRepereElement(CPointF point) const;
 
     /// Attaches to `point`, or detaches. Nothing without a link, or when the point is the one held.
     void SetPointDAttache(CDiagPointDAttache* point, EEffetAttache effet);

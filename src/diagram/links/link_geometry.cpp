@@ -7,11 +7,8 @@ namespace {
 
 CTableauPointF Appuis(const CDiagLien& lien) {
     CTableauPointF appuis = lien.PositionsDePassage();
-    for (const CDiagExtremite* extremite : {&lien.Debut(), &lien.Fin()}) {
-        CPointF position = extremite->GetPosition();
-        if (extremite->bEstAttachee()) extremite->pclGetPointDAttache()->bGetPositionAbsolue(position);
-        appuis.push_back(position);
-    }
+    for (const CDiagExtremite* extremite : {&lien.Debut(), &lien.Fin()})
+        appuis.push_back(extremite->GetPositionAncrage());
     return appuis;
 }
 

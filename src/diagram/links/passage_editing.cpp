@@ -13,17 +13,10 @@ namespace {
 
 constexpr double kPorteeMagnetisme = 10;
 
-/// Where the end's anchor point lies, or the end itself when it has none.
-CPointF PositionAncrage(const CDiagExtremite& extremite) {
-    CPointF position = extremite.GetPosition();
-    if (extremite.bEstAttachee()) extremite.pclGetPointDAttache()->bGetPositionAbsolue(position);
-    return position;
-}
-
 /// The index of a point put on the segment `a`–`b`, when one of those is an end or a passage point.
 std::optional<size_t> RangSurSegment(const CDiagLien& lien, std::span<const CPointF> passages, CPointF a, CPointF b) {
     const auto bEstAuBout = [](CPointF p, const CDiagExtremite& extremite) {
-        return bProches(p, extremite.GetPosition()) || bProches(p, PositionAncrage(extremite));
+        return bProches(p, extremite.GetPosition()) || bProches(p, extremite.GetPositionAncrage());
     };
     if (bEstAuBout(a, lien.Debut())) return 0;
     if (bEstAuBout(b, lien.Fin())) return passages.size();
@@ -37,8 +30,8 @@ std::optional<size_t> RangSurSegment(const CDiagLien& lien, std::span<const CPoi
 size_t nRangLeLongDuTrace(const CDiagLien& lien, CPointF position) {
     const CTableauPointF passages = lien.PositionsDePassage();
     CTableauPointF trace = RecalculeTraceLien(lien);
-    trace.insert(trace.begin(), PositionAncrage(lien.Debut()));
-    trace.push_back(PositionAncrage(lien.Fin()));
+    trace.insert(trace.begin(), lien.Debut().GetPositionAncrage());
+    trace.push_back(lien.Fin().GetPositionAncrage());
     for (size_t i = 1; i < trace.size(); ++i) {
         if (!bPointPresSegment(position, trace[i - 1], trace[i], kToleranceTrace)) continue;
         if (const auto rang = RangSurSegment(lien, passages, trace[i - 1], trace[i])) return *rang;
@@ -80,7 +73,7 @@ bool bGetSegmentSousPoint(const CDiagLien& lien, CPointF point, STBoutSegment& a
     if (segment == trace.end()) return false;
 
     const auto ancre = [](CPointF p, const CDiagExtremite& extremite) {
-        return bProches(p, extremite.GetPosition()) ? PositionAncrage(extremite) : p;
+        return bProches(p, extremite.GetPosition()) ? extremite.GetPositionAncrage() : p;
     };
     a.position = ancre(segment[0], lien.Debut());
     b.position = ancre(segment[1], lien.Fin());

@@ -56,6 +56,7 @@ void CDiagForme::PourChaqueLienAttache(const std::function<void(CDiagLien&, EBou
 
 void CDiagForme::RecalculeLiensPointsDAttache() const {
     if (m_pointsDAttache) m_pointsDAttache->RecalculeLiens();
+    if (vnGetType() == ETypeForme::Groupe) static_cast<const CDiagGroupe*>(this)->RecalculeLiensTraversants();
 }
 
 }  // namespace zo

@@ -59,6 +59,8 @@ public:
     CDiagPointDAttache* pclTrouvePointDAttache(int64_t identifiant) const;
     /// Attaches the ends of the links among the children to the anchor points that they name.
     void RelieLiensEnfants();
+    /// Computes the links that cross the group's edge, which its moves and turns shift in one frame but not the other.
+    void RecalculeLiensTraversants() const;
 
     /// The element's fields, and a clone of each child.
     void CopieDepuis(const CDiagGroupe& source);

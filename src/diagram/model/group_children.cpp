@@ -260,4 +260,31 @@ void CDiagGroupe::RelieLiensEnfants() {
     }
 }
 
+void CDiagGroupe::RecalculeLiensTraversants() const {
+    if (bEstRacine()) return;  // It never moves.
+    const auto bDedans = [this](const CDiagForme& element) {
+        return element.m_pParent && element.m_pParent->bEstDans(*this);
+    };
+    std::vector<CDiagLien*> liens;
+    const auto retient = [&](CDiagLien& lien) {
+        if (std::ranges::find(liens, &lien) == liens.end()) liens.push_back(&lien);
+    };
+    const std::function<void(const CDiagGroupe&)> parcourt = [&](const CDiagGroupe& groupe) {
+        for (const auto& enfant : groupe.m_enfants) {
+            enfant->PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien) {
+                if (!bDedans(lien)) retient(lien);
+            });
+            if (CDiagLien* lien = enfant->vpclCommeLien()) {
+                for (const CDiagExtremite* extremite : {&lien->Debut(), &lien->Fin()}) {
+                    const CDiagForme* element = extremite->pclGetElementAttache();
+                    if (element && extremite->bEstAttachee() && !bDedans(*element)) retient(*lien);
+                }
+            }
+            if (const CDiagGroupe* sousGroupe = enfant->vpclCommeGroupe()) parcourt(*sousGroupe);
+        }
+    };
+    parcourt(*this);
+    for (CDiagLien* lien : liens) lien->Actualise();
+}
+
 }  // namespace zo

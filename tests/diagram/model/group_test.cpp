@@ -1,5 +1,7 @@
 // tests/diagram/model/group_test.cpp: a group's frame, its list of children, and what it refuses.
+#include "diagram/commands/grouping.h"
 #include "diagram/model/element_setters.h"
+#include "tests/diagram/links/linked_shapes.h"
 #include "tests/diagram/model/model_support.h"
 
 namespace zo::test {
@@ -34,6 +36,32 @@ TEST_F(DiagramGroups, APassagePointIsScaledOnce) {
     group.SetRectangle({0, 0, 800, 200});
     EXPECT_NEAR(bend->GetPosition().x, 300, 1e-9);
     EXPECT_EQ(link.Fin().GetPosition(), (CPointF{600, 150}));
+}
+
+TEST_F(DiagramGroups, ALinkGroupedWithOneShapeStaysOnTheOtherOutside) {
+    CDiagForme& first = add(root, {50, 40, 100, 100});
+    CDiagForme& second = add(root, {400, 100, 100, 100});
+    CDiagLien& link = join(root, first, second);
+    editor.Portee().ExecuteCommande(Cree<CCommandeGroupe>(diagram, ListeElements{Ref(&first), Ref(&link)}));
+    auto& group = *root.Enfants().back()->vpclCommeGroupe();
+    const CDiagLien& inner = *group.Enfants().back()->vpclCommeLien();
+    ASSERT_EQ(inner.Fin().pclGetElementAttache(), &second);
+    const auto inDiagram = [&] {
+        return inner.GetTransformationElement().directe.Transforme(inner.Fin().GetPosition());
+    };
+    EXPECT_EQ(inDiagram(), (CPointF{400, 150}));
+
+    SetXAvecAnnulation(group, 80);
+    SetRotationAvecAnnulation(group, 90);
+    EXPECT_THAT(inDiagram(), IsAt(400, 150)) << "the group moved and turned, the shape outside did not";
+    second.DeplaceElement(0, 10);
+    EXPECT_THAT(inDiagram(), IsAt(400, 160));
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    EXPECT_EQ(loaded->Octets(), diagram.Octets());
+
+    editor.undo(), editor.undo();
+    EXPECT_THAT(inDiagram(), IsAt(400, 160));
 }
 
 TEST_F(DiagramGroups, GrowToHoldWhatTheLanguageAppends) {

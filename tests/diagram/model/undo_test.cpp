@@ -15,6 +15,18 @@ namespace {
 
 using DiagramUndo = DiagramTest;
 
+/// Where the ends of the links inside groups lie. Those of the diagram's own links may change on reading: one that
+/// still hangs on a shape that was grouped finds no anchor point, and one that waits for its point finds it.
+std::vector<CPointF> endsInGroups(CDiagramme& diagram) {
+    std::vector<CPointF> ends;
+    diagram.Racine().PourChaqueElement([&](CDiagForme& element) {
+        const CDiagLien* link = element.vpclCommeLien();
+        if (link && link->pclGetParent() != &diagram.Racine())
+            ends.insert(ends.end(), {link->Debut().GetPosition(), link->Fin().GetPosition()});
+    });
+    return ends;
+}
+
 TEST_F(DiagramUndo, MixedEditsAreUndoneAndRedoneToTheByte) {
     for (unsigned seed = 0; seed < 40; ++seed) {
         diagram.Vide();
@@ -120,7 +132,11 @@ TEST_F(DiagramUndo, CommandsOnGroupedAndLinkedShapesAreUndoneAndRedoneToTheByte)
             const size_t which = below(std::size(edits));
             edits[which]();
             ASSERT_LE(editor.done.size(), states.size()) << which;
-            if (editor.done.size() == states.size()) states.push_back(diagram.Octets());
+            if (editor.done.size() < states.size()) continue;
+            states.push_back(diagram.Octets());
+            const auto reloaded = Cree<CDiagramme>();
+            ASSERT_TRUE(reloaded->bChargeDepuisOctets(states.back(), call.frame().erreur));
+            ASSERT_EQ(endsInGroups(*reloaded), endsInGroups(diagram)) << seed << " reload " << which;
         }
         while (!editor.done.empty()) {
             editor.undo();
