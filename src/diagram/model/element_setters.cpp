@@ -9,11 +9,15 @@
 namespace zo {
 namespace {
 
-/// As the base class does it, whatever the kind: nothing inside the element is scaled or moved.
+/// As the base class does it: nothing inside the element is scaled or moved. But a link's box follows from its ends
+/// and passage points, so a link moves or stretches with them, as a whole.
 void SetChampBoite(CDiagForme& element, double CRectF::*champ, double valeur) {
     CRectF boite = element.BoiteStockee();
     boite.*champ = valeur;
-    element.CDiagForme::SetRectangle(boite);
+    if (element.bEstLien())
+        element.SetRectangle(boite);
+    else
+        element.CDiagForme::SetRectangle(boite);
 }
 
 void SetCoordonnee(CDiagForme& element, double CRectF::*champ, double valeur) {

@@ -8,6 +8,7 @@ namespace zo {
 
 class CDiagForme;
 
+/// These four take a link along as a whole: its free ends and its passage points move, or stretch, with its box.
 void SetXAvecAnnulation(CDiagForme& element, double x);
 void SetYAvecAnnulation(CDiagForme& element, double y);
 /// A size that is not above 0 becomes 1. A group's children keep theirs.

@@ -8,6 +8,7 @@
 #include "diagram/commands/stacking.h"
 #include "diagram/model/element_setters.h"
 #include "diagram/model/selection_properties.h"
+#include "tests/diagram/links/linked_shapes.h"
 #include "tests/diagram/model/model_support.h"
 
 namespace zo::test {
@@ -15,16 +16,20 @@ namespace {
 
 using DiagramUndo = DiagramTest;
 
-/// Where the ends of the links inside groups lie. Those of the diagram's own links may change on reading: one that
-/// still hangs on a shape that was grouped finds no anchor point, and one that waits for its point finds it.
-std::vector<CPointF> endsInGroups(CDiagramme& diagram) {
-    std::vector<CPointF> ends;
+/// The ends and the boxes of the links inside groups, computed anew when asked. Those of the diagram's own links may
+/// change on reading: one that still hangs on a shape that was grouped finds no anchor point, and one that waits for
+/// its point finds it.
+std::vector<double> linksInGroups(CDiagramme& diagram, bool recompute) {
+    std::vector<double> geometry;
     diagram.Racine().PourChaqueElement([&](CDiagForme& element) {
-        const CDiagLien* link = element.vpclCommeLien();
-        if (link && link->pclGetParent() != &diagram.Racine())
-            ends.insert(ends.end(), {link->Debut().GetPosition(), link->Fin().GetPosition()});
+        CDiagLien* link = element.vpclCommeLien();
+        if (!link || link->pclGetParent() == &diagram.Racine()) return;
+        if (recompute) link->RecalculeLien();
+        const CPointF start = link->Debut().GetPosition(), finish = link->Fin().GetPosition();
+        const CRectF box = link->BoiteStockee();
+        geometry.insert(geometry.end(), {start.x, start.y, finish.x, finish.y, box.x, box.y, box.largeur, box.hauteur});
     });
-    return ends;
+    return geometry;
 }
 
 TEST_F(DiagramUndo, MixedEditsAreUndoneAndRedoneToTheByte) {
@@ -123,6 +128,9 @@ TEST_F(DiagramUndo, CommandsOnGroupedAndLinkedShapesAreUndoneAndRedoneToTheByte)
                 },
                 [&] { SetOpaciteSelection(*editor.selection, below(100)); },
                 [&] { SetChampBoiteSelection(*editor.selection, &CRectF::largeur, below(100)); },
+                [&] { SetChampBoiteSelection(*editor.selection, &CRectF::x, below(500)); },
+                [&] { SetXAvecAnnulation(element, below(500)); },
+                [&] { SetHauteurAvecAnnulation(element, below(200)); },
                 [&] {
                     if (!some.empty())
                         run(Cree<CCommandeOrdre>(*editor.selection, some[0]->nGetIndex(), below(some.size())));
@@ -136,7 +144,9 @@ TEST_F(DiagramUndo, CommandsOnGroupedAndLinkedShapesAreUndoneAndRedoneToTheByte)
             states.push_back(diagram.Octets());
             const auto reloaded = Cree<CDiagramme>();
             ASSERT_TRUE(reloaded->bChargeDepuisOctets(states.back(), call.frame().erreur));
-            ASSERT_EQ(endsInGroups(*reloaded), endsInGroups(diagram)) << seed << " reload " << which;
+            ASSERT_THAT(linksInGroups(*reloaded, true),
+                        testing::Pointwise(testing::DoubleNear(1e-9), linksInGroups(diagram, false)))
+                << seed << " reload " << which;
         }
         while (!editor.done.empty()) {
             editor.undo();
@@ -172,6 +182,29 @@ TEST_F(DiagramUndo, SettersCorrectTheirValuesAndTakeLinksAlong) {
     editor.undo(), editor.undo(), editor.undo(), editor.redo();
     EXPECT_TRUE(diagram.dGetGrille() == 2 && diagram.GetCouleurFond() == 0xFFFFFF);
     EXPECT_EQ(diagram.MiseEnPage().taille, kPageA4);
+}
+
+TEST_F(DiagramUndo, ALinkMovesAndStretchesAsAWholeWithItsBox) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
+    link.Fin().SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant);
+    link.CreeCollectionPointsDePassage().Insere(0, {200, 120});
+    link.RecalculeLien();
+    const CRectF box = link.BoiteStockee();
+    const Bytes before = diagram.Octets();
+
+    SetXAvecAnnulation(link, box.x + 10);
+    EXPECT_EQ(link.Debut().GetPosition(), (CPointF{100, 50})) << "an attached end stays on its shape";
+    EXPECT_THAT(link.Fin().GetPosition(), IsAt(310, 150));
+    EXPECT_THAT(link.PointsDePassage()[0]->GetPosition(), IsAt(210, 120));
+    SetHauteurAvecAnnulation(link, 2 * box.hauteur);
+    EXPECT_THAT(link.Fin().GetPosition(), IsAt(310, box.y + 2 * (150 - box.y)));
+    const CRectF stored = link.BoiteStockee();
+    link.RecalculeLien();
+    EXPECT_EQ(link.BoiteStockee(), stored) << "the box is the one that the ends give";
+
+    editor.undo(), editor.undo();
+    EXPECT_TRUE(diagram.Octets() == before);
 }
 
 TEST_F(DiagramUndo, AnAssignmentRepaintsAndTakesLinksAlong) {
