@@ -33,6 +33,8 @@ void CDiagBordure::SetStyleLangage(int32_t style) {
 
 void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement) {
     if (m_selection) {
+        // What stands for the selection reads back what it was given, as the selected elements do.
+        changement(trait);
         m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
             if (!element.bAutorise(EAction::ChangerAspect)) return;
             changement(element.Bordure().trait);
@@ -56,6 +58,7 @@ CDiagFond::~CDiagFond() = default;
 
 void CDiagFond::SetCouleur(CCouleur nouvelle) {
     if (m_selection) {
+        couleur = nouvelle;
         m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
             element.Fond().couleur = nouvelle;
             element.MemoriseStyleElement();

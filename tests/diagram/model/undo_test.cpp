@@ -273,9 +273,12 @@ TEST_F(DiagramUndo, TheBorderAndFillOfASelectionChangeWhatIsPermitted) {
     CDiagForme& locked = add(root, {0, 0, 10, 10});
     locked.pclCreePermissions().Autorise(EAction::ChangerAspect, false);
     editor.selection->CopieSelection(root.Enfants());
-    Cree<CDiagBordure>(*editor.selection)->SetStyleLangage(3);
-    Cree<CDiagFond>(*editor.selection)->SetCouleur(0xFF);
+    const Ref<CDiagBordure> border = pclGetBordureCommune(*editor.selection);
+    const Ref<CDiagFond> fill = pclGetFondCommun(*editor.selection);
+    border->SetStyleLangage(3);
+    fill->SetCouleur(0xFF);
     EXPECT_TRUE(member.Bordure().trait.style == 2 && member.Fond().couleur == 0xFF);
+    EXPECT_TRUE(border->nGetStyleLangage() == 3 && fill->couleur == 0xFF) << "each reads back what it was given";
     EXPECT_TRUE(locked.Bordure().trait.style == 0 && locked.Fond().couleur == 0xFFFFFF);
     ASSERT_EQ(editor.done.size(), 2u);
     EXPECT_FALSE(editor.done.back()->vbIndicateurHote());
