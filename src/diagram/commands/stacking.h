@@ -12,6 +12,9 @@ public:
     /// selection: a `cible` next to it moves every selected element by one step, any other gathers them there.
     CCommandeOrdre(const CDiagSelection& selection, int32_t courant, int32_t cible);
 
+    /// Whether the new order differs from the present one.
+    bool bChangeOrdre() const { return m_apres != m_avant; }
+
     void vApplique() override { Ordonne(m_apres); }
     void vAnnule() override { Ordonne(m_avant); }
 

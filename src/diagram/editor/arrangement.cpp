@@ -34,8 +34,10 @@ void ChangeOrdre(CDiagSelection& selection, int32_t cible) {
     if (selection.RecupereElementsAutorises(EAction::ChangerOrdre, EDescendance::SansEnfants).empty()) return;
     const auto index = [](const Ref<CDiagForme>& element) { return element->nGetIndex(); };
     const int32_t courant = index(std::ranges::min(selection.Elements(), {}, index));
-    if (courant != cible && selection.Elements().front()->pclGetParent())
-        selection.Portee().ExecuteCommande(Cree<CCommandeOrdre>(selection, courant, cible));
+    if (courant == cible || !selection.Elements().front()->pclGetParent()) return;
+    // A target below the bottom, or above the top, may leave the order as it is: then no step is recorded.
+    const auto commande = Cree<CCommandeOrdre>(selection, courant, cible);
+    if (commande->bChangeOrdre()) selection.Portee().ExecuteCommande(commande);
 }
 
 }  // namespace zo

@@ -83,6 +83,10 @@ TEST_F(DiagramSelection, TellsAndChangesItsStackingOrder) {
     EXPECT_EQ(selected.get(selection::kOrder).integer(), 1);
     EXPECT_EQ(stored(selected, selection::kOrder, 2).integer(), 2);
     editor.vbAnnule();
+    for (const int32_t bottom : {1, 0, -3}) {
+        selected.set(selection::kOrder, bottom).check();
+        EXPECT_TRUE(editor.vbPeutRefaire()) << "an order that stays records no step: " << bottom;
+    }
     call(kSelect, {chart, 2}).check();
     EXPECT_EQ(selected.get(selection::kOrder).integer(), 2);
 }
