@@ -92,6 +92,12 @@ void CDiagPolygone::vCopieDepuis(const CDiagForme& source, const STAppel&) {
     RecalculeLiensPointsDAttache();
 }
 
+void CDiagPolygone::vReinitialise(const STAppel&) {
+    m_sommets.clear();
+    bOuvert = 0;
+    CreeSousObjetsElement();
+}
+
 void CDiagPolygone::vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,
                                   const STDescCadre& cadre) {
     if (m_sommets.size() < (bOuvert ? 2u : 3u)) return;

@@ -33,6 +33,8 @@ public:
     std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe = nullptr) const override;
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
     void vCopieDepuis(const CDiagForme& source, const STAppel&) override;
+    /// A new polygon: closed, without vertices.
+    void vReinitialise(const STAppel&) override;
 
     // The vertices as the language reads and changes them. A point that it hands in is copied.
 

@@ -64,6 +64,28 @@ TEST(Rectangle, KeepsItsCornersInClonesAndAssignmentsOnly) {
               std::tuple(0.0, CRectF{0, 0, 100, 100}, 100u, false));
 }
 
+TEST(Shapes, AResetGivesANewShapeOfTheirKind) {
+    const auto record = [](CDiagForme& shape) {
+        CFluxMemoire stream;
+        CArchiveDiagramme archive(stream, ESensArchive::Ecriture);
+        shape.bSerialiseElement(archive);
+        return std::vector<uint8_t>(stream.GetOctets().begin(), stream.GetOctets().end());
+    };
+    const auto polygon = Cree<CDiagPolygone>();
+    polygon->SetSommets(kTriangle);
+    polygon->bOuvert = 1;
+    const auto path = Cree<CDiagChemin>();
+    path->chemin.AjoutePolygone(kTriangle);
+    const auto image = Cree<CDiagImage>();
+    image->RemplaceImage(std::vector<uint8_t>{1, 2, 3});
+    CXError error;
+    for (CDiagForme* shape : std::initializer_list<CDiagForme*>{polygon.get(), path.get(), image.get()}) {
+        shape->SetRectangle({10, 20, 30, 40});
+        shape->vReinitialise({nullptr, error});
+        EXPECT_EQ(record(*shape), record(*pclCreeElementParType(shape->vnGetType()))) << int(shape->vnGetType());
+    }
+}
+
 TEST(Shapes, DrawOnlyWhatTheirStyleHas) {
     const auto oval = shapeIn<CDiagOvale>({0, 0, 40, 20}, kCouleurTransparente);
     EXPECT_FALSE(drawn(*oval)->calls.at(0).fill);
