@@ -1,5 +1,6 @@
 // diagram/model/group_collection.cpp: the children of a group as the language reads and changes them.
 #include "diagram/links/copied_anchors.h"
+#include "diagram/model/archive.h"
 #include "diagram/model/group.h"
 #include "diagram/model/model_editor.h"
 #include "diagram/model/selection.h"
@@ -7,6 +8,12 @@
 
 namespace zo {
 namespace {
+
+/// The blocks around the outermost group of a file (the diagram's, the root's) and those inside the innermost element
+/// (its own, its text's, its anchor points', a link end's...), with room to spare.
+constexpr size_t kBlocsHorsGroupes = 16;
+static_assert(CDiagGroupe::kImbricationMax + kBlocsHorsGroupes <= CBlocVersion::kProfondeurMax,
+              "the language nests no deeper than a file can be read back");
 
 size_t nProfondeur(const CDiagForme& element) {
     return element.pclGetParent() ? 1 + nProfondeur(*element.pclGetParent()) : 0;
@@ -43,11 +50,12 @@ Ref<IElementVM> CDiagGroupe::vpiGetItem(int64_t position, const STAppel&) {
 
 EStatutVM CDiagGroupe::eVerifieNouvelEnfant(CDiagForme* element, CXError& erreur) const {
     if (!element) return EStatutVM::Indisponible;
-    if (element->vnGetType() == ETypeForme::Forme) {
+    // A plain element, or one that would nest groups deeper than a file can hold, is refused alike.
+    if (element->vnGetType() == ETypeForme::Forme || nProfondeur(*this) + nHauteur(*element) > kImbricationMax) {
         erreur.SetErreur(EErreur::FormeSansType);
         return EStatutVM::Refuse;
     }
-    return nProfondeur(*this) + nHauteur(*element) <= kImbricationMax ? EStatutVM::Succes : EStatutVM::Refuse;
+    return EStatutVM::Succes;
 }
 
 void CDiagGroupe::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {

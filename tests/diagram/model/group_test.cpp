@@ -84,6 +84,28 @@ TEST_F(DiagramGroups, GrowToHoldWhatTheLanguageAppends) {
     EXPECT_EQ(diagram.Octets(), full);
 }
 
+TEST_F(DiagramGroups, NestNoDeeperThanAFileIsRead) {
+    CDiagGroupe* deepest = &root;
+    for (size_t level = 0; level < CDiagGroupe::kImbricationMax; ++level) {
+        const auto group = Cree<CDiagGroupe>();
+        ASSERT_EQ(append(*deepest, *group), EStatutVM::Succes) << level;
+        deepest = group.get();
+    }
+    const auto tooDeep = Cree<CDiagGroupe>();
+    EXPECT_EQ(append(*deepest, *tooDeep), EStatutVM::Refuse);
+    EXPECT_EQ(call.error().eGetCode(), EErreur::FormeSansType);
+    call.error().Reinitialise();
+    EXPECT_EQ(deepest->veInsere(0, *tooDeep, call.frame()), EStatutVM::Refuse);
+    EXPECT_EQ(call.error().eGetCode(), EErreur::FormeSansType);
+    EXPECT_EQ(append(*deepest, *Cree<CDiagOvale>()), EStatutVM::Succes);
+
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    SetOpaciteAvecAnnulation(child(0), 50);
+    editor.undo();
+    EXPECT_EQ(loaded->Octets(), diagram.Octets());
+}
+
 TEST_F(DiagramGroups, TheListAndTheDrawingOrderAreApart) {
     std::vector<CDiagForme*> s;
     for (int i = 0; i < 3; ++i) s.push_back(&add(root, {10.0 * i, 0, 5, 5}));
