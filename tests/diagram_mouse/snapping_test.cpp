@@ -96,17 +96,17 @@ TEST_F(Snapping, RepeatsAGapAndWritesItsLength) {
 }
 
 /// How far the box is from repeating a gap, by trying every gap with every object.
-int64_t distanceToEqualSpacing(const std::vector<STBoiteGuide>& objects, const STBoiteGuide& box) {
-    std::vector<STPlageGuide> facing;
+int64_t distanceToEqualSpacing(const std::vector<CXRect>& objects, const CXRect& box) {
+    std::vector<CXRect> facing;
     for (const auto& object : objects)
-        if (object.x.bTouche(box.x)) facing.push_back(object.y);
+        if (object.gauche <= box.droite && box.gauche <= object.droite) facing.push_back(object);
     int64_t best = INT64_MAX;
     for (const auto& a : facing) {
         for (const auto& b : facing) {
-            const int64_t gap = b.debut - a.fin;
+            const int64_t gap = b.haut - a.bas;
             if (gap <= 0) continue;
             for (const auto& o : facing)
-                best = std::min(best, std::abs(a.fin < o.fin ? o.fin + gap - box.y.debut : o.debut - gap - box.y.fin));
+                best = std::min(best, std::abs(a.bas < o.bas ? o.bas + gap - box.haut : o.haut - gap - box.bas));
         }
     }
     return best;
@@ -115,19 +115,24 @@ int64_t distanceToEqualSpacing(const std::vector<STBoiteGuide>& objects, const S
 TEST(EqualSpacing, FindsWhatAnExhaustiveSearchFinds) {
     std::mt19937 random(17);
     const auto anyBox = [&] {
-        const int64_t x = random() % 100, y = random() % 900;
-        return STBoiteGuide{{x, x + 40}, {y, y + 10 + int64_t(random() % 40)}};
+        const int32_t x = random() % 100, y = random() % 900;
+        return CXRect{x, y, x + 40, y + 10 + int32_t(random() % 40)};
     };
-    std::vector<STBoiteGuide> objects(8);
+    std::vector<CXRect> objects(8);
     std::ranges::generate(objects, anyBox);
-    CGuideEspacement spacing(EAxe::Y, objects);
+    Enregistrements records;
+    for (const CXRect& object : objects)
+        records.push_back(Cree<const CEnregistrementObjetGuide>(nullptr, object, 6, 6));
+    CGuideEspacement spacing(bord_guide::kHaut, records, 3);
     int matches = 0;
     for (int i = 0; i < 500; ++i) {
-        const STBoiteGuide box = anyBox();
-        const auto guide = spacing.vpclResultat(box, 3);
-        EXPECT_EQ(guide ? std::abs(*guide->vnDistance(box, {})) : 4,
+        const CXRect box = anyBox();
+        const int32_t d = spacing.vnDistance(box, type_guide::kTous, bord_guide::kTous);
+        const auto found = spacing.vpclResultat();
+        EXPECT_EQ(found != nullptr, d != kSansAccroche);
+        EXPECT_EQ(found ? std::abs(found->vnDistance(box, type_guide::kTous, bord_guide::kTous)) : 4,
                   std::min<int64_t>(distanceToEqualSpacing(objects, box), 4));
-        matches += guide != nullptr;
+        matches += found != nullptr;
     }
     EXPECT_GT(matches, 50);
 }

@@ -205,9 +205,23 @@ public:
     void vCopieDepuis(const CDiagForme& source, const STAppel&) override { CopieDepuis(source); }
     void vReinitialise(const STAppel&) override { CreeSousObjetsElement(); }
 
+    // The alignment guides: an element is an ordinary object that may be snapped to, and holds nothing.
+
+    uint32_t vnGetIdentifiantGuide() const override { return kIdentifiantGuideOrdinaire; }
     bool vbContientObjets() const override { return false; }
-    CXRect vGetRectangleGuide() const final;
+    /// Its box, truncated.
+    CXRect vGetRectangleGuide() const override;
+    void vObjetNonInscrit() const override {}
     void vPourChaqueObjetGuide(const std::function<void(const IObjetGuides&)>&) const override {}
+    bool vbSansGuides() const override { return false; }
+    bool vbSansGuidesInterieurs() const override { return false; }
+    bool vbGetRectangleAccroche(CXRect& rectangle) const override {
+        rectangle = vGetRectangleGuide();
+        return true;
+    }
+    bool vbExclutDescendants() const override { return false; }
+    uint32_t vnSansParcours(uint32_t) const override { return 0; }
+    CXPoint vGetOrigineObjetsGuides() const override { return {}; }
 
 protected:
     virtual void vDessineForme(IPeintre&, const CTransformation2D&, const CRectF& /*boite*/, const STDescCadre&) {}

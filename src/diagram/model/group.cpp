@@ -55,6 +55,11 @@ void CDiagGroupe::vPourChaqueObjetGuide(const std::function<void(const IObjetGui
     for (const auto& enfant : m_enfants) action(*enfant);
 }
 
+CXPoint CDiagGroupe::vGetOrigineObjetsGuides() const {
+    const CXRect boite = vGetRectangleGuide();
+    return {boite.gauche, boite.haut};
+}
+
 CRectF CDiagGroupe::vGetRectangle(EModeBoite mode) const {
     CRectF boite = CDiagForme::vGetRectangle(mode);
     if (mode != EModeBoite::Dessin) return boite;
@@ -183,6 +188,11 @@ CRectF CDiagGroupeRacine::vGetRectangleBrut() const {
         boite.y = std::min(boite.y, dessin.y);
     }
     return boite;
+}
+
+CXRect CDiagGroupeRacine::vGetRectangleGuide() const {
+    const IEditeurModele* editeur = pclGetEditeurElement();
+    return editeur ? BordsTronques(editeur->vGetRectangleVisible()) : CDiagGroupe::vGetRectangleGuide();
 }
 
 void CDiagGroupeRacine::vPourChaqueObjetGuide(const std::function<void(const IObjetGuides&)>& action) const {

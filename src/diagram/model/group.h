@@ -83,6 +83,8 @@ public:
     void vCopieDepuis(const CDiagForme& source, const STAppel& appel) override;
     bool vbContientObjets() const override { return true; }
     void vPourChaqueObjetGuide(const std::function<void(const IObjetGuides&)>& action) const override;
+    /// Its children lie relative to its corner.
+    CXPoint vGetOrigineObjetsGuides() const override;
 
     // The children as the language reads and changes them; each change is one undo step.
 
@@ -149,6 +151,9 @@ public:
     CRectF vGetRectangleBrut() const override;
     void SetRectangle(CRectF, EModeBoite = EModeBoite::Geometrie) override {}
     void vPourChaqueObjetGuide(const std::function<void(const IObjetGuides&)>& action) const override;
+    /// With an editor, the part of the diagram in view, which holds the children that give guides.
+    CXRect vGetRectangleGuide() const override;
+    CXPoint vGetOrigineObjetsGuides() const override { return {}; }
 
 private:
     Poignee<CDiagramme> m_diagramme;

@@ -1,12 +1,12 @@
 // diagram/editor/guides/equal_spacing.cpp: the search for a gap of the same length.
 #include "diagram/editor/guides/equal_spacing.h"
 
+#include <algorithm>
+
 namespace zo {
 namespace {
 
-std::vector<int64_t> BordsDistincts(const std::vector<STBoiteGuide>& objets, EAxe axe, int64_t STPlageGuide::*bord) {
-    std::vector<int64_t> bords;
-    for (const STBoiteGuide& objet : objets) bords.push_back(objet[axe].*bord);
+std::vector<int32_t> BordsDistincts(std::vector<int32_t> bords) {
     std::ranges::sort(bords);
     bords.erase(std::unique(bords.begin(), bords.end()), bords.end());
     return bords;
@@ -14,78 +14,107 @@ std::vector<int64_t> BordsDistincts(const std::vector<STBoiteGuide>& objets, EAx
 
 }  // namespace
 
-CGuideEspacement::CGuideEspacement(EAxe axe, std::vector<STBoiteGuide> objets)
-    : m_eAxe(axe), m_objets(std::move(objets)) {
-    std::ranges::stable_sort(m_objets, {}, [axe](const STBoiteGuide& objet) { return objet[axe].debut; });
+CGuideEspacement::CGuideEspacement(uint32_t genre, Enregistrements objets, int32_t portee)
+    : CGuideAlignement(genre, type_guide::kBord, 0), m_nPortee(portee) {
+    std::ranges::stable_sort(objets, {}, [this](const auto& objet) { return Axe(*objet).debut; });
+    for (auto& objet : objets) AjouteObjet(std::move(objet));
 }
 
-Ref<CGuideAlignement> CGuideEspacement::vpclResultat(const STBoiteGuide& boite, int64_t portee, STBordsMobiles bords) {
-    RetientObjetsEnFace(boite);
-    for (int64_t distance = 0; distance <= portee; ++distance) {
-        if (const std::optional<STCandidat> meilleur = pclMeilleurCandidat(boite[m_eAxe], distance, bords))
-            return pclCreeGuide(*meilleur);
+CGuideEspacement::STPlage CGuideEspacement::Axe(const CEnregistrementObjetGuide& objet) const {
+    return {nDebut(objet.rectangle), nFin(objet.rectangle)};
+}
+
+int32_t CGuideEspacement::vnDistance(const CXRect& rectangle, uint32_t, uint32_t bords) {
+    m_trouve.reset();
+    RetientObjetsEnFace(rectangle);
+    const STPlage plage{nDebut(rectangle), nFin(rectangle)};
+    for (int32_t distance = 0; distance <= m_nPortee; ++distance) {
+        m_trouve = pclMeilleurCandidat(plage, distance, bords);
+        if (!m_trouve) continue;
+        const STPlage voisin = Axe(*m_trouve->voisin);
+        return bApres(m_trouve->genre) ? nSomme(int64_t{voisin.fin} + m_trouve->ecart, -int64_t{plage.debut})
+                                       : nSomme(int64_t{voisin.debut} - m_trouve->ecart, -int64_t{plage.fin});
     }
-    return nullptr;
+    return kSansAccroche;
 }
 
-void CGuideEspacement::RetientObjetsEnFace(const STBoiteGuide& boite) {
-    const EAxe travers = eAutreAxe(m_eAxe);
+void CGuideEspacement::RetientObjetsEnFace(const CXRect& rectangle) {
+    // Those that meet the rectangle across the axis, an edge being enough.
+    const int32_t debut = nDebutLong(rectangle), fin = nFinLong(rectangle);
     m_tampon.clear();
-    std::ranges::copy_if(m_objets, back_inserter(m_tampon),
-                         [&](const STBoiteGuide& objet) { return objet[travers].bTouche(boite[travers]); });
+    for (const auto& objet : m_objets) {
+        if (nDebutLong(objet->rectangle) <= fin && debut <= nFinLong(objet->rectangle)) m_tampon.push_back(objet.get());
+    }
     if (m_tampon == m_enFace) return;
     std::swap(m_enFace, m_tampon);
-    m_debuts = BordsDistincts(m_enFace, m_eAxe, &STPlageGuide::debut);
-    m_fins = BordsDistincts(m_enFace, m_eAxe, &STPlageGuide::fin);
+    std::vector<int32_t> debuts, fins;
+    for (const CEnregistrementObjetGuide* objet : m_enFace) {
+        debuts.push_back(Axe(*objet).debut);
+        fins.push_back(Axe(*objet).fin);
+    }
+    m_debuts = BordsDistincts(std::move(debuts));
+    m_fins = BordsDistincts(std::move(fins));
     m_ecartsCherches.clear();
 }
 
-std::optional<CGuideEspacement::STCandidat> CGuideEspacement::pclMeilleurCandidat(STPlageGuide boite, int64_t distance,
-                                                                                  STBordsMobiles bords) {
+std::optional<CGuideEspacement::STCandidat> CGuideEspacement::pclMeilleurCandidat(STPlage rectangle, int32_t distance,
+                                                                                  uint32_t bords) {
     std::optional<STCandidat> meilleur;
-    const auto considere = [&](const STCandidat& candidat) {
-        if (candidat.ecart > 0 && (!meilleur || candidat.ecart < meilleur->ecart) && bRepeteUnEcart(candidat))
-            meilleur = candidat;
+    const auto considere = [&](int64_t ecart, uint32_t genre, const CEnregistrementObjetGuide* voisin) {
+        if (ecart <= 0 || ecart > INT32_MAX || (meilleur && ecart >= meilleur->ecart)) return;
+        const STCandidat candidat{static_cast<int32_t>(ecart), genre, voisin};
+        if (bRepeteUnEcart(candidat)) meilleur = candidat;
     };
-    for (const STBoiteGuide& voisin : m_enFace) {
-        for (const STPlageGuide place : {boite.Decale(distance), boite.Decale(-distance)}) {
-            // The box's start follows the neighbour, or its end precedes it.
-            if (bords.debut) considere({place.debut - voisin[m_eAxe].fin, EBordGuide::Fin, &voisin});
-            if (bords.fin) considere({voisin[m_eAxe].debut - place.fin, EBordGuide::Debut, &voisin});
+    const uint32_t apres = vbVertical() ? bord_guide::kDroite : bord_guide::kBas;
+    const uint32_t avant = vbVertical() ? bord_guide::kGauche : bord_guide::kHaut;
+    for (const CEnregistrementObjetGuide* voisin : m_enFace) {
+        const STPlage objet = Axe(*voisin);
+        for (const int64_t decalage : {int64_t{distance}, -int64_t{distance}}) {
+            // The rectangle's start follows the neighbour, or its end precedes it.
+            if (bords & nBordDebut()) considere(rectangle.debut + decalage - objet.fin, apres, voisin);
+            if (bords & nBordFin()) considere(objet.debut - (rectangle.fin + decalage), avant, voisin);
         }
     }
     return meilleur;
 }
 
-std::optional<STPlageGuide> CGuideEspacement::DebutsDesEcarts(int64_t ecart) {
+std::optional<CGuideEspacement::STPlage> CGuideEspacement::DebutsDesEcarts(int32_t ecart) {
     const auto [entree, bNouvelle] = m_ecartsCherches.try_emplace(ecart);
-    std::optional<STPlageGuide>& trouves = entree->second;
+    std::optional<STPlage>& trouves = entree->second;
     if (!bNouvelle) return trouves;
 
     auto suivant = m_debuts.begin();
-    for (const int64_t fin : m_fins) {
-        while (suivant != m_debuts.end() && *suivant < fin + ecart) ++suivant;
+    for (const int32_t fin : m_fins) {
+        const int64_t voulu = int64_t{fin} + ecart;
+        while (suivant != m_debuts.end() && *suivant < voulu) ++suivant;
         if (suivant == m_debuts.end()) break;
-        if (*suivant == fin + ecart) trouves = STPlageGuide{trouves ? trouves->debut : fin, fin};
+        if (*suivant == voulu) trouves = STPlage{trouves ? trouves->debut : fin, fin};
     }
     return trouves;
 }
 
 bool CGuideEspacement::bRepeteUnEcart(const STCandidat& candidat) {
-    // A box prolongs a row: it follows an object that ends after the gap begins, and precedes any other.
-    const std::optional<STPlageGuide> debuts = DebutsDesEcarts(candidat.ecart);
-    const int64_t fin = (*candidat.voisin)[m_eAxe].fin;
-    return debuts && (candidat.bord == EBordGuide::Fin ? debuts->debut < fin : debuts->fin >= fin);
+    // A rectangle prolongs a row: it follows an object that ends after a gap of that length begins, and precedes any
+    // other.
+    const std::optional<STPlage> debuts = DebutsDesEcarts(candidat.ecart);
+    const int32_t fin = Axe(*candidat.voisin).fin;
+    return debuts && (bApres(candidat.genre) ? debuts->debut < fin : debuts->fin >= fin);
 }
 
-Ref<CGuideAlignement> CGuideEspacement::pclCreeGuide(const STCandidat& candidat) const {
-    const auto guide = Cree<CGuideEspacementTrouve>(m_eAxe, candidat.bord, *candidat.voisin, candidat.ecart);
-    const auto debut = [this](const STBoiteGuide& objet) { return objet[m_eAxe].debut; };
-    for (const STBoiteGuide& avant : m_enFace) {
-        for (const auto& apres : std::ranges::equal_range(m_enFace, avant[m_eAxe].fin + candidat.ecart, {}, debut))
-            guide->AjouteEcart(avant, apres);
+Ref<CGuideAlignement> CGuideEspacement::vpclResultat() {
+    if (!m_trouve) return nullptr;
+    const auto& [ecart, genre, voisin] = *m_trouve;
+    const STPlage objet = Axe(*voisin);
+    const int32_t cible = bApres(genre) ? nSomme(objet.fin, ecart) : nSomme(objet.debut, -int64_t{ecart});
+
+    std::vector<CGuideEspacementTrouve::STEcart> ecarts;
+    const auto debut = [this](const CEnregistrementObjetGuide* o) { return Axe(*o).debut; };
+    for (const CEnregistrementObjetGuide* a : m_enFace) {
+        for (const CEnregistrementObjetGuide* b :
+             std::ranges::equal_range(m_enFace, int64_t{Axe(*a).fin} + ecart, {}, debut))
+            ecarts.push_back({RefEnregistrement(a), RefEnregistrement(b)});
     }
-    return guide;
+    return Cree<CGuideEspacementTrouve>(genre, cible, RefEnregistrement(voisin), ecart, std::move(ecarts));
 }
 
 }  // namespace zo

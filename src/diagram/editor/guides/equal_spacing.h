@@ -1,42 +1,63 @@
-// diagram/editor/guides/equal_spacing.h: finds where a dragged box would repeat a gap between the objects that face it.
+// diagram/editor/guides/equal_spacing.h: finds where a dragged rectangle would repeat a gap between the objects that
+// face it.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "diagram/editor/guides/guide.h"
 
 namespace zo {
 
-/// For one axis. The gaps, whose number is the square of that of the objects, are never listed: only the few lengths
-/// that would put the box within reach are looked up, and each answer is kept while the same objects face the box.
-class CGuideEspacement {
+/// For one axis: kind `kHaut` on the y axis, `kGauche` on the x axis. It is never shown itself: its result is a
+/// `CGuideEspacementTrouve`.
+///
+/// The gaps, whose number is the square of that of the objects, are never listed: only the few lengths that would put
+/// the rectangle within reach are looked up, and each answer is kept while the same objects face it.
+class CGuideEspacement final : public CGuideAlignement {
 public:
-    CGuideEspacement(EAxe axe, std::vector<STBoiteGuide> objets);
+    /// A match further than `portee` is none.
+    CGuideEspacement(uint32_t genre, Enregistrements objets, int32_t portee);
 
-    /// The nearest match no further than `portee` for the edges `bords`; of several, the one with the smallest gap.
-    Ref<CGuideAlignement> vpclResultat(const STBoiteGuide& boite, int64_t portee, STBordsMobiles bords = {});
+    /// Narrows the distance within which a match counts, to that of guides already found, which it must equal.
+    void SetPortee(int32_t portee) { m_nPortee = portee; }
+
+    bool vbEspacement() const override { return true; }
+    /// The type mask does not apply. Of several matches at the same distance, the one with the smallest gap.
+    int32_t vnDistance(const CXRect& rectangle, uint32_t types, uint32_t bords) override;
+    void vAjuste(CXRect&, uint32_t) override {}
+    /// What the last distance found, or none.
+    Ref<CGuideAlignement> vpclResultat() override;
+    void vDessine(IContexteDessinGuides&, std::span<const CXRect>) const override {}
+    void vEfface(IContexteDessinGuides&, std::span<const CXRect>) const override {}
 
 private:
-    /// The box would lie `ecart` away from the side `bord` of `voisin`.
+    /// The dragged rectangle would lie `ecart` away from the side `genre` of `voisin`.
     struct STCandidat {
-        int64_t ecart;
-        EBordGuide bord;
-        const STBoiteGuide* voisin;
+        int32_t ecart;
+        uint32_t genre;  ///< `kBas` or `kDroite` after the object, `kHaut` or `kGauche` before it.
+        const CEnregistrementObjetGuide* voisin;
+    };
+    struct STPlage {
+        int32_t debut, fin;
     };
 
-    void RetientObjetsEnFace(const STBoiteGuide& boite);
-    /// The match with the smallest gap for the box moved by `distance`, of either sign.
-    std::optional<STCandidat> pclMeilleurCandidat(STPlageGuide boite, int64_t distance, STBordsMobiles bords);
+    STPlage Axe(const CEnregistrementObjetGuide& objet) const;
+    bool bApres(uint32_t genre) const { return genre & (bord_guide::kBas | bord_guide::kDroite); }
+    void RetientObjetsEnFace(const CXRect& rectangle);
+    /// The match with the smallest gap for the rectangle moved by `distance`, of either sign.
+    std::optional<STCandidat> pclMeilleurCandidat(STPlage rectangle, int32_t distance, uint32_t bords);
     /// Where the first and the last gap of that length begin; nothing when there is none.
-    std::optional<STPlageGuide> DebutsDesEcarts(int64_t ecart);
+    std::optional<STPlage> DebutsDesEcarts(int32_t ecart);
     bool bRepeteUnEcart(const STCandidat& candidat);
-    Ref<CGuideAlignement> pclCreeGuide(const STCandidat& candidat) const;
 
-    EAxe m_eAxe;
-    std::vector<STBoiteGuide> m_objets, m_enFace;  ///< In the order of the axis.
-    std::vector<STBoiteGuide> m_tampon;            ///< Where the next query sorts out those that face the box.
-    std::vector<int64_t> m_debuts, m_fins;         ///< Of those that face the box: sorted, each once.
-    std::unordered_map<int64_t, std::optional<STPlageGuide>> m_ecartsCherches;
+    int32_t m_nPortee;
+    std::vector<const CEnregistrementObjetGuide*> m_enFace;  ///< In the order of the axis.
+    std::vector<const CEnregistrementObjetGuide*> m_tampon;  ///< Where the next query sorts out those that face it.
+    std::vector<int32_t> m_debuts, m_fins;                   ///< Of those that face it: sorted, each once.
+    std::unordered_map<int32_t, std::optional<STPlage>> m_ecartsCherches;
+    /// The last match.
+    std::optional<STCandidat> m_trouve;
 };
 
 }  // namespace zo

@@ -1,124 +1,207 @@
-// diagram/editor/guides/guide.h: the lines that a dragged box snaps to, and how each shows itself.
+// diagram/editor/guides/guide.h: the lines that a dragged rectangle snaps to, and how each shows itself.
 #pragma once
 
-#include <optional>
+#include <cstdint>
+#include <span>
 #include <vector>
 
+#include "abi/constant_slots.h"
+#include "abi/geometry.h"
 #include "abi/painting/pen.h"
 #include "abi/ref.h"
-#include "diagram/editor/guides/guide_box.h"
 
 namespace zo {
 
-class CVueDiagramme;
-class IPeintre;
+class IContexteDessinGuides;
+class IObjetGuides;
 
-/// The largest distance from which a box snaps.
-inline constexpr int64_t kDistanceAccroche = 3;
+/// The kind of a guide names the edge of a rectangle that it lines up with. The same bits, as an edge mask, say which
+/// edges of a dragged rectangle may snap; a middle snaps only when both edges of its axis may.
+namespace bord_guide {
+inline constexpr uint32_t kGauche = 1, kDroite = 2, kHaut = 4, kBas = 8;
+inline constexpr uint32_t kMilieuHauteur = 16;  ///< A horizontal line through the middle of a height.
+inline constexpr uint32_t kMilieuLargeur = 32;  ///< A vertical line through the middle of a width.
+inline constexpr uint32_t kVerticaux = kGauche | kDroite | kMilieuLargeur;
+inline constexpr uint32_t kHorizontaux = kHaut | kBas | kMilieuHauteur;
+inline constexpr uint32_t kTous = 63;
+}  // namespace bord_guide
 
-/// The side of its object that a guide stands at: left or top, right or bottom.
-enum class EBordGuide { Debut, Fin, Milieu };
+/// The families that a query accepts, by their bits in its type mask.
+namespace type_guide {
+inline constexpr uint32_t kBord = 1;  ///< Edges, outer margins and equal spacing.
+inline constexpr uint32_t kInterieur = 4;
+inline constexpr uint32_t kCentre = 8;
+inline constexpr uint32_t kMasqueActif = 93;
+/// No guide has this type, so that nothing snaps.
+inline constexpr uint32_t kMasqueInactif = 2;
+inline constexpr uint32_t kTous = 0xFFFFFFFF;
+}  // namespace type_guide
 
-/// A line across one axis. It keeps the boxes of the objects that define it, as they were when the drag began.
-class CGuideAlignement : public CObjetRefCompte<> {
+/// A distance that does not snap.
+inline constexpr int32_t kSansAccroche = 0x7FFFFFFF;
+
+/// `a + b` within 32 bits.
+int32_t nSomme(int64_t a, int64_t b);
+/// The middle of `debut`..`fin`, the half truncated toward zero.
+int32_t nMilieu(int32_t debut, int32_t fin);
+
+/// An object that gives guides, as it was when they were built.
+class CEnregistrementObjetGuide final : public CObjetRefCompte<> {
 public:
-    CGuideAlignement(EAxe axe, EBordGuide bord, int64_t coordonnee)
-        : m_eAxe(axe), m_eBord(bord), m_nCoordonnee(coordonnee) {}
+    CEnregistrementObjetGuide(const IObjetGuides* objet, const CXRect& rectangle, int32_t margeHorizontale,
+                              int32_t margeVerticale)
+        : objet(objet), rectangle(rectangle), margeHorizontale(margeHorizontale), margeVerticale(margeVerticale) {}
 
-    bool vbVertical() const { return m_eAxe == EAxe::X; }
-    void AjouteObjet(const STBoiteGuide& boite) { m_objets.push_back(boite); }
-
-    /// How far the edges `bords` of `boite` must move along the axis to lie on the guide; nothing when the guide is not
-    /// for them.
-    virtual std::optional<int64_t> vnDistance(const STBoiteGuide& boite, STBordsMobiles bords) const = 0;
-    /// `boite` is the box that has snapped.
-    virtual void vDessine(IPeintre& peintre, const CVueDiagramme& vue, const STBoiteGuide& boite) const = 0;
-    /// Has what `vDessine` covers repainted.
-    virtual void vEfface(const CVueDiagramme& vue, const STBoiteGuide& boite) const = 0;
-
-protected:
-    /// What `boite` and the objects span along the line.
-    STPlageGuide Etendue(const STBoiteGuide& boite) const;
-    /// The distance for a box that is to end at a guide before the object, or to begin at one after it.
-    std::optional<int64_t> nDistanceExterieure(const STBoiteGuide& boite, STBordsMobiles bords) const;
-
-    const EAxe m_eAxe;
-    const EBordGuide m_eBord;
-    const int64_t m_nCoordonnee;
-    std::vector<STBoiteGuide> m_objets;
+    /// Only ever compared: the object may be gone by the time its guides are drawn.
+    const IObjetGuides* const objet;
+    /// In the frame of the container's children, where the dragged rectangle lies.
+    const CXRect rectangle;
+    const int32_t margeHorizontale, margeVerticale;
 };
 
-/// Takes the nearer edge of a box.
+using RefEnregistrement = Ref<const CEnregistrementObjetGuide>;
+using Enregistrements = std::vector<RefEnregistrement>;
+
+/// A line at a coordinate: the x of a vertical guide, the y of a horizontal one.
+class CGuideAlignement : public CObjetRefCompte<> {
+public:
+    CGuideAlignement(uint32_t genre, uint32_t type, int32_t coordonnee)
+        : m_nGenre(genre), m_nType(type), m_nCoordonnee(coordonnee) {}
+
+    virtual bool vbActif() const { return true; }
+    /// `deplaces` are the dragged rectangles, as they have snapped.
+    virtual void vDessine(IContexteDessinGuides& contexte, std::span<const CXRect> deplaces) const = 0;
+    /// Has what `vDessine` covers repainted.
+    virtual void vEfface(IContexteDessinGuides& contexte, std::span<const CXRect> deplaces) const = 0;
+    /// Two guides with the same key are the same.
+    virtual uintptr_t vpCle() const { return reinterpret_cast<uintptr_t>(this); }
+    virtual bool vbMemeGuide(const CGuideAlignement& autre) const { return vpCle() == autre.vpCle(); }
+    virtual bool vbVertical() const { return (m_nGenre & bord_guide::kVerticaux) != 0; }
+    ZO_CONSTANTES(8, 2, 0)
+    /// Margins and equal spacing keep a gap; edges and middles do not.
+    virtual bool vbEspacement() const = 0;
+    virtual uint32_t vnNbObjets() const { return static_cast<uint32_t>(m_objets.size()); }
+    /// How far `rectangle` must move to lie on the guide, signed, when its edges `bords` may move and `types` accepts
+    /// the guide; `kSansAccroche` otherwise.
+    virtual int32_t vnDistance(const CXRect& rectangle, uint32_t types, uint32_t bords) = 0;
+    /// Moves the edges `bords` of `rectangle` by the guide's distance.
+    virtual void vAjuste(CXRect& rectangle, uint32_t bords);
+    /// The guide to show when this one is chosen, or none.
+    virtual Ref<CGuideAlignement> vpclResultat() { return Ref<CGuideAlignement>(this); }
+
+    uint32_t nGetGenre() const { return m_nGenre; }
+    uint32_t nGetType() const { return m_nType; }
+    int32_t nGetCoordonnee() const { return m_nCoordonnee; }
+    const Enregistrements& Objets() const { return m_objets; }
+    void AjouteObjet(RefEnregistrement objet) { m_objets.push_back(std::move(objet)); }
+    /// Along the line, for a guide that holds only there.
+    void SetEtendue(int32_t debut, int32_t fin) {
+        m_nDebutEtendue = debut;
+        m_nFinEtendue = fin;
+    }
+
+protected:
+    /// Where the line meets `rectangle`, at its start and its end edge.
+    int32_t nDebut(const CXRect& rectangle) const { return vbVertical() ? rectangle.gauche : rectangle.haut; }
+    int32_t nFin(const CXRect& rectangle) const { return vbVertical() ? rectangle.droite : rectangle.bas; }
+    /// The same along the line.
+    int32_t nDebutLong(const CXRect& rectangle) const { return vbVertical() ? rectangle.haut : rectangle.gauche; }
+    int32_t nFinLong(const CXRect& rectangle) const { return vbVertical() ? rectangle.bas : rectangle.droite; }
+    /// The edge bits of the line's axis.
+    uint32_t nBordDebut() const { return vbVertical() ? bord_guide::kGauche : bord_guide::kHaut; }
+    uint32_t nBordFin() const { return vbVertical() ? bord_guide::kDroite : bord_guide::kBas; }
+    /// The nearer of the two edges that `bords` lets move, the start one on a tie.
+    int32_t nDistanceBord(const CXRect& rectangle, uint32_t bords) const;
+    /// A rectangle that is to end at a guide before the object, or to begin at one after it.
+    int32_t nDistanceExterieure(const CXRect& rectangle, uint32_t bords) const;
+    /// What the dragged rectangles and the objects span along the line.
+    std::pair<int32_t, int32_t> Etendue(std::span<const CXRect> deplaces) const;
+    /// The rectangle that spans `debut`..`fin` on the line's axis and `etendue` along the line.
+    CXRect Rectangle(int64_t debut, int64_t fin, std::pair<int32_t, int32_t> etendue) const;
+    CXPoint Point(int32_t coordonnee, int32_t position) const {
+        return vbVertical() ? CXPoint{coordonnee, position} : CXPoint{position, coordonnee};
+    }
+
+    const uint32_t m_nGenre, m_nType;
+    const int32_t m_nCoordonnee;
+    int32_t m_nDebutEtendue = INT32_MIN, m_nFinEtendue = INT32_MAX;
+    Enregistrements m_objets;
+};
+
+/// A line at an edge of one or more objects.
 class CGuideBord : public CGuideAlignement {
 public:
-    using CGuideAlignement::CGuideAlignement;
+    CGuideBord(uint32_t genre, int32_t coordonnee, uint32_t type = type_guide::kBord)
+        : CGuideAlignement(genre, type, coordonnee) {}
 
-    std::optional<int64_t> vnDistance(const STBoiteGuide& boite, STBordsMobiles bords) const override;
-    void vDessine(IPeintre& peintre, const CVueDiagramme& vue, const STBoiteGuide& boite) const final;
-    void vEfface(const CVueDiagramme& vue, const STBoiteGuide& boite) const final;
+    bool vbEspacement() const override { return false; }
+    int32_t vnDistance(const CXRect& rectangle, uint32_t types, uint32_t bords) override;
+    void vDessine(IContexteDessinGuides& contexte, std::span<const CXRect> deplaces) const final;
+    void vEfface(IContexteDessinGuides& contexte, std::span<const CXRect> deplaces) const final;
 
 private:
     virtual EStyleTrait veGetStyle() const { return EStyleTrait::Plein; }
 };
 
-/// Takes the middle of a box, or an edge that is nearer.
+/// A line through the middle of one or more objects. It takes a middle that is at least as near as the edges.
 class CGuideCentre final : public CGuideBord {
 public:
-    using CGuideBord::CGuideBord;
+    CGuideCentre(uint32_t genre, int32_t coordonnee) : CGuideBord(genre, coordonnee, type_guide::kCentre) {}
 
-    std::optional<int64_t> vnDistance(const STBoiteGuide& boite, STBordsMobiles bords) const override;
+    int32_t vnDistance(const CXRect& rectangle, uint32_t types, uint32_t bords) override;
 
 private:
     EStyleTrait veGetStyle() const override { return EStyleTrait::TiretPointPoint; }
 };
 
-/// Keeps a box at a margin outside an object, and shows that margin as a band.
-class CGuideMarge : public CGuideAlignement {
+/// A margin outside an object's edge, shared like an edge; or inside one object's edge, holding only along that
+/// object's extent. It shows the margin as a band.
+class CGuideMarge final : public CGuideAlignement {
 public:
-    using CGuideAlignement::CGuideAlignement;
+    CGuideMarge(uint32_t genre, int32_t coordonnee, bool bExterieur)
+        : CGuideAlignement(genre, bExterieur ? type_guide::kBord : type_guide::kInterieur, coordonnee),
+          m_bExterieur(bExterieur) {}
 
-    std::optional<int64_t> vnDistance(const STBoiteGuide& boite, STBordsMobiles bords) const override {
-        return nDistanceExterieure(boite, bords);
-    }
-    void vDessine(IPeintre& peintre, const CVueDiagramme& vue, const STBoiteGuide& boite) const final;
-    void vEfface(const CVueDiagramme& vue, const STBoiteGuide& boite) const final;
+    bool vbEspacement() const override { return true; }
+    int32_t vnDistance(const CXRect& rectangle, uint32_t types, uint32_t bords) override;
+    void vDessine(IContexteDessinGuides& contexte, std::span<const CXRect> deplaces) const override;
+    void vEfface(IContexteDessinGuides& contexte, std::span<const CXRect> deplaces) const override;
 
 private:
-    /// From the object's edge to the line.
-    STPlageGuide Bande() const;
+    /// The edge of the first object that the band starts from.
+    int32_t nBordObjet() const;
+
+    const bool m_bExterieur;
 };
 
-/// The same inside its one object, for a box that reaches that object.
-class CGuideInterieur final : public CGuideMarge {
-public:
-    using CGuideMarge::CGuideMarge;
-
-    std::optional<int64_t> vnDistance(const STBoiteGuide& boite, STBordsMobiles bords) const override;
-};
-
-/// Keeps a box as far from an object as others are from each other, and writes that length in each such gap.
+/// What an equal-spacing match shows: the gap `ecart` between the dragged rectangle and the object `voisin`, and the
+/// gaps of the same length between others, each as a dimension line with its length written beside it.
 class CGuideEspacementTrouve final : public CGuideAlignement {
 public:
-    /// The box goes on the side `bord` of `voisin`.
-    CGuideEspacementTrouve(EAxe axe, EBordGuide bord, const STBoiteGuide& voisin, int64_t ecart);
+    /// Two objects with the gap between them, in the order of the axis.
+    struct STEcart {
+        RefEnregistrement avant, apres;
+    };
 
-    /// Two objects with the same gap between them, in the order of the axis.
-    void AjouteEcart(const STBoiteGuide& avant, const STBoiteGuide& apres) { m_cotes.push_back(Cote(avant, apres)); }
+    CGuideEspacementTrouve(uint32_t genre, int32_t coordonnee, RefEnregistrement voisin, int32_t ecart,
+                           std::vector<STEcart> ecarts);
 
-    std::optional<int64_t> vnDistance(const STBoiteGuide& boite, STBordsMobiles bords) const override {
-        return nDistanceExterieure(boite, bords);
-    }
-    void vDessine(IPeintre& peintre, const CVueDiagramme& vue, const STBoiteGuide& boite) const override;
-    void vEfface(const CVueDiagramme& vue, const STBoiteGuide& boite) const override;
+    uintptr_t vpCle() const override;
+    bool vbEspacement() const override { return true; }
+    int32_t vnDistance(const CXRect& rectangle, uint32_t types, uint32_t bords) override;
+    void vDessine(IContexteDessinGuides& contexte, std::span<const CXRect> deplaces) const override;
+    void vEfface(IContexteDessinGuides& contexte, std::span<const CXRect> deplaces) const override;
+
+    int32_t nGetEcart() const { return m_nEcart; }
 
 private:
-    /// The dimension line between two boxes, as a box without thickness.
-    STBoiteGuide Cote(const STBoiteGuide& avant, const STBoiteGuide& apres) const;
+    /// The dimension line between `a` and `b`, from its first end to its second.
+    std::pair<CXPoint, CXPoint> Cote(const CXRect& a, const CXRect& b) const;
     /// That of the new gap, then the others.
-    std::vector<STBoiteGuide> Cotes(const STBoiteGuide& boite) const;
+    std::vector<std::pair<CXPoint, CXPoint>> Cotes(std::span<const CXRect> deplaces) const;
 
-    int64_t m_nEcart;
-    std::vector<STBoiteGuide> m_cotes;
+    const int32_t m_nEcart;
+    const std::vector<STEcart> m_ecarts;
 };
 
 }  // namespace zo

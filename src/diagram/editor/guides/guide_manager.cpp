@@ -1,139 +1,319 @@
 // diagram/editor/guides/guide_manager.cpp: building the guides of a container, and choosing among them.
 #include "diagram/editor/guides/guide_manager.h"
 
-#include <set>
+#include <algorithm>
 
-#include "diagram/model/group.h"
+#include "diagram/model/guide_object.h"
 
 namespace zo {
 namespace {
 
-/// Between an object's edge and its margin guides, outside and inside alike.
-constexpr int64_t kMarge = 6;
+using namespace bord_guide;
 
-/// The guides at the smallest distance met so far, by the way in which they pull.
-struct STPlusProches {
-    int64_t distance = kDistanceAccroche;
-    std::vector<Ref<CGuideAlignement>> enArriere, enAvant;
-
-    void Considere(const Ref<CGuideAlignement>& guide, const STBoiteGuide& boite, STBordsMobiles bords) {
-        const std::optional<int64_t> d = guide->vnDistance(boite, bords);
-        if (!d || std::abs(*d) > distance) return;
-        if (std::abs(*d) < distance) *this = {std::abs(*d), {}, {}};
-        (*d < 0 ? enArriere : enAvant).push_back(guide);
-    }
-};
-
-/// Where a guide must lie to be in reach of an edge of `boite`, or of its middle.
-std::set<int64_t> CoordonneesAPortee(STPlageGuide boite) {
-    std::set<int64_t> coordonnees;
-    for (const int64_t repere : {boite.debut, boite.nMilieu(), boite.fin}) {
-        for (int64_t d = -kDistanceAccroche; d <= kDistanceAccroche; ++d) coordonnees.insert(repere + d);
-    }
-    return coordonnees;
+bool bSeChevauchent(const CXRect& a, const CXRect& b) {
+    return std::max(a.gauche, b.gauche) < std::min(a.droite, b.droite) &&
+           std::max(a.haut, b.haut) < std::min(a.bas, b.bas);
 }
 
-bool bSeChevauchent(const STBoiteGuide& a, const STBoiteGuide& b) {
-    return a.x.Intersection(b.x).nLongueur() > 0 && a.y.Intersection(b.y).nLongueur() > 0;
+bool bVertical(uint32_t genre) {
+    return (genre & kVerticaux) != 0;
+}
+
+/// The guides in reach of an edge at `debut`, `fin` or their middle.
+std::vector<int32_t> CoordonneesAPortee(int32_t debut, int32_t fin, int32_t portee) {
+    std::vector<int32_t> coordonnees;
+    for (const int32_t repere : {debut, nMilieu(debut, fin), fin}) {
+        for (int64_t d = -portee; d <= portee; ++d) coordonnees.push_back(nSomme(repere, d));
+    }
+    std::ranges::sort(coordonnees);
+    coordonnees.erase(std::unique(coordonnees.begin(), coordonnees.end()), coordonnees.end());
+    return coordonnees;
 }
 
 }  // namespace
 
-void CListeGuides::DessineListeGuides(IPeintre& peintre, const CVueDiagramme& vue) const {
-    for (const auto& guide : guides) guide->vDessine(peintre, vue, boite);
+// The list.
+
+void CListeGuides::DessineListeGuides(IContexteDessinGuides& contexte) const {
+    for (const auto& guide : m_guides) guide->vDessine(contexte, {&m_accroche, 1});
 }
 
-void CListeGuides::EffaceListeGuides(const CVueDiagramme& vue) const {
-    for (const auto& guide : guides) guide->vEfface(vue, boite);
+void CListeGuides::EffaceListeGuides(IContexteDessinGuides& contexte) const {
+    for (const auto& guide : m_guides) guide->vEfface(contexte, {&m_accroche, 1});
 }
 
-CGestionnaireGuides::CGestionnaireGuides(const CDiagGroupe& conteneur, const IObjetGuides& deplace) {
-    const auto boite = STBoiteGuide::Depuis(conteneur.vGetRectangleGuide());
-    // The top level offers what is in view, which its own box does not hold once the view has scrolled.
-    std::optional<STBoiteGuide> limite;
-    if (!conteneur.bEstRacine()) limite = {{0, boite.x.nLongueur()}, {0, boite.y.nLongueur()}};
+// Building.
 
-    std::vector<STBoiteGuide> objets;
-    ConstruitGuidesInterieurs(limite.value_or(boite));
-    ConstruitGuidesConteneur(conteneur, limite, deplace, objets);
-    for (const EAxe axe : {EAxe::X, EAxe::Y}) Guides(axe).espacement.emplace(axe, objets);
+bool CGestionnaireGuides::vbObjetSansGuidesInterieurs(const IObjetGuides* objet) const {
+    return !objet || objet->vbSansGuidesInterieurs();
 }
 
-void CGestionnaireGuides::ConstruitGuidesConteneur(const IObjetGuides& conteneur,
-                                                   const std::optional<STBoiteGuide>& limite,
-                                                   const IObjetGuides& deplace, std::vector<STBoiteGuide>& objets) {
-    conteneur.vPourChaqueObjetGuide([&](const IObjetGuides& enfant) {
-        auto boite = STBoiteGuide::Depuis(enfant.vGetRectangleGuide());
-        if (limite) boite = {boite.x.Decale(limite->x.debut), boite.y.Decale(limite->y.debut)};
-        if (&enfant == &deplace || (limite && !bSeChevauchent(boite, *limite))) return;
-        ConstruitGuidesObjet(boite);
-        objets.push_back(boite);
-        if (enfant.vbContientObjets()) ConstruitGuidesConteneur(enfant, boite, deplace, objets);
+CXRect CGestionnaireGuides::GetRectangleObjet(const IObjetGuides& objet) const {
+    const CXRect r = objet.vGetRectangleGuide();
+    return {nSomme(r.gauche, m_decalageX), nSomme(r.haut, m_decalageY), nSomme(r.droite, m_decalageX),
+            nSomme(r.bas, m_decalageY)};
+}
+
+bool CGestionnaireGuides::bGetRectangleAccroche(const IObjetGuides& objet, CXRect& rectangle) const {
+    if (!objet.vbGetRectangleAccroche(rectangle)) return false;
+    rectangle = {nSomme(rectangle.gauche, m_decalageX), nSomme(rectangle.haut, m_decalageY),
+                 nSomme(rectangle.droite, m_decalageX), nSomme(rectangle.bas, m_decalageY)};
+    return true;
+}
+
+bool CGestionnaireGuides::AjouteObjetsGuides(std::span<const IObjetGuides* const> objets) {
+    // A second call starts afresh, records included, so that no object counts twice in a spacing.
+    m_horizontaux = {};
+    m_verticaux = {};
+    m_enregistrements.clear();
+    m_parGauche.clear();
+    m_parHaut.clear();
+    m_deplaces.clear();
+    for (const IObjetGuides* objet : objets) {
+        if (objet->vnGetIdentifiantGuide() == kIdentifiantGuideNonInscrit)
+            objet->vObjetNonInscrit();
+        else
+            m_deplaces.insert(objet);
+    }
+    DefinitObjetReference(objets.empty() ? nullptr : objets.front());
+    return true;
+}
+
+void CGestionnaireGuides::DefinitObjetReference(const IObjetGuides* objet) {
+    if (objet != m_conteneur) ConstruitGuidesConteneur(*m_conteneur);
+}
+
+void CGestionnaireGuides::ConstruitGuidesConteneur(const IObjetGuides& conteneur) {
+    // The dragged objects lie in the frame of the container's children.
+    const CXPoint origine = conteneur.vGetOrigineObjetsGuides();
+    m_decalageX = -int64_t{origine.x};
+    m_decalageY = -int64_t{origine.y};
+    ConstruitGuidesConteneur(conteneur, false);
+    m_decalageX = m_decalageY = 0;
+}
+
+void CGestionnaireGuides::ConstruitGuidesConteneur(const IObjetGuides& conteneur, bool bInterieursFaits) {
+    const bool bLimite = !vbObjetSansGuidesInterieurs(&conteneur);
+    if (bLimite && !bInterieursFaits) ConstruitGuidesInterieurs(conteneur);
+    const CXRect limite = GetRectangleObjet(conteneur);
+
+    const CXPoint origine = conteneur.vGetOrigineObjetsGuides();
+    m_decalageX += origine.x;
+    m_decalageY += origine.y;
+    conteneur.vPourChaqueObjetGuide([&](const IObjetGuides& objet) {
+        if ((bLimite && !bSeChevauchent(GetRectangleObjet(objet), limite)) || m_deplaces.contains(&objet)) return;
+        const bool bGuides = !objet.vbSansGuides();
+        if (bGuides) ConstruitGuidesObjet(objet);
+        // What a group holds gives guides too; its own inner ones are made already.
+        if (objet.vbContientObjets()) ConstruitGuidesConteneur(objet, bGuides);
     });
+    m_decalageX -= origine.x;
+    m_decalageY -= origine.y;
 }
 
-template <class Guide>
-void CGestionnaireGuides::AjouteGuide(Ref<Guide> STLigne::*partage, EAxe axe, EBordGuide bord, int64_t coordonnee,
-                                      const STBoiteGuide& objet) {
-    STLigne& ligne = Guides(axe).lignes[coordonnee];
-    Ref<Guide>& guide = ligne.*partage;
-    if (!guide) ligne.tous.push_back(guide = Cree<Guide>(axe, bord, coordonnee));
-    guide->AjouteObjet(objet);
-}
-
-void CGestionnaireGuides::ConstruitGuidesObjet(const STBoiteGuide& objet) {
-    using enum EBordGuide;
+void CGestionnaireGuides::ConstruitGuidesObjet(const IObjetGuides& objet) {
+    if (vbObjetSansGuidesInterieurs(&objet)) return;
     ConstruitGuidesInterieurs(objet);
-    for (const EAxe axe : {EAxe::X, EAxe::Y}) {
-        AjouteGuide(&STLigne::bord, axe, Debut, objet[axe].debut, objet);
-        AjouteGuide(&STLigne::bord, axe, Fin, objet[axe].fin, objet);
-        AjouteGuide(&STLigne::marge, axe, Debut, objet[axe].debut - kMarge, objet);
-        AjouteGuide(&STLigne::marge, axe, Fin, objet[axe].fin + kMarge, objet);
-        AjouteGuide(&STLigne::centre, axe, Milieu, objet[axe].nMilieu(), objet);
-    }
+
+    const CXRect r = GetRectangleObjet(objet);
+    const int32_t mh = m_marges.exterieureHorizontale, mv = m_marges.exterieureVerticale;
+    const auto enregistrement = Cree<const CEnregistrementObjetGuide>(&objet, r, mh, mv);
+    AjouteGuideBord(enregistrement, r.haut, kHaut);
+    AjouteGuideBord(enregistrement, r.bas, kBas);
+    AjouteGuideBord(enregistrement, r.gauche, kGauche);
+    AjouteGuideBord(enregistrement, r.droite, kDroite);
+    AjouteGuideMarge(enregistrement, nSomme(r.haut, -int64_t{mv}), kHaut);
+    AjouteGuideMarge(enregistrement, nSomme(r.bas, mv), kBas);
+    AjouteGuideMarge(enregistrement, nSomme(r.gauche, -int64_t{mh}), kGauche);
+    AjouteGuideMarge(enregistrement, nSomme(r.droite, mh), kDroite);
+    AjouteGuidesCentres(enregistrement, r, mh, mv);
+    m_enregistrements.push_back(enregistrement);
+    m_parGauche.clear();
+    m_parHaut.clear();
 }
 
-void CGestionnaireGuides::ConstruitGuidesInterieurs(const STBoiteGuide& objet) {
-    if (std::min(objet.x.nLongueur(), objet.y.nLongueur()) <= 2 * kMarge) return;
-    const auto ajoute = [&](EAxe axe, EBordGuide bord, int64_t coordonnee) {
-        const auto guide = Cree<CGuideInterieur>(axe, bord, coordonnee);
-        guide->AjouteObjet(objet);
-        Guides(axe).lignes[coordonnee].tous.push_back(guide);
+void CGestionnaireGuides::ConstruitGuidesInterieurs(const IObjetGuides& objet) {
+    CXRect r;
+    if (!bGetRectangleAccroche(objet, r)) return;
+    int64_t gauche = m_marges.interieureHorizontale, droite = gauche;
+    int64_t haut = m_marges.interieureVerticale, bas = haut;
+    if (&objet == m_conteneur && m_reference != CXRect{}) {
+        gauche = int64_t{m_reference.gauche} - r.gauche;
+        droite = int64_t{r.droite} - m_reference.droite;
+        haut = int64_t{m_reference.haut} - r.haut;
+        bas = int64_t{r.bas} - m_reference.bas;
+    }
+    if (int64_t{r.droite} - r.gauche <= gauche + droite || int64_t{r.bas} - r.haut <= haut + bas) return;
+
+    const auto enregistrement =
+        Cree<const CEnregistrementObjetGuide>(&objet, r, m_marges.exterieureHorizontale, m_marges.exterieureVerticale);
+    const auto ajoute = [&](uint32_t genre, int64_t coordonnee) {
+        const auto guide = Cree<CGuideMarge>(genre, nSomme(coordonnee, 0), false);
+        if (bVertical(genre))
+            guide->SetEtendue(r.haut, r.bas);
+        else
+            guide->SetEtendue(r.gauche, r.droite);
+        guide->AjouteObjet(enregistrement);
+        AjouteGuide(guide, &objet);
     };
-    for (const EAxe axe : {EAxe::X, EAxe::Y}) {
-        ajoute(axe, EBordGuide::Debut, objet[axe].debut + kMarge);
-        ajoute(axe, EBordGuide::Fin, objet[axe].fin - kMarge);
-    }
-    AjouteGuide(&STLigne::centre, EAxe::X, EBordGuide::Milieu, objet.x.nMilieu(), objet);
+    ajoute(kHaut, r.haut + haut);
+    ajoute(kBas, r.bas - bas);
+    ajoute(kGauche, r.gauche + gauche);
+    ajoute(kDroite, r.droite - droite);
+    AjouteGuidesCentres(enregistrement, r, -1, m_marges.exterieureVerticale);
 }
 
-std::optional<CListeGuides> CGestionnaireGuides::bAjusteRectangle(const STBoiteGuide& boite, STBordsBoite bords) {
-    CListeGuides resultat{{}, boite};
-    ChoisitGuides(EAxe::Y, bords.y, resultat);
-    ChoisitGuides(EAxe::X, bords.x, resultat);
-    if (resultat.guides.empty()) return std::nullopt;
-    return resultat;
+void CGestionnaireGuides::AjouteGuideBord(const RefEnregistrement& objet, int32_t coordonnee, uint32_t genre) {
+    AjouteGuidePartage<CGuideBord>(objet, coordonnee, genre);
 }
 
-void CGestionnaireGuides::ChoisitGuides(EAxe axe, STBordsMobiles bords, CListeGuides& resultat) {
-    if (!bords.debut && !bords.fin) return;
-    auto& [lignes, espacement] = Guides(axe);
-    STBoiteGuide& boite = resultat.boite;
+void CGestionnaireGuides::AjouteGuideMarge(const RefEnregistrement& objet, int32_t coordonnee, uint32_t genre) {
+    AjouteGuidePartage<CGuideMarge>(objet, coordonnee, genre, true);
+}
 
-    STPlusProches proches;
-    for (const int64_t coordonnee : CoordonneesAPortee(boite[axe])) {
-        const auto ligne = lignes.find(coordonnee);
-        if (ligne == lignes.end()) continue;
-        for (const auto& guide : ligne->second.tous) proches.Considere(guide, boite, bords);
+void CGestionnaireGuides::AjouteGuideCentre(const RefEnregistrement& objet, int32_t coordonnee, uint32_t genre) {
+    AjouteGuidePartage<CGuideCentre>(objet, coordonnee, genre);
+}
+
+void CGestionnaireGuides::AjouteGuidesCentres(const RefEnregistrement& objet, const CXRect& r, int32_t margeHorizontale,
+                                              int32_t margeVerticale) {
+    if (margeHorizontale != -1) AjouteGuideCentre(objet, nMilieu(r.haut, r.bas), kMilieuHauteur);
+    if (margeVerticale != -1) AjouteGuideCentre(objet, nMilieu(r.gauche, r.droite), kMilieuLargeur);
+}
+
+template <class Guide, class... Arguments>
+void CGestionnaireGuides::AjouteGuidePartage(const RefEnregistrement& objet, int32_t coordonnee, uint32_t genre,
+                                             Arguments... arguments) {
+    // Objects at the same coordinate share a guide of the same type and purpose, which keeps its first kind.
+    const auto guide = Cree<Guide>(genre, coordonnee, arguments...);
+    const uint64_t cle = uint64_t{uint32_t(coordonnee)} << 32 | guide->nGetType() << 1 | guide->vbEspacement();
+    CGuideAlignement*& partage = Guides(bVertical(genre)).partages[cle];
+    if (!partage) {
+        partage = guide.get();
+        AjouteGuide(guide, objet->objet);
     }
-    if (const auto guide = espacement->vpclResultat(boite, proches.distance, bords))
-        proches.Considere(guide, boite, bords);
+    partage->AjouteObjet(objet);
+}
 
-    const bool bRecule = proches.enArriere.size() > proches.enAvant.size();
-    const auto& choisis = bRecule ? proches.enArriere : proches.enAvant;
-    if (choisis.empty()) return;
-    boite[axe] = bords.Decale(boite[axe], bRecule ? -proches.distance : proches.distance);
-    resultat.guides.insert(resultat.guides.end(), choisis.begin(), choisis.end());
+void CGestionnaireGuides::AjouteGuide(Ref<CGuideAlignement> guide, const IObjetGuides* objet) {
+    vGuideCree(*guide, objet, guide->nGetGenre());
+    STGuides& guides = Guides(guide->vbVertical());
+    guides.parCoordonnee[guide->nGetCoordonnee()].push_back(static_cast<uint32_t>(guides.tous.size()));
+    guides.tous.push_back(std::move(guide));
+}
+
+// The query.
+
+const CGestionnaireGuides::Objets& CGestionnaireGuides::Exclus() {
+    if (m_conteneurRequete == m_exclusDe) return m_exclus;
+    m_exclusDe = m_conteneurRequete;
+    const bool bAvant = !m_exclus.empty();
+    m_exclus.clear();
+    const std::function<void(const IObjetGuides&, bool)> parcourt = [&](const IObjetGuides& conteneur, bool bExclu) {
+        conteneur.vPourChaqueObjetGuide([&](const IObjetGuides& objet) {
+            if (bExclu) m_exclus.insert(&objet);
+            if (objet.vbContientObjets()) parcourt(objet, bExclu || objet.vbExclutDescendants());
+        });
+    };
+    if (m_conteneurRequete && !m_conteneurRequete->vnSansParcours(30)) parcourt(*m_conteneurRequete, false);
+    // The spacing guides are made again without them.
+    if (bAvant || !m_exclus.empty()) ++m_nGenerationExclus;
+    return m_exclus;
+}
+
+bool CGestionnaireGuides::bAjusteRectangle(CXRect& rectangle, ListeGuides* liste) {
+    return bAjuste(rectangle, kTous, Exclus(), liste);
+}
+
+bool CGestionnaireGuides::bAjusteRectangleTypes(CXRect& rectangle, uint32_t bords, ListeGuides* liste) {
+    static const Objets kAucun;
+    return bAjuste(rectangle, bords, kAucun, liste);
+}
+
+bool CGestionnaireGuides::bAjuste(CXRect& rectangle, uint32_t bords, const Objets& exclus, ListeGuides* liste) {
+    std::vector<Ref<CGuideAlignement>> resultat;
+    CXRect r = rectangle;
+    for (const bool bVerticaux : {false, true}) {
+        if (!(bords & (bVerticaux ? kVerticaux : kHorizontaux))) continue;
+        ChoisitGuides(resultat, r, Candidats(bVerticaux, r, exclus), AjouteGuidesEspacement(bVerticaux, exclus), bords);
+    }
+    if (resultat.empty()) return false;
+    // Any stable order will do; this one draws the horizontal guides first, each axis in the order of the lines.
+    std::ranges::stable_sort(resultat, {}, [](const auto& guide) {
+        return std::pair{guide->vbVertical(), guide->nGetCoordonnee()};
+    });
+    if (liste) liste->emplace(std::move(resultat), r, rectangle);
+    rectangle = r;
+    return true;
+}
+
+std::vector<CGuideAlignement*> CGestionnaireGuides::Candidats(bool bVerticaux, const CXRect& rectangle,
+                                                              const Objets& exclus) {
+    // Their order only decides the order in which the chosen ones are drawn: those at the same distance on the same
+    // side all move the rectangle alike.
+    const STGuides& guides = Guides(bVerticaux);
+    const auto bExclu = [&](const RefEnregistrement& objet) { return exclus.contains(objet->objet); };
+    std::vector<CGuideAlignement*> candidats;
+    const int32_t debut = bVerticaux ? rectangle.gauche : rectangle.haut;
+    const int32_t fin = bVerticaux ? rectangle.droite : rectangle.bas;
+    for (const int32_t coordonnee : CoordonneesAPortee(debut, fin, m_nDistanceAccroche)) {
+        const auto ligne = guides.parCoordonnee.find(coordonnee);
+        if (ligne == guides.parCoordonnee.end()) continue;
+        for (const uint32_t position : ligne->second) {
+            CGuideAlignement* guide = guides.tous[position].get();
+            if (exclus.empty() || std::ranges::none_of(guide->Objets(), bExclu)) candidats.push_back(guide);
+        }
+    }
+    return candidats;
+}
+
+CGuideEspacement* CGestionnaireGuides::AjouteGuidesEspacement(bool bVerticaux, const Objets& exclus) {
+    if (!m_bActif) return nullptr;
+    Enregistrements& tries = bVerticaux ? m_parGauche : m_parHaut;
+    STGuides& guides = Guides(bVerticaux);
+    const uint32_t generation = exclus.empty() ? 0 : m_nGenerationExclus;
+    if (tries.empty() || !guides.espacement || guides.nGenerationExclus != generation) {
+        tries = m_enregistrements;
+        std::ranges::stable_sort(
+            tries, {}, [&](const auto& objet) { return bVerticaux ? objet->rectangle.gauche : objet->rectangle.haut; });
+        Enregistrements restent;
+        std::ranges::copy_if(tries, back_inserter(restent),
+                             [&](const auto& objet) { return !exclus.contains(objet->objet); });
+        guides.espacement = restent.size() >= 2 ? Cree<CGuideEspacement>(bVerticaux ? kGauche : kHaut,
+                                                                         std::move(restent), m_nDistanceAccroche)
+                                                : nullptr;
+        guides.nGenerationExclus = generation;
+    }
+    return guides.espacement.get();
+}
+
+void CGestionnaireGuides::ChoisitGuides(std::vector<Ref<CGuideAlignement>>& resultat, CXRect& rectangle,
+                                        const std::vector<CGuideAlignement*>& candidats, CGuideEspacement* espacement,
+                                        uint32_t bords) {
+    int64_t meilleure = int64_t{m_nDistanceAccroche} + 1;
+    std::vector<Ref<CGuideAlignement>> negatifs, positifs;
+    const auto considere = [&](CGuideAlignement& guide) {
+        const int32_t d = guide.vnDistance(rectangle, nMasqueTypes(), bords);
+        const int64_t distance = std::abs(int64_t{d});
+        if (d == kSansAccroche || distance > m_nDistanceAccroche || distance > meilleure) return;
+        if (distance < meilleure) {
+            meilleure = distance;
+            negatifs.clear();
+            positifs.clear();
+        }
+        if (Ref<CGuideAlignement> montre = guide.vpclResultat()) (d < 0 ? negatifs : positifs).push_back(montre);
+    };
+    for (CGuideAlignement* guide : candidats) considere(*guide);
+    // Asked last, it need not look further than the guides already found.
+    if (espacement) {
+        espacement->SetPortee(static_cast<int32_t>(std::min<int64_t>(meilleure, m_nDistanceAccroche)));
+        considere(*espacement);
+    }
+    if (negatifs.empty() && positifs.empty()) return;
+    // The side with more guides wins, the positive one on a tie; its first guide fixes the position.
+    const auto& choisis = negatifs.size() > positifs.size() ? negatifs : positifs;
+    choisis.front()->vAjuste(rectangle, bords);
+    resultat.insert(resultat.end(), choisis.begin(), choisis.end());
 }
 
 }  // namespace zo

@@ -2,6 +2,7 @@
 #include "diagram/editor/guides/snapping.h"
 
 #include "diagram/editor/editor.h"
+#include "diagram/editor/guides/drawing_context.h"
 #include "diagram/geometry/boxes.h"
 #include "diagram/geometry/handles.h"
 #include "diagram/links/link.h"
@@ -41,28 +42,42 @@ void AligneSurGrille(double debut, double taille, bool bParLeDebut, double pas, 
 }
 
 /// The edges that a handle drags: those of its parts.
-STBordsBoite BordsDeLaPoignee(uint32_t code) {
+uint32_t BordsDeLaPoignee(uint32_t code) {
     using namespace poignee;
-    return {{bool(code & kGauche), bool(code & kDroite)}, {bool(code & kHaut), bool(code & kBas)}};
+    return (code & kGauche ? bord_guide::kGauche : 0) | (code & kDroite ? bord_guide::kDroite : 0) |
+           (code & kHaut ? bord_guide::kHaut : 0) | (code & kBas ? bord_guide::kBas : 0);
 }
 
-/// One axis of a resize to a snapped box: a dragged start edge moves and the size makes up for it, a dragged end edge
-/// changes the size alone.
-void DeltasVersGuide(double debut, double taille, STBordsMobiles bords, STPlageGuide accrochee, double& dDebut,
-                     double& dTaille) {
-    if (bords.debut) {
-        dDebut = double(accrochee.debut) - debut;
+/// One axis of a resize to a snapped rectangle: a dragged start edge moves and the size makes up for it, a dragged
+/// end edge changes the size alone.
+void DeltasVersGuide(double debut, double taille, bool bDebut, bool bFin, int32_t debutAccroche, int32_t finAccroche,
+                     double& dDebut, double& dTaille) {
+    if (bDebut) {
+        dDebut = double(debutAccroche) - debut;
         dTaille = -dDebut;
-    } else if (bords.fin) {
+    } else if (bFin) {
         dDebut = 0;
-        dTaille = double(accrochee.fin) - (debut + taille);
+        dTaille = double(finAccroche) - (debut + taille);
     }
+}
+
+/// The box moved by the given offsets of its left, top, right and bottom edges, as the guides take it.
+CXRect RectangleGuides(const CRectF& boite, double dGauche, double dHaut, double dDroite, double dBas) {
+    const CXRect r = BordsTronques(boite);
+    return {nSomme(r.gauche, nEntierBorne(dGauche)), nSomme(r.haut, nEntierBorne(dHaut)),
+            nSomme(r.droite, nEntierBorne(dDroite)), nSomme(r.bas, nEntierBorne(dBas))};
 }
 
 }  // namespace
 
 void CAccrochage::DemarreGuidesAlignement(const CDiagForme& element) {
-    if (const CDiagGroupe* parent = element.pclGetParent()) m_gestionnaire.emplace(*parent, element);
+    const CDiagGroupe* parent = element.pclGetParent();
+    if (!parent) return;
+    m_gestionnaire = std::make_unique<CGestionnaireGuides>(*parent);
+    const IObjetGuides* const deplaces[] = {&element};
+    m_gestionnaire->AjouteObjetsGuides(deplaces);
+    m_gestionnaire->SetObjetCourant(&element, UINT32_MAX);
+    m_gestionnaire->SetActif(true);
 }
 
 void CAccrochage::TermineGuidesAlignement() {
@@ -70,26 +85,29 @@ void CAccrochage::TermineGuidesAlignement() {
     SetListeGuides(std::nullopt);
 }
 
-void CAccrochage::SetListeGuides(GuidesTrouves liste) {
-    const GuidesTrouves ancienne = std::exchange(m_liste, std::move(liste));
-    if (ancienne) ancienne->EffaceListeGuides(m_editeur.Vue());
+void CAccrochage::SetListeGuides(ListeGuides liste) {
+    const ListeGuides ancienne = std::exchange(m_liste, std::move(liste));
+    CContexteDessinGuides contexte(m_editeur.Vue());
+    if (ancienne) ancienne->EffaceListeGuides(contexte);
     // Guides reach far beyond the area that the dragged element repaints.
-    if (m_liste) m_liste->EffaceListeGuides(m_editeur.Vue());
+    if (m_liste) m_liste->EffaceListeGuides(contexte);
 }
 
-GuidesTrouves CAccrochage::ChercheGuides(const CRectF& boite, const CRectF& ecarts, STBordsBoite bords) {
-    if (!m_gestionnaire) return std::nullopt;
-    const auto [x, y] = STBoiteGuide::Depuis(BordsTronques(boite));
-    return m_gestionnaire->bAjusteRectangle({{x.debut + nEntierBorne(ecarts.x), x.fin + nEntierBorne(ecarts.largeur)},
-                                             {y.debut + nEntierBorne(ecarts.y), y.fin + nEntierBorne(ecarts.hauteur)}},
-                                            bords);
+void CAccrochage::DessineListeGuides(IPeintre& peintre) const {
+    CContexteDessinGuides contexte(m_editeur.Vue(), &peintre);
+    if (m_liste) m_liste->DessineListeGuides(contexte);
 }
 
-GuidesTrouves CAccrochage::AjusteDeplacement(const CDiagForme& element, const CRectF& boite, CPointF& decalage) {
+ListeGuides CAccrochage::AjusteDeplacement(const CDiagForme& element, const CRectF& boite, CPointF& decalage) {
     const CPointF voulu = decalage;
-    if (GuidesTrouves guides = ChercheGuides(boite, {voulu.x, voulu.y, voulu.x, voulu.y})) {
-        decalage = {guides->boite.x.debut - boite.x, guides->boite.y.debut - boite.y};
-        return guides;
+    if (m_gestionnaire) {
+        CXRect r = RectangleGuides(boite, voulu.x, voulu.y, voulu.x, voulu.y);
+        ListeGuides liste;
+        m_gestionnaire->SetConteneurRequete(element.pclGetParent());
+        if (m_gestionnaire->bAjusteRectangle(r, &liste)) {
+            decalage = {r.gauche - boite.x, r.haut - boite.y};
+            return liste;
+        }
     }
     if (!m_editeur.vbGetGrilleVisible()) return std::nullopt;
 
@@ -106,19 +124,23 @@ GuidesTrouves CAccrochage::AjusteDeplacement(const CDiagForme& element, const CR
     return std::nullopt;
 }
 
-GuidesTrouves CAccrochage::AjusteRedimension(const CRectF& boite, uint32_t code, CRectF& deltas) {
+ListeGuides CAccrochage::AjusteRedimension(const CDiagForme& element, const CRectF& boite, uint32_t code,
+                                           CRectF& deltas) {
     // The edges that the handle leaves in place stay out of the search, so that they neither snap nor hold it.
-    const STBordsBoite bords = BordsDeLaPoignee(code);
-    GuidesTrouves guides =
-        ChercheGuides(boite, {deltas.x, deltas.y, deltas.x + deltas.largeur, deltas.y + deltas.hauteur}, bords);
-    if (!guides) {
+    const uint32_t bords = BordsDeLaPoignee(code);
+    ListeGuides liste;
+    CXRect r = RectangleGuides(boite, deltas.x, deltas.y, deltas.x + deltas.largeur, deltas.y + deltas.hauteur);
+    if (m_gestionnaire) m_gestionnaire->SetConteneurRequete(element.pclGetParent());
+    if (!m_gestionnaire || !m_gestionnaire->bAjusteRectangleTypes(r, bords, &liste)) {
         AjusteRedimensionGrille(boite, code, deltas);
-        return guides;
+        return std::nullopt;
     }
+    using namespace bord_guide;
     deltas = {};
-    DeltasVersGuide(boite.x, boite.largeur, bords.x, guides->boite.x, deltas.x, deltas.largeur);
-    DeltasVersGuide(boite.y, boite.hauteur, bords.y, guides->boite.y, deltas.y, deltas.hauteur);
-    return guides;
+    DeltasVersGuide(boite.x, boite.largeur, bords & kGauche, bords & kDroite, r.gauche, r.droite, deltas.x,
+                    deltas.largeur);
+    DeltasVersGuide(boite.y, boite.hauteur, bords & kHaut, bords & kBas, r.haut, r.bas, deltas.y, deltas.hauteur);
+    return liste;
 }
 
 void CAccrochage::AjusteRedimensionGrille(const CRectF& boite, uint32_t code, CRectF& deltas) const {

@@ -1,14 +1,15 @@
 // diagram/editor/guides/snapping.h: what pulls a dragged element: the grid, its links and the guides, which it shows.
 #pragma once
 
+#include <memory>
+
 #include "diagram/editor/guides/guide_manager.h"
 
 namespace zo {
 
 class CDiagForme;
 class CEditeurDiagramme;
-
-using GuidesTrouves = std::optional<CListeGuides>;
+class IPeintre;
 
 class CAccrochage {
 public:
@@ -19,23 +20,22 @@ public:
     void TermineGuidesAlignement();
 
     /// The guides that are shown.
-    const GuidesTrouves& ListeGuides() const { return m_liste; }
-    void SetListeGuides(GuidesTrouves liste);
+    const ListeGuides& GetListeGuides() const { return m_liste; }
+    void SetListeGuides(ListeGuides liste);
+    void DessineListeGuides(IPeintre& peintre) const;
 
     // In both, `boite` is the element's when the drag began, and guides in reach win over the grid.
 
-    GuidesTrouves AjusteDeplacement(const CDiagForme& element, const CRectF& boite, CPointF& decalage);
-    /// `code` is that of the dragged handle.
-    GuidesTrouves AjusteRedimension(const CRectF& boite, uint32_t code, CRectF& deltas);
+    ListeGuides AjusteDeplacement(const CDiagForme& element, const CRectF& boite, CPointF& decalage);
+    /// `code` is that of the dragged handle; only the edges that it drags snap.
+    ListeGuides AjusteRedimension(const CDiagForme& element, const CRectF& boite, uint32_t code, CRectF& deltas);
 
 private:
     void AjusteRedimensionGrille(const CRectF& boite, uint32_t code, CRectF& deltas) const;
-    /// `ecarts` are added to the left, top, right and bottom edges.
-    GuidesTrouves ChercheGuides(const CRectF& boite, const CRectF& ecarts, STBordsBoite bords = {});
 
     CEditeurDiagramme& m_editeur;
-    std::optional<CGestionnaireGuides> m_gestionnaire;
-    GuidesTrouves m_liste;
+    std::unique_ptr<CGestionnaireGuides> m_gestionnaire;
+    ListeGuides m_liste;
 };
 
 }  // namespace zo

@@ -71,9 +71,9 @@ CRectF COperationRedimension::DeltasDuPointeur(const STEvenementSouris& evenemen
 CRectF COperationRedimension::CalculeDeltaRedimension(const STEvenementSouris& evenement) {
     CRectF deltas = DeltasDuPointeur(evenement);
     const bool bTourne = m_element->vdGetRotation() != 0;
-    GuidesTrouves guides;
+    ListeGuides guides;
     if (!evenement.secondModificateur && !bTourne)
-        guides = m_etat.accrochage.AjusteRedimension(m_boite, m_nCode, deltas);
+        guides = m_etat.accrochage.AjusteRedimension(*m_element, m_boite, m_nCode, deltas);
     m_etat.accrochage.SetListeGuides(std::move(guides));
 
     const bool bProportions = (m_element->vbGardeProportions() || evenement.premierModificateur) &&

@@ -245,8 +245,7 @@ std::optional<size_t> CInteractionSouris::nGetPointDePassageSurvole(const CDiagL
 // Painting.
 
 void CInteractionSouris::DessineGuides(IPeintre& peintre) const {
-    if (const GuidesTrouves& liste = m_etat.accrochage.ListeGuides())
-        liste->DessineListeGuides(peintre, m_editeur.Vue());
+    m_etat.accrochage.DessineListeGuides(peintre);
 }
 
 void CInteractionSouris::DessineRectangleSelection(IPeintre& peintre) const {

@@ -26,12 +26,12 @@ bool COperationDeplaceSelection::bSaisit(const ListeElements& elements, const ST
 
 CPointF COperationDeplaceSelection::PointeurContraint(const STEvenementSouris& evenement) {
     CPointF point = Pointeur(evenement);
-    const GuidesTrouves& montres = m_etat.accrochage.ListeGuides();
+    const ListeGuides& montres = m_etat.accrochage.GetListeGuides();
     if (!evenement.premierModificateur) {
         m_axeFixe.reset();
     } else if (!m_axeFixe && montres) {
         const auto axe =
-            std::ranges::all_of(montres->guides, &CGuideAlignement::vbVertical) ? &CPointF::x : &CPointF::y;
+            std::ranges::all_of(montres->Guides(), &CGuideAlignement::vbVertical) ? &CPointF::x : &CPointF::y;
         m_axeFixe = {axe, point.*axe};
     }
     if (m_axeFixe) point.*m_axeFixe->axe = m_axeFixe->valeur;
@@ -45,7 +45,7 @@ std::optional<CPointF> COperationDeplaceSelection::CalculeDecalage(const STEvene
     if (m_elements.empty() || bImmobile()) return std::nullopt;
 
     const auto& [premier, boite] = m_elements.front();
-    GuidesTrouves guides;
+    ListeGuides guides;
     if (bAccrochageAutorise(evenement)) guides = m_etat.accrochage.AjusteDeplacement(*premier, boite, decalage);
     if (bImmobile()) return std::nullopt;
     m_etat.accrochage.SetListeGuides(std::move(guides));

@@ -1,0 +1,61 @@
+// diagram/editor/guides/drawing_context.h: what the guides draw on and repaint through, and the editor's own.
+#pragma once
+
+#include "abi/constant_slots.h"
+#include "abi/geometry.h"
+
+namespace zo {
+
+class CVueDiagramme;
+class IPeintre;
+
+/// Points and rectangles are whole diagram units until mapped. Sizes of the screen are scaled by the dots per inch,
+/// never by the zoom.
+class IContexteDessinGuides {
+public:
+    ZO_CONSTANTES(0, 1, 3)
+    ZO_CONSTANTES(1, 1, 0)
+    virtual CXPoint vPointVersEcran(int32_t x, int32_t y) const = 0;
+    virtual CXRect vRectangleVersEcran(const CXRect& rectangle) const = 0;
+    /// Answers its argument.
+    virtual uint32_t vnValeur(uint32_t valeur) const = 0;
+    ZO_CONSTANTES(5, 2, 0)
+    /// The diagram units that cover `pixels` of the screen.
+    virtual uint32_t vnLongueurDiagramme(uint32_t pixels) const = 0;
+    virtual uint32_t vnEpaisseurTrait() const = 0;
+    virtual void vInvalideRectangle(const CXRect& rectangle) const = 0;
+    virtual int32_t vnGetPointsParPouce() const = 0;
+    /// None when the context only repaints.
+    virtual IPeintre* vpiGetPeintre() const = 0;
+    virtual uint8_t vnGetOpacite() const = 0;
+    /// `alpha` scaled by the opacity.
+    virtual uint8_t vnAppliqueOpacite(uint8_t alpha) const = 0;
+
+protected:
+    ~IContexteDessinGuides() = default;
+};
+
+/// The editor's: its view, and the painter of a paint.
+class CContexteDessinGuides final : public IContexteDessinGuides {
+public:
+    explicit CContexteDessinGuides(const CVueDiagramme& vue, IPeintre* peintre = nullptr)
+        : m_vue(vue), m_peintre(peintre) {}
+
+    CXPoint vPointVersEcran(int32_t x, int32_t y) const override;
+    CXRect vRectangleVersEcran(const CXRect& rectangle) const override;
+    uint32_t vnValeur(uint32_t valeur) const override { return valeur; }
+    /// Never fewer than `pixels`, so that what a zoom above 100 shrinks is still covered.
+    uint32_t vnLongueurDiagramme(uint32_t pixels) const override;
+    uint32_t vnEpaisseurTrait() const override { return 1; }
+    void vInvalideRectangle(const CXRect& rectangle) const override;
+    int32_t vnGetPointsParPouce() const override { return 96; }
+    IPeintre* vpiGetPeintre() const override { return m_peintre; }
+    uint8_t vnGetOpacite() const override { return 255; }
+    uint8_t vnAppliqueOpacite(uint8_t alpha) const override;
+
+private:
+    const CVueDiagramme& m_vue;
+    IPeintre* const m_peintre;
+};
+
+}  // namespace zo
