@@ -15,13 +15,14 @@ std::vector<int32_t> BordsDistincts(std::vector<int32_t> bords) {
 }  // namespace
 
 CGuideEspacement::CGuideEspacement(uint32_t genre, Enregistrements objets, int32_t portee)
-    : CGuideAlignement(genre, type_guide::kBord, 0), m_nPortee(portee) {
+    : CGuideAlignement(genre, type_guide::kBord, 0), m_bVertical(vbVertical()), m_nPortee(portee) {
     std::ranges::stable_sort(objets, {}, [this](const auto& objet) { return Axe(*objet).debut; });
     for (auto& objet : objets) AjouteObjet(std::move(objet));
 }
 
 CGuideEspacement::STPlage CGuideEspacement::Axe(const CEnregistrementObjetGuide& objet) const {
-    return {nDebut(objet.rectangle), nFin(objet.rectangle)};
+    const CXRect& r = objet.rectangle;
+    return m_bVertical ? STPlage{r.gauche, r.droite} : STPlage{r.haut, r.bas};
 }
 
 int32_t CGuideEspacement::vnDistance(const CXRect& rectangle, uint32_t, uint32_t bords) {
@@ -43,7 +44,9 @@ void CGuideEspacement::RetientObjetsEnFace(const CXRect& rectangle) {
     const int32_t debut = nDebutLong(rectangle), fin = nFinLong(rectangle);
     m_tampon.clear();
     for (const auto& objet : m_objets) {
-        if (nDebutLong(objet->rectangle) <= fin && debut <= nFinLong(objet->rectangle)) m_tampon.push_back(objet.get());
+        const CXRect& r = objet->rectangle;
+        const int32_t debutObjet = m_bVertical ? r.haut : r.gauche, finObjet = m_bVertical ? r.bas : r.droite;
+        if (debutObjet <= fin && debut <= finObjet) m_tampon.push_back(objet.get());
     }
     if (m_tampon == m_enFace) return;
     std::swap(m_enFace, m_tampon);
@@ -96,8 +99,10 @@ std::optional<CGuideEspacement::STPlage> CGuideEspacement::DebutsDesEcarts(int32
 bool CGuideEspacement::bRepeteUnEcart(const STCandidat& candidat) {
     // A rectangle prolongs a row: it follows an object that ends after a gap of that length begins, and precedes any
     // other.
-    const std::optional<STPlage> debuts = DebutsDesEcarts(candidat.ecart);
     const int32_t fin = Axe(*candidat.voisin).fin;
+    // Such a gap ends at some object's start; one that begins at the object's end or later cannot end before the last.
+    if (!bApres(candidat.genre) && int64_t{fin} + candidat.ecart > m_debuts.back()) return false;
+    const std::optional<STPlage> debuts = DebutsDesEcarts(candidat.ecart);
     return debuts && (bApres(candidat.genre) ? debuts->debut < fin : debuts->fin >= fin);
 }
 

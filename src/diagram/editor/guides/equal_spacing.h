@@ -51,6 +51,7 @@ private:
     std::optional<STPlage> DebutsDesEcarts(int32_t ecart);
     bool bRepeteUnEcart(const STCandidat& candidat);
 
+    const bool m_bVertical;
     int32_t m_nPortee;
     std::vector<const CEnregistrementObjetGuide*> m_enFace;  ///< In the order of the axis.
     std::vector<const CEnregistrementObjetGuide*> m_tampon;  ///< Where the next query sorts out those that face it.

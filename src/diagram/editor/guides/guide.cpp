@@ -119,13 +119,16 @@ int32_t CGuideAlignement::nDistanceExterieure(const CXRect& rectangle, uint32_t 
     return kSansAccroche;
 }
 
+void CGuideAlignement::AjouteObjet(RefEnregistrement objet) {
+    const CXRect& r = objet->rectangle;
+    m_etendueObjets = {std::min(m_etendueObjets.first, nDebutLong(r)), std::max(m_etendueObjets.second, nFinLong(r))};
+    m_objets.push_back(std::move(objet));
+}
+
 std::pair<int32_t, int32_t> CGuideAlignement::Etendue(std::span<const CXRect> deplaces) const {
-    std::pair etendue{INT32_MAX, INT32_MIN};
-    const auto ajoute = [&](const CXRect& r) {
+    std::pair etendue = m_etendueObjets;
+    for (const CXRect& r : deplaces)
         etendue = {std::min(etendue.first, nDebutLong(r)), std::max(etendue.second, nFinLong(r))};
-    };
-    std::ranges::for_each(deplaces, ajoute);
-    for (const auto& objet : m_objets) ajoute(objet->rectangle);
     return etendue;
 }
 

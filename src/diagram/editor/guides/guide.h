@@ -93,7 +93,7 @@ public:
     uint32_t nGetType() const { return m_nType; }
     int32_t nGetCoordonnee() const { return m_nCoordonnee; }
     const Enregistrements& Objets() const { return m_objets; }
-    void AjouteObjet(RefEnregistrement objet) { m_objets.push_back(std::move(objet)); }
+    void AjouteObjet(RefEnregistrement objet);
     /// Along the line, for a guide that holds only there.
     void SetEtendue(int32_t debut, int32_t fin) {
         m_nDebutEtendue = debut;
@@ -126,6 +126,8 @@ protected:
     const int32_t m_nCoordonnee;
     int32_t m_nDebutEtendue = INT32_MIN, m_nFinEtendue = INT32_MAX;
     Enregistrements m_objets;
+    /// What the objects span along the line; a guide may have thousands.
+    std::pair<int32_t, int32_t> m_etendueObjets{INT32_MAX, INT32_MIN};
 };
 
 /// A line at an edge of one or more objects.
