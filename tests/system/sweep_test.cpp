@@ -1,6 +1,7 @@
 // tests/system/sweep_test.cpp: every type, property and overload of the descriptor, run on objects bound to models.
 #include <unistd.h>
 
+#include <deque>
 #include <set>
 
 #include "abi/painting/image_object.h"
@@ -31,12 +32,22 @@ std::string nameOf(const STDescripteurType& type) {
     return std::string(descriptor.substr(descriptor.rfind(':') + 1));
 }
 
-/// What a scalar reads as, to tell whether a change shows; nothing for objects and collections.
+/// What a scalar, a picture or a list of texts reads as, to tell whether a change shows; nothing for objects and
+/// collections.
 std::optional<std::string> shown(const Value& value) {
     if (!value.ok()) return "error " + std::to_string(value.errorCode());
+    if (const auto* texts = std::get_if<CTableauCXString>(&value.content())) {
+        std::string joined = "texts";
+        for (const CXString& text : *texts) joined += " '" + sVersUTF8(text.Vue()) + "'";
+        return joined;
+    }
     const auto* scalar = std::get_if<CValeurVM>(&value.content());
     if (!scalar || scalar->Type() == ETypeVM::Objet) return std::nullopt;
     if (scalar->Type() == ETypeVM::Buffer) return "bytes " + std::to_string(value.bytes().size());
+    if (scalar->Type() == ETypeVM::Image) {
+        const CImage* image = scalar->pObjet<CImage>();
+        return "picture of " + std::to_string(image ? image->GetOctets().Vue().size() : 0) + " bytes";
+    }
     return value.utf8();
 }
 
@@ -44,27 +55,54 @@ std::optional<std::string> shown(const Value& value) {
 class World {
 public:
     World() {
-        const std::string text = "<p><pPr><tabs><tab val='left' pos='99'/></tabs></pPr>{a}" +
+        // A paragraph with borders, so that their spacing shows.
+        const std::string borders =
+            "<pBdr><top val='single'/><left val='single'/><bottom val='single'/>"
+            "<right val='single'/></pBdr>";
+        const std::string text = "<p><pPr>" + borders + "<tabs><tab val='left' pos='99'/></tabs></pPr>{a}" +
                                  test::marked(1, "mark", "<hyperlink anchor='x'>{b}</hyperlink>") +
                                  test::complexField("TOC", "{c}") + "</p>";
         const std::string table =
             "<tbl><tblGrid><gridCol w='900'/></tblGrid><tr>" + test::textCell("d") + "</tr></tbl>";
-        const std::string drawings = "<w:p>" + test::textBoxRun("<p>{e}</p>") + test::pictureRun("none") + "</w:p>";
+        // A text box with a shape of its own, as the members of its shape need.
+        const std::string box = R"(<wps:wsp><wps:spPr><a:prstGeom prst="rect"/></wps:spPr><wps:txbx><w:txbxContent>)" +
+                                test::fromShort("<p>{e}</p>") + "</w:txbxContent></wps:txbx></wps:wsp>";
+        const std::string drawings = "<w:p>" + test::drawingRun(box) + test::pictureRun("none") + "</w:p>";
         const std::string section = "<sectPr><cols num='2' equalWidth='0'><col w='900'/><col w='900'/></cols></sectPr>";
         document = OpenedDocument(test::Docx(test::fromShort(text + table) + drawings + test::fromShort(section))
                                       .with(ETypeElement::PartieStyles, ""));
-        const Value list = library().create(DocNumerotation);
-        list.get(ids::numbering::kLevels).at(0).set(ids::numbering_level::kStart, 1).check();
-        document->get(ids::document::kLists).add(list).check();
-        const Value style = library().create(DocStyle);
-        style.set(ids::style::kId, "Mine").check();
-        document->get(ids::document::kStyles).add(style).check();
-        // The pieces first, so that each kind of element is among those kept.
-        for (const Value& paragraph : document->get(ids::document::kParagraphs).items()) {
-            for (const Value& piece : paragraph.get(ids::paragraph::kElements).items()) gather(piece);
+        // Two lists and two styles of each kind, to move between.
+        for (int i = 0; i < 2; ++i) {
+            const Value list = library().create(DocNumerotation);
+            for (int32_t level : {0, 1})
+                list.get(ids::numbering::kLevels).at(level).set(ids::numbering_level::kStart, 1).check();
+            document->get(ids::document::kLists).add(list).check();
         }
-        gather(*document);
-        gather(document->get(ids::document::kSection).get(kTextColumns));
+        for (const auto& [name, kind] : {std::pair{"Mine", 0}, {"Other", 0}, {"Strong", 1}, {"Quote", 1}}) {
+            const Value style = library().create(DocStyle);
+            style.set(ids::style::kId, name).check();
+            style.set(ids::style::kName, name).check();
+            style.set(ids::style::kType, kind).check();
+            document->get(ids::document::kStyles).add(style).check();
+        }
+        // Each piece of the text is kept, so that each kind of element is among those walked.
+        std::vector<Found> pieces;
+        for (const Value& paragraph : document->get(ids::document::kParagraphs).items()) {
+            for (const Value& piece : paragraph.get(ids::paragraph::kElements).items())
+                pieces.push_back({piece, "piece " + std::to_string(pieces.size())});
+        }
+        // The text box floats, the picture stays in line; the table's paragraph is in a list.
+        for (const Found& piece : pieces) {
+            if (const Value box = piece.object.get(ids::element::kTextBox); box.ok()) box.set(kBoxWrapping, 1).check();
+            if (const Value cell = piece.object.get(ids::element::kCell); cell.ok()) {
+                piece.object.get(ids::element::kParagraph)
+                    .get(ids::paragraph::kNumbering)
+                    .set(ids::paragraph_numbering::kList, 1)
+                    .check();
+            }
+        }
+        gather(pieces, true);
+        gather({{*document, "document"}, {document->get(ids::document::kSection).get(kTextColumns), "columns"}});
 
         const Value chart = editor.editor().piGetDiagramme().get();
         for (const ETypeModele type : {DiagRectangle, DiagOvale, DiagPolygone, DiagChemin, DiagImage, DiagLien}) {
@@ -74,23 +112,31 @@ public:
             const Value added = chart.get(ids::diagram::kElements).add(shape);
             EXPECT_TRUE(added.ok()) << static_cast<int>(type);
         }
-        gather(chart);
-        gather(editor.editor().piGetSelection().get());
+        gather({{chart, "diagram"}, {editor.editor().piGetSelection().get(), "selection"}});
 
         for (size_t i = 0; i < library().types().size(); ++i)
             made_.emplace(library().types()[i], library().create(static_cast<ETypeModele>(i)));
-        for (const auto& [type, object] : made_) gather(object);
+        std::vector<Found> made;
+        for (const auto& [type, object] : made_) made.push_back({object, "new " + nameOf(*type)});
+        gather(made);
     }
 
+    /// An object and the way to it: members and positions from where the walk began.
+    struct Found {
+        Value object;
+        std::string path;
+    };
+
     /// Bound objects first.
-    std::vector<Value> of(const STDescripteurType* type) const {
-        std::vector<Value> objects = bound_.contains(type) ? bound_.at(type) : std::vector<Value>{};
-        if (objects.empty() && made_.at(type).ok() && made_.at(type).object()) objects.push_back(made_.at(type));
+    std::vector<Found> of(const STDescripteurType* type) const {
+        std::vector<Found> objects = bound_.contains(type) ? bound_.at(type) : std::vector<Found>{};
+        const Value& made = made_.at(type);
+        if (objects.empty() && made.ok() && made.object()) objects.push_back({made, "new " + nameOf(*type)});
         return objects;
     }
     Value any(const STDescripteurType* type) const {
-        const std::vector<Value> objects = of(type);
-        return objects.empty() ? Value() : objects.front();
+        const std::vector<Found> objects = of(type);
+        return objects.empty() ? Value() : objects.front().object;
     }
     const STDescripteurType* typeNamed(std::string_view descriptor) const {
         for (const STDescripteurType* type : library().types()) {
@@ -124,37 +170,76 @@ public:
     const Ref<Action> action = Cree<Action>();
 
 private:
-    static constexpr uint32_t kTextColumns = 550;
+    static constexpr uint32_t kTextColumns = 550, kBoxWrapping = 647;
     static constexpr size_t kEnough = 8;
 
-    void gather(const Value& value) {
-        const STDescripteurType* type = recordOf(value);
-        if (!type) return;
-        std::vector<Value>& kept = bound_[type];
-        if (kept.size() >= kEnough) return;
-        kept.push_back(value);
-        for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
-            if (property.lecture || property.lectureObjet) gather(value.get(static_cast<uint32_t>(property.id)));
-        }
-        for (const STEnumerateurType& enumerator : std::span(type->enumerateurs, type->nbEnumerateurs)) {
-            const Value collection = value.get(static_cast<uint32_t>(enumerator.id));
-            const auto* base = std::get_if<Ref<ICollectionBaseVM>>(&collection.content());
-            if (!collection.ok() || !base || !*base) continue;
-            if ((*base)->veGetGenre() == EGenreCollection::Acces) {
-                gather(collection.subscript(0, {0, 0}));
-                continue;
+    /// Breadth first, so that the objects nearest to the models come first: a type keeps the first few objects it
+    /// meets (and every seed when `allSeeds`), and only those kept are walked further.
+    void gather(const std::vector<Found>& seeds, bool allSeeds = false) {
+        std::deque<Found> waiting(seeds.begin(), seeds.end());
+        for (size_t seen = 0; !waiting.empty(); ++seen) {
+            const Found next = std::move(waiting.front());
+            waiting.pop_front();
+            const STDescripteurType* type = recordOf(next.object);
+            if (!type) continue;
+            std::vector<Found>& kept = bound_[type];
+            if (kept.size() >= kEnough && !(allSeeds && seen < seeds.size())) continue;
+            kept.push_back(next);
+            const Value& value = next.object;
+            for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
+                const auto id = static_cast<uint32_t>(property.id);
+                if (property.lecture || property.lectureObjet)
+                    waiting.push_back({value.get(id), next.path + "." + std::to_string(id)});
             }
-            try {
-                for (const Value& item : collection.items()) gather(item);
-            } catch (const Error& error) {
-                ADD_FAILURE() << nameOf(*type) << "." << enumerator.id << " cannot be walked: " << error.what();
+            for (const STEnumerateurType& enumerator : std::span(type->enumerateurs, type->nbEnumerateurs)) {
+                const auto id = static_cast<uint32_t>(enumerator.id);
+                const Value collection = value.get(id);
+                const auto* base = std::get_if<Ref<ICollectionBaseVM>>(&collection.content());
+                if (!collection.ok() || !base || !*base) continue;
+                const std::string path = next.path + "." + std::to_string(id);
+                if ((*base)->veGetGenre() == EGenreCollection::Acces) {
+                    waiting.push_back({collection.subscript(0, {0, 0}), path + "[0, 0]"});
+                    continue;
+                }
+                try {
+                    const Value::List items = collection.items();
+                    for (size_t i = 0; i < items.size(); ++i)
+                        waiting.push_back({items[i], path + "[" + std::to_string(i) + "]"});
+                } catch (const Error& error) {
+                    ADD_FAILURE() << next.path << " (" << nameOf(*type) << ")." << id
+                                  << " cannot be walked: " << error.what();
+                }
             }
         }
     }
 
-    std::map<const STDescripteurType*, std::vector<Value>> bound_;
+    std::map<const STDescripteurType*, std::vector<Found>> bound_;
     std::map<const STDescripteurType*, Value> made_;
 };
+
+/// Two values of the kind that a word names, that most members of the kind take and show as they stand; none for the
+/// kinds that the sweep cannot compare.
+Value::List plainValues(MotType word) {
+    switch (Code(word)) {
+        case kBooleen: return {true, false};
+        case kEntier:
+        case kEntierQualifie: return {1, 2};
+        case kReel: return {12.5, 7.25};
+        case kDateHeure: return {"20260105093000000", "20250203040506000"};
+        case kTexte8:
+        case kChaine:
+        case kTexte:
+        case kChaineSysteme:
+        case kTexteSysteme:
+        case kChaineUnicode:
+        case kTexteUnicode: return {"sweep", "zone"};
+        case kValeur:
+        case kVariant:
+        case kValeurGardee: return {1, "sweep"};
+        case kListeTextes: return {Value(CTableauCXString{u"a", u"b"}), Value(CTableauCXString{u"c"})};
+        default: return {};
+    }
+}
 
 /// Values of the kind that a word names, the first of them the plainest.
 Value::List valuesFor(World& world, MotType word) {
@@ -221,48 +306,279 @@ bool isModuleCode(uint32_t code) {
     return (code >= 700001 && code <= 700119) || code < static_cast<uint32_t>(Fault::LoadFailed);
 }
 
+/// Lengths are kept in twips, or in thousandths of a millimetre: a twentieth of a point is near enough.
+bool sameReading(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+    if (a == b) return true;
+    if (!a || !b || a->empty() || b->empty()) return false;
+    char* endA = nullptr;
+    char* endB = nullptr;
+    const double x = std::strtod(a->c_str(), &endA), y = std::strtod(b->c_str(), &endB);
+    return !*endA && !*endB && std::abs(x - y) < 0.018;
+}
+
+Value picture() {
+    const auto image = Cree<CImage>();
+    image->SetOctets(test::pngBytes());
+    return CValeurVM::Objet(image.get(), ETypeVM::Image);
+}
+
+/// A member whose writes do not show as the plain values of its kind, and what its Part says instead.
+struct Documented {
+    std::string_view member;
+    /// What it takes, in place of the plain values.
+    Value::List writes{};
+    /// What each of them reads as; empty: as written.
+    Value::List reads{};
+    /// No object of the sweep shows a write.
+    bool unseen = false;
+    /// Writing back what it reads does not give the same reading.
+    bool noWriteBack = false;
+    /// An open fault of the model: recorded, not asserted.
+    bool fault = false;
+    std::string_view why;
+};
+
+const std::vector<Documented>& documented() {
+    static const std::vector<Documented> table{
+        // Events, repetitions, resources, Gantt tasks
+        {.member = "RendezVous.319", .unseen = true, .why = "always the empty text; a write is ignored"},
+        {.member = "Répétition.326", .writes = {"20260105", "20250203"}, .why = "an until date as YYYYMMDD"},
+        {.member = "Répétition.328", .writes = {"1", "2-4"}, .why = "hours of a pattern"},
+        {.member = "Répétition.329", .writes = {"1", "2-4"}, .why = "days of the week of a pattern"},
+        {.member = "Répétition.330", .writes = {"1", "2-4"}, .why = "days of the month of a pattern"},
+        {.member = "Répétition.332", .writes = {"1", "2-4"}, .why = "minutes of a pattern"},
+        {.member = "Répétition.333", .writes = {"1", "2-4"}, .why = "months of a pattern"},
+        {.member = "Ressource.346",
+         .writes = {12.5, 7.25},
+         .reads = {12.0, 7.0},
+         .why = "a font size is truncated to a whole number"},
+        {.member = "EvénementTimeline.352",
+         .writes = {1, "20260105093000000"},
+         .why = "a number kept as given, or a date"},
+        {.member = "EvénementTimeline.353",
+         .writes = {1, "20260105093000000"},
+         .why = "a number kept as given, or a date"},
+        {.member = "TâcheGantt.385", .writes = {12.5, 36.0}, .why = "a duration in hours"},
+        {.member = "TâcheGantt.389", .writes = {2.5, 3.0}, .why = "a duration in days"},
+        // Maps and toasts: values assigned through the page gate name things of the host's page.
+        {.member = "Marqueur.405", .unseen = true, .why = "assigned through the host's page gate"},
+        {.member = "Marqueur.412", .unseen = true, .why = "assigned through the host's page gate"},
+        {.member = "Marqueur.413", .unseen = true, .why = "assigned through the host's page gate"},
+        {.member = "CartePolygone.702", .unseen = true, .why = "assigned through the host's page gate"},
+        {.member = "CartePolyligne.716", .unseen = true, .why = "assigned through the host's page gate"},
+        {.member = "CarteCercle.730", .unseen = true, .why = "assigned through the host's page gate"},
+        {.member = "CarteImage.740", .unseen = true, .why = "assigned through the host's page gate"},
+        {.member = "Toast.682", .writes = {1, 100}, .why = "a mode of 0 or 1, or a duration of 100 or more"},
+        // Document
+        {.member = "Document.435",
+         .unseen = true,
+         .why = "a write loads the document from the value; a read gives its picture"},
+        // docParagraphe, docFragment, docElément
+        {.member = "docParagraphe.459", .writes = {"Mine", "Other"}, .why = "a paragraph style that the document has"},
+        {.member = "docFragment.477", .writes = {"Strong", "Quote"}, .why = "a character style that the document has"},
+        {.member = "docFragment.478",
+         .writes = {"fr-FR", "de-DE"},
+         .why = "a language tag that the host's Unicode service accepts"},
+        // docMiseEnForme: truth values are written as 0 or 1; sizes in half points; sixteen highlight colours
+        {.member = "docMiseEnForme.500",
+         .writes = {2, 0},
+         .reads = {1, 0},
+         .why = "any non-zero truth value is stored as 1"},
+        {.member = "docMiseEnForme.502",
+         .writes = {12.5, 7.25},
+         .reads = {12.5, 7.5},
+         .why = "sizes are rounded to half points"},
+        {.member = "docMiseEnForme.503",
+         .writes = {2, 0},
+         .reads = {1, 0},
+         .why = "any non-zero truth value is stored as 1"},
+        {.member = "docMiseEnForme.507",
+         .writes = {0xFF0000u, -1},
+         .why = "one of the sixteen highlight colours, or -1 for none"},
+        {.member = "docMiseEnForme.509",
+         .writes = {2, 0},
+         .reads = {1, 0},
+         .why = "any non-zero truth value is stored as 1"},
+        // docTabulation, docSection, __docSectionEntete
+        {.member = "docMiseEnPage.528",
+         .writes = {12.5, 7.25},
+         .reads = {12.345, 7.054},
+         .why = "border spacing is kept in whole points"},
+        {.member = "docMiseEnPage.529",
+         .writes = {12.5, 7.25},
+         .reads = {12.345, 7.054},
+         .why = "border spacing is kept in whole points"},
+        {.member = "docMiseEnPage.530",
+         .writes = {12.5, 7.25},
+         .reads = {12.345, 7.054},
+         .why = "border spacing is kept in whole points"},
+        {.member = "docMiseEnPage.531",
+         .writes = {12.5, 7.25},
+         .reads = {12.345, 7.054},
+         .why = "border spacing is kept in whole points"},
+        {.member = "docTabulation.516", .writes = {".", "_"}, .why = "a leader is one of a few characters"},
+        {.member = "docSection.536", .writes = {1, 0}, .why = "orientation is 0 or 1"},
+        {.member = "__docSectionEntete.637",
+         .unseen = true,
+         .why = "always false for the first section, the sweep's only one"},
+        {.member = "__docSectionEntete.639",
+         .unseen = true,
+         .why = "always false for the first section, the sweep's only one"},
+        {.member = "__docSectionEntete.641",
+         .unseen = true,
+         .why = "always false for the first section, the sweep's only one"},
+        // Drawings and links
+        {.member = "docElémentImage.552", .writes = {picture()}, .why = "a picture"},
+        {.member = "docElémentImage.558", .writes = {3, 4}, .why = "a stacking order is kept at 2 or more"},
+        {.member = "docElémentZoneDeTexte.659", .writes = {3, 4}, .why = "a stacking order is kept at 2 or more"},
+        {.member = "docElémentZoneDeTexte.646", .writes = {"ellipse", "roundRect"}, .why = "the name of a shape"},
+        {.member = "docElémentLien.632", .writes = {1, 0}, .why = "a link is of kind 0 or 1"},
+        {.member = "docElément.489",
+         .noWriteBack = true,
+         .why = "a write replaces the element by a new one of that kind; a field's comes back as none"},
+        // Diagrams
+        {.member = "Diagramme.777",
+         .unseen = true,
+         .why = "a write loads the diagram from a file or its bytes; a read gives its bytes"},
+        {.member = "diagSélection.802",
+         .unseen = true,
+         .why = "the value of the selected rectangles, -1 when others are selected too"},
+        {.member = "diagSélection.803", .writes = {1, 0}, .why = "the flag is set by 1 alone"},
+        {.member = "diagSélection.806",
+         .unseen = true,
+         .why = "the kind of the selected elements; its setter does nothing"},
+        {.member = "diagLien.844", .writes = {1, 0}, .why = "a routing of 0 or 1; others are ignored"},
+        {.member = "diagExtrémité.848",
+         .unseen = true,
+         .noWriteBack = true,
+         .why = "the sweep's link ends are attached to shapes, which refuse a position"},
+        {.member = "diagExtrémité.849",
+         .unseen = true,
+         .noWriteBack = true,
+         .why = "the sweep's link ends are attached to shapes, which refuse a position"},
+        {.member = "diagSélection.797",
+         .fault = true,
+         .why = "the common width reads another value than the one given to every selected element"},
+        {.member = "diagSélection.798",
+         .fault = true,
+         .why = "the common height reads another value than the one given to every selected element"},
+        {.member = "diagSélection.808",
+         .fault = true,
+         .why = "a rotation given to the selection does not show in its common rotation"},
+        {.member = "diagPointDAttache.837",
+         .fault = true,
+         .why = "the position of a link end's anchor point does not change"},
+        {.member = "diagPointDAttache.838",
+         .fault = true,
+         .why = "the position of a link end's anchor point does not change"},
+    };
+    return table;
+}
+
+const Documented* documentedFor(std::string_view member) {
+    for (const Documented& entry : documented()) {
+        if (entry.member == member) return &entry;
+    }
+    return nullptr;
+}
+
+/// Types whose new object is bound to no model: their setters change nothing, or report why.
+bool boundToNothing(const World::Found& found) {
+    static const std::set<std::string, std::less<>> kTypes{
+        "docParagraphe",      "docFragment",
+        "docElément",         "docElémentTexte",
+        "docElémentImage",    "docElémentFormule",
+        "docElémentLien",     "docElémentZoneDeTexte",
+        "docMiseEnPage",      "docParagrapheNumérotation",
+        "docLigne",           "docColonne",
+        "docCellule",         "docPropriété",
+        "__docSectionEntete", "docFormatMulticolonne",
+        "docFormatColonne",
+    };
+    const std::string_view path = found.path;
+    return path.starts_with("new ") && kTypes.contains(path.substr(4));
+}
+
 TEST(Sweep, ReadsAndWritesEveryPropertyOfBoundObjects) {
     const test::TemporaryFolder folder;
-    std::set<std::string> report;
+    std::set<std::string> faults;
+    std::set<std::string_view> shownUnseen;
     for (const STDescripteurType* type : library().types()) {
         if (!type->nbProprietes) continue;
         for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
             World world;
-            const std::vector<Value> objects = world.of(type);
+            const std::vector<World::Found> objects = world.of(type);
             EXPECT_FALSE(objects.empty()) << nameOf(*type);
             const auto id = static_cast<uint32_t>(property.id);
             const std::string where = nameOf(*type) + "." + std::to_string(id);
+            const Documented* rule = documentedFor(where);
             const bool readable = property.lecture || property.lectureObjet;
             const bool writable = property.ecriture || property.secondeEcriture;
-            bool scalar = false, changed = false, accepted = false;
-            for (const Value& object : objects) {
+            const Value::List writes = rule && !rule->writes.empty() ? rule->writes : plainValues(property.mot);
+            const bool compared = readable && writable && !writes.empty();
+            std::vector<bool> seen(writes.size());
+            bool tried = false;
+            // Records a fault of the table's, or reports one of the sweep's.
+            const auto fails = [&](const std::string& what) {
+                if (rule && rule->fault) return void(faults.insert(what));
+                ADD_FAILURE() << what;
+            };
+            for (const auto& found : objects) {
+                const Value& object = found.object;
+                const std::string at = where + " of " + found.path;
                 const Value before = readable ? object.get(id) : Value();
-                EXPECT_TRUE(before.ok() || isModuleCode(before.errorCode())) << where << ": " << before.errorCode();
+                EXPECT_TRUE(before.ok() || isModuleCode(before.errorCode())) << at << ": " << before.errorCode();
+                // A member that cannot be read on this object, such as the width of a column of no fixed width.
                 if (readable && !before.ok()) continue;
                 const std::optional<std::string> was = readable ? shown(before) : std::nullopt;
                 if (!writable || !was) continue;
-                scalar = true;
-                const Value written = object.set(id, before);
-                const std::optional<std::string> again = shown(object.get(id));
-                if (!written.ok())
-                    report.insert(where + " set back: error " + std::to_string(written.errorCode()));
-                else if (again != was)
-                    report.insert(where + " set back: " + *was + " -> " + again.value_or("?"));
+                const Value back = object.set(id, before);
+                if (boundToNothing(found)) {
+                    EXPECT_TRUE(back.ok() ? sameReading(shown(object.get(id)), was) : isModuleCode(back.errorCode()))
+                        << at << ", bound to nothing, changes when given back " << *was;
+                } else if (!(rule && rule->noWriteBack) && (!back.ok() || !sameReading(shown(object.get(id)), was)))
+                    fails(at + ": writing back " + *was + " gives " +
+                          shown(back.ok() ? object.get(id) : back).value_or("?"));
+                for (size_t i = 0; compared && i < writes.size(); ++i) {
+                    const std::optional<std::string> prior = shown(object.get(id));
+                    const Value given = object.set(id, writes[i]);
+                    const std::optional<std::string> now = shown(object.get(id));
+                    const std::string wrote = shown(writes[i]).value_or("?");
+                    if (boundToNothing(found)) {
+                        EXPECT_TRUE(given.ok() ? sameReading(now, prior) : isModuleCode(given.errorCode()))
+                            << at << ", bound to nothing, changes with " << wrote << ": " << now.value_or("?");
+                        continue;
+                    }
+                    tried = true;
+                    if (!given.ok()) {
+                        if (!(rule && rule->unseen)) fails(at + " refuses " + wrote + ": " + given.error()->what());
+                    } else if (sameReading(now, shown(rule && !rule->reads.empty() ? rule->reads[i] : writes[i]))) {
+                        seen[i] = true;
+                    } else if (!sameReading(now, prior)) {
+                        fails(at + " reads " + now.value_or("?") + " after " + wrote +
+                              " (before: " + prior.value_or("?") + ")");
+                    }
+                }
                 for (const Value& candidate : valuesFor(world, property.mot)) {
                     const Value given = object.set(id, candidate);
                     // A value that names something is resolved by the host, which knows no "sweep".
                     const bool unknownName = given.errorCode() == static_cast<uint32_t>(Fault::UnknownName);
                     EXPECT_TRUE(given.ok() || isModuleCode(given.errorCode()) || unknownName)
-                        << where << ": " << given.errorCode();
-                    accepted |= given.ok();
-                    changed |= given.ok() && shown(object.get(id)) != was;
+                        << at << ": " << given.errorCode();
                 }
             }
-            if (scalar && !changed) report.insert(where + (accepted ? " set: no effect" : " set: all refused"));
+            if (!tried) continue;
+            const bool all = std::ranges::all_of(seen, std::identity());
+            if (rule && rule->unseen && all) shownUnseen.insert(rule->member);
+            for (size_t i = 0; i < writes.size(); ++i) {
+                if (!seen[i] && !(rule && rule->unseen))
+                    fails(where + ": no object shows " + shown(writes[i]).value_or("?") + " written to it");
+            }
         }
     }
-    // What a setter takes without a change that shows, or refuses to take back: reviewed by hand, not asserted.
-    for (const auto& line : report) RecordProperty(line, "");
+    EXPECT_THAT(shownUnseen, testing::IsEmpty()) << "members that the table says no object shows";
+    // Open faults of the models, that the table names.
+    for (const std::string& fault : faults) RecordProperty(fault, "");
 }
 
 TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
