@@ -1,6 +1,7 @@
 // tests/engine/concurrency_test.cpp: a writer, two readers, the layout and the spelling checker on one document.
 //
-// It is short, unless ZO_STRESS_SECONDS asks it to go on: ZO_STRESS_SECONDS=60 build/tsan/tests/test_engine.
+// It is short, unless ZO_STRESS_SECONDS asks it to go on; the ThreadSanitizer build runs it for a minute as the test
+// engine_for_a_minute.
 #include <chrono>
 #include <latch>
 #include <random>

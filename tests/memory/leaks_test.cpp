@@ -39,14 +39,15 @@ size_t entriesOf(const char* folder) {
 
 TEST(Rounds, AThousandLeakNothing) {
     const auto held = [] {
-        return std::tuple(test::liveAllocations(), services().allocator.liveBlocks(), entriesOf("/proc/self/fd"));
+        return std::tuple(test::liveAllocations(), services().allocator.liveBlocks(), entriesOf("/proc/self/fd"),
+                          entriesOf("/proc/self/task"));
     };
     // The first starts the host's services, which stay.
     attachUseAndDetach(0);
     const auto before = held();
     for (int round = 1; round <= 1000; ++round) attachUseAndDetach(round);
     const auto after = held();
-    EXPECT_EQ(after, before) << "allocations, blocks of the host, open files";
+    EXPECT_EQ(after, before) << "allocations, blocks of the host, open files, threads";
 }
 
 }  // namespace
