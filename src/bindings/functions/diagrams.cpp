@@ -128,7 +128,7 @@ constexpr std::array kImageElement{
     Methode<piImageElement, kObjetImage, kForme, kReel, kReel>(),
     Methode<piImageElement, kObjetImage, kForme, kReel, kReel, kReel>(),
 };
-constexpr std::array kImporte{Surcharge<piCreeFormesDepuisImage, kForme, kTexteSysteme>()};
+constexpr std::array kImporte{Surcharge<pclImporteImage, kForme, kTexteSysteme>()};
 constexpr std::array kGroupe{Methode<GroupeElements, kBooleen, kDiagramme>()};
 constexpr std::array kDegroupe{
     Methode<bDegroupeElement, kBooleen, kDiagramme>(),

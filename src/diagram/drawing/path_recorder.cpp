@@ -82,7 +82,7 @@ Ref<CDiagForme> CPeintreEnregistreur::pclAssembleFormes() {
     return groupe;
 }
 
-Ref<CDiagForme> piCreeFormesDepuisImage(std::u16string_view source, CXError& erreur) {
+Ref<CDiagForme> pclImporteImage(std::u16string_view source, CXError& erreur) {
     const Ref<IImagePNT> image = piCreeImage(nullptr, &erreur);
     if (!image || !image->vbChargeFichier(source, &erreur)) return nullptr;
 

@@ -45,6 +45,6 @@ private:
 
 /// The outlines of a vector picture file as one shape or a group. Nothing, with the error set, when the file cannot be
 /// loaded; nothing without an error when it has no outlines.
-Ref<CDiagForme> piCreeFormesDepuisImage(std::u16string_view source, CXError& erreur);
+Ref<CDiagForme> pclImporteImage(std::u16string_view source, CXError& erreur);
 
 }  // namespace zo

@@ -74,7 +74,7 @@ TEST(PathRecorder, ImportsAVectorFile) {
     writeFile(folder / "pixels.png", std::string(png.begin(), png.end()));
 
     CXError error;
-    const Ref<CDiagForme> flag = piCreeFormesDepuisImage((folder / "flag.svg").u16string(), error);
+    const Ref<CDiagForme> flag = pclImporteImage((folder / "flag.svg").u16string(), error);
     ASSERT_TRUE(flag && flag->vpclCommeGroupe());
     EXPECT_EQ(flag->BoiteStockee(), (CRectF{0, 0, 100, 50}));
     const auto halves = drawn(*flag)->all("path");
@@ -82,9 +82,9 @@ TEST(PathRecorder, ImportsAVectorFile) {
     EXPECT_EQ(halves[1].fill->couleur, kBlue);
     EXPECT_EQ(ArrondiRectangle(halves[1].box), (CRectangle2D{50, 0, 50, 50}));
 
-    EXPECT_FALSE(piCreeFormesDepuisImage((folder / "pixels.png").u16string(), error));
+    EXPECT_FALSE(pclImporteImage((folder / "pixels.png").u16string(), error));
     EXPECT_FALSE(error.bEnErreur());
-    EXPECT_FALSE(piCreeFormesDepuisImage((folder / "missing.svg").u16string(), error));
+    EXPECT_FALSE(pclImporteImage((folder / "missing.svg").u16string(), error));
     EXPECT_TRUE(error.bEnErreur());
 }
 
