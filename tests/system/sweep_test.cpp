@@ -112,7 +112,13 @@ public:
             const Value added = chart.get(ids::diagram::kElements).add(shape);
             EXPECT_TRUE(added.ok()) << static_cast<int>(type);
         }
-        gather({{chart, "diagram"}, {editor.editor().piGetSelection().get(), "selection"}});
+        // An anchor point of a shape's own, which the walk does not reach: those of the link ends, made as the walk
+        // reads them, belong to no element, and so take no distance from its corner.
+        const Value anchor = library().create(DiagPointDAttache);
+        chart.get(ids::diagram::kElements).at(0).get(ids::shape::kAnchors).get(ids::anchor::kItems).add(anchor).check();
+        gather({{chart, "diagram"},
+                {editor.editor().piGetSelection().get(), "selection"},
+                {anchor, "diagram.780[0].763.853[0]"}});
 
         for (size_t i = 0; i < library().types().size(); ++i)
             made_.emplace(library().types()[i], library().create(static_cast<ETypeModele>(i)));
@@ -451,26 +457,26 @@ const std::vector<Documented>& documented() {
         {.member = "diagExtrémité.848",
          .unseen = true,
          .noWriteBack = true,
-         .why = "the sweep's link ends are attached to shapes, which refuse a position"},
+         .why = "reading an end's anchor point, as the walk does, makes one for it; an end that holds one refuses a "
+                "position"},
         {.member = "diagExtrémité.849",
          .unseen = true,
          .noWriteBack = true,
-         .why = "the sweep's link ends are attached to shapes, which refuse a position"},
+         .why = "reading an end's anchor point, as the walk does, makes one for it; an end that holds one refuses a "
+                "position"},
         {.member = "diagSélection.797",
-         .fault = true,
-         .why = "the common width reads another value than the one given to every selected element"},
+         .writes = {12.5, 7.25},
+         .reads = {32.696, 27.485},
+         .why = "the sweep's selection holds a free link, whose box is its ends' span and 13 units of room for its "
+                "border and arrows on each side: a width stretches the span, 30 × 12.5 / 56 + 26"},
         {.member = "diagSélection.798",
-         .fault = true,
-         .why = "the common height reads another value than the one given to every selected element"},
+         .writes = {12.5, 7.25},
+         .reads = {30.738, 27.118},
+         .why = "the sweep's selection holds a free link, whose box is its ends' span and 13 units of room for its "
+                "border and arrows on each side: a height stretches the span, 15.873 × 12.5 / 41.873 + 26"},
         {.member = "diagSélection.808",
-         .fault = true,
-         .why = "a rotation given to the selection does not show in its common rotation"},
-        {.member = "diagPointDAttache.837",
-         .fault = true,
-         .why = "the position of a link end's anchor point does not change"},
-        {.member = "diagPointDAttache.838",
-         .fault = true,
-         .why = "the position of a link end's anchor point does not change"},
+         .unseen = true,
+         .why = "the sweep's selection holds a link, which is never rotated: its rotation reads 0"},
     };
     return table;
 }
