@@ -339,8 +339,6 @@ struct Documented {
     bool unseen = false;
     /// Writing back what it reads does not give the same reading.
     bool noWriteBack = false;
-    /// An open fault of the model: recorded, not asserted.
-    bool fault = false;
     std::string_view why;
 };
 
@@ -507,7 +505,6 @@ bool boundToNothing(const World::Found& found) {
 
 TEST(Sweep, ReadsAndWritesEveryPropertyOfBoundObjects) {
     const test::TemporaryFolder folder;
-    std::set<std::string> faults;
     std::set<std::string_view> shownUnseen;
     for (const STDescripteurType* type : library().types()) {
         if (!type->nbProprietes) continue;
@@ -524,11 +521,7 @@ TEST(Sweep, ReadsAndWritesEveryPropertyOfBoundObjects) {
             const bool compared = readable && writable && !writes.empty();
             std::vector<bool> seen(writes.size());
             bool tried = false;
-            // Records a fault of the table's, or reports one of the sweep's.
-            const auto fails = [&](const std::string& what) {
-                if (rule && rule->fault) return void(faults.insert(what));
-                ADD_FAILURE() << what;
-            };
+            const auto fails = [](const std::string& what) { ADD_FAILURE() << what; };
             for (const auto& found : objects) {
                 const Value& object = found.object;
                 const std::string at = where + " of " + found.path;
@@ -583,8 +576,6 @@ TEST(Sweep, ReadsAndWritesEveryPropertyOfBoundObjects) {
         }
     }
     EXPECT_THAT(shownUnseen, testing::IsEmpty()) << "members that the table says no object shows";
-    // Open faults of the models, that the table names.
-    for (const std::string& fault : faults) RecordProperty(fault, "");
 }
 
 TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
