@@ -1,3 +1,4 @@
+// platform/memory.cpp: advice to the system about memory.
 #include "platform/memory.h"
 
 #include <sys/mman.h>

@@ -1,3 +1,4 @@
+// diagram/commands/command.cpp: a change of a diagram that can be undone, and the scope that makes one step of several.
 #include "diagram/commands/command.h"
 
 #include "diagram/model/model_editor.h"

@@ -1,3 +1,4 @@
+// diagram/commands/element_state.cpp: the one command behind every setter: a snapshot of an element, and its change.
 #include "diagram/commands/element_state.h"
 
 #include "diagram/model/element.h"

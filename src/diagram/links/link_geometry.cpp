@@ -1,3 +1,4 @@
+// diagram/links/link_geometry.cpp: lets an undo put links back exactly as they were.
 #include "diagram/links/link_geometry.h"
 
 #include "diagram/geometry/boxes.h"

@@ -1,3 +1,4 @@
+// diagram/model/archive.cpp: the stream, with its direction, through which one routine writes and reads each record.
 #include "diagram/model/archive.h"
 
 #include "runtime/errors/error.h"

@@ -1,3 +1,4 @@
+// diagram/model/corner_index.cpp: where the top-left corners of a changing set of boxes lie.
 #include "diagram/model/corner_index.h"
 
 #include "diagram/geometry/boxes.h"

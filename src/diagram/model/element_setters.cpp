@@ -1,3 +1,4 @@
+// diagram/model/element_setters.cpp: the changes that the language makes to an element, each one undo step.
 #include "diagram/model/element_setters.h"
 
 #include <algorithm>

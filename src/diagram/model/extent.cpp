@@ -1,3 +1,4 @@
+// diagram/model/extent.cpp: the union of a changing set of boxes.
 #include "diagram/model/extent.h"
 
 #include <cmath>

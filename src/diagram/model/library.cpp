@@ -1,3 +1,4 @@
+// diagram/model/library.cpp: a named set of model elements, which the user drags into a diagram.
 #include "diagram/model/library.h"
 
 #include "diagram/model/archive.h"

@@ -1,3 +1,4 @@
+// diagram/model/lookup.cpp: finds the top-level elements of a diagram by their text or their place.
 #include "diagram/model/lookup.h"
 
 #include "abi/host_locale.h"

@@ -1,3 +1,4 @@
+// diagram/model/page_format.cpp: the size of the pages on which a diagram is laid out and printed.
 #include "diagram/model/page_format.h"
 
 #include "diagram/model/diagram.h"

@@ -1,3 +1,4 @@
+// diagram/model/selection.cpp: an ordered set of elements: the editor's, a command's or the clipboard's.
 #include "diagram/model/selection.h"
 
 #include "diagram/model/group.h"
