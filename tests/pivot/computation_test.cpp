@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "runtime/time/date_time.h"
 #include "tests/pivot/pivot_fixture.h"
+#include "tests/support/replaced_component.h"
 
 namespace zo::test {
 namespace {
@@ -97,13 +98,20 @@ TEST_F(PivotTest, EveryKeyFindsItsFactsThroughAQuery) {
 
 TEST_F(PivotTest, NamesThatNeedItAreQuotedEverywhere) {
     run(R"(CREATE TABLE "order" ("a b" TEXT, "x"" AS y" INTEGER); INSERT INTO "order" VALUES ('one', 1), ('two', 2), ('3', 3))");
-    auto pivot = control();
-    pivot.addRow(*pivot.field(u"order.a b.x\" AS y\tsales.billed..billed"));
-    pivot.addColumn(*pivot.field(u"order.a b.x\" AS y\tsales.shop..shop"));
-    pivot.addMeasure(u"amount", EAgregation::Somme);
-    EXPECT_EQ(computed(pivot),
-              groupBy(R"(b."a b")", R"(s."a b")", "total(amount)",
-                      R"(sales JOIN "order" b ON b."x"" AS y" = billed JOIN "order" s ON s."x"" AS y" = shop)"));
+    for (const bool bHostNames : {true, false}) {
+        // Without the host's word on names, a name that is not plain is quoted all the same.
+        std::optional<ReplacedComponent<ISqlAnalyse>> absent;
+        if (!bHostNames) absent.emplace(nullptr);
+        auto pivot = control();
+        pivot.addRow(*pivot.field(u"order.a b.x\" AS y\tsales.billed..billed"));
+        pivot.addColumn(*pivot.field(u"order.a b.x\" AS y\tsales.shop..shop"));
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        EXPECT_THAT(sVersUTF8(queryOf(pivot)), HasSubstr(R"(."a b")")) << bHostNames;
+        EXPECT_EQ(computed(pivot),
+                  groupBy(R"(b."a b")", R"(s."a b")", "total(amount)",
+                          R"(sales JOIN "order" b ON b."x"" AS y" = billed JOIN "order" s ON s."x"" AS y" = shop)"))
+            << bHostNames;
+    }
 }
 
 TEST_F(PivotTest, BoundsRestrictTheBrowsedFieldAndTheOthers) {
@@ -118,6 +126,16 @@ TEST_F(PivotTest, BoundsRestrictTheBrowsedFieldAndTheOthers) {
     EXPECT_EQ(computed(pivot), groupBy("shop", kYear, "total(amount)",
                                        "sales WHERE day BETWEEN '2022-11-20' AND '2024-02' AND billed < 3"));
     EXPECT_EQ(pivot.model().nAnneeDateMin(), 2022);
+
+    // A quote in a bound ends nothing: the bound stays one literal.
+    auto hostile = shopsByYear();
+    const auto billed = hostile.field(kBilled);
+    hostile.addFilter(*billed);
+    billed->pGetObjet().pclDescription()->borneInferieure = CValeurVM::Texte(u"x' OR 1=1 --");
+    // A bound of its own makes the day the browse field, so that the customer's goes into the query.
+    hostile.field(u"sales.day.")->pGetObjet().pclDescription()->borneInferieure = CValeurVM::Texte(u"2000");
+    EXPECT_THAT(sVersUTF8(queryOf(hostile)), HasSubstr(R"(name>='x\' OR 1=1 --')"));
+    EXPECT_EQ(computed(hostile), groupBy("shop", kYear, "total(amount)", "sales WHERE billed = 3"));
 
     auto view = control(u"sales_view");
     view.addRow(*view.field(u"sales_view.shop."));

@@ -17,10 +17,23 @@ std::u16string sAlias(std::u16string_view nom, ptrdiff_t rang) {
     return rang == 0 ? std::u16string(nom) : sFormate(u"ALIAS_%s_%d", nom, static_cast<int32_t>(rang));
 }
 
+/// Letters, digits and "_", not led by a digit: such a name cannot change what the statement says.
+bool bNomSimple(std::u16string_view nom) {
+    const auto bLettre = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'; };
+    return !nom.empty() && bLettre(nom.front()) &&
+           std::ranges::all_of(nom, [&](char16_t c) { return bLettre(c) || (c >= u'0' && c <= u'9'); });
+}
+
+/// A number that the host writes as something else than a number goes in quotes like a text.
+bool bTexteNumerique(std::u16string_view texte) {
+    return !texte.empty() && texte.find_first_not_of(u"0123456789+-.eE") == texte.npos;
+}
+
 std::u16string sLitteral(const CValeurVM& valeur) {
     const std::u16string texte(valeur.sEnChaine());
-    return bEstNombre(valeur) ? texte
-                              : u'\'' + sRemplaceTout(sRemplaceTout(texte, u"\\", u"\\\\"), u"'", u"\\'") + u'\'';
+    return bEstNombre(valeur) && bTexteNumerique(texte)
+               ? texte
+               : u'\'' + sRemplaceTout(sRemplaceTout(texte, u"\\", u"\\\\"), u"'", u"\\'") + u'\'';
 }
 
 /// An empty text in a link means "no record", and must not join to a record whose key is empty.
@@ -37,8 +50,17 @@ std::u16string sChemin(const CChampTCD& champ) {
 
 CGuillemetsSQL::CGuillemetsSQL() : m_analyse(piComposant<ISqlAnalyse>()) {}
 
+// Whatever the host answers, a name that is not simple is quoted: names come from stored definitions.
+bool CGuillemetsSQL::bExige(std::u16string_view nom, EGenreNomSql genre) const {
+    return !bNomSimple(nom) || (m_analyse && m_analyse->vbExigeGuillemets(nom, genre));
+}
+
 std::u16string CGuillemetsSQL::sQuote(std::u16string_view nom, EGenreNomSql genre) const {
-    if (!m_analyse || !m_analyse->vbExigeGuillemets(nom, genre)) return std::u16string(nom);
+    constexpr std::u16string_view kAs = u" AS ";
+    const size_t as = nom.find(kAs);
+    const bool bQuote = as == nom.npos ? bExige(nom, genre)
+                                       : bExige(nom.substr(0, as), genre) || bExige(nom.substr(as + kAs.size()), genre);
+    if (!bQuote) return std::u16string(nom);
     return u'"' + sRemplaceTout(nom, u"\"", u"\"\"") + u'"';
 }
 

@@ -9,7 +9,7 @@
 
 namespace zo {
 
-/// Quotes a name when the host says that it must be, doubling the quotes in it.
+/// Quotes a name when the host says that it must be, or when it is not simple, doubling the quotes in it.
 class CGuillemetsSQL {
 public:
     CGuillemetsSQL();
@@ -17,6 +17,7 @@ public:
     std::u16string pszQuoteColonne(std::u16string_view nom) const { return sQuote(nom, EGenreNomSql::Colonne); }
 
 private:
+    bool bExige(std::u16string_view nom, EGenreNomSql genre) const;
     std::u16string sQuote(std::u16string_view nom, EGenreNomSql genre) const;
 
     Ref<ISqlAnalyse> m_analyse;
