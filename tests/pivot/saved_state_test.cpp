@@ -138,6 +138,44 @@ TEST_F(SavedPivot, ADefinitionTravelsAloneWithItsMembers) {
     EXPECT_EQ(computed(fresh), cellsOf(*original.layOut(kTotals)));
 }
 
+TEST_F(SavedPivot, EachRecordTakesTheVersionsItKnows) {
+    const auto patched = [](std::span<const uint8_t> bytes, size_t offset, uint32_t version) {
+        CFluxMemoire stream(bytes);
+        stream.Positionne(offset);
+        stream.EcritEntier(version);
+        return std::vector<uint8_t>(stream.GetOctets().begin(), stream.GetOctets().end());
+    };
+    for (const auto& [version, loads] : {std::pair{1u, false}, {2u, true}, {101u, true}, {102u, false}}) {
+        auto pivot = nested();
+        // Version 1 has no flags, so the rest of this state cannot be read as one.
+        EXPECT_EQ(load(pivot, patched(state, 4, version)), loads) << version;
+        if (!loads) {
+            EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIllisible) << version;
+        }
+    }
+
+    CXBuffer alone, withMembers;
+    original.definition().Enregistre(alone);
+    original.model().EnregistreDefinition(original.definition(), withMembers);
+    for (const auto& [version, loads] : {std::pair{1899u, false}, {1999u, true}, {2000u, false}}) {
+        auto fresh = nested();
+        EXPECT_EQ(fresh.model().bChargeDefinition(patched(withMembers, 0, version), fresh.definition()), loads)
+            << version;
+    }
+
+    // The member table follows the definition. Entries of version 20 meant something else; its field states apply.
+    for (const auto& [version, entries] : {std::pair{20u, 0u}, {21u, 1u}, {120u, 1u}}) {
+        auto fresh = nested();
+        ASSERT_TRUE(fresh.model().bChargeDefinition(patched(withMembers, alone.size(), version), fresh.definition()));
+        const CDefinitionTCD& definition = fresh.definition().pGetObjet();
+        EXPECT_EQ(definition.membres.size(), entries) << version;
+        ASSERT_TRUE(definition.Lignes()[1]->etat) << version;
+        EXPECT_EQ(definition.Lignes()[1]->etat->replies.size(), 1u) << version;
+    }
+    auto fresh = nested();
+    EXPECT_FALSE(fresh.model().bChargeDefinition(patched(withMembers, alone.size(), 121), fresh.definition()));
+}
+
 TEST(OldPivotRecords, AMeasureKeepsWhatItsVersionHad) {
     for (const auto& [version, caption, kind] : {std::tuple{0u, u"caption", EAgregation::Somme},
                                                  {100, u"caption", EAgregation::Maximum},
