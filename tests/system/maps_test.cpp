@@ -196,7 +196,7 @@ TEST(Marker, TakesItsPictureFromEveryKindOfValue) {
     EXPECT_EQ(object.get(marker::kPicture).object(), supplier->supplied->vpiElement());
 
     for (const Value& refused : {Value::buffer(std::span(png).first(20)), library().create(ETypeModele::Toast),
-                                 Value(CValeurVM::Objet(nullptr))}) {
+                                 Library::createForeign(kDescripteurImage), Value(CValeurVM::Objet(nullptr))}) {
         object.set(marker::kPicture, "old.png").check();
         EXPECT_EQ(object.set(marker::kPicture, refused).errorCode(), 700115u);
         EXPECT_EQ(object.get(marker::kPicture).utf8(), "");
@@ -304,6 +304,22 @@ TEST(Overlay, TheControlReadsInRangeWhatTheLanguageStored) {
     EXPECT_EQ(checkOf(*circle.model<IFormeCarte>()), 0u) << "without a VM there is no centre to set";
     circle.get(723).model<IGeoPosition>()->vSetLongitude(200);
     EXPECT_EQ(checkOf(*circle.model<IFormeCarte>()), 700110u);
+}
+
+TEST(Overlay, TheLanguageReadsACopyOfThePicture) {
+    constexpr uint32_t kPicture = 739;
+    const Value image = library().create(ETypeModele::CarteImage);
+    CImage named;
+    named.SetNom(u"tile.png");
+    image.set(kPicture, CValeurVM::Objet(Cree<CImage>(named).get(), ETypeVM::Image)).check();
+
+    const Value first = image.get(kPicture), second = image.get(kPicture);
+    CImage* copy = first.scalar().pObjet<CImage>();
+    ASSERT_TRUE(copy && second.scalar().pObjet<CImage>());
+    EXPECT_NE(copy, second.scalar().pObjet<CImage>());
+    EXPECT_EQ(copy->sGetNom(), u"tile.png");
+    copy->SetNom(u"changed.png");
+    EXPECT_EQ(image.model<IFormeCarte>()->vpiCommeImage()->vGetImage().sGetNom(), u"tile.png");
 }
 
 TEST(ImageMarker, ChecksItsKindAndClonesItsColours) {

@@ -12,6 +12,28 @@ namespace {
 enum : uint32_t { kDuration = 682, kNumberA, kNumberB, kPercentage = 687, kArray };
 enum : uint32_t { kButtonText = 691, kAction, kArrayNumber = 694, kButtons };
 
+TEST(Toast, StartsWithItsDefaults) {
+    constexpr uint32_t kFlagA = 686;
+    const Value toast = library().create(ETypeModele::Toast);
+    const auto model = toast.model<IToast>();
+    EXPECT_EQ(std::u16string(model->vpszGetTexte1()) + model->vpszGetTexte2(), u"");
+    EXPECT_EQ(model->veGetModeDuree(), EDureeToast::Predefinie0);
+    EXPECT_EQ(model->vnGetDuree(), 0u);
+    EXPECT_EQ(model->vnGetNombreA(), 2u);
+    EXPECT_EQ(model->vnGetNombreB(), 1u);
+    EXPECT_EQ(model->vnGetNombreC(), -1);
+    EXPECT_EQ(model->vnGetDrapeauA(), 1);
+    EXPECT_EQ(model->vnGetPourcentage(), 0u);
+    EXPECT_TRUE(model->vbGetDrapeauB());
+    EXPECT_EQ(model->vnCompteBoutons(), 0u);
+    EXPECT_EQ(model->vnGetNombreDuTableau(), 1u);
+    EXPECT_FALSE(model->vpiGetBouton(0));
+
+    toast.set(kFlagA, false).check();
+    EXPECT_EQ(model->vnGetDrapeauA(), 0);
+    EXPECT_FALSE(toast.get(kFlagA).boolean());
+}
+
 TEST(Toast, ARefusedValueChangesNothing) {
     const Value toast = library().create(ETypeModele::Toast);
     const Value array = toast.get(kArray);

@@ -40,9 +40,9 @@ Ref<IMarqueurCarte> CMarqueurCarte::vpiClone(const STAppel& appel) const {
 
 void CMarqueurCarte::SetImage(const CValeurVM& valeur, const STAppel& appel) {
     m_champs.image = {};
-    if (bConvertitValeurImage(valeur, appel, m_champs.image) || !appel.vm) return;
-    CXString type;
-    appel.vm->sGetNomType(valeur.nMotType(), type);
+    if (bConvertitValeurImage(valeur, appel, m_champs.image)) return;
+    CXString type;  // Empty when there is no VM to name it.
+    if (appel.vm) appel.vm->sGetNomType(valeur.nMotType(), type);
     appel.erreur.SetErreur(EErreur::ImageAttendue, type);
 }
 

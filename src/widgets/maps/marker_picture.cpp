@@ -21,8 +21,10 @@ bool bChargeImage(const STAppel& appel, STImageMarqueur& sortie, const auto& cha
 bool bDepuisObjet(IElementVM* element, const STAppel& appel, STImageMarqueur& sortie) {
     const Ref<IBaseVM> objet = element ? element->vpiGetBase() : nullptr;
     if (!objet) return false;
-    if (const IImageVM* porteur = objet->vpiImage()) {
-        if (const auto image = porteur->vpiGetImage()) sortie.image = image->vpiCopie();
+    // An image object that holds no picture yet is no picture: its provider, when it has one, may still give one.
+    const IImageVM* porteur = objet->vpiImage();
+    if (const auto image = porteur ? porteur->vpiGetImage() : nullptr) {
+        sortie.image = image->vpiCopie();
         return true;
     }
     IFournisseurImage* fournisseur = objet->vpiFournisseurImage();
