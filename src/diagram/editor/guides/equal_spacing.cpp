@@ -2,9 +2,18 @@
 #include "diagram/editor/guides/equal_spacing.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace zo {
 namespace {
+
+/// Up to this many pairs of objects, the gaps are listed by length once for all the queries, provided that the
+/// table stays in proportion to what it holds: a row of 5,000 objects has some 12 million.
+constexpr uint64_t kPairesListees = uint64_t{1} << 24;
+constexpr int64_t kLongueurListee = int64_t{1} << 22;
+
+/// Where no gap of a length begins: a range that ends before it starts.
+constexpr int32_t kAucunDebut = INT32_MAX, kAucuneFin = INT32_MIN;
 
 std::vector<int32_t> BordsDistincts(std::vector<int32_t> bords) {
     std::ranges::sort(bords);
@@ -17,7 +26,13 @@ std::vector<int32_t> BordsDistincts(std::vector<int32_t> bords) {
 CGuideEspacement::CGuideEspacement(uint32_t genre, Enregistrements objets, int32_t portee)
     : CGuideAlignement(genre, type_guide::kBord, 0), m_bVertical(vbVertical()), m_nPortee(portee) {
     std::ranges::stable_sort(objets, {}, [this](const auto& objet) { return Axe(*objet).debut; });
-    for (auto& objet : objets) AjouteObjet(std::move(objet));
+    for (auto& objet : objets) {
+        m_debutsTravers.push_back(nDebutLong(objet->rectangle));
+        m_finsTravers.push_back(nFinLong(objet->rectangle));
+        AjouteObjet(std::move(objet));
+    }
+    std::ranges::sort(m_debutsTravers);
+    std::ranges::sort(m_finsTravers);
 }
 
 CGuideEspacement::STPlage CGuideEspacement::Axe(const CEnregistrementObjetGuide& objet) const {
@@ -40,48 +55,151 @@ int32_t CGuideEspacement::vnDistance(const CXRect& rectangle, uint32_t, uint32_t
 }
 
 void CGuideEspacement::RetientObjetsEnFace(const CXRect& rectangle) {
-    // Those that meet the rectangle across the axis, an edge being enough.
+    // Those that meet the rectangle across the axis, an edge being enough: they start no later than its end and end
+    // no sooner than its start, so that the same counts of starts and ends before its edges mean the same objects.
     const int32_t debut = nDebutLong(rectangle), fin = nFinLong(rectangle);
+    const std::pair cle{size_t(std::ranges::upper_bound(m_debutsTravers, fin) - m_debutsTravers.begin()),
+                        size_t(std::ranges::lower_bound(m_finsTravers, debut) - m_finsTravers.begin())};
+    if (cle == m_cleEnFace) return;
+    m_cleEnFace = cle;
     m_tampon.clear();
     for (const auto& objet : m_objets) {
         const CXRect& r = objet->rectangle;
-        const int32_t debutObjet = m_bVertical ? r.haut : r.gauche, finObjet = m_bVertical ? r.bas : r.droite;
-        if (debutObjet <= fin && debut <= finObjet) m_tampon.push_back(objet.get());
+        if (nDebutLong(r) <= fin && debut <= nFinLong(r)) m_tampon.push_back(objet.get());
     }
     if (m_tampon == m_enFace) return;
     std::swap(m_enFace, m_tampon);
+    IndexeObjetsEnFace();
+}
+
+void CGuideEspacement::IndexeObjetsEnFace() {
+    m_ecartsCherches.clear();
+    m_ecartsParLongueur.clear();
+    m_longueursPresentes.clear();
+    m_parFin.clear();
+    m_parDebut.clear();
+    m_membres.clear();
+    m_nEcartMax = 0;
+    if (m_enFace.empty()) {
+        m_debuts.clear();
+        m_fins.clear();
+        return;
+    }
     std::vector<int32_t> debuts, fins;
     for (const CEnregistrementObjetGuide* objet : m_enFace) {
         debuts.push_back(Axe(*objet).debut);
         fins.push_back(Axe(*objet).fin);
     }
-    m_debuts = BordsDistincts(std::move(debuts));
-    m_fins = BordsDistincts(std::move(fins));
-    m_ecartsCherches.clear();
+    m_debuts = BordsDistincts(debuts);
+    m_fins = BordsDistincts(fins);
+    m_nEcartMax = std::max<int64_t>(0, int64_t{m_debuts.back()} - m_fins.front());
+
+    // By end and by start, each in the order of the axis among those at the same place.
+    std::vector<uint32_t> ordre(m_enFace.size());
+    std::iota(ordre.begin(), ordre.end(), 0u);
+    std::ranges::stable_sort(ordre, {}, [&](uint32_t i) { return fins[i]; });
+    for (const uint32_t i : ordre)
+        if (m_parFin.empty() || m_parFin.back().fin != fins[i]) m_parFin.push_back({fins[i], i});
+    std::iota(ordre.begin(), ordre.end(), 0u);
+    std::ranges::stable_sort(ordre, {}, [&](uint32_t i) { return debuts[i]; });
+    for (const uint32_t i : ordre) {
+        if (m_parDebut.empty() || m_parDebut.back().debut != debuts[i])
+            m_parDebut.push_back({debuts[i], uint32_t(m_membres.size()), 0, fins[i], 0});
+        STDebut& groupe = m_parDebut.back();
+        ++groupe.nombre;
+        groupe.finMin = std::min(groupe.finMin, fins[i]);
+        m_membres.push_back(i);
+    }
+    int32_t finMin = INT32_MAX;
+    for (auto groupe = m_parDebut.rbegin(); groupe != m_parDebut.rend(); ++groupe)
+        groupe->finMinSuivants = finMin = std::min(finMin, groupe->finMin);
+
+    // Every gap runs from an end to a later start.
+    uint64_t paires = 0;
+    for (const int32_t fin : m_fins) paires += uint64_t(m_debuts.end() - std::ranges::upper_bound(m_debuts, fin));
+    if (paires == 0 || paires > kPairesListees || m_nEcartMax >= kLongueurListee ||
+        m_nEcartMax > 16 * int64_t(paires) + 65536)
+        return;
+    m_ecartsParLongueur.assign(size_t(m_nEcartMax) + 1, {kAucunDebut, kAucuneFin});
+    m_longueursPresentes.assign(size_t(m_nEcartMax) / 64 + 1, 0);
+    for (const int32_t fin : m_fins) {
+        // The ends come in order, so that the first one written for a length is its first and the last its last.
+        for (auto debut = std::ranges::upper_bound(m_debuts, fin); debut != m_debuts.end(); ++debut) {
+            const auto longueur = size_t(int64_t{*debut} - fin);
+            STPlage& plage = m_ecartsParLongueur[longueur];
+            if (plage.debut > plage.fin) plage.debut = fin;
+            plage.fin = fin;
+            m_longueursPresentes[longueur / 64] |= uint64_t{1} << (longueur % 64);
+        }
+    }
 }
 
 std::optional<CGuideEspacement::STCandidat> CGuideEspacement::pclMeilleurCandidat(STPlage rectangle, int32_t distance,
                                                                                   uint32_t bords) {
-    std::optional<STCandidat> meilleur;
-    const auto considere = [&](int64_t ecart, uint32_t genre, const CEnregistrementObjetGuide* voisin) {
-        if (ecart <= 0 || ecart > INT32_MAX || (meilleur && ecart >= meilleur->ecart)) return;
-        const STCandidat candidat{static_cast<int32_t>(ecart), genre, voisin};
-        if (bRepeteUnEcart(candidat)) meilleur = candidat;
+    // Of the same gap, the first in the order of the neighbours along the axis, then of the distance's sign and of
+    // the side.
+    if (m_enFace.empty()) return std::nullopt;
+    std::optional<STClasse> meilleur;
+    const auto retient = [&](std::optional<STClasse> candidat, uint32_t rang) {
+        if (!candidat) return;
+        candidat->ordre += rang;
+        if (!meilleur || candidat->Cle() < meilleur->Cle()) meilleur = candidat;
     };
-    const uint32_t apres = vbVertical() ? bord_guide::kDroite : bord_guide::kBas;
-    const uint32_t avant = vbVertical() ? bord_guide::kGauche : bord_guide::kHaut;
-    for (const CEnregistrementObjetGuide* voisin : m_enFace) {
-        const STPlage objet = Axe(*voisin);
-        for (const int64_t decalage : {int64_t{distance}, -int64_t{distance}}) {
-            // The rectangle's start follows the neighbour, or its end precedes it.
-            if (bords & nBordDebut()) considere(rectangle.debut + decalage - objet.fin, apres, voisin);
-            if (bords & nBordFin()) considere(objet.debut - (rectangle.fin + decalage), avant, voisin);
+    const auto borne = [&] { return meilleur ? int64_t{meilleur->candidat.ecart} : int64_t{INT32_MAX}; };
+    for (uint32_t signe = 0; signe < (distance ? 2u : 1u); ++signe) {
+        const int64_t decalage = signe ? -int64_t{distance} : int64_t{distance};
+        // The rectangle's start follows the neighbour, or its end precedes it.
+        if (bords & nBordDebut()) retient(Apres(rectangle.debut + decalage, borne()), 2 * signe);
+        if (bords & nBordFin()) retient(Avant(rectangle.fin + decalage, borne()), 2 * signe);
+    }
+    if (!meilleur) return std::nullopt;
+    return meilleur->candidat;
+}
+
+std::optional<CGuideEspacement::STClasse> CGuideEspacement::Apres(int64_t debut, int64_t borne) {
+    // Following a nearer neighbour means a shorter gap. One that ends first of all has no gap before it.
+    const uint32_t apres = m_bVertical ? bord_guide::kDroite : bord_guide::kBas;
+    for (auto voisin = std::ranges::lower_bound(m_parFin, debut, {}, &STFin::fin); voisin != m_parFin.begin();) {
+        --voisin;
+        const int64_t ecart = debut - voisin->fin;
+        if (ecart > borne || ecart > m_nEcartMax || voisin->fin <= m_fins.front()) break;
+        // The rectangle follows it when a gap of that length begins before it ends.
+        const std::optional<STPlage> debuts = DebutsDesEcarts(static_cast<int32_t>(ecart));
+        if (debuts && debuts->debut < voisin->fin)
+            return STClasse{{static_cast<int32_t>(ecart), apres, m_enFace[voisin->premier]}, voisin->premier, 0};
+    }
+    return std::nullopt;
+}
+
+std::optional<CGuideEspacement::STClasse> CGuideEspacement::Avant(int64_t fin, int64_t borne) {
+    // Preceding a nearer neighbour means a shorter gap; a gap of that length must begin once the neighbour has ended,
+    // so that it cannot be longer than what lies after the neighbour.
+    const uint32_t avant = m_bVertical ? bord_guide::kGauche : bord_guide::kHaut;
+    const int64_t dernier = m_debuts.back();
+    for (auto groupe = std::ranges::upper_bound(m_parDebut, fin, {}, &STDebut::debut); groupe != m_parDebut.end();
+         ++groupe) {
+        const int64_t ecart = groupe->debut - fin;
+        if (ecart > borne || ecart > m_nEcartMax || groupe->finMinSuivants + ecart > dernier) break;
+        if (groupe->finMin + ecart > dernier) continue;
+        const std::optional<STPlage> debuts = DebutsDesEcarts(static_cast<int32_t>(ecart));
+        if (!debuts || debuts->fin < groupe->finMin) continue;
+        for (uint32_t k = groupe->premier; k < groupe->premier + groupe->nombre; ++k) {
+            const uint32_t indice = m_membres[k];
+            if (Axe(*m_enFace[indice]).fin <= debuts->fin)
+                return STClasse{{static_cast<int32_t>(ecart), avant, m_enFace[indice]}, indice, 1};
         }
     }
-    return meilleur;
+    return std::nullopt;
 }
 
 std::optional<CGuideEspacement::STPlage> CGuideEspacement::DebutsDesEcarts(int32_t ecart) {
+    if (ecart <= 0 || ecart > m_nEcartMax) return std::nullopt;
+    if (!m_ecartsParLongueur.empty()) {
+        if (!(m_longueursPresentes[size_t(ecart) / 64] >> (size_t(ecart) % 64) & 1)) return std::nullopt;
+        const STPlage& plage = m_ecartsParLongueur[size_t(ecart)];
+        if (plage.debut > plage.fin) return std::nullopt;
+        return plage;
+    }
     const auto [entree, bNouvelle] = m_ecartsCherches.try_emplace(ecart);
     std::optional<STPlage>& trouves = entree->second;
     if (!bNouvelle) return trouves;
@@ -96,27 +214,20 @@ std::optional<CGuideEspacement::STPlage> CGuideEspacement::DebutsDesEcarts(int32
     return trouves;
 }
 
-bool CGuideEspacement::bRepeteUnEcart(const STCandidat& candidat) {
-    // A rectangle prolongs a row: it follows an object that ends after a gap of that length begins, and precedes any
-    // other.
-    const int32_t fin = Axe(*candidat.voisin).fin;
-    // Such a gap ends at some object's start; one that begins at the object's end or later cannot end before the last.
-    if (!bApres(candidat.genre) && int64_t{fin} + candidat.ecart > m_debuts.back()) return false;
-    const std::optional<STPlage> debuts = DebutsDesEcarts(candidat.ecart);
-    return debuts && (bApres(candidat.genre) ? debuts->debut < fin : debuts->fin >= fin);
-}
-
 Ref<CGuideAlignement> CGuideEspacement::vpclResultat() {
     if (!m_trouve) return nullptr;
     const auto& [ecart, genre, voisin] = *m_trouve;
     const STPlage objet = Axe(*voisin);
     const int32_t cible = bApres(genre) ? nSomme(objet.fin, ecart) : nSomme(objet.debut, -int64_t{ecart});
 
+    // Only the objects that end where a gap of that length begins can be the first of one.
     std::vector<CGuideEspacementTrouve::STEcart> ecarts;
+    const STPlage debuts = DebutsDesEcarts(ecart).value_or(STPlage{kAucunDebut, kAucuneFin});
     const auto debut = [this](const CEnregistrementObjetGuide* o) { return Axe(*o).debut; };
     for (const CEnregistrementObjetGuide* a : m_enFace) {
-        for (const CEnregistrementObjetGuide* b :
-             std::ranges::equal_range(m_enFace, int64_t{Axe(*a).fin} + ecart, {}, debut))
+        const int32_t fin = Axe(*a).fin;
+        if (fin < debuts.debut || fin > debuts.fin) continue;
+        for (const CEnregistrementObjetGuide* b : std::ranges::equal_range(m_enFace, int64_t{fin} + ecart, {}, debut))
             ecarts.push_back({RefEnregistrement(a), RefEnregistrement(b)});
     }
     return Cree<CGuideEspacementTrouve>(genre, cible, RefEnregistrement(voisin), ecart, std::move(ecarts));

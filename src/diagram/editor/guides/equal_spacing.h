@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "diagram/editor/guides/guide.h"
@@ -12,8 +13,10 @@ namespace zo {
 /// For one axis: kind `kHaut` on the y axis, `kGauche` on the x axis. It is never shown itself: its result is a
 /// `CGuideEspacementTrouve`.
 ///
-/// The gaps, whose number is the square of that of the objects, are never listed: only the few lengths that would put
-/// the rectangle within reach are looked up, and each answer is kept while the same objects face it.
+/// The gaps, whose number is the square of that of the objects, are never tried one by one against every object.
+/// While the same objects face the rectangle, they are indexed once: by their ends and their starts along the axis,
+/// and the gaps by length. A query then walks out from the rectangle, nearest neighbour first, and stops at the first
+/// neighbour that repeats a gap, at the longest gap that exists, or where nothing closer can be found.
 class CGuideEspacement final : public CGuideAlignement {
 public:
     /// A match further than `portee` is none.
@@ -23,7 +26,8 @@ public:
     void SetPortee(int32_t portee) { m_nPortee = portee; }
 
     bool vbEspacement() const override { return true; }
-    /// The type mask does not apply. Of several matches at the same distance, the one with the smallest gap.
+    /// The type mask does not apply. Of several matches at the same distance, the one with the smallest gap, then the
+    /// one whose neighbour comes first along the axis.
     int32_t vnDistance(const CXRect& rectangle, uint32_t types, uint32_t bords) override;
     void vAjuste(CXRect&, uint32_t) override {}
     /// What the last distance found, or none.
@@ -41,21 +45,63 @@ private:
     struct STPlage {
         int32_t debut, fin;
     };
+    /// A candidate with what decides between those of the same gap: its neighbour's place among those that face the
+    /// rectangle, then the side of the distance (positive first) and of the neighbour (after it first).
+    struct STClasse {
+        STCandidat candidat;
+        uint32_t indice, ordre;
+        auto Cle() const { return std::tuple{candidat.ecart, indice, ordre}; }
+    };
+    /// The objects that face the rectangle and end at the same place, by the first of them.
+    struct STFin {
+        int32_t fin;
+        uint32_t premier;
+    };
+    /// Those that start at the same place: `membres` from `premier`, in their order, with the smallest end.
+    struct STDebut {
+        int32_t debut;
+        uint32_t premier, nombre;
+        int32_t finMin;
+        /// The smallest end of this and every later start.
+        int32_t finMinSuivants;
+    };
 
     STPlage Axe(const CEnregistrementObjetGuide& objet) const;
     bool bApres(uint32_t genre) const { return genre & (bord_guide::kBas | bord_guide::kDroite); }
     void RetientObjetsEnFace(const CXRect& rectangle);
+    void IndexeObjetsEnFace();
     /// The match with the smallest gap for the rectangle moved by `distance`, of either sign.
     std::optional<STCandidat> pclMeilleurCandidat(STPlage rectangle, int32_t distance, uint32_t bords);
+    /// The nearest object that the rectangle starting at `debut` would follow at a gap no longer than `borne`.
+    std::optional<STClasse> Apres(int64_t debut, int64_t borne);
+    /// The nearest object that the rectangle ending at `fin` would precede at a gap no longer than `borne`.
+    std::optional<STClasse> Avant(int64_t fin, int64_t borne);
     /// Where the first and the last gap of that length begin; nothing when there is none.
     std::optional<STPlage> DebutsDesEcarts(int32_t ecart);
-    bool bRepeteUnEcart(const STCandidat& candidat);
 
     const bool m_bVertical;
     int32_t m_nPortee;
+    /// The starts and ends of all objects across the axis, sorted: how many of them lie before the rectangle's edges
+    /// says which objects face it.
+    std::vector<int32_t> m_debutsTravers, m_finsTravers;
+    std::pair<size_t, size_t> m_cleEnFace{SIZE_MAX, SIZE_MAX};
+
+    // Of those that face it.
     std::vector<const CEnregistrementObjetGuide*> m_enFace;  ///< In the order of the axis.
-    std::vector<const CEnregistrementObjetGuide*> m_tampon;  ///< Where the next query sorts out those that face it.
-    std::vector<int32_t> m_debuts, m_fins;                   ///< Of those that face it: sorted, each once.
+    std::vector<const CEnregistrementObjetGuide*> m_tampon;  ///< Where a new set of them is sorted out.
+    std::vector<int32_t> m_debuts, m_fins;                   ///< Sorted, each once.
+    std::vector<STFin> m_parFin;
+    std::vector<STDebut> m_parDebut;
+    std::vector<uint32_t> m_membres;  ///< Of each start in turn.
+    /// The longest gap between them, or 0.
+    int64_t m_nEcartMax = 0;
+    /// Indexed by length when the gaps are few enough to list and their lengths short enough; an empty range
+    /// (start after end) where there is no gap of that length.
+    std::vector<STPlage> m_ecartsParLongueur;
+    /// A bit for each length of the table that some gap has: most lengths asked for have none, and the bits stay
+    /// near at hand where the table does not.
+    std::vector<uint64_t> m_longueursPresentes;
+    /// Otherwise each length is looked up when asked and kept.
     std::unordered_map<int32_t, std::optional<STPlage>> m_ecartsCherches;
     /// The last match.
     std::optional<STCandidat> m_trouve;

@@ -149,12 +149,10 @@ void CGestionnaireGuides::ConstruitGuidesInterieurs(const IObjetGuides& objet) {
         Cree<const CEnregistrementObjetGuide>(&objet, r, m_marges.exterieureHorizontale, m_marges.exterieureVerticale);
     const auto ajoute = [&](uint32_t genre, int64_t coordonnee) {
         const auto guide = Cree<CGuideMarge>(genre, nSomme(coordonnee, 0), false);
-        if (bVertical(genre))
-            guide->SetEtendue(r.haut, r.bas);
-        else
-            guide->SetEtendue(r.gauche, r.droite);
+        const auto [debut, fin] = bVertical(genre) ? std::pair{r.haut, r.bas} : std::pair{r.gauche, r.droite};
+        guide->SetEtendue(debut, fin);
         guide->AjouteObjet(enregistrement);
-        AjouteGuide(guide, &objet);
+        AjouteGuideInterieur(guide, &objet, debut, fin);
     };
     ajoute(kHaut, r.haut + haut);
     ajoute(kBas, r.bas - bas);
@@ -200,6 +198,34 @@ void CGestionnaireGuides::AjouteGuide(Ref<CGuideAlignement> guide, const IObjetG
     STGuides& guides = Guides(guide->vbVertical());
     guides.parCoordonnee[guide->nGetCoordonnee()].push_back(static_cast<uint32_t>(guides.tous.size()));
     guides.tous.push_back(std::move(guide));
+}
+
+void CGestionnaireGuides::AjouteGuideInterieur(Ref<CGuideAlignement> guide, const IObjetGuides* objet, int32_t debut,
+                                               int32_t fin) {
+    vGuideCree(*guide, objet, guide->nGetGenre());
+    STGuides& guides = Guides(guide->vbVertical());
+    STInterieurs& ligne = guides.interieursParCoordonnee[guide->nGetCoordonnee()];
+    ligne.etendues.push_back({debut, fin, static_cast<uint32_t>(guides.tous.size())});
+    ligne.bTriees = false;
+    guides.tous.push_back(std::move(guide));
+}
+
+void CGestionnaireGuides::InterieursAtteints(STInterieurs& ligne, int32_t debut, int32_t fin,
+                                             std::vector<uint32_t>& positions) {
+    auto& etendues = ligne.etendues;
+    if (!ligne.bTriees) {
+        std::ranges::stable_sort(etendues, {}, &STInterieurs::STEtendue::debut);
+        ligne.finsMax.clear();
+        for (const auto& etendue : etendues)
+            ligne.finsMax.push_back(std::max(etendue.fin, ligne.finsMax.empty() ? INT32_MIN : ligne.finsMax.back()));
+        ligne.bTriees = true;
+    }
+    // Those that start no later than the rectangle's end, back to where none before ends as late as its start.
+    for (auto i =
+             size_t(std::ranges::upper_bound(etendues, fin, {}, &STInterieurs::STEtendue::debut) - etendues.begin());
+         i > 0 && ligne.finsMax[i - 1] >= debut; --i) {
+        if (etendues[i - 1].fin >= debut) positions.push_back(etendues[i - 1].position);
+    }
 }
 
 // The query.
@@ -251,15 +277,25 @@ std::vector<CGuideAlignement*> CGestionnaireGuides::Candidats(bool bVerticaux, c
                                                               const Objets& exclus) {
     // Their order only decides the order in which the chosen ones are drawn: those at the same distance on the same
     // side all move the rectangle alike.
-    const STGuides& guides = Guides(bVerticaux);
+    STGuides& guides = Guides(bVerticaux);
     const auto bExclu = [&](const RefEnregistrement& objet) { return exclus.contains(objet->objet); };
     std::vector<CGuideAlignement*> candidats;
     const int32_t debut = bVerticaux ? rectangle.gauche : rectangle.haut;
     const int32_t fin = bVerticaux ? rectangle.droite : rectangle.bas;
+    // An inner guide that the rectangle does not reach along its line cannot snap it.
+    const int32_t debutLong = bVerticaux ? rectangle.haut : rectangle.gauche;
+    const int32_t finLong = bVerticaux ? rectangle.bas : rectangle.droite;
+    std::vector<uint32_t> positions;
     for (const int32_t coordonnee : CoordonneesAPortee(debut, fin, m_nDistanceAccroche)) {
-        const auto ligne = guides.parCoordonnee.find(coordonnee);
-        if (ligne == guides.parCoordonnee.end()) continue;
-        for (const uint32_t position : ligne->second) {
+        positions.clear();
+        if (const auto ligne = guides.parCoordonnee.find(coordonnee); ligne != guides.parCoordonnee.end())
+            positions = ligne->second;
+        if (const auto ligne = guides.interieursParCoordonnee.find(coordonnee);
+            ligne != guides.interieursParCoordonnee.end()) {
+            InterieursAtteints(ligne->second, debutLong, finLong, positions);
+            std::ranges::sort(positions);
+        }
+        for (const uint32_t position : positions) {
             CGuideAlignement* guide = guides.tous[position].get();
             if (exclus.empty() || std::ranges::none_of(guide->Objets(), bExclu)) candidats.push_back(guide);
         }

@@ -83,11 +83,26 @@ public:
 private:
     using Objets = std::unordered_set<const IObjetGuides*>;
 
+    /// The inner guides at one coordinate, each of which holds only along its object: sorted by where they start
+    /// along the line, with the furthest end of each and those before it, so that a query finds those that a
+    /// rectangle reaches without trying the others.
+    struct STInterieurs {
+        struct STEtendue {
+            int32_t debut, fin;
+            uint32_t position;
+        };
+        std::vector<STEtendue> etendues;
+        std::vector<int32_t> finsMax;
+        bool bTriees = true;
+    };
+
     /// The guides of one orientation, in the order they were made, and found again by coordinate.
     struct STGuides {
         std::vector<Ref<CGuideAlignement>> tous;
-        /// The positions in `tous` of the guides at each coordinate.
+        /// The positions in `tous` of the shared guides at each coordinate.
         std::unordered_map<int32_t, std::vector<uint32_t>> parCoordonnee;
+        /// And of the inner ones, which are never shared: in a row of shapes, one for each shape at the same line.
+        std::unordered_map<int32_t, STInterieurs> interieursParCoordonnee;
         /// The guide that objects share, by type, margin or not, and coordinate.
         std::unordered_map<uint64_t, CGuideAlignement*> partages;
         /// Made from the records as the query's excluded objects leave them.
@@ -109,6 +124,10 @@ private:
     template <class Guide, class... Arguments>
     void AjouteGuidePartage(const RefEnregistrement& objet, int32_t coordonnee, uint32_t genre, Arguments... arguments);
     void AjouteGuide(Ref<CGuideAlignement> guide, const IObjetGuides* objet);
+    /// An inner guide that holds from `debut` to `fin` along its line.
+    void AjouteGuideInterieur(Ref<CGuideAlignement> guide, const IObjetGuides* objet, int32_t debut, int32_t fin);
+    /// Appends the positions of the inner guides at `ligne` that the rectangle reaches from `debut` to `fin`.
+    static void InterieursAtteints(STInterieurs& ligne, int32_t debut, int32_t fin, std::vector<uint32_t>& positions);
 
     const Objets& Exclus();
     bool bAjuste(CXRect& rectangle, uint32_t bords, const Objets& exclus, ListeGuides* liste);
