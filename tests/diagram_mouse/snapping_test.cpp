@@ -137,6 +137,31 @@ TEST(EqualSpacing, FindsWhatAnExhaustiveSearchFinds) {
     EXPECT_GT(matches, 50);
 }
 
+TEST(EqualSpacing, FindsWhatAnExhaustiveSearchFindsAmongGapsTooLongToList) {
+    // One object far off makes the longest gap too long for a table by length, so that each length is looked up.
+    std::mt19937 random(23);
+    std::vector<CXRect> objects{{0, 10'000'000, 40, 10'000'020}};
+    for (int i = 0; i < 10; ++i) {
+        const int32_t x = random() % 60, y = random() % 400;
+        objects.push_back({x, y, x + 40, y + 10 + int32_t(random() % 30)});
+    }
+    Enregistrements records;
+    for (const CXRect& object : objects)
+        records.push_back(Cree<const CEnregistrementObjetGuide>(nullptr, object, 6, 6));
+    CGuideEspacement spacing(bord_guide::kHaut, records, 3);
+    int matches = 0;
+    for (int i = 0; i < 500; ++i) {
+        const int32_t x = random() % 60, y = random() % 500;
+        const CXRect box{x, y, x + 40, y + 20};
+        spacing.vnDistance(box, type_guide::kTous, bord_guide::kTous);
+        const auto found = spacing.vpclResultat();
+        EXPECT_EQ(found ? std::abs(found->vnDistance(box, type_guide::kTous, bord_guide::kTous)) : 4,
+                  std::min<int64_t>(distanceToEqualSpacing(objects, box), 4));
+        matches += found != nullptr;
+    }
+    EXPECT_GT(matches, 50);
+}
+
 TEST_F(Snapping, FindsTheChildrenOfAGroupWhereTheyAreShown) {
     add(add<CDiagGroupe>(root, {200, 200, 150, 100}), {30, 20, 20, 20});
     EXPECT_EQ(holdAt({232, 400}).x, 230);

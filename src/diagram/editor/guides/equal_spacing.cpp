@@ -164,6 +164,7 @@ std::optional<CGuideEspacement::STClasse> CGuideEspacement::Apres(int64_t debut,
         const int64_t ecart = debut - voisin->fin;
         if (ecart > borne || ecart > m_nEcartMax || voisin->fin <= m_fins.front()) break;
         // The rectangle follows it when a gap of that length begins before it ends.
+        if (bAucunEcart(ecart)) continue;
         const std::optional<STPlage> debuts = DebutsDesEcarts(static_cast<int32_t>(ecart));
         if (debuts && debuts->debut < voisin->fin)
             return STClasse{{static_cast<int32_t>(ecart), apres, m_enFace[voisin->premier]}, voisin->premier, 0};
@@ -180,7 +181,7 @@ std::optional<CGuideEspacement::STClasse> CGuideEspacement::Avant(int64_t fin, i
          ++groupe) {
         const int64_t ecart = groupe->debut - fin;
         if (ecart > borne || ecart > m_nEcartMax || groupe->finMinSuivants + ecart > dernier) break;
-        if (groupe->finMin + ecart > dernier) continue;
+        if (groupe->finMin + ecart > dernier || bAucunEcart(ecart)) continue;
         const std::optional<STPlage> debuts = DebutsDesEcarts(static_cast<int32_t>(ecart));
         if (!debuts || debuts->fin < groupe->finMin) continue;
         for (uint32_t k = groupe->premier; k < groupe->premier + groupe->nombre; ++k) {

@@ -78,6 +78,10 @@ private:
     std::optional<STClasse> Avant(int64_t fin, int64_t borne);
     /// Where the first and the last gap of that length begin; nothing when there is none.
     std::optional<STPlage> DebutsDesEcarts(int32_t ecart);
+    /// Where the gaps are listed by length, true when none has that one, which is cheap enough for every neighbour.
+    bool bAucunEcart(int64_t ecart) const {
+        return !m_longueursPresentes.empty() && !(m_longueursPresentes[size_t(ecart) / 64] >> (size_t(ecart) % 64) & 1);
+    }
 
     const bool m_bVertical;
     int32_t m_nPortee;
