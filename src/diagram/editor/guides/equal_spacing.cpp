@@ -8,9 +8,10 @@ namespace zo {
 namespace {
 
 /// Up to this many pairs of objects, the gaps are listed by length once for all the queries, provided that the
-/// table stays in proportion to what it holds: a row of 5,000 objects has some 12 million.
+/// table stays in proportion to what it holds and within 16 MB: a row of 5,000 objects has some 12 million pairs, built
+/// in a few hundredths of a second, and lengths up to 450,000.
 constexpr uint64_t kPairesListees = uint64_t{1} << 24;
-constexpr int64_t kLongueurListee = int64_t{1} << 22;
+constexpr int64_t kLongueurListee = int64_t{1} << 21;
 
 /// Where no gap of a length begins: a range that ends before it starts.
 constexpr int32_t kAucunDebut = INT32_MAX, kAucuneFin = INT32_MIN;
