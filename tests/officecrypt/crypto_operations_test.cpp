@@ -39,6 +39,14 @@ TEST_F(CryptoOperations, ShortValuesAreExtendedWith36) {
     EXPECT_EQ(CHacheur::ParNom(*crypto, "MD5", error)->DeriveVI(fromHex("0102"), {}, 4), fromHex("01023636"));
 }
 
+TEST(SecretComparison, NeedsEveryByteAndTheLength) {
+    const Octets secret = fromHex("00112233");
+    EXPECT_TRUE(bEgauxTempsConstant(secret, fromHex("00112233")));
+    for (const char* other : {"00112234", "80112233", "001122", "0011223300", ""})
+        EXPECT_FALSE(bEgauxTempsConstant(secret, fromHex(other))) << other;
+    EXPECT_TRUE(bEgauxTempsConstant({}, {}));
+}
+
 TEST_F(CryptoOperations, CiphersPadWithZerosAndFeedBackEightBits) {
     // NIST SP 800-38A, F.2.1 and F.3.7.
     const Octets key = fromHex("2b7e151628aed2a6abf7158809cf4f3c"), iv = fromHex("000102030405060708090a0b0c0d0e0f");

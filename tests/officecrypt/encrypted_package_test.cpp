@@ -173,7 +173,7 @@ Streams standardStreams(uint32_t algorithm, uint32_t keyBits) {
     const Bytes key = {0x58, 0xc5, 0x03, 0xa7, 0x6c, 0xba, 0xf0, 0x38, 0x7c, 0xa6, 0xde, 0xf1, 0xa2, 0x43, 0x08, 0x89};
     const auto crypto = piComposant<IServiceCrypto>();
     CXError error;
-    const auto encrypt = [&](const Bytes& bytes) {
+    const auto encrypt = [&](VueOctets bytes) {
         const STChiffre aes{EAlgoChiffrement::AES128, EModeChainage::ECB, ESensChiffrement::Chiffre};
         return ExecuteChiffrement(*crypto, aes, key, {}, bytes, error).value();
     };

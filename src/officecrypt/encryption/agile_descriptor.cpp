@@ -87,7 +87,10 @@ struct CLitAttribut {
         return trouve == noeud.attributs.end() ? std::string_view() : trouve->second;
     }
     void operator()(std::string_view nom, std::string& champ) const { champ = sValeur(nom); }
-    void operator()(std::string_view nom, Octets& champ) const { champ = DecodeBase64(sValeur(nom)); }
+    void operator()(std::string_view nom, Octets& champ) const {
+        const std::vector<uint8_t> octets = DecodeBase64(sValeur(nom));
+        champ.assign(octets.begin(), octets.end());
+    }
     void operator()(std::string_view nom, uint32_t& champ) const {
         // A negative or huge number becomes one that the range checks refuse.
         champ = std::min<uint64_t>(nTexteVersEntier64(sValeur(nom)), UINT32_MAX);

@@ -100,7 +100,7 @@ private:
 
 bool CInfoChiffrementAgile::bLitInfo(CContextePaquetChiffre& contexte, CLecteurChaineLP& flux, CXError& erreur) {
     flux.bExige(flux.nLitEntier() == kReserve);
-    Octets texte;
+    std::vector<uint8_t> texte;
     if (!bExigeBienForme(flux.bLitOctets(texte, flux.nReste()) && contexte.xml, erreur)) return false;
     auto descripteur = LitDescripteurAgile(*contexte.xml, EnTexte(texte), erreur);
     if (descripteur) m_descripteur = std::move(*descripteur);
@@ -160,7 +160,7 @@ bool CInfoChiffrementAgile::bVerifieIntegrite(CAtelier& atelier, VueOctets cle, 
         return false;
     for (Octets* complete : {&cleHMAC, &attendu})
         complete->resize(std::min<size_t>(complete->size(), m_descripteur.donnees.tailleHachage));
-    return atelier.bHMAC(cleHMAC, paquet, calcule) && bExigeIntact(calcule == attendu, erreur);
+    return atelier.bHMAC(cleHMAC, paquet, calcule) && bExigeIntact(bEgauxTempsConstant(calcule, attendu), erreur);
 }
 
 bool CInfoChiffrementAgile::bChiffrePaquet(IFluxOctets& paquet, std::u16string_view motDePasse, IXStream& clair,

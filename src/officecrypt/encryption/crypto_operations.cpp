@@ -42,6 +42,20 @@ std::optional<EAlgoHachage> nAlgoHachageParNom(std::string_view nom) {
     return std::nullopt;
 }
 
+void Efface(std::span<uint8_t> octets) {
+    volatile uint8_t* p = octets.data();
+    for (size_t i = 0; i < octets.size(); ++i) p[i] = 0;
+}
+
+bool bEgauxTempsConstant(VueOctets a, VueOctets b) {
+    if (a.size() != b.size()) return false;
+    uint8_t difference = 0;
+    for (size_t i = 0; i < a.size(); ++i) difference |= a[i] ^ b[i];
+    // Read through a volatile, so that the loop is not cut short at the first difference.
+    const volatile uint8_t resultat = difference;
+    return resultat == 0;
+}
+
 void AjusteLongueur(Octets& octets, size_t longueur) {
     octets.resize(longueur, kOctetRemplissage);
 }

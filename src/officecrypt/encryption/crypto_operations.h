@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -12,8 +13,31 @@
 
 namespace zo {
 
-using Octets = std::vector<uint8_t>;
+/// Zeroes the bytes in a way that the compiler does not leave out.
+void Efface(std::span<uint8_t> octets);
+
+/// Zeroes what it gives back, so that no key or password hash outlives its use in freed memory.
+template <class T>
+struct CAllocateurEffacant {
+    using value_type = T;
+    CAllocateurEffacant() = default;
+    template <class U>
+    CAllocateurEffacant(const CAllocateurEffacant<U>&) {}
+
+    T* allocate(size_t n) { return std::allocator<T>().allocate(n); }
+    void deallocate(T* p, size_t n) {
+        Efface(std::span(reinterpret_cast<uint8_t*>(p), n * sizeof(T)));
+        std::allocator<T>().deallocate(p, n);
+    }
+    bool operator==(const CAllocateurEffacant&) const = default;
+};
+
+/// Bytes that may hold a secret: they are zeroed when freed.
+using Octets = std::vector<uint8_t, CAllocateurEffacant<uint8_t>>;
 using VueOctets = std::span<const uint8_t>;
+
+/// Compares in a time that depends on the lengths only, so that a verifier or a MAC gives nothing away.
+bool bEgauxTempsConstant(VueOctets a, VueOctets b);
 
 /// "AES" with 128 or 256 bits, or "3DES".
 EAlgoChiffrement nAlgoChiffrementParNom(std::string_view nom, uint32_t bitsCle);

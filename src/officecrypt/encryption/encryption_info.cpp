@@ -71,7 +71,7 @@ EResultatPaquet CInfoChiffrement::nControleVerificateur(CHacheur& hacheur, VueOc
     const Octets attendu = hacheur.HacheOctets({verificateur});
     if (!hacheur.bOk(erreur) || !bExigeBienForme(hachage.size() >= attendu.size(), erreur))
         return EResultatPaquet::Illisible;
-    return bExige(std::ranges::equal(attendu, hachage.first(attendu.size())), EErreur::MotDePasseIncorrect, erreur)
+    return bExige(bEgauxTempsConstant(attendu, hachage.first(attendu.size())), EErreur::MotDePasseIncorrect, erreur)
                ? EResultatPaquet::Succes
                : EResultatPaquet::MotDePasseFaux;
 }

@@ -16,9 +16,10 @@ private:
 
     uint32_t m_nAlgorithme = 0;
     uint32_t m_nBitsCle = 0;
-    Octets m_sel;
-    Octets m_verificateurChiffre;
-    Octets m_hachageVerificateurChiffre;
+    // As stored in the file: none of them is a secret.
+    std::vector<uint8_t> m_sel;
+    std::vector<uint8_t> m_verificateurChiffre;
+    std::vector<uint8_t> m_hachageVerificateurChiffre;
 };
 
 }  // namespace zo
