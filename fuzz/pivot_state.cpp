@@ -1,4 +1,5 @@
-// fuzz/pivot_state.cpp: a saved pivot computation, laid out when it loads, and a saved definition.
+// fuzz/pivot_state.cpp: a saved pivot computation, laid out when it loads; a saved definition, alone, in its container
+// with its members, and a saved list of fields.
 #include <sqlite3.h>
 
 #include "fuzz/support/target.h"
@@ -45,15 +46,19 @@ std::vector<Bytes> seeds() {
     auto pivot = shopsByYear();
     pivot.compute();
     pivot.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
-    CXBuffer bare, whole, definition;
+    CXBuffer bare, whole, definition, container, rows;
     pivot.model().bEnregistre(bare, 0, pivot.definition());
     pivot.model().bEnregistre(whole, IModeleTCD::kAvecMembres | IModeleTCD::kAvecDefinition, pivot.definition());
     pivot.definition().Enregistre(definition);
-    return {bytesOf(bare), bytesOf(whole), bytesOf(definition)};
+    pivot.definition().pclCreeConteneur()->Enregistre(container);
+    pivot.definition().pclListeLignes()->Enregistre(rows);
+    return {bytesOf(bare), bytesOf(whole), bytesOf(definition), bytesOf(container), bytesOf(rows)};
 }
 
 void run(Input input) {
     Cree<CDefinitionTCD>()->bCharge(input);
+    Cree<CConteneurDefinitionTCD>()->bCharge(input);
+    Cree<CListeChampsTCD>()->bCharge(input);
 
     auto pivot = shopsByYear();
     Ref<IDefinitionTCD> loaded;
