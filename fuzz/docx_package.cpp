@@ -1,15 +1,18 @@
-// fuzz/docx_package.cpp: a DOCX that is opened, walked, copied and saved.
+// fuzz/docx_package.cpp: a DOCX opened as a user's document is, shown as text, HTML and pages, copied and saved.
 //
 // A mutated archive would seldom get past its checksums, so an input is the entries themselves, which are zipped here:
 // names and contents in turn, with a form feed between them.
 #include <map>
 
 #include "abi/host_zip.h"
+#include "document/document.h"
 #include "fuzz/support/target.h"
+#include "host/controls/document_control.h"
 #include "module/components.h"
 #include "ooxml/package/package.h"
 #include "runtime/streams/stream_adaptor.h"
 #include "runtime/text/encoding.h"
+#include "runtime/values/value.h"
 
 namespace zo::fuzz {
 namespace {
@@ -97,13 +100,18 @@ std::vector<Bytes> seeds() {
 }
 
 void run(Input input) {
-    const auto package = opened(zipped(input));
-    if (!package) return;
-    package->GetTexteBrut();
+    const Bytes zip = zipped(input);
+    const auto document = pclCreeDocumentModele();
     CXError error;
-    package->pclClone(error, nullptr);
+    if (!document->bCharge(nullptr, CValeurVM::Buffer(zip), {}, EModeOuverture::Lecture, 0, error)) {
+        return require(opened(zip) == nullptr, "a document opens when its package does");
+    }
+    document->sGetTexteBrut();
+    document->sGetTexteHTML();
+    Cree<host::DocumentControl>(Ref<IModeleDocument>(document))->pageCount();
+    document->pclGetPaquet()->pclClone(error, nullptr);
     CXBuffer saved;
-    if (package->bEnregistreTamponSimple(saved, error)) require(opened(saved) != nullptr, "what was saved opens");
+    if (document->bEnregistreTampon(saved, error)) require(opened(saved) != nullptr, "what was saved opens");
 }
 
 }  // namespace zo::fuzz
