@@ -1,11 +1,26 @@
-// fuzz/icalendar.cpp: the iCalendar reader, the rules that it makes, and the writer on what it has read.
+// fuzz/icalendar.cpp: the iCalendar reader, the rules that it makes, and the writer on what it has read; then, as a
+// planning control imports the events, their occurrences in a month.
 #include "fuzz/support/target.h"
 #include "planning/ical/reader.h"
 #include "planning/ical/writer.h"
+#include "planning/model/planning_model.h"
 #include "runtime/text/encoding.h"
 
 namespace zo::fuzz {
 namespace {
+
+constexpr STDateHeurePlanning kMonthStart = STDateHeure::De(2024, 3, 1), kMonthEnd = STDateHeure::De(2024, 3, 31, 23);
+
+/// What the export of a period does.
+void listOccurrences(const std::vector<Ref<CRendezVous>>& events) {
+    CModelePlanning planning;
+    for (const Ref<CRendezVous>& event : events) planning.nAjouteRendezVousObjet(*event, std::nullopt, 0, nullptr);
+    CTableauRendezVous found;
+    planning.RechercheRendezVousPeriode({}, kMonthStart, kMonthEnd, found, kRechercheDeveloppeRepetitions);
+    std::vector<Ref<CRendezVous>> occurrences;
+    for (const auto& occurrence : found) occurrences.emplace_back(Cree<CRendezVous>())->SetEnregistrement(*occurrence);
+    EcritCalendrierICS(occurrences);
+}
 
 std::vector<Ref<CRendezVous>> import(std::string_view text) {
     std::vector<Ref<CRendezVous>> events;
@@ -41,6 +56,7 @@ void run(Input input) {
         // A lone CR comes back as CR LF.
         if (event.titre.nChercheDans(u"\r") < 0) require(event.titre == again[i]->pszGetTitre(), "a title survives");
     }
+    listOccurrences(events);
 }
 
 }  // namespace zo::fuzz
