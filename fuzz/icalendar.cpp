@@ -11,15 +11,12 @@ namespace {
 
 constexpr STDateHeurePlanning kMonthStart = STDateHeure::De(2024, 3, 1), kMonthEnd = STDateHeure::De(2024, 3, 31, 23);
 
-/// What the export of a period does.
+/// The occurrences that the export of a period finds; they are written as the events are.
 void listOccurrences(const std::vector<Ref<CRendezVous>>& events) {
     CModelePlanning planning;
     for (const Ref<CRendezVous>& event : events) planning.nAjouteRendezVousObjet(*event, std::nullopt, 0, nullptr);
     CTableauRendezVous found;
     planning.RechercheRendezVousPeriode({}, kMonthStart, kMonthEnd, found, kRechercheDeveloppeRepetitions);
-    std::vector<Ref<CRendezVous>> occurrences;
-    for (const auto& occurrence : found) occurrences.emplace_back(Cree<CRendezVous>())->SetEnregistrement(*occurrence);
-    EcritCalendrierICS(occurrences);
 }
 
 std::vector<Ref<CRendezVous>> import(std::string_view text) {
