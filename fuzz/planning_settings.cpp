@@ -4,6 +4,7 @@
 #include "fuzz/support/target.h"
 #include "planning/gantt/gantt_model.h"
 #include "platform/clock.h"
+#include "runtime/errors/error.h"
 #include "runtime/values/value.h"
 
 namespace zo::fuzz {
@@ -89,8 +90,11 @@ void run(Input input) {
 
     CModeleGantt chart, other;
     const Bytes before = saved(chart, form);
-    if (!(chart.*form.load)(input, nullptr)) {
+    // A control asks why, which formats the message with the versions that were read.
+    CXError error;
+    if (!(chart.*form.load)(input, &error)) {
         require(saved(chart, form) == before, "refused settings change nothing");
+        require(error.bEnErreur() && !error.sGetMessage().empty(), "a refusal says why");
         return;
     }
     const Bytes after = saved(chart, form);
