@@ -128,6 +128,16 @@ TEST_F(Planning, ExpandsARepetitionFromItsOwnEnd) {
     EXPECT_THAT(search(march(10), march(11), 0), IsEmpty());
 }
 
+TEST_F(Planning, MakesAtMostAHundredThousandCopiesInOneSearch) {
+    // Each would give some 154,000 copies before the range, as a hostile calendar may ask.
+    for (const std::u16string_view title : {u"first", u"second"})
+        add(title, STDateHeure::De(1601, 1, 1, 9), STDateHeure::De(1601, 1, 1, 10)).Regle().active = true;
+    const auto copies = search(march(10), march(11), kRechercheDeveloppeRepetitions);
+    ASSERT_EQ(copies.size(), 100'000u);
+    EXPECT_EQ(text(copies.back()->debut), "1874-10-17 09:00");
+    EXPECT_EQ(copies.back()->pclGetSource()->titre, u"first");
+}
+
 TEST_F(Planning, ShowsACopyOfAnAppointmentThatItsPatternLeavesOut) {
     auto& monday = add(u"monday", march(4, 9), march(4, 10));
     CRegleRepetition& rule = monday.Regle();

@@ -31,13 +31,19 @@ bool bCouvrePlusieursJours(const CEnregistrementRendezVous& rendezVous, const IC
     return rendezVous.journeeEntiere || fin.DateHeure() != minuit.DateHeure();
 }
 
+/// The occurrence copies that one search makes at most. A repetition is expanded from its own start, whatever the
+/// range, so that an hourly one begun in 1601 would otherwise ask for millions of them.
+constexpr size_t kCopiesMax = 100'000;
+
+/// Uses up `copiesRestantes`.
 void AjouteOccurrences(CEnregistrementRendezVous& rendezVous, const STDateHeurePlanning& finPeriode,
-                       const ICalendrierTravail* calendrier, CTableauRendezVous& resultat) {
+                       const ICalendrierTravail* calendrier, CTableauRendezVous& resultat, size_t& copiesRestantes) {
     STDateHeurePlanning curseur = BornesNormalisees(rendezVous, calendrier).fin;
     const CEnregistrementRendezVous* precedente = nullptr;
-    for (int32_t rang = 1; curseur <= finPeriode; ++rang) {
+    for (int32_t rang = 1; curseur <= finPeriode && copiesRestantes > 0; ++rang) {
         Ref<CEnregistrementRendezVous> occurrence = rendezVous.pclCreeOccurrence(precedente, curseur, finPeriode, rang);
         if (!occurrence) return;
+        --copiesRestantes;
         precedente = resultat.emplace_back(std::move(occurrence)).get();
         precedente->pGetDebutNormalise(calendrier);
         if (precedente->finNormalisee <= curseur) return;
@@ -90,6 +96,7 @@ void CModelePlanning::RechercheRendezVousPeriode(TexteFacultatif ressource, cons
                                                  uint32_t drapeaux) {
     const STRecherche recherche{{debut, fin}, drapeaux, resultat};
     const ICalendrierTravail* calendrier = pclCalendrierNormalisation();
+    size_t copiesRestantes = kCopiesMax;
     for (const auto& rendezVous : m_rendezVous) {
         if (ressource && !rendezVous->bEstDeRessource(*ressource)) continue;
         if (rendezVous->bChevauchePeriode(debut, fin, drapeaux, calendrier)) {
@@ -98,7 +105,7 @@ void CModelePlanning::RechercheRendezVousPeriode(TexteFacultatif ressource, cons
             resultat.push_back(rendezVous);
         }
         if ((drapeaux & kRechercheDeveloppeRepetitions) && rendezVous->bEstRepete()) {
-            AjouteOccurrences(*rendezVous, fin, calendrier, resultat);
+            AjouteOccurrences(*rendezVous, fin, calendrier, resultat, copiesRestantes);
         }
     }
 }
