@@ -128,14 +128,15 @@ TEST_F(Planning, ExpandsARepetitionFromItsOwnEnd) {
     EXPECT_THAT(search(march(10), march(11), 0), IsEmpty());
 }
 
-TEST_F(Planning, MakesAtMostAHundredThousandCopiesInOneSearch) {
+TEST_F(Planning, MakesAtMostAHundredThousandCopiesOfOneRepetition) {
     // Each would give some 154,000 copies before the range, as a hostile calendar may ask.
     for (const std::u16string_view title : {u"first", u"second"})
         add(title, STDateHeure::De(1601, 1, 1, 9), STDateHeure::De(1601, 1, 1, 10)).Regle().active = true;
     const auto copies = search(march(10), march(11), kRechercheDeveloppeRepetitions);
-    ASSERT_EQ(copies.size(), 100'000u);
-    EXPECT_EQ(text(copies.back()->debut), "1874-10-17 09:00");
-    EXPECT_EQ(copies.back()->pclGetSource()->titre, u"first");
+    ASSERT_EQ(copies.size(), 200'000u);
+    for (const size_t last : {99'999u, 199'999u}) EXPECT_EQ(text(copies[last]->debut), "1874-10-17 09:00");
+    EXPECT_EQ(copies.front()->pclGetSource()->titre, u"first");
+    EXPECT_EQ(copies.back()->pclGetSource()->titre, u"second");
 }
 
 TEST_F(Planning, ShowsACopyOfAnAppointmentThatItsPatternLeavesOut) {

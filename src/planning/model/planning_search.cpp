@@ -31,16 +31,18 @@ bool bCouvrePlusieursJours(const CEnregistrementRendezVous& rendezVous, const IC
     return rendezVous.journeeEntiere || fin.DateHeure() != minuit.DateHeure();
 }
 
-/// The occurrence copies that one search makes at most. A repetition is expanded from its own start, whatever the
-/// range, so that an hourly one begun in 1601 would otherwise ask for millions of them.
-constexpr size_t kCopiesMax = 100'000;
+/// A repetition is expanded from its own start, whatever the range, so that an hourly one begun in 1601 would ask for
+/// millions of copies. One repetition gives at most as many as its rule takes steps to find an occurrence, beyond which
+/// it has none; one search at most ten times that, which a hostile calendar of many such repetitions would pass.
+constexpr int32_t kCopiesParRepetition = 100'000;
+constexpr size_t kCopiesMax = 10 * kCopiesParRepetition;
 
 /// Uses up `copiesRestantes`.
 void AjouteOccurrences(CEnregistrementRendezVous& rendezVous, const STDateHeurePlanning& finPeriode,
                        const ICalendrierTravail* calendrier, CTableauRendezVous& resultat, size_t& copiesRestantes) {
     STDateHeurePlanning curseur = BornesNormalisees(rendezVous, calendrier).fin;
     const CEnregistrementRendezVous* precedente = nullptr;
-    for (int32_t rang = 1; curseur <= finPeriode && copiesRestantes > 0; ++rang) {
+    for (int32_t rang = 1; curseur <= finPeriode && rang <= kCopiesParRepetition && copiesRestantes > 0; ++rang) {
         Ref<CEnregistrementRendezVous> occurrence = rendezVous.pclCreeOccurrence(precedente, curseur, finPeriode, rang);
         if (!occurrence) return;
         --copiesRestantes;
