@@ -54,6 +54,12 @@ TEST_F(ResourcePlanning, OfTwoNamesakesTheFirstIsFound) {
         model.SupprimeRessource(row);
         EXPECT_THAT(rows(model), ElementsAre(-1, 0, -1, -1));
     }
+    // The last row takes its name along, and a new one finds its own row.
+    model.nAjouteRessourceTexte(u"Y", kALaFin);
+    model.SupprimeRessource(1);
+    EXPECT_THAT(rows(model), ElementsAre(-1, 0, -1, -1));
+    for (const auto name : {u"Z", u"Y"}) model.nAjouteRessourceTexte(name, kALaFin);
+    EXPECT_THAT(rows(model), ElementsAre(-1, 0, 2, 1));
 }
 
 TEST_F(ResourcePlanning, AnAppointmentBringsItsResourceUnlessOneHasItsText) {

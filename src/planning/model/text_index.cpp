@@ -7,30 +7,49 @@ namespace zo {
 
 int32_t CIndexTextes::nCherche(std::u16string_view texte) const {
     if (!m_bLignesAJour) {
-        m_lignes.clear();
-        for (size_t ligne = 0; ligne < m_cles.size(); ++ligne) m_lignes.try_emplace(m_cles[ligne], ligne);
+        for (size_t ligne = 0; ligne < m_cles.size(); ++ligne) Range(ligne);
         m_bLignesAJour = true;
     }
-    const auto trouve = m_lignes.find(sMappeTexte(m_nMappage, texte));
-    return trouve == m_lignes.end() ? -1 : static_cast<int32_t>(trouve->second);
+    const uint32_t* ligne = m_lignes.pclCherche(sMappeTexte(m_nMappage, texte));
+    return ligne ? static_cast<int32_t>(*ligne) : -1;
 }
 
 void CIndexTextes::Insere(size_t ligne, std::u16string_view texte) {
-    if (ligne != m_cles.size()) m_bLignesAJour = false;
-    m_cles.insert(m_cles.begin() + ligne, sMappeTexte(m_nMappage, texte));
-    if (m_bLignesAJour) m_lignes.try_emplace(m_cles[ligne], ligne);
+    if (ligne != m_cles.size()) {
+        Perime();
+        m_cles.insert(m_cles.begin() + static_cast<ptrdiff_t>(ligne), sMappeTexte(m_nMappage, texte));
+        return;
+    }
+    m_cles.push_back(sMappeTexte(m_nMappage, texte));
+    if (m_bLignesAJour) Range(ligne);
 }
 
 void CIndexTextes::Supprime(size_t ligne) {
-    if (ligne + 1 != m_cles.size()) m_bLignesAJour = false;
-    if (m_bLignesAJour && m_lignes.at(m_cles[ligne]) == ligne) m_lignes.erase(m_cles[ligne]);
-    m_cles.erase(m_cles.begin() + ligne);
+    if (ligne + 1 != m_cles.size()) {
+        Perime();
+        m_cles.erase(m_cles.begin() + static_cast<ptrdiff_t>(ligne));
+        return;
+    }
+    if (m_bLignesAJour) m_lignes.bSupprimePaire(m_cles.back(), static_cast<uint32_t>(ligne));
+    m_cles.pop_back();
 }
 
 void CIndexTextes::Vide() {
+    m_lignes.Vide();
     m_cles.clear();
-    m_lignes.clear();
     m_bLignesAJour = true;
+}
+
+void CIndexTextes::Range(size_t ligne) const {
+    const size_t avant = m_lignes.size();
+    uint32_t* trouvee = m_lignes.pclTrouveOuAjoute(m_cles[ligne]);
+    if (m_lignes.size() != avant) *trouvee = static_cast<uint32_t>(ligne);
+}
+
+void CIndexTextes::Perime() {
+    // Its keys view texts that are about to move.
+    m_lignes.Vide();
+    m_bLignesAJour = false;
 }
 
 }  // namespace zo

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
+
+#include "runtime/containers/text_tables.h"
 
 namespace zo {
 
@@ -23,9 +24,16 @@ public:
     void Vide();
 
 private:
+    /// Gives the row to its key, unless an earlier row has that key.
+    void Range(size_t ligne) const;
+    /// The rows are numbered again by the next search.
+    void Perime();
+
     uint32_t m_nMappage;
-    std::vector<std::u16string> m_cles;
-    mutable std::unordered_map<std::u16string, size_t> m_lignes;
+    /// The mapped texts, by row. Adding or removing the last leaves the others in place, so the rows' keys view them.
+    std::deque<std::u16string> m_cles;
+    /// A flat table rather than one node a key: a long list is then looked up and grown without a cache miss a row.
+    mutable CTableHachageGenerique<std::u16string_view, uint32_t, STCleTexte> m_lignes;
     mutable bool m_bLignesAJour = true;
 };
 
