@@ -1,3 +1,4 @@
+// planning/events/appointment_record.cpp: the data of one appointment, timeline event or Gantt task.
 #include "planning/events/appointment_record.h"
 
 #include <algorithm>

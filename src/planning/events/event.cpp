@@ -1,3 +1,4 @@
+// planning/events/event.cpp: RendezVous and EvénementTimeline, the language's views of an appointment record.
 #include "planning/events/event.h"
 
 #include "abi/planning/listeners.h"

@@ -1,3 +1,4 @@
+// planning/events/gantt_task.cpp: TâcheGantt, an event that has a duration in working time instead of an end.
 #include "planning/events/gantt_task.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// planning/events/recurrence_pattern.cpp: the compiled form of a recurrence that is written like a cron table.
 #include "planning/events/recurrence_pattern.h"
 
 #include <algorithm>

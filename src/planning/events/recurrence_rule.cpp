@@ -1,3 +1,4 @@
+// planning/events/recurrence_rule.cpp: whether, how and until when an appointment repeats.
 #include "planning/events/recurrence_rule.h"
 
 #include "planning/time/working_hours.h"

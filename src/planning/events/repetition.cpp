@@ -1,3 +1,4 @@
+// planning/events/repetition.cpp: Répétition, the language's view of a recurrence rule.
 #include "planning/events/repetition.h"
 
 #include "abi/planning/listeners.h"

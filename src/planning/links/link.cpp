@@ -1,3 +1,4 @@
+// planning/links/link.cpp: LienGantt, the language's view of a link record.
 #include "planning/links/link.h"
 
 #include "abi/planning/gantt.h"

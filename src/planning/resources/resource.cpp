@@ -1,3 +1,4 @@
+// planning/resources/resource.cpp: Ressource, the language's view of a resource record.
 #include "planning/resources/resource.h"
 
 #include "abi/planning/resources.h"

@@ -1,3 +1,4 @@
+// planning/resources/resource_list.cpp: PlanningRessources, the language's view of a model's resources.
 #include "planning/resources/resource_list.h"
 
 #include "abi/planning/resources.h"

@@ -1,3 +1,4 @@
+// planning/resources/resource_record.cpp: the data of one row of a resource planning or a Gantt chart.
 #include "planning/resources/resource_record.h"
 
 #include <algorithm>

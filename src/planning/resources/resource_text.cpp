@@ -1,3 +1,4 @@
+// planning/resources/resource_text.cpp: the text of a resource, which may enclose a name apart from what is shown.
 #include "planning/resources/resource_text.h"
 
 namespace zo {

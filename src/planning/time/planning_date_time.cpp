@@ -1,3 +1,4 @@
+// planning/time/planning_date_time.cpp: the date and time of the schedulers, fine enough for an axis in microseconds.
 #include "planning/time/planning_date_time.h"
 
 #include <algorithm>

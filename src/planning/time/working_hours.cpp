@@ -1,3 +1,4 @@
+// planning/time/working_hours.cpp: the hours that are worked, by default and on each day of the week.
 #include "planning/time/working_hours.h"
 
 #include <algorithm>
