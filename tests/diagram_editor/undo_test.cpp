@@ -147,5 +147,67 @@ TEST(EditorOwnership, DiagramSelectionAndTimersOutliveAControlsEditor) {
     EXPECT_FALSE(GroupeElements(*diagram));
 }
 
+/// Groups nested `levels` deep in `top`, through the language's append; the innermost comes last.
+std::vector<CDiagGroupe*> nest(CDiagGroupe& top, size_t levels) {
+    CXError error;
+    std::vector<CDiagGroupe*> chain{&top};
+    for (size_t level = 0; level < levels; ++level) {
+        const auto group = Cree<CDiagGroupe>();
+        uint32_t position = 0;
+        if (chain.back()->veAjoute(*group, position, {nullptr, error}) != EStatutVM::Succes) break;
+        chain.push_back(group.get());
+    }
+    return chain;
+}
+
+TEST_F(EditorUndo, AGroupThatGrewWhileDeletedComesBackOnlyIfItFits) {
+    const std::vector<CDiagGroupe*> chain = nest(root, CDiagGroupe::kImbricationMax - 1);
+    ASSERT_EQ(chain.size(), CDiagGroupe::kImbricationMax);
+    select({chain[100]});
+    editor->vSupprimeSelection(false);
+    ASSERT_EQ(chain[100]->pclGetParent(), nullptr);
+
+    // Out of the diagram, only the depth in the deleted group is checked.
+    const auto grown = Cree<CDiagGroupe>();
+    ASSERT_EQ(nest(*grown, 100).size(), 101u);
+    uint32_t position = 0;
+    CXError error;
+    ASSERT_EQ(chain.back()->veAjoute(*grown, position, {nullptr, error}), EStatutVM::Succes);
+
+    const std::vector<uint8_t> saved = diagram.Octets();
+    host.takeLog();
+    EXPECT_FALSE(editor->vbAnnule());
+    EXPECT_EQ(chain[100]->pclGetParent(), nullptr);
+    EXPECT_EQ(diagram.Octets(), saved);
+    EXPECT_THAT(host.takeLog(), testing::Not(testing::Contains("undo 0")));
+
+    ASSERT_EQ(chain.back()->veSupprime(0, {nullptr, error}), EStatutVM::Succes);
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(chain[100]->pclGetParent(), chain[99]);
+    const auto loaded = Cree<CDiagramme>();
+    EXPECT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), error));
+}
+
+TEST_F(EditorUndo, ATreeTooDeepToBeReadIsNotWritten) {
+    CDiagGroupe* deepest = &root;
+    for (uint32_t level = 0; level < CBlocVersion::kProfondeurMax; ++level)
+        deepest = static_cast<CDiagGroupe*>(&deepest->AjouteEnfant(Cree<CDiagGroupe>()));
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder / "deep.zvdiag";
+    CXError error;
+    EXPECT_FALSE(diagram.bSauveDiagramme(file.u16string(), error));
+    EXPECT_EQ(error.eGetCode(), EErreur::DiagrammeInvalide);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_THAT(diagram.Octets(), IsEmpty());
+
+    CFluxMemoire stream;
+    stream.EcritEntier(7);
+    select({root.Enfants().front().get()});
+    EXPECT_FALSE(editor->vbEcritAvecSelection(stream, false));
+    EXPECT_EQ(stream.nGetTaille(), 4u);
+    EXPECT_FALSE(selection.bEcritSelection(stream, EFormeSelection::Elements, root));
+    EXPECT_EQ(stream.nGetTaille(), 4u);
+}
+
 }  // namespace
 }  // namespace zo::test

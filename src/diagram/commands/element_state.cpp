@@ -10,6 +10,7 @@ CInstantaneElement::CInstantaneElement(CDiagForme& element) : m_element(&element
     CFluxMemoire flux;
     CArchiveDiagramme archive(flux, ESensArchive::Ecriture, &m_objets);
     element.bSerialiseElement(archive);
+    archive.bConclut(nullptr);  // A tree too deep to be read back keeps nothing, and its restore changes nothing.
     m_octets.assign(flux.GetOctets().begin(), flux.GetOctets().end());
     m_liens.Capture(element);
 }

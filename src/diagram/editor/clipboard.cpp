@@ -101,9 +101,9 @@ bool bCopieVersPressePapier(const CEditeurDiagramme& editeur, IPressePapierEcrit
     copiables.CopieSelection(ElementsCopiables(editeur));
     if (copiables.bVide()) return false;
     CFluxMemoire flux;
-    copiables.EcritSelection(flux, EFormeSelection::Elements, editeur.Diagramme().Racine());
-
-    if (!pressePapier.vbOuvre()) return false;
+    if (!copiables.bEcritSelection(flux, EFormeSelection::Elements, editeur.Diagramme().Racine()) ||
+        !pressePapier.vbOuvre())
+        return false;
     pressePapier.vSetDonnees(EFormatPressePapier::Selection, flux.GetOctets());
     pressePapier.vFerme();
     return true;

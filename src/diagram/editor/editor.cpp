@@ -149,14 +149,24 @@ bool CEditeurDiagramme::vbAnnule() {
 bool CEditeurDiagramme::bAnnuleEtape() {
     if (!vbPeutAnnuler()) return false;
     m_pile.Annule();
+    if (!bEtapeAdmise(&CPileAnnulation::Refait)) return false;
     Hote().vEtatAnnulationModifie(false);
     return true;
+}
+
+bool CEditeurDiagramme::bEtapeAdmise(void (CPileAnnulation::*retour)()) {
+    // A group that grew while an undo step held it out of the diagram may come back too deep to be saved: the step
+    // is taken back, and the stack stays where it was.
+    if (bImbricationAdmise(m_diagramme.Racine())) return true;
+    (m_pile.*retour)();
+    return false;
 }
 
 bool CEditeurDiagramme::vbRefait() {
     if (vbPeutRefaire()) m_souris->OublieOperations();
     if (!vbPeutRefaire()) return false;
     m_pile.Refait();
+    if (!bEtapeAdmise(&CPileAnnulation::Annule)) return false;
     Hote().vEtatAnnulationModifie(false);
     return true;
 }

@@ -186,6 +186,8 @@ private:
     void SoumetSelection(const ListeElements& ajoutes);
 
     bool bAnnuleEtape();
+    /// After an undo or redo: whether the diagram may stay so, else `retour` takes the step back.
+    bool bEtapeAdmise(void (CPileAnnulation::*retour)());
     void AttendMisesEnPage();
 
     IEcouteurEditeurDiagramme* m_pEcouteur;

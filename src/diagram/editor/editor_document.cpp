@@ -73,9 +73,12 @@ bool CEditeurDiagramme::vbLitDiagramme(CFluxMemoire& flux, CXError& erreur) {
 }
 
 bool CEditeurDiagramme::vbEcritAvecSelection(CFluxMemoire& flux, bool bParReference) {
-    m_diagramme.EcritDiagramme(flux);
-    m_selection->EcritSelection(flux, eFormeSelection(bParReference), m_diagramme.Racine());
-    return true;
+    const size_t debut = flux.nPosition();
+    if (m_diagramme.bEcritDiagramme(flux) &&
+        m_selection->bEcritSelection(flux, eFormeSelection(bParReference), m_diagramme.Racine()))
+        return true;
+    flux.SetTaille(debut);
+    return false;
 }
 
 bool CEditeurDiagramme::vbLitAvecSelection(CFluxMemoire& flux, bool bParReference) {

@@ -5,9 +5,15 @@
 
 namespace zo {
 
-bool CArchiveDiagramme::bConclut(CXError* erreur) const {
-    if (!bOk() && erreur) erreur->SetErreur(EErreur::DiagrammeInvalide);
-    return bOk();
+bool CArchiveDiagramme::bConclut(CXError* erreur) {
+    if (bOk()) return true;
+    if (erreur) erreur->SetErreur(EErreur::DiagrammeInvalide);
+    if (!bLit()) {
+        m_flux.SetTaille(m_nDebut);
+        m_flux.Positionne(static_cast<int64_t>(m_nDebut));
+        if (m_pInstantane) m_pInstantane->clear();
+    }
+    return false;
 }
 
 void CArchiveDiagramme::Echange(std::u16string& texte) {
@@ -26,6 +32,7 @@ uint32_t CArchiveDiagramme::nEchangeCompte(size_t nombre, size_t tailleMin) {
 CBlocVersion::CBlocVersion(CArchiveDiagramme& archive, STVersionsBloc versions)
     : m_archive(archive), m_nVersion(versions.courante) {
     const bool bTropProfond = ++archive.m_nProfondeur > kProfondeurMax;
+    archive.m_bTropProfond |= bTropProfond && !archive.bLit();
     archive.Echange(m_nVersion);
     if (!archive.bLit())
         m_ecriture.emplace(archive.Flux());

@@ -22,15 +22,17 @@ using ObjetsInstantane = std::vector<std::any>;
 class CArchiveDiagramme {
 public:
     CArchiveDiagramme(CFluxMemoire& flux, ESensArchive sens, ObjetsInstantane* instantane = nullptr)
-        : m_flux(flux), m_eSens(sens), m_pInstantane(instantane) {}
+        : m_flux(flux), m_eSens(sens), m_pInstantane(instantane), m_nDebut(flux.nPosition()) {}
 
     CFluxMemoire& Flux() { return m_flux; }
     bool bLit() const { return m_eSens == ESensArchive::Lecture; }
     /// Whether the bytes are an undo snapshot, which is read back into the very element that wrote it.
     bool bInstantane() const { return m_pInstantane != nullptr; }
-    bool bOk() const { return !bLit() || m_flux.bOk(); }
-    /// `bOk`, with the reason of a failure left in `erreur`: what an outermost record answers.
-    bool bConclut(CXError* erreur) const;
+    /// A write fails only when its blocks nest deeper than a read accepts: such bytes could never be read back.
+    bool bOk() const { return bLit() ? m_flux.bOk() : !m_bTropProfond; }
+    /// `bOk`, with the reason of a failure left in `erreur`: what an outermost record answers. A failed write takes
+    /// back what it wrote, for a save is whole or absent.
+    bool bConclut(CXError* erreur);
 
     template <NombreStockable T>
     void Echange(T& valeur) {
@@ -64,8 +66,10 @@ private:
     CFluxMemoire& m_flux;
     ESensArchive m_eSens;
     ObjetsInstantane* m_pInstantane;
+    size_t m_nDebut;
     size_t m_nObjetSuivant = 0;
     uint32_t m_nProfondeur = 0;
+    bool m_bTropProfond = false;
 };
 
 /// The version that a record is written in, and those that are read.

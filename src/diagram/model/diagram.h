@@ -90,7 +90,9 @@ public:
 
     // The stored form. A load that fails leaves the diagram, its undo steps and its file as they were.
 
-    void EcritDiagramme(CFluxMemoire& flux) const;
+    /// False, with 700116 in `erreur` and nothing written, for a tree nested deeper than a read accepts.
+    bool bEcritDiagramme(CFluxMemoire& flux, CXError* erreur = nullptr) const;
+    /// Empty when the diagram cannot be written.
     std::vector<uint8_t> Octets() const;
     bool bLitDiagramme(CFluxMemoire& flux, CXError& erreur) override;
     bool bChargeDepuisOctets(std::span<const uint8_t> octets, CXError& erreur);

@@ -46,15 +46,16 @@ bool CDiagramme::bSerialiseDiagramme(CArchiveDiagramme& archive) {
     return bloc.bTermineBlocVersion();
 }
 
-void CDiagramme::EcritDiagramme(CFluxMemoire& flux) const {
-    flux.Reserve(m_racine->Enfants().size() * kTailleUsuelleElement);
+bool CDiagramme::bEcritDiagramme(CFluxMemoire& flux, CXError* erreur) const {
+    flux.Reserve(flux.nPosition() + m_racine->Enfants().size() * kTailleUsuelleElement);
     CArchiveDiagramme archive(flux, ESensArchive::Ecriture);
     const_cast<CDiagramme*>(this)->bSerialiseDiagramme(archive);  // Writing changes nothing.
+    return archive.bConclut(erreur);
 }
 
 std::vector<uint8_t> CDiagramme::Octets() const {
     CFluxMemoire flux;
-    EcritDiagramme(flux);
+    bEcritDiagramme(flux);
     return {flux.GetOctets().begin(), flux.GetOctets().end()};
 }
 
@@ -104,8 +105,7 @@ bool CDiagramme::bSauveDiagramme(std::u16string_view chemin, CXError& erreur) {
     const std::u16string sChemin(chemin);
     m_fichier.Ferme();
     CFluxMemoire flux;
-    EcritDiagramme(flux);
-    if (!bEcritFichierEntier(flux.GetOctets(), sChemin, &erreur)) return false;
+    if (!bEcritDiagramme(flux, &erreur) || !bEcritFichierEntier(flux.GetOctets(), sChemin, &erreur)) return false;
 
     bOuvreFichier(sChemin);
     if (m_editeur) {

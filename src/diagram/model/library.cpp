@@ -58,9 +58,12 @@ bool CDiagBibliotheque::SauveBibliothequeCommeDiagramme(std::u16string_view chem
 
 bool CDiagBibliotheque::bSauveBibliotheque(CFluxMemoire& flux) const {
     CArchiveDiagramme archive(flux, ESensArchive::Ecriture);
-    CBlocVersion bloc(archive, kVersionsBibliotheque);
-    flux.EcritChaine(m_sNom);
-    return m_contenu->bSerialiseElement(archive) && bloc.bTermineBlocVersion();
+    {
+        CBlocVersion bloc(archive, kVersionsBibliotheque);
+        flux.EcritChaine(m_sNom);
+        if (m_contenu->bSerialiseElement(archive)) bloc.bTermineBlocVersion();
+    }
+    return archive.bConclut(nullptr);
 }
 
 void CDiagBibliotheque::CopieDepuis(const CDiagBibliotheque& source) {

@@ -163,10 +163,11 @@ void CDiagSelection::SignaleSelectionRemplacee() {
     if (m_ecouteur) m_ecouteur->vSelectionRemplacee();
 }
 
-void CDiagSelection::EcritSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine) const {
+bool CDiagSelection::bEcritSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine) const {
     CArchiveDiagramme archive(flux, ESensArchive::Ecriture);
     ListeElements elements = m_elements;
     bSerialiseSelection(archive, elements, forme, racine);
+    return archive.bConclut(nullptr);
 }
 
 bool CDiagSelection::bLitSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine,

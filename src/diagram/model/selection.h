@@ -72,7 +72,8 @@ public:
     void SignaleSelectionRemplacee();
 
     /// `racine` is the top level that references count in.
-    void EcritSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine) const;
+    /// False, with nothing written, for elements nested deeper than a read accepts.
+    bool bEcritSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine) const;
     /// Appends without a notification; nothing is appended on failure.
     bool bLitSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine, CXError* erreur);
 

@@ -227,7 +227,7 @@ TEST_F(DiagramStorage, SelectionsAreStoredWholeOrByReference) {
     editor.selection->CopieSelection({root.Enfants()[2], root.Enfants()[7], root.Enfants()[0]});
     const auto reread = [&](EFormeSelection form, const CDiagGroupe& target) {
         CFluxMemoire stream;
-        editor.selection->EcritSelection(stream, form, root);
+        EXPECT_TRUE(editor.selection->bEcritSelection(stream, form, root));
         stream.Rembobine();
         const auto selection = Cree<CDiagSelection>();
         EXPECT_TRUE(selection->bLitSelection(stream, form, target, nullptr));
