@@ -137,6 +137,13 @@ TEST_F(GanttModel, KeepsItsLinksSortedAndUnique) {
     model->SupprimeLien(u"A", u"B");
     EXPECT_THAT(links(), ElementsAre("AD"));
     EXPECT_THAT(listener.take(), ElementsAre("LiensAjoutes", "LiensSupprimes", "LiensSupprimes"));
+
+    link(u"B", u"C");
+    link(u"A", u"C");
+    RefVers<CLienGantt>(model->pclGetLien(u"A", u"C"))->SetPredecesseur(u"B");
+    EXPECT_THAT(links(), ElementsAre("BC", "BC", "AD")) << "links made equal both stay";
+    model->SupprimeLien(u"B", u"C");
+    EXPECT_THAT(links(), ElementsAre("AD"));
 }
 
 TEST_F(GanttModel, RefusesAnInvalidLink) {

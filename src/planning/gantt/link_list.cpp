@@ -1,48 +1,73 @@
 // planning/gantt/link_list.cpp: look-ups and changes of the sorted links.
 #include "planning/gantt/link_list.h"
 
+#include <algorithm>
+
 namespace zo {
 
 void CListeLiens::Range(CEnregistrementLien& lien) const {
     lien.predecesseur.Surveille(m_temoin);
     lien.successeur.Surveille(m_temoin);
-    STEntree entree{Ref(&lien), lien.successeur.Texte(), lien.predecesseur.Texte()};
-    const Paire cle{entree.successeur, entree.predecesseur};
-    m_liens.emplace(cle, std::move(entree));
+    Entrees& entrees = *m_liens.pclTrouveOuAjoute(lien.successeur.Vue());
+    const auto apres = std::upper_bound(entrees.begin(), entrees.end(), lien.predecesseur.Vue(),
+                                        [](std::u16string_view predecesseur, const STEntree& entree) {
+                                            return predecesseur < entree.predecesseur.Vue();
+                                        });
+    entrees.insert(apres, {Ref(&lien), lien.predecesseur.Texte()});
+    ++m_nNombre;
     m_parIndice.clear();
 }
 
 CListeLiens::Table& CListeLiens::Triee() const {
     if (std::exchange(m_temoin->perime, false)) {
-        for (const auto& [cle, entree] : std::exchange(m_liens, {})) Range(*entree.lien);
+        const Table anciens = std::exchange(m_liens, {});
+        m_nNombre = 0;
+        for (const Table::STEntree* successeur : Successeurs(anciens)) {
+            for (const STEntree& entree : successeur->valeur) Range(*entree.lien);
+        }
     }
     return m_liens;
 }
 
-auto CListeLiens::PlageVers(std::u16string_view successeur) const -> std::pair<Table::iterator, Table::iterator> {
-    const auto debut = Triee().lower_bound({successeur, {}});
-    auto fin = debut;
-    while (fin != m_liens.end() && fin->first.first == successeur) ++fin;
-    return {debut, fin};
+auto CListeLiens::Successeurs(const Table& table) -> std::vector<const Table::STEntree*> {
+    std::vector<const Table::STEntree*> successeurs;
+    successeurs.reserve(table.size());
+    for (const auto& entree : table) successeurs.push_back(&entree);
+    std::sort(successeurs.begin(), successeurs.end(),
+              [](const auto* a, const auto* b) { return a->cle.Vue() < b->cle.Vue(); });
+    return successeurs;
+}
+
+auto CListeLiens::Premiere(const Entrees& entrees, std::u16string_view predecesseur) -> Entrees::const_iterator {
+    return std::lower_bound(
+        entrees.begin(), entrees.end(), predecesseur,
+        [](const STEntree& entree, std::u16string_view autre) { return entree.predecesseur.Vue() < autre; });
 }
 
 const CListeLiens::Liens& CListeLiens::Tous() const {
     const Table& liens = Triee();
     if (m_parIndice.empty()) {
-        for (const auto& [cle, entree] : liens) m_parIndice.push_back(entree.lien);
+        m_parIndice.reserve(m_nNombre);
+        for (const Table::STEntree* successeur : Successeurs(liens)) {
+            for (const STEntree& entree : successeur->valeur) m_parIndice.push_back(entree.lien);
+        }
     }
     return m_parIndice;
 }
 
 CListeLiens::Liens CListeLiens::VersTache(std::u16string_view successeur) const {
     Liens liens;
-    for (auto [i, fin] = PlageVers(successeur); i != fin; ++i) liens.push_back(i->second.lien);
+    if (const Entrees* entrees = Triee().pclCherche(successeur)) {
+        for (const STEntree& entree : *entrees) liens.push_back(entree.lien);
+    }
     return liens;
 }
 
 CEnregistrementLien* CListeLiens::pclCherche(std::u16string_view predecesseur, std::u16string_view successeur) const {
-    const auto trouve = Triee().find({successeur, predecesseur});
-    return trouve == m_liens.end() ? nullptr : trouve->second.lien.get();
+    const Entrees* entrees = Triee().pclCherche(successeur);
+    if (!entrees) return nullptr;
+    const auto trouvee = Premiere(*entrees, predecesseur);
+    return trouvee != entrees->end() && trouvee->predecesseur.Vue() == predecesseur ? trouvee->lien.get() : nullptr;
 }
 
 bool CListeLiens::bInsere(CEnregistrementLien& lien) {
@@ -52,21 +77,30 @@ bool CListeLiens::bInsere(CEnregistrementLien& lien) {
 }
 
 bool CListeLiens::bSupprime(std::u16string_view predecesseur, std::u16string_view successeur) {
-    const auto [debut, fin] = Triee().equal_range({successeur, predecesseur});
+    Entrees* entrees = Triee().pclCherche(successeur);
+    if (!entrees) return false;
+    const auto debut = Premiere(*entrees, predecesseur);
+    auto fin = debut;
+    while (fin != entrees->end() && fin->predecesseur.Vue() == predecesseur) ++fin;
     if (debut == fin) return false;
-    m_liens.erase(debut, fin);
+    m_nNombre -= static_cast<size_t>(fin - debut);
+    entrees->erase(debut, fin);
+    if (entrees->empty()) m_liens.bSupprime(successeur);
     m_parIndice.clear();
     return true;
 }
 
 void CListeLiens::SupprimeVersTache(std::u16string_view successeur) {
-    const auto [debut, fin] = PlageVers(successeur);
-    m_liens.erase(debut, fin);
-    m_parIndice.clear();
+    if (const Entrees* entrees = Triee().pclCherche(successeur)) {
+        m_nNombre -= entrees->size();
+        m_liens.bSupprime(successeur);
+        m_parIndice.clear();
+    }
 }
 
 void CListeLiens::Vide() {
-    m_liens.clear();
+    m_liens.Vide();
+    m_nNombre = 0;
     m_parIndice.clear();
 }
 

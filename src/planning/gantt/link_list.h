@@ -2,20 +2,21 @@
 // predecessor's.
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "planning/links/link_record.h"
+#include "runtime/containers/text_tables.h"
 
 namespace zo {
 
 /// The language may change the UIDs of a stored link: the list sorts itself again before its next use. Two links that
-/// have become equal in that way both stay, since the program may be about to change the other end.
+/// have become equal in that way both stay, in the order they had, since the program may be about to change the other
+/// end.
 class CListeLiens {
 public:
     using Liens = std::vector<Ref<CEnregistrementLien>>;
 
-    size_t nGetNombre() const { return m_liens.size(); }
+    size_t nGetNombre() const { return m_nNombre; }
     /// Valid until the list changes.
     const Liens& Tous() const;
     Liens VersTache(std::u16string_view successeur) const;
@@ -28,21 +29,26 @@ public:
     void Vide();
 
 private:
-    /// Successor, predecessor.
-    using Paire = std::pair<std::u16string_view, std::u16string_view>;
-
-    /// Holds the texts that its key looks at, which the link itself may drop.
+    /// Holds the text that it is sorted by, which the link itself may drop.
     struct STEntree {
         Ref<CEnregistrementLien> lien;
-        CXString successeur, predecesseur;
+        CXString predecesseur;
     };
-    using Table = std::multimap<Paire, STEntree>;
+    /// The links to one successor, by predecessor. Those of equal predecessors keep the order of their insertion.
+    using Entrees = std::vector<STEntree>;
+    /// A flat table of successors rather than one node a link: a long chart is then looked up and grown without a
+    /// cache miss a link.
+    using Table = CTableHachageGenerique<CXString, Entrees, STCleTexte>;
 
     void Range(CEnregistrementLien& lien) const;
     Table& Triee() const;
-    std::pair<Table::iterator, Table::iterator> PlageVers(std::u16string_view successeur) const;
+    /// The successors of `table`, in order.
+    static std::vector<const Table::STEntree*> Successeurs(const Table& table);
+    /// The first entry of `entrees` whose predecessor is not below `predecesseur`.
+    static Entrees::const_iterator Premiere(const Entrees& entrees, std::u16string_view predecesseur);
 
     mutable Table m_liens;
+    mutable size_t m_nNombre = 0;
     mutable Liens m_parIndice;  ///< Emptied by any change.
     const Ref<CTemoinIndex> m_temoin = Cree<CTemoinIndex>();
 };

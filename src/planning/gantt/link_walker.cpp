@@ -13,14 +13,15 @@ std::unique_ptr<CParcoursLiens> CParcoursLiens::pclCree(IModelePlanning& modele,
 
 bool CParcoursLiens::bIndexeTaches(CXError* erreur) {
     const int32_t nombre = m_modele->nGetNbRendezVous();
-    m_rangs.reserve(static_cast<size_t>(nombre));
     for (int32_t i = 0; i < nombre; ++i) {
         CEnregistrementRendezVous* tache = m_modele->pclGetRendezVous(i);
-        const auto [entree, bNouvelle] = m_rangs.try_emplace(tache->uid.Texte(), m_taches.size());
-        if (!bNouvelle) {
+        const size_t avant = m_rangs.size();
+        size_t* rang = m_rangs.pclTrouveOuAjoute(tache->uid.Vue());
+        if (m_rangs.size() == avant) {
             return bRefuse(erreur, EErreur::IdentifiantsTachesEnDouble, tache->uid.Texte(), tache->titre,
-                           m_taches[entree->second]->titre);
+                           m_taches[*rang]->titre);
         }
+        *rang = m_taches.size();
         m_taches.emplace_back(tache);
     }
     return true;
@@ -29,8 +30,8 @@ bool CParcoursLiens::bIndexeTaches(CXError* erreur) {
 auto CParcoursLiens::Predecesseurs(const CEnregistrementRendezVous& tache) const -> std::vector<STPredecesseur> {
     std::vector<STPredecesseur> predecesseurs;
     for (const auto& lien : m_liens.VersTache(tache.uid.Vue())) {
-        const auto entree = m_rangs.find(lien->predecesseur.Texte());
-        if (entree != m_rangs.end()) predecesseurs.push_back({entree->second, lien->genre});
+        if (const size_t* rang = m_rangs.pclCherche(lien->predecesseur.Vue()))
+            predecesseurs.push_back({*rang, lien->genre});
     }
     return predecesseurs;
 }

@@ -1,11 +1,10 @@
 // planning/gantt/link_walker.h: the links of a Gantt model, resolved against its tasks.
 #pragma once
 
-#include <unordered_map>
-
 #include "abi/planning/gantt.h"
 #include "planning/events/appointment_record.h"
 #include "planning/gantt/link_list.h"
+#include "runtime/containers/text_tables.h"
 
 namespace zo {
 
@@ -35,7 +34,8 @@ private:
     const Ref<IModelePlanning> m_modele;
     const CListeLiens& m_liens;
     CTableauRendezVous m_taches;
-    std::unordered_map<CXString, size_t> m_rangs;
+    /// The rank of each UID in `m_taches`.
+    CTableHachageGenerique<CXString, size_t, STCleTexte> m_rangs;
 };
 
 }  // namespace zo

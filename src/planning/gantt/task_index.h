@@ -1,10 +1,10 @@
 // planning/gantt/task_index.h: finds the tasks of a Gantt model by their UID.
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "planning/events/appointment_record.h"
+#include "runtime/containers/text_tables.h"
 
 namespace zo {
 
@@ -15,11 +15,12 @@ public:
     std::vector<const CEnregistrementRendezVous*> Cherche(const CXString& uid) const;
 
     void Ajoute(CEnregistrementRendezVous& tache) { Range(tache); }
-    void Retire(const CEnregistrementRendezVous& tache);
-    void Vide() { m_taches.clear(); }
+    void Retire(CEnregistrementRendezVous& tache);
+    void Vide() { m_taches.Vide(); }
 
 private:
-    using Table = std::unordered_multimap<CXString, Ref<CEnregistrementRendezVous>>;
+    /// A flat table rather than one node a task: a long chart is then looked up and grown without a cache miss a task.
+    using Table = CTableHachageGenerique<CXString, Ref<CEnregistrementRendezVous>, STCleTexte>;
 
     void Range(CEnregistrementRendezVous& tache) const;
     Table& AJour() const;
