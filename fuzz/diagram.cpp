@@ -1,4 +1,6 @@
 // fuzz/diagram.cpp: a diagram's body, and a selection as the clipboard holds it. The first byte chooses.
+#include <cstdlib>
+
 #include "diagram/drawing/diagram_drawing.h"
 #include "diagram/model/lookup.h"
 #include "diagram/model/selection.h"
@@ -45,7 +47,7 @@ std::vector<Bytes> seeds() {
         const auto selection = Cree<CDiagSelection>();
         selection->CopieSelection({element});
         CFluxMemoire stream;
-        selection->EcritSelection(stream, EFormeSelection::Elements, diagram->Racine());
+        if (!selection->bEcritSelection(stream, EFormeSelection::Elements, diagram->Racine())) std::abort();
         inputs.push_back(withChoice(kSelection, stream.GetOctets()));
     }
     return inputs;

@@ -1,6 +1,7 @@
 // bench/diagram/model_bench.cpp: building, saving, loading and drawing cost in proportion to the number of shapes.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "bench/support/bench.h"
 #include "diagram/drawing/diagram_drawing.h"
@@ -56,7 +57,7 @@ double saving(int count, int repeats) {
         [&] {
             for (int i = 0; i < repeats; ++i) {
                 CFluxMemoire stream;
-                diagram->EcritDiagramme(stream);
+                if (!diagram->bEcritDiagramme(stream)) std::abort();
                 keep(stream);
             }
         },
