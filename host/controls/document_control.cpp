@@ -2,7 +2,6 @@
 #include "host/controls/document_control.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <mutex>
 
@@ -15,8 +14,6 @@
 namespace zo::host {
 namespace {
 
-/// A file may ask for a page of any size.
-constexpr double kLargestSide = 4096;
 /// The count of the ticks starts again there.
 constexpr int kTickPeriod = 255;
 
@@ -60,11 +57,6 @@ public:
 private:
     const Ref<IMoteurMiseEnPage> engine_;
 };
-
-/// Whole pixels, all of which the page covers.
-int32_t pixelsOf(double length) {
-    return static_cast<int32_t>(std::clamp(std::floor(length), 1.0, kLargestSide));
-}
 
 EUniteCurseur unitOf(Key key, bool control) {
     switch (key) {
@@ -117,19 +109,6 @@ uint32_t DocumentControl::pageCount() {
 
 bool DocumentControl::draw(uint32_t page, IPeintre& painter, bool overlays) const {
     return PageContext(page, overlays, [&](CSizeF) { return Ref(&painter); }).drawWith(*engine_);
-}
-
-Ref<IImagePNT> DocumentControl::picture(uint32_t page, bool overlays) const {
-    Ref<IPeripheriqueDessin> device;
-    PageContext(page, overlays, [&](CSizeF size) -> Ref<IPeintre> {
-        const double scale = kLargestSide / std::max({size.largeur, size.hauteur, kLargestSide});
-        device = piCreePeripheriqueDessin({pixelsOf(size.largeur * scale), pixelsOf(size.hauteur * scale)},
-                                          EGenrePeripherique::Image, kPeripheriqueHorsEcran);
-        const Ref<IPeintre> painter = device ? device->vpiCreePeintre() : nullptr;
-        if (painter) painter->vComposeTransforme(CMatrice::Echelle(scale, scale));
-        return painter;
-    }).drawWith(*engine_);
-    return device ? device->vpiGetImage() : nullptr;
 }
 
 std::set<uint32_t> DocumentControl::takeInvalidPages() {

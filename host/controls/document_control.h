@@ -34,8 +34,6 @@ public:
     /// Draws a page as it is laid out so far, with the caret, the selection and the marks if `overlays`. False when
     /// there is no such page.
     bool draw(uint32_t page, IPeintre& painter, bool overlays) const;
-    /// The same as a picture at 96 dots an inch, or smaller for a huge page; null when there is no such page.
-    Ref<IImagePNT> picture(uint32_t page, bool overlays = false) const;
     /// The pages that the library has asked to be drawn again since the last call, `kWholeView` standing for all.
     std::set<uint32_t> takeInvalidPages();
     static constexpr uint32_t kWholeView = UINT32_MAX;

@@ -20,7 +20,6 @@ public:
     /// Derives from the text's Windows-1252 bytes when they hold it exactly, else from its UTF-16 bytes.
     static Cle CleDepuisTexte(std::u16string_view texte);
 
-    const Cle& GetCle() const { return m_cle; }
     /// Takes the first sixteen bytes; fewer are followed by zeros.
     void vSetCle(std::span<const uint8_t> octets);
     void vSetCleTexte(std::u16string_view texte) { m_cle = CleDepuisTexte(texte); }

@@ -106,11 +106,6 @@ void CPlanificateurTravaux::SetPlageVisible(STIntervalle plage) {
     m_visible = plage;
 }
 
-STIntervalle CPlanificateurTravaux::GetPlageVisible() const {
-    const std::lock_guard section(m_section);
-    return m_visible;
-}
-
 void CPlanificateurTravaux::AnnulePlage(STIntervalle plage) {
     const std::lock_guard section(m_section);
     for (STFile* file : {&m_aTraiter, &m_aVerifier}) file->enCours.Retire(OuTout(plage));

@@ -101,7 +101,6 @@ public:
 
     /// The part of the document to serve first; an invalid range for none.
     void SetPlageVisible(STIntervalle plage);
-    STIntervalle GetPlageVisible() const;
 
     /// Cuts a range out of the work that was pending at the last step; what was added since survives.
     void AnnulePlage(STIntervalle plage = kToutLeDocument);
