@@ -9,7 +9,8 @@ namespace zo {
 
 class CElementOOXML;
 
-/// From 1 to 17 these are also the indexes of the theme's colour scheme.
+/// A colour of the theme's scheme, as WordprocessingML and DrawingML both refer to it; from 1 to 17 these are also the
+/// indexes of the scheme's entries.
 enum class ECouleurTheme : uint8_t {
     Absente,
     Sombre1,
@@ -29,6 +30,7 @@ enum class ECouleurTheme : uint8_t {
     Texte1,
     Fond2,
     Texte2,
+    Substitut,  ///< In a style of the theme: the colour that the shape's reference gives. DrawingML only.
 };
 
 struct STCouleurOOXML {

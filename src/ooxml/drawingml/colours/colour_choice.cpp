@@ -71,24 +71,24 @@ constexpr auto kCouleursSysteme = []() consteval {
 ();
 
 constexpr auto kCouleursSchema = []() consteval {
-    using enum ECouleurSchema;
-    return Vocabulaire<ECouleurSchema>({{"dk1", Sombre1},
-                                        {"lt1", Clair1},
-                                        {"dk2", Sombre2},
-                                        {"lt2", Clair2},
-                                        {"accent1", Accent1},
-                                        {"accent2", Accent2},
-                                        {"accent3", Accent3},
-                                        {"accent4", Accent4},
-                                        {"accent5", Accent5},
-                                        {"accent6", Accent6},
-                                        {"hlink", Lien},
-                                        {"folHlink", LienVisite},
-                                        {"bg1", Fond1},
-                                        {"tx1", Texte1},
-                                        {"bg2", Fond2},
-                                        {"tx2", Texte2},
-                                        {"phClr", Substitut}});
+    using enum ECouleurTheme;
+    return Vocabulaire<ECouleurTheme>({{"dk1", Sombre1},
+                                       {"lt1", Clair1},
+                                       {"dk2", Sombre2},
+                                       {"lt2", Clair2},
+                                       {"accent1", Accent1},
+                                       {"accent2", Accent2},
+                                       {"accent3", Accent3},
+                                       {"accent4", Accent4},
+                                       {"accent5", Accent5},
+                                       {"accent6", Accent6},
+                                       {"hlink", Lien},
+                                       {"folHlink", LienVisite},
+                                       {"bg1", Fond1},
+                                       {"tx1", Texte1},
+                                       {"bg2", Fond2},
+                                       {"tx2", Texte2},
+                                       {"phClr", Substitut}});
 }
 ();
 
@@ -172,7 +172,7 @@ STCouleurRVBA CElementA_sysClr::vGetCouleur() const {
     return STCouleurRVBA::De(derniereCouleur.value_or(nCouleurSysteme(indice)));
 }
 
-std::string_view sNomCouleurSchema(ECouleurSchema indice) {
+std::string_view sNomCouleurSchema(ECouleurTheme indice) {
     return kCouleursSchema.MotDe(indice).value_or("");
 }
 

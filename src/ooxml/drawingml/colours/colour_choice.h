@@ -5,6 +5,7 @@
 #include "ooxml/drawingml/colours/rgba.h"
 #include "ooxml/tree/container.h"
 #include "ooxml/tree/schema.h"
+#include "ooxml/values/color.h"
 #include "platform/system_colours.h"
 
 namespace zo {
@@ -82,36 +83,14 @@ public:
     STCouleurRVBA vGetCouleur() const override;
 };
 
-/// Up to `Texte2`, the numbers are those of `ECouleurTheme`.
-enum class ECouleurSchema : uint32_t {
-    Absente,
-    Sombre1,
-    Clair1,
-    Sombre2,
-    Clair2,
-    Accent1,
-    Accent2,
-    Accent3,
-    Accent4,
-    Accent5,
-    Accent6,
-    Lien,
-    LienVisite,
-    Fond1 = 14,
-    Texte1,
-    Fond2,
-    Texte2,
-    Substitut,  ///< In a style of the theme: the colour that the shape's reference gives.
-};
-
 /// The "val" of a:schemeClr, which is also the name of an entry of the scheme; empty when there is none.
-std::string_view sNomCouleurSchema(ECouleurSchema indice);
+std::string_view sNomCouleurSchema(ECouleurTheme indice);
 
 class CElementA_schemeClr final : public CElementDecrit<CElementA_schemeClr, ETypeElement::A_schemeClr, CChoixCouleur> {
 public:
     static const STSchema kSchema;
 
-    ECouleurSchema indice = ECouleurSchema::Absente;
+    ECouleurTheme indice = ECouleurTheme::Absente;
 
     /// From the theme of its package; opaque black without one.
     STCouleurRVBA vGetCouleur() const override;

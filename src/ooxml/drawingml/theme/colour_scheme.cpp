@@ -6,7 +6,7 @@
 namespace zo {
 namespace {
 
-using enum ECouleurSchema;
+using enum ECouleurTheme;
 using Schema = CElementA_clrScheme;
 
 constexpr STAttribut kAttributs[] = {Attribut<&Schema::nom>("name")};
@@ -21,7 +21,7 @@ constexpr STEnfant kEnfants[] = {
 };
 
 /// The entry that an index stands for.
-ECouleurSchema eGenreDe(ECouleurSchema indice) {
+ECouleurTheme eGenreDe(ECouleurTheme indice) {
     switch (indice) {
         case Fond1: return Clair1;
         case Texte1: return Sombre1;
@@ -35,18 +35,18 @@ ECouleurSchema eGenreDe(ECouleurSchema indice) {
 
 const STSchema CElementA_clrScheme::kSchema{.attributs = kAttributs, .enfants = kEnfants};
 
-const CElementA_couleurSchema* CElementA_clrScheme::pclGetEntree(ECouleurSchema genre) const {
+const CElementA_couleurSchema* CElementA_clrScheme::pclGetEntree(ECouleurTheme genre) const {
     if (genre < Sombre1 || genre > LienVisite) return nullptr;
     const STEnfant& ligne = kEnfants[static_cast<size_t>(genre) - static_cast<size_t>(Sombre1)];
     return static_cast<const CElementA_couleurSchema*>(ligne.Emplacement(*this).pclGetElement());
 }
 
-STCouleurRVBA CElementA_clrScheme::GetCouleurSchema(ECouleurSchema indice) const {
+STCouleurRVBA CElementA_clrScheme::GetCouleurSchema(ECouleurTheme indice) const {
     return ResoutEntree(indice, 0);
 }
 
-STCouleurRVBA CElementA_clrScheme::ResoutEntree(ECouleurSchema indice, uint32_t enCours) const {
-    const ECouleurSchema genre = eGenreDe(indice);
+STCouleurRVBA CElementA_clrScheme::ResoutEntree(ECouleurTheme indice, uint32_t enCours) const {
+    const ECouleurTheme genre = eGenreDe(indice);
     const CElementA_couleurSchema* entree = pclGetEntree(genre);
     if (!entree || !entree->couleur) return {};
     const uint32_t bit = 1u << static_cast<uint32_t>(genre);

@@ -10,12 +10,12 @@ namespace zo {
 class CElementA_couleurSchema final
     : public CElementDecrit<CElementA_couleurSchema, ETypeElement::A_CouleurSchema, CPorteurCouleur> {
 public:
-    explicit CElementA_couleurSchema(ECouleurSchema genre) : m_eGenre(genre) {}
+    explicit CElementA_couleurSchema(ECouleurTheme genre) : m_eGenre(genre) {}
 
     std::string_view pszGetNom() const override { return sNomCouleurSchema(m_eGenre); }
 
 private:
-    ECouleurSchema m_eGenre;
+    ECouleurTheme m_eGenre;
 };
 
 class CElementA_clrScheme final : public CElementDecrit<CElementA_clrScheme, ETypeElement::A_clrScheme> {
@@ -30,12 +30,12 @@ public:
 
     /// Backgrounds are the light colours and texts the dark ones, whatever the settings map them to. Opaque black for
     /// an entry that is missing, or that refers back to itself.
-    STCouleurRVBA GetCouleurSchema(ECouleurSchema indice) const;
+    STCouleurRVBA GetCouleurSchema(ECouleurTheme indice) const;
 
 private:
-    const CElementA_couleurSchema* pclGetEntree(ECouleurSchema genre) const;
+    const CElementA_couleurSchema* pclGetEntree(ECouleurTheme genre) const;
     /// `enCours` has a bit for each entry that is being resolved.
-    STCouleurRVBA ResoutEntree(ECouleurSchema indice, uint32_t enCours) const;
+    STCouleurRVBA ResoutEntree(ECouleurTheme indice, uint32_t enCours) const;
 };
 
 }  // namespace zo

@@ -56,7 +56,7 @@ void CPartieDocx_theme::ChargeThemeParDefaut() {
 std::optional<uint32_t> CPartieDocx_theme::CouleurDuSchema(ECouleurTheme indice) const {
     const auto* schema = pclGetSchema(this, &CElementA_themeElements::couleurs);
     if (!schema) return std::nullopt;
-    return schema->GetCouleurSchema(static_cast<ECouleurSchema>(indice)).Couleur();
+    return schema->GetCouleurSchema(indice).Couleur();
 }
 
 std::optional<CXString> CPartieDocx_theme::GetPoliceTheme(EPoliceTheme police) const {
