@@ -14,7 +14,21 @@
 namespace zo::test {
 namespace {
 
-using DiagramUndo = DiagramTest;
+class DiagramUndo : public DiagramTest {
+protected:
+    /// Undoes every step, then redoes them all, checking after each that the diagram's bytes are those of `states`:
+    /// the state before the first step, then the state after each.
+    void undoAllThenRedoAll(const std::vector<Bytes>& states, unsigned seed) {
+        while (!editor.done.empty()) {
+            editor.undo();
+            ASSERT_TRUE(diagram.Octets() == states[editor.done.size()]) << seed << " undo " << editor.done.size();
+        }
+        while (!editor.undone.empty()) {
+            editor.redo();
+            ASSERT_TRUE(diagram.Octets() == states[editor.done.size()]) << seed << " redo " << editor.done.size();
+        }
+    }
+};
 
 /// The ends and the boxes of the links inside groups, computed anew when asked. Those of the diagram's own links may
 /// change on reading: one that still hangs on a shape that was grouped finds no anchor point, and one that waits for
@@ -67,14 +81,7 @@ TEST_F(DiagramUndo, MixedEditsAreUndoneAndRedoneToTheByte) {
             ASSERT_LE(editor.done.size(), states.size()) << which;
             if (editor.done.size() == states.size()) states.push_back(diagram.Octets());
         }
-        while (!editor.done.empty()) {
-            editor.undo();
-            ASSERT_TRUE(diagram.Octets() == states[editor.done.size()]) << seed << " undo " << editor.done.size();
-        }
-        while (!editor.undone.empty()) {
-            editor.redo();
-            ASSERT_TRUE(diagram.Octets() == states[editor.done.size()]) << seed << " redo " << editor.done.size();
-        }
+        ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, seed));
     }
 }
 
@@ -148,14 +155,7 @@ TEST_F(DiagramUndo, CommandsOnGroupedAndLinkedShapesAreUndoneAndRedoneToTheByte)
                         testing::Pointwise(testing::DoubleNear(1e-9), linksInGroups(diagram, false)))
                 << seed << " reload " << which;
         }
-        while (!editor.done.empty()) {
-            editor.undo();
-            ASSERT_TRUE(diagram.Octets() == states[editor.done.size()]) << seed << " undo " << editor.done.size();
-        }
-        while (!editor.undone.empty()) {
-            editor.redo();
-            ASSERT_TRUE(diagram.Octets() == states[editor.done.size()]) << seed << " redo " << editor.done.size();
-        }
+        ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, seed));
     }
 }
 
