@@ -236,6 +236,39 @@ TEST(VisualStyle, ResetKeepsAutospaceAndCharacterSet) {
     EXPECT_EQ(style.vnNombreValeurs(), 0u);
 }
 
+TEST(VisualStyle, EachGroupResetsAlone) {
+    const CStyleVisuel full = fullStyle(), empty;
+    CStyleVisuel style = full;
+    style.vReinitialiseBordures();
+    EXPECT_TRUE(style.bordures == empty.bordures && style.contour == empty.contour && style.coins == empty.coins);
+    EXPECT_TRUE(style.taillePolice == full.taillePolice && style.degrade == full.degrade);
+
+    style.vReinitialisePolice();
+    EXPECT_EQ(style.sGetNomPolice(), u"");
+    EXPECT_TRUE(style.taillePolice == empty.taillePolice && style.graisse == empty.graisse);
+    EXPECT_EQ(style.couleurFond.nGetValeur(), full.couleurFond.nGetValeur());
+
+    style.vReinitialiseFond();
+    EXPECT_TRUE(style.imageFond.empty() && !style.degrade && style.genreFond == empty.genreFond);
+    EXPECT_EQ(style.couleurFond.nGetValeur(), empty.couleurFond.nGetValeur());
+    EXPECT_EQ(style.cssLibre, full.cssLibre);
+}
+
+TEST(VisualStyle, AnyBorderWidthOrBorderInTheFreeCssIsABorder) {
+    CStyleVisuel style;
+    EXPECT_FALSE(style.vbABordure());
+    style.bordures[0].largeur = {0.5, Pixel};
+    EXPECT_TRUE(style.vbABordure());
+    style.bordures[0].largeur = {-1, Pixel};
+    style.bordures[3].largeur = {0.1, Point};
+    EXPECT_TRUE(style.vbABordure());
+    style.bordures = {};
+    style.cssLibre = u"Border:none";
+    EXPECT_FALSE(style.vbABordure());
+    style.cssLibre = u"top:0;border-left:1px";
+    EXPECT_TRUE(style.vbABordure());
+}
+
 TEST(VisualStyle, FontSizes) {
     const struct {
         CLongueurCSS size;

@@ -102,6 +102,21 @@ TEST(AppointmentRecord, ItsLengthCarriesAndBorrowsNanoseconds) {
     }
 }
 
+TEST(AppointmentRecord, ATimeInMillisecondsDropsTheNanosecondsAndStaysInTheDay) {
+    const STDateHeurePlanning day = record("20240304", "20240304")->debut;
+    const struct {
+        int32_t ms;
+        uint32_t kept;
+    } cases[] = {{37'230'250, 37'230'250}, {-5, 0}, {86'400'000, 86'399'999}, {0, 0}};
+    for (const auto& c : cases) {
+        STDateHeurePlanning value = day;
+        value.SetHeureMicrosecondes(1'500);
+        value.SetHeureMillisecondes(c.ms);
+        EXPECT_EQ(value, day.AvecHeureDe(STDateHeurePlanning(STDateHeure::DepuisMots(0, c.kept), 0))) << c.ms;
+        EXPECT_EQ(value.nanosecondes, 0u);
+    }
+}
+
 TEST(AppointmentRecord, AnOccurrenceKeepsItsSourceAlive) {
     auto source = record("20240304 10", "20240304 12");
     source->titre = u"Lunch";

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "runtime/containers/bits_and_bytes.h"
 #include "runtime/containers/dynamic_array.h"
 #include "runtime/containers/index_sort.h"
 #include "runtime/containers/sorted_keys.h"
@@ -34,6 +35,69 @@ TEST(DynamicArray, MovesElementsBothWays) {
     EXPECT_THAT(array, ElementsAre(1, 2, 3, 0, 4));
     array.Deplace(4, 1);
     EXPECT_THAT(array, ElementsAre(1, 4, 2, 3, 0));
+}
+
+TEST(DynamicArray, CompactsToItsCountAndReleasesItsObjects) {
+    CTableauDynamique<int> array(10);
+    array.Ajoute(1);
+    array.Ajoute(2);
+    EXPECT_EQ(array.nCapacite(), 10u);
+    EXPECT_EQ(array.vCompacte(), 2u);
+    EXPECT_EQ(array.nCapacite(), 2u);
+    array.Libere();
+    EXPECT_EQ(array.vCompacte(), 0u);
+    EXPECT_EQ(array.nCapacite(), 0u);
+
+    struct Counted : CObjetRefCompte<> {
+        explicit Counted(int& alive) : alive_(alive) { ++alive_; }
+        ~Counted() override { --alive_; }
+        int& alive_;
+    };
+    int alive = 0;
+    CTableauDynamique<Ref<Counted>> objects;
+    const Ref<Counted> kept = Cree<Counted>(alive);
+    objects.Ajoute(kept);
+    objects.Ajoute(nullptr);
+    objects.Ajoute(Cree<Counted>(alive));
+    LibereTableauObjetsRef(objects);
+    EXPECT_EQ(std::tuple(objects.size(), objects.nCapacite(), alive), std::tuple(0u, 0u, 1));
+    EXPECT_FALSE(kept->bEstPartage());
+}
+
+TEST(SizedArrays, NewSlotsAreZeroOrNull) {
+    CTableauPaires32 pairs{{1, 2}};
+    pairs.SetTaille(3);
+    EXPECT_THAT(pairs, ElementsAre(STPaire{1, 2}, STPaire{}, STPaire{}));
+    pairs.SetTaille(0);
+    EXPECT_TRUE(pairs.empty());
+
+    int a = 0, b = 0;
+    CTableauPointeurs<int> pointers;
+    EXPECT_EQ(pointers.Ajoute(&a), 0u);
+    EXPECT_EQ(pointers.Ajoute(&b), 1u);
+    pointers.SetTaille(3);
+    EXPECT_THAT(pointers, ElementsAre(&a, &b, nullptr));
+}
+
+TEST(BitsAndBytes, ResizingKeepsOrClearsTheContents) {
+    CBitset bits;
+    bits.SetTaille(64);
+    bits[0] = bits[63] = true;
+    bits.Redimensionne(200);
+    EXPECT_TRUE(bits[0] && bits[63]);
+    EXPECT_EQ(std::count(bits.begin(), bits.end(), true), 2);
+    bits[150] = true;
+    bits.Redimensionne(90);
+    EXPECT_EQ(std::tuple(bits.size(), bits[0], bits[63]), std::tuple(90u, true, true));
+    bits.SetTaille(90);
+    EXPECT_EQ(std::count(bits.begin(), bits.end(), true), 0);
+
+    CTamponOctets bytes;
+    bytes.CopieDepuis(std::array<uint8_t, 3>{1, 2, 3});
+    bytes.vRedimensionne(3);
+    EXPECT_THAT(bytes, ElementsAre(1, 2, 3));
+    bytes.vRedimensionne(4);
+    EXPECT_THAT(bytes, ElementsAre(0, 0, 0, 0));
 }
 
 TEST(PairArray, KeysAreUniqueAndUnsigned) {

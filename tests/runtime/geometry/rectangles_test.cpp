@@ -15,6 +15,19 @@ TEST(Rectangles, IntersectAndUnite) {
     EXPECT_FALSE(bContientRectangle({0, 0, 10, 10}, {1, 1, 9 + 1e-5, 9}));
 }
 
+TEST(Rectangles, TheArrayGrowsToAnIndexAndPopsWhenNotEmpty) {
+    CTableauRectangles stack;
+    stack.EmpileRectangle({1, 2, 3, 4});
+    stack.GetElement(3) = {5, 6, 7, 8};
+    EXPECT_EQ(stack.size(), 4u);
+    EXPECT_EQ(stack.GetElement(1), CRectF());
+    stack.DepileElement();
+    EXPECT_EQ(stack.size(), 3u);
+    stack.SetTaille(0);
+    stack.DepileElement();
+    EXPECT_TRUE(stack.empty());
+}
+
 TEST(Rectangles, RegionsMergeByBand) {
     using enum EFusionRegion;
     constexpr CRectF first{0, 0, 10, 10};

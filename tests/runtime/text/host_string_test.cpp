@@ -73,6 +73,31 @@ TEST_F(HostString, NoOperationWritesASharedBlock) {
     }
 }
 
+TEST_F(HostString, TellsHowItBeginsAndEnds) {
+    const std::pair<const char16_t*, bool> endings[] = {
+        {u"\r\n", true}, {u"line\r\n", true}, {u"line\n", false}, {u"line\r", false}, {u"\n\r", false}, {u"", false},
+    };
+    for (const auto& [text, crlf] : endings)
+        EXPECT_EQ(CXString(text).bFinitParCRLF(), crlf) << std::u16string_view(text).size();
+    EXPECT_TRUE(CXStringA("a\r\n").bFinitParCRLF());
+
+    const CXString text = u"abc";
+    EXPECT_TRUE(text.bCommencePar(u"") && text.bCommencePar(u"ab") && text.bCommencePar(u"abc"));
+    EXPECT_FALSE(text.bCommencePar(u"abcd") || text.bCommencePar(u"B"));
+}
+
+TEST_F(HostString, AppendsFormattedTextAndTakesUtf8) {
+    CXString text = u"n=";
+    EXPECT_EQ(text.nAjouteFormat(u"%03d/%s", 7, u"x"), resultat_valeur::kOk);
+    EXPECT_EQ(text, u"n=007/x");
+    EXPECT_EQ(CXStringA::CXStringAFormat("%s:%d", "a", -2), "a:-2");
+
+    EXPECT_EQ(text.nDepuisCXStringA(CXStringA("d\xC3\xA9j\xC3\xA0")), resultat_valeur::kOk);
+    EXPECT_EQ(text, u"d\u00E9j\u00E0");
+    EXPECT_EQ(text.nDepuisCXStringA(CXStringA()), resultat_valeur::kOk);
+    EXPECT_EQ(text, u"");
+}
+
 TEST_F(HostString, FollowsAStandardStringThroughEditsTakenFromItself) {
     std::mt19937 random(7);
     CXStringA text;

@@ -55,6 +55,45 @@ TEST(TextUtils, RecognisesRtf) {
     EXPECT_FALSE(bEstRTF("{\\rtf2"));
 }
 
+TEST(TextUtils, TrimsInPlaceAndPadsDateDigits) {
+    std::u16string text = u"--a-b- \t\u3000";
+    SupprimeEspacesFinW(text);
+    EXPECT_EQ(text, u"--a-b-");
+    SupprimeCaractereDebut(text, u'-');
+    EXPECT_EQ(text, u"a-b-");
+    SupprimeCaractereDebut(text, u'a');
+    EXPECT_EQ(text, u"-b-");
+
+    const std::pair<const char16_t*, const char16_t*> dates[] = {
+        {u"2024", u"20240000"}, {u"20240229", u"20240229"}, {u"2024022912", u"20240229"}, {u"", u"00000000"}};
+    for (const auto& [digits, expected] : dates) {
+        std::u16string date = digits;
+        CompleteZerosDate(date);
+        EXPECT_EQ(date, expected);
+    }
+
+    EXPECT_EQ(nDernierAntislash(u"C:\\a\\b.txt"), 4);
+    EXPECT_EQ(nDernierAntislash(u"a/b"), -1);
+}
+
+TEST(WideString, PrefixesSearchesAndReplacesCharacters) {
+    CChaineW text;
+    text.AffecteCaractere(u'b');
+    text.PrefixeCaractere(u'a');
+    text.Prefixe(u"<<");
+    text.AjouteCaractere(u'a');
+    EXPECT_EQ(text, u"<<aba");
+    EXPECT_EQ(text.nChercheCaractere(u'a'), 2);
+    EXPECT_EQ(text.nChercheCaractere(u'a', 3), 4);
+    EXPECT_EQ(text.nChercheCaractere(u'a', 9), -1);
+    EXPECT_EQ(text.nChercheCaractere(u'z'), -1);
+    text.RemplaceCaractere(u'a', u'o');
+    EXPECT_EQ(text, u"<<obo");
+    text.AffecteCaractere(u'\0');
+    EXPECT_TRUE(text.empty());
+    EXPECT_EQ(text.nChercheCaractere(u'\0'), -1);
+}
+
 TEST(WideString, ToleratesAnyPosition) {
     CChaineW text = u"abcdef";
     EXPECT_EQ(text.Milieu(4, 10), u"ef");
