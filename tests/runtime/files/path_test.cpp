@@ -38,8 +38,13 @@ TEST(Path, FindsNameAndExtension) {
                  {u"C:x.y", "x.y", ".y"},
                  {u"dir/", "", ""}};
     for (const auto& c : cases) {
-        EXPECT_EQ(sVersUTF8(CChemin(c.path).pszGetNomFichier()), c.name);
-        EXPECT_EQ(sVersUTF8(CChemin(c.path).pszGetExtension()), c.extension);
+        CChemin path;
+        path.SetChemin(c.path);
+        EXPECT_EQ(sVersUTF8(path.pszGetNomFichier()), c.name);
+        EXPECT_EQ(sVersUTF8(path.pszGetExtension()), c.extension);
+        path.SupprimeExtension();
+        EXPECT_EQ(path.GetChaine().size() + std::string_view(c.extension).size(), std::u16string_view(c.path).size());
+        EXPECT_TRUE(std::u16string_view(c.path).starts_with(path.GetChaine())) << c.name;
     }
 }
 

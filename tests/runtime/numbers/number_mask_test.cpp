@@ -96,6 +96,19 @@ TEST_F(NumberMask, SectionsCarryColours) {
     EXPECT_EQ(nCouleurDepuisNom(u"Transparent"), kCouleurInconnue);
 }
 
+TEST_F(NumberMask, IsSignedByAPercentANegativeSectionOrAMinus) {
+    const std::pair<const char16_t*, bool> cases[] = {
+        {u"99.9", false},  {u"99%", true}, {u"99\\%", false}, {u"9;9", true},
+        {u" (99) ", true}, {u"-99", true}, {u"(99", false},   {u"", false},
+    };
+    for (const auto& [text, signed_] : cases)
+        EXPECT_EQ(CMasqueNumerique(text).vbEstMasqueSigne(), signed_) << sVersUTF8(text);
+    EXPECT_TRUE(CMasqueNumerique(u"9;(9)").bNegatifEntreParentheses());
+    EXPECT_FALSE(CMasqueNumerique(u"(9);9").bNegatifEntreParentheses());
+    EXPECT_TRUE(CMasqueNumerique().vbEstVide());
+    EXPECT_FALSE(CMasqueNumerique(u"9").vbEstVide());
+}
+
 TEST_F(NumberMask, BuildsSystemAndInputMasks) {
     EXPECT_EQ(CMasqueNumerique(u"NumSystemMask", 5).sGetMasque(), u"+    99 999,99");
     EXPECT_EQ(ConstruitChiffresMasque(19, 0), u"+9 999 999 999 999 999 999");
