@@ -3,7 +3,8 @@
 
 #include <random>
 
-#include "runtime/containers/bits_and_bytes.h"
+#include "runtime/containers/bitset.h"
+#include "runtime/containers/byte_buffer.h"
 #include "runtime/containers/dynamic_array.h"
 #include "runtime/containers/index_sort.h"
 #include "runtime/containers/sorted_keys.h"
