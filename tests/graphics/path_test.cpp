@@ -103,6 +103,17 @@ TEST(Path, DrawsOnFromItsCurrentPoint) {
     EXPECT_EQ(path.GetPointCourant(), (CPointF{50, 30}));
 }
 
+TEST(Path, ARectangleIsAClosedFigureOfItsFourCornersInOrder) {
+    CPath path;
+    path.AjouteRectangle({1, 2, 30, 40});
+    ASSERT_EQ(path.nGetNombreCommandes(), 1u);
+    const STCommandePath corners = path.Commande(0);
+    EXPECT_EQ(corners.code, ECommandePath::Polygone);
+    ASSERT_EQ(corners.nPoints(), 4u);
+    const CPointF expected[] = {{1, 2}, {31, 2}, {31, 42}, {1, 42}};
+    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(near(corners.Point(i), expected[i])) << i;
+}
+
 TEST(Path, BoundsHoldTheWholeSweepAndTheCornerOfTheBox) {
     EXPECT_TRUE(near(arcPath({{10, 10, 20, 20}, 0, 360}).GetRectangleEnglobant(), {10, 10, 20, 20}));
     EXPECT_TRUE(near(arcPath({{10, 10, 20, 20}, 180, 90}).GetRectangleEnglobant(), {10, 10, 10, 10}));

@@ -17,6 +17,17 @@ Ranges after(const Ranges& before, Change change) {
     return {list.begin(), list.end()};
 }
 
+TEST(RangeList, TheHullCoversTwoRangesThatAreNotApart) {
+    const struct {
+        STIntervalle a, b, hull;
+    } cases[] = {
+        {{0, 5}, {3, 10}, {0, 13}}, {{3, 10}, {0, 5}, {0, 13}}, {{2, 2}, {0, 10}, {0, 10}},
+        {{0, 5}, {5, 5}, {}},       {{0, 5}, {9, 1}, {}},       {{4, kEnd}, {0, 6}, {0, kEnd}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EnveloppePlages(c.a, c.b), c.hull) << c.a.debut << "+" << c.a.longueur << " " << c.b.debut;
+}
+
 TEST(RangeList, AddsAndRemoves) {
     const struct {
         const char* what;
