@@ -8,14 +8,6 @@ void CAttributsConserves::AjouteAttributInconnu(const STNomLu& nom, std::string_
     RangeTexte(valeur, m_sReserve);
 }
 
-std::optional<std::string_view> CAttributsConserves::Cherche(STNom nom) const {
-    std::optional<std::string_view> valeur;
-    PourChaque([&](const STAttributXML& attribut) {
-        if (attribut.nom == nom) valeur = attribut.valeur;
-    });
-    return valeur;
-}
-
 void CAttributsConserves::Retire(STNom nom) {
     CAttributsConserves autres;
     PourChaque([&](const STAttributXML& attribut) {

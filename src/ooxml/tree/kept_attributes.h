@@ -1,7 +1,6 @@
 // ooxml/tree/kept_attributes.h: the attributes that an element does not know, kept to be written back.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +18,6 @@ struct STAttributXML {
 class CAttributsConserves {
 public:
     void AjouteAttributInconnu(const STNomLu& nom, std::string_view valeur);
-    std::optional<std::string_view> Cherche(STNom nom) const;
     void Retire(STNom nom);
     /// Gives an attribute a value, moving it last.
     void Definit(STNom nom, std::string_view valeur);

@@ -22,8 +22,6 @@ public:
 
     /// Null for the first section of a body, and for one without a marker.
     CElementW_sectPr* pclGetSectionPrecedente() const;
-    /// Takes the header references of another section, then its footer references, after its own.
-    void DeplaceReferencesDe(CElementW_sectPr& autre);
 
     STTaillePage GetTaillePage() const override;
     void SetTaillePage(STTaillePage nouvelle) override;

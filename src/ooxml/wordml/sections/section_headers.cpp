@@ -92,9 +92,4 @@ std::unique_ptr<IReferenceEntetePied> CElementW_sectPr::pclDetachePiedDePage(EGe
     return pclRetire<Pied>(*this, page);
 }
 
-void CElementW_sectPr::DeplaceReferencesDe(CElementW_sectPr& autre) {
-    for (Entete* reference : autre.ListeEnfantsParType<Entete>()) InsereSelonSchema(reference->pclDetache());
-    for (Pied* reference : autre.ListeEnfantsParType<Pied>()) InsereSelonSchema(reference->pclDetache());
-}
-
 }  // namespace zo
