@@ -254,6 +254,25 @@ TEST(VisualStyle, EachGroupResetsAlone) {
     EXPECT_EQ(style.cssLibre, full.cssLibre);
 }
 
+TEST(VisualStyle, EveryColourTakesTheProvider) {
+    struct Theme : CObjetRefCompte<IFournisseurValeurs, IValeurFournie> {
+        Ref<IValeurFournie> vpiGetObjet(uint64_t) override { return Ref<IValeurFournie>(this); }
+        uint32_t vnGetValeur() const override { return 0xABCDEF; }
+    } theme;
+    CStyleVisuel style = fullStyle();
+    std::vector<CValeurReferencee*> colours{&style.couleurTexte, &style.couleurFond, &style.contour.trait.couleur};
+    for (auto& line : style.bordures) colours.push_back(&line.couleur);
+    for (auto& shadow : style.ombresBoite.elements) colours.push_back(&shadow.couleur);
+    for (auto& shadow : style.ombresTexte.elements) colours.push_back(&shadow.couleur);
+    for (auto& stop : style.degrade->arrets) colours.push_back(&stop.couleur);
+    for (CValeurReferencee* colour : colours) colour->SetIdentifiants(1);
+
+    style.vSetFournisseurCouleurs(&theme);
+    for (size_t i = 0; i < colours.size(); ++i) EXPECT_EQ(colours[i]->nGetValeur(), 0xABCDEFu) << i;
+    style.vSetFournisseurCouleurs(nullptr);
+    EXPECT_EQ(style.couleurTexte.nGetValeur(), 0x112233u);
+}
+
 TEST(VisualStyle, AnyBorderWidthOrBorderInTheFreeCssIsABorder) {
     CStyleVisuel style;
     EXPECT_FALSE(style.vbABordure());

@@ -28,6 +28,16 @@ TEST(RangeList, TheHullCoversTwoRangesThatAreNotApart) {
         EXPECT_EQ(EnveloppePlages(c.a, c.b), c.hull) << c.a.debut << "+" << c.a.longueur << " " << c.b.debut;
 }
 
+TEST(RangeList, ATransferReplacesTheRangesAndEmptiesTheSource) {
+    CListePlages source, target;
+    source.Ajoute({0, 5});
+    source.Ajoute({10, 5});
+    target.Ajoute({50, 1});
+    target.Transfere(source);
+    EXPECT_EQ(Ranges(target.begin(), target.end()), (Ranges{{0, 5}, {10, 5}}));
+    EXPECT_TRUE(source.empty());
+}
+
 TEST(RangeList, AddsAndRemoves) {
     const struct {
         const char* what;

@@ -29,8 +29,10 @@ TEST(WorkerThread, NeverMissesWorkAndStopsWhilePaused) {
             worker.Reprend();
             while (done != asked) std::this_thread::yield();
         }
+        ASSERT_TRUE(worker.bAttendDemarrage());
         worker.Arrete();
         ASSERT_FALSE(worker.bEstEnMarche());
+        ASSERT_FALSE(worker.bAttendDemarrage());
         ASSERT_EQ(starts, run);
     }
 }
