@@ -1,14 +1,24 @@
-// tests/ooxml/wordml/story_positions_test.cpp: finding blocks by position, as the story changes.
+// tests/ooxml/wordml/story_positions_test.cpp: finding blocks by position and counting what precedes them, as edits go.
+#include <algorithm>
+#include <numeric>
 #include <random>
 #include <thread>
 
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/run_edits.h"
+#include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "tests/ooxml/support/story_fixture.h"
 
-namespace zo::test {
+namespace zo {
+
+static void PrintTo(const STAvantBloc& before, std::ostream* out) {
+    *out << before.paragraphes << " paragraphs, " << before.tableaux << " tables, " << before.champsOuverts
+         << " open fields from block " << before.blocDuChamp;
+}
+
+namespace test {
 namespace {
 
 /// Holds the index against a walk of each block.
@@ -60,6 +70,55 @@ TEST(StoryPositions, AreCaughtUpOnceByConcurrentReaders) {
     }
 }
 
+/// Opens or closes a field at the end of a paragraph, or takes such a character away again: this changes what precedes
+/// every later block, but no list of blocks. The paragraph's first run stays one of text.
+void editFieldCharacter(CElementW_body& body, size_t block, std::mt19937& random) {
+    auto* paragraph = block < body.nGetNombreEnfants() ? body.Enfant(block).pclEn<CElementW_p>() : nullptr;
+    if (!paragraph) return;
+    if (paragraph->Enfants().empty()) paragraph->AjouteEnFin(pclCreeRun(std::make_unique<CElementW_t>(u"abc")));
+    CElementOOXML& last = paragraph->Enfant(paragraph->nGetNombreEnfants() - 1);
+    if (paragraph->nGetNombreEnfants() > 1 && random() % 3 == 0) {
+        last.pclDetache();
+    } else {
+        const auto kind = random() % 2 ? EGenreCaractereChamp::Debut : EGenreCaractereChamp::Fin;
+        paragraph->AjouteEnFin(pclCreeRun(std::make_unique<CElementW_fldChar>(kind)));
+    }
+}
+
+/// Holds what the census says before each block, asked in any order, against a census of a copy.
+void expectCensusIsExact(CElementW_body& body, std::mt19937& random) {
+    const ElementPossede fresh = body.pclClone(nullptr);
+    const auto& counted = static_cast<const IConteneurHistoire&>(*fresh->pclEn<CElementW_body>());
+    std::vector<size_t> order(body.nGetNombreEnfants() + 1);
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), random);
+    for (const size_t block : order) ASSERT_EQ(body.AvantBloc(block), counted.AvantBloc(block)) << "block " << block;
+}
+
+TEST(StoryPositions, CountWhatPrecedesEachBlockThroughEdits) {
+    CElementW_body body;
+    for (int i = 0; i < 40; ++i) body.AjouteEnFin(std::make_unique<CElementW_p>());
+    std::mt19937 random(3);
+    for (int round = 0; round < 150; ++round) {
+        if (round % 2) {
+            // From the end backwards, each edit after a look before it, as a replacement of every match does; then a
+            // block comes in near the start, so that the later ones are counted again.
+            for (size_t block = body.nGetNombreEnfants(); block > 0;
+                 block -= std::min<size_t>(block, 1 + random() % 4)) {
+                body.AvantBloc(block - 1);
+                editFieldCharacter(body, block - 1, random);
+            }
+            body.InsereElementTableau(random() % 4, std::make_unique<CElementW_p>());
+        }
+        for (unsigned edits = 1 + random() % 8; edits > 0; --edits) {
+            random() % 3 ? editFieldCharacter(body, random() % (body.nGetNombreEnfants() + 1), random)
+                         : editAtRandom(body, random);
+            body.AvantBloc(random() % (body.nGetNombreEnfants() + 1));
+        }
+        ASSERT_NO_FATAL_FAILURE(expectCensusIsExact(body, random)) << "round " << round;
+    }
+}
+
 TEST(StoryPositions, ReachNestedElementsAndCountListLabels) {
     const Story story(R"(<p>{ab}</p><bookmarkEnd/><sdt><sdtContent><p/><p><pPr><numPr><numId val="1"/></numPr></pPr>)"
                       "{c}<hyperlink>{de}{f}</hyperlink></p></sdtContent></sdt>",
@@ -81,4 +140,5 @@ TEST(StoryPositions, ReachNestedElementsAndCountListLabels) {
 }
 
 }  // namespace
-}  // namespace zo::test
+}  // namespace test
+}  // namespace zo

@@ -1,6 +1,9 @@
 // ooxml/wordml/body/block_census.cpp: counts the paragraphs, tables and open fields of a story's blocks.
 #include "ooxml/wordml/body/block_census.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "ooxml/wordml/inline/field.h"
 
 namespace zo {
@@ -38,20 +41,38 @@ private:
 
 void CRecensementBlocs::OublieDepuis(size_t indice) {
     if (indice >= m_apres.size()) return;
+    // The blocks from `indice` on stay in the heap, unmarked, until they come on top or it is compacted.
     m_apres.resize(indice);
-    m_perimes.erase(m_perimes.lower_bound(indice), m_perimes.end());
+    m_bPerimes.resize(std::min(indice, m_bPerimes.size()));
 }
 
 void CRecensementBlocs::OublieEnfant(const CElementOOXML& enfant) {
     if (m_apres.empty()) return;
     const size_t indice = m_conteneur.nIndiceElementTableau(&enfant);
-    if (indice < m_apres.size()) m_perimes.insert(indice);
+    if (indice >= m_apres.size() || bEstPerime(indice)) return;
+    m_bPerimes.resize(m_apres.size());
+    m_bPerimes[indice] = true;
+    m_perimes.push_back(indice);
+    std::ranges::push_heap(m_perimes, std::greater{});
+    if (m_perimes.size() > 2 * m_apres.size()) Compacte();
+}
+
+void CRecensementBlocs::Compacte() {
+    std::erase_if(m_perimes, [&](size_t indice) { return !bEstPerime(indice); });
+    // Sorted, the list is a heap again; a block marked anew after it was forgotten may stand twice.
+    std::ranges::sort(m_perimes);
+    const auto [fin, _] = std::ranges::unique(m_perimes);
+    m_perimes.erase(fin, m_perimes.end());
 }
 
 STAvantBloc CRecensementBlocs::Avant(size_t indice) {
     const std::scoped_lock verrou(m_verrou);
-    while (!m_perimes.empty() && *m_perimes.begin() < indice) {
-        const size_t perime = m_perimes.extract(m_perimes.begin()).value();
+    while (!m_perimes.empty() && m_perimes.front() < indice) {
+        std::ranges::pop_heap(m_perimes, std::greater{});
+        const size_t perime = m_perimes.back();
+        m_perimes.pop_back();
+        if (!bEstPerime(perime)) continue;
+        m_bPerimes[perime] = false;
         if (Recense(perime) != m_apres[perime]) OublieDepuis(perime);
     }
     while (m_apres.size() < indice) m_apres.push_back(Recense(m_apres.size()));

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <mutex>
-#include <set>
 #include <vector>
 
 #include "ooxml/tree/container.h"
@@ -36,10 +35,16 @@ public:
 private:
     STAvantBloc AvantConnu(size_t indice) const { return indice == 0 ? STAvantBloc{} : m_apres[indice - 1]; }
     STAvantBloc Recense(size_t indice) const;
+    bool bEstPerime(size_t indice) const { return indice < m_bPerimes.size() && m_bPerimes[indice]; }
+    void Compacte();
 
     const CConteneurOOXML& m_conteneur;
     std::vector<STAvantBloc> m_apres;  ///< The figures after each of the first blocks.
-    std::set<size_t> m_perimes;
+    /// Which of them may have changed, no longer than `m_apres`. A block is marked once however often it changes.
+    std::vector<bool> m_bPerimes;
+    /// The marked blocks, the lowest index on top: a heap, which costs neither an allocation nor a tree's walk for each
+    /// edit. It may also hold blocks that are no longer marked, which taking the top passes over.
+    std::vector<size_t> m_perimes;
     std::mutex m_verrou;
 };
 
