@@ -1,6 +1,5 @@
 // bench/diagram/model_bench.cpp: building, saving, loading and drawing cost in proportion to the number of shapes.
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "bench/support/bench.h"
@@ -26,19 +25,6 @@ Ref<CDiagramme> linkedShapes(int count) {
         previous = &shape;
     }
     return diagram;
-}
-
-/// The small case is done ten times over in each timing, and the two cases take turns, so that both timings last as
-/// long and a busy machine slows them alike. Each is the shortest of three; the small one is given for one time.
-std::function<Times()> tenfold(double (*secondsFor)(int count, int repeats)) {
-    return [=] {
-        Times best{HUGE_VAL, HUGE_VAL};
-        for (int round = 0; round < 3; ++round) {
-            best.measured = std::min(best.measured, secondsFor(50000, 1));
-            best.reference = std::min(best.reference, secondsFor(5000, 10) / 10);
-        }
-        return best;
-    };
 }
 
 /// The diagrams are destroyed once the clock has stopped.
@@ -87,10 +73,10 @@ double drawing(int count, int repeats) {
         1);
 }
 
-const Benchmark kBuilding("diagram: building 50,000 linked shapes / 5,000", 15, tenfold(building));
-const Benchmark kSaving("diagram: saving 50,000 linked shapes / 5,000", 15, tenfold(saving));
-const Benchmark kLoading("diagram: loading 50,000 linked shapes / 5,000", 15, tenfold(loading));
-const Benchmark kDrawing("diagram: drawing 50,000 linked shapes / 5,000", 15, tenfold(drawing));
+const Benchmark kBuilding("diagram: building 50,000 linked shapes / 5,000", 15, inTurns(building, 50000, 5000));
+const Benchmark kSaving("diagram: saving 50,000 linked shapes / 5,000", 15, inTurns(saving, 50000, 5000));
+const Benchmark kLoading("diagram: loading 50,000 linked shapes / 5,000", 15, inTurns(loading, 50000, 5000));
+const Benchmark kDrawing("diagram: drawing 50,000 linked shapes / 5,000", 15, inTurns(drawing, 50000, 5000));
 
 }  // namespace
 }  // namespace zo::bench

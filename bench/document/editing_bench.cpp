@@ -1,4 +1,7 @@
 // bench/document/editing_bench.cpp: the cost of an edit follows the change, not the document.
+#include <algorithm>
+#include <vector>
+
 #include "bench/support/bench.h"
 #include "document/document.h"
 #include "document/editing/rich_text.h"
@@ -43,9 +46,16 @@ double typing(int pages) {
     });
 }
 
-double replacing(int matches) {
-    return secondsOnBook(matches,
-                         [](CDocument& document) { keep(TexteRicheDe(document).nRemplaceTout(u"needle", u"pin")); });
+/// Each book holds one match a paragraph. The replacements in all of them make one timing, so that the books of the
+/// small case take as much memory as the one of the large case and neither fits in a cache that the other does not.
+double replacing(int matches, int books) {
+    std::vector<Ref<CDocument>> made(books);
+    std::ranges::generate(made, [&] { return book(matches); });
+    return seconds(
+        [&] {
+            for (const Ref<CDocument>& document : made) keep(TexteRicheDe(*document).nRemplaceTout(u"needle", u"pin"));
+        },
+        1);
 }
 
 const Benchmark kAppending("editing: appending 100,000 paragraphs / 10,000", 12, [] {
@@ -54,9 +64,8 @@ const Benchmark kAppending("editing: appending 100,000 paragraphs / 10,000", 12,
 const Benchmark kTyping("editing: a keystroke in 2,000 pages / in 10", 2, [] {
     return Times{typing(2000), typing(10)};
 });
-const Benchmark kReplacing("editing: replacing 20,000 matches / 2,000", 12, [] {
-    return Times{replacing(20'000), replacing(2000)};
-});
+// The first round of the large case grows the heap, which the next ones reuse.
+const Benchmark kReplacing("editing: replacing 20,000 matches / 2,000", 12, inTurns(replacing, 20'000, 2000, 5));
 
 }  // namespace
 }  // namespace zo::bench

@@ -40,11 +40,11 @@ double seconds(const std::function<void()>& work, int runs) {
     return best;
 }
 
-std::function<Times()> inTurns(Cases secondsFor, int32_t large, int32_t small) {
+std::function<Times()> inTurns(Cases secondsFor, int32_t large, int32_t small, int rounds) {
     return [=] {
         const int repeats = large / small;
         Times best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             best.measured = std::min(best.measured, secondsFor(large, 1));
             best.reference = std::min(best.reference, secondsFor(small, repeats) / repeats);
         }

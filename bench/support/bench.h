@@ -24,8 +24,8 @@ using Cases = std::function<double(int32_t count, int repeats)>;
 
 /// A case of `large` items against one of `small`, which is done `large / small` times over in each timing so that both
 /// timings last about as long. The two take turns, so that a busy machine slows them alike. Each is the shortest of
-/// three; the small one is given for one case.
-std::function<Times()> inTurns(Cases secondsFor, int32_t large, int32_t small);
+/// `rounds`; the small one is given for one case.
+std::function<Times()> inTurns(Cases secondsFor, int32_t large, int32_t small, int rounds = 3);
 
 /// Keeps the optimiser from removing the work that made `value`.
 template <class T>
