@@ -7,6 +7,13 @@ namespace {
 
 using namespace bord_guide;
 
+/// A box that snaps where it should, by a guide of the kind that it shows.
+struct SnapCase {
+    const char* what;
+    CXRect box, snapped;
+    uint32_t kind;
+};
+
 struct GuideManager : MouseTest {
     /// The guides of the top level, for a drag of `dragged`.
     CGestionnaireGuides& guides(bool enabled = true) {
@@ -36,11 +43,7 @@ struct GuideManager : MouseTest {
 
 TEST_F(GuideManager, InnerGuidesCatchWhatReachesTheirObject) {
     shape({100, 100, 100, 100});
-    const struct {
-        const char* what;
-        CXRect box, snapped;
-        uint32_t kind;
-    } cases[] = {
+    const SnapCase cases[] = {
         {"inside, by its left edge", {107, 150, 127, 170}, {106, 150, 126, 170}, kGauche},
         {"inside, by its top edge", {150, 108, 170, 128}, {150, 106, 170, 126}, kHaut},
         {"inside, by its right edge", {172, 120, 192, 140}, {174, 120, 194, 140}, kDroite},
@@ -66,11 +69,7 @@ TEST_F(GuideManager, OnlyWhatIsLargerThanTwiceTheMarginHasInnerGuides) {
 
 TEST_F(GuideManager, OuterMarginsKeepABoxSixUnitsAway) {
     shape({100, 100, 100, 100});
-    const struct {
-        const char* what;
-        CXRect box, snapped;
-        uint32_t kind;
-    } cases[] = {
+    const SnapCase cases[] = {
         {"before it", {72, 300, 92, 320}, {74, 300, 94, 320}, kGauche},
         {"after it", {208, 300, 228, 320}, {206, 300, 226, 320}, kDroite},
         {"above it", {300, 73, 320, 93}, {300, 74, 320, 94}, kHaut},

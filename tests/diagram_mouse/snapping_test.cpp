@@ -1,4 +1,5 @@
 // tests/diagram_mouse/snapping_test.cpp: the guides, the grid and the links that pull a dragged shape.
+#include <functional>
 #include <random>
 
 #include "diagram/editor/guides/equal_spacing.h"
@@ -112,14 +113,9 @@ int64_t distanceToEqualSpacing(const std::vector<CXRect>& objects, const CXRect&
     return best;
 }
 
-TEST(EqualSpacing, FindsWhatAnExhaustiveSearchFinds) {
-    std::mt19937 random(17);
-    const auto anyBox = [&] {
-        const int32_t x = random() % 100, y = random() % 900;
-        return CXRect{x, y, x + 40, y + 10 + int32_t(random() % 40)};
-    };
-    std::vector<CXRect> objects(8);
-    std::ranges::generate(objects, anyBox);
+/// Asks the equal-spacing guide of `objects` about 500 boxes from `anyBox`: each answer must be the exhaustive
+/// search's. Answers how many of them snapped.
+int snapsAsTheExhaustiveSearch(const std::vector<CXRect>& objects, const std::function<CXRect()>& anyBox) {
     Enregistrements records;
     for (const CXRect& object : objects)
         records.push_back(Cree<const CEnregistrementObjetGuide>(nullptr, object, 6, 6));
@@ -134,7 +130,18 @@ TEST(EqualSpacing, FindsWhatAnExhaustiveSearchFinds) {
                   std::min<int64_t>(distanceToEqualSpacing(objects, box), 4));
         matches += found != nullptr;
     }
-    EXPECT_GT(matches, 50);
+    return matches;
+}
+
+TEST(EqualSpacing, FindsWhatAnExhaustiveSearchFinds) {
+    std::mt19937 random(17);
+    const auto anyBox = [&] {
+        const int32_t x = random() % 100, y = random() % 900;
+        return CXRect{x, y, x + 40, y + 10 + int32_t(random() % 40)};
+    };
+    std::vector<CXRect> objects(8);
+    std::ranges::generate(objects, anyBox);
+    EXPECT_GT(snapsAsTheExhaustiveSearch(objects, anyBox), 50);
 }
 
 TEST(EqualSpacing, FindsWhatAnExhaustiveSearchFindsAmongGapsTooLongToList) {
@@ -145,21 +152,12 @@ TEST(EqualSpacing, FindsWhatAnExhaustiveSearchFindsAmongGapsTooLongToList) {
         const int32_t x = random() % 60, y = random() % 400;
         objects.push_back({x, y, x + 40, y + 10 + int32_t(random() % 30)});
     }
-    Enregistrements records;
-    for (const CXRect& object : objects)
-        records.push_back(Cree<const CEnregistrementObjetGuide>(nullptr, object, 6, 6));
-    CGuideEspacement spacing(bord_guide::kHaut, records, 3);
-    int matches = 0;
-    for (int i = 0; i < 500; ++i) {
-        const int32_t x = random() % 60, y = random() % 500;
-        const CXRect box{x, y, x + 40, y + 20};
-        spacing.vnDistance(box, type_guide::kTous, bord_guide::kTous);
-        const auto found = spacing.vpclResultat();
-        EXPECT_EQ(found ? std::abs(found->vnDistance(box, type_guide::kTous, bord_guide::kTous)) : 4,
-                  std::min<int64_t>(distanceToEqualSpacing(objects, box), 4));
-        matches += found != nullptr;
-    }
-    EXPECT_GT(matches, 50);
+    EXPECT_GT(snapsAsTheExhaustiveSearch(objects,
+                                         [&] {
+                                             const int32_t x = random() % 60, y = random() % 500;
+                                             return CXRect{x, y, x + 40, y + 20};
+                                         }),
+              50);
 }
 
 TEST_F(Snapping, FindsTheChildrenOfAGroupWhereTheyAreShown) {

@@ -16,6 +16,13 @@ namespace {
 
 class DiagramUndo : public DiagramTest {
 protected:
+    /// A diagram with one element of every kind, and no step done.
+    void startOver() {
+        diagram.Vide();
+        editor.done.clear();
+        addEveryKind(diagram);
+    }
+
     /// Undoes every step, then redoes them all, checking after each that the diagram's bytes are those of `states`:
     /// the state before the first step, then the state after each.
     void undoAllThenRedoAll(const std::vector<Bytes>& states, unsigned seed) {
@@ -48,9 +55,7 @@ std::vector<double> linksInGroups(CDiagramme& diagram, bool recompute) {
 
 TEST_F(DiagramUndo, MixedEditsAreUndoneAndRedoneToTheByte) {
     for (unsigned seed = 0; seed < 40; ++seed) {
-        diagram.Vide();
-        editor.done.clear();
-        addEveryKind(diagram);
+        startOver();
         std::mt19937 random(seed);
         const auto below = [&](size_t limit) { return static_cast<uint32_t>(random() % limit); };
 
@@ -87,9 +92,7 @@ TEST_F(DiagramUndo, MixedEditsAreUndoneAndRedoneToTheByte) {
 
 TEST_F(DiagramUndo, CommandsOnGroupedAndLinkedShapesAreUndoneAndRedoneToTheByte) {
     for (unsigned seed = 0; seed < 60; ++seed) {
-        diagram.Vide();
-        editor.done.clear();
-        addEveryKind(diagram);
+        startOver();
         std::mt19937 random(seed);
         const auto below = [&](size_t limit) { return static_cast<uint32_t>(random() % limit); };
         const auto run = [&](Ref<CCommandeDiagramme> command) { editor.Portee().ExecuteCommande(std::move(command)); };
