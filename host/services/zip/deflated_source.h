@@ -1,5 +1,5 @@
-// host/services/zip/deflated_source.h: entries compressed by libdeflate, which is several times faster than libzip's
-// own.
+// host/services/zip/deflated_source.h: entries compressed on every core, which is several times faster than libzip's
+// own compression on one.
 #pragma once
 
 #include <zip.h>

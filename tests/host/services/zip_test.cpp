@@ -21,8 +21,20 @@ protected:
         return archive->bTermine(error);
     }
 
-    const std::pair<std::u16string, std::string> entries[3] = {
-        {u"dir\\é.xml", std::string(100'000, 'a')}, {u"short", "stored as it is"}, {u"empty", ""}};
+    /// Long enough to be compressed in several slices, and varied enough that they refer back across the cuts.
+    static std::string manySlices() {
+        std::string text;
+        for (uint32_t state = 1; text.size() < 1'500'000;) {
+            state = state * 1'103'515'245 + 12'345;
+            text += "<w:t>word" + std::to_string(state >> 22) + "</w:t>";
+        }
+        return text;
+    }
+
+    const std::pair<std::u16string, std::string> entries[4] = {{u"dir\\é.xml", std::string(100'000, 'a')},
+                                                               {u"short", "stored as it is"},
+                                                               {u"empty", ""},
+                                                               {u"large.xml", manySlices()}};
     CXError error;
 };
 
@@ -31,6 +43,7 @@ TEST_F(ZipArchives, GiveTheirEntriesBackAndNoticeDamage) {
     ASSERT_TRUE(write(written));
     std::string bytes(EnTexte(written.GetOctets()));
     EXPECT_THAT(bytes, testing::HasSubstr("dir/é.xml"));
+    EXPECT_LT(bytes.size(), entries[3].second.size() / 4);  // compressed, not stored
 
     for (const bool damaged : {false, true}) {
         if (damaged) bytes[bytes.find("as it is")] = 'X';
