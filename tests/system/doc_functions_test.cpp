@@ -19,14 +19,6 @@ using testing::ElementsAre;
 
 constexpr MotType kFragmentWord = 0x4006F;
 
-std::string textOf(const Value& document) {
-    return library().call(kToText, {document}).utf8();
-}
-
-Value fragmentOf(const Value& holder, int32_t start, int32_t length) {
-    return library().create(ETypeModele::DocFragment, {holder, start, length});
-}
-
 /// A control that shows a Document.
 struct Showing {
     explicit Showing(const Value& document) {

@@ -16,10 +16,6 @@ using namespace ids;
 using namespace ids::function;
 using namespace test;
 
-std::string textOf(const Value& document) {
-    return library().call(kToText, {document}).utf8();
-}
-
 Value documentWith(const char* text) {
     const Value created = library().create(ETypeModele::Document);
     library().call(kAppend, {created, text}).check();
@@ -37,9 +33,7 @@ TEST(DocumentObject, KeepsWhatWasWrittenThroughASaveThatAnotherReaderAccepts) {
     EXPECT_EQ(textOf(written), "one cat\r\ntwo cats");
     EXPECT_TRUE(library().call(kRedo, {written}).boolean());
 
-    const auto formatOfFirstWord = [](const Value& in) {
-        return library().create(ETypeModele::DocFragment, {in, 1, 3}).get(fragment::kFormat);
-    };
+    const auto formatOfFirstWord = [](const Value& in) { return fragmentOf(in, 1, 3).get(fragment::kFormat); };
     formatOfFirstWord(written).set(character_format::kUnderline, 7).check();
     EXPECT_EQ(formatOfFirstWord(written).set(character_format::kHighlight, 0x123456).errorCode(), 700072u);
     written.get(document::kSection).set(section::kWidth, 150.0).check();

@@ -29,9 +29,9 @@ TEST(DocProperties, AreKeptApartAndOutsideTheHistory) {
 TEST(DocBookmarks, AreSetByAssigningToTheirFragment) {
     const OpenedDocument document("<p>{abcd}</p>"), other("<p>{abcd}</p>");
     const Value bookmarks = document.get(ids::document::kBookmarks);
-    bookmarks.at("mark").assign(library().create(ETypeModele::DocFragment, {other, 1, 1})).check();
+    bookmarks.at("mark").assign(fragmentOf(other, 1, 1)).check();
     EXPECT_FALSE(bookmarks.has("mark"));
-    bookmarks.at("mark").assign(library().create(ETypeModele::DocFragment, {document, 2, 2})).check();
+    bookmarks.at("mark").assign(fragmentOf(document, 2, 2)).check();
     EXPECT_EQ(bookmarks.at("mark").get(ids::fragment::kText).utf8(), "bc");
 }
 

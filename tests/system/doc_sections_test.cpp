@@ -17,8 +17,8 @@ struct DocSections : testing::Test {
     Value second = document.paragraphAt(3).get(ids::paragraph::kSection).check();
 };
 
-std::string textOf(const Value& story) {
-    return library().create(ETypeModele::DocFragment, {story, 1, 9}).get(ids::fragment::kText).utf8();
+std::string storyText(const Value& story) {
+    return fragmentOf(story, 1, 9).get(ids::fragment::kText).utf8();
 }
 
 TEST_F(DocSections, TakeTheValuesOfAFreeDescription) {
@@ -65,16 +65,16 @@ TEST_F(DocSections, InheritAHeaderUnlessToldOtherwise) {
     for (const uint32_t member : {kFirstInherited, kEvenInherited, kOddInherited})
         EXPECT_TRUE(headers.get(member).boolean());
     for (const uint32_t member : std::vector<uint32_t>{kFirstStory, kEvenStory, ids::headers::kDefault})
-        EXPECT_EQ(textOf(headers.get(member)), "top");
-    EXPECT_EQ(textOf(second.get(ids::section::kFooters).get(ids::headers::kDefault)), "");
+        EXPECT_EQ(storyText(headers.get(member)), "top");
+    EXPECT_EQ(storyText(second.get(ids::section::kFooters).get(ids::headers::kDefault)), "");
 
     headers.set(kOddInherited, false).check();
     library().call(ids::function::kAppend, {headers.get(ids::headers::kDefault), "own"}).check();
     EXPECT_EQ(headers.get(ids::headers::kDefault).get(ids::header::kParagraphs).size(), 1u);
     headers.set(kOddInherited, true).check();
-    EXPECT_EQ(textOf(headers.get(ids::headers::kDefault)), "top");
+    EXPECT_EQ(storyText(headers.get(ids::headers::kDefault)), "top");
     document.undo();
-    EXPECT_EQ(textOf(headers.get(ids::headers::kDefault)), "own");
+    EXPECT_EQ(storyText(headers.get(ids::headers::kDefault)), "own");
 
     const Value story = headers.get(ids::headers::kDefault);
     document.reload();

@@ -9,14 +9,6 @@ using namespace ids::function;
 using namespace test;
 using testing::ElementsAre;
 
-std::string textOf(const Value& document) {
-    return library().call(kToText, {document}).utf8();
-}
-
-Value fragmentOf(const Value& holder, int32_t start, int32_t length) {
-    return library().create(ETypeModele::DocFragment, {holder, start, length});
-}
-
 std::vector<int32_t> each(const Value& collection, uint32_t member) {
     std::vector<int32_t> values;
     for (const Value& item : collection.items()) values.push_back(item.get(member).integer());

@@ -6,6 +6,16 @@
 
 namespace zo::host {
 
+/// A document's whole text, as the language's text function gives it.
+inline std::string textOf(const Value& document) {
+    return library().call(ids::function::kToText, {document}).utf8();
+}
+
+/// A docFragment over `length` characters of a document or story, from `start`, counted from 1.
+inline Value fragmentOf(const Value& holder, int32_t start, int32_t length) {
+    return library().create(ETypeModele::DocFragment, {holder, start, length});
+}
+
 class OpenedDocument : public Value {
 public:
     explicit OpenedDocument(const test::Docx& file)
@@ -15,7 +25,7 @@ public:
 
     /// The first paragraph or table that a position, counted from 1, is in.
     Value paragraphAt(int32_t position) const {
-        return library().create(ETypeModele::DocFragment, {*this, position, 1}).get(ids::fragment::kParagraphs).at(0);
+        return fragmentOf(*this, position, 1).get(ids::fragment::kParagraphs).at(0);
     }
     Value element(int32_t position, int32_t index) const {
         return paragraphAt(position).get(ids::paragraph::kElements).at(index);
