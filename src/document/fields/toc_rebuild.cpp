@@ -15,6 +15,7 @@
 #include "document/stories/element_span.h"
 #include "document/undo/property_command.h"
 #include "document/visitors/section_queries.h"
+#include "ooxml/wordml/editing/paragraph_node.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "ooxml/wordml/sections/section_interface.h"
@@ -55,7 +56,8 @@ Element* pclInsere(Arguments&&... arguments) {
 /// In place of the paragraph's own; those of its style are not touched.
 Ref<IRestauration> pclPoseTabulations(IParagrapheDocument& paragraphe, std::span<const STTabulation> taquets) {
     CJournalEdition journal;
-    CElementW_pPr& proprietes = journal.Assure(paragraphe, paragraphe.proprietes);
+    journal.Ajoute(paragraphe.pclGetNoeud().pclAssureProprietes());
+    CElementW_pPr& proprietes = *paragraphe.proprietes;
     if (proprietes.tabulations) journal.Retire(*proprietes.tabulations);
     CElementW_tabs& liste = journal.Assure(proprietes, proprietes.tabulations);
     for (const STTabulation& taquet : taquets) {

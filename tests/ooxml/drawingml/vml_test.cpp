@@ -143,6 +143,22 @@ TEST(Vml, IsDrawnAsATurnedRectangle) {
     EXPECT_FALSE(Shape(R"(<v:shape stroked="f" filled="f"/>)")->piGetFormeDessin());
 }
 
+TEST(Vml, IsOneElementSeenAsADrawingObjectAndAsATextShape) {
+    const RunWith run("<w:pict><v:shape/></w:pict>");
+    IObjetDessin& object = run.object();
+    IFormeTexte& shape = *object.pclEnFormeTexte();
+    EXPECT_EQ(object.pclEnObjetDessin(), &object);
+    EXPECT_EQ(shape.pclEnFormeTexte(), &shape);
+    EXPECT_EQ(shape.pclEnObjetDessin(), nullptr);
+    EXPECT_EQ(shape.pclGetElement(), object.pclGetElement());
+    EXPECT_EQ(object.pclGetElement()->pclGetInterfaceModele(), &object);
+    for (INoeudDocument* node : {static_cast<INoeudDocument*>(&object), static_cast<INoeudDocument*>(&shape)}) {
+        EXPECT_EQ(node->pclEnTexte(), nullptr);
+        EXPECT_EQ(node->pclEnHyperlien(), nullptr);
+        EXPECT_EQ(node->pclEnSignet(), nullptr);
+    }
+}
+
 TEST(Vml, IsADrawingObjectAndAShapeWithAPicture) {
     const RunWith run(
         "<w:pict><v:shape><v:textbox><w:txbxContent><w:p/></w:txbxContent></v:textbox></v:shape></w:pict>");

@@ -42,6 +42,32 @@ TEST(InlineContent, IsWrittenFromItsFields) {
     for (const Rewriting& c : cases) EXPECT_EQ(toShort(rewritten<CElementW_p>(fromShort(c.read))), c.written);
 }
 
+TEST(InlineContent, AnswersForItsKindAndOnlyTextsBreaksAndTabsTakeEdits) {
+    const Story story(
+        R"(<p><r><t>ab</t><br type="column" clear="left"/><tab/><sym font="Dings" char="F0E0"/><cr/></r></p>)");
+    const struct {
+        ETypeSaut type;
+        EEffacementSaut clear;
+        char16_t symbol;
+        std::u16string_view font;
+        bool edited;
+    } cases[] = {
+        {ETypeSaut::Ligne, EEffacementSaut::Aucun, 0, u"", true},
+        {ETypeSaut::Colonne, EEffacementSaut::Gauche, 0, u"", true},
+        {ETypeSaut::Ligne, EEffacementSaut::Aucun, 0, u"", true},
+        {ETypeSaut::Ligne, EEffacementSaut::Aucun, 0xF0E0, u"Dings", false},
+        {ETypeSaut::Ligne, EEffacementSaut::Aucun, 0, u"", false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        INoeudTexte& node = story.nth<INoeudTexte>(i);
+        EXPECT_EQ(node.nGetTypeSaut(), cases[i].type) << i;
+        EXPECT_EQ(node.nGetEffacement(), cases[i].clear) << i;
+        EXPECT_EQ(node.nGetCaractereSymbole(), cases[i].symbol) << i;
+        EXPECT_EQ(node.GetPoliceSymbole().Vue(), cases[i].font) << i;
+        EXPECT_EQ(node.pclGetEditionRun(), cases[i].edited ? &node : nullptr) << i;
+    }
+}
+
 TEST(Walk, SendsEventsInDocumentOrderAndCountsByTheRule) {
     const struct {
         const char* body;

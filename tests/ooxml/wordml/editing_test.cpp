@@ -260,6 +260,25 @@ TEST(ParagraphEdits, InsertBesideANode) {
     });
 }
 
+TEST(ParagraphEdits, GivePropertiesOnlyWhereThereAreNone) {
+    const auto own = [](const Subject& s) { return s.node().pclAssureProprietes(); };
+    const auto mark = [](const Subject& s) { return s.node().pclAssureProprietesMarque(); };
+    const auto run = [](const Subject& s) { return s.t()->pclAssureProprietesRun(); };
+    const auto style = [](const Subject& s) { return s.t()->pclSetStyleCaractereRun(u"C"); };
+    const std::string bold = r(kBold, "<t>a</t>");
+    check({
+        {"a paragraph", "<p>{a}</p>", own, "<p><pPr/>{a}</p>"},
+        {"a paragraph that has them", p(kLeft), own, ""},
+        {"a mark", "<p/>", mark, p("<rPr/>")},
+        {"a mark in properties that exist", p(kLeft), mark, p(kLeft + "<rPr/>")},
+        {"a mark that has them", p("<rPr>" + kBold + "</rPr>"), mark, ""},
+        {"a run", "<p>{a}</p>", run, "<p><r><rPr/><t>a</t></r></p>"},
+        {"a run that has them", "<p>" + bold + "</p>", run, ""},
+        {"a run's style", "<p>" + bold + "</p>", style, "<p>" + r(R"(<rStyle val="C"/>)" + kBold, "<t>a</t>") + "</p>"},
+        {"no style for a run without properties", "<p>{a}</p>", style, ""},
+    });
+}
+
 TEST(ParagraphEdits, GiveANewTextTheFormatOfTheMark) {
     const Subject story(p("<rPr>" + kBold + "</rPr>"));
     EXPECT_TRUE(story.node().pclInsereTexteApres(nullptr).element->bGetGras(EPortee::Directe));
