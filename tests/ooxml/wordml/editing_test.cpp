@@ -355,6 +355,9 @@ TEST(ParagraphEdits, BuildCopyMoveAndRemovePictures) {
         expectAfter(built.restauration, "# ( a image b ) ( c )");
 
         const auto copy = story.node(1).pclInsereContenuAvant(nullptr, STImageExistante{*described});
+        if (!vml) {
+            EXPECT_NE(copy.element->pclEnObjetDessin()->sGetIdentifiant(), described->sGetIdentifiant());
+        }
         expectAfter(copy.restauration, "# ( a image b ) ( image c )");
         expectAfter(story.node(1).pclDeplaceObjetApres(story.t(2), *described), "# ( a b ) ( image c image )");
         expectAfter(pclSupprimeNoeud(*copy.element), "# ( a b ) ( c image )");

@@ -64,7 +64,10 @@ public:
         if (!porteur) return nullptr;
         CElementW_r& run = Insere<CElementW_r>();
         run.AjouteEnFin(porteur->pclClone(&run));
-        return pclObjetDessinDe(run);
+        // The copy stands in the same package as its original, which cannot share its id.
+        IObjetDessin* copie = pclObjetDessinDe(run);
+        if (copie) copie->RenouvelleIdentifiant();
+        return copie;
     }
 
     INoeudDocument* operator()(const STDescriptionChamp& champ) {
