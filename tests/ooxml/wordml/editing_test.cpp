@@ -7,6 +7,7 @@
 #include "ooxml/wordml/editing/paragraph_node.h"
 #include "ooxml/wordml/editing/section_edits.h"
 #include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/formatting/character_format_value.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
@@ -249,6 +250,13 @@ TEST(ParagraphEdits, InsertBesideANode) {
          "<p><hyperlink>{a}<r><tab/></r></hyperlink></p>"},
         {"a field", two, content(STDescriptionChamp{u"PAGE"}),
          between(kBegin + "<r><instrText>PAGE</instrText></r>" + kEnd)},
+        {"a field whose instruction has a format", two,
+         [](auto& s) {
+             CMiseEnFormeCaractere italic(s.p());
+             italic.SetItalique(true);
+             return s.node().pclInsereContenuApres(s.t(), STDescriptionChamp{u"PAGE", &italic}).restauration;
+         },
+         between(kBegin + r("<i val=\"1\"/>", "<instrText>PAGE</instrText>") + kEnd)},
         {"an empty bookmark", two, content(STDescriptionSignet{EGenreSignet::LesDeux, 1, u"n"}),
          between(R"(<bookmarkStart id="1" name="n"/>)" + kMark)},
         {"a link", two, content(STDescriptionLien{false, u"n", u"tip"}),
