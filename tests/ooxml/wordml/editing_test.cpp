@@ -273,6 +273,7 @@ TEST(ParagraphEdits, GivePropertiesOnlyWhereThereAreNone) {
     const auto mark = [](const Subject& s) { return s.node().pclAssureProprietesMarque(); };
     const auto run = [](const Subject& s) { return s.t()->pclAssureProprietesRun(); };
     const auto style = [](const Subject& s) { return s.t()->pclSetStyleCaractereRun(u"C"); };
+    const auto field = [](const Subject& s) { return s.nth<CElementW_fldSimple>().pclAssureProprietesRun(); };
     const std::string bold = r(kBold, "<t>a</t>");
     check({
         {"a paragraph", "<p>{a}</p>", own, "<p><pPr/>{a}</p>"},
@@ -284,6 +285,10 @@ TEST(ParagraphEdits, GivePropertiesOnlyWhereThereAreNone) {
         {"a run that has them", "<p>" + bold + "</p>", run, ""},
         {"a run's style", "<p>" + bold + "</p>", style, "<p>" + r(R"(<rStyle val="C"/>)" + kBold, "<t>a</t>") + "</p>"},
         {"no style for a run without properties", "<p>{a}</p>", style, ""},
+        {"the runs of a simple field", R"(<p><fldSimple instr="PAGE">{1})" + bold + "</fldSimple></p>", field,
+         R"(<p><fldSimple instr="PAGE"><r><rPr/><t>1</t></r>)" + bold + "</fldSimple></p>"},
+        {"a simple field whose runs have them", R"(<p><fldSimple instr="PAGE">)" + bold + "</fldSimple></p>", field,
+         ""},
     });
 }
 
