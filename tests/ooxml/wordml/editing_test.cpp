@@ -164,6 +164,8 @@ TEST(StoryEdits, BreakAndRemoveSections) {
     const std::string header = R"(<headerReference r:id="h" type="default"/>)";
     const std::string footer = R"(<footerReference r:id="f" type="default"/>)";
     const std::string odd = R"(<type val="oddPage"/>)";
+    const std::string first = R"(<footerReference r:id="g" type="first"/>)";
+    const std::string otherFooter = R"(<footerReference r:id="k" type="default"/>)";
     check({
         {"the first half takes the references", "<p>{a}</p><p>{b}</p><sectPr>" + footer + header + odd + "</sectPr>",
          [](auto& s) { return pclSautSectionAvant(s.p(1), ETypeSautSection::Continu); },
@@ -173,6 +175,10 @@ TEST(StoryEdits, BreakAndRemoveSections) {
          [](auto& s) { return pclSautSection(s.p(), ETypeSautSection::PageImpaire); },
          p(section("1")) + "<p/><sectPr>" + odd + "</sectPr>"},
         {"in a cell", table("<p/>"), [](auto& s) { return pclSautSection(s.p(), ETypeSautSection::Continu); }, ""},
+        {"a removed break hands on the headers that the next section lacks",
+         p("<sectPr>" + header + footer + first + "</sectPr>", "{a}") + "<p>{b}</p><sectPr>" + otherFooter + "</sectPr>",
+         [](auto& s) { return pclFusionneParagrapheSuivant(s.p(), true); },
+         "<p><pPr/>{a}{b}</p><sectPr>" + header + first + otherFooter + "</sectPr>"},
         {"a removed block takes its sections along",
          "<p/><sdt><sdtContent>" + p(section("1")) + p(section("2")) + "</sdtContent></sdt><p>{a}</p>",
          [](auto& s) { return pclSupprimeBloc(*s.p(1).pclGetParent()->pclGetParent()); }, "<p/><p>{a}</p>"},

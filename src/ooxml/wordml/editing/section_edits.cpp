@@ -1,6 +1,8 @@
 // ooxml/wordml/editing/section_edits.cpp: adding and removing sections, with their markers.
 #include "ooxml/wordml/editing/section_edits.h"
 
+#include <algorithm>
+
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
@@ -39,17 +41,37 @@ struct CCopieSansReferences final : IObservateurClone {
     }
 };
 
+/// Moves the header and footer references of `source`, headers first and each in its order, to the start of `cible`:
+/// those of the kinds of page for which `cible` has none of its own. So `cible` goes on showing what it showed, and the
+/// pages that `source` had are given the same.
+void TransmetReferences(CJournalEdition& journal, const CElementW_sectPr& source, CElementW_sectPr& cible) {
+    const auto bPropre = [&](const IReferenceEntetePied& reference) {
+        return std::ranges::any_of(cible.Enfants(), [&](const ElementPossede& enfant) {
+            const auto* sienne = enfant->pclEn<IReferenceEntetePied>();
+            return sienne && sienne->nGetGenreReference() == reference.nGetGenreReference();
+        });
+    };
+    std::vector<IReferenceEntetePied*> transmises;
+    for (const ETypeElement type : {ETypeElement::W_headerReference, ETypeElement::W_footerReference}) {
+        for (const ElementPossede& enfant : source.Enfants()) {
+            auto* reference = enfant->pclEn<IReferenceEntetePied>();
+            if (reference && reference->nGetTypeElement() == type && !bPropre(*reference)) transmises.push_back(reference);
+        }
+    }
+    STPlace place{&cible, 0};
+    for (IReferenceEntetePied* reference : transmises) {
+        journal.Deplace(*reference, place);
+        ++place.indice;
+    }
+}
+
 /// Gives the paragraph a copy of the section that it is in, and moves the headers and footers there.
 void ScindeSection(CJournalEdition& journal, CElementW_p& paragraphe, CElementW_sectPr& section) {
     CElementW_pPr& proprietes = journal.Assure(paragraphe, paragraphe.proprietes);
     CCopieSansReferences sansReferences;
-    CElementOOXML& copie = journal.Insere(STPlace::Champ(proprietes), section.pclClone(&proprietes, &sansReferences));
-    STPlace place{&copie, 0};
-    for (const ETypeElement type : {ETypeElement::W_headerReference, ETypeElement::W_footerReference}) {
-        for (; CElementOOXML* reference = section.pclChercheEnfantParType(type); ++place.indice) {
-            journal.Deplace(*reference, place);
-        }
-    }
+    auto& copie = journal.Insere(STPlace::Champ(proprietes),
+                                 Transtype<CElementW_sectPr>(section.pclClone(&proprietes, &sansReferences)));
+    TransmetReferences(journal, section, copie);
     AccueilleSections(journal, paragraphe);
 }
 
@@ -60,6 +82,7 @@ void RetireMarquesSection(CJournalEdition& journal, CElementOOXML& bloc) {
         CMarqueSection* marque = pclMarqueDe(*section);
         CMarqueSection* suivante = marque ? pclMarqueSuivante(*marque) : nullptr;
         if (!suivante) continue;
+        if (CElementW_sectPr* heritiere = suivante->pclGetSection()) TransmetReferences(journal, *section, *heritiere);
         journal.Deplace(*suivante, STPlace::De(*marque));
         journal.Retire(*marque);
     }

@@ -16,7 +16,7 @@ Ref<IRestauration> pclSautSection(IParagrapheDocument& paragraphe, ETypeSautSect
 Ref<IRestauration> pclSautSectionAvant(IParagrapheDocument& paragraphe, ETypeSautSection type);
 
 /// To be called before a block, or its section properties, leave the body: each section that ends in it becomes part of
-/// the next.
+/// the next, which takes its headers and footers for the kinds of page that it has none for.
 void RetireMarquesSection(CJournalEdition& journal, CElementOOXML& bloc);
 /// To be called once a block has arrived with section properties. Among the children of the body, each gets its marker;
 /// anywhere else, they are removed.
