@@ -176,7 +176,8 @@ TEST(StoryEdits, BreakAndRemoveSections) {
          p(section("1")) + "<p/><sectPr>" + odd + "</sectPr>"},
         {"in a cell", table("<p/>"), [](auto& s) { return pclSautSection(s.p(), ETypeSautSection::Continu); }, ""},
         {"a removed break hands on the headers that the next section lacks",
-         p("<sectPr>" + header + footer + first + "</sectPr>", "{a}") + "<p>{b}</p><sectPr>" + otherFooter + "</sectPr>",
+         p("<sectPr>" + header + footer + first + "</sectPr>", "{a}") + "<p>{b}</p><sectPr>" + otherFooter +
+             "</sectPr>",
          [](auto& s) { return pclFusionneParagrapheSuivant(s.p(), true); },
          "<p><pPr/>{a}{b}</p><sectPr>" + header + first + otherFooter + "</sectPr>"},
         {"a removed block takes its sections along",

@@ -55,7 +55,8 @@ void TransmetReferences(CJournalEdition& journal, const CElementW_sectPr& source
     for (const ETypeElement type : {ETypeElement::W_headerReference, ETypeElement::W_footerReference}) {
         for (const ElementPossede& enfant : source.Enfants()) {
             auto* reference = enfant->pclEn<IReferenceEntetePied>();
-            if (reference && reference->nGetTypeElement() == type && !bPropre(*reference)) transmises.push_back(reference);
+            if (reference && reference->nGetTypeElement() == type && !bPropre(*reference))
+                transmises.push_back(reference);
         }
     }
     STPlace place{&cible, 0};
