@@ -1,4 +1,5 @@
 // Sections: their markers, their page, their columns, and the header that each page shows.
+#include "ooxml/package/relationships.h"
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -37,7 +38,11 @@ struct Walk final : IVisiteurDocument {
         sections.push_back(&met);
         return note(std::to_string(met.nGetDebutNumerotation()));
     }
-    EVisite nDebutParagraphe(IParagrapheDocument&) override { return note("p"); }
+    std::vector<CElementW_p*> paragraphs;
+    EVisite nDebutParagraphe(IParagrapheDocument& met) override {
+        paragraphs.push_back(&met);
+        return note("p");
+    }
     EVisite nDebutEntetePied(IReferenceEntetePied&) override { return note("<"); }
     EVisite nFinEntetePied(IReferenceEntetePied&) override { return note(">"); }
 };
@@ -159,6 +164,23 @@ TEST(Headers, OnlyAReferenceToAPartOfItsKindIsWalked) {
         events.push_back(Walk(*reference).events);
     }
     EXPECT_THAT(events, testing::ElementsAre("<pp>", "", ""));
+}
+
+TEST(Headers, AnElementKnowsTheHeaderOrFooterThatItIsIn) {
+    const auto package = Docx("<w:p/>")
+                             .with(ETypeElement::PartieHeader, "<w:p/>", "h")
+                             .with(ETypeElement::PartieFooter, "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>", "f")
+                             .open();
+    CPartieOOXML& document = *package->pclGetPartieDocument();
+    CPartieOOXML& headerPart = *document.pclChercheRelationParId("h")->pclGetCible();
+    CPartieOOXML& footerPart = *document.pclChercheRelationParId("f")->pclGetCible();
+    const CElementOOXML& inHeader = *Walk(headerPart).paragraphs.at(0);
+    const CElementOOXML& inFooter = *Walk(footerPart).paragraphs.at(0);
+    const CElementOOXML& inBody = *Walk(document).paragraphs.at(0);
+    EXPECT_EQ(pclGetPartieEntete(inHeader), &headerPart);
+    EXPECT_EQ(pclGetPartiePiedDePage(inFooter), &footerPart);
+    for (const CElementOOXML* element : {&inHeader, &inBody}) EXPECT_EQ(pclGetPartiePiedDePage(*element), nullptr);
+    for (const CElementOOXML* element : {&inFooter, &inBody}) EXPECT_EQ(pclGetPartieEntete(*element), nullptr);
 }
 
 TEST(Headers, ANewOneHasItsPartWhichOutlivesTheReference) {

@@ -1,9 +1,11 @@
 // ooxml/wordml/formatting/run_walk.cpp: the order in which the sources of character properties are asked.
 #include "ooxml/wordml/formatting/run_walk.h"
 
+#include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/numbering/level.h"
+#include "ooxml/wordml/sections/header_footer.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 #include "ooxml/wordml/tables/table.h"
@@ -34,6 +36,12 @@ const CElementOOXML* pclEnfantDeType(const CElementOOXML* parent, Type type) {
         if (emplacement && emplacement.pclGetElement()->nGetTypeElement() == type) trouve = emplacement.pclGetElement();
     });
     return trouve;
+}
+
+/// The stories whose runs take the document's defaults when nothing nearer defines a property.
+bool bDansHistoireAvecDefauts(const CElementOOXML& element) {
+    return element.pclChercheAncetre<CElementW_body>() || pclGetPartieEntete(element) ||
+           pclGetPartiePiedDePage(element);
 }
 
 const IFormatCaractere* piReferencePolice(const CElementOOXML& forme) {
@@ -91,7 +99,8 @@ private:
                 const CElementW_tblPr* proprietes = element.pclEn<CElementW_tbl>()->proprietes.get();
                 return (proprietes && proprietes->style && bStyle(pclStyle(*proprietes->style))) || bDefauts();
             }
-            case Type::Wps_wsp: return bOffre(piReferencePolice(element)) || bDefauts();
+            case Type::Wps_wsp:
+                return bOffre(piReferencePolice(element)) || (bDansHistoireAvecDefauts(element) && bDefauts());
             case Type::V_shape:
             case Type::W_body:
             case Type::PartieHeader:
