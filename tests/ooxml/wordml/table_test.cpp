@@ -184,12 +184,16 @@ TEST_F(StyledTable, TakesWhatItLacksFromItsStyles) {
 TEST_F(StyledTable, NeverEditsItsStyles) {
     const std::string before = Saved(*package_)["word/styles.xml"];
     firstRow_.SetRegleHauteur(ERegleHauteur::Exacte);
+    table_.SetRetrait(20000);
     corner_.SetMarge(ECoteBordure::Gauche, 10000);
     corner_.pclGetOuCreeTrameCellule()->SetRemplissage(9);
     corner_.pclGetOuCreeBordureCellule(ECoteBordure::Haut)->SetCouleur(9);
     EXPECT_EQ(corner_.pclGetOuCreeBordureCellule(ECoteBordure::InterieurH), nullptr);
 
-    EXPECT_EQ(Saved(*package_)["word/styles.xml"], before);
+    const Saved saved(*package_);
+    EXPECT_EQ(saved["word/styles.xml"], before);
+    EXPECT_THAT(saved["word/document.xml"], HasSubstr(R"(<w:tblInd w:w="1134" w:type="dxa"/>)"));
+    EXPECT_EQ(table_.nGetRetrait(), 20000);
     EXPECT_EQ(firstRow_.nGetHauteur(), 30000);
     EXPECT_EQ(firstRow_.nGetRegleHauteur(), ERegleHauteur::Exacte);
     EXPECT_EQ(corner_.nGetMarge(ECoteBordure::Gauche), 10000);
