@@ -31,10 +31,10 @@ struct STRectangleMarges {
     bool operator==(const STRectangleMarges&) const = default;
 };
 
-/// `CElementW_sectPr` is the document's own; the layout has others for its views and nested frames.
+/// What `CElementW_sectPr` shows of a section to the model, the layout and the visitors.
 class ISectionDocument {
 public:
-    /// The `w:sectPr`; null for a section that is not the document's.
+    /// The `w:sectPr`.
     virtual CElementOOXML* pclGetElement() = 0;
 
     // The page. What a section does not say is as in a new document.
@@ -46,7 +46,7 @@ public:
     virtual STRectangleMarges GetRectangleMarges() const;
     /// Keeps the header, footer and gutter distances.
     virtual void SetRectangleMarges(const STRectangleMarges& rectangle);
-    /// What the layout adds to the header's band.
+    /// What the layout adds to the header's band; a document's sections ask for nothing more.
     virtual int32_t nGetDistanceSupplementaire() const { return 0; }
     virtual EOrientation nGetOrientation() const = 0;
     virtual void SetOrientation(EOrientation orientation) = 0;

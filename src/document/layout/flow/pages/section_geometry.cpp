@@ -42,6 +42,7 @@ STDescriptionSection LitSection(const ISectionDocument* section, const STReglage
                                      static_cast<uint32_t>(std::max(lue.nGetDebutNumerotation(), 0)), section,
                                      lue.bMultiColonne() ? lue.pclGetColonnes() : nullptr};
     description.format.orientation = static_cast<uint32_t>(lue.nGetOrientation());
+    description.format.distanceSupplementaire = dEnPixels(lue.nGetDistanceSupplementaire());
     if (reglages.mode == EModeVue::Brouillon) {
         PasseAuBrouillon(description.format);
         description.entetes = nullptr;
