@@ -149,7 +149,7 @@ Ref<IRestauration> INoeudParagraphe::pclAbsorbeParagraphe(IParagrapheDocument& a
     if (autre.proprietes) {
         // Within one content control, the end of a section stays in the same block of the body.
         const bool bChangeDeBloc = !bMemeConteneur || autre.pclGetParent() == autre.pclGetCorpsEnglobant();
-        RetireMarquesSection(journal, m_paragraphe);
+        SupprimeSections(journal, m_paragraphe);
         if (bChangeDeBloc) RetireMarquesSection(journal, autre);
         if (m_paragraphe.proprietes) journal.Retire(*m_paragraphe.proprietes);
         journal.Deplace(*autre.proprietes, STPlace::Champ(m_paragraphe));

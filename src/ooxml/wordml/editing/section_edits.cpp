@@ -83,10 +83,20 @@ void RetireMarquesSection(CJournalEdition& journal, CElementOOXML& bloc) {
         CMarqueSection* marque = pclMarqueDe(*section);
         CMarqueSection* suivante = marque ? pclMarqueSuivante(*marque) : nullptr;
         if (!suivante) continue;
-        if (CElementW_sectPr* heritiere = suivante->pclGetSection()) TransmetReferences(journal, *section, *heritiere);
         journal.Deplace(*suivante, STPlace::De(*marque));
         journal.Retire(*marque);
     }
+}
+
+void SupprimeSections(CJournalEdition& journal, CElementOOXML& bloc) {
+    for (const CElementW_sectPr* section : SectionsClosesPar(bloc)) {
+        const CMarqueSection* marque = pclMarqueDe(*section);
+        const CMarqueSection* suivante = marque ? pclMarqueSuivante(*marque) : nullptr;
+        if (CElementW_sectPr* heritiere = suivante ? suivante->pclGetSection() : nullptr) {
+            TransmetReferences(journal, *section, *heritiere);
+        }
+    }
+    RetireMarquesSection(journal, bloc);
 }
 
 void AccueilleSections(CJournalEdition& journal, CElementOOXML& bloc) {

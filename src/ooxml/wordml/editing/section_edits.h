@@ -16,8 +16,11 @@ Ref<IRestauration> pclSautSection(IParagrapheDocument& paragraphe, ETypeSautSect
 Ref<IRestauration> pclSautSectionAvant(IParagrapheDocument& paragraphe, ETypeSautSection type);
 
 /// To be called before a block, or its section properties, leave the body: each section that ends in it becomes part of
-/// the next, which takes its headers and footers for the kinds of page that it has none for.
+/// the next.
 void RetireMarquesSection(CJournalEdition& journal, CElementOOXML& bloc);
+/// The same, when those section properties are to be destroyed: the next section also takes their headers and footers,
+/// for the kinds of page that it has none for.
+void SupprimeSections(CJournalEdition& journal, CElementOOXML& bloc);
 /// To be called once a block has arrived with section properties. Among the children of the body, each gets its marker;
 /// anywhere else, they are removed.
 void AccueilleSections(CJournalEdition& journal, CElementOOXML& bloc);

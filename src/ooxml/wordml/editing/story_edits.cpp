@@ -118,7 +118,7 @@ Ref<IRestauration> pclFusionneParagrapheSuivant(IParagrapheDocument& paragraphe,
     if (!suivant) return nullptr;
 
     CJournalEdition journal;
-    RetireMarquesSection(journal, paragraphe);
+    SupprimeSections(journal, paragraphe);
     if (bGardeProprietes) {
         if (CElementW_sectPr* section = paragraphe.pclGetSection()) journal.Retire(*section);
         TransmetSection(journal, *suivant, paragraphe);
@@ -171,7 +171,7 @@ Ref<IRestauration> pclSupprimeNoeud(INoeudDocument& noeud) {
 
 Ref<IRestauration> pclSupprimeBloc(CElementOOXML& bloc) {
     CJournalEdition journal;
-    RetireMarquesSection(journal, bloc);
+    SupprimeSections(journal, bloc);
     journal.Retire(bloc);
     return journal.pclRestauration();
 }
