@@ -96,6 +96,20 @@ TEST(Styles, AreEnumeratedInTheOrderOfTheirSlots) {
     EXPECT_EQ(styles.pclChercheStyleParNom("n9")->identifiant, "9");
 }
 
+TEST(Styles, ShrinkTheirSlotsOneStepAtATime) {
+    // 49 styles take 96 slots. Below 24 of them, the table shrinks to 48 slots, not to 26: only the style in slot 48
+    // moves, to the first free slot.
+    std::string many;
+    for (int n = 0; n < 49; ++n) many += style("s" + std::to_string(n));
+    const auto package = withStyles(many);
+    CPartieDocx_styles& styles = *package->piGetStyles();
+    for (int n = 0; n < 26; ++n) styles.bSupprimeStyle("s" + std::to_string(n), false);
+
+    std::string expected = "s48 ";
+    for (int n = 26; n < 48; ++n) expected += "s" + std::to_string(n) + " ";
+    EXPECT_EQ(ids(styles.pclEnumereStyles()), expected);
+}
+
 TEST(Styles, GoBackWhereTheyWereTakenFrom) {
     const auto package = withStyles(style("A") + style("B") + style("C"));
     CPartieDocx_styles& styles = *package->piGetStyles();

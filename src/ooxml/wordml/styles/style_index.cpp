@@ -71,9 +71,11 @@ void CIndexStyles::Agrandit() {
 }
 
 void CIndexStyles::ReduitSiClairseme() {
+    // A step is given up while fewer styles than half of the step below remain, as in the module's hash tables.
     const size_t nombre = m_fiches.size();
-    if (m_nPalier == 0 || nombre >= nPlacesAuPalier(m_nPalier - 1) / 2) return;
-    while (m_nPalier > 0 && nombre < nPlacesAuPalier(m_nPalier - 1)) --m_nPalier;
+    const size_t palier = m_nPalier;
+    while (m_nPalier > 0 && nombre < nPlacesAuPalier(m_nPalier - 1) / 2) --m_nPalier;
+    if (m_nPalier == palier) return;
 
     const size_t gardees = nPlacesAuPalier(m_nPalier);
     auto libre = m_places.begin();
