@@ -115,6 +115,50 @@ TEST(Levels, FindTheShapeOfTheirPictureBullet) {
     EXPECT_EQ(bullets.piGetNiveau(1)->piGetPuceImage(), nullptr);
 }
 
+TEST(Levels, SettersAnswerWhatTheyReplace) {
+    const std::string original =
+        R"(<w:lvl w:ilvl="0" w:tplc="0409000F"><w:start w:val="3"/><w:numFmt w:val="decimal"/>)"
+        R"(<w:isLgl w:val="1"/><w:suff w:val="space"/><w:lvlText w:val="%1."/>)"
+        R"(<w:lvlJc w:val="left"/></w:lvl>)";
+    const Parsed<CElementW_lvl> parsed(original);
+    INiveauNumerotation& level = *parsed;
+    EXPECT_EQ(level.nSetDebut(7), 3);
+    EXPECT_EQ(level.nSetRedemarrage(0), INiveauNumerotation::kRedemarrageParDefaut);
+    EXPECT_EQ(level.EchangeTexteNiveau(u"(%1)"), u"%1.");
+    EXPECT_EQ(level.nSetFormat(EFormatNumero::RomainMajuscule), EFormatNumero::Decimal);
+    EXPECT_TRUE(level.bSetLegal(false));
+    EXPECT_EQ(level.nSetSuffixe(ESuffixe::Rien), ESuffixe::Espace);
+    EXPECT_EQ(level.nSetAlignementEtiquette(EJustification::Droite), EJustification::Gauche);
+    EXPECT_EQ(level.EchangeTplc(u"ABCDEF0123"), u"0409000F");
+    EXPECT_EQ(parsed.xml(), R"(<w:lvl w:ilvl="0" w:tplc="ABCDEF01"><w:start w:val="7"/><w:numFmt w:val="upperRoman"/>)"
+                            R"x(<w:lvlRestart w:val="0"/><w:suff w:val="nothing"/><w:lvlText w:val="(%1)"/>)x"
+                            R"(<w:lvlJc w:val="right"/></w:lvl>)");
+
+    level.nSetDebut(3);
+    level.nSetRedemarrage(INiveauNumerotation::kRedemarrageParDefaut);
+    level.EchangeTexteNiveau(u"%1.");
+    level.nSetFormat(EFormatNumero::Decimal);
+    level.bSetLegal(true);
+    level.nSetSuffixe(ESuffixe::Espace);
+    level.nSetAlignementEtiquette(EJustification::Gauche);
+    level.EchangeTplc(u"0409000F");
+    EXPECT_EQ(parsed.xml(), original);
+}
+
+TEST(Lists, ExchangeTheNameAndTemplateOfTheirDefinition) {
+    const auto package =
+        documentWith(definition(0, value("name", "N") + value("tmpl", "0A0B0C0D")) + list(1, 0) + list(2, 9));
+    CElementW_num& list = *package->piGetNumerotations()->pclChercheNum(1);
+    EXPECT_EQ(list.EchangeNomNumerotation(u"M"), u"N");
+    EXPECT_EQ(list.EchangeModele(u"123456789"), u"0A0B0C0D");
+    EXPECT_EQ(list.GetNomNumerotation(), u"M");
+    EXPECT_EQ(list.GetModele(), u"12345678");
+
+    CElementW_num& orphan = *package->piGetNumerotations()->pclChercheNum(2);
+    EXPECT_EQ(orphan.EchangeNomNumerotation(u"X"), u"");
+    EXPECT_EQ(orphan.GetNomNumerotation(), u"");
+}
+
 TEST(Lists, FindALevelInAnOverrideADefinitionOrALinkedStyle) {
     const auto package =
         documentWith(definition(0, kThreeLevels + level(3, "deep")) + definition(1, value("numStyleLink", "Linked")) +

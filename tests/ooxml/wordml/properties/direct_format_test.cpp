@@ -1,6 +1,8 @@
-// Run properties and borders through their model interfaces.
+// Run properties, paragraph properties and borders through their model interfaces.
+#include <set>
+
 #include "ooxml/wordml/formatting/character_format_value.h"
-#include "ooxml/wordml/properties/run_properties.h"
+#include "ooxml/wordml/properties/paragraph_properties.h"
 #include "runtime/errors/messages.h"
 #include "tests/ooxml/support/xml_fixture.h"
 
@@ -126,6 +128,38 @@ TEST(DirectFormat, ANewDocumentSpeaksTheHostsLanguage) {
               R"(<w:rPr><w:rFonts w:asciiTheme="minorHAnsi" w:eastAsiaTheme="minorHAnsi" w:hAnsiTheme="minorHAnsi")"
               R"( w:cstheme="minorBidi"/><w:sz w:val="22"/><w:szCs w:val="22"/>)"
               R"(<w:lang w:val="fr-FR" w:eastAsia="fr-FR" w:bidi="fr-FR"/></w:rPr>)");
+}
+
+TEST(ParagraphProperties, DefineOnlyWhatTheirFieldsSet) {
+    using enum EProprieteParagraphe;
+    const struct {
+        const char* xml;
+        std::set<EProprieteParagraphe> defined;
+    } cases[] = {
+        {"", {}},
+        {R"(<w:spacing w:after="200"/>)", {EspaceApres}},
+        {R"(<w:spacing w:beforeAutospacing="0" w:afterLines="1"/>)", {EspaceApres}},
+        {R"(<w:spacing w:beforeAutospacing="1" w:line="240"/>)", {EspaceAvant, Interligne}},
+        {R"(<w:spacing w:beforeLines="10" w:lineRule="auto"/>)", {EspaceAvant}},
+        {R"(<w:ind w:start="1"/>)", {RetraitGauche}},
+        {R"(<w:ind w:end="1" w:leftChars="100"/>)", {RetraitDroit}},
+        {R"(<w:ind w:hanging="1"/>)", {RetraitPremiereLigne}},
+        {R"(<w:ind w:firstLine="0"/>)", {RetraitPremiereLigne}},
+        {R"(<w:pStyle w:val=""/><w:jc w:val="left"/><w:pageBreakBefore w:val="0"/>)", {Alignement, SautPageAvant}},
+        {R"(<w:pStyle w:val="S"/><w:contextualSpacing w:val="0"/>)", {Style, EspacementContextuel}},
+        {R"(<w:numPr/><w:pBdr/><w:shd/><w:tabs><w:tab w:pos="1"/></w:tabs>)",
+         {Numerotation, Bordures, Trame, Tabulations}},
+    };
+    for (const auto& c : cases) {
+        const Parsed<CElementW_pPr> properties(std::string("<w:pPr>") + c.xml + "</w:pPr>");
+        for (auto code = static_cast<uint8_t>(RetraitGauche); code <= static_cast<uint8_t>(EspacementContextuel);
+             ++code) {
+            const auto property = static_cast<EProprieteParagraphe>(code);
+            EXPECT_EQ(properties->bProprieteParagrapheDefinie(property), c.defined.contains(property))
+                << c.xml << " property " << int{code};
+        }
+        EXPECT_TRUE(properties->bProprieteParagrapheDefinie(Quelconque));
+    }
 }
 
 TEST(Borders, TheUnitOfTheWidthDependsOnTheStyle) {
