@@ -11,7 +11,7 @@
 
 namespace zo {
 
-/// Undoes one edit. It is restored at most once: redoing repeats the edit, which answers a new record.
+/// Undoes one edit. Redoing repeats the edit, which answers a new record, so most records are restored at most once.
 class IRestauration : public IObjetRefCompte {
 public:
     virtual uint32_t nGetVersion() const { return 1; }  // 2
@@ -45,6 +45,24 @@ Ref<IRestauration> CreeRestauration(Cible& cible, Action action) {
     return CreeRestauration([poignee = Poignee<Cible>(&cible), action = std::move(action)]() mutable {
         if (poignee) action(*poignee);
     });
+}
+
+/// A record that runs `action(cible)` each time that it is restored, as long as the target lives: for edits whose undo
+/// may be asked for more than once, each time writing the former state again.
+template <std::derived_from<CCiblePoignee> Cible, std::invocable<Cible&> Action>
+Ref<IRestauration> CreeRestaurationRepetable(Cible& cible, Action action) {
+    class CRestauration final : public CObjetRefCompte<IRestauration> {
+    public:
+        CRestauration(Cible& cible, Action&& action) : m_cible(&cible), m_action(std::move(action)) {}
+        void Restaure() override {
+            if (m_cible) m_action(*m_cible);
+        }
+
+    private:
+        Poignee<Cible> m_cible;
+        Action m_action;
+    };
+    return Cree<CRestauration>(cible, std::move(action));
 }
 
 /// The records of an edit made of several steps; it is a record itself.

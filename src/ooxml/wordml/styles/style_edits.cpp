@@ -1,27 +1,11 @@
-// ooxml/wordml/styles/style_edits.cpp: the setters of a style, and the records that undo them.
-#include <functional>
-
+// ooxml/wordml/styles/style_edits.cpp: the setters of a style, and the records that undo them. A record writes the
+// former state again each time that it is restored.
 #include "ooxml/wordml/styles/style.h"
 
 namespace zo {
 namespace {
 
 using Style = CElementW_style;
-
-/// Writes a former state again each time that it is restored, for as long as the style lives.
-class CRestaurationFonction final : public CObjetRefCompte<IRestauration> {
-public:
-    CRestaurationFonction(Style& style, std::function<void(Style&)> action)
-        : m_style(&style), m_action(std::move(action)) {}
-
-    void Restaure() override {
-        if (m_style) m_action(*m_style);
-    }
-
-private:
-    Poignee<Style> m_style;
-    std::function<void(Style&)> m_action;
-};
 
 /// Whether other things follow from a field: the part's index, or which paragraphs have a list label.
 enum class ESuite { Aucune, ASignaler };
@@ -35,7 +19,7 @@ Ref<IRestauration> pclRemplace(Style& style, T Style::*champ, std::type_identity
             if (suite == ESuite::ASignaler) cible.SignaleModification();
         };
     };
-    auto restauration = Cree<CRestaurationFonction>(style, ecriture(style.*champ));
+    auto restauration = CreeRestaurationRepetable(style, ecriture(style.*champ));
     ecriture(std::move(valeur))(style);
     return restauration;
 }
@@ -93,13 +77,13 @@ Ref<IRestauration> CElementW_style::pclSetParDefaut(bool bValeur) {
 Ref<IRestauration> CElementW_style::pclCreeFormatCaractere() {
     if (rPr) return nullptr;
     Assure(rPr).vCreeContenuParDefaut();
-    return Cree<CRestaurationFonction>(*this, [](Style& style) { style.pclPlace(style.rPr, nullptr); });
+    return CreeRestaurationRepetable(*this, [](Style& style) { style.pclPlace(style.rPr, nullptr); });
 }
 
 Ref<IRestauration> CElementW_style::pclCreeFormatParagraphe() {
     if (pPr) return nullptr;
     Assure(pPr);
-    return Cree<CRestaurationFonction>(*this, [](Style& style) { style.pclPlace(style.pPr, nullptr); });
+    return CreeRestaurationRepetable(*this, [](Style& style) { style.pclPlace(style.pPr, nullptr); });
 }
 
 void CopieStyle(IStyleDocument& cible, IStyleDocument& source) {
