@@ -24,20 +24,6 @@ std::unique_ptr<CElementW_r> pclCreeRunSemblable(const CElementW_r& modele) {
     return run;
 }
 
-/// Undoes a change of text by swapping, and so redoes it when it is restored again.
-class CRestaurationTexte final : public CObjetRefCompte<IRestauration> {
-public:
-    CRestaurationTexte(CElementW_t& element, CXString texte) : m_element(&element), m_sTexte(std::move(texte)) {}
-
-    void Restaure() override {
-        if (m_element) m_element->vSetTexte(std::exchange(m_sTexte, m_element->GetTexte()));
-    }
-
-private:
-    Poignee<CElementW_t> m_element;
-    CXString m_sTexte;
-};
-
 }  // namespace
 
 CElementOOXML* pclPorteurDansRun(CElementOOXML& element) {
@@ -80,7 +66,10 @@ Ref<IRestauration> IEditionRun::pclAssureProprietesRun() {
 }
 
 Ref<IRestauration> CElementW_t::pclSetTexte(CXString texte) {
-    auto restauration = Cree<CRestaurationTexte>(*this, std::move(texte));
+    // Swapping the texts undoes the change, and redoes it when restored again.
+    auto restauration = CreeRestaurationRepetable(*this, [texte = std::move(texte)](CElementW_t& element) mutable {
+        element.vSetTexte(std::exchange(texte, element.GetTexte()));
+    });
     restauration->Restaure();
     return restauration;
 }
