@@ -167,9 +167,11 @@ TEST(DocElement, TakesAnotherKindOrPositionWithoutChangingTheDocument) {
     piece.set(element::kStart, 3).check();
     piece.set(element::kKind, 0).check();
     EXPECT_EQ(piece.get(element::kStart).integer(), 3);
-    for (const int32_t kind : {1, 2, 4, 6, 0}) {
-        piece.set(element::kKind, kind).check();
-        EXPECT_EQ(piece.get(element::kKind).integer(), kind);
+    // A drawing stays what it is when it is asked to be a drawing of the other kind.
+    const struct { int32_t set, read; } kinds[] = {{1, 1}, {2, 2}, {6, 2}, {4, 4}, {6, 6}, {2, 6}, {0, 0}};
+    for (const auto& kind : kinds) {
+        piece.set(element::kKind, kind.set).check();
+        EXPECT_EQ(piece.get(element::kKind).integer(), kind.read) << kind.set;
     }
     piece.get(element::kText).set(run::kText, "new").check();
     piece.get(element::kText).get(run::kFormat).set(character_format::kItalic, true).check();

@@ -158,10 +158,14 @@ EGenreElement CDocElementVM::eGetGenre() const {
 
 void CDocElementVM::SetGenre(EGenreElement genre) {
     const EGenreElement actuel = eGetGenre();
-    const bool bMemeContenu = genre == actuel || (genre == Formule && actuel == TableDesMatieres);
-    const Ref<CContenuDetache> contenu = pclCreeContenu(genre);
-    if (contenu && bMemeContenu) return;
     const CVerrouLectureDocument verrou(piGetHistoire());
+    const Ref<CContenuDetache> contenu = pclCreeContenu(genre);
+    // A picture and a text box are both a drawing, which either kind leaves as it is.
+    const bool bDessin = pclGetLibre<CDescriptionObjetDessin>() || pclGetDessin();
+    const bool bMemeContenu = genre == Image || genre == ZoneTexte ? bDessin
+                              : genre == Formule                   ? actuel == Formule || actuel == TableDesMatieres
+                                                                   : genre == actuel;
+    if (contenu && bMemeContenu) return;
     CElementOOXML* element = pclGetElement();
     Cible() = {.element = element ? pclRemonte(*piGetHistoire(), element, bEstUnBloc) : nullptr, .libre = contenu};
 }

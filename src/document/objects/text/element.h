@@ -48,7 +48,8 @@ public:
     void SetFin(uint32_t position) { Cible().etendue.fin = position - 1; }
 
     EGenreElement eGetGenre() const;
-    /// Gives this object new content of that kind, or none; the document does not change.
+    /// Gives this object new content of that kind, or none; the document does not change. Content that already is of
+    /// that kind stays, and so does a drawing asked to be a picture or a text box.
     void SetGenre(EGenreElement genre);
 
     Ref<CDocParagrapheVM> pclGetParagraphe(CXError& erreur) const;
