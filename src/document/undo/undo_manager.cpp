@@ -48,32 +48,36 @@ bool CGestionnaireAnnulation::bEmpile(const Ref<IActionAnnulable>& action) {
 }
 
 void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) {
+    bool bNotifie = false;
     {
         // No header can be in use while the whole document is taken, so this serves for an action on any story.
         const CVerrouEcritureDocument verrou(m_piDocument);
         std::unique_lock garde(m_section);
-        if (m_nImbrication > 0) bFermeGroupe();
-        if (source.empty()) return;
-        const STEntree entree = std::move(source.back());
-        source.pop_back();
-        ++m_nRejeux;
-        cible.push_back({entree.action, m_nEtat});
-        garde.unlock();
+        // A group that is still open ends here as one step, which drops what there was to redo.
+        bNotifie = m_nImbrication > 0 && bFermeGroupe();
+        if (!source.empty()) {
+            bNotifie = true;
+            const STEntree entree = std::move(source.back());
+            source.pop_back();
+            ++m_nRejeux;
+            cible.push_back({entree.action, m_nEtat});
+            garde.unlock();
 
-        CTableauModifications liste;
-        {
-            // What the action records in turn must not disturb the history that is being replayed.
-            const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
-            if (&source == &m_annulations) {
-                entree.action->Annule(liste);
-            } else {
-                entree.action->nRefait(liste);
+            CTableauModifications liste;
+            {
+                // What the action records in turn must not disturb the history that is being replayed.
+                const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
+                if (&source == &m_annulations) {
+                    entree.action->Annule(liste);
+                } else {
+                    entree.action->nRefait(liste);
+                }
             }
+            m_nEtat = entree.etat;
+            Publie(liste);
         }
-        m_nEtat = entree.etat;
-        Publie(liste);
     }
-    NotifieEtat();
+    if (bNotifie) NotifieEtat();
 }
 
 void CGestionnaireAnnulation::DebutGroupe() {

@@ -96,6 +96,15 @@ TEST_F(History, OnlyTheOutermostGroupWithContentIsAStep) {
     doc.history().FinGroupe();
     EXPECT_EQ(text, "bc");
     EXPECT_EQ(counts(), Counts(1, 1));
+
+    doc.history().DebutGroupe();
+    type("e");
+    told = 0;
+    doc.redo();
+    doc.history().FinGroupe();
+    EXPECT_EQ(text, "bce");
+    EXPECT_EQ(counts(), Counts(2, 0));
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(History, AGroupReportsEveryChildAndUndoReportsTheOpposite) {
