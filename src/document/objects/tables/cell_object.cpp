@@ -33,4 +33,10 @@ Ref<IElementVM> CDocCelluleVM::piGetMiseEnPage() {
     return Cible().miseEnPage;
 }
 
+Ref<IElementVM> pclCreeDocCelluleVM(IDocument* histoire, const STContextePosition& contexte, CXError& erreur) {
+    if (!contexte.cellule) return pclCreeEnErreur<CDocCelluleVM>(erreur, EErreur::ElementAutreType);
+    return pclCreeAttache<CDocCelluleVM>(
+        histoire, STPlaceCelluleVM{contexte.cellule, contexte.indiceLigne, contexte.indiceCellule});
+}
+
 }  // namespace zo

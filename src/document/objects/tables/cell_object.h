@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/objects/document_object.h"
+#include "document/visitors/position_records.h"
 #include "ooxml/wordml/tables/cell.h"
 
 namespace zo {
@@ -36,5 +37,8 @@ public:
 private:
     uint32_t nFusion(uint32_t (CElementW_tc::*fusion)() const) const;
 };
+
+/// The docCellule of a context; an unbound one, with an error, outside any cell.
+Ref<IElementVM> pclCreeDocCelluleVM(IDocument* histoire, const STContextePosition& contexte, CXError& erreur);
 
 }  // namespace zo

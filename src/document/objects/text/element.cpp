@@ -8,6 +8,7 @@
 #include "document/objects/contents_object.h"
 #include "document/objects/drawings/image_object.h"
 #include "document/objects/drawings/text_box_object.h"
+#include "document/objects/tables/cell_object.h"
 #include "document/objects/text/formula.h"
 #include "document/objects/text/link.h"
 #include "document/objects/text/paragraph.h"

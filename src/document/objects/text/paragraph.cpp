@@ -157,10 +157,4 @@ Ref<ICollectionVM> CDocParagrapheVM::pclGetElements() const {
     return Cree<CTableauVMElementsParagraphe>(piGetHistoire(), segments);
 }
 
-Ref<IElementVM> pclCreeDocCelluleVM(IDocument* histoire, const STContextePosition& contexte, CXError& erreur) {
-    if (!contexte.cellule) return pclCreeEnErreur<CDocCelluleVM>(erreur, EErreur::ElementAutreType);
-    return pclCreeAttache<CDocCelluleVM>(
-        histoire, STPlaceCelluleVM{contexte.cellule, contexte.indiceLigne, contexte.indiceCellule});
-}
-
 }  // namespace zo

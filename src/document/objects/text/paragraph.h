@@ -65,7 +65,4 @@ private:
     uint64_t nGetGeneration() const;
 };
 
-/// The docCellule of a context; an unbound one, with an error, outside any cell.
-Ref<IElementVM> pclCreeDocCelluleVM(IDocument* histoire, const STContextePosition& contexte, CXError& erreur);
-
 }  // namespace zo
