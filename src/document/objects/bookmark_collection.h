@@ -32,6 +32,4 @@ private:
     std::map<std::u16string, Ref<CPlageDocument>, std::less<>> m_enumeres;
 };
 
-using CCollectionSignetsVM = CCollectionSignets;
-
 }  // namespace zo
