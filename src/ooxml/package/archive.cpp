@@ -91,6 +91,9 @@ private:
             chemin = sResoutCible(relations.Source().sGetChemin(), sDecodeEchappements(relation.cible));
         }
         if (!m_archive.bEntreeExiste(chemin)) return bSignaleAbsence(chemin);
+        // Such an entry is the relationships of a part, which are written from that part's own: as a target of its
+        // own, it would be written first, and stand for them as they were read.
+        if (bEstCheminRelations(chemin)) return true;
 
         Ref<CPartieOOXML> cible(m_paquet.Parties().pclCherche(chemin));
         if (!cible) cible = pclNouvellePartie(relations.Source(), relation, chemin);

@@ -23,6 +23,11 @@ std::u16string CheminRelations(std::u16string_view chemin) {
     return sConcatene({dossier, u"_rels\\", chemin.substr(dossier.size()), u".rels"});
 }
 
+bool bEstCheminRelations(std::u16string_view chemin) {
+    const std::u16string cle = sCleDePartie(chemin);
+    return cle.ends_with(u".rels") && cle.substr(0, cle.rfind(u'/') + 1).ends_with(u"/_rels/");
+}
+
 std::u16string sNomDePartie(std::u16string_view chemin) {
     const std::u16string nom = sRemplaceTout(chemin, u"\\", u"/");
     return nom.starts_with(u'/') ? nom : u'/' + nom;

@@ -14,6 +14,8 @@ std::u16string_view sDossierDePartie(std::u16string_view chemin);
 std::u16string_view sExtensionDePartie(std::u16string_view chemin);
 /// Where the relationships of a part are. Those of the content types are the package's own.
 std::u16string CheminRelations(std::u16string_view chemin);
+/// Whether a path is where the relationships of some part are kept.
+bool bEstCheminRelations(std::u16string_view chemin);
 /// `/word/document.xml`
 std::u16string sNomDePartie(std::u16string_view chemin);
 /// The same for all the spellings of a path or of a part name.

@@ -155,6 +155,15 @@ TEST(Relationships, FillTheGapsInIdsAndNames) {
                 ElementsAre("rId3 settings.xml", "rId4 header3.xml", "rId1 header1.xml", "rId2 header4.xml"));
 }
 
+TEST(Relationships, LeaveTheRelationshipsOfAPartToThatPart) {
+    Docx file;
+    file.relate(kDocument, "custom", "_rels/document.xml.rels", "odd");
+    const Ref<CPaquetDocx> package = file.open();
+    package->AjoutePartie(PartieHeader);
+    EXPECT_THAT(linksOf(*Saved(*package).reopen()->pclGetPartieDocument()),
+                ElementsAre("odd _rels/document.xml.rels", "rId1 settings.xml", "rId2 header1.xml"));
+}
+
 TEST(Relationships, DeclareTheTypeOfANewPicture) {
     const Ref<CPaquetDocx> package = newPackage();
     for (const char16_t* extension : {u".PNG", u".png", u".emf"}) {
