@@ -111,11 +111,15 @@ private:
         const Ref<CPartieOOXML> partie = bOpaque ? Cree<CPartieDocx_autre>() : genre->cree();
 
         m_paquet.Parties().Inscrit(*partie, chemin);
+        if (auto* image = partie->pclEn<CPartieDocx_image>()) {
+            image->extension = sExtensionDePartie(chemin);
+            // Declared as a new one would be, rather than saved as mere bytes.
+            if (m_racine.sTypeContenuDe(chemin).empty()) m_racine.AjouteDefautImage(image->extension);
+        }
         // A document that only its relationship names gets its type, without which a saved copy would be refused.
         const std::string_view declare = m_racine.sTypeContenuDe(chemin);
         const bool bDocument = !bOpaque && genre == pclGenreParType(ETypeElement::PartieDocument);
         partie->SetTypeContenu(bDocument && pclGenreParTypeContenu(declare) != genre ? genre->typeContenu : declare);
-        if (auto* image = partie->pclEn<CPartieDocx_image>()) image->extension = sExtensionDePartie(chemin);
         m_aExplorer.push_back(partie.get());
         return partie;
     }

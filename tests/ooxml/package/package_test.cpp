@@ -177,6 +177,14 @@ TEST(Relationships, DeclareTheTypeOfANewPicture) {
     EXPECT_THAT(saved[kTypes], HasSubstr(R"(<Override PartName="/word/media/image1.emf")"));
 }
 
+TEST(Relationships, DeclareThePictureThatAFileLeftWithoutAType) {
+    Docx file;
+    file.entry("word/media/a.png", "x").relate(kDocument, "image", "media/a.png");
+    const Saved saved(*file.open());
+    EXPECT_THAT(saved[kTypes], HasSubstr(R"(<Default Extension="png" ContentType="image/png"/>)"));
+    EXPECT_THAT(saved[kTypes], Not(HasSubstr("/word/media/a.png")));
+}
+
 TEST(Relationships, NeedATargetUnlessTheyAreExternal) {
     Docx file;
     file.relate(kDocument, "hyperlink", "", "link", true).relate(kDocument, "image", "", "picture");
