@@ -130,6 +130,16 @@ TEST(Package, RefusesABadFileAndIsLeftEmpty) {
     }
 }
 
+TEST(Package, KeepsTheTypeOfADocumentWithMacros) {
+    constexpr char kMacros[] = "application/vnd.ms-word.document.macroEnabled.main+xml";
+    Docx file;
+    file.entry(kTypes,
+               sFormate(R"(<Types xmlns="%s"><Override PartName="/word/document.xml" ContentType="%s"/></Types>)",
+                        sUriEspaceNoms(EEspaceNoms::Ct), kMacros));
+    EXPECT_THAT(Saved(*file.open())[kTypes],
+                HasSubstr(sFormate(R"(<Override PartName="/word/document.xml" ContentType="%s"/>)", kMacros)));
+}
+
 TEST(Package, SurvivesALongChainOfParts) {
     Docx file;
     file.relate(kDocument, "next", "/0");
