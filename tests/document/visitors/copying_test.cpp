@@ -70,6 +70,19 @@ TEST(ImportBuilder, KeepsOnlyTheSelection) {
                 HasSubstr("<tr><tc><p/></tc>" + textCell("d") + "</tr><tr>" + textCell("e") + "</tr>"));
 }
 
+TEST(ImportBuilder, TakesTheObjectsThatFloatFromTheParagraphsThatItMeets) {
+    const std::string floating = R"(<w:r><w:drawing><wp:anchor><wp:extent cx="9" cy="9"/><wp:wrapSquare/>)"
+                                 R"(<wp:docPr id="1" name="Float"/></wp:anchor></w:drawing></w:r>)";
+    const Story story(Docx("<w:p><w:r><w:t>ab</w:t></w:r></w:p><w:p><w:r><w:t>cd</w:t></w:r>" + floating +
+                           drawingRun("") + "<w:r><w:t>ef</w:t></w:r></w:p>")
+                          .open());
+    for (const STEtendue range : {STEtendue{0, 1}, STEtendue{3, 4}, STEtendue{8, 9}}) {
+        const std::string copied = blocksOf(copyOf(story.package(), story.package(), {range}));
+        EXPECT_EQ(copied.find("Float") != std::string::npos, range.debut != 0) << copied;
+        EXPECT_THAT(copied, Not(HasSubstr("Box")));
+    }
+}
+
 TEST(ImportBuilder, LeavesNoUnusedPictureAndNoHeader) {
     Docx docx = withHeader(
         "<w:p>" + pictureRun("a", R"(<a:extLst><a:svg r:embed="b"/></a:extLst>)") + pictureRun("c") + "</w:p>",

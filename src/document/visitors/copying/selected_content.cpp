@@ -65,7 +65,9 @@ private:
     EVisite vImage(IObjetDessin& objet) override {
         CElementOOXML& element = *objet.pclGetElement();
         const CElementOOXML* porteur = pclPorteurDansRun(element);
-        if (bPrend(Etendue(element))) Couvre(porteur ? *porteur : element);
+        // An object that floats goes with the paragraph that anchors it, wherever the range lies in that paragraph.
+        const bool bFlottant = objet.nGetModeHabillage() != EModeHabillage::EnLigne;
+        if (bFlottant || bPrend(Etendue(element))) Couvre(porteur ? *porteur : element);
         return EVisite::Continue;
     }
 
