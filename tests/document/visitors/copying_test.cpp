@@ -64,6 +64,10 @@ TEST(ImportBuilder, KeepsOnlyTheSelection) {
     const std::string keptRow = "<tr><sdt><sdtContent>" + textCell("kept") + "</sdtContent></sdt></tr>";
     const Story wrapped("<tbl><tr>" + textCell("a") + "</tr>" + keptRow + "</tbl><p/>");
     EXPECT_THAT(blocksOf(copyOf(wrapped.package(), wrapped.package(), {{0, 3}})), HasSubstr(keptRow));
+    // Its cells in controls, a table covers no position.
+    const Story hidden("<p>{x}</p><tbl>" + keptRow + "</tbl><p>{y}</p>");
+    EXPECT_THAT(blocksOf(copyOf(hidden.package(), hidden.package(), {{0, 4}})), HasSubstr(keptRow));
+    EXPECT_THAT(blocksOf(copyOf(hidden.package(), hidden.package(), {{2, 4}})), Not(HasSubstr("kept")));
 
     const Story story(table);
     EXPECT_THAT(blocksOf(copyOf(story.package(), story.package(), {{4, 7}})),

@@ -49,7 +49,10 @@ private:
     }
 
     EVisite vDebutTableau(ITableauDocument& tableau) override {
-        if (bPrend(Etendue(tableau))) m_contenu.entiers.insert(&tableau);
+        const STEtendue etendue = Etendue(tableau);
+        if (bPrend(etendue)) m_contenu.entiers.insert(&tableau);
+        // A table that covers no position (every cell in a control) has no paragraph to be met by: it goes whole.
+        if (etendue.bVide() && m_plage.bChevauche(etendue)) Couvre(tableau);
         return CVisiteurDocument::vDebutTableau(tableau);
     }
 
