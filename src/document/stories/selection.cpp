@@ -136,16 +136,6 @@ void CSuiviSelection::PerimeCaches() const {
     if (const IDocument* histoire = piGetHistoire()) histoire->pclGetCentreNotification()->PerimeCaches();
 }
 
-bool CSuiviSelection::bDiffuseEvenement(IEvenementSuivi& evenement) {
-    if (nGetDebut() != kSansPosition && evenement.nAppliqueSelection(*this) == EReponseEvenement::Traite) return true;
-    EReponseEvenement reponse = EReponseEvenement::Continue;
-    m_plages->Visite({0, kSansPosition}, [&](CPlageDocument& plage) {
-        reponse = evenement.nAppliquePlage(plage);
-        return reponse == EReponseEvenement::Continue;
-    });
-    return reponse == EReponseEvenement::Traite;
-}
-
 void CSuiviSelection::PublieModifications() {
     const IDocument* histoire = piGetHistoire();
     if (!histoire) return;

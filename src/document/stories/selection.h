@@ -28,18 +28,6 @@ protected:
     ~ISuiviSelection() = default;
 };
 
-enum class EReponseEvenement : uint32_t { Continue = 0, Traite = 1, Arrete = 2 };
-
-/// Is offered the selection, then each live range, of which it must neither make nor release any.
-class IEvenementSuivi {
-public:
-    virtual EReponseEvenement nAppliqueSelection(CSuiviSelection& selection) = 0;
-    virtual EReponseEvenement nAppliquePlage(CPlageDocument& plage) = 0;
-
-protected:
-    ~IEvenementSuivi() = default;
-};
-
 /// Any thread may read the selection. Every change of it is published once.
 class CSuiviSelection final : public CObjetRefCompte<ISuiviSelection>, public CCiblePoignee {
 public:
@@ -85,8 +73,6 @@ public:
     void SetAbscisse(double x) { m_dAbscisse = x; }
 
     Ref<IRestauration> NotifieModification(const CModificationTexte& avis) override;
-    /// Whether the selection or a range answered `Traite`.
-    bool bDiffuseEvenement(IEvenementSuivi& evenement);
     void PublieModifications();
 
 private:

@@ -14,10 +14,6 @@ CPartieOOXML* CNoeudRenvoiHistoire::pclGetPartie() const {
     return m_cible ? m_cible->pclGetPartieEnglobante() : nullptr;
 }
 
-EVisite CNoeudRenvoiHistoire::nAccepteVisiteur(IVisiteurDocument& visiteur) {
-    return CRacineHistoire(*this).nAccepteVisiteur(visiteur);
-}
-
 IConteneurHistoire* CRacineHistoire::pclGetHistoire() const {
     if (auto* paquet = pclEn<CPaquetDocx>()) return paquet->piGetConteneurHistoire();
     if (auto* reference = pclEn<IReferenceEntetePied>()) return reference->pclGetHistoire();

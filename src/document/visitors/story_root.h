@@ -14,12 +14,10 @@ class CNoeudRenvoiHistoire final : public CObjetRefCompte<> {
 public:
     explicit CNoeudRenvoiHistoire(IConteneurHistoire& histoire) : m_cible(&histoire.Blocs()) {}
 
-    /// Both are null once the story is destroyed.
+    /// Both are null once the story is destroyed. A walk goes through `CRacineHistoire`, which frames it with the
+    /// node's own events and stops when the story is gone.
     IConteneurHistoire* pclGetHistoire() const;
     CPartieOOXML* pclGetPartie() const;
-
-    /// Stops the walk when the story is gone.
-    EVisite nAccepteVisiteur(IVisiteurDocument& visiteur);
 
 private:
     Poignee<CConteneurOOXML> m_cible;
