@@ -50,8 +50,11 @@ TEST_F(Loading, ReadsRtf) {
 }
 
 TEST_F(Loading, RefusesWithAnErrorAndNoContent) {
-    for (const CValeurVM& source : {file("a.rtf", "plain"), file("a.rtf.docx", "{\\rtf1 a}"),
-                                    CValeurVM::Texte(u"{\\rtf1 cut short"), CValeurVM::Buffer(EnOctets("junk"))}) {
+    // Only the file's own name has an extension.
+    std::filesystem::create_directory(folder / "dir.rtf");
+    for (const CValeurVM& source :
+         {file("a.rtf", "plain"), file("a.rtf.docx", "{\\rtf1 a}"), file("dir.rtf/a", "{\\rtf1 a}"),
+          CValeurVM::Texte(u"{\\rtf1 cut short"), CValeurVM::Buffer(EnOctets("junk"))}) {
         EXPECT_FALSE(load(source));
         EXPECT_TRUE(error.bEnErreur());
         EXPECT_FALSE(doc->bAContenu());
@@ -61,9 +64,12 @@ TEST_F(Loading, RefusesWithAnErrorAndNoContent) {
     EXPECT_FALSE(load(CValeurVM::Entier(3)));
 }
 
-TEST_F(Loading, AnEmptyTextIsABlankDocument) {
-    EXPECT_TRUE(load(CValeurVM::Texte(u"")));
-    EXPECT_EQ(textOf(doc), "\n");
+TEST_F(Loading, ATextThatNamesNoFileIsTheContent) {
+    for (const auto& [text, content] : {std::pair(u"", "\n"), {u"word", "word\n"}}) {
+        EXPECT_TRUE(load(CValeurVM::Texte(text)));
+        EXPECT_EQ(textOf(doc), content);
+        EXPECT_EQ(doc.history().nGetNbAnnulations() + doc->nGetEtatModification(), 0);
+    }
 }
 
 TEST_F(Loading, TellsTheListenersInOrderAndForgetsTheHistory) {

@@ -88,6 +88,7 @@ TEST(Ranges, ReadTheTextAsItIsNow) {
     const Document doc("<p>{one}{two}</p><p>{three}</p>");
     const auto range = doc.range(1, 8);
     EXPECT_EQ(doc->sGetTexteBrutPlage(*range), u"netwo\r\nth");
+    EXPECT_EQ(doc->sGetTexteBrutPlage(*pclCreePlageHistoire(doc.get(), 4)), u"wo\r\nthree");
     const auto all = doc.range(0, kLongueurJusquALaFin);
     prependParagraph(doc, u"new");
     EXPECT_EQ(doc->sGetTexteBrutPlage(*all), u"new\r\nonetwo\r\nthree");

@@ -5,6 +5,7 @@
 
 #include "module/thread_flags.h"
 #include "ooxml/drawingml/objects/text_box.h"
+#include "runtime/errors/error.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/document/support/fake_pages.h"
 
@@ -32,12 +33,36 @@ TEST_F(Stories, EachHasOneHolderThatMayOutliveIt) {
     EXPECT_EQ(footer->pclGetSuiviSelection()->eGetZone(), EZonePage::Pied);
     EXPECT_EQ(shape->nGetGenreHistoire(), EGenreHistoire::ZoneTexte);
     EXPECT_EQ(shape->pclGetVerrou(), doc->pclGetVerrou());
+    EXPECT_EQ(shape->pclGetSuiviSelection()->nGetElement(), shape->nGetIdentiteHistoire());
+    EXPECT_EQ(footer->pclGetSuiviSelection()->nGetElement(), 0u);
 
     doc = Document();
     for (const Ref<IDocument>& holder : {footer, shape}) {
         EXPECT_EQ(holder->pclGetDocument(), nullptr);
         EXPECT_FALSE(prependParagraph(*holder, u"lost"));
     }
+}
+
+TEST_F(Stories, NewContentHasNewHoldersWithLaterNumbers) {
+    IDocument& before = doc.header();
+    before.nSetNumeroPage(4);
+    const uint64_t serial = before.nGetIdentiteHistoire();
+    const Document other;
+    EXPECT_GT(other.header().nGetIdentiteHistoire(), serial);
+    CXError error;
+    ASSERT_TRUE(doc->bNouveau(error));
+    IDocument& after = doc.header();
+    EXPECT_GT(after.nGetIdentiteHistoire(), other.header().nGetIdentiteHistoire());
+    EXPECT_EQ(after.nSetNumeroPage(1), -1);
+}
+
+TEST_F(Stories, ASubDocumentLeadsToItsPartUntilItsStoryIsGone) {
+    const auto node = Cree<CNoeudRenvoiHistoire>(doc.nth<CElementW_txbxContent>());
+    EXPECT_EQ(node->pclGetPartie(), doc->pclGetPaquet()->pclGetPartieDocument());
+    CXError error;
+    ASSERT_TRUE(doc->bNouveau(error));
+    EXPECT_EQ(node->pclGetHistoire(), nullptr);
+    EXPECT_EQ(node->pclGetPartie(), nullptr);
 }
 
 TEST_F(Stories, AHeaderIsCreatedOnEntryAndLeftWhenThatIsUndone) {
