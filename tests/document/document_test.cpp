@@ -142,6 +142,7 @@ TEST(Documents, ABatchMergesTheRepaintsOfEachPage) {
 
     doc->LotModifications(ELot::Debut), doc->LotModifications(ELot::Debut);
     JetonAbonnement token = doc->AjouteEcouteur(&listener);
+    doc->AjouteEcouteur(&listener);  // A token that is let go at once ends only its own subscription.
     for (const STZoneRedessin& zone : {STZoneRedessin{1, {0, 0, 2, 2}}, {2, {}}, {1, {4, 4, 1, 1}}, {2, {1, 1, 1, 1}}})
         doc->Centre().DemandeRedessin(&zone);
     doc->LotModifications(ELot::Fin);
