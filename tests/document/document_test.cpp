@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/errors/error.h"
+#include "runtime/streams/stream_adaptor.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
 #include "tests/document/support/block_commands.h"
@@ -97,6 +98,16 @@ TEST_F(Loading, KeepsThePasswordUntilItIsCleared) {
     EXPECT_EQ(doc->sGetMotDePasse(), u"secret");
     doc->SetMotDePasse({});
     EXPECT_TRUE(load(saved()));
+}
+
+TEST_F(Loading, SavesIntoAStreamWithItsPassword) {
+    doc->SetMotDePasse(u"secret");
+    CFluxAdaptateur stream;
+    ASSERT_TRUE(stream.bCree() && doc->bEnregistreFlux(stream));
+    const CValeurVM bytes = CValeurVM::Buffer(stream.GetOctets());
+    EXPECT_FALSE(load(bytes));
+    ASSERT_TRUE(load(bytes, u"secret"));
+    EXPECT_EQ(textOf(doc), "old\n");
 }
 
 TEST_F(Loading, OnlyASaveThatSucceedsClearsTheModifiedTag) {
