@@ -80,6 +80,14 @@ TEST(DrawingObjects, WriteAnOffsetOnlyWhileTheyAreNotAligned) {
     EXPECT_EQ(object->nGetOrdreZ(), 2u);
 }
 
+TEST(DrawingObjects, ANewReferenceComesWithAnAlignment) {
+    Parsed<CElementWp_anchor> object("<wp:anchor><wp:wrapNone/></wp:anchor>");
+    object->SetReferenceH(EReferenceH::Page);
+    object->SetReferenceV(EReferenceV::Paragraphe);
+    EXPECT_THAT(object.xml(), HasSubstr(R"(<wp:positionH relativeFrom="page"><wp:align>left</wp:align></wp:positionH>)"
+                                        R"(<wp:positionV relativeFrom="paragraph"><wp:align>top</wp:align>)"));
+}
+
 TEST(DrawingObjects, GetDistinctIds) {
     std::string content;
     for (const char* id : {"2", "2", "0", "4000000000", "1"}) content += inlineDrawing("", id);

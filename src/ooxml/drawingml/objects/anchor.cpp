@@ -134,9 +134,17 @@ void CElementWp_anchor::SetModeHabillage(EModeHabillage mode) {
     if (mode == EnLigne) return;
     if (mode == DerriereTexte || mode == DevantTexte) bDerriere = mode == DerriereTexte;
     Assure(positionSimple);
-    // Also completes a position that was given only its reference while the drawing was in line.
+    // Also completes a position that was read without its alignment.
     Assure(positionH).vCreeContenuParDefaut();
     Assure(positionV).vCreeContenuParDefaut();
+}
+
+void CElementWp_anchor::SetReferenceH(EReferenceH reference) {
+    AssureAvecContenu(*this, positionH).reference = reference;
+}
+
+void CElementWp_anchor::SetReferenceV(EReferenceV reference) {
+    AssureAvecContenu(*this, positionV).reference = reference;
 }
 
 const STSchema CElementW_drawing::kSchema{.enfants = kEnfantsDessin};

@@ -79,14 +79,15 @@ public:
     EReferenceH nGetReferenceH() const override { return positionH ? positionH->reference : EReferenceH{}; }
     EAlignementH nGetAlignementH() const override { return positionH ? positionH->nGetAlignement() : EAlignementH{}; }
     int32_t nGetDecalageH() const override { return positionH ? positionH->nGetDecalage() : 0; }
-    void SetReferenceH(EReferenceH reference) override { Assure(positionH).reference = reference; }
+    /// A new position is aligned to the left, or the top: the schema wants an alignment or an offset in it.
+    void SetReferenceH(EReferenceH reference) override;
     void SetAlignementH(EAlignementH alignement) override { Assure(positionH).SetAlignement(alignement); }
     void SetDecalageH(int32_t decalage) override { Assure(positionH).SetDecalage(decalage); }
 
     EReferenceV nGetReferenceV() const override { return positionV ? positionV->reference : EReferenceV{}; }
     EAlignementV nGetAlignementV() const override { return positionV ? positionV->nGetAlignement() : EAlignementV{}; }
     int32_t nGetDecalageV() const override { return positionV ? positionV->nGetDecalage() : 0; }
-    void SetReferenceV(EReferenceV reference) override { Assure(positionV).reference = reference; }
+    void SetReferenceV(EReferenceV reference) override;
     void SetAlignementV(EAlignementV alignement) override { Assure(positionV).SetAlignement(alignement); }
     void SetDecalageV(int32_t decalage) override { Assure(positionV).SetDecalage(decalage); }
 
