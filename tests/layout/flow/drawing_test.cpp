@@ -1,4 +1,5 @@
 // tests/layout/flow/drawing_test.cpp: pictures, text boxes and groups among the text.
+#include "document/layout/boxes/shape_box.h"
 #include "tests/layout/flow/paged.h"
 
 namespace zo::test {
@@ -99,6 +100,20 @@ TEST(Groups, PlaceTheirShapesThroughTheirTransform) {
         shape("95250") + shape("476250") + "</wpg:wgp>";
     const Paged paged(para(drawing({100, 20}, anchorAt({5, 7}, "None"), group)));
     EXPECT_EQ(paged.places(ERoleConteneur::ZoneTexte), "5,7 20x20; 85,7 20x20");
+}
+
+TEST(Canvases, DrawTheirBackgroundBeneathTheirMembers) {
+    const std::string canvas =
+        "<wpc:wpc><wpc:bg><a:solidFill><a:srgbClr val='FF0000'/></a:solidFill></wpc:bg>"
+        "<wps:wsp><wps:spPr><a:xfrm><a:ext cx='95250' cy='95250'/></a:xfrm></wps:spPr></wps:wsp></wpc:wpc>";
+    const Paged paged(para(drawing({100, 20}, anchorAt({5, 7}, "None"), canvas)));
+    const std::vector<CBoite*> shapes = paged.boxes(EGenreBoite::Flottante);
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(paged.places(EGenreBoite::Flottante), "5,7 100x20; 5,7 10x10");
+    const STDescTrait& background = dynamic_cast<const CBoiteForme&>(*shapes[0]).description;
+    EXPECT_EQ(background.brosse.couleur, 0x0000FFu);
+    EXPECT_TRUE(background.bSansContour && !background.bSansRemplissage);
+    EXPECT_EQ(background.sousChemins.size(), 1u);
 }
 
 }  // namespace

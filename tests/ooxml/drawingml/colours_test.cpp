@@ -96,7 +96,7 @@ TEST(DrawingColours, OnlyNumericChoicesTakeANewColour) {
         {"srgbClr", 0xFF0000}, {"scrgbClr", 0xFF0000}, {"hslClr", 0xFF0000}, {"prstClr", kCouleurNoire}};
     for (const auto& [name, expected] : cases) {
         const Parsed<CElementA_solidFill> fill(filled("<a:" + name + "/>"));
-        fill->vSetCouleurRemplissage(CouleurAvecAlpha(0xFF0000, 0.5));
+        fill->vSetCouleurRemplissage(STCouleurRVBA::De(0xFF0000, 128));
         EXPECT_EQ(fill->couleur->vGetCouleur(), STCouleurRVBA::De(expected)) << name;
     }
 }

@@ -67,6 +67,12 @@ void nMiseEnPageGroupe(CContexteFlux& contexte, CBoiteConteneur& boite, const CD
     boite.proprietaire =
         description.canevas ? description.canevas->pclGetElement() : description.groupe->pclGetElement();
     CMatrice versPixels = CMatrice::Echelle(kPixelsParMicron, kPixelsParMicron);
+    if (const ICanevasDessin* canevas = description.canevas) {
+        // Beneath the members.
+        CBoiteForme& fond = *boite.pclAjouteForme({0, 0, taille.largeur, taille.hauteur});
+        canevas->DecritFondCanevas(fond.description, taille);
+        fond.description.sousChemins.emplace_back().chemin.AjouteRectangleF({0, 0, taille.largeur, taille.hauteur});
+    }
     if (const IGroupeFormes* groupe = description.groupe) {
         groupe->ComposeTransformationGroupe(versPixels);
         boite.rotation = groupe->dGetRotationGroupe();

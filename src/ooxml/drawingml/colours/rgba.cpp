@@ -14,10 +14,6 @@ STCouleurRVBA CouleurDepuisReels(double rouge, double vert, double bleu, double 
             nOctetDepuisFraction(alpha)};
 }
 
-STCouleurRVBA CouleurAvecAlpha(CCouleur couleur, double opacite) {
-    return STCouleurRVBA::De(couleur, nOctetDepuisFraction(opacite));
-}
-
 STCouleurRVBA MelangeCouleurs(STCouleurRVBA premiere, CCouleur seconde, double poids) {
     const auto dMelange = [part = std::clamp(poids, 0.0, 1.0)](uint8_t a, uint8_t b) {
         return dFractionDepuisOctet(a) * part + dFractionDepuisOctet(b) * (1 - part);

@@ -28,7 +28,6 @@ constexpr double dFractionDepuisOctet(uint8_t octet) {
 // The reals are fractions, from 0 to 1.
 
 STCouleurRVBA CouleurDepuisReels(double rouge, double vert, double bleu, double alpha);
-STCouleurRVBA CouleurAvecAlpha(CCouleur couleur, double opacite);
 /// `poids` of the first and the rest of the second; opaque.
 STCouleurRVBA MelangeCouleurs(STCouleurRVBA premiere, CCouleur seconde, double poids);
 
