@@ -91,6 +91,11 @@ TEST(Shapes, ALineTakesTheColourItIsGivenAndKeepsItsOwnWithANewWidth) {
         EXPECT_EQ(shape->GetCouleurTrait(), kRed) << colour;
         EXPECT_EQ(shape->nGetEpaisseurTrait(), 1000);
     }
+    for (const std::string fill : {"<a:noFill/>", R"(<a:gradFill><a:gsLst><a:gs pos="0"/></a:gsLst></a:gradFill>)"}) {
+        const Parsed<CElementWps_spPr> shape("<wps:spPr><a:ln>" + fill + "</a:ln></wps:spPr>");
+        shape->SetCouleurTrait(kRed);
+        EXPECT_EQ(shape->GetCouleurTrait(), kRed) << fill;
+    }
     const auto widened = [](const std::string& index) {
         const Parsed<CElementWps_wsp> shape(R"(<wps:wsp><wps:spPr/><wps:style><a:lnRef idx=")" + index +
                                             R"("/></wps:style></wps:wsp>)");

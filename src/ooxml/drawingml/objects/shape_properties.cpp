@@ -161,6 +161,9 @@ Ref<IRestauration> CProprietesForme::SetCouleurTrait(STCouleurRVBA couleur) {
     description.stylo.couleur = couleur.Couleur();
     description.stylo.opacite = couleur.alpha;
     auto nouvelle = pclCopieLigne(*this);
+    // A line that is hidden, or graded or patterned, would not show the colour: it becomes a plain one.
+    if (nouvelle->remplissage && !nouvelle->remplissage->pclEn<CElementA_solidFill>())
+        nouvelle->pclPlace(nouvelle->remplissage, nullptr);
     nouvelle->SetLigneDepuisStylo(description.stylo);
 
     // A colour that is given by a name takes no value, and transforms would alter the one that was asked for.
