@@ -1,5 +1,7 @@
 // tests/layout/flow/drawing_test.cpp: pictures, text boxes and groups among the text.
 #include "document/layout/boxes/shape_box.h"
+#include "document/layout/drawing/draw_command.h"
+#include "graphics/painting/painting_visitor.h"
 #include "tests/layout/flow/paged.h"
 
 namespace zo::test {
@@ -105,15 +107,21 @@ TEST(Groups, PlaceTheirShapesThroughTheirTransform) {
 TEST(Canvases, DrawTheirBackgroundBeneathTheirMembers) {
     const std::string canvas =
         "<wpc:wpc><wpc:bg><a:solidFill><a:srgbClr val='FF0000'/></a:solidFill></wpc:bg>"
-        "<wps:wsp><wps:spPr><a:xfrm><a:ext cx='95250' cy='95250'/></a:xfrm></wps:spPr></wps:wsp></wpc:wpc>";
+        "<wps:wsp><wps:spPr><a:xfrm><a:ext cx='95250' cy='95250'/></a:xfrm><a:prstGeom prst='rect'/>"
+        "<a:solidFill><a:srgbClr val='00FF00'/></a:solidFill></wps:spPr></wps:wsp></wpc:wpc>";
     const Paged paged(para(drawing({100, 20}, anchorAt({5, 7}, "None"), canvas)));
-    const std::vector<CBoite*> shapes = paged.boxes(EGenreBoite::Flottante);
-    ASSERT_EQ(shapes.size(), 2u);
     EXPECT_EQ(paged.places(EGenreBoite::Flottante), "5,7 100x20; 5,7 10x10");
-    const STDescTrait& background = dynamic_cast<const CBoiteForme&>(*shapes[0]).description;
-    EXPECT_EQ(background.brosse.couleur, 0x0000FFu);
-    EXPECT_TRUE(background.bSansContour && !background.bSansRemplissage);
-    EXPECT_EQ(background.sousChemins.size(), 1u);
+    const auto* background = dynamic_cast<const CBoiteForme*>(paged.boxes(EGenreBoite::Flottante).at(0));
+    ASSERT_TRUE(background);
+    EXPECT_TRUE(background->description.bSansContour && !background->description.bSansRemplissage);
+
+    const auto painter = Cree<RecordingPainter>();
+    CVisiteurDessinPeintre context(painter);
+    CCommandeDessin command(context);
+    paged.pages.at(0).boite->vnAccepte(command, EModeParcours::Dessin);
+    std::vector<CCouleur> fills;
+    for (const PaintCall& call : painter->all("path")) fills.push_back(call.fill.value_or(CBrosseGenerique()).couleur);
+    EXPECT_THAT(fills, testing::ElementsAre(0x0000FFu, 0x00FF00u));
 }
 
 }  // namespace
