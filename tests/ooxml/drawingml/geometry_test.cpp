@@ -1,6 +1,7 @@
 // tests/ooxml/drawingml/geometry_test.cpp: guides, custom geometry and the preset shapes.
 #include <cmath>
 
+#include "module/session.h"
 #include "ooxml/drawingml/geometry/preset_shapes.h"
 #include "tests/ooxml/support/xml_fixture.h"
 #include "tests/support/bitmap_canvas.h"
@@ -103,6 +104,15 @@ TEST(PresetShapes, FollowTheirBoxAndAdjustValues) {
     EXPECT_NE(endsOf(pathsOf(rounded).at(0).chemin), corners);
     EXPECT_EQ(endsOf(pathsOf(rounded, {100, 50}, &*square).at(0).chemin), corners);
     EXPECT_EQ(rounded.pclClone(nullptr)->pszGetNom(), "custGeom");
+}
+
+TEST(PresetShapes, AreReleasedAtTheLastTerminationAndLoadedAgain) {
+    InitialiseBibliotheque();
+    const Poignee<const CFormePredefinie> rectangle = pclChercheFormePredefinie("rect");
+    ASSERT_TRUE(rectangle);
+    TermineBibliotheque();
+    EXPECT_FALSE(rectangle);
+    EXPECT_TRUE(pclChercheFormePredefinie("rect"));
 }
 
 TEST(PresetShapes, AllGiveFinitePathsAndLeaveAMark) {
