@@ -69,6 +69,12 @@ TEST(Vml, EverySetterIsUndoneByTheFormerValue) {
                        R"("z-index:-251658752"><w10:wrap type="none" side="both"/>)");
 }
 
+TEST(Vml, IsBehindTheTextOnlyWhenItsWrapModeSaysSo) {
+    EXPECT_TRUE(styled("z-index:-5")->bDerriereTexte());
+    EXPECT_FALSE(styled("z-index:5")->bDerriereTexte());
+    EXPECT_FALSE(styled("z-index:-5", R"(<w10:wrap type="square"/>)")->bDerriereTexte());
+}
+
 TEST(Vml, AnyWrapModeFollowsAnyOtherThroughASave) {
     const EModeHabillage modes[] = {EnLigne, Carre, Rapproche, AuTravers, HautEtBas, DerriereTexte, DevantTexte};
     for (const EModeHabillage first : modes) {

@@ -48,7 +48,8 @@ public:
     EModeHabillage nGetModeHabillage() const override;
     void SetModeHabillage(EModeHabillage mode) override;
     ECoteHabillage nGetCoteHabillage() const override;
-    bool bDerriereTexte() const override { return false; }
+    /// Its negative z-index, which stands for behindDoc: a watermark's text box must not cover the text.
+    bool bDerriereTexte() const override { return nGetModeHabillage() == EModeHabillage::DerriereTexte; }
     int32_t nGetDistanceHaut() const override { return nLongueur("mso-wrap-distance-top"); }
     int32_t nGetDistanceBas() const override { return nLongueur("mso-wrap-distance-bottom"); }
     int32_t nGetDistanceGauche() const override { return nLongueur("mso-wrap-distance-left"); }
