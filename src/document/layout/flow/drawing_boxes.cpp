@@ -68,7 +68,7 @@ void nMiseEnPageGroupe(CContexteFlux& contexte, CBoiteConteneur& boite, const CD
         description.canevas ? description.canevas->pclGetElement() : description.groupe->pclGetElement();
     CMatrice versPixels = CMatrice::Echelle(kPixelsParMicron, kPixelsParMicron);
     if (const ICanevasDessin* canevas = description.canevas) {
-        // Beneath the members, which are behind the text of the canvas's container, and follow it.
+        // The members are containers, which lie in the layer behind the text: the background goes first in it.
         CBoiteForme& fond = *boite.pclAjouteForme({0, 0, taille.largeur, taille.hauteur});
         fond.couche = ECouche::DerriereTexte;
         canevas->DecritFondCanevas(fond.description, taille);
