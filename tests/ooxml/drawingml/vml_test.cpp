@@ -102,11 +102,12 @@ TEST(Vml, InsetsAreReadSetAndUndone) {
     for (const auto& [box, expected] : cases) {
         for (uint32_t side = 0; side < 4; ++side) {
             const Shape shape = styled("", box);
+            const std::string before = shape.xml();
             EXPECT_EQ(insets(shape), expected) << box;
             const Ref<IRestauration> record = shape->SetMarge(EMargeTexte{side}, 1001);
             EXPECT_EQ(insets(shape)[side], 1001) << box;
             record->Restaure();
-            EXPECT_EQ(insets(shape), expected) << box;
+            EXPECT_EQ(shape.xml(), before);
         }
     }
     const Shape shape = styled("");

@@ -72,11 +72,10 @@ int32_t CElementV_textbox::LitMargeTexteVML(EMargeTexte marge) const {
     return nLitLongueurVML(ChampsDesMarges(marges)[static_cast<size_t>(marge)]);
 }
 
-std::string CElementV_textbox::SetMargeTexteVML(EMargeTexte marge, std::string_view texte) {
+void CElementV_textbox::SetMargeTexteVML(EMargeTexte marge, std::string_view texte) {
     std::vector<std::string_view> champs = ChampsDesMarges(marges);
-    std::string ancien(std::exchange(champs[static_cast<size_t>(marge)], texte));
+    champs[static_cast<size_t>(marge)] = texte;
     marges = sFormate("%s,%s,%s,%s", champs[0], champs[1], champs[2], champs[3]);
-    return ancien;
 }
 
 bool CElementV_textbox::bAjusteFormeAuTexte() const {

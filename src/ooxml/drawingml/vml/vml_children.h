@@ -54,8 +54,8 @@ public:
 
     /// In micrometres.
     int32_t LitMargeTexteVML(EMargeTexte marge) const;
-    /// Answers the text that the field had.
-    std::string SetMargeTexteVML(EMargeTexte marge, std::string_view texte);
+    /// Gives the other three their default text when the inset is empty.
+    void SetMargeTexteVML(EMargeTexte marge, std::string_view texte);
     bool bAjusteFormeAuTexte() const;
 
     ElementPossede pclCreeEnfant(const STNomLu& nom) override;

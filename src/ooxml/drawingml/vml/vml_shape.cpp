@@ -71,9 +71,12 @@ int32_t CElementV_shape::nGetMarge(EMargeTexte marge) const {
 Ref<IRestauration> CElementV_shape::SetMarge(EMargeTexte marge, int32_t valeur) {
     const bool bZoneCreee = !pclChercheEnfant<CElementV_textbox>();
     auto& zone = AssureEnfantEnFin<CElementV_textbox>();
-    const std::string ancienne = zone.SetMargeTexteVML(marge, sFormate("%fmm", valeur / 1000.0));
+    // All four, as they were written: an inset that was left out is left out again.
+    std::string anciennes = zone.marges;
+    zone.SetMargeTexteVML(marge, sFormate("%fmm", valeur / 1000.0));
     if (bZoneCreee) return CreeRestauration(zone, [](CElementOOXML& creee) { creee.pclDetache(); });
-    return CreeRestauration(zone, [=](CElementV_textbox& modifiee) { modifiee.SetMargeTexteVML(marge, ancienne); });
+    return CreeRestauration(
+        zone, [anciennes = std::move(anciennes)](CElementV_textbox& modifiee) { modifiee.marges = anciennes; });
 }
 
 }  // namespace zo
