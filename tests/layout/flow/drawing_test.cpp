@@ -105,23 +105,32 @@ TEST(Groups, PlaceTheirShapesThroughTheirTransform) {
 }
 
 TEST(Canvases, DrawTheirBackgroundBeneathTheirMembers) {
-    const std::string canvas =
-        "<wpc:wpc><wpc:bg><a:solidFill><a:srgbClr val='FF0000'/></a:solidFill></wpc:bg>"
-        "<wps:wsp><wps:spPr><a:xfrm><a:ext cx='95250' cy='95250'/></a:xfrm><a:prstGeom prst='rect'/>"
-        "<a:solidFill><a:srgbClr val='00FF00'/></a:solidFill></wps:spPr></wps:wsp></wpc:wpc>";
-    const Paged paged(para(drawing({100, 20}, anchorAt({5, 7}, "None"), canvas)));
-    EXPECT_EQ(paged.places(EGenreBoite::Flottante), "5,7 100x20; 5,7 10x10");
-    const auto* background = dynamic_cast<const CBoiteForme*>(paged.boxes(EGenreBoite::Flottante).at(0));
-    ASSERT_TRUE(background);
-    EXPECT_TRUE(background->description.bSansContour && !background->description.bSansRemplissage);
+    const auto fills = [](const std::string& background) {
+        const std::string canvas =
+            "<wpc:wpc><wpc:bg>" + background +
+            "</wpc:bg><wps:wsp><wps:spPr><a:xfrm><a:ext cx='95250' cy='95250'/></a:xfrm><a:prstGeom prst='rect'/>"
+            "<a:solidFill><a:srgbClr val='00FF00'/></a:solidFill></wps:spPr></wps:wsp></wpc:wpc>";
+        const Paged paged(para(drawing({100, 20}, anchorAt({5, 7}, "None"), canvas)));
+        EXPECT_EQ(paged.places(EGenreBoite::Flottante), "5,7 100x20; 5,7 10x10");
+        const auto* shape = dynamic_cast<const CBoiteForme*>(paged.boxes(EGenreBoite::Flottante).at(0));
+        EXPECT_TRUE(shape && shape->description.bSansContour);
 
-    const auto painter = Cree<RecordingPainter>();
-    CVisiteurDessinPeintre context(painter);
-    CCommandeDessin command(context);
-    paged.pages.at(0).boite->vnAccepte(command, EModeParcours::Dessin);
-    std::vector<CCouleur> fills;
-    for (const PaintCall& call : painter->all("path")) fills.push_back(call.fill.value_or(CBrosseGenerique()).couleur);
-    EXPECT_THAT(fills, testing::ElementsAre(0x0000FFu, 0x00FF00u));
+        const auto painter = Cree<RecordingPainter>();
+        CVisiteurDessinPeintre context(painter);
+        CCommandeDessin command(context);
+        paged.pages.at(0).boite->vnAccepte(command, EModeParcours::Dessin);
+        std::vector<std::pair<CCouleur, uint32_t>> fills;
+        for (const PaintCall& call : painter->all("path")) {
+            const CBrosseGenerique brush = call.fill.value_or(CBrosseGenerique());
+            fills.emplace_back(brush.couleur, brush.opacite);
+        }
+        return fills;
+    };
+    using testing::ElementsAre;
+    using testing::Pair;
+    EXPECT_THAT(fills("<a:solidFill><a:srgbClr val='FF0000'/></a:solidFill>"),
+                ElementsAre(Pair(0x0000FFu, kOpaque), Pair(0x00FF00u, kOpaque)));
+    EXPECT_THAT(fills("<a:pattFill prst='pct5'/>"), ElementsAre(Pair(kCouleurNoire, 0u), Pair(0x00FF00u, kOpaque)));
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ void nMiseEnPageGroupe(CContexteFlux& contexte, CBoiteConteneur& boite, const CD
         // The members are containers, which lie in the layer behind the text: the background goes first in it.
         CBoiteForme& fond = *boite.pclAjouteForme({0, 0, taille.largeur, taille.hauteur});
         fond.couche = ECouche::DerriereTexte;
+        // A fill that is kept and not drawn, such as a pattern, leaves it clear.
+        fond.description.brosse = CBrosseGenerique::CBrosseGeneriqueCouleur(kCouleurNoire, 0);
         canevas->DecritFondCanevas(fond.description, taille);
         fond.description.sousChemins.emplace_back().chemin.AjouteRectangleF({0, 0, taille.largeur, taille.hauteur});
     }
