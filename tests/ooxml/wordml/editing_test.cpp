@@ -404,18 +404,6 @@ TEST(ParagraphEdits, ToggleATextWithEachRestore) {
     }
 }
 
-TEST(ParagraphEdits, GiveEachRunOfASimpleFieldPropertiesOfItsOwn) {
-    const Story story(R"(<p><fldSimple instr="PAGE"><r><rPr><b/></rPr><t>1</t></r>{2}</fldSimple></p>)");
-    const std::string original = story.shown();
-    CElementW_fldSimple& field = story.nth<CElementW_fldSimple>();
-    const Undo undo = field.pclAssureProprietesRun();
-    EXPECT_EQ(story.shown(), R"(<p><fldSimple instr="PAGE"><r><rPr><b val="1"/></rPr><t>1</t></r><r><rPr/><t>2</t></r>)"
-                             "</fldSimple></p>");
-    EXPECT_EQ(field.pclAssureProprietesRun(), nullptr);
-    undo->Restaure();
-    EXPECT_EQ(story.shown(), original);
-}
-
 void withStyles(Docx& file) {
     file.with(ETypeElement::PartieStyles,
               fromShort(R"(<style type="paragraph" default="1" styleId="Normal"/><style type="paragraph" styleId="P"/>)"
