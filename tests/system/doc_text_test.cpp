@@ -59,6 +59,13 @@ TEST(DocParagraph, ReadsAndMakesTheSectionBreaksBesideIt) {
     EXPECT_THAT(each(list, paragraph::kBreakBefore), ElementsAre(0, 2, 4));
     EXPECT_THAT(each(list, paragraph::kBreakAfter), ElementsAre(2, 4, 0));
     EXPECT_EQ(middle.get(paragraph::kSection).get(section::kNumber).integer(), 2);
+
+    list.at(0).set(paragraph::kBreakBefore, 2).check();
+    EXPECT_EQ(doc.steps(), 3) << "no section can end before the first paragraph";
+    EXPECT_THAT(each(list, paragraph::kBreakAfter), ElementsAre(2, 4, 0));
+    list.at(2).set(paragraph::kBreakAfter, 3).check();
+    EXPECT_EQ(doc.steps(), 4);
+    EXPECT_EQ(list.at(2).get(paragraph::kBreakAfter).integer(), 3) << "the last section may be empty";
 }
 
 TEST(DocFragment, CoversWhatEachSubscriptNames) {

@@ -9,7 +9,8 @@
 namespace zo {
 namespace {
 
-/// The section that starts between two paragraphs, the nearest when several do.
+/// The section that starts between two paragraphs, the nearest when several do. After the last paragraph, one may
+/// start that holds nothing; before the first, the first section's own marker starts no break.
 CElementW_sectPr* pclSectionVoisine(const IParagrapheDocument& paragraphe, EVoisinage cote) {
     const STPlace place = STPlace::De(paragraphe);
     const std::span<const ElementPossede> blocs = place.parent->Enfants();
@@ -20,7 +21,7 @@ CElementW_sectPr* pclSectionVoisine(const IParagrapheDocument& paragraphe, EVois
         if (blocs[i]->pclEn<CElementW_p>() || (marque && section)) return section;
         if (marque) section = marque->pclGetSection();
     }
-    return nullptr;
+    return cote == EVoisinage::Apres ? section : nullptr;
 }
 
 }  // namespace

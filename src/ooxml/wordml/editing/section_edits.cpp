@@ -132,7 +132,7 @@ Ref<IRestauration> pclSautSection(IParagrapheDocument& paragraphe, ETypeSautSect
 
 Ref<IRestauration> pclSautSectionAvant(IParagrapheDocument& paragraphe, ETypeSautSection type) {
     CElementW_p* precedent = pclParagrapheVoisin(paragraphe, EVoisinage::Avant);
-    return pclSautSection(precedent ? *precedent : paragraphe, type);
+    return precedent ? pclSautSection(*precedent, type) : nullptr;
 }
 
 }  // namespace zo

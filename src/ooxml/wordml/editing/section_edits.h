@@ -12,7 +12,7 @@ enum class ETypeSautSection : uint32_t { Aucun = 0, PageSuivante = 1, PagePaire 
 /// Ends a section with this paragraph. That section takes the headers and footers, and the next one inherits them. When
 /// the paragraph ends a section already, only the start of the next one changes. Null unless it is a child of the body.
 Ref<IRestauration> pclSautSection(IParagrapheDocument& paragraphe, ETypeSautSection type);
-/// The same for the paragraph before this one, or for this one when it is its container's first.
+/// The same for the paragraph before this one. Null for its container's first: no section can end before it.
 Ref<IRestauration> pclSautSectionAvant(IParagrapheDocument& paragraphe, ETypeSautSection type);
 
 /// To be called before a block, or its section properties, leave the body: each section that ends in it becomes part of
