@@ -1,5 +1,6 @@
 // tests/document/formats/character_formats_test.cpp: character formats of ranges, elements, styles and levels.
 #include "document/formats/range_formats.h"
+#include "document/objects/formats/character_format_object.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/numbering/instance.h"
@@ -174,6 +175,23 @@ TEST(CharacterFormat, HasNoTargetOnceItsParagraphIsGone) {
     EXPECT_EQ(doc.steps(), 0u);
     EXPECT_EQ(reloaded->GetValeurPropriete(Soulignement).nEnEntier(), 17);
     EXPECT_EQ(reloaded->GetValeurPropriete(Taille).dEnReel(), 0);
+}
+
+TEST(CharacterFormatObject, NumbersUnderlinesAsTheLanguageDoes) {
+    // By stored kind; the long dashes read as dashes, and the waves, none and the free marker 18 as 0.
+    constexpr int32_t kRead[] = {1, 2, 3, 4, 5, 6, 7, 8, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0, 0};
+    for (int32_t kind = 0; kind < std::ssize(kRead); ++kind) {
+        const auto format = Cree<CDocMiseEnFormeVM>();
+        if (kind != 18) format->SetValeur(Soulignement, CValeurVM::Entier(kind));
+        EXPECT_EQ(format->nGetSoulignement(), kRead[kind]) << "stored " << kind;
+    }
+    // By the language's value, from -1; those past 12 are none.
+    constexpr int32_t kStored[] = {17, 17, 0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 17, 17};
+    for (int32_t value = -1; value + 1 < std::ssize(kStored); ++value) {
+        const auto format = Cree<CDocMiseEnFormeVM>();
+        format->SetSoulignement(value);
+        EXPECT_EQ(format->GetValeur(Soulignement).nEnEntier(), kStored[value + 1]) << "set " << value;
+    }
 }
 
 }  // namespace
