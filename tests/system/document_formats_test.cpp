@@ -239,6 +239,12 @@ TEST_F(DocumentFormats, ListsInUseStay) {
     EXPECT_EQ(numbering.get(membership::kList).integer(), -1);
     numbering.set(membership::kList, used).check();
     expectUndoable(numbering, {{membership::kLevel, 2}, {membership::kList, unused}});
+    const int32_t before = steps();
+    numbering.assign(create(ETypeModele::DocParagrapheNumerotation)).check();
+    EXPECT_EQ(steps(), before + 1) << "list and level in one step";
+    EXPECT_EQ(numbering.get(membership::kLevel).integer(), 0);
+    undo();
+    EXPECT_EQ(numbering.get(membership::kList).integer(), used.integer());
 
     const Value other = create(ETypeModele::DocNumerotation);
     other.get(list::kLevels).add(create(ETypeModele::DocNiveauNumerotation)).check();
