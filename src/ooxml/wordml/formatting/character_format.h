@@ -145,7 +145,6 @@ public:
     CXString GetStyleCaractere(EPortee portee = kEffective) const {
         return LitCaractere<CXString>(EProprieteCaractere::Style, portee);
     }
-    bool bGetCache() const { return LitCaractere<bool>(EProprieteCaractere::Cache); }
 
     void SetPoliceAscii(CXString nom) { SetValeurCaractere(EProprieteCaractere::PoliceAscii, std::move(nom)); }
     void SetPoliceHAnsi(CXString nom) { SetValeurCaractere(EProprieteCaractere::PoliceHAnsi, std::move(nom)); }
@@ -210,9 +209,6 @@ public:
 
     // These leave their last argument alone when they answer false.
 
-    bool bGetPoliceDefinie(EProprieteCaractere police, CXString& nom) const {
-        return bLitSiDefini(police, EPortee::Effective, nom);
-    }
     bool bGetCouleurDirecte(CCouleur& couleur) const {
         return bLitSiDefini(EProprieteCaractere::Couleur, EPortee::Directe, couleur);
     }
