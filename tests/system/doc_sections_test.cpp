@@ -58,6 +58,19 @@ TEST_F(DocSections, TakeTheValuesOfAFreeDescription) {
     EXPECT_EQ(description.get(ids::section::kStartKind).integer(), 1);
 }
 
+TEST_F(DocSections, AreGivenNegativeLengthsOnlyAtTopAndBottom) {
+    for (const uint32_t member : {kTop, kBottom}) {
+        second.set(member, -5.0).check();
+        EXPECT_NEAR(second.get(member).real(), -5, 0.01) << member;
+    }
+    for (const uint32_t member :
+         std::vector<uint32_t>{kLeft, kRight, kHeaderDistance, kFooterDistance, ids::section::kWidth, kHeight}) {
+        second.set(member, -5.0).check();
+        EXPECT_EQ(second.get(member).real(), 0) << member;
+    }
+    EXPECT_EQ(document.steps(), 8);
+}
+
 TEST_F(DocSections, InheritAHeaderUnlessToldOtherwise) {
     library().call(ids::function::kAppend, {first.get(kHeaders).get(ids::headers::kDefault), "top"}).check();
     const Value headers = second.get(kHeaders);

@@ -1,6 +1,8 @@
 // document/objects/sections/section_object.cpp: the members of a section, in the language's units and codes.
 #include "document/objects/sections/section_object.h"
 
+#include <algorithm>
+
 #include "document/document.h"
 #include "document/objects/millimetres.h"
 #include "document/objects/sections/column_objects.h"
@@ -72,7 +74,9 @@ void CDocSectionVM::SetLongueur(ELongueurSection longueur, double valeur) {
     const CElementW_sectPr* section = pclGetSection();
     if (!section) return;
     STPage page(*section);
-    page[static_cast<size_t>(longueur)] = nMicronsArrondis(valeur);
+    // A file holds no other negative length of a page: it would be refused.
+    const bool bSigne = longueur == ELongueurSection::Haut || longueur == ELongueurSection::Bas;
+    page[static_cast<size_t>(longueur)] = bSigne ? nMicronsArrondis(valeur) : std::max(nMicronsArrondis(valeur), 0);
     if (longueur >= ELongueurSection::Largeur) {
         Cible()->SetTaillePage(page.taille);
     } else {
