@@ -67,9 +67,10 @@ void CDocParagrapheVM::SetNumero(int32_t numero) {
 
 CXString CDocParagrapheVM::sGetStyle() const {
     const CVerrouLectureDocument verrou(piGetHistoire());
-    const IParagrapheDocument* paragraphe = pclGetParagraphe();
+    IParagrapheDocument* paragraphe = pclGetParagraphe();
     if (!paragraphe) return {};
-    const CXString style = paragraphe->GetStyleParagraphe();
+    // The paragraph's layout names the style that it sets; the document's default stands for none.
+    const CXString style = CMiseEnPageDoc(CCibleFormat(piGetHistoire(), paragraphe)).sGetStyleParagraphe();
     return style.Vue().empty() ? sNomStyleParDefaut(*piGetHistoire()) : style;
 }
 
