@@ -64,6 +64,62 @@ TEST(ParagraphLayout, BordersGoThroughAFrame) {
         EXPECT_THAT(doc.shown(), HasSubstr(side));
 }
 
+TEST(ParagraphLayout, EveryBorderStyleHasItsLine) {
+    using enum EStyleBordure;
+    const struct {
+        EStyleBordure style;
+        uint32_t line;
+    } read[] = {
+        {Nul, ITraitVM::kSansTrait},
+        {Aucun, 0},
+        {Simple, 1},
+        {Epais, 5},
+        {Double, 7},
+        {Pointille, 3},
+        {Tirets, 2},
+        {PointTiret, 4},
+        {PointPointTiret, 4},
+        {Triple, 5},
+        {FinEpaisPetitEcart, 3},
+        {FinEpaisFinGrandEcart, 3},
+        {Vague, 1},
+        {DoubleVague, 1},
+        {TiretsSerres, 2},
+        {TiretPointBarre, 4},
+        {Relief, 1},
+        {PremierMotif, 1},
+        {Personnalise, 1},
+    };
+    Document doc(R"(<p><pPr><pBdr><left val="single"/></pBdr></pPr></p>)");
+    CElementW_p& paragraph = doc.nth<CElementW_p>();
+    const auto frame = Cree<CCadreVM>(&host::machine());
+    for (const auto& c : read) {
+        paragraph.piGetBordure(ECoteBordure::Gauche)->SetStyle(c.style);
+        LitBordures(paragraph, *frame);
+        EXPECT_EQ(frame->vpiGetTrait(ECoteCadre::Gauche)->vnGetStyle(), c.line) << static_cast<int>(c.style);
+    }
+
+    const struct {
+        uint32_t line;
+        EStyleBordure style;
+    } written[] = {
+        {ITraitVM::kSansTrait, Nul},
+        {0, Aucun},
+        {1, Simple},
+        {2, Tirets},
+        {3, Pointille},
+        {4, PointTiret},
+        {5, Epais},
+        {6, Simple},
+        {7, Double},
+        {8, Simple},
+    };
+    for (const auto& c : written) {
+        frame->vpiGetTrait(ECoteCadre::Droite)->vSetStyle(c.line);
+        EXPECT_EQ(BorduresDe(*frame)[static_cast<size_t>(ECoteCadre::Droite)]->style, c.style) << c.line;
+    }
+}
+
 TEST(ParagraphLayout, PatternsGoThroughABackground) {
     using enum EMotifTrame;
     const struct {
