@@ -134,6 +134,18 @@ TEST(DrawingHandle, MovesTheAnchorAndFollowsIt) {
     }
 }
 
+TEST(DrawingHandle, DeletesItsObjectAsOneStep) {
+    Drawings d(fromShort("{ab}") + floating() + fromShort("{cd}"));
+    const auto handle = d.handle(2);
+    const auto letterD = pclCreePlageDocument(d.document.get(), 4, 0);
+    expectOneExactStep(*d.document, [&] { handle->Supprime(); });
+    EXPECT_EQ(textOf(*d.document), "abcd\n");
+    EXPECT_EQ(letterD->nGetDebut(), 3u);
+    EXPECT_EQ(handle->nGetEtat(), EEtatObjet::Aucun);
+    handle->Supprime();
+    EXPECT_EQ(d.steps(), 1u);
+}
+
 TEST(DrawingHandle, ChangesTheStackingOrder) {
     using enum EChangementOrdre;
     const struct {
