@@ -1,4 +1,5 @@
 // tests/document/formats/styles_test.cpp: applying, changing, adding and removing styles; the theme.
+#include "document/formats/free_style.h"
 #include "document/formats/style_commands.h"
 #include "document/formats/style_properties.h"
 #include "document/formats/style_sheet.h"
@@ -60,6 +61,38 @@ TEST(StyleProperties, ChangeOnlyWhenTheyDiffer) {
     EXPECT_TRUE(doc.styles().pclChercheStyle("Été"));
     doc.undo();
     EXPECT_TRUE(doc.styles().pclChercheStyle("Base"));
+}
+
+TEST(FreeStyle, StartsEmptyAndTakesEverySetterAtOnce) {
+    using V = CValeurVM;
+    const auto style = Cree<CStyleDoc>();
+    const struct {
+        EProprieteStyle property;
+        V initial, written;
+    } cases[] = {
+        {EProprieteStyle::Nom, V::Texte(u""), V::Texte(u"Überschrift ½")},
+        {EProprieteStyle::Alias, V::Texte(u""), V::Texte(u"Été,夏")},
+        {EProprieteStyle::Type, V::Entier(0), V::Entier(2)},
+        {EProprieteStyle::BaseSur, V::Texte(u""), V::Texte(u"Base")},
+        {EProprieteStyle::Lien, V::Texte(u""), V::Texte(u"Lié")},
+        {EProprieteStyle::Priorite, V::Entier(0), V::Entier(9)},
+        {EProprieteStyle::Masque, V::Booleen(false), V::Booleen(true)},
+        {EProprieteStyle::AfficheSiUtilise, V::Booleen(true), V::Booleen(false)},
+        {EProprieteStyle::ParDefaut, V::Booleen(false), V::Booleen(true)},
+        {EProprieteStyle::Identifiant, V::Texte(u""), V::Texte(u"Été")},
+        {EProprieteStyle::Suivant, V::Texte(u""), V::Texte(u"Suite")},
+    };
+    const auto read = [&](EProprieteStyle property) {
+        V value;
+        EXPECT_TRUE(bLitProprieteStyle(property, *style, value));
+        return value;
+    };
+    for (const auto& c : cases) EXPECT_TRUE(read(c.property).bEstEgale(c.initial)) << static_cast<int>(c.property);
+    // A free style records no step: it is changed at once.
+    for (const auto& c : cases) EXPECT_FALSE(bModifieStyle(CCibleFormat(style), c.property, c.written));
+    for (const auto& c : cases) EXPECT_TRUE(read(c.property).bEstEgale(c.written)) << static_cast<int>(c.property);
+    V none;
+    EXPECT_FALSE(bLitProprieteStyle(EProprieteStyle{11}, *style, none));
 }
 
 TEST(StyleProperties, ACopyIsOneStepAndKeepsIdentifiersUnique) {
