@@ -1,4 +1,5 @@
 // tests/document/formats/lists_test.cpp: the numbering of a paragraph, and the lists of a document.
+#include "document/formats/free_numbering.h"
 #include "document/formats/list_definitions.h"
 #include "document/formats/paragraph_numbering.h"
 #include "ooxml/wordml/numbering/instance.h"
@@ -59,6 +60,29 @@ TEST(Lists, AreAddedChangedAndReplacedUndoably) {
     for (int i = 0; i < 3; ++i) doc.redo();
     EXPECT_EQ(xmlOf(doc.lists()), after);
     EXPECT_EQ(doc.lists().pclChercheNum(3)->pclGetNiveauNum(1)->nGetDebut(), 7);
+}
+
+TEST(Lists, AFreeLevelTakesWhatADocumentLevelLacksAsItsDefaults) {
+    const auto fresh = Cree<CNiveauNumerotation>();
+    EXPECT_EQ(std::tuple(fresh->nGetDebut(), fresh->nGetRedemarrage(), fresh->nGetFormat(), fresh->nGetSuffixe(),
+                         fresh->nGetAlignementEtiquette(), fresh->GetTexteNiveau()),
+              std::tuple(0, -1, EFormatNumero::Decimal, ESuffixe::Aucun, std::optional<EJustification>(), u""));
+
+    Styled doc;
+    CElementW_lvl& level = *doc.lists().pclChercheNum(1)->pclGetNiveauNum(1);
+    level.debut.reset();
+    const auto copy = Cree<CNiveauNumerotation>();
+    copy->nSetDebut(5);
+    copy->nSetRedemarrage(3);
+    copy->CopieDe(level);
+    EXPECT_EQ(std::tuple(copy->nGetDebut(), copy->nGetRedemarrage(), copy->GetTexteNiveau()),
+              std::tuple(0, -1, u"%1.%2."));
+
+    const auto table = Cree<CTableNiveaux>();
+    ASSERT_TRUE(table->pclGetNiveau(8));
+    EXPECT_EQ(table->nGetNbNiveaux(), 9);
+    EXPECT_EQ(table->pclGetNiveau(9), nullptr);
+    EXPECT_EQ(table->pclGetNiveau(-1), nullptr);
 }
 
 TEST(Lists, StayWhileAStyleOrAFooterUsesThem) {
