@@ -102,13 +102,10 @@ void CMoteurMiseEnPage::vGetPlageEntrePositions(int32_t premiere, int32_t dernie
 
 void CMoteurMiseEnPage::RafraichitSurimpression(IDocument& histoire, STEtendue etendue) {
     if (histoire.nGetGenreHistoire() != EGenreHistoire::Corps) return vRafraichitToutSurimpression();
-    // Widened to its page, it is one piece of work with the other marks there.
+    // Widened to its pages, it is one piece of work with the other marks there.
     const CVerrouLecture verrou(m_pages.Verrou());
-    if (!m_pages.empty()) {
-        const STEtendue page = m_pages[m_pages.nGetPageDePosition(etendue.debut)].Etendue();
-        etendue = {std::min(etendue.debut, page.debut), std::max(etendue.fin, page.fin)};
-    }
-    m_processeur.Planificateur().AjoutePlageAVerifier(STIntervalle::Entre(etendue.debut, etendue.fin));
+    m_processeur.Planificateur().AjoutePlageAVerifier(
+        m_pages.PagesTouchees(STIntervalle::Entre(etendue.debut, etendue.fin)).etendue);
 }
 
 // Settings.

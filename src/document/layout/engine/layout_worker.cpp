@@ -242,6 +242,9 @@ void CProcesseurMiseEnPage::ValidePage(size_t indice, STPageMiseEnPage page) {
     const STEffetValidation effet = m_pages.ValidePage(
         indice, {std::move(page.boite), page.dependances, std::move(page.suite), page.champs, entete, pied});
     m_bPagesDeplacees |= effet.bDeplacee;
+    // Its characters are laid out, and their overlays are made below: what was asked for them before is done.
+    const auto [debut, fin] = m_pages[indice].Etendue();
+    m_planificateur.AnnulePlage(STIntervalle::Entre(debut, std::max(debut, fin)));
     if (effet.bChangee) m_document.Centre().pagesModifiees.Diffuse();
 
     CConstructeurSurimpressions constructeur(m_document, m_pages, m_reglages.selection);
@@ -288,8 +291,8 @@ void CProcesseurMiseEnPage::PasseSurimpression(ENatureTravail nature, STInterval
     if (m_pages.empty()) return;
     const bool bComplete = nature == ENatureTravail::Verification;
     CConstructeurSurimpressions constructeur(m_document, m_pages, m_reglages.selection);
-    const size_t premiere = plage.debut == 0 ? 0 : m_pages.nGetPageDePosition(plage.debut);
-    for (size_t i = premiere; i < m_pages.size() && m_pages[i].Etendue().debut < plage.nFin(); ++i) {
+    const auto [premiere, touchees] = m_pages.PagesTouchees(plage);
+    for (size_t i = premiere; i < m_pages.size() && m_pages[i].Etendue().debut < touchees.nFin(); ++i) {
         if (!constructeur.ConstruitSurimpressionsPage(i, bComplete) || !bDoitInterrompre()) continue;
         if (!bComplete) return m_planificateur.DemandeRedessin();
         const uint32_t fin = m_pages[i].Etendue().fin;

@@ -74,6 +74,24 @@ CEtatDebutPage CListePages::EtatAuDebut(size_t indice) const {
     return indice == 0 ? CEtatDebutPage() : *m_pages[indice - 1].suite;
 }
 
+STPagesTouchees CListePages::PagesTouchees(STIntervalle plage) const {
+    if (!plage.bEstValide() || empty()) return {};
+    std::optional<size_t> premiere;
+    for (size_t i = 0; i < size(); ++i) {
+        const CEntreePage& page = m_pages[i];
+        const STIntervalle caracteres =
+            STIntervalle::Entre(page.Etendue().debut, page.suite ? int64_t{page.Etendue().fin} : INT64_MAX);
+        if (!bPlagesDisjointes(caracteres, plage)) {
+            plage = EnveloppePlages(caracteres, plage);
+            premiere = premiere.value_or(i);
+        } else if (caracteres.debut >= plage.nFin()) {
+            // Pages that no longer meet leave a gap; the one before it is the nearest.
+            return {premiere.value_or(i > 0 ? i - 1 : 0), plage};
+        }
+    }
+    return {premiere.value_or(size()), plage};
+}
+
 void CListePages::SuitModification(const STModification& modification) {
     const CRetouche retouche(modification);
     const CVerrouEcriture verrou(m_verrou);

@@ -22,6 +22,12 @@ struct CEntreePage {
     STEtendue Etendue() const { return {boite->vnGetPosition(), boite->nGetFinPlage()}; }
 };
 
+/// The pages that a range touches: from `premiere` on, those that start before the end of `etendue`, which covers them.
+struct STPagesTouchees {
+    size_t premiere = 0;
+    STIntervalle etendue = kToutLeDocument;
+};
+
 /// What taking a page in did to the list.
 struct STEffetValidation {
     bool bChangee = false;   ///< Pages came or went, or this one has another size.
@@ -50,6 +56,9 @@ public:
     /// The characters of each run of such pages.
     std::vector<STIntervalle> PlagesAFaire() const;
     CEtatDebutPage EtatAuDebut(size_t indice) const;
+    /// Those whose characters a range overlaps; an invalid range touches them all. Past the last page, the last page
+    /// while it is the end of the document, and none while more are to follow.
+    STPagesTouchees PagesTouchees(STIntervalle plage) const;
 
     // These take the lock themselves.
 
