@@ -65,13 +65,18 @@ TEST(AnchoredPictures, AreAlignedInTheirReference) {
         {"character", "right", "line", "top", "9,20 11x11"},
         {"column", "left", "paragraph", "top", "0,20 11x11"},
     };
+    const auto anchor = [](const auto& c) {
+        return "<wp:positionH relativeFrom='" + c.fromH + "'><wp:align>" + c.alignH +
+               "</wp:align></wp:positionH><wp:positionV relativeFrom='" + c.fromV + "'><wp:align>" + c.alignV +
+               "</wp:align></wp:positionV><wp:wrapNone/>";
+    };
     for (const auto& c : cases) {
-        const std::string anchor = "<wp:positionH relativeFrom='" + c.fromH + "'><wp:align>" + c.alignH +
-                                   "</wp:align></wp:positionH><wp:positionV relativeFrom='" + c.fromV + "'><wp:align>" +
-                                   c.alignV + "</wp:align></wp:positionV><wp:wrapNone/>";
-        EXPECT_EQ(Paged(lines(1) + para("{ab}" + drawing({11, 11}, anchor))).places(EGenreBoite::Flottante), c.place)
+        EXPECT_EQ(Paged(lines(1) + para("{ab}" + drawing({11, 11}, anchor(c)))).places(EGenreBoite::Flottante), c.place)
             << c.fromH;
     }
+    // On the second page, an even one, the inside margin is the right one.
+    const Paged even(lines(5) + para("{ab}" + drawing({11, 11}, anchor(cases[3]))));
+    EXPECT_EQ(even.places(EGenreBoite::Flottante, 1), "234,-11 11x11");
 }
 
 TEST(AnchoredPictures, FollowTheirLineToTheNextPage) {
