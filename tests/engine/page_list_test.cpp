@@ -68,6 +68,27 @@ TEST_F(PageList, PastPagesThatAreStillToComeARangeTouchesNone) {
     EXPECT_EQ(touched.etendue, (STIntervalle{25, 3}));
 }
 
+TEST_F(PageList, AnEditMakesThePagesThatItTouchesStaleAndShiftsTheLaterOnes) {
+    const struct {
+        const char* what;
+        STModification edit;
+        std::string shown;
+    } cases[] = {
+        {"insertion", {nullptr, 12, 0, 5}, "0:1[0,10) 1:2[10,25)* 2:3[25,40) "},
+        {"insertion at a page's start", {nullptr, 20, 0, 5}, "0:1[0,10) 1:2[10,20)* 2:3[20,40)* "},
+        {"removal across a page's start", {nullptr, 8, 4, -4}, "0:1[0,8)* 1:2[8,16)* 2:3[16,31) "},
+        {"a format, which moves nothing", {nullptr, 30, 2, 0}, "0:1[0,10) 1:2[10,20) 2:3[20,35)* "},
+    };
+    for (const auto& c : cases) {
+        pages.VideListePages();
+        add(0, 10);
+        add(10, 20);
+        add(20, 35, true);
+        pages.SuitModification(c.edit);
+        EXPECT_EQ(shown(), c.shown) << c.what;
+    }
+}
+
 TEST_F(PageList, APageThatSwallowsTheNextRemovesItAndRenumbersTheRest) {
     add(0, 10);
     add(10, 20);
