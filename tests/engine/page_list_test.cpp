@@ -50,8 +50,8 @@ TEST_F(PageList, ARangeTouchesThePagesThatHoldItsCharacters) {
         size_t first;
         STIntervalle covered;
     } cases[] = {
-        {{12, 3}, 1, {10, 10}},   {{5, 10}, 0, {0, 20}},    {{10, 0}, 1, {10, 10}},
-        {{19, 2}, 1, {10, kEnd}}, {{40, 5}, 3, {20, kEnd}}, {{}, 0, {0, kEnd}},
+        {{12, 3}, 1, {10, 10}},   {{5, 10}, 0, {0, 20}},    {{10, 0}, 1, {10, 10}}, {{19, 2}, 1, {10, kEnd}},
+        {{20, 1}, 2, {20, kEnd}}, {{40, 5}, 3, {20, kEnd}}, {{}, 0, {0, kEnd}},
     };
     for (const auto& c : cases) {
         const STPagesTouchees touched = pages.PagesTouchees(c.range);

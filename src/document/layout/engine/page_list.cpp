@@ -76,15 +76,19 @@ CEtatDebutPage CListePages::EtatAuDebut(size_t indice) const {
 
 STPagesTouchees CListePages::PagesTouchees(STIntervalle plage) const {
     if (!plage.bEstValide() || empty()) return {};
+    const auto caracteres = [this](size_t i) {
+        const auto [debut, fin] = m_pages[i].Etendue();
+        return STIntervalle::Entre(debut, m_pages[i].suite ? int64_t{fin} : INT64_MAX);
+    };
+    // Those before end at or before its start, but for blank pages there.
+    size_t i = nGetPageDePosition(plage.debut);
+    while (i > 0 && !bPlagesDisjointes(caracteres(i - 1), plage)) --i;
     std::optional<size_t> premiere;
-    for (size_t i = 0; i < size(); ++i) {
-        const CEntreePage& page = m_pages[i];
-        const STIntervalle caracteres =
-            STIntervalle::Entre(page.Etendue().debut, page.suite ? int64_t{page.Etendue().fin} : INT64_MAX);
-        if (!bPlagesDisjointes(caracteres, plage)) {
-            plage = EnveloppePlages(caracteres, plage);
+    for (; i < size(); ++i) {
+        if (!bPlagesDisjointes(caracteres(i), plage)) {
+            plage = EnveloppePlages(caracteres(i), plage);
             premiere = premiere.value_or(i);
-        } else if (caracteres.debut >= plage.nFin()) {
+        } else if (caracteres(i).debut >= plage.nFin()) {
             // Pages that no longer meet leave a gap; the one before it is the nearest.
             return {premiere.value_or(i > 0 ? i - 1 : 0), plage};
         }
