@@ -52,7 +52,7 @@ Ref<IImagePNT> CCacheGlyphesMarques::pclGetImageCache(IPeintre& peintre, const C
     const std::scoped_lock verrou(m_verrou);
     if (const auto connue = Cherche(source); connue != m_images.end()) {
         if (!peripherique || peripherique->vbImageUtilisable(*connue->image)) return connue->image;
-        m_images.erase(connue);
+        RetireImageCache(source);
     }
     Ref<IImagePNT> image = ChargeImageDessin(source, peripherique.get());
     if (!image) return nullptr;

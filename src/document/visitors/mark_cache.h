@@ -32,7 +32,8 @@ public:
     /// Null for a value that is no mark.
     Ref<IAnalyseDessinTexte> pclGetGlyphe(IPeintre& peintre, EMarque marque);
     /// `source` is a picture's bytes or the path of its file. Null, and not remembered, when it cannot be loaded. A new
-    /// picture evicts the oldest of a full cache.
+    /// picture evicts the oldest of a full cache. A picture that the painter's device can no longer use is decoded
+    /// anew.
     Ref<IImagePNT> pclGetImageCache(IPeintre& peintre, const CValeurVM& source);
 
     void RetireImageCache(const CValeurVM& source);
@@ -50,7 +51,7 @@ private:
 
     std::deque<STImage>::iterator Cherche(const CValeurVM& source);
 
-    std::mutex m_verrou;
+    std::recursive_mutex m_verrou;  ///< A picture that its device refuses is removed while it is held.
     Ref<IPolice> m_police;
     std::array<Ref<IAnalyseDessinTexte>, kCaracteres.size()> m_glyphes;
     std::deque<STImage> m_images;  ///< Oldest first.

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "abi/painting/device.h"
 #include "abi/painting/painter.h"
 #include "graphics/painting/painter_access.h"
+#include "graphics/painting/pass_through_painter.h"
 #include "runtime/values/value.h"
 
 namespace zo::test {
@@ -33,6 +35,43 @@ TEST(MarkCache, KeepsGlyphsAndTheLatestPictures) {
     EXPECT_EQ(cache->pclGetImageCache(*painter, picture(1)), first);
     cache->pclGetImageCache(*painter, picture(99));
     EXPECT_NE(cache->pclGetImageCache(*painter, picture(1)), first);
+}
+
+/// A device that may stop accepting the pictures that were decoded for it, and a painter on it.
+struct FickleDevice final : CObjetRefCompte<IPeripheriqueDessin> {
+    bool usable = true;
+
+    Ref<IImagePNT> vpiGetImage() const override { return nullptr; }
+    bool vbImageUtilisable(const IImagePNT&) const override { return usable; }
+    Ref<IPeintre> vpiCreePeintre() override { return nullptr; }
+    CRectangle2D GetLimitesPath(const CPath&, const CMatrice&) const override { return {}; }
+    CCouleur vcrConvertitCouleur(CCouleur colour) const override { return colour; }
+    Ref<ICollecteurDestinations> vpiGetCollecteurDestinations() override { return nullptr; }
+};
+
+struct PainterOn final : CPeintreNonImplemente {
+    explicit PainterOn(Ref<FickleDevice> device) : device_(std::move(device)) {
+        SetRappel([](std::string_view) {});
+    }
+    Ref<IPeripheriqueDessin> piGetPeripheriqueDessin() override { return device_; }
+
+    Ref<FickleDevice> device_;
+};
+
+TEST(MarkCache, APictureThatItsDeviceRefusesIsDecodedAgainInItsPlace) {
+    const auto device = Cree<FickleDevice>();
+    PainterOn painter(device);
+    const auto cache = Cree<CCacheGlyphesMarques>();
+    const auto first = cache->pclGetImageCache(painter, picture(1));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(cache->pclGetImageCache(painter, picture(1)), first);
+
+    device->usable = false;
+    const auto second = cache->pclGetImageCache(painter, picture(1));
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    device->usable = true;
+    EXPECT_EQ(cache->pclGetImageCache(painter, picture(1)), second) << "the refused picture is no longer found";
 }
 
 }  // namespace
