@@ -28,8 +28,8 @@ struct CVisiteurPositionSignet final : IVisiteurDocument {
 };
 
 std::u16string_view Argument(const STParametresChamp& parametres, std::u16string_view commutateur = {}) {
-    const auto trouve = parametres.autres.find(commutateur);
-    return trouve != parametres.autres.end() ? trouve->second : u"";
+    const std::u16string_view* argument = parametres.autres.pclCherche(commutateur);
+    return argument ? *argument : u"";
 }
 
 CValeurVM Propriete(const STCalculChamp& calcul, EProprieteDocument propriete) {
@@ -62,7 +62,7 @@ ResultatChamp MetAJourChampAUTHOR(STCalculChamp& calcul) {
 
 ResultatChamp MetAJourChampFILENAME(STCalculChamp& calcul) {
     const CChemin chemin(calcul.contexte.document.pclGetPaquet()->GetNomFichier());
-    const std::u16string_view nom = calcul.parametres.autres.contains(u"p") ? chemin : chemin.pszGetNomFichier();
+    const std::u16string_view nom = calcul.parametres.autres.bContient(u"p") ? chemin : chemin.pszGetNomFichier();
     return calcul.format.bTexteVersMorceaux(nom.empty() ? sFormateMessage(EMessage::ChampSansNomFichier) : nom);
 }
 

@@ -17,13 +17,13 @@ namespace {
 
 using enum EFormatTexte;
 
+/// A language that the host cannot serve is remembered too.
 template <class Service>
-Service* piService(std::map<std::u16string, Ref<Service>>& connus, const std::u16string& langue,
+Service* piService(CTableHachageChaineObjet<Service>& connus, const std::u16string& langue,
                    Ref<Service> (IGestionnaireUnicode::*demande)(std::string_view)) {
-    const auto [place, bNouveau] = connus.try_emplace(langue);
-    if (const auto unicode = bNouveau ? piComposant<IGestionnaireUnicode>() : nullptr)
-        place->second = (*unicode.*demande)(sEtiquetteLangueHote(langue));
-    return place->second.get();
+    if (const Ref<Service>* connu = connus.pclCherche(langue)) return connu->get();
+    const auto unicode = piComposant<IGestionnaireUnicode>();
+    return connus.pAjoute(langue, unicode ? (*unicode.*demande)(sEtiquetteLangueHote(langue)) : nullptr)->get();
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // document/fields/result_text.h: dates, numbers and texts as a field's switches want them.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "abi/host_unicode.h"
 #include "document/fields/switches.h"
+#include "runtime/containers/text_tables.h"
 
 namespace zo {
 
@@ -30,8 +30,8 @@ public:
     IServiceCasse* piGetServiceCasse(const std::u16string& langue);
 
 private:
-    std::map<std::u16string, Ref<IFormateurLangue>> m_formateurs;
-    std::map<std::u16string, Ref<IServiceCasse>> m_casses;
+    CTableHachageChaineObjet<IFormateurLangue> m_formateurs;
+    CTableHachageChaineObjet<IServiceCasse> m_casses;
 };
 
 /// Writes the result of one field.

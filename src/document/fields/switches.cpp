@@ -45,7 +45,7 @@ bool bLitParametre(std::u16string_view& texte, STParametresChamp& parametres) {
     if (bPrend(texte, u"\\*")) return bLitFormat(texte, parametres);
     std::u16string_view nom;
     if (bPrend(texte, u"\\") && !bLitJeton(texte, nom)) return false;
-    return bLitJeton(texte, parametres.autres[nom]);
+    return bLitJeton(texte, *parametres.autres.pclTrouveOuAjoute(nom));
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string_view>
+
+#include "runtime/containers/text_tables.h"
 
 namespace zo {
 
@@ -38,7 +39,7 @@ struct STParametresChamp {
     EFormatTexte formatNombre = EFormatTexte::Aucun;
     bool bGardeFormat = false;  ///< The new result keeps the formatting of the old.
     /// The arguments of the other switches, by their names; the positional argument has the empty name.
-    std::map<std::u16string_view, std::u16string_view> autres;
+    CTableHachageChaineValeur autres;
 };
 
 /// The letters after any white space.

@@ -26,9 +26,8 @@ struct CVisiteurDebutTexte final : IVisiteurDocument {
 
 class CVisiteurCollecteTitres final : public IVisiteurDocument {
 public:
-    CVisiteurCollecteTitres(const CPartieDocx_styles& styles, const STOptionsTOC& options) : m_styles(styles) {
-        for (const auto& [nom, niveau] : options.niveaux) m_niveaux[sMinusculesASCII(nom)] = niveau;
-    }
+    CVisiteurCollecteTitres(const CPartieDocx_styles& styles, const STOptionsTOC& options)
+        : m_styles(styles), m_niveaux(options.niveaux) {}
 
     std::vector<STEntreeTOC> titres;
 
@@ -52,8 +51,8 @@ public:
 
 private:
     std::optional<int32_t> NiveauDe(const CElementW_style& style) const {
-        if (const auto nomme = m_niveaux.find(sMinusculesASCII(style.GetNomStyle())); nomme != m_niveaux.end())
-            return std::clamp(nomme->second, 1, kNbNiveauxTOC);
+        if (const uint32_t* nomme = m_niveaux.pclCherche(style.GetNomStyle()))
+            return static_cast<int32_t>(std::clamp<uint32_t>(*nomme, 1, kNbNiveauxTOC));
         const int32_t plan = style.nGetNiveauHierarchique();
         return plan >= 0 && plan < kNbNiveauxTOC ? std::optional(plan + 1) : std::nullopt;
     }
@@ -81,7 +80,7 @@ private:
     }
 
     const CPartieDocx_styles& m_styles;
-    std::map<std::u16string, int32_t> m_niveaux;
+    const CEnsembleChaines& m_niveaux;
     CCompteursNumerotation m_compteurs;
     IParagrapheDocument* m_pParagraphe = nullptr;  ///< Null once it is settled whether it is a heading.
     std::optional<STEtiquetteListe> m_etiquette;

@@ -8,9 +8,14 @@
 namespace zo {
 namespace {
 
+/// A level that is no number is 0, as is one below it.
+void AjouteStyle(STOptionsTOC& options, std::u16string_view nom, int32_t niveau) {
+    *options.niveaux.pclTrouveOuAjoute(nom) = static_cast<uint32_t>(std::max(niveau, 0));
+}
+
 void AjouteTitres(STOptionsTOC& options, int32_t premier, int32_t dernier) {
     for (int32_t niveau = std::max(premier, 1); niveau <= std::min(dernier, kNbNiveauxTOC); ++niveau)
-        options.niveaux[sStyleTitre(niveau)] = niveau;
+        AjouteStyle(options, sStyleTitre(niveau), niveau);
 }
 
 /// "1-3"; a number alone is the last level, and one that is missing is the outermost.
@@ -24,18 +29,17 @@ void LitPlan(STOptionsTOC& options, std::u16string_view plage) {
 
 void LitStyles(STOptionsTOC& options, std::u16string_view liste) {
     const std::vector<std::u16string_view> jetons = DecoupeSurSeparateurs(liste, u",;");
-    for (size_t i = 0; i + 1 < jetons.size(); i += 2)
-        options.niveaux[std::u16string(jetons[i])] = nTexteVersEntier(jetons[i + 1]);
+    for (size_t i = 0; i + 1 < jetons.size(); i += 2) AjouteStyle(options, jetons[i], nTexteVersEntier(jetons[i + 1]));
 }
 
 }  // namespace
 
 STOptionsTOC LitOptionsTOC(const STParametresChamp& parametres) {
     const auto& commutateurs = parametres.autres;
-    STOptionsTOC options{.bNumerosPage = !commutateurs.contains(u"n"),
-                         .bTabulationAvantNumero = !commutateurs.contains(u"p")};
-    if (commutateurs.contains(u"o")) LitPlan(options, commutateurs.at(u"o"));
-    if (commutateurs.contains(u"t")) LitStyles(options, commutateurs.at(u"t"));
+    STOptionsTOC options{.bNumerosPage = !commutateurs.bContient(u"n"),
+                         .bTabulationAvantNumero = !commutateurs.bContient(u"p")};
+    if (const auto* plan = commutateurs.pclCherche(u"o")) LitPlan(options, *plan);
+    if (const auto* styles = commutateurs.pclCherche(u"t")) LitStyles(options, *styles);
     if (options.niveaux.empty()) AjouteTitres(options, 1, kNbNiveauxTOC);
     return options;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/containers/text_tables.h"
+
 #include "document/fields/switches.h"
 
 namespace zo {
@@ -11,8 +13,9 @@ namespace zo {
 inline constexpr int32_t kNbNiveauxTOC = 9;
 
 struct STOptionsTOC {
-    /// The level of each paragraph style that makes an entry, by the style's name. A file may give any number.
-    std::map<std::u16string, int32_t> niveaux;
+    /// The level of each paragraph style that makes an entry, by the style's name in any case, in the order in which
+    /// the switches name them. A file may give any number, and a name given again takes its later level.
+    CEnsembleChaines niveaux;
     bool bNumerosPage = true;
     bool bTabulationAvantNumero = true;
 };

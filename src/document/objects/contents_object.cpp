@@ -33,7 +33,7 @@ void CDocTableDesMatieresVM::LitCode(std::u16string_view code) {
     const STOptionsTOC options = LitOptionsTOC(parametres);
     std::array<std::u16string, kNbNiveauxTOC> listes;
     for (const auto& [style, niveau] : options.niveaux) {
-        if (niveau < 1 || niveau > kNbNiveauxTOC) continue;
+        if (niveau < 1 || niveau > uint32_t{kNbNiveauxTOC}) continue;
         std::u16string& liste = listes[niveau - 1];
         liste += (liste.empty() ? u"" : u"\t") + style;
     }

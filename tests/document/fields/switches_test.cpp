@@ -16,7 +16,9 @@ TEST(FieldSwitches, AreReadAfterTheName) {
     EXPECT_EQ(read.casse, EFormatTexte::Minuscules);
     EXPECT_EQ(read.formatNombre, EFormatTexte::RomainMinuscule);
     EXPECT_TRUE(read.bGardeFormat);
-    EXPECT_EQ(read.autres, (decltype(read.autres){{u"", u"a b"}, {u"h", u""}, {u"f", u"C:"}, {u"x", u""}}));
+    std::vector<std::pair<std::u16string_view, std::u16string_view>> named;
+    for (const auto& [name, argument] : read.autres) named.emplace_back(name, argument);
+    EXPECT_EQ(named, (decltype(named){{u"", u"a b"}, {u"h", u""}, {u"f", u"C:"}, {u"x", u""}}));
 
     for (const char16_t* refused : {uR"(\* Roman)", uR"(\@ "d)", uR"(\o "1)"})
         EXPECT_FALSE(bLitParametresChamp(refused, read));
@@ -25,11 +27,16 @@ TEST(FieldSwitches, AreReadAfterTheName) {
 TEST(ContentsOptions, GiveTheLevelOfEachStyle) {
     const struct {
         const char16_t* switches;
-        const char* levels;  ///< In the order of the styles' names.
+        const char* levels;  ///< In the order in which the switches name the styles.
     } cases[] = {
-        {u"", "123456789"},          {uR"(\o 3)", "123"},           {uR"(\o "7-")", "789"},
-        {uR"(\o "2-3" \h)", "23"},   {uR"(\o 8-2000000000)", "89"}, {uR"(\t "B;2,A;x;C")", "02"},
-        {uR"(\o 1-1 \t A,4)", "41"},
+        {u"", "123456789"},
+        {uR"(\o 3)", "123"},
+        {uR"(\o "7-")", "789"},
+        {uR"(\o "2-3" \h)", "23"},
+        {uR"(\o 8-2000000000)", "89"},
+        {uR"(\t "B;2,A;x;C")", "20"},
+        {uR"(\o 1-1 \t A,4)", "14"},
+        {uR"(\o 1-2 \t "Heading 1,5")", "52"},
     };
     for (const auto& c : cases) {
         STParametresChamp read;
