@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "document/editing/field_commands.h"
 #include "document/locks.h"
@@ -32,7 +33,9 @@ void CDocTableDesMatieresVM::LitCode(std::u16string_view code) {
     if (!bLitParametresChamp(code, parametres)) return;
     const STOptionsTOC options = LitOptionsTOC(parametres);
     std::array<std::u16string, kNbNiveauxTOC> listes;
-    for (const auto& [style, niveau] : options.niveaux) {
+    std::map<std::u16string, uint32_t> parNom;  // Each level lists its styles in the order of their names.
+    for (const auto& [style, niveau] : options.niveaux) parNom.emplace(style, niveau);
+    for (const auto& [style, niveau] : parNom) {
         if (niveau < 1 || niveau > uint32_t{kNbNiveauxTOC}) continue;
         std::u16string& liste = listes[niveau - 1];
         liste += (liste.empty() ? u"" : u"\t") + style;
