@@ -13,6 +13,7 @@
 #include "runtime/errors/messages.h"
 #include "runtime/time/date_time.h"
 #include "runtime/values/value.h"
+#include "tests/document/support/block_commands.h"
 #include "tests/document/support/document_fixture.h"
 
 namespace zo::test {
@@ -127,6 +128,18 @@ TEST(Fields, ARangeFindsAFieldThatBeganInAnEarlierParagraph) {
     setTitle(doc, u"X");
     const CVerrouEcritureDocument lock(doc);
     EXPECT_EQ(nMetAJourChampsPlage(doc, ~0u, {3, 4}), kChampAutre);
+}
+
+TEST(Fields, ATextBoxIsUpdatedWithItsStoryButNotByARange) {
+    const Document doc = stale(textBoxParagraph(field("TITLE", "{old}")));
+    setTitle(doc, u"New");
+    {
+        const CVerrouEcritureDocument lock(doc);
+        nMetAJourChampsPlage(doc, ~0u, {0, 100});
+    }
+    EXPECT_EQ(count(doc.shown(), R"(\{old\})"), 1u) << doc.shown();
+    EXPECT_EQ(update(doc), kChampAutre);
+    EXPECT_EQ(count(doc.shown(), "<t>New</t>"), 1u) << doc.shown();
 }
 
 TEST(Fields, PropertiesAndWhatStandsInForMissingOnes) {
