@@ -260,6 +260,12 @@ TEST(Contents, Switches) {
     update(doc);
     EXPECT_EQ(contentsOf(doc), "7.\tTwo\r\nMine\r\n") << "an outline level counts whatever the switches";
 
+    const Document close = withHeadings("TOC \\p");
+    layOut(close);
+    update(close, kChampTableDesMatieres);
+    layOut(close);
+    EXPECT_EQ(contentsOf(close), "One1\r\n7.\tTwo2\r\nLinked2\r\n") << "no tab before the page number";
+
     const Document none("<p>" + field("TOC") + "</p>");
     update(none);
     EXPECT_EQ(std::u16string(none->sGetTexteBrut()), sFormateMessage(EMessage::SommaireVide));
