@@ -46,6 +46,11 @@ TEST(Tables, SizeAndPlaceTheirCells) {
         {"at least", table({30}, row(text("a"), "<trHeight val='750'/>")), "0,0 30x50"},
         {"exactly", table({30}, row(cell(lines(3)), "<trHeight val='450' hRule='exact'/>")), "0,0 30x30"},
         {"a merged cell enlarges its last row", table({30, 30}, merged), "0,0 30x20; 30,0 30x60; 0,20 30x40"},
+        {"a merge that goes on from nothing",
+         table({30, 30, 30},
+               row(cell(para("{a}"), "<vMerge/>") + cell("<p/>", "<gridSpan val='2'/><vMerge val='restart'/>")) +
+                   row(text("b") + text("c") + cell("<p/>", "<vMerge/>"))),
+         "0,0 30x20; 30,0 60x20; 0,20 30x20; 30,20 30x20; 60,20 30x20"},
         {"floating", table({30}, one, "<tblpPr vertAnchor='page' tblpX='150' tblpY='900'/>"), "10,20 30x20"},
         {"absurd spans",
          table({30}, row(text("a", "<gridSpan val='0'/>") + text("b", "<gridSpan val='2000000000'/>")),

@@ -44,13 +44,14 @@ private:
         const size_t libres = kColonnesFusionneesMax - std::min(cellule.colonne, kColonnesFusionneesMax - 1);
         cellule.nColonnes = std::clamp<size_t>(element.nGetFusionHorizontale(), 1, libres);
         cellule.ancre = cellules.size();
-        cellule.bCouverte = element.bProlongeUneFusion();
 
         m_parColonne.resize(std::max(m_parColonne.size(), cellule.colonne + cellule.nColonnes), kAucune);
         if (const size_t rang = m_parColonne[cellule.colonne]; rang != kAucune) {
             STCelluleMiseEnPage& dessus = cellules[rang];
             const bool bContigue = dessus.ligne + dessus.nLignes == cellule.ligne;
-            if (bContigue && cellule.bCouverte && dessus.colonne == cellule.colonne) {
+            // A cell that would go on a merge with nothing to go on shows as a cell of its own.
+            cellule.bCouverte = bContigue && element.bProlongeUneFusion() && dessus.colonne == cellule.colonne;
+            if (cellule.bCouverte) {
                 cellule.ancre = rang;
                 ++dessus.nLignes;
             }
