@@ -1,6 +1,7 @@
 // document/layout/boxes/label_box.cpp: builds and draws a list label.
 #include "document/layout/boxes/label_box.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/layout/boxes/run_painter.h"
@@ -9,6 +10,9 @@
 namespace zo {
 
 namespace {
+
+/// A level's text says how many times its picture is shown, and a file may make that text as long as it likes.
+constexpr uint32_t kImagesDePuceMax = 16;
 
 double dHauteurPuce(double taillePoints) {
     constexpr double kMillimetresParPoint = 0.3508, kRetraitMillimetres = 0.8689;
@@ -46,7 +50,7 @@ void CBoiteLibelleNumerotation::CreeBoitePuceImage(IObjetDessin& puce, uint32_t 
                                                    const FPlaceTexte& placeTexte) {
     m_image = std::make_unique<CBoiteImage>(Ressources(), Attaches());
     m_image->SetDepuisDescription(&puce, CDescriptionImage(puce));
-    m_nImages = nombre;
+    m_nImages = std::min(nombre, kImagesDePuceMax);
     const bool mesuree = puce.nGetLargeur() > 0 && puce.nGetHauteur() > 0;
     const double proportion = mesuree ? double(puce.nGetLargeur()) / puce.nGetHauteur() : 1.0;
     const double hauteur = dHauteurPuce(taillePoints);
