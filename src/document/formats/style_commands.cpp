@@ -18,7 +18,7 @@ namespace {
 /// The identifier of the character form of a style; empty for none or a default one, nothing when it has no such form.
 std::optional<CXString> ResoutStyle(const CPartieDocx_styles* styles, std::u16string_view id) {
     if (id.empty()) return CXString();
-    const CElementW_style* style = styles ? styles->piChercheStyle(id) : nullptr;
+    const CElementW_style* style = styles ? styles->piChercheStyleOuNom(id) : nullptr;
     if (style && style->bEstParDefaut()) return CXString();
     if (style && style->type == ETypeStyle::Paragraphe) style = styles->pclChercheStyle(style->pszGetStyleLie());
     if (!style || style->type != ETypeStyle::Caractere) return std::nullopt;

@@ -41,6 +41,14 @@ TEST(FragmentStyle, GivesWholeParagraphsTheStyleAndTheRestItsCharacterForm) {
     EXPECT_THAT(doc.shown(), testing::Not(testing::HasSubstr("Style")));
 }
 
+TEST(StyleCommands, TakeAStyleByItsNameWhenNoIdentifierHasIt) {
+    Styled doc("<p>{ab}</p><p>{c}</p>");
+    ASSERT_TRUE(bEnregistre<CCommandeStyleParagraphe>(*doc, doc.nth<CElementW_p>(1), u"Title Char"));
+    ASSERT_TRUE(bEnregistre<CCommandeStyleFragment>(*doc, STEtendue{1, 2}, u"Title Char"));
+    EXPECT_EQ(doc.shown(), R"(<p>{a}<r><rPr><rStyle val="TitleChar"/></rPr><t>b</t></r></p>)"
+                           R"(<p><pPr><pStyle val="Title"/></pPr>{c}</p>)");
+}
+
 TEST(FragmentStyle, WithoutACharacterFormNeedsWholeParagraphs) {
     Styled doc("<p>{a}</p><p>{bc}</p><p>{d}</p>");
     const std::string before = doc.shown();

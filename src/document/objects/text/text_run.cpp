@@ -8,7 +8,10 @@
 #include "document/undo/property_command.h"
 #include "document/undo/undo_manager.h"
 #include "module/thread_flags.h"
+#include "ooxml/package/package.h"
 #include "ooxml/wordml/editing/journal.h"
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
 
 namespace zo {
 
@@ -41,10 +44,15 @@ void CDocElementTexteVM::SetStyle(const CXString& style) {
     const CVerrouEcritureDocument verrou(piGetHistoire());
     INoeudTexte* texte = pclSiDansHistoire(piGetHistoire(), Cible().texte);
     if (!texte) return;
-    const auto applique = [style](INoeudTexte& cible) {
+    const CPaquetDocx* paquet = piGetHistoire()->pclGetPaquet();
+    const CPartieDocx_styles* styles = paquet ? paquet->piGetStyles() : nullptr;
+    // A style named by its name is written by its identifier.
+    const CElementW_style* nomme = styles ? styles->piChercheStyleOuNom(style.Vue()) : nullptr;
+    const auto applique = [id = nomme ? CXString::CXStringDepuisUTF8(nomme->pszGetIdentifiant())
+                                      : style](INoeudTexte& cible) {
         CJournalEdition journal;
         journal.Ajoute(cible.pclAssureProprietesRun());
-        journal.Ajoute(cible.pclSetStyleCaractereRun(style));
+        journal.Ajoute(cible.pclSetStyleCaractereRun(id));
         return journal.pclRestauration();
     };
     const STEtendue etendue = *EtendueDe(*piGetHistoire(), *texte);

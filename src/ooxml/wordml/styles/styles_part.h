@@ -29,6 +29,13 @@ public:
         return pclChercheStyle(sVersUTF8(identifiant));
     }
     CElementW_style* pclChercheStyleParNom(std::string_view nom) const { return m_index.pclParNom(nom); }
+    /// The style with this identifier, else the one with this name: the language names an unstyled text's style by
+    /// the default style's name, which differs from its identifier in many files.
+    CElementW_style* piChercheStyleOuNom(std::u16string_view texte) const {
+        const std::string utf8 = sVersUTF8(texte);
+        CElementW_style* style = pclChercheStyle(utf8);
+        return style ? style : pclChercheStyleParNom(utf8);
+    }
     CElementW_style* pclGetStyleParDefaut(ETypeStyle type) const { return m_index.pclParDefaut(type); }
     CElementW_style* piGetStyleParagrapheDefaut() const { return pclGetStyleParDefaut(ETypeStyle::Paragraphe); }
     /// The styles as they are now, in the order of `CIndexStyles`.
