@@ -127,6 +127,9 @@ TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
     EXPECT_EQ(wider.get(fragment::kStyle).utf8(), "Plain");
     doc.paragraphAt(1).set(paragraph::kStyle, "P").check();
     EXPECT_EQ(doc.paragraphAt(1).get(paragraph::kStyle).utf8() + wider.get(fragment::kStyle).utf8(), "PP");
+    // What an unstyled paragraph reads is the default style's name, which is not its identifier here.
+    doc.paragraphAt(1).set(paragraph::kStyle, "Plain").check();
+    EXPECT_EQ(doc.paragraphAt(1).get(paragraph::kStyle).utf8() + wider.get(fragment::kStyle).utf8(), "PlainPlain");
     middle.set(fragment::kStyle, "C").check();
     EXPECT_EQ(middle.get(fragment::kStyle).utf8() + wider.get(fragment::kStyle).utf8(), "C");
 
