@@ -117,7 +117,8 @@ TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
             .with(ETypeElement::PartieStyles,
                   fromShort("<style type='paragraph' default='1' styleId='N'><name val='Plain'/></style>"
                             "<style type='paragraph' styleId='P'><name val='P'/></style>"
-                            "<style type='character' styleId='C'><name val='C'/></style>")));
+                            "<style type='character' styleId='C'><name val='C'/></style>"
+                            "<style type='character' styleId='L'><name val='Loud'/></style>")));
     const Value middle = fragmentOf(doc, 3, 2), wider = fragmentOf(doc, 2, 4);
     middle.get(fragment::kFormat).set(character_format::kBold, true).check();
     EXPECT_THAT(each(doc.paragraphAt(1).get(paragraph::kElements), element::kStart), ElementsAre(1, 3, 5));
@@ -138,8 +139,11 @@ TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
     EXPECT_EQ(middle.get(fragment::kLanguage).utf8() + wider.get(fragment::kLanguage).utf8(), "de-DE");
 
     const Value first = doc.element(1, 0).get(element::kText);
+    first.set(run::kStyle, "Loud").check();
+    EXPECT_EQ(first.get(run::kStyle).utf8(), "L");
     first.set(run::kStyle, "C").check();
     EXPECT_EQ(first.get(run::kStyle).utf8(), "C");
+    doc.undo();
     doc.undo();
     EXPECT_EQ(first.get(run::kStyle).utf8(), "");
 }
