@@ -102,6 +102,4 @@ private:
     const CXString m_sTexte;
 };
 
-using CActionInstructionChamp = CCommandeCodeChamp;
-
 }  // namespace zo

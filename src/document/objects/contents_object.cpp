@@ -5,10 +5,8 @@
 #include <array>
 #include <map>
 
-#include "document/editing/field_commands.h"
 #include "document/locks.h"
 #include "document/objects/text/field_search.h"
-#include "document/undo/undo_manager.h"
 #include "runtime/text/format.h"
 
 namespace zo {
@@ -75,12 +73,7 @@ void CDocTableDesMatieresVM::AppliqueCode() {
     IDocument* histoire = piGetHistoire();
     const CVerrouEcritureDocument verrou(histoire);
     const std::optional<STChampSitue> champ = histoire && Cible() ? ChampDe(*histoire, *Cible()) : std::nullopt;
-    if (!champ) return;
-    if (auto* simple = champ->debut->pclEn<IChampSimple>()) {
-        bEnregistre<CCommandeCodeChamp>(*histoire, *simple, sConstruitCode());
-    } else {
-        bEnregistre<CCommandeCodeChamp>(*histoire, champ->morceaux, sConstruitCode());
-    }
+    if (champ) bEnregistreInstruction(*histoire, *champ, sConstruitCode());
 }
 
 void CDocTableDesMatieresVM::SetNumerosPage(bool bNumeros) {

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "document/editing/field_commands.h"
+#include "document/undo/undo_manager.h"
 #include "document/visitors/base_visitor.h"
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/wordml/inline/hyperlink.h"
@@ -122,6 +124,12 @@ std::optional<STChampSitue> ChampDe(const IDocument& histoire, const CElementOOX
 
 std::optional<STChampSitue> TableDesMatieresDans(const IDocument& histoire, STEtendue etendue) {
     return CVisiteurRechercheChamp(etendue, &STChampSitue::bEstTableDesMatieres).Execute(histoire.pclGetRacine());
+}
+
+bool bEnregistreInstruction(IDocument& histoire, const STChampSitue& champ, std::u16string_view instruction) {
+    if (auto* simple = champ.debut->pclEn<IChampSimple>())
+        return bEnregistre<CCommandeCodeChamp>(histoire, *simple, instruction);
+    return bEnregistre<CCommandeCodeChamp>(histoire, champ.morceaux, instruction);
 }
 
 }  // namespace zo

@@ -29,5 +29,7 @@ struct STChampSitue {
 std::optional<STChampSitue> ChampDe(const IDocument& histoire, const CElementOOXML& element);
 /// The first table of contents that a span overlaps, or touches.
 std::optional<STChampSitue> TableDesMatieresDans(const IDocument& histoire, STEtendue etendue);
+/// Gives a field a whole new instruction, as one undoable step. The caller holds the write lock.
+bool bEnregistreInstruction(IDocument& histoire, const STChampSitue& champ, std::u16string_view instruction);
 
 }  // namespace zo

@@ -1,11 +1,9 @@
 // document/objects/text/formula.cpp: the instruction and the result of a field.
 #include "document/objects/text/formula.h"
 
-#include "document/editing/field_commands.h"
 #include "document/locks.h"
 #include "document/objects/formats/character_format_object.h"
 #include "document/objects/text/element_arrays.h"
-#include "document/undo/undo_manager.h"
 
 namespace zo {
 
@@ -24,11 +22,7 @@ void CDocElementFormuleVM::SetFormule(const CXString& instruction) {
     if (Cible().libre) Cible().libre->instruction = instruction;
     const CVerrouEcritureDocument verrou(piGetHistoire());
     const std::optional<STChampSitue> champ = Champ();
-    if (!champ) return;
-    if (auto* simple = champ->debut->pclEn<IChampSimple>())
-        bEnregistre<CActionInstructionChamp>(*piGetHistoire(), *simple, instruction);
-    else
-        bEnregistre<CCommandeCodeChamp>(*piGetHistoire(), champ->morceaux, instruction);
+    if (champ) bEnregistreInstruction(*piGetHistoire(), *champ, instruction);
 }
 
 Ref<IElementVM> CDocElementFormuleVM::pclGetMiseEnForme() {
