@@ -1,7 +1,6 @@
 // document/visitors/context_visitor.cpp: follows what encloses the walk, and keeps it at the end of each block.
 #include "document/visitors/context_visitor.h"
 
-#include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/tables/table.h"
 
 namespace zo {
@@ -32,27 +31,10 @@ EVisite CVisiteurContextePosition::vFinParagraphe(IParagrapheDocument& paragraph
     return reponse;
 }
 
-EVisite CVisiteurContextePosition::vDebutLien(IHyperlienDocument& lien) {
-    m_courant.lien = &lien;
-    m_courant.debutLien = nGetPosition();
-    m_courant.finLien = nGetPosition() + lien.nGetLongueur() - 1;
-    return EVisite::Entre;
-}
-
-EVisite CVisiteurContextePosition::vFinLien(IHyperlienDocument&) {
-    m_courant.lien = nullptr;
-    m_courant.debutLien = m_courant.finLien = kSansPosition;
-    return EVisite::Continue;
-}
-
 EVisite CVisiteurContextePosition::vDebutTableau(ITableauDocument& tableau) {
     m_horsTableaux.push_back(m_courant);
-    m_courant.tableau = &tableau;
-    m_courant.debutTableau = nGetPosition();
-    m_courant.finTableau = nGetPosition() + tableau.nGetLongueur();
-    m_courant.cellule = nullptr;
-    m_courant.indiceLigne = m_courant.indiceCellule = -1;
-    m_courant.indiceParagraphe = nGetCompteurParagraphes();
+    m_courant.EntreDansTableau(tableau, STEtendue::De(nGetPosition(), tableau.nGetLongueur()),
+                               nGetCompteurParagraphes());
     return CVisiteurDocument::vDebutTableau(tableau);
 }
 

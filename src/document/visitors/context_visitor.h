@@ -21,8 +21,6 @@ public:
 private:
     EVisite vDebutParagraphe(IParagrapheDocument& paragraphe) override;
     EVisite vFinParagraphe(IParagrapheDocument& paragraphe, bool bVide) override;
-    EVisite vDebutLien(IHyperlienDocument& lien) override;
-    EVisite vFinLien(IHyperlienDocument& lien) override;
     EVisite vDebutTableau(ITableauDocument& tableau) override;
     EVisite vFinTableau(ITableauDocument& tableau) override;
     EVisite vDebutLigne(ILigneDocument& ligne) override;

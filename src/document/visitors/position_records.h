@@ -60,6 +60,16 @@ struct STContextePosition {
     uint32_t debutLien = kSansPosition;
     uint32_t finLien = kSansPosition;  ///< Before its end mark.
 
+    /// Enters a table that covers `etendue` and is the `indiceBloc`-th block, before any of its cells.
+    void EntreDansTableau(ITableauDocument& table, STEtendue etendue, int64_t indiceBloc) {
+        tableau = &table;
+        debutTableau = etendue.debut;
+        finTableau = etendue.fin;
+        cellule = nullptr;
+        indiceLigne = indiceCellule = -1;
+        indiceParagraphe = indiceBloc;
+    }
+
     bool operator==(const STContextePosition&) const = default;
 };
 
@@ -81,7 +91,6 @@ struct STFormatSegment {
     std::vector<STFormatSegment> instruction;
     std::vector<STFormatSegment> contenu;
 
-    void Reinitialise() { *this = {}; }
     bool operator==(const STFormatSegment&) const = default;
 };
 

@@ -120,12 +120,7 @@ EVisite CVisiteurPlage::nTestFinPlage() {
 EVisite CVisiteurPlage::vDebutTableau(ITableauDocument& tableau) {
     if (bTermine()) return EVisite::Arrete;
     m_horsTableaux.push_back(m_contexte);
-    m_contexte.tableau = &tableau;
-    m_contexte.debutTableau = nGetPosition();
-    m_contexte.finTableau = nGetPosition() + tableau.nGetLongueur();
-    m_contexte.cellule = nullptr;
-    m_contexte.indiceLigne = m_contexte.indiceCellule = -1;
-    m_contexte.indiceParagraphe = nGetCompteurBlocs();
+    m_contexte.EntreDansTableau(tableau, STEtendue::De(nGetPosition(), tableau.nGetLongueur()), nGetCompteurBlocs());
     return CVisiteurDocument::vDebutTableau(tableau);
 }
 

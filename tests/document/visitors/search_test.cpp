@@ -1,5 +1,6 @@
 // tests/document/visitors/search_test.cpp: finding texts, drawings and bookmarks in every story.
 #include "abi/host_locale.h"
+#include "document/objects/text/field_search.h"
 #include "document/visitors/bookmarks.h"
 #include "document/visitors/contents_references.h"
 #include "document/visitors/object_search.h"
@@ -7,6 +8,7 @@
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/drawingml/objects/image_description.h"
 #include "ooxml/wordml/inline/field.h"
+#include "tests/document/support/document_fixture.h"
 #include "tests/document/visitors/samples.h"
 
 namespace zo::test {
@@ -65,6 +67,38 @@ TEST(Search, CoversRunsTextBoxesAndThenHeaders) {
         package->nAccepteVisiteurDocument(&search);
         EXPECT_EQ(search.pclGetTrouve(), kind == EGenreObjet::Forme ? shape : nullptr);
     }
+}
+
+TEST(Search, MeetsTheTextOfAVmlShapeOnceAndInItsOwnStory) {
+    const std::string shape = R"(<w:r><w:pict><v:shape style="width:9pt;height:9pt"><v:textbox><w:txbxContent>)" +
+                              fromShort("<p>" + marked(5, "Boxed", "{ab}") + "</p>") +
+                              "</w:txbxContent></v:textbox></v:shape></w:pict></w:r>";
+    const auto package = Docx("<w:p>" + fromShort("{xab}") + shape + fromShort("{ab}") + "</w:p>").open();
+    const auto found = CVisiteurRechercheTexte(*package, {u"ab"}).Execute();
+    ASSERT_EQ(spansOf(found), (Spans{{1, 3}, {0, 2}, {4, 6}}));
+    EXPECT_EQ(found[1].racine.pclGetHistoire()->Blocs().nGetTypeElement(), ETypeElement::W_txbxContent);
+
+    CVisiteurSignets bookmarks(*package);
+    bookmarks.Execute();
+    ASSERT_EQ(bookmarks.Signets().size(), 1u);
+    EXPECT_EQ(bookmarks.Signets()[0].etendue, (STEtendue{0, 2}));
+}
+
+TEST(Fields, AreFoundAroundAPositionInnermostFirst) {
+    const Document document("<p>{a}" + complexField("TOC \\o", "{b}" + complexField("PAGEREF x", "{1}")) + "{c}" +
+                            complexField("TOC \\o", complexField("TOC \\f", "{2}")) + "</p>");
+    const auto contentsAt = [&](uint32_t position) {
+        const auto found = TableDesMatieresDans(document, {position, position});
+        return found ? found->etendue : STEtendue{};
+    };
+    EXPECT_EQ(contentsAt(0), STEtendue{});
+    EXPECT_EQ(contentsAt(2), (STEtendue{1, 5}));
+    EXPECT_EQ(contentsAt(6), (STEtendue{6, 8}));
+
+    const auto pageReference = ChampDe(document, document.nth<CElementW_instrText>(1));
+    ASSERT_TRUE(pageReference);
+    EXPECT_EQ(pageReference->sGetInstruction().Vue(), u"PAGEREF x");
+    EXPECT_EQ(pageReference->etendue, (STEtendue{2, 4}));
 }
 
 TEST(Bookmarks, AreCollectedFromEveryStory) {

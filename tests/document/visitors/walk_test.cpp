@@ -67,6 +67,19 @@ TEST(BaseVisitor, CountsWhatItSkipsAndWalksNothingTwice) {
     EXPECT_EQ(recorder.nGetPosition(), 9u);
 }
 
+TEST(BaseVisitor, DoesNotCountWhatAnEndHandlerSends) {
+    struct Rewalker final : Recorder {
+        EVisite vFinParagraphe(CElementW_p& paragraph, bool empty) override {
+            paragraph.vnVisiteEnfantsModele2(*this);
+            return Recorder::vFinParagraphe(paragraph, empty);
+        }
+    } recorder;
+    const Story story("<p>{ab}</p><p>{c}</p>");
+    recorder.nParcourt(story.package());
+    EXPECT_THAT(recorder.seen, ElementsAre("ab@0", "ab@2", "c@3", "c@4"));
+    EXPECT_EQ(recorder.nGetPosition(), 5u);
+}
+
 TEST(BaseVisitor, ATextBoxLeavesThePositionAlone) {
     const auto package = Docx("<w:p>" + textBoxRun("<p>{inside}</p>") + fromShort("{b}") + "</w:p>").open();
     Recorder recorder;
@@ -126,6 +139,18 @@ TEST(RangeVisitor, GivesThePiecesThatARangeMeets) {
         EXPECT_EQ(shown(RecupereElementsPlage(Story(c.body).package(), c.start, c.length, c.options)), c.expected)
             << c.body << " " << c.start << "," << c.length << " options " << c.options;
     }
+}
+
+TEST(RangeVisitor, CanAlsoGiveWhatFollowsTheRangeInItsParagraph) {
+    const Story story("<p>{a}{b}" + marked(1, "m", "") + "</p><p>{c}</p>");
+    const auto piecesOf = [&](bool following) {
+        CVisiteurPlage visitor(0, 1);
+        visitor.bAvecSuivant = following;
+        visitor.Execute(story.package());
+        return shown(visitor.Segments());
+    };
+    EXPECT_EQ(piecesOf(false), "t0+1");
+    EXPECT_EQ(piecesOf(true), "t0+1 t bookmarkStart bookmarkEnd");
 }
 
 TEST(RangeVisitor, StartingAtThePositionEqualsWalkingFromTheStartAfterAnyEdit) {
