@@ -195,6 +195,20 @@ TEST(Insertion, GivesALoneShapeItsOwnIdAndPlace) {
     const IObjetDessin& shape = *target.copies.at(0)->Enfants()[0]->Enfants()[0]->pclEn<CElementW_drawing>()->objet;
     EXPECT_NE(shape.sGetIdentifiant(), "1");
     EXPECT_EQ(shape.nGetDecalageH(), 5000);
+
+    // One that floats at a given place goes a step further, and in front of its original.
+    const std::string floating =
+        R"(<w:p><w:r><w:drawing><wp:anchor simplePos="0" relativeHeight="7" behindDoc="0" locked="0" )"
+        R"(layoutInCell="1" allowOverlap="1"><wp:simplePos x="0" y="0"/>)"
+        R"(<wp:positionH relativeFrom="page"><wp:posOffset>36000</wp:posOffset></wp:positionH>)"
+        R"(<wp:positionV relativeFrom="page"><wp:posOffset>72000</wp:posOffset></wp:positionV>)"
+        R"(<wp:extent cx="9" cy="9"/><wp:wrapNone/><wp:docPr id="1" name="Box"/><a:graphic><a:graphicData uri="u">)"
+        R"(<wps:wsp><wps:txbx><w:txbxContent><w:p/></w:txbxContent></wps:txbx></wps:wsp>)"
+        R"(</a:graphicData></a:graphic></wp:anchor></w:drawing></w:r></w:p>)";
+    RecordingTarget again;
+    again.insert(*Docx(floating).open(), *pastedInto, 0);
+    const IObjetDessin& moved = *again.copies.at(0)->Enfants()[0]->Enfants()[0]->pclEn<CElementW_drawing>()->objet;
+    EXPECT_EQ(std::tuple(moved.nGetDecalageH(), moved.nGetDecalageV(), moved.nGetOrdreZ()), std::tuple(6000, 7000, 8));
 }
 
 }  // namespace
