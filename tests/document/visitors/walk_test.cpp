@@ -20,6 +20,8 @@ using testing::ElementsAre;
 /// "text@position", with ":row.column" in a table.
 class Recorder : public CVisiteurDocument {
 public:
+    using CVisiteurDocument::nGetEnAttente;
+
     std::vector<std::string> seen;
     std::function<EVisite(Recorder&, CElementW_p&)> onParagraph = [](auto&, auto&) { return EVisite::Entre; };
 
@@ -78,6 +80,24 @@ TEST(BaseVisitor, DoesNotCountWhatAnEndHandlerSends) {
     recorder.nParcourt(story.package());
     EXPECT_THAT(recorder.seen, ElementsAre("ab@0", "ab@2", "c@3", "c@4"));
     EXPECT_EQ(recorder.nGetPosition(), 5u);
+}
+
+TEST(BaseVisitor, GivesAListLabelTheFirstPositionOfItsParagraph) {
+    const std::string numbered = "<p><pPr><numPr><ilvl val='0'/><numId val='1'/></numPr></pPr>{ab}</p>";
+    const Story story(numbered + numbered + "<p>{c}</p>", [](Docx& file) {
+        file.with(ETypeElement::PartieNumbering,
+                  "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'/></w:abstractNum>"
+                  "<w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>");
+    });
+    Recorder recorder;
+    std::vector<std::string> labels;
+    recorder.onParagraph = [&](Recorder& self, CElementW_p&) {
+        labels.push_back(std::to_string(self.nGetPosition()) + "+" + std::to_string(self.nGetEnAttente()));
+        return labels.size() == 2 ? EVisite::Continue : EVisite::Entre;
+    };
+    recorder.nParcourt(story.package());
+    EXPECT_THAT(labels, ElementsAre("0+1", "4+1", "8+0"));
+    EXPECT_THAT(recorder.seen, ElementsAre("ab@1", "c@8"));
 }
 
 TEST(BaseVisitor, ATextBoxLeavesThePositionAlone) {
