@@ -136,7 +136,10 @@ EVisite CVisiteurRechercheTexte::vImage(IObjetDessin& objet) {
     m_pObjet = &objet;
     m_nPositionObjet = nGetPosition();
     const auto& nom = m_recherche.nom;
-    if (nom && !nom->empty() && (objet.sGetNom() == *nom || objet.sGetIdentifiant() == *nom)) RetientObjet();
+    if (nom && !nom->empty() &&
+        (objet.sGetNom() == *nom || objet.sGetDescription() == *nom || objet.sGetIdentifiant() == *nom)) {
+        RetientObjet();
+    }
     return EVisite::Entre;
 }
 

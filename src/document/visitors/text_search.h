@@ -12,7 +12,8 @@ struct STRecherche {
     std::u16string texte;
     uint32_t drapeauxMappage = 0;  ///< `kMappeRecherche` ignores case and accents.
     bool bMotsEntiers = false;
-    /// Seeks, in place of the text, the drawing objects that have this name or id (UTF-8), or a shape of this name.
+    /// Seeks, in place of the text, the drawing objects that have this name, description or id (UTF-8), or a shape of
+    /// this name.
     std::optional<std::string> nom;
 };
 

@@ -34,7 +34,7 @@ inline std::string textCell(const std::string& text, const std::string& properti
 
 /// Plain WordprocessingML, unlike the others: a run with a drawing that is `content`.
 inline std::string drawingRun(const std::string& content) {
-    return R"(<w:r><w:drawing><wp:inline><wp:extent cx="9" cy="9"/><wp:docPr id="1" name="Box"/><a:graphic>)"
+    return R"(<w:r><w:drawing><wp:inline><wp:extent cx="9" cy="9"/><wp:docPr id="1" name="Box" descr="A box"/><a:graphic>)"
            R"(<a:graphicData uri="u">)" +
            content + "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
 }

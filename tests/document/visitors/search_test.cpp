@@ -61,6 +61,8 @@ TEST(Search, CoversRunsTextBoxesAndThenHeaders) {
 
     const auto named = CVisiteurRechercheTexte(*package, {.nom = "Box"}).Execute();
     ASSERT_EQ(spansOf(named), (Spans{{3, 4}}));
+    EXPECT_EQ(spansOf(CVisiteurRechercheTexte(*package, {.nom = "A box"}).Execute()), (Spans{{3, 4}}));
+    EXPECT_EQ(spansOf(CVisiteurRechercheTexte(*package, {.nom = "a box"}).Execute()), Spans{});
     IFormeTexte* shape = CDescriptionImage(*named[0].segments[0].format.element->pclEnObjetDessin()).piGetFormeSeule();
     for (const EGenreObjet kind : {EGenreObjet::Forme, EGenreObjet::Groupe}) {
         CVisiteurRechercheObjet search(kind, shape->pclGetElement());

@@ -71,6 +71,17 @@ void CElementWp_anchor::VisiteGraphique(IVisiteurGraphique& visiteur) {
     if (graphique) graphique->vnVisiteModele1(visiteur);
 }
 
+std::string_view CElementWp_anchor::sGetDescription() const {
+    // Kept as the file gave it: only the search reads it.
+    std::string_view description;
+    if (identite) {
+        identite->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
+            if (attribut.nom == STNom("descr")) description = attribut.valeur;
+        });
+    }
+    return description;
+}
+
 void CElementWp_anchor::RenouvelleIdentifiant() {
     if (identite) identite->RenouvelleIdentifiant();
 }

@@ -54,6 +54,7 @@ public:
     bool bEstFormeVML() const override { return false; }
     std::string_view sGetIdentifiant() const override { return identite ? identite->id : std::string_view(); }
     std::string_view sGetNom() const override { return identite ? identite->nom : std::string_view(); }
+    std::string_view sGetDescription() const override;
     void RenouvelleIdentifiant() override;
     void VisiteGraphique(IVisiteurGraphique& visiteur) override;
     bool bSetImage(const CValeurVM& image) override;

@@ -52,6 +52,8 @@ public:
     /// UTF-8; empty when there is none.
     virtual std::string_view sGetIdentifiant() const = 0;
     virtual std::string_view sGetNom() const = 0;
+    /// The text that describes it to a reader who cannot see it (UTF-8); empty when there is none.
+    virtual std::string_view sGetDescription() const { return {}; }
     /// A copy keeps the id of its original until this is called, once it knows its package.
     virtual void RenouvelleIdentifiant() = 0;
 
