@@ -79,8 +79,13 @@ void ChangeOrdre(const CProprietesObjetFlottant& objet, EChangementOrdre changem
         case EChangementOrdre::Recule:
             if (place != pile.begin()) Echange(histoire, place[-1], *place);
             return;
-        case EChangementOrdre::PremierPlan: return SetOrdre(histoire, *place, int64_t{pile.back()->nGetOrdreZ()} + 1);
-        case EChangementOrdre::ArrierePlan: return SetOrdre(histoire, *place, int64_t{pile.front()->nGetOrdreZ()} - 1);
+        // One that is in front already, or behind already, stays as it is.
+        case EChangementOrdre::PremierPlan:
+            if (place + 1 != pile.end()) SetOrdre(histoire, *place, int64_t{pile.back()->nGetOrdreZ()} + 1);
+            return;
+        case EChangementOrdre::ArrierePlan:
+            if (place != pile.begin()) SetOrdre(histoire, *place, int64_t{pile.front()->nGetOrdreZ()} - 1);
+            return;
     }
     if (erreur) erreur->SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(changement));
 }

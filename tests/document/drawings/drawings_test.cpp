@@ -152,14 +152,16 @@ TEST(DrawingHandle, ChangesTheStackingOrder) {
         uint32_t object;
         EChangementOrdre change;
         std::array<int32_t, 3> orders;
-    } cases[] = {{1, Avance, {9, 6, 5}},     {2, Recule, {9, 6, 5}}, {2, Avance, {5, 5, 9}},
-                 {0, Avance, {9, 5, 5}},     {1, Recule, {9, 5, 5}}, {1, PremierPlan, {9, 10, 5}},
-                 {1, ArrierePlan, {9, 4, 5}}};
+    } cases[] = {{1, Avance, {9, 6, 5}},      {2, Recule, {9, 6, 5}},      {2, Avance, {5, 5, 9}},
+                 {0, Avance, {9, 5, 5}},      {1, Recule, {9, 5, 5}},      {1, PremierPlan, {9, 10, 5}},
+                 {1, ArrierePlan, {9, 5, 5}}, {2, ArrierePlan, {9, 5, 4}}, {0, PremierPlan, {9, 5, 5}}};
+    constexpr std::array<int32_t, 3> kAsTheyWere{9, 5, 5};
     for (const auto& c : cases) {
         Drawings d(floating(kShape, 9) + floating(kShape, 5) + floating(kShape, 5) + pictureRun("old"));
         d.handle(c.object)->ChangeOrdre(c.change);
         for (uint32_t i = 0; i < 3; ++i) EXPECT_EQ(d.at(i).nGetEntier(OrdrePile), c.orders[i]) << &c - cases;
-        EXPECT_LE(d.steps(), 1u);
+        // Only a change is a step to undo.
+        EXPECT_EQ(d.steps(), c.orders == kAsTheyWere ? 0u : 1u) << &c - cases;
     }
     Drawings d(floating());
     CXError error;
