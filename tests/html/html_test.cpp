@@ -6,6 +6,7 @@
 #include "abi/host_html.h"
 #include "document/html/html_export.h"
 #include "graphics/painting/painter_access.h"
+#include "module/components.h"
 #include "runtime/base64.h"
 #include "runtime/errors/error.h"
 #include "runtime/files/file_utils.h"
@@ -157,6 +158,22 @@ TEST(Html, TextStaysWhiteInADarkCellAroundANestedTable) {
         EXPECT_HOLDS(body, part) << part;
 }
 
+/// Takes every style id for a class name, as a renderer may: the page must still hold them safely.
+class VerbatimClassNames final : public CObjetRefCompte<IUtilHTML>, private IRenduCSS {
+public:
+    VerbatimClassNames() : renderer_(piComposant<IUtilHTML>()) {}
+
+private:
+    const IRenduCSS& vGetRenduCSS() override { return *this; }
+    std::u16string vsNomDeClasse(std::u16string_view id) const override { return std::u16string(id); }
+    std::u16string vsRendStyle(const CStyleVisuel& style) const override {
+        return renderer_->vGetRenduCSS().vsRendStyle(style);
+    }
+    std::u16string vsRendRegles(std::span<const Ref<CStyleVisuelNomme>>) const override { return {}; }
+
+    const Ref<IUtilHTML> renderer_;
+};
+
 TEST(Html, HostileNamesCreateNoElement) {
     const std::string name = "&quot;'&gt;&lt;/style&gt;&lt;/title&gt;&lt;x&gt;";
     const Document doc("<p><pPr><pStyle val=\"" + name + "\"/></pPr><bookmarkStart id=\"1\" name=\"" + name + "\"/>" +
@@ -175,6 +192,12 @@ TEST(Html, HostileNamesCreateNoElement) {
         for (const char* part : {"<x", "\"'", "<<", "alert"}) EXPECT_EQ(page.find(part), page.npos) << page;
         EXPECT_HOLDS(page, "<a href=\"http://a/&quot;'&gt;");
     }
+
+    const ReplacedComponent<IUtilHTML> verbatim(Cree<VerbatimClassNames>());
+    const std::string page = pageOf(doc);
+    EXPECT_EQ(page.find("<x"), page.npos) << page;
+    const std::string escaped = "&quot;'&gt;&lt;/style&gt;&lt;/title&gt;&lt;x&gt;";
+    EXPECT_HOLDS(page, "class=\"x" + escaped + " " + escaped + "\"");
 }
 
 TEST(Html, PicturesAsDataAndAsFiles) {

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "abi/host_html.h"
+#include "document/html/escaping.h"
 #include "graphics/css/value_text.h"
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
@@ -82,9 +83,10 @@ void CStylesNommesHTML::EnregistreStyleNomme(CElementW_style& style) {
     if (!bRacine) {
         const STStyleNommeHTML* base = pclCherche(style.GetBaseSur());
         const bool bSuite = base && base->classes.size() < kLongueurMaxClasses;
-        entree.classes = (bSuite ? base->classes : sVersUTF8(m_rendu.vsNomDeClasse(style.GetBaseSur()))) + ' ';
+        entree.classes = (bSuite ? base->classes : sEchappeAttribut(m_rendu.vsNomDeClasse(style.GetBaseSur()))) + ' ';
     }
-    entree.classes += sVersUTF8(entree.visuel->identite.nom);
+    // The renderer's names go into selectors as they are, but into attributes only escaped.
+    entree.classes += sEchappeAttribut(entree.visuel->identite.nom);
 
     const CElementW_rPr* caracteresDefaut = m_pStyles->pclGetRPrDefaut();
     if (bRacine && caracteresDefaut) AppliqueCaracteresStyle(entree.visuel->style, *caracteresDefaut, true);

@@ -15,7 +15,7 @@ class IRenduCSS;
 
 /// What a style's rule says, so that an element writes only what differs.
 struct STStyleNommeHTML {
-    std::string classes;      ///< Those of its bases, then its own.
+    std::string classes;      ///< Those of its bases, then its own, escaped for an attribute.
     int32_t niveauTitre = 0;  ///< 1 to 6, or 0 for no heading.
     double margeGauche = 0;   ///< In points, like the next three.
     double retrait = 0, margeHaute = 0, margeBasse = 0;
