@@ -159,6 +159,8 @@ EVisite CEcrivainHTML::vDebutSignet(ISignetTexte& signet) {
 }
 
 EVisite CEcrivainHTML::vImage(IObjetDessin& objet) {
+    // A list's label comes before whatever its paragraph starts with.
+    EcritLibelleEnAttente();
     m_images.EcritImage(m_page, objet);
     return EVisite::Continue;
 }

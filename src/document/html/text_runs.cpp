@@ -55,6 +55,7 @@ EVisite CEcrivainHTML::vTexte(INoeudTexte& texte) {
             break;
         case EGenreTexte::Tabulation: EcritTabulation(); break;
         case EGenreTexte::Symbole:
+            EcritLibelleEnAttente();
             OuvreSpan(u"font-family:" + sEchappeCSS(texte.GetPoliceSymbole()));
             m_page += sEchappeAttribut(std::u16string{texte.nGetCaractereSymbole()}) + "</span>";
             ++m_paragraphe.octetsDeLaLigne;
