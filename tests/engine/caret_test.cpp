@@ -121,6 +121,24 @@ TEST(Caret, MovesByCharactersWithinTheStory) {
     EXPECT_EQ(editor.caret().pclGetPlage()->nGetDebut(), 2u);
 }
 
+TEST(Caret, OnlyAMoveToALineEndLeavesItAtTheEnd) {
+    const Editor editor("<p>{ab}</p>");
+    CSuiviSelection& selection = editor.document.selection();
+    const std::pair<std::function<void()>, bool> moves[] = {
+        {[&] { editor.caret().DeplaceUnite(FinLigne); }, true},
+        {[&] { editor.caret().DeplaceLignes(1); }, false},  // there is no line below, so it stays
+        {[&] { editor.caret().DeplaceUnite(FinLigne); }, true},
+        {[&] { editor.caret().DeplaceUnite(FinMot); }, false},
+        {[&] { editor.caret().DeplaceUnite(FinLigne); }, true},
+        {[&] { editor.caret().DeplaceCaracteres(-1); }, false},
+    };
+    for (size_t i = 0; i < std::size(moves); ++i) {
+        moves[i].first();
+        EXPECT_EQ(selection.bEnFinDeLigne(), moves[i].second) << "move " << i;
+    }
+    EXPECT_EQ(editor.caret().nGetDebut(), 1u);
+}
+
 TEST(Caret, KeepsItsColumnThroughShortLinesAndPages) {
     const Editor editor(repeated("<p>{abcdefghi}</p>", 6) + "<p>{ab}</p><p>{abcdefghi}</p>");
     editor.document.selection().Place(56);

@@ -94,9 +94,9 @@ std::optional<uint32_t> CCurseurSelection::PositionLigne(STDepartCurseur depart,
 
 void CCurseurSelection::DeplaceLignes(int32_t nombre) {
     const std::optional<uint32_t> cible = PositionLigne(Ancre(), nombre, false);
-    if (!cible || *cible == nGetDebut()) return;
+    if (!cible) return;
     m_selection.SetEnFinDeLigne(false);
-    m_selection.DefinitDebut(*cible, true);
+    if (*cible != nGetDebut()) m_selection.DefinitDebut(*cible, true);
 }
 
 void CCurseurSelection::EtendLignes(int32_t nombre) {
