@@ -6,6 +6,7 @@
 #include "abi/host_html.h"
 #include "document/html/html_export.h"
 #include "graphics/painting/painter_access.h"
+#include "graphics/styles/named_style.h"
 #include "module/components.h"
 #include "runtime/base64.h"
 #include "runtime/errors/error.h"
@@ -172,7 +173,11 @@ private:
     std::u16string vsRendStyle(const CStyleVisuel& style) const override {
         return renderer_->vGetRenduCSS().vsRendStyle(style);
     }
-    std::u16string vsRendRegles(std::span<const Ref<CStyleVisuelNomme>>) const override { return {}; }
+    std::u16string vsRendRegles(std::span<const Ref<CStyleVisuelNomme>> styles) const override {
+        std::u16string rules;
+        for (const auto& style : styles) rules += u"." + style->identite.nom + u"{}";
+        return rules;
+    }
 
     const Ref<IUtilHTML> renderer_;
 };
@@ -199,6 +204,7 @@ TEST(Html, HostileNamesCreateNoElement) {
     const ReplacedComponent<IUtilHTML> verbatim(Cree<VerbatimClassNames>());
     const std::string page = pageOf(doc);
     EXPECT_EQ(page.find("<x"), page.npos) << page;
+    EXPECT_EQ(page.find("</style>"), page.rfind("</style>")) << page;
     const std::string escaped = "&quot;'&gt;&lt;/style&gt;&lt;/title&gt;&lt;x&gt;";
     EXPECT_HOLDS(page, "class=\"x" + escaped + " " + escaped + "\"");
 }

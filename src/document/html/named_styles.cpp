@@ -119,7 +119,9 @@ const STStyleNommeHTML* CStylesNommesHTML::pclDeTableau(std::u16string_view iden
 void CStylesNommesHTML::EcritBlocStyle(std::string& page, CCouleur fondPage) const {
     if (!m_pStyles) return;
     std::string regles = sVersUTF8(m_rendu.vsRendRegles(m_regles));
-    for (const auto& [signe, espace] : {std::pair("{", " {\r\n\t"), {";", ";\r\n\t"}, {"\t}", "}\r\n\r\n"}})
+    // Only "</" can end the style element early; in CSS, "\3C " is the same character.
+    for (const auto& [signe, espace] :
+         {std::pair("<", "\\3C "), {"{", " {\r\n\t"}, {";", ";\r\n\t"}, {"\t}", "}\r\n\r\n"}})
         regles = sRemplaceTout(regles, signe, espace);
 
     page += "<style type=\"text/css\">\r\n";
