@@ -62,12 +62,18 @@ std::string drawing(const std::string& kind, const std::string& content, const s
            "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
 }
 
-Document withPicture() {
+/// A paragraph with one picture, which may be a list's item.
+Document withPicture(bool listed = false) {
     CXBuffer png;
     piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image)->vpiGetImage()->vbEncode({}, png, nullptr);
     return Document("<p/>", [&](Docx& docx) {
-        docx = Docx(drawing("http://schemas.openxmlformats.org/drawingml/2006/picture",
-                            R"(<pic:pic><pic:blipFill><a:blip r:embed="p"/></pic:blipFill></pic:pic>)"));
+        std::string body = drawing("http://schemas.openxmlformats.org/drawingml/2006/picture",
+                                   R"(<pic:pic><pic:blipFill><a:blip r:embed="p"/></pic:blipFill></pic:pic>)");
+        if (listed)
+            body.insert(body.find("<w:r>"),
+                        R"(<w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="1"/></w:numPr></w:pPr>)");
+        docx = Docx(body);
+        if (listed) withList(docx);
         docx.entry("word/media/p.png", EnTexte(png), "image/png")
             .relate("word/document.xml", "image", "media/p.png", "p");
     });
@@ -212,6 +218,7 @@ TEST(Html, HostileNamesCreateNoElement) {
 TEST(Html, PicturesAsDataAndAsFiles) {
     const Document doc = withPicture();
     EXPECT_HOLDS(bodyOf(doc), "<img width=76 height=57 id=\"Image1\" src=\"data:image/png;base64,iVBOR");
+    EXPECT_HOLDS(bodyOf(withPicture(true)), ">1.&nbsp;<img width=76 ");
 
     const TemporaryFolder folder;
     CXError error;
