@@ -85,6 +85,7 @@ CLignesAffichees::CLignesAffichees(const CListePages& pages, IDocument& histoire
             AjouteLignes(*pclConteneurDe(*pages[*page].boite, histoire));
         return;
     }
+    // The position's page and the first page with text on either side of it, so that a line move can leave the page.
     size_t premiere = pages.nGetPageDePosition(position), derniere = premiere;
     while (premiere > 0 && pages[--premiere].Etendue().bVide()) {
     }
