@@ -54,10 +54,6 @@ CRectF CElementSurimpression::RectangleRedessin() const {
     return {m_limites.x - 1, m_limites.y, m_limites.largeur + 2, m_limites.hauteur};
 }
 
-void CElementSurimpression::Invalide() const {
-    m_page.vInvalideRectangle(RectangleRedessin());
-}
-
 void CElementSurimpression::Dessine(IPeintre& peintre) const {
     const CPath& forme = m_description.forme;
     if (m_description.style == EStyleSurimpression::Contour) {

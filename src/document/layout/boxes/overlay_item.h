@@ -49,8 +49,8 @@ public:
 
     /// For the clock. True when the opacity changed.
     bool Clignote(int32_t tic);
+    /// What a change of its opacity repaints.
     CRectF RectangleRedessin() const;
-    void Invalide() const;
     void Dessine(IPeintre& peintre) const;
 
 private:
