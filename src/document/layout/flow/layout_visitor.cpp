@@ -14,6 +14,8 @@ CVisiteurMiseEnPage::CVisiteurMiseEnPage(CContexteFlux& contexte, CCompteursNume
 
 void CVisiteurMiseEnPage::PrepareReprise(uint32_t position, ERaisonPage raison, STChampsOuverts champs) {
     m_nReprise = position;
+    // A paragraph whose first line overflowed spent its space before on the page before; after an explicit break
+    // the page starts without it. A section keeps it.
     m_bSansEspaceAvant = raison == ERaisonPage::Debordement || raison == ERaisonPage::Explicite;
     m_rupture.reset();
     m_bSautPageEnAttente = false;
