@@ -1,5 +1,6 @@
 // tests/layout/flow/table_test.cpp: the widths, heights, borders and page breaks of tables.
 #include "document/layout/boxes/border_box.h"
+#include "document/layout/boxes/paragraph_box.h"
 #include "document/layout/flow/flow_context.h"
 #include "document/layout/flow/tables/column_widths.h"
 #include "tests/layout/flow/paged.h"
@@ -66,6 +67,20 @@ TEST(Tables, PlaceTextInTheirCells) {
                                               cell(para("{c}<r><br type='page'/></r>{d}")))) +
                       para("{e}"));
     EXPECT_EQ(paged.shown(), "a@10,21 b@40,26 c@80,16 d@80,36 e@0,56");
+}
+
+TEST(Tables, LightenTheAutomaticTextOfADarkCell) {
+    const std::string dark = "<shd val='clear' fill='000080'/>";
+    const Paged paged(
+        table({30, 30, 30, 30}, row(text("a", dark) + text("b", "<shd val='nil' fill='000080'/>") +
+                                    cell(para("<r><rPr><shd val='clear' fill='FFFF00'/></rPr><t>c</t></r>"), dark) +
+                                    text("d", "<shd val='clear' fill='FFFF00'/>"))));
+    std::vector<CCouleur> colours;
+    for (CBoite* box : paged.boxes(EGenreBoite::Paragraphe)) {
+        const auto* run = pclGetBoiteParagraphe(box);
+        if (run->segments.front().genre == EGenreSegment::Texte) colours.push_back(run->couleurTexte);
+    }
+    EXPECT_EQ(colours, (std::vector{kCouleurBlanche, kCouleurNoire, kCouleurNoire, kCouleurNoire}));
 }
 
 TEST(Tables, DrawASharedEdgeOnce) {
