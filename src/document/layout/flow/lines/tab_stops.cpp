@@ -15,9 +15,8 @@ CTabulationsParagraphe::CTabulationsParagraphe(int32_t intervalle, const IFormat
 
 STTaquet CTabulationsParagraphe::ProchaineTabulation(size_t indice, double x, double debutDefaut,
                                                      double origine) const {
-    if (m_retraitSuspendu) {
-        if (!bDepasse(x, origine + *m_retraitSuspendu)) return {origine + *m_retraitSuspendu, EGenreTabulation::Gauche};
-        ++indice;
+    if (m_retraitSuspendu && !bDepasse(x, origine + *m_retraitSuspendu)) {
+        return {origine + *m_retraitSuspendu, EGenreTabulation::Gauche};
     }
     for (; indice < m_taquets.size(); ++indice) {
         const STTaquet& taquet = m_taquets[indice];
