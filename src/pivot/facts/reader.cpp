@@ -7,6 +7,7 @@
 #include "pivot/facts/language_reader.h"
 #include "pivot/facts/query_reader.h"
 #include "pivot/fields/source_kinds.h"
+#include "runtime/containers/index_sort.h"
 #include "runtime/text/locale_text.h"
 
 namespace zo {
@@ -72,8 +73,13 @@ STCibleParametre CibleDuParametre(const CParametreProcedure& parametre, std::u16
 }
 
 void ILecteurTableFait::TrieDimensions(Dimensions& dimensions, const CChampTCD* parcours) {
-    std::ranges::stable_sort(dimensions,
-                             [&](const auto& a, const auto& b) { return nCompareMembresTri(*a, *b, parcours) < 0; });
+    struct STTriDimensions {
+        Dimensions& dimensions;
+        const CChampTCD* parcours;
+        int nCompare(size_t i, size_t j) const { return nCompareMembresTri(*dimensions[i], *dimensions[j], parcours); }
+        void Echange(size_t i, size_t j) { std::swap(dimensions[i], dimensions[j]); }
+    } tri{dimensions, parcours};
+    TrieParRappels(tri, dimensions.size());
 }
 
 bool ILecteurTableFait::bInit(const Dimensions& dimensions, STDemandeFaits demande, CXError& erreur) {
