@@ -65,6 +65,10 @@ bool bChercheTexteMessage(EMessage id, std::u16string& texte, uint32_t langue, F
     const RappelMessageHote rappel = SourcesMessages().rappelHote;
     if (rappel && bDemandeAHote(rappel, id, texte)) return true;
     if (fournisseur && bDemandeAuFournisseur(fournisseur, id, texte)) return true;
+    return bChercheTexteDuModule(id, texte, langue);
+}
+
+bool bChercheTexteDuModule(EMessage id, std::u16string& texte, uint32_t langue) {
     const STMessageCompacte* pMessage = pMessageDuModule(id, langue ? langue : nLangueMessages());
     return pMessage && nDecodeTexteCompacte(pMessage->texte, texte) == EDecodageTexte::Reussi;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "runtime/errors/message_ids.h"
 #include "runtime/text/format.h"
@@ -14,6 +15,21 @@ namespace zo {
 inline constexpr uint32_t kLangueAnglais = 9;
 inline constexpr uint32_t kLangueEspagnol = 10;
 inline constexpr uint32_t kLangueFrancais = 12;
+
+/// The build text of the module, whose letter after "01" names the language of its messages until a host says
+/// otherwise.
+inline constexpr std::string_view kTexteVersionModule = "VersionVI: 01A270104h";
+
+/// The language that a build text names: 'A' English, 'C' 4, 'E' Spanish, any other letter French.
+constexpr uint32_t nLangueDeVersion(std::string_view version) {
+    constexpr size_t kPositionLangue = 13;
+    switch (version.size() > kPositionLangue ? version[kPositionLangue] : '\0') {
+        case 'A': return kLangueAnglais;
+        case 'C': return 4;
+        case 'E': return kLangueEspagnol;
+        default: return kLangueFrancais;
+    }
+}
 
 /// What a component is handed with the command `kCommandeTexteMessage`.
 struct STRequeteMessage {
@@ -36,7 +52,7 @@ using FournisseurMessages = int64_t (*)(uint64_t commande, void* requete);
 /// What the host decides about messages.
 struct STSourcesMessages {
     RappelMessageHote rappelHote = nullptr;
-    uint32_t langue = kLangueAnglais;
+    uint32_t langue = nLangueDeVersion(kTexteVersionModule);
     const uint32_t* pLangueHote = nullptr;  ///< The host's own word, which then stands for `langue`.
 };
 
@@ -47,6 +63,8 @@ uint32_t nLangueMessages();
 /// `texte` is untouched when none has the message.
 bool bChercheTexteMessage(EMessage id, std::u16string& texte, uint32_t langue = 0,
                           FournisseurMessages fournisseur = nullptr);
+/// Only the module's own block of `langue` (0: the current language).
+bool bChercheTexteDuModule(EMessage id, std::u16string& texte, uint32_t langue = 0);
 /// The same, with its inserts filled.
 bool bFormateMessage(EMessage id, ArgumentsFormat inserts, std::u16string& texte, uint32_t langue = 0,
                      FournisseurMessages fournisseur = nullptr);

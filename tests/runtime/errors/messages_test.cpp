@@ -36,6 +36,19 @@ TEST_F(Messages, FollowTheLanguageOfTheHost) {
     EXPECT_EQ(nNiveauMessage(EMessage{0x0101}), -1);  // the marker
 }
 
+TEST_F(Messages, TheBuildTextNamesTheLanguageUntilTheHostDoes) {
+    const struct {
+        std::string_view version;
+        uint32_t language;
+    } cases[] = {{"VersionVI: 01A270104h", kLangueAnglais},
+                 {"VersionVI: 01C270104h", 4},
+                 {"VersionVI: 01E270104h", kLangueEspagnol},
+                 {"VersionVI: 01F270104h", kLangueFrancais},
+                 {"VersionVI: 01", kLangueFrancais}};
+    for (const auto& c : cases) EXPECT_EQ(nLangueDeVersion(c.version), c.language) << c.version;
+    EXPECT_EQ(nLangueMessages(), kLangueAnglais);
+}
+
 TEST_F(Messages, TheHostThenTheProviderAreAskedFirst) {
     // The host knows the ids below 1000 and the provider those below 2000, each as a text of that length.
     SourcesMessages().rappelHote = [](uint32_t id, char16_t* buffer, int32_t capacity) {
