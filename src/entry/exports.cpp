@@ -2,6 +2,7 @@
 #include "abi/exports.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "entry/descriptor.h"
 #include "entry/proxy.h"
@@ -34,11 +35,17 @@ int64_t nExecute(EMessageExecution message, void* enregistrement) {
     }
 }
 
-/// Copies as much of the message as the buffer holds, with a terminator.
+/// The host's callback writes into the caller's buffer and its answer stands. The module's own text is cut to what
+/// the buffer holds with a terminator.
 int64_t nTexteMessage(STRequeteMessage& requete) {
-    std::u16string texte;
     requete.longueur = 0;
-    if (requete.capacite > 0 && bChercheTexteMessage(EMessage{requete.id}, texte)) {
+    const int32_t capacite = static_cast<int32_t>(std::min<uint32_t>(requete.capacite, INT32_MAX));
+    if (const RappelMessageHote rappel = SourcesMessages().rappelHote; rappel && requete.tampon) {
+        const int32_t longueur = rappel(requete.id, requete.tampon, capacite);
+        if (longueur > 0) return requete.longueur = static_cast<uint32_t>(longueur);
+    }
+    std::u16string texte;
+    if (capacite > 0 && requete.tampon && bChercheTexteDuModule(EMessage{requete.id}, texte)) {
         requete.longueur = static_cast<uint32_t>(texte.copy(requete.tampon, requete.capacite - 1));
         requete.tampon[requete.longueur] = u'\0';
     }

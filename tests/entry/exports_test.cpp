@@ -147,6 +147,21 @@ TEST(Commands, ServeMessages) {
     EXPECT_EQ(command(5, nullptr), 0);
 }
 
+TEST(Commands, HandTheCallersBufferToTheHostAndPassOnItsLength) {
+    const RappelMessageHote callback = [](uint32_t, char16_t* buffer, int32_t capacity) -> int32_t {
+        constexpr std::u16string_view text = u"from the host";
+        text.copy(buffer, static_cast<size_t>(capacity));
+        return static_cast<int32_t>(text.size());
+    };
+    command(2, reinterpret_cast<void*>(callback));
+    const CEnSortie forget([] { command(2, nullptr); });
+    std::u16string buffer(4, u'#');
+    STRequeteMessage request{.id = 1016, .tampon = buffer.data(), .capacite = 4};
+    EXPECT_EQ(command(3, &request), 13);
+    EXPECT_EQ(request.longueur, 13u);
+    EXPECT_EQ(buffer, u"from");
+}
+
 TEST(Exports, AnswerTheirConstants) {
     EXPECT_EQ(entry<ExportCheckVersion>("CheckVersion")(), 27u);
     for (const auto& [number, answer] : {std::pair{4879u, 1}, {5684, 1}, {5864, 1}, {5238, 0}, {1, 0}})
