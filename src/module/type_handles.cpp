@@ -24,9 +24,11 @@ const STTypesEtrangers& TypesEtrangers() {
 }
 
 bool bChercheTypesEtrangers(IServiceTypesVM& types, void* contexte) {
+    // A type that the host lacks stops the search and keeps the handle that an earlier search found.
     const auto bCherche = [&](const ITypeVM*& poignee, const char16_t* descripteur) {
-        poignee = types.vpiChercheType(descripteur, contexte);
-        return poignee != nullptr;
+        const ITypeVM* trouvee = types.vpiChercheType(descripteur, contexte);
+        if (trouvee) poignee = trouvee;
+        return trouvee != nullptr;
     };
     return bCherche(gstTypesEtrangers.geoPosition, kDescripteurGeoPosition) &&
            bCherche(gstTypesEtrangers.cadre, kDescripteurCadre) &&

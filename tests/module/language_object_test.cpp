@@ -86,6 +86,18 @@ TEST_F(LanguageObject, AnArrayChecksItsItemsAndAssignsCopies) {
     EXPECT_FALSE(target->vbImposeType(ovalType, call.frame()));
 }
 
+TEST(ForeignTypes, AreKeptAsFoundUntilTheFirstThatTheHostLacks) {
+    ASSERT_TRUE(bChercheTypesEtrangers(machine().types, nullptr));
+    const STTypesEtrangers found = TypesEtrangers();
+    EXPECT_TRUE(found.geoPosition && found.cadre && found.couleur);
+
+    const auto frame = machine().types.withdraw(kDescripteurCadre);
+    EXPECT_FALSE(bChercheTypesEtrangers(machine().types, nullptr));
+    machine().types.define(kDescripteurCadre, frame);
+    EXPECT_EQ(TypesEtrangers().geoPosition, found.geoPosition);
+    EXPECT_EQ(TypesEtrangers().cadre, found.cadre) << "a missing type keeps the handle found before";
+}
+
 TEST(CallObject, ARequestFailsWhileAnErrorStands) {
     CComposantModule component;
     EXPECT_TRUE(component.vbExecuteRequete({}));
