@@ -35,6 +35,24 @@ TEST(Error, SettingClearsFirstButMayQuoteItself) {
     EXPECT_EQ(error.nGetErreurSysteme(), 0u);
 }
 
+TEST(Error, TheHostChangesItsTextsThroughItsOwnOperations) {
+    CXError error;
+    CChaineW& message = error.Champs().message;
+    EXPECT_TRUE(error.vDupliqueChaine(message, u"abc"));
+    EXPECT_TRUE(error.vAffecteChaine(message, message.c_str())) << "its own block";
+    EXPECT_EQ(message, u"abc");
+    EXPECT_TRUE(error.vConcateneChaine(message, message.c_str()));
+    EXPECT_TRUE(error.vConcateneChaine(message, nullptr));
+    EXPECT_EQ(message, u"abcabc");
+    EXPECT_TRUE(error.vRealloueChaine(message, 2));
+    EXPECT_EQ(message, u"ab");
+    EXPECT_TRUE(error.vRealloueChaine(message, 10));
+    EXPECT_EQ(message, u"ab");
+    EXPECT_GE(message.capacity(), 10u);
+    error.vLibereChaine(message);
+    EXPECT_TRUE(message.empty());
+}
+
 TEST(Error, TheFirstRowOfACodeGivesItsMessageAndLevel) {
     const struct {
         uint32_t code, message, level;
