@@ -46,7 +46,8 @@ TEST_F(Messages, TheBuildTextNamesTheLanguageUntilTheHostDoes) {
                  {"VersionVI: 01F270104h", kLangueFrancais},
                  {"VersionVI: 01", kLangueFrancais}};
     for (const auto& c : cases) EXPECT_EQ(nLangueDeVersion(c.version), c.language) << c.version;
-    EXPECT_EQ(nLangueMessages(), kLangueAnglais);
+    SourcesMessages() = {};
+    EXPECT_EQ(nLangueMessages(), kLangueAnglais) << "before a host has said otherwise";
 }
 
 TEST_F(Messages, TheHostThenTheProviderAreAskedFirst) {
