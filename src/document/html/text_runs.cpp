@@ -19,7 +19,6 @@ constexpr std::string_view kTabulation = "</span><span class=\"xtab\">";
 constexpr double kPixelsParCaractere = 5;
 /// More than the widest page holds.
 constexpr int64_t kRemplissageMax = 512;
-constexpr size_t kImagesDePuceMax = 16;
 
 std::string_view Remplissage(EPointille pointille) {
     switch (pointille) {
@@ -145,8 +144,7 @@ void CEcrivainHTML::EcritLibelleEnAttente() {
     if (!libelle) return;
     INoeudDocument* noeud = libelle->image ? libelle->image->pclGetInterfaceModele() : nullptr;
     if (IObjetDessin* puce = noeud ? noeud->pclEnObjetDessin() : nullptr) {
-        for (size_t n = std::min(libelle->nLongueurImage(), kImagesDePuceMax); n > 0; --n)
-            m_images.EcritImage(m_page, *puce);
+        for (size_t n = libelle->nLongueurImage(); n > 0; --n) m_images.EcritImage(m_page, *puce);
     } else {
         EcritTexte(libelle->texte, *libelle->format->pclGetElement());
     }

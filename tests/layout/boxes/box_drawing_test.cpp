@@ -211,10 +211,6 @@ TEST_F(BoxDrawing, ALabelPutsItsSuffixAfterItsPictures) {
     draw();
     ASSERT_EQ(painter->sequence(), "image image image text");
     EXPECT_NEAR(painter->calls[3].box.x, 7 + 6 * 12.6236, 1e-3);
-
-    auto& many = *body.pclAjouteLibelle();
-    many.CreeBoitePuceImage(bullet, 1'000'000, {}, 12, ESuffixe::Rien, placing({}));
-    EXPECT_NEAR(many.rectangle.largeur, 16 * 2 * 12.6236, 1e-3) << "a level's long text shows its picture 16 times";
 }
 
 /// A painter, its device, that device's collector and its destination in one.

@@ -115,6 +115,14 @@ TEST(Levels, FindTheShapeOfTheirPictureBullet) {
     EXPECT_EQ(bullets.piGetNiveau(1)->piGetPuceImage(), nullptr);
 }
 
+TEST(Labels, ShowTheirPictureOnceACharacterOfTheirTextAndAtMost16Times) {
+    for (const auto& [length, shown] : {std::pair<size_t, size_t>{0, 1}, {3, 3}, {16, 16}, {1'000'000, 16}}) {
+        STEtiquetteListe label;
+        label.texte.assign(length, u'x');
+        EXPECT_EQ(label.nLongueurImage(), shown) << length;
+    }
+}
+
 TEST(Levels, SettersAnswerWhatTheyReplace) {
     const std::string original =
         R"(<w:lvl w:ilvl="0" w:tplc="0409000F"><w:start w:val="3"/><w:numFmt w:val="decimal"/>)"

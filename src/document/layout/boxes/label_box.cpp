@@ -11,9 +11,6 @@ namespace zo {
 
 namespace {
 
-/// A level's text says how many times its picture is shown, and a file may make that text as long as it likes.
-constexpr uint32_t kImagesDePuceMax = 16;
-
 double dHauteurPuce(double taillePoints) {
     constexpr double kMillimetresParPoint = 0.3508, kRetraitMillimetres = 0.8689;
     return std::max(std::trunc((taillePoints * kMillimetresParPoint - kRetraitMillimetres) * 1000), 0.0) *
@@ -50,7 +47,7 @@ void CBoiteLibelleNumerotation::CreeBoitePuceImage(IObjetDessin& puce, uint32_t 
                                                    const FPlaceTexte& placeTexte) {
     m_image = std::make_unique<CBoiteImage>(Ressources(), Attaches());
     m_image->SetDepuisDescription(&puce, CDescriptionImage(puce));
-    m_nImages = std::min(nombre, kImagesDePuceMax);
+    m_nImages = nombre;
     const bool mesuree = puce.nGetLargeur() > 0 && puce.nGetHauteur() > 0;
     const double proportion = mesuree ? double(puce.nGetLargeur()) / puce.nGetHauteur() : 1.0;
     const double hauteur = dHauteurPuce(taillePoints);

@@ -25,8 +25,9 @@ struct STEtiquetteListe {
     int32_t idNumerotation = 0;
     int32_t niveau = 0;
 
-    /// How many characters a picture stands for.
-    size_t nLongueurImage() const { return std::max<size_t>(texte.size(), 1); }
+    /// How many times a picture bullet is shown: once for each character of the level's text, which a file may make
+    /// as long as it likes, and so at most 16 times.
+    size_t nLongueurImage() const { return std::clamp<size_t>(texte.size(), 1, 16); }
     /// How far its alignment moves a label of that width to the left.
     double dRecul(double largeur) const;
 };
