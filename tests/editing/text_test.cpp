@@ -105,6 +105,12 @@ TEST(PlainText, KeepsTabsBreaksAndLinks) {
     EXPECT_EQ(doc.api().sGetTexteBrut(1, 8), u"b\t\r\n\n\r\ncd");
 }
 
+TEST(PlainText, KeepsEmptyParagraphs) {
+    Edited doc("<p>{ab}</p><p/><p/><p>{cd}</p>");
+    EXPECT_EQ(doc.api().sGetTexteBrut(0, kLongueurJusquALaFin), u"ab\r\n\r\n\r\ncd");
+    EXPECT_EQ(doc.api().sGetTexteBrut(2, 2), u"\r\n");
+}
+
 TEST(PlainText, BecomesTheContentOfADocumentWithoutAStep) {
     const Ref<CDocument> document = pclCreeDocumentModele();
     CXError error;
@@ -221,6 +227,18 @@ TEST(Keys, ActOnWhatIsAroundTheCaret) {
         doc.undo();
         EXPECT_EQ(doc.shown(), before);
     }
+}
+
+TEST(Keys, LeaveNoStepWhenNothingIsErased) {
+    Edited doc("<p>{ab}</p>");
+    doc.selection().Place(2);
+    doc.api().EffaceAvant(1);
+    doc.api().EffaceAvant(5);
+    doc.selection().Place(0);
+    doc.api().EffaceArriere(1);
+    EXPECT_EQ(doc.text(), "ab\n");
+    EXPECT_EQ(doc.api().nGetNbAnnulations(), 0u);
+    EXPECT_TRUE(doc.changes().empty());
 }
 
 TEST(Keys, NeverEraseHalfOfASurrogatePair) {

@@ -128,7 +128,8 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
     m_insere = {etendue.debut, etendue.debut};
     if (m_sTexte.empty()) {
         if (etendue.debut == 0) ReinitialiseSiVide(journal);
-        return true;
+        // The story's last mark stays, so a range of nothing else leaves no step to undo.
+        return journal.pclRestauration() != nullptr;
     }
 
     std::optional<CPointInsertion> point =

@@ -113,14 +113,19 @@ void CTexteRiche::InsereParagraphe(uint32_t position) {
 }
 
 CXString CTexteRiche::sGetTexteBrut(uint32_t debut, uint32_t longueur) {
+    if (!m_piHistoire) return {};
     const CVerrouLectureDocument verrou(m_piHistoire);
-    const Ref<CPlageDocument> plage = pclCreePlageDocument(m_piHistoire, debut, longueur);
+    const STEtendue etendue = pclCreePlageDocument(nullptr, debut, longueur)->Etendue();
+    // The marks are walked too, so that an empty paragraph still ends a line; they add no text of their own.
+    const auto segments = RecupereElementsPlage(
+        m_piHistoire->pclGetRacine(), etendue.debut,
+        static_cast<int32_t>(std::min<uint32_t>(etendue.nLongueur(), INT32_MAX)), kPlageSansExtension);
     std::u16string texte;
     const STSegmentTexte* precedent = nullptr;
-    for (const STSegmentTexte& segment : plage->MetAJourSegments()) {
+    for (const STSegmentTexte& segment : segments) {
         if (!bEstDansSonParagraphe(segment)) continue;
         if (precedent && precedent->paragraphe != segment.paragraphe) texte += u"\r\n";
-        AjouteTexteBrut(texte, segment.format, segment.decalage, segment.longueur);
+        if (segment.format.element) AjouteTexteBrut(texte, segment.format, segment.decalage, segment.longueur);
         precedent = &segment;
     }
     return texte;
