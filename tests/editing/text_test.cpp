@@ -174,9 +174,23 @@ TEST(Typing, TakesTheFormatChosenOnTheCaret) {
         doc.api().pclGetFormatCaractere(position, doc.nth<CElementW_t>()).SetGras(true);
     };
     chooseBold(1);
-    expectOneExactStep(*doc, [&] { doc.api().SaisitTexte(u"XY"); });
+    expectOneExactStep(*doc, [&] { doc.type(u"XY"); });
     EXPECT_EQ(doc.nth<CElementW_t>(1).GetTexte(), u"XY");
     for (const size_t run : {0, 1, 2}) EXPECT_EQ(doc.nth<CElementW_t>(run).bGetGras(), run == 1);
+
+    // A letter typed before the format was chosen is a step of its own, which the bold ones do not join.
+    Edited word("<p>{ab}</p>");
+    word.selection().Place(2);
+    word.type(u"c");
+    word.api().pclGetFormatCaractere(3, word.nth<CElementW_t>()).SetGras(true);
+    word.type(u"de");
+    EXPECT_EQ(word.api().nGetNbAnnulations(), 2u);
+    for (int i = 0; i < 2; ++i) word.undo();
+    EXPECT_EQ(word.text(), "ab\n");
+    for (int i = 0; i < 2; ++i) word.redo();
+    EXPECT_EQ(word.nth<CElementW_t>(0).GetTexte(), u"abc");
+    EXPECT_EQ(word.nth<CElementW_t>(1).GetTexte(), u"de");
+    EXPECT_TRUE(word.nth<CElementW_t>(1).bGetGras());
 
     chooseBold(0);
     doc.selection().Place(1);

@@ -4,6 +4,7 @@
 #include "document/editing/cell_position.h"
 #include "document/editing/steps/measure.h"
 #include "document/editing/steps/range_removal.h"
+#include "document/formats/range_formats.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/inline/field.h"
@@ -74,11 +75,13 @@ bool bMemeMot(char16_t avant, char16_t apres) {
 }  // namespace
 
 CCommandeRemplacePlage::CCommandeRemplacePlage(IDocument& histoire, std::u16string_view texte, uint32_t debut,
-                                               int32_t longueur, uint32_t options)
+                                               int32_t longueur, uint32_t options,
+                                               std::optional<CMiseEnFormeCaractere> format)
     : CCommandeEdition(histoire),
       m_sTexte(texte),
       m_etendue(STEtendue::De(debut, longueur)),
-      m_nOptions(options | kPlageChampSansSaFin) {}
+      m_nOptions(options | kPlageChampSansSaFin),
+      m_format(std::move(format)) {}
 
 bool CCommandeRemplacePlage::Applique() {
     if (m_sTexte == kSautDePage && Histoire().bEstEntetePied()) return false;
@@ -88,6 +91,7 @@ bool CCommandeRemplacePlage::Applique() {
     const bool bFait = remplace.bVide() ? bInsere(Point(journal, remplace.debut)) : bRemplace(journal, remplace);
     Garde(journal.pclRestauration());
     if (!bFait) return false;
+    if (m_format && !m_insere.bVide()) Garde(pclAppliqueFormatCaractere(Histoire(), m_insere, *m_format));
 
     if (remplace.bVide()) remplace = {m_insere.debut, m_insere.debut};
     // Joining two paragraphs can take away a label that lay before the range.
@@ -161,7 +165,9 @@ bool CCommandeRemplacePlage::bFusionne(IActionAnnulable& action) {
     const auto bSaisie = [](const CCommandeRemplacePlage& commande) {
         return commande.m_bFusionnable && commande.m_etendue.bVide() && !commande.m_sTexte.empty();
     };
-    if (!suivante || !bSaisie(*this) || !bSaisie(*suivante) || suivante->piGetHistoire() != piGetHistoire())
+    // A text of a format of its own would lose it when this one is redone.
+    if (!suivante || suivante->m_format || !bSaisie(*this) || !bSaisie(*suivante) ||
+        suivante->piGetHistoire() != piGetHistoire())
         return false;
     if (suivante->m_insere.debut != m_insere.fin || !bMemeMot(m_sTexte.back(), suivante->m_sTexte.front()))
         return false;

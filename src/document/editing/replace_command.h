@@ -3,6 +3,7 @@
 
 #include "document/editing/steps/insertion_point.h"
 #include "document/undo/command.h"
+#include "ooxml/wordml/formatting/character_format_value.h"
 
 namespace zo {
 
@@ -10,9 +11,10 @@ namespace zo {
 /// one step of the history, and so are digits.
 class CCommandeRemplacePlage final : public CCommandeEdition {
 public:
-    /// A negative length counts backwards.
+    /// A negative length counts backwards. With a format, what is inserted takes it, and so do the keystrokes that
+    /// this command absorbs: a format chosen on the caret and the word typed after it are one step.
     CCommandeRemplacePlage(IDocument& histoire, std::u16string_view texte, uint32_t debut, int32_t longueur,
-                           uint32_t options);
+                           uint32_t options, std::optional<CMiseEnFormeCaractere> format = std::nullopt);
 
     /// Where the last application put the text.
     STEtendue Insere() const { return m_insere; }
@@ -33,6 +35,7 @@ private:
     std::u16string m_sTexte;
     const STEtendue m_etendue;
     const uint32_t m_nOptions;
+    const std::optional<CMiseEnFormeCaractere> m_format;
     STEtendue m_insere;
     bool m_bFusionnable = true;
 };

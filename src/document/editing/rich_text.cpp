@@ -93,10 +93,8 @@ std::optional<STEtendue> CTexteRiche::Remplace(std::u16string_view texte, uint32
 
 std::optional<STEtendue> CTexteRiche::InsereTexteFormate(std::u16string_view texte, uint32_t position, uint32_t options,
                                                          CMiseEnFormeCaractere format) {
-    const CPorteeGroupe groupe(m_piHistoire);
-    const std::optional<STEtendue> insere = Remplace(texte, position, 0, options);
-    if (insere && !insere->bVide()) bEnregistreAction(pclCreeCommandeAppliqueFormat(*m_piHistoire, *insere, format));
-    return insere;
+    const auto commande = Cree<CCommandeRemplacePlage>(*m_piHistoire, texte, position, 0, options, std::move(format));
+    return bEnregistreAction(commande) ? std::optional(commande->Insere()) : std::nullopt;
 }
 
 Ref<CPlageDocument> CTexteRiche::pclPlage(std::optional<STEtendue> insere, uint32_t position) const {

@@ -44,6 +44,8 @@ Ref<CPlageDocument> CTexteRiche::pclInsereElement(const CContenuDetache& element
     if (!texte) return pclInsereCopie(element.pclCopie(), position, options);
     OublieFormatCaractere();
     const uint32_t debut = nResoutPosition(position);
+    // A step of its own, which neither joins what was typed before nor takes in what is typed after.
+    const CPorteeGroupe groupe(m_piHistoire);
     return pclPlage(InsereTexteFormate(texte->texte, debut, options, texte->format), debut);
 }
 

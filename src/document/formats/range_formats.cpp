@@ -82,9 +82,9 @@ Redacteur RedacteurDe(const CMiseEnFormeCaractere& modele) {
 
 }  // namespace
 
-Ref<IActionAnnulable> pclCreeCommandeAppliqueFormat(IDocument& histoire, STEtendue etendue,
-                                                    const CMiseEnFormeCaractere& format) {
-    return Cree<CCommandeFormatPlage>(histoire, etendue, RedacteurDe(format));
+Ref<IRestauration> pclAppliqueFormatCaractere(IDocument& histoire, STEtendue etendue,
+                                              const CMiseEnFormeCaractere& format) {
+    return pclApplique(histoire, etendue, RedacteurDe(format));
 }
 
 std::optional<ValeurCaractere> CMiseEnFormeDocPlage::vLit(Propriete propriete) const {

@@ -43,8 +43,8 @@ private:
     const Ref<CPlageDocument> m_plage;
 };
 
-/// The command that gives a stretch of text a whole format, as a step of another command or of a group.
-Ref<IActionAnnulable> pclCreeCommandeAppliqueFormat(IDocument& histoire, STEtendue etendue,
-                                                    const CMiseEnFormeCaractere& format);
+/// Gives a stretch of text a whole format, as a step of a command that is being applied. Null when nothing changed.
+Ref<IRestauration> pclAppliqueFormatCaractere(IDocument& histoire, STEtendue etendue,
+                                              const CMiseEnFormeCaractere& format);
 
 }  // namespace zo
