@@ -168,8 +168,12 @@ TEST(Language, IsGivenToExactlyTheRange) {
 TEST(Tables, FillTheWidthAvailable) {
     Edited doc("<p>{ab}</p><sectPr><pgSz w=\"7938\" h=\"9000\"/><pgMar left=\"1134\" right=\"1134\"/></sectPr>");
     const auto tail = doc.range(2, 1);
-    expectOneExactStep(*doc, [&] { doc.api().EnregistreCommandeTableau(1, 2, 3); });
+    expectOneExactStep(*doc, [&] {
+        EXPECT_EQ(doc.api().EnregistreCommandeTableau(1, 2, 3)->Etendue(), (STEtendue{2, 8}));
+    });
     EXPECT_EQ(doc.text(), "a\n\n\n\n\n\n\nb\n");
+    EXPECT_EQ(doc.api().EnregistreCommandeTableau(0, 1, 1)->Etendue(), (STEtendue{0, 1}));
+    doc.undo();
     EXPECT_EQ(tail->nGetDebut(), 9u);
     EXPECT_EQ(doc.nth<CElementW_tbl>().nGetLargeurColonne(1), 50000);
 

@@ -26,7 +26,7 @@ protected:
         doc.redo();
         doc.api().nRemplaceTout(u"customer", u"Zoé");
         doc.api().bAjouteSignet(u"name", *doc.range(5, 3));
-        doc.api().RemplaceTexte(u"fresh", doc.api().EnregistreCommandeTableau(-1, 2, 1)->nGetDebut() + 1, 0, 0);
+        doc.api().RemplaceTexte(u"fresh", doc.api().EnregistreCommandeTableau(-1, 2, 1)->nGetDebut(), 0, 0);
         TexteRicheDe(doc.header()).RemplaceTexte(u"Top", 0, 0, 0);
         CXError error;
         ASSERT_TRUE(doc->bEnregistreFichier(error, sDepuisUTF8(file)));

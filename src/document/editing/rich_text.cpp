@@ -149,10 +149,9 @@ Ref<CPlageDocument> CTexteRiche::EnregistreCommandeTableau(int32_t position, int
     if (!m_piHistoire) return nullptr;
     const CVerrouEcritureDocument verrou(m_piHistoire);
     const uint32_t debut = nResoutPosition(position);
-    const uint32_t nColonnes = std::max(colonnes, 1);
-    const uint32_t nLignes = std::max(lignes, 1);
-    const bool bFait = bEnregistre<CCommandeInsereTableau>(*m_piHistoire, debut, nColonnes, nLignes);
-    return pclCreePlageDocument(m_piHistoire, debut, bFait ? nColonnes * nLignes : 0);
+    const auto commande =
+        Cree<CCommandeInsereTableau>(*m_piHistoire, debut, std::max(colonnes, 1), std::max(lignes, 1));
+    return pclPlage(bEnregistreAction(commande) ? std::optional(commande->Insere()) : std::nullopt, debut);
 }
 
 Ref<IPoigneeObjetFlottant> CTexteRiche::pclGetPoigneeObjet(uint32_t position) {

@@ -54,8 +54,8 @@ public:
     Ref<CPlageDocument> pclInsereBloc(CElementOOXML& source, int32_t position);
     /// The same for a range of any story, whose lock it takes itself.
     Ref<CPlageDocument> pclInsereContenuPlage(const CPlageDocument& source, int32_t position);
-    /// An empty table, of at least one cell, that fills the width available. The range starts at the position, and has
-    /// a character for each cell.
+    /// An empty table, of at least one cell, that fills the width available. The range is that of its cells, which
+    /// start after the position when the paragraph there is split.
     Ref<CPlageDocument> EnregistreCommandeTableau(int32_t position, int32_t colonnes, int32_t lignes);
 
     /// Removes a text, a drawing, a link, a field, a bookmark mark or a table, which covers that span.

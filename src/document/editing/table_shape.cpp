@@ -79,7 +79,8 @@ bool CCommandeInsereTableau::Applique() {
             for (ICelluleDocument* cellule : ligne->Cellules()) FixeLargeurCellule(*cellule, largeur);
         }
     }
-    SignaleTexte(histoire.PositionDe(*tableau).value_or(m_nPosition), 0, mesure.nDelta());
+    m_insere = STEtendue::De(histoire.PositionDe(*tableau).value_or(m_nPosition), mesure.nAjoutes());
+    SignaleTexte(m_insere.debut, 0, mesure.nDelta());
     return true;
 }
 

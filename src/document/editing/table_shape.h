@@ -13,6 +13,9 @@ public:
     CCommandeInsereTableau(IDocument& histoire, uint32_t position, uint32_t colonnes, uint32_t lignes)
         : CCommandeEdition(histoire), m_nPosition(position), m_nColonnes(colonnes), m_nLignes(lignes) {}
 
+    /// The table's characters, after the last application: past the position, when the paragraph there was split.
+    STEtendue Insere() const { return m_insere; }
+
 private:
     bool Applique() override;
     IParagrapheDocument* pclOuvrePlace();
@@ -21,6 +24,7 @@ private:
     const uint32_t m_nPosition;
     const uint32_t m_nColonnes;
     const uint32_t m_nLignes;
+    STEtendue m_insere;
 };
 
 /// One move of a drag, in micrometres.
