@@ -10,7 +10,9 @@ CModificationTexte CModificationTexte::Inverse() const {
 }
 
 STAncrage CModificationTexte::DecalePlage(STAncrage plage) const {
-    return Decale(plage, plage.etendue < 1);
+    // An empty range takes in forwards what is inserted at it, whatever its length: backwards, one character would read
+    // as "to the end", and typing a word key by key would not leave it as typing it at once does.
+    return Decale(plage, plage.etendue < 0);
 }
 
 STAncrage CModificationTexte::DecaleSelection(STAncrage selection) const {

@@ -24,7 +24,7 @@ TEST(Ranges, FollowAnEditAndComeBack) {
         CModificationTexte edit;
         Span before, range, selection;
     } cases[] = {
-        {insertion, {9, 0}, {9, 0}, {9, 0}},       {insertion, {10, 0}, {13, -3}, {13, 0}},
+        {insertion, {9, 0}, {9, 0}, {9, 0}},       {insertion, {10, 0}, {10, 3}, {13, 0}},
         {{10, 0, 1}, {10, 0}, {10, 1}, {11, 0}},   {insertion, {12, 4}, {15, 4}, {15, 4}},
         {insertion, {8, 4}, {8, 7}, {8, 7}},       {insertion, {10, 2}, {10, 5}, {13, 2}},
         {insertion, {12, -4}, {15, -7}, {15, -7}}, {removal, {20, 0}, {15, 0}, {15, 0}},
