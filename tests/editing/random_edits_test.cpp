@@ -134,8 +134,18 @@ TEST_P(RandomEdits, OfEveryKindAreUndoneAndRedoneExactly) {
         CTexteRiche& api = TexteRicheDe(story);
         const uint32_t position = dice.below(textOf(story).size());
         story.pclGetSuiviSelection()->Place(position);
-        switch (dice.below(10)) {
+        switch (dice.below(11)) {
             case 0: return api.SaisitTexte(u"typed");
+            case 9: {
+                // Bold chosen on the caret, then two keys: one step, unless the second goes elsewhere (into a link
+                // that starts there), which this walk cannot follow, so that step is taken back.
+                const uint32_t steps = api.nGetNbAnnulations();
+                api.pclGetFormatCaractere(position, CMiseEnFormeCaractere()).SetGras(true);
+                api.SaisitTexte(u"b");
+                api.SaisitTexte(u"c");
+                if (api.nGetNbAnnulations() > steps + 1) api.Annule();
+                return;
+            }
             case 1: return api.EffaceArriere(1);
             case 2: return api.EffaceAvant(1);
             case 3: return api.Tabulation(1);

@@ -144,6 +144,7 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
 
 bool CCommandeRemplacePlage::bInsere(std::optional<CPointInsertion> point) {
     if (!point) return false;
+    m_bSuitUnTexte = point->bSuitUnTexte();
     const CMesureHistoire mesure(Histoire());
     for (std::u16string_view reste = m_sTexte; !reste.empty();) {
         if (!bInsereMorceau(*point, reste)) return false;
@@ -171,6 +172,7 @@ bool CCommandeRemplacePlage::bFusionne(IActionAnnulable& action) {
         return false;
     if (suivante->m_insere.debut != m_insere.fin || !bMemeMot(m_sTexte.back(), suivante->m_sTexte.front()))
         return false;
+    if (!suivante->m_bSuitUnTexte) return false;
     Absorbe(*suivante);
     m_sTexte += suivante->m_sTexte;
     m_insere.fin = suivante->m_insere.fin;

@@ -37,6 +37,9 @@ private:
     const uint32_t m_nOptions;
     const std::optional<CMiseEnFormeCaractere> m_format;
     STEtendue m_insere;
+    /// The last application typed on in the text before it. A keystroke joins a step only then, or redo would put it
+    /// elsewhere.
+    bool m_bSuitUnTexte = false;
     bool m_bFusionnable = true;
 };
 

@@ -31,6 +31,8 @@ public:
     /// That of the first insertion, which need not be the one that was asked for.
     uint32_t nGetPosition() const { return m_nPosition; }
     IParagrapheDocument& Paragraphe() const { return *m_pParagraphe; }
+    /// Whether a text inserted here goes on from the characters before it, in their own text.
+    bool bSuitUnTexte() const { return m_nDecalage > 0 && pclTexte() && !m_pFormat; }
 
     /// Texts go into the run that the point touches. From now on, they have these properties instead.
     void ImposeFormat(const CElementW_rPr& proprietes) { m_pFormat = &proprietes; }
