@@ -147,6 +147,20 @@ TEST(Typing, MergesWordsAndNumbers) {
     }
 }
 
+TEST(Typing, IsRedoneWhereItWent) {
+    // Before a label the first key goes after it and before the link, and the second into the link: two steps, each
+    // redone as it was.
+    Edited doc(item("{a}") + item(link("{lin}")), withList());
+    doc.selection().Place(3);
+    doc.api().pclGetFormatCaractere(3, CMiseEnFormeCaractere()).SetGras(true);
+    doc.type(u"bc");
+    const std::string typed = doc.shown();
+    const uint32_t steps = doc.api().nGetNbAnnulations();
+    for (uint32_t i = 0; i < steps; ++i) doc.undo();
+    for (uint32_t i = 0; i < steps; ++i) doc.redo();
+    EXPECT_EQ(doc.shown(), typed);
+}
+
 TEST(Typing, StartsAStepElsewhereOrOnceFrozen) {
     Edited doc;
     doc.type(u"a");
