@@ -218,18 +218,11 @@ CXString CDocument::sGetTexteBrut() {
 }
 
 CXString CDocument::sGetTexteBrutPlage(IPlageDocument& plage) {
-    const CVerrouLectureDocument verrou(plage.piGetHistoire());
-    std::u16string texte;
-    const STSegmentTexte* precedent = nullptr;
-    for (const STSegmentTexte& segment : static_cast<CPlageDocument&>(plage).MetAJourSegments()) {
-        if (!segment.format.element) continue;
-        if (precedent && precedent->paragraphe != segment.paragraphe) texte += u"\r\n";
-        precedent = &segment;
-        const INoeudTexte* morceau = segment.format.element->pclEnTexte();
-        const CXString entier = morceau ? morceau->GetTexte() : CXString();
-        if (segment.decalage < entier.size()) texte += entier.Vue().substr(segment.decalage, segment.longueur);
-    }
-    return texte;
+    // The same text as the story's own plain text of those positions, empty paragraphs included.
+    IDocument* histoire = plage.piGetHistoire();
+    if (!histoire) return {};
+    const STEtendue etendue = static_cast<CPlageDocument&>(plage).Etendue();
+    return histoire->piGetTexteRiche()->sGetTexteBrut(etendue.debut, etendue.nLongueur());
 }
 
 std::vector<uint32_t> CDocument::nRecherche(std::u16string_view motif, uint32_t drapeauxMappage, bool bMotsEntiers) {

@@ -94,6 +94,9 @@ TEST(Ranges, ReadTheTextAsItIsNow) {
     EXPECT_EQ(doc->sGetTexteBrutPlage(*all), u"new\r\nonetwo\r\nthree");
     doc.undo();
     EXPECT_EQ(doc->sGetTexteBrutPlage(*all), u"onetwo\r\nthree");
+
+    const Document gap("<p>{ab}</p><p/><p>{cd}</p>");
+    EXPECT_EQ(gap->sGetTexteBrutPlage(*gap.range(0, kLongueurJusquALaFin)), u"ab\r\n\r\ncd") << "an empty paragraph";
 }
 
 TEST(Ranges, ACaretAtTheEndHasTheLastMark) {
