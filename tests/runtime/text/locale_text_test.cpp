@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/text/languages.h"
+
 namespace zo {
 namespace {
 
@@ -63,6 +65,14 @@ TEST(LocaleText, SeparatorsMapToNothing) {
     EXPECT_EQ(sMappeTexte(kMappeSansSeparateurs, u"l'été, 2024 !"), u"lété2024");
     EXPECT_EQ(nMappeCaractereHote(kMappeSansSeparateurs, u'\u00A0'), 0);
     EXPECT_EQ(nMappeCaractereHote(kMappeSansSeparateurs, u'Ж'), u'Ж');
+}
+
+TEST(LocaleText, LanguageNumbersNameLocales) {
+    const std::pair<uint32_t, uint32_t> cases[] = {
+        {1, 1036},  {2, 2057},  {18, 1029}, {19, 1024}, {30, 1024}, {31, 1025}, {32, 1024}, {37, 1050},
+        {42, 6153}, {48, 1050}, {61, 1113}, {62, 1024}, {64, 1024}, {65, 1081}, {66, 1024}, {0, 1024},
+    };
+    for (const auto& [language, locale] : cases) EXPECT_EQ(nLangueVersLCID(language), locale) << language;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <time.h>
+#include <cstring>
 
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/format.h"
@@ -107,6 +108,23 @@ TEST(DateTime, ReadsDigits) {
     for (const char* text : {"12300", "1", "24", "1260", "12:30:45"})
         EXPECT_EQ(STDateHeure().nDepuisTexteHeure(text), 111) << text;
     EXPECT_EQ(at(812, 3, 4, 5, 6, 7, 8).VersTexte(), u"08120304050607008");
+}
+
+TEST(DateTime, ReadsANumberFromPartOfAText) {
+    const struct {
+        const char* text;
+        size_t position, n;
+        bool pad;
+        int32_t value;
+    } cases[] = {
+        {"2024", 0, 4, false, 2024}, {"x12y", 1, 2, false, 12}, {"12", 1, 3, false, 0}, {"12", 1, 3, true, 200},
+        {"5", 0, 3, true, 500},      {"12", 2, 2, true, 0},     {"12", 3, 1, true, 0},  {"1a3", 0, 3, false, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(nSubstringAEnEntier(c.text, c.position, c.n, c.pad), c.value) << c.text << ' ' << c.position;
+        const std::u16string wide(c.text, c.text + std::strlen(c.text));
+        EXPECT_EQ(nSubstringEnEntier(wide, c.position, c.n, c.pad), c.value) << c.text << ' ' << c.position;
+    }
 }
 
 TEST(DateTime, ReadsIso8601AsUtc) {
