@@ -1,6 +1,7 @@
 // Arrays, sorted arrays and the sort.
 #include <gmock/gmock.h>
 
+#include <array>
 #include <random>
 
 #include "runtime/containers/bitset.h"
@@ -26,6 +27,20 @@ TEST(DynamicArray, ReportsItsCapacityBySteps) {
     EXPECT_THAT(byTen, ElementsAre(7, 7, 7));
     byOne.Transfere(byTen);
     EXPECT_EQ(std::tuple(byOne.size(), byTen.size(), byTen.nCapacite()), std::tuple(3u, 0u, 0u));
+}
+
+template <size_t kSize>
+size_t capacityAfter(size_t appends) {
+    CTableauDynamique<std::array<char, kSize>> array(1);
+    for (size_t i = 0; i < appends; ++i) array.Ajoute({});
+    return array.nCapacite();
+}
+
+TEST(DynamicArray, OnlySmallElementsOutgrowAStepOfOne) {
+    EXPECT_EQ(capacityAfter<256>(101), 101u);
+    EXPECT_EQ(capacityAfter<256>(102), 121u);
+    EXPECT_EQ(capacityAfter<257>(102), 102u);
+    EXPECT_EQ(capacityAfter<257>(150), 150u);
 }
 
 TEST(DynamicArray, MovesElementsBothWays) {
