@@ -5,16 +5,15 @@
 
 namespace zo {
 
-CLectureBloc::CLectureBloc(CFluxMemoire& flux, ETailleBloc exigence) : m_flux(flux) {
-    uint32_t taille = 0;
-    const size_t fin = flux.nLitTailleBloc(taille);
-    if (taille == 0 && exigence == ETailleBloc::Facultative) {
+CLectureBloc::CLectureBloc(CFluxMemoire& flux, ETailleBloc exigence) : m_flux(flux), m_nDebut(flux.nPosition()) {
+    const size_t fin = flux.nLitTailleBloc(m_nTaille);
+    if (m_nTaille == 0 && exigence == ETailleBloc::Facultative) {
         m_nFin = flux.nGetTaille();
         return;
     }
-    flux.bExige(taille >= sizeof taille && fin <= flux.nGetTaille());
+    flux.bExige(m_nTaille >= sizeof m_nTaille && fin <= flux.nGetTaille());
     m_nFin = std::min(fin, flux.nGetTaille());
-    m_bFinARejoindre = taille >= sizeof taille;
+    m_bFinARejoindre = m_nTaille >= sizeof m_nTaille;
 }
 
 size_t CLectureBloc::nReste() const {
@@ -27,10 +26,7 @@ std::optional<uint32_t> CLectureBloc::nLitCompte(size_t tailleMin) {
 }
 
 bool CLectureBloc::bTermine() {
-    if (std::exchange(m_bFinARejoindre, false)) {
-        m_flux.bExige(m_flux.nPosition() <= m_nFin);
-        m_flux.bPositionneLecture(m_nFin);
-    }
+    if (std::exchange(m_bFinARejoindre, false)) bTermineBlocFlux(m_flux, m_nDebut, m_nTaille);
     return m_flux.bOk();
 }
 

@@ -49,6 +49,8 @@ public:
 
 private:
     CFluxMemoire& m_flux;
+    size_t m_nDebut;  ///< Where its size field lies.
+    uint32_t m_nTaille = 0;
     size_t m_nFin = 0;
     bool m_bFinARejoindre = false;
 };
