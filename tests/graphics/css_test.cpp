@@ -53,11 +53,25 @@ TEST(Css, Declarations) {
              s.degrade = {EDirectionDegrade::Droite, {}, {{red, {}}, {blue, {100, Pourcent}}}};
          },
          "background-image:linear-gradient(to right , #FF0000 0, #0000FF 100%);"},
+        {[&](Style& s) {
+             s.genreFond = EGenreFondCSS::Degrade;
+             s.degrade = {EDirectionDegrade::SelonAngle, {180.5}, {{red, {}}, {blue, {100, Pourcent}}}};
+         },
+         "background-image:linear-gradient( #FF0000 0, #0000FF 100%);"},
+        {[&](Style& s) {
+             s.genreFond = EGenreFondCSS::Degrade;
+             s.degrade = {EDirectionDegrade::SelonAngle, {90}, {{red, {}}}};
+         },
+         "background-image:linear-gradient(90.00deg , #FF0000 0);"},
         {[](Style& s) { s.opacite = EOpaciteCSS{5}; }, "opacity:0.05;zoom:1;filter:alpha(opacity=5);"},
         {[&](Style& s) {
              s.bordures[Style::Haut] = {black, {1, Pixel}, EStyleTraitCSS::Plein};
          },
          "border-right-width:0;border-bottom-width:0;border-left-width:0;border-top:1px solid #000000;"},
+        {[](Style& s) {
+             s.bordures[Style::Haut] = {{}, {1, Pixel}, EStyleTraitCSS::Plein};
+         },
+         "border-right-width:0;border-bottom-width:0;border-left-width:0;border-top-style:solid;border-top-width:1px;"},
         {[](Style& s) {
              s.contour = {{.largeur = {1.5, Em}, .style = EStyleTraitCSS::Fenetre}, {3}};
          },

@@ -98,8 +98,12 @@ TEST(Path, DrawsOnFromItsCurrentPoint) {
     path.AjouteBezierQuadratique(50, 0, 50, 30);
     EXPECT_TRUE(near(path.Commande(1).Point(1), {40, 0}) && near(path.Commande(1).Point(2), {50, 10}));
 
+    path.DebuteFigure(), path.DebuteFigure(), path.FermeFigure();
+    EXPECT_EQ(path.nGetFiguresOuvertes(), 1);
+
     path.Affecte(CPath());
     EXPECT_TRUE(path.bEstVide());
+    EXPECT_EQ(path.nGetFiguresOuvertes(), 0);
     EXPECT_EQ(path.GetPointCourant(), (CPointF{50, 30}));
 }
 

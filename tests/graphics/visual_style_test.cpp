@@ -1,6 +1,8 @@
 // tests/graphics/visual_style_test.cpp: storing, combining and querying visual styles.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "abi/painting/log_font.h"
 #include "graphics/painting/painter_access.h"
 #include "graphics/styles/blocks.h"
@@ -271,6 +273,41 @@ TEST(VisualStyle, EveryColourTakesTheProvider) {
     for (size_t i = 0; i < colours.size(); ++i) EXPECT_EQ(colours[i]->nGetValeur(), 0xABCDEFu) << i;
     style.vSetFournisseurCouleurs(nullptr);
     EXPECT_EQ(style.couleurTexte.nGetValeur(), 0x112233u);
+}
+
+TEST(StyleParts, ZeroIsZeroInAnySetUnit) {
+    const struct {
+        CLongueurCSS a, b;
+        bool equal;
+    } cases[] = {
+        {{0, Pixel}, {0, Em}, true},
+        {{0.5, Pixel}, {0.5, Em}, false},
+        {{0, Pixel}, {0, Surcharge}, false},
+        {{0, Aucune}, {0, Aucune}, true},
+        {{std::nan(""), Pixel}, {std::nan(""), Pixel}, false},
+    };
+    for (const auto& [a, b, equal] : cases) EXPECT_EQ(a == b, equal) << a.valeur << " " << b.valeur;
+}
+
+TEST(StyleParts, RadiiKeepOnlyWhatDiffersAndIsAWholeSize) {
+    const auto radii = [](CLongueurCSS radius) {
+        CCoinsArrondis corners;
+        corners.rayons.fill(radius);
+        return corners;
+    };
+    const struct {
+        CLongueurCSS own, base, result;
+    } cases[] = {
+        {{5, Pixel}, {5, Pixel}, {}},
+        {{5, Pixel}, {3, Pixel}, {5, Pixel}},
+        {{0.4, Pixel}, {3, Pixel}, {0, Surcharge}},
+        {{}, {3, Pixel}, {0, Surcharge}},
+    };
+    for (const auto& [own, base, result] : cases) {
+        CCoinsArrondis corners = radii(own);
+        corners.RetireEgaux(radii(base));
+        EXPECT_TRUE(corners.rayons[7].bIdentique(result)) << own.valeur << " against " << base.valeur;
+    }
 }
 
 TEST(VisualStyle, AnyBorderWidthOrBorderInTheFreeCssIsABorder) {
