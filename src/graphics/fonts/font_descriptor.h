@@ -39,8 +39,6 @@ struct CDescPolice {
     double angle = 0;  ///< Degrees, anticlockwise.
     double inclinaison = 0;
 
-    void Reinitialise() { *this = {}; }
-    void Copie(const CDescPolice& autre) { *this = autre; }
     bool operator==(const CDescPolice&) const = default;
 
     /// Leaves alone what the record does not describe.
