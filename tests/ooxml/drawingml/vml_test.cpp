@@ -148,6 +148,8 @@ TEST(Vml, IsDrawnAsATurnedRectangle) {
     EXPECT_NEAR(description.stylo.dGetEpaisseur(), 2, 0.01);
     EXPECT_EQ(description.brosse.couleur, kCouleurBlanche);
     EXPECT_FALSE(Shape(R"(<v:shape stroked="f" filled="f"/>)")->piGetFormeDessin());
+    EXPECT_FALSE(Shape(R"(<v:shape fillcolor="silver"><v:textpath string="DRAFT"/></v:shape>)")->piGetFormeDessin())
+        << "a watermark's word is not a box";
 }
 
 TEST(Vml, IsOneElementSeenAsADrawingObjectAndAsATextShape) {

@@ -1,4 +1,6 @@
 // ooxml/drawingml/vml/vml_drawing.cpp: the colours, line and outline of a VML shape.
+#include <algorithm>
+
 #include "ooxml/drawingml/colours/preset_colours.h"
 #include "ooxml/drawingml/fills/shape_description.h"
 #include "ooxml/drawingml/vml/vml_shape.h"
@@ -58,6 +60,12 @@ void CFormeVML::ConstruitDessin(STDescTrait& description, CSizeF taille) const {
     description.stylo.couleur = GetCouleurTrait().Couleur();
     description.stylo.opacite = kOpaque;
     description.stylo.SetEpaisseur(nGetEpaisseurTrait() * kPixelsParMicron);
+}
+
+bool CFormeVML::bSuitCheminTexte() const {
+    return std::ranges::any_of(Enfants(), [](const ElementPossede& enfant) {
+        return enfant->eGetEspaceNoms() == EEspaceNoms::V && enfant->pszGetNom() == "textpath";
+    });
 }
 
 CXString CFormeVML::sGetFormePredefinie() const {

@@ -74,7 +74,7 @@ public:
 
     // IFormeTexte
 
-    IFormeDessin* piGetFormeDessin() override { return bTrace || bRempli ? this : nullptr; }
+    IFormeDessin* piGetFormeDessin() override { return (bTrace || bRempli) && !bSuitCheminTexte() ? this : nullptr; }
     CXRect GetRectangleForme(const CXRect& cadre) const override;
     IContenuZoneTexte* piGetContenuTexte() const override;
     EVisite VisiteContenuTexte(IVisiteurDocument& visiteur) override { return vnVisiteEnfantsModele2(visiteur); }
@@ -98,6 +98,10 @@ protected:
     using CConteneurOOXML::CConteneurOOXML;
 
     /// The children of a shape have no order to keep.
+    /// The letters of a text along a path, such as a watermark's word, take the fill and the line; the path itself is
+    /// not drawn, and neither is the box around it.
+    bool bSuitCheminTexte() const;
+
     template <class T>
     T& AssureEnfantEnFin() {
         T* enfant = pclChercheEnfant<T>();
