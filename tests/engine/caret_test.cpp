@@ -173,6 +173,52 @@ TEST(Caret, GoesDownAColumnOfATable) {
     EXPECT_LE(editor.caret().nGetDebut(), text.rfind("l\n"));
 }
 
+TEST(Caret, PassesOverTheCellsBesideItsOwnAtEveryDepth) {
+    // Cell a holds p, a nested table (n1, n2) and q; its neighbour b holds b1. The columns start at 20 and 116, and
+    // those of the nested table at 20 and 68: at characters 0, 12 and 6 of a line.
+    const auto cell = [](std::string_view text) { return "<tc><p>{" + std::string(text) + "}</p></tc>"; };
+    const auto table = [](int column, std::string_view rows) {
+        const std::string width = "<gridCol w:w='" + std::to_string(column) + "'/>";
+        return "<tbl><tblPr><tblLayout w:type='fixed'/></tblPr><tblGrid>" + width + width + "</tblGrid>" +
+               std::string(rows) + "</tbl>";
+    };
+    const std::string nested = table(720, "<tr>" + cell("n1") + cell("n2") + "</tr>");
+    const Editor editor("<p>{above the table, long}</p>" +
+                        table(1440, "<tr><tc><p>{p}</p>" + nested + "<p>{q}</p></tc>" + cell("b1") + "</tr><tr>" +
+                                        cell("a2") + cell("b2") + "</tr>") +
+                        "<p>{below the table, long}</p>");
+    const std::string text = textOf(editor.document);
+    struct Place {
+        std::string_view text;
+        uint32_t offset = 0;
+        uint32_t position(const std::string& all) const { return static_cast<uint32_t>(all.find(text)) + offset; }
+    };
+    const struct {
+        Place from;
+        host::Key key;
+        Place to;
+    } cases[] = {
+        {{"ong"}, host::Key::Down, {"b1", 2}},     // into the second column, past the whole first
+        {{"b1"}, host::Key::Up, {"ble"}},          // out of the table, past the nested table beside
+        {{"b1"}, host::Key::Down, {"b2"}},         // to the next row, past the nested table beside
+        {{"a2", 1}, host::Key::Up, {"q", 1}},      // from the first column to the last line above
+        {{"n1", 1}, host::Key::Down, {"q", 1}},    // out of a nested table, within its cell
+        {{"n2", 1}, host::Key::Down, {"q", 1}},    // the same from its second column
+        {{"n2", 1}, host::Key::Up, {"p", 1}},      // and out of it upwards
+        {{"p"}, host::Key::Down, {"n1"}},          // into a nested table
+        {{"q"}, host::Key::Up, {"n1"}},            // and from below
+        {{"below"}, host::Key::Up, {"a2"}},        // into the last row from outside
+        {{"below", 12}, host::Key::Up, {"b2"}},    // and to its second column
+        {{"b2"}, host::Key::Down, {"below", 12}},  // and out of it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from.text) + " to " + std::string(c.to.text));
+        editor.document.selection().Place(c.from.position(text));
+        editor.control->press(c.key);
+        EXPECT_EQ(editor.caret().nGetDebut(), c.to.position(text));
+    }
+}
+
 TEST(Caret, ClicksSelectAWordOrAParagraph) {
     const Editor editor("<p>{abc def}</p><p>{" + repeated("word ", 50) + "}</p>");
     for (const double x : {53.0, 61.0, 150.0}) {

@@ -28,10 +28,21 @@ bool bSurLaMemeLigne(const STBoiteLigne& avant, const STBoiteLigne& apres) {
            a.y < b.y + b.hauteur + kTolerance;
 }
 
-/// Whether two lines are in different cells of one row.
+bool bContient(const std::vector<CBoiteConteneur*>& cellules, const CBoiteConteneur* cellule) {
+    return std::ranges::find(cellules, cellule) != cellules.end();
+}
+
+/// Whether a line lies in a cell of the row of `cellule`, other than `cellule`.
+bool bDansUneVoisine(const STLigneAffichee& ligne, const CBoiteConteneur& cellule) {
+    return std::ranges::any_of(ligne.Cellules(), [&](const CBoiteConteneur* autre) {
+        return autre != &cellule && autre->pclGetParent() == cellule.pclGetParent();
+    });
+}
+
+/// Whether two lines are in different cells of one row, at whatever depth of nested tables.
 bool bCoteACote(const STLigneAffichee& a, const STLigneAffichee& b) {
-    const CBoiteConteneur *celluleA = a.pclGetCellule(), *celluleB = b.pclGetCellule();
-    return celluleA && celluleB && celluleA != celluleB && celluleA->pclGetParent() == celluleB->pclGetParent();
+    return std::ranges::any_of(a.Cellules(),
+                               [&](const CBoiteConteneur* cellule) { return bDansUneVoisine(b, *cellule); });
 }
 
 }  // namespace
@@ -57,8 +68,17 @@ std::optional<size_t> PremierePageDe(const CListePages& pages, IDocument& histoi
 }
 
 CBoiteConteneur* STLigneAffichee::pclGetCellule() const {
-    CBoiteConteneur* parent = pclGetBoiteConteneur(boites.front().boite->pclGetParent());
-    return parent && parent->role == ERoleConteneur::Cellule ? parent : nullptr;
+    const std::vector<CBoiteConteneur*> cellules = Cellules();
+    return cellules.empty() ? nullptr : cellules.front();
+}
+
+std::vector<CBoiteConteneur*> STLigneAffichee::Cellules() const {
+    std::vector<CBoiteConteneur*> cellules;
+    // A text box's story ends at its box, whatever table that box stands in.
+    for (CBoiteConteneur* conteneur = pclGetBoiteConteneur(boites.front().boite->pclGetParent());
+         conteneur && !conteneur->bEstObjetDessin(); conteneur = pclGetBoiteConteneur(conteneur->pclGetParent()))
+        if (conteneur->role == ERoleConteneur::Cellule) cellules.push_back(conteneur);
+    return cellules;
 }
 
 double STLigneAffichee::dAbscisseDe(uint32_t position) const {
@@ -127,15 +147,22 @@ std::optional<size_t> CLignesAffichees::Voisine(size_t ligne, bool bDessous, dou
     };
     std::optional<size_t> voisine =
         suivante(ligne, [&](const STLigneAffichee& autre) { return bCoteACote(m_lignes[ligne], autre); });
+    // In the rows that it enters, from the outermost in, the line moves to the cell at `x`.
+    const std::vector<CBoiteConteneur*> quittees = m_lignes[ligne].Cellules();
     while (voisine) {
-        const CBoiteConteneur* cellule = m_lignes[*voisine].pclGetCellule();
-        if (!cellule || cellule == m_lignes[ligne].pclGetCellule()) break;
-        const CRectF cadre = cellule->RectangleExterieur();
-        if (bDessous ? x < cadre.x + cadre.largeur : x >= cadre.x) break;
-        const auto aCote =
-            suivante(*voisine, [&](const STLigneAffichee& autre) { return autre.pclGetCellule() == cellule; });
-        if (!aCote || !bCoteACote(m_lignes[*voisine], m_lignes[*aCote])) break;
-        voisine = aCote;
+        std::vector<CBoiteConteneur*> entrees = m_lignes[*voisine].Cellules();
+        std::erase_if(entrees, [&](const CBoiteConteneur* cellule) { return bContient(quittees, cellule); });
+        const auto aCoteDeX =
+            std::ranges::find_if(entrees.rbegin(), entrees.rend(), [&](const CBoiteConteneur* cellule) {
+                const CRectF cadre = cellule->RectangleExterieur();
+                return bDessous ? x >= cadre.x + cadre.largeur : x < cadre.x;
+            });
+        if (aCoteDeX == entrees.rend()) break;
+        const CBoiteConteneur& cellule = **aCoteDeX;
+        const auto voisineDeX =
+            suivante(*voisine, [&](const STLigneAffichee& autre) { return bContient(autre.Cellules(), &cellule); });
+        if (!voisineDeX || !bDansUneVoisine(m_lignes[*voisineDeX], cellule)) break;
+        voisine = voisineDeX;
     }
     return voisine;
 }

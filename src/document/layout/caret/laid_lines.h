@@ -26,6 +26,8 @@ struct STLigneAffichee {
     STEtendue Etendue() const { return {boites.front().etendue.debut, boites.back().etendue.fin}; }
     /// The innermost cell that it lies in, or null.
     CBoiteConteneur* pclGetCellule() const;
+    /// The cells that it lies in, the innermost first.
+    std::vector<CBoiteConteneur*> Cellules() const;
     double dAbscisseDe(uint32_t position) const;
     /// Never the position at which the next line starts.
     uint32_t nPositionA(double x) const;
