@@ -21,12 +21,19 @@ int64_t nResoutTypes(void* contexte) {
     return pclSession() && pclSession()->bResoutTypesEtrangers(contexte) ? kTrouves : kManquant;
 }
 
+/// The service is borrowed, like every other: the old one is only forgotten. Without a new one, every comparison and
+/// mapping would have nothing to ask, so a null record is refused and the kept service stays.
+bool bChangeLocale(IServiceLocale* locale) {
+    if (locale) ServicesHote().locale = locale;
+    return locale != nullptr;
+}
+
 int64_t nExecute(EMessageExecution message, void* enregistrement) {
     using enum EMessageExecution;
     switch (message) {
         case Attache: return enregistrement && bAttache(*static_cast<const STAttache*>(enregistrement));
         case Detache: zo::Detache(); return 1;
-        case ChangeLocale: ServicesHote().locale = static_cast<IServiceLocale*>(enregistrement); return 1;
+        case ChangeLocale: return bChangeLocale(static_cast<IServiceLocale*>(enregistrement));
         case ResoutTypes: return nResoutTypes(enregistrement);
         case AvantExecution:
         case Suspend:
