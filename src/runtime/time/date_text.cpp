@@ -86,7 +86,12 @@ int64_t nPrendZone(Texte& heure) {
     return sens * (heures * kMsParHeure + minutes * kMsParMinute);
 }
 
+/// At least `largeur` digits, as "%0*d" writes them: a field that a setter refused, such as the year 12345, is written
+/// whole rather than as another date.
 void AjouteChiffres(std::u16string& texte, Texte prefixe, size_t largeur, uint32_t valeur) {
+    size_t chiffres = 1;
+    for (uint32_t reste = valeur / 10; reste != 0; reste /= 10) ++chiffres;
+    largeur = std::max(largeur, chiffres);
     texte.append(prefixe).append(largeur, u'0');
     EcritChiffres(std::span(texte).last(largeur), valeur);
 }

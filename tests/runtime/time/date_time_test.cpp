@@ -158,6 +158,12 @@ TEST(DateTime, WritesIso8601) {
         STDateHeure::nVersISO8601(iso, text);
         EXPECT_EQ(text, expected);
     }
+    // Refused fields are kept, and written back whole rather than as another date.
+    STDateHeureISO refused;
+    STDateHeure::nDepuisISO8601(refused, u"12345-13-40");
+    std::u16string text;
+    STDateHeure::nVersISO8601(refused, text);
+    EXPECT_EQ(text, u"12345-13-40Z");
 }
 
 TEST(DateTime, IsStoredAsTwoWords) {
