@@ -3,6 +3,7 @@
 
 #include <tuple>
 
+#include "platform/last_error.h"
 #include "runtime/time/date_time.h"
 
 namespace zo {
@@ -48,7 +49,10 @@ int32_t nCompareDateTransition(const STHeureSysteme& date, const STTransition& t
 EPeriodeFuseau nPeriodeFuseauHoraire(const STFuseauHoraire& fuseau, TempsFichier temps, EReferenceHeure reference) {
     if (fuseau.versEte.mois == 0) return EPeriodeFuseau::SansHeureEte;
     const auto heure = VersHeureSysteme(temps);
-    if (!heure || !bEstValide(fuseau.versStandard) || !bEstValide(fuseau.versEte)) return EPeriodeFuseau::Invalide;
+    if (!heure || !bEstValide(fuseau.versStandard) || !bEstValide(fuseau.versEte)) {
+        SetDerniereErreur(kErreurParametreInvalide);
+        return EPeriodeFuseau::Invalide;
+    }
 
     // Around the new year a time is taken as it is, lest the bias carry it into the other year.
     const bool bNouvelAn = (heure->mois == 12 && heure->jour == 31) || (heure->mois == 1 && heure->jour == 1);

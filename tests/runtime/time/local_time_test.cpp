@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include "platform/last_error.h"
 #include "runtime/time/date_time.h"
 
 namespace zo {
@@ -62,7 +63,9 @@ TEST(LocalTime, RefusesBadDatesAndBadRules) {
     EXPECT_FALSE(STDateHeure().bVersHeureLocale());
     EXPECT_FALSE(STDateHeure::De(1600, 6, 1).bVersHeureUTC());
     const CFuseauFixe zone({.versEte = {3, 0, 5, 2}});
+    SetDerniereErreur(0);
     EXPECT_FALSE(STDateHeure::De(2024, 6, 1).bVersHeureLocale());
+    EXPECT_EQ(nDerniereErreur(), kErreurParametreInvalide);
 }
 
 TEST(LocalTime, NowFollowsTheClock) {
