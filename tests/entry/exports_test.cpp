@@ -10,6 +10,7 @@
 #include "platform/exports.h"
 #include "runtime/errors/messages.h"
 #include "runtime/scope_exit.h"
+#include "tests/support/forwarding_locale.h"
 
 namespace zo::host {
 namespace {
@@ -131,44 +132,6 @@ TEST_F(Attach, MessagesFollowTheHostsLanguageWordWhenItHasOne) {
     }
 }
 
-/// Gives the stand-in's answers, and counts the questions.
-class CountingLocale final : public IServiceLocale {
-public:
-    const char16_t* pszGetEtiquetteLangue(uint32_t language) const override {
-        return asked(), real().pszGetEtiquetteLangue(language);
-    }
-    uint32_t nGetPageCode() const override { return asked(), real().nGetPageCode(); }
-    uint32_t nGetLocale() const override { return asked(), real().nGetLocale(); }
-    int32_t nCompare(uint32_t flags, const char16_t* a, int32_t lengthA, const char16_t* b,
-                     int32_t lengthB) const override {
-        return asked(), real().nCompare(flags, a, lengthA, b, lengthB);
-    }
-    int32_t nCompareLocale(uint32_t locale, uint32_t flags, const char16_t* a, int32_t lengthA, const char16_t* b,
-                           int32_t lengthB) const override {
-        return asked(), real().nCompareLocale(locale, flags, a, lengthA, b, lengthB);
-    }
-    int32_t nCompareLocaleA(uint32_t locale, uint32_t flags, const char* a, int32_t lengthA, const char* b,
-                            int32_t lengthB) const override {
-        return asked(), real().nCompareLocaleA(locale, flags, a, lengthA, b, lengthB);
-    }
-    char16_t cMajuscule(char16_t c) const override { return asked(), real().cMajuscule(c); }
-    int32_t nMappe(uint32_t locale, uint32_t flags, const char16_t* text, int32_t length, char16_t* out,
-                   int32_t capacity) const override {
-        return asked(), real().nMappe(locale, flags, text, length, out, capacity);
-    }
-    int32_t nMappeA(uint32_t locale, uint32_t flags, const char* text, int32_t length, char* out,
-                    int32_t capacity) const override {
-        return asked(), real().nMappeA(locale, flags, text, length, out, capacity);
-    }
-    const IServiceLocale* piGetCollation() const override { return asked(), this; }
-
-    mutable int questions = 0;
-
-private:
-    void asked() const { ++questions; }
-    static const IServiceLocale& real() { return services().locale; }
-};
-
 TEST(Execution, HandsTheLibraryAnotherLocaleService) {
     const Library library;
     const Value doc = library.create(ETypeModele::Document);
@@ -177,7 +140,7 @@ TEST(Execution, HandsTheLibraryAnotherLocaleService) {
         constexpr int32_t kAnyCase = 4;
         return library.call(ids::function::kFind, {doc, "B", kAnyCase}).size();
     };
-    CountingLocale first, second;
+    test::ForwardingLocale first, second;
     const CEnSortie restore([] { execute(ChangeLocale, &services().locale); });
 
     EXPECT_EQ(execute(ChangeLocale, &first), 1);

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "host/services/services.h"
+#include "runtime/host_services.h"
+#include "runtime/scope_exit.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/decimal.h"
 #include "runtime/values/value_behaviour.h"
+#include "tests/support/forwarding_locale.h"
 
 namespace zo {
 namespace {
@@ -103,6 +106,18 @@ TEST(Value, TextTypesKeepWhatFitsInTheirOwnWidth) {
     EXPECT_EQ(wide.VueTexte(), u"é");
     EXPECT_EQ(narrow.VueTexteA(), "é");
     EXPECT_FALSE(wide.VueTexteA() || narrow.VueTexte() || CValeurVM::Buffer(EnOctets("ab")).VueTexteA());
+}
+
+TEST(Value, OnlyTheStringReadsEightBitTextInTheHostsCodePage) {
+    host::services();
+    test::ForwardingLocale utf8(kPageCodeUTF8);
+    const CValeurTemporaire locale(ServicesHote().locale, &utf8);
+    EXPECT_EQ(CValeurVM::TexteA("\xC3\xA9", Chaine).VueTexte(), u"é");
+    EXPECT_GT(utf8.questions, 0);
+    for (const ETypeVM other : {Chaine148, Texte, Caractere, Date, Heure}) {
+        EXPECT_EQ(CValeurVM::TexteA("\xC3\xA9", other).VueTexte()->front(), u'Ã') << int(other);
+    }
+    EXPECT_EQ(CValeurVM::Texte(u"é", TexteA).VueTexteA(), "\xE9");
 }
 
 TEST(Value, RawBytesMustSuitTheType) {

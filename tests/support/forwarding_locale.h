@@ -1,0 +1,55 @@
+// tests/support/forwarding_locale.h: a locale service that gives the stand-in's answers and counts the questions.
+#pragma once
+
+#include <optional>
+
+#include "abi/host_locale.h"
+#include "host/services/services.h"
+
+namespace zo::test {
+
+/// The code page may be another than the stand-in's.
+class ForwardingLocale final : public IServiceLocale {
+public:
+    ForwardingLocale() = default;
+    explicit ForwardingLocale(uint32_t pageCode) : pageCode_(pageCode) {}
+
+    const char16_t* pszGetEtiquetteLangue(uint32_t language) const override {
+        return asked(), real().pszGetEtiquetteLangue(language);
+    }
+    uint32_t nGetPageCode() const override { return asked(), pageCode_.value_or(real().nGetPageCode()); }
+    uint32_t nGetLocale() const override { return asked(), real().nGetLocale(); }
+    int32_t nCompare(uint32_t flags, const char16_t* a, int32_t lengthA, const char16_t* b,
+                     int32_t lengthB) const override {
+        return asked(), real().nCompare(flags, a, lengthA, b, lengthB);
+    }
+    int32_t nCompareLocale(uint32_t locale, uint32_t flags, const char16_t* a, int32_t lengthA, const char16_t* b,
+                           int32_t lengthB) const override {
+        return asked(), real().nCompareLocale(locale, flags, a, lengthA, b, lengthB);
+    }
+    int32_t nCompareLocaleA(uint32_t locale, uint32_t flags, const char* a, int32_t lengthA, const char* b,
+                            int32_t lengthB) const override {
+        return asked(), real().nCompareLocaleA(locale, flags, a, lengthA, b, lengthB);
+    }
+    char16_t cMajuscule(char16_t c) const override { return asked(), real().cMajuscule(c); }
+    int32_t nMappe(uint32_t locale, uint32_t flags, const char16_t* text, int32_t length, char16_t* out,
+                   int32_t capacity) const override {
+        return asked(), real().nMappe(locale, flags, text, length, out, capacity);
+    }
+    int32_t nMappeA(uint32_t locale, uint32_t flags, const char* text, int32_t length, char* out,
+                    int32_t capacity) const override {
+        return asked(), real().nMappeA(locale, flags, text, length, out, capacity);
+    }
+    const IServiceLocale* piGetCollation() const override { return asked(), this; }
+
+    /// How many operations were called.
+    mutable int questions = 0;
+
+private:
+    void asked() const { ++questions; }
+    static const IServiceLocale& real() { return host::services().locale; }
+
+    std::optional<uint32_t> pageCode_;
+};
+
+}  // namespace zo::test
