@@ -177,6 +177,53 @@ TEST(CharacterFormat, HasNoTargetOnceItsParagraphIsGone) {
     EXPECT_EQ(reloaded->GetValeurPropriete(Taille).dEnReel(), 0);
 }
 
+TEST(CharacterFormat, EveryPropertyOfEveryOwnerIsReadChangedAndUndone) {
+    using Owner = std::function<Ref<CMiseEnFormeDoc>(const Styled&)>;
+    const std::pair<const char*, Owner> owners[] = {
+        {"paragraph mark", [](const Styled& doc) { return Cree<CMiseEnFormeDocFormat>(doc.paragraph()); }},
+        {"style", [](const Styled& doc) { return Cree<CMiseEnFormeDocFormat>(doc.style("Base")); }},
+        {"list level",
+         [](const Styled& doc) {
+             return Cree<CMiseEnFormeDocFormat>(CCibleFormat::Niveau(doc.get(), 1, 1, Cree<CNiveauNumerotation>()));
+         }},
+        {"text",
+         [](const Styled& doc) {
+             return Cree<CMiseEnFormeDocElement>(doc.get(), std::vector<CElementOOXML*>{&doc.nth<CElementW_t>()});
+         }},
+        {"range", [](const Styled& doc) { return Cree<CMiseEnFormeDocPlage>(doc.range(0, 2)); }},
+    };
+    const std::pair<EProprieteCaractere, ValeurCaractere> changes[] = {
+        {Gras, true},
+        {PoliceAscii, CXString(u"Sans")},
+        {Taille, 13.5},
+        {Italique, true},
+        {Couleur, CCouleur{0x123456}},
+        {Soulignement, ESoulignement::Pointille},
+        {CouleurSoulignement, CCouleur{0x654321}},
+        {Surlignage, CCouleur{0x00FFFF}},
+        {PositionVerticale, EPositionVerticale::Exposant},
+        {Barre, true},
+    };
+    static_assert(std::size(changes) == kProprietesMiseEnForme.size());
+    for (const auto& [owner, make] : owners) {
+        for (const auto& [property, value] : changes) {
+            SCOPED_TRACE(testing::Message() << owner << ", property " << static_cast<int>(property));
+            Styled doc("<p>{ab}</p>");
+            const Ref<CMiseEnFormeDoc> format = make(doc);
+            const std::optional<ValeurCaractere> before = format->vLit(property);
+            ASSERT_TRUE(before);
+            ASSERT_NE(*before, value);
+            format->vModifie(property, value);
+            EXPECT_EQ(format->vLit(property), value);
+            EXPECT_EQ(doc.steps(), 1u);
+            doc.undo();
+            EXPECT_EQ(format->vLit(property), before);
+            doc.redo();
+            EXPECT_EQ(format->vLit(property), value);
+        }
+    }
+}
+
 TEST(CharacterFormatObject, NumbersUnderlinesAsTheLanguageDoes) {
     // By stored kind; the long dashes read as dashes, and the waves, none and the free marker 18 as 0.
     constexpr int32_t kRead[] = {1, 2, 3, 4, 5, 6, 7, 8, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0, 0};

@@ -85,6 +85,59 @@ TEST(Lists, AFreeLevelTakesWhatADocumentLevelLacksAsItsDefaults) {
     EXPECT_EQ(table->pclGetNiveau(-1), nullptr);
 }
 
+TEST(Lists, EveryPropertyOfADocumentLevelIsOneStepThatAlsoReachesItsFreeCopy) {
+    using L = INiveauNumerotation;
+    /// Sets a value that the level of the fixture lacks through `bEchange`, and shows the level's as text.
+    using Change = std::pair<std::function<void(const CCibleFormat&)>, std::function<std::string(L&)>>;
+    const auto shown = [](auto value) { return testing::PrintToString(value); };
+    const std::pair<const char*, Change> changes[] = {
+        {"start",
+         {[](const CCibleFormat& l) { bEchange(l, &L::nSetDebut, 4); }, [=](L& l) { return shown(l.nGetDebut()); }}},
+        {"restart",
+         {[](const CCibleFormat& l) { bEchange(l, &L::nSetRedemarrage, 0); },
+          [=](L& l) { return shown(l.nGetRedemarrage()); }}},
+        {"text",
+         {[](const CCibleFormat& l) { bEchange(l, &L::EchangeTexteNiveau, u"%2)"); },
+          [=](L& l) { return sVersUTF8(l.GetTexteNiveau()); }}},
+        {"format",
+         {[](const CCibleFormat& l) { bEchange(l, &L::nSetFormat, EFormatNumero::RomainMinuscule); },
+          [=](L& l) { return shown(static_cast<int>(l.nGetFormat())); }}},
+        {"legal",
+         {[](const CCibleFormat& l) { bEchange(l, &L::bSetLegal, true); }, [=](L& l) { return shown(l.bEstLegal()); }}},
+        {"suffix",
+         {[](const CCibleFormat& l) { bEchange(l, &L::nSetSuffixe, ESuffixe::Espace); },
+          [=](L& l) { return shown(static_cast<int>(l.nGetSuffixe())); }}},
+        {"justification",
+         {[](const CCibleFormat& l) {
+              bEchange(l, &L::nSetAlignementEtiquette, std::optional(EJustification::Droite));
+          },
+          [=](L& l) {
+              const auto justification = l.nGetAlignementEtiquette();
+              return justification ? shown(static_cast<int>(*justification)) : "none";
+          }}},
+        {"template",
+         {[](const CCibleFormat& l) { bEchange(l, &L::EchangeTplc, u"0409000F"); },
+          [=](L& l) { return sVersUTF8(l.GetTplc()); }}},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Styled doc;
+        CElementW_lvl& level = *doc.lists().pclChercheNum(1)->pclGetNiveauNum(1);
+        const auto& [write, read] = change;
+        const std::string before = read(level);
+        const auto copy = Cree<CNiveauNumerotation>();
+        write(CCibleFormat::Niveau(doc.get(), 1, 1, copy));
+        const std::string after = read(level);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(read(*copy), after);
+        ASSERT_EQ(doc.steps(), 1u);
+        doc.undo();
+        EXPECT_EQ(read(level), before);
+        doc.redo();
+        EXPECT_EQ(read(level), after);
+    }
+}
+
 TEST(Lists, StayWhileAStyleOrAFooterUsesThem) {
     Styled doc;
     AjouteNumerotation(doc, Cree<CTableNiveaux>());

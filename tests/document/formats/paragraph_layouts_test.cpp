@@ -193,6 +193,104 @@ TEST(ParagraphLayout, CopyTakesTheValuesInOneStep) {
     EXPECT_EQ(doc.nth<CElementW_p>().piGetBordure(ECoteBordure::Haut)->nGetStyle(), EStyleBordure::Triple);
 }
 
+TEST(ParagraphLayout, EveryPropertyOfEveryOwnerIsReadChangedAndUndone) {
+    // Each owner has a top border, so that it can take a spacing.
+    constexpr std::string_view kBordered = R"(<p><pPr><pBdr><top val="single"/></pBdr></pPr></p>)";
+    using Owner = std::function<Ref<CMiseEnPageDoc>(const Styled&)>;
+    const struct {
+        const char* name;
+        Owner make;
+        bool decorated;  ///< Whether it has borders and a shading of its own.
+    } owners[] = {
+        {"paragraph", [](const Styled& doc) { return Cree<CMiseEnPageDoc>(doc.paragraph()); }, true},
+        {"style", [](const Styled& doc) { return Cree<CMiseEnPageDoc>(doc.style("Title")); }, true},
+        {"list level",
+         [](const Styled& doc) {
+             return Cree<CMiseEnPageDoc>(CCibleFormat::Niveau(doc.get(), 1, 1, Cree<CNiveauNumerotation>()));
+         },
+         false},
+    };
+    using Read = std::function<std::string(const CMiseEnPageDoc&)>;
+    using Write = std::function<void(CMiseEnPageDoc&)>;
+    const auto length = [](EValeurParagraphe code, int32_t value) {
+        return std::pair<Read, Write>{[=](const CMiseEnPageDoc& l) { return std::to_string(l.nGetLongueur(code)); },
+                                      [=](CMiseEnPageDoc& l) { l.SetLongueur(code, value); }};
+    };
+    const struct {
+        const char* name;
+        std::pair<Read, Write> access;
+        bool decoration;
+    } properties[] = {
+        {"left indent", length(RetraitGauche, 7000), false},
+        {"first-line indent", length(RetraitPremiereLigne, -3000), false},
+        {"right indent", length(RetraitDroit, 2000), false},
+        {"space before", length(EspaceAvant, 4000), false},
+        {"space after", length(EspaceApres, 5000), false},
+        {"line spacing", length(Interligne, 30000), false},
+        {"line rule",
+         {[](const CMiseEnPageDoc& l) { return std::to_string(static_cast<int>(l.nGetRegleInterligne())); },
+          [](CMiseEnPageDoc& l) { l.SetRegleInterligne(ERegleInterligne::AuMoins); }},
+         false},
+        {"alignment",
+         {[](const CMiseEnPageDoc& l) { return std::to_string(static_cast<int>(*l.vGetAlignement())); },
+          [](CMiseEnPageDoc& l) { l.vSetAlignement(EAlignementParagraphe::Droite); }},
+         false},
+        {"border spacing",
+         {[](const CMiseEnPageDoc& l) { return std::to_string(l.nGetEspacementBordure(ECoteBordure::Haut)); },
+          [](CMiseEnPageDoc& l) { l.SetEspacementBordure(ECoteBordure::Haut, 3000); }},
+         true},
+        {"borders",
+         {[](const CMiseEnPageDoc& l) {
+              const auto frame = Cree<CCadreVM>(&host::machine());
+              l.vLitBordures(*frame);
+              return std::to_string(frame->vpiGetTrait(ECoteCadre::Gauche)->vnGetStyle());
+          },
+          [](CMiseEnPageDoc& l) {
+              STBordures sides;
+              sides[static_cast<size_t>(ECoteCadre::Gauche)] = STBordureCote{EStyleBordure::Double, 0xFF, 500};
+              l.vSetBordures(sides);
+          }},
+         true},
+        {"shading colour",
+         {[](const CMiseEnPageDoc& l) { return std::to_string(l.GetCouleurOmbrage()); },
+          [](CMiseEnPageDoc& l) { l.SetCouleurOmbrage(0x00FF00); }},
+         true},
+        {"background",
+         {[](const CMiseEnPageDoc& l) {
+              const auto background = piCreeModele<IFondVM>(&host::machine(), kDescripteurFond);
+              l.vLitFond(*background);
+              return std::to_string(static_cast<int>(background->veGetGenre()));
+          },
+          [](CMiseEnPageDoc& l) {
+              l.SetFond(STMotifFond{EMotifTrame::Plein, 0xFF});
+          }},
+         true},
+    };
+    for (const auto& owner : owners) {
+        for (const auto& property : properties) {
+            SCOPED_TRACE(testing::Message() << owner.name << ", " << property.name);
+            Styled doc(kBordered);
+            const std::string levelXml = xmlOf(doc.lists());
+            const Ref<CMiseEnPageDoc> layout = owner.make(doc);
+            const auto& [read, write] = property.access;
+            const std::string before = read(*layout);
+            write(*layout);
+            if (property.decoration && !owner.decorated) {
+                EXPECT_EQ(doc.steps(), 0u);
+                EXPECT_EQ(xmlOf(doc.lists()), levelXml);
+                continue;
+            }
+            const std::string after = read(*layout);
+            EXPECT_NE(after, before);
+            ASSERT_EQ(doc.steps(), 1u);
+            doc.undo();
+            EXPECT_EQ(read(*layout), before);
+            doc.redo();
+            EXPECT_EQ(read(*layout), after);
+        }
+    }
+}
+
 TEST(TabStops, NeverChangeTheStyleThatTheyComeFrom) {
     Styled doc(kTitled);
     const std::string styles = xmlOf(doc.styles());

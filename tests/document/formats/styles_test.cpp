@@ -71,13 +71,15 @@ TEST(StyleProperties, ChangeOnlyWhenTheyDiffer) {
     EXPECT_TRUE(doc.styles().pclChercheStyle("Base"));
 }
 
-TEST(FreeStyle, StartsEmptyAndTakesEverySetterAtOnce) {
+struct StyleCase {
+    EProprieteStyle property;
+    CValeurVM initial, written;
+};
+
+/// Each property of a new free style, and a value that it does not have.
+std::vector<StyleCase> styleCases() {
     using V = CValeurVM;
-    const auto style = Cree<CStyleDoc>();
-    const struct {
-        EProprieteStyle property;
-        V initial, written;
-    } cases[] = {
+    return {
         {EProprieteStyle::Nom, V::Texte(u""), V::Texte(u"Überschrift ½")},
         {EProprieteStyle::Alias, V::Texte(u""), V::Texte(u"Été,夏")},
         {EProprieteStyle::Type, V::Entier(0), V::Entier(2)},
@@ -90,17 +92,44 @@ TEST(FreeStyle, StartsEmptyAndTakesEverySetterAtOnce) {
         {EProprieteStyle::Identifiant, V::Texte(u""), V::Texte(u"Été")},
         {EProprieteStyle::Suivant, V::Texte(u""), V::Texte(u"Suite")},
     };
-    const auto read = [&](EProprieteStyle property) {
-        V value;
-        EXPECT_TRUE(bLitProprieteStyle(property, *style, value));
-        return value;
-    };
-    for (const auto& c : cases) EXPECT_TRUE(read(c.property).bEstEgale(c.initial)) << static_cast<int>(c.property);
+}
+
+CValeurVM readStyle(EProprieteStyle property, const IStyleDocument& style) {
+    CValeurVM value;
+    EXPECT_TRUE(bLitProprieteStyle(property, style, value));
+    return value;
+}
+
+TEST(FreeStyle, StartsEmptyAndTakesEverySetterAtOnce) {
+    const auto style = Cree<CStyleDoc>();
+    const std::vector<StyleCase> cases = styleCases();
+    for (const auto& c : cases)
+        EXPECT_TRUE(readStyle(c.property, *style).bEstEgale(c.initial)) << static_cast<int>(c.property);
     // A free style records no step: it is changed at once.
     for (const auto& c : cases) EXPECT_FALSE(bModifieStyle(CCibleFormat(style), c.property, c.written));
-    for (const auto& c : cases) EXPECT_TRUE(read(c.property).bEstEgale(c.written)) << static_cast<int>(c.property);
-    V none;
+    for (const auto& c : cases)
+        EXPECT_TRUE(readStyle(c.property, *style).bEstEgale(c.written)) << static_cast<int>(c.property);
+    CValeurVM none;
     EXPECT_FALSE(bLitProprieteStyle(EProprieteStyle{11}, *style, none));
+}
+
+TEST(StyleProperties, EachOfADocumentStyleIsOneStepThatUndoRestores) {
+    for (const auto& c : styleCases()) {
+        SCOPED_TRACE(static_cast<int>(c.property));
+        Styled doc;
+        const std::string before = xmlOf(doc.styles());
+        const IStyleDocument& style = *doc.styles().pclChercheStyle("List");
+        const CValeurVM old = readStyle(c.property, style);
+        const CValeurVM& value = old.bEstEgale(c.written) ? c.initial : c.written;
+        ASSERT_TRUE(bModifieStyle(doc.style("List"), c.property, value));
+        EXPECT_EQ(changesOf(doc), "0+-1:0/7");
+        EXPECT_TRUE(readStyle(c.property, style).bEstEgale(value));
+        doc.undo();
+        EXPECT_EQ(xmlOf(doc.styles()), before);
+        EXPECT_TRUE(readStyle(c.property, style).bEstEgale(old));
+        doc.redo();
+        EXPECT_TRUE(readStyle(c.property, style).bEstEgale(value));
+    }
 }
 
 TEST(StyleProperties, ACopyIsOneStepAndKeepsIdentifiersUnique) {
