@@ -72,12 +72,15 @@ TEST_F(DocDrawings, ABackgroundAndALineOutliveTheirTextBoxObject) {
     kept->vSetCouleur(0x123456, 255);
     EXPECT_EQ(document.steps(), 1);
     EXPECT_EQ(background()->vpiGetCouleur()->vnGetCouleur(), 0x123456u);
+    kept->vSetCouleur(0x123456, 128);
+    EXPECT_EQ(background()->vpiGetCouleur()->vnGetOpacite(), 128) << "a translucent fill";
     kept->vEffaceCouleur();
     EXPECT_EQ(background()->vpiGetCouleur()->vnGetOpacite(), 0);
 
-    line()->vSetCouleur(0x654321, 255);
+    line()->vSetCouleur(0x654321, 64);
     line()->vSetEpaisseur(2.54);
     EXPECT_EQ(line()->vpiGetCouleur()->vnGetCouleur(), 0x654321u);
+    EXPECT_EQ(line()->vpiGetCouleur()->vnGetOpacite(), 64);
     EXPECT_EQ(line()->vdGetEpaisseur(), 2.54);
 
     const Value stale = box();

@@ -136,6 +136,8 @@ constexpr uint8_t STCouleurRVBA::*kOctets[] = {&STCouleurRVBA::rouge, &STCouleur
 constexpr EMargeTexte kMarges[] = {EMargeTexte::Droite, EMargeTexte::Gauche, EMargeTexte::Bas, EMargeTexte::Haut};
 
 STCouleurRVBA AvecOctet(STCouleurRVBA couleur, size_t rang, int32_t valeur) {
+    // A shape without a fill or a line reads as transparent; giving it a component makes it visible.
+    if (couleur.alpha == 0 && kOctets[rang] != &STCouleurRVBA::alpha) couleur.alpha = kOpaque;
     couleur.*kOctets[rang] = static_cast<uint8_t>(valeur);
     return couleur;
 }

@@ -50,10 +50,14 @@ struct Drawings {
 
 TEST(DrawingProperties, ReadBackAndAreUndoneExactly) {
     Drawings d(floating());
+    for (const auto& [component, alpha] : {std::pair{FondVert, FondAlpha}, {TraitBleu, TraitAlpha}}) {
+        d.at().SetEntier(component, 9);
+        EXPECT_EQ(d.at().nGetEntier(alpha), 255) << "a colour given to a shape without one is opaque";
+        d.document->Annulation().Annule();
+    }
     for (int32_t id = 1; id < kNbProprietesObjet; ++id) {
         SCOPED_TRACE(id);
         const auto property = static_cast<EProprieteObjet>(id);
-        if (property == FondAlpha || property == TraitAlpha) continue;  // A shape stores no opacity.
         const CValeurVM value = property == Forme ? CValeurVM::Texte(u"ellipse")
                                                   : CValeurVM::Entier(property == Habillage ? 5 : 127 + id % 2 * 127);
         expectOneExactStep(*d.document, [&] { d.at().SetPropriete(property, value); });

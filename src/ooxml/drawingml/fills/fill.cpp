@@ -1,6 +1,7 @@
 // ooxml/drawingml/fills/fill.cpp: the tables of the fills, and what each does to a pen and a brush.
 #include "ooxml/drawingml/fills/fill.h"
 
+#include "ooxml/drawingml/colours/colour_transform.h"
 #include "ooxml/drawingml/fills/shape_description.h"
 #include "ooxml/drawingml/objects/picture_fill.h"
 #include "ooxml/tree/tables.h"
@@ -68,6 +69,14 @@ void CElementA_solidFill::vAppliqueRemplissageAuStylo(STDescTrait& description, 
 void CElementA_solidFill::vSetCouleurRemplissage(STCouleurRVBA nouvelle) {
     if (!couleur) pclPlace(couleur, pclCree<CElementA_srgbClr>());
     couleur->vSetCouleur(nouvelle);
+    // The alpha asked for replaces whatever the transforms made of it.
+    for (const ETypeElement type : {ETypeElement::A_alpha, ETypeElement::A_alphaOff, ETypeElement::A_alphaMod}) {
+        while (couleur->pclRetireEnfantParType(type)) continue;
+    }
+    if (nouvelle.alpha == kOpaque) return;
+    auto alpha = couleur->pclCree<CTransformationCouleur>(ETypeElement::A_alpha);
+    alpha->pourcentage = static_cast<float>(dFractionDepuisOctet(nouvelle.alpha) * 100);
+    couleur->AjouteEnFin(std::move(alpha));
 }
 
 void CElementA_solidFill::vAppliqueRemplissageALaBrosse(STDescTrait& description, const CRectF&,

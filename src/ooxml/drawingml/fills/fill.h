@@ -36,7 +36,8 @@ public:
     CEnfant<CChoixCouleur> couleur;
 
     void vAppliqueRemplissageAuStylo(STDescTrait& description, const CChoixCouleur* substitut) const override;
-    /// Makes an a:srgbClr when it has no colour; then as `CChoixCouleur::vSetCouleur`.
+    /// Makes an a:srgbClr when it has no colour; then as `CChoixCouleur::vSetCouleur`, with the alpha as the colour's
+    /// only alpha transform.
     void vSetCouleurRemplissage(STCouleurRVBA nouvelle) override;
     void vAppliqueRemplissageALaBrosse(STDescTrait& description, const CRectF&,
                                        const CChoixCouleur* substitut) const override;
