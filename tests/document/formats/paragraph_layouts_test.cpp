@@ -194,21 +194,30 @@ TEST(ParagraphLayout, CopyTakesTheValuesInOneStep) {
 }
 
 TEST(ParagraphLayout, EveryPropertyOfEveryOwnerIsReadChangedAndUndone) {
-    // Each owner has a top border, so that it can take a spacing.
-    constexpr std::string_view kBordered = R"(<p><pPr><pBdr><top val="single"/></pBdr></pPr></p>)";
+    // The paragraph and the style have a top border, so that it can take a spacing.
+    const std::string kBordered =
+        R"(<p><pPr><pBdr><top val="single"/></pBdr></pPr></p><tbl><tr><tc><p/></tc></tr></tbl>)";
+    enum Group : unsigned { Paragraph = 1, Spacing = 2, Alignment = 4, Decoration = 8 };
     using Owner = std::function<Ref<CMiseEnPageDoc>(const Styled&)>;
     const struct {
         const char* name;
         Owner make;
-        bool decorated;  ///< Whether it has borders and a shading of its own.
+        unsigned groups;  ///< Those that it can change.
     } owners[] = {
-        {"paragraph", [](const Styled& doc) { return Cree<CMiseEnPageDoc>(doc.paragraph()); }, true},
-        {"style", [](const Styled& doc) { return Cree<CMiseEnPageDoc>(doc.style("Title")); }, true},
+        {"paragraph", [](const Styled& doc) { return Cree<CMiseEnPageDoc>(doc.paragraph()); },
+         Paragraph | Spacing | Alignment | Decoration},
+        {"style", [](const Styled& doc) { return Cree<CMiseEnPageDoc>(doc.style("Title")); },
+         Paragraph | Spacing | Alignment | Decoration},
         {"list level",
          [](const Styled& doc) {
              return Cree<CMiseEnPageDoc>(CCibleFormat::Niveau(doc.get(), 1, 1, Cree<CNiveauNumerotation>()));
          },
-         false},
+         Paragraph | Alignment},
+        {"cell",
+         [](const Styled& doc) {
+             return Cree<CMiseEnPageDocCellule>(CCibleFormat(doc.get(), &doc.nth<CElementW_tc>()));
+         },
+         Alignment | Decoration},
     };
     using Read = std::function<std::string(const CMiseEnPageDoc&)>;
     using Write = std::function<void(CMiseEnPageDoc&)>;
@@ -219,26 +228,26 @@ TEST(ParagraphLayout, EveryPropertyOfEveryOwnerIsReadChangedAndUndone) {
     const struct {
         const char* name;
         std::pair<Read, Write> access;
-        bool decoration;
+        Group group;
     } properties[] = {
-        {"left indent", length(RetraitGauche, 7000), false},
-        {"first-line indent", length(RetraitPremiereLigne, -3000), false},
-        {"right indent", length(RetraitDroit, 2000), false},
-        {"space before", length(EspaceAvant, 4000), false},
-        {"space after", length(EspaceApres, 5000), false},
-        {"line spacing", length(Interligne, 30000), false},
+        {"left indent", length(RetraitGauche, 7000), Paragraph},
+        {"first-line indent", length(RetraitPremiereLigne, -3000), Paragraph},
+        {"right indent", length(RetraitDroit, 2000), Paragraph},
+        {"space before", length(EspaceAvant, 4000), Paragraph},
+        {"space after", length(EspaceApres, 5000), Paragraph},
+        {"line spacing", length(Interligne, 30000), Paragraph},
         {"line rule",
          {[](const CMiseEnPageDoc& l) { return std::to_string(static_cast<int>(l.nGetRegleInterligne())); },
           [](CMiseEnPageDoc& l) { l.SetRegleInterligne(ERegleInterligne::AuMoins); }},
-         false},
+         Paragraph},
         {"alignment",
          {[](const CMiseEnPageDoc& l) { return std::to_string(static_cast<int>(*l.vGetAlignement())); },
           [](CMiseEnPageDoc& l) { l.vSetAlignement(EAlignementParagraphe::Droite); }},
-         false},
+         Alignment},
         {"border spacing",
          {[](const CMiseEnPageDoc& l) { return std::to_string(l.nGetEspacementBordure(ECoteBordure::Haut)); },
           [](CMiseEnPageDoc& l) { l.SetEspacementBordure(ECoteBordure::Haut, 3000); }},
-         true},
+         Spacing},
         {"borders",
          {[](const CMiseEnPageDoc& l) {
               const auto frame = Cree<CCadreVM>(&host::machine());
@@ -250,11 +259,11 @@ TEST(ParagraphLayout, EveryPropertyOfEveryOwnerIsReadChangedAndUndone) {
               sides[static_cast<size_t>(ECoteCadre::Gauche)] = STBordureCote{EStyleBordure::Double, 0xFF, 500};
               l.vSetBordures(sides);
           }},
-         true},
+         Decoration},
         {"shading colour",
          {[](const CMiseEnPageDoc& l) { return std::to_string(l.GetCouleurOmbrage()); },
           [](CMiseEnPageDoc& l) { l.SetCouleurOmbrage(0x00FF00); }},
-         true},
+         Decoration},
         {"background",
          {[](const CMiseEnPageDoc& l) {
               const auto background = piCreeModele<IFondVM>(&host::machine(), kDescripteurFond);
@@ -264,20 +273,20 @@ TEST(ParagraphLayout, EveryPropertyOfEveryOwnerIsReadChangedAndUndone) {
           [](CMiseEnPageDoc& l) {
               l.SetFond(STMotifFond{EMotifTrame::Plein, 0xFF});
           }},
-         true},
+         Decoration},
     };
     for (const auto& owner : owners) {
         for (const auto& property : properties) {
             SCOPED_TRACE(testing::Message() << owner.name << ", " << property.name);
             Styled doc(kBordered);
-            const std::string levelXml = xmlOf(doc.lists());
+            const std::string untouched = xmlOf(doc.lists()) + bodyXml(*doc);
             const Ref<CMiseEnPageDoc> layout = owner.make(doc);
             const auto& [read, write] = property.access;
             const std::string before = read(*layout);
             write(*layout);
-            if (property.decoration && !owner.decorated) {
+            if (!(owner.groups & property.group)) {
                 EXPECT_EQ(doc.steps(), 0u);
-                EXPECT_EQ(xmlOf(doc.lists()), levelXml);
+                EXPECT_EQ(xmlOf(doc.lists()) + bodyXml(*doc), untouched);
                 continue;
             }
             const std::string after = read(*layout);
