@@ -123,19 +123,22 @@ TEST(Sections, ColumnEditsAreUndone) {
 }
 
 TEST(Headers, EachPageShowsItsOwnOrAnEarlierSections) {
-    const std::string earlier = "<w:titlePg/>" + header("default", "D") + header("first", "F");
+    const std::string both = header("default", "D") + header("first", "F");
     const struct {
         std::string own;
         bool evenAndOdd;
         std::string shown;  ///< By kind of page; a dash for none.
+        std::string before = "<w:titlePg/>" + header("default", "D") + header("first", "F");  ///< The earlier section.
     } cases[] = {
         {"<w:titlePg/>", false, "FFDD"},
+        {"<w:titlePg/>", false, "FFDD", both},
+        {"<w:titlePg/>", true, "--E-", header("even", "E")},
         {header("default", "x") + header("default", "d") + header("even", "e") + header("first", "f"), false, "dddd"},
         {header("default", "d") + header("even", "e"), true, "deed"},
         {header("default", "d"), true, "d--d"},
     };
     for (const auto& c : cases) {
-        const auto package = Docx(sectionEnd(earlier) + "<w:p/>" + section(c.own))
+        const auto package = Docx(sectionEnd(c.before) + "<w:p/>" + section(c.own))
                                  .with(ETypeElement::PartieSettings, c.evenAndOdd ? "<w:evenAndOddHeaders/>" : "")
                                  .open();
         const ISectionDocument& second = *Walk(*package->pclGetPartieDocument()).sections.at(1);

@@ -12,8 +12,7 @@ using Pied = CElementW_footerReference;
 
 /// Of two references of one type, the later serves.
 template <class Reference>
-Reference* pclPropre(const CElementW_sectPr& section, EGenrePage page) {
-    const ETypeReference type = eTypeReferencePour(section.nGetGenreEntetePied(page));
+Reference* pclDuType(const CElementW_sectPr& section, ETypeReference type) {
     for (size_t i = section.nGetNombreEnfants(); i-- > 0;) {
         if (auto* reference = section.Enfant(i).pclEn<Reference>(); reference && reference->type == type)
             return reference;
@@ -22,10 +21,17 @@ Reference* pclPropre(const CElementW_sectPr& section, EGenrePage page) {
 }
 
 template <class Reference>
+Reference* pclPropre(const CElementW_sectPr& section, EGenrePage page) {
+    return pclDuType<Reference>(section, eTypeReferencePour(section.nGetGenreEntetePied(page)));
+}
+
+/// The page's own section says which type serves it: a distinct first page takes the first-page header of an earlier
+/// section even where that section had no distinct first page, and none rather than another type.
+template <class Reference>
 Reference* pclEnVigueur(const CElementW_sectPr& depart, EGenrePage page) {
+    const ETypeReference type = eTypeReferencePour(depart.nGetGenreEntetePied(page));
     for (const CElementW_sectPr* section = &depart; section; section = section->pclGetSectionPrecedente()) {
-        if (Reference* reference = pclPropre<Reference>(*section, page)) return reference;
-        if (page == EGenrePage::PremierePaire && !section->bPremierePageDifferente()) page = EGenrePage::Paire;
+        if (Reference* reference = pclDuType<Reference>(*section, type)) return reference;
     }
     return nullptr;
 }
