@@ -1,5 +1,6 @@
 // tests/layout/flow/page_test.cpp: pages, sections, columns, headers and view modes.
 #include "ooxml/values/units.h"
+#include "ooxml/wordml/sections/section_interface.h"
 #include "tests/layout/flow/paged.h"
 
 namespace zo::test {
@@ -99,11 +100,15 @@ TEST(ViewModes, SizedToTheViewIgnoresBreaksAndWrapping) {
 }
 
 TEST(ViewModes, DraftKeepsTheTextHeightAndShortensABrokenPage) {
-    const Paged paged(lines(6) + para(kPageBreak + "{a}") + section(R"(<headerReference type="default" r:id="part"/>)"),
-                      part(ETypeElement::PartieHeader, para("{h}")), {EModeVue::Brouillon});
+    const Paged paged(
+        lines(6) + para(kPageBreak + "{a}") + section(R"(<headerReference type="default" r:id="part"/><titlePg/>)"),
+        part(ETypeElement::PartieHeader, para("{h}")), {EModeVue::Brouillon});
     EXPECT_EQ(paged.words(), "l0/l1/l2/l3/l4|l5|a");
     EXPECT_EQ(rounded(paged.pages[0].boite->rectangle), "0,0 285x109");
     EXPECT_EQ(rounded(paged.pages[1].boite->rectangle), "0,0 285x44");
+    // Without showing them, a page still tells which header and footer its section has for it.
+    EXPECT_EQ(paged.pages[0].boite->infos.numeroDepart, uint32_t(EGenrePage::PremiereImpaire));
+    EXPECT_EQ(paged.pages[1].boite->infos.numeroDepart, uint32_t(EGenrePage::Toutes));
 }
 
 }  // namespace

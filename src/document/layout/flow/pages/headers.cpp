@@ -52,13 +52,13 @@ STReperesPage ReperesDe(const CBoitePage& page, double y) {
             page.numero % 2 == 0};
 }
 
-void EntetesPiedsPage(CContexteFlux& contexte, STPageMiseEnPage& page, const ISectionDocument* section) {
+void EntetesPiedsPage(CContexteFlux& contexte, STPageMiseEnPage& page, const ISectionDocument* section, bool bMontres) {
     CBoitePage& boite = *page.boite;
     boite.infos.bAEntete = boite.infos.bAPied = false;
     if (section) {
         const auto genre = static_cast<EGenrePage>(boite.nGetVariante());
-        page.entete = section->pclGetEntete(genre);
-        page.pied = section->pclGetPiedDePage(genre);
+        page.entete = bMontres ? section->pclGetEntete(genre) : nullptr;
+        page.pied = bMontres ? section->pclGetPiedDePage(genre) : nullptr;
         boite.infos.numeroDepart = static_cast<uint32_t>(section->nGetGenreEntetePied(genre));
         boite.infos.bAEntete = boite.infos.numeroSection > 1 && section->bEnteteHerite(genre);
         boite.infos.bAPied = boite.infos.numeroSection > 1 && section->bPiedDePageHerite(genre);

@@ -7,9 +7,9 @@ namespace zo {
 
 class ISectionDocument;
 
-/// Fills the two parts, widens the page's bands to hold them, and places the body between. Without a section the page
-/// has neither.
-void EntetesPiedsPage(CContexteFlux& contexte, STPageMiseEnPage& page, const ISectionDocument* section);
+/// Fills the two parts, widens the page's bands to hold them, and places the body between. Without a section, or when
+/// they are not shown, the page has neither; it still notes what its section answers for it.
+void EntetesPiedsPage(CContexteFlux& contexte, STPageMiseEnPage& page, const ISectionDocument* section, bool bMontres);
 
 /// The page, for a frame that starts `y` pixels below its top edge.
 STReperesPage ReperesDe(const CBoitePage& page, double y);

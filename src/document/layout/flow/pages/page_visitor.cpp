@@ -115,7 +115,7 @@ bool CVisiteurPage::bAssurePage() {
     CBoitePage& page = *m_page.boite;
     page.couleur = m_contexte.paquet.nGetCouleurFond();
     page.infos.numeroSection = m_nSections;
-    EntetesPiedsPage(m_contexte, m_page, m_section.entetes);
+    EntetesPiedsPage(m_contexte, m_page, m_section.section, m_section.bEntetesPieds);
 
     m_pCorps = &page.corps;
     m_cadre.hauteur = page.corps.rectangle.hauteur;

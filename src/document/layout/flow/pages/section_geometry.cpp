@@ -45,7 +45,7 @@ STDescriptionSection LitSection(const ISectionDocument* section, const STReglage
     description.format.distanceSupplementaire = dEnPixels(lue.nGetDistanceSupplementaire());
     if (reglages.mode == EModeVue::Brouillon) {
         PasseAuBrouillon(description.format);
-        description.entetes = nullptr;
+        description.bEntetesPieds = false;
     }
     return description;
 }

@@ -15,9 +15,12 @@ struct STDescriptionSection {
     STFormatPage format;
     EDebutSection debut = EDebutSection::PageSuivante;
     uint32_t numeroDepart = 0;
-    /// Who is asked for headers, footers and columns; null when there are none.
-    const ISectionDocument* entetes = nullptr;
+    /// What a page notes of its section, and where its header and footer come from; null in a view sized to the
+    /// window, where there are none.
+    const ISectionDocument* section = nullptr;
+    /// Null when there are none.
     const IColonnesSection* colonnes = nullptr;
+    bool bEntetesPieds = true;  ///< A draft shows no header or footer.
 
     /// At least one, across a body of that width.
     std::vector<STColonne> Colonnes(double largeur) const;
