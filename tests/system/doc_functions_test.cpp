@@ -111,6 +111,20 @@ TEST(DocFunctions, InsertADocumentIntoItself) {
     EXPECT_EQ(textOf(doc), "a\r\nba\r\nb");
 }
 
+TEST(DocFunctions, ReplaceAFragmentByWhatOverlapsIt) {
+    const struct {
+        int32_t start, length;
+        const char* text;
+    } contents[] = {{2, 2, "abcd"}, {1, 3, "aabcd"}, {3, 2, "acdd"}};
+    for (const auto& content : contents) {
+        const OpenedDocument doc("<p>{abcd}</p>");
+        const Value replaced = fragmentOf(doc, 2, 2);
+        library().call(kInsert, {replaced, fragmentOf(doc, content.start, content.length)}).check();
+        EXPECT_EQ(textOf(doc), content.text) << content.start;
+        EXPECT_EQ(doc.steps(), 1);
+    }
+}
+
 TEST(DocFunctions, InsertATableOfColumnsThenRows) {
     for (const auto& words : overloadsOf(kInsertTable)) {
         Subject subject;

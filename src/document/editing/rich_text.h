@@ -54,6 +54,9 @@ public:
     Ref<CPlageDocument> pclInsereBloc(CElementOOXML& source, int32_t position);
     /// The same for a range of any story, whose lock it takes itself.
     Ref<CPlageDocument> pclInsereContenuPlage(const CPlageDocument& source, int32_t position);
+    /// What the former inserts, copied at once, so that `pclInsereContenu` can insert it after the range has changed;
+    /// null on failure. It takes the range's lock.
+    static Ref<IPaquetDocx> pclCopiePlage(const CPlageDocument& source);
     /// An empty table, of at least one cell, that fills the width available. The range is that of its cells, which
     /// start after the position when the paragraph there is split.
     Ref<CPlageDocument> EnregistreCommandeTableau(int32_t position, int32_t colonnes, int32_t lignes);

@@ -104,12 +104,15 @@ Ref<CPlageDocument> CTexteRiche::pclInsereBloc(CElementOOXML& source, int32_t po
 }
 
 Ref<CPlageDocument> CTexteRiche::pclInsereContenuPlage(const CPlageDocument& source, int32_t position) {
-    Ref<IPaquetDocx> extrait;
-    if (const Ref<IDocument> origine = source.piGetDocument()) {
-        const CVerrouLectureDocument verrou(*origine);
-        extrait = pclExtrait(origine->pclGetRacine(), source.Etendue());
-    }
-    return extrait ? pclInsereContenu(*extrait->pclGetObjetPaquet(), position) : nullptr;
+    const Ref<IPaquetDocx> copie = pclCopiePlage(source);
+    return copie ? pclInsereContenu(*copie->pclGetObjetPaquet(), position) : nullptr;
+}
+
+Ref<IPaquetDocx> CTexteRiche::pclCopiePlage(const CPlageDocument& source) {
+    const Ref<IDocument> origine = source.piGetDocument();
+    if (!origine) return nullptr;
+    const CVerrouLectureDocument verrou(*origine);
+    return pclExtrait(origine->pclGetRacine(), source.Etendue());
 }
 
 Ref<CPlageDocument> CTexteRiche::pclImporte(const SourceContenu& source, int32_t position, bool bDecaleImage) {

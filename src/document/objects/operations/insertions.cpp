@@ -7,6 +7,7 @@
 #include "document/objects/text/paragraph.h"
 #include "graphics/images/image_holder.h"
 #include "graphics/painting/painter_access.h"
+#include "ooxml/package/package.h"
 #include "runtime/values/value.h"
 
 namespace zo {
@@ -54,7 +55,9 @@ Insertion InsertionDeParagraphe(const CDocParagrapheVM& source) {
 }
 
 Insertion InsertionDePlage(const CPlageDocument& source) {
-    return [&source](CTexteRiche& cible, int32_t position) { return cible.pclInsereContenuPlage(source, position); };
+    return [copie = CTexteRiche::pclCopiePlage(source)](CTexteRiche& cible, int32_t position) {
+        return copie ? cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position) : nullptr;
+    };
 }
 
 Insertion InsertionDeTableau(int32_t colonnes, int32_t lignes) {

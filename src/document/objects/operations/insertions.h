@@ -20,9 +20,9 @@ using Insertion = std::function<Ref<CPlageDocument>(CTexteRiche& cible, int32_t 
 Insertion InsertionDeTexte(std::u16string_view texte);
 Insertion InsertionDeDocument(CDocument& source);
 Insertion InsertionDeParagraphe(const CDocParagrapheVM& source);
-Insertion InsertionDePlage(const CPlageDocument& source);
 Insertion InsertionDeTableau(int32_t colonnes, int32_t lignes);
-// These two take their copy at once, so the source may be what is about to be replaced.
+// These three take their copy at once, so the source may be what is about to be replaced.
+Insertion InsertionDePlage(const CPlageDocument& source);
 Insertion InsertionDElement(const CDocElementVM& source);
 /// The value is an image, its bytes or its name.
 Insertion InsertionDImage(const CValeurVM& source, IChargeurImage* chargeur);
