@@ -1,4 +1,5 @@
 // Paragraphs, fragments, elements and bookmarks, through the library's records.
+#include "host/vm/call.h"
 #include "tests/system/opened_document.h"
 
 namespace zo::host {
@@ -43,6 +44,14 @@ TEST(DocParagraph, IsListedWithTheTablesAndFollowsEveryEdit) {
     EXPECT_EQ(last.get(paragraph::kStart).integer(), 1);
     doc.undo();
     EXPECT_EQ(inCell.get(paragraph::kStart).integer(), 3);
+
+    const OpenedDocument joined("<p>{a}</p><p>{b}</p>");
+    const Value before = joined.get(document::kParagraphs);
+    ASSERT_EQ(before.size(), 2u);
+    fragmentOf(joined, 1, 2).set(fragment::kText, "").check();
+    EXPECT_EQ(before.remove(1).errorCode(), static_cast<uint32_t>(Fault::NoSuchItem)) << "the second is gone";
+    EXPECT_EQ(joined.steps(), 1);
+    EXPECT_EQ(textOf(joined), "b");
 }
 
 TEST(DocParagraph, ReadsAndMakesTheSectionBreaksBesideIt) {

@@ -27,9 +27,11 @@ EStatutVM CTableauVMDocument::veSupprime(uint32_t position, const STAppel&) {
     if (position >= vnGetNombre()) return EStatutVM::Introuvable;
     IDocument& histoire = *m_liaison.piGetHistoire();
     const CVerrouEcritureDocument verrou(histoire);
-    if (CElementOOXML* bloc = (**m_liaison)[position].get()) bEnregistre<CCommandeSupprimeElement>(histoire, *bloc);
+    // Another edit may have taken the paragraph out since the list was made.
+    CElementOOXML* bloc = (**m_liaison)[position].get();
+    const bool bSupprime = bloc && bEnregistre<CCommandeSupprimeElement>(histoire, *bloc);
     *m_liaison = nullptr;
-    return EStatutVM::Succes;
+    return bSupprime ? EStatutVM::Succes : EStatutVM::Introuvable;
 }
 
 }  // namespace zo
