@@ -9,13 +9,14 @@ namespace {
 class PageList : public testing::Test {
 protected:
     /// Appends the page of the characters from `debut` to `fin`; the last one of the document has no next state.
-    void add(uint32_t debut, uint32_t fin, bool last = false, uint32_t restart = 0) {
-        const size_t number = restart != 0 ? restart : pages.empty() ? 1 : pages[pages.size() - 1].boite->numero + 1;
+    void add(uint32_t debut, uint32_t fin, bool last = false, std::optional<uint32_t> restart = std::nullopt) {
+        const size_t number = restart ? *restart : pages.empty() ? 1 : pages[pages.size() - 1].boite->numero + 1;
         pages.ValidePage(pages.size(), entry(debut, fin, number, last, restart));
     }
 
     /// A section that starts its count again from `restart` keeps that number.
-    CEntreePage entry(uint32_t debut, uint32_t fin, size_t number, bool last = false, uint32_t restart = 0) {
+    CEntreePage entry(uint32_t debut, uint32_t fin, size_t number, bool last = false,
+                      std::optional<uint32_t> restart = std::nullopt) {
         const STFormatPage format{.taille = {600, 800}, .numeroRedemarrage = restart};
         auto page = std::make_unique<CBoitePage>(*resources, format, 0, static_cast<uint32_t>(number), debut);
         page->SetFinPlage(fin);
@@ -92,21 +93,21 @@ TEST_F(PageList, AnEditMakesThePagesThatItTouchesStaleAndShiftsTheLaterOnes) {
 TEST_F(PageList, APageThatSwallowsTheNextRemovesItAndRenumbersTheRest) {
     add(0, 10);
     add(10, 20);
-    add(20, 30, false, 7);  // A section that starts again from 7.
+    add(20, 30, false, 0);  // A section that starts again from 0, as a cover page's does.
     add(30, 40, true);
-    ASSERT_EQ(shown(), "0:1[0,10) 1:2[10,20) 2:7[20,30) 3:8[30,40) ");
+    ASSERT_EQ(shown(), "0:1[0,10) 1:2[10,20) 2:0[20,30) 3:1[30,40) ");
 
     // The same page again leaves the others as they are.
     EXPECT_FALSE(pages.ValidePage(0, entry(0, 10, 1)).bChangee);
-    EXPECT_EQ(shown(), "0:1[0,10) 1:2[10,20) 2:7[20,30) 3:8[30,40) ");
+    EXPECT_EQ(shown(), "0:1[0,10) 1:2[10,20) 2:0[20,30) 3:1[30,40) ");
 
     const STEffetValidation effect = pages.ValidePage(0, entry(0, 20, 1));
     EXPECT_TRUE(effect.bChangee);
-    EXPECT_EQ(shown(), "0:1[0,20) 1:7[20,30)* 2:8[30,40)* ");
+    EXPECT_EQ(shown(), "0:1[0,20) 1:0[20,30)* 2:1[30,40)* ");
 
     // Once the last page ends the document, nothing follows it.
-    pages.ValidePage(1, entry(20, 40, 7, true, 7));
-    EXPECT_EQ(shown(), "0:1[0,20) 1:7[20,40) ");
+    pages.ValidePage(1, entry(20, 40, 0, true, 0));
+    EXPECT_EQ(shown(), "0:1[0,20) 1:0[20,40) ");
     EXPECT_FALSE(pages.bEstAFaire(2));
 }
 

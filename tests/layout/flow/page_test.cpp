@@ -80,6 +80,12 @@ TEST(Footers, ShowEachPagesNumberAndKeepTheirStoredText) {
     EXPECT_EQ(paged.pages[0].champs.nombrePagesMontre, 3u);
     EXPECT_FALSE(paged.pages[0].champs.bNumeroPage);
     EXPECT_TRUE(Paged(para(field("PAGE", "{7}"))).pages[0].champs.bNumeroPage);
+
+    // A cover page counts as page 0, and the next section goes on from there.
+    const Paged cover(para("{a}" + kPageBreak + "{b}", section(reference + R"(<pgNumType start="0"/>)")) + para("{c}") +
+                          section(reference),
+                      part(ETypeElement::PartieFooter, footer), {.nombrePages = 3});
+    EXPECT_EQ(cover.words(), "0 3 d/a|1 3 d/b|2 3 d/c");
 }
 
 TEST(Footers, PlaceTheirObjectsAgainstThePage) {

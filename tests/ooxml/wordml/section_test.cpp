@@ -36,7 +36,8 @@ struct Walk final : IVisiteurDocument {
     }
     EVisite nSection(ISectionDocument& met) override {
         sections.push_back(&met);
-        return note(std::to_string(met.nGetDebutNumerotation()));
+        const std::optional<int32_t> start = met.nGetDebutNumerotation();
+        return note(start ? std::to_string(*start) : "-");
     }
     std::vector<CElementW_p*> paragraphs;
     EVisite nDebutParagraphe(IParagrapheDocument& met) override {
@@ -50,14 +51,14 @@ struct Walk final : IVisiteurDocument {
 TEST(Sections, AreAnnouncedBeforeTheirContentInABodyAndInItsCopy) {
     const std::string control = "<w:sdt><w:sdtContent><w:p/>" + sectionEnd(numbered(2)) + "</w:sdtContent></w:sdt>";
     const std::string xml =
-        "<w:body><w:p/>" + sectionEnd(numbered(1)) + control + "<w:p/>" + section(numbered(3)) + "</w:body>";
+        "<w:body><w:p/>" + sectionEnd(numbered(0)) + control + "<w:p/>" + section(numbered(3)) + "</w:body>";
     const Parsed<CElementW_body> body(xml);
     EXPECT_EQ(body.xml(), xml);
 
     const auto copy = Transtype<CElementW_body>(body->pclClone(nullptr));
     for (CElementW_body* each : {&*body, copy.get()}) {
         const Walk walk(*each);
-        ASSERT_EQ(walk.events, "1pp2pp3p");
+        ASSERT_EQ(walk.events, "0pp2pp3p") << "a start of 0 is one";
         CElementW_sectPr& last = *each->Enfants().back()->pclEn<CElementW_sectPr>();
         EXPECT_EQ(walk.sections[2], &last);
         EXPECT_EQ(walk.sections[1], last.pclGetSectionPrecedente());
@@ -69,7 +70,7 @@ TEST(Sections, AreAnnouncedBeforeTheirContentInABodyAndInItsCopy) {
 
 TEST(Sections, ABodyAlwaysEndsWithOne) {
     const Parsed<CElementW_body> bare("<w:body><w:p/></w:body>");
-    EXPECT_EQ(Walk(*bare).events, "0p");
+    EXPECT_EQ(Walk(*bare).events, "-p");
     EXPECT_THAT(
         bare.xml(),
         HasSubstr(section(
@@ -161,7 +162,7 @@ TEST(Headers, OnlyAReferenceToAPartOfItsKindIsWalked) {
             .with(ETypeElement::PartieFooter, "<w:p/>", "f")
             .open();
     const Walk walk(*package->pclGetPartieDocument());
-    EXPECT_EQ(walk.events, "0p");
+    EXPECT_EQ(walk.events, "-p");
     std::vector<std::string> events;
     for (const ElementPossede& reference : walk.sections[0]->pclGetElement()->Enfants()) {
         events.push_back(Walk(*reference).events);

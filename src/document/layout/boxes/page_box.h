@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "document/layout/boxes/container_box.h"
 #include "document/layout/boxes/overlay_item.h"
@@ -17,8 +18,8 @@ struct STFormatPage {
     STMargesBoitePage marges;
     double distanceSupplementaire = 0;
     bool bPremiereDeSection = false;
-    /// The number that the section starts again from on this page; 0 when the count goes on.
-    uint32_t numeroRedemarrage = 0;
+    /// The number that the section starts again from on this page, 0 included; none when the count goes on.
+    std::optional<uint32_t> numeroRedemarrage;
 
     bool operator==(const STFormatPage&) const = default;
 };

@@ -165,7 +165,7 @@ void CListePages::Renumerote(size_t premiere) {
     for (size_t i = premiere; i < size(); ++i) {
         CBoitePage& boite = *m_pages[i].boite;
         boite.SetIndice(static_cast<uint32_t>(i));
-        if (boite.format.numeroRedemarrage == 0) boite.numero = m_pages[i - 1].boite->numero + 1;
+        if (!boite.format.numeroRedemarrage) boite.numero = m_pages[i - 1].boite->numero + 1;
         m_pages[i].bPerimee = true;
     }
 }

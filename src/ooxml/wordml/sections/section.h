@@ -50,7 +50,9 @@ public:
     IColonnesSection* pclGetColonnes() const override { return colonnes.get(); }
     Ref<IRestauration> pclCreeColonnes() override;
     Ref<IRestauration> pclSupprimeColonnes() override;
-    int32_t nGetDebutNumerotation() const override { return numerotation ? numerotation->debut.value_or(0) : 0; }
+    std::optional<int32_t> nGetDebutNumerotation() const override {
+        return numerotation ? numerotation->debut : std::nullopt;
+    }
 
     void vCreeContenuParDefaut() override;
     /// The section's event comes from its marker.

@@ -1,6 +1,8 @@
 // ooxml/wordml/sections/section_interface.h: a section as the model and the layout see it, in micrometres.
 #pragma once
 
+#include <optional>
+
 #include "ooxml/wordml/sections/columns.h"
 #include "ooxml/wordml/sections/header_footer.h"
 #include "ooxml/wordml/sections/page_setup.h"
@@ -83,8 +85,8 @@ public:
     virtual IColonnesSection* pclGetColonnes() const = 0;
     virtual Ref<IRestauration> pclCreeColonnes() = 0;
     virtual Ref<IRestauration> pclSupprimeColonnes() = 0;
-    /// 0 when the numbers go on from the previous section.
-    virtual int32_t nGetDebutNumerotation() const = 0;
+    /// The number that the section's first page takes; none when the numbers go on from the previous section.
+    virtual std::optional<int32_t> nGetDebutNumerotation() const = 0;
 
 protected:
     ~ISectionDocument() = default;

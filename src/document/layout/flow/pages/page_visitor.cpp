@@ -108,8 +108,8 @@ bool CVisiteurPage::bAssurePage() {
     STFormatPage format = m_section.format;
     format.bPremiereDeSection =
         m_debut.raison == ERaisonPage::Section || m_debut.raison == ERaisonPage::ApresPageBlanche;
-    format.numeroRedemarrage = format.bPremiereDeSection ? m_section.numeroDepart : 0;
-    m_contexte.numeroPage = format.numeroRedemarrage > 0 ? format.numeroRedemarrage : m_debut.numero;
+    format.numeroRedemarrage = format.bPremiereDeSection ? m_section.numeroDepart : std::nullopt;
+    m_contexte.numeroPage = format.numeroRedemarrage.value_or(m_debut.numero);
     m_page.boite = std::make_unique<CBoitePage>(*m_contexte.ressources, format, m_debut.indice, m_contexte.numeroPage,
                                                 m_debut.position);
     CBoitePage& page = *m_page.boite;

@@ -38,9 +38,10 @@ STDescriptionSection LitSection(const ISectionDocument* section, const STReglage
                 EDebutSection::Continu};
     }
 
+    const std::optional<int32_t> debut = lue.nGetDebutNumerotation();
     STDescriptionSection description{FormatDe(taille, lue.GetMarges()), lue.nGetTypeDebut(),
-                                     static_cast<uint32_t>(std::max(lue.nGetDebutNumerotation(), 0)), section,
-                                     lue.bMultiColonne() ? lue.pclGetColonnes() : nullptr};
+                                     debut ? std::optional(static_cast<uint32_t>(std::max(*debut, 0))) : std::nullopt,
+                                     section, lue.bMultiColonne() ? lue.pclGetColonnes() : nullptr};
     description.format.orientation = static_cast<uint32_t>(lue.nGetOrientation());
     description.format.distanceSupplementaire = dEnPixels(lue.nGetDistanceSupplementaire());
     if (reglages.mode == EModeVue::Brouillon) {

@@ -14,7 +14,8 @@ struct STColonne {
 struct STDescriptionSection {
     STFormatPage format;
     EDebutSection debut = EDebutSection::PageSuivante;
-    uint32_t numeroDepart = 0;
+    /// None when the count goes on; 0 is a number like any other.
+    std::optional<uint32_t> numeroDepart;
     /// What a page notes of its section, and where its header and footer come from; null in a view sized to the
     /// window, where there are none.
     const ISectionDocument* section = nullptr;
