@@ -59,9 +59,11 @@ private:
     bool bLitEntree(CPartieOOXML& partie, std::u16string_view chemin) {
         if (!m_archive.bEntreeExiste(chemin)) return bSignaleAbsence(chemin);
         CXBuffer octets;
-        if (m_archive.bLitEntree(m_erreur, chemin, octets) && partie.bAnalysePartie(octets, m_erreur)) {
+        if (m_archive.bLitEntree(m_erreur, chemin, octets) && partie.bAnalysePartie(octets, m_erreur, m_sNomFichier)) {
             return !m_erreur.bEnErreur();
         }
+        // The parser has said so already, with the file's name and the part's path.
+        if (m_erreur.eGetCode() == EErreur::DocumentInvalide) return false;
         m_erreur.AjouteTexteDebug(chemin);
         return bRefuse();
     }
@@ -177,17 +179,16 @@ private:
 
 }  // namespace
 
-bool bChargeParties(CPartieDocx_ContentTypes& racine, IXStream& zip, CXError& erreur) {
+bool bChargeParties(CPartieDocx_ContentTypes& racine, IXStream& zip, std::u16string_view nomFichier, CXError& erreur) {
     const Ref<IArchiveZip> archive = piNouvelleArchive(erreur);
     if (!archive) return false;
     try {
-        if (archive->bOuvreEnLecture(erreur, zip)) {
-            return CChargeurParties(racine, *archive, zip.sGetNomAffiche(), erreur).bCharge();
-        }
+        if (archive->bOuvreEnLecture(erreur, zip))
+            return CChargeurParties(racine, *archive, nomFichier, erreur).bCharge();
     } catch (const std::bad_alloc&) {
         erreur.AjouteTexteDebug(kTraceMemoire);
     }
-    erreur.AjouteErreur(EErreur::DocumentInvalide, zip.sGetNomAffiche());
+    erreur.AjouteErreur(EErreur::DocumentInvalide, nomFichier);
     return false;
 }
 

@@ -11,7 +11,7 @@ public:
     CXBuffer GetContenuBrut() const override { return m_octets; }
     void SetContenuBrut(CXBuffer octets) { m_octets = std::move(octets); }
 
-    bool bAnalysePartie(const CXBuffer& octets, CXError&) override {
+    bool bAnalysePartie(const CXBuffer& octets, CXError&, std::u16string_view) override {
         m_octets = octets;
         return true;
     }

@@ -101,7 +101,7 @@ bool CPaquetDocx::bOuvreFlux(IXStream& flux, std::u16string_view motDePasse, boo
     flux.bPositionne(0);
 
     CreeTypesContenu();
-    if (!bChargeParties(*m_typesContenu, bProtege ? dechiffre : flux, erreur)) {
+    if (!bChargeParties(*m_typesContenu, bProtege ? dechiffre : flux, flux.sGetNomAffiche(), erreur)) {
         Reinitialise();
         return bEchoue(erreur);
     }

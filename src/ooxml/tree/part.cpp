@@ -42,13 +42,13 @@ CPartieOOXML::~CPartieOOXML() {
     if (m_pPaquet) m_pPaquet->Parties().Oublie(*this);
 }
 
-bool CPartieOOXML::bAnalysePartie(const CXBuffer& octets, CXError& erreur) {
-    return bAnalyseTexte(EnTexte(octets.Vue()), erreur);
+bool CPartieOOXML::bAnalysePartie(const CXBuffer& octets, CXError& erreur, std::u16string_view nomFichier) {
+    return bAnalyseTexte(EnTexte(octets.Vue()), erreur, nomFichier);
 }
 
-bool CPartieOOXML::bAnalyseTexte(std::string_view xml, CXError& erreur) {
+bool CPartieOOXML::bAnalyseTexte(std::string_view xml, CXError& erreur, std::u16string_view nomFichier) {
     const auto gestionnaire = piComposant<IGestionnaireXML>(&erreur);
-    CGestionnaireLectureDOM lecteur(*this, erreur);
+    CGestionnaireLectureDOM lecteur(*this, erreur, nomFichier);
     return gestionnaire && gestionnaire->bAnalyse(xml, lecteur);
 }
 

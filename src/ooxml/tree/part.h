@@ -37,9 +37,9 @@ public:
     void SetTypeContenu(std::string_view type) { m_sTypeContenu = type; }
 
     /// Reads an XML text into the part, after the children that it already has. A root of another name is reported,
-    /// and read all the same.
-    virtual bool bAnalysePartie(const CXBuffer& octets, CXError& erreur);
-    bool bAnalyseTexte(std::string_view xml, CXError& erreur);
+    /// and read all the same. Ill-formed XML is reported against `nomFichier`, the package's file.
+    virtual bool bAnalysePartie(const CXBuffer& octets, CXError& erreur, std::u16string_view nomFichier);
+    bool bAnalyseTexte(std::string_view xml, CXError& erreur, std::u16string_view nomFichier = {});
     virtual bool bSerialisePartie(CXBuffer& octets, CXError& erreur) const;
     /// The bytes of a part that is not held as a tree; empty for any other.
     virtual CXBuffer GetContenuBrut() const { return {}; }

@@ -51,7 +51,7 @@ void CGestionnaireLectureDOM::Attribut(const STNomXML& nom, std::string_view val
 }
 
 void CGestionnaireLectureDOM::Erreur(std::string_view message) {
-    m_erreur.SetErreur(EErreur::DocumentInvalide, m_partie.sGetChemin());
+    m_erreur.SetErreur(EErreur::DocumentInvalide, m_sNomFichier);
     m_erreur.AjouteTexteDebug(sDepuisUTF8(message));
     m_erreur.AjouteTexteDebug(m_partie.sGetChemin());
 }

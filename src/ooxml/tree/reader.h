@@ -12,7 +12,9 @@ namespace zo {
 
 class CGestionnaireLectureDOM final : public IRappelsXML {
 public:
-    CGestionnaireLectureDOM(CPartieOOXML& partie, CXError& erreur) : m_partie(partie), m_erreur(erreur) {}
+    /// `nomFichier` is the package's file, which an error names to the user.
+    CGestionnaireLectureDOM(CPartieOOXML& partie, CXError& erreur, std::u16string_view nomFichier)
+        : m_partie(partie), m_erreur(erreur), m_sNomFichier(nomFichier) {}
 
     void DebutElement(const STNomXML& nom) override;
     void FinElement() override;
@@ -28,6 +30,7 @@ private:
 
     CPartieOOXML& m_partie;
     CXError& m_erreur;
+    std::u16string_view m_sNomFichier;
     std::vector<ElementPossede> m_ouverts;  ///< Below the root.
     /// The URI of the root, once it is read, and the namespace that it stands for.
     std::optional<std::string> m_sUriRacine;

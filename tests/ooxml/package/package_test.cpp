@@ -14,6 +14,7 @@ using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr char kDocument[] = "word/document.xml";
 constexpr char kTypes[] = "[Content_Types].xml";
@@ -123,11 +124,24 @@ TEST(Package, RefusesABadFileAndIsLeftEmpty) {
         EXPECT_EQ(error.eGetCode(), c.code) << c.what;
         EXPECT_EQ(error.eGetNiveau(), ENiveauErreur::Avertissement) << c.what;
         EXPECT_FALSE(package->bADocument()) << c.what;
+        if (c.code == EErreur::DocumentInvalide) {
+            // The user is told about the file once, by its name; the part's path is only for the trace.
+            const std::string message = sVersUTF8(error.sGetMessage());
+            EXPECT_THAT(message, StartsWith("The file 'Buffer' is not a valid DOCX document.")) << c.what;
+            EXPECT_EQ(message.find("valid DOCX"), message.rfind("valid DOCX")) << c.what << ": " << message;
+        }
 
         CXBuffer bytes;
         EXPECT_FALSE(package->bEnregistreTamponSimple(bytes, error));
         EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
     }
+}
+
+TEST(Package, TracesThePartWhoseXmlIsIllFormed) {
+    const Ref<CPaquetDocx> package = newPackage();
+    CXError error;
+    ASSERT_FALSE(package->bOuvreTamponSimple(Docx().entry(kDocument, "<document><a></document>").bytes(), error));
+    EXPECT_THAT(sVersUTF8(error.sGetTexteDebug()), HasSubstr("document.xml"));
 }
 
 TEST(Package, KeepsTheTypeOfADocumentWithMacros) {
