@@ -129,6 +129,12 @@ TEST(Revisions, AreAcceptedAsTheStoryIsRead) {
         {marked(R"(<ins date="soon"/>)" + deletedAtNoon, "{a}") + "<p/>", "( a )"},
         {marked("<ins/><del/>", "{a}") + "<p/>", "( a ) ( )"},
         {"<p><pPr><rPr><del/></rPr><sectPr/></pPr>{a}</p><p/>", "( a ) # ( )"},
+        {"<p><hyperlink><ins>{A}</ins><del>{B}</del>{C}</hyperlink></p>", "( <link A C link> )"},
+        {R"(<p><fldSimple instr="PAGE"><moveFrom>{1}</moveFrom><moveTo>{2}</moveTo></fldSimple></p>)",
+         "( <field 2 field> )"},
+        // The runs of a control or a smart tag in a paragraph are kept, but are not text.
+        {"<p><sdt><sdtContent><ins>{A}<del>{B}</del></ins>{C}</sdtContent></sdt></p>", "( <control control> )"},
+        {"<p><smartTag><del>{B}</del><hyperlink><ins>{A}</ins></hyperlink></smartTag></p>", "( )"},
     };
     for (const auto& [body, events] : cases) {
         const Story story(body);
@@ -136,6 +142,10 @@ TEST(Revisions, AreAcceptedAsTheStoryIsRead) {
         EXPECT_THAT(story.shown(), Not(testing::ContainsRegex("<(ins|del|move)"))) << body;
     }
     EXPECT_EQ(Story(marked("<del/>", "{a}") + centred + "{b}</p>").shown(), centred + "{a}{b}</p>");
+    EXPECT_EQ(Story("<p><sdt><sdtContent><ins>{A}<del>{B}</del></ins>{C}</sdtContent></sdt></p>").shown(),
+              "<p><sdt><sdtContent>{A}{C}</sdtContent></sdt></p>");
+    EXPECT_EQ(Story("<p><smartTag><del>{B}</del><hyperlink><ins>{A}</ins></hyperlink></smartTag></p>").shown(),
+              "<p><smartTag><hyperlink>{A}</hyperlink></smartTag></p>");
 }
 
 TEST(Paragraph, KnowsItsNeighbourAndWhetherItOnlyEndsASection) {

@@ -5,11 +5,16 @@
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/body/blocks.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/body/revisions.h"
 
 namespace zo {
 
 constexpr STEnfant kEnfantsSdtContent[] = {Famille(kBlocs)};
 const STSchema CElementW_sdtContent::kSchema{.enfants = kEnfantsSdtContent};
+
+void CElementW_sdtContent::vAjouteEnfant(ElementPossede enfant) {
+    if (!bAccepteRevisionEnfant(*enfant, *this)) CConteneurOOXML::vAjouteEnfant(std::move(enfant));
+}
 
 constexpr STEnfant kEnfantsSdt[] = {
     Liste<CElementW_sdtPr>("w:sdtPr"),

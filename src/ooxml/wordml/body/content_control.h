@@ -8,11 +8,14 @@ namespace zo {
 
 class CElementW_sdtPr final : public CElementDecrit<CElementW_sdtPr, ETypeElement::W_sdtPr, CConteneurOOXML> {};
 
-/// It knows only block content: the runs of a control that stands in a paragraph are kept, but are not text.
+/// It knows only block content: the runs of a control that stands in a paragraph are kept, but are not text. Their
+/// tracked changes are accepted all the same.
 class CElementW_sdtContent final
     : public CElementDecrit<CElementW_sdtContent, ETypeElement::W_sdtContent, CConteneurOOXML> {
 public:
     static const STSchema kSchema;
+
+    void vAjouteEnfant(ElementPossede enfant) override;
 };
 
 class CElementW_sdt final : public CElementDecrit<CElementW_sdt, ETypeElement::W_sdt, CConteneurOOXML, INoeudDocument> {

@@ -2,6 +2,7 @@
 #include "ooxml/wordml/body/revisions.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run.h"
@@ -22,6 +23,36 @@ constexpr STEnfant kLignesRevisions[] = {
     Liste<CElementW_moveTo>("w:moveTo"),
     Liste<CElementW_moveFrom>("w:moveFrom"),
 };
+
+/// Unknown XML that can hold runs, and so their revisions.
+constexpr STNom kEnveloppesGardees[] = {"w:hyperlink", "w:fldSimple",  "w:smartTag", "w:customXml",
+                                        "w:sdt",       "w:sdtContent", "w:dir",      "w:bdo"};
+
+using Range = std::function<void(ElementPossede)>;
+
+bool bAccepteRevisionGardee(CElementOOXML& enfant, const Range& range);
+
+/// Keeps what is left of `enfant` inside unknown XML.
+void RangeDansGardee(ElementPossede enfant, CConteneurOOXML& gardee) {
+    if (!bAccepteRevisionGardee(*enfant, [&](ElementPossede insere) { RangeDansGardee(std::move(insere), gardee); }))
+        gardee.AjouteEnFin(std::move(enfant));
+}
+
+/// As run-level acceptance, for a revision kept as unknown XML; an unknown wrapper has its own accepted in place.
+bool bAccepteRevisionGardee(CElementOOXML& enfant, const Range& range) {
+    if (enfant.nGetTypeElement() != ETypeElement::Inconnu) return false;
+    auto& conteneur = *enfant.pclEn<CConteneurOOXML>();
+    const STNom nom = enfant.Nom();
+    if (nom == "w:del" || nom == "w:moveFrom") return true;
+    if (nom == "w:ins" || nom == "w:moveTo") {
+        for (ElementPossede& insere : conteneur.RetireElements()) range(std::move(insere));
+        return true;
+    }
+    if (std::ranges::find(kEnveloppesGardees, nom) != std::end(kEnveloppesGardees)) {
+        for (ElementPossede& interieur : conteneur.RetireElements()) RangeDansGardee(std::move(interieur), conteneur);
+    }
+    return false;
+}
 
 /// Clears the revisions of a paragraph's mark, and tells whether the latest took the mark away.
 bool bAccepteMarque(CElementW_p& paragraphe) {
@@ -69,6 +100,10 @@ void CRevisionContenu::vAjouteEnfant(ElementPossede enfant) {
 bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur) {
     const ETypeElement type = enfant.nGetTypeElement();
     if (type == ETypeElement::W_del || type == ETypeElement::W_moveFrom) return true;
+    if (type == ETypeElement::Inconnu) {
+        return bAccepteRevisionGardee(enfant,
+                                      [&](ElementPossede insere) { receveur.vAjouteEnfant(std::move(insere)); });
+    }
     if (type != ETypeElement::W_ins && type != ETypeElement::W_moveTo) return false;
     for (ElementPossede& insere : enfant.pclEn<CConteneurOOXML>()->RetireElements()) {
         receveur.vAjouteEnfant(std::move(insere));

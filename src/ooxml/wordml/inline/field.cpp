@@ -4,6 +4,7 @@
 #include "ooxml/tree/tables.h"
 #include "ooxml/values/vocabulary.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/body/revisions.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/run.h"
 
@@ -18,7 +19,7 @@ constexpr STAttribut kPerime = Attribut<&CElementChamp::perime>("w:dirty");
 constexpr STAttribut kAttributsFldChar[] = {Attribut<&CElementW_fldChar::genre, kGenres>("w:fldCharType"), kVerrou,
                                             kPerime};
 constexpr STAttribut kAttributsFldSimple[] = {Attribut<&CElementW_fldSimple::instruction>("w:instr"), kVerrou, kPerime};
-constexpr STEnfant kEnfantsFldSimple[] = {Liste<CElementW_r>("w:r"), Famille(kMarquesSignet)};
+constexpr STEnfant kEnfantsFldSimple[] = {Liste<CElementW_r>("w:r"), Famille(kMarquesSignet), Famille(kRevisions)};
 
 }  // namespace
 
@@ -42,6 +43,10 @@ void CElementW_instrText::vAjouteTexte(std::string_view texte) {
 }
 
 const STSchema CElementW_fldSimple::kSchema{.attributs = kAttributsFldSimple, .enfants = kEnfantsFldSimple};
+
+void CElementW_fldSimple::vAjouteEnfant(ElementPossede enfant) {
+    if (!bAccepteRevisionEnfant(*enfant, *this)) CConteneurOOXML::vAjouteEnfant(std::move(enfant));
+}
 
 EVisite CElementW_fldSimple::vnVisiteModele2(IVisiteurDocument& visiteur) {
     return nVisiteEncadree(

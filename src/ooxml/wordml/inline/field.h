@@ -81,6 +81,8 @@ public:
     Ref<IRestauration> pclAssureProprietesRun();
 
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
+    /// Tracked changes in the result are accepted, as in a paragraph.
+    void vAjouteEnfant(ElementPossede enfant) override;
 
 private:
     uint32_t vnCalculeLongueur() const override { return CConteneurOOXML::vnCalculeLongueur() + 1; }

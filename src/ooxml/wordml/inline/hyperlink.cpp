@@ -5,6 +5,7 @@
 #include "ooxml/package/relationships.h"
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/tree/tables.h"
+#include "ooxml/wordml/body/revisions.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/run.h"
 
@@ -22,8 +23,13 @@ constexpr STEnfant kEnfantsHyperlink[] = {
     Liste<CElementW_r>("w:r"),
     Liste<CElementW_hyperlink>("w:hyperlink"),
     Famille(kMarquesSignet),
+    Famille(kRevisions),
 };
 const STSchema CElementW_hyperlink::kSchema{.attributs = kAttributsHyperlink, .enfants = kEnfantsHyperlink};
+
+void CElementW_hyperlink::vAjouteEnfant(ElementPossede enfant) {
+    if (!bAccepteRevisionEnfant(*enfant, *this)) CConteneurOOXML::vAjouteEnfant(std::move(enfant));
+}
 
 CXString CElementW_hyperlink::GetCible() const {
     const CPartieOOXML* partie = bEstExterne() ? pclGetPartieEnglobante() : nullptr;

@@ -52,6 +52,8 @@ public:
 
     INoeudDocument* pclGetInterfaceModele() override { return this; }
     IHyperlienDocument* pclEnHyperlien() override { return this; }
+    /// Tracked changes in the link are accepted, as in a paragraph.
+    void vAjouteEnfant(ElementPossede enfant) override;
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
 
 private:
