@@ -4,11 +4,14 @@
 #include "document/document.h"
 #include "document/rich_text_interface.h"
 #include "document/stories/block_index.h"
+#include "document/tables/cell_grid.h"
 
 namespace zo {
 
 CPorteurTexte::CPorteurTexte(Ref<CCentreNotificationDocument> centre)
-    : m_centre(std::move(centre)), m_indexBlocs(std::make_unique<CIndexBlocs>(*this)) {}
+    : m_centre(std::move(centre)),
+      m_indexBlocs(std::make_unique<CIndexBlocs>(*this)),
+      m_indexGrilles(std::make_unique<CIndexGrilles>(*this)) {}
 
 CPorteurTexte::~CPorteurTexte() = default;
 

@@ -10,12 +10,14 @@
 namespace zo {
 
 class CIndexBlocs;
+class CIndexGrilles;
 
 /// Makes the story's selection and its editing operations on first request, once, whichever threads ask.
 class CPorteurTexte : public CObjetRefCompte<IDocument> {
 public:
     CCentreNotificationDocument& Centre() const { return *m_centre; }
     CIndexBlocs& IndexBlocs() const { return *m_indexBlocs; }
+    CIndexGrilles& IndexGrilles() const { return *m_indexGrilles; }
 
     CCentreNotificationDocument* pclGetCentreNotification() const final { return m_centre.get(); }
     ITexteRiche* piGetTexteRiche() final;
@@ -37,6 +39,7 @@ protected:
 private:
     const Ref<CCentreNotificationDocument> m_centre;
     const std::unique_ptr<CIndexBlocs> m_indexBlocs;
+    const std::unique_ptr<CIndexGrilles> m_indexGrilles;
     std::once_flag m_texteCree;
     std::once_flag m_suiviCree;
     Ref<ITexteRiche> m_texte;

@@ -1,27 +1,93 @@
 // document/tables/cell_grid.cpp: following the spans of a row, and a vertical merge up to its first cell.
 #include "document/tables/cell_grid.h"
 
-namespace zo {
-namespace {
+#include <algorithm>
 
-STCelluleGrille CelluleDeLaLigne(const CElementW_tr& ligne, int64_t colonne) {
-    for (CElementW_tc* cellule : ligne.Cellules()) {
-        if (colonne < cellule->nGetFusionHorizontale()) return {cellule, colonne > 0};
-        colonne -= cellule->nGetFusionHorizontale();
+#include "document/stories/text_holder.h"
+
+namespace zo {
+
+struct CIndexGrilles::STGrille {
+    const CElementW_tbl& tableau;
+    /// Empty when the table holds only rows, which it then finds by their index.
+    std::vector<CElementW_tr*> lignes;
+    std::vector<std::optional<std::vector<STPlage>>> plages;
+
+    CElementW_tr* pclGetLigne(size_t rang) const {
+        if (lignes.empty()) return tableau.pclGetLigne(rang);
+        return rang < lignes.size() ? lignes[rang] : nullptr;
     }
-    return {};
+};
+
+CIndexGrilles::CIndexGrilles(const IDocument& histoire) : m_histoire(histoire) {}
+
+CIndexGrilles::~CIndexGrilles() = default;
+
+void CIndexGrilles::OublieSiPerime() {
+    const uint64_t generation = m_histoire.pclGetCentreNotification()->nGetGeneration();
+    if (std::exchange(m_nGeneration, generation) != generation) m_grilles.clear();
 }
 
-}  // namespace
-
-STCelluleGrille ChercheCelluleGrille(const CElementW_tbl& tableau, int64_t ligne, int64_t colonne) {
-    if (colonne < 0) return {};
-    for (int64_t rang = ligne; rang >= 0; --rang) {
-        const CElementW_tr* courante = tableau.pclGetLigne(static_cast<size_t>(rang));
-        const auto [cellule, bCouverte] = courante ? CelluleDeLaLigne(*courante, colonne) : STCelluleGrille();
-        if (!cellule || !cellule->bProlongeUneFusion()) return {cellule, bCouverte || rang != ligne};
+CIndexGrilles::STGrille& CIndexGrilles::GrilleDe(const CElementW_tbl& tableau) {
+    OublieSiPerime();
+    std::unique_ptr<STGrille>& grille = m_grilles[&tableau];
+    if (!grille) {
+        grille = std::make_unique<STGrille>(tableau);
+        if (tableau.nGetNombreLignes() != tableau.nGetNombreEnfants()) grille->lignes = tableau.Lignes();
+        grille->plages.resize(tableau.nGetNombreLignes());
     }
-    return {};
+    return *grille;
+}
+
+const std::vector<CIndexGrilles::STPlage>& CIndexGrilles::PlagesDe(STGrille& grille, size_t rang) {
+    const auto bProlonge = [&](size_t r) {
+        return std::ranges::any_of(grille.pclGetLigne(r)->Cellules(), &CElementW_tc::bProlongeUneFusion);
+    };
+    // A cell that goes on with a merge takes what the row above has at its columns: those rows come first, from the
+    // highest that is needed, so that a merge down a long table is no deep call.
+    size_t premiere = rang;
+    while (!grille.plages[premiere] && premiere > 0 && !grille.plages[premiere - 1] && bProlonge(premiere)) --premiere;
+    for (size_t r = premiere; r <= rang; ++r) {
+        if (grille.plages[r]) continue;
+        std::vector<STPlage>& plages = grille.plages[r].emplace();
+        // Worked out above whenever this row needs it.
+        const std::vector<STPlage>* dessus = r > 0 && grille.plages[r - 1] ? &*grille.plages[r - 1] : nullptr;
+        int64_t debut = 0;
+        for (CElementW_tc* cellule : grille.pclGetLigne(r)->Cellules()) {
+            const int64_t fin = debut + cellule->nGetFusionHorizontale();
+            if (!cellule->bProlongeUneFusion()) {
+                plages.push_back({debut, fin, cellule, debut, false});
+            } else if (dessus) {
+                for (const STPlage& plage : *dessus) {
+                    if (plage.fin > debut && plage.debut < fin)
+                        plages.push_back({std::max(plage.debut, debut), std::min(plage.fin, fin), plage.cellule,
+                                          plage.debutCellule, true});
+                }
+            }
+            debut = fin;
+        }
+    }
+    return *grille.plages[rang];
+}
+
+CElementW_tr* CIndexGrilles::pclGetLigne(const CElementW_tbl& tableau, size_t rang) {
+    const std::lock_guard garde(m_section);
+    return GrilleDe(tableau).pclGetLigne(rang);
+}
+
+STCelluleGrille CIndexGrilles::Cellule(const CElementW_tbl& tableau, int64_t ligne, int64_t colonne) {
+    const std::lock_guard garde(m_section);
+    STGrille& grille = GrilleDe(tableau);
+    if (ligne < 0 || colonne < 0 || static_cast<uint64_t>(ligne) >= grille.plages.size()) return {};
+    const std::vector<STPlage>& plages = PlagesDe(grille, static_cast<size_t>(ligne));
+    const auto plage = std::ranges::upper_bound(plages, colonne, {}, &STPlage::debut);
+    if (plage == plages.begin() || std::prev(plage)->fin <= colonne) return {};
+    const STPlage& trouvee = *std::prev(plage);
+    return {trouvee.cellule, trouvee.bPlusHaut || colonne > trouvee.debutCellule};
+}
+
+CIndexGrilles& IndexGrillesDe(IDocument& histoire) {
+    return dynamic_cast<CPorteurTexte&>(histoire).IndexGrilles();
 }
 
 }  // namespace zo

@@ -109,19 +109,38 @@ TEST(ColumnValues, AreSharedByTheCellsAndUndoneOneByOne) {
     EXPECT_EQ(ValeurCommuneColonne(merged, 1, TypeLargeur), 2);
 }
 
-TEST(CellGrid, LeadsFromACoveredPlaceToItsCell) {
-    Document doc(table(textCell("a", R"(<gridSpan val="2"/><vMerge val="restart"/>)") + textCell("b"),
-                       textCell("", R"(<gridSpan val="2"/><vMerge/>)") + textCell("d")));
+TEST(CellGrid, LeadsFromACoveredPlaceToItsCellAndFollowsTheTable) {
+    // a spans two columns and two rows; f goes on with the merges above both of its columns; the last row, which merges
+    // nothing, is asked for first. A bookmark stands among the rows.
+    const std::string grid = R"(<tblGrid><gridCol w="100"/><gridCol w="100"/><gridCol w="100"/></tblGrid>)";
+    Document doc("<tbl>" + grid + "<tr>" + textCell("a", R"(<gridSpan val="2"/><vMerge val="restart"/>)") +
+                 textCell("b", R"(<vMerge val="restart"/>)") + R"(</tr><bookmarkStart id="1" name="m"/><tr>)" +
+                 textCell("", R"(<gridSpan val="2"/><vMerge/>)") + textCell("d") + "</tr><tr>" + textCell("e") +
+                 textCell("", R"(<gridSpan val="2"/><vMerge/>)") + "</tr><tr>" + textCell("g") + textCell("h") +
+                 textCell("i") + "</tr></tbl><p/>");
+    auto& table = doc.nth<CElementW_tbl>();
+    CIndexGrilles& index = IndexGrillesDe(doc);
     const struct {
         int row, column, cell;
         bool covered;
-    } cases[] = {{0, 0, 0, false}, {0, 1, 0, true},   {1, 0, 0, true},   {1, 1, 0, true},    {0, 2, 1, false},
-                 {1, 2, 3, false}, {0, 3, -1, false}, {2, 0, -1, false}, {-1, 0, -1, false}, {0, -1, -1, false}};
-    for (const auto& c : cases) {
-        const STCelluleGrille found = ChercheCelluleGrille(doc.nth<CElementW_tbl>(), c.row, c.column);
-        EXPECT_EQ(found.cellule, c.cell < 0 ? nullptr : &doc.nth<CElementW_tc>(c.cell)) << c.row << c.column;
-        EXPECT_EQ(found.bCouverte, c.covered) << c.row << c.column;
+    } cases[] = {{3, 1, 7, false},  {0, 0, 0, false},  {0, 1, 0, true},    {1, 0, 0, true},   {1, 1, 0, true},
+                 {0, 2, 1, false},  {1, 2, 3, false},  {2, 0, 4, false},   {2, 1, 0, true},   {2, 2, 3, true},
+                 {0, 3, -1, false}, {4, 0, -1, false}, {-1, 0, -1, false}, {0, -1, -1, false}};
+    for (int pass = 0; pass < 2; ++pass) {  // The second finds what the first worked out.
+        for (const auto& c : cases) {
+            const STCelluleGrille found = index.Cellule(table, c.row, c.column);
+            EXPECT_EQ(found.cellule, c.cell < 0 ? nullptr : &doc.nth<CElementW_tc>(c.cell)) << c.row << c.column;
+            EXPECT_EQ(found.bCouverte, c.covered) << c.row << c.column;
+        }
     }
+    EXPECT_EQ(index.pclGetLigne(table, 2), &doc.nth<CElementW_tr>(2));
+    EXPECT_EQ(index.pclGetLigne(table, 4), nullptr);
+
+    // Once the first row is gone, the second is the first.
+    ASSERT_TRUE(bSupprimeLigne(doc, table, 0));
+    EXPECT_EQ(index.pclGetLigne(table, 0), &doc.nth<CElementW_tr>(0));
+    EXPECT_EQ(index.Cellule(table, 0, 2).cellule, &doc.nth<CElementW_tc>(1));
+    EXPECT_EQ(index.Cellule(table, 3, 0).cellule, nullptr);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ using LiaisonTableau = TLiaison<Poignee<CElementW_tbl>>;
 struct STLignes {
     static size_t nNombre(const CElementW_tbl& tableau) { return tableau.nGetNombreLignes(); }
     static Ref<IElementVM> piItem(IDocument* histoire, CElementW_tbl& tableau, size_t rang) {
-        return pclCreeAttache<CDocLigneVM>(histoire, tableau.pclGetLigne(rang));
+        return pclCreeAttache<CDocLigneVM>(histoire, IndexGrillesDe(*histoire).pclGetLigne(tableau, rang));
     }
     static constexpr auto bAjoute = bAjouteLigne;
     static constexpr auto bInsere = bInsereLigne;
@@ -107,7 +107,8 @@ public:
         IDocument* histoire = m_liaison.piGetHistoire();
         const CVerrouLectureDocument verrou(histoire);
         const CElementW_tbl* tableau = pclSiDansHistoire(histoire, *m_liaison);
-        const auto [cellule, bCouverte] = tableau ? ChercheCelluleGrille(*tableau, ligne, colonne) : STCelluleGrille();
+        const auto [cellule, bCouverte] =
+            tableau ? IndexGrillesDe(*histoire).Cellule(*tableau, ligne, colonne) : STCelluleGrille();
         if (cellule)
             return pclCreeAttache<CDocCelluleVM>(histoire, STPlaceCelluleVM{cellule, ligne, colonne, bCouverte});
 
