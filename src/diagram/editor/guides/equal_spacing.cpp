@@ -12,6 +12,9 @@ namespace {
 /// in a few hundredths of a second, and lengths up to 450,000.
 constexpr uint64_t kPairesListees = uint64_t{1} << 24;
 constexpr int64_t kLongueurListee = int64_t{1} << 21;
+/// In proportion: no more lengths than this many for each pair, beyond those that every table may have.
+constexpr int64_t kLongueursParPaire = 16;
+constexpr int64_t kLongueursOffertes = 65536;
 
 /// Where no gap of a length begins: a range that ends before it starts.
 constexpr int32_t kAucunDebut = INT32_MAX, kAucuneFin = INT32_MIN;
@@ -94,7 +97,11 @@ void CGuideEspacement::IndexeObjetsEnFace() {
     m_debuts = BordsDistincts(debuts);
     m_fins = BordsDistincts(fins);
     m_nEcartMax = std::max<int64_t>(0, int64_t{m_debuts.back()} - m_fins.front());
+    IndexeParBord(debuts, fins);
+    ListeEcartsParLongueur();
+}
 
+void CGuideEspacement::IndexeParBord(std::span<const int32_t> debuts, std::span<const int32_t> fins) {
     // By end and by start, each in the order of the axis among those at the same place.
     std::vector<uint32_t> ordre(m_enFace.size());
     std::iota(ordre.begin(), ordre.end(), 0u);
@@ -114,15 +121,17 @@ void CGuideEspacement::IndexeObjetsEnFace() {
     int32_t finMin = INT32_MAX;
     for (auto groupe = m_parDebut.rbegin(); groupe != m_parDebut.rend(); ++groupe)
         groupe->finMinSuivants = finMin = std::min(finMin, groupe->finMin);
+}
 
+void CGuideEspacement::ListeEcartsParLongueur() {
     // Every gap runs from an end to a later start.
     uint64_t paires = 0;
     for (const int32_t fin : m_fins) paires += uint64_t(m_debuts.end() - std::ranges::upper_bound(m_debuts, fin));
     if (paires == 0 || paires > kPairesListees || m_nEcartMax >= kLongueurListee ||
-        m_nEcartMax > 16 * int64_t(paires) + 65536)
+        m_nEcartMax > kLongueursParPaire * int64_t(paires) + kLongueursOffertes)
         return;
     m_ecartsParLongueur.assign(size_t(m_nEcartMax) + 1, {kAucunDebut, kAucuneFin});
-    m_longueursPresentes.assign(size_t(m_nEcartMax) / 64 + 1, 0);
+    m_longueursPresentes.assign(size_t(m_nEcartMax) / kBitsParMot + 1, 0);
     for (const int32_t fin : m_fins) {
         // The ends come in order, so that the first one written for a length is its first and the last its last.
         for (auto debut = std::ranges::upper_bound(m_debuts, fin); debut != m_debuts.end(); ++debut) {
@@ -130,7 +139,7 @@ void CGuideEspacement::IndexeObjetsEnFace() {
             STPlage& plage = m_ecartsParLongueur[longueur];
             if (plage.debut > plage.fin) plage.debut = fin;
             plage.fin = fin;
-            m_longueursPresentes[longueur / 64] |= uint64_t{1} << (longueur % 64);
+            m_longueursPresentes[longueur / kBitsParMot] |= uint64_t{1} << (longueur % kBitsParMot);
         }
     }
 }
@@ -197,7 +206,7 @@ std::optional<CGuideEspacement::STClasse> CGuideEspacement::Avant(int64_t fin, i
 std::optional<CGuideEspacement::STPlage> CGuideEspacement::DebutsDesEcarts(int32_t ecart) {
     if (ecart <= 0 || ecart > m_nEcartMax) return std::nullopt;
     if (!m_ecartsParLongueur.empty()) {
-        if (!(m_longueursPresentes[size_t(ecart) / 64] >> (size_t(ecart) % 64) & 1)) return std::nullopt;
+        if (!bLongueurPresente(size_t(ecart))) return std::nullopt;
         const STPlage& plage = m_ecartsParLongueur[size_t(ecart)];
         if (plage.debut > plage.fin) return std::nullopt;
         return plage;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 
@@ -70,6 +71,10 @@ private:
     bool bApres(uint32_t genre) const { return genre & (bord_guide::kBas | bord_guide::kDroite); }
     void RetientObjetsEnFace(const CXRect& rectangle);
     void IndexeObjetsEnFace();
+    /// Fills `m_parFin`, `m_parDebut` and `m_membres` from the ends and starts of the objects that face the rectangle.
+    void IndexeParBord(std::span<const int32_t> debuts, std::span<const int32_t> fins);
+    /// Lists the gaps by length when they are few and short enough; otherwise leaves the table empty.
+    void ListeEcartsParLongueur();
     /// The match with the smallest gap for the rectangle moved by `distance`, of either sign.
     std::optional<STCandidat> pclMeilleurCandidat(STPlage rectangle, int32_t distance, uint32_t bords);
     /// The nearest object that the rectangle starting at `debut` would follow at a gap no longer than `borne`.
@@ -79,8 +84,10 @@ private:
     /// Where the first and the last gap of that length begin; nothing when there is none.
     std::optional<STPlage> DebutsDesEcarts(int32_t ecart);
     /// Where the gaps are listed by length, true when none has that one, which is cheap enough for every neighbour.
-    bool bAucunEcart(int64_t ecart) const {
-        return !m_longueursPresentes.empty() && !(m_longueursPresentes[size_t(ecart) / 64] >> (size_t(ecart) % 64) & 1);
+    bool bAucunEcart(int64_t ecart) const { return !m_longueursPresentes.empty() && !bLongueurPresente(size_t(ecart)); }
+    /// The bit of a length of the table: some gap has it.
+    bool bLongueurPresente(size_t longueur) const {
+        return m_longueursPresentes[longueur / kBitsParMot] >> (longueur % kBitsParMot) & 1;
     }
 
     const bool m_bVertical;
@@ -102,6 +109,7 @@ private:
     /// Indexed by length when the gaps are few enough to list and their lengths short enough; an empty range
     /// (start after end) where there is no gap of that length.
     std::vector<STPlage> m_ecartsParLongueur;
+    static constexpr size_t kBitsParMot = 64;
     /// A bit for each length of the table that some gap has: most lengths asked for have none, and the bits stay
     /// near at hand where the table does not.
     std::vector<uint64_t> m_longueursPresentes;
