@@ -10,6 +10,9 @@ namespace {
 
 using namespace bord_guide;
 
+/// What a query tells the container when it asks whether to walk its children for the excluded ones.
+constexpr uint32_t kRaisonParcoursExclus = 30;
+
 bool bSeChevauchent(const CXRect& a, const CXRect& b) {
     return std::max(a.gauche, b.gauche) < std::min(a.droite, b.droite) &&
            std::max(a.haut, b.haut) < std::min(a.bas, b.bas);
@@ -158,7 +161,7 @@ void CGestionnaireGuides::ConstruitGuidesInterieurs(const IObjetGuides& objet) {
     ajoute(kBas, r.bas - bas);
     ajoute(kGauche, r.gauche + gauche);
     ajoute(kDroite, r.droite - droite);
-    AjouteGuidesCentres(enregistrement, r, -1, m_marges.exterieureVerticale);
+    AjouteGuidesCentres(enregistrement, r, kSansMilieu, m_marges.exterieureVerticale);
 }
 
 void CGestionnaireGuides::AjouteGuideBord(const RefEnregistrement& objet, int32_t coordonnee, uint32_t genre) {
@@ -175,8 +178,8 @@ void CGestionnaireGuides::AjouteGuideCentre(const RefEnregistrement& objet, int3
 
 void CGestionnaireGuides::AjouteGuidesCentres(const RefEnregistrement& objet, const CXRect& r, int32_t margeHorizontale,
                                               int32_t margeVerticale) {
-    if (margeHorizontale != -1) AjouteGuideCentre(objet, nMilieu(r.haut, r.bas), kMilieuHauteur);
-    if (margeVerticale != -1) AjouteGuideCentre(objet, nMilieu(r.gauche, r.droite), kMilieuLargeur);
+    if (margeHorizontale != kSansMilieu) AjouteGuideCentre(objet, nMilieu(r.haut, r.bas), kMilieuHauteur);
+    if (margeVerticale != kSansMilieu) AjouteGuideCentre(objet, nMilieu(r.gauche, r.droite), kMilieuLargeur);
 }
 
 template <class Guide, class... Arguments>
@@ -241,7 +244,8 @@ const CGestionnaireGuides::Objets& CGestionnaireGuides::Exclus() {
             if (objet.vbContientObjets()) parcourt(objet, bExclu || objet.vbExclutDescendants());
         });
     };
-    if (m_conteneurRequete && !m_conteneurRequete->vnSansParcours(30)) parcourt(*m_conteneurRequete, false);
+    if (m_conteneurRequete && !m_conteneurRequete->vnSansParcours(kRaisonParcoursExclus))
+        parcourt(*m_conteneurRequete, false);
     // The spacing guides are made again without them.
     if (bAvant || !m_exclus.empty()) ++m_nGenerationExclus;
     return m_exclus;

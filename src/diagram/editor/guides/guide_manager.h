@@ -35,6 +35,8 @@ using ListeGuides = std::optional<CListeGuides>;
 /// the objects only while it builds; then it keeps their rectangles.
 class CGestionnaireGuides {
 public:
+    /// As an outer margin, leaves out the object's middle guide across that axis.
+    static constexpr int32_t kSansMilieu = -1;
     /// Between an object's edge and its margin guides.
     struct STMarges {
         int32_t exterieureHorizontale = 6, exterieureVerticale = 6;
@@ -117,7 +119,7 @@ private:
     void AjouteGuideBord(const RefEnregistrement& objet, int32_t coordonnee, uint32_t genre);
     void AjouteGuideMarge(const RefEnregistrement& objet, int32_t coordonnee, uint32_t genre);
     void AjouteGuideCentre(const RefEnregistrement& objet, int32_t coordonnee, uint32_t genre);
-    /// The halves are truncated; a margin of -1 leaves out the middle across that axis.
+    /// The halves are truncated; a margin of `kSansMilieu` leaves out the middle across that axis.
     void AjouteGuidesCentres(const RefEnregistrement& objet, const CXRect& r, int32_t margeHorizontale,
                              int32_t margeVerticale);
     /// Shares a guide with the objects at the same coordinate, whatever their kind.
