@@ -51,16 +51,18 @@ bool CGestionnaireGuides::vbObjetSansGuidesInterieurs(const IObjetGuides* objet)
     return !objet || objet->vbSansGuidesInterieurs();
 }
 
-CXRect CGestionnaireGuides::GetRectangleObjet(const IObjetGuides& objet) const {
-    const CXRect r = objet.vGetRectangleGuide();
+CXRect CGestionnaireGuides::DansLeRepere(const CXRect& r) const {
     return {nSomme(r.gauche, m_decalageX), nSomme(r.haut, m_decalageY), nSomme(r.droite, m_decalageX),
             nSomme(r.bas, m_decalageY)};
 }
 
+CXRect CGestionnaireGuides::GetRectangleObjet(const IObjetGuides& objet) const {
+    return DansLeRepere(objet.vGetRectangleGuide());
+}
+
 bool CGestionnaireGuides::bGetRectangleAccroche(const IObjetGuides& objet, CXRect& rectangle) const {
     if (!objet.vbGetRectangleAccroche(rectangle)) return false;
-    rectangle = {nSomme(rectangle.gauche, m_decalageX), nSomme(rectangle.haut, m_decalageY),
-                 nSomme(rectangle.droite, m_decalageX), nSomme(rectangle.bas, m_decalageY)};
+    rectangle = DansLeRepere(rectangle);
     return true;
 }
 

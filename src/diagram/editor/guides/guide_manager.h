@@ -113,6 +113,8 @@ private:
     };
 
     STGuides& Guides(bool bVertical) { return bVertical ? m_verticaux : m_horizontaux; }
+    /// A rectangle of an object's own container moved into the frame of the dragged objects.
+    CXRect DansLeRepere(const CXRect& r) const;
     void ConstruitGuidesConteneur(const IObjetGuides& conteneur, bool bInterieursFaits);
     void ConstruitGuidesObjet(const IObjetGuides& objet);
     void ConstruitGuidesInterieurs(const IObjetGuides& objet);
