@@ -1,7 +1,7 @@
 // diagram/commands/element_state.cpp: the one command behind every setter: a snapshot of an element, and its change.
 #include "diagram/commands/element_state.h"
 
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 #include "diagram/model/model_editor.h"
 
 namespace zo {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "abi/diagram/text_editor.h"
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 #include "diagram/text/text_content.h"
 
 namespace zo {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "diagram/geometry/boxes.h"
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 
 namespace zo {
 namespace {

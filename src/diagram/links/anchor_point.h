@@ -3,7 +3,7 @@
 
 #include <list>
 
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 
 namespace zo {
 

@@ -3,7 +3,7 @@
 
 #include "diagram/links/link_end.h"
 #include "diagram/links/passage_point.h"
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 #include "graphics/geometry/arc.h"
 
 namespace zo {

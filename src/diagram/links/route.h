@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 #include "graphics/geometry/arc.h"
 
 namespace zo {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "diagram/commands/element_state.h"
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 #include "runtime/scope_exit.h"
 
 namespace zo {

@@ -5,9 +5,9 @@
 #include <unordered_map>
 
 #include "abi/vm_collections.h"
-#include "diagram/model/corner_index.h"
-#include "diagram/model/element.h"
-#include "diagram/model/extent.h"
+#include "diagram/geometry/corner_index.h"
+#include "diagram/geometry/extent.h"
+#include "diagram/model/elements/element.h"
 
 namespace zo {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "abi/vm_host.h"
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 
 namespace zo {
 

@@ -5,7 +5,7 @@
 
 #include "abi/vm_collections.h"
 #include "diagram/commands/element_state.h"
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 
 namespace zo {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "abi/painting/image.h"
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 #include "runtime/text/host_string.h"
 
 namespace zo {

@@ -1,7 +1,7 @@
 // diagram/shapes/oval.h: the ellipse inscribed in an element's box.
 #pragma once
 
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 
 namespace zo {
 

@@ -1,7 +1,7 @@
 // diagram/shapes/path.h: the shape of a free vector path.
 #pragma once
 
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 #include "graphics/geometry/path.h"
 
 namespace zo {

@@ -3,7 +3,7 @@
 
 #include "diagram/geometry/boxes.h"
 #include "diagram/geometry/intersections.h"
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 
 namespace zo {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "abi/vm_collections.h"
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 #include "diagram/shapes/vertex.h"
 
 namespace zo {

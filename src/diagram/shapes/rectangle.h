@@ -1,7 +1,7 @@
 // diagram/shapes/rectangle.h: the box shape, whose corners may be rounded.
 #pragma once
 
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 
 namespace zo {
 

@@ -1,7 +1,7 @@
 // diagram/shapes/vertex.cpp: between the percentages that a vertex keeps and the coordinates that the language sees.
 #include "diagram/shapes/vertex.h"
 
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 
 namespace zo {
 

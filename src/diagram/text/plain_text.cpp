@@ -2,7 +2,7 @@
 #include "diagram/drawing/context.h"
 #include "diagram/drawing/transformed_box.h"
 #include "diagram/geometry/boxes.h"
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 #include "diagram/text/text_block.h"
 #include "runtime/geometry/rectangles.h"
 

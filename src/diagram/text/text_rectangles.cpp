@@ -2,7 +2,7 @@
 #include "diagram/text/text_rectangles.h"
 
 #include "diagram/geometry/boxes.h"
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 #include "diagram/text/text_block.h"
 
 namespace zo {

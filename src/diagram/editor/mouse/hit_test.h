@@ -2,7 +2,7 @@
 #pragma once
 
 #include "diagram/links/passage_editing.h"
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 
 namespace zo {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "diagram/editor/mouse/operation.h"
-#include "diagram/model/element.h"
+#include "diagram/model/elements/element.h"
 
 namespace zo {
 

@@ -1,4 +1,5 @@
-// diagram/model/element_record.cpp: the stored form that all elements share, and the copies that are made through it.
+// diagram/model/elements/element_record.cpp: the stored form that all elements share, and the copies that are made
+// through it.
 #include "diagram/links/anchor_collection.h"
 #include "diagram/links/link.h"
 #include "diagram/model/archive.h"

@@ -1,4 +1,4 @@
-// diagram/model/permissions.h: what the user may do with an element.
+// diagram/model/elements/permissions.h: what the user may do with an element.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// diagram/model/corner_index.cpp: where the top-left corners of a changing set of boxes lie.
-#include "diagram/model/corner_index.h"
+// diagram/geometry/corner_index.cpp: where the top-left corners of a changing set of boxes lie.
+#include "diagram/geometry/corner_index.h"
 
 #include "diagram/geometry/boxes.h"
 

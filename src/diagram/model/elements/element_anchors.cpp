@@ -1,4 +1,4 @@
-// diagram/model/element_anchors.cpp: an element's anchor points, and the links that hang on them.
+// diagram/model/elements/element_anchors.cpp: an element's anchor points, and the links that hang on them.
 #include "diagram/links/anchor_collection.h"
 #include "diagram/model/group.h"
 

@@ -1,4 +1,4 @@
-// diagram/model/element_geometry.cpp: the boxes of an element, its rotation, and what a point hits of it.
+// diagram/model/elements/element_geometry.cpp: the boxes of an element, its rotation, and what a point hits of it.
 #include "diagram/geometry/boxes.h"
 #include "diagram/geometry/handles.h"
 #include "diagram/geometry/intersections.h"

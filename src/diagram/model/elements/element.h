@@ -1,4 +1,4 @@
-// diagram/model/element.h: the base of everything that a diagram shows.
+// diagram/model/elements/element.h: the base of everything that a diagram shows.
 #pragma once
 
 #include <functional>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "diagram/model/border_and_fill.h"
+#include "diagram/model/elements/border_and_fill.h"
+#include "diagram/model/elements/permissions.h"
 #include "diagram/model/guide_object.h"
-#include "diagram/model/permissions.h"
 #include "graphics/geometry/transformation.h"
 
 namespace zo {

@@ -1,4 +1,5 @@
-// diagram/model/element_drawing.cpp: what every element draws around its own shape, and what a group draws of its own.
+// diagram/model/elements/element_drawing.cpp: what every element draws around its own shape, and what a group draws of
+// its own.
 #include "diagram/drawing/context.h"
 #include "diagram/drawing/marks.h"
 #include "diagram/geometry/handles.h"

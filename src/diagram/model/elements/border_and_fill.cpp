@@ -1,5 +1,6 @@
-// diagram/model/border_and_fill.cpp: the border and the fill of an element, of a whole selection, or of nothing.
-#include "diagram/model/border_and_fill.h"
+// diagram/model/elements/border_and_fill.cpp: the border and the fill of an element, of a whole selection, or of
+// nothing.
+#include "diagram/model/elements/border_and_fill.h"
 
 #include "diagram/model/selection.h"
 

@@ -1,4 +1,4 @@
-// diagram/model/corner_index.h: where the top-left corners of a changing set of boxes lie.
+// diagram/geometry/corner_index.h: where the top-left corners of a changing set of boxes lie.
 #pragma once
 
 #include <map>

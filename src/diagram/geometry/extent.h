@@ -1,4 +1,4 @@
-// diagram/model/extent.h: the union of a changing set of boxes.
+// diagram/geometry/extent.h: the union of a changing set of boxes.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
-// diagram/model/element.cpp: an element's life, its place in a diagram, its style and its copies.
-#include "diagram/model/element.h"
+// diagram/model/elements/element.cpp: an element's life, its place in a diagram, its style and its copies.
+#include "diagram/model/elements/element.h"
 
 #include <cmath>
 

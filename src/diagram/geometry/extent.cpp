@@ -1,5 +1,5 @@
-// diagram/model/extent.cpp: the union of a changing set of boxes.
-#include "diagram/model/extent.h"
+// diagram/geometry/extent.cpp: the union of a changing set of boxes.
+#include "diagram/geometry/extent.h"
 
 #include <cmath>
 

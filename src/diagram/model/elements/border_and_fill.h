@@ -1,4 +1,4 @@
-// diagram/model/border_and_fill.h: the border and the fill of an element, of a whole selection, or of nothing.
+// diagram/model/elements/border_and_fill.h: the border and the fill of an element, of a whole selection, or of nothing.
 #pragma once
 
 #include <functional>
