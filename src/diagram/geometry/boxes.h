@@ -25,6 +25,11 @@ constexpr CPointF CentreBoite(const CRectF& boite) {
     return {boite.x + boite.largeur / 2, boite.y + boite.hauteur / 2};
 }
 
+/// The point that lies `pourcent` percent of the box's width and height from its top-left corner.
+constexpr CPointF PointEnPourcents(const CRectF& boite, CPointF pourcent) {
+    return {boite.x + boite.largeur * pourcent.x / 100, boite.y + boite.hauteur * pourcent.y / 100};
+}
+
 /// The left and top edges are inside, the right and bottom ones are not.
 constexpr bool bPointDansBoite(CPointF p, const CRectF& boite) {
     return boite.x <= p.x && p.x < boite.dDroite() && boite.y <= p.y && p.y < boite.dBas();

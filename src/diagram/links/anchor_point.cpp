@@ -86,7 +86,7 @@ void CDiagPointDAttache::SetPositionPourcent(CPointF position) {
 bool CDiagPointDAttache::bGetPositionAbsolue(CPointF& point, bool bAvecRotation) const {
     if (!m_element) return false;
     const CRectF boite = m_element->vGetRectangle();
-    point = {boite.x + boite.largeur * m_position.x / 100, boite.y + boite.hauteur * m_position.y / 100};
+    point = PointEnPourcents(boite, m_position);
     if (bAvecRotation && m_element->vdGetRotation() != 0)
         point = m_element->TransformationPropre().directe.Transforme(point);
     return true;

@@ -1,6 +1,7 @@
 // diagram/shapes/vertex.cpp: between the percentages that a vertex keeps and the coordinates that the language sees.
 #include "diagram/shapes/vertex.h"
 
+#include "diagram/geometry/boxes.h"
 #include "diagram/model/elements/element.h"
 
 namespace zo {
@@ -18,7 +19,7 @@ CRectF CDiagPoint::GetRectangleReference() const {
 
 CPointF CDiagPoint::GetPosition() const {
     const CRectF boite = GetRectangleReference();
-    return {boite.x + boite.largeur * m_pourcent.x / 100, boite.y + boite.hauteur * m_pourcent.y / 100};
+    return PointEnPourcents(boite, m_pourcent);
 }
 
 void CDiagPoint::SetX(double x) {
