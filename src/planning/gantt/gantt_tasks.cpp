@@ -85,7 +85,6 @@ bool CModeleGantt::bIdentifiantValide(const CEnregistrementRendezVous& tache, CX
 
 bool CModeleGantt::bDatesValides(const CEnregistrementRendezVous& tache, CXError* erreur) const {
     constexpr int32_t kHeureMax = 24;
-    constexpr uint32_t kNsParMicroseconde = 1000;
     if (!tache.bFinCalculee()) return bRefuse(erreur, EErreur::TacheSansDuree, tache.titre);
     const STDateHeurePlanning& debut = *tache.pGetDebutNormalise();
     if (debut.bEstVide()) return bRefuse(erreur, EErreur::TacheSansDebut, tache.titre);

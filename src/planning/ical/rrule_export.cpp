@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "planning/ical/rrule_conversion.h"
+#include "planning/time/working_hours.h"
 #include "runtime/text/encoding.h"
 
 namespace zo {
@@ -9,7 +10,6 @@ namespace {
 
 /// By `EGenreRepetition`.
 constexpr std::string_view kFrequences[] = {"DAILY", "WEEKLY", "MONTHLY", "YEARLY"};
-constexpr int32_t kJoursParSemaine = 7;
 
 bool bEstNombre(std::string_view texte) {
     return !texte.empty() && std::ranges::all_of(texte, [](char c) { return c >= '0' && c <= '9'; });

@@ -18,8 +18,6 @@ constexpr uint8_t kDebutSecondeQuinzaine = 16;
 /// What the automatic scale chooses from, below a month.
 constexpr std::array kJoursAutomatiques{2, 3, kJoursSemaineOuvree, kJoursParSemaine, 14};
 
-constexpr int64_t kNsParMicroseconde = 1000;
-
 /// The unit of a numeric scale in nanoseconds; 0 for a scale of dates.
 int64_t nUnite(EEchelle echelle) {
     switch (echelle) {

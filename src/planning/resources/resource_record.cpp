@@ -6,15 +6,13 @@
 
 #include "abi/planning/resources.h"
 #include "graphics/painting/painter_access.h"
+#include "runtime/files/path.h"
 
 namespace zo {
 namespace {
 
 /// An absence that begins or ends before this time of day does so with the day itself.
 constexpr uint32_t kHeureAbsencePartielle = kMsParHeure;
-
-/// An image whose content is no longer than a path is taken to be that path.
-constexpr size_t kLongueurMaxChemin = 260;
 
 uint32_t nModificationDuStyle(uint32_t style) {
     switch (style) {
@@ -49,6 +47,7 @@ bool bChargeDessin(IImagePNT& dessin, const CImage& image, IChargeurImage* charg
         CImage contenu = image;
         contenu.nCharge(chargeur);
         const CXBuffer& octets = contenu.GetOctets();
+        // A named image whose content is no longer than a path is loaded by its name.
         if (!bNommee || octets.size() > kLongueurMaxChemin) return dessin.vbChargeMemoire(octets, nullptr);
     }
     CImage parNom;

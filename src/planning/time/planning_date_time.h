@@ -10,6 +10,7 @@ inline constexpr uint32_t kHeureFinJournee = kMsParJour - kMsParSeconde;
 /// 23:59:00.000: from here on a time stands for the end of its day.
 inline constexpr uint32_t kDerniereMinute = kMsParJour - kMsParMinute;
 inline constexpr int32_t kNsParMs = 1'000'000;
+inline constexpr int32_t kNsParMicroseconde = 1'000;
 
 /// The date arithmetic is that of `STDateHeure`, and leaves the nanoseconds alone.
 struct STDateHeurePlanning : STDateHeure {
