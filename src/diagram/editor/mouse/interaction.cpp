@@ -16,9 +16,12 @@
 namespace zo {
 namespace {
 
-using COperationDeplaceSelectionDifferee = COperationDifferee<COperationDeplaceSelection, 400>;
-using COperationDeplacePointDePassageDifferee = COperationDifferee<COperationDeplacePointDePassage, 300>;
-using COperationDeplaceSegmentDifferee = COperationDifferee<COperationDeplaceSegment, 300>;
+/// In milliseconds: how long after the press a move drags the selection, or a part of a link, however short it is.
+constexpr uint64_t kDelaiSelection = 400, kDelaiLien = 300;
+
+using COperationDeplaceSelectionDifferee = COperationDifferee<COperationDeplaceSelection, kDelaiSelection>;
+using COperationDeplacePointDePassageDifferee = COperationDifferee<COperationDeplacePointDePassage, kDelaiLien>;
+using COperationDeplaceSegmentDifferee = COperationDifferee<COperationDeplaceSegment, kDelaiLien>;
 
 constexpr uint32_t kToucheEspace = 32;
 /// How many milliseconds the guides stay after a move by the keyboard.
