@@ -2,8 +2,8 @@
 #include "host/vm/call.h"
 
 #include <array>
-#include "abi/font_description.h"
 
+#include "abi/font_description.h"
 #include "host/vm/machine.h"
 
 namespace zo::host {
