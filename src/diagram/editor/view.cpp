@@ -8,8 +8,6 @@
 namespace zo {
 namespace {
 
-/// At this resolution and a zoom of 100, a diagram unit is a pixel.
-constexpr double kResolutionDeBase = 96;
 /// What a zoom that fits the content leaves free on each side, as a share of the content.
 constexpr double kMargeAjustement = 0.025;
 
@@ -32,7 +30,7 @@ void CVueDiagramme::SetAffichage(bool STAffichageDiagramme::*option, bool bValeu
 }
 
 double CVueDiagramme::dGetEchelle() const {
-    return (m_nResolution > 0 ? m_nResolution : kResolutionDeBase) * m_dZoom / (100 * kResolutionDeBase);
+    return (m_nResolution > 0 ? m_nResolution : kUnitesParPouce) * m_dZoom / (100 * kUnitesParPouce);
 }
 
 CTransformation2D CVueDiagramme::GetMatriceEcran() const {
@@ -106,7 +104,7 @@ void CVueDiagramme::ZoomAjuste() {
     const CRectF contenu = m_editeur.Diagramme().RectangleEnglobantEnfants();
     if (!(contenu.largeur > 0 && contenu.hauteur > 0)) return;
     double facteur = std::min(m_taille.largeur / contenu.largeur, m_taille.hauteur / contenu.hauteur);
-    if (m_nResolution > 0) facteur = facteur * kResolutionDeBase / m_nResolution;
+    if (m_nResolution > 0) facteur = facteur * kUnitesParPouce / m_nResolution;
     SetZoom(facteur * (1 - 2 * kMargeAjustement) * 100, [&] {
         return CPointF{contenu.x - contenu.largeur * kMargeAjustement, contenu.y - contenu.hauteur * kMargeAjustement};
     });

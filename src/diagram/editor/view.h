@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "abi/diagram/input.h"
+#include "diagram/geometry/boxes.h"
 #include "graphics/geometry/transformation.h"
 
 namespace zo {
@@ -89,7 +90,7 @@ private:
     CEditeurDiagramme& m_editeur;
     STAffichageDiagramme m_affichage;
     CXSize m_taille;
-    int32_t m_nResolution = 96;
+    int32_t m_nResolution = kUnitesParPouce;
     double m_dZoom = 100;
     CPointF m_origine;
     bool m_bOrigineFixee = false;

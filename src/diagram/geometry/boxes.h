@@ -8,6 +8,9 @@
 
 namespace zo {
 
+/// At this resolution and a zoom of 100, a diagram unit is a pixel.
+inline constexpr int32_t kUnitesParPouce = 96;
+
 /// Two coordinates closer than this are the same.
 inline constexpr double kEpsilonDiagramme = 1e-6;
 

@@ -28,7 +28,7 @@ void CContexteDessinGuides::vInvalideRectangle(const CXRect& rectangle) const {
 }
 
 uint8_t CContexteDessinGuides::vnAppliqueOpacite(uint8_t alpha) const {
-    return static_cast<uint8_t>(MulDiv(alpha, vnGetOpacite(), 255));
+    return static_cast<uint8_t>(MulDiv(alpha, vnGetOpacite(), kOpaque));
 }
 
 }  // namespace zo

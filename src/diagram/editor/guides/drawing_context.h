@@ -3,6 +3,8 @@
 
 #include "abi/constant_slots.h"
 #include "abi/geometry.h"
+#include "abi/painting/colour.h"
+#include "diagram/geometry/boxes.h"
 
 namespace zo {
 
@@ -48,9 +50,9 @@ public:
     uint32_t vnLongueurDiagramme(uint32_t pixels) const override;
     uint32_t vnEpaisseurTrait() const override { return 1; }
     void vInvalideRectangle(const CXRect& rectangle) const override;
-    int32_t vnGetPointsParPouce() const override { return 96; }
+    int32_t vnGetPointsParPouce() const override { return kUnitesParPouce; }
     IPeintre* vpiGetPeintre() const override { return m_peintre; }
-    uint8_t vnGetOpacite() const override { return 255; }
+    uint8_t vnGetOpacite() const override { return kOpaque; }
     uint8_t vnAppliqueOpacite(uint8_t alpha) const override;
 
 private:

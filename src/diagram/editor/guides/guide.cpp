@@ -32,7 +32,7 @@ constexpr uint32_t kDebordLigne = 4;
 constexpr int64_t kDebordBande = 2, kDebordCote = 2;
 
 int32_t nPixels(const IContexteDessinGuides& contexte, int32_t taille) {
-    return MulDiv(taille, contexte.vnGetPointsParPouce(), 96);
+    return MulDiv(taille, contexte.vnGetPointsParPouce(), kUnitesParPouce);
 }
 
 CStylo StyloGuide(const IContexteDessinGuides& contexte, CCouleur couleur, EStyleTrait style) {
