@@ -17,19 +17,25 @@ double dNumeroJour(std::u16string_view texte) {
     return date.nDepuisTexteDate(texte.substr(0, kChiffresDate)) == 0 ? date.nNumeroJour() : 0;
 }
 
+/// A date's eight digits count as the day they name; any other text as a number made of its first characters, each
+/// weighing a `kRapportPoids`th of the one before.
 double dPoidsTexte(std::u16string_view texte) {
+    constexpr size_t kCaracteresPeses = 10;
+    constexpr double kRapportPoids = 256;
     if (texte.size() == kChiffresDate && (texte.starts_with(u"19") || texte.starts_with(u"20")))
         return dNumeroJour(texte);
-    double poids = 0, unite = 256;
-    for (const char16_t c : texte.substr(0, 10)) poids += c * std::exchange(unite, unite / 256);
+    double poids = 0, unite = kRapportPoids;
+    for (const char16_t c : texte.substr(0, kCaracteresPeses)) poids += c * std::exchange(unite, unite / kRapportPoids);
     return poids;
 }
 
-/// Creeps towards the end without knowing where it is.
+/// Creeps towards the end without knowing where it is: 1 % for the first tenth of `kPalier` rows, then up to
+/// `kPourcentPalier` at `kPalier` rows, then ever closer to `kPourcentPalier` + `kPourcentApresPalier`.
 double dSelonLignes(double lignes) {
-    constexpr double kPalier = 10'000;
+    constexpr double kPalier = 10'000, kPourcentPalier = 10, kPourcentApresPalier = 89.9;
     if (lignes < kPalier / 10) return 1;
-    return lignes < kPalier ? lignes * 10 / kPalier : (1 - kPalier / lignes) * 89.9 + 10;
+    return lignes < kPalier ? lignes * kPourcentPalier / kPalier
+                            : (1 - kPalier / lignes) * kPourcentApresPalier + kPourcentPalier;
 }
 
 }  // namespace
