@@ -7,6 +7,7 @@
 #include "diagram/editor/mouse/interaction.h"
 #include "diagram/links/link.h"
 #include "diagram/model/selection_properties.h"
+#include "graphics/geometry/matrix.h"
 
 namespace zo {
 
@@ -58,7 +59,7 @@ void CEditionDiagramme::RedimensionneSelection(double dw, double dh) {
 }
 
 void CEditionDiagramme::PivoteSelection() {
-    constexpr double kSansRotationCommune = -1, kQuartDeTour = 90;
+    constexpr double kSansRotationCommune = -1;
     const double angle = dGetRotationCommune(m_editeur.Selection());
     if (angle != kSansRotationCommune) SetRotationSelection(m_editeur.Selection(), angle + kQuartDeTour);
 }

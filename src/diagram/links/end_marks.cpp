@@ -5,6 +5,7 @@
 
 #include "diagram/links/link.h"
 #include "diagram/links/route.h"
+#include "graphics/geometry/matrix.h"
 
 namespace zo {
 namespace {
@@ -39,8 +40,8 @@ void AjouteFleche(const CDiagExtremite& extremite, CPath& chemin, bool bEncoche)
 
 void AjouteRond(CPointF centre, double rayon, CPath& chemin) {
     if (rayon <= 0) return;
-    for (const double debut : {0, 180})
-        chemin.AjouteArc(centre.x - rayon, centre.y - rayon, 2 * rayon, 2 * rayon, debut, 180);
+    for (const double debut : {0.0, kDemiTour})
+        chemin.AjouteArc(centre.x - rayon, centre.y - rayon, 2 * rayon, 2 * rayon, debut, kDemiTour);
     chemin.FermeFigure();
 }
 

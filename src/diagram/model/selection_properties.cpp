@@ -6,12 +6,12 @@
 #include "diagram/links/link.h"
 #include "diagram/shapes/rectangle.h"
 #include "diagram/text/text_block.h"
+#include "graphics/geometry/matrix.h"
 
 namespace zo {
 namespace {
 
 constexpr int32_t kMixte = -1;
-constexpr double kTourComplet = 360;
 
 /// What `lit` answers of every element; `mixte` when there is none, or when two differ.
 template <class Valeur, class Lecture>
@@ -66,8 +66,8 @@ double dGetRotationCommune(const CDiagSelection& selection) {
 }
 
 void SetRotationSelection(CDiagSelection& selection, double angle) {
-    if (angle < 0) angle += kTourComplet;
-    if (angle > kTourComplet) angle -= kTourComplet;
+    if (angle < 0) angle += kTour;
+    if (angle > kTour) angle -= kTour;
     selection.ModifieElements(EAction::Pivoter, EDescendance::SansEnfants,
                               [=](CDiagForme& element) { element.SetRotation(angle); });
 }

@@ -6,7 +6,6 @@
 namespace zo {
 namespace {
 
-constexpr double kTour = 360, kQuartDeTour = 90;
 constexpr double kTolerance = 1e-9;
 
 /// The point of the unit circle at an angle, exact on the axes.

@@ -8,11 +8,14 @@
 
 namespace zo {
 
+/// Angles in degrees.
+inline constexpr double kTour = 360, kDemiTour = 180, kQuartDeTour = 90;
+
 constexpr double dEnRadians(double degres) {
-    return degres * std::numbers::pi / 180;
+    return degres * std::numbers::pi / kDemiTour;
 }
 constexpr double dEnDegres(double radians) {
-    return radians * 180 / std::numbers::pi;
+    return radians * kDemiTour / std::numbers::pi;
 }
 
 /// Maps (x, y) to (m0·x + m1·y + m2, m3·x + m4·y + m5). In a product the right-hand matrix acts first.

@@ -5,6 +5,7 @@
 #include "diagram/editor/editor.h"
 #include "diagram/geometry/boxes.h"
 #include "diagram/geometry/handles.h"
+#include "graphics/geometry/matrix.h"
 
 namespace zo {
 namespace {
@@ -46,7 +47,9 @@ ECurseurDiagramme COperationRedimension::nGetCurseur() const {
     using enum ECurseurDiagramme;
     constexpr std::array kParHuitiemeDeTour{Horizontal, DiagonaleDescendante, Vertical, DiagonaleMontante};
     const double angle = dAnglePoignee(m_nCode) + m_element->vdGetRotation();
-    const auto huitiemes = static_cast<uint32_t>(nEntierBorne(dArronditAuMultiple(angle, 45) / 45));
+    constexpr double kHuitiemeDeTour = kQuartDeTour / 2;
+    const auto huitiemes =
+        static_cast<uint32_t>(nEntierBorne(dArronditAuMultiple(angle, kHuitiemeDeTour) / kHuitiemeDeTour));
     return kParHuitiemeDeTour[huitiemes % kParHuitiemeDeTour.size()];
 }
 
@@ -150,7 +153,7 @@ void COperationRotation::vTermine(const STEvenementSouris& evenement) {
     vAbandonne();
     double angle = dCalculeAngleRotation(evenement);
     if (angle == m_element->vdGetRotation()) return;
-    if (std::abs(angle) > 360) angle -= std::copysign(360, angle);
+    if (std::abs(angle) > kTour) angle -= std::copysign(kTour, angle);
     m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeRotation>(m_editeur, *m_element, angle));
     m_editeur.SoumetModification(m_element.get(), EModificationDiagramme::Rotation);
 }

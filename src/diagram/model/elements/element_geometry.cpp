@@ -7,6 +7,7 @@
 #include "diagram/model/model_editor.h"
 #include "diagram/model/selection.h"
 #include "diagram/text/text_block.h"
+#include "graphics/geometry/matrix.h"
 #include "runtime/geometry/rectangles.h"
 
 namespace zo {
@@ -126,7 +127,7 @@ CRectF CDiagForme::GetRectangleDans(const CDiagGroupe* groupe) const {
 }
 
 void CDiagForme::SetRotation(double angle) {
-    if (angle < 0) angle += 360;
+    if (angle < 0) angle += kTour;
     if (angle == m_dRotation) return;
     const CModificationElement modification(*this);
     m_dRotation = angle;
