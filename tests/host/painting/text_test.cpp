@@ -1,10 +1,13 @@
 // tests/host/painting/text_test.cpp: measuring, laying out and drawing text in the installed fonts.
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 #include "graphics/fonts/font_descriptor.h"
 #include "host/services/painting/text/styled_text.h"
+#include "platform/code_pages.h"
 #include "tests/support/bitmap_canvas.h"
 
 namespace zo {
@@ -53,6 +56,37 @@ TEST(Text, AMissingFaceSaysSoAndStillMeasures) {
     font->SetResolution(192);
     EXPECT_EQ(font->GetMetriques(nullptr).taille, 32);
     EXPECT_EQ(font->dGetTaillePoints(), 12);
+}
+
+/// Every family that fontconfig lists, whatever the format of its files.
+std::set<std::u16string> installedFamilies() {
+    FcPattern* any = FcPatternCreate();
+    FcObjectSet* family = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, any, family);
+    std::set<std::u16string> families;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8* name = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch)
+            families.insert(sDepuisUTF8(reinterpret_cast<const char*>(name)));
+    }
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(family);
+    FcPatternDestroy(any);
+    return families;
+}
+
+TEST(Text, EveryInstalledFamilyLeavesInkAsWideAsItMeasures) {
+    // Some families are installed as PostScript Type 1 files too, which cannot be shaped.
+    for (const std::u16string& family : installedFamilies()) {
+        for (bool bold : {false, true}) {
+            const test::BitmapCanvas canvas(CXSize{200, 40});
+            const auto text = shaped(u"Hamburg", {.nom = CXString(family), .taille = 20, .graisse = bold ? 700 : 400});
+            canvas.painter->vDessineTexteAnalyse(*text, {}, {10, 30});
+            const CXRect ink = canvas.ink();
+            EXPECT_GT(ink.droite - ink.gauche, text->GetTaille().largeur / 2)
+                << sVersUTF8(family) << (bold ? " bold" : "");
+        }
+    }
 }
 
 TEST(Text, IndexesAreUtf16UnitsAndNeverSplitACharacter) {

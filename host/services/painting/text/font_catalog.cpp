@@ -29,6 +29,8 @@ constexpr std::pair<std::string_view, std::string_view> kMetricTwins[] = {
 constexpr size_t kLongestCachedWord = 48;
 constexpr size_t kMaxCachedWords = 100'000;
 
+using FontPattern = Owned<FcPattern, FcPatternDestroy>;
+
 struct Match {
     FontFile file;
     std::string family;
@@ -40,8 +42,24 @@ std::string stringOf(FcPattern* pattern, const char* property, int index = 0) {
     return FcPatternGetString(pattern, property, index, &value) == FcResultMatch ? reinterpret_cast<char*>(value) : "";
 }
 
+/// HarfBuzz reads fonts in the sfnt container only. A PostScript Type 1 file would shape to nothing, and
+/// fontconfig may prefer one to the OpenType file of the same face.
+bool isShapeable(FcPattern* font) {
+    const std::string format = stringOf(font, FC_FONTFORMAT);
+    return format == "TrueType" || format == "CFF";
+}
+
+/// The nearest match that HarfBuzz can read, or nothing.
+FontPattern bestShapeable(FcPattern* wanted) {
+    FcResult result;
+    const Owned<FcFontSet, FcFontSetDestroy> sorted(FcFontSort(nullptr, wanted, FcFalse, nullptr, &result));
+    for (int i = 0; sorted && i < sorted->nfont; ++i) {
+        if (isShapeable(sorted->fonts[i])) return FontPattern(FcFontRenderPrepare(nullptr, wanted, sorted->fonts[i]));
+    }
+    return nullptr;
+}
+
 Match findFont(const std::string& family, bool bold, bool italic, std::optional<char32_t> character = {}) {
-    using FontPattern = Owned<FcPattern, FcPatternDestroy>;
     const FontPattern wanted(FcPatternCreate());
     FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -55,7 +73,8 @@ Match findFont(const std::string& family, bool bold, bool italic, std::optional<
     FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result;
-    const FontPattern found(FcFontMatch(nullptr, wanted.get(), &result));
+    FontPattern found(FcFontMatch(nullptr, wanted.get(), &result));
+    if (found && !isShapeable(found.get())) found = bestShapeable(wanted.get());
     if (!found) return {};
 
     Match match{{stringOf(found.get(), FC_FILE)}, stringOf(found.get(), FC_FAMILY)};
