@@ -89,6 +89,20 @@ TEST(Text, EveryInstalledFamilyLeavesInkAsWideAsItMeasures) {
     }
 }
 
+TEST(Text, TheSymbolFaceShowsItsOwnLettersForItsPrivateCharacters) {
+    const CDescPolice symbol{.nom = u"Symbol", .taille = 20};
+    EXPECT_EQ(fontOf(symbol)->GetMetriques(nullptr).taille, 20);
+    const auto inkOf = [](std::u16string_view text, const CDescPolice& font) {
+        const test::BitmapCanvas canvas(CXSize{40, 40});
+        canvas.painter->vDessineTexteAnalyse(*shaped(text, font), {}, {10, 30});
+        return canvas.ink();
+    };
+    const CXRect sigma = inkOf(u"s", symbol);
+    EXPECT_NE(sigma, inkOf(u"s", {.nom = u"Times New Roman", .taille = 20}));
+    EXPECT_EQ(inkOf(u"\uF073", symbol), sigma);
+    EXPECT_EQ(shaped(u"\uF073", symbol)->GetTaille(), shaped(u"s", symbol)->GetTaille());
+}
+
 TEST(Text, IndexesAreUtf16UnitsAndNeverSplitACharacter) {
     const auto text = shaped(u"a\U0001D538e\u0301fi", {.nom = u"Calibri", .taille = 20});
     ASSERT_EQ(text->nGetNombreCaracteres(), 7u);

@@ -3,6 +3,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -22,9 +23,14 @@ constexpr std::pair<std::string_view, std::string_view> kMetricTwins[] = {
     {"Courier", "Liberation Mono"},
     {"Courier New", "Liberation Mono"},
     {"Helvetica", "Liberation Sans"},
+    {"Symbol", "Standard Symbols PS"},
     {"Times", "Liberation Serif"},
     {"Times New Roman", "Liberation Serif"},
 };
+
+/// Faces whose own encoding documents give as private characters U+F020 to U+F0FF, for the code points 0x20 to 0xFF.
+constexpr std::string_view kSymbolEncodedFaces[] = {"Symbol"};
+constexpr char16_t kFirstSymbolCharacter = 0xF020, kLastSymbolCharacter = 0xF0FF, kSymbolOffset = 0xF000;
 
 constexpr size_t kLongestCachedWord = 48;
 constexpr size_t kMaxCachedWords = 100'000;
@@ -117,8 +123,12 @@ InstalledFonts& installedFonts() {
 }  // namespace
 
 FontFamily::FontFamily(std::u16string_view name, bool bold, bool italic) : bold_(bold), italic_(italic) {
-    const auto [match, typeface] = installedFonts().find(sVersUTF8(name), bold, italic);
+    const std::string face = sVersUTF8(name);
+    const auto [match, typeface] = installedFonts().find(face, bold, italic);
     available_ = match.exact;
+    symbolEncoded_ = available_ && std::ranges::any_of(kSymbolEncodedFaces, [&](std::string_view symbolic) {
+                         return bEgalSansCasseASCII(symbolic, face);
+                     });
     installedName_ = match.family;
     typeface_ = typeface;
 }
@@ -138,8 +148,14 @@ std::shared_ptr<const ShapedText> FontFamily::shape(std::u16string_view text, bo
     auto& words = words_[kerning];
     if (const auto known = words.find(text); known != words.end()) return known->second;
 
-    auto shaped = std::make_shared<const ShapedText>(
-        shapeText(text, kerning, [this](char32_t character) -> const Typeface& { return typefaceFor(character); }));
+    std::u16string ownEncoding(text);
+    if (symbolEncoded_) {
+        for (char16_t& unit : ownEncoding) {
+            if (unit >= kFirstSymbolCharacter && unit <= kLastSymbolCharacter) unit -= kSymbolOffset;
+        }
+    }
+    auto shaped = std::make_shared<const ShapedText>(shapeText(
+        ownEncoding, kerning, [this](char32_t character) -> const Typeface& { return typefaceFor(character); }));
     if (words.size() == kMaxCachedWords) words.clear();
     if (text.size() <= kLongestCachedWord) words.emplace(text, shaped);
     return shaped;

@@ -33,6 +33,7 @@ private:
     const Typeface& typefaceFor(char32_t character);
 
     bool bold_, italic_, available_;
+    bool symbolEncoded_;  ///< Its letters stand at the code points of ASCII and Latin-1.
     std::string installedName_;
     const Typeface* typeface_;
 
