@@ -101,6 +101,10 @@ TEST(Text, TheSymbolFaceShowsItsOwnLettersForItsPrivateCharacters) {
     EXPECT_NE(sigma, inkOf(u"s", {.nom = u"Times New Roman", .taille = 20}));
     EXPECT_EQ(inkOf(u"\uF073", symbol), sigma);
     EXPECT_EQ(shaped(u"\uF073", symbol)->GetTaille(), shaped(u"s", symbol)->GetTaille());
+    const auto blockOf = [&](std::u16string_view text) {
+        return piCreePeintreMesure()->vpiAgenceTexte(text, *fontOf(symbol), nullptr, nullptr)->vGetTaille();
+    };
+    EXPECT_EQ(blockOf(u"\uF073\uF074"), blockOf(u"st"));
 }
 
 TEST(Text, IndexesAreUtf16UnitsAndNeverSplitACharacter) {

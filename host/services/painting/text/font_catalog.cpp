@@ -148,17 +148,21 @@ std::shared_ptr<const ShapedText> FontFamily::shape(std::u16string_view text, bo
     auto& words = words_[kerning];
     if (const auto known = words.find(text); known != words.end()) return known->second;
 
-    std::u16string ownEncoding(text);
-    if (symbolEncoded_) {
-        for (char16_t& unit : ownEncoding) {
-            if (unit >= kFirstSymbolCharacter && unit <= kLastSymbolCharacter) unit -= kSymbolOffset;
-        }
-    }
-    auto shaped = std::make_shared<const ShapedText>(shapeText(
-        ownEncoding, kerning, [this](char32_t character) -> const Typeface& { return typefaceFor(character); }));
+    auto shaped = std::make_shared<const ShapedText>(
+        shapeText(inOwnEncoding(text), kerning,
+                  [this](char32_t character) -> const Typeface& { return typefaceFor(character); }));
     if (words.size() == kMaxCachedWords) words.clear();
     if (text.size() <= kLongestCachedWord) words.emplace(text, shaped);
     return shaped;
+}
+
+std::u16string FontFamily::inOwnEncoding(std::u16string_view text) const {
+    std::u16string encoded(text);
+    if (!symbolEncoded_) return encoded;
+    for (char16_t& unit : encoded) {
+        if (unit >= kFirstSymbolCharacter && unit <= kLastSymbolCharacter) unit -= kSymbolOffset;
+    }
+    return encoded;
 }
 
 FontFamily& fontFamily(std::u16string_view name, bool bold, bool italic) {

@@ -28,6 +28,8 @@ public:
     const Typeface& typeface() const { return *typeface_; }
 
     std::shared_ptr<const ShapedText> shape(std::u16string_view text, bool kerning);
+    /// The same units, with a symbol face's private characters moved to where its letters are.
+    std::u16string inOwnEncoding(std::u16string_view text) const;
 
 private:
     const Typeface& typefaceFor(char32_t character);

@@ -105,8 +105,9 @@ Ref<TextBlock> TextBlock::plain(std::u16string_view text, const Font& font, cons
                           description.italique,
                           format.souligne || description.souligne,
                           format.barre || description.barre};
-    auto block = Cree<TextBlock>(StyledText{{{sVersUTF8(text), style}}, format.alignementHorizontal},
-                                 format.vertical ? room.hauteur : room.largeur);
+    auto block = Cree<TextBlock>(
+        StyledText{{{sVersUTF8(font.family().inOwnEncoding(text)), style}}, format.alignementHorizontal},
+        format.vertical ? room.hauteur : room.largeur);
     block->vertical_ = format.vertical;
     block->angle_ = description.angle + (format.vertical ? 90 : 0);
     return block;
