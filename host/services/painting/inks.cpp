@@ -22,8 +22,16 @@ std::vector<double> dashesOf(const CStylo& pen) {
     }
 }
 
-void setDashes(cairo_t* canvas, std::vector<double> dashes, double unit) {
+/// cairo adds the caps to every dash; the pen's dashes hold theirs, so that square or round dots stay apart.
+void setDashes(cairo_t* canvas, std::vector<double> dashes, double unit, double caps) {
+    // An odd pattern repeats with dashes and gaps swapped.
+    if (dashes.size() % 2 == 1) dashes.insert(dashes.end(), dashes.begin(), dashes.end());
     for (double& length : dashes) length = length > 0 ? length * unit : 0;
+    for (size_t i = 0; caps > 0 && i < dashes.size(); i += 2) {
+        const double inside = std::max(dashes[i] - caps, 0.0);
+        dashes[i + 1] += dashes[i] - inside;
+        dashes[i] = inside;
+    }
     const double period = std::accumulate(dashes.begin(), dashes.end(), 0.0) * deviceScale(canvas);
     const bool usable = std::isfinite(period) && period >= kShortestDashPeriod;
     cairo_set_dash(canvas, dashes.data(), usable ? static_cast<int>(dashes.size()) : 0, 0);
@@ -97,7 +105,8 @@ bool use(cairo_t* canvas, const CStylo& pen) {
     cairo_set_line_cap(canvas, toCairo(pen.extremite));
     cairo_set_line_join(canvas, toCairo(pen.jointure));
     cairo_set_miter_limit(canvas, pen.limiteOnglet);
-    setDashes(canvas, dashesOf(pen), std::max(width, pixel));
+    const bool capped = toCairo(pen.extremite) != CAIRO_LINE_CAP_BUTT;
+    setDashes(canvas, dashesOf(pen), std::max(width, pixel), capped ? width : 0);
     return true;
 }
 

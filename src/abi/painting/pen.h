@@ -36,7 +36,7 @@ struct CStylo {
     EExtremiteTrait extremite = EExtremiteTrait::Defaut;
     EJointureTrait jointure = EJointureTrait::Defaut;
     double limiteOnglet = 10.0;
-    std::span<const double> tirets = {};  ///< Borrowed. Dashes and gaps in turn, in line widths.
+    std::span<const double> tirets = {};  ///< Borrowed. Dashes and gaps in turn, in line widths, caps included.
     uint32_t reserve = 0;
     double epaisseurPrecise = 1.0;
 

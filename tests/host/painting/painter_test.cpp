@@ -30,7 +30,7 @@ CPath rectangles(std::initializer_list<CRectF> list) {
 }
 
 TEST(Painter, LinesAreSharpAndDashedAsThePenSays) {
-    const double pattern[] = {2, 3}, negative[] = {-1, 0};
+    const double pattern[] = {2, 3}, negative[] = {-1, 0}, odd[] = {1};
     const struct {
         CStylo pen;
         const char* pixels;
@@ -43,6 +43,9 @@ TEST(Painter, LinesAreSharpAndDashedAsThePenSays) {
         {{.style = EStyleTrait::Personnalise, .tirets = pattern}, ".##...##...."},
         {{.style = EStyleTrait::Personnalise, .tirets = negative}, ".##########."},
         {{.epaisseur = 2, .extremite = EExtremiteTrait::Carree}, "############"},
+        {{.style = EStyleTrait::Points, .epaisseur = 2, .extremite = EExtremiteTrait::Carree}, "##..##..##.."},
+        {{.style = EStyleTrait::Personnalise, .epaisseur = 2, .extremite = EExtremiteTrait::Carree, .tirets = odd},
+         "##..##..##.."},
         {{.style = EStyleTrait::Aucun}, "............"},
         {{.couleur = kCouleurTransparente}, "............"},
     };
