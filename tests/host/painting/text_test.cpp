@@ -75,18 +75,25 @@ std::set<std::u16string> installedFamilies() {
     return families;
 }
 
-TEST(Text, EveryInstalledFamilyLeavesInkAsWideAsItMeasures) {
-    // Some families are installed as PostScript Type 1 files too, which cannot be shaped.
+TEST(Text, EveryInstalledFamilyLeavesInkAsWideAsItMeasuresAndSlantsInItalics) {
+    // Some families are installed as PostScript Type 1 files too, which cannot be shaped; some have no italics.
+    const auto drawn = [](std::u16string_view text, const std::u16string& family, bool bold, bool italic) {
+        const test::BitmapCanvas canvas(CXSize{200, 40});
+        const auto line = shaped(text, {.nom = CXString(family),
+                                        .taille = 20,
+                                        .graisse = bold ? kGraisseGrasse : kGraisseNormale,
+                                        .italique = italic});
+        canvas.painter->vDessineTexteAnalyse(*line, {}, {10, 30});
+        return std::pair(canvas.ink(), line->GetTaille().largeur);
+    };
     for (const std::u16string& family : installedFamilies()) {
         for (bool bold : {false, true}) {
-            const test::BitmapCanvas canvas(CXSize{200, 40});
-            const auto text = shaped(u"Hamburg", {.nom = CXString(family), .taille = 20, .graisse = bold ? 700 : 400});
-            canvas.painter->vDessineTexteAnalyse(*text, {}, {10, 30});
-            const CXRect ink = canvas.ink();
-            EXPECT_GT(ink.droite - ink.gauche, text->GetTaille().largeur / 2)
-                << sVersUTF8(family) << (bold ? " bold" : "");
+            const auto [ink, width] = drawn(u"Hamburg", family, bold, false);
+            EXPECT_GT(ink.droite - ink.gauche, width / 2) << sVersUTF8(family) << (bold ? " bold" : "");
         }
     }
+    const std::u16string withoutItalics = u"Droid Sans Fallback";
+    EXPECT_NE(drawn(u"中文", withoutItalics, false, true), drawn(u"中文", withoutItalics, false, false));
 }
 
 TEST(Text, TheSymbolFaceShowsItsOwnLettersForItsPrivateCharacters) {

@@ -56,13 +56,13 @@ ShapedLine::ShapedLine(Font& font, std::u16string_view text, bool kerning)
 void ShapedLine::draw(cairo_t* canvas, CPointF baseline) const {
     if (!isDrawableTextSize(canvas, size_)) return;
     cairo_set_font_options(canvas, unhintedFontOptions().get());
-    cairo_set_font_size(canvas, size_);
 
     std::vector<cairo_glyph_t> run;
     for (auto glyph = text_->glyphs.begin(), end = text_->glyphs.end(); glyph != end; ++glyph) {
         run.push_back({glyph->id, baseline.x + glyph->x * size_, baseline.y + glyph->y * size_});
         if (glyph + 1 != end && glyph[1].typeface == glyph->typeface) continue;
         cairo_set_font_face(canvas, glyph->typeface->outlines());
+        glyph->typeface->setSize(canvas, size_);
         showGlyphs(canvas, run);
         run.clear();
     }

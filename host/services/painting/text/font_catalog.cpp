@@ -88,6 +88,8 @@ Match findFont(const std::string& family, bool bold, bool italic, std::optional<
     FcBool embolden = FcFalse;
     FcPatternGetBool(found.get(), FC_EMBOLDEN, 0, &embolden);
     match.file.embolden = embolden;
+    FcMatrix* shear = nullptr;
+    if (FcPatternGetMatrix(found.get(), FC_MATRIX, 0, &shear) == FcResultMatch) match.file.slant = shear->xy;
     std::string name;
     for (int i = 0; !match.exact && !(name = stringOf(found.get(), FC_FAMILY, i)).empty(); ++i) {
         match.exact = bEgalSansCasseASCII(name, family);

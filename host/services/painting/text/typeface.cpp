@@ -27,7 +27,8 @@ cairo_font_face_t* openOutlines(const FontFile& file) {
 Typeface::Typeface(const FontFile& file)
     : shaper_(openShaper(file)),
       outlines_(openOutlines(file)),
-      unitsPerEm_(hb_face_get_upem(hb_font_get_face(shaper()))) {
+      unitsPerEm_(hb_face_get_upem(hb_font_get_face(shaper()))),
+      slant_(file.slant) {
     hb_font_extents_t extents;
     hb_font_get_extents_for_direction(shaper(), HB_DIRECTION_LTR, &extents);
     metrics_ = {extents.ascender / unitsPerEm_, -extents.descender / unitsPerEm_, 1, extents.line_gap / unitsPerEm_};
@@ -36,6 +37,13 @@ Typeface::Typeface(const FontFile& file)
 bool Typeface::has(char32_t character) const {
     hb_codepoint_t glyph;
     return hb_font_get_nominal_glyph(shaper(), character, &glyph);
+}
+
+void Typeface::setSize(cairo_t* canvas, double size) const {
+    // The outlines' y grows downwards, so a slant to the right takes x back as y grows.
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, size, 0, -slant_ * size, size, 0, 0);
+    cairo_set_font_matrix(canvas, &matrix);
 }
 
 }  // namespace zo::host

@@ -14,6 +14,7 @@ struct FontFile {
     std::string path;
     int index = 0;
     bool embolden = false;  ///< Bold was asked of a family that has none.
+    double slant = 0;       ///< Italic was asked of one that has none: x grows by this much of the height.
 
     auto operator<=>(const FontFile&) const = default;
 };
@@ -29,11 +30,14 @@ public:
     double unitsPerEm() const { return unitsPerEm_; }
     hb_font_t* shaper() const { return shaper_.get(); }
     cairo_font_face_t* outlines() const { return outlines_.get(); }
+    /// Draws the outlines at that size, slanted when the italics are made up.
+    void setSize(cairo_t* canvas, double size) const;
 
 private:
     Owned<hb_font_t, hb_font_destroy> shaper_;
     Owned<cairo_font_face_t, cairo_font_face_destroy> outlines_;
     double unitsPerEm_;
+    double slant_;
     STMetriquesPolice metrics_;
 };
 
