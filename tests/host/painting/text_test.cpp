@@ -92,8 +92,10 @@ TEST(Text, EveryInstalledFamilyLeavesInkAsWideAsItMeasuresAndSlantsInItalics) {
             EXPECT_GT(ink.droite - ink.gauche, width / 2) << sVersUTF8(family) << (bold ? " bold" : "");
         }
     }
-    const std::u16string withoutItalics = u"Droid Sans Fallback";
-    EXPECT_NE(drawn(u"中文", withoutItalics, false, true), drawn(u"中文", withoutItalics, false, false));
+    const std::u16string withoutBoldOrItalics = u"Droid Sans Fallback";
+    const auto plain = drawn(u"中文", withoutBoldOrItalics, false, false);
+    EXPECT_NE(drawn(u"中文", withoutBoldOrItalics, false, true), plain);
+    EXPECT_NE(drawn(u"中文", withoutBoldOrItalics, true, false), plain);
 }
 
 TEST(Text, TheSymbolFaceShowsItsOwnLettersForItsPrivateCharacters) {
