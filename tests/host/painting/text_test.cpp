@@ -135,6 +135,28 @@ TEST(Text, IndexesAreUtf16UnitsAndNeverSplitACharacter) {
     EXPECT_EQ(shaped(u"\uF0B7", arial())->GetTaille(), shaped(u"•", arial())->GetTaille());
 }
 
+TEST(Text, NumbersReadLeftToRightInRightToLeftText) {
+    const struct {
+        const char16_t* text;
+        std::vector<uint32_t> leftToRight;  ///< Indexes of characters, from the left.
+    } cases[] = {
+        {u"\u0662\u0660\u0662\u0661", {0, 1, 2, 3}},     // 2021 in Arabic-Indic digits
+        {u"\u05D0\u05D1\u05D2123", {3, 4, 5, 2, 1, 0}},  // letters, then a number
+        {u"\u05D0\u05D11,5\u05D2", {5, 2, 3, 4, 1, 0}},  // a number within, with its separator
+        {u"ab\u05D0\u05D112", {0, 1, 4, 5, 3, 2}},       // after left-to-right text
+        {u"12 \u05D0\u05D1", {4, 3, 2, 0, 1}},           // a line that starts with its number
+    };
+    for (const auto& c : cases) {
+        const auto text = shaped(c.text, arial());
+        std::vector<uint32_t> order;
+        for (double x = 0.5; x < text->GetTaille().largeur; x += 1) {
+            const uint32_t under = text->nGetIndexDepuisX(x).index;
+            if (order.empty() || order.back() != under) order.push_back(under);
+        }
+        EXPECT_EQ(order, c.leftToRight) << sVersUTF8(c.text);
+    }
+}
+
 TEST(Text, StandsOnItsBaselineWhateverWasDrawnBefore) {
     const test::BitmapCanvas canvas(CXSize{60, 40});
     canvas.painter->vDessineTexteAnalyse(*shaped(u"H", {.nom = u"Arial", .taille = 1e9}), {}, {});

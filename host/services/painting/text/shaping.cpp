@@ -32,9 +32,16 @@ struct Run {
     size_t first, end;
     const Typeface* typeface;
     hb_script_t script;
+    bool number = false;  ///< Digits, and the separators between them, which read left to right in any script.
 
-    bool isRightToLeft() const { return hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL; }
+    bool isRightToLeft() const { return !number && hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL; }
+    bool isStrong() const { return !number && script != HB_SCRIPT_COMMON; }
 };
+
+bool isDigit(char32_t character) {
+    return hb_unicode_general_category(hb_unicode_funcs_get_default(), character) ==
+           HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER;
+}
 
 std::vector<Run> splitIntoRuns(std::u16string_view text, const TypefaceChooser& typefaceFor) {
     std::vector<Run> runs;
@@ -44,16 +51,50 @@ std::vector<Run> splitIntoRuns(std::u16string_view text, const TypefaceChooser& 
         const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), character);
         const bool isMark = script == HB_SCRIPT_INHERITED && !runs.empty();
         const Typeface* typeface = isMark ? runs.back().typeface : &typefaceFor(character);
-        const bool neutral = isMark || script == HB_SCRIPT_COMMON;
+        const bool number = !isMark && isDigit(character);
+        const bool neutral = !number && (isMark || script == HB_SCRIPT_COMMON);
 
-        if (runs.empty() || runs.back().typeface != typeface ||
-            (!neutral && runs.back().script != script && runs.back().script != HB_SCRIPT_COMMON)) {
-            runs.push_back({first, end, typeface, script});
+        bool joins = !runs.empty() && runs.back().typeface == typeface;
+        if (joins && runs.back().number) {
+            size_t next = end;
+            const bool beforeDigit = next < text.size() && isDigit(cLitPointCode(text, next));
+            joins = number || isMark || (neutral && beforeDigit);  // 1,234.5 and 12:30 are one number
+        } else if (joins) {
+            joins = !number && (neutral || runs.back().script == script || runs.back().script == HB_SCRIPT_COMMON);
         }
+        if (!joins) runs.push_back({first, end, typeface, script, number});
         runs.back().end = end;
-        if (!neutral) runs.back().script = script;
+        if (!neutral && !runs.back().number) runs.back().script = script;
     }
     return runs;
+}
+
+/// Puts the runs of one line in the order in which they are seen, as the rules of bidirectional text do when
+/// nothing is embedded: the first strong character gives the line's direction, numbers read left to right.
+void orderForDisplay(std::vector<Run>& runs) {
+    const auto firstStrong = std::ranges::find_if(runs, &Run::isStrong);
+    const int line = firstStrong != runs.end() && firstStrong->isRightToLeft() ? 1 : 0;
+    std::vector<int> levels;
+    bool afterLeftToRight = line == 0;
+    for (const Run& run : runs) {
+        if (run.isStrong()) afterLeftToRight = !run.isRightToLeft();
+        const int level = run.isRightToLeft() ? 1
+                          : run.number        ? (line == 0 && afterLeftToRight ? 0 : 2)
+                          : run.isStrong()    ? (line == 0 ? 0 : 2)
+                                              : line;
+        levels.push_back(level);
+    }
+    // From the highest level down to the first odd one, each stretch at that level or above is reversed.
+    const int highest = levels.empty() ? 0 : std::ranges::max(levels);
+    for (int level = highest; level >= 1; --level) {
+        for (size_t i = 0; i < runs.size();) {
+            size_t end = i;
+            while (end < runs.size() && levels[end] >= level) ++end;
+            std::reverse(runs.begin() + i, runs.begin() + end);
+            std::reverse(levels.begin() + i, levels.begin() + end);
+            i = std::max(end, i + 1);
+        }
+    }
 }
 
 void appendRun(ShapedText& shaped, std::u16string_view text, const Run& run, bool kerning) {
@@ -90,7 +131,7 @@ void appendRun(ShapedText& shaped, std::u16string_view text, const Run& run, boo
 ShapedText shapeText(std::u16string_view text, bool kerning, const TypefaceChooser& typefaceFor) {
     const std::u16string drawable = drawableForm(text);
     std::vector<Run> runs = splitIntoRuns(drawable, typefaceFor);
-    if (!runs.empty() && runs.front().isRightToLeft()) std::ranges::reverse(runs);
+    orderForDisplay(runs);
 
     ShapedText shaped;
     shaped.length = static_cast<uint32_t>(text.size());
