@@ -7,6 +7,7 @@
 #include "abi/painting/image_object.h"
 #include "graphics/images/image_holder.h"
 #include "host/controls/diagram_control.h"
+#include "host/controls/document_control.h"
 #include "host/controls/planning_control.h"
 #include "host/vm/call.h"
 #include "host/vm/client/diagram_ids.h"
@@ -71,6 +72,8 @@ public:
         const std::string section = "<sectPr><cols num='2' equalWidth='0'><col w='900'/><col w='900'/></cols></sectPr>";
         document = OpenedDocument(test::Docx(test::fromShort(text + table) + drawings + test::fromShort(section))
                                       .with(ETypeElement::PartieStyles, ""));
+        const auto body = Ref<IDocument>::Adopte(document->model<IPorteurDocument>()->vpiGetDocument());
+        writer.control = Cree<DocumentControl>(RefVers<IModeleDocument>(body));
         // Two lists and two styles of each kind, to move between.
         for (int i = 0; i < 2; ++i) {
             const Value list = library().create(DocNumerotation);
@@ -157,13 +160,16 @@ public:
     ResourceControl planning{*library().proxy()};
     TimelineControl timeline{*library().proxy()};
     GanttControl gantt{*library().proxy()};
-    /// Each control in turn stands for a control argument.
+    /// The word-processing control, which shows the document.
+    ControlArgument writer{u"Writer"};
+    /// Which of the controls stands for a control argument.
     size_t control = 0;
+    static constexpr size_t kControls = 6;
 
     IParametreVM& controlArgument() {
-        IParametreVM* controls[] = {&scheduler.argument(), &planning.argument(), &timeline.argument(),
-                                    &gantt.argument(), &editor.argument()};
-        return *controls[control % std::size(controls)];
+        IParametreVM* controls[kControls] = {&scheduler.argument(), &planning.argument(), &timeline.argument(),
+                                             &gantt.argument(),     &editor.argument(),   &writer};
+        return *controls[control % kControls];
     }
     struct Variable final : CObjetRefCompte<IVariableVM> {
         uint32_t vnGetGenre() const override { return kGenreDocument; }
@@ -582,24 +588,30 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
     const test::TemporaryFolder folder;
     const std::filesystem::path home = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
-    constexpr uint32_t kNoFile = 3, kUnreadablePicture = 610001, kNoOverload = static_cast<uint32_t>(Fault::NoOverload);
+    constexpr uint32_t kNoFile = 3, kUnreadablePicture = 610001, kNoOverload = static_cast<uint32_t>(Fault::NoOverload),
+                       kNotItsControl = static_cast<uint32_t>(EErreur::ParametreInvalide);
     for (const STFonctionGlobale& function : library().functions()) {
         for (const auto& overload : std::span(function.surcharges, function.nbSurcharges)) {
             World world;
-            Value::List arguments;
-            bool possible = true;
-            for (const MotType word : std::span(overload.signature + 1, overload.mot & kMasqueNbArguments)) {
-                const Value::List values = valuesFor(world, word);
-                if (values.empty()) possible = false;
-                arguments.push_back(values.empty() ? Value() : values.front());
-            }
-            std::vector<MotType> words(overload.signature + 1,
-                                       overload.signature + 1 + (overload.mot & kMasqueNbArguments));
+            const std::vector<MotType> words(overload.signature + 1,
+                                             overload.signature + 1 + (overload.mot & kMasqueNbArguments));
             const std::string where =
                 "function " + std::to_string(function.id) + "/" + std::to_string(&overload - function.surcharges);
-            ASSERT_TRUE(possible) << where;
-            const Value answer = library().callExact(static_cast<uint32_t>(function.id), words, arguments);
+            // A function that works on a control refuses the others, and changes nothing then: each is tried in turn.
+            Value answer;
+            for (world.control = 0; world.control < World::kControls; ++world.control) {
+                Value::List arguments;
+                for (const MotType word : words) {
+                    const Value::List values = valuesFor(world, word);
+                    ASSERT_FALSE(values.empty()) << where;
+                    arguments.push_back(values.front());
+                }
+                answer = library().callExact(static_cast<uint32_t>(function.id), words, arguments);
+                if (answer.errorCode() != kNotItsControl || std::ranges::count(words, kControle, Code) == 0) break;
+            }
             const uint32_t code = answer.errorCode();
+            EXPECT_NE(code, kNotItsControl)
+                << where << " finds no argument of its kind, nor a control that suits it: " << answer.error()->what();
             // Files, pictures and arguments that the plain values do not suit are the host's to refuse.
             const bool host = code == kNoFile || code == kUnreadablePicture || code == kNoOverload;
             EXPECT_TRUE(answer.ok() || isModuleCode(code) || host) << where << ": " << answer.error()->what();
