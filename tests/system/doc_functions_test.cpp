@@ -217,17 +217,11 @@ TEST(DocFunctions, OpenEachKindOfSource) {
 }
 
 TEST(DocFunctions, ReadTheSelectionOfAControl) {
-    struct Selection final : CAvecInterfacesVM<CObjetVM, ISelectionTexteVM> {
-        Ref<IPorteurDocument> holder;
-
-        const ITypeVM* piGetTypeVM() const override { return nullptr; }
-        bool vbCopieObjet(CObjetVM&, const STAppel&) override { return false; }
-        IDocument* vpiGetDocument() override { return holder->vpiGetDocument(); }
-        void vGetPlage(int32_t& start, int32_t& length) override { start = 3, length = -2; }
-    };
     const OpenedDocument doc("<p>{abcd}</p>");
-    const auto selection = Cree<Selection>();
+    const auto selection = Cree<TextSelection>();
     selection->holder = doc.model<IPorteurDocument>();
+    selection->start = 3;
+    selection->length = -2;
     EXPECT_EQ(library().callExact(kToText, {0x30085}, {static_cast<IElementVM*>(selection.get())}).utf8(), "bc");
 }
 

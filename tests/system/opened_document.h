@@ -1,6 +1,8 @@
 // tests/system/opened_document.h: a file that a test describes, opened as a Document of the loaded library.
 #pragma once
 
+#include "abi/vm_arguments.h"
+#include "runtime/vm_object.h"
 #include "tests/document/visitors/samples.h"
 #include "tests/system/system.h"
 
@@ -15,6 +17,18 @@ inline std::string textOf(const Value& document) {
 inline Value fragmentOf(const Value& holder, int32_t start, int32_t length) {
     return library().create(ETypeModele::DocFragment, {holder, start, length});
 }
+
+/// A value of the host that designates part of a document, as a control's selection does.
+struct TextSelection final : CAvecInterfacesVM<CObjetVM, ISelectionTexteVM> {
+    Ref<IPorteurDocument> holder;
+    int32_t start = 0;  ///< From 0.
+    int32_t length = 0;
+
+    const ITypeVM* piGetTypeVM() const override { return nullptr; }
+    bool vbCopieObjet(CObjetVM&, const STAppel&) override { return false; }
+    IDocument* vpiGetDocument() override { return holder->vpiGetDocument(); }
+    void vGetPlage(int32_t& debut, int32_t& longueur) override { debut = start, longueur = length; }
+};
 
 class OpenedDocument : public Value {
 public:

@@ -74,6 +74,8 @@ public:
                                       .with(ETypeElement::PartieStyles, ""));
         const auto body = Ref<IDocument>::Adopte(document->model<IPorteurDocument>()->vpiGetDocument());
         writer.control = Cree<DocumentControl>(RefVers<IModeleDocument>(body));
+        selection->holder = document->model<IPorteurDocument>();
+        selection->length = 1;
         // Two lists and two styles of each kind, to move between.
         for (int i = 0; i < 2; ++i) {
             const Value list = library().create(DocNumerotation);
@@ -162,14 +164,21 @@ public:
     GanttControl gantt{*library().proxy()};
     /// The word-processing control, which shows the document.
     ControlArgument writer{u"Writer"};
-    /// Which of the controls stands for a control argument.
-    size_t control = 0;
-    static constexpr size_t kControls = 6;
+    /// The first character of the document, as the host designates it.
+    const Ref<TextSelection> selection = Cree<TextSelection>();
 
-    IParametreVM& controlArgument() {
-        IParametreVM* controls[kControls] = {&scheduler.argument(), &planning.argument(), &timeline.argument(),
-                                             &gantt.argument(),     &editor.argument(),   &writer};
-        return *controls[control % kControls];
+    Value::List controls() {
+        return {Value(scheduler.argument()), Value(planning.argument()), Value(timeline.argument()),
+                Value(gantt.argument()),     Value(editor.argument()),   Value(writer)};
+    }
+    /// The first bound object of each type, the document first, and a picture of the host's.
+    Value::List objects() const {
+        Value::List objects{*document, Library::createForeign(kDescripteurImage)};
+        for (const auto& [type, found] : bound_) {
+            if (!found.empty() && found.front().object.object() != document->object())
+                objects.push_back(found.front().object);
+        }
+        return objects;
     }
     struct Variable final : CObjetRefCompte<IVariableVM> {
         uint32_t vnGetGenre() const override { return kGenreDocument; }
@@ -279,8 +288,8 @@ Value::List valuesFor(World& world, MotType word) {
             return {Value(texts)};
         }
         case kPolice: return {STDescPolice{}};
-        case kObjet:
-        case kObjetValeur: {
+        case kObjetValeur: return {Value(static_cast<IElementVM*>(world.selection.get()))};
+        case kObjet: {
             const char* used = library().usedDescriptor(word);
             const STDescripteurType* type = used ? world.typeNamed(used) : nullptr;
             if (used && !type) return {Library::createForeign(sDepuisUTF8(used).c_str())};
@@ -293,7 +302,7 @@ Value::List valuesFor(World& world, MotType word) {
             return {Value::array(type ? Value::List{world.any(type)} : Value::List{})};
         }
         case kProcedure: return {CValeurVM::Objet(world.action.get(), ETypeVM::Procedure)};
-        case kControle: return {Value(world.controlArgument())};
+        case kControle: return world.controls();
         case kVariable: return {Value(*world.variable)};
         default: return {"sweep", ""};
     }
@@ -584,12 +593,30 @@ TEST(Sweep, ReadsAndWritesEveryPropertyOfBoundObjects) {
     EXPECT_THAT(shownUnseen, testing::IsEmpty()) << "members that the table says no object shows";
 }
 
+/// What the overload sweep tries for an argument, until the overload takes them: every control, and every object where
+/// the word does not name the type.
+Value::List alternativesFor(World& world, MotType word) {
+    const bool anyObject = (Code(word) == kObjet && !library().usedDescriptor(word)) || Code(word) == kInterface;
+    if (anyObject) return world.objects();
+    const Value::List values = valuesFor(world, word);
+    return Code(word) == kControle || values.empty() ? values : Value::List{values.front()};
+}
+
+/// The next combination, the last argument turning fastest; false after the last.
+bool advance(std::vector<size_t>& at, const std::vector<Value::List>& choices) {
+    for (size_t i = at.size(); i-- > 0;) {
+        if (++at[i] < choices[i].size()) return true;
+        at[i] = 0;
+    }
+    return false;
+}
+
 TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
     const test::TemporaryFolder folder;
     const std::filesystem::path home = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
     constexpr uint32_t kNoFile = 3, kUnreadablePicture = 610001, kNoOverload = static_cast<uint32_t>(Fault::NoOverload),
-                       kNotItsControl = static_cast<uint32_t>(EErreur::ParametreInvalide);
+                       kNotItsKind = static_cast<uint32_t>(EErreur::ParametreInvalide);
     for (const STFonctionGlobale& function : library().functions()) {
         for (const auto& overload : std::span(function.surcharges, function.nbSurcharges)) {
             World world;
@@ -597,25 +624,29 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
                                              overload.signature + 1 + (overload.mot & kMasqueNbArguments));
             const std::string where =
                 "function " + std::to_string(function.id) + "/" + std::to_string(&overload - function.surcharges);
-            // A function that works on a control refuses the others, and changes nothing then: each is tried in turn.
-            Value answer;
-            for (world.control = 0; world.control < World::kControls; ++world.control) {
-                Value::List arguments;
-                for (const MotType word : words) {
-                    const Value::List values = valuesFor(world, word);
-                    ASSERT_FALSE(values.empty()) << where;
-                    arguments.push_back(values.front());
-                }
-                answer = library().callExact(static_cast<uint32_t>(function.id), words, arguments);
-                if (answer.errorCode() != kNotItsControl || std::ranges::count(words, kControle, Code) == 0) break;
+            std::vector<Value::List> choices;
+            for (const MotType word : words) {
+                choices.push_back(alternativesFor(world, word));
+                ASSERT_FALSE(choices.back().empty()) << where;
             }
+            // A function that works on a control or an object of another kind refuses the others, and changes
+            // nothing then: each is tried in turn.
+            const auto refused = [&](const Value& answer) {
+                return answer.errorCode() == kNoOverload || answer.errorCode() == kNotItsKind;
+            };
+            std::vector<size_t> at(words.size());
+            Value answer;
+            do {
+                Value::List arguments;
+                for (size_t i = 0; i < words.size(); ++i) arguments.push_back(choices[i][at[i]]);
+                answer = library().callExact(static_cast<uint32_t>(function.id), words, arguments);
+            } while (refused(answer) && advance(at, choices));
+            EXPECT_FALSE(refused(answer))
+                << where << " takes none of the sweep's arguments of its kinds: " << answer.error()->what();
+            // Files and pictures that the plain values do not name are the host's to refuse.
             const uint32_t code = answer.errorCode();
-            EXPECT_NE(code, kNotItsControl)
-                << where << " finds no argument of its kind, nor a control that suits it: " << answer.error()->what();
-            // Files, pictures and arguments that the plain values do not suit are the host's to refuse.
-            const bool host = code == kNoFile || code == kUnreadablePicture || code == kNoOverload;
-            EXPECT_TRUE(answer.ok() || isModuleCode(code) || host) << where << ": " << answer.error()->what();
-            if (code == kNoOverload) RecordProperty(where, "no overload fits the plain values");
+            EXPECT_TRUE(answer.ok() || isModuleCode(code) || code == kNoFile || code == kUnreadablePicture)
+                << where << ": " << answer.error()->what();
         }
     }
     std::filesystem::current_path(home);
