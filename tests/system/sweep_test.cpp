@@ -593,18 +593,26 @@ TEST(Sweep, ReadsAndWritesEveryPropertyOfBoundObjects) {
     EXPECT_THAT(shownUnseen, testing::IsEmpty()) << "members that the table says no object shows";
 }
 
-/// What the overload sweep tries for an argument, until the overload takes them: every control, and every object where
-/// the word does not name the type.
+/// What the overload sweep tries for an argument, the plainest first, until the overload takes them: every control,
+/// every object where the word does not name the type, and texts that read as times and dates.
 Value::List alternativesFor(World& world, MotType word) {
     const bool anyObject = (Code(word) == kObjet && !library().usedDescriptor(word)) || Code(word) == kInterface;
     if (anyObject) return world.objects();
-    const Value::List values = valuesFor(world, word);
-    return Code(word) == kControle || values.empty() ? values : Value::List{values.front()};
+    switch (Code(word)) {
+        case kTexte8:
+        case kChaine:
+        case kTexte:
+        case kChaineSysteme:
+        case kTexteSysteme:
+        case kChaineUnicode:
+        case kTexteUnicode: return {"sweep", "0900", "20260105", "20260105093000000", ""};
+        default: return valuesFor(world, word);
+    }
 }
 
-/// The next combination, the last argument turning fastest; false after the last.
+/// The next combination, the first argument turning fastest; false after the last.
 bool advance(std::vector<size_t>& at, const std::vector<Value::List>& choices) {
-    for (size_t i = at.size(); i-- > 0;) {
+    for (size_t i = 0; i < at.size(); ++i) {
         if (++at[i] < choices[i].size()) return true;
         at[i] = 0;
     }
@@ -617,6 +625,7 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
     std::filesystem::current_path(folder.path());
     constexpr uint32_t kNoFile = 3, kUnreadablePicture = 610001, kNoOverload = static_cast<uint32_t>(Fault::NoOverload),
                        kNotItsKind = static_cast<uint32_t>(EErreur::ParametreInvalide);
+    constexpr int kTries = 3000;
     for (const STFonctionGlobale& function : library().functions()) {
         for (const auto& overload : std::span(function.surcharges, function.nbSurcharges)) {
             World world;
@@ -629,24 +638,30 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
                 choices.push_back(alternativesFor(world, word));
                 ASSERT_FALSE(choices.back().empty()) << where;
             }
-            // A function that works on a control or an object of another kind refuses the others, and changes
-            // nothing then: each is tried in turn.
+            // A function that works on a control or an object of another kind refuses the others, and values that
+            // it cannot use; it changes nothing then. Combinations are tried in turn until one is taken whole.
             const auto refused = [&](const Value& answer) {
                 return answer.errorCode() == kNoOverload || answer.errorCode() == kNotItsKind;
             };
             std::vector<size_t> at(words.size());
             Value answer;
+            bool taken = false;
+            int tries = 0;
             do {
                 Value::List arguments;
                 for (size_t i = 0; i < words.size(); ++i) arguments.push_back(choices[i][at[i]]);
                 answer = library().callExact(static_cast<uint32_t>(function.id), words, arguments);
-            } while (refused(answer) && advance(at, choices));
-            EXPECT_FALSE(refused(answer))
-                << where << " takes none of the sweep's arguments of its kinds: " << answer.error()->what();
-            // Files and pictures that the plain values do not name are the host's to refuse.
-            const uint32_t code = answer.errorCode();
-            EXPECT_TRUE(answer.ok() || isModuleCode(code) || code == kNoFile || code == kUnreadablePicture)
-                << where << ": " << answer.error()->what();
+                taken = taken || !refused(answer);
+                // Files and pictures that the values do not name are the host's to refuse.
+                const uint32_t code = answer.errorCode();
+                if (!answer.ok() && !refused(answer) && !isModuleCode(code) && code != kNoFile &&
+                    code != kUnreadablePicture) {
+                    ADD_FAILURE() << where << ": " << answer.error()->what();
+                    break;
+                }
+            } while (!answer.ok() && ++tries < kTries && advance(at, choices));
+            EXPECT_TRUE(taken) << where
+                               << " takes none of the sweep's arguments of its kinds: " << answer.error()->what();
         }
     }
     std::filesystem::current_path(home);
