@@ -50,7 +50,8 @@ const Command kPivotCommand{
     .summary = "computes a pivot table over an SQLite file",
     .usage =
         "usage: zohost pivot DB TABLE --row COL[:year] --column COL[:year] --sum COL\n\n"
-        "Prints one line a cell: row key, column key and sum, separated by tabs. \"*\" is the key of a total.\n",
+        "Prints one line a cell: row key, column key and sum, separated by tabs. \"*\" is the key of a total.\n"
+        "COL:year groups a column declared DATE or DATETIME by year.\n",
     .run = pivot,
 };
 

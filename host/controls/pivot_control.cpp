@@ -65,7 +65,12 @@ Ref<IChampTCD> PivotControl::field(const std::u16string& text, std::optional<ENi
         hierarchies_[text] = hierarchy;
     }
     auto made = level ? hierarchies_[text]->pclCreeChampNiveauDate(*level) : hierarchies_[text]->pclCreeChamp(0);
-    if (!made) throw std::runtime_error(sVersUTF8(text) + " is not a date");
+    if (!made) {
+        // The item's name ends with the separator of the levels below it.
+        const std::u16string_view item = std::u16string_view(text).substr(0, text.find_last_not_of(u'.') + 1);
+        throw std::runtime_error(sVersUTF8(item) +
+                                 " is not a date: a year is taken from a column declared DATE or DATETIME");
+    }
     return made;
 }
 

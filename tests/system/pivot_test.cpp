@@ -25,7 +25,7 @@ TEST(PivotCommand, PrintsCellsAndTotalsAndRefusesWhatIsNotThere) {
     const std::pair<Outcome, const char*> refusals[] = {{pivot(file, "u", "k", "n"), "no such table"},
                                                         {pivot(file, "t", "x", "n"), "700017"},
                                                         {pivot(file, "t", "k", "x"), "700026"},
-                                                        {pivot(file, "t", "k:year", "n"), "not a date"},
+                                                        {pivot(file, "t", "k:year", "n"), "t.k is not a date"},
                                                         {pivot(text, "t", "k", "n"), "not a database"}};
     for (const auto& [outcome, reason] : refusals) {
         EXPECT_EQ(outcome.status, 1);
