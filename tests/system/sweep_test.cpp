@@ -593,19 +593,29 @@ TEST(Sweep, ReadsAndWritesEveryPropertyOfBoundObjects) {
     EXPECT_THAT(shownUnseen, testing::IsEmpty()) << "members that the table says no object shows";
 }
 
+constexpr const char* kPictureFile = "picture.png";
+
 /// What the overload sweep tries for an argument, the plainest first, until the overload takes them: every control,
-/// every object where the word does not name the type, and texts that read as times and dates.
+/// every object where the word does not name the type, texts that read as times, dates and the name of a picture,
+/// and the bytes of a document.
 Value::List alternativesFor(World& world, MotType word) {
     const bool anyObject = (Code(word) == kObjet && !library().usedDescriptor(word)) || Code(word) == kInterface;
     if (anyObject) return world.objects();
+    const CXBuffer document = test::Docx().bytes();
     switch (Code(word)) {
+        case kBuffer: return {Value::buffer(test::pngBytes().Vue()), Value::buffer(document.Vue())};
+        case kImage: {
+            const auto image = Cree<CImage>();
+            image->SetOctets(document);
+            return {picture(), CValeurVM::Objet(image.get(), ETypeVM::Image)};
+        }
         case kTexte8:
         case kChaine:
         case kTexte:
         case kChaineSysteme:
         case kTexteSysteme:
         case kChaineUnicode:
-        case kTexteUnicode: return {"sweep", "0900", "20260105", "20260105093000000", ""};
+        case kTexteUnicode: return {"sweep", "0900", "20260105", "20260105093000000", "", kPictureFile};
         default: return valuesFor(world, word);
     }
 }
@@ -623,6 +633,8 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
     const test::TemporaryFolder folder;
     const std::filesystem::path home = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
+    const CXBuffer png = test::pngBytes();
+    test::writeFile(kPictureFile, std::string(png.Vue().begin(), png.Vue().end()));
     constexpr uint32_t kNoFile = 3, kUnreadablePicture = 610001, kNoOverload = static_cast<uint32_t>(Fault::NoOverload),
                        kNotItsKind = static_cast<uint32_t>(EErreur::ParametreInvalide);
     constexpr int kTries = 3000;
