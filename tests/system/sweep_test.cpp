@@ -615,7 +615,11 @@ Value::List alternativesFor(World& world, MotType word) {
         case kChaineSysteme:
         case kTexteSysteme:
         case kChaineUnicode:
-        case kTexteUnicode: return {"sweep", "0900", "20260105", "20260105093000000", "", kPictureFile};
+        case kTexteUnicode:
+            return {"sweep", "0900", "20260105", "20260105093000000", "20260106100000000", "", kPictureFile};
+        case kValeur:
+        case kVariant:
+        case kValeurGardee: return {1, "sweep", "20260105093000000", "20260106100000000"};
         default: return valuesFor(world, word);
     }
 }
