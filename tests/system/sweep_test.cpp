@@ -5,12 +5,16 @@
 #include <set>
 
 #include "abi/painting/image_object.h"
+#include "abi/planning/events.h"
+#include "abi/planning/gantt.h"
+#include "abi/planning/resources.h"
 #include "graphics/images/image_holder.h"
 #include "host/controls/diagram_control.h"
 #include "host/controls/document_control.h"
 #include "host/controls/planning_control.h"
 #include "host/vm/call.h"
 #include "host/vm/client/diagram_ids.h"
+#include "host/vm/client/event_ids.h"
 #include "host/vm/control.h"
 #include "host/vm/types.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
@@ -130,6 +134,18 @@ public:
         std::vector<Found> made;
         for (const auto& [type, object] : made_) made.push_back({object, "new " + nameOf(*type)});
         gather(made);
+
+        // Each planning control holds something to find, change and remove: an event, and a resource named as the
+        // sweep's plainest text; the Gantt chart holds a task of that identifier.
+        for (PlanningControl* control : std::initializer_list<PlanningControl*>{&scheduler, &planning, &timeline}) {
+            const Value event = library().create(control == &timeline ? EvenementTimeline : RendezVous);
+            control->model().nAjouteRendezVousObjet(*event.model<IEvenement>(), {}, 0, nullptr);
+        }
+        const Value task = library().create(TacheGantt);
+        task.set(ids::task::kUid, "sweep").check();
+        gantt.gantt().nAjouteTacheObjet(*task.model<IEvenement>(), 0, nullptr);
+        for (ResourceControl* control : std::initializer_list<ResourceControl*>{&planning, &timeline, &gantt})
+            control->resources().nAjouteRessourceTexte(u"sweep", kALaFin);
     }
 
     /// An object and the way to it: members and positions from where the walk began.
