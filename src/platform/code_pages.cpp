@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 
+#include "platform/ascii_blocks.h"
 #include "platform/unicode.h"
 
 namespace zo {
@@ -111,12 +112,15 @@ std::string sVersUTF8(std::u16string_view texte) {
     std::string octets;
     octets.reserve(texte.size());
     for (size_t i = 0; i < texte.size();) {
+        // A run of ASCII, which most texts are made of, is copied whole.
+        const std::u16string_view ascii = texte.substr(i, nUnitesASCII(texte.substr(i)));
+        const size_t place = octets.size();
+        octets.resize(place + ascii.size());
+        CopieUnitesASCII(ascii, octets.data() + place);
+        i += ascii.size();
+        if (i == texte.size()) break;
         const char32_t c = cLitPointCode(texte, i);
-        if (c < 0x80) {
-            octets += static_cast<char>(c);
-        } else {
-            AjoutePointCode(octets, bEstSubstitut(c) ? kCaractereRemplacement : c);
-        }
+        AjoutePointCode(octets, bEstSubstitut(c) ? kCaractereRemplacement : c);
     }
     return octets;
 }
@@ -125,13 +129,12 @@ std::u16string sDepuisUTF8(std::string_view octets) {
     std::u16string texte;
     texte.reserve(octets.size());
     for (size_t i = 0; i < octets.size();) {
-        // A run of ASCII, which most texts are made of, is copied whole; the room reserved is never exceeded.
-        const size_t debut = i;
-        while (i < octets.size() && static_cast<uint8_t>(octets[i]) < 0x80) ++i;
+        // A run of ASCII is copied whole; the room reserved is never exceeded.
+        const std::string_view ascii = octets.substr(i, nOctetsASCII(octets.substr(i)));
         const size_t place = texte.size();
-        texte.resize(place + (i - debut));
-        std::copy(octets.begin() + static_cast<ptrdiff_t>(debut), octets.begin() + static_cast<ptrdiff_t>(i),
-                  texte.begin() + static_cast<ptrdiff_t>(place));
+        texte.resize(place + ascii.size());
+        CopieOctetsASCII(ascii, texte.data() + place);
+        i += ascii.size();
         if (i < octets.size()) AjoutePointCode(texte, cLitSequenceUTF8(octets, i));
     }
     return texte;

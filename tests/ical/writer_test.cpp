@@ -65,5 +65,24 @@ TEST(Writer, FoldsBetweenCharacters) {
     }
 }
 
+// Plain text is copied several characters at a time: what needs an escape must be seen at any place among them.
+TEST(Writer, EscapesWhereverTheCharacterStands) {
+    const struct {
+        std::u16string character;
+        std::string written;
+    } cases[] = {{u"\\", "\\\\"}, {u"\n", "\\n"}, {u"\r", "\\n"}, {u"\t", "\t"}, {u"é", "é"}, {u"\x7F", "\x7F"}};
+    for (const auto& c : cases) {
+        for (size_t position = 0; position <= 9; ++position) {
+            std::u16string title = u"abcdefghi";
+            title.insert(position, c.character);
+            const auto event = Cree<CRendezVous>();
+            event->SetTitre(title);
+            std::string written = "abcdefghi";
+            written.insert(position, c.written);
+            EXPECT_THAT(exported(event), HasSubstr("\r\nSUMMARY:" + written + "\r\n")) << c.written << position;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -32,6 +32,22 @@ TEST(CodePages, EveryCodePointSurvivesUtf8) {
     EXPECT_TRUE(sDepuisUTF8(bytes) == all);
 }
 
+// Runs of ASCII are converted several characters at a time: a character of any other kind may stand anywhere in them.
+TEST(CodePages, AsciiRunsEndWhereverTheOtherCharactersStand) {
+    for (size_t length = 0; length < 20; ++length) {
+        for (size_t position = 0; position <= length; ++position) {
+            for (const std::u16string other : {u"é", u"\x80", u"\u0800", u"😀"}) {
+                std::u16string text;
+                for (size_t i = 0; i < length; ++i) text += static_cast<char16_t>(i * 37 % 0x80);
+                text.insert(position, other);
+                const std::string bytes = sVersUTF8(text);
+                EXPECT_TRUE(decodedByIconv("UTF-8", bytes) == text) << length << ' ' << position;
+                EXPECT_TRUE(sDepuisUTF8(bytes) == text) << length << ' ' << position;
+            }
+        }
+    }
+}
+
 TEST(CodePages, IllFormedUtf8IsReplaced) {
     const std::pair<std::string, std::u16string> cases[] = {
         {"a\x80z", u"a\uFFFDz"},

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "planning/ical/rrule_conversion.h"
+#include "platform/ascii_blocks.h"
 #include "platform/unicode.h"
 #include "runtime/text/encoding.h"
 
@@ -66,7 +67,14 @@ private:
 
     /// How many units from the start of `texte` are copied as they are.
     static size_t nSimples(std::u16string_view texte) {
-        return static_cast<size_t>(std::ranges::find_if_not(texte, bSimple) - texte.begin());
+        // Four at a time while none is beyond ASCII, below a blank (as both line breaks are) or a backslash.
+        size_t n = 0;
+        for (; n + 4 <= texte.size(); n += 4) {
+            const uint64_t bloc = nQuatreUnites(texte.data() + n);
+            if (!bUnitesASCII(bloc) || bUniteSous(bloc, u' ') || bUniteEgale(bloc, u'\\')) break;
+        }
+        const std::u16string_view reste = texte.substr(n);
+        return n + static_cast<size_t>(std::ranges::find_if_not(reste, bSimple) - reste.begin());
     }
 
     void AjouteSimples(std::u16string_view texte) {
@@ -75,7 +83,7 @@ private:
             n = std::min(texte.size(), kLongueurLigne - m_nColonne);
             const size_t debut = m_sortie.size();
             m_sortie.resize(debut + n);
-            std::copy_n(texte.begin(), n, m_sortie.begin() + static_cast<ptrdiff_t>(debut));
+            CopieUnitesASCII(texte.substr(0, n), m_sortie.data() + debut);
             m_nColonne += n;
         }
     }
