@@ -22,8 +22,8 @@ double placing(int count) {
         1);
 }
 
-// The tries grow with the square of the count, and each is one look-up in an index whose nodes no longer fit in the
-// nearest cache: about 190. Were each try a walk over the elements, it would be some 1,000.
+// The tries grow with the square of the count, and each is one look-up in a hash table that no longer fits in the
+// nearest cache: about 100 to 130. Were each try a walk over the elements, it would be some 1,000.
 const Benchmark kPlacing("diagram: placing 4,000 new elements / 400", 300, [] {
     return Times{placing(4000), placing(400)};
 });
