@@ -6,9 +6,17 @@
 namespace zo::host {
 
 const CValeurVM& Array::item(uint32_t index, const STAppel& call) {
+    object(index, call);
+    return items_[index];
+}
+
+IElementVM* Array::object(uint32_t index, const STAppel& call) {
     CValeurVM& value = items_[index];
-    if (type_ && !value.pObjet<IElementVM>()) value = CValeurVM::Objet(type_->create(call).get());
-    return value;
+    if (IElementVM* existing = value.pObjet<IElementVM>()) return existing;
+    if (!type_) return nullptr;
+    const Ref<IElementVM> created = type_->create(call);
+    value = CValeurVM::Objet(created.get());
+    return created.get();
 }
 
 bool Array::vbPrepareValeurs(uint16_t code, uint32_t count, const STAppel&) {
@@ -26,11 +34,15 @@ bool Array::vbSetValeur(const CValeurVM& value, uint32_t index, const STAppel& c
 }
 
 Ref<IElementVM> Array::vpiGetObjet(uint32_t index, const STAppel& call) {
-    return checkIndex(index, call) ? Ref(item(index, call).pObjet<IElementVM>()) : nullptr;
+    return checkIndex(index, call) ? Ref(object(index, call)) : nullptr;
 }
 
+/// The object is known: it is checked against the type without being looked for again in a value.
 bool Array::vbSetObjet(IElementVM& object, uint32_t index, const STAppel& call) {
-    return vbSetValeur(CValeurVM::Objet(&object), index, call);
+    if (!type_) return vbSetValeur(CValeurVM::Objet(&object), index, call);
+    if (!checkIndex(index, call) || !admitObject(&object, call)) return false;
+    items_[index] = CValeurVM::Objet(&object);
+    return true;
 }
 
 bool Array::vbPrepareObjets(const ITypeVM* type, uint32_t count, const STAppel& call) {
@@ -62,9 +74,16 @@ bool Array::checkIndex(uint32_t index, const STAppel& call) const {
 }
 
 bool Array::admit(CValeurVM& value, const STAppel& call) const {
-    IElementVM* object = value.pObjet<IElementVM>();
-    const bool fits = type_ ? object && object->vpclCommeType(type_) : !bEstEchecValeur(value.nConvertit(code_));
-    return fits || fail(call.erreur, Fault::WrongType, "the item is not of the array's type");
+    if (type_) return admitObject(value.pObjet<IElementVM>(), call);
+    return !bEstEchecValeur(value.nConvertit(code_)) || refuse(call);
+}
+
+bool Array::admitObject(IElementVM* object, const STAppel& call) const {
+    return (object && object->vpclCommeType(type_)) || refuse(call);
+}
+
+bool Array::refuse(const STAppel& call) {
+    return fail(call.erreur, Fault::WrongType, "the item is not of the array's type");
 }
 
 }  // namespace zo::host

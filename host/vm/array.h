@@ -30,8 +30,13 @@ public:
 
 private:
     bool checkIndex(uint32_t index, const STAppel& call) const;
+    /// The object at `index`, made first when the array has a type and the place is empty.
+    IElementVM* object(uint32_t index, const STAppel& call);
     /// Converts `value` to the array's code, or checks its object against the array's type.
     bool admit(CValeurVM& value, const STAppel& call) const;
+    /// `object`, which may be null, against the array's type.
+    bool admitObject(IElementVM* object, const STAppel& call) const;
+    static bool refuse(const STAppel& call);
 
     ETypeVM code_ = ETypeVM::Objet;
     const Type* type_ = nullptr;

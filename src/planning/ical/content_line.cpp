@@ -2,6 +2,7 @@
 #include "planning/ical/content_line.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 #include <utility>
 
@@ -14,6 +15,13 @@ namespace zo {
 namespace {
 
 constexpr std::string_view kMarqueUTF8 = "\xEF\xBB\xBF";
+
+/// The bytes that may mean something before the colon; all others are part of a name or a value as they stand.
+constexpr auto kSignesEntete = [] {
+    std::array<bool, 256> table{};
+    for (const char c : std::string_view("\\^\"=,:;")) table[static_cast<uint8_t>(c)] = true;
+    return table;
+}();
 
 std::string sCleComposant(std::string_view composant) {
     return sMinusculesASCII(SansBlancs(composant));
@@ -30,11 +38,20 @@ public:
         m_ligne.parametres.clear();
         m_ligne.valeur.clear();
         while (!m_reste.empty()) {
-            if (bLitEntete(cPrend())) return LitValeur();
+            const size_t nOrdinaires = nOctetsOrdinaires();
+            m_sMot.append(m_reste.substr(0, nOrdinaires));
+            m_reste.remove_prefix(nOrdinaires);
+            if (!m_reste.empty() && bLitEntete(cPrend())) return LitValeur();
         }
     }
 
 private:
+    size_t nOctetsOrdinaires() const {
+        size_t n = 0;
+        while (n < m_reste.size() && !kSignesEntete[static_cast<uint8_t>(m_reste[n])]) ++n;
+        return n;
+    }
+
     char cPrend() {
         const char c = m_reste.front();
         m_reste.remove_prefix(1);
