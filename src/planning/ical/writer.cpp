@@ -2,6 +2,7 @@
 #include "planning/ical/writer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "planning/ical/rrule_conversion.h"
 #include "platform/ascii_blocks.h"
@@ -81,9 +82,10 @@ private:
         for (size_t n; !texte.empty(); texte.remove_prefix(n)) {
             if (m_nColonne == kLongueurLigne) Plie();
             n = std::min(texte.size(), kLongueurLigne - m_nColonne);
-            const size_t debut = m_sortie.size();
-            m_sortie.resize(debut + n);
-            CopieUnitesASCII(texte.substr(0, n), m_sortie.data() + debut);
+            // Through a line's worth of room on the stack, which spares the output a filling that is then overwritten.
+            std::array<char, kLongueurLigne> octets;
+            CopieUnitesASCII(texte.substr(0, n), octets.data());
+            m_sortie.append(octets.data(), n);
             m_nColonne += n;
         }
     }
