@@ -1,5 +1,5 @@
-// tests/diagram/model/corner_index_test.cpp: corners are found within the tolerance, wherever the index cuts the plane.
-#include "diagram/model/corner_index.h"
+// tests/diagram/geometry/corner_index_test.cpp: corners are found within the tolerance, across the cells of the index.
+#include "diagram/geometry/corner_index.h"
 
 #include <gtest/gtest.h>
 
