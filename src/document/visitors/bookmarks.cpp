@@ -13,11 +13,6 @@ std::u16string sCleDeSignet(std::u16string_view nom) {
     return bASCII ? sMinusculesASCII(nom) : sMappeTexte(kMappeMinuscules, nom);
 }
 
-const STSignet* CVisiteurSignets::pclCherche(std::u16string_view nom) const {
-    const auto trouve = m_parNom.find(sCleDeSignet(nom));
-    return trouve == m_parNom.end() ? nullptr : &m_signets[trouve->second];
-}
-
 bool CVisiteurSignets::bAjoute(STSignet signet) {
     if (!m_parNom.emplace(sCleDeSignet(signet.nom), m_signets.size()).second) return false;
     m_signets.push_back(std::move(signet));

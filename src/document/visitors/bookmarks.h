@@ -30,9 +30,8 @@ public:
     void Execute() { bParcourtTout(m_racine); }
 
     const std::vector<STSignet>& Signets() const { return m_signets; }
-    /// Both are null when there is none. The second ignores case.
+    /// Null when there is none.
     const STSignet* pclGetPremier() const { return m_signets.empty() ? nullptr : &m_signets.front(); }
-    const STSignet* pclCherche(std::u16string_view nom) const;
 
 private:
     bool bVisiteHistoire(const CRacineHistoire& racine) override;

@@ -114,7 +114,6 @@ TEST(Bookmarks, AreCollectedFromEveryStory) {
     Spans spans;
     for (const auto& bookmark : all.Signets()) spans.push_back(bookmark.etendue);
     EXPECT_EQ(spans, (Spans{{1, 3}, {4, 4}, {0, 1}, {0, 2}}));
-    EXPECT_EQ(all.pclCherche(u"intro"), all.pclGetPremier());
 
     CVisiteurSignets one(*package, u"Head");
     one.Execute();
