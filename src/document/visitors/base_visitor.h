@@ -117,7 +117,6 @@ protected:
     EVisite vElementGenerique(INoeudDocument& noeud);
 
     uint32_t nGetEnAttente() const { return m_nEnAttente; }
-    void SetEnAttente(uint32_t longueur) { m_nEnAttente = longueur; }
     void SetPosition(uint32_t position) { m_nPosition = position; }
     void Avance() { m_nPosition += std::exchange(m_nEnAttente, 0); }
 

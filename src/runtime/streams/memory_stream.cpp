@@ -16,7 +16,11 @@ constexpr uint32_t kPlusAncienLecteur = 1;
 constexpr uint32_t kPremiereVersionDonnees = 1;
 
 const CBrouilleur& BrouilleurDesFlux() {
-    static const CBrouilleur brouilleur(CBrouilleur::CleDepuisTexte(u"" ZO_STREAM_KEY_TEXT));
+    static const CBrouilleur brouilleur = [] {
+        CBrouilleur cle;
+        cle.vSetCleTexte(u"" ZO_STREAM_KEY_TEXT);
+        return cle;
+    }();
     return brouilleur;
 }
 

@@ -3,6 +3,7 @@
 
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/document_visitor.h"
+#include "ooxml/tree/writer.h"
 #include "ooxml/values/color_forms.h"
 #include "ooxml/values/vocabularies.h"
 #include "tests/ooxml/support/xml_fixture.h"
@@ -89,6 +90,15 @@ TEST(Tables, ReadAndWriteAttributes) {
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(rewritten<Edge>(sFormate("<w:shd %s><w:x/></w:shd>", in)), sFormate("<w:shd %s/>", out));
     }
+}
+
+TEST(Tables, WriteAWideValueAsEscapedUTF8) {
+    struct Named final : CElementDecrit<Named, ETypeElement::W_t> {
+        std::u16string name;
+        void vEcrit(CContexteEcritureXML& context) const override { context.EcritAttributChaineLarge("w:val", name); }
+    } named;
+    named.name = u"Ça & \"𝄞\"";
+    EXPECT_EQ(xmlOf(named), R"(<w:t w:val="Ça &amp; &quot;𝄞&quot;"/>)");
 }
 
 TEST(Tables, WriteChildrenInSchemaOrder) {
