@@ -59,7 +59,8 @@ std::optional<std::string> shown(const Value& value) {
 /// The objects that models hand out, a few of each type, and one made by its constructor where none is handed out.
 class World {
 public:
-    World() {
+    /// A saved world's document has a file of its own, in a folder of the world's.
+    explicit World(bool saved = false) {
         // A paragraph with borders, so that their spacing shows.
         const std::string borders =
             "<pBdr><top val='single'/><left val='single'/><bottom val='single'/>"
@@ -76,6 +77,7 @@ public:
         const std::string section = "<sectPr><cols num='2' equalWidth='0'><col w='900'/><col w='900'/></cols></sectPr>";
         document = OpenedDocument(test::Docx(test::fromShort(text + table) + drawings + test::fromShort(section))
                                       .with(ETypeElement::PartieStyles, ""));
+        if (saved) library().call(ids::function::kSave, {*document, (folder_ / "sweep.docx").string()}).check();
         const auto body = Ref<IDocument>::Adopte(document->model<IPorteurDocument>()->vpiGetDocument());
         writer.control = Cree<DocumentControl>(RefVers<IModeleDocument>(body));
         selection->holder = document->model<IPorteurDocument>();
@@ -111,7 +113,12 @@ public:
             }
         }
         gather(pieces, true);
-        gather({{*document, "document"}, {document->get(ids::document::kSection).get(kTextColumns), "columns"}});
+        // The table of contents follows the first two characters: a fragment that begins in it.
+        gather({{*document, "document"},
+                {document->get(ids::document::kSection).get(kTextColumns), "columns"},
+                {fragmentOf(*document, 3, 1), "fragment 3, 1"},
+                {fragmentOf(*document, 4, 1), "fragment 4, 1"}},
+               true);
 
         const Value chart = editor.editor().piGetDiagramme().get();
         for (const ETypeModele type : {DiagRectangle, DiagOvale, DiagPolygone, DiagChemin, DiagImage, DiagLien}) {
@@ -131,21 +138,36 @@ public:
 
         for (size_t i = 0; i < library().types().size(); ++i)
             made_.emplace(library().types()[i], library().create(static_cast<ETypeModele>(i)));
+        // A new task that a Gantt chart can take, and a link between the two tasks that the chart holds.
+        const Value& newTask = made_.at(library().types()[static_cast<size_t>(TacheGantt)]);
+        newTask.set(ids::task::kUid, "added").check();
+        newTask.set(ids::task::kStart, kStart).check();
+        newTask.set(ids::task::kDays, 1).check();
+        const Value& link = made_.at(library().types()[static_cast<size_t>(LienGantt)]);
+        link.set(ids::task_link::kPredecessor, "sweep").check();
+        link.set(ids::task_link::kSuccessor, "zone").check();
         std::vector<Found> made;
         for (const auto& [type, object] : made_) made.push_back({object, "new " + nameOf(*type)});
         gather(made);
 
         // Each planning control holds something to find, change and remove: an event, and a resource named as the
-        // sweep's plainest text; the Gantt chart holds a task of that identifier.
+        // sweep's plainest text; the Gantt chart holds two tasks, named as the sweep's two plain texts, on the
+        // resource's row.
         for (PlanningControl* control : std::initializer_list<PlanningControl*>{&scheduler, &planning, &timeline}) {
             const Value event = library().create(control == &timeline ? EvenementTimeline : RendezVous);
             control->model().nAjouteRendezVousObjet(*event.model<IEvenement>(), {}, 0, nullptr);
         }
-        const Value task = library().create(TacheGantt);
-        task.set(ids::task::kUid, "sweep").check();
-        gantt.gantt().nAjouteTacheObjet(*task.model<IEvenement>(), 0, nullptr);
         for (ResourceControl* control : std::initializer_list<ResourceControl*>{&planning, &timeline, &gantt})
             control->resources().nAjouteRessourceTexte(u"sweep", kALaFin);
+        for (const char* uid : {"sweep", "zone"}) {
+            const Value task = library().create(TacheGantt);
+            task.set(ids::task::kUid, uid).check();
+            task.set(ids::task::kStart, kStart).check();
+            task.set(ids::task::kDays, 1).check();
+            CXError error;
+            EXPECT_GE(gantt.gantt().nAjouteTacheObjet(*task.model<IEvenement>(), 0, &error), 0)
+                << static_cast<int>(error.eGetCode());
+        }
     }
 
     /// An object and the way to it: members and positions from where the walk began.
@@ -172,6 +194,10 @@ public:
         return nullptr;
     }
 
+private:
+    const test::TemporaryFolder folder_;
+
+public:
     std::optional<OpenedDocument> document;
     DiagramControl editor{*library().proxy()};
     PlanningControl scheduler{*library().proxy()};
@@ -208,6 +234,7 @@ public:
 
 private:
     static constexpr uint32_t kTextColumns = 550, kBoxWrapping = 647;
+    static constexpr const char* kStart = "20260105093000000";
     static constexpr size_t kEnough = 8;
 
     /// Breadth first, so that the objects nearest to the models come first: a type keeps the first few objects it
@@ -633,6 +660,23 @@ Value::List alternativesFor(World& world, MotType word) {
         case kChaineUnicode:
         case kTexteUnicode:
             return {"sweep", "0900", "20260105", "20260105093000000", "20260106100000000", "", kPictureFile};
+        case kEntier:
+        case kEntierQualifie: {
+            // The codes of a scale: a span of dates, and a number of days of one's own.
+            Value::List values = valuesFor(world, word);
+            values.insert(values.end(), {103, 104});
+            return values;
+        }
+        case kObjet: {
+            // Every bound object of the type, such as each kind of element.
+            const char* used = library().usedDescriptor(word);
+            const STDescripteurType* type = used ? world.typeNamed(used) : nullptr;
+            if (!type) return valuesFor(world, word);
+            Value::List values;
+            for (const World::Found& found : world.of(type)) values.push_back(found.object);
+            values.push_back(Value());
+            return values;
+        }
         case kValeur:
         case kVariant:
         case kValeurGardee: return {1, "sweep", "20260105093000000", "20260106100000000"};
@@ -657,10 +701,10 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
     test::writeFile(kPictureFile, std::string(png.Vue().begin(), png.Vue().end()));
     constexpr uint32_t kNoFile = 3, kUnreadablePicture = 610001, kNoOverload = static_cast<uint32_t>(Fault::NoOverload),
                        kNotItsKind = static_cast<uint32_t>(EErreur::ParametreInvalide);
-    constexpr int kTries = 3000;
+    constexpr int kTries = 20000;
     for (const STFonctionGlobale& function : library().functions()) {
         for (const auto& overload : std::span(function.surcharges, function.nbSurcharges)) {
-            World world;
+            World world(true);
             const std::vector<MotType> words(overload.signature + 1,
                                              overload.signature + 1 + (overload.mot & kMasqueNbArguments));
             const std::string where =
@@ -677,6 +721,8 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
             };
             std::vector<size_t> at(words.size());
             Value answer;
+            // The answer of the last combination that got past the kind checks.
+            Value closest;
             bool taken = false;
             int tries = 0;
             do {
@@ -684,6 +730,7 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
                 for (size_t i = 0; i < words.size(); ++i) arguments.push_back(choices[i][at[i]]);
                 answer = library().callExact(static_cast<uint32_t>(function.id), words, arguments);
                 taken = taken || !refused(answer);
+                if (!refused(answer)) closest = answer;
                 // Files and pictures that the values do not name are the host's to refuse.
                 const uint32_t code = answer.errorCode();
                 if (!answer.ok() && !refused(answer) && !isModuleCode(code) && code != kNoFile &&
@@ -694,6 +741,8 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
             } while (!answer.ok() && ++tries < kTries && advance(at, choices));
             EXPECT_TRUE(taken) << where
                                << " takes none of the sweep's arguments of its kinds: " << answer.error()->what();
+            EXPECT_TRUE(answer.ok()) << where << " succeeds with none of the sweep's arguments: "
+                                     << (closest.ok() ? "" : closest.error()->what());
         }
     }
     std::filesystem::current_path(home);
