@@ -17,6 +17,7 @@
 #include "host/vm/client/event_ids.h"
 #include "host/vm/control.h"
 #include "host/vm/types.h"
+#include "planning/events/appointment_record.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/system/opened_document.h"
@@ -225,15 +226,65 @@ public:
     struct Variable final : CObjetRefCompte<IVariableVM> {
         uint32_t vnGetGenre() const override { return kGenreDocument; }
         Position vGetPosition(int32_t, int32_t) override { return {}; }
-        void vSetPosition(const Position&, int32_t, int32_t) override {}
+        void vSetPosition(const Position&, int32_t, int32_t) override { ++placed; }
+        /// How many times the library has placed the host's variable.
+        int placed = 0;
         bool vbChargeDocument(const CValeurVM&, const char16_t*, uint32_t, CXError&) override { return true; }
     };
     const Ref<Variable> variable = Cree<Variable>();
     struct Action : CObjetRefCompte<> {};
     const Ref<Action> action = Cree<Action>();
 
+    /// What the host can read of the models behind the controls and of the document: the document's text and steps
+    /// to undo (its bytes are dated by each save), the diagram's bytes, each planning model's settings, shown period
+    /// and events.
+    std::string state() {
+        std::string state = textOf(*document) + " steps " + std::to_string(document->steps());
+        const CXBuffer chart = Value(editor.editor().piGetDiagramme().get()).get(kDiagramBytes).scalar().EnBuffer();
+        state += " diagram " + std::string(chart.Vue().begin(), chart.Vue().end());
+        for (const PlanningControl* control :
+             std::initializer_list<const PlanningControl*>{&scheduler, &planning, &timeline, &gantt}) {
+            CXBuffer settings;
+            control->model().bSauveParametres(settings);
+            STDateHeurePlanning start, end;
+            control->model().GetPeriodeAffichee(start, end);
+            state += " settings " + std::string(settings.Vue().begin(), settings.Vue().end()) + " shows " +
+                     sVersUTF8(start.VersTexte()) + " " + sVersUTF8(end.VersTexte());
+            for (int32_t i = 0; i < control->model().nGetNbRendezVous(); ++i) {
+                const CEnregistrementRendezVous& event = *control->model().pclGetRendezVous(i);
+                state += " event " + sVersUTF8(event.titre.Vue()) + " " + sVersUTF8(event.uid.Texte().Vue()) + " " +
+                         sVersUTF8(event.debut.VersTexte()) + " " + sVersUTF8(event.fin.VersTexte()) + " " +
+                         sVersUTF8(event.ressource.Vue());
+            }
+        }
+        for (const ResourceControl* control :
+             std::initializer_list<const ResourceControl*>{&planning, &timeline, &gantt}) {
+            CXBuffer settings;
+            control->resources().bSauveParametresRessources(settings);
+            state += " resources " + std::string(settings.Vue().begin(), settings.Vue().end());
+        }
+        CXBuffer settings;
+        gantt.gantt().bSauveParametresGantt(settings);
+        state += " gantt " + std::string(settings.Vue().begin(), settings.Vue().end()) + " links " +
+                 std::to_string(library().call(kGanttLinks, {gantt.argument()}).items().size());
+        // The working calendar, by the hour through the sweep's first week.
+        for (const PlanningControl* control :
+             std::initializer_list<const PlanningControl*>{&scheduler, &planning, &timeline, &gantt}) {
+            state += " works ";
+            for (int hour = 0; hour < 7 * 24; ++hour) {
+                STDateHeurePlanning moment;
+                const std::string text = "202601" + std::to_string(5 + hour / 24) + (hour % 24 < 10 ? "0" : "") +
+                                         std::to_string(hour % 24) + "30000000";
+                control->model().bValeurVersDateHeure(CValeurVM::Chaine(sDepuisUTF8(text)), moment, nullptr);
+                state += control->model().bEstHeureTravail(moment, 0) ? '1' : '0';
+                if (hour % 24 == 12) state += control->model().bEstJourTravaille(moment) ? 'D' : 'd';
+            }
+        }
+        return state + " variable placed " + std::to_string(variable->placed);
+    }
+
 private:
-    static constexpr uint32_t kTextColumns = 550, kBoxWrapping = 647;
+    static constexpr uint32_t kTextColumns = 550, kBoxWrapping = 647, kDiagramBytes = 777, kGanttLinks = 40;
     static constexpr const char* kStart = "20260105093000000";
     static constexpr size_t kEnough = 8;
 
@@ -647,6 +698,13 @@ Value::List alternativesFor(World& world, MotType word) {
     const CXBuffer document = test::Docx().bytes();
     switch (Code(word)) {
         case kBuffer: return {Value::buffer(test::pngBytes().Vue()), Value::buffer(document.Vue())};
+        case kTexteOuBuffer: {
+            Value::List values = valuesFor(world, word);
+            values.push_back(
+                "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:imported\r\nDTSTART:20260105T090000\r\n"
+                "DTEND:20260105T100000\r\nSUMMARY:imported\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+            return values;
+        }
         case kImage: {
             const auto image = Cree<CImage>();
             image->SetOctets(document);
@@ -659,12 +717,21 @@ Value::List alternativesFor(World& world, MotType word) {
         case kTexteSysteme:
         case kChaineUnicode:
         case kTexteUnicode:
-            return {"sweep", "0900", "20260105", "20260105093000000", "20260106100000000", "", kPictureFile};
+            return {"sweep", "0900", "20260105", "20260105093000000", "20260106100000000", "", kPictureFile, "a"};
         case kEntier:
         case kEntierQualifie: {
             // The codes of a scale: a span of dates, and a number of days of one's own.
             Value::List values = valuesFor(world, word);
             values.insert(values.end(), {103, 104});
+            return values;
+        }
+        case kTableau: {
+            // An array of each bound object of the type, such as an event that a control holds.
+            const char* used = library().usedDescriptor(word);
+            const STDescripteurType* type = used ? world.typeNamed(used) : nullptr;
+            if (!type) return valuesFor(world, word);
+            Value::List values;
+            for (const World::Found& found : world.of(type)) values.push_back(Value::array({found.object}));
             return values;
         }
         case kObjet: {
@@ -684,6 +751,50 @@ Value::List alternativesFor(World& world, MotType word) {
     }
 }
 
+/// Overloads that answer nothing and whose effect the sweep's world does not show, and why.
+const std::map<std::string, std::string_view, std::less<>>& unseenEffects() {
+    static const std::map<std::string, std::string_view, std::less<>> table{
+        {"function 9/0", "removes the selected appointments; no control of the sweep's has any selected"},
+        {"function 17/0", "removes the selected appointments; no control of the sweep's has any selected"},
+        {"function 27/0", "removes the selected events; no control of the sweep's has any selected"},
+        {"function 32/0", "removes the selected tasks; no control of the sweep's has any selected"},
+        {"function 9/3", "removes the appointments of an array; the sweep's arrays hold none that a control holds"},
+        {"function 17/3", "removes the appointments of an array; the sweep's arrays hold none that a control holds"},
+        {"function 27/3", "removes the events of an array; the sweep's arrays hold none that a control holds"},
+        {"function 22/0", "a coloured period, which the sweep does not read"},
+        {"function 23/0", "a coloured period, which the sweep does not read"},
+        {"function 36/0", "a working day of the chart's calendar, which the sweep's probe of resource 0 misses"},
+        {"function 44/0", "an absence of a resource, which the sweep's probe of resource 0 misses"},
+        {"function 55/3", "working hours of one day of a resource, which the sweep's probe misses"},
+        {"function 56/3", "working hours of one day, which the sweep's probe misses"},
+        {"function 59/3", "working hours of one day, which the sweep's probe misses"},
+        {"function 86/0", "a day off, given as a date text that the sweep's texts do not reach"},
+        {"function 87/0", "a day off, given as a date text that the sweep's texts do not reach"},
+        {"function 91/0", "the settings of one day, which the sweep does not read"},
+        {"function 93/0", "the default settings of a day, which the sweep does not read"},
+        {"function 41/0", "removes links; the chart holds none"},
+        {"function 41/1", "removes a link; the chart holds none"},
+        {"function 41/2", "removes a link; the chart holds none"},
+        {"function 57/4", "replaces a text in a fragment; no fragment of the sweep's holds the text given"},
+        {"function 57/5", "replaces a text in a fragment; no fragment of the sweep's holds the text given"},
+        {"function 62/0", "closes a group of undoable steps that none opened"},
+        {"function 62/1", "closes a group of undoable steps that none opened"},
+        {"function 98/0", "the stacking order of a drawing, which the sweep does not read"},
+        {"function 102/0", "brings fields other than tables of contents up to date; the document has none"},
+        {"function 102/1", "brings fields other than tables of contents up to date; the document has none"},
+        {"function 102/2", "brings fields other than tables of contents up to date; the document has none"},
+        {"function 107/0", "opens a modification of the diagram, which groups the steps that follow"},
+        {"function 107/1", "opens a modification of the diagram, which groups the steps that follow"},
+        {"function 108/0", "closes a modification of the diagram that none opened"},
+        {"function 108/1", "closes a modification of the diagram that none opened"},
+        {"function 110/0", "the diagram's selection, which the sweep does not read"},
+        {"function 110/1", "the diagram's selection, which the sweep does not read"},
+        {"function 116/0", "the diagram's selection, which the sweep does not read"},
+        {"function 116/1", "the diagram's selection, which the sweep does not read"},
+    };
+    return table;
+}
+
 /// The next combination, the first argument turning fastest; false after the last.
 bool advance(std::vector<size_t>& at, const std::vector<Value::List>& choices) {
     for (size_t i = 0; i < at.size(); ++i) {
@@ -701,7 +812,8 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
     test::writeFile(kPictureFile, std::string(png.Vue().begin(), png.Vue().end()));
     constexpr uint32_t kNoFile = 3, kUnreadablePicture = 610001, kNoOverload = static_cast<uint32_t>(Fault::NoOverload),
                        kNotItsKind = static_cast<uint32_t>(EErreur::ParametreInvalide);
-    constexpr int kTries = 20000;
+    constexpr int kTries = 20000, kQuiet = 150;
+    std::set<std::string> shownUnseen;
     for (const STFonctionGlobale& function : library().functions()) {
         for (const auto& overload : std::span(function.surcharges, function.nbSurcharges)) {
             World world(true);
@@ -719,18 +831,30 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
             const auto refused = [&](const Value& answer) {
                 return answer.errorCode() == kNoOverload || answer.errorCode() == kNotItsKind;
             };
+            // A function that answers nothing must change something the host can read: combinations go on after
+            // the first one taken until one does, or until enough have changed nothing.
+            const bool answers = Code(overload.signature[0]) != kRien;
+            std::string prior = answers ? std::string() : world.state();
+            ASSERT_EQ(world.state(), world.state()) << where << " reads differently each time";
             std::vector<size_t> at(words.size());
             Value answer;
             // The answer of the last combination that got past the kind checks.
             Value closest;
-            bool taken = false;
-            int tries = 0;
+            bool taken = false, accepted = false, changed = answers;
+            int tries = 0, quiet = 0;
             do {
                 Value::List arguments;
                 for (size_t i = 0; i < words.size(); ++i) arguments.push_back(choices[i][at[i]]);
                 answer = library().callExact(static_cast<uint32_t>(function.id), words, arguments);
                 taken = taken || !refused(answer);
                 if (!refused(answer)) closest = answer;
+                if (answer.ok() && !changed) {
+                    std::string now = world.state();
+                    changed = now != prior;
+                    quiet += changed ? 0 : 1;
+                    prior = std::move(now);
+                }
+                accepted = accepted || answer.ok();
                 // Files and pictures that the values do not name are the host's to refuse.
                 const uint32_t code = answer.errorCode();
                 if (!answer.ok() && !refused(answer) && !isModuleCode(code) && code != kNoFile &&
@@ -738,14 +862,19 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
                     ADD_FAILURE() << where << ": " << answer.error()->what();
                     break;
                 }
-            } while (!answer.ok() && ++tries < kTries && advance(at, choices));
+            } while (!(accepted && changed) && quiet < kQuiet && ++tries < kTries && advance(at, choices));
+            const auto unseen = unseenEffects().find(where);
+            if (accepted && !changed && unseen == unseenEffects().end())
+                ADD_FAILURE() << where << " answers nothing and changes nothing that the host can read";
+            if (changed && !answers && unseen != unseenEffects().end()) shownUnseen.insert(where);
             EXPECT_TRUE(taken) << where
                                << " takes none of the sweep's arguments of its kinds: " << answer.error()->what();
-            EXPECT_TRUE(answer.ok()) << where << " succeeds with none of the sweep's arguments: "
-                                     << (closest.ok() ? "" : closest.error()->what());
+            EXPECT_TRUE(accepted) << where << " succeeds with none of the sweep's arguments: "
+                                  << (closest.ok() ? "" : closest.error()->what());
         }
     }
     std::filesystem::current_path(home);
+    EXPECT_THAT(shownUnseen, testing::IsEmpty()) << "overloads whose effect the table says the sweep does not see";
 }
 
 }  // namespace
