@@ -6,6 +6,7 @@
 #include "runtime/errors/error.h"
 #include "runtime/numbers/number_mask.h"
 #include "runtime/text/number_text.h"
+#include "runtime/time/date_time.h"
 
 namespace zo::host {
 namespace {
@@ -21,7 +22,7 @@ std::vector<std::string> headersOf(const IAxeTCD& axis, uint32_t position) {
 
 std::u16string PivotFormats::vsFormateDate(std::u16string_view date, std::u16string_view mask) {
     constexpr std::u16string_view kMonths = u"JanFebMarAprMayJunJulAugSepOctNovDec";
-    const int month = date.size() < 8 ? 0 : nTexteVersEntier(date.substr(4, 2));
+    const int month = date.size() < STDateHeure::kChiffresDate ? 0 : nTexteVersEntier(date.substr(4, 2));
     if (month < 1 || month > 12) return std::u16string(date);
 
     const std::pair<std::u16string_view, std::u16string_view> parts[] = {{u"UseSystemMask", u"YYYY-MM-DD"},

@@ -14,8 +14,6 @@
 namespace zo::host {
 namespace {
 
-constexpr size_t kDateDigits = 8;
-
 ETypeRubrique typeOf(const char* declared) {
     const std::string name = sMinusculesASCII(VueDe(declared));
     const auto holds = [&](const char* word) { return name.find(word) != name.npos; };
@@ -43,7 +41,7 @@ CValeurVM dateOf(ETypeRubrique type, std::string_view iso) {
     digits.resize(STDateHeure::kNombreChiffres, u'0');
     STDateHeure date;
     if (date.nDepuisTexteDate(digits) != 0 || !date.bDateValide()) return nullOf(type);
-    return type == ETypeRubrique::Date ? CValeurVM::Texte(digits.substr(0, kDateDigits), ETypeVM::Date)
+    return type == ETypeRubrique::Date ? CValeurVM::Texte(digits.substr(0, STDateHeure::kChiffresDate), ETypeVM::Date)
                                        : CValeurVM::DateHeure(date);
 }
 
@@ -113,7 +111,7 @@ int compareValues(const CValeurVM& a, const CValeurVM& b) {
 
 int Column::compare(const CValeurVM& value, const CValeurVM& bound) const {
     if (!bEstTypeDate(type)) return compareValues(value, bound);
-    const size_t width = type == ETypeRubrique::DateHeure ? STDateHeure::kNombreChiffres : kDateDigits;
+    const size_t width = type == ETypeRubrique::DateHeure ? STDateHeure::kNombreChiffres : STDateHeure::kChiffresDate;
     return value.sEnChaine().Vue().compare(bound.sEnChaine().Vue().substr(0, width));
 }
 

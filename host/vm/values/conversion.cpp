@@ -18,8 +18,6 @@ using namespace resultat_valeur;
 
 namespace {
 
-constexpr size_t kDateDigits = 8;
-
 template <class T>
 Number integerIn(const CValeurVM& value) {
     return ExactNumber{value.Charge().Lit<T>(), 0};
@@ -95,9 +93,9 @@ int32_t toMoment(const CValeurVM& source, ETypeVM target, CValeurVM& result) {
     if (family == Family::DateTime) {
         result = CValeurVM::DateHeure(moment);
     } else if (family == Family::Time) {
-        result = CValeurVM::Texte(digits.substr(kDateDigits), target);
+        result = CValeurVM::Texte(digits.substr(STDateHeure::kChiffresDate), target);
     } else {
-        result = CValeurVM::Texte(moment.annee == 0 ? u"" : digits.substr(0, kDateDigits), target);
+        result = CValeurVM::Texte(moment.annee == 0 ? u"" : digits.substr(0, STDateHeure::kChiffresDate), target);
     }
     return kOk;
 }

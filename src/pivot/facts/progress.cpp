@@ -14,7 +14,7 @@ constexpr double kPourcentageMax = 99;
 
 double dNumeroJour(std::u16string_view texte) {
     STDateHeure date;
-    return date.nDepuisTexteDate(texte.substr(0, kChiffresDate)) == 0 ? date.nNumeroJour() : 0;
+    return date.nDepuisTexteDate(texte.substr(0, STDateHeure::kChiffresDate)) == 0 ? date.nNumeroJour() : 0;
 }
 
 /// A date's eight digits count as the day they name; any other text as a number made of its first characters, each
@@ -22,7 +22,7 @@ double dNumeroJour(std::u16string_view texte) {
 double dPoidsTexte(std::u16string_view texte) {
     constexpr size_t kCaracteresPeses = 10;
     constexpr double kRapportPoids = 256;
-    if (texte.size() == kChiffresDate && (texte.starts_with(u"19") || texte.starts_with(u"20")))
+    if (texte.size() == STDateHeure::kChiffresDate && (texte.starts_with(u"19") || texte.starts_with(u"20")))
         return dNumeroJour(texte);
     double poids = 0, unite = kRapportPoids;
     for (const char16_t c : texte.substr(0, kCaracteresPeses)) poids += c * std::exchange(unite, unite / kRapportPoids);

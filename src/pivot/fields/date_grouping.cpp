@@ -34,7 +34,7 @@ std::u16string_view Depuis(std::u16string_view cle, size_t position) {
 /// Days of January that end the last year's week 52 get week 0, so that they sort first.
 int32_t nSemaine(std::string_view texte) {
     STDateHeure date;
-    if (date.nDepuisTexteDate(texte.substr(0, kChiffresDate)) != 0) return 0;
+    if (date.nDepuisTexteDate(texte.substr(0, STDateHeure::kChiffresDate)) != 0) return 0;
     const int32_t semaine = date.SemaineISO();
     return semaine == kDerniereSemaine && date.mois == 1 ? 0 : semaine;
 }
@@ -42,7 +42,7 @@ int32_t nSemaine(std::string_view texte) {
 }  // namespace
 
 std::string CRegroupementDateTCD::sCle(std::string_view date) const {
-    if (date.size() < kChiffresDate) date = kDateInconnue;
+    if (date.size() < STDateHeure::kChiffresDate) date = kDateInconnue;
     const std::string annee(date.substr(0, kFinAnnee));
     const auto nDeuxChiffres = [&](size_t position) { return nTexteVersEntier(date.substr(position, 2)); };
     switch (m_eNiveau) {
@@ -50,12 +50,12 @@ std::string CRegroupementDateTCD::sCle(std::string_view date) const {
         case Trimestre: return annee + 'T' + std::to_string(std::clamp((nDeuxChiffres(kFinAnnee) + 2) / 3, 1, 4));
         case Mois: return std::string(date.substr(0, kFinMois));
         case Quinzaine: return std::string(date.substr(0, kFinMois)) + (nDeuxChiffres(kFinMois) < 16 ? "Q1" : "Q2");
-        case Jour: return std::string(date.substr(0, kChiffresDate));
+        case Jour: return std::string(date.substr(0, STDateHeure::kChiffresDate));
         case Semaine: return annee + sFormate("_%02d", nSemaine(date));
         case Personnalise:
             if (!personnalise) return annee;
-            return std::to_string(
-                personnalise->vnGroupe(CValeurVM::Texte(sDepuis1252(date.substr(0, kChiffresDate)), ETypeVM::Date)));
+            return std::to_string(personnalise->vnGroupe(
+                CValeurVM::Texte(sDepuis1252(date.substr(0, STDateHeure::kChiffresDate)), ETypeVM::Date)));
         default: return annee;
     }
 }

@@ -173,7 +173,7 @@ std::u16string CChampTCD::FormateValeur(const CValeurVM& valeur, IServiceFormat*
 
 std::u16string CChampTCD::DateDebutCle(Texte cle) const {
     return bEstRegroupementDate() ? m_niveau->pclCommeRegroupement()->DateDebutRegroupement(cle)
-                                  : std::u16string(cle.substr(0, kChiffresDate));
+                                  : std::u16string(cle.substr(0, STDateHeure::kChiffresDate));
 }
 
 CValeurVM CChampTCD::ConvertitCle(IChampTCD& autre, Texte cle) const {
@@ -211,8 +211,8 @@ bool CChampTCD::bGetBorneFiltre(CValeurVM& valeur, EBorne borne) const {
     std::u16string texte(valeur.sEnChaine());
     if (valeur.bEstVide() || texte.empty()) return false;
     // "2024" must let the whole year through.
-    if (borne == EBorne::Superieure && bEstDate() && texte.size() < kChiffresDate)
-        valeur = CValeurVM::Texte(texte.append(kChiffresDate - texte.size(), u'9'), ETypeVM::Texte);
+    if (borne == EBorne::Superieure && bEstDate() && texte.size() < STDateHeure::kChiffresDate)
+        valeur = CValeurVM::Texte(texte.append(STDateHeure::kChiffresDate - texte.size(), u'9'), ETypeVM::Texte);
     return true;
 }
 

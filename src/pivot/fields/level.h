@@ -53,6 +53,5 @@ protected:
 std::u16string AppliqueMasque(std::u16string_view date, std::u16string_view masque, IServiceFormat* format);
 
 inline constexpr std::u16string_view kMasqueDateSysteme = u"UseSystemMask";
-inline constexpr size_t kChiffresDate = 8;
 
 }  // namespace zo

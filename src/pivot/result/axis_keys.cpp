@@ -11,7 +11,7 @@ namespace {
 
 /// The member of a date field in which a day lies.
 CValeurVM MembreDuJour(const CChampTCD& champ, const STDateHeure& jour) {
-    CValeurVM membre = CValeurVM::Texte(jour.VersTexte().substr(0, kChiffresDate), ETypeVM::Date);
+    CValeurVM membre = CValeurVM::Texte(jour.VersTexte().substr(0, STDateHeure::kChiffresDate), ETypeVM::Date);
     champ.pclNiveau()->CalculeCle(membre);
     return membre;
 }

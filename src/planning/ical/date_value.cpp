@@ -9,7 +9,7 @@
 namespace zo {
 namespace {
 
-constexpr size_t kChiffresDate = 8, kChiffresHeure = 6;
+constexpr size_t kChiffresHeure = 6;
 
 /// The number in `longueur` characters at `position`; 0 unless it is from 1 to `maximum`.
 int32_t nLitPartie(std::string_view texte, size_t position, size_t longueur, int32_t maximum) {
@@ -43,8 +43,8 @@ std::u16string FormateDateICS(CDateICS valeur, bool bAjouteUnJour) {
     if (!valeur.date.bDateValide()) return {};
     if (valeur.journeeEntiere && bAjouteUnJour) valeur.date.bAjouteJours(1);
     std::u16string texte = valeur.date.VersTexte();
-    texte.resize(valeur.journeeEntiere ? kChiffresDate : kChiffresDate + kChiffresHeure);
-    if (!valeur.journeeEntiere) texte.insert(kChiffresDate, 1, u'T');
+    texte.resize(valeur.journeeEntiere ? STDateHeure::kChiffresDate : STDateHeure::kChiffresDate + kChiffresHeure);
+    if (!valeur.journeeEntiere) texte.insert(STDateHeure::kChiffresDate, 1, u'T');
     return texte;
 }
 

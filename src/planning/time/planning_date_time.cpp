@@ -8,7 +8,6 @@
 namespace zo {
 namespace {
 
-constexpr size_t kChiffresDate = 8;
 constexpr int32_t kSecondesParHeure = kMsParHeure / kMsParSeconde;
 constexpr int32_t kMicrosecondesParMs = 1000;
 
@@ -68,11 +67,11 @@ int32_t STDateHeurePlanning::nNumeroJourValeur() const {
 }
 
 std::u16string STDateHeurePlanning::sGetDateAAAAMMJJ() const {
-    return VersTexte().substr(0, kChiffresDate);
+    return VersTexte().substr(0, STDateHeure::kChiffresDate);
 }
 
 std::u16string STDateHeurePlanning::sGetHeureHHMM() const {
-    return VersTexte().substr(kChiffresDate, 4);
+    return VersTexte().substr(STDateHeure::kChiffresDate, 4);
 }
 
 int32_t STDateHeurePlanning::nDateHeureDepuisChaine(std::u16string_view texte) {
@@ -81,7 +80,7 @@ int32_t STDateHeurePlanning::nDateHeureDepuisChaine(std::u16string_view texte) {
 
 bool STDateHeurePlanning::bDateDepuisChaineAAAAMMJJ(std::u16string_view texte) {
     STDateHeure date;
-    if (date.nDepuisTexteDate(texte.substr(0, kChiffresDate)) != resultat_valeur::kOk) return false;
+    if (date.nDepuisTexteDate(texte.substr(0, STDateHeure::kChiffresDate)) != resultat_valeur::kOk) return false;
     *this = STDateHeurePlanning(date).AvecHeureDe(*this);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/unicode.h"
+#include "runtime/time/date_time.h"
 
 namespace zo {
 namespace {
@@ -200,8 +201,7 @@ size_t CopieChaineABornee(std::span<char> tampon, std::string_view texte) {
 }
 
 void CompleteZerosDate(std::u16string& chiffres) {
-    constexpr size_t kChiffresDate = 8;
-    chiffres.resize(kChiffresDate, u'0');
+    chiffres.resize(STDateHeure::kChiffresDate, u'0');
 }
 
 size_t nDecodeURL(std::u16string_view texte, std::u16string& sortie) {

@@ -11,7 +11,7 @@ namespace {
 
 using Texte = std::u16string_view;
 
-constexpr size_t kChiffresDate = 8, kChiffresHeure = 6, kChiffresFraction = 3;
+constexpr size_t kChiffresHeure = 6, kChiffresFraction = 3;
 constexpr size_t kChiffresEntierMax = 9;
 
 template <class Car>
@@ -49,11 +49,11 @@ template <class Car>
 int32_t nLitDate(STDateHeure& date, std::basic_string_view<Car> texte) {
     date.millisecondes = 0;
     uint32_t mot;
-    if (nChiffresEnTete(texte) < kChiffresDate ||
+    if (nChiffresEnTete(texte) < STDateHeure::kChiffresDate ||
         !bCompacteDate(mot, nLitChiffres(texte, 0, 4), nLitChiffres(texte, 4, 2), nLitChiffres(texte, 6, 2)))
         return resultat_valeur::kDateInvalide;
     date = STDateHeure::DepuisMots(mot, 0);
-    return nLitHeure(date, texte.substr(kChiffresDate));
+    return nLitHeure(date, texte.substr(STDateHeure::kChiffresDate));
 }
 
 /// Takes what precedes the separator, and the separator, off the front of a text; all of it when there is none.

@@ -29,6 +29,8 @@ struct STTempsDecompose : std::tm {
 /// A calendar date, each of whose fields is 0 while it is not set, and the milliseconds since midnight.
 /// Operations that answer a number answer 0, or the result code of an invalid date (110) or time (111).
 struct STDateHeure {
+    /// YYYYMMDD.
+    static constexpr size_t kChiffresDate = 8;
     /// YYYYMMDDHHMMSSmmm.
     static constexpr size_t kNombreChiffres = 17;
 

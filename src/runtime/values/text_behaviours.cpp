@@ -7,6 +7,7 @@
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
 #include "runtime/text/locale_text.h"
+#include "runtime/time/date_time.h"
 #include "runtime/values/value_behaviour.h"
 
 namespace zo {
@@ -238,8 +239,8 @@ const CComportementValeur* pComportementTexte(ETypeVM type) {
         case TexteA: return &kUnique<CTextePossede<char>>;
         case Caractere: return &kUnique<CTexteEnLigne<char16_t, 1>>;
         case CaractereA: return &kUnique<CTexteEnLigne<char, 1>>;
-        case Date: return &kUnique<CTexteEnLigne<char16_t, 8>>;
-        case DateA: return &kUnique<CTexteEnLigne<char, 8>>;
+        case Date: return &kUnique<CTexteEnLigne<char16_t, STDateHeure::kChiffresDate>>;
+        case DateA: return &kUnique<CTexteEnLigne<char, STDateHeure::kChiffresDate>>;
         case Heure: return &kUnique<CTexteEnLigne<char16_t, 9, u'0'>>;
         case HeureA: return &kUnique<CTexteEnLigne<char, 9, '0'>>;
         default: return nullptr;
