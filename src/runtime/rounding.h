@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "abi/geometry.h"
 
@@ -12,6 +13,20 @@ namespace zo {
 /// Cuts the fraction off. What 32 bits cannot hold gives the nearest that they can, and NaN gives 0.
 inline int32_t nEntierBorne(double x) {
     return std::isnan(x) ? 0 : static_cast<int32_t>(std::clamp<double>(x, INT32_MIN, INT32_MAX));
+}
+
+/// Drops the fraction. A value that `T` cannot hold gives the nearest one that it can.
+template <class T>
+T nTronque(double valeur) {
+    using Limites = std::numeric_limits<T>;
+    if (valeur >= static_cast<double>(Limites::max())) return Limites::max();
+    return valeur > static_cast<double>(Limites::min()) ? static_cast<T>(valeur) : Limites::min();
+}
+
+/// The same for a change of unit, where a whole number must not come back one short for want of a last binary digit.
+template <class T>
+T nTronqueConversion(double valeur) {
+    return nTronque<T>(valeur + std::copysign(1e-6, valeur));
 }
 
 /// The nearest whole number; exactly one half rounds down.

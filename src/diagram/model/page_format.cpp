@@ -2,14 +2,13 @@
 #include "diagram/model/page_format.h"
 
 #include "diagram/model/diagram.h"
-#include "runtime/rounding.h"
 
 namespace zo {
 
 CDiagMiseEnPage::CDiagMiseEnPage(CDiagramme* diagramme) : m_diagramme(diagramme) {}
 
 void CDiagMiseEnPage::ModifieAvecAnnulation(int32_t CXSize::*cote, double millimetres) {
-    const int32_t micrometres = nEntierBorne(std::floor(millimetres * 1000 + 0.5));
+    const int32_t micrometres = nMicronsArrondis(millimetres);
     if (micrometres == taille.*cote) return;
     const Ref<CDiagMiseEnPage> format(this);
     const auto applique = [=] { format->taille.*cote = micrometres; };

@@ -3,6 +3,7 @@
 
 #include "abi/geometry.h"
 #include "module/language_object.h"
+#include "runtime/geometry/millimetres.h"
 #include "runtime/handle.h"
 
 namespace zo {
@@ -28,8 +29,8 @@ public:
     bool bValide() const { return taille.largeur >= 1 && taille.hauteur >= 1; }
 
     // In millimetres; the setters can be undone.
-    double dGetLargeur() const { return taille.largeur / 1000.0; }
-    double dGetHauteur() const { return taille.hauteur / 1000.0; }
+    double dGetLargeur() const { return dEnMillimetres(taille.largeur); }
+    double dGetHauteur() const { return dEnMillimetres(taille.hauteur); }
     void SetLargeur(double millimetres) { ModifieAvecAnnulation(&CXSize::largeur, millimetres); }
     void SetHauteur(double millimetres) { ModifieAvecAnnulation(&CXSize::hauteur, millimetres); }
 

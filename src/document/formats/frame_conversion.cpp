@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "document/formats/hatch_patterns.h"
-#include "document/objects/millimetres.h"
+#include "runtime/geometry/millimetres.h"
 #include "runtime/values/listened_value.h"
 
 namespace zo {

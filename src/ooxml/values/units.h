@@ -7,21 +7,9 @@
 #include <limits>
 #include <string_view>
 
+#include "runtime/rounding.h"
+
 namespace zo {
-
-/// Drops the fraction. A value that `T` cannot hold gives the nearest one that it can.
-template <class T>
-T nTronque(double valeur) {
-    using Limites = std::numeric_limits<T>;
-    if (valeur >= static_cast<double>(Limites::max())) return Limites::max();
-    return valeur > static_cast<double>(Limites::min()) ? static_cast<T>(valeur) : Limites::min();
-}
-
-/// The same for a change of unit, where a whole number must not come back one short for want of a last binary digit.
-template <class T>
-T nTronqueConversion(double valeur) {
-    return nTronque<T>(valeur + std::copysign(1e-6, valeur));
-}
 
 inline constexpr double kTwipsParMicron = static_cast<double>(0.0567f);
 inline constexpr int64_t kEmuParMicron = 36;

@@ -3,9 +3,9 @@
 #include "document/objects/drawings/drawing_object.h"
 
 #include "document/locks.h"
-#include "document/objects/millimetres.h"
 #include "document/stories/element_span.h"
 #include "document/undo/undo_manager.h"
+#include "runtime/geometry/millimetres.h"
 
 namespace zo {
 

@@ -3,11 +3,11 @@
 
 #include "abi/painting/colour.h"
 #include "document/document.h"
-#include "document/objects/millimetres.h"
 #include "document/objects/text/fragment.h"
 #include "module/object_creation.h"
 #include "ooxml/drawingml/objects/image_description.h"
 #include "ooxml/drawingml/objects/text_box.h"
+#include "runtime/geometry/millimetres.h"
 #include "runtime/values/listened_value.h"
 
 namespace zo {

@@ -5,9 +5,9 @@
 
 #include "document/formats/range_formats.h"
 #include "document/objects/formats/tab_objects.h"
-#include "document/objects/millimetres.h"
 #include "module/object_creation.h"
 #include "ooxml/wordml/tables/cell.h"
+#include "runtime/geometry/millimetres.h"
 
 namespace zo {
 namespace {

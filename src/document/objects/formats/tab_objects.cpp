@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "document/objects/millimetres.h"
+#include "runtime/geometry/millimetres.h"
 
 namespace zo {
 namespace {

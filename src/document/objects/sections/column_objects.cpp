@@ -2,8 +2,8 @@
 #include "document/objects/sections/column_objects.h"
 
 #include "document/locks.h"
-#include "document/objects/millimetres.h"
 #include "module/indexed_collection.h"
+#include "runtime/geometry/millimetres.h"
 
 namespace zo {
 namespace {

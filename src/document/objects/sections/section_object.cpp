@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "document/document.h"
-#include "document/objects/millimetres.h"
 #include "document/objects/sections/column_objects.h"
 #include "document/objects/sections/header_objects.h"
 #include "document/visitors/section_queries.h"
+#include "runtime/geometry/millimetres.h"
 
 namespace zo {
 namespace {

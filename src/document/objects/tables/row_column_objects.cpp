@@ -2,9 +2,9 @@
 #include "document/objects/tables/row_column_objects.h"
 
 #include "document/locks.h"
-#include "document/objects/millimetres.h"
 #include "document/stories/element_span.h"
 #include "document/undo/undo_manager.h"
+#include "runtime/geometry/millimetres.h"
 
 namespace zo {
 

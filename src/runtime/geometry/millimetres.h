@@ -1,7 +1,10 @@
-// document/objects/millimetres.h: the language speaks in millimetres, and the model in micrometres.
+// runtime/geometry/millimetres.h: the language speaks in millimetres, and the model in micrometres.
 #pragma once
 
-#include "ooxml/values/units.h"
+#include <cmath>
+#include <cstdint>
+
+#include "runtime/rounding.h"
 
 namespace zo {
 
