@@ -2,6 +2,7 @@
 #include "diagram/commands/grouping.h"
 
 #include "diagram/geometry/boxes.h"
+#include "diagram/links/link.h"
 #include "runtime/geometry/rectangles.h"
 
 namespace zo {
@@ -45,11 +46,28 @@ void Selectionne(const CPresenceElements& elements) {
 void CCommandeRemplacement::vApplique() {
     m_anciens.Retire();
     m_nouveaux.Ajoute();
+    m_attachesExterieures.clear();
+    for (const auto& ancien : m_anciens.Elements()) {
+        ancien->PourChaqueElement([&](CDiagForme& membre) {
+            membre.PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien bout) {
+                CDiagExtremite& extremite = lien.Extremite(bout);
+                if (lien.vpclGetDiagramme() == &m_diagramme)
+                    m_attachesExterieures.push_back({Ref(&extremite), Ref(extremite.pclGetPointDAttache())});
+            });
+        });
+    }
+    for (const auto& [extremite, point] : m_attachesExterieures) {
+        const CDiagGroupe* groupe = extremite->pclGetLien()->pclGetParent();
+        extremite->SetPointDAttache(groupe->pclTrouvePointDAttache(extremite->nGetIdentifiant()),
+                                    EEffetAttache::Recalcule);
+    }
     Selectionne(m_nouveaux);
 }
 
 void CCommandeRemplacement::vAnnule() {
     m_nouveaux.Retire();
+    for (const auto& [extremite, point] : m_attachesExterieures)
+        extremite->SetPointDAttache(point.get(), EEffetAttache::Aucun);
     m_anciens.Ajoute();
     Selectionne(m_anciens);
 }

@@ -6,7 +6,8 @@
 
 namespace zo {
 
-/// Selects the new elements; an undo selects the former ones, which links from outside have held on to meanwhile.
+/// Selects the new elements; an undo selects the former ones. Links from outside that hang on a former element look
+/// their anchor point up again, as a reading of the diagram would; an undo gives them back the former points.
 class CCommandeRemplacement : public CCommandeDiagramme {
 public:
     void vApplique() final;
@@ -14,10 +15,14 @@ public:
 
 protected:
     CCommandeRemplacement(CDiagramme& diagramme, ListeElements anciens, ListeElements nouveaux)
-        : m_anciens(diagramme, std::move(anciens)), m_nouveaux(diagramme, std::move(nouveaux)) {}
+        : m_diagramme(diagramme),
+          m_anciens(diagramme, std::move(anciens)),
+          m_nouveaux(diagramme, std::move(nouveaux)) {}
 
 private:
+    CDiagramme& m_diagramme;
     CPresenceElements m_anciens, m_nouveaux;
+    std::vector<STAttacheSuspendue> m_attachesExterieures;
 };
 
 class CCommandeGroupe final : public CCommandeRemplacement {

@@ -64,6 +64,24 @@ TEST_F(DiagramGroups, ALinkGroupedWithOneShapeStaysOnTheOtherOutside) {
     EXPECT_THAT(inDiagram(), IsAt(400, 160));
 }
 
+TEST_F(DiagramGroups, ALinkOutsideLooksItsShapeUpAgainWhenTheShapeIsGroupedAndGetsItBackOnUndo) {
+    CDiagForme& first = add(root, {50, 40, 100, 100});
+    CDiagForme& second = add(root, {400, 100, 100, 100});
+    CDiagForme& third = add(root, {400, 300, 100, 100});
+    CDiagLien& link = join(root, first, second);
+    const Bytes before = diagram.Octets();
+    editor.Portee().ExecuteCommande(Cree<CCommandeGroupe>(diagram, ListeElements{Ref(&second), Ref(&third)}));
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    const CDiagLien& read = *loaded->Racine().Enfants().at(1)->vpclCommeLien();
+    EXPECT_EQ(link.Fin().pclGetElementAttache(), read.Fin().pclGetElementAttache()) << "the shape is a clone's now";
+    EXPECT_EQ(link.Debut().pclGetElementAttache(), &first);
+
+    editor.undo();
+    EXPECT_EQ(link.Fin().pclGetElementAttache(), &second);
+    EXPECT_TRUE(diagram.Octets() == before);
+}
+
 TEST_F(DiagramGroups, GrowToHoldWhatTheLanguageAppends) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     const Bytes empty = diagram.Octets();
