@@ -24,7 +24,11 @@ CCommandeDeplacement::CCommandeDeplacement(IEditeurModele& editeur, ListeElement
 }
 
 void CCommandeDeplacement::vApplique() {
-    for (const auto& element : m_deplaces) element->DeplaceElement(m_dx, m_dy);
+    m_boitesAvant.clear();
+    for (const auto& element : m_deplaces) {
+        m_boitesAvant.push_back(element->vGetRectangle());
+        element->DeplaceElement(m_dx, m_dy);
+    }
     CDiagSelection& selection = m_editeur.Selection();
     if (std::ranges::any_of(m_deplaces, [&](const auto& element) { return selection.bContient(*element); }))
         selection.SignaleSelectionRemplacee();
@@ -32,7 +36,11 @@ void CCommandeDeplacement::vApplique() {
 }
 
 void CCommandeDeplacement::vAnnule() {
-    for (const auto& element : m_deplaces) element->DeplaceElement(-m_dx, -m_dy);
+    // A link follows its shapes back; its own points are put back by the captured geometry.
+    for (size_t i = 0; i < m_deplaces.size(); ++i) {
+        CDiagForme& element = *m_deplaces[i];
+        element.bEstLien() ? element.DeplaceElement(-m_dx, -m_dy) : element.SetRectangle(m_boitesAvant[i]);
+    }
     m_liens.Restaure();
     m_editeur.Selection().CopieSelection(m_selection);
     m_editeur.MetAJourDefilementSiBesoin();

@@ -27,6 +27,7 @@ private:
     IEditeurModele& m_editeur;
     ListeElements m_selection, m_deplaces;
     double m_dx, m_dy;
+    std::vector<CRectF> m_boitesAvant;  ///< Moving back by the opposite offset may round elsewhere.
     CGeometrieLiens m_liens;
 };
 

@@ -41,6 +41,9 @@ void CGeometrieLiens::Restaure() const {
             lien->RecalculeLien();
             continue;
         }
+        // Moved there and back, a point may be a rounding away from where it was.
+        const auto passages = lien->PointsDePassage();
+        for (size_t i = 0; i < passages.size(); ++i) passages[i]->SetPosition(appuis[i]);
         lien->StockeBoite(boite);
         lien->Debut().Replace(extremites[0].first, extremites[0].second);
         lien->Fin().Replace(extremites[1].first, extremites[1].second);

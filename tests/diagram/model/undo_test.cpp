@@ -162,6 +162,23 @@ TEST_F(DiagramUndo, CommandsOnGroupedAndLinkedShapesAreUndoneAndRedoneToTheByte)
     }
 }
 
+TEST_F(DiagramUndo, AMoveIsUndoneToTheByteWhereTheOffsetDoesNotComeBackExactly) {
+    // 113.62... + 40 lies above 128, where the doubles are twice as far apart.
+    const double odd = 113.62010875512068;
+    CDiagForme& shape = add(root, {odd, odd, 100, 100});
+    CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
+    link.Fin().SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant);
+    link.CreeCollectionPointsDePassage().Insere(0, {odd + 100, odd});
+    link.RecalculeLien();
+    const Bytes before = diagram.Octets();
+    editor.Portee().ExecuteCommande(Cree<CCommandeDeplacement>(editor, ListeElements{Ref(&shape), Ref(&link)}, 40, 40));
+    const Bytes moved = diagram.Octets();
+    editor.undo();
+    EXPECT_TRUE(diagram.Octets() == before);
+    editor.redo();
+    EXPECT_TRUE(diagram.Octets() == moved);
+}
+
 TEST_F(DiagramUndo, SettersCorrectTheirValuesAndTakeLinksAlong) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     const CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
