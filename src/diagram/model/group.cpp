@@ -79,7 +79,10 @@ void CDiagGroupe::SetRectangle(CRectF boite, EModeBoite mode) {
     const auto facteur = [](double avant, double apres) { return avant == 0 ? 1 : apres / avant; };
     const double sx = facteur(ancienne.largeur, BoiteStockee().largeur);
     const double sy = facteur(ancienne.hauteur, BoiteStockee().hauteur);
-    if (sx != 1 || sy != 1) TransformeEnfants([=](const CRectF& enfant) { return MiseALEchelle(enfant, sx, sy); });
+    if (sx == 1 && sy == 1) return;
+    TransformeEnfants([=](const CRectF& enfant) { return MiseALEchelle(enfant, sx, sy); });
+    // The outline that cuts a link hanging on the group is that of its children, which have all moved now.
+    RecalculeLiensPointsDAttache();
 }
 
 void CDiagGroupe::TransformeEnfants(const std::function<CRectF(const CRectF&)>& transforme) {

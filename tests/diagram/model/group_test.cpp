@@ -82,6 +82,20 @@ TEST_F(DiagramGroups, ALinkOutsideLooksItsShapeUpAgainWhenTheShapeIsGroupedAndGe
     EXPECT_TRUE(diagram.Octets() == before);
 }
 
+TEST_F(DiagramGroups, ALinkOnItsOwnGroupIsCutByTheChildrenWhereTheyEndUpAfterAStretch) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 300, 100});
+    CDiagForme& left = add(group, {0, 0, 50, 100});
+    CDiagLien& link = join(group, left, add(group, {110, 0, 100, 100}));
+    attach(link.Fin(), group, {50, 50});
+    link.CreeCollectionPointsDePassage().Insere(0, {90, 50});
+    link.RecalculeLien();
+    group.SetRectangle({0, 0, 600, 100});
+    EXPECT_GT(link.Fin().GetPosition().x, 220) << "the shape on the right has moved its side to 220";
+    const CPointF stretched = link.Fin().GetPosition();
+    link.RecalculeLien();
+    EXPECT_THAT(stretched, IsAt(link.Fin().GetPosition().x, link.Fin().GetPosition().y));
+}
+
 TEST_F(DiagramGroups, GrowToHoldWhatTheLanguageAppends) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     const Bytes empty = diagram.Octets();
