@@ -2,6 +2,7 @@
 #include "diagram/model/group.h"
 
 #include "diagram/geometry/boxes.h"
+#include "diagram/links/link.h"
 #include "diagram/model/archive.h"
 #include "diagram/model/diagram.h"
 #include "diagram/model/model_editor.h"
@@ -175,6 +176,16 @@ bool CDiagGroupe::bSerialiseElement(CArchiveDiagramme& archive) {
     if (archive.bLit()) {
         RenumeroteEnfants();
         for (const auto& enfant : m_enfants) enfant->vApresChargement();
+        // A link in a nested group may hang on a shape that the file holds after that group: once all is read, the
+        // links that still have a free end look again.
+        if (bEstRacine() && !archive.bInstantane()) {
+            PourChaqueElement([this](CDiagForme& element) {
+                CDiagLien* lien = element.vpclCommeLien();
+                if (!lien || lien->pclGetParent() == this) return;
+                const bool bLibre = !lien->Debut().pclGetElementAttache() || !lien->Fin().pclGetElementAttache();
+                if (bLibre) lien->vApresChargement();
+            });
+        }
     }
     return bloc.bTermineBlocVersion();
 }

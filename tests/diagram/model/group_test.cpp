@@ -96,6 +96,18 @@ TEST_F(DiagramGroups, ALinkOnItsOwnGroupIsCutByTheChildrenWhereTheyEndUpAfterASt
     EXPECT_THAT(stretched, IsAt(link.Fin().GetPosition().x, link.Fin().GetPosition().y));
 }
 
+TEST_F(DiagramGroups, ALinkInAGroupFindsAShapeThatTheFileHoldsAfterTheGroup) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 200, 100});
+    CDiagForme& inside = add(group, {0, 0, 50, 50});
+    CDiagForme& after = add(root, {400, 0, 50, 50});
+    join(group, inside, after);
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    const CDiagLien& read = *loaded->Racine().Enfants().at(0)->vpclCommeGroupe()->Enfants().back()->vpclCommeLien();
+    EXPECT_EQ(read.Fin().pclGetElementAttache(), loaded->Racine().Enfants().at(1).get());
+    EXPECT_TRUE(loaded->Octets() == diagram.Octets());
+}
+
 TEST_F(DiagramGroups, GrowToHoldWhatTheLanguageAppends) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     const Bytes empty = diagram.Octets();
