@@ -1,14 +1,21 @@
 // tests/editing/random_edits_test.cpp: seeded edits of a body, a header and a table, undone and redone to the end.
+#include <cstdlib>
+#include <fstream>
 #include <random>
 
 #include "document/drawings/drawing_handle.h"
 #include "document/editing/cell_position.h"
+#include "document/editing/edit_options.h"
 #include "document/editing/element_removal.h"
 #include "document/editing/language_command.h"
 #include "document/formats/range_formats.h"
 #include "document/formats/style_commands.h"
 #include "document/sections/section_break.h"
+#include "document/services.h"
 #include "document/tables/table_operations.h"
+#include "document/undo/undo_manager.h"
+#include "module/object_creation.h"
+#include "module/thread_flags.h"
 #include "tests/editing/editing_fixture.h"
 
 namespace zo::test {
@@ -194,6 +201,193 @@ TEST_P(RandomEdits, OfFormatsAndStructureAreUndoneAndRedoneExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, testing::Range(0u, 25u));
+
+/// Its length in positions; a character outside ASCII takes more than one byte of `textOf`.
+uint32_t lengthOf(IDocument& story) {
+    const CVerrouLectureDocument lock(story);
+    return story.pclGetRacine().nGetLongueur();
+}
+
+uint32_t setting(const char* name, uint32_t otherwise) {
+    const char* value = std::getenv(name);
+    return value ? static_cast<uint32_t>(std::strtoul(value, nullptr, 10)) : otherwise;
+}
+
+CXBuffer fileBytes(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return CXBuffer(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+/// A long run on a real file, which only a caller names: `ZO_SOAK_FILE=a.docx test_editing --gtest_filter=*File*`,
+/// with ZO_SOAK_SEED and ZO_SOAK_EDITS (200). Every edit of the editing layer, parts of the history back and forth,
+/// the whole history, then a layout, a save and the saved file read again.
+TEST(RandomEditsOfAFile, AreUndoneRedoneLaidOutAndSaved) {
+    const char* path = std::getenv("ZO_SOAK_FILE");
+    if (!path) GTEST_SKIP() << "no file";
+    Dice dice(setting("ZO_SOAK_SEED", 1));
+    const auto below = [&](size_t limit) { return limit ? dice.below(limit) : 0u; };
+    const uint32_t edits = setting("ZO_SOAK_EDITS", 200);
+
+    Edited doc(fileBytes(path));
+    IDocument& header = doc.header();
+    std::vector<Ref<CPlageDocument>> ranges;
+    const auto state = [&] {
+        const IConteneurHistoire* top = header.piGetRacineHistoire();
+        State now{withoutDrawingIds(bodyXml(*doc)), top ? withoutDrawingIds(xmlOf(top->Blocs())) : "", {}};
+        for (const auto& range : ranges) now.ranges.emplace_back(range->nGetDebut(), range->nGetLongueur());
+        return now;
+    };
+    const uint32_t size = lengthOf(doc);
+    for (int i = 0; i < 6; ++i) ranges.push_back(doc.range(below(size), below(8)));
+
+    const Edited source = richSource();
+    const Edited model("<p>" + bold("b") + "</p>");
+    const CMiseEnFormeCaractere format = CMiseEnFormeDocPlage(model.range(0, 1)).vGetFormatPosition();
+    const std::array operations{&IOperationsTableau::SupprimeLigne,      &IOperationsTableau::InsereLigneAvant,
+                                &IOperationsTableau::InsereLigneApres,   &IOperationsTableau::SupprimeColonne,
+                                &IOperationsTableau::InsereColonneAvant, &IOperationsTableau::InsereColonneApres,
+                                &IOperationsTableau::SupprimeTableau};
+    const auto edit = [&](IDocument& story, uint32_t kind) {
+        CTexteRiche& api = TexteRicheDe(story);
+        const std::u16string text = sDepuisPageCode(textOf(story), kPageCodeUTF8);
+        const uint32_t size = lengthOf(story);
+        if (size == 0) return api.RemplaceTexte(u"again", 0, 0, 0);
+        const uint32_t position = below(size);
+        story.pclGetSuiviSelection()->Place(position);
+        const auto range = pclCreePlageDocument(&story, position, below(15));
+        const auto place = ChercheParagraphe(story.pclGetRacine(), position);
+        if (!place) {
+            ADD_FAILURE() << "no paragraph at " << position << " of " << size;
+            return;
+        }
+        IParagrapheDocument& paragraph = *place->paragraphe;
+        switch (kind) {
+            case 0: return api.SaisitTexte(u"typed");
+            case 1: return api.EffaceArriere(1);
+            case 2: return api.EffaceAvant(1);
+            case 3: return api.Tabulation(1);
+            case 4: return api.InsereParagraphe(position);
+            case 5: return void(api.EnregistreCommandeTableau(position, 2, 1));
+            case 6: return void(api.pclInsereContenu(source->pclGetRacine(), position));
+            case 7: return api.PlaceSignet(u"mark", *range);
+            case 8: {
+                const std::u16string_view texts[] = {u"", u"new\r\n", u"{\\rtf1 {\\b bold} text\\par more}", u"\t"};
+                const uint32_t options[] = {0, kEditionDansLesChamps, kEditionSansRenvoiHorsChamp,
+                                            kEditionDepuisUnChamp, kEditionGardeSignets};
+                return api.RemplaceTexte(texts[below(std::size(texts))], position, below(25),
+                                         below(2) ? 0 : options[below(std::size(options))]);
+            }
+            case 9: {
+                const uint32_t steps = api.nGetNbAnnulations();
+                api.pclGetFormatCaractere(position, CMiseEnFormeCaractere()).SetGras(true);
+                api.SaisitTexte(u"b");
+                api.SaisitTexte(u"c");
+                if (api.nGetNbAnnulations() > steps + 1) api.Annule();
+                return;
+            }
+            case 10: return CMiseEnFormeDocPlage(range).vAppliqueFormat(format);
+            case 11: return void(bEnregistre<CCommandeStyleFragment>(story, range->Etendue(), u"Link"));
+            case 12: return void(bEnregistre<CCommandeStyleParagraphe>(story, paragraph, u"Head"));
+            case 13: return void(bEnregistre<CCommandeLangueFragment>(*range, u"fr-FR"));
+            case 14: return void(bEnregistre<CCommandeSupprimeElement>(story, paragraph));
+            case 15: return void(bInsereSautSection(story, paragraph, EVoisinage::Apres, ETypeSautSection{}));
+            case 16: return void(api.pclInsereImage(*picture(), position));
+            case 17:
+                if (const size_t star = text.find(u'*', position); star != std::string::npos)
+                    if (const auto handle = api.pclGetPoigneeObjet(star)) handle->DeplaceAncre(below(size));
+                return;
+            case 18: return void(api.pclInsereContenuPlage(*range, below(size)));
+            case 19: {
+                // Cut and paste, as one step: the copy lands first, then the range goes.
+                const CPorteeGroupe group(&story);
+                const uint32_t length = range->nGetLongueur();
+                const uint32_t target = below(size);
+                api.pclInsereContenuPlage(*range, target);
+                return api.RemplaceTexte(u"", range->nGetDebut(), std::min(length, range->nGetLongueur()), 0);
+            }
+            case 21: {
+                const auto layout =
+                    Cree<CMiseEnPageDoc>(CCibleFormat(&story, dynamic_cast<CElementOOXML*>(&paragraph)));
+                if (below(2)) return layout->SetLongueur(EValeurParagraphe::RetraitGauche, below(20000));
+                return layout->vSetAlignement(below(2) ? EAlignementParagraphe::Centre : EAlignementParagraphe::Droite);
+            }
+            case 22:
+                if (const auto handle = api.pclGetPoigneeColonne(position, 0)) {
+                    handle->Deplace(0, 0, static_cast<int32_t>(below(20000)) - 10000, below(3) * 5000);
+                    handle->Termine();
+                }
+                return;
+            case 23: {
+                const std::u16string word = text.substr(position, 2);
+                if (word.find_first_of(u"\n*") != std::u16string::npos) return;
+                return void(api.nRemplaceTout(word, below(2) ? u"" : u"Zo\u00e9"));
+            }
+            case 24: return api.SupprimeSignet(u"mark");
+            case 25: return api.MetAJourChamps(position, below(400));
+            case 26: {
+                // Joins a paragraph with the next, or with the one before.
+                const size_t mark = text.find(u'\n', position);
+                if (mark == std::u16string::npos) return;
+                story.pclGetSuiviSelection()->Place(static_cast<uint32_t>(mark + below(2)));
+                return mark % 2 ? api.EffaceAvant(1) : api.EffaceArriere(1);
+            }
+            default:  // twice as likely as the others
+                if (const auto table = api.pclGetOperationsTableau(position))
+                    (*table.*operations[below(operations.size())])();
+        }
+    };
+
+    doc.history().Vide(false);
+    std::vector<State> states{state()};
+    for (uint32_t i = 0; i < edits && !HasFailure(); ++i) {
+        IDocument& story = below(4) == 0 && header.piGetRacineHistoire() ? header : static_cast<IDocument&>(doc);
+        int64_t length = lengthOf(story);
+        doc.changes();
+        const uint32_t kind = below(28);
+        edit(story, kind);
+        // Replacing every match also reaches the headers and text boxes, which are stories of their own.
+        for (const STModification& change : doc.changes())
+            if (dynamic_cast<IDocument*>(change.element) == &story) length += change.delta;
+        EXPECT_EQ(length, lengthOf(story)) << "edit " << i << " of kind " << kind;
+        doc.history().FigeDerniereAction();
+        if (doc.history().nGetNbAnnulations() == states.size()) states.push_back(state());
+        ASSERT_EQ(state(), states.back()) << "edit " << i << " of kind " << kind << " changed something without a step";
+        // Now and then, part of the history back and forth.
+        if (below(10) == 0 && states.size() > 1) {
+            const size_t back = 1 + below(std::min<size_t>(states.size() - 1, 5));
+            for (size_t j = 0; j < back; ++j) doc.undo();
+            ASSERT_EQ(state(), states[states.size() - 1 - back]) << "undoing " << back << " after edit " << i;
+            for (size_t j = 0; j < back; ++j) doc.redo();
+            ASSERT_EQ(state(), states.back()) << "redoing " << back << " after edit " << i;
+        }
+    }
+    for (size_t i = states.size() - 1; i-- > 0;) {
+        doc.undo();
+        ASSERT_EQ(state(), states[i]) << "undoing to " << i;
+    }
+    for (size_t i = 1; i < states.size(); ++i) {
+        doc.redo();
+        ASSERT_EQ(state(), states[i]) << "redoing to " << i;
+    }
+    doc->pclGetMoteurMiseEnPage()->vMetEnPageToutEtAttend();
+    doc->pclGetMoteurMiseEnPage()->vAttendFinTravaux();
+    {
+        // Opening a file brings its fields up to date, but for those of the pages; so do they here, to compare.
+        const CVerrouEcritureDocument lock(doc);
+        const CDrapeauxThread outsideHistory(EDrapeauThread::SansAnnulation);
+        ServicesDocument().metAJourChamps(*doc, ~uint32_t{kChampsDeMiseEnPage}, true);
+    }
+    const std::string text = doc.text();
+    CXBuffer bytes;
+    CXError error;
+    ASSERT_TRUE(doc->bEnregistreTampon(bytes, error)) << sVersUTF8(error.sGetMessage());
+    const Edited again(bytes);
+    EXPECT_EQ(again.text(), text);
+    // The same content gives the same pages, whether laid out after its edits or afresh.
+    again->pclGetMoteurMiseEnPage()->vMetEnPageToutEtAttend();
+    again->pclGetMoteurMiseEnPage()->vAttendFinTravaux();
+    EXPECT_EQ(again->piGetPages()->nGetNombrePages(), doc->piGetPages()->nGetNombrePages());
+}
 
 }  // namespace
 }  // namespace zo::test

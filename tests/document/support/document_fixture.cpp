@@ -27,11 +27,22 @@ struct PositionWriter final : CVisiteurDocument {
 
 }  // namespace
 
-Document::Document(std::string_view notation, const std::function<void(Docx&)>& complete) {
+namespace {
+
+Docx completed(std::string_view notation, const std::function<void(Docx&)>& complete) {
     Docx file(fromShort(notation) + (notation.ends_with("</sectPr>") ? "" : "<w:sectPr/>"));
     if (complete) complete(file);
+    return file;
+}
+
+}  // namespace
+
+Document::Document(std::string_view notation, const std::function<void(Docx&)>& complete)
+    : Document(completed(notation, complete).bytes()) {}
+
+Document::Document(const CXBuffer& file) {
     CXError error;
-    if (!document_->bChargeSimple(nullptr, CValeurVM::BufferPartage(file.bytes()), {}, EModeOuverture::Lecture, error))
+    if (!document_->bChargeSimple(nullptr, CValeurVM::BufferPartage(file), {}, EModeOuverture::Lecture, error))
         throw std::runtime_error(sVersUTF8(error.sGetMessage()));
     onChanges_ = document_->Centre().modifications.Abonne([changes = changes_](const CTableauModifications& batch) {
         changes->insert(changes->end(), batch.begin(), batch.end());

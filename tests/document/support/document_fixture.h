@@ -11,6 +11,8 @@ namespace zo::test {
 class Document {
 public:
     explicit Document(std::string_view notation = "<p/>", const std::function<void(Docx&)>& complete = nullptr);
+    /// A whole file.
+    explicit Document(const CXBuffer& file);
 
     CDocument* get() const { return document_.get(); }
     CDocument* operator->() const { return get(); }
