@@ -274,7 +274,9 @@ TEST(RandomEditsOfAFile, AreUndoneRedoneLaidOutAndSaved) {
                 const std::u16string_view texts[] = {u"", u"new\r\n", u"{\\rtf1 {\\b bold} text\\par more}", u"\t"};
                 const uint32_t options[] = {0, kEditionDansLesChamps, kEditionSansRenvoiHorsChamp,
                                             kEditionDepuisUnChamp, kEditionGardeSignets};
-                return api.RemplaceTexte(texts[below(std::size(texts))], position, below(25),
+                // Now and then a long stretch, across cells, tables and sections.
+                const uint32_t length = below(8) ? below(25) : below(size - position + 1);
+                return api.RemplaceTexte(texts[below(std::size(texts))], position, length,
                                          below(2) ? 0 : options[below(std::size(options))]);
             }
             case 9: {
