@@ -16,6 +16,7 @@
 #include "document/undo/undo_manager.h"
 #include "module/object_creation.h"
 #include "module/thread_flags.h"
+#include "ooxml/drawingml/objects/text_box.h"
 #include "tests/editing/editing_fixture.h"
 
 namespace zo::test {
@@ -230,6 +231,12 @@ TEST(RandomEditsOfAFile, AreUndoneRedoneLaidOutAndSaved) {
 
     Edited doc(fileBytes(path));
     IDocument& header = doc.header();
+    // The first text box, if there is one: a story of its own, inside the body.
+    Ref<IDocument> box;
+    try {
+        box = Ref(doc->piGetPorteurDe(doc.nth<CElementW_txbxContent>()));
+    } catch (const std::out_of_range&) {
+    }
     std::vector<Ref<CPlageDocument>> ranges;
     const auto state = [&] {
         const IConteneurHistoire* top = header.piGetRacineHistoire();
@@ -342,7 +349,10 @@ TEST(RandomEditsOfAFile, AreUndoneRedoneLaidOutAndSaved) {
     doc.history().Vide(false);
     std::vector<State> states{state()};
     for (uint32_t i = 0; i < edits && !HasFailure(); ++i) {
-        IDocument& story = below(4) == 0 && header.piGetRacineHistoire() ? header : static_cast<IDocument&>(doc);
+        const uint32_t where = below(8);
+        IDocument& story = where < 2 && header.piGetRacineHistoire()         ? header
+                           : where == 2 && box && box->piGetRacineHistoire() ? *box
+                                                                             : static_cast<IDocument&>(doc);
         int64_t length = lengthOf(story);
         doc.changes();
         const uint32_t kind = below(28);
