@@ -1,8 +1,11 @@
 // diagram/commands/grouping.cpp: makes the clones that grouping and ungrouping put in the place of the elements.
 #include "diagram/commands/grouping.h"
 
+#include <ranges>
+
 #include "diagram/geometry/boxes.h"
 #include "diagram/links/link.h"
+#include "diagram/model/diagram.h"
 #include "runtime/geometry/rectangles.h"
 
 namespace zo {
@@ -61,10 +64,28 @@ void CCommandeRemplacement::vApplique() {
         extremite->SetPointDAttache(groupe->pclTrouvePointDAttache(extremite->nGetIdentifiant()),
                                     EEffetAttache::Recalcule);
     }
+    m_attachesTrouvees.clear();
+    m_diagramme.Racine().PourChaqueElement([&](CDiagForme& element) {
+        CDiagLien* lien = element.vpclCommeLien();
+        if (!lien) return;
+        for (CDiagExtremite* extremite : {&lien->Debut(), &lien->Fin()}) {
+            if (extremite->pclGetPointDAttache() ||
+                extremite->nGetIdentifiant() == CDiagPointDAttache::kSansIdentifiant)
+                continue;
+            CDiagPointDAttache* point = lien->pclGetParent()->pclTrouvePointDAttache(extremite->nGetIdentifiant());
+            if (!point) continue;
+            m_attachesTrouvees.push_back({Ref(extremite), extremite->GetPosition(), CGeometrieLiens::De(*lien)});
+            extremite->SetPointDAttache(point, EEffetAttache::Recalcule);
+        }
+    });
     Selectionne(m_nouveaux);
 }
 
 void CCommandeRemplacement::vAnnule() {
+    for (const auto& attache : m_attachesTrouvees | std::views::reverse) {
+        attache.extremite->ReplaceAttache({attache.position, attache.extremite->nGetIdentifiant()}, nullptr);
+        attache.geometrie.Restaure();
+    }
     m_nouveaux.Retire();
     for (const auto& [extremite, point] : m_attachesExterieures)
         extremite->SetPointDAttache(point.get(), EEffetAttache::Aucun);

@@ -7,7 +7,8 @@
 namespace zo {
 
 /// Selects the new elements; an undo selects the former ones. Links from outside that hang on a former element look
-/// their anchor point up again, as a reading of the diagram would; an undo gives them back the former points.
+/// their anchor point up again, as a reading of the diagram would; an undo gives them back the former points. So do
+/// the ends that name an anchor point which they could not reach: ungrouping may bring it within their reach.
 class CCommandeRemplacement : public CCommandeDiagramme {
 public:
     void vApplique() final;
@@ -23,6 +24,13 @@ private:
     CDiagramme& m_diagramme;
     CPresenceElements m_anciens, m_nouveaux;
     std::vector<STAttacheSuspendue> m_attachesExterieures;
+    /// The ends that were waiting for their point and found it, with where they lay and how their links ran.
+    struct STAttacheTrouvee {
+        Ref<CDiagExtremite> extremite;
+        CPointF position;
+        CGeometrieLiens geometrie;
+    };
+    std::vector<STAttacheTrouvee> m_attachesTrouvees;
 };
 
 class CCommandeGroupe final : public CCommandeRemplacement {

@@ -82,6 +82,31 @@ TEST_F(DiagramGroups, ALinkOutsideLooksItsShapeUpAgainWhenTheShapeIsGroupedAndGe
     EXPECT_TRUE(diagram.Octets() == before);
 }
 
+TEST_F(DiagramGroups, AnEndThatLostItsShapeToAnotherGroupFindsItAgainWhenThatGroupIsUndone) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 200, 100});
+    CDiagForme& inside = add(group, {0, 0, 50, 50});
+    CDiagForme& outside = add(root, {400, 0, 50, 50});
+    CDiagForme& neighbour = add(root, {400, 200, 50, 50});
+    CDiagLien& link = join(group, inside, outside);
+    editor.Portee().ExecuteCommande(Cree<CCommandeGroupe>(diagram, ListeElements{Ref(&outside), Ref(&neighbour)}));
+    ASSERT_EQ(link.Fin().pclGetElementAttache(), nullptr) << "a link cannot reach into a sibling group";
+    const Bytes grouped = diagram.Octets();
+
+    auto& other = *root.Enfants().back()->vpclCommeGroupe();
+    editor.Portee().ExecuteCommande(Cree<CCommandeDegroupe>(diagram, other));
+    const CDiagForme* const clone = link.Fin().pclGetElementAttache();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->pclGetParent(), &root);
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    const CDiagLien& read = *loaded->Racine().Enfants().at(0)->vpclCommeGroupe()->Enfants().back()->vpclCommeLien();
+    EXPECT_THAT(read.Fin().GetPosition(), IsAt(link.Fin().GetPosition().x, link.Fin().GetPosition().y));
+
+    editor.undo();
+    EXPECT_EQ(link.Fin().pclGetElementAttache(), nullptr);
+    EXPECT_TRUE(diagram.Octets() == grouped);
+}
+
 TEST_F(DiagramGroups, ALinkOnItsOwnGroupIsCutByTheChildrenWhereTheyEndUpAfterAStretch) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 300, 100});
     CDiagForme& left = add(group, {0, 0, 50, 100});
