@@ -2,6 +2,7 @@
 #include "diagram/links/link_geometry.h"
 
 #include "diagram/geometry/boxes.h"
+#include "diagram/model/group.h"
 
 namespace zo {
 namespace {
@@ -26,6 +27,9 @@ void CGeometrieLiens::Capture(CDiagForme& element) {
         if (CDiagLien* lien = membre.vpclCommeLien()) Retient(*lien);
         membre.PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien) { Retient(lien); });
     });
+    // The element's outline is part of each enclosing group's, which cuts the links on that group.
+    for (CDiagGroupe* groupe = element.pclGetParent(); groupe; groupe = groupe->pclGetParent())
+        groupe->PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien) { Retient(lien); });
 }
 
 CGeometrieLiens CGeometrieLiens::De(CDiagLien& lien) {

@@ -121,6 +121,30 @@ TEST_F(DiagramGroups, ALinkOnItsOwnGroupIsCutByTheChildrenWhereTheyEndUpAfterASt
     EXPECT_THAT(stretched, IsAt(link.Fin().GetPosition().x, link.Fin().GetPosition().y));
 }
 
+TEST_F(DiagramGroups, ALinkOnAGroupFollowsTheChildThatCutsItAndAnUndoPutsItBack) {
+    auto& outer = add<CDiagGroupe>(root, {0, 0, 300, 100});
+    auto& group = add<CDiagGroupe>(outer, {0, 0, 300, 100});
+    CDiagForme& left = add(group, {0, 0, 50, 100});
+    CDiagForme& right = add(group, {110, 0, 100, 100});
+    CDiagLien& link = join(group, left, right);
+    attach(link.Fin(), outer, {50, 50});
+    link.CreeCollectionPointsDePassage().Insere(0, {90, 50});
+    link.RecalculeLien();
+    link.Bordure().SetEpaisseur(5);  // Leaves the box as it was until the link is computed again.
+    ASSERT_NEAR(link.Fin().GetPosition().x, 110, 1) << "the shape on the right cuts the end on the outer group";
+    const Bytes before = diagram.Octets();
+
+    SetXAvecAnnulation(right, 130);
+    const CPointF moved = link.Fin().GetPosition();
+    EXPECT_NEAR(moved.x, 130, 1);
+    link.RecalculeLien();
+    EXPECT_THAT(moved, IsAt(link.Fin().GetPosition().x, link.Fin().GetPosition().y));
+
+    editor.undo();
+    EXPECT_NEAR(link.Fin().GetPosition().x, 110, 1);
+    EXPECT_TRUE(diagram.Octets() == before);
+}
+
 TEST_F(DiagramGroups, ALinkInAGroupFindsAShapeThatTheFileHoldsAfterTheGroup) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 200, 100});
     CDiagForme& inside = add(group, {0, 0, 50, 50});

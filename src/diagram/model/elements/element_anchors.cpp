@@ -57,6 +57,9 @@ void CDiagForme::PourChaqueLienAttache(const std::function<void(CDiagLien&, EBou
 void CDiagForme::RecalculeLiensPointsDAttache() const {
     if (m_pointsDAttache) m_pointsDAttache->RecalculeLiens();
     if (vnGetType() == ETypeForme::Groupe) static_cast<const CDiagGroupe*>(this)->RecalculeLiensTraversants();
+    // A link that hangs on a group is cut by the outlines of the group's descendants, this element's among them.
+    for (const CDiagGroupe* groupe = m_pParent; groupe; groupe = groupe->pclGetParent())
+        if (groupe->m_pointsDAttache) groupe->m_pointsDAttache->RecalculeLiens();
 }
 
 }  // namespace zo
