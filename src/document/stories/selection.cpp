@@ -68,6 +68,13 @@ void CSuiviSelection::Change(STEtat nouvel, bool bGardeColonne) {
     PublieModifications();
 }
 
+void CSuiviSelection::ProposeAbscisse(uint32_t debut, int32_t etendue, double x) {
+    double aucune = kSansAbscisse;
+    if (!m_dAbscisse.compare_exchange_strong(aucune, x)) return;
+    // A move changes the state before it clears the abscissa, so a move that came first shows here.
+    if (m_etat.load() != STEtat{debut, etendue}) m_dAbscisse.compare_exchange_strong(x, kSansAbscisse);
+}
+
 void CSuiviSelection::Place(uint32_t position, EModeSelection mode) {
     if (mode == EModeSelection::Curseur) {
         m_bFinDeLigne = false;

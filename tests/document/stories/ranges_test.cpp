@@ -154,6 +154,19 @@ TEST(Selection, PublishesEachChangeOnce) {
     EXPECT_EQ(seen, (std::vector<Span>{{4, 0}, {4, -2}, {4, 0}, {3, 3}}));
 }
 
+TEST(Selection, KeepsNoAbscissaFromADrawingOfWhereItWasBefore) {
+    const Document doc("<p>{some text}</p>");
+    CSuiviSelection& selection = doc.selection();
+    selection.Place(3);
+    selection.Place(7);
+    selection.ProposeAbscisse(3, 0, 30);
+    EXPECT_EQ(selection.dGetAbscisse(), CSuiviSelection::kSansAbscisse);
+    selection.ProposeAbscisse(7, 0, 70);
+    EXPECT_EQ(selection.dGetAbscisse(), 70);
+    selection.ProposeAbscisse(7, 0, 75);
+    EXPECT_EQ(selection.dGetAbscisse(), 70);
+}
+
 TEST(Selection, StaysOffAListLabel) {
     const Document doc("<p><pPr><numPr><ilvl val='0'/><numId val='1'/></numPr></pPr>{item}</p>", [](Docx& file) {
         file.with(ETypeElement::PartieNumbering,

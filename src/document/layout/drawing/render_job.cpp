@@ -42,7 +42,7 @@ void CTravailRendu::DessineSelection(CSuiviSelection& selection) {
     if (debut == kSansPosition || (etendue == 0 && !m_reglages.bCurseurVisible)) return;
     const auto x =
         DessinePlage(true, debut, etendue, selection.bEnFinDeLigne(), m_reglages.couleurSelection, kOpaciteSelection);
-    if (x && selection.dGetAbscisse() == CSuiviSelection::kSansAbscisse) selection.SetAbscisse(*x);
+    if (x) selection.ProposeAbscisse(debut, etendue, *x);
 }
 
 void CTravailRendu::DessineMarque(STEtendue plage, const STMarquePlage& marque) {
