@@ -689,6 +689,17 @@ TEST(Sweep, ReadsAndWritesEveryPropertyOfBoundObjects) {
 
 constexpr const char* kPictureFile = "picture.png";
 
+/// Each bound object of the type that the word names, as `make` gives it; nothing when the word names no type.
+template <class Make>
+std::optional<Value::List> boundOfType(World& world, MotType word, Make make) {
+    const char* used = library().usedDescriptor(word);
+    const STDescripteurType* type = used ? world.typeNamed(used) : nullptr;
+    if (!type) return std::nullopt;
+    Value::List values;
+    for (const World::Found& found : world.of(type)) values.push_back(make(found.object));
+    return values;
+}
+
 /// What the overload sweep tries for an argument, the plainest first, until the overload takes them: every control,
 /// every object where the word does not name the type, texts that read as times, dates and the name of a picture,
 /// and the bytes of a document.
@@ -725,25 +736,18 @@ Value::List alternativesFor(World& world, MotType word) {
             values.insert(values.end(), {103, 104});
             return values;
         }
-        case kTableau: {
+        case kTableau:
             // An array of each bound object of the type, such as an event that a control holds.
-            const char* used = library().usedDescriptor(word);
-            const STDescripteurType* type = used ? world.typeNamed(used) : nullptr;
-            if (!type) return valuesFor(world, word);
-            Value::List values;
-            for (const World::Found& found : world.of(type)) values.push_back(Value::array({found.object}));
-            return values;
-        }
-        case kObjet: {
-            // Every bound object of the type, such as each kind of element.
-            const char* used = library().usedDescriptor(word);
-            const STDescripteurType* type = used ? world.typeNamed(used) : nullptr;
-            if (!type) return valuesFor(world, word);
-            Value::List values;
-            for (const World::Found& found : world.of(type)) values.push_back(found.object);
-            values.push_back(Value());
-            return values;
-        }
+            if (auto arrays = boundOfType(world, word, [](const Value& object) { return Value::array({object}); }))
+                return *arrays;
+            return valuesFor(world, word);
+        case kObjet:
+            // Every bound object of the type, such as each kind of element, and none.
+            if (auto objects = boundOfType(world, word, [](const Value& object) { return object; })) {
+                objects->push_back(Value());
+                return *objects;
+            }
+            return valuesFor(world, word);
         case kValeur:
         case kVariant:
         case kValeurGardee: return {1, "sweep", "20260105093000000", "20260106100000000"};
