@@ -61,9 +61,11 @@ protected:
     STChampsRegles fields;
 
 private:
+    /// A word, which the library reads otherwise than an integer, is marked "u".
     std::string describe(const CValeurVM& value) const {
         if (value.pObjet<ContextProvider>()) return value.pObjet<ContextProvider>() == control ? "control" : "other";
-        return value.pObjet<IReglesMetier>() ? "caller" : Value(value).utf8();
+        if (value.pObjet<IReglesMetier>()) return "caller";
+        return Value(value).utf8() + (value.Type() == ETypeVM::Naturel32 ? "u" : "");
     }
 
     void script(const std::string& prefix, const std::string& name) {
@@ -97,7 +99,7 @@ TEST_F(BusinessRules, OpenTheStoreThatTheConfigurationNames) {
 
     for (const auto& [kind, call] : {std::pair{Bibliotheque, "bInitBaseZVL()"},
                                      {ISAM, "bInitBaseISAM(rules.fic)"},
-                                     {QBSQL, "bInitBaseQBSQL(server,base,user,s3cret,options,4900,2)"}}) {
+                                     {QBSQL, "bInitBaseQBSQL(server,base,user,s3cret,options,4900u,2u)"}}) {
         const Ref<IReglesMetier> previous = family()->vpiGetReglesCourantes();
         EXPECT_TRUE(setUp(kind));
         EXPECT_THAT(calls(), ElementsAre("ChargeZVRules()", call));
@@ -139,8 +141,8 @@ TEST_F(BusinessRules, ListTheFieldsOfAnElementAndShowARule) {
     const auto other = Cree<ContextProvider>();
     rules->vAfficheRegle({{u"a", u"b"}, control.get(), nullptr, -1, {2, 3, 4}, -5});
     rules->vAfficheRegle({{u"a", u"b"}, control.get(), other.get()});
-    EXPECT_THAT(calls(), ElementsAre("AfficheRegleMetier(a,b,control,control,-1,2,3,4,-5)",
-                                     "AfficheRegleMetier(a,b,control,other,0,0,0,0,0)"));
+    EXPECT_THAT(calls(), ElementsAre("AfficheRegleMetier(a,b,control,control,-1,2u,3u,4u,-5)",
+                                     "AfficheRegleMetier(a,b,control,other,0,0u,0u,0u,0)"));
     EXPECT_TRUE(rules->vpiGetIconeEchelle(1, 2));
     rules->vtabObjetsPossedes().push_back(control);
 }
