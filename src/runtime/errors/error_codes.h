@@ -104,7 +104,7 @@ enum class EErreur : uint32_t {
     CelluleIntrouvable = 700083,  ///< row, column, both from 1
     LangueInconnue = 700084,
     BordureSurFragment = 700086,
-    SignetExistant = 700087,
+    SignetExistant = 700087,  ///< the name
     SommaireIntrouvable = 700088,
     LargeurColonneNonFixe = 700091,
     ObjetNonAttache = 700092,
