@@ -126,6 +126,13 @@ TEST_F(Files, SomeFoldersCannotBeMade) {
     }
 }
 
+TEST_F(Files, TellTheKindOfDriveThatHoldsAFolder) {
+    EXPECT_EQ(eGetTypeLecteur(in(u"missing")), ETypeLecteur::SansRacine);
+    EXPECT_EQ(eGetTypeLecteur(u"/proc"), ETypeLecteur::Fixe);
+    if (!fs::is_directory("/dev/shm")) GTEST_SKIP() << "no memory file system at /dev/shm";
+    EXPECT_EQ(eGetTypeLecteur(u"/dev/shm  "), ETypeLecteur::Memoire) << "trailing blanks are not part of the path";
+}
+
 TEST(Guid, IsNewEachTimeAndWrittenFieldByField) {
     EXPECT_FALSE(NouveauGuid() == NouveauGuid());
     EXPECT_EQ(sVersUTF8(sGuidEnHexa({0xA1, 0xB2, 0xC3, {1, 2, 3, 4, 5, 6, 7, 0xF8}})),
