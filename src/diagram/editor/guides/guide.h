@@ -194,8 +194,6 @@ public:
     void vDessine(IContexteDessinGuides& contexte, std::span<const CXRect> deplaces) const override;
     void vEfface(IContexteDessinGuides& contexte, std::span<const CXRect> deplaces) const override;
 
-    int32_t nGetEcart() const { return m_nEcart; }
-
 private:
     /// The dimension line between `a` and `b`, from its first end to its second.
     std::pair<CXPoint, CXPoint> Cote(const CXRect& a, const CXRect& b) const;

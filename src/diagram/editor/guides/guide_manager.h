@@ -16,8 +16,6 @@ public:
         : m_guides(std::move(guides)), m_accroche(accroche), m_avant(avant) {}
 
     const std::vector<Ref<CGuideAlignement>>& Guides() const { return m_guides; }
-    /// Where the rectangle lies after snapping.
-    const CXRect& GetRectangleAccroche() const { return m_accroche; }
     const CXRect& GetRectangleAvant() const { return m_avant; }
 
     void DessineListeGuides(IContexteDessinGuides& contexte) const;
@@ -26,7 +24,8 @@ public:
 
 private:
     std::vector<Ref<CGuideAlignement>> m_guides;
-    CXRect m_accroche, m_avant;
+    CXRect m_accroche;  ///< Where the rectangle lies after snapping.
+    CXRect m_avant;
 };
 
 using ListeGuides = std::optional<CListeGuides>;
