@@ -1,4 +1,4 @@
-// Reading and editing every paragraph of a document, through the library's records.
+// bench/bindings/document_bench.cpp: reading and editing every paragraph of a document, through the library's records.
 #include "bench/support/bench.h"
 #include "host/vm/client/ids.h"
 #include "host/vm/client/library.h"

@@ -1,4 +1,5 @@
-// Listing and deleting the appointments of a scheduler through the global functions.
+// bench/bindings/scheduler_bench.cpp: listing and deleting the appointments of a scheduler through the global
+// functions.
 #include <deque>
 #include <stdexcept>
 #include <vector>

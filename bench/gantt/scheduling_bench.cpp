@@ -1,4 +1,4 @@
-// What a long chain of Gantt tasks costs to add and to schedule.
+// bench/gantt/scheduling_bench.cpp: what a long chain of Gantt tasks costs to add and to schedule.
 #include <cstdlib>
 
 #include "bench/support/bench.h"

@@ -1,4 +1,4 @@
-// Appending a row costs the same however long the table is.
+// bench/ooxml/table_bench.cpp: appending a row costs the same however long the table is.
 #include "bench/support/bench.h"
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/tables/table.h"

@@ -1,4 +1,4 @@
-// The arrays and the hash tables against the standard containers.
+// bench/runtime/containers_bench.cpp: the arrays and the hash tables against the standard containers.
 #include <map>
 #include <unordered_map>
 #include <vector>

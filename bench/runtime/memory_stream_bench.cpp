@@ -1,4 +1,4 @@
-// The memory stream against a standard vector that does the same.
+// bench/runtime/memory_stream_bench.cpp: the memory stream against a standard vector that does the same.
 #include <cstring>
 #include <vector>
 

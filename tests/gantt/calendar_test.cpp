@@ -1,4 +1,4 @@
-// The working calendar of a Gantt model.
+// tests/gantt/calendar_test.cpp: the working calendar of a Gantt model.
 #include "tests/gantt/chart.h"
 
 namespace zo::test {

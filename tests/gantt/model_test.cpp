@@ -1,4 +1,4 @@
-// The tasks, the links and the settings of a Gantt model.
+// tests/gantt/model_test.cpp: the tasks, the links and the settings of a Gantt model.
 #include <functional>
 
 #include "planning/events/gantt_task.h"

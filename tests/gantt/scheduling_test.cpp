@@ -1,4 +1,4 @@
-// The scheduling pass, and the walk over the links.
+// tests/gantt/scheduling_test.cpp: the scheduling pass, and the walk over the links.
 #include "tests/gantt/chart.h"
 
 namespace zo::test {

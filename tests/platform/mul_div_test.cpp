@@ -1,4 +1,4 @@
-// Scaling by a ratio.
+// tests/platform/mul_div_test.cpp: scaling by a ratio.
 #include "platform/mul_div.h"
 
 #include <gtest/gtest.h>

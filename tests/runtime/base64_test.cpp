@@ -1,4 +1,4 @@
-// Base64, with and without lines.
+// tests/runtime/base64_test.cpp: Base64, with and without lines.
 #include "runtime/base64.h"
 
 #include <gtest/gtest.h>

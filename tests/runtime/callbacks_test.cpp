@@ -1,4 +1,4 @@
-// Callback lists.
+// tests/runtime/callbacks_test.cpp: callback lists.
 #include "runtime/callbacks.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Colours as hue, saturation and lightness.
+// tests/runtime/hsl_test.cpp: colours as hue, saturation and lightness.
 #include "runtime/hsl.h"
 
 #include <gtest/gtest.h>

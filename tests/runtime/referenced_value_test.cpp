@@ -1,4 +1,4 @@
-// Values that are local or taken from a provider.
+// tests/runtime/referenced_value_test.cpp: values that are local or taken from a provider.
 #include "runtime/referenced_value.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Restore records.
+// tests/runtime/restore_list_test.cpp: restore records.
 #include "runtime/restore_list.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// The SHA digests, against values from Python's hashlib.
+// tests/runtime/sha_test.cpp: the SHA digests, against values from Python's hashlib.
 #include "runtime/sha.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Tests of the Unicode component, as the library obtains it.
+// tests/host/services/unicode_test.cpp: the Unicode component, as the library obtains it.
 #include <gtest/gtest.h>
 
 #include "abi/host_unicode.h"

@@ -1,4 +1,5 @@
-// Tests of lists: their levels, their creation and removal, and the labels that they give to paragraphs.
+// tests/ooxml/wordml/numbering_test.cpp: lists: their levels, their creation and removal, and the labels that they give
+// to paragraphs.
 #include "ooxml/wordml/body/document_part.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/numbering/definition.h"

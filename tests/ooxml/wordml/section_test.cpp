@@ -1,4 +1,5 @@
-// Sections: their markers, their page, their columns, and the header that each page shows.
+// tests/ooxml/wordml/section_test.cpp: sections: their markers, their page, their columns, and the header that each
+// page shows.
 #include "ooxml/package/relationships.h"
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/wordml/body/body.h"

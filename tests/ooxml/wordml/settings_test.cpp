@@ -1,4 +1,4 @@
-// Tests of the settings and of the font table.
+// tests/ooxml/wordml/settings_test.cpp: the settings and the font table.
 #include "ooxml/wordml/settings/settings.h"
 
 #include "ooxml/wordml/settings/font_table.h"

@@ -1,4 +1,4 @@
-// Tests of the styles part: what it writes, finds and adds, and the undoing of its edits.
+// tests/ooxml/wordml/styles_test.cpp: the styles part: what it writes, finds and adds, and the undoing of its edits.
 #include <functional>
 
 #include "ooxml/wordml/styles/style.h"

@@ -1,4 +1,5 @@
-// Every property of tables, rows, cells and sections is read into its field and written back in the schema's order.
+// tests/ooxml/wordml/table_properties_test.cpp: every property of tables, rows, cells and sections is read into its
+// field and written back in the schema's order.
 #include <numeric>
 
 #include "ooxml/wordml/sections/section.h"

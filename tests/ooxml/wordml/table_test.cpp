@@ -1,4 +1,5 @@
-// Tables: what is in force in them, where their rows and cells stand, their walk, and their edits.
+// tests/ooxml/wordml/table_test.cpp: tables: what is in force in them, where their rows and cells stand, their walk,
+// and their edits.
 #include "ooxml/wordml/tables/table.h"
 
 #include "ooxml/tree/document_visitor.h"

@@ -1,4 +1,4 @@
-// Arrays, sorted arrays and the sort.
+// tests/runtime/containers/arrays_test.cpp: arrays, sorted arrays and the sort.
 #include <gmock/gmock.h>
 
 #include <array>

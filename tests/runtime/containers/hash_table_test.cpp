@@ -1,4 +1,4 @@
-// Hash tables.
+// tests/runtime/containers/hash_table_test.cpp: hash tables.
 #include "runtime/containers/hash_table.h"
 
 #include <gmock/gmock.h>

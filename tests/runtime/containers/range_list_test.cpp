@@ -1,4 +1,4 @@
-// Interval lists.
+// tests/runtime/containers/range_list_test.cpp: interval lists.
 #include "runtime/containers/range_list.h"
 
 #include <gtest/gtest.h>

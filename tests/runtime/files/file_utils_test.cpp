@@ -1,4 +1,4 @@
-// Whole files and folders.
+// tests/runtime/files/file_utils_test.cpp: whole files and folders.
 #include "runtime/files/file_utils.h"
 
 #include <gmock/gmock.h>

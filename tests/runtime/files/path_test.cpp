@@ -1,4 +1,4 @@
-// The text rules of paths.
+// tests/runtime/files/path_test.cpp: the text rules of paths.
 #include "runtime/files/path.h"
 
 #include <gtest/gtest.h>

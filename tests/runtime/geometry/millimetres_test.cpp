@@ -1,4 +1,4 @@
-// Millimetres and micrometres.
+// tests/runtime/geometry/millimetres_test.cpp: millimetres and micrometres.
 #include "runtime/geometry/millimetres.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Rectangles and regions.
+// tests/runtime/geometry/rectangles_test.cpp: rectangles and regions.
 #include "runtime/geometry/rectangles.h"
 
 #include <gtest/gtest.h>

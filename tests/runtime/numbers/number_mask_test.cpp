@@ -1,4 +1,4 @@
-// Number and money masks.
+// tests/runtime/numbers/number_mask_test.cpp: number and money masks.
 #include "runtime/numbers/number_mask.h"
 
 #include <gtest/gtest.h>

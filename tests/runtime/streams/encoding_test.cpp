@@ -1,4 +1,4 @@
-// The compressor and the scrambler behind the memory stream.
+// tests/runtime/streams/encoding_test.cpp: the compressor and the scrambler behind the memory stream.
 #include <gmock/gmock.h>
 
 #include <numeric>

@@ -1,4 +1,5 @@
-// The memory stream: its stored bytes, its blocks, and what it makes of damaged data.
+// tests/runtime/streams/memory_stream_test.cpp: the memory stream: its stored bytes, its blocks, and what it makes of
+// damaged data.
 #include "runtime/streams/memory_stream.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-// The streams over files, memory and delivered files.
+// tests/runtime/streams/stream_test.cpp: the streams over files, memory and delivered files.
 #include <gmock/gmock.h>
 
 #include <atomic>

@@ -1,4 +1,4 @@
-// The order in which background work is handed out.
+// tests/runtime/threads/job_scheduler_test.cpp: the order in which background work is handed out.
 #include "runtime/threads/job_scheduler.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
-// The reader/writer lock. A fault shows as a wrong order, a hang, or a race under ThreadSanitizer.
+// tests/runtime/threads/read_write_lock_test.cpp: the reader/writer lock. A fault shows as a wrong order, a hang, or a
+// race under ThreadSanitizer.
 #include "runtime/threads/read_write_lock.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// The worker thread.
+// tests/runtime/threads/worker_thread_test.cpp: the worker thread.
 #include "runtime/threads/worker_thread.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Dates: arithmetic, weeks and texts.
+// tests/runtime/time/date_time_test.cpp: dates: arithmetic, weeks and texts.
 #include "runtime/time/date_time.h"
 
 #include <gtest/gtest.h>

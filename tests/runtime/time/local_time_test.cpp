@@ -1,4 +1,4 @@
-// Time zones and the clock.
+// tests/runtime/time/local_time_test.cpp: time zones and the clock.
 #include "runtime/time/local_time.h"
 
 #include <gtest/gtest.h>

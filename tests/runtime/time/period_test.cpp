@@ -1,4 +1,4 @@
-// Periods and their sorted lists.
+// tests/runtime/time/period_test.cpp: periods and their sorted lists.
 #include "runtime/time/period.h"
 
 #include <gtest/gtest.h>

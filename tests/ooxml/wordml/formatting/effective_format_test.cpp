@@ -1,4 +1,5 @@
-// Where an element's character and paragraph properties come from, and where setters put them.
+// tests/ooxml/wordml/formatting/effective_format_test.cpp: where an element's character and paragraph properties come
+// from, and where setters put them.
 #include <thread>
 
 #include "ooxml/wordml/body/paragraph.h"

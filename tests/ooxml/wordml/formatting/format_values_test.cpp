@@ -1,4 +1,4 @@
-// The character and paragraph formats that belong to no document.
+// tests/ooxml/wordml/formatting/format_values_test.cpp: the character and paragraph formats that belong to no document.
 #include <gtest/gtest.h>
 
 #include "ooxml/wordml/formatting/character_format_value.h"

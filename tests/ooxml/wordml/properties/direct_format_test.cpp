@@ -1,4 +1,5 @@
-// Run properties, paragraph properties and borders through their model interfaces.
+// tests/ooxml/wordml/properties/direct_format_test.cpp: run properties, paragraph properties and borders through their
+// model interfaces.
 #include <set>
 
 #include "ooxml/wordml/formatting/character_format_value.h"

@@ -1,4 +1,5 @@
-// Every run and paragraph property is read, cloned and written back in the schema's order.
+// tests/ooxml/wordml/properties/round_trip_test.cpp: every run and paragraph property is read, cloned and written back
+// in the schema's order.
 #include <map>
 
 #include "ooxml/wordml/properties/paragraph_properties.h"
