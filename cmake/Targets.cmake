@@ -57,11 +57,15 @@ function(zo_tests name)
     endif()
 endfunction()
 
-# zo_bench(NAME [LINK target...])
+# zo_bench(NAME [LINK target...] [WARM_MEMORY])
 # The executable bench_NAME, of every source below the current folder; built only by the target `benchmarks`.
+# WARM_MEMORY keeps freed memory in the program (bench/warm_memory.cpp says why).
 function(zo_bench name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WARM_MEMORY" "" "LINK")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    if(arg_WARM_MEMORY)
+        list(APPEND sources ${PROJECT_SOURCE_DIR}/bench/warm_memory.cpp)
+    endif()
     add_executable(bench_${name} EXCLUDE_FROM_ALL ${sources})
     target_link_libraries(bench_${name} PRIVATE ${arg_LINK} bench_support)
     set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
