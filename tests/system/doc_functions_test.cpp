@@ -1,4 +1,5 @@
-// The global functions on documents, each overload through each way of naming its document.
+// tests/system/doc_functions_test.cpp: the global functions on documents, each overload through each way of naming its
+// document.
 #include "abi/painting/image_object.h"
 #include "document/document_interface.h"
 #include "graphics/painting/painter_access.h"

@@ -1,4 +1,5 @@
-// The type Document: its settings, its content as a value, its serial form, and the objects that outlive its content.
+// tests/system/doc_object_test.cpp: the type Document: its settings, its content as a value, its serial form, and the
+// objects that outlive its content.
 #include <thread>
 
 #include "abi/document_factory.h"

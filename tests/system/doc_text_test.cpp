@@ -1,4 +1,4 @@
-// Paragraphs, fragments, elements and bookmarks, through the library's records.
+// tests/system/doc_text_test.cpp: paragraphs, fragments, elements and bookmarks, through the library's records.
 #include "host/vm/call.h"
 #include "tests/system/opened_document.h"
 

@@ -1,4 +1,4 @@
-// The functions of the Gantt control, and the example that uses them.
+// tests/system/gantt_test.cpp: the functions of the Gantt control, and the example that uses them.
 #include "host/vm/machine.h"
 #include "tests/system/scheduler.h"
 

@@ -1,4 +1,4 @@
-// The functions that build escape sequences, and the unit conversions.
+// tests/system/markup_test.cpp: the functions that build escape sequences, and the unit conversions.
 #include "graphics/images/image_holder.h"
 #include "host/vm/machine.h"
 #include "runtime/text/encoding.h"

@@ -1,4 +1,4 @@
-// The report example, and `zohost doc` on what it writes.
+// tests/system/report_test.cpp: the report example, and `zohost doc` on what it writes.
 #include "tests/support/temporary_folder.h"
 #include "tests/system/system.h"
 

@@ -1,4 +1,4 @@
-// The functions of the resource planning and timeline controls.
+// tests/system/resource_planning_test.cpp: the functions of the resource planning and timeline controls.
 #include "planning/resources/resource_record.h"
 #include "tests/system/scheduler.h"
 

@@ -1,4 +1,4 @@
-// The functions of the scheduler control, and those that any control may be given.
+// tests/system/scheduler_test.cpp: the functions of the scheduler control, and those that any control may be given.
 #include "tests/system/scheduler.h"
 
 namespace zo::host {

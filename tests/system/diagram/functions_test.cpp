@@ -1,4 +1,4 @@
-// The global functions of diagrams.
+// tests/system/diagram/functions_test.cpp: the global functions of diagrams.
 #include "host/controls/planning_control.h"
 #include "runtime/text/encoding.h"
 #include "tests/support/bitmap_canvas.h"

@@ -1,4 +1,4 @@
-// Shape libraries: the language's own, and the four that come with the module.
+// tests/system/diagram/libraries_test.cpp: shape libraries: the language's own, and the four that come with the module.
 #include "host/vm/machine.h"
 #include "runtime/streams/memory_stream.h"
 #include "tests/support/bitmap_canvas.h"

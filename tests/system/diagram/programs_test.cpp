@@ -1,4 +1,4 @@
-// The flow chart example, and `zohost diagram`.
+// tests/system/diagram/programs_test.cpp: the flow chart example, and `zohost diagram`.
 #include "graphics/images/image_holder.h"
 #include "tests/system/diagram/fixture.h"
 

@@ -1,4 +1,4 @@
-// The properties of a whole selection.
+// tests/system/diagram/selection_test.cpp: the properties of a whole selection.
 #include "tests/system/diagram/fixture.h"
 
 namespace zo::host::diagram_tests {

@@ -1,4 +1,4 @@
-// The members of diagrams, shapes and links, through the loaded library's records.
+// tests/system/diagram/types_test.cpp: the members of diagrams, shapes and links, through the loaded library's records.
 #include "graphics/images/image_holder.h"
 #include "runtime/errors/error.h"
 #include "tests/system/diagram/fixture.h"
