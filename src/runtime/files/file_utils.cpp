@@ -106,7 +106,8 @@ bool bGetDossierTemporaire(std::u16string& dossier) {
 }
 
 ETypeLecteur eGetTypeLecteur(std::u16string_view dossier) {
-    std::u16string racine(SansCaractereFin(dossier, u' '));
+    // The folder is read as a path buffer holds it: what lies past its last character is not looked at.
+    std::u16string racine(SansCaractereFin(dossier.substr(0, kLongueurMaxChemin + 1), u' '));
     AjouteAntislashFinal(racine);
     return eTypeLecteurSysteme(racine);
 }

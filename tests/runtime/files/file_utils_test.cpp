@@ -129,6 +129,8 @@ TEST_F(Files, SomeFoldersCannotBeMade) {
 TEST_F(Files, TellTheKindOfDriveThatHoldsAFolder) {
     EXPECT_EQ(eGetTypeLecteur(in(u"missing")), ETypeLecteur::SansRacine);
     EXPECT_EQ(eGetTypeLecteur(u"/proc"), ETypeLecteur::Fixe);
+    EXPECT_EQ(eGetTypeLecteur(u"/proc" + std::u16string(300, u' ') + u"x"), ETypeLecteur::Fixe)
+        << "what lies past a path's longest length is not part of it";
     if (!fs::is_directory("/dev/shm")) GTEST_SKIP() << "no memory file system at /dev/shm";
     EXPECT_EQ(eGetTypeLecteur(u"/dev/shm  "), ETypeLecteur::Memoire) << "trailing blanks are not part of the path";
 }
