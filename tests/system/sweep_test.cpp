@@ -273,8 +273,8 @@ public:
             state += " works ";
             for (int hour = 0; hour < 7 * 24; ++hour) {
                 STDateHeurePlanning moment;
-                const std::string text = "202601" + std::to_string(5 + hour / 24) + (hour % 24 < 10 ? "0" : "") +
-                                         std::to_string(hour % 24) + "30000000";
+                const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+                const std::string text = "202601" + twoDigits(5 + hour / 24) + twoDigits(hour % 24) + "30000000";
                 control->model().bValeurVersDateHeure(CValeurVM::Chaine(sDepuisUTF8(text)), moment, nullptr);
                 state += control->model().bEstHeureTravail(moment, 0) ? '1' : '0';
                 if (hour % 24 == 12) state += control->model().bEstJourTravaille(moment) ? 'D' : 'd';
@@ -769,11 +769,6 @@ const std::map<std::string, std::string_view, std::less<>>& unseenEffects() {
         {"function 23/0", "a coloured period, which the sweep does not read"},
         {"function 36/0", "a working day of the chart's calendar, which the sweep's probe of resource 0 misses"},
         {"function 44/0", "an absence of a resource, which the sweep's probe of resource 0 misses"},
-        {"function 55/3", "working hours of one day of a resource, which the sweep's probe misses"},
-        {"function 56/3", "working hours of one day, which the sweep's probe misses"},
-        {"function 59/3", "working hours of one day, which the sweep's probe misses"},
-        {"function 86/0", "a day off, given as a date text that the sweep's texts do not reach"},
-        {"function 87/0", "a day off, given as a date text that the sweep's texts do not reach"},
         {"function 91/0", "the settings of one day, which the sweep does not read"},
         {"function 93/0", "the default settings of a day, which the sweep does not read"},
         {"function 41/0", "removes links; the chart holds none"},
