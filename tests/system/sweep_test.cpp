@@ -151,12 +151,13 @@ public:
         for (const auto& [type, object] : made_) made.push_back({object, "new " + nameOf(*type)});
         gather(made);
 
-        // Each planning control holds something to find, change and remove: an event, and a resource named as the
-        // sweep's plainest text; the Gantt chart holds two tasks, named as the sweep's two plain texts, on the
-        // resource's row.
+        // Each planning control holds something to find, change and remove: an event, which shares its record with
+        // the object kept of it, and a resource named as the sweep's plainest text; the Gantt chart holds two tasks,
+        // named as the sweep's two plain texts, on the resource's row.
         for (PlanningControl* control : std::initializer_list<PlanningControl*>{&scheduler, &planning, &timeline}) {
             const Value event = library().create(control == &timeline ? EvenementTimeline : RendezVous);
-            control->model().nAjouteRendezVousObjet(*event.model<IEvenement>(), {}, 0, nullptr);
+            control->model().nAjouteRendezVousObjet(*event.model<IEvenement>(), {}, kAjoutPartage, nullptr);
+            heldEvents.push_back(event);
         }
         for (ResourceControl* control : std::initializer_list<ResourceControl*>{&planning, &timeline, &gantt})
             control->resources().nAjouteRessourceTexte(u"sweep", kALaFin);
@@ -169,6 +170,7 @@ public:
             EXPECT_GE(gantt.gantt().nAjouteTacheObjet(*task.model<IEvenement>(), 0, &error), 0)
                 << static_cast<int>(error.eGetCode());
         }
+        holdPlanning();
     }
 
     /// An object and the way to it: members and positions from where the walk began.
@@ -205,6 +207,11 @@ public:
     ResourceControl planning{*library().proxy()};
     TimelineControl timeline{*library().proxy()};
     GanttControl gantt{*library().proxy()};
+    // What the planning controls hold, for the functions that find or remove it.
+    /// The event of each control but the Gantt chart, as an object that shares its record.
+    Value::List heldEvents;
+    /// A link that the Gantt chart holds, from its third task to its first, as an object that shares its record.
+    Value heldLink;
     /// The word-processing control, which shows the document.
     ControlArgument writer{u"Writer"};
     /// The first character of the document, as the host designates it.
@@ -221,6 +228,8 @@ public:
             if (!found.empty() && found.front().object.object() != document->object())
                 objects.push_back(found.front().object);
         }
+        // The link that the Gantt chart holds, besides the new one that it can take.
+        objects.push_back(heldLink);
         return objects;
     }
     struct Variable final : CObjetRefCompte<IVariableVM> {
@@ -237,7 +246,7 @@ public:
 
     /// What the host can read of the models behind the controls and of the document: the document's text and steps
     /// to undo (its bytes are dated by each save), the diagram's bytes, each planning model's settings, shown period
-    /// and events.
+    /// and events, and what `planningState` reads of the planning controls.
     std::string state() {
         std::string state = textOf(*document) + " steps " + std::to_string(document->steps());
         const CXBuffer chart = Value(editor.editor().piGetDiagramme().get()).get(kDiagramBytes).scalar().EnBuffer();
@@ -280,13 +289,64 @@ public:
                 if (hour % 24 == 12) state += control->model().bEstJourTravaille(moment) ? 'D' : 'd';
             }
         }
-        return state + " variable placed " + std::to_string(variable->placed);
+        return state + planningState() + " variable placed " + std::to_string(variable->placed);
     }
 
 private:
     static constexpr uint32_t kTextColumns = 550, kBoxWrapping = 647, kDiagramBytes = 777, kGanttLinks = 40;
     static constexpr const char* kStart = "20260105093000000";
     static constexpr size_t kEnough = 8;
+
+    // The planning controls: what they hold, and what the host reads of them besides their models' settings and events.
+
+    /// Each control but the Gantt chart has its event selected, and the Gantt chart its first task; the chart also
+    /// holds a third task, named as the sweep's last text, and a link from it to the first one.
+    void holdPlanning() {
+        for (PlanningControl* control :
+             std::initializer_list<PlanningControl*>{&scheduler, &planning, &timeline, &gantt})
+            control->select(0);
+        const Value task = library().create(TacheGantt);
+        task.set(ids::task::kUid, "a").check();
+        task.set(ids::task::kStart, kStart).check();
+        task.set(ids::task::kDays, 1).check();
+        CXError error;
+        EXPECT_GE(gantt.gantt().nAjouteTacheObjet(*task.model<IEvenement>(), 0, &error), 0)
+            << static_cast<int>(error.eGetCode());
+        EXPECT_TRUE(gantt.gantt().bAjouteLienFinDebut(u"a", u"sweep", &error)) << static_cast<int>(error.eGetCode());
+        heldLink = Value(gantt.gantt().pclGetLien(u"a", u"sweep").get());
+    }
+
+    /// The colour of a cell in the sweep's first week, in the plain row and in the resource's; the setting of a day
+    /// that each control keeps; the Gantt chart's working weekdays and the absences of its first resource, by the
+    /// hour through that week.
+    std::string planningState() const {
+        static const std::vector<STDateHeurePlanning> week = [] {
+            std::vector<STDateHeurePlanning> moments;
+            for (int hour = 0; hour < 7 * 24; ++hour)
+                moments.push_back(STDateHeure::De(2026, 1, 5 + hour / 24, hour % 24, 30));
+            return moments;
+        }();
+        std::string state;
+        for (const PlanningControl* control :
+             std::initializer_list<const PlanningControl*>{&scheduler, &planning, &timeline, &gantt}) {
+            state += " colours";
+            for (const std::u16string_view category : {u"", u"sweep"}) {
+                const Ref<IRecherchePeriodes> finder = control->model().pclRecherchePeriodes();
+                if (!finder) {
+                    state += " none";
+                    continue;
+                }
+                finder->SelectionneCategorie(category);
+                state += " " + std::to_string(finder->nValeur(u"20260105093000000"));
+            }
+            state += " day setting " + std::to_string(control->daySetting());
+        }
+        state += " weekdays ";
+        for (int32_t day = 0; day < 7; ++day) state += gantt.gantt().bGetJourOuvre(day) ? '1' : '0';
+        state += " absent ";
+        for (const STDateHeurePlanning& moment : week) state += gantt.gantt().bRessourceAbsente(0, moment) ? '1' : '0';
+        return state;
+    }
 
     /// Breadth first, so that the objects nearest to the models come first: a type keeps the first few objects it
     /// meets (and every seed when `allSeeds`), and only those kept are walked further.
@@ -736,11 +796,15 @@ Value::List alternativesFor(World& world, MotType word) {
             values.insert(values.end(), {103, 104});
             return values;
         }
-        case kTableau:
+        case kTableau: {
             // An array of each bound object of the type, such as an event that a control holds.
             if (auto arrays = boundOfType(world, word, [](const Value& object) { return Value::array({object}); }))
                 return *arrays;
-            return valuesFor(world, word);
+            // One of no type of its own may hold the event of a planning control.
+            Value::List values = valuesFor(world, word);
+            for (const Value& event : world.heldEvents) values.push_back(Value::array({event}));
+            return values;
+        }
         case kObjet:
             // Every bound object of the type, such as each kind of element, and none.
             if (auto objects = boundOfType(world, word, [](const Value& object) { return object; })) {
@@ -758,22 +822,6 @@ Value::List alternativesFor(World& world, MotType word) {
 /// Overloads that answer nothing and whose effect the sweep's world does not show, and why.
 const std::map<std::string, std::string_view, std::less<>>& unseenEffects() {
     static const std::map<std::string, std::string_view, std::less<>> table{
-        {"function 9/0", "removes the selected appointments; no control of the sweep's has any selected"},
-        {"function 17/0", "removes the selected appointments; no control of the sweep's has any selected"},
-        {"function 27/0", "removes the selected events; no control of the sweep's has any selected"},
-        {"function 32/0", "removes the selected tasks; no control of the sweep's has any selected"},
-        {"function 9/3", "removes the appointments of an array; the sweep's arrays hold none that a control holds"},
-        {"function 17/3", "removes the appointments of an array; the sweep's arrays hold none that a control holds"},
-        {"function 27/3", "removes the events of an array; the sweep's arrays hold none that a control holds"},
-        {"function 22/0", "a coloured period, which the sweep does not read"},
-        {"function 23/0", "a coloured period, which the sweep does not read"},
-        {"function 36/0", "a working day of the chart's calendar, which the sweep's probe of resource 0 misses"},
-        {"function 44/0", "an absence of a resource, which the sweep's probe of resource 0 misses"},
-        {"function 91/0", "the settings of one day, which the sweep does not read"},
-        {"function 93/0", "the default settings of a day, which the sweep does not read"},
-        {"function 41/0", "removes links; the chart holds none"},
-        {"function 41/1", "removes a link; the chart holds none"},
-        {"function 41/2", "removes a link; the chart holds none"},
         {"function 57/4", "replaces a text in a fragment; no fragment of the sweep's holds the text given"},
         {"function 57/5", "replaces a text in a fragment; no fragment of the sweep's holds the text given"},
         {"function 62/0", "closes a group of undoable steps that none opened"},
