@@ -859,7 +859,10 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
     test::writeFile(kPictureFile, std::string(png.Vue().begin(), png.Vue().end()));
     constexpr uint32_t kNoFile = 3, kUnreadablePicture = 610001, kNoOverload = static_cast<uint32_t>(Fault::NoOverload),
                        kNotItsKind = static_cast<uint32_t>(EErreur::ParametreInvalide);
-    constexpr int kTries = 20000, kQuiet = 150;
+    // The working hours of one day of a named resource are the last to be taken: of the texts tried for the name and
+    // the four times of day few are times, and the first range that the model takes comes after some 16,000 tries.
+    // An overload that is taken early stops soon after, so the bound costs nothing elsewhere.
+    constexpr int kTries = 50000, kQuiet = 150;
     std::set<std::string> shownUnseen;
     for (const STFonctionGlobale& function : library().functions()) {
         for (const auto& overload : std::span(function.surcharges, function.nbSurcharges)) {
