@@ -100,11 +100,18 @@ bool CDocument::bCharge(IFournisseurFichiers* fournisseur, const CValeurVM& sour
         CDocument* autre = objet->vpclGetDocumentSource();
         return autre ? bCopieDepuis(*autre, erreur) : bNouveau(erreur);
     }
+    CPaquetDocx::STFichierLie fichier;
+    if (drapeaux & kChargeGardeFichier) {
+        const CVerrouLectureDocument verrou(this);
+        fichier = m_paquet->FichierLie();
+    }
     Reinitialise();
     {
         const CVerrouEcritureDocument verrou(this);
         if (!STChargement{*this, *m_paquet, fournisseur, motDePasse, mode, drapeaux, erreur}.bCharge(source))
             return false;
+        // Before the refresh pass, whose fields show the file's name. Content opened from a file is that file's.
+        if ((drapeaux & kChargeGardeFichier) && m_paquet->GetNomFichier().empty()) m_paquet->Relie(std::move(fichier));
     }
     MetAJour();
     return true;

@@ -54,6 +54,9 @@ enum class ELot : uint32_t { Debut = 0, Fin = 1 };
 enum class EModeOuverture : uint32_t { Lecture = 0, LectureEcriture = 1 };
 /// A text that names no file is an error, instead of becoming the document's content.
 inline constexpr uint32_t kChargeSansRepliTexte = 2;
+/// The bytes are the document's own, as its value gives them: the document stays tied to the file that it has, so
+/// that a save without a path still goes there.
+inline constexpr uint32_t kChargeGardeFichier = 4;
 
 class ICollectionSections : public IObjetRefCompte {
 public:

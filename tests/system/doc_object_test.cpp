@@ -151,6 +151,28 @@ TEST(DocumentObject, TakesItsOwnProtectedValueBack) {
     EXPECT_EQ(doc.get(document::kPassword).utf8(), "");
 }
 
+TEST(DocumentObject, TakesItsOwnValueBackAsTheSameFile) {
+    const TemporaryFolder folder;
+    const std::string path = folder / "own.docx", other = folder / "other.docx";
+    // Its field shows the name of its file.
+    library().call(kSave, {OpenedDocument("<p>{first }" + complexField("FILENAME", "{?}") + "</p>"), path}).check();
+    library().call(kSave, {documentWith("other"), other}).check();
+    const Value doc = library().call(kOpen, {path}).check();
+    const Value value = doc.get(document::kValue);
+    library().call(kAppend, {doc, " and later"}).check();
+    doc.set(document::kValue, value).check();
+    EXPECT_EQ(textOf(doc), "first own.docx");
+    EXPECT_EQ(doc.get(document::kFileName).utf8(), path);
+    library().call(kAppend, {doc, "!"}).check();
+    EXPECT_TRUE(library().call(kSave, {doc}).boolean());
+    EXPECT_EQ(textOf(library().call(kOpen, {path})), "first own.docx!");
+
+    // The value of another file is content of none, as bytes are.
+    doc.set(document::kValue, library().call(kOpen, {other}).get(document::kValue)).check();
+    EXPECT_EQ(textOf(doc), "other");
+    EXPECT_EQ(doc.get(document::kFileName).utf8(), "");
+}
+
 TEST(DocumentObject, SetsAccentedLettersOfAnAddedStyleInTheFontOfTheOthers) {
     const TemporaryFolder folder;
     const std::string path = folder / "styles.docx";

@@ -15,6 +15,7 @@
 #include "document/visitors/section_queries.h"
 #include "graphics/images/image_holder.h"
 #include "runtime/errors/error.h"
+#include "runtime/files/path.h"
 #include "runtime/streams/block.h"
 #include "runtime/text/encoding.h"
 
@@ -89,7 +90,12 @@ void CDocumentVM::SetValeur(const CValeurVM& source, const STAppel& appel) {
     // The value of a protected document is encrypted: given back without the password, it would only empty it.
     const CXBuffer octets = source.EnBuffer();
     const CXString motDePasse = EnTexte(octets.Vue()).starts_with(kSignatureArchive) ? CXString() : sGetMotDePasse();
-    bOuvre(appel.vm, CValeurVM::BufferPartage(octets), motDePasse, 0, appel.erreur);
+    // A picture named after the document's file is the document's own value: given back, it leaves the document
+    // that file's, instead of a document of no file that a save without a path cannot write.
+    const CImage* image = source.pObjet<CImage>();
+    const CXString nom = sGetNomFichier();
+    const bool bSienne = image && !nom.Vue().empty() && bCheminsEgaux(image->sGetNom(), nom.Vue());
+    bOuvre(appel.vm, CValeurVM::BufferPartage(octets), motDePasse, bSienne ? kChargeGardeFichier : 0, appel.erreur);
 }
 
 bool CDocumentVM::bLectureSeule() const {

@@ -53,6 +53,15 @@ public:
     /// The stream is not touched until the whole file is ready.
     bool bEnregistreFlux(IXStream& flux, std::u16string_view motDePasse, CXError& erreur);
 
+    /// The file that a save without a path goes to: its name, and the stream held on it when there is one.
+    struct STFichierLie {
+        Ref<IXStream> flux;
+        CXString nom;
+    };
+    STFichierLie FichierLie() const { return {m_flux, m_sNomFichier}; }
+    /// Ties the package again to a file that it was taken from, as content of that file read back from bytes.
+    void Relie(STFichierLie fichier);
+
     // IPaquetDocx
 
     EVisite nAccepteVisiteurDocument(IVisiteurDocument* visiteur) override;

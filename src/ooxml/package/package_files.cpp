@@ -46,6 +46,11 @@ void CPaquetDocx::Ferme() {
     m_sNomFichier = {};
 }
 
+void CPaquetDocx::Relie(STFichierLie fichier) {
+    m_flux = std::move(fichier.flux);
+    m_sNomFichier = std::move(fichier.nom);
+}
+
 bool CPaquetDocx::bLectureSeule() const {
     return bADocument() && m_flux && m_flux->eGetAcces() == EAcces::Lecture;
 }
