@@ -2,6 +2,7 @@
 #include "abi/drawing_values.h"
 #include "graphics/images/image_holder.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/system/opened_document.h"
 
 namespace zo::host {
@@ -34,6 +35,32 @@ TEST_F(DocDrawings, APictureIsEmbeddedOrLinked) {
     EXPECT_EQ(embedded(), 0u);
     document.undo();
     EXPECT_GT(embedded(), 0u);
+}
+
+TEST(DocDrawingsLinked, KeepsALinkRelativeToTheFileWhenItsNameIsGivenBack) {
+    const test::TemporaryFolder folder;
+    const std::string path = folder / "linked.docx";
+    test::Docx file("<w:p>" +
+                    test::drawingRun(R"(<pic:pic><pic:blipFill><a:blip r:link="rL"/></pic:blipFill></pic:pic>)") +
+                    "</w:p>");
+    file.relate("word/document.xml", "image", "pictures/a%20b.png", "rL", true);
+    const OpenedDocument document(file);
+    library().call(ids::function::kSave, {document, path}).check();
+
+    // The name reads from the document's folder; given back, it is the same link.
+    const Value picture = document.element(1, 0).get(ids::element::kImage).check();
+    const std::string name = picture.get(kFile).utf8();
+    std::string separated = name;
+    std::ranges::replace(separated, '\\', '/');
+    EXPECT_EQ(separated, (folder / "pictures" / "a b.png").string());
+    picture.set(kFile, name).check();
+    EXPECT_EQ(document.steps(), 0);
+    library().call(ids::function::kSave, {document}).check();
+    const std::string saved = test::readFile(path);
+    const test::Saved entries(CXBuffer(std::span(reinterpret_cast<const uint8_t*>(saved.data()), saved.size())));
+    EXPECT_THAT(entries["word/_rels/document.xml.rels"],
+                testing::AllOf(testing::HasSubstr(R"(Target="pictures/a%20b.png")"),
+                               testing::Not(testing::HasSubstr("file:"))));
 }
 
 TEST_F(DocDrawings, APictureThatStartsToFloatDropsByHalfItsHeight) {
