@@ -51,8 +51,17 @@ std::optional<std::string> shown(const Value& value) {
     if (!scalar || scalar->Type() == ETypeVM::Objet) return std::nullopt;
     if (scalar->Type() == ETypeVM::Buffer) return "bytes " + std::to_string(value.bytes().size());
     if (scalar->Type() == ETypeVM::Image) {
+        // Its bytes as the host takes them, which a picture that a source gives makes only then. Those of a document
+        // show as its text, since each save dates them anew.
         const CImage* image = scalar->pObjet<CImage>();
-        return "picture of " + std::to_string(image ? image->GetOctets().Vue().size() : 0) + " bytes";
+        const std::string named = "picture '" + (image ? sVersUTF8(image->sGetNom()) : std::string()) + "' ";
+        const CXBuffer bytes = scalar->EnBuffer();
+        const std::string_view start(reinterpret_cast<const char*>(bytes.data()), std::min<size_t>(2, bytes.size()));
+        if (start == "PK") {
+            const Value opened = library().call(ids::function::kOpen, {Value::buffer(bytes.Vue())});
+            if (opened.ok()) return named + "of a document of '" + textOf(opened) + "'";
+        }
+        return named + "of " + std::to_string(bytes.size()) + " bytes";
     }
     return value.utf8();
 }
@@ -497,6 +506,13 @@ Value picture() {
     return CValeurVM::Objet(image.get(), ETypeVM::Image);
 }
 
+/// The value of a new document of that text.
+Value documentOf(const char* text) {
+    const Value document = library().create(ETypeModele::Document);
+    library().call(ids::function::kAppend, {document, text}).check();
+    return document.get(ids::document::kValue);
+}
+
 /// A member whose writes do not show as the plain values of its kind, and what its Part says instead.
 struct Documented {
     std::string_view member;
@@ -508,6 +524,8 @@ struct Documented {
     bool unseen = false;
     /// Writing back what it reads does not give the same reading.
     bool noWriteBack = false;
+    /// What it reads hangs on whether the document has a file: swept on a document of none too.
+    bool unsavedToo = false;
     std::string_view why;
 };
 
@@ -544,8 +562,11 @@ const std::vector<Documented>& documented() {
         {.member = "Toast.682", .writes = {1, 100}, .why = "a mode of 0 or 1, or a duration of 100 or more"},
         // Document
         {.member = "Document.435",
-         .unseen = true,
-         .why = "a write loads the document from the value; a read gives its picture"},
+         .writes = {"sweep", "zone"},
+         .reads = {documentOf("sweep"), documentOf("zone")},
+         .unsavedToo = true,
+         .why = "a text that names no file is the content; a read gives the document as a picture, named after its "
+                "file"},
         // docParagraphe, docFragment, docElément
         {.member = "docParagraphe.459", .writes = {"Mine", "Other"}, .why = "a paragraph style that the document has"},
         {.member = "docFragment.477", .writes = {"Strong", "Quote"}, .why = "a character style that the document has"},
@@ -602,6 +623,11 @@ const std::vector<Documented>& documented() {
          .why = "always false for the first section, the sweep's only one"},
         // Drawings and links
         {.member = "docElémentImage.552", .writes = {picture()}, .why = "a picture"},
+        {.member = "docElémentImage.559",
+         .writes = {"C:\\pictures\\sweep.png", "C:\\pictures\\zone.png"},
+         .unsavedToo = true,
+         .why = "a name relative to the document's folder reads as a full path once the document has a file; a full "
+                "one reads as written"},
         {.member = "docElémentImage.558", .writes = {3, 4}, .why = "a stacking order is kept at 2 or more"},
         {.member = "docElémentZoneDeTexte.659", .writes = {3, 4}, .why = "a stacking order is kept at 2 or more"},
         {.member = "docElémentZoneDeTexte.646", .writes = {"ellipse", "roundRect"}, .why = "the name of a shape"},
@@ -672,76 +698,86 @@ bool boundToNothing(const World::Found& found) {
     return path.starts_with("new ") && kTypes.contains(path.substr(4));
 }
 
+/// Reads each object of the property's type that the world holds, writes its own value back, then the values of its
+/// kind; `where` names the property in what fails.
+void sweepProperty(World& world, const STDescripteurType& type, const STProprieteType& property, const Documented* rule,
+                   const std::string& where, std::set<std::string_view>& shownUnseen) {
+    const std::vector<World::Found> objects = world.of(&type);
+    EXPECT_FALSE(objects.empty()) << nameOf(type);
+    const auto id = static_cast<uint32_t>(property.id);
+    const bool readable = property.lecture || property.lectureObjet;
+    const bool writable = property.ecriture || property.secondeEcriture;
+    const Value::List writes = rule && !rule->writes.empty() ? rule->writes : plainValues(property.mot);
+    const bool compared = readable && writable && !writes.empty();
+    std::vector<bool> seen(writes.size());
+    bool tried = false;
+    const auto fails = [](const std::string& what) { ADD_FAILURE() << what; };
+    for (const auto& found : objects) {
+        const Value& object = found.object;
+        const std::string at = where + " of " + found.path;
+        const Value before = readable ? object.get(id) : Value();
+        EXPECT_TRUE(before.ok() || isModuleCode(before.errorCode())) << at << ": " << before.errorCode();
+        // A member that cannot be read on this object, such as the width of a column of no fixed width.
+        if (readable && !before.ok()) continue;
+        const std::optional<std::string> was = readable ? shown(before) : std::nullopt;
+        if (!writable || !was) continue;
+        const Value back = object.set(id, before);
+        if (boundToNothing(found)) {
+            EXPECT_TRUE(back.ok() ? sameReading(shown(object.get(id)), was) : isModuleCode(back.errorCode()))
+                << at << ", bound to nothing, changes when given back " << *was;
+        } else if (!(rule && rule->noWriteBack) && (!back.ok() || !sameReading(shown(object.get(id)), was)))
+            fails(at + ": writing back " + *was + " gives " + shown(back.ok() ? object.get(id) : back).value_or("?"));
+        for (size_t i = 0; compared && i < writes.size(); ++i) {
+            const std::optional<std::string> prior = shown(object.get(id));
+            const Value given = object.set(id, writes[i]);
+            const std::optional<std::string> now = shown(object.get(id));
+            const std::string wrote = shown(writes[i]).value_or("?");
+            if (boundToNothing(found)) {
+                EXPECT_TRUE(given.ok() ? sameReading(now, prior) : isModuleCode(given.errorCode()))
+                    << at << ", bound to nothing, changes with " << wrote << ": " << now.value_or("?");
+                continue;
+            }
+            tried = true;
+            if (!given.ok()) {
+                if (!(rule && rule->unseen)) fails(at + " refuses " + wrote + ": " + given.error()->what());
+            } else if (sameReading(now, shown(rule && !rule->reads.empty() ? rule->reads[i] : writes[i]))) {
+                seen[i] = true;
+            } else if (!sameReading(now, prior)) {
+                fails(at + " reads " + now.value_or("?") + " after " + wrote + " (before: " + prior.value_or("?") +
+                      ")");
+            }
+        }
+        for (const Value& candidate : valuesFor(world, property.mot)) {
+            const Value given = object.set(id, candidate);
+            // A value that names something is resolved by the host, which knows no "sweep".
+            const bool unknownName = given.errorCode() == static_cast<uint32_t>(Fault::UnknownName);
+            EXPECT_TRUE(given.ok() || isModuleCode(given.errorCode()) || unknownName)
+                << at << ": " << given.errorCode();
+        }
+    }
+    if (!tried) return;
+    const bool all = std::ranges::all_of(seen, std::identity());
+    if (rule && rule->unseen && all) shownUnseen.insert(rule->member);
+    for (size_t i = 0; i < writes.size(); ++i) {
+        if (!seen[i] && !(rule && rule->unseen))
+            fails(where + ": no object shows " + shown(writes[i]).value_or("?") + " written to it");
+    }
+}
+
+/// The document of the world has a file, as a user's mostly has; the members whose values hang on that run on a
+/// document of none as well.
 TEST(Sweep, ReadsAndWritesEveryPropertyOfBoundObjects) {
-    const test::TemporaryFolder folder;
     std::set<std::string_view> shownUnseen;
     for (const STDescripteurType* type : library().types()) {
         if (!type->nbProprietes) continue;
         for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
-            World world;
-            const std::vector<World::Found> objects = world.of(type);
-            EXPECT_FALSE(objects.empty()) << nameOf(*type);
-            const auto id = static_cast<uint32_t>(property.id);
-            const std::string where = nameOf(*type) + "." + std::to_string(id);
+            const std::string where = nameOf(*type) + "." + std::to_string(property.id);
             const Documented* rule = documentedFor(where);
-            const bool readable = property.lecture || property.lectureObjet;
-            const bool writable = property.ecriture || property.secondeEcriture;
-            const Value::List writes = rule && !rule->writes.empty() ? rule->writes : plainValues(property.mot);
-            const bool compared = readable && writable && !writes.empty();
-            std::vector<bool> seen(writes.size());
-            bool tried = false;
-            const auto fails = [](const std::string& what) { ADD_FAILURE() << what; };
-            for (const auto& found : objects) {
-                const Value& object = found.object;
-                const std::string at = where + " of " + found.path;
-                const Value before = readable ? object.get(id) : Value();
-                EXPECT_TRUE(before.ok() || isModuleCode(before.errorCode())) << at << ": " << before.errorCode();
-                // A member that cannot be read on this object, such as the width of a column of no fixed width.
-                if (readable && !before.ok()) continue;
-                const std::optional<std::string> was = readable ? shown(before) : std::nullopt;
-                if (!writable || !was) continue;
-                const Value back = object.set(id, before);
-                if (boundToNothing(found)) {
-                    EXPECT_TRUE(back.ok() ? sameReading(shown(object.get(id)), was) : isModuleCode(back.errorCode()))
-                        << at << ", bound to nothing, changes when given back " << *was;
-                } else if (!(rule && rule->noWriteBack) && (!back.ok() || !sameReading(shown(object.get(id)), was)))
-                    fails(at + ": writing back " + *was + " gives " +
-                          shown(back.ok() ? object.get(id) : back).value_or("?"));
-                for (size_t i = 0; compared && i < writes.size(); ++i) {
-                    const std::optional<std::string> prior = shown(object.get(id));
-                    const Value given = object.set(id, writes[i]);
-                    const std::optional<std::string> now = shown(object.get(id));
-                    const std::string wrote = shown(writes[i]).value_or("?");
-                    if (boundToNothing(found)) {
-                        EXPECT_TRUE(given.ok() ? sameReading(now, prior) : isModuleCode(given.errorCode()))
-                            << at << ", bound to nothing, changes with " << wrote << ": " << now.value_or("?");
-                        continue;
-                    }
-                    tried = true;
-                    if (!given.ok()) {
-                        if (!(rule && rule->unseen)) fails(at + " refuses " + wrote + ": " + given.error()->what());
-                    } else if (sameReading(now, shown(rule && !rule->reads.empty() ? rule->reads[i] : writes[i]))) {
-                        seen[i] = true;
-                    } else if (!sameReading(now, prior)) {
-                        fails(at + " reads " + now.value_or("?") + " after " + wrote +
-                              " (before: " + prior.value_or("?") + ")");
-                    }
-                }
-                for (const Value& candidate : valuesFor(world, property.mot)) {
-                    const Value given = object.set(id, candidate);
-                    // A value that names something is resolved by the host, which knows no "sweep".
-                    const bool unknownName = given.errorCode() == static_cast<uint32_t>(Fault::UnknownName);
-                    EXPECT_TRUE(given.ok() || isModuleCode(given.errorCode()) || unknownName)
-                        << at << ": " << given.errorCode();
-                }
-            }
-            if (!tried) continue;
-            const bool all = std::ranges::all_of(seen, std::identity());
-            if (rule && rule->unseen && all) shownUnseen.insert(rule->member);
-            for (size_t i = 0; i < writes.size(); ++i) {
-                if (!seen[i] && !(rule && rule->unseen))
-                    fails(where + ": no object shows " + shown(writes[i]).value_or("?") + " written to it");
-            }
+            World saved(true);
+            sweepProperty(saved, *type, property, rule, where, shownUnseen);
+            if (!(rule && rule->unsavedToo)) continue;
+            World unsaved;
+            sweepProperty(unsaved, *type, property, rule, where + " (no file)", shownUnseen);
         }
     }
     EXPECT_THAT(shownUnseen, testing::IsEmpty()) << "members that the table says no object shows";
