@@ -164,6 +164,13 @@ TEST(DocElement, TellsItsKindAndClimbsToTheBody) {
                                             complexField("TOC", "{t}")) +
                                   textBoxRun(inBox) + "</w:p>"));
     EXPECT_THAT(each(doc.paragraphAt(1).get(paragraph::kElements), element::kKind), ElementsAre(0, 1, 4, 10, 6));
+    // Given back the kind that it reads, each stays what it is, a table of contents too.
+    std::vector<int32_t> given;
+    for (const Value& piece : doc.paragraphAt(1).get(paragraph::kElements).items()) {
+        piece.set(element::kKind, piece.get(element::kKind)).check();
+        given.push_back(piece.get(element::kKind).integer());
+    }
+    EXPECT_THAT(given, ElementsAre(0, 1, 4, 10, 6));
     for (const uint32_t other :
          {element::kImage, element::kField, element::kCell, element::kLink, element::kTextBox, element::kContents})
         EXPECT_EQ(doc.element(1, 0).get(other).errorCode(), 700074u) << other;

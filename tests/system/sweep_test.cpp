@@ -632,9 +632,6 @@ const std::vector<Documented>& documented() {
         {.member = "docElémentZoneDeTexte.659", .writes = {3, 4}, .why = "a stacking order is kept at 2 or more"},
         {.member = "docElémentZoneDeTexte.646", .writes = {"ellipse", "roundRect"}, .why = "the name of a shape"},
         {.member = "docElémentLien.632", .writes = {1, 0}, .why = "a link is of kind 0 or 1"},
-        {.member = "docElément.489",
-         .noWriteBack = true,
-         .why = "a write replaces the element by a new one of that kind; a field's comes back as none"},
         // Diagrams
         {.member = "Diagramme.777",
          .unseen = true,

@@ -166,7 +166,7 @@ void CDocElementVM::SetGenre(EGenreElement genre) {
     const bool bMemeContenu = genre == Image || genre == ZoneTexte ? bDessin
                               : genre == Formule                   ? actuel == Formule || actuel == TableDesMatieres
                                                                    : genre == actuel;
-    if (contenu && bMemeContenu) return;
+    if (bMemeContenu) return;
     CElementOOXML* element = pclGetElement();
     Cible() = {.element = element ? pclRemonte(*piGetHistoire(), element, bEstUnBloc) : nullptr, .libre = contenu};
 }
