@@ -18,6 +18,7 @@
 #include "host/vm/control.h"
 #include "host/vm/types.h"
 #include "planning/events/appointment_record.h"
+#include "runtime/streams/memory_stream.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/system/opened_document.h"
@@ -78,8 +79,10 @@ public:
         const std::string text = "<p><pPr>" + borders + "<tabs><tab val='left' pos='99'/></tabs></pPr>{a}" +
                                  test::marked(1, "mark", "<hyperlink anchor='x'>{b}</hyperlink>") +
                                  test::complexField("TOC", "{c}") + "</p>";
-        const std::string table =
-            "<tbl><tblGrid><gridCol w='900'/></tblGrid><tr>" + test::textCell("d") + "</tr></tbl>";
+        // A field that is not a table of contents, in a cell that a fragment covers: the document's title, which is
+        // given once the field has taken it, so that an update has something to change.
+        const std::string table = "<tbl><tblGrid><gridCol w='900'/></tblGrid><tr><tc><p>{d}" +
+                                  test::complexField("TITLE", "{x}") + "</p></tc></tr></tbl>";
         // A text box with a shape of its own, as the members of its shape need.
         const std::string box = R"(<wps:wsp><wps:spPr><a:prstGeom prst="rect"/></wps:spPr><wps:txbx><w:txbxContent>)" +
                                 test::fromShort("<p>{e}</p>") + "</w:txbxContent></wps:txbx></wps:wsp>";
@@ -88,6 +91,8 @@ public:
         document = OpenedDocument(test::Docx(test::fromShort(text + table) + drawings + test::fromShort(section))
                                       .with(ETypeElement::PartieStyles, ""));
         if (saved) library().call(ids::function::kSave, {*document, (folder_ / "sweep.docx").string()}).check();
+        // After the load, whose refresh gave the title field its result.
+        document->get(ids::document::kProperties).set(ids::properties::kTitle, "title").check();
         const auto body = Ref<IDocument>::Adopte(document->model<IPorteurDocument>()->vpiGetDocument());
         writer.control = Cree<DocumentControl>(RefVers<IModeleDocument>(body));
         selection->holder = document->model<IPorteurDocument>();
@@ -112,9 +117,15 @@ public:
             for (const Value& piece : paragraph.get(ids::paragraph::kElements).items())
                 pieces.push_back({piece, "piece " + std::to_string(pieces.size())});
         }
-        // The text box floats, the picture stays in line; the table's paragraph is in a list.
+        // The text box and the picture float, and are large enough to overlap, so that each has a neighbour to be
+        // stacked against; the table's paragraph is in a list.
         for (const Found& piece : pieces) {
-            if (const Value box = piece.object.get(ids::element::kTextBox); box.ok()) box.set(kBoxWrapping, 1).check();
+            if (const Value drawing = piece.object.get(ids::element::kImage); drawing.ok()) {
+                drawing.set(ids::image::kWrapping, 1).check();
+                drawing.set(ids::image::kWidth, 20.0).check();
+                drawing.set(kDrawingHeight, 20.0).check();
+                drawings_.push_back(drawing);
+            }
             if (const Value cell = piece.object.get(ids::element::kCell); cell.ok()) {
                 piece.object.get(ids::element::kParagraph)
                     .get(ids::paragraph::kNumbering)
@@ -123,11 +134,13 @@ public:
             }
         }
         gather(pieces, true);
-        // The table of contents follows the first two characters: a fragment that begins in it.
+        // The table of contents follows the first two characters: a fragment that begins in it. The first character
+        // is a text of the sweep's, for a fragment to hold.
         gather({{*document, "document"},
                 {document->get(ids::document::kSection).get(kTextColumns), "columns"},
                 {fragmentOf(*document, 3, 1), "fragment 3, 1"},
-                {fragmentOf(*document, 4, 1), "fragment 4, 1"}},
+                {fragmentOf(*document, 4, 1), "fragment 4, 1"},
+                {fragmentOf(*document, 1, 1), "fragment 1, 1"}},
                true);
 
         const Value chart = editor.editor().piGetDiagramme().get();
@@ -253,11 +266,49 @@ public:
     struct Action : CObjetRefCompte<> {};
     const Ref<Action> action = Cree<Action>();
 
+    // What the document's drawings and the diagram's editor show, and what an overload needs begun before it.
+
+    /// Some overloads close what an earlier call opened; without it they change nothing, as they should. This opens
+    /// it: a group of undoable steps in the document, a modification of the diagram in which an element has changed,
+    /// and a selection of every element of the diagram for those that take elements out of it.
+    void readyDocumentAndDiagramFor(uint32_t function) {
+        const Value chart = editor.editor().piGetDiagramme().get();
+        switch (function) {
+            case ids::function::kEndGroup: library().call(ids::function::kBeginGroup, {*document}).check(); return;
+            case ids::diagram_function::kEndChange:
+                // Saved first, so that the step recorded at the close shows as a change since then.
+                library().call(ids::diagram_function::kSave, {chart, (folder_ / "sweep.zvdiag").string()}).check();
+                editor.editor().vDebutModification();
+                chart.get(ids::diagram::kElements).at(0).set(ids::shape::kWidth, 40.0).check();
+                return;
+            case ids::diagram_function::kDeselect: editor.editor().vSelectionneTout(); return;
+            default: return;
+        }
+    }
+
+    /// The stacking order of the document's drawings; the diagram's selection, by position, its scroll origin and the
+    /// state of its steps to undo, as the control's buttons would show them.
+    std::string drawingsAndSelection() const {
+        std::string state = " stacked";
+        for (const Value& drawing : drawings_) state += " " + shown(drawing.get(kDrawingOrder)).value_or("?");
+        IEditeurDiagramme& chart = editor.editor();
+        CFluxMemoire selection;
+        chart.vbEcritAvecSelection(selection, true);
+        const CPointF origin = chart.vGetOrigineDefilement();
+        state += " selection " + std::string(selection.GetOctets().begin(), selection.GetOctets().end()) +
+                 " scrolled " + std::to_string(origin.x) + " " + std::to_string(origin.y) + " undo " +
+                 std::to_string(chart.vbPeutAnnuler()) + std::to_string(chart.vbPeutRefaire()) +
+                 std::to_string(chart.vbEstModifie());
+        return state;
+    }
+
     /// What the host can read of the models behind the controls and of the document: the document's text and steps
     /// to undo (its bytes are dated by each save), the diagram's bytes, each planning model's settings, shown period
-    /// and events, and what `planningState` reads of the planning controls.
+    /// and events, and what `planningState` and `drawingsAndSelection` read of the planning controls, of the
+    /// document's drawings and of the diagram's editor.
     std::string state() {
         std::string state = textOf(*document) + " steps " + std::to_string(document->steps());
+        state += drawingsAndSelection();
         const CXBuffer chart = Value(editor.editor().piGetDiagramme().get()).get(kDiagramBytes).scalar().EnBuffer();
         state += " diagram " + std::string(chart.Vue().begin(), chart.Vue().end());
         for (const PlanningControl* control :
@@ -302,7 +353,7 @@ public:
     }
 
 private:
-    static constexpr uint32_t kTextColumns = 550, kBoxWrapping = 647, kDiagramBytes = 777, kGanttLinks = 40;
+    static constexpr uint32_t kTextColumns = 550, kDiagramBytes = 777, kGanttLinks = 40;
     static constexpr const char* kStart = "20260105093000000";
     static constexpr size_t kEnough = 8;
 
@@ -399,6 +450,9 @@ private:
 
     std::map<const STDescripteurType*, std::vector<Found>> bound_;
     std::map<const STDescripteurType*, Value> made_;
+    /// The picture and the text box, as docElémentImage.
+    std::vector<Value> drawings_;
+    static constexpr uint32_t kDrawingHeight = 555, kDrawingOrder = 558;
 };
 
 /// Two values of the kind that a word names, that most members of the kind take and show as they stand; none for the
@@ -855,22 +909,8 @@ Value::List alternativesFor(World& world, MotType word) {
 /// Overloads that answer nothing and whose effect the sweep's world does not show, and why.
 const std::map<std::string, std::string_view, std::less<>>& unseenEffects() {
     static const std::map<std::string, std::string_view, std::less<>> table{
-        {"function 57/4", "replaces a text in a fragment; no fragment of the sweep's holds the text given"},
-        {"function 57/5", "replaces a text in a fragment; no fragment of the sweep's holds the text given"},
-        {"function 62/0", "closes a group of undoable steps that none opened"},
-        {"function 62/1", "closes a group of undoable steps that none opened"},
-        {"function 98/0", "the stacking order of a drawing, which the sweep does not read"},
-        {"function 102/0", "brings fields other than tables of contents up to date; the document has none"},
-        {"function 102/1", "brings fields other than tables of contents up to date; the document has none"},
-        {"function 102/2", "brings fields other than tables of contents up to date; the document has none"},
-        {"function 107/0", "opens a modification of the diagram, which groups the steps that follow"},
-        {"function 107/1", "opens a modification of the diagram, which groups the steps that follow"},
-        {"function 108/0", "closes a modification of the diagram that none opened"},
-        {"function 108/1", "closes a modification of the diagram that none opened"},
-        {"function 110/0", "the diagram's selection, which the sweep does not read"},
-        {"function 110/1", "the diagram's selection, which the sweep does not read"},
-        {"function 116/0", "the diagram's selection, which the sweep does not read"},
-        {"function 116/1", "the diagram's selection, which the sweep does not read"},
+        {"function 107/0", "opens a modification of the diagram; the steps that follow show once the outermost closes"},
+        {"function 107/1", "opens a modification of the diagram; the steps that follow show once the outermost closes"},
     };
     return table;
 }
@@ -900,6 +940,7 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
     for (const STFonctionGlobale& function : library().functions()) {
         for (const auto& overload : std::span(function.surcharges, function.nbSurcharges)) {
             World world(true);
+            world.readyDocumentAndDiagramFor(static_cast<uint32_t>(function.id));
             const std::vector<MotType> words(overload.signature + 1,
                                              overload.signature + 1 + (overload.mot & kMasqueNbArguments));
             const std::string where =
