@@ -162,6 +162,8 @@ TEST(DocFunctions, DriveTheHistory) {
         Subject subject;
         const auto answer = [&](uint32_t id) { return subject.call(id, words, {}).integer(); };
         EXPECT_THAT((std::array{answer(kUndo), answer(kRedo)}), ElementsAre(0, 0));
+        // A close that none opened leaves no level behind for the next group.
+        subject.call(kEndGroup, words, {});
         subject.call(kBeginGroup, words, {});
         for (const int32_t position : {1, 0}) library().call(kInsert, {subject.doc, position, "-"}).check();
         subject.call(kEndGroup, words, {});
