@@ -66,6 +66,12 @@ void Echange(IDocument* histoire, IObjetDessin* dessous, IObjetDessin* dessus) {
 }  // namespace
 
 void ChangeOrdre(const CProprietesObjetFlottant& objet, EChangementOrdre changement, CXError* erreur) {
+    // Refused before the neighbours are looked for, so that it fails alike for an object that has none, or that stays
+    // in line with the text.
+    if (changement < EChangementOrdre::Avance || changement > EChangementOrdre::ArrierePlan) {
+        if (erreur) erreur->SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(changement));
+        return;
+    }
     IDocument* histoire = objet.piGetDocument();
     if (!histoire || !objet.piGetObjet()) return;
     const Pile pile = Voisins(objet);
@@ -87,7 +93,6 @@ void ChangeOrdre(const CProprietesObjetFlottant& objet, EChangementOrdre changem
             if (place != pile.begin()) SetOrdre(histoire, *place, int64_t{pile.front()->nGetOrdreZ()} - 1);
             return;
     }
-    if (erreur) erreur->SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(changement));
 }
 
 }  // namespace zo

@@ -167,10 +167,13 @@ TEST(DrawingHandle, ChangesTheStackingOrder) {
         // Only a change is a step to undo.
         EXPECT_EQ(d.steps(), c.orders == kAsTheyWere ? 0u : 1u) << &c - cases;
     }
-    Drawings d(floating());
-    CXError error;
-    ChangeOrdre(d.at(), static_cast<EChangementOrdre>(5), &error);
-    EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide);
+    // An unknown change is refused even where nothing would move: for an object alone, or in line with the text.
+    for (const std::string& content : {floating(), pictureRun("old")}) {
+        Drawings d(content);
+        CXError error;
+        ChangeOrdre(d.at(), static_cast<EChangementOrdre>(5), &error);
+        EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide) << content;
+    }
 }
 
 struct ScriptedEditor final : CObjetRefCompte<IEditeurImage> {
