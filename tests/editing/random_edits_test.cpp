@@ -1,4 +1,6 @@
-// tests/editing/random_edits_test.cpp: seeded edits of a body, a header and a table, undone and redone to the end.
+// tests/editing/random_edits_test.cpp: seeded edits of a body, a header, a text box and their tables, undone and redone
+// to the end, then laid out, saved and read again.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -26,10 +28,192 @@ class Dice {
 public:
     explicit Dice(uint32_t seed) : engine_(seed) {}
 
-    uint32_t below(size_t limit) { return static_cast<uint32_t>(engine_() % limit); }
+    /// Zero when there is nothing to choose from.
+    uint32_t below(size_t limit) { return limit ? static_cast<uint32_t>(engine_() % limit) : 0; }
 
 private:
     std::mt19937 engine_;
+};
+
+/// Its length in positions; a character outside ASCII takes more than one byte of `textOf`.
+uint32_t lengthOf(IDocument& story) {
+    const CVerrouLectureDocument lock(story);
+    return story.pclGetRacine().nGetLongueur();
+}
+
+CMiseEnFormeCaractere boldFormat() {
+    const Edited model("<p>" + bold("b") + "</p>");
+    return CMiseEnFormeDocPlage(model.range(0, 1)).vGetFormatPosition();
+}
+
+/// What the edits copy in. Once an edit has changed the result of the AUTHOR field, a field update has something to
+/// bring back.
+struct Sources {
+    const Edited rich = richSource();
+    const Edited listed{item("{item}") + "<p>" + link("{link}") + field("X", "{f}") + field("AUTHOR", "{a}") + "</p>" +
+                            item("{last}", 1),
+                        withList()};
+    const CMiseEnFormeCaractere bold = boldFormat();
+};
+
+/// Where an edit falls, and what it may draw on.
+struct Spot {
+    Dice& dice;
+    const Sources& sources;
+    IDocument& story;
+    CTexteRiche& api;
+    const std::u16string text;  ///< One character for each position, as `textOf` shows them.
+    const uint32_t size, position;
+    const Ref<CPlageDocument> range;  ///< At `position`, of up to 14 positions.
+    IParagrapheDocument& paragraph;   ///< The one at `position`.
+
+    uint32_t below(size_t limit) const { return dice.below(limit); }
+};
+
+/// Which runs draw a kind of edit.
+enum Family : unsigned {
+    kText = 1,         ///< typing, keys, text and what comes with it
+    kStructure = 2,    ///< formats, styles, paragraphs, sections, objects and tables
+    kPlainString = 4,  ///< a replacement that a string can model
+};
+
+/// One kind of edit: how it picks its arguments from the dice and the spot, and applies itself.
+struct EditKind {
+    const char* name;
+    unsigned families;
+    unsigned weight;  ///< Its share of the draws, against 1 for most kinds.
+    void (*apply)(const Spot&);
+};
+
+constexpr EditKind kEditKinds[] = {
+    {"typing", kText, 1, [](const Spot& at) { at.api.SaisitTexte(u"typed"); }},
+    {"bold chosen at the caret, then two keys", kText, 1,
+     [](const Spot& at) {
+         // One step, unless the second key goes elsewhere (into a link that starts there), which the run cannot
+         // follow, so that step is taken back.
+         const uint32_t steps = at.api.nGetNbAnnulations();
+         at.api.pclGetFormatCaractere(at.position, CMiseEnFormeCaractere()).SetGras(true);
+         at.api.SaisitTexte(u"b");
+         at.api.SaisitTexte(u"c");
+         if (at.api.nGetNbAnnulations() > steps + 1) at.api.Annule();
+     }},
+    {"backspace", kText, 1, [](const Spot& at) { at.api.EffaceArriere(1); }},
+    {"delete", kText, 1, [](const Spot& at) { at.api.EffaceAvant(1); }},
+    {"paragraph join", kText, 1,
+     [](const Spot& at) {
+         // With the next paragraph, or with the one before.
+         const size_t mark = at.text.find(u'\n', at.position);
+         if (mark == std::u16string::npos) return;
+         at.story.pclGetSuiviSelection()->Place(static_cast<uint32_t>(mark + at.below(2)));
+         return mark % 2 ? at.api.EffaceAvant(1) : at.api.EffaceArriere(1);
+     }},
+    {"tab", kText, 1, [](const Spot& at) { at.api.Tabulation(1); }},
+    {"paragraph split", kText | kStructure, 1, [](const Spot& at) { at.api.InsereParagraphe(at.position); }},
+    {"table insertion", kText, 1, [](const Spot& at) { void(at.api.EnregistreCommandeTableau(at.position, 2, 1)); }},
+    {"content import", kText | kStructure, 2,
+     [](const Spot& at) {
+         const Edited& source = at.below(2) ? at.sources.rich : at.sources.listed;
+         void(at.api.pclInsereContenu(source->pclGetRacine(), at.position));
+     }},
+    {"bookmark", kText, 1, [](const Spot& at) { at.api.PlaceSignet(u"mark", *at.range); }},
+    {"bookmark removal", kText, 1, [](const Spot& at) { at.api.SupprimeSignet(u"mark"); }},
+    {"text replacement", kText | kStructure, 2,
+     [](const Spot& at) {
+         const std::u16string_view texts[] = {u"", u"new", u"new\r\n", u"{\\rtf1 {\\b bold} text\\par more}", u"\t"};
+         const uint32_t options[] = {0, kEditionDansLesChamps, kEditionSansRenvoiHorsChamp, kEditionDepuisUnChamp,
+                                     kEditionGardeSignets};
+         // Now and then a long stretch, across cells, tables and sections.
+         const uint32_t length = at.below(8) ? at.below(25) : at.below(at.size - at.position + 1);
+         at.api.RemplaceTexte(texts[at.below(std::size(texts))], at.position, length,
+                              at.below(2) ? 0 : options[at.below(std::size(options))]);
+     }},
+    {"replacement of every match", kText, 1,
+     [](const Spot& at) {
+         const std::u16string word = at.text.substr(at.position, 2);
+         if (word.find_first_of(u"\n*") != std::u16string::npos) return;
+         void(at.api.nRemplaceTout(word, at.below(2) ? u"" : u"Zo\u00e9"));
+     }},
+    {"cut and paste", kText, 1,
+     [](const Spot& at) {
+         // One step: the copy lands first, then the range goes.
+         const CPorteeGroupe group(&at.story);
+         const uint32_t length = at.range->nGetLongueur();
+         void(at.api.pclInsereContenuPlage(*at.range, at.below(at.size)));
+         at.api.RemplaceTexte(u"", at.range->nGetDebut(), std::min(length, at.range->nGetLongueur()), 0);
+     }},
+    {"field update", kText, 1, [](const Spot& at) { at.api.MetAJourChamps(at.position, at.below(400)); }},
+    {"character format", kStructure, 1,
+     [](const Spot& at) { CMiseEnFormeDocPlage(at.range).vAppliqueFormat(at.sources.bold); }},
+    {"character style", kStructure, 1,
+     [](const Spot& at) { void(bEnregistre<CCommandeStyleFragment>(at.story, at.range->Etendue(), u"Link")); }},
+    {"paragraph style", kStructure, 1,
+     [](const Spot& at) { void(bEnregistre<CCommandeStyleParagraphe>(at.story, at.paragraph, u"Head")); }},
+    {"paragraph indent or alignment", kStructure, 1,
+     [](const Spot& at) {
+         const auto layout = Cree<CMiseEnPageDoc>(CCibleFormat(&at.story, dynamic_cast<CElementOOXML*>(&at.paragraph)));
+         if (at.below(2)) return layout->SetLongueur(EValeurParagraphe::RetraitGauche, at.below(20000));
+         layout->vSetAlignement(at.below(2) ? EAlignementParagraphe::Centre : EAlignementParagraphe::Droite);
+     }},
+    {"language", kStructure, 1,
+     [](const Spot& at) { void(bEnregistre<CCommandeLangueFragment>(*at.range, u"fr-FR")); }},
+    {"paragraph removal", kStructure, 1,
+     [](const Spot& at) { void(bEnregistre<CCommandeSupprimeElement>(at.story, at.paragraph)); }},
+    {"section break", kStructure, 1,
+     [](const Spot& at) { void(bInsereSautSection(at.story, at.paragraph, EVoisinage::Apres, ETypeSautSection{})); }},
+    {"picture", kStructure, 1, [](const Spot& at) { void(at.api.pclInsereImage(*picture(), at.position)); }},
+    {"anchor move", kStructure, 1,
+     [](const Spot& at) {
+         // The first floating object from the position on, or else from the story's start; where a star is some
+         // other thing than an object, nothing moves and no step is made.
+         const uint32_t target = at.below(at.size);
+         const uint32_t steps = at.api.nGetNbAnnulations();
+         for (const auto& [from, to] : {std::pair<size_t, size_t>{at.position, at.size}, {0, at.position}}) {
+             for (size_t star = at.text.find(u'*', from); star < to; star = at.text.find(u'*', star + 1)) {
+                 at.api.pclGetPoigneeObjet(static_cast<uint32_t>(star))->DeplaceAncre(target);
+                 if (at.api.nGetNbAnnulations() != steps) return;
+             }
+         }
+     }},
+    {"range copy", kStructure, 1,
+     [](const Spot& at) { void(at.api.pclInsereContenuPlage(*at.range, at.below(at.size))); }},
+    {"column border drag", kStructure, 1,
+     [](const Spot& at) {
+         if (const auto handle = at.api.pclGetPoigneeColonne(at.position, 0)) {
+             handle->Deplace(0, 0, static_cast<int32_t>(at.below(20000)) - 10000, at.below(3) * 5000);
+             handle->Termine();
+         }
+     }},
+    {"table operation", kStructure, 2,
+     [](const Spot& at) {
+         constexpr std::array operations{
+             &IOperationsTableau::SupprimeLigne,      &IOperationsTableau::InsereLigneAvant,
+             &IOperationsTableau::InsereLigneApres,   &IOperationsTableau::SupprimeColonne,
+             &IOperationsTableau::InsereColonneAvant, &IOperationsTableau::InsereColonneApres,
+             &IOperationsTableau::SupprimeTableau};
+         if (const auto table = at.api.pclGetOperationsTableau(at.position))
+             (*table.*operations[at.below(operations.size())])();
+     }},
+    {"replacement by a plain string", kPlainString, 1,
+     [](const Spot& at) {
+         // A string knows no cells, so the range stays in its own and spares the mark that ends it.
+         const auto cellAt = [&](uint32_t position) {
+             const auto place = ChercheCellule(at.story.pclGetRacine(), position);
+             return place ? place->cellule : nullptr;
+         };
+         uint32_t length = 0;
+         for (const uint32_t wanted = at.below(12); length < wanted; ++length) {
+             const uint32_t next = at.position + length + 1;
+             if (next >= at.size || cellAt(next) != cellAt(at.position)) break;
+         }
+         const std::pair<std::u16string_view, std::u16string_view> texts[] = {
+             {u"", u""},        {u"", u""},
+             {u"x", u"x"},      {u"some words", u"some words"},
+             {u"\r\n", u"\n"},  {u"a\r\n\r\nb", u"a\n\nb"},
+             {u"\tc\n", u"*c*"}};
+         const auto& [text, shown] = texts[at.below(std::size(texts))];
+         at.api.RemplaceTexte(text, at.position, length, 0);
+         EXPECT_EQ(textOf(at.story), sVersUTF8(std::u16string(at.text).replace(at.position, length, shown)));
+     }},
 };
 
 /// All that the history must bring back.
@@ -54,160 +238,179 @@ std::string withoutDrawingIds(std::string xml) {
     return xml;
 }
 
-class RandomEdits : public testing::TestWithParam<uint32_t> {
-protected:
+/// Marks of a table cell that an edit left without its content.
+constexpr const char* kCellFaults[] = {"</tbl></tc>", "<tc/>", "</tcPr></tc>"};
+
+/// Seeded edits of the kinds of some families, in the body, the first header and the first text box. Each edit is
+/// checked against the change entries it posts and against the last state; now and then the last few are undone and
+/// redone, at the end all of them; then the document is laid out, saved and read again.
+class EditRun {
+public:
+    EditRun(Edited& doc, uint32_t seed, unsigned families) : doc_(doc), dice_(seed) {
+        for (const EditKind& kind : kEditKinds)
+            if (kind.families & families) drawn_.insert(drawn_.end(), kind.weight, &kind);
+        // A text box is a story of its own, inside the body.
+        try {
+            box_ = Ref(doc->piGetPorteurDe(doc.nth<CElementW_txbxContent>()));
+        } catch (const std::out_of_range&) {
+        }
+        const uint32_t size = lengthOf(doc);
+        for (int i = 0; i < 6; ++i) ranges_.push_back(doc.range(dice_.below(size), dice_.below(8)));
+    }
+
+    void play(uint32_t edits) {
+        const std::string original = toShort(bodyXml(*doc_));
+        doc_.history().Vide(false);
+        states_ = {state()};
+        for (uint32_t i = 0; i < edits && !testing::Test::HasFailure(); ++i) {
+            const EditKind& kind = *drawn_[dice_.below(drawn_.size())];
+            const std::string what = "edit " + std::to_string(i) + " (" + kind.name + ")";
+            edit(pickStory(), kind, what);
+            doc_.history().FigeDerniereAction();
+            if (doc_.history().nGetNbAnnulations() == states_.size()) states_.push_back(state());
+            ASSERT_EQ(state(), states_.back()) << what << " changed something without a step";
+            if (dice_.below(10) == 0 && states_.size() > 1) {
+                walkBackAndForth(1 + dice_.below(std::min<size_t>(states_.size() - 1, 5)), what);
+                if (testing::Test::HasFatalFailure()) return;
+            }
+        }
+        if (testing::Test::HasFailure()) return;
+        walkBackAndForth(states_.size() - 1, "the whole history");
+        if (!testing::Test::HasFailure()) expectASoundFile(original);
+    }
+
+private:
     State state() const {
         // A header leaves with its section.
-        const IConteneurHistoire* top = header.piGetRacineHistoire();
-        State now{withoutDrawingIds(bodyXml(*doc)), top ? withoutDrawingIds(xmlOf(top->Blocs())) : "", {}};
-        for (const auto& range : ranges) now.ranges.emplace_back(range->nGetDebut(), range->nGetLongueur());
+        const IConteneurHistoire* top = header_.piGetRacineHistoire();
+        State now{withoutDrawingIds(bodyXml(*doc_)), top ? withoutDrawingIds(xmlOf(top->Blocs())) : "", {}};
+        for (const auto& range : ranges_) now.ranges.emplace_back(range->nGetDebut(), range->nGetLongueur());
         return now;
     }
 
-    /// Makes 60 edits, then walks the whole history back and forth, and saves.
-    void play(const std::function<void(IDocument&)>& edit) {
-        for (int i = 0; i < 6; ++i) ranges.push_back(doc.range(dice.below(20), dice.below(8)));
-        doc.history().Vide(false);
-        std::vector<State> states{state()};
-        for (int i = 0; i < 60 && !HasFailure(); ++i) {
-            IDocument& story =
-                dice.below(4) == 0 && header.piGetRacineHistoire() ? header : static_cast<IDocument&>(doc);
-            auto length = static_cast<int64_t>(textOf(story).size());
-            doc.changes();
-            edit(story);
-            for (const STModification& change : doc.changes()) length += change.delta;
-            EXPECT_EQ(length, static_cast<int64_t>(textOf(story).size())) << "edit " << i;
-            doc.history().FigeDerniereAction();
-            if (doc.history().nGetNbAnnulations() == states.size()) states.push_back(state());
-            ASSERT_EQ(state(), states.back()) << "edit " << i << " changed something without a step";
-        }
-        for (size_t i = states.size() - 1; i-- > 0;) {
-            doc.undo();
-            ASSERT_EQ(state(), states[i]) << "undoing to " << i;
-        }
-        for (size_t i = 1; i < states.size(); ++i) {
-            doc.redo();
-            ASSERT_EQ(state(), states[i]) << "redoing to " << i;
-        }
-        expectASoundFile();
+    /// The stories that are there now: the body always, the header and the text box while their sections are.
+    std::vector<IDocument*> stories() const {
+        std::vector<IDocument*> there{&static_cast<IDocument&>(doc_)};
+        if (header_.piGetRacineHistoire()) there.push_back(&header_);
+        if (box_ && box_->piGetRacineHistoire()) there.push_back(box_.get());
+        return there;
     }
 
-    void expectASoundFile() {
-        const std::string body = toShort(bodyXml(*doc));
-        for (const char* fault : {"</tbl></tc>", "<tc/>", "</tcPr></tc>"})
-            EXPECT_EQ(body.find(fault), std::string::npos) << fault;
-        const std::string text = doc.text();
+    IDocument& pickStory() {
+        const uint32_t where = dice_.below(8);
+        if (where < 2 && header_.piGetRacineHistoire()) return header_;
+        if (where == 2 && box_ && box_->piGetRacineHistoire()) return *box_;
+        return doc_;
+    }
+
+    /// Applies the kind at a place drawn in the story; every story then has the length that its change entries say.
+    void edit(IDocument& story, const EditKind& kind, const std::string& what) {
+        std::vector<std::pair<IDocument*, int64_t>> lengths;
+        for (IDocument* one : stories()) lengths.emplace_back(one, lengthOf(*one));
+        doc_.changes();
+        CTexteRiche& api = TexteRicheDe(story);
+        if (const uint32_t size = lengthOf(story); size == 0) {
+            api.RemplaceTexte(u"again", 0, 0, 0);
+        } else {
+            const uint32_t position = dice_.below(size);
+            story.pclGetSuiviSelection()->Place(position);
+            const auto range = pclCreePlageDocument(&story, position, dice_.below(15));
+            const auto place = ChercheParagraphe(story.pclGetRacine(), position);
+            if (!place) {
+                ADD_FAILURE() << what << ": no paragraph at " << position << " of " << size;
+                return;
+            }
+            kind.apply({dice_, sources_, story, api, sDepuisPageCode(textOf(story), kPageCodeUTF8), size, position,
+                        range, *place->paragraphe});
+        }
+        // Replacing every match also reaches the headers and text boxes, which are stories of their own.
+        for (const STModification& change : doc_.changes())
+            for (auto& [one, length] : lengths)
+                if (piHistoireDe(change) == one) length += change.delta;
+        const std::vector<IDocument*> after = stories();
+        for (const auto& [one, length] : lengths)
+            if (std::ranges::find(after, one) != after.end()) {
+                EXPECT_EQ(length, lengthOf(*one)) << what << " in story " << (one == &story ? "edited" : "other");
+            }
+    }
+
+    /// Undoes the last `steps` and redoes them, each compared with the state it should come back to.
+    void walkBackAndForth(size_t steps, const std::string& after) {
+        const size_t last = states_.size() - 1;
+        for (size_t i = 1; i <= steps; ++i) {
+            doc_.undo();
+            ASSERT_EQ(state(), states_[last - i]) << "undoing " << i << " of " << steps << " after " << after;
+        }
+        for (size_t i = steps; i-- > 0;) {
+            doc_.redo();
+            ASSERT_EQ(state(), states_[last - i])
+                << "redoing to " << steps - i << " of " << steps << " after " << after;
+        }
+    }
+
+    /// No cell lost its content; and the same text and pages come back from the saved file, read afresh or into the
+    /// edited document.
+    void expectASoundFile(const std::string& original) {
+        const std::string body = toShort(bodyXml(*doc_));
+        for (const char* fault : kCellFaults)
+            if (original.find(fault) == std::string::npos) {
+                EXPECT_EQ(body.find(fault), std::string::npos) << fault;
+            }
+        doc_->pclGetMoteurMiseEnPage()->vMetEnPageToutEtAttend();
+        doc_->pclGetMoteurMiseEnPage()->vAttendFinTravaux();
+        {
+            // Opening a file brings its fields up to date, but for those of the pages; so do they here, to compare.
+            const CVerrouEcritureDocument lock(doc_);
+            const CDrapeauxThread outsideHistory(EDrapeauThread::SansAnnulation);
+            ServicesDocument().metAJourChamps(*doc_, ~uint32_t{kChampsDeMiseEnPage}, true);
+        }
+        const std::string text = doc_.text();
         CXBuffer bytes;
         CXError error;
-        ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
-        ASSERT_TRUE(doc->bCharge(nullptr, CValeurVM::BufferPartage(bytes), {}, EModeOuverture::Lecture, 0, error));
-        EXPECT_EQ(doc.text(), text);
+        ASSERT_TRUE(doc_->bEnregistreTampon(bytes, error)) << sVersUTF8(error.sGetMessage());
+        const Edited again(bytes);
+        EXPECT_EQ(again.text(), text);
+        // The same content gives the same pages, whether laid out after its edits or afresh.
+        again->pclGetMoteurMiseEnPage()->vMetEnPageToutEtAttend();
+        again->pclGetMoteurMiseEnPage()->vAttendFinTravaux();
+        EXPECT_EQ(again->piGetPages()->nGetNombrePages(), doc_->piGetPages()->nGetNombrePages());
+        ASSERT_TRUE(doc_->bCharge(nullptr, CValeurVM::BufferPartage(bytes), {}, EModeOuverture::Lecture, 0, error));
+        EXPECT_EQ(doc_.text(), text);
     }
 
-    Dice dice{GetParam()};
+    Edited& doc_;
+    Dice dice_;
+    const Sources sources_;
+    std::vector<const EditKind*> drawn_;
+    IDocument& header_ = doc_.header();
+    Ref<IDocument> box_;
+    std::vector<Ref<CPlageDocument>> ranges_;
+    std::vector<State> states_;
+};
+
+class RandomEdits : public testing::TestWithParam<uint32_t> {
+protected:
+    /// Sixty edits of the families' kinds.
+    void play(unsigned families) { EditRun(doc, GetParam(), families).play(60); }
+
     Edited doc{"<p>{one }" + bold("two") + "</p><p>{three}</p>" +
                    table({"<p>{left}</p><p>{more}</p>", "<p>{right}</p>"}) + "<p>{four}</p><p/>",
                withList()};
-    IDocument& header = doc.header();
-    std::vector<Ref<CPlageDocument>> ranges;
 };
 
 TEST_P(RandomEdits, MatchAPlainString) {
-    const std::pair<std::u16string, std::string> texts[] = {{u"", ""},        {u"", ""},
-                                                            {u"x", "x"},      {u"some words", "some words"},
-                                                            {u"\r\n", "\n"},  {u"a\r\n\r\nb", "a\n\nb"},
-                                                            {u"\tc\n", "*c*"}};
-    play([&](IDocument& story) {
-        std::string model = textOf(story);
-        const uint32_t start = dice.below(model.size());
-        // A string knows no cells, so a range stays in its own and spares the mark that ends it.
-        const auto cellAt = [&](uint32_t position) {
-            const auto place = ChercheCellule(story.pclGetRacine(), position);
-            return place ? place->cellule : nullptr;
-        };
-        uint32_t length = 0;
-        for (const uint32_t wanted = dice.below(12); length < wanted; ++length) {
-            if (start + length + 1 >= model.size() || cellAt(start + length + 1) != cellAt(start)) break;
-        }
-        const auto& [text, shown] = texts[dice.below(std::size(texts))];
-        TexteRicheDe(story).RemplaceTexte(text, start, length, 0);
-        EXPECT_EQ(textOf(story), model.replace(start, length, shown));
-    });
+    play(kPlainString);
 }
 
-TEST_P(RandomEdits, OfEveryKindAreUndoneAndRedoneExactly) {
-    const Edited source(item("{item}") + "<p>" + link("{link}") + field("X", "{f}") + "</p>" + item("{last}", 1),
-                        withList());
-    play([&](IDocument& story) {
-        CTexteRiche& api = TexteRicheDe(story);
-        const uint32_t position = dice.below(textOf(story).size());
-        story.pclGetSuiviSelection()->Place(position);
-        switch (dice.below(11)) {
-            case 0: return api.SaisitTexte(u"typed");
-            case 9: {
-                // Bold chosen on the caret, then two keys: one step, unless the second goes elsewhere (into a link
-                // that starts there), which this walk cannot follow, so that step is taken back.
-                const uint32_t steps = api.nGetNbAnnulations();
-                api.pclGetFormatCaractere(position, CMiseEnFormeCaractere()).SetGras(true);
-                api.SaisitTexte(u"b");
-                api.SaisitTexte(u"c");
-                if (api.nGetNbAnnulations() > steps + 1) api.Annule();
-                return;
-            }
-            case 1: return api.EffaceArriere(1);
-            case 2: return api.EffaceAvant(1);
-            case 3: return api.Tabulation(1);
-            case 4: return api.InsereParagraphe(position);
-            case 5: return void(api.EnregistreCommandeTableau(position, 2, 1));
-            case 6: return void(api.pclInsereContenu(source->pclGetRacine(), position));
-            case 7: return api.PlaceSignet(u"mark", *pclCreePlageDocument(&story, position, dice.below(9)));
-            default: return api.RemplaceTexte(dice.below(2) ? u"" : u"new\r\n", position, dice.below(25), 0);
-        }
-    });
+TEST_P(RandomEdits, OfTextAreUndoneAndRedoneExactly) {
+    play(kText);
 }
 
 TEST_P(RandomEdits, OfFormatsAndStructureAreUndoneAndRedoneExactly) {
-    const Edited source = richSource();
-    const Edited model("<p>" + bold("b") + "</p>");
-    const CMiseEnFormeCaractere format = CMiseEnFormeDocPlage(model.range(0, 1)).vGetFormatPosition();
-    const std::array operations{&IOperationsTableau::SupprimeLigne,      &IOperationsTableau::InsereLigneAvant,
-                                &IOperationsTableau::InsereLigneApres,   &IOperationsTableau::SupprimeColonne,
-                                &IOperationsTableau::InsereColonneAvant, &IOperationsTableau::InsereColonneApres,
-                                &IOperationsTableau::SupprimeTableau};
-    play([&](IDocument& story) {
-        CTexteRiche& api = TexteRicheDe(story);
-        const std::string text = textOf(story);
-        if (text.empty()) return api.RemplaceTexte(u"again", 0, 0, 0);
-        const uint32_t position = dice.below(text.size());
-        const auto range = pclCreePlageDocument(&story, position, dice.below(15));
-        IParagrapheDocument& paragraph = *ChercheParagraphe(story.pclGetRacine(), position)->paragraphe;
-        switch (dice.below(14)) {
-            case 0: return CMiseEnFormeDocPlage(range).vAppliqueFormat(format);
-            case 1: return void(bEnregistre<CCommandeStyleFragment>(story, range->Etendue(), u"Link"));
-            case 2: return void(bEnregistre<CCommandeStyleParagraphe>(story, paragraph, u"Head"));
-            case 3: return void(bEnregistre<CCommandeLangueFragment>(*range, u"fr-FR"));
-            case 4: return void(bEnregistre<CCommandeSupprimeElement>(story, paragraph));
-            case 5: return void(bInsereSautSection(story, paragraph, EVoisinage::Apres, ETypeSautSection{}));
-            case 6: return void(api.pclInsereImage(*picture(), position));
-            case 7: return api.pclGetPoigneeObjet(text.find('*', position))->DeplaceAncre(dice.below(text.size()));
-            case 8: return void(api.pclInsereContenu(source->pclGetRacine(), position));
-            case 9: return void(api.pclInsereContenuPlage(*range, dice.below(text.size())));
-            case 10: return api.InsereParagraphe(position);
-            case 11: return api.RemplaceTexte(dice.below(2) ? u"" : u"new", position, dice.below(25), 0);
-            default:
-                if (const auto table = api.pclGetOperationsTableau(position))
-                    (*table.*operations[dice.below(operations.size())])();
-        }
-    });
+    play(kStructure);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, testing::Range(0u, 25u));
-
-/// Its length in positions; a character outside ASCII takes more than one byte of `textOf`.
-uint32_t lengthOf(IDocument& story) {
-    const CVerrouLectureDocument lock(story);
-    return story.pclGetRacine().nGetLongueur();
-}
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, testing::Range(0u, 40u));
 
 uint32_t setting(const char* name, uint32_t otherwise) {
     const char* value = std::getenv(name);
@@ -220,185 +423,13 @@ CXBuffer fileBytes(const char* path) {
 }
 
 /// A long run on a real file, which only a caller names: `ZO_SOAK_FILE=a.docx test_editing --gtest_filter=*File*`,
-/// with ZO_SOAK_SEED and ZO_SOAK_EDITS (200). Every edit of the editing layer, parts of the history back and forth,
-/// the whole history, then a layout, a save and the saved file read again.
+/// with ZO_SOAK_SEED (1) and ZO_SOAK_EDITS (200). Every kind of edit but the plain string's, whose model knows no
+/// fields, objects or sections.
 TEST(RandomEditsOfAFile, AreUndoneRedoneLaidOutAndSaved) {
     const char* path = std::getenv("ZO_SOAK_FILE");
     if (!path) GTEST_SKIP() << "no file";
-    Dice dice(setting("ZO_SOAK_SEED", 1));
-    const auto below = [&](size_t limit) { return limit ? dice.below(limit) : 0u; };
-    const uint32_t edits = setting("ZO_SOAK_EDITS", 200);
-
     Edited doc(fileBytes(path));
-    IDocument& header = doc.header();
-    // The first text box, if there is one: a story of its own, inside the body.
-    Ref<IDocument> box;
-    try {
-        box = Ref(doc->piGetPorteurDe(doc.nth<CElementW_txbxContent>()));
-    } catch (const std::out_of_range&) {
-    }
-    std::vector<Ref<CPlageDocument>> ranges;
-    const auto state = [&] {
-        const IConteneurHistoire* top = header.piGetRacineHistoire();
-        State now{withoutDrawingIds(bodyXml(*doc)), top ? withoutDrawingIds(xmlOf(top->Blocs())) : "", {}};
-        for (const auto& range : ranges) now.ranges.emplace_back(range->nGetDebut(), range->nGetLongueur());
-        return now;
-    };
-    const uint32_t size = lengthOf(doc);
-    for (int i = 0; i < 6; ++i) ranges.push_back(doc.range(below(size), below(8)));
-
-    const Edited source = richSource();
-    const Edited model("<p>" + bold("b") + "</p>");
-    const CMiseEnFormeCaractere format = CMiseEnFormeDocPlage(model.range(0, 1)).vGetFormatPosition();
-    const std::array operations{&IOperationsTableau::SupprimeLigne,      &IOperationsTableau::InsereLigneAvant,
-                                &IOperationsTableau::InsereLigneApres,   &IOperationsTableau::SupprimeColonne,
-                                &IOperationsTableau::InsereColonneAvant, &IOperationsTableau::InsereColonneApres,
-                                &IOperationsTableau::SupprimeTableau};
-    const auto edit = [&](IDocument& story, uint32_t kind) {
-        CTexteRiche& api = TexteRicheDe(story);
-        const std::u16string text = sDepuisPageCode(textOf(story), kPageCodeUTF8);
-        const uint32_t size = lengthOf(story);
-        if (size == 0) return api.RemplaceTexte(u"again", 0, 0, 0);
-        const uint32_t position = below(size);
-        story.pclGetSuiviSelection()->Place(position);
-        const auto range = pclCreePlageDocument(&story, position, below(15));
-        const auto place = ChercheParagraphe(story.pclGetRacine(), position);
-        if (!place) {
-            ADD_FAILURE() << "no paragraph at " << position << " of " << size;
-            return;
-        }
-        IParagrapheDocument& paragraph = *place->paragraphe;
-        switch (kind) {
-            case 0: return api.SaisitTexte(u"typed");
-            case 1: return api.EffaceArriere(1);
-            case 2: return api.EffaceAvant(1);
-            case 3: return api.Tabulation(1);
-            case 4: return api.InsereParagraphe(position);
-            case 5: return void(api.EnregistreCommandeTableau(position, 2, 1));
-            case 6: return void(api.pclInsereContenu(source->pclGetRacine(), position));
-            case 7: return api.PlaceSignet(u"mark", *range);
-            case 8: {
-                const std::u16string_view texts[] = {u"", u"new\r\n", u"{\\rtf1 {\\b bold} text\\par more}", u"\t"};
-                const uint32_t options[] = {0, kEditionDansLesChamps, kEditionSansRenvoiHorsChamp,
-                                            kEditionDepuisUnChamp, kEditionGardeSignets};
-                // Now and then a long stretch, across cells, tables and sections.
-                const uint32_t length = below(8) ? below(25) : below(size - position + 1);
-                return api.RemplaceTexte(texts[below(std::size(texts))], position, length,
-                                         below(2) ? 0 : options[below(std::size(options))]);
-            }
-            case 9: {
-                const uint32_t steps = api.nGetNbAnnulations();
-                api.pclGetFormatCaractere(position, CMiseEnFormeCaractere()).SetGras(true);
-                api.SaisitTexte(u"b");
-                api.SaisitTexte(u"c");
-                if (api.nGetNbAnnulations() > steps + 1) api.Annule();
-                return;
-            }
-            case 10: return CMiseEnFormeDocPlage(range).vAppliqueFormat(format);
-            case 11: return void(bEnregistre<CCommandeStyleFragment>(story, range->Etendue(), u"Link"));
-            case 12: return void(bEnregistre<CCommandeStyleParagraphe>(story, paragraph, u"Head"));
-            case 13: return void(bEnregistre<CCommandeLangueFragment>(*range, u"fr-FR"));
-            case 14: return void(bEnregistre<CCommandeSupprimeElement>(story, paragraph));
-            case 15: return void(bInsereSautSection(story, paragraph, EVoisinage::Apres, ETypeSautSection{}));
-            case 16: return void(api.pclInsereImage(*picture(), position));
-            case 17:
-                if (const size_t star = text.find(u'*', position); star != std::string::npos)
-                    if (const auto handle = api.pclGetPoigneeObjet(star)) handle->DeplaceAncre(below(size));
-                return;
-            case 18: return void(api.pclInsereContenuPlage(*range, below(size)));
-            case 19: {
-                // Cut and paste, as one step: the copy lands first, then the range goes.
-                const CPorteeGroupe group(&story);
-                const uint32_t length = range->nGetLongueur();
-                const uint32_t target = below(size);
-                api.pclInsereContenuPlage(*range, target);
-                return api.RemplaceTexte(u"", range->nGetDebut(), std::min(length, range->nGetLongueur()), 0);
-            }
-            case 21: {
-                const auto layout =
-                    Cree<CMiseEnPageDoc>(CCibleFormat(&story, dynamic_cast<CElementOOXML*>(&paragraph)));
-                if (below(2)) return layout->SetLongueur(EValeurParagraphe::RetraitGauche, below(20000));
-                return layout->vSetAlignement(below(2) ? EAlignementParagraphe::Centre : EAlignementParagraphe::Droite);
-            }
-            case 22:
-                if (const auto handle = api.pclGetPoigneeColonne(position, 0)) {
-                    handle->Deplace(0, 0, static_cast<int32_t>(below(20000)) - 10000, below(3) * 5000);
-                    handle->Termine();
-                }
-                return;
-            case 23: {
-                const std::u16string word = text.substr(position, 2);
-                if (word.find_first_of(u"\n*") != std::u16string::npos) return;
-                return void(api.nRemplaceTout(word, below(2) ? u"" : u"Zo\u00e9"));
-            }
-            case 24: return api.SupprimeSignet(u"mark");
-            case 25: return api.MetAJourChamps(position, below(400));
-            case 26: {
-                // Joins a paragraph with the next, or with the one before.
-                const size_t mark = text.find(u'\n', position);
-                if (mark == std::u16string::npos) return;
-                story.pclGetSuiviSelection()->Place(static_cast<uint32_t>(mark + below(2)));
-                return mark % 2 ? api.EffaceAvant(1) : api.EffaceArriere(1);
-            }
-            default:  // twice as likely as the others
-                if (const auto table = api.pclGetOperationsTableau(position))
-                    (*table.*operations[below(operations.size())])();
-        }
-    };
-
-    doc.history().Vide(false);
-    std::vector<State> states{state()};
-    for (uint32_t i = 0; i < edits && !HasFailure(); ++i) {
-        const uint32_t where = below(8);
-        IDocument& story = where < 2 && header.piGetRacineHistoire()         ? header
-                           : where == 2 && box && box->piGetRacineHistoire() ? *box
-                                                                             : static_cast<IDocument&>(doc);
-        int64_t length = lengthOf(story);
-        doc.changes();
-        const uint32_t kind = below(28);
-        edit(story, kind);
-        // Replacing every match also reaches the headers and text boxes, which are stories of their own.
-        for (const STModification& change : doc.changes())
-            if (dynamic_cast<IDocument*>(change.element) == &story) length += change.delta;
-        EXPECT_EQ(length, lengthOf(story)) << "edit " << i << " of kind " << kind;
-        doc.history().FigeDerniereAction();
-        if (doc.history().nGetNbAnnulations() == states.size()) states.push_back(state());
-        ASSERT_EQ(state(), states.back()) << "edit " << i << " of kind " << kind << " changed something without a step";
-        // Now and then, part of the history back and forth.
-        if (below(10) == 0 && states.size() > 1) {
-            const size_t back = 1 + below(std::min<size_t>(states.size() - 1, 5));
-            for (size_t j = 0; j < back; ++j) doc.undo();
-            ASSERT_EQ(state(), states[states.size() - 1 - back]) << "undoing " << back << " after edit " << i;
-            for (size_t j = 0; j < back; ++j) doc.redo();
-            ASSERT_EQ(state(), states.back()) << "redoing " << back << " after edit " << i;
-        }
-    }
-    for (size_t i = states.size() - 1; i-- > 0;) {
-        doc.undo();
-        ASSERT_EQ(state(), states[i]) << "undoing to " << i;
-    }
-    for (size_t i = 1; i < states.size(); ++i) {
-        doc.redo();
-        ASSERT_EQ(state(), states[i]) << "redoing to " << i;
-    }
-    doc->pclGetMoteurMiseEnPage()->vMetEnPageToutEtAttend();
-    doc->pclGetMoteurMiseEnPage()->vAttendFinTravaux();
-    {
-        // Opening a file brings its fields up to date, but for those of the pages; so do they here, to compare.
-        const CVerrouEcritureDocument lock(doc);
-        const CDrapeauxThread outsideHistory(EDrapeauThread::SansAnnulation);
-        ServicesDocument().metAJourChamps(*doc, ~uint32_t{kChampsDeMiseEnPage}, true);
-    }
-    const std::string text = doc.text();
-    CXBuffer bytes;
-    CXError error;
-    ASSERT_TRUE(doc->bEnregistreTampon(bytes, error)) << sVersUTF8(error.sGetMessage());
-    const Edited again(bytes);
-    EXPECT_EQ(again.text(), text);
-    // The same content gives the same pages, whether laid out after its edits or afresh.
-    again->pclGetMoteurMiseEnPage()->vMetEnPageToutEtAttend();
-    again->pclGetMoteurMiseEnPage()->vAttendFinTravaux();
-    EXPECT_EQ(again->piGetPages()->nGetNombrePages(), doc->piGetPages()->nGetNombrePages());
+    EditRun(doc, setting("ZO_SOAK_SEED", 1), kText | kStructure).play(setting("ZO_SOAK_EDITS", 200));
 }
 
 }  // namespace
