@@ -16,6 +16,7 @@
 #include "document/services.h"
 #include "document/tables/table_operations.h"
 #include "document/undo/undo_manager.h"
+#include "document/visitors/range_visitor.h"
 #include "module/object_creation.h"
 #include "module/thread_flags.h"
 #include "ooxml/drawingml/objects/text_box.h"
@@ -51,7 +52,7 @@ CMiseEnFormeCaractere boldFormat() {
 struct Sources {
     const Edited rich = richSource();
     const Edited listed{item("{item}") + "<p>" + link("{link}") + field("X", "{f}") + field("AUTHOR", "{a}") + "</p>" +
-                            item("{last}", 1),
+                            item("{last}", 1) + item(link("{lin}")),
                         withList()};
     const CMiseEnFormeCaractere bold = boldFormat();
 };
@@ -69,6 +70,15 @@ struct Spot {
 
     uint32_t below(size_t limit) const { return dice.below(limit); }
 };
+
+/// The spot's position, or as often the start of one of the story's pieces (a text, a link's, a field's part), where
+/// the next key may go into another text than the one before it.
+uint32_t nearAPieceStart(const Spot& at) {
+    if (at.below(2)) return at.position;
+    const CVerrouLectureDocument lock(at.story);
+    const auto pieces = RecupereElementsPlage(at.story.pclGetRacine(), 0, static_cast<int32_t>(at.size));
+    return pieces.empty() ? at.position : pieces[at.below(pieces.size())].format.debut;
+}
 
 /// Which runs draw a kind of edit.
 enum Family : unsigned {
@@ -91,8 +101,10 @@ constexpr EditKind kEditKinds[] = {
      [](const Spot& at) {
          // One step, unless the second key goes elsewhere (into a link that starts there), which the run cannot
          // follow, so that step is taken back.
+         const uint32_t caret = nearAPieceStart(at);
+         at.story.pclGetSuiviSelection()->Place(caret);
          const uint32_t steps = at.api.nGetNbAnnulations();
-         at.api.pclGetFormatCaractere(at.position, CMiseEnFormeCaractere()).SetGras(true);
+         at.api.pclGetFormatCaractere(caret, CMiseEnFormeCaractere()).SetGras(true);
          at.api.SaisitTexte(u"b");
          at.api.SaisitTexte(u"c");
          if (at.api.nGetNbAnnulations() > steps + 1) at.api.Annule();
