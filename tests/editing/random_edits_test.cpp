@@ -435,13 +435,13 @@ CXBuffer fileBytes(const char* path) {
 }
 
 /// A long run on a real file, which only a caller names: `ZO_SOAK_FILE=a.docx test_editing --gtest_filter=*File*`,
-/// with ZO_SOAK_SEED (1) and ZO_SOAK_EDITS (200). Every kind of edit but the plain string's, whose model knows no
+/// with ZO_SOAK_SEED (1) and ZO_SOAK_EDITS (220). Every kind of edit but the plain string's, whose model knows no
 /// fields, objects or sections.
 TEST(RandomEditsOfAFile, AreUndoneRedoneLaidOutAndSaved) {
     const char* path = std::getenv("ZO_SOAK_FILE");
     if (!path) GTEST_SKIP() << "no file";
     Edited doc(fileBytes(path));
-    EditRun(doc, setting("ZO_SOAK_SEED", 1), kText | kStructure).play(setting("ZO_SOAK_EDITS", 200));
+    EditRun(doc, setting("ZO_SOAK_SEED", 1), kText | kStructure).play(setting("ZO_SOAK_EDITS", 220));
 }
 
 }  // namespace
