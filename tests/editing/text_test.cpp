@@ -1,4 +1,6 @@
 // tests/editing/text_test.cpp: replacing ranges, typing, and the keys.
+#include "document/objects/text/fragment.h"
+#include "document/objects/text/range_values.h"
 #include "module/thread_flags.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run_content.h"
@@ -83,6 +85,57 @@ TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
         Edited doc(c.body);
         expectOneExactStep(*doc, [&] { doc.api().RemplaceTexte({}, c.start, c.length, c.options); });
         EXPECT_EQ(doc.shown(), Edited(c.after).shown());
+    }
+}
+
+TEST(Replace, ThroughAFragmentTakesWhatItHoldsOrIsRefused) {
+    const auto around = [](const std::string& content) { return "<p>{a}" + content + "{z}</p>"; };
+    const std::string toc = field("TOC", "{c}");
+    const std::string simple = "<fldSimple instr=\"TOC\">{c}</fldSimple>";
+    const std::string empty = "<hyperlink anchor=\"top\"/>";
+    const struct {
+        const char* what;
+        std::string body;
+        uint32_t start, length;
+        std::string after;  ///< Nothing when the write is refused.
+    } cases[] = {
+        {"a field's result", around(toc), 1, 1, "asweepz\n"},
+        {"a field's result after an empty link", around(empty + toc), 2, 1, "a*sweepz\n"},
+        {"a field's result after a link", around(link("{b}") + toc), 3, 1, "ab*sweepz\n"},
+        {"a field's result and its end", around(toc), 1, 2, "asweepz\n"},
+        {"an empty link before a field", around(empty + toc), 1, 1, "asweepc*z\n"},
+        {"a simple field and its end", around(simple), 1, 2, "asweepz\n"},
+        {"the end of a link before a field", around(link("{b}") + toc), 2, 1, ""},
+        {"the end of a field", around(toc), 2, 1, ""},
+        {"part of a field's result", around(field("TOC", "{cd}")), 1, 1, ""},
+        {"a simple field's result", around(simple), 1, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc(c.body);
+        const std::string before = doc.shown(), text = doc.text();
+        const auto last = static_cast<uint32_t>(text.size()) - 2;
+        const Ref<CPlageDocument> z = doc.range(last, 1);
+        const auto fragment = pclCreeDocFragmentVM(doc.get(), STEtendue::De(c.start, int32_t(c.length)));
+        const std::u16string held = fragment->sGetTexte();
+        CXError error;
+        fragment->SetTexte(u"sweep", error);
+
+        const bool refused = c.after.empty();
+        EXPECT_EQ(error.eGetCode(), refused ? EErreur::OperationImpossible : EErreur::Aucune);
+        EXPECT_EQ(doc.text(), refused ? text : c.after);
+        EXPECT_EQ(fragment->sGetTexte(), refused ? held : u"sweep");
+        EXPECT_EQ(sTexteDePlage(doc, z->Etendue()), u"z");
+        EXPECT_EQ(doc.api().nGetNbAnnulations(), refused ? 0u : 1u);
+        doc.undo();
+        EXPECT_EQ(doc.shown(), before);
+        EXPECT_EQ(fragment->pclGetPlage()->Etendue(), STEtendue::De(c.start, int32_t(c.length)));
+        EXPECT_EQ(z->Etendue(), STEtendue::De(last, 1));
+        // What a refused range already reads is no error to write.
+        if (!refused) continue;
+        CXError again;
+        fragment->SetTexte(held, again);
+        EXPECT_EQ(again.eGetCode(), EErreur::Aucune);
     }
 }
 

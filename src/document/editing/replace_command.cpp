@@ -97,7 +97,12 @@ bool CCommandeRemplacePlage::Applique() {
     // Joining two paragraphs can take away a label that lay before the range.
     const auto disparus = static_cast<uint32_t>(std::max(-mesure.nDelta(), 0));
     if (disparus > remplace.nLongueur()) remplace.debut -= std::min(remplace.debut, disparus - remplace.nLongueur());
-    SignaleTexte(remplace.debut, remplace.nLongueur(), mesure.nDelta(), m_sTexte.size() != remplace.nLongueur());
+    // A field goes whole, with the mark that ends it, where a range over its result stops before that mark: the
+    // positions that ended with the range then end with the new text, as they do where no field is in play.
+    const uint32_t marque =
+        m_sTexte.empty() ? 0 : remplace.fin - std::clamp(m_etendue.fin, remplace.debut, remplace.fin);
+    SignaleTexte(remplace.debut, remplace.nLongueur(), mesure.nDelta(), m_sTexte.size() != remplace.nLongueur(),
+                 marque);
     return true;
 }
 

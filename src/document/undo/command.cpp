@@ -93,12 +93,17 @@ void CCommandeEdition::SignaleTout(ENatureModification nature) {
     m_modifications.push_back({document, 0, kLongueurJusquALaFin, 0, nature});
 }
 
-void CCommandeEdition::SignaleTexte(uint32_t debut, uint32_t longueur, int32_t delta, bool bApresEtiquette) {
+void CCommandeEdition::SignaleTexte(uint32_t debut, uint32_t longueur, int32_t delta, bool bApresEtiquette,
+                                    uint32_t nQueue) {
     const auto nature = longueur == 0 && delta > 0 ? ENatureModification::Insertion : ENatureModification::Remplacement;
     m_modifications.push_back({piGetHistoire(), debut, longueur, delta, nature});
     if (!m_bAUneHistoire) return;
-    const CModificationTexte avis{debut, static_cast<int32_t>(longueur), delta, bApresEtiquette};
-    Garde(Histoire().pclGetSuiviSelection()->NotifieModification(avis));
+    CSuiviSelection& suivi = *Histoire().pclGetSuiviSelection();
+    const auto queue = static_cast<int32_t>(std::min(nQueue, longueur));
+    Garde(suivi.NotifieModification({debut, static_cast<int32_t>(longueur) - queue, delta + queue, bApresEtiquette}));
+    if (queue == 0) return;
+    const auto apres = static_cast<uint32_t>(std::max<int64_t>(int64_t{debut} + longueur + delta, debut));
+    Garde(suivi.NotifieModification({apres, queue, -queue}));
 }
 
 void CCommandeEdition::Absorbe(CCommandeEdition& suivante) {

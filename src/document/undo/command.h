@@ -46,8 +46,11 @@ protected:
     /// Reports that the whole document must be laid out again.
     void SignaleTout(ENatureModification nature = ENatureModification::ToutLeDocument);
     /// Reports that `longueur` characters have become `longueur + delta`, and moves the selection and the live ranges
-    /// of the story, which undo puts back. With `bApresEtiquette`, the caret does not stay before a list label.
-    void SignaleTexte(uint32_t debut, uint32_t longueur, int32_t delta, bool bApresEtiquette = false);
+    /// of the story, which undo puts back. With `bApresEtiquette`, the caret does not stay before a list label. The
+    /// last `nQueue` characters are gone without anything in their place: the positions see them leave after the new
+    /// text, so that those which ended before them end with the new text.
+    void SignaleTexte(uint32_t debut, uint32_t longueur, int32_t delta, bool bApresEtiquette = false,
+                      uint32_t nQueue = 0);
 
     /// The entries of the last application, for what the operations above cannot say.
     CTableauModifications& Modifications() { return m_modifications; }

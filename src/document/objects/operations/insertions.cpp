@@ -88,7 +88,9 @@ Ref<CDocFragmentVM> pclInsereALaPlaceDe(CDocFragmentVM& fragment, const Insertio
     IDocument& histoire = *plage->piGetHistoire();
     const CVerrouEcritureDocument verrou(histoire);
     const CPorteeGroupe groupe(histoire);
-    fragment.SetTexte({});
+    // What the range cannot give up stays, and the content still goes in at its start.
+    CXError sansEffacement;
+    fragment.SetTexte({}, sansEffacement);
     return pclInsere(histoire, plage->Etendue().debut, insertion);
 }
 

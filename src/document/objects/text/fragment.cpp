@@ -97,14 +97,17 @@ std::u16string CDocFragmentVM::sGetTexte() const {
     return histoire ? sTexteDePlage(*histoire, m_plage->Etendue()) : std::u16string();
 }
 
-void CDocFragmentVM::SetTexte(std::u16string_view texte) {
+void CDocFragmentVM::SetTexte(std::u16string_view texte, CXError& erreur) {
     IDocument* histoire = piGetHistoire();
     if (!histoire) return;
     const CVerrouEcritureDocument verrou(histoire);
     const STEtendue etendue = m_plage->Etendue();
     const uint32_t options = bEstUnSignet(m_plage->MetAJourSegments()) ? uint32_t{kEditionGardeSignets} : 0;
-    TexteRicheDe(*histoire).pclRemplaceTexte(texte, static_cast<int32_t>(std::min<uint32_t>(etendue.debut, INT32_MAX)),
-                                             nLongueurSignee(etendue), options);
+    // A range that holds nothing an edit may take, such as the mark that ends a link or a field, or a part of a
+    // field's result, stays as it is; the caller learns that its text was not written, unless it was there already.
+    if (!TexteRicheDe(*histoire).Remplace(texte, etendue.debut, nLongueurSignee(etendue), options) &&
+        sGetTexte() != texte)
+        erreur.SetErreur(EErreur::OperationImpossible);
 }
 
 bool CDocFragmentVM::bEstSurligne() const {

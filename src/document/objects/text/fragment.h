@@ -31,7 +31,8 @@ public:
     void SetLongueur(int32_t longueur);
 
     std::u16string sGetTexte() const;
-    void SetTexte(std::u16string_view texte);
+    /// Refused when the range holds nothing that the edit may replace; with an error, unless the range reads the text.
+    void SetTexte(std::u16string_view texte, CXError& erreur);
     bool bEstSurligne() const;
     void SetSurligne(bool bSurligne);
     /// Both getters answer an empty text unless the whole range agrees.
