@@ -103,6 +103,7 @@ TEST(Replace, ThroughAFragmentTakesWhatItHoldsOrIsRefused) {
         {"a field's result after an empty link", around(empty + toc), 2, 1, "a*sweepz\n"},
         {"a field's result after a link", around(link("{b}") + toc), 3, 1, "ab*sweepz\n"},
         {"a field's result and its end", around(toc), 1, 2, "asweepz\n"},
+        {"a text and the field after it", around(toc), 0, 2, "sweepz\n"},
         {"an empty link before a field", around(empty + toc), 1, 1, "asweepc*z\n"},
         {"a simple field and its end", around(simple), 1, 2, "asweepz\n"},
         {"the end of a link before a field", around(link("{b}") + toc), 2, 1, ""},
