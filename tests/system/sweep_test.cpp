@@ -455,22 +455,23 @@ private:
     static constexpr uint32_t kDrawingHeight = 555, kDrawingOrder = 558;
 };
 
+/// Whether a word names one of the kinds of text.
+bool isText(MotType word) {
+    static constexpr std::array kTexts{kTexte8,       kChaine,        kTexte,       kChaineSysteme,
+                                       kTexteSysteme, kChaineUnicode, kTexteUnicode};
+    return std::ranges::find(kTexts, Code(word)) != kTexts.end();
+}
+
 /// Two values of the kind that a word names, that most members of the kind take and show as they stand; none for the
 /// kinds that the sweep cannot compare.
 Value::List plainValues(MotType word) {
+    if (isText(word)) return {"sweep", "zone"};
     switch (Code(word)) {
         case kBooleen: return {true, false};
         case kEntier:
         case kEntierQualifie: return {1, 2};
         case kReel: return {12.5, 7.25};
         case kDateHeure: return {"20260105093000000", "20250203040506000"};
-        case kTexte8:
-        case kChaine:
-        case kTexte:
-        case kChaineSysteme:
-        case kTexteSysteme:
-        case kChaineUnicode:
-        case kTexteUnicode: return {"sweep", "zone"};
         case kValeur:
         case kVariant:
         case kValeurGardee: return {1, "sweep"};
@@ -853,6 +854,8 @@ std::optional<Value::List> boundOfType(World& world, MotType word, Make make) {
 Value::List alternativesFor(World& world, MotType word) {
     const bool anyObject = (Code(word) == kObjet && !library().usedDescriptor(word)) || Code(word) == kInterface;
     if (anyObject) return world.objects();
+    if (isText(word))
+        return {"sweep", "0900", "20260105", "20260105093000000", "20260106100000000", "", kPictureFile, "a"};
     const CXBuffer document = test::Docx().bytes();
     switch (Code(word)) {
         case kBuffer: return {Value::buffer(test::pngBytes().Vue()), Value::buffer(document.Vue())};
@@ -868,14 +871,6 @@ Value::List alternativesFor(World& world, MotType word) {
             image->SetOctets(document);
             return {picture(), CValeurVM::Objet(image.get(), ETypeVM::Image)};
         }
-        case kTexte8:
-        case kChaine:
-        case kTexte:
-        case kChaineSysteme:
-        case kTexteSysteme:
-        case kChaineUnicode:
-        case kTexteUnicode:
-            return {"sweep", "0900", "20260105", "20260105093000000", "20260106100000000", "", kPictureFile, "a"};
         case kEntier:
         case kEntierQualifie: {
             // The codes of a scale: a span of dates, and a number of days of one's own.
