@@ -1,6 +1,8 @@
 // tests/system/opened_document.h: a file that a test describes, opened as a Document of the loaded library.
 #pragma once
 
+#include <filesystem>
+
 #include "abi/vm_arguments.h"
 #include "runtime/vm_object.h"
 #include "tests/document/visitors/samples.h"
@@ -34,6 +36,10 @@ class OpenedDocument : public Value {
 public:
     explicit OpenedDocument(const test::Docx& file)
         : Value(library().call(ids::function::kOpen, {bytesOf(file)}).check()) {}
+    /// The file of that name.
+    static OpenedDocument file(const std::filesystem::path& file) {
+        return OpenedDocument(Opened{library().call(ids::function::kOpen, {file.string()}).check()});
+    }
     /// From the short notation of `Story`.
     explicit OpenedDocument(const std::string& notation) : OpenedDocument(test::Docx(test::fromShort(notation))) {}
 
@@ -50,6 +56,10 @@ public:
     void reload() const { set(ids::document::kValue, bytesOf(test::Docx())).check(); }
 
 private:
+    struct Opened {
+        Value document;
+    };
+    explicit OpenedDocument(Opened opened) : Value(std::move(opened.document)) {}
     static Value bytesOf(const test::Docx& file) { return buffer(file.bytes().Vue()); }
 };
 

@@ -70,8 +70,9 @@ std::optional<std::string> shown(const Value& value) {
 /// The objects that models hand out, a few of each type, and one made by its constructor where none is handed out.
 class World {
 public:
-    /// A saved world's document has a file of its own, in a folder of the world's.
-    explicit World(bool saved = false) {
+    /// A saved world's document has a file of its own, in a folder of the world's; a reopened one opens the file
+    /// that another world saved, whose document holds the lists, styles and settings that a new world adds.
+    explicit World(bool saved = false, const std::filesystem::path* reopened = nullptr) {
         // A paragraph with borders, so that their spacing shows.
         const std::string borders =
             "<pBdr><top val='single'/><left val='single'/><bottom val='single'/>"
@@ -88,23 +89,27 @@ public:
                                 test::fromShort("<p>{e}</p>") + "</w:txbxContent></wps:txbx></wps:wsp>";
         const std::string drawings = "<w:p>" + test::drawingRun(box) + test::pictureRun("none") + "</w:p>";
         const std::string section = "<sectPr><cols num='2' equalWidth='0'><col w='900'/><col w='900'/></cols></sectPr>";
-        document = OpenedDocument(test::Docx(test::fromShort(text + table) + drawings + test::fromShort(section))
-                                      .with(ETypeElement::PartieStyles, ""));
-        if (saved) library().call(ids::function::kSave, {*document, (folder_ / "sweep.docx").string()}).check();
+        if (reopened)
+            document = OpenedDocument::file(*reopened);
+        else
+            document = OpenedDocument(test::Docx(test::fromShort(text + table) + drawings + test::fromShort(section))
+                                          .with(ETypeElement::PartieStyles, ""));
+        if (saved) library().call(ids::function::kSave, {*document, file().string()}).check();
         // After the load, whose refresh gave the title field its result.
-        document->get(ids::document::kProperties).set(ids::properties::kTitle, "title").check();
+        if (!reopened) document->get(ids::document::kProperties).set(ids::properties::kTitle, "title").check();
         const auto body = Ref<IDocument>::Adopte(document->model<IPorteurDocument>()->vpiGetDocument());
         writer.control = Cree<DocumentControl>(RefVers<IModeleDocument>(body));
         selection->holder = document->model<IPorteurDocument>();
         selection->length = 1;
         // Two lists and two styles of each kind, to move between.
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < (reopened ? 0 : 2); ++i) {
             const Value list = library().create(DocNumerotation);
             for (int32_t level : {0, 1})
                 list.get(ids::numbering::kLevels).at(level).set(ids::numbering_level::kStart, 1).check();
             document->get(ids::document::kLists).add(list).check();
         }
         for (const auto& [name, kind] : {std::pair{"Mine", 0}, {"Other", 0}, {"Strong", 1}, {"Quote", 1}}) {
+            if (reopened) break;
             const Value style = library().create(DocStyle);
             style.set(ids::style::kId, name).check();
             style.set(ids::style::kName, name).check();
@@ -121,12 +126,13 @@ public:
         // stacked against; the table's paragraph is in a list.
         for (const Found& piece : pieces) {
             if (const Value drawing = piece.object.get(ids::element::kImage); drawing.ok()) {
+                drawings_.push_back(drawing);
+                if (reopened) continue;
                 drawing.set(ids::image::kWrapping, 1).check();
                 drawing.set(ids::image::kWidth, 20.0).check();
                 drawing.set(kDrawingHeight, 20.0).check();
-                drawings_.push_back(drawing);
             }
-            if (const Value cell = piece.object.get(ids::element::kCell); cell.ok()) {
+            if (const Value cell = piece.object.get(ids::element::kCell); cell.ok() && !reopened) {
                 piece.object.get(ids::element::kParagraph)
                     .get(ids::paragraph::kNumbering)
                     .set(ids::paragraph_numbering::kList, 1)
@@ -211,6 +217,13 @@ public:
     Value any(const STDescripteurType* type) const {
         const std::vector<Found> objects = of(type);
         return objects.empty() ? Value() : objects.front().object;
+    }
+    /// Where a saved world's document is.
+    std::filesystem::path file() const { return folder_ / "sweep.docx"; }
+    /// What undo and redo give back besides the member's own reading: the document's text and the diagram's bytes.
+    std::string content() const {
+        const CXBuffer chart = Value(editor.editor().piGetDiagramme().get()).get(kDiagramBytes).scalar().EnBuffer();
+        return textOf(*document) + " diagram " + std::string(chart.Vue().begin(), chart.Vue().end());
     }
     const STDescripteurType* typeNamed(std::string_view descriptor) const {
         for (const STDescripteurType* type : library().types()) {
@@ -833,6 +846,224 @@ TEST(Sweep, ReadsAndWritesEveryPropertyOfBoundObjects) {
         }
     }
     EXPECT_THAT(shownUnseen, testing::IsEmpty()) << "members that the table says no object shows";
+}
+
+/// Objects of the document, which its file keeps and its steps undo; and those of the diagram, whose steps the
+/// editor undoes.
+bool inDocument(const World::Found& found) {
+    return std::ranges::any_of(std::array<std::string_view, 4>{"document", "piece ", "fragment ", "columns"},
+                               [&](std::string_view start) { return found.path.starts_with(start); });
+}
+bool inDiagram(const World::Found& found) {
+    return found.path.starts_with("diagram") || found.path.starts_with("selection");
+}
+
+/// Of the values that the sweep writes to a member, the first that reads otherwise than `before`.
+std::optional<Value> changing(const STProprieteType& property, const Documented* rule,
+                              const std::optional<std::string>& before) {
+    const Value::List writes = rule && !rule->writes.empty() ? rule->writes : plainValues(property.mot);
+    for (const Value& value : writes) {
+        if (!sameReading(shown(value), before)) return value;
+    }
+    return std::nullopt;
+}
+
+bool readsAndWrites(const STProprieteType& property) {
+    return (property.lecture || property.lectureObjet) && (property.ecriture || property.secondeEcriture);
+}
+
+/// Members whose undo by their Part gives back less than the test asks, and why.
+struct Unrestored {
+    std::string_view member;
+    /// The object's reading stays as the write left it.
+    bool reading = false;
+    /// The document's text does not come back.
+    bool content = false;
+    std::string_view why;
+};
+
+const std::vector<Unrestored>& unrestored() {
+    static const std::vector<Unrestored> table{
+        {.member = "docElémentFormule.614",
+         .content = true,
+         .why = "the change of an instruction and its undo both run the field update, which gives the title field the "
+                "title that the world set after the load"},
+        {.member = "docTableDesMatières.697",
+         .reading = true,
+         .content = true,
+         .why = "the object's settings change only through its setters, and its change of the instruction runs the "
+                "field update"},
+        {.member = "docTableDesMatières.698",
+         .reading = true,
+         .why = "the object's settings change only through its setters"},
+    };
+    return table;
+}
+
+/// One undo gives back the member's reading and the document's text and diagram's bytes from before a write that
+/// recorded a step, and one redo those from after it.
+TEST(Sweep, UndoAndRedoGiveBackWhatAWriteChanged) {
+    // Rows of the table seen to give back what they say they do not, and those seen not to.
+    std::set<std::string_view> restored, notRestored;
+    for (const STDescripteurType* type : library().types()) {
+        if (!type->nbProprietes) continue;
+        World world(true);
+        IEditeurDiagramme& editor = world.editor.editor();
+        const Value chart = editor.piGetDiagramme().get();
+        const std::string diagramFile = (world.file().parent_path() / "sweep.zvdiag").string();
+        for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
+            if (!readsAndWrites(property)) continue;
+            const auto id = static_cast<uint32_t>(property.id);
+            const std::string where = nameOf(*type) + "." + std::to_string(id);
+            for (const World::Found& found : world.of(type)) {
+                const bool diagram = inDiagram(found);
+                if (boundToNothing(found) || !(diagram || inDocument(found))) continue;
+                const Value& object = found.object;
+                const Value read = object.get(id);
+                const std::optional<std::string> before = read.ok() ? shown(read) : std::nullopt;
+                const std::optional<Value> value =
+                    before ? changing(property, documentedFor(where), before) : std::nullopt;
+                if (!value) continue;
+                // Saved, so that a step that the write records shows as a change since then.
+                if (diagram) library().call(ids::diagram_function::kSave, {chart, diagramFile}).check();
+                const std::string contentBefore = world.content();
+                const int32_t steps = world.document->steps();
+                if (!object.set(id, *value).ok()) continue;
+                const std::optional<std::string> after = shown(object.get(id));
+                const std::string contentAfter = world.content();
+                const int32_t recorded = diagram ? editor.vbEstModifie() : world.document->steps() - steps;
+                // A load empties the steps: it is no step of its own.
+                if (recorded <= 0) continue;
+                const std::string at = where + " of " + found.path;
+                EXPECT_EQ(recorded, 1) << at << " records more than one step";
+                if (diagram)
+                    EXPECT_TRUE(editor.vbAnnule()) << at;
+                else
+                    world.document->undo();
+                const auto row = std::ranges::find(unrestored(), where, &Unrestored::member);
+                const Unrestored* rule = row == unrestored().end() ? nullptr : &*row;
+                // A border, fill, text or link of the selection holds the value last given to it, which it gave to
+                // each selected element; an undo gives the elements back theirs.
+                const bool ofSelection = found.path.starts_with("selection.");
+                const bool readingBack = sameReading(shown(object.get(id)), before);
+                const bool contentBack = world.content() == contentBefore;
+                if (rule) {
+                    ((rule->reading && readingBack) || (rule->content && contentBack) ? restored : notRestored)
+                        .insert(rule->member);
+                }
+                EXPECT_TRUE(readingBack || ofSelection || (rule && rule->reading))
+                    << at << " reads " << shown(object.get(id)).value_or("?") << " after an undo, not " << *before;
+                EXPECT_TRUE(contentBack || (rule && rule->content))
+                    << at << ": an undo leaves other content than stood before";
+                if (diagram)
+                    EXPECT_TRUE(editor.vbRefait()) << at;
+                else
+                    library().call(ids::function::kRedo, {*world.document}).check();
+                EXPECT_TRUE(sameReading(shown(object.get(id)), after))
+                    << at << " reads " << shown(object.get(id)).value_or("?") << " after a redo, not "
+                    << after.value_or("?");
+                EXPECT_TRUE(world.content() == contentAfter || (rule && rule->content))
+                    << at << ": a redo leaves other content than the write made";
+            }
+        }
+    }
+    for (const std::string_view member : notRestored) restored.erase(member);
+    EXPECT_THAT(restored, testing::IsEmpty()) << "members whose undo gives back what the table says it does not";
+}
+
+/// Members of the document's objects that its file does not keep, and why.
+const std::map<std::string, std::string_view, std::less<>>& notKept() {
+    static const std::map<std::string, std::string_view, std::less<>> table{
+        {"docParagraphe.461", "the index that a write gives is the object's until the next refresh replaces it"},
+        {"docFragment.471", "the range is the object's: the file holds the text, not the range's ends"},
+        {"docFragment.472", "the range is the object's: the file holds the text, not the range's ends"},
+        {"docFragment.475", "the display flag is the range's own"},
+        {"docFragment.482", "the range is the object's: the file holds the text, not the range's length"},
+        {"docElément.487", "a write stores the start index in the object, and nothing else changes"},
+        {"docElément.488", "a write stores the end index in the object, and nothing else changes"},
+        {"docNumérotation.564", "a write stores the id in the object only"},
+        {"docPropriété.626", "each save sets the time of the last change to its own"},
+        {"docTableDesMatières.698", "read back from the field, the list has one entry for each of the nine levels"},
+    };
+    return table;
+}
+
+/// Members that are not written before the save, and why.
+const std::map<std::string, std::string_view, std::less<>>& notWrittenBeforeSaving() {
+    static const std::map<std::string, std::string_view, std::less<>> table{
+        {"Document.435", "a write loads other content, whose objects are not those of the world"},
+        {"Document.443", "the save encrypts the file with the password, and the world opens it with none"},
+        {"docFragment.474", "a write replaces the text, so that the objects at the same places in the file are others"},
+        {"docElément.489", "a write replaces the element by one of another kind, and the pieces of the file by others"},
+        {"docFormatMulticolonne.664",
+         "a mode of equal widths leaves the section no columns of their own, which the world walks"},
+    };
+    return table;
+}
+
+/// Once a member has been written on each object of its type in the document, saving the document and opening the
+/// saved file gives the same reading on the object at the same place.
+TEST(Sweep, SavingAndReopeningKeepsWhatWasWritten) {
+    // Each world opens the file of a first one, so that its objects are those of a file just opened: the title field
+    // holds the title that the first world gave after its load, as the refresh of a reopened file gives it.
+    const World origin(true);
+    library().call(ids::function::kUpdateFields, {*origin.document}).check();
+    library().call(ids::function::kSave, {*origin.document, origin.file().string()}).check();
+    const std::filesystem::path first = origin.file();
+    std::set<std::string> keptAfterAll;
+    for (const STDescripteurType* type : library().types()) {
+        for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
+            const auto id = static_cast<uint32_t>(property.id);
+            const std::string member = nameOf(*type) + "." + std::to_string(id);
+            if (!readsAndWrites(property) || notWrittenBeforeSaving().contains(member)) continue;
+            const World world(true, &first);
+            std::vector<World::Found> objects;
+            std::ranges::copy_if(world.of(type), std::back_inserter(objects),
+                                 [](const World::Found& found) { return inDocument(found) && !boundToNothing(found); });
+            if (objects.empty()) break;
+            // The objects that a write changed.
+            std::set<std::string> changed;
+            for (const World::Found& found : objects) {
+                const Value read = found.object.get(id);
+                const std::optional<std::string> before = read.ok() ? shown(read) : std::nullopt;
+                const std::optional<Value> value =
+                    before ? changing(property, documentedFor(member), before) : std::nullopt;
+                if (value && found.object.set(id, *value).ok() && !sameReading(shown(found.object.get(id)), before))
+                    changed.insert(found.path);
+            }
+            if (changed.empty()) continue;
+            // What each reads once all are written: a later write may have changed an earlier one.
+            std::map<std::string, std::string> expected;
+            for (const World::Found& found : objects) {
+                const Value read = found.object.get(id);
+                if (const std::optional<std::string> reading = read.ok() ? shown(read) : std::nullopt)
+                    expected[found.path] = *reading;
+            }
+            library().call(ids::function::kSave, {*world.document, world.file().string()}).check();
+            const std::filesystem::path file = world.file();
+            const World reopened(false, &file);
+            std::map<std::string, Value> again;
+            for (const World::Found& found : reopened.of(type)) again.emplace(found.path, found.object);
+            bool kept = true;
+            for (const auto& [path, reading] : expected) {
+                const auto object = again.find(path);
+                if (object == again.end()) {
+                    ADD_FAILURE() << member << ": the reopened document has nothing at " << path;
+                    continue;
+                }
+                const Value read = object->second.get(id);
+                const std::optional<std::string> now = shown(read);
+                if (sameReading(now, reading)) continue;
+                kept = false;
+                if (!notKept().contains(member))
+                    ADD_FAILURE() << member << " of " << path << " reads " << reading << " before saving, "
+                                  << now.value_or("?") << " after reopening"
+                                  << (changed.contains(path) ? "" : " (not written)");
+            }
+            if (kept && notKept().contains(member)) keptAfterAll.insert(member);
+        }
+    }
+    EXPECT_THAT(keptAfterAll, testing::IsEmpty()) << "members that the table says the file does not keep";
 }
 
 constexpr const char* kPictureFile = "picture.png";
