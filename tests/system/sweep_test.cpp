@@ -71,8 +71,10 @@ std::optional<std::string> shown(const Value& value) {
 class World {
 public:
     /// A saved world's document has a file of its own, in a folder of the world's; a reopened one opens the file
-    /// that another world saved, whose document holds the lists, styles and settings that a new world adds.
-    explicit World(bool saved = false, const std::filesystem::path* reopened = nullptr) {
+    /// that another world saved, whose document holds the lists, styles and settings that a new world adds. A world
+    /// may likewise load its diagram from the bytes that another saved, which hold its shapes.
+    explicit World(bool saved = false, const std::filesystem::path* reopened = nullptr,
+                   std::span<const uint8_t> diagram = {}) {
         // A paragraph with borders, so that their spacing shows.
         const std::string borders =
             "<pBdr><top val='single'/><left val='single'/><bottom val='single'/>"
@@ -149,8 +151,10 @@ public:
                 {fragmentOf(*document, 1, 1), "fragment 1, 1"}},
                true);
 
+        if (!diagram.empty()) editor.editor().vChargeDepuisOctets(diagram, u"");
         const Value chart = editor.editor().piGetDiagramme().get();
         for (const ETypeModele type : {DiagRectangle, DiagOvale, DiagPolygone, DiagChemin, DiagImage, DiagLien}) {
+            if (!diagram.empty()) break;
             const Value shape = library().create(type);
             shape.set(ids::shape::kWidth, 30.0).check();
             shape.set(ids::shape::kHeight, 20.0).check();
@@ -159,8 +163,10 @@ public:
         }
         // An anchor point of a shape's own, which the walk does not reach: those of the link ends, made as the walk
         // reads them, belong to no element, and so take no distance from its corner.
-        const Value anchor = library().create(DiagPointDAttache);
-        chart.get(ids::diagram::kElements).at(0).get(ids::shape::kAnchors).get(ids::anchor::kItems).add(anchor).check();
+        const Value anchors =
+            chart.get(ids::diagram::kElements).at(0).get(ids::shape::kAnchors).get(ids::anchor::kItems);
+        const Value anchor = diagram.empty() ? library().create(DiagPointDAttache) : anchors.at(0);
+        if (diagram.empty()) anchors.add(anchor).check();
         gather({{chart, "diagram"},
                 {editor.editor().piGetSelection().get(), "selection"},
                 {anchor, "diagram.780[0].763.853[0]"}});
@@ -221,8 +227,11 @@ public:
     /// Where a saved world's document is.
     std::filesystem::path file() const { return folder_ / "sweep.docx"; }
     /// What undo and redo give back besides the member's own reading: the document's text and the diagram's bytes.
+    CXBuffer diagramBytes() const {
+        return Value(editor.editor().piGetDiagramme().get()).get(kDiagramBytes).scalar().EnBuffer();
+    }
     std::string content() const {
-        const CXBuffer chart = Value(editor.editor().piGetDiagramme().get()).get(kDiagramBytes).scalar().EnBuffer();
+        const CXBuffer chart = diagramBytes();
         return textOf(*document) + " diagram " + std::string(chart.Vue().begin(), chart.Vue().end());
     }
     const STDescripteurType* typeNamed(std::string_view descriptor) const {
@@ -1064,6 +1073,59 @@ TEST(Sweep, SavingAndReopeningKeepsWhatWasWritten) {
         }
     }
     EXPECT_THAT(keptAfterAll, testing::IsEmpty()) << "members that the table says the file does not keep";
+}
+
+/// Once a member has been written on each object of its type in the diagram, loading the diagram's bytes into
+/// another editor gives the same reading on the object at the same place.
+TEST(Sweep, ADiagramsBytesKeepWhatWasWritten) {
+    static constexpr std::string_view kEndsAnchor = ".847";
+    for (const STDescripteurType* type : library().types()) {
+        for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
+            const auto id = static_cast<uint32_t>(property.id);
+            const std::string member = nameOf(*type) + "." + std::to_string(id);
+            if (!readsAndWrites(property) || member == "Diagramme.777") continue;
+            const World world;
+            std::vector<World::Found> objects;
+            // The anchor point of a link's end, made as the walk reads it, belongs to no element of the diagram.
+            std::ranges::copy_if(world.of(type), std::back_inserter(objects), [](const World::Found& found) {
+                return found.path.starts_with("diagram") && found.path.find(kEndsAnchor) == std::string::npos &&
+                       !boundToNothing(found);
+            });
+            if (objects.empty()) break;
+            std::set<std::string> changed;
+            for (const World::Found& found : objects) {
+                const Value read = found.object.get(id);
+                const std::optional<std::string> before = read.ok() ? shown(read) : std::nullopt;
+                const std::optional<Value> value =
+                    before ? changing(property, documentedFor(member), before) : std::nullopt;
+                if (value && found.object.set(id, *value).ok() && !sameReading(shown(found.object.get(id)), before))
+                    changed.insert(found.path);
+            }
+            if (changed.empty()) continue;
+            std::map<std::string, std::string> expected;
+            for (const World::Found& found : objects) {
+                const Value read = found.object.get(id);
+                if (const std::optional<std::string> reading = read.ok() ? shown(read) : std::nullopt)
+                    expected[found.path] = *reading;
+            }
+            const CXBuffer bytes = world.diagramBytes();
+            const World reloaded(false, nullptr, bytes.Vue());
+            std::map<std::string, Value> again;
+            for (const World::Found& found : reloaded.of(type)) again.emplace(found.path, found.object);
+            for (const auto& [path, reading] : expected) {
+                const auto object = again.find(path);
+                if (object == again.end()) {
+                    ADD_FAILURE() << member << ": the reloaded diagram has nothing at " << path;
+                    continue;
+                }
+                const std::optional<std::string> now = shown(object->second.get(id));
+                if (!sameReading(now, reading))
+                    ADD_FAILURE() << member << " of " << path << " reads " << reading << " before saving, "
+                                  << now.value_or("?") << " after loading"
+                                  << (changed.contains(path) ? "" : " (not written)");
+            }
+        }
+    }
 }
 
 constexpr const char* kPictureFile = "picture.png";
