@@ -912,8 +912,8 @@ const std::vector<Unrestored>& unrestored() {
 /// One undo gives back the member's reading and the document's text and diagram's bytes from before a write that
 /// recorded a step, and one redo those from after it.
 TEST(Sweep, UndoAndRedoGiveBackWhatAWriteChanged) {
-    // Rows of the table seen to give back what they say they do not, and those seen not to.
-    std::set<std::string_view> restored, notRestored;
+    // What rows of the table say is not given back, seen given back on some objects, and seen not on others.
+    std::set<std::string> restored, notRestored;
     for (const STDescripteurType* type : library().types()) {
         if (!type->nbProprietes) continue;
         World world(true);
@@ -956,10 +956,10 @@ TEST(Sweep, UndoAndRedoGiveBackWhatAWriteChanged) {
                 const bool ofSelection = found.path.starts_with("selection.");
                 const bool readingBack = sameReading(shown(object.get(id)), before);
                 const bool contentBack = world.content() == contentBefore;
-                if (rule) {
-                    ((rule->reading && readingBack) || (rule->content && contentBack) ? restored : notRestored)
-                        .insert(rule->member);
-                }
+                if (rule && rule->reading)
+                    (readingBack ? restored : notRestored).insert(std::string(rule->member) + " reading");
+                if (rule && rule->content)
+                    (contentBack ? restored : notRestored).insert(std::string(rule->member) + " content");
                 EXPECT_TRUE(readingBack || ofSelection || (rule && rule->reading))
                     << at << " reads " << shown(object.get(id)).value_or("?") << " after an undo, not " << *before;
                 EXPECT_TRUE(contentBack || (rule && rule->content))
@@ -976,7 +976,7 @@ TEST(Sweep, UndoAndRedoGiveBackWhatAWriteChanged) {
             }
         }
     }
-    for (const std::string_view member : notRestored) restored.erase(member);
+    for (const std::string& aspect : notRestored) restored.erase(aspect);
     EXPECT_THAT(restored, testing::IsEmpty()) << "members whose undo gives back what the table says it does not";
 }
 
