@@ -226,13 +226,17 @@ public:
     }
     /// Where a saved world's document is.
     std::filesystem::path file() const { return folder_ / "sweep.docx"; }
-    /// What undo and redo give back besides the member's own reading: the document's text and the diagram's bytes.
+    /// The diagram as its editor saves it.
     CXBuffer diagramBytes() const {
         return Value(editor.editor().piGetDiagramme().get()).get(kDiagramBytes).scalar().EnBuffer();
     }
+    /// What undo and redo give back besides the member's own reading: the document's text, the stacking order of its
+    /// drawings and the diagram's bytes.
     std::string content() const {
+        std::string content = textOf(*document) + " stacked";
+        for (const Value& drawing : drawings_) content += " " + shown(drawing.get(kDrawingOrder)).value_or("?");
         const CXBuffer chart = diagramBytes();
-        return textOf(*document) + " diagram " + std::string(chart.Vue().begin(), chart.Vue().end());
+        return content + " diagram " + std::string(chart.Vue().begin(), chart.Vue().end());
     }
     const STDescripteurType* typeNamed(std::string_view descriptor) const {
         for (const STDescripteurType* type : library().types()) {
