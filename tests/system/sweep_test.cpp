@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <set>
 
 #include "abi/painting/image_object.h"
@@ -1014,6 +1016,47 @@ const std::map<std::string, std::string_view, std::less<>>& notWrittenBeforeSavi
     return table;
 }
 
+/// Writes a member on each of the objects, then has `reopen` save the world and make another of what it saved:
+/// answers a line for each object that reads otherwise there, or that is not there, as the member read once all
+/// were written; nothing when no write changed a reading.
+std::optional<std::vector<std::string>> lostOnReopening(const std::vector<World::Found>& objects,
+                                                        const STProprieteType& property, const std::string& member,
+                                                        const std::function<std::unique_ptr<const World>()>& reopen) {
+    const auto id = static_cast<uint32_t>(property.id);
+    std::set<std::string> changed;
+    for (const World::Found& found : objects) {
+        const Value read = found.object.get(id);
+        const std::optional<std::string> before = read.ok() ? shown(read) : std::nullopt;
+        const std::optional<Value> value = before ? changing(property, documentedFor(member), before) : std::nullopt;
+        if (value && found.object.set(id, *value).ok() && !sameReading(shown(found.object.get(id)), before))
+            changed.insert(found.path);
+    }
+    if (changed.empty()) return std::nullopt;
+    // What each reads once all are written: a later write may have changed an earlier one.
+    std::map<std::string, std::string> expected;
+    for (const World::Found& found : objects) {
+        const Value read = found.object.get(id);
+        if (const std::optional<std::string> reading = read.ok() ? shown(read) : std::nullopt)
+            expected[found.path] = *reading;
+    }
+    const std::unique_ptr<const World> again = reopen();
+    std::map<std::string, Value> there;
+    for (const World::Found& found : again->of(recordOf(objects.front().object)))
+        there.emplace(found.path, found.object);
+    std::vector<std::string> lost;
+    for (const auto& [path, reading] : expected) {
+        const auto object = there.find(path);
+        const std::optional<std::string> now = object == there.end() ? std::nullopt : shown(object->second.get(id));
+        if (object == there.end()) {
+            lost.push_back(member + ": nothing at " + path);
+        } else if (!sameReading(now, reading)) {
+            lost.push_back(member + " of " + path + " reads " + reading + " before saving, " + now.value_or("?") +
+                           (changed.contains(path) ? "" : " (not written)"));
+        }
+    }
+    return lost;
+}
+
 /// Once a member has been written on each object of its type in the document, saving the document and opening the
 /// saved file gives the same reading on the object at the same place.
 TEST(Sweep, SavingAndReopeningKeepsWhatWasWritten) {
@@ -1026,54 +1069,24 @@ TEST(Sweep, SavingAndReopeningKeepsWhatWasWritten) {
     std::set<std::string> keptAfterAll;
     for (const STDescripteurType* type : library().types()) {
         for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
-            const auto id = static_cast<uint32_t>(property.id);
-            const std::string member = nameOf(*type) + "." + std::to_string(id);
+            const std::string member = nameOf(*type) + "." + std::to_string(property.id);
             if (!readsAndWrites(property) || notWrittenBeforeSaving().contains(member)) continue;
             const World world(true, &first);
             std::vector<World::Found> objects;
             std::ranges::copy_if(world.of(type), std::back_inserter(objects),
                                  [](const World::Found& found) { return inDocument(found) && !boundToNothing(found); });
             if (objects.empty()) break;
-            // The objects that a write changed.
-            std::set<std::string> changed;
-            for (const World::Found& found : objects) {
-                const Value read = found.object.get(id);
-                const std::optional<std::string> before = read.ok() ? shown(read) : std::nullopt;
-                const std::optional<Value> value =
-                    before ? changing(property, documentedFor(member), before) : std::nullopt;
-                if (value && found.object.set(id, *value).ok() && !sameReading(shown(found.object.get(id)), before))
-                    changed.insert(found.path);
+            const auto lost = lostOnReopening(objects, property, member, [&] {
+                library().call(ids::function::kSave, {*world.document, world.file().string()}).check();
+                const std::filesystem::path file = world.file();
+                return std::make_unique<const World>(false, &file);
+            });
+            if (!lost) continue;
+            if (notKept().contains(member)) {
+                if (lost->empty()) keptAfterAll.insert(member);
+                continue;
             }
-            if (changed.empty()) continue;
-            // What each reads once all are written: a later write may have changed an earlier one.
-            std::map<std::string, std::string> expected;
-            for (const World::Found& found : objects) {
-                const Value read = found.object.get(id);
-                if (const std::optional<std::string> reading = read.ok() ? shown(read) : std::nullopt)
-                    expected[found.path] = *reading;
-            }
-            library().call(ids::function::kSave, {*world.document, world.file().string()}).check();
-            const std::filesystem::path file = world.file();
-            const World reopened(false, &file);
-            std::map<std::string, Value> again;
-            for (const World::Found& found : reopened.of(type)) again.emplace(found.path, found.object);
-            bool kept = true;
-            for (const auto& [path, reading] : expected) {
-                const auto object = again.find(path);
-                if (object == again.end()) {
-                    ADD_FAILURE() << member << ": the reopened document has nothing at " << path;
-                    continue;
-                }
-                const Value read = object->second.get(id);
-                const std::optional<std::string> now = shown(read);
-                if (sameReading(now, reading)) continue;
-                kept = false;
-                if (!notKept().contains(member))
-                    ADD_FAILURE() << member << " of " << path << " reads " << reading << " before saving, "
-                                  << now.value_or("?") << " after reopening"
-                                  << (changed.contains(path) ? "" : " (not written)");
-            }
-            if (kept && notKept().contains(member)) keptAfterAll.insert(member);
+            for (const std::string& line : *lost) ADD_FAILURE() << line << " after reopening the document";
         }
     }
     EXPECT_THAT(keptAfterAll, testing::IsEmpty()) << "members that the table says the file does not keep";
@@ -1085,8 +1098,7 @@ TEST(Sweep, ADiagramsBytesKeepWhatWasWritten) {
     static constexpr std::string_view kEndsAnchor = ".847";
     for (const STDescripteurType* type : library().types()) {
         for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
-            const auto id = static_cast<uint32_t>(property.id);
-            const std::string member = nameOf(*type) + "." + std::to_string(id);
+            const std::string member = nameOf(*type) + "." + std::to_string(property.id);
             if (!readsAndWrites(property) || member == "Diagramme.777") continue;
             const World world;
             std::vector<World::Found> objects;
@@ -1096,38 +1108,12 @@ TEST(Sweep, ADiagramsBytesKeepWhatWasWritten) {
                        !boundToNothing(found);
             });
             if (objects.empty()) break;
-            std::set<std::string> changed;
-            for (const World::Found& found : objects) {
-                const Value read = found.object.get(id);
-                const std::optional<std::string> before = read.ok() ? shown(read) : std::nullopt;
-                const std::optional<Value> value =
-                    before ? changing(property, documentedFor(member), before) : std::nullopt;
-                if (value && found.object.set(id, *value).ok() && !sameReading(shown(found.object.get(id)), before))
-                    changed.insert(found.path);
-            }
-            if (changed.empty()) continue;
-            std::map<std::string, std::string> expected;
-            for (const World::Found& found : objects) {
-                const Value read = found.object.get(id);
-                if (const std::optional<std::string> reading = read.ok() ? shown(read) : std::nullopt)
-                    expected[found.path] = *reading;
-            }
-            const CXBuffer bytes = world.diagramBytes();
-            const World reloaded(false, nullptr, bytes.Vue());
-            std::map<std::string, Value> again;
-            for (const World::Found& found : reloaded.of(type)) again.emplace(found.path, found.object);
-            for (const auto& [path, reading] : expected) {
-                const auto object = again.find(path);
-                if (object == again.end()) {
-                    ADD_FAILURE() << member << ": the reloaded diagram has nothing at " << path;
-                    continue;
-                }
-                const std::optional<std::string> now = shown(object->second.get(id));
-                if (!sameReading(now, reading))
-                    ADD_FAILURE() << member << " of " << path << " reads " << reading << " before saving, "
-                                  << now.value_or("?") << " after loading"
-                                  << (changed.contains(path) ? "" : " (not written)");
-            }
+            const auto lost = lostOnReopening(objects, property, member, [&] {
+                const CXBuffer bytes = world.diagramBytes();
+                return std::make_unique<const World>(false, nullptr, bytes.Vue());
+            });
+            for (const std::string& line : lost.value_or(std::vector<std::string>{}))
+                ADD_FAILURE() << line << " after loading the diagram's bytes";
         }
     }
 }
