@@ -612,6 +612,10 @@ struct Documented {
     std::string_view why;
 };
 
+/// Why the position of a link's end is not swept.
+constexpr std::string_view kAnchoredEnd =
+    "reading an end's anchor point, as the walk does, makes one for it; an end that holds one refuses a position";
+
 const std::vector<Documented>& documented() {
     static const std::vector<Documented> table{
         // Events, repetitions, resources, Gantt tasks
@@ -727,16 +731,8 @@ const std::vector<Documented>& documented() {
          .unseen = true,
          .why = "the kind of the selected elements; its setter does nothing"},
         {.member = "diagLien.844", .writes = {1, 0}, .why = "a routing of 0 or 1; others are ignored"},
-        {.member = "diagExtrémité.848",
-         .unseen = true,
-         .noWriteBack = true,
-         .why = "reading an end's anchor point, as the walk does, makes one for it; an end that holds one refuses a "
-                "position"},
-        {.member = "diagExtrémité.849",
-         .unseen = true,
-         .noWriteBack = true,
-         .why = "reading an end's anchor point, as the walk does, makes one for it; an end that holds one refuses a "
-                "position"},
+        {.member = "diagExtrémité.848", .unseen = true, .noWriteBack = true, .why = kAnchoredEnd},
+        {.member = "diagExtrémité.849", .unseen = true, .noWriteBack = true, .why = kAnchoredEnd},
         {.member = "diagSélection.797",
          .writes = {12.5, 7.25},
          .reads = {32.696, 27.485},
@@ -754,11 +750,15 @@ const std::vector<Documented>& documented() {
     return table;
 }
 
+/// The row of a table of exceptions that names the member; null when none does.
+template <class Row>
+const Row* rowFor(const std::vector<Row>& table, std::string_view member) {
+    const auto row = std::ranges::find(table, member, &Row::member);
+    return row == table.end() ? nullptr : &*row;
+}
+
 const Documented* documentedFor(std::string_view member) {
-    for (const Documented& entry : documented()) {
-        if (entry.member == member) return &entry;
-    }
-    return nullptr;
+    return rowFor(documented(), member);
 }
 
 /// Types whose new object is bound to no model: their setters change nothing, or report why.
@@ -955,8 +955,7 @@ TEST(Sweep, UndoAndRedoGiveBackWhatAWriteChanged) {
                     EXPECT_TRUE(editor.vbAnnule()) << at;
                 else
                     world.document->undo();
-                const auto row = std::ranges::find(unrestored(), where, &Unrestored::member);
-                const Unrestored* rule = row == unrestored().end() ? nullptr : &*row;
+                const Unrestored* rule = rowFor(unrestored(), where);
                 // A border, fill, text or link of the selection holds the value last given to it, which it gave to
                 // each selected element; an undo gives the elements back theirs.
                 const bool ofSelection = found.path.starts_with("selection.");
