@@ -18,7 +18,9 @@ uint32_t nPageCodeHote();
 /// Compares, by default in the user's locale.
 int32_t nConvertitViaHote(std::u16string_view a, std::u16string_view b, uint32_t drapeaux);
 /// Ignores case and accents. The empty text equals only itself.
-bool bEgalSansCasse(std::u16string_view a, std::u16string_view b);
+bool bEgalSansCasseNiAccents(std::u16string_view a, std::u16string_view b);
+/// Ignores case alone: equal when the host maps both to the same capitals, so that "Elise" is not "Élise".
+bool bEgalSansCasseSeule(std::u16string_view a, std::u16string_view b);
 
 enum class EComparaisonBlancs {
     Entiere = 0,

@@ -17,8 +17,8 @@ void CChaineW::RemplaceCaractere(char16_t ancien, char16_t nouveau) {
     std::replace(begin(), end(), ancien, nouveau);
 }
 
-bool CChaineW::bEgalSansCasse(Texte texte) const {
-    return zo::bEgalSansCasse(*this, texte);
+bool CChaineW::bEgalSansCasseNiAccents(Texte texte) const {
+    return zo::bEgalSansCasseNiAccents(*this, texte);
 }
 
 bool CChaineW::bExtraitChamp(size_t n, Texte separateur, std::u16string& sortie) const {

@@ -55,7 +55,7 @@ public:
 
     bool bEgal(Texte texte) const { return Texte(*this) == texte; }
     /// Ignores case and accents, through the host's locale service.
-    bool bEgalSansCasse(Texte texte) const;
+    bool bEgalSansCasseNiAccents(Texte texte) const;
 
     /// Trailing blanks (U+0020 only).
     void SupprimeEspacesFin() { SupprimeCaractereFin(*this, u' '); }
