@@ -49,6 +49,8 @@ void AjouteParticipant(CXString& participants, std::u16string_view personne) {
     participants.nAjouteCaracteres(personne);
 }
 
+/// The value's escapes are undone once, by the line: a backslash and an n that are left, as "\\n" leaves them, are
+/// text.
 void LitProprieteVEvent(CRendezVous& evenement, const CLigneContenuICS& ligne) {
     for (const auto& [nom, ecrit] : kProprietesTextes) {
         if (ligne.bEst(nom)) return (evenement.*ecrit)(sDepuisUTF8(ligne.valeur));

@@ -51,8 +51,9 @@ std::u16string sValeurParametre(std::u16string_view valeur) {
     return texte.find_first_of(u":;,") == std::u16string::npos ? texte : sConcatene({u"\"", texte, u"\""});
 }
 
-/// Appends a line in UTF-8, in which a backslash is doubled and any kind of line break becomes "\n". It is folded every
-/// 75 UTF-16 units, but never inside a character.
+/// Appends a line in UTF-8, in which a backslash is doubled and any kind of line break becomes "\n": a text that holds
+/// a backslash before an n then comes back as it was, not with a line break. It is folded every 75 UTF-16 units, but
+/// never inside a character.
 class CLigneICS {
 public:
     explicit CLigneICS(std::string& sortie) : m_sortie(sortie) {}
