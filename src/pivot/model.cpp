@@ -41,7 +41,7 @@ Ref<IChampTCD> pclChampDansSource(const Dimensions& champs, std::u16string_view 
     for (const auto& champ : champs) {
         CHierarchieTCD* hierarchie = champ->pclHierarchie();
         for (uint32_t i = 0; hierarchie && i < hierarchie->nGetNbNiveaux(); ++i) {
-            if (bEgalSansCasse(hierarchie->pclNiveau(i)->Description().source, source))
+            if (bEgalSansCasseNiAccents(hierarchie->pclNiveau(i)->Description().source, source))
                 return hierarchie->pclCreeChamp(i);
         }
     }

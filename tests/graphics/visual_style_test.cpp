@@ -8,6 +8,7 @@
 #include "graphics/styles/blocks.h"
 #include "graphics/styles/colour_expression.h"
 #include "graphics/styles/named_style.h"
+#include "runtime/text/encoding.h"
 #include "tests/support/printers.h"
 
 namespace zo {
@@ -210,6 +211,24 @@ TEST(VisualStyle, KeepCommon) {
     EXPECT_EQ(common.coins.rayons[0].valeur + common.coins.rayons[1].valeur, 2);
     EXPECT_EQ(common.bordures, other.bordures);
     EXPECT_FALSE(common.ombresBoite.bDefinie());
+}
+
+TEST(VisualStyle, TextsAreAlikeWhateverTheirCaseButNotTheirAccents) {
+    const auto with = [](std::u16string_view font, std::u16string_view picture) {
+        CStyleVisuel style = fullStyle();
+        style.vSetNomPolice(font);
+        style.imageFond = picture, style.genreFond = EGenreFondCSS::Image;
+        return style;
+    };
+    const CStyleVisuel first = with(u"Era", u"e.png");
+    for (const auto& [font, picture, alike] :
+         {std::tuple{u"ERA", u"E.PNG", true}, {u"Éra", u"e.png", false}, {u"Era", u"é.png", false}}) {
+        const CStyleVisuel second = with(font, picture);
+        EXPECT_EQ(first.vbEgal(second), alike) << sVersUTF8(font) << sVersUTF8(picture);
+        CStyleVisuel common;
+        common.vGardeCommun(first, second);
+        EXPECT_EQ(common.sGetNomPolice() == font && common.imageFond == picture, alike) << sVersUTF8(font);
+    }
 }
 
 TEST(VisualStyle, Inherit) {

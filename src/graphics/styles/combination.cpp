@@ -128,7 +128,9 @@ void GardeFondCommun(CStyleVisuel& style, const CStyleVisuel& a, const CStyleVis
         style.genreFond = EGenreFondCSS::Degrade;
         return;
     }
-    style.imageFond = bTousDeux(EGenreFondCSS::Image) && bEgalSansCasse(a.imageFond, b.imageFond) ? b.imageFond : u"";
+    style.imageFond = bTousDeux(EGenreFondCSS::Image) && bEgalSansCasseSeule(a.imageFond, b.imageFond, kSelonLocaleHote)
+                          ? b.imageFond
+                          : u"";
     style.genreFond = EGenreFondCSS::Image;
 }
 
@@ -137,11 +139,12 @@ void GardeFondCommun(CStyleVisuel& style, const CStyleVisuel& a, const CStyleVis
 bool CStyleVisuel::vbEgal(const CStyleVisuel& autre) const {
     bool bEgal = jeuCaracteres == autre.jeuCaracteres && coins == autre.coins && genreFond == autre.genreFond &&
                  (genreFond != EGenreFondCSS::Degrade || degrade == autre.degrade) &&
-                 bEgalSansCasse(imageFond, autre.imageFond);
+                 bEgalSansCasseSeule(imageFond, autre.imageFond, kSelonLocaleHote);
     const auto compare = [&](const auto& a, const auto& b) { bEgal = bEgal && a == b; };
     P::Valeurs(compare, *this, autre);
     P::Listes(compare, *this, autre);
-    P::Textes([&](const auto& a, const auto& b) { bEgal = bEgal && bEgalSansCasse(a, b); }, *this, autre);
+    P::Textes([&](const auto& a, const auto& b) { bEgal = bEgal && bEgalSansCasseSeule(a, b, kSelonLocaleHote); },
+              *this, autre);
     const auto comparePaires = [&](const CLongueurCSS& a, const CLongueurCSS& b) {
         const bool bTaillesAbsentes = &a == &taillePolice && !a.bDefinie() && !b.bDefinie();
         bEgal = bEgal && (bTaillesAbsentes || a.bIdentique(b));
@@ -166,8 +169,9 @@ void CStyleVisuel::vFusionne(const CStyleVisuel& premier, const CStyleVisuel& se
 }
 
 void CStyleVisuel::vGardeCommun(const CStyleVisuel& premier, const CStyleVisuel& second) {
-    P::Textes([](auto& texte, const auto& a, const auto& b) { texte = bEgalSansCasse(a, b) ? b : u""; }, *this, premier,
-              second);
+    P::Textes([](auto& texte, const auto& a,
+                 const auto& b) { texte = bEgalSansCasseSeule(a, b, kSelonLocaleHote) ? b : u""; },
+              *this, premier, second);
     const auto gardeValeur = [](auto& valeur, const auto& a, const auto& b) {
         if (a == b) valeur = b;
     };

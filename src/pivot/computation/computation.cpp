@@ -182,7 +182,7 @@ bool CCalculTCD::bConvient(const Dimensions& champs, const Mesures& mesures, CXE
     }
     for (const auto& mesure : MesuresDeBase(mesures)) {
         const auto bMemeNom = [&](const auto& autre) {
-            return bEgalSansCasse(autre->pszGetNom(), mesure->pszGetNom());
+            return bEgalSansCasseNiAccents(autre->pszGetNom(), mesure->pszGetNom());
         };
         if (std::ranges::none_of(m_arbre.Accumulateurs().GetMesures(), bMemeNom))
             return bAbsent(u"Mesure", mesure->pszGetNom(), erreur);

@@ -8,7 +8,7 @@ namespace zo {
 
 bool CLecteurTableFaitQB::vbEstUtilisable(const CChampTCD& champ, ECle cle) const {
     return (cle == ECle::Facultative || m_bSansControle || champ.nGetCleRubrique()) &&
-           bEgalSansCasse(champ.pszGetSourceEffective(), m_sFichier);
+           bEgalSansCasseNiAccents(champ.pszGetSourceEffective(), m_sFichier);
 }
 
 bool CLecteurTableFaitQB::vbInit(CXError&) {

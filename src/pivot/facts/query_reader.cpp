@@ -107,7 +107,8 @@ bool CLecteurTableFaitRequete::vbGetValParamFoncQK(const CParametreProcedure& pa
                                                    CXError& erreur) {
     const STCibleParametre cible = CibleDuParametre(parametre, m_sFichier);
     // The browse field's selection procedure runs before there is a query for its key.
-    const bool bDuParcours = cible.champ == m_champParcours.get() || bEgalSansCasse(cible.source, m_sSourceParcours);
+    const bool bDuParcours =
+        cible.champ == m_champParcours.get() || bEgalSansCasseNiAccents(cible.source, m_sSourceParcours);
     const std::u16string alias = m_requete->pszAliasColonne(parametre);
     if (bDuParcours && alias == m_requete->pszAliasColonne(*m_champParcours))
         return bLitValeur(m_rubriqueParcours.get(), valeur, erreur);

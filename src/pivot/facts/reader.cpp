@@ -33,7 +33,9 @@ bool bPasseParUneLiaison(CMesureTCD& mesure) {
 
 bool bLisibleDirectement(IAccesDonneesHote& acces, std::u16string_view source, std::u16string_view fichier,
                          const Dimensions& dimensions, const Mesures& mesures) {
-    const auto bDuFichier = [&](const auto& champ) { return bEgalSansCasse(champ->pszGetSourceEffective(), fichier); };
+    const auto bDuFichier = [&](const auto& champ) {
+        return bEgalSansCasseNiAccents(champ->pszGetSourceEffective(), fichier);
+    };
     const auto bSansLiaison = [](const auto& champ) {
         return champ->pclDescription() == champ->pclHierarchie()->pclNiveau(0);
     };

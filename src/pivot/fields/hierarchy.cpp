@@ -102,7 +102,7 @@ std::u16string CHierarchieTCD::ConstruitChemin(std::u16string_view sourceArret) 
         const CDescriptionChampTCD* description = niveau->pclCommeDescription();
         if (!description) continue;
         chemin += sConcatene({chemin.empty() ? u"" : u".", description->sSourceEffective()});
-        if (bEgalSansCasse(description->sSourceEffective(), sourceArret)) break;
+        if (bEgalSansCasseNiAccents(description->sSourceEffective(), sourceArret)) break;
         chemin += u':' + description->rubriqueCle;
     }
     return chemin;
@@ -120,8 +120,9 @@ bool CHierarchieTCD::bCalculeValeur(CNiveauTCD& niveau, CValeurVM& valeur) const
     const CDescriptionChampTCD& cible = niveau.Description();
     for (const CDescriptionChampTCD* depart = &m_niveaux.front()->Description(); depart != &cible;) {
         const CDescriptionChampTCD& arrivee = *pclDescriptionSuivante(*depart);
-        const bool bMemeEnregistrement = depart->rubriqueLiaison == arrivee.rubriqueCle &&
-                                         bEgalSansCasse(depart->sSourceEffective(), arrivee.sSourceEffective());
+        const bool bMemeEnregistrement =
+            depart->rubriqueLiaison == arrivee.rubriqueCle &&
+            bEgalSansCasseNiAccents(depart->sSourceEffective(), arrivee.sSourceEffective());
         const bool bSuivie = bMemeEnregistrement ? arrivee.bLitValeur(valeur)
                                                  : depart->bLitValeur(valeur) &&
                                                        m_piAcces->vbSuitLiaison(arrivee.sSourceEffective(),

@@ -154,7 +154,7 @@ std::optional<size_t> nChercheMesure(const Mesures& mesures, CMesureTCD& mesure,
                           genre == EAgregation::Procedure ? m.pGetAgregation().GetProcedure().sGetNom().Vue() : u"");
     };
     const auto bPareille = [&](const Ref<CMesureTCD>& autre) {
-        return identite(*autre) == identite(mesure) && bEgalSansCasse(autre->pszGetNom(), mesure.pszGetNom());
+        return identite(*autre) == identite(mesure) && bEgalSansCasseNiAccents(autre->pszGetNom(), mesure.pszGetNom());
     };
     auto trouvee = std::ranges::find(mesures, &mesure, &Ref<CMesureTCD>::get);
     if (trouvee == mesures.end()) {
