@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "runtime/threads/read_write_lock.h"
 #include "runtime/values/value.h"
 #include "runtime/values/value_behaviour.h"
 #include "tests/memory/heap.h"
@@ -49,6 +51,40 @@ TEST(KeptState, ATextThatCannotBeReplacedStaysAsItWas) {
                                                                   });
             EXPECT_GT(refused, 0u);
         }
+    }
+}
+
+/// Whether a thread that holds nothing could take the lock for writing at once.
+bool isOpenToOthers(const CVerrouLectureEcriture& lock) {
+    bool open = false;
+    std::jthread([&] { open = !lock.bEcritureDemandeeParAutreThread(); }).join();
+    return open;
+}
+
+TEST(KeptState, ALockThatCannotCountAHolderStaysOpen) {
+    using Take = void (*)(CVerrouLectureEcriture & lock);
+    const std::pair<const char*, Take> holds[] = {
+        {"write", [](CVerrouLectureEcriture& lock) { const CVerrouEcriture write(lock); }},
+        {"read, then upgrade",
+         [](CVerrouLectureEcriture& lock) {
+             const CVerrouLecture read(lock);
+             const CVerrouEcriture write(lock);
+         }},
+        {"write, then read",
+         [](CVerrouLectureEcriture& lock) {
+             const CVerrouEcriture write(lock);
+             const CVerrouLecture read(lock);
+         }},
+    };
+    for (const auto& [hold, take] : holds) {
+        SCOPED_TRACE(hold);
+        auto lock = std::make_unique<CVerrouLectureEcriture>();
+        const size_t refused = test::failEachAllocationInTurn([&] { take(*lock); },
+                                                              [&] {
+                                                                  EXPECT_TRUE(isOpenToOthers(*lock));
+                                                                  lock = std::make_unique<CVerrouLectureEcriture>();
+                                                              });
+        EXPECT_GT(refused, 0u);
     }
 }
 
