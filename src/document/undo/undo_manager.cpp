@@ -83,7 +83,9 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
 void CGestionnaireAnnulation::DebutGroupe() {
     if (bSansAnnulation()) return;
     const std::lock_guard garde(m_section);
-    if (m_nImbrication++ == 0) m_annulations.push_back({Cree<CGroupeActions>(), m_nEtat});
+    // The group is made before it is counted, so that running out of memory leaves no open group without one.
+    if (m_nImbrication == 0) m_annulations.push_back({Cree<CGroupeActions>(), m_nEtat});
+    ++m_nImbrication;
 }
 
 void CGestionnaireAnnulation::FinGroupe() {
