@@ -57,10 +57,11 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
         bNotifie = m_nImbrication > 0 && bFermeGroupe();
         if (!source.empty()) {
             bNotifie = true;
+            // The step is moved only once there is room for it on the other side.
+            cible.push_back({source.back().action, m_nEtat});
             const STEntree entree = std::move(source.back());
             source.pop_back();
             ++m_nRejeux;
-            cible.push_back({entree.action, m_nEtat});
             garde.unlock();
 
             CTableauModifications liste;
