@@ -21,8 +21,14 @@ bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
         IDocument* histoire = action->piGetHistoire();
         const CVerrouEcritureDocument verrou(histoire ? histoire : m_piDocument);
         CTableauModifications liste;
-        if (!action->nExecute(liste)) return false;
-        if (!bSansAnnulation()) bNotifie = bEmpile(action);
+        try {
+            if (!action->nExecute(liste)) return false;
+            if (!bSansAnnulation()) bNotifie = bEmpile(action);
+        } catch (...) {
+            // A change made in part, or not recorded, leaves earlier steps that no longer fit the text.
+            OublieHistorique();
+            throw;
+        }
         Publie(liste);
         // Showing a page, whose number a header's field then takes, is no reason to save.
         if (!CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) m_nEtat = kEtatModifie;
@@ -65,7 +71,7 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
             garde.unlock();
 
             CTableauModifications liste;
-            {
+            try {
                 // What the action records in turn must not disturb the history that is being replayed.
                 const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
                 if (&source == &m_annulations) {
@@ -73,6 +79,10 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
                 } else {
                     entree.action->nRefait(liste);
                 }
+            } catch (...) {
+                // Replayed in part, the step fits neither side, nor do those around it.
+                OublieHistorique();
+                throw;
             }
             m_nEtat = entree.etat;
             Publie(liste);
@@ -118,6 +128,13 @@ CGroupeActions* CGestionnaireAnnulation::pclGetGroupeOuvert() const {
 void CGestionnaireAnnulation::FigeDerniereAction() {
     const std::lock_guard garde(m_section);
     if (!m_annulations.empty()) m_annulations.back().action->FermeFusion();
+}
+
+void CGestionnaireAnnulation::OublieHistorique() {
+    const std::lock_guard garde(m_section);
+    m_nImbrication = 0;
+    m_retablissements.clear();
+    m_annulations.clear();
 }
 
 void CGestionnaireAnnulation::Vide(bool bNotifie) {
