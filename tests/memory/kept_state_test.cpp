@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "runtime/containers/range_list.h"
 #include "runtime/threads/read_write_lock.h"
 #include "runtime/values/value.h"
 #include "runtime/values/value_behaviour.h"
@@ -83,6 +84,48 @@ TEST(KeptState, ALockThatCannotCountAHolderStaysOpen) {
                                                               [&] {
                                                                   EXPECT_TRUE(isOpenToOthers(*lock));
                                                                   lock = std::make_unique<CVerrouLectureEcriture>();
+                                                              });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
+using Ranges = std::vector<STIntervalle>;
+
+TEST(KeptState, ARangeListChangesWholeOrNotAtAll) {
+    using Change = void (*)(CListePlages & list);
+    const struct {
+        const char* what;
+        Ranges before;
+        Change change;
+        Ranges after;
+    } cases[] = {
+        {"a cut that splits a range",
+         {{0, 100}},
+         [](CListePlages& list) {
+             list.Retire({40, 10});
+         },
+         {{0, 40}, {50, 50}}},
+        {"ranges that follow an edit",
+         {{10, 5}, {20, 5}, {30, 5}},
+         [](CListePlages& list) {
+             list.TransfereVers({nullptr, 12, 0, 4});
+         },
+         {{10, 9}, {24, 5}, {34, 5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto fresh = [&] {
+            // One at a time, so that the list has no room to spare.
+            auto list = std::make_unique<CListePlages>();
+            for (const STIntervalle range : c.before) list->Ajoute(range);
+            return list;
+        };
+        auto list = fresh();
+        const size_t refused = test::failEachAllocationInTurn([&] { c.change(*list); },
+                                                              [&] {
+                                                                  const Ranges now(list->begin(), list->end());
+                                                                  EXPECT_TRUE(now == c.before || now == c.after);
+                                                                  list = fresh();
                                                               });
         EXPECT_GT(refused, 0u);
     }
