@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "runtime/containers/range_list.h"
+#include "runtime/threads/job_scheduler.h"
 #include "runtime/threads/read_write_lock.h"
 #include "runtime/values/value.h"
 #include "runtime/values/value_behaviour.h"
@@ -129,6 +131,85 @@ TEST(KeptState, ARangeListChangesWholeOrNotAtAll) {
                                                               });
         EXPECT_GT(refused, 0u);
     }
+}
+
+/// A scheduler whose pending work can be written out, in the order in which it would be served.
+class Scheduled : IProprietaireTravaux {
+public:
+    struct Job final : ITache {
+        explicit Job(char name) : name(name) {}
+        void vExecute() override {}
+        char name;
+    };
+
+    explicit Scheduled(std::vector<Job>& jobs) {
+        scheduler.AjoutePlageATraiter({10, 5});
+        scheduler.AjoutePlageAVerifier({30, 5});
+        CTravailPlanifie first;
+        scheduler.nTraiteTravail(first);
+        scheduler.AjoutePlageATraiter({40, 5});
+        for (uint32_t position = 0; Job & job : jobs) scheduler.AjouteTravailCle(position += 8, job);
+    }
+
+    /// Adds the next item to `served`; false when there is none.
+    bool step(std::string& served) {
+        CTravailPlanifie item;
+        if (!scheduler.nTraiteTravail(item)) return false;
+        served += item.tache ? std::string(1, static_cast<const Job*>(item.tache)->name)
+                             : std::to_string(item.plage.debut) + "+" + std::to_string(item.plage.longueur);
+        served += " ";
+        return true;
+    }
+
+    std::string drain() {
+        std::string served;
+        while (step(served)) continue;
+        return served;
+    }
+
+    CPlanificateurTravaux scheduler{*this};
+
+private:
+    struct Range : CObjetRefCompte<> {};
+    CVerrouLectureEcriture* pGetVerrou() override { return nullptr; }
+    Ref<IObjetRefCompte> piCreeObjetTravail(STIntervalle) override { return Cree<Range>(); }
+};
+
+TEST(KeptState, PendingWorkFollowsAnEditWholeOrNotAtAll) {
+    std::vector<Scheduled::Job> jobs{Scheduled::Job('A'), Scheduled::Job('B'), Scheduled::Job('C'), Scheduled::Job('D'),
+                                     Scheduled::Job('E')};
+    const STModification edit{nullptr, 12, 0, 4};
+    const std::string before = Scheduled(jobs).drain();
+    const std::string after = [&] {
+        Scheduled scheduled(jobs);
+        scheduled.scheduler.AjusteModification(edit);
+        return scheduled.drain();
+    }();
+    ASSERT_NE(after, before);
+
+    auto scheduled = std::make_unique<Scheduled>(jobs);
+    const size_t refused = test::failEachAllocationInTurn([&] { scheduled->scheduler.AjusteModification(edit); },
+                                                          [&] {
+                                                              const std::string now = scheduled->drain();
+                                                              EXPECT_TRUE(now == before || now == after) << now;
+                                                              scheduled = std::make_unique<Scheduled>(jobs);
+                                                          });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(KeptState, AStepThatFailsLeavesItsWorkPending) {
+    std::vector<Scheduled::Job> jobs;  // So that a range comes first.
+    const std::string all = Scheduled(jobs).drain();
+    auto scheduled = std::make_unique<Scheduled>(jobs);
+    std::string served;
+    served.reserve(all.size());  // So that only the step may run short.
+    const size_t refused = test::failEachAllocationInTurn([&] { scheduled->step(served); },
+                                                          [&] {
+                                                              EXPECT_EQ(served + scheduled->drain(), all);
+                                                              served.clear();
+                                                              scheduled = std::make_unique<Scheduled>(jobs);
+                                                          });
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace
