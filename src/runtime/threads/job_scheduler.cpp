@@ -46,6 +46,8 @@ void CListeEcouteurs::Notifie() const {
     for (IEcouteurTravaux* ecouteur : m_ecouteurs) ecouteur->vTravailArrive();
 }
 
+/// The listeners are told once the section is left, an edit's adjustment too: the work is in place by then, and a
+/// listener that only wakes the worker does not keep it waiting for the section.
 template <class Action>
 void CPlanificateurTravaux::AjouteEtNotifie(Action action) {
     {
