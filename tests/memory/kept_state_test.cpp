@@ -146,7 +146,7 @@ public:
         scheduler.AjoutePlageATraiter({10, 5});
         scheduler.AjoutePlageAVerifier({30, 5});
         CTravailPlanifie first;
-        scheduler.nTraiteTravail(first);
+        scheduler.bTraiteTravail(first);
         scheduler.AjoutePlageATraiter({40, 5});
         for (uint32_t position = 0; Job & job : jobs) scheduler.AjouteTravailCle(position += 8, job);
     }
@@ -154,7 +154,7 @@ public:
     /// Adds the next item to `served`; false when there is none.
     bool step(std::string& served) {
         CTravailPlanifie item;
-        if (!scheduler.nTraiteTravail(item)) return false;
+        if (!scheduler.bTraiteTravail(item)) return false;
         served += item.tache ? std::string(1, static_cast<const Job*>(item.tache)->name)
                              : std::to_string(item.plage.debut) + "+" + std::to_string(item.plage.longueur);
         served += " ";

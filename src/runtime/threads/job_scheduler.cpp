@@ -134,7 +134,7 @@ void CPlanificateurTravaux::AnnuleTout() {
     std::for_each(taches.rbegin(), taches.rend(), [](ITache* tache) { tache->vExecute(); });
 }
 
-bool CPlanificateurTravaux::nTraiteTravail(CTravailPlanifie& travail) {
+bool CPlanificateurTravaux::bTraiteTravail(CTravailPlanifie& travail) {
     const CVerrouLecture lecture(m_proprietaire.pGetVerrou());
     const std::optional<CTravailPlanifie> prochain = PrendProchain();
     travail = prochain.value_or(CTravailPlanifie());

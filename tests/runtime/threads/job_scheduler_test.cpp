@@ -31,7 +31,7 @@ protected:
 
     /// Every pending item, in the order in which it is served.
     std::string drain() {
-        for (CTravailPlanifie item; scheduler.nTraiteTravail(item); log += " ") {
+        for (CTravailPlanifie item; scheduler.bTraiteTravail(item); log += " ") {
             constexpr const char* kNames[] = {"first", "layout", "check", "repaint", "flags", ""};
             log += kNames[static_cast<size_t>(item.nature)];
             if (item.objet) log += sFormate("(%d,%d)", item.plage.debut, item.plage.longueur);
@@ -99,7 +99,7 @@ TEST_F(JobScheduler, CancellingSparesNewRangesAndRunsQueuedJobs) {
     scheduler.AjoutePlageATraiter({0, 1});
     scheduler.AjoutePlageATraiter({5, 1});
     CTravailPlanifie item;
-    scheduler.nTraiteTravail(item);
+    scheduler.bTraiteTravail(item);
     scheduler.AjoutePlageATraiter({9, 1});
     scheduler.AnnulePlage();
     EXPECT_EQ(drain(), "layout(9,1) ");
@@ -152,7 +152,7 @@ protected:
                 if (!m_bWork) return;
                 m_bWork = false;
             }
-            for (CTravailPlanifie item; scheduler.nTraiteTravail(item);)
+            for (CTravailPlanifie item; scheduler.bTraiteTravail(item);)
                 if (item.tache) item.tache->vExecute();
         }
     }
@@ -234,7 +234,7 @@ TEST_F(Threaded, AStepKeepsTheDocumentFromWriters) {
     };
     scheduler.AjoutePlageATraiter({0, 10});
     CTravailPlanifie item;
-    ASSERT_TRUE(scheduler.nTraiteTravail(item) && scheduler.nTraiteTravail(item));
+    ASSERT_TRUE(scheduler.bTraiteTravail(item) && scheduler.bTraiteTravail(item));
     EXPECT_EQ(item.nature, ENatureTravail::MiseEnPage);
     stepLeft.count_down();
 }
