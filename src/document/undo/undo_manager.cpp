@@ -21,8 +21,14 @@ bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
         IDocument* histoire = action->piGetHistoire();
         const CVerrouEcritureDocument verrou(histoire ? histoire : m_piDocument);
         CTableauModifications liste;
-        if (!action->nExecute(liste)) return false;
-        if (!bSansAnnulation()) bNotifie = bEmpile(action);
+        try {
+            if (!action->nExecute(liste)) return false;
+            if (!bSansAnnulation()) bNotifie = bEmpile(action);
+        } catch (...) {
+            // A change made in part, or not recorded, leaves earlier steps that no longer fit the text.
+            OublieHistorique();
+            throw;
+        }
         Publie(liste);
         // Showing a page, whose number a header's field then takes, is no reason to save.
         if (!CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) m_nEtat = kEtatModifie;
@@ -57,14 +63,15 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
         bNotifie = m_nImbrication > 0 && bFermeGroupe();
         if (!source.empty()) {
             bNotifie = true;
+            // The step is moved only once there is room for it on the other side.
+            cible.push_back({source.back().action, m_nEtat});
             const STEntree entree = std::move(source.back());
             source.pop_back();
             ++m_nRejeux;
-            cible.push_back({entree.action, m_nEtat});
             garde.unlock();
 
             CTableauModifications liste;
-            {
+            try {
                 // What the action records in turn must not disturb the history that is being replayed.
                 const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
                 if (&source == &m_annulations) {
@@ -72,6 +79,10 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
                 } else {
                     entree.action->nRefait(liste);
                 }
+            } catch (...) {
+                // Replayed in part, the step fits neither side, nor do those around it.
+                OublieHistorique();
+                throw;
             }
             m_nEtat = entree.etat;
             Publie(liste);
@@ -83,7 +94,9 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
 void CGestionnaireAnnulation::DebutGroupe() {
     if (bSansAnnulation()) return;
     const std::lock_guard garde(m_section);
-    if (m_nImbrication++ == 0) m_annulations.push_back({Cree<CGroupeActions>(), m_nEtat});
+    // The group is made before it is counted, so that running out of memory leaves no open group without one.
+    if (m_nImbrication == 0) m_annulations.push_back({Cree<CGroupeActions>(), m_nEtat});
+    ++m_nImbrication;
 }
 
 void CGestionnaireAnnulation::FinGroupe() {
@@ -115,6 +128,13 @@ CGroupeActions* CGestionnaireAnnulation::pclGetGroupeOuvert() const {
 void CGestionnaireAnnulation::FigeDerniereAction() {
     const std::lock_guard garde(m_section);
     if (!m_annulations.empty()) m_annulations.back().action->FermeFusion();
+}
+
+void CGestionnaireAnnulation::OublieHistorique() {
+    const std::lock_guard garde(m_section);
+    m_nImbrication = 0;
+    m_retablissements.clear();
+    m_annulations.clear();
 }
 
 void CGestionnaireAnnulation::Vide(bool bNotifie) {

@@ -52,6 +52,8 @@ private:
     bool bEmpile(const Ref<IActionAnnulable>& action);
     void Rejoue(CPileActions& source, CPileActions& cible);
     bool bFermeGroupe();
+    /// Drops every step, and the open group, when they no longer fit the text.
+    void OublieHistorique();
     void Publie(const CTableauModifications& liste) const;
     void NotifieEtat() const;
 
