@@ -55,7 +55,8 @@ public:
     /// Grows the box to hold `enfant`, whose box is in the frame of this group's parent, and makes that box relative.
     void AjusteRectanglePourEnfant(CDiagForme& enfant);
 
-    /// Among the children's anchor points, then among those of each enclosing group's children.
+    /// Among the children's anchor points, then among those of each enclosing group's children, and only then among
+    /// those of the children of every group below the outermost one, level by level.
     CDiagPointDAttache* pclTrouvePointDAttache(int64_t identifiant) const;
     /// Attaches the ends of the links among the children to the anchor points that they name.
     void RelieLiensEnfants();

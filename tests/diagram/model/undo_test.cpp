@@ -37,14 +37,12 @@ protected:
     }
 };
 
-/// The ends and the boxes of the links inside groups, computed anew when asked. Those of the diagram's own links may
-/// change on reading: one that still hangs on a shape that was grouped finds no anchor point, and one that waits for
-/// its point finds it.
-std::vector<double> linksInGroups(CDiagramme& diagram, bool recompute) {
+/// The ends and the boxes of the links, computed anew when asked.
+std::vector<double> linkGeometry(CDiagramme& diagram, bool recompute) {
     std::vector<double> geometry;
     diagram.Racine().PourChaqueElement([&](CDiagForme& element) {
         CDiagLien* link = element.vpclCommeLien();
-        if (!link || link->pclGetParent() == &diagram.Racine()) return;
+        if (!link) return;
         if (recompute) link->RecalculeLien();
         const CPointF start = link->Debut().GetPosition(), finish = link->Fin().GetPosition();
         const CRectF box = link->BoiteStockee();
@@ -154,8 +152,8 @@ TEST_F(DiagramUndo, CommandsOnGroupedAndLinkedShapesAreUndoneAndRedoneToTheByte)
             states.push_back(diagram.Octets());
             const auto reloaded = Cree<CDiagramme>();
             ASSERT_TRUE(reloaded->bChargeDepuisOctets(states.back(), call.frame().erreur));
-            ASSERT_THAT(linksInGroups(*reloaded, true),
-                        testing::Pointwise(testing::DoubleNear(1e-9), linksInGroups(diagram, false)))
+            ASSERT_THAT(linkGeometry(*reloaded, true),
+                        testing::Pointwise(testing::DoubleNear(1e-9), linkGeometry(diagram, false)))
                 << seed << " reload " << which;
         }
         ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, seed));
