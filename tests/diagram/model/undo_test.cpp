@@ -202,6 +202,22 @@ TEST_F(DiagramUndo, SettersCorrectTheirValuesAndTakeLinksAlong) {
     EXPECT_EQ(diagram.MiseEnPage().taille, kPageA4);
 }
 
+TEST_F(DiagramUndo, OpacityIsKeptWithinAPercentOnAnElementAGroupAndASelection) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    const CDiagForme& member = add(group, {0, 0, 10, 10});
+    CDiagForme& shape = add(root, {200, 0, 10, 10});
+    editor.selection->CopieSelection({Ref(&shape)});
+    const struct {
+        int32_t given;
+        uint32_t kept;
+    } cases[] = {{-3, 0}, {0, 0}, {37, 37}, {100, 100}, {101, 100}, {150, 100}, {1000, 100}, {INT32_MAX, 100}};
+    for (const auto& c : cases) {
+        SetOpaciteAvecAnnulation(group, c.given);
+        SetOpaciteSelection(*editor.selection, c.given);
+        EXPECT_TRUE(group.opacite == c.kept && member.opacite == c.kept && shape.opacite == c.kept) << c.given;
+    }
+}
+
 TEST_F(DiagramUndo, ALinkMovesAndStretchesAsAWholeWithItsBox) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
