@@ -301,6 +301,9 @@ TEST(StyleParts, RadiiKeepOnlyWhatDiffersAndIsAWholeSize) {
         {{5, Pixel}, {5, Pixel}, {}},
         {{5, Pixel}, {3, Pixel}, {5, Pixel}},
         {{0.4, Pixel}, {3, Pixel}, {0, Surcharge}},
+        {{0.9, Pixel}, {3, Pixel}, {0, Surcharge}},
+        {{-0.9, Pixel}, {3, Pixel}, {0, Surcharge}},
+        {{1.9, Pixel}, {3, Pixel}, {1.9, Pixel}},
         {{}, {3, Pixel}, {0, Surcharge}},
     };
     for (const auto& [own, base, result] : cases) {
