@@ -22,7 +22,7 @@ CXBuffer ChargeOctetsImage(const CImage& image, IVMHote* vm) {
     }
     // Loading drops the source that gives the bytes, and the value is the caller's.
     CImage copie = image;
-    return copie.nCharge(vm ? vm->pGetContexteImage() : nullptr) ? copie.GetOctets() : CXBuffer();
+    return copie.bCharge(vm ? vm->pGetContexteImage() : nullptr) ? copie.GetOctets() : CXBuffer();
 }
 
 }  // namespace

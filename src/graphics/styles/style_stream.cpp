@@ -64,7 +64,7 @@ auto LitChamp(CFluxMemoire& flux, Partie& partie) -> decltype(void(partie.LitDep
 
 }  // namespace
 
-void CStyleVisuel::vEcritDansFlux(CFluxMemoire& flux) {
+void CStyleVisuel::EcritDansFlux(CFluxMemoire& flux) {
     const auto ecrit = [&](const auto&... champs) { (EcritChamp(flux, champs), ...); };
     EcritEnteteStyle(flux, kVersionCourante, kLecteurRequis);
     ecrit(m_sNomPolice, taillePolice, stylePolice, variante, graisse, m_nAncienneCouleurTexte, espacementLettres,
@@ -81,7 +81,7 @@ void CStyleVisuel::vEcritDansFlux(CFluxMemoire& flux) {
     for (const CLongueurCSS& longueur : std::span(autresLongueurs).subspan(kPremieresLongueurs)) ecrit(longueur);
 }
 
-bool CStyleVisuel::vLitDepuisFlux(CFluxMemoire& flux) {
+bool CStyleVisuel::bLitDepuisFlux(CFluxMemoire& flux) {
     uint32_t version = 0;
     if (flux.nLitEntete(kVersionCourante, 0, &version) != EEnteteFlux::Acceptee) return false;
     CStyleVisuel lu = *this;
