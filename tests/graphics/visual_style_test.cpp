@@ -101,6 +101,10 @@ std::vector<uint8_t> oldBlock(uint32_t version) {
 TEST(VisualStyle, StoredBlockHasItsSizeAndComesBackWhole) {
     const auto empty = bytesOf({});
     EXPECT_EQ(empty.size(), 827u);
+    CLecteurOctets header(empty);
+    const std::array words{header.Lit<uint32_t>(), header.Lit<uint32_t>(), header.Lit<uint32_t>()};
+    EXPECT_EQ(words, (std::array<uint32_t, 3>{12, 18, 1}))
+        << "the header's size, the data's version, the oldest reader's";
     EXPECT_EQ(CLecteurOctets(std::span(empty).subspan(69)).Lit<uint32_t>(), 758u);
 
     CStyleVisuel style;

@@ -7,26 +7,26 @@
 namespace zo {
 namespace {
 
-/// The version of the data in which each thing first appears.
+/// The version of the data in which each thing first appears. Each is stored: none may change.
 enum EVersion : uint32_t {
     kTailleQueue = 1,
-    kCssLibre,
-    kCurseur,
-    kOpacite,
-    kCouleurs,
-    kCoupureMots,
-    kLongueurs,
-    kBordures,
-    kCoinsEtOmbres,
-    kApparence,  ///< Until this one, an extra length of zero was stored with a unit.
-    kTransitions,
-    kOmbresTexte,
-    kContour,
-    kBoitesFond,
-    kHauteurFond,
-    kAnimations,
-    kDegrade,
-    kDernieresLongueurs,
+    kCssLibre = 2,
+    kCurseur = 3,
+    kOpacite = 4,
+    kCouleurs = 5,
+    kCoupureMots = 6,
+    kLongueurs = 7,
+    kBordures = 8,
+    kCoinsEtOmbres = 9,
+    kApparence = 10,  ///< Until this one, an extra length of zero was stored with a unit.
+    kTransitions = 11,
+    kOmbresTexte = 12,
+    kContour = 13,
+    kBoitesFond = 14,
+    kHauteurFond = 15,
+    kAnimations = 16,
+    kDegrade = 17,
+    kDernieresLongueurs = 18,
     kVersionCourante = kDernieresLongueurs,
 };
 constexpr uint32_t kLecteurRequis = 1;
