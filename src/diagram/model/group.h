@@ -81,7 +81,6 @@ public:
     void CopieStyle(const CDiagForme& source, bool bGardeVides) override;
     void vDessineElement(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation) override;
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
-    void vCopieDepuis(const CDiagForme& source, const STAppel& appel) override;
     bool vbContientObjets() const override { return true; }
     void vPourChaqueObjetGuide(const std::function<void(const IObjetGuides&)>& action) const override;
     /// Its children lie relative to its corner.
@@ -102,6 +101,9 @@ public:
     EStatutVM veDeplace(uint32_t depuis, uint32_t vers) override;
 
 protected:
+    /// Refuses a group that would nest deeper than a file is read.
+    bool vbAccepteCopie(const CDiagForme& source, const STAppel& appel) const override;
+    void vCopieElement(const CDiagForme& source) override;
     void vDessineAvecStyle(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation) override;
     void vDessinePointsDAttache(IPeintre& peintre, const CTransformation2D& transformation) const override;
 

@@ -78,12 +78,12 @@ bool CDiagImage::bSerialiseElement(CArchiveDiagramme& archive) {
     return bloc.bTermineBlocVersion();
 }
 
-void CDiagImage::vCopieDepuis(const CDiagForme& source, const STAppel&) {
+void CDiagImage::vCopieElement(const CDiagForme& source) {
     CopieDepuis(source);
     if (const auto* image = dynamic_cast<const CDiagImage*>(&source)) SetOctets(image->m_octets);
 }
 
-void CDiagImage::vReinitialise(const STAppel&) {
+void CDiagImage::vReinitialiseElement() {
     CreeSousObjetsElement();
     SetOctets({});
 }

@@ -218,6 +218,27 @@ TEST_F(DiagramUndo, OpacityIsKeptWithinAPercentOnAnElementAGroupAndASelection) {
     }
 }
 
+TEST_F(DiagramUndo, TheLanguagesAssignmentAndResetOfAnElementAreStepsOfTheirOwn) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
+    for (CDiagExtremite* end : {&link.Debut(), &link.Fin()}) end->SetPointDAttache(nullptr, EEffetAttache::Aucun);
+    const auto model = Cree<CDiagRectangle>();
+    model->SetRectangle({500, 500, 20, 30});
+    model->sTexteLibre3 = u"first";
+
+    std::vector<Bytes> states{diagram.Octets()};
+    editor.Portee().ExecuteCommande(Cree<CCommandeDeplacement>(editor, ListeElements{Ref(&link)}, 40, 40));
+    states.push_back(diagram.Octets());
+    link.vReinitialise(call.frame());
+    states.push_back(diagram.Octets());
+    shape.vCopieDepuis(*model, call.frame());
+    states.push_back(diagram.Octets());
+    model->sTexteLibre3 = u"later";
+    ASSERT_EQ(editor.done.size(), 3u);
+    ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
+    EXPECT_EQ(shape.sTexteLibre3, u"first") << "a redo copies the model as it was";
+}
+
 TEST_F(DiagramUndo, ALinkMovesAndStretchesAsAWholeWithItsBox) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
