@@ -239,6 +239,30 @@ TEST_F(DiagramUndo, TheLanguagesAssignmentAndResetOfAnElementAreStepsOfTheirOwn)
     EXPECT_EQ(shape.sTexteLibre3, u"first") << "a redo copies the model as it was";
 }
 
+TEST_F(DiagramUndo, TheLanguagesWritesToAPassagePointAreStepsOfTheLinkThatHoldsIt) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
+    link.CreeCollectionPointsDePassage().Insere(0, {200, 20});
+    CDiagLien& other = join(root, shape, add(root, {300, 400, 100, 100}));
+    other.CreeCollectionPointsDePassage().Insere(0, {150, 300});
+    for (CDiagLien* each : {&link, &other}) each->RecalculeLien();
+    CDiagPointDePassage& bend = *link.PointsDePassage()[0];
+
+    std::vector<Bytes> states{diagram.Octets()};
+    editor.Portee().ExecuteCommande(Cree<CCommandeDeplacement>(editor, ListeElements{Ref(&link)}, 40, 40));
+    states.push_back(diagram.Octets());
+    bend.Deplace({250, 60});
+    states.push_back(diagram.Octets());
+    bend.vCopieDepuis(*other.PointsDePassage()[0], call.frame());
+    EXPECT_TRUE(bend.pclGetLien() == &link && bend.GetPosition() == (CPointF{150, 300})) << "it stays on its link";
+    states.push_back(diagram.Octets());
+    bend.vReinitialise(call.frame());
+    EXPECT_EQ(bend.pclGetLien(), &link);
+    states.push_back(diagram.Octets());
+    ASSERT_EQ(editor.done.size(), 4u);
+    ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
+}
+
 TEST_F(DiagramUndo, ALinkMovesAndStretchesAsAWholeWithItsBox) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
