@@ -136,7 +136,7 @@ void GardeFondCommun(CStyleVisuel& style, const CStyleVisuel& a, const CStyleVis
 
 }  // namespace
 
-bool CStyleVisuel::vbEgal(const CStyleVisuel& autre) const {
+bool CStyleVisuel::bEgal(const CStyleVisuel& autre) const {
     bool bEgal = jeuCaracteres == autre.jeuCaracteres && coins == autre.coins && genreFond == autre.genreFond &&
                  (genreFond != EGenreFondCSS::Degrade || degrade == autre.degrade) &&
                  bEgalSansCasseSeule(imageFond, autre.imageFond, kSelonLocaleHote);
@@ -153,9 +153,9 @@ bool CStyleVisuel::vbEgal(const CStyleVisuel& autre) const {
     return bEgal;
 }
 
-void CStyleVisuel::vFusionne(const CStyleVisuel& premier, const CStyleVisuel& second) {
-    if (&second == this) return vFusionne(premier, *pclCreeStyleVisuel());
-    if (&premier != this) vCopieDepuis(&premier);
+void CStyleVisuel::Fusionne(const CStyleVisuel& premier, const CStyleVisuel& second) {
+    if (&second == this) return Fusionne(premier, *pclCreeStyleVisuel());
+    if (&premier != this) bCopieDepuis(&premier);
 
     const auto complete = [](auto& propriete, const auto& autre) {
         if (!bDefinie(propriete)) propriete = autre;
@@ -168,7 +168,7 @@ void CStyleVisuel::vFusionne(const CStyleVisuel& premier, const CStyleVisuel& se
     }
 }
 
-void CStyleVisuel::vGardeCommun(const CStyleVisuel& premier, const CStyleVisuel& second) {
+void CStyleVisuel::GardeCommun(const CStyleVisuel& premier, const CStyleVisuel& second) {
     P::Textes([](auto& texte, const auto& a,
                  const auto& b) { texte = bEgalSansCasseSeule(a, b, kSelonLocaleHote) ? b : u""; },
               *this, premier, second);
@@ -184,7 +184,7 @@ void CStyleVisuel::vGardeCommun(const CStyleVisuel& premier, const CStyleVisuel&
     GardeFondCommun(*this, premier, second);
 }
 
-void CStyleVisuel::vRetireEgaux(const CStyleVisuel& base) {
+void CStyleVisuel::RetireEgaux(const CStyleVisuel& base) {
     using namespace couleur_style;
     const auto vide = []<class T>(T& propriete) { propriete = T{}; };
     const auto videCode = []<class Code>(Code& code) { code = kNonDefini<Code>; };
@@ -216,7 +216,7 @@ void CStyleVisuel::vRetireEgaux(const CStyleVisuel& base) {
     coins.RetireEgaux(base.coins);
 }
 
-bool CStyleVisuel::vbHerite(const CStyleVisuel* parent, bool bCouleurFond) {
+bool CStyleVisuel::bHerite(const CStyleVisuel* parent, bool bCouleurFond) {
     const CStyleVisuel& source = parent ? *parent : *this;
     bool bReste = false;
     const auto herite = [&](auto& propriete, const auto& duParent) {
@@ -232,13 +232,13 @@ bool CStyleVisuel::vbHerite(const CStyleVisuel* parent, bool bCouleurFond) {
     return bReste;
 }
 
-bool CStyleVisuel::vbUneValeur() const {
+bool CStyleVisuel::bUneValeur() const {
     bool bUne = !imageFond.empty() || (genreFond == EGenreFondCSS::Degrade && bAUnDegrade());
     P::Toutes([&](const auto& propriete) { bUne = bUne || bDefinie(propriete); }, *this);
     return bUne;
 }
 
-uint32_t CStyleVisuel::vnNombreValeurs() const {
+uint32_t CStyleVisuel::nNombreValeurs() const {
     uint32_t nombre = bAUnDegrade();
     const auto compte = [&](const auto& propriete) { nombre += bDefinie(propriete); };
     P::Textes(compte, *this), P::Codes(compte, *this), P::Paires(compte, *this), P::AutresLongueurs(compte, *this);
