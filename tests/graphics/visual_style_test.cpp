@@ -228,7 +228,7 @@ TEST(VisualStyle, TextsAreAlikeWhateverTheirCaseButNotTheirAccents) {
     for (const auto& [font, picture, alike] :
          {std::tuple{u"ERA", u"E.PNG", true}, {u"Éra", u"e.png", false}, {u"Era", u"é.png", false}}) {
         const CStyleVisuel second = with(font, picture);
-        EXPECT_EQ(first.vbEgal(second), alike) << sVersUTF8(font) << sVersUTF8(picture);
+        EXPECT_EQ(first.bEgal(second), alike) << sVersUTF8(font) << sVersUTF8(picture);
         CStyleVisuel common;
         common.GardeCommun(first, second);
         EXPECT_EQ(common.sGetNomPolice() == font && common.imageFond == picture, alike) << sVersUTF8(font);
