@@ -89,7 +89,7 @@ TEST(ThemeColours, AreTintedOrShaded) {
     for (auto [colour, expected] : cases) {
         ResoutCouleurTheme(colour, *package->pclGetPartieDocument());
         // The conversion back from lightness cuts each channel.
-        for (const int shift : {0, 8, 16}) EXPECT_NEAR(colour.couleur >> shift & 0xFF, expected >> shift & 0xFF, 1);
+        for (const int shift : {0, 8, 16}) EXPECT_NEAR(colour.nAffichee() >> shift & 0xFF, expected >> shift & 0xFF, 1);
     }
 }
 

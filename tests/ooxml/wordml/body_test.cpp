@@ -196,5 +196,31 @@ TEST(DocumentPart, StartsWithOneParagraphAndPutsItsBackgroundFirst) {
     EXPECT_EQ(saved.reopen()->nGetCouleurFond(), 0x332211u);
 }
 
+/// A producer stores the colour that it resolved beside the theme reference: that is what is written back, whether the
+/// colours were resolved as the file was read (the background) or when the theme was replaced (all the others).
+TEST(ThemeColours, AreWrittenBackAsStored) {
+    const std::string run = R"(<w:p><w:pPr><w:pBdr><w:top w:val="single" w:color="E36C0A" w:themeColor="accent6")"
+                            R"( w:themeShade="BF"/></w:pBdr></w:pPr><w:r><w:rPr>)"
+                            R"(<w:color w:val="FBD4B4" w:themeColor="accent6" w:themeTint="66"/>)"
+                            R"(<w:u w:val="single" w:color="365F91" w:themeColor="accent1" w:themeShade="BF"/>)"
+                            R"(<w:shd w:val="clear" w:color="auto" w:fill="FDE9D9" w:themeFill="accent6")"
+                            R"( w:themeFillTint="33"/></w:rPr><w:t>x</w:t></w:r></w:p>)";
+    const std::string background = R"(<w:background w:color="000000" w:themeColor="accent6"/>)";
+    const std::string theme = R"(<a:themeElements><a:clrScheme name="x"><a:accent1><a:srgbClr val="4F81BD"/>)"
+                              R"(</a:accent1><a:accent6><a:srgbClr val="F79646"/></a:accent6></a:clrScheme>)"
+                              R"(</a:themeElements>)";
+    const auto package = Docx(run, background).with(ETypeElement::PartieTheme, theme).open();
+    // What is shown follows the theme.
+    EXPECT_EQ(package->nGetCouleurFond(), nCouleurDepuisHexa("F79646"));
+    EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(background + "<w:body>" + run));
+
+    const auto other = Docx().with(ETypeElement::PartieTheme, theme).open();
+    package->pclRemplaceTheme(*other->pclGetPartie(ETypeElement::PartieTheme)->pclClonePartie(*package));
+    EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(background + "<w:body>" + run));
+
+    package->SetCouleurFond(0x332211);
+    EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(R"(<w:background w:color="112233"/>)"));
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -60,7 +60,7 @@ IConteneurHistoire* CPaquetDocx::piGetConteneurHistoire() const {
 uint32_t CPaquetDocx::nGetCouleurFond() const {
     const auto* document = pclGetPartie<CPartieDocx_document>();
     const CElementW_background* fond = document ? document->pclGetFond() : nullptr;
-    return fond ? fond->couleur.couleur : STCouleurOOXML::kAutomatique;
+    return fond ? fond->couleur.nAffichee() : STCouleurOOXML::kAutomatique;
 }
 
 void CPaquetDocx::SetCouleurFond(uint32_t couleur) {
