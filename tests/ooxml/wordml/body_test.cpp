@@ -1,4 +1,5 @@
 // tests/ooxml/wordml/body_test.cpp: reading, writing and walking the body and its inline content.
+#include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/wordml/body/document_part.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/field.h"
@@ -194,6 +195,17 @@ TEST(DocumentPart, StartsWithOneParagraphAndPutsItsBackgroundFirst) {
     const Saved saved(*package);
     EXPECT_THAT(saved["word/document.xml"], HasSubstr(R"(<w:background w:color="112233"/><w:body><w:p/><w:sectPr>)"));
     EXPECT_EQ(saved.reopen()->nGetCouleurFond(), 0x332211u);
+}
+
+TEST(DocumentPart, ReadsTheBackgroundsDrawingAndDropsAnySecondChild) {
+    const std::string drawing = R"(<w:drawing><wp:inline><wp:extent cx="10" cy="20"/><wp:docPr id="7" name="B"/>)"
+                                R"(</wp:inline></w:drawing>)";
+    const auto package =
+        Docx("<w:p/>", R"(<w:background w:color="FF0000">)" + drawing + "<w:drawing/></w:background>").open();
+    const CElementW_background* background = package->pclGetPartie<CPartieDocx_document>()->pclGetFond();
+    ASSERT_EQ(background->Enfants().size(), 1u);
+    EXPECT_NE(background->Enfants()[0]->pclEn<CElementW_drawing>(), nullptr);
+    EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(R"(<w:background w:color="FF0000"><w:drawing>)"));
 }
 
 /// A producer stores the colour that it resolved beside the theme reference: that is what is written back, whether the

@@ -3,6 +3,7 @@
 
 #include <ranges>
 
+#include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/package/package.h"
 #include "ooxml/values/color_forms.h"
 
@@ -10,6 +11,7 @@ namespace zo {
 namespace {
 
 constexpr STAttribut kAttributsBackground[] = {Groupe<&CElementW_background::couleur>(kAttributsCouleur)};
+constexpr STEnfant kEnfantsBackground[] = {Liste<CElementW_drawing>("w:drawing")};
 
 constexpr STEnfant kEnfantsDocument[] = {
     Liste<CElementW_background>("w:background"),
@@ -26,7 +28,7 @@ T* pclDernierEnfant(const CConteneurOOXML& conteneur) {
 
 }  // namespace
 
-const STSchema CElementW_background::kSchema{.attributs = kAttributsBackground};
+const STSchema CElementW_background::kSchema{.attributs = kAttributsBackground, .enfants = kEnfantsBackground};
 
 void CElementW_background::vAjouteEnfant(ElementPossede enfant) {
     if (Enfants().empty()) AjouteEnFin(std::move(enfant));
