@@ -81,6 +81,9 @@ TEST(Fields, EachFormGetsItsResultAndUndoRestoresIt) {
         {field("REF x", "{a}" + simple("TITLE", "{b}") + "{c}"), "aNew*c*"},
         {field("TITLE", "{a}" + simple("AUTHOR", "{b}") + "{c}"), "New*"},
         {field("NUMPAGES", "{9}"), "9*"},
+        {field("TITLE", "{12 March 2024}<r><tab/></r>"), "New**"},
+        {field("TITLE", "<r><tab/></r>{old}<r><tab/></r>{er}<r><tab/></r>"), "*New**"},
+        {field("TITLE", "{a}" + field("SUBJECT", "{b}")), "New**"},
     };
     for (const auto& [content, expected] : cases) {
         const Document doc = stale("<p>" + content + "</p>");
