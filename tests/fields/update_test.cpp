@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "document/fields/field_results.h"
 #include "document/fields/field_update.h"
@@ -255,6 +256,41 @@ TEST(Contents, AnUpdateRemovesOnlyTheBookmarksThatNoEntryNamesAnyMore) {
         EXPECT_EQ(count(doc.shown(), "<bookmarkStart "), c.bookmarks) << c.what;
         if (doc.history().nGetNbAnnulations() > 0) doc.undo();
         EXPECT_EQ(doc.shown(), before) << c.what;
+    }
+}
+
+TEST(Contents, ThePageNumbersStopAtTheRightMarginOfTheTablesSection) {
+    const auto section = [](int left, int right) {
+        return "<sectPr><pgSz w=\"12240\" h=\"15840\"/><pgMar left=\"" + std::to_string(left) + "\" right=\"" +
+               std::to_string(right) + "\"/></sectPr>";
+    };
+    const std::string table = "<p>" + field("TOC", "{old}") + "</p>";
+    const std::string heading = R"(<p><pPr><pStyle val="H1"/></pPr>{One}</p>)";
+    const struct {
+        const char* where;
+        std::string body;
+        int position;  // in twips, from the left margin
+    } cases[] = {
+        {"first section",
+         table + heading + "<p><pPr>" + section(1440, 720) + "</pPr></p>" + heading + section(2880, 1440),
+         12240 - 1440 - 720},
+        {"last section",
+         heading + "<p><pPr>" + section(1440, 720) + "</pPr></p>" + table + heading + section(2880, 1440),
+         12240 - 2880 - 1440},
+    };
+    for (const auto& c : cases) {
+        const Document doc(c.body, [](Docx& docx) {
+            docx.with(ETypeElement::PartieStyles,
+                      fromShort(R"(<style type="paragraph" styleId="H1"><name val="heading 1"/></style>)"));
+        });
+        update(doc, kChampTableDesMatieres);
+        const std::string xml = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        const std::regex stop("<w:tab w:pos=\"([0-9]+)\" w:val=\"right\" w:leader=\"dot\"/>");
+        std::set<std::string> positions;
+        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), stop); it != std::sregex_iterator(); ++it)
+            positions.insert((*it)[1]);
+        EXPECT_EQ(positions, std::set<std::string>{std::to_string(c.position)}) << c.where;
+        EXPECT_EQ(count(xml, "<w:hyperlink "), 2u) << c.where;
     }
 }
 

@@ -74,8 +74,11 @@ public:
     CRedactionTOC(IDocument& histoire, ICaractereChamp& fin, const STOptionsTOC& options, uint32_t position)
         : m_histoire(histoire), m_document(*histoire.pclGetDocumentPrincipal()), m_fin(fin), m_options(options) {
         const bool bCorps = &histoire == &m_document;
-        if (const auto* section = pclSectionAPosition(m_document.pclGetRacine(), bCorps ? position : 0))
-            m_nDroite = section->GetTaillePage().largeur - section->GetRectangleMarges().droite;
+        // A tab stop counts from the left margin: the page numbers end at the right one.
+        if (const auto* section = pclSectionAPosition(m_document.pclGetRacine(), bCorps ? position : 0)) {
+            const STRectangleMarges marges = section->GetRectangleMarges();
+            m_nDroite = section->GetTaillePage().largeur - marges.gauche - marges.droite;
+        }
     }
 
     void AjouteEntrees(std::span<const STEntreeTOC> titres) {
