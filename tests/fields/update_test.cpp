@@ -259,7 +259,7 @@ TEST(Contents, AnUpdateRemovesOnlyTheBookmarksThatNoEntryNamesAnyMore) {
     }
 }
 
-TEST(Contents, ThePageNumbersStopAtTheRightMarginOfTheTablesSection) {
+TEST(Contents, EntriesEndAtTheRightMarginOfTheirSectionAndTakeTheirStyle) {
     const auto section = [](int left, int right) {
         return "<sectPr><pgSz w=\"12240\" h=\"15840\"/><pgMar left=\"" + std::to_string(left) + "\" right=\"" +
                std::to_string(right) + "\"/></sectPr>";
@@ -291,6 +291,10 @@ TEST(Contents, ThePageNumbersStopAtTheRightMarginOfTheTablesSection) {
             positions.insert((*it)[1]);
         EXPECT_EQ(positions, std::set<std::string>{std::to_string(c.position)}) << c.where;
         EXPECT_EQ(count(xml, "<w:hyperlink "), 2u) << c.where;
+        EXPECT_EQ(
+            count(xml, "<w:pStyle w:val=\"TM1\"/><w:tabs><w:tab [^>]*/></w:tabs></w:pPr>((?!</w:p>).)*<w:hyperlink "),
+            2u)
+            << "the document defines no such style";
     }
 }
 
