@@ -4,12 +4,15 @@
 #include <regex>
 #include <set>
 
+#include "document/editing/edit_options.h"
+#include "document/editing/rich_text.h"
 #include "document/fields/field_results.h"
 #include "document/fields/field_update.h"
 #include "document/layout/flow/layout_fields.h"
 #include "document/objects/operations/field_operations.h"
 #include "document/services.h"
 #include "document/undo/undo_manager.h"
+#include "module/thread_flags.h"
 #include "runtime/errors/error.h"
 #include "runtime/errors/messages.h"
 #include "runtime/time/date_time.h"
@@ -182,6 +185,75 @@ TEST(Fields, PageNumbersFollowTheLayout) {
     EXPECT_EQ(ChampsMiseEnPage().sResultatSurPage(u"NUMPAGES", u"", {4, 0}), std::nullopt);
     const auto symbol = ChampsMiseEnPage().LitInstruction(u"SYMBOL 183 \\f \"Symbol\"").symbole.value();
     EXPECT_EQ(std::pair(symbol.caractere, symbol.police), std::pair(u'\xB7', std::u16string(u"Symbol")));
+}
+
+TEST(Fields, AnUpdateOutsideTheHistoryJoinsItsLastStep) {
+    const struct {
+        const char* edit;
+        uint32_t start, length;
+        std::u16string_view text;
+    } cases[] = {
+        {"a letter of the result removed", 4, 1, u""},
+        {"letters typed into it", 4, 0, u"xy"},
+        {"a span from before it removed", 1, 4, u""},
+        {"a span across it replaced", 3, 2, u"Q"},
+    };
+    for (const char* instruction : {"TITLE \\* MERGEFORMAT", "TITLE"}) {
+        for (const auto& c : cases) {
+            const Document doc = stale("<p>{ab}" + field(instruction, "{1234}") + "{cd}</p>");
+            const std::string before = doc.shown();
+            {
+                const CVerrouEcritureDocument lock(doc);
+                TexteRicheDe(doc).RemplaceTexte(c.text, c.start, c.length, kEditionDansLesChamps);
+            }
+            const std::string edited = doc.shown();
+            setTitle(doc, u"New");
+            {
+                // As the layout updates page numbers.
+                const CVerrouEcritureDocument lock(doc);
+                const CDrapeauxThread outside(EDrapeauThread::SansAnnulation);
+                nMetAJourChamps(doc, ~0u, false);
+            }
+            const std::string updated = doc.shown();
+            EXPECT_NE(updated, edited) << c.edit;
+            EXPECT_EQ(doc.history().nGetNbAnnulations(), 1u) << c.edit;
+            doc.undo();
+            EXPECT_EQ(doc.shown(), before) << instruction << ", " << c.edit;
+            doc.redo();
+            EXPECT_EQ(doc.shown(), updated) << instruction << ", " << c.edit;
+        }
+    }
+}
+
+TEST(Fields, UndoTakesBackThePageNumbersThatItsStepMoved) {
+    const Document doc(
+        "<p>{a}</p><p>" + field("PAGE", "{9}") +
+        R"(</p><sectPr><pgSz w="3600" h="2400"/><pgMar top="300" bottom="300" left="300" right="300"/></sectPr>)");
+    layOut(doc);
+    const std::string before = doc.shown();
+    EXPECT_EQ(textNow(doc), "a\n1*\n");
+    {
+        const CVerrouEcritureDocument lock(doc);
+        TexteRicheDe(doc).RemplaceTexte(u"b\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\n", 0, 0, 0);
+    }
+    layOut(doc);
+    const std::string after = doc.shown();
+    EXPECT_TRUE(textNow(doc).ends_with("a\n2*\n")) << textNow(doc);
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 1u);
+    doc.undo();
+    EXPECT_EQ(doc.shown(), before);
+    doc.redo();
+    EXPECT_EQ(doc.shown(), after);
+}
+
+TEST(Fields, AnUpdateOutsideAnEmptyHistoryRecordsNothing) {
+    const Document doc = stale("<p>" + field("TITLE", "{old}") + "</p>");
+    setTitle(doc, u"New");
+    const CVerrouEcritureDocument lock(doc);
+    const CDrapeauxThread outside(EDrapeauThread::SansAnnulation);
+    nMetAJourChamps(doc, ~0u, false);
+    EXPECT_EQ(textOf(doc), "New*\n");
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
 }
 
 Document withHeadings(const std::string& instruction) {
