@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
+#include "document/editing/edit_options.h"
+#include "document/editing/rich_text.h"
 #include "document/fields/field_results.h"
 #include "document/fields/field_update.h"
 #include "document/layout/flow/layout_fields.h"
 #include "document/objects/operations/field_operations.h"
 #include "document/services.h"
 #include "document/undo/undo_manager.h"
+#include "module/thread_flags.h"
 #include "runtime/errors/error.h"
 #include "runtime/errors/messages.h"
 #include "runtime/time/date_time.h"
@@ -81,6 +85,9 @@ TEST(Fields, EachFormGetsItsResultAndUndoRestoresIt) {
         {field("REF x", "{a}" + simple("TITLE", "{b}") + "{c}"), "aNew*c*"},
         {field("TITLE", "{a}" + simple("AUTHOR", "{b}") + "{c}"), "New*"},
         {field("NUMPAGES", "{9}"), "9*"},
+        {field("TITLE", "{12 March 2024}<r><tab/></r>"), "New**"},
+        {field("TITLE", "<r><tab/></r>{old}<r><tab/></r>{er}<r><tab/></r>"), "*New**"},
+        {field("TITLE", "{a}" + field("SUBJECT", "{b}")), "New**"},
     };
     for (const auto& [content, expected] : cases) {
         const Document doc = stale("<p>" + content + "</p>");
@@ -180,6 +187,75 @@ TEST(Fields, PageNumbersFollowTheLayout) {
     EXPECT_EQ(std::pair(symbol.caractere, symbol.police), std::pair(u'\xB7', std::u16string(u"Symbol")));
 }
 
+TEST(Fields, AnUpdateOutsideTheHistoryJoinsItsLastStep) {
+    const struct {
+        const char* edit;
+        uint32_t start, length;
+        std::u16string_view text;
+    } cases[] = {
+        {"a letter of the result removed", 4, 1, u""},
+        {"letters typed into it", 4, 0, u"xy"},
+        {"a span from before it removed", 1, 4, u""},
+        {"a span across it replaced", 3, 2, u"Q"},
+    };
+    for (const char* instruction : {"TITLE \\* MERGEFORMAT", "TITLE"}) {
+        for (const auto& c : cases) {
+            const Document doc = stale("<p>{ab}" + field(instruction, "{1234}") + "{cd}</p>");
+            const std::string before = doc.shown();
+            {
+                const CVerrouEcritureDocument lock(doc);
+                TexteRicheDe(doc).RemplaceTexte(c.text, c.start, c.length, kEditionDansLesChamps);
+            }
+            const std::string edited = doc.shown();
+            setTitle(doc, u"New");
+            {
+                // As the layout updates page numbers.
+                const CVerrouEcritureDocument lock(doc);
+                const CDrapeauxThread outside(EDrapeauThread::SansAnnulation);
+                nMetAJourChamps(doc, ~0u, false);
+            }
+            const std::string updated = doc.shown();
+            EXPECT_NE(updated, edited) << c.edit;
+            EXPECT_EQ(doc.history().nGetNbAnnulations(), 1u) << c.edit;
+            doc.undo();
+            EXPECT_EQ(doc.shown(), before) << instruction << ", " << c.edit;
+            doc.redo();
+            EXPECT_EQ(doc.shown(), updated) << instruction << ", " << c.edit;
+        }
+    }
+}
+
+TEST(Fields, UndoTakesBackThePageNumbersThatItsStepMoved) {
+    const Document doc(
+        "<p>{a}</p><p>" + field("PAGE", "{9}") +
+        R"(</p><sectPr><pgSz w="3600" h="2400"/><pgMar top="300" bottom="300" left="300" right="300"/></sectPr>)");
+    layOut(doc);
+    const std::string before = doc.shown();
+    EXPECT_EQ(textNow(doc), "a\n1*\n");
+    {
+        const CVerrouEcritureDocument lock(doc);
+        TexteRicheDe(doc).RemplaceTexte(u"b\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\n", 0, 0, 0);
+    }
+    layOut(doc);
+    const std::string after = doc.shown();
+    EXPECT_TRUE(textNow(doc).ends_with("a\n2*\n")) << textNow(doc);
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 1u);
+    doc.undo();
+    EXPECT_EQ(doc.shown(), before);
+    doc.redo();
+    EXPECT_EQ(doc.shown(), after);
+}
+
+TEST(Fields, AnUpdateOutsideAnEmptyHistoryRecordsNothing) {
+    const Document doc = stale("<p>" + field("TITLE", "{old}") + "</p>");
+    setTitle(doc, u"New");
+    const CVerrouEcritureDocument lock(doc);
+    const CDrapeauxThread outside(EDrapeauThread::SansAnnulation);
+    nMetAJourChamps(doc, ~0u, false);
+    EXPECT_EQ(textOf(doc), "New*\n");
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
+}
+
 Document withHeadings(const std::string& instruction) {
     const auto paragraph = [](const std::string& style, const std::string& content) {
         return "<p><pPr><pStyle val=\"" + style + "\"/></pPr>" + content + "</p>";
@@ -252,6 +328,45 @@ TEST(Contents, AnUpdateRemovesOnlyTheBookmarksThatNoEntryNamesAnyMore) {
         EXPECT_EQ(count(doc.shown(), "<bookmarkStart "), c.bookmarks) << c.what;
         if (doc.history().nGetNbAnnulations() > 0) doc.undo();
         EXPECT_EQ(doc.shown(), before) << c.what;
+    }
+}
+
+TEST(Contents, EntriesEndAtTheRightMarginOfTheirSectionAndTakeTheirStyle) {
+    const auto section = [](int left, int right) {
+        return "<sectPr><pgSz w=\"12240\" h=\"15840\"/><pgMar left=\"" + std::to_string(left) + "\" right=\"" +
+               std::to_string(right) + "\"/></sectPr>";
+    };
+    const std::string table = "<p>" + field("TOC", "{old}") + "</p>";
+    const std::string heading = R"(<p><pPr><pStyle val="H1"/></pPr>{One}</p>)";
+    const struct {
+        const char* where;
+        std::string body;
+        int position;  // in twips, from the left margin
+    } cases[] = {
+        {"first section",
+         table + heading + "<p><pPr>" + section(1440, 720) + "</pPr></p>" + heading + section(2880, 1440),
+         12240 - 1440 - 720},
+        {"last section",
+         heading + "<p><pPr>" + section(1440, 720) + "</pPr></p>" + table + heading + section(2880, 1440),
+         12240 - 2880 - 1440},
+    };
+    for (const auto& c : cases) {
+        const Document doc(c.body, [](Docx& docx) {
+            docx.with(ETypeElement::PartieStyles,
+                      fromShort(R"(<style type="paragraph" styleId="H1"><name val="heading 1"/></style>)"));
+        });
+        update(doc, kChampTableDesMatieres);
+        const std::string xml = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        const std::regex stop("<w:tab w:pos=\"([0-9]+)\" w:val=\"right\" w:leader=\"dot\"/>");
+        std::set<std::string> positions;
+        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), stop); it != std::sregex_iterator(); ++it)
+            positions.insert((*it)[1]);
+        EXPECT_EQ(positions, std::set<std::string>{std::to_string(c.position)}) << c.where;
+        EXPECT_EQ(count(xml, "<w:hyperlink "), 2u) << c.where;
+        EXPECT_EQ(
+            count(xml, "<w:pStyle w:val=\"TM1\"/><w:tabs><w:tab [^>]*/></w:tabs></w:pPr>((?!</w:p>).)*<w:hyperlink "),
+            2u)
+            << "the document defines no such style";
     }
 }
 

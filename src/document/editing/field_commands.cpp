@@ -25,14 +25,14 @@ bool CCommandeAuNoeud::Applique() {
     return true;
 }
 
-CCommandeInsereChampTexte::CCommandeInsereChampTexte(IDocument& histoire, ICaractereChamp& fin,
+CCommandeInsereChampTexte::CCommandeInsereChampTexte(IDocument& histoire, INoeudDocument& avant,
                                                      std::u16string_view texte, const IFormatCaractereResolu* format)
-    : CCommandeAuNoeud(histoire, fin), m_sTexte(texte) {
+    : CCommandeAuNoeud(histoire, avant), m_sTexte(texte) {
     if (format) m_format.emplace(*format);
 }
 
-STEdition<CElementOOXML> CCommandeInsereChampTexte::Insere(IParagrapheDocument& paragraphe, INoeudDocument& fin) {
-    const auto [restauration, texte] = paragraphe.pclGetNoeud().pclInsereTexteAvantFormat(&fin, !m_format);
+STEdition<CElementOOXML> CCommandeInsereChampTexte::Insere(IParagrapheDocument& paragraphe, INoeudDocument& avant) {
+    const auto [restauration, texte] = paragraphe.pclGetNoeud().pclInsereTexteAvantFormat(&avant, !m_format);
     if (!texte) return {};
     texte->vSetTexte(m_sTexte);
     if (m_format) {

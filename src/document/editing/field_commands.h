@@ -32,10 +32,10 @@ private:
     Poignee<CElementOOXML> m_insere;
 };
 
-/// A text just before the end character of a field.
+/// A text of a field's result just before a node of it: the end character, or the old result that it replaces.
 class CCommandeInsereChampTexte final : public CCommandeAuNoeud {
 public:
-    CCommandeInsereChampTexte(IDocument& histoire, ICaractereChamp& fin, std::u16string_view texte,
+    CCommandeInsereChampTexte(IDocument& histoire, INoeudDocument& avant, std::u16string_view texte,
                               const IFormatCaractereResolu* format);
 
 private:

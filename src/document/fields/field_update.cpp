@@ -6,6 +6,7 @@
 #include "document/fields/field_results.h"
 #include "document/fields/result_edits.h"
 #include "document/fields/toc_rebuild.h"
+#include "document/undo/undo_manager.h"
 
 namespace zo {
 namespace {
@@ -40,6 +41,9 @@ uint32_t nMetAJour(CContexteChamps& contexte, IDocument& histoire, uint32_t clas
 uint32_t nMetAJour(IDocument& histoire, uint32_t classes, std::optional<STEtendue> plage, bool bAvecEntetes) {
     CDocument* document = histoire.pclGetDocumentPrincipal();
     if (!document) return 0;
+    // An update that its caller keeps out of the history (the page numbers of a layout or of a header) rewrites results
+    // that its steps may be over: it joins the last step, which it follows from.
+    const CPorteeSuiteDerniereEtape suite;
     CContexteChamps contexte(*document);
     return nMetAJour(contexte, histoire, classes, plage, bAvecEntetes);
 }

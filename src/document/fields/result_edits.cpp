@@ -33,14 +33,20 @@ void Supprime(IDocument& histoire, const CElementW_t& premier, const CElementW_t
         TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut, kEditionDansLesChamps);
 }
 
-/// From a text to the end of a complex field. When that is all, it goes by its node: a removal by position walks from
-/// the start of the outermost field, which for each page number of a table of contents is the whole table.
-void SupprimeDepuis(IDocument& histoire, const STChamp& champ, CElementW_t& premier) {
-    const STEtendue texte = *EtendueDe(histoire, premier);
-    if (texte.fin == champ.Etendue(histoire)->fin) {
-        bEnregistre<CCommandeSupprimeNoeud>(histoire, premier, texte.debut, texte.nLongueur());
+/// The old result of a complex field goes from the start of its first text to the end of its last, and the new one
+/// takes its place: what follows that text before the end character, such as a tab, stays where it was. The fields
+/// between the two texts go whole. A result of one text goes by its node: a removal by position walks from the start of
+/// the outermost field, which for each page number of a table of contents is the whole table.
+void RemplaceAnciens(IDocument& histoire, const STChamp& champ, const Anciens& anciens, std::u16string_view texte) {
+    const Poignee<CElementW_t> premier(anciens.front()), dernier(anciens.back());
+    if (!texte.empty()) bEnregistre<CCommandeInsereChampTexte>(histoire, *premier, texte, champ.premierMorceau.get());
+    const auto debut = premier ? EtendueDe(histoire, *premier) : std::nullopt;
+    const auto fin = dernier ? EtendueDe(histoire, *dernier) : std::nullopt;
+    if (!debut || !fin || fin->fin <= debut->debut) return;
+    if (premier == dernier) {
+        bEnregistre<CCommandeSupprimeNoeud>(histoire, *premier, debut->debut, debut->nLongueur());
     } else {
-        SupprimeResultat(histoire, champ, texte.debut);
+        TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut, kEditionDepuisUnChamp);
     }
 }
 
@@ -104,8 +110,8 @@ void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<
     if (bGardeFormat && !anciens.empty() && !texte.empty()) return FusionneResultatChamp(histoire, anciens, morceaux);
 
     AssureSeparateur(histoire, champ);
-    if (!anciens.empty() && champ.simple) Supprime(histoire, *anciens.front(), *anciens.back());
-    if (!anciens.empty() && !champ.simple) SupprimeDepuis(histoire, champ, *anciens.front());
+    if (!anciens.empty() && !champ.simple) return RemplaceAnciens(histoire, champ, anciens, texte);
+    if (!anciens.empty()) Supprime(histoire, *anciens.front(), *anciens.back());
     if (texte.empty() || !champ.Etendue(histoire)) return;
     if (champ.simple) {
         TexteRicheDe(histoire).InsereChampCode(*champ.simple, texte);

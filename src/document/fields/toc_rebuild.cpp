@@ -9,7 +9,7 @@
 #include "document/fields/result_edits.h"
 #include "document/fields/toc_headings.h"
 #include "document/fields/toc_styles.h"
-#include "document/formats/style_commands.h"
+#include "document/formats/label_command.h"
 #include "document/formats/tab_stops.h"
 #include "document/services.h"
 #include "document/stories/element_span.h"
@@ -21,6 +21,7 @@
 #include "ooxml/wordml/sections/section_interface.h"
 #include "platform/guid.h"
 #include "runtime/errors/messages.h"
+#include "runtime/text/encoding.h"
 
 namespace zo {
 namespace {
@@ -43,6 +44,33 @@ private:
     }
 
     const Ref<CContenuLien> m_lien;
+};
+
+/// The style of an entry, by its identifier, which the document need not define: unlike a style that the user
+/// applies, it is not looked up.
+class CCommandeStyleEntree final : public CCommandeEtiquette {
+public:
+    CCommandeStyleEntree(IDocument& histoire, IParagrapheDocument& paragraphe, int32_t niveau)
+        : CCommandeEtiquette(histoire), m_paragraphe(paragraphe), m_sStyle(sVersUTF8(NomStyleTOC(niveau))) {}
+
+private:
+    bool Applique() override {
+        CElementW_p* paragraphe = m_paragraphe.get();
+        if (!paragraphe || (paragraphe->proprietes && paragraphe->proprietes->idStyle == m_sStyle)) return false;
+        const bool bEtaitNumerote = paragraphe->bEstNumerote();
+        CJournalEdition journal;
+        CElementW_pPr& proprietes = journal.Assure(*paragraphe, paragraphe->proprietes);
+        journal.Ajoute(proprietes,
+                       [ancien = proprietes.idStyle](CElementW_pPr& cible) { cible.SetIdStyleParagraphe(ancien); });
+        proprietes.SetIdStyleParagraphe(m_sStyle);
+        Garde(journal.pclRestauration());
+        nSignaleEtiquette(*paragraphe, bEtaitNumerote);
+        Signale(nDebutDe(*paragraphe), paragraphe->nGetLongueur(), ENatureModification::Propriete);
+        return true;
+    }
+
+    TRepere<CElementW_p> m_paragraphe;
+    const std::string m_sStyle;
 };
 
 /// What the command made; null when it was refused.
@@ -74,8 +102,11 @@ public:
     CRedactionTOC(IDocument& histoire, ICaractereChamp& fin, const STOptionsTOC& options, uint32_t position)
         : m_histoire(histoire), m_document(*histoire.pclGetDocumentPrincipal()), m_fin(fin), m_options(options) {
         const bool bCorps = &histoire == &m_document;
-        if (const auto* section = pclSectionAPosition(m_document.pclGetRacine(), bCorps ? position : 0))
-            m_nDroite = section->GetTaillePage().largeur - section->GetRectangleMarges().droite;
+        // A tab stop counts from the left margin: the page numbers end at the right one.
+        if (const auto* section = pclSectionAPosition(m_document.pclGetRacine(), bCorps ? position : 0)) {
+            const STRectangleMarges marges = section->GetRectangleMarges();
+            m_nDroite = section->GetTaillePage().largeur - marges.gauche - marges.droite;
+        }
     }
 
     void AjouteEntrees(std::span<const STEntreeTOC> titres) {
@@ -122,7 +153,7 @@ private:
     }
 
     void MetEnForme(IParagrapheDocument& paragraphe, const STEntreeTOC& titre) {
-        bEnregistre<CCommandeStyleParagraphe>(m_histoire, paragraphe, NomStyleTOC(titre.niveau));
+        bEnregistre<CCommandeStyleEntree>(m_histoire, paragraphe, titre.niveau);
         std::vector<STTabulation> taquets;
         if (titre.libelle.ends_with(u'\t'))
             taquets.push_back({.position = paragraphe.pclGetFormatParagraphe()->nGetRetraitGauche() + kLargeurLibelle});

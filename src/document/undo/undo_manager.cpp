@@ -13,6 +13,22 @@ bool bSansAnnulation() {
     return CDrapeauxThread::bEstActif(EDrapeauThread::SansAnnulation);
 }
 
+/// Of the calling thread.
+thread_local uint32_t tnSuitesDerniereEtape = 0;
+thread_local uint32_t tnExecutions = 0;
+
+/// Counts one more while it lasts, whatever leaves the scope.
+class [[nodiscard]] CCompteEnCours {
+public:
+    explicit CCompteEnCours(uint32_t& compte) : m_compte(compte) { ++m_compte; }
+    CCompteEnCours(const CCompteEnCours&) = delete;
+    CCompteEnCours& operator=(const CCompteEnCours&) = delete;
+    ~CCompteEnCours() { --m_compte; }
+
+private:
+    uint32_t& m_compte;
+};
+
 }  // namespace
 
 bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
@@ -22,8 +38,17 @@ bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
         const CVerrouEcritureDocument verrou(histoire ? histoire : m_piDocument);
         CTableauModifications liste;
         try {
-            if (!action->nExecute(liste)) return false;
-            if (!bSansAnnulation()) bNotifie = bEmpile(action);
+            bool bFait = false;
+            {
+                const CCompteEnCours execution(tnExecutions);
+                bFait = action->nExecute(liste);
+            }
+            if (!bFait) return false;
+            if (!bSansAnnulation()) {
+                bNotifie = bEmpile(action);
+            } else if (tnSuitesDerniereEtape > 0 && tnExecutions == 0 && m_nEnRejeu == 0) {
+                bNotifie = bJointALaDerniere(action);
+            }
         } catch (...) {
             // A change made in part, or not recorded, leaves earlier steps that no longer fit the text.
             OublieHistorique();
@@ -53,6 +78,29 @@ bool CGestionnaireAnnulation::bEmpile(const Ref<IActionAnnulable>& action) {
     return true;
 }
 
+/// False when there is no step to join, or when it is the open group.
+bool CGestionnaireAnnulation::bJointALaDerniere(const Ref<IActionAnnulable>& action) {
+    const std::lock_guard garde(m_section);
+    if (m_annulations.empty()) return false;
+    if (CGroupeActions* groupe = pclGetGroupeOuvert()) {
+        groupe->Ajoute(action);
+        return false;
+    }
+    STEntree& derniere = m_annulations.back();
+    if (CGroupeActions* groupe = derniere.action->pclEnGroupe()) {
+        groupe->Ajoute(action);
+    } else {
+        // The group holds both before the stack lets the last one go.
+        const Ref<CGroupeActions> ensemble = Cree<CGroupeActions>();
+        ensemble->Ajoute(derniere.action);
+        ensemble->Ajoute(action);
+        derniere.action = ensemble;
+    }
+    // What there was to redo no longer fits.
+    m_retablissements.clear();
+    return true;
+}
+
 void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) {
     bool bNotifie = false;
     {
@@ -74,6 +122,7 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
             try {
                 // What the action records in turn must not disturb the history that is being replayed.
                 const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
+                const CCompteEnCours rejeu(m_nEnRejeu);
                 if (&source == &m_annulations) {
                     entree.action->Annule(liste);
                 } else {
@@ -182,6 +231,14 @@ CPorteeGroupe::CPorteeGroupe(IDocument* histoire) : m_pGestionnaire(pclGestionna
 
 CPorteeGroupe::~CPorteeGroupe() {
     if (m_pGestionnaire) m_pGestionnaire->FinGroupe();
+}
+
+CPorteeSuiteDerniereEtape::CPorteeSuiteDerniereEtape() {
+    ++tnSuitesDerniereEtape;
+}
+
+CPorteeSuiteDerniereEtape::~CPorteeSuiteDerniereEtape() {
+    --tnSuitesDerniereEtape;
 }
 
 CGestionnaireAnnulation* pclGestionnaireDe(IDocument* histoire) {

@@ -50,6 +50,7 @@ private:
     using CPileActions = std::vector<STEntree>;
 
     bool bEmpile(const Ref<IActionAnnulable>& action);
+    bool bJointALaDerniere(const Ref<IActionAnnulable>& action);
     void Rejoue(CPileActions& source, CPileActions& cible);
     bool bFermeGroupe();
     /// Drops every step, and the open group, when they no longer fit the text.
@@ -60,6 +61,7 @@ private:
     IDocument* const m_piDocument;
     std::atomic<uint32_t> m_nEtat{0};
     uint64_t m_nRejeux = 0;
+    uint32_t m_nEnRejeu = 0;  ///< While a step is undone or redone, under the document's write lock.
 
     /// Guards what follows; taken after the document's lock, and never held while listeners run.
     mutable std::recursive_mutex m_section;
@@ -79,6 +81,19 @@ public:
 
 private:
     CGestionnaireAnnulation* m_pGestionnaire;
+};
+
+/// What this thread executes outside the history (under `EDrapeauThread::SansAnnulation`) while the scope lasts follows
+/// from the last step, as the page numbers that its layout rewrites do: it is recorded after all, as the end of that
+/// step, which undo then takes back first. Left out would be steps over content that it has moved, whose undo could
+/// make a text that never existed. Nothing is recorded when the history is empty, while a step is undone or redone, or
+/// within another action's execution, which answers for its own.
+class [[nodiscard]] CPorteeSuiteDerniereEtape {
+public:
+    CPorteeSuiteDerniereEtape();
+    CPorteeSuiteDerniereEtape(const CPorteeSuiteDerniereEtape&) = delete;
+    CPorteeSuiteDerniereEtape& operator=(const CPorteeSuiteDerniereEtape&) = delete;
+    ~CPorteeSuiteDerniereEtape();
 };
 
 /// The history that a story shares; null when it has no document.

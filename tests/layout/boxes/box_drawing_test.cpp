@@ -75,7 +75,8 @@ TEST_F(BoxDrawing, ARunHasBackgroundsBelowAndItsStrikeMovesWithASuperscript) {
     box.positionVerticale = EPositionVerticale::Exposant;
     draw();
     ASSERT_EQ(painter->sequence(), "path path path text path");
-    EXPECT_EQ(boxesOf("path"), (std::vector<CRectF>{{5, 0, 30, 20}, {5, 0, 30, 20}, {5, 0, 20, 18}, {5, 4, 20, 0}}));
+    EXPECT_EQ(boxesOf("path"), (std::vector<CRectF>{{5, 0, 30, 20}, {5, 0, 30, 20}, {5, 0, 30, 18}, {5, 4, 20, 0}}))
+        << "the highlight takes in the blank that ends the line";
     EXPECT_EQ(painter->calls[1].fill->couleur, kGreen);
     EXPECT_EQ(painter->calls[3].box.y, 8);
     EXPECT_EQ(painter->calls[3].fill->couleur, kCouleurNoire);

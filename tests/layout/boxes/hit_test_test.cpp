@@ -132,8 +132,38 @@ TEST_F(HitTest, LinksFieldsAndTheSelectionAreReported) {
     EXPECT_EQ(record.lien.cible, CXString(u"_Toc1"));
     EXPECT_EQ(record.champs, kToucheTableDesMatieres);
     EXPECT_TRUE(record.bSurSelection);
-    EXPECT_FALSE(at({12, 5})->Feuille().bSurSelection) << "within its bounds, but before its start";
+    EXPECT_FALSE(at({45, 25})->Feuille().bSurSelection) << "within its bounds, but after its end";
+    EXPECT_TRUE(at({12, 5})->Feuille().bSurSelection) << "before its start, on the link that it lights up";
     EXPECT_EQ(at({12, 25})->Feuille().lien.genre, EGenreLienTouche::Aucun);
+}
+
+TEST_F(HitTest, AnyItemOfTheSelectionButACaretHoldsThePoint) {
+    text(body, {0, 0}, 0, u"abcdef¶");
+    using enum EStyleSurimpression;
+    const struct {
+        EStyleSurimpression style;
+        bool active, on;
+    } cases[] = {
+        {Selection, true, true},       {Fond, true, true},        {Contour, true, true}, {Curseur, true, false},
+        {CurseurLibelle, true, false}, {Selection, false, false}, {Fond, false, false},
+    };
+    for (const auto& c : cases) {
+        ListeSurimpressions& items = page.Surimpressions(EZonePage::Corps);
+        items.clear();
+        items.push_back(std::make_unique<CElementSurimpression>(
+            page, STDescSurimpression{.style = c.style, .bActif = c.active, .region = {{{100, 100, 30, 20}}}}));
+        EXPECT_EQ(at({5, 5})->Feuille().bSurSelection, c.on) << int(c.style) << " " << c.active;
+    }
+}
+
+TEST_F(HitTest, ASelectedListLabelIsOnTheSelection) {
+    label({0, 0}, 0, u"1.");
+    text(body, {60, 0}, 1, u"abc¶");
+    CTravailRendu job(page, EZonePage::Corps);
+    job.DessinePlage(true, 0, 1, false, 0, 100);
+    job.Installe();
+    EXPECT_TRUE(at({5, 5})->Feuille().bSurSelection);
+    EXPECT_FALSE(at({75, 5})->Feuille().bSurSelection);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ private:
     void DessineFonds() {
         CRectF fond{m_origine.x, m_origine.y, m_boite.rectangle.largeur, m_boite.rectangle.hauteur};
         RemplitTrame(m_peintre, fond, m_boite.trame, kOpaque);
-        fond.largeur -= m_boite.largeurBlancsFin;
+        // The highlight fills the run's whole width, the blanks that end its line included.
         fond.hauteur -= std::floor(m_boite.hauteurNonSurlignee + 0.5);
         if (fond.largeur > 0 && fond.hauteur > 0)
             RemplitRectangle(m_peintre, fond, m_boite.couleurSurlignage, m_nOpacite);

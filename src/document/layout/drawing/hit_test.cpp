@@ -168,7 +168,8 @@ public:
 
     ESuiteVisite nVisiteSurimpression(CElementSurimpression& element, EZonePage zone) override {
         const STDescSurimpression& description = element.Description();
-        if (description.bActif && description.style == EStyleSurimpression::Selection &&
+        // Whatever the selection painted counts (a selected list label is a background), but not a caret.
+        if (description.bActif && !element.bEstCurseur() &&
             std::ranges::any_of(description.region.rectangles, [&](const CRectF& r) { return bContient(r); }))
             m_resultat.Enregistrement(zone).bSurSelection = true;
         return ESuiteVisite::Passe;

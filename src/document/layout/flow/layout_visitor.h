@@ -133,22 +133,30 @@ private:
     bool bPlaceTabulation(const STAspectRun& aspect, uint32_t position);
     bool bPlaceSaut(EGenreSegment genre, const STAspectRun& aspect, uint32_t position);
 
-    // fields_and_marks.cpp
+    // complex_fields.cpp
     EVisite vCaractereChamp(ICaractereChamp& caractere) override;
+    EVisite vInstructionChamp(IInstructionChamp& instruction) override;
+    void SetChampsOuverts(STChampsOuverts champs);
+
+    // simple_fields.cpp
     EVisite vDebutChampSimple(IChampSimple& champ) override;
     EVisite vFinChampSimple(IChampSimple& champ) override;
-    EVisite vInstructionChamp(IInstructionChamp& instruction) override;
+
+    // links.cpp
     EVisite vDebutLien(IHyperlienDocument& lien) override;
     EVisite vFinLien(IHyperlienDocument& lien) override;
-    EVisite vDebutSignet(ISignetTexte& signet) override { return nPlaceSignet(signet, true); }
-    EVisite vFinSignet(ISignetTexte& signet) override { return nPlaceSignet(signet, false); }
-    EVisite nPlaceSignet(ISignetTexte& signet, bool bOuvrant);
-    void SetChampsOuverts(STChampsOuverts champs);
+    void FermeElement(EGenreSegment marque);
+
+    // page_fields.cpp
     void NoteUsage(uint32_t classes);
     STChampDePage* pclChampRemplace();
     bool bPlaceResultatDePage(STChampDePage& champ, const IProprietesCaractere& format, uint32_t longueur);
     bool bFermeChampDePage();
-    void FermeElement(EGenreSegment marque);
+
+    // bookmark_marks.cpp
+    EVisite vDebutSignet(ISignetTexte& signet) override { return nPlaceSignet(signet, true); }
+    EVisite vFinSignet(ISignetTexte& signet) override { return nPlaceSignet(signet, false); }
+    EVisite nPlaceSignet(ISignetTexte& signet, bool bOuvrant);
 
     // drawings.cpp
     EVisite vImage(IObjetDessin& objet) override;
