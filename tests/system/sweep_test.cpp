@@ -717,7 +717,6 @@ const std::vector<Documented>& documented() {
                 "one reads as written"},
         {.member = "docElémentImage.558", .writes = {3, 4}, .why = "a stacking order is kept at 2 or more"},
         {.member = "docElémentZoneDeTexte.659", .writes = {3, 4}, .why = "a stacking order is kept at 2 or more"},
-        {.member = "docElémentZoneDeTexte.646", .writes = {"ellipse", "roundRect"}, .why = "the name of a shape"},
         {.member = "docElémentLien.632", .writes = {1, 0}, .why = "a link is of kind 0 or 1"},
         // Diagrams
         {.member = "Diagramme.777",

@@ -41,7 +41,7 @@ constexpr auto kProprietesImage =
 
 constexpr auto kProprietesZone =
     Membres(kDrapeaux,  //
-            Propriete<kChaineUnicode, &Zone::sGetForme, &Zone::SetForme>(646, 0xF8900E39),
+            Propriete<kChaineUnicode, &Zone::sGetNom, &Zone::SetNom>(646, 0xF8900E39),
             Propriete<kEntier, nGetEntier<EProprieteObjet::Habillage>, &Dessin::SetHabillage>(647, 0x3A29B0BE),
             Longueur<EProprieteObjet::Largeur>(648, 0x7B9CF097),    //
             Longueur<EProprieteObjet::Hauteur>(649, 0x47F16803),    //

@@ -3,11 +3,13 @@
 
 #include "document/undo/preserved_field.h"
 #include "ooxml/drawingml/objects/anchor.h"
+#include "ooxml/drawingml/objects/identity.h"
 #include "ooxml/drawingml/objects/image_description.h"
 #include "ooxml/drawingml/objects/picture.h"
 #include "ooxml/drawingml/objects/picture_source.h"
 #include "ooxml/drawingml/vml/vml_shape.h"
 #include "ooxml/wordml/editing/journal.h"
+#include "runtime/text/encoding.h"
 
 namespace zo {
 namespace {
@@ -161,6 +163,23 @@ Ref<IRestauration> pclEcritEntierForme(IFormeTexte& forme, EProprieteObjet propr
     return forme.SetMarge(kMarges[nRangDepuis(MargeDroite, propriete)], valeur);
 }
 
+// The name.
+
+CElementWp_docPr* pclIdentite(IObjetDessin& objet) {
+    auto* ancre = objet.pclGetElement()->pclEn<CElementWp_anchor>();
+    return ancre ? ancre->identite.get() : nullptr;
+}
+
+Ref<IRestauration> pclEcritNom(IObjetDessin& objet, const CValeurVM& nom) {
+    CElementWp_docPr* identite = pclIdentite(objet);
+    if (!identite) return nullptr;
+    CIdentiteDessin& champs = *identite;
+    Ref<IRestauration> restauration =
+        CreeRestauration(*identite, [ancien = champs.nom](CElementWp_docPr& meme) { meme.nom = ancien; });
+    champs.nom = sVersUTF8(nom.sEnChaine().Vue());
+    return restauration;
+}
+
 }  // namespace
 
 Ref<IRestauration> pclPreservePlacement(IObjetDessin& objet) {
@@ -172,6 +191,8 @@ Ref<IRestauration> pclPreservePlacement(IObjetDessin& objet) {
 
 CValeurVM LitProprieteObjetFlottant(IObjetDessin& objet, EProprieteObjet propriete) {
     if (propriete == Image) return CDescriptionImage(objet).image;
+    if (propriete == Nom)
+        return pclIdentite(objet) ? CValeurVM::Chaine(sDepuisUTF8(objet.sGetNom())) : CValeurVM();
     if (const auto* placement = pclPlacement(propriete)) return CValeurVM::Entier(placement->lit(objet));
     IFormeTexte* forme = piFormePour(objet, propriete);
     if (!forme) return {};
@@ -182,6 +203,7 @@ CValeurVM LitProprieteObjetFlottant(IObjetDessin& objet, EProprieteObjet proprie
 Ref<IRestauration> EcritProprieteObjetFlottant(IObjetDessin& objet, EProprieteObjet propriete,
                                                const CValeurVM& valeur) {
     if (propriete == Image) return pclEcritImage(objet, valeur);
+    if (propriete == Nom) return pclEcritNom(objet, valeur);
     if (const auto* placement = pclPlacement(propriete)) {
         const int32_t entier = nValeurVMEnEntier(valeur);
         if (propriete == Habillage && static_cast<EModeHabillage>(entier) > EModeHabillage::DevantTexte) return nullptr;
