@@ -38,7 +38,7 @@ double dGetTaille(Forme& forme) {
     return forme.GetValeur(Caractere::Taille).dEnReel();
 }
 
-void SetTaille(Forme& forme, double points) {
+void SetTaille(Forme& forme, TDans<double, plage::kTaillePoints> points) {
     forme.SetValeur(Caractere::Taille, CValeurVM::Reel(points));
 }
 
@@ -53,27 +53,32 @@ constexpr auto kProprietesForme =
             Propriete<kEntier, nGetEntier<Caractere::PositionVerticale>, &Forme::SetPositionVerticale>(508, 0xA348CF63),
             Entier<Caractere::Barre>(509, 0x6A535732));
 
-template <Paragraphe Code>
+template <Paragraphe Code, STPlage Plage>
 consteval auto Longueur(uint32_t id, uint32_t hachage) {
     constexpr auto kLit = [](Page& page) { return page.dGetLongueur(Code); };
-    constexpr auto kEcrit = [](Page& page, double longueur) { page.SetLongueur(Code, longueur); };
+    constexpr auto kEcrit = [](Page& page, TDans<double, Plage> longueur) { page.SetLongueur(Code, longueur); };
     return Propriete<kReel, kLit, kEcrit>(id, hachage);
 }
 
 template <ECoteBordure Cote>
 consteval auto Espacement(uint32_t id, uint32_t hachage) {
     constexpr auto kLit = [](Page& page) { return page.dGetEspacementBordure(Cote); };
-    constexpr auto kEcrit = [](Page& page, double espace) { page.SetEspacementBordure(Cote, espace); };
+    constexpr auto kEcrit = [](Page& page, TDans<double, plage::kLongueur> espace) {
+        page.SetEspacementBordure(Cote, espace);
+    };
     return Propriete<kReel, kLit, kEcrit>(id, hachage);
 }
 
 constexpr auto kProprietesPage = Membres(
     kDrapeaux,  //
-    Longueur<Paragraphe::RetraitGauche>(519, 0xF7B3166D), Longueur<Paragraphe::RetraitPremiereLigne>(520, 0xD0E53A88),
-    Longueur<Paragraphe::RetraitDroit>(521, 0x54E7E162), Longueur<Paragraphe::EspaceAvant>(522, 0xFEF76844),
-    Longueur<Paragraphe::EspaceApres>(523, 0xFEF46525),
-    Propriete<kEntier, &Page::nGetRegleInterligne, &Page::SetRegleInterligne>(524, 0x0256CDB8),
-    Longueur<Paragraphe::Interligne>(525, 0xE47773B6),
+    Longueur<Paragraphe::RetraitGauche, plage::kLongueurSignee>(519, 0xF7B3166D),
+    Longueur<Paragraphe::RetraitPremiereLigne, plage::kLongueurSignee>(520, 0xD0E53A88),
+    Longueur<Paragraphe::RetraitDroit, plage::kLongueurSignee>(521, 0x54E7E162),
+    Longueur<Paragraphe::EspaceAvant, plage::kLongueur>(522, 0xFEF76844),
+    Longueur<Paragraphe::EspaceApres, plage::kLongueur>(523, 0xFEF46525),
+    Propriete<kEntier, &Page::nGetRegleInterligne, Dans<plage::kRegleInterligne, &Page::SetRegleInterligne>>(
+        524, 0x0256CDB8),
+    Longueur<Paragraphe::Interligne, plage::kLongueurSignee>(525, 0xE47773B6),
     Propriete<kEntier, &Page::nGetAlignement, &Page::SetAlignement>(526, 0x44793789),
     Propriete<Objet(Cadre), &Page::pclGetBordure, &Page::SetBordure>(527, 0x0CE03AA4).SecondeEcriture(),
     Espacement<ECoteBordure::Gauche>(528, 0x2C3DDE8A), Espacement<ECoteBordure::Droite>(529, 0x46FB99DF),
@@ -86,9 +91,11 @@ constexpr auto kTabulations =
 
 constexpr auto kProprietesTabulation =
     Membres(kDrapeaux,  //
-            Propriete<kEntier, &CDocTabulationVM::nGetAlignement, &CDocTabulationVM::SetAlignement>(515, 0x7C8CA487),
+            Propriete<kEntier, &CDocTabulationVM::nGetAlignement,
+                      Dans<plage::kGenreTabulation, &CDocTabulationVM::SetAlignement>>(515, 0x7C8CA487),
             Propriete<kChaineUnicode, &CDocTabulationVM::sGetPoints, &CDocTabulationVM::SetPoints>(516, 0x1AC8730B),
-            Propriete<kReel, &CDocTabulationVM::dGetPosition, &CDocTabulationVM::SetPosition>(517, 0xD87309BA));
+            Propriete<kReel, &CDocTabulationVM::dGetPosition,
+                      Dans<plage::kLongueurSignee, &CDocTabulationVM::SetPosition>>(517, 0xD87309BA));
 
 constexpr std::array kTypes{
     Type<ETypeModele::DocMiseEnForme>({.constructeurs = kConstructeurDe<Forme>, .proprietes = kProprietesForme}),
