@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 
+#include "abi/painting/colour.h"
 #include "bindings/frame/function_call.h"
 #include "runtime/errors/error.h"
 
@@ -39,8 +40,8 @@ inline constexpr STPlage kOrdrePile{2, kEntierMax};
 inline constexpr STPlage kTypeStyle{0, 3};
 /// A character size in points: the file keeps half points, and the model at most 1638 points.
 inline constexpr STPlage kTaillePoints{1, 1638};
-/// A length of a paragraph, a section or a table in millimetres, kept in micrometres in 32 bits; the lengths that the
-/// file writes as unsigned measures take no negative value.
+/// A length of a paragraph, a section, a table or a diagram's page in millimetres, kept in micrometres in 32 bits; the
+/// lengths that the file writes as unsigned measures take no negative value.
 inline constexpr STPlage kLongueurSignee{-kEntierMax / 1000, kEntierMax / 1000};
 inline constexpr STPlage kLongueur{0, kEntierMax / 1000};
 /// A tab stop's kind, from clear (0) to number (6).
@@ -70,6 +71,22 @@ struct TDans {
             appel.erreur.SetErreur(EErreur::ValeurInvalide, natif);
         else
             appel.erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(natif));
+        return std::nullopt;
+    }
+};
+
+/// A colour that a document keeps: red in the low byte and no high byte, or automatic, or none. The file has no room
+/// for another high byte.
+struct TCouleurDocument {
+    CCouleur valeur;
+
+    operator CCouleur() const { return valeur; }
+
+    static std::optional<TCouleurDocument> Resout(const STAppelFonction& appel, int32_t natif) {
+        const auto couleur = static_cast<CCouleur>(natif);
+        if (couleur <= 0xFFFFFF || couleur == kCouleurAutomatique || couleur == kCouleurAucune)
+            return TCouleurDocument{couleur};
+        appel.erreur.SetErreur(EErreur::ValeurInvalide, natif);
         return std::nullopt;
     }
 };

@@ -47,8 +47,8 @@ constexpr auto kProprietesImage =
     Membres(kDrapeaux,  //
             Propriete<kImage, &ElementImage::pclGetImage, &ElementImage::SetImage>(552, 0x9CE785E2),
             Propriete<kEntier, nGetEntier<EProprieteObjet::Habillage>, SetHabillage>(553, 0x3A29B0BE),
-            Taille<EProprieteObjet::Largeur>(554, 0x7B9CF097),    //
-            Taille<EProprieteObjet::Hauteur>(555, 0x47F16803),    //
+            Taille<EProprieteObjet::Largeur>(554, 0x7B9CF097),      //
+            Taille<EProprieteObjet::Hauteur>(555, 0x47F16803),      //
             Decalage<EProprieteObjet::DecalageH>(556, 0x0002B5FD),  //
             Decalage<EProprieteObjet::DecalageV>(557, 0x0002B5FE),
             Propriete<kEntier, nGetEntier<EProprieteObjet::OrdrePile>, SetOrdrePile>(558, 0x1BFE3481),
@@ -58,8 +58,8 @@ constexpr auto kProprietesZone =
     Membres(kDrapeaux,  //
             Propriete<kChaineUnicode, &Zone::sGetNom, &Zone::SetNom>(646, 0xF8900E39),
             Propriete<kEntier, nGetEntier<EProprieteObjet::Habillage>, SetHabillage>(647, 0x3A29B0BE),
-            Taille<EProprieteObjet::Largeur>(648, 0x7B9CF097),    //
-            Taille<EProprieteObjet::Hauteur>(649, 0x47F16803),    //
+            Taille<EProprieteObjet::Largeur>(648, 0x7B9CF097),      //
+            Taille<EProprieteObjet::Hauteur>(649, 0x47F16803),      //
             Decalage<EProprieteObjet::DecalageH>(650, 0x0002B5FD),  //
             Decalage<EProprieteObjet::DecalageV>(651, 0x0002B5FE),
             Propriete<Objet(DocFragment), &Zone::piGetContenu>(652, 0xE737C4A1),

@@ -26,11 +26,11 @@ consteval auto Longueur(uint32_t id, uint32_t hachage) {
 constexpr auto kProprietesSection = Membres(
     kDrapeaux,  //
     Propriete<kEntier, &Section::nGetOrientation, Dans<plage::kOrientation, &Section::SetOrientation>>(536, 0x809A2EB1),
-    Longueur<ELongueurSection::Haut, plage::kLongueurSignee>(537, 0xAD213208),     //
-    Longueur<ELongueurSection::Bas, plage::kLongueurSignee>(538, 0xACB4965F),      //
-    Longueur<ELongueurSection::Gauche>(539, 0x4EF202BE),   //
-    Longueur<ELongueurSection::Droite>(540, 0x4922FA38),   //
-    Longueur<ELongueurSection::Largeur>(541, 0xEB6E6054),  //
+    Longueur<ELongueurSection::Haut, plage::kLongueurSignee>(537, 0xAD213208),  //
+    Longueur<ELongueurSection::Bas, plage::kLongueurSignee>(538, 0xACB4965F),   //
+    Longueur<ELongueurSection::Gauche>(539, 0x4EF202BE),                        //
+    Longueur<ELongueurSection::Droite>(540, 0x4922FA38),                        //
+    Longueur<ELongueurSection::Largeur>(541, 0xEB6E6054),                       //
     Longueur<ELongueurSection::Hauteur>(542, 0x32C8ADC0),
     Propriete<kEntier, &Section::nGetTypeDebut, &Section::SetTypeDebut>(543, 0x7C8CA487),
     Propriete<Objet(DocSectionEntete), &Section::pclGetEntetes>(544, 0xAE85AFEA),

@@ -41,7 +41,4 @@ CValeurVM LitProprieteObjetFlottant(IObjetDessin& objet, EProprieteObjet proprie
 /// Acts at once. Answers the record that undoes all it did, or null when the object cannot take the value.
 Ref<IRestauration> EcritProprieteObjetFlottant(IObjetDessin& objet, EProprieteObjet propriete, const CValeurVM& valeur);
 
-/// The record that gives the object its present size, position, wrapping and stacking order back.
-Ref<IRestauration> pclPreservePlacement(IObjetDessin& objet);
-
 }  // namespace zo
