@@ -281,6 +281,32 @@ TEST_F(DocumentFormats, StylesAreAddedAppliedAndDeleted) {
     EXPECT_TRUE(styles().keys().empty());
 }
 
+TEST_F(DocumentFormats, ACopiedListHasADefinitionOfItsOwn) {
+    const Value source = create(ETypeModele::DocNumerotation);
+    source.set(list::kName, "Source").check();
+    const Value copy = create(ETypeModele::DocNumerotation);
+    copy.assign(source).check();
+    EXPECT_EQ(copy.get(list::kName).utf8(), "Source");
+    copy.set(list::kName, "Copy").check();
+    EXPECT_EQ(source.get(list::kName).utf8(), "Source");
+}
+
+TEST_F(DocumentFormats, AResetStyleOfTheDocumentStaysBoundToIt) {
+    const Value normal = styles().at("Normal");
+    normal.reset().check();
+    const int32_t before = steps();
+    normal.set(style::kName, "Plain").check();
+    EXPECT_EQ(styles().at("Normal").get(style::kName).utf8(), "Plain");
+    EXPECT_EQ(steps(), before + 1);
+    undo();
+    EXPECT_EQ(normal.get(style::kName).utf8(), "Normal");
+
+    const Value free = create(ETypeModele::DocStyle);
+    free.set(style::kName, "Mine").check();
+    free.reset().check();
+    EXPECT_EQ(free.get(style::kName).utf8(), "") << "a free-standing style starts again";
+}
+
 TEST_F(DocumentFormats, AThemeIsAssignedFromAnotherDocument) {
     const Value other = create(ETypeModele::Document);
     library().call(ids::function::kAppend, {other, "x"}).check();

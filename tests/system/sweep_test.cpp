@@ -717,7 +717,6 @@ const std::vector<Documented>& documented() {
                 "one reads as written"},
         {.member = "docElémentImage.558", .writes = {3, 4}, .why = "a stacking order is kept at 2 or more"},
         {.member = "docElémentZoneDeTexte.659", .writes = {3, 4}, .why = "a stacking order is kept at 2 or more"},
-        {.member = "docElémentZoneDeTexte.646", .writes = {"ellipse", "roundRect"}, .why = "the name of a shape"},
         {.member = "docElémentLien.632", .writes = {1, 0}, .why = "a link is of kind 0 or 1"},
         // Diagrams
         {.member = "Diagramme.777",
@@ -1276,6 +1275,240 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
     }
     std::filesystem::current_path(home);
     EXPECT_THAT(shownUnseen, testing::IsEmpty()) << "overloads whose effect the table says the sweep does not see";
+}
+
+}  // namespace
+}  // namespace zo::host
+
+namespace zo::host {
+namespace {
+
+// Values outside what a member can hold.
+
+/// A member that holds only some of the values of its kind, and values just outside them.
+struct Bounded {
+    std::string_view member;
+    Value::List outside;
+};
+
+/// One past the most micrometres that a length holds, in millimetres.
+constexpr double kPastLongest = 2147483.648;
+/// One past the offset of a drawing that the file's 32-bit EMU holds, in millimetres.
+constexpr double kPastFarthest = 59652.324;
+
+const std::vector<Bounded>& bounded() {
+    static const std::vector<Bounded> table{
+        // Document
+        {"docParagraphe.455", {-1, 5}},
+        {"docParagraphe.456", {-1, 5}},
+        {"docMiseEnForme.502", {0.99, 1638.5}},
+        {"docMiseEnForme.507", {0x123456}},
+        {"docMiseEnForme.504", {0x1000000, -1}},
+        {"docMiseEnForme.506", {0x1000000, -1}},
+        {"docMiseEnForme.508", {-1, 3}},
+        {"docTabulation.515", {-1, 7}},
+        {"docTabulation.517", {-kPastLongest, kPastLongest}},
+        {"docMiseEnPage.519", {-kPastLongest, kPastLongest}},
+        {"docMiseEnPage.520", {-kPastLongest, kPastLongest}},
+        {"docMiseEnPage.521", {-kPastLongest, kPastLongest}},
+        {"docMiseEnPage.522", {-0.01, kPastLongest}},
+        {"docMiseEnPage.523", {-0.01, kPastLongest}},
+        {"docMiseEnPage.524", {-1, 3}},
+        {"docMiseEnPage.525", {-kPastLongest, kPastLongest}},
+        {"docMiseEnPage.533", {0x1000000, -1}},
+        {"docMiseEnPage.528", {-0.01, kPastLongest}},
+        {"docMiseEnPage.529", {-0.01, kPastLongest}},
+        {"docMiseEnPage.530", {-0.01, kPastLongest}},
+        {"docMiseEnPage.531", {-0.01, kPastLongest}},
+        {"docSection.536", {-1, 2}},
+        {"docSection.537", {-kPastLongest, kPastLongest}},
+        {"docSection.538", {-kPastLongest, kPastLongest}},
+        {"docSection.539", {-0.01, kPastLongest}},
+        {"docSection.540", {-0.01, kPastLongest}},
+        {"docSection.541", {-0.01, kPastLongest}},
+        {"docSection.542", {-0.01, kPastLongest}},
+        {"docSection.546", {-0.01, kPastLongest}},
+        {"docSection.547", {-0.01, kPastLongest}},
+        {"docElémentImage.553", {-1, 7}},
+        {"docElémentImage.554", {-0.001, kPastLongest}},
+        {"docElémentImage.555", {-0.001, kPastLongest}},
+        {"docElémentImage.556", {-kPastFarthest, kPastFarthest}},
+        {"docElémentImage.557", {-kPastFarthest, kPastFarthest}},
+        {"docElémentImage.558", {1, -1}},
+        {"docStyle.581", {-1, 4}},
+        {"docLigne.599", {-0.01, kPastLongest}},
+        {"docLigne.600", {0, 4}},
+        {"docColonne.603", {-0.01, kPastLongest}},
+        {"docColonne.604", {-1, 5}},
+        {"docElémentLien.632", {-1, 2}},
+        {"docElémentZoneDeTexte.647", {-1, 7}},
+        {"docElémentZoneDeTexte.648", {-0.001, kPastLongest}},
+        {"docElémentZoneDeTexte.649", {-0.001, kPastLongest}},
+        {"docElémentZoneDeTexte.650", {-kPastFarthest, kPastFarthest}},
+        {"docElémentZoneDeTexte.651", {-kPastFarthest, kPastFarthest}},
+        {"docElémentZoneDeTexte.655", {-kPastFarthest, kPastFarthest}},
+        {"docElémentZoneDeTexte.656", {-kPastFarthest, kPastFarthest}},
+        {"docElémentZoneDeTexte.657", {-kPastFarthest, kPastFarthest}},
+        {"docElémentZoneDeTexte.658", {-kPastFarthest, kPastFarthest}},
+        {"docElémentZoneDeTexte.659", {1, -1}},
+        {"docFormatColonne.661", {-0.01}},
+        {"docFormatColonne.662", {-0.01}},
+        {"docFormatMulticolonne.664", {-1, 3}},
+        {"docFormatMulticolonne.665", {-1}},
+        {"docFormatMulticolonne.666", {-0.01}},
+        // Repetitions, toasts, diagrams
+        {"Répétition.324", {-1, 4}},
+        {"Toast.682", {-1, 2, 99}},
+        {"Toast.683", {-1, 3}},
+        {"Toast.684", {-1, 3}},
+        {"Toast.687", {-1, 101}},
+        {"_TableauToastBouton.694", {-1, 3}},
+        {"diagMiseEnPage.861", {-0.01, kPastLongest}},
+        {"diagMiseEnPage.862", {-0.01, kPastLongest}},
+    };
+    return table;
+}
+
+/// The settable numbers that take every value of their kind as it stands, or whose Part says what a value outside its
+/// codes becomes, and why.
+const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& unbounded() {
+    static const std::vector<std::pair<std::vector<std::string_view>, std::string_view>> table{
+        {{"RendezVous.302", "EvénementTimeline.351", "TâcheGantt.383", "TâcheGantt.394", "Ressource.338",
+          "Ressource.339", "Diagramme.778", "diagFond.812", "diagBordure.814", "diagTexte.826", "diagTexte.827",
+          "Toast.685"},
+         "a colour: any 32-bit value, whose high byte may say automatic or none"},
+        {{"RendezVous.310", "RendezVous.321", "Répétition.325", "Répétition.327", "Ressource.340", "Ressource.341",
+          "Ressource.346", "EvénementTimeline.357", "Calendrier.367", "Rappel.372", "Rappel.373", "TâcheGantt.386",
+          "TâcheGantt.387", "LienGantt.399", "Marqueur.406", "Marqueur.407", "Marqueur.409"},
+         "a planning or marker value that its Part keeps as given, or maps or clamps into its own codes"},
+        {{"CartePolygone.705", "CartePolygone.706", "CartePolygone.707", "CartePolyligne.714", "CartePolyligne.715",
+          "CartePolyligne.717", "CarteCercle.724", "CarteCercle.727", "CarteCercle.728", "CarteCercle.729",
+          "CarteImage.735", "CarteImage.736", "CarteImage.737", "CarteImage.738", "CarteImage.741", "CarteImage.742",
+          "MarqueurImage.744", "MarqueurImage.745"},
+         "a value of a map's shape that its Part hands to the host's page as stored"},
+        {{"docMiseEnForme.500", "docMiseEnForme.503", "docMiseEnForme.509"},
+         "a truth value: any value other than 0 is true"},
+        {{"docMiseEnForme.505", "docMiseEnPage.526", "docSection.543", "docNiveauNumérotation.571",
+          "docNiveauNumérotation.573", "docNiveauNumérotation.574"},
+         "its Part says what a value outside its codes is written as, or that it is ignored"},
+        {{"docParagraphe.461", "docFragment.471", "docFragment.472", "docFragment.482", "docElément.487",
+          "docElément.488", "docNumérotation.564"},
+         "a position or an id that the object keeps for itself, or that its Part brings into the story"},
+        {{"docElément.489"}, "the kind of element that replaces this one; one of no kind gives plain text"},
+        {{"docParagrapheNumérotation.561", "docParagrapheNumérotation.562"},
+         "a list or a level that does not exist ends the paragraph's numbering"},
+        {{"docNiveauNumérotation.569", "docNiveauNumérotation.570", "docStyle.586"},
+         "a signed decimal number of the file, as the start, the restart level and the priority are"},
+        {{"diagForme.751",          "diagForme.752",          "diagForme.753",          "diagForme.754",
+          "diagForme.757",          "diagForme.764",          "Diagramme.776",          "diagRectangle.782",
+          "diagPoint.790",          "diagPoint.791",          "diagPoint.792",          "diagPoint.793",
+          "diagSélection.795",      "diagSélection.796",      "diagSélection.797",      "diagSélection.798",
+          "diagSélection.801",      "diagSélection.802",      "diagSélection.803",      "diagSélection.805",
+          "diagSélection.806",      "diagSélection.808",      "diagBordure.815",        "diagBordure.816",
+          "diagTexte.829",          "diagTexte.830",          "diagTexte.831",          "diagPointDAttache.837",
+          "diagPointDAttache.838",  "diagPointDAttache.839",  "diagPointDAttache.840",  "diagLien.844",
+          "diagExtrémité.848",      "diagExtrémité.849",      "diagExtrémité.850",      "diagExtrémité.851",
+          "diagPointDePassage.856", "diagPointDePassage.857", "diagActionAutorisée.876"},
+         "a diagram's value, kept as a double or a word in its bytes, that its Part keeps, clamps or ignores"},
+    };
+    return table;
+}
+
+bool isNumber(MotType word) {
+    return Code(word) == kEntier || Code(word) == kEntierQualifie || Code(word) == kReel;
+}
+
+/// What an object reads of a member, or the error that it answers.
+std::string readingOf(const Value& object, uint32_t member) {
+    return shown(object.get(member)).value_or("?");
+}
+
+/// Every settable number is ruled by one table or the other; each value just outside a member's range is refused with
+/// one of the library's codes, and leaves what every object of its type reads, and the document's steps, as they were.
+TEST(Sweep, RefusesValuesJustOutsideWhatAMemberHolds) {
+    std::set<std::string_view> ruled;
+    for (const auto& [members, why] : unbounded()) ruled.insert(members.begin(), members.end());
+    World world(true);
+    for (const STDescripteurType* type : library().types()) {
+        for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
+            if (!(property.ecriture || property.secondeEcriture) || !isNumber(property.mot)) continue;
+            const auto id = static_cast<uint32_t>(property.id);
+            const std::string member = nameOf(*type) + "." + std::to_string(id);
+            const Bounded* row = rowFor(bounded(), member);
+            EXPECT_NE(!row, !ruled.contains(member)) << member << " must be ruled by exactly one of the two tables";
+            if (!row) continue;
+            for (const World::Found& found : world.of(type)) {
+                for (const Value& value : row->outside) {
+                    const std::string at = member + " of " + found.path + " given " + shown(value).value_or("?");
+                    const std::string before = readingOf(found.object, id);
+                    const int32_t steps = world.document->steps();
+                    const Value given = found.object.set(id, value);
+                    EXPECT_TRUE(!given.ok() && isModuleCode(given.errorCode())) << at << " is accepted";
+                    EXPECT_EQ(readingOf(found.object, id), before) << at;
+                    EXPECT_EQ(world.document->steps(), steps) << at;
+                }
+            }
+        }
+    }
+}
+
+/// The extremes of a number's kind.
+Value::List extremesOf(MotType word) {
+    if (Code(word) == kReel) return {-1e9, 1e9};
+    return {INT32_MIN, INT32_MAX};
+}
+
+/// Once each of the document's objects of the type has taken `value` for the member, what reads otherwise after a
+/// save and a reopening, as `lostOnReopening` tells it.
+std::vector<std::string> lostWith(const World& world, const STDescripteurType& type, uint32_t id, const Value& value,
+                                  const std::string& member) {
+    std::map<std::string, std::string> expected;
+    for (const World::Found& found : world.of(&type)) {
+        if (!inDocument(found) || boundToNothing(found) || !found.object.set(id, value).ok()) continue;
+        expected[found.path] = readingOf(found.object, id);
+    }
+    if (expected.empty()) return {};
+    library().call(ids::function::kSave, {*world.document, world.file().string()}).check();
+    const std::filesystem::path file = world.file();
+    const World again(false, &file);
+    std::map<std::string, Value> there;
+    for (const World::Found& found : again.of(&type)) there.emplace(found.path, found.object);
+    std::vector<std::string> lost;
+    for (const auto& [path, reading] : expected) {
+        const auto object = there.find(path);
+        const std::string now = object == there.end() ? "nothing" : readingOf(object->second, id);
+        if (!sameReading(now, reading))
+            lost.push_back(member + " of " + path + " given " + shown(value).value_or("?") + " reads " + reading +
+                           " before saving, " + now + " after");
+    }
+    return lost;
+}
+
+/// A member that takes any value of its kind takes its extremes too, and the document's file keeps them.
+TEST(Sweep, KeepsTheExtremesThatAMemberTakesInTheFile) {
+    const World origin(true);
+    const std::filesystem::path first = origin.file();
+    for (const auto& [members, why] : unbounded()) {
+        for (const std::string_view member : members) {
+            const STDescripteurType* type = nullptr;
+            const STProprieteType* property = nullptr;
+            for (const STDescripteurType* candidate : library().types()) {
+                for (const STProprieteType& row : std::span(candidate->proprietes, candidate->nbProprietes)) {
+                    if (nameOf(*candidate) + "." + std::to_string(row.id) == member) type = candidate, property = &row;
+                }
+            }
+            ASSERT_TRUE(property) << member;
+            if (!readsAndWrites(*property) || notKept().contains(std::string(member)) ||
+                notWrittenBeforeSaving().contains(std::string(member)))
+                continue;
+            for (const Value& value : extremesOf(property->mot)) {
+                const World world(true, &first);
+                for (const std::string& line :
+                     lostWith(world, *type, static_cast<uint32_t>(property->id), value, std::string(member)))
+                    ADD_FAILURE() << line << " (" << why << ")";
+            }
+        }
+    }
 }
 
 }  // namespace
