@@ -130,6 +130,19 @@ void CGestionnaireAnnulation::Vide(bool bNotifie) {
     if (bNotifie) NotifieEtat();
 }
 
+void CGestionnaireAnnulation::OublieHistorique() {
+    {
+        const CVerrouEcritureDocument verrou(m_piDocument);
+        const std::lock_guard garde(m_section);
+        if (m_annulations.empty() && m_retablissements.empty()) return;
+        const bool bGroupeOuvert = m_nImbrication > 0;
+        m_retablissements.clear();
+        m_annulations.clear();
+        if (bGroupeOuvert) m_annulations.push_back({Cree<CGroupeActions>(), m_nEtat});
+    }
+    NotifieEtat();
+}
+
 size_t CGestionnaireAnnulation::nGetNbAnnulations() const {
     const std::lock_guard garde(m_section);
     return m_annulations.size();
@@ -174,6 +187,16 @@ bool bEnregistreAction(const Ref<IActionAnnulable>& action) {
         return gestionnaire->Enregistre(action);
     CTableauModifications sansSuite;
     return action->nExecute(sansSuite);
+}
+
+bool bExecuteActionHorsHistorique(const Ref<IActionAnnulable>& action) {
+    {
+        const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
+        if (!bEnregistreAction(action)) return false;
+    }
+    if (CGestionnaireAnnulation* gestionnaire = pclGestionnaireDe(action->piGetHistoire()))
+        gestionnaire->OublieHistorique();
+    return true;
 }
 
 }  // namespace zo
