@@ -997,6 +997,20 @@ void expectNoStepLeftBehind(const OpenedDocument& document, const std::string& a
         << at << " changes its reading, records no step and keeps the " << document.steps() << " steps before it";
 }
 
+/// The editor's steps hold the whole state of what they change, so that undoing and redoing the last of them after a
+/// write that it does not record gives back the diagram as it stood before the write, or as the write left it.
+void expectDiagramStepsStillFit(World& world, const std::string& at, const std::string& before,
+                                const std::string& after) {
+    IEditeurDiagramme& editor = world.editor.editor();
+    if (!editor.vbPeutAnnuler()) return;
+    EXPECT_TRUE(editor.vbAnnule()) << at;
+    EXPECT_TRUE(editor.vbRefait()) << at;
+    const std::string now = world.content();
+    EXPECT_TRUE(now == before || now == after) << at
+                                               << ": the editor's last step, undone and redone after a write "
+                                                  "that it does not record, gives a diagram that never stood";
+}
+
 /// One undo gives back the member's reading and the document's text and diagram's bytes from before a write that
 /// recorded a step, and one redo those from after it; a write that records none leaves no step that it disturbs.
 TEST(Sweep, UndoAndRedoGiveBackWhatAWriteChanged) {
@@ -1032,6 +1046,8 @@ TEST(Sweep, UndoAndRedoGiveBackWhatAWriteChanged) {
                 const std::string at = where + " of " + found.path;
                 if (recorded <= 0) {
                     if (!diagram) expectNoStepLeftBehind(*world.document, at, where, sameReading(after, before));
+                    if (diagram && !sameReading(after, before))
+                        expectDiagramStepsStillFit(world, at, contentBefore, contentAfter);
                     continue;
                 }
                 EXPECT_EQ(recorded, 1) << at << " records more than one step";
