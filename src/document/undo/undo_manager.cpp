@@ -57,10 +57,11 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
         bNotifie = m_nImbrication > 0 && bFermeGroupe();
         if (!source.empty()) {
             bNotifie = true;
-            const STEntree entree = std::move(source.back());
+            // The step moves to the other stack before it is replayed, and leaves this one only once it is there.
+            const STEntree entree = source.back();
+            cible.push_back({entree.action, m_nEtat});
             source.pop_back();
             ++m_nRejeux;
-            cible.push_back({entree.action, m_nEtat});
             garde.unlock();
 
             CTableauModifications liste;
@@ -83,7 +84,9 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
 void CGestionnaireAnnulation::DebutGroupe() {
     if (bSansAnnulation()) return;
     const std::lock_guard garde(m_section);
-    if (m_nImbrication++ == 0) m_annulations.push_back({Cree<CGroupeActions>(), m_nEtat});
+    // Counted once the group is there, so that running out of memory leaves no count of a group that is not.
+    if (m_nImbrication == 0) m_annulations.push_back({Cree<CGroupeActions>(), m_nEtat});
+    ++m_nImbrication;
 }
 
 void CGestionnaireAnnulation::FinGroupe() {
