@@ -277,7 +277,12 @@ TEST_F(DocumentFormats, StylesAreAddedAppliedAndDeleted) {
     EXPECT_EQ(loud.set(style::kName, "Gone").errorCode(), 700073u);
     EXPECT_EQ(loud.get(style::kType).integer(), -1);
 
+    // Emptying the sheet is no step, and leaves none that would give the removed style back into an empty sheet.
+    ASSERT_GT(steps(), 0);
     styles().remove("<InternalDeleteAllStyleID>").check();
+    EXPECT_TRUE(styles().keys().empty());
+    EXPECT_EQ(steps(), 0);
+    undo();
     EXPECT_TRUE(styles().keys().empty());
 }
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <set>
 
 #include "abi/painting/image_object.h"
@@ -69,6 +70,26 @@ std::optional<std::string> shown(const Value& value) {
     return value.utf8();
 }
 
+/// Gives every run, paragraph, row, cell and table of a body properties of their own, which no member reads. A write
+/// that had to make them would have its undo take them away whole, which hides a change whose undo is missing.
+std::string withOwnProperties(std::string xml) {
+    const auto replace = [&](const char* pattern, const char* by) {
+        xml = std::regex_replace(xml, std::regex(pattern), by);
+    };
+    replace("<w:r>", "<w:r><w:rPr><w:noProof/></w:rPr>");
+    replace("</w:pPr>", "<w:rPr><w:noProof/></w:rPr></w:pPr>");
+    replace("<w:p>(?!<w:pPr>)", "<w:p><w:pPr><w:rPr><w:noProof/></w:rPr></w:pPr>");
+    replace("<w:tbl>", "<w:tbl><w:tblPr><w:tblLook/></w:tblPr>");
+    replace("<w:tr>", "<w:tr><w:trPr><w:cantSplit/></w:trPr>");
+    replace("<w:tc>", "<w:tc><w:tcPr><w:hideMark/></w:tcPr>");
+    return xml;
+}
+
+/// A paragraph style with properties of its own, so that the formats of a style begin as those of the body do.
+constexpr const char* kStyleWithOwnProperties =
+    R"(<w:style w:type="paragraph" w:styleId="Own"><w:name w:val="Own"/><w:pPr><w:snapToGrid/></w:pPr>)"
+    R"(<w:rPr><w:noProof/></w:rPr></w:style>)";
+
 /// The objects that models hand out, a few of each type, and one made by its constructor where none is handed out.
 class World {
 public:
@@ -96,8 +117,9 @@ public:
         if (reopened)
             document = OpenedDocument::file(*reopened);
         else
-            document = OpenedDocument(test::Docx(test::fromShort(text + table) + drawings + test::fromShort(section))
-                                          .with(ETypeElement::PartieStyles, ""));
+            document = OpenedDocument(
+                test::Docx(withOwnProperties(test::fromShort(text + table) + drawings + test::fromShort(section)))
+                    .with(ETypeElement::PartieStyles, kStyleWithOwnProperties));
         if (saved) library().call(ids::function::kSave, {*document, file().string()}).check();
         // After the load, whose refresh gave the title field its result.
         if (!reopened) document->get(ids::document::kProperties).set(ids::properties::kTitle, "title").check();
@@ -144,6 +166,7 @@ public:
             }
         }
         gather(pieces, true);
+        gather(formatsOfARangeAndAStyle(), true);
         // The table of contents follows the first two characters: a fragment that begins in it. The first character
         // is a text of the sweep's, for a fragment to hold.
         gather({{*document, "document"},
@@ -434,6 +457,23 @@ private:
         state += " absent ";
         for (const STDateHeurePlanning& moment : week) state += gantt.gantt().bRessourceAbsente(0, moment) ? '1' : '0';
         return state;
+    }
+
+    /// The formats of a range and of the style with properties of its own, which the walk would reach only once it
+    /// has kept enough formats of runs and paragraphs. The range holds the link's text, whose run has no other format
+    /// among those kept, so that what the others write does not show in it.
+    std::vector<Found> formatsOfARangeAndAStyle() const {
+        const Value range = fragmentOf(*document, 2, 1);
+        std::vector<Found> formats{{range.get(ids::fragment::kFormat), "fragment 2, 1.473"},
+                                   {range.get(ids::fragment::kLayout), "fragment 2, 1.479"}};
+        const Value::List styles = document->get(ids::document::kStyles).items();
+        for (size_t i = 0; i < styles.size(); ++i) {
+            if (styles[i].get(ids::style::kId).utf8() != "Own") continue;
+            const std::string path = "document.447[" + std::to_string(i) + "].";
+            formats.push_back({styles[i].get(ids::style::kFormat), path + std::to_string(ids::style::kFormat)});
+            formats.push_back({styles[i].get(ids::style::kLayout), path + std::to_string(ids::style::kLayout)});
+        }
+        return formats;
     }
 
     /// Breadth first, so that the objects nearest to the models come first: a type keeps the first few objects it
@@ -914,8 +954,64 @@ const std::vector<Unrestored>& unrestored() {
     return table;
 }
 
+/// Why a document property is written outside the history: it goes to the package's own store, which no step notes.
+constexpr std::string_view kPackageProperty = "a property of the package, whose store no step notes";
+
+/// Members of the document's objects whose writes the history does not record, and why they cannot disturb the steps
+/// that it holds.
+const std::map<std::string, std::string_view, std::less<>>& outsideTheHistory() {
+    static const std::map<std::string, std::string_view, std::less<>> table{
+        {"docParagraphe.461", "the index that a write gives is the object's until the next refresh"},
+        {"docFragment.471", "the range is the object's"},
+        {"docFragment.472", "the range is the object's"},
+        {"docFragment.475", "the display flag is the range's own"},
+        {"docFragment.482", "the range is the object's"},
+        {"docElément.487", "the start index is the object's"},
+        {"docElément.488", "the end index is the object's"},
+        {"docElément.489", "the object then stands for new content of that kind, to be inserted"},
+        {"docNumérotation.564", "the id is the object's"},
+        {"docPropriété.618", kPackageProperty},
+        {"docPropriété.619", kPackageProperty},
+        {"docPropriété.620", kPackageProperty},
+        {"docPropriété.621", kPackageProperty},
+        {"docPropriété.622", kPackageProperty},
+        {"docPropriété.623", kPackageProperty},
+        {"docPropriété.624", kPackageProperty},
+        {"docPropriété.625", kPackageProperty},
+        {"docPropriété.626", kPackageProperty},
+        {"docPropriété.627", kPackageProperty},
+        {"docPropriété.628", kPackageProperty},
+        {"docPropriété.629", kPackageProperty},
+        {"docPropriété.630", kPackageProperty},
+    };
+    return table;
+}
+
+/// A write that changes a reading and records no step either drops the steps that the history holds, as a load does,
+/// or is one that cannot disturb them.
+void expectNoStepLeftBehind(const OpenedDocument& document, const std::string& at, std::string_view member,
+                            bool unchanged) {
+    if (unchanged || document.steps() == 0) return;
+    EXPECT_TRUE(outsideTheHistory().contains(member))
+        << at << " changes its reading, records no step and keeps the " << document.steps() << " steps before it";
+}
+
+/// The editor's steps hold the whole state of what they change, so that undoing and redoing the last of them after a
+/// write that it does not record gives back the diagram as it stood before the write, or as the write left it.
+void expectDiagramStepsStillFit(World& world, const std::string& at, const std::string& before,
+                                const std::string& after) {
+    IEditeurDiagramme& editor = world.editor.editor();
+    if (!editor.vbPeutAnnuler()) return;
+    EXPECT_TRUE(editor.vbAnnule()) << at;
+    EXPECT_TRUE(editor.vbRefait()) << at;
+    const std::string now = world.content();
+    EXPECT_TRUE(now == before || now == after) << at
+                                               << ": the editor's last step, undone and redone after a write "
+                                                  "that it does not record, gives a diagram that never stood";
+}
+
 /// One undo gives back the member's reading and the document's text and diagram's bytes from before a write that
-/// recorded a step, and one redo those from after it.
+/// recorded a step, and one redo those from after it; a write that records none leaves no step that it disturbs.
 TEST(Sweep, UndoAndRedoGiveBackWhatAWriteChanged) {
     // What rows of the table say is not given back, seen given back on some objects, and seen not on others.
     std::set<std::string> restored, notRestored;
@@ -946,9 +1042,13 @@ TEST(Sweep, UndoAndRedoGiveBackWhatAWriteChanged) {
                 const std::optional<std::string> after = shown(object.get(id));
                 const std::string contentAfter = world.content();
                 const int32_t recorded = diagram ? editor.vbEstModifie() : world.document->steps() - steps;
-                // A load empties the steps: it is no step of its own.
-                if (recorded <= 0) continue;
                 const std::string at = where + " of " + found.path;
+                if (recorded <= 0) {
+                    if (!diagram) expectNoStepLeftBehind(*world.document, at, where, sameReading(after, before));
+                    if (diagram && !sameReading(after, before))
+                        expectDiagramStepsStillFit(world, at, contentBefore, contentAfter);
+                    continue;
+                }
                 EXPECT_EQ(recorded, 1) << at << " records more than one step";
                 if (diagram)
                     EXPECT_TRUE(editor.vbAnnule()) << at;

@@ -1,6 +1,8 @@
 // document/undo/undo_manager.cpp: recording, merging, grouping, undoing and redoing.
 #include "document/undo/undo_manager.h"
 
+#include <optional>
+
 #include "document/document.h"
 #include "module/thread_flags.h"
 
@@ -179,13 +181,6 @@ void CGestionnaireAnnulation::FigeDerniereAction() {
     if (!m_annulations.empty()) m_annulations.back().action->FermeFusion();
 }
 
-void CGestionnaireAnnulation::OublieHistorique() {
-    const std::lock_guard garde(m_section);
-    m_nImbrication = 0;
-    m_retablissements.clear();
-    m_annulations.clear();
-}
-
 void CGestionnaireAnnulation::Vide(bool bNotifie) {
     {
         // The records own what was taken out of the document, which goes with them.
@@ -197,6 +192,24 @@ void CGestionnaireAnnulation::Vide(bool bNotifie) {
         m_nEtat = 0;
     }
     if (bNotifie) NotifieEtat();
+}
+
+void CGestionnaireAnnulation::OublieHistorique() {
+    {
+        const CVerrouEcritureDocument verrou(m_piDocument);
+        const std::lock_guard garde(m_section);
+        if (m_annulations.empty() && m_retablissements.empty()) return;
+        // The open group is emptied and put back, which takes no memory: this also runs when memory has run out.
+        std::optional<STEntree> ouvert;
+        if (m_nImbrication > 0) {
+            ouvert = std::move(m_annulations.back());
+            ouvert->action->pclEnGroupe()->Vide();
+        }
+        m_retablissements.clear();
+        m_annulations.clear();
+        if (ouvert) m_annulations.push_back(std::move(*ouvert));
+    }
+    NotifieEtat();
 }
 
 size_t CGestionnaireAnnulation::nGetNbAnnulations() const {
@@ -251,6 +264,16 @@ bool bEnregistreAction(const Ref<IActionAnnulable>& action) {
         return gestionnaire->Enregistre(action);
     CTableauModifications sansSuite;
     return action->nExecute(sansSuite);
+}
+
+bool bExecuteActionHorsHistorique(const Ref<IActionAnnulable>& action) {
+    {
+        const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
+        if (!bEnregistreAction(action)) return false;
+    }
+    if (CGestionnaireAnnulation* gestionnaire = pclGestionnaireDe(action->piGetHistoire()))
+        gestionnaire->OublieHistorique();
+    return true;
 }
 
 }  // namespace zo
