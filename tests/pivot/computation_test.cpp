@@ -42,6 +42,18 @@ TEST_F(PivotTest, EveryReaderAndAggregationAgreesWithGroupBy) {
     }
 }
 
+TEST_F(PivotTest, ASumOfDatesAddsTheirDigits) {
+    // A date is a text of digits: the sum starts as that number, and is not the first date that came.
+    for (const std::u16string source : {u"sales", u":sales"}) {
+        auto pivot = control(source);
+        const bool language = source.front() == u':';
+        pivot.addRow(*pivot.field(language ? u":sales;shop;" : u"sales.shop."));
+        pivot.addColumn(*pivot.field(language ? u":sales;client;" : u"sales.client."));
+        pivot.addMeasure(u"day", EAgregation::Somme);
+        EXPECT_EQ(computed(pivot), groupBy("shop", "client", "total(replace(day, '-', ''))")) << sVersUTF8(source);
+    }
+}
+
 TEST_F(PivotTest, AwkwardKeysAndTwoPathsToOneTable) {
     auto pivot = control();
     pivot.addRow(*pivot.field(kBilled));

@@ -138,6 +138,22 @@ TEST_F(SavedPivot, ADefinitionTravelsAloneWithItsMembers) {
     EXPECT_EQ(computed(fresh), cellsOf(*original.layOut(kTotals)));
 }
 
+TEST_F(PivotTest, AFilterOverAnAxisFieldsTextSharesItsHierarchyOnceReadBack) {
+    auto pivot = shopsByYear();
+    pivot.addFilter(*pivot.field(u"sales.billed."));
+    pivot.addFilter(*pivot.field(u"sales.day."));
+    CXBuffer bytes;
+    pivot.definition().Enregistre(bytes);
+
+    const auto read = Cree<CFabriqueElementsTCD>()->pclCreeDefinition();
+    ASSERT_TRUE(read->bCharge(bytes));
+    const auto year = read->pclListeColonnes()->pclChamp(0), billed = read->pclListeFiltres()->pclChamp(0),
+               day = read->pclListeFiltres()->pclChamp(1);
+    EXPECT_EQ(day->pGetHierarchie().get(), year->pGetHierarchie().get());
+    EXPECT_EQ(day->nGetNiveauDate(), ENiveauDate::Jour);
+    EXPECT_NE(billed->pGetHierarchie().get(), read->pclListeLignes()->pclChamp(0)->pGetHierarchie().get());
+}
+
 TEST_F(SavedPivot, EachRecordTakesTheVersionsItKnows) {
     const auto patched = [](std::span<const uint8_t> bytes, size_t offset, uint32_t version) {
         CFluxMemoire stream(bytes);

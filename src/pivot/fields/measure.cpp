@@ -24,14 +24,24 @@ bool bEstNulle(const CValeurVM& valeur) {
     return valeur.nDrapeaux() != 0;
 }
 
-/// The first value gives the sum its type; texts are summed as decimals, not joined.
+/// Whether a sum that starts with a value of this type is kept as a decimal: the texts and characters, and the dates
+/// and times, which are texts of digits that are then added as a number rather than joined or kept as the first date.
+bool bSommeDecimale(ETypeVM type) {
+    using enum ETypeVM;
+    // A text type of the host's that the library itself never makes.
+    constexpr auto kTexteHote = static_cast<ETypeVM>(134);
+    const bool bDateOuHeure = type == Date || type == Heure || type == DateA || type == HeureA;
+    return bDateOuHeure || type == kTexteHote || (type >= Chaine && type < Date) || bEstTypeTexte(type);
+}
+
+/// The first value gives the sum its type.
 void Additionne(CValeurVM& somme, const CValeurVM& valeur) {
     if (somme.Type() != ETypeVM::Entier32 || somme.nEnEntier() != 0) {
         somme.nAjoute(valeur);
         return;
     }
     somme = valeur;
-    if (somme.bEstTexte()) somme.nConvertit(ETypeVM::Decimal);
+    if (bSommeDecimale(somme.Type())) somme.nConvertit(ETypeVM::Decimal);
 }
 
 /// The extremum is empty until it has a value, and a null holds it only until a real one comes.
