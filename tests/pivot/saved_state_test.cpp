@@ -54,6 +54,13 @@ TEST_F(SavedPivot, ComesBackWithoutItsFacts) {
     auto other = shopsByYear();
     EXPECT_FALSE(load(other, state));
     EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIncompatible);
+
+    // A measure is known by its name whatever its case, but an accent makes another name.
+    for (const auto& [name, loads] : {std::pair{u"AMOUNT", true}, {u"amóunt", false}}) {
+        auto renamed = nested();
+        renamed.definition().pclListeMesures()->pclMesure(1)->SetNom(name);
+        EXPECT_EQ(load(renamed, state), loads) << sVersUTF8(name);
+    }
 }
 
 TEST_F(SavedPivot, EachMeasureFindsItsOwnValuesWhateverItsPlace) {

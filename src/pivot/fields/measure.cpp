@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "pivot/fields/field.h"
+#include "pivot/fields/source_kinds.h"
 #include "runtime/errors/messages.h"
 #include "runtime/streams/block.h"
-#include "runtime/text/locale_text.h"
 
 namespace zo {
 namespace {
@@ -164,7 +164,7 @@ std::optional<size_t> nChercheMesure(const Mesures& mesures, CMesureTCD& mesure,
                           genre == EAgregation::Procedure ? m.pGetAgregation().GetProcedure().sGetNom().Vue() : u"");
     };
     const auto bPareille = [&](const Ref<CMesureTCD>& autre) {
-        return identite(*autre) == identite(mesure) && bEgalSansCasse(autre->pszGetNom(), mesure.pszGetNom());
+        return identite(*autre) == identite(mesure) && bMemeNom(autre->pszGetNom(), mesure.pszGetNom());
     };
     auto trouvee = std::ranges::find(mesures, &mesure, &Ref<CMesureTCD>::get);
     if (trouvee == mesures.end()) {
