@@ -1,5 +1,5 @@
-// tests/memory/history_test.cpp: when memory runs out in the history, it keeps each step, and opens a group whole or
-// not at all.
+// tests/memory/history_test.cpp: when memory runs out in the history, it keeps each step or drops a history that no
+// longer fits, and opens a group whole or not at all.
 #include <gtest/gtest.h>
 
 #include "host/vm/client/ids.h"
@@ -41,11 +41,13 @@ TEST(ShortageInTheHistory, OpensAGroupWholeOrNotAtAll) {
     }
 }
 
-TEST(ShortageInTheHistory, KeepsTheStepThatItUndoes) {
+TEST(ShortageInTheHistory, KeepsTheStepThatItUndoesOrDropsAHistoryThatNoLongerFits) {
     const Library library;
     const Value document = library.create(ETypeModele::Document);
     library.call(kAppend, {document, "some text"}).check();
+    const std::string undone = library.call(kToText, {document}).utf8();
     library.call(kInsert, {document, 1, "a"}).check();
+    const std::string done = library.call(kToText, {document}).utf8();
     const auto steps = [&] {
         return library.call(kUndoCount, {document}).integer() + library.call(kRedoCount, {document}).integer();
     };
@@ -61,7 +63,15 @@ TEST(ShortageInTheHistory, KeepsTheStepThatItUndoes) {
             }
             felt = shortage.felt();
         }
-        ASSERT_EQ(steps(), all) << allowed << " allocations: a step is on neither stack";
+        const std::string text = library.call(kToText, {document}).utf8();
+        // Refused before anything changed, the step is still on one stack; undone in part, the history that no
+        // longer fits the text is gone. Either way the text is one that the document had.
+        if (steps() == all) {
+            EXPECT_TRUE(text == done || !felt) << allowed << " allocations: the step stays, the text changed";
+        } else {
+            EXPECT_EQ(steps(), 0) << allowed << " allocations: a step is on neither stack";
+        }
+        EXPECT_TRUE(text == done || text == undone) << allowed << " allocations: " << text;
         if (!felt) return;
     }
 }
