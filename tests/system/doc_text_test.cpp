@@ -228,6 +228,8 @@ TEST(DocElement, RewritingARunDropsTheStepsThatNoLongerFitIt) {
     fragmentOf(doc, 2, 3).set(fragment::kText, "").check();
     ASSERT_EQ(textOf(doc), "ho");
     ASSERT_EQ(doc.steps(), 1);
+    doc.element(1, 0).get(element::kText).set(run::kText, "ho").check();
+    EXPECT_EQ(doc.steps(), 1) << "the same text changes nothing";
     doc.element(1, 0).get(element::kText).set(run::kText, "xyz").check();
     EXPECT_EQ(doc.steps(), 0);
     // No step is left that would put "ell" back at an offset that the new text has moved.

@@ -28,7 +28,8 @@ void CDocElementTexteVM::SetTexte(const CXString& texte) {
         const CVerrouEcritureDocument verrou(piGetHistoire());
         const INoeudTexte* morceau = pclSiDansHistoire(piGetHistoire(), Cible().texte);
         CElementW_t* element = morceau ? morceau->pclEn<CElementW_t>() : nullptr;
-        if (!element) return;
+        // The same text changes nothing, and leaves the history as it is.
+        if (!element || element->GetTexte().Vue() == texte.Vue()) return;
         ecriture = Cree<CCommandeTexteRun>(*piGetHistoire(), *element, texte);
     }
     // The write is none of the history's, whose steps over this text it would leave at offsets that no longer hold.
