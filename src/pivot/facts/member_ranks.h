@@ -1,6 +1,7 @@
 // pivot/facts/member_ranks.h: the order of a dimension's members as numbers, which sort much faster than VM values.
 #pragma once
 
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,23 +10,28 @@
 
 namespace zo {
 
-/// Ranks the members of one dimension within a batch.
+/// Remembers the members of one dimension from batch to batch, since the same ones keep coming.
 class CRangsMembresTCD {
 public:
-    explicit CRangsMembresTCD(const CChampTCD& champ) : m_champ(&champ) {}
+    explicit CRangsMembresTCD(const CChampTCD& champ) : m_rangs(STOrdre{&champ}) {}
     CRangsMembresTCD(CRangsMembresTCD&&) = default;
 
     /// The rank of `valeurs[0]`, `valeurs[pas]`, `valeurs[2 * pas]`… in the tree's order. Equal members share one.
     std::vector<uint32_t> Rangs(std::span<const CValeurVM> valeurs, size_t pas);
 
 private:
-    /// Where the member of `valeurs[i]` stands among the batch's distinct ones.
-    uint32_t nDistinct(std::span<const CValeurVM> valeurs, size_t i);
+    struct STOrdre {
+        const CChampTCD* champ;
+        bool operator()(const CValeurVM& a, const CValeurVM& b) const {
+            return champ->nCompareValeurs(a, b, EModeComparaison::Arbre) < 0;
+        }
+    };
 
-    const CChampTCD* m_champ;
-    // Kept from batch to batch for their memory.
-    std::vector<const CValeurVM*> m_distincts;
-    std::unordered_map<std::string, uint32_t> m_parOctets;  ///< By type and bytes.
+    /// Where the rank of `membre` is kept.
+    const uint32_t* pRangDe(const CValeurVM& membre);
+
+    std::map<CValeurVM, uint32_t, STOrdre> m_rangs;
+    std::unordered_map<std::string, const uint32_t*> m_connus;  ///< By type and bytes.
     std::string m_cle;
 };
 

@@ -134,6 +134,7 @@ std::u16string CRequeteTCD::AjouteTable(Texte source, Texte chemin) {
 std::u16string CRequeteTCD::AjouteColonne(Texte table, Texte rubrique) {
     if (rubrique.empty()) return {};
     ptrdiff_t rang = 0;
+    // A result's columns are named whatever their case, so two spellings of one name need two aliases all the same.
     for (const STColonne& colonne : m_colonnes) {
         if (!bMemeNom(colonne.rubrique, rubrique)) continue;
         if (colonne.table == table) return colonne.alias;
