@@ -1,6 +1,8 @@
 // tests/memory/style_index_test.cpp: a style whose filing runs out of memory leaves the index of its part sound.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 #include "tests/memory/heap.h"
@@ -39,6 +41,31 @@ TEST(StyleIndex, IsLeftSoundWhenAStyleCannotBeFiled) {
         while (styles->nGetNombreEnfants() > 0) styles->Enfant(0).pclDetache();
         EXPECT_EQ(styles->pclGetStyleParDefaut(ETypeStyle::Paragraphe), nullptr) << allowed;
         if (filed) break;
+    }
+}
+
+/// 49 styles take 96 slots; the 26th to go makes the slots shrink, and moves the last style to a free one.
+TEST(StyleIndex, IsLeftSoundWhenItCannotShrink) {
+    for (size_t allowed = 0;; ++allowed) {
+        const auto styles = Cree<CPartieDocx_styles>();
+        for (int n = 0; n < 49; ++n) ASSERT_TRUE(styles->bAjouteStyle(named(std::to_string(n))));
+        for (int n = 0; n < 25; ++n) styles->bSupprimeStyle(std::to_string(n), false);
+        bool removed = false;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                removed = styles->bSupprimeStyle("25", false);
+            } catch (const std::bad_alloc&) {
+            }
+        }
+        // What is enumerated is what the part holds, and every style is found in its slot.
+        std::set<const CElementOOXML*> held;
+        for (size_t i = 0; i < styles->nGetNombreEnfants(); ++i) held.insert(&styles->Enfant(i));
+        for (const CElementW_style* style : styles->pclEnumereStyles()) EXPECT_TRUE(held.contains(style)) << allowed;
+        EXPECT_EQ(styles->pclChercheStyle("48"), styles->pclChercheStyleParNom("name 48")) << allowed;
+        for (int n = 25; n < 49; ++n) styles->bSupprimeStyle(std::to_string(n), false);
+        EXPECT_TRUE(styles->pclEnumereStyles().empty()) << allowed;
+        if (removed) break;
     }
 }
 

@@ -118,14 +118,12 @@ void CIndexStyles::ReduitSiClairseme() {
     auto libre = m_places.begin();
     try {
         for (size_t ancienne = gardees; ancienne < m_places.size(); ++ancienne) {
-            CElementW_style* style = std::exchange(m_places[ancienne], nullptr);
+            CElementW_style* style = m_places[ancienne];
             if (!style) continue;
             libre = std::find(libre, m_places.end(), nullptr);
+            Deplace(*style, m_fiches.at(style), static_cast<size_t>(libre - m_places.begin()));
             *libre = style;
-            STFiche& fiche = m_fiches.at(style);
-            Declasse(fiche);
-            fiche.place = static_cast<size_t>(libre - m_places.begin());
-            Classe(*style, fiche);
+            m_places[ancienne] = nullptr;
         }
     } catch (...) {
         // The styles moved so far keep their new slots; the step stays, with the slots that it has.
@@ -135,6 +133,14 @@ void CIndexStyles::ReduitSiClairseme() {
     }
     m_places.resize(gardees);
     RefaitPlacesLibres();
+}
+
+void CIndexStyles::Deplace(const CElementW_style& style, STFiche& fiche, size_t place) {
+    STFiche nouvelle{place, {}, {}};
+    Classe(style, nouvelle);
+    Declasse(fiche);
+    fiche.place = place;
+    fiche.nom = std::move(nouvelle.nom);
 }
 
 void CIndexStyles::RefaitPlacesLibres() noexcept {

@@ -52,6 +52,8 @@ private:
     void Oublie(const CElementW_style& style, size_t place) noexcept;
     void Agrandit();
     void ReduitSiClairseme();
+    /// Files the style under another slot, or leaves it where it was when memory runs out.
+    void Deplace(const CElementW_style& style, STFiche& fiche, size_t place);
     void RefaitPlacesLibres() noexcept;
 
     std::vector<CElementW_style*> m_places;  ///< Null where free.
