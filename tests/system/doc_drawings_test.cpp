@@ -103,6 +103,15 @@ TEST_F(DocDrawings, ATextBoxsNameIsTheDrawingsAndLeavesItsShape) {
     EXPECT_EQ(box().get(kName).utf8(), "Box");
 }
 
+TEST_F(DocDrawings, ATextBoxRefusesASizeThatTheFileCannotHold) {
+    const double width = box().get(648).real();
+    EXPECT_EQ(box().set(648, -5.0).errorCode(), 700001u);
+    EXPECT_EQ(box().get(648).real(), width);
+    EXPECT_EQ(document.steps(), 0);
+    const test::Saved saved(document.get(ids::document::kValue).scalar().EnBuffer());
+    EXPECT_THAT(saved["word/document.xml"], testing::Not(testing::HasSubstr("cx=\"-")));
+}
+
 TEST_F(DocDrawings, ABackgroundAndALineOutliveTheirTextBoxObject) {
     const auto background = [&] { return box().get(kBackground).model<IFondVM>(); };
     const auto line = [&] { return box().get(kLine).model<ITraitVM>(); };

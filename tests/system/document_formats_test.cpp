@@ -296,6 +296,14 @@ TEST_F(DocumentFormats, ACopiedListHasADefinitionOfItsOwn) {
     EXPECT_EQ(source.get(list::kName).utf8(), "Source");
 }
 
+TEST_F(DocumentFormats, AStyleRefusesAKindThatItCannotBe) {
+    const Value normal = styles().at("Normal");
+    const int32_t before = steps();
+    EXPECT_EQ(normal.set(style::kType, 7).errorCode(), 700001u);
+    EXPECT_EQ(normal.get(style::kType).integer(), 0);
+    EXPECT_EQ(steps(), before);
+}
+
 TEST_F(DocumentFormats, AResetStyleOfTheDocumentStaysBoundToIt) {
     const Value normal = styles().at("Normal");
     normal.reset().check();

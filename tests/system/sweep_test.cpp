@@ -1613,3 +1613,105 @@ TEST(Sweep, KeepsTheExtremesThatAMemberTakesInTheFile) {
 
 }  // namespace
 }  // namespace zo::host
+
+namespace zo::host {
+namespace {
+
+// Copies and resets.
+
+/// A free-standing object that takes a copy of another keeps its own state: a later change of one leaves the other as
+/// it was.
+TEST(Sweep, AFreeStandingCopySharesNothingWithItsSource) {
+    for (size_t i = 0; i < library().types().size(); ++i) {
+        const STDescripteurType& type = *library().types()[i];
+        for (const STProprieteType& property : std::span(type.proprietes, type.nbProprietes)) {
+            const Value::List values = plainValues(property.mot);
+            if (!readsAndWrites(property) || values.size() < 2) continue;
+            const auto id = static_cast<uint32_t>(property.id);
+            const std::string member = nameOf(type) + "." + std::to_string(id);
+            const Documented* rule = documentedFor(member);
+            const Value::List& writes = rule && !rule->writes.empty() ? rule->writes : values;
+            const Value source = library().create(static_cast<ETypeModele>(i));
+            if (!source.ok() || !source.set(id, writes[0]).ok()) continue;
+            const std::string kept = readingOf(source, id);
+            const Value copy = library().create(static_cast<ETypeModele>(i));
+            if (!copy.assign(source).ok() || !copy.set(id, writes[1]).ok()) continue;
+            if (readingOf(copy, id) == kept) continue;
+            EXPECT_EQ(readingOf(source, id), kept) << member << ": a change of the copy changes its source";
+        }
+    }
+}
+
+/// Types whose reset leaves the object as it was: those whose record has none, and those whose reset keeps what a bound
+/// object stands for.
+const std::map<std::string, std::string_view, std::less<>>& resetKeeps() {
+    static const std::map<std::string, std::string_view, std::less<>> table{
+        {"tcdEntêtePosition", "no reset"},
+        {"docParagraphe", "no reset"},
+        {"docElément", "no reset"},
+        {"docElémentTexte", "no reset"},
+        {"docMiseEnPage", "no reset"},
+        {"docElémentImage", "no reset"},
+        {"docParagrapheNumérotation", "no reset"},
+        {"docNumérotation", "no reset"},
+        {"docTheme", "no reset"},
+        {"docTableau", "no reset"},
+        {"docLigne", "no reset"},
+        {"docColonne", "no reset"},
+        {"docElémentFormule", "no reset"},
+        {"docPropriété", "no reset"},
+        {"__docSectionEntete", "no reset"},
+        {"docEntêtePiedDePage", "no reset"},
+        {"docTabulation", "the reset clears the object's own values, and a bound tab stop reads its document's"},
+        {"docStyle", "a style of a document stays bound to it, so that its changes stay undoable"},
+    };
+    return table;
+}
+
+/// What an object reads of each scalar member, and how many items each of its collections walked by position holds.
+std::map<uint32_t, std::string> readingsOf(const STDescripteurType& type, const Value& object) {
+    std::map<uint32_t, std::string> readings;
+    for (const STProprieteType& property : std::span(type.proprietes, type.nbProprietes)) {
+        const auto id = static_cast<uint32_t>(property.id);
+        if (!property.lecture) continue;
+        if (const std::optional<std::string> reading = shown(object.get(id))) readings[id] = *reading;
+    }
+    for (const STEnumerateurType& enumerator : std::span(type.enumerateurs, type.nbEnumerateurs)) {
+        const auto id = static_cast<uint32_t>(enumerator.id);
+        const Value collection = object.get(id);
+        const auto* base = std::get_if<Ref<ICollectionBaseVM>>(&collection.content());
+        const bool byPosition = collection.ok() && base && *base && (*base)->veGetGenre() != EGenreCollection::Acces;
+        readings[id] = byPosition ? "items " + std::to_string(collection.size()) : "none";
+    }
+    return readings;
+}
+
+/// A reset gives the first object of each type that the world holds the readings of a new object of its type, or
+/// leaves them as they were where the table says so: none keeps the binding that its Part drops, and none drops the
+/// one that its Part keeps.
+TEST(Sweep, AResetDoesWhatItsPartSays) {
+    for (size_t i = 0; i < library().types().size(); ++i) {
+        const STDescripteurType& type = *library().types()[i];
+        if (!type.nbProprietes && !type.nbEnumerateurs) continue;
+        const World world(true);
+        const std::vector<World::Found> objects = world.of(&type);
+        const auto bound = std::ranges::find_if(objects, [](const World::Found& found) {
+            return (inDocument(found) || inDiagram(found)) && !boundToNothing(found);
+        });
+        if (bound == objects.end()) continue;
+        const std::map<uint32_t, std::string> before = readingsOf(type, bound->object);
+        const Value fresh = library().create(static_cast<ETypeModele>(i));
+        ASSERT_TRUE(bound->object.reset().ok()) << nameOf(type);
+        const std::map<uint32_t, std::string> after = readingsOf(type, bound->object);
+        if (resetKeeps().contains(nameOf(type))) {
+            EXPECT_EQ(after, before) << nameOf(type) << " of " << bound->path << " changes on a reset";
+        } else if (fresh.ok() && fresh.object()) {
+            // The language cannot make one of some types to compare with.
+            EXPECT_EQ(after, readingsOf(type, fresh))
+                << nameOf(type) << " of " << bound->path << " does not read as a new one after a reset";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zo::host
