@@ -263,6 +263,27 @@ TEST_F(DiagramUndo, TheLanguagesWritesToAPassagePointAreStepsOfTheLinkThatHoldsI
     ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
 }
 
+TEST_F(DiagramUndo, TheLanguagesWritesToAnAnchorPointAreStepsAndLeaveItOnItsElement) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    CDiagForme& target = add(root, {300, 100, 100, 100});
+    CDiagLien& link = join(root, shape, target);
+    CDiagPointDAttache& anchor = *link.Fin().pclGetPointDAttache();
+    CDiagLien& loose = join(root, shape, add(root, {300, 400, 100, 100}));
+    loose.Fin().SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant);
+
+    std::vector<Bytes> states{diagram.Octets()};
+    anchor.ModifiePositionPourcent({25, 75});
+    states.push_back(diagram.Octets());
+    loose.Fin().pclCreePointDAttacheAttente()->vCopieDepuis(anchor, call.frame());
+    ASSERT_EQ(loose.Fin().pclGetPointDAttache(), &anchor);
+    states.push_back(diagram.Octets());
+    anchor.vReinitialise(call.frame());
+    EXPECT_TRUE(anchor.pclGetElement() == &target && !link.Fin().bEstAttachee() && !loose.Fin().bEstAttachee());
+    states.push_back(diagram.Octets());
+    ASSERT_EQ(editor.done.size(), 3u);
+    ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
+}
+
 TEST_F(DiagramUndo, ALinkMovesAndStretchesAsAWholeWithItsBox) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
