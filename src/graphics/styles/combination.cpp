@@ -5,6 +5,14 @@
 #include "runtime/text/locale_text.h"
 
 namespace zo {
+namespace {
+
+/// Whatever the case, but not whatever the accents: "Café" is not the face "Cafe".
+bool bEgauxSaufCasse(std::u16string_view a, std::u16string_view b) {
+    return a == b || (!a.empty() && !b.empty() && nConvertitViaHote(a, b, kCompareSansCasse) == 0);
+}
+
+}  // namespace
 
 /// The properties by kind. Each function calls `f` once for each property, with that property of every style given.
 struct STProprietesStyle {
@@ -128,7 +136,7 @@ void GardeFondCommun(CStyleVisuel& style, const CStyleVisuel& a, const CStyleVis
         style.genreFond = EGenreFondCSS::Degrade;
         return;
     }
-    style.imageFond = bTousDeux(EGenreFondCSS::Image) && bEgalSansCasse(a.imageFond, b.imageFond) ? b.imageFond : u"";
+    style.imageFond = bTousDeux(EGenreFondCSS::Image) && bEgauxSaufCasse(a.imageFond, b.imageFond) ? b.imageFond : u"";
     style.genreFond = EGenreFondCSS::Image;
 }
 
@@ -137,11 +145,11 @@ void GardeFondCommun(CStyleVisuel& style, const CStyleVisuel& a, const CStyleVis
 bool CStyleVisuel::bEgal(const CStyleVisuel& autre) const {
     bool bEgal = jeuCaracteres == autre.jeuCaracteres && coins == autre.coins && genreFond == autre.genreFond &&
                  (genreFond != EGenreFondCSS::Degrade || degrade == autre.degrade) &&
-                 bEgalSansCasse(imageFond, autre.imageFond);
+                 bEgauxSaufCasse(imageFond, autre.imageFond);
     const auto compare = [&](const auto& a, const auto& b) { bEgal = bEgal && a == b; };
     P::Valeurs(compare, *this, autre);
     P::Listes(compare, *this, autre);
-    P::Textes([&](const auto& a, const auto& b) { bEgal = bEgal && bEgalSansCasse(a, b); }, *this, autre);
+    P::Textes([&](const auto& a, const auto& b) { bEgal = bEgal && bEgauxSaufCasse(a, b); }, *this, autre);
     const auto comparePaires = [&](const CLongueurCSS& a, const CLongueurCSS& b) {
         const bool bTaillesAbsentes = &a == &taillePolice && !a.bDefinie() && !b.bDefinie();
         bEgal = bEgal && (bTaillesAbsentes || a.bIdentique(b));
@@ -166,8 +174,8 @@ void CStyleVisuel::Fusionne(const CStyleVisuel& premier, const CStyleVisuel& sec
 }
 
 void CStyleVisuel::GardeCommun(const CStyleVisuel& premier, const CStyleVisuel& second) {
-    P::Textes([](auto& texte, const auto& a, const auto& b) { texte = bEgalSansCasse(a, b) ? b : u""; }, *this, premier,
-              second);
+    P::Textes([](auto& texte, const auto& a, const auto& b) { texte = bEgauxSaufCasse(a, b) ? b : u""; }, *this,
+              premier, second);
     const auto gardeValeur = [](auto& valeur, const auto& a, const auto& b) {
         if (a == b) valeur = b;
     };
