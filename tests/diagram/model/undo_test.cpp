@@ -245,6 +245,20 @@ TEST_F(DiagramUndo, TheLanguagesAssignmentAndResetOfAnElementAreStepsOfTheirOwn)
     EXPECT_TRUE(&link.Bordure() == border && &link.Texte() == text);
 }
 
+TEST_F(DiagramUndo, TheLanguagesAssignmentOfATextIsAStep) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    const auto model = Cree<CDiagTexte>();
+    model->SetTexteBrut(u"from the model", {});
+    std::vector<Bytes> states{diagram.Octets()};
+    shape.Texte().ModifieTexteBrut(u"typed");
+    states.push_back(diagram.Octets());
+    shape.Texte().vCopieDepuis(*model, call.frame());
+    EXPECT_EQ(shape.Texte().Contenu().texte, u"from the model");
+    states.push_back(diagram.Octets());
+    ASSERT_EQ(editor.done.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
+}
+
 TEST_F(DiagramUndo, TheLanguagesWritesToAPassagePointAreStepsOfTheLinkThatHoldsIt) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
