@@ -205,6 +205,11 @@ TEST(VisualStyle, KeepCommon) {
     CStyleVisuel other = fullStyle(), common;
     other.vSetNomPolice(u"ARIAL");
     EXPECT_TRUE(other.bEgal(fullStyle()));
+    CStyleVisuel accented = other;
+    accented.vSetNomPolice(u"\u00C1rial");
+    EXPECT_FALSE(accented.bEgal(fullStyle())) << "case does not count, accents do";
+    common.GardeCommun(fullStyle(), accented);
+    EXPECT_EQ(common.sGetNomPolice(), u"");
     other.taillePolice.valeur = 1, other.cssLibre = u"x", other.degrade->VideArrets(), other.coins.rayons[0] = {};
     common.taillePolice = {7, Pixel}, common.cssLibre = u"y";
     common.GardeCommun(fullStyle(), other);

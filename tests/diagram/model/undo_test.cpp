@@ -222,6 +222,7 @@ TEST_F(DiagramUndo, TheLanguagesAssignmentAndResetOfAnElementAreStepsOfTheirOwn)
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
     for (CDiagExtremite* end : {&link.Debut(), &link.Fin()}) end->SetPointDAttache(nullptr, EEffetAttache::Aucun);
+    link.Texte().SetTexteBrut(u"words", {});
     const auto model = Cree<CDiagRectangle>();
     model->SetRectangle({500, 500, 20, 30});
     model->sTexteLibre3 = u"first";
@@ -229,7 +230,11 @@ TEST_F(DiagramUndo, TheLanguagesAssignmentAndResetOfAnElementAreStepsOfTheirOwn)
     std::vector<Bytes> states{diagram.Octets()};
     editor.Portee().ExecuteCommande(Cree<CCommandeDeplacement>(editor, ListeElements{Ref(&link)}, 40, 40));
     states.push_back(diagram.Octets());
+    const Ref<CDiagBordure> border(&link.Bordure());
+    const Ref<CDiagTexte> text(&link.Texte());
     link.vReinitialise(call.frame());
+    EXPECT_TRUE(&link.Bordure() == border && &link.Texte() == text && text->Contenu().bEstVide())
+        << "what the language holds stays the element's";
     states.push_back(diagram.Octets());
     shape.vCopieDepuis(*model, call.frame());
     states.push_back(diagram.Octets());
@@ -237,6 +242,21 @@ TEST_F(DiagramUndo, TheLanguagesAssignmentAndResetOfAnElementAreStepsOfTheirOwn)
     ASSERT_EQ(editor.done.size(), 3u);
     ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
     EXPECT_EQ(shape.sTexteLibre3, u"first") << "a redo copies the model as it was";
+    EXPECT_TRUE(&link.Bordure() == border && &link.Texte() == text);
+}
+
+TEST_F(DiagramUndo, TheLanguagesAssignmentOfATextIsAStep) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    const auto model = Cree<CDiagTexte>();
+    model->SetTexteBrut(u"from the model", {});
+    std::vector<Bytes> states{diagram.Octets()};
+    shape.Texte().ModifieTexteBrut(u"typed");
+    states.push_back(diagram.Octets());
+    shape.Texte().vCopieDepuis(*model, call.frame());
+    EXPECT_EQ(shape.Texte().Contenu().texte, u"from the model");
+    states.push_back(diagram.Octets());
+    ASSERT_EQ(editor.done.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
 }
 
 TEST_F(DiagramUndo, TheLanguagesWritesToAPassagePointAreStepsOfTheLinkThatHoldsIt) {
@@ -260,6 +280,27 @@ TEST_F(DiagramUndo, TheLanguagesWritesToAPassagePointAreStepsOfTheLinkThatHoldsI
     EXPECT_EQ(bend.pclGetLien(), &link);
     states.push_back(diagram.Octets());
     ASSERT_EQ(editor.done.size(), 4u);
+    ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
+}
+
+TEST_F(DiagramUndo, TheLanguagesWritesToAnAnchorPointAreStepsAndLeaveItOnItsElement) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    CDiagForme& target = add(root, {300, 100, 100, 100});
+    CDiagLien& link = join(root, shape, target);
+    CDiagPointDAttache& anchor = *link.Fin().pclGetPointDAttache();
+    CDiagLien& loose = join(root, shape, add(root, {300, 400, 100, 100}));
+    loose.Fin().SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant);
+
+    std::vector<Bytes> states{diagram.Octets()};
+    anchor.ModifiePositionPourcent({25, 75});
+    states.push_back(diagram.Octets());
+    loose.Fin().pclCreePointDAttacheAttente()->vCopieDepuis(anchor, call.frame());
+    ASSERT_EQ(loose.Fin().pclGetPointDAttache(), &anchor);
+    states.push_back(diagram.Octets());
+    anchor.vReinitialise(call.frame());
+    EXPECT_TRUE(anchor.pclGetElement() == &target && !link.Fin().bEstAttachee() && !loose.Fin().bEstAttachee());
+    states.push_back(diagram.Octets());
+    ASSERT_EQ(editor.done.size(), 3u);
     ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
 }
 
