@@ -5,6 +5,7 @@
 #include "runtime/text/locale_text.h"
 
 namespace zo {
+
 /// The properties by kind. Each function calls `f` once for each property, with that property of every style given.
 struct STProprietesStyle {
     static void Textes(const auto& f, auto&... s) {
