@@ -108,7 +108,7 @@ TEST(Event, ARepetitionTellsTheModelWhileItsAppointmentIsListed) {
     EXPECT_THAT(a.heard.take(), IsEmpty());
 }
 
-TEST(Event, TakesARuleWithoutItsActiveFlag) {
+TEST(Event, TakesARuleWithoutItsActiveFlagAndKeepsItsObjectsThroughAReset) {
     using namespace appointment;
     const Value event = library().create(RendezVous), rule = library().create(Repetition);
     const Value view = event.get(kRepetition);
@@ -117,8 +117,13 @@ TEST(Event, TakesARuleWithoutItsActiveFlag) {
     event.set(kRepetition, rule).check();
     EXPECT_TRUE(event.get(kRepeats).boolean());
     EXPECT_EQ(view.get(repetition::kCount).integer(), 7);
+    const Value calendar = event.get(kCalendar);
+    calendar.set(calendar::kText4, "work").check();
     event.reset().check();
     EXPECT_EQ(view.get(repetition::kCount).integer(), 0) << "the rule stays the same object";
+    EXPECT_EQ(calendar.get(calendar::kText4).utf8(), "") << "the calendar is reset";
+    calendar.set(calendar::kText4, "home").check();
+    EXPECT_EQ(event.get(kCalendar).get(calendar::kText4).utf8(), "home") << "and stays the same object";
 }
 
 TEST(Event, ACopyOwnsItsContentUnlessTheSourceIsShared) {
