@@ -97,6 +97,8 @@ TEST(Event, ARepetitionTellsTheModelWhileItsAppointmentIsListed) {
     EXPECT_EQ(rule.set(kFrequency, -1).errorCode(), 700001u);
     for (const int mode : {-1, 3}) EXPECT_EQ(rule.set(kEndMode, mode).errorCode(), 700001u) << mode;
     EXPECT_EQ(rule.get(kEndMode).integer(), 2);
+    EXPECT_EQ(rule.set(kCount, -1).errorCode(), 700001u) << "a count has no sign in a saved calendar";
+    EXPECT_EQ(rule.get(kCount).integer(), 4);
     EXPECT_EQ(rule.set(kHours, "25").errorCode(), 700002u);
     rule.set(kEitherDay, false).check();
     EXPECT_EQ(a.event.get(appointment::kRepetition).get(kFrequency).integer(), 1);

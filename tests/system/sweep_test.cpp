@@ -1459,6 +1459,7 @@ const std::vector<Bounded>& bounded() {
         // Repetitions, toasts, diagrams
         {"Répétition.324", {-1, 4}},
         {"Répétition.325", {-1, 3}},
+        {"Répétition.327", {-1}},
         {"Toast.682", {-1, 2, 99}},
         {"Toast.683", {-1, 3}},
         {"Toast.684", {-1, 3}},
@@ -1478,7 +1479,7 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& u
           "Ressource.339", "Diagramme.778", "diagFond.812", "diagBordure.814", "diagTexte.826", "diagTexte.827",
           "Toast.685"},
          "a colour: any 32-bit value, whose high byte may say automatic or none"},
-        {{"RendezVous.310", "RendezVous.321", "Répétition.327", "Ressource.340", "Ressource.341", "Ressource.346",
+        {{"RendezVous.310", "RendezVous.321", "Ressource.340", "Ressource.341", "Ressource.346",
           "EvénementTimeline.357", "Calendrier.367", "Rappel.372", "Rappel.373", "TâcheGantt.386", "TâcheGantt.387",
           "LienGantt.399", "Marqueur.406", "Marqueur.407", "Marqueur.409"},
          "a planning or marker value that its Part keeps as given, or maps or clamps into its own codes"},

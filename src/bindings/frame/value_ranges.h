@@ -57,6 +57,8 @@ inline constexpr STPlage kTypeLargeur{0, 4};
 /// How a repetition ends: never, after its count, at its date. No search knows another, and an iCalendar file has no
 /// room for one.
 inline constexpr STPlage kFinRepetition{0, 2};
+/// A repetition's count: iCalendar writes it as digits alone, without a sign.
+inline constexpr STPlage kNombreOccurrences{0, kEntierMax};
 
 }  // namespace plage
 
