@@ -18,7 +18,7 @@ std::string patternOf(const Ref<CRendezVous>& event) {
 
 std::string rruleOf(const Ref<CRendezVous>& event) {
     CRegleRRULE rrule;
-    EcritRRULE(rrule, event->Enregistrement().Regle(), event->GetDebut());
+    EcritRRULE(rrule, event->Enregistrement().Regle(), {event->GetDebut(), event->bGetJourneeEntiere()});
     return sVersUTF8(sRepetitionVersRRULE(rrule));
 }
 
@@ -47,6 +47,20 @@ TEST(Rrule, BecomesAPatternThatSurvivesAnExport) {
         EXPECT_EQ(patternOf(event), c.pattern) << c.read;
         EXPECT_EQ(rruleOf(event), c.written) << c.read;
         EXPECT_EQ(patternOf(import(exported(event)).at(0)), c.pattern) << c.read;
+    }
+}
+
+TEST(Rrule, AnEndDateHasTheFormOfTheStart) {
+    const struct {
+        std::string start, written;
+    } cases[] = {
+        {"DTSTART:20240709\n", "FREQ=DAILY;UNTIL=20241231"},
+        {kStart, "FREQ=DAILY;UNTIL=20241231T000000"},
+    };
+    for (const auto& c : cases) {
+        const auto event = eventOf(c.start + "RRULE:FREQ=DAILY;UNTIL=20241231\n");
+        EXPECT_EQ(rruleOf(event), c.written) << c.start;
+        EXPECT_EQ(rruleOf(import(exported(event)).at(0)), c.written) << c.start;
     }
 }
 

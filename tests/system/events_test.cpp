@@ -95,6 +95,10 @@ TEST(Event, ARepetitionTellsTheModelWhileItsAppointmentIsListed) {
                        {kFrequency, 1, "FrequenceModifiee"}});
     EXPECT_EQ(rule.set(kFrequency, 4).errorCode(), 700001u);
     EXPECT_EQ(rule.set(kFrequency, -1).errorCode(), 700001u);
+    for (const int mode : {-1, 3}) EXPECT_EQ(rule.set(kEndMode, mode).errorCode(), 700001u) << mode;
+    EXPECT_EQ(rule.get(kEndMode).integer(), 2);
+    EXPECT_EQ(rule.set(kCount, -1).errorCode(), 700001u) << "a count has no sign in a saved calendar";
+    EXPECT_EQ(rule.get(kCount).integer(), 4);
     EXPECT_EQ(rule.set(kHours, "25").errorCode(), 700002u);
     rule.set(kEitherDay, false).check();
     EXPECT_EQ(a.event.get(appointment::kRepetition).get(kFrequency).integer(), 1);
@@ -106,7 +110,7 @@ TEST(Event, ARepetitionTellsTheModelWhileItsAppointmentIsListed) {
     EXPECT_THAT(a.heard.take(), IsEmpty());
 }
 
-TEST(Event, TakesARuleWithoutItsActiveFlag) {
+TEST(Event, TakesARuleWithoutItsActiveFlagAndKeepsItsObjectsThroughAReset) {
     using namespace appointment;
     const Value event = library().create(RendezVous), rule = library().create(Repetition);
     const Value view = event.get(kRepetition);
@@ -115,8 +119,13 @@ TEST(Event, TakesARuleWithoutItsActiveFlag) {
     event.set(kRepetition, rule).check();
     EXPECT_TRUE(event.get(kRepeats).boolean());
     EXPECT_EQ(view.get(repetition::kCount).integer(), 7);
+    const Value calendar = event.get(kCalendar);
+    calendar.set(calendar::kText4, "work").check();
     event.reset().check();
     EXPECT_EQ(view.get(repetition::kCount).integer(), 0) << "the rule stays the same object";
+    EXPECT_EQ(calendar.get(calendar::kText4).utf8(), "") << "the calendar is reset";
+    calendar.set(calendar::kText4, "home").check();
+    EXPECT_EQ(event.get(kCalendar).get(calendar::kText4).utf8(), "home") << "and stays the same object";
 }
 
 TEST(Event, ACopyOwnsItsContentUnlessTheSourceIsShared) {

@@ -54,6 +54,11 @@ inline constexpr STPlage kOrientation{0, 1};
 inline constexpr STPlage kRegleHauteur{1, 3};
 /// A column's width type: none, auto, twips, per cent, nil.
 inline constexpr STPlage kTypeLargeur{0, 4};
+/// How a repetition ends: never, after its count, at its date. No search knows another, and an iCalendar file has no
+/// room for one.
+inline constexpr STPlage kFinRepetition{0, 2};
+/// A repetition's count: iCalendar writes it as digits alone, without a sign.
+inline constexpr STPlage kNombreOccurrences{0, kEntierMax};
 
 }  // namespace plage
 

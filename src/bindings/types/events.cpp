@@ -152,9 +152,11 @@ constexpr auto kProprietesLien =
 
 constexpr auto kProprietesRepetition =
     Membres(0x8049200010, Propriete<kEntier, &CRepetition::nGetFrequence, &CRepetition::SetFrequence>(324, 0x7C8CA487),
-            Propriete<kEntier, &CRepetition::nGetModeFin, &CRepetition::SetModeFin>(325, 0x1B455EA4),
+            Propriete<kEntier, &CRepetition::nGetModeFin, Dans<plage::kFinRepetition, &CRepetition::SetModeFin>>(
+                325, 0x1B455EA4),
             Propriete<kTexte, &CRepetition::sGetDateFin, &CRepetition::SetDateFin>(326, 0x13EE2580),
-            Propriete<kEntier, &CRepetition::nGetNbOccurrences, &CRepetition::SetNbOccurrences>(327, 0x8A0F39FE)
+            Propriete<kEntier, &CRepetition::nGetNbOccurrences,
+                      Dans<plage::kNombreOccurrences, &CRepetition::SetNbOccurrences>>(327, 0x8A0F39FE)
                 .Drapeaux(0x81C9200010),
             Propriete<kTexte, &CRepetition::pszGetHeures, &CRepetition::SetHeures>(328, 0x0D3D2EFE),
             Propriete<kTexte, &CRepetition::pszGetJoursSemaine, &CRepetition::SetJoursSemaine>(329, 0xCDEC8C9D),

@@ -79,7 +79,8 @@ public:
     /// The resource text as a number: 0 when it is empty, -1 when it does not begin with a digit.
     virtual int32_t nGetNumeroTexte() const;
     virtual void SetNumeroTexte(int32_t numero);
-    /// Compares the names in both texts through the host's lenient comparison, which ignores accents as well as case.
+    /// Compares the names in both texts ignoring case alone, as the model's search does: "Elise" is not "Élise".
+    /// A backslash and a 0 end a name here as they do where the model makes a resource from a text.
     bool bEstDeRessource(std::u16string_view texte) const;
 
     /// Whether normalisation works the end out rather than reading it.

@@ -93,7 +93,8 @@ void CRendezVousBase::Reinitialise() {
     m_enregistrement->Copie({});
     if (!m_complement) return;
     m_complement->debutGarde = m_complement->finGardee = {};
-    m_complement->calendrier = Cree<CCalendrier>();
+    // In place, as the rule and the reminders are: a calendar that the language still holds stays the event's.
+    m_complement->calendrier->ReinitialiseCalendrier();
     m_complement->rappels->Items().clear();
 }
 

@@ -96,6 +96,7 @@ bool CRepetition::SetMois(const CXString& texte, CXError* erreur) {
 bool CRepetition::bSetTexteMotif(CXString& champ, const CXString& texte, CXError* erreur) {
     const CXString ancien = std::exchange(champ, texte);
     if (!champ.empty()) {
+        // A text that is refused leaves the rule as it was, its kind included: the error is all that the call does.
         if (!m_regle->bCompileMotif(erreur)) {
             champ = ancien;
             return false;

@@ -11,7 +11,8 @@ namespace zo {
 Ref<CRepetition> pclRRULEVersRepetition(const CRegleRRULE& rrule, const CDateICS& debut);
 
 /// Replaces `rrule` by the rule of an event that starts at `debut`. A pattern gets a frequency when it is what a daily,
-/// weekly, monthly or yearly RRULE gives, and is then read back as it is.
-void EcritRRULE(CRegleRRULE& rrule, const CRegleRepetition& regle, const STDateHeure& debut);
+/// weekly, monthly or yearly RRULE gives, and is then read back as it is. The end date has a time unless the event
+/// lasts whole days, as the start has.
+void EcritRRULE(CRegleRRULE& rrule, const CRegleRepetition& regle, const CDateICS& debut);
 
 }  // namespace zo

@@ -75,18 +75,20 @@ void ReconnaitFrequence(CRegleRRULE& rrule, const CRegleRepetition& regle, const
 
 }  // namespace
 
-void EcritRRULE(CRegleRRULE& rrule, const CRegleRepetition& regle, const STDateHeure& debut) {
+void EcritRRULE(CRegleRRULE& rrule, const CRegleRepetition& regle, const CDateICS& debut) {
     rrule.Reinitialise();
     rrule.fin = regle.eFinSelonNombre();
     rrule.nombre = regle.nbOccurrences;
-    rrule.jusqua.date = regle.dateFin;
+    // An UNTIL must have the form of DTSTART: with a time after a date alone, other calendars refuse the rule, and a
+    // calendar that came with a date would be saved with another form of it.
+    rrule.jusqua = {regle.dateFin, debut.journeeEntiere};
     rrule.joursMois = sVersUTF8(regle.joursMois);
     rrule.mois = sVersUTF8(regle.mois);
     rrule.heures = sVersUTF8(regle.heures);
     rrule.minutes = sVersUTF8(regle.minutes);
     rrule.jours = JoursDe(sVersUTF8(regle.joursSemaine));
     if (regle.genre == EGenreRepetition::Motif)
-        ReconnaitFrequence(rrule, regle, debut);
+        ReconnaitFrequence(rrule, regle, debut.date);
     else if (const auto genre = static_cast<size_t>(regle.genre); genre < std::size(kFrequences))
         rrule.frequence = kFrequences[genre];
 }

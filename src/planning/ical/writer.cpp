@@ -152,7 +152,7 @@ private:
         EcritLigneContenu(u"DTEND", FormateDateICS({evenement.GetFin(), bJournee}, true));
         if (evenement.bGetRepetee()) {
             CRegleRRULE rrule;
-            EcritRRULE(rrule, *evenement.pGetEnregistrement()->pclGetRegle(), evenement.GetDebut());
+            EcritRRULE(rrule, *evenement.pGetEnregistrement()->pclGetRegle(), {evenement.GetDebut(), bJournee});
             EcritLigneContenu(u"RRULE", sRepetitionVersRRULE(rrule));
         }
         for (const auto& [nom, lit] : kProprietesTextes) EcritLigneContenu(nom, (evenement.*lit)());

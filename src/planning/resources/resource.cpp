@@ -27,11 +27,10 @@ void CRessourceBase::CopieRessource(const IRessource& autre) {
     if (ressource && source) ressource->CopieTextesRessource(*source);
 }
 
-// Through the host's lenient comparison, which ignores accents as well as case; a search of the model ignores only
-// case.
+// Ignores case alone, as a search of the model does.
 bool CRessourceBase::bMemeTexteComplet(const IRessource& autre) const {
     const CEnregistrementRessource *a = vpclEnregistrement(), *b = pclEnregistrementDe(autre);
-    return a && b && bEgalSansCasseNiAccents(a->texteComplet.Vue(), b->texteComplet.Vue());
+    return a && b && bEgalSansCasseSeule(a->texteComplet.Vue(), b->texteComplet.Vue());
 }
 
 CXString CRessourceBase::pszGetNomRessource() const {

@@ -144,6 +144,9 @@ TEST(AppointmentRecord, KnowsItsResourceByNameOrByNumber) {
     EXPECT_TRUE(item.bEstDeRessource(u"ROOM\n\\1"));
     EXPECT_TRUE(item.bEstDeRessource(u"\x1BKroom\\n\\1\x1BK"));
     EXPECT_FALSE(item.bEstDeRessource(u"\x1BKRoom\n\\1"));
+    item.ressource = u"\x1BK\u00C9lise\x1BK";
+    EXPECT_TRUE(item.bEstDeRessource(u"\u00E9LISE"));
+    EXPECT_FALSE(item.bEstDeRessource(u"Elise")) << "accents tell two resources apart";
 }
 
 TEST(IndexedKey, TellsItsWitnessOfEveryRealChange) {

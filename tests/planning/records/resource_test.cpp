@@ -1,4 +1,5 @@
 // tests/planning/records/resource_test.cpp: the absences, the hours and the picture of a resource record.
+#include "planning/resources/resource.h"
 #include "graphics/painting/painter_access.h"
 #include "planning/resources/resource_record.h"
 #include "tests/planning/records/moments.h"
@@ -28,6 +29,15 @@ TEST(ResourceRecord, AnAbsenceCoversMomentsOrWholeDays) {
         EXPECT_EQ(resource.bDebutIndisponibilite(moment(c.when), bound) ? digits(bound) : "", c.begins);
         EXPECT_EQ(resource.bFinIndisponibilite(moment(c.when), bound) ? digits(bound) : "", c.ends);
     }
+}
+
+TEST(Resource, TellsFullTextsApartByTheirAccentsButNotTheirCase) {
+    const auto elise = Cree<CRessource>(), upper = Cree<CRessource>(), plain = Cree<CRessource>();
+    elise->SetTexte2Ressource(CXString(u"\u00C9lise"));
+    upper->SetTexte2Ressource(CXString(u"\u00C9LISE"));
+    plain->SetTexte2Ressource(CXString(u"Elise"));
+    EXPECT_TRUE(elise->bMemeTexteComplet(*upper));
+    EXPECT_FALSE(elise->bMemeTexteComplet(*plain));
 }
 
 TEST(ResourceRecord, RefusedHoursTakeAllOfItsOwnAway) {
