@@ -636,7 +636,7 @@ Value documentOf(const char* text) {
     return document.get(ids::document::kValue);
 }
 
-/// A member whose writes do not show as the plain values of its kind, and what its Part says instead.
+/// A member whose writes do not show as the plain values of its kind, and what it does instead.
 struct Documented {
     std::string_view member;
     /// What it takes, in place of the plain values.
@@ -926,7 +926,7 @@ bool readsAndWrites(const STProprieteType& property) {
     return (property.lecture || property.lectureObjet) && (property.ecriture || property.secondeEcriture);
 }
 
-/// Members whose undo by their Part gives back less than the test asks, and why.
+/// Members whose undo, by design, gives back less than the test asks, and why.
 struct Unrestored {
     std::string_view member;
     /// The object's reading stays as the write left it.
@@ -1471,8 +1471,8 @@ const std::vector<Bounded>& bounded() {
     return table;
 }
 
-/// The settable numbers that take every value of their kind as it stands, or whose Part says what a value outside its
-/// codes becomes, and why.
+/// The settable numbers that take every value of their kind as it stands, or whose contract says what a value outside
+/// its codes becomes, and why.
 const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& unbounded() {
     static const std::vector<std::pair<std::vector<std::string_view>, std::string_view>> table{
         {{"RendezVous.302", "EvénementTimeline.351", "TâcheGantt.383", "TâcheGantt.394", "Ressource.338",
@@ -1482,20 +1482,20 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& u
         {{"RendezVous.310", "RendezVous.321", "Ressource.340", "Ressource.341", "Ressource.346",
           "EvénementTimeline.357", "Calendrier.367", "Rappel.372", "Rappel.373", "TâcheGantt.386", "TâcheGantt.387",
           "LienGantt.399", "Marqueur.406", "Marqueur.407", "Marqueur.409"},
-         "a planning or marker value that its Part keeps as given, or maps or clamps into its own codes"},
+         "a planning or marker value that the member keeps as given, or maps or clamps into its own codes"},
         {{"CartePolygone.705", "CartePolygone.706", "CartePolygone.707", "CartePolyligne.714", "CartePolyligne.715",
           "CartePolyligne.717", "CarteCercle.724", "CarteCercle.727", "CarteCercle.728", "CarteCercle.729",
           "CarteImage.735", "CarteImage.736", "CarteImage.737", "CarteImage.738", "CarteImage.741", "CarteImage.742",
           "MarqueurImage.744", "MarqueurImage.745"},
-         "a value of a map's shape that its Part hands to the host's page as stored"},
+         "a value of a map's shape that the member hands to the host's page as stored"},
         {{"docMiseEnForme.500", "docMiseEnForme.503", "docMiseEnForme.509"},
          "a truth value: any value other than 0 is true"},
         {{"docMiseEnForme.505", "docMiseEnPage.526", "docSection.543", "docNiveauNumérotation.571",
           "docNiveauNumérotation.573", "docNiveauNumérotation.574"},
-         "its Part says what a value outside its codes is written as, or that it is ignored"},
+         "the member's contract says what a value outside its codes is written as, or that it is ignored"},
         {{"docParagraphe.461", "docFragment.471", "docFragment.472", "docFragment.482", "docElément.487",
           "docElément.488", "docNumérotation.564"},
-         "a position or an id that the object keeps for itself, or that its Part brings into the story"},
+         "a position or an id that the object keeps for itself, or that the member brings into the story"},
         {{"docElément.489"}, "the kind of element that replaces this one; one of no kind gives plain text"},
         {{"docParagrapheNumérotation.561", "docParagrapheNumérotation.562"},
          "a list or a level that does not exist ends the paragraph's numbering"},
@@ -1511,7 +1511,7 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& u
           "diagPointDAttache.838",  "diagPointDAttache.839",  "diagPointDAttache.840",  "diagLien.844",
           "diagExtrémité.848",      "diagExtrémité.849",      "diagExtrémité.850",      "diagExtrémité.851",
           "diagPointDePassage.856", "diagPointDePassage.857", "diagActionAutorisée.876"},
-         "a diagram's value, kept as a double or a word in its bytes, that its Part keeps, clamps or ignores"},
+         "a diagram's value, kept as a double or a word in its bytes, that the member keeps, clamps or ignores"},
     };
     return table;
 }
@@ -1689,8 +1689,8 @@ std::map<uint32_t, std::string> readingsOf(const STDescripteurType& type, const 
 }
 
 /// A reset gives the first object of each type that the world holds the readings of a new object of its type, or
-/// leaves them as they were where the table says so: none keeps the binding that its Part drops, and none drops the
-/// one that its Part keeps.
+/// leaves them as they were where the table says so: none keeps the binding that its type drops, and none drops the
+/// one that its type keeps.
 TEST(Sweep, AResetDoesWhatItsPartSays) {
     for (size_t i = 0; i < library().types().size(); ++i) {
         const STDescripteurType& type = *library().types()[i];
