@@ -11,7 +11,7 @@ namespace zo {
 namespace {
 
 constexpr size_t kChiffresHeure = 6;
-/// Enough for any duration that a date can move by, and never an overflow.
+/// More than any calendar writes, and never an overflow.
 constexpr size_t kChiffresDureeMax = 9;
 
 /// The number in `longueur` characters at `position`; 0 unless it is from 1 to `maximum`.
