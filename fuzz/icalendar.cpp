@@ -39,6 +39,7 @@ std::vector<Bytes> seeds() {
         calendar("2.0", "DTSTART:20240229T100000\nRRULE:FREQ=YEARLY;COUNT=3;BYHOUR=9-17/2;BYMINUTE=0,30;BYMONTH=mai"),
         calendar("2.0", "ATTENDEE;CN=\"a;^'b\";X=1,2:mailto:a@b\nBEGIN:VALARM\nUID:x\nEND:VALARM\nPRIORITY:-1"),
         calendar("1.0", "ORGANIZER; CN = \"a\" :b\nDESCRIPTION:\\\"\\;\nLOCATION:l\nCATEGORIES:a,b\nCOMMENT:c"),
+        calendar("2.0", "DURATION:+P1W2DT3H4M5S\nDTSTART;VALUE=DATE:20240305\nDTSTAMP:20240101T000000Z"),
     };
 }
 

@@ -5,6 +5,7 @@
 
 #include "planning/ical/reader.h"
 #include "planning/ical/writer.h"
+#include "platform/time_zone.h"
 
 namespace zo::test {
 

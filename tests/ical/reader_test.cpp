@@ -1,6 +1,8 @@
 // tests/ical/reader_test.cpp: lines, components, properties and dates.
 #include "tests/ical/calendars.h"
 
+#include "planning/ical/date_value.h"
+
 namespace zo::test {
 namespace {
 
@@ -73,19 +75,22 @@ TEST(Reader, KeepsEachPersonOnOneEntry) {
                                                     "ORGANIZER;CN=Zoe^n^nAnn:mailto:z@a.org\r\n"));
 }
 
-TEST(Reader, TakesDatesAsTheyAreWritten) {
+// A time in UTC is the local time of the same moment; one of another zone is taken as it is written.
+TEST(Reader, TakesDatesInTheLocalTimeOfAppointments) {
+    const CFuseauFixe zone({.biais = -60});
     const auto at = [](auto... parts) { return STDateHeure::De(parts...); };
     const struct {
         const char* lines;
         STDateHeure start, end;
         bool allDay;
     } cases[] = {
-        {"DTSTART;TZID=Asia/Tokyo:20240305T093015\nDTEND:20240306T000000Z\n", at(2024, 3, 5, 9, 30, 15), at(2024, 3, 6),
-         false},
+        {"DTSTART;TZID=Asia/Tokyo:20240305T093015\nDTEND:20240306T000000Z\n", at(2024, 3, 5, 9, 30, 15),
+         at(2024, 3, 6, 1), false},
+        {"DTSTART:20231231T233000z\nDTEND:99991231T233000Z\n", at(2024, 1, 1, 0, 30), at(9999, 12, 31, 23, 30), false},
         {"DTEND:20240301\nDTSTART;VALUE=DATE:20240228\n", at(2024, 2, 28), at(2024, 2, 29, 23, 59, 59), true},
         {"DTSTART:20240102\nDTEND:20240102\n", at(2024, 1, 2), at(2024, 1, 2), true},
         {"DTSTART:20240102\nDTEND:20240103T120000\n", at(2024, 1, 2), at(2024, 1, 3, 12), true},
-        {"DTSTART:20230229T2530\nDTEND:20241305T\n", at(2023, 2, 0, 0, 30), at(2024, 0, 5), false},
+        {"DTSTART:20230229T2530\nDTEND:20241305TZ\n", at(2023, 2, 0, 0, 30), at(2024, 0, 5), false},
         {"DTSTART:soon\n", {}, {}, true},
     };
     for (const auto& c : cases) {
@@ -94,6 +99,30 @@ TEST(Reader, TakesDatesAsTheyAreWritten) {
         EXPECT_EQ(event->GetFin(), c.end) << c.lines;
         EXPECT_EQ(event->bGetJourneeEntiere(), c.allDay) << c.lines;
     }
+}
+
+// Without DTEND, the end is the start and the DURATION; days move the date, hours the time.
+TEST(Reader, EndsAnEventAfterItsDuration) {
+    const CFuseauFixe zone({.biais = -60});
+    const auto at = [](auto... parts) { return STDateHeure::De(parts...); };
+    const struct {
+        const char* lines;
+        STDateHeure end;
+    } cases[] = {
+        {"DTSTART:20240305T090000\nDURATION:PT1H30M\n", at(2024, 3, 5, 10, 30)},
+        {"DURATION: +p2dt3h4m5s \nDTSTART:20240305T090000\n", at(2024, 3, 7, 12, 4, 5)},
+        {"DTSTART:20240305T233000Z\nDURATION:PT3600S\n", at(2024, 3, 6, 1, 30)},
+        {"DTSTART;VALUE=DATE:20240105\nDURATION:P1W\n", at(2024, 1, 11, 23, 59, 59)},
+        {"DTSTART;VALUE=DATE:20240105\nDURATION:P1D\n", at(2024, 1, 5, 23, 59, 59)},
+        {"DTSTART:20240305T090000\nDTEND:20240305T100000\nDURATION:PT5H\n", at(2024, 3, 5, 10)},
+        {"DURATION:PT5H\nDTEND:20240305T100000\nDTSTART:20240305T090000\n", at(2024, 3, 5, 10)},
+        {"DTSTART:99991231T230000\nDURATION:PT2H\n", {}},
+        {"DURATION:PT5H\n", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(eventOf(c.lines)->GetFin(), c.end) << c.lines;
+
+    for (const char* refused : {"-PT1H", "P", "PT", "1D", "P1H", "PT1D", "P1D2", "P1X", "P1234567890D", "P1.5D"})
+        EXPECT_FALSE(LitDureeICS(refused)) << refused;
 }
 
 }  // namespace

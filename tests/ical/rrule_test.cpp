@@ -23,6 +23,7 @@ std::string rruleOf(const Ref<CRendezVous>& event) {
 }
 
 TEST(Rrule, BecomesAPatternThatSurvivesAnExport) {
+    const CFuseauFixe utc({});
     const struct {
         std::string read, pattern, written;
     } cases[] = {
@@ -88,6 +89,24 @@ TEST(Rrule, AWeeklyRuleRecursOnTheWeekdayOfItsOwnStart) {
     STDateHeurePlanning moment = events[1]->GetDebut();
     ASSERT_TRUE(events[1]->Enregistrement().Regle().bOccurrenceSuivante(moment));
     EXPECT_EQ(moment.DateHeure(), STDateHeure::De(2024, 7, 14, 10));
+}
+
+// Its UNTIL has the form of DTSTART: a date for a whole day, and a date with a time otherwise.
+TEST(Rrule, AnEndDateTakesTheFormOfTheStart) {
+    const struct {
+        const char *lines, *until;
+    } cases[] = {
+        {"DTSTART;VALUE=DATE:20240709\nRRULE:FREQ=DAILY;UNTIL=20241231\n", ";UNTIL=20241231\r\n"},
+        {"DTSTART;VALUE=DATE:20240709\nRRULE:FREQ=DAILY;UNTIL=20241231T120000\n", ";UNTIL=20241231T120000\r\n"},
+        {"DTSTART:20240709T100000\nRRULE:FREQ=DAILY;UNTIL=20241231\n", ";UNTIL=20241231T000000\r\n"},
+    };
+    for (const auto& c : cases) {
+        const auto event = eventOf(c.lines);
+        const std::string text = exported(event);
+        EXPECT_THAT(text, testing::HasSubstr(c.until)) << c.lines;
+        EXPECT_EQ(import(text).at(0)->Enregistrement().Regle().dateFin, event->Enregistrement().Regle().dateFin)
+            << c.lines;
+    }
 }
 
 TEST(Rrule, ARuleOfTheLanguageIsWrittenAsItStands) {

@@ -7,6 +7,7 @@ namespace {
 using testing::HasSubstr;
 
 TEST(Writer, WritesEveryPropertyInItsOrder) {
+    const CFuseauFixe utc({});
     EXPECT_EQ(EcritCalendrierICS({}).Vue(), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR");
     const auto event = eventOf(
         "ORGANIZER;CN=Ann:mailto:ann@a.org\nATTENDEE;CN=Bob:mailto:bob@a.org\nATTENDEE:mailto:eve@a.org\nPRIORITY:5th\n"
@@ -38,7 +39,7 @@ TEST(Writer, AWholeDayWithAwkwardTextsComesBack) {
     event->SetOrganisateur(u"x\nUID:forged\ta@a.org\tignored");
 
     const std::string text = exported(event);
-    EXPECT_THAT(text, HasSubstr("DTSTART:20240305\r\nDTEND:20240306\r\n"));
+    EXPECT_THAT(text, HasSubstr("DTSTART;VALUE=DATE:20240305\r\nDTEND;VALUE=DATE:20240306\r\n"));
     const auto back = import(text).at(0);
     EXPECT_EQ(back->GetFin(), event->GetFin());
     EXPECT_EQ(back->pszGetTitre(), title);

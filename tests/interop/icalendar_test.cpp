@@ -25,7 +25,7 @@ meeting.add('summary', 'a; b, 2^3 C:\\temp\nUID:x')
 meeting.add('description', '😀' * 100)
 meeting.add('attendee', 'mailto:z@a.org', {'CN': 'Doe; Zoé: Dr'})
 holiday.add('dtstart', date(2024, 7, 14)); holiday.add('dtend', date(2024, 7, 15))
-holiday.add('rrule', {'freq': 'yearly'})
+holiday.add('rrule', {'freq': 'yearly', 'until': date(2026, 7, 14)})
 calendar.add_component(meeting); calendar.add_component(holiday)
 sys.stdout.buffer.write(calendar.to_ical())
 )");
@@ -38,15 +38,16 @@ from dateutil.rrule import rrulestr
 events = icalendar.Calendar.from_ical(sys.argv[1]).walk('VEVENT')
 for e in events:
     dates = rrulestr(e['rrule'].to_ical().decode(), dtstart=e['dtstart'].dt)
-    print(e.errors, e['dtend'].dt, *[d.date() for d in dates[:4]])
+    print(e.errors, e['dtstart'].params.get('VALUE'), e['dtend'].dt, e['rrule'].get('UNTIL', [None])[0],
+          *[d.date() for d in dates[:4]])
 e = events[0]
 print(repr(str(e['summary'])), e['description'] == '😀' * 100, e['attendee'].params['CN'], e['attendee'], 'uid' in e)
 )",
                                 EcritCalendrierICS(events));
     ASSERT_EQ(read.status, 0) << read.err;
     EXPECT_EQ(read.out,
-              "[] 2024-03-05 10:30:00 2024-03-05 2024-03-12 2024-03-19\n"
-              "[] 2024-07-15 2024-07-14 2025-07-14 2026-07-14 2027-07-14\n"
+              "[] None 2024-03-05 10:30:00 None 2024-03-05 2024-03-12 2024-03-19\n"
+              "[] DATE 2024-07-15 2026-07-14 2024-07-14 2025-07-14 2026-07-14\n"
               R"('a; b, 2^3 C:\\temp\nUID:x' True Doe; Zoé: Dr mailto:z@a.org False)"
               "\n");
 }

@@ -110,5 +110,22 @@ TEST(ICalendar, TheCommandKeepsOnePersonWhoseNameHoldsABreak) {
                        "ATTENDEE;CN=Bob^nKay:mailto:bob@example.com\r\nEND:VEVENT\r\n"));
 }
 
+// A UTC time comes out in the local time of the appointments, and a TZID time as the time of day of its zone; a
+// DURATION comes out as the end it gives, and a day alone as a date.
+TEST(ICalendar, TheCommandKeepsTheMomentsAndTheDaysOfEvents) {
+    const test::TemporaryFolder folder;
+    const std::string in = folder / "in.ics", out = folder / "out.ics";
+    test::writeFile(in, calendar("BEGIN:VEVENT\nDTSTAMP:20231201T080000Z\nDTSTART;VALUE=DATE:20240105\nDURATION:P2D\n"
+                                 "END:VEVENT\nBEGIN:VEVENT\nDTSTART:20240105T090000Z\n"
+                                 "DTEND;TZID=Asia/Kolkata:20240105T170000\nEND:VEVENT\n"));
+    // One hour ahead of UTC, with no summer time.
+    const Outcome done = test::runProgram({"/usr/bin/env", "TZ=XXX-1", Library::beside("zohost"), "ical", in, out});
+    ASSERT_EQ(done.status, 0) << done.err;
+    EXPECT_EQ(test::readFile(out),
+              calendar("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240105\r\nDTEND;VALUE=DATE:20240107\r\nPRIORITY:0\r\n"
+                       "END:VEVENT\r\nBEGIN:VEVENT\r\nDTSTART:20240105T100000\r\nDTEND:20240105T170000\r\n"
+                       "PRIORITY:0\r\nEND:VEVENT\r\n"));
+}
+
 }  // namespace
 }  // namespace zo::host

@@ -1,15 +1,18 @@
-// planning/ical/date_value.cpp: reading and writing the dates of iCalendar.
+// planning/ical/date_value.cpp: reading and writing the dates of iCalendar, and reading its durations.
 #include "planning/ical/date_value.h"
 
 #include <algorithm>
 
 #include "platform/unicode.h"
 #include "runtime/text/number_text.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
 
 constexpr size_t kChiffresHeure = 6;
+/// More than any calendar writes, and never an overflow.
+constexpr size_t kChiffresDureeMax = 9;
 
 /// The number in `longueur` characters at `position`; 0 unless it is from 1 to `maximum`.
 int32_t nLitPartie(std::string_view texte, size_t position, size_t longueur, int32_t maximum) {
@@ -36,7 +39,49 @@ bool bAnalyseDateICS(CDateICS& valeur, std::string_view texte) {
     const int32_t jour = nLitPartie(date, 6, 2, mois ? nJoursDansMois(mois, annee) : 31);
     valeur.date = STDateHeure::De(annee, mois, jour, nLitPartie(heure, 0, 2, 23), nLitPartie(heure, 2, 2, 59),
                                   nLitPartie(heure, 4, 2, 59));
+    // A date that does not exist, or a moment that the zone's rules cannot place, stays as it is written.
+    if (STDateHeure locale = valeur.date; !heure.empty() && cMajusculeASCII(heure.back()) == 'Z' &&
+                                          locale.bDateValide() && locale.bVersHeureLocale() && locale.bDateValide())
+        valeur.date = locale;
     return valeur.date.bDateValide();
+}
+
+std::optional<STDureeICS> LitDureeICS(std::string_view texte) {
+    texte = SansBlancs(texte);
+    if (texte.starts_with('+')) texte.remove_prefix(1);
+    if (texte.empty() || cMajusculeASCII(texte.front()) != 'P') return std::nullopt;
+    texte.remove_prefix(1);
+    STDureeICS duree;
+    bool bHeure = false, bPartie = false;
+    while (!texte.empty()) {
+        if (!bHeure && cMajusculeASCII(texte.front()) == 'T') {
+            bHeure = true;
+            texte.remove_prefix(1);
+            continue;
+        }
+        const size_t nChiffres =
+            static_cast<size_t>(std::ranges::find_if_not(texte, bEstChiffreASCII<char>) - texte.begin());
+        if (nChiffres == 0 || nChiffres > kChiffresDureeMax || nChiffres == texte.size()) return std::nullopt;
+        int64_t n = 0;
+        for (const char chiffre : texte.substr(0, nChiffres)) n = n * 10 + (chiffre - '0');
+        const char unite = cMajusculeASCII(texte[nChiffres]);
+        texte.remove_prefix(nChiffres + 1);
+        if (!bHeure && unite == 'W')
+            duree.jours += 7 * n;
+        else if (!bHeure && unite == 'D')
+            duree.jours += n;
+        else if (bHeure && unite == 'H')
+            duree.millisecondes += n * kMsParHeure;
+        else if (bHeure && unite == 'M')
+            duree.millisecondes += n * kMsParMinute;
+        else if (bHeure && unite == 'S')
+            duree.millisecondes += n * kMsParSeconde;
+        else
+            return std::nullopt;
+        bPartie = true;
+    }
+    if (!bPartie) return std::nullopt;
+    return duree;
 }
 
 std::u16string FormateDateICS(CDateICS valeur, bool bAjouteUnJour) {

@@ -1,6 +1,8 @@
-// planning/ical/date_value.h: the dates of iCalendar, YYYYMMDD or YYYYMMDDTHHMMSS. Time zones are ignored.
+// planning/ical/date_value.h: the dates of iCalendar, YYYYMMDD or YYYYMMDDTHHMMSS, and their durations.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +15,24 @@ struct CDateICS {
     bool journeeEntiere = false;  ///< The text has no time.
 };
 
-/// A part that is missing or out of range stays 0. Answers whether the date exists.
+/// A part that is missing or out of range stays 0. Answers whether the date exists. A time in UTC, which ends with
+/// "Z", is kept as the local time of the same moment: appointments hold local times, and a time taken as written would
+/// move the event by the zone's offset.
 bool bAnalyseDateICS(CDateICS& valeur, std::string_view texte);
+
+/// A DURATION value, "P1W", "P2DT3H", "PT90M" and so on. Days are counted apart from the time, since a day is not
+/// always 24 hours of local time.
+struct STDureeICS {
+    int64_t jours = 0, millisecondes = 0;
+
+    /// False when the date could not move that far.
+    bool bAjouteA(STDateHeure& date) const {
+        return date.bAjouteJours(jours) && date.bAjouteMillisecondes(millisecondes);
+    }
+};
+
+/// Nothing for a text that is not a duration, or for a negative one: an event does not end before it starts.
+std::optional<STDureeICS> LitDureeICS(std::string_view texte);
 
 /// Empty for a date that does not exist. `bAjouteUnJour` turns the last of a run of whole days into the day after it.
 std::u16string FormateDateICS(CDateICS valeur, bool bAjouteUnJour = false);

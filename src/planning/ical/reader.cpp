@@ -2,6 +2,7 @@
 #include "planning/ical/reader.h"
 
 #include "planning/ical/content_line.h"
+#include "planning/ical/date_value.h"
 #include "planning/ical/rrule_conversion.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/text_utils.h"
@@ -21,6 +22,9 @@ constexpr struct {
     {"COMMENT", &IEvenement::SetCommentaire},
 };
 
+/// A time in UTC comes as the local time of the same moment. One of a zone named by TZID is the time of day of that
+/// zone, and is taken as it is written: an appointment cannot keep the zone, and the file written back gives the same
+/// time of day, as those who read it in that zone expect.
 CDateICS DateDe(const CLigneContenuICS& ligne) {
     CDateICS date;
     bAnalyseDateICS(date, ligne.valeur);
@@ -51,6 +55,7 @@ void AjouteParticipant(CXString& participants, std::u16string_view personne) {
 
 /// The value's escapes are undone once, by the line: a backslash and an n that are left, as "\\n" leaves them, are
 /// text.
+/// A property that an appointment has no room for, DTSTAMP or EXDATE, is dropped.
 void LitProprieteVEvent(CRendezVous& evenement, const CLigneContenuICS& ligne) {
     for (const auto& [nom, ecrit] : kProprietesTextes) {
         if (ligne.bEst(nom)) return (evenement.*ecrit)(sDepuisUTF8(ligne.valeur));
@@ -100,6 +105,8 @@ private:
         } else if (m_bDansCalendrier && bEstMotICS(composant, "VEVENT")) {
             m_pEvenement = m_evenements.emplace_back(Cree<CRendezVous>()).get();
             m_rrule.reset();
+            m_bFinLue = false;
+            m_duree.reset();
         } else if (!composant.empty()) {
             m_sIgnore = composant;
             m_nIgnores = 1;
@@ -118,6 +125,11 @@ private:
     }
 
     void LitPropriete(const CLigneContenuICS& ligne) {
+        if (ligne.bEst("DURATION")) {
+            m_duree = LitDureeICS(ligne.valeur);
+            return;
+        }
+        if (ligne.bEst("DTEND")) m_bFinLue = true;
         if (!ligne.bEst("RRULE")) return LitProprieteVEvent(*m_pEvenement, ligne);
         if (!m_rrule) m_rrule.emplace();
         bAnalyseRRULE(*m_rrule, ligne.valeur);
@@ -125,6 +137,9 @@ private:
 
     void Termine(CRendezVous& evenement) const {
         const CDateICS debut{evenement.GetDebut(), evenement.bGetJourneeEntiere()};
+        // An appointment has no length of its own but its end, which DURATION gives when DTEND does not.
+        if (STDateHeure fin = debut.date; !m_bFinLue && m_duree && fin.bDateValide() && m_duree->bAjouteA(fin))
+            evenement.SetFin(fin);
         if (const Ref<CRepetition> repetition = m_rrule ? pclRRULEVersRepetition(*m_rrule, debut) : nullptr) {
             evenement.SetRepetee(true);
             evenement.SetRepetition(repetition.get());
@@ -136,6 +151,8 @@ private:
     bool m_bDansCalendrier = false;
     CRendezVous* m_pEvenement = nullptr;  ///< The one that is open.
     std::optional<CRegleRRULE> m_rrule;   ///< What its RRULE lines have said.
+    bool m_bFinLue = false;               ///< It has a DTEND...
+    std::optional<STDureeICS> m_duree;    ///< ...or this DURATION, which comes second.
     std::string m_sIgnore;                ///< The component that is being passed over...
     size_t m_nIgnores = 0;                ///< ...and how many of that name are open.
 };

@@ -132,6 +132,8 @@ public:
         m_sSortie.nReserve(evenements.size() * kOctetsParEvenement);
         EcritLigneContenu(u"BEGIN", u"VCALENDAR");
         EcritLigneContenu(u"VERSION", u"2.0");
+        // No PRODID and no DTSTAMP: an appointment holds neither, and what made a file, or when, is not one of its
+        // values. Readers take a calendar without them.
         for (const Ref<CRendezVous>& evenement : evenements) {
             EcritVEvent(*evenement);
             Transfere();
@@ -148,11 +150,17 @@ private:
         EcritLigneContenu(u"BEGIN", u"VEVENT");
         // A date that does not exist gives no line: its zeros, "00000000T000000", are a date that other readers refuse,
         // and without the line the date is read back as empty as it was.
-        EcritLigneContenu(u"DTSTART", FormateDateICS({evenement.GetDebut(), bJournee}));
-        EcritLigneContenu(u"DTEND", FormateDateICS({evenement.GetFin(), bJournee}, true));
+        // A date alone must say so: the value of DTSTART and DTEND is a date and a time unless VALUE says otherwise,
+        // and a reader that holds to it would make an all-day event of it start at midnight.
+        const std::u16string_view type = bJournee ? u";VALUE=DATE" : u"";
+        EcritLigneContenuParametres(u"DTSTART", FormateDateICS({evenement.GetDebut(), bJournee}), type);
+        EcritLigneContenuParametres(u"DTEND", FormateDateICS({evenement.GetFin(), bJournee}, true), type);
         if (evenement.bGetRepetee()) {
             CRegleRRULE rrule;
             EcritRRULE(rrule, *evenement.pGetEnregistrement()->pclGetRegle(), {evenement.GetDebut(), bJournee});
+            // The midnight that a date gives is written as that date, which is read back as the same midnight; a time
+            // of day is kept even so.
+            rrule.jusqua.journeeEntiere = rrule.jusqua.journeeEntiere && rrule.jusqua.date.millisecondes == 0;
             EcritLigneContenu(u"RRULE", sRepetitionVersRRULE(rrule));
         }
         for (const auto& [nom, lit] : kProprietesTextes) EcritLigneContenu(nom, (evenement.*lit)());
