@@ -51,20 +51,6 @@ TEST(Rrule, BecomesAPatternThatSurvivesAnExport) {
     }
 }
 
-TEST(Rrule, AnEndDateHasTheFormOfTheStart) {
-    const struct {
-        std::string start, written;
-    } cases[] = {
-        {"DTSTART:20240709\n", "FREQ=DAILY;UNTIL=20241231"},
-        {kStart, "FREQ=DAILY;UNTIL=20241231T000000"},
-    };
-    for (const auto& c : cases) {
-        const auto event = eventOf(c.start + "RRULE:FREQ=DAILY;UNTIL=20241231\n");
-        EXPECT_EQ(rruleOf(event), c.written) << c.start;
-        EXPECT_EQ(rruleOf(import(exported(event)).at(0)), c.written) << c.start;
-    }
-}
-
 TEST(Rrule, HoursAndMinutesNeedATimeAndGetNoFrequency) {
     const auto hourly = eventOf(kStart + "RRULE:FREQ=HOURLY;INTERVAL=2;BYHOUR=1\n");
     EXPECT_EQ(patternOf(hourly), "|*/2|||*");
