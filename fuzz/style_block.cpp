@@ -9,13 +9,13 @@ namespace {
 
 Bytes stored(CStyleVisuel& style) {
     CFluxMemoire stream;
-    style.vEcritDansFlux(stream);
+    style.EcritDansFlux(stream);
     return bytesOf(stream.GetOctets());
 }
 
 bool read(Input input, CStyleVisuel& style) {
     CFluxMemoire stream(input);
-    return style.vLitDepuisFlux(stream);
+    return style.bLitDepuisFlux(stream);
 }
 
 /// Has one of each part whose presence or number the block states.
@@ -50,7 +50,7 @@ void run(Input input) {
     std::u16string css;
     CEcrivainCSS(style).vEcrit(nullptr, css);
     require(read(stored(style), copy), "a style that was read can be written and read again");
-    copy.vFusionne(style, richStyle());
+    copy.Fusionne(style, richStyle());
 }
 
 }  // namespace zo::fuzz

@@ -4,6 +4,7 @@
 #include "bindings/frame/registry.h"
 #include "bindings/frame/types.h"
 #include "bindings/frame/used_types.h"
+#include "bindings/frame/value_ranges.h"
 #include "runtime/errors/error.h"
 #include "runtime/time/date_time.h"
 

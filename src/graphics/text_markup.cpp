@@ -87,7 +87,7 @@ std::u16string sImage(const CImage& image, IChargeurImage* chargeur, Entier mode
     // The name of a document's value only says where the document came from.
     if (!image.sGetNom().empty() && image.nGetDrapeaux() == 0) return sImageNommee(image.sGetNom());
     CImage chargee = image;
-    if (!chargee.nCharge(chargeur) || chargee.GetOctets().size() > kTailleImageMax) return {};
+    if (!chargee.bCharge(chargeur) || chargee.GetOctets().size() > kTailleImageMax) return {};
     const std::span<const uint8_t> octets = chargee.GetOctets();
 
     CHachageSHA hachage(EGenreSHA::SHA256);

@@ -51,7 +51,7 @@ bool EcritPaquetChiffre(IXStream& clair, std::u16string_view motDePasse, IXStrea
     CContextePaquetChiffre contexte{fichier, xml};
     CCarteEspaces carte;
     return CVersionEspaces::bEcrit(contexte, erreur) && carte.bChiffre(clair, motDePasse, erreur) &&
-           carte.bEcrit(contexte, erreur) && fichier.nEcrit(erreur);
+           carte.bEcrit(contexte, erreur) && fichier.bEcrit(erreur);
 }
 
 }  // namespace zo

@@ -10,7 +10,6 @@
 #include "pivot/result/result.h"
 #include "runtime/scope_exit.h"
 #include "runtime/streams/memory_stream.h"
-#include "runtime/text/locale_text.h"
 #include "runtime/time/date_time.h"
 
 namespace zo {
@@ -41,8 +40,7 @@ Ref<IChampTCD> pclChampDansSource(const Dimensions& champs, std::u16string_view 
     for (const auto& champ : champs) {
         CHierarchieTCD* hierarchie = champ->pclHierarchie();
         for (uint32_t i = 0; hierarchie && i < hierarchie->nGetNbNiveaux(); ++i) {
-            if (bEgalSansCasse(hierarchie->pclNiveau(i)->Description().source, source))
-                return hierarchie->pclCreeChamp(i);
+            if (bMemeNom(hierarchie->pclNiveau(i)->Description().source, source)) return hierarchie->pclCreeChamp(i);
         }
     }
     return nullptr;

@@ -21,6 +21,10 @@ void CCollectionJetonVM::vCopieDepuis(const CCollectionJetonVM& source, const ST
         copies.emplace_back(Cree<CJetonVM>())->vCopieDepuis(*jeton, appel);
     m_jetons->Items() = std::move(copies);
     m_jetons->vApresModification(nullptr);
+    // The copies replace tokens that the bound field owned: it owns them too, or it would not hear of their changes.
+    if (const auto liste = m_jetons->liste) {
+        for (const auto& jeton : std::vector(m_jetons->Items())) jeton->vSetProprietaire(liste.get());
+    }
 }
 
 IJeton* CCollectionJetonVM::vpiGetJeton(int32_t indice) const {

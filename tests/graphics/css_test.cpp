@@ -107,7 +107,7 @@ TEST(Css, OverriddenPropertiesTakeTheirNormalValueOrTheContexts) {
     base.vSetNomPolice(u"Arial");
     base.taillePolice = {12, Point}, base.graisse = EGraisseCSS::Grasse, base.alignement = EAlignementCSS::Centre;
     base.couleurTexte.SetValeur(1), base.opacite = EOpaciteCSS{50}, base.cssLibre = u"top:0;";
-    style.vRetireEgaux(base);
+    style.RetireEgaux(base);
     EXPECT_EQ(cssOf(style),
               "font-family:initial;font-size:medium;font-weight:normal;color:black;text-align:left;"
               "opacity:1;zoom:1;filter:alpha(opacity=100);");

@@ -24,7 +24,7 @@ struct Source final : CObjetRefCompte<ISourceOctets> {
 };
 
 std::string loaded(CImage& image, IChargeurImage* loader = nullptr) {
-    return image.nCharge(loader) ? std::string(EnTexte(image.GetOctets())) : "nothing";
+    return image.bCharge(loader) ? std::string(EnTexte(image.GetOctets())) : "nothing";
 }
 
 TEST(ImageHolder, TakesTheFirstWayThatGivesBytes) {

@@ -8,6 +8,7 @@
 #include "graphics/styles/blocks.h"
 #include "graphics/styles/colour_expression.h"
 #include "graphics/styles/named_style.h"
+#include "runtime/text/encoding.h"
 #include "tests/support/printers.h"
 
 namespace zo {
@@ -47,7 +48,7 @@ CStyleVisuel fullStyle() {
 
 std::vector<uint8_t> bytesOf(CStyleVisuel style) {
     CFluxMemoire stream;
-    style.vEcritDansFlux(stream);
+    style.EcritDansFlux(stream);
     return {stream.GetOctets().begin(), stream.GetOctets().end()};
 }
 
@@ -57,7 +58,7 @@ void setWord(std::vector<uint8_t>& bytes, size_t offset, uint32_t word) {
 
 bool load(CStyleVisuel& style, std::vector<uint8_t> bytes) {
     CFluxMemoire stream(std::move(bytes));
-    return style.vLitDepuisFlux(stream) && stream.nReste() == 0;
+    return style.bLitDepuisFlux(stream) && stream.nReste() == 0;
 }
 
 /// A block as the writer of an old version made it.
@@ -101,14 +102,18 @@ std::vector<uint8_t> oldBlock(uint32_t version) {
 TEST(VisualStyle, StoredBlockHasItsSizeAndComesBackWhole) {
     const auto empty = bytesOf({});
     EXPECT_EQ(empty.size(), 827u);
+    CLecteurOctets header(empty);
+    const std::array words{header.Lit<uint32_t>(), header.Lit<uint32_t>(), header.Lit<uint32_t>()};
+    EXPECT_EQ(words, (std::array<uint32_t, 3>{12, 18, 1}))
+        << "the header's size, the data's version, the oldest reader's";
     EXPECT_EQ(CLecteurOctets(std::span(empty).subspan(69)).Lit<uint32_t>(), 758u);
 
     CStyleVisuel style;
     ASSERT_TRUE(load(style, bytesOf(fullStyle())));
-    EXPECT_TRUE(style.vbEgal(fullStyle()));
+    EXPECT_TRUE(style.bEgal(fullStyle()));
     EXPECT_EQ(bytesOf(style), bytesOf(fullStyle()));
     ASSERT_TRUE(load(style, empty));
-    EXPECT_FALSE(style.vbUneValeur());
+    EXPECT_FALSE(style.bUneValeur());
 }
 
 TEST(VisualStyle, OldVersionsLoad) {
@@ -116,7 +121,7 @@ TEST(VisualStyle, OldVersionsLoad) {
     ASSERT_TRUE(load(style, oldBlock(0)));
     EXPECT_EQ(style.sGetNomPolice(), u"Microsoft Sans Serif");
     EXPECT_EQ(style.couleurFond.nGetValeur(), 0x00FF00u);
-    EXPECT_EQ(style.vnNombreValeurs(), 7u) << "face, size, weight and colours, with the cursor and opacity that it had";
+    EXPECT_EQ(style.nNombreValeurs(), 7u) << "face, size, weight and colours, with the cursor and opacity that it had";
 
     ASSERT_TRUE(load(style, oldBlock(4)));
     EXPECT_EQ(style.opacite, EOpaciteCSS{70});
@@ -139,7 +144,7 @@ TEST(VisualStyle, OldVersionsLoad) {
     setWord(bytes, 4, 17), setWord(bytes, 69, bytes.size() - 69);
     expected.autresLongueurs[4] = expected.autresLongueurs[5] = {};
     ASSERT_TRUE(load(style, bytes));
-    EXPECT_TRUE(style.vbEgal(expected));
+    EXPECT_TRUE(style.bEgal(expected));
 }
 
 TEST(VisualStyle, NewerBlocksAreSkippedOrRefused) {
@@ -160,7 +165,7 @@ TEST(VisualStyle, DamageLeavesTheStyleAsItWas) {
         auto damaged = bytes;
         setWord(damaged, i, 0xFFFFFFF0);
         CFluxMemoire stream(damaged);
-        ASSERT_TRUE(style.vLitDepuisFlux(stream) || !style.vbUneValeur()) << i;
+        ASSERT_TRUE(style.bLitDepuisFlux(stream) || !style.bUneValeur()) << i;
         ASSERT_LE(style.ombresBoite.elements.size(), 2u);
     }
 }
@@ -169,23 +174,23 @@ TEST(VisualStyle, MergeAndSubtractAreOpposites) {
     CStyleVisuel own, merged;
     own.graisse = EGraisseCSS::Normale;
     own.bordures[1].largeur = {9, Pixel};
-    merged.vFusionne(own, fullStyle());
-    EXPECT_EQ(merged.vnNombreValeurs(), fullStyle().vnNombreValeurs());
+    merged.Fusionne(own, fullStyle());
+    EXPECT_EQ(merged.nNombreValeurs(), fullStyle().nNombreValeurs());
     EXPECT_EQ(merged.bordures[1].style, EStyleTraitCSS::Tirets);
 
-    merged.vRetireEgaux(fullStyle());
-    EXPECT_EQ(merged.vnNombreValeurs(), 2u) << "the weight, and the gradient, which is never subtracted";
+    merged.RetireEgaux(fullStyle());
+    EXPECT_EQ(merged.nNombreValeurs(), 2u) << "the weight, and the gradient, which is never subtracted";
     EXPECT_EQ(merged.bordures[1].largeur.valeur, 9);
 
     CStyleVisuel second = fullStyle();
-    second.vFusionne(own, second);
+    second.Fusionne(own, second);
     EXPECT_EQ(second.graisse, EGraisseCSS::Normale);
     EXPECT_EQ(second.sGetNomPolice(), u"Arial");
 }
 
 TEST(VisualStyle, SubtractMarksWhatOnlyTheBaseSets) {
     CStyleVisuel style;
-    style.vRetireEgaux(fullStyle());
+    style.RetireEgaux(fullStyle());
     EXPECT_EQ(style.sGetNomPolice(), kTexteSurcharge);
     EXPECT_EQ(style.opacite, kSurcharge<EOpaciteCSS>);
     EXPECT_EQ(style.taillePolice.unite, Surcharge);
@@ -199,10 +204,15 @@ TEST(VisualStyle, SubtractMarksWhatOnlyTheBaseSets) {
 TEST(VisualStyle, KeepCommon) {
     CStyleVisuel other = fullStyle(), common;
     other.vSetNomPolice(u"ARIAL");
-    EXPECT_TRUE(other.vbEgal(fullStyle()));
+    EXPECT_TRUE(other.bEgal(fullStyle()));
+    CStyleVisuel accented = other;
+    accented.vSetNomPolice(u"\u00C1rial");
+    EXPECT_FALSE(accented.bEgal(fullStyle())) << "case does not count, accents do";
+    common.GardeCommun(fullStyle(), accented);
+    EXPECT_EQ(common.sGetNomPolice(), u"");
     other.taillePolice.valeur = 1, other.cssLibre = u"x", other.degrade->VideArrets(), other.coins.rayons[0] = {};
     common.taillePolice = {7, Pixel}, common.cssLibre = u"y";
-    common.vGardeCommun(fullStyle(), other);
+    common.GardeCommun(fullStyle(), other);
     EXPECT_EQ(common.sGetNomPolice(), u"ARIAL");
     EXPECT_EQ(common.taillePolice.valeur, 7);
     EXPECT_EQ(common.cssLibre, u"");
@@ -212,45 +222,63 @@ TEST(VisualStyle, KeepCommon) {
     EXPECT_FALSE(common.ombresBoite.bDefinie());
 }
 
+TEST(VisualStyle, TextsAreAlikeWhateverTheirCaseButNotTheirAccents) {
+    const auto with = [](std::u16string_view font, std::u16string_view picture) {
+        CStyleVisuel style = fullStyle();
+        style.vSetNomPolice(font);
+        style.imageFond = picture, style.genreFond = EGenreFondCSS::Image;
+        return style;
+    };
+    const CStyleVisuel first = with(u"Era", u"e.png");
+    for (const auto& [font, picture, alike] :
+         {std::tuple{u"ERA", u"E.PNG", true}, {u"Éra", u"e.png", false}, {u"Era", u"é.png", false}}) {
+        const CStyleVisuel second = with(font, picture);
+        EXPECT_EQ(first.bEgal(second), alike) << sVersUTF8(font) << sVersUTF8(picture);
+        CStyleVisuel common;
+        common.GardeCommun(first, second);
+        EXPECT_EQ(common.sGetNomPolice() == font && common.imageFond == picture, alike) << sVersUTF8(font);
+    }
+}
+
 TEST(VisualStyle, Inherit) {
     CStyleVisuel style, parent = fullStyle();
     style.graisse = kHerite<EGraisseCSS>, style.casse = ECasseCSS::Aucune;
-    EXPECT_TRUE(style.vbHerite(nullptr, true));
-    EXPECT_FALSE(style.vbHerite(&parent, true));
+    EXPECT_TRUE(style.bHerite(nullptr, true));
+    EXPECT_FALSE(style.bHerite(&parent, true));
     EXPECT_EQ(style.graisse, EGraisseCSS::Grasse);
     EXPECT_EQ(style.casse, ECasseCSS::Aucune);
     EXPECT_EQ(style.decoration, EDecorationCSS::NonDefinie);
     EXPECT_FALSE(bCouleurDefinie(style.couleurFond)) << "the parent shows a picture";
     parent.imageFond = u"inherit";
-    style.vbHerite(&parent, true);
+    style.bHerite(&parent, true);
     EXPECT_EQ(style.couleurFond, parent.couleurFond);
 }
 
 TEST(VisualStyle, ResetKeepsAutospaceAndCharacterSet) {
     CStyleVisuel style = fullStyle();
     style.espaceAuto = EEspaceAutoCSS::Lettres, style.jeuCaracteres = 2;
-    EXPECT_FALSE(style.vCopieDepuis(nullptr));
+    EXPECT_FALSE(style.bCopieDepuis(nullptr));
     EXPECT_EQ(bytesOf(style), bytesOf({}));
     EXPECT_EQ(style.espaceAuto, EEspaceAutoCSS::Lettres);
     EXPECT_EQ(style.jeuCaracteres, 2u);
     style.apparence = EApparenceCSS::ListeDeroulante, style.hauteurFond.unite = Couvre;
-    EXPECT_TRUE(style.vbUneValeur());
-    EXPECT_EQ(style.vnNombreValeurs(), 0u);
+    EXPECT_TRUE(style.bUneValeur());
+    EXPECT_EQ(style.nNombreValeurs(), 0u);
 }
 
 TEST(VisualStyle, EachGroupResetsAlone) {
     const CStyleVisuel full = fullStyle(), empty;
     CStyleVisuel style = full;
-    style.vReinitialiseBordures();
+    style.ReinitialiseBordures();
     EXPECT_TRUE(style.bordures == empty.bordures && style.contour == empty.contour && style.coins == empty.coins);
     EXPECT_TRUE(style.taillePolice == full.taillePolice && style.degrade == full.degrade);
 
-    style.vReinitialisePolice();
+    style.ReinitialisePolice();
     EXPECT_EQ(style.sGetNomPolice(), u"");
     EXPECT_TRUE(style.taillePolice == empty.taillePolice && style.graisse == empty.graisse);
     EXPECT_EQ(style.couleurFond.nGetValeur(), full.couleurFond.nGetValeur());
 
-    style.vReinitialiseFond();
+    style.ReinitialiseFond();
     EXPECT_TRUE(style.imageFond.empty() && !style.degrade && style.genreFond == empty.genreFond);
     EXPECT_EQ(style.couleurFond.nGetValeur(), empty.couleurFond.nGetValeur());
     EXPECT_EQ(style.cssLibre, full.cssLibre);
@@ -269,9 +297,9 @@ TEST(VisualStyle, EveryColourTakesTheProvider) {
     for (auto& stop : style.degrade->arrets) colours.push_back(&stop.couleur);
     for (CValeurReferencee* colour : colours) colour->SetIdentifiants(1);
 
-    style.vSetFournisseurCouleurs(&theme);
+    style.SetFournisseurCouleurs(&theme);
     for (size_t i = 0; i < colours.size(); ++i) EXPECT_EQ(colours[i]->nGetValeur(), 0xABCDEFu) << i;
-    style.vSetFournisseurCouleurs(nullptr);
+    style.SetFournisseurCouleurs(nullptr);
     EXPECT_EQ(style.couleurTexte.nGetValeur(), 0x112233u);
 }
 
@@ -301,6 +329,9 @@ TEST(StyleParts, RadiiKeepOnlyWhatDiffersAndIsAWholeSize) {
         {{5, Pixel}, {5, Pixel}, {}},
         {{5, Pixel}, {3, Pixel}, {5, Pixel}},
         {{0.4, Pixel}, {3, Pixel}, {0, Surcharge}},
+        {{0.9, Pixel}, {3, Pixel}, {0, Surcharge}},
+        {{-0.9, Pixel}, {3, Pixel}, {0, Surcharge}},
+        {{1.9, Pixel}, {3, Pixel}, {1.9, Pixel}},
         {{}, {3, Pixel}, {0, Surcharge}},
     };
     for (const auto& [own, base, result] : cases) {
@@ -312,17 +343,17 @@ TEST(StyleParts, RadiiKeepOnlyWhatDiffersAndIsAWholeSize) {
 
 TEST(VisualStyle, AnyBorderWidthOrBorderInTheFreeCssIsABorder) {
     CStyleVisuel style;
-    EXPECT_FALSE(style.vbABordure());
+    EXPECT_FALSE(style.bABordure());
     style.bordures[0].largeur = {0.5, Pixel};
-    EXPECT_TRUE(style.vbABordure());
+    EXPECT_TRUE(style.bABordure());
     style.bordures[0].largeur = {-1, Pixel};
     style.bordures[3].largeur = {0.1, Point};
-    EXPECT_TRUE(style.vbABordure());
+    EXPECT_TRUE(style.bABordure());
     style.bordures = {};
     style.cssLibre = u"Border:none";
-    EXPECT_FALSE(style.vbABordure());
+    EXPECT_FALSE(style.bABordure());
     style.cssLibre = u"top:0;border-left:1px";
-    EXPECT_TRUE(style.vbABordure());
+    EXPECT_TRUE(style.bABordure());
 }
 
 TEST(VisualStyle, FontSizes) {
@@ -340,7 +371,7 @@ TEST(VisualStyle, FontSizes) {
         CStyleVisuel style;
         style.taillePolice = size;
         STPoliceHTML font;
-        style.vRemplitPoliceHTML(font);
+        style.RemplitPoliceHTML(font);
         EXPECT_EQ(nHauteurPolice(size, EBasePolice::Document), height);
         EXPECT_EQ(std::u16string(font.taille), html) << height;
     }
@@ -352,14 +383,14 @@ TEST(VisualStyle, LogFontTakesTheFirstFaceThatExists) {
     style.stylePolice = EStylePoliceCSS::Oblique, style.decoration = kHerite<EDecorationCSS>;
     style.graisse = EGraisseCSS{7};
     LOGFONTW font;
-    style.vRemplitLogFont(font, EBasePolice::Controle, *piCreePeintreMesure());
+    style.RemplitLogFont(font, EBasePolice::Controle, *piCreePeintreMesure());
     EXPECT_EQ(font.Nom(), u"Courier New");
     EXPECT_EQ(std::tuple(font.lfHeight, font.lfWeight, font.lfItalic, font.lfUnderline), std::tuple(-13, 300, 1, 0));
-    style.vRemplitLogFontGDI(font, EBasePolice::Controle, nullptr);
+    style.RemplitLogFontGDI(font, EBasePolice::Controle, nullptr);
     EXPECT_EQ(font.Nom(), u"Arial");
     EXPECT_EQ(font.lfHeight, -11);
     style.vSetNomPolice(u"No Such Face");
-    style.vRemplitLogFontGDI(font, EBasePolice::Controle, nullptr);
+    style.RemplitLogFontGDI(font, EBasePolice::Controle, nullptr);
     EXPECT_EQ(font.Nom(), u"ms sans serif");
 }
 

@@ -59,6 +59,20 @@ TEST(Reader, KeepsPeopleAsNameTabAddress) {
     EXPECT_EQ(sVersUTF8(eventOf("ORGANIZER; CN = \"a,^n\" :x\n", "1.0")->pszGetOrganisateur()), "\"a,^n\"\tx");
 }
 
+// A break or a tab in a name would otherwise end the entry or the name, and make two people of one.
+TEST(Reader, KeepsEachPersonOnOneEntry) {
+    const auto event = eventOf(
+        "ATTENDEE;CN=Ann^nLee:mailto:ann@example.com\nATTENDEE;CN=\"Bob\\nKay\":mailto:bob@example.com\n"
+        "ATTENDEE;CN=\"Tab\tbed\":mailto:t@a.org\\nx\nORGANIZER;CN=Zoe^n^nAnn:z@a.org\n");
+    EXPECT_EQ(sVersUTF8(event->pszGetParticipants()),
+              "Ann\nLee\tann@example.com\r\nBob\nKay\tbob@example.com\r\nTab bed\tt@a.org\nx");
+    EXPECT_EQ(sVersUTF8(event->pszGetOrganisateur()), "Zoe\n\nAnn\tz@a.org");
+    EXPECT_THAT(exported(event), testing::HasSubstr("ATTENDEE;CN=Ann^nLee:mailto:ann@example.com\r\n"
+                                                    "ATTENDEE;CN=Bob^nKay:mailto:bob@example.com\r\n"
+                                                    "ATTENDEE;CN=Tab bed:mailto:t@a.org\\nx\r\n"
+                                                    "ORGANIZER;CN=Zoe^n^nAnn:mailto:z@a.org\r\n"));
+}
+
 TEST(Reader, TakesDatesAsTheyAreWritten) {
     const auto at = [](auto... parts) { return STDateHeure::De(parts...); };
     const struct {

@@ -44,7 +44,19 @@ TEST(Writer, AWholeDayWithAwkwardTextsComesBack) {
     EXPECT_EQ(back->pszGetTitre(), title);
     EXPECT_EQ(back->pszGetParticipants(), people);
     EXPECT_EQ(sVersUTF8(back->pszGetLieu()), "a\r\nSUMMARY:forged\r\nb");
-    EXPECT_EQ(sVersUTF8(back->pszGetOrganisateur()), "x\r\nUID:forged\ta@a.org");
+    EXPECT_EQ(sVersUTF8(back->pszGetOrganisateur()), "x\nUID:forged\ta@a.org");
+}
+
+TEST(Writer, KeepsABreakInANameWithinItsPerson) {
+    const auto event = Cree<CRendezVous>();
+    event->SetParticipants(u"Ann\nLee\tann@a.org\r\nBob\rKay\tbob@a.org\r\nEve");
+    event->SetOrganisateur(u"Zoe\r\nAnn\tz@a.org");
+    const std::string text = exported(event);
+    EXPECT_THAT(text, HasSubstr("ATTENDEE;CN=Ann^nLee:mailto:ann@a.org\r\nATTENDEE;CN=Bob^nKay:mailto:bob@a.org\r\n"
+                                "ATTENDEE:Eve\r\nORGANIZER;CN=Zoe^nAnn:mailto:z@a.org\r\n"));
+    const auto back = import(text).at(0);
+    EXPECT_EQ(sVersUTF8(back->pszGetParticipants()), "Ann\nLee\tann@a.org\r\nBob\nKay\tbob@a.org\r\nEve");
+    EXPECT_EQ(sVersUTF8(back->pszGetOrganisateur()), "Zoe\nAnn\tz@a.org");
 }
 
 TEST(Writer, FoldsBetweenCharacters) {

@@ -53,6 +53,22 @@ bool MemoryShortage::felt() const {
     return refused;
 }
 
+size_t failEachAllocationInTurn(const std::function<void()>& work, const std::function<void()>& check) {
+    for (size_t allowed = 0;; ++allowed) {
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                work();
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+        check();
+        if (!felt) return allowed;
+    }
+}
+
 }  // namespace zo::test
 
 void* operator new(size_t size) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 namespace zo::test {
 
@@ -16,5 +17,10 @@ public:
     /// Whether one has failed.
     bool felt() const;
 };
+
+/// Runs `work` with ever more allocations allowed, until a run needs no more, and `check` after each run, once
+/// memory is back. A run that is refused an allocation may end with `std::bad_alloc`. Answers how many runs were
+/// refused.
+size_t failEachAllocationInTurn(const std::function<void()>& work, const std::function<void()>& check);
 
 }  // namespace zo::test

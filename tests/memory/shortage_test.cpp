@@ -82,5 +82,59 @@ TEST(Shortage, IsTheErrorOfACollectionsOperation) {
     });
 }
 
+TEST(Shortage, LeavesTheHistoryWhole) {
+    using namespace ids::function;
+    const Library library;
+    const auto textOf = [&](const Value& document) { return library.call(kToText, {document}).utf8(); };
+    const auto counts = [&](const Value& document) {
+        return std::pair(library.call(kUndoCount, {document}).integer(),
+                         library.call(kRedoCount, {document}).integer());
+    };
+    // Two steps, the second one undone.
+    const auto documentWithHistory = [&] {
+        const Value document = library.create(ETypeModele::Document);
+        library.call(kAppend, {document, "one"}).check();
+        library.call(kAppend, {document, "two"}).check();
+        library.call(kUndo, {document}).check();
+        return document;
+    };
+    const struct {
+        const char* what;
+        uint32_t function;
+        std::vector<Value> extra;
+    } steps[] = {
+        {"an edit", kAppend, {"three"}},
+        {"an undo", kUndo, {}},
+        {"a redo", kRedo, {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        // What the step does when memory is plenty.
+        Value document = documentWithHistory();
+        const auto before = std::pair(textOf(document), counts(document));
+        Value::List arguments{document};
+        arguments.insert(arguments.end(), step.extra.begin(), step.extra.end());
+        library.call(step.function, arguments).check();
+        const auto after = std::pair(textOf(document), counts(document));
+        ASSERT_NE(after, before);
+
+        arguments[0] = document = documentWithHistory();
+        test::failEachAllocationInTurn([&] { library.call(step.function, arguments); },
+                                       [&] {
+                                           const auto now = std::pair(textOf(document), counts(document));
+                                           // Memory that runs out halfway may cost the history, but never leaves one
+                                           // that no longer fits the text.
+                                           EXPECT_TRUE(now == before || now == after || now.second == std::pair(0, 0))
+                                               << now.first;
+                                           // A later edit is a step of its own, which undo takes back alone.
+                                           const std::string kept = textOf(document);
+                                           library.call(kAppend, {document, "four"}).check();
+                                           library.call(kUndo, {document}).check();
+                                           EXPECT_EQ(textOf(document), kept);
+                                           arguments[0] = document = documentWithHistory();
+                                       });
+    }
+}
+
 }  // namespace
 }  // namespace zo::host

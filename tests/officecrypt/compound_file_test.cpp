@@ -133,7 +133,7 @@ TEST(CompoundFile, AFailedWriteNamesItsSection) {
         file.InitNouveau(target);
         for (const auto& [path, bytes] : kTwoStreams) file.pclCreeFlux(path)->vbEcrit(bytes);
         CXError error;
-        EXPECT_FALSE(file.nEcrit(error));
+        EXPECT_FALSE(file.bEcrit(error));
         EXPECT_EQ(error.eGetCode(), EErreur::FichierCompositeNonEcrit);
         EXPECT_EQ(error.sGetTexteDebug(), section);
     }

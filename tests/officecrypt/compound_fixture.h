@@ -40,7 +40,7 @@ inline Bytes compoundFile(const Streams& streams) {
     file.InitNouveau(target);
     for (const auto& [path, bytes] : streams) file.pclCreeFlux(path)->vbEcrit(bytes);
     CXError error;
-    EXPECT_TRUE(file.nEcrit(error));
+    EXPECT_TRUE(file.bEcrit(error));
     return copyOf(target.GetOctets());
 }
 

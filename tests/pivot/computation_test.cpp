@@ -42,6 +42,37 @@ TEST_F(PivotTest, EveryReaderAndAggregationAgreesWithGroupBy) {
     }
 }
 
+TEST_F(PivotTest, ASumOfDatesAddsTheirDigits) {
+    // A date is a text of digits: the sum starts as that number, and is not the first date that came.
+    for (const std::u16string source : {u"sales", u":sales"}) {
+        auto pivot = control(source);
+        const bool language = source.front() == u':';
+        pivot.addRow(*pivot.field(language ? u":sales;shop;" : u"sales.shop."));
+        pivot.addColumn(*pivot.field(language ? u":sales;client;" : u"sales.client."));
+        pivot.addMeasure(u"day", EAgregation::Somme);
+        EXPECT_EQ(computed(pivot), groupBy("shop", "client", "total(replace(day, '-', ''))")) << sVersUTF8(source);
+    }
+}
+
+TEST_F(PivotTest, ManyMembersAndNullKeysAgreeWithGroupBy) {
+    // Thousands of clients, a few of them null, others not ASCII, and dates over ten years.
+    run("CREATE TABLE faits (client TEXT, jour DATE, montant REAL);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) INSERT INTO faits SELECT "
+        "CASE WHEN i % 97 = 0 THEN NULL WHEN i % 89 = 0 THEN 'é' || (i * 7919 % 500) ELSE 'c' || (i * 7919 % 9000) "
+        "END, date('2015-01-01', '+' || (i * 31 % 3652) || ' days'), CASE WHEN i % 13 = 0 THEN NULL ELSE (i % 1000) / "
+        "4.0 END FROM n");
+    for (const std::u16string source : {u"faits", u":faits"}) {
+        auto pivot = control(source);
+        const bool language = source.front() == u':';
+        pivot.addRow(*pivot.field(language ? u":faits;client;" : u"faits.client."));
+        pivot.addColumn(*pivot.field(language ? u":faits;jour:14;;;jour" : u"faits.jour.", Annee));
+        pivot.addMeasure(u"montant", EAgregation::Somme);
+        const Cells cells = computed(pivot);
+        EXPECT_GT(cells.size(), 9000u);
+        EXPECT_EQ(cells, groupBy("client", "substr(jour, 1, 4)", "total(montant)", "faits")) << sVersUTF8(source);
+    }
+}
+
 TEST_F(PivotTest, AwkwardKeysAndTwoPathsToOneTable) {
     auto pivot = control();
     pivot.addRow(*pivot.field(kBilled));

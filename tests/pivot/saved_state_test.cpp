@@ -54,6 +54,13 @@ TEST_F(SavedPivot, ComesBackWithoutItsFacts) {
     auto other = shopsByYear();
     EXPECT_FALSE(load(other, state));
     EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIncompatible);
+
+    // A measure is known by its name whatever its case, but an accent makes another name.
+    for (const auto& [name, loads] : {std::pair{u"AMOUNT", true}, {u"amóunt", false}}) {
+        auto renamed = nested();
+        renamed.definition().pclListeMesures()->pclMesure(1)->SetNom(name);
+        EXPECT_EQ(load(renamed, state), loads) << sVersUTF8(name);
+    }
 }
 
 TEST_F(SavedPivot, EachMeasureFindsItsOwnValuesWhateverItsPlace) {
@@ -136,6 +143,22 @@ TEST_F(SavedPivot, ADefinitionTravelsAloneWithItsMembers) {
     original.model().EnregistreDefinition(original.definition(), bytes);
     ASSERT_TRUE(fresh.model().bChargeDefinition(bytes, fresh.definition()));
     EXPECT_EQ(computed(fresh), cellsOf(*original.layOut(kTotals)));
+}
+
+TEST_F(PivotTest, AFilterOverAnAxisFieldsTextSharesItsHierarchyOnceReadBack) {
+    auto pivot = shopsByYear();
+    pivot.addFilter(*pivot.field(u"sales.billed."));
+    pivot.addFilter(*pivot.field(u"sales.day."));
+    CXBuffer bytes;
+    pivot.definition().Enregistre(bytes);
+
+    const auto read = Cree<CFabriqueElementsTCD>()->pclCreeDefinition();
+    ASSERT_TRUE(read->bCharge(bytes));
+    const auto year = read->pclListeColonnes()->pclChamp(0), billed = read->pclListeFiltres()->pclChamp(0),
+               day = read->pclListeFiltres()->pclChamp(1);
+    EXPECT_EQ(day->pGetHierarchie().get(), year->pGetHierarchie().get());
+    EXPECT_EQ(day->nGetNiveauDate(), ENiveauDate::Jour);
+    EXPECT_NE(billed->pGetHierarchie().get(), read->pclListeLignes()->pclChamp(0)->pGetHierarchie().get());
 }
 
 TEST_F(SavedPivot, EachRecordTakesTheVersionsItKnows) {

@@ -170,6 +170,19 @@ TEST_F(Planning, APeriodIsKnownByItsCategoryAndItsStart) {
     EXPECT_EQ(finder->nValeur(u"202403071000"), kCouleurTransparente);
 }
 
+// The grid asks for the cells of each day in the order of their times, and starts again at the next day or row.
+TEST_F(Planning, APeriodOfEveryDayColoursEachCellThatItCovers) {
+    model.bDefinitPeriode(u"00000000070000", u"00000000120000", {}, 1, nullptr);
+    model.bDefinitPeriode(u"00000000080000", u"00000000130000", {}, 2, nullptr);
+    model.bDefinitPeriode(u"00000000190000", u"00000000200000", {}, 3, nullptr);
+    const auto finder = model.pclRecherchePeriodes();
+    finder->SelectionneCategorie({});
+    std::vector<int32_t> colours;
+    for (const auto& moment : {march(4, 7, 30), march(4, 12, 30), march(5, 7, 30), march(5, 19, 30), march(6, 10)})
+        colours.push_back(finder->nValeur(moment.VersTexte()));
+    EXPECT_THAT(colours, ElementsAre(1, 2, 1, 3, 1));
+}
+
 TEST_F(ResourcePlanning, ACellTakesItsCategoryThenAnyThenTheHourThenItsResource) {
     model.nAjouteRessourceTexte(u"a", kALaFin);
     model.pclGetRessource(model.nAjouteRessourceTexte(u"b", kALaFin))->valeur1 = 9;
@@ -194,6 +207,8 @@ TEST_F(ResourcePlanning, ACellTakesItsCategoryThenAnyThenTheHourThenItsResource)
     };
     EXPECT_THAT(row(u"a"), ElementsAre(5, 4, -1, 3, 3, -1, -1));
     EXPECT_THAT(row(u"b"), ElementsAre(5, 4, 9, 1, 3, 2, 9));
+    // A row without a category keeps the resource of the one before.
+    EXPECT_THAT(row({}), ElementsAre(5, 4, 9, 3, 3, 9, 9));
 }
 
 TEST_F(Planning, SavesItsSettingsInAFixedForm) {

@@ -77,6 +77,19 @@ TEST_F(ResourcePlanning, AnAppointmentBringsItsResourceUnlessOneHasItsText) {
                                           "RendezVousAjoute none 3 1", "RendezVousAjoute none 4 1"));
 }
 
+TEST_F(ResourcePlanning, ASearchIgnoresCaseButNotAccents) {
+    model.nAjouteRessourceTexte(u"Élise", kALaFin);
+    for (const auto mode : {ERechercheRessource::Nom, ERechercheRessource::Texte2, ERechercheRessource::TexteComplet}) {
+        EXPECT_EQ(model.nChercheRessource(u"éLISE", mode), 0) << static_cast<int>(mode);
+        EXPECT_EQ(model.nChercheRessource(u"Elise", mode), -1) << static_cast<int>(mode);
+    }
+    heard.take();
+    add(u"hers", march(4), march(5), u"ÉLISE");
+    add(u"another's", march(4), march(5), u"Elise");
+    EXPECT_THAT(heard.take(),
+                ElementsAre("RendezVousAjoute hers 0 1", "RessourceAjoutee Elise 1", "RendezVousAjoute another's 1 1"));
+}
+
 TEST_F(ResourcePlanning, AResourceFallsBackOnTheModelsHours) {
     auto& job = add(u"job", march(4, 10), march(6, 15), u"R");
     EXPECT_THAT(pieces(job),

@@ -2,6 +2,7 @@
 #include "abi/drawing_values.h"
 #include "graphics/images/image_holder.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
+#include "tests/ooxml/support/docx_fixture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/system/opened_document.h"
 
@@ -9,7 +10,7 @@ namespace zo::host {
 namespace {
 
 constexpr uint32_t kImage = 552, kHeight = 555, kX = 556, kY = 557, kOrder = 558, kFile = 559;
-constexpr uint32_t kShape = 646, kBoxWrapping = 647, kBackground = 653, kLine = 654, kBoxOrder = 659;
+constexpr uint32_t kName = 646, kBoxWrapping = 647, kBackground = 653, kLine = 654, kBoxOrder = 659;
 
 struct DocDrawings : testing::Test {
     OpenedDocument document{test::Docx(
@@ -83,12 +84,32 @@ TEST_F(DocDrawings, APictureThatStartsToFloatDropsByHalfItsHeight) {
 TEST_F(DocDrawings, ATextBoxKeepsEachValueApart) {
     const uint32_t numbers[] = {648, 649, 650, 651, 655, 656, 657, 658, kBoxOrder};
     box().set(kBoxWrapping, 1).check();
-    box().set(kShape, "ellipse").check();
+    box().set(kName, "Note").check();
     for (const uint32_t member : numbers) box().set(member, member).check();
     for (const uint32_t member : numbers) EXPECT_EQ(box().get(member).real(), member);
     EXPECT_EQ(box().get(kBoxWrapping).integer(), 1);
-    EXPECT_EQ(box().get(kShape).utf8(), "ellipse");
+    EXPECT_EQ(box().get(kName).utf8(), "Note");
     EXPECT_EQ(box().get(ids::text_box::kText).get(ids::fragment::kText).utf8(), "in");
+}
+
+TEST_F(DocDrawings, ATextBoxsNameIsTheDrawingsAndLeavesItsShape) {
+    EXPECT_EQ(box().get(kName).utf8(), "Box");
+    box().set(kName, "Rectangle 2 \u00e9").check();
+    EXPECT_EQ(box().get(kName).utf8(), "Rectangle 2 \u00e9");
+    const test::Saved saved(document.get(ids::document::kValue).scalar().EnBuffer());
+    EXPECT_THAT(saved["word/document.xml"], testing::AllOf(testing::HasSubstr("name=\"Rectangle 2 \u00e9\""),
+                                                           testing::HasSubstr(R"(prst="rect")")));
+    document.undo();
+    EXPECT_EQ(box().get(kName).utf8(), "Box");
+}
+
+TEST_F(DocDrawings, ATextBoxRefusesASizeThatTheFileCannotHold) {
+    const double width = box().get(648).real();
+    EXPECT_EQ(box().set(648, -5.0).errorCode(), 700001u);
+    EXPECT_EQ(box().get(648).real(), width);
+    EXPECT_EQ(document.steps(), 0);
+    const test::Saved saved(document.get(ids::document::kValue).scalar().EnBuffer());
+    EXPECT_THAT(saved["word/document.xml"], testing::Not(testing::HasSubstr("cx=\"-")));
 }
 
 TEST_F(DocDrawings, ABackgroundAndALineOutliveTheirTextBoxObject) {

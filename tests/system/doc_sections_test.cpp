@@ -42,7 +42,7 @@ TEST_F(DocSections, TakeTheValuesOfAFreeDescription) {
         description.set(m.member, m.given).check();
     }
     description.set(ids::section::kStartKind, 5).check();
-    description.set(kOrientation, 2).check();
+    EXPECT_EQ(description.set(kOrientation, 2).errorCode(), 700001u) << "neither portrait nor landscape";
 
     second.assign(description).check();
     const Value again = document.paragraphAt(3).get(ids::paragraph::kSection);
@@ -65,10 +65,11 @@ TEST_F(DocSections, AreGivenNegativeLengthsOnlyAtTopAndBottom) {
     }
     for (const uint32_t member :
          std::vector<uint32_t>{kLeft, kRight, kHeaderDistance, kFooterDistance, ids::section::kWidth, kHeight}) {
-        second.set(member, -5.0).check();
-        EXPECT_EQ(second.get(member).real(), 0) << member;
+        const double before = second.get(member).real();
+        EXPECT_EQ(second.set(member, -5.0).errorCode(), 700001u) << member;
+        EXPECT_EQ(second.get(member).real(), before) << member;
     }
-    EXPECT_EQ(document.steps(), 8);
+    EXPECT_EQ(document.steps(), 2);
 }
 
 TEST_F(DocSections, InheritAHeaderUnlessToldOtherwise) {

@@ -223,6 +223,22 @@ TEST(DocElement, RewritesARunOutsideTheHistoryButMovesWhatFollows) {
     EXPECT_EQ(following.get(fragment::kStart).integer(), 6);
 }
 
+TEST(DocElement, RewritingARunDropsTheStepsThatNoLongerFitIt) {
+    const OpenedDocument doc("<p>{hello}</p>");
+    fragmentOf(doc, 2, 3).set(fragment::kText, "").check();
+    ASSERT_EQ(textOf(doc), "ho");
+    ASSERT_EQ(doc.steps(), 1);
+    doc.element(1, 0).get(element::kText).set(run::kText, "ho").check();
+    EXPECT_EQ(doc.steps(), 1) << "the same text changes nothing";
+    doc.element(1, 0).get(element::kText).set(run::kText, "xyz").check();
+    EXPECT_EQ(doc.steps(), 0);
+    // No step is left that would put "ell" back at an offset that the new text has moved.
+    doc.undo();
+    EXPECT_EQ(textOf(doc), "xyz");
+    library().call(kRedo, {doc}).check();
+    EXPECT_EQ(textOf(doc), "xyz");
+}
+
 TEST(DocElement, ChangesALink) {
     const OpenedDocument doc("<p>{a}<hyperlink anchor='mark' tooltip='tip'>{text}</hyperlink></p>");
     const Value target = doc.element(1, 1).get(element::kLink);

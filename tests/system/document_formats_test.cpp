@@ -277,8 +277,47 @@ TEST_F(DocumentFormats, StylesAreAddedAppliedAndDeleted) {
     EXPECT_EQ(loud.set(style::kName, "Gone").errorCode(), 700073u);
     EXPECT_EQ(loud.get(style::kType).integer(), -1);
 
+    // Emptying the sheet is no step, and leaves none that would give the removed style back into an empty sheet.
+    ASSERT_GT(steps(), 0);
     styles().remove("<InternalDeleteAllStyleID>").check();
     EXPECT_TRUE(styles().keys().empty());
+    EXPECT_EQ(steps(), 0);
+    undo();
+    EXPECT_TRUE(styles().keys().empty());
+}
+
+TEST_F(DocumentFormats, ACopiedListHasADefinitionOfItsOwn) {
+    const Value source = create(ETypeModele::DocNumerotation);
+    source.set(list::kName, "Source").check();
+    const Value copy = create(ETypeModele::DocNumerotation);
+    copy.assign(source).check();
+    EXPECT_EQ(copy.get(list::kName).utf8(), "Source");
+    copy.set(list::kName, "Copy").check();
+    EXPECT_EQ(source.get(list::kName).utf8(), "Source");
+}
+
+TEST_F(DocumentFormats, AStyleRefusesAKindThatItCannotBe) {
+    const Value normal = styles().at("Normal");
+    const int32_t before = steps();
+    EXPECT_EQ(normal.set(style::kType, 7).errorCode(), 700001u);
+    EXPECT_EQ(normal.get(style::kType).integer(), 0);
+    EXPECT_EQ(steps(), before);
+}
+
+TEST_F(DocumentFormats, AResetStyleOfTheDocumentStaysBoundToIt) {
+    const Value normal = styles().at("Normal");
+    normal.reset().check();
+    const int32_t before = steps();
+    normal.set(style::kName, "Plain").check();
+    EXPECT_EQ(styles().at("Normal").get(style::kName).utf8(), "Plain");
+    EXPECT_EQ(steps(), before + 1);
+    undo();
+    EXPECT_EQ(normal.get(style::kName).utf8(), "Normal");
+
+    const Value free = create(ETypeModele::DocStyle);
+    free.set(style::kName, "Mine").check();
+    free.reset().check();
+    EXPECT_EQ(free.get(style::kName).utf8(), "") << "a free-standing style starts again";
 }
 
 TEST_F(DocumentFormats, AThemeIsAssignedFromAnotherDocument) {

@@ -99,5 +99,16 @@ TEST(ICalendar, TheCommandRewritesAFileOrLeavesItsTargetAlone) {
     EXPECT_EQ(test::readFile(out), calendar(kWeekly + kOnce));
 }
 
+TEST(ICalendar, TheCommandKeepsOnePersonWhoseNameHoldsABreak) {
+    const test::TemporaryFolder folder;
+    const std::string in = folder / "in.ics", out = folder / "out.ics";
+    test::writeFile(in, calendar("BEGIN:VEVENT\r\nATTENDEE;CN=Ann^nLee:mailto:ann@example.com\r\n"
+                                 "ATTENDEE;CN=\"Bob\\nKay\":mailto:bob@example.com\r\nEND:VEVENT\r\n"));
+    ASSERT_EQ(zohost({"ical", in, out}).status, 0);
+    EXPECT_EQ(test::readFile(out),
+              calendar("BEGIN:VEVENT\r\nPRIORITY:0\r\nATTENDEE;CN=Ann^nLee:mailto:ann@example.com\r\n"
+                       "ATTENDEE;CN=Bob^nKay:mailto:bob@example.com\r\nEND:VEVENT\r\n"));
+}
+
 }  // namespace
 }  // namespace zo::host

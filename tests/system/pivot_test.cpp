@@ -65,6 +65,7 @@ TEST(PivotPosition, HoldsAHeaderForEachName) {
     year.set(kAllMembers, true).check();
     EXPECT_EQ(year.get(kValue).utf8(), "*");
     EXPECT_EQ(found(copy, "YEAR").get(kValue).integer(), 2024);
+    EXPECT_FALSE(found(copy, "Yéar").despiteError().object()) << "an accent makes another name";
     EXPECT_TRUE(copy.get(kFlag).boolean() && !position.get(kFlag).boolean());
     EXPECT_FALSE(found(copy, "Other").despiteError().object() || found(position, "Year").despiteError().object());
 }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <set>
 
 #include "abi/painting/image_object.h"
@@ -69,6 +70,26 @@ std::optional<std::string> shown(const Value& value) {
     return value.utf8();
 }
 
+/// Gives every run, paragraph, row, cell and table of a body properties of their own, which no member reads. A write
+/// that had to make them would have its undo take them away whole, which hides a change whose undo is missing.
+std::string withOwnProperties(std::string xml) {
+    const auto replace = [&](const char* pattern, const char* by) {
+        xml = std::regex_replace(xml, std::regex(pattern), by);
+    };
+    replace("<w:r>", "<w:r><w:rPr><w:noProof/></w:rPr>");
+    replace("</w:pPr>", "<w:rPr><w:noProof/></w:rPr></w:pPr>");
+    replace("<w:p>(?!<w:pPr>)", "<w:p><w:pPr><w:rPr><w:noProof/></w:rPr></w:pPr>");
+    replace("<w:tbl>", "<w:tbl><w:tblPr><w:tblLook/></w:tblPr>");
+    replace("<w:tr>", "<w:tr><w:trPr><w:cantSplit/></w:trPr>");
+    replace("<w:tc>", "<w:tc><w:tcPr><w:hideMark/></w:tcPr>");
+    return xml;
+}
+
+/// A paragraph style with properties of its own, so that the formats of a style begin as those of the body do.
+constexpr const char* kStyleWithOwnProperties =
+    R"(<w:style w:type="paragraph" w:styleId="Own"><w:name w:val="Own"/><w:pPr><w:snapToGrid/></w:pPr>)"
+    R"(<w:rPr><w:noProof/></w:rPr></w:style>)";
+
 /// The objects that models hand out, a few of each type, and one made by its constructor where none is handed out.
 class World {
 public:
@@ -96,8 +117,9 @@ public:
         if (reopened)
             document = OpenedDocument::file(*reopened);
         else
-            document = OpenedDocument(test::Docx(test::fromShort(text + table) + drawings + test::fromShort(section))
-                                          .with(ETypeElement::PartieStyles, ""));
+            document = OpenedDocument(
+                test::Docx(withOwnProperties(test::fromShort(text + table) + drawings + test::fromShort(section)))
+                    .with(ETypeElement::PartieStyles, kStyleWithOwnProperties));
         if (saved) library().call(ids::function::kSave, {*document, file().string()}).check();
         // After the load, whose refresh gave the title field its result.
         if (!reopened) document->get(ids::document::kProperties).set(ids::properties::kTitle, "title").check();
@@ -144,6 +166,7 @@ public:
             }
         }
         gather(pieces, true);
+        gather(formatsOfARangeAndAStyle(), true);
         // The table of contents follows the first two characters: a fragment that begins in it. The first character
         // is a text of the sweep's, for a fragment to hold.
         gather({{*document, "document"},
@@ -436,6 +459,23 @@ private:
         return state;
     }
 
+    /// The formats of a range and of the style with properties of its own, which the walk would reach only once it
+    /// has kept enough formats of runs and paragraphs. The range holds the link's text, whose run has no other format
+    /// among those kept, so that what the others write does not show in it.
+    std::vector<Found> formatsOfARangeAndAStyle() const {
+        const Value range = fragmentOf(*document, 2, 1);
+        std::vector<Found> formats{{range.get(ids::fragment::kFormat), "fragment 2, 1.473"},
+                                   {range.get(ids::fragment::kLayout), "fragment 2, 1.479"}};
+        const Value::List styles = document->get(ids::document::kStyles).items();
+        for (size_t i = 0; i < styles.size(); ++i) {
+            if (styles[i].get(ids::style::kId).utf8() != "Own") continue;
+            const std::string path = "document.447[" + std::to_string(i) + "].";
+            formats.push_back({styles[i].get(ids::style::kFormat), path + std::to_string(ids::style::kFormat)});
+            formats.push_back({styles[i].get(ids::style::kLayout), path + std::to_string(ids::style::kLayout)});
+        }
+        return formats;
+    }
+
     /// Breadth first, so that the objects nearest to the models come first: a type keeps the first few objects it
     /// meets (and every seed when `allSeeds`), and only those kept are walked further.
     void gather(const std::vector<Found>& seeds, bool allSeeds = false) {
@@ -717,7 +757,6 @@ const std::vector<Documented>& documented() {
                 "one reads as written"},
         {.member = "docElémentImage.558", .writes = {3, 4}, .why = "a stacking order is kept at 2 or more"},
         {.member = "docElémentZoneDeTexte.659", .writes = {3, 4}, .why = "a stacking order is kept at 2 or more"},
-        {.member = "docElémentZoneDeTexte.646", .writes = {"ellipse", "roundRect"}, .why = "the name of a shape"},
         {.member = "docElémentLien.632", .writes = {1, 0}, .why = "a link is of kind 0 or 1"},
         // Diagrams
         {.member = "Diagramme.777",
@@ -909,8 +948,64 @@ const std::vector<Unrestored>& unrestored() {
     return table;
 }
 
+/// Why a document property is written outside the history: it goes to the package's own store, which no step notes.
+constexpr std::string_view kPackageProperty = "a property of the package, whose store no step notes";
+
+/// Members of the document's objects whose writes the history does not record, and why they cannot disturb the steps
+/// that it holds.
+const std::map<std::string, std::string_view, std::less<>>& outsideTheHistory() {
+    static const std::map<std::string, std::string_view, std::less<>> table{
+        {"docParagraphe.461", "the index that a write gives is the object's until the next refresh"},
+        {"docFragment.471", "the range is the object's"},
+        {"docFragment.472", "the range is the object's"},
+        {"docFragment.475", "the display flag is the range's own"},
+        {"docFragment.482", "the range is the object's"},
+        {"docElément.487", "the start index is the object's"},
+        {"docElément.488", "the end index is the object's"},
+        {"docElément.489", "the object then stands for new content of that kind, to be inserted"},
+        {"docNumérotation.564", "the id is the object's"},
+        {"docPropriété.618", kPackageProperty},
+        {"docPropriété.619", kPackageProperty},
+        {"docPropriété.620", kPackageProperty},
+        {"docPropriété.621", kPackageProperty},
+        {"docPropriété.622", kPackageProperty},
+        {"docPropriété.623", kPackageProperty},
+        {"docPropriété.624", kPackageProperty},
+        {"docPropriété.625", kPackageProperty},
+        {"docPropriété.626", kPackageProperty},
+        {"docPropriété.627", kPackageProperty},
+        {"docPropriété.628", kPackageProperty},
+        {"docPropriété.629", kPackageProperty},
+        {"docPropriété.630", kPackageProperty},
+    };
+    return table;
+}
+
+/// A write that changes a reading and records no step either drops the steps that the history holds, as a load does,
+/// or is one that cannot disturb them.
+void expectNoStepLeftBehind(const OpenedDocument& document, const std::string& at, std::string_view member,
+                            bool unchanged) {
+    if (unchanged || document.steps() == 0) return;
+    EXPECT_TRUE(outsideTheHistory().contains(member))
+        << at << " changes its reading, records no step and keeps the " << document.steps() << " steps before it";
+}
+
+/// The editor's steps hold the whole state of what they change, so that undoing and redoing the last of them after a
+/// write that it does not record gives back the diagram as it stood before the write, or as the write left it.
+void expectDiagramStepsStillFit(World& world, const std::string& at, const std::string& before,
+                                const std::string& after) {
+    IEditeurDiagramme& editor = world.editor.editor();
+    if (!editor.vbPeutAnnuler()) return;
+    EXPECT_TRUE(editor.vbAnnule()) << at;
+    EXPECT_TRUE(editor.vbRefait()) << at;
+    const std::string now = world.content();
+    EXPECT_TRUE(now == before || now == after) << at
+                                               << ": the editor's last step, undone and redone after a write "
+                                                  "that it does not record, gives a diagram that never stood";
+}
+
 /// One undo gives back the member's reading and the document's text and diagram's bytes from before a write that
-/// recorded a step, and one redo those from after it.
+/// recorded a step, and one redo those from after it; a write that records none leaves no step that it disturbs.
 TEST(Sweep, UndoAndRedoGiveBackWhatAWriteChanged) {
     // What rows of the table say is not given back, seen given back on some objects, and seen not on others.
     std::set<std::string> restored, notRestored;
@@ -941,9 +1036,13 @@ TEST(Sweep, UndoAndRedoGiveBackWhatAWriteChanged) {
                 const std::optional<std::string> after = shown(object.get(id));
                 const std::string contentAfter = world.content();
                 const int32_t recorded = diagram ? editor.vbEstModifie() : world.document->steps() - steps;
-                // A load empties the steps: it is no step of its own.
-                if (recorded <= 0) continue;
                 const std::string at = where + " of " + found.path;
+                if (recorded <= 0) {
+                    if (!diagram) expectNoStepLeftBehind(*world.document, at, where, sameReading(after, before));
+                    if (diagram && !sameReading(after, before))
+                        expectDiagramStepsStillFit(world, at, contentBefore, contentAfter);
+                    continue;
+                }
                 EXPECT_EQ(recorded, 1) << at << " records more than one step";
                 if (diagram)
                     EXPECT_TRUE(editor.vbAnnule()) << at;
@@ -1270,6 +1369,342 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
     }
     std::filesystem::current_path(home);
     EXPECT_THAT(shownUnseen, testing::IsEmpty()) << "overloads whose effect the table says the sweep does not see";
+}
+
+}  // namespace
+}  // namespace zo::host
+
+namespace zo::host {
+namespace {
+
+// Values outside what a member can hold.
+
+/// A member that holds only some of the values of its kind, and values just outside them.
+struct Bounded {
+    std::string_view member;
+    Value::List outside;
+};
+
+/// One past the most micrometres that a length holds, in millimetres.
+constexpr double kPastLongest = 2147483.648;
+/// One past the offset of a drawing that the file's 32-bit EMU holds, in millimetres.
+constexpr double kPastFarthest = 59652.324;
+
+const std::vector<Bounded>& bounded() {
+    static const std::vector<Bounded> table{
+        // Document
+        {"docParagraphe.455", {-1, 5}},
+        {"docParagraphe.456", {-1, 5}},
+        {"docMiseEnForme.502", {0.99, 1638.5}},
+        {"docMiseEnForme.507", {0x123456}},
+        {"docMiseEnForme.504", {0x1000000, -1}},
+        {"docMiseEnForme.506", {0x1000000, -1}},
+        {"docMiseEnForme.508", {-1, 3}},
+        {"docTabulation.515", {-1, 7}},
+        {"docTabulation.517", {-kPastLongest, kPastLongest}},
+        {"docMiseEnPage.519", {-kPastLongest, kPastLongest}},
+        {"docMiseEnPage.520", {-kPastLongest, kPastLongest}},
+        {"docMiseEnPage.521", {-kPastLongest, kPastLongest}},
+        {"docMiseEnPage.522", {-0.01, kPastLongest}},
+        {"docMiseEnPage.523", {-0.01, kPastLongest}},
+        {"docMiseEnPage.524", {-1, 3}},
+        {"docMiseEnPage.525", {-kPastLongest, kPastLongest}},
+        {"docMiseEnPage.533", {0x1000000, -1}},
+        {"docMiseEnPage.528", {-0.01, kPastLongest}},
+        {"docMiseEnPage.529", {-0.01, kPastLongest}},
+        {"docMiseEnPage.530", {-0.01, kPastLongest}},
+        {"docMiseEnPage.531", {-0.01, kPastLongest}},
+        {"docSection.536", {-1, 2}},
+        {"docSection.537", {-kPastLongest, kPastLongest}},
+        {"docSection.538", {-kPastLongest, kPastLongest}},
+        {"docSection.539", {-0.01, kPastLongest}},
+        {"docSection.540", {-0.01, kPastLongest}},
+        {"docSection.541", {-0.01, kPastLongest}},
+        {"docSection.542", {-0.01, kPastLongest}},
+        {"docSection.546", {-0.01, kPastLongest}},
+        {"docSection.547", {-0.01, kPastLongest}},
+        {"docElémentImage.553", {-1, 7}},
+        {"docElémentImage.554", {-0.001, kPastLongest}},
+        {"docElémentImage.555", {-0.001, kPastLongest}},
+        {"docElémentImage.556", {-kPastFarthest, kPastFarthest}},
+        {"docElémentImage.557", {-kPastFarthest, kPastFarthest}},
+        {"docElémentImage.558", {1, -1}},
+        {"docStyle.581", {-1, 4}},
+        {"docLigne.599", {-0.01, kPastLongest}},
+        {"docLigne.600", {0, 4}},
+        {"docColonne.603", {-0.01, kPastLongest}},
+        {"docColonne.604", {-1, 5}},
+        {"docElémentLien.632", {-1, 2}},
+        {"docElémentZoneDeTexte.647", {-1, 7}},
+        {"docElémentZoneDeTexte.648", {-0.001, kPastLongest}},
+        {"docElémentZoneDeTexte.649", {-0.001, kPastLongest}},
+        {"docElémentZoneDeTexte.650", {-kPastFarthest, kPastFarthest}},
+        {"docElémentZoneDeTexte.651", {-kPastFarthest, kPastFarthest}},
+        {"docElémentZoneDeTexte.655", {-kPastFarthest, kPastFarthest}},
+        {"docElémentZoneDeTexte.656", {-kPastFarthest, kPastFarthest}},
+        {"docElémentZoneDeTexte.657", {-kPastFarthest, kPastFarthest}},
+        {"docElémentZoneDeTexte.658", {-kPastFarthest, kPastFarthest}},
+        {"docElémentZoneDeTexte.659", {1, -1}},
+        {"docFormatColonne.661", {-0.01}},
+        {"docFormatColonne.662", {-0.01}},
+        {"docFormatMulticolonne.664", {-1, 3}},
+        {"docFormatMulticolonne.665", {-1}},
+        {"docFormatMulticolonne.666", {-0.01}},
+        // Repetitions, toasts, diagrams
+        {"Répétition.324", {-1, 4}},
+        {"Toast.682", {-1, 2, 99}},
+        {"Toast.683", {-1, 3}},
+        {"Toast.684", {-1, 3}},
+        {"Toast.687", {-1, 101}},
+        {"_TableauToastBouton.694", {-1, 3}},
+        {"diagMiseEnPage.861", {-0.01, kPastLongest}},
+        {"diagMiseEnPage.862", {-0.01, kPastLongest}},
+    };
+    return table;
+}
+
+/// The settable numbers that take every value of their kind as it stands, or whose Part says what a value outside its
+/// codes becomes, and why.
+const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& unbounded() {
+    static const std::vector<std::pair<std::vector<std::string_view>, std::string_view>> table{
+        {{"RendezVous.302", "EvénementTimeline.351", "TâcheGantt.383", "TâcheGantt.394", "Ressource.338",
+          "Ressource.339", "Diagramme.778", "diagFond.812", "diagBordure.814", "diagTexte.826", "diagTexte.827",
+          "Toast.685"},
+         "a colour: any 32-bit value, whose high byte may say automatic or none"},
+        {{"RendezVous.310", "RendezVous.321", "Répétition.325", "Répétition.327", "Ressource.340", "Ressource.341",
+          "Ressource.346", "EvénementTimeline.357", "Calendrier.367", "Rappel.372", "Rappel.373", "TâcheGantt.386",
+          "TâcheGantt.387", "LienGantt.399", "Marqueur.406", "Marqueur.407", "Marqueur.409"},
+         "a planning or marker value that its Part keeps as given, or maps or clamps into its own codes"},
+        {{"CartePolygone.705", "CartePolygone.706", "CartePolygone.707", "CartePolyligne.714", "CartePolyligne.715",
+          "CartePolyligne.717", "CarteCercle.724", "CarteCercle.727", "CarteCercle.728", "CarteCercle.729",
+          "CarteImage.735", "CarteImage.736", "CarteImage.737", "CarteImage.738", "CarteImage.741", "CarteImage.742",
+          "MarqueurImage.744", "MarqueurImage.745"},
+         "a value of a map's shape that its Part hands to the host's page as stored"},
+        {{"docMiseEnForme.500", "docMiseEnForme.503", "docMiseEnForme.509"},
+         "a truth value: any value other than 0 is true"},
+        {{"docMiseEnForme.505", "docMiseEnPage.526", "docSection.543", "docNiveauNumérotation.571",
+          "docNiveauNumérotation.573", "docNiveauNumérotation.574"},
+         "its Part says what a value outside its codes is written as, or that it is ignored"},
+        {{"docParagraphe.461", "docFragment.471", "docFragment.472", "docFragment.482", "docElément.487",
+          "docElément.488", "docNumérotation.564"},
+         "a position or an id that the object keeps for itself, or that its Part brings into the story"},
+        {{"docElément.489"}, "the kind of element that replaces this one; one of no kind gives plain text"},
+        {{"docParagrapheNumérotation.561", "docParagrapheNumérotation.562"},
+         "a list or a level that does not exist ends the paragraph's numbering"},
+        {{"docNiveauNumérotation.569", "docNiveauNumérotation.570", "docStyle.586"},
+         "a signed decimal number of the file, as the start, the restart level and the priority are"},
+        {{"diagForme.751",          "diagForme.752",          "diagForme.753",          "diagForme.754",
+          "diagForme.757",          "diagForme.764",          "Diagramme.776",          "diagRectangle.782",
+          "diagPoint.790",          "diagPoint.791",          "diagPoint.792",          "diagPoint.793",
+          "diagSélection.795",      "diagSélection.796",      "diagSélection.797",      "diagSélection.798",
+          "diagSélection.801",      "diagSélection.802",      "diagSélection.803",      "diagSélection.805",
+          "diagSélection.806",      "diagSélection.808",      "diagBordure.815",        "diagBordure.816",
+          "diagTexte.829",          "diagTexte.830",          "diagTexte.831",          "diagPointDAttache.837",
+          "diagPointDAttache.838",  "diagPointDAttache.839",  "diagPointDAttache.840",  "diagLien.844",
+          "diagExtrémité.848",      "diagExtrémité.849",      "diagExtrémité.850",      "diagExtrémité.851",
+          "diagPointDePassage.856", "diagPointDePassage.857", "diagActionAutorisée.876"},
+         "a diagram's value, kept as a double or a word in its bytes, that its Part keeps, clamps or ignores"},
+    };
+    return table;
+}
+
+bool isNumber(MotType word) {
+    return Code(word) == kEntier || Code(word) == kEntierQualifie || Code(word) == kReel;
+}
+
+/// What an object reads of a member, or the error that it answers.
+std::string readingOf(const Value& object, uint32_t member) {
+    return shown(object.get(member)).value_or("?");
+}
+
+/// Every settable number is ruled by one table or the other; each value just outside a member's range is refused with
+/// one of the library's codes, and leaves what every object of its type reads, and the document's steps, as they were.
+TEST(Sweep, RefusesValuesJustOutsideWhatAMemberHolds) {
+    std::set<std::string_view> ruled;
+    for (const auto& [members, why] : unbounded()) ruled.insert(members.begin(), members.end());
+    World world(true);
+    for (const STDescripteurType* type : library().types()) {
+        for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
+            if (!(property.ecriture || property.secondeEcriture) || !isNumber(property.mot)) continue;
+            const auto id = static_cast<uint32_t>(property.id);
+            const std::string member = nameOf(*type) + "." + std::to_string(id);
+            const Bounded* row = rowFor(bounded(), member);
+            EXPECT_NE(!row, !ruled.contains(member)) << member << " must be ruled by exactly one of the two tables";
+            if (!row) continue;
+            for (const World::Found& found : world.of(type)) {
+                for (const Value& value : row->outside) {
+                    const std::string at = member + " of " + found.path + " given " + shown(value).value_or("?");
+                    const std::string before = readingOf(found.object, id);
+                    const int32_t steps = world.document->steps();
+                    const Value given = found.object.set(id, value);
+                    EXPECT_TRUE(!given.ok() && isModuleCode(given.errorCode())) << at << " is accepted";
+                    EXPECT_EQ(readingOf(found.object, id), before) << at;
+                    EXPECT_EQ(world.document->steps(), steps) << at;
+                }
+            }
+        }
+    }
+}
+
+/// The extremes of a number's kind.
+Value::List extremesOf(MotType word) {
+    if (Code(word) == kReel) return {-1e9, 1e9};
+    return {INT32_MIN, INT32_MAX};
+}
+
+/// Once each of the document's objects of the type has taken `value` for the member, what reads otherwise after a
+/// save and a reopening, as `lostOnReopening` tells it.
+std::vector<std::string> lostWith(const World& world, const STDescripteurType& type, uint32_t id, const Value& value,
+                                  const std::string& member) {
+    std::map<std::string, std::string> expected;
+    for (const World::Found& found : world.of(&type)) {
+        if (!inDocument(found) || boundToNothing(found) || !found.object.set(id, value).ok()) continue;
+        expected[found.path] = readingOf(found.object, id);
+    }
+    if (expected.empty()) return {};
+    library().call(ids::function::kSave, {*world.document, world.file().string()}).check();
+    const std::filesystem::path file = world.file();
+    const World again(false, &file);
+    std::map<std::string, Value> there;
+    for (const World::Found& found : again.of(&type)) there.emplace(found.path, found.object);
+    std::vector<std::string> lost;
+    for (const auto& [path, reading] : expected) {
+        const auto object = there.find(path);
+        const std::string now = object == there.end() ? "nothing" : readingOf(object->second, id);
+        if (!sameReading(now, reading))
+            lost.push_back(member + " of " + path + " given " + shown(value).value_or("?") + " reads " + reading +
+                           " before saving, " + now + " after");
+    }
+    return lost;
+}
+
+/// A member that takes any value of its kind takes its extremes too, and the document's file keeps them.
+TEST(Sweep, KeepsTheExtremesThatAMemberTakesInTheFile) {
+    const World origin(true);
+    const std::filesystem::path first = origin.file();
+    for (const auto& [members, why] : unbounded()) {
+        for (const std::string_view member : members) {
+            const STDescripteurType* type = nullptr;
+            const STProprieteType* property = nullptr;
+            for (const STDescripteurType* candidate : library().types()) {
+                for (const STProprieteType& row : std::span(candidate->proprietes, candidate->nbProprietes)) {
+                    if (nameOf(*candidate) + "." + std::to_string(row.id) == member) type = candidate, property = &row;
+                }
+            }
+            ASSERT_TRUE(property) << member;
+            if (!readsAndWrites(*property) || notKept().contains(std::string(member)) ||
+                notWrittenBeforeSaving().contains(std::string(member)))
+                continue;
+            for (const Value& value : extremesOf(property->mot)) {
+                const World world(true, &first);
+                for (const std::string& line :
+                     lostWith(world, *type, static_cast<uint32_t>(property->id), value, std::string(member)))
+                    ADD_FAILURE() << line << " (" << why << ")";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zo::host
+
+namespace zo::host {
+namespace {
+
+// Copies and resets.
+
+/// A free-standing object that takes a copy of another keeps its own state: a later change of one leaves the other as
+/// it was.
+TEST(Sweep, AFreeStandingCopySharesNothingWithItsSource) {
+    for (size_t i = 0; i < library().types().size(); ++i) {
+        const STDescripteurType& type = *library().types()[i];
+        for (const STProprieteType& property : std::span(type.proprietes, type.nbProprietes)) {
+            const Value::List values = plainValues(property.mot);
+            if (!readsAndWrites(property) || values.size() < 2) continue;
+            const auto id = static_cast<uint32_t>(property.id);
+            const std::string member = nameOf(type) + "." + std::to_string(id);
+            const Documented* rule = documentedFor(member);
+            const Value::List& writes = rule && !rule->writes.empty() ? rule->writes : values;
+            const Value source = library().create(static_cast<ETypeModele>(i));
+            if (!source.ok() || !source.set(id, writes[0]).ok()) continue;
+            const std::string kept = readingOf(source, id);
+            const Value copy = library().create(static_cast<ETypeModele>(i));
+            if (!copy.assign(source).ok() || !copy.set(id, writes[1]).ok()) continue;
+            if (readingOf(copy, id) == kept) continue;
+            EXPECT_EQ(readingOf(source, id), kept) << member << ": a change of the copy changes its source";
+        }
+    }
+}
+
+/// Types whose reset leaves the object as it was: those whose record has none, and those whose reset keeps what a bound
+/// object stands for.
+const std::map<std::string, std::string_view, std::less<>>& resetKeeps() {
+    static const std::map<std::string, std::string_view, std::less<>> table{
+        {"tcdEntêtePosition", "no reset"},
+        {"docParagraphe", "no reset"},
+        {"docElément", "no reset"},
+        {"docElémentTexte", "no reset"},
+        {"docMiseEnPage", "no reset"},
+        {"docElémentImage", "no reset"},
+        {"docParagrapheNumérotation", "no reset"},
+        {"docNumérotation", "no reset"},
+        {"docTheme", "no reset"},
+        {"docTableau", "no reset"},
+        {"docLigne", "no reset"},
+        {"docColonne", "no reset"},
+        {"docElémentFormule", "no reset"},
+        {"docPropriété", "no reset"},
+        {"__docSectionEntete", "no reset"},
+        {"docEntêtePiedDePage", "no reset"},
+        {"docTabulation", "the reset clears the object's own values, and a bound tab stop reads its document's"},
+        {"docStyle", "a style of a document stays bound to it, so that its changes stay undoable"},
+    };
+    return table;
+}
+
+/// What an object reads of each scalar member, and how many items each of its collections walked by position holds.
+std::map<uint32_t, std::string> readingsOf(const STDescripteurType& type, const Value& object) {
+    std::map<uint32_t, std::string> readings;
+    for (const STProprieteType& property : std::span(type.proprietes, type.nbProprietes)) {
+        const auto id = static_cast<uint32_t>(property.id);
+        if (!property.lecture) continue;
+        if (const std::optional<std::string> reading = shown(object.get(id))) readings[id] = *reading;
+    }
+    for (const STEnumerateurType& enumerator : std::span(type.enumerateurs, type.nbEnumerateurs)) {
+        const auto id = static_cast<uint32_t>(enumerator.id);
+        const Value collection = object.get(id);
+        const auto* base = std::get_if<Ref<ICollectionBaseVM>>(&collection.content());
+        const bool byPosition = collection.ok() && base && *base && (*base)->veGetGenre() != EGenreCollection::Acces;
+        readings[id] = byPosition ? "items " + std::to_string(collection.size()) : "none";
+    }
+    return readings;
+}
+
+/// A reset gives the first object of each type that the world holds the readings of a new object of its type, or
+/// leaves them as they were where the table says so: none keeps the binding that its Part drops, and none drops the
+/// one that its Part keeps.
+TEST(Sweep, AResetDoesWhatItsPartSays) {
+    for (size_t i = 0; i < library().types().size(); ++i) {
+        const STDescripteurType& type = *library().types()[i];
+        if (!type.nbProprietes && !type.nbEnumerateurs) continue;
+        const World world(true);
+        const std::vector<World::Found> objects = world.of(&type);
+        const auto bound = std::ranges::find_if(objects, [](const World::Found& found) {
+            return (inDocument(found) || inDiagram(found)) && !boundToNothing(found);
+        });
+        if (bound == objects.end()) continue;
+        const std::map<uint32_t, std::string> before = readingsOf(type, bound->object);
+        const Value fresh = library().create(static_cast<ETypeModele>(i));
+        ASSERT_TRUE(bound->object.reset().ok()) << nameOf(type);
+        const std::map<uint32_t, std::string> after = readingsOf(type, bound->object);
+        if (resetKeeps().contains(nameOf(type))) {
+            EXPECT_EQ(after, before) << nameOf(type) << " of " << bound->path << " changes on a reset";
+        } else if (fresh.ok() && fresh.object()) {
+            // The language cannot make one of some types to compare with.
+            EXPECT_EQ(after, readingsOf(type, fresh))
+                << nameOf(type) << " of " << bound->path << " does not read as a new one after a reset";
+        }
+    }
 }
 
 }  // namespace

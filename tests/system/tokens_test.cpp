@@ -150,5 +150,21 @@ TEST(TokenCollection, ABoundFieldOwnsNewTokensAndUnbindingLetsEverythingGo) {
     EXPECT_FALSE(field->bEstPartage()) << "the collection and its tokens are gone";
 }
 
+TEST(TokenCollection, ACopyIntoABoundCollectionIsOwnedByTheField) {
+    const Value source = library().create(ETypeModele::CollectionJeton);
+    source.get(kTokens).at(1).set(kText1, "b").check();
+    const auto field = Cree<Field>();
+    const auto collection = factory()->vpiCreeCollection();
+    collection->vLie(field.get());
+
+    Value(collection->vpiElement()).assign(source).check();
+    ASSERT_EQ(collection->vnGetNombre(), 2);
+    for (const int32_t i : {0, 1}) EXPECT_EQ(collection->vpiGetJeton(i)->vpiGetProprietaire(), field.get()) << i;
+    field->tokenChanges = 0;
+    Value(collection->vpiElement()).get(kTokens).at(1).set(kText1, "c").check();
+    EXPECT_EQ(field->tokenChanges, 1) << "the field hears of a copied token's change";
+    collection->vLie(nullptr);
+}
+
 }  // namespace
 }  // namespace zo::host

@@ -10,7 +10,8 @@
 namespace zo::host {
 
 /// Every column of a table is a key. A view stands for a data file, which the database does not check. Columns declared
-/// DATE or DATETIME hold ISO text. For one thread at a time.
+/// DATE or DATETIME hold ISO text; a DATE comes out as 8-bit digits, and a text of ASCII characters in 8 bits too. For
+/// one thread at a time.
 class Database final : public IAccesDonneesHote, private IServiceLiaisons {
 public:
     /// Throws `DatabaseError` for a file that cannot be read, or is no database.

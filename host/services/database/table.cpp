@@ -41,8 +41,15 @@ CValeurVM dateOf(ETypeRubrique type, std::string_view iso) {
     digits.resize(STDateHeure::kNombreChiffres, u'0');
     STDateHeure date;
     if (date.nDepuisTexteDate(digits) != 0 || !date.bDateValide()) return nullOf(type);
-    return type == ETypeRubrique::Date ? CValeurVM::Texte(digits.substr(0, STDateHeure::kChiffresDate), ETypeVM::Date)
-                                       : CValeurVM::DateHeure(date);
+    return type == ETypeRubrique::Date
+               ? CValeurVM::TexteA(sVersUTF8(digits.substr(0, STDateHeure::kChiffresDate)), ETypeVM::DateA)
+               : CValeurVM::DateHeure(date);
+}
+
+/// A text of ASCII characters is held in 8 bits, which the library compares without asking the VM.
+CValeurVM textOf(std::string_view utf8) {
+    const bool ascii = std::ranges::all_of(utf8, [](char c) { return c > 0 && static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? CValeurVM::TexteA(utf8, ETypeVM::ChaineA) : CValeurVM::Texte(sDepuisUTF8(utf8));
 }
 
 struct TextHash : std::hash<std::string_view> {
@@ -76,9 +83,8 @@ private:
         }
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(cell));
         const std::string_view text(bytes, sqlite3_value_bytes(cell));
-        return codeIn(texts_, text, [&] {
-            return bEstTypeDate(column_.type) ? dateOf(column_.type, text) : CValeurVM::Texte(sDepuisUTF8(text));
-        });
+        return codeIn(texts_, text,
+                      [&] { return bEstTypeDate(column_.type) ? dateOf(column_.type, text) : textOf(text); });
     }
 
     uint32_t codeIn(auto& known, const auto& key, const auto& makeValue) {

@@ -137,7 +137,7 @@ CValeurVM bytesOfImage(const CValeurVM& value) {
     CImage image;
     if (const auto* held = value.pObjet<CImage>()) {
         image.Copie(*held);
-        image.nCharge(nullptr);
+        image.bCharge(nullptr);
     }
     return CValeurVM::BufferPartage(image.GetOctets());
 }

@@ -32,8 +32,10 @@ constexpr auto kElements =
 
 constexpr auto kProprietesMiseEnPage =
     Membres(kDrapeauxReglagesDiagramme,
-            Propriete<kReel, &CDiagMiseEnPage::dGetLargeur, &CDiagMiseEnPage::SetLargeur>(861, 0xEB6E6054),
-            Propriete<kReel, &CDiagMiseEnPage::dGetHauteur, &CDiagMiseEnPage::SetHauteur>(862, 0x32C8ADC0));
+            Propriete<kReel, &CDiagMiseEnPage::dGetLargeur, Dans<plage::kLongueur, &CDiagMiseEnPage::SetLargeur>>(
+                861, 0xEB6E6054),
+            Propriete<kReel, &CDiagMiseEnPage::dGetHauteur, Dans<plage::kLongueur, &CDiagMiseEnPage::SetHauteur>>(
+                862, 0x32C8ADC0));
 
 template <ChampBoite Valeur>
 consteval auto Boite(uint32_t id, uint32_t hachage) {

@@ -33,7 +33,7 @@ double dGetPourcent(Ancre& ancre) {
 
 template <double CPointF::*Axe>
 void SetPourcent(Ancre& ancre, double pourcent) {
-    ancre.SetPositionPourcent(Avec<Axe>(ancre.GetPositionPourcent(), pourcent));
+    ancre.ModifiePositionPourcent(Avec<Axe>(ancre.GetPositionPourcent(), pourcent));
 }
 
 /// The side of the point's element along that axis; 0 without an element.

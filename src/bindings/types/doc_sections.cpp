@@ -15,20 +15,22 @@ using Colonne = CDocFormatColonneVM;
 
 constexpr uint64_t kDrapeaux = 0x48081EB200010;
 
-template <ELongueurSection Laquelle>
+/// The top and bottom margins may be negative, when the text may run over a header or a footer.
+template <ELongueurSection Laquelle, STPlage Plage = plage::kLongueur>
 consteval auto Longueur(uint32_t id, uint32_t hachage) {
     return Propriete<kReel, [](Section& section) { return section.dGetLongueur(Laquelle); },
-                     [](Section& section, double valeur) { section.SetLongueur(Laquelle, valeur); }>(id, hachage);
+                     [](Section& section, TDans<double, Plage> valeur) { section.SetLongueur(Laquelle, valeur); }>(
+        id, hachage);
 }
 
 constexpr auto kProprietesSection = Membres(
     kDrapeaux,  //
-    Propriete<kEntier, &Section::nGetOrientation, &Section::SetOrientation>(536, 0x809A2EB1),
-    Longueur<ELongueurSection::Haut>(537, 0xAD213208),     //
-    Longueur<ELongueurSection::Bas>(538, 0xACB4965F),      //
-    Longueur<ELongueurSection::Gauche>(539, 0x4EF202BE),   //
-    Longueur<ELongueurSection::Droite>(540, 0x4922FA38),   //
-    Longueur<ELongueurSection::Largeur>(541, 0xEB6E6054),  //
+    Propriete<kEntier, &Section::nGetOrientation, Dans<plage::kOrientation, &Section::SetOrientation>>(536, 0x809A2EB1),
+    Longueur<ELongueurSection::Haut, plage::kLongueurSignee>(537, 0xAD213208),  //
+    Longueur<ELongueurSection::Bas, plage::kLongueurSignee>(538, 0xACB4965F),   //
+    Longueur<ELongueurSection::Gauche>(539, 0x4EF202BE),                        //
+    Longueur<ELongueurSection::Droite>(540, 0x4922FA38),                        //
+    Longueur<ELongueurSection::Largeur>(541, 0xEB6E6054),                       //
     Longueur<ELongueurSection::Hauteur>(542, 0x32C8ADC0),
     Propriete<kEntier, &Section::nGetTypeDebut, &Section::SetTypeDebut>(543, 0x7C8CA487),
     Propriete<Objet(DocSectionEntete), &Section::pclGetEntetes>(544, 0xAE85AFEA),

@@ -18,17 +18,19 @@ constexpr auto kCollectionsTableau =
             Enumerateur<Objet(DocColonne), &CDocTableauVM::piGetColonnes>(596, 0xC9307AA6),
             Enumerateur<Objet(DocCellule), &CDocTableauVM::piGetCellules>(597, 0xC7379FBE, 0x20205));
 
-constexpr auto kProprietesLigne =
-    Membres(kDrapeaux,  //
-            Propriete<kReel, &CDocLigneVM::dGetHauteur, &CDocLigneVM::SetHauteur>(599, 0x47F16803),
-            Propriete<kEntier, &CDocLigneVM::nGetRegleHauteur, &CDocLigneVM::SetRegleHauteur>(600, 0x2A8D4528),
-            Propriete<kEntier, &CDocLigneVM::nGetNombreCellules>(601, 0xAFD69021));
+constexpr auto kProprietesLigne = Membres(
+    kDrapeaux,  //
+    Propriete<kReel, &CDocLigneVM::dGetHauteur, Dans<plage::kLongueur, &CDocLigneVM::SetHauteur>>(599, 0x47F16803),
+    Propriete<kEntier, &CDocLigneVM::nGetRegleHauteur, Dans<plage::kRegleHauteur, &CDocLigneVM::SetRegleHauteur>>(
+        600, 0x2A8D4528),
+    Propriete<kEntier, &CDocLigneVM::nGetNombreCellules>(601, 0xAFD69021));
 
-constexpr auto kProprietesColonne =
-    Membres(kDrapeaux,  //
-            Propriete<kReel, &CDocColonneVM::dGetLargeur, &CDocColonneVM::SetLargeur>(603, 0x319E465E),
-            Propriete<kEntier, &CDocColonneVM::nGetTypeLargeur, &CDocColonneVM::SetTypeLargeur>(604, 0x5E38CDBC)
-                .SecondeEcriture());
+constexpr auto kProprietesColonne = Membres(
+    kDrapeaux,  //
+    Propriete<kReel, &CDocColonneVM::dGetLargeur, Dans<plage::kLongueur, &CDocColonneVM::SetLargeur>>(603, 0x319E465E),
+    Propriete<kEntier, &CDocColonneVM::nGetTypeLargeur, Dans<plage::kTypeLargeur, &CDocColonneVM::SetTypeLargeur>>(
+        604, 0x5E38CDBC)
+        .SecondeEcriture());
 
 constexpr auto kProprietesCellule =
     Membres(kDrapeaux,  //

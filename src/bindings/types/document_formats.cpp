@@ -26,6 +26,14 @@ consteval auto Entier(uint32_t id, uint32_t hachage) {
     return Propriete<kEntier, nGetEntier<Code>, kEcrit>(id, hachage);
 }
 
+template <Caractere Code>
+consteval auto EntierCouleur(uint32_t id, uint32_t hachage) {
+    constexpr auto kEcrit = [](Forme& forme, TCouleurDocument couleur) {
+        forme.SetValeur(Code, CValeurVM::Entier(static_cast<int32_t>(couleur.valeur)));
+    };
+    return Propriete<kEntier, nGetEntier<Code>, kEcrit>(id, hachage);
+}
+
 CXString sGetPolice(Forme& forme) {
     return forme.GetValeur(Caractere::PoliceAscii).sEnChaine();
 }
@@ -38,7 +46,7 @@ double dGetTaille(Forme& forme) {
     return forme.GetValeur(Caractere::Taille).dEnReel();
 }
 
-void SetTaille(Forme& forme, double points) {
+void SetTaille(Forme& forme, TDans<double, plage::kTaillePoints> points) {
     forme.SetValeur(Caractere::Taille, CValeurVM::Reel(points));
 }
 
@@ -46,49 +54,57 @@ constexpr auto kProprietesForme =
     Membres(kDrapeaux,  //
             Entier<Caractere::Gras>(500, 0x239B300E), Propriete<kChaineUnicode, sGetPolice, SetPolice>(501, 0xCAC6C1CB),
             Propriete<kReel, dGetTaille, SetTaille>(502, 0x944B2A7C), Entier<Caractere::Italique>(503, 0x50D36A3F),
-            Entier<Caractere::Couleur>(504, 0x3E96D26E),
+            EntierCouleur<Caractere::Couleur>(504, 0x3E96D26E),
             Propriete<kEntier, &Forme::nGetSoulignement, &Forme::SetSoulignement>(505, 0x5E5B198C),
-            Entier<Caractere::CouleurSoulignement>(506, 0x40319A4A),
+            EntierCouleur<Caractere::CouleurSoulignement>(506, 0x40319A4A),
             Propriete<kEntier, &Forme::GetSurlignage, &Forme::SetSurlignage>(507, 0x09267495),
             Propriete<kEntier, nGetEntier<Caractere::PositionVerticale>, &Forme::SetPositionVerticale>(508, 0xA348CF63),
             Entier<Caractere::Barre>(509, 0x6A535732));
 
-template <Paragraphe Code>
+template <Paragraphe Code, STPlage Plage>
 consteval auto Longueur(uint32_t id, uint32_t hachage) {
     constexpr auto kLit = [](Page& page) { return page.dGetLongueur(Code); };
-    constexpr auto kEcrit = [](Page& page, double longueur) { page.SetLongueur(Code, longueur); };
+    constexpr auto kEcrit = [](Page& page, TDans<double, Plage> longueur) { page.SetLongueur(Code, longueur); };
     return Propriete<kReel, kLit, kEcrit>(id, hachage);
 }
 
 template <ECoteBordure Cote>
 consteval auto Espacement(uint32_t id, uint32_t hachage) {
     constexpr auto kLit = [](Page& page) { return page.dGetEspacementBordure(Cote); };
-    constexpr auto kEcrit = [](Page& page, double espace) { page.SetEspacementBordure(Cote, espace); };
+    constexpr auto kEcrit = [](Page& page, TDans<double, plage::kLongueur> espace) {
+        page.SetEspacementBordure(Cote, espace);
+    };
     return Propriete<kReel, kLit, kEcrit>(id, hachage);
 }
 
-constexpr auto kProprietesPage = Membres(
-    kDrapeaux,  //
-    Longueur<Paragraphe::RetraitGauche>(519, 0xF7B3166D), Longueur<Paragraphe::RetraitPremiereLigne>(520, 0xD0E53A88),
-    Longueur<Paragraphe::RetraitDroit>(521, 0x54E7E162), Longueur<Paragraphe::EspaceAvant>(522, 0xFEF76844),
-    Longueur<Paragraphe::EspaceApres>(523, 0xFEF46525),
-    Propriete<kEntier, &Page::nGetRegleInterligne, &Page::SetRegleInterligne>(524, 0x0256CDB8),
-    Longueur<Paragraphe::Interligne>(525, 0xE47773B6),
-    Propriete<kEntier, &Page::nGetAlignement, &Page::SetAlignement>(526, 0x44793789),
-    Propriete<Objet(Cadre), &Page::pclGetBordure, &Page::SetBordure>(527, 0x0CE03AA4).SecondeEcriture(),
-    Espacement<ECoteBordure::Gauche>(528, 0x2C3DDE8A), Espacement<ECoteBordure::Droite>(529, 0x46FB99DF),
-    Espacement<ECoteBordure::Haut>(530, 0xCBDAFE2F), Espacement<ECoteBordure::Bas>(531, 0x253514F3),
-    Propriete<Objet(Fond), &Page::piGetFond>(532, 0x1C36CC25),
-    Propriete<kEntier, &Page::GetCouleurOmbrage, &Page::SetCouleurOmbrage>(533, 0x6E792CEB));
+constexpr auto kProprietesPage =
+    Membres(kDrapeaux,  //
+            Longueur<Paragraphe::RetraitGauche, plage::kLongueurSignee>(519, 0xF7B3166D),
+            Longueur<Paragraphe::RetraitPremiereLigne, plage::kLongueurSignee>(520, 0xD0E53A88),
+            Longueur<Paragraphe::RetraitDroit, plage::kLongueurSignee>(521, 0x54E7E162),
+            Longueur<Paragraphe::EspaceAvant, plage::kLongueur>(522, 0xFEF76844),
+            Longueur<Paragraphe::EspaceApres, plage::kLongueur>(523, 0xFEF46525),
+            Propriete<kEntier, &Page::nGetRegleInterligne, Dans<plage::kRegleInterligne, &Page::SetRegleInterligne>>(
+                524, 0x0256CDB8),
+            Longueur<Paragraphe::Interligne, plage::kLongueurSignee>(525, 0xE47773B6),
+            Propriete<kEntier, &Page::nGetAlignement, &Page::SetAlignement>(526, 0x44793789),
+            Propriete<Objet(Cadre), &Page::pclGetBordure, &Page::SetBordure>(527, 0x0CE03AA4).SecondeEcriture(),
+            Espacement<ECoteBordure::Gauche>(528, 0x2C3DDE8A), Espacement<ECoteBordure::Droite>(529, 0x46FB99DF),
+            Espacement<ECoteBordure::Haut>(530, 0xCBDAFE2F), Espacement<ECoteBordure::Bas>(531, 0x253514F3),
+            Propriete<Objet(Fond), &Page::piGetFond>(532, 0x1C36CC25),
+            Propriete<kEntier, &Page::GetCouleurOmbrage,
+                      [](Page& page, TCouleurDocument couleur) { page.SetCouleurOmbrage(couleur); }>(533, 0x6E792CEB));
 
 constexpr auto kTabulations =
     Membres(kDrapeaux, Enumerateur<Objet(DocTabulation), &Page::piGetTabulations>(534, 0xA1FBC421, 0x20204));
 
-constexpr auto kProprietesTabulation =
-    Membres(kDrapeaux,  //
-            Propriete<kEntier, &CDocTabulationVM::nGetAlignement, &CDocTabulationVM::SetAlignement>(515, 0x7C8CA487),
-            Propriete<kChaineUnicode, &CDocTabulationVM::sGetPoints, &CDocTabulationVM::SetPoints>(516, 0x1AC8730B),
-            Propriete<kReel, &CDocTabulationVM::dGetPosition, &CDocTabulationVM::SetPosition>(517, 0xD87309BA));
+constexpr auto kProprietesTabulation = Membres(
+    kDrapeaux,  //
+    Propriete<kEntier, &CDocTabulationVM::nGetAlignement,
+              Dans<plage::kGenreTabulation, &CDocTabulationVM::SetAlignement>>(515, 0x7C8CA487),
+    Propriete<kChaineUnicode, &CDocTabulationVM::sGetPoints, &CDocTabulationVM::SetPoints>(516, 0x1AC8730B),
+    Propriete<kReel, &CDocTabulationVM::dGetPosition, Dans<plage::kLongueurSignee, &CDocTabulationVM::SetPosition>>(
+        517, 0xD87309BA));
 
 constexpr std::array kTypes{
     Type<ETypeModele::DocMiseEnForme>({.constructeurs = kConstructeurDe<Forme>, .proprietes = kProprietesForme}),

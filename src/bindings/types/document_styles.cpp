@@ -77,12 +77,13 @@ consteval auto TexteDeStyle(uint32_t id, uint32_t hachage) {
     return Propriete<kChaineSysteme, kLit, kEcrit>(id, hachage);
 }
 
-template <auto Mot, Style Code>
+/// Any 32-bit value, unless `Plage` says otherwise.
+template <auto Mot, Style Code, STPlage Plage = STPlage{INT32_MIN, INT32_MAX}>
 consteval auto NombreDeStyle(uint32_t id, uint32_t hachage) {
     constexpr auto kLit = [](CDocStyleVM& style) {
         return style.Lit(Code).value_or(CValeurVM::Entier(-1)).nEnEntier();
     };
-    constexpr auto kEcrit = [](CDocStyleVM& style, int32_t n, CXError& erreur) {
+    constexpr auto kEcrit = [](CDocStyleVM& style, TDans<int32_t, Plage> n, CXError& erreur) {
         style.EnregistreModification(Code, Mot == kBooleen ? CValeurVM::Booleen(n != 0) : CValeurVM::Entier(n), erreur);
     };
     return Propriete<Mot, kLit, kEcrit>(id, hachage);
@@ -90,10 +91,11 @@ consteval auto NombreDeStyle(uint32_t id, uint32_t hachage) {
 
 constexpr auto kProprietesStyle = Membres(
     0x48081EB200018,  //
-    TexteDeStyle<Style::Identifiant>(580, 0xC34805A3), NombreDeStyle<kEntier, Style::Type>(581, 0x7C8CA487),
-    TexteDeStyle<Style::Nom>(582, 0x0B88092F), TexteDeStyle<Style::Alias>(583, 0x0CC224EF),
-    TexteDeStyle<Style::BaseSur>(584, 0xBF2F85ED), TexteDeStyle<Style::Lien>(585, 0x616093BD),
-    NombreDeStyle<kEntier, Style::Priorite>(586, 0x40D69661), NombreDeStyle<kBooleen, Style::Masque>(587, 0xB207BB8A),
+    TexteDeStyle<Style::Identifiant>(580, 0xC34805A3),
+    NombreDeStyle<kEntier, Style::Type, plage::kTypeStyle>(581, 0x7C8CA487), TexteDeStyle<Style::Nom>(582, 0x0B88092F),
+    TexteDeStyle<Style::Alias>(583, 0x0CC224EF), TexteDeStyle<Style::BaseSur>(584, 0xBF2F85ED),
+    TexteDeStyle<Style::Lien>(585, 0x616093BD), NombreDeStyle<kEntier, Style::Priorite>(586, 0x40D69661),
+    NombreDeStyle<kBooleen, Style::Masque>(587, 0xB207BB8A),
     NombreDeStyle<kBooleen, Style::AfficheSiUtilise>(588, 0x9213B070),
     NombreDeStyle<kBooleen, Style::ParDefaut>(589, 0xA18545C1),
     Propriete<Objet(DocMiseEnForme), &CDocStyleVM::pclGetMiseEnForme>(590, 0x1BEAE01F),

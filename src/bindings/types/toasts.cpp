@@ -8,9 +8,8 @@ namespace {
 using enum ETypeUtilise;
 
 template <class Classe, uint32_t Classe::*Membre, int32_t Max>
-void SetBorne(Classe& objet, int32_t valeur, CXError& erreur) {
-    if (valeur < 0 || valeur > Max) return erreur.SetErreur(EErreur::ValeurInvalide, valeur);
-    objet.*Membre = valeur;
+void SetBorne(Classe& objet, TDans<int32_t, STPlage{0, Max}> valeur) {
+    objet.*Membre = static_cast<uint32_t>(valeur.valeur);
 }
 
 /// A field that the language may set from 0 to `Max` only.

@@ -6,6 +6,21 @@
 namespace zo {
 namespace {
 
+bool bEstDans(const CDiagForme& element, const CDiagForme& ensemble) {
+    for (const CDiagForme* membre = &element; membre; membre = membre->pclGetParent())
+        if (membre == &ensemble) return true;
+    return false;
+}
+
+/// The links from outside `element` that hang on it or on what it holds.
+void PourChaqueLienExterieur(CDiagForme& element, const std::function<void(CDiagLien&, EBoutLien)>& action) {
+    element.PourChaqueElement([&](CDiagForme& membre) {
+        membre.PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien bout) {
+            if (!bEstDans(lien, element)) action(lien, bout);
+        });
+    });
+}
+
 ListeElements ElementsASupprimer(const CDiagramme& diagramme, const ListeElements& selection, bool bAvecLiens) {
     CDiagSelection supprimes;
     const auto retient = [&](CDiagForme& element) {
@@ -15,7 +30,7 @@ ListeElements ElementsASupprimer(const CDiagramme& diagramme, const ListeElement
         if (!element->bAutorise(EAction::Supprimer)) continue;
         retient(*element);
         if (bAvecLiens && !element->bEstLien())
-            element->PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien) { retient(lien); });
+            PourChaqueLienExterieur(*element, [&](CDiagLien& lien, EBoutLien) { retient(lien); });
     }
     return supprimes.Elements();
 }
@@ -23,7 +38,9 @@ ListeElements ElementsASupprimer(const CDiagramme& diagramme, const ListeElement
 }  // namespace
 
 CCommandeSuppression::CCommandeSuppression(CDiagramme& diagramme, const ListeElements& selection, bool bAvecLiens)
-    : m_selection(selection), m_supprimes(diagramme, ElementsASupprimer(diagramme, selection, bAvecLiens)) {}
+    : m_diagramme(diagramme),
+      m_selection(selection),
+      m_supprimes(diagramme, ElementsASupprimer(diagramme, selection, bAvecLiens)) {}
 
 void CCommandeSuppression::vApplique() {
     CDiagSelection& selection = m_supprimes.Selection();
@@ -31,9 +48,10 @@ void CCommandeSuppression::vApplique() {
     if (!selection.bVide()) selection.VideSelection();
     m_supprimes.Retire();
 
-    // The deleted links have let go by now.
+    // The deleted links have let go by now; those that stay may hang on a shape within a deleted group.
     for (const auto& element : m_supprimes.Elements()) {
-        element->PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien bout) {
+        PourChaqueLienExterieur(*element, [&](CDiagLien& lien, EBoutLien bout) {
+            if (lien.vpclGetDiagramme() != &m_diagramme) return;
             CDiagExtremite& extremite = lien.Extremite(bout);
             m_attaches.push_back({Ref(&extremite), Ref(extremite.pclGetPointDAttache())});
         });

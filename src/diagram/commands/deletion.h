@@ -15,6 +15,7 @@ public:
     void vAnnule() override;
 
 private:
+    CDiagramme& m_diagramme;
     ListeElements m_selection;
     CPresenceElements m_supprimes;
     std::vector<STAttacheSuspendue> m_attaches;  ///< Of the links that stay.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "diagram/commands/element_state.h"
 #include "diagram/geometry/boxes.h"
 #include "diagram/geometry/handles.h"
 #include "diagram/links/link.h"
@@ -112,6 +113,13 @@ CDiagExtremite* CDiagPointDAttache::pclPremiereExtremite() const {
     return m_liensSortants.empty() ? nullptr : &m_liensSortants.front()->Debut();
 }
 
+void CDiagPointDAttache::ModifiePositionPourcent(CPointF position) {
+    if (!m_element) return SetPositionPourcent(position);
+    // A snapshot of the element gives back this very point, which each redo moves again.
+    ExecuteModificationEtat(*m_element,
+                            [point = Ref(this), position](CDiagForme&) { point->SetPositionPourcent(position); });
+}
+
 void CDiagPointDAttache::vCopieDepuis(const CDiagPointDAttache& source, const STAppel&) {
     if (!m_bEnAttente) {
         SetIdentifiant(source.m_nIdentifiant);
@@ -119,16 +127,24 @@ void CDiagPointDAttache::vCopieDepuis(const CDiagPointDAttache& source, const ST
         m_position = source.m_position;
     } else if (CDiagExtremite* extremite = pclPremiereExtremite(); extremite && source.m_element && !m_element) {
         // The language's objects are never constant, and the end has to hold the very one that it was given.
-        extremite->SetPointDAttache(const_cast<CDiagPointDAttache*>(&source), EEffetAttache::PrendIdentifiant);
+        const Ref<CDiagPointDAttache> cible(const_cast<CDiagPointDAttache*>(&source));
+        extremite->ModifieAvecAnnulation(
+            [cible](CDiagExtremite& bout) { bout.SetPointDAttache(cible.get(), EEffetAttache::PrendIdentifiant); });
     }
 }
 
 void CDiagPointDAttache::vReinitialise(const STAppel&) {
     const Ref<CDiagPointDAttache> garde(this);
-    while (CDiagExtremite* extremite = pclPremiereExtremite())
-        extremite->SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant);
-    m_element = nullptr;
-    m_position = {};
+    std::vector<Ref<CDiagExtremite>> extremites;
+    PourChaqueLien([&](CDiagLien& lien, EBoutLien bout) { extremites.emplace_back(&lien.Extremite(bout)); });
+    // One step; the point stays its element's, which holds it in its list.
+    std::optional<CGardePortee> etape;
+    if (m_element) etape.emplace(m_element->pclGetPorteeModification());
+    for (const auto& extremite : extremites) {
+        extremite->ModifieAvecAnnulation(
+            [](CDiagExtremite& bout) { bout.SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant); });
+    }
+    ModifiePositionPourcent({});
 }
 
 }  // namespace zo

@@ -36,6 +36,8 @@ public:
     CPointF GetPositionPourcent() const { return m_position; }
     /// Brings both values within 0 to 100, and takes the attached links along. Nothing is recorded.
     void SetPositionPourcent(CPointF position);
+    /// The language's setter: the same, as an undo step of the element.
+    void ModifiePositionPourcent(CPointF position);
     /// In the coordinates of the element's parent. False, with `point` untouched, without an element.
     bool bGetPositionAbsolue(CPointF& point, bool bAvecRotation = true) const;
     /// In the coordinates of the children of `groupe`, where a link among them meets the point: a link inside a group
@@ -70,9 +72,10 @@ public:
     /// Computes and repaints every attached link.
     void RecalculeLiens() const;
 
-    /// Takes the identifier, the position and the element. A waiting point attaches its end to `source` instead.
+    /// Takes the identifier, the position and the element. A waiting point attaches its end to `source` instead, as
+    /// an undo step of the end's link.
     void vCopieDepuis(const CDiagPointDAttache& source, const STAppel& appel) override;
-    /// Frees the attached ends, and leaves the point at (0, 0) of no element.
+    /// Frees the attached ends and moves the point to (0, 0), as one undo step; the point stays its element's.
     void vReinitialise(const STAppel& appel) override;
 
 private:

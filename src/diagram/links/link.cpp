@@ -128,7 +128,7 @@ void CDiagLien::CopieDepuis(const CDiagLien& source) {
     CreeCollectionPointsDePassage().Remplace(source.PositionsDePassage());
 }
 
-void CDiagLien::vCopieDepuis(const CDiagForme& source, const STAppel&) {
+void CDiagLien::vCopieElement(const CDiagForme& source) {
     if (const auto* lien = dynamic_cast<const CDiagLien*>(&source))
         CopieDepuis(*lien);
     else

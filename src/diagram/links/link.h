@@ -78,7 +78,7 @@ public:
     void vPlaceRectangleTexte(CRectF& boite) const override;
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
     void vApresChargement() override;
-    void vCopieDepuis(const CDiagForme& source, const STAppel& appel) override;
+    void vCopieElement(const CDiagForme& source) override;
 
 protected:
     void vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,

@@ -1,6 +1,7 @@
 // diagram/links/passage_point.cpp: passage points and their list.
 #include "diagram/links/passage_point.h"
 
+#include "diagram/commands/element_state.h"
 #include "diagram/links/link.h"
 #include "diagram/model/archive.h"
 
@@ -15,19 +16,27 @@ constexpr size_t kTailleStockee = 24;
 CDiagPointDePassage::CDiagPointDePassage(CDiagLien* lien, CPointF position) : m_lien(lien), m_position(position) {}
 
 void CDiagPointDePassage::Deplace(CPointF position) {
-    if (m_lien) m_lien->NotifieEtRecalculeLien(EMoment::Avant);
-    m_position = position;
-    if (m_lien) m_lien->NotifieEtRecalculeLien(EMoment::Apres);
+    if (!m_lien) {
+        m_position = position;
+        return;
+    }
+    // A snapshot of the link gives back this very point, which each redo moves again.
+    ExecuteModificationEtat(*m_lien, [point = Ref(this), position](CDiagForme& element) {
+        point->m_position = position;
+        if (CDiagLien* lien = element.vpclCommeLien()) lien->RecalculeLien();
+    });
 }
 
+// A point of a link stays that link's, which holds it in its list: only a free point takes the source's link.
 void CDiagPointDePassage::vCopieDepuis(const CDiagPointDePassage& source, const STAppel&) {
-    m_lien = source.m_lien;
-    m_position = source.m_position;
+    if (&source == this) return;
+    const bool bLibre = !m_lien;
+    Deplace(source.m_position);
+    if (bLibre) m_lien = source.m_lien;
 }
 
 void CDiagPointDePassage::vReinitialise(const STAppel&) {
-    m_lien = nullptr;
-    m_position = {};
+    Deplace({});
 }
 
 void CCollectionPointsDePassage::Ajoute(Ref<CDiagPointDePassage> point) {

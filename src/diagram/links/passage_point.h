@@ -21,10 +21,12 @@ public:
     CPointF GetPosition() const { return m_position; }
     /// Leaves the link as it is, for a caller that computes it afterwards.
     void SetPosition(CPointF position) { m_position = position; }
-    /// The language's setter: computes and repaints the link. Nothing is recorded.
+    /// The language's setter: computes and repaints the link, as one undo step.
     void Deplace(CPointF position);
 
+    /// Takes the position of `source`, as a move.
     void vCopieDepuis(const CDiagPointDePassage& source, const STAppel& appel) override;
+    /// Moves the point to (0, 0); it stays on its link.
     void vReinitialise(const STAppel& appel) override;
 
 private:

@@ -55,7 +55,8 @@ public:
     /// Grows the box to hold `enfant`, whose box is in the frame of this group's parent, and makes that box relative.
     void AjusteRectanglePourEnfant(CDiagForme& enfant);
 
-    /// Among the children's anchor points, then among those of each enclosing group's children.
+    /// Among the children's anchor points, then among those of each enclosing group's children, and only then among
+    /// those of the children of every group below the outermost one, level by level.
     CDiagPointDAttache* pclTrouvePointDAttache(int64_t identifiant) const;
     /// Attaches the ends of the links among the children to the anchor points that they name.
     void RelieLiensEnfants();
@@ -80,7 +81,6 @@ public:
     void CopieStyle(const CDiagForme& source, bool bGardeVides) override;
     void vDessineElement(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation) override;
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
-    void vCopieDepuis(const CDiagForme& source, const STAppel& appel) override;
     bool vbContientObjets() const override { return true; }
     void vPourChaqueObjetGuide(const std::function<void(const IObjetGuides&)>& action) const override;
     /// Its children lie relative to its corner.
@@ -101,6 +101,9 @@ public:
     EStatutVM veDeplace(uint32_t depuis, uint32_t vers) override;
 
 protected:
+    /// Refuses a group that would nest deeper than a file is read.
+    bool vbAccepteCopie(const CDiagForme& source, const STAppel& appel) const override;
+    void vCopieElement(const CDiagForme& source) override;
     void vDessineAvecStyle(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation) override;
     void vDessinePointsDAttache(IPeintre& peintre, const CTransformation2D& transformation) const override;
 

@@ -249,9 +249,27 @@ CDiagPointDAttache* CDiagGroupe::pclPointDAttacheEnfant(int64_t identifiant) con
 }
 
 CDiagPointDAttache* CDiagGroupe::pclTrouvePointDAttache(int64_t identifiant) const {
-    if (identifiant == 0) return nullptr;
-    if (CDiagPointDAttache* point = pclPointDAttacheEnfant(identifiant)) return point;
-    return m_pParent ? m_pParent->pclTrouvePointDAttache(identifiant) : nullptr;
+    if (identifiant == CDiagPointDAttache::kSansIdentifiant) return nullptr;
+    const CDiagGroupe* sommet = this;
+    for (const CDiagGroupe* groupe = this; groupe; groupe = groupe->m_pParent) {
+        if (CDiagPointDAttache* point = groupe->pclPointDAttacheEnfant(identifiant)) return point;
+        sommet = groupe;
+    }
+    // Then within the groups, nearest level first: a shape that is grouped keeps the links that hung on it.
+    std::vector<const CDiagGroupe*> niveau{sommet}, suivant;
+    while (!niveau.empty()) {
+        for (const CDiagGroupe* groupe : niveau) {
+            for (const auto& enfant : groupe->m_enfants) {
+                const CDiagGroupe* sousGroupe = enfant->vpclCommeGroupe();
+                if (!sousGroupe) continue;
+                if (CDiagPointDAttache* point = sousGroupe->pclPointDAttacheEnfant(identifiant)) return point;
+                suivant.push_back(sousGroupe);
+            }
+        }
+        niveau.swap(suivant);
+        suivant.clear();
+    }
+    return nullptr;
 }
 
 void CDiagGroupe::RelieLiensEnfants() {

@@ -58,12 +58,16 @@ EStatutVM CDiagGroupe::eVerifieNouvelEnfant(CDiagForme* element, CXError& erreur
     return EStatutVM::Succes;
 }
 
-void CDiagGroupe::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
+bool CDiagGroupe::vbAccepteCopie(const CDiagForme& source, const STAppel& appel) const {
+    if (!dynamic_cast<const CDiagGroupe*>(&source) || nProfondeur(*this) + nHauteur(source) <= kImbricationMax + 1)
+        return true;
+    appel.erreur.SetErreur(EErreur::DiagrammeInvalide);
+    return false;
+}
+
+void CDiagGroupe::vCopieElement(const CDiagForme& source) {
     const auto* groupe = dynamic_cast<const CDiagGroupe*>(&source);
-    if (!groupe) return CDiagForme::vCopieDepuis(source, appel);
-    if (nProfondeur(*this) + nHauteur(source) > kImbricationMax + 1)
-        return appel.erreur.SetErreur(EErreur::DiagrammeInvalide);
-    CopieDepuis(*groupe);
+    groupe ? CopieDepuis(*groupe) : CDiagForme::vCopieElement(source);
 }
 
 void CDiagGroupe::InsereAvecAnnulation(Ref<CDiagForme> element, size_t position) {

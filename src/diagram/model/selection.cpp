@@ -70,6 +70,11 @@ bool CDiagSelection::bInsere(CDiagForme& element, EDemandeur demandeur) {
     return true;
 }
 
+void CDiagSelection::AjouteTel(CDiagForme& element) {
+    m_presents.insert(&element);
+    m_elements.emplace_back(&element);
+}
+
 size_t CDiagSelection::nAjouteElement(CDiagForme& element, EDemandeur demandeur) {
     const Ref<CDiagForme> garde(&element);
     if (bInsere(element, demandeur) && m_ecouteur)
@@ -118,7 +123,7 @@ void CDiagSelection::VideEtNotifieSelection() {
 void CDiagSelection::Remplace(ListeElements elements) {
     m_presents = std::unordered_set<const CDiagForme*>();  // `clear` would walk the buckets of the largest selection.
     m_elements.clear();
-    for (const auto& element : elements) bInsere(*element, EDemandeur::Programme);
+    for (const auto& element : elements) AjouteTel(*element);
 }
 
 void CDiagSelection::CopieSelection(const ListeElements& source) {
@@ -177,7 +182,7 @@ bool CDiagSelection::bLitSelection(CFluxMemoire& flux, EFormeSelection forme, co
     flux.bExige(bSerialiseSelection(archive, elements, forme, racine));
     if (!archive.bConclut(erreur)) return false;
     for (const auto& element : elements) {
-        if (element) bInsere(*element, EDemandeur::Programme);
+        if (element) AjouteTel(*element);
     }
     return true;
 }

@@ -32,7 +32,8 @@ enum class EDescendance : bool { SansEnfants, AvecEnfants };
 /// How a selection is stored: whole elements, or their positions in a diagram's top level.
 enum class EFormeSelection : bool { Elements, References };
 
-/// Elements stay in the order in which they were added, each at most once.
+/// Elements stay in the order in which they were added. The adding calls hold each at most once; a copy and a read
+/// take the elements as they come, and removing an element takes all its entries.
 class CDiagSelection final : public CObjetLangage<CDiagSelection, ETypeModele::DiagSelection, ICollectionVM> {
 public:
     CDiagSelection();
@@ -84,6 +85,8 @@ public:
 
 private:
     bool bInsere(CDiagForme& element, EDemandeur demandeur);
+    /// Without the filter and the presence test.
+    void AjouteTel(CDiagForme& element);
     void Remplace(ListeElements elements);
 
     ListeElements m_elements;

@@ -22,7 +22,7 @@ CXBuffer ChargeOctetsImage(const CImage& image, IVMHote* vm) {
     }
     // Loading drops the source that gives the bytes, and the value is the caller's.
     CImage copie = image;
-    return copie.nCharge(vm ? vm->pGetContexteImage() : nullptr) ? copie.GetOctets() : CXBuffer();
+    return copie.bCharge(vm ? vm->pGetContexteImage() : nullptr) ? copie.GetOctets() : CXBuffer();
 }
 
 }  // namespace
@@ -78,12 +78,12 @@ bool CDiagImage::bSerialiseElement(CArchiveDiagramme& archive) {
     return bloc.bTermineBlocVersion();
 }
 
-void CDiagImage::vCopieDepuis(const CDiagForme& source, const STAppel&) {
+void CDiagImage::vCopieElement(const CDiagForme& source) {
     CopieDepuis(source);
     if (const auto* image = dynamic_cast<const CDiagImage*>(&source)) SetOctets(image->m_octets);
 }
 
-void CDiagImage::vReinitialise(const STAppel&) {
+void CDiagImage::vReinitialiseElement() {
     CreeSousObjetsElement();
     SetOctets({});
 }

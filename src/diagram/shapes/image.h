@@ -27,8 +27,8 @@ public:
     CDiagImage* vpclCommeImage() override { return this; }
     bool vbGardeProportions() const override { return true; }
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
-    void vCopieDepuis(const CDiagForme& source, const STAppel&) override;
-    void vReinitialise(const STAppel&) override;
+    void vCopieElement(const CDiagForme& source) override;
+    void vReinitialiseElement() override;
 
 protected:
     void vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,

@@ -22,12 +22,12 @@ bool CDiagChemin::bSerialiseElement(CArchiveDiagramme& archive) {
     return bloc.bTermineBlocVersion();
 }
 
-void CDiagChemin::vCopieDepuis(const CDiagForme& source, const STAppel&) {
+void CDiagChemin::vCopieElement(const CDiagForme& source) {
     CopieDepuis(source);
     if (const auto* autre = dynamic_cast<const CDiagChemin*>(&source)) chemin.Affecte(autre->chemin);
 }
 
-void CDiagChemin::vReinitialise(const STAppel&) {
+void CDiagChemin::vReinitialiseElement() {
     chemin = {};
     CreeSousObjetsElement();
 }

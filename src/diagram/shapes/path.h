@@ -15,8 +15,8 @@ public:
     CDiagChemin* vpclCommeChemin() override { return this; }
     std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe = nullptr) const override;
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
-    void vCopieDepuis(const CDiagForme& source, const STAppel&) override;
-    void vReinitialise(const STAppel&) override;
+    void vCopieElement(const CDiagForme& source) override;
+    void vReinitialiseElement() override;
 
 protected:
     void vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,

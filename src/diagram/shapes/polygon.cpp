@@ -85,14 +85,14 @@ bool CDiagPolygone::bSerialiseElement(CArchiveDiagramme& archive) {
     return archive.bOk();
 }
 
-void CDiagPolygone::vCopieDepuis(const CDiagForme& source, const STAppel&) {
+void CDiagPolygone::vCopieElement(const CDiagForme& source) {
     if (source.vnGetType() != ETypeForme::Polygone) return CopieDepuis(source);
     const CModificationElement modification(*this);
     CopieParSerialisation(source);
     RecalculeLiensPointsDAttache();
 }
 
-void CDiagPolygone::vReinitialise(const STAppel&) {
+void CDiagPolygone::vReinitialiseElement() {
     m_sommets.clear();
     bOuvert = 0;
     CreeSousObjetsElement();

@@ -32,9 +32,9 @@ public:
     ETypeForme vnGetType() const override { return ETypeForme::Polygone; }
     std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe = nullptr) const override;
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
-    void vCopieDepuis(const CDiagForme& source, const STAppel&) override;
+    void vCopieElement(const CDiagForme& source) override;
     /// A new polygon: closed, without vertices.
-    void vReinitialise(const STAppel&) override;
+    void vReinitialiseElement() override;
 
     // The vertices as the language reads and changes them. A point that it hands in is copied.
 

@@ -17,12 +17,12 @@ bool CDiagRectangle::bSerialiseElement(CArchiveDiagramme& archive) {
     return archive.bOk();
 }
 
-void CDiagRectangle::vCopieDepuis(const CDiagForme& source, const STAppel&) {
+void CDiagRectangle::vCopieElement(const CDiagForme& source) {
     CopieDepuis(source);
     if (const auto* rectangle = dynamic_cast<const CDiagRectangle*>(&source)) dDiametreCoin = rectangle->dDiametreCoin;
 }
 
-void CDiagRectangle::vReinitialise(const STAppel&) {
+void CDiagRectangle::vReinitialiseElement() {
     dDiametreCoin = 0;
     CreeSousObjetsElement();
 }

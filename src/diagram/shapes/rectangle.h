@@ -17,9 +17,9 @@ public:
     ETypeForme vnGetType() const override { return ETypeForme::Rectangle; }
     CDiagRectangle* vpclCommeRectangle() override { return this; }
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
-    void vCopieDepuis(const CDiagForme& source, const STAppel&) override;
+    void vCopieElement(const CDiagForme& source) override;
     /// The base's reset, and square corners.
-    void vReinitialise(const STAppel&) override;
+    void vReinitialiseElement() override;
 
 protected:
     void vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,

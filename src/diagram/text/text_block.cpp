@@ -139,6 +139,10 @@ IFormatTexteEnPlace* CDiagTexte::pclGetEditeurTexteActif() const {
     return editeur ? editeur->piGetFormatEdition(*element) : nullptr;
 }
 
+void CDiagTexte::vCopieDepuis(const CDiagTexte& source, const STAppel&) {
+    if (&source != this) ModifieAvecAnnulation([contenu = source.m_contenu](STContenuTexte& c) { c = contenu; });
+}
+
 void CDiagTexte::Applique(const Changement& changement) {
     changement(m_contenu);
     ViderCaches();

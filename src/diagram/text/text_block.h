@@ -88,7 +88,8 @@ public:
     /// The next drawing lays the formatted text out again.
     void ViderCaches();
 
-    void vCopieDepuis(const CDiagTexte& source, const STAppel&) override { CopieDepuis(source); }
+    /// The language's assignment, one undo step like the properties.
+    void vCopieDepuis(const CDiagTexte& source, const STAppel&) override;
     void vReinitialise(const STAppel&) override { ReinitialiseTexte(); }
 
 private:

@@ -2,6 +2,7 @@
 #include "document/drawings/drawing_commands.h"
 
 #include "document/drawings/drawing_properties.h"
+#include "document/drawings/placement_undo.h"
 #include "document/stories/element_span.h"
 #include "document/visitors/base_visitor.h"
 #include "ooxml/wordml/body/paragraph.h"

@@ -7,8 +7,9 @@
 
 namespace zo {
 
-/// All are integers but the picture (bytes, or the name of a linked file) and the shape (the name of a preset). Lengths
-/// are in micrometres. Those from `Forme` to `MargeHaute` exist only in an object that is a single shape.
+/// All are integers but the picture (bytes, or the name of a linked file), the shape (the name of a preset) and the
+/// object's name. Lengths are in micrometres. Those from `Forme` to `MargeHaute` exist only in an object that is a
+/// single shape.
 enum class EProprieteObjet : int32_t {
     Image = 0,
     Largeur = 1,
@@ -31,15 +32,13 @@ enum class EProprieteObjet : int32_t {
     MargeBasse = 18,
     MargeHaute = 19,
     OrdrePile = 20,
+    Nom = 21,  ///< The name that the drawing gives itself, "Rectangle 2"; a VML shape has none.
 };
-inline constexpr int32_t kNbProprietesObjet = 21;
+inline constexpr int32_t kNbProprietesObjet = 22;
 
 /// Empty for a property that the object lacks.
 CValeurVM LitProprieteObjetFlottant(IObjetDessin& objet, EProprieteObjet propriete);
 /// Acts at once. Answers the record that undoes all it did, or null when the object cannot take the value.
 Ref<IRestauration> EcritProprieteObjetFlottant(IObjetDessin& objet, EProprieteObjet propriete, const CValeurVM& valeur);
-
-/// The record that gives the object its present size, position, wrapping and stacking order back.
-Ref<IRestauration> pclPreservePlacement(IObjetDessin& objet);
 
 }  // namespace zo

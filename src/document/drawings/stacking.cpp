@@ -85,7 +85,9 @@ void ChangeOrdre(const CProprietesObjetFlottant& objet, EChangementOrdre changem
         case EChangementOrdre::Recule:
             if (place != pile.begin()) Echange(histoire, place[-1], *place);
             return;
-        // One that is in front already, or behind already, stays as it is.
+        // One that is in front already, or behind already, stays as it is, with no step to undo: raising its order
+        // past its own, or lowering it, would change nothing that shows, and each repeat would leave an empty step
+        // in the history while the order crept toward the limits of the file's relativeHeight.
         case EChangementOrdre::PremierPlan:
             if (place + 1 != pile.end()) SetOrdre(histoire, *place, int64_t{pile.back()->nGetOrdreZ()} + 1);
             return;

@@ -52,7 +52,7 @@ Ref<CPlageDocument> CTexteRiche::pclInsereElement(const CContenuDetache& element
 Ref<CPlageDocument> CTexteRiche::pclInsereImage(IImagePNT& image, int32_t position) {
     CImage porteur;
     porteur.SetSource(Ref(&image));
-    if (!m_piHistoire || !porteur.nCharge(nullptr)) return nullptr;
+    if (!m_piHistoire || !porteur.bCharge(nullptr)) return nullptr;
     const Ref<CDescriptionObjetDessin> dessin = CDescriptionObjetDessin::pclCreeObjetDessinVide();
     if (!dessin) return nullptr;
     dessin->Objet().bSetImage(CValeurVM::BufferPartage(porteur.GetOctets()));

@@ -17,6 +17,7 @@ using Morceau = CMorceauxPlage::STMorceau;
 /// Writes one run or paragraph mark, knowing which fonts the whole range needs.
 using Redacteur = std::function<void(CJournalEdition&, IFormatCaractereResolu&, CPolicesUtilisees)>;
 
+/// `CMorceauxPlage::ValeurCommune` over the range's pieces, read under the lock; nothing without a document.
 template <class Lecture>
 std::invoke_result_t<Lecture, const Morceau&> ValeurCommune(const CPlageDocument& plage, Lecture lit) {
     IDocument* histoire = plage.piGetHistoire();

@@ -206,14 +206,20 @@ void SupprimeStylesInutilises(IDocument& document) {
 }
 
 void VideStyles(IDocument& document) {
-    const CVerrouEcritureDocument verrou(document);
-    CPartieDocx_styles* feuille = pclFeuilleDe(document);
-    if (!feuille) return;
-    for (CElementW_style* style : feuille->ListeEnfantsParType<CElementW_style>()) style->pclDetache();
-    // The layout may still refer to them.
-    document.pclGetCentreNotification()->PerimeCaches();
-    document.pclGetCentreNotification()->NotifieEcouteurs(
-        {{&document, 0, kLongueurJusquALaFin, 0, ENatureModification::ElementEntier}});
+    {
+        const CVerrouEcritureDocument verrou(document);
+        CPartieDocx_styles* feuille = pclFeuilleDe(document);
+        const auto styles = feuille ? feuille->ListeEnfantsParType<CElementW_style>() : std::vector<CElementW_style*>{};
+        if (styles.empty()) return;
+        for (CElementW_style* style : styles) style->pclDetache();
+        // The layout may still refer to them.
+        document.pclGetCentreNotification()->PerimeCaches();
+        document.pclGetCentreNotification()->NotifieEcouteurs(
+            {{&document, 0, kLongueurJusquALaFin, 0, ENatureModification::ElementEntier}});
+    }
+    // No step records this, and those that the history holds would give back styles into a sheet that they no longer
+    // fit: one that was removed would come back alone.
+    if (CGestionnaireAnnulation* historique = pclGestionnaireDe(&document)) historique->OublieHistorique();
 }
 
 bool bCopieTheme(IDocument& document, IDocument& source) {

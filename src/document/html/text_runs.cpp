@@ -88,11 +88,11 @@ bool CEcrivainHTML::bOuvreSpanDeStyle(const std::u16string& identifiant) {
 }
 
 std::u16string CEcrivainHTML::sStyleDirect(CStyleVisuel& style) const {
-    if (!style.vbUneValeur()) return {};
+    if (!style.bUneValeur()) return {};
     if (m_paragraphe.style) {
         const CStyleVisuel& duParagraphe = m_paragraphe.style->visuel->style;
-        style.vFusionne(style, duParagraphe);
-        style.vRetireEgaux(duParagraphe);
+        style.Fusionne(style, duParagraphe);
+        style.RetireEgaux(duParagraphe);
     }
     return m_rendu.vsRendStyle(style);
 }

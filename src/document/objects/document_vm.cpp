@@ -76,7 +76,7 @@ CValeurVM CDocumentVM::GetValeur() const {
     image->SetSourceOctets(Cree<COctetsDocument>(m_document));
     if (const CXString nom = sGetNomFichier(); !nom.Vue().empty()) {
         // Once it has a name, the holder would rather read the file, which lacks the latest changes.
-        image->nCharge(nullptr);
+        image->bCharge(nullptr);
         image->SetNom(nom);
     }
     return CValeurVM::Objet(image.get(), ETypeVM::Image);

@@ -38,6 +38,8 @@ class CGroupeActions final : public CObjetRefCompte<IActionAnnulable> {
 public:
     void Ajoute(Ref<IActionAnnulable> action) { m_actions.push_back(std::move(action)); }
     bool bEstVide() const { return m_actions.empty(); }
+    /// Lets every step go, and stays open for those that follow.
+    void Vide() { m_actions.clear(); }
 
     bool nExecute(CTableauModifications&) override { return false; }
     void Annule(CTableauModifications& liste) override {

@@ -1,6 +1,8 @@
 // document/undo/undo_manager.cpp: recording, merging, grouping, undoing and redoing.
 #include "document/undo/undo_manager.h"
 
+#include <optional>
+
 #include "document/document.h"
 #include "module/thread_flags.h"
 #include "runtime/scope_exit.h"
@@ -26,17 +28,23 @@ bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
         IDocument* histoire = action->piGetHistoire();
         const CVerrouEcritureDocument verrou(histoire ? histoire : m_piDocument);
         CTableauModifications liste;
-        bool bFait = false;
-        {
-            ++tnExecutions;
-            const CEnSortie fin([] { --tnExecutions; });
-            bFait = action->nExecute(liste);
-        }
-        if (!bFait) return false;
-        if (!bSansAnnulation()) {
-            bNotifie = bEmpile(action);
-        } else if (tnSuitesDerniereEtape > 0 && tnExecutions == 0 && m_nEnRejeu == 0) {
-            bNotifie = bJointALaDerniere(action);
+        try {
+            bool bFait = false;
+            {
+                ++tnExecutions;
+                const CEnSortie fin([] { --tnExecutions; });
+                bFait = action->nExecute(liste);
+            }
+            if (!bFait) return false;
+            if (!bSansAnnulation()) {
+                bNotifie = bEmpile(action);
+            } else if (tnSuitesDerniereEtape > 0 && tnExecutions == 0 && m_nEnRejeu == 0) {
+                bNotifie = bJointALaDerniere(action);
+            }
+        } catch (...) {
+            // A change made in part, or not recorded, leaves earlier steps that no longer fit the text.
+            OublieHistorique();
+            throw;
         }
         Publie(liste);
         // Showing a page, whose number a header's field then takes, is no reason to save.
@@ -95,14 +103,15 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
         bNotifie = m_nImbrication > 0 && bFermeGroupe();
         if (!source.empty()) {
             bNotifie = true;
+            // The step is moved only once there is room for it on the other side.
+            cible.push_back({source.back().action, m_nEtat});
             const STEntree entree = std::move(source.back());
             source.pop_back();
             ++m_nRejeux;
-            cible.push_back({entree.action, m_nEtat});
             garde.unlock();
 
             CTableauModifications liste;
-            {
+            try {
                 // What the action records in turn must not disturb the history that is being replayed.
                 const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
                 ++m_nEnRejeu;
@@ -112,6 +121,10 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
                 } else {
                     entree.action->nRefait(liste);
                 }
+            } catch (...) {
+                // Replayed in part, the step fits neither side, nor do those around it.
+                OublieHistorique();
+                throw;
             }
             m_nEtat = entree.etat;
             Publie(liste);
@@ -123,7 +136,9 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
 void CGestionnaireAnnulation::DebutGroupe() {
     if (bSansAnnulation()) return;
     const std::lock_guard garde(m_section);
-    if (m_nImbrication++ == 0) m_annulations.push_back({Cree<CGroupeActions>(), m_nEtat});
+    // The group is made before it is counted, so that running out of memory leaves no open group without one.
+    if (m_nImbrication == 0) m_annulations.push_back({Cree<CGroupeActions>(), m_nEtat});
+    ++m_nImbrication;
 }
 
 void CGestionnaireAnnulation::FinGroupe() {
@@ -168,6 +183,24 @@ void CGestionnaireAnnulation::Vide(bool bNotifie) {
         m_nEtat = 0;
     }
     if (bNotifie) NotifieEtat();
+}
+
+void CGestionnaireAnnulation::OublieHistorique() {
+    {
+        const CVerrouEcritureDocument verrou(m_piDocument);
+        const std::lock_guard garde(m_section);
+        if (m_annulations.empty() && m_retablissements.empty()) return;
+        // The open group is emptied and put back, which takes no memory: this also runs when memory has run out.
+        std::optional<STEntree> ouvert;
+        if (m_nImbrication > 0) {
+            ouvert = std::move(m_annulations.back());
+            ouvert->action->pclEnGroupe()->Vide();
+        }
+        m_retablissements.clear();
+        m_annulations.clear();
+        if (ouvert) m_annulations.push_back(std::move(*ouvert));
+    }
+    NotifieEtat();
 }
 
 size_t CGestionnaireAnnulation::nGetNbAnnulations() const {
@@ -222,6 +255,16 @@ bool bEnregistreAction(const Ref<IActionAnnulable>& action) {
         return gestionnaire->Enregistre(action);
     CTableauModifications sansSuite;
     return action->nExecute(sansSuite);
+}
+
+bool bExecuteActionHorsHistorique(const Ref<IActionAnnulable>& action) {
+    {
+        const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
+        if (!bEnregistreAction(action)) return false;
+    }
+    if (CGestionnaireAnnulation* gestionnaire = pclGestionnaireDe(action->piGetHistoire()))
+        gestionnaire->OublieHistorique();
+    return true;
 }
 
 }  // namespace zo

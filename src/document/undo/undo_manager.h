@@ -30,6 +30,10 @@ public:
     /// The next action will not be merged into the last.
     void FigeDerniereAction();
     void Vide(bool bNotifie);
+    /// For a change that was made outside the history: the steps that it holds were noted against content that may
+    /// have moved since, so undoing or redoing them could make a text that never existed. Both stacks are dropped; the
+    /// document stays changed, and a group that is open stays open, empty, for the steps that follow.
+    void OublieHistorique();
 
     size_t nGetNbAnnulations() const;
     size_t nGetNbRetablissements() const;
@@ -100,10 +104,20 @@ CGestionnaireAnnulation* pclGestionnaireDe(IDocument* histoire);
 /// Records an action in the history of its story's document. One that has no document is only executed.
 bool bEnregistreAction(const Ref<IActionAnnulable>& action);
 
+/// Executes an action that the history is not to record, then drops the history of its story's document, which no
+/// longer fits. False when the action did nothing, and the history is then kept.
+bool bExecuteActionHorsHistorique(const Ref<IActionAnnulable>& action);
+
 /// Makes a command, and records it: `bEnregistre<CCommandeInsereParagraphe>(histoire, position)`.
 template <class Commande, class... Arguments>
 bool bEnregistre(Arguments&&... arguments) {
     return bEnregistreAction(Cree<Commande>(std::forward<Arguments>(arguments)...));
+}
+
+/// Makes a command, and executes it outside the history.
+template <class Commande, class... Arguments>
+bool bExecuteHorsHistorique(Arguments&&... arguments) {
+    return bExecuteActionHorsHistorique(Cree<Commande>(std::forward<Arguments>(arguments)...));
 }
 
 }  // namespace zo

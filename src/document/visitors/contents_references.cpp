@@ -3,7 +3,6 @@
 
 #include "document/fields/switches.h"
 #include "ooxml/wordml/inline/field.h"
-#include "runtime/text/text_utils.h"
 
 namespace zo {
 
@@ -27,10 +26,11 @@ EVisite CCollecteurRenvoisTable::nCaractereChamp(ICaractereChamp& caractere) {
 
 void CCollecteurRenvoisTable::AnalyseInstruction() {
     std::u16string_view reste = m_sInstruction;
+    // Compared as the update of fields knows them, whose case matters: a "toc" field is not updated as a table.
     const std::u16string_view code = LitMotInstruction(reste);
     if (m_nProfondeurTable == 0) {
-        if (!m_pCible && bEgalSansCasseASCII(code, u"TOC")) m_nProfondeurTable = m_nProfondeur;
-    } else if (bEgalSansCasseASCII(code, u"PAGEREF")) {
+        if (!m_pCible && code == u"TOC") m_nProfondeurTable = m_nProfondeur;
+    } else if (code == u"PAGEREF") {
         if (std::u16string_view nom; bLitJeton(reste, nom) && !nom.empty()) m_noms.emplace_back(nom);
     }
     m_sInstruction.clear();

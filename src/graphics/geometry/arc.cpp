@@ -20,6 +20,8 @@ double dAngle(CPointF direction) {
 
 /// How far `fin` lies from `debut` when turning the way of `sens`; a whole turn only when `sens` is one.
 double dBalayage(double debut, double fin, double sens) {
+    // A sweep of more than a turn draws the whole ellipse, which is what its pen would cover. Counting it modulo a
+    // turn instead would draw a quarter of an arc of 450 degrees, and nothing of one of 720.
     if (std::abs(sens) >= kTour) return std::copysign(kTour, sens);
     // A linear map changes a sweep by less than half a turn, which tells the right number of turns.
     return sens + std::remainder(fin - debut - sens, kTour);

@@ -16,7 +16,7 @@ void CImage::SetOctets(CXBuffer octets) {
     m_bChargee = true;
 }
 
-bool CImage::nCharge(IChargeurImage* chargeur) {
+bool CImage::bCharge(IChargeurImage* chargeur) {
     return m_bChargee || bChargeDepuisNom(chargeur) || bChargeParRappel() || bChargeDepuis(m_sourceOctets) ||
            bChargeDepuis(m_sourceSecondaire) || bChargeDepuisDessin(chargeur);
 }

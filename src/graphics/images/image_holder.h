@@ -59,7 +59,7 @@ public:
 
     /// Gets the bytes from the first that gives them: the name, the callback, the two byte sources, the picture.
     /// The name or source that gave them is dropped. Answers whether bytes are held.
-    bool nCharge(IChargeurImage* chargeur);
+    bool bCharge(IChargeurImage* chargeur);
 
 private:
     bool bChargeDepuisNom(IChargeurImage* chargeur);

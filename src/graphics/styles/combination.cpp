@@ -128,20 +128,23 @@ void GardeFondCommun(CStyleVisuel& style, const CStyleVisuel& a, const CStyleVis
         style.genreFond = EGenreFondCSS::Degrade;
         return;
     }
-    style.imageFond = bTousDeux(EGenreFondCSS::Image) && bEgalSansCasse(a.imageFond, b.imageFond) ? b.imageFond : u"";
+    style.imageFond = bTousDeux(EGenreFondCSS::Image) && bEgalSansCasseSeule(a.imageFond, b.imageFond, kSelonLocaleHote)
+                          ? b.imageFond
+                          : u"";
     style.genreFond = EGenreFondCSS::Image;
 }
 
 }  // namespace
 
-bool CStyleVisuel::vbEgal(const CStyleVisuel& autre) const {
+bool CStyleVisuel::bEgal(const CStyleVisuel& autre) const {
     bool bEgal = jeuCaracteres == autre.jeuCaracteres && coins == autre.coins && genreFond == autre.genreFond &&
                  (genreFond != EGenreFondCSS::Degrade || degrade == autre.degrade) &&
-                 bEgalSansCasse(imageFond, autre.imageFond);
+                 bEgalSansCasseSeule(imageFond, autre.imageFond, kSelonLocaleHote);
     const auto compare = [&](const auto& a, const auto& b) { bEgal = bEgal && a == b; };
     P::Valeurs(compare, *this, autre);
     P::Listes(compare, *this, autre);
-    P::Textes([&](const auto& a, const auto& b) { bEgal = bEgal && bEgalSansCasse(a, b); }, *this, autre);
+    P::Textes([&](const auto& a, const auto& b) { bEgal = bEgal && bEgalSansCasseSeule(a, b, kSelonLocaleHote); },
+              *this, autre);
     const auto comparePaires = [&](const CLongueurCSS& a, const CLongueurCSS& b) {
         const bool bTaillesAbsentes = &a == &taillePolice && !a.bDefinie() && !b.bDefinie();
         bEgal = bEgal && (bTaillesAbsentes || a.bIdentique(b));
@@ -150,9 +153,9 @@ bool CStyleVisuel::vbEgal(const CStyleVisuel& autre) const {
     return bEgal;
 }
 
-void CStyleVisuel::vFusionne(const CStyleVisuel& premier, const CStyleVisuel& second) {
-    if (&second == this) return vFusionne(premier, *pclCreeStyleVisuel());
-    if (&premier != this) vCopieDepuis(&premier);
+void CStyleVisuel::Fusionne(const CStyleVisuel& premier, const CStyleVisuel& second) {
+    if (&second == this) return Fusionne(premier, *pclCreeStyleVisuel());
+    if (&premier != this) bCopieDepuis(&premier);
 
     const auto complete = [](auto& propriete, const auto& autre) {
         if (!bDefinie(propriete)) propriete = autre;
@@ -165,9 +168,10 @@ void CStyleVisuel::vFusionne(const CStyleVisuel& premier, const CStyleVisuel& se
     }
 }
 
-void CStyleVisuel::vGardeCommun(const CStyleVisuel& premier, const CStyleVisuel& second) {
-    P::Textes([](auto& texte, const auto& a, const auto& b) { texte = bEgalSansCasse(a, b) ? b : u""; }, *this, premier,
-              second);
+void CStyleVisuel::GardeCommun(const CStyleVisuel& premier, const CStyleVisuel& second) {
+    P::Textes([](auto& texte, const auto& a,
+                 const auto& b) { texte = bEgalSansCasseSeule(a, b, kSelonLocaleHote) ? b : u""; },
+              *this, premier, second);
     const auto gardeValeur = [](auto& valeur, const auto& a, const auto& b) {
         if (a == b) valeur = b;
     };
@@ -180,7 +184,7 @@ void CStyleVisuel::vGardeCommun(const CStyleVisuel& premier, const CStyleVisuel&
     GardeFondCommun(*this, premier, second);
 }
 
-void CStyleVisuel::vRetireEgaux(const CStyleVisuel& base) {
+void CStyleVisuel::RetireEgaux(const CStyleVisuel& base) {
     using namespace couleur_style;
     const auto vide = []<class T>(T& propriete) { propriete = T{}; };
     const auto videCode = []<class Code>(Code& code) { code = kNonDefini<Code>; };
@@ -212,7 +216,7 @@ void CStyleVisuel::vRetireEgaux(const CStyleVisuel& base) {
     coins.RetireEgaux(base.coins);
 }
 
-bool CStyleVisuel::vbHerite(const CStyleVisuel* parent, bool bCouleurFond) {
+bool CStyleVisuel::bHerite(const CStyleVisuel* parent, bool bCouleurFond) {
     const CStyleVisuel& source = parent ? *parent : *this;
     bool bReste = false;
     const auto herite = [&](auto& propriete, const auto& duParent) {
@@ -228,13 +232,13 @@ bool CStyleVisuel::vbHerite(const CStyleVisuel* parent, bool bCouleurFond) {
     return bReste;
 }
 
-bool CStyleVisuel::vbUneValeur() const {
+bool CStyleVisuel::bUneValeur() const {
     bool bUne = !imageFond.empty() || (genreFond == EGenreFondCSS::Degrade && bAUnDegrade());
     P::Toutes([&](const auto& propriete) { bUne = bUne || bDefinie(propriete); }, *this);
     return bUne;
 }
 
-uint32_t CStyleVisuel::vnNombreValeurs() const {
+uint32_t CStyleVisuel::nNombreValeurs() const {
     uint32_t nombre = bAUnDegrade();
     const auto compte = [&](const auto& propriete) { nombre += bDefinie(propriete); };
     P::Textes(compte, *this), P::Codes(compte, *this), P::Paires(compte, *this), P::AutresLongueurs(compte, *this);

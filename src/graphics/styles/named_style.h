@@ -20,11 +20,11 @@ public:
     std::u16string secondTexte;
 
     /// Of the styles alone.
-    bool bEgal(const CStyleVisuelNomme& autre) const { return style.vbEgal(autre.style); }
+    bool bEgal(const CStyleVisuelNomme& autre) const { return style.bEgal(autre.style); }
     /// With the same style, and nothing else.
     Ref<CStyleVisuelNomme> pclClone() const {
         auto clone = Cree<CStyleVisuelNomme>();
-        clone->style.vCopieDepuis(&style);
+        clone->style.bCopieDepuis(&style);
         return clone;
     }
 };

@@ -104,12 +104,12 @@ int32_t nHauteurPolice(CLongueurCSS taille, EBasePolice base) {
     }
 }
 
-void CStyleVisuel::vRemplitLogFont(LOGFONTW& police, EBasePolice base, IPeintre& peintre) const {
+void CStyleVisuel::RemplitLogFont(LOGFONTW& police, EBasePolice base, IPeintre& peintre) const {
     police = LogFontDe(*this, base, &peintre, SansGuillemets);
     police.lfHeight = nHauteurPolice(taillePolice, base);
 }
 
-void CStyleVisuel::vRemplitLogFontGDI(LOGFONTW& police, EBasePolice base, IPeintre* peintre) const {
+void CStyleVisuel::RemplitLogFontGDI(LOGFONTW& police, EBasePolice base, IPeintre* peintre) const {
     const Ref<IPeintre> ecran = peintre ? nullptr : piCreePeintreMesure();
     police = LogFontDe(*this, base, peintre ? peintre : ecran.get(), CoupePuisSansBlancs);
     const EUniteCSS unite = taillePolice.unite;
@@ -130,7 +130,7 @@ char16_t CStyleVisuel::nTailleHTML() const {
     return u'1' + (std::ranges::upper_bound(kSeuils, std::abs(taille)) - kSeuils);
 }
 
-void CStyleVisuel::vRemplitPoliceHTML(STPoliceHTML& police) const {
+void CStyleVisuel::RemplitPoliceHTML(STPoliceHTML& police) const {
     const EUniteCSS unite = taillePolice.unite;
     const bool bAbsolue = unite >= ToutPetit && unite <= ToutGrand;
     const char16_t chiffre[] = {

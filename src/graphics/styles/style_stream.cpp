@@ -7,26 +7,26 @@
 namespace zo {
 namespace {
 
-/// The version of the data in which each thing first appears.
+/// The version of the data in which each thing first appears. Each is stored: none may change.
 enum EVersion : uint32_t {
     kTailleQueue = 1,
-    kCssLibre,
-    kCurseur,
-    kOpacite,
-    kCouleurs,
-    kCoupureMots,
-    kLongueurs,
-    kBordures,
-    kCoinsEtOmbres,
-    kApparence,  ///< Until this one, an extra length of zero was stored with a unit.
-    kTransitions,
-    kOmbresTexte,
-    kContour,
-    kBoitesFond,
-    kHauteurFond,
-    kAnimations,
-    kDegrade,
-    kDernieresLongueurs,
+    kCssLibre = 2,
+    kCurseur = 3,
+    kOpacite = 4,
+    kCouleurs = 5,
+    kCoupureMots = 6,
+    kLongueurs = 7,
+    kBordures = 8,
+    kCoinsEtOmbres = 9,
+    kApparence = 10,  ///< Until this one, an extra length of zero was stored with a unit.
+    kTransitions = 11,
+    kOmbresTexte = 12,
+    kContour = 13,
+    kBoitesFond = 14,
+    kHauteurFond = 15,
+    kAnimations = 16,
+    kDegrade = 17,
+    kDernieresLongueurs = 18,
     kVersionCourante = kDernieresLongueurs,
 };
 constexpr uint32_t kLecteurRequis = 1;
@@ -64,7 +64,7 @@ auto LitChamp(CFluxMemoire& flux, Partie& partie) -> decltype(void(partie.LitDep
 
 }  // namespace
 
-void CStyleVisuel::vEcritDansFlux(CFluxMemoire& flux) {
+void CStyleVisuel::EcritDansFlux(CFluxMemoire& flux) {
     const auto ecrit = [&](const auto&... champs) { (EcritChamp(flux, champs), ...); };
     EcritEnteteStyle(flux, kVersionCourante, kLecteurRequis);
     ecrit(m_sNomPolice, taillePolice, stylePolice, variante, graisse, m_nAncienneCouleurTexte, espacementLettres,
@@ -81,7 +81,7 @@ void CStyleVisuel::vEcritDansFlux(CFluxMemoire& flux) {
     for (const CLongueurCSS& longueur : std::span(autresLongueurs).subspan(kPremieresLongueurs)) ecrit(longueur);
 }
 
-bool CStyleVisuel::vLitDepuisFlux(CFluxMemoire& flux) {
+bool CStyleVisuel::bLitDepuisFlux(CFluxMemoire& flux) {
     uint32_t version = 0;
     if (flux.nLitEntete(kVersionCourante, 0, &version) != EEnteteFlux::Acceptee) return false;
     CStyleVisuel lu = *this;

@@ -11,7 +11,7 @@ void CStyleVisuel::vSetNomPolice(std::u16string_view nom) {
     m_sNomPolice = sRemplaceTout(nom, u"MS Sans Serif", u"Microsoft Sans Serif");
 }
 
-void CStyleVisuel::vReinitialise() {
+void CStyleVisuel::Reinitialise() {
     CStyleVisuel neuf;
     neuf.espaceAuto = espaceAuto;
     neuf.jeuCaracteres = jeuCaracteres;
@@ -22,7 +22,7 @@ void CStyleVisuel::vReinitialise() {
     *this = std::move(neuf);
 }
 
-void CStyleVisuel::vReinitialisePolice() {
+void CStyleVisuel::ReinitialisePolice() {
     m_sNomPolice.clear();
     taillePolice = {};
     stylePolice = {};
@@ -30,7 +30,7 @@ void CStyleVisuel::vReinitialisePolice() {
     graisse = {};
 }
 
-void CStyleVisuel::vReinitialiseFond() {
+void CStyleVisuel::ReinitialiseFond() {
     couleurFond.SetValeur(couleur_style::kNonDefinie);
     m_nAncienneCouleurFond = couleur_style::kNonDefinie;
     genreFond = {};
@@ -42,15 +42,15 @@ void CStyleVisuel::vReinitialiseFond() {
     largeurFond = hauteurFond = {};
 }
 
-void CStyleVisuel::vReinitialiseBordures() {
+void CStyleVisuel::ReinitialiseBordures() {
     bordures = {};
     contour = {};
     coins = {};
 }
 
-bool CStyleVisuel::vCopieDepuis(const CStyleVisuel* source) {
+bool CStyleVisuel::bCopieDepuis(const CStyleVisuel* source) {
     if (!source) {
-        vReinitialise();
+        Reinitialise();
         return false;
     }
     const uint32_t ancienTexte = m_nAncienneCouleurTexte, ancienFond = m_nAncienneCouleurFond;
@@ -63,11 +63,11 @@ bool CStyleVisuel::vCopieDepuis(const CStyleVisuel* source) {
 
 std::unique_ptr<CStyleVisuel> CStyleVisuel::pclCreeStyleVisuel() const {
     auto copie = std::make_unique<CStyleVisuel>();
-    copie->vCopieDepuis(this);
+    copie->bCopieDepuis(this);
     return copie;
 }
 
-void CStyleVisuel::vSetFournisseurCouleurs(IFournisseurValeurs* fournisseur) {
+void CStyleVisuel::SetFournisseurCouleurs(IFournisseurValeurs* fournisseur) {
     const auto fournit = [&](auto& porteurs) {
         for (auto& porteur : porteurs) porteur.couleur.SetFournisseur(fournisseur);
     };
@@ -79,7 +79,7 @@ void CStyleVisuel::vSetFournisseurCouleurs(IFournisseurValeurs* fournisseur) {
     if (degrade) fournit(degrade->arrets);
 }
 
-bool CStyleVisuel::vbABordure() const {
+bool CStyleVisuel::bABordure() const {
     return std::ranges::any_of(bordures, [](const CTraitBordure& trait) { return trait.largeur.valeur > 0; }) ||
            cssLibre.find(u"border") != cssLibre.npos;
 }

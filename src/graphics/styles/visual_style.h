@@ -144,42 +144,42 @@ public:
     std::u16string cssLibre;                      ///< Declarations that follow the generated ones.
 
     /// Keeps the autospace, the character set, and the provider and opacity of the text and background colours.
-    void vReinitialise();
-    void vReinitialisePolice();
-    void vReinitialiseFond();
-    void vReinitialiseBordures();
+    void Reinitialise();
+    void ReinitialisePolice();
+    void ReinitialiseFond();
+    void ReinitialiseBordures();
     /// Resets the style, and answers false, without a source. A gradient that does not show is not copied.
-    bool vCopieDepuis(const CStyleVisuel* source);
+    bool bCopieDepuis(const CStyleVisuel* source);
     std::unique_ptr<CStyleVisuel> pclCreeStyleVisuel() const;
-    void vSetFournisseurCouleurs(IFournisseurValeurs* fournisseur);
+    void SetFournisseurCouleurs(IFournisseurValeurs* fournisseur);
 
     /// A style whose gradient should show and is missing gets an empty one.
-    void vEcritDansFlux(CFluxMemoire& flux);
+    void EcritDansFlux(CFluxMemoire& flux);
     /// A damaged block, or one that asks for a newer reader, leaves the style as it was.
-    bool vLitDepuisFlux(CFluxMemoire& flux);
+    bool bLitDepuisFlux(CFluxMemoire& flux);
 
     /// Texts compare whatever their case; the autospace does not count.
-    bool vbEgal(const CStyleVisuel& autre) const;
+    bool bEgal(const CStyleVisuel& autre) const;
     /// Becomes `premier` with its gaps filled from `second`. Either may be this style.
-    void vFusionne(const CStyleVisuel& premier, const CStyleVisuel& second);
+    void Fusionne(const CStyleVisuel& premier, const CStyleVisuel& second);
     /// Takes what the two agree on. Where they differ most properties stay as they are, so start from a new style.
-    void vGardeCommun(const CStyleVisuel& premier, const CStyleVisuel& second);
+    void GardeCommun(const CStyleVisuel& premier, const CStyleVisuel& second);
     /// Keeps what differs from `base`, and marks as overridden what only `base` sets.
-    void vRetireEgaux(const CStyleVisuel& base);
+    void RetireEgaux(const CStyleVisuel& base);
     /// Takes its unresolved text properties from `parent`, if any, and answers whether some are still unresolved.
-    bool vbHerite(const CStyleVisuel* parent, bool bCouleurFond);
-    bool vbUneValeur() const;
-    uint32_t vnNombreValeurs() const;
-    bool vbABordure() const;
+    bool bHerite(const CStyleVisuel* parent, bool bCouleurFond);
+    bool bUneValeur() const;
+    uint32_t nNombreValeurs() const;
+    bool bABordure() const;
 
     /// The face is the first candidate that the painter has.
-    void vRemplitLogFont(LOGFONTW& police, EBasePolice base, IPeintre& peintre) const;
+    void RemplitLogFont(LOGFONTW& police, EBasePolice base, IPeintre& peintre) const;
     /// The older form: no quotes round candidates, a smaller default size, and any size in em is the base size. Without
     /// a painter it asks the screen's.
-    void vRemplitLogFontGDI(LOGFONTW& police, EBasePolice base, IPeintre* peintre) const;
+    void RemplitLogFontGDI(LOGFONTW& police, EBasePolice base, IPeintre* peintre) const;
     /// The digit '1' to '7'; 0 when the size is no measure.
     char16_t nTailleHTML() const;
-    void vRemplitPoliceHTML(STPoliceHTML& police) const;
+    void RemplitPoliceHTML(STPoliceHTML& police) const;
 
 private:
     friend struct STProprietesStyle;

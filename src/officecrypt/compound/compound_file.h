@@ -20,7 +20,7 @@ public:
     /// Starts an empty file of version 3.
     void InitNouveau(IXStream& cible);
     /// Replaces the content of the target by a file that `InitNouveau` started.
-    bool nEcrit(CXError& erreur);
+    bool bEcrit(CXError& erreur);
 
     /// The root for an empty path; null when the path names nothing.
     STEntreeComposite* pclChercheEntree(std::u16string_view chemin);

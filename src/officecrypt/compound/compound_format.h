@@ -39,7 +39,9 @@ struct STEnteteComposite {
     uint16_t decalageSecteur = kDecalageSecteurV3;
     uint32_t secteursFAT = 0;
     uint32_t debutRepertoire = kFinDeChaine;
-    uint32_t seuilMiniFlux = 4096;  ///< A smaller stream lives in the mini stream.
+    /// A smaller stream lives in the mini stream. One of exactly this size lies in ordinary sectors, both when written
+    /// and when read: that is where the format puts it, and so where other producers' files have it.
+    uint32_t seuilMiniFlux = 4096;
     uint32_t debutMiniFAT = kFinDeChaine;
     uint32_t secteursMiniFAT = 0;
     uint32_t debutDIFAT = kFinDeChaine;

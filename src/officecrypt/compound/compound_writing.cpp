@@ -159,7 +159,7 @@ private:
 
 }  // namespace
 
-bool CFichierComposite::nEcrit(CXError& erreur) {
+bool CFichierComposite::bEcrit(CXError& erreur) {
     const char16_t* section = CEcrivainComposite(m_racine, *m_flux).pszEcrit();
     if (!section) return true;
     erreur.SetErreur(EErreur::FichierCompositeNonEcrit);

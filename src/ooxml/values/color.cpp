@@ -25,13 +25,13 @@ void ResoutCouleurTheme(STCouleurOOXML& couleur, const CElementOOXML& element) {
     const std::optional<uint32_t> base = schema ? schema->CouleurDuSchema(couleur.theme) : std::nullopt;
     if (!base) return;
 
-    couleur.couleur = *base;
+    couleur.resolue = *base;
     const bool bEclaircie = couleur.eclaircissement != STCouleurOOXML::kSansNuance;
     if (!bEclaircie && couleur.assombrissement == STCouleurOOXML::kSansNuance) return;
     const double nuance = (bEclaircie ? couleur.eclaircissement : couleur.assombrissement) / 255.0;
     STCouleurTSL tsl = RVBVersTSL(*base);
     tsl.luminosite = tsl.luminosite * nuance + (bEclaircie ? 1 - nuance : 0);
-    couleur.couleur = TSLVersRVB(tsl);
+    couleur.resolue = TSLVersRVB(tsl);
 }
 
 bool STFormeCouleur::bLit(std::string_view texte, uint32_t& champ) const {

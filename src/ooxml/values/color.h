@@ -40,15 +40,21 @@ struct STCouleurOOXML {
     static constexpr uint32_t kInvalide = 0xFBADC0DE;  ///< Nothing of the group is written.
     static constexpr uint8_t kSansNuance = 255;
 
-    uint32_t couleur = kAutomatique;  ///< 0x00BBGGRR, or one of the above.
+    uint32_t couleur = kAutomatique;  ///< 0x00BBGGRR, or one of the above: what is read and written.
     ECouleurTheme theme = ECouleurTheme::Absente;
     uint8_t eclaircissement = kSansNuance;  ///< The theme tint.
     uint8_t assombrissement = kSansNuance;  ///< The theme shade.
+    /// What the theme makes of the colour, or `kInvalide` until it is resolved. It is kept apart: the producer stored
+    /// beside the reference the colour that it resolved itself, and that is what a save writes back.
+    uint32_t resolue = kInvalide;
 
+    /// The colour to show.
+    uint32_t nAffichee() const { return resolue != kInvalide ? resolue : couleur; }
     /// A colour that the theme no longer governs.
     void SetExplicite(uint32_t valeur) {
         couleur = valeur;
         theme = ECouleurTheme::Aucune;
+        resolue = kInvalide;
     }
     bool bSuitLeTheme() const {
         return couleur != kInvalide && theme != ECouleurTheme::Absente && theme != ECouleurTheme::Aucune;
@@ -69,8 +75,8 @@ protected:
     ~ISchemaCouleurs() = default;
 };
 
-/// Replaces the colour by the one that it refers to in the theme of `element`'s package, tinted or shaded. The
-/// reference stays. Without a reference or a theme, nothing changes.
+/// Gives the colour, as `resolue`, the one that it refers to in the theme of `element`'s package, tinted or shaded. The
+/// stored colour and the reference stay. Without a reference or a theme, nothing changes.
 void ResoutCouleurTheme(STCouleurOOXML& couleur, const CElementOOXML& element);
 
 }  // namespace zo

@@ -10,6 +10,7 @@
 
 namespace zo {
 
+// "on" too, which the format's on/off type allows: reading it as off would turn off what the file turns on.
 bool bTexteVrai(std::string_view texte) {
     return texte == "1" || bEgalSansCasseASCII(texte, "true") || bEgalSansCasseASCII(texte, "t") ||
            bEgalSansCasseASCII(texte, "on");

@@ -14,10 +14,30 @@ std::string_view SansBlancsDevant(std::string_view texte) {
     return texte.substr(std::min(texte.find_first_not_of(" \t\n\r"), texte.size()));
 }
 
+/// The declarations of a style text: a ";" within quotes, as in a font's name, ends none.
+std::vector<std::string_view> Declarations(std::string_view texte) {
+    std::vector<std::string_view> declarations;
+    char guillemet = 0;
+    size_t debut = 0;
+    for (size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (guillemet) {
+            if (c == guillemet) guillemet = 0;
+        } else if (c == '"' || c == '\'') {
+            guillemet = c;
+        } else if (c == ';') {
+            declarations.push_back(texte.substr(debut, i - debut));
+            debut = i + 1;
+        }
+    }
+    declarations.push_back(texte.substr(debut));
+    return declarations;
+}
+
 }  // namespace
 
 void CDictionnaireStyle::LitStyleCSS(std::string_view texte) {
-    for (const std::string_view element : DecoupeChamps(texte, ";")) {
+    for (const std::string_view element : Declarations(texte)) {
         const size_t deuxPoints = element.find(':');
         if (deuxPoints == std::string_view::npos) continue;
         SetProprieteStyle(SansBlancsDevant(element.substr(0, deuxPoints)),

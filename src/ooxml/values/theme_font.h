@@ -25,7 +25,7 @@ enum class EPoliceTheme : uint8_t {
 /// What the theme part implements, for fonts that refer to it.
 class ISchemaPolices {
 public:
-    /// Empty when the scheme lacks that font; nothing when the theme has no font scheme.
+    /// Nothing when the theme has no font scheme or the scheme lacks that font; empty when the scheme names it so.
     virtual std::optional<CXString> GetPoliceTheme(EPoliceTheme police) const = 0;
 
 protected:

@@ -2,7 +2,6 @@
 #include "pivot/computation/cell_tree.h"
 
 #include <algorithm>
-#include <map>
 
 #include "runtime/errors/error.h"
 
@@ -109,21 +108,34 @@ bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t
         return true;
     }
 
-    const auto bAvant = [&](const CValeurVM* a, const CValeurVM* b) { return nCompare(niveau + 1, *a, *b) < 0; };
-    std::map<const CValeurVM*, std::vector<const CLienTCD*>, decltype(bAvant)> parMembre(bAvant);
+    // The links of each node are sorted: merging them pairwise orders all with a few comparisons for each, where
+    // sorting them together would cost many more.
+    std::vector<const CLienTCD*> suivants;
+    std::vector<size_t> debuts;
     for (const CLienTCD* lien : liens) {
-        // The links of a node are sorted, so the next one mostly belongs right after this one.
-        auto place = parMembre.begin();
-        for (const CLienTCD& suivant : lien->enfant->liens) {
-            place = parMembre.try_emplace(place, &suivant.membre);
-            place++->second.push_back(&suivant);
+        debuts.push_back(suivants.size());
+        for (const CLienTCD& suivant : lien->enfant->liens) suivants.push_back(&suivant);
+    }
+    const auto bAvant = [&](const CLienTCD* a, const CLienTCD* b) {
+        return nCompare(niveau + 1, a->membre, b->membre) < 0;
+    };
+    for (size_t pas = 1; pas < debuts.size(); pas *= 2) {
+        for (size_t i = 0; i + pas < debuts.size(); i += 2 * pas) {
+            const auto fin = i + 2 * pas < debuts.size() ? suivants.begin() + debuts[i + 2 * pas] : suivants.end();
+            std::inplace_merge(suivants.begin() + debuts[i], suivants.begin() + debuts[i + pas], fin, bAvant);
         }
     }
+
     somme.enfant = std::make_shared<CNoeudTCD>();
-    somme.enfant->liens.reserve(parMembre.size());
-    for (const auto& [membre, groupe] : parMembre) {
-        if (!bFusionne(groupe, niveau + 1, somme.enfant->liens.emplace_back(CLienTCD{*membre}), erreur)) return false;
+    for (auto groupe = suivants.begin(); groupe != suivants.end();) {
+        const auto fin = std::find_if(groupe + 1, suivants.end(), [&](const CLienTCD* lien) {
+            return nCompare(niveau + 1, lien->membre, (*groupe)->membre) != 0;
+        });
+        CLienTCD& lien = somme.enfant->liens.emplace_back(CLienTCD{(*groupe)->membre});
+        if (!bFusionne(std::span(groupe, fin), niveau + 1, lien, erreur)) return false;
+        groupe = fin;
     }
+    somme.enfant->liens.shrink_to_fit();
     return bCalculeTotal(*somme.enfant, niveau + 1, erreur);
 }
 

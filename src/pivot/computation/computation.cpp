@@ -5,7 +5,6 @@
 
 #include "pivot/facts/progress.h"
 #include "pivot/fields/source_kinds.h"
-#include "runtime/text/locale_text.h"
 
 namespace zo {
 namespace {
@@ -181,10 +180,8 @@ bool CCalculTCD::bConvient(const Dimensions& champs, const Mesures& mesures, CXE
             return bAbsent(u"Dimetnion", dimension->pszGetLibelle(), erreur);
     }
     for (const auto& mesure : MesuresDeBase(mesures)) {
-        const auto bMemeNom = [&](const auto& autre) {
-            return bEgalSansCasse(autre->pszGetNom(), mesure->pszGetNom());
-        };
-        if (std::ranges::none_of(m_arbre.Accumulateurs().GetMesures(), bMemeNom))
+        const auto bDuMemeNom = [&](const auto& autre) { return bMemeNom(autre->pszGetNom(), mesure->pszGetNom()); };
+        if (std::ranges::none_of(m_arbre.Accumulateurs().GetMesures(), bDuMemeNom))
             return bAbsent(u"Mesure", mesure->pszGetNom(), erreur);
     }
     return true;

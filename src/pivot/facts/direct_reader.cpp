@@ -2,13 +2,13 @@
 #include "pivot/facts/direct_reader.h"
 
 #include "pivot/facts/progress.h"
-#include "runtime/text/locale_text.h"
+#include "pivot/fields/source_kinds.h"
 
 namespace zo {
 
 bool CLecteurTableFaitQB::vbEstUtilisable(const CChampTCD& champ, ECle cle) const {
     return (cle == ECle::Facultative || m_bSansControle || champ.nGetCleRubrique()) &&
-           bEgalSansCasse(champ.pszGetSourceEffective(), m_sFichier);
+           bMemeNom(champ.pszGetSourceEffective(), m_sFichier);
 }
 
 bool CLecteurTableFaitQB::vbInit(CXError&) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "module/components.h"
-#include "runtime/text/locale_text.h"
+#include "pivot/fields/source_kinds.h"
 
 namespace zo {
 namespace {
@@ -105,11 +105,11 @@ std::u16string CRequeteTCD::sCondition(const CChampTCD& champ, Texte operateur, 
 
 std::u16string CRequeteTCD::pszAliasTable(Texte source, Texte chemin) {
     m_sources.emplace(source);
-    if (bEgalSansCasse(source, m_sFichier)) return m_sFichier;
+    if (bMemeNom(source, m_sFichier)) return m_sFichier;
     ptrdiff_t rang = 0;
     for (const STTable& table : m_tables) {
-        if (!bEgalSansCasse(table.source, source)) continue;
-        if (chemin.empty() || bEgalSansCasse(table.chemin, chemin)) return table.alias;
+        if (!bMemeNom(table.source, source)) continue;
+        if (chemin.empty() || bMemeNom(table.chemin, chemin)) return table.alias;
         ++rang;
     }
     return m_tables.emplace_back(STTable{std::u16string(source), std::u16string(chemin), sAlias(source, rang)}).alias;
@@ -117,7 +117,7 @@ std::u16string CRequeteTCD::pszAliasTable(Texte source, Texte chemin) {
 
 std::u16string CRequeteTCD::sTexteTable(Texte source, Texte alias) const {
     const std::u16string table = m_guillemets.pszQuoteTable(source);
-    return bEgalSansCasse(alias, source) ? table : table + u" AS " + m_guillemets.pszQuoteTable(alias);
+    return bMemeNom(alias, source) ? table : table + u" AS " + m_guillemets.pszQuoteTable(alias);
 }
 
 std::u16string CRequeteTCD::sTexteColonne(Texte table, Texte rubrique) const {
@@ -134,8 +134,9 @@ std::u16string CRequeteTCD::AjouteTable(Texte source, Texte chemin) {
 std::u16string CRequeteTCD::AjouteColonne(Texte table, Texte rubrique) {
     if (rubrique.empty()) return {};
     ptrdiff_t rang = 0;
+    // A result's columns are named whatever their case, so two spellings of one name need two aliases all the same.
     for (const STColonne& colonne : m_colonnes) {
-        if (!bEgalSansCasse(colonne.rubrique, rubrique)) continue;
+        if (!bMemeNom(colonne.rubrique, rubrique)) continue;
         if (colonne.table == table) return colonne.alias;
         ++rang;
     }
@@ -156,7 +157,7 @@ std::u16string CRequeteTCD::pszAliasColonne(const CParametreProcedure& parametre
 
 std::u16string CRequeteTCD::pszAliasColonne(const STRubriqueSource& cherchee) const {
     const auto colonne = std::ranges::find_if(m_colonnes, [&](const STColonne& c) {
-        return c.table == cherchee.source && bEgalSansCasse(c.rubrique, cherchee.rubrique);
+        return c.table == cherchee.source && bMemeNom(c.rubrique, cherchee.rubrique);
     });
     return colonne == m_colonnes.end() ? cherchee.rubrique : colonne->alias;
 }
@@ -211,7 +212,7 @@ std::u16string CRequeteTCD::sTableDuParametre(const CParametreProcedure& paramet
     const STCibleParametre cible = CibleDuParametre(parametre, m_sFichier);
     const auto& liens = parametre.Liens();
     if (liens.size() < 2) {
-        const bool bDeSonChamp = cible.champ && bEgalSansCasse(cible.source, cible.champ->pszGetSourceEffective());
+        const bool bDeSonChamp = cible.champ && bMemeNom(cible.source, cible.champ->pszGetSourceEffective());
         return AjouteTable(cible.source, bDeSonChamp ? sChemin(*cible.champ) : u"");
     }
     // The way is spelled as a hierarchy's is, so that both share a table that they reach alike.

@@ -2,7 +2,6 @@
 #include "pivot/facts/query_reader.h"
 
 #include "pivot/fields/source_kinds.h"
-#include "runtime/text/locale_text.h"
 
 namespace zo {
 namespace {
@@ -107,7 +106,7 @@ bool CLecteurTableFaitRequete::vbGetValParamFoncQK(const CParametreProcedure& pa
                                                    CXError& erreur) {
     const STCibleParametre cible = CibleDuParametre(parametre, m_sFichier);
     // The browse field's selection procedure runs before there is a query for its key.
-    const bool bDuParcours = cible.champ == m_champParcours.get() || bEgalSansCasse(cible.source, m_sSourceParcours);
+    const bool bDuParcours = cible.champ == m_champParcours.get() || bMemeNom(cible.source, m_sSourceParcours);
     const std::u16string alias = m_requete->pszAliasColonne(parametre);
     if (bDuParcours && alias == m_requete->pszAliasColonne(*m_champParcours))
         return bLitValeur(m_rubriqueParcours.get(), valeur, erreur);

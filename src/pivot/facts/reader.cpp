@@ -8,7 +8,6 @@
 #include "pivot/facts/query_reader.h"
 #include "pivot/fields/source_kinds.h"
 #include "runtime/containers/index_sort.h"
-#include "runtime/text/locale_text.h"
 
 namespace zo {
 namespace {
@@ -33,7 +32,7 @@ bool bPasseParUneLiaison(CMesureTCD& mesure) {
 
 bool bLisibleDirectement(IAccesDonneesHote& acces, std::u16string_view source, std::u16string_view fichier,
                          const Dimensions& dimensions, const Mesures& mesures) {
-    const auto bDuFichier = [&](const auto& champ) { return bEgalSansCasse(champ->pszGetSourceEffective(), fichier); };
+    const auto bDuFichier = [&](const auto& champ) { return bMemeNom(champ->pszGetSourceEffective(), fichier); };
     const auto bSansLiaison = [](const auto& champ) {
         return champ->pclDescription() == champ->pclHierarchie()->pclNiveau(0);
     };

@@ -65,7 +65,8 @@ void CRegroupementDateTCD::CalculeCle(CValeurVM& valeur) const {
         valeur = CValeurVM::TexteA(sCle(sVers1252(valeur.VueTexte().value_or(u""))));
         return;
     }
-    if (valeur.Type() != ETypeVM::TexteA) valeur.nConvertit(ETypeVM::ChaineA);
+    // A date of 8-bit digits is already what the conversion would make.
+    if (valeur.Type() != ETypeVM::TexteA && valeur.Type() != ETypeVM::DateA) valeur.nConvertit(ETypeVM::ChaineA);
     valeur = CValeurVM::TexteA(sCle(valeur.VueTexteA().value_or("")));
 }
 

@@ -7,7 +7,6 @@
 #include "pivot/fields/field.h"
 #include "pivot/fields/source_kinds.h"
 #include "runtime/streams/memory_stream.h"
-#include "runtime/text/locale_text.h"
 
 namespace zo {
 namespace {
@@ -102,7 +101,7 @@ std::u16string CHierarchieTCD::ConstruitChemin(std::u16string_view sourceArret) 
         const CDescriptionChampTCD* description = niveau->pclCommeDescription();
         if (!description) continue;
         chemin += sConcatene({chemin.empty() ? u"" : u".", description->sSourceEffective()});
-        if (bEgalSansCasse(description->sSourceEffective(), sourceArret)) break;
+        if (bMemeNom(description->sSourceEffective(), sourceArret)) break;
         chemin += u':' + description->rubriqueCle;
     }
     return chemin;
@@ -121,7 +120,7 @@ bool CHierarchieTCD::bCalculeValeur(CNiveauTCD& niveau, CValeurVM& valeur) const
     for (const CDescriptionChampTCD* depart = &m_niveaux.front()->Description(); depart != &cible;) {
         const CDescriptionChampTCD& arrivee = *pclDescriptionSuivante(*depart);
         const bool bMemeEnregistrement = depart->rubriqueLiaison == arrivee.rubriqueCle &&
-                                         bEgalSansCasse(depart->sSourceEffective(), arrivee.sSourceEffective());
+                                         bMemeNom(depart->sSourceEffective(), arrivee.sSourceEffective());
         const bool bSuivie = bMemeEnregistrement ? arrivee.bLitValeur(valeur)
                                                  : depart->bLitValeur(valeur) &&
                                                        m_piAcces->vbSuitLiaison(arrivee.sSourceEffective(),

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "pivot/fields/field.h"
+#include "pivot/fields/source_kinds.h"
 #include "runtime/errors/messages.h"
 #include "runtime/streams/block.h"
-#include "runtime/text/locale_text.h"
 
 namespace zo {
 namespace {
@@ -24,14 +24,24 @@ bool bEstNulle(const CValeurVM& valeur) {
     return valeur.nDrapeaux() != 0;
 }
 
-/// The first value gives the sum its type; texts are summed as decimals, not joined.
+/// Whether a sum that starts with a value of this type is kept as a decimal: the texts and characters, and the dates
+/// and times, which are texts of digits that are then added as a number rather than joined or kept as the first date.
+bool bSommeDecimale(ETypeVM type) {
+    using enum ETypeVM;
+    // A text type of the host's that the library itself never makes.
+    constexpr auto kTexteHote = static_cast<ETypeVM>(134);
+    const bool bDateOuHeure = type == Date || type == Heure || type == DateA || type == HeureA;
+    return bDateOuHeure || type == kTexteHote || (type >= Chaine && type < Date) || bEstTypeTexte(type);
+}
+
+/// The first value gives the sum its type.
 void Additionne(CValeurVM& somme, const CValeurVM& valeur) {
     if (somme.Type() != ETypeVM::Entier32 || somme.nEnEntier() != 0) {
         somme.nAjoute(valeur);
         return;
     }
     somme = valeur;
-    if (somme.bEstTexte()) somme.nConvertit(ETypeVM::Decimal);
+    if (bSommeDecimale(somme.Type())) somme.nConvertit(ETypeVM::Decimal);
 }
 
 /// The extremum is empty until it has a value, and a null holds it only until a real one comes.
@@ -154,7 +164,7 @@ std::optional<size_t> nChercheMesure(const Mesures& mesures, CMesureTCD& mesure,
                           genre == EAgregation::Procedure ? m.pGetAgregation().GetProcedure().sGetNom().Vue() : u"");
     };
     const auto bPareille = [&](const Ref<CMesureTCD>& autre) {
-        return identite(*autre) == identite(mesure) && bEgalSansCasse(autre->pszGetNom(), mesure.pszGetNom());
+        return identite(*autre) == identite(mesure) && bMemeNom(autre->pszGetNom(), mesure.pszGetNom());
     };
     auto trouvee = std::ranges::find(mesures, &mesure, &Ref<CMesureTCD>::get);
     if (trouvee == mesures.end()) {

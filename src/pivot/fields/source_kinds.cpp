@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "runtime/text/locale_text.h"
 #include "runtime/values/value.h"
 
 namespace zo {
@@ -21,6 +22,10 @@ int32_t nGenreSource(IAccesDonneesHote& acces, std::u16string_view source) {
 }
 
 }  // namespace
+
+bool bMemeNom(std::u16string_view a, std::u16string_view b) {
+    return a == b || (!a.empty() && !b.empty() && nConvertitViaHote(a, b, kCompareOrdinalSansCasse) == 0);
+}
 
 std::u16string sNomResolu(IContexteHote* hote, std::u16string_view source) {
     const auto description = hote ? hote->vpiChercheFichier(source) : nullptr;

@@ -10,6 +10,10 @@ inline bool bEstSourceVM(std::u16string_view nom) {
     return nom.starts_with(u':');
 }
 
+/// Names of sources, items and measures are equal whatever their case, but not whatever their accents: "ete" and "été"
+/// are two tables. The empty name equals only itself.
+bool bMemeNom(std::u16string_view a, std::u16string_view b);
+
 /// The name under which the database knows a source.
 std::u16string sNomResolu(IContexteHote* hote, std::u16string_view source);
 

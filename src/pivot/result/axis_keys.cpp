@@ -16,6 +16,21 @@ CValeurVM MembreDuJour(const CChampTCD& champ, const STDateHeure& jour) {
     return membre;
 }
 
+/// Equal types and bytes make equal members; nothing for an object, whose bytes are only its address.
+std::optional<std::string> sOctetsDe(const CTableauValeursVM& cle) {
+    std::string octets;
+    for (const auto& membre : cle) {
+        const uint16_t type = membre ? membre->nMotType() : 0;
+        if (membre && bEstTypeReference(membre->Type())) return std::nullopt;
+        const auto donnees = membre ? membre->Octets() : std::span<const uint8_t>();
+        const uint32_t taille = donnees.size();
+        octets.append(reinterpret_cast<const char*>(&type), sizeof type)
+            .append(reinterpret_cast<const char*>(&taille), sizeof taille)
+            .append(reinterpret_cast<const char*>(donnees.data()), taille);
+    }
+    return octets;
+}
+
 /// The key with only its first `niveaux` members.
 CTableauValeursVM Tronquee(CTableauValeursVM cle, size_t niveaux) {
     std::fill(cle.begin() + niveaux, cle.end(), std::nullopt);
@@ -50,13 +65,23 @@ int32_t CClesAxeTCD::nCompare(const CTableauValeursVM& a, const CTableauValeursV
 }
 
 uint32_t CClesAxeTCD::nInsere(const CTableauValeursVM& cle) {
-    if (!cle.bEstTotal()) return m_numeros.try_emplace(cle, m_numeros.size() + 1).first->second;
-    m_bTotal = true;
-    return kTotal;
+    if (cle.bEstTotal()) {
+        m_bTotal = true;
+        return kTotal;
+    }
+    auto octets = sOctetsDe(cle);
+    if (const auto connue = octets ? m_parOctets.find(*octets) : m_parOctets.end(); connue != m_parOctets.end())
+        return connue->second;
+    const uint32_t numero = m_numeros.try_emplace(cle, m_numeros.size() + 1).first->second;
+    if (octets) m_parOctets.emplace(std::move(*octets), numero);
+    return numero;
 }
 
 std::optional<uint32_t> CClesAxeTCD::nCherche(const CTableauValeursVM& cle) const {
     if (cle.bEstTotal()) return m_bTotal ? std::optional(kTotal) : std::nullopt;
+    const auto octets = sOctetsDe(cle);
+    if (const auto connue = octets ? m_parOctets.find(*octets) : m_parOctets.end(); connue != m_parOctets.end())
+        return connue->second;
     const auto trouvee = m_numeros.find(cle);
     return trouvee == m_numeros.end() ? std::nullopt : std::optional(trouvee->second);
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <unordered_map>
 
 #include "pivot/fields/field.h"
 
@@ -60,6 +62,9 @@ private:
     std::vector<std::optional<size_t>> m_dimensionDuNiveau;
     const CTableauValeursVM m_cleTotal;
     std::map<CTableauValeursVM, uint32_t, STOrdre> m_numeros{STOrdre{this}};
+    /// The same numbers by the types and bytes of the members, which find a key that came before without comparing it
+    /// with others: a result asks for each key once for every cell and total that it has.
+    std::unordered_map<std::string, uint32_t> m_parOctets;
     bool m_bTotal = false;
 };
 

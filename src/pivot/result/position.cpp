@@ -24,14 +24,14 @@ void CEnteteTCD::SetValeur(const CValeurVM& valeur) {
 }
 
 CEnteteTCD* CPositionTCD::pclCherche(std::u16string_view nom) const {
-    const auto trouve = m_entetes.find(sMappeTexte(kMappeRecherche, nom));
+    const auto trouve = m_entetes.find(sMappeTexte(kMappeMinuscules, nom));
     return trouve == m_entetes.end() ? nullptr : trouve->second.get();
 }
 
 CEnteteTCD* CPositionTCD::pclChercheOuCree(std::u16string_view nom, CXError* erreur) {
     if (CEnteteTCD* existant = pclCherche(nom)) return existant;
     if (m_validateur && !bEstConnu(*m_validateur, nom, erreur)) return nullptr;
-    return (m_entetes[sMappeTexte(kMappeRecherche, nom)] = Cree<CEnteteTCD>(nom)).get();
+    return (m_entetes[sMappeTexte(kMappeMinuscules, nom)] = Cree<CEnteteTCD>(nom)).get();
 }
 
 void CPositionTCD::vCopieDepuis(const CPositionTCD& source, const STAppel&) {

@@ -84,7 +84,7 @@ void CEnregistrementRendezVous::SetNumeroTexte(int32_t numero) {
 bool CEnregistrementRendezVous::bEstDeRessource(std::u16string_view texte) const {
     if (ressource.Vue() == texte) return true;
     const auto demandee = DecoupeTexteRessource(texte), sienne = DecoupeTexteRessource(ressource);
-    return bEgalSansCasse(demandee ? demandee->nom : texte, sienne ? sienne->nom : ressource.Vue());
+    return bEgalSansCasseNiAccents(demandee ? demandee->nom : texte, sienne ? sienne->nom : ressource.Vue());
 }
 
 STDateHeurePlanning CEnregistrementRendezVous::FinSelonDuree(const ICalendrierTravail* calendrier) const {

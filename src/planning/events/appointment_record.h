@@ -79,7 +79,7 @@ public:
     /// The resource text as a number: 0 when it is empty, -1 when it does not begin with a digit.
     virtual int32_t nGetNumeroTexte() const;
     virtual void SetNumeroTexte(int32_t numero);
-    /// Compares the names in both texts, ignoring case.
+    /// Compares the names in both texts through the host's lenient comparison, which ignores accents as well as case.
     bool bEstDeRessource(std::u16string_view texte) const;
 
     /// Whether normalisation works the end out rather than reading it.

@@ -20,10 +20,18 @@ void CListeLiens::Range(CEnregistrementLien& lien) const {
 
 CListeLiens::Table& CListeLiens::Triee() const {
     if (std::exchange(m_temoin->perime, false)) {
-        const Table anciens = std::exchange(m_liens, {});
-        m_nNombre = 0;
-        for (const Table::STEntree* successeur : Successeurs(anciens)) {
-            for (const STEntree& entree : successeur->valeur) Range(*entree.lien);
+        Table anciens = std::exchange(m_liens, {});
+        const size_t nombre = std::exchange(m_nNombre, 0);
+        try {
+            for (const Table::STEntree* successeur : Successeurs(anciens)) {
+                for (const STEntree& entree : successeur->valeur) Range(*entree.lien);
+            }
+        } catch (...) {
+            // Memory ran out: the links stay as they were, to be sorted at the next use.
+            m_liens = std::move(anciens);
+            m_nNombre = nombre;
+            m_temoin->perime = true;
+            throw;
         }
     }
     return m_liens;

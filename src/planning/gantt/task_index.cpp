@@ -10,7 +10,15 @@ void CIndexTaches::Range(CEnregistrementRendezVous& tache) const {
 
 CIndexTaches::Table& CIndexTaches::AJour() const {
     if (std::exchange(m_temoin->perime, false)) {
-        for (const auto& [uid, tache] : std::exchange(m_taches, {})) Range(*tache);
+        Table anciennes = std::exchange(m_taches, {});
+        try {
+            for (const auto& [uid, tache] : anciennes) Range(*tache);
+        } catch (...) {
+            // Memory ran out: the tasks stay as they were, to be sorted at the next use.
+            m_taches = std::move(anciennes);
+            m_temoin->perime = true;
+            throw;
+        }
     }
     return m_taches;
 }

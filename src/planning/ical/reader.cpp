@@ -4,6 +4,7 @@
 #include "planning/ical/content_line.h"
 #include "planning/ical/rrule_conversion.h"
 #include "runtime/text/encoding.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -26,14 +27,20 @@ CDateICS DateDe(const CLigneContenuICS& ligne) {
     return date;
 }
 
+/// A name or an address as it stands in an entry of people. CR LF ends the entry and a tab ends the name, so a line
+/// break that an escape gave is kept as a lone LF, and a tab becomes a blank.
+std::string sPartieDePersonne(std::string_view texte) {
+    return sRemplaceTout(sRemplaceTout(texte, "\r\n", "\n"), "\t", " ");
+}
+
 /// The name, a tab and the address; or the address alone.
 std::u16string sPersonneDe(const CLigneContenuICS& ligne) {
     constexpr std::string_view kMailto = "mailto:";
     std::string_view adresse = ligne.valeur;
     if (const std::string_view nue = SansCaractereDebut(adresse, ' '); bCommenceParSansCasseASCII(nue, kMailto))
         adresse = nue.substr(kMailto.size());
-    const std::string_view nom = ligne.sGetParametre("CN");
-    return sDepuisUTF8(sConcatene({nom, nom.empty() ? "" : "\t", adresse}));
+    const std::string nom = sPartieDePersonne(ligne.sGetParametre("CN"));
+    return sDepuisUTF8(sConcatene({nom, nom.empty() ? "" : "\t", sPartieDePersonne(adresse)}));
 }
 
 /// In place, so that a long list is not copied for each of its entries.
@@ -42,6 +49,8 @@ void AjouteParticipant(CXString& participants, std::u16string_view personne) {
     participants.nAjouteCaracteres(personne);
 }
 
+/// The value's escapes are undone once, by the line: a backslash and an n that are left, as "\\n" leaves them, are
+/// text.
 void LitProprieteVEvent(CRendezVous& evenement, const CLigneContenuICS& ligne) {
     for (const auto& [nom, ecrit] : kProprietesTextes) {
         if (ligne.bEst(nom)) return (evenement.*ecrit)(sDepuisUTF8(ligne.valeur));

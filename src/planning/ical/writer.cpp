@@ -31,14 +31,29 @@ constexpr struct {
     {u"COMMENT", &IEvenement::pszGetCommentaire},
 };
 
-/// Quoted when it holds a separator, with the carets of RFC 6868.
+/// Quoted when it holds a separator, with the carets of RFC 6868. A line break is written "^n" here, so that it cannot
+/// be read back as the break that separates two people.
 std::u16string sValeurParametre(std::u16string_view valeur) {
-    const std::u16string texte = sRemplaceTout(sRemplaceTout(valeur, u"^", u"^^"), u"\"", u"^'");
+    std::u16string texte;
+    for (size_t i = 0; i < valeur.size(); ++i) {
+        const char16_t c = valeur[i];
+        if (c == u'^') {
+            texte += u"^^";
+        } else if (c == u'"') {
+            texte += u"^'";
+        } else if (c == u'\r' || c == u'\n') {
+            texte += u"^n";
+            if (c == u'\r' && i + 1 < valeur.size() && valeur[i + 1] == u'\n') ++i;
+        } else {
+            texte += c;
+        }
+    }
     return texte.find_first_of(u":;,") == std::u16string::npos ? texte : sConcatene({u"\"", texte, u"\""});
 }
 
-/// Appends a line in UTF-8, in which a backslash is doubled and any kind of line break becomes "\n". It is folded every
-/// 75 UTF-16 units, but never inside a character.
+/// Appends a line in UTF-8, in which a backslash is doubled and any kind of line break becomes "\n": a text that holds
+/// a backslash before an n then comes back as it was, not with a line break. It is folded every 75 UTF-16 units, but
+/// never inside a character.
 class CLigneICS {
 public:
     explicit CLigneICS(std::string& sortie) : m_sortie(sortie) {}
@@ -131,6 +146,8 @@ private:
     void EcritVEvent(const IEvenement& evenement) {
         const bool bJournee = evenement.bGetJourneeEntiere();
         EcritLigneContenu(u"BEGIN", u"VEVENT");
+        // A date that does not exist gives no line: its zeros, "00000000T000000", are a date that other readers refuse,
+        // and without the line the date is read back as empty as it was.
         EcritLigneContenu(u"DTSTART", FormateDateICS({evenement.GetDebut(), bJournee}));
         EcritLigneContenu(u"DTEND", FormateDateICS({evenement.GetFin(), bJournee}, true));
         if (evenement.bGetRepetee()) {

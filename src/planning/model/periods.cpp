@@ -45,7 +45,12 @@ public:
         m_bActive = true;
         m_deLaCategorie = {m_datees, categorie};
         m_sansCategorie = {m_datees, {}};
-        m_ressource = Ref(categorie.empty() ? nullptr : pclRessourceSuivante(categorie));
+        if (categorie.empty()) {
+            // A row without a category keeps the resource found before it; the next search of one starts again.
+            m_nLigne = 0;
+            return;
+        }
+        m_ressource = Ref(pclRessourceSuivante(categorie));
         if (!m_ressource) m_nLigne = 0;
     }
 
@@ -68,7 +73,10 @@ private:
         return nullptr;
     }
 
-    /// These come back every day, in every row: the search goes round from the last one found.
+    /// These come back every day, in every row: the search goes round from the last one found. A walk that only goes
+    /// forward and starts again at the first when it runs off the end would miss a period that covers a cell: one that
+    /// overlaps a later one, or the first of a day whose hours are shown only in part, since the grid then steps back
+    /// in the time of day without running off the end. Going round finds it, whatever the order of the cells.
     const CPeriode* pclQuotidienne(std::u16string_view dateHeure) {
         for (size_t i = 0; i < m_quotidiennes.size(); ++i) {
             if (m_quotidiennes[m_nQuotidienne].bContient(dateHeure)) return &m_quotidiennes[m_nQuotidienne];

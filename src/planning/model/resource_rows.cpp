@@ -7,12 +7,13 @@
 
 namespace zo {
 
-CLignesRessources::CLignesRessources() : m_noms(kMappeMajuscules), m_textesComplets(kMappeRecherche) {}
+// Every search ignores case alone: a resource "Élise" is not the one of an appointment for "Elise".
+CLignesRessources::CLignesRessources() : m_noms(kMappeMajuscules), m_textesComplets(kMappeMajuscules) {}
 
 int32_t CLignesRessources::nCherche(std::u16string_view texte, ERechercheRessource mode) const {
     if (mode == ERechercheRessource::Texte2) {
         const auto trouve = std::ranges::find_if(
-            m_lignes, [&](const auto& ressource) { return bEgalSansCasse(ressource->texte2, texte); });
+            m_lignes, [&](const auto& ressource) { return bEgalSansCasseSeule(ressource->texte2, texte); });
         return trouve == m_lignes.end() ? -1 : static_cast<int32_t>(trouve - m_lignes.begin());
     }
     if (std::exchange(m_renommage->perime, false)) {

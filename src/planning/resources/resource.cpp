@@ -27,9 +27,11 @@ void CRessourceBase::CopieRessource(const IRessource& autre) {
     if (ressource && source) ressource->CopieTextesRessource(*source);
 }
 
+// Through the host's lenient comparison, which ignores accents as well as case; a search of the model ignores only
+// case.
 bool CRessourceBase::bMemeTexteComplet(const IRessource& autre) const {
     const CEnregistrementRessource *a = vpclEnregistrement(), *b = pclEnregistrementDe(autre);
-    return a && b && bEgalSansCasse(a->texteComplet.Vue(), b->texteComplet.Vue());
+    return a && b && bEgalSansCasseNiAccents(a->texteComplet.Vue(), b->texteComplet.Vue());
 }
 
 CXString CRessourceBase::pszGetNomRessource() const {
@@ -45,7 +47,7 @@ CXString CRessourceBase::pszGetTexte2Ressource() const {
 void CRessourceBase::SetTexte2Ressource(const CXString& texte) {
     CEnregistrementRessource* ressource = vpclEnregistrement();
     if (!ressource) return;
-    if (bEgalSansCasse(ressource->texteComplet.Vue(), ressource->texte2)) {
+    if (bEgalSansCasseSeule(ressource->texteComplet.Vue(), ressource->texte2)) {
         ressource->texteComplet = texte;
         ressource->nom = texte;
     }

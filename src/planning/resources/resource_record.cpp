@@ -45,7 +45,7 @@ bool bChargeDessin(IImagePNT& dessin, const CImage& image, IChargeurImage* charg
     const bool bNommee = !image.sGetNom().empty();
     if (!bNommee || image.piGetSource()) {
         CImage contenu = image;
-        contenu.nCharge(chargeur);
+        contenu.bCharge(chargeur);
         const CXBuffer& octets = contenu.GetOctets();
         // A named image whose content is no longer than a path is loaded by its name.
         if (!bNommee || octets.size() > kLongueurMaxChemin) return dessin.vbChargeMemoire(octets, nullptr);

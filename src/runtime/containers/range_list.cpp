@@ -47,6 +47,8 @@ void CListePlages::Retire(STIntervalle plage) {
     if (!plage.bEstValide()) return;
     const auto [premiere, fin] = Recouvertes(plage);
     if (premiere == fin) return;
+    // The cut may leave one interval more than it takes. Room is made first, so that memory running out cuts nothing.
+    if (m_plages.size() == m_plages.capacity()) m_plages.reserve(2 * m_plages.size());
     const uint32_t debutGauche = m_plages[premiere].debut;
     const int64_t finDroite = m_plages[fin - 1].nFin();
     auto place = m_plages.erase(begin() + premiere, begin() + fin);
@@ -71,15 +73,18 @@ int32_t CListePlages::nChercheIntersection(STIntervalle plage) const {
 
 void CListePlages::TransfereVers(const STModification& modification) {
     if (modification.delta == 0) return;
-    for (const STIntervalle plage : std::exchange(m_plages, {})) {
+    // Built apart, and then put in place, so that memory running out leaves the list as it was.
+    CListePlages suivies;
+    for (const STIntervalle plage : m_plages) {
         const int64_t debut = nPositionApres(plage.debut, modification);
         int64_t fin = plage.nFin();
         if (plage.longueur == 0)
             fin = debut;
         else if (fin <= INT32_MAX && fin != modification.debut)  // Text inserted just behind it stays outside.
             fin = nPositionApres(static_cast<uint32_t>(fin), modification);
-        if (fin > debut || plage.longueur == 0) Ajoute(STIntervalle::Entre(debut, fin));
+        if (fin > debut || plage.longueur == 0) suivies.Ajoute(STIntervalle::Entre(debut, fin));
     }
+    m_plages.swap(suivies.m_plages);
 }
 
 }  // namespace zo

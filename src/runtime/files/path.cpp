@@ -48,7 +48,10 @@ std::u16string_view CChemin::pszGetExtension() const {
 
 void CChemin::SetCheminComplet(std::u16string_view texte, size_t limite) {
     m_texte = sCheminAbsolu(texte);
-    const bool bPartage = m_texte.starts_with(u"\\\\");  // or prefixed already
+    // A share's path, or one that is prefixed already, stays as it is however long. Put in front of a share, the
+    // prefix would make a path that names nothing, and its long form for shares would take the share for a folder
+    // of the current one once the prefix is read off again: kept whole, the share is refused as a share.
+    const bool bPartage = m_texte.starts_with(u"\\\\");
     if (m_texte.size() > limite && !bPartage) m_texte.insert(0, kPrefixeCheminLong);
 }
 

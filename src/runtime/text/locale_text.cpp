@@ -60,8 +60,14 @@ int32_t nConvertitViaHote(std::u16string_view a, std::u16string_view b, uint32_t
     return Service().nCompareLocale(kLocaleUtilisateur, drapeaux, a.data(), nLongueur(a), b.data(), nLongueur(b));
 }
 
-bool bEgalSansCasse(std::u16string_view a, std::u16string_view b) {
+bool bEgalSansCasseNiAccents(std::u16string_view a, std::u16string_view b) {
     return a == b || (!a.empty() && !b.empty() && nConvertitViaHote(a, b, kCompareSouple) == 0);
+}
+
+bool bEgalSansCasseSeule(std::u16string_view a, std::u16string_view b, uint32_t drapeaux) {
+    // The mapping gives one character for one, so texts of different lengths never map alike.
+    drapeaux |= kMappeMajuscules;
+    return a == b || (a.size() == b.size() && sMappeTexte(drapeaux, a) == sMappeTexte(drapeaux, b));
 }
 
 int32_t nCompareSansBlancs(std::u16string_view a, std::u16string_view b, EComparaisonBlancs mode) {

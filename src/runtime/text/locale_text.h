@@ -18,7 +18,10 @@ uint32_t nPageCodeHote();
 /// Compares, by default in the user's locale.
 int32_t nConvertitViaHote(std::u16string_view a, std::u16string_view b, uint32_t drapeaux);
 /// Ignores case and accents. The empty text equals only itself.
-bool bEgalSansCasse(std::u16string_view a, std::u16string_view b);
+bool bEgalSansCasseNiAccents(std::u16string_view a, std::u16string_view b);
+/// Ignores case alone: equal when the host maps both to the same capitals, so that "Elise" is not "Élise". The mapping
+/// is French unless `drapeaux` holds `kSelonLocaleHote`.
+bool bEgalSansCasseSeule(std::u16string_view a, std::u16string_view b, uint32_t drapeaux = 0);
 
 enum class EComparaisonBlancs {
     Entiere = 0,

@@ -18,7 +18,7 @@ void CChaineW::RemplaceCaractere(char16_t ancien, char16_t nouveau) {
 }
 
 bool CChaineW::bEgalSansCasse(Texte texte) const {
-    return zo::bEgalSansCasse(*this, texte);
+    return zo::bEgalSansCasseNiAccents(*this, texte);
 }
 
 bool CChaineW::bExtraitChamp(size_t n, Texte separateur, std::u16string& sortie) const {

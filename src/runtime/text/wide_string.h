@@ -54,7 +54,7 @@ public:
     void RemplaceCaractere(char16_t ancien, char16_t nouveau);
 
     bool bEgal(Texte texte) const { return Texte(*this) == texte; }
-    /// Ignores case and accents, through the host's locale service.
+    /// Ignores accents as well as case, through the host's locale service.
     bool bEgalSansCasse(Texte texte) const;
 
     /// Trailing blanks (U+0020 only).

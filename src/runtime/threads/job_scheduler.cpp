@@ -46,6 +46,8 @@ void CListeEcouteurs::Notifie() const {
     for (IEcouteurTravaux* ecouteur : m_ecouteurs) ecouteur->vTravailArrive();
 }
 
+/// The listeners are told once the section is left, an edit's adjustment too: the work is in place by then, and a
+/// listener that only wakes the worker does not keep it waiting for the section.
 template <class Action>
 void CPlanificateurTravaux::AjouteEtNotifie(Action action) {
     {
@@ -87,17 +89,26 @@ void CPlanificateurTravaux::AjouteTravailCle(uint32_t position, ITache& tache) {
 void CPlanificateurTravaux::AjusteModification(const STModification& modification) {
     AjouteEtNotifie([&] {
         if (modification.delta == 0) return;
-        for (STFile* file : {&m_aTraiter, &m_aVerifier}) {
+        // Everything that may run out of memory comes before the first change, so that the pending work moves
+        // whole or not at all.
+        STFile aTraiter = m_aTraiter, aVerifier = m_aVerifier;
+        for (STFile* file : {&aTraiter, &aVerifier}) {
             file->enCours.TransfereVers(modification);
             file->nouvelles.TransfereVers(modification);
         }
         // Only the jobs behind the edit move, and they stay in order. Those that wait for the very end do not.
         const auto premiere = m_tachesParPosition.lower_bound(modification.debut);
         const auto fin = m_tachesParPosition.upper_bound(std::max<uint32_t>(modification.debut, INT32_MAX));
-        const std::vector<std::pair<uint32_t, ITache*>> deplacees(premiere, fin);
-        m_tachesParPosition.erase(premiere, fin);
-        for (const auto& [position, tache] : deplacees)
-            m_tachesParPosition.emplace_hint(fin, nPositionApres(position, modification), tache);
+        std::vector<decltype(m_tachesParPosition)::node_type> deplacees;
+        deplacees.reserve(std::distance(premiere, fin));
+
+        std::swap(m_aTraiter, aTraiter);
+        std::swap(m_aVerifier, aVerifier);
+        for (auto cle = premiere; cle != fin;) deplacees.push_back(m_tachesParPosition.extract(cle++));
+        for (auto& deplacee : deplacees) {
+            deplacee.key() = nPositionApres(deplacee.key(), modification);
+            m_tachesParPosition.insert(fin, std::move(deplacee));
+        }
     });
 }
 
@@ -123,11 +134,20 @@ void CPlanificateurTravaux::AnnuleTout() {
     std::for_each(taches.rbegin(), taches.rend(), [](ITache* tache) { tache->vExecute(); });
 }
 
-bool CPlanificateurTravaux::nTraiteTravail(CTravailPlanifie& travail) {
+bool CPlanificateurTravaux::bTraiteTravail(CTravailPlanifie& travail) {
     const CVerrouLecture lecture(m_proprietaire.pGetVerrou());
     const std::optional<CTravailPlanifie> prochain = PrendProchain();
     travail = prochain.value_or(CTravailPlanifie());
-    if (travail.plage.bEstValide()) travail.objet = m_proprietaire.piCreeObjetTravail(travail.plage);
+    if (travail.plage.bEstValide()) {
+        try {
+            travail.objet = m_proprietaire.piCreeObjetTravail(travail.plage);
+        } catch (...) {
+            // The range waits for the next step.
+            const std::lock_guard section(m_section);
+            (travail.nature == ENatureTravail::Verification ? m_aVerifier : m_aTraiter).nouvelles.Ajoute(travail.plage);
+            throw;
+        }
+    }
     return prochain.has_value();
 }
 

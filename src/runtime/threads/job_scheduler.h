@@ -109,7 +109,7 @@ public:
     void AnnuleTout();
 
     /// Takes the most urgent work; false when there is none.
-    bool nTraiteTravail(CTravailPlanifie& travail);
+    bool bTraiteTravail(CTravailPlanifie& travail);
     /// Whether a step that has reached a position should give way to more urgent work.
     bool bDoitCeder(ENatureTravail enCours, uint32_t position) const;
 

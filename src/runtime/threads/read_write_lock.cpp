@@ -52,6 +52,9 @@ bool CVerrouLectureEcriture::bVerrouilleEcriture() {
         ++pDetenteurCourant()->ecritures;  // The entries may have moved during the wait.
         return true;
     }
+    // Room for the entry is made before the count is raised, so that running out of memory leaves the lock open. The
+    // vector keeps its capacity, and holds no entry once the wait is over: the entry then takes no allocation.
+    m_detenteurs.reserve(1);
     ++m_nEcrivains;
     m_changement.wait(etat, [this] { return m_detenteurs.empty(); });
     m_ecrivain = std::this_thread::get_id();

@@ -121,10 +121,11 @@ private:
         return texte ? texte : kTexteVide;
     }
 
+    /// The new text is made before the old one is let go: when memory runs out, the value keeps what it held.
     int32_t vnRange(STChargeValeur& charge, Vue texte) const override {
-        const std::unique_ptr<Caractere[]> ancien(charge.Lit<Caractere*>());
         auto nouveau = texte.empty() ? nullptr : std::make_unique<Caractere[]>(texte.size() + 1);
         texte.copy(nouveau.get(), texte.size());
+        const std::unique_ptr<Caractere[]> ancien(charge.Lit<Caractere*>());
         charge.Ecrit(nouveau.release());
         return kOk;
     }

@@ -45,7 +45,7 @@ bool bDepuisValeurImage(const CImage* valeur, const STAppel& appel, STImageMarqu
     IChargeurImage* chargeur = appel.vm ? appel.vm->pGetContexteImage() : nullptr;
     // Loading drops the source that gives the bytes, and the value is the caller's.
     CImage chargee = *valeur;
-    chargee.nCharge(chargeur);
+    chargee.bCharge(chargeur);
     return bChargeImage(appel, sortie,
                         [&](IImagePNT& image) { return image.vbChargeValeur(chargeur, chargee, nullptr); });
 }

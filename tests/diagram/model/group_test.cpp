@@ -1,4 +1,5 @@
 // tests/diagram/model/group_test.cpp: a group's frame, its list of children, and what it refuses.
+#include "diagram/commands/deletion.h"
 #include "diagram/commands/grouping.h"
 #include "diagram/model/element_setters.h"
 #include "tests/diagram/links/linked_shapes.h"
@@ -64,35 +65,47 @@ TEST_F(DiagramGroups, ALinkGroupedWithOneShapeStaysOnTheOtherOutside) {
     EXPECT_THAT(inDiagram(), IsAt(400, 160));
 }
 
-TEST_F(DiagramGroups, ALinkOutsideLooksItsShapeUpAgainWhenTheShapeIsGroupedAndGetsItBackOnUndo) {
+TEST_F(DiagramGroups, ALinkFromOutsideFollowsItsShapeIntoAGroupAndBackOnUndo) {
     CDiagForme& first = add(root, {50, 40, 100, 100});
     CDiagForme& second = add(root, {400, 100, 100, 100});
     CDiagForme& third = add(root, {400, 300, 100, 100});
     CDiagLien& link = join(root, first, second);
     const Bytes before = diagram.Octets();
+    const CPointF end = link.Fin().GetPosition();
     editor.Portee().ExecuteCommande(Cree<CCommandeGroupe>(diagram, ListeElements{Ref(&second), Ref(&third)}));
+    auto& group = *root.Enfants().back()->vpclCommeGroupe();
+    ASSERT_EQ(link.Fin().pclGetElementAttache(), group.Enfants().front().get()) << "the grouped copy of the shape";
+    EXPECT_EQ(link.Debut().pclGetElementAttache(), &first);
+    EXPECT_THAT(link.Fin().GetPosition(), IsAt(end.x, end.y));
+
+    SetXAvecAnnulation(group, 450);
+    EXPECT_THAT(link.Fin().GetPosition(), IsAt(end.x + 50, end.y)) << "the end follows the group";
     const auto loaded = Cree<CDiagramme>();
     ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
     const CDiagLien& read = *loaded->Racine().Enfants().at(1)->vpclCommeLien();
-    EXPECT_EQ(link.Fin().pclGetElementAttache(), read.Fin().pclGetElementAttache()) << "the shape is a clone's now";
-    EXPECT_EQ(link.Debut().pclGetElementAttache(), &first);
+    const CDiagGroupe& readGroup = *loaded->Racine().Enfants().back()->vpclCommeGroupe();
+    EXPECT_EQ(read.Fin().pclGetElementAttache(), readGroup.Enfants().front().get())
+        << "the file keeps the end attached";
+    EXPECT_TRUE(loaded->Octets() == diagram.Octets());
 
-    editor.undo();
+    editor.undo(), editor.undo();
     EXPECT_EQ(link.Fin().pclGetElementAttache(), &second);
     EXPECT_TRUE(diagram.Octets() == before);
 }
 
-TEST_F(DiagramGroups, AnEndThatLostItsShapeToAnotherGroupFindsItAgainWhenThatGroupIsUndone) {
+TEST_F(DiagramGroups, ALinkInAGroupFollowsItsShapeIntoAnotherGroupAndOutAgain) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 200, 100});
     CDiagForme& inside = add(group, {0, 0, 50, 50});
     CDiagForme& outside = add(root, {400, 0, 50, 50});
     CDiagForme& neighbour = add(root, {400, 200, 50, 50});
     CDiagLien& link = join(group, inside, outside);
+    const CPointF end = link.Fin().GetPosition();
     editor.Portee().ExecuteCommande(Cree<CCommandeGroupe>(diagram, ListeElements{Ref(&outside), Ref(&neighbour)}));
-    ASSERT_EQ(link.Fin().pclGetElementAttache(), nullptr) << "a link cannot reach into a sibling group";
+    auto& other = *root.Enfants().back()->vpclCommeGroupe();
+    ASSERT_EQ(link.Fin().pclGetElementAttache(), other.Enfants().front().get()) << "a sibling group's shape";
+    EXPECT_THAT(link.Fin().GetPosition(), IsAt(end.x, end.y));
     const Bytes grouped = diagram.Octets();
 
-    auto& other = *root.Enfants().back()->vpclCommeGroupe();
     editor.Portee().ExecuteCommande(Cree<CCommandeDegroupe>(diagram, other));
     const CDiagForme* const clone = link.Fin().pclGetElementAttache();
     ASSERT_NE(clone, nullptr);
@@ -103,8 +116,37 @@ TEST_F(DiagramGroups, AnEndThatLostItsShapeToAnotherGroupFindsItAgainWhenThatGro
     EXPECT_THAT(read.Fin().GetPosition(), IsAt(link.Fin().GetPosition().x, link.Fin().GetPosition().y));
 
     editor.undo();
-    EXPECT_EQ(link.Fin().pclGetElementAttache(), nullptr);
+    EXPECT_EQ(link.Fin().pclGetElementAttache(), other.Enfants().front().get());
     EXPECT_TRUE(diagram.Octets() == grouped);
+}
+
+TEST_F(DiagramGroups, DeletingAGroupFreesOrTakesTheLinksFromOutsideThatHangOnItsShapes) {
+    for (const bool withLinks : {false, true}) {
+        SCOPED_TRACE(withLinks ? "with its links" : "keeping the links");
+        diagram.Vide();
+        CDiagForme& first = add(root, {50, 40, 100, 100});
+        auto& group = add<CDiagGroupe>(root, {400, 100, 100, 100});
+        CDiagForme& grouped = add(group, {0, 0, 100, 100});
+        CDiagLien& link = join(root, first, grouped);
+        auto& inner = join(group, grouped, grouped);
+        const Bytes before = diagram.Octets();
+        const CPointF end = link.Fin().GetPosition();
+
+        editor.Portee().ExecuteCommande(Cree<CCommandeSuppression>(diagram, ListeElements{Ref(&group)}, withLinks));
+        EXPECT_EQ(link.vpclGetDiagramme() == &diagram, !withLinks);
+        EXPECT_EQ(link.Fin().pclGetElementAttache(), nullptr);
+        if (!withLinks) {
+            EXPECT_THAT(link.Fin().GetPosition(), IsAt(end.x, end.y)) << "a free end stays where it was";
+        }
+        EXPECT_EQ(inner.Fin().pclGetElementAttache(), &grouped) << "a link within goes with its shapes";
+        const auto loaded = Cree<CDiagramme>();
+        ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+        EXPECT_TRUE(loaded->Octets() == diagram.Octets());
+
+        editor.undo();
+        EXPECT_EQ(link.Fin().pclGetElementAttache(), &grouped);
+        EXPECT_TRUE(diagram.Octets() == before);
+    }
 }
 
 TEST_F(DiagramGroups, ALinkOnItsOwnGroupIsCutByTheChildrenWhereTheyEndUpAfterAStretch) {

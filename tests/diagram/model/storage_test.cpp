@@ -242,6 +242,15 @@ TEST_F(DiagramStorage, SelectionsAreStoredWholeOrByReference) {
     EXPECT_THAT(reread(EFormeSelection::References, *shorter),
                 ElementsAre(shorter->Enfants()[2], shorter->Enfants()[0]));
 
+    // A copy and a read take the elements as they come; the adding calls add each once.
+    const Ref<CDiagForme> a = root.Enfants()[0], b = root.Enfants()[1];
+    editor.selection->CopieSelection({a, b, a});
+    EXPECT_THAT(reread(EFormeSelection::References, root), ElementsAre(a, b, a));
+    editor.selection->nAjouteElement(*b, EDemandeur::Programme);
+    EXPECT_THAT(editor.selection->Elements(), ElementsAre(a, b, a));
+    editor.selection->RetireElementSelection(*a, EDemandeur::Programme);
+    EXPECT_TRUE(editor.selection->Elements() == ListeElements{b} && !editor.selection->bContient(*a));
+
     CFluxMemoire wrong(diagram.Octets());
     EXPECT_FALSE(editor.selection->bLitSelection(wrong, EFormeSelection::Elements, root, &call.error()));
     EXPECT_EQ(call.error().eGetCode(), EErreur::DiagrammeInvalide);

@@ -37,14 +37,12 @@ protected:
     }
 };
 
-/// The ends and the boxes of the links inside groups, computed anew when asked. Those of the diagram's own links may
-/// change on reading: one that still hangs on a shape that was grouped finds no anchor point, and one that waits for
-/// its point finds it.
-std::vector<double> linksInGroups(CDiagramme& diagram, bool recompute) {
+/// The ends and the boxes of the links, computed anew when asked.
+std::vector<double> linkGeometry(CDiagramme& diagram, bool recompute) {
     std::vector<double> geometry;
     diagram.Racine().PourChaqueElement([&](CDiagForme& element) {
         CDiagLien* link = element.vpclCommeLien();
-        if (!link || link->pclGetParent() == &diagram.Racine()) return;
+        if (!link) return;
         if (recompute) link->RecalculeLien();
         const CPointF start = link->Debut().GetPosition(), finish = link->Fin().GetPosition();
         const CRectF box = link->BoiteStockee();
@@ -154,8 +152,8 @@ TEST_F(DiagramUndo, CommandsOnGroupedAndLinkedShapesAreUndoneAndRedoneToTheByte)
             states.push_back(diagram.Octets());
             const auto reloaded = Cree<CDiagramme>();
             ASSERT_TRUE(reloaded->bChargeDepuisOctets(states.back(), call.frame().erreur));
-            ASSERT_THAT(linksInGroups(*reloaded, true),
-                        testing::Pointwise(testing::DoubleNear(1e-9), linksInGroups(diagram, false)))
+            ASSERT_THAT(linkGeometry(*reloaded, true),
+                        testing::Pointwise(testing::DoubleNear(1e-9), linkGeometry(diagram, false)))
                 << seed << " reload " << which;
         }
         ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, seed));
@@ -202,6 +200,108 @@ TEST_F(DiagramUndo, SettersCorrectTheirValuesAndTakeLinksAlong) {
     editor.undo(), editor.undo(), editor.undo(), editor.redo();
     EXPECT_TRUE(diagram.dGetGrille() == 2 && diagram.GetCouleurFond() == 0xFFFFFF);
     EXPECT_EQ(diagram.MiseEnPage().taille, kPageA4);
+}
+
+TEST_F(DiagramUndo, OpacityIsKeptWithinAPercentOnAnElementAGroupAndASelection) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    const CDiagForme& member = add(group, {0, 0, 10, 10});
+    CDiagForme& shape = add(root, {200, 0, 10, 10});
+    editor.selection->CopieSelection({Ref(&shape)});
+    const struct {
+        int32_t given;
+        uint32_t kept;
+    } cases[] = {{-3, 0}, {0, 0}, {37, 37}, {100, 100}, {101, 100}, {150, 100}, {1000, 100}, {INT32_MAX, 100}};
+    for (const auto& c : cases) {
+        SetOpaciteAvecAnnulation(group, c.given);
+        SetOpaciteSelection(*editor.selection, c.given);
+        EXPECT_TRUE(group.opacite == c.kept && member.opacite == c.kept && shape.opacite == c.kept) << c.given;
+    }
+}
+
+TEST_F(DiagramUndo, TheLanguagesAssignmentAndResetOfAnElementAreStepsOfTheirOwn) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
+    for (CDiagExtremite* end : {&link.Debut(), &link.Fin()}) end->SetPointDAttache(nullptr, EEffetAttache::Aucun);
+    link.Texte().SetTexteBrut(u"words", {});
+    const auto model = Cree<CDiagRectangle>();
+    model->SetRectangle({500, 500, 20, 30});
+    model->sTexteLibre3 = u"first";
+
+    std::vector<Bytes> states{diagram.Octets()};
+    editor.Portee().ExecuteCommande(Cree<CCommandeDeplacement>(editor, ListeElements{Ref(&link)}, 40, 40));
+    states.push_back(diagram.Octets());
+    const Ref<CDiagBordure> border(&link.Bordure());
+    const Ref<CDiagTexte> text(&link.Texte());
+    link.vReinitialise(call.frame());
+    EXPECT_TRUE(&link.Bordure() == border && &link.Texte() == text && text->Contenu().bEstVide())
+        << "what the language holds stays the element's";
+    states.push_back(diagram.Octets());
+    shape.vCopieDepuis(*model, call.frame());
+    states.push_back(diagram.Octets());
+    model->sTexteLibre3 = u"later";
+    ASSERT_EQ(editor.done.size(), 3u);
+    ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
+    EXPECT_EQ(shape.sTexteLibre3, u"first") << "a redo copies the model as it was";
+    EXPECT_TRUE(&link.Bordure() == border && &link.Texte() == text);
+}
+
+TEST_F(DiagramUndo, TheLanguagesAssignmentOfATextIsAStep) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    const auto model = Cree<CDiagTexte>();
+    model->SetTexteBrut(u"from the model", {});
+    std::vector<Bytes> states{diagram.Octets()};
+    shape.Texte().ModifieTexteBrut(u"typed");
+    states.push_back(diagram.Octets());
+    shape.Texte().vCopieDepuis(*model, call.frame());
+    EXPECT_EQ(shape.Texte().Contenu().texte, u"from the model");
+    states.push_back(diagram.Octets());
+    ASSERT_EQ(editor.done.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
+}
+
+TEST_F(DiagramUndo, TheLanguagesWritesToAPassagePointAreStepsOfTheLinkThatHoldsIt) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
+    link.CreeCollectionPointsDePassage().Insere(0, {200, 20});
+    CDiagLien& other = join(root, shape, add(root, {300, 400, 100, 100}));
+    other.CreeCollectionPointsDePassage().Insere(0, {150, 300});
+    for (CDiagLien* each : {&link, &other}) each->RecalculeLien();
+    CDiagPointDePassage& bend = *link.PointsDePassage()[0];
+
+    std::vector<Bytes> states{diagram.Octets()};
+    editor.Portee().ExecuteCommande(Cree<CCommandeDeplacement>(editor, ListeElements{Ref(&link)}, 40, 40));
+    states.push_back(diagram.Octets());
+    bend.Deplace({250, 60});
+    states.push_back(diagram.Octets());
+    bend.vCopieDepuis(*other.PointsDePassage()[0], call.frame());
+    EXPECT_TRUE(bend.pclGetLien() == &link && bend.GetPosition() == (CPointF{150, 300})) << "it stays on its link";
+    states.push_back(diagram.Octets());
+    bend.vReinitialise(call.frame());
+    EXPECT_EQ(bend.pclGetLien(), &link);
+    states.push_back(diagram.Octets());
+    ASSERT_EQ(editor.done.size(), 4u);
+    ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
+}
+
+TEST_F(DiagramUndo, TheLanguagesWritesToAnAnchorPointAreStepsAndLeaveItOnItsElement) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    CDiagForme& target = add(root, {300, 100, 100, 100});
+    CDiagLien& link = join(root, shape, target);
+    CDiagPointDAttache& anchor = *link.Fin().pclGetPointDAttache();
+    CDiagLien& loose = join(root, shape, add(root, {300, 400, 100, 100}));
+    loose.Fin().SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant);
+
+    std::vector<Bytes> states{diagram.Octets()};
+    anchor.ModifiePositionPourcent({25, 75});
+    states.push_back(diagram.Octets());
+    loose.Fin().pclCreePointDAttacheAttente()->vCopieDepuis(anchor, call.frame());
+    ASSERT_EQ(loose.Fin().pclGetPointDAttache(), &anchor);
+    states.push_back(diagram.Octets());
+    anchor.vReinitialise(call.frame());
+    EXPECT_TRUE(anchor.pclGetElement() == &target && !link.Fin().bEstAttachee() && !loose.Fin().bEstAttachee());
+    states.push_back(diagram.Octets());
+    ASSERT_EQ(editor.done.size(), 3u);
+    ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
 }
 
 TEST_F(DiagramUndo, ALinkMovesAndStretchesAsAWholeWithItsBox) {

@@ -59,6 +59,7 @@ TEST(DrawingProperties, ReadBackAndAreUndoneExactly) {
         SCOPED_TRACE(id);
         const auto property = static_cast<EProprieteObjet>(id);
         const CValeurVM value = property == Forme ? CValeurVM::Texte(u"ellipse")
+                                : property == Nom ? CValeurVM::Texte(u"Box \u00e9")
                                                   : CValeurVM::Entier(property == Habillage ? 5 : 127 + id % 2 * 127);
         expectOneExactStep(*d.document, [&] { d.at().SetPropriete(property, value); });
         EXPECT_TRUE(d.at().GetPropriete(property).bEstEgale(value)) << d.at().nGetEntier(property);
@@ -80,7 +81,7 @@ TEST(DrawingProperties, AreSkippedByAnObjectThatLacksThem) {
     EXPECT_TRUE(d.at(0).GetPropriete(FondRouge).bEstVide());
     EXPECT_FALSE(d.at(0).SetEntier(MargeGauche, 1));
     EXPECT_FALSE(d.at(0).SetEntier(Habillage, 7));
-    EXPECT_FALSE(d.at(0).SetEntier(static_cast<EProprieteObjet>(21), 1));
+    EXPECT_FALSE(d.at(0).SetEntier(static_cast<EProprieteObjet>(kNbProprietesObjet), 1));
     EXPECT_FALSE(d.at(0).SetPropriete(Image, CValeurVM::Buffer(std::array<uint8_t, 3>{1, 2, 3})));
     EXPECT_EQ(d.at(2).piGetObjet(), nullptr);
 

@@ -132,6 +132,34 @@ TEST_F(History, UnrecordedActionsAreStillReported) {
     EXPECT_EQ(doc.changes().size(), 1);
 }
 
+TEST_F(History, AnActionOutsideTheHistoryDropsItsStepsAndKeepsAGroupOpen) {
+    type("a");
+    doc.history().FigeDerniereAction();
+    type("b");
+    doc.undo();
+    told = 0;
+    EXPECT_TRUE(bExecuteHorsHistorique<Typing>(doc, text, "c"));
+    EXPECT_EQ(counts(), Counts(0, 0));
+    EXPECT_GE(told, 1) << "the buttons follow the history";
+    EXPECT_EQ(doc->nGetEtatModification(), 1u) << "the document is still changed";
+    doc.undo(), doc.redo();
+    EXPECT_EQ(text, "ac");
+
+    // One that does nothing leaves the history as it was; in a group, what follows is still one step.
+    type("d");
+    EXPECT_FALSE(bExecuteHorsHistorique<Typing>(doc, text, "refused"));
+    EXPECT_EQ(counts(), Counts(1, 0));
+    {
+        const CPorteeGroupe group(doc);
+        type("e");
+        bExecuteHorsHistorique<Typing>(doc, text, "f");
+        type("g"), type("h");
+    }
+    EXPECT_EQ(counts(), Counts(1, 0));
+    doc.undo();
+    EXPECT_EQ(text, "acdef");
+}
+
 TEST_F(History, TheModifiedTagLeadsBackToTheSavedState) {
     prependParagraph(doc, u"a");
     doc.history().MarqueEnregistre();

@@ -138,6 +138,14 @@ TEST(Bookmarks, OfATableOfContentsAreItsOwnPageReferences) {
     };
     EXPECT_THAT(names(nullptr), ElementsAre(u"_Toc1", u"_Toc2"));
     EXPECT_THAT(names(&story.nth<ICaractereChamp>(9)), ElementsAre(u"_Toc2"));
+
+    // The names of fields are known by their case.
+    const Story lower("<p>" + complexField("toc \\o", complexField("PAGEREF _Toc1", "")) +
+                      complexField("TOC \\o", complexField("pageref _Toc2", "") + complexField("PAGEREF _Toc3", "")) +
+                      "</p>");
+    CCollecteurRenvoisTable collector(nullptr);
+    lower.package().nAccepteVisiteurDocument(&collector);
+    EXPECT_THAT(collector.Noms(), ElementsAre(u"_Toc3"));
 }
 
 }  // namespace

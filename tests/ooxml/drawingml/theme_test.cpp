@@ -2,6 +2,7 @@
 #include "ooxml/drawingml/fills/shape_description.h"
 #include "ooxml/drawingml/fills/style_reference.h"
 #include "ooxml/drawingml/theme/theme_part.h"
+#include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run.h"
@@ -57,6 +58,26 @@ TEST(Theme, GivesANewDocumentsTextItsFont) {
     const auto body = package->pclGetPartieDocument()->pclCree<CElementW_body>();
     const auto paragraph = body->pclCree<CElementW_p>();
     EXPECT_EQ(paragraph->AjouteEnFin(paragraph->pclCree<CElementW_r>()).GetPoliceAscii(), u"Calibri");
+}
+
+/// A font that the scheme lacks is none, and the text falls back on the default font; one that it names empty is empty.
+TEST(Theme, AFontThatTheSchemeLacksIsNone) {
+    const auto package = Docx(R"(<w:p><w:r><w:rPr><w:rFonts w:asciiTheme="majorAscii"/></w:rPr></w:r></w:p>)")
+                             .with(ETypeElement::PartieTheme, R"(<a:themeElements><a:fontScheme name="x"><a:minorFont>)"
+                                                              R"(<a:latin typeface="Calibri"/><a:cs typeface=""/>)"
+                                                              R"(</a:minorFont></a:fontScheme></a:themeElements>)")
+                             .open();
+    const ITheme& theme = *package->piGetTheme();
+    EXPECT_EQ(theme.GetPoliceTheme(EPoliceTheme::MajeureAscii), std::nullopt);
+    EXPECT_EQ(theme.GetPoliceTheme(EPoliceTheme::MineureAsieEst), std::nullopt);
+    EXPECT_EQ(theme.GetPoliceTheme(EPoliceTheme::MineureBidi), CXString());
+    const CElementW_r* run = nullptr;
+    VisiteArbre(*package->pclGetPartieDocument(), [&](CElementOOXML& element) {
+        if (!run) run = element.pclEn<CElementW_r>();
+        return EVisite::Entre;
+    });
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->GetPoliceAscii(), u"Times New Roman");
 }
 
 TEST(Theme, SchemesAreWrittenInTheSchemasOrder) {

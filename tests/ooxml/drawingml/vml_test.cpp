@@ -20,12 +20,22 @@ Shape styled(const std::string& style, const std::string& content = "") {
 
 TEST(Vml, IsWrittenAndClonedWhole) {
     const std::string object =
-        R"(<w:object w:dxaOrig="1"><v:shapetype id="t"/><v:shape id="s" style="width:1pt;height:2pt" stroked="0" )"
-        R"(filled="0" fillcolor="red" strokecolor="blue" strokeweight="2pt" type="#t"><v:fill/>)"
+        R"(<w:object w:dxaOrig="1"><v:shapetype id="t"/><v:shape id="s" style="width:1pt;height:2pt" stroked="f" )"
+        R"(filled="f" fillcolor="red" strokecolor="blue" strokeweight="2pt" type="#t"><v:fill/>)"
         R"(<v:imagedata r:id="rId1" id="own" o:title=""/><v:textbox inset="0,0" id="b" style="a:b">)"
         R"(<w:txbxContent><w:p/></w:txbxContent></v:textbox><w10:wrap type="tight" side="left" anchorx="page" )"
         R"(anchory="line"/></v:shape><o:OLEObject ShapeID="s"/></w:object>)";
     EXPECT_EQ(rewritten<CElementW_object>(object), object);
+}
+
+TEST(Vml, TruthValuesAreWrittenInVMLsOwnSpelling) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"f", R"( stroked="f")"}, {"false", R"( stroked="f")"}, {"0", R"( stroked="f")"}, {"T", ""}, {"true", ""}};
+    for (const auto& [read, written] : cases) {
+        EXPECT_EQ(rewritten<CElementV_shape>(std::string(R"(<v:shape stroked=")") + read + R"("/>)"),
+                  std::string(R"(<v:shape style="")") + written + "/>")
+            << read;
+    }
 }
 
 TEST(Vml, TheStyleGivesThePlace) {

@@ -55,8 +55,8 @@ std::vector<std::string> namesIn(std::string_view zip) {
 
 }  // namespace
 
-Docx::Docx(std::string_view body) {
-    with(ETypeElement::PartieDocument, sConcatene({"<w:body>", body, "</w:body>"}));
+Docx::Docx(std::string_view body, std::string_view ahead) {
+    with(ETypeElement::PartieDocument, sConcatene({ahead, "<w:body>", body, "</w:body>"}));
 }
 
 Docx& Docx::with(ETypeElement kind, std::string_view content, std::string_view id) {

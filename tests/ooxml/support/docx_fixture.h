@@ -13,8 +13,8 @@ namespace zo::test {
 /// A file whose parts declare the usual prefixes: `Docx("<w:p/>").with(ETypeElement::PartieStyles, "...").open()`.
 class Docx {
 public:
-    /// The content of `w:body`.
-    explicit Docx(std::string_view body = "<w:p/>");
+    /// The content of `w:body`, and what the document holds ahead of it (its background).
+    explicit Docx(std::string_view body = "<w:p/>", std::string_view ahead = "");
 
     /// Adds a part of a known kind, from the content of its root. Its relationship has the id `id`.
     Docx& with(ETypeElement kind, std::string_view content, std::string_view id = "");

@@ -71,6 +71,11 @@ TEST(StyleMap, KeepsOneEntryANameInTheOrderGiven) {
     EXPECT_EQ(style.sGetTexte(), "z-index:2;Width:12.50pt;top :a:b;empty");
     EXPECT_EQ(style.szGetProprieteStyle("Z-Index"), "2");
     EXPECT_EQ(style.szGetProprieteStyle("top"), std::nullopt);
+
+    CDictionnaireStyle quoted;
+    quoted.LitStyleCSS(R"(font-family:"A;B";width:1pt;font:'C;D' 2pt)");
+    EXPECT_EQ(quoted.sGetTexte(), R"(font-family:"A;B";width:1pt;font:'C;D' 2pt)");
+    EXPECT_EQ(quoted.szGetProprieteStyle("width"), "1pt");
 }
 
 struct RedTheme final : CElementDecrit<RedTheme, ETypeElement::PartieTheme, CPartieOOXML, ISchemaCouleurs> {
@@ -89,7 +94,7 @@ TEST(ThemeColours, AreTintedOrShaded) {
     for (auto [colour, expected] : cases) {
         ResoutCouleurTheme(colour, *package->pclGetPartieDocument());
         // The conversion back from lightness cuts each channel.
-        for (const int shift : {0, 8, 16}) EXPECT_NEAR(colour.couleur >> shift & 0xFF, expected >> shift & 0xFF, 1);
+        for (const int shift : {0, 8, 16}) EXPECT_NEAR(colour.nAffichee() >> shift & 0xFF, expected >> shift & 0xFF, 1);
     }
 }
 

@@ -1,4 +1,5 @@
 // tests/ooxml/wordml/body_test.cpp: reading, writing and walking the body and its inline content.
+#include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/wordml/body/document_part.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/field.h"
@@ -194,6 +195,43 @@ TEST(DocumentPart, StartsWithOneParagraphAndPutsItsBackgroundFirst) {
     const Saved saved(*package);
     EXPECT_THAT(saved["word/document.xml"], HasSubstr(R"(<w:background w:color="112233"/><w:body><w:p/><w:sectPr>)"));
     EXPECT_EQ(saved.reopen()->nGetCouleurFond(), 0x332211u);
+}
+
+TEST(DocumentPart, ReadsTheBackgroundsDrawingAndDropsAnySecondChild) {
+    const std::string drawing = R"(<w:drawing><wp:inline><wp:extent cx="10" cy="20"/><wp:docPr id="7" name="B"/>)"
+                                R"(</wp:inline></w:drawing>)";
+    const auto package =
+        Docx("<w:p/>", R"(<w:background w:color="FF0000">)" + drawing + "<w:drawing/></w:background>").open();
+    const CElementW_background* background = package->pclGetPartie<CPartieDocx_document>()->pclGetFond();
+    ASSERT_EQ(background->Enfants().size(), 1u);
+    EXPECT_NE(background->Enfants()[0]->pclEn<CElementW_drawing>(), nullptr);
+    EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(R"(<w:background w:color="FF0000"><w:drawing>)"));
+}
+
+/// A producer stores the colour that it resolved beside the theme reference: that is what is written back, whether the
+/// colours were resolved as the file was read (the background) or when the theme was replaced (all the others).
+TEST(ThemeColours, AreWrittenBackAsStored) {
+    const std::string run = R"(<w:p><w:pPr><w:pBdr><w:top w:val="single" w:color="E36C0A" w:themeColor="accent6")"
+                            R"( w:themeShade="BF"/></w:pBdr></w:pPr><w:r><w:rPr>)"
+                            R"(<w:color w:val="FBD4B4" w:themeColor="accent6" w:themeTint="66"/>)"
+                            R"(<w:u w:val="single" w:color="365F91" w:themeColor="accent1" w:themeShade="BF"/>)"
+                            R"(<w:shd w:val="clear" w:color="auto" w:fill="FDE9D9" w:themeFill="accent6")"
+                            R"( w:themeFillTint="33"/></w:rPr><w:t>x</w:t></w:r></w:p>)";
+    const std::string background = R"(<w:background w:color="000000" w:themeColor="accent6"/>)";
+    const std::string theme = R"(<a:themeElements><a:clrScheme name="x"><a:accent1><a:srgbClr val="4F81BD"/>)"
+                              R"(</a:accent1><a:accent6><a:srgbClr val="F79646"/></a:accent6></a:clrScheme>)"
+                              R"(</a:themeElements>)";
+    const auto package = Docx(run, background).with(ETypeElement::PartieTheme, theme).open();
+    // What is shown follows the theme.
+    EXPECT_EQ(package->nGetCouleurFond(), nCouleurDepuisHexa("F79646"));
+    EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(background + "<w:body>" + run));
+
+    const auto other = Docx().with(ETypeElement::PartieTheme, theme).open();
+    package->pclRemplaceTheme(*other->pclGetPartie(ETypeElement::PartieTheme)->pclClonePartie(*package));
+    EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(background + "<w:body>" + run));
+
+    package->SetCouleurFond(0x332211);
+    EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(R"(<w:background w:color="112233"/>)"));
 }
 
 }  // namespace

@@ -82,6 +82,11 @@ TEST(Path, TheFullFormIsPrefixedOnceWhenLong) {
         EXPECT_EQ(sVersUTF8(path), R"(\\?\/)" + std::string(259, 'x'));
     }
     EXPECT_FALSE(path.bSetCheminComplet(u""));
+
+    // A share keeps its own form, which opening then refuses as a share.
+    const std::u16string share = uR"(\\server\share\)" + std::u16string(260, u'x');
+    path.SetCheminComplet(share);
+    EXPECT_EQ(sVersUTF8(path), sVersUTF8(share));
 }
 
 TEST(Path, ComparesWithCase) {

@@ -28,7 +28,7 @@ TEST(LocaleText, FlagsChooseWhatAComparisonIgnores) {
         EXPECT_EQ(nConvertitViaHote(c.a, c.b, c.flags), c.order) << &c - cases;
         EXPECT_EQ(nConvertitViaHote(c.b, c.a, c.flags), -c.order) << &c - cases;
     }
-    EXPECT_FALSE(bEgalSansCasse(u"", u"\u00AD"));  // collation alone ignores a soft hyphen
+    EXPECT_FALSE(bEgalSansCasseNiAccents(u"", u"\u00AD"));  // collation alone ignores a soft hyphen
 }
 
 TEST(LocaleText, TheAsciiShortcutAgreesWithTheCollator) {

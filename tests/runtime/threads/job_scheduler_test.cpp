@@ -1,7 +1,15 @@
-// tests/runtime/threads/job_scheduler_test.cpp: the order in which background work is handed out.
+// tests/runtime/threads/job_scheduler_test.cpp: the order in which background work is handed out, and how edit threads
+// and the worker share it. A threading fault shows as a hang, a failed expectation or a race under ThreadSanitizer.
 #include "runtime/threads/job_scheduler.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <latch>
+#include <thread>
 
 #include "runtime/text/format.h"
 
@@ -23,7 +31,7 @@ protected:
 
     /// Every pending item, in the order in which it is served.
     std::string drain() {
-        for (CTravailPlanifie item; scheduler.nTraiteTravail(item); log += " ") {
+        for (CTravailPlanifie item; scheduler.bTraiteTravail(item); log += " ") {
             constexpr const char* kNames[] = {"first", "layout", "check", "repaint", "flags", ""};
             log += kNames[static_cast<size_t>(item.nature)];
             if (item.objet) log += sFormate("(%d,%d)", item.plage.debut, item.plage.longueur);
@@ -91,7 +99,7 @@ TEST_F(JobScheduler, CancellingSparesNewRangesAndRunsQueuedJobs) {
     scheduler.AjoutePlageATraiter({0, 1});
     scheduler.AjoutePlageATraiter({5, 1});
     CTravailPlanifie item;
-    scheduler.nTraiteTravail(item);
+    scheduler.bTraiteTravail(item);
     scheduler.AjoutePlageATraiter({9, 1});
     scheduler.AnnulePlage();
     EXPECT_EQ(drain(), "layout(9,1) ");
@@ -122,6 +130,126 @@ TEST_F(JobScheduler, AStepYieldsOnlyToMoreUrgentWork) {
     EXPECT_FALSE(scheduler.bDoitCeder(MiseEnPage, 70));
     scheduler.DemandeRedessin();
     EXPECT_TRUE(scheduler.bDoitCeder(MiseEnPage, 70));
+}
+
+/// A document as the threads see it: its lock, and a worker that sleeps until a listener says that work has come.
+class Threaded : public testing::Test, protected IProprietaireTravaux, IEcouteurTravaux {
+protected:
+    struct Counted final : ITache {
+        void vExecute() override { ++runs; }
+        std::atomic<int> runs = 0;
+    };
+
+    Threaded() { scheduler.AjouteEcouteur(*this); }
+    ~Threaded() override { scheduler.RetireEcouteur(*this); }
+
+    /// Serves every item that comes, running its job, until `bFini` says that all is done.
+    void work(const std::function<bool()>& bFini) {
+        for (;;) {
+            {
+                std::unique_lock held(m_wake);
+                m_woken.wait(held, [&] { return m_bWork || bFini(); });
+                if (!m_bWork) return;
+                m_bWork = false;
+            }
+            for (CTravailPlanifie item; scheduler.bTraiteTravail(item);)
+                if (item.tache) item.tache->vExecute();
+        }
+    }
+    /// Wakes the worker to look at `bFini` again.
+    void wake() {
+        const std::lock_guard held(m_wake);
+        m_woken.notify_all();
+    }
+
+    CVerrouLectureEcriture lock;
+    CPlanificateurTravaux scheduler{*this};
+    std::atomic<int> arrivals = 0;
+    std::function<void()> duringStep = [] {};
+
+private:
+    struct Range : CObjetRefCompte<> {};
+    CVerrouLectureEcriture* pGetVerrou() override { return &lock; }
+    Ref<IObjetRefCompte> piCreeObjetTravail(STIntervalle) override {
+        duringStep();
+        return Cree<Range>();
+    }
+    void vTravailArrive() override {
+        ++arrivals;
+        const std::lock_guard held(m_wake);
+        m_bWork = true;
+        m_woken.notify_all();
+    }
+
+    std::mutex m_wake;
+    std::condition_variable m_woken;
+    bool m_bWork = false;
+};
+
+TEST_F(Threaded, EditThreadsAndTheWorkerServeEachJobOnce) {
+    constexpr int kEditors = 3, kJobs = 40;
+    std::vector<Counted> jobs(kEditors * kJobs * 2);
+    std::atomic<int> editorsLeft = kEditors;
+    const auto bAllRan = [&] {
+        return editorsLeft == 0 && std::ranges::all_of(jobs, [](const Counted& job) { return job.runs > 0; });
+    };
+    {
+        const std::jthread worker([&] { work(bAllRan); });
+        std::vector<std::jthread> editors;
+        for (int editor = 0; editor < kEditors; ++editor) {
+            editors.emplace_back([&, editor] {
+                for (int j = 0; j < kJobs; ++j) {
+                    const uint32_t position = 10 * j;
+                    Counted* mine = &jobs[2 * (editor * kJobs + j)];
+                    scheduler.AjouteTache(mine[0]);
+                    scheduler.AjouteTravailCle(position, mine[1]);
+                    scheduler.AjoutePlageATraiter({position, 5});
+                    const CVerrouEcriture edit(lock);
+                    scheduler.AjusteModification({nullptr, position, 0, 3});
+                }
+                --editorsLeft;
+                wake();
+            });
+        }
+    }
+    for (const Counted& job : jobs) EXPECT_EQ(job.runs, 1);
+    EXPECT_EQ(arrivals, kEditors * kJobs * 4);
+}
+
+TEST_F(Threaded, AStepKeepsTheDocumentFromWriters) {
+    std::atomic<bool> stepEnded = false, writerIn = false;
+    std::latch stepLeft(1);
+    std::jthread writer;
+    duringStep = [&] {
+        writer = std::jthread([&] {
+            const CVerrouEcriture edit(lock);
+            writerIn = true;
+            EXPECT_TRUE(stepEnded);
+            stepLeft.wait();
+        });
+        while (!lock.bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+        EXPECT_FALSE(writerIn);
+        // Said before the step lets go, so that a writer kept out can never be seen ahead of it.
+        stepEnded = true;
+    };
+    scheduler.AjoutePlageATraiter({0, 10});
+    CTravailPlanifie item;
+    ASSERT_TRUE(scheduler.bTraiteTravail(item) && scheduler.bTraiteTravail(item));
+    EXPECT_EQ(item.nature, ENatureTravail::MiseEnPage);
+    stepLeft.count_down();
+}
+
+TEST_F(Threaded, CancellingEverythingReleasesAThreadThatWaitsForItsJob) {
+    struct Event final : ITache {
+        void vExecute() override { set.count_down(); }
+        std::latch set{1};
+    } event;
+    const std::jthread waiter([&] {
+        scheduler.AjouteTache(event);
+        event.set.wait();
+    });
+    while (arrivals == 0) std::this_thread::yield();
+    scheduler.AnnuleTout();
 }
 
 }  // namespace

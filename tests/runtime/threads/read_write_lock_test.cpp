@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <latch>
+#include <string>
 
 namespace zo {
 namespace {
@@ -47,6 +49,44 @@ TEST(ReadWriteLock, AWaitingWriterComesAfterTheHolderAndBeforeNewReaders) {
         order += "downgrade ";
     }
     EXPECT_EQ(order, "upgrade downgrade writer reader");
+}
+
+TEST(ReadWriteLock, AnUpgradeWaitsForTheOtherReaderToLeave) {
+    CVerrouLectureEcriture lock;
+    std::latch secondReads(1);
+    std::atomic<bool> secondLeft = false;
+    const CVerrouLecture read(lock);
+    const std::jthread second([&] {
+        CVerrouLecture alsoRead(lock);
+        secondReads.count_down();
+        waitForAnotherWriter(lock);
+        // Said before it is done, so that a correct lock can never be seen ahead of it.
+        secondLeft = true;
+        alsoRead.Libere();
+    });
+    secondReads.wait();
+    const CVerrouEcriture upgrade(lock);
+    EXPECT_TRUE(secondLeft);
+}
+
+TEST(ReadWriteLock, AWriterReadsAtOnceWhileAnotherWaitsToWrite) {
+    CVerrouLectureEcriture lock;
+    std::string order;
+    {
+        CVerrouEcriture write(lock);
+        const std::jthread other([&] {
+            const CVerrouEcriture otherWrite(lock);
+            order += "other writes";
+        });
+        waitForAnotherWriter(lock);
+        {
+            const CVerrouLecture read(lock), again(lock);
+            order += "reads, ";
+        }
+        write.Libere();
+    }
+    EXPECT_EQ(order, "reads, other writes");
+    EXPECT_FALSE(lock.bEcritureDemandeeParAutreThread());
 }
 
 TEST(ReadWriteLock, TwoReadersMayUpgradeAtOnce) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "diagram/commands/command.h"
+#include "diagram/commands/element_state.h"
 #include "diagram/links/anchor_collection.h"
 #include "diagram/model/diagram.h"
 #include "diagram/model/model_editor.h"
@@ -27,11 +28,11 @@ CDiagForme::~CDiagForme() {
 
 void CDiagForme::CreeSousObjetsElement() {
     const CModificationElement modification(*this);
-    m_fond = Cree<CDiagFond>(*this);
-    m_bordure = Cree<CDiagBordure>(*this);
-    if (m_texte) m_texte->OublieElement();
-    m_texte = Cree<CDiagTexte>(this);
-    m_permissions = nullptr;
+    // A reset leaves the border, fill, text and permissions that the language holds bound to the element.
+    m_fond ? void(m_fond->couleur = kFondParDefaut) : void(m_fond = Cree<CDiagFond>(*this));
+    m_bordure ? void(m_bordure->trait = {}) : void(m_bordure = Cree<CDiagBordure>(*this));
+    m_texte ? m_texte->SetContenu({}) : void(m_texte = Cree<CDiagTexte>(this));
+    if (m_permissions) m_permissions->masque = CDiagActionAutorisee::kToutes;
     StockeBoite(kBoiteInitiale);
     tailleAutomatique = true;
     m_dRotation = 0;
@@ -134,6 +135,21 @@ void CDiagForme::CopieStyle(const CDiagForme& source, bool bGardeVides) {
     if (!bGardeVides || m_bordure->trait.couleur != kCouleurTransparente) m_bordure->trait = source.m_bordure->trait;
     if (!bGardeVides || m_fond->couleur != kCouleurTransparente) m_fond->couleur = source.m_fond->couleur;
     if (bTourne) RecalculeLiensPointsDAttache();
+}
+
+void CDiagForme::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
+    if (&source == this || !vbAccepteCopie(source, appel)) return;
+    // A redo copies what the source was, whatever has become of it.
+    Ref<CDiagForme> modele = source.pclCloneElement();
+    if (!modele) {
+        modele = Cree<CDiagForme>();
+        modele->CopieDepuis(source);
+    }
+    ExecuteModificationEtat(*this, [modele](CDiagForme& cible) { cible.vCopieElement(*modele); });
+}
+
+void CDiagForme::vReinitialise(const STAppel&) {
+    ExecuteModificationEtat(*this, [](CDiagForme& cible) { cible.vReinitialiseElement(); });
 }
 
 void CDiagForme::CopieDepuis(const CDiagForme& source) {

@@ -202,8 +202,9 @@ public:
     /// A new border, fill and text, and the box and style of a new element.
     void CreeSousObjetsElement();
 
-    void vCopieDepuis(const CDiagForme& source, const STAppel&) override { CopieDepuis(source); }
-    void vReinitialise(const STAppel&) override { CreeSousObjetsElement(); }
+    /// The language's assignment and reset, each one undo step. The assignment copies `source` as it is now.
+    void vCopieDepuis(const CDiagForme& source, const STAppel& appel) final;
+    void vReinitialise(const STAppel&) final;
 
     // The alignment guides: an element is an ordinary object that may be snapped to, and holds nothing.
 
@@ -224,6 +225,12 @@ public:
     CXPoint vGetOrigineObjetsGuides() const override { return {}; }
 
 protected:
+    /// Whether `source` may be copied here; a refusal goes into the call's error.
+    virtual bool vbAccepteCopie(const CDiagForme& /*source*/, const STAppel&) const { return true; }
+    /// What the assignment and the reset change. They run again at each redo.
+    virtual void vCopieElement(const CDiagForme& source) { CopieDepuis(source); }
+    virtual void vReinitialiseElement() { CreeSousObjetsElement(); }
+
     virtual void vDessineForme(IPeintre&, const CTransformation2D&, const CRectF& /*boite*/, const STDescCadre&) {}
     /// The halo, the shape, the text and the anchor markers.
     virtual void vDessineAvecStyle(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation);

@@ -130,6 +130,10 @@ void CReferencesImportees::Importe(CJournalEdition& journal, const CElementOOXML
     const CPartieOOXML* origine = source.pclGetPartieEnglobante();
     if (!origine || origine == &destination) return;
     CCollecteur collecteur(m_ajouts, journal, *origine, destination);
+    // The source's content types are not copied: each part carries its own, a copied picture declares its extension,
+    // and a save writes the types of the parts that it writes. Nor are the source part's relationships copied whole
+    // into a destination that has none: only those that the copy names are brought, under new ids, since the others
+    // would relate the destination to the source's styles, theme or headers, a second time for the parts it has.
     collecteur.ImporteDeclarations();
     if (origine->pclGetPaquet() != destination.pclGetPaquet()) collecteur.ImporteDefinitions(copie);
     collecteur.ImporteRelations(copie);

@@ -163,7 +163,7 @@ void CProcesseurMiseEnPage::ExecuteThread() {
     while (!m_travail.bArretDemande()) {
         m_travail.DemandePause();
         CTravailPlanifie travail;
-        if (bEstSuspendu() || !m_planificateur.nTraiteTravail(travail)) {
+        if (bEstSuspendu() || !m_planificateur.bTraiteTravail(travail)) {
             m_travail.PointDePause();
             continue;
         }

@@ -34,7 +34,7 @@ EVisite CVisiteurMiseEnPage::vTexte(INoeudTexte& texte) {
     CCollecteurSegments collecteur = m_contexte.Collecteur(format, ePortee());
     const STAspectRun& aspect = NouvelAspect(&format);
     const uint32_t premier = bDejaPlace() ? m_nReprise - nGetPosition() : 0;
-    return nSuite(m_contexte.unicode.vnDecoupe(texte, format, premier, [&](const STMorceauTexte& morceau) {
+    return nSuite(m_contexte.unicode.bDecoupe(texte, format, premier, [&](const STMorceauTexte& morceau) {
         return bPlaceMorceau(morceau, collecteur, aspect);
     }));
 }

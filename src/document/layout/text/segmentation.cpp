@@ -24,8 +24,8 @@ EGenreSegment eGenreDuSaut(ETypeSaut type) {
 
 CServicesUnicode::CServicesUnicode() : m_unicode(piComposant<IGestionnaireUnicode>()) {}
 
-bool CServicesUnicode::vnDecoupe(const INoeudTexte& element, const IProprietesCaractere& format, uint32_t premier,
-                                 const FSegment& vnSegment) const {
+bool CServicesUnicode::bDecoupe(const INoeudTexte& element, const IProprietesCaractere& format, uint32_t premier,
+                                const FSegment& vnSegment) const {
     switch (element.nGetGenreTexte()) {
         case EGenreTexte::Texte: return bDecoupeTexte(element.GetTexte(), format, premier, vnSegment);
         case EGenreTexte::Saut: return vnSegment({eGenreDuSaut(element.nGetTypeSaut())});

@@ -31,8 +31,8 @@ public:
     CServicesUnicode();
 
     /// From the position `premier` of the element on. The text of a symbol only lasts for the call.
-    bool vnDecoupe(const INoeudTexte& element, const IProprietesCaractere& format, uint32_t premier,
-                   const FSegment& vnSegment) const;
+    bool bDecoupe(const INoeudTexte& element, const IProprietesCaractere& format, uint32_t premier,
+                  const FSegment& vnSegment) const;
     bool bDecoupeTexte(std::u16string_view texte, const IProprietesCaractere& format, uint32_t premier,
                        const FSegment& vnSegment) const;
 

@@ -19,7 +19,7 @@ private:
     EVisite vTexte(INoeudTexte& texte) override {
         if (nGetPosition() >= m_plage.fin) return EVisite::Arrete;
         if (!m_plage.bChevauche(STEtendue::De(nGetPosition(), nGetEnAttente()))) return EVisite::Entre;
-        m_unicode.vnDecoupe(texte, CFormatCaractereFige(texte), 0, [this](const STMorceauTexte& morceau) {
+        m_unicode.bDecoupe(texte, CFormatCaractereFige(texte), 0, [this](const STMorceauTexte& morceau) {
             const STEtendue mot = STEtendue::De(nGetPosition() + morceau.premier, morceau.longueur);
             if (morceau.genre == EGenreSegment::Texte && mot.bChevauche(m_plage)) mots.push_back(mot);
             return mot.fin < m_plage.fin;

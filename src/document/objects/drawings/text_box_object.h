@@ -8,9 +8,9 @@ namespace zo {
 class CDocElementZoneDeTexteVM final
     : public TDocObjetFlottant<CDocElementZoneDeTexteVM, ETypeModele::DocElementZoneDeTexte> {
 public:
-    /// The name of its preset shape.
-    CXString sGetForme() const { return GetPropriete(EProprieteObjet::Forme).sEnChaine(); }
-    void SetForme(const CXString& nom) { SetPropriete(EProprieteObjet::Forme, CValeurVM::Chaine(nom)); }
+    /// The name that the drawing gives itself, not that of its shape.
+    CXString sGetNom() const { return GetPropriete(EProprieteObjet::Nom).sEnChaine(); }
+    void SetNom(const CXString& nom) { SetPropriete(EProprieteObjet::Nom, CValeurVM::Chaine(nom)); }
 
     /// A docFragment over its text, without the last paragraph mark.
     Ref<IElementVM> piGetContenu(CXError& erreur) const;

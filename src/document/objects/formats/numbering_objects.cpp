@@ -35,6 +35,8 @@ int32_t CDocNiveauNumerotationVM::nGetAlignement() const {
     return alignement ? static_cast<int32_t>(*alignement) : kSansAlignement;
 }
 
+/// -1 and -2 both leave the level without an alignment of its own, which reads -1: the level, like the file's lvlJc
+/// that it is saved to, holds only the ten alignments, so a -2 kept apart would not outlive a save.
 void CDocNiveauNumerotationVM::SetAlignement(int32_t alignement) {
     const bool bConnu = alignement >= 0 && alignement <= static_cast<int32_t>(EJustification::RepartiThai);
     bEchange(Niveau(), &INiveau::nSetAlignementEtiquette,
@@ -104,7 +106,8 @@ EStatutVM CDocNumerotationVM::veAjoute(IElementVM& objet, uint32_t& numero, cons
 void CDocNumerotationVM::vCopieDepuis(const CDocNumerotationVM& source, const STAppel&) {
     Attache(source.piGetHistoire(), {});
     identifiant = source.identifiant;
-    m_libre = source.m_libre;
+    // A copy of its own: renaming one list must not rename the other.
+    m_libre = pclCopieNumerotation(source.Liste());
 }
 
 }  // namespace zo

@@ -26,7 +26,11 @@ public:
 
     /// Changes the style that it stands for.
     void vCopieDepuis(const CDocStyleVM& source, const STAppel&) override { bCopieStyle(Style(), source.Style()); }
-    void vReinitialise(const STAppel&) override { Attache(nullptr, CCibleFormat(Cree<CStyleDoc>())); }
+    /// A free-standing one starts again from a new style. One bound to a document's style stays bound to it, so that
+    /// its later changes are still steps of that document's history.
+    void vReinitialise(const STAppel&) override {
+        if (!piGetHistoire()) Attache(nullptr, CCibleFormat(Cree<CStyleDoc>()));
+    }
 
 private:
     bool bVerifieStyle(CXError& erreur) const;

@@ -17,6 +17,9 @@ public:
     /// Without those that a cell of a row above covers.
     int32_t nGetNombreCellules() const;
 
+    /// Has no reset: it stays bound to its row.
+    void vReinitialise(const STAppel&) override {}
+
 private:
     CElementW_tr* pclGetLigne() const;
 };
@@ -35,6 +38,9 @@ public:
     /// An `ETypeLargeur`; 0 when the cells differ.
     int32_t nGetTypeLargeur() const;
     void SetTypeLargeur(int32_t type);
+
+    /// Has no reset: it stays bound to its column.
+    void vReinitialise(const STAppel&) override {}
 
 private:
     CElementW_tbl* pclGetTableau() const;

@@ -20,6 +20,9 @@ public:
     Ref<ICollectionVM> piGetColonnes() const;
     /// Subscripted by a row and a column of the grid, from 0.
     Ref<IAccesVM> piGetCellules() const;
+
+    /// Has no reset: it stays bound to its table.
+    void vReinitialise(const STAppel&) override {}
 };
 
 }  // namespace zo

@@ -22,9 +22,11 @@ INoeudTexte* pclTexteDe(const STSegmentTexte& segment) {
     return segment.format.element ? segment.format.element->pclEnTexte() : nullptr;
 }
 
-/// What `lit` answers for all the segments for which it answers something; nothing when there is none.
+/// What `lit` answers for all the segments for which it answers something, those for which it answers nothing left
+/// aside; an empty text when two differ, and nothing when none answers. Unlike `CMorceauxPlage::ValeurCommune`, a
+/// segment without a value does not make the value mixed.
 template <class Lecture>
-std::optional<CXString> ValeurCommune(const std::vector<STSegmentTexte>& segments, Lecture lit) {
+std::optional<CXString> TexteCommunAuxPresents(const std::vector<STSegmentTexte>& segments, Lecture lit) {
     std::optional<CXString> commune;
     for (const STSegmentTexte& segment : segments) {
         const std::optional<CXString> valeur = lit(segment);
@@ -65,7 +67,7 @@ CXString sStyleCommun(IDocument& histoire, STEtendue etendue) {
     if (etendue.bVide() && !segments.empty() && segments.front().format.debut == etendue.debut) {
         if (const INoeudTexte* texte = pclTexteDe(segments.front())) return texte->GetStyleCaractere();
     }
-    const auto style = ValeurCommune(segments, [&](const STSegmentTexte& segment) -> std::optional<CXString> {
+    const auto style = TexteCommunAuxPresents(segments, [&](const STSegmentTexte& segment) -> std::optional<CXString> {
         if (!segment.paragraphe || (segment.format.element && segment.format.element->pclEnSignet())) return {};
         const INoeudTexte* texte = pclTexteDe(segment);
         CXString nom = texte ? texte->GetStyleCaractere(EPortee::SansStyleLien) : CXString();
@@ -81,8 +83,9 @@ CXString sLangueCommune(IDocument& histoire, STEtendue etendue) {
     const auto langueDe = [](const IFormatCaractereResolu* format) {
         return format ? std::optional(format->GetLangue()) : std::nullopt;
     };
-    auto langue = ValeurCommune(segments, [&](const STSegmentTexte& s) { return langueDe(pclTexteDe(s)); });
-    if (!langue) langue = ValeurCommune(segments, [&](const STSegmentTexte& s) { return langueDe(s.paragraphe); });
+    auto langue = TexteCommunAuxPresents(segments, [&](const STSegmentTexte& s) { return langueDe(pclTexteDe(s)); });
+    if (!langue)
+        langue = TexteCommunAuxPresents(segments, [&](const STSegmentTexte& s) { return langueDe(s.paragraphe); });
     return langue.value_or(CXString());
 }
 

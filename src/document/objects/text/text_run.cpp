@@ -7,7 +7,6 @@
 #include "document/stories/element_span.h"
 #include "document/undo/property_command.h"
 #include "document/undo/undo_manager.h"
-#include "module/thread_flags.h"
 #include "ooxml/package/package.h"
 #include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/styles/style.h"
@@ -24,12 +23,17 @@ CXString CDocElementTexteVM::sGetTexte() const {
 
 void CDocElementTexteVM::SetTexte(const CXString& texte) {
     if (Cible().libre) Cible().libre->texte = texte;
-    const CVerrouEcritureDocument verrou(piGetHistoire());
-    const INoeudTexte* morceau = pclSiDansHistoire(piGetHistoire(), Cible().texte);
-    CElementW_t* element = morceau ? morceau->pclEn<CElementW_t>() : nullptr;
-    if (!element) return;
-    const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
-    bEnregistre<CCommandeTexteRun>(*piGetHistoire(), *element, texte);
+    Ref<IActionAnnulable> ecriture;
+    {
+        const CVerrouEcritureDocument verrou(piGetHistoire());
+        const INoeudTexte* morceau = pclSiDansHistoire(piGetHistoire(), Cible().texte);
+        CElementW_t* element = morceau ? morceau->pclEn<CElementW_t>() : nullptr;
+        // The same text changes nothing, and leaves the history as it is.
+        if (!element || element->GetTexte().Vue() == texte.Vue()) return;
+        ecriture = Cree<CCommandeTexteRun>(*piGetHistoire(), *element, texte);
+    }
+    // The write is none of the history's, whose steps over this text it would leave at offsets that no longer hold.
+    bExecuteActionHorsHistorique(ecriture);
 }
 
 CXString CDocElementTexteVM::sGetStyle() const {

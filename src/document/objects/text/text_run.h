@@ -17,7 +17,7 @@ struct STPlaceTexte {
 class CDocElementTexteVM final : public CObjetDocument<CDocElementTexteVM, ETypeModele::DocElementTexte, STPlaceTexte> {
 public:
     CXString sGetTexte() const;
-    /// The history does not record it.
+    /// The history does not record it, and drops the steps that it holds, which no longer fit the text.
     void SetTexte(const CXString& texte);
     /// The id of the character style.
     CXString sGetStyle() const;

@@ -56,10 +56,10 @@ const STSchema CElementA_majorFont::kSchema{
     .enfants = kEnfantsCollection, .bDeplieAlternatives = true, .bRejetteInconnus = true};
 const STSchema CElementA_fontScheme::kSchema{.attributs = kAttributsSchema, .enfants = kEnfantsSchema};
 
-CXString CElementA_fontScheme::GetPoliceTheme(EPoliceTheme reference) const {
+std::optional<CXString> CElementA_fontScheme::GetPoliceTheme(EPoliceTheme reference) const {
     const auto& collection = reference < EPoliceTheme::MineureAsieEst ? majeures : mineures;
     const CElementA_latin* trouvee = collection ? pclPoliceDe(*collection, reference) : nullptr;
-    return trouvee ? trouvee->police : CXString();
+    return trouvee ? std::optional(trouvee->police) : std::nullopt;
 }
 
 }  // namespace zo

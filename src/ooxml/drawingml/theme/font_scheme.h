@@ -46,8 +46,8 @@ public:
     CEnfant<CElementA_majorFont> majeures, mineures;
     CEnfant<CElementA_extLst> extensions;
 
-    /// Empty when the scheme lacks that font.
-    CXString GetPoliceTheme(EPoliceTheme reference) const;
+    /// Nothing when the scheme lacks that font; empty when it names it so.
+    std::optional<CXString> GetPoliceTheme(EPoliceTheme reference) const;
 };
 
 }  // namespace zo

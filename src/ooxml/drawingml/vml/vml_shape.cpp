@@ -14,11 +14,18 @@ struct STFormeStyleObligatoire : STFormeStyle {
 };
 constexpr STFormeStyleObligatoire kStyleObligatoire;
 
+/// VML spells its truth values "t" and "f": "0" and "1" are not among them, and a reader may take them for the default.
+struct STFormeVeriteVML {
+    bool bLit(std::string_view texte, bool& champ) const { return kNaturel.bLit(texte, champ); }
+    TexteAttribut Texte(bool valeur, std::string&) const { return valeur ? "t" : "f"; }
+};
+constexpr STFormeVeriteVML kVeriteVML;
+
 constexpr STAttribut kAttributsForme[] = {
     Attribut<&CFormeVML::id>("id").SiNonVide(),
     Attribut<&CFormeVML::style, kStyleObligatoire>("style"),
-    Attribut<&CFormeVML::bTrace>("stroked").SaufSi(true),
-    Attribut<&CFormeVML::bRempli>("filled").SaufSi(true),
+    Attribut<&CFormeVML::bTrace, kVeriteVML>("stroked").SaufSi(true),
+    Attribut<&CFormeVML::bRempli, kVeriteVML>("filled").SaufSi(true),
     Attribut<&CFormeVML::couleurFond>("fillcolor").SiNonVide(),
     Attribut<&CFormeVML::couleurTrait>("strokecolor").SiNonVide(),
     Attribut<&CFormeVML::epaisseurTrait>("strokeweight").SiNonVide(),

@@ -3,6 +3,7 @@
 
 #include <ranges>
 
+#include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/package/package.h"
 #include "ooxml/values/color_forms.h"
 
@@ -10,6 +11,7 @@ namespace zo {
 namespace {
 
 constexpr STAttribut kAttributsBackground[] = {Groupe<&CElementW_background::couleur>(kAttributsCouleur)};
+constexpr STEnfant kEnfantsBackground[] = {Liste<CElementW_drawing>("w:drawing")};
 
 constexpr STEnfant kEnfantsDocument[] = {
     Liste<CElementW_background>("w:background"),
@@ -26,7 +28,7 @@ T* pclDernierEnfant(const CConteneurOOXML& conteneur) {
 
 }  // namespace
 
-const STSchema CElementW_background::kSchema{.attributs = kAttributsBackground};
+const STSchema CElementW_background::kSchema{.attributs = kAttributsBackground, .enfants = kEnfantsBackground};
 
 void CElementW_background::vAjouteEnfant(ElementPossede enfant) {
     if (Enfants().empty()) AjouteEnFin(std::move(enfant));
@@ -60,7 +62,7 @@ IConteneurHistoire* CPaquetDocx::piGetConteneurHistoire() const {
 uint32_t CPaquetDocx::nGetCouleurFond() const {
     const auto* document = pclGetPartie<CPartieDocx_document>();
     const CElementW_background* fond = document ? document->pclGetFond() : nullptr;
-    return fond ? fond->couleur.couleur : STCouleurOOXML::kAutomatique;
+    return fond ? fond->couleur.nAffichee() : STCouleurOOXML::kAutomatique;
 }
 
 void CPaquetDocx::SetCouleurFond(uint32_t couleur) {

@@ -40,6 +40,8 @@ private:
         CElementW_pPr* propres = paragraphe.proprietes.get();
         if (bOffreAvecNiveau(propres) || (propres && bAnnuleLesRetraits(*propres))) return true;
 
+        // The document's defaults come last wherever the paragraph stands, inside a content control as in the body, a
+        // cell or a text box: they are the document's, and a paragraph looks the same with or without a control.
         const CPartieDocx_styles* styles = pclStylesDe(paragraphe);
         if (!styles) return false;
         const bool bNomme = propres && !propres->idStyle.empty();

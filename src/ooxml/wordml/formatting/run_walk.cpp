@@ -101,6 +101,8 @@ private:
             }
             case Type::Wps_wsp:
                 return bOffre(piReferencePolice(element)) || (bDansHistoireAvecDefauts(element) && bDefauts());
+            // A VML text box takes the document's defaults wherever it stands, in a header or a footer as in the body:
+            // stopping there would show its text in the fallback font and size, unlike the same box in DrawingML.
             case Type::V_shape:
             case Type::W_body:
             case Type::PartieHeader:

@@ -102,7 +102,7 @@ public:
     void vApresChargement() override;
 
     EStyleBordure nGetStyle() const override { return style; }
-    CCouleur GetCouleur() const override { return couleur.couleur; }
+    CCouleur GetCouleur() const override { return couleur.nAffichee(); }
     uint32_t nGetEpaisseur() const override;
     uint32_t nGetEspace() const override;
     bool bGetOmbre() const override { return ombre == true; }

@@ -35,7 +35,7 @@ struct STChamp {
 
 template <auto... Chemin>
 struct STChampCouleur {
-    static CCouleur Lit(const Run& run) { return (run.*....*Chemin).couleur; }
+    static CCouleur Lit(const Run& run) { return (run.*....*Chemin).nAffichee(); }
     static void Ecrit(Run& run, CCouleur couleur) { (run.*....*Chemin).SetExplicite(couleur); }
 };
 

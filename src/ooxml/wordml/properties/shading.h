@@ -85,8 +85,8 @@ public:
     void vApresChargement() override;
 
     EMotifTrame nGetMotif() const override { return motif; }
-    CCouleur GetCouleur() const override { return couleur.couleur; }
-    CCouleur GetRemplissage() const override { return remplissage.couleur; }
+    CCouleur GetCouleur() const override { return couleur.nAffichee(); }
+    CCouleur GetRemplissage() const override { return remplissage.nAffichee(); }
     void SetRemplissage(CCouleur valeur) override { remplissage.SetExplicite(valeur); }
     void SetMotif(EMotifTrame valeur) override { motif = valeur; }
     void SetCouleur(CCouleur valeur) override { couleur.SetExplicite(valeur); }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "ooxml/wordml/styles/style.h"
 
@@ -21,15 +22,36 @@ size_t nPlacesAuPalier(size_t palier) {
 
 void CIndexStyles::Ajoute(CElementW_style& style) {
     if (m_placesLibres.empty()) Agrandit();
-    STFiche& fiche = m_fiches[&style] = {m_placesLibres.back(), style.identifiant};
+    const size_t place = m_placesLibres.back();
+    // The style is already in its part: when memory runs out, it stays there unfiled, and the index as it was.
+    try {
+        STFiche& fiche = m_fiches[&style] = {place, style.identifiant};
+        m_parIdentifiant[fiche.identifiant].push_back(&style);
+        Classe(style, fiche);
+    } catch (...) {
+        Oublie(style, place);
+        throw;
+    }
     m_placesLibres.pop_back();
-    m_places[fiche.place] = &style;
-    m_parIdentifiant[fiche.identifiant].push_back(&style);
-    Classe(style, fiche);
+    m_places[place] = &style;
+}
+
+void CIndexStyles::Oublie(const CElementW_style& style, size_t place) noexcept {
+    if (const auto homonymes = m_parIdentifiant.find(style.identifiant); homonymes != m_parIdentifiant.end()) {
+        std::erase(homonymes->second, &style);
+        if (homonymes->second.empty()) m_parIdentifiant.erase(homonymes);
+    }
+    for (auto entree = m_parNom.begin(); entree != m_parNom.end();) {
+        entree = entree->second.erase(place) && entree->second.empty() ? m_parNom.erase(entree) : std::next(entree);
+    }
+    for (auto& [type, places] : m_defauts) places.erase(place);
+    m_fiches.erase(&style);
 }
 
 void CIndexStyles::Retire(const CElementW_style& style) {
-    const STFiche fiche = std::move(m_fiches.extract(&style).mapped());
+    auto noeud = m_fiches.extract(&style);
+    if (!noeud) return;  // One that could not be filed.
+    const STFiche fiche = std::move(noeud.mapped());
     const auto homonymes = m_parIdentifiant.find(fiche.identifiant);
     std::erase(homonymes->second, &style);
     if (homonymes->second.empty()) m_parIdentifiant.erase(homonymes);
@@ -40,7 +62,9 @@ void CIndexStyles::Retire(const CElementW_style& style) {
 }
 
 void CIndexStyles::Actualise(CElementW_style& style) {
-    STFiche& fiche = m_fiches.at(&style);
+    const auto trouvee = m_fiches.find(&style);
+    if (trouvee == m_fiches.end()) return Ajoute(style);
+    STFiche& fiche = trouvee->second;
     if (fiche.identifiant != style.identifiant) {
         Retire(style);
         Ajoute(style);
@@ -51,23 +75,36 @@ void CIndexStyles::Actualise(CElementW_style& style) {
 }
 
 void CIndexStyles::Classe(const CElementW_style& style, STFiche& fiche) {
-    fiche.nom = style.pszGetNomStyle();
-    m_parNom[fiche.nom].insert(fiche.place);
-    if (style.bParDefaut) m_defauts[style.type].insert(fiche.place);
+    std::string nom(style.pszGetNomStyle());
+    const auto homonymes = m_parNom.try_emplace(nom).first;
+    try {
+        homonymes->second.insert(fiche.place);
+        if (style.bParDefaut) m_defauts[style.type].insert(fiche.place);
+    } catch (...) {
+        homonymes->second.erase(fiche.place);
+        if (homonymes->second.empty()) m_parNom.erase(homonymes);
+        throw;
+    }
+    fiche.nom = std::move(nom);
 }
 
 void CIndexStyles::Declasse(const STFiche& fiche) {
-    const auto homonymes = m_parNom.find(fiche.nom);
-    homonymes->second.erase(fiche.place);
-    if (homonymes->second.empty()) m_parNom.erase(homonymes);
+    if (const auto homonymes = m_parNom.find(fiche.nom); homonymes != m_parNom.end()) {
+        homonymes->second.erase(fiche.place);
+        if (homonymes->second.empty()) m_parNom.erase(homonymes);
+    }
     for (auto& [type, places] : m_defauts) places.erase(fiche.place);
 }
 
 void CIndexStyles::Agrandit() {
     const size_t anciennes = m_places.size();
-    if (anciennes > 0) ++m_nPalier;
-    m_places.resize(nPlacesAuPalier(m_nPalier));
-    for (size_t place = m_places.size(); place-- > anciennes;) m_placesLibres.push_back(place);
+    const size_t palier = anciennes > 0 ? m_nPalier + 1 : m_nPalier;
+    const size_t places = nPlacesAuPalier(palier);
+    // Both allocations come before anything changes.
+    m_placesLibres.reserve(m_placesLibres.size() + places - anciennes);
+    m_places.resize(places);
+    m_nPalier = palier;
+    for (size_t place = places; place-- > anciennes;) m_placesLibres.push_back(place);
 }
 
 void CIndexStyles::ReduitSiClairseme() {
@@ -79,18 +116,37 @@ void CIndexStyles::ReduitSiClairseme() {
 
     const size_t gardees = nPlacesAuPalier(m_nPalier);
     auto libre = m_places.begin();
-    for (CElementW_style* style : std::span(m_places).subspan(gardees)) {
-        if (!style) continue;
-        libre = std::find(libre, m_places.end(), nullptr);
-        *libre = style;
-        STFiche& fiche = m_fiches.at(style);
-        Declasse(fiche);
-        fiche.place = static_cast<size_t>(libre - m_places.begin());
-        Classe(*style, fiche);
+    try {
+        for (size_t ancienne = gardees; ancienne < m_places.size(); ++ancienne) {
+            CElementW_style* style = m_places[ancienne];
+            if (!style) continue;
+            libre = std::find(libre, m_places.end(), nullptr);
+            Deplace(*style, m_fiches.at(style), static_cast<size_t>(libre - m_places.begin()));
+            *libre = style;
+            m_places[ancienne] = nullptr;
+        }
+    } catch (...) {
+        // The styles moved so far keep their new slots; the step stays, with the slots that it has.
+        m_nPalier = palier;
+        RefaitPlacesLibres();
+        throw;
     }
     m_places.resize(gardees);
+    RefaitPlacesLibres();
+}
+
+void CIndexStyles::Deplace(const CElementW_style& style, STFiche& fiche, size_t place) {
+    STFiche nouvelle{place, {}, {}};
+    Classe(style, nouvelle);
+    Declasse(fiche);
+    fiche.place = place;
+    fiche.nom = std::move(nouvelle.nom);
+}
+
+void CIndexStyles::RefaitPlacesLibres() noexcept {
+    // There are never more free slots than the list has held, so it needs no more room.
     m_placesLibres.clear();
-    for (size_t place = 0; place < gardees; ++place) {
+    for (size_t place = 0; place < m_places.size(); ++place) {
         if (!m_places[place]) m_placesLibres.push_back(place);
     }
 }
@@ -102,7 +158,7 @@ CElementW_style* CIndexStyles::pclParIdentifiant(std::string_view identifiant) c
 
 CElementW_style* CIndexStyles::pclParNom(std::string_view nom) const {
     const auto trouves = m_parNom.find(nom);
-    return trouves == m_parNom.end() ? nullptr : m_places[*trouves->second.begin()];
+    return trouves == m_parNom.end() || trouves->second.empty() ? nullptr : m_places[*trouves->second.begin()];
 }
 
 CElementW_style* CIndexStyles::pclParDefaut(ETypeStyle type) const {

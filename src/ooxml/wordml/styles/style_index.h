@@ -48,8 +48,13 @@ private:
 
     void Classe(const CElementW_style& style, STFiche& fiche);
     void Declasse(const STFiche& fiche);
+    /// Undoes what filing a style in `place` did before it failed, however far it went.
+    void Oublie(const CElementW_style& style, size_t place) noexcept;
     void Agrandit();
     void ReduitSiClairseme();
+    /// Files the style under another slot, or leaves it where it was when memory runs out.
+    void Deplace(const CElementW_style& style, STFiche& fiche, size_t place);
+    void RefaitPlacesLibres() noexcept;
 
     std::vector<CElementW_style*> m_places;  ///< Null where free.
     std::vector<size_t> m_placesLibres;      ///< The next to be taken is the last.

@@ -1,0 +1,112 @@
+// bindings/frame/value_ranges.h: what a member can hold, and the parameter through which its setter refuses the rest.
+//
+// A setter that declares a `TDans<T, Plage>` parameter is not called with a value outside `Plage`: the frame reports
+// `EErreur::ValeurInvalide` with the value, and the model stays as it was. The ranges are those of the model and of
+// the file that keeps the value, so that nothing is accepted that a save would lose or write invalid.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "abi/painting/colour.h"
+#include "bindings/frame/function_call.h"
+#include "runtime/errors/error.h"
+
+namespace zo::liaison {
+
+/// Both ends are held. A value that is not a number is in no range.
+struct STPlage {
+    double min;
+    double max;
+
+    constexpr bool bContient(double valeur) const { return valeur >= min && valeur <= max; }
+};
+
+namespace plage {
+
+inline constexpr double kEntierMax = std::numeric_limits<int32_t>::max();
+
+/// A length of a drawing in millimetres, kept in micrometres in 32 bits; the file's extent takes none below 0.
+inline constexpr STPlage kTailleDessin{0, kEntierMax / 1000};
+/// An offset or an inner margin of a drawing: the file keeps it in EMU, 36 to the micrometre, in a signed 32-bit
+/// attribute.
+inline constexpr STPlage kDecalageDessin{-kEntierMax / 36'000, kEntierMax / 36'000};
+/// Wrapping, from in line with the text (0) to in front of it (6).
+inline constexpr STPlage kHabillage{0, 6};
+/// The file's relativeHeight holds no negative value, and the model raises 0 and 1 to 2.
+inline constexpr STPlage kOrdrePile{2, kEntierMax};
+/// A style's kind: paragraph, character, table, numbering.
+inline constexpr STPlage kTypeStyle{0, 3};
+/// A character size in points: the file keeps half points, and the model at most 1638 points.
+inline constexpr STPlage kTaillePoints{1, 1638};
+/// A length of a paragraph, a section, a table or a diagram's page in millimetres, kept in micrometres in 32 bits; the
+/// lengths that the file writes as unsigned measures take no negative value.
+inline constexpr STPlage kLongueurSignee{-kEntierMax / 1000, kEntierMax / 1000};
+inline constexpr STPlage kLongueur{0, kEntierMax / 1000};
+/// A tab stop's kind, from clear (0) to number (6).
+inline constexpr STPlage kGenreTabulation{0, 6};
+/// Exactly, at least, or a multiple of single lines.
+inline constexpr STPlage kRegleInterligne{0, 2};
+/// Portrait or landscape.
+inline constexpr STPlage kOrientation{0, 1};
+/// A row's height rule: auto, at least, exactly.
+inline constexpr STPlage kRegleHauteur{1, 3};
+/// A column's width type: none, auto, twips, per cent, nil.
+inline constexpr STPlage kTypeLargeur{0, 4};
+
+}  // namespace plage
+
+/// A value of `T` that lies in `Plage`. It converts to `T`, so that the setter reads it as it would a `T`.
+template <class T, STPlage Plage>
+struct TDans {
+    T valeur;
+
+    operator T() const { return valeur; }
+
+    template <class N>
+    static std::optional<TDans> Resout(const STAppelFonction& appel, const N& natif) {
+        if (Plage.bContient(static_cast<double>(natif))) return TDans{static_cast<T>(natif)};
+        if constexpr (std::is_floating_point_v<N>)
+            appel.erreur.SetErreur(EErreur::ValeurInvalide, natif);
+        else
+            appel.erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(natif));
+        return std::nullopt;
+    }
+};
+
+/// A colour that a document keeps: red in the low byte and no high byte, or automatic, or none. The file has no room
+/// for another high byte.
+struct TCouleurDocument {
+    CCouleur valeur;
+
+    operator CCouleur() const { return valeur; }
+
+    static std::optional<TCouleurDocument> Resout(const STAppelFonction& appel, int32_t natif) {
+        const auto couleur = static_cast<CCouleur>(natif);
+        if (couleur <= 0xFFFFFF || couleur == kCouleurAutomatique || couleur == kCouleurAucune)
+            return TCouleurDocument{couleur};
+        appel.erreur.SetErreur(EErreur::ValeurInvalide, natif);
+        return std::nullopt;
+    }
+};
+
+/// The setter `Ecriture` of a class, called only with a value in `Plage`: `Dans<plage::kOrientation,
+/// &CDocSectionVM::SetOrientation>`.
+template <STPlage Plage, auto Ecriture>
+struct TEcritureDans;
+
+template <STPlage Plage, class Classe, class Valeur, void (Classe::*Ecriture)(Valeur)>
+struct TEcritureDans<Plage, Ecriture> {
+    static void Ecrit(Classe& objet, TDans<std::decay_t<Valeur>, Plage> valeur) { (objet.*Ecriture)(valeur); }
+};
+
+template <STPlage Plage, class Classe, class Valeur, void (Classe::*Ecriture)(Valeur) const>
+struct TEcritureDans<Plage, Ecriture> {
+    static void Ecrit(const Classe& objet, TDans<std::decay_t<Valeur>, Plage> valeur) { (objet.*Ecriture)(valeur); }
+};
+
+template <STPlage Plage, auto Ecriture>
+inline constexpr auto Dans = &TEcritureDans<Plage, Ecriture>::Ecrit;
+
+}  // namespace zo::liaison

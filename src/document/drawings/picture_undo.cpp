@@ -1,0 +1,52 @@
+// document/drawings/picture_undo.cpp: replaces a drawing's picture, and keeps what undoes it: the former picture or
+// link, and the relationship that the new one adds.
+#include "document/drawings/picture_undo.h"
+
+#include "document/drawings/placement_undo.h"
+#include "document/undo/preserved_field.h"
+#include "ooxml/drawingml/objects/anchor.h"
+#include "ooxml/drawingml/objects/picture.h"
+#include "ooxml/drawingml/objects/picture_source.h"
+
+namespace zo {
+namespace {
+
+/// False for a drawing that holds something else.
+bool bPreserveImage(CJournalEdition& journal, CElementWp_anchor& ancre) {
+    CElementA_graphicData* donnees = ancre.graphique ? ancre.graphique->donnees.get() : nullptr;
+    if (auto* image = donnees ? donnees->pclChercheEnfant<CElementPic_pic>() : nullptr) {
+        journal.Ajoute(pclPreserveChamp(*image, &CElementPic_pic::remplissage));
+        journal.Ajoute(pclPreserveChamp(*image, &CElementPic_pic::proprietes));
+        return true;
+    }
+    if (donnees && !donnees->Enfants().empty()) return false;
+    journal.Ajoute(pclPreserveChamp(ancre, &CElementWp_anchor::graphique));
+    return true;
+}
+
+size_t nNombreRelations(const CPartieOOXML* partie) {
+    return partie && partie->pclGetRelations() ? partie->pclGetRelations()->nGetNombreEnfants() : 0;
+}
+
+}  // namespace
+
+Ref<IRestauration> pclEcritImage(IObjetDessin& objet, const CValeurVM& image) {
+    if (image.bEstVide() || (bEstImageEnMemoire(image) && ChargeImageBlip(image).extension.empty())) return nullptr;
+    CElementOOXML& element = *objet.pclGetElement();
+    CJournalEdition journal;
+    if (auto* forme = element.pclEn<CFormeVML>()) {
+        PreserveEnfantVML(journal, *forme, &CElementV_imagedata::idRelation);
+    } else if (!bPreserveImage(journal, *element.pclEn<CElementWp_anchor>())) {
+        return nullptr;
+    }
+
+    const CPartieOOXML* partie = element.pclGetPartieEnglobante();
+    const size_t nRelations = nNombreRelations(partie);
+    objet.bSetImage(image);
+    if (nNombreRelations(partie) > nRelations)
+        journal.Ajoute(partie->pclGetRelations()->Enfant(nRelations),
+                       [](CElementOOXML& relation) { relation.pclDetache(); });
+    return journal.pclRestauration();
+}
+
+}  // namespace zo

@@ -1,0 +1,14 @@
+// document/drawings/shape_values.h: the integer properties of a single shape: the bytes of its fill and line colours,
+// its line's thickness and its inner margins.
+#pragma once
+
+#include "document/drawings/drawing_properties.h"
+#include "ooxml/drawingml/objects/drawing_content.h"
+
+namespace zo {
+
+/// `propriete` is one of those from `FondRouge` to `MargeHaute`, and the shape is drawn.
+int32_t nLitEntierForme(IFormeTexte& forme, EProprieteObjet propriete);
+Ref<IRestauration> pclEcritEntierForme(IFormeTexte& forme, EProprieteObjet propriete, int32_t valeur);
+
+}  // namespace zo

@@ -1,0 +1,216 @@
+// tests/memory/kept_state_test.cpp: when an allocation fails halfway, what a value owns and what a lock counts stay
+// whole.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "runtime/containers/range_list.h"
+#include "runtime/threads/job_scheduler.h"
+#include "runtime/threads/read_write_lock.h"
+#include "runtime/values/value.h"
+#include "runtime/values/value_behaviour.h"
+#include "tests/memory/heap.h"
+
+namespace zo {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes bytesOf(const CValeurVM& value) {
+    return {value.Octets().begin(), value.Octets().end()};
+}
+
+// Long enough that a block given back to the heap no longer reads as the same text.
+constexpr std::u16string_view kHeld = u"the text that the value held first";
+constexpr std::u16string_view kReplacement = u"a longer text, which takes a new block of its own";
+constexpr std::string_view kReplacementA = "a longer text, which takes a new block of its own";
+
+TEST(KeptState, ATextThatCannotBeReplacedStaysAsItWas) {
+    using Replace = void (*)(CValeurVM & value, const CValeurVM& source);
+    const std::pair<const char*, Replace> routes[] = {
+        {"wide text",
+         [](CValeurVM& value, const CValeurVM&) { value.Comportement().vnSetTexte(value.Charge(), kReplacement); }},
+        {"8-bit text",
+         [](CValeurVM& value, const CValeurVM&) { value.Comportement().vnSetTexteA(value.Charge(), kReplacementA); }},
+        {"data", [](CValeurVM& value,
+                    const CValeurVM& source) { value.Comportement().vnSetDonnees(value.Charge(), source.Octets()); }},
+        {"native form", [](CValeurVM& value, const CValeurVM& source) { value.nSetNatif(source.Charge().mots); }},
+    };
+    for (const ETypeVM type : {ETypeVM::Texte, ETypeVM::TexteA}) {
+        const CValeurVM held = CValeurVM::Texte(kHeld, type), source = CValeurVM::Texte(kReplacement, type);
+        const Bytes before = bytesOf(held), after = bytesOf(source);
+        for (const auto& [route, replace] : routes) {
+            SCOPED_TRACE(testing::Message() << route << ", type " << static_cast<int>(type));
+            auto value = std::make_unique<CValeurVM>(held);
+            const size_t refused = test::failEachAllocationInTurn([&] { replace(*value, source); },
+                                                                  [&] {
+                                                                      const Bytes now = bytesOf(*value);
+                                                                      EXPECT_TRUE(now == before || now == after);
+                                                                      // A block freed twice shows here.
+                                                                      value = std::make_unique<CValeurVM>(held);
+                                                                  });
+            EXPECT_GT(refused, 0u);
+        }
+    }
+}
+
+/// Whether a thread that holds nothing could take the lock for writing at once.
+bool isOpenToOthers(const CVerrouLectureEcriture& lock) {
+    bool open = false;
+    std::jthread([&] { open = !lock.bEcritureDemandeeParAutreThread(); }).join();
+    return open;
+}
+
+TEST(KeptState, ALockThatCannotCountAHolderStaysOpen) {
+    using Take = void (*)(CVerrouLectureEcriture & lock);
+    const std::pair<const char*, Take> holds[] = {
+        {"write", [](CVerrouLectureEcriture& lock) { const CVerrouEcriture write(lock); }},
+        {"read, then upgrade",
+         [](CVerrouLectureEcriture& lock) {
+             const CVerrouLecture read(lock);
+             const CVerrouEcriture write(lock);
+         }},
+        {"write, then read",
+         [](CVerrouLectureEcriture& lock) {
+             const CVerrouEcriture write(lock);
+             const CVerrouLecture read(lock);
+         }},
+    };
+    for (const auto& [hold, take] : holds) {
+        SCOPED_TRACE(hold);
+        auto lock = std::make_unique<CVerrouLectureEcriture>();
+        const size_t refused = test::failEachAllocationInTurn([&] { take(*lock); },
+                                                              [&] {
+                                                                  EXPECT_TRUE(isOpenToOthers(*lock));
+                                                                  lock = std::make_unique<CVerrouLectureEcriture>();
+                                                              });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
+using Ranges = std::vector<STIntervalle>;
+
+TEST(KeptState, ARangeListChangesWholeOrNotAtAll) {
+    using Change = void (*)(CListePlages & list);
+    const struct {
+        const char* what;
+        Ranges before;
+        Change change;
+        Ranges after;
+    } cases[] = {
+        {"a cut that splits a range",
+         {{0, 100}},
+         [](CListePlages& list) {
+             list.Retire({40, 10});
+         },
+         {{0, 40}, {50, 50}}},
+        {"ranges that follow an edit",
+         {{10, 5}, {20, 5}, {30, 5}},
+         [](CListePlages& list) {
+             list.TransfereVers({nullptr, 12, 0, 4});
+         },
+         {{10, 9}, {24, 5}, {34, 5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto fresh = [&] {
+            // One at a time, so that the list has no room to spare.
+            auto list = std::make_unique<CListePlages>();
+            for (const STIntervalle range : c.before) list->Ajoute(range);
+            return list;
+        };
+        auto list = fresh();
+        const size_t refused = test::failEachAllocationInTurn([&] { c.change(*list); },
+                                                              [&] {
+                                                                  const Ranges now(list->begin(), list->end());
+                                                                  EXPECT_TRUE(now == c.before || now == c.after);
+                                                                  list = fresh();
+                                                              });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
+/// A scheduler whose pending work can be written out, in the order in which it would be served.
+class Scheduled : IProprietaireTravaux {
+public:
+    struct Job final : ITache {
+        explicit Job(char name) : name(name) {}
+        void vExecute() override {}
+        char name;
+    };
+
+    explicit Scheduled(std::vector<Job>& jobs) {
+        scheduler.AjoutePlageATraiter({10, 5});
+        scheduler.AjoutePlageAVerifier({30, 5});
+        CTravailPlanifie first;
+        scheduler.bTraiteTravail(first);
+        scheduler.AjoutePlageATraiter({40, 5});
+        for (uint32_t position = 0; Job & job : jobs) scheduler.AjouteTravailCle(position += 8, job);
+    }
+
+    /// Adds the next item to `served`; false when there is none.
+    bool step(std::string& served) {
+        CTravailPlanifie item;
+        if (!scheduler.bTraiteTravail(item)) return false;
+        served += item.tache ? std::string(1, static_cast<const Job*>(item.tache)->name)
+                             : std::to_string(item.plage.debut) + "+" + std::to_string(item.plage.longueur);
+        served += " ";
+        return true;
+    }
+
+    std::string drain() {
+        std::string served;
+        while (step(served)) continue;
+        return served;
+    }
+
+    CPlanificateurTravaux scheduler{*this};
+
+private:
+    struct Range : CObjetRefCompte<> {};
+    CVerrouLectureEcriture* pGetVerrou() override { return nullptr; }
+    Ref<IObjetRefCompte> piCreeObjetTravail(STIntervalle) override { return Cree<Range>(); }
+};
+
+TEST(KeptState, PendingWorkFollowsAnEditWholeOrNotAtAll) {
+    std::vector<Scheduled::Job> jobs{Scheduled::Job('A'), Scheduled::Job('B'), Scheduled::Job('C'), Scheduled::Job('D'),
+                                     Scheduled::Job('E')};
+    const STModification edit{nullptr, 12, 0, 4};
+    const std::string before = Scheduled(jobs).drain();
+    const std::string after = [&] {
+        Scheduled scheduled(jobs);
+        scheduled.scheduler.AjusteModification(edit);
+        return scheduled.drain();
+    }();
+    ASSERT_NE(after, before);
+
+    auto scheduled = std::make_unique<Scheduled>(jobs);
+    const size_t refused = test::failEachAllocationInTurn([&] { scheduled->scheduler.AjusteModification(edit); },
+                                                          [&] {
+                                                              const std::string now = scheduled->drain();
+                                                              EXPECT_TRUE(now == before || now == after) << now;
+                                                              scheduled = std::make_unique<Scheduled>(jobs);
+                                                          });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(KeptState, AStepThatFailsLeavesItsWorkPending) {
+    std::vector<Scheduled::Job> jobs;  // So that a range comes first.
+    const std::string all = Scheduled(jobs).drain();
+    auto scheduled = std::make_unique<Scheduled>(jobs);
+    std::string served;
+    served.reserve(all.size());  // So that only the step may run short.
+    const size_t refused = test::failEachAllocationInTurn([&] { scheduled->step(served); },
+                                                          [&] {
+                                                              EXPECT_EQ(served + scheduled->drain(), all);
+                                                              served.clear();
+                                                              scheduled = std::make_unique<Scheduled>(jobs);
+                                                          });
+    EXPECT_GT(refused, 0u);
+}
+
+}  // namespace
+}  // namespace zo

@@ -1,0 +1,62 @@
+// tests/memory/sorted_index_test.cpp: an index that sorts itself again after a key changed keeps every record when
+// memory runs out as it does.
+#include <gtest/gtest.h>
+
+#include "planning/gantt/link_list.h"
+#include "planning/gantt/task_index.h"
+#include "runtime/text/encoding.h"
+#include "tests/memory/heap.h"
+
+namespace zo {
+namespace {
+
+TEST(SortedIndex, KeepsEveryTaskWhenItCannotSortThemAgain) {
+    std::vector<Ref<CEnregistrementRendezVous>> tasks;
+    std::unique_ptr<CIndexTaches> index;
+    const auto fresh = [&] {
+        tasks.clear();
+        index = std::make_unique<CIndexTaches>();
+        for (const char16_t* uid : {u"1", u"2", u"3"}) {
+            tasks.push_back(Cree<CEnregistrementRendezVous>());
+            tasks.back()->uid = CXString(uid);
+            index->Ajoute(*tasks.back());
+        }
+        tasks[0]->uid = CXString(u"9");
+    };
+    fresh();
+    const size_t refused = test::failEachAllocationInTurn([&] { index->Cherche(CXString(u"9")); },
+                                                          [&] {
+                                                              for (const auto* uid : {u"9", u"2", u"3"})
+                                                                  EXPECT_EQ(index->Cherche(CXString(uid)).size(), 1u)
+                                                                      << sVersUTF8(uid);
+                                                              fresh();
+                                                          });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(SortedIndex, KeepsEveryLinkWhenItCannotSortThemAgain) {
+    std::vector<Ref<CEnregistrementLien>> links;
+    std::unique_ptr<CListeLiens> list;
+    const auto fresh = [&] {
+        links.clear();
+        list = std::make_unique<CListeLiens>();
+        for (const auto& [from, to] : {std::pair(u"a", u"b"), {u"c", u"d"}, {u"e", u"f"}}) {
+            links.push_back(Cree<CEnregistrementLien>(CXString(from), CXString(to), EGenreLien::FinDebut));
+            list->bInsere(*links.back());
+        }
+        links[0]->predecesseur = CXString(u"z");
+    };
+    fresh();
+    const size_t refused = test::failEachAllocationInTurn([&] { list->pclCherche(u"z", u"b"); },
+                                                          [&] {
+                                                              EXPECT_EQ(list->nGetNombre(), 3u);
+                                                              EXPECT_EQ(list->pclCherche(u"z", u"b"), links[0].get());
+                                                              EXPECT_EQ(list->pclCherche(u"c", u"d"), links[1].get());
+                                                              EXPECT_EQ(list->pclCherche(u"e", u"f"), links[2].get());
+                                                              fresh();
+                                                          });
+    EXPECT_GT(refused, 0u);
+}
+
+}  // namespace
+}  // namespace zo

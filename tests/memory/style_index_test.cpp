@@ -1,0 +1,73 @@
+// tests/memory/style_index_test.cpp: a style whose filing runs out of memory leaves the index of its part sound.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
+#include "tests/memory/heap.h"
+
+namespace zo::test {
+namespace {
+
+std::unique_ptr<CElementW_style> named(const std::string& id) {
+    auto style = std::make_unique<CElementW_style>();
+    style->identifiant = id;
+    style->nom = "name " + id;
+    style->bParDefaut = true;
+    return style;
+}
+
+/// The ninth style needs more slots than the first eight took, so each step of its filing gets its turn to fail.
+TEST(StyleIndex, IsLeftSoundWhenAStyleCannotBeFiled) {
+    for (size_t allowed = 0;; ++allowed) {
+        const auto styles = Cree<CPartieDocx_styles>();
+        for (int n = 0; n < 8; ++n) ASSERT_TRUE(styles->bAjouteStyle(named(std::to_string(n))));
+        bool filed = false;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                filed = styles->bAjouteStyle(named("new"));
+            } catch (const std::bad_alloc&) {
+            }
+        }
+        // Memory may also run out once the style is filed, as the part takes note of the change.
+        const bool found = styles->pclChercheStyle("new") != nullptr;
+        EXPECT_TRUE(found || !filed) << allowed;
+        EXPECT_TRUE(!filed || styles->pclChercheStyleParNom("name new")) << allowed;
+        EXPECT_EQ(styles->pclEnumereStyles().size(), found ? 9u : 8u) << allowed;
+        // Each style leaves the index, the one that could not be filed too.
+        for (const std::string id : {"new", "0", "1", "2", "3", "4", "5", "6", "7"}) styles->bSupprimeStyle(id, false);
+        while (styles->nGetNombreEnfants() > 0) styles->Enfant(0).pclDetache();
+        EXPECT_EQ(styles->pclGetStyleParDefaut(ETypeStyle::Paragraphe), nullptr) << allowed;
+        if (filed) break;
+    }
+}
+
+/// 49 styles take 96 slots; the 26th to go makes the slots shrink, and moves the last style to a free one.
+TEST(StyleIndex, IsLeftSoundWhenItCannotShrink) {
+    for (size_t allowed = 0;; ++allowed) {
+        const auto styles = Cree<CPartieDocx_styles>();
+        for (int n = 0; n < 49; ++n) ASSERT_TRUE(styles->bAjouteStyle(named(std::to_string(n))));
+        for (int n = 0; n < 25; ++n) styles->bSupprimeStyle(std::to_string(n), false);
+        bool removed = false;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                removed = styles->bSupprimeStyle("25", false);
+            } catch (const std::bad_alloc&) {
+            }
+        }
+        // What is enumerated is what the part holds, and every style is found in its slot.
+        std::set<const CElementOOXML*> held;
+        for (size_t i = 0; i < styles->nGetNombreEnfants(); ++i) held.insert(&styles->Enfant(i));
+        for (const CElementW_style* style : styles->pclEnumereStyles()) EXPECT_TRUE(held.contains(style)) << allowed;
+        EXPECT_EQ(styles->pclChercheStyle("48"), styles->pclChercheStyleParNom("name 48")) << allowed;
+        for (int n = 25; n < 49; ++n) styles->bSupprimeStyle(std::to_string(n), false);
+        EXPECT_TRUE(styles->pclEnumereStyles().empty()) << allowed;
+        if (removed) break;
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
