@@ -120,7 +120,7 @@ TEST(Fields, AnInstructionInPiecesIsReplacedWhole) {
     ServicesDocument().metAJourChamps = [](IDocument&, uint32_t, bool) { ++updates; };
     IInstructionChamp* const pieces[] = {&doc.nth<CElementW_instrText>(0), &doc.nth<CElementW_instrText>(1)};
     expectOneExactStep(*doc, [&] { bEnregistre<CCommandeCodeChamp>(*doc, pieces, u"D"); });
-    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(updates, 0) << "the results are its caller's to update, as steps of their own";
     expectOneExactStep(*doc, [&] { bEnregistre<CCommandeCodeChamp>(*doc, doc.nth<CElementW_fldSimple>(), u"E"); });
     EXPECT_EQ(doc.shown(), Edited("<p>" + field("D", "{1}") + "<fldSimple instr=\"E\"/></p>").shown());
 }

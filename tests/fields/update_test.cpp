@@ -10,6 +10,7 @@
 #include "document/fields/field_update.h"
 #include "document/layout/flow/layout_fields.h"
 #include "document/objects/operations/field_operations.h"
+#include "document/objects/text/field_search.h"
 #include "document/services.h"
 #include "document/undo/undo_manager.h"
 #include "module/thread_flags.h"
@@ -244,6 +245,32 @@ TEST(Fields, UndoTakesBackThePageNumbersThatItsStepMoved) {
     EXPECT_EQ(doc.shown(), before);
     doc.redo();
     EXPECT_EQ(doc.shown(), after);
+}
+
+TEST(Fields, ANewInstructionRecordsTheResultsThatItGives) {
+    const Document doc = stale("<p>{ab}" + field("TITLE", "{1234}") + "{cd}</p>");
+    setTitle(doc, u"New");
+    const std::string before = doc.shown();
+    {
+        const CVerrouEcritureDocument lock(doc);
+        TexteRicheDe(doc).RemplaceTexte(u"", 4, 1, kEditionDansLesChamps);
+    }
+    const std::string edited = doc.shown();
+    {
+        const CVerrouEcritureDocument lock(doc);
+        EXPECT_TRUE(bEnregistreInstruction(doc, *ChampDe(doc, doc.nth<CElementW_fldChar>()), u"TITLE \\* Upper"));
+    }
+    const std::string changed = doc.shown();
+    EXPECT_EQ(textOf(doc), "abNEW*cd\n");
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 2u);
+    doc.undo();
+    EXPECT_EQ(doc.shown(), edited);
+    doc.undo();
+    EXPECT_EQ(doc.shown(), before);
+    doc.redo();
+    EXPECT_EQ(doc.shown(), edited);
+    doc.redo();
+    EXPECT_EQ(doc.shown(), changed);
 }
 
 TEST(Fields, AnUpdateOutsideAnEmptyHistoryRecordsNothing) {

@@ -938,15 +938,9 @@ struct Unrestored {
 
 const std::vector<Unrestored>& unrestored() {
     static const std::vector<Unrestored> table{
-        {.member = "docElémentFormule.614",
-         .content = true,
-         .why = "the change of an instruction and its undo both run the field update, which gives the title field the "
-                "title that the world set after the load"},
         {.member = "docTableDesMatières.697",
          .reading = true,
-         .content = true,
-         .why = "the object's settings change only through its setters, and its change of the instruction runs the "
-                "field update"},
+         .why = "the object's settings change only through its setters"},
         {.member = "docTableDesMatières.698",
          .reading = true,
          .why = "the object's settings change only through its setters"},

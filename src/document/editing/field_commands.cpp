@@ -3,9 +3,7 @@
 
 #include "document/editing/steps/insertion_point.h"
 #include "document/editing/steps/measure.h"
-#include "document/services.h"
 #include "document/undo/preserved_field.h"
-#include "module/thread_flags.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
 
@@ -68,14 +66,7 @@ CCommandeCodeChamp::CCommandeCodeChamp(IDocument& histoire, IChampSimple& champ,
 
 bool CCommandeCodeChamp::Applique() {
     IChampSimple* champ = m_champSimple.get();
-    if (!(champ ? bChangeChampSimple(*champ) : bChangeMorceaux())) return false;
-    MetAJourChamps();
-    return true;
-}
-
-void CCommandeCodeChamp::Defait() {
-    CCommandeEdition::Defait();
-    MetAJourChamps();
+    return champ ? bChangeChampSimple(*champ) : bChangeMorceaux();
 }
 
 bool CCommandeCodeChamp::bChangeChampSimple(IChampSimple& champ) {
@@ -102,11 +93,6 @@ bool CCommandeCodeChamp::bChangeMorceaux() {
     premier.vSetTexte(m_sTexte);
     for (IInstructionChamp* autre : std::span(morceaux).subspan(1)) Garde(pclSupprimeNoeud(*autre));
     return true;
-}
-
-void CCommandeCodeChamp::MetAJourChamps() {
-    const CDrapeauxThread horsHistorique(EDrapeauThread::SansAnnulation);
-    if (const auto metAJour = ServicesDocument().metAJourChamps) metAJour(Histoire(), ~kChampTableDesMatieres, false);
 }
 
 }  // namespace zo

@@ -82,8 +82,8 @@ private:
     STEdition<CElementOOXML> Insere(IParagrapheDocument& paragraphe, INoeudDocument& lien) override;
 };
 
-/// Gives a field another instruction. The fields of the story are then updated, outside the history; so they are after
-/// an undo.
+/// Gives a field another instruction. The results that follow from it are the caller's to update, as steps of the same
+/// group: undoing them first gives back the results that the old instruction had.
 class CCommandeCodeChamp final : public CCommandeEdition {
 public:
     /// The first piece takes the whole text, and the others go.
@@ -92,10 +92,8 @@ public:
 
 private:
     bool Applique() override;
-    void Defait() override;
     bool bChangeChampSimple(IChampSimple& champ);
     bool bChangeMorceaux();
-    void MetAJourChamps();
 
     TRepere<IChampSimple> m_champSimple;
     std::vector<TRepere<IInstructionChamp>> m_morceaux;

@@ -40,12 +40,18 @@ bool bLitFormat(std::u16string_view& texte, STParametresChamp& parametres) {
 }
 
 bool bLitParametre(std::u16string_view& texte, STParametresChamp& parametres) {
-    if (bPrend(texte, u"\\#")) return bLitJeton(texte, parametres.imageNumerique.emplace());
-    if (bPrend(texte, u"\\@")) return bLitJeton(texte, parametres.imageDate.emplace());
+    std::deque<std::u16string>* lus = &parametres.lus;
+    if (bPrend(texte, u"\\#")) return bLitJeton(texte, parametres.imageNumerique.emplace(), lus);
+    if (bPrend(texte, u"\\@")) return bLitJeton(texte, parametres.imageDate.emplace(), lus);
     if (bPrend(texte, u"\\*")) return bLitFormat(texte, parametres);
     std::u16string_view nom;
-    if (bPrend(texte, u"\\") && !bLitJeton(texte, nom)) return false;
-    return bLitJeton(texte, *parametres.autres.pclTrouveOuAjoute(nom));
+    if (bPrend(texte, u"\\") && !bLitJeton(texte, nom, lus)) return false;
+    return bLitJeton(texte, *parametres.autres.pclTrouveOuAjoute(nom), lus);
+}
+
+/// Where an escape stands: a backslash before a quote or another backslash.
+bool bEchappement(std::u16string_view texte, size_t i) {
+    return texte[i] == u'\\' && i + 1 < texte.size() && (texte[i + 1] == u'"' || texte[i + 1] == u'\\');
 }
 
 }  // namespace
@@ -55,14 +61,38 @@ std::u16string_view LitMotInstruction(std::u16string_view& texte) {
     return PrendTantQue(texte, bEstLettre);
 }
 
-bool bLitJeton(std::u16string_view& texte, std::u16string_view& jeton) {
+bool bLitJeton(std::u16string_view& texte, std::u16string_view& jeton, std::deque<std::u16string>* lus) {
     PrendTantQue(texte, bEstEspace);
     if (bPrend(texte, u"\"")) {
-        jeton = PrendTantQue(texte, [](char16_t c) { return c != u'"'; });
-        return bPrend(texte, u"\"");
+        size_t fin = 0;
+        bool bEchappe = false;
+        for (; fin < texte.size() && texte[fin] != u'"'; ++fin) {
+            if (bEchappement(texte, fin)) {
+                bEchappe = true;
+                ++fin;
+            }
+        }
+        if (fin == texte.size()) return false;
+        jeton = texte.substr(0, fin);
+        texte.remove_prefix(fin + 1);
+        if (bEchappe && lus) {
+            std::u16string& lu = lus->emplace_back();
+            for (size_t i = 0; i < jeton.size(); ++i) lu += jeton[bEchappement(jeton, i) ? ++i : i];
+            jeton = lu;
+        }
+        return true;
     }
     jeton = PrendTantQue(texte, [](char16_t c) { return c != u'\\' && !bEstEspace(c); });
     return true;
+}
+
+std::u16string sEntreGuillemets(std::u16string_view argument) {
+    std::u16string entre = u"\"";
+    for (const char16_t c : argument) {
+        if (c == u'"' || c == u'\\') entre += u'\\';
+        entre += c;
+    }
+    return entre + u'"';
 }
 
 bool bLitParametresChamp(std::u16string_view texte, STParametresChamp& parametres) {

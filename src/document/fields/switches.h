@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "runtime/containers/text_tables.h"
@@ -31,8 +33,12 @@ enum class EFormatTexte : uint32_t {
     OrdinalEnLettres = 13,
 };
 
-/// Of a switch that is given twice, the last holds.
+/// Of a switch that is given twice, the last holds. Its spans point into the instruction, or into `lus`.
 struct STParametresChamp {
+    STParametresChamp() = default;
+    STParametresChamp(const STParametresChamp&) = delete;
+    STParametresChamp& operator=(const STParametresChamp&) = delete;
+
     std::optional<std::u16string_view> imageDate;
     std::optional<std::u16string_view> imageNumerique;
     EFormatTexte casse = EFormatTexte::Aucun;
@@ -40,12 +46,18 @@ struct STParametresChamp {
     bool bGardeFormat = false;  ///< The new result keeps the formatting of the old.
     /// The arguments of the other switches, by their names; the positional argument has the empty name.
     CTableHachageChaineValeur autres;
+    /// The quoted arguments that hold escapes, as they read.
+    std::deque<std::u16string> lus;
 };
 
 /// The letters after any white space.
 std::u16string_view LitMotInstruction(std::u16string_view& texte);
 /// What is between double quotes, or else all up to white space or a backslash. False when a quote is not closed.
-bool bLitJeton(std::u16string_view& texte, std::u16string_view& jeton);
+/// Between quotes, `\"` stands for a quote and `\\` for a backslash: such a token is read into `lus`, and the answer
+/// points there; without it, the answer keeps them as they stand.
+bool bLitJeton(std::u16string_view& texte, std::u16string_view& jeton, std::deque<std::u16string>* lus = nullptr);
+/// An argument between double quotes, as `bLitJeton` reads it back: its quotes and backslashes are escaped.
+std::u16string sEntreGuillemets(std::u16string_view argument);
 /// Reads all that follows the field's name. False for a quote that is not closed, or an unknown format.
 bool bLitParametresChamp(std::u16string_view texte, STParametresChamp& parametres);
 

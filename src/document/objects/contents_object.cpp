@@ -65,7 +65,7 @@ std::u16string CDocTableDesMatieresVM::sConstruitCode() const {
 
     std::u16string code = u"TOC \\h \\z \\u ";
     if (nSuivis > 0) code += sFormate(uR"( \o "%d-%d")", titres.front(), titres[nSuivis - 1]);
-    if (!styles.empty()) code += sFormate(uR"( \t "%s")", styles);
+    if (!styles.empty()) code += u" \\t " + sEntreGuillemets(styles);
     return m_bNumerosPage ? code : code + u" \\n";
 }
 

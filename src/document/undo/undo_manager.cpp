@@ -5,6 +5,7 @@
 
 #include "document/document.h"
 #include "module/thread_flags.h"
+#include "runtime/scope_exit.h"
 
 namespace zo {
 namespace {
@@ -19,18 +20,6 @@ bool bSansAnnulation() {
 thread_local uint32_t tnSuitesDerniereEtape = 0;
 thread_local uint32_t tnExecutions = 0;
 
-/// Counts one more while it lasts, whatever leaves the scope.
-class [[nodiscard]] CCompteEnCours {
-public:
-    explicit CCompteEnCours(uint32_t& compte) : m_compte(compte) { ++m_compte; }
-    CCompteEnCours(const CCompteEnCours&) = delete;
-    CCompteEnCours& operator=(const CCompteEnCours&) = delete;
-    ~CCompteEnCours() { --m_compte; }
-
-private:
-    uint32_t& m_compte;
-};
-
 }  // namespace
 
 bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
@@ -42,7 +31,8 @@ bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
         try {
             bool bFait = false;
             {
-                const CCompteEnCours execution(tnExecutions);
+                ++tnExecutions;
+                const CEnSortie fin([] { --tnExecutions; });
                 bFait = action->nExecute(liste);
             }
             if (!bFait) return false;
@@ -124,7 +114,8 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
             try {
                 // What the action records in turn must not disturb the history that is being replayed.
                 const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
-                const CCompteEnCours rejeu(m_nEnRejeu);
+                ++m_nEnRejeu;
+                const CEnSortie fin([this] { --m_nEnRejeu; });
                 if (&source == &m_annulations) {
                     entree.action->Annule(liste);
                 } else {

@@ -296,7 +296,7 @@ EVisite CVisiteurDocument::nCommenceHistoire() {
     return nRepond(EVisite::Entre);
 }
 
-EVisite CVisiteurDocument::vElementGenerique(INoeudDocument& noeud) {
+EVisite CVisiteurDocument::nElementGenerique(INoeudDocument& noeud) {
     Avance();
     return vAutreElement(noeud);
 }
@@ -307,19 +307,19 @@ EVisite CVisiteurDocument::vFinParagraphe(IParagrapheDocument&, bool) {
 }
 
 EVisite CVisiteurDocument::vFinLien(IHyperlienDocument& lien) {
-    return vElementGenerique(lien);
+    return nElementGenerique(lien);
 }
 
 EVisite CVisiteurDocument::vCaractereChamp(ICaractereChamp& caractere) {
-    return vElementGenerique(caractere);
+    return nElementGenerique(caractere);
 }
 
 EVisite CVisiteurDocument::vDebutChampSimple(IChampSimple& champ) {
-    return vElementGenerique(champ);
+    return nElementGenerique(champ);
 }
 
 EVisite CVisiteurDocument::vFinChampSimple(IChampSimple& champ) {
-    return vElementGenerique(champ);
+    return nElementGenerique(champ);
 }
 
 EVisite CVisiteurDocument::vInstructionChamp(IInstructionChamp& instruction) {

@@ -114,7 +114,7 @@ protected:
     virtual EVisite vDebutControleContenu(INoeudDocument& controle) { return vAutreElement(controle); }
     virtual EVisite vFinControleContenu(INoeudDocument& controle) { return vAutreElement(controle); }
     /// `Avance`, then `vAutreElement`.
-    EVisite vElementGenerique(INoeudDocument& noeud);
+    EVisite nElementGenerique(INoeudDocument& noeud);
 
     uint32_t nGetEnAttente() const { return m_nEnAttente; }
     void SetPosition(uint32_t position) { m_nPosition = position; }

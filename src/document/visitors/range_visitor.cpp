@@ -217,7 +217,7 @@ EVisite CVisiteurPlage::vDebutLien(IHyperlienDocument& lien) {
 }
 
 EVisite CVisiteurPlage::vFinLien(IHyperlienDocument& lien) {
-    vElementGenerique(lien);
+    nElementGenerique(lien);
     m_contexte.lien = nullptr;
     if (const auto conteneur = FermeConteneur(); conteneur && !bOption(kPlageSansRepli)) {
         const STEtendue etendue{conteneur->position, nGetPosition()};
@@ -228,7 +228,7 @@ EVisite CVisiteurPlage::vFinLien(IHyperlienDocument& lien) {
 }
 
 EVisite CVisiteurPlage::vDebutChampSimple(IChampSimple& champ) {
-    vElementGenerique(champ);
+    nElementGenerique(champ);
     return nOuvreConteneur();
 }
 
@@ -242,7 +242,7 @@ EVisite CVisiteurPlage::vFinChampSimple(IChampSimple& champ) {
             RattacheAuChamp(*conteneur, champ, nullptr, champ);
         }
     }
-    vElementGenerique(champ);
+    nElementGenerique(champ);
     return EVisite::Continue;
 }
 
@@ -260,7 +260,7 @@ EVisite CVisiteurPlage::vCaractereChamp(ICaractereChamp& caractere) {
         m_champs.pop_back();
     }
     if (m_champs.empty()) m_bAttendFinChamp = false;
-    return bTermine() ? EVisite::Arrete : vElementGenerique(caractere);
+    return bTermine() ? EVisite::Arrete : nElementGenerique(caractere);
 }
 
 EVisite CVisiteurPlage::vInstructionChamp(IInstructionChamp& instruction) {

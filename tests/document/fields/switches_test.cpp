@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "document/fields/toc_options.h"
+#include "runtime/text/encoding.h"
 
 namespace zo::test {
 namespace {
@@ -20,8 +21,33 @@ TEST(FieldSwitches, AreReadAfterTheName) {
     for (const auto& [name, argument] : read.autres) named.emplace_back(name, argument);
     EXPECT_EQ(named, (decltype(named){{u"", u"a b"}, {u"h", u""}, {u"f", u"C:"}, {u"x", u""}}));
 
-    for (const char16_t* refused : {uR"(\* Roman)", uR"(\@ "d)", uR"(\o "1)"})
+    for (const char16_t* refused : {uR"(\* Roman)", uR"(\@ "d)", uR"(\o "1)", uR"(\@ "d\")"})
         EXPECT_FALSE(bLitParametresChamp(refused, read));
+}
+
+TEST(FieldSwitches, AQuotedArgumentHoldsEscapedQuotesAndBackslashes) {
+    const struct {
+        const char16_t* code;
+        const char16_t* argument;
+    } cases[] = {
+        {uR"(\@ "'at' h")", u"'at' h"},
+        {uR"(\@ "d \"of\" MMMM")", uR"(d "of" MMMM)"},
+        {uR"(\@ "C:\\dir\\")", uR"(C:\dir\)"},
+        {uR"(\@ "a\b\\\"")", uR"(a\b\")"},
+    };
+    for (const auto& c : cases) {
+        STParametresChamp read;
+        ASSERT_TRUE(bLitParametresChamp(c.code, read)) << sVersUTF8(c.code);
+        EXPECT_EQ(read.imageDate, c.argument) << sVersUTF8(c.code);
+        EXPECT_TRUE(read.autres.empty()) << "nothing of the argument is read as a switch";
+
+        const std::u16string written = sEntreGuillemets(c.argument);
+        std::u16string_view quoted = written, argument;
+        std::deque<std::u16string> unescaped;
+        ASSERT_TRUE(bLitJeton(quoted, argument, &unescaped));
+        EXPECT_EQ(argument, c.argument) << "written back as it reads";
+        EXPECT_TRUE(quoted.empty());
+    }
 }
 
 TEST(ContentsOptions, GiveTheLevelOfEachStyle) {

@@ -47,7 +47,7 @@ CPoliceMesure& CCachePolices::pclCreePoliceMesure(const CPartieDocx_fontTable* t
     STCle cle{.taille = format.dGetTaille(portee) / reduction * kPixelsParPouce / kPointsParPouce,
               .bGras = format.bGetGras(portee),
               .bItalique = format.bGetItalique(portee),
-              .nom = std::u16string(nPoliceEcriture(format, classe))};
+              .nom = std::u16string(sPoliceEcriture(format, classe))};
     if (const CElementW_font* entree = table ? table->piCherchePolice(cle.nom) : nullptr) {
         cle.jeuCaracteres = entree->nGetPageCode();
         cle.famille = static_cast<EFamillePolice>(entree->nGetFamille());

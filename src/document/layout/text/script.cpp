@@ -5,7 +5,7 @@
 
 namespace zo {
 
-CXString nPoliceEcriture(const IProprietesCaractere& format, EClasseEcriture classe) {
+CXString sPoliceEcriture(const IProprietesCaractere& format, EClasseEcriture classe) {
     CXString nom;
     if (classe == EClasseEcriture::AsieEst) nom = format.GetPoliceAsieEst();
     if (classe == EClasseEcriture::Complexe) nom = format.GetPoliceCs();

@@ -21,6 +21,6 @@ constexpr EClasseEcriture nClasseEcriture(char16_t c) {
 }
 
 /// The face of a script. One that is not set falls back on the high-ANSI face, then on the ASCII one.
-CXString nPoliceEcriture(const IProprietesCaractere& format, EClasseEcriture classe);
+CXString sPoliceEcriture(const IProprietesCaractere& format, EClasseEcriture classe);
 
 }  // namespace zo

@@ -72,7 +72,7 @@ STMorceauTexte CServicesUnicode::LitMot(std::u16string_view texte, const IPropri
         const EClasseEcriture classe = nClasseEcriture(c);
         if (classe == classeDuMot) continue;
         const bool bMelange = bOccidentale(classe) && bOccidentale(classeDuMot);
-        if (!bMelange && nPoliceEcriture(format, classe) != nPoliceEcriture(format, classeDuMot)) break;
+        if (!bMelange && sPoliceEcriture(format, classe) != sPoliceEcriture(format, classeDuMot)) break;
         classeDuMot = bMelange ? EClasseEcriture::Autre : classe;
     }
     return {EGenreSegment::Texte, texte.substr(premier, fin - premier), premier, fin - premier, classeDuMot};

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "document/editing/field_commands.h"
+#include "document/services.h"
 #include "document/undo/undo_manager.h"
 #include "document/visitors/base_visitor.h"
 #include "ooxml/drawingml/objects/drawing_object.h"
@@ -127,9 +128,15 @@ std::optional<STChampSitue> TableDesMatieresDans(const IDocument& histoire, STEt
 }
 
 bool bEnregistreInstruction(IDocument& histoire, const STChampSitue& champ, std::u16string_view instruction) {
-    if (auto* simple = champ.debut->pclEn<IChampSimple>())
-        return bEnregistre<CCommandeCodeChamp>(histoire, *simple, instruction);
-    return bEnregistre<CCommandeCodeChamp>(histoire, champ.morceaux, instruction);
+    // The results that the new instruction gives are recorded with it: an update outside the history would leave the
+    // steps before it over results that it has rewritten.
+    const CPorteeGroupe groupe(histoire);
+    auto* simple = champ.debut->pclEn<IChampSimple>();
+    if (simple ? !bEnregistre<CCommandeCodeChamp>(histoire, *simple, instruction)
+               : !bEnregistre<CCommandeCodeChamp>(histoire, champ.morceaux, instruction))
+        return false;
+    if (const auto metAJour = ServicesDocument().metAJourChamps) metAJour(histoire, ~kChampTableDesMatieres, false);
+    return true;
 }
 
 }  // namespace zo
