@@ -30,9 +30,11 @@ std::basic_string_view<Caractere> JusquAuZero(const Caractere* texte) {
 }  // namespace
 
 const CComportementValeur* CComportementValeur::pDuType(ETypeVM type) {
-    if (const auto* nombre = pComportementNombre(type)) return nombre;
-    if (const auto* texte = pComportementTexte(type)) return texte;
-    return pComportementObjet(type);
+    const EGenreValeurVM genre = DescriptionTypeVM(type).genre;
+    if (genre == EGenreValeurVM::Aucun) return nullptr;
+    if (const auto* nombre = pComportementNombre(genre)) return nombre;
+    if (const auto* texte = pComportementTexte(genre)) return texte;
+    return pComportementObjet(genre);
 }
 
 const CComportementValeur& CComportementValeur::DuVide() {
