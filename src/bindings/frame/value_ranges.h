@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "abi/painting/colour.h"
 #include "bindings/frame/function_call.h"
@@ -90,6 +91,58 @@ struct TCouleurDocument {
         return std::nullopt;
     }
 };
+
+/// Which characters a text may hold, beyond those that any text holds.
+enum class ECaracteresTexte {
+    /// A run's own text: no control character at all. A run keeps a tab, a line break or a page break as an element
+    /// of its own, and a paragraph mark ends the paragraph; held as a character, each would read back as that
+    /// separator, and split the text when it is written back.
+    Run,
+    /// A text that goes through the rich-text insertion, which turns a tab, a line feed, a form feed and a CR LF into
+    /// the elements that stand for them, and drops a lone CR and an escape: no other control character.
+    Insere,
+    /// A text that a file keeps as an attribute or an element's text, which keep tabs and line breaks: none of the
+    /// characters that XML 1.0 cannot hold, which a save would leave out.
+    Fichier,
+};
+
+/// The first character of `texte` that a text of that kind may not hold; none when it holds none.
+std::optional<char16_t> CaractereRefuse(std::u16string_view texte, ECaracteresTexte genre);
+
+/// A text that holds only the characters of `Genre`. It converts to the text, so that the setter reads it as it
+/// would a text.
+template <ECaracteresTexte Genre>
+struct TTexte {
+    CXString valeur;
+
+    operator const CXString&() const { return valeur; }
+
+    static std::optional<TTexte> Resout(const STAppelFonction& appel, const CXString& natif) {
+        if (const std::optional<char16_t> refuse = CaractereRefuse(natif.Vue(), Genre)) {
+            appel.erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(*refuse));
+            return std::nullopt;
+        }
+        return TTexte{natif};
+    }
+};
+
+/// The setter `Ecriture` of a class, called only with a text of `Genre`: `TexteDe<ECaracteresTexte::Run,
+/// &CDocElementTexteVM::SetTexte>`.
+template <ECaracteresTexte Genre, auto Ecriture>
+struct TEcritureTexte;
+
+template <ECaracteresTexte Genre, class Classe, class Texte, class... Cadre, void (Classe::*Ecriture)(Texte, Cadre...)>
+struct TEcritureTexte<Genre, Ecriture> {
+    static void Ecrit(Classe& objet, TTexte<Genre> texte, Cadre... cadre) {
+        if constexpr (std::is_same_v<std::decay_t<Texte>, std::u16string_view>)
+            (objet.*Ecriture)(texte.valeur.Vue(), cadre...);
+        else
+            (objet.*Ecriture)(texte.valeur, cadre...);
+    }
+};
+
+template <ECaracteresTexte Genre, auto Ecriture>
+inline constexpr auto TexteDe = &TEcritureTexte<Genre, Ecriture>::Ecrit;
 
 /// The setter `Ecriture` of a class, called only with a value in `Plage`: `Dans<plage::kOrientation,
 /// &CDocSectionVM::SetOrientation>`.
