@@ -272,6 +272,7 @@ TEST(DocTexts, KeepTheirBreaksWholeOrRefuseThem) {
         {"fragment, CR LF", whole, fragment::kText, u"x\r\ny", true, "x\r\nybx"},
         {"fragment, vertical tab", whole, fragment::kText, u"x\vy", false, ""},
         {"fragment, control", whole, fragment::kText, u"x\x02y", false, ""},
+        {"run style, CR LF", run, run::kStyle, u"Strong\r\n", false, ""},
         {"instruction, CR LF", field, field::kInstruction, u"DATE\r\n", false, ""},
         {"link tooltip, CR LF and tab", link, link::kTooltip, u"two\r\nli\tnes", true, "abx"},
         {"link tooltip, control", link, link::kTooltip, u"x\x1Fy", false, ""},
@@ -301,6 +302,23 @@ TEST(DocTexts, KeepTheirBreaksWholeOrRefuseThem) {
             EXPECT_EQ(write.object(reopened).get(write.member).text(), write.value) << write.what;
         }
     }
+}
+
+TEST(DocNames, HoldNoControlCharacter) {
+    const OpenedDocument doc("<p>{ab}</p>");
+    const Value bookmarks = doc.get(document::kBookmarks);
+    const Value style = library().create(ETypeModele::DocStyle);
+    for (const char* name : {"a\r\nb", "a\tb", "a\x01"}) {
+        EXPECT_EQ(bookmarks.insert(name, fragmentOf(doc, 1, 1)).errorCode(), 700001u) << name;
+        EXPECT_EQ(bookmarks.replace(name, fragmentOf(doc, 1, 1)).errorCode(), 700001u) << name;
+        for (const uint32_t member : {style::kId, style::kName}) {
+            EXPECT_EQ(style.set(member, name).errorCode(), 700001u) << name;
+            EXPECT_EQ(style.get(member).utf8(), "") << name;
+        }
+    }
+    EXPECT_TRUE(bookmarks.keys().empty());
+    bookmarks.insert("plain", fragmentOf(doc, 1, 1)).check();
+    EXPECT_EQ(bookmarks.at("plain").get(fragment::kText).utf8(), "a");
 }
 
 TEST(DocElement, ChangesALink) {

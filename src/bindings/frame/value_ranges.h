@@ -12,6 +12,7 @@
 
 #include "abi/painting/colour.h"
 #include "bindings/frame/function_call.h"
+#include "document/editing/text_characters.h"
 #include "runtime/errors/error.h"
 
 namespace zo::liaison {
@@ -92,23 +93,6 @@ struct TCouleurDocument {
     }
 };
 
-/// Which characters a text may hold, beyond those that any text holds.
-enum class ECaracteresTexte {
-    /// A run's own text: no control character at all. A run keeps a tab, a line break or a page break as an element
-    /// of its own, and a paragraph mark ends the paragraph; held as a character, each would read back as that
-    /// separator, and split the text when it is written back.
-    Run,
-    /// A text that goes through the rich-text insertion, which turns a tab, a line feed, a form feed and a CR LF into
-    /// the elements that stand for them, and drops a lone CR and an escape: no other control character.
-    Insere,
-    /// A text that a file keeps as an attribute or an element's text, which keep tabs and line breaks: none of the
-    /// characters that XML 1.0 cannot hold, which a save would leave out.
-    Fichier,
-};
-
-/// The first character of `texte` that a text of that kind may not hold; none when it holds none.
-std::optional<char16_t> CaractereRefuse(std::u16string_view texte, ECaracteresTexte genre);
-
 /// A text that holds only the characters of `Genre`. It converts to the text, so that the setter reads it as it
 /// would a text.
 template <ECaracteresTexte Genre>
@@ -126,7 +110,7 @@ struct TTexte {
     }
 };
 
-/// The setter `Ecriture` of a class, called only with a text of `Genre`: `TexteDe<ECaracteresTexte::Run,
+/// The setter `Ecriture` of a class, called only with a text of `Genre`: `TexteDe<ECaracteresTexte::SansControle,
 /// &CDocElementTexteVM::SetTexte>`.
 template <ECaracteresTexte Genre, auto Ecriture>
 struct TEcritureTexte;

@@ -1,7 +1,7 @@
-// bindings/frame/value_ranges.cpp: the characters that each kind of text refuses.
-#include "bindings/frame/value_ranges.h"
+// document/editing/text_characters.cpp: the characters that each kind of text refuses.
+#include "document/editing/text_characters.h"
 
-namespace zo::liaison {
+namespace zo {
 
 std::optional<char16_t> CaractereRefuse(std::u16string_view texte, ECaracteresTexte genre) {
     for (const char16_t c : texte) {
@@ -9,7 +9,7 @@ std::optional<char16_t> CaractereRefuse(std::u16string_view texte, ECaracteresTe
         if (c == u'\uFFFE' || c == u'\uFFFF') return c;
         if (c >= 0x20) continue;
         switch (genre) {
-            case ECaracteresTexte::Run: return c;
+            case ECaracteresTexte::SansControle: return c;
             case ECaracteresTexte::Insere:
                 if (c != u'\t' && c != u'\n' && c != u'\f' && c != u'\r' && c != u'\x1B') return c;
                 break;
@@ -21,4 +21,4 @@ std::optional<char16_t> CaractereRefuse(std::u16string_view texte, ECaracteresTe
     return std::nullopt;
 }
 
-}  // namespace zo::liaison
+}  // namespace zo
