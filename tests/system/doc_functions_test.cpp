@@ -126,6 +126,28 @@ TEST(DocFunctions, ReplaceAFragmentByWhatOverlapsIt) {
     }
 }
 
+/// A text given to insert or to replace with ends its paragraph at each CR LF; a control character that stands for no
+/// element is refused, since no saved file could keep it.
+TEST(DocFunctions, InsertTextsWithBreaksAndRefuseOtherControlCharacters) {
+    const struct {
+        const char* text;
+        bool taken;
+    } texts[] = {{"x\r\ny", true}, {"x\ty", true}, {"x\vy", false}, {"x\x01y", false}};
+    for (const auto& text : texts) {
+        for (const uint32_t id : {kInsert, kReplace}) {
+            const OpenedDocument doc("<p>{ab}</p>");
+            const Value answer = id == kInsert ? library().call(kInsert, {doc, 2, text.text})
+                                               : library().call(kReplace, {doc, "b", text.text});
+            const std::string expected = text.taken ? "a" + std::string(text.text) + (id == kInsert ? "b" : "") : "ab";
+            EXPECT_EQ(answer.errorCode(), text.taken ? 0u : 700001u) << text.text << " " << id;
+            EXPECT_EQ(textOf(doc), expected) << text.text << " " << id;
+            const Value saved = doc.get(document::kValue);
+            const Value reopened = library().call(kOpen, {Value::buffer(saved.scalar().EnBuffer().Vue())}).check();
+            EXPECT_EQ(textOf(reopened), expected) << text.text << " " << id;
+        }
+    }
+}
+
 TEST(DocFunctions, InsertATableOfColumnsThenRows) {
     for (const auto& words : overloadsOf(kInsertTable)) {
         Subject subject;

@@ -239,6 +239,88 @@ TEST(DocElement, RewritingARunDropsTheStepsThatNoLongerFitIt) {
     EXPECT_EQ(textOf(doc), "xyz");
 }
 
+/// A text with breaks, tabs and control characters, written through each member that puts text into a paragraph or
+/// into the file: a run's own text refuses every control character, whose break would read back as the separator
+/// that a fragment splits on; the fragment turns breaks into paragraphs and line breaks; the file's texts keep tabs
+/// and breaks. None takes what XML cannot hold, which a save would leave out.
+TEST(DocTexts, KeepTheirBreaksWholeOrRefuseThem) {
+    using Read = std::function<Value(const Value&)>;
+    const auto element = [](const Value& doc, int32_t index) {
+        return fragmentOf(doc, 1, 1).get(fragment::kParagraphs).at(0).get(paragraph::kElements).at(index);
+    };
+    const Read run = [&](const Value& doc) { return element(doc, 0).get(element::kText); };
+    const Read link = [&](const Value& doc) { return element(doc, 1).get(element::kLink); };
+    const Read field = [&](const Value& doc) { return element(doc, 2).get(element::kField); };
+    const Read whole = [](const Value& doc) { return fragmentOf(doc, 1, 1); };
+    const Read properties = [](const Value& doc) { return doc.get(document::kProperties); };
+    const struct {
+        const char* what;
+        Read object;
+        uint32_t member;
+        std::u16string value;
+        bool taken;
+        std::string text;  ///< The document's text afterwards, when the write is taken.
+    } cases[] = {
+        {"run, CR LF", run, run::kText, u"x\r\ny", false, ""},
+        {"run, line feed", run, run::kText, u"x\ny", false, ""},
+        {"run, tab", run, run::kText, u"x\ty", false, ""},
+        {"run, vertical tab", run, run::kText, u"x\vy", false, ""},
+        {"run, form feed", run, run::kText, u"x\fy", false, ""},
+        {"run, control", run, run::kText, u"x\x01y", false, ""},
+        {"run, non-character", run, run::kText, u"x\uFFFEy", false, ""},
+        {"run, plain", run, run::kText, u"x y", true, "x ybx"},
+        {"fragment, CR LF", whole, fragment::kText, u"x\r\ny", true, "x\r\nybx"},
+        {"fragment, vertical tab", whole, fragment::kText, u"x\vy", false, ""},
+        {"fragment, control", whole, fragment::kText, u"x\x02y", false, ""},
+        {"run style, CR LF", run, run::kStyle, u"Strong\r\n", false, ""},
+        {"instruction, CR LF", field, field::kInstruction, u"DATE\r\n", false, ""},
+        {"link tooltip, CR LF and tab", link, link::kTooltip, u"two\r\nli\tnes", true, "abx"},
+        {"link tooltip, control", link, link::kTooltip, u"x\x1Fy", false, ""},
+        {"link target, control", link, link::kTarget, u"x\x07y", false, ""},
+        {"title, CR LF and tab", properties, properties::kTitle, u"a\tb\r\nc", true, "abx"},
+        {"title, vertical tab", properties, properties::kTitle, u"a\vb", false, ""},
+    };
+    for (const auto& write : cases) {
+        const OpenedDocument doc(
+            "<p>{a}<hyperlink anchor='m' tooltip='tip'>{b}</hyperlink>"
+            "<fldSimple instr='UNKNOWN'>{x}</fldSimple></p>");
+        const Value object = write.object(doc);
+        const std::string before = object.get(write.member).utf8();
+        const Value answer = object.set(write.member, Value(write.value));
+        if (!write.taken) {
+            EXPECT_EQ(answer.errorCode(), 700001u) << write.what;
+            EXPECT_EQ(object.get(write.member).utf8(), before) << write.what;
+            EXPECT_EQ(textOf(doc), "abx") << write.what;
+            continue;
+        }
+        answer.check();
+        EXPECT_EQ(textOf(doc), write.text) << write.what;
+        const Value saved = doc.get(document::kValue);
+        const Value reopened = library().call(kOpen, {Value::buffer(saved.scalar().EnBuffer().Vue())}).check();
+        EXPECT_EQ(textOf(reopened), write.text) << write.what;
+        if (write.member != fragment::kText) {
+            EXPECT_EQ(write.object(reopened).get(write.member).text(), write.value) << write.what;
+        }
+    }
+}
+
+TEST(DocNames, HoldNoControlCharacter) {
+    const OpenedDocument doc("<p>{ab}</p>");
+    const Value bookmarks = doc.get(document::kBookmarks);
+    const Value style = library().create(ETypeModele::DocStyle);
+    for (const char* name : {"a\r\nb", "a\tb", "a\x01"}) {
+        EXPECT_EQ(bookmarks.insert(name, fragmentOf(doc, 1, 1)).errorCode(), 700001u) << name;
+        EXPECT_EQ(bookmarks.replace(name, fragmentOf(doc, 1, 1)).errorCode(), 700001u) << name;
+        for (const uint32_t member : {style::kId, style::kName}) {
+            EXPECT_EQ(style.set(member, name).errorCode(), 700001u) << name;
+            EXPECT_EQ(style.get(member).utf8(), "") << name;
+        }
+    }
+    EXPECT_TRUE(bookmarks.keys().empty());
+    bookmarks.insert("plain", fragmentOf(doc, 1, 1)).check();
+    EXPECT_EQ(bookmarks.at("plain").get(fragment::kText).utf8(), "a");
+}
+
 TEST(DocElement, ChangesALink) {
     const OpenedDocument doc("<p>{a}<hyperlink anchor='mark' tooltip='tip'>{text}</hyperlink></p>");
     const Value target = doc.element(1, 1).get(element::kLink);

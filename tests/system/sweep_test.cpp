@@ -1285,6 +1285,13 @@ const std::map<std::string, std::string_view, std::less<>>& unseenEffects() {
     return table;
 }
 
+/// Overloads that change a document's text without recording a step and keep the steps before it, and why those
+/// steps still fit.
+const std::map<std::string, std::string_view, std::less<>>& outsideTheHistoryByFunction() {
+    static const std::map<std::string, std::string_view, std::less<>> table{};
+    return table;
+}
+
 /// The next combination, the first argument turning fastest; false after the last.
 bool advance(std::vector<size_t>& at, const std::vector<Value::List>& choices) {
     for (size_t i = 0; i < at.size(); ++i) {
@@ -1310,6 +1317,8 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
     for (const STFonctionGlobale& function : library().functions()) {
         for (const auto& overload : std::span(function.surcharges, function.nbSurcharges)) {
             World world(true);
+            // The world's set-up leaves steps, which a function that rewrites the text outside the history drops.
+            ASSERT_GT(world.document->steps(), 0);
             world.readyDocumentAndDiagramFor(static_cast<uint32_t>(function.id));
             const std::vector<MotType> words(overload.signature + 1,
                                              overload.signature + 1 + (overload.mot & kMasqueNbArguments));
@@ -1331,6 +1340,8 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
             std::string prior = answers ? std::string() : world.state();
             ASSERT_EQ(world.state(), world.state()) << where << " reads differently each time";
             std::vector<size_t> at(words.size());
+            std::string text = textOf(*world.document);
+            int32_t steps = world.document->steps();
             Value answer;
             // The answer of the last combination that got past the kind checks.
             Value closest;
@@ -1347,6 +1358,15 @@ TEST(Sweep, CallsEveryOverloadWithArgumentsOfItsTypes) {
                     changed = now != prior;
                     quiet += changed ? 0 : 1;
                     prior = std::move(now);
+                }
+                if (answer.ok()) {
+                    std::string now = textOf(*world.document);
+                    const int32_t nowSteps = world.document->steps();
+                    if (now != text && nowSteps == steps && steps > 0 && !outsideTheHistoryByFunction().contains(where))
+                        ADD_FAILURE() << where << " changes the document's text, records no step and keeps the "
+                                      << steps << " steps before it";
+                    text = std::move(now);
+                    steps = nowSteps;
                 }
                 accepted = accepted || answer.ok();
                 // Files and pictures that the values do not name are the host's to refuse.

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "abi/painting/colour.h"
 #include "bindings/frame/function_call.h"
+#include "document/editing/text_characters.h"
 #include "runtime/errors/error.h"
 
 namespace zo::liaison {
@@ -95,6 +97,41 @@ struct TCouleurDocument {
         return std::nullopt;
     }
 };
+
+/// A text that holds only the characters of `Genre`. It converts to the text, so that the setter reads it as it
+/// would a text.
+template <ECaracteresTexte Genre>
+struct TTexte {
+    CXString valeur;
+
+    operator const CXString&() const { return valeur; }
+
+    static std::optional<TTexte> Resout(const STAppelFonction& appel, const CXString& natif) {
+        if (const std::optional<char16_t> refuse = CaractereRefuse(natif.Vue(), Genre)) {
+            appel.erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(*refuse));
+            return std::nullopt;
+        }
+        return TTexte{natif};
+    }
+};
+
+/// The setter `Ecriture` of a class, called only with a text of `Genre`: `TexteDe<ECaracteresTexte::SansControle,
+/// &CDocElementTexteVM::SetTexte>`.
+template <ECaracteresTexte Genre, auto Ecriture>
+struct TEcritureTexte;
+
+template <ECaracteresTexte Genre, class Classe, class Texte, class... Cadre, void (Classe::*Ecriture)(Texte, Cadre...)>
+struct TEcritureTexte<Genre, Ecriture> {
+    static void Ecrit(Classe& objet, TTexte<Genre> texte, Cadre... cadre) {
+        if constexpr (std::is_same_v<std::decay_t<Texte>, std::u16string_view>)
+            (objet.*Ecriture)(texte.valeur.Vue(), cadre...);
+        else
+            (objet.*Ecriture)(texte.valeur, cadre...);
+    }
+};
+
+template <ECaracteresTexte Genre, auto Ecriture>
+inline constexpr auto TexteDe = &TEcritureTexte<Genre, Ecriture>::Ecrit;
 
 /// The setter `Ecriture` of a class, called only with a value in `Plage`: `Dans<plage::kOrientation,
 /// &CDocSectionVM::SetOrientation>`.

@@ -23,8 +23,11 @@ constexpr int32_t kNiveauxParDefaut = 2;
 struct STContenu {
     Insertion insertion;
 
-    static std::optional<STContenu> Resout(const STAppelFonction&, const CXString& texte) {
-        return {{InsertionDeTexte(texte)}};
+    /// A text goes through the rich-text insertion, which takes only the control characters it turns into elements.
+    static std::optional<STContenu> Resout(const STAppelFonction& appel, const CXString& texte) {
+        const auto insere = TTexte<ECaracteresTexte::Insere>::Resout(appel, texte);
+        if (!insere) return std::nullopt;
+        return {{InsertionDeTexte(insere->valeur)}};
     }
     static std::optional<STContenu> Resout(const STAppelFonction& appel, IModeleVM* interface) {
         auto* source = dynamic_cast<ISourceImage*>(interface);
@@ -44,8 +47,10 @@ struct STContenu {
     }
 };
 
-void Remplace(Cible cible, std::u16string_view ancien, std::u16string_view nouveau, std::optional<uint32_t> options) {
-    nRemplaceOccurrences(*cible.histoire, RechercheDe(ancien, options.value_or(0)), nouveau, cible.etendue);
+void Remplace(Cible cible, std::u16string_view ancien, TTexte<ECaracteresTexte::Insere> nouveau,
+              std::optional<uint32_t> options) {
+    nRemplaceOccurrences(*cible.histoire, RechercheDe(ancien, options.value_or(0)), nouveau.valeur.Vue(),
+                         cible.etendue);
 }
 
 Fragment pclInsere(Cible cible, int32_t position, const STContenu& contenu) {

@@ -15,7 +15,9 @@ constexpr uint64_t kDrapeaux = 0x48081EB200010;
 template <EProprieteDocument Laquelle>
 consteval auto Texte(uint32_t id, uint32_t hachage) {
     return Propriete<kChaineUnicode, [](Proprietes& objet) { return objet.sGetTexte(Laquelle); },
-                     [](Proprietes& objet, const CXString& texte) { objet.SetTexte(Laquelle, texte); }>(id, hachage);
+                     [](Proprietes& objet, TTexte<ECaracteresTexte::Fichier> texte) {
+                         objet.SetTexte(Laquelle, texte);
+                     }>(id, hachage);
 }
 
 template <EProprieteDocument Laquelle>

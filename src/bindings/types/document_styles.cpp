@@ -71,8 +71,9 @@ consteval auto TexteDeStyle(uint32_t id, uint32_t hachage) {
     constexpr auto kLit = [](CDocStyleVM& style) {
         return style.Lit(Code).value_or(CValeurVM::Chaine({})).sEnChaine();
     };
-    constexpr auto kEcrit = [](CDocStyleVM& style, const CXString& texte, CXError& erreur) {
-        style.EnregistreModification(Code, CValeurVM::Chaine(texte), erreur);
+    // An identifier or a name: the file keeps it as an attribute, and lists show one a line.
+    constexpr auto kEcrit = [](CDocStyleVM& style, TTexte<ECaracteresTexte::SansControle> texte, CXError& erreur) {
+        style.EnregistreModification(Code, CValeurVM::Chaine(texte.valeur), erreur);
     };
     return Propriete<kChaineSysteme, kLit, kEcrit>(id, hachage);
 }

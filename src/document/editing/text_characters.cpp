@@ -1,0 +1,24 @@
+// document/editing/text_characters.cpp: the characters that each kind of text refuses.
+#include "document/editing/text_characters.h"
+
+namespace zo {
+
+std::optional<char16_t> CaractereRefuse(std::u16string_view texte, ECaracteresTexte genre) {
+    for (const char16_t c : texte) {
+        // XML 1.0 holds neither these two nor a control character other than a tab, a line feed and a CR.
+        if (c == u'\uFFFE' || c == u'\uFFFF') return c;
+        if (c >= 0x20) continue;
+        switch (genre) {
+            case ECaracteresTexte::SansControle: return c;
+            case ECaracteresTexte::Insere:
+                if (c != u'\t' && c != u'\n' && c != u'\f' && c != u'\r' && c != u'\x1B') return c;
+                break;
+            case ECaracteresTexte::Fichier:
+                if (c != u'\t' && c != u'\n' && c != u'\r') return c;
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace zo
