@@ -1,0 +1,118 @@
+// tests/memory/diagram_history_test.cpp: when memory runs out in a diagram editor's command, undo or redo, its
+// history either still leads back to the diagram as it was first, or is gone and leaves a diagram that holds together.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "diagram/editor/arrangement.h"
+#include "diagram/editor/editor.h"
+#include "runtime/errors/error.h"
+#include "tests/diagram/sample_diagram.h"
+#include "tests/memory/heap.h"
+
+namespace zo::test {
+namespace {
+
+using Octets = std::vector<uint8_t>;
+
+/// An editor holding every kind of element, with one step already made.
+struct Edited {
+    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+    CDiagramme& diagram = editor->Diagramme();
+    const Octets first = (addEveryKind(diagram), diagram.Octets());
+
+    Edited() {
+        select({0, 1});
+        editor->vDeplaceSelection(10, 5);
+    }
+    void select(std::initializer_list<size_t> indexes) {
+        const ListeElements children = diagram.Racine().Enfants();
+        CDiagSelection& selection = editor->Selection();
+        selection.VideSelection();
+        for (size_t index : indexes) selection.nAjouteElement(*children[index], EDemandeur::Programme);
+    }
+    bool bHasHistory() const { return editor->vbPeutAnnuler() || editor->vbPeutRefaire(); }
+};
+
+struct Command {
+    const char* what;
+    std::function<void(Edited&)> run;
+};
+
+// The selection holds a rectangle, the group of two linked shapes and a link.
+const Command commands[] = {
+    {"duplicate", [](Edited& e) { e.editor->vDupliqueSelection(); }},
+    {"delete", [](Edited& e) { e.editor->vSupprimeSelection(true); }},
+    {"move", [](Edited& e) { e.editor->vDeplaceSelection(-20, 30); }},
+    {"group", [](Edited& e) { GroupeElements(e.diagram); }},
+    {"two changes in a scope",
+     [](Edited& e) {
+         const CGardePortee scope(e.editor->Portee());
+         e.diagram.SetGrille(e.diagram.dGetGrille() + 1);
+         e.diagram.SetGrille(e.diagram.dGetGrille() + 1);
+     }},
+};
+
+enum class Failing { Command, Undo, Redo };
+
+/// Fails each allocation of `failing` in turn, on a fresh editor each time, and checks the history after each.
+void failEachAllocationOf(const Command& command, Failing failing) {
+    for (size_t allowed = 0;; ++allowed) {
+        Edited e;
+        e.select({0, 5, 6});
+        if (failing != Failing::Command) command.run(e);
+        if (failing == Failing::Redo) {
+            ASSERT_TRUE(e.editor->vbAnnule());
+        }
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                switch (failing) {
+                case Failing::Command: command.run(e); break;
+                case Failing::Undo: e.editor->vbAnnule(); break;
+                case Failing::Redo: e.editor->vbRefait(); break;
+                }
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+
+        const std::string where = std::string(command.what) + ", " + std::to_string(allowed) + " allocations";
+        if (e.bHasHistory()) {
+            while (e.editor->vbRefait()) {
+            }
+            const Octets last = e.diagram.Octets();
+            while (e.editor->vbAnnule()) {
+            }
+            EXPECT_EQ(e.diagram.Octets(), e.first) << where << ": undoing everything";
+            while (e.editor->vbRefait()) {
+            }
+            EXPECT_EQ(e.diagram.Octets(), last) << where << ": redoing everything";
+        } else {
+            // A change that failed part of the way has no step to undo it by; the diagram can still be saved and
+            // read back. (A link whose path was not recomputed is laid out again when read.)
+            ASSERT_TRUE(felt) << where;
+            EXPECT_TRUE(e.editor->vbEstModifie()) << where;
+            CXError error;
+            EXPECT_TRUE(Cree<CDiagramme>()->bChargeDepuisOctets(e.diagram.Octets(), error)) << where;
+        }
+        if (!felt) return;
+    }
+}
+
+TEST(ShortageInTheDiagramHistory, ACommandIsRecordedOrTheHistoryThatNoLongerFitsIsGone) {
+    for (const Command& command : commands) failEachAllocationOf(command, Failing::Command);
+}
+
+TEST(ShortageInTheDiagramHistory, AnUndoneStepIsOnOneStackOrTheHistoryIsGone) {
+    for (const Command& command : commands) failEachAllocationOf(command, Failing::Undo);
+}
+
+TEST(ShortageInTheDiagramHistory, ARedoneStepIsOnOneStackOrTheHistoryIsGone) {
+    for (const Command& command : commands) failEachAllocationOf(command, Failing::Redo);
+}
+
+}  // namespace
+}  // namespace zo::test
