@@ -46,6 +46,7 @@ const Command commands[] = {
     {"delete", [](Edited& e) { e.editor->vSupprimeSelection(true); }},
     {"move", [](Edited& e) { e.editor->vDeplaceSelection(-20, 30); }},
     {"group", [](Edited& e) { GroupeElements(e.diagram); }},
+    {"turn", [](Edited& e) { e.editor->vPivoteSelection(); }},
     {"two changes in a scope",
      [](Edited& e) {
          const CGardePortee scope(e.editor->Portee());
@@ -53,6 +54,24 @@ const Command commands[] = {
          e.diagram.SetGrille(e.diagram.dGetGrille() + 1);
      }},
 };
+
+/// Each end attached to a point is among the points of the element that the point names.
+bool bEndsHoldTogether(const CDiagGroupe& group) {
+    for (const auto& element : group.Enfants()) {
+        if (const CDiagGroupe* inner = element->vpclCommeGroupe(); inner && !bEndsHoldTogether(*inner)) return false;
+        const CDiagLien* link = element->vpclCommeLien();
+        if (!link) continue;
+        for (const CDiagExtremite* end : {&link->Debut(), &link->Fin()}) {
+            const CDiagPointDAttache* point = end->pclGetPointDAttache();
+            const CDiagForme* owner = point ? point->pclGetElement() : nullptr;
+            if (!owner) continue;
+            const auto& points = owner->PointsDAttache();
+            if (std::ranges::find(points, point, [](const auto& held) { return held.get(); }) == points.end())
+                return false;
+        }
+    }
+    return true;
+}
 
 enum class Failing { Command, Undo, Redo };
 
@@ -70,9 +89,9 @@ void failEachAllocationOf(const Command& command, Failing failing) {
             const MemoryShortage shortage(allowed);
             try {
                 switch (failing) {
-                case Failing::Command: command.run(e); break;
-                case Failing::Undo: e.editor->vbAnnule(); break;
-                case Failing::Redo: e.editor->vbRefait(); break;
+                    case Failing::Command: command.run(e); break;
+                    case Failing::Undo: e.editor->vbAnnule(); break;
+                    case Failing::Redo: e.editor->vbRefait(); break;
                 }
             } catch (const std::bad_alloc&) {
             }
@@ -80,6 +99,7 @@ void failEachAllocationOf(const Command& command, Failing failing) {
         }
 
         const std::string where = std::string(command.what) + ", " + std::to_string(allowed) + " allocations";
+        EXPECT_TRUE(bEndsHoldTogether(e.diagram.Racine())) << where << ": an end holds a point that its element lost";
         if (e.bHasHistory()) {
             while (e.editor->vbRefait()) {
             }
@@ -112,6 +132,29 @@ TEST(ShortageInTheDiagramHistory, AnUndoneStepIsOnOneStackOrTheHistoryIsGone) {
 
 TEST(ShortageInTheDiagramHistory, ARedoneStepIsOnOneStackOrTheHistoryIsGone) {
     for (const Command& command : commands) failEachAllocationOf(command, Failing::Redo);
+}
+
+TEST(ShortageInADiagram, AGroupFindsEveryAnchorPointThatItsChildrenHold) {
+    for (size_t allowed = 0;; ++allowed) {
+        const auto diagram = Cree<CDiagramme>();
+        CDiagForme& shape = add(diagram->Racine(), {0, 0, 10, 10});
+        const int64_t first = shape.pclAjoutePointDAttache({0, 0}, false).nGetIdentifiant();
+        ASSERT_NE(diagram->Racine().pclTrouvePointDAttache(first), nullptr);  // Builds the group's index.
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                shape.pclAjoutePointDAttache({50, 50}, false);
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+        for (const auto& point : shape.PointsDAttache()) {
+            EXPECT_EQ(diagram->Racine().pclTrouvePointDAttache(point->nGetIdentifiant()), point.get())
+                << allowed << " allocations";
+        }
+        if (!felt) return;
+    }
 }
 
 }  // namespace

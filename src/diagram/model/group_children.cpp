@@ -219,7 +219,13 @@ bool CDiagGroupe::bPositionOccupee(CPointF point) const {
 
 void CDiagGroupe::IndexePointDAttache(CDiagForme& enfant, int64_t identifiant) {
     if (!m_indexPoints) return;
-    m_indexPoints->candidats.emplace(identifiant, &enfant);
+    try {
+        m_indexPoints->candidats.emplace(identifiant, &enfant);
+    } catch (...) {
+        // An index without the point would miss it: it is made again at the next look-up.
+        m_indexPoints.reset();
+        throw;
+    }
     if (m_indexPoints->candidats.size() > m_indexPoints->limite) m_indexPoints.reset();
 }
 
