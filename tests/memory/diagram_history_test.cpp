@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "diagram/editor/arrangement.h"
@@ -153,6 +154,26 @@ TEST(ShortageInADiagram, AGroupFindsEveryAnchorPointThatItsChildrenHold) {
             EXPECT_EQ(diagram->Racine().pclTrouvePointDAttache(point->nGetIdentifiant()), point.get())
                 << allowed << " allocations";
         }
+        if (!felt) return;
+    }
+}
+
+TEST(ShortageInADiagram, AChildIsInItsGroupOrOutOfItWhole) {
+    for (size_t allowed = 0;; ++allowed) {
+        const auto group = Cree<CDiagGroupe>();
+        const Ref<CDiagForme> first(&add(*group, {0, 0, 10, 10})), second(&add(*group, {20, 0, 10, 10}));
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                group->RetireEnfants(std::array{first});
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+        const bool bIn = std::ranges::find(group->Enfants(), first) != group->Enfants().end();
+        EXPECT_EQ(first->pclGetParent() == group.get(), bIn) << allowed << " allocations";
+        EXPECT_EQ(group->Enfants().size(), bIn ? 2u : 1u) << allowed << " allocations";
         if (!felt) return;
     }
 }
