@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "diagram/commands/presence.h"
 #include "diagram/editor/arrangement.h"
 #include "diagram/editor/editor.h"
 #include "runtime/errors/error.h"
@@ -174,6 +175,28 @@ TEST(ShortageInADiagram, AChildIsInItsGroupOrOutOfItWhole) {
         const bool bIn = std::ranges::find(group->Enfants(), first) != group->Enfants().end();
         EXPECT_EQ(first->pclGetParent() == group.get(), bIn) << allowed << " allocations";
         EXPECT_EQ(group->Enfants().size(), bIn ? 2u : 1u) << allowed << " allocations";
+        if (!felt) return;
+    }
+}
+
+TEST(ShortageInADiagram, ElementsTakenOutComeBackWhole) {
+    for (size_t allowed = 0;; ++allowed) {
+        const auto editor = Cree<CEditeurDiagramme>();
+        CDiagGroupe& root = editor->Diagramme().Racine();
+        CDiagForme& from = add(root, {0, 0, 10, 10});
+        join(root, from, add(root, {50, 0, 10, 10}));
+        CPresenceElements presence(editor->Diagramme(), root.Enfants());
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                presence.Retire();
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+        presence.Ajoute();
+        EXPECT_EQ(root.Enfants().size(), 3u) << allowed << " allocations";
         if (!felt) return;
     }
 }
