@@ -46,6 +46,11 @@ public:
         undone.clear();
         done.push_back(std::move(command));
     }
+    void OublieHistorique() noexcept override {
+        scope_.OublieCommandes();
+        done.clear();
+        undone.clear();
+    }
     bool bInsereElement(Ref<CDiagForme> element, bool) override {
         diagram->AjouteElementDiagramme(std::move(element));
         return true;

@@ -1,6 +1,8 @@
 // diagram/commands/command.cpp: a change of a diagram that can be undone, and the scope that makes one step of several.
 #include "diagram/commands/command.h"
 
+#include <algorithm>
+
 #include "diagram/model/model_editor.h"
 
 namespace zo {
@@ -31,19 +33,43 @@ void CPorteeModification::DebutePorteeModification() {
 
 void CPorteeModification::TerminePorteeModification() {
     if (m_nProfondeur == 0 || --m_nProfondeur > 0 || m_enAttente.empty()) return;
-    m_pEditeur->EnregistreCommande(Cree<CGroupeCommandes>(std::exchange(m_enAttente, {})));
+    Ref<CCommandeDiagramme> etape;
+    try {
+        etape = Cree<CGroupeCommandes>(std::move(m_enAttente));
+    } catch (...) {
+        // What was gathered has been applied and cannot be recorded.
+        m_enAttente.clear();
+        m_pEditeur->OublieHistorique();
+        throw;
+    }
+    m_enAttente.clear();
+    m_pEditeur->EnregistreCommande(std::move(etape));
 }
 
 void CPorteeModification::ExecuteCommande(Ref<CCommandeDiagramme> commande) {
-    commande->vApplique();
+    // Room is made first, so that a command once applied is always gathered.
+    if (m_nProfondeur > 0 && m_enAttente.size() == m_enAttente.capacity())
+        m_enAttente.reserve(std::max<size_t>(8, 2 * m_enAttente.size()));
+    try {
+        commande->vApplique();
+    } catch (...) {
+        if (bEnregistre()) m_pEditeur->OublieHistorique();
+        throw;
+    }
     Enregistre(std::move(commande));
 }
 
 void CPorteeModification::Enregistre(Ref<CCommandeDiagramme> commande) {
-    if (m_nProfondeur > 0)
-        m_enAttente.push_back(std::move(commande));
-    else if (bEnregistre())
+    if (m_nProfondeur > 0) {
+        try {
+            m_enAttente.push_back(std::move(commande));
+        } catch (...) {
+            m_pEditeur->OublieHistorique();
+            throw;
+        }
+    } else if (bEnregistre()) {
         m_pEditeur->EnregistreCommande(std::move(commande));
+    }
 }
 
 }  // namespace zo

@@ -82,7 +82,14 @@ public:
     explicit CGardePortee(CPorteeModification& portee) : m_portee(portee) { portee.DebutePorteeModification(); }
     CGardePortee(const CGardePortee&) = delete;
     CGardePortee& operator=(const CGardePortee&) = delete;
-    ~CGardePortee() { m_portee.TerminePorteeModification(); }
+    /// When memory runs out in recording the step, the history has been dropped, which keeps it true to the diagram;
+    /// a destructor has no way to say more.
+    ~CGardePortee() {
+        try {
+            m_portee.TerminePorteeModification();
+        } catch (...) {
+        }
+    }
 
 private:
     CPorteeModification& m_portee;

@@ -72,6 +72,9 @@ void CPresenceElements::Replace() {
 void CPresenceElements::Retire() {
     const CSuiviEtendue suivi(m_diagramme);
     m_bDejaRetires = true;
+    // Room is made first: the children that a group gives up are held only by the record of where they were.
+    m_retraits.reserve(m_retraits.size() + m_elements.size());
+    m_attaches.reserve(m_attaches.size() + 2 * m_elements.size());
     for (const auto& element : m_elements) m_geometrie.Capture(*element);
     for (const auto& element : m_elements) {
         CDiagGroupe* groupe = element->pclGetParent();

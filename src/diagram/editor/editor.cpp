@@ -132,13 +132,31 @@ void CEditeurDiagramme::SoumetSelection(const ListeElements& ajoutes) {
 // Undo.
 
 void CEditeurDiagramme::ExecuteEtEmpileCommande(Ref<CCommandeDiagramme> commande) {
-    commande->vApplique();
+    // Room is made first, so that a command once applied is always recorded.
+    m_pile.PrepareEmpilement();
+    try {
+        commande->vApplique();
+    } catch (...) {
+        // Applied in part, it leaves the earlier steps unfit for the diagram.
+        OublieHistorique();
+        throw;
+    }
     EnregistreCommande(std::move(commande));
 }
 
 void CEditeurDiagramme::EnregistreCommande(Ref<CCommandeDiagramme> commande) {
-    m_pile.EmpileCommande(commande);
+    try {
+        m_pile.EmpileCommande(commande);
+    } catch (...) {
+        OublieHistorique();
+        throw;
+    }
     Hote().vEtatAnnulationModifie(commande->vbIndicateurHote());
+}
+
+void CEditeurDiagramme::OublieHistorique() noexcept {
+    m_portee.OublieCommandes();
+    m_pile.OublieHistorique();
 }
 
 bool CEditeurDiagramme::vbAnnule() {

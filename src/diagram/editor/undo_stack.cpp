@@ -5,14 +5,21 @@
 
 namespace zo {
 
-void CPileAnnulation::EmpileCommande(Ref<CCommandeDiagramme> commande) {
+void CPileAnnulation::PrepareEmpilement() {
     m_commandes.resize(m_nAppliquees);
     if (m_nSauvegardees > m_nAppliquees) m_nSauvegardees.reset();
 
     if (m_commandes.size() == kEtapesMax) {
-        m_commandes.pop_front();
+        m_commandes.erase(m_commandes.begin());
+        --m_nAppliquees;
         m_nSauvegardees = m_nSauvegardees > 0u ? std::optional(*m_nSauvegardees - 1) : std::nullopt;
     }
+    if (m_commandes.size() == m_commandes.capacity())
+        m_commandes.reserve(std::min(kEtapesMax, std::max<size_t>(20, 2 * m_commandes.size())));
+}
+
+void CPileAnnulation::EmpileCommande(Ref<CCommandeDiagramme> commande) {
+    PrepareEmpilement();
     m_commandes.push_back(std::move(commande));
     m_nAppliquees = m_commandes.size();
 }
@@ -27,18 +34,38 @@ bool CPileAnnulation::bOublie(const CCommandeDiagramme& commande) {
     return true;
 }
 
-void CPileAnnulation::ViderPileAnnulation() {
-    *this = {};
+void CPileAnnulation::ViderPileAnnulation() noexcept {
+    m_commandes.clear();
+    m_nAppliquees = 0;
+    m_nSauvegardees = 0;
 }
 
-// Both hold the command: it calls out to the host, which may empty the stack.
+void CPileAnnulation::OublieHistorique() noexcept {
+    ViderPileAnnulation();
+    m_nSauvegardees.reset();
+}
+
+// Both hold the command: it calls out to the host, which may empty the stack. A step that fails in part has been
+// replayed in part: it fits neither side, nor do the steps around it, and the whole history goes.
 
 void CPileAnnulation::Annule() {
-    Ref(m_commandes[--m_nAppliquees])->vAnnule();
+    const Ref commande = m_commandes[--m_nAppliquees];
+    try {
+        commande->vAnnule();
+    } catch (...) {
+        OublieHistorique();
+        throw;
+    }
 }
 
 void CPileAnnulation::Refait() {
-    Ref(m_commandes[m_nAppliquees++])->vRefait();
+    const Ref commande = m_commandes[m_nAppliquees++];
+    try {
+        commande->vRefait();
+    } catch (...) {
+        OublieHistorique();
+        throw;
+    }
 }
 
 }  // namespace zo

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <optional>
+#include <vector>
 
 #include "diagram/commands/command.h"
 
@@ -13,11 +13,17 @@ class CPileAnnulation {
 public:
     static constexpr size_t kEtapesMax = 1001;
 
+    /// Drops what could be redone and the oldest step of a full stack, and takes the memory of one more step, so that
+    /// `EmpileCommande` cannot fail after a command has been applied.
+    void PrepareEmpilement();
     /// `commande` has been applied. What could be redone is dropped, and the oldest step of a full stack.
     void EmpileCommande(Ref<CCommandeDiagramme> commande);
     /// Drops a step that the caller is about to revert; false when it is not among those applied.
     bool bOublie(const CCommandeDiagramme& commande);
-    void ViderPileAnnulation();
+    /// Takes no memory, so that it can follow a failure for the want of it.
+    void ViderPileAnnulation() noexcept;
+    /// Drops every step after a change that the history does not hold: the diagram is no longer the saved one.
+    void OublieHistorique() noexcept;
 
     bool bPeutAnnuler() const { return m_nAppliquees > 0; }
     bool bPeutRefaire() const { return m_nAppliquees < m_commandes.size(); }
@@ -29,7 +35,7 @@ public:
     bool bEstModifie() const { return m_nSauvegardees != m_nAppliquees; }
 
 private:
-    std::deque<Ref<CCommandeDiagramme>> m_commandes;
+    std::vector<Ref<CCommandeDiagramme>> m_commandes;
     size_t m_nAppliquees = 0;
     /// How many were applied at the last save; nothing once no undo or redo leads back there.
     std::optional<size_t> m_nSauvegardees = 0;

@@ -74,7 +74,8 @@ void CCollectionPointsDAttache::SerialisePoint(CArchiveDiagramme& archive, CDiag
 }
 
 void CCollectionPointsDAttache::Restaure(CArchiveDiagramme& archive, uint32_t nombre) {
-    const auto actuels = std::exchange(m_tabPoints, {});
+    // The points in place stay until the whole list is read: when memory runs out, the element keeps them.
+    std::vector<Ref<CDiagPointDAttache>> points;
     std::unordered_set<const CDiagPointDAttache*> restaures;
     while (nombre-- > 0) {
         Ref<CDiagPointDAttache> point;
@@ -83,10 +84,18 @@ void CCollectionPointsDAttache::Restaure(CArchiveDiagramme& archive, uint32_t no
         // A temporary point lasts as long as the display of anchor points, whatever the snapshot saw.
         if (point->bEstTemporaire()) continue;
         restaures.insert(point.get());
-        Ajoute(std::move(point));
+        points.push_back(std::move(point));
     }
-    for (const auto& point : actuels)
-        if (!restaures.contains(point.get())) m_tabPoints.push_back(point);
+    const size_t nRestaures = points.size();
+    for (const auto& point : m_tabPoints)
+        if (!restaures.contains(point.get())) points.push_back(point);
+
+    m_tabPoints.swap(points);
+    CDiagForme* element = pclGetProprietaire();
+    for (size_t i = 0; i < nRestaures; ++i) {
+        m_tabPoints[i]->m_element = element;
+        if (element) element->SignalePointDAttache(m_tabPoints[i]->nGetIdentifiant());
+    }
 }
 
 bool CCollectionPointsDAttache::bSerialise(CArchiveDiagramme& archive) {

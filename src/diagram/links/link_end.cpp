@@ -75,9 +75,12 @@ bool CDiagExtremite::bTestPointExtremite(CPointF point) const {
 
 void CDiagExtremite::TientPointDAttache(CDiagPointDAttache* point) {
     if (m_pointDAttache == point) return;
+    // Entered on the new point first: when that runs out of memory, the end still holds the old one.
+    CDiagPointDAttache::TLiens::iterator inscription{};
+    if (m_pLien && point) inscription = point->Liens(m_eBout).insert(point->Liens(m_eBout).end(), m_pLien);
     if (m_pLien && m_pointDAttache) m_pointDAttache->Liens(m_eBout).erase(m_inscription);
     m_pointDAttache = Ref(point);
-    if (m_pLien && point) m_inscription = point->Liens(m_eBout).insert(point->Liens(m_eBout).end(), m_pLien);
+    m_inscription = inscription;
 }
 
 void CDiagExtremite::QuitteLien() {

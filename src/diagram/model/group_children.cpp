@@ -109,10 +109,11 @@ std::vector<STPlaceEnfant> CDiagGroupe::RetireEnfants(std::span<const Ref<CDiagF
         const Ref<CDiagForme>& enfant = m_enfants[position];
         if (aRetirer.contains(enfant.get())) places.push_back({enfant, position, enfant->nGetIndex()});
     }
+    // Taken before the children leave: once out, they are held only by what this answers.
+    const std::vector<int32_t> liberes = IndexTries(places);
     for (const STPlaceEnfant& place : places) place.element->InvalideElementMode(EModeBoite::Dessin);
     std::erase_if(m_enfants, [&](const auto& enfant) { return aRetirer.contains(enfant.get()); });
 
-    const std::vector<int32_t> liberes = IndexTries(places);
     for (const auto& enfant : m_enfants)
         enfant->m_nIndex -= static_cast<int32_t>(std::ranges::lower_bound(liberes, enfant->m_nIndex) - liberes.begin());
     for (const STPlaceEnfant& place : places) Congedie(*place.element);
@@ -219,7 +220,13 @@ bool CDiagGroupe::bPositionOccupee(CPointF point) const {
 
 void CDiagGroupe::IndexePointDAttache(CDiagForme& enfant, int64_t identifiant) {
     if (!m_indexPoints) return;
-    m_indexPoints->candidats.emplace(identifiant, &enfant);
+    try {
+        m_indexPoints->candidats.emplace(identifiant, &enfant);
+    } catch (...) {
+        // An index without the point would miss it: it is made again at the next look-up.
+        m_indexPoints.reset();
+        throw;
+    }
     if (m_indexPoints->candidats.size() > m_indexPoints->limite) m_indexPoints.reset();
 }
 

@@ -1,0 +1,205 @@
+// tests/memory/diagram_history_test.cpp: when memory runs out in a diagram editor's command, undo or redo, its
+// history either still leads back to the diagram as it was first, or is gone and leaves a diagram that holds together.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "diagram/commands/presence.h"
+#include "diagram/editor/arrangement.h"
+#include "diagram/editor/editor.h"
+#include "runtime/errors/error.h"
+#include "tests/diagram/sample_diagram.h"
+#include "tests/memory/heap.h"
+
+namespace zo::test {
+namespace {
+
+using Octets = std::vector<uint8_t>;
+
+/// An editor holding every kind of element, with one step already made.
+struct Edited {
+    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+    CDiagramme& diagram = editor->Diagramme();
+    const Octets first = (addEveryKind(diagram), diagram.Octets());
+
+    Edited() {
+        select({0, 1});
+        editor->vDeplaceSelection(10, 5);
+    }
+    void select(std::initializer_list<size_t> indexes) {
+        const ListeElements children = diagram.Racine().Enfants();
+        CDiagSelection& selection = editor->Selection();
+        selection.VideSelection();
+        for (size_t index : indexes) selection.nAjouteElement(*children[index], EDemandeur::Programme);
+    }
+    bool bHasHistory() const { return editor->vbPeutAnnuler() || editor->vbPeutRefaire(); }
+};
+
+struct Command {
+    const char* what;
+    std::function<void(Edited&)> run;
+};
+
+// The selection holds a rectangle, the group of two linked shapes and a link.
+const Command commands[] = {
+    {"duplicate", [](Edited& e) { e.editor->vDupliqueSelection(); }},
+    {"delete", [](Edited& e) { e.editor->vSupprimeSelection(true); }},
+    {"move", [](Edited& e) { e.editor->vDeplaceSelection(-20, 30); }},
+    {"group", [](Edited& e) { GroupeElements(e.diagram); }},
+    {"turn", [](Edited& e) { e.editor->vPivoteSelection(); }},
+    {"two changes in a scope",
+     [](Edited& e) {
+         const CGardePortee scope(e.editor->Portee());
+         e.diagram.SetGrille(e.diagram.dGetGrille() + 1);
+         e.diagram.SetGrille(e.diagram.dGetGrille() + 1);
+     }},
+};
+
+/// Each end attached to a point is among the points of the element that the point names.
+bool bEndsHoldTogether(const CDiagGroupe& group) {
+    for (const auto& element : group.Enfants()) {
+        if (const CDiagGroupe* inner = element->vpclCommeGroupe(); inner && !bEndsHoldTogether(*inner)) return false;
+        const CDiagLien* link = element->vpclCommeLien();
+        if (!link) continue;
+        for (const CDiagExtremite* end : {&link->Debut(), &link->Fin()}) {
+            const CDiagPointDAttache* point = end->pclGetPointDAttache();
+            const CDiagForme* owner = point ? point->pclGetElement() : nullptr;
+            if (!owner) continue;
+            const auto& points = owner->PointsDAttache();
+            if (std::ranges::find(points, point, [](const auto& held) { return held.get(); }) == points.end())
+                return false;
+        }
+    }
+    return true;
+}
+
+enum class Failing { Command, Undo, Redo };
+
+/// Fails each allocation of `failing` in turn, on a fresh editor each time, and checks the history after each.
+void failEachAllocationOf(const Command& command, Failing failing) {
+    for (size_t allowed = 0;; ++allowed) {
+        Edited e;
+        e.select({0, 5, 6});
+        if (failing != Failing::Command) command.run(e);
+        if (failing == Failing::Redo) {
+            ASSERT_TRUE(e.editor->vbAnnule());
+        }
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                switch (failing) {
+                    case Failing::Command: command.run(e); break;
+                    case Failing::Undo: e.editor->vbAnnule(); break;
+                    case Failing::Redo: e.editor->vbRefait(); break;
+                }
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+
+        const std::string where = std::string(command.what) + ", " + std::to_string(allowed) + " allocations";
+        EXPECT_TRUE(bEndsHoldTogether(e.diagram.Racine())) << where << ": an end holds a point that its element lost";
+        if (e.bHasHistory()) {
+            while (e.editor->vbRefait()) {
+            }
+            const Octets last = e.diagram.Octets();
+            while (e.editor->vbAnnule()) {
+            }
+            EXPECT_EQ(e.diagram.Octets(), e.first) << where << ": undoing everything";
+            while (e.editor->vbRefait()) {
+            }
+            EXPECT_EQ(e.diagram.Octets(), last) << where << ": redoing everything";
+        } else {
+            // A change that failed part of the way has no step to undo it by; the diagram can still be saved and
+            // read back. (A link whose path was not recomputed is laid out again when read.)
+            ASSERT_TRUE(felt) << where;
+            EXPECT_TRUE(e.editor->vbEstModifie()) << where;
+            CXError error;
+            EXPECT_TRUE(Cree<CDiagramme>()->bChargeDepuisOctets(e.diagram.Octets(), error)) << where;
+        }
+        if (!felt) return;
+    }
+}
+
+TEST(ShortageInTheDiagramHistory, ACommandIsRecordedOrTheHistoryThatNoLongerFitsIsGone) {
+    for (const Command& command : commands) failEachAllocationOf(command, Failing::Command);
+}
+
+TEST(ShortageInTheDiagramHistory, AnUndoneStepIsOnOneStackOrTheHistoryIsGone) {
+    for (const Command& command : commands) failEachAllocationOf(command, Failing::Undo);
+}
+
+TEST(ShortageInTheDiagramHistory, ARedoneStepIsOnOneStackOrTheHistoryIsGone) {
+    for (const Command& command : commands) failEachAllocationOf(command, Failing::Redo);
+}
+
+TEST(ShortageInADiagram, AGroupFindsEveryAnchorPointThatItsChildrenHold) {
+    for (size_t allowed = 0;; ++allowed) {
+        const auto diagram = Cree<CDiagramme>();
+        CDiagForme& shape = add(diagram->Racine(), {0, 0, 10, 10});
+        const int64_t first = shape.pclAjoutePointDAttache({0, 0}, false).nGetIdentifiant();
+        ASSERT_NE(diagram->Racine().pclTrouvePointDAttache(first), nullptr);  // Builds the group's index.
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                shape.pclAjoutePointDAttache({50, 50}, false);
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+        for (const auto& point : shape.PointsDAttache()) {
+            EXPECT_EQ(diagram->Racine().pclTrouvePointDAttache(point->nGetIdentifiant()), point.get())
+                << allowed << " allocations";
+        }
+        if (!felt) return;
+    }
+}
+
+TEST(ShortageInADiagram, AChildIsInItsGroupOrOutOfItWhole) {
+    for (size_t allowed = 0;; ++allowed) {
+        const auto group = Cree<CDiagGroupe>();
+        const Ref<CDiagForme> first(&add(*group, {0, 0, 10, 10})), second(&add(*group, {20, 0, 10, 10}));
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                group->RetireEnfants(std::array{first});
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+        const bool bIn = std::ranges::find(group->Enfants(), first) != group->Enfants().end();
+        EXPECT_EQ(first->pclGetParent() == group.get(), bIn) << allowed << " allocations";
+        EXPECT_EQ(group->Enfants().size(), bIn ? 2u : 1u) << allowed << " allocations";
+        if (!felt) return;
+    }
+}
+
+TEST(ShortageInADiagram, ElementsTakenOutComeBackWhole) {
+    for (size_t allowed = 0;; ++allowed) {
+        const auto editor = Cree<CEditeurDiagramme>();
+        CDiagGroupe& root = editor->Diagramme().Racine();
+        CDiagForme& from = add(root, {0, 0, 10, 10});
+        join(root, from, add(root, {50, 0, 10, 10}));
+        CPresenceElements presence(editor->Diagramme(), root.Enfants());
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                presence.Retire();
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+        presence.Ajoute();
+        EXPECT_EQ(root.Enfants().size(), 3u) << allowed << " allocations";
+        if (!felt) return;
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
