@@ -1,4 +1,4 @@
-// tests/memory/numbering_index_test.cpp: a list whose filing runs out of memory leaves the indexes of its part sound.
+// tests/memory/numbering_index_test.cpp: lists and definitions that memory runs out for keep their part sound.
 #include <gtest/gtest.h>
 
 #include "ooxml/wordml/numbering/definition.h"

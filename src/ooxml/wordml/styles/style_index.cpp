@@ -70,21 +70,26 @@ void CIndexStyles::Actualise(CElementW_style& style) {
 }
 
 void CIndexStyles::Reclasse(const CElementW_style& style, STFiche& fiche) {
-    // As for the identifier, the new entries come before the former go.
-    if (style.pszGetNomStyle() != fiche.nom) {
-        std::string nom(style.pszGetNomStyle());
-        const auto homonymes = m_parNom.try_emplace(nom).first;
+    // As for the identifier, the new entries come before the former go. A style that an earlier shortage left out is
+    // filed again.
+    const std::string_view nom = style.pszGetNomStyle();
+    std::string nouveau = nom != fiche.nom ? std::string(nom) : std::string();
+    if (const auto homonymes = m_parNom.find(nom);
+        homonymes == m_parNom.end() || !homonymes->second.contains(fiche.place)) {
+        const auto entree = m_parNom.try_emplace(std::string(nom)).first;
         try {
-            homonymes->second.insert(fiche.place);
+            entree->second.insert(fiche.place);
         } catch (...) {
-            if (homonymes->second.empty()) m_parNom.erase(homonymes);
+            if (entree->second.empty()) m_parNom.erase(entree);
             throw;
         }
+    }
+    if (nom != fiche.nom) {
         if (const auto anciens = m_parNom.find(fiche.nom); anciens != m_parNom.end()) {
             anciens->second.erase(fiche.place);
             if (anciens->second.empty()) m_parNom.erase(anciens);
         }
-        fiche.nom = std::move(nom);
+        fiche.nom = std::move(nouveau);
     }
     for (auto& [type, places] : m_defauts) {
         if (!style.bParDefaut || type != style.type) places.erase(fiche.place);
