@@ -69,5 +69,34 @@ TEST(StyleIndex, IsLeftSoundWhenItCannotShrink) {
     }
 }
 
+/// Renaming files the style anew; when memory runs out there, the style keeps its identifier and is found by it.
+TEST(StyleIndex, IsLeftSoundWhenAStyleCannotBeRenamed) {
+    for (size_t allowed = 0;; ++allowed) {
+        const auto styles = Cree<CPartieDocx_styles>();
+        for (int n = 0; n < 8; ++n) ASSERT_TRUE(styles->bAjouteStyle(named(std::to_string(n))));
+        CElementW_style& style = *styles->pclChercheStyle("3");
+        Ref<IRestauration> restauration;
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                restauration = style.pclSetIdentifiant(u"renamed");
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+        const std::string now(style.pszGetIdentifiant());
+        EXPECT_EQ(now, restauration ? "renamed" : "3") << allowed;
+        EXPECT_EQ(styles->pclChercheStyle(now), &style) << allowed;
+        EXPECT_EQ(styles->pclChercheStyle(restauration ? "3" : "renamed"), nullptr) << allowed;
+        EXPECT_EQ(styles->pclChercheStyleParNom("name 3"), &style) << allowed;
+        if (restauration) restauration->Restaure();
+        EXPECT_EQ(styles->pclChercheStyle("3"), &style) << allowed;
+        for (int n = 0; n < 8; ++n) styles->bSupprimeStyle(std::to_string(n), false);
+        EXPECT_TRUE(styles->pclEnumereStyles().empty()) << allowed;
+        if (!felt) break;
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -46,19 +46,26 @@ CElementW_lvl* CElementW_abstractNum::pclChercheNiveau(int32_t indice) const {
 }
 
 void CElementW_abstractNum::RemplitDepuis(INumerotation& source) {
-    std::vector<ElementPossede> enfants;
+    std::vector<ElementPossede> niveaux;
     for (int32_t indice = 0, nombre = source.nGetNbNiveaux(); indice < nombre; ++indice) {
         auto niveau = pclCree<CElementW_lvl>();
         niveau->ilvl = indice;
         if (INiveauNumerotation* original = source.piGetNiveau(indice)) CopieNiveau(*niveau, *original);
-        enfants.push_back(std::move(niveau));
+        niveaux.push_back(std::move(niveau));
     }
-    for (ElementPossede& ancien : RetireElements()) {
-        if (!bEstNiveau(ancien)) enfants.push_back(std::move(ancien));
+    std::string nomSource = sVersUTF8(source.GetNomNumerotation());
+    std::string modeleSource;
+    kHuitCaracteres.bLit(sVersUTF8(source.GetModele()), modeleSource);
+
+    // The new levels come in ahead of the old ones before those go, so that running out of memory loses neither them
+    // nor the other children.
+    const size_t nNouveaux = niveaux.size();
+    InsereElements(0, std::move(niveaux));
+    for (size_t indice = nGetNombreEnfants(); indice-- > nNouveaux;) {
+        if (bEstNiveau(Enfants()[indice])) RetireElementTableau(indice);
     }
-    InsereElements(0, std::move(enfants));
-    nom = sVersUTF8(source.GetNomNumerotation());
-    kHuitCaracteres.bLit(sVersUTF8(source.GetModele()), modele);
+    nom = std::move(nomSource);
+    modele = std::move(modeleSource);
 }
 
 CElementOOXML* CElementW_numPicBullet::pclGetForme() const {

@@ -145,7 +145,10 @@ void CPartieDocx_numbering::vEnfantAttache(CElementOOXML& enfant) {
 void CPartieDocx_numbering::vEnfantDetache(CElementOOXML& enfant) {
     const auto [index, identifiant] = Classement(enfant);
     if (!index) return;
-    index->erase(std::ranges::find(index->lower_bound(identifiant), index->end(), &enfant, &Index::value_type::second));
+    // A child whose filing ran out of memory stayed in the list without an entry.
+    const auto [debut, fin] = index->equal_range(identifiant);
+    if (const auto entree = std::ranges::find(debut, fin, &enfant, &Index::value_type::second); entree != fin)
+        index->erase(entree);
     OublieLongueursDesHistoires(*this);
 }
 

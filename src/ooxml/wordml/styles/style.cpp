@@ -24,6 +24,8 @@ constexpr STEnfant kEnfantsConditionnel[] = {
     Emplacement<&CPorteurProprietes::tcPr>("w:tcPr"),
 };
 
+// The on/off attributes take "on" as on, like every on/off value of the format: reading it as off would take a
+// style's default or custom mark away on a plain open and save.
 constexpr STAttribut kAttributsStyle[] = {
     Attribut<&Style::type, kTypesStyle>("w:type"),
     Attribut<&Style::bPersonnalise>("w:customStyle").SaufSi(false),

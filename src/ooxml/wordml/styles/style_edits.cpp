@@ -19,8 +19,19 @@ Ref<IRestauration> pclRemplace(Style& style, T Style::*champ, std::type_identity
             if (suite == ESuite::ASignaler) cible.SignaleModification();
         };
     };
-    auto restauration = CreeRestaurationRepetable(style, ecriture(style.*champ));
-    ecriture(std::move(valeur))(style);
+    T ancien = style.*champ;
+    auto restauration = CreeRestaurationRepetable(style, ecriture(ancien));
+    style.*champ = std::move(valeur);
+    if (suite == ESuite::ASignaler) {
+        try {
+            style.SignaleModification();
+        } catch (...) {
+            // The part could not take note, and the caller gets no record: the style stays as it was.
+            style.*champ = std::move(ancien);
+            style.SignaleModification();
+            throw;
+        }
+    }
     return restauration;
 }
 

@@ -65,13 +65,53 @@ void CIndexStyles::Actualise(CElementW_style& style) {
     const auto trouvee = m_fiches.find(&style);
     if (trouvee == m_fiches.end()) return Ajoute(style);
     STFiche& fiche = trouvee->second;
-    if (fiche.identifiant != style.identifiant) {
-        Retire(style);
-        Ajoute(style);
-    } else {
-        Declasse(fiche);
-        Classe(style, fiche);
+    if (fiche.identifiant != style.identifiant) Renomme(style, fiche);
+    Reclasse(style, fiche);
+}
+
+void CIndexStyles::Reclasse(const CElementW_style& style, STFiche& fiche) {
+    // As for the identifier, the new entries come before the former go. A style that an earlier shortage left out is
+    // filed again.
+    const std::string_view nom = style.pszGetNomStyle();
+    std::string nouveau = nom != fiche.nom ? std::string(nom) : std::string();
+    if (const auto homonymes = m_parNom.find(nom);
+        homonymes == m_parNom.end() || !homonymes->second.contains(fiche.place)) {
+        const auto entree = m_parNom.try_emplace(std::string(nom)).first;
+        try {
+            entree->second.insert(fiche.place);
+        } catch (...) {
+            if (entree->second.empty()) m_parNom.erase(entree);
+            throw;
+        }
     }
+    if (nom != fiche.nom) {
+        if (const auto anciens = m_parNom.find(fiche.nom); anciens != m_parNom.end()) {
+            anciens->second.erase(fiche.place);
+            if (anciens->second.empty()) m_parNom.erase(anciens);
+        }
+        fiche.nom = std::move(nouveau);
+    }
+    for (auto& [type, places] : m_defauts) {
+        if (!style.bParDefaut || type != style.type) places.erase(fiche.place);
+    }
+    if (style.bParDefaut) m_defauts[style.type].insert(fiche.place);
+}
+
+void CIndexStyles::Renomme(CElementW_style& style, STFiche& fiche) {
+    // The style is filed under its new identifier before it leaves the former, and keeps its slot: when memory runs
+    // out, it is still found under the identifier that it was filed under.
+    std::string identifiant = style.identifiant;
+    const auto nouveaux = m_parIdentifiant.try_emplace(identifiant).first;
+    try {
+        nouveaux->second.push_back(&style);
+    } catch (...) {
+        if (nouveaux->second.empty()) m_parIdentifiant.erase(nouveaux);
+        throw;
+    }
+    const auto anciens = m_parIdentifiant.find(fiche.identifiant);
+    std::erase(anciens->second, &style);
+    if (anciens->second.empty()) m_parIdentifiant.erase(anciens);
+    fiche.identifiant = std::move(identifiant);
 }
 
 void CIndexStyles::Classe(const CElementW_style& style, STFiche& fiche) {

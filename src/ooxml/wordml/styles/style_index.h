@@ -48,6 +48,10 @@ private:
 
     void Classe(const CElementW_style& style, STFiche& fiche);
     void Declasse(const STFiche& fiche);
+    /// Files the style under its present identifier in place of the one in `fiche`.
+    void Renomme(CElementW_style& style, STFiche& fiche);
+    /// Files the style under its present name, type and default mark in place of those in `fiche`.
+    void Reclasse(const CElementW_style& style, STFiche& fiche);
     /// Undoes what filing a style in `place` did before it failed, however far it went.
     void Oublie(const CElementW_style& style, size_t place) noexcept;
     void Agrandit();

@@ -1,0 +1,81 @@
+// tests/memory/numbering_index_test.cpp: lists and definitions that memory runs out for keep their part sound.
+#include <gtest/gtest.h>
+
+#include "ooxml/wordml/numbering/definition.h"
+#include "ooxml/wordml/numbering/instance.h"
+#include "ooxml/wordml/numbering/numbering_part.h"
+#include "runtime/errors/error.h"
+#include "tests/memory/heap.h"
+
+namespace zo::test {
+namespace {
+
+std::unique_ptr<CElementW_num> list(int32_t id) {
+    auto num = std::make_unique<CElementW_num>();
+    num->identifiant = id;
+    num->abstractNumId = id;
+    return num;
+}
+
+/// Lists and definitions share identifiers, so that a child taken out must not take a namesake's entry with it.
+TEST(NumberingIndex, IsLeftSoundWhenAChildCannotBeFiled) {
+    for (size_t allowed = 0;; ++allowed) {
+        const auto numbering = Cree<CPartieDocx_numbering>();
+        for (int32_t id = 1; id <= 3; ++id) numbering->AjouteEnFin(list(id));
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                numbering->AjouteEnFin(list(2));
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+        // The newcomer, filed or not, goes; the first of its namesakes stays found.
+        const CElementW_num* first = numbering->pclChercheNum(2);
+        ASSERT_NE(first, nullptr) << allowed;
+        if (numbering->nGetNombreEnfants() == 4) numbering->Enfant(3).pclDetache();
+        EXPECT_EQ(numbering->pclChercheNum(2), first) << allowed;
+        while (numbering->nGetNombreEnfants() > 0) numbering->Enfant(0).pclDetache();
+        EXPECT_EQ(numbering->pclChercheNum(2), nullptr) << allowed;
+        if (!felt) break;
+    }
+}
+
+/// Four new levels fill the room that they were given, so that keeping the other child needs more.
+TEST(NumberingIndex, KeepsADefinitionWholeWhenItsLevelsCannotBeReplaced) {
+    for (size_t allowed = 0;; ++allowed) {
+        const auto numbering = Cree<CPartieDocx_numbering>();
+        CXError erreur;
+        ASSERT_TRUE(numbering->bAnalyseTexte(
+            R"(<w:numbering xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+            R"(<w:abstractNum w:abstractNumId="1"><w:name w:val="old"/><w:lvl w:ilvl="0"/><w:kept/><w:lvl w:ilvl="1"/>)"
+            R"(</w:abstractNum><w:abstractNum w:abstractNumId="2"><w:name w:val="new"/><w:lvl w:ilvl="0"/>)"
+            R"(<w:lvl w:ilvl="1"/><w:lvl w:ilvl="2"/><w:lvl w:ilvl="3"/></w:abstractNum>)"
+            R"(<w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num></w:numbering>)",
+            erreur));
+        CElementW_abstractNum& definition = *numbering->pclChercheAbstractNum(1);
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                definition.RemplitDepuis(*numbering->pclChercheNum(2));
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+        size_t kept = 0;
+        for (const ElementPossede& enfant : definition.Enfants()) kept += enfant->pszGetNom() == "kept";
+        EXPECT_EQ(kept, 1u) << allowed;
+        const int32_t levels = definition.nGetNbNiveaux();
+        EXPECT_TRUE(levels >= 2 && levels <= 6) << allowed << ": " << levels;
+        if (!felt) {
+            EXPECT_EQ(levels, 4);
+            EXPECT_EQ(definition.nom, "new");
+            break;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
