@@ -57,7 +57,7 @@ std::filesystem::path factsOf(int32_t count) {
     return made[count] = path;
 }
 
-/// What `zohost pivot` does: clients by years, with every total, from opening the file to reading every cell.
+/// What `zohost pivot` does: clients by years, with every total, from opening the file to the text of every cell.
 size_t cellsOf(const std::filesystem::path& path) {
     host::Database database(path);
     host::PivotControl control(*Cree<CFabriqueElementsTCD>(), {.acces = &database}, u"faits");
@@ -65,7 +65,12 @@ size_t cellsOf(const std::filesystem::path& path) {
     control.addColumn(*control.field(u"faits.jour.", ENiveauDate::Annee));
     control.addMeasure(u"montant", EAgregation::Somme);
     control.compute();
-    return host::cellsOf(*control.layOut(IParcoursTCD::kLigneTotal | IParcoursTCD::kColonneTotal)).size();
+    size_t cells = 0;
+    host::forEachCell(*control.layOut(IParcoursTCD::kLigneTotal | IParcoursTCD::kColonneTotal),
+                      [&](std::span<const std::string>, std::span<const std::string>, const CValeurVM& value) {
+                          cells += !host::utf8Of(value).empty();
+                      });
+    return cells;
 }
 
 const Benchmark kMembers("pivot of as many clients as facts by years, 200,000 facts / 50,000", 4.5,

@@ -39,8 +39,20 @@ void pivot(CommandLine& line) {
     control.addColumn(*fieldOf(control, table, column));
     control.addMeasure(sum, EAgregation::Somme);
     control.compute();
-    for (const PivotCell& cell : cellsOf(*control.layOut(IParcoursTCD::kLigneTotal | IParcoursTCD::kColonneTotal)))
-        std::cout << cell.row.front() << '\t' << cell.column.front() << '\t' << Value(cell.value).utf8() << '\n';
+
+    // Written in large pieces as the cells come: a result may have millions of them.
+    constexpr size_t kPiece = 1 << 16;
+    std::string lines;
+    const auto print = [&](std::span<const std::string> row, std::span<const std::string> column,
+                           const CValeurVM& value) {
+        lines.append(row.front()).append(1, '\t').append(column.front()).append(1, '\t').append(utf8Of(value));
+        lines.push_back('\n');
+        if (lines.size() < kPiece) return;
+        std::cout.write(lines.data(), lines.size());
+        lines.clear();
+    };
+    forEachCell(*control.layOut(IParcoursTCD::kLigneTotal | IParcoursTCD::kColonneTotal), print);
+    std::cout.write(lines.data(), lines.size());
 }
 
 }  // namespace

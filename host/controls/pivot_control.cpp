@@ -1,6 +1,9 @@
 // host/controls/pivot_control.cpp: fills a definition, computes it, and reads the result.
 #include "host/controls/pivot_control.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "host/vm/client/value.h"
 #include "host/vm/machine.h"
 #include "runtime/errors/error.h"
@@ -14,8 +17,28 @@ namespace {
 std::vector<std::string> headersOf(const IAxeTCD& axis, uint32_t position) {
     std::vector<std::string> headers;
     for (uint32_t level = 0; level < axis.nNbNiveaux(); ++level)
-        headers.push_back(Value(axis.ValeurEntete(level, position)).utf8());
+        headers.push_back(utf8Of(axis.ValeurEntete(level, position)));
     return headers;
+}
+
+/// A cell of one column that has a value.
+struct HeldCell {
+    uint32_t row;
+    CValeurVM value;
+};
+
+/// Each column's cells that have a value, in the order of the rows.
+std::vector<std::vector<HeldCell>> heldCellsOf(IParcoursTCD& result) {
+    std::vector<std::vector<HeldCell>> held(result.nNbColonnes());
+    std::vector<CValeurVM> read(result.nNbLignes());
+    for (uint32_t column = 0; column < held.size(); ++column) {
+        result.CopieColonne(column, read);
+        held[column].reserve(std::ranges::count_if(read, [](const CValeurVM& value) { return !value.bEstAbsente(); }));
+        for (uint32_t row = 0; row < read.size(); ++row) {
+            if (!read[row].bEstAbsente()) held[column].push_back({row, std::move(read[row])});
+        }
+    }
+    return held;
 }
 
 }  // namespace
@@ -39,18 +62,38 @@ std::u16string PivotFormats::vsFormateNombre(std::u16string_view number, std::u1
     return CMasqueNumerique(mask).vFormate(number);
 }
 
-std::vector<PivotCell> cellsOf(IParcoursTCD& result) {
-    std::vector<std::vector<CValeurVM>> columns(result.nNbColonnes(), std::vector<CValeurVM>(result.nNbLignes()));
-    for (uint32_t column = 0; column < columns.size(); ++column) result.CopieColonne(column, columns[column]);
+std::string utf8Of(const CValeurVM& value) {
+    // An 8-bit text of ASCII characters reads the same in UTF-8, without converting it twice.
+    if (const auto bytes = value.VueTexteA();
+        bytes && std::ranges::all_of(*bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(*bytes);
+    return sVersUTF8(value.sEnChaine().Vue());
+}
 
-    std::vector<PivotCell> cells;
+void forEachCell(IParcoursTCD& result, const CellVisitor& visit) {
+    const std::vector<std::vector<HeldCell>> held = heldCellsOf(result);
+    std::vector<std::vector<std::string>> columnHeaders;
+    for (uint32_t column = 0; column < held.size(); ++column)
+        columnHeaders.push_back(headersOf(result.pclAxeColonnes(), column));
+
+    std::vector<size_t> next(held.size());
+    std::vector<std::string> rowHeaders;
     for (uint32_t row = 0; row < result.nNbLignes(); ++row) {
-        for (uint32_t column = 0; column < columns.size(); ++column) {
-            if (columns[column][row].bEstAbsente()) continue;
-            cells.push_back({headersOf(result.pclAxeLignes(), row), headersOf(result.pclAxeColonnes(), column),
-                             columns[column][row]});
+        bool formatted = false;
+        for (uint32_t column = 0; column < held.size(); ++column) {
+            if (next[column] == held[column].size() || held[column][next[column]].row != row) continue;
+            if (!std::exchange(formatted, true)) rowHeaders = headersOf(result.pclAxeLignes(), row);
+            visit(rowHeaders, columnHeaders[column], held[column][next[column]++].value);
         }
     }
+}
+
+std::vector<PivotCell> cellsOf(IParcoursTCD& result) {
+    std::vector<PivotCell> cells;
+    forEachCell(result,
+                [&](std::span<const std::string> row, std::span<const std::string> column, const CValeurVM& value) {
+                    cells.push_back({{row.begin(), row.end()}, {column.begin(), column.end()}, value});
+                });
     return cells;
 }
 

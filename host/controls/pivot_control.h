@@ -1,7 +1,10 @@
 // host/controls/pivot_control.h: what the pivot control does with its model, without a window.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "abi/pivot/model.h"
@@ -30,6 +33,17 @@ struct PivotCell {
 
 /// Row after row.
 std::vector<PivotCell> cellsOf(IParcoursTCD& result);
+
+/// The members of a cell's row and column headers ("*" for a total), and its value.
+using CellVisitor =
+    std::function<void(std::span<const std::string> row, std::span<const std::string> column, const CValeurVM& value)>;
+
+/// Visits each cell that has a value, row after row, as `cellsOf` lists them. Each header is formatted once and each
+/// column read once; meanwhile only the cells that have a value are held, once each.
+void forEachCell(IParcoursTCD& result, const CellVisitor& visit);
+
+/// A value's text as the VM converts it, in UTF-8.
+std::string utf8Of(const CValeurVM& value);
 
 /// Its operations throw the library's `Error`.
 class PivotControl {

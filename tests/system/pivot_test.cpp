@@ -14,13 +14,20 @@ TEST(PivotCommand, PrintsCellsAndTotalsAndRefusesWhatIsNotThere) {
     test::writeFile(text, std::string(200, 'x'));
     ASSERT_EQ(runProgram({"sqlite3", file,
                           "CREATE TABLE t (k TEXT, d DATETIME, n INTEGER);"
-                          "INSERT INTO t VALUES ('a', '2024-01-02 10:00:00', 1), ('a', '2024-01-02 11:30:00', 2)"})
+                          "INSERT INTO t VALUES ('a', '2024-01-02 10:00:00', 1), ('a', '2024-01-02 11:30:00', 2);"
+                          // b has no cell in 2023, and c none in 2024: cells come row after row all the same.
+                          "CREATE TABLE s (k TEXT, d DATETIME, n INTEGER);"
+                          "INSERT INTO s VALUES ('c', '2023-05-01', 8), ('b', '2024-03-01', 2), ('a', '2024-01-01', 4),"
+                          "('a', '2023-01-01', 1)"})
                   .status,
               0);
     const auto pivot = [](const std::string& database, const char* table, const char* row, const char* sum) {
         return zohost({"pivot", database, table, "--row", row, "--column", "d:year", "--sum", sum});
     };
     EXPECT_EQ(pivot(file, "t", "k", "n").out, "a\t2024\t3\na\t*\t3\n*\t2024\t3\n*\t*\t3\n");
+    EXPECT_EQ(pivot(file, "s", "k", "n").out,
+              "a\t2023\t1\na\t2024\t4\na\t*\t5\nb\t2024\t2\nb\t*\t2\nc\t2023\t8\nc\t*\t8\n"
+              "*\t2023\t9\n*\t2024\t6\n*\t*\t15\n");
 
     const std::pair<Outcome, const char*> refusals[] = {{pivot(file, "u", "k", "n"), "no such table"},
                                                         {pivot(file, "t", "x", "n"), "700017"},

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <numeric>
-#include <unordered_map>
+#include <string>
+#include <utility>
 
 #include "runtime/text/encoding.h"
 #include "runtime/time/date_time.h"
@@ -52,8 +54,52 @@ CValeurVM textOf(std::string_view utf8) {
     return ascii ? CValeurVM::TexteA(utf8, ETypeVM::ChaineA) : CValeurVM::Texte(sDepuisUTF8(utf8));
 }
 
-struct TextHash : std::hash<std::string_view> {
-    using is_transparent = void;
+/// The numbers of a column's distinct keys of one kind, by their hashes, open to linear probing: one allocation for all
+/// of them instead of one each, side by side in memory. Its caller keeps the keys.
+class KeyNumbers {
+public:
+    /// The number of the key that `same` recognises by its number, or else `added`, which becomes this key's.
+    uint32_t find(uint64_t wideHash, uint32_t added, const auto& same) {
+        if (2 * (count_ + 1) > places_.size()) grow();
+        const auto hash = static_cast<uint32_t>(wideHash ^ wideHash >> 32);
+        for (size_t i = hash & (places_.size() - 1);; i = (i + 1) & (places_.size() - 1)) {
+            Place& place = places_[i];
+            if (place.key == kFree) {
+                place = {hash, added};
+                ++count_;
+                return added;
+            }
+            if (place.hash == hash && same(place.key)) return place.key;
+        }
+    }
+
+    /// Mixes the bits of a number, whose low ones alone may all be alike, as those of round reals are.
+    static uint64_t hashOf(uint64_t n) {
+        n ^= n >> 33;
+        n *= 0xFF51AFD7ED558CCDULL;
+        return n ^ n >> 33;
+    }
+
+private:
+    static constexpr uint32_t kFree = UINT32_MAX;
+    struct Place {
+        uint32_t hash;
+        uint32_t key = kFree;
+    };
+
+    void grow() {
+        const std::vector<Place> old =
+            std::exchange(places_, std::vector<Place>(std::max<size_t>(64, 2 * places_.size())));
+        for (const Place& moved : old) {
+            if (moved.key == kFree) continue;
+            size_t i = moved.hash & (places_.size() - 1);
+            while (places_[i].key != kFree) i = (i + 1) & (places_.size() - 1);
+            places_[i] = moved;
+        }
+    }
+
+    std::vector<Place> places_;
+    size_t count_ = 0;
 };
 
 }  // namespace
@@ -70,32 +116,56 @@ public:
     void add(sqlite3_value* cell) { column_.codes_.push_back(codeOf(cell)); }
 
 private:
+    /// The distinct numbers of one kind, each with the code of its value.
+    struct KnownNumbers {
+        KeyNumbers numbers;
+        std::vector<int64_t> keys;
+        std::vector<uint32_t> codes;
+    };
+
     uint32_t codeOf(sqlite3_value* cell) {
         const int storage = sqlite3_value_type(cell);
         if (storage == SQLITE_NULL) return 0;
         if (storage == SQLITE_INTEGER && !bEstTypeDate(column_.type)) {
             const int64_t n = sqlite3_value_int64(cell);
-            return codeIn(integers_, n, [&] { return CValeurVM::Entier64(n); });
+            return codeIn(integers_, n, KeyNumbers::hashOf(n), [&] { return CValeurVM::Entier64(n); });
         }
         if (storage == SQLITE_FLOAT && !bEstTypeDate(column_.type)) {
             const double d = sqlite3_value_double(cell);
-            return codeIn(reals_, std::bit_cast<int64_t>(d), [&] { return CValeurVM::Reel(d); });
+            const auto bits = std::bit_cast<int64_t>(d);
+            return codeIn(reals_, bits, KeyNumbers::hashOf(bits), [&] { return CValeurVM::Reel(d); });
         }
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(cell));
         const std::string_view text(bytes, sqlite3_value_bytes(cell));
-        return codeIn(texts_, text,
-                      [&] { return bEstTypeDate(column_.type) ? dateOf(column_.type, text) : textOf(text); });
+        const auto same = [&](uint32_t key) {
+            return text == std::string_view(textBytes_).substr(textEnds_[key], textEnds_[key + 1] - textEnds_[key]);
+        };
+        const uint32_t key = texts_.find(std::hash<std::string_view>()(text), textCodes_.size(), same);
+        if (key < textCodes_.size()) return textCodes_[key];
+        textBytes_.append(text);
+        textEnds_.push_back(textBytes_.size());
+        textCodes_.push_back(column_.values_.size());
+        column_.values_.push_back(bEstTypeDate(column_.type) ? dateOf(column_.type, text) : textOf(text));
+        return textCodes_.back();
     }
 
-    uint32_t codeIn(auto& known, const auto& key, const auto& makeValue) {
-        if (const auto found = known.find(key); found != known.end()) return found->second;
+    uint32_t codeIn(KnownNumbers& known, int64_t n, uint64_t hash, const auto& makeValue) {
+        const uint32_t key =
+            known.numbers.find(hash, known.keys.size(), [&](uint32_t key) { return known.keys[key] == n; });
+        if (key < known.keys.size()) return known.codes[key];
+        known.keys.push_back(n);
+        known.codes.push_back(column_.values_.size());
         column_.values_.push_back(makeValue());
-        return known.emplace(key, column_.values_.size() - 1).first->second;
+        return known.codes.back();
     }
 
     Column& column_;
-    std::unordered_map<int64_t, uint32_t> integers_, reals_;
-    std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>> texts_;
+    KnownNumbers integers_, reals_;
+    KeyNumbers texts_;
+    /// The texts side by side: the one of number k runs from `textEnds_[k]` to `textEnds_[k + 1]`.
+    std::string textBytes_;
+    std::vector<size_t> textEnds_{0};
+    std::vector<uint32_t> textCodes_;
 };
 
 void StatementFinalizer::operator()(sqlite3_stmt* statement) const {
