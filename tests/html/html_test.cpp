@@ -8,6 +8,7 @@
 #include "graphics/painting/painter_access.h"
 #include "graphics/styles/named_style.h"
 #include "module/components.h"
+#include "ooxml/wordml/inline/run_content.h"
 #include "runtime/base64.h"
 #include "runtime/errors/error.h"
 #include "runtime/files/file_utils.h"
@@ -96,6 +97,27 @@ TEST(Html, Paragraphs) {
     for (const auto& [content, expected] : cases)
         EXPECT_EQ(bodyOf(Document("<p>" + std::string(content) + "</p>")),
                   "<p style=\"margin:0;\">" + expected + "</p>");
+}
+
+TEST(Html, ATextKeepsItsTabsAndLineEndsAndLosesWhatAPageCannotHold) {
+    const std::string dots(16, '.');
+    const std::pair<std::u16string, std::string> cases[] = {
+        {u"abcd\tx\ty", "abcd" + dots + "x</span><span class=\"xtab\">y"},
+        {u"a\r\nb\nc\vd\re", "a<br />b<br />c<br />d<br />e"},
+        {std::u16string(u"a\u0001\0b\uFFFF\u0085\U0010FFFEc", 10), "abc"},
+        {u"\U0001F600\xD83D", "\xF0\x9F\x98\x80\xEF\xBF\xBD"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const Document doc(R"(<p><pPr><tabs><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{x}</p>)");
+        doc.nth<CElementW_t>().vSetTexte(text);
+        EXPECT_EQ(bodyOf(doc), "<p style=\"margin:0;\">" + expected + "</p>") << sVersUTF8(text);
+    }
+
+    const Document doc(R"(<p><r><sym font="Symbol" char="0001"/></r></p>)");
+    doc->pclGetPaquet()->SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"a\u0002b"));
+    const std::string page = pageOf(doc);
+    EXPECT_HOLDS(page, "<title>ab</title>");
+    EXPECT_HOLDS(page, "<span style=\"font-family:Symbol\"></span>");
 }
 
 TEST(Html, NoSpanCrossesTheEdgeOfALink) {

@@ -61,6 +61,8 @@ private:
 
     // text_runs.cpp
     EVisite vTexte(INoeudTexte& texte) override;
+    /// A text of the document, whose tabs and line ends are written as such.
+    void EcritTexteEtSauts(std::u16string_view texte, CElementOOXML& source);
     void EcritTexte(std::u16string_view texte, CElementOOXML& source);
     void EcritTabulation();
     void EcritLibelleEnAttente();
