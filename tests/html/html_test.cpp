@@ -120,6 +120,18 @@ TEST(Html, ATextKeepsItsTabsAndLineEndsAndLosesWhatAPageCannotHold) {
     EXPECT_HOLDS(page, "<span style=\"font-family:Symbol\"></span>");
 }
 
+TEST(Html, NoSizeIsOneThatCSSCannotHold) {
+    const std::string body = bodyOf(Document(R"(<tbl><tr>
+        <tc><tcPr><tcW w="-2000" type="dxa"/><tcMar><top w="-100" type="dxa"/></tcMar></tcPr>
+          <p><pPr><spacing line="-240" lineRule="auto"/></pPr>{a}</p><p><pPr><spacing line="-240" lineRule="exact"/></pPr>{b}</p></tc>
+        <tc><tcPr><tcW w="2000000000" type="dxa"/></tcPr><p/></tc></tr></tbl>
+        <tbl><tr><tc><tcPr><tcW w="-50" type="pct"/></tcPr><p/></tc></tr></tbl><p/>)"));
+    for (const char* part : {"style=\"table-layout:fixed;width:6088116pt;", "<td valign=\"top\" style=\"width:0.0pt\">",
+                             "<p style=\"margin:0;\">a</p><p style=\"margin:0;\">b</p>", "style=\"width:0%\""})
+        EXPECT_HOLDS(body, part) << part;
+    for (const char* part : {"e+", ":-", " -"}) EXPECT_EQ(body.find(part), body.npos) << part;
+}
+
 TEST(Html, NoSpanCrossesTheEdgeOfALink) {
     const std::string bold = "<r><rPr><b/></rPr><t>a</t></r>", span = "<span style=\"font-weight:bold;\">a</span>";
     const Document doc("<p>" + bold + "<hyperlink r:id=\"l\">" + bold + "</hyperlink>" + bold + "</p>",
