@@ -270,6 +270,17 @@ TEST(Html, PicturesAsDataAndAsFiles) {
     for (const auto& file : {first, second}) EXPECT_TRUE(remove(file) && remove(file.parent_path()));
 }
 
+TEST(Html, APictureAddressHoldsNoBlank) {
+    const TemporaryFolder folder;
+    const std::filesystem::path place = folder / "a b\tc";
+    ASSERT_TRUE(std::filesystem::create_directory(place));
+    CXError error;
+    ASSERT_TRUE(ExporteHTMLFichier(*withPicture(), (place / "page.htm").u16string(), kHTMLImagesEnFichiers, error));
+    CXBuffer page;
+    ASSERT_TRUE(bLitFichierEntier(page, (place / "page.htm").u16string()));
+    EXPECT_HOLDS(std::string(EnTexte(page)), "/a%20b%09c/page/Image1\"");
+}
+
 TEST(Html, AShapeIsDrawn) {
     const auto shape = [](const std::string& colour, const std::string& width = "720000") {
         const Document doc("<p/>", [&](Docx& docx) {

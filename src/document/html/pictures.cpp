@@ -36,8 +36,11 @@ const char* pszClasse(const IObjetDessin& objet) {
 std::string sAdresseDe(std::u16string_view chemin) {
     std::string adresse = "file://";
     for (const char c : sVersUTF8(sCheminAbsolu(chemin))) {
-        const bool bReserve = std::string_view("\"#%&<>?").find(c) != std::string_view::npos;
-        adresse += bReserve ? sFormate("%%%02X", int{c}) : std::string(1, c == '\\' ? '/' : c);
+        // A browser drops the tabs and line ends of an address, and trims its blanks.
+        const auto octet = static_cast<uint8_t>(c);
+        const bool bReserve =
+            octet <= ' ' || octet == 0x7F || std::string_view("\"#%&<>?").find(c) != std::string_view::npos;
+        adresse += bReserve ? sFormate("%%%02X", uint32_t{octet}) : std::string(1, c == '\\' ? '/' : c);
     }
     return adresse;
 }
