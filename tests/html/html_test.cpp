@@ -120,6 +120,27 @@ TEST(Html, ATextKeepsItsTabsAndLineEndsAndLosesWhatAPageCannotHold) {
     EXPECT_HOLDS(page, "<span style=\"font-family:Symbol\"></span>");
 }
 
+TEST(Html, AFontNameThatIsNoIdentifierIsQuoted) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Calibri", "Calibri"},
+        {"Font_2-b", "Font_2-b"},
+        {"Wingdings 2", "'Wingdings 2'"},
+        {"3D", "'3D'"},
+        {"-2x", "'-2x'"},
+        {"--x", "'--x'"},
+        {"Font.Name", "'Font.Name'"},
+        {"A&amp;B", "'A&amp;B'"},
+        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+    };
+    for (const auto& [font, family] : cases) {
+        const std::string body =
+            bodyOf(Document(R"(<p><r><rPr><rFonts ascii=")" + std::string(font) +
+                            R"("/></rPr><t>a</t></r><r><sym font=")" + font + R"(" char="0041"/></r></p>)"));
+        EXPECT_HOLDS(body, "<span style=\"font-family:" + std::string(family) + ";\">a");
+        EXPECT_HOLDS(body, "<span style=\"font-family:" + std::string(family) + "\">A");
+    }
+}
+
 TEST(Html, NoSizeIsOneThatCSSCannotHold) {
     const std::string body = bodyOf(Document(R"(<tbl><tr>
         <tc><tcPr><tcW w="-2000" type="dxa"/><tcMar><top w="-100" type="dxa"/></tcMar></tcPr>

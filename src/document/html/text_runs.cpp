@@ -4,7 +4,7 @@
 #include "abi/host_html.h"
 #include "document/html/escaping.h"
 #include "document/html/html_writer.h"
-#include "graphics/css/value_text.h"
+#include "graphics/css/css_writer.h"
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/wordml/formatting/resolved_format.h"
 #include "ooxml/wordml/inline/run_content.h"
@@ -55,7 +55,7 @@ EVisite CEcrivainHTML::vTexte(INoeudTexte& texte) {
         case EGenreTexte::Tabulation: EcritTabulation(); break;
         case EGenreTexte::Symbole:
             EcritLibelleEnAttente();
-            OuvreSpan(u"font-family:" + sEchappeCSS(texte.GetPoliceSymbole()));
+            OuvreSpan(u"font-family:" + TexteFamillePoliceCSS(texte.GetPoliceSymbole(), nullptr));
             m_page += sEchappeAttribut(std::u16string{texte.nGetCaractereSymbole()}) + "</span>";
             ++m_paragraphe.octetsDeLaLigne;
             break;
