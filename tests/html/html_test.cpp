@@ -302,6 +302,20 @@ TEST(Html, APictureAddressHoldsNoBlank) {
     EXPECT_HOLDS(std::string(EnTexte(page)), "/a%20b%09c/page/Image1\"");
 }
 
+TEST(Html, PictureFilesStayInAFolderOfTheirOwn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"...htm", "sub/.._/Image1"}, {".htm", "sub/_/Image1"}, {"page", "sub/page_/Image1"}};
+    for (const auto& [name, picture] : cases) {
+        const TemporaryFolder folder;
+        ASSERT_TRUE(std::filesystem::create_directory(folder / "sub"));
+        CXError error;
+        ASSERT_TRUE(
+            ExporteHTMLFichier(*withPicture(), (folder / "sub" / name).u16string(), kHTMLImagesEnFichiers, error));
+        EXPECT_TRUE(std::filesystem::exists(folder / picture)) << name;
+        EXPECT_FALSE(std::filesystem::exists(folder / "Image1") || std::filesystem::exists(folder / "sub/Image1"));
+    }
+}
+
 TEST(Html, AShapeIsDrawn) {
     const auto shape = [](const std::string& colour, const std::string& width = "720000") {
         const Document doc("<p/>", [&](Docx& docx) {

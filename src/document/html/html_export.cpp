@@ -38,9 +38,13 @@ bool ExporteHTMLFichier(CDocument& document, std::u16string_view chemin, uint32_
         const CChemin page(chemin);
         const size_t extension = page.pszGetExtension().size();
         const std::u16string_view nom = page.pszGetNomFichier();
-        reglages.titre = nom.substr(0, nom.size() - extension);
-        // A folder cannot have the very name of the page.
-        reglages.dossierImages = std::u16string(chemin.substr(0, chemin.size() - extension)) + (extension ? u"" : u"_");
+        const std::u16string_view radical = nom.substr(0, nom.size() - extension);
+        reglages.titre = radical;
+        // A folder cannot have the very name of the page; nor may it be that of the page's folder, or of its parent,
+        // as a page named ".htm" or "...htm" would make it.
+        const bool bSansNom = radical.find_first_not_of(u'.') == radical.npos;
+        reglages.dossierImages =
+            std::u16string(chemin.substr(0, chemin.size() - extension)) + (extension && !bSansNom ? u"" : u"_");
     }
     const auto page = ExporteHTML(document, reglages, erreur);
     return page && bEcritFichierEntier(EnOctets(*page), chemin, &erreur) && !erreur.bEnErreur();
