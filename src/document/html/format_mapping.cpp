@@ -104,7 +104,7 @@ void AppliqueBordure(CStyleVisuel& style, ECoteBordure cote, const IBordure* bor
 }
 
 void AppliqueInterligne(CStyleVisuel& style, const STInterligneHTML& interligne) {
-    // CSS holds no negative line height: such a spacing is left to the browser's normal one.
+    // CSS holds no negative line height: such a spacing sets none, and the class or the browser gives it.
     if (interligne.hauteur < 0 || interligne.multiple < 0) return;
     if (interligne.regle != ERegleInterligne::Proportionnelle) {
         style.hauteurLigne = {dMicronsEnPoints(interligne.hauteur), EUniteCSS::Point};
