@@ -316,6 +316,20 @@ TEST(Html, PictureFilesStayInAFolderOfTheirOwn) {
     }
 }
 
+TEST(Html, APageThatCannotBeSavedLeavesThePicturesOfThePreviousOne) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(std::filesystem::create_directories(folder / "page.htm/x") &&
+                std::filesystem::create_directory(folder / "page"));
+    const std::u16string previous = (folder / "page/Image1").u16string();
+    ASSERT_TRUE(bEcritFichierEntier(EnOctets(std::string_view("old")), previous));
+    CXError error;
+    EXPECT_FALSE(ExporteHTMLFichier(*withPicture(), (folder / "page.htm").u16string(), kHTMLImagesEnFichiers, error));
+    EXPECT_TRUE(error.bEnErreur());
+    CXBuffer picture;
+    ASSERT_TRUE(bLitFichierEntier(picture, previous));
+    EXPECT_EQ(EnTexte(picture), "old");
+}
+
 TEST(Html, AShapeIsDrawn) {
     const auto shape = [](const std::string& colour, const std::string& width = "720000") {
         const Document doc("<p/>", [&](Docx& docx) {

@@ -21,6 +21,8 @@ public:
     CEcrivainHTML(CPaquetDocx& paquet, const IRenduCSS& rendu, STReglagesHTML reglages, CXError& erreur);
 
     std::string sCedePage() { return std::move(m_page); }
+    /// Once the page is saved.
+    bool bEcritImages() { return m_images.bEcritFichiers(); }
 
 private:
     /// The formatting of a paragraph, a table or a cell, as far as each has any.

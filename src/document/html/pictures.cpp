@@ -96,8 +96,17 @@ std::string CImagesHTML::sEnregistre(const IImagePNT& image, std::u16string_view
     CXBuffer png;
     if (!image.vbEncode({}, png, nullptr)) return {};
     if (m_sDossier.empty()) return "data:image/png;base64," + EncodeBase64Lignes(png);
+    if (!bCreeDossier(m_sDossier, &m_erreur)) return {};
     const std::u16string chemin = sFormate(u"%s\\%s", m_sDossier, nom);
-    return bCreeDossier(m_sDossier, &m_erreur) && bEcritFichierEntier(png, chemin, &m_erreur) ? sAdresseDe(chemin) : "";
+    m_fichiers.emplace_back(chemin, std::move(png));
+    return sAdresseDe(chemin);
+}
+
+bool CImagesHTML::bEcritFichiers() {
+    bool bEcrits = true;
+    for (const auto& [chemin, png] : std::exchange(m_fichiers, {}))
+        bEcrits = bEcritFichierEntier(png, chemin, &m_erreur) && bEcrits;
+    return bEcrits;
 }
 
 }  // namespace zo
