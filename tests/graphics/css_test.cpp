@@ -123,7 +123,7 @@ TEST(Css, HostileNamesStayInsideTheirDeclaration) {
     style.vSetNomPolice(hostile);
     style.imageFond = hostile;
     const std::string escaped = R"(a\27 \29 \3B \7D x\7B \22 \5C \A \3C /style>/\2A \5B )";
-    EXPECT_EQ(cssOf(style), "font-family:" + escaped + ";background-image:url(" + escaped + ");");
+    EXPECT_EQ(cssOf(style), "font-family:'" + escaped + "';background-image:url(" + escaped + ");");
     style = {};
     style.animations.elements = {{hostile, 1}};
     EXPECT_EQ(cssOf(style), prefixed("animation:" + escaped + " 1ms linear 0ms 1 normal none;"));

@@ -8,6 +8,7 @@
 #include "graphics/painting/painter_access.h"
 #include "graphics/styles/named_style.h"
 #include "module/components.h"
+#include "ooxml/wordml/inline/run_content.h"
 #include "runtime/base64.h"
 #include "runtime/errors/error.h"
 #include "runtime/files/file_utils.h"
@@ -96,6 +97,60 @@ TEST(Html, Paragraphs) {
     for (const auto& [content, expected] : cases)
         EXPECT_EQ(bodyOf(Document("<p>" + std::string(content) + "</p>")),
                   "<p style=\"margin:0;\">" + expected + "</p>");
+}
+
+TEST(Html, ATextKeepsItsTabsAndLineEndsAndLosesWhatAPageCannotHold) {
+    const std::string dots(16, '.');
+    const std::pair<std::u16string, std::string> cases[] = {
+        {u"abcd\tx\ty", "abcd" + dots + "x</span><span class=\"xtab\">y"},
+        {u"a\r\nb\nc\vd\re", "a<br />b<br />c<br />d<br />e"},
+        {std::u16string(u"a\u0001\0b\uFFFF\u0085\U0010FFFEc", 10), "abc"},
+        {u"\U0001F600\xD83D", "\xF0\x9F\x98\x80\xEF\xBF\xBD"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const Document doc(R"(<p><pPr><tabs><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{x}</p>)");
+        doc.nth<CElementW_t>().vSetTexte(text);
+        EXPECT_EQ(bodyOf(doc), "<p style=\"margin:0;\">" + expected + "</p>") << sVersUTF8(text);
+    }
+
+    const Document doc(R"(<p><r><sym font="Symbol" char="0001"/></r></p>)");
+    doc->pclGetPaquet()->SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"a\u0002b"));
+    const std::string page = pageOf(doc);
+    EXPECT_HOLDS(page, "<title>ab</title>");
+    EXPECT_HOLDS(page, "<span style=\"font-family:Symbol\"></span>");
+}
+
+TEST(Html, AFontNameThatIsNoIdentifierIsQuoted) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Calibri", "Calibri"},
+        {"Font_2-b", "Font_2-b"},
+        {"Wingdings 2", "'Wingdings 2'"},
+        {"3D", "'3D'"},
+        {"-2x", "'-2x'"},
+        {"--x", "'--x'"},
+        {"Font.Name", "'Font.Name'"},
+        {"A&amp;B", "'A&amp;B'"},
+        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+    };
+    for (const auto& [font, family] : cases) {
+        const std::string body =
+            bodyOf(Document(R"(<p><r><rPr><rFonts ascii=")" + std::string(font) +
+                            R"("/></rPr><t>a</t></r><r><sym font=")" + font + R"(" char="0041"/></r></p>)"));
+        EXPECT_HOLDS(body, "<span style=\"font-family:" + std::string(family) + ";\">a");
+        EXPECT_HOLDS(body, "<span style=\"font-family:" + std::string(family) + "\">A");
+    }
+}
+
+TEST(Html, NoSizeIsOneThatCSSCannotHold) {
+    const std::string body = bodyOf(Document(R"(<tbl><tr>
+        <tc><tcPr><tcW w="-2000" type="dxa"/><tcMar><top w="-100" type="dxa"/></tcMar></tcPr>
+          <p><pPr><spacing line="-240" lineRule="auto"/></pPr>{a}</p><p><pPr><spacing line="-240" lineRule="exact"/></pPr>{b}</p></tc>
+        <tc><tcPr><tcW w="2000000000" type="dxa"/></tcPr><p/></tc></tr></tbl>
+        <tbl><tr><tc><tcPr><tcW w="-50" type="pct"/></tcPr><p/></tc></tr></tbl><p/>)"));
+    for (const char* part : {"style=\"table-layout:fixed;width:6088116pt;", "<td valign=\"top\" style=\"width:0.0pt\">",
+                             "<p style=\"margin:0;\">a</p><p style=\"margin:0;\">b</p>", "style=\"width:0%\""})
+        EXPECT_HOLDS(body, part) << part;
+    for (const char* part : {"e+", ":-", " -"}) EXPECT_EQ(body.find(part), body.npos) << part;
 }
 
 TEST(Html, NoSpanCrossesTheEdgeOfALink) {
@@ -234,6 +289,45 @@ TEST(Html, PicturesAsDataAndAsFiles) {
     const std::filesystem::path second = between(pageOf(doc, kHTMLImagesEnFichiers), "file://", "\"");
     EXPECT_NE(first, second);
     for (const auto& file : {first, second}) EXPECT_TRUE(remove(file) && remove(file.parent_path()));
+}
+
+TEST(Html, APictureAddressHoldsNoBlank) {
+    const TemporaryFolder folder;
+    const std::filesystem::path place = folder / "a b\tc";
+    ASSERT_TRUE(std::filesystem::create_directory(place));
+    CXError error;
+    ASSERT_TRUE(ExporteHTMLFichier(*withPicture(), (place / "page.htm").u16string(), kHTMLImagesEnFichiers, error));
+    CXBuffer page;
+    ASSERT_TRUE(bLitFichierEntier(page, (place / "page.htm").u16string()));
+    EXPECT_HOLDS(std::string(EnTexte(page)), "/a%20b%09c/page/Image1\"");
+}
+
+TEST(Html, PictureFilesStayInAFolderOfTheirOwn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"...htm", "sub/.._/Image1"}, {".htm", "sub/_/Image1"}, {"page", "sub/page_/Image1"}};
+    for (const auto& [name, picture] : cases) {
+        const TemporaryFolder folder;
+        ASSERT_TRUE(std::filesystem::create_directory(folder / "sub"));
+        CXError error;
+        ASSERT_TRUE(
+            ExporteHTMLFichier(*withPicture(), (folder / "sub" / name).u16string(), kHTMLImagesEnFichiers, error));
+        EXPECT_TRUE(std::filesystem::exists(folder / picture)) << name;
+        EXPECT_FALSE(std::filesystem::exists(folder / "Image1") || std::filesystem::exists(folder / "sub/Image1"));
+    }
+}
+
+TEST(Html, APageThatCannotBeSavedLeavesThePicturesOfThePreviousOne) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(std::filesystem::create_directories(folder / "page.htm/x") &&
+                std::filesystem::create_directory(folder / "page"));
+    const std::u16string previous = (folder / "page/Image1").u16string();
+    ASSERT_TRUE(bEcritFichierEntier(EnOctets(std::string_view("old")), previous));
+    CXError error;
+    EXPECT_FALSE(ExporteHTMLFichier(*withPicture(), (folder / "page.htm").u16string(), kHTMLImagesEnFichiers, error));
+    EXPECT_TRUE(error.bEnErreur());
+    CXBuffer picture;
+    ASSERT_TRUE(bLitFichierEntier(picture, previous));
+    EXPECT_EQ(EnTexte(picture), "old");
 }
 
 TEST(Html, AShapeIsDrawn) {

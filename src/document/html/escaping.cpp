@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/unicode.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/text_utils.h"
 
@@ -25,11 +26,28 @@ std::string sRemplace(std::string_view texte, std::span<const Remplacement> remp
     return resultat;
 }
 
+bool bEstInterdit(char32_t c) {
+    const bool bBlanc = c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
+    const bool bControle = (c < u' ' && !bBlanc) || (c >= 0x7F && c <= 0x9F);
+    const bool bNonCaractere = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+    return bControle || bNonCaractere;
+}
+
 }  // namespace
+
+std::u16string sSansCaracteresInterdits(std::u16string_view texte) {
+    std::u16string garde;
+    garde.reserve(texte.size());
+    for (size_t i = 0; i < texte.size();) {
+        const size_t debut = i;
+        if (!bEstInterdit(cLitPointCode(texte, i))) garde += texte.substr(debut, i - debut);
+    }
+    return garde;
+}
 
 std::string sEchappeAttribut(std::u16string_view texte) {
     static constexpr Remplacement kEntites[] = {{"&", "&amp;"}, {"\"", "&quot;"}, {"<", "&lt;"}, {">", "&gt;"}};
-    return sRemplace(sVersUTF8(texte), kEntites);
+    return sRemplace(sVersUTF8(sSansCaracteresInterdits(texte)), kEntites);
 }
 
 std::string sEchappeTexte(std::string_view texte) {

@@ -104,6 +104,8 @@ void AppliqueBordure(CStyleVisuel& style, ECoteBordure cote, const IBordure* bor
 }
 
 void AppliqueInterligne(CStyleVisuel& style, const STInterligneHTML& interligne) {
+    // CSS holds no negative line height: such a spacing sets none, and the class or the browser gives it.
+    if (interligne.hauteur < 0 || interligne.multiple < 0) return;
     if (interligne.regle != ERegleInterligne::Proportionnelle) {
         style.hauteurLigne = {dMicronsEnPoints(interligne.hauteur), EUniteCSS::Point};
     } else if (interligne.multiple != 1) {

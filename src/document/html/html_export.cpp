@@ -1,6 +1,8 @@
 // document/html/html_export.cpp: where a page and its pictures go.
 #include "document/html/html_export.h"
 
+#include <functional>
+
 #include "abi/host_html.h"
 #include "document/document.h"
 #include "document/html/html_writer.h"
@@ -16,18 +18,20 @@
 namespace zo {
 namespace {
 
-/// Nothing when the export could not start.
-std::optional<std::string> ExporteHTML(CDocument& document, const STReglagesHTML& reglages, CXError& erreur) {
-    if (erreur.bEnErreur()) return std::nullopt;
+/// Hands the page to `bEcrit`, then writes its picture files when that has saved it. False when the export could not
+/// start, or a write failed.
+bool bExporteHTML(CDocument& document, const STReglagesHTML& reglages, CXError& erreur,
+                  const std::function<bool(std::string_view)>& bEcrit) {
+    if (erreur.bEnErreur()) return false;
     const auto composant = piComposant<IUtilHTML>(&erreur);
     if (!composant) {
         if (!erreur.bEnErreur()) erreur.SetErreur(EErreur::MiseEnFormeIndisponible);
-        return std::nullopt;
+        return false;
     }
     CPaquetDocx& paquet = *document.pclGetPaquet();
     CEcrivainHTML ecrivain(paquet, composant->vGetRenduCSS(), reglages, erreur);
     paquet.nAccepteVisiteurDocument(&ecrivain);
-    return ecrivain.sCedePage();
+    return bEcrit(ecrivain.sCedePage()) && ecrivain.bEcritImages();
 }
 
 }  // namespace
@@ -38,12 +42,16 @@ bool ExporteHTMLFichier(CDocument& document, std::u16string_view chemin, uint32_
         const CChemin page(chemin);
         const size_t extension = page.pszGetExtension().size();
         const std::u16string_view nom = page.pszGetNomFichier();
-        reglages.titre = nom.substr(0, nom.size() - extension);
-        // A folder cannot have the very name of the page.
-        reglages.dossierImages = std::u16string(chemin.substr(0, chemin.size() - extension)) + (extension ? u"" : u"_");
+        const std::u16string_view radical = nom.substr(0, nom.size() - extension);
+        reglages.titre = radical;
+        // A folder cannot have the very name of the page; nor may it be that of the page's folder, or of its parent,
+        // as a page named ".htm" or "...htm" would make it.
+        const bool bSansNom = radical.find_first_not_of(u'.') == radical.npos;
+        reglages.dossierImages =
+            std::u16string(chemin.substr(0, chemin.size() - extension)) + (extension && !bSansNom ? u"" : u"_");
     }
-    const auto page = ExporteHTML(document, reglages, erreur);
-    return page && bEcritFichierEntier(EnOctets(*page), chemin, &erreur) && !erreur.bEnErreur();
+    const auto bEcrit = [&](std::string_view page) { return bEcritFichierEntier(EnOctets(page), chemin, &erreur); };
+    return bExporteHTML(document, reglages, erreur, bEcrit) && !erreur.bEnErreur();
 }
 
 bool ExporteHTMLFlux(CDocument& document, CFluxMemoire& flux, uint32_t options, CXError& erreur) {
@@ -52,9 +60,11 @@ bool ExporteHTMLFlux(CDocument& document, CFluxMemoire& flux, uint32_t options, 
         reglages.titre = u"";
         reglages.dossierImages = temporaire + sGuidEnHexa(NouveauGuid());
     }
-    const auto page = ExporteHTML(document, reglages, erreur);
-    if (page) flux.Ecrit(EnOctets(*page));
-    return page && !erreur.bEnErreur();
+    const auto bEcrit = [&](std::string_view page) {
+        flux.Ecrit(EnOctets(page));
+        return true;
+    };
+    return bExporteHTML(document, reglages, erreur, bEcrit) && !erreur.bEnErreur();
 }
 
 }  // namespace zo

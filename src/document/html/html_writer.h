@@ -21,6 +21,8 @@ public:
     CEcrivainHTML(CPaquetDocx& paquet, const IRenduCSS& rendu, STReglagesHTML reglages, CXError& erreur);
 
     std::string sCedePage() { return std::move(m_page); }
+    /// Once the page is saved.
+    bool bEcritImages() { return m_images.bEcritFichiers(); }
 
 private:
     /// The formatting of a paragraph, a table or a cell, as far as each has any.
@@ -61,6 +63,8 @@ private:
 
     // text_runs.cpp
     EVisite vTexte(INoeudTexte& texte) override;
+    /// A text of the document, whose tabs and line ends are written as such.
+    void EcritTexteEtSauts(std::u16string_view texte, CElementOOXML& source);
     void EcritTexte(std::u16string_view texte, CElementOOXML& source);
     void EcritTabulation();
     void EcritLibelleEnAttente();

@@ -36,8 +36,11 @@ const char* pszClasse(const IObjetDessin& objet) {
 std::string sAdresseDe(std::u16string_view chemin) {
     std::string adresse = "file://";
     for (const char c : sVersUTF8(sCheminAbsolu(chemin))) {
-        const bool bReserve = std::string_view("\"#%&<>?").find(c) != std::string_view::npos;
-        adresse += bReserve ? sFormate("%%%02X", int{c}) : std::string(1, c == '\\' ? '/' : c);
+        // A browser drops the tabs and line ends of an address, and trims its blanks.
+        const auto octet = static_cast<uint8_t>(c);
+        const bool bReserve =
+            octet <= ' ' || octet == 0x7F || std::string_view("\"#%&<>?").find(c) != std::string_view::npos;
+        adresse += bReserve ? sFormate("%%%02X", uint32_t{octet}) : std::string(1, c == '\\' ? '/' : c);
     }
     return adresse;
 }
@@ -93,8 +96,17 @@ std::string CImagesHTML::sEnregistre(const IImagePNT& image, std::u16string_view
     CXBuffer png;
     if (!image.vbEncode({}, png, nullptr)) return {};
     if (m_sDossier.empty()) return "data:image/png;base64," + EncodeBase64Lignes(png);
+    if (!bCreeDossier(m_sDossier, &m_erreur)) return {};
     const std::u16string chemin = sFormate(u"%s\\%s", m_sDossier, nom);
-    return bCreeDossier(m_sDossier, &m_erreur) && bEcritFichierEntier(png, chemin, &m_erreur) ? sAdresseDe(chemin) : "";
+    m_fichiers.emplace_back(chemin, std::move(png));
+    return sAdresseDe(chemin);
+}
+
+bool CImagesHTML::bEcritFichiers() {
+    bool bEcrits = true;
+    for (const auto& [chemin, png] : std::exchange(m_fichiers, {}))
+        bEcrits = bEcritFichierEntier(png, chemin, &m_erreur) && bEcrits;
+    return bEcrits;
 }
 
 }  // namespace zo

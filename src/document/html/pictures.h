@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "abi/painting/image.h"
 
@@ -21,6 +22,9 @@ public:
 
     /// Appends nothing for a drawing that gives no picture.
     void EcritImage(std::string& page, IObjetDessin& objet);
+    /// Writes the picture files that the page names, each whole. They wait for the page to be saved, so that a page
+    /// that cannot be leaves the previous one whole, its pictures with it.
+    bool bEcritFichiers();
 
 private:
     Ref<IImagePNT> pclGetObjetImage(IObjetDessin& objet);
@@ -33,7 +37,8 @@ private:
     const std::u16string m_sDossier;
     CXError& m_erreur;
     uint32_t m_nImages = 0;
-    std::unique_ptr<CCachePolices> m_polices;  ///< Made for the first shape.
+    std::unique_ptr<CCachePolices> m_polices;                     ///< Made for the first shape.
+    std::vector<std::pair<std::u16string, CXBuffer>> m_fichiers;  ///< Paths and PNG bytes.
 };
 
 }  // namespace zo

@@ -16,6 +16,11 @@ struct STPremiereLigne {
     bool bBordee = false;
 };
 
+/// CSS holds no negative width, nor a negative padding.
+int32_t nLargeurAbsolue(const ICelluleDocument& cellule) {
+    return std::max(cellule.nGetLargeurCellule(), 0);
+}
+
 STPremiereLigne ExaminePremiereLigne(const ITableauDocument& tableau) {
     STPremiereLigne premiere;
     const ILigneDocument* ligne = tableau.pclGetLigne(0);
@@ -24,7 +29,7 @@ STPremiereLigne ExaminePremiereLigne(const ITableauDocument& tableau) {
         premiere.bBordee |=
             std::ranges::any_of(kCotesHTML, [&](auto cote) { return cellule->pclGetBordureCellule(cote); });
         if (cellule->nGetTypeLargeurCellule() != ETypeLargeur::Twips) return {std::nullopt, premiere.bBordee};
-        premiere.largeur = premiere.largeur.value_or(0) + cellule->nGetLargeurCellule();
+        premiere.largeur = premiere.largeur.value_or(0) + nLargeurAbsolue(*cellule);
     }
     return premiere;
 }
@@ -33,16 +38,16 @@ std::u16string sLargeur(const ICelluleDocument& cellule) {
     switch (cellule.nGetTypeLargeurCellule()) {
         case ETypeLargeur::Absente:
         case ETypeLargeur::Auto: return u"width:auto";
-        case ETypeLargeur::Twips: return sFormate(u"width:%.1fpt", dMicronsEnPoints(cellule.nGetLargeurCellule()));
+        case ETypeLargeur::Twips: return sFormate(u"width:%.1fpt", dMicronsEnPoints(nLargeurAbsolue(cellule)));
         case ETypeLargeur::Pourcentage:
-            return sFormate(u"width:%d%%", nEntierBorne(cellule.dGetLargeurPourcentCellule()));
+            return sFormate(u"width:%d%%", std::max(nEntierBorne(cellule.dGetLargeurPourcentCellule()), 0));
         default: return {};
     }
 }
 
 std::u16string sMarges(const ICelluleDocument& cellule) {
     using enum ECoteBordure;
-    const auto marge = [&](ECoteBordure cote) { return dMicronsEnPoints(cellule.nGetMarge(cote)); };
+    const auto marge = [&](ECoteBordure cote) { return dMicronsEnPoints(std::max(cellule.nGetMarge(cote), 0)); };
     if (std::ranges::none_of(kCotesHTML, marge)) return {};
     return sFormate(u"padding:%.1fpt %.1fpt %.1fpt %.1fpt", marge(Haut), marge(Droite), marge(Bas), marge(Gauche));
 }
@@ -72,7 +77,11 @@ EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
     if (tableau.nGetAlignement() <= EAlignementTableau::Justifie)
         format.alignement = static_cast<EAlignementParagraphe>(tableau.nGetAlignement());
     std::u16string css;
-    if (premiere.largeur) css = sFormate(u"table-layout:fixed;width:%gpt;", dMicronsEnPoints(*premiere.largeur));
+    if (premiere.largeur) {
+        // Six significant digits, as far as they go without an exponent, which not every browser reads.
+        const double points = dMicronsEnPoints(*premiere.largeur);
+        css = sFormate(points < 1e6 ? u"table-layout:fixed;width:%gpt;" : u"table-layout:fixed;width:%.0fpt;", points);
+    }
     css += u"border-collapse:collapse;" + CalculeStyleElement(style, format);
 
     m_page += bAvecClasse(style) ? "<table class=\"" + style->classes + '"' : "<table";

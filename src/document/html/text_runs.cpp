@@ -4,7 +4,7 @@
 #include "abi/host_html.h"
 #include "document/html/escaping.h"
 #include "document/html/html_writer.h"
-#include "graphics/css/value_text.h"
+#include "graphics/css/css_writer.h"
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/wordml/formatting/resolved_format.h"
 #include "ooxml/wordml/inline/run_content.h"
@@ -41,7 +41,7 @@ EVisite CEcrivainHTML::vTexte(INoeudTexte& texte) {
     switch (texte.nGetGenreTexte()) {
         case EGenreTexte::Texte:
             EcritLibelleEnAttente();
-            EcritTexte(texte.GetTexte(), texte);
+            EcritTexteEtSauts(texte.GetTexte().Vue(), texte);
             break;
         case EGenreTexte::TiretInsecable:
             EcritLibelleEnAttente();
@@ -55,13 +55,30 @@ EVisite CEcrivainHTML::vTexte(INoeudTexte& texte) {
         case EGenreTexte::Tabulation: EcritTabulation(); break;
         case EGenreTexte::Symbole:
             EcritLibelleEnAttente();
-            OuvreSpan(u"font-family:" + sEchappeCSS(texte.GetPoliceSymbole()));
+            OuvreSpan(u"font-family:" + TexteFamillePoliceCSS(texte.GetPoliceSymbole(), nullptr));
             m_page += sEchappeAttribut(std::u16string{texte.nGetCaractereSymbole()}) + "</span>";
             ++m_paragraphe.octetsDeLaLigne;
             break;
         default: break;
     }
     return EVisite::Continue;
+}
+
+void CEcrivainHTML::EcritTexteEtSauts(std::u16string_view texte, CElementOOXML& source) {
+    // A tab or a line end that a text holds is one, as the layout shows it, where a page would make it a blank.
+    constexpr std::u16string_view kSauts = u"\t\n\v\f\r";
+    while (!texte.empty()) {
+        const size_t saut = std::min(texte.find_first_of(kSauts), texte.size());
+        if (saut > 0) EcritTexte(texte.substr(0, saut), source);
+        if (saut == texte.size()) break;
+        if (texte[saut] == u'\t') {
+            EcritTabulation();
+        } else {
+            m_page += "<br />";
+            m_paragraphe.octetsDeLaLigne = 0;
+        }
+        texte.remove_prefix(texte.substr(saut).starts_with(u"\r\n") ? saut + 2 : saut + 1);
+    }
 }
 
 void CEcrivainHTML::OuvreSpan(std::u16string_view css) {
@@ -118,7 +135,7 @@ void CEcrivainHTML::EcritTexte(std::u16string_view texte, CElementOOXML& source)
     if (bOuvre) OuvreSpan(css);
     if (bOuvre && !bDansUnStyle) m_paragraphe.span = css;
 
-    const std::string octets = sVersUTF8(texte);
+    const std::string octets = sVersUTF8(sSansCaracteresInterdits(texte));
     m_paragraphe.octetsDeLaLigne += octets.size();
     m_page += sEchappeTexte(octets);
     if (bOuvre && bDansUnStyle) m_page += "</span>";

@@ -81,7 +81,7 @@ Texte TexteFamillePoliceCSS(std::u16string_view nom, const STContexteCSS* contex
     Texte familles;
     for (const auto* separateur = u""; auto famille : DecoupeChamps(nom, u",")) {
         famille = SansCaractereFin(SansCaractereDebut(SansBlancs(famille), u'\''), u'\'');
-        const auto* apostrophe = famille.find(u' ') != famille.npos ? u"'" : u"";
+        const auto* apostrophe = famille.find(u' ') != famille.npos || !bEstIdentifiantCSS(famille) ? u"'" : u"";
         familles += sConcatene({std::exchange(separateur, u", "), apostrophe, sEchappeCSS(famille), apostrophe});
     }
     return familles;

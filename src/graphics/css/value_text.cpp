@@ -1,9 +1,11 @@
 // graphics/css/value_text.cpp: the texts of simple CSS values.
 #include "graphics/css/value_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "abi/painting/colour.h"
+#include "platform/unicode.h"
 #include "runtime/rounding.h"
 #include "runtime/text/format.h"
 #include "runtime/text/text_utils.h"
@@ -92,6 +94,15 @@ std::u16string sEchappeCSS(std::u16string_view nom) {
         }
     }
     return texte;
+}
+
+bool bEstIdentifiantCSS(std::u16string_view nom) {
+    // Neither a digit nor a hyphen and a digit may start one, nor two hyphens.
+    const bool bDebut = !nom.empty() && !bEstChiffreASCII(nom[0]) && nom != u"-" &&
+                        !(nom[0] == u'-' && nom.size() > 1 && (nom[1] == u'-' || bEstChiffreASCII(nom[1])));
+    return bDebut && std::ranges::all_of(nom, [](char16_t c) {
+               return bEstLettreASCII(c) || bEstChiffreASCII(c) || c == u'-' || c == u'_' || c >= 0x80;
+           });
 }
 
 }  // namespace zo

@@ -26,6 +26,8 @@ double LongueurEnRem(const CLongueurCSS& longueur);
 
 /// A name or a path from outside, such that it cannot leave its string, its declaration or the page's style element.
 std::u16string sEchappeCSS(std::u16string_view nom);
+/// Whether a name can stand without quotes, as one identifier: one that cannot would make its declaration invalid.
+bool bEstIdentifiantCSS(std::u16string_view nom);
 
 /// The word of a code, where the first word is that of code `premier`; `sinon` for any other code.
 template <class Code>
