@@ -119,7 +119,7 @@ TEST(ICalendar, TheCommandKeepsTheMomentsAndTheDaysOfEvents) {
                                  "END:VEVENT\nBEGIN:VEVENT\nDTSTART:20240105T090000Z\n"
                                  "DTEND;TZID=Asia/Kolkata:20240105T170000\nEND:VEVENT\n"));
     // One hour ahead of UTC, with no summer time.
-    const Outcome done = test::runProgram({"/usr/bin/env", "TZ=XXX-1", Library::beside("zohost"), "ical", in, out});
+    const Outcome done = test::runProgram({"/usr/bin/env", "TZ=<+01>-1", Library::beside("zohost"), "ical", in, out});
     ASSERT_EQ(done.status, 0) << done.err;
     EXPECT_EQ(test::readFile(out),
               calendar("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240105\r\nDTEND;VALUE=DATE:20240107\r\nPRIORITY:0\r\n"
