@@ -36,7 +36,7 @@ consteval auto CouleurFond(uint32_t id) {
     return Propriete<kEntier, &Evenement::nGetCouleur, &Evenement::SetCouleur>(id, 0x6E792CEB);
 }
 consteval auto Debut(uint32_t id) {
-    return Propriete<kDateHeure, &Evenement::GetDebut, &Evenement::SetDebut>(id, 0xC7E6FB37);
+    return Propriete<kDateHeure, &Evenement::GetDebut, Par<TDateHeureValide, &Evenement::SetDebut>>(id, 0xC7E6FB37);
 }
 consteval auto Description(uint32_t id) {
     return Propriete<kTexte, &Evenement::pszGetDescription, &Evenement::SetDescription>(id, 0xE737C4A1);
@@ -64,8 +64,8 @@ constexpr uint64_t kDrapeauxDetail = 0x8049000010;
 
 constexpr auto kProprietesRendezVous = Membres(
     0x8049000000, Titre(301), CouleurFond(302), Debut(303),
-    Propriete<kDateHeure, &Evenement::GetFin, &Evenement::SetFin>(304, 0x13EE2580), Description(305),
-    Organisateur(306).Drapeaux(kDrapeauxDetail),
+    Propriete<kDateHeure, &Evenement::GetFin, Par<TDateHeureValide, &Evenement::SetFin>>(304, 0x13EE2580),
+    Description(305), Organisateur(306).Drapeaux(kDrapeauxDetail),
     Propriete<kTexte, &Evenement::pszGetLieu, &Evenement::SetLieu>(307, 0x7C87FC14).Drapeaux(kDrapeauxDetail),
     Propriete<kTexte, &Evenement::pszGetParticipants, &Evenement::SetParticipants>(308, 0xB7DB7C34)
         .Drapeaux(kDrapeauxDetail),
@@ -150,19 +150,20 @@ constexpr auto kProprietesLien =
             Propriete<kTexteUnicode, &CLienGantt::pszGetSuccesseur, &CLienGantt::SetSuccesseur>(398, 0x8B3AD6B4),
             Propriete<kEntier, &CLienGantt::nGetTypeLien, &CLienGantt::SetTypeLien>(399, 0x7C8CA487));
 
-constexpr auto kProprietesRepetition =
-    Membres(0x8049200010, Propriete<kEntier, &CRepetition::nGetFrequence, &CRepetition::SetFrequence>(324, 0x7C8CA487),
-            Propriete<kEntier, &CRepetition::nGetModeFin, &CRepetition::SetModeFin>(325, 0x1B455EA4),
-            Propriete<kTexte, &CRepetition::sGetDateFin, &CRepetition::SetDateFin>(326, 0x13EE2580),
-            Propriete<kEntier, &CRepetition::nGetNbOccurrences, &CRepetition::SetNbOccurrences>(327, 0x8A0F39FE)
-                .Drapeaux(0x81C9200010),
-            Propriete<kTexte, &CRepetition::pszGetHeures, &CRepetition::SetHeures>(328, 0x0D3D2EFE),
-            Propriete<kTexte, &CRepetition::pszGetJoursSemaine, &CRepetition::SetJoursSemaine>(329, 0xCDEC8C9D),
-            Propriete<kTexte, &CRepetition::pszGetJoursMois, &CRepetition::SetJoursMois>(330, 0x11F25736),
-            Propriete<kBooleen, &CRepetition::bGetModeJours, &CRepetition::SetModeJours>(331, 0xEE4395D2)
-                .Drapeaux(0x81C9200010),
-            Propriete<kTexte, &CRepetition::pszGetMinutes, &CRepetition::SetMinutes>(332, 0xC0D17437),
-            Propriete<kTexte, &CRepetition::pszGetMois, &CRepetition::SetMois>(333, 0x7C88A27D));
+constexpr auto kProprietesRepetition = Membres(
+    0x8049200010, Propriete<kEntier, &CRepetition::nGetFrequence, &CRepetition::SetFrequence>(324, 0x7C8CA487),
+    Propriete<kEntier, &CRepetition::nGetModeFin, &CRepetition::SetModeFin>(325, 0x1B455EA4),
+    Propriete<kTexte, &CRepetition::sGetDateFin,
+              Par<TTexteDe<std::u16string_view, forme::bDateAAAAMMJJ>, &CRepetition::SetDateFin>>(326, 0x13EE2580),
+    Propriete<kEntier, &CRepetition::nGetNbOccurrences, &CRepetition::SetNbOccurrences>(327, 0x8A0F39FE)
+        .Drapeaux(0x81C9200010),
+    Propriete<kTexte, &CRepetition::pszGetHeures, &CRepetition::SetHeures>(328, 0x0D3D2EFE),
+    Propriete<kTexte, &CRepetition::pszGetJoursSemaine, &CRepetition::SetJoursSemaine>(329, 0xCDEC8C9D),
+    Propriete<kTexte, &CRepetition::pszGetJoursMois, &CRepetition::SetJoursMois>(330, 0x11F25736),
+    Propriete<kBooleen, &CRepetition::bGetModeJours, &CRepetition::SetModeJours>(331, 0xEE4395D2)
+        .Drapeaux(0x81C9200010),
+    Propriete<kTexte, &CRepetition::pszGetMinutes, &CRepetition::SetMinutes>(332, 0xC0D17437),
+    Propriete<kTexte, &CRepetition::pszGetMois, &CRepetition::SetMois>(333, 0x7C88A27D));
 
 constexpr auto kProprietesCalendrier =
     Membres(kDrapeauxCalendrier,
