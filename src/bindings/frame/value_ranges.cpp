@@ -32,9 +32,10 @@ bool bDateAAAAMMJJ(std::u16string_view texte) {
     if (texte.size() < STDateHeure::kChiffresDate ||
         !std::all_of(texte.begin(), texte.begin() + STDateHeure::kChiffresDate, bChiffre))
         return true;
-    return STDateHeure::De(nSubstringEnEntier(texte, 0, 4), nSubstringEnEntier(texte, 4, 2),
-                           nSubstringEnEntier(texte, 6, 2))
-        .bDateValide();
+    const STDateHeure date = STDateHeure::De(nSubstringEnEntier(texte, 0, 4), nSubstringEnEntier(texte, 4, 2),
+                                             nSubstringEnEntier(texte, 6, 2));
+    // Eight zeros are no date, as the model reads a rule that has none.
+    return date.bEstVide() || date.bDateValide();
 }
 
 }  // namespace forme

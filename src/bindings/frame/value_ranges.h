@@ -112,7 +112,8 @@ namespace forme {
 /// Nothing, or a 32-bit hexadecimal number with its eight digits: the file's long hexadecimal numbers.
 bool bHexadecimalLong(std::u16string_view texte);
 /// A text that does not begin with eight digits, which the model reads as no date and leaves the date as it was, or
-/// one whose first eight give a valid YYYYMMDD date. The model would keep the parts of any other date that it reads.
+/// one whose first eight give a valid YYYYMMDD date, or eight zeros for none. The model would keep the parts of any
+/// other date that it reads.
 bool bDateAAAAMMJJ(std::u16string_view texte);
 
 }  // namespace forme
