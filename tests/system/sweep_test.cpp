@@ -1808,14 +1808,21 @@ Value::List edgeDates() {
 
 /// Every settable date-time takes none of them, and takes the edges as they stand.
 TEST(Sweep, RefusesDateTimesThatNoCalendarHolds) {
+    // Values that are kept as given when they are numbers, and read as date-times otherwise.
+    static const std::set<std::string, std::less<>> kDatesAsValues{"EvénementTimeline.352", "EvénementTimeline.353"};
     World world(true);
     int walked = 0;
     for (const STDescripteurType* type : library().types()) {
         for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
-            if (!(property.ecriture || property.secondeEcriture) || Code(property.mot) != kDateHeure) continue;
             const auto id = static_cast<uint32_t>(property.id);
             const std::string member = nameOf(*type) + "." + std::to_string(id);
-            expectRefused(world, *type, id, member, pastDates());
+            const bool asValue = kDatesAsValues.contains(member);
+            if (!(property.ecriture || property.secondeEcriture) || !(Code(property.mot) == kDateHeure || asValue))
+                continue;
+            Value::List past = pastDates();
+            // A value that is no date leaves the date as it was, as the member's Part says.
+            if (asValue) std::erase_if(past, [](const Value& value) { return value.ok() && value.utf8() == kNoDate; });
+            expectRefused(world, *type, id, member, past);
             // And none, which a document that has no date of its creation replaces by the save's.
             Value::List taken = edgeDates();
             taken.push_back("");
@@ -1831,7 +1838,7 @@ TEST(Sweep, RefusesDateTimesThatNoCalendarHolds) {
             ++walked;
         }
     }
-    EXPECT_EQ(walked, 6) << "the starts and ends of events and tasks, and the document's three dates";
+    EXPECT_EQ(walked, 8) << "the starts and ends of events and tasks, and the document's three dates";
     library().call(ids::function::kSave, {*world.document, world.file().string()}).check();
     EXPECT_GT(expectValidFile(world.file(), "the document"), 0);
 }

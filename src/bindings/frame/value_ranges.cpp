@@ -3,12 +3,28 @@
 
 #include <algorithm>
 
+#include "planning/integer_types.h"
+
 namespace zo::liaison {
 
+bool TDateHeureValide::bContient(const STDateHeure& date) {
+    return date.bEstVide() || (date.bDateValide() && date.millisecondes < kMsParJour);
+}
+
 std::optional<TDateHeureValide> TDateHeureValide::Resout(const STAppelFonction& appel, const STDateHeure& natif) {
-    if (natif.bEstVide() || (natif.bDateValide() && natif.millisecondes < kMsParJour)) return TDateHeureValide{natif};
+    if (bContient(natif)) return TDateHeureValide{natif};
     appel.erreur.SetErreur(EErreur::ValeurInvalide, std::u16string_view(natif.VersTexte()));
     return std::nullopt;
+}
+
+std::optional<TValeurDateValide> TValeurDateValide::Resout(const STAppelFonction& appel, const CValeurVM& natif) {
+    if (!bEstTypeEntier(natif.Type()) && !natif.bEstAbsente()) {
+        if (const auto date = natif.EnDateHeure(); date && !TDateHeureValide::bContient(*date)) {
+            appel.erreur.SetErreur(EErreur::ValeurInvalide, std::u16string_view(date->VersTexte()));
+            return std::nullopt;
+        }
+    }
+    return TValeurDateValide{natif};
 }
 
 namespace forme {

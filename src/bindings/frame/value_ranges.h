@@ -15,6 +15,7 @@
 #include "runtime/errors/error.h"
 #include "runtime/text/text_utils.h"
 #include "runtime/time/date_time.h"
+#include "runtime/values/value.h"
 
 namespace zo::liaison {
 
@@ -101,7 +102,18 @@ struct TDateHeureValide {
 
     operator const STDateHeure&() const { return valeur; }
 
+    static bool bContient(const STDateHeure& date);
     static std::optional<TDateHeureValide> Resout(const STAppelFonction& appel, const STDateHeure& natif);
+};
+
+/// A value that is kept as given when it is a whole number, and otherwise read as a date-time: one that the host
+/// reads as a date-time that no member holds is refused as `TDateHeureValide` refuses it.
+struct TValeurDateValide {
+    CValeurVM valeur;
+
+    operator const CValeurVM&() const { return valeur; }
+
+    static std::optional<TValeurDateValide> Resout(const STAppelFonction& appel, const CValeurVM& natif);
 };
 
 /// Tells the texts that a member can hold.
@@ -146,6 +158,12 @@ struct TEcriturePar;
 template <class Parametre, class Classe, class Valeur, void (Classe::*Ecriture)(Valeur)>
 struct TEcriturePar<Parametre, Ecriture> {
     static void Ecrit(Classe& objet, Parametre valeur) { (objet.*Ecriture)(valeur); }
+};
+
+/// The same for a setter that takes the frame's error object after the value.
+template <class Parametre, class Classe, class Valeur, class Erreur, void (Classe::*Ecriture)(Valeur, Erreur)>
+struct TEcriturePar<Parametre, Ecriture> {
+    static void Ecrit(Classe& objet, Parametre valeur, Erreur erreur) { (objet.*Ecriture)(valeur, erreur); }
 };
 
 template <class Parametre, auto Ecriture>

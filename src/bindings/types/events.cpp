@@ -84,13 +84,13 @@ constexpr auto kProprietesRendezVous = Membres(
 
 constexpr auto kRappels = Membres(0x806100649C, Enumerateur<Objet(Rappel), &Evenement::pclGetRappels>(322, 0xCBEB7CE9));
 
-constexpr auto kProprietesTimeline =
-    Membres(0x48081CB200000, Titre(350), CouleurFond(351),
-            Propriete<kValeur, &Evenement::GetDebutValeur, &Evenement::SetDebutValeur>(352, 0x0CF47C99),
-            Propriete<kValeur, &Evenement::GetFinValeur, &Evenement::SetFinValeur>(353, 0x0B87E662), Description(354),
-            Organisateur(355), Categories(356), Priorite(357), Commentaire(358), Illustration(359),
-            Propriete<Objet(Repetition), &Evenement::pclGetRepetition>(360, 0x43E959E8), Repetee(361), UID(362),
-            Texte2(363), Propriete<kTexte, &Evenement::pszGetRessource, &Evenement::SetRessource>(364, 0x0DD01C4A));
+constexpr auto kProprietesTimeline = Membres(
+    0x48081CB200000, Titre(350), CouleurFond(351),
+    Propriete<kValeur, &Evenement::GetDebutValeur, Par<TValeurDateValide, &Evenement::SetDebutValeur>>(352, 0x0CF47C99),
+    Propriete<kValeur, &Evenement::GetFinValeur, Par<TValeurDateValide, &Evenement::SetFinValeur>>(353, 0x0B87E662),
+    Description(354), Organisateur(355), Categories(356), Priorite(357), Commentaire(358), Illustration(359),
+    Propriete<Objet(Repetition), &Evenement::pclGetRepetition>(360, 0x43E959E8), Repetee(361), UID(362), Texte2(363),
+    Propriete<kTexte, &Evenement::pszGetRessource, &Evenement::SetRessource>(364, 0x0DD01C4A));
 
 /// A field of a task's record, whose change the model hears of.
 template <MotType Mot, auto Membre, EChampTache Code>
