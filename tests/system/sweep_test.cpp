@@ -1592,7 +1592,9 @@ std::vector<std::string> lostWith(const World& world, const STDescripteurType& t
 
 /// A member that takes any value of its kind takes its extremes too, and the document's file keeps them.
 TEST(Sweep, KeepsTheExtremesThatAMemberTakesInTheFile) {
+    // Saved once more, with the lists and styles that the world adds to its document.
     const World origin(true);
+    library().call(ids::function::kSave, {*origin.document, origin.file().string()}).check();
     const std::filesystem::path first = origin.file();
     for (const auto& [members, why] : unbounded()) {
         for (const std::string_view member : members) {
