@@ -21,23 +21,23 @@ constexpr auto kProprietesAppartenance =
             Propriete<kEntier, &Appartenance::nGetNiveau, &Appartenance::SetNiveau>(561, 0xC32AB96D),
             Propriete<kEntier, &Appartenance::nGetNumerotation, &Appartenance::SetNumerotation>(562, 0x58C1B514));
 
-/// Any text, unless `Forme` says otherwise.
-template <auto Lecture, auto Echange, FormeTexte Forme = nullptr>
+/// Any text, unless `Texte` says otherwise.
+template <auto Lecture, auto Echange, class Texte = std::u16string>
 consteval auto TexteDeListe(uint32_t id, uint32_t hachage) {
     constexpr auto kLit = [](Liste& liste) { return liste.Liste().Lit<INumerotation>(Lecture); };
-    using Texte = std::conditional_t<Forme == nullptr, std::u16string, TTexteDe<std::u16string, Forme>>;
     constexpr auto kEcrit = [](Liste& liste, Texte texte) {
         bEchange(liste.Liste(), Echange, static_cast<const std::u16string&>(texte));
     };
     return Propriete<kChaineUnicode, kLit, kEcrit>(id, hachage);
 }
 
-constexpr auto kProprietesListe = Membres(
-    kDrapeaux,  //
-    Champ<kEntier, &Liste::identifiant>(564, 0x58C1B514).SecondeEcriture(),
-    TexteDeListe<&INumerotation::GetNomNumerotation, &INumerotation::EchangeNomNumerotation>(565, 0x0B88092F),
-    TexteDeListe<&INumerotation::GetModele, &INumerotation::EchangeModele, forme::bHexadecimalLong>(566, 0x7C8C7182)
-        .SecondeEcriture());
+constexpr auto kProprietesListe =
+    Membres(kDrapeaux,  //
+            Champ<kEntier, &Liste::identifiant>(564, 0x58C1B514).SecondeEcriture(),
+            TexteDeListe<&INumerotation::GetNomNumerotation, &INumerotation::EchangeNomNumerotation>(565, 0x0B88092F),
+            TexteDeListe<&INumerotation::GetModele, &INumerotation::EchangeModele,
+                         TTexteDe<std::u16string, forme::bHexadecimalLong>>(566, 0x7C8C7182)
+                .SecondeEcriture());
 
 constexpr auto kNiveaux =
     Membres(kDrapeaux, Enumerateur<Objet(DocNiveauNumerotation), &Liste::piGetNiveaux>(567, 0xC32AB96D, 0x20204));
