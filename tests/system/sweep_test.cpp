@@ -738,6 +738,12 @@ const std::vector<Documented>& documented() {
          .reads = {12.345, 7.054},
          .why = "border spacing is kept in whole points"},
         {.member = "docTabulation.516", .writes = {".", "_"}, .why = "a leader is one of a few characters"},
+        {.member = "docNumérotation.566",
+         .writes = {"0409041B", "FFFFFFFF"},
+         .why = "a template code is a hexadecimal number of eight digits"},
+        {.member = "docNiveauNumérotation.578",
+         .writes = {"0409041B", "FFFFFFFF"},
+         .why = "a template code is a hexadecimal number of eight digits"},
         {.member = "docSection.536", .writes = {1, 0}, .why = "orientation is 0 or 1"},
         {.member = "__docSectionEntete.637",
          .unseen = true,
@@ -1602,7 +1608,9 @@ std::vector<std::string> lostWith(const World& world, const STDescripteurType& t
 
 /// A member that takes any value of its kind takes its extremes too, and the document's file keeps them.
 TEST(Sweep, KeepsTheExtremesThatAMemberTakesInTheFile) {
+    // Saved once more, with the lists and styles that the world adds to its document.
     const World origin(true);
+    library().call(ids::function::kSave, {*origin.document, origin.file().string()}).check();
     const std::filesystem::path first = origin.file();
     for (const auto& [members, why] : unbounded()) {
         for (const std::string_view member : members) {
@@ -1727,6 +1735,249 @@ TEST(Sweep, AResetDoesWhatItsPartSays) {
                 << nameOf(type) << " of " << bound->path << " does not read as a new one after a reset";
         }
     }
+}
+
+}  // namespace
+}  // namespace zo::host
+
+namespace zo::host {
+namespace {
+
+// Date-times and texts outside what a member can hold.
+
+/// A date-time as the host hands it, field by field: no text of the host's gives one beyond its four-digit year or
+/// past its day.
+Value dateTime(uint16_t year, uint8_t month, uint8_t day, uint32_t milliseconds = 0) {
+    const STDateHeure date{.jour = day, .mois = month, .annee = year, .millisecondes = milliseconds};
+    std::array<uint8_t, sizeof date> bytes{};
+    std::memcpy(bytes.data(), &date, sizeof date);
+    return CValeurVM::DepuisNatif(ETypeVM::DateHeure, bytes);
+}
+
+/// The text that the host cannot turn into a date-time: the host refuses it before any member sees it.
+constexpr const char* kNoDate = "monday";
+
+/// Date-times that no member holds, each just past what a date or a time can be.
+Value::List pastDates() {
+    return {"00000101000000000",   dateTime(10000, 1, 1),
+            dateTime(2026, 13, 1), dateTime(2026, 0, 1),
+            dateTime(2026, 2, 29), dateTime(2024, 4, 31),
+            dateTime(2026, 1, 0),  dateTime(2026, 1, 1, kMsParJour),
+            dateTime(0, 0, 0, 1),  kNoDate};
+}
+
+/// Whether a write is refused as it should be: by the library, or by the host for a text that is no date.
+bool refused(const Value& given, const Value& value) {
+    if (given.ok()) return false;
+    if (isModuleCode(given.errorCode())) return true;
+    return value.ok() && value.utf8() == kNoDate && given.errorCode() == static_cast<uint32_t>(Fault::WrongType);
+}
+
+/// The values that a part of a saved document holds for an attribute or an element.
+std::vector<std::string> savedValues(const std::filesystem::path& file, const char* part, const std::string& pattern) {
+    const std::string xml = runProgram({"unzip", "-p", file, part}).out;
+    std::vector<std::string> values;
+    const std::regex value(pattern);
+    for (auto match = std::sregex_iterator(xml.begin(), xml.end(), value); match != std::sregex_iterator(); ++match)
+        values.push_back((*match)[1]);
+    return values;
+}
+
+/// Checks the long hexadecimal numbers and the dates of a saved document against their schemas: eight digits, and the
+/// date and time of a valid day. Answers how many it saw.
+int expectValidFile(const std::filesystem::path& file, const std::string& at) {
+    static const std::regex longHexadecimal("[0-9A-Fa-f]{8}");
+    static const std::regex validDate(
+        R"((?!0000)\d{4}-(0[1-9]|1[0-2])-(0[1-9]|[12]\d|3[01])T([01]\d|2[0-3]):[0-5]\d:[0-5]\d(\.\d+)?Z?)");
+    int seen = 0;
+    for (const std::string& number :
+         savedValues(file, "word/numbering.xml", R"re(w:(?:tmpl w:val|tplc)="([^"]*)")re")) {
+        EXPECT_TRUE(std::regex_match(number, longHexadecimal)) << at << " saves " << number;
+        ++seen;
+    }
+    for (const std::string& date : savedValues(file, "docProps/core.xml", R"(W3CDTF">([^<]*)<)")) {
+        EXPECT_TRUE(std::regex_match(date, validDate)) << at << " saves " << date;
+        ++seen;
+    }
+    return seen;
+}
+
+/// Writes each value to each object of a member, and expects every write refused, and what the objects read and the
+/// document's steps as they were.
+void expectRefused(World& world, const STDescripteurType& type, uint32_t id, const std::string& member,
+                   const Value::List& values) {
+    for (const World::Found& found : world.of(&type)) {
+        for (const Value& value : values) {
+            const std::string at = member + " of " + found.path + " given " + shown(value).value_or("?");
+            const std::string before = readingOf(found.object, id);
+            const int32_t steps = world.document->steps();
+            const Value given = found.object.set(id, value);
+            EXPECT_TRUE(refused(given, value)) << at << " is accepted";
+            EXPECT_EQ(readingOf(found.object, id), before) << at;
+            EXPECT_EQ(world.document->steps(), steps) << at;
+        }
+    }
+}
+
+/// The first and last moments that a date-time holds, and a leap day.
+Value::List edgeDates() {
+    return {"00010101000000000", "99991231235959000", "20240229120000000"};
+}
+
+/// Every settable date-time takes none of them, and takes the edges as they stand.
+TEST(Sweep, RefusesDateTimesThatNoCalendarHolds) {
+    // Values that are kept as given when they are numbers, and read as date-times otherwise.
+    static const std::set<std::string, std::less<>> kDatesAsValues{"EvénementTimeline.352", "EvénementTimeline.353"};
+    World world(true);
+    int walked = 0;
+    for (const STDescripteurType* type : library().types()) {
+        for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
+            const auto id = static_cast<uint32_t>(property.id);
+            const std::string member = nameOf(*type) + "." + std::to_string(id);
+            const bool asValue = kDatesAsValues.contains(member);
+            if (!(property.ecriture || property.secondeEcriture) || !(Code(property.mot) == kDateHeure || asValue))
+                continue;
+            Value::List past = pastDates();
+            // A value that is no date leaves the date as it was, as the member's Part says.
+            if (asValue) std::erase_if(past, [](const Value& value) { return value.ok() && value.utf8() == kNoDate; });
+            expectRefused(world, *type, id, member, past);
+            // And none, which a document that has no date of its creation replaces by the save's.
+            Value::List taken = edgeDates();
+            taken.push_back("");
+            for (const World::Found& found : world.of(type)) {
+                for (const Value& value : taken) {
+                    const std::string at = member + " of " + found.path + " given " + shown(value).value_or("?");
+                    EXPECT_TRUE(found.object.set(id, value).ok()) << at;
+                    if (!boundToNothing(found)) {
+                        EXPECT_EQ(readingOf(found.object, id), value.utf8()) << at;
+                    }
+                }
+            }
+            ++walked;
+        }
+    }
+    EXPECT_EQ(walked, 8) << "the starts and ends of events and tasks, and the document's three dates";
+    library().call(ids::function::kSave, {*world.document, world.file().string()}).check();
+    EXPECT_GT(expectValidFile(world.file(), "the document"), 0);
+}
+
+/// The texts that hold one of a set of values or of a form, and texts just outside it.
+struct Formed {
+    std::string_view member;
+    Value::List outside;
+    /// Texts at the edges of the form, which the document's file keeps as they read.
+    Value::List edges{};
+};
+
+const std::vector<Formed>& formed() {
+    static const std::vector<Formed> table{
+        // An until date as YYYYMMDD; a text that does not begin with eight digits leaves the date as it was.
+        {"Répétition.326", {"00000101", "20261301", "20260230", "99991232", "123456789"}},
+        // A pattern of hours, days of the week and of the month, minutes and months, each up to its most.
+        {"Répétition.328", {"24", "-1", "1,2,99"}},
+        {"Répétition.329", {"8", "1-8"}},
+        {"Répétition.330", {"32", "1-32"}},
+        {"Répétition.332", {"60", "5,60"}},
+        {"Répétition.333", {"13", "1-13"}},
+        // A language tag, as the host's Unicode service knows them.
+        {"docFragment.478", {"x", "12", "en_US!"}},
+        // A long hexadecimal number of the file: eight digits.
+        {"docNumérotation.566", {"zz", "1234567", "123456789", "-1234567", "1234567G"}, {"00000000", "FFFFFFFF"}},
+        {"docNiveauNumérotation.578", {"zz", "1234567", "123456789", "-1234567", "1234567G"}, {"0a1B2c3D", ""}},
+    };
+    return table;
+}
+
+/// The settable texts that take any text, and why.
+const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& anyText() {
+    static const std::vector<std::pair<std::vector<std::string_view>, std::string_view>> table{
+        {{"RendezVous.301",        "RendezVous.305",        "RendezVous.306",        "RendezVous.307",
+          "RendezVous.308",        "RendezVous.309",        "RendezVous.311",        "RendezVous.315",
+          "RendezVous.316",        "RendezVous.317",        "RendezVous.319",        "EvénementTimeline.350",
+          "EvénementTimeline.354", "EvénementTimeline.355", "EvénementTimeline.356", "EvénementTimeline.358",
+          "EvénementTimeline.362", "EvénementTimeline.363", "EvénementTimeline.364", "Calendrier.366",
+          "Calendrier.368",        "Calendrier.369",        "Calendrier.370",        "TâcheGantt.381",
+          "TâcheGantt.382",        "TâcheGantt.388",        "TâcheGantt.390",        "LienGantt.397",
+          "LienGantt.398",         "Ressource.337",         "Ressource.347"},
+         "a planning text of the user's: a title, a note, a name or an id, which the calendar's text escapes"},
+        {{"Marqueur.401", "Marqueur.403", "CartePolygone.700", "CartePolygone.701", "CartePolyligne.711",
+          "CartePolyligne.712", "CarteCercle.721", "CarteCercle.722", "CarteImage.732", "CarteImage.733",
+          "MarqueurImage.746", "Jeton.670", "Jeton.671", "Jeton.672", "Jeton.675", "Toast.680", "Toast.681",
+          "_BoutonToast.691"},
+         "a text of a map, a token or a toast, which the host's page shows as given"},
+        {{"diagForme.759", "diagForme.760", "diagForme.761", "diagSélection.809", "diagBibliothèque.819",
+          "diagTexte.825", "diagTexte.832"},
+         "a diagram's text, kept as given in its bytes"},
+        {{"Document.443",        "docFragment.474",           "docElémentTexte.511", "docElémentFormule.614",
+          "docElémentLien.633",  "docElémentLien.634",        "docPropriété.618",    "docPropriété.619",
+          "docPropriété.621",    "docPropriété.622",          "docPropriété.623",    "docPropriété.624",
+          "docPropriété.627",    "docPropriété.628",          "docPropriété.629",    "docPropriété.630",
+          "docElémentImage.559", "docElémentZoneDeTexte.646", "docNumérotation.565", "docNiveauNumérotation.572",
+          "docMiseEnForme.501"},
+         "a document's text, name, address or password: a string of the file, whose writer escapes it"},
+        {{"docParagraphe.459", "docFragment.477", "docElémentTexte.513", "docStyle.580", "docStyle.582", "docStyle.583",
+          "docStyle.584", "docStyle.585", "docStyle.592"},
+         "a style's id or name: a string of the file; applying a style that the document lacks is refused"},
+        {{"docTabulation.516"}, "a leader, whose Part gives a code to every text: one that it does not know is none"},
+        {{"docTableDesMatières.698"}, "style names, any text, which the field's instruction quotes"},
+    };
+    return table;
+}
+
+/// Every settable text is ruled by one table or the other; each text just outside a member's form is refused with one
+/// of the library's codes, and leaves what every object of its type reads, and the document's steps, as they were.
+TEST(Sweep, RefusesTextsOutsideTheFormThatAMemberHolds) {
+    std::set<std::string_view> ruled;
+    for (const auto& [members, why] : anyText()) ruled.insert(members.begin(), members.end());
+    World world(true);
+    for (const STDescripteurType* type : library().types()) {
+        for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
+            if (!(property.ecriture || property.secondeEcriture) ||
+                !(isText(property.mot) || Code(property.mot) == kListeTextes))
+                continue;
+            const auto id = static_cast<uint32_t>(property.id);
+            const std::string member = nameOf(*type) + "." + std::to_string(id);
+            const Formed* row = rowFor(formed(), member);
+            EXPECT_NE(!row, !ruled.contains(member)) << member << " must be ruled by exactly one of the two tables";
+            if (row) expectRefused(world, *type, id, member, row->outside);
+        }
+    }
+    library().call(ids::function::kSave, {*world.document, world.file().string()}).check();
+    EXPECT_GT(expectValidFile(world.file(), "the document"), 0);
+}
+
+/// A document keeps the edges of a form as they read, and its file holds them as its schema writes them: a long
+/// hexadecimal number as eight digits, a date-time as the date and time of a valid day.
+TEST(Sweep, KeepsTheEdgesOfDatesAndFormsInTheFile) {
+    // Saved once more, with the lists and styles that the world adds to its document.
+    const World origin(true);
+    library().call(ids::function::kSave, {*origin.document, origin.file().string()}).check();
+    const std::filesystem::path first = origin.file();
+    int seen = 0;
+    std::vector<std::tuple<std::string, const STDescripteurType*, uint32_t, Value::List>> walked;
+    for (const STDescripteurType* type : library().types()) {
+        for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
+            if (!readsAndWrites(property)) continue;
+            const auto id = static_cast<uint32_t>(property.id);
+            const std::string member = nameOf(*type) + "." + std::to_string(id);
+            if (Code(property.mot) == kDateHeure)
+                walked.emplace_back(member, type, id, edgeDates());
+            else if (const Formed* row = rowFor(formed(), member); row && !row->edges.empty())
+                walked.emplace_back(member, type, id, row->edges);
+        }
+    }
+    for (const auto& [member, type, id, edges] : walked) {
+        for (const Value& value : edges) {
+            const World world(true, &first);
+            // The file is checked even where a save gives the member a reading of its own.
+            const std::vector<std::string> lost = lostWith(world, *type, id, value, member);
+            if (!notKept().contains(member)) {
+                for (const std::string& line : lost) ADD_FAILURE() << line;
+            }
+            seen += expectValidFile(world.file(), member + " given " + shown(value).value_or("?"));
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 }  // namespace

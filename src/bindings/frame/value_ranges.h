@@ -14,6 +14,9 @@
 #include "bindings/frame/function_call.h"
 #include "document/editing/text_characters.h"
 #include "runtime/errors/error.h"
+#include "runtime/text/text_utils.h"
+#include "runtime/time/date_time.h"
+#include "runtime/values/value.h"
 
 namespace zo::liaison {
 
@@ -132,6 +135,80 @@ struct TEcritureTexte<Genre, Ecriture> {
 
 template <ECaracteresTexte Genre, auto Ecriture>
 inline constexpr auto TexteDe = &TEcritureTexte<Genre, Ecriture>::Ecrit;
+
+/// A date-time that a member can hold: none (every field 0), or a date of the years 1 to 9999 with a time within its
+/// day. Neither the documents' files nor the calendars have a form for another, and the models would keep it as given.
+struct TDateHeureValide {
+    STDateHeure valeur;
+
+    operator const STDateHeure&() const { return valeur; }
+
+    static bool bContient(const STDateHeure& date);
+    static std::optional<TDateHeureValide> Resout(const STAppelFonction& appel, const STDateHeure& natif);
+};
+
+/// A value that is kept as given when it is a whole number, and otherwise read as a date-time: one that the host
+/// reads as a date-time that no member holds is refused as `TDateHeureValide` refuses it.
+struct TValeurDateValide {
+    CValeurVM valeur;
+
+    operator const CValeurVM&() const { return valeur; }
+
+    static std::optional<TValeurDateValide> Resout(const STAppelFonction& appel, const CValeurVM& natif);
+};
+
+/// Tells the texts that a member can hold.
+using FormeTexte = bool (*)(std::u16string_view);
+
+namespace forme {
+
+/// Nothing, or a 32-bit hexadecimal number with its eight digits: the file's long hexadecimal numbers.
+bool bHexadecimalLong(std::u16string_view texte);
+/// A text that does not begin with eight digits, which the model reads as no date and leaves the date as it was, or
+/// one whose first eight give a valid YYYYMMDD date, or eight zeros for none. The model would keep the parts of any
+/// other date that it reads.
+bool bDateAAAAMMJJ(std::u16string_view texte);
+
+}  // namespace forme
+
+/// A text of `T` that `Forme` takes: `TTexteDe<std::u16string_view, forme::bDateAAAAMMJJ>`.
+template <class T, FormeTexte Forme>
+struct TTexteDe {
+    T valeur;
+
+    operator const T&() const { return valeur; }
+
+    template <class N>
+    static std::optional<TTexteDe> Resout(const STAppelFonction& appel, const N& natif) {
+        std::u16string_view texte;
+        if constexpr (std::is_pointer_v<N>)
+            texte = VueDe(natif);
+        else
+            texte = natif.Vue();
+        if (Forme(texte)) return TTexteDe{T(texte)};
+        appel.erreur.SetErreur(EErreur::ValeurInvalide, texte);
+        return std::nullopt;
+    }
+};
+
+/// The setter `Ecriture` of a class, called only with what its parameter `Parametre` lets through:
+/// `Par<TDateHeureValide, &CRendezVousBase::SetDebut>`.
+template <class Parametre, auto Ecriture>
+struct TEcriturePar;
+
+template <class Parametre, class Classe, class Valeur, void (Classe::*Ecriture)(Valeur)>
+struct TEcriturePar<Parametre, Ecriture> {
+    static void Ecrit(Classe& objet, Parametre valeur) { (objet.*Ecriture)(valeur); }
+};
+
+/// The same for a setter that takes the frame's error object after the value.
+template <class Parametre, class Classe, class Valeur, class Erreur, void (Classe::*Ecriture)(Valeur, Erreur)>
+struct TEcriturePar<Parametre, Ecriture> {
+    static void Ecrit(Classe& objet, Parametre valeur, Erreur erreur) { (objet.*Ecriture)(valeur, erreur); }
+};
+
+template <class Parametre, auto Ecriture>
+inline constexpr auto Par = &TEcriturePar<Parametre, Ecriture>::Ecrit;
 
 /// The setter `Ecriture` of a class, called only with a value in `Plage`: `Dans<plage::kOrientation,
 /// &CDocSectionVM::SetOrientation>`.

@@ -39,9 +39,9 @@ int32_t nCreePourRessource(const Eventuel<Controle>& controle, std::u16string_vi
                                             kParProgramme, &erreur));
 }
 
-int32_t nCree(const Eventuel<Planning>& controle, std::u16string_view titre, STDateHeure debut,
-              std::optional<STDateHeure> fin, TexteFacultatif categorie, CXError& erreur) {
-    if (!fin) fin.emplace(debut).bAjouteMillisecondes(kMsParHeure);
+int32_t nCree(const Eventuel<Planning>& controle, std::u16string_view titre, TDateHeureValide debut,
+              std::optional<TDateHeureValide> fin, TexteFacultatif categorie, CXError& erreur) {
+    if (!fin) fin.emplace(debut).valeur.bAjouteMillisecondes(kMsParHeure);
     return nCreePourRessource(controle, {}, titre, CValeurVM::DateHeure(debut), CValeurVM::DateHeure(*fin), categorie,
                               erreur);
 }

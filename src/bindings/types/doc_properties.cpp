@@ -23,7 +23,7 @@ consteval auto Texte(uint32_t id, uint32_t hachage) {
 template <EProprieteDocument Laquelle>
 consteval auto Date(uint32_t id, uint32_t hachage) {
     return Propriete<kDateHeure, [](Proprietes& objet) { return objet.GetDate(Laquelle); },
-                     [](Proprietes& objet, const STDateHeure& date) { objet.SetDate(Laquelle, date); }>(id, hachage);
+                     [](Proprietes& objet, TDateHeureValide date) { objet.SetDate(Laquelle, date); }>(id, hachage);
 }
 
 constexpr auto kProprietesDocument =

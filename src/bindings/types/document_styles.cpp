@@ -21,10 +21,13 @@ constexpr auto kProprietesAppartenance =
             Propriete<kEntier, &Appartenance::nGetNiveau, &Appartenance::SetNiveau>(561, 0xC32AB96D),
             Propriete<kEntier, &Appartenance::nGetNumerotation, &Appartenance::SetNumerotation>(562, 0x58C1B514));
 
-template <auto Lecture, auto Echange>
+/// Any text, unless `Texte` says otherwise.
+template <auto Lecture, auto Echange, class Texte = std::u16string>
 consteval auto TexteDeListe(uint32_t id, uint32_t hachage) {
     constexpr auto kLit = [](Liste& liste) { return liste.Liste().Lit<INumerotation>(Lecture); };
-    constexpr auto kEcrit = [](Liste& liste, std::u16string texte) { bEchange(liste.Liste(), Echange, texte); };
+    constexpr auto kEcrit = [](Liste& liste, Texte texte) {
+        bEchange(liste.Liste(), Echange, static_cast<const std::u16string&>(texte));
+    };
     return Propriete<kChaineUnicode, kLit, kEcrit>(id, hachage);
 }
 
@@ -32,16 +35,21 @@ constexpr auto kProprietesListe =
     Membres(kDrapeaux,  //
             Champ<kEntier, &Liste::identifiant>(564, 0x58C1B514).SecondeEcriture(),
             TexteDeListe<&INumerotation::GetNomNumerotation, &INumerotation::EchangeNomNumerotation>(565, 0x0B88092F),
-            TexteDeListe<&INumerotation::GetModele, &INumerotation::EchangeModele>(566, 0x7C8C7182).SecondeEcriture());
+            TexteDeListe<&INumerotation::GetModele, &INumerotation::EchangeModele,
+                         TTexteDe<std::u16string, forme::bHexadecimalLong>>(566, 0x7C8C7182)
+                .SecondeEcriture());
 
 constexpr auto kNiveaux =
     Membres(kDrapeaux, Enumerateur<Objet(DocNiveauNumerotation), &Liste::piGetNiveaux>(567, 0xC32AB96D, 0x20204));
 
-template <auto Mot, auto Lecture, auto Echange>
+/// Any value of its kind, unless `Parametre` says otherwise.
+template <auto Mot, auto Lecture, auto Echange, class Parametre = std::invoke_result_t<decltype(Lecture), INiveau&>>
 consteval auto ValeurDeNiveau(uint32_t id, uint32_t hachage) {
     using Valeur = std::invoke_result_t<decltype(Lecture), INiveau&>;
     constexpr auto kLit = [](Niveau& niveau) { return niveau.Niveau().Lit<INiveau>(Lecture); };
-    constexpr auto kEcrit = [](Niveau& niveau, Valeur valeur) { bEchange(niveau.Niveau(), Echange, valeur); };
+    constexpr auto kEcrit = [](Niveau& niveau, Parametre valeur) {
+        bEchange(niveau.Niveau(), Echange, static_cast<const Valeur&>(valeur));
+    };
     return Propriete<Mot, kLit, kEcrit>(id, hachage);
 }
 
@@ -53,18 +61,20 @@ Ref<CDocMiseEnFormeVM> pclMiseEnFormeDe(Niveau& niveau) {
     return pclCreeDocMiseEnFormeVM(niveau.Niveau());
 }
 
-constexpr auto kProprietesNiveau = Membres(
-    kDrapeaux,  //
-    ValeurDeNiveau<kEntier, &INiveau::nGetDebut, &INiveau::nSetDebut>(569, 0xC01BB2A3),
-    ValeurDeNiveau<kEntier, &INiveau::nGetRedemarrage, &INiveau::nSetRedemarrage>(570, 0x6CC7F890),
-    Propriete<kEntier, &Niveau::nGetAlignement, &Niveau::SetAlignement>(571, 0x44793789),
-    ValeurDeNiveau<kChaineUnicode, &INiveau::GetTexteNiveau, &INiveau::EchangeTexteNiveau>(572, 0x0E16620F),
-    Propriete<kEntier, &Niveau::nGetFormat, &Niveau::SetFormat>(573, 0xB0EBF7EE),
-    Propriete<kEntier, &Niveau::nGetSuffixe, &Niveau::SetSuffixe>(574, 0x0ECFD281),
-    Propriete<Objet(DocMiseEnPage), pclMiseEnPageDe>(575, 0xA3C68B63),
-    Propriete<Objet(DocMiseEnForme), pclMiseEnFormeDe>(576, 0x1BEAE01F),
-    ValeurDeNiveau<kBooleen, &INiveau::bEstLegal, &INiveau::bSetLegal>(577, 0x5ED4BA3A),
-    ValeurDeNiveau<kChaineUnicode, &INiveau::GetTplc, &INiveau::EchangeTplc>(578, 0x7C8C7DB8).SecondeEcriture());
+constexpr auto kProprietesNiveau =
+    Membres(kDrapeaux,  //
+            ValeurDeNiveau<kEntier, &INiveau::nGetDebut, &INiveau::nSetDebut>(569, 0xC01BB2A3),
+            ValeurDeNiveau<kEntier, &INiveau::nGetRedemarrage, &INiveau::nSetRedemarrage>(570, 0x6CC7F890),
+            Propriete<kEntier, &Niveau::nGetAlignement, &Niveau::SetAlignement>(571, 0x44793789),
+            ValeurDeNiveau<kChaineUnicode, &INiveau::GetTexteNiveau, &INiveau::EchangeTexteNiveau>(572, 0x0E16620F),
+            Propriete<kEntier, &Niveau::nGetFormat, &Niveau::SetFormat>(573, 0xB0EBF7EE),
+            Propriete<kEntier, &Niveau::nGetSuffixe, &Niveau::SetSuffixe>(574, 0x0ECFD281),
+            Propriete<Objet(DocMiseEnPage), pclMiseEnPageDe>(575, 0xA3C68B63),
+            Propriete<Objet(DocMiseEnForme), pclMiseEnFormeDe>(576, 0x1BEAE01F),
+            ValeurDeNiveau<kBooleen, &INiveau::bEstLegal, &INiveau::bSetLegal>(577, 0x5ED4BA3A),
+            ValeurDeNiveau<kChaineUnicode, &INiveau::GetTplc, &INiveau::EchangeTplc,
+                           TTexteDe<std::u16string, forme::bHexadecimalLong>>(578, 0x7C8C7DB8)
+                .SecondeEcriture());
 
 template <Style Code>
 consteval auto TexteDeStyle(uint32_t id, uint32_t hachage) {

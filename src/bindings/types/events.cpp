@@ -36,7 +36,7 @@ consteval auto CouleurFond(uint32_t id) {
     return Propriete<kEntier, &Evenement::nGetCouleur, &Evenement::SetCouleur>(id, 0x6E792CEB);
 }
 consteval auto Debut(uint32_t id) {
-    return Propriete<kDateHeure, &Evenement::GetDebut, &Evenement::SetDebut>(id, 0xC7E6FB37);
+    return Propriete<kDateHeure, &Evenement::GetDebut, Par<TDateHeureValide, &Evenement::SetDebut>>(id, 0xC7E6FB37);
 }
 consteval auto Description(uint32_t id) {
     return Propriete<kTexte, &Evenement::pszGetDescription, &Evenement::SetDescription>(id, 0xE737C4A1);
@@ -64,8 +64,8 @@ constexpr uint64_t kDrapeauxDetail = 0x8049000010;
 
 constexpr auto kProprietesRendezVous = Membres(
     0x8049000000, Titre(301), CouleurFond(302), Debut(303),
-    Propriete<kDateHeure, &Evenement::GetFin, &Evenement::SetFin>(304, 0x13EE2580), Description(305),
-    Organisateur(306).Drapeaux(kDrapeauxDetail),
+    Propriete<kDateHeure, &Evenement::GetFin, Par<TDateHeureValide, &Evenement::SetFin>>(304, 0x13EE2580),
+    Description(305), Organisateur(306).Drapeaux(kDrapeauxDetail),
     Propriete<kTexte, &Evenement::pszGetLieu, &Evenement::SetLieu>(307, 0x7C87FC14).Drapeaux(kDrapeauxDetail),
     Propriete<kTexte, &Evenement::pszGetParticipants, &Evenement::SetParticipants>(308, 0xB7DB7C34)
         .Drapeaux(kDrapeauxDetail),
@@ -84,13 +84,13 @@ constexpr auto kProprietesRendezVous = Membres(
 
 constexpr auto kRappels = Membres(0x806100649C, Enumerateur<Objet(Rappel), &Evenement::pclGetRappels>(322, 0xCBEB7CE9));
 
-constexpr auto kProprietesTimeline =
-    Membres(0x48081CB200000, Titre(350), CouleurFond(351),
-            Propriete<kValeur, &Evenement::GetDebutValeur, &Evenement::SetDebutValeur>(352, 0x0CF47C99),
-            Propriete<kValeur, &Evenement::GetFinValeur, &Evenement::SetFinValeur>(353, 0x0B87E662), Description(354),
-            Organisateur(355), Categories(356), Priorite(357), Commentaire(358), Illustration(359),
-            Propriete<Objet(Repetition), &Evenement::pclGetRepetition>(360, 0x43E959E8), Repetee(361), UID(362),
-            Texte2(363), Propriete<kTexte, &Evenement::pszGetRessource, &Evenement::SetRessource>(364, 0x0DD01C4A));
+constexpr auto kProprietesTimeline = Membres(
+    0x48081CB200000, Titre(350), CouleurFond(351),
+    Propriete<kValeur, &Evenement::GetDebutValeur, Par<TValeurDateValide, &Evenement::SetDebutValeur>>(352, 0x0CF47C99),
+    Propriete<kValeur, &Evenement::GetFinValeur, Par<TValeurDateValide, &Evenement::SetFinValeur>>(353, 0x0B87E662),
+    Description(354), Organisateur(355), Categories(356), Priorite(357), Commentaire(358), Illustration(359),
+    Propriete<Objet(Repetition), &Evenement::pclGetRepetition>(360, 0x43E959E8), Repetee(361), UID(362), Texte2(363),
+    Propriete<kTexte, &Evenement::pszGetRessource, &Evenement::SetRessource>(364, 0x0DD01C4A));
 
 /// A field of a task's record, whose change the model hears of.
 template <MotType Mot, auto Membre, EChampTache Code>
@@ -150,21 +150,22 @@ constexpr auto kProprietesLien =
             Propriete<kTexteUnicode, &CLienGantt::pszGetSuccesseur, &CLienGantt::SetSuccesseur>(398, 0x8B3AD6B4),
             Propriete<kEntier, &CLienGantt::nGetTypeLien, &CLienGantt::SetTypeLien>(399, 0x7C8CA487));
 
-constexpr auto kProprietesRepetition =
-    Membres(0x8049200010, Propriete<kEntier, &CRepetition::nGetFrequence, &CRepetition::SetFrequence>(324, 0x7C8CA487),
-            Propriete<kEntier, &CRepetition::nGetModeFin, Dans<plage::kFinRepetition, &CRepetition::SetModeFin>>(
-                325, 0x1B455EA4),
-            Propriete<kTexte, &CRepetition::sGetDateFin, &CRepetition::SetDateFin>(326, 0x13EE2580),
-            Propriete<kEntier, &CRepetition::nGetNbOccurrences,
-                      Dans<plage::kNombreOccurrences, &CRepetition::SetNbOccurrences>>(327, 0x8A0F39FE)
-                .Drapeaux(0x81C9200010),
-            Propriete<kTexte, &CRepetition::pszGetHeures, &CRepetition::SetHeures>(328, 0x0D3D2EFE),
-            Propriete<kTexte, &CRepetition::pszGetJoursSemaine, &CRepetition::SetJoursSemaine>(329, 0xCDEC8C9D),
-            Propriete<kTexte, &CRepetition::pszGetJoursMois, &CRepetition::SetJoursMois>(330, 0x11F25736),
-            Propriete<kBooleen, &CRepetition::bGetModeJours, &CRepetition::SetModeJours>(331, 0xEE4395D2)
-                .Drapeaux(0x81C9200010),
-            Propriete<kTexte, &CRepetition::pszGetMinutes, &CRepetition::SetMinutes>(332, 0xC0D17437),
-            Propriete<kTexte, &CRepetition::pszGetMois, &CRepetition::SetMois>(333, 0x7C88A27D));
+constexpr auto kProprietesRepetition = Membres(
+    0x8049200010, Propriete<kEntier, &CRepetition::nGetFrequence, &CRepetition::SetFrequence>(324, 0x7C8CA487),
+    Propriete<kEntier, &CRepetition::nGetModeFin, Dans<plage::kFinRepetition, &CRepetition::SetModeFin>>(325,
+                                                                                                         0x1B455EA4),
+    Propriete<kTexte, &CRepetition::sGetDateFin,
+              Par<TTexteDe<std::u16string_view, forme::bDateAAAAMMJJ>, &CRepetition::SetDateFin>>(326, 0x13EE2580),
+    Propriete<kEntier, &CRepetition::nGetNbOccurrences,
+              Dans<plage::kNombreOccurrences, &CRepetition::SetNbOccurrences>>(327, 0x8A0F39FE)
+        .Drapeaux(0x81C9200010),
+    Propriete<kTexte, &CRepetition::pszGetHeures, &CRepetition::SetHeures>(328, 0x0D3D2EFE),
+    Propriete<kTexte, &CRepetition::pszGetJoursSemaine, &CRepetition::SetJoursSemaine>(329, 0xCDEC8C9D),
+    Propriete<kTexte, &CRepetition::pszGetJoursMois, &CRepetition::SetJoursMois>(330, 0x11F25736),
+    Propriete<kBooleen, &CRepetition::bGetModeJours, &CRepetition::SetModeJours>(331, 0xEE4395D2)
+        .Drapeaux(0x81C9200010),
+    Propriete<kTexte, &CRepetition::pszGetMinutes, &CRepetition::SetMinutes>(332, 0xC0D17437),
+    Propriete<kTexte, &CRepetition::pszGetMois, &CRepetition::SetMois>(333, 0x7C88A27D));
 
 constexpr auto kProprietesCalendrier =
     Membres(kDrapeauxCalendrier,
