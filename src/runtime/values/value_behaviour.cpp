@@ -30,11 +30,9 @@ std::basic_string_view<Caractere> JusquAuZero(const Caractere* texte) {
 }  // namespace
 
 const CComportementValeur* CComportementValeur::pDuType(ETypeVM type) {
-    const EGenreValeurVM genre = DescriptionTypeVM(type).genre;
-    if (genre == EGenreValeurVM::Aucun) return nullptr;
-    if (const auto* nombre = pComportementNombre(genre)) return nombre;
-    if (const auto* texte = pComportementTexte(genre)) return texte;
-    return pComportementObjet(genre);
+    if (const auto* nombre = pComportementNombre(type)) return nombre;
+    if (const auto* texte = pComportementTexte(type)) return texte;
+    return pComportementObjet(type);
 }
 
 const CComportementValeur& CComportementValeur::DuVide() {
