@@ -1,8 +1,10 @@
 // abi/value_types.h: the host's type codes, and the result codes of the operations on its values.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <initializer_list>
+#include <utility>
 
 namespace zo {
 
@@ -69,23 +71,160 @@ constexpr ETypeVM TypeDuMot(uint32_t motType) {
     return static_cast<ETypeVM>(motType & 0xFF);
 }
 
+/// How the library handles a payload. Each is one behaviour, which several type codes may share.
+enum class EGenreValeurVM : uint8_t {
+    Aucun,  ///< The empty value's: it accepts whatever it is given, and stays empty.
+    Mot32,
+    Naturel8,
+    Naturel16,
+    Naturel32,
+    Naturel64,
+    Entier8,
+    Entier16,
+    Entier32,
+    Entier64,
+    Decimal,
+    Reel32,
+    Reel64,
+    Octets8,         ///< Any 8 bytes: a number that only the host reads, or none at all.
+    Octets16,        ///< Any 16 bytes.
+    Cle16,           ///< Exactly 16 bytes.
+    Chaine,          ///< A `CXString`, which reads 8-bit text in the host's code page.
+    ChaineVariante,  ///< A `CXString`, which reads 8-bit text in code page 1252.
+    ChaineA,
+    Buffer,
+    Cle32,
+    Texte,  ///< Wide text that the value owns.
+    TexteA,
+    Caractere,
+    CaractereA,
+    Date,  ///< Wide characters held in the payload itself.
+    DateA,
+    Heure,
+    HeureA,
+    Numerique,
+    Bloc,
+    Reference,   ///< A counted object or an interface, held and released.
+    ValeurHote,  ///< A reference that the type service's value factory makes.
+};
+
+/// What a value's stored form holds of its payload.
+enum class EFormeStockeeVM : uint8_t {
+    Aucune,     ///< Nothing: the payload is not stored.
+    Native,     ///< The payload as it lies in memory.
+    Etroite,    ///< The low byte of each of its wide characters.
+    Donnees,    ///< The data form, with a text's terminator.
+    Numerique,  ///< What the host's object writes.
+};
+
+/// What a type code is and does.
+struct STTypeVM {
+    ETypeVM type;
+    EGenreValeurVM genre;
+    EFormeStockeeVM forme;
+};
+
+/// Every code that a value knows. A value of a code that is not here is empty.
+inline constexpr auto kTypesVM = [] {
+    using enum ETypeVM;
+    using G = EGenreValeurVM;
+    using F = EFormeStockeeVM;
+    return std::to_array<STTypeVM>({
+        {Booleen, G::Mot32, F::Native},
+        {Naturel8, G::Naturel8, F::Native},
+        {Naturel16, G::Naturel16, F::Native},
+        {Naturel32, G::Naturel32, F::Native},
+        {Naturel64, G::Naturel64, F::Native},
+        {Entier8, G::Entier8, F::Native},
+        {Entier16, G::Entier16, F::Native},
+        {Entier32, G::Entier32, F::Native},
+        {Entier64, G::Entier64, F::Native},
+        {Decimal, G::Decimal, F::Native},
+        {Reel32, G::Reel32, F::Native},
+        {Reel64, G::Reel64, F::Native},
+        {Numerique, G::Numerique, F::Numerique},
+        {Identifiant, G::Entier64, F::Native},
+        {EntierSysteme, G::Entier64, F::Native},  // A value set to it takes `Entier64`.
+        {Chaine, G::Chaine, F::Donnees},
+        {CaractereA, G::CaractereA, F::Native},
+        {TexteA, G::TexteA, F::Donnees},
+        {ChaineA, G::ChaineA, F::Donnees},
+        {Date, G::Date, F::Etroite},
+        {Heure, G::Heure, F::Etroite},
+        {DateHeure, G::Octets8, F::Native},
+        {Duree, G::Octets8, F::Native},
+        {Buffer, G::Buffer, F::Donnees},
+        {Bloc, G::Bloc, F::Aucune},
+        {Image, G::Reference, F::Aucune},
+        {Compte50, G::Reference, F::Aucune},
+        {Police, G::Reference, F::Aucune},
+        {Caractere, G::Caractere, F::Native},
+        {Interface83, G::Reference, F::Aucune},
+        {PointeurObjet, G::Reference, F::Aucune},
+        {Texte, G::Texte, F::Donnees},
+        {Objet, G::Reference, F::Aucune},
+        {Interface124, G::Reference, F::Aucune},
+        {DateA, G::DateA, F::Native},
+        {HeureA, G::HeureA, F::Native},
+        {Interface135, G::Reference, F::Aucune},
+        {Interface136, G::Reference, F::Aucune},
+        {Procedure, G::Reference, F::Aucune},
+        {Interface142, G::Reference, F::Aucune},
+        {Interface143, G::Reference, F::Aucune},
+        {Chaine148, G::ChaineVariante, F::Aucune},
+        {Chaine149, G::ChaineVariante, F::Aucune},
+        {Opaque8, G::Octets8, F::Aucune},
+        {Opaque16, G::Octets16, F::Aucune},
+        {Cle16, G::Cle16, F::Native},
+        {Cle32, G::Cle32, F::Donnees},
+        {ValeurHote, G::ValeurHote, F::Aucune},
+    });
+}();
+
+static_assert(
+    [] {
+        std::array<bool, 256> vus{};
+        for (const STTypeVM& type : kTypesVM) {
+            if (type.type == ETypeVM::Vide || std::exchange(vus[static_cast<uint8_t>(type.type)], true)) return false;
+        }
+        return true;
+    }(),
+    "each code has one row, and the empty one none");
+
+/// The rows of `kTypesVM` by code, so that asking what a code is costs one indexed read; a code that is not there
+/// has an empty value's row.
+inline constexpr auto kTypesVMParCode = [] {
+    std::array<STTypeVM, 256> parCode{};
+    for (size_t code = 0; code < parCode.size(); ++code)
+        parCode[code] = {static_cast<ETypeVM>(code), EGenreValeurVM::Aucun, EFormeStockeeVM::Aucune};
+    for (const STTypeVM& type : kTypesVM) parCode[static_cast<uint8_t>(type.type)] = type;
+    return parCode;
+}();
+
+/// What `type` is and does.
+constexpr const STTypeVM& DescriptionTypeVM(ETypeVM type) {
+    return kTypesVMParCode[static_cast<uint8_t>(type)];
+}
+
 /// Whether the payload is a reference to an `IObjetRefCompte`.
 constexpr bool bEstTypeReference(ETypeVM type) {
-    using enum ETypeVM;
-    for (const ETypeVM reference : {Image, Compte50, Police, Interface83, PointeurObjet, Objet, Interface124,
-                                    Interface135, Interface136, Procedure, Interface142, Interface143, ValeurHote}) {
-        if (type == reference) return true;
-    }
-    return false;
+    const EGenreValeurVM genre = DescriptionTypeVM(type).genre;
+    return genre == EGenreValeurVM::Reference || genre == EGenreValeurVM::ValeurHote;
 }
 
 /// Whether the type is one of the texts and characters, dates and times left aside.
 constexpr bool bEstTypeTexte(ETypeVM type) {
-    using enum ETypeVM;
-    for (const ETypeVM texte : {Chaine, CaractereA, TexteA, ChaineA, Caractere, Texte, Chaine148, Chaine149}) {
-        if (type == texte) return true;
+    using enum EGenreValeurVM;
+    switch (DescriptionTypeVM(type).genre) {
+        case Chaine:
+        case ChaineVariante:
+        case ChaineA:
+        case Texte:
+        case TexteA:
+        case Caractere:
+        case CaractereA: return true;
+        default: return false;
     }
-    return false;
 }
 
 /// The payload of `ETypeVM::Bloc`.

@@ -100,10 +100,10 @@ constexpr CComportementCle16 kCle16;
 
 }  // namespace
 
-const CComportementValeur* pComportementNombre(ETypeVM type) {
-    using enum ETypeVM;
-    switch (type) {
-        case Booleen: return &kFixe<4>;
+const CComportementValeur* pComportementNombre(EGenreValeurVM genre) {
+    using enum EGenreValeurVM;
+    switch (genre) {
+        case Mot32: return &kFixe<4>;
         case Naturel8: return &kNombre<uint8_t>;
         case Naturel16: return &kNombre<uint16_t>;
         case Naturel32: return &kNombre<uint32_t>;
@@ -111,15 +111,12 @@ const CComportementValeur* pComportementNombre(ETypeVM type) {
         case Entier8: return &kNombre<int8_t>;
         case Entier16: return &kNombre<int16_t>;
         case Entier32: return &kNombre<int32_t>;
-        case Entier64:
-        case Identifiant: return &kNombre<int64_t>;
+        case Entier64: return &kNombre<int64_t>;
         case Decimal: return &kDecimal;
         case Reel32: return &kNombre<float>;
         case Reel64: return &kNombre<double>;
-        case DateHeure:
-        case Duree:
-        case Opaque8: return &kFixe<8>;
-        case Opaque16: return &kFixe<16>;
+        case Octets8: return &kFixe<8>;
+        case Octets16: return &kFixe<16>;
         case Cle16: return &kCle16;
         default: return nullptr;
     }

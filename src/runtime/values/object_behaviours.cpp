@@ -123,11 +123,15 @@ constexpr CComportementBloc kBloc;
 
 }  // namespace
 
-const CComportementValeur* pComportementObjet(ETypeVM type) {
-    if (type == ETypeVM::Numerique) return &kNumerique;
-    if (type == ETypeVM::Bloc) return &kBloc;
-    if (type == ETypeVM::ValeurHote) return &kValeurHote;
-    return bEstTypeReference(type) ? &kReference : nullptr;
+const CComportementValeur* pComportementObjet(EGenreValeurVM genre) {
+    using enum EGenreValeurVM;
+    switch (genre) {
+        case Numerique: return &kNumerique;
+        case Bloc: return &kBloc;
+        case Reference: return &kReference;
+        case ValeurHote: return &kValeurHote;
+        default: return nullptr;
+    }
 }
 
 }  // namespace zo

@@ -227,12 +227,11 @@ constexpr Comportement kUnique{};
 
 }  // namespace
 
-const CComportementValeur* pComportementTexte(ETypeVM type) {
-    using enum ETypeVM;
-    switch (type) {
+const CComportementValeur* pComportementTexte(EGenreValeurVM genre) {
+    using enum EGenreValeurVM;
+    switch (genre) {
         case Chaine: return &kUnique<CComportementChaine>;
-        case Chaine148:
-        case Chaine149: return &kUnique<CTexteHote<CXString, char16_t>>;
+        case ChaineVariante: return &kUnique<CTexteHote<CXString, char16_t>>;
         case ChaineA: return &kUnique<CTexteHote<CXStringA, char>>;
         case Buffer: return &kUnique<CComportementBuffer>;
         case Cle32: return &kUnique<CComportementCle32>;

@@ -2,6 +2,7 @@
 #include "runtime/values/value_behaviour.h"
 
 #include <algorithm>
+#include <array>
 
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
@@ -30,9 +31,20 @@ std::basic_string_view<Caractere> JusquAuZero(const Caractere* texte) {
 }  // namespace
 
 const CComportementValeur* CComportementValeur::pDuType(ETypeVM type) {
-    if (const auto* nombre = pComportementNombre(type)) return nombre;
-    if (const auto* texte = pComportementTexte(type)) return texte;
-    return pComportementObjet(type);
+    // A value takes its behaviour each time its type changes, so the genres' look-ups are made once, for every code.
+    static const auto kParCode = [] {
+        std::array<const CComportementValeur*, kTypesVMParCode.size()> parCode{};
+        for (const STTypeVM& description : kTypesVMParCode) {
+            const EGenreValeurVM genre = description.genre;
+            if (genre == EGenreValeurVM::Aucun) continue;
+            const CComportementValeur* comportement = pComportementNombre(genre);
+            if (!comportement) comportement = pComportementTexte(genre);
+            if (!comportement) comportement = pComportementObjet(genre);
+            parCode[static_cast<uint8_t>(description.type)] = comportement;
+        }
+        return parCode;
+    }();
+    return kParCode[static_cast<uint8_t>(type)];
 }
 
 const CComportementValeur& CComportementValeur::DuVide() {

@@ -75,9 +75,10 @@ private:
     const uint32_t m_nTailleFin;
 };
 
-// The families into which the types fall. Each answers null for a type that is not its own.
-const CComportementValeur* pComportementNombre(ETypeVM type);
-const CComportementValeur* pComportementTexte(ETypeVM type);
-const CComportementValeur* pComportementObjet(ETypeVM type);
+// The families into which the behaviours fall, which `kTypesVM` gives the types. Each answers null for a kind that
+// is not its own.
+const CComportementValeur* pComportementNombre(EGenreValeurVM genre);
+const CComportementValeur* pComportementTexte(EGenreValeurVM genre);
+const CComportementValeur* pComportementObjet(EGenreValeurVM genre);
 
 }  // namespace zo

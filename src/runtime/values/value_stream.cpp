@@ -17,34 +17,10 @@ constexpr uint16_t kMarqueur = 0x8001;
 /// The header fields that follow the length: their own size, and the type word.
 constexpr uint16_t kTailleEntete = 4;
 
-enum class EForme {
-    Aucune,     ///< The payload is not stored.
-    Native,     ///< The payload as it lies in memory.
-    Etroite,    ///< The low byte of each of its wide characters.
-    Donnees,    ///< The data form, with a text's terminator.
-    Numerique,  ///< What the host's object writes.
-};
+using EForme = EFormeStockeeVM;
 
 EForme FormeStockee(ETypeVM type) {
-    using enum ETypeVM;
-    switch (type) {
-        case Vide:
-        case Bloc:
-        case Chaine148:
-        case Chaine149:
-        case Opaque8:
-        case Opaque16: return EForme::Aucune;
-        case Date:
-        case Heure: return EForme::Etroite;
-        case Chaine:
-        case ChaineA:
-        case Texte:
-        case TexteA:
-        case Buffer:
-        case Cle32: return EForme::Donnees;
-        case Numerique: return EForme::Numerique;
-        default: return bEstTypeReference(type) ? EForme::Aucune : EForme::Native;
-    }
+    return DescriptionTypeVM(type).forme;
 }
 
 uint32_t nTailleNative(const CValeurVM& valeur) {
