@@ -37,8 +37,8 @@ constexpr auto kProprietesForme =
             Propriete<kEntier, &CDiagForme::opacite, SetOpaciteAvecAnnulation>(757, 0x8453470A),
             Propriete<kBooleen, &CDiagForme::ombre, SetOmbreAvecAnnulation>(758, 0x0DBFECBA),
             Propriete<kChaine, &CDiagForme::sTexteLibre1, SetTexteLibreAvecAnnulation>(759, 0x0B88092F),
-            Champ<kChaineUnicode, &CDiagForme::sTexteLibre2>(760, 0x7C89303B),
-            Champ<kChaineUnicode, &CDiagForme::sTexteLibre3>(761, 0xA6A4B779),
+            Propriete<kChaineUnicode, &CDiagForme::sTexteLibre2, SetTexteLibre2AvecAnnulation>(760, 0x7C89303B),
+            Propriete<kChaineUnicode, &CDiagForme::sTexteLibre3, SetTexteLibre3AvecAnnulation>(761, 0xA6A4B779),
             Propriete<Objet(DiagTexte), &CDiagForme::Texte>(762, 0x0E16620F),
             Propriete<Objet(CollectionDiagPointDAttache), pclPointsDAttache>(763, 0xE8513D6D),
             Propriete<kReel, &CDiagForme::vdGetRotation, SetRotationAvecAnnulation>(764, 0x0CC3368C),
@@ -126,12 +126,12 @@ constexpr auto kProprietesImage =
 template <EAction Action>
 consteval auto Permission(uint32_t id, uint32_t hachage) {
     return Propriete<kBooleen, [](CDiagActionAutorisee& permissions) { return permissions.bAutorise(Action); },
-                     [](CDiagActionAutorisee& permissions, bool bOui) { permissions.Autorise(Action, bOui); }>(id,
+                     [](CDiagActionAutorisee& permissions, bool bOui) { permissions.ModifieAction(Action, bOui); }>(id,
                                                                                                                hachage);
 }
 
 void SetMasque(CDiagActionAutorisee& permissions, uint32_t masque) {
-    permissions.masque = masque;
+    permissions.ModifieMasque(masque);
 }
 
 // clang-format off

@@ -240,6 +240,7 @@ protected:
     bool bSerialiseFormeSimple(CArchiveDiagramme& archive);
 
 private:
+    friend class CDiagActionAutorisee;
     friend class CDiagGroupe;
 
     CTransformation2D RepereDans(const CDiagGroupe* groupe) const;
