@@ -221,21 +221,27 @@ void failEachAllocation(const std::function<void()>& prepare, const std::functio
     }
 }
 
-TEST(ShortageInADiagram, AnAppendedElementIsInOneGroupOrTheOther) {
+TEST(ShortageInADiagram, AnElementThatChangesGroupsIsInOneOrTheOther) {
     Ref<CDiagGroupe> from, to;
     Ref<CDiagForme> shape;
-    failEachAllocation(
-        [&] {
-            from = Cree<CDiagGroupe>(), to = Cree<CDiagGroupe>();
-            shape = Ref<CDiagForme>(&add(*from, {0, 0, 10, 10}));
-        },
-        [&] { to->AjouteEnfant(shape); },
-        [&](const std::string& where) {
-            const CDiagGroupe* parent = shape->pclGetParent();
-            ASSERT_TRUE(parent == from.get() || parent == to.get()) << where;
-            EXPECT_TRUE(from->Enfants().size() == (parent == from.get()) && to->Enfants().size() == (parent == to))
-                << where;
-        });
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"appended", [&] { to->AjouteEnfant(shape); }},
+        {"put in place of the children", [&] { to->RemplaceEnfants({shape}); }},
+    };
+    for (const auto& [how, move] : moves) {
+        failEachAllocation(
+            [&] {
+                from = Cree<CDiagGroupe>(), to = Cree<CDiagGroupe>();
+                shape = Ref<CDiagForme>(&add(*from, {0, 0, 10, 10}));
+            },
+            move,
+            [&](const std::string& where) {
+                const CDiagGroupe* parent = shape->pclGetParent();
+                ASSERT_TRUE(parent == from.get() || parent == to.get()) << how << ", " << where;
+                EXPECT_TRUE(from->Enfants().size() == (parent == from.get()) && to->Enfants().size() == (parent == to))
+                    << how << ", " << where;
+            });
+    }
 }
 
 TEST(ShortageInADiagram, AnAssignedPolygonHoldsItsVerticesOrTheNewOnes) {
