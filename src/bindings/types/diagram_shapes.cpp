@@ -41,7 +41,7 @@ constexpr auto kProprietesForme =
             Propriete<kChaineUnicode, &CDiagForme::sTexteLibre3, SetTexteLibre3AvecAnnulation>(761, 0xA6A4B779),
             Propriete<Objet(DiagTexte), &CDiagForme::Texte>(762, 0x0E16620F),
             Propriete<Objet(CollectionDiagPointDAttache), pclPointsDAttache>(763, 0xE8513D6D),
-            Propriete<kReel, &CDiagForme::vdGetRotation, SetRotationAvecAnnulation>(764, 0x0CC3368C),
+            Propriete<kReel, &CDiagForme::vdGetRotation, Dans<plage::kAngle, SetRotationAvecAnnulation>>(764, 0x0CC3368C),
             Propriete<Objet(DiagActionAutorisee), &CDiagForme::pclCreePermissions>(765, 0xF94D2FD4));
 
 constexpr auto kProprietesRectangle =

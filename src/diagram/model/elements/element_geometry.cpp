@@ -1,4 +1,6 @@
 // diagram/model/elements/element_geometry.cpp: the boxes of an element, its rotation, and what a point hits of it.
+#include <cmath>
+
 #include "diagram/geometry/boxes.h"
 #include "diagram/geometry/handles.h"
 #include "diagram/geometry/intersections.h"
@@ -127,7 +129,11 @@ CRectF CDiagForme::GetRectangleDans(const CDiagGroupe* groupe) const {
 }
 
 void CDiagForme::SetRotation(double angle) {
-    if (angle < 0) angle += kTour;
+    // Within one turn, as the element keeps its angle. A file may hold another, which is drawn the same.
+    if (!std::isfinite(angle)) return;
+    angle = std::fmod(angle, kTour);
+    angle = angle < 0 ? angle + kTour : angle + 0.0;  // No negative zero either.
+    if (angle >= kTour) angle = 0;                    // A tiny negative angle, raised by a turn.
     if (angle == m_dRotation) return;
     const CModificationElement modification(*this);
     m_dRotation = angle;
