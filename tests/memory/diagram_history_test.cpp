@@ -248,14 +248,17 @@ TEST(ShortageInADiagram, AnAssignedPolygonHoldsItsVerticesOrTheNewOnes) {
     const auto source = Cree<CDiagPolygone>();
     source->SetSommets(std::array<CPointF, 5>{{{0, 0}, {100, 0}, {100, 100}, {50, 50}, {0, 100}}});
     Ref<CDiagPolygone> target;
-    failEachAllocation([&] { (target = Cree<CDiagPolygone>())->SetSommets(std::array<CPointF, 2>{{{0, 0}, {9, 9}}}); },
-                       [&] { target->CopieParSerialisation(*source); },
-                       [&](const std::string& where) {
-                           const auto& vertices = target->Sommets();
-                           EXPECT_TRUE(vertices.size() == 2 || vertices.size() == 5) << where;
-                           EXPECT_TRUE(std::ranges::all_of(vertices, [](const auto& vertex) { return vertex != nullptr; }))
-                               << where << ": a vertex is missing";
-                       });
+    failEachAllocation(
+        [&] {
+            (target = Cree<CDiagPolygone>())->SetSommets(std::array<CPointF, 2>{{{0, 0}, {9, 9}}});
+        },
+        [&] { target->CopieParSerialisation(*source); },
+        [&](const std::string& where) {
+            const auto& vertices = target->Sommets();
+            EXPECT_TRUE(vertices.size() == 2 || vertices.size() == 5) << where;
+            EXPECT_TRUE(std::ranges::all_of(vertices, [](const auto& vertex) { return vertex != nullptr; }))
+                << where << ": a vertex is missing";
+        });
 }
 
 TEST(ShortageInADiagram, ALibraryKeepsItsModelsOrTakesAllTheNewOnes) {

@@ -31,7 +31,7 @@ void CDiagBibliotheque::PrendModeles(const CDiagramme& diagramme) {
     std::vector<Ref<CDiagForme>> modeles = diagramme.Racine().Enfants();
     std::ranges::stable_sort(modeles, [](const auto& a, const auto& b) { return bAvantParPosition(*a, *b); });
     // Every clone is made before the models held go, so that running out of memory leaves those as they were.
-    for (int32_t index = 0; Ref<CDiagForme>& modele : modeles) {
+    for (int32_t index = 0; Ref<CDiagForme> & modele : modeles) {
         modele = modele->pclCloneElement();
         modele->SetIndex(index++);
     }

@@ -208,8 +208,10 @@ TEST_F(DiagramUndo, AnAngleIsKeptWithinOneTurnOnAnElementAndASelection) {
     editor.selection->CopieSelection({Ref(&selected)});
     const struct {
         double given, kept;
-    } cases[] = {{-90, 270}, {-450, 270}, {720, 0}, {365, 5}, {360, 0}, {-360, 0}, {-1e-20, 0}, {30, 30},
-                 {std::numeric_limits<double>::quiet_NaN(), 30}, {-HUGE_VAL, 30}, {HUGE_VAL, 30}};
+    } cases[] = {{-90, 270},      {-450, 270},   {720, 0},
+                 {365, 5},        {360, 0},      {-360, 0},
+                 {-1e-20, 0},     {30, 30},      {std::numeric_limits<double>::quiet_NaN(), 30},
+                 {-HUGE_VAL, 30}, {HUGE_VAL, 30}};
     for (const auto& c : cases) {
         SetRotationAvecAnnulation(shape, c.given);
         SetRotationSelection(*editor.selection, c.given);
