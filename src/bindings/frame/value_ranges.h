@@ -59,7 +59,7 @@ inline constexpr STPlage kOrientation{0, 1};
 inline constexpr STPlage kRegleHauteur{1, 3};
 /// A column's width type: none, auto, twips, per cent, nil.
 inline constexpr STPlage kTypeLargeur{0, 4};
-/// An angle of a diagram's element in degrees: any number, which the element brings within one turn, but no infinity.
+/// An angle of a diagram's element in degrees: any number but an infinite one, which turns it nowhere.
 inline constexpr STPlage kAngle{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
 /// How a repetition ends: never, after its count, at its date. No search knows another, and an iCalendar file has no
 /// room for one.

@@ -113,7 +113,7 @@ public:
     void DeplaceElement(double dx, double dy);
 
     virtual double vdGetRotation() const { return m_dRotation; }
-    /// Brings the angle within 0 and a turn; ignores one that is not finite.
+    /// Raises a negative angle by one turn; ignores one that is not finite.
     void SetRotation(double angle);
     /// Makes `transformation` turn the element about its centre first.
     void AppliqueRotation(CTransformation2D& transformation) const;

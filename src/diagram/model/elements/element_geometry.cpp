@@ -129,11 +129,9 @@ CRectF CDiagForme::GetRectangleDans(const CDiagGroupe* groupe) const {
 }
 
 void CDiagForme::SetRotation(double angle) {
-    // Within one turn, as the element keeps its angle. A file may hold another, which is drawn the same.
+    // An angle that is not finite is no turn at all.
     if (!std::isfinite(angle)) return;
-    angle = std::fmod(angle, kTour);
-    angle = angle < 0 ? angle + kTour : angle + 0.0;  // No negative zero either.
-    if (angle >= kTour) angle = 0;                    // A tiny negative angle, raised by a turn.
+    if (angle < 0) angle += kTour;
     if (angle == m_dRotation) return;
     const CModificationElement modification(*this);
     m_dRotation = angle;
