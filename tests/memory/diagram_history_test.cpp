@@ -261,6 +261,26 @@ TEST(ShortageInADiagram, AnAssignedPolygonHoldsItsVerticesOrTheNewOnes) {
         });
 }
 
+TEST(ShortageInADiagram, AnAssignedGroupKeepsItsChildrenOrTakesAllTheClones) {
+    const auto diagram = Cree<CDiagramme>();
+    addEveryKind(*diagram);
+    const CDiagGroupe& source = *diagram->Racine().Enfants().at(5)->vpclCommeGroupe();
+    Ref<CDiagGroupe> target;
+    std::vector<Ref<CDiagForme>> before;
+    failEachAllocation(
+        [&] {
+            target = Cree<CDiagGroupe>();
+            add(*target, {0, 0, 10, 10});
+            before = target->Enfants();
+        },
+        [&] { target->CopieDepuis(source); },
+        [&](const std::string& where) {
+            const auto& children = target->Enfants();
+            EXPECT_TRUE(children == before || children.size() == source.Enfants().size()) << where;
+            for (const auto& child : children) EXPECT_EQ(child->pclGetParent(), target.get()) << where;
+        });
+}
+
 TEST(ShortageInADiagram, ALibraryKeepsItsModelsOrTakesAllTheNewOnes) {
     const auto models = Cree<CDiagramme>();
     addEveryKind(*models);
