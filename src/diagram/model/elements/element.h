@@ -192,7 +192,8 @@ public:
 
     /// Rotation, opacity, border and fill. With `bGardeVides`, a border or a fill that is absent here stays so.
     virtual void CopieStyle(const CDiagForme& source, bool bGardeVides);
-    /// The fields of this class but the shadow and the anchor points. The element stays in its group.
+    /// The fields of this class but the shadow and the anchor points. The element stays in its group, whose list holds
+    /// it: a parent cleared here would leave the two disagreeing.
     void CopieDepuis(const CDiagForme& source);
     /// A whole copy, whose anchor points keep their identifiers; nothing for a plain `CDiagForme`.
     Ref<CDiagForme> pclCloneElement() const;
