@@ -9,6 +9,7 @@
 #include "diagram/commands/presence.h"
 #include "diagram/editor/arrangement.h"
 #include "diagram/editor/editor.h"
+#include "diagram/model/library.h"
 #include "runtime/errors/error.h"
 #include "tests/diagram/sample_diagram.h"
 #include "tests/memory/heap.h"
@@ -199,6 +200,104 @@ TEST(ShortageInADiagram, ElementsTakenOutComeBackWhole) {
         EXPECT_EQ(root.Enfants().size(), 3u) << allowed << " allocations";
         if (!felt) return;
     }
+}
+
+/// Runs `work` with each allocation in turn refused, and `check` after each run.
+void failEachAllocation(const std::function<void()>& prepare, const std::function<void()>& work,
+                        const std::function<void(const std::string&)>& check) {
+    for (size_t allowed = 0;; ++allowed) {
+        prepare();
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                work();
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+        check(std::to_string(allowed) + " allocations");
+        if (!felt) return;
+    }
+}
+
+TEST(ShortageInADiagram, AnElementThatChangesGroupsIsInOneOrTheOther) {
+    Ref<CDiagGroupe> from, to;
+    Ref<CDiagForme> shape;
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"appended", [&] { to->AjouteEnfant(shape); }},
+        {"put in place of the children", [&] { to->RemplaceEnfants({shape}); }},
+    };
+    for (const auto& [how, move] : moves) {
+        failEachAllocation(
+            [&] {
+                from = Cree<CDiagGroupe>(), to = Cree<CDiagGroupe>();
+                shape = Ref<CDiagForme>(&add(*from, {0, 0, 10, 10}));
+            },
+            move,
+            [&](const std::string& where) {
+                const CDiagGroupe* parent = shape->pclGetParent();
+                ASSERT_TRUE(parent == from.get() || parent == to.get()) << how << ", " << where;
+                EXPECT_TRUE(from->Enfants().size() == (parent == from.get()) && to->Enfants().size() == (parent == to))
+                    << how << ", " << where;
+            });
+    }
+}
+
+TEST(ShortageInADiagram, AnAssignedPolygonHoldsItsVerticesOrTheNewOnes) {
+    const auto source = Cree<CDiagPolygone>();
+    source->SetSommets(std::array<CPointF, 5>{{{0, 0}, {100, 0}, {100, 100}, {50, 50}, {0, 100}}});
+    Ref<CDiagPolygone> target;
+    failEachAllocation(
+        [&] {
+            (target = Cree<CDiagPolygone>())->SetSommets(std::array<CPointF, 2>{{{0, 0}, {9, 9}}});
+        },
+        [&] { target->CopieParSerialisation(*source); },
+        [&](const std::string& where) {
+            const auto& vertices = target->Sommets();
+            EXPECT_TRUE(vertices.size() == 2 || vertices.size() == 5) << where;
+            EXPECT_TRUE(std::ranges::all_of(vertices, [](const auto& vertex) { return vertex != nullptr; }))
+                << where << ": a vertex is missing";
+        });
+}
+
+TEST(ShortageInADiagram, AnAssignedGroupKeepsItsChildrenOrTakesAllTheClones) {
+    const auto diagram = Cree<CDiagramme>();
+    addEveryKind(*diagram);
+    const CDiagGroupe& source = *diagram->Racine().Enfants().at(5)->vpclCommeGroupe();
+    Ref<CDiagGroupe> target;
+    std::vector<Ref<CDiagForme>> before;
+    failEachAllocation(
+        [&] {
+            target = Cree<CDiagGroupe>();
+            add(*target, {0, 0, 10, 10});
+            before = target->Enfants();
+        },
+        [&] { target->CopieDepuis(source); },
+        [&](const std::string& where) {
+            const auto& children = target->Enfants();
+            EXPECT_TRUE(children == before || children.size() == source.Enfants().size()) << where;
+            for (const auto& child : children) EXPECT_EQ(child->pclGetParent(), target.get()) << where;
+        });
+}
+
+TEST(ShortageInADiagram, ALibraryKeepsItsModelsOrTakesAllTheNewOnes) {
+    const auto models = Cree<CDiagramme>();
+    addEveryKind(*models);
+    const size_t count = models->Racine().Enfants().size();
+    Ref<CDiagBibliotheque> library;
+    failEachAllocation(
+        [&] {
+            const auto first = Cree<CDiagramme>();
+            add(first->Racine(), {0, 0, 10, 10});
+            (library = Cree<CDiagBibliotheque>())->PrendModeles(*first);
+        },
+        [&] { library->PrendModeles(*models); },
+        [&](const std::string& where) {
+            const CDiagGroupe& content = library->Contenu();
+            EXPECT_TRUE(content.Enfants().size() == 1 || content.Enfants().size() == count) << where;
+            for (const auto& model : content.Enfants()) EXPECT_EQ(model->pclGetParent(), &content) << where;
+        });
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ inline constexpr STPlage kOrientation{0, 1};
 inline constexpr STPlage kRegleHauteur{1, 3};
 /// A column's width type: none, auto, twips, per cent, nil.
 inline constexpr STPlage kTypeLargeur{0, 4};
+/// An angle of a diagram's element in degrees: any number but an infinite one, which turns it nowhere.
+inline constexpr STPlage kAngle{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
 /// How a repetition ends: never, after its count, at its date. No search knows another, and an iCalendar file has no
 /// room for one.
 inline constexpr STPlage kFinRepetition{0, 2};
@@ -223,6 +225,12 @@ struct TEcritureDans<Plage, Ecriture> {
 template <STPlage Plage, class Classe, class Valeur, void (Classe::*Ecriture)(Valeur) const>
 struct TEcritureDans<Plage, Ecriture> {
     static void Ecrit(const Classe& objet, TDans<std::decay_t<Valeur>, Plage> valeur) { (objet.*Ecriture)(valeur); }
+};
+
+/// The same for a function that takes the object first.
+template <STPlage Plage, class Classe, class Valeur, void (*Ecriture)(Classe&, Valeur)>
+struct TEcritureDans<Plage, Ecriture> {
+    static void Ecrit(Classe& objet, TDans<std::decay_t<Valeur>, Plage> valeur) { Ecriture(objet, valeur); }
 };
 
 template <STPlage Plage, auto Ecriture>

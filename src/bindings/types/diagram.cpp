@@ -66,7 +66,7 @@ constexpr auto kProprietesSelection =
             Propriete<kEntier, nGetRangSelection, SetRang>(805, 0x1BFE3481),
             Propriete<kEntier, nGetTypeCommun, IgnoreType>(806, 0x7C8CA487).SecondeEcriture(),
             Propriete<Objet(DiagLien), pclGetLienCommun>(807, 0x7C87FC0D),
-            Propriete<kReel, dGetRotationCommune, SetRotationSelection>(808, 0x0CC3368C),
+            Propriete<kReel, dGetRotationCommune, Dans<plage::kAngle, SetRotationSelection>>(808, 0x0CC3368C),
             Propriete<kChaineUnicode, GetTexteLibreCommun, SetTexteLibreSelection>(809, 0xA6A4B779));
 constexpr auto kSelectionnes = Membres(kDrapeauxDiagramme, Enumerateur<Objet(DiagForme), ItemsDe>(810, 0x0D1E6C5E));
 

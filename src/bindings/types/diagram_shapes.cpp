@@ -26,23 +26,23 @@ Ref<CCollectionPointsDAttacheVM> pclPointsDAttache(CDiagForme& element) {
     return Cree<CCollectionPointsDAttacheVM>(element.CreeCollectionPointsDAttache());
 }
 
-constexpr auto kProprietesForme =
-    Membres(kDrapeauxDiagramme,  //
-            Propriete<kReel, dGetBoite<&CRectF::x>, SetXAvecAnnulation>(751, 0x0002B5FD),
-            Propriete<kReel, dGetBoite<&CRectF::y>, SetYAvecAnnulation>(752, 0x0002B5FE),
-            Propriete<kReel, dGetBoite<&CRectF::largeur>, SetLargeurAvecAnnulation>(753, 0x7B9CF097),
-            Propriete<kReel, dGetBoite<&CRectF::hauteur>, SetHauteurAvecAnnulation>(754, 0x47F16803),
-            Propriete<Objet(DiagFond), &CDiagForme::Fond>(755, 0x7C84CC6C),
-            Propriete<Objet(DiagBordure), &CDiagForme::Bordure>(756, 0x9A7D6858),
-            Propriete<kEntier, &CDiagForme::opacite, SetOpaciteAvecAnnulation>(757, 0x8453470A),
-            Propriete<kBooleen, &CDiagForme::ombre, SetOmbreAvecAnnulation>(758, 0x0DBFECBA),
-            Propriete<kChaine, &CDiagForme::sTexteLibre1, SetTexteLibreAvecAnnulation>(759, 0x0B88092F),
-            Champ<kChaineUnicode, &CDiagForme::sTexteLibre2>(760, 0x7C89303B),
-            Champ<kChaineUnicode, &CDiagForme::sTexteLibre3>(761, 0xA6A4B779),
-            Propriete<Objet(DiagTexte), &CDiagForme::Texte>(762, 0x0E16620F),
-            Propriete<Objet(CollectionDiagPointDAttache), pclPointsDAttache>(763, 0xE8513D6D),
-            Propriete<kReel, &CDiagForme::vdGetRotation, SetRotationAvecAnnulation>(764, 0x0CC3368C),
-            Propriete<Objet(DiagActionAutorisee), &CDiagForme::pclCreePermissions>(765, 0xF94D2FD4));
+constexpr auto kProprietesForme = Membres(
+    kDrapeauxDiagramme,  //
+    Propriete<kReel, dGetBoite<&CRectF::x>, SetXAvecAnnulation>(751, 0x0002B5FD),
+    Propriete<kReel, dGetBoite<&CRectF::y>, SetYAvecAnnulation>(752, 0x0002B5FE),
+    Propriete<kReel, dGetBoite<&CRectF::largeur>, SetLargeurAvecAnnulation>(753, 0x7B9CF097),
+    Propriete<kReel, dGetBoite<&CRectF::hauteur>, SetHauteurAvecAnnulation>(754, 0x47F16803),
+    Propriete<Objet(DiagFond), &CDiagForme::Fond>(755, 0x7C84CC6C),
+    Propriete<Objet(DiagBordure), &CDiagForme::Bordure>(756, 0x9A7D6858),
+    Propriete<kEntier, &CDiagForme::opacite, SetOpaciteAvecAnnulation>(757, 0x8453470A),
+    Propriete<kBooleen, &CDiagForme::ombre, SetOmbreAvecAnnulation>(758, 0x0DBFECBA),
+    Propriete<kChaine, &CDiagForme::sTexteLibre1, SetTexteLibreAvecAnnulation>(759, 0x0B88092F),
+    Propriete<kChaineUnicode, &CDiagForme::sTexteLibre2, SetTexteLibre2AvecAnnulation>(760, 0x7C89303B),
+    Propriete<kChaineUnicode, &CDiagForme::sTexteLibre3, SetTexteLibre3AvecAnnulation>(761, 0xA6A4B779),
+    Propriete<Objet(DiagTexte), &CDiagForme::Texte>(762, 0x0E16620F),
+    Propriete<Objet(CollectionDiagPointDAttache), pclPointsDAttache>(763, 0xE8513D6D),
+    Propriete<kReel, &CDiagForme::vdGetRotation, Dans<plage::kAngle, SetRotationAvecAnnulation>>(764, 0x0CC3368C),
+    Propriete<Objet(DiagActionAutorisee), &CDiagForme::pclCreePermissions>(765, 0xF94D2FD4));
 
 constexpr auto kProprietesRectangle =
     Membres(kDrapeauxDiagramme,
@@ -126,12 +126,12 @@ constexpr auto kProprietesImage =
 template <EAction Action>
 consteval auto Permission(uint32_t id, uint32_t hachage) {
     return Propriete<kBooleen, [](CDiagActionAutorisee& permissions) { return permissions.bAutorise(Action); },
-                     [](CDiagActionAutorisee& permissions, bool bOui) { permissions.Autorise(Action, bOui); }>(id,
-                                                                                                               hachage);
+                     [](CDiagActionAutorisee& permissions, bool bOui) { permissions.ModifieAction(Action, bOui); }>(
+        id, hachage);
 }
 
 void SetMasque(CDiagActionAutorisee& permissions, uint32_t masque) {
-    permissions.masque = masque;
+    permissions.ModifieMasque(masque);
 }
 
 // clang-format off

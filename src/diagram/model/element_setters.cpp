@@ -47,6 +47,10 @@ void SetStyleArbre(CDiagForme& element, uint32_t CDiagForme::*champ, uint32_t va
     element.MemoriseStyleElement();
 }
 
+void SetTexteLibre(CDiagForme& element, std::u16string CDiagForme::*champ, std::u16string_view texte) {
+    ExecuteModificationEtat(element, [=, copie = std::u16string(texte)](CDiagForme& cible) { cible.*champ = copie; });
+}
+
 }  // namespace
 
 void SetXAvecAnnulation(CDiagForme& element, double x) {
@@ -70,8 +74,15 @@ void SetRotationAvecAnnulation(CDiagForme& element, double angle) {
 }
 
 void SetTexteLibreAvecAnnulation(CDiagForme& element, std::u16string_view texte) {
-    ExecuteModificationEtat(element,
-                            [copie = std::u16string(texte)](CDiagForme& cible) { cible.sTexteLibre1 = copie; });
+    SetTexteLibre(element, &CDiagForme::sTexteLibre1, texte);
+}
+
+void SetTexteLibre2AvecAnnulation(CDiagForme& element, std::u16string_view texte) {
+    SetTexteLibre(element, &CDiagForme::sTexteLibre2, texte);
+}
+
+void SetTexteLibre3AvecAnnulation(CDiagForme& element, std::u16string_view texte) {
+    SetTexteLibre(element, &CDiagForme::sTexteLibre3, texte);
 }
 
 void SetOpaciteAvecAnnulation(CDiagForme& element, int32_t pourcent) {

@@ -16,6 +16,9 @@ void SetLargeurAvecAnnulation(CDiagForme& element, double largeur);
 void SetHauteurAvecAnnulation(CDiagForme& element, double hauteur);
 void SetRotationAvecAnnulation(CDiagForme& element, double angle);
 void SetTexteLibreAvecAnnulation(CDiagForme& element, std::u16string_view texte);
+/// The second and third free texts draw nothing, but an element's snapshots hold them as they hold the first.
+void SetTexteLibre2AvecAnnulation(CDiagForme& element, std::u16string_view texte);
+void SetTexteLibre3AvecAnnulation(CDiagForme& element, std::u16string_view texte);
 
 /// These two also change every descendant, and offer the new style to the editor.
 void SetOpaciteAvecAnnulation(CDiagForme& element, int32_t pourcent);

@@ -129,14 +129,26 @@ void CDiagGroupe::CopieDepuis(const CDiagGroupe& source) {
     // Either group may lie inside the other.
     const Ref<const CDiagGroupe> garde(&source);
     std::vector<Ref<CDiagForme>> clones;
+    clones.reserve(source.m_enfants.size());
     for (const auto& enfant : source.m_enfants) clones.push_back(enfant->pclCloneElement());
 
     const CModificationElement modification(*this);
-    VideEnfants();
-    CDiagForme::CopieDepuis(source);
-    for (auto& clone : clones) {
-        const int32_t index = clone->nGetIndex();
-        AjouteEnfant(std::move(clone)).SetIndex(index);
+    // The children step out while the group's own fields are copied, so that the style lands on the group alone. Should
+    // memory run out before the clones are in, they come back: the group keeps its children or takes all the clones.
+    std::vector<Ref<CDiagForme>> anciens = CedeEnfants();
+    try {
+        CDiagForme::CopieDepuis(source);
+        RemplaceEnfants(std::move(clones));
+    } catch (...) {
+        if (m_enfants.empty()) {
+            m_enfants = std::move(anciens);
+            for (const auto& enfant : m_enfants) enfant->m_pParent = this;
+        }
+        throw;
+    }
+    for (const auto& ancien : anciens) {
+        ancien->SetIndex(-1);
+        ancien->vSetParent(nullptr);
     }
     RenumeroteEnfants();
     RelieLiensEnfants();

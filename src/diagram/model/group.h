@@ -50,6 +50,9 @@ public:
     /// Undoes `RetireEnfants`.
     void ReplaceEnfants(std::span<const STPlaceEnfant> places);
     void VideEnfants();
+    /// Puts `enfants`, which lie in no group, in place of the children, in that order and with the indexes that they
+    /// hold. Nothing changes when memory runs out first.
+    void RemplaceEnfants(std::vector<Ref<CDiagForme>> enfants) { RestaureEnfants(std::move(enfants)); }
     /// Gives the children the indexes 0, 1, 2... in their present drawing order.
     void RenumeroteEnfants();
     /// Grows the box to hold `enfant`, whose box is in the frame of this group's parent, and makes that box relative.

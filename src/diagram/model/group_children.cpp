@@ -1,4 +1,5 @@
 // diagram/model/group_children.cpp: the list of a group's children, and the indexes that follow it.
+#include <algorithm>
 #include <unordered_set>
 
 #include "diagram/geometry/boxes.h"
@@ -79,6 +80,8 @@ void CDiagGroupe::Congedie(CDiagForme& enfant) {
 
 CDiagForme& CDiagGroupe::AjouteEnfant(Ref<CDiagForme> element) {
     CDiagForme& enfant = *element;
+    // Room first, growing as the list would: an element that has left its group must find its place in this one.
+    if (m_enfants.size() == m_enfants.capacity()) m_enfants.reserve(std::max<size_t>(2 * m_enfants.size(), 4));
     Detache(enfant);
     enfant.m_nPosition = static_cast<uint32_t>(m_enfants.size());
     enfant.SetIndex(static_cast<int32_t>(m_enfants.size()));
@@ -168,13 +171,13 @@ void CDiagGroupe::RestaureEnfants(std::vector<Ref<CDiagForme>> enfants) {
     for (Ref<CDiagForme>& enfant : enfants) {
         // Changes that no editor saw may have put this group inside its former child.
         if (bEstDans(*enfant)) enfant = pclCreeElementParType(enfant->vnGetType());
-        if (enfant->m_pParent == this) {
+        if (enfant->m_pParent == this)
             gardes.insert(enfant.get());
-        } else {
-            Detache(*enfant);
+        else
             arrivants.push_back(enfant.get());
-        }
     }
+    // Only once nothing more is allocated before they find their place here.
+    for (CDiagForme* enfant : arrivants) Detache(*enfant);
     for (const auto& ancien : std::exchange(m_enfants, std::move(enfants))) {
         if (!gardes.contains(ancien.get())) Congedie(*ancien);
     }

@@ -30,8 +30,12 @@ void CDiagBibliotheque::SetNom(std::u16string_view nom) {
 void CDiagBibliotheque::PrendModeles(const CDiagramme& diagramme) {
     std::vector<Ref<CDiagForme>> modeles = diagramme.Racine().Enfants();
     std::ranges::stable_sort(modeles, [](const auto& a, const auto& b) { return bAvantParPosition(*a, *b); });
-    m_contenu->VideEnfants();
-    for (const auto& modele : modeles) m_contenu->AjouteEnfant(modele->pclCloneElement());
+    // Every clone is made before the models held go, so that running out of memory leaves those as they were.
+    for (int32_t index = 0; Ref<CDiagForme> & modele : modeles) {
+        modele = modele->pclCloneElement();
+        modele->SetIndex(index++);
+    }
+    m_contenu->RemplaceEnfants(std::move(modeles));
     SignaleModification();
 }
 

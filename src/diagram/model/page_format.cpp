@@ -18,4 +18,13 @@ void CDiagMiseEnPage::ModifieAvecAnnulation(int32_t CXSize::*cote, double millim
         applique();
 }
 
+void CDiagMiseEnPage::Remplace(CXSize nouvelle) {
+    const Ref<CDiagMiseEnPage> format(this);
+    const auto applique = [=] { format->taille = nouvelle; };
+    if (m_diagramme)
+        m_diagramme->ModifieReglage(applique, [format, ancienne = taille] { format->taille = ancienne; });
+    else
+        applique();
+}
+
 }  // namespace zo

@@ -34,11 +34,13 @@ public:
     void SetLargeur(double millimetres) { ModifieAvecAnnulation(&CXSize::largeur, millimetres); }
     void SetHauteur(double millimetres) { ModifieAvecAnnulation(&CXSize::hauteur, millimetres); }
 
-    void vCopieDepuis(const CDiagMiseEnPage& source, const STAppel&) override { taille = source.taille; }
-    void vReinitialise(const STAppel&) override { taille = kPageA4; }
+    /// Steps too, as the setters.
+    void vCopieDepuis(const CDiagMiseEnPage& source, const STAppel&) override { Remplace(source.taille); }
+    void vReinitialise(const STAppel&) override { Remplace(kPageA4); }
 
 private:
     void ModifieAvecAnnulation(int32_t CXSize::*cote, double millimetres);
+    void Remplace(CXSize nouvelle);
 
     Poignee<CDiagramme> m_diagramme;
 };

@@ -76,12 +76,16 @@ bool CDiagPolygone::bSerialiseElement(CArchiveDiagramme& archive) {
     if (!bSerialiseFormeSimple(archive)) return false;
     archive.Echange(bOuvert);
     const uint32_t nombre = archive.nEchangeCompte(m_sommets.size(), 2 * sizeof(double));
-    if (archive.bLit()) m_sommets.assign(nombre, nullptr);
-    archive.EchangeObjet(m_sommets);
-    for (Ref<CDiagPoint>& sommet : m_sommets) {
+    // Read aside: the vertices held are let go only once all the new ones are made.
+    ListeSommets lus;
+    ListeSommets& sommets = archive.bLit() ? lus : m_sommets;
+    if (archive.bLit()) lus.resize(nombre);
+    archive.EchangeObjet(sommets);
+    for (Ref<CDiagPoint>& sommet : sommets) {
         if (!sommet) sommet = Cree<CDiagPoint>(*this, CPointF{});
         archive.Echange(sommet->m_pourcent);
     }
+    if (archive.bLit()) m_sommets = std::move(lus);
     return archive.bOk();
 }
 

@@ -1,14 +1,29 @@
 // diagram/shapes/vertex.cpp: between the percentages that a vertex keeps and the coordinates that the language sees.
 #include "diagram/shapes/vertex.h"
 
+#include <algorithm>
+
+#include "diagram/commands/element_state.h"
 #include "diagram/geometry/boxes.h"
-#include "diagram/model/elements/element.h"
+#include "diagram/shapes/polygon.h"
 
 namespace zo {
 
 CDiagPoint::CDiagPoint(CDiagForme& polygone, CPointF pourcent) : m_pourcent(pourcent), m_polygone(&polygone) {}
 
+CDiagPolygone* CDiagPoint::pclPolygoneTenant() const {
+    auto* polygone = dynamic_cast<CDiagPolygone*>(m_polygone.get());
+    if (!polygone) return nullptr;
+    const auto& sommets = polygone->Sommets();
+    return std::ranges::find(sommets, this, &Ref<CDiagPoint>::get) != sommets.end() ? polygone : nullptr;
+}
+
 void CDiagPoint::SetPourcent(CPointF pourcent) {
+    if (CDiagPolygone* polygone = pclPolygoneTenant()) {
+        const Ref<CDiagPoint> sommet(this);
+        ModifieAvecInstantane(*polygone, [sommet, pourcent](CDiagPolygone&) { sommet->m_pourcent = pourcent; });
+        return;
+    }
     m_pourcent = pourcent;
     if (m_polygone) m_polygone->NotifieModificationElement(EMoment::Apres);
 }

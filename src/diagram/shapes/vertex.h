@@ -8,8 +8,10 @@
 namespace zo {
 
 class CDiagForme;
+class CDiagPolygone;
 
-/// Its changes repaint the polygon, and cannot be undone.
+/// Its changes repaint the polygon, and are steps of it while the polygon holds the vertex: its snapshots hold the
+/// vertices' places.
 class CDiagPoint final : public CObjetLangage<CDiagPoint, ETypeModele::DiagPoint> {
 public:
     CDiagPoint() = default;
@@ -31,6 +33,9 @@ public:
 
 private:
     friend class CDiagPolygone;
+
+    /// The polygon that holds this vertex in its list; none for a free point or one that has left it.
+    CDiagPolygone* pclPolygoneTenant() const;
 
     CPointF m_pourcent;
     Poignee<CDiagForme> m_polygone;

@@ -143,6 +143,14 @@ void CDiagTexte::vCopieDepuis(const CDiagTexte& source, const STAppel&) {
     if (&source != this) ModifieAvecAnnulation([contenu = source.m_contenu](STContenuTexte& c) { c = contenu; });
 }
 
+void CDiagTexte::vReinitialise(const STAppel&) {
+    // What stands for a selection empties only itself, and leaves the selected texts.
+    if (m_element)
+        ModifieAvecAnnulation([](STContenuTexte& c) { c = {}; });
+    else
+        ReinitialiseTexte();
+}
+
 void CDiagTexte::Applique(const Changement& changement) {
     changement(m_contenu);
     ViderCaches();

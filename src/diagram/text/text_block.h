@@ -88,9 +88,9 @@ public:
     /// The next drawing lays the formatted text out again.
     void ViderCaches();
 
-    /// The language's assignment, one undo step like the properties.
+    /// The language's assignment and reset, one undo step each like the properties.
     void vCopieDepuis(const CDiagTexte& source, const STAppel&) override;
-    void vReinitialise(const STAppel&) override { ReinitialiseTexte(); }
+    void vReinitialise(const STAppel&) override;
 
 private:
     using Changement = std::function<void(STContenuTexte&)>;

@@ -202,6 +202,20 @@ TEST_F(DiagramUndo, SettersCorrectTheirValuesAndTakeLinksAlong) {
     EXPECT_EQ(diagram.MiseEnPage().taille, kPageA4);
 }
 
+TEST_F(DiagramUndo, AnAngleThatIsNotFiniteTurnsNeitherAnElementNorASelection) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    CDiagForme& selected = add(root, {200, 0, 10, 10});
+    editor.selection->CopieSelection({Ref(&selected)});
+    const struct {
+        double given, kept;
+    } cases[] = {{-90, 270}, {30, 30}, {std::numeric_limits<double>::quiet_NaN(), 30}, {-HUGE_VAL, 30}, {HUGE_VAL, 30}};
+    for (const auto& c : cases) {
+        SetRotationAvecAnnulation(shape, c.given);
+        SetRotationSelection(*editor.selection, c.given);
+        EXPECT_TRUE(shape.vdGetRotation() == c.kept && selected.vdGetRotation() == c.kept) << c.given;
+    }
+}
+
 TEST_F(DiagramUndo, OpacityIsKeptWithinAPercentOnAnElementAGroupAndASelection) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     const CDiagForme& member = add(group, {0, 0, 10, 10});
@@ -257,6 +271,60 @@ TEST_F(DiagramUndo, TheLanguagesAssignmentOfATextIsAStep) {
     states.push_back(diagram.Octets());
     ASSERT_EQ(editor.done.size(), 2u);
     ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
+}
+
+// Each of these writes what an earlier step's snapshot holds: unrecorded, an undo would bring the old value back and
+// the redo would not write the new one.
+TEST_F(DiagramUndo, TheLanguagesWritesToWhatAnElementHoldsAreSteps) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    auto& polygon = add<CDiagPolygone>(root, {200, 0, 100, 100});
+    polygon.SetSommets(std::array<CPointF, 3>{{{0, 0}, {100, 0}, {50, 100}}});
+    CDiagPoint& vertex = *polygon.Sommets()[1];
+    CDiagActionAutorisee& permissions = shape.pclCreePermissions();
+    const auto model = Cree<CDiagRectangle>();
+    model->Bordure().trait = {.couleur = 0xFF, .style = 1, .epaisseur = 3};
+    model->Fond().couleur = 0x00FF00;
+    const auto format = Cree<CDiagMiseEnPage>();
+    format->taille = {100000, 50000};
+
+    const std::function<void()> writes[] = {
+        [&] { SetXAvecAnnulation(shape, 40); },
+        [&] { SetTexteLibre2AvecAnnulation(shape, u"second"); },
+        [&] { SetTexteLibre3AvecAnnulation(shape, u"third"); },
+        [&] { shape.Bordure().vCopieDepuis(model->Bordure(), call.frame()); },
+        [&] { shape.Fond().vCopieDepuis(model->Fond(), call.frame()); },
+        [&] { shape.Bordure().vReinitialise(call.frame()); },
+        [&] { shape.Fond().vReinitialise(call.frame()); },
+        [&] { shape.Texte().ModifieTexteBrut(u"words"); },
+        [&] { shape.Texte().vReinitialise(call.frame()); },
+        [&] { permissions.ModifieAction(EAction::Deplacer, false); },
+        [&] { permissions.vCopieDepuis(*Cree<CDiagActionAutorisee>(), call.frame()); },
+        [&] { vertex.SetX(260); },
+        [&] { vertex.vCopieDepuis(*polygon.Sommets()[0], call.frame()); },
+        [&] { diagram.MiseEnPage().vCopieDepuis(*format, call.frame()); },
+        [&] { diagram.MiseEnPage().vReinitialise(call.frame()); },
+    };
+    std::vector<Bytes> states{diagram.Octets()};
+    for (const auto& write : writes) {
+        write();
+        states.push_back(diagram.Octets());
+    }
+    ASSERT_EQ(editor.done.size(), std::size(writes));
+    ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
+}
+
+TEST_F(DiagramUndo, PermissionsThatTheLanguageHoldsStayTheElementsThroughACopy) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    const Ref<CDiagActionAutorisee> held(&shape.pclCreePermissions());
+    held->ModifieAction(EAction::Deplacer, false);
+    shape.vCopieDepuis(*Cree<CDiagRectangle>(), call.frame());
+    EXPECT_TRUE(shape.bAutorise(EAction::Deplacer)) << "the copy permits all that its source does";
+    held->ModifieAction(EAction::Deplacer, false);
+    EXPECT_FALSE(shape.bAutorise(EAction::Deplacer)) << "the object is still the element's";
+    editor.undo();
+    editor.undo();
+    held->ModifieAction(EAction::Supprimer, false);
+    EXPECT_FALSE(shape.bAutorise(EAction::Supprimer)) << "and stays so through an undo";
 }
 
 TEST_F(DiagramUndo, TheLanguagesWritesToAPassagePointAreStepsOfTheLinkThatHoldsIt) {

@@ -53,6 +53,15 @@ void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& ch
     }
 }
 
+// The language's assignment and reset of a border or a fill write the element's stored form, which its earlier steps
+// hold: they are steps too, or an undo would bring the old value back and the redo would not write the new one.
+void CDiagBordure::RemplaceTrait(STTrait nouveau) {
+    if (m_element && &m_element->Bordure() == this)
+        ExecuteModificationEtat(*m_element, [=](CDiagForme& element) { element.Bordure().trait = nouveau; });
+    else
+        trait = nouveau;
+}
+
 CDiagFond::CDiagFond() = default;
 CDiagFond::CDiagFond(CDiagForme& element) : m_element(&element) {}
 CDiagFond::CDiagFond(CDiagSelection& selection) : m_selection(&selection) {}
@@ -70,6 +79,13 @@ void CDiagFond::SetCouleur(CCouleur nouvelle) {
     } else {
         couleur = nouvelle;
     }
+}
+
+void CDiagFond::RemplaceCouleur(CCouleur nouvelle) {
+    if (m_element && &m_element->Fond() == this)
+        ExecuteModificationEtat(*m_element, [=](CDiagForme& element) { element.Fond().couleur = nouvelle; });
+    else
+        couleur = nouvelle;
 }
 
 }  // namespace zo

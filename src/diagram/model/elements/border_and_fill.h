@@ -36,12 +36,14 @@ public:
     int32_t nGetStyleLangage() const;
     void SetStyleLangage(int32_t style);
 
-    void vCopieDepuis(const CDiagBordure& source, const STAppel&) override { trait = source.trait; }
-    void vReinitialise(const STAppel&) override { trait = {}; }
+    /// The element's own border alone, one undo step.
+    void vCopieDepuis(const CDiagBordure& source, const STAppel&) override { RemplaceTrait(source.trait); }
+    void vReinitialise(const STAppel&) override { RemplaceTrait({}); }
 
 private:
     /// A group's descendants change with it.
     void ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement);
+    void RemplaceTrait(STTrait nouveau);
 
     Poignee<CDiagForme> m_element;
     Ref<CDiagSelection> m_selection;
@@ -59,10 +61,13 @@ public:
     /// Repaints and can be undone. A group's children keep their own fills, unless the change comes by a selection.
     void SetCouleur(CCouleur nouvelle);
 
-    void vCopieDepuis(const CDiagFond& source, const STAppel&) override { couleur = source.couleur; }
-    void vReinitialise(const STAppel&) override { couleur = kFondParDefaut; }
+    /// One undo step, as the setter.
+    void vCopieDepuis(const CDiagFond& source, const STAppel&) override { RemplaceCouleur(source.couleur); }
+    void vReinitialise(const STAppel&) override { RemplaceCouleur(kFondParDefaut); }
 
 private:
+    void RemplaceCouleur(CCouleur nouvelle);
+
     Poignee<CDiagForme> m_element;
     Ref<CDiagSelection> m_selection;
 };

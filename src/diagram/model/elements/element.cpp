@@ -77,8 +77,17 @@ void CDiagForme::InvalideElementMode(EModeBoite mode) const {
 }
 
 CDiagActionAutorisee& CDiagForme::pclCreePermissions() {
-    if (!m_permissions) m_permissions = Cree<CDiagActionAutorisee>();
+    if (!m_permissions) m_permissions = Cree<CDiagActionAutorisee>(*this);
     return *m_permissions;
+}
+
+void CDiagActionAutorisee::ModifieMasque(uint32_t nouveau) {
+    CDiagForme* element = m_element.get();
+    if (!element || element->m_permissions != this) {
+        masque = nouveau;
+        return;
+    }
+    ExecuteModificationEtat(*element, [nouveau](CDiagForme& cible) { cible.pclCreePermissions().masque = nouveau; });
 }
 
 STDescCadre CDiagForme::GetDescCadre() const {
@@ -165,10 +174,11 @@ void CDiagForme::CopieDepuis(const CDiagForme& source) {
     sTexteLibre2 = source.sTexteLibre2;
     sTexteLibre3 = source.sTexteLibre3;
     m_texte->CopieDepuis(*source.m_texte);
+    // An object that the language holds stays the element's: permitting everything stands for having none.
     if (source.bRestreint())
         pclCreePermissions().masque = source.m_permissions->masque;
-    else
-        m_permissions = nullptr;
+    else if (m_permissions)
+        m_permissions->masque = CDiagActionAutorisee::kToutes;
     RecalculeLiensPointsDAttache();
 }
 

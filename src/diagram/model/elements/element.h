@@ -113,6 +113,7 @@ public:
     void DeplaceElement(double dx, double dy);
 
     virtual double vdGetRotation() const { return m_dRotation; }
+    /// Raises a negative angle by one turn; ignores one that is not finite.
     void SetRotation(double angle);
     /// Makes `transformation` turn the element about its centre first.
     void AppliqueRotation(CTransformation2D& transformation) const;
@@ -191,7 +192,8 @@ public:
 
     /// Rotation, opacity, border and fill. With `bGardeVides`, a border or a fill that is absent here stays so.
     virtual void CopieStyle(const CDiagForme& source, bool bGardeVides);
-    /// The fields of this class but the shadow and the anchor points. The element stays in its group.
+    /// The fields of this class but the shadow and the anchor points. The element stays in its group, whose list holds
+    /// it: a parent cleared here would leave the two disagreeing.
     void CopieDepuis(const CDiagForme& source);
     /// A whole copy, whose anchor points keep their identifiers; nothing for a plain `CDiagForme`.
     Ref<CDiagForme> pclCloneElement() const;
@@ -240,6 +242,7 @@ protected:
     bool bSerialiseFormeSimple(CArchiveDiagramme& archive);
 
 private:
+    friend class CDiagActionAutorisee;
     friend class CDiagGroupe;
 
     CTransformation2D RepereDans(const CDiagGroupe* groupe) const;

@@ -1,4 +1,6 @@
 // diagram/model/elements/element_geometry.cpp: the boxes of an element, its rotation, and what a point hits of it.
+#include <cmath>
+
 #include "diagram/geometry/boxes.h"
 #include "diagram/geometry/handles.h"
 #include "diagram/geometry/intersections.h"
@@ -127,6 +129,8 @@ CRectF CDiagForme::GetRectangleDans(const CDiagGroupe* groupe) const {
 }
 
 void CDiagForme::SetRotation(double angle) {
+    // An angle that is not finite is no turn at all.
+    if (!std::isfinite(angle)) return;
     if (angle < 0) angle += kTour;
     if (angle == m_dRotation) return;
     const CModificationElement modification(*this);

@@ -100,7 +100,7 @@ void CDiagForme::CopieParSerialisation(const CDiagForme& source) {
     const int32_t index = m_nIndex;
     CArchiveDiagramme lecture(flux, ESensArchive::Lecture);
     bSerialiseElement(lecture);
-    if (m_pParent) m_nIndex = index;
+    if (m_pParent) m_nIndex = index;  // A child keeps its place in its group's drawing order.
     place = source.place;
 }
 

@@ -4,8 +4,11 @@
 #include <cstdint>
 
 #include "module/language_object.h"
+#include "runtime/handle.h"
 
 namespace zo {
+
+class CDiagForme;
 
 enum class EAction : uint32_t {
     Deplacer = 0x001,
@@ -27,16 +30,29 @@ class CDiagActionAutorisee final : public CObjetLangage<CDiagActionAutorisee, ET
 public:
     static constexpr uint32_t kToutes = 0xFFFFFFFF;
 
+    /// Writing it changes the value alone; the language's changes go through `ModifieMasque`.
     uint32_t masque = kToutes;
 
+    CDiagActionAutorisee() = default;
+    explicit CDiagActionAutorisee(CDiagForme& element) : m_element(&element) {}
+
     bool bAutorise(EAction action) const { return (masque & static_cast<uint32_t>(action)) != 0; }
-    void Autorise(EAction action, bool bOui) {
+    void Autorise(EAction action, bool bOui) { masque = AvecAction(masque, action, bOui); }
+
+    /// One undo step of the element whose permissions these are, for its snapshots hold the mask.
+    void ModifieMasque(uint32_t nouveau);
+    void ModifieAction(EAction action, bool bOui) { ModifieMasque(AvecAction(masque, action, bOui)); }
+
+    void vCopieDepuis(const CDiagActionAutorisee& source, const STAppel&) override { ModifieMasque(source.masque); }
+    void vReinitialise(const STAppel&) override { ModifieMasque(kToutes); }
+
+private:
+    static uint32_t AvecAction(uint32_t masque, EAction action, bool bOui) {
         const auto bit = static_cast<uint32_t>(action);
-        masque = bOui ? masque | bit : masque & ~bit;
+        return bOui ? masque | bit : masque & ~bit;
     }
 
-    void vCopieDepuis(const CDiagActionAutorisee& source, const STAppel&) override { masque = source.masque; }
-    void vReinitialise(const STAppel&) override { masque = kToutes; }
+    Poignee<CDiagForme> m_element;
 };
 
 }  // namespace zo
