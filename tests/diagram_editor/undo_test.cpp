@@ -1,5 +1,6 @@
 // tests/diagram_editor/undo_test.cpp: the undo stack, the saved state, loading, and who owns an editor.
 #include "diagram/editor/arrangement.h"
+#include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
 #include "tests/diagram_editor/fixture.h"
 #include "tests/support/temporary_folder.h"
@@ -84,6 +85,32 @@ TEST_F(EditorUndo, MixedEditsComeBackByteForByte) {
     for (int round = 0; round < 2; ++round) {
         for (size_t i = states.size() - 1; i-- > 0;)
             EXPECT_TRUE(editor->vbAnnule() && diagram.Octets() == states[i]) << i;
+        for (size_t i = 1; i < states.size(); ++i)
+            EXPECT_TRUE(editor->vbRefait() && diagram.Octets() == states[i]) << i;
+    }
+}
+
+TEST_F(EditorUndo, TheLanguagesChangesToAnchorPointsAreSteps) {
+    CDiagForme& shape = this->shape({0, 0, 100, 50});
+    shape.pclAjoutePointDAttache({0, 50}, false);
+    const auto points = Cree<CCollectionPointsDAttacheVM>(shape.CreeCollectionPointsDAttache());
+    CXError error;
+    const STAppel call{nullptr, error};
+    std::vector<std::vector<uint8_t>> states{diagram.Octets()};
+    const auto free = Cree<CDiagPointDAttache>();
+    uint32_t count = 0;
+    ASSERT_EQ(points->veAjoute(*free, count, call), EStatutVM::Succes);
+    EXPECT_EQ(count, 2u);
+    EXPECT_EQ(free->pclGetElement(), &shape);
+    states.push_back(diagram.Octets());
+    points->veSupprimeTout(call);
+    EXPECT_EQ(shape.PointsDAttache().size(), 0u);
+    states.push_back(diagram.Octets());
+
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = states.size() - 1; i-- > 0;)
+            EXPECT_TRUE(editor->vbAnnule() && diagram.Octets() == states[i]) << i;
+        EXPECT_EQ(free->pclGetElement(), nullptr);
         for (size_t i = 1; i < states.size(); ++i)
             EXPECT_TRUE(editor->vbRefait() && diagram.Octets() == states[i]) << i;
     }

@@ -1,6 +1,7 @@
 // diagram/commands/presence.cpp: adds and removes a list of elements, with one pass over each group concerned.
 #include "diagram/commands/presence.h"
 
+#include "diagram/links/anchor_collection.h"
 #include "diagram/links/link.h"
 #include "diagram/model/diagram.h"
 #include "diagram/model/model_editor.h"
@@ -54,15 +55,45 @@ void CPresenceElements::Ajoute() {
 
 void CPresenceElements::AjouteNouveaux() {
     if (m_elements.empty()) return;
+    const int64_t depuis = m_nPointsDepuis.value_or(CDiagPointDAttache::nProchainIdentifiant());
     for (const auto& element : m_elements) m_diagramme.AjouteElementDiagramme(element);
 
     const CDiagGroupe& racine = m_diagramme.Racine();
     const size_t premier = racine.nGetPosition(*m_elements.front()).value_or(racine.Enfants().size());
     m_elements.assign(racine.Enfants().begin() + premier, racine.Enfants().end());
     for (const auto& element : m_elements) RelieExtremitesLibres(*element);
+    NotePointsAjoutes(depuis);
+}
+
+// The editor gives the links that it places a point on each shape that they join. Undoing the addition takes those
+// points away with the links, so that the shapes are again as they were.
+void CPresenceElements::NotePointsAjoutes(int64_t depuis) {
+    const auto bNouveau = [&](const CDiagForme& element) {
+        for (const CDiagForme* ancetre = &element; ancetre; ancetre = ancetre->pclGetParent()) {
+            if (std::ranges::count(m_elements, ancetre, [](const auto& nouveau) { return nouveau.get(); }) > 0)
+                return true;
+        }
+        return false;
+    };
+    for (const auto& element : m_elements) {
+        const CDiagLien* lien = element->vpclCommeLien();
+        if (!lien) continue;
+        for (const CDiagExtremite* extremite : {&lien->Debut(), &lien->Fin()}) {
+            CDiagPointDAttache* point = extremite->pclGetPointDAttache();
+            CDiagForme* porteur = point ? point->pclGetElement() : nullptr;
+            if (!porteur || point->bEstTemporaire() || point->nGetIdentifiant() < depuis || bNouveau(*porteur) ||
+                std::ranges::count(m_pointsAjoutes, point, [](const auto& ajoute) { return ajoute.point.get(); }) > 0)
+                continue;
+            m_pointsAjoutes.push_back({Ref(porteur), Ref(point)});
+        }
+    }
 }
 
 void CPresenceElements::Replace() {
+    for (const auto& [porteur, point] : m_pointsAjoutes) {
+        CCollectionPointsDAttache& points = porteur->CreeCollectionPointsDAttache();
+        if (std::ranges::count(points.Points(), point) == 0) points.Ajoute(point);
+    }
     for (const auto& [extremite, point] : std::exchange(m_attaches, {}))
         extremite->SetPointDAttache(point.get(), EEffetAttache::Aucun);
     for (const auto& [groupe, places] : std::exchange(m_retraits, {})) groupe->ReplaceEnfants(places);
@@ -89,6 +120,10 @@ void CPresenceElements::Retire() {
             m_attaches.push_back({Ref(extremite), Ref(extremite->pclGetPointDAttache())});
             extremite->SetPointDAttache(nullptr, EEffetAttache::Aucun);
         }
+    }
+    for (const auto& [porteur, point] : m_pointsAjoutes) {
+        CCollectionPointsDAttache& points = porteur->CreeCollectionPointsDAttache();
+        if (std::ranges::count(points.Points(), point) > 0) points.Retire(point->nGetIdentifiant());
     }
 }
 

@@ -1,6 +1,8 @@
 // diagram/commands/presence.h: takes elements out of a diagram and puts them back exactly where they were.
 #pragma once
 
+#include <optional>
+
 #include "diagram/links/link_geometry.h"
 #include "diagram/model/group.h"
 #include "diagram/model/selection.h"
@@ -10,6 +12,12 @@ namespace zo {
 /// A link's end that has let go of an anchor point for a while. It keeps the point's identifier meanwhile.
 struct STAttacheSuspendue {
     Ref<CDiagExtremite> extremite;
+    Ref<CDiagPointDAttache> point;
+};
+
+/// An anchor point that was made on an element for a new link to hang on.
+struct STPointAjoute {
+    Ref<CDiagForme> porteur;
     Ref<CDiagPointDAttache> point;
 };
 
@@ -28,6 +36,9 @@ public:
     void Ajoute();
     /// Removed links let go of their anchor points, so that what stays no longer sees them.
     void Retire();
+    /// The anchor points that are made from `identifiant` on, on elements outside the list, for the new links to hang
+    /// on, go and come back with those links. Without it, those made while the new elements are being added.
+    void PrendPointsDepuis(int64_t identifiant) { m_nPointsDepuis = identifiant; }
 
 private:
     struct STRetrait {
@@ -36,6 +47,7 @@ private:
     };
 
     void AjouteNouveaux();
+    void NotePointsAjoutes(int64_t depuis);
     void Replace();
 
     CDiagramme& m_diagramme;
@@ -43,6 +55,8 @@ private:
     bool m_bDejaRetires = false;
     std::vector<STRetrait> m_retraits;
     std::vector<STAttacheSuspendue> m_attaches;
+    std::optional<int64_t> m_nPointsDepuis;
+    std::vector<STPointAjoute> m_pointsAjoutes;
     CGeometrieLiens m_geometrie;
 };
 

@@ -66,6 +66,10 @@ int64_t CDiagPointDAttache::nNouvelIdentifiant() {
     return gProchainIdentifiant++;
 }
 
+int64_t CDiagPointDAttache::nProchainIdentifiant() {
+    return gProchainIdentifiant;
+}
+
 void CDiagPointDAttache::SetIdentifiant(int64_t identifiant) {
     m_nIdentifiant = identifiant;
     if (m_element) m_element->SignalePointDAttache(identifiant);
