@@ -3,8 +3,8 @@
 
 #include "diagram/commands/insertion.h"
 #include "diagram/commands/link_drag.h"
-#include "diagram/links/anchor_collection.h"
 #include "diagram/editor/editor.h"
+#include "diagram/links/anchor_collection.h"
 #include "diagram/model/lookup.h"
 
 namespace zo {
