@@ -136,6 +136,71 @@ TEST(ShortageInTheDiagramHistory, ARedoneStepIsOnOneStackOrTheHistoryIsGone) {
     for (const Command& command : commands) failEachAllocationOf(command, Failing::Redo);
 }
 
+/// The elements that are not groups, at every depth.
+size_t shapesIn(CDiagGroupe& root) {
+    size_t shapes = 0;
+    root.PourChaqueElement([&](CDiagForme& element) { shapes += !element.vpclCommeGroupe(); });
+    return shapes;
+}
+
+/// Every child knows its group, at every depth.
+bool bParentsAgree(CDiagGroupe& group) {
+    for (const auto& child : group.Enfants()) {
+        if (child->pclGetParent() != &group) return false;
+        if (CDiagGroupe* inner = child->vpclCommeGroupe(); inner && !bParentsAgree(*inner)) return false;
+    }
+    return true;
+}
+
+TEST(ShortageInTheDiagramHistory, ElementsAreReplacedWholeOrNotAtAll) {
+    const struct {
+        const char* what;
+        std::function<void(Edited&)> before, run;
+    } cases[] = {
+        {"group", [](Edited&) {}, [](Edited& e) { GroupeElements(e.diagram); }},
+        {"undo a group", [](Edited& e) { GroupeElements(e.diagram); }, [](Edited& e) { e.editor->vbAnnule(); }},
+        {"redo a group",
+         [](Edited& e) {
+             GroupeElements(e.diagram);
+             e.editor->vbAnnule();
+         },
+         [](Edited& e) { e.editor->vbRefait(); }},
+        {"ungroup", [](Edited& e) { e.select({5}); }, [](Edited& e) { bDegroupe(e.diagram, nullptr); }},
+        {"undo an ungroup",
+         [](Edited& e) {
+             e.select({5});
+             bDegroupe(e.diagram, nullptr);
+         },
+         [](Edited& e) { e.editor->vbAnnule(); }},
+    };
+    for (const auto& c : cases) {
+        for (size_t allowed = 0;; ++allowed) {
+            Edited e;
+            e.select({0, 5, 6});
+            c.before(e);
+            CDiagGroupe& root = e.diagram.Racine();
+            const size_t shapes = shapesIn(root), children = root.Enfants().size();
+            bool felt;
+            {
+                const MemoryShortage shortage(allowed);
+                try {
+                    c.run(e);
+                } catch (const std::bad_alloc&) {
+                }
+                felt = shortage.felt();
+            }
+            const std::string where = std::string(c.what) + ", " + std::to_string(allowed) + " allocations";
+            EXPECT_EQ(shapesIn(root), shapes) << where << ": each shape is in a group once";
+            EXPECT_TRUE(bParentsAgree(root)) << where;
+            EXPECT_TRUE(bEndsHoldTogether(root)) << where;
+            if (!felt) {
+                EXPECT_NE(root.Enfants().size(), children) << c.what << " changed nothing";
+                break;
+            }
+        }
+    }
+}
+
 TEST(ShortageInADiagram, AGroupFindsEveryAnchorPointThatItsChildrenHold) {
     for (size_t allowed = 0;; ++allowed) {
         const auto diagram = Cree<CDiagramme>();
