@@ -116,6 +116,26 @@ TEST_F(EditorUndo, TheLanguagesChangesToAnchorPointsAreSteps) {
     }
 }
 
+TEST_F(EditorUndo, AnAnchorPointThatTakesAnothersPlaceIsOneStepAndKeepsItsLinks) {
+    CDiagForme &from = shape({0, 0, 100, 50}), &to = shape({300, 0, 100, 50}), &other = shape({0, 200, 100, 50});
+    CDiagLien& link = join(root, from, to);
+    CDiagPointDAttache& point = *link.Debut().pclGetPointDAttache();
+    const CDiagPointDAttache& model = other.pclAjoutePointDAttache({50, 0}, false);
+    const auto before = diagram.Octets();
+    const int64_t was = point.nGetIdentifiant();
+    CXError error;
+    point.vCopieDepuis(model, {nullptr, error});
+    EXPECT_EQ(point.nGetIdentifiant(), model.nGetIdentifiant());
+    EXPECT_EQ(link.Debut().nGetIdentifiant(), model.nGetIdentifiant()) << "the end goes on naming its point";
+    EXPECT_EQ(point.pclGetElement(), &other);
+
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(point.nGetIdentifiant(), was);
+    EXPECT_EQ(link.Debut().nGetIdentifiant(), was);
+    EXPECT_EQ(point.pclGetElement(), &from);
+    EXPECT_EQ(diagram.Octets(), before);
+}
+
 TEST_F(EditorUndo, ALoadStartsAfreshAndAFailedOneChangesNothing) {
     const TemporaryFolder folder;
     const std::u16string path = (folder / "a.zvdiag").u16string();
