@@ -152,7 +152,7 @@ bool bParentsAgree(CDiagGroupe& group) {
     return true;
 }
 
-TEST(ShortageInTheDiagramHistory, ElementsAreReplacedWholeOrNotAtAll) {
+TEST(ShortageInTheDiagramHistory, ElementsComeAndGoWholeOrNotAtAll) {
     const struct {
         const char* what;
         std::function<void(Edited&)> before, run;
@@ -172,12 +172,25 @@ TEST(ShortageInTheDiagramHistory, ElementsAreReplacedWholeOrNotAtAll) {
              bDegroupe(e.diagram, nullptr);
          },
          [](Edited& e) { e.editor->vbAnnule(); }},
+        {"delete", [](Edited&) {}, [](Edited& e) { e.editor->vSupprimeSelection(false); }},
+        {"undo a delete", [](Edited& e) { e.editor->vSupprimeSelection(false); },
+         [](Edited& e) { e.editor->vbAnnule(); }},
     };
     for (const auto& c : cases) {
-        for (size_t allowed = 0;; ++allowed) {
-            Edited e;
+        const auto prepared = [&](Edited& e) {
             e.select({0, 5, 6});
             c.before(e);
+        };
+        size_t shapesAfter;
+        {
+            Edited e;
+            prepared(e);
+            c.run(e);
+            shapesAfter = shapesIn(e.diagram.Racine());
+        }
+        for (size_t allowed = 0;; ++allowed) {
+            Edited e;
+            prepared(e);
             CDiagGroupe& root = e.diagram.Racine();
             const size_t shapes = shapesIn(root), children = root.Enfants().size();
             bool felt;
@@ -190,7 +203,8 @@ TEST(ShortageInTheDiagramHistory, ElementsAreReplacedWholeOrNotAtAll) {
                 felt = shortage.felt();
             }
             const std::string where = std::string(c.what) + ", " + std::to_string(allowed) + " allocations";
-            EXPECT_EQ(shapesIn(root), shapes) << where << ": each shape is in a group once";
+            const size_t now = shapesIn(root);
+            EXPECT_TRUE(now == shapes || now == shapesAfter) << where << ": " << now << " shapes";
             EXPECT_TRUE(bParentsAgree(root)) << where;
             EXPECT_TRUE(bEndsHoldTogether(root)) << where;
             if (!felt) {
