@@ -9,6 +9,9 @@
 #include "diagram/commands/presence.h"
 #include "diagram/editor/arrangement.h"
 #include "diagram/editor/editor.h"
+#include "diagram/links/anchor_collection.h"
+#include "diagram/links/link.h"
+#include "diagram/links/passage_point.h"
 #include "runtime/errors/error.h"
 #include "tests/diagram/sample_diagram.h"
 #include "tests/memory/heap.h"
@@ -236,6 +239,37 @@ TEST(ShortageInADiagram, AGroupFindsEveryAnchorPointThatItsChildrenHold) {
         }
         if (!felt) return;
     }
+}
+
+TEST(ShortageInADiagram, APointIsAppendedToItsOwnerOrLeftAsItWas) {
+    const auto diagram = Cree<CDiagramme>();
+    CDiagForme& shape = add(diagram->Racine(), {0, 0, 10, 10});
+    CDiagLien& link = add<CDiagLien>(diagram->Racine(), {0, 0, 10, 10});
+    Ref<CDiagPointDAttache> anchor;
+    Ref<CDiagPointDePassage> passage;
+    failEachAllocationInTurn(
+        [&] {
+            anchor = Cree<CDiagPointDAttache>();
+            passage = Cree<CDiagPointDePassage>();
+            shape.CreeCollectionPointsDAttache().Ajoute(anchor);
+            link.CreeCollectionPointsDePassage().Ajoute(passage);
+        },
+        [&] {
+            if (anchor) {
+                const auto& points = shape.PointsDAttache();
+                const bool bIn = std::ranges::find(points, anchor) != points.end();
+                EXPECT_EQ(anchor->pclGetElement(), bIn ? &shape : nullptr);
+            }
+            if (passage) {
+                const auto points = link.PointsDePassage();
+                const bool bIn = std::ranges::find(points, passage) != points.end();
+                EXPECT_EQ(passage->pclGetLien(), bIn ? &link : nullptr);
+            }
+            anchor = nullptr;
+            passage = nullptr;
+            shape.VidePointsDAttache();
+            link.VidePointsDePassage();
+        });
 }
 
 TEST(ShortageInADiagram, AChildIsInItsGroupOrOutOfItWhole) {

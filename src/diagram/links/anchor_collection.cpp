@@ -44,9 +44,10 @@ CDiagPointDAttache& CCollectionPointsDAttache::pclAjouteSiAbsent(CPointF pourcen
 
 void CCollectionPointsDAttache::Ajoute(Ref<CDiagPointDAttache> point) {
     CDiagForme* element = pclGetProprietaire();
+    // In the list first: when memory runs out for it, the point stays as it was.
+    m_tabPoints.push_back(point);
     point->m_element = element;
-    m_tabPoints.push_back(std::move(point));
-    if (element) element->SignalePointDAttache(m_tabPoints.back()->nGetIdentifiant());
+    if (element) element->SignalePointDAttache(point->nGetIdentifiant());
 }
 
 void CCollectionPointsDAttache::Retire(int64_t identifiant) {

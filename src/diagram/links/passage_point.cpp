@@ -40,8 +40,9 @@ void CDiagPointDePassage::vReinitialise(const STAppel&) {
 }
 
 void CCollectionPointsDePassage::Ajoute(Ref<CDiagPointDePassage> point) {
+    // In the list first: when memory runs out for it, the point stays on the link that it had.
+    m_tabPoints.push_back(point);
     point->m_lien = pclGetProprietaire();
-    m_tabPoints.push_back(std::move(point));
 }
 
 void CCollectionPointsDePassage::AjouteAvecAnnulation(Ref<CDiagPointDePassage> point) {
