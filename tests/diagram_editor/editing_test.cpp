@@ -2,6 +2,7 @@
 #include "diagram/editor/arrangement.h"
 #include "diagram/links/passage_point.h"
 #include "diagram/model/library_collection.h"
+#include "tests/diagram/links/linked_shapes.h"
 #include "tests/diagram_editor/fixture.h"
 
 namespace zo::test {
@@ -89,13 +90,15 @@ TEST_F(Editing, PlainNewElementsTakeTheRememberedStyleWithoutItsRotation) {
 
 TEST_F(Editing, ANewLinkJoinsTheSelectedShapesInTurn) {
     select({&a, &b, &c});
+    const auto before = diagram.Octets();
     editor->bInsereElement(Cree<CDiagLien>(), true);
     for (int round = 0; round < 2; ++round) {
         ASSERT_EQ(count(), 5);
         EXPECT_THAT(endsOf(*root.Enfants()[3]), Pair(&a, &b));
         EXPECT_THAT(endsOf(*root.Enfants()[4]), Pair(&b, &c));
+        for (CDiagForme* shape : {&a, &b, &c}) EXPECT_EQ(linksOf(*shape), shape == &b ? 2u : 1u);
         EXPECT_EQ(undoAll(), 1);
-        EXPECT_EQ(count(), 3);
+        EXPECT_EQ(diagram.Octets(), before) << "the shapes keep no point of the links";
         b.PourChaqueLienAttache([](CDiagLien&, EBoutLien) { FAIL() << "a removed link still hangs on"; });
         editor->vbRefait();
     }
@@ -183,6 +186,8 @@ TEST_F(Editing, DuplicateAndLinkMakesACopyOrJoinsTheNeighbour) {
     EXPECT_THAT(endsOf(last()), Pair(&copy, &c));
     EXPECT_EQ(undoAll(), 2);
     EXPECT_EQ(count(), 3);
+    EXPECT_THAT(a.PointsDAttache(), IsEmpty());
+    EXPECT_THAT(c.PointsDAttache(), IsEmpty());
 }
 
 TEST_F(Editing, DeleteFreesOrTakesTheLinksAndUndoPutsAllBack) {

@@ -1,5 +1,6 @@
 // tests/diagram_editor/undo_test.cpp: the undo stack, the saved state, loading, and who owns an editor.
 #include "diagram/editor/arrangement.h"
+#include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
 #include "tests/diagram_editor/fixture.h"
 #include "tests/support/temporary_folder.h"
@@ -87,6 +88,52 @@ TEST_F(EditorUndo, MixedEditsComeBackByteForByte) {
         for (size_t i = 1; i < states.size(); ++i)
             EXPECT_TRUE(editor->vbRefait() && diagram.Octets() == states[i]) << i;
     }
+}
+
+TEST_F(EditorUndo, TheLanguagesChangesToAnchorPointsAreSteps) {
+    CDiagForme& shape = this->shape({0, 0, 100, 50});
+    shape.pclAjoutePointDAttache({0, 50}, false);
+    const auto points = Cree<CCollectionPointsDAttacheVM>(shape.CreeCollectionPointsDAttache());
+    CXError error;
+    const STAppel call{nullptr, error};
+    std::vector<std::vector<uint8_t>> states{diagram.Octets()};
+    const auto free = Cree<CDiagPointDAttache>();
+    uint32_t count = 0;
+    ASSERT_EQ(points->veAjoute(*free, count, call), EStatutVM::Succes);
+    EXPECT_EQ(count, 2u);
+    EXPECT_EQ(free->pclGetElement(), &shape);
+    states.push_back(diagram.Octets());
+    points->veSupprimeTout(call);
+    EXPECT_EQ(shape.PointsDAttache().size(), 0u);
+    states.push_back(diagram.Octets());
+
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = states.size() - 1; i-- > 0;)
+            EXPECT_TRUE(editor->vbAnnule() && diagram.Octets() == states[i]) << i;
+        EXPECT_EQ(free->pclGetElement(), nullptr);
+        for (size_t i = 1; i < states.size(); ++i)
+            EXPECT_TRUE(editor->vbRefait() && diagram.Octets() == states[i]) << i;
+    }
+}
+
+TEST_F(EditorUndo, AnAnchorPointThatTakesAnothersPlaceIsOneStepAndKeepsItsLinks) {
+    CDiagForme &from = shape({0, 0, 100, 50}), &to = shape({300, 0, 100, 50}), &other = shape({0, 200, 100, 50});
+    CDiagLien& link = join(root, from, to);
+    CDiagPointDAttache& point = *link.Debut().pclGetPointDAttache();
+    const CDiagPointDAttache& model = other.pclAjoutePointDAttache({50, 0}, false);
+    const auto before = diagram.Octets();
+    const int64_t was = point.nGetIdentifiant();
+    CXError error;
+    point.vCopieDepuis(model, {nullptr, error});
+    EXPECT_EQ(point.nGetIdentifiant(), model.nGetIdentifiant());
+    EXPECT_EQ(link.Debut().nGetIdentifiant(), model.nGetIdentifiant()) << "the end goes on naming its point";
+    EXPECT_EQ(point.pclGetElement(), &other);
+
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(point.nGetIdentifiant(), was);
+    EXPECT_EQ(link.Debut().nGetIdentifiant(), was);
+    EXPECT_EQ(point.pclGetElement(), &from);
+    EXPECT_EQ(diagram.Octets(), before);
 }
 
 TEST_F(EditorUndo, ALoadStartsAfreshAndAFailedOneChangesNothing) {

@@ -1,4 +1,5 @@
 // tests/diagram_editor/view_test.cpp: the mapping to the screen, zoom, scrolling, and what is painted.
+#include "abi/painting/rich_text.h"
 #include "tests/diagram_editor/fixture.h"
 #include "tests/support/recording_painter.h"
 
@@ -158,6 +159,46 @@ TEST_F(EditorView, MarksTheSelectionUnlessReadOnly) {
         EXPECT_EQ(painter.all("clip").front().box, (CRectF{0, 0, 800, 600}));
         EXPECT_EQ(painter.calls.back().what, "restore");
     }
+}
+
+/// Formatted texts whose layouts never come.
+struct SlowRichText final : CObjetRefCompte<IContexteDessinateurHTML, IDocumentHTML> {
+    Ref<IDocumentHTML> vpiCreeDocument(std::string_view, std::string_view) override { return Ref<IDocumentHTML>(this); }
+    void vSetZoom(double) override {}
+    bool vbAccepte(const IPeintre&, CXSize) const override { return true; }
+    Ref<IMiseEnPageHTML> vpiMetEnPage(CXSize) override { return nullptr; }
+    void vDemandeMiseEnPage(CXSize, IEcouteurMiseEnPageHTML&) override {}
+};
+
+/// Refuses to start the first timers, as when memory runs out.
+struct ShortOfTimers final : RecordingDiagramHost {
+    using RecordingDiagramHost::RecordingDiagramHost;
+    void vDemarreMinuterie(uint32_t milliseconds, Ref<IRappelMinuterie> callback) override {
+        ++asked;
+        if (refusals > 0) {
+            --refusals;
+            throw std::bad_alloc();
+        }
+        RecordingDiagramHost::vDemarreMinuterie(milliseconds, std::move(callback));
+    }
+    int refusals = 1, asked = 0;
+};
+
+TEST(EditorPainting, WaitsAgainForLayoutsAfterATimerFailedToStart) {
+    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+    ShortOfTimers host{editor};
+    SlowRichText text;
+    CDiagramme& diagram = editor->Diagramme();
+    diagram.ContexteTexteRiche() = Ref<IContexteDessinateurHTML>(&text);
+    add(diagram.Racine(), {10, 10, 100, 60}).Texte().SetTexte("<i>x</i>", {});
+    RecordingPainter painter;
+    EXPECT_THROW(editor->vDessine(painter), std::bad_alloc);
+    editor->vDessine(painter);
+    EXPECT_EQ(host.asked, 2) << "the next painting waits for the layout";
+    editor->vDessine(painter);
+    EXPECT_EQ(host.asked, 2) << "one timer at a time";
+    diagram.Vide();
+    diagram.ContexteTexteRiche() = nullptr;
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // tests/diagram_mouse/link_drag_test.cpp: drawing links, and dragging their ends, points and segments.
+#include "diagram/links/language_collections.h"
 #include "tests/diagram_mouse/fixture.h"
 
 namespace zo::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -24,6 +26,7 @@ struct LinkDrags : MouseTest {
 
 TEST_F(LinkDrags, ALinkDrawnIntoEmptySpaceCopiesItsShape) {
     controller->SetModeleLien(link);
+    const auto before = diagram.Octets();
     drawFromA({150, 500});
     ASSERT_THAT(root.Enfants(), SizeIs(5));
     const CDiagLien& drawn = *root.Enfants()[3]->vpclCommeLien();
@@ -38,10 +41,11 @@ TEST_F(LinkDrags, ALinkDrawnIntoEmptySpaceCopiesItsShape) {
     EXPECT_THAT(root.Enfants(), SizeIs(4));
     EXPECT_FALSE(drawn.Fin().bEstAttachee());
     EXPECT_EQ(undoAll(), 1);
-    EXPECT_THAT(root.Enfants(), SizeIs(3));
+    EXPECT_EQ(diagram.Octets(), before) << "the centre point that the link took on its shape went with it";
     editor.vbRefait();
     editor.vbRefait();
     EXPECT_EQ(drawn.Debut().pclGetElementAttache(), &a);
+    EXPECT_THAT(a.PointsDAttache(), Contains(Ref(drawn.Debut().pclGetPointDAttache())));
     EXPECT_EQ(drawn.Fin().pclGetElementAttache(), &copy);
 }
 
@@ -65,6 +69,7 @@ TEST_F(LinkDrags, NothingIsDrawnWithoutATemplateNorLeftByACancelledDrag) {
     press({150, 150}, kBoth);
     move({530, 330}, kBoth);
     editor.vFinDeplacementClavier();
+    EXPECT_EQ(diagram.Octets(), before);
     EXPECT_THAT(selected(), IsEmpty());
     EXPECT_EQ(linksOf(a), 1u);
     EXPECT_THAT(b.PointsDAttache(), SizeIs(1));
@@ -127,6 +132,33 @@ TEST_F(LinkDrags, PassagePointsAreMadeMovedAndDropped) {
     editor.vbAnnule();
     EXPECT_THAT(link.PositionsDePassage(), PointsAre({{300, 450}}));
     EXPECT_EQ(undoAll(), 2);
+}
+
+TEST_F(LinkDrags, TheLanguagesChangesToTheListOfPointsAreStepsBetweenTheDrags) {
+    link.ModifieModeRoutage(EModeRoutage::Droit);
+    select({&link});
+    drag({350, 250}, {300, 450});
+    const auto points = Cree<CCollectionPointsDePassageVM>(link.CreeCollectionPointsDePassage());
+    CXError error;
+    const STAppel call{nullptr, error};
+    uint32_t count = 0;
+    points->veSupprimeTout(call);
+    for (const CPointF at : {CPointF{250, 200}, CPointF{450, 300}}) {
+        EXPECT_EQ(points->veAjoute(*Cree<CDiagPointDePassage>(nullptr, at), count, call), EStatutVM::Succes);
+    }
+    ASSERT_THAT(link.PositionsDePassage(), PointsAre({{250, 200}, {450, 300}}));
+
+    editor.vbAnnule();
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{250, 200}}));
+    editor.vbAnnule();
+    editor.vbAnnule();
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{300, 450}})) << "as the drag left it";
+    editor.vbAnnule();
+    EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+    while (editor.vbRefait()) {
+    }
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{250, 200}, {450, 300}}));
+    EXPECT_EQ(link.PointsDePassage()[1]->pclGetLien(), &link);
 }
 
 TEST_F(LinkDrags, ASegmentMovesAcrossItself) {

@@ -9,6 +9,9 @@
 #include "diagram/commands/presence.h"
 #include "diagram/editor/arrangement.h"
 #include "diagram/editor/editor.h"
+#include "diagram/links/anchor_collection.h"
+#include "diagram/links/link.h"
+#include "diagram/links/passage_point.h"
 #include "diagram/model/library.h"
 #include "runtime/errors/error.h"
 #include "tests/diagram/sample_diagram.h"
@@ -137,6 +140,85 @@ TEST(ShortageInTheDiagramHistory, ARedoneStepIsOnOneStackOrTheHistoryIsGone) {
     for (const Command& command : commands) failEachAllocationOf(command, Failing::Redo);
 }
 
+/// The elements that are not groups, at every depth.
+size_t shapesIn(CDiagGroupe& root) {
+    size_t shapes = 0;
+    root.PourChaqueElement([&](CDiagForme& element) { shapes += !element.vpclCommeGroupe(); });
+    return shapes;
+}
+
+/// Every child knows its group, at every depth.
+bool bParentsAgree(CDiagGroupe& group) {
+    for (const auto& child : group.Enfants()) {
+        if (child->pclGetParent() != &group) return false;
+        if (CDiagGroupe* inner = child->vpclCommeGroupe(); inner && !bParentsAgree(*inner)) return false;
+    }
+    return true;
+}
+
+TEST(ShortageInTheDiagramHistory, ElementsComeAndGoWholeOrNotAtAll) {
+    const struct {
+        const char* what;
+        std::function<void(Edited&)> before, run;
+    } cases[] = {
+        {"group", [](Edited&) {}, [](Edited& e) { GroupeElements(e.diagram); }},
+        {"undo a group", [](Edited& e) { GroupeElements(e.diagram); }, [](Edited& e) { e.editor->vbAnnule(); }},
+        {"redo a group",
+         [](Edited& e) {
+             GroupeElements(e.diagram);
+             e.editor->vbAnnule();
+         },
+         [](Edited& e) { e.editor->vbRefait(); }},
+        {"ungroup", [](Edited& e) { e.select({5}); }, [](Edited& e) { bDegroupe(e.diagram, nullptr); }},
+        {"undo an ungroup",
+         [](Edited& e) {
+             e.select({5});
+             bDegroupe(e.diagram, nullptr);
+         },
+         [](Edited& e) { e.editor->vbAnnule(); }},
+        {"delete", [](Edited&) {}, [](Edited& e) { e.editor->vSupprimeSelection(false); }},
+        {"undo a delete", [](Edited& e) { e.editor->vSupprimeSelection(false); },
+         [](Edited& e) { e.editor->vbAnnule(); }},
+    };
+    for (const auto& c : cases) {
+        const auto prepared = [&](Edited& e) {
+            e.select({0, 5, 6});
+            c.before(e);
+        };
+        size_t shapesAfter;
+        {
+            Edited e;
+            prepared(e);
+            c.run(e);
+            shapesAfter = shapesIn(e.diagram.Racine());
+        }
+        for (size_t allowed = 0;; ++allowed) {
+            Edited e;
+            prepared(e);
+            CDiagGroupe& root = e.diagram.Racine();
+            const size_t shapes = shapesIn(root), children = root.Enfants().size();
+            bool felt;
+            {
+                const MemoryShortage shortage(allowed);
+                try {
+                    c.run(e);
+                } catch (const std::bad_alloc&) {
+                }
+                felt = shortage.felt();
+            }
+            const std::string where = std::string(c.what) + ", " + std::to_string(allowed) + " allocations";
+            const size_t now = shapesIn(root);
+            EXPECT_TRUE(now == shapes || now == shapesAfter) << where << ": " << now << " shapes";
+            EXPECT_TRUE(bParentsAgree(root)) << where;
+            EXPECT_TRUE(bEndsHoldTogether(root)) << where;
+            if (!felt) {
+                EXPECT_NE(root.Enfants().size(), children) << c.what << " changed nothing";
+                break;
+            }
+        }
+    }
+}
+
 TEST(ShortageInADiagram, AGroupFindsEveryAnchorPointThatItsChildrenHold) {
     for (size_t allowed = 0;; ++allowed) {
         const auto diagram = Cree<CDiagramme>();
@@ -158,6 +240,37 @@ TEST(ShortageInADiagram, AGroupFindsEveryAnchorPointThatItsChildrenHold) {
         }
         if (!felt) return;
     }
+}
+
+TEST(ShortageInADiagram, APointIsAppendedToItsOwnerOrLeftAsItWas) {
+    const auto diagram = Cree<CDiagramme>();
+    CDiagForme& shape = add(diagram->Racine(), {0, 0, 10, 10});
+    CDiagLien& link = add<CDiagLien>(diagram->Racine(), {0, 0, 10, 10});
+    Ref<CDiagPointDAttache> anchor;
+    Ref<CDiagPointDePassage> passage;
+    failEachAllocationInTurn(
+        [&] {
+            anchor = Cree<CDiagPointDAttache>();
+            passage = Cree<CDiagPointDePassage>();
+            shape.CreeCollectionPointsDAttache().Ajoute(anchor);
+            link.CreeCollectionPointsDePassage().Ajoute(passage);
+        },
+        [&] {
+            if (anchor) {
+                const auto& points = shape.PointsDAttache();
+                const bool bIn = std::ranges::find(points, anchor) != points.end();
+                EXPECT_EQ(anchor->pclGetElement(), bIn ? &shape : nullptr);
+            }
+            if (passage) {
+                const auto points = link.PointsDePassage();
+                const bool bIn = std::ranges::find(points, passage) != points.end();
+                EXPECT_EQ(passage->pclGetLien(), bIn ? &link : nullptr);
+            }
+            anchor = nullptr;
+            passage = nullptr;
+            shape.VidePointsDAttache();
+            link.VidePointsDePassage();
+        });
 }
 
 TEST(ShortageInADiagram, AChildIsInItsGroupOrOutOfItWhole) {

@@ -55,4 +55,11 @@ void ExecuteModificationEtat(CDiagForme& element, ChangementElement changement) 
     ExecuteModificationEtat(element.pclGetPorteeModification(), element, std::move(changement), false);
 }
 
+void ExecuteAvecAnnulation(CDiagForme& element, std::function<void()> applique, std::function<void()> annule) {
+    CPorteeModification& portee = element.pclGetPorteeModification();
+    IEditeurModele* editeur = element.pclGetEditeurElement();
+    if (!portee.bEnregistre() || !editeur) return applique();
+    portee.ExecuteCommande(Cree<CCommandeFonctions>(*editeur, std::move(applique), std::move(annule)));
+}
+
 }  // namespace zo

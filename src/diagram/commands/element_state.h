@@ -50,6 +50,10 @@ void ExecuteModificationEtat(CPorteeModification& portee, CDiagForme& element, C
 /// The same in the element's own scope.
 void ExecuteModificationEtat(CDiagForme& element, ChangementElement changement);
 
+/// A change of what the element holds that its snapshot does not give back, reverted by `annule`: one step of the
+/// element's scope when that has an editor, else made at once.
+void ExecuteAvecAnnulation(CDiagForme& element, std::function<void()> applique, std::function<void()> annule);
+
 /// For a change that is written for the element's own class.
 template <class Element, class Changement>
 void ModifieAvecInstantane(Element& element, Changement changement) {

@@ -5,6 +5,7 @@
 
 #include "diagram/geometry/boxes.h"
 #include "diagram/links/link.h"
+#include "diagram/model/change_sequel.h"
 #include "diagram/model/diagram.h"
 #include "runtime/geometry/rectangles.h"
 
@@ -46,9 +47,25 @@ void Selectionne(const CPresenceElements& elements) {
 
 }  // namespace
 
+// Whole or not at all: the elements that go are made ready to go before the others come, and go whatever fails once
+// those are in. A diagram that memory ran short for holds the one set or the other, never both nor neither.
+
 void CCommandeRemplacement::vApplique() {
-    m_anciens.Retire();
-    m_nouveaux.Ajoute();
+    m_anciens.PrepareRetrait();
+    CSuiteModification suite;
+    try {
+        m_nouveaux.Ajoute();
+    } catch (...) {
+        if (!m_nouveaux.bPresents()) throw;
+        suite.Retient();
+    }
+    suite([&] { m_anciens.Retire(); });
+    suite([&] { RelieLiensExterieurs(); });
+    suite([&] { Selectionne(m_nouveaux); });
+    suite.Termine();
+}
+
+void CCommandeRemplacement::RelieLiensExterieurs() {
     m_attachesExterieures.clear();
     for (const auto& ancien : m_anciens.Elements()) {
         ancien->PourChaqueElement([&](CDiagForme& membre) {
@@ -78,7 +95,6 @@ void CCommandeRemplacement::vApplique() {
             extremite->SetPointDAttache(point, EEffetAttache::Recalcule);
         }
     });
-    Selectionne(m_nouveaux);
 }
 
 void CCommandeRemplacement::vAnnule() {
@@ -86,11 +102,21 @@ void CCommandeRemplacement::vAnnule() {
         attache.extremite->ReplaceAttache({attache.position, attache.extremite->nGetIdentifiant()}, nullptr);
         attache.geometrie.Restaure();
     }
-    m_nouveaux.Retire();
-    for (const auto& [extremite, point] : m_attachesExterieures)
-        extremite->SetPointDAttache(point.get(), EEffetAttache::Aucun);
-    m_anciens.Ajoute();
-    Selectionne(m_anciens);
+    m_nouveaux.PrepareRetrait();
+    CSuiteModification suite;
+    try {
+        m_anciens.Ajoute();
+    } catch (...) {
+        if (!m_anciens.bPresents()) throw;
+        suite.Retient();
+    }
+    suite([&] { m_nouveaux.Retire(); });
+    suite([&] {
+        for (const auto& [extremite, point] : m_attachesExterieures)
+            extremite->SetPointDAttache(point.get(), EEffetAttache::Aucun);
+    });
+    suite([&] { Selectionne(m_anciens); });
+    suite.Termine();
 }
 
 CCommandeGroupe::CCommandeGroupe(CDiagramme& diagramme, const ListeElements& elements)

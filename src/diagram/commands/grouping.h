@@ -21,6 +21,8 @@ protected:
           m_nouveaux(diagramme, std::move(nouveaux)) {}
 
 private:
+    void RelieLiensExterieurs();
+
     CDiagramme& m_diagramme;
     CPresenceElements m_anciens, m_nouveaux;
     std::vector<STAttacheSuspendue> m_attachesExterieures;

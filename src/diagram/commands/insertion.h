@@ -12,6 +12,9 @@ public:
     /// Here and in the other commands, `diagramme` has an editor, which owns the command.
     CCommandeAjouteElements(CDiagramme& diagramme, Ref<CDiagForme> element, bool bIndicateurHote);
 
+    /// See `CPresenceElements::PrendPointsDepuis`: for a link drawn out of a shape, which got its point first.
+    void PrendPointsDepuis(int64_t identifiant) { m_elements.PrendPointsDepuis(identifiant); }
+
     void vApplique() override;
     void vAnnule() override;
     bool vbIndicateurHote() const override { return m_bIndicateurHote; }

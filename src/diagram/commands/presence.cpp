@@ -1,26 +1,39 @@
 // diagram/commands/presence.cpp: adds and removes a list of elements, with one pass over each group concerned.
 #include "diagram/commands/presence.h"
 
+#include <unordered_set>
+
+#include "diagram/links/anchor_collection.h"
 #include "diagram/links/link.h"
+#include "diagram/model/change_sequel.h"
 #include "diagram/model/diagram.h"
 #include "diagram/model/model_editor.h"
 
 namespace zo {
 namespace {
 
-/// The page lines and the scroll bars follow what changes while it lives.
+/// The page lines and the scroll bars follow what changes while it lives. Neither end fails: when memory runs out for
+/// either, the view is repainted whole, or brought up to date at the next change.
 class CSuiviEtendue {
 public:
-    explicit CSuiviEtendue(CDiagramme& diagramme) : m_diagramme(diagramme), m_pages(diagramme.nGetNombrePages()) {}
+    explicit CSuiviEtendue(CDiagramme& diagramme) : m_diagramme(diagramme) {
+        try {
+            m_pages = diagramme.nGetNombrePages();
+        } catch (const std::bad_alloc&) {
+        }
+    }
     ~CSuiviEtendue() {
-        IEditeurModele& editeur = *m_diagramme.pGetEditeur();
-        if (m_diagramme.nGetNombrePages() != m_pages) editeur.NotifieTailleVue();
-        editeur.MetAJourDefilementSiBesoin();
+        try {
+            IEditeurModele& editeur = *m_diagramme.pGetEditeur();
+            if (!m_pages || m_diagramme.nGetNombrePages() != *m_pages) editeur.NotifieTailleVue();
+            editeur.MetAJourDefilementSiBesoin();
+        } catch (const std::bad_alloc&) {
+        }
     }
 
 private:
     CDiagramme& m_diagramme;
-    const STNombrePages m_pages;
+    std::optional<STNombrePages> m_pages;
 };
 
 /// Ends that hold a point already keep it: the language may attach a link to a shape that it has not added yet. The
@@ -45,43 +58,110 @@ CDiagSelection& CPresenceElements::Selection() const {
 
 void CPresenceElements::Ajoute() {
     const CSuiviEtendue suivi(m_diagramme);
+    CSuiteModification suite;
     if (m_bDejaRetires)
-        Replace();
+        Replace(suite);
     else
-        AjouteNouveaux();
-    for (const auto& element : m_elements) element->InvalideElementMode(EModeBoite::Dessin);
+        AjouteNouveaux(suite);
+    for (const auto& element : m_elements) suite([&] { element->InvalideElementMode(EModeBoite::Dessin); });
+    suite.Termine();
 }
 
-void CPresenceElements::AjouteNouveaux() {
+void CPresenceElements::AjouteNouveaux(CSuiteModification& suite) {
     if (m_elements.empty()) return;
-    for (const auto& element : m_elements) m_diagramme.AjouteElementDiagramme(element);
+    const int64_t depuis = m_nPointsDepuis.value_or(CDiagPointDAttache::nProchainIdentifiant());
+    CDiagGroupe& racine = m_diagramme.Racine();
+    racine.ReserveEnfants(m_elements.size());
+    // Each is in once its place is taken, whatever the editor then fails to do with it.
+    for (const auto& element : m_elements) suite([&] { m_diagramme.AjouteElementDiagramme(element); });
 
-    const CDiagGroupe& racine = m_diagramme.Racine();
-    const size_t premier = racine.nGetPosition(*m_elements.front()).value_or(racine.Enfants().size());
-    m_elements.assign(racine.Enfants().begin() + premier, racine.Enfants().end());
-    for (const auto& element : m_elements) RelieExtremitesLibres(*element);
+    suite([&] {
+        const size_t premier = racine.nGetPosition(*m_elements.front()).value_or(racine.Enfants().size());
+        m_elements.assign(racine.Enfants().begin() + premier, racine.Enfants().end());
+    });
+    for (const auto& element : m_elements) suite([&] { RelieExtremitesLibres(*element); });
+    suite([&] { NotePointsAjoutes(depuis); });
 }
 
-void CPresenceElements::Replace() {
-    for (const auto& [extremite, point] : std::exchange(m_attaches, {}))
-        extremite->SetPointDAttache(point.get(), EEffetAttache::Aucun);
-    for (const auto& [groupe, places] : std::exchange(m_retraits, {})) groupe->ReplaceEnfants(places);
-    std::exchange(m_geometrie, {}).Restaure();
+// The editor gives the links that it places a point on each shape that they join. Undoing the addition takes those
+// points away with the links, so that the shapes are again as they were.
+void CPresenceElements::NotePointsAjoutes(int64_t depuis) {
+    const auto bNouveau = [&](const CDiagForme& element) {
+        for (const CDiagForme* ancetre = &element; ancetre; ancetre = ancetre->pclGetParent()) {
+            if (std::ranges::count(m_elements, ancetre, [](const auto& nouveau) { return nouveau.get(); }) > 0)
+                return true;
+        }
+        return false;
+    };
+    for (const auto& element : m_elements) {
+        const CDiagLien* lien = element->vpclCommeLien();
+        if (!lien) continue;
+        for (const CDiagExtremite* extremite : {&lien->Debut(), &lien->Fin()}) {
+            CDiagPointDAttache* point = extremite->pclGetPointDAttache();
+            CDiagForme* porteur = point ? point->pclGetElement() : nullptr;
+            if (!porteur || point->bEstTemporaire() || point->nGetIdentifiant() < depuis || bNouveau(*porteur) ||
+                std::ranges::count(m_pointsAjoutes, point, [](const auto& ajoute) { return ajoute.point.get(); }) > 0)
+                continue;
+            m_pointsAjoutes.push_back({Ref(porteur), Ref(point)});
+        }
+    }
+}
+
+void CPresenceElements::Replace(CSuiteModification& suite) {
+    for (const auto& [porteur, point] : m_pointsAjoutes) {
+        CCollectionPointsDAttache& points = porteur->CreeCollectionPointsDAttache();
+        if (std::ranges::count(points.Points(), point) == 0) points.Ajoute(point);
+    }
+    // Kept until the elements are back, for a failure before that leaves them to come back later.
+    for (const auto& [extremite, point] : m_attaches) extremite->SetPointDAttache(point.get(), EEffetAttache::Aucun);
+    bool bRevenus = false;
+    for (const auto& [groupe, retrait] : m_retraits) {
+        try {
+            groupe->ReplaceEnfants(retrait.Places());
+        } catch (...) {
+            const auto& places = retrait.Places();
+            // Nothing has changed yet: the elements are still out, and can come back later.
+            if (!bRevenus && (places.empty() || places.front().element->pclGetParent() != groupe.get())) throw;
+            suite.Retient();
+        }
+        bRevenus = true;
+    }
+    m_retraits.clear();
+    m_attaches.clear();
+    suite([&] { std::exchange(m_geometrie, {}).Restaure(); });
+}
+
+void CPresenceElements::PrepareRetrait() {
+    // The children that a group gives up are held only by the record of where they were.
+    m_retraits.reserve(m_retraits.size() + m_elements.size());
+    m_attaches.reserve(m_attaches.size() + 2 * m_elements.size());
+    for (const auto& element : m_elements) m_geometrie.Capture(*element);
+    // An element inside another of the list goes with it, and stays in its group.
+    std::unordered_set<const CDiagForme*> liste;
+    for (const auto& element : m_elements) liste.insert(element.get());
+    const auto bDansUnAutre = [&](const CDiagForme& element) {
+        for (const CDiagForme* groupe = element.pclGetParent(); groupe; groupe = groupe->pclGetParent()) {
+            if (liste.contains(groupe)) return true;
+        }
+        return false;
+    };
+    for (const auto& element : m_elements) {
+        CDiagGroupe* groupe = element->pclGetParent();
+        if (!groupe || groupe->vpclGetDiagramme() != &m_diagramme || bDansUnAutre(*element)) continue;
+        // The first element of a group takes all the others with it.
+        if (std::ranges::count(m_retraits, groupe, [](const auto& retrait) { return retrait.groupe.get(); }) == 0)
+            m_retraits.push_back({Ref(groupe), groupe->PrepareRetrait(m_elements)});
+    }
+    m_bPrepare = true;
 }
 
 void CPresenceElements::Retire() {
     const CSuiviEtendue suivi(m_diagramme);
+    if (!m_bPrepare) PrepareRetrait();
+    m_bPrepare = false;
     m_bDejaRetires = true;
-    // Room is made first: the children that a group gives up are held only by the record of where they were.
-    m_retraits.reserve(m_retraits.size() + m_elements.size());
-    m_attaches.reserve(m_attaches.size() + 2 * m_elements.size());
-    for (const auto& element : m_elements) m_geometrie.Capture(*element);
-    for (const auto& element : m_elements) {
-        CDiagGroupe* groupe = element->pclGetParent();
-        // The first element of a group takes all the others with it.
-        if (groupe && groupe->vpclGetDiagramme() == &m_diagramme)
-            m_retraits.push_back({Ref(groupe), groupe->RetireEnfants(m_elements)});
-    }
+    CSuiteModification suite;
+    for (auto& [groupe, retrait] : m_retraits) suite([&] { groupe->RetireEnfants(retrait); });
     for (const auto& element : m_elements) {
         CDiagLien* lien = element->vpclCommeLien();
         if (!lien || lien->pclGetParent()) continue;
@@ -90,6 +170,16 @@ void CPresenceElements::Retire() {
             extremite->SetPointDAttache(nullptr, EEffetAttache::Aucun);
         }
     }
+    for (const auto& [porteur, point] : m_pointsAjoutes) {
+        CCollectionPointsDAttache& points = porteur->CreeCollectionPointsDAttache();
+        if (std::ranges::count(points.Points(), point) > 0) points.Retire(point->nGetIdentifiant());
+    }
+    suite.Termine();
+}
+
+bool CPresenceElements::bPresents() const {
+    return std::ranges::all_of(m_elements,
+                               [&](const auto& element) { return element->vpclGetDiagramme() == &m_diagramme; });
 }
 
 }  // namespace zo

@@ -111,6 +111,7 @@ bool bCopieVersPressePapier(const CEditeurDiagramme& editeur, IPressePapierEcrit
 
 bool bCoupeVersPressePapier(CEditeurDiagramme& editeur, IPressePapierEcriture& pressePapier) {
     if (editeur.bLectureSeule() || !bCopieVersPressePapier(editeur, pressePapier)) return false;
+    // Only what went onto the clipboard: a selected element that may not be copied would be lost.
     editeur.Edition().Supprime(ElementsCopiables(editeur), false);
     return true;
 }

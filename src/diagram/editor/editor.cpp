@@ -218,10 +218,16 @@ void CEditeurDiagramme::vDessine(IPeintre& peintre) {
 
 void CEditeurDiagramme::AttendMisesEnPage() {
     if (std::exchange(m_bMisesEnPageAttendues, true)) return;
-    DemarreMinuterie(kAttenteMiseEnPage, [](CEditeurDiagramme& editeur) {
-        editeur.m_bMisesEnPageAttendues = false;
-        if (!bLivreMisesEnPage(editeur.m_diagramme)) editeur.AttendMisesEnPage();
-    });
+    try {
+        DemarreMinuterie(kAttenteMiseEnPage, [](CEditeurDiagramme& editeur) {
+            editeur.m_bMisesEnPageAttendues = false;
+            if (!bLivreMisesEnPage(editeur.m_diagramme)) editeur.AttendMisesEnPage();
+        });
+    } catch (...) {
+        // No timer will clear it: the next painting asks again.
+        m_bMisesEnPageAttendues = false;
+        throw;
+    }
 }
 
 void CEditeurDiagramme::DessineGrille(IPeintre& peintre, const CTransformation2D& transformation) {

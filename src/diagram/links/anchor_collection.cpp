@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "diagram/commands/element_state.h"
 #include "diagram/links/link.h"
 #include "diagram/model/archive.h"
 
@@ -43,15 +44,43 @@ CDiagPointDAttache& CCollectionPointsDAttache::pclAjouteSiAbsent(CPointF pourcen
 
 void CCollectionPointsDAttache::Ajoute(Ref<CDiagPointDAttache> point) {
     CDiagForme* element = pclGetProprietaire();
+    // In the list first: when memory runs out for it, the point stays as it was.
+    m_tabPoints.push_back(point);
     point->m_element = element;
-    m_tabPoints.push_back(std::move(point));
-    if (element) element->SignalePointDAttache(m_tabPoints.back()->nGetIdentifiant());
+    if (element) element->SignalePointDAttache(point->nGetIdentifiant());
 }
 
 void CCollectionPointsDAttache::Retire(int64_t identifiant) {
     const auto trouve = std::ranges::find(m_tabPoints.rbegin(), m_tabPoints.rend(), identifiant,
                                           [](const auto& point) { return point->nGetIdentifiant(); });
     if (trouve != m_tabPoints.rend()) m_tabPoints.erase(std::prev(trouve.base()));
+}
+
+void CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> point) {
+    CDiagForme* proprietaire = pclGetProprietaire();
+    if (!proprietaire) return Ajoute(std::move(point));
+    // A snapshot of the owner keeps the points that were added since it was taken, so an undo takes this one away.
+    const Ref<CCollectionPointsDAttache> collection(this);
+    ExecuteAvecAnnulation(
+        *proprietaire, [=] { collection->Ajoute(point); },
+        [=, ancien = Ref(point->pclGetElement())] {
+            auto& points = collection->m_tabPoints;
+            if (const auto trouve = std::ranges::find(points.rbegin(), points.rend(), point); trouve != points.rend())
+                points.erase(std::prev(trouve.base()));
+            point->m_element = ancien.get();
+        });
+}
+
+void CCollectionPointsDAttache::VideAvecAnnulation() {
+    CDiagForme* proprietaire = pclGetProprietaire();
+    if (!proprietaire) return Vide();
+    const Ref<CCollectionPointsDAttache> collection(this);
+    ExecuteAvecAnnulation(
+        *proprietaire, [=] { collection->Vide(); },
+        [=, points = m_tabPoints] {
+            collection->Vide();
+            for (const auto& point : points) collection->Ajoute(point);
+        });
 }
 
 void CCollectionPointsDAttache::RetireTemporaires() {

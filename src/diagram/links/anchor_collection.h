@@ -23,6 +23,9 @@ public:
     void Retire(int64_t identifiant);
     void RetireTemporaires();
     void Vide() { m_tabPoints.clear(); }
+    /// The language's changes: the same, as undo steps of the owner.
+    void AjouteAvecAnnulation(Ref<CDiagPointDAttache> point);
+    void VideAvecAnnulation();
 
     /// See `CDiagPointDAttache::PourChaqueLien`.
     template <class Action>

@@ -66,6 +66,10 @@ int64_t CDiagPointDAttache::nNouvelIdentifiant() {
     return gProchainIdentifiant++;
 }
 
+int64_t CDiagPointDAttache::nProchainIdentifiant() {
+    return gProchainIdentifiant;
+}
+
 void CDiagPointDAttache::SetIdentifiant(int64_t identifiant) {
     m_nIdentifiant = identifiant;
     if (m_element) m_element->SignalePointDAttache(identifiant);
@@ -122,9 +126,20 @@ void CDiagPointDAttache::ModifiePositionPourcent(CPointF position) {
 
 void CDiagPointDAttache::vCopieDepuis(const CDiagPointDAttache& source, const STAppel&) {
     if (!m_bEnAttente) {
-        SetIdentifiant(source.m_nIdentifiant);
-        m_element = source.m_element;
-        m_position = source.m_position;
+        // The ends attached here go on naming the point, as when a stored point is read; an undo gives back to the
+        // element that holds it the point as it was.
+        const auto copie = [point = Ref(this), identifiant = source.m_nIdentifiant,
+                            element = Ref(source.m_element.get()), position = source.m_position] {
+            point->SetIdentifiant(identifiant);
+            point->PourChaqueLien(
+                [&](CDiagLien& lien, EBoutLien bout) { lien.Extremite(bout).SetIdentifiant(identifiant); });
+            point->m_element = element.get();
+            point->m_position = position;
+        };
+        if (CDiagForme* porteur = m_element.get())
+            ExecuteModificationEtat(*porteur, [copie](CDiagForme&) { copie(); });
+        else
+            copie();
     } else if (CDiagExtremite* extremite = pclPremiereExtremite(); extremite && source.m_element && !m_element) {
         // The language's objects are never constant, and the end has to hold the very one that it was given.
         const Ref<CDiagPointDAttache> cible(const_cast<CDiagPointDAttache*>(&source));

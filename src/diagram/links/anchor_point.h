@@ -25,6 +25,8 @@ public:
 
     /// An identifier above all those made or read so far.
     static int64_t nNouvelIdentifiant();
+    /// The identifier that the next point will take: the points made from now on take it or one above.
+    static int64_t nProchainIdentifiant();
     /// Names the point in files, in copies and in link ends.
     int64_t nGetIdentifiant() const { return m_nIdentifiant; }
     void SetIdentifiant(int64_t identifiant);

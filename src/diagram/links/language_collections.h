@@ -6,7 +6,8 @@
 
 namespace zo {
 
-/// A view of the model's list, to which the language can append and which it can empty.
+/// A view of the model's list, to which the language can append and which it can empty, each time as an undo step of
+/// the owner: the steps around it, which find points by their place in the list, then still find the same ones.
 template <class Classe, ETypeModele Type, class Collection>
 class CCollectionPointsVM : public CObjetLangage<Classe, Type, ICollectionVM, IModificationCollectionVM> {
 public:
@@ -22,15 +23,15 @@ public:
     EStatutVM veAjoute(IElementVM& objet, uint32_t& nombre, const STAppel&) final {
         Ref<typename Collection::TPoint> point(pclObjetDe<typename Collection::TPoint>(&objet));
         if (!point) return EStatutVM::Indisponible;
-        m_collection->Ajoute(std::move(point));
+        m_collection->AjouteAvecAnnulation(std::move(point));
         nombre = static_cast<uint32_t>(vnGetNombre());
         return EStatutVM::Succes;
     }
     EStatutVM veSupprimeTout(const STAppel&) final {
-        m_collection->Vide();
+        m_collection->VideAvecAnnulation();
         return EStatutVM::Succes;
     }
-    void vReinitialise(const STAppel&) final { m_collection->Vide(); }
+    void vReinitialise(const STAppel&) final { m_collection->VideAvecAnnulation(); }
     /// Empties the list, and takes nothing from the source.
     void vCopieDepuis(const Classe&, const STAppel& appel) final { vReinitialise(appel); }
 

@@ -40,8 +40,31 @@ void CDiagPointDePassage::vReinitialise(const STAppel&) {
 }
 
 void CCollectionPointsDePassage::Ajoute(Ref<CDiagPointDePassage> point) {
+    // In the list first: when memory runs out for it, the point stays on the link that it had.
+    m_tabPoints.push_back(point);
     point->m_lien = pclGetProprietaire();
-    m_tabPoints.push_back(std::move(point));
+}
+
+void CCollectionPointsDePassage::AjouteAvecAnnulation(Ref<CDiagPointDePassage> point) {
+    CDiagLien* lien = pclGetProprietaire();
+    if (!lien) return Ajoute(std::move(point));
+    const Ref<CCollectionPointsDePassage> collection(this);
+    ExecuteAvecAnnulation(
+        *lien, [=] { collection->Ajoute(point); },
+        [=, ancien = Ref(point->pclGetLien())] {
+            auto& points = collection->m_tabPoints;
+            if (const auto trouve = std::ranges::find(points.rbegin(), points.rend(), point); trouve != points.rend())
+                points.erase(std::prev(trouve.base()));
+            point->m_lien = ancien.get();
+        });
+}
+
+void CCollectionPointsDePassage::VideAvecAnnulation() {
+    CDiagLien* lien = pclGetProprietaire();
+    if (!lien) return Vide();
+    const Ref<CCollectionPointsDePassage> collection(this);
+    ExecuteAvecAnnulation(
+        *lien, [=] { collection->Vide(); }, [=, points = m_tabPoints] { collection->m_tabPoints = points; });
 }
 
 void CCollectionPointsDePassage::Insere(size_t index, CPointF position) {

@@ -48,6 +48,9 @@ public:
     /// Nothing for an index past the end.
     void Retire(size_t index);
     void Vide() { m_tabPoints.clear(); }
+    /// The language's changes: the same, as undo steps of the link.
+    void AjouteAvecAnnulation(Ref<CDiagPointDePassage> point);
+    void VideAvecAnnulation();
     /// Replaces all the points by new ones.
     void Remplace(std::span<const CPointF> positions);
 

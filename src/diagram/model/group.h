@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "abi/vm_collections.h"
 #include "diagram/geometry/corner_index.h"
@@ -16,6 +17,19 @@ struct STPlaceEnfant {
     Ref<CDiagForme> element;
     size_t position;
     int32_t index;
+};
+
+/// What removing some children of a group takes, made beforehand, so that the removal itself needs no memory.
+class CRetraitEnfants {
+public:
+    /// Where the children lay, once they are out.
+    const std::vector<STPlaceEnfant>& Places() const { return m_places; }
+
+private:
+    friend class CDiagGroupe;
+    std::unordered_set<const CDiagForme*> m_elements;
+    std::vector<STPlaceEnfant> m_places;
+    std::vector<int32_t> m_liberes;
 };
 
 /// Children have two orders: their position in the list, which the language enumerates, and their index, in which they
@@ -44,10 +58,23 @@ public:
 
     /// Last in the list, and on top. `element` leaves the group that it is in, if any.
     CDiagForme& AjouteEnfant(Ref<CDiagForme> element);
+    /// Makes room for that many more children, so that adding free elements fails, if it does, only once they are in.
+    void ReserveEnfants(size_t nombre);
     void RetireEnfant(size_t position);
     /// Removes those of `elements` that are children, in one pass, and answers where they lay.
-    std::vector<STPlaceEnfant> RetireEnfants(std::span<const Ref<CDiagForme>> elements);
-    /// Undoes `RetireEnfants`.
+    std::vector<STPlaceEnfant> RetireEnfants(std::span<const Ref<CDiagForme>> elements) {
+        CRetraitEnfants retrait = PrepareRetrait(elements);
+        RetireEnfants(retrait);
+        return std::move(retrait.m_places);
+    }
+    /// For a removal that must not fail once something else has changed. Those of the elements that are children then
+    /// must still be, and no child may be added meanwhile.
+    CRetraitEnfants PrepareRetrait(std::span<const Ref<CDiagForme>> elements) const;
+    /// Takes no memory; `retrait` then tells where they lay. When memory runs out for what follows (repaints, what
+    /// each child is told), the rest still runs, and then the first failure is thrown.
+    void RetireEnfants(CRetraitEnfants& retrait);
+    /// Undoes `RetireEnfants`. When memory runs out, either nothing has changed or the children are all back, and the
+    /// failure is thrown once what follows has run, as above.
     void ReplaceEnfants(std::span<const STPlaceEnfant> places);
     void VideEnfants();
     /// Puts `enfants`, which lie in no group, in place of the children, in that order and with the indexes that they

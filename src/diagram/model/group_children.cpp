@@ -5,6 +5,7 @@
 #include "diagram/geometry/boxes.h"
 #include "diagram/links/anchor_point.h"
 #include "diagram/links/link.h"
+#include "diagram/model/change_sequel.h"
 #include "diagram/model/group.h"
 
 namespace zo {
@@ -66,14 +67,24 @@ void CDiagGroupe::Detache(CDiagForme& element) {
     if (CDiagGroupe* parent = element.m_pParent) parent->RetireEnfant(*parent->nGetPosition(element));
 }
 
+// Neither fails: an index that memory runs short for is dropped, and made again at the next look-up.
+
 void CDiagGroupe::Accueille(CDiagForme& enfant) {
     enfant.m_pParent = this;
-    IndexeBoite(enfant.m_boite);
-    for (const auto& point : enfant.PointsDAttache()) IndexePointDAttache(enfant, point->nGetIdentifiant());
+    try {
+        IndexeBoite(enfant.m_boite);
+        for (const auto& point : enfant.PointsDAttache()) IndexePointDAttache(enfant, point->nGetIdentifiant());
+    } catch (const std::bad_alloc&) {
+        OublieIndex();
+    }
 }
 
 void CDiagGroupe::Congedie(CDiagForme& enfant) {
-    DesindexeBoite(enfant.m_boite);
+    try {
+        DesindexeBoite(enfant.m_boite);
+    } catch (const std::bad_alloc&) {
+        OublieIndex();
+    }
     enfant.m_pParent = nullptr;
     enfant.SetIndex(-1);
 }
@@ -91,6 +102,11 @@ CDiagForme& CDiagGroupe::AjouteEnfant(Ref<CDiagForme> element) {
     return enfant;
 }
 
+void CDiagGroupe::ReserveEnfants(size_t nombre) {
+    if (m_enfants.capacity() - m_enfants.size() < nombre)
+        m_enfants.reserve(std::max(m_enfants.size() + nombre, 2 * m_enfants.capacity()));
+}
+
 void CDiagGroupe::RetireEnfant(size_t position) {
     const Ref<CDiagForme> enfant = m_enfants[position];
     enfant->InvalideElementMode(EModeBoite::Dessin);
@@ -103,53 +119,74 @@ void CDiagGroupe::RetireEnfant(size_t position) {
     enfant->vSetParent(nullptr);
 }
 
-std::vector<STPlaceEnfant> CDiagGroupe::RetireEnfants(std::span<const Ref<CDiagForme>> elements) {
-    std::unordered_set<const CDiagForme*> aRetirer;
-    for (const auto& element : elements) aRetirer.insert(element.get());
+CRetraitEnfants CDiagGroupe::PrepareRetrait(std::span<const Ref<CDiagForme>> elements) const {
+    CRetraitEnfants retrait;
+    size_t enfants = 0;
+    for (const auto& element : elements) {
+        if (retrait.m_elements.insert(element.get()).second && element->m_pParent == this) ++enfants;
+    }
+    retrait.m_places.reserve(enfants);
+    retrait.m_liberes.reserve(enfants);
+    return retrait;
+}
 
-    std::vector<STPlaceEnfant> places;
+void CDiagGroupe::RetireEnfants(CRetraitEnfants& retrait) {
+    const auto bRetire = [&](const Ref<CDiagForme>& enfant) { return retrait.m_elements.contains(enfant.get()); };
+    std::vector<STPlaceEnfant>& places = retrait.m_places;
     for (size_t position = 0; position < m_enfants.size(); ++position) {
         const Ref<CDiagForme>& enfant = m_enfants[position];
-        if (aRetirer.contains(enfant.get())) places.push_back({enfant, position, enfant->nGetIndex()});
+        if (bRetire(enfant)) places.push_back({enfant, position, enfant->nGetIndex()});
     }
     // Taken before the children leave: once out, they are held only by what this answers.
-    const std::vector<int32_t> liberes = IndexTries(places);
-    for (const STPlaceEnfant& place : places) place.element->InvalideElementMode(EModeBoite::Dessin);
-    std::erase_if(m_enfants, [&](const auto& enfant) { return aRetirer.contains(enfant.get()); });
+    std::vector<int32_t>& liberes = retrait.m_liberes;
+    for (const STPlaceEnfant& place : places) liberes.push_back(place.index);
+    std::ranges::sort(liberes);
+    CSuiteModification suite;
+    for (const STPlaceEnfant& place : places) suite([&] { place.element->InvalideElementMode(EModeBoite::Dessin); });
+    std::erase_if(m_enfants, bRetire);
 
     for (const auto& enfant : m_enfants)
         enfant->m_nIndex -= static_cast<int32_t>(std::ranges::lower_bound(liberes, enfant->m_nIndex) - liberes.begin());
     for (const STPlaceEnfant& place : places) Congedie(*place.element);
-    for (const STPlaceEnfant& place : places) place.element->vSetParent(nullptr);
-    return places;
+    for (const STPlaceEnfant& place : places) suite([&] { place.element->vSetParent(nullptr); });
+    suite.Termine();
 }
 
 void CDiagGroupe::ReplaceEnfants(std::span<const STPlaceEnfant> places) {
     std::vector<STPlaceEnfant> revenants;
     for (const STPlaceEnfant& place : places) {
-        if (bEstDans(*place.element)) continue;
-        Detache(*place.element);
-        revenants.push_back(place);
+        if (!bEstDans(*place.element)) revenants.push_back(place);
     }
+    for (const STPlaceEnfant& place : revenants) Detache(*place.element);
 
+    // All that takes memory comes first: the new list, and the room to put it in drawing order.
     // The k-th of them to come back goes under every child whose index is now at least its own less k.
     std::vector<int32_t> seuils = IndexTries(revenants);
     for (int32_t k = 0; int32_t & seuil : seuils) seuil -= k++;
-    for (const auto& enfant : m_enfants)
-        enfant->m_nIndex += static_cast<int32_t>(std::ranges::upper_bound(seuils, enfant->m_nIndex) - seuils.begin());
-
     std::vector<Ref<CDiagForme>> liste;
+    liste.reserve(m_enfants.size() + revenants.size());
     auto suivant = m_enfants.begin();
     for (const STPlaceEnfant& place : revenants) {
         while (liste.size() < place.position && suivant != m_enfants.end()) liste.push_back(*suivant++);
         liste.push_back(place.element);
-        place.element->SetIndex(place.index);
     }
     liste.insert(liste.end(), suivant, m_enfants.end());
-    m_enfants = std::move(liste);
-    RenumeroteEnfants();
+    std::vector<CDiagForme*> ordre;
+    ordre.reserve(liste.size());
+
+    for (const auto& enfant : m_enfants)
+        enfant->m_nIndex += static_cast<int32_t>(std::ranges::upper_bound(seuils, enfant->m_nIndex) - seuils.begin());
+    for (const STPlaceEnfant& place : revenants) place.element->SetIndex(place.index);
+    m_enfants.swap(liste);
+    for (const auto& enfant : m_enfants) ordre.push_back(enfant.get());
+    // Sorts in place when it gets no memory of its own.
+    std::ranges::stable_sort(ordre, {}, &CDiagForme::nGetIndex);
+    for (int32_t index = 0; CDiagForme * enfant : ordre) enfant->SetIndex(index++);
     for (const STPlaceEnfant& place : revenants) Accueille(*place.element);
-    for (const STPlaceEnfant& place : revenants) place.element->vSetParent(this);
+
+    CSuiteModification suite;
+    for (const STPlaceEnfant& place : revenants) suite([&] { place.element->vSetParent(this); });
+    suite.Termine();
 }
 
 void CDiagGroupe::VideEnfants() {

@@ -135,11 +135,12 @@ Ref<COperationSouris> CInteractionSouris::pclAppuieSurCorps(CDiagForme& element,
 Ref<COperationSouris> CInteractionSouris::pclTraceLien(CDiagForme& origine) {
     const Ref<CDiagLien> lien = m_editeur.Edition().pclCreeLienDepuisModele();
     if (!lien) return nullptr;
+    const int64_t premierPoint = CDiagPointDAttache::nProchainIdentifiant();
     CDiagPointDAttache& centre = origine.pclAjoutePointDAttache(CDiagPointDAttache::kCentre, false);
     lien->Debut().SetPointDAttache(&centre, EEffetAttache::PrendIdentifiant);
     lien->Fin().SetPointDAttache(&centre, EEffetAttache::PrendIdentifiant);
     SelectionneSiBesoin(origine);
-    return Cree<COperationDeplaceExtremite>(m_etat, *lien, EBoutLien::Arrivee, &origine);
+    return Cree<COperationDeplaceExtremite>(m_etat, *lien, EBoutLien::Arrivee, &origine, premierPoint);
 }
 
 void CInteractionSouris::SelectionneSiBesoin(CDiagForme& element) {

@@ -4,6 +4,7 @@
 #include "diagram/commands/insertion.h"
 #include "diagram/commands/link_drag.h"
 #include "diagram/editor/editor.h"
+#include "diagram/links/anchor_collection.h"
 #include "diagram/model/lookup.h"
 
 namespace zo {
@@ -60,7 +61,9 @@ void COperationDeplaceExtremite::vTermine(const STEvenementSouris& evenement) {
         // Undoing the second step leaves the new link free, where it was dropped.
         PlaceExtremite({Pointeur(evenement)});
         m_lien->place = true;
-        m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeAjouteElements>(diagramme, m_lien, true));
+        const auto ajout = Cree<CCommandeAjouteElements>(diagramme, m_lien, true);
+        ajout->PrendPointsDepuis(m_nPremierPoint);
+        m_editeur.ExecuteEtEmpileCommande(ajout);
     } else {
         PlaceExtremite(m_avant);
     }
@@ -77,7 +80,14 @@ void COperationDeplaceExtremite::vAbandonne() {
     PlaceExtremite(m_avant);
     SetPointVise(nullptr);
     SetElementSurvole(nullptr);
-    if (m_origine) m_editeur.Selection().RetireElementSelection(*m_lien, EDemandeur::Programme);
+    if (!m_origine) return;
+    m_editeur.Selection().RetireElementSelection(*m_lien, EDemandeur::Programme);
+    // The link never joined the diagram; the point that was made for it on its shape goes with it.
+    CDiagExtremite& depart = m_lien->Debut();
+    const Ref<CDiagPointDAttache> point(depart.pclGetPointDAttache());
+    depart.SetPointDAttache(nullptr, EEffetAttache::Aucun);
+    if (point && point->nGetIdentifiant() >= m_nPremierPoint && point->pclGetElement() == m_origine.get())
+        m_origine->CreeCollectionPointsDAttache().Retire(point->nGetIdentifiant());
 }
 
 }  // namespace zo

@@ -10,9 +10,15 @@ namespace zo {
 class COperationDeplaceExtremite final : public COperationSouris {
 public:
     /// With an `origine`, the link is being drawn out of that shape. It joins the diagram at the release, as a step of
-    /// its own; until then only its selection marks show it.
-    COperationDeplaceExtremite(STEtatSouris& etat, CDiagLien& lien, EBoutLien bout, CDiagForme* origine = nullptr)
-        : COperationSouris(etat), m_lien(&lien), m_extremite(lien.Extremite(bout)), m_origine(origine) {}
+    /// its own; until then only its selection marks show it. The anchor points made from `premierPoint` on, on which
+    /// it hangs, were made for it: they go with it, on an undo or a cancel.
+    COperationDeplaceExtremite(STEtatSouris& etat, CDiagLien& lien, EBoutLien bout, CDiagForme* origine = nullptr,
+                               int64_t premierPoint = 0)
+        : COperationSouris(etat),
+          m_lien(&lien),
+          m_extremite(lien.Extremite(bout)),
+          m_origine(origine),
+          m_nPremierPoint(premierPoint) {}
 
     ECurseurDiagramme nGetCurseur() const override { return ECurseurDiagramme::Point; }
     bool bDemarre(const STEvenementSouris& evenement) override;
@@ -29,6 +35,7 @@ private:
     const Ref<CDiagLien> m_lien;
     CDiagExtremite& m_extremite;
     const Ref<CDiagForme> m_origine;
+    const int64_t m_nPremierPoint;
     STPositionAttache m_avant;
     Ref<CDiagForme> m_survole;
     Ref<CDiagPointDAttache> m_pointVise;
