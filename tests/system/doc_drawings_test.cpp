@@ -103,6 +103,16 @@ TEST_F(DocDrawings, ATextBoxsNameIsTheDrawingsAndLeavesItsShape) {
     EXPECT_EQ(box().get(kName).utf8(), "Box");
 }
 
+TEST_F(DocDrawings, ANameAndALinkedFileRefuseWhatTheFileCannotHold) {
+    const std::pair<Value, uint32_t> members[] = {{box(), kName}, {picture, kFile}};
+    for (const auto& [object, member] : members) {
+        const std::string before = object.get(member).utf8();
+        EXPECT_EQ(object.set(member, Value(std::u16string(u"a\x01z"))).errorCode(), 700001u) << member;
+        EXPECT_EQ(object.get(member).utf8(), before) << member;
+    }
+    EXPECT_EQ(document.steps(), 0);
+}
+
 TEST_F(DocDrawings, ATextBoxRefusesASizeThatTheFileCannotHold) {
     const double width = box().get(648).real();
     EXPECT_EQ(box().set(648, -5.0).errorCode(), 700001u);
