@@ -150,5 +150,20 @@ TEST_F(DocDrawings, ABackgroundAndALineOutliveTheirTextBoxObject) {
     EXPECT_EQ(stale.get(ids::text_box::kText).errorCode(), 700092u);
 }
 
+TEST_F(DocDrawings, ALineKeepsOnlyAThicknessThatTheFileHolds) {
+    const auto line = [&] { return box().get(kLine).model<ITraitVM>(); };
+    line()->vSetEpaisseur(1.0);
+    const int32_t steps = document.steps();
+    for (const double thickness : {-0.5, 600.0}) {
+        line()->vSetEpaisseur(thickness);
+        EXPECT_EQ(line()->vdGetEpaisseur(), 1.0) << thickness;
+        EXPECT_EQ(document.steps(), steps) << thickness;
+    }
+    const test::Saved saved(document.get(ids::document::kValue).scalar().EnBuffer());
+    EXPECT_THAT(saved["word/document.xml"], testing::HasSubstr("<a:ln w=\"36000\""));
+    line()->vSetEpaisseur(558.8);
+    EXPECT_NEAR(line()->vdGetEpaisseur(), 558.8, 0.001) << "the widest line of the file";
+}
+
 }  // namespace
 }  // namespace zo::host
