@@ -90,6 +90,7 @@ TEST(Fields, EachFormGetsItsResultAndUndoRestoresIt) {
         {field("TITLE", "<r><tab/></r>{old}<r><tab/></r>{er}<r><tab/></r>"), "*New**"},
         {field("TITLE", "{a}" + field("SUBJECT", "{b}")), "New**"},
         {simple("TITLE", "{12 March 2024}<r><tab/></r>"), "New**"},
+        {simple("SUBJECT", "{old}<r><tab/></r>"), "**"},
     };
     for (const auto& [content, expected] : cases) {
         const Document doc = stale("<p>" + content + "</p>");
