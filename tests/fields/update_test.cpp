@@ -249,6 +249,32 @@ TEST(Fields, UndoTakesBackThePageNumbersThatItsStepMoved) {
     EXPECT_EQ(doc.shown(), after);
 }
 
+TEST(Fields, ALayoutAfterAnUndoLeavesTheRedo) {
+    const Document doc(
+        "<p>{a}</p><p>" + field("PAGE", "{9}") +
+        R"(</p><sectPr><pgSz w="3600" h="2400"/><pgMar top="300" bottom="300" left="300" right="300"/></sectPr>)");
+    layOut(doc);
+    const std::string first = doc.shown();
+    // Two steps, each of which moves the field to the next page, and one layout after both.
+    for (int step = 0; step < 2; ++step) {
+        const CVerrouEcritureDocument lock(doc);
+        TexteRicheDe(doc).RemplaceTexte(u"b\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\n", 0, 0, 0);
+        doc.history().FigeDerniereAction();
+    }
+    layOut(doc);
+    const std::string after = doc.shown();
+    doc.undo();
+    layOut(doc);
+    EXPECT_EQ(textNow(doc).substr(textNow(doc).size() - 3), "2*\n");
+    EXPECT_EQ(doc.history().nGetNbRetablissements(), 1u) << "the page number that the layout gives back is no edit";
+    doc.redo();
+    EXPECT_EQ(doc.shown(), after);
+    doc.undo(), doc.undo();
+    EXPECT_EQ(doc.shown(), first);
+    doc.redo(), doc.redo();
+    EXPECT_EQ(doc.shown(), after);
+}
+
 TEST(Fields, ANewInstructionRecordsTheResultsThatItGives) {
     const Document doc = stale("<p>{ab}" + field("TITLE", "{1234}") + "{cd}</p>");
     setTitle(doc, u"New");
