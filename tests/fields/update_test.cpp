@@ -89,6 +89,8 @@ TEST(Fields, EachFormGetsItsResultAndUndoRestoresIt) {
         {field("TITLE", "{12 March 2024}<r><tab/></r>"), "New**"},
         {field("TITLE", "<r><tab/></r>{old}<r><tab/></r>{er}<r><tab/></r>"), "*New**"},
         {field("TITLE", "{a}" + field("SUBJECT", "{b}")), "New**"},
+        {simple("TITLE", "{12 March 2024}<r><tab/></r>"), "New**"},
+        {simple("SUBJECT", "{old}<r><tab/></r>"), "**"},
     };
     for (const auto& [content, expected] : cases) {
         const Document doc = stale("<p>" + content + "</p>");
@@ -244,6 +246,32 @@ TEST(Fields, UndoTakesBackThePageNumbersThatItsStepMoved) {
     doc.undo();
     EXPECT_EQ(doc.shown(), before);
     doc.redo();
+    EXPECT_EQ(doc.shown(), after);
+}
+
+TEST(Fields, ALayoutAfterAnUndoLeavesTheRedo) {
+    const Document doc(
+        "<p>{a}</p><p>" + field("PAGE", "{9}") +
+        R"(</p><sectPr><pgSz w="3600" h="2400"/><pgMar top="300" bottom="300" left="300" right="300"/></sectPr>)");
+    layOut(doc);
+    const std::string first = doc.shown();
+    // Two steps, each of which moves the field to the next page, and one layout after both.
+    for (int step = 0; step < 2; ++step) {
+        const CVerrouEcritureDocument lock(doc);
+        TexteRicheDe(doc).RemplaceTexte(u"b\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\n", 0, 0, 0);
+        doc.history().FigeDerniereAction();
+    }
+    layOut(doc);
+    const std::string after = doc.shown();
+    doc.undo();
+    layOut(doc);
+    EXPECT_EQ(textNow(doc).substr(textNow(doc).size() - 3), "2*\n");
+    EXPECT_EQ(doc.history().nGetNbRetablissements(), 1u) << "the page number that the layout gives back is no edit";
+    doc.redo();
+    EXPECT_EQ(doc.shown(), after);
+    doc.undo(), doc.undo();
+    EXPECT_EQ(doc.shown(), first);
+    doc.redo(), doc.redo();
     EXPECT_EQ(doc.shown(), after);
 }
 

@@ -103,6 +103,16 @@ TEST_F(DocDrawings, ATextBoxsNameIsTheDrawingsAndLeavesItsShape) {
     EXPECT_EQ(box().get(kName).utf8(), "Box");
 }
 
+TEST_F(DocDrawings, ANameAndALinkedFileRefuseWhatTheFileCannotHold) {
+    const std::pair<Value, uint32_t> members[] = {{box(), kName}, {picture, kFile}};
+    for (const auto& [object, member] : members) {
+        const std::string before = object.get(member).utf8();
+        EXPECT_EQ(object.set(member, Value(std::u16string(u"a\x01z"))).errorCode(), 700001u) << member;
+        EXPECT_EQ(object.get(member).utf8(), before) << member;
+    }
+    EXPECT_EQ(document.steps(), 0);
+}
+
 TEST_F(DocDrawings, ATextBoxRefusesASizeThatTheFileCannotHold) {
     const double width = box().get(648).real();
     EXPECT_EQ(box().set(648, -5.0).errorCode(), 700001u);
@@ -138,6 +148,21 @@ TEST_F(DocDrawings, ABackgroundAndALineOutliveTheirTextBoxObject) {
     EXPECT_EQ(stale.get(kBackground).errorCode(), 700074u);
     EXPECT_EQ(stale.get(kLine).errorCode(), 700074u);
     EXPECT_EQ(stale.get(ids::text_box::kText).errorCode(), 700092u);
+}
+
+TEST_F(DocDrawings, ALineKeepsOnlyAThicknessThatTheFileHolds) {
+    const auto line = [&] { return box().get(kLine).model<ITraitVM>(); };
+    line()->vSetEpaisseur(1.0);
+    const int32_t steps = document.steps();
+    for (const double thickness : {-0.5, 600.0}) {
+        line()->vSetEpaisseur(thickness);
+        EXPECT_EQ(line()->vdGetEpaisseur(), 1.0) << thickness;
+        EXPECT_EQ(document.steps(), steps) << thickness;
+    }
+    const test::Saved saved(document.get(ids::document::kValue).scalar().EnBuffer());
+    EXPECT_THAT(saved["word/document.xml"], testing::HasSubstr("<a:ln w=\"36000\""));
+    line()->vSetEpaisseur(558.8);
+    EXPECT_NEAR(line()->vdGetEpaisseur(), 558.8, 0.001) << "the widest line of the file";
 }
 
 }  // namespace

@@ -253,6 +253,8 @@ TEST(DocTexts, KeepTheirBreaksWholeOrRefuseThem) {
     const Read field = [&](const Value& doc) { return element(doc, 2).get(element::kField); };
     const Read whole = [](const Value& doc) { return fragmentOf(doc, 1, 1); };
     const Read properties = [](const Value& doc) { return doc.get(document::kProperties); };
+    const Read format = [&](const Value& doc) { return run(doc).get(run::kFormat); };
+    constexpr uint32_t kFont = 501;
     const struct {
         const char* what;
         Read object;
@@ -279,6 +281,8 @@ TEST(DocTexts, KeepTheirBreaksWholeOrRefuseThem) {
         {"link target, control", link, link::kTarget, u"x\x07y", false, ""},
         {"title, CR LF and tab", properties, properties::kTitle, u"a\tb\r\nc", true, "abx"},
         {"title, vertical tab", properties, properties::kTitle, u"a\vb", false, ""},
+        {"font, tab", format, kFont, u"a\tb", true, "abx"},
+        {"font, control", format, kFont, u"x\x01y", false, ""},
     };
     for (const auto& write : cases) {
         const OpenedDocument doc(

@@ -987,13 +987,14 @@ const std::map<std::string, std::string_view, std::less<>>& outsideTheHistory() 
     return table;
 }
 
-/// A write that changes a reading and records no step either drops the steps that the history holds, as a load does,
-/// or is one that cannot disturb them.
+/// A write that changes a reading, the text or the drawings and records no step either drops the steps that the history
+/// holds, as a load does, or is one that cannot disturb them.
 void expectNoStepLeftBehind(const OpenedDocument& document, const std::string& at, std::string_view member,
                             bool unchanged) {
     if (unchanged || document.steps() == 0) return;
     EXPECT_TRUE(outsideTheHistory().contains(member))
-        << at << " changes its reading, records no step and keeps the " << document.steps() << " steps before it";
+        << at << " changes its reading or the document, records no step and keeps the " << document.steps()
+        << " steps before it";
 }
 
 /// The editor's steps hold the whole state of what they change, so that undoing and redoing the last of them after a
@@ -1044,7 +1045,10 @@ TEST(Sweep, UndoAndRedoGiveBackWhatAWriteChanged) {
                 const int32_t recorded = diagram ? editor.vbEstModifie() : world.document->steps() - steps;
                 const std::string at = where + " of " + found.path;
                 if (recorded <= 0) {
-                    if (!diagram) expectNoStepLeftBehind(*world.document, at, where, sameReading(after, before));
+                    // A write may leave its own reading as it was and still change the text or the drawings.
+                    if (!diagram)
+                        expectNoStepLeftBehind(*world.document, at, where,
+                                               sameReading(after, before) && contentAfter == contentBefore);
                     if (diagram && !sameReading(after, before))
                         expectDiagramStepsStillFit(world, at, contentBefore, contentAfter);
                     continue;

@@ -26,6 +26,10 @@ void SetHabillage(Dessin& dessin, TDans<int32_t, plage::kHabillage> mode) {
     dessin.SetHabillage(mode);
 }
 
+// A name and a linked file are attributes of the file.
+constexpr auto kEcritFichier = TexteDe<ECaracteresTexte::Fichier, &ElementImage::SetFichier>;
+constexpr auto kEcritNom = TexteDe<ECaracteresTexte::Fichier, &Zone::SetNom>;
+
 template <EProprieteObjet Laquelle, STPlage Plage>
 consteval auto Longueur(uint32_t id, uint32_t hachage) {
     return Propriete<kReel, [](Dessin& dessin) { return dessin.dGetLongueur(Laquelle); },
@@ -52,11 +56,11 @@ constexpr auto kProprietesImage =
             Decalage<EProprieteObjet::DecalageH>(556, 0x0002B5FD),  //
             Decalage<EProprieteObjet::DecalageV>(557, 0x0002B5FE),
             Propriete<kEntier, nGetEntier<EProprieteObjet::OrdrePile>, SetOrdrePile>(558, 0x1BFE3481),
-            Propriete<kChaineSysteme, &ElementImage::sGetFichier, &ElementImage::SetFichier>(559, 0x608CE010));
+            Propriete<kChaineSysteme, &ElementImage::sGetFichier, kEcritFichier>(559, 0x608CE010));
 
 constexpr auto kProprietesZone =
     Membres(kDrapeaux,  //
-            Propriete<kChaineUnicode, &Zone::sGetNom, &Zone::SetNom>(646, 0xF8900E39),
+            Propriete<kChaineUnicode, &Zone::sGetNom, kEcritNom>(646, 0xF8900E39),
             Propriete<kEntier, nGetEntier<EProprieteObjet::Habillage>, SetHabillage>(647, 0x3A29B0BE),
             Taille<EProprieteObjet::Largeur>(648, 0x7B9CF097),      //
             Taille<EProprieteObjet::Hauteur>(649, 0x47F16803),      //

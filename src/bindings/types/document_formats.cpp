@@ -38,8 +38,9 @@ CXString sGetPolice(Forme& forme) {
     return forme.GetValeur(Caractere::PoliceAscii).sEnChaine();
 }
 
-void SetPolice(Forme& forme, const CXString& nom) {
-    forme.SetValeur(Caractere::PoliceAscii, CValeurVM::Chaine(nom));
+/// The file keeps the name as an attribute.
+void SetPolice(Forme& forme, TTexte<ECaracteresTexte::Fichier> nom) {
+    forme.SetValeur(Caractere::PoliceAscii, CValeurVM::Chaine(nom.valeur));
 }
 
 double dGetTaille(Forme& forme) {

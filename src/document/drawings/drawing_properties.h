@@ -32,7 +32,9 @@ enum class EProprieteObjet : int32_t {
     MargeBasse = 18,
     MargeHaute = 19,
     OrdrePile = 20,
-    Nom = 21,  ///< The name that the drawing gives itself, "Rectangle 2"; a VML shape has none.
+    /// The name that the drawing gives itself, "Rectangle 2"; a VML shape has none. It has a number of its own, since
+    /// `Forme` holds the shape, which a text box's name must leave as it is.
+    Nom = 21,
 };
 inline constexpr int32_t kNbProprietesObjet = 22;
 

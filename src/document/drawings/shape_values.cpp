@@ -3,6 +3,7 @@
 #include "document/drawings/shape_values.h"
 
 #include "ooxml/drawingml/colours/rgba.h"
+#include "ooxml/values/units.h"
 
 namespace zo {
 namespace {
@@ -15,6 +16,9 @@ size_t nRangDepuis(EProprieteObjet premiere, EProprieteObjet propriete) {
 
 constexpr uint8_t STCouleurRVBA::*kOctets[] = {&STCouleurRVBA::rouge, &STCouleurRVBA::vert, &STCouleurRVBA::bleu,
                                                &STCouleurRVBA::alpha};
+/// In micrometres.
+constexpr int32_t kEpaisseurTraitMax = 20'116'800 / kEmuParMicron;
+
 constexpr EMargeTexte kMarges[] = {EMargeTexte::Droite, EMargeTexte::Gauche, EMargeTexte::Bas, EMargeTexte::Haut};
 
 STCouleurRVBA AvecOctet(STCouleurRVBA couleur, size_t rang, int32_t valeur) {
@@ -41,7 +45,11 @@ Ref<IRestauration> pclEcritEntierForme(IFormeTexte& forme, EProprieteObjet propr
         return dessin.SetCouleurFond(AvecOctet(dessin.GetCouleurFond(), nRangDepuis(FondRouge, propriete), valeur));
     if (propriete <= TraitAlpha)
         return dessin.SetCouleurTrait(AvecOctet(dessin.GetCouleurTrait(), nRangDepuis(TraitRouge, propriete), valeur));
-    if (propriete == EpaisseurTrait) return dessin.SetEpaisseurTrait(valeur);
+    if (propriete == EpaisseurTrait) {
+        // A line of the file is 0 to 20116800 EMU wide: another width would make the file invalid, and changes nothing.
+        if (valeur < 0 || valeur > kEpaisseurTraitMax) return nullptr;
+        return dessin.SetEpaisseurTrait(valeur);
+    }
     return forme.SetMarge(kMarges[nRangDepuis(MargeDroite, propriete)], valeur);
 }
 

@@ -24,13 +24,15 @@ bool CCommandeAuNoeud::Applique() {
 }
 
 CCommandeInsereChampTexte::CCommandeInsereChampTexte(IDocument& histoire, INoeudDocument& avant,
-                                                     std::u16string_view texte, const IFormatCaractereResolu* format)
-    : CCommandeAuNoeud(histoire, avant), m_sTexte(texte) {
+                                                     std::u16string_view texte, const IFormatCaractereResolu* format,
+                                                     bool bSansFormat)
+    : CCommandeAuNoeud(histoire, avant), m_sTexte(texte), m_bSansFormat(bSansFormat) {
     if (format) m_format.emplace(*format);
 }
 
 STEdition<CElementOOXML> CCommandeInsereChampTexte::Insere(IParagrapheDocument& paragraphe, INoeudDocument& avant) {
-    const auto [restauration, texte] = paragraphe.pclGetNoeud().pclInsereTexteAvantFormat(&avant, !m_format);
+    const auto [restauration, texte] =
+        paragraphe.pclGetNoeud().pclInsereTexteAvantFormat(&avant, !m_format && !m_bSansFormat);
     if (!texte) return {};
     texte->vSetTexte(m_sTexte);
     if (m_format) {

@@ -32,11 +32,13 @@ private:
     Poignee<CElementOOXML> m_insere;
 };
 
-/// A text of a field's result just before a node of it: the end character, or the old result that it replaces.
+/// A text of a field's result just before a node of it: the end character, or the old result that it replaces. It
+/// takes `format` when there is one, else the format of the paragraph mark, or none with `bSansFormat`, as the result
+/// of a simple field does.
 class CCommandeInsereChampTexte final : public CCommandeAuNoeud {
 public:
     CCommandeInsereChampTexte(IDocument& histoire, INoeudDocument& avant, std::u16string_view texte,
-                              const IFormatCaractereResolu* format);
+                              const IFormatCaractereResolu* format, bool bSansFormat = false);
 
 private:
     uint32_t nDecalage(const CElementOOXML&) const override { return 0; }
@@ -44,6 +46,7 @@ private:
 
     const CXString m_sTexte;
     std::optional<CMiseEnFormeCaractere> m_format;
+    const bool m_bSansFormat;
 };
 
 /// A text, or else a tab, at the end of a link or of a simple field.

@@ -33,20 +33,24 @@ void Supprime(IDocument& histoire, const CElementW_t& premier, const CElementW_t
         TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut, kEditionDansLesChamps);
 }
 
-/// The old result of a complex field goes from the start of its first text to the end of its last, and the new one
-/// takes its place: what follows that text before the end character, such as a tab, stays where it was. The fields
-/// between the two texts go whole. A result of one text goes by its node: a removal by position walks from the start of
-/// the outermost field, which for each page number of a table of contents is the whole table.
+/// The old result of a field goes from the start of its first text to the end of its last, and the new one takes its
+/// place: what follows that text, such as a tab before the end character or the end of a simple field, stays where it
+/// was. The fields between the two texts go whole. A complex field's result takes the format of its instruction, and a
+/// simple field's none, as one that had no result does. A result of one text goes by its node: a removal by position
+/// walks from the start of the outermost field, which for each page number of a table of contents is the whole table.
 void RemplaceAnciens(IDocument& histoire, const STChamp& champ, const Anciens& anciens, std::u16string_view texte) {
     const Poignee<CElementW_t> premier(anciens.front()), dernier(anciens.back());
-    if (!texte.empty()) bEnregistre<CCommandeInsereChampTexte>(histoire, *premier, texte, champ.premierMorceau.get());
+    const bool bSimple = static_cast<bool>(champ.simple);
+    if (!texte.empty())
+        bEnregistre<CCommandeInsereChampTexte>(histoire, *premier, texte, champ.premierMorceau.get(), bSimple);
     const auto debut = premier ? EtendueDe(histoire, *premier) : std::nullopt;
     const auto fin = dernier ? EtendueDe(histoire, *dernier) : std::nullopt;
     if (!debut || !fin || fin->fin <= debut->debut) return;
     if (premier == dernier) {
         bEnregistre<CCommandeSupprimeNoeud>(histoire, *premier, debut->debut, debut->nLongueur());
     } else {
-        TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut, kEditionDepuisUnChamp);
+        TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut,
+                                        bSimple ? kEditionDansLesChamps : kEditionDepuisUnChamp);
     }
 }
 
@@ -110,8 +114,7 @@ void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<
     if (bGardeFormat && !anciens.empty() && !texte.empty()) return FusionneResultatChamp(histoire, anciens, morceaux);
 
     AssureSeparateur(histoire, champ);
-    if (!anciens.empty() && !champ.simple) return RemplaceAnciens(histoire, champ, anciens, texte);
-    if (!anciens.empty()) Supprime(histoire, *anciens.front(), *anciens.back());
+    if (!anciens.empty()) return RemplaceAnciens(histoire, champ, anciens, texte);
     if (texte.empty() || !champ.Etendue(histoire)) return;
     if (champ.simple) {
         TexteRicheDe(histoire).InsereChampCode(*champ.simple, texte);

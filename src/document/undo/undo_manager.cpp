@@ -16,6 +16,23 @@ bool bSansAnnulation() {
     return CDrapeauxThread::bEstActif(EDrapeauThread::SansAnnulation);
 }
 
+/// Undoes what it is given as it is redone, and the reverse.
+class CActionInverse final : public CObjetRefCompte<IActionAnnulable> {
+public:
+    explicit CActionInverse(Ref<IActionAnnulable> action) : m_action(std::move(action)) {}
+
+    bool nExecute(CTableauModifications&) override { return false; }
+    void Annule(CTableauModifications& liste) override { m_action->nRefait(liste); }
+    bool nRefait(CTableauModifications& liste) override {
+        m_action->Annule(liste);
+        return true;
+    }
+    IDocument* piGetHistoire() override { return m_action->piGetHistoire(); }
+
+private:
+    const Ref<IActionAnnulable> m_action;
+};
+
 /// Of the calling thread.
 thread_local uint32_t tnSuitesDerniereEtape = 0;
 thread_local uint32_t tnExecutions = 0;
@@ -70,27 +87,32 @@ bool CGestionnaireAnnulation::bEmpile(const Ref<IActionAnnulable>& action) {
     return true;
 }
 
-/// False when there is no step to join, or when it is the open group.
+/// The action joins the end of the last step to undo and, taken back, the start of the next step to redo: that step was
+/// made over the content as it stood before the action, and finds it so again. False when there is no step to join, or
+/// when only the open group takes it.
 bool CGestionnaireAnnulation::bJointALaDerniere(const Ref<IActionAnnulable>& action) {
     const std::lock_guard garde(m_section);
-    if (m_annulations.empty()) return false;
-    if (CGroupeActions* groupe = pclGetGroupeOuvert()) {
-        groupe->Ajoute(action);
-        return false;
+    if (m_annulations.empty() && m_retablissements.empty()) return false;
+    // Each group holds what it joins before a stack lets that go, so that running out of memory changes no stack.
+    Ref<CGroupeActions> retour;
+    if (!m_retablissements.empty()) {
+        retour = Cree<CGroupeActions>();
+        retour->Ajoute(Cree<CActionInverse>(action));
+        retour->Ajoute(m_retablissements.back().action);
     }
-    STEntree& derniere = m_annulations.back();
-    if (CGroupeActions* groupe = derniere.action->pclEnGroupe()) {
-        groupe->Ajoute(action);
-    } else {
-        // The group holds both before the stack lets the last one go.
-        const Ref<CGroupeActions> ensemble = Cree<CGroupeActions>();
-        ensemble->Ajoute(derniere.action);
+    CGroupeActions* groupe = pclGetGroupeOuvert();
+    const bool bOuvert = groupe != nullptr;
+    if (!groupe && !m_annulations.empty()) groupe = m_annulations.back().action->pclEnGroupe();
+    Ref<CGroupeActions> ensemble;
+    if (!groupe && !m_annulations.empty()) {
+        ensemble = Cree<CGroupeActions>();
+        ensemble->Ajoute(m_annulations.back().action);
         ensemble->Ajoute(action);
-        derniere.action = ensemble;
     }
-    // What there was to redo no longer fits.
-    m_retablissements.clear();
-    return true;
+    if (groupe) groupe->Ajoute(action);
+    if (ensemble) m_annulations.back().action = ensemble;
+    if (retour) m_retablissements.back().action = retour;
+    return !bOuvert || retour;
 }
 
 void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) {
