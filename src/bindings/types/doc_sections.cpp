@@ -68,11 +68,11 @@ constexpr auto kParagraphesEntete = Membres(
 // The lengths of columns take the signed range: the model refuses a negative one with the code of its contract.
 using LongueurColonne = TDans<double, plage::kLongueurSignee>;
 
-constexpr auto kProprietesColonne = Membres(
-    kDrapeaux,  //
-    Propriete<kReel, &Colonne::dGetLargeur, Par<LongueurColonne, &Colonne::SetLargeur>>(661, 0x7B9CF097),
-    Propriete<kReel, &Colonne::dGetEspacementApres, Par<LongueurColonne, &Colonne::SetEspacementApres>>(662,
-                                                                                                         0xAEDDE5B6));
+constexpr auto kProprietesColonne =
+    Membres(kDrapeaux,  //
+            Propriete<kReel, &Colonne::dGetLargeur, Par<LongueurColonne, &Colonne::SetLargeur>>(661, 0x7B9CF097),
+            Propriete<kReel, &Colonne::dGetEspacementApres, Par<LongueurColonne, &Colonne::SetEspacementApres>>(
+                662, 0xAEDDE5B6));
 
 constexpr auto kProprietesColonnes = Membres(
     kDrapeaux,  //
