@@ -102,7 +102,7 @@ void LitBordures(const IBorduresEtOmbrage& format, ICadreVM& cadre) {
     }
 }
 
-STBordures BorduresDe(const ICadreVM& cadre) {
+STBordures BorduresDe(const ICadreVM& cadre, const std::optional<STBordures>& actuelles) {
     STBordures bordures;
     for (uint32_t i = 0; i < bordures.size(); ++i) {
         const ITraitVM* trait = cadre.vpiGetTrait(ECoteCadre{i});
@@ -111,6 +111,11 @@ STBordures BorduresDe(const ICadreVM& cadre) {
         cote.style = eStyleDe(trait->vnGetStyle());
         if (const ICouleurVM* couleur = trait->vpiGetCouleur()) cote.couleur = couleur->vnGetCouleur();
         cote.epaisseur = static_cast<uint32_t>(std::max(0, nMicronsArrondis(trait->vdGetEpaisseur())));
+        const std::optional<STBordureCote>* actuelle = actuelles ? &(*actuelles)[i] : nullptr;
+        if (!actuelle || !*actuelle) continue;
+        if (eStyleDe(nTraitDe((*actuelle)->style)) == cote.style) cote.style = (*actuelle)->style;
+        if ((*actuelle)->couleur && cote.couleur == nCouleurDuLangage(*(*actuelle)->couleur))
+            cote.couleur = (*actuelle)->couleur;
     }
     return bordures;
 }
@@ -129,9 +134,11 @@ void EcritBordures(IBorduresEtOmbrage& format, const STBordures& bordures) {
     for (size_t i = 0; i < bordures.size(); ++i) {
         IBordure* bordure = bordures[i] ? format.piCreeBordure(kCotes[i]) : nullptr;
         if (!bordure) continue;
-        bordure->SetStyle(bordures[i]->style);
-        if (bordures[i]->couleur) bordure->SetCouleur(*bordures[i]->couleur);
-        bordure->SetEpaisseur(bordures[i]->epaisseur);
+        const STBordureCote& voulue = *bordures[i];
+        if (bordure->nGetStyle() != voulue.style) bordure->SetStyle(voulue.style);
+        if (voulue.couleur && bordure->GetCouleur() != *voulue.couleur) bordure->SetCouleur(*voulue.couleur);
+        // After the style, which tells the unit of the width.
+        if (bordure->nGetEpaisseur() != voulue.epaisseur) bordure->SetEpaisseur(voulue.epaisseur);
     }
 }
 

@@ -35,6 +35,8 @@ public:
     void vLitBordures(ICadreVM& cadre) const;
     virtual bool vbAccepteBordures() const { return true; }
     virtual void vSetBordures(const STBordures& bordures);
+    /// What a frame shows, over the borders as they are.
+    void SetBorduresDuCadre(const ICadreVM& cadre) { vSetBordures(BorduresDe(cadre, Bordures())); }
 
     /// Leaves `fond` as it is when parts of the owner differ.
     void vLitFond(IFondVM& fond) const;

@@ -64,6 +64,25 @@ TEST(ParagraphLayout, BordersGoThroughAFrame) {
         EXPECT_THAT(doc.shown(), HasSubstr(side));
 }
 
+// The frame has no words for most styles, for automatic or for a theme colour: a side that it shows as it read it keeps
+// them, and a changed side keeps those of its values that did not change.
+TEST(ParagraphLayout, AFrameLeavesWhatItDidNotChange) {
+    Styled doc(R"(<p><pPr><pBdr><top val="thinThickSmallGap" color="4472C4" themeColor="accent1" sz="12"/>)"
+               R"(<left val="wave" color="auto" sz="6"/></pBdr></pPr></p>)");
+    const auto layout = Cree<CMiseEnPageDoc>(doc.paragraph());
+    const auto frame = Cree<CCadreVM>(&host::machine());
+    layout->vLitBordures(*frame);
+    frame->vpiGetTrait(ECoteCadre::Gauche)->vSetEpaisseur(1.0);
+    expectOneExactStep(*doc, [&] { layout->SetBorduresDuCadre(*frame); });
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<top val="thinThickSmallGap" color="4472C4" themeColor="accent1" sz="12"/>)"));
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<left val="wave" color="auto" sz="23"/>)"));
+
+    frame->vpiGetTrait(ECoteCadre::Haut)->vSetCouleur(0xFF, ICouleurVM::kOpaque);
+    layout->SetBorduresDuCadre(*frame);
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<top val="thinThickSmallGap" color="FF0000" sz="12"/>)"));
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<left val="wave" color="auto" sz="23"/>)"));
+}
+
 TEST(ParagraphLayout, EveryBorderStyleHasItsLine) {
     using enum EStyleBordure;
     const struct {
