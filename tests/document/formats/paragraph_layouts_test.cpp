@@ -74,7 +74,8 @@ TEST(ParagraphLayout, AFrameLeavesWhatItDidNotChange) {
     layout->vLitBordures(*frame);
     frame->vpiGetTrait(ECoteCadre::Gauche)->vSetEpaisseur(1.0);
     expectOneExactStep(*doc, [&] { layout->SetBorduresDuCadre(*frame); });
-    EXPECT_THAT(doc.shown(), HasSubstr(R"(<top val="thinThickSmallGap" color="4472C4" themeColor="accent1" sz="12"/>)"));
+    EXPECT_THAT(doc.shown(),
+                HasSubstr(R"(<top val="thinThickSmallGap" color="4472C4" themeColor="accent1" sz="12"/>)"));
     EXPECT_THAT(doc.shown(), HasSubstr(R"(<left val="wave" color="auto" sz="23"/>)"));
 
     frame->vpiGetTrait(ECoteCadre::Haut)->vSetCouleur(0xFF, ICouleurVM::kOpaque);
