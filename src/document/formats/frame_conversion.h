@@ -43,8 +43,11 @@ void EcritBordures(IBorduresEtOmbrage& format, const STBordures& bordures);
 /// The fill colour, when there is a shading.
 std::optional<CCouleur> RemplissageDe(const ITrame* trame);
 ValeurFond FondDe(const ITrame* trame);
-ValeurFond FondDe(const IFondVM& fond);
+/// A background that shows the present pattern as it read it keeps that pattern, which it may have no words for: the
+/// thin hatches read as the others.
+ValeurFond FondDe(const IFondVM& fond, const std::optional<ValeurFond>& actuel = std::nullopt);
 void LitFond(const ValeurFond& valeur, IFondVM& fond);
+/// A value that the shading has already, as the language sees it, is left as it is, so that its theme colour stays.
 void EcritFond(ITrame& trame, const ValeurFond& valeur);
 
 }  // namespace zo

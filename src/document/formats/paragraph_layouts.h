@@ -41,6 +41,8 @@ public:
     /// Leaves `fond` as it is when parts of the owner differ.
     void vLitFond(IFondVM& fond) const;
     void SetFond(const ValeurFond& fond);
+    /// What a background shows, over the shading as it is.
+    void SetFondMontre(const IFondVM& fond) { SetFond(FondDe(fond, vGetFond())); }
     CCouleur GetCouleurOmbrage() const { return vGetRemplissage().value_or(kCouleurAucune); }
     void SetCouleurOmbrage(CCouleur couleur);
 

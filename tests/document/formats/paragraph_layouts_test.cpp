@@ -172,6 +172,22 @@ TEST(ParagraphLayout, PatternsGoThroughABackground) {
     EXPECT_EQ(FondDe(*background)->motif, Nul);
 }
 
+TEST(ParagraphLayout, ABackgroundLeavesWhatItDidNotChange) {
+    Styled doc(R"(<p><pPr><shd val="thinDiagStripe" color="4472C4" themeColor="accent1" fill="FFFF00"/></pPr></p>)");
+    const auto layout = Cree<CMiseEnPageDoc>(doc.paragraph());
+    const auto background = piCreeModele<IFondVM>(&host::machine(), kDescripteurFond);
+    layout->vLitFond(*background);
+    layout->SetFondMontre(*background);
+    EXPECT_THAT(doc.shown(),
+                HasSubstr(R"(<shd val="thinDiagStripe" color="4472C4" themeColor="accent1" fill="FFFF00"/>)"));
+    background->vSetCouleur(0xFF, background->vpiGetCouleur()->vnGetOpacite());
+    layout->SetFondMontre(*background);
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<shd val="thinDiagStripe" color="FF0000" fill="FFFF00"/>)"));
+    background->vSetHachure(EHachure{4});
+    layout->SetFondMontre(*background);
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<shd val="horzStripe" color="FF0000" fill="FFFF00"/>)"));
+}
+
 TEST(ParagraphLayout, OfARangeIsTheShadingOfItsRuns) {
     Document doc(R"(<p>{ab}<r><rPr><shd val="pct25" fill="00FF00"/></rPr><t>cd</t></r></p>)");
     const auto layout = Cree<CMiseEnPageDocPlage>(doc.range(1, 2));

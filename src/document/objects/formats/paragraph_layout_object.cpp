@@ -22,7 +22,7 @@ class CVeilleFond final : public CObjetRefCompte<IEcouteurValeur> {
 public:
     explicit CVeilleFond(Ref<CMiseEnPageDoc> miseEnPage) : m_miseEnPage(std::move(miseEnPage)) {}
 
-    void vValeurModifiee(IValeurEcoutee& fond) override { m_miseEnPage->SetFond(FondDe(static_cast<IFondVM&>(fond))); }
+    void vValeurModifiee(IValeurEcoutee& fond) override { m_miseEnPage->SetFondMontre(static_cast<IFondVM&>(fond)); }
 
 private:
     const Ref<CMiseEnPageDoc> m_miseEnPage;
