@@ -1475,11 +1475,11 @@ const std::vector<Bounded>& bounded() {
         {"docElémentZoneDeTexte.657", {-kPastFarthest, kPastFarthest}},
         {"docElémentZoneDeTexte.658", {-kPastFarthest, kPastFarthest}},
         {"docElémentZoneDeTexte.659", {1, -1}},
-        {"docFormatColonne.661", {-0.01}},
-        {"docFormatColonne.662", {-0.01}},
+        {"docFormatColonne.661", {-0.01, kPastLongest}},
+        {"docFormatColonne.662", {-0.01, kPastLongest}},
         {"docFormatMulticolonne.664", {-1, 3}},
-        {"docFormatMulticolonne.665", {-1}},
-        {"docFormatMulticolonne.666", {-0.01}},
+        {"docFormatMulticolonne.665", {-1, 65}},  // A page sets at most 64 columns side by side.
+        {"docFormatMulticolonne.666", {-0.01, kPastLongest}},
         // Repetitions, toasts, diagrams
         {"Répétition.324", {-1, 4}},
         {"Répétition.325", {-1, 3}},

@@ -13,6 +13,7 @@
 #include "abi/painting/colour.h"
 #include "bindings/frame/function_call.h"
 #include "document/editing/text_characters.h"
+#include "ooxml/wordml/sections/columns.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/text_utils.h"
 #include "runtime/time/date_time.h"
@@ -49,6 +50,10 @@ inline constexpr STPlage kTaillePoints{1, 1638};
 /// lengths that the file writes as unsigned measures take no negative value.
 inline constexpr STPlage kLongueurSignee{-kEntierMax / 1000, kEntierMax / 1000};
 inline constexpr STPlage kLongueur{0, kEntierMax / 1000};
+/// A section's number of text columns, up to what a page sets side by side: each column of individual width is an
+/// element of the file, and the layout shows no more. A negative count is left to the model, which refuses it with the
+/// code of its contract.
+inline constexpr STPlage kNombreColonnes{-kEntierMax, CElementW_cols::kNombreMax};
 /// A tab stop's kind, from clear (0) to number (6).
 inline constexpr STPlage kGenreTabulation{0, 6};
 /// Exactly, at least, or a multiple of single lines.

@@ -88,6 +88,34 @@ EMotifTrame eMotifHachure(EHachure hachure) {
                                       : eMotifApres(EMotifTrame::RayuresH, trouvee - kHachures.begin());
 }
 
+/// What a background shows of a pattern, besides its colour.
+struct STFondMontre {
+    EGenreFond genre;
+    EHachure hachure;
+    uint8_t opacite;
+};
+
+STFondMontre FondMontre(EMotifTrame motif) {
+    using enum EMotifTrame;
+    const bool bHachure = motif >= RayuresH && motif <= CroisillonsFins;
+    const bool bDensite = motif >= Pct5 && motif <= Pct95;
+    const double pourcentage = bDensite ? kDensites[nRangDepuis(Pct5, motif)].pourcentage : kCentPourCent;
+    return {bHachure                     ? EGenreFond::Hachure
+            : bDensite || motif == Plein ? EGenreFond::Uni
+                                         : EGenreFond::Aucun,
+            bHachure ? kHachures[nRangDepuis(RayuresH, motif) % kHachures.size()] : EHachure::Aucune,
+            static_cast<uint8_t>(std::floor(pourcentage * ICouleurVM::kOpaque / kCentPourCent + 0.5))};
+}
+
+EMotifTrame MotifMontre(const STFondMontre& montre) {
+    switch (montre.genre) {
+        case EGenreFond::Uni: return eMotifUni(montre.opacite);
+        case EGenreFond::Hachure: return eMotifHachure(montre.hachure);
+        case EGenreFond::Aucun: break;
+    }
+    return EMotifTrame::Transparent;
+}
+
 }  // namespace
 
 void LitBordures(const IBorduresEtOmbrage& format, ICadreVM& cadre) {
@@ -102,7 +130,7 @@ void LitBordures(const IBorduresEtOmbrage& format, ICadreVM& cadre) {
     }
 }
 
-STBordures BorduresDe(const ICadreVM& cadre) {
+STBordures BorduresDe(const ICadreVM& cadre, const std::optional<STBordures>& actuelles) {
     STBordures bordures;
     for (uint32_t i = 0; i < bordures.size(); ++i) {
         const ITraitVM* trait = cadre.vpiGetTrait(ECoteCadre{i});
@@ -111,6 +139,11 @@ STBordures BorduresDe(const ICadreVM& cadre) {
         cote.style = eStyleDe(trait->vnGetStyle());
         if (const ICouleurVM* couleur = trait->vpiGetCouleur()) cote.couleur = couleur->vnGetCouleur();
         cote.epaisseur = static_cast<uint32_t>(std::max(0, nMicronsArrondis(trait->vdGetEpaisseur())));
+        const std::optional<STBordureCote>* actuelle = actuelles ? &(*actuelles)[i] : nullptr;
+        if (!actuelle || !*actuelle) continue;
+        if (eStyleDe(nTraitDe((*actuelle)->style)) == cote.style) cote.style = (*actuelle)->style;
+        if ((*actuelle)->couleur && cote.couleur == nCouleurDuLangage(*(*actuelle)->couleur))
+            cote.couleur = (*actuelle)->couleur;
     }
     return bordures;
 }
@@ -129,9 +162,11 @@ void EcritBordures(IBorduresEtOmbrage& format, const STBordures& bordures) {
     for (size_t i = 0; i < bordures.size(); ++i) {
         IBordure* bordure = bordures[i] ? format.piCreeBordure(kCotes[i]) : nullptr;
         if (!bordure) continue;
-        bordure->SetStyle(bordures[i]->style);
-        if (bordures[i]->couleur) bordure->SetCouleur(*bordures[i]->couleur);
-        bordure->SetEpaisseur(bordures[i]->epaisseur);
+        const STBordureCote& voulue = *bordures[i];
+        if (bordure->nGetStyle() != voulue.style) bordure->SetStyle(voulue.style);
+        if (voulue.couleur && bordure->GetCouleur() != *voulue.couleur) bordure->SetCouleur(*voulue.couleur);
+        // After the style, which tells the unit of the width.
+        if (bordure->nGetEpaisseur() != voulue.epaisseur) bordure->SetEpaisseur(voulue.epaisseur);
     }
 }
 
@@ -144,39 +179,29 @@ ValeurFond FondDe(const ITrame* trame) {
     return STMotifFond{trame->nGetMotif(), nCouleurDuLangage(trame->GetCouleur())};
 }
 
-ValeurFond FondDe(const IFondVM& fond) {
+ValeurFond FondDe(const IFondVM& fond, const std::optional<ValeurFond>& actuel) {
     const ICouleurVM* couleur = fond.vpiGetCouleur();
     if (!couleur) return std::nullopt;
-    STMotifFond valeur{.couleur = couleur->vnGetCouleur()};
-    switch (fond.veGetGenre()) {
-        case EGenreFond::Uni: valeur.motif = eMotifUni(couleur->vnGetOpacite()); break;
-        case EGenreFond::Aucun: valeur.motif = EMotifTrame::Transparent; break;
-        case EGenreFond::Hachure: valeur.motif = eMotifHachure(fond.veGetHachure()); break;
-    }
+    const STFondMontre montre{fond.veGetGenre(), fond.veGetHachure(), couleur->vnGetOpacite()};
+    const STMotifFond valeur{MotifMontre(montre), couleur->vnGetCouleur()};
+    if (actuel && *actuel && MotifMontre(FondMontre((*actuel)->motif)) == valeur.motif)
+        return STMotifFond{(*actuel)->motif, valeur.couleur};
     return valeur;
 }
 
 void LitFond(const ValeurFond& valeur, IFondVM& fond) {
-    using enum EMotifTrame;
     if (!valeur) return fond.vSetGenre(EGenreFond::Aucun);
-    const EMotifTrame motif = valeur->motif;
-    const bool bHachure = motif >= RayuresH && motif <= CroisillonsFins;
-    const bool bDensite = motif >= Pct5 && motif <= Pct95;
-    const double pourcentage = bDensite ? kDensites[nRangDepuis(Pct5, motif)].pourcentage : kCentPourCent;
-
+    const STFondMontre montre = FondMontre(valeur->motif);
     const CMiseAJourValeur miseAJour(fond);
-    fond.vSetGenre(bHachure ? EGenreFond::Hachure : bDensite || motif == Plein ? EGenreFond::Uni : EGenreFond::Aucun);
-    fond.vSetHachure(bHachure ? kHachures[nRangDepuis(RayuresH, motif) % kHachures.size()] : EHachure::Aucune);
-    if (fond.vpiGetCouleur()) {
-        const double opacite = std::floor(pourcentage * ICouleurVM::kOpaque / kCentPourCent + 0.5);
-        fond.vSetCouleur(valeur->couleur, static_cast<uint8_t>(opacite));
-    }
+    fond.vSetGenre(montre.genre);
+    fond.vSetHachure(montre.hachure);
+    if (fond.vpiGetCouleur()) fond.vSetCouleur(valeur->couleur, montre.opacite);
 }
 
 void EcritFond(ITrame& trame, const ValeurFond& valeur) {
     if (!valeur) return;
-    trame.SetCouleur(valeur->couleur);
-    trame.SetMotif(valeur->motif);
+    if (nCouleurDuLangage(trame.GetCouleur()) != valeur->couleur) trame.SetCouleur(valeur->couleur);
+    if (trame.nGetMotif() != valeur->motif) trame.SetMotif(valeur->motif);
 }
 
 }  // namespace zo

@@ -32,16 +32,22 @@ using ValeurFond = std::optional<STMotifFond>;
 
 /// A side that the format lacks leaves its line as it is.
 void LitBordures(const IBorduresEtOmbrage& format, ICadreVM& cadre);
-STBordures BorduresDe(const ICadreVM& cadre);
+/// A line that shows what the frame would read of the side's present border keeps that border's style or colour, which
+/// the frame has no words for: "wave" reads as a plain line and automatic as black.
+STBordures BorduresDe(const ICadreVM& cadre, const std::optional<STBordures>& actuelles = std::nullopt);
 STBordures BorduresDe(const IBorduresEtOmbrage& format);
-/// Every side exists afterwards, even one that has no line.
+/// Every side exists afterwards, even one that has no line. A value that a side has already is left as it is, so that
+/// its theme colour stays.
 void EcritBordures(IBorduresEtOmbrage& format, const STBordures& bordures);
 
 /// The fill colour, when there is a shading.
 std::optional<CCouleur> RemplissageDe(const ITrame* trame);
 ValeurFond FondDe(const ITrame* trame);
-ValeurFond FondDe(const IFondVM& fond);
+/// A background that shows the present pattern as it read it keeps that pattern, which it may have no words for: the
+/// thin hatches read as the others.
+ValeurFond FondDe(const IFondVM& fond, const std::optional<ValeurFond>& actuel = std::nullopt);
 void LitFond(const ValeurFond& valeur, IFondVM& fond);
+/// A value that the shading has already, as the language sees it, is left as it is, so that its theme colour stays.
 void EcritFond(ITrame& trame, const ValeurFond& valeur);
 
 }  // namespace zo

@@ -35,10 +35,14 @@ public:
     void vLitBordures(ICadreVM& cadre) const;
     virtual bool vbAccepteBordures() const { return true; }
     virtual void vSetBordures(const STBordures& bordures);
+    /// What a frame shows, over the borders as they are.
+    void SetBorduresDuCadre(const ICadreVM& cadre) { vSetBordures(BorduresDe(cadre, Bordures())); }
 
     /// Leaves `fond` as it is when parts of the owner differ.
     void vLitFond(IFondVM& fond) const;
     void SetFond(const ValeurFond& fond);
+    /// What a background shows, over the shading as it is.
+    void SetFondMontre(const IFondVM& fond) { SetFond(FondDe(fond, vGetFond())); }
     CCouleur GetCouleurOmbrage() const { return vGetRemplissage().value_or(kCouleurAucune); }
     void SetCouleurOmbrage(CCouleur couleur);
 

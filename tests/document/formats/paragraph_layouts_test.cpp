@@ -64,6 +64,26 @@ TEST(ParagraphLayout, BordersGoThroughAFrame) {
         EXPECT_THAT(doc.shown(), HasSubstr(side));
 }
 
+// The frame has no words for most styles, for automatic or for a theme colour: a side that it shows as it read it keeps
+// them, and a changed side keeps those of its values that did not change.
+TEST(ParagraphLayout, AFrameLeavesWhatItDidNotChange) {
+    Styled doc(R"(<p><pPr><pBdr><top val="thinThickSmallGap" color="4472C4" themeColor="accent1" sz="12"/>)"
+               R"(<left val="wave" color="auto" sz="6"/></pBdr></pPr></p>)");
+    const auto layout = Cree<CMiseEnPageDoc>(doc.paragraph());
+    const auto frame = Cree<CCadreVM>(&host::machine());
+    layout->vLitBordures(*frame);
+    frame->vpiGetTrait(ECoteCadre::Gauche)->vSetEpaisseur(1.0);
+    expectOneExactStep(*doc, [&] { layout->SetBorduresDuCadre(*frame); });
+    EXPECT_THAT(doc.shown(),
+                HasSubstr(R"(<top val="thinThickSmallGap" color="4472C4" themeColor="accent1" sz="12"/>)"));
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<left val="wave" color="auto" sz="23"/>)"));
+
+    frame->vpiGetTrait(ECoteCadre::Haut)->vSetCouleur(0xFF, ICouleurVM::kOpaque);
+    layout->SetBorduresDuCadre(*frame);
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<top val="thinThickSmallGap" color="FF0000" sz="12"/>)"));
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<left val="wave" color="auto" sz="23"/>)"));
+}
+
 TEST(ParagraphLayout, EveryBorderStyleHasItsLine) {
     using enum EStyleBordure;
     const struct {
@@ -150,6 +170,22 @@ TEST(ParagraphLayout, PatternsGoThroughABackground) {
     }
     background->vSetCouleur(0, 0);
     EXPECT_EQ(FondDe(*background)->motif, Nul);
+}
+
+TEST(ParagraphLayout, ABackgroundLeavesWhatItDidNotChange) {
+    Styled doc(R"(<p><pPr><shd val="thinDiagStripe" color="4472C4" themeColor="accent1" fill="FFFF00"/></pPr></p>)");
+    const auto layout = Cree<CMiseEnPageDoc>(doc.paragraph());
+    const auto background = piCreeModele<IFondVM>(&host::machine(), kDescripteurFond);
+    layout->vLitFond(*background);
+    layout->SetFondMontre(*background);
+    EXPECT_THAT(doc.shown(),
+                HasSubstr(R"(<shd val="thinDiagStripe" color="4472C4" themeColor="accent1" fill="FFFF00"/>)"));
+    background->vSetCouleur(0xFF, background->vpiGetCouleur()->vnGetOpacite());
+    layout->SetFondMontre(*background);
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<shd val="thinDiagStripe" color="FF0000" fill="FFFF00"/>)"));
+    background->vSetHachure(EHachure{4});
+    layout->SetFondMontre(*background);
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<shd val="horzStripe" color="FF0000" fill="FFFF00"/>)"));
 }
 
 TEST(ParagraphLayout, OfARangeIsTheShadingOfItsRuns) {

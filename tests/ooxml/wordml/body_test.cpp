@@ -31,6 +31,11 @@ TEST(InlineContent, IsWrittenFromItsFields) {
          R"(<p><r><sym font="Dings" char="F0E0"/><sym font="" char="0000"/></r></p>)"},
         {R"(<p><r><instrText> IF a&lt;b &amp; c</instrText></r></p>)",
          R"(<p><r><instrText xml:space="preserve"> IF a&lt;b &amp; c</instrText></r></p>)"},
+        // A tab or a line break at an end is kept for every reader, not only a space.
+        {"<p><r><t xml:space='preserve'>&#9;a</t><t xml:space='preserve'>b&#10;</t><t>a&#9;b</t>"
+         "<instrText xml:space='preserve'>&#13;PAGE</instrText></r></p>",
+         "<p><r><t xml:space=\"preserve\">\ta</t><t xml:space=\"preserve\">b\n</t><t>a\tb</t>"
+         "<instrText xml:space=\"preserve\">&#13;PAGE</instrText></r></p>"},
         {R"(<p><r><fldChar/><fldChar x="1" fldLock="true" fldCharType="begin"><a/><ffData><name/></ffData></fldChar></r></p>)",
          R"(<p><r><fldChar/><fldChar fldCharType="begin" fldLock="1"><ffData><name/></ffData></fldChar></r></p>)"},
         {R"(<p><fldSimple instr="RÉF" dirty="0" x="1">{a}<bookmarkEnd id="1"/><other/></fldSimple></p>)"},

@@ -22,7 +22,7 @@ class CVeilleFond final : public CObjetRefCompte<IEcouteurValeur> {
 public:
     explicit CVeilleFond(Ref<CMiseEnPageDoc> miseEnPage) : m_miseEnPage(std::move(miseEnPage)) {}
 
-    void vValeurModifiee(IValeurEcoutee& fond) override { m_miseEnPage->SetFond(FondDe(static_cast<IFondVM&>(fond))); }
+    void vValeurModifiee(IValeurEcoutee& fond) override { m_miseEnPage->SetFondMontre(static_cast<IFondVM&>(fond)); }
 
 private:
     const Ref<CMiseEnPageDoc> m_miseEnPage;
@@ -44,7 +44,7 @@ Ref<CDocMiseEnPageVM> pclCreeDocMiseEnPageVM(IDocument* histoire, CElementW_tc& 
 
 CBordureDocVM::CBordureDocVM(IVMHote* vm, Ref<CMiseEnPageDoc> miseEnPage)
     : CCadreVM(vm), m_miseEnPage(std::move(miseEnPage)), m_veille([this, vm](ICadreVM& cadre) {
-          if (m_miseEnPage->vbAccepteBordures()) return m_miseEnPage->vSetBordures(BorduresDe(cadre));
+          if (m_miseEnPage->vbAccepteBordures()) return m_miseEnPage->SetBorduresDuCadre(cadre);
           CXError erreur;
           erreur.SetErreur(EErreur::BordureSurFragment);
           vLeveErreur(vm, erreur);
@@ -67,7 +67,7 @@ void CBordureDocVM::Remplace(const ICadreVM& source, const STAppel& appel) {
     m_veille.bSetActive(false);
     vCopieDepuis(source, appel);
     m_veille.bSetActive(true);
-    m_miseEnPage->vSetBordures(BorduresDe(*this));
+    m_miseEnPage->SetBorduresDuCadre(*this);
 }
 
 double CDocMiseEnPageVM::dGetLongueur(EValeurParagraphe code) const {

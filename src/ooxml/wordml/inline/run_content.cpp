@@ -49,9 +49,12 @@ IEditionRun* INoeudTexte::pclGetEditionRun() {
     return genre == Texte || genre == Saut || genre == Tabulation ? this : nullptr;
 }
 
+// A tab or a line break at either end needs the attribute as much as a space does: without it, a reader may drop the
+// blanks of XML at the ends of the text, and "\tNote" would lose its tab in the saved file.
 void EcritTexteDeRun(CContexteEcritureXML& contexte, std::u16string_view texte) {
     if (texte.empty()) return;
-    if (texte.front() == u' ' || texte.back() == u' ') contexte.EcritAttribut("xml:space", "preserve");
+    const auto bBlancXML = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
+    if (bBlancXML(texte.front()) || bBlancXML(texte.back())) contexte.EcritAttribut("xml:space", "preserve");
     contexte.EcritTexte(texte);
 }
 

@@ -51,7 +51,7 @@ private:
     uint32_t vnCalculeLongueur() const override { return nCaracteresDuGenre(nGetGenreTexte(), 0); }
 };
 
-/// Writes a text as character data, asking for the spaces at its ends to be preserved.
+/// Writes a text as character data, asking for the blanks at its ends (spaces, tabs, line breaks) to be preserved.
 void EcritTexteDeRun(CContexteEcritureXML& contexte, std::u16string_view texte);
 
 /// Run content that carries characters.

@@ -30,6 +30,8 @@ public:
 class CElementW_cols final : public CElementDecrit<CElementW_cols, ETypeElement::W_cols, CConteneurOOXML> {
 public:
     static const STSchema kSchema;
+    /// The most columns that a page sets side by side; the layout shows no more of them.
+    static constexpr int32_t kNombreMax = 64;
 
     std::optional<bool> largeursEgales;
     std::optional<uint32_t> espacement;  ///< In twips.

@@ -152,7 +152,9 @@ TEST(RunProperties, AreNormalised) {
         {R"(<w:lang w:eastAsia="ja-JP"/>)", R"(<w:lang w:eastAsia="ja-JP"/>)"},
         {R"(<w:i/><w:rPrChange w:id="1"><w:rPr><w:b/></w:rPr></w:rPrChange>)", R"(<w:i w:val="1"/>)"},
         {R"(<w:moveTo w:id="4"><w:b/></w:moveTo><w:del/><w:moveFrom w:id="3"/>)",
-         R"(<w:moveTo w:id="4"/><w:del w:id="0"/><w:moveFrom w:id="3"/>)"},
+         R"(<w:moveTo w:id="4" w:author=""/><w:del w:id="0" w:author=""/><w:moveFrom w:id="3" w:author=""/>)"},
+        {R"(<w:ins w:id="5" w:author="" w:date="2024-05-05T00:00:00Z"/>)",
+         R"(<w:ins w:id="5" w:author="" w:date="2024-05-05T00:00:00Z"/>)"},
     };
     for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_rPr>(wrapped("rPr", c.read)), wrapped("rPr", c.written));
 }

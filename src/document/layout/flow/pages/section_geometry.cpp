@@ -7,8 +7,6 @@
 namespace zo {
 namespace {
 
-constexpr size_t kColonnesMax = 64;
-
 STFormatPage FormatDe(STTaillePage taille, const STMargesPage& marges) {
     // A negative top or bottom margin only says that the header may not push the text.
     const double entete = dEnPixels(marges.entete), pied = dEnPixels(marges.piedDePage);
@@ -59,14 +57,14 @@ std::vector<STColonne> STDescriptionSection::Colonnes(double largeur) const {
         x += sienne + dEnPixels(espacement);
     };
     if (colonnes && !colonnes->bLargeursEgales()) {
-        for (size_t i = 0; i < kColonnesMax; ++i) {
+        for (size_t i = 0; i < CElementW_cols::kNombreMax; ++i) {
             const IColonneSection* colonne = colonnes->pclGetColonne(i);
             if (!colonne) break;
             Ajoute(dEnPixels(colonne->nGetLargeur()), colonne->nGetEspacement());
         }
     }
     if (resultat.empty()) {
-        const int32_t nombre = colonnes ? std::clamp<int32_t>(colonnes->nGetNombre(), 1, kColonnesMax) : 1;
+        const int32_t nombre = colonnes ? std::clamp(colonnes->nGetNombre(), 1, CElementW_cols::kNombreMax) : 1;
         const int32_t espacement = colonnes ? colonnes->nGetEspacement() : 0;
         for (int32_t i = 0; i < nombre; ++i)
             Ajoute((largeur - (nombre - 1) * dEnPixels(espacement)) / nombre, espacement);
