@@ -35,8 +35,8 @@ inline constexpr double kEntierMax = std::numeric_limits<int32_t>::max();
 /// A length of a drawing in millimetres, kept in micrometres in 32 bits; the file's extent takes none below 0.
 inline constexpr STPlage kTailleDessin{0, kEntierMax / 1000};
 /// An offset or an inner margin of a drawing: the file keeps it in EMU, 36 to the micrometre, in a signed 32-bit
-/// attribute.
-inline constexpr STPlage kDecalageDessin{-kEntierMax / 36'000, kEntierMax / 36'000};
+/// attribute. The bound is a whole number of micrometres, as the model rounds the value to one.
+inline constexpr STPlage kDecalageDessin{-static_cast<double>(INT32_MAX / 36) / 1000, (INT32_MAX / 36) / 1000.0};
 /// Wrapping, from in line with the text (0) to in front of it (6).
 inline constexpr STPlage kHabillage{0, 6};
 /// The file's relativeHeight holds no negative value, and the model raises 0 and 1 to 2.
@@ -49,6 +49,9 @@ inline constexpr STPlage kTaillePoints{1, 1638};
 /// lengths that the file writes as unsigned measures take no negative value.
 inline constexpr STPlage kLongueurSignee{-kEntierMax / 1000, kEntierMax / 1000};
 inline constexpr STPlage kLongueur{0, kEntierMax / 1000};
+/// A length of a text column, which the model keeps in micrometres in 32 bits. A negative one reaches the setter,
+/// which refuses it with the code of its own contract.
+inline constexpr STPlage kLongueurColonne{-std::numeric_limits<double>::infinity(), kEntierMax / 1000};
 /// A tab stop's kind, from clear (0) to number (6).
 inline constexpr STPlage kGenreTabulation{0, 6};
 /// Exactly, at least, or a multiple of single lines.
@@ -223,6 +226,14 @@ struct TEcritureDans<Plage, Ecriture> {
 template <STPlage Plage, class Classe, class Valeur, void (Classe::*Ecriture)(Valeur) const>
 struct TEcritureDans<Plage, Ecriture> {
     static void Ecrit(const Classe& objet, TDans<std::decay_t<Valeur>, Plage> valeur) { (objet.*Ecriture)(valeur); }
+};
+
+/// The same for a setter that takes the frame's error object after the value.
+template <STPlage Plage, class Classe, class Valeur, class Erreur, void (Classe::*Ecriture)(Valeur, Erreur)>
+struct TEcritureDans<Plage, Ecriture> {
+    static void Ecrit(Classe& objet, TDans<std::decay_t<Valeur>, Plage> valeur, Erreur erreur) {
+        (objet.*Ecriture)(valeur, erreur);
+    }
 };
 
 template <STPlage Plage, auto Ecriture>

@@ -65,16 +65,18 @@ constexpr auto kProprietesEntetes =
 constexpr auto kParagraphesEntete = Membres(
     kDrapeaux, Enumerateur<Objet(DocParagrapheBis), &CDocEntetePiedDePageVM::piGetParagraphes>(644, 0xF0C2A860));
 
-constexpr auto kProprietesColonne =
-    Membres(kDrapeaux,  //
-            Propriete<kReel, &Colonne::dGetLargeur, &Colonne::SetLargeur>(661, 0x7B9CF097),
-            Propriete<kReel, &Colonne::dGetEspacementApres, &Colonne::SetEspacementApres>(662, 0xAEDDE5B6));
+constexpr auto kProprietesColonne = Membres(
+    kDrapeaux,  //
+    Propriete<kReel, &Colonne::dGetLargeur, Dans<plage::kLongueurColonne, &Colonne::SetLargeur>>(661, 0x7B9CF097),
+    Propriete<kReel, &Colonne::dGetEspacementApres, Dans<plage::kLongueurColonne, &Colonne::SetEspacementApres>>(
+        662, 0xAEDDE5B6));
 
 constexpr auto kProprietesColonnes =
     Membres(kDrapeaux,  //
             Propriete<kEntier, &Colonnes::nGetMode, &Colonnes::SetMode>(664, 0x7C88A1CA),
             Propriete<kEntier, &Colonnes::nGetNombre, &Colonnes::SetNombre>(665, 0xBF91EBF6),
-            Propriete<kReel, &Colonnes::dGetEspacement, &Colonnes::SetEspacement>(666, 0xB3D2E943),
+            Propriete<kReel, &Colonnes::dGetEspacement, Dans<plage::kLongueurColonne, &Colonnes::SetEspacement>>(
+                666, 0xB3D2E943),
             Propriete<kBooleen, &Colonnes::bGetLigneSeparation, &Colonnes::SetLigneSeparation>(667, 0x0ECFD281));
 
 constexpr auto kListeColonnes =
