@@ -104,41 +104,6 @@ struct TCouleurDocument {
     }
 };
 
-/// A text that holds only the characters of `Genre`. It converts to the text, so that the setter reads it as it
-/// would a text.
-template <ECaracteresTexte Genre>
-struct TTexte {
-    CXString valeur;
-
-    operator const CXString&() const { return valeur; }
-
-    static std::optional<TTexte> Resout(const STAppelFonction& appel, const CXString& natif) {
-        if (const std::optional<char16_t> refuse = CaractereRefuse(natif.Vue(), Genre)) {
-            appel.erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(*refuse));
-            return std::nullopt;
-        }
-        return TTexte{natif};
-    }
-};
-
-/// The setter `Ecriture` of a class, called only with a text of `Genre`: `TexteDe<ECaracteresTexte::SansControle,
-/// &CDocElementTexteVM::SetTexte>`.
-template <ECaracteresTexte Genre, auto Ecriture>
-struct TEcritureTexte;
-
-template <ECaracteresTexte Genre, class Classe, class Texte, class... Cadre, void (Classe::*Ecriture)(Texte, Cadre...)>
-struct TEcritureTexte<Genre, Ecriture> {
-    static void Ecrit(Classe& objet, TTexte<Genre> texte, Cadre... cadre) {
-        if constexpr (std::is_same_v<std::decay_t<Texte>, std::u16string_view>)
-            (objet.*Ecriture)(texte.valeur.Vue(), cadre...);
-        else
-            (objet.*Ecriture)(texte.valeur, cadre...);
-    }
-};
-
-template <ECaracteresTexte Genre, auto Ecriture>
-inline constexpr auto TexteDe = &TEcritureTexte<Genre, Ecriture>::Ecrit;
-
 /// A date-time that a member can hold: none (every field 0), or a date of the years 1 to 9999 with a time within its
 /// day. Neither the documents' files nor the calendars have a form for another, and the models would keep it as given.
 struct TDateHeureValide {
@@ -160,7 +125,7 @@ struct TValeurDateValide {
     static std::optional<TValeurDateValide> Resout(const STAppelFonction& appel, const CValeurVM& natif);
 };
 
-/// Tells the texts that a member can hold.
+/// Tells the texts of a form that a member can hold.
 using FormeTexte = bool (*)(std::u16string_view);
 
 namespace forme {
@@ -174,40 +139,54 @@ bool bDateAAAAMMJJ(std::u16string_view texte);
 
 }  // namespace forme
 
-/// A text of `T` that `Forme` takes: `TTexteDe<std::u16string_view, forme::bDateAAAAMMJJ>`.
-template <class T, FormeTexte Forme>
-struct TTexteDe {
+/// A text that `Regle` takes: one that holds only the characters of an `ECaracteresTexte`, or one of the form that a
+/// `FormeTexte` tells. It is kept as `T`, and converts to it and to a view, so that the setter reads it as it would a
+/// text: `TTexte<ECaracteresTexte::SansControle>`, `TTexte<forme::bDateAAAAMMJJ, std::u16string_view>`. A text that
+/// breaks its rule is refused with the first character that does not fit, or whole when it is not of the form.
+template <auto Regle, class T = CXString>
+struct TTexte {
     T valeur;
 
     operator const T&() const { return valeur; }
+    operator std::u16string_view() const requires(!std::is_same_v<T, std::u16string_view>) {
+        if constexpr (std::is_same_v<T, CXString>)
+            return valeur.Vue();
+        else
+            return valeur;
+    }
 
     template <class N>
-    static std::optional<TTexteDe> Resout(const STAppelFonction& appel, const N& natif) {
+    static std::optional<TTexte> Resout(const STAppelFonction& appel, const N& natif) {
         std::u16string_view texte;
         if constexpr (std::is_pointer_v<N>)
             texte = VueDe(natif);
         else
             texte = natif.Vue();
-        if (Forme(texte)) return TTexteDe{T(texte)};
-        appel.erreur.SetErreur(EErreur::ValeurInvalide, texte);
-        return std::nullopt;
+        if constexpr (std::is_same_v<decltype(Regle), ECaracteresTexte>) {
+            if (const std::optional<char16_t> refuse = CaractereRefuse(texte, Regle)) {
+                appel.erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(*refuse));
+                return std::nullopt;
+            }
+        } else if (!Regle(texte)) {
+            appel.erreur.SetErreur(EErreur::ValeurInvalide, texte);
+            return std::nullopt;
+        }
+        if constexpr (std::is_same_v<T, N>)
+            return TTexte{natif};
+        else
+            return TTexte{T(texte)};
     }
 };
 
-/// The setter `Ecriture` of a class, called only with what its parameter `Parametre` lets through:
-/// `Par<TDateHeureValide, &CRendezVousBase::SetDebut>`.
+/// The setter `Ecriture` of a class, called only with what its parameter `Parametre` lets through, and with what the
+/// frame gives after the value: `Par<TDateHeureValide, &CRendezVousBase::SetDebut>`,
+/// `Par<TTexte<ECaracteresTexte::SansControle>, &CDocElementTexteVM::SetTexte>`.
 template <class Parametre, auto Ecriture>
 struct TEcriturePar;
 
-template <class Parametre, class Classe, class Valeur, void (Classe::*Ecriture)(Valeur)>
+template <class Parametre, class Classe, class Valeur, class... Cadre, void (Classe::*Ecriture)(Valeur, Cadre...)>
 struct TEcriturePar<Parametre, Ecriture> {
-    static void Ecrit(Classe& objet, Parametre valeur) { (objet.*Ecriture)(valeur); }
-};
-
-/// The same for a setter that takes the frame's error object after the value.
-template <class Parametre, class Classe, class Valeur, class Erreur, void (Classe::*Ecriture)(Valeur, Erreur)>
-struct TEcriturePar<Parametre, Ecriture> {
-    static void Ecrit(Classe& objet, Parametre valeur, Erreur erreur) { (objet.*Ecriture)(valeur, erreur); }
+    static void Ecrit(Classe& objet, Parametre valeur, Cadre... cadre) { (objet.*Ecriture)(valeur, cadre...); }
 };
 
 template <class Parametre, auto Ecriture>
