@@ -1480,7 +1480,7 @@ const std::vector<Bounded>& bounded() {
         {"docFormatColonne.661", {-0.01}, kInvalidCode, {kPastLongest}},
         {"docFormatColonne.662", {-0.01}, kInvalidCode, {kPastLongest}},
         {"docFormatMulticolonne.664", {-1, 3}, kInvalidCode},
-        {"docFormatMulticolonne.665", {-1}, kInvalidCode},
+        {"docFormatMulticolonne.665", {-1}, kInvalidCode, {46}},
         {"docFormatMulticolonne.666", {-0.01}, kInvalidCode, {kPastLongest}},
         // Repetitions, toasts, diagrams
         {"Répétition.324", {-1, 4}},

@@ -52,6 +52,9 @@ inline constexpr STPlage kLongueur{0, kEntierMax / 1000};
 /// A length of a text column, which the model keeps in micrometres in 32 bits. A negative one reaches the setter,
 /// which refuses it with the code of its own contract.
 inline constexpr STPlage kLongueurColonne{-std::numeric_limits<double>::infinity(), kEntierMax / 1000};
+/// A section's number of text columns: the file describes at most 45 one by one, and a count of equal columns may
+/// become as many columns of their own. A negative one reaches the setter, which refuses it with its own code.
+inline constexpr STPlage kNombreColonnes{-std::numeric_limits<double>::infinity(), 45};
 /// A tab stop's kind, from clear (0) to number (6).
 inline constexpr STPlage kGenreTabulation{0, 6};
 /// Exactly, at least, or a multiple of single lines.

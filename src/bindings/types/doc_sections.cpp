@@ -71,13 +71,13 @@ constexpr auto kProprietesColonne = Membres(
     Propriete<kReel, &Colonne::dGetEspacementApres, Dans<plage::kLongueurColonne, &Colonne::SetEspacementApres>>(
         662, 0xAEDDE5B6));
 
-constexpr auto kProprietesColonnes =
-    Membres(kDrapeaux,  //
-            Propriete<kEntier, &Colonnes::nGetMode, &Colonnes::SetMode>(664, 0x7C88A1CA),
-            Propriete<kEntier, &Colonnes::nGetNombre, &Colonnes::SetNombre>(665, 0xBF91EBF6),
-            Propriete<kReel, &Colonnes::dGetEspacement, Dans<plage::kLongueurColonne, &Colonnes::SetEspacement>>(
-                666, 0xB3D2E943),
-            Propriete<kBooleen, &Colonnes::bGetLigneSeparation, &Colonnes::SetLigneSeparation>(667, 0x0ECFD281));
+constexpr auto kProprietesColonnes = Membres(
+    kDrapeaux,  //
+    Propriete<kEntier, &Colonnes::nGetMode, &Colonnes::SetMode>(664, 0x7C88A1CA),
+    Propriete<kEntier, &Colonnes::nGetNombre, Dans<plage::kNombreColonnes, &Colonnes::SetNombre>>(665, 0xBF91EBF6),
+    Propriete<kReel, &Colonnes::dGetEspacement, Dans<plage::kLongueurColonne, &Colonnes::SetEspacement>>(666,
+                                                                                                         0xB3D2E943),
+    Propriete<kBooleen, &Colonnes::bGetLigneSeparation, &Colonnes::SetLigneSeparation>(667, 0x0ECFD281));
 
 constexpr auto kListeColonnes =
     Membres(kDrapeaux, Enumerateur<Objet(DocFormatColonne), &Colonnes::piGetColonnes>(668, 0xC9307AA6));
