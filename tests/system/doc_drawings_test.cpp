@@ -122,6 +122,17 @@ TEST_F(DocDrawings, ATextBoxRefusesASizeThatTheFileCannotHold) {
     EXPECT_THAT(saved["word/document.xml"], testing::Not(testing::HasSubstr("cx=\"-")));
 }
 
+// The model rounds an offset to a micrometre and the file keeps 36 EMU to the micrometre in 32 bits, so the farthest
+// offset taken is a whole micrometre whose EMU fit, and the next one that rounds further is refused.
+TEST_F(DocDrawings, ATextBoxsFarthestMarginIsOneThatTheFileHolds) {
+    constexpr uint32_t kLeftMargin = 655, kRightMargin = 656;
+    box().set(kLeftMargin, 59652.323).check();
+    box().set(kRightMargin, -59652.323).check();
+    EXPECT_EQ(box().set(kLeftMargin, 59652.3235).errorCode(), 700001u);
+    const test::Saved saved(document.get(ids::document::kValue).scalar().EnBuffer());
+    EXPECT_THAT(saved["word/document.xml"], testing::HasSubstr(R"(lIns="2147483628" rIns="-2147483628")"));
+}
+
 TEST_F(DocDrawings, ABackgroundAndALineOutliveTheirTextBoxObject) {
     const auto background = [&] { return box().get(kBackground).model<IFondVM>(); };
     const auto line = [&] { return box().get(kLine).model<ITraitVM>(); };

@@ -139,5 +139,18 @@ TEST_F(DocSections, HaveEqualOrIndividualColumns) {
     EXPECT_EQ(last.get(kColumnWidth).real(), 0);
 }
 
+// The file describes at most 45 columns one by one, and each is an element of the model: a larger count would be
+// written invalid, or take the memory of millions of columns.
+TEST_F(DocSections, HoldAsManyColumnsAsTheFileDescribes) {
+    const Value columns = first.get(kTextColumns);
+    for (const int32_t mode : {1, 2}) {
+        columns.set(kMode, mode).check();
+        columns.set(kCount, 45).check();
+        EXPECT_EQ(columns.set(kCount, 46).errorCode(), 700001u) << mode;
+        EXPECT_EQ(columns.get(kCount).integer(), 45) << mode;
+    }
+    EXPECT_EQ(columns.get(kList).size(), 45u);
+}
+
 }  // namespace
 }  // namespace zo::host

@@ -1409,27 +1409,33 @@ namespace {
 
 // Values outside what a member can hold.
 
-/// A member that holds only some of the values of its kind, and values just outside them.
+constexpr uint32_t kInvalidValue = 700001, kInvalidCode = 700073, kNoHighlight = 700072;
+
+/// A member that holds only some of the values of its kind, values just outside them, and the code that refuses them:
+/// the module's invalid value unless the member's contract names another. Where the contract names a code only for
+/// some values, the others are refused as invalid values.
 struct Bounded {
     std::string_view member;
     Value::List outside;
+    uint32_t code = kInvalidValue;
+    Value::List pastLargest{};
 };
 
 /// One past the most micrometres that a length holds, in millimetres.
 constexpr double kPastLongest = 2147483.648;
-/// One past the offset of a drawing that the file's 32-bit EMU holds, in millimetres.
-constexpr double kPastFarthest = 59652.324;
+/// The offset of a drawing that rounds to one micrometre past what the file's 32-bit EMU holds, in millimetres.
+constexpr double kPastFarthest = 59652.3235;
 
 const std::vector<Bounded>& bounded() {
     static const std::vector<Bounded> table{
         // Document
-        {"docParagraphe.455", {-1, 5}},
-        {"docParagraphe.456", {-1, 5}},
+        {"docParagraphe.455", {-1, 5}, kInvalidCode},
+        {"docParagraphe.456", {-1, 5}, kInvalidCode},
         {"docMiseEnForme.502", {0.99, 1638.5}},
-        {"docMiseEnForme.507", {0x123456}},
+        {"docMiseEnForme.507", {0x123456}, kNoHighlight},
         {"docMiseEnForme.504", {0x1000000, -1}},
         {"docMiseEnForme.506", {0x1000000, -1}},
-        {"docMiseEnForme.508", {-1, 3}},
+        {"docMiseEnForme.508", {-1, 3}, kInvalidCode},
         {"docTabulation.515", {-1, 7}},
         {"docTabulation.517", {-kPastLongest, kPastLongest}},
         {"docMiseEnPage.519", {-kPastLongest, kPastLongest}},
@@ -1464,7 +1470,7 @@ const std::vector<Bounded>& bounded() {
         {"docLigne.600", {0, 4}},
         {"docColonne.603", {-0.01, kPastLongest}},
         {"docColonne.604", {-1, 5}},
-        {"docElémentLien.632", {-1, 2}},
+        {"docElémentLien.632", {-1, 2}, kInvalidCode},
         {"docElémentZoneDeTexte.647", {-1, 7}},
         {"docElémentZoneDeTexte.648", {-0.001, kPastLongest}},
         {"docElémentZoneDeTexte.649", {-0.001, kPastLongest}},
@@ -1475,11 +1481,11 @@ const std::vector<Bounded>& bounded() {
         {"docElémentZoneDeTexte.657", {-kPastFarthest, kPastFarthest}},
         {"docElémentZoneDeTexte.658", {-kPastFarthest, kPastFarthest}},
         {"docElémentZoneDeTexte.659", {1, -1}},
-        {"docFormatColonne.661", {-0.01, kPastLongest}},
-        {"docFormatColonne.662", {-0.01, kPastLongest}},
-        {"docFormatMulticolonne.664", {-1, 3}},
-        {"docFormatMulticolonne.665", {-1, 65}},  // A page sets at most 64 columns side by side.
-        {"docFormatMulticolonne.666", {-0.01, kPastLongest}},
+        {"docFormatColonne.661", {-0.01}, kInvalidCode, {kPastLongest}},
+        {"docFormatColonne.662", {-0.01}, kInvalidCode, {kPastLongest}},
+        {"docFormatMulticolonne.664", {-1, 3}, kInvalidCode},
+        {"docFormatMulticolonne.665", {-1}, kInvalidCode, {46}},
+        {"docFormatMulticolonne.666", {-0.01}, kInvalidCode, {kPastLongest}},
         // Repetitions, toasts, diagrams
         {"Répétition.324", {-1, 4}},
         {"Répétition.325", {-1, 3}},
@@ -1565,15 +1571,20 @@ TEST(Sweep, RefusesValuesJustOutsideWhatAMemberHolds) {
             const Bounded* row = rowFor(bounded(), member);
             EXPECT_NE(!row, !ruled.contains(member)) << member << " must be ruled by exactly one of the two tables";
             if (!row) continue;
+            // A row whose member the world holds no object of would pass without trying a value.
+            EXPECT_FALSE(world.of(type).empty()) << member << " has no object to be tried on";
             for (const World::Found& found : world.of(type)) {
-                for (const Value& value : row->outside) {
-                    const std::string at = member + " of " + found.path + " given " + shown(value).value_or("?");
-                    const std::string before = readingOf(found.object, id);
-                    const int32_t steps = world.document->steps();
-                    const Value given = found.object.set(id, value);
-                    EXPECT_TRUE(!given.ok() && isModuleCode(given.errorCode())) << at << " is accepted";
-                    EXPECT_EQ(readingOf(found.object, id), before) << at;
-                    EXPECT_EQ(world.document->steps(), steps) << at;
+                for (const auto& [values, code] :
+                     {std::pair(row->outside, row->code), std::pair(row->pastLargest, kInvalidValue)}) {
+                    for (const Value& value : values) {
+                        const std::string at = member + " of " + found.path + " given " + shown(value).value_or("?");
+                        const std::string before = readingOf(found.object, id);
+                        const int32_t steps = world.document->steps();
+                        const Value given = found.object.set(id, value);
+                        EXPECT_EQ(given.ok() ? 0 : given.errorCode(), code) << at << " is refused with its code";
+                        EXPECT_EQ(readingOf(found.object, id), before) << at;
+                        EXPECT_EQ(world.document->steps(), steps) << at;
+                    }
                 }
             }
         }
@@ -1812,6 +1823,7 @@ int expectValidFile(const std::filesystem::path& file, const std::string& at) {
 /// document's steps as they were.
 void expectRefused(World& world, const STDescripteurType& type, uint32_t id, const std::string& member,
                    const Value::List& values) {
+    EXPECT_FALSE(world.of(&type).empty()) << member << " has no object to be tried on";
     for (const World::Found& found : world.of(&type)) {
         for (const Value& value : values) {
             const std::string at = member + " of " + found.path + " given " + shown(value).value_or("?");

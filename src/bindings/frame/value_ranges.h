@@ -13,7 +13,6 @@
 #include "abi/painting/colour.h"
 #include "bindings/frame/function_call.h"
 #include "document/editing/text_characters.h"
-#include "ooxml/wordml/sections/columns.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/text_utils.h"
 #include "runtime/time/date_time.h"
@@ -36,8 +35,8 @@ inline constexpr double kEntierMax = std::numeric_limits<int32_t>::max();
 /// A length of a drawing in millimetres, kept in micrometres in 32 bits; the file's extent takes none below 0.
 inline constexpr STPlage kTailleDessin{0, kEntierMax / 1000};
 /// An offset or an inner margin of a drawing: the file keeps it in EMU, 36 to the micrometre, in a signed 32-bit
-/// attribute.
-inline constexpr STPlage kDecalageDessin{-kEntierMax / 36'000, kEntierMax / 36'000};
+/// attribute. The bound is a whole number of micrometres, as the model rounds the value to one.
+inline constexpr STPlage kDecalageDessin{-static_cast<double>(INT32_MAX / 36) / 1000, (INT32_MAX / 36) / 1000.0};
 /// Wrapping, from in line with the text (0) to in front of it (6).
 inline constexpr STPlage kHabillage{0, 6};
 /// The file's relativeHeight holds no negative value, and the model raises 0 and 1 to 2.
@@ -50,10 +49,12 @@ inline constexpr STPlage kTaillePoints{1, 1638};
 /// lengths that the file writes as unsigned measures take no negative value.
 inline constexpr STPlage kLongueurSignee{-kEntierMax / 1000, kEntierMax / 1000};
 inline constexpr STPlage kLongueur{0, kEntierMax / 1000};
-/// A section's number of text columns, up to what a page sets side by side: each column of individual width is an
-/// element of the file, and the layout shows no more. A negative count is left to the model, which refuses it with the
-/// code of its contract.
-inline constexpr STPlage kNombreColonnes{-kEntierMax, CElementW_cols::kNombreMax};
+/// A length of a text column, which the model keeps in micrometres in 32 bits. A negative one reaches the setter,
+/// which refuses it with the code of its own contract.
+inline constexpr STPlage kLongueurColonne{-std::numeric_limits<double>::infinity(), kEntierMax / 1000};
+/// A section's number of text columns: the file describes at most 45 one by one, and a count of equal columns may
+/// become as many columns of their own. A negative one reaches the setter, which refuses it with its own code.
+inline constexpr STPlage kNombreColonnes{-std::numeric_limits<double>::infinity(), 45};
 /// A tab stop's kind, from clear (0) to number (6).
 inline constexpr STPlage kGenreTabulation{0, 6};
 /// Exactly, at least, or a multiple of single lines.
@@ -108,41 +109,6 @@ struct TCouleurDocument {
     }
 };
 
-/// A text that holds only the characters of `Genre`. It converts to the text, so that the setter reads it as it
-/// would a text.
-template <ECaracteresTexte Genre>
-struct TTexte {
-    CXString valeur;
-
-    operator const CXString&() const { return valeur; }
-
-    static std::optional<TTexte> Resout(const STAppelFonction& appel, const CXString& natif) {
-        if (const std::optional<char16_t> refuse = CaractereRefuse(natif.Vue(), Genre)) {
-            appel.erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(*refuse));
-            return std::nullopt;
-        }
-        return TTexte{natif};
-    }
-};
-
-/// The setter `Ecriture` of a class, called only with a text of `Genre`: `TexteDe<ECaracteresTexte::SansControle,
-/// &CDocElementTexteVM::SetTexte>`.
-template <ECaracteresTexte Genre, auto Ecriture>
-struct TEcritureTexte;
-
-template <ECaracteresTexte Genre, class Classe, class Texte, class... Cadre, void (Classe::*Ecriture)(Texte, Cadre...)>
-struct TEcritureTexte<Genre, Ecriture> {
-    static void Ecrit(Classe& objet, TTexte<Genre> texte, Cadre... cadre) {
-        if constexpr (std::is_same_v<std::decay_t<Texte>, std::u16string_view>)
-            (objet.*Ecriture)(texte.valeur.Vue(), cadre...);
-        else
-            (objet.*Ecriture)(texte.valeur, cadre...);
-    }
-};
-
-template <ECaracteresTexte Genre, auto Ecriture>
-inline constexpr auto TexteDe = &TEcritureTexte<Genre, Ecriture>::Ecrit;
-
 /// A date-time that a member can hold: none (every field 0), or a date of the years 1 to 9999 with a time within its
 /// day. Neither the documents' files nor the calendars have a form for another, and the models would keep it as given.
 struct TDateHeureValide {
@@ -164,7 +130,7 @@ struct TValeurDateValide {
     static std::optional<TValeurDateValide> Resout(const STAppelFonction& appel, const CValeurVM& natif);
 };
 
-/// Tells the texts that a member can hold.
+/// Tells the texts of a form that a member can hold.
 using FormeTexte = bool (*)(std::u16string_view);
 
 namespace forme {
@@ -178,40 +144,54 @@ bool bDateAAAAMMJJ(std::u16string_view texte);
 
 }  // namespace forme
 
-/// A text of `T` that `Forme` takes: `TTexteDe<std::u16string_view, forme::bDateAAAAMMJJ>`.
-template <class T, FormeTexte Forme>
-struct TTexteDe {
+/// A text that `Regle` takes: one that holds only the characters of an `ECaracteresTexte`, or one of the form that a
+/// `FormeTexte` tells. It is kept as `T`, and converts to it and to a view, so that the setter reads it as it would a
+/// text: `TTexte<ECaracteresTexte::SansControle>`, `TTexte<forme::bDateAAAAMMJJ, std::u16string_view>`. A text that
+/// breaks its rule is refused with the first character that does not fit, or whole when it is not of the form.
+template <auto Regle, class T = CXString>
+struct TTexte {
     T valeur;
 
     operator const T&() const { return valeur; }
+    operator std::u16string_view() const requires(!std::is_same_v<T, std::u16string_view>) {
+        if constexpr (std::is_same_v<T, CXString>)
+            return valeur.Vue();
+        else
+            return valeur;
+    }
 
     template <class N>
-    static std::optional<TTexteDe> Resout(const STAppelFonction& appel, const N& natif) {
+    static std::optional<TTexte> Resout(const STAppelFonction& appel, const N& natif) {
         std::u16string_view texte;
         if constexpr (std::is_pointer_v<N>)
             texte = VueDe(natif);
         else
             texte = natif.Vue();
-        if (Forme(texte)) return TTexteDe{T(texte)};
-        appel.erreur.SetErreur(EErreur::ValeurInvalide, texte);
-        return std::nullopt;
+        if constexpr (std::is_same_v<decltype(Regle), ECaracteresTexte>) {
+            if (const std::optional<char16_t> refuse = CaractereRefuse(texte, Regle)) {
+                appel.erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(*refuse));
+                return std::nullopt;
+            }
+        } else if (!Regle(texte)) {
+            appel.erreur.SetErreur(EErreur::ValeurInvalide, texte);
+            return std::nullopt;
+        }
+        if constexpr (std::is_same_v<T, N>)
+            return TTexte{natif};
+        else
+            return TTexte{T(texte)};
     }
 };
 
-/// The setter `Ecriture` of a class, called only with what its parameter `Parametre` lets through:
-/// `Par<TDateHeureValide, &CRendezVousBase::SetDebut>`.
+/// The setter `Ecriture` of a class, called only with what its parameter `Parametre` lets through, and with what the
+/// frame gives after the value: `Par<TDateHeureValide, &CRendezVousBase::SetDebut>`,
+/// `Par<TTexte<ECaracteresTexte::SansControle>, &CDocElementTexteVM::SetTexte>`.
 template <class Parametre, auto Ecriture>
 struct TEcriturePar;
 
-template <class Parametre, class Classe, class Valeur, void (Classe::*Ecriture)(Valeur)>
+template <class Parametre, class Classe, class Valeur, class... Cadre, void (Classe::*Ecriture)(Valeur, Cadre...)>
 struct TEcriturePar<Parametre, Ecriture> {
-    static void Ecrit(Classe& objet, Parametre valeur) { (objet.*Ecriture)(valeur); }
-};
-
-/// The same for a setter that takes the frame's error object after the value.
-template <class Parametre, class Classe, class Valeur, class Erreur, void (Classe::*Ecriture)(Valeur, Erreur)>
-struct TEcriturePar<Parametre, Ecriture> {
-    static void Ecrit(Classe& objet, Parametre valeur, Erreur erreur) { (objet.*Ecriture)(valeur, erreur); }
+    static void Ecrit(Classe& objet, Parametre valeur, Cadre... cadre) { (objet.*Ecriture)(valeur, cadre...); }
 };
 
 template <class Parametre, auto Ecriture>
@@ -236,6 +216,12 @@ struct TEcritureDans<Plage, Ecriture> {
 template <STPlage Plage, class Classe, class Valeur, void (*Ecriture)(Classe&, Valeur)>
 struct TEcritureDans<Plage, Ecriture> {
     static void Ecrit(Classe& objet, TDans<std::decay_t<Valeur>, Plage> valeur) { Ecriture(objet, valeur); }
+/// The same for a setter that takes the frame's error object after the value.
+template <STPlage Plage, class Classe, class Valeur, class Erreur, void (Classe::*Ecriture)(Valeur, Erreur)>
+struct TEcritureDans<Plage, Ecriture> {
+    static void Ecrit(Classe& objet, TDans<std::decay_t<Valeur>, Plage> valeur, Erreur erreur) {
+        (objet.*Ecriture)(valeur, erreur);
+    }
 };
 
 template <STPlage Plage, auto Ecriture>

@@ -65,21 +65,18 @@ constexpr auto kProprietesEntetes =
 constexpr auto kParagraphesEntete = Membres(
     kDrapeaux, Enumerateur<Objet(DocParagrapheBis), &CDocEntetePiedDePageVM::piGetParagraphes>(644, 0xF0C2A860));
 
-// The lengths of columns take the signed range: the model refuses a negative one with the code of its contract.
-using LongueurColonne = TDans<double, plage::kLongueurSignee>;
-
-constexpr auto kProprietesColonne =
-    Membres(kDrapeaux,  //
-            Propriete<kReel, &Colonne::dGetLargeur, Par<LongueurColonne, &Colonne::SetLargeur>>(661, 0x7B9CF097),
-            Propriete<kReel, &Colonne::dGetEspacementApres, Par<LongueurColonne, &Colonne::SetEspacementApres>>(
-                662, 0xAEDDE5B6));
+constexpr auto kProprietesColonne = Membres(
+    kDrapeaux,  //
+    Propriete<kReel, &Colonne::dGetLargeur, Dans<plage::kLongueurColonne, &Colonne::SetLargeur>>(661, 0x7B9CF097),
+    Propriete<kReel, &Colonne::dGetEspacementApres, Dans<plage::kLongueurColonne, &Colonne::SetEspacementApres>>(
+        662, 0xAEDDE5B6));
 
 constexpr auto kProprietesColonnes = Membres(
     kDrapeaux,  //
     Propriete<kEntier, &Colonnes::nGetMode, &Colonnes::SetMode>(664, 0x7C88A1CA),
-    Propriete<kEntier, &Colonnes::nGetNombre, Par<TDans<int32_t, plage::kNombreColonnes>, &Colonnes::SetNombre>>(
-        665, 0xBF91EBF6),
-    Propriete<kReel, &Colonnes::dGetEspacement, Par<LongueurColonne, &Colonnes::SetEspacement>>(666, 0xB3D2E943),
+    Propriete<kEntier, &Colonnes::nGetNombre, Dans<plage::kNombreColonnes, &Colonnes::SetNombre>>(665, 0xBF91EBF6),
+    Propriete<kReel, &Colonnes::dGetEspacement, Dans<plage::kLongueurColonne, &Colonnes::SetEspacement>>(666,
+                                                                                                         0xB3D2E943),
     Propriete<kBooleen, &Colonnes::bGetLigneSeparation, &Colonnes::SetLigneSeparation>(667, 0x0ECFD281));
 
 constexpr auto kListeColonnes =

@@ -36,7 +36,7 @@ constexpr auto kProprietesListe =
             Champ<kEntier, &Liste::identifiant>(564, 0x58C1B514).SecondeEcriture(),
             TexteDeListe<&INumerotation::GetNomNumerotation, &INumerotation::EchangeNomNumerotation>(565, 0x0B88092F),
             TexteDeListe<&INumerotation::GetModele, &INumerotation::EchangeModele,
-                         TTexteDe<std::u16string, forme::bHexadecimalLong>>(566, 0x7C8C7182)
+                         TTexte<forme::bHexadecimalLong, std::u16string>>(566, 0x7C8C7182)
                 .SecondeEcriture());
 
 constexpr auto kNiveaux =
@@ -73,7 +73,7 @@ constexpr auto kProprietesNiveau =
             Propriete<Objet(DocMiseEnForme), pclMiseEnFormeDe>(576, 0x1BEAE01F),
             ValeurDeNiveau<kBooleen, &INiveau::bEstLegal, &INiveau::bSetLegal>(577, 0x5ED4BA3A),
             ValeurDeNiveau<kChaineUnicode, &INiveau::GetTplc, &INiveau::EchangeTplc,
-                           TTexteDe<std::u16string, forme::bHexadecimalLong>>(578, 0x7C8C7DB8)
+                           TTexte<forme::bHexadecimalLong, std::u16string>>(578, 0x7C8C7DB8)
                 .SecondeEcriture());
 
 template <Style Code>

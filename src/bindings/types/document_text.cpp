@@ -57,7 +57,7 @@ constexpr auto kProprietesParagraphe = Membres(kDrapeaux,
     Propriete<kEntier, nGetSaut<EVoisinage::Apres>, SetSaut<EVoisinage::Apres>>(456, 0x1F1E04B7),
     Propriete<Objet(DocSection), &P::pclGetSection>(457, 0x9EC0FDFA),
     Propriete<Objet(DocParagrapheNumerotation), &P::pclGetNumerotation>(458, 0x5E5150EA),
-    Propriete<kChaineSysteme, &P::sGetStyle, TexteDe<ECaracteresTexte::SansControle, &P::SetStyle>>(459, 0xC34805A3),
+    Propriete<kChaineSysteme, &P::sGetStyle, Par<TTexte<ECaracteresTexte::SansControle>, &P::SetStyle>>(459, 0xC34805A3),
     Propriete<Objet(DocTableau), &P::pclGetTableau>(460, 0xE25009E3),
     Propriete<kEntier, &P::nGetNumero, &P::SetNumero>(461, 0xD4A2D58C).SecondeEcriture(),
     Propriete<Objet(DocCellule), &P::pclGetCellule>(462, 0xCFBBDE0B),
@@ -69,11 +69,11 @@ constexpr auto kProprietesFragment = Membres(kDrapeaux,
     Propriete<kEntier, &F::nGetDebut, &F::SetDebut>(471, 0xCD95AA6E),
     Propriete<kEntier, &F::nGetFin, &F::SetFin>(472, 0xECE99AF7),
     Propriete<Objet(DocMiseEnForme), &F::pclGetMiseEnForme>(473, 0x1BEAE01F),
-    Propriete<kChaineUnicode, &F::sGetTexte, TexteDe<ECaracteresTexte::Insere, &F::SetTexte>>(474, 0x0E16620F),
+    Propriete<kChaineUnicode, &F::sGetTexte, Par<TTexte<ECaracteresTexte::Insere>, &F::SetTexte>>(474, 0x0E16620F),
     Propriete<kBooleen, &F::bEstSurligne, &F::SetSurligne>(475, 0x2A07AAEB).Drapeaux(kDrapeauxBit0),
     Propriete<Objet(Couleur), piSansCouleur>(476, 0x44181A6A).Drapeaux(kDrapeauxBit0),
-    Propriete<kChaineUnicode, &F::sGetStyle, TexteDe<ECaracteresTexte::SansControle, &F::SetStyle>>(477, 0xC34805A3),
-    Propriete<kChaineUnicode, &F::sGetLangue, TexteDe<ECaracteresTexte::SansControle, &F::SetLangue>>(478, 0x6F4214C4),
+    Propriete<kChaineUnicode, &F::sGetStyle, Par<TTexte<ECaracteresTexte::SansControle>, &F::SetStyle>>(477, 0xC34805A3),
+    Propriete<kChaineUnicode, &F::sGetLangue, Par<TTexte<ECaracteresTexte::SansControle>, &F::SetLangue>>(478, 0x6F4214C4),
     Propriete<Objet(DocMiseEnPage), &F::pclGetMiseEnPage>(479, 0xA3C68B63),
     Propriete<kEntier, &F::nGetGenreHistoire>(480, 0xB34B2930),
     Propriete<kEntier64, &F::nGetIdentiteHistoire>(481, 0x2EF0753D),
@@ -98,20 +98,20 @@ constexpr auto kProprietesElement = Membres(kDrapeaux,
     Propriete<Objet(DocTableDesMatieres), &E::pclGetTableDesMatieres>(498, 0xE9268CC3));
 
 constexpr auto kProprietesTexte = Membres(kDrapeaux,
-    Propriete<kChaineUnicode, &T::sGetTexte, TexteDe<ECaracteresTexte::SansControle, &T::SetTexte>>(511, 0xD53DC134).ParDefaut(),
+    Propriete<kChaineUnicode, &T::sGetTexte, Par<TTexte<ECaracteresTexte::SansControle>, &T::SetTexte>>(511, 0xD53DC134).ParDefaut(),
     Propriete<Objet(DocMiseEnForme), &T::pclGetMiseEnForme>(512, 0x1BEAE01F),
-    Propriete<kChaineUnicode, &T::sGetStyle, TexteDe<ECaracteresTexte::SansControle, &T::SetStyle>>(513, 0xC34805A3));
+    Propriete<kChaineUnicode, &T::sGetStyle, Par<TTexte<ECaracteresTexte::SansControle>, &T::SetStyle>>(513, 0xC34805A3));
 
 constexpr auto kProprietesFormule = Membres(kDrapeaux,
-    Propriete<kChaineUnicode, &C::sGetFormule, TexteDe<ECaracteresTexte::SansControle, &C::SetFormule>>(614, 0xEB5DDA87),
+    Propriete<kChaineUnicode, &C::sGetFormule, Par<TTexte<ECaracteresTexte::SansControle>, &C::SetFormule>>(614, 0xEB5DDA87),
     Propriete<Objet(DocMiseEnForme), &C::pclGetMiseEnForme>(615, 0x1BEAE01F));
 constexpr auto kEnumerateursFormule = Membres(kDrapeaux,
     Enumerateur<Objet(DocElement), &C::pclGetElements>(616, 0xB00543F9));
 
 constexpr auto kProprietesLien = Membres(kDrapeaux,
     Propriete<kEntier, &L::nGetGenre, &L::SetGenre>(632, 0x7C8CA487).Acces(kAccesLecture),
-    Propriete<kChaineUnicode, &L::sGetDestination, TexteDe<ECaracteresTexte::Fichier, &L::SetDestination>>(633, 0x7C87FC0D).Acces(kAccesLecture),
-    Propriete<kChaineUnicode, &L::sGetInfobulle, TexteDe<ECaracteresTexte::Fichier, &L::SetInfobulle>>(634, 0x0CD93AF9).Acces(kAccesLecture),
+    Propriete<kChaineUnicode, &L::sGetDestination, Par<TTexte<ECaracteresTexte::Fichier>, &L::SetDestination>>(633, 0x7C87FC0D).Acces(kAccesLecture),
+    Propriete<kChaineUnicode, &L::sGetInfobulle, Par<TTexte<ECaracteresTexte::Fichier>, &L::SetInfobulle>>(634, 0x0CD93AF9).Acces(kAccesLecture),
     Propriete<Objet(DocFragment), &L::pclGetFragment>(635, 0xE737C4A1).Acces(0xC02));
 // clang-format on
 

@@ -155,7 +155,7 @@ constexpr auto kProprietesRepetition = Membres(
     Propriete<kEntier, &CRepetition::nGetModeFin, Dans<plage::kFinRepetition, &CRepetition::SetModeFin>>(325,
                                                                                                          0x1B455EA4),
     Propriete<kTexte, &CRepetition::sGetDateFin,
-              Par<TTexteDe<std::u16string_view, forme::bDateAAAAMMJJ>, &CRepetition::SetDateFin>>(326, 0x13EE2580),
+              Par<TTexte<forme::bDateAAAAMMJJ, std::u16string_view>, &CRepetition::SetDateFin>>(326, 0x13EE2580),
     Propriete<kEntier, &CRepetition::nGetNbOccurrences,
               Dans<plage::kNombreOccurrences, &CRepetition::SetNbOccurrences>>(327, 0x8A0F39FE)
         .Drapeaux(0x81C9200010),

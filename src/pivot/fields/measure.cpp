@@ -30,8 +30,8 @@ bool bSommeDecimale(ETypeVM type) {
     using enum ETypeVM;
     // A text type of the host's that the library itself never makes.
     constexpr auto kTexteHote = static_cast<ETypeVM>(134);
-    const bool bDateOuHeure = type == Date || type == Heure || type == DateA || type == HeureA;
-    return bDateOuHeure || type == kTexteHote || (type >= Chaine && type < Date) || bEstTypeTexte(type);
+    const bool bTexteOuDate = type >= Chaine && type <= Heure;
+    return bTexteOuDate || type == Caractere || type == Texte || type == DateA || type == HeureA || type == kTexteHote;
 }
 
 /// The first value gives the sum its type.
