@@ -216,6 +216,8 @@ struct TEcritureDans<Plage, Ecriture> {
 template <STPlage Plage, class Classe, class Valeur, void (*Ecriture)(Classe&, Valeur)>
 struct TEcritureDans<Plage, Ecriture> {
     static void Ecrit(Classe& objet, TDans<std::decay_t<Valeur>, Plage> valeur) { Ecriture(objet, valeur); }
+};
+
 /// The same for a setter that takes the frame's error object after the value.
 template <STPlage Plage, class Classe, class Valeur, class Erreur, void (Classe::*Ecriture)(Valeur, Erreur)>
 struct TEcritureDans<Plage, Ecriture> {

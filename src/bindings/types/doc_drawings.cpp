@@ -27,8 +27,8 @@ void SetHabillage(Dessin& dessin, TDans<int32_t, plage::kHabillage> mode) {
 }
 
 // A name and a linked file are attributes of the file.
-constexpr auto kEcritFichier = TexteDe<ECaracteresTexte::Fichier, &ElementImage::SetFichier>;
-constexpr auto kEcritNom = TexteDe<ECaracteresTexte::Fichier, &Zone::SetNom>;
+constexpr auto kEcritFichier = Par<TTexte<ECaracteresTexte::Fichier>, &ElementImage::SetFichier>;
+constexpr auto kEcritNom = Par<TTexte<ECaracteresTexte::Fichier>, &Zone::SetNom>;
 
 template <EProprieteObjet Laquelle, STPlage Plage>
 consteval auto Longueur(uint32_t id, uint32_t hachage) {
