@@ -43,7 +43,8 @@ bool bCommenceParUnSchema(std::u16string_view texte) {
 
 std::u16string sCibleExterne(std::u16string_view cible) {
     if (bCommenceParUnSchema(cible) || cible.find(u"://") != std::u16string_view::npos) return std::u16string(cible);
-    return u"file:///" + sRemplaceTout(cible, u" ", u"%20");
+    // A "%" of the path is escaped too, or the path's own "%41" would be read back as "A".
+    return u"file:///" + sRemplaceTout(sRemplaceTout(cible, u"%", u"%25"), u" ", u"%20");
 }
 
 const STSchema CElementOPC_Relationship::kSchema{.attributs = kAttributsRelation};
