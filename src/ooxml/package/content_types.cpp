@@ -2,6 +2,7 @@
 #include "ooxml/package/content_types.h"
 
 #include <algorithm>
+#include <new>
 #include <unordered_set>
 
 #include "ooxml/package/part_kinds.h"
@@ -110,7 +111,14 @@ void CPartieDocx_ContentTypes::vEnfantAttache(CElementOOXML& enfant) {
 
 void CPartieDocx_ContentTypes::vEnfantDetache(CElementOOXML& enfant) {
     const auto* entree = enfant.pclEn<CElementCT_Entree>();
-    if (entree && pclCherche(sCle(*entree)) == entree) m_entrees.erase(sCle(*entree));
+    if (!entree) return;
+    // The entry is on its way out of the list: without memory for its key, it is sought among the values.
+    try {
+        if (const auto trouvee = m_entrees.find(sCle(*entree)); trouvee != m_entrees.end() && trouvee->second == entree)
+            m_entrees.erase(trouvee);
+    } catch (const std::bad_alloc&) {
+        std::erase_if(m_entrees, [&](const auto& indexee) { return indexee.second == entree; });
+    }
 }
 
 }  // namespace zo

@@ -166,7 +166,10 @@ void CPartieDocx_Relations::vEnfantAttache(CElementOOXML& enfant) {
 void CPartieDocx_Relations::vEnfantDetache(CElementOOXML& enfant) {
     const auto* relation = enfant.pclEn<CElementOPC_Relationship>();
     if (!relation) return;
-    if (pclChercheRelationParId(relation->id) == relation) m_parId.erase(relation->id);
+    // Sought by the id that it holds, which takes no memory: the relationship is on its way out of the list.
+    if (const auto trouvee = m_parId.find(relation->id); trouvee != m_parId.end() && trouvee->second == relation) {
+        m_parId.erase(trouvee);
+    }
     m_nPremierNumero = 1;
     if (bDonneUnRole(*relation)) m_source.pclGetPaquet()->Parties().Denote(*relation->m_partie);
 }

@@ -1,8 +1,11 @@
-// tests/memory/part_registry_test.cpp: a part that memory runs out for as its package takes it in is known to it whole.
+// tests/memory/package_indexes_test.cpp: what a package finds by path or by id stays true when memory runs out.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ooxml/package/binary_parts.h"
+#include "ooxml/package/content_types.h"
 #include "ooxml/package/package.h"
+#include "ooxml/package/relationships.h"
 #include "tests/memory/heap.h"
 
 namespace zo::test {
@@ -47,6 +50,46 @@ TEST(PartRegistry, LetsAPartGoWhateverMemoryIsLeft) {
                                  EXPECT_EQ(package->Parties().pclCherche(
                                                u"word\\a rather long name, which a string holds outside itself.bin"),
                                            nullptr);
+                                 setUp();
+                             });
+}
+
+/// Keys of more than a few characters are held outside the string, so that looking them up takes memory.
+constexpr std::string_view kLongId = "an id that a string holds outside itself";
+constexpr std::u16string_view kLongPath = u"word\\a path that a string holds outside itself.xml";
+
+TEST(PackageIndexes, FindNoRelationshipOnceItHasGone) {
+    const auto source = Cree<CPartieDocx_autre>();
+    CPartieDocx_Relations& links = source->AssureRelations();
+    const auto setUp = [&] {
+        auto link = std::make_unique<CElementOPC_Relationship>();
+        link->id = kLongId;
+        link->type = "kind";
+        link->bExterne = true;
+        links.AjouteEnFin(std::move(link));
+    };
+    setUp();
+    failEachAllocationInTurn([&] { links.pclRetireRelation(kLongId); },
+                             [&] {
+                                 if (const CElementOPC_Relationship* found = links.pclChercheRelationParId(kLongId)) {
+                                     EXPECT_THAT(links.Relations(), testing::ElementsAre(found));
+                                 }
+                                 links.DetruitEnfants();
+                                 setUp();
+                             });
+}
+
+TEST(PackageIndexes, FindNoContentTypeOnceItHasGone) {
+    const auto types = Cree<CPartieDocx_ContentTypes>();
+    const auto setUp = [&] { types->AjouteOverrideTypeContenu(kLongPath, "kind"); };
+    setUp();
+    failEachAllocationInTurn([&] { types->RetireOverride(kLongPath); },
+                             [&] {
+                                 if (const CElementCT_Entree* found = types->pclChercheOverride(kLongPath)) {
+                                     ASSERT_EQ(types->nGetNombreEnfants(), 1u);
+                                     EXPECT_EQ(found, &types->Enfant(0));
+                                 }
+                                 types->DetruitEnfants();
                                  setUp();
                              });
 }
