@@ -52,13 +52,14 @@ struct Paragraph {
 TEST(EditJournal, UndoesWhateverAStepDidBeforeMemoryRanOut) {
     using Step = void (*)(CJournalEdition&, const Paragraph&);
     const std::pair<const char*, Step> steps[] = {
-        {"removal", [](CJournalEdition& journal, const Paragraph& paragraph) {
-             journal.Retire(paragraph.run(0).Enfant(1));
-         }},
-        {"move", [](CJournalEdition& journal, const Paragraph& paragraph) {
+        {"removal",
+         [](CJournalEdition& journal, const Paragraph& paragraph) { journal.Retire(paragraph.run(0).Enfant(1)); }},
+        {"move",
+         [](CJournalEdition& journal, const Paragraph& paragraph) {
              journal.Deplace(paragraph.run(0).Enfant(1), STPlace::EnFin(paragraph.run(1)));
          }},
-        {"move of children", [](CJournalEdition& journal, const Paragraph& paragraph) {
+        {"move of children",
+         [](CJournalEdition& journal, const Paragraph& paragraph) {
              journal.DeplaceEnfants(paragraph.run(0), 1, paragraph.run(1));
          }},
     };
