@@ -328,7 +328,7 @@ TEST(Package, WritesAStrictFileInTheStrictSpellings) {
 TEST(Namespaces, KeepTheirMeaningWhenPrefixesAreRebound) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<q:a xmlns:q="one"><q:b xmlns:q="two" q:c="1"/>&lt;<q:d/></q:a>)",
-         R"(<q:a><ns2:b xmlns:ns2="two" ns2:c="1"/><q:d/>&lt;</q:a>)"},
+         R"(<q:a><ns2:b xmlns:ns2="two" ns2:c="1"/>&lt;<q:d/></q:a>)"},
         {R"(<a xmlns="one" b="1"><c xmlns=""><d/></c></a>)",
          R"(<ns1:a xmlns:ns1="one" b="1"><c xmlns=""><d/></c></ns1:a>)"},
     };
