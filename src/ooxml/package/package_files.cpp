@@ -5,6 +5,8 @@
 #include "officecrypt/encrypted_package.h"
 #include "ooxml/package/archive.h"
 #include "ooxml/package/package.h"
+#include "ooxml/package/part_kinds.h"
+#include "ooxml/wordml/definition_parts.h"
 #include "runtime/errors/error.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/streams/file_stream.h"
@@ -31,6 +33,15 @@ Ref<IXStream> piOuvreFichier(std::u16string_view chemin, bool bEcriture, CXError
     if (bEcriture && bOuvreExistant(*flux, chemin, EAcces::Lecture)) return flux;
     erreur.Copie(premierEchec);
     return nullptr;
+}
+
+/// The settings of a new document would state the compatibility mode that the file left unsaid, and with it change
+/// how other programs lay the document out: a document that has none gets them empty.
+void AssureReglagesVides(CPaquetDocx& paquet) {
+    if (!paquet.bADocument() || paquet.pclGetPartie(ETypeElement::PartieSettings)) return;
+    const Ref<CPartieOOXML> reglages = pclGenreParType(ETypeElement::PartieSettings)->cree();
+    paquet.RattachePartie(*reglages);
+    DeclareEspacesNomsUsuels(*reglages);
 }
 
 /// A package that cannot be read or written is no fault of the program's: the caller may go on.
@@ -112,7 +123,7 @@ bool CPaquetDocx::bOuvreFlux(IXStream& flux, std::u16string_view motDePasse, boo
     }
     if (bProtege) m_sMotDePasse = motDePasse;
     AssureProprieteCreation();
-    pclAssurePartie(ETypeElement::PartieSettings);
+    AssureReglagesVides(*this);
     if (bGardeLeFlux) m_flux = garde;
     return true;
 }
