@@ -79,6 +79,28 @@ TEST(PackageIndexes, FindNoRelationshipOnceItHasGone) {
                              });
 }
 
+TEST(PackageIndexes, FindARelationshipThatCouldNotBeFiledAndGiveItsIdToNoOther) {
+    const auto source = Cree<CPartieDocx_autre>();
+    CPartieDocx_Relations& links = source->AssureRelations();
+    const auto newLink = [] {
+        auto link = std::make_unique<CElementOPC_Relationship>();
+        link->id = "rId1";
+        link->type = "kind";
+        link->bExterne = true;
+        return link;
+    };
+    std::unique_ptr<CElementOPC_Relationship> link = newLink();
+    failEachAllocationInTurn([&] { links.AjouteEnFin(std::move(link)); },
+                             [&] {
+                                 if (links.nGetNombreEnfants() == 1) {
+                                     EXPECT_EQ(links.pclChercheRelationParId("rId1"), &links.Enfant(0));
+                                     EXPECT_EQ(links.nNouvelIdRelation(), "rId2");
+                                 }
+                                 links.DetruitEnfants();
+                                 link = newLink();
+                             });
+}
+
 TEST(PackageIndexes, FindNoContentTypeOnceItHasGone) {
     const auto types = Cree<CPartieDocx_ContentTypes>();
     const auto setUp = [&] { types->AjouteOverrideTypeContenu(kLongPath, "kind"); };
@@ -91,6 +113,17 @@ TEST(PackageIndexes, FindNoContentTypeOnceItHasGone) {
                                  }
                                  types->DetruitEnfants();
                                  setUp();
+                             });
+}
+
+TEST(PackageIndexes, FindAContentTypeThatCouldNotBeFiled) {
+    const auto types = Cree<CPartieDocx_ContentTypes>();
+    failEachAllocationInTurn([&] { types->AjouteOverrideTypeContenu(kLongPath, "kind"); },
+                             [&] {
+                                 if (types->nGetNombreEnfants() == 1) {
+                                     EXPECT_EQ(types->pclChercheOverride(kLongPath), &types->Enfant(0));
+                                 }
+                                 types->DetruitEnfants();
                              });
 }
 

@@ -1,6 +1,8 @@
 // ooxml/package/relationships.cpp: ids and targets of relationships.
 #include "ooxml/package/relationships.h"
 
+#include <new>
+
 #include "ooxml/package/package.h"
 #include "ooxml/package/part_kinds.h"
 #include "ooxml/package/part_paths.h"
@@ -76,14 +78,18 @@ bool CElementOPC_Relationship::bEgal(const CElementOPC_Relationship& autre) cons
 const STSchema CPartieDocx_Relations::kSchema{.enfants = kEnfantsRelations};
 
 CElementOPC_Relationship* CPartieDocx_Relations::pclChercheRelationParId(std::string_view id) const {
-    const auto trouvee = m_parId.find(std::string(id));
-    return trouvee == m_parId.end() ? nullptr : trouvee->second;
+    if (const auto trouvee = m_parId.find(std::string(id)); trouvee != m_parId.end()) return trouvee->second;
+    for (size_t i = 0; m_bIndexIncomplet && i < nGetNombreEnfants(); ++i) {
+        auto* relation = Enfant(i).pclEn<CElementOPC_Relationship>();
+        if (relation && relation->id == id) return relation;
+    }
+    return nullptr;
 }
 
 std::string CPartieDocx_Relations::nNouvelIdRelation() {
     for (;; ++m_nPremierNumero) {
         std::string id = "rId" + std::to_string(m_nPremierNumero);
-        if (!m_parId.contains(id)) return id;
+        if (!pclChercheRelationParId(id)) return id;
     }
 }
 
@@ -159,7 +165,12 @@ void CPartieDocx_Relations::vAjouteEnfant(ElementPossede enfant) {
 void CPartieDocx_Relations::vEnfantAttache(CElementOOXML& enfant) {
     auto* relation = enfant.pclEn<CElementOPC_Relationship>();
     if (!relation) return;
-    m_parId.emplace(relation->id, relation);
+    // Left out of the index, it is still found, and its id is not given again.
+    try {
+        m_parId.emplace(relation->id, relation);
+    } catch (const std::bad_alloc&) {
+        m_bIndexIncomplet = true;
+    }
     if (bDonneUnRole(*relation)) m_source.pclGetPaquet()->Parties().Note(*relation->m_partie);
 }
 
