@@ -139,7 +139,26 @@ void CPaquetDocx::AssureProprieteCreation() {
     if (!creation || creation->texte.empty()) SetPropriete(EProprieteDocument::Creation, Maintenant());
 }
 
-void CPaquetDocx::DateEtNumeroteLaRevision() {
+namespace {
+
+/// Puts a property back as it is now, or takes it away when there is none yet.
+std::function<void()> RemiseDe(CPaquetDocx& paquet, EProprieteDocument propriete) {
+    CElementPropriete* element = pclCherchePropriete(paquet, propriete);
+    if (!element) {
+        return [&paquet, propriete] {
+            if (CElementPropriete* ajoute = pclCherchePropriete(paquet, propriete)) ajoute->pclDetache();
+        };
+    }
+    return [element = Poignee<CElementPropriete>(element), texte = element->texte] {
+        if (element) element->texte = texte;
+    };
+}
+
+}  // namespace
+
+std::function<void()> CPaquetDocx::DateEtNumeroteLaRevision() {
+    std::function<void()> remiseDate = RemiseDe(*this, EProprieteDocument::Modification);
+    std::function<void()> remiseRevision = RemiseDe(*this, EProprieteDocument::Revision);
     SetPropriete(EProprieteDocument::Modification, Maintenant());
     const CElementPropriete* revision = pclCherchePropriete(*this, EProprieteDocument::Revision);
     const std::string_view texte = revision ? SansBlancs(revision->texte) : "";
@@ -150,6 +169,10 @@ void CPaquetDocx::DateEtNumeroteLaRevision() {
         numero > std::numeric_limits<int64_t>::min()) {
         SetPropriete(EProprieteDocument::Revision, CValeurVM::Texte(sEntierVersTexte(numero + 1)));
     }
+    return [remiseDate = std::move(remiseDate), remiseRevision = std::move(remiseRevision)] {
+        remiseRevision();
+        remiseDate();
+    };
 }
 
 }  // namespace zo
