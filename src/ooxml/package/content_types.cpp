@@ -2,6 +2,7 @@
 #include "ooxml/package/content_types.h"
 
 #include <algorithm>
+#include <new>
 #include <unordered_set>
 
 #include "ooxml/package/part_kinds.h"
@@ -42,8 +43,12 @@ void CPartieDocx_ContentTypes::vCreeContenuParDefaut() {
 }
 
 CElementCT_Entree* CPartieDocx_ContentTypes::pclCherche(const std::u16string& cle) const {
-    const auto trouvee = m_entrees.find(cle);
-    return trouvee == m_entrees.end() ? nullptr : trouvee->second;
+    if (const auto trouvee = m_entrees.find(cle); trouvee != m_entrees.end()) return trouvee->second;
+    for (size_t i = 0; m_bIndexIncomplet && i < nGetNombreEnfants(); ++i) {
+        auto* entree = Enfant(i).pclEn<CElementCT_Entree>();
+        if (entree && sCle(*entree) == cle) return entree;
+    }
+    return nullptr;
 }
 
 CElementCT_Entree* CPartieDocx_ContentTypes::pclChercheOverride(std::u16string_view chemin) const {
@@ -105,12 +110,26 @@ bool CPartieDocx_ContentTypes::bSerialisePour(const std::vector<STPartieEcrite>&
 }
 
 void CPartieDocx_ContentTypes::vEnfantAttache(CElementOOXML& enfant) {
-    if (auto* entree = enfant.pclEn<CElementCT_Entree>()) m_entrees.emplace(sCle(*entree), entree);
+    auto* entree = enfant.pclEn<CElementCT_Entree>();
+    if (!entree) return;
+    // Left out of the index, it is still found, and no second entry is made for the same part.
+    try {
+        m_entrees.emplace(sCle(*entree), entree);
+    } catch (const std::bad_alloc&) {
+        m_bIndexIncomplet = true;
+    }
 }
 
 void CPartieDocx_ContentTypes::vEnfantDetache(CElementOOXML& enfant) {
     const auto* entree = enfant.pclEn<CElementCT_Entree>();
-    if (entree && pclCherche(sCle(*entree)) == entree) m_entrees.erase(sCle(*entree));
+    if (!entree) return;
+    // The entry is on its way out of the list: without memory for its key, it is sought among the values.
+    try {
+        if (const auto trouvee = m_entrees.find(sCle(*entree)); trouvee != m_entrees.end() && trouvee->second == entree)
+            m_entrees.erase(trouvee);
+    } catch (const std::bad_alloc&) {
+        std::erase_if(m_entrees, [&](const auto& indexee) { return indexee.second == entree; });
+    }
 }
 
 }  // namespace zo

@@ -66,6 +66,8 @@ private:
 
     /// The first entry for each part name ("/...") and for each extension ("....").
     std::unordered_map<std::u16string, CElementCT_Entree*> m_entrees;
+    /// An entry that memory ran out for as it was filed is in the list, not in the index.
+    bool m_bIndexIncomplet = false;
 };
 
 }  // namespace zo

@@ -1,6 +1,8 @@
 // ooxml/package/package.h: one word-processing document, as the parts of its package in memory.
 #pragma once
 
+#include <functional>
+
 #include "abi/stream.h"
 #include "ooxml/package/drawing_ids.h"
 #include "ooxml/package/package_interface.h"
@@ -103,7 +105,9 @@ public:
 private:
     void CreeTypesContenu();
     void AssureProprieteCreation();
-    void DateEtNumeroteLaRevision();
+    /// Answers what puts the date and the revision back, for a save that fails.
+    std::function<void()> DateEtNumeroteLaRevision();
+    bool bConstruitOctets(CXBuffer& octets, CXError& erreur, std::u16string_view motDePasse);
 
     CRegistreParties m_parties{*this};
     Ref<CPartieDocx_ContentTypes> m_typesContenu;

@@ -5,6 +5,8 @@
 #include "officecrypt/encrypted_package.h"
 #include "ooxml/package/archive.h"
 #include "ooxml/package/package.h"
+#include "ooxml/package/part_kinds.h"
+#include "ooxml/wordml/definition_parts.h"
 #include "runtime/errors/error.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/streams/file_stream.h"
@@ -33,11 +35,36 @@ Ref<IXStream> piOuvreFichier(std::u16string_view chemin, bool bEcriture, CXError
     return nullptr;
 }
 
+/// The settings of a new document would state the compatibility mode that the file left unsaid, and with it change
+/// how other programs lay the document out: a document that has none gets them empty.
+void AssureReglagesVides(CPaquetDocx& paquet) {
+    if (!paquet.bADocument() || paquet.pclGetPartie(ETypeElement::PartieSettings)) return;
+    const Ref<CPartieOOXML> reglages = pclGenreParType(ETypeElement::PartieSettings)->cree();
+    paquet.RattachePartie(*reglages);
+    DeclareEspacesNomsUsuels(*reglages);
+}
+
 /// A package that cannot be read or written is no fault of the program's: the caller may go on.
 bool bEchoue(CXError& erreur) {
     if (erreur.bEnErreur()) erreur.SetNiveau(ENiveauErreur::Avertissement);
     return false;
 }
+
+/// The date and the revision that a save gives, taken back unless the save goes through.
+class CRevisionEnCours {
+public:
+    explicit CRevisionEnCours(std::function<void()> remise) : m_remise(std::move(remise)) {}
+    ~CRevisionEnCours() {
+        if (m_remise) m_remise();
+    }
+    bool bValide(bool bReussi) {
+        if (bReussi) m_remise = nullptr;
+        return bReussi;
+    }
+
+private:
+    std::function<void()> m_remise;
+};
 
 }  // namespace
 
@@ -112,17 +139,16 @@ bool CPaquetDocx::bOuvreFlux(IXStream& flux, std::u16string_view motDePasse, boo
     }
     if (bProtege) m_sMotDePasse = motDePasse;
     AssureProprieteCreation();
-    pclAssurePartie(ETypeElement::PartieSettings);
+    AssureReglagesVides(*this);
     if (bGardeLeFlux) m_flux = garde;
     return true;
 }
 
-bool CPaquetDocx::bEnregistreTampon(CXBuffer& octets, CXError& erreur, std::u16string_view motDePasse) {
+bool CPaquetDocx::bConstruitOctets(CXBuffer& octets, CXError& erreur, std::u16string_view motDePasse) {
     if (!m_typesContenu) {
         erreur.SetErreur(EErreur::OperationImpossible);
         return false;
     }
-    DateEtNumeroteLaRevision();
     const CXString cle = motDePasse.empty() ? m_sMotDePasse : CXString(motDePasse);
     CFluxAdaptateur zip, protege;
     zip.bCree(cle.empty() ? kNomTampon : kNomAChiffrer);
@@ -136,10 +162,17 @@ bool CPaquetDocx::bEnregistreTampon(CXBuffer& octets, CXError& erreur, std::u16s
     return true;
 }
 
+bool CPaquetDocx::bEnregistreTampon(CXBuffer& octets, CXError& erreur, std::u16string_view motDePasse) {
+    CRevisionEnCours revision(m_typesContenu ? DateEtNumeroteLaRevision() : nullptr);
+    return revision.bValide(bConstruitOctets(octets, erreur, motDePasse));
+}
+
 bool CPaquetDocx::bEnregistreFlux(IXStream& flux, std::u16string_view motDePasse, CXError& erreur) {
+    CRevisionEnCours revision(m_typesContenu ? DateEtNumeroteLaRevision() : nullptr);
     CXBuffer octets;
-    if (!bEnregistreTampon(octets, erreur, motDePasse)) return false;
-    if (flux.bEcritA(0, octets) && flux.bSetFin(octets.nLongueur()) && flux.bVideTampons()) return true;
+    if (!bConstruitOctets(octets, erreur, motDePasse)) return false;
+    if (revision.bValide(flux.bEcritA(0, octets) && flux.bSetFin(octets.nLongueur()) && flux.bVideTampons()))
+        return true;
     erreur.Copie(flux.GetErreur());
     if (!erreur.bEnErreur()) erreur.SetErreur(EErreur::PartieNonEcrite, flux.sGetNomAffiche());
     return bEchoue(erreur);
@@ -152,9 +185,10 @@ bool CPaquetDocx::bEnregistreFichier(CXError& erreur, std::u16string_view chemin
         return bEnregistreFlux(*m_flux, motDePasse, erreur);
     }
     const CXString nom = bMemeFichier ? m_sNomFichier : CXString(chemin);
+    CRevisionEnCours revision(m_typesContenu ? DateEtNumeroteLaRevision() : nullptr);
     CXBuffer octets;
-    if (!bEnregistreTampon(octets, erreur, motDePasse)) return false;
-    if (!bEcritFichierEntier(octets, nom, &erreur)) return bEchoue(erreur);
+    if (!bConstruitOctets(octets, erreur, motDePasse)) return false;
+    if (!revision.bValide(bEcritFichierEntier(octets, nom, &erreur))) return bEchoue(erreur);
 
     CXError sansSuite;
     m_flux = piOuvreFichier(nom, true, sansSuite);

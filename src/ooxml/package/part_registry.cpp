@@ -2,6 +2,7 @@
 #include "ooxml/package/part_registry.h"
 
 #include <algorithm>
+#include <new>
 
 #include "ooxml/package/binary_parts.h"
 #include "ooxml/package/content_types.h"
@@ -13,24 +14,27 @@
 
 namespace zo {
 
+// A part is listed before it names its package, and its path is taken before the part holds it: when memory runs
+// out between the two, the package forgets no part that points at it, and no path that a part holds is free.
+
 void CRegistreParties::Inscrit(CPartieOOXML& partie) {
     if (partie.m_pPaquet) return;
+    m_parties.insert(&partie);
     partie.m_pPaquet = &m_paquet;
     partie.m_sChemin.clear();
     if (partie.Declarations().empty()) partie.m_bStrict = m_paquet.bEstStrict();
-    m_parties.insert(&partie);
 }
 
 void CRegistreParties::Inscrit(CPartieOOXML& partie, std::u16string_view chemin) {
     Inscrit(partie);
+    std::u16string libre(chemin);
     if (pclCherche(chemin)) {
         const std::u16string_view extension = sExtensionDePartie(chemin);
         const std::u16string_view base = chemin.substr(0, chemin.size() - extension.size());
-        partie.m_sChemin = sCheminNumerote(base.substr(0, base.find_last_not_of(u"0123456789") + 1), extension);
-    } else {
-        partie.m_sChemin = chemin;
+        libre = sCheminNumerote(base.substr(0, base.find_last_not_of(u"0123456789") + 1), extension);
     }
-    m_parChemin.emplace(sCleDePartie(partie.m_sChemin), &partie);
+    m_parChemin.emplace(sCleDePartie(libre), &partie);
+    partie.m_sChemin = std::move(libre);
 }
 
 void CRegistreParties::Nomme(CPartieOOXML& partie, std::u16string_view dossier) {
@@ -54,7 +58,12 @@ std::u16string CRegistreParties::sCheminNumerote(std::u16string_view base, std::
 void CRegistreParties::Oublie(CPartieOOXML& partie) {
     Denote(partie);
     m_parties.erase(&partie);
-    m_parChemin.erase(sCleDePartie(partie.m_sChemin));
+    // A part forgets its package as it is destroyed, when memory may have run out: the path is then sought.
+    try {
+        m_parChemin.erase(sCleDePartie(partie.m_sChemin));
+    } catch (const std::bad_alloc&) {
+        std::erase_if(m_parChemin, [&](const auto& entree) { return entree.second == &partie; });
+    }
     m_premiersNumeros.clear();
     partie.m_pPaquet = nullptr;
 }

@@ -1,6 +1,8 @@
 // ooxml/package/properties.cpp: the document's properties, and those that the package keeps up to date.
 #include "ooxml/package/properties.h"
 
+#include <limits>
+
 #include "ooxml/package/package.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/writer.h"
@@ -72,15 +74,21 @@ bool CElementPropriete::SetValeur(const CValeurVM& valeur) {
         CXString chaine;
         if (bEstEchecValeur(valeur.nGetChaine(chaine))) return false;
         texte = sVersUTF8(chaine);
+        DetruitEnfants();
         return true;
     }
     const std::optional<STDateHeure> date = valeur.EnDateHeure();
     if (!date) return false;
+    DetruitEnfants();
     // "0000-00-00" would make the file invalid.
     texte = !date->bDateValide() ? ""
                                  : sFormate("%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", date->annee, date->mois, date->jour,
                                             date->nHeure(), date->nMinute(), date->nSeconde(), date->nMilliseconde());
     return true;
+}
+
+void CElementPropriete::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
+    bLitAttribut(kAttributsPropriete, static_cast<CElementOOXML*>(this), nom, valeur);
 }
 
 void CElementPropriete::vEcrit(CContexteEcritureXML& contexte) const {
@@ -89,6 +97,7 @@ void CElementPropriete::vEcrit(CContexteEcritureXML& contexte) const {
     }
     EcritAttributs(contexte);
     contexte.EcritTexte(texte);
+    EcritEnfants(contexte);
 }
 
 const STSchema CPartieDocx_core::kSchema{.enfants = kEnfantsCore};
@@ -130,14 +139,40 @@ void CPaquetDocx::AssureProprieteCreation() {
     if (!creation || creation->texte.empty()) SetPropriete(EProprieteDocument::Creation, Maintenant());
 }
 
-void CPaquetDocx::DateEtNumeroteLaRevision() {
+namespace {
+
+/// Puts a property back as it is now, or takes it away when there is none yet.
+std::function<void()> RemiseDe(CPaquetDocx& paquet, EProprieteDocument propriete) {
+    CElementPropriete* element = pclCherchePropriete(paquet, propriete);
+    if (!element) {
+        return [&paquet, propriete] {
+            if (CElementPropriete* ajoute = pclCherchePropriete(paquet, propriete)) ajoute->pclDetache();
+        };
+    }
+    return [element = Poignee<CElementPropriete>(element), texte = element->texte] {
+        if (element) element->texte = texte;
+    };
+}
+
+}  // namespace
+
+std::function<void()> CPaquetDocx::DateEtNumeroteLaRevision() {
+    std::function<void()> remiseDate = RemiseDe(*this, EProprieteDocument::Modification);
+    std::function<void()> remiseRevision = RemiseDe(*this, EProprieteDocument::Revision);
     SetPropriete(EProprieteDocument::Modification, Maintenant());
     const CElementPropriete* revision = pclCherchePropriete(*this, EProprieteDocument::Revision);
     const std::string_view texte = revision ? SansBlancs(revision->texte) : "";
     size_t nLus = 0;
-    const int64_t numero = nTexteVersEntier(texte, &nLus);
-    if (nLus == texte.size())
+    // Read in full: a number cut to 32 bits would be written back as another. One too great to count on is left.
+    const int64_t numero = nTexteVersEntier64(texte, &nLus);
+    if (nLus == texte.size() && numero < std::numeric_limits<int64_t>::max() &&
+        numero > std::numeric_limits<int64_t>::min()) {
         SetPropriete(EProprieteDocument::Revision, CValeurVM::Texte(sEntierVersTexte(numero + 1)));
+    }
+    return [remiseDate = std::move(remiseDate), remiseRevision = std::move(remiseRevision)] {
+        remiseRevision();
+        remiseDate();
+    };
 }
 
 }  // namespace zo

@@ -1,14 +1,16 @@
 // ooxml/package/properties.h: the parts that hold a document's author, title, dates and so on.
 #pragma once
 
+#include "ooxml/tree/container.h"
 #include "ooxml/tree/part.h"
 
 namespace zo {
 
 class CValeurVM;
 
-/// One property, of any of the thirteen types.
-class CElementPropriete final : public CElementDecrit<CElementPropriete, ETypeElement::Variable> {
+/// One property, of any of the thirteen types. Its text comes first; elements within it (the keywords of each
+/// language) are kept after it, until the value is set. Attributes other than its language are dropped.
+class CElementPropriete final : public CElementDecrit<CElementPropriete, ETypeElement::Variable, CConteneurOOXML> {
 public:
     static const STSchema kSchema;
 
@@ -22,6 +24,7 @@ public:
     /// False, and no change, when the value cannot be converted.
     bool SetValeur(const CValeurVM& valeur);
 
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
     void vAjouteTexte(std::string_view suite) override { texte += suite; }
     void vEcrit(CContexteEcritureXML& contexte) const override;
 

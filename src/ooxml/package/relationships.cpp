@@ -1,6 +1,8 @@
 // ooxml/package/relationships.cpp: ids and targets of relationships.
 #include "ooxml/package/relationships.h"
 
+#include <new>
+
 #include "ooxml/package/package.h"
 #include "ooxml/package/part_kinds.h"
 #include "ooxml/package/part_paths.h"
@@ -43,7 +45,8 @@ bool bCommenceParUnSchema(std::u16string_view texte) {
 
 std::u16string sCibleExterne(std::u16string_view cible) {
     if (bCommenceParUnSchema(cible) || cible.find(u"://") != std::u16string_view::npos) return std::u16string(cible);
-    return u"file:///" + sRemplaceTout(cible, u" ", u"%20");
+    // A "%" of the path is escaped too, or the path's own "%41" would be read back as "A".
+    return u"file:///" + sRemplaceTout(sRemplaceTout(cible, u"%", u"%25"), u" ", u"%20");
 }
 
 const STSchema CElementOPC_Relationship::kSchema{.attributs = kAttributsRelation};
@@ -75,14 +78,18 @@ bool CElementOPC_Relationship::bEgal(const CElementOPC_Relationship& autre) cons
 const STSchema CPartieDocx_Relations::kSchema{.enfants = kEnfantsRelations};
 
 CElementOPC_Relationship* CPartieDocx_Relations::pclChercheRelationParId(std::string_view id) const {
-    const auto trouvee = m_parId.find(std::string(id));
-    return trouvee == m_parId.end() ? nullptr : trouvee->second;
+    if (const auto trouvee = m_parId.find(std::string(id)); trouvee != m_parId.end()) return trouvee->second;
+    for (size_t i = 0; m_bIndexIncomplet && i < nGetNombreEnfants(); ++i) {
+        auto* relation = Enfant(i).pclEn<CElementOPC_Relationship>();
+        if (relation && relation->id == id) return relation;
+    }
+    return nullptr;
 }
 
 std::string CPartieDocx_Relations::nNouvelIdRelation() {
     for (;; ++m_nPremierNumero) {
         std::string id = "rId" + std::to_string(m_nPremierNumero);
-        if (!m_parId.contains(id)) return id;
+        if (!pclChercheRelationParId(id)) return id;
     }
 }
 
@@ -158,14 +165,22 @@ void CPartieDocx_Relations::vAjouteEnfant(ElementPossede enfant) {
 void CPartieDocx_Relations::vEnfantAttache(CElementOOXML& enfant) {
     auto* relation = enfant.pclEn<CElementOPC_Relationship>();
     if (!relation) return;
-    m_parId.emplace(relation->id, relation);
+    // Left out of the index, it is still found, and its id is not given again.
+    try {
+        m_parId.emplace(relation->id, relation);
+    } catch (const std::bad_alloc&) {
+        m_bIndexIncomplet = true;
+    }
     if (bDonneUnRole(*relation)) m_source.pclGetPaquet()->Parties().Note(*relation->m_partie);
 }
 
 void CPartieDocx_Relations::vEnfantDetache(CElementOOXML& enfant) {
     const auto* relation = enfant.pclEn<CElementOPC_Relationship>();
     if (!relation) return;
-    if (pclChercheRelationParId(relation->id) == relation) m_parId.erase(relation->id);
+    // Sought by the id that it holds, which takes no memory: the relationship is on its way out of the list.
+    if (const auto trouvee = m_parId.find(relation->id); trouvee != m_parId.end() && trouvee->second == relation) {
+        m_parId.erase(trouvee);
+    }
     m_nPremierNumero = 1;
     if (bDonneUnRole(*relation)) m_source.pclGetPaquet()->Parties().Denote(*relation->m_partie);
 }

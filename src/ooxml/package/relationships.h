@@ -70,6 +70,8 @@ private:
 
     CPartieOOXML& m_source;
     std::unordered_map<std::string, CElementOPC_Relationship*> m_parId;
+    /// A relationship that memory ran out for as it was filed is in the list, not in the index.
+    bool m_bIndexIncomplet = false;
     uint32_t m_nPremierNumero = 1;  ///< No id below it is free.
 };
 

@@ -42,6 +42,8 @@ public:
     template <class T, class... Arguments>
     T& AssureEnfant(Arguments&&... arguments);
     void InsereElements(size_t indice, std::vector<ElementPossede> enfants);
+    /// Makes room for that many more children, so that inserting them takes no memory, and cannot lose them.
+    void PrevoitEnfants(size_t nombre) { m_enfants.reserve(m_enfants.size() + nombre); }
 
     /// Null when there is nothing to take.
     ElementPossede RetireElementTableau(size_t indice);

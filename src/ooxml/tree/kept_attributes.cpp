@@ -4,22 +4,36 @@
 namespace zo {
 
 void CAttributsConserves::AjouteAttributInconnu(const STNomLu& nom, std::string_view valeur) {
-    RangeNom(nom, m_sReserve);
-    RangeTexte(valeur, m_sReserve);
+    // Half a record would make the rest of the list unreadable.
+    const size_t taille = m_sReserve.size();
+    try {
+        RangeNom(nom, m_sReserve);
+        RangeTexte(valeur, m_sReserve);
+    } catch (...) {
+        m_sReserve.resize(taille);
+        throw;
+    }
 }
 
-void CAttributsConserves::Retire(STNom nom) {
+// The new list is made whole before it replaces this one, which a value may view: running out of memory changes
+// nothing.
+
+CAttributsConserves CAttributsConserves::SansAttribut(STNom nom) const {
     CAttributsConserves autres;
     PourChaque([&](const STAttributXML& attribut) {
         if (attribut.nom != nom) autres.AjouteAttributInconnu(attribut.nom, attribut.valeur);
     });
-    *this = std::move(autres);
+    return autres;
+}
+
+void CAttributsConserves::Retire(STNom nom) {
+    *this = SansAttribut(nom);
 }
 
 void CAttributsConserves::Definit(STNom nom, std::string_view valeur) {
-    const std::string copie(valeur);  // It may view this list.
-    Retire(nom);
-    AjouteAttributInconnu({nom}, copie);
+    CAttributsConserves autres = SansAttribut(nom);
+    autres.AjouteAttributInconnu({nom}, valeur);
+    *this = std::move(autres);
 }
 
 }  // namespace zo

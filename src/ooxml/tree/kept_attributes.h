@@ -32,6 +32,8 @@ public:
     }
 
 private:
+    CAttributsConserves SansAttribut(STNom nom) const;
+
     std::string m_sReserve;
 };
 

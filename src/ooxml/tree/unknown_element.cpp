@@ -11,9 +11,23 @@ STNomLu CElementInconnu::NomLu() const {
     return RepriseNom(reserve);
 }
 
+void CElementInconnu::vAjouteTexte(std::string_view texte) {
+    const size_t nEnfants = nGetNombreEnfants();
+    if (m_textes.empty() || m_textes.back().nEnfantsAvant != nEnfants) m_textes.push_back({nEnfants, {}});
+    m_textes.back().texte += texte;
+}
+
 void CElementInconnu::vEcrit(CContexteEcritureXML& contexte) const {
-    CConteneurOOXML::vEcrit(contexte);
-    contexte.EcritTexte(m_sTexte);
+    EcritAttributs(contexte);
+    auto texte = m_textes.begin();
+    const auto EcritTextesAvant = [&](size_t indice) {
+        for (; texte != m_textes.end() && texte->nEnfantsAvant <= indice; ++texte) contexte.EcritTexte(texte->texte);
+    };
+    for (size_t i = 0; i < nGetNombreEnfants(); ++i) {
+        EcritTextesAvant(i);
+        contexte.bEcritElement(Enfant(i));
+    }
+    EcritTextesAvant(nGetNombreEnfants());
 }
 
 ElementPossede pclCreeEnfantParDefaut(const STNomLu& nom) {

@@ -20,7 +20,7 @@ struct STDateHeure;
 
 using TexteAttribut = std::optional<std::string_view>;
 
-/// "true", "1", "t" and "on", in any case, are on; any other text is off.
+/// "true", "1", "t" and "on", in any case and between blanks, are on; any other text is off.
 bool bTexteVrai(std::string_view texte);
 /// The integer that a text begins with.
 std::optional<int64_t> LitEntier(std::string_view texte);

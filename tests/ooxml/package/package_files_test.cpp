@@ -62,6 +62,25 @@ TEST_F(PackageFiles, AFailedSaveLeavesTheOldFile) {
     EXPECT_EQ(readFile(path), original);
 }
 
+TEST_F(PackageFiles, AFailedSaveCountsNoRevision) {
+    ASSERT_TRUE(package.bOuvreFichierSimple(nullptr, path, true, error));
+    ASSERT_TRUE(package.bEnregistreFichierSimple(error, u""));
+    const CXString date = package.GetPropriete(EProprieteDocument::Modification).sEnChaine();
+    EXPECT_FALSE(package.bEnregistreFichierSimple(error, (folder / "no/such.docx").u16string()));
+    const auto failing = Cree<FailingStream>();
+    failing->writable = 0;
+    EXPECT_FALSE(package.bEnregistreFlux(*failing, u"", error));
+    {
+        const ReplacedComponent<IComposantZip> noZip(nullptr);
+        CXBuffer bytes;
+        EXPECT_FALSE(package.bEnregistreTampon(bytes, error, u""));
+    }
+    EXPECT_EQ(package.GetPropriete(EProprieteDocument::Revision).sEnChaine(), u"1");
+    EXPECT_EQ(package.GetPropriete(EProprieteDocument::Modification).sEnChaine(), date);
+    ASSERT_TRUE(package.bEnregistreFichierSimple(error, u""));
+    EXPECT_EQ(revisionOnDisk(), u"2");
+}
+
 TEST_F(PackageFiles, AFileHeldForReadingIsNotWritten) {
     const auto file = Cree<CXStreamFichier>();
     ASSERT_TRUE(file->bOuvre(path, EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant));

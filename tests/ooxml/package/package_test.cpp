@@ -217,16 +217,25 @@ TEST(Relationships, NeedATargetUnlessTheyAreExternal) {
 }
 
 TEST(Relationships, TellAUriFromAPath) {
-    const std::pair<std::u16string, std::u16string> cases[] = {
-        {u"https://a.example/x y", u"https://a.example/x y"},
-        {u"mailto:a@b.example", u"mailto:a@b.example"},
-        {u"C:\\my files\\é.png", u"file:///C:\\my%20files\\é.png"},
-        {u"a b.png", u"file:///a%20b.png"},
+    const struct {
+        std::u16string given, stored;
+        bool path;  ///< Found again by the look-up of a local file.
+    } cases[] = {
+        {u"https://a.example/x y", u"https://a.example/x y", false},
+        {u"mailto:a@b.example", u"mailto:a@b.example", false},
+        {u"C:\\my files\\é.png", u"file:///C:\\my%20files\\é.png", true},
+        {u"a b.png", u"file:///a%20b.png", true},
+        {u"C:\\100%41 %.png", u"file:///C:\\100%2541%20%25.png", true},
     };
     const Ref<CPaquetDocx> package = newPackage();
     CPartieOOXML& document = *package->pclGetPartieDocument();
-    for (const auto& [given, stored] : cases)
-        EXPECT_EQ(document.AjouteRelationExterne(given, kRelationHyperlien).cible, stored);
+    for (const auto& [given, stored, path] : cases) {
+        const CElementOPC_Relationship& link = document.AjouteRelationExterne(given, kRelationHyperlien);
+        EXPECT_EQ(link.cible, stored);
+        if (path) {
+            EXPECT_EQ(link.CheminCibleRelation(), given);
+        }
+    }
 
     const Ref<CPaquetDocx> reopened = Saved(*package).reopen();
     const CElementOPC_Relationship& link = *reopened->pclGetPartieDocument()->pclChercheRelationParId("rId6");
@@ -319,7 +328,7 @@ TEST(Package, WritesAStrictFileInTheStrictSpellings) {
 TEST(Namespaces, KeepTheirMeaningWhenPrefixesAreRebound) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<q:a xmlns:q="one"><q:b xmlns:q="two" q:c="1"/>&lt;<q:d/></q:a>)",
-         R"(<q:a><ns2:b xmlns:ns2="two" ns2:c="1"/><q:d/>&lt;</q:a>)"},
+         R"(<q:a><ns2:b xmlns:ns2="two" ns2:c="1"/>&lt;<q:d/></q:a>)"},
         {R"(<a xmlns="one" b="1"><c xmlns=""><d/></c></a>)",
          R"(<ns1:a xmlns:ns1="one" b="1"><c xmlns=""><d/></c></ns1:a>)"},
     };

@@ -28,6 +28,16 @@ TEST(Properties, AreReadAsTextsAndDates) {
     EXPECT_THAT(Saved(*package)["docProps/core.xml"], HasSubstr(R"(<dc:title xml:lang="fr-FR">é &amp; a<)"));
 }
 
+TEST(Properties, KeepTheKeywordsOfEachLanguageUntilSet) {
+    constexpr std::string_view kKeywords = R"(<cp:keywords>a<cp:value xml:lang="fr">b</cp:value></cp:keywords>)";
+    const auto package = Docx().with(ETypeElement::PartieCore, kKeywords).open();
+    EXPECT_EQ(package->GetPropriete(MotsCles).sEnChaine(), u"a");
+    EXPECT_THAT(Saved(*package)["docProps/core.xml"], HasSubstr(kKeywords));
+
+    EXPECT_TRUE(package->SetPropriete(MotsCles, CValeurVM::Texte(u"c")));
+    EXPECT_THAT(Saved(*package)["docProps/core.xml"], HasSubstr("<cp:keywords>c</cp:keywords>"));
+}
+
 TEST(Properties, AreWrittenIntoPartsMadeOnDemand) {
     const CHorlogeFixee clock(kDate.VersSystemTime());
     const auto package = Docx().open();
@@ -46,7 +56,14 @@ TEST(Properties, AreWrittenIntoPartsMadeOnDemand) {
 
 TEST(Properties, CountRevisionsThatAreNumbers) {
     const std::pair<const char16_t*, const char16_t*> cases[] = {
-        {u"", u"1"}, {u" 41 ", u"42"}, {u"abc", u"abc"}, {u"1.2", u"1.2"}};
+        {u"", u"1"},
+        {u" 41 ", u"42"},
+        {u"abc", u"abc"},
+        {u"1.2", u"1.2"},
+        {u"5000000000", u"5000000001"},
+        {u"-2147483649", u"-2147483648"},
+        {u"99999999999999999999", u"99999999999999999999"},
+    };
     for (const auto& [before, after] : cases) {
         const auto package = newPackage();
         package->SetPropriete(Revision, CValeurVM::Texte(before));

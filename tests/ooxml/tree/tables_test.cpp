@@ -3,6 +3,7 @@
 
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/document_visitor.h"
+#include "ooxml/tree/unknown_element.h"
 #include "ooxml/tree/writer.h"
 #include "ooxml/values/color_forms.h"
 #include "ooxml/values/vocabularies.h"
@@ -128,6 +129,18 @@ TEST(Tables, MergeFieldsUnderAMask) {
     EXPECT_EQ(target.xml(), box(R"(<w:b w:val="1"/><w:sz w:val="8"/>)"));
     Box::kSchema.FusionneSousMasque(*target, ~uint64_t{0}, *source);
     EXPECT_EQ(target.xml(), box(R"(<w:sz w:val="8"/>)"));
+}
+
+TEST(Tree, WritesAnUnknownElementAsItWasRead) {
+    const STNomLu name{{EEspaceNoms::W, "kept"}};
+    for (const std::string_view xml : {
+             R"(<w:kept w:a="1">a<w:b>in</w:b>c<w:d/>e</w:kept>)",
+             "<w:kept>\n  <w:b/>\n  <w:d/>\n</w:kept>",
+             "<w:kept><w:b/>c</w:kept>",
+             "<w:kept>text</w:kept>",
+         }) {
+        EXPECT_EQ(rewritten<CElementInconnu>(xml, name), xml);
+    }
 }
 
 TEST(Tree, GivesDetachedElementsBackAlive) {

@@ -22,6 +22,14 @@ TEST(Settings, HaveDefaultsInANewDocument) {
                           R"(w:uri="http://schemas.microsoft.com/office/word" w:val="15"/></w:compat>)"));
 }
 
+TEST(Settings, AreMadeEmptyForADocumentThatHasNone) {
+    const auto package = Docx().open();
+    EXPECT_EQ(package->nGetTabulationDefaut(), 12698);
+    const std::string settings = Saved(*package)["word/settings.xml"];
+    EXPECT_THAT(settings, testing::EndsWith(R"(/relationships"/>)"));
+    EXPECT_THAT(settings, testing::Not(HasSubstr("compat")));
+}
+
 TEST(Settings, AreKeptInOrderAndEvenHeadersGoWhereTheSchemaWants) {
     const std::string before = R"(<w:zoom w:percent="90"/><w:trackRevisions/><w:defaultTabStop w:val="567"/>)"
                                R"(<w:hyphenationZone w:val="425"/>)";
