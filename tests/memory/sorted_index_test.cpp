@@ -1,9 +1,10 @@
-// tests/memory/sorted_index_test.cpp: an index that sorts itself again after a key changed keeps every record when
+// tests/memory/sorted_index_test.cpp: an index that sorts or numbers its records again keeps every one of them when
 // memory runs out as it does.
 #include <gtest/gtest.h>
 
 #include "planning/gantt/link_list.h"
 #include "planning/gantt/task_index.h"
+#include "planning/model/appointment_list.h"
 #include "runtime/text/encoding.h"
 #include "tests/memory/heap.h"
 
@@ -53,6 +54,29 @@ TEST(SortedIndex, KeepsEveryLinkWhenItCannotSortThemAgain) {
                                                               EXPECT_EQ(list->pclCherche(u"z", u"b"), links[0].get());
                                                               EXPECT_EQ(list->pclCherche(u"c", u"d"), links[1].get());
                                                               EXPECT_EQ(list->pclCherche(u"e", u"f"), links[2].get());
+                                                              fresh();
+                                                          });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(SortedIndex, FindsAndRemovesEveryAppointmentWhenItCannotNumberThem) {
+    std::vector<Ref<CEnregistrementRendezVous>> records;
+    std::unique_ptr<CListeRendezVous> list;
+    const auto fresh = [&] {
+        records.clear();
+        list = std::make_unique<CListeRendezVous>();
+        for (int i = 0; i < 4; ++i) {
+            records.push_back(Cree<CEnregistrementRendezVous>());
+            list->Ajoute(*records.back());
+        }
+    };
+    fresh();
+    const size_t refused = test::failEachAllocationInTurn([&] { list->nIndice(*records.back()); },
+                                                          [&] {
+                                                              for (size_t i = 0; i < records.size(); ++i)
+                                                                  EXPECT_EQ(list->nIndice(*records[i]), int32_t(i));
+                                                              // Each removal finds the entry of its row.
+                                                              while (!list->empty()) list->Supprime(0);
                                                               fresh();
                                                           });
     EXPECT_GT(refused, 0u);
