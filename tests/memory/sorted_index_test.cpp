@@ -5,6 +5,7 @@
 #include "planning/gantt/link_list.h"
 #include "planning/gantt/task_index.h"
 #include "planning/model/appointment_list.h"
+#include "planning/model/resource_rows.h"
 #include "runtime/text/encoding.h"
 #include "tests/memory/heap.h"
 
@@ -80,6 +81,52 @@ TEST(SortedIndex, FindsAndRemovesEveryAppointmentWhenItCannotNumberThem) {
                                                               fresh();
                                                           });
     EXPECT_GT(refused, 0u);
+}
+
+TEST(SortedIndex, FindsAndRemovesEveryResourceWhenItCannotFileOne) {
+    const auto named = [](const char16_t* name) { return Cree<CEnregistrementRessource>(CXString(name)); };
+    const struct {
+        const char* what;
+        size_t row;
+        bool renamed;  ///< A rename before the insertion makes the next search file every row again.
+    } cases[] = {{"at the end", 4, false}, {"in the middle", 1, false}, {"after a rename", 4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Ref<CEnregistrementRessource>> resources;
+        std::unique_ptr<CLignesRessources> rows;
+        const auto fresh = [&] {
+            resources = {named(u"Ann"), named(u"Bob"), named(u"Kay"), named(u"Lee"), named(u"Sam")};
+            rows = std::make_unique<CLignesRessources>();
+            // Four, so that the fifth makes the tables grow.
+            for (size_t row = 0; row < 4; ++row) rows->Insere(row, *resources[row]);
+            rows->nCherche(u"ann", ERechercheRessource::Nom);
+            if (c.renamed) resources[0]->nom = CXString(u"Max");
+        };
+        fresh();
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] {
+                rows->Insere(c.row, *resources[4]);
+                rows->nCherche(u"sam", ERechercheRessource::Nom);
+            },
+            [&] {
+                ASSERT_TRUE(rows->size() == 4 || rows->size() == 5);
+                for (size_t row = 0; row < rows->size(); ++row) {
+                    const CEnregistrementRessource& resource = (*rows)[row];
+                    EXPECT_EQ(rows->nCherche(resource.nom.Vue(), ERechercheRessource::Nom), int32_t(row));
+                    EXPECT_EQ(rows->nCherche(resource.texteComplet.Vue(), ERechercheRessource::TexteComplet),
+                              int32_t(row));
+                }
+                if (rows->size() == 4) {
+                    EXPECT_EQ(rows->nCherche(u"sam", ERechercheRessource::Nom), -1);
+                }
+                // Each removal takes the keys of its row.
+                while (rows->size() > 0) rows->pclRetire(rows->size() - 1);
+                for (const auto& resource : resources)
+                    EXPECT_EQ(rows->nCherche(resource->nom.Vue(), ERechercheRessource::Nom), -1);
+                fresh();
+            });
+        EXPECT_GT(refused, 0u);
+    }
 }
 
 }  // namespace

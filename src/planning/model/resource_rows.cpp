@@ -16,17 +16,25 @@ int32_t CLignesRessources::nCherche(std::u16string_view texte, ERechercheRessour
             m_lignes, [&](const auto& ressource) { return bEgalSansCasseSeule(ressource->texte2, texte); });
         return trouve == m_lignes.end() ? -1 : static_cast<int32_t>(trouve - m_lignes.begin());
     }
-    if (std::exchange(m_renommage->perime, false)) {
-        m_noms.Vide();
-        m_textesComplets.Vide();
-        for (size_t ligne = 0; ligne < size(); ++ligne) Indexe(ligne);
+    if (m_renommage->perime) {
+        // Built apart, so that indexes that cannot be built again keep one key a row, to be built at the next search.
+        CIndexTextes noms(kMappeMajuscules), textesComplets(kMappeMajuscules);
+        for (size_t ligne = 0; ligne < size(); ++ligne) Indexe(ligne, noms, textesComplets);
+        m_noms = std::move(noms);
+        m_textesComplets = std::move(textesComplets);
+        m_renommage->perime = false;
     }
     return (mode == ERechercheRessource::Nom ? m_noms : m_textesComplets).nCherche(texte);
 }
 
 void CLignesRessources::Insere(size_t ligne, CEnregistrementRessource& ressource) {
     m_lignes.emplace(m_lignes.begin() + ligne, &ressource);
-    Indexe(ligne);
+    try {
+        Indexe(ligne, m_noms, m_textesComplets);
+    } catch (...) {
+        m_lignes.erase(m_lignes.begin() + ligne);
+        throw;
+    }
 }
 
 Ref<CEnregistrementRessource> CLignesRessources::pclRetire(size_t ligne) {
@@ -50,12 +58,17 @@ void CLignesRessources::Vide() {
     m_textesComplets.Vide();
 }
 
-void CLignesRessources::Indexe(size_t ligne) const {
+void CLignesRessources::Indexe(size_t ligne, CIndexTextes& noms, CIndexTextes& textesComplets) const {
     CEnregistrementRessource& ressource = *m_lignes[ligne];
     ressource.nom.Surveille(m_renommage);
     ressource.texteComplet.Surveille(m_renommage);
-    m_noms.Insere(ligne, ressource.nom.Vue());
-    m_textesComplets.Insere(ligne, ressource.texteComplet.Vue());
+    noms.Insere(ligne, ressource.nom.Vue());
+    try {
+        textesComplets.Insere(ligne, ressource.texteComplet.Vue());
+    } catch (...) {
+        noms.Supprime(ligne);
+        throw;
+    }
 }
 
 }  // namespace zo

@@ -25,7 +25,8 @@ public:
     void Vide();
 
 private:
-    void Indexe(size_t ligne) const;
+    /// Gives the row its key in both indexes, or in neither.
+    void Indexe(size_t ligne, CIndexTextes& noms, CIndexTextes& textesComplets) const;
 
     std::vector<Ref<CEnregistrementRessource>> m_lignes;
     const Ref<CTemoinIndex> m_renommage = Cree<CTemoinIndex>();

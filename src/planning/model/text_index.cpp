@@ -21,7 +21,14 @@ void CIndexTextes::Insere(size_t ligne, std::u16string_view texte) {
         return;
     }
     m_cles.push_back(sMappeTexte(m_nMappage, texte));
-    if (m_bLignesAJour) Range(ligne);
+    if (!m_bLignesAJour) return;
+    try {
+        Range(ligne);
+    } catch (...) {
+        // A key that the rows do not know would never be found.
+        m_cles.pop_back();
+        throw;
+    }
 }
 
 void CIndexTextes::Supprime(size_t ligne) {

@@ -19,6 +19,7 @@ public:
     /// -1 when no row has it.
     int32_t nCherche(std::u16string_view texte) const;
 
+    /// Whole or not at all.
     void Insere(size_t ligne, std::u16string_view texte);
     void Supprime(size_t ligne);
     void Vide();
