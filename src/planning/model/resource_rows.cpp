@@ -7,8 +7,14 @@
 
 namespace zo {
 
+namespace {
+
 // Every search ignores case alone: a resource "Élise" is not the one of an appointment for "Elise".
-CLignesRessources::CLignesRessources() : m_noms(kMappeMajuscules), m_textesComplets(kMappeMajuscules) {}
+constexpr uint32_t kMappageNoms = kMappeMajuscules;
+
+}  // namespace
+
+CLignesRessources::CLignesRessources() : m_noms(kMappageNoms), m_textesComplets(kMappageNoms) {}
 
 int32_t CLignesRessources::nCherche(std::u16string_view texte, ERechercheRessource mode) const {
     if (mode == ERechercheRessource::Texte2) {
@@ -17,8 +23,9 @@ int32_t CLignesRessources::nCherche(std::u16string_view texte, ERechercheRessour
         return trouve == m_lignes.end() ? -1 : static_cast<int32_t>(trouve - m_lignes.begin());
     }
     if (m_renommage->perime) {
-        // Built apart, so that indexes that cannot be built again keep one key a row, to be built at the next search.
-        CIndexTextes noms(kMappeMajuscules), textesComplets(kMappeMajuscules);
+        // Built apart: when memory runs out halfway, the old indexes still hold one key a row, and the next search
+        // builds them again.
+        CIndexTextes noms(kMappageNoms), textesComplets(kMappageNoms);
         for (size_t ligne = 0; ligne < size(); ++ligne) Indexe(ligne, noms, textesComplets);
         m_noms = std::move(noms);
         m_textesComplets = std::move(textesComplets);
