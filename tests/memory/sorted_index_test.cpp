@@ -129,5 +129,44 @@ TEST(SortedIndex, FindsAndRemovesEveryResourceWhenItCannotFileOne) {
     }
 }
 
+TEST(SortedIndex, KeepsEveryResourceThatItCannotMove) {
+    using Move = void (*)(CLignesRessources & rows);
+    const std::pair<const char*, Move> moves[] = {
+        {"down", [](CLignesRessources& rows) { rows.Deplace(0, 3); }},
+        {"up", [](CLignesRessources& rows) { rows.Deplace(3, 1); }},
+        {"swapped", [](CLignesRessources& rows) { rows.Echange(3, 0); }},
+    };
+    for (const auto& [how, move] : moves) {
+        SCOPED_TRACE(how);
+        std::vector<Ref<CEnregistrementRessource>> resources;
+        std::unique_ptr<CLignesRessources> rows;
+        const auto fresh = [&] {
+            resources.clear();
+            rows = std::make_unique<CLignesRessources>();
+            // Long enough that filing a name takes memory.
+            for (const char16_t* name :
+                 {u"the first resource", u"the second resource", u"the third resource", u"the fourth resource"}) {
+                resources.push_back(Cree<CEnregistrementRessource>(CXString(name)));
+                rows->Insere(rows->size(), *resources.back());
+            }
+        };
+        fresh();
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] {
+                move(*rows);
+                rows->nCherche(u"the first resource", ERechercheRessource::Nom);
+            },
+            [&] {
+                EXPECT_EQ(rows->size(), resources.size());
+                for (const auto& resource : resources) {
+                    const int32_t row = rows->nCherche(resource->nom.Vue(), ERechercheRessource::Nom);
+                    EXPECT_TRUE(row >= 0 && &(*rows)[row] == resource.get()) << sVersUTF8(resource->nom.Vue());
+                }
+                fresh();
+            });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
 }  // namespace
 }  // namespace zo

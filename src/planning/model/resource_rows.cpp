@@ -52,11 +52,24 @@ Ref<CEnregistrementRessource> CLignesRessources::pclRetire(size_t ligne) {
     return ressource;
 }
 
+void CLignesRessources::Deplace(size_t de, size_t vers) {
+    const auto debut = m_lignes.begin();
+    if (de < vers) {
+        std::rotate(debut + de, debut + de + 1, debut + vers + 1);
+    } else if (vers < de) {
+        std::rotate(debut + vers, debut + de, debut + de + 1);
+    }
+    SuitDeplacement(de, vers);
+}
+
 void CLignesRessources::Echange(size_t i, size_t j) {
-    if (i == j) return;
-    const auto [haut, bas] = std::minmax(i, j);
-    Deplace(bas, haut);
-    Deplace(haut + 1, bas);
+    std::swap(m_lignes[i], m_lignes[j]);
+    SuitDeplacement(i, j);
+}
+
+void CLignesRessources::SuitDeplacement(size_t de, size_t vers) {
+    // The indexes keep one key a row, and the next search files the rows again.
+    if (de != vers) m_renommage->perime = true;
 }
 
 void CLignesRessources::Vide() {
