@@ -60,6 +60,36 @@ TEST(SortedIndex, KeepsEveryLinkWhenItCannotSortThemAgain) {
     EXPECT_GT(refused, 0u);
 }
 
+TEST(SortedIndex, CountsTheLinksThatItKeepsWhenItCannotRemoveThem) {
+    using Removal = void (*)(CListeLiens & list);
+    const std::pair<const char*, Removal> removals[] = {
+        {"one link", [](CListeLiens& list) { list.bSupprime(u"e", u"f"); }},
+        {"the links to a task", [](CListeLiens& list) { list.SupprimeVersTache(u"f"); }},
+    };
+    for (const auto& [what, remove] : removals) {
+        SCOPED_TRACE(what);
+        std::unique_ptr<CListeLiens> list;
+        const auto fresh = [&] {
+            list = std::make_unique<CListeLiens>();
+            for (const auto& [from, to] : {std::pair(u"a", u"b"), {u"c", u"b"}, {u"e", u"f"}})
+                list->bInsere(*Cree<CEnregistrementLien>(CXString(from), CXString(to), EGenreLien::FinDebut));
+            list->Tous();
+        };
+        fresh();
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] { remove(*list); },
+            [&] {
+                const auto& links = list->Tous();
+                EXPECT_EQ(links.size(), list->nGetNombre());
+                for (const auto& link : links) {
+                    EXPECT_EQ(list->pclCherche(link->predecesseur.Vue(), link->successeur.Vue()), link.get());
+                }
+                fresh();
+            });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
 TEST(SortedIndex, FindsAndRemovesEveryAppointmentWhenItCannotNumberThem) {
     std::vector<Ref<CEnregistrementRendezVous>> records;
     std::unique_ptr<CListeRendezVous> list;
