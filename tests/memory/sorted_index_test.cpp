@@ -2,11 +2,14 @@
 // memory runs out as it does.
 #include <gtest/gtest.h>
 
+#include "planning/gantt/gantt_model.h"
 #include "planning/gantt/link_list.h"
 #include "planning/gantt/task_index.h"
 #include "planning/model/appointment_list.h"
 #include "planning/model/resource_rows.h"
+#include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
+#include "runtime/values/value.h"
 #include "tests/memory/heap.h"
 
 namespace zo {
@@ -88,6 +91,35 @@ TEST(SortedIndex, CountsTheLinksThatItKeepsWhenItCannotRemoveThem) {
             });
         EXPECT_GT(refused, 0u);
     }
+}
+
+TEST(SortedIndex, ATaskThatGoesIsGoneWithoutAnError) {
+    Ref<CModeleGantt> chart;
+    const auto fresh = [&] {
+        chart = Cree<CModeleGantt>();
+        chart->nAjouteRessourceTexte(u"0", kALaFin);
+        for (const char16_t* uid : {u"A", u"B", u"C"}) {
+            chart->nCreeTache(0, uid, uid, CValeurVM::DateHeure(STDateHeure::De(2024, 3, 4, 8)),
+                              CValeurVM::Duree(kMsParJour), 0, nullptr);
+        }
+    };
+    fresh();
+    bool refused = false;
+    const size_t refusals = test::failEachAllocationInTurn(
+        [&] {
+            refused = true;
+            CXError error;
+            chart->SupprimeTache(u"B", &error);
+            refused = false;
+        },
+        [&] {
+            CXError error;
+            const bool gone = !chart->pclGetTache(u"B", &error);
+            EXPECT_TRUE(gone != refused) << (gone ? "gone, yet refused" : "kept, yet not refused");
+            EXPECT_EQ(chart->nGetNbRendezVous(), gone ? 2 : 3);
+            fresh();
+        });
+    EXPECT_GT(refusals, 0u);
 }
 
 TEST(SortedIndex, FindsAndRemovesEveryAppointmentWhenItCannotNumberThem) {
