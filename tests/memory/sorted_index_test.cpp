@@ -1,5 +1,5 @@
-// tests/memory/sorted_index_test.cpp: an index that sorts or numbers its records again keeps every one of them when
-// memory runs out as it does.
+// tests/memory/sorted_index_test.cpp: the indexes of a planning keep every record, in step with its list, when memory
+// runs out halfway through a change or a rebuild.
 #include <gtest/gtest.h>
 
 #include "planning/gantt/gantt_model.h"
