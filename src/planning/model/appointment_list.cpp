@@ -39,8 +39,15 @@ void CListeRendezVous::Supprime(size_t indice) {
     m_enregistrements.erase(m_enregistrements.begin() + indice);
 }
 
-void CListeRendezVous::Remplace(Enregistrements enregistrements) {
-    m_enregistrements = std::move(enregistrements);
+void CListeRendezVous::Remplace(Enregistrements& enregistrements) noexcept {
+    m_enregistrements.swap(enregistrements);
+    enregistrements.clear();
+    m_tickets.clear();
+    m_ticketsParEnregistrement.clear();
+}
+
+void CListeRendezVous::Vide() noexcept {
+    m_enregistrements.clear();
     m_tickets.clear();
     m_ticketsParEnregistrement.clear();
 }
