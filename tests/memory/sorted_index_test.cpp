@@ -1,10 +1,15 @@
-// tests/memory/sorted_index_test.cpp: an index that sorts itself again after a key changed keeps every record when
-// memory runs out as it does.
+// tests/memory/sorted_index_test.cpp: the indexes of a planning keep every record, in step with its list, when memory
+// runs out halfway through a change or a rebuild.
 #include <gtest/gtest.h>
 
+#include "planning/gantt/gantt_model.h"
 #include "planning/gantt/link_list.h"
 #include "planning/gantt/task_index.h"
+#include "planning/model/appointment_list.h"
+#include "planning/model/resource_rows.h"
+#include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
+#include "runtime/values/value.h"
 #include "tests/memory/heap.h"
 
 namespace zo {
@@ -56,6 +61,173 @@ TEST(SortedIndex, KeepsEveryLinkWhenItCannotSortThemAgain) {
                                                               fresh();
                                                           });
     EXPECT_GT(refused, 0u);
+}
+
+TEST(SortedIndex, CountsTheLinksThatItKeepsWhenItCannotRemoveThem) {
+    using Removal = void (*)(CListeLiens & list);
+    const std::pair<const char*, Removal> removals[] = {
+        {"one link", [](CListeLiens& list) { list.bSupprime(u"e", u"f"); }},
+        {"the links to a task", [](CListeLiens& list) { list.SupprimeVersTache(u"f"); }},
+    };
+    for (const auto& [what, remove] : removals) {
+        SCOPED_TRACE(what);
+        std::unique_ptr<CListeLiens> list;
+        const auto fresh = [&] {
+            list = std::make_unique<CListeLiens>();
+            for (const auto& [from, to] : {std::pair(u"a", u"b"), {u"c", u"b"}, {u"e", u"f"}})
+                list->bInsere(*Cree<CEnregistrementLien>(CXString(from), CXString(to), EGenreLien::FinDebut));
+            list->Tous();
+        };
+        fresh();
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] { remove(*list); },
+            [&] {
+                const auto& links = list->Tous();
+                EXPECT_EQ(links.size(), list->nGetNombre());
+                for (const auto& link : links) {
+                    EXPECT_EQ(list->pclCherche(link->predecesseur.Vue(), link->successeur.Vue()), link.get());
+                }
+                fresh();
+            });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
+TEST(SortedIndex, ATaskThatGoesIsGoneWithoutAnError) {
+    Ref<CModeleGantt> chart;
+    const auto fresh = [&] {
+        chart = Cree<CModeleGantt>();
+        chart->nAjouteRessourceTexte(u"0", kALaFin);
+        for (const char16_t* uid : {u"A", u"B", u"C"}) {
+            chart->nCreeTache(0, uid, uid, CValeurVM::DateHeure(STDateHeure::De(2024, 3, 4, 8)),
+                              CValeurVM::Duree(kMsParJour), 0, nullptr);
+        }
+    };
+    fresh();
+    bool refused = false;
+    const size_t refusals = test::failEachAllocationInTurn(
+        [&] {
+            refused = true;
+            CXError error;
+            chart->SupprimeTache(u"B", &error);
+            refused = false;
+        },
+        [&] {
+            CXError error;
+            const bool gone = !chart->pclGetTache(u"B", &error);
+            EXPECT_TRUE(gone != refused) << (gone ? "gone, yet refused" : "kept, yet not refused");
+            EXPECT_EQ(chart->nGetNbRendezVous(), gone ? 2 : 3);
+            fresh();
+        });
+    EXPECT_GT(refusals, 0u);
+}
+
+TEST(SortedIndex, FindsAndRemovesEveryAppointmentWhenItCannotNumberThem) {
+    std::vector<Ref<CEnregistrementRendezVous>> records;
+    std::unique_ptr<CListeRendezVous> list;
+    const auto fresh = [&] {
+        records.clear();
+        list = std::make_unique<CListeRendezVous>();
+        for (int i = 0; i < 4; ++i) {
+            records.push_back(Cree<CEnregistrementRendezVous>());
+            list->Ajoute(*records.back());
+        }
+    };
+    fresh();
+    const size_t refused = test::failEachAllocationInTurn([&] { list->nIndice(*records.back()); },
+                                                          [&] {
+                                                              for (size_t i = 0; i < records.size(); ++i)
+                                                                  EXPECT_EQ(list->nIndice(*records[i]), int32_t(i));
+                                                              // Each removal finds the entry of its row.
+                                                              while (!list->empty()) list->Supprime(0);
+                                                              fresh();
+                                                          });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(SortedIndex, FindsAndRemovesEveryResourceWhenItCannotFileOne) {
+    const auto named = [](const char16_t* name) { return Cree<CEnregistrementRessource>(CXString(name)); };
+    const struct {
+        const char* what;
+        size_t row;
+        bool renamed;  ///< A rename before the insertion makes the next search file every row again.
+    } cases[] = {{"at the end", 4, false}, {"in the middle", 1, false}, {"after a rename", 4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Ref<CEnregistrementRessource>> resources;
+        std::unique_ptr<CLignesRessources> rows;
+        const auto fresh = [&] {
+            resources = {named(u"Ann"), named(u"Bob"), named(u"Kay"), named(u"Lee"), named(u"Sam")};
+            rows = std::make_unique<CLignesRessources>();
+            // Four, so that the fifth makes the tables grow.
+            for (size_t row = 0; row < 4; ++row) rows->Insere(row, *resources[row]);
+            rows->nCherche(u"ann", ERechercheRessource::Nom);
+            if (c.renamed) resources[0]->nom = CXString(u"Max");
+        };
+        fresh();
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] {
+                rows->Insere(c.row, *resources[4]);
+                rows->nCherche(u"sam", ERechercheRessource::Nom);
+            },
+            [&] {
+                ASSERT_TRUE(rows->size() == 4 || rows->size() == 5);
+                for (size_t row = 0; row < rows->size(); ++row) {
+                    const CEnregistrementRessource& resource = (*rows)[row];
+                    EXPECT_EQ(rows->nCherche(resource.nom.Vue(), ERechercheRessource::Nom), int32_t(row));
+                    EXPECT_EQ(rows->nCherche(resource.texteComplet.Vue(), ERechercheRessource::TexteComplet),
+                              int32_t(row));
+                }
+                if (rows->size() == 4) {
+                    EXPECT_EQ(rows->nCherche(u"sam", ERechercheRessource::Nom), -1);
+                }
+                // Each removal takes the keys of its row.
+                while (rows->size() > 0) rows->pclRetire(rows->size() - 1);
+                for (const auto& resource : resources)
+                    EXPECT_EQ(rows->nCherche(resource->nom.Vue(), ERechercheRessource::Nom), -1);
+                fresh();
+            });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
+TEST(SortedIndex, KeepsEveryResourceThatItCannotMove) {
+    using Move = void (*)(CLignesRessources & rows);
+    const std::pair<const char*, Move> moves[] = {
+        {"down", [](CLignesRessources& rows) { rows.Deplace(0, 3); }},
+        {"up", [](CLignesRessources& rows) { rows.Deplace(3, 1); }},
+        {"swapped", [](CLignesRessources& rows) { rows.Echange(3, 0); }},
+    };
+    for (const auto& [how, move] : moves) {
+        SCOPED_TRACE(how);
+        std::vector<Ref<CEnregistrementRessource>> resources;
+        std::unique_ptr<CLignesRessources> rows;
+        const auto fresh = [&] {
+            resources.clear();
+            rows = std::make_unique<CLignesRessources>();
+            // Long enough that filing a name takes memory.
+            for (const char16_t* name :
+                 {u"the first resource", u"the second resource", u"the third resource", u"the fourth resource"}) {
+                resources.push_back(Cree<CEnregistrementRessource>(CXString(name)));
+                rows->Insere(rows->size(), *resources.back());
+            }
+        };
+        fresh();
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] {
+                move(*rows);
+                rows->nCherche(u"the first resource", ERechercheRessource::Nom);
+            },
+            [&] {
+                EXPECT_EQ(rows->size(), resources.size());
+                for (const auto& resource : resources) {
+                    const int32_t row = rows->nCherche(resource->nom.Vue(), ERechercheRessource::Nom);
+                    EXPECT_TRUE(row >= 0 && &(*rows)[row] == resource.get()) << sVersUTF8(resource->nom.Vue());
+                }
+                fresh();
+            });
+        EXPECT_GT(refused, 0u);
+    }
 }
 
 }  // namespace

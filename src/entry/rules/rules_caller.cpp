@@ -2,6 +2,7 @@
 #include "entry/rules/rules_caller.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "module/boundary.h"
 #include "runtime/errors/error.h"
@@ -16,16 +17,29 @@ constexpr std::u16string_view kPrefixeDemandes = u"ZVRules.pDemandes_Execution."
 /// The windows in which the library itself shows a rule.
 constexpr std::u16string_view kFenetresDesRegles[] = {u"FEN_PopupVisuRegleExec", u"FEN_VisuRegleExec"};
 
-/// One field a line: its name and two integers, separated by tabs.
+template <class T>
+void AjouteDeplaces(std::vector<T>& liste, std::vector<T>& ajouts) noexcept {
+    liste.insert(liste.end(), std::make_move_iterator(ajouts.begin()), std::make_move_iterator(ajouts.end()));
+}
+
+/// One field a line: its name and two integers, separated by tabs. The three lists grow together or not at all.
 void AjouteChamps(std::u16string_view liste, STChampsRegles& champs) {
+    STChampsRegles lus;
     for (const std::u16string_view ligne : DecoupeChamps(liste, u"\r\n")) {
         if (ligne.empty()) continue;
         std::vector<std::u16string_view> colonnes = DecoupeChamps(ligne, u"\t");
         colonnes.resize(3);
-        champs.noms.emplace_back(colonnes[0]);
-        champs.premiers.push_back(nTexteVersEntier(colonnes[1]));
-        champs.seconds.push_back(nTexteVersEntier(colonnes[2]));
+        lus.noms.emplace_back(colonnes[0]);
+        lus.premiers.push_back(nTexteVersEntier(colonnes[1]));
+        lus.seconds.push_back(nTexteVersEntier(colonnes[2]));
     }
+    // Room first, so that the moves cannot fail.
+    champs.noms.reserve(champs.noms.size() + lus.noms.size());
+    champs.premiers.reserve(champs.premiers.size() + lus.premiers.size());
+    champs.seconds.reserve(champs.seconds.size() + lus.seconds.size());
+    AjouteDeplaces(champs.noms, lus.noms);
+    AjouteDeplaces(champs.premiers, lus.premiers);
+    AjouteDeplaces(champs.seconds, lus.seconds);
 }
 
 }  // namespace

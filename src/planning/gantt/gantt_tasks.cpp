@@ -144,9 +144,9 @@ void CModeleGantt::CreeTacheLiee(int32_t ressource, std::u16string_view uid, std
 bool CModeleGantt::bOrdonnanceTaches(CXError* erreur) {
     if (m_rendezVous.size() < 2) return false;
     const auto parcours = CParcoursLiens::pclCree(*this, m_liens, erreur);
-    const auto taches = parcours ? Ordonnance(*parcours, m_calendrier, erreur) : std::nullopt;
-    if (!taches) return false;
-    m_rendezVous.Remplace({taches->begin(), taches->end()});
+    CListeRendezVous::Enregistrements taches;
+    if (!parcours || !bOrdonnance(*parcours, m_calendrier, erreur, taches)) return false;
+    m_rendezVous.Remplace(taches);
     SuitEtendue();
     m_notificateurRessources.TachesOrdonnancees();
     return true;

@@ -2,6 +2,7 @@
 #include "planning/gantt/link_list.h"
 
 #include <algorithm>
+#include <new>
 
 namespace zo {
 
@@ -91,17 +92,25 @@ bool CListeLiens::bSupprime(std::u16string_view predecesseur, std::u16string_vie
     auto fin = debut;
     while (fin != entrees->end() && fin->predecesseur.Vue() == predecesseur) ++fin;
     if (debut == fin) return false;
+    m_parIndice.clear();
     m_nNombre -= static_cast<size_t>(fin - debut);
     entrees->erase(debut, fin);
-    if (entrees->empty()) m_liens.bSupprime(successeur);
-    m_parIndice.clear();
+    if (entrees->empty()) {
+        try {
+            m_liens.bSupprime(successeur);
+        } catch (const std::bad_alloc&) {
+            // The table has no memory to let the successor go. Without links it is found as none, and the link is
+            // gone all the same.
+        }
+    }
     return true;
 }
 
 void CListeLiens::SupprimeVersTache(std::u16string_view successeur) {
     if (const Entrees* entrees = Triee().pclCherche(successeur)) {
-        m_nNombre -= entrees->size();
+        const size_t nombre = entrees->size();
         m_liens.bSupprime(successeur);
+        m_nNombre -= nombre;
         m_parIndice.clear();
     }
 }

@@ -67,8 +67,8 @@ void AppliqueContrainte(CEnregistrementRendezVous& tache, const CEnregistrementR
 
 }  // namespace
 
-std::optional<CTableauRendezVous> Ordonnance(const CParcoursLiens& parcours, const ICalendrierTravail& calendrier,
-                                             CXError* erreur) {
+bool bOrdonnance(const CParcoursLiens& parcours, const ICalendrierTravail& calendrier, CXError* erreur,
+                 CListeRendezVous::Enregistrements& ordonnees) {
     const CTableauRendezVous& taches = parcours.Taches();
     Graphe predecesseurs;
     for (const auto& tache : taches) predecesseurs.push_back(parcours.Predecesseurs(*tache));
@@ -76,18 +76,18 @@ std::optional<CTableauRendezVous> Ordonnance(const CParcoursLiens& parcours, con
     const std::vector<size_t> ordre = OrdreDesVagues(taches, predecesseurs);
     if (ordre.size() < taches.size()) {
         if (erreur) erreur->SetErreur(EErreur::LiensCirculaires);
-        return std::nullopt;
+        return false;
     }
 
-    CTableauRendezVous ordonnees;
-    for (const size_t rang : ordre) ordonnees.emplace_back(taches[rang])->finAuPlusTot = {};
+    for (const size_t rang : ordre) ordonnees.push_back(taches[rang]);
+    for (const auto& tache : ordonnees) tache->finAuPlusTot = {};
     for (const EPasse passe : {EPasse::Rapproche, EPasse::Repousse}) {
         for (const size_t rang : ordre) {
             for (const auto& lien : predecesseurs[rang])
                 AppliqueContrainte(*taches[rang], *taches[lien.rang], lien.genre, passe, calendrier);
         }
     }
-    return ordonnees;
+    return true;
 }
 
 }  // namespace zo

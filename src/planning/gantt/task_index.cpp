@@ -1,6 +1,8 @@
 // planning/gantt/task_index.cpp: the table of UIDs, rebuilt after a rename.
 #include "planning/gantt/task_index.h"
 
+#include <new>
+
 namespace zo {
 
 void CIndexTaches::Range(CEnregistrementRendezVous& tache) const {
@@ -29,8 +31,12 @@ std::vector<const CEnregistrementRendezVous*> CIndexTaches::Cherche(const CXStri
     return taches;
 }
 
-void CIndexTaches::Retire(CEnregistrementRendezVous& tache) {
-    AJour().bSupprimePaire(tache.uid.Vue(), Ref(&tache));
+void CIndexTaches::Retire(CEnregistrementRendezVous& tache) noexcept {
+    try {
+        AJour().bSupprimePaire(tache.uid.Vue(), Ref(&tache));
+    } catch (const std::bad_alloc&) {
+        // The task stays in the table, which is harmless: the model checks that a task found here is one it lists.
+    }
 }
 
 }  // namespace zo

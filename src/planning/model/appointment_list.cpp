@@ -7,8 +7,16 @@ namespace zo {
 
 int32_t CListeRendezVous::nIndice(const CEnregistrementRendezVous& rendezVous) const {
     for (size_t indice = m_tickets.size(); indice < size(); ++indice) {
-        m_tickets.push_back(m_tickets.empty() ? 0 : m_tickets.back() + 1);
-        m_ticketsParEnregistrement.emplace(m_enregistrements[indice].get(), m_tickets.back());
+        // A row counts as indexed once both tables hold it: the ticket's entry goes first and goes again when the
+        // row cannot be counted.
+        const uint64_t ticket = m_tickets.empty() ? 0 : m_tickets.back() + 1;
+        const auto entree = m_ticketsParEnregistrement.emplace(m_enregistrements[indice].get(), ticket);
+        try {
+            m_tickets.push_back(ticket);
+        } catch (...) {
+            m_ticketsParEnregistrement.erase(entree);
+            throw;
+        }
     }
     const auto [premier, apres] = m_ticketsParEnregistrement.equal_range(&rendezVous);
     if (premier == apres) return -1;
@@ -31,8 +39,15 @@ void CListeRendezVous::Supprime(size_t indice) {
     m_enregistrements.erase(m_enregistrements.begin() + indice);
 }
 
-void CListeRendezVous::Remplace(Enregistrements enregistrements) {
-    m_enregistrements = std::move(enregistrements);
+void CListeRendezVous::Remplace(Enregistrements& enregistrements) noexcept {
+    m_enregistrements.swap(enregistrements);
+    enregistrements.clear();
+    m_tickets.clear();
+    m_ticketsParEnregistrement.clear();
+}
+
+void CListeRendezVous::Vide() noexcept {
+    m_enregistrements.clear();
     m_tickets.clear();
     m_ticketsParEnregistrement.clear();
 }

@@ -31,8 +31,9 @@ public:
 
     void Ajoute(CEnregistrementRendezVous& rendezVous);
     void Supprime(size_t indice);
-    void Remplace(Enregistrements enregistrements);
-    void Vide() { Remplace({}); }
+    /// Neither takes memory: a deque that is made, or moved into, asks for some.
+    void Remplace(Enregistrements& enregistrements) noexcept;
+    void Vide() noexcept;
 
 private:
     Enregistrements m_enregistrements;

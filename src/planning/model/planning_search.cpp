@@ -169,6 +169,7 @@ bool CModelePlanning::bGetExtremes(CEnregistrementRendezVous*& premier, CEnregis
     STDateHeurePlanning finMax = BornesNormalisees(*dernier, pclCalendrierNormalisation()).fin;
     for (const auto& rendezVous : m_rendezVous) {
         if (rendezVous->debut.bEstVide()) continue;
+        // A first appointment without a start is no earliest one: the first that has a start takes its place.
         if (premier->debut.bEstVide() || rendezVous->debut < premier->debut) premier = rendezVous.get();
         if (const STDateHeurePlanning fin = FinEffective(*rendezVous); fin > finMax) {
             finMax = fin;

@@ -22,6 +22,7 @@ STDateHeurePlanning FinApres(STDateHeurePlanning debut, const STIntervalleDateHe
 
 }  // namespace
 
+// A view shows at least one day: a page of none would never move, and the saved form reads fewer as one.
 void CModelePlanning::SetNbJours(int32_t jours) {
     SetModeEtNbJours(m_reglages.mode, std::max(jours, 1));
 }

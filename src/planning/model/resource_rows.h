@@ -20,12 +20,16 @@ public:
 
     void Insere(size_t ligne, CEnregistrementRessource& ressource);
     Ref<CEnregistrementRessource> pclRetire(size_t ligne);
-    void Deplace(size_t de, size_t vers) { Insere(vers, *pclRetire(de)); }
+    /// These two take no memory, so that no resource is lost when it runs out.
+    void Deplace(size_t de, size_t vers);
     void Echange(size_t i, size_t j);
     void Vide();
 
 private:
-    void Indexe(size_t ligne) const;
+    /// After rows have changed places.
+    void SuitDeplacement(size_t de, size_t vers);
+    /// Gives the row its key in both indexes, or in neither.
+    void Indexe(size_t ligne, CIndexTextes& noms, CIndexTextes& textesComplets) const;
 
     std::vector<Ref<CEnregistrementRessource>> m_lignes;
     const Ref<CTemoinIndex> m_renommage = Cree<CTemoinIndex>();

@@ -21,20 +21,31 @@ void CIndexTextes::Insere(size_t ligne, std::u16string_view texte) {
         return;
     }
     m_cles.push_back(sMappeTexte(m_nMappage, texte));
-    if (m_bLignesAJour) Range(ligne);
+    if (!m_bLignesAJour) return;
+    try {
+        Range(ligne);
+    } catch (...) {
+        // A key that the rows do not know would never be found.
+        m_cles.pop_back();
+        throw;
+    }
 }
 
-void CIndexTextes::Supprime(size_t ligne) {
+void CIndexTextes::Supprime(size_t ligne) noexcept {
     if (ligne + 1 != m_cles.size()) {
         Perime();
-        m_cles.erase(m_cles.begin() + static_cast<ptrdiff_t>(ligne));
-        return;
+    } else if (m_bLignesAJour) {
+        try {
+            m_lignes.bSupprimePaire(m_cles.back(), static_cast<uint32_t>(ligne));
+        } catch (...) {
+            // The table had no memory to note the free place: the next search numbers the rows again.
+            Perime();
+        }
     }
-    if (m_bLignesAJour) m_lignes.bSupprimePaire(m_cles.back(), static_cast<uint32_t>(ligne));
-    m_cles.pop_back();
+    m_cles.erase(m_cles.begin() + static_cast<ptrdiff_t>(ligne));
 }
 
-void CIndexTextes::Vide() {
+void CIndexTextes::Vide() noexcept {
     m_lignes.Vide();
     m_cles.clear();
     m_bLignesAJour = true;
@@ -46,7 +57,7 @@ void CIndexTextes::Range(size_t ligne) const {
     if (m_lignes.size() != avant) *trouvee = static_cast<uint32_t>(ligne);
 }
 
-void CIndexTextes::Perime() {
+void CIndexTextes::Perime() noexcept {
     // Its keys view texts that are about to move.
     m_lignes.Vide();
     m_bLignesAJour = false;

@@ -19,15 +19,17 @@ public:
     /// -1 when no row has it.
     int32_t nCherche(std::u16string_view texte) const;
 
+    /// Whole or not at all.
     void Insere(size_t ligne, std::u16string_view texte);
-    void Supprime(size_t ligne);
-    void Vide();
+    /// These take no memory, so that a row always leaves.
+    void Supprime(size_t ligne) noexcept;
+    void Vide() noexcept;
 
 private:
     /// Gives the row to its key, unless an earlier row has that key.
     void Range(size_t ligne) const;
     /// The rows are numbered again by the next search.
-    void Perime();
+    void Perime() noexcept;
 
     uint32_t m_nMappage;
     /// The mapped texts, by row. Adding or removing the last leaves the others in place, so the rows' keys view them.
