@@ -55,12 +55,14 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<const CValeurVM> membres, std::spa
         std::shared_ptr<CNoeudTCD>& noeud = lien ? lien->enfant : m_racine;
         if (!noeud) noeud = std::make_shared<CNoeudTCD>();
         auto& liens = noeud->liens;
-        const bool bMeme = !liens.empty() && nCompare(niveau, liens.back().membre, membres[niveau]) == 0;
+        const STApercuTexte apercu = STApercuTexte::De(membres[niveau]);
+        const bool bMeme =
+            !liens.empty() && nCompare(niveau, liens.back().membre, liens.back().apercu, membres[niveau], apercu) == 0;
         // A sub-tree that has its totals takes no more facts: a second link for its member is refused at closing.
         if (!bMeme || (liens.back().enfant && liens.back().enfant->total)) {
             if (!liens.empty() && !bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur))
                 return false;
-            liens.push_back({membres[niveau]});
+            liens.push_back({.membre = membres[niveau], .apercu = apercu});
             if (bEstDernier(niveau)) liens.back().feuille = m_accumulateurs.FeuilleInitiale();
         }
         lien = &liens.back();
@@ -74,9 +76,7 @@ bool CArbreCellulesTCD::bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur)
     auto& liens = noeud.liens;
     if (!bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur)) return false;
 
-    const auto bEnDesordre = [&](const CLienTCD& a, const CLienTCD& b) {
-        return nCompare(niveau, a.membre, b.membre) >= 0;
-    };
+    const auto bEnDesordre = [&](const CLienTCD& a, const CLienTCD& b) { return nCompare(niveau, a, b) >= 0; };
     if (std::ranges::adjacent_find(liens, bEnDesordre) != liens.end()) {
         std::ranges::stable_sort(liens, std::not_fn(bEnDesordre));
         if (std::ranges::adjacent_find(liens, bEnDesordre) != liens.end()) {
@@ -116,9 +116,7 @@ bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t
         debuts.push_back(suivants.size());
         for (const CLienTCD& suivant : lien->enfant->liens) suivants.push_back(&suivant);
     }
-    const auto bAvant = [&](const CLienTCD* a, const CLienTCD* b) {
-        return nCompare(niveau + 1, a->membre, b->membre) < 0;
-    };
+    const auto bAvant = [&](const CLienTCD* a, const CLienTCD* b) { return nCompare(niveau + 1, *a, *b) < 0; };
     for (size_t pas = 1; pas < debuts.size(); pas *= 2) {
         for (size_t i = 0; i + pas < debuts.size(); i += 2 * pas) {
             const auto fin = i + 2 * pas < debuts.size() ? suivants.begin() + debuts[i + 2 * pas] : suivants.end();
@@ -128,10 +126,10 @@ bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t
 
     somme.enfant = std::make_shared<CNoeudTCD>();
     for (auto groupe = suivants.begin(); groupe != suivants.end();) {
-        const auto fin = std::find_if(groupe + 1, suivants.end(), [&](const CLienTCD* lien) {
-            return nCompare(niveau + 1, lien->membre, (*groupe)->membre) != 0;
-        });
-        CLienTCD& lien = somme.enfant->liens.emplace_back(CLienTCD{(*groupe)->membre});
+        const auto fin = std::find_if(groupe + 1, suivants.end(),
+                                      [&](const CLienTCD* lien) { return nCompare(niveau + 1, *lien, **groupe) != 0; });
+        CLienTCD& lien =
+            somme.enfant->liens.emplace_back(CLienTCD{.membre = (*groupe)->membre, .apercu = (*groupe)->apercu});
         if (!bFusionne(std::span(groupe, fin), niveau + 1, lien, erreur)) return false;
         groupe = fin;
     }
@@ -149,7 +147,8 @@ void CArbreCellulesTCD::Elague(std::shared_ptr<CNoeudTCD>& noeud, size_t niveau,
     noeud = std::make_shared<CNoeudTCD>(CNoeudTCD{noeud->liens});
     for (auto& liens = noeud->liens; !liens.empty(); liens.pop_back()) {
         if (niveau == niveauDate) {
-            if (nCompare(niveau, liens.back().membre, depuis) < 0) return;
+            if (nCompare(niveau, liens.back().membre, liens.back().apercu, depuis, STApercuTexte::De(depuis)) < 0)
+                return;
         } else {
             Elague(liens.back().enfant, niveau + 1, niveauDate, depuis);
             if (liens.back().enfant) return;
@@ -170,7 +169,10 @@ const CFeuilleTCD* CArbreCellulesTCD::pclFeuille(const CleMembres& cle) const {
     for (size_t niveau = 0; noeud; ++niveau, noeud = lien->enfant.get()) {
         lien = &*noeud->total;
         if (!cle[niveau]) continue;
-        const auto nEcart = [&](const CLienTCD& candidat) { return nCompare(niveau, candidat.membre, *cle[niveau]); };
+        const STApercuTexte apercu = STApercuTexte::De(*cle[niveau]);
+        const auto nEcart = [&](const CLienTCD& candidat) {
+            return nCompare(niveau, candidat.membre, candidat.apercu, *cle[niveau], apercu);
+        };
         const auto trouve = std::ranges::lower_bound(noeud->liens, 0, {}, nEcart);
         if (trouve == noeud->liens.end() || nEcart(*trouve) != 0) return nullptr;
         lien = &*trouve;

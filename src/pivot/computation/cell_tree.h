@@ -18,6 +18,8 @@ struct CLienTCD {
     CValeurVM membre;
     std::shared_ptr<CNoeudTCD> enfant;
     CFeuilleTCD feuille;
+    /// Of `membre`, which orders it against most others without asking the VM.
+    STApercuTexte apercu = STApercuTexte::De(membre);
 };
 
 /// The members of one dimension under given members of those before it.
@@ -89,8 +91,12 @@ public:
 
 private:
     bool bEstDernier(size_t niveau) const { return niveau + 1 == m_dimensions.size(); }
-    int32_t nCompare(size_t niveau, const CValeurVM& a, const CValeurVM& b) const {
-        return m_dimensions[niveau]->nCompareValeurs(a, b, EModeComparaison::Arbre);
+    int32_t nCompare(size_t niveau, const CValeurVM& a, const STApercuTexte& apercuA, const CValeurVM& b,
+                     const STApercuTexte& apercuB) const {
+        return m_dimensions[niveau]->nCompareValeurs(a, apercuA, b, apercuB, EModeComparaison::Arbre);
+    }
+    int32_t nCompare(size_t niveau, const CLienTCD& a, const CLienTCD& b) const {
+        return nCompare(niveau, a.membre, a.apercu, b.membre, b.apercu);
     }
 
     bool bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const;

@@ -48,6 +48,7 @@ bool bLitEnregistrement(CFluxMemoire& flux, size_t accumulateurs, std::vector<ST
     lu.noeud->liens.resize(nbLiens);
     for (CLienTCD& lien : lu.noeud->liens) {
         lien.membre.LitDepuisFlux(flux);
+        lien.apercu = STApercuTexte::De(lien.membre);
         litSuite(lien);
     }
     litSuite(lu.noeud->total.emplace());

@@ -31,11 +31,11 @@ std::vector<uint32_t> CRangsMembresTCD::Rangs(std::span<const CValeurVM> valeurs
 }
 
 const uint32_t* CRangsMembresTCD::pRangDe(const CValeurVM& membre) {
-    if (bEstTypeReference(membre.Type())) return &m_rangs[membre];
+    if (bEstTypeReference(membre.Type())) return &m_rangs[{membre}];
     const uint16_t type = membre.nMotType();
     m_cle.assign(reinterpret_cast<const char*>(&type), sizeof type).append(EnTexte(membre.Octets()));
     const uint32_t*& rang = m_connus[m_cle];
-    if (!rang) rang = &m_rangs[membre];
+    if (!rang) rang = &m_rangs[{membre}];
     return rang;
 }
 

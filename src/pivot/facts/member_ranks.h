@@ -20,17 +20,21 @@ public:
     std::vector<uint32_t> Rangs(std::span<const CValeurVM> valeurs, size_t pas);
 
 private:
+    struct STMembre {
+        CValeurVM valeur;
+        STApercuTexte apercu = STApercuTexte::De(valeur);
+    };
     struct STOrdre {
         const CChampTCD* champ;
-        bool operator()(const CValeurVM& a, const CValeurVM& b) const {
-            return champ->nCompareValeurs(a, b, EModeComparaison::Arbre) < 0;
+        bool operator()(const STMembre& a, const STMembre& b) const {
+            return champ->nCompareValeurs(a.valeur, a.apercu, b.valeur, b.apercu, EModeComparaison::Arbre) < 0;
         }
     };
 
     /// Where the rank of `membre` is kept.
     const uint32_t* pRangDe(const CValeurVM& membre);
 
-    std::map<CValeurVM, uint32_t, STOrdre> m_rangs;
+    std::map<STMembre, uint32_t, STOrdre> m_rangs;
     std::unordered_map<std::string, const uint32_t*> m_connus;  ///< By type and bytes.
     std::string m_cle;
 };

@@ -6,6 +6,7 @@
 #include "pivot/facts/direct_reader.h"
 #include "pivot/facts/language_reader.h"
 #include "pivot/facts/query_reader.h"
+#include "pivot/fields/description.h"
 #include "pivot/fields/source_kinds.h"
 #include "runtime/containers/index_sort.h"
 
@@ -116,6 +117,11 @@ void ILecteurTableFait::TrieLot() {
     if (m_ordre.size() < 2) return;
     // Stable sorts from the last dimension to the first leave the facts in the order of all.
     for (size_t i = m_dimensions.size(); i-- > 0;) {
+        // As the browse field's column is, when each batch has one key.
+        const auto bCommePremier = [&](size_t fait) {
+            return bMemesOctets(m_valeurs[i], m_valeurs[fait * nLargeur() + i]);
+        };
+        if (std::ranges::all_of(m_ordre, bCommePremier)) continue;
         const auto rangs = m_rangs[i].Rangs(std::span(m_valeurs).subspan(i), nLargeur());
         if (std::ranges::adjacent_find(rangs, std::not_equal_to()) == rangs.end()) continue;
         std::ranges::stable_sort(m_ordre, {}, [&](size_t fait) { return rangs[fait]; });
