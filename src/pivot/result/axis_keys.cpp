@@ -16,17 +16,22 @@ CValeurVM MembreDuJour(const CChampTCD& champ, const STDateHeure& jour) {
     return membre;
 }
 
-/// Equal types and bytes make equal members; nothing for an object, whose bytes are only its address.
+/// Equal types and bytes make equal members; false for an object, whose bytes are only its address.
+bool bAjouteOctets(std::string& octets, const CValeurVM* membre) {
+    const uint16_t type = membre ? membre->nMotType() : 0;
+    if (membre && bEstTypeReference(membre->Type())) return false;
+    const auto donnees = membre ? membre->Octets() : std::span<const uint8_t>();
+    const uint32_t taille = donnees.size();
+    octets.append(reinterpret_cast<const char*>(&type), sizeof type)
+        .append(reinterpret_cast<const char*>(&taille), sizeof taille)
+        .append(reinterpret_cast<const char*>(donnees.data()), taille);
+    return true;
+}
+
 std::optional<std::string> sOctetsDe(const CTableauValeursVM& cle) {
     std::string octets;
     for (const auto& membre : cle) {
-        const uint16_t type = membre ? membre->nMotType() : 0;
-        if (membre && bEstTypeReference(membre->Type())) return std::nullopt;
-        const auto donnees = membre ? membre->Octets() : std::span<const uint8_t>();
-        const uint32_t taille = donnees.size();
-        octets.append(reinterpret_cast<const char*>(&type), sizeof type)
-            .append(reinterpret_cast<const char*>(&taille), sizeof taille)
-            .append(reinterpret_cast<const char*>(donnees.data()), taille);
+        if (!bAjouteOctets(octets, membre ? &*membre : nullptr)) return std::nullopt;
     }
     return octets;
 }
@@ -84,6 +89,41 @@ std::optional<uint32_t> CClesAxeTCD::nCherche(const CTableauValeursVM& cle) cons
         return connue->second;
     const auto trouvee = m_numeros.find(cle);
     return trouvee == m_numeros.end() ? std::nullopt : std::optional(trouvee->second);
+}
+
+bool CClesAxeTCD::bOctetsDe(const CleMembres& membres, bool& bTotal) const {
+    m_octets.clear();
+    bTotal = true;
+    bool bOctets = true;
+    for (const auto& dimension : m_dimensionDuNiveau) {
+        const CValeurVM* membre = dimension ? membres[*dimension] : nullptr;
+        bTotal = bTotal && !membre;
+        bOctets = bOctets && bAjouteOctets(m_octets, membre);
+    }
+    return bOctets && !bTotal;
+}
+
+bool CClesAxeTCD::bEstTotal(const CleMembres& membres) const {
+    return std::ranges::none_of(m_dimensionDuNiveau,
+                                [&](const auto& dimension) { return dimension && membres[*dimension]; });
+}
+
+uint32_t CClesAxeTCD::nInsere(const CleMembres& membres) {
+    bool bTotal = false;
+    if (bOctetsDe(membres, bTotal)) {
+        if (const auto connue = m_parOctets.find(m_octets); connue != m_parOctets.end()) return connue->second;
+    }
+    if (!bTotal) return nInsere(Extrait(membres));
+    m_bTotal = true;
+    return kTotal;
+}
+
+std::optional<uint32_t> CClesAxeTCD::nCherche(const CleMembres& membres) const {
+    bool bTotal = false;
+    if (bOctetsDe(membres, bTotal)) {
+        if (const auto connue = m_parOctets.find(m_octets); connue != m_parOctets.end()) return connue->second;
+    }
+    return nCherche(Extrait(membres));
 }
 
 std::vector<std::pair<const CTableauValeursVM*, uint32_t>> CClesAxeTCD::Ordonnees() const {

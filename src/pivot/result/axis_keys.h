@@ -28,6 +28,12 @@ public:
 
     uint32_t nInsere(const CTableauValeursVM& cle);
     std::optional<uint32_t> nCherche(const CTableauValeursVM& cle) const;
+    /// The same for the key that the axis's own members make, out of those of all the dimensions: a key that came
+    /// before is found without being copied.
+    uint32_t nInsere(const CleMembres& membres);
+    /// Whether the axis has none of these members.
+    bool bEstTotal(const CleMembres& membres) const;
+    std::optional<uint32_t> nCherche(const CleMembres& membres) const;
     /// The total counts.
     size_t nNombre() const { return m_numeros.size() + m_bTotal; }
     /// That of the first key, which is the total when there is no other.
@@ -50,6 +56,8 @@ private:
         }
     };
 
+    /// Leaves the types and bytes of the axis's members in `m_octets`; false when one is an object, or none is there.
+    bool bOctetsDe(const CleMembres& membres, bool& bTotal) const;
     bool bUneCleCommencePar(const CTableauValeursVM& debut, size_t niveau) const;
     std::vector<CValeurVM> Annees(size_t niveau) const;
     /// The distinct beginnings, above `niveau`, of the keys that have a member there.
@@ -65,6 +73,7 @@ private:
     /// The same numbers by the types and bytes of the members, which find a key that came before without comparing it
     /// with others: a result asks for each key once for every cell and total that it has.
     std::unordered_map<std::string, uint32_t> m_parOctets;
+    mutable std::string m_octets;
     bool m_bTotal = false;
 };
 
