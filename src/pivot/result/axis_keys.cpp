@@ -69,6 +69,17 @@ int32_t CClesAxeTCD::nCompare(const CTableauValeursVM& a, const CTableauValeursV
     });
 }
 
+CClesAxeTCD::STCle::STCle(const CTableauValeursVM& cle) : CTableauValeursVM(cle) {
+    for (const auto& membre : *this) apercus.push_back(membre ? STApercuTexte::De(*membre) : STApercuTexte());
+}
+
+int32_t CClesAxeTCD::nCompare(const STCle& a, const STCle& b) const {
+    return nCompareCles(a, b, [&](size_t niveau, const CValeurVM& x, const CValeurVM& y) {
+        return m_champs[niveau]->nCompareValeurs(x, a.apercus[niveau], y, b.apercus[niveau],
+                                                 EModeComparaison::Affichage);
+    });
+}
+
 uint32_t CClesAxeTCD::nInsere(const CTableauValeursVM& cle) {
     if (cle.bEstTotal()) {
         m_bTotal = true;
@@ -77,7 +88,7 @@ uint32_t CClesAxeTCD::nInsere(const CTableauValeursVM& cle) {
     auto octets = sOctetsDe(cle);
     if (const auto connue = octets ? m_parOctets.find(*octets) : m_parOctets.end(); connue != m_parOctets.end())
         return connue->second;
-    const uint32_t numero = m_numeros.try_emplace(cle, m_numeros.size() + 1).first->second;
+    const uint32_t numero = m_numeros.try_emplace(STCle(cle), m_numeros.size() + 1).first->second;
     if (octets) m_parOctets.emplace(std::move(*octets), numero);
     return numero;
 }

@@ -49,12 +49,21 @@ public:
     Cles ClesDeTousLesMembres(size_t niveau) const;
 
 private:
+    /// A key with the glimpses of its members' texts, which order most keys without asking the VM.
+    struct STCle : CTableauValeursVM {
+        explicit STCle(const CTableauValeursVM& cle);
+        std::vector<STApercuTexte> apercus;
+    };
     struct STOrdre {
+        using is_transparent = void;
         const CClesAxeTCD* axe;
+        bool operator()(const STCle& a, const STCle& b) const { return axe->nCompare(a, b) < 0; }
         bool operator()(const CTableauValeursVM& a, const CTableauValeursVM& b) const {
             return axe->nCompare(a, b) < 0;
         }
     };
+
+    int32_t nCompare(const STCle& a, const STCle& b) const;
 
     /// Leaves the types and bytes of the axis's members in `m_octets`; false when one is an object, or none is there.
     bool bOctetsDe(const CleMembres& membres, bool& bTotal) const;
@@ -69,7 +78,7 @@ private:
     const size_t m_nDimensions;
     std::vector<std::optional<size_t>> m_dimensionDuNiveau;
     const CTableauValeursVM m_cleTotal;
-    std::map<CTableauValeursVM, uint32_t, STOrdre> m_numeros{STOrdre{this}};
+    std::map<STCle, uint32_t, STOrdre> m_numeros{STOrdre{this}};
     /// The same numbers by the types and bytes of the members, which find a key that came before without comparing it
     /// with others: a result asks for each key once for every cell and total that it has.
     std::unordered_map<std::string, uint32_t> m_parOctets;
