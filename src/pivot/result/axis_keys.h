@@ -3,7 +3,6 @@
 
 #include <map>
 #include <string>
-#include <unordered_map>
 
 #include "pivot/fields/field.h"
 
@@ -49,10 +48,29 @@ public:
     Cles ClesDeTousLesMembres(size_t niveau) const;
 
 private:
-    /// A key with the glimpses of its members' texts, which order most keys without asking the VM.
+    /// A key with its number, by which the glimpses of its members' texts are found: they order most keys without
+    /// asking the VM.
     struct STCle : CTableauValeursVM {
-        explicit STCle(const CTableauValeursVM& cle);
-        std::vector<STApercuTexte> apercus;
+        uint32_t numero;
+    };
+
+    /// The numbers of the keys by their members' types and bytes, which find a key that came before without comparing
+    /// it with others: a result asks for each key once for every cell and total that it has. One table for all, with
+    /// the bytes side by side.
+    class CNumerosParOctets {
+    public:
+        std::optional<uint32_t> nCherche(std::string_view octets) const;
+        /// `octets` must not be there yet.
+        void Ajoute(std::string_view octets, uint32_t numero);
+
+    private:
+        static constexpr uint32_t kLibre = UINT32_MAX;
+        static uint32_t nHache(std::string_view octets);
+        std::string_view Octets(uint32_t entree) const;
+
+        std::vector<uint32_t> m_places;  ///< Entries, or kLibre.
+        std::vector<uint32_t> m_haches, m_numeros, m_fins;
+        std::string m_octets;
     };
     struct STOrdre {
         using is_transparent = void;
@@ -79,9 +97,9 @@ private:
     std::vector<std::optional<size_t>> m_dimensionDuNiveau;
     const CTableauValeursVM m_cleTotal;
     std::map<STCle, uint32_t, STOrdre> m_numeros{STOrdre{this}};
-    /// The same numbers by the types and bytes of the members, which find a key that came before without comparing it
-    /// with others: a result asks for each key once for every cell and total that it has.
-    std::unordered_map<std::string, uint32_t> m_parOctets;
+    CNumerosParOctets m_parOctets;
+    /// For each key's number, the glimpses of its members, one for each field.
+    std::vector<STApercuTexte> m_apercus;
     mutable std::string m_octets;
     bool m_bTotal = false;
 };

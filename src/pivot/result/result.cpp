@@ -50,32 +50,36 @@ size_t CParcoursTCD::CIndexCellules::nDebut(uint64_t cle) const {
     return (cle * 0x9E3779B97F4A7C15ULL >> 32) & (m_places.size() - 1);
 }
 
-void CParcoursTCD::CIndexCellules::Agrandit() {
-    std::vector<STPlace> anciennes =
-        std::exchange(m_places, std::vector<STPlace>(std::max<size_t>(64, 2 * m_places.size())));
-    for (const STPlace& place : anciennes) {
-        if (place.cellule == kAucune) continue;
-        size_t i = nDebut(place.cle);
-        while (m_places[i].cellule != kAucune) i = (i + 1) & (m_places.size() - 1);
-        m_places[i] = place;
+void CParcoursTCD::CIndexCellules::Agrandit(const std::vector<std::pair<uint32_t, uint32_t>>& cles) {
+    const std::vector<uint32_t> anciennes =
+        std::exchange(m_places, std::vector<uint32_t>(std::max<size_t>(64, 2 * m_places.size()), kAucune));
+    for (const uint32_t cellule : anciennes) {
+        if (cellule == kAucune) continue;
+        size_t i = nDebut(nCleCellule(cles[cellule].first, cles[cellule].second));
+        while (m_places[i] != kAucune) i = (i + 1) & (m_places.size() - 1);
+        m_places[i] = cellule;
     }
 }
 
-uint32_t CParcoursTCD::CIndexCellules::nCherche(uint64_t cle, uint32_t nouvelle) {
-    if (2 * (m_nombre + 1) > m_places.size()) Agrandit();
+uint32_t CParcoursTCD::CIndexCellules::nCherche(uint64_t cle, uint32_t nouvelle,
+                                                const std::vector<std::pair<uint32_t, uint32_t>>& cles) {
+    if (2 * (m_nombre + 1) > m_places.size()) Agrandit(cles);
     for (size_t i = nDebut(cle);; i = (i + 1) & (m_places.size() - 1)) {
-        if (m_places[i].cellule == kAucune) {
-            m_places[i] = {cle, nouvelle};
+        const uint32_t cellule = m_places[i];
+        if (cellule == kAucune) {
+            m_places[i] = nouvelle;
             ++m_nombre;
             return nouvelle;
         }
-        if (m_places[i].cle == cle) return m_places[i].cellule;
+        if (nCleCellule(cles[cellule].first, cles[cellule].second) == cle) return cellule;
     }
 }
 
-uint32_t CParcoursTCD::CIndexCellules::nCherche(uint64_t cle) const {
+uint32_t CParcoursTCD::CIndexCellules::nCherche(uint64_t cle,
+                                                const std::vector<std::pair<uint32_t, uint32_t>>& cles) const {
     for (size_t i = m_places.empty() ? 0 : nDebut(cle); i < m_places.size(); i = (i + 1) & (m_places.size() - 1)) {
-        if (m_places[i].cellule == kAucune || m_places[i].cle == cle) return m_places[i].cellule;
+        const uint32_t cellule = m_places[i];
+        if (cellule == kAucune || nCleCellule(cles[cellule].first, cles[cellule].second) == cle) return cellule;
     }
     return kAucune;
 }
@@ -83,14 +87,14 @@ uint32_t CParcoursTCD::CIndexCellules::nCherche(uint64_t cle) const {
 void CParcoursTCD::Place(const STDemande& demande, uint32_t ligne, uint32_t colonne, const CFeuilleTCD& feuille) {
     if (demande.options & kEntetesSeuls) return;
     const auto nouvelle = static_cast<uint32_t>(m_numeros.size());
-    if (m_index.nCherche(nCleCellule(ligne, colonne), nouvelle) != nouvelle) return;
+    if (m_index.nCherche(nCleCellule(ligne, colonne), nouvelle, m_numeros) != nouvelle) return;
     m_numeros.emplace_back(ligne, colonne);
     for (size_t i = 0; i < m_mesures.size(); ++i)
         m_valeurs.push_back(demande.calcul.ValeurFinale(feuille, m_mesures, i));
 }
 
 CParcoursTCD::Cellule CParcoursTCD::CelluleDe(uint32_t ligne, uint32_t colonne) {
-    const uint32_t cellule = m_index.nCherche(nCleCellule(ligne, colonne));
+    const uint32_t cellule = m_index.nCherche(nCleCellule(ligne, colonne), m_numeros);
     return cellule == CIndexCellules::kAucune
                ? Cellule()
                : std::span(m_valeurs).subspan(cellule * m_mesures.size(), m_mesures.size());

@@ -36,19 +36,16 @@ private:
     class CIndexCellules {
     public:
         static constexpr uint32_t kAucune = UINT32_MAX;
-        /// The number of the cell of `cle`, or else `nouvelle`, which becomes its number.
-        uint32_t nCherche(uint64_t cle, uint32_t nouvelle);
-        uint32_t nCherche(uint64_t cle) const;
+        /// The number of the cell of `cle`, or else `nouvelle`, which becomes its number. `cles` gives the key of each
+        /// cell by its number.
+        uint32_t nCherche(uint64_t cle, uint32_t nouvelle, const std::vector<std::pair<uint32_t, uint32_t>>& cles);
+        uint32_t nCherche(uint64_t cle, const std::vector<std::pair<uint32_t, uint32_t>>& cles) const;
 
     private:
-        struct STPlace {
-            uint64_t cle;
-            uint32_t cellule = kAucune;
-        };
         size_t nDebut(uint64_t cle) const;
-        void Agrandit();
+        void Agrandit(const std::vector<std::pair<uint32_t, uint32_t>>& cles);
 
-        std::vector<STPlace> m_places;
+        std::vector<uint32_t> m_places;
         size_t m_nombre = 0;
     };
 
