@@ -2,6 +2,7 @@
 #include "pivot/computation/cell_tree.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "runtime/errors/error.h"
 
@@ -48,6 +49,41 @@ std::optional<CValeurVM> CAccumulateursTCD::ValeurFinale(const CFeuilleTCD& feui
     return agregation ? std::optional(agregation->ValeurFinale(&feuille[m_places[mesure].debut])) : std::nullopt;
 }
 
+const STMembreTCD& CMembresTCD::Interne(const CValeurVM& membre) {
+    const bool bObjet = bEstTypeReference(membre.Type());
+    const auto octets = bObjet ? std::span<const uint8_t>() : membre.Octets();
+    const std::string_view texte(reinterpret_cast<const char*>(octets.data()), octets.size());
+    const uint64_t hache = std::hash<std::string_view>()(texte) ^ (membre.nMotType() * 0x9E3779B97F4A7C15ULL);
+    if (!bObjet) {
+        for (size_t i = m_places.empty() ? 0 : hache & (m_places.size() - 1); i < m_places.size();
+             i = (i + 1) & (m_places.size() - 1)) {
+            const uint32_t connu = m_places[i];
+            if (connu == kLibre) break;
+            if (m_haches[connu] == hache && bMemesOctets(m_membres[connu].valeur, membre)) return m_membres[connu];
+        }
+    }
+    if (2 * (m_membres.size() + 1) > m_places.size()) Agrandit();
+    const auto numero = static_cast<uint32_t>(m_membres.size());
+    m_membres.push_back({membre});
+    m_haches.push_back(hache);
+    if (!bObjet) {
+        size_t i = hache & (m_places.size() - 1);
+        while (m_places[i] != kLibre) i = (i + 1) & (m_places.size() - 1);
+        m_places[i] = numero;
+    }
+    return m_membres.back();
+}
+
+void CMembresTCD::Agrandit() {
+    m_places.assign(std::max<size_t>(64, 2 * m_places.size()), kLibre);
+    for (uint32_t numero = 0; numero < m_membres.size(); ++numero) {
+        if (bEstTypeReference(m_membres[numero].valeur.Type())) continue;
+        size_t i = m_haches[numero] & (m_places.size() - 1);
+        while (m_places[i] != kLibre) i = (i + 1) & (m_places.size() - 1);
+        m_places[i] = numero;
+    }
+}
+
 bool CArbreCellulesTCD::bAjouteFait(std::span<const CValeurVM> membres, std::span<const CValeurVM> mesures,
                                     CXError& erreur) {
     CLienTCD* lien = nullptr;
@@ -56,13 +92,13 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<const CValeurVM> membres, std::spa
         if (!noeud) noeud = std::make_shared<CNoeudTCD>();
         auto& liens = noeud->liens;
         const STApercuTexte apercu = STApercuTexte::De(membres[niveau]);
-        const bool bMeme =
-            !liens.empty() && nCompare(niveau, liens.back().membre, liens.back().apercu, membres[niveau], apercu) == 0;
+        const bool bMeme = !liens.empty() && nCompare(niveau, liens.back().membre->valeur, liens.back().membre->apercu,
+                                                      membres[niveau], apercu) == 0;
         // A sub-tree that has its totals takes no more facts: a second link for its member is refused at closing.
         if (!bMeme || (liens.back().enfant && liens.back().enfant->total)) {
             if (!liens.empty() && !bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur))
                 return false;
-            liens.push_back({.membre = membres[niveau], .apercu = apercu});
+            liens.push_back({.membre = &(*m_membres)[niveau].Interne(membres[niveau])});
             if (bEstDernier(niveau)) liens.back().feuille = m_accumulateurs.FeuilleInitiale();
         }
         lien = &liens.back();
@@ -128,8 +164,7 @@ bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t
     for (auto groupe = suivants.begin(); groupe != suivants.end();) {
         const auto fin = std::find_if(groupe + 1, suivants.end(),
                                       [&](const CLienTCD* lien) { return nCompare(niveau + 1, *lien, **groupe) != 0; });
-        CLienTCD& lien =
-            somme.enfant->liens.emplace_back(CLienTCD{.membre = (*groupe)->membre, .apercu = (*groupe)->apercu});
+        CLienTCD& lien = somme.enfant->liens.emplace_back(CLienTCD{.membre = (*groupe)->membre});
         if (!bFusionne(std::span(groupe, fin), niveau + 1, lien, erreur)) return false;
         groupe = fin;
     }
@@ -147,7 +182,8 @@ void CArbreCellulesTCD::Elague(std::shared_ptr<CNoeudTCD>& noeud, size_t niveau,
     noeud = std::make_shared<CNoeudTCD>(CNoeudTCD{noeud->liens});
     for (auto& liens = noeud->liens; !liens.empty(); liens.pop_back()) {
         if (niveau == niveauDate) {
-            if (nCompare(niveau, liens.back().membre, liens.back().apercu, depuis, STApercuTexte::De(depuis)) < 0)
+            if (nCompare(niveau, liens.back().membre->valeur, liens.back().membre->apercu, depuis,
+                         STApercuTexte::De(depuis)) < 0)
                 return;
         } else {
             Elague(liens.back().enfant, niveau + 1, niveauDate, depuis);
@@ -160,7 +196,7 @@ void CArbreCellulesTCD::Elague(std::shared_ptr<CNoeudTCD>& noeud, size_t niveau,
 const CValeurVM& CArbreCellulesTCD::DernierMembre(size_t niveau) const {
     const CLienTCD* lien = &m_racine->liens.back();
     while (niveau-- > 0) lien = &lien->enfant->liens.back();
-    return lien->membre;
+    return lien->membre->valeur;
 }
 
 const CFeuilleTCD* CArbreCellulesTCD::pclFeuille(const CleMembres& cle) const {
@@ -171,7 +207,7 @@ const CFeuilleTCD* CArbreCellulesTCD::pclFeuille(const CleMembres& cle) const {
         if (!cle[niveau]) continue;
         const STApercuTexte apercu = STApercuTexte::De(*cle[niveau]);
         const auto nEcart = [&](const CLienTCD& candidat) {
-            return nCompare(niveau, candidat.membre, candidat.apercu, *cle[niveau], apercu);
+            return nCompare(niveau, candidat.membre->valeur, candidat.membre->apercu, *cle[niveau], apercu);
         };
         const auto trouve = std::ranges::lower_bound(noeud->liens, 0, {}, nEcart);
         if (trouve == noeud->liens.end() || nEcart(*trouve) != 0) return nullptr;

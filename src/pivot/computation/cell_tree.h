@@ -1,6 +1,7 @@
 // pivot/computation/cell_tree.h: the accumulated measures of every combination of members, totals included.
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "pivot/fields/field.h"
@@ -13,13 +14,32 @@ struct CNoeudTCD;
 /// The accumulators of one combination of members, measure after measure.
 using CFeuilleTCD = std::vector<CValeurVM>;
 
+/// A member of one level, kept once however many links lead to it.
+struct STMembreTCD {
+    CValeurVM valeur;
+    /// Of `valeur`, which orders it against most others without asking the VM.
+    STApercuTexte apercu = STApercuTexte::De(valeur);
+};
+
+/// The distinct members of one level, found by their types and bytes. A member stays where it is as others come.
+class CMembresTCD {
+public:
+    const STMembreTCD& Interne(const CValeurVM& membre);
+
+private:
+    static constexpr uint32_t kLibre = UINT32_MAX;
+    void Agrandit();
+
+    std::deque<STMembreTCD> m_membres;
+    std::vector<uint64_t> m_haches;  ///< Of each member's bytes; none for an object, which is never found again.
+    std::vector<uint32_t> m_places;  ///< Members, or kLibre.
+};
+
 /// Leads to the next level's node or, at the last level, holds a leaf.
 struct CLienTCD {
-    CValeurVM membre;
+    const STMembreTCD* membre = nullptr;  ///< None for a total.
     std::shared_ptr<CNoeudTCD> enfant;
     CFeuilleTCD feuille;
-    /// Of `membre`, which orders it against most others without asking the VM.
-    STApercuTexte apercu = STApercuTexte::De(membre);
 };
 
 /// The members of one dimension under given members of those before it.
@@ -65,7 +85,9 @@ class CArbreCellulesTCD {
 public:
     CArbreCellulesTCD() = default;
     CArbreCellulesTCD(Dimensions dimensions, Mesures mesures)
-        : m_dimensions(std::move(dimensions)), m_accumulateurs(std::move(mesures)) {}
+        : m_dimensions(std::move(dimensions)),
+          m_accumulateurs(std::move(mesures)),
+          m_membres(std::make_shared<std::vector<CMembresTCD>>(m_dimensions.size())) {}
 
     const Dimensions& GetDimensions() const { return m_dimensions; }
     const CAccumulateursTCD& Accumulateurs() const { return m_accumulateurs; }
@@ -95,8 +117,11 @@ private:
                      const STApercuTexte& apercuB) const {
         return m_dimensions[niveau]->nCompareValeurs(a, apercuA, b, apercuB, EModeComparaison::Arbre);
     }
+    int32_t nCompare(size_t niveau, const STMembreTCD& a, const STMembreTCD& b) const {
+        return nCompare(niveau, a.valeur, a.apercu, b.valeur, b.apercu);
+    }
     int32_t nCompare(size_t niveau, const CLienTCD& a, const CLienTCD& b) const {
-        return nCompare(niveau, a.membre, a.apercu, b.membre, b.apercu);
+        return nCompare(niveau, *a.membre, *b.membre);
     }
 
     bool bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const;
@@ -109,6 +134,8 @@ private:
     CAccumulateursTCD m_accumulateurs;
     std::shared_ptr<CNoeudTCD> m_racine;
     CFeuilleTCD m_apport;
+    /// One for each level. A copy of the tree shares them: what it adds is only found by the trees that link to it.
+    std::shared_ptr<std::vector<CMembresTCD>> m_membres;
 };
 
 }  // namespace zo
