@@ -3,10 +3,41 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "runtime/errors/error.h"
 
 namespace zo {
+
+CFeuilleTCD& CFeuilleTCD::operator=(const CFeuilleTCD& autre) {
+    if (this == &autre) return *this;
+    resize(0);
+    resize(autre.m_taille);
+    std::copy(autre.begin(), autre.end(), begin());
+    return *this;
+}
+
+CFeuilleTCD& CFeuilleTCD::operator=(CFeuilleTCD&& autre) noexcept {
+    if (this == &autre) return *this;
+    m_taille = std::exchange(autre.m_taille, 0);
+    m_premier = std::move(autre.m_premier);
+    m_suite = std::move(autre.m_suite);
+    return *this;
+}
+
+void CFeuilleTCD::resize(size_t taille) {
+    if (taille <= 1) {
+        if (m_suite && taille == 1) m_premier = std::move(m_suite[0]);
+        if (taille == 0 || m_taille == 0) m_premier = CValeurVM();
+        m_suite.reset();
+    } else if (taille != m_taille) {
+        auto suite = std::make_unique<CValeurVM[]>(taille);
+        std::move(begin(), begin() + std::min<size_t>(m_taille, taille), suite.get());
+        m_premier = CValeurVM();
+        m_suite = std::move(suite);
+    }
+    m_taille = taille;
+}
 
 CAccumulateursTCD::CAccumulateursTCD(Mesures mesures) : m_mesures(std::move(mesures)) {
     for (const auto& mesure : m_mesures) {
@@ -21,11 +52,16 @@ const CAgregationMesureTCD* CAccumulateursTCD::pclAgregation(size_t mesure) cons
 }
 
 CFeuilleTCD CAccumulateursTCD::FeuilleInitiale() const {
-    CFeuilleTCD feuille(m_nTaille);
+    CFeuilleTCD feuille;
+    Initialise(feuille);
+    return feuille;
+}
+
+void CAccumulateursTCD::Initialise(CFeuilleTCD& feuille) const {
+    feuille.resize(m_nTaille);
     for (size_t i = 0; i < m_places.size(); ++i) {
         if (const auto* agregation = pclAgregation(i)) agregation->Initialise(&feuille[m_places[i].debut]);
     }
-    return feuille;
 }
 
 void CAccumulateursTCD::Prepare(std::span<const CValeurVM> valeurs, CFeuilleTCD& apport) const {
@@ -99,7 +135,7 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<const CValeurVM> membres, std::spa
             if (!liens.empty() && !bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur))
                 return false;
             liens.push_back({.membre = &(*m_membres)[niveau].Interne(membres[niveau])});
-            if (bEstDernier(niveau)) liens.back().feuille = m_accumulateurs.FeuilleInitiale();
+            if (bEstDernier(niveau)) m_accumulateurs.Initialise(liens.back().feuille);
         }
         lien = &liens.back();
     }
@@ -134,7 +170,7 @@ bool CArbreCellulesTCD::bCalculeTotal(CNoeudTCD& noeud, size_t niveau, CXError& 
 bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t niveau, CLienTCD& somme,
                                   CXError& erreur) const {
     if (bEstDernier(niveau)) {
-        somme.feuille = m_accumulateurs.FeuilleInitiale();
+        m_accumulateurs.Initialise(somme.feuille);
         return std::ranges::all_of(liens, [&](const CLienTCD* lien) {
             return m_accumulateurs.bAccumule(somme.feuille, lien->feuille, erreur);
         });

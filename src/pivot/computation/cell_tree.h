@@ -11,8 +11,36 @@ namespace zo {
 
 struct CNoeudTCD;
 
-/// The accumulators of one combination of members, measure after measure.
-using CFeuilleTCD = std::vector<CValeurVM>;
+/// The accumulators of one combination of members, measure after measure. A single one, the most common, is held in
+/// place; more lie side by side in an array of their own.
+class CFeuilleTCD {
+public:
+    CFeuilleTCD() = default;
+    explicit CFeuilleTCD(size_t taille) { resize(taille); }
+    CFeuilleTCD(const CFeuilleTCD& autre) { *this = autre; }
+    CFeuilleTCD(CFeuilleTCD&& autre) noexcept { *this = std::move(autre); }
+    CFeuilleTCD& operator=(const CFeuilleTCD& autre);
+    CFeuilleTCD& operator=(CFeuilleTCD&& autre) noexcept;
+    ~CFeuilleTCD() = default;
+
+    size_t size() const { return m_taille; }
+    bool empty() const { return m_taille == 0; }
+    CValeurVM* data() { return m_suite ? m_suite.get() : &m_premier; }
+    const CValeurVM* data() const { return m_suite ? m_suite.get() : &m_premier; }
+    CValeurVM& operator[](size_t i) { return data()[i]; }
+    const CValeurVM& operator[](size_t i) const { return data()[i]; }
+    CValeurVM* begin() { return data(); }
+    CValeurVM* end() { return data() + m_taille; }
+    const CValeurVM* begin() const { return data(); }
+    const CValeurVM* end() const { return data() + m_taille; }
+    /// Keeps the values that stay, as a vector does.
+    void resize(size_t taille);
+
+private:
+    uint32_t m_taille = 0;
+    CValeurVM m_premier;
+    std::unique_ptr<CValeurVM[]> m_suite;  ///< All of them, when there are more than one.
+};
 
 /// A member of one level, kept once however many links lead to it.
 struct STMembreTCD {
@@ -59,6 +87,8 @@ public:
     const Mesures& GetMesures() const { return m_mesures; }
     size_t nTaille() const { return m_nTaille; }
     CFeuilleTCD FeuilleInitiale() const;
+    /// Makes an empty leaf the initial one.
+    void Initialise(CFeuilleTCD& feuille) const;
     /// Lays a fact's measure values out as a leaf.
     void Prepare(std::span<const CValeurVM> valeurs, CFeuilleTCD& apport) const;
     bool bAccumule(CFeuilleTCD& feuille, const CFeuilleTCD& apport, CXError& erreur) const;
