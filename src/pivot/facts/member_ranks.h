@@ -13,7 +13,7 @@ namespace zo {
 /// Remembers the members of one dimension from batch to batch, since the same ones keep coming.
 class CRangsMembresTCD {
 public:
-    explicit CRangsMembresTCD(const CChampTCD& champ) : m_rangs(STOrdre{&champ}) {}
+    explicit CRangsMembresTCD(const CChampTCD& champ) : m_champ(&champ), m_rangs(STOrdre{&champ}) {}
     CRangsMembresTCD(CRangsMembresTCD&&) = default;
 
     /// The rank of `valeurs[0]`, `valeurs[pas]`, `valeurs[2 * pas]`… in the tree's order. Equal members share one.
@@ -33,6 +33,13 @@ private:
 
     /// Where the rank of `membre` is kept.
     const uint32_t* pRangDe(const CValeurVM& membre);
+    /// The same when it is known; null when it is not.
+    const uint32_t* pConnu(const CValeurVM& membre);
+    /// Ranks by a sort of the batch alone.
+    std::vector<uint32_t> RangsTries(std::span<const CValeurVM> valeurs, size_t pas) const;
+
+    const CChampTCD* m_champ;
+    size_t m_nbTris = 0;  ///< Batches of mostly new members.
 
     std::map<STMembre, uint32_t, STOrdre> m_rangs;
     std::unordered_map<std::string, const uint32_t*> m_connus;  ///< By type and bytes.
