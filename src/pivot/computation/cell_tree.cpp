@@ -95,7 +95,10 @@ const STMembreTCD& CMembresTCD::Interne(const CValeurVM& membre) {
              i = (i + 1) & (m_places.size() - 1)) {
             const uint32_t connu = m_places[i];
             if (connu == kLibre) break;
-            if (m_haches[connu] == hache && bMemesOctets(m_membres[connu].valeur, membre)) return m_membres[connu];
+            const CValeurVM& valeur = m_membres[connu].valeur;
+            if (m_haches[connu] == hache && valeur.nMotType() == membre.nMotType() &&
+                std::ranges::equal(valeur.Octets(), octets))
+                return m_membres[connu];
         }
     }
     if (2 * (m_membres.size() + 1) > m_places.size()) Agrandit();
@@ -127,9 +130,13 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<const CValeurVM> membres, std::spa
         std::shared_ptr<CNoeudTCD>& noeud = lien ? lien->enfant : m_racine;
         if (!noeud) noeud = std::make_shared<CNoeudTCD>();
         auto& liens = noeud->liens;
-        const STApercuTexte apercu = STApercuTexte::De(membres[niveau]);
-        const bool bMeme = !liens.empty() && nCompare(niveau, liens.back().membre->valeur, liens.back().membre->apercu,
-                                                      membres[niveau], apercu) == 0;
+        // The glimpse of a long member seldom tells it from the next, which then has to be read all the same.
+        const STMembreTCD* dernier = liens.empty() ? nullptr : liens.back().membre;
+        const bool bMeme = dernier && (dernier->apercu.taille <= STApercuTexte::kOctets
+                                           ? nCompare(niveau, dernier->valeur, dernier->apercu, membres[niveau],
+                                                      STApercuTexte::De(membres[niveau]))
+                                           : m_dimensions[niveau]->nCompareValeurs(dernier->valeur, membres[niveau],
+                                                                                   EModeComparaison::Arbre)) == 0;
         // A sub-tree that has its totals takes no more facts: a second link for its member is refused at closing.
         if (!bMeme || (liens.back().enfant && liens.back().enfant->total)) {
             if (!liens.empty() && !bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur))

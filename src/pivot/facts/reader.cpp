@@ -6,7 +6,6 @@
 #include "pivot/facts/direct_reader.h"
 #include "pivot/facts/language_reader.h"
 #include "pivot/facts/query_reader.h"
-#include "pivot/fields/description.h"
 #include "pivot/fields/source_kinds.h"
 #include "runtime/containers/index_sort.h"
 
@@ -118,8 +117,12 @@ void ILecteurTableFait::TrieLot() {
     // Stable sorts from the last dimension to the first leave the facts in the order of all.
     for (size_t i = m_dimensions.size(); i-- > 0;) {
         // As the browse field's column is, when each batch has one key.
+        const CValeurVM& premier = m_valeurs[i];
+        const auto octets = bEstTypeReference(premier.Type()) ? std::span<const uint8_t>() : premier.Octets();
         const auto bCommePremier = [&](size_t fait) {
-            return bMemesOctets(m_valeurs[i], m_valeurs[fait * nLargeur() + i]);
+            const CValeurVM& valeur = m_valeurs[fait * nLargeur() + i];
+            return valeur.nMotType() == premier.nMotType() && !bEstTypeReference(premier.Type()) &&
+                   std::ranges::equal(valeur.Octets(), octets);
         };
         if (std::ranges::all_of(m_ordre, bCommePremier)) continue;
         const auto rangs = m_rangs[i].Rangs(std::span(m_valeurs).subspan(i), nLargeur());

@@ -47,10 +47,6 @@ bool bMemeRepresentation(const CValeurVM& a, const CValeurVM& b) {
     return a.nMotType() == b.nMotType() && std::ranges::equal(a.Charge().mots, b.Charge().mots);
 }
 
-bool bMemesOctets(const CValeurVM& a, const CValeurVM& b) {
-    return a.nMotType() == b.nMotType() && !bEstTypeReference(a.Type()) && std::ranges::equal(a.Octets(), b.Octets());
-}
-
 int32_t nCompareGenerique(const CValeurVM& a, const CValeurVM& b) {
     if (bMemeRepresentation(a, b)) return 0;
     const auto texteA = a.VueTexteA();

@@ -67,8 +67,6 @@ private:
 
 /// A cheap test that is true only of equal values, though not of all: copies of one value mostly pass it.
 bool bMemeRepresentation(const CValeurVM& a, const CValeurVM& b);
-/// Whether they have the same type, flags and bytes; never for objects, whose bytes are only their addresses.
-bool bMemesOctets(const CValeurVM& a, const CValeurVM& b);
 /// The VM's order, in which a value that it cannot compare equals any other; ASCII keys are compared without asking it.
 int32_t nCompareGenerique(const CValeurVM& a, const CValeurVM& b);
 
