@@ -59,7 +59,8 @@ private:
     void Agrandit();
 
     std::deque<STMembreTCD> m_membres;
-    std::vector<uint64_t> m_haches;  ///< Of each member's bytes; none for an object, which is never found again.
+    /// Of each member's type and bytes; an object, which they do not tell, is never found again.
+    std::vector<uint64_t> m_haches;
     std::vector<uint32_t> m_places;  ///< Members, or kLibre.
 };
 
