@@ -51,7 +51,10 @@ void pivot(CommandLine& line) {
         std::cout.write(lines.data(), lines.size());
         lines.clear();
     };
-    forEachCell(*control.layOut(IParcoursTCD::kLigneTotal | IParcoursTCD::kColonneTotal), print);
+    // The tree of cells is no longer needed once they are laid out, and its memory serves the reading of the cells.
+    const auto result = control.layOut(IParcoursTCD::kLigneTotal | IParcoursTCD::kColonneTotal);
+    control.releaseModel();
+    forEachCell(*result, print);
     std::cout.write(lines.data(), lines.size());
 }
 

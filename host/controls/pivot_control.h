@@ -62,6 +62,9 @@ public:
     IModeleTCD& model();
     void compute();
     Ref<IParcoursTCD> layOut(uint32_t options);
+    /// Lets the model and its computation go, with all their memory; a result laid out before stays whole, since it
+    /// holds copies of all that it shows. The next `model` is made again.
+    void releaseModel() { model_ = nullptr; }
 
 private:
     static void append(IListeChampsTCD& list, IChampTCD& field) { list.Insere(list.nNbChamps(), field); }

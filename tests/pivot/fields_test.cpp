@@ -20,6 +20,33 @@ TEST(PivotPaths, NameAnItemWithItsTypeItsIndexAndItsCaption) {
     EXPECT_EQ(parsed(u".Nom."), "");
 }
 
+TEST(PivotMembers, TheFirstBytesOfTwoTextsOrderThemAsTheirBytesDo) {
+    using namespace std::string_view_literals;
+    std::vector<CValeurVM> membres;
+    for (const std::string_view texte :
+         {""sv, "a"sv, "A"sv, "ab"sv, "abc"sv, "abcdefgh"sv, "abcdefghi"sv, "abcdefgi"sv, "abcdefgh\x01"sv,
+          "C0000001"sv, "C0000002"sv, " a"sv, "a "sv, "2019"sv, "2020"sv, "\xC3\xA9t\xC3\xA9"sv, "e\xFF"sv})
+        membres.push_back(CValeurVM::TexteA(texte));
+    membres.push_back(CValeurVM::TexteA("20190101", ETypeVM::DateA));
+    membres.push_back(CValeurVM::Texte(u"abc"));
+    membres.push_back(CValeurVM::Entier(3));
+    size_t nbDecides = 0;
+    for (const CValeurVM& a : membres) {
+        for (const CValeurVM& b : membres) {
+            const auto ordre = nCompareApercus(STApercuTexte::De(a), STApercuTexte::De(b));
+            if (!ordre) continue;
+            ++nbDecides;
+            EXPECT_EQ(*ordre, nCompareGenerique(a, b))
+                << sVersUTF8(a.sEnChaine().Vue()) << " / " << sVersUTF8(b.sEnChaine().Vue());
+        }
+    }
+    // Short ASCII texts are all told apart, or found equal, without their texts.
+    EXPECT_GT(nbDecides, 150u);
+    EXPECT_FALSE(nCompareApercus(STApercuTexte::De(CValeurVM::TexteA("abcdefghi")),
+                                 STApercuTexte::De(CValeurVM::TexteA("abcdefghj"))));
+    EXPECT_FALSE(nCompareApercus(STApercuTexte::De(CValeurVM::Texte(u"a")), STApercuTexte::De(CValeurVM::TexteA("b"))));
+}
+
 TEST_F(PivotTest, ADateHasAKeyAndATextAtEachLevel) {
     const struct {
         const char16_t* date;

@@ -2,10 +2,42 @@
 #include "pivot/computation/cell_tree.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "runtime/errors/error.h"
 
 namespace zo {
+
+CFeuilleTCD& CFeuilleTCD::operator=(const CFeuilleTCD& autre) {
+    if (this == &autre) return *this;
+    resize(0);
+    resize(autre.m_taille);
+    std::copy(autre.begin(), autre.end(), begin());
+    return *this;
+}
+
+CFeuilleTCD& CFeuilleTCD::operator=(CFeuilleTCD&& autre) noexcept {
+    if (this == &autre) return *this;
+    m_taille = std::exchange(autre.m_taille, 0);
+    m_premier = std::move(autre.m_premier);
+    m_suite = std::move(autre.m_suite);
+    return *this;
+}
+
+void CFeuilleTCD::resize(size_t taille) {
+    if (taille <= 1) {
+        if (m_suite && taille == 1) m_premier = std::move(m_suite[0]);
+        if (taille == 0 || m_taille == 0) m_premier = CValeurVM();
+        m_suite.reset();
+    } else if (taille != m_taille) {
+        auto suite = std::make_unique<CValeurVM[]>(taille);
+        std::move(begin(), begin() + std::min<size_t>(m_taille, taille), suite.get());
+        m_premier = CValeurVM();
+        m_suite = std::move(suite);
+    }
+    m_taille = taille;
+}
 
 CAccumulateursTCD::CAccumulateursTCD(Mesures mesures) : m_mesures(std::move(mesures)) {
     for (const auto& mesure : m_mesures) {
@@ -20,11 +52,16 @@ const CAgregationMesureTCD* CAccumulateursTCD::pclAgregation(size_t mesure) cons
 }
 
 CFeuilleTCD CAccumulateursTCD::FeuilleInitiale() const {
-    CFeuilleTCD feuille(m_nTaille);
+    CFeuilleTCD feuille;
+    Initialise(feuille);
+    return feuille;
+}
+
+void CAccumulateursTCD::Initialise(CFeuilleTCD& feuille) const {
+    feuille.resize(m_nTaille);
     for (size_t i = 0; i < m_places.size(); ++i) {
         if (const auto* agregation = pclAgregation(i)) agregation->Initialise(&feuille[m_places[i].debut]);
     }
-    return feuille;
 }
 
 void CAccumulateursTCD::Prepare(std::span<const CValeurVM> valeurs, CFeuilleTCD& apport) const {
@@ -48,6 +85,44 @@ std::optional<CValeurVM> CAccumulateursTCD::ValeurFinale(const CFeuilleTCD& feui
     return agregation ? std::optional(agregation->ValeurFinale(&feuille[m_places[mesure].debut])) : std::nullopt;
 }
 
+const STMembreTCD& CMembresTCD::Interne(const CValeurVM& membre) {
+    const bool bObjet = bEstTypeReference(membre.Type());
+    const auto octets = bObjet ? std::span<const uint8_t>() : membre.Octets();
+    const std::string_view texte(reinterpret_cast<const char*>(octets.data()), octets.size());
+    const uint64_t hache = std::hash<std::string_view>()(texte) ^ (membre.nMotType() * 0x9E3779B97F4A7C15ULL);
+    if (!bObjet) {
+        for (size_t i = m_places.empty() ? 0 : hache & (m_places.size() - 1); i < m_places.size();
+             i = (i + 1) & (m_places.size() - 1)) {
+            const uint32_t connu = m_places[i];
+            if (connu == kLibre) break;
+            const CValeurVM& valeur = m_membres[connu].valeur;
+            if (m_haches[connu] == hache && valeur.nMotType() == membre.nMotType() &&
+                std::ranges::equal(valeur.Octets(), octets))
+                return m_membres[connu];
+        }
+    }
+    if (2 * (m_membres.size() + 1) > m_places.size()) Agrandit();
+    const auto numero = static_cast<uint32_t>(m_membres.size());
+    m_membres.push_back({membre});
+    m_haches.push_back(hache);
+    if (!bObjet) {
+        size_t i = hache & (m_places.size() - 1);
+        while (m_places[i] != kLibre) i = (i + 1) & (m_places.size() - 1);
+        m_places[i] = numero;
+    }
+    return m_membres.back();
+}
+
+void CMembresTCD::Agrandit() {
+    m_places.assign(std::max<size_t>(64, 2 * m_places.size()), kLibre);
+    for (uint32_t numero = 0; numero < m_membres.size(); ++numero) {
+        if (bEstTypeReference(m_membres[numero].valeur.Type())) continue;
+        size_t i = m_haches[numero] & (m_places.size() - 1);
+        while (m_places[i] != kLibre) i = (i + 1) & (m_places.size() - 1);
+        m_places[i] = numero;
+    }
+}
+
 bool CArbreCellulesTCD::bAjouteFait(std::span<const CValeurVM> membres, std::span<const CValeurVM> mesures,
                                     CXError& erreur) {
     CLienTCD* lien = nullptr;
@@ -55,13 +130,19 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<const CValeurVM> membres, std::spa
         std::shared_ptr<CNoeudTCD>& noeud = lien ? lien->enfant : m_racine;
         if (!noeud) noeud = std::make_shared<CNoeudTCD>();
         auto& liens = noeud->liens;
-        const bool bMeme = !liens.empty() && nCompare(niveau, liens.back().membre, membres[niveau]) == 0;
+        // The glimpse of a long member seldom tells it from the next, which then has to be read all the same.
+        const STMembreTCD* dernier = liens.empty() ? nullptr : liens.back().membre;
+        const bool bMeme = dernier && (dernier->apercu.taille <= STApercuTexte::kOctets
+                                           ? nCompare(niveau, dernier->valeur, dernier->apercu, membres[niveau],
+                                                      STApercuTexte::De(membres[niveau]))
+                                           : m_dimensions[niveau]->nCompareValeurs(dernier->valeur, membres[niveau],
+                                                                                   EModeComparaison::Arbre)) == 0;
         // A sub-tree that has its totals takes no more facts: a second link for its member is refused at closing.
         if (!bMeme || (liens.back().enfant && liens.back().enfant->total)) {
             if (!liens.empty() && !bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur))
                 return false;
-            liens.push_back({membres[niveau]});
-            if (bEstDernier(niveau)) liens.back().feuille = m_accumulateurs.FeuilleInitiale();
+            liens.push_back({.membre = &(*m_membres)[niveau].Interne(membres[niveau])});
+            if (bEstDernier(niveau)) m_accumulateurs.Initialise(liens.back().feuille);
         }
         lien = &liens.back();
     }
@@ -74,9 +155,7 @@ bool CArbreCellulesTCD::bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur)
     auto& liens = noeud.liens;
     if (!bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur)) return false;
 
-    const auto bEnDesordre = [&](const CLienTCD& a, const CLienTCD& b) {
-        return nCompare(niveau, a.membre, b.membre) >= 0;
-    };
+    const auto bEnDesordre = [&](const CLienTCD& a, const CLienTCD& b) { return nCompare(niveau, a, b) >= 0; };
     if (std::ranges::adjacent_find(liens, bEnDesordre) != liens.end()) {
         std::ranges::stable_sort(liens, std::not_fn(bEnDesordre));
         if (std::ranges::adjacent_find(liens, bEnDesordre) != liens.end()) {
@@ -98,7 +177,7 @@ bool CArbreCellulesTCD::bCalculeTotal(CNoeudTCD& noeud, size_t niveau, CXError& 
 bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t niveau, CLienTCD& somme,
                                   CXError& erreur) const {
     if (bEstDernier(niveau)) {
-        somme.feuille = m_accumulateurs.FeuilleInitiale();
+        m_accumulateurs.Initialise(somme.feuille);
         return std::ranges::all_of(liens, [&](const CLienTCD* lien) {
             return m_accumulateurs.bAccumule(somme.feuille, lien->feuille, erreur);
         });
@@ -116,9 +195,7 @@ bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t
         debuts.push_back(suivants.size());
         for (const CLienTCD& suivant : lien->enfant->liens) suivants.push_back(&suivant);
     }
-    const auto bAvant = [&](const CLienTCD* a, const CLienTCD* b) {
-        return nCompare(niveau + 1, a->membre, b->membre) < 0;
-    };
+    const auto bAvant = [&](const CLienTCD* a, const CLienTCD* b) { return nCompare(niveau + 1, *a, *b) < 0; };
     for (size_t pas = 1; pas < debuts.size(); pas *= 2) {
         for (size_t i = 0; i + pas < debuts.size(); i += 2 * pas) {
             const auto fin = i + 2 * pas < debuts.size() ? suivants.begin() + debuts[i + 2 * pas] : suivants.end();
@@ -128,10 +205,9 @@ bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t
 
     somme.enfant = std::make_shared<CNoeudTCD>();
     for (auto groupe = suivants.begin(); groupe != suivants.end();) {
-        const auto fin = std::find_if(groupe + 1, suivants.end(), [&](const CLienTCD* lien) {
-            return nCompare(niveau + 1, lien->membre, (*groupe)->membre) != 0;
-        });
-        CLienTCD& lien = somme.enfant->liens.emplace_back(CLienTCD{(*groupe)->membre});
+        const auto fin = std::find_if(groupe + 1, suivants.end(),
+                                      [&](const CLienTCD* lien) { return nCompare(niveau + 1, *lien, **groupe) != 0; });
+        CLienTCD& lien = somme.enfant->liens.emplace_back(CLienTCD{.membre = (*groupe)->membre});
         if (!bFusionne(std::span(groupe, fin), niveau + 1, lien, erreur)) return false;
         groupe = fin;
     }
@@ -149,7 +225,9 @@ void CArbreCellulesTCD::Elague(std::shared_ptr<CNoeudTCD>& noeud, size_t niveau,
     noeud = std::make_shared<CNoeudTCD>(CNoeudTCD{noeud->liens});
     for (auto& liens = noeud->liens; !liens.empty(); liens.pop_back()) {
         if (niveau == niveauDate) {
-            if (nCompare(niveau, liens.back().membre, depuis) < 0) return;
+            if (nCompare(niveau, liens.back().membre->valeur, liens.back().membre->apercu, depuis,
+                         STApercuTexte::De(depuis)) < 0)
+                return;
         } else {
             Elague(liens.back().enfant, niveau + 1, niveauDate, depuis);
             if (liens.back().enfant) return;
@@ -161,7 +239,7 @@ void CArbreCellulesTCD::Elague(std::shared_ptr<CNoeudTCD>& noeud, size_t niveau,
 const CValeurVM& CArbreCellulesTCD::DernierMembre(size_t niveau) const {
     const CLienTCD* lien = &m_racine->liens.back();
     while (niveau-- > 0) lien = &lien->enfant->liens.back();
-    return lien->membre;
+    return lien->membre->valeur;
 }
 
 const CFeuilleTCD* CArbreCellulesTCD::pclFeuille(const CleMembres& cle) const {
@@ -170,7 +248,10 @@ const CFeuilleTCD* CArbreCellulesTCD::pclFeuille(const CleMembres& cle) const {
     for (size_t niveau = 0; noeud; ++niveau, noeud = lien->enfant.get()) {
         lien = &*noeud->total;
         if (!cle[niveau]) continue;
-        const auto nEcart = [&](const CLienTCD& candidat) { return nCompare(niveau, candidat.membre, *cle[niveau]); };
+        const STApercuTexte apercu = STApercuTexte::De(*cle[niveau]);
+        const auto nEcart = [&](const CLienTCD& candidat) {
+            return nCompare(niveau, candidat.membre->valeur, candidat.membre->apercu, *cle[niveau], apercu);
+        };
         const auto trouve = std::ranges::lower_bound(noeud->liens, 0, {}, nEcart);
         if (trouve == noeud->liens.end() || nEcart(*trouve) != 0) return nullptr;
         lien = &*trouve;

@@ -1,6 +1,7 @@
 // pivot/computation/cell_tree.h: the accumulated measures of every combination of members, totals included.
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "pivot/fields/field.h"
@@ -10,12 +11,62 @@ namespace zo {
 
 struct CNoeudTCD;
 
-/// The accumulators of one combination of members, measure after measure.
-using CFeuilleTCD = std::vector<CValeurVM>;
+/// The accumulators of one combination of members, measure after measure. A single one, the most common, is held in
+/// place; more lie side by side in an array of their own.
+class CFeuilleTCD {
+public:
+    CFeuilleTCD() = default;
+    explicit CFeuilleTCD(size_t taille) { resize(taille); }
+    CFeuilleTCD(const CFeuilleTCD& autre) { *this = autre; }
+    CFeuilleTCD(CFeuilleTCD&& autre) noexcept { *this = std::move(autre); }
+    CFeuilleTCD& operator=(const CFeuilleTCD& autre);
+    CFeuilleTCD& operator=(CFeuilleTCD&& autre) noexcept;
+    ~CFeuilleTCD() = default;
+
+    size_t size() const { return m_taille; }
+    bool empty() const { return m_taille == 0; }
+    CValeurVM* data() { return m_suite ? m_suite.get() : &m_premier; }
+    const CValeurVM* data() const { return m_suite ? m_suite.get() : &m_premier; }
+    CValeurVM& operator[](size_t i) { return data()[i]; }
+    const CValeurVM& operator[](size_t i) const { return data()[i]; }
+    CValeurVM* begin() { return data(); }
+    CValeurVM* end() { return data() + m_taille; }
+    const CValeurVM* begin() const { return data(); }
+    const CValeurVM* end() const { return data() + m_taille; }
+    /// Keeps the values that stay, as a vector does.
+    void resize(size_t taille);
+
+private:
+    uint32_t m_taille = 0;
+    CValeurVM m_premier;
+    std::unique_ptr<CValeurVM[]> m_suite;  ///< All of them, when there are more than one.
+};
+
+/// A member of one level, kept once however many links lead to it.
+struct STMembreTCD {
+    CValeurVM valeur;
+    /// Of `valeur`, which orders it against most others without asking the VM.
+    STApercuTexte apercu = STApercuTexte::De(valeur);
+};
+
+/// The distinct members of one level, found by their types and bytes. A member stays where it is as others come.
+class CMembresTCD {
+public:
+    const STMembreTCD& Interne(const CValeurVM& membre);
+
+private:
+    static constexpr uint32_t kLibre = UINT32_MAX;
+    void Agrandit();
+
+    std::deque<STMembreTCD> m_membres;
+    /// Of each member's type and bytes; an object, which they do not tell, is never found again.
+    std::vector<uint64_t> m_haches;
+    std::vector<uint32_t> m_places;  ///< Members, or kLibre.
+};
 
 /// Leads to the next level's node or, at the last level, holds a leaf.
 struct CLienTCD {
-    CValeurVM membre;
+    const STMembreTCD* membre = nullptr;  ///< None for a total.
     std::shared_ptr<CNoeudTCD> enfant;
     CFeuilleTCD feuille;
 };
@@ -37,6 +88,8 @@ public:
     const Mesures& GetMesures() const { return m_mesures; }
     size_t nTaille() const { return m_nTaille; }
     CFeuilleTCD FeuilleInitiale() const;
+    /// Makes an empty leaf the initial one.
+    void Initialise(CFeuilleTCD& feuille) const;
     /// Lays a fact's measure values out as a leaf.
     void Prepare(std::span<const CValeurVM> valeurs, CFeuilleTCD& apport) const;
     bool bAccumule(CFeuilleTCD& feuille, const CFeuilleTCD& apport, CXError& erreur) const;
@@ -63,7 +116,9 @@ class CArbreCellulesTCD {
 public:
     CArbreCellulesTCD() = default;
     CArbreCellulesTCD(Dimensions dimensions, Mesures mesures)
-        : m_dimensions(std::move(dimensions)), m_accumulateurs(std::move(mesures)) {}
+        : m_dimensions(std::move(dimensions)),
+          m_accumulateurs(std::move(mesures)),
+          m_membres(std::make_shared<std::vector<CMembresTCD>>(m_dimensions.size())) {}
 
     const Dimensions& GetDimensions() const { return m_dimensions; }
     const CAccumulateursTCD& Accumulateurs() const { return m_accumulateurs; }
@@ -89,8 +144,15 @@ public:
 
 private:
     bool bEstDernier(size_t niveau) const { return niveau + 1 == m_dimensions.size(); }
-    int32_t nCompare(size_t niveau, const CValeurVM& a, const CValeurVM& b) const {
-        return m_dimensions[niveau]->nCompareValeurs(a, b, EModeComparaison::Arbre);
+    int32_t nCompare(size_t niveau, const CValeurVM& a, const STApercuTexte& apercuA, const CValeurVM& b,
+                     const STApercuTexte& apercuB) const {
+        return m_dimensions[niveau]->nCompareValeurs(a, apercuA, b, apercuB, EModeComparaison::Arbre);
+    }
+    int32_t nCompare(size_t niveau, const STMembreTCD& a, const STMembreTCD& b) const {
+        return nCompare(niveau, a.valeur, a.apercu, b.valeur, b.apercu);
+    }
+    int32_t nCompare(size_t niveau, const CLienTCD& a, const CLienTCD& b) const {
+        return nCompare(niveau, *a.membre, *b.membre);
     }
 
     bool bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const;
@@ -103,6 +165,8 @@ private:
     CAccumulateursTCD m_accumulateurs;
     std::shared_ptr<CNoeudTCD> m_racine;
     CFeuilleTCD m_apport;
+    /// One for each level. A copy of the tree shares them: what it adds is only found by the trees that link to it.
+    std::shared_ptr<std::vector<CMembresTCD>> m_membres;
 };
 
 }  // namespace zo

@@ -30,7 +30,8 @@ struct STEnregistrement {
     std::shared_ptr<CNoeudTCD> noeud;
     bool bDernier = false;
     std::vector<uint32_t> enfants;
-    std::optional<size_t> niveau;  ///< Once it is linked.
+    std::vector<CValeurVM> membres;  ///< Until the level is known, whose members they join.
+    std::optional<size_t> niveau;    ///< Once it is linked.
 };
 
 bool bLitEnregistrement(CFluxMemoire& flux, size_t accumulateurs, std::vector<STEnregistrement>& tous) {
@@ -46,24 +47,28 @@ bool bLitEnregistrement(CFluxMemoire& flux, size_t accumulateurs, std::vector<ST
         for (CValeurVM& valeur : lien.feuille) valeur.LitDepuisFlux(flux);
     };
     lu.noeud->liens.resize(nbLiens);
-    for (CLienTCD& lien : lu.noeud->liens) {
-        lien.membre.LitDepuisFlux(flux);
-        litSuite(lien);
+    lu.membres.resize(nbLiens);
+    for (size_t i = 0; i < nbLiens; ++i) {
+        lu.membres[i].LitDepuisFlux(flux);
+        litSuite(lu.noeud->liens[i]);
     }
     litSuite(lu.noeud->total.emplace());
     return flux.bOk();
 }
 
 /// A node has one level, and each link goes one down: that rules cycles out, and bounds the recursion.
-std::shared_ptr<CNoeudTCD> pclLie(std::vector<STEnregistrement>& tous, uint32_t indice, size_t niveau, size_t niveaux) {
+std::shared_ptr<CNoeudTCD> pclLie(std::vector<STEnregistrement>& tous, uint32_t indice, size_t niveau,
+                                  std::vector<CMembresTCD>& membres) {
     if (indice >= tous.size()) return nullptr;
     STEnregistrement& lu = tous[indice];
     if (lu.niveau) return lu.niveau == niveau ? lu.noeud : nullptr;
-    if (lu.bDernier != (niveau + 1 == niveaux)) return nullptr;
+    if (lu.bDernier != (niveau + 1 == membres.size())) return nullptr;
     lu.niveau = niveau;
+    for (size_t i = 0; i < lu.membres.size(); ++i) lu.noeud->liens[i].membre = &membres[niveau].Interne(lu.membres[i]);
+    lu.membres.clear();
     for (size_t i = 0; i < lu.enfants.size(); ++i) {
         CLienTCD& lien = i < lu.noeud->liens.size() ? lu.noeud->liens[i] : *lu.noeud->total;
-        lien.enfant = pclLie(tous, lu.enfants[i], niveau + 1, niveaux);
+        lien.enfant = pclLie(tous, lu.enfants[i], niveau + 1, membres);
         if (!lien.enfant) return nullptr;
     }
     return lu.noeud;
@@ -86,7 +91,7 @@ void CArbreCellulesTCD::EcritNoeuds(CFluxMemoire& flux) const {
         flux.EcritEntier(numeros.indices.at(noeud));
         flux.EcritEntier(noeud->liens.size());
         for (const CLienTCD& lien : noeud->liens) {
-            lien.membre.EcritDansFlux(flux);
+            lien.membre->valeur.EcritDansFlux(flux);
             ecritSuite(lien);
         }
         ecritSuite(*noeud->total);
@@ -99,7 +104,9 @@ bool CArbreCellulesTCD::bLitNoeuds(CFluxMemoire& flux, uint32_t nombre) {
     for (uint32_t i = 0; i < nombre; ++i) {
         if (!bLitEnregistrement(flux, m_accumulateurs.nTaille(), tous)) return false;
     }
-    m_racine = m_dimensions.empty() ? nullptr : pclLie(tous, racine, 0, m_dimensions.size());
+    if (!m_membres || m_membres->size() != m_dimensions.size())
+        m_membres = std::make_shared<std::vector<CMembresTCD>>(m_dimensions.size());
+    m_racine = m_dimensions.empty() ? nullptr : pclLie(tous, racine, 0, *m_membres);
     return m_racine != nullptr;
 }
 

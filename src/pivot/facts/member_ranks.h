@@ -13,24 +13,35 @@ namespace zo {
 /// Remembers the members of one dimension from batch to batch, since the same ones keep coming.
 class CRangsMembresTCD {
 public:
-    explicit CRangsMembresTCD(const CChampTCD& champ) : m_rangs(STOrdre{&champ}) {}
+    explicit CRangsMembresTCD(const CChampTCD& champ) : m_champ(&champ), m_rangs(STOrdre{&champ}) {}
     CRangsMembresTCD(CRangsMembresTCD&&) = default;
 
     /// The rank of `valeurs[0]`, `valeurs[pas]`, `valeurs[2 * pas]`… in the tree's order. Equal members share one.
     std::vector<uint32_t> Rangs(std::span<const CValeurVM> valeurs, size_t pas);
 
 private:
+    struct STMembre {
+        CValeurVM valeur;
+        STApercuTexte apercu = STApercuTexte::De(valeur);
+    };
     struct STOrdre {
         const CChampTCD* champ;
-        bool operator()(const CValeurVM& a, const CValeurVM& b) const {
-            return champ->nCompareValeurs(a, b, EModeComparaison::Arbre) < 0;
+        bool operator()(const STMembre& a, const STMembre& b) const {
+            return champ->nCompareValeurs(a.valeur, a.apercu, b.valeur, b.apercu, EModeComparaison::Arbre) < 0;
         }
     };
 
     /// Where the rank of `membre` is kept.
     const uint32_t* pRangDe(const CValeurVM& membre);
+    /// The same when it is known; null when it is not.
+    const uint32_t* pConnu(const CValeurVM& membre);
+    /// Ranks by a sort of the batch alone.
+    std::vector<uint32_t> RangsTries(std::span<const CValeurVM> valeurs, size_t pas) const;
 
-    std::map<CValeurVM, uint32_t, STOrdre> m_rangs;
+    const CChampTCD* m_champ;
+    size_t m_nbTris = 0;  ///< Batches of mostly new members.
+
+    std::map<STMembre, uint32_t, STOrdre> m_rangs;
     std::unordered_map<std::string, const uint32_t*> m_connus;  ///< By type and bytes.
     std::string m_cle;
 };

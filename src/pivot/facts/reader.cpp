@@ -116,6 +116,15 @@ void ILecteurTableFait::TrieLot() {
     if (m_ordre.size() < 2) return;
     // Stable sorts from the last dimension to the first leave the facts in the order of all.
     for (size_t i = m_dimensions.size(); i-- > 0;) {
+        // As the browse field's column is, when each batch has one key.
+        const CValeurVM& premier = m_valeurs[i];
+        const auto octets = bEstTypeReference(premier.Type()) ? std::span<const uint8_t>() : premier.Octets();
+        const auto bCommePremier = [&](size_t fait) {
+            const CValeurVM& valeur = m_valeurs[fait * nLargeur() + i];
+            return valeur.nMotType() == premier.nMotType() && !bEstTypeReference(premier.Type()) &&
+                   std::ranges::equal(valeur.Octets(), octets);
+        };
+        if (std::ranges::all_of(m_ordre, bCommePremier)) continue;
         const auto rangs = m_rangs[i].Rangs(std::span(m_valeurs).subspan(i), nLargeur());
         if (std::ranges::adjacent_find(rangs, std::not_equal_to()) == rangs.end()) continue;
         std::ranges::stable_sort(m_ordre, {}, [&](size_t fait) { return rangs[fait]; });

@@ -60,6 +60,19 @@ int32_t nCompareGenerique(const CValeurVM& a, const CValeurVM& b) {
     return (octetA | octetB) & kHorsASCII ? nCompareParLaVM(a, b) : (octetA > octetB) - (octetA < octetB);
 }
 
+STApercuTexte STApercuTexte::De(const CValeurVM& valeur) {
+    const auto texte = valeur.VueTexteA();
+    if (!texte) return {};
+    // A zero byte would read as the end, and a byte past ASCII leaves the order to the VM.
+    STApercuTexte apercu{.taille = static_cast<uint32_t>(std::min<size_t>(texte->size(), kAucun - 1))};
+    for (size_t i = 0; i < kOctets; ++i) {
+        const auto octet = i < texte->size() ? static_cast<uint8_t>((*texte)[i]) : uint8_t{0};
+        if (i < texte->size() && (octet == 0 || octet >= 0x80)) return {};
+        apercu.debut = apercu.debut << 8 | octet;
+    }
+    return apercu;
+}
+
 std::unique_ptr<CDescriptionChampTCD> CDescriptionChampTCD::pclCreeDescriptionChamp(std::u16string_view chemin) {
     enum { kSource, kRubrique, kLiaison, kCle, kLibelle, kNbParties };
     auto parties = DecoupeChamps(chemin, bEstSourceVM(chemin) ? u";" : u".");

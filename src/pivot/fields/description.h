@@ -70,6 +70,26 @@ bool bMemeRepresentation(const CValeurVM& a, const CValeurVM& b);
 /// The VM's order, in which a value that it cannot compare equals any other; ASCII keys are compared without asking it.
 int32_t nCompareGenerique(const CValeurVM& a, const CValeurVM& b);
 
+/// The first bytes of an 8-bit text that begins with ASCII characters, kept beside the text: they order most pairs of
+/// such texts as `nCompareGenerique` does, without reading either.
+struct STApercuTexte {
+    static constexpr uint32_t kAucun = UINT32_MAX;
+    static constexpr size_t kOctets = sizeof(uint64_t);
+
+    uint64_t debut = 0;        ///< The first bytes, the first one highest, zeros past the end.
+    uint32_t taille = kAucun;  ///< kAucun for any other value, which tells nothing.
+
+    static STApercuTexte De(const CValeurVM& valeur);
+};
+
+/// What `nCompareGenerique` answers for the texts of these glimpses, when they tell it.
+inline std::optional<int32_t> nCompareApercus(const STApercuTexte& a, const STApercuTexte& b) {
+    if (a.taille == STApercuTexte::kAucun || b.taille == STApercuTexte::kAucun) return std::nullopt;
+    if (a.debut != b.debut) return a.debut < b.debut ? -1 : 1;
+    if (a.taille <= STApercuTexte::kOctets && b.taille <= STApercuTexte::kOctets) return 0;
+    return std::nullopt;
+}
+
 /// Whether the value's type is one of the numbers, the truth value aside.
 inline bool bEstNombre(const CValeurVM& valeur) {
     return valeur.Type() >= ETypeVM::Naturel8 && valeur.Type() <= ETypeVM::EntierSysteme;

@@ -155,6 +155,18 @@ int32_t CChampTCD::nCompareValeurs(const CValeurVM& a, const CValeurVM& b, EMode
     return bCroissant ? ordre : -ordre;
 }
 
+int32_t CChampTCD::nCompareValeurs(const CValeurVM& a, const STApercuTexte& apercuA, const CValeurVM& b,
+                                   const STApercuTexte& apercuB, EModeComparaison mode) const {
+    CNiveauTCD* niveau = m_niveau.get();
+    const CDescriptionChampTCD* description = niveau ? niveau->pclCommeDescription() : nullptr;
+    const auto ordre =
+        niveau && !(description && description->bCompareParLaBase()) ? nCompareApercus(apercuA, apercuB) : std::nullopt;
+    if (!ordre) return nCompareValeurs(a, b, mode);
+    const bool bCroissant =
+        niveau->bCroissant || (mode == EModeComparaison::Arbre && niveau->eNiveauDate() != ENiveauDate::Aucun);
+    return bCroissant ? *ordre : -*ordre;
+}
+
 std::u16string CChampTCD::FormateValeur(const CValeurVM& valeur, IServiceFormat* format) {
     const CXString cle = valeur.sEnChaine();
     if (const auto connu = m_textesAffiches.find(cle); connu != m_textesAffiches.end()) return connu->second;

@@ -98,6 +98,9 @@ public:
     CValeurVM ConvertitCle(IChampTCD& autre, Texte cle) const override;
     bool bValeursEgales(const CValeurVM& a, const CValeurVM& b) const override;
     int32_t nCompareValeurs(const CValeurVM& a, const CValeurVM& b, EModeComparaison mode) const override;
+    /// The same, from the glimpses of their texts when these tell it.
+    int32_t nCompareValeurs(const CValeurVM& a, const STApercuTexte& apercuA, const CValeurVM& b,
+                            const STApercuTexte& apercuB, EModeComparaison mode) const;
     std::u16string FormateValeur(const CValeurVM& valeur, IServiceFormat* format) override;
 
     Texte pszGetSource() const override { return Lit(&CDescriptionChampTCD::source); }

@@ -23,6 +23,8 @@ public:
     uint32_t nNumero(uint32_t position) const { return m_ordre[position / m_nParCle].second; }
     /// Among the active measures; 0 on the other axis.
     size_t nMesure(uint32_t position) const { return position % m_nParCle; }
+    /// The positions that each key takes.
+    size_t nParCle() const { return m_nParCle; }
 
     uint32_t nNbNiveaux() const override { return cles.Champs().size() + m_bNiveauMesures; }
     uint32_t nNbPositions() const override { return m_ordre.size() * m_nParCle; }

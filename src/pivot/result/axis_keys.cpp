@@ -16,17 +16,22 @@ CValeurVM MembreDuJour(const CChampTCD& champ, const STDateHeure& jour) {
     return membre;
 }
 
-/// Equal types and bytes make equal members; nothing for an object, whose bytes are only its address.
+/// Equal types and bytes make equal members; false for an object, whose bytes are only its address.
+bool bAjouteOctets(std::string& octets, const CValeurVM* membre) {
+    const uint16_t type = membre ? membre->nMotType() : 0;
+    if (membre && bEstTypeReference(membre->Type())) return false;
+    const auto donnees = membre ? membre->Octets() : std::span<const uint8_t>();
+    const uint32_t taille = donnees.size();
+    octets.append(reinterpret_cast<const char*>(&type), sizeof type)
+        .append(reinterpret_cast<const char*>(&taille), sizeof taille)
+        .append(reinterpret_cast<const char*>(donnees.data()), taille);
+    return true;
+}
+
 std::optional<std::string> sOctetsDe(const CTableauValeursVM& cle) {
     std::string octets;
     for (const auto& membre : cle) {
-        const uint16_t type = membre ? membre->nMotType() : 0;
-        if (membre && bEstTypeReference(membre->Type())) return std::nullopt;
-        const auto donnees = membre ? membre->Octets() : std::span<const uint8_t>();
-        const uint32_t taille = donnees.size();
-        octets.append(reinterpret_cast<const char*>(&type), sizeof type)
-            .append(reinterpret_cast<const char*>(&taille), sizeof taille)
-            .append(reinterpret_cast<const char*>(donnees.data()), taille);
+        if (!bAjouteOctets(octets, membre ? &*membre : nullptr)) return std::nullopt;
     }
     return octets;
 }
@@ -64,26 +69,112 @@ int32_t CClesAxeTCD::nCompare(const CTableauValeursVM& a, const CTableauValeursV
     });
 }
 
+uint32_t CClesAxeTCD::CNumerosParOctets::nHache(std::string_view octets) {
+    const size_t hache = std::hash<std::string_view>()(octets);
+    return static_cast<uint32_t>(hache ^ hache >> 32);
+}
+
+std::string_view CClesAxeTCD::CNumerosParOctets::Octets(uint32_t entree) const {
+    const uint32_t debut = entree == 0 ? 0 : m_fins[entree - 1];
+    return std::string_view(m_octets).substr(debut, m_fins[entree] - debut);
+}
+
+std::optional<uint32_t> CClesAxeTCD::CNumerosParOctets::nCherche(std::string_view octets) const {
+    if (m_places.empty()) return std::nullopt;
+    const uint32_t hache = nHache(octets);
+    for (size_t i = hache & (m_places.size() - 1);; i = (i + 1) & (m_places.size() - 1)) {
+        const uint32_t entree = m_places[i];
+        if (entree == kLibre) return std::nullopt;
+        if (m_haches[entree] == hache && Octets(entree) == octets) return m_numeros[entree];
+    }
+}
+
+void CClesAxeTCD::CNumerosParOctets::Ajoute(std::string_view octets, uint32_t numero) {
+    if (2 * (m_numeros.size() + 1) > m_places.size()) {
+        m_places.assign(std::max<size_t>(64, 2 * m_places.size()), kLibre);
+        for (uint32_t entree = 0; entree < m_numeros.size(); ++entree) {
+            size_t i = m_haches[entree] & (m_places.size() - 1);
+            while (m_places[i] != kLibre) i = (i + 1) & (m_places.size() - 1);
+            m_places[i] = entree;
+        }
+    }
+    const uint32_t hache = nHache(octets);
+    size_t i = hache & (m_places.size() - 1);
+    while (m_places[i] != kLibre) i = (i + 1) & (m_places.size() - 1);
+    m_places[i] = m_numeros.size();
+    m_haches.push_back(hache);
+    m_numeros.push_back(numero);
+    m_octets.append(octets);
+    m_fins.push_back(m_octets.size());
+}
+
+int32_t CClesAxeTCD::nCompare(const STCle& a, const STCle& b) const {
+    const STApercuTexte* apercusA = &m_apercus[a.numero * m_champs.size()];
+    const STApercuTexte* apercusB = &m_apercus[b.numero * m_champs.size()];
+    return nCompareCles(a, b, [&](size_t niveau, const CValeurVM& x, const CValeurVM& y) {
+        return m_champs[niveau]->nCompareValeurs(x, apercusA[niveau], y, apercusB[niveau], EModeComparaison::Affichage);
+    });
+}
+
 uint32_t CClesAxeTCD::nInsere(const CTableauValeursVM& cle) {
     if (cle.bEstTotal()) {
         m_bTotal = true;
         return kTotal;
     }
     auto octets = sOctetsDe(cle);
-    if (const auto connue = octets ? m_parOctets.find(*octets) : m_parOctets.end(); connue != m_parOctets.end())
-        return connue->second;
-    const uint32_t numero = m_numeros.try_emplace(cle, m_numeros.size() + 1).first->second;
-    if (octets) m_parOctets.emplace(std::move(*octets), numero);
+    if (const auto connue = octets ? m_parOctets.nCherche(*octets) : std::nullopt) return *connue;
+    // The glimpses go to the number that a new key gets, before it is compared with any other.
+    const auto nouveau = static_cast<uint32_t>(m_numeros.size() + 1);
+    m_apercus.resize((nouveau + 1) * m_champs.size());
+    for (size_t i = 0; i < cle.size(); ++i)
+        m_apercus[nouveau * m_champs.size() + i] = cle[i] ? STApercuTexte::De(*cle[i]) : STApercuTexte();
+    const auto [place, bNouvelle] = m_numeros.try_emplace(STCle{cle, nouveau}, nouveau);
+    const uint32_t numero = place->second;
+    if (octets && bNouvelle) m_parOctets.Ajoute(*octets, numero);
     return numero;
 }
 
 std::optional<uint32_t> CClesAxeTCD::nCherche(const CTableauValeursVM& cle) const {
     if (cle.bEstTotal()) return m_bTotal ? std::optional(kTotal) : std::nullopt;
     const auto octets = sOctetsDe(cle);
-    if (const auto connue = octets ? m_parOctets.find(*octets) : m_parOctets.end(); connue != m_parOctets.end())
-        return connue->second;
+    if (const auto connue = octets ? m_parOctets.nCherche(*octets) : std::nullopt) return *connue;
     const auto trouvee = m_numeros.find(cle);
     return trouvee == m_numeros.end() ? std::nullopt : std::optional(trouvee->second);
+}
+
+bool CClesAxeTCD::bOctetsDe(const CleMembres& membres, bool& bTotal) const {
+    m_octets.clear();
+    bTotal = true;
+    bool bOctets = true;
+    for (const auto& dimension : m_dimensionDuNiveau) {
+        const CValeurVM* membre = dimension ? membres[*dimension] : nullptr;
+        bTotal = bTotal && !membre;
+        bOctets = bOctets && bAjouteOctets(m_octets, membre);
+    }
+    return bOctets && !bTotal;
+}
+
+bool CClesAxeTCD::bEstTotal(const CleMembres& membres) const {
+    return std::ranges::none_of(m_dimensionDuNiveau,
+                                [&](const auto& dimension) { return dimension && membres[*dimension]; });
+}
+
+uint32_t CClesAxeTCD::nInsere(const CleMembres& membres) {
+    bool bTotal = false;
+    if (bOctetsDe(membres, bTotal)) {
+        if (const auto connue = m_parOctets.nCherche(m_octets)) return *connue;
+    }
+    if (!bTotal) return nInsere(Extrait(membres));
+    m_bTotal = true;
+    return kTotal;
+}
+
+std::optional<uint32_t> CClesAxeTCD::nCherche(const CleMembres& membres) const {
+    bool bTotal = false;
+    if (bOctetsDe(membres, bTotal)) {
+        if (const auto connue = m_parOctets.nCherche(m_octets)) return *connue;
+    }
+    return nCherche(Extrait(membres));
 }
 
 std::vector<std::pair<const CTableauValeursVM*, uint32_t>> CClesAxeTCD::Ordonnees() const {

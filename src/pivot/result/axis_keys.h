@@ -3,7 +3,6 @@
 
 #include <map>
 #include <string>
-#include <unordered_map>
 
 #include "pivot/fields/field.h"
 
@@ -28,6 +27,12 @@ public:
 
     uint32_t nInsere(const CTableauValeursVM& cle);
     std::optional<uint32_t> nCherche(const CTableauValeursVM& cle) const;
+    /// The same for the key that the axis's own members make, out of those of all the dimensions: a key that came
+    /// before is found without being copied.
+    uint32_t nInsere(const CleMembres& membres);
+    /// Whether the axis has none of these members.
+    bool bEstTotal(const CleMembres& membres) const;
+    std::optional<uint32_t> nCherche(const CleMembres& membres) const;
     /// The total counts.
     size_t nNombre() const { return m_numeros.size() + m_bTotal; }
     /// That of the first key, which is the total when there is no other.
@@ -43,13 +48,43 @@ public:
     Cles ClesDeTousLesMembres(size_t niveau) const;
 
 private:
+    /// A key with its number, by which the glimpses of its members' texts are found: they order most keys without
+    /// asking the VM.
+    struct STCle : CTableauValeursVM {
+        uint32_t numero;
+    };
+
+    /// The numbers of the keys by their members' types and bytes, which find a key that came before without comparing
+    /// it with others: a result asks for each key once for every cell and total that it has. One table for all, with
+    /// the bytes side by side.
+    class CNumerosParOctets {
+    public:
+        std::optional<uint32_t> nCherche(std::string_view octets) const;
+        /// `octets` must not be there yet.
+        void Ajoute(std::string_view octets, uint32_t numero);
+
+    private:
+        static constexpr uint32_t kLibre = UINT32_MAX;
+        static uint32_t nHache(std::string_view octets);
+        std::string_view Octets(uint32_t entree) const;
+
+        std::vector<uint32_t> m_places;  ///< Entries, or kLibre.
+        std::vector<uint32_t> m_haches, m_numeros, m_fins;
+        std::string m_octets;
+    };
     struct STOrdre {
+        using is_transparent = void;
         const CClesAxeTCD* axe;
+        bool operator()(const STCle& a, const STCle& b) const { return axe->nCompare(a, b) < 0; }
         bool operator()(const CTableauValeursVM& a, const CTableauValeursVM& b) const {
             return axe->nCompare(a, b) < 0;
         }
     };
 
+    int32_t nCompare(const STCle& a, const STCle& b) const;
+
+    /// Leaves the types and bytes of the axis's members in `m_octets`; false when one is an object, or none is there.
+    bool bOctetsDe(const CleMembres& membres, bool& bTotal) const;
     bool bUneCleCommencePar(const CTableauValeursVM& debut, size_t niveau) const;
     std::vector<CValeurVM> Annees(size_t niveau) const;
     /// The distinct beginnings, above `niveau`, of the keys that have a member there.
@@ -61,10 +96,11 @@ private:
     const size_t m_nDimensions;
     std::vector<std::optional<size_t>> m_dimensionDuNiveau;
     const CTableauValeursVM m_cleTotal;
-    std::map<CTableauValeursVM, uint32_t, STOrdre> m_numeros{STOrdre{this}};
-    /// The same numbers by the types and bytes of the members, which find a key that came before without comparing it
-    /// with others: a result asks for each key once for every cell and total that it has.
-    std::unordered_map<std::string, uint32_t> m_parOctets;
+    std::map<STCle, uint32_t, STOrdre> m_numeros{STOrdre{this}};
+    CNumerosParOctets m_parOctets;
+    /// For each key's number, the glimpses of its members, one for each field.
+    std::vector<STApercuTexte> m_apercus;
+    mutable std::string m_octets;
     bool m_bTotal = false;
 };
 

@@ -34,8 +34,8 @@ bool CParcoursCombinaisonsTCD::bDescend(const CNoeudTCD& noeud, size_t niveau, c
     const STEntree& entree = m_entrees[niveau];
     if (!entree.champ) return bSuit(*noeud.total);
     for (const CLienTCD& lien : noeud.liens) {
-        if (entree.bValeur && !entree.champ->bValeursEgales(lien.membre, entree.champ->etat->valeur)) continue;
-        m_membres[niveau] = &lien.membre;
+        if (entree.bValeur && !entree.champ->bValeursEgales(lien.membre->valeur, entree.champ->etat->valeur)) continue;
+        m_membres[niveau] = &lien.membre->valeur;
         if (!bSuit(lien)) return false;
     }
     return true;

@@ -2,6 +2,7 @@
 #include "pivot/result/result.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "pivot/result/combination_walk.h"
 
@@ -45,19 +46,66 @@ bool CParcoursTCD::bSousLesLimites(STLimitesTCD limites, CXError& erreur) const 
            bSous(m_colonnes, limites.colonnes, EErreur::TropDeColonnes);
 }
 
+size_t CParcoursTCD::CIndexCellules::nDebut(uint64_t cle) const {
+    return (cle * 0x9E3779B97F4A7C15ULL >> 32) & (m_places.size() - 1);
+}
+
+void CParcoursTCD::CIndexCellules::Agrandit(const std::vector<std::pair<uint32_t, uint32_t>>& cles) {
+    const std::vector<uint32_t> anciennes =
+        std::exchange(m_places, std::vector<uint32_t>(std::max<size_t>(64, 2 * m_places.size()), kAucune));
+    for (const uint32_t cellule : anciennes) {
+        if (cellule == kAucune) continue;
+        size_t i = nDebut(nCleCellule(cles[cellule].first, cles[cellule].second));
+        while (m_places[i] != kAucune) i = (i + 1) & (m_places.size() - 1);
+        m_places[i] = cellule;
+    }
+}
+
+uint32_t CParcoursTCD::CIndexCellules::nCherche(uint64_t cle, uint32_t nouvelle,
+                                                const std::vector<std::pair<uint32_t, uint32_t>>& cles) {
+    if (2 * (m_nombre + 1) > m_places.size()) Agrandit(cles);
+    for (size_t i = nDebut(cle);; i = (i + 1) & (m_places.size() - 1)) {
+        const uint32_t cellule = m_places[i];
+        if (cellule == kAucune) {
+            m_places[i] = nouvelle;
+            ++m_nombre;
+            return nouvelle;
+        }
+        if (nCleCellule(cles[cellule].first, cles[cellule].second) == cle) return cellule;
+    }
+}
+
+uint32_t CParcoursTCD::CIndexCellules::nCherche(uint64_t cle,
+                                                const std::vector<std::pair<uint32_t, uint32_t>>& cles) const {
+    for (size_t i = m_places.empty() ? 0 : nDebut(cle); i < m_places.size(); i = (i + 1) & (m_places.size() - 1)) {
+        const uint32_t cellule = m_places[i];
+        if (cellule == kAucune || nCleCellule(cles[cellule].first, cles[cellule].second) == cle) return cellule;
+    }
+    return kAucune;
+}
+
 void CParcoursTCD::Place(const STDemande& demande, uint32_t ligne, uint32_t colonne, const CFeuilleTCD& feuille) {
     if (demande.options & kEntetesSeuls) return;
-    const auto [place, bNouvelle] = m_cellules.try_emplace(nCleCellule(ligne, colonne));
-    for (size_t i = 0; bNouvelle && i < m_mesures.size(); ++i)
-        place->second.push_back(demande.calcul.ValeurFinale(feuille, m_mesures, i));
+    const auto nouvelle = static_cast<uint32_t>(m_numeros.size());
+    if (m_index.nCherche(nCleCellule(ligne, colonne), nouvelle, m_numeros) != nouvelle) return;
+    m_numeros.emplace_back(ligne, colonne);
+    for (size_t i = 0; i < m_mesures.size(); ++i)
+        m_valeurs.push_back(demande.calcul.ValeurFinale(feuille, m_mesures, i));
+}
+
+CParcoursTCD::Cellule CParcoursTCD::CelluleDe(uint32_t ligne, uint32_t colonne) {
+    const uint32_t cellule = m_index.nCherche(nCleCellule(ligne, colonne), m_numeros);
+    return cellule == CIndexCellules::kAucune
+               ? Cellule()
+               : std::span(m_valeurs).subspan(cellule * m_mesures.size(), m_mesures.size());
 }
 
 bool CParcoursTCD::bPlaceDetail(const STDemande& demande, CXError& erreur) {
     bool bEntier = true;
     CParcoursCombinaisonsTCD(demande.calcul.Arbre(), demande.definition, 0)
         .Parcourt([&](const STCombinaisonTCD& cellule) {
-            Place(demande, m_lignes.cles.nInsere(m_lignes.cles.Extrait(cellule.membres)),
-                  m_colonnes.cles.nInsere(m_colonnes.cles.Extrait(cellule.membres)), cellule.feuille);
+            Place(demande, m_lignes.cles.nInsere(cellule.membres), m_colonnes.cles.nInsere(cellule.membres),
+                  cellule.feuille);
             return bEntier = bSousLesLimites(demande.limites, erreur);
         });
     return bEntier;
@@ -66,8 +114,7 @@ bool CParcoursTCD::bPlaceDetail(const STDemande& demande, CXError& erreur) {
 void CParcoursTCD::PlaceTotaux(const STDemande& demande, bool bTronque) {
     // A truncated result gets its totals, but no more keys.
     const auto nNumero = [&](CClesAxeTCD& cles, const CleMembres& membres) -> std::optional<uint32_t> {
-        const CTableauValeursVM cle = cles.Extrait(membres);
-        return bTronque && !cle.bEstTotal() ? cles.nCherche(cle) : cles.nInsere(cle);
+        return bTronque && !cles.bEstTotal(membres) ? cles.nCherche(membres) : cles.nInsere(membres);
     };
     const auto place = [&](const STCombinaisonTCD& total) {
         const auto ligne = nNumero(m_lignes.cles, total.membres), colonne = nNumero(m_colonnes.cles, total.membres);
@@ -116,17 +163,16 @@ void CParcoursTCD::CalculeVariations() {
     if (!axeDates.cles.Champs().front()->nGetOrdre()) std::ranges::reverse(periodes);
 
     for (const uint32_t autre : (bEnLignes ? m_colonnes : m_lignes).Numeros()) {
-        const Cellule* precedente = nullptr;
+        Cellule precedente;
         for (const uint32_t periode : periodes) {
-            const auto trouvee = m_cellules.find(bEnLignes ? nCleCellule(periode, autre) : nCleCellule(autre, periode));
-            Cellule* cellule = trouvee == m_cellules.end() ? nullptr : &trouvee->second;
-            if (cellule && precedente) CalculeVariations(*cellule, *precedente);
+            const Cellule cellule = bEnLignes ? CelluleDe(periode, autre) : CelluleDe(autre, periode);
+            if (!cellule.empty() && !precedente.empty()) CalculeVariations(cellule, precedente);
             precedente = cellule;
         }
     }
 }
 
-void CParcoursTCD::CalculeVariations(Cellule& cellule, const Cellule& precedente) const {
+void CParcoursTCD::CalculeVariations(Cellule cellule, Cellule precedente) const {
     for (size_t i = 0; i < m_mesures.size(); ++i) {
         const CMesureDeriveeTCD* derivee = m_mesures[i]->pclCommeDerivee();
         const size_t base =
@@ -136,14 +182,49 @@ void CParcoursTCD::CalculeVariations(Cellule& cellule, const Cellule& precedente
     }
 }
 
+void CParcoursTCD::IndexeColonnes() const {
+    // The places of the row keys, then the cells sorted by them, and then by column, which keeps them in that order.
+    // A cell against a key that its axis does not show, which no position reaches, is left out.
+    constexpr uint32_t kHorsAxe = UINT32_MAX;
+    std::vector<uint32_t> placeLigne(m_lignes.cles.nNombre() + 1, kHorsAxe);
+    for (uint32_t place = 0; const uint32_t numero : m_lignes.Numeros()) placeLigne[numero] = place++;
+    std::vector<uint32_t> parLigne, debutLigne(placeLigne.size() + 1);
+    for (const auto& [ligne, colonne] : m_numeros) {
+        if (placeLigne[ligne] != kHorsAxe) ++debutLigne[placeLigne[ligne] + 1];
+    }
+    std::partial_sum(debutLigne.begin(), debutLigne.end(), debutLigne.begin());
+    parLigne.resize(debutLigne.back());
+    for (uint32_t cellule = 0; cellule < m_numeros.size(); ++cellule) {
+        if (const uint32_t place = placeLigne[m_numeros[cellule].first]; place != kHorsAxe)
+            parLigne[debutLigne[place]++] = cellule;
+    }
+
+    m_debuts.assign(m_colonnes.cles.nNombre() + 2, 0);
+    for (const uint32_t cellule : parLigne) ++m_debuts[m_numeros[cellule].second + 1];
+    std::partial_sum(m_debuts.begin(), m_debuts.end(), m_debuts.begin());
+    std::vector<uint32_t> suivante(m_debuts.begin(), m_debuts.end() - 1);
+    m_parColonne.resize(parLigne.size());
+    for (const uint32_t cellule : parLigne) {
+        const auto& [ligne, colonne] = m_numeros[cellule];
+        m_parColonne[suivante[colonne]++] = {placeLigne[ligne], cellule};
+    }
+}
+
 void CParcoursTCD::CopieColonne(uint32_t colonne, std::span<CValeurVM> cellules) const {
     std::ranges::fill(cellules, CValeurVM::Absente());
     if (colonne >= nNbColonnes()) return;
-    for (uint32_t ligne = 0; ligne < std::min<size_t>(cellules.size(), nNbLignes()); ++ligne) {
-        const auto cellule = m_cellules.find(nCleCellule(m_lignes.nNumero(ligne), m_colonnes.nNumero(colonne)));
-        if (cellule == m_cellules.end()) continue;
-        const auto& valeur = cellule->second[m_actives[m_lignes.nMesure(ligne) + m_colonnes.nMesure(colonne)]];
-        if (valeur) cellules[ligne] = *valeur;
+    if (m_debuts.empty()) IndexeColonnes();
+    const uint32_t numero = m_colonnes.nNumero(colonne);
+    const size_t parLigne = m_lignes.nParCle();
+    for (uint32_t i = m_debuts[numero]; i < m_debuts[numero + 1]; ++i) {
+        const auto [place, cellule] = m_parColonne[i];
+        for (size_t mesure = 0; mesure < parLigne; ++mesure) {
+            const size_t ligne = place * parLigne + mesure;
+            if (ligne >= cellules.size()) return;
+            const auto& valeur =
+                m_valeurs[cellule * m_mesures.size() + m_actives[mesure + m_colonnes.nMesure(colonne)]];
+            if (valeur) cellules[ligne] = *valeur;
+        }
     }
 }
 

@@ -1,8 +1,6 @@
 // pivot/result/result.h: a computation laid out for one definition: two axes and the cells where they cross.
 #pragma once
 
-#include <unordered_map>
-
 #include "pivot/result/axis.h"
 
 namespace zo {
@@ -30,9 +28,31 @@ public:
 
 private:
     /// A value for each of the definition's measures, the inactive ones included: a derived one may stand on them.
-    using Cellule = std::vector<std::optional<CValeurVM>>;
+    using Cellule = std::span<std::optional<CValeurVM>>;
 
     static uint64_t nCleCellule(uint32_t ligne, uint32_t colonne) { return uint64_t{ligne} << 32 | colonne; }
+
+    /// Finds the cells by the numbers of their keys on both axes, side by side in one table.
+    class CIndexCellules {
+    public:
+        static constexpr uint32_t kAucune = UINT32_MAX;
+        /// The number of the cell of `cle`, or else `nouvelle`, which becomes its number. `cles` gives the key of each
+        /// cell by its number.
+        uint32_t nCherche(uint64_t cle, uint32_t nouvelle, const std::vector<std::pair<uint32_t, uint32_t>>& cles);
+        uint32_t nCherche(uint64_t cle, const std::vector<std::pair<uint32_t, uint32_t>>& cles) const;
+
+    private:
+        size_t nDebut(uint64_t cle) const;
+        void Agrandit(const std::vector<std::pair<uint32_t, uint32_t>>& cles);
+
+        std::vector<uint32_t> m_places;
+        size_t m_nombre = 0;
+    };
+
+    /// Empty when that cell has no value.
+    Cellule CelluleDe(uint32_t ligne, uint32_t colonne);
+    /// The cells of each column's key in the order of the rows, once the axes have their order.
+    void IndexeColonnes() const;
 
     /// False when it stops at a limit.
     bool bPlaceDetail(const STDemande& demande, CXError& erreur);
@@ -42,12 +62,18 @@ private:
     bool bCompleteAxes(const STDemande& demande, CXError& erreur);
     bool bSousLesLimites(STLimitesTCD limites, CXError& erreur) const;
     void CalculeVariations();
-    void CalculeVariations(Cellule& cellule, const Cellule& precedente) const;
+    void CalculeVariations(Cellule cellule, Cellule precedente) const;
 
     const Mesures m_mesures;
     std::vector<size_t> m_actives;  ///< Their places in `m_mesures`.
     CAxeTCD m_lignes, m_colonnes;
-    std::unordered_map<uint64_t, Cellule> m_cellules;
+    CIndexCellules m_index;
+    /// The numbers of the keys of each cell's row and column, and its values, one after the other.
+    std::vector<std::pair<uint32_t, uint32_t>> m_numeros;
+    std::vector<std::optional<CValeurVM>> m_valeurs;
+    /// For each column's key, from `m_debuts[numero]`, its cells in the order of the rows, with their row's place.
+    mutable std::vector<uint32_t> m_debuts;
+    mutable std::vector<std::pair<uint32_t, uint32_t>> m_parColonne;
 };
 
 }  // namespace zo
