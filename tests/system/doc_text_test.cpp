@@ -216,10 +216,14 @@ TEST(DocElement, TakesAnotherKindOrPositionWithoutChangingTheDocument) {
 }
 
 TEST(DocElement, ACopyOfNewContentChangesApartFromItsSource) {
-    const struct { int32_t kind; uint32_t object, member; } kinds[] = {
+    const struct {
+        int32_t kind;
+        uint32_t object, member;
+    } kinds[] = {
         {0, element::kText, run::kText}, {1, element::kLink, link::kTarget}, {4, element::kField, field::kInstruction}};
     for (const auto& kind : kinds) {
-        const Value source = library().create(ETypeModele::DocElement), copy = library().create(ETypeModele::DocElement);
+        const Value source = library().create(ETypeModele::DocElement),
+                    copy = library().create(ETypeModele::DocElement);
         source.set(element::kKind, kind.kind).check();
         source.get(kind.object).set(kind.member, "first").check();
         copy.assign(source).check();
