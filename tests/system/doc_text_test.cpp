@@ -215,6 +215,26 @@ TEST(DocElement, TakesAnotherKindOrPositionWithoutChangingTheDocument) {
     EXPECT_EQ(library().create(ETypeModele::DocFragment).get(fragment::kElements).add(piece).errorCode(), 700092u);
 }
 
+TEST(DocElement, ACopyOfNewContentChangesApartFromItsSource) {
+    const struct {
+        int32_t kind;
+        uint32_t object, member;
+    } kinds[] = {
+        {0, element::kText, run::kText}, {1, element::kLink, link::kTarget}, {4, element::kField, field::kInstruction}};
+    for (const auto& kind : kinds) {
+        const Value source = library().create(ETypeModele::DocElement),
+                    copy = library().create(ETypeModele::DocElement);
+        source.set(element::kKind, kind.kind).check();
+        source.get(kind.object).set(kind.member, "first").check();
+        copy.assign(source).check();
+        EXPECT_EQ(copy.get(kind.object).get(kind.member).text(), u"first") << kind.kind;
+        copy.get(kind.object).set(kind.member, "second").check();
+        EXPECT_EQ(source.get(kind.object).get(kind.member).text(), u"first") << kind.kind;
+        copy.assign(copy).check();
+        EXPECT_EQ(copy.get(kind.object).get(kind.member).text(), u"second") << kind.kind;
+    }
+}
+
 TEST(DocElement, RewritesARunOutsideTheHistoryButMovesWhatFollows) {
     const OpenedDocument doc("<p>{a}</p><p>{b}</p>");
     const Value following = fragmentOf(doc, 3, 1);

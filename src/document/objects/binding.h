@@ -28,15 +28,20 @@ public:
     }
 
     /// With a null story, the `Cible` is kept all the same: it is then free-standing.
+    /// What can run out of memory is made first: when it does, the binding stays as it was.
     void Attache(IDocument* histoire, Cible cible) {
         Ref<IDocument> nouvelle(histoire);
+        Ref<CReferenceFaible> faible = m_faible;
+        CAbonnement abonnement;
+        if (nouvelle) {
+            if (!faible) faible = Cree<CReferenceFaible>(*this);
+            abonnement = nouvelle->pclGetCentreNotification()->suppression.Abonne([faible] { faible->Detache(); });
+        }
         Detache();
         m_cible = std::move(cible);
-        if (!nouvelle) return;
+        m_faible = std::move(faible);
         m_histoire = std::move(nouvelle);
-        if (!m_faible) m_faible = Cree<CReferenceFaible>(*this);
-        m_surSuppression =
-            m_histoire->pclGetCentreNotification()->suppression.Abonne([faible = m_faible] { faible->Detache(); });
+        m_surSuppression = std::move(abonnement);
     }
 
     void Detache() {

@@ -140,6 +140,14 @@ STContextePosition CDocElementVM::Contexte() const {
     return IndexBlocsDe(*piGetHistoire()).Contexte(bloc);
 }
 
+void CDocElementVM::vCopieDepuis(const CDocElementVM& source, const STAppel& appel) {
+    if (&source == this) return;
+    // Made before the binding changes, so that running out of memory leaves this object as it was.
+    Ref<CContenuDetache> libre = source.Cible().libre ? source.Cible().libre->pclCopie() : nullptr;
+    CObjetDocument::vCopieDepuis(source, appel);
+    Cible().libre = std::move(libre);
+}
+
 EGenreElement CDocElementVM::eGetGenre() const {
     if (Cible().libre) return eGenreDuContenuLibre(*Cible().libre);
     const CVerrouLectureDocument verrou(piGetHistoire());

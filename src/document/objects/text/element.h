@@ -70,6 +70,8 @@ public:
     /// `changement` is an `EChangementOrdre`.
     void ChangeOrdre(int32_t changement, CXError& erreur) const;
 
+    /// New content that the source holds is copied, so that a change to either leaves the other as it was.
+    void vCopieDepuis(const CDocElementVM& source, const STAppel& appel) override;
     void vReinitialise(const STAppel&) override {}
 
 private:
