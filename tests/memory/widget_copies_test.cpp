@@ -8,6 +8,7 @@
 #include "runtime/errors/error.h"
 #include "tests/memory/heap.h"
 #include "widgets/toast.h"
+#include "widgets/token_collection.h"
 
 namespace zo::test {
 namespace {
@@ -35,12 +36,62 @@ TEST(ShortageInACopy, AToastKeepsItsButtonsOrTakesAllTheNewOnes) {
     auto copy = toastWith(u"old", {u"a", u"b"}, 0);
     ASSERT_EQ(shown(*copy), before);
     CXError error;
-    const size_t refused = failEachAllocationInTurn([&] { copy->vCopieDepuis(*source, {nullptr, error}); },
-                                                    [&] {
-                                                        const std::u16string now = shown(*copy);
-                                                        EXPECT_TRUE(now == before || now == after) << sVersUTF8(now);
-                                                        copy = toastWith(u"old", {u"a", u"b"}, 0);
-                                                    });
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            copy->vCopieDepuis(*source, {nullptr, error});
+        },
+        [&] {
+            const std::u16string now = shown(*copy);
+            EXPECT_TRUE(now == before || now == after) << sVersUTF8(now);
+            copy = toastWith(u"old", {u"a", u"b"}, 0);
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+struct List final : CObjetRefCompte<IEcouteurJetons> {
+    bool vbFormateValeur(const CValeurVM&, CXString&) override { return false; }
+    void vJetonModifie(IJeton&) override {}
+    void vListeModifiee(ICollectionJetons&) override {}
+    bool vbValideCouleur(ECouleurJeton, STCouleurTranslucide&) override { return true; }
+};
+
+Ref<CCollectionJetonVM> tokensWith(std::initializer_list<std::u16string_view> texts, IEcouteurJetons* list) {
+    auto tokens = Cree<CCollectionJetonVM>();
+    tokens->vLie(list);
+    for (const auto text : texts) {
+        const auto token = Cree<CJetonVM>();
+        token->vSetTexte1(CXString(text));
+        tokens->vnInsere(*token, tokens->vnGetNombre());
+    }
+    return tokens;
+}
+
+/// The tokens' texts, each marked with whether the bound list owns it.
+std::u16string shown(const CCollectionJetonVM& tokens) {
+    std::u16string seen;
+    for (int32_t i = 0; i < tokens.vnGetNombre(); ++i) {
+        const IJeton* token = tokens.vpiGetJeton(i);
+        seen += std::u16string(token->vsGetTexte1(EModeTexteJeton::Brut));
+        seen += token->vpiGetProprietaire() == tokens.vpiGetListe() ? u'+' : u'-';
+    }
+    return seen;
+}
+
+TEST(ShortageInACopy, ABoundTokenCollectionKeepsItsTokensOrOwnsAllTheNewOnes) {
+    const auto list = Cree<List>();
+    const auto source = tokensWith({u"a", u"b", u"c"}, nullptr);
+    auto copy = tokensWith({u"x", u"y"}, list.get());
+    ASSERT_EQ(shown(*copy), u"x+y+");
+    CXError error;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            copy->vCopieDepuis(*source, {nullptr, error});
+        },
+        [&] {
+            const std::u16string now = shown(*copy);
+            EXPECT_TRUE(now == u"x+y+" || now == u"a+b+c+") << sVersUTF8(now);
+            copy = tokensWith({u"x", u"y"}, list.get());
+        });
     EXPECT_GT(refused, 0u);
 }
 
