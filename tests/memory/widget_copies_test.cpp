@@ -7,6 +7,7 @@
 
 #include "runtime/errors/error.h"
 #include "tests/memory/heap.h"
+#include "widgets/maps/image_shape.h"
 #include "widgets/toast.h"
 #include "widgets/token_collection.h"
 
@@ -93,6 +94,54 @@ TEST(ShortageInACopy, ABoundTokenCollectionKeepsItsTokensOrOwnsAllTheNewOnes) {
             copy = tokensWith({u"x", u"y"}, list.get());
         });
     EXPECT_GT(refused, 0u);
+}
+
+/// What the map control reads of an image overlay, and the picture's name and notes.
+std::u16string shown(CImageCarte& shape) {
+    const CImage& picture = shape.vGetImage();
+    return std::u16string(shape.vsGetIdentifiant()) + u"|" + std::u16string(shape.vsGetTexteB()) + u"|" +
+           static_cast<char16_t>(u'0' + shape.vdGetTaille1()) + u"|" + picture.sGetNom() + u"|" +
+           picture.Annotations().textes[0] + u"|" + picture.Annotations().textes[3];
+}
+
+Ref<CImageCarte> imageWith(std::u16string_view text, double size) {
+    auto shape = Cree<CImageCarte>();
+    const std::u16string held = u"a text long enough to take a block of its own: " + std::u16string(text);
+    shape->identifiant = text;
+    shape->texteB = held;
+    shape->taille1 = size;
+    CImage picture;
+    picture.SetNom(held + u".png");
+    picture.Annotations().textes = {held + u" 0", held + u" 1", held + u" 2", held + u" 3"};
+    shape->vSetImage(picture);
+    return shape;
+}
+
+TEST(ShortageInACopy, AnImageOverlayKeepsItsPictureOrTakesTheSourcesWhole) {
+    const auto source = imageWith(u"new, and longer than the old, so that no block is reused", 2);
+    auto copy = imageWith(u"old", 1);
+    const std::u16string before = shown(*copy);
+    CXError error;
+    const std::pair<const char*, std::function<void()>> routes[] = {
+        {"copy",
+         [&] {
+             copy->vpiElement()->bCopie(*source->vpiElement(), {nullptr, error});
+         }},
+        {"picture", [&] { copy->vSetImage(source->vGetImage()); }},
+    };
+    for (const auto& [route, work] : routes) {
+        SCOPED_TRACE(route);
+        work();
+        const std::u16string after = shown(*copy);
+        ASSERT_NE(after, before);
+        copy = imageWith(u"old", 1);
+        const size_t refused = failEachAllocationInTurn(work, [&] {
+            const std::u16string now = shown(*copy);
+            EXPECT_TRUE(now == before || now == after) << sVersUTF8(now);
+            copy = imageWith(u"old", 1);
+        });
+        EXPECT_GT(refused, 0u);
+    }
 }
 
 }  // namespace
