@@ -17,16 +17,24 @@ EStatutVM CListeBoutonsToast::veSupprime(uint32_t position, const STAppel&) {
     return EStatutVM::Succes;
 }
 
+// The new buttons are made before anything is replaced, so that a copy that runs out of memory changes nothing.
+
 void CTableauBoutonToastVM::vCopieDepuis(const CTableauBoutonToastVM& source, const STAppel&) {
+    auto copie = Cree<CListeBoutonsToast>();
+    copie->boutons.reserve(source.liste->boutons.size());
+    for (const auto& bouton : source.liste->boutons) copie->boutons.push_back(Cree<CBoutonToastVM>(*bouton));
     nombre = source.nombre;
-    liste = Cree<CListeBoutonsToast>();
-    for (const auto& bouton : source.liste->boutons) liste->boutons.push_back(Cree<CBoutonToastVM>(*bouton));
+    liste = std::move(copie);
 }
 
 void CToastVM::vCopieDepuis(const CToastVM& source, const STAppel& appel) {
+    Ref<CTableauBoutonToastVM> boutons;
+    if (source.m_boutons) {
+        boutons = Cree<CTableauBoutonToastVM>();
+        boutons->vCopieDepuis(*source.m_boutons, appel);
+    }
     *this = source;
-    m_boutons = nullptr;
-    if (source.m_boutons) GetBoutons().vCopieDepuis(*source.m_boutons, appel);
+    m_boutons = std::move(boutons);
 }
 
 int32_t CToastVM::nGetDuree() const {

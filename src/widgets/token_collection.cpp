@@ -17,13 +17,17 @@ void CCollectionJetonVM::CJetons::vApresModification(CJetonVM* arrive) {
 
 void CCollectionJetonVM::vCopieDepuis(const CCollectionJetonVM& source, const STAppel& appel) {
     std::vector<Ref<CJetonVM>> copies;
+    copies.reserve(source.m_jetons->Items().size());
     for (const auto& jeton : source.m_jetons->Items())
         copies.emplace_back(Cree<CJetonVM>())->vCopieDepuis(*jeton, appel);
+    // Held apart, because the bound field may change the collection while it hears of them; taken before anything
+    // changes, so that running out of memory leaves the old tokens in place.
+    const std::vector<Ref<CJetonVM>> arrivees = copies;
     m_jetons->Items() = std::move(copies);
     m_jetons->vApresModification(nullptr);
     // The copies replace tokens that the bound field owned: it owns them too, or it would not hear of their changes.
     if (const auto liste = m_jetons->liste) {
-        for (const auto& jeton : std::vector(m_jetons->Items())) jeton->vSetProprietaire(liste.get());
+        for (const auto& jeton : arrivees) jeton->vSetProprietaire(liste.get());
     }
 }
 

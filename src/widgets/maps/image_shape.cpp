@@ -14,16 +14,25 @@ bool CImageCarte::vbVerifie(CXError* erreur) {
     return false;
 }
 
+// A picture's copy takes memory for its name, notes and loader; it is made apart and moved in, which takes none, so
+// that running out of memory leaves the shape with the picture it had, not with parts of two.
+
+void CImageCarte::vSetImage(const CImage& nouvelle) {
+    CImage copie = nouvelle;
+    image = std::move(copie);
+}
+
 void CImageCarte::vCopieDepuis(const CFormeCarte& source, const STAppel& appel) {
-    CFormeCarte::vCopieDepuis(source, appel);
     const auto& forme = static_cast<const CImageCarte&>(source);
+    CImage copie = forme.image;
+    CFormeCarte::vCopieDepuis(source, appel);
     genre = forme.genre;
     taille1 = forme.taille1;
     taille2 = forme.taille2;
     angle = forme.angle;
     pourcentage = forme.pourcentage;
     position.Copie(forme.position, appel);
-    image = forme.image;
+    image = std::move(copie);
 }
 
 }  // namespace zo

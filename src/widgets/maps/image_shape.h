@@ -36,7 +36,7 @@ public:
     void vSetLatitude(IVMHote* vm, double latitude) override { position.SetLatitude(vm, latitude); }
     void vSetLongitude(IVMHote* vm, double longitude) override { position.SetLongitude(vm, longitude); }
     CImage& vGetImage() override { return image; }
-    void vSetImage(const CImage& nouvelle) override { image = nouvelle; }
+    void vSetImage(const CImage& nouvelle) override;
 
 private:
     static constexpr int32_t kGenreDefaut = 2;

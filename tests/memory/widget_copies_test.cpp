@@ -1,0 +1,148 @@
+// tests/memory/widget_copies_test.cpp: a widget that takes a copy when memory runs out keeps what it had, or takes
+// all of the source.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "runtime/errors/error.h"
+#include "tests/memory/heap.h"
+#include "widgets/maps/image_shape.h"
+#include "widgets/toast.h"
+#include "widgets/token_collection.h"
+
+namespace zo::test {
+namespace {
+
+/// The toast's text and its buttons' texts, as the host reads them.
+std::u16string shown(const CToastVM& toast) {
+    std::u16string seen = toast.vpszGetTexte1();
+    for (uint32_t i = 0; i < toast.vnCompteBoutons(); ++i) seen += u"|" + std::u16string(toast.vpszGetTexteBouton(i));
+    return seen + u"|" + static_cast<char16_t>(u'0' + toast.vnGetNombreDuTableau());
+}
+
+Ref<CToastVM> toastWith(std::u16string_view text, std::initializer_list<std::u16string_view> buttons, uint32_t number) {
+    auto toast = Cree<CToastVM>();
+    toast->texte1 = text;
+    CTableauBoutonToastVM& array = toast->GetBoutons();
+    array.nombre = number;
+    for (const auto button : buttons) array.liste->boutons.emplace_back(Cree<CBoutonToastVM>())->texte = button;
+    return toast;
+}
+
+TEST(ShortageInACopy, AToastKeepsItsButtonsOrTakesAllTheNewOnes) {
+    const auto source = toastWith(u"new", {u"x", u"y", u"z"}, 2);
+    const std::u16string before = u"old|a|b|0", after = shown(*source);
+    ASSERT_EQ(after, u"new|x|y|z|2");
+    auto copy = toastWith(u"old", {u"a", u"b"}, 0);
+    ASSERT_EQ(shown(*copy), before);
+    CXError error;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            copy->vCopieDepuis(*source, {nullptr, error});
+        },
+        [&] {
+            const std::u16string now = shown(*copy);
+            EXPECT_TRUE(now == before || now == after) << sVersUTF8(now);
+            copy = toastWith(u"old", {u"a", u"b"}, 0);
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+struct List final : CObjetRefCompte<IEcouteurJetons> {
+    bool vbFormateValeur(const CValeurVM&, CXString&) override { return false; }
+    void vJetonModifie(IJeton&) override {}
+    void vListeModifiee(ICollectionJetons&) override {}
+    bool vbValideCouleur(ECouleurJeton, STCouleurTranslucide&) override { return true; }
+};
+
+Ref<CCollectionJetonVM> tokensWith(std::initializer_list<std::u16string_view> texts, IEcouteurJetons* list) {
+    auto tokens = Cree<CCollectionJetonVM>();
+    tokens->vLie(list);
+    for (const auto text : texts) {
+        const auto token = Cree<CJetonVM>();
+        token->vSetTexte1(CXString(text));
+        tokens->vnInsere(*token, tokens->vnGetNombre());
+    }
+    return tokens;
+}
+
+/// The tokens' texts, each marked with whether the bound list owns it.
+std::u16string shown(const CCollectionJetonVM& tokens) {
+    std::u16string seen;
+    for (int32_t i = 0; i < tokens.vnGetNombre(); ++i) {
+        const IJeton* token = tokens.vpiGetJeton(i);
+        seen += std::u16string(token->vsGetTexte1(EModeTexteJeton::Brut));
+        seen += token->vpiGetProprietaire() == tokens.vpiGetListe() ? u'+' : u'-';
+    }
+    return seen;
+}
+
+TEST(ShortageInACopy, ABoundTokenCollectionKeepsItsTokensOrOwnsAllTheNewOnes) {
+    const auto list = Cree<List>();
+    const auto source = tokensWith({u"a", u"b", u"c"}, nullptr);
+    auto copy = tokensWith({u"x", u"y"}, list.get());
+    ASSERT_EQ(shown(*copy), u"x+y+");
+    CXError error;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            copy->vCopieDepuis(*source, {nullptr, error});
+        },
+        [&] {
+            const std::u16string now = shown(*copy);
+            EXPECT_TRUE(now == u"x+y+" || now == u"a+b+c+") << sVersUTF8(now);
+            copy = tokensWith({u"x", u"y"}, list.get());
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+/// What the map control reads of an image overlay, and the picture's name and notes.
+std::u16string shown(CImageCarte& shape) {
+    const CImage& picture = shape.vGetImage();
+    return std::u16string(shape.vsGetIdentifiant()) + u"|" + std::u16string(shape.vsGetTexteB()) + u"|" +
+           static_cast<char16_t>(u'0' + shape.vdGetTaille1()) + u"|" + picture.sGetNom() + u"|" +
+           picture.Annotations().textes[0] + u"|" + picture.Annotations().textes[3];
+}
+
+Ref<CImageCarte> imageWith(std::u16string_view text, double size) {
+    auto shape = Cree<CImageCarte>();
+    const std::u16string held = u"a text long enough to take a block of its own: " + std::u16string(text);
+    shape->identifiant = text;
+    shape->texteB = held;
+    shape->taille1 = size;
+    CImage picture;
+    picture.SetNom(held + u".png");
+    picture.Annotations().textes = {held + u" 0", held + u" 1", held + u" 2", held + u" 3"};
+    shape->vSetImage(picture);
+    return shape;
+}
+
+TEST(ShortageInACopy, AnImageOverlayKeepsItsPictureOrTakesTheSourcesWhole) {
+    const auto source = imageWith(u"new, and longer than the old, so that no block is reused", 2);
+    auto copy = imageWith(u"old", 1);
+    const std::u16string before = shown(*copy);
+    CXError error;
+    const std::pair<const char*, std::function<void()>> routes[] = {
+        {"copy",
+         [&] {
+             copy->vpiElement()->bCopie(*source->vpiElement(), {nullptr, error});
+         }},
+        {"picture", [&] { copy->vSetImage(source->vGetImage()); }},
+    };
+    for (const auto& [route, work] : routes) {
+        SCOPED_TRACE(route);
+        work();
+        const std::u16string after = shown(*copy);
+        ASSERT_NE(after, before);
+        copy = imageWith(u"old", 1);
+        const size_t refused = failEachAllocationInTurn(work, [&] {
+            const std::u16string now = shown(*copy);
+            EXPECT_TRUE(now == before || now == after) << sVersUTF8(now);
+            copy = imageWith(u"old", 1);
+        });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
