@@ -1705,6 +1705,7 @@ const std::map<std::string, std::string_view, std::less<>>& resetKeeps() {
         {"docEntêtePiedDePage", "no reset"},
         {"docTabulation", "the reset clears the object's own values, and a bound tab stop reads its document's"},
         {"docStyle", "a style of a document stays bound to it, so that its changes stay undoable"},
+        {"docMiseEnForme", "a format of a document stays bound to it, so that its changes stay undoable"},
     };
     return table;
 }
