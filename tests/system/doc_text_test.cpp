@@ -328,6 +328,23 @@ TEST(DocTexts, KeepTheirBreaksWholeOrRefuseThem) {
     }
 }
 
+/// A fragment reads each break as the character that its own text turns back into that break, so that writing back
+/// what it read keeps the paragraphs and the breaks that it holds: CR LF is left to the end of a paragraph.
+TEST(DocFragment, ReadsBreaksAsItsTextWritesThem) {
+    const OpenedDocument doc(
+        "<p>{a}<r><br/></r>{b}<r><br type='page'/></r>{c}<r><br type='column'/></r>{d}<r><cr/></r>{e}</p><p>{f}</p>");
+    const Value whole = fragmentOf(doc, 1, 11);
+    const std::u16string shown = u"a\nb\fc\033Ad\ne\r\nf";
+    const std::u16string read = whole.get(fragment::kText).text();
+    EXPECT_EQ(read, shown);
+    const std::string before = textOf(doc);
+    whole.set(fragment::kText, Value(read)).check();
+    EXPECT_EQ(doc.get(document::kParagraphs).size(), 2u);
+    EXPECT_EQ(fragmentOf(doc, 1, 11).get(fragment::kText).text(), shown);
+    // The line break that stood for the carriage return comes back as a line break element.
+    EXPECT_EQ(textOf(doc), before);
+}
+
 TEST(DocNames, HoldNoControlCharacter) {
     const OpenedDocument doc("<p>{ab}</p>");
     const Value bookmarks = doc.get(document::kBookmarks);

@@ -1,4 +1,6 @@
 // tests/system/document_formats_test.cpp: formats, lists and styles as the language sees them.
+#include <functional>
+
 #include "abi/drawing_values.h"
 #include "host/vm/call.h"
 #include "host/vm/client/format_ids.h"
@@ -296,6 +298,31 @@ TEST_F(DocumentFormats, ACopiedListHasADefinitionOfItsOwn) {
     EXPECT_EQ(source.get(list::kName).utf8(), "Source");
 }
 
+/// The numbering part keeps a list's name and a level's template as attributes: a tab outlives a save, and a character
+/// that XML cannot hold is refused before it reaches the model or the undo history.
+TEST_F(DocumentFormats, ListTextsHoldWhatTheFileKeeps) {
+    const Value id = addList();
+    const auto texts = [&](const Value& doc) {
+        const Value list = doc.get(ids::document::kLists).at(id);
+        return std::vector<std::pair<Value, uint32_t>>{{list, list::kName},
+                                                       {list.get(list::kLevels).at(1), level::kText}};
+    };
+    const int32_t before = steps();
+    for (const auto& [object, member] : texts(document)) {
+        SCOPED_TRACE(member);
+        const std::string was = object.get(member).utf8();
+        for (const char* refused : {"a\x01", "a\x0B", "\x1F"})
+            EXPECT_EQ(object.set(member, refused).errorCode(), 700001u);
+        EXPECT_EQ(object.get(member).utf8(), was);
+        object.set(member, "%1\t%2").check();
+    }
+    EXPECT_EQ(steps(), before + 2);
+    const Value saved = document.get(ids::document::kValue);
+    const Value reopened =
+        library().call(ids::function::kOpen, {Value::buffer(saved.scalar().EnBuffer().Vue())}).check();
+    for (const auto& [object, member] : texts(reopened)) EXPECT_EQ(object.get(member).utf8(), "%1\t%2") << member;
+}
+
 TEST_F(DocumentFormats, AStyleRefusesAKindThatItCannotBe) {
     const Value normal = styles().at("Normal");
     const int32_t before = steps();
@@ -318,6 +345,27 @@ TEST_F(DocumentFormats, AResetStyleOfTheDocumentStaysBoundToIt) {
     free.set(style::kName, "Mine").check();
     free.reset().check();
     EXPECT_EQ(free.get(style::kName).utf8(), "") << "a free-standing style starts again";
+}
+
+/// A format bound to the document's text, a paragraph or a style keeps its owner through a reset: what it is given
+/// afterwards reaches the owner as one step of the document's history.
+TEST_F(DocumentFormats, AResetFormatOfTheDocumentStaysBoundToIt) {
+    const std::function<Value()> owners[] = {
+        [&] { return fragment(2, 3).get(ids::fragment::kFormat); },
+        [&] { return paragraph().get(ids::paragraph::kFormat); },
+        [&] { return styles().at("Normal").get(style::kFormat); },
+    };
+    for (const auto& owner : owners) {
+        const Value format = owner();
+        const double was = format.get(chars::kSize).real();
+        format.reset().check();
+        const int32_t before = steps();
+        format.set(chars::kSize, 17.0).check();
+        EXPECT_EQ(steps(), before + 1);
+        EXPECT_EQ(owner().get(chars::kSize).real(), 17.0);
+        undo();
+        EXPECT_EQ(owner().get(chars::kSize).real(), was);
+    }
 }
 
 TEST_F(DocumentFormats, AThemeIsAssignedFromAnotherDocument) {

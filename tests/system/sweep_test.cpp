@@ -1705,6 +1705,7 @@ const std::map<std::string, std::string_view, std::less<>>& resetKeeps() {
         {"docEntêtePiedDePage", "no reset"},
         {"docTabulation", "the reset clears the object's own values, and a bound tab stop reads its document's"},
         {"docStyle", "a style of a document stays bound to it, so that its changes stay undoable"},
+        {"docMiseEnForme", "a format of a document stays bound to it, so that its changes stay undoable"},
     };
     return table;
 }
@@ -1902,6 +1903,20 @@ const std::vector<Formed>& formed() {
         // A long hexadecimal number of the file: eight digits.
         {"docNumérotation.566", {"zz", "1234567", "123456789", "-1234567", "1234567G"}, {"00000000", "FFFFFFFF"}},
         {"docNiveauNumérotation.578", {"zz", "1234567", "123456789", "-1234567", "1234567G"}, {"0a1B2c3D", ""}},
+        // A text that the file keeps as an attribute or an element's text: none of what XML cannot hold.
+        {"docNumérotation.565", {"a\x01", "\x1F", "a\vb"}},
+        {"docNiveauNumérotation.572", {"%1\x01", "\x1F", "a\vb"}},
+        {"docMiseEnForme.501", {"a\x01", "\x1F"}},
+        {"docPropriété.618", {"a\x01"}},
+        {"docPropriété.619", {"a\x01"}},
+        {"docPropriété.621", {"a\x01"}},
+        {"docPropriété.622", {"a\x01"}},
+        {"docPropriété.623", {"a\x01"}},
+        {"docPropriété.624", {"a\x01"}},
+        {"docPropriété.627", {"a\x01"}},
+        {"docPropriété.628", {"a\x01"}},
+        {"docPropriété.629", {"a\vb"}},
+        {"docPropriété.630", {"\x1F"}},
     };
     return table;
 }
@@ -1926,12 +1941,8 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& a
         {{"diagForme.759", "diagForme.760", "diagForme.761", "diagSélection.809", "diagBibliothèque.819",
           "diagTexte.825", "diagTexte.832"},
          "a diagram's text, kept as given in its bytes"},
-        {{"Document.443",        "docFragment.474",           "docElémentTexte.511", "docElémentFormule.614",
-          "docElémentLien.633",  "docElémentLien.634",        "docPropriété.618",    "docPropriété.619",
-          "docPropriété.621",    "docPropriété.622",          "docPropriété.623",    "docPropriété.624",
-          "docPropriété.627",    "docPropriété.628",          "docPropriété.629",    "docPropriété.630",
-          "docElémentImage.559", "docElémentZoneDeTexte.646", "docNumérotation.565", "docNiveauNumérotation.572",
-          "docMiseEnForme.501"},
+        {{"Document.443", "docFragment.474", "docElémentTexte.511", "docElémentFormule.614", "docElémentLien.633",
+          "docElémentLien.634", "docElémentImage.559", "docElémentZoneDeTexte.646"},
          "a document's text, name, address or password: a string of the file, whose writer escapes it"},
         {{"docParagraphe.459", "docFragment.477", "docElémentTexte.513", "docStyle.580", "docStyle.582", "docStyle.583",
           "docStyle.584", "docStyle.585", "docStyle.592"},

@@ -21,6 +21,9 @@ constexpr auto kProprietesAppartenance =
             Propriete<kEntier, &Appartenance::nGetNiveau, &Appartenance::SetNiveau>(561, 0xC32AB96D),
             Propriete<kEntier, &Appartenance::nGetNumerotation, &Appartenance::SetNumerotation>(562, 0x58C1B514));
 
+/// A text that the numbering part keeps as an attribute: the name of a list and the template of a level's label.
+using TexteFichier = TTexte<ECaracteresTexte::Fichier, std::u16string>;
+
 /// Any text, unless `Texte` says otherwise.
 template <auto Lecture, auto Echange, class Texte = std::u16string>
 consteval auto TexteDeListe(uint32_t id, uint32_t hachage) {
@@ -34,7 +37,8 @@ consteval auto TexteDeListe(uint32_t id, uint32_t hachage) {
 constexpr auto kProprietesListe =
     Membres(kDrapeaux,  //
             Champ<kEntier, &Liste::identifiant>(564, 0x58C1B514).SecondeEcriture(),
-            TexteDeListe<&INumerotation::GetNomNumerotation, &INumerotation::EchangeNomNumerotation>(565, 0x0B88092F),
+            TexteDeListe<&INumerotation::GetNomNumerotation, &INumerotation::EchangeNomNumerotation, TexteFichier>(
+                565, 0x0B88092F),
             TexteDeListe<&INumerotation::GetModele, &INumerotation::EchangeModele,
                          TTexte<forme::bHexadecimalLong, std::u16string>>(566, 0x7C8C7182)
                 .SecondeEcriture());
@@ -66,7 +70,8 @@ constexpr auto kProprietesNiveau =
             ValeurDeNiveau<kEntier, &INiveau::nGetDebut, &INiveau::nSetDebut>(569, 0xC01BB2A3),
             ValeurDeNiveau<kEntier, &INiveau::nGetRedemarrage, &INiveau::nSetRedemarrage>(570, 0x6CC7F890),
             Propriete<kEntier, &Niveau::nGetAlignement, &Niveau::SetAlignement>(571, 0x44793789),
-            ValeurDeNiveau<kChaineUnicode, &INiveau::GetTexteNiveau, &INiveau::EchangeTexteNiveau>(572, 0x0E16620F),
+            ValeurDeNiveau<kChaineUnicode, &INiveau::GetTexteNiveau, &INiveau::EchangeTexteNiveau, TexteFichier>(
+                572, 0x0E16620F),
             Propriete<kEntier, &Niveau::nGetFormat, &Niveau::SetFormat>(573, 0xB0EBF7EE),
             Propriete<kEntier, &Niveau::nGetSuffixe, &Niveau::SetSuffixe>(574, 0x0ECFD281),
             Propriete<Objet(DocMiseEnPage), pclMiseEnPageDe>(575, 0xA3C68B63),

@@ -29,7 +29,11 @@ public:
 
     /// Takes the values that the source has set, in one step; the owner stays.
     void vCopieDepuis(const CDocMiseEnFormeVM& source, const STAppel&) override;
-    void vReinitialise(const STAppel&) override { Attache(nullptr, Cree<CMiseEnFormeDocLibre>()); }
+    /// A free-standing one starts again from the not-set markers. One bound to a document's text, paragraph, style or
+    /// level stays bound to it, so that its later changes still reach the document as steps of its history.
+    void vReinitialise(const STAppel&) override {
+        if (!piGetHistoire()) Attache(nullptr, Cree<CMiseEnFormeDocLibre>());
+    }
 };
 
 Ref<CDocMiseEnFormeVM> pclCreeDocMiseEnFormeVM(Ref<CPlageDocument> plage);

@@ -36,7 +36,21 @@ std::optional<CXString> TexteCommunAuxPresents(const std::vector<STSegmentTexte>
     return commune;
 }
 
+/// What the fragment's own text turns back into the break, as the rich-text insertion reads it: a CR LF, which the
+/// plain text of a document gives for it, would come back as a new paragraph.
+std::u16string_view sTexteDuSaut(const INoeudTexte& texte) {
+    if (texte.nGetGenreTexte() == EGenreTexte::RetourChariot) return u"\n";
+    switch (texte.nGetTypeSaut()) {
+        case ETypeSaut::Page: return u"\f";
+        case ETypeSaut::Colonne: return u"\033A";
+        case ETypeSaut::Ligne: break;
+    }
+    return u"\n";
+}
+
 std::u16string sPartieDe(INoeudTexte& texte, const STSegmentTexte& segment) {
+    const EGenreTexte genre = texte.nGetGenreTexte();
+    if (genre == EGenreTexte::Saut || genre == EGenreTexte::RetourChariot) return std::u16string(sTexteDuSaut(texte));
     CCollecteurTexte collecteur(false);
     collecteur.nTexte(texte);
     const std::u16string& entier = collecteur.sGetTexte();
