@@ -313,6 +313,8 @@ TEST_F(DocumentFormats, AResetStyleOfTheDocumentIsANewOneWhoseChangesAreStepsOfI
     EXPECT_EQ(normal.get(style::kName).utf8(), "Plain");
     EXPECT_EQ(styles().at("Normal").get(style::kName).utf8(), "Normal") << "the document's style is left alone";
     EXPECT_EQ(steps(), before + 1);
+    normal.set(style::kName, "Plain").check();
+    EXPECT_EQ(steps(), before + 1) << "writing what it holds is no step";
     undo();
     EXPECT_EQ(normal.get(style::kName).utf8(), "");
     library().call(ids::function::kRedo, {document}).check();

@@ -78,7 +78,8 @@ public:
 
 private:
     bool bModifieElement(std::function<void(CJournalEdition&, CElementOOXML&)> edition) const;
-    /// Records the edit of the free style as a step that puts the whole style back as it was.
+    /// Records the edit of the free style as a step that puts the whole style back as it was, unless it changed
+    /// nothing.
     bool bModifieStyleLibre(std::function<void()> edition) const;
 
     template <class Vue>
