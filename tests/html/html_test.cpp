@@ -172,8 +172,10 @@ TEST(Html, StylesAreClassesOrInline) {
     const std::string page = pageOf(doc);
     EXPECT_HOLDS(page, ".H_00201 {\r\n\tfont-weight:bold;\r\n\t");
     EXPECT_LT(page.find(".Normal {"), page.find(".H_00201 {"));
-    EXPECT_HOLDS(page, "<h1 class=\"Normal H_00201\" style=\"margin-left:20.0pt;\"><span style=\"font-family:");
-    EXPECT_HOLDS(page, "pt;color:#0000FF;\">a</span></h1>") << "bold is left to the class";
+    EXPECT_HOLDS(page,
+                 "<h1 class=\"Normal H_00201\" style=\"margin-left:20.0pt;\"><span style=\"color:#0000FF;\">"
+                 "a</span></h1>")
+        << "bold is left to the class";
     EXPECT_HOLDS(page, "<p class=\"Normal\"><span class=\"Em\">");
 
     const std::string inlined = pageOf(doc, kHTMLStylesEnLigne);

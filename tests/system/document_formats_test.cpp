@@ -331,15 +331,22 @@ TEST_F(DocumentFormats, AStyleRefusesAKindThatItCannotBe) {
     EXPECT_EQ(steps(), before);
 }
 
-TEST_F(DocumentFormats, AResetStyleOfTheDocumentStaysBoundToIt) {
+TEST_F(DocumentFormats, AResetStyleOfTheDocumentIsANewOneWhoseChangesAreStepsOfItsHistory) {
     const Value normal = styles().at("Normal");
     normal.reset().check();
+    EXPECT_EQ(normal.get(style::kName).utf8(), "");
     const int32_t before = steps();
     normal.set(style::kName, "Plain").check();
-    EXPECT_EQ(styles().at("Normal").get(style::kName).utf8(), "Plain");
+    EXPECT_EQ(normal.get(style::kName).utf8(), "Plain");
+    EXPECT_EQ(styles().at("Normal").get(style::kName).utf8(), "Normal") << "the document's style is left alone";
     EXPECT_EQ(steps(), before + 1);
+    normal.set(style::kName, "Plain").check();
+    EXPECT_EQ(steps(), before + 1) << "writing what it holds is no step";
     undo();
-    EXPECT_EQ(normal.get(style::kName).utf8(), "Normal");
+    EXPECT_EQ(normal.get(style::kName).utf8(), "");
+    library().call(ids::function::kRedo, {document}).check();
+    EXPECT_EQ(normal.get(style::kName).utf8(), "Plain");
+    EXPECT_EQ(styles().at("Normal").get(style::kName).utf8(), "Normal");
 
     const Value free = create(ETypeModele::DocStyle);
     free.set(style::kName, "Mine").check();

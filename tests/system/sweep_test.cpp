@@ -1704,7 +1704,6 @@ const std::map<std::string, std::string_view, std::less<>>& resetKeeps() {
         {"__docSectionEntete", "no reset"},
         {"docEntêtePiedDePage", "no reset"},
         {"docTabulation", "the reset clears the object's own values, and a bound tab stop reads its document's"},
-        {"docStyle", "a style of a document stays bound to it, so that its changes stay undoable"},
         {"docMiseEnForme", "a format of a document stays bound to it, so that its changes stay undoable"},
     };
     return table;

@@ -17,7 +17,9 @@ constexpr auto kSansSoulignement = static_cast<uint32_t>(ESoulignement::Aucun);
 constexpr uint32_t kSoulignementNonDefini = kSansSoulignement + 1;
 constexpr uint32_t kPositionNonDefinie = 3;
 
-/// The language knows one font, which stands for those of every script.
+/// The language knows one font, which stands for those of every script: its member writes all four, each recorded for
+/// undo. Writing the ASCII one alone would leave an accented letter or a digit in a script's own font in the font
+/// that the text had before.
 std::span<const Propriete> ProprietesEcrites(const Propriete& propriete) {
     return propriete == Propriete::PoliceAscii ? std::span<const Propriete>(kProprietesPolice)
                                                : std::span(&propriete, 1);

@@ -71,4 +71,15 @@ bool CCibleFormat::bModifieElement(std::function<void(CJournalEdition&, CElement
     return bEnregistreAction(commande);
 }
 
+bool CCibleFormat::bModifieStyleLibre(std::function<void()> edition) const {
+    auto ecriture = [style = m_style, edition = std::move(edition)]() -> Ref<IRestauration> {
+        CStyleDoc avant = *style;
+        edition();
+        if (style->bMemeContenu(avant)) return nullptr;
+        return CreeRestauration([style, avant = std::move(avant)] { *style = avant; });
+    };
+    return bEnregistreAction(
+        Cree<CCommandePropriete>(piGetHistoire(), STPorteePropriete::ElementEntier(), std::move(ecriture)));
+}
+
 }  // namespace zo

@@ -23,6 +23,8 @@ public:
     /// A paragraph, a cell, run content or a simple field with its story, or a style with its document.
     CCibleFormat(IDocument* histoire, CElementOOXML* element) : m_histoire(histoire), m_element(element) {}
     explicit CCibleFormat(Ref<CStyleDoc> style) : m_style(std::move(style)) {}
+    /// A style that belongs to no document, whose changes are nonetheless steps of this document's history.
+    CCibleFormat(IDocument* histoire, Ref<CStyleDoc> style) : m_histoire(histoire), m_style(std::move(style)) {}
     /// The format of content that is in no document yet, which it keeps alive.
     CCibleFormat(Ref<IObjetRefCompte> contenu, CMiseEnFormeCaractere& format)
         : m_contenu(std::move(contenu)), m_pFormat(&format) {}
@@ -59,6 +61,12 @@ public:
     /// again. It must not move any character.
     template <class Vue, class Edition>
     bool bModifie(Edition edition) const {
+        if (m_style && piGetHistoire()) {
+            return bModifieStyleLibre([cible = *this, edition = std::move(edition)] {
+                CJournalEdition sansSuite;
+                if (Vue* libre = cible.piGetLibre<Vue>()) edition(sansSuite, *libre);
+            });
+        }
         if (Vue* libre = piGetLibre<Vue>()) {
             CJournalEdition sansSuite;
             edition(sansSuite, *libre);
@@ -70,6 +78,9 @@ public:
 
 private:
     bool bModifieElement(std::function<void(CJournalEdition&, CElementOOXML&)> edition) const;
+    /// Records the edit of the free style as a step that puts the whole style back as it was, unless it changed
+    /// nothing.
+    bool bModifieStyleLibre(std::function<void()> edition) const;
 
     template <class Vue>
     Vue* piGetLibre() const {

@@ -1,6 +1,8 @@
 // document/formats/free_style.h: a style that a program builds before it adds it to a document.
 #pragma once
 
+#include <tuple>
+
 #include "ooxml/wordml/formatting/character_format_value.h"
 #include "ooxml/wordml/formatting/paragraph_format_value.h"
 #include "ooxml/wordml/styles/style_interface.h"
@@ -44,6 +46,16 @@ public:
     IFormatCaractereResolu* piGetFormatCaractere() override { return &m_formatCaractere; }
     Ref<IRestauration> pclCreeFormatCaractere() override { return nullptr; }
     Ref<IRestauration> pclCreeFormatParagraphe() override { return nullptr; }
+
+    /// Every field and both formats alike.
+    bool bMemeContenu(const CStyleDoc& autre) const {
+        const auto champs = [](const CStyleDoc& s) {
+            return std::tie(s.m_sNom, s.m_sIdentifiant, s.m_sAlias, s.m_sBase, s.m_sLie, s.m_sSuivant, s.m_eType,
+                            s.m_nPriorite, s.m_bCache, s.m_bAfficheSiUtilise, s.m_bParDefaut);
+        };
+        return champs(*this) == champs(autre) && m_formatCaractere == autre.m_formatCaractere &&
+               m_formatParagraphe == autre.m_formatParagraphe;
+    }
 
 private:
     template <class T>

@@ -6,6 +6,10 @@
 
 namespace zo {
 
+// "start" and "end" are read as "left" and "right", which a transitional document writes for the same leading and
+// trailing edges (of a right-to-left paragraph as well), and which every reader of such documents knows; a strict
+// document gets "start" and "end" back from the strict writer. The spelling is all that changes, as it does for the
+// indentation's "start" and "end" and the tab stop's kinds.
 inline constexpr auto kJustifications = Vocabulaire<EJustification>({
     {"left", EJustification::Gauche},
     {"start", EJustification::Gauche},

@@ -47,16 +47,28 @@ TEST(Styles, WriteWhatTheyReadInSchemaOrder) {
         R"(<w:style w:type="paragraph" w:customStyle="1"><w:qFormat w:val="1"/><w:rsid w:val="0123456"/></w:style>)");
 }
 
-TEST(Styles, GainTheDefaultsThatAFileLacks) {
-    const auto none = withStyles("<w:latentStyles/>" + style("A"));
-    EXPECT_THAT(Saved(*none)["word/styles.xml"],
-                HasSubstr(R"(<w:spacing w:after="160" w:line="259" w:lineRule="auto"/></w:pPr></w:pPrDefault>)"
-                          R"(</w:docDefaults><w:latentStyles/><w:style )"));
+TEST(Styles, LeaveUnsaidTheDefaultsThatAFileLacksAndGiveThemToANewDocument) {
+    // Each of these says nothing about the defaults, and must still say nothing once read and saved.
+    for (const std::string defaults :
+         {"", "<w:docDefaults/>", "<w:docDefaults><w:rPrDefault/><w:pPrDefault/></w:docDefaults>",
+          "<w:docDefaults><w:pPrDefault><w:pPr/></w:pPrDefault></w:docDefaults>"}) {
+        SCOPED_TRACE(defaults);
+        const auto package = withStyles(defaults + "<w:latentStyles/>" + style("A"));
+        const CPartieDocx_styles& styles = *package->piGetStyles();
+        ASSERT_NE(styles.pclGetRPrDefaut(), nullptr);
+        ASSERT_NE(styles.pclGetPPrDefaut(), nullptr);
+        EXPECT_EQ(xmlOf(*styles.pclGetRPrDefaut()), "<w:rPr/>");
+        EXPECT_EQ(xmlOf(*styles.pclGetPPrDefaut()), "<w:pPr/>");
+        EXPECT_THAT(Saved(*package)["word/styles.xml"],
+                    HasSubstr("<w:docDefaults><w:rPrDefault><w:rPr/></w:rPrDefault><w:pPrDefault><w:pPr/>"
+                              "</w:pPrDefault></w:docDefaults><w:latentStyles/><w:style "));
+    }
 
-    const auto hollow = withStyles("<w:docDefaults><w:rPrDefault/><w:pPrDefault/></w:docDefaults>");
-    EXPECT_FALSE(hollow->piGetStyles()->pclGetPPrDefaut()->espacement);
-    EXPECT_EQ(xmlOf(*hollow->piGetStyles()->pclGetRPrDefaut()), xmlOf(*newPackage()->piGetStyles()->pclGetRPrDefaut()));
-    EXPECT_EQ(newPackage()->piGetStyles()->piGetStyleParagrapheDefaut()->GetNomStyle(), u"Normal");
+    const auto fresh = newPackage();
+    EXPECT_THAT(Saved(*fresh)["word/styles.xml"],
+                HasSubstr(R"(<w:spacing w:after="160" w:line="259" w:lineRule="auto"/></w:pPr></w:pPrDefault>)"));
+    EXPECT_THAT(xmlOf(*fresh->piGetStyles()->pclGetRPrDefaut()), HasSubstr(R"(<w:sz w:val="22"/>)"));
+    EXPECT_EQ(fresh->piGetStyles()->piGetStyleParagrapheDefaut()->GetNomStyle(), u"Normal");
 }
 
 TEST(Styles, AreFoundByTheLastIdentifierAndTheFirstNameOrDefault) {

@@ -26,10 +26,11 @@ public:
 
     /// Changes the style that it stands for.
     void vCopieDepuis(const CDocStyleVM& source, const STAppel&) override { bCopieStyle(Style(), source.Style()); }
-    /// A free-standing one starts again from a new style. One bound to a document's style stays bound to it, so that
-    /// its later changes are still steps of that document's history.
+    /// Starts again from a new free-standing style. One that had a document keeps it: the document's own style is
+    /// left as it was, and the changes of the new style are steps of that document's history.
     void vReinitialise(const STAppel&) override {
-        if (!piGetHistoire()) Attache(nullptr, CCibleFormat(Cree<CStyleDoc>()));
+        IDocument* histoire = piGetHistoire();
+        Attache(histoire, histoire ? CCibleFormat(histoire, Cree<CStyleDoc>()) : CCibleFormat(Cree<CStyleDoc>()));
     }
 
 private:

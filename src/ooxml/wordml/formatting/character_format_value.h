@@ -23,6 +23,10 @@ public:
     void CopieDepuisFormatEffectif(const IFormatCaractereResolu& source) override;
     bool bEgalFormatEffectif(const IFormatCaractereResolu& autre) const override;
     double dNormaliseTaille(double points) const override { return std::max(1.0, points); }
+    /// Everything alike, which fonts are defined included.
+    bool operator==(const CMiseEnFormeCaractere& autre) const {
+        return m_valeurs == autre.m_valeurs && m_policesDefinies == autre.m_policesDefinies;
+    }
 
 private:
     std::array<ValeurCaractere, kProprietesCaractere.size()> m_valeurs;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <tuple>
 
 #include "ooxml/wordml/formatting/paragraph_format.h"
 
@@ -20,6 +21,10 @@ public:
     void CopieDepuis(const IFormatParagraphe& source) override;
     ITrame* piGetOmbrage() const override { return &m_trame; }
     ITrame* piCreeOmbrage() override { return &m_trame; }
+    bool operator==(const CFormatParagraphe& autre) const {
+        const auto trame = [](const CTrame& t) { return std::tuple(t.motif, t.couleur, t.remplissage); };
+        return m_valeurs == autre.m_valeurs && trame(m_trame) == trame(autre.m_trame);
+    }
 
 private:
     struct CTrame final : ITrame {

@@ -27,8 +27,10 @@ void CElementW_rPrDefault::vCreeContenuParDefaut() {
     Assure(rPr).vCreeContenuParDefaut();
 }
 
+// What a file leaves unsaid is left unsaid once read: filling it with a new document's values would show the text
+// otherwise here, and, once saved, in every other program. Only a new document is given those values.
 void CElementW_rPrDefault::vApresLecture() {
-    if (!rPr) vCreeContenuParDefaut();
+    Assure(rPr);
 }
 
 void CElementW_pPrDefault::vCreeContenuParDefaut() {
@@ -42,6 +44,11 @@ void CElementW_pPrDefault::vApresLecture() {
 void CElementW_docDefaults::vCreeContenuParDefaut() {
     if (!rPrDefault) Assure(rPrDefault).vCreeContenuParDefaut();
     if (!pPrDefault) Assure(pPrDefault).vCreeContenuParDefaut();
+}
+
+void CElementW_docDefaults::vApresLecture() {
+    Assure(rPrDefault).vApresLecture();
+    Assure(pPrDefault).vApresLecture();
 }
 
 }  // namespace zo

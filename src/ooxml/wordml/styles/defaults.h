@@ -8,7 +8,8 @@ namespace zo {
 class CElementW_pPr;
 class CElementW_rPr;
 
-// Once read, each of these has all of its children.
+// Once read, each of these has all of its children: empty where the file gave none, which says nothing, as the
+// missing element did. A new document's are filled.
 
 class CElementW_rPrDefault final : public CElementDecrit<CElementW_rPrDefault, ETypeElement::W_rPrDefault> {
 public:
@@ -38,7 +39,7 @@ public:
     CEnfant<CElementW_pPrDefault> pPrDefault;
 
     void vCreeContenuParDefaut() override;
-    void vApresLecture() override { vCreeContenuParDefaut(); }
+    void vApresLecture() override;
 };
 
 }  // namespace zo

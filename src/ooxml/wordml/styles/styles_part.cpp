@@ -76,7 +76,7 @@ void CPartieDocx_styles::vCreeContenuParDefaut() {
 }
 
 void CPartieDocx_styles::vApresLecture() {
-    if (!docDefaults) Assure(docDefaults).vCreeContenuParDefaut();
+    if (!docDefaults) Assure(docDefaults).vApresLecture();
 }
 
 void CPartieDocx_styles::vEnfantAttache(CElementOOXML& enfant) {
