@@ -34,7 +34,7 @@ protected:
 struct STPlaceObjet {
     Poignee<CElementOOXML> element;
     Ref<CDescriptionObjetDessin> proprietaire{};  ///< Of a drawing that is in no document.
-    Ref<IElementVM> fond{};               ///< A text box's, once it has been asked for.
+    Ref<IElementVM> fond{};                       ///< A text box's, once it has been asked for.
 };
 
 /// What is left of a place: no object, once that is destroyed or has left the story.
