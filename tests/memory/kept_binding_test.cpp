@@ -4,6 +4,7 @@
 
 #include "document/document.h"
 #include "document/objects/binding.h"
+#include "document/objects/text/text_run.h"
 #include "tests/memory/heap.h"
 
 namespace zo {
@@ -23,6 +24,27 @@ TEST(KeptBinding, IsTheOldOneOrTheNewOneThatAResetUnbinds) {
         binding.Attache(first.get(), 1);
     };
     EXPECT_GT(test::failEachAllocationInTurn(rebind, check), 0u);
+}
+
+TEST(KeptBinding, ACopyOfNewContentKeepsItsOwnOrTakesAWholeCopy) {
+    const auto freeRun = [](const char16_t* text) {
+        const auto run = Cree<CDocElementTexteVM>();
+        run->Attache(nullptr, {.libre = Cree<CContenuTexte>()});
+        run->SetTexte(text);
+        return run;
+    };
+    const Ref<CDocElementTexteVM> source = freeRun(u"first"), copy = freeRun(u"old");
+    CXError error;
+    const auto assign = [&] { copy->vCopieDepuis(*source, {nullptr, error}); };
+    const auto check = [&] {
+        const CXString text = copy->sGetTexte();
+        EXPECT_TRUE(text == u"old" || text == u"first");
+        copy->SetTexte(u"second");
+        EXPECT_EQ(source->sGetTexte(), u"first");
+        copy->Attache(nullptr, {.libre = Cree<CContenuTexte>()});
+        copy->SetTexte(u"old");
+    };
+    EXPECT_GT(test::failEachAllocationInTurn(assign, check), 0u);
 }
 
 }  // namespace

@@ -161,6 +161,36 @@ TEST_F(DocDrawings, ABackgroundAndALineOutliveTheirTextBoxObject) {
     EXPECT_EQ(stale.get(ids::text_box::kText).errorCode(), 700092u);
 }
 
+TEST(DocDrawingsNew, ACopyOfANewDrawingChangesApartFromItsSource) {
+    const struct {
+        int32_t kind;
+        uint32_t object;
+        ETypeModele type;
+        uint32_t width;
+    } kinds[] = {{2, ids::element::kImage, ETypeModele::DocElementImage, ids::image::kWidth},
+                 {6, ids::element::kTextBox, ETypeModele::DocElementZoneDeTexte, 648}};
+    for (const auto& kind : kinds) {
+        const Value piece = library().create(ETypeModele::DocElement), copy = library().create(kind.type);
+        piece.set(ids::element::kKind, kind.kind).check();
+        const Value source = piece.get(kind.object).check();
+        source.set(kind.width, 30.0).check();
+        // Asked for before the copy, so that a background made on first request is there to be shared.
+        if (kind.kind == 6) source.get(kBackground).check();
+        copy.assign(source).check();
+        EXPECT_EQ(copy.get(kind.width).real(), 30.0) << kind.kind;
+        copy.set(kind.width, 50.0).check();
+        EXPECT_EQ(source.get(kind.width).real(), 30.0) << kind.kind;
+        EXPECT_EQ(piece.get(kind.object).get(kind.width).real(), 30.0) << kind.kind;
+        if (kind.kind == 6) {
+            copy.get(kBackground).model<IFondVM>()->vSetCouleur(0x123456, 255);
+            EXPECT_EQ(copy.get(kBackground).model<IFondVM>()->vpiGetCouleur()->vnGetCouleur(), 0x123456u);
+            EXPECT_NE(source.get(kBackground).model<IFondVM>()->vpiGetCouleur()->vnGetCouleur(), 0x123456u);
+        }
+        copy.assign(copy).check();
+        EXPECT_EQ(copy.get(kind.width).real(), 50.0) << kind.kind;
+    }
+}
+
 TEST_F(DocDrawings, ALineKeepsOnlyAThicknessThatTheFileHolds) {
     const auto line = [&] { return box().get(kLine).model<ITraitVM>(); };
     line()->vSetEpaisseur(1.0);

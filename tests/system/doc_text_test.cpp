@@ -235,6 +235,45 @@ TEST(DocElement, ACopyOfNewContentChangesApartFromItsSource) {
     }
 }
 
+TEST(DocElement, ACopiedRunLinkOrFieldOfNewContentChangesApartFromItsSource) {
+    const struct {
+        int32_t kind;
+        uint32_t object;
+        ETypeModele type;
+        uint32_t member, format;
+    } kinds[] = {{0, element::kText, ETypeModele::DocElementTexte, run::kText, run::kFormat},
+                 {1, element::kLink, ETypeModele::DocElementLien, link::kTarget, 0},
+                 {4, element::kField, ETypeModele::DocElementFormule, field::kInstruction, field::kFormat}};
+    for (const auto& kind : kinds) {
+        const Value piece = library().create(ETypeModele::DocElement), copy = library().create(kind.type);
+        piece.set(element::kKind, kind.kind).check();
+        const Value source = piece.get(kind.object);
+        source.set(kind.member, "first").check();
+        // Asked for before the copy, so that a formatting object made on first request is there to be shared.
+        if (kind.format) source.get(kind.format).get(character_format::kBold).check();
+        copy.assign(source).check();
+        EXPECT_EQ(copy.get(kind.member).text(), u"first") << kind.kind;
+        copy.set(kind.member, "second").check();
+        EXPECT_EQ(source.get(kind.member).text(), u"first") << kind.kind;
+        EXPECT_EQ(piece.get(kind.object).get(kind.member).text(), u"first") << kind.kind;
+        if (kind.format) {
+            copy.get(kind.format).set(character_format::kBold, true).check();
+            EXPECT_EQ(copy.get(kind.format).get(character_format::kBold).integer(), 1) << kind.kind;
+            EXPECT_EQ(source.get(kind.format).get(character_format::kBold).integer(), 0) << kind.kind;
+        }
+        copy.assign(copy).check();
+        EXPECT_EQ(copy.get(kind.member).text(), u"second") << kind.kind;
+    }
+
+    // A copy of a run of a document stands for the same run.
+    const OpenedDocument doc("<p>{ab}</p>");
+    const Value run = doc.element(1, 0).get(element::kText), copy = library().create(ETypeModele::DocElementTexte);
+    copy.assign(run).check();
+    copy.set(run::kText, "xy").check();
+    EXPECT_EQ(run.get(run::kText).utf8(), "xy");
+    EXPECT_EQ(textOf(doc), "xy");
+}
+
 TEST(DocElement, RewritesARunOutsideTheHistoryButMovesWhatFollows) {
     const OpenedDocument doc("<p>{a}</p><p>{b}</p>");
     const Value following = fragmentOf(doc, 3, 1);

@@ -51,6 +51,7 @@ Ref<IModificationCollectionVM> CDiagCollectionBibliotheque::vpiGetModification()
 
 void CDiagCollectionBibliotheque::vCopieDepuis(const CDiagCollectionBibliotheque& source, const STAppel&) {
     if (&source == this) return;
+    // Shared, not cloned: an assignment gathers libraries into one collection, as the append of one library does.
     std::ranges::copy(source.Bibliotheques(), std::back_inserter(m_liste->Items()));
     m_liste->SignaleModification();
 }

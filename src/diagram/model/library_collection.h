@@ -19,7 +19,8 @@ public:
     Ref<IElementVM> vpiGetItem(int64_t position, const STAppel& appel) override;
     Ref<IModificationCollectionVM> vpiGetModification() override;
 
-    /// Appends the very libraries of `source` to those held.
+    /// Appends the very libraries of `source` to those held, each with a reference of its own: the two collections then
+    /// share them, and a library changed through one is changed in the other. Nothing is appended to itself.
     void vCopieDepuis(const CDiagCollectionBibliotheque& source, const STAppel& appel) override;
     void vReinitialise(const STAppel& appel) override;
 

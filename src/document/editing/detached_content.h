@@ -21,6 +21,12 @@ public:
     virtual void Complete(CJournalEdition&, INoeudDocument& /*insere*/) const {}
 };
 
+/// A copy of its own, made before anything lets go of the old one; null for none.
+template <class Contenu>
+Ref<Contenu> pclCopieContenu(const Ref<Contenu>& contenu) {
+    return contenu ? RefVers<Contenu>(contenu->pclCopie()) : nullptr;
+}
+
 /// A copy of the text, link (without its text), drawing or field that a span stands for; null for anything else. The
 /// caller holds the lock.
 Ref<CContenuDetache> pclDetacheContenu(const STFormatSegment& etendue);

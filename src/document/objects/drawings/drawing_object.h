@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/drawings/drawing_holder.h"
+#include "document/editing/detached_content.h"
 #include "document/objects/document_object.h"
 
 namespace zo {
@@ -32,8 +33,8 @@ protected:
 
 struct STPlaceObjet {
     Poignee<CElementOOXML> element;
-    Ref<IObjetRefCompte> proprietaire{};  ///< Of a drawing that is in no document.
-    Ref<IElementVM> fond{};               ///< A text box's, once it has been asked for.
+    Ref<CDescriptionObjetDessin> proprietaire{};  ///< Of a drawing that is in no document.
+    Ref<IElementVM> fond{};                       ///< A text box's, once it has been asked for.
 };
 
 /// What is left of a place: no object, once that is destroyed or has left the story.
@@ -43,8 +44,21 @@ template <class Classe, ETypeModele Type>
 class TDocObjetFlottant : public CObjetDocument<Classe, Type, STPlaceObjet>, public CDocObjetFlottant {
 public:
     /// A drawing that is in no document has no story, and is kept alive through its owner.
-    void Attache(IDocument* histoire, IObjetDessin& objet, Ref<IObjetRefCompte> proprietaire = nullptr) {
+    void Attache(IDocument* histoire, IObjetDessin& objet, Ref<CDescriptionObjetDessin> proprietaire = nullptr) {
         CObjetDocument<Classe, Type, STPlaceObjet>::Attache(histoire, {objet.pclGetElement(), std::move(proprietaire)});
+    }
+
+    /// A drawing that is in no document is copied, so that a change to either leaves the other as it was; a copy of a
+    /// drawing of a story stands for the same drawing. A text box's background is made again on first request. When
+    /// no copy can be made, this object stays as it was.
+    void vCopieDepuis(const Classe& source, const STAppel&) override {
+        if (&source == this) return;
+        const STPlaceObjet& place = source.Cible();
+        if (!place.proprietaire) {
+            CObjetDocument<Classe, Type, STPlaceObjet>::Attache(source.piGetHistoire(), {place.element});
+        } else if (const auto copie = pclCopieContenu(place.proprietaire)) {
+            Attache(nullptr, copie->Objet(), copie);
+        }
     }
 
     IDocument* piGetHistoireObjet() const final { return this->piGetHistoire(); }

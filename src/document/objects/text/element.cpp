@@ -143,7 +143,7 @@ STContextePosition CDocElementVM::Contexte() const {
 void CDocElementVM::vCopieDepuis(const CDocElementVM& source, const STAppel& appel) {
     if (&source == this) return;
     // Made before the binding changes, so that running out of memory leaves this object as it was.
-    Ref<CContenuDetache> libre = source.Cible().libre ? source.Cible().libre->pclCopie() : nullptr;
+    Ref<CContenuDetache> libre = pclCopieContenu(source.Cible().libre);
     CObjetDocument::vCopieDepuis(source, appel);
     Cible().libre = std::move(libre);
 }

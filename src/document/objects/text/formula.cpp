@@ -44,4 +44,9 @@ Ref<ICollectionVM> CDocElementFormuleVM::pclGetElements() const {
     return Cree<CTableauVMElementsParagraphe>(piGetHistoire(), Champ().value_or(STChampSitue{}).resultat);
 }
 
+void CDocElementFormuleVM::vCopieDepuis(const CDocElementFormuleVM& source, const STAppel&) {
+    if (&source == this) return;
+    Attache(source.piGetHistoire(), {.champ = source.Cible().champ, .libre = pclCopieContenu(source.Cible().libre)});
+}
+
 }  // namespace zo

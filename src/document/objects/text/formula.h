@@ -27,6 +27,9 @@ public:
     /// The elements of the result.
     Ref<ICollectionVM> pclGetElements() const;
 
+    /// New content that the source holds is copied, so that a change to either leaves the other as it was; a copy of
+    /// a place in a story stands for the same place. Its formatting object is made again on first request.
+    void vCopieDepuis(const CDocElementFormuleVM& source, const STAppel& appel) override;
     void vReinitialise(const STAppel&) override {}
 
 private:

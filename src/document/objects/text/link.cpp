@@ -58,4 +58,9 @@ Ref<CDocFragmentVM> CDocElementLienVM::pclGetFragment(CXError& erreur) const {
     return pclCreeDocFragmentVM(piGetHistoire(), {avecSaFin.debut, avecSaFin.fin - 1});
 }
 
+void CDocElementLienVM::vCopieDepuis(const CDocElementLienVM& source, const STAppel&) {
+    if (&source == this) return;
+    Attache(source.piGetHistoire(), {.lien = source.Cible().lien, .libre = pclCopieContenu(source.Cible().libre)});
+}
+
 }  // namespace zo

@@ -27,6 +27,10 @@ public:
     /// Over the text of the link.
     Ref<CDocFragmentVM> pclGetFragment(CXError& erreur) const;
 
+    /// New content that the source holds is copied, so that a change to either leaves the other as it was; a copy of a
+    /// place in a story stands for the same place.
+    void vCopieDepuis(const CDocElementLienVM& source, const STAppel& appel) override;
+
 private:
     std::optional<STDescriptionLien> Description() const;
     void Ecrit(EProprieteLien propriete, const CValeurVM& valeur, CXError& erreur);

@@ -77,4 +77,9 @@ Ref<IElementVM> CDocElementTexteVM::pclGetMiseEnForme() {
     return place.miseEnForme;
 }
 
+void CDocElementTexteVM::vCopieDepuis(const CDocElementTexteVM& source, const STAppel&) {
+    if (&source == this) return;
+    Attache(source.piGetHistoire(), {.texte = source.Cible().texte, .libre = pclCopieContenu(source.Cible().libre)});
+}
+
 }  // namespace zo

@@ -24,6 +24,9 @@ public:
     void SetStyle(const CXString& style);
     Ref<IElementVM> pclGetMiseEnForme();
 
+    /// New content that the source holds is copied, so that a change to either leaves the other as it was; a copy of
+    /// a place in a story stands for the same place. Its formatting object is made again on first request.
+    void vCopieDepuis(const CDocElementTexteVM& source, const STAppel& appel) override;
     void vReinitialise(const STAppel&) override {}
 };
 
