@@ -315,23 +315,10 @@ TEST(ShortageInADiagram, ElementsTakenOutComeBackWhole) {
     }
 }
 
-/// Runs `work` with each allocation in turn refused, and `check` after each run.
+/// Runs `work` with each allocation in turn refused, after `prepare`, and `check` after each run.
 void failEachAllocation(const std::function<void()>& prepare, const std::function<void()>& work,
                         const std::function<void(const std::string&)>& check) {
-    for (size_t allowed = 0;; ++allowed) {
-        prepare();
-        bool felt;
-        {
-            const MemoryShortage shortage(allowed);
-            try {
-                work();
-            } catch (const std::bad_alloc&) {
-            }
-            felt = shortage.felt();
-        }
-        check(std::to_string(allowed) + " allocations");
-        if (!felt) return;
-    }
+    failEachAllocationInTurn(prepare, work, [&](size_t allowed) { check(std::to_string(allowed) + " allocations"); });
 }
 
 TEST(ShortageInADiagram, AnElementThatChangesGroupsIsInOneOrTheOther) {

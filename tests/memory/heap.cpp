@@ -54,7 +54,13 @@ bool MemoryShortage::felt() const {
 }
 
 size_t failEachAllocationInTurn(const std::function<void()>& work, const std::function<void()>& check) {
+    return failEachAllocationInTurn([] {}, work, [&](size_t) { check(); });
+}
+
+size_t failEachAllocationInTurn(const std::function<void()>& prepare, const std::function<void()>& work,
+                                const std::function<void(size_t allowed)>& check) {
     for (size_t allowed = 0;; ++allowed) {
+        prepare();
         bool felt;
         {
             const MemoryShortage shortage(allowed);
@@ -64,7 +70,7 @@ size_t failEachAllocationInTurn(const std::function<void()>& work, const std::fu
             }
             felt = shortage.felt();
         }
-        check();
+        check(allowed);
         if (!felt) return allowed;
     }
 }

@@ -22,5 +22,8 @@ public:
 /// memory is back. A run that is refused an allocation may end with `std::bad_alloc`. Answers how many runs were
 /// refused.
 size_t failEachAllocationInTurn(const std::function<void()>& work, const std::function<void()>& check);
+/// The same, with `prepare` run before each run with memory to spare, and `check` told how many allocations it allowed.
+size_t failEachAllocationInTurn(const std::function<void()>& prepare, const std::function<void()>& work,
+                                const std::function<void(size_t allowed)>& check);
 
 }  // namespace zo::test
