@@ -64,9 +64,12 @@ TEST(Zohost, TellsSuccessFromWrongUsage) {
 }
 
 TEST(Zohost, SaysInOneLineThatItHasNoLibrary) {
+    // A folder of its own below the temporary one, since the program also looks for the library in its parent.
     const test::TemporaryFolder folder;
-    std::filesystem::copy(Library::beside("zohost"), folder.path());
-    const Outcome outcome = runProgram({folder.path() / "zohost", "info"});
+    const std::filesystem::path bin = folder.path() / "bin";
+    std::filesystem::create_directory(bin);
+    std::filesystem::copy(Library::beside("zohost"), bin);
+    const Outcome outcome = runProgram({bin / "zohost", "info"});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.err, testing::MatchesRegex("zohost: error 1001: [^\n]*libzo270dir64.so[^\n]*\n"));
 }
