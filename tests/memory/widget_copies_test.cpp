@@ -91,9 +91,11 @@ TEST(ShortageInACopy, ABoundTokenCollectionKeepsItsTokensOrOwnsAllTheNewOnes) {
         [&] {
             const std::u16string now = shown(*copy);
             EXPECT_TRUE(now == u"x+y+" || now == u"a+b+c+") << sVersUTF8(now);
+            copy->vLie(nullptr);  // A bound collection is held by its binding until it is unbound.
             copy = tokensWith({u"x", u"y"}, list.get());
         });
     EXPECT_GT(refused, 0u);
+    copy->vLie(nullptr);
 }
 
 /// What the map control reads of an image overlay, and the picture's name and notes.

@@ -49,7 +49,14 @@ int32_t CValeurVM::nConvertit(ETypeVM cible, void* argument) {
     STChargeValeur convertie;
     const int32_t code = rappels.conversion(&m_charge, nCode(Type()), &convertie, nCode(cible), 1, argument);
     if (bEstEchecValeur(code)) return code;
-    CValeurVM nouvelle = DepuisNatif(cible, convertie);
+    // The host's payload goes back to it even when copying it runs out of memory.
+    CValeurVM nouvelle;
+    try {
+        nouvelle = DepuisNatif(cible, convertie);
+    } catch (...) {
+        rappels.finConversion(&convertie, nCode(cible));
+        throw;
+    }
     rappels.finConversion(&convertie, nCode(cible));
     nouvelle.SetDrapeaux(m_nMotType);
     *this = std::move(nouvelle);
