@@ -40,6 +40,19 @@ ListeElements ClonesDesEnfants(const CDiagGroupe& groupe) {
     return clones;
 }
 
+/// Puts `entrants` in the place of `sortants`: the ones that go are made ready to go before the others come, and go
+/// whatever fails once those are in, which `suite` then holds back until it ends.
+void Remplace(CPresenceElements& sortants, CPresenceElements& entrants, CSuiteModification& suite) {
+    sortants.PrepareRetrait();
+    try {
+        entrants.Ajoute();
+    } catch (...) {
+        if (!entrants.bPresents()) throw;
+        suite.Retient();
+    }
+    suite([&] { sortants.Retire(); });
+}
+
 void Selectionne(const CPresenceElements& elements) {
     elements.Selection().VideEtNotifieSelection();
     elements.Selection().AjouteElements(elements.Elements(), EDemandeur::Utilisateur);
@@ -51,15 +64,8 @@ void Selectionne(const CPresenceElements& elements) {
 // those are in. A diagram that memory ran short for holds the one set or the other, never both nor neither.
 
 void CCommandeRemplacement::vApplique() {
-    m_anciens.PrepareRetrait();
     CSuiteModification suite;
-    try {
-        m_nouveaux.Ajoute();
-    } catch (...) {
-        if (!m_nouveaux.bPresents()) throw;
-        suite.Retient();
-    }
-    suite([&] { m_anciens.Retire(); });
+    Remplace(m_anciens, m_nouveaux, suite);
     suite([&] { RelieLiensExterieurs(); });
     suite([&] { Selectionne(m_nouveaux); });
     suite.Termine();
@@ -102,15 +108,8 @@ void CCommandeRemplacement::vAnnule() {
         attache.extremite->ReplaceAttache({attache.position, attache.extremite->nGetIdentifiant()}, nullptr);
         attache.geometrie.Restaure();
     }
-    m_nouveaux.PrepareRetrait();
     CSuiteModification suite;
-    try {
-        m_anciens.Ajoute();
-    } catch (...) {
-        if (!m_anciens.bPresents()) throw;
-        suite.Retient();
-    }
-    suite([&] { m_nouveaux.Retire(); });
+    Remplace(m_nouveaux, m_anciens, suite);
     suite([&] {
         for (const auto& [extremite, point] : m_attachesExterieures)
             extremite->SetPointDAttache(point.get(), EEffetAttache::Aucun);
