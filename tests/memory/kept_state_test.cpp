@@ -7,7 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "graphics/images/image_holder.h"
 #include "runtime/containers/range_list.h"
+#include "runtime/text/encoding.h"
 #include "runtime/threads/job_scheduler.h"
 #include "runtime/threads/read_write_lock.h"
 #include "runtime/values/value.h"
@@ -208,6 +210,50 @@ TEST(KeptState, AStepThatFailsLeavesItsWorkPending) {
                                                               EXPECT_EQ(served + scheduled->drain(), all);
                                                               served.clear();
                                                               scheduled = std::make_unique<Scheduled>(jobs);
+                                                          });
+    EXPECT_GT(refused, 0u);
+}
+
+/// Everything that an assignment of a picture gives, the callback by what it says.
+std::u16string shown(CImage& picture) {
+    std::u16string seen = picture.sGetNom();
+    for (const std::u16string& text : picture.Annotations().textes) seen += u"|" + text;
+    for (const uint64_t value : picture.Annotations().valeurs) seen += u"|" + sDepuisUTF8(std::to_string(value));
+    // The name is no file, so the callback loads the picture, and says so in the name.
+    if (picture.bCharge(nullptr)) seen += u"|" + picture.sGetNom();
+    return seen;
+}
+
+/// A picture with texts long enough to take blocks of their own, and a callback that takes one too.
+std::unique_ptr<CImage> pictureOf(std::u16string_view what) {
+    const std::u16string held = u"a text long enough to take a block of its own: " + std::u16string(what);
+    auto picture = std::make_unique<CImage>();
+    picture->SetNom(held);
+    picture->Annotations().textes = {held + u" 0", held + u" 1", held + u" 2", held + u" 3"};
+    picture->Annotations().valeurs = {1, 2, 3, 4, static_cast<uint64_t>(what.size() % 8)};
+    picture->SetRappelChargement([said = held + u" loaded"](CImage& loaded) {
+        loaded.SetNom(said);
+        loaded.SetOctets(std::vector<uint8_t>{1});
+    });
+    return picture;
+}
+
+TEST(KeptState, AnAssignedPictureIsTheOldOneOrTheNewOneWhole) {
+    constexpr std::u16string_view kNew = u"new, and longer than the old, so that no block is reused";
+    const auto source = pictureOf(kNew);
+    const std::u16string before = shown(*pictureOf(u"old")), after = shown(*pictureOf(kNew));
+    ASSERT_NE(before, after);
+    auto picture = pictureOf(u"old");
+    *picture = *source;
+    ASSERT_EQ(shown(*picture), after);
+
+    picture = pictureOf(u"old");
+    const size_t refused = test::failEachAllocationInTurn([&] { *picture = *source; },
+                                                          [&] {
+                                                              const std::u16string now = shown(*picture);
+                                                              EXPECT_TRUE(now == before || now == after)
+                                                                  << sVersUTF8(now);
+                                                              picture = pictureOf(u"old");
                                                           });
     EXPECT_GT(refused, 0u);
 }

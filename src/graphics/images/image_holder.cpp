@@ -1,10 +1,23 @@
 // graphics/images/image_holder.cpp: the ways in which a held picture becomes bytes.
 #include "graphics/images/image_holder.h"
 
+#include <type_traits>
+
 #include "graphics/painting/painter_access.h"
 #include "runtime/files/file_utils.h"
 
 namespace zo {
+
+CImage& CImage::operator=(const CImage& autre) {
+    static_assert(std::is_nothrow_move_assignable_v<std::u16string> &&
+                  std::is_nothrow_move_assignable_v<STAnnotations> && std::is_nothrow_move_assignable_v<CXBuffer> &&
+                  std::is_nothrow_move_assignable_v<RappelChargement>);
+    if (this != &autre) {
+        CImage copie(autre);
+        *this = std::move(copie);
+    }
+    return *this;
+}
 
 uint32_t CImage::nGetDrapeaux() const {
     return (m_bChargee ? kOctetsCharges : 0) | (m_sourceOctets ? kAvecSourceOctets : 0) |

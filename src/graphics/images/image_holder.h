@@ -34,6 +34,13 @@ public:
 
     using RappelChargement = std::function<void(CImage&)>;
 
+    CImage() = default;
+    CImage(const CImage&) = default;
+    CImage(CImage&&) = default;
+    /// Whole or not at all: the copy is made apart, then moved in, which takes no memory.
+    CImage& operator=(const CImage& autre);
+    CImage& operator=(CImage&&) = default;
+
     void Copie(const CImage& autre) { *this = autre; }
 
     /// A path, or a name that a loader understands.
