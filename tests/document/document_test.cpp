@@ -171,5 +171,28 @@ TEST(Documents, ABatchMergesTheRepaintsOfEachPage) {
     EXPECT_EQ(listener.zones, std::vector{STZoneRedessin{99}});
 }
 
+TEST(Documents, OnlyTheHostsBatchesHoldTheLayoutBack) {
+    struct Failing final : CObjetRefCompte<IEcouteurDocument<const STZoneRedessin*>> {
+        void vNotifie(const STZoneRedessin*) override { throw std::bad_alloc(); }
+    } listener;
+    const Document doc;
+    const FakePages& pages = FakePages::of(*doc);
+    const JetonAbonnement token = doc->AjouteEcouteur(&listener);
+
+    // A render job's batch, which the host's batch ends within.
+    doc->LotModifications(ELot::Debut);
+    doc->Centre().DebutLot();
+    doc->LotModifications(ELot::Fin);
+    EXPECT_FALSE(pages.suspended);
+    doc->Centre().DemandeRedessin();
+    EXPECT_THROW(doc->Centre().bFinLot(), std::bad_alloc);
+
+    // A repaint that cannot be delivered.
+    doc->LotModifications(ELot::Debut);
+    doc->Centre().DemandeRedessin();
+    EXPECT_THROW(doc->LotModifications(ELot::Fin), std::bad_alloc);
+    EXPECT_FALSE(pages.suspended);
+}
+
 }  // namespace
 }  // namespace zo::test
