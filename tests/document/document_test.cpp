@@ -196,6 +196,7 @@ TEST(Documents, UndoingABackgroundColourGivesBackWhatTheFileHad) {
         EXPECT_EQ(ahead(), c.ahead);
         doc.redo();
         EXPECT_EQ(doc->pclGetPaquet()->nGetCouleurFond(), 0x112233u);
+        EXPECT_FALSE(bEnregistre<CActionCouleurFond>(*doc, 0x112233u)) << "the same colour again";
     }
 }
 

@@ -55,6 +55,7 @@ private:
         if (!document) return false;
         CJournalEdition journal;
         CElementW_background* fond = document->pclGetFond();
+        if (fond && !fond->couleur.bSuitLeTheme() && fond->couleur.couleur == m_nCouleur) return false;
         if (fond) {
             journal.Ajoute(pclPreserveValeur(*fond, &CElementW_background::couleur));
         } else {
