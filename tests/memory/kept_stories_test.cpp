@@ -54,7 +54,9 @@ TEST(KeptStories, AHolderIsInTheTableWholeOrNotAtAll) {
         EXPECT_TRUE(document->bCorrectionActive());
         document->ActiveCorrection(false);
     };
-    EXPECT_GT(test::failEachAllocationInTurn(prepare, [&] { document->pclGetPorteurEntetePied(header); }, check), 0u);
+    EXPECT_GT(test::failEachAllocationInTurn(
+                  prepare, [&] { document->pclGetPorteurEntetePied(header); }, check),
+              0u);
 }
 
 TEST(KeptStories, LiveRangesStayInTheTreeThatMovesThem) {

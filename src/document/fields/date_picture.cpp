@@ -43,8 +43,9 @@ constexpr STJeton kJetons[] = {
     {u"D", Jour},           {u"d", Jour},          {u"AM/PM", DemiJournee}, {u"am/pm", DemiJournee},
 };
 
-/// How the tokens of other calendars and eras begin. Of those that take more than one letter, a single one is no token.
+/// How the tokens of other calendars and eras begin, which the picture may not use.
 constexpr std::u16string_view kLettresRefusees = u"\u0E27\u0E21\u0E19\u0E17\u0E14RrOnIGgEeA";
+/// The same, of tokens whose first letter alone is text: U+0E1B, for one, is a token only as a pair.
 constexpr std::u16string_view kJetonsRefuses[] = {u"\u0E1B\u0E1B", u"pm/am", u"P/A", u"p/a",
                                                   u"BB",           u"bb",    u"aaa", u"a/p"};
 
