@@ -92,9 +92,20 @@ bool CDocument::bGetPageDePosition(uint32_t position, STPageDocument& page) {
 }
 
 void CDocument::LotModifications(ELot lot) {
-    if (lot == ELot::Debut) Centre().DebutLot();
-    const bool bSuspendu = lot == ELot::Debut || !Centre().bFinLot();
-    if (IPagesDocument* pages = piGetPages()) pages->SetSuspendu(bSuspendu);
+    IPagesDocument* pages = piGetPages();
+    if (lot == ELot::Debut) {
+        Centre().DebutLot();
+        ++m_nLotsHote;
+        if (pages) pages->SetSuspendu(true);
+        return;
+    }
+    // The layout takes work again when the host's last batch ends, although a render job may still hold a batch of its
+    // own, and before the repaints that were held back are delivered, which may fail.
+    uint32_t ouverts = m_nLotsHote;
+    while (ouverts > 0 && !m_nLotsHote.compare_exchange_weak(ouverts, ouverts - 1)) {
+    }
+    if (ouverts <= 1 && pages) pages->SetSuspendu(false);
+    if (ouverts > 0) Centre().bFinLot();
 }
 
 Ref<IPlageDocument> CDocument::pclCreePlage(uint32_t debut, uint32_t longueur) {

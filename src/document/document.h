@@ -163,6 +163,8 @@ private:
     Ref<IPagesDocument> m_pages;
     std::atomic<IPagesDocument*> m_piPages{nullptr};  ///< The same, for those who read it while it is being made.
     CAbonnement m_surModifications;
+    /// The batches that the host has opened through `LotModifications`, which alone hold the layout back.
+    std::atomic<uint32_t> m_nLotsHote{0};
 };
 
 inline Ref<CDocument> pclCreeDocumentModele() {

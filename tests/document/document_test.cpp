@@ -1,6 +1,7 @@
 // tests/document/document_test.cpp: loading, saving, copying, and the document's listeners.
 #include <gtest/gtest.h>
 
+#include "document/objects/document_settings.h"
 #include "runtime/errors/error.h"
 #include "runtime/streams/stream_adaptor.h"
 #include "runtime/text/encoding.h"
@@ -169,6 +170,57 @@ TEST(Documents, ABatchMergesTheRepaintsOfEachPage) {
     token = nullptr;
     doc->Centre().DemandeRedessin(&page);
     EXPECT_EQ(listener.zones, std::vector{STZoneRedessin{99}});
+}
+
+TEST(Documents, UndoingABackgroundColourGivesBackWhatTheFileHad) {
+    const struct {
+        const char* what;
+        std::string_view ahead;
+    } cases[] = {
+        {"no background", ""},
+        {"a tinted theme colour", R"(<w:background w:color="FBD4B4" w:themeColor="accent6" w:themeTint="66"/>)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Document doc(Docx("<w:p/>", c.ahead).bytes());
+        // What the saved document holds ahead of its body.
+        const auto ahead = [&] {
+            const std::string xml = Saved(*doc->pclGetPaquet())["word/document.xml"];
+            const size_t start = xml.find('>', xml.find("<w:document")) + 1;
+            return xml.substr(start, xml.find("<w:body>") - start);
+        };
+        ASSERT_EQ(ahead(), c.ahead);
+        ASSERT_TRUE(bEnregistre<CActionCouleurFond>(*doc, 0x112233u));
+        EXPECT_EQ(ahead(), R"(<w:background w:color="332211"/>)");
+        doc.undo();
+        EXPECT_EQ(ahead(), c.ahead);
+        doc.redo();
+        EXPECT_EQ(doc->pclGetPaquet()->nGetCouleurFond(), 0x112233u);
+        EXPECT_FALSE(bEnregistre<CActionCouleurFond>(*doc, 0x112233u)) << "the same colour again";
+    }
+}
+
+TEST(Documents, OnlyTheHostsBatchesHoldTheLayoutBack) {
+    struct Failing final : CObjetRefCompte<IEcouteurDocument<const STZoneRedessin*>> {
+        void vNotifie(const STZoneRedessin*) override { throw std::bad_alloc(); }
+    } listener;
+    const Document doc;
+    const FakePages& pages = FakePages::of(*doc);
+    const JetonAbonnement token = doc->AjouteEcouteur(&listener);
+
+    // A render job's batch, which the host's batch ends within.
+    doc->LotModifications(ELot::Debut);
+    doc->Centre().DebutLot();
+    doc->LotModifications(ELot::Fin);
+    EXPECT_FALSE(pages.suspended);
+    doc->Centre().DemandeRedessin();
+    EXPECT_THROW(doc->Centre().bFinLot(), std::bad_alloc);
+
+    // A repaint that cannot be delivered.
+    doc->LotModifications(ELot::Debut);
+    doc->Centre().DemandeRedessin();
+    EXPECT_THROW(doc->LotModifications(ELot::Fin), std::bad_alloc);
+    EXPECT_FALSE(pages.suspended);
 }
 
 }  // namespace

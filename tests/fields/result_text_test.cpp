@@ -65,6 +65,8 @@ TEST(FieldResult, Dates) {
         {uR"(\@ "h H:ss am/pm" \* Upper)", 12, "12 12:04 PM"},
         {uR"(\@ "Le d")", 9, "failed"},
         {uR"(\@ "d 'open")", 9, "failed"},
+        {u"\\@ \"d\u0E1B\"", 9, "3\u0E1B"},
+        {u"\\@ \"d\u0E1B\u0E1B\"", 9, "failed"},
     };
     for (const auto& [switches, hour, expected] : cases) {
         const auto moment = STDateHeure::De(2005, 2, 3, hour, 15, 4);

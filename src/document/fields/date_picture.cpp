@@ -43,9 +43,11 @@ constexpr STJeton kJetons[] = {
     {u"D", Jour},           {u"d", Jour},          {u"AM/PM", DemiJournee}, {u"am/pm", DemiJournee},
 };
 
-/// How the tokens of other calendars and eras begin.
-constexpr std::u16string_view kLettresRefusees = u"\u0E27\u0E21\u0E1B\u0E19\u0E17\u0E14RrOnIGgEeA";
-constexpr std::u16string_view kJetonsRefuses[] = {u"pm/am", u"P/A", u"p/a", u"BB", u"bb", u"aaa", u"a/p"};
+/// How the tokens of other calendars and eras begin, which the picture may not use.
+constexpr std::u16string_view kLettresRefusees = u"\u0E27\u0E21\u0E19\u0E17\u0E14RrOnIGgEeA";
+/// The same, of tokens whose first letter alone is text: U+0E1B, for one, is a token only as a pair.
+constexpr std::u16string_view kJetonsRefuses[] = {u"\u0E1B\u0E1B", u"pm/am", u"P/A", u"p/a",
+                                                  u"BB",           u"bb",    u"aaa", u"a/p"};
 
 int32_t nValeur(EPartie partie, const STDateHeure& moment) {
     switch (partie) {
@@ -54,6 +56,7 @@ int32_t nValeur(EPartie partie, const STDateHeure& moment) {
         case Mois: return moment.mois;
         case Jour: return moment.jour;
         case Heure: return moment.nHeure();
+        // The clock's usual reading, rather than one that shows midnight as 0 and calls noon morning.
         case HeureDuCadran: return (moment.nHeure() + 11) % 12 + 1;
         case Minute: return moment.nMinute();
         default: return moment.nSeconde();
@@ -64,7 +67,7 @@ CXString sNom(const STJeton& jeton, const STDateHeure& moment, IFormateurLangue&
     const bool bAbrege = jeton.texte.size() == 3;
     if (jeton.partie == NomMois) return langue.sGetNomMois(moment.mois, bAbrege, casse);
     if (jeton.partie == NomJour) return langue.sGetNomJour(moment.nJourSemaine() + 1, bAbrege, casse);
-    return langue.sGetTexteDemiJournee(moment.nHeure() < 12, casse);
+    return langue.sGetTexteDemiJournee(moment.nHeure() < 12, casse);  // From noon on, PM.
 }
 
 std::u16string_view Prend(std::u16string_view& texte, size_t longueur) {

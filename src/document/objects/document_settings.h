@@ -3,6 +3,9 @@
 
 #include "document/document.h"
 #include "document/undo/command.h"
+#include "document/undo/preserved_field.h"
+#include "ooxml/wordml/body/document_part.h"
+#include "ooxml/wordml/editing/journal.h"
 
 namespace zo {
 
@@ -46,11 +49,20 @@ public:
     CActionCouleurFond(CDocument& document, uint32_t couleur) : CCommandeEdition(document), m_nCouleur(couleur) {}
 
 private:
+    /// Undo gives back what the file had: no background at all, or a colour that the theme governs.
     bool Applique() override {
-        CPaquetDocx& paquet = *Histoire().pclGetPaquet();
-        if (!paquet.bADocument()) return false;
-        Garde([this, ancienne = paquet.nGetCouleurFond()] { Histoire().pclGetPaquet()->SetCouleurFond(ancienne); });
-        paquet.SetCouleurFond(m_nCouleur);
+        auto* document = Histoire().pclGetPaquet()->pclGetPartie<CPartieDocx_document>();
+        if (!document) return false;
+        CJournalEdition journal;
+        CElementW_background* fond = document->pclGetFond();
+        if (fond && !fond->couleur.bSuitLeTheme() && fond->couleur.couleur == m_nCouleur) return false;
+        if (fond) {
+            journal.Ajoute(pclPreserveValeur(*fond, &CElementW_background::couleur));
+        } else {
+            fond = &journal.Insere({document, 0}, std::make_unique<CElementW_background>());
+        }
+        fond->couleur.SetExplicite(m_nCouleur);
+        Garde(journal.pclRestauration());
         SignaleTout(ENatureModification::ElementEntier);
         return true;
     }

@@ -209,6 +209,7 @@ bool CDocumentVM::bLitDepuisFlux(IContexteSerialisation& contexte, CXError& erre
         erreur.SetErreur(EErreur::DocumentInvalide, u"");
         return false;
     }
+    // A package that cannot be opened is a failure of the restore, which the caller is told of.
     return bOuvre(contexte.piGetFournisseurFichiers(), CValeurVM::Buffer(paquet), motDePasse, 0, erreur);
 }
 

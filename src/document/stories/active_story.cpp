@@ -122,12 +122,18 @@ bool CHistoireActive::bEntreDansEntetePied(const STHistoireActive& cible, bool b
     STHistoireActive etat = cible;
     if (porteur->bEstEntete() && categorie != ECategorieHistoire::Entete) etat.genre = EGenreHistoire::Entete;
     Pose(etat, porteur);
-    if (const auto metAJour = ServicesDocument().metAJourChamps;
-        porteur->nSetNumeroPage(numero) != numero && metAJour) {
-        const CVerrouEcritureDocument verrou(porteur);
-        const CDrapeauxThread miseEnPage(EDrapeauThread::MiseEnPage);
-        const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
-        metAJour(*porteur, kChampPage | kChampRenvoiPage, false);
+    const int32_t ancien = porteur->nSetNumeroPage(numero);
+    if (const auto metAJour = ServicesDocument().metAJourChamps; ancien != numero && metAJour) {
+        try {
+            const CVerrouEcritureDocument verrou(porteur);
+            const CDrapeauxThread miseEnPage(EDrapeauThread::MiseEnPage);
+            const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
+            metAJour(*porteur, kChampPage | kChampRenvoiPage, false);
+        } catch (...) {
+            // The number tells for which page the fields were last updated, and so that the next entry must try again.
+            porteur->nSetNumeroPage(ancien);
+            throw;
+        }
     }
     if (bCurseurAuDebut) porteur->pclGetSuiviSelection()->Place(0);
     return true;

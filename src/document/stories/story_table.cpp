@@ -16,13 +16,18 @@ constexpr size_t kPorteursParAppel = 16;
 template <class Porteur, class... Arguments>
 Porteur* CTableHistoires::pclAssure(TTable<Porteur>& table, const CElementOOXML& element, Arguments&... arguments) {
     const std::lock_guard garde(m_section);
-    Ref<Porteur>& porteur = table[&element];
     // A new element may have the address of one that was destroyed.
-    if (!porteur || porteur->bEstPerime()) {
-        porteur = Cree<Porteur>(arguments...);
-        if (!m_corrections.empty()) Corrige(*porteur);
-    }
-    return porteur.get();
+    if (const auto trouve = table.find(&element); trouve != table.end() && !trouve->second->bEstPerime())
+        return trouve->second.get();
+    // The holder is made before the table changes, so that running out of memory leaves no entry without one. Its
+    // checker, if it cannot be made, is missing; one that could not be kept would be ended under the caller's lock.
+    const bool bCorrige = !m_corrections.empty();
+    if (bCorrige) m_corrections.reserve(m_corrections.size() + 1);
+    Ref<Porteur> porteur = Cree<Porteur>(arguments...);
+    Porteur* nouveau = porteur.get();
+    table.insert_or_assign(&element, std::move(porteur));
+    if (bCorrige) Corrige(*nouveau);
+    return nouveau;
 }
 
 CPorteurEntetePied* CTableHistoires::pclPorteur(IReferenceEntetePied* reference) {
@@ -83,11 +88,14 @@ void CTableHistoires::DemarreCorrection() {
     const CVerrouEcritureDocument verrou(m_document);
     const std::lock_guard garde(m_section);
     if (!m_corrections.empty()) return;
+    // Room for every checker first: one that is made and cannot be kept would be ended under the write lock.
+    m_corrections.reserve(1 + m_porteurs.size() + m_enveloppes.size());
     Corrige(m_document);
     for (const auto& [element, porteur] : m_porteurs) Corrige(*porteur);
     for (const auto& [element, enveloppe] : m_enveloppes) Corrige(*enveloppe);
 }
 
+/// The caller has made room for it.
 void CTableHistoires::Corrige(IDocument& histoire) {
     if (const auto cree = ServicesDocument().creeCorrecteur)
         m_corrections.push_back({Ref(&histoire == &m_document ? nullptr : &histoire), cree(histoire)});

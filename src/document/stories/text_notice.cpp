@@ -26,6 +26,8 @@ STAncrage CModificationTexte::Decale(STAncrage objet, bool bARebours) const {
     // An end that lay in the old text goes no further than the end of the new.
     const int64_t finNouvelle = std::max(zone.nMax() + delta, zone.nMin());
     const auto nSuit = [&](int64_t bout) { return bout < zone.nMax() ? std::min(bout, finNouvelle) : bout + delta; };
+    // A start inside the old text goes no further either: the characters of the object that the change left, which now
+    // begin where the new text ends, stay in it.
     const int64_t debut = objet.nMin() > zone.nMin() ? nSuit(objet.nMin()) : objet.nMin();
     const int64_t fin = std::max(debut, nSuit(objet.nMax()));
     return bARebours ? STAncrage{fin, debut - fin} : STAncrage{debut, fin - debut};

@@ -87,6 +87,23 @@ TEST_F(Stories, AHeaderIsCreatedOnEntryAndLeftWhenThatIsUndone) {
     EXPECT_EQ(entered(), (Events{Entete, Entete, Entete, Corps}));
 }
 
+TEST_F(Stories, AHeaderWhosePageFieldsCouldNotBeUpdatedIsUpdatedOnTheNextEntry) {
+    static int failures;
+    static std::vector<int32_t> updatedFor;
+    failures = 1, updatedFor.clear();
+    ServicesDocument().metAJourChamps = [](IDocument& story, uint32_t, bool) {
+        if (failures-- > 0) throw std::bad_alloc();
+        STPageDocument page;
+        story.bGetPageDePosition(0, page);
+        updatedFor.push_back(page.numero);
+    };
+    FakePages::of(*doc);
+    EXPECT_THROW(doc->ChangeHistoireActive({EGenreHistoire::Entete, 0, 2}, 0), std::bad_alloc);
+    doc->AllerAHistoire(Corps);
+    EXPECT_TRUE(doc->ChangeHistoireActive({EGenreHistoire::Entete, 0, 2}, 0));
+    EXPECT_EQ(updatedFor, std::vector{3});
+}
+
 TEST_F(Stories, GoingToTheFooterOfTheCaretsPageNeedsTheLayout) {
     doc->AllerAHistoire(Pied);
     doc->AllerAHistoire(Corps);
