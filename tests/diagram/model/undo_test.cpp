@@ -327,6 +327,26 @@ TEST_F(DiagramUndo, PermissionsThatTheLanguageHoldsStayTheElementsThroughACopy) 
     EXPECT_FALSE(shape.bAutorise(EAction::Supprimer)) << "and stays so through an undo";
 }
 
+// Their Part records no step for them at all: one that would change nothing is left out.
+TEST_F(DiagramUndo, PermissionsThatStayAsTheyWereRecordNoStep) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    CDiagActionAutorisee& permissions = shape.pclCreePermissions();
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"an action already allowed", [&] { permissions.ModifieAction(EAction::Deplacer, true); }},
+        {"the whole mask", [&] { permissions.ModifieMasque(CDiagActionAutorisee::kToutes); }},
+        {"a reset", [&] { permissions.vReinitialise(call.frame()); }},
+        {"a copy of the same", [&] { permissions.vCopieDepuis(*Cree<CDiagActionAutorisee>(), call.frame()); }},
+    };
+    for (const auto& [what, write] : writes) {
+        write();
+        EXPECT_TRUE(editor.done.empty()) << what;
+    }
+    permissions.ModifieAction(EAction::Deplacer, false);
+    EXPECT_EQ(editor.done.size(), 1u) << "a change is still a step";
+    permissions.ModifieAction(EAction::Deplacer, false);
+    EXPECT_EQ(editor.done.size(), 1u) << "and a second one like it is none";
+}
+
 TEST_F(DiagramUndo, TheLanguagesWritesToAPassagePointAreStepsOfTheLinkThatHoldsIt) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
