@@ -1469,7 +1469,7 @@ const std::vector<Bounded>& bounded() {
         {"docLigne.599", {-0.01, kPastLongest}},
         {"docLigne.600", {0, 4}},
         {"docColonne.603", {-0.01, kPastLongest}},
-        {"docColonne.604", {-1, 0, 5}},
+        {"docColonne.604", {-1, 5}},
         {"docElémentLien.632", {-1, 2}, kInvalidCode},
         {"docElémentZoneDeTexte.647", {-1, 7}},
         {"docElémentZoneDeTexte.648", {-0.001, kPastLongest}},

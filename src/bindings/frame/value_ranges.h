@@ -66,8 +66,9 @@ inline constexpr STPlage kRegleInterligne{0, 2};
 inline constexpr STPlage kOrientation{0, 1};
 /// A row's height rule: auto, at least, exactly.
 inline constexpr STPlage kRegleHauteur{1, 3};
-/// A column's width type: auto, twips, per cent, nil. None, which a column without widths reads, cannot be written.
-inline constexpr STPlage kTypeLargeur{1, 4};
+/// A column's width type: auto, twips, per cent, nil; and 0, which a column reads whose cells have none or differ, and
+/// which given back leaves them as they are.
+inline constexpr STPlage kTypeLargeur{0, 4};
 /// An angle of a diagram's element in degrees: any number but an infinite one, which turns it nowhere.
 inline constexpr STPlage kAngle{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
 /// How a repetition ends: never, after its count, at its date. No search knows another, and an iCalendar file has no
