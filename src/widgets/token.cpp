@@ -90,11 +90,13 @@ Ref<ICouleurVM> CJetonVM::piGetObjetCouleur(ECouleurJeton laquelle, const STAppe
     if (objet || !appel.vm) return objet;
 
     const auto element = appel.vm->pclCreeObjetEtranger(kDescripteurCouleur, &appel.erreur);
-    objet = Ref(element ? element->vpiGetBase()->vpiCouleur() : nullptr);
-    if (objet) {
-        objet->vSetCouleur(valeur.couleur, valeur.opacite);
-        m_veille.Ecoute(*objet);
-    }
+    auto nouvel = Ref(element ? element->vpiGetBase()->vpiCouleur() : nullptr);
+    if (!nouvel) return nullptr;
+    // Pushed before the watch starts, which would only vet it again. The token keeps the object once it hears it: one
+    // kept unheard, as when registering runs out of memory, would take the language's changes past the owner.
+    nouvel->vSetCouleur(valeur.couleur, valeur.opacite);
+    m_veille.Ecoute(*nouvel);
+    objet = std::move(nouvel);
     return objet;
 }
 

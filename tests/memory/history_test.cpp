@@ -76,5 +76,49 @@ TEST(ShortageInTheHistory, KeepsTheStepThatItUndoesOrDropsAHistoryThatNoLongerFi
     }
 }
 
+TEST(ShortageInTheHistory, LeavesATableOfContentsWithTheSettingsThatItsFieldHolds) {
+    const Library library;
+    const Value document = library.create(ETypeModele::Document);
+    const Value here = library.call(kAppend, {document, "here"}).check();
+    const Value element = library.call(kInsertContents, {here}).check().get(ids::fragment::kElements).at(0);
+    const Value contents = element.get(ids::element::kContents).check();
+    const auto instruction = [&] { return element.get(ids::element::kField).get(ids::field::kInstruction).utf8(); };
+    // What an object reads: its levels that name styles, and whether it shows page numbers.
+    const auto settingsOf = [](const Value& object) {
+        std::string shown;
+        int level = 0;
+        for (const Value& styles : object.get(ids::contents::kLevels).items()) {
+            ++level;
+            if (!styles.utf8().empty()) shown += std::to_string(level) + " " + styles.utf8() + "; ";
+        }
+        return shown + (object.get(ids::contents::kPageNumbers).boolean() ? "numbered" : "");
+    };
+    const std::pair<const char*, std::function<void(int)>> writes[] = {
+        {"page numbers", [&](int turn) { contents.set(ids::contents::kPageNumbers, turn % 2 == 0); }},
+        {"levels",
+         [&](int turn) {
+             contents.set(ids::contents::kLevels,
+                          CTableauCXString{CXString(u"heading 1"), CXString(turn % 2 ? u"" : u"heading 2")});
+         }},
+    };
+    for (const auto& [what, write] : writes) {
+        for (size_t allowed = 0;; ++allowed) {
+            bool felt;
+            {
+                const test::MemoryShortage shortage(allowed);
+                try {
+                    write(static_cast<int>(allowed));
+                } catch (const std::bad_alloc&) {
+                }
+                felt = shortage.felt();
+            }
+            // The field, read by a new object, holds what the object reads.
+            EXPECT_EQ(settingsOf(contents), settingsOf(element.get(ids::element::kContents).check()))
+                << what << ", " << allowed << " allocations: " << instruction();
+            if (!felt) break;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zo::host

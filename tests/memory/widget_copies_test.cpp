@@ -1,10 +1,11 @@
-// tests/memory/widget_copies_test.cpp: a widget that takes a copy when memory runs out keeps what it had, or takes
-// all of the source.
+// tests/memory/widget_copies_test.cpp: a widget that takes a copy, or an object of the language, when memory runs out
+// keeps what it had, or takes all of what it was given.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
+#include "host/vm/machine.h"
 #include "runtime/errors/error.h"
 #include "tests/memory/heap.h"
 #include "widgets/maps/image_shape.h"
@@ -96,6 +97,41 @@ TEST(ShortageInACopy, ABoundTokenCollectionKeepsItsTokensOrOwnsAllTheNewOnes) {
         });
     EXPECT_GT(refused, 0u);
     copy->vLie(nullptr);
+}
+
+/// An owner that takes any colour, but only at half opacity.
+struct HalfOpaque final : CObjetRefCompte<IEcouteurJetons> {
+    bool vbFormateValeur(const CValeurVM&, CXString&) override { return false; }
+    void vJetonModifie(IJeton&) override {}
+    void vListeModifiee(ICollectionJetons&) override {}
+    bool vbValideCouleur(ECouleurJeton, STCouleurTranslucide& colour) override {
+        colour.opacite = 128;
+        return true;
+    }
+};
+
+TEST(ShortageInAColour, ATokenKeepsAColourObjectOnlyOnceItHearsItsChanges) {
+    const auto owner = Cree<HalfOpaque>();
+    const auto withOwner = [&] {
+        auto token = Cree<CJetonVM>();
+        token->vSetProprietaire(owner.get());
+        return token;
+    };
+    auto token = withOwner();
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    const size_t refused = failEachAllocationInTurn(
+        [&] { token->piGetObjetCouleur(ECouleurJeton::Seconde, call); },
+        [&] {
+            // The object that the language then gets is one whose changes the owner vets.
+            const Ref<ICouleurVM> colour = token->piGetObjetCouleur(ECouleurJeton::Seconde, call);
+            ASSERT_TRUE(colour);
+            colour->vSetCouleur(5, 255);
+            EXPECT_EQ(token->vnGetCouleur2(), 5u);
+            EXPECT_EQ(token->vnGetOpacite2(), 128) << "a change that the token did not hear";
+            token = withOwner();
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 /// What the map control reads of an image overlay, and the picture's name and notes.

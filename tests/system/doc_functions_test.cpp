@@ -399,6 +399,15 @@ TEST(DocFunctions, InsertAndRemoveATableOfContents) {
                                  "</p></sdtContent></sdt><p>{a}</p>");
     library().call(kRemoveContents, {fragmentOf(wrapped, 10, 0)}).check();
     EXPECT_EQ(textOf(wrapped), "a");
+
+    // A table of no level has an outline switch that reads as one of every level.
+    const Value doc = library().create(ETypeModele::Document);
+    library().call(kAppend, {doc, "here"}).check();
+    for (const int32_t levels : {0, -1}) {
+        EXPECT_EQ(library().call(kInsertContents, {fragmentOf(doc, 1, 4), levels}).errorCode(), 700001u) << levels;
+        EXPECT_EQ(textOf(doc), "here");
+        EXPECT_EQ(library().call(kUndoCount, {doc}).integer(), 1);
+    }
 }
 
 }  // namespace

@@ -26,6 +26,33 @@ TEST(DocProperties, AreKeptApartAndOutsideTheHistory) {
     EXPECT_EQ(document.get(ids::document::kProperties).get(ids::properties::kTitle).utf8(), "");
 }
 
+/// The zone of the local time, while it lives.
+class LocalZone {
+public:
+    explicit LocalZone(const char* name) {
+        if (const char* current = getenv("TZ")) previous_ = current;
+        setenv("TZ", name, 1);
+    }
+    ~LocalZone() { previous_ ? setenv("TZ", previous_->c_str(), 1) : unsetenv("TZ"); }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+TEST(DocProperties, RefuseALocalDateWhoseUniversalTimeTheFileCannotHold) {
+    const LocalZone zone("America/New_York");
+    const OpenedDocument document("<p/>");
+    const Value properties = document.get(ids::document::kProperties);
+    const STDateHeure last = STDateHeure::De(9999, 12, 31, 18, 59);
+    for (const uint32_t member : {620u, 625u, 626u}) {
+        properties.set(member, CValeurVM::DateHeure(last)).check();
+        EXPECT_EQ(properties.set(member, CValeurVM::DateHeure(STDateHeure::De(9999, 12, 31, 19, 0))).errorCode(),
+                  700001u)
+            << member << ": the package writes a year of four digits";
+        EXPECT_EQ(properties.get(member).scalar().EnDateHeure(), last) << member;
+    }
+}
+
 TEST(DocBookmarks, AreSetByAssigningToTheirFragment) {
     const OpenedDocument document("<p>{abcd}</p>"), other("<p>{abcd}</p>");
     const Value bookmarks = document.get(ids::document::kBookmarks);
@@ -78,6 +105,27 @@ TEST_F(DocContents, RewritesItsField) {
     document.reload();
     contents.set(ids::contents::kPageNumbers, true).check();
     EXPECT_EQ(document.steps(), 0);
+}
+
+TEST_F(DocContents, TakesOnlyNamesThatItsFieldGivesBack) {
+    // A quote and a backslash are escaped in the field, and read back as they were.
+    const CTableauCXString quoted{CXString(u"Say \"so\" \\ Title")};
+    contents.set(ids::contents::kLevels, quoted).check();
+    const Value again = document.element(1, 0).get(ids::element::kContents).check();
+    EXPECT_EQ(again.get(ids::contents::kLevels).at(0).utf8(), R"(Say "so" \ Title)");
+
+    // The field separates a name from its level by a semicolon, and its file holds no such control character.
+    const std::string before = instruction();
+    const int32_t steps = document.steps();
+    for (const Value& free : {contents, library().create(ETypeModele::DocTableDesMatieres)}) {
+        for (const char16_t* name : {u"Title;2", u"Ti\x01tle", u"Title\x1F"}) {
+            const CTableauCXString levels{CXString(u"heading 1"), CXString(name)};
+            EXPECT_EQ(free.set(ids::contents::kLevels, levels).errorCode(), 700001u) << sVersUTF8(name);
+        }
+    }
+    EXPECT_EQ(instruction(), before);
+    EXPECT_EQ(document.steps(), steps);
+    EXPECT_EQ(contents.get(ids::contents::kLevels).at(0).utf8(), R"(Say "so" \ Title)");
 }
 
 TEST(DocContentsOnASimpleField, IsReadAndRewritten) {

@@ -1916,6 +1916,9 @@ const std::vector<Formed>& formed() {
         {"docPropriété.628", {"a\x01"}},
         {"docPropriété.629", {"a\vb"}},
         {"docPropriété.630", {"\x1F"}},
+        // Style names, which the field's instruction quotes and pairs with their levels by semicolons.
+        {"docTableDesMatières.698",
+         {CTableauCXString{CXString(u"Title;1")}, CTableauCXString{CXString(), CXString(u"a\x01")}}},
     };
     return table;
 }
@@ -1947,7 +1950,6 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& a
           "docStyle.584", "docStyle.585", "docStyle.592"},
          "a style's id or name: a string of the file; applying a style that the document lacks is refused"},
         {{"docTabulation.516"}, "a leader, whose Part gives a code to every text: one that it does not know is none"},
-        {{"docTableDesMatières.698"}, "style names, any text, which the field's instruction quotes"},
     };
     return table;
 }

@@ -54,6 +54,10 @@ bool bDateAAAAMMJJ(std::u16string_view texte) {
     return date.bEstVide() || date.bDateValide();
 }
 
+bool bStylesSommaire(std::u16string_view texte) {
+    return texte.find(u';') == texte.npos && !CaractereRefuse(texte, ECaracteresTexte::Fichier);
+}
+
 }  // namespace forme
 
 }  // namespace zo::liaison

@@ -55,6 +55,9 @@ inline constexpr STPlage kLongueurColonne{-std::numeric_limits<double>::infinity
 /// A section's number of text columns: the file describes at most 45 one by one, and a count of equal columns may
 /// become as many columns of their own. A negative one reaches the setter, which refuses it with its own code.
 inline constexpr STPlage kNombreColonnes{-std::numeric_limits<double>::infinity(), 45};
+/// The levels of a new table of contents, from the first: its outline switch reads a range that ends before the first
+/// as one of every level. A range past the ninth reaches the ninth.
+inline constexpr STPlage kNiveauxSommaire{1, kEntierMax};
 /// A tab stop's kind, from clear (0) to number (6).
 inline constexpr STPlage kGenreTabulation{0, 6};
 /// Exactly, at least, or a multiple of single lines.
@@ -63,7 +66,8 @@ inline constexpr STPlage kRegleInterligne{0, 2};
 inline constexpr STPlage kOrientation{0, 1};
 /// A row's height rule: auto, at least, exactly.
 inline constexpr STPlage kRegleHauteur{1, 3};
-/// A column's width type: none, auto, twips, per cent, nil.
+/// A column's width type: auto, twips, per cent, nil; and 0, which a column reads whose cells have none or differ, and
+/// which given back leaves them as they are.
 inline constexpr STPlage kTypeLargeur{0, 4};
 /// An angle of a diagram's element in degrees: any number but an infinite one, which turns it nowhere.
 inline constexpr STPlage kAngle{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
@@ -141,6 +145,10 @@ bool bHexadecimalLong(std::u16string_view texte);
 /// one whose first eight give a valid YYYYMMDD date, or eight zeros for none. The model would keep the parts of any
 /// other date that it reads.
 bool bDateAAAAMMJJ(std::u16string_view texte);
+/// The style names of a level of a table of contents: what a file keeps, without a semicolon. The field's style switch
+/// separates a name from its level, and one pair from the next, by a semicolon or a comma (which already separates the
+/// names of a level), so that a name that held one would come back as others.
+bool bStylesSommaire(std::u16string_view texte);
 
 }  // namespace forme
 
@@ -180,6 +188,21 @@ struct TTexte {
             return TTexte{natif};
         else
             return TTexte{T(texte)};
+    }
+};
+
+/// A list of texts, each of which `TTexte<Regle>` takes; refused whole, as that refuses the first one that it does not.
+template <auto Regle>
+struct TTextes {
+    CTableauCXString valeur;
+
+    operator const CTableauCXString&() const { return valeur; }
+
+    static std::optional<TTextes> Resout(const STAppelFonction& appel, const CTableauCXString& natif) {
+        for (const CXString& texte : natif) {
+            if (!TTexte<Regle>::Resout(appel, texte)) return std::nullopt;
+        }
+        return TTextes{natif};
     }
 };
 

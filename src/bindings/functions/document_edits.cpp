@@ -73,8 +73,10 @@ Fragment pclSubstitueTableau(CDocFragmentVM& fragment, Entier colonnes, Entier l
     return pclInsereALaPlaceDe(fragment, InsertionDeTableau(colonnes.value_or(1), lignes.value_or(1)), erreur);
 }
 
-Fragment pclSubstitueSommaire(CDocFragmentVM& fragment, Entier niveaux, CXError& erreur) {
-    return pclInsereALaPlaceDe(fragment, InsertionDeTableDesMatieres(niveaux.value_or(kNiveauxParDefaut)), erreur);
+Fragment pclSubstitueSommaire(CDocFragmentVM& fragment, std::optional<TDans<int32_t, plage::kNiveauxSommaire>> niveaux,
+                              CXError& erreur) {
+    return pclInsereALaPlaceDe(fragment, InsertionDeTableDesMatieres(niveaux ? niveaux->valeur : kNiveauxParDefaut),
+                               erreur);
 }
 void ActualiseSommaires(Cible cible, CXError& erreur) {
     MetAJourTablesDesMatieres(*cible.histoire, cible.etendue, erreur);

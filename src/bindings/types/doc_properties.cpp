@@ -23,7 +23,10 @@ consteval auto Texte(uint32_t id, uint32_t hachage) {
 template <EProprieteDocument Laquelle>
 consteval auto Date(uint32_t id, uint32_t hachage) {
     return Propriete<kDateHeure, [](Proprietes& objet) { return objet.GetDate(Laquelle); },
-                     [](Proprietes& objet, TDateHeureValide date) { objet.SetDate(Laquelle, date); }>(id, hachage);
+                     [](Proprietes& objet, TDateHeureValide date, CXError& erreur) {
+                         if (!objet.bSetDate(Laquelle, date))
+                             erreur.SetErreur(EErreur::ValeurInvalide, std::u16string_view(date.valeur.VersTexte()));
+                     }>(id, hachage);
 }
 
 constexpr auto kProprietesDocument =
@@ -45,7 +48,8 @@ constexpr auto kProprietesDocument =
 constexpr auto kProprietesSommaire =
     Membres(kDrapeaux,  //
             Propriete<kBooleen, &Sommaire::bGetNumerosPage, &Sommaire::SetNumerosPage>(697, 0x501A10E0),
-            Propriete<kListeTextes, &Sommaire::Niveaux, &Sommaire::SetNiveaux>(698, 0x23222794));
+            Propriete<kListeTextes, &Sommaire::Niveaux, Par<TTextes<forme::bStylesSommaire>, &Sommaire::SetNiveaux>>(
+                698, 0x23222794));
 
 constexpr std::array kTypes{
     Type<ETypeModele::DocPropriete>({.constructeurs = kConstructeurDe<Proprietes>, .proprietes = kProprietesDocument}),

@@ -119,7 +119,9 @@ CDiagExtremite* CDiagPointDAttache::pclPremiereExtremite() const {
 
 void CDiagPointDAttache::ModifiePositionPourcent(CPointF position) {
     if (!m_element) return SetPositionPourcent(position);
-    // A snapshot of the element gives back this very point, which each redo moves again.
+    // A snapshot of the element gives back this very point, which each redo moves again; a move to where it is held
+    // already is none.
+    if (CPointF{dPourcentBorne(position.x), dPourcentBorne(position.y)} == m_position) return;
     ExecuteModificationEtat(*m_element,
                             [point = Ref(this), position](CDiagForme&) { point->SetPositionPourcent(position); });
 }

@@ -20,7 +20,8 @@ void CDiagPointDePassage::Deplace(CPointF position) {
         m_position = position;
         return;
     }
-    // A snapshot of the link gives back this very point, which each redo moves again.
+    // A snapshot of the link gives back this very point, which each redo moves again; a move to where it is is none.
+    if (position == m_position) return;
     ExecuteModificationEtat(*m_lien, [point = Ref(this), position](CDiagForme& element) {
         point->m_position = position;
         if (CDiagLien* lien = element.vpclCommeLien()) lien->RecalculeLien();

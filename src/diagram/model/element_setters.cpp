@@ -77,12 +77,15 @@ void SetTexteLibreAvecAnnulation(CDiagForme& element, std::u16string_view texte)
     SetTexteLibre(element, &CDiagForme::sTexteLibre1, texte);
 }
 
+// The second and third texts are steps only because the snapshots of earlier steps hold them: one that changes nothing
+// is none.
+
 void SetTexteLibre2AvecAnnulation(CDiagForme& element, std::u16string_view texte) {
-    SetTexteLibre(element, &CDiagForme::sTexteLibre2, texte);
+    if (element.sTexteLibre2 != texte) SetTexteLibre(element, &CDiagForme::sTexteLibre2, texte);
 }
 
 void SetTexteLibre3AvecAnnulation(CDiagForme& element, std::u16string_view texte) {
-    SetTexteLibre(element, &CDiagForme::sTexteLibre3, texte);
+    if (element.sTexteLibre3 != texte) SetTexteLibre(element, &CDiagForme::sTexteLibre3, texte);
 }
 
 void SetOpaciteAvecAnnulation(CDiagForme& element, int32_t pourcent) {

@@ -20,6 +20,8 @@ CDiagPolygone* CDiagPoint::pclPolygoneTenant() const {
 
 void CDiagPoint::SetPourcent(CPointF pourcent) {
     if (CDiagPolygone* polygone = pclPolygoneTenant()) {
+        // A step only because the polygon's snapshots hold the vertex: one that moves nothing is none.
+        if (pourcent == m_pourcent) return;
         const Ref<CDiagPoint> sommet(this);
         ModifieAvecInstantane(*polygone, [sommet, pourcent](CDiagPolygone&) { sommet->m_pourcent = pourcent; });
         return;

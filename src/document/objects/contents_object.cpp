@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 
 #include "document/locks.h"
 #include "document/objects/text/field_search.h"
@@ -25,7 +26,7 @@ void CDocTableDesMatieresVM::Attache(IDocument* histoire, const STChampSitue& ch
     LitCode(champ.sGetInstruction());
 }
 
-void CDocTableDesMatieresVM::LitCode(std::u16string_view code) {
+void CDocTableDesMatieresVM::LitCode(std::u16string_view code) const {
     STParametresChamp parametres;
     LitMotInstruction(code);
     if (!bLitParametresChamp(code, parametres)) return;
@@ -38,9 +39,18 @@ void CDocTableDesMatieresVM::LitCode(std::u16string_view code) {
         std::u16string& liste = listes[niveau - 1];
         liste += (liste.empty() ? u"" : u"\t") + style;
     }
+    CTableauCXString niveaux(listes.begin(), listes.end());
     m_bNumerosPage = options.bNumerosPage;
-    m_niveaux.clear();
-    for (const std::u16string& liste : listes) m_niveaux.emplace_back(liste);
+    m_niveaux = std::move(niveaux);
+}
+
+void CDocTableDesMatieresVM::Relit() const {
+    if (!m_bARelire) return;
+    IDocument* histoire = piGetHistoire();
+    const CVerrouLectureDocument verrou(histoire);
+    const std::optional<STChampSitue> champ = histoire && Cible() ? ChampDe(*histoire, *Cible()) : std::nullopt;
+    if (champ) LitCode(champ->sGetInstruction());
+    m_bARelire = false;
 }
 
 std::u16string CDocTableDesMatieresVM::sConstruitCode() const {
@@ -76,24 +86,33 @@ void CDocTableDesMatieresVM::AppliqueCode() {
     if (champ) bEnregistreInstruction(*histoire, *champ, sConstruitCode());
 }
 
-void CDocTableDesMatieresVM::SetNumerosPage(bool bNumeros) {
+void CDocTableDesMatieresVM::Applique(bool bNumeros, CTableauCXString niveaux) {
     m_bNumerosPage = bNumeros;
-    AppliqueCode();
+    m_niveaux = std::move(niveaux);
+    try {
+        AppliqueCode();
+    } catch (...) {
+        m_bARelire = true;
+        throw;
+    }
+}
+
+void CDocTableDesMatieresVM::SetNumerosPage(bool bNumeros) {
+    Applique(bNumeros, Niveaux());
 }
 
 void CDocTableDesMatieresVM::SetNiveaux(const CTableauCXString& niveaux) {
-    m_niveaux = niveaux;
-    AppliqueCode();
+    Applique(bGetNumerosPage(), niveaux);
 }
 
 void CDocTableDesMatieresVM::vCopieDepuis(const CDocTableDesMatieresVM& source, const STAppel&) {
-    m_bNumerosPage = source.m_bNumerosPage;
-    SetNiveaux(source.m_niveaux);
+    Applique(source.bGetNumerosPage(), source.Niveaux());
 }
 
 void CDocTableDesMatieresVM::vReinitialise(const STAppel&) {
     m_bNumerosPage = false;
     m_niveaux.assign(kNbNiveauxTOC, CXString());
+    m_bARelire = false;
 }
 
 }  // namespace zo

@@ -18,10 +18,16 @@ public:
     /// Takes its settings from the instruction of a field. The caller holds the lock.
     void Attache(IDocument* histoire, const STChampSitue& champ);
 
-    bool bGetNumerosPage() const { return m_bNumerosPage; }
+    bool bGetNumerosPage() const {
+        Relit();
+        return m_bNumerosPage;
+    }
     void SetNumerosPage(bool bNumeros);
     /// For each level, the names of its paragraph styles, between commas, tabs or line ends.
-    const CTableauCXString& Niveaux() const { return m_niveaux; }
+    const CTableauCXString& Niveaux() const {
+        Relit();
+        return m_niveaux;
+    }
     void SetNiveaux(const CTableauCXString& niveaux);
 
     /// The instruction of a field that has these settings.
@@ -32,11 +38,17 @@ public:
     void vReinitialise(const STAppel&) override;
 
 private:
-    void LitCode(std::u16string_view code);
+    void LitCode(std::u16string_view code) const;
+    /// Reads the settings from the field again, after a change that may have been written into it in part.
+    void Relit() const;
+    void Applique(bool bNumeros, CTableauCXString niveaux);
     void AppliqueCode();
 
-    bool m_bNumerosPage = false;
-    CTableauCXString m_niveaux;
+    // What a bound object reads is what its field holds: when writing the field fails, as when memory runs out, the
+    // field may have taken the change or not, and the settings are read from it again when next they are needed.
+    mutable bool m_bNumerosPage = false;
+    mutable CTableauCXString m_niveaux;
+    mutable bool m_bARelire = false;
 };
 
 }  // namespace zo

@@ -33,9 +33,11 @@ STDateHeure CDocProprieteVM::GetDate(EProprieteDocument propriete) const {
     return date;
 }
 
-void CDocProprieteVM::SetDate(EProprieteDocument propriete, STDateHeure date) {
+bool CDocProprieteVM::bSetDate(EProprieteDocument propriete, STDateHeure date) {
     date.bVersHeureUTC();
+    if (!date.bEstVide() && !date.bDateValide()) return false;
     Ecrit(propriete, CValeurVM::DateHeure(date));
+    return true;
 }
 
 }  // namespace zo

@@ -17,7 +17,9 @@ public:
     CXString sGetTexte(EProprieteDocument propriete) const;
     void SetTexte(EProprieteDocument propriete, const CXString& texte);
     STDateHeure GetDate(EProprieteDocument propriete) const;
-    void SetDate(EProprieteDocument propriete, STDateHeure date);
+    /// False, and nothing written, when the date in UTC lies outside the years 1 to 9999, which the package cannot
+    /// write: one near either end that the local zone carries across it.
+    bool bSetDate(EProprieteDocument propriete, STDateHeure date);
 
     void vReinitialise(const STAppel&) override {}
 

@@ -327,6 +327,47 @@ TEST_F(DiagramUndo, PermissionsThatTheLanguageHoldsStayTheElementsThroughACopy) 
     EXPECT_FALSE(shape.bAutorise(EAction::Supprimer)) << "and stays so through an undo";
 }
 
+// These are steps only because the snapshots of earlier steps hold what they write: one that changes nothing is none.
+TEST_F(DiagramUndo, WritesThatKeepWhatAnElementHoldsRecordNoStep) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    SetTexteLibre2AvecAnnulation(shape, u"second");
+    CDiagActionAutorisee& permissions = shape.pclCreePermissions();
+    auto& polygon = add<CDiagPolygone>(root, {200, 0, 100, 100});
+    polygon.SetSommets(std::array<CPointF, 3>{{{0, 0}, {100, 0}, {50, 100}}});
+    CDiagPoint& vertex = *polygon.Sommets()[1];
+    CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
+    link.CreeCollectionPointsDePassage().Insere(0, {200, 20});
+    CDiagPointDePassage& bend = *link.PointsDePassage()[0];
+    CDiagPointDAttache& anchor = *link.Debut().pclGetPointDAttache();
+    anchor.ModifiePositionPourcent({100, 50});
+    editor.done.clear();
+
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"an action already allowed", [&] { permissions.ModifieAction(EAction::Deplacer, true); }},
+        {"the whole mask", [&] { permissions.ModifieMasque(CDiagActionAutorisee::kToutes); }},
+        {"a reset of all allowed", [&] { permissions.vReinitialise(call.frame()); }},
+        {"a copy of the same", [&] { permissions.vCopieDepuis(*Cree<CDiagActionAutorisee>(), call.frame()); }},
+        {"the same second text", [&] { SetTexteLibre2AvecAnnulation(shape, u"second"); }},
+        {"the same third text", [&] { SetTexteLibre3AvecAnnulation(shape, u""); }},
+        {"a vertex where it is", [&] { vertex.SetPourcent(vertex.GetPourcent()); }},
+        {"a bend where it is", [&] { bend.Deplace(bend.GetPosition()); }},
+        {"an anchor where it is", [&] { anchor.ModifiePositionPourcent(anchor.GetPositionPourcent()); }},
+        {"an anchor past the side that holds it",
+         [&] {
+             anchor.ModifiePositionPourcent({150, 50});
+         }},
+    };
+    for (const auto& [what, write] : writes) {
+        write();
+        EXPECT_TRUE(editor.done.empty()) << what;
+        editor.done.clear();
+    }
+    permissions.ModifieAction(EAction::Deplacer, false);
+    EXPECT_EQ(editor.done.size(), 1u) << "a change is still a step";
+    permissions.ModifieAction(EAction::Deplacer, false);
+    EXPECT_EQ(editor.done.size(), 1u) << "and a second one like it is none";
+}
+
 TEST_F(DiagramUndo, TheLanguagesWritesToAPassagePointAreStepsOfTheLinkThatHoldsIt) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));

@@ -82,6 +82,8 @@ CDiagActionAutorisee& CDiagForme::pclCreePermissions() {
 }
 
 void CDiagActionAutorisee::ModifieMasque(uint32_t nouveau) {
+    // A step is recorded only because the element's snapshots hold the mask; one that changes nothing is none.
+    if (nouveau == masque) return;
     CDiagForme* element = m_element.get();
     if (!element || element->m_permissions != this) {
         masque = nouveau;

@@ -70,6 +70,7 @@ bool bExporteHTML(CDocument& document, std::u16string_view chemin, uint32_t opti
     const CMiseEnPageComplete miseEnPage(document);
     const CVerrouLectureDocument verrou(document);
     const uint32_t mode = options & kHTMLStylesEnLigne ? kHTMLStylesEnLigne : kHTMLImagesEnFichiers;
+    // A document without content writes no file, which is no success to report.
     return document.bAContenu() && ExporteHTMLFichier(document, chemin, mode, erreur);
 }
 

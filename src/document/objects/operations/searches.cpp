@@ -26,6 +26,8 @@ std::vector<Ref<CDocFragmentVM>> Occurrences(IDocument& histoire, const STRecher
 
 Ref<CDocElementVM> pclChercheElement(CDocument& document, std::u16string_view nom) {
     const CVerrouLectureDocument verrou(document);
+    // In UTF-8, as the file keeps the names, rather than in the host's code page, which would lose those that it has
+    // no characters for.
     const STRecherche recherche{.texte = {}, .nom = sVersUTF8(nom)};
     const std::vector<STOccurrence> trouves = CVisiteurRechercheTexte(document.pclGetRacine(), recherche).Execute();
     if (trouves.empty()) return nullptr;

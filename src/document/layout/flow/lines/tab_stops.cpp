@@ -15,6 +15,8 @@ CTabulationsParagraphe::CTabulationsParagraphe(int32_t intervalle, const IFormat
 
 STTaquet CTabulationsParagraphe::ProchaineTabulation(size_t indice, double x, double debutDefaut,
                                                      double origine) const {
+    // A hanging indent does not move `indice` on: past the indent, the next tab goes to the paragraph's first stop
+    // after it, where counting the indent as a stop used would skip that stop.
     if (m_retraitSuspendu && !bDepasse(x, origine + *m_retraitSuspendu)) {
         return {origine + *m_retraitSuspendu, EGenreTabulation::Gauche};
     }
