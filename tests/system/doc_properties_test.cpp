@@ -1,6 +1,7 @@
 // tests/system/doc_properties_test.cpp: a document's properties, bookmarks and table of contents, through the loaded
 // library.
 #include "runtime/time/date_time.h"
+#include "tests/support/system_zone.h"
 #include "tests/system/opened_document.h"
 
 namespace zo::host {
@@ -26,21 +27,8 @@ TEST(DocProperties, AreKeptApartAndOutsideTheHistory) {
     EXPECT_EQ(document.get(ids::document::kProperties).get(ids::properties::kTitle).utf8(), "");
 }
 
-/// The zone of the local time, while it lives.
-class LocalZone {
-public:
-    explicit LocalZone(const char* name) {
-        if (const char* current = getenv("TZ")) previous_ = current;
-        setenv("TZ", name, 1);
-    }
-    ~LocalZone() { previous_ ? setenv("TZ", previous_->c_str(), 1) : unsetenv("TZ"); }
-
-private:
-    std::optional<std::string> previous_;
-};
-
 TEST(DocProperties, RefuseALocalDateWhoseUniversalTimeTheFileCannotHold) {
-    const LocalZone zone("America/New_York");
+    const test::SystemZone zone("America/New_York");
     const OpenedDocument document("<p/>");
     const Value properties = document.get(ids::document::kProperties);
     const STDateHeure last = STDateHeure::De(9999, 12, 31, 18, 59);

@@ -23,6 +23,7 @@
 #include "planning/events/appointment_record.h"
 #include "runtime/streams/memory_stream.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
+#include "tests/support/system_zone.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/system/opened_document.h"
 
@@ -1844,6 +1845,8 @@ Value::List edgeDates() {
 
 /// Every settable date-time takes none of them, and takes the edges as they stand.
 TEST(Sweep, RefusesDateTimesThatNoCalendarHolds) {
+    // The last moment of 9999 is kept only where it is still 9999 in universal time, as the package writes it.
+    const test::SystemZone zone("UTC");
     // Values that are kept as given when they are numbers, and read as date-times otherwise.
     static const std::set<std::string, std::less<>> kDatesAsValues{"EvénementTimeline.352", "EvénementTimeline.353"};
     World world(true);

@@ -2,32 +2,18 @@
 #include "runtime/time/local_time.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <time.h>
 
 #include "platform/last_error.h"
 #include "runtime/time/date_time.h"
+#include "tests/support/system_zone.h"
 
 namespace zo {
 namespace {
 
+using test::SystemZone;
+
 constexpr STFuseauHoraire kParis{.biais = -60, .versStandard = {10, 0, 5, 3}, .versEte = {3, 0, 5, 2}, .biaisEte = -60};
-
-class SystemZone {
-public:
-    explicit SystemZone(const char* name) {
-        if (const char* current = getenv("TZ")) previous_ = current;
-        setenv("TZ", name, 1);
-        tzset();
-    }
-    ~SystemZone() {
-        previous_ ? setenv("TZ", previous_->c_str(), 1) : unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
 
 TEST(LocalTime, AgreesWithTheZoneDatabaseThroughAYear) {
     constexpr time_t kStartOf2025 = 1735689600, kHalfHour = 1800;
