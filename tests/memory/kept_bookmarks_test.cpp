@@ -1,5 +1,5 @@
-// tests/memory/kept_bookmarks_test.cpp: an enumeration of a document's bookmarks that cannot start again, because
-// memory ran out, goes on over the bookmarks that it had.
+// tests/memory/kept_bookmarks_test.cpp: when memory runs out, an enumeration of a document's bookmarks that cannot
+// start again goes on over the bookmarks that it had, and the names in use are all still known.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -26,16 +26,22 @@ struct Received final : IResultatVM {
     std::u16string key;
 };
 
-TEST(KeptBookmarks, AnEnumerationThatCannotStartAgainGoesOnOverWhatItHad) {
+Ref<CDocument> withText() {
     const Ref<CDocument> document = pclCreeDocumentModele();
     CXError error;
-    ASSERT_TRUE(document->bNouveau(error));
+    EXPECT_TRUE(document->bNouveau(error));
+    TexteRicheDe(*document).Remplace(u"abcdef", 0, 0, 0);
+    return document;
+}
+
+TEST(KeptBookmarks, AnEnumerationThatCannotStartAgainGoesOnOverWhatItHad) {
+    const Ref<CDocument> document = withText();
     CTexteRiche& texte = TexteRicheDe(*document);
-    texte.Remplace(u"abcdef", 0, 0, 0);
     const std::map<std::u16string, int32_t> starts{{u"first", 1}, {u"second", 2}, {u"third", 4}};
     for (const auto& [name, start] : starts)
         ASSERT_TRUE(texte.bAjouteSignet(name, *pclCreePlageDocument(document.get(), start, 1)));
     const auto bookmarks = Cree<CCollectionSignets>(document);
+    CXError error;
     const STAppel call{nullptr, error};
 
     const auto underWay = [&] { ASSERT_FALSE(bookmarks->vbPremier()); };
@@ -56,6 +62,24 @@ TEST(KeptBookmarks, AnEnumerationThatCannotStartAgainGoesOnOverWhatItHad) {
         EXPECT_EQ(seen, starts.size()) << allowed;
     };
     EXPECT_GT(test::failEachAllocationInTurn(underWay, startOver, check), 0u);
+}
+
+/// The names in use are gathered again after an undo; a gathering that memory cuts short must not pass for whole.
+TEST(KeptBookmarks, ANameInUseIsRefusedAfterAnAdditionThatRanOutOfMemory) {
+    Ref<CDocument> document;
+    const auto range = [&] { return pclCreePlageDocument(document.get(), 2, 1); };
+    const auto prepare = [&] {
+        document = withText();
+        CTexteRiche& texte = TexteRicheDe(*document);
+        ASSERT_TRUE(texte.bAjouteSignet(u"kept", *range()));
+        ASSERT_TRUE(texte.bAjouteSignet(u"undone", *range()));
+        texte.Annule();
+    };
+    const auto add = [&] { TexteRicheDe(*document).bAjouteSignet(u"new", *range()); };
+    const auto check = [&](size_t allowed) {
+        EXPECT_FALSE(TexteRicheDe(*document).bAjouteSignet(u"kept", *range())) << allowed;
+    };
+    EXPECT_GT(test::failEachAllocationInTurn(prepare, add, check), 0u);
 }
 
 }  // namespace
