@@ -37,7 +37,7 @@ void CIndexSignets::MetAJour(CDocument& document) {
     std::unordered_set<std::u16string> noms;
     int64_t nIdLibre = 0;
     const CReleveSignets::Releve releve = [&](const ISignetTexte& marque) {
-        noms.emplace(marque.GetNom().Vue());
+        noms.emplace(sCleDeSignet(marque.GetNom().Vue()));
         nIdLibre = std::max(nIdLibre, int64_t{marque.id} + 1);
     };
     CReleveSignets(releve).bVisiteHistoire(document.pclGetRacine());
@@ -48,12 +48,20 @@ void CIndexSignets::MetAJour(CDocument& document) {
 
 bool CIndexSignets::bExiste(CDocument& document, std::u16string_view nom) {
     MetAJour(document);
-    return m_noms.contains(std::u16string(nom)) && CVisiteurRechercheSignet(document.pclGetRacine(), nom).bExiste();
+    const std::u16string cle = sCleDeSignet(nom);
+    if (!m_noms.contains(cle)) return false;
+    bool bTrouve = false;
+    const CReleveSignets::Releve releve = [&](const ISignetTexte& marque) {
+        bTrouve = bTrouve || (marque.nGetTypeElement() == ETypeElement::W_bookmarkStart &&
+                              sCleDeSignet(marque.GetNom().Vue()) == cle);
+    };
+    CReleveSignets(releve).bVisiteHistoire(document.pclGetRacine());
+    return bTrouve;
 }
 
 int32_t CIndexSignets::nReserve(CDocument& document, std::u16string_view nom) {
     MetAJour(document);
-    m_noms.emplace(nom);
+    m_noms.emplace(sCleDeSignet(nom));
     return static_cast<int32_t>(m_nIdLibre++);
 }
 
