@@ -1879,6 +1879,14 @@ TEST(Sweep, RefusesDateTimesThatNoCalendarHolds) {
     EXPECT_GT(expectValidFile(world.file(), "the document"), 0);
 }
 
+/// The lists of style names of a table of contents, one for each level.
+template <class... Levels>
+Value levelsOf(const Levels&... levels) {
+    CTableauCXString list;
+    (list.emplace_back(levels), ...);
+    return Value(list);
+}
+
 /// The texts that hold one of a set of values or of a form, and texts just outside it.
 struct Formed {
     std::string_view member;
@@ -1916,6 +1924,8 @@ const std::vector<Formed>& formed() {
         {"docPropriété.628", {"a\x01"}},
         {"docPropriété.629", {"a\vb"}},
         {"docPropriété.630", {"\x1F"}},
+        // Style names, which the field's instruction quotes, and whose list it splits at each semicolon.
+        {"docTableDesMatières.698", {levelsOf(u"Title;2"), levelsOf(u"heading 1", u";")}},
     };
     return table;
 }
@@ -1947,7 +1957,6 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& a
           "docStyle.584", "docStyle.585", "docStyle.592"},
          "a style's id or name: a string of the file; applying a style that the document lacks is refused"},
         {{"docTabulation.516"}, "a leader, whose Part gives a code to every text: one that it does not know is none"},
-        {{"docTableDesMatières.698"}, "style names, any text, which the field's instruction quotes"},
     };
     return table;
 }

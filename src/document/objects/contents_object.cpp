@@ -7,12 +7,14 @@
 
 #include "document/locks.h"
 #include "document/objects/text/field_search.h"
+#include "runtime/errors/error.h"
 #include "runtime/text/format.h"
 
 namespace zo {
 namespace {
 
 constexpr std::u16string_view kSeparateursStyles = u",\t\r\n";
+constexpr char16_t kSeparateurNiveau = u';';
 
 void AjouteStyle(std::u16string& liste, std::u16string_view style, int32_t niveau) {
     liste += sFormate(u"%s%s;%d", liste.empty() ? u"" : u";", style, niveau);
@@ -81,14 +83,22 @@ void CDocTableDesMatieresVM::SetNumerosPage(bool bNumeros) {
     AppliqueCode();
 }
 
-void CDocTableDesMatieresVM::SetNiveaux(const CTableauCXString& niveaux) {
+void CDocTableDesMatieresVM::SetNiveaux(const CTableauCXString& niveaux, CXError& erreur) {
+    // The field reads its list of styles back by splitting it at each semicolon: a name that held one would come back
+    // as a name and a level that are not those given, and the style would make no entry.
+    for (const CXString& liste : niveaux) {
+        if (liste.Vue().find(kSeparateurNiveau) != std::u16string_view::npos)
+            return erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(kSeparateurNiveau));
+    }
     m_niveaux = niveaux;
     AppliqueCode();
 }
 
 void CDocTableDesMatieresVM::vCopieDepuis(const CDocTableDesMatieresVM& source, const STAppel&) {
+    // A source's levels were refused a semicolon, or read from a field, which has none in a name.
     m_bNumerosPage = source.m_bNumerosPage;
-    SetNiveaux(source.m_niveaux);
+    m_niveaux = source.m_niveaux;
+    AppliqueCode();
 }
 
 void CDocTableDesMatieresVM::vReinitialise(const STAppel&) {

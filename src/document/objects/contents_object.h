@@ -22,7 +22,8 @@ public:
     void SetNumerosPage(bool bNumeros);
     /// For each level, the names of its paragraph styles, between commas, tabs or line ends.
     const CTableauCXString& Niveaux() const { return m_niveaux; }
-    void SetNiveaux(const CTableauCXString& niveaux);
+    /// Refuses a semicolon, which the field's list of styles stands between a name and its level.
+    void SetNiveaux(const CTableauCXString& niveaux, CXError& erreur);
 
     /// The instruction of a field that has these settings.
     std::u16string sConstruitCode() const;
