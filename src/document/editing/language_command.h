@@ -9,7 +9,9 @@ namespace zo {
 
 class CJournalEdition;
 
-/// An empty tag takes the language away; one that the host does not know is refused.
+/// An empty tag takes the language away; one that the host does not know is refused. It keeps the range's span rather
+/// than the live range: redo finds the text as it stood when the command applied, at those very positions, where a live
+/// range could have been moved by a later edit of the fragment's owner that the history does not replay.
 class CCommandeLangueFragment final : public CCommandeEdition {
 public:
     CCommandeLangueFragment(const CPlageDocument& plage, std::u16string_view langue)
