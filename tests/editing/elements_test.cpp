@@ -146,6 +146,38 @@ TEST(Bookmarks, HaveOneNameEachAndTakeNoCharacterWithThem) {
     EXPECT_TRUE(doc.api().bAjouteSignet(u"other", *doc.range(0, 0)));
 }
 
+/// The list of bookmarks and the page references take two names that differ only by case for one, so no new bookmark
+/// gets a name in use in another case, and setting one moves every bookmark that has its name in any case.
+TEST(Bookmarks, TakeNoNameThatIsInUseInAnotherCase) {
+    Edited doc(
+        "<p>{a}<bookmarkStart id=\"1\" name=\"Intro\"/>{bc}<bookmarkEnd id=\"1\"/>"
+        "<bookmarkStart id=\"2\" name=\"INTRO\"/>{d}<bookmarkEnd id=\"2\"/></p>");
+    const auto bookmarks = [&] {
+        CVisiteurSignets all(doc->pclGetRacine());
+        all.Execute();
+        std::vector<std::pair<std::string, STEtendue>> found;
+        for (const STSignet& bookmark : all.Signets()) found.emplace_back(sVersUTF8(bookmark.nom), bookmark.etendue);
+        return found;
+    };
+    using Found = std::vector<std::pair<std::string, STEtendue>>;
+    EXPECT_FALSE(doc.api().bAjouteSignet(u"intro", *doc.range(0, 1)));
+    EXPECT_TRUE(doc.api().bAjouteSignet(u"Intro2", *doc.range(0, 1)));
+    expectOneExactStep(*doc, [&] { doc.api().PlaceSignet(u"iNtRo", *doc.range(3, 1)); });
+    EXPECT_EQ(bookmarks(), (Found{{"Intro2", {0, 1}}, {"iNtRo", {3, 4}}}));
+    const auto has = [&](std::u16string name) {
+        CVisiteurSignets one(doc->pclGetRacine(), name);
+        one.Execute();
+        return one.pclGetPremier() != nullptr;
+    };
+    doc.undo();
+    EXPECT_EQ(bookmarks(), (Found{{"Intro2", {0, 1}}, {"Intro", {1, 3}}}));
+    EXPECT_TRUE(has(u"INTRO"));
+    // Removing by name stays exact, as a lookup by name is.
+    doc.api().SupprimeSignet(u"INTRO");
+    EXPECT_FALSE(has(u"INTRO"));
+    EXPECT_TRUE(has(u"Intro"));
+}
+
 TEST(Language, IsGivenToExactlyTheRange) {
     Edited doc("<p>{abc}</p><p>{d}</p>");
     const auto set = [&](uint32_t start, uint32_t length, std::u16string_view tag) {

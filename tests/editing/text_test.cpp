@@ -140,6 +140,21 @@ TEST(Replace, ThroughAFragmentTakesWhatItHoldsOrIsRefused) {
     }
 }
 
+/// A fragment reads the two hyphens as the characters that its text turns back into them, so that writing back what it
+/// read keeps them: the plain text reads a hyphen that breaks for the first, and nothing for the second.
+TEST(Replace, ThroughAFragmentKeepsTheHyphensThatItRead) {
+    Edited doc("<p>{a}<r><noBreakHyphen/></r>{b}<r><softHyphen/></r>{c}<r><br/></r>{d}</p>");
+    const auto fragment = pclCreeDocFragmentVM(doc.get(), STEtendue::De(0, 7));
+    const std::u16string read = fragment->sGetTexte();
+    EXPECT_EQ(read, u"a\u2011b\u00ADc\nd");
+    CXError error;
+    fragment->SetTexte(read + u"\u2011", error);
+    EXPECT_EQ(doc.text(), "a*b*c*d*\n");
+    EXPECT_EQ(fragment->sGetTexte(), read + u"\u2011");
+    EXPECT_NO_THROW(doc.nth<CElementW_noBreakHyphen>(1));
+    EXPECT_NO_THROW(doc.nth<CElementW_softHyphen>(0));
+}
+
 TEST(Replace, EmptyingAStoryResetsItsParagraph) {
     Edited doc("<p><pPr><pStyle val=\"Title\"/></pPr>{ab}</p>");
     doc.api().RemplaceTexte({}, 0, 2, 0);

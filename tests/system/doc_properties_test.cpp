@@ -84,6 +84,16 @@ TEST_F(DocContents, RewritesItsField) {
         EXPECT_EQ(instruction(), std::string(R"(TOC \h \z \u )") + c.switches);
     }
 
+    // The field's list of styles is split at each semicolon, so a name that held one would come back as another.
+    const std::string kept = instruction();
+    const int32_t steps = document.steps();
+    CTableauCXString split;
+    split.emplace_back(u"Title;2");
+    EXPECT_EQ(contents.set(ids::contents::kLevels, split).errorCode(), 700001u);
+    EXPECT_EQ(instruction(), kept);
+    EXPECT_EQ(document.steps(), steps);
+    EXPECT_EQ(contents.get(ids::contents::kLevels).at(0).utf8(), "");
+
     const std::string last = instruction();
     contents.assign(library().create(ETypeModele::DocTableDesMatieres)).check();
     EXPECT_EQ(instruction(), R"(TOC \h \z \u  \n)");

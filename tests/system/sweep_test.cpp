@@ -1882,6 +1882,14 @@ TEST(Sweep, RefusesDateTimesThatNoCalendarHolds) {
     EXPECT_GT(expectValidFile(world.file(), "the document"), 0);
 }
 
+/// The lists of style names of a table of contents, one for each level.
+template <class... Levels>
+Value levelsOf(const Levels&... levels) {
+    CTableauCXString list;
+    (list.emplace_back(levels), ...);
+    return Value(list);
+}
+
 /// The texts that hold one of a set of values or of a form, and texts just outside it.
 struct Formed {
     std::string_view member;
@@ -1919,9 +1927,8 @@ const std::vector<Formed>& formed() {
         {"docPropriété.628", {"a\x01"}},
         {"docPropriété.629", {"a\vb"}},
         {"docPropriété.630", {"\x1F"}},
-        // Style names, which the field's instruction quotes and pairs with their levels by semicolons.
-        {"docTableDesMatières.698",
-         {CTableauCXString{CXString(u"Title;1")}, CTableauCXString{CXString(), CXString(u"a\x01")}}},
+        // Style names, which the field's instruction quotes, and whose list it splits at each semicolon.
+        {"docTableDesMatières.698", {levelsOf(u"Title;1"), levelsOf(u"heading 1", u";"), levelsOf(u"", u"a\x01")}},
     };
     return table;
 }

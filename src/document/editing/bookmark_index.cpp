@@ -32,24 +32,36 @@ private:
 
 void CIndexSignets::MetAJour(CDocument& document) {
     const uint64_t rejeux = document.Annulation().nGetNbRejeux();
-    if (std::exchange(m_nRejeux, rejeux) == rejeux) return;
-    m_noms.clear();
-    m_nIdLibre = 0;
-    const CReleveSignets::Releve releve = [this](const ISignetTexte& marque) {
-        m_noms.emplace(marque.GetNom().Vue());
-        m_nIdLibre = std::max(m_nIdLibre, int64_t{marque.id} + 1);
+    if (m_nRejeux == rejeux) return;
+    // Taken only once whole: a walk that memory cuts short would leave names out of an index that says it is current.
+    std::unordered_set<std::u16string> noms;
+    int64_t nIdLibre = 0;
+    const CReleveSignets::Releve releve = [&](const ISignetTexte& marque) {
+        noms.emplace(sCleDeSignet(marque.GetNom().Vue()));
+        nIdLibre = std::max(nIdLibre, int64_t{marque.id} + 1);
     };
     CReleveSignets(releve).bVisiteHistoire(document.pclGetRacine());
+    m_noms.swap(noms);
+    m_nIdLibre = nIdLibre;
+    m_nRejeux = rejeux;
 }
 
 bool CIndexSignets::bExiste(CDocument& document, std::u16string_view nom) {
     MetAJour(document);
-    return m_noms.contains(std::u16string(nom)) && CVisiteurRechercheSignet(document.pclGetRacine(), nom).bExiste();
+    const std::u16string cle = sCleDeSignet(nom);
+    if (!m_noms.contains(cle)) return false;
+    bool bTrouve = false;
+    const CReleveSignets::Releve releve = [&](const ISignetTexte& marque) {
+        bTrouve = bTrouve || (marque.nGetTypeElement() == ETypeElement::W_bookmarkStart &&
+                              sCleDeSignet(marque.GetNom().Vue()) == cle);
+    };
+    CReleveSignets(releve).bVisiteHistoire(document.pclGetRacine());
+    return bTrouve;
 }
 
 int32_t CIndexSignets::nReserve(CDocument& document, std::u16string_view nom) {
     MetAJour(document);
-    m_noms.emplace(nom);
+    m_noms.emplace(sCleDeSignet(nom));
     return static_cast<int32_t>(m_nIdLibre++);
 }
 

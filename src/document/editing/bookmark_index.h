@@ -11,6 +11,9 @@ class CDocument;
 
 /// The names and ids that may be in use. It is not told of removals, so a name that it holds is checked by a walk; it
 /// starts again after whatever can bring bookmarks in. The caller holds the write lock.
+///
+/// A name is in use when a bookmark has it in any case: the document's list of bookmarks and its page references take
+/// two names that differ only by case for one, and would show or reach only the first of the two bookmarks.
 class CIndexSignets {
 public:
     bool bExiste(CDocument& document, std::u16string_view nom);
@@ -21,8 +24,8 @@ public:
 private:
     void MetAJour(CDocument& document);
 
-    std::optional<uint64_t> m_nRejeux;  ///< The history's count when the document was walked.
-    std::unordered_set<std::u16string> m_noms;
+    std::optional<uint64_t> m_nRejeux;          ///< The history's count when the document was walked.
+    std::unordered_set<std::u16string> m_noms;  ///< By `sCleDeSignet`.
     int64_t m_nIdLibre = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include "document/document.h"
 #include "document/stories/element_span.h"
+#include "document/visitors/bookmarks.h"
 #include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/inline/bookmark.h"
 
@@ -27,28 +28,33 @@ std::vector<ISignetTexte*> MarquesDe(CElementOOXML& corps) {
 }
 
 /// Keeps the starts of that name, and their ends. Files do reuse an id in another part.
-void GardeSignetsNommes(std::vector<ISignetTexte*>& marques, std::u16string_view nom) {
+void GardeSignetsNommes(std::vector<ISignetTexte*>& marques, std::u16string_view nom, bool bSansCasse) {
+    const std::u16string cherche = bSansCasse ? sCleDeSignet(nom) : std::u16string(nom);
+    const auto bNomme = [&](const ISignetTexte* marque) {
+        const CXString sien = marque->GetNom();
+        return (bSansCasse ? sCleDeSignet(sien.Vue()) : std::u16string(sien.Vue())) == cherche;
+    };
     const auto cle = [](const ISignetTexte* marque) { return std::pair(marque->pclGetPartieEnglobante(), marque->id); };
     std::set<std::pair<CPartieOOXML*, int32_t>> nommes;
-    for (const ISignetTexte* marque : marques) {
-        if (marque->GetNom().Vue() == nom) nommes.insert(cle(marque));
+    for (ISignetTexte* marque : marques) {
+        if (marque->pclEnDebutSignet() && bNomme(marque)) nommes.insert(cle(marque));
     }
     std::erase_if(marques, [&](ISignetTexte* marque) {
-        return marque->pclEnDebutSignet() ? marque->GetNom().Vue() != nom : !nommes.contains(cle(marque));
+        return marque->pclEnDebutSignet() ? !bNomme(marque) : !nommes.contains(cle(marque));
     });
 }
 
 }  // namespace
 
-CCommandeSignets::CCommandeSignets(IDocument& histoire, std::u16string_view nom)
-    : CCommandeEdition(histoire.pclGetDocument()), m_sNom(nom) {}
+CCommandeSignets::CCommandeSignets(IDocument& histoire, std::u16string_view nom, bool bSansCasse)
+    : CCommandeEdition(histoire.pclGetDocument()), m_sNom(nom), m_bSansCasse(bSansCasse) {}
 
 bool CCommandeSignets::Applique() {
     if (!piGetHistoire()) return false;
     std::vector<ISignetTexte*> marques = MarquesDe(Histoire().piGetRacineHistoire()->Blocs());
     for (const ISignetTexte* marque : marques)
         m_nIdLibre = std::max(m_nIdLibre, std::min(marque->id, INT32_MAX - 1) + 1);
-    if (!m_sNom.empty()) GardeSignetsNommes(marques, m_sNom);
+    if (!m_sNom.empty()) GardeSignetsNommes(marques, m_sNom, m_bSansCasse);
 
     for (const ISignetTexte* marque : marques) SignaleMarque(*marque);
     CJournalEdition journal;

@@ -9,7 +9,9 @@ namespace zo {
 
 class CJournalEdition;
 
-/// An empty tag takes the language away; one that the host does not know is refused.
+/// An empty tag takes the language away; one that the host does not know is refused. It keeps the range's span rather
+/// than the live range: the language moves a fragment's range outside the history, and redo must reach the text that
+/// the command changed, which stands at those positions again when redo comes.
 class CCommandeLangueFragment final : public CCommandeEdition {
 public:
     CCommandeLangueFragment(const CPlageDocument& plage, std::u16string_view langue)

@@ -15,14 +15,15 @@
 namespace zo {
 namespace {
 
-constexpr std::u16string_view kCaracteresDeCommande = u"\t\n\f\r\x1B";
+constexpr std::u16string_view kCaracteresDeCommande = u"\t\n\f\r\x1B\u2011\u00AD";
 constexpr std::u16string_view kFinDeParagraphe = u"\r\n";
 constexpr std::u16string_view kSautDePage = u"\f";
+/// The two hyphens become the elements that a fragment's text reads as them, so that writing back what was read keeps
+/// them: a file holds them as elements, and as characters of a text its readers may take them for others.
 constexpr std::pair<std::u16string_view, EContenuRun> kSequences[] = {
-    {u"\t", EContenuRun::Tabulation},
-    {u"\n", EContenuRun::SautLigne},
-    {kSautDePage, EContenuRun::SautPage},
-    {u"\033A", EContenuRun::SautColonne},
+    {u"\t", EContenuRun::Tabulation},         {u"\n", EContenuRun::SautLigne},
+    {kSautDePage, EContenuRun::SautPage},     {u"\033A", EContenuRun::SautColonne},
+    {u"\u2011", EContenuRun::TiretInsecable}, {u"\u00AD", EContenuRun::TiretConditionnel},
 };
 
 bool bConsomme(std::u16string_view& texte, std::u16string_view sequence) {

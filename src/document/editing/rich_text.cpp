@@ -208,7 +208,9 @@ void CTexteRiche::PlaceSignet(std::u16string_view nom, const CPlageDocument& pla
     if (!pclGestionnaire() || !plage.piGetHistoire()) return;
     const CVerrouEcritureDocument verrou(m_piHistoire);
     const CPorteeGroupe groupe(m_piHistoire);
-    if (!nom.empty() && IndexSignets().bExiste(*m_piHistoire->pclGetDocument(), nom)) SupprimeSignet(nom);
+    // One whose name differs only by case is moved too, and takes this name: the two would be one bookmark.
+    if (!nom.empty() && IndexSignets().bExiste(*m_piHistoire->pclGetDocument(), nom))
+        bEnregistre<CCommandeSignets>(*m_piHistoire->pclGetDocument(), nom, true);
     bInsereSignet(nom, plage);
 }
 

@@ -74,9 +74,9 @@ public:
 
     // Bookmarks, whose names are those of the whole document. The range may be in any of its stories.
 
-    /// False when the name is taken.
+    /// False when the name is taken, in any case (see `CIndexSignets`).
     bool bAjouteSignet(std::u16string_view nom, const CPlageDocument& plage);
-    /// In place of any that has this name.
+    /// In place of any that has this name, in any case.
     void PlaceSignet(std::u16string_view nom, const CPlageDocument& plage);
     /// An empty name stands for all.
     void SupprimeSignet(std::u16string_view nom);

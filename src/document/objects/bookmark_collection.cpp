@@ -94,12 +94,14 @@ std::vector<CValeurVM> CCollectionSignets::vtabCles() {
     const CVerrouLectureDocument verrou(*m_document);
     CVisiteurSignets visiteur(m_document->pclGetRacine());
     visiteur.Execute();
-    m_enumeres.clear();
+    // Built beside the one that the enumeration under way reads, which memory that runs out leaves as it was.
+    std::map<std::u16string, Ref<CPlageDocument>, std::less<>> enumeres;
     std::vector<CValeurVM> noms;
     for (const STSignet& signet : visiteur.Signets()) {
         noms.push_back(CValeurVM::Chaine(signet.nom));
-        m_enumeres.emplace(signet.nom.Vue(), pclPlageDuSignet(*m_document, signet));
+        enumeres.emplace(signet.nom.Vue(), pclPlageDuSignet(*m_document, signet));
     }
+    m_enumeres.swap(enumeres);
     return noms;
 }
 

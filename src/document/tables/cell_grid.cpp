@@ -28,15 +28,16 @@ void CIndexGrilles::OublieSiPerime() {
     if (std::exchange(m_nGeneration, generation) != generation) m_grilles.clear();
 }
 
+// What memory that runs out leaves half made is not kept: a grid or a row is filed only once it is whole, so that the
+// next look-up works it out again rather than answering from it.
+
 CIndexGrilles::STGrille& CIndexGrilles::GrilleDe(const CElementW_tbl& tableau) {
     OublieSiPerime();
-    std::unique_ptr<STGrille>& grille = m_grilles[&tableau];
-    if (!grille) {
-        grille = std::make_unique<STGrille>(tableau);
-        if (tableau.nGetNombreLignes() != tableau.nGetNombreEnfants()) grille->lignes = tableau.Lignes();
-        grille->plages.resize(tableau.nGetNombreLignes());
-    }
-    return *grille;
+    if (const auto trouvee = m_grilles.find(&tableau); trouvee != m_grilles.end()) return *trouvee->second;
+    auto grille = std::make_unique<STGrille>(tableau);
+    if (tableau.nGetNombreLignes() != tableau.nGetNombreEnfants()) grille->lignes = tableau.Lignes();
+    grille->plages.resize(tableau.nGetNombreLignes());
+    return *m_grilles.emplace(&tableau, std::move(grille)).first->second;
 }
 
 const std::vector<CIndexGrilles::STPlage>& CIndexGrilles::PlagesDe(STGrille& grille, size_t rang) {
@@ -49,7 +50,7 @@ const std::vector<CIndexGrilles::STPlage>& CIndexGrilles::PlagesDe(STGrille& gri
     while (!grille.plages[premiere] && premiere > 0 && !grille.plages[premiere - 1] && bProlonge(premiere)) --premiere;
     for (size_t r = premiere; r <= rang; ++r) {
         if (grille.plages[r]) continue;
-        std::vector<STPlage>& plages = grille.plages[r].emplace();
+        std::vector<STPlage> plages;
         // Worked out above whenever this row needs it.
         const std::vector<STPlage>* dessus = r > 0 && grille.plages[r - 1] ? &*grille.plages[r - 1] : nullptr;
         int64_t debut = 0;
@@ -66,6 +67,7 @@ const std::vector<CIndexGrilles::STPlage>& CIndexGrilles::PlagesDe(STGrille& gri
             }
             debut = fin;
         }
+        grille.plages[r] = std::move(plages);
     }
     return *grille.plages[rang];
 }

@@ -51,6 +51,10 @@ std::u16string_view sTexteDuSaut(const INoeudTexte& texte) {
 std::u16string sPartieDe(INoeudTexte& texte, const STSegmentTexte& segment) {
     const EGenreTexte genre = texte.nGetGenreTexte();
     if (genre == EGenreTexte::Saut || genre == EGenreTexte::RetourChariot) return std::u16string(sTexteDuSaut(texte));
+    // The plain text gives a hyphen for the first, which would come back as one that breaks, and nothing for the
+    // second.
+    if (genre == EGenreTexte::TiretInsecable) return u"\u2011";
+    if (genre == EGenreTexte::TiretConditionnel) return u"\u00AD";
     CCollecteurTexte collecteur(false);
     collecteur.nTexte(texte);
     const std::u16string& entier = collecteur.sGetTexte();

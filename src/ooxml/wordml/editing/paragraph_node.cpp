@@ -16,6 +16,8 @@ std::unique_ptr<INoeudTexte> pclCreeContenu(EContenuRun contenu) {
         case EContenuRun::Tabulation: return std::make_unique<CElementW_tabCaractere>();
         case EContenuRun::SautPage: return std::make_unique<CElementW_br>(ETypeSaut::Page);
         case EContenuRun::SautColonne: return std::make_unique<CElementW_br>(ETypeSaut::Colonne);
+        case EContenuRun::TiretInsecable: return std::make_unique<CElementW_noBreakHyphen>();
+        case EContenuRun::TiretConditionnel: return std::make_unique<CElementW_softHyphen>();
         default: return std::make_unique<CElementW_br>(ETypeSaut::Ligne);
     }
 }

@@ -12,7 +12,15 @@ namespace zo {
 class CPartieDocx_styles;
 
 /// What a new run holds. Its text is empty.
-enum class EContenuRun : uint32_t { Texte = 0, Tabulation = 1, SautLigne = 2, SautPage = 3, SautColonne = 4 };
+enum class EContenuRun : uint32_t {
+    Texte = 0,
+    Tabulation = 1,
+    SautLigne = 2,
+    SautPage = 3,
+    SautColonne = 4,
+    TiretInsecable = 5,
+    TiretConditionnel = 6,
+};
 
 /// The second half of a split paragraph, and its first run content, if it has any.
 struct STScission : STEdition<CElementW_p> {
