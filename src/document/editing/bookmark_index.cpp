@@ -32,7 +32,9 @@ private:
 
 void CIndexSignets::MetAJour(CDocument& document) {
     const uint64_t rejeux = document.Annulation().nGetNbRejeux();
-    if (std::exchange(m_nRejeux, rejeux) == rejeux) return;
+    if (m_nRejeux == rejeux) return;
+    // Stale until the walk is over: one that runs out of memory would otherwise leave names and ids out for good.
+    m_nRejeux.reset();
     m_noms.clear();
     m_nIdLibre = 0;
     const CReleveSignets::Releve releve = [this](const ISignetTexte& marque) {
@@ -40,6 +42,7 @@ void CIndexSignets::MetAJour(CDocument& document) {
         m_nIdLibre = std::max(m_nIdLibre, int64_t{marque.id} + 1);
     };
     CReleveSignets(releve).bVisiteHistoire(document.pclGetRacine());
+    m_nRejeux = rejeux;
 }
 
 bool CIndexSignets::bExiste(CDocument& document, std::u16string_view nom) {

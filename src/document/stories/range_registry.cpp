@@ -40,8 +40,12 @@ CRegistrePlages::Sauvegarde CRegistrePlages::Decale(const CModificationTexte& av
     const STAncrage zone = avis.Zone();
     // A removal reaches at least as far as it shortens the story.
     const int64_t fin = std::max(zone.nMax(), zone.nMin() - avis.delta);
+    const std::vector<CArbreIntervalles::CNoeud*> noeuds = m_arbre.Cherche({zone.nMin(), fin});
+    // Room for all before any leaves the tree: one left out of it when memory runs out would follow no edit, and its
+    // removal would then empty the tree of the others.
     Sauvegarde touchees;
-    for (CArbreIntervalles::CNoeud* noeud : m_arbre.Cherche({zone.nMin(), fin})) {
+    touchees.reserve(noeuds.size());
+    for (CArbreIntervalles::CNoeud* noeud : noeuds) {
         auto& plage = static_cast<CPlageDocument&>(*noeud);
         touchees.emplace_back(plage.m_nIdentite, plage.Ancrage());
         m_arbre.Retire(plage);
