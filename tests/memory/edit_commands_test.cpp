@@ -8,6 +8,7 @@
 #include "document/document.h"
 #include "document/editing/rich_text.h"
 #include "document/visitors/all_stories.h"
+#include "ooxml/wordml/body/story.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
@@ -160,6 +161,10 @@ TEST(EditCommands, LoseNoTextBesideWhatTheyChange) {
         {"paragraph", nullptr, [](CDocument& d) { TexteRicheDe(d).InsereParagraphe(6); }, kText},
         {"table", nullptr, [](CDocument& d) { TexteRicheDe(d).EnregistreCommandeTableau(6, 2, 2); }, kText},
         {"import", nullptr, [&](CDocument& d) { TexteRicheDe(d).pclInsereContenu(source->pclGetRacine(), 6); }, kText},
+        // These split no text, so that the paragraph's first change is the move of its runs.
+        {"paragraph at a run's start", nullptr, [](CDocument& d) { TexteRicheDe(d).InsereParagraphe(0); }, kText},
+        {"table at a run's start", nullptr, [](CDocument& d) { TexteRicheDe(d).EnregistreCommandeTableau(19, 2, 2); },
+         kText},
         {"removal", nullptr, [](CDocument& d) { TexteRicheDe(d).RemplaceTexte(u"Q", 5, 15, 0); },
          u"one tive six seven"},
         {"undo", [](CDocument& d) { TexteRicheDe(d).RemplaceTexte(u"XY", 6, 0, 0); },
@@ -176,6 +181,10 @@ TEST(EditCommands, LoseNoTextBesideWhatTheyChange) {
         const auto prepare = [&] {
             document = documentWith(kText);
             if (c.before) c.before(*document);
+            // What the story knows of its blocks, which each edit updates.
+            const IConteneurHistoire& story = *document->piGetRacineHistoire();
+            void(story.AvantBloc(2));
+            void(story.nDebutDuBloc(2));
         };
         const size_t refused = test::failEachAllocationInTurn(
             prepare, [&] { c.edit(*document); },
@@ -183,6 +192,13 @@ TEST(EditCommands, LoseNoTextBesideWhatTheyChange) {
                 const CXString now = document->sGetTexteBrut();
                 EXPECT_TRUE(keeps(now.Vue(), c.kept))
                     << c.what << ", " << allowed << " allocations: " << sVersUTF8(now.Vue());
+                // Where the blocks start is kept as sums, which each edit must have updated.
+                const IConteneurHistoire& story = *document->piGetRacineHistoire();
+                uint32_t start = 0;
+                for (size_t i = 0; i < story.Blocs().nGetNombreEnfants(); ++i) {
+                    EXPECT_EQ(story.nDebutDuBloc(i), start) << c.what << ", " << allowed << " allocations: block " << i;
+                    start += story.Blocs().Enfant(i).nGetLongueur();
+                }
             });
         EXPECT_GT(refused, 0u) << c.what;
     }
