@@ -40,6 +40,10 @@ TEST(Import, BringsWhatItRefersToAndOneUndoTakesItAway) {
             EXPECT_THAT(after.at("word/styles.xml"), HasSubstr("styleId=\"" + style));
         }
         EXPECT_THAT(after.at("word/_rels/document.xml.rels"), HasSubstr("media/"));
+        // The source's content types are not copied: the save declares those of the parts that it writes.
+        const std::string types = Saved(*doc->pclGetPaquet())["[Content_Types].xml"];
+        EXPECT_THAT(types, AllOf(HasSubstr("Extension=\"png\""), HasSubstr("/word/numbering.xml"),
+                                 HasSubstr("/word/styles.xml")));
 
         doc.undo();
         EXPECT_EQ(partsOf(*doc), before);

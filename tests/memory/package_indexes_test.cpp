@@ -6,6 +6,8 @@
 #include "ooxml/package/content_types.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/relationships.h"
+#include "ooxml/wordml/body/story.h"
+#include "runtime/errors/error.h"
 #include "tests/memory/heap.h"
 
 namespace zo::test {
@@ -52,6 +54,27 @@ TEST(PartRegistry, LetsAPartGoWhateverMemoryIsLeft) {
                                            nullptr);
                                  setUp();
                              });
+}
+
+TEST(PartRegistry, LetsEveryPartGoWhateverMemoryIsLeft) {
+    Ref<CPaquetDocx> package;
+    std::vector<Poignee<CElementOOXML>> parts;
+    const auto setUp = [&] {
+        package = Cree<CPaquetDocx>();
+        CXError error;
+        ASSERT_TRUE(package->bNouveau(error));
+        CPartieOOXML& body = *package->piGetConteneurHistoire()->Blocs().pclGetPartieEnglobante();
+        parts = {&body, package->pclGetTypesContenu()};
+        for (const ElementPossede& relation : body.pclGetRelations()->Enfants())
+            parts.emplace_back(relation->pclEn<CElementOPC_Relationship>()->pclGetCible());
+    };
+    // As a copy that gives up does with the package that it was making.
+    const size_t refused = failEachAllocationInTurn(
+        setUp, [&] { package = nullptr; },
+        [&](size_t allowed) {
+            for (const auto& part : parts) EXPECT_FALSE(part) << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 /// Keys of more than a few characters are held outside the string, so that looking them up takes memory.

@@ -68,6 +68,7 @@ bool bTouchentUneFinDeSection(std::span<const STSegmentTexte> segments) {
     });
 }
 
+/// Letters by Unicode's classes rather than by the C library's, which follow the C locale.
 bool bMemeMot(char16_t avant, char16_t apres) {
     const auto bChiffre = [](char16_t c) { return c >= u'0' && c <= u'9'; };
     return (bEstLettre(avant) && bEstLettre(apres)) || (bChiffre(avant) && bChiffre(apres));

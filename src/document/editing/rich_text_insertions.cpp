@@ -72,6 +72,8 @@ Ref<CPlageDocument> CTexteRiche::pclInsereCopie(Ref<CContenuDetache> copie, int3
 
     const DescriptionContenu description = copie->Decrit();
     if (std::holds_alternative<STDescriptionChamp>(description)) {
+        // The new field alone: updating every field of the document would cost a walk of it for each insertion, and
+        // change results that no one asked to change, such as dates.
         MetAJourChamps(commande->Insere().debut, commande->Insere().nLongueur());
     } else if (bPeutApporterDesSignets(description) && pclGestionnaire()) {
         IndexSignets().Perime();

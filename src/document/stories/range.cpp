@@ -92,13 +92,16 @@ const std::vector<STSegmentTexte>& CPlageDocument::MetAJourSegments() {
     if (!histoire) {
         m_segments.clear();
     } else if (const uint64_t generation = histoire->pclGetCentreNotification()->nGetGeneration();
-               std::exchange(m_nGenerationCache, generation) != generation) {
+               m_nGenerationCache != generation) {
         const STEtendue etendue = Etendue();
         const auto longueur = static_cast<int32_t>(std::min<uint32_t>(etendue.nLongueur(), INT32_MAX));
-        m_segments = RecupereElementsPlage(histoire->pclGetRacine(), etendue.debut, longueur,
-                                           kPlageSansMarques | kPlageSansExtension);
-        if (m_segments.empty() && etendue.bVide())
-            m_segments = RecupereElementsPlage(histoire->pclGetRacine(), etendue.debut, 0, kPlageSansExtension);
+        std::vector<STSegmentTexte> segments = RecupereElementsPlage(histoire->pclGetRacine(), etendue.debut, longueur,
+                                                                     kPlageSansMarques | kPlageSansExtension);
+        if (segments.empty() && etendue.bVide())
+            segments = RecupereElementsPlage(histoire->pclGetRacine(), etendue.debut, 0, kPlageSansExtension);
+        // The generation is noted only with the segments of it: a walk that runs out of memory leaves the cache stale.
+        m_segments = std::move(segments);
+        m_nGenerationCache = generation;
     }
     return m_segments;
 }

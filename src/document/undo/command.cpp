@@ -39,7 +39,16 @@ IDocument* CCommandeEdition::piGetHistoire() {
 bool CCommandeEdition::bJoue(bool (CCommandeEdition::*phase)(), CTableauModifications& liste) {
     m_modifications.clear();
     if (m_bAUneHistoire && !(piGetHistoire() && Histoire().piGetRacineHistoire())) return false;
-    const bool bFait = (this->*phase)();
+    bool bFait = false;
+    try {
+        bFait = (this->*phase)();
+    } catch (...) {
+        // Memory that ran out halfway has left a change in part, and destroyed what its unfinished steps had taken out
+        // of the tree, with no record to say so: what was kept of the content, such as a range's segments, may point
+        // there. Undo below is the same.
+        PerimeCaches();
+        throw;
+    }
     if (!bFait) {
         RestaureTout();
         m_modifications.clear();
@@ -52,7 +61,12 @@ bool CCommandeEdition::bJoue(bool (CCommandeEdition::*phase)(), CTableauModifica
 void CCommandeEdition::Annule(CTableauModifications& liste) {
     if (m_bAUneHistoire && !piGetHistoire()) return;
     for (size_t i = m_modifications.size(); i-- > 0;) liste.push_back(Inverse(m_modifications[i]));
-    Defait();
+    try {
+        Defait();
+    } catch (...) {
+        PerimeCaches();
+        throw;
+    }
     PerimeCaches();
 }
 

@@ -75,7 +75,20 @@ void CRegistreParties::Denote(const CPartieOOXML& partie) {
 
 void CRegistreParties::Vide() {
     // All are held meanwhile, so that a long chain of parts is not destroyed recursively.
-    const std::vector<Ref<CPartieOOXML>> parties(m_parties.begin(), m_parties.end());
+    std::vector<Ref<CPartieOOXML>> parties;
+    try {
+        parties.reserve(m_parties.size());
+    } catch (const std::bad_alloc&) {
+        // A package's destructor comes here too, when memory may have run out: one part at a time then, each held
+        // while it lets the others go.
+        while (!m_parties.empty()) {
+            const Ref<CPartieOOXML> partie(*m_parties.begin());
+            Oublie(*partie);
+            partie->m_relations = nullptr;
+        }
+        return;
+    }
+    for (CPartieOOXML* partie : m_parties) parties.emplace_back(partie);
     for (const Ref<CPartieOOXML>& partie : parties) {
         Oublie(*partie);
         partie->m_relations = nullptr;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 
 #include "ooxml/wordml/inline/field.h"
 
@@ -50,9 +51,16 @@ void CRecensementBlocs::OublieEnfant(const CElementOOXML& enfant) {
     if (m_apres.empty()) return;
     const size_t indice = m_conteneur.nIndiceElementTableau(&enfant);
     if (indice >= m_apres.size() || bEstPerime(indice)) return;
-    m_bPerimes.resize(m_apres.size());
+    try {
+        m_bPerimes.resize(m_apres.size());
+        m_perimes.push_back(indice);
+    } catch (const std::bad_alloc&) {
+        // The tree is being changed, and must not be left half way: without room to note the block, what is known
+        // from it on is forgotten, which takes none.
+        OublieDepuis(indice);
+        return;
+    }
     m_bPerimes[indice] = true;
-    m_perimes.push_back(indice);
     std::ranges::push_heap(m_perimes, std::greater{});
     if (m_perimes.size() > 2 * m_apres.size()) Compacte();
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <new>
 
 namespace zo {
 
@@ -14,7 +15,14 @@ void CIndexPositions::OublieDepuis(size_t indice) {
 void CIndexPositions::OublieEnfant(const CElementOOXML& enfant) {
     const size_t indice = m_conteneur.nIndiceElementTableau(&enfant);
     if (indice >= m_sommes.size() || (!m_perimes.empty() && m_perimes.back() == indice)) return;
-    m_perimes.push_back(indice);
+    try {
+        m_perimes.push_back(indice);
+    } catch (const std::bad_alloc&) {
+        // The tree is being changed, and must not be left half way: without room to note the block, what is known
+        // from it on is forgotten, which takes none.
+        OublieDepuis(indice);
+        return;
+    }
     m_bAJour.store(false, std::memory_order_relaxed);
     if (m_perimes.size() > m_sommes.size()) {  // Starting afresh is now the cheaper way.
         m_perimes.clear();

@@ -80,12 +80,17 @@ STEdition<CElementW_t> CElementW_t::pclScindeTexte(uint32_t position, IParagraph
     const CXString entier = GetTexte();
     const size_t coupure = std::min<size_t>(position, entier.size());
 
+    // All that the split takes is had before the text is cut, so that memory which runs out loses none of it.
+    auto suite = std::make_unique<CElementW_t>(entier.Vue().substr(coupure));
     CJournalEdition journal;
     const STPlace place = cible ? STPlace::EnFin(*cible) : OuvrePlaceACote(journal, *porteur, EVoisinage::Apres);
     CElementW_r& run =
         journal.Insere(place, cible ? std::make_unique<CElementW_r>() : pclCreeRunSemblable(RunDe(*porteur)));
-    journal.Ajoute(pclSetTexte(entier.Vue().substr(0, coupure)));
-    return journal.Resultat(run.AjouteEnFin(std::make_unique<CElementW_t>(entier.Vue().substr(coupure))));
+    run.PrevoitEnfants(1);
+    const Ref<IRestauration> coupe = pclSetTexte(entier.Vue().substr(0, coupure));
+    CElementW_t& second = run.AjouteEnFin(std::move(suite));
+    journal.Ajoute(coupe);
+    return journal.Resultat(second);
 }
 
 Ref<IRestauration> CElementW_fldChar::pclInsereSeparateur(const ICaractereChamp* debut) {

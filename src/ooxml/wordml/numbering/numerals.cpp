@@ -29,6 +29,8 @@ std::u16string sChiffresRomains(int64_t nombre) {
 }
 
 std::u16string sEcrit(int64_t nombre, ECasseNumero casse, std::u16string (*enMinuscules)(int64_t)) {
+    // Letters have the bound of Roman numerals too: a field's number can be any integer, and a letter repeated for
+    // each 26 of it would be a text of millions of characters. 32767 already gives 1261 letters.
     if (nombre < 0 || nombre > kNombreMax) return {};
     if (nombre == 0) return u" ";
     std::u16string texte = enMinuscules(nombre);

@@ -1,0 +1,208 @@
+// tests/memory/edit_commands_test.cpp: when memory runs out in an edit, none of the text beside it is lost, and what
+// the document keeps beside its content (the live ranges, their segments, the index of bookmarks) stays true to it.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+#include "document/document.h"
+#include "document/editing/rich_text.h"
+#include "document/visitors/all_stories.h"
+#include "ooxml/wordml/body/story.h"
+#include "ooxml/wordml/inline/bookmark.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
+#include "tests/memory/heap.h"
+
+namespace zo {
+namespace {
+
+Ref<CDocument> documentWith(std::u16string_view text) {
+    Ref<CDocument> document = pclCreeDocumentModele();
+    CXError error;
+    EXPECT_TRUE(document->bNouveau(error));
+    TexteRicheDe(*document).RemplaceTexte(text, 0, 0, 0);
+    return document;
+}
+
+using Segments = std::vector<std::tuple<const INoeudDocument*, uint32_t, uint32_t, int32_t, int32_t>>;
+
+/// What a range holds of its story; `fresh` walks it anew.
+Segments segmentsOf(CPlageDocument& range, bool fresh = false) {
+    const CVerrouLectureDocument lock(range.piGetHistoire());
+    if (fresh) range.ViderCache();
+    Segments segments;
+    for (const STSegmentTexte& segment : range.MetAJourSegments()) {
+        segments.emplace_back(segment.format.element, segment.format.debut, segment.format.fin, segment.decalage,
+                              segment.longueur);
+    }
+    return segments;
+}
+
+TEST(EditCommands, LeaveNoRangeBehindTheEdits) {
+    Ref<CDocument> document;
+    std::vector<Ref<CPlageDocument>> ranges;
+    const auto prepare = [&] {
+        ranges.clear();
+        document = documentWith(u"0123456789abcdefghij");
+        // Enough that noting where they were takes more than one allocation.
+        for (uint32_t i = 0; i < 9; ++i) ranges.push_back(pclCreePlageDocument(document.get(), 5 + i, 1));
+    };
+    const size_t refused = test::failEachAllocationInTurn(
+        prepare, [&] { TexteRicheDe(*document).RemplaceTexte(u"", 4, 8, 0); },
+        [&](size_t allowed) {
+            std::vector<uint32_t> before;
+            for (const auto& range : ranges) before.push_back(range->nGetDebut());
+            TexteRicheDe(*document).RemplaceTexte(u"XY", 0, 0, 0);
+            for (size_t i = 0; i < ranges.size(); ++i) {
+                EXPECT_EQ(ranges[i]->nGetDebut(), before[i] + 2)
+                    << allowed << " allocations: range " << i << " no longer follows the text";
+            }
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(EditCommands, LeaveNoRangeWithSegmentsOfOtherContent) {
+    const struct {
+        const char* what;
+        bool cached;  ///< Whether the range has its segments before.
+        std::function<void(CDocument&, CPlageDocument&)> work;
+    } cases[] = {
+        // The range's own walk.
+        {"segments", false, [](CDocument&, CPlageDocument& range) { segmentsOf(range); }},
+        // An edit that takes the range's paragraph out of the tree, and then runs short.
+        {"edit", true,
+         [](CDocument& document, CPlageDocument&) { TexteRicheDe(document).RemplaceTexte(u"X\r\nY\tZ", 4, 16, 0); }},
+    };
+    for (const auto& c : cases) {
+        Ref<CDocument> document;
+        Ref<CPlageDocument> range;
+        const auto prepare = [&] {
+            range = nullptr;
+            document = documentWith(u"one two\r\nthree four\r\nfive six");
+            // What undo would keep of the removed paragraph goes, so that it is destroyed with the failed edit.
+            document->Annulation().Vide(false);
+            range = pclCreePlageDocument(document.get(), 9, 5);
+            if (c.cached) segmentsOf(*range);
+        };
+        const size_t refused = test::failEachAllocationInTurn(
+            prepare, [&] { c.work(*document, *range); },
+            [&](size_t allowed) {
+                const Segments kept = segmentsOf(*range);
+                EXPECT_EQ(kept, segmentsOf(*range, true)) << c.what << ", " << allowed << " allocations";
+            });
+        EXPECT_GT(refused, 0u) << c.what;
+    }
+}
+
+TEST(EditCommands, KeepEveryBookmarkNameAndIdInTheIndex) {
+    Ref<CDocument> document;
+    const auto prepare = [&] {
+        document = documentWith(u"one two three four");
+        CTexteRiche& api = TexteRicheDe(*document);
+        for (const std::u16string_view name : {u"first", u"second", u"third"})
+            ASSERT_TRUE(api.bAjouteSignet(name, *pclCreePlageDocument(document.get(), 0, 3)));
+        // The index starts again after an undo.
+        api.Annule();
+        api.Refait();
+    };
+    const size_t refused = test::failEachAllocationInTurn(
+        prepare, [&] { TexteRicheDe(*document).bAjouteSignet(u"fourth", *pclCreePlageDocument(document.get(), 4, 3)); },
+        [&](size_t allowed) {
+            CTexteRiche& api = TexteRicheDe(*document);
+            for (const std::u16string_view name : {u"first", u"second", u"third"}) {
+                EXPECT_FALSE(api.bAjouteSignet(name, *pclCreePlageDocument(document.get(), 8, 5)))
+                    << allowed << " allocations: a second bookmark named " << sVersUTF8(name);
+            }
+            ASSERT_TRUE(api.bAjouteSignet(u"fifth", *pclCreePlageDocument(document.get(), 8, 5))) << allowed;
+            const CVerrouLectureDocument lock(document.get());
+            struct Ids final : CVisiteurHistoires {
+                explicit Ids(std::multiset<int32_t>& found) : found(found) {}
+                bool bVisiteHistoire(const CRacineHistoire& racine) override {
+                    return Ids(found).bParcourtTout(racine);
+                }
+                EVisite vDebutSignet(ISignetTexte& mark) override {
+                    found.insert(mark.id);
+                    return EVisite::Continue;
+                }
+                std::multiset<int32_t>& found;
+            };
+            std::multiset<int32_t> found;
+            Ids(found).bVisiteHistoire(document->pclGetRacine());
+            for (const int32_t id : found) EXPECT_EQ(found.count(id), 1u) << allowed << " allocations: id " << id;
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+/// Whether the characters of `kept`, paragraph marks aside, are all in `text`, in order.
+bool keeps(std::u16string_view text, std::u16string_view kept) {
+    size_t found = 0;
+    for (const char16_t c : text) {
+        while (found < kept.size() && (kept[found] == u'\r' || kept[found] == u'\n')) ++found;
+        if (found < kept.size() && kept[found] == c) ++found;
+    }
+    while (found < kept.size() && (kept[found] == u'\r' || kept[found] == u'\n')) ++found;
+    return found == kept.size();
+}
+
+TEST(EditCommands, LoseNoTextBesideWhatTheyChange) {
+    constexpr std::u16string_view kText = u"one two three four\r\nfive six seven";
+    const Ref<CDocument> source = documentWith(u"ab\r\ncd");
+    using Edit = std::function<void(CDocument&)>;
+    const struct {
+        const char* what;
+        Edit before, edit;
+        std::u16string_view kept;
+    } cases[] = {
+        // Each splits the run of "two".
+        {"typing", nullptr, [](CDocument& d) { TexteRicheDe(d).RemplaceTexte(u"X\r\nY\tZ", 6, 0, 0); }, kText},
+        {"bookmark", nullptr,
+         [](CDocument& d) { TexteRicheDe(d).bAjouteSignet(u"b", *pclCreePlageDocument(&d, 6, 3)); }, kText},
+        {"paragraph", nullptr, [](CDocument& d) { TexteRicheDe(d).InsereParagraphe(6); }, kText},
+        {"table", nullptr, [](CDocument& d) { TexteRicheDe(d).EnregistreCommandeTableau(6, 2, 2); }, kText},
+        {"import", nullptr, [&](CDocument& d) { TexteRicheDe(d).pclInsereContenu(source->pclGetRacine(), 6); }, kText},
+        // These split no text, so that the paragraph's first change is the move of its runs.
+        {"paragraph at a run's start", nullptr, [](CDocument& d) { TexteRicheDe(d).InsereParagraphe(0); }, kText},
+        {"table at a run's start", nullptr, [](CDocument& d) { TexteRicheDe(d).EnregistreCommandeTableau(19, 2, 2); },
+         kText},
+        {"removal", nullptr, [](CDocument& d) { TexteRicheDe(d).RemplaceTexte(u"Q", 5, 15, 0); },
+         u"one tive six seven"},
+        {"undo", [](CDocument& d) { TexteRicheDe(d).RemplaceTexte(u"XY", 6, 0, 0); },
+         [](CDocument& d) { TexteRicheDe(d).Annule(); }, kText},
+        {"redo",
+         [](CDocument& d) {
+             TexteRicheDe(d).RemplaceTexte(u"", 5, 15, 0);
+             TexteRicheDe(d).Annule();
+         },
+         [](CDocument& d) { TexteRicheDe(d).Refait(); }, u"one tive six seven"},
+    };
+    for (const auto& c : cases) {
+        Ref<CDocument> document;
+        const auto prepare = [&] {
+            document = documentWith(kText);
+            if (c.before) c.before(*document);
+            // What the story knows of its blocks, which each edit updates.
+            const IConteneurHistoire& story = *document->piGetRacineHistoire();
+            void(story.AvantBloc(2));
+            void(story.nDebutDuBloc(2));
+        };
+        const size_t refused = test::failEachAllocationInTurn(
+            prepare, [&] { c.edit(*document); },
+            [&](size_t allowed) {
+                const CXString now = document->sGetTexteBrut();
+                EXPECT_TRUE(keeps(now.Vue(), c.kept))
+                    << c.what << ", " << allowed << " allocations: " << sVersUTF8(now.Vue());
+                // Where the blocks start is kept as sums, which each edit must have updated.
+                const IConteneurHistoire& story = *document->piGetRacineHistoire();
+                uint32_t start = 0;
+                for (size_t i = 0; i < story.Blocs().nGetNombreEnfants(); ++i) {
+                    EXPECT_EQ(story.nDebutDuBloc(i), start) << c.what << ", " << allowed << " allocations: block " << i;
+                    start += story.Blocs().Enfant(i).nGetLongueur();
+                }
+            });
+        EXPECT_GT(refused, 0u) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace zo
