@@ -118,15 +118,32 @@ TEST(Css, OverriddenPropertiesTakeTheirNormalValueOrTheContexts) {
 }
 
 TEST(Css, HostileNamesStayInsideTheirDeclaration) {
-    const std::u16string hostile = u"a');}x{\"\\\n</style>/*[";
+    // A control character or DEL would end a bare url() as a bad one.
+    const std::u16string hostile = u"a');}x{\"\\\n</style>/*[\x7F";
     Style style;
     style.vSetNomPolice(hostile);
     style.imageFond = hostile;
-    const std::string escaped = R"(a\27 \29 \3B \7D x\7B \22 \5C \A \3C /style>/\2A \5B )";
+    const std::string escaped = R"(a\27 \29 \3B \7D x\7B \22 \5C \A \3C /style>/\2A \5B \7F )";
     EXPECT_EQ(cssOf(style), "font-family:'" + escaped + "';background-image:url(" + escaped + ");");
     style = {};
     style.animations.elements = {{hostile, 1}};
-    EXPECT_EQ(cssOf(style), prefixed("animation:" + escaped + " 1ms linear 0ms 1 normal none;"));
+    const std::string name = R"(a\27 \29 \3B \7D x\7B \22 \5C \A \3C \2F style\3E \2F \2A \5B \7F )";
+    EXPECT_EQ(cssOf(style), prefixed("animation:" + name + " 1ms linear 0ms 1 normal none;"));
+}
+
+TEST(Css, NamesOfTransitionsAndAnimationsStayOneName) {
+    // A comma would start another item, a blank another field, a leading digit a number.
+    const std::pair<std::u16string_view, std::string> cases[] = {
+        {u"fade, spin", R"(fade\2C \20 spin)"},    {u"a\tb", R"(a\9 b)"}, {u"1a", R"(\31 a)"}, {u"-2", R"(\2D 2)"},
+        {u"slide-in_2\u00E9", "slide-in_2\u00E9"},
+    };
+    for (const auto& [name, escaped] : cases) {
+        Style style;
+        style.transitions.elements = {{std::u16string(name), 0}};
+        style.animations.elements = {{std::u16string(name), 1}};
+        EXPECT_EQ(cssOf(style), prefixed("transition:" + escaped + " 0s;") +
+                                    prefixed("animation:" + escaped + " 1ms linear 0ms 1 normal none;"));
+    }
 }
 
 TEST(Css, TheHostsRulesHaveSafeAndDistinctClassNames) {

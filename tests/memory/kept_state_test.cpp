@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "graphics/images/image_holder.h"
+#include "graphics/styles/visual_style.h"
 #include "runtime/containers/range_list.h"
+#include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "runtime/threads/job_scheduler.h"
 #include "runtime/threads/read_write_lock.h"
@@ -212,6 +214,57 @@ TEST(KeptState, AStepThatFailsLeavesItsWorkPending) {
                                                               scheduled = std::make_unique<Scheduled>(jobs);
                                                           });
     EXPECT_GT(refused, 0u);
+}
+
+/// A style whose texts and lists each take blocks of their own.
+CStyleVisuel styleOf(std::u16string_view what) {
+    const std::u16string held = u"a text long enough to take a block of its own: " + std::u16string(what);
+    CStyleVisuel style;
+    style.vSetNomPolice(held);
+    style.imageFond = held + u".png", style.cssLibre = held + u":0;";
+    style.graisse = what.size() % 2 ? EGraisseCSS::Grasse : EGraisseCSS::Normale;
+    style.ombresBoite.elements.resize(what.size() % 3 + 1);
+    style.ombresTexte.elements.resize(what.size() % 3 + 2);
+    style.transitions.elements = {{held + u" 1"}, {held + u" 2"}};
+    style.animations.elements = {{held + u" 3", 1}, {held + u" 4", 2}};
+    style.transformations.elements = {CTranslationCSS{}, CEchelleCSS{2}};
+    style.genreFond = EGenreFondCSS::Degrade;
+    style.degrade.emplace().arrets.resize(what.size() % 4 + 1);
+    return style;
+}
+
+Bytes storedOf(CStyleVisuel style) {
+    CFluxMemoire stream;
+    style.EcritDansFlux(stream);
+    return {stream.GetOctets().begin(), stream.GetOctets().end()};
+}
+
+TEST(KeptState, ACopiedOrReadStyleIsTheOldOneOrTheNewOneWhole) {
+    const CStyleVisuel source = styleOf(u"new, and longer than the old, so that no block is reused");
+    const Bytes before = storedOf(styleOf(u"old")), after = storedOf(source);
+    ASSERT_NE(before, after);
+    using Replace = void (*)(CStyleVisuel & style, const CStyleVisuel& source, const Bytes& stored);
+    const std::pair<const char*, Replace> routes[] = {
+        {"copy", [](CStyleVisuel& style, const CStyleVisuel& source, const Bytes&) { style.bCopieDepuis(&source); }},
+        {"read",
+         [](CStyleVisuel& style, const CStyleVisuel&, const Bytes& stored) {
+             CFluxMemoire stream(stored);
+             style.bLitDepuisFlux(stream);
+         }},
+    };
+    for (const auto& [route, replace] : routes) {
+        CStyleVisuel style = styleOf(u"old");
+        replace(style, source, after);
+        ASSERT_EQ(storedOf(style), after) << route;
+        style = styleOf(u"old");
+        const size_t refused = test::failEachAllocationInTurn([&] { replace(style, source, after); },
+                                                              [&] {
+                                                                  const Bytes now = storedOf(style);
+                                                                  EXPECT_TRUE(now == before || now == after) << route;
+                                                                  style = styleOf(u"old");
+                                                              });
+        EXPECT_GT(refused, 0u) << route;
+    }
 }
 
 /// Everything that an assignment of a picture gives, the callback by what it says.

@@ -20,6 +20,7 @@ public:
     Ref<CDiagForme> pclAssembleFormes();
 
     void vClipRectangle(const CXRect&, EClippingMode) override {}
+    /// At any depth, so that each restore finds the matrix of its own save.
     void SauveState() override { m_matricesSauvees.push_back(m_matrice); }
     void RestaureState() override;
     Ref<IPeripheriqueDessin> piGetPeripheriqueDessin() override { return nullptr; }

@@ -59,6 +59,7 @@ Texte sPositionFond(const CStyleVisuel& style, const CStyleVisuel* reference, CL
     if (!position.bDefinie() && reference) position = reference->*axe;
     if (!position.bDefinie()) position.unite = Debut;
     if (position.unite >= PremierMotCle) return sConcatene({MotCSS(position.unite, nCode(Debut), mots), u" "});
+    // A mark taken from the reference reads as the style's own would, not as a number and a unit.
     return (position.unite == Surcharge ? u"0" : sNombreEtUnite(position)) + u' ';
 }
 
@@ -201,6 +202,7 @@ void CEcrivainCSS::vEcrit(const STContexteCSS* pContexte, Texte& css, std::u16st
     EcritBoiteFondCSS(css, u"background-clip", m_style.decoupeFond);
     EcritBoiteFondCSS(css, u"background-origin", m_style.origineFond);
     EcritListeCSS(css, m_style.animations);
+    // The mark only says that a base's text is not wanted; it is no CSS.
     if (m_style.cssLibre != kTexteSurcharge) css += m_style.cssLibre;
 }
 

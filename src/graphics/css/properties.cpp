@@ -39,7 +39,7 @@ Texte sTexteDe(const COmbreBoite& ombre) {
 }
 
 Texte sTexteDe(const CTransitionStyle& t) {
-    const Texte nom = sEchappeCSS(t.propriete);
+    const Texte nom = sIdentifiantCSS(t.propriete);
     return t.duree == 0 ? nom + u" 0s" : sFormate(u"%s %ums %s %ums", nom, t.duree, TexteCadence(t.cadence), t.delai);
 }
 
@@ -48,7 +48,7 @@ Texte sTexteDe(const CAnimationStyle& a) {
     const bool bEntier = a.repetitions == nEntierBorne(a.repetitions);
     const Texte repetitions =
         a.repetitions == CAnimationStyle::kSansFin ? u"infinite" : sFormate(bEntier ? u"%.0f" : u"%.2f", a.repetitions);
-    return sFormate(u"%s %ums %s %ums %s %s %s", sEchappeCSS(a.nom), a.duree, TexteCadence(a.cadence), a.delai,
+    return sFormate(u"%s %ums %s %ums %s %s %s", sIdentifiantCSS(a.nom), a.duree, TexteCadence(a.cadence), a.delai,
                     repetitions, MotCSS(a.sens, 1, {u"reverse", u"alternate", u"alternate-reverse"}, u"normal"),
                     MotCSS(a.maintien, 1, {u"forwards", u"backwards", u"both"}, u"none"));
 }

@@ -82,13 +82,26 @@ double LongueurEnRem(const CLongueurCSS& longueur) {
     return kPixelsDesMotsCles[nCode(longueur.unite) - nCode(ToutPetit)] / kPixelsParRem;
 }
 
+namespace {
+
+/// A hex escape, which the blank after it ends.
+std::u16string sEchappeCaractereCSS(char16_t c) {
+    return sFormate(u"\\%X ", static_cast<uint32_t>(c));
+}
+
+bool bCaractereIdentifiantCSS(char16_t c) {
+    return bEstLettreASCII(c) || bEstChiffreASCII(c) || c == u'-' || c == u'_' || c >= 0x80;
+}
+
+}  // namespace
+
 std::u16string sEchappeCSS(std::u16string_view nom) {
-    constexpr std::u16string_view kSpeciaux = u"\"'\\;{}()[<";
+    constexpr std::u16string_view kSpeciaux = u"\"'\\;{}()[<\x7F";
     std::u16string texte;
     for (const char16_t c : nom) {
         const bool bOuvreCommentaire = c == u'*' && texte.ends_with(u'/');
         if (c < u' ' || bOuvreCommentaire || kSpeciaux.find(c) != kSpeciaux.npos) {
-            texte += sFormate(u"\\%X ", static_cast<uint32_t>(c));
+            texte += sEchappeCaractereCSS(c);
         } else {
             texte += c;
         }
@@ -100,9 +113,18 @@ bool bEstIdentifiantCSS(std::u16string_view nom) {
     // Neither a digit nor a hyphen and a digit may start one, nor two hyphens.
     const bool bDebut = !nom.empty() && !bEstChiffreASCII(nom[0]) && nom != u"-" &&
                         !(nom[0] == u'-' && nom.size() > 1 && (nom[1] == u'-' || bEstChiffreASCII(nom[1])));
-    return bDebut && std::ranges::all_of(nom, [](char16_t c) {
-               return bEstLettreASCII(c) || bEstChiffreASCII(c) || c == u'-' || c == u'_' || c >= 0x80;
-           });
+    return bDebut && std::ranges::all_of(nom, bCaractereIdentifiantCSS);
+}
+
+std::u16string sIdentifiantCSS(std::u16string_view nom) {
+    if (nom.empty() || bEstIdentifiantCSS(nom)) return std::u16string(nom);
+    std::u16string texte;
+    for (const char16_t c : nom) {
+        // Escaped, a digit or a hyphen starts one well.
+        const bool bDebutDouteux = texte.empty() && (bEstChiffreASCII(c) || c == u'-');
+        texte += bCaractereIdentifiantCSS(c) && !bDebutDouteux ? std::u16string(1, c) : sEchappeCaractereCSS(c);
+    }
+    return texte;
 }
 
 }  // namespace zo

@@ -28,6 +28,8 @@ double LongueurEnRem(const CLongueurCSS& longueur);
 std::u16string sEchappeCSS(std::u16string_view nom);
 /// Whether a name can stand without quotes, as one identifier: one that cannot would make its declaration invalid.
 bool bEstIdentifiantCSS(std::u16string_view nom);
+/// A name from outside as one identifier, where a blank, a comma or a leading digit would end it or make it a number.
+std::u16string sIdentifiantCSS(std::u16string_view nom);
 
 /// The word of a code, where the first word is that of code `premier`; `sinon` for any other code.
 template <class Code>

@@ -76,6 +76,7 @@ LOGFONTW LogFontDe(const CStyleVisuel& style, EBasePolice base, IPeintre* peintr
         police.SetNom(nettoie(candidat));
         break;
     }
+    // The two marks stand for the normal style and for the parent's, which the record cannot follow: not italic.
     police.lfItalic = style.stylePolice > EStylePoliceCSS::Normal;
     police.lfUnderline = bComporte(style.decoration, EDecorationCSS::Souligne);
     police.lfStrikeOut = bComporte(style.decoration, EDecorationCSS::Barre);

@@ -2,10 +2,13 @@
 #include "graphics/styles/visual_style.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "runtime/text/text_utils.h"
 
 namespace zo {
+
+static_assert(std::is_nothrow_move_assignable_v<CStyleVisuel>, "a style read or copied apart moves in whole");
 
 void CStyleVisuel::vSetNomPolice(std::u16string_view nom) {
     m_sNomPolice = sRemplaceTout(nom, u"MS Sans Serif", u"Microsoft Sans Serif");
@@ -53,11 +56,12 @@ bool CStyleVisuel::bCopieDepuis(const CStyleVisuel* source) {
         Reinitialise();
         return false;
     }
-    const uint32_t ancienTexte = m_nAncienneCouleurTexte, ancienFond = m_nAncienneCouleurFond;
-    *this = *source;
-    m_nAncienneCouleurTexte = ancienTexte;
-    m_nAncienneCouleurFond = ancienFond;
-    if (genreFond != EGenreFondCSS::Degrade) degrade.reset();
+    // Made apart, so that running out of memory leaves this style as it was and not half copied.
+    CStyleVisuel copie = *source;
+    copie.m_nAncienneCouleurTexte = m_nAncienneCouleurTexte;
+    copie.m_nAncienneCouleurFond = m_nAncienneCouleurFond;
+    if (copie.genreFond != EGenreFondCSS::Degrade) copie.degrade.reset();
+    *this = std::move(copie);
     return true;
 }
 
