@@ -83,6 +83,15 @@ struct STFormeMesure : STFormeDecimale {
     }
 };
 
+/// EMU, or a measure with a suffix, which is converted exactly: "1in" is 914400 of them, as the file means.
+struct STFormeEmu : STFormeDecimale {
+    template <Entier T>
+    bool bLit(std::string_view texte, T& champ) const {
+        champ = nTronqueConversion<T>(dConvertitMesureEnEmu(LitMesure(texte)));
+        return true;
+    }
+};
+
 /// Two upper-case digits for each byte of the field, which keeps the low bits of what is read.
 struct STFormeHexa {
     template <Entier T>
@@ -113,7 +122,7 @@ struct STFormePourcentage {
 inline constexpr STFormeNaturelle kNaturel;
 inline constexpr STFormeMesure kTwips{{}, EUnite::Twips, 1};
 inline constexpr STFormeMesure kDemiPoints{{}, EUnite::Point, 2};
-inline constexpr STFormeMesure kEmu{{}, EUnite::Mm, 1000 * kEmuParMicron};
+inline constexpr STFormeEmu kEmu;
 inline constexpr STFormeHexa kHexa;
 inline constexpr STFormeTexteBorne kHuitCaracteres{8};
 inline constexpr STFormePourcentage kPourcentage;

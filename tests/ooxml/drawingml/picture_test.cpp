@@ -25,7 +25,8 @@ TEST(Pictures, FillsAreRewritten) {
         {R"(<a:srcRect t="12.5%" l="25000" b="0"/>)", R"(<a:srcRect l="25.000000%" t="12.500000%"/>)"},
         {"<a:tile/><a:stretch><a:fillRect/></a:stretch>", "<a:stretch><a:fillRect/></a:stretch>"},
         {R"(<a:tile algn="br" flip="xy" sx="50%" sy="7" tx="0"/>)",
-         R"(<a:tile tx="0" sx="50000" sy="7" flip="xy" algn="br"/>)"},
+         R"(<a:tile tx="0" sx="50.000000%" sy="7" flip="xy" algn="br"/>)"},
+        {R"(<a:tile tx="2pt" ty="-1in" sx="12.5%"/>)", R"(<a:tile tx="25400" ty="-914400" sx="12.500000%"/>)"},
     };
     const auto fill = [](const std::string& content) { return R"(<a:blipFill dpi="0">)" + content + "</a:blipFill>"; };
     for (const auto& [read, written] : cases) EXPECT_EQ(rewritten<CElementA_blipFill>(fill(read)), fill(written));

@@ -41,7 +41,11 @@ TEST(Forms, ReadMeasuresWithOrWithoutAUnit) {
     for (const auto& [in, out] : twips) EXPECT_EQ(reread(kTwips, in, 5), out) << in;
     EXPECT_EQ(reread(kDemiPoints, "24", 0u), "24");
     EXPECT_EQ(reread(kDemiPoints, "10.5pt", 0u), "21");
-    EXPECT_EQ(reread(kEmu, "0.5cm", int64_t{0}), "180000");
+    const std::pair<const char*, const char*> emu[] = {
+        {"0.5cm", "180000"}, {"1in", "914400"}, {"0.3in", "274320"}, {"-3in", "-2743200"},
+        {"1pt", "12700"},    {"1pc", "152400"}, {"25.4mm", "914400"}, {"-63500", "-63500"},
+    };
+    for (const auto& [in, out] : emu) EXPECT_EQ(reread(kEmu, in, int64_t{0}), out) << in;
 }
 
 TEST(Forms, LeaveAFieldAloneWhenTheTextIsBad) {

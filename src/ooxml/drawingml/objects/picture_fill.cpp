@@ -15,12 +15,19 @@ constexpr auto kInversions = Vocabulaire(EInversionMosaique::Aucune, {"none", "x
 constexpr auto kAlignementsMosaique =
     Vocabulaire(EAlignementMosaique::HautGauche, {"tl", "t", "tr", "l", "ctr", "r", "bl", "b", "br"});
 
-/// Thousandths of a per cent, which a Strict file gives as "50%".
-struct STFormeEchelle : STFormeDecimale {
-    bool bLit(std::string_view texte, int32_t& champ) const {
-        if (!texte.ends_with('%')) return kNaturel.bLit(texte, champ);
-        champ = nTronque<int32_t>(LitMesure(texte).valeur * 1000);
+/// Thousandths of a per cent, or a per cent with its sign, which a Strict file must have.
+struct STFormeEchelle {
+    static constexpr double kMilliemes = 1000;
+
+    bool bLit(std::string_view texte, STEchelleMosaique& champ) const {
+        champ.bEnPourcent = texte.ends_with('%');
+        if (!champ.bEnPourcent) return kNaturel.bLit(texte, champ.milliemes);
+        champ.milliemes = nTronqueConversion<int32_t>(LitMesure(texte).valeur * kMilliemes);
         return true;
+    }
+    TexteAttribut Texte(const STEchelleMosaique& echelle, std::string& tampon) const {
+        if (!echelle.bEnPourcent) return sTexteEntier(echelle.milliemes, tampon);
+        return kPourcentage.Texte(static_cast<float>(echelle.milliemes / kMilliemes), tampon);
     }
 };
 constexpr STFormeEchelle kEchelle;
@@ -41,8 +48,8 @@ constexpr STAttribut kAttributsRectangle[] = {
 constexpr STEnfant kEnfantsEtirement[] = {Emplacement<&CElementA_stretch::rectangle>("a:fillRect")};
 
 constexpr STAttribut kAttributsMosaique[] = {
-    Attribut<&CElementA_tile::decalageX>("tx"),
-    Attribut<&CElementA_tile::decalageY>("ty"),
+    Attribut<&CElementA_tile::decalageX, kEmu>("tx"),
+    Attribut<&CElementA_tile::decalageY, kEmu>("ty"),
     Attribut<&CElementA_tile::echelleX, kEchelle>("sx"),
     Attribut<&CElementA_tile::echelleY, kEchelle>("sy"),
     Attribut<&CElementA_tile::inversion, kInversions>("flip"),
