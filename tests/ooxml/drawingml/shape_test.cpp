@@ -96,6 +96,15 @@ TEST(Shapes, ALineTakesTheColourItIsGivenAndKeepsItsOwnWithANewWidth) {
         shape->SetCouleurTrait(kRed);
         EXPECT_EQ(shape->GetCouleurTrait(), kRed) << fill;
     }
+    // A new colour leaves the width to the style, which a line without one follows.
+    const auto coloured = [](const std::string& properties, const std::string& index) {
+        const Parsed<CElementWps_wsp> shape("<wps:wsp><wps:spPr>" + properties + R"(</wps:spPr><wps:style><a:lnRef idx=")" +
+                                            index + R"("/></wps:style></wps:wsp>)");
+        shape->proprietes->SetCouleurTrait(kRed);
+        return shape.xml();
+    };
+    EXPECT_THAT(coloured("", "2"), HasSubstr(R"(<a:ln><a:solidFill><a:srgbClr val="FF0000"/>)"));
+    EXPECT_THAT(coloured("", "0"), HasSubstr(R"(<a:ln w="9525"><a:solidFill>)"));
     const auto widened = [](const std::string& index) {
         const Parsed<CElementWps_wsp> shape(R"(<wps:wsp><wps:spPr/><wps:style><a:lnRef idx=")" + index +
                                             R"("/></wps:style></wps:wsp>)");
