@@ -98,8 +98,9 @@ TEST(Shapes, ALineTakesTheColourItIsGivenAndKeepsItsOwnWithANewWidth) {
     }
     // A new colour leaves the width to the style, which a line without one follows.
     const auto coloured = [](const std::string& properties, const std::string& index) {
-        const Parsed<CElementWps_wsp> shape("<wps:wsp><wps:spPr>" + properties + R"(</wps:spPr><wps:style><a:lnRef idx=")" +
-                                            index + R"("/></wps:style></wps:wsp>)");
+        const Parsed<CElementWps_wsp> shape("<wps:wsp><wps:spPr>" + properties +
+                                            R"(</wps:spPr><wps:style><a:lnRef idx=")" + index +
+                                            R"("/></wps:style></wps:wsp>)");
         shape->proprietes->SetCouleurTrait(kRed);
         return shape.xml();
     };

@@ -42,7 +42,7 @@ TEST(Forms, ReadMeasuresWithOrWithoutAUnit) {
     EXPECT_EQ(reread(kDemiPoints, "24", 0u), "24");
     EXPECT_EQ(reread(kDemiPoints, "10.5pt", 0u), "21");
     const std::pair<const char*, const char*> emu[] = {
-        {"0.5cm", "180000"}, {"1in", "914400"}, {"0.3in", "274320"}, {"-3in", "-2743200"},
+        {"0.5cm", "180000"}, {"1in", "914400"}, {"0.3in", "274320"},  {"-3in", "-2743200"},
         {"1pt", "12700"},    {"1pc", "152400"}, {"25.4mm", "914400"}, {"-63500", "-63500"},
     };
     for (const auto& [in, out] : emu) EXPECT_EQ(reread(kEmu, in, int64_t{0}), out) << in;
