@@ -112,10 +112,12 @@ void CProprietesForme::ConstruitDessin(STDescTrait& description, CSizeF taille) 
 }
 
 Ref<IRestauration> CProprietesForme::Remplace(CEmplacement& emplacement, ElementPossede nouveau) {
-    return CreeRestauration(
-        *this, [&emplacement, ancien = pclPlace(emplacement, std::move(nouveau))](CElementOOXML& parent) mutable {
-            parent.pclPlace(emplacement, std::move(ancien));
-        });
+    // The record is made first: one that memory runs out for leaves the former element in place, not destroyed.
+    auto ancien = std::make_shared<ElementPossede>();
+    Ref<IRestauration> restauration = CreeRestauration(
+        *this, [&emplacement, ancien](CElementOOXML& parent) { parent.pclPlace(emplacement, std::move(*ancien)); });
+    *ancien = pclPlace(emplacement, std::move(nouveau));
+    return restauration;
 }
 
 CXString CProprietesForme::sGetFormePredefinie() const {
