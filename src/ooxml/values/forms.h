@@ -112,11 +112,16 @@ struct STFormeTexteBorne {
     TexteAttribut Texte(std::string_view valeur, std::string&) const { return valeur; }
 };
 
-/// Read from thousandths ("50000") or from a real ("50%", "12.5"), held in per cent, written "50.000000%".
+/// Read from thousandths ("50000") or from a real ("50%", "12.5"), held in per cent. Written back to the thousandth:
+/// as thousandths, which producers write and every percentage of the Transitional schema takes, or in a Strict part,
+/// which takes only a per cent with its sign, as "50%" or "12.5%". Six decimals, "50.000000%", are valid in neither
+/// for the percentages that stay within 100, such as an alpha, a shade or a gradient stop's position.
 struct STFormePourcentage {
     bool bLit(std::string_view texte, float& champ) const;
-    TexteAttribut Texte(float valeur, std::string& tampon) const;
+    TexteAttribut Texte(float valeur, std::string& tampon, bool bStrict = false) const;
 };
+/// Thousandths of a per cent, as `STFormePourcentage` writes them.
+std::string_view sTexteMilliemes(int64_t milliemes, bool bStrict, std::string& tampon);
 
 /// The form that the type of the field suggests: a truth value, a decimal integer, or 8-bit or wide text.
 inline constexpr STFormeNaturelle kNaturel;

@@ -82,7 +82,7 @@ TEST(Shapes, EverySetterIsUndone) {
 
 TEST(Shapes, ALineTakesTheColourItIsGivenAndKeepsItsOwnWithANewWidth) {
     for (const std::string colour : {R"(<a:schemeClr val="accent1"/>)", R"(<a:prstClr val="blue"/>)",
-                                     R"(<a:srgbClr val="808080"><a:shade val="50.000000%"/></a:srgbClr>)"}) {
+                                     R"(<a:srgbClr val="808080"><a:shade val="50000"/></a:srgbClr>)"}) {
         const Parsed<CElementWps_spPr> shape("<wps:spPr><a:ln><a:solidFill>" + colour +
                                              "</a:solidFill></a:ln></wps:spPr>");
         shape->SetEpaisseurTrait(1000);

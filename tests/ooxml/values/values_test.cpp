@@ -50,7 +50,7 @@ TEST(Forms, ReadMeasuresWithOrWithoutAUnit) {
 
 TEST(Forms, LeaveAFieldAloneWhenTheTextIsBad) {
     for (const char* bad : {"", "x", "-1", "4294967296"}) EXPECT_EQ(reread(kNaturel, bad, 5u), "5") << bad;
-    EXPECT_EQ(reread(kPourcentage, "%", 5.0f), "5.000000%");
+    EXPECT_EQ(reread(kPourcentage, "%", 5.0f), "5000");
     EXPECT_EQ(reread(kReglesHauteur, "Exact", ERegleHauteur::Auto), "auto");
     EXPECT_EQ(reread(kReglesHauteur, "Exact", ERegleHauteur::Aucune), "(nothing)");
     EXPECT_EQ(reread(kReglesHauteur.LuSinon(ERegleHauteur::Exacte), "x", ERegleHauteur::Auto), "exact");
@@ -62,7 +62,17 @@ TEST(Forms, ReadEverySpellingOfAValue) {
         EXPECT_EQ(reread(kNaturel, on, false), "1") << on;
     for (const char* off : {"0", "false", "off", ""}) EXPECT_EQ(reread(kNaturel, off, true), "0") << off;
     for (const char* half : {"50000", "50%", "50.0", "50.000000%"})
-        EXPECT_EQ(reread(kPourcentage, half, 0.0f), "50.000000%");
+        EXPECT_EQ(reread(kPourcentage, half, 0.0f), "50000");
+    // A Strict part takes a per cent with its sign, and no more decimals than the thousandths need.
+    std::string buffer;
+    for (const auto& [thousandths, strict] : {std::pair(50000, "50%"),
+                                              {12500, "12.5%"},
+                                              {33333, "33.333%"},
+                                              {-500, "-0.5%"},
+                                              {-120050, "-120.05%"},
+                                              {0, "0%"}}) {
+        EXPECT_EQ(kPourcentage.Texte(static_cast<float>(thousandths) / 1000, buffer, true), strict);
+    }
     EXPECT_EQ(reread(kHexa, "1f0e0x", uint16_t{0}), "F0E0");
     EXPECT_EQ(reread(kJustifications, "end", EJustification::Gauche), "right");
 }

@@ -15,19 +15,16 @@ constexpr auto kInversions = Vocabulaire(EInversionMosaique::Aucune, {"none", "x
 constexpr auto kAlignementsMosaique =
     Vocabulaire(EAlignementMosaique::HautGauche, {"tl", "t", "tr", "l", "ctr", "r", "bl", "b", "br"});
 
-/// Thousandths of a per cent, or a per cent with its sign, which a Strict file must have.
+/// Thousandths of a per cent, which a Strict file gives, and takes, as a per cent with its sign.
 struct STFormeEchelle {
-    static constexpr double kMilliemes = 1000;
-
-    bool bLit(std::string_view texte, STEchelleMosaique& champ) const {
-        champ.bEnPourcent = texte.ends_with('%');
-        if (!champ.bEnPourcent) return kNaturel.bLit(texte, champ.milliemes);
-        champ.milliemes = nTronqueConversion<int32_t>(LitMesure(texte).valeur * kMilliemes);
+    bool bLit(std::string_view texte, int32_t& champ) const {
+        constexpr double kMilliemes = 1000;
+        if (!texte.ends_with('%')) return kNaturel.bLit(texte, champ);
+        champ = nTronqueConversion<int32_t>(LitMesure(texte).valeur * kMilliemes);
         return true;
     }
-    TexteAttribut Texte(const STEchelleMosaique& echelle, std::string& tampon) const {
-        if (!echelle.bEnPourcent) return sTexteEntier(echelle.milliemes, tampon);
-        return kPourcentage.Texte(static_cast<float>(echelle.milliemes / kMilliemes), tampon);
+    TexteAttribut Texte(int32_t milliemes, std::string& tampon, bool bStrict) const {
+        return sTexteMilliemes(milliemes, bStrict, tampon);
     }
 };
 constexpr STFormeEchelle kEchelle;

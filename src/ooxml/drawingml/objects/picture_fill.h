@@ -65,20 +65,12 @@ enum class EAlignementMosaique : uint32_t {
 };
 enum class EInversionMosaique : uint32_t { Absente, Aucune, X, Y, XY };
 
-/// A tile's scale, written in the form that it was read in: a Strict file gives "50%", where others give 50000.
-struct STEchelleMosaique {
-    int32_t milliemes = 0;  ///< Thousandths of a per cent.
-    bool bEnPourcent = false;
-
-    bool operator==(const STEchelleMosaique&) const = default;
-};
-
 class CElementA_tile final : public CElementDecrit<CElementA_tile, ETypeElement::A_tile> {
 public:
     static const STSchema kSchema;
 
     std::optional<int64_t> decalageX, decalageY;  ///< EMU.
-    std::optional<STEchelleMosaique> echelleX, echelleY;
+    std::optional<int32_t> echelleX, echelleY;    ///< Thousandths of a per cent.
     EInversionMosaique inversion = EInversionMosaique::Absente;
     EAlignementMosaique alignement = EAlignementMosaique::Absent;
 };
