@@ -38,7 +38,7 @@ bool bEcritQuelqueChose(std::span<const STAttribut> table, const void* enregistr
     return std::ranges::any_of(table, [&](const STAttribut& ligne) {
         const void* champ = pChampAEcrire(ligne, enregistrement);
         if (!champ) return false;
-        return ligne.codec ? ligne.codec->texte(champ, tampon).has_value()
+        return ligne.codec ? ligne.codec->texte(champ, tampon, false).has_value()
                            : bEcritQuelqueChose(Groupe(ligne), champ, tampon);
     });
 }
@@ -77,7 +77,7 @@ private:
 void EcritValeur(const STEnfant& ligne, const void* champ, CContexteEcritureXML& contexte) {
     const STAttribut& attribut = ligne.attribut;
     if (attribut.codec) {
-        const auto texte = attribut.codec->texte(champ, contexte.Tampon());
+        const auto texte = attribut.codec->texte(champ, contexte.Tampon(), contexte.Partie().bEstStricte());
         if (!texte) return;
         contexte.DebutElement(ligne.nom);
         contexte.EcritAttribut(attribut.nom, *texte);
@@ -122,7 +122,7 @@ void EcritTableAttributs(std::span<const STAttribut> table, const void* enregist
         if (!champ) continue;
         if (!ligne.codec) {
             EcritTableAttributs(Groupe(ligne), champ, contexte);
-        } else if (const auto texte = ligne.codec->texte(champ, contexte.Tampon())) {
+        } else if (const auto texte = ligne.codec->texte(champ, contexte.Tampon(), contexte.Partie().bEstStricte())) {
             contexte.EcritAttribut(ligne.nom, *texte);
         }
     }

@@ -42,7 +42,8 @@ bool bEvalue(const void* enregistrement) {
 /// One form of text applied to one type of field.
 struct STCodec {
     void (*lit)(std::string_view texte, void* champ);
-    std::optional<std::string_view> (*texte)(const void* champ, std::string& tampon);
+    /// `bStrict` for a part of the Strict schema, whose spellings some forms follow.
+    std::optional<std::string_view> (*texte)(const void* champ, std::string& tampon, bool bStrict);
     bool (*vaut)(const void* champ, int64_t valeur);
 };
 

@@ -70,12 +70,21 @@ struct STAdaptateur {
         }
     }
 
-    static TexteAttribut Texte(const void* adresse, std::string& tampon) {
+    template <class V>
+    static TexteAttribut TexteDe(const V& valeur, std::string& tampon, bool bStrict) {
+        if constexpr (requires { Forme.Texte(valeur, tampon, bStrict); }) {
+            return Forme.Texte(valeur, tampon, bStrict);
+        } else {
+            return Forme.Texte(valeur, tampon);
+        }
+    }
+
+    static TexteAttribut Texte(const void* adresse, std::string& tampon, bool bStrict) {
         const T& champ = *static_cast<const T*>(adresse);
         if constexpr (kOptionnel<T>) {
-            return champ ? Forme.Texte(*champ, tampon) : TexteAttribut();
+            return champ ? TexteDe(*champ, tampon, bStrict) : TexteAttribut();
         } else {
-            return Forme.Texte(champ, tampon);
+            return TexteDe(champ, tampon, bStrict);
         }
     }
 

@@ -79,8 +79,23 @@ bool STFormePourcentage::bLit(std::string_view texte, float& champ) const {
     return true;
 }
 
-TexteAttribut STFormePourcentage::Texte(float valeur, std::string& tampon) const {
-    return tampon = sFormate("%f%%", valeur);
+TexteAttribut STFormePourcentage::Texte(float valeur, std::string& tampon, bool bStrict) const {
+    constexpr double kMilliemes = 1000;
+    return sTexteMilliemes(nTronque<int64_t>(std::round(static_cast<double>(valeur) * kMilliemes)), bStrict, tampon);
+}
+
+std::string_view sTexteMilliemes(int64_t milliemes, bool bStrict, std::string& tampon) {
+    if (!bStrict) return sTexteEntier(milliemes, tampon);
+    constexpr int64_t kParPourcent = 1000;
+    const int64_t reste = milliemes % kParPourcent;
+    std::string texte = milliemes < 0 && milliemes > -kParPourcent ? "-" : "";
+    texte += std::to_string(milliemes / kParPourcent);
+    if (reste != 0) {
+        std::string decimales = std::to_string(std::abs(reste) + kParPourcent).substr(1);
+        decimales.erase(decimales.find_last_not_of('0') + 1);
+        texte.append(".").append(decimales);
+    }
+    return tampon = texte + '%';
 }
 
 }  // namespace zo

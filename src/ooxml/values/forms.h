@@ -83,6 +83,15 @@ struct STFormeMesure : STFormeDecimale {
     }
 };
 
+/// EMU, or a measure with a suffix, which is converted exactly: "1in" is 914400 of them, as the file means.
+struct STFormeEmu : STFormeDecimale {
+    template <Entier T>
+    bool bLit(std::string_view texte, T& champ) const {
+        champ = nTronqueConversion<T>(dConvertitMesureEnEmu(LitMesure(texte)));
+        return true;
+    }
+};
+
 /// Two upper-case digits for each byte of the field, which keeps the low bits of what is read.
 struct STFormeHexa {
     template <Entier T>
@@ -103,17 +112,22 @@ struct STFormeTexteBorne {
     TexteAttribut Texte(std::string_view valeur, std::string&) const { return valeur; }
 };
 
-/// Read from thousandths ("50000") or from a real ("50%", "12.5"), held in per cent, written "50.000000%".
+/// Read from thousandths ("50000") or from a real ("50%", "12.5"), held in per cent. Written back to the thousandth:
+/// as thousandths, which producers write and every percentage of the Transitional schema takes, or in a Strict part,
+/// which takes only a per cent with its sign, as "50%" or "12.5%". Six decimals, "50.000000%", are valid in neither
+/// for the percentages that stay within 100, such as an alpha, a shade or a gradient stop's position.
 struct STFormePourcentage {
     bool bLit(std::string_view texte, float& champ) const;
-    TexteAttribut Texte(float valeur, std::string& tampon) const;
+    TexteAttribut Texte(float valeur, std::string& tampon, bool bStrict = false) const;
 };
+/// Thousandths of a per cent, as `STFormePourcentage` writes them.
+std::string_view sTexteMilliemes(int64_t milliemes, bool bStrict, std::string& tampon);
 
 /// The form that the type of the field suggests: a truth value, a decimal integer, or 8-bit or wide text.
 inline constexpr STFormeNaturelle kNaturel;
 inline constexpr STFormeMesure kTwips{{}, EUnite::Twips, 1};
 inline constexpr STFormeMesure kDemiPoints{{}, EUnite::Point, 2};
-inline constexpr STFormeMesure kEmu{{}, EUnite::Mm, 1000 * kEmuParMicron};
+inline constexpr STFormeEmu kEmu;
 inline constexpr STFormeHexa kHexa;
 inline constexpr STFormeTexteBorne kHuitCaracteres{8};
 inline constexpr STFormePourcentage kPourcentage;

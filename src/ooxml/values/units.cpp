@@ -63,6 +63,22 @@ double dConvertitMesure(STMesure mesure, EUnite cible) {
     return dEnFractionsDePoint(mesure, cible == EUnite::Twips ? kTwipsParPoint : 1);
 }
 
+double dConvertitMesureEnEmu(STMesure mesure) {
+    // Not through `dEnMillimetres`, whose inch is 25.4 in single precision: an inch would come back one EMU short.
+    constexpr double kEmuParPouce = 914400;
+    constexpr double kEmuParPoint = kEmuParPouce / kPointsParPouce;
+    constexpr double kEmuParMm = 1000 * kEmuParMicron;
+    switch (mesure.unite) {
+        case EUnite::Cm: return mesure.valeur * kEmuParMm * kMmParCm;
+        case EUnite::Mm: return mesure.valeur * kEmuParMm;
+        case EUnite::Pouce: return mesure.valeur * kEmuParPouce;
+        case EUnite::Point: return mesure.valeur * kEmuParPoint;
+        case EUnite::Pica:
+        case EUnite::Pi: return mesure.valeur * kEmuParPoint * kPointsParPica;
+        default: return mesure.valeur;
+    }
+}
+
 double LitAngle(std::string_view texte) {
     using std::numbers::pi;
     constexpr double kFractionsParDegre = 65536;

@@ -52,6 +52,8 @@ struct STMesure {
 STMesure LitMesure(std::string_view texte);
 /// To millimetres, points or twips. A measure without a unit keeps its value.
 double dConvertitMesure(STMesure mesure, EUnite cible);
+/// To EMU, by the exact number of them in each unit. A measure without a unit keeps its value.
+double dConvertitMesureEnEmu(STMesure mesure);
 /// An angle in "deg" (the default), "rad", "grad", "turn" or "fd", in radians.
 double LitAngle(std::string_view texte);
 

@@ -22,9 +22,9 @@ TEST(DrawingColours, ChoicesResolveAndAreWrittenBack) {
     } cases[] = {
         {R"(<a:srgbClr val="FF8000"/>)", 0xFFFF8000},
         {"<a:srgbClr/>", 0xFFDEC0AD, R"(<a:srgbClr val="DEC0AD"/>)"},
-        {R"(<a:scrgbClr r="100000" g="50%" b="0"/>)", 0xFFFF8000,
-         R"(<a:scrgbClr r="100.000000%" g="50.000000%" b="0.000000%"/>)"},
-        {R"(<a:hslClr hue="7200000" sat="100.000000%" lum="50.000000%"/>)", 0xFF00FF00},
+        {R"(<a:scrgbClr r="100000" g="50%" b="0"/>)", 0xFFFF8000, R"(<a:scrgbClr r="100000" g="50000" b="0"/>)"},
+        {R"(<a:hslClr hue="7200000" sat="100.000000%" lum="50000"/>)", 0xFF00FF00,
+         R"(<a:hslClr hue="7200000" sat="100000" lum="50000"/>)"},
         {R"(<a:sysClr val="window" lastClr="102030"/>)", 0xFF102030},
         {R"(<a:sysClr val="window"/>)", 0xFFFFFFFF},
         {R"(<a:sysClr val="infoBk"/>)", 0xFFFFFFE1},
@@ -33,7 +33,7 @@ TEST(DrawingColours, ChoicesResolveAndAreWrittenBack) {
         {R"(<a:schemeClr val="accent1"/>)", 0xFF000000},
         {R"(<a:srgbClr val="FF0000"><a:other/><a:alpha val="50000"/><a:hueOff val="-0"/><a:inv/></a:srgbClr>)",
          0x8000FFFF,
-         R"(<a:srgbClr val="FF0000"><a:other/><a:alpha val="50.000000%"/><a:hueOff val="0"/><a:inv/></a:srgbClr>)"},
+         R"(<a:srgbClr val="FF0000"><a:other/><a:alpha val="50000"/><a:hueOff val="0"/><a:inv/></a:srgbClr>)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(resolved(c.read), c.colour) << c.read;

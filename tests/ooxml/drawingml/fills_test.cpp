@@ -19,10 +19,10 @@ TEST(Lines, AreWrittenBack) {
         {R"(<a:ln><a:tailEnd type="oval" w="med" len="lg"/><a:round/><a:miter/><a:prstDash val="solid"/><a:grpFill/></a:ln>)",
          R"(<a:ln><a:prstDash/><a:miter/><a:tailEnd type="oval" len="lg"/></a:ln>)"},
         {R"(<a:ln><a:custDash><a:ds sp="1000" d="300%"/></a:custDash><a:pattFill><a:bgClr/><a:fgClr/></a:pattFill></a:ln>)",
-         R"(<a:ln><a:pattFill><a:fgClr/><a:bgClr/></a:pattFill><a:custDash><a:ds d="300.000000%" sp="1.000000%"/>)"
+         R"(<a:ln><a:pattFill><a:fgClr/><a:bgClr/></a:pattFill><a:custDash><a:ds d="300000" sp="1000"/>)"
          "</a:custDash></a:ln>"},
         {R"(<a:ln><a:gradFill flip="x"><a:lin ang="1"/><a:gsLst><a:gs pos="0"/></a:gsLst></a:gradFill></a:ln>)",
-         R"(<a:ln><a:gradFill flip="x"><a:gsLst><a:gs pos="0.000000%"/></a:gsLst><a:lin ang="1"/></a:gradFill></a:ln>)"},
+         R"(<a:ln><a:gradFill flip="x"><a:gsLst><a:gs pos="0"/></a:gsLst><a:lin ang="1"/></a:gradFill></a:ln>)"},
     };
     for (const auto& [read, written] : cases) EXPECT_EQ(rewritten<CElementA_ln>(read), written);
 }

@@ -22,10 +22,11 @@ TEST(Pictures, FillsAreRewritten) {
     const std::pair<std::string, std::string> cases[] = {
         {R"(<a:blip r:link="b" r:embed="a" x="1"><a:lum/></a:blip>)",
          R"(<a:blip r:embed="a" r:link="b" cstate="none"><a:lum/></a:blip>)"},
-        {R"(<a:srcRect t="12.5%" l="25000" b="0"/>)", R"(<a:srcRect l="25.000000%" t="12.500000%"/>)"},
+        {R"(<a:srcRect t="12.5%" l="25000" b="0"/>)", R"(<a:srcRect l="25000" t="12500"/>)"},
         {"<a:tile/><a:stretch><a:fillRect/></a:stretch>", "<a:stretch><a:fillRect/></a:stretch>"},
         {R"(<a:tile algn="br" flip="xy" sx="50%" sy="7" tx="0"/>)",
          R"(<a:tile tx="0" sx="50000" sy="7" flip="xy" algn="br"/>)"},
+        {R"(<a:tile tx="2pt" ty="-1in"/>)", R"(<a:tile tx="25400" ty="-914400"/>)"},
     };
     const auto fill = [](const std::string& content) { return R"(<a:blipFill dpi="0">)" + content + "</a:blipFill>"; };
     for (const auto& [read, written] : cases) EXPECT_EQ(rewritten<CElementA_blipFill>(fill(read)), fill(written));

@@ -82,7 +82,7 @@ TEST(Shapes, EverySetterIsUndone) {
 
 TEST(Shapes, ALineTakesTheColourItIsGivenAndKeepsItsOwnWithANewWidth) {
     for (const std::string colour : {R"(<a:schemeClr val="accent1"/>)", R"(<a:prstClr val="blue"/>)",
-                                     R"(<a:srgbClr val="808080"><a:shade val="50.000000%"/></a:srgbClr>)"}) {
+                                     R"(<a:srgbClr val="808080"><a:shade val="50000"/></a:srgbClr>)"}) {
         const Parsed<CElementWps_spPr> shape("<wps:spPr><a:ln><a:solidFill>" + colour +
                                              "</a:solidFill></a:ln></wps:spPr>");
         shape->SetEpaisseurTrait(1000);
@@ -96,6 +96,16 @@ TEST(Shapes, ALineTakesTheColourItIsGivenAndKeepsItsOwnWithANewWidth) {
         shape->SetCouleurTrait(kRed);
         EXPECT_EQ(shape->GetCouleurTrait(), kRed) << fill;
     }
+    // A new colour leaves the width to the style, which a line without one follows.
+    const auto coloured = [](const std::string& properties, const std::string& index) {
+        const Parsed<CElementWps_wsp> shape("<wps:wsp><wps:spPr>" + properties +
+                                            R"(</wps:spPr><wps:style><a:lnRef idx=")" + index +
+                                            R"("/></wps:style></wps:wsp>)");
+        shape->proprietes->SetCouleurTrait(kRed);
+        return shape.xml();
+    };
+    EXPECT_THAT(coloured("", "2"), HasSubstr(R"(<a:ln><a:solidFill><a:srgbClr val="FF0000"/>)"));
+    EXPECT_THAT(coloured("", "0"), HasSubstr(R"(<a:ln w="9525"><a:solidFill>)"));
     const auto widened = [](const std::string& index) {
         const Parsed<CElementWps_wsp> shape(R"(<wps:wsp><wps:spPr/><wps:style><a:lnRef idx=")" + index +
                                             R"("/></wps:style></wps:wsp>)");

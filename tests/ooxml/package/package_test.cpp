@@ -303,6 +303,15 @@ TEST(Namespaces, OfAStrictFileStayStrictInWhatIsAdded) {
 TEST(Package, WritesAStrictFileInTheStrictSpellings) {
     const auto table = [](const std::string& content) { return "<w:tbl><w:tblPr>" + content + "</w:tblPr></w:tbl>"; };
     const auto paragraph = [](const std::string& content) { return "<w:p><w:pPr>" + content + "</w:pPr></w:p>"; };
+    // DrawingML's percentages, which a Strict file gives with their sign.
+    const auto picture = [](const std::string& fill, const std::string& colour) {
+        return sFormate(
+            R"(<w:p><w:r><w:drawing><wp:inline xmlns:wp="%s"><a:graphic xmlns:a="%s"><a:graphicData uri="">)"
+            R"(<pic:pic xmlns:pic="%s"><pic:blipFill>%s</pic:blipFill><pic:spPr><a:solidFill>%s)"
+            "</a:solidFill></pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>",
+            sUriEspaceNoms(EEspaceNoms::Wp, true), sUriEspaceNoms(EEspaceNoms::A, true),
+            sUriEspaceNoms(EEspaceNoms::Pic, true), fill, colour);
+    };
     const struct {
         std::string in;
         std::string out = in;
@@ -317,6 +326,10 @@ TEST(Package, WritesAStrictFileInTheStrictSpellings) {
         {table(R"(<w:tblW w:w="2500" w:type="pct"/><w:tblCellMar><w:left w:w="108"/></w:tblCellMar>)"),
          table(
              R"(<w:tblW w:w="50.00%" w:type="pct"/><w:tblCellMar><w:start w:w="5.40pt" w:type="dxa"/></w:tblCellMar>)")},
+        {picture(R"(<a:srcRect l="12.5%"/><a:tile sx="50%"/>)", R"(<a:srgbClr val="FF0000"><a:alpha val="33.333%"/>)"
+                                                                "</a:srgbClr>"),
+         R"(<a:srcRect l="12.5%"/><a:tile sx="50%"/></pic:blipFill><pic:spPr><a:solidFill><a:srgbClr val="FF0000">)"
+         R"(<a:alpha val="33.333%"/>)"},
     };
     for (const auto& c : cases) {
         const std::string xml = sFormate(R"(<w:document xmlns:w="%s"><w:body>%s</w:body></w:document>)",

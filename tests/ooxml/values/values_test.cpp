@@ -41,12 +41,16 @@ TEST(Forms, ReadMeasuresWithOrWithoutAUnit) {
     for (const auto& [in, out] : twips) EXPECT_EQ(reread(kTwips, in, 5), out) << in;
     EXPECT_EQ(reread(kDemiPoints, "24", 0u), "24");
     EXPECT_EQ(reread(kDemiPoints, "10.5pt", 0u), "21");
-    EXPECT_EQ(reread(kEmu, "0.5cm", int64_t{0}), "180000");
+    const std::pair<const char*, const char*> emu[] = {
+        {"0.5cm", "180000"}, {"1in", "914400"}, {"0.3in", "274320"},  {"-3in", "-2743200"},
+        {"1pt", "12700"},    {"1pc", "152400"}, {"25.4mm", "914400"}, {"-63500", "-63500"},
+    };
+    for (const auto& [in, out] : emu) EXPECT_EQ(reread(kEmu, in, int64_t{0}), out) << in;
 }
 
 TEST(Forms, LeaveAFieldAloneWhenTheTextIsBad) {
     for (const char* bad : {"", "x", "-1", "4294967296"}) EXPECT_EQ(reread(kNaturel, bad, 5u), "5") << bad;
-    EXPECT_EQ(reread(kPourcentage, "%", 5.0f), "5.000000%");
+    EXPECT_EQ(reread(kPourcentage, "%", 5.0f), "5000");
     EXPECT_EQ(reread(kReglesHauteur, "Exact", ERegleHauteur::Auto), "auto");
     EXPECT_EQ(reread(kReglesHauteur, "Exact", ERegleHauteur::Aucune), "(nothing)");
     EXPECT_EQ(reread(kReglesHauteur.LuSinon(ERegleHauteur::Exacte), "x", ERegleHauteur::Auto), "exact");
@@ -58,7 +62,17 @@ TEST(Forms, ReadEverySpellingOfAValue) {
         EXPECT_EQ(reread(kNaturel, on, false), "1") << on;
     for (const char* off : {"0", "false", "off", ""}) EXPECT_EQ(reread(kNaturel, off, true), "0") << off;
     for (const char* half : {"50000", "50%", "50.0", "50.000000%"})
-        EXPECT_EQ(reread(kPourcentage, half, 0.0f), "50.000000%");
+        EXPECT_EQ(reread(kPourcentage, half, 0.0f), "50000");
+    // A Strict part takes a per cent with its sign, and no more decimals than the thousandths need.
+    std::string buffer;
+    for (const auto& [thousandths, strict] : {std::pair(50000, "50%"),
+                                              {12500, "12.5%"},
+                                              {33333, "33.333%"},
+                                              {-500, "-0.5%"},
+                                              {-120050, "-120.05%"},
+                                              {0, "0%"}}) {
+        EXPECT_EQ(kPourcentage.Texte(static_cast<float>(thousandths) / 1000, buffer, true), strict);
+    }
     EXPECT_EQ(reread(kHexa, "1f0e0x", uint16_t{0}), "F0E0");
     EXPECT_EQ(reread(kJustifications, "end", EJustification::Gauche), "right");
 }

@@ -15,12 +15,16 @@ constexpr auto kInversions = Vocabulaire(EInversionMosaique::Aucune, {"none", "x
 constexpr auto kAlignementsMosaique =
     Vocabulaire(EAlignementMosaique::HautGauche, {"tl", "t", "tr", "l", "ctr", "r", "bl", "b", "br"});
 
-/// Thousandths of a per cent, which a Strict file gives as "50%".
-struct STFormeEchelle : STFormeDecimale {
+/// Thousandths of a per cent, which a Strict file gives, and takes, as a per cent with its sign.
+struct STFormeEchelle {
     bool bLit(std::string_view texte, int32_t& champ) const {
+        constexpr double kMilliemes = 1000;
         if (!texte.ends_with('%')) return kNaturel.bLit(texte, champ);
-        champ = nTronque<int32_t>(LitMesure(texte).valeur * 1000);
+        champ = nTronqueConversion<int32_t>(LitMesure(texte).valeur * kMilliemes);
         return true;
+    }
+    TexteAttribut Texte(int32_t milliemes, std::string& tampon, bool bStrict) const {
+        return sTexteMilliemes(milliemes, bStrict, tampon);
     }
 };
 constexpr STFormeEchelle kEchelle;
@@ -41,8 +45,8 @@ constexpr STAttribut kAttributsRectangle[] = {
 constexpr STEnfant kEnfantsEtirement[] = {Emplacement<&CElementA_stretch::rectangle>("a:fillRect")};
 
 constexpr STAttribut kAttributsMosaique[] = {
-    Attribut<&CElementA_tile::decalageX>("tx"),
-    Attribut<&CElementA_tile::decalageY>("ty"),
+    Attribut<&CElementA_tile::decalageX, kEmu>("tx"),
+    Attribut<&CElementA_tile::decalageY, kEmu>("ty"),
     Attribut<&CElementA_tile::echelleX, kEchelle>("sx"),
     Attribut<&CElementA_tile::echelleY, kEchelle>("sy"),
     Attribut<&CElementA_tile::inversion, kInversions>("flip"),

@@ -63,10 +63,19 @@ int32_t CElementWps_wsp::nGetMarge(EMargeTexte marge) const {
 }
 
 Ref<IRestauration> CElementWps_wsp::SetMarge(EMargeTexte marge, int32_t valeur) {
-    const bool bCorpsCree = !corps;
-    const int64_t ancienne = std::exchange(Assure(corps).Marge(marge), nMicronsVersEmu(valeur));
-    if (bCorpsCree) return CreeRestauration(*corps, [](CElementOOXML& cree) { cree.pclDetache(); });
-    return CreeRestauration(*corps, [=](CElementWps_bodyPr& modifie) { modifie.Marge(marge) = ancienne; });
+    // Each record is made before the change, so that running out of memory for it changes nothing.
+    if (corps) {
+        Ref<IRestauration> restauration = CreeRestauration(
+            *corps,
+            [marge, ancienne = corps->Marge(marge)](CElementWps_bodyPr& modifie) { modifie.Marge(marge) = ancienne; });
+        corps->Marge(marge) = nMicronsVersEmu(valeur);
+        return restauration;
+    }
+    auto cree = pclCree<CElementWps_bodyPr>();
+    cree->Marge(marge) = nMicronsVersEmu(valeur);
+    Ref<IRestauration> restauration = CreeRestauration(*cree, [](CElementOOXML& meme) { meme.pclDetache(); });
+    pclPlace(corps, std::move(cree));
+    return restauration;
 }
 
 }  // namespace zo

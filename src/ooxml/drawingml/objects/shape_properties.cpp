@@ -45,6 +45,12 @@ const CElementWps_style* pclStyleDe(const CProprietesForme& proprietes) {
     return forme ? forme->style.get() : nullptr;
 }
 
+/// The shape's style gives it a line, which its own line need only override.
+bool bStyleDonneLigne(const CProprietesForme& proprietes) {
+    const CElementWps_style* style = pclStyleDe(proprietes);
+    return style && style->ligne && style->ligne->indice != 0;
+}
+
 std::unique_ptr<CElementA_ln> pclCopieLigne(CProprietesForme& proprietes) {
     return proprietes.ligne ? Transtype<CElementA_ln>(proprietes.ligne->pclClone(&proprietes))
                             : std::make_unique<CElementA_ln>();
@@ -106,10 +112,12 @@ void CProprietesForme::ConstruitDessin(STDescTrait& description, CSizeF taille) 
 }
 
 Ref<IRestauration> CProprietesForme::Remplace(CEmplacement& emplacement, ElementPossede nouveau) {
-    return CreeRestauration(
-        *this, [&emplacement, ancien = pclPlace(emplacement, std::move(nouveau))](CElementOOXML& parent) mutable {
-            parent.pclPlace(emplacement, std::move(ancien));
-        });
+    // The record is made first: one that memory runs out for leaves the former element in place, not destroyed.
+    auto ancien = std::make_shared<ElementPossede>();
+    Ref<IRestauration> restauration = CreeRestauration(
+        *this, [&emplacement, ancien](CElementOOXML& parent) { parent.pclPlace(emplacement, std::move(*ancien)); });
+    *ancien = pclPlace(emplacement, std::move(nouveau));
+    return restauration;
 }
 
 CXString CProprietesForme::sGetFormePredefinie() const {
@@ -164,7 +172,10 @@ Ref<IRestauration> CProprietesForme::SetCouleurTrait(STCouleurRVBA couleur) {
     // A line that is hidden, or graded or patterned, would not show the colour: it becomes a plain one.
     if (nouvelle->remplissage && !nouvelle->remplissage->pclEn<CElementA_solidFill>())
         nouvelle->pclPlace(nouvelle->remplissage, nullptr);
+    // Only the colour changes: the width stays as it was written, and a line that had none keeps its style's.
+    const std::optional<int64_t> largeur = nouvelle->largeur;
     nouvelle->SetLigneDepuisStylo(description.stylo);
+    if (largeur || bStyleDonneLigne(*this)) nouvelle->largeur = largeur;
 
     // A colour that is given by a name takes no value, and transforms would alter the one that was asked for.
     auto* uni = nouvelle->remplissage->pclEn<CElementA_solidFill>();
@@ -177,9 +188,8 @@ Ref<IRestauration> CProprietesForme::SetCouleurTrait(STCouleurRVBA couleur) {
 
 Ref<IRestauration> CProprietesForme::SetEpaisseurTrait(int32_t epaisseur) {
     const double pixels = epaisseur * kPixelsParMicron;
-    const CElementWps_style* style = pclStyleDe(*this);
     auto nouvelle = pclCopieLigne(*this);
-    if (nouvelle->remplissage || (style && style->ligne && style->ligne->indice != 0)) {
+    if (nouvelle->remplissage || bStyleDonneLigne(*this)) {
         nouvelle->largeur = nPixelsVersEmu(pixels);
     } else {
         nouvelle->SetLigneDepuisStylo(CStylo::Plein(kCouleurNoire, pixels));

@@ -76,14 +76,20 @@ int32_t CElementV_shape::nGetMarge(EMargeTexte marge) const {
 }
 
 Ref<IRestauration> CElementV_shape::SetMarge(EMargeTexte marge, int32_t valeur) {
-    const bool bZoneCreee = !pclChercheEnfant<CElementV_textbox>();
-    auto& zone = AssureEnfantEnFin<CElementV_textbox>();
-    // All four, as they were written: an inset that was left out is left out again.
-    std::string anciennes = zone.marges;
-    zone.SetMargeTexteVML(marge, sFormate("%fmm", valeur / 1000.0));
-    if (bZoneCreee) return CreeRestauration(zone, [](CElementOOXML& creee) { creee.pclDetache(); });
-    return CreeRestauration(
-        zone, [anciennes = std::move(anciennes)](CElementV_textbox& modifiee) { modifiee.marges = anciennes; });
+    // Each record is made before the change, so that running out of memory for it changes nothing.
+    const std::string texte = sFormate("%fmm", valeur / 1000.0);
+    if (auto* zone = pclChercheEnfant<CElementV_textbox>()) {
+        // All four, as they were written: an inset that was left out is left out again.
+        Ref<IRestauration> restauration = CreeRestauration(
+            *zone, [anciennes = zone->marges](CElementV_textbox& modifiee) { modifiee.marges = anciennes; });
+        zone->SetMargeTexteVML(marge, texte);
+        return restauration;
+    }
+    auto creee = pclCree<CElementV_textbox>();
+    creee->SetMargeTexteVML(marge, texte);
+    Ref<IRestauration> restauration = CreeRestauration(*creee, [](CElementOOXML& meme) { meme.pclDetache(); });
+    AjouteEnFin(std::move(creee));
+    return restauration;
 }
 
 }  // namespace zo
