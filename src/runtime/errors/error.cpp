@@ -80,14 +80,20 @@ void CXError::vLibereChaine(CChaineW& champ) {
 }
 
 void CXError::vAjouteErreurImbriquee(CXError& autre, bool bDeplace, bool bSilencieux) {
+    // The joined message and the room are made before `autre` is taken: running out of memory then changes neither
+    // error, and a message never tells of a nested error that the list lacks.
+    const bool bJoint = !bSilencieux && m_imbriquees.empty();
+    CChaineW message = bJoint ? m_champs.message : CChaineW();
+    if (bJoint) AjouteLigne(message, autre.sGetMessage());
+    if (m_imbriquees.size() == m_imbriquees.capacity()) m_imbriquees.reserve(2 * m_imbriquees.size() + 1);
     CXError imbriquee(m_nFamille);
     if (bDeplace) {
         imbriquee.Deplace(autre);
     } else {
         imbriquee.Copie(autre);
     }
-    if (!bSilencieux && m_imbriquees.empty()) AjouteLigne(m_champs.message, imbriquee.sGetMessage());
     m_imbriquees.push_back(std::move(imbriquee));
+    if (bJoint) m_champs.message = std::move(message);
 }
 
 void CXError::vVideErreursImbriquees() {
@@ -106,11 +112,16 @@ void CXError::Reinitialise() {
 
 void CXError::Copie(const CXError& autre) {
     if (&autre == this) return;
-    m_champs = autre.m_champs;
-    m_parametres = autre.m_parametres;
-    OublieObjetEtranger(autre.m_nFamille);
-    std::vector<CXError> imbriquees;  // built apart, as `autre` may be one of those that it replaces
+    // Built apart, as `autre` may be one of the nested errors that it replaces, and so that running out of memory
+    // leaves this error whole: a code is never given the message of another.
+    STChampsErreur champs = autre.m_champs;
+    std::vector<STParametreErreur> parametres = autre.m_parametres;
+    std::vector<CXError> imbriquees;
+    imbriquees.reserve(autre.m_imbriquees.size());
     for (const CXError& imbriquee : autre.m_imbriquees) imbriquees.emplace_back(m_nFamille).Copie(imbriquee);
+    m_champs = std::move(champs);
+    m_parametres = std::move(parametres);
+    OublieObjetEtranger(autre.m_nFamille);
     m_imbriquees = std::move(imbriquees);
 }
 
