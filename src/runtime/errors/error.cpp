@@ -2,6 +2,7 @@
 #include "runtime/errors/error.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "abi/vm_types.h"
@@ -21,6 +22,18 @@ void AjouteLigne(CChaineW& texte, std::u16string_view ligne) {
 
 void PrefixeLigne(CChaineW& texte, std::u16string_view ligne) {
     if (!ligne.empty()) texte.Concatene3(ligne, texte.empty() ? u"" : kFinDeLigne, texte);
+}
+
+/// The host calls the virtual operations, and no exception may reach it: false when memory ran out, which leaves the
+/// error as it was.
+template <class Travail>
+bool bSansManque(Travail travail) noexcept {
+    try {
+        travail();
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 /// Whether `valeur` is something, and held as parameters of that kind are.
@@ -60,19 +73,18 @@ bool CXError::vDupliqueChaine(CChaineW& champ, const char16_t* texte) {
 }
 
 bool CXError::vRealloueChaine(CChaineW& champ, uint32_t longueur) {
-    champ.Tronque(longueur);
-    champ.Reserve(longueur);
-    return true;
+    return bSansManque([&] {
+        champ.Reserve(longueur);
+        champ.Tronque(longueur);
+    });
 }
 
 bool CXError::vAffecteChaine(CChaineW& champ, const char16_t* texte) {
-    champ.Affecte(VueDe(texte));
-    return true;
+    return bSansManque([&] { champ.Affecte(VueDe(texte)); });
 }
 
 bool CXError::vConcateneChaine(CChaineW& champ, const char16_t* texte) {
-    champ.Ajoute(VueDe(texte));
-    return true;
+    return bSansManque([&] { champ.Ajoute(VueDe(texte)); });
 }
 
 void CXError::vLibereChaine(CChaineW& champ) {
@@ -80,6 +92,10 @@ void CXError::vLibereChaine(CChaineW& champ) {
 }
 
 void CXError::vAjouteErreurImbriquee(CXError& autre, bool bDeplace, bool bSilencieux) {
+    bSansManque([&] { AjouteErreurImbriquee(autre, bDeplace, bSilencieux); });
+}
+
+void CXError::AjouteErreurImbriquee(CXError& autre, bool bDeplace, bool bSilencieux) {
     // The joined message and the room are made before `autre` is taken: running out of memory then changes neither
     // error, and a message never tells of a nested error that the list lacks.
     const bool bJoint = !bSilencieux && m_imbriquees.empty();
@@ -101,7 +117,7 @@ void CXError::vVideErreursImbriquees() {
 }
 
 void CXError::vAffecte(const CXError& autre) {
-    Copie(autre);
+    bSansManque([&] { Copie(autre); });
 }
 
 void CXError::Reinitialise() {
