@@ -10,6 +10,8 @@
 #include "graphics/images/image_holder.h"
 #include "graphics/styles/visual_style.h"
 #include "runtime/containers/range_list.h"
+#include "runtime/containers/sorted_keys.h"
+#include "runtime/errors/error.h"
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "runtime/threads/job_scheduler.h"
@@ -58,6 +60,81 @@ TEST(KeptState, ATextThatCannotBeReplacedStaysAsItWas) {
                                                                   });
             EXPECT_GT(refused, 0u);
         }
+    }
+}
+
+TEST(KeptState, ASortedArrayKeepsEveryKeyWhenItCannotSplitABlock) {
+    // Added one by one at the end, they fill a block of the array to its size; the next one, in the middle, splits it.
+    constexpr int kKeys = 512;
+    const ComparateurCles compare = [](size_t, const CValeurVM& a, const CValeurVM& b) {
+        return a.nEnEntier() - b.nEnEntier();
+    };
+    const auto has = [&](const CTableauTrieCles& keys, int n) {
+        const CValeurVM value = CValeurVM::Entier(n);
+        const CValeurVM* key[] = {&value};
+        return keys.bCherche(key, compare);
+    };
+    const auto fresh = [&] {
+        auto keys = std::make_unique<CTableauTrieCles>();
+        for (int n = 0; n < kKeys; ++n) {
+            const CValeurVM value = CValeurVM::Entier(2 * n);
+            const CValeurVM* key[] = {&value};
+            keys->Insere(key, compare);
+        }
+        return keys;
+    };
+    auto keys = fresh();
+    const CValeurVM added = CValeurVM::Entier(kKeys + 1);  // between two keys that are there
+    const CValeurVM* key[] = {&added};
+    const size_t refused = test::failEachAllocationInTurn([&] { keys->Insere(key, compare); },
+                                                          [&] {
+                                                              const bool bAdded = keys->size() == kKeys + 1;
+                                                              EXPECT_TRUE(bAdded || keys->size() == kKeys);
+                                                              EXPECT_EQ(has(*keys, kKeys + 1), bAdded);
+                                                              for (int n = 0; n < kKeys; ++n)
+                                                                  ASSERT_TRUE(has(*keys, 2 * n)) << n;
+                                                              keys = fresh();
+                                                          });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(KeptState, AnErrorTakesAnotherWholeOrNotAtAll) {
+    const auto raised = [](EErreur code, std::u16string_view insert) {
+        CXError error;
+        error.SetErreur(code, insert);
+        error.SetParametre(kParametreNomFichier, CChaineW(insert));
+        return error;
+    };
+    // The texts of the source are the longer, so that taking them needs new blocks.
+    CXError source = raised(EErreur::ParametreInvalide, kReplacement);
+    const CXError held = raised(EErreur::ValeurInvalide, kHeld);
+    const auto shown = [](const CXError& error) {
+        std::u16string seen = error.sGetMessage() + u"|" + sDepuisUTF8(std::to_string(uint32_t(error.eGetCode())));
+        if (const auto* name = error.pGetParametre(kParametreNomFichier)) seen += u"|" + std::get<CChaineW>(*name);
+        for (const CXError& nested : error.ErreursImbriquees()) seen += u"|" + nested.sGetMessage();
+        return seen;
+    };
+    using Take = void (*)(CXError & error, CXError & source);
+    const std::pair<const char*, Take> takes[] = {
+        {"a copy", [](CXError& error, CXError& source) { error = source; }},
+        {"a nested copy", [](CXError& error, CXError& source) { error.vAjouteErreurImbriquee(source); }},
+    };
+    for (const auto& [take, apply] : takes) {
+        SCOPED_TRACE(take);
+        auto error = std::make_unique<CXError>(held);
+        const std::u16string before = shown(*error);
+        apply(*error, source);
+        const std::u16string after = shown(*error);
+        ASSERT_NE(before, after);
+        error = std::make_unique<CXError>(held);
+        const size_t refused = test::failEachAllocationInTurn([&] { apply(*error, source); },
+                                                              [&] {
+                                                                  const std::u16string now = shown(*error);
+                                                                  EXPECT_TRUE(now == before || now == after)
+                                                                      << sVersUTF8(now);
+                                                                  error = std::make_unique<CXError>(held);
+                                                              });
+        EXPECT_GT(refused, 0u);
     }
 }
 

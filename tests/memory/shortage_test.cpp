@@ -82,6 +82,53 @@ TEST(Shortage, IsTheErrorOfACollectionsOperation) {
     });
 }
 
+TEST(Shortage, LeavesAnErrorAsItWasWhenTheHostChangesIt) {
+    constexpr std::u16string_view kHeld = u"a message long enough to take a block of its own";
+    // What the host gives: a text, or another error that holds it.
+    using Change = bool (*)(CXError & error, CXError & other);
+    const std::pair<const char*, Change> changes[] = {
+        {"duplicate",
+         [](CXError& e, CXError& o) { return e.vDupliqueChaine(e.Champs().message, o.sGetMessage().c_str()); }},
+        {"assign",
+         [](CXError& e, CXError& o) { return e.vAffecteChaine(e.Champs().message, o.sGetMessage().c_str()); }},
+        {"append",
+         [](CXError& e, CXError& o) { return e.vConcateneChaine(e.Champs().message, o.sGetMessage().c_str()); }},
+        {"grow", [](CXError& e, CXError& o) { return e.vRealloueChaine(e.Champs().message, o.sGetMessage().size()); }},
+        {"nest",
+         [](CXError& e, CXError& o) {
+             e.vAjouteErreurImbriquee(o);
+             return !e.ErreursImbriquees().empty();
+         }},
+        {"copy",
+         [](CXError& e, CXError& o) {
+             e.vAffecte(o);
+             return e.sGetMessage() == o.sGetMessage();
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        for (size_t allowed = 0;; ++allowed) {
+            CXError error, other;
+            error.Champs().message = kHeld;
+            other.Champs().message = std::u16string(kHeld) + u", and longer still";
+            bool done = false, felt = false, threw = false;
+            {
+                const test::MemoryShortage shortage(allowed);
+                try {
+                    done = change(error, other);
+                } catch (...) {
+                    threw = true;
+                }
+                felt = shortage.felt();
+            }
+            EXPECT_FALSE(threw) << what << ", with " << allowed << " allocations";
+            if (!done) {
+                EXPECT_EQ(error.sGetMessage(), kHeld) << what << ", with " << allowed << " allocations";
+            }
+            if (!felt) break;
+        }
+    }
+}
+
 TEST(Shortage, LeavesTheHistoryWhole) {
     using namespace ids::function;
     const Library library;

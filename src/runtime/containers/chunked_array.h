@@ -20,9 +20,10 @@ public:
         return m_blocs[bloc][index - nDebut(bloc)];
     }
 
-    /// An index equal to the count appends.
+    /// An index equal to the count appends. When memory runs out, the array stays as it was.
     void Insere(T element, size_t index) {
         if (m_blocs.empty()) {
+            m_fins.reserve(1);
             m_blocs.emplace_back();
             m_fins.push_back(0);
         }
@@ -47,7 +48,14 @@ private:
     size_t nBlocDe(size_t index) const { return std::ranges::upper_bound(m_fins, index) - m_fins.begin(); }
     size_t nDebut(size_t bloc) const { return bloc == 0 ? 0 : m_fins[bloc - 1]; }
 
+    static void ReserveUnDePlus(auto& tableau) {
+        if (tableau.size() == tableau.capacity()) tableau.reserve(2 * tableau.size());
+    }
+
+    /// Everything that can fail comes before anything moves, so that a block that cannot be split stays whole.
     void Scinde(size_t bloc) {
+        ReserveUnDePlus(m_fins);
+        ReserveUnDePlus(m_blocs);
         std::vector<T>& plein = m_blocs[bloc];
         const auto milieu = plein.begin() + plein.size() / 2;
         std::vector<T> suite(std::make_move_iterator(milieu), std::make_move_iterator(plein.end()));

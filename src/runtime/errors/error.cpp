@@ -2,6 +2,7 @@
 #include "runtime/errors/error.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "abi/vm_types.h"
@@ -21,6 +22,18 @@ void AjouteLigne(CChaineW& texte, std::u16string_view ligne) {
 
 void PrefixeLigne(CChaineW& texte, std::u16string_view ligne) {
     if (!ligne.empty()) texte.Concatene3(ligne, texte.empty() ? u"" : kFinDeLigne, texte);
+}
+
+/// The host calls the virtual operations, and no exception may reach it: false when memory ran out, which leaves the
+/// error as it was.
+template <class Travail>
+bool bSansManque(Travail travail) noexcept {
+    try {
+        travail();
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 /// Whether `valeur` is something, and held as parameters of that kind are.
@@ -60,19 +73,18 @@ bool CXError::vDupliqueChaine(CChaineW& champ, const char16_t* texte) {
 }
 
 bool CXError::vRealloueChaine(CChaineW& champ, uint32_t longueur) {
-    champ.Tronque(longueur);
-    champ.Reserve(longueur);
-    return true;
+    return bSansManque([&] {
+        champ.Reserve(longueur);
+        champ.Tronque(longueur);
+    });
 }
 
 bool CXError::vAffecteChaine(CChaineW& champ, const char16_t* texte) {
-    champ.Affecte(VueDe(texte));
-    return true;
+    return bSansManque([&] { champ.Affecte(VueDe(texte)); });
 }
 
 bool CXError::vConcateneChaine(CChaineW& champ, const char16_t* texte) {
-    champ.Ajoute(VueDe(texte));
-    return true;
+    return bSansManque([&] { champ.Ajoute(VueDe(texte)); });
 }
 
 void CXError::vLibereChaine(CChaineW& champ) {
@@ -80,14 +92,24 @@ void CXError::vLibereChaine(CChaineW& champ) {
 }
 
 void CXError::vAjouteErreurImbriquee(CXError& autre, bool bDeplace, bool bSilencieux) {
+    bSansManque([&] { AjouteErreurImbriquee(autre, bDeplace, bSilencieux); });
+}
+
+void CXError::AjouteErreurImbriquee(CXError& autre, bool bDeplace, bool bSilencieux) {
+    // The joined message and the room are made before `autre` is taken: running out of memory then changes neither
+    // error, and a message never tells of a nested error that the list lacks.
+    const bool bJoint = !bSilencieux && m_imbriquees.empty();
+    CChaineW message = bJoint ? m_champs.message : CChaineW();
+    if (bJoint) AjouteLigne(message, autre.sGetMessage());
+    if (m_imbriquees.size() == m_imbriquees.capacity()) m_imbriquees.reserve(2 * m_imbriquees.size() + 1);
     CXError imbriquee(m_nFamille);
     if (bDeplace) {
         imbriquee.Deplace(autre);
     } else {
         imbriquee.Copie(autre);
     }
-    if (!bSilencieux && m_imbriquees.empty()) AjouteLigne(m_champs.message, imbriquee.sGetMessage());
     m_imbriquees.push_back(std::move(imbriquee));
+    if (bJoint) m_champs.message = std::move(message);
 }
 
 void CXError::vVideErreursImbriquees() {
@@ -95,7 +117,7 @@ void CXError::vVideErreursImbriquees() {
 }
 
 void CXError::vAffecte(const CXError& autre) {
-    Copie(autre);
+    bSansManque([&] { Copie(autre); });
 }
 
 void CXError::Reinitialise() {
@@ -106,11 +128,16 @@ void CXError::Reinitialise() {
 
 void CXError::Copie(const CXError& autre) {
     if (&autre == this) return;
-    m_champs = autre.m_champs;
-    m_parametres = autre.m_parametres;
-    OublieObjetEtranger(autre.m_nFamille);
-    std::vector<CXError> imbriquees;  // built apart, as `autre` may be one of those that it replaces
+    // Built apart, as `autre` may be one of the nested errors that it replaces, and so that running out of memory
+    // leaves this error whole: a code is never given the message of another.
+    STChampsErreur champs = autre.m_champs;
+    std::vector<STParametreErreur> parametres = autre.m_parametres;
+    std::vector<CXError> imbriquees;
+    imbriquees.reserve(autre.m_imbriquees.size());
     for (const CXError& imbriquee : autre.m_imbriquees) imbriquees.emplace_back(m_nFamille).Copie(imbriquee);
+    m_champs = std::move(champs);
+    m_parametres = std::move(parametres);
+    OublieObjetEtranger(autre.m_nFamille);
     m_imbriquees = std::move(imbriquees);
 }
 

@@ -69,7 +69,8 @@ public:
     CXError& operator=(CXError&& autre) noexcept;
     ~CXError() override = default;
 
-    // The host changes an error through these, so that its texts stay on the heap of the module that made it.
+    // The host changes an error through these, so that its texts stay on the heap of the module that made it. None
+    // throws: when memory runs out, the error stays as it was, and those that answer say false.
     virtual bool vDupliqueChaine(CChaineW& champ, const char16_t* texte);   // 3
     virtual bool vRealloueChaine(CChaineW& champ, uint32_t longueur);       // 4
     virtual bool vAffecteChaine(CChaineW& champ, const char16_t* texte);    // 5
@@ -79,6 +80,9 @@ public:
     virtual void vAjouteErreurImbriquee(CXError& autre, bool bDeplace = false, bool bSilencieux = false);  // 8
     virtual void vVideErreursImbriquees();                                                                 // 9
     virtual void vAffecte(const CXError& autre);                                                           // 10
+
+    /// `vAjouteErreurImbriquee` for the module's own code, which throws when memory runs out.
+    void AjouteErreurImbriquee(CXError& autre, bool bDeplace = false, bool bSilencieux = false);
 
     bool bEnErreur() const { return m_champs.niveau != ENiveauErreur::Aucune; }
     ENiveauErreur eGetNiveau() const { return m_champs.niveau; }

@@ -130,6 +130,8 @@ constexpr STDefinitionErreur gstErrorDef[] = {
     {ExtremiteAttachee, EMessage{11062}, kAvertissement},
     {ImageNonCreee, EMessage{11183}, kAvertissement},
     {FormeSansType, EMessage{11220}, kErreur},
+    // The host's table has no row for 700095, yet the module raises it for a conversion factor that it does not know;
+    // without a row the user would get no message. It comes last, so that it shadows no row of the host's.
     {FacteurInconnu, EMessage{9629}, kErreur},
 };
 

@@ -183,6 +183,7 @@ bool CMasqueNumerique::vbEstMasqueSigne() const {
 
 std::u16string CMasqueNumerique::vFormate(Texte nombre, uint32_t drapeaux) const {
     std::u16string depassement = sDepassement(drapeaux);
+    // Compared before a leading "+" is dropped, so that the overflow text "+++" stays itself when it is shown again.
     if (nombre == depassement) return depassement;
     if (nombre.starts_with(u'+')) nombre.remove_prefix(1);
 

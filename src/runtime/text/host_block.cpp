@@ -38,7 +38,7 @@ std::span<T> TBlocHote<T>::EnEcriture() {
 template <class T>
 int32_t TBlocHote<T>::nAlloue(size_t n, std::span<const T> debut) {
     if (n == 0) return kOk;
-    if (n > kLongueurHoteMax) return kHorsLimites;
+    if (n > kElementsMax) return kHorsLimites;
     void* bloc = nullptr;
     if (const int32_t code = ServicesHote().allocateur->vnAlloue(&bloc, n * sizeof(T), 0)) return code;
     TBlocHote nouveau;
@@ -52,7 +52,7 @@ int32_t TBlocHote<T>::nAlloue(size_t n, std::span<const T> debut) {
 
 template <class T>
 int32_t TBlocHote<T>::nReserve(size_t n) {
-    if (n > kLongueurHoteMax) return kHorsLimites;
+    if (n > kElementsMax) return kHorsLimites;
     if (n == 0) {
         Libere();
     } else if (!m_p || bEstPartage()) {
@@ -73,7 +73,7 @@ int32_t TBlocHote<T>::nReserve(size_t n) {
 template <class T>
 size_t TBlocHote<T>::nCapacitePour(size_t longueur) const {
     if (longueur <= size() || longueur <= nCapacite()) return std::max(longueur, size());
-    return std::max(longueur, std::min(2 * size(), kLongueurHoteMax));
+    return std::max(longueur, std::min(2 * size(), kElementsMax));
 }
 
 template <class T>
@@ -86,7 +86,7 @@ int32_t TBlocHote<T>::nRemplace(size_t position, size_t n, std::span<const T> so
     const size_t ancienne = size();
     position = std::min(position, ancienne);
     n = std::min(n, ancienne - position);
-    if (source.size() > kLongueurHoteMax - (ancienne - n)) return kHorsLimites;
+    if (source.size() > kElementsMax - (ancienne - n)) return kHorsLimites;
     const size_t longueur = ancienne - n + source.size();
     const size_t suite = ancienne - position - n;
     if (longueur == 0) {

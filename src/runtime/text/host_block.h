@@ -13,8 +13,8 @@
 
 namespace zo {
 
-/// The most elements that a block holds.
-inline constexpr size_t kLongueurHoteMax = 0x7FFFFEFF;
+/// The most bytes that a block holds: the host counts lengths in bytes, as signed 32-bit numbers.
+inline constexpr size_t kOctetsHoteMax = 0x7FFFFEFF;
 
 /// One pointer: null when empty, else the first element of a block of the host's allocator. Copies share the block, and
 /// a shared block is never written. The operations named `n...` answer 0, 108 for a size out of range or the
@@ -95,6 +95,7 @@ protected:
 
 private:
     static constexpr uint32_t kDrapeauMarqueur = 1;
+    static constexpr size_t kElementsMax = kOctetsHoteMax / sizeof(T);
     static constexpr T kZero{};
 
     STEnteteChaine& Entete() const { return reinterpret_cast<STEnteteChaine*>(m_p)[-1]; }

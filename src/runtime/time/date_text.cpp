@@ -80,6 +80,7 @@ int64_t nPrendZone(Texte& heure) {
     Texte zone = heure.substr(signe + 1);
     heure = heure.substr(0, signe);
 
+    // The basic form "+0200" is read as hours and minutes too; cut at ":" alone, it would be 200 hours.
     const bool bSansSeparateur = nChiffresEnTete(zone) == 4;
     const int64_t heures = bSansSeparateur ? nLitChiffres(zone, 0, 2) : nPrendNombre(zone, u':');
     const int64_t minutes = bSansSeparateur ? nLitChiffres(zone, 2, 2) : nPrendNombre(zone, u':');

@@ -22,7 +22,8 @@ constexpr int64_t nQuotient(int64_t valeur, int64_t diviseur) {
 
 bool bConvertit(STDateHeure& date, bool (*convertit)(const STHeureSysteme&, STHeureSysteme&)) {
     STHeureSysteme resultat;
-    if (!convertit(date.VersSystemTime(), resultat)) return false;
+    // The system's years go on past 9999, a date's do not: the last hours of 9999 have no local time ahead of UTC.
+    if (!convertit(date.VersSystemTime(), resultat) || resultat.annee > kAnneeMax) return false;
     date = STDateHeure::DepuisSystemTime(resultat);
     return true;
 }

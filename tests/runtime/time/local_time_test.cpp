@@ -48,6 +48,16 @@ TEST(LocalTime, GoesBackToUtcAroundTheTransitions) {
 TEST(LocalTime, RefusesBadDatesAndBadRules) {
     EXPECT_FALSE(STDateHeure().bVersHeureLocale());
     EXPECT_FALSE(STDateHeure::De(1600, 6, 1).bVersHeureUTC());
+    {
+        const CFuseauFixe paris(kParis);
+        const STDateHeure last = STDateHeure::De(9999, 12, 31, 23, 30);
+        STDateHeure date = last;
+        EXPECT_FALSE(date.bVersHeureLocale());
+        EXPECT_EQ(date, last);
+        date = STDateHeure::De(9999, 12, 31, 22, 30);
+        EXPECT_TRUE(date.bVersHeureLocale());
+        EXPECT_EQ(date, last);
+    }
     const CFuseauFixe zone({.versEte = {3, 0, 5, 2}});
     SetDerniereErreur(0);
     EXPECT_FALSE(STDateHeure::De(2024, 6, 1).bVersHeureLocale());
