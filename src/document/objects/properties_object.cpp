@@ -3,6 +3,7 @@
 
 #include "document/locks.h"
 #include "ooxml/package/package.h"
+#include "runtime/time/calendar.h"
 #include "runtime/values/value.h"
 
 namespace zo {
@@ -34,7 +35,10 @@ STDateHeure CDocProprieteVM::GetDate(EProprieteDocument propriete) const {
 }
 
 bool CDocProprieteVM::bSetDate(EProprieteDocument propriete, STDateHeure date) {
-    date.bVersHeureUTC();
+    // The last hours of 9999 west of universal time have none that the package can write. A date before the system's
+    // first year has no conversion either, and is kept as it stands.
+    const int32_t annee = date.annee;
+    if (!date.bVersHeureUTC() && annee == kAnneeMax) return false;
     if (!date.bEstVide() && !date.bDateValide()) return false;
     Ecrit(propriete, CValeurVM::DateHeure(date));
     return true;
