@@ -126,6 +126,27 @@ TEST(Bookmarks, AreCollectedFromEveryStory) {
     EXPECT_EQ(absent.nGetIdLibre(), 8u);
 }
 
+/// Two names are one when they differ only by case, whichever small form a capital has.
+TEST(Bookmarks, AreOneForNamesThatDifferOnlyByCase) {
+    const struct {
+        std::string first, second;
+        size_t listed;
+    } cases[] = {
+        {"Intro", "INTRO", 1}, {"Émile", "éMILE", 1}, {"ΟΔΟΣ", "οδος", 1},  // a final sigma
+        {"DIŞ", "dış", 1},                                                  // a dotless i
+        {"ſun", "SUN", 1},                                                  // a long s
+        {"Elise", "Élise", 2},                                              // accents count
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first + " and " + c.second);
+        EXPECT_EQ(sCleDeSignet(sDepuisUTF8(c.first)) == sCleDeSignet(sDepuisUTF8(c.second)), c.listed == 1);
+        const Story story("<p>" + marked(0, c.first, "{a}") + marked(1, c.second, "{b}") + "</p>");
+        CVisiteurSignets all(story.package());
+        all.Execute();
+        EXPECT_EQ(all.Signets().size(), c.listed);
+    }
+}
+
 TEST(Bookmarks, OfATableOfContentsAreItsOwnPageReferences) {
     const auto toc = [](const std::string& name) {
         return complexField("TOC \\o", complexField(" PAGEREF " + name + " \\h", ""));
