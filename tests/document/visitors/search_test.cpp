@@ -37,6 +37,8 @@ TEST(Search, FindsWhatShowsAsOneText) {
         {"<p>{aBC}{\xC3\x89}</p>", {u"Abce", kMappeRecherche}, {{0, 4}}},
         {"<p>{aBC}</p>", {u"Abc"}, {}},
         {"<p>{con}{cat a cat. cat%}{ cat}</p>", {u"cat", 0, true}, {{9, 12}, {19, 22}}},
+        // A symbol beyond the first plane ends a word, and a letter there does not.
+        {"<p>{cat\U0001F600 \U0001F600cat c\U0001D400cat}</p>", {u"cat", 0, true}, {{0, 3}, {8, 11}}},
         {"<p>{ab}</p><p>{ababab}</p><p>{ab}</p>", {u"ab"}, {{5, 7}}, STEtendue{4, 8}},
         {"<p>{ab}</p>", {u""}, {}},
     };
