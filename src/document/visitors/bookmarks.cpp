@@ -10,7 +10,10 @@ namespace zo {
 
 std::u16string sCleDeSignet(std::u16string_view nom) {
     const bool bASCII = std::ranges::all_of(nom, [](char16_t c) { return c < 0x80; });
-    return bASCII ? sMinusculesASCII(nom) : sMappeTexte(kMappeMinuscules, nom);
+    if (bASCII) return sMinusculesASCII(nom);
+    // Through the capitals first: a letter may have two small forms that are one capital (a final sigma and a sigma, a
+    // dotless i and an i, a long s and an s), and the small letters of the ASCII ones are what the names above use.
+    return sMappeTexte(kMappeMinuscules, sMappeTexte(kMappeMajuscules, nom));
 }
 
 bool CVisiteurSignets::bAjoute(STSignet signet) {

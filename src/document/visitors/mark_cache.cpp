@@ -27,9 +27,11 @@ Ref<IAnalyseDessinTexte> CCacheGlyphesMarques::pclGetGlyphe(IPeintre& peintre, E
     if (indice >= m_glyphes.size()) return nullptr;
     const std::scoped_lock verrou(m_verrou);
     if (!m_police) {
-        m_police = peintre.vpclCreePolice();
-        if (!m_police) return nullptr;
-        m_police->SetDescription({.nom = CXString(kPoliceMarques), .taille = kTailleMarques});
+        // Kept once described: a font that memory left without its face and size would serve every later mark.
+        Ref<IPolice> police = peintre.vpclCreePolice();
+        if (!police) return nullptr;
+        police->SetDescription({.nom = CXString(kPoliceMarques), .taille = kTailleMarques});
+        m_police = std::move(police);
     }
     Ref<IAnalyseDessinTexte>& glyphe = m_glyphes[indice];
     if (!glyphe) glyphe = peintre.vpiAnalyseDessinTexte(*m_police, kCaracteres.substr(indice, 1), kAnalyseTexteCourant);

@@ -6,6 +6,7 @@
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run_content.h"
+#include "platform/unicode.h"
 #include "runtime/text/locale_text.h"
 
 namespace zo {
@@ -31,8 +32,8 @@ bool bInterrompt(const INoeudTexte& texte) {
 
 }  // namespace
 
-bool bEstSeparateurMot(char16_t caractere) {
-    return caractere != u'%' && nMappeCaractereHote(kMappeSansSeparateurs, caractere) == 0;
+bool bEstSeparateurMot(std::u16string_view caractere) {
+    return caractere != u"%" && sMappeTexte(kMappeSansSeparateurs, caractere).empty();
 }
 
 CVisiteurRechercheTexte::CVisiteurRechercheTexte(const CRacineHistoire& racine, STRecherche recherche,
@@ -98,8 +99,13 @@ void CVisiteurRechercheTexte::CherchePassage() {
 }
 
 bool CVisiteurRechercheTexte::bEstUnMot(size_t debut, size_t fin) const {
-    return (debut == 0 || bEstSeparateurMot(m_sPassage[debut - 1])) &&
-           (fin == m_sPassage.size() || bEstSeparateurMot(m_sPassage[fin]));
+    // The characters on either side are taken whole: half of a pair would be neither a letter nor a symbol.
+    const std::u16string_view passage = m_sPassage;
+    const size_t avant = debut >= 2 && bEstSubstitutBas(passage[debut - 1]) && bEstSubstitutHaut(passage[debut - 2]);
+    size_t apres = fin;
+    if (fin < passage.size()) cLitPointCode(passage, apres);
+    return (debut == 0 || bEstSeparateurMot(passage.substr(debut - 1 - avant, 1 + avant))) &&
+           (fin == passage.size() || bEstSeparateurMot(passage.substr(fin, apres - fin)));
 }
 
 STOccurrence CVisiteurRechercheTexte::Occurrence(size_t debut, size_t fin) const {

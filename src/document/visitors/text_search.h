@@ -24,11 +24,16 @@ struct STOccurrence {
     std::vector<STSegmentTexte> segments;
 };
 
-/// Whether a character ends a word.
-bool bEstSeparateurMot(char16_t caractere);
+/// Whether a character, one code unit or a surrogate pair, ends a word.
+bool bEstSeparateurMot(std::u16string_view caractere);
 
 /// An occurrence may span runs, links, fields and soft hyphens, but nothing that shows: no paragraph mark, break, tab,
 /// symbol or drawing. Occurrences do not overlap. The text boxes of a canvas are not searched.
+///
+/// Two choices of its own. An occurrence whose characters are split by a mark or a tab is not one of the text sought
+/// (a replacement would take the mark or the tab away with it), so such a thing ends a passage, and stands for a
+/// separator between words. And each passage is searched whole, so that no occurrence is missed: after a mismatch the
+/// search starts again at the next character, and "aab" is found in "aaab".
 class CVisiteurRechercheTexte final : public CVisiteurHistoires {
 public:
     /// A restriction is a span of the root's story. It takes in the text boxes anchored there, and no header or footer.

@@ -174,7 +174,7 @@ TEST(Insertion, RenumbersOrDropsBookmarksBlockByBlock) {
     const Story destination("<p>{xy}" + marked(0, "A", "") + marked(1, "B", "") + marked(2, "C", "") +
                             marked(3, "D", "") + "</p>");
     const Story source("<p>" + marked(3, "new", "{a}") + marked(4, "free", "") + marked(8, "A", "") +
-                       markStart(9, "open") + "</p><tbl><tr>" + textCell("b") + "</tr></tbl><p>" +
+                       marked(10, "c", "") + markStart(9, "open") + "</p><tbl><tr>" + textCell("b") + "</tr></tbl><p>" +
                        markStart(1, "trailing") + "{c}</p>" + markEnd(1));
     RecordingTarget target;
     target.insert(source.package(), destination.package(), 1);

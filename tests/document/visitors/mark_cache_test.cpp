@@ -74,5 +74,50 @@ TEST(MarkCache, APictureThatItsDeviceRefusesIsDecodedAgainInItsPlace) {
     EXPECT_EQ(cache->pclGetImageCache(painter, picture(1)), second) << "the refused picture is no longer found";
 }
 
+/// A font that memory runs out for once, while it is described.
+struct FailingFont final : CObjetRefCompte<IPolice> {
+    inline static bool failNext = false;
+    bool described = false;
+
+    void SetDescription(const CDescPolice&) override {
+        if (std::exchange(failNext, false)) throw std::bad_alloc();
+        described = true;
+    }
+    void SetResolution(double) override {}
+    double dGetTaillePoints() const override { return 0; }
+    STMetriquesPolice GetMetriques(const IPeripheriqueDessin*) const override { return {}; }
+};
+
+struct GlyphIn final : CObjetRefCompte<IAnalyseDessinTexte> {
+    explicit GlyphIn(IPolice& font) : font(&font) {}
+    CSizeF GetTaille() const override { return {}; }
+    double dGetPositionX(uint32_t) const override { return 0; }
+    STIndexTexte nGetIndexDepuisX(double) const override { return {}; }
+    uint32_t nGetNombreCaracteres() const override { return 1; }
+    Ref<IPolice> piGetPolice() const override { return font; }
+
+    Ref<IPolice> font;
+};
+
+struct FontPainter final : CPeintreNonImplemente {
+    FontPainter() {
+        SetRappel([](std::string_view) {});
+    }
+    Ref<IPolice> vpclCreePolice() override { return Cree<FailingFont>(); }
+    Ref<IAnalyseDessinTexte> vpiAnalyseDessinTexte(IPolice& font, std::u16string_view, uint32_t) override {
+        return Cree<GlyphIn>(font);
+    }
+};
+
+TEST(MarkCache, KeepsNoFontThatItCouldNotDescribe) {
+    FontPainter painter;
+    const auto cache = Cree<CCacheGlyphesMarques>();
+    FailingFont::failNext = true;
+    EXPECT_THROW(cache->pclGetGlyphe(painter, EMarque::Espace), std::bad_alloc);
+    const auto glyph = cache->pclGetGlyphe(painter, EMarque::Espace);
+    ASSERT_TRUE(glyph);
+    EXPECT_TRUE(static_cast<const FailingFont&>(*glyph->piGetPolice()).described);
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -37,6 +37,8 @@ TEST(Search, FindsWhatShowsAsOneText) {
         {"<p>{aBC}{\xC3\x89}</p>", {u"Abce", kMappeRecherche}, {{0, 4}}},
         {"<p>{aBC}</p>", {u"Abc"}, {}},
         {"<p>{con}{cat a cat. cat%}{ cat}</p>", {u"cat", 0, true}, {{9, 12}, {19, 22}}},
+        // A symbol beyond the first plane ends a word, and a letter there does not.
+        {"<p>{cat\U0001F600 \U0001F600cat c\U0001D400cat}</p>", {u"cat", 0, true}, {{0, 3}, {8, 11}}},
         {"<p>{ab}</p><p>{ababab}</p><p>{ab}</p>", {u"ab"}, {{5, 7}}, STEtendue{4, 8}},
         {"<p>{ab}</p>", {u""}, {}},
     };
@@ -124,6 +126,27 @@ TEST(Bookmarks, AreCollectedFromEveryStory) {
     CVisiteurRechercheSignet absent(*package, u"intro");
     EXPECT_FALSE(absent.bExiste());
     EXPECT_EQ(absent.nGetIdLibre(), 8u);
+}
+
+/// Two names are one when they differ only by case, whichever small form a capital has.
+TEST(Bookmarks, AreOneForNamesThatDifferOnlyByCase) {
+    const struct {
+        std::string first, second;
+        size_t listed;
+    } cases[] = {
+        {"Intro", "INTRO", 1}, {"Émile", "éMILE", 1}, {"ΟΔΟΣ", "οδος", 1},  // a final sigma
+        {"DIŞ", "dış", 1},                                                  // a dotless i
+        {"ſun", "SUN", 1},                                                  // a long s
+        {"Elise", "Élise", 2},                                              // accents count
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first + " and " + c.second);
+        EXPECT_EQ(sCleDeSignet(sDepuisUTF8(c.first)) == sCleDeSignet(sDepuisUTF8(c.second)), c.listed == 1);
+        const Story story("<p>" + marked(0, c.first, "{a}") + marked(1, c.second, "{b}") + "</p>");
+        CVisiteurSignets all(story.package());
+        all.Execute();
+        EXPECT_EQ(all.Signets().size(), c.listed);
+    }
 }
 
 TEST(Bookmarks, OfATableOfContentsAreItsOwnPageReferences) {

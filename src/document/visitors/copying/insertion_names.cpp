@@ -2,6 +2,7 @@
 #include "document/visitors/copying/insertion_names.h"
 
 #include "document/visitors/all_stories.h"
+#include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/bookmark.h"
@@ -20,7 +21,7 @@ private:
         return CCollecteurNomsDestination(m_registre).bParcourtTout(racine);
     }
     EVisite vDebutSignet(ISignetTexte& signet) override {
-        m_registre.m_nomsDestination.emplace(signet.GetNom().Vue());
+        m_registre.m_nomsDestination.emplace(sCleDeSignet(signet.GetNom().Vue()));
         m_registre.m_idsDestination.insert(signet.id);
         return EVisite::Continue;
     }
@@ -44,7 +45,7 @@ public:
     EVisite nFinTableau(ITableauDocument&) override { return nSortDuBloc(); }
     EVisite nDebutSignet(ISignetTexte& signet) override {
         // A start that stands between blocks is not inserted.
-        if (m_nBlocsOuverts > 0 && !m_registre.m_nomsDestination.contains(std::u16string(signet.GetNom().Vue()))) {
+        if (m_nBlocsOuverts > 0 && !m_registre.m_nomsDestination.contains(sCleDeSignet(signet.GetNom().Vue()))) {
             m_commences.insert(signet.id);
         }
         return EVisite::Continue;

@@ -31,6 +31,8 @@ private:
     class CAjusteurInsertion;
 
     std::set<int32_t> m_idsDestination;
+    /// By `sCleDeSignet`: a pasted bookmark whose name differs only by case from one of the document's would be the
+    /// same bookmark to the list of bookmarks and to the page references, which reach only the first.
     std::set<std::u16string> m_nomsDestination;
     std::set<std::string> m_idsDessins;  ///< In small letters.
     std::map<int32_t, int32_t> m_nouveauxIds;
