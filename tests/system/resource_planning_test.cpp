@@ -34,6 +34,14 @@ TEST_F(ResourcePlanning, ListsByResource) {
     call(planning::kAdd, {"Bob", "B", march(4, 9), march(6, 9)}).check();
     call(planning::kAdd, {"Ann", "C", march(6, 9)}).check();
     EXPECT_EQ(call(planning::kAdd, {"Ann", "D", "no date"}).errorCode(), 700034u);
+    // A date that no calendar has, as start or end, adds nothing, as the members of an event refuse it.
+    for (const Value::List& outside : {Value::List{"Ann", "D", withoutACalendar(2024, 2, 30)},
+                                       {"Ann", "D", march(4, 9), withoutACalendar(2024, 3, 4, kMsParJour)},
+                                       {"Ann", "D", withoutACalendar(10000, 1, 1)}}) {
+        const Value refused = call(planning::kAdd, outside);
+        EXPECT_EQ(refused.errorCode(), 700001u) << outside.size();
+        EXPECT_EQ(refused.despiteError().integer(), -1);
+    }
 
     const auto titles = [&](const Value::List& filter) {
         return joined(call(planning::kList, filter), appointment::kTitle);
@@ -99,6 +107,7 @@ TEST_F(Timeline, HoldsEventsOnANumericAxis) {
     EXPECT_EQ(call(timeline::kAddTrack, {"Sound"}).integer(), 1);
     call(timeline::kAdd, {"Sound", "A", 10}).check();
     EXPECT_EQ(call(timeline::kAdd, {"Sound", "X", 30, 20}).errorCode(), 700006u);
+    EXPECT_EQ(call(timeline::kAdd, {"Sound", "X", withoutACalendar(2023, 2, 29)}).errorCode(), 700001u);
 
     const Value event = library().create(ETypeModele::EvenementTimeline);
     event.set(timeline_event::kTitle, "B").check();

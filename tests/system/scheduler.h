@@ -12,6 +12,14 @@ inline Value march(int day, int hour = 0, int minute = 0) {
     return CValeurVM::DateHeure(STDateHeure::De(2024, 3, day, hour, minute));
 }
 
+/// A date-time as the host may hand it, field by field, though no calendar has it.
+inline Value withoutACalendar(uint16_t year, uint8_t month, uint8_t day, uint32_t milliseconds = 0) {
+    const STDateHeure date{.jour = day, .mois = month, .annee = year, .millisecondes = milliseconds};
+    std::array<uint8_t, sizeof date> bytes{};
+    std::memcpy(bytes.data(), &date, sizeof date);
+    return CValeurVM::DepuisNatif(ETypeVM::DateHeure, bytes);
+}
+
 /// "DD HH:MM".
 inline std::string dayAndTime(const Value& value) {
     const STDateHeure date = value.scalar().EnDateHeure().value();

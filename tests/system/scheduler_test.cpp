@@ -36,8 +36,11 @@ TEST_F(Scheduler, AddsAppointments) {
     EXPECT_EQ(reversed.despiteError().integer(), -1);
     // A date that no calendar has, as start or end, adds nothing.
     for (const Value::List& outside : {Value::List{"D", "00000101093000000"},
-                                       {"D", march(5, 9), CValeurVM::DateHeure(STDateHeure::De(2024, 4, 31, 9))}})
-        EXPECT_EQ(call(kAdd, outside).errorCode(), 700001u) << outside.size();
+                                       {"D", march(5, 9), CValeurVM::DateHeure(STDateHeure::De(2024, 4, 31, 9))}}) {
+        const Value refused = call(kAdd, outside);
+        EXPECT_EQ(refused.errorCode(), 700001u) << outside.size();
+        EXPECT_EQ(refused.despiteError().integer(), -1);
+    }
     EXPECT_EQ(call(kList).size(), 2u);
 
     list.at(0).set(appointment::kTitle, "Z").check();

@@ -26,6 +26,7 @@
 #include "tests/support/system_zone.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/system/opened_document.h"
+#include "tests/system/scheduler.h"
 
 namespace zo::host {
 namespace {
@@ -1487,7 +1488,9 @@ const std::vector<Bounded>& bounded() {
         {"docFormatMulticolonne.664", {-1, 3}, kInvalidCode},
         {"docFormatMulticolonne.665", {-1}, kInvalidCode, {46}},
         {"docFormatMulticolonne.666", {-0.01}, kInvalidCode, {kPastLongest}},
-        // Repetitions, toasts, diagrams
+        // Appointments, whose priority a calendar's file holds from 0 to 9; repetitions, toasts, diagrams
+        {"RendezVous.310", {-1, 10}},
+        {"EvénementTimeline.357", {-1, 10}},
         {"Répétition.324", {-1, 4}},
         {"Répétition.325", {-1, 3}},
         {"Répétition.327", {-1}},
@@ -1512,9 +1515,9 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& u
           "Ressource.339", "Diagramme.778", "diagFond.812", "diagBordure.814", "diagTexte.826", "diagTexte.827",
           "Toast.685"},
          "a colour: any 32-bit value, whose high byte may say automatic or none"},
-        {{"RendezVous.310", "RendezVous.321", "Ressource.340", "Ressource.341", "Ressource.346",
-          "EvénementTimeline.357", "Calendrier.367", "Rappel.372", "Rappel.373", "TâcheGantt.386", "TâcheGantt.387",
-          "LienGantt.399", "Marqueur.406", "Marqueur.407", "Marqueur.409"},
+        {{"RendezVous.321", "Ressource.340", "Ressource.341", "Ressource.346", "Calendrier.367", "Rappel.372",
+          "Rappel.373", "TâcheGantt.386", "TâcheGantt.387", "LienGantt.399", "Marqueur.406", "Marqueur.407",
+          "Marqueur.409"},
          "a planning or marker value that the member keeps as given, or maps or clamps into its own codes"},
         {{"CartePolygone.705", "CartePolygone.706", "CartePolygone.707", "CartePolyligne.714", "CartePolyligne.715",
           "CartePolyligne.717", "CarteCercle.724", "CarteCercle.727", "CarteCercle.728", "CarteCercle.729",
@@ -1763,25 +1766,17 @@ namespace {
 
 // Date-times and texts outside what a member can hold.
 
-/// A date-time as the host hands it, field by field: no text of the host's gives one beyond its four-digit year or
-/// past its day.
-Value dateTime(uint16_t year, uint8_t month, uint8_t day, uint32_t milliseconds = 0) {
-    const STDateHeure date{.jour = day, .mois = month, .annee = year, .millisecondes = milliseconds};
-    std::array<uint8_t, sizeof date> bytes{};
-    std::memcpy(bytes.data(), &date, sizeof date);
-    return CValeurVM::DepuisNatif(ETypeVM::DateHeure, bytes);
-}
-
 /// The text that the host cannot turn into a date-time: the host refuses it before any member sees it.
 constexpr const char* kNoDate = "monday";
 
-/// Date-times that no member holds, each just past what a date or a time can be.
+/// Date-times that no member holds, each just past what a date or a time can be. No text of the host's gives one beyond
+/// its four-digit year or past its day, but the host may hand one field by field.
 Value::List pastDates() {
-    return {"00000101000000000",   dateTime(10000, 1, 1),
-            dateTime(2026, 13, 1), dateTime(2026, 0, 1),
-            dateTime(2026, 2, 29), dateTime(2024, 4, 31),
-            dateTime(2026, 1, 0),  dateTime(2026, 1, 1, kMsParJour),
-            dateTime(0, 0, 0, 1),  kNoDate};
+    return {"00000101000000000",           withoutACalendar(10000, 1, 1),
+            withoutACalendar(2026, 13, 1), withoutACalendar(2026, 0, 1),
+            withoutACalendar(2026, 2, 29), withoutACalendar(2024, 4, 31),
+            withoutACalendar(2026, 1, 0),  withoutACalendar(2026, 1, 1, kMsParJour),
+            withoutACalendar(0, 0, 0, 1),  kNoDate};
 }
 
 /// Whether a write is refused as it should be: by the library, or by the host for a text that is no date.

@@ -76,6 +76,8 @@ inline constexpr STPlage kAngle{std::numeric_limits<double>::lowest(), std::nume
 inline constexpr STPlage kFinRepetition{0, 2};
 /// A repetition's count: iCalendar writes it as digits alone, without a sign.
 inline constexpr STPlage kNombreOccurrences{0, kEntierMax};
+/// An appointment's priority: iCalendar knows 0, for none, and 1, the highest, to 9.
+inline constexpr STPlage kPriorite{0, 9};
 
 }  // namespace plage
 

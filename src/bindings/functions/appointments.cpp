@@ -27,23 +27,25 @@ int32_t nRefuseOrdre(CXError& erreur) {
 template <class Controle>
 int32_t nCreePourRessource(const Eventuel<Controle>& controle, std::u16string_view ressource, std::u16string_view titre,
                            const CValeurVM& debut, std::optional<CValeurVM> fin, TexteFacultatif categorie,
-                           CXError& erreur) {
+                           const STAppelFonction& appel) {
     if (!controle.resolu) return kEchecAjout;
     IModelePlanning& modele = *controle.resolu->modele;
     if (!fin) modele.ValeurFinParDefaut(debut, fin.emplace(CValeurVM::Absente()));
+    // A bound that no calendar holds is refused as the members of an event refuse it, and the addition fails.
+    if (!TValeurDateValide::Resout(appel, debut) || !TValeurDateValide::Resout(appel, *fin)) return kEchecAjout;
 
     // Bounds that cannot be compared are left for the model to judge.
     bool bInverses = false;
-    if (!bEstEchecValeur(CValeurVM::nSuperieur(debut, *fin, bInverses)) && bInverses) return nRefuseOrdre(erreur);
+    if (!bEstEchecValeur(CValeurVM::nSuperieur(debut, *fin, bInverses)) && bInverses) return nRefuseOrdre(appel.erreur);
     return nPosition(modele.nCreeRendezVous(titre, debut, *fin, kCouleurAutomatique, categorie.value_or(u""), ressource,
-                                            kParProgramme, &erreur));
+                                            kParProgramme, &appel.erreur));
 }
 
-int32_t nCree(const Eventuel<Planning>& controle, std::u16string_view titre, TDateHeureValide debut,
-              std::optional<TDateHeureValide> fin, TexteFacultatif categorie, CXError& erreur) {
-    if (!fin) fin.emplace(debut).valeur.bAjouteMillisecondes(kMsParHeure);
+int32_t nCree(const Eventuel<Planning>& controle, std::u16string_view titre, STDateHeure debut,
+              std::optional<STDateHeure> fin, TexteFacultatif categorie, const STAppelFonction& appel) {
+    if (!fin) fin.emplace(debut).bAjouteMillisecondes(kMsParHeure);
     return nCreePourRessource(controle, {}, titre, CValeurVM::DateHeure(debut), CValeurVM::DateHeure(*fin), categorie,
-                              erreur);
+                              appel);
 }
 
 template <class Controle>

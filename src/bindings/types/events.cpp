@@ -48,7 +48,8 @@ consteval auto Categories(uint32_t id) {
     return Propriete<kTexte, &Evenement::pszGetCategories, &Evenement::SetCategories>(id, 0x53A691F8);
 }
 consteval auto Priorite(uint32_t id) {
-    return Propriete<kEntier, &Evenement::nGetPriorite, &Evenement::SetPriorite>(id, 0xC1468C17);
+    return Propriete<kEntier, &Evenement::nGetPriorite, Dans<plage::kPriorite, &Evenement::SetPriorite>>(id,
+                                                                                                         0xC1468C17);
 }
 consteval auto Commentaire(uint32_t id) {
     return Propriete<kTexte, &Evenement::pszGetCommentaire, &Evenement::SetCommentaire>(id, 0x7C89303B);

@@ -35,9 +35,17 @@ CEnteteTCD* CPositionTCD::pclChercheOuCree(std::u16string_view nom, CXError* err
 }
 
 void CPositionTCD::vCopieDepuis(const CPositionTCD& source, const STAppel&) {
+    // The new headers are made before the old ones go, so that a copy that runs out of memory changes nothing.
+    std::map<std::u16string, Ref<CEnteteTCD>> entetes;
+    for (const auto& [cle, entete] : source.m_entetes) {
+        if (m_validateur && !bEstConnu(*m_validateur, entete->nom, nullptr)) continue;
+        const auto copie = Cree<CEnteteTCD>(entete->nom);
+        copie->membre = entete->membre;
+        copie->bTous = entete->bTous;
+        entetes.emplace(cle, copie);
+    }
     drapeau = source.drapeau;
-    m_entetes.clear();
-    for (const auto& [cle, entete] : source.m_entetes) pclFixe(entete->nom, &entete->membre, entete->bTous);
+    m_entetes.swap(entetes);
 }
 
 void CPositionTCD::vReinitialise(const STAppel&) {

@@ -23,8 +23,13 @@ CEnregistrementRendezVous::CEnregistrementRendezVous() : m_nNumeroSerie(nProchai
 
 CEnregistrementRendezVous::~CEnregistrementRendezVous() = default;
 
+void CEnregistrementRendezVous::PrepareCopie(const CEnregistrementRendezVous& source) {
+    if (source.m_regle) Regle();
+}
+
 void CEnregistrementRendezVous::Copie(const CEnregistrementRendezVous& source) {
     if (&source == this) return;
+    PrepareCopie(source);
     STChampsRendezVous::operator=(source);
     m_image = source.m_image;
     if (source.m_regle)

@@ -51,8 +51,11 @@ public:
     CEnregistrementRendezVous& operator=(const CEnregistrementRendezVous&) = delete;
     ~CEnregistrementRendezVous() override;
 
-    /// Takes the fields, the image and the content of the rule.
+    /// Takes the fields, the image and the content of the rule. After `PrepareCopie` of the same source, it cannot
+    /// fail; otherwise, when memory runs out, it has changed nothing.
     void Copie(const CEnregistrementRendezVous& source);
+    /// Makes what `Copie` needs of memory.
+    void PrepareCopie(const CEnregistrementRendezVous& source);
     /// A plain record with a serial number of its own.
     virtual Ref<CEnregistrementRendezVous> pclClone() const;
     /// Copies with other bounds, which hold this record as their source and bear its serial number.

@@ -1,6 +1,8 @@
 // planning/events/event.cpp: RendezVous and EvénementTimeline, the language's views of an appointment record.
 #include "planning/events/event.h"
 
+#include <array>
+
 #include "abi/planning/listeners.h"
 #include "abi/planning/model.h"
 #include "graphics/images/image_holder.h"
@@ -63,30 +65,41 @@ void CRendezVousBase::Attache(IModelePlanning* modele, int32_t indice) {
 void CRendezVousBase::CopieEvenement(const IEvenement& autre) {
     const auto* source = dynamic_cast<const CRendezVousBase*>(&autre);
     if (!source || source == this) return;
-    for (const STBorne& borne : {kDebut, kFin}) {
-        OublieValeur(borne);
-        if (const CValeurVM* valeur = source->pValeurGardee(borne)) Complement().*borne.valeur = *valeur;
+    // What may run out of memory is made first, so that a copy that cannot be made leaves this event as it was.
+    const std::array bornes{&kDebut, &kFin};
+    std::array<CValeurVM, bornes.size()> gardees;
+    for (size_t i = 0; i < bornes.size(); ++i) {
+        if (const CValeurVM* valeur = source->pValeurGardee(*bornes[i])) gardees[i] = *valeur;
     }
-    if (source->m_bPartage) {
+    const bool bPartage = source->m_bPartage;
+    std::vector<Ref<CRappel>> rappels;
+    if (!bPartage && source->m_complement) {
+        const std::vector<Ref<CRappel>>& autres = source->m_complement->rappels->Items();
+        rappels.reserve(autres.size());
+        for (const Ref<CRappel>& rappel : autres) rappels.emplace_back(Cree<CRappel>())->CopieRappel(*rappel);
+    }
+    if (!gardees[0].bEstVide() || !gardees[1].bEstVide() || (!bPartage && source->m_complement)) Complement();
+    if (!bPartage) m_enregistrement->PrepareCopie(*source->m_enregistrement);
+
+    for (size_t i = 0; i < bornes.size(); ++i) {
+        OublieValeur(*bornes[i]);
+        if (!gardees[i].bEstVide()) *m_complement.*bornes[i]->valeur = std::move(gardees[i]);
+    }
+    if (bPartage) {
         m_enregistrement = source->m_enregistrement;
         if (source->m_modele) m_modele = source->m_modele;
         return;
     }
     m_enregistrement->Copie(*source->m_enregistrement);
-    CopieComplement(*source);
+    if (m_complement) {
+        if (source->m_complement)
+            m_complement->calendrier->CopieCalendrier(*source->m_complement->calendrier);
+        else
+            m_complement->calendrier->ReinitialiseCalendrier();
+        m_complement->rappels->Items().swap(rappels);
+    }
     m_sIdentifiant = source->m_sIdentifiant;
     Notifie(&Ecouteur::TitreModifie);
-}
-
-void CRendezVousBase::CopieComplement(const CRendezVousBase& source) {
-    if (m_complement) {
-        m_complement->calendrier->ReinitialiseCalendrier();
-        m_complement->rappels->Items().clear();
-    }
-    if (!source.m_complement) return;
-    Complement().calendrier->CopieCalendrier(*source.m_complement->calendrier);
-    for (const Ref<CRappel>& rappel : source.m_complement->rappels->Items())
-        m_complement->rappels->Items().emplace_back(Cree<CRappel>())->CopieRappel(*rappel);
 }
 
 void CRendezVousBase::Reinitialise() {

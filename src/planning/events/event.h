@@ -101,7 +101,6 @@ private:
     struct STBorne;
 
     STComplement& Complement();
-    void CopieComplement(const CRendezVousBase& source);
     const CValeurVM* pValeurGardee(const STBorne& borne) const;
     void OublieValeur(const STBorne& borne);
     void SetBorne(const STBorne& borne, const STDateHeurePlanning& moment);

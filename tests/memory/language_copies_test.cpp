@@ -1,0 +1,99 @@
+// tests/memory/language_copies_test.cpp: an appointment or a pivot position that takes a copy when memory runs out
+// keeps what it had, or takes all of what it was given.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "module/indexed_collection.h"
+#include "pivot/result/position.h"
+#include "planning/events/calendar.h"
+#include "planning/events/event.h"
+#include "planning/events/reminder.h"
+#include "planning/events/repetition.h"
+#include "runtime/errors/error.h"
+#include "tests/memory/heap.h"
+
+namespace zo::test {
+namespace {
+
+/// An event whose every part reads `name` or `number`: its title, its start kept as a number, its calendar and its
+/// reminders, of which it has `reminders`. One that repeats has a rule, which one that does not has yet to make.
+Ref<CRendezVous> eventOf(std::u16string_view name, int32_t number, int reminders, bool repeats) {
+    auto event = Cree<CRendezVous>();
+    event->SetTitre(CXString(name));
+    event->SetDebutValeur(CValeurVM::Entier(number), nullptr);
+    if (repeats) event->SetRepetee(true);
+    dynamic_cast<CCalendrier&>(*event->pclGetObjetCalendrier()->pGetObjet()).SetTexte1(CXString(name));
+    auto& items = dynamic_cast<CCollectionObjetsVM<CRappel>&>(*event->pclGetRappels()).Items();
+    for (int i = 0; i < reminders; ++i) items.emplace_back(Cree<CRappel>())->SetValeur1(number + i);
+    return event;
+}
+
+std::string shown(CRendezVous& event) {
+    std::string seen =
+        sVersUTF8(event.pszGetTitre()) + "|" + sVersUTF8(event.GetDebutValeur().sEnChaine().Vue()) + "|" +
+        std::to_string(event.bGetRepetee()) + "|" +
+        sVersUTF8(dynamic_cast<CCalendrier&>(*event.pclGetObjetCalendrier()->pGetObjet()).pszGetTexte1());
+    for (const Ref<CRappel>& reminder : dynamic_cast<CCollectionObjetsVM<CRappel>&>(*event.pclGetRappels()).Items())
+        seen += "|" + std::to_string(reminder->nGetValeur1());
+    return seen;
+}
+
+TEST(ShortageInACopy, AnAppointmentKeepsWhatItHadOrTakesAllOfItsSource) {
+    const auto source = eventOf(u"new", 7, 3, true);
+    const auto fresh = [] { return eventOf(u"old", 2, 2, false); };
+    auto copy = fresh();
+    const std::string before = shown(*copy), after = shown(*source);
+    ASSERT_EQ(before, "old|2|0|old|2|3");
+    ASSERT_EQ(after, "new|7|1|new|7|8|9");
+    CXError error;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            copy->vCopieDepuis(*source, {nullptr, error});
+        },
+        [&] {
+            const std::string now = shown(*copy);
+            EXPECT_TRUE(now == before || now == after) << now;
+            copy = fresh();
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+std::string shown(const CPositionTCD& position) {
+    std::string seen = std::to_string(position.drapeau);
+    for (const char16_t* name : {u"a", u"b", u"c", u"x", u"y"}) {
+        if (const CValeurVM* value = position.pclValeur(name))
+            seen += "|" + sVersUTF8(name) + "=" + sVersUTF8(value->sEnChaine().Vue());
+    }
+    return seen;
+}
+
+Ref<CPositionTCD> positionOf(std::initializer_list<const char16_t*> names, bool flag) {
+    auto position = Cree<CPositionTCD>();
+    position->drapeau = flag;
+    for (const char16_t* name : names) {
+        const CValeurVM value = CValeurVM::Texte(std::u16string(name) + u" long enough to be a text of its own");
+        position->pclFixe(name, &value, false);
+    }
+    return position;
+}
+
+TEST(ShortageInACopy, APivotPositionKeepsItsHeadersOrTakesAllOfItsSources) {
+    const auto source = positionOf({u"a", u"b", u"c"}, true);
+    auto copy = positionOf({u"x", u"y"}, false);
+    const std::string before = shown(*copy), after = shown(*source);
+    CXError error;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            copy->vCopieDepuis(*source, {nullptr, error});
+        },
+        [&] {
+            const std::string now = shown(*copy);
+            EXPECT_TRUE(now == before || now == after) << now;
+            copy = positionOf({u"x", u"y"}, false);
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+}  // namespace
+}  // namespace zo::test
