@@ -48,6 +48,8 @@ TEST(Words, AreCutAtWhateverIsNoLetter) {
         {"{ab}{cd}<r><softHyphen/></r>{ef}<r><tab/></r>{gh}<r><cr/></r>{ij}", {"abcdef", "gh", "ij"}},
         {"{ab}<hyperlink w:anchor='x'>{cd}</hyperlink>{ef}</p><p>{gh}", {"ab", "cd", "ef", "gh"}},
         {"{see HTTPS://site.org}", {"see", "site", "org"}},
+        {"{\u0939\u093F\u0928\u094D\u0926\u0940 cafe\u0301, \u0301ab}",
+         {"\u0939\u093F\u0928\u094D\u0926\u0940", "cafe\u0301", "ab"}},
         {inLanguage("en-US", "one") + inLanguage("fr-FR", "deux"), {"one", "deux"}},
     };
     for (const auto& [content, expected] : cases) {
