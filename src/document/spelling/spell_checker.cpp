@@ -123,8 +123,11 @@ std::optional<STMotDocument> CCorrecteurDocument::nMotA(uint32_t position) {
     CDocument* document = m_piHistoire ? m_piHistoire->pclGetDocumentPrincipal() : nullptr;
     if (!document) return std::nullopt;
     const CVerrouLectureDocument verrou(document);
+    // The layout writes a header's fields while it only reads the document.
+    IDocument& histoire = document->HistoireActive();
+    const CVerrouLectureDocument verrouHistoire(histoire);
     CVisiteurMotA visiteur(position, m_composant.get());
-    visiteur.Execute(document->HistoireActive().pclGetRacine());
+    visiteur.Execute(histoire.pclGetRacine());
     return visiteur.trouve;
 }
 
