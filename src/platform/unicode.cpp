@@ -59,6 +59,10 @@ bool bEstChiffre(char32_t c) {
     return c < kFinASCII ? bEstChiffreASCII(c) : bContient(kChiffres, c);
 }
 
+bool bEstSigneCombinant(char32_t c) {
+    return c >= kFinASCII && bContient(kSignesCombinants, c);
+}
+
 bool bEstEspace(char32_t c) {
     return bContient(kEspaces, c);
 }

@@ -34,9 +34,10 @@ void AjoutePointCode(std::u16string& texte, char32_t c);
 void AjoutePointCode(std::string& texte, char32_t c);
 
 // Unicode's classes, whatever the C locale.
-bool bEstLettre(char32_t c);   ///< general category L
-bool bEstChiffre(char32_t c);  ///< decimal digits of every script
-bool bEstEspace(char32_t c);   ///< the White_Space property
+bool bEstLettre(char32_t c);          ///< general category L
+bool bEstChiffre(char32_t c);         ///< decimal digits of every script
+bool bEstSigneCombinant(char32_t c);  ///< general category M: accents and vowel signs, which go with a letter
+bool bEstEspace(char32_t c);          ///< the White_Space property
 inline bool bEstLettreOuChiffre(char32_t c) {
     return bEstLettre(c) || bEstChiffre(c);
 }

@@ -1,12 +1,16 @@
 // tests/engine/spelling_test.cpp: the words of a story, and the marks that the worker keeps under the misspelt ones.
+#include <atomic>
+#include <optional>
 #include <thread>
 
+#include "document/locks.h"
 #include "document/spelling/language_ids.h"
 #include "document/spelling/spell_checker.h"
 #include "document/spelling/word_visitor.h"
 #include "document/stories/range_registry.h"
 #include "host/services/spelling/spelling_service.h"
 #include "module/components.h"
+#include "module/thread_flags.h"
 #include "runtime/errors/error.h"
 #include "tests/engine/editor.h"
 
@@ -48,6 +52,8 @@ TEST(Words, AreCutAtWhateverIsNoLetter) {
         {"{ab}{cd}<r><softHyphen/></r>{ef}<r><tab/></r>{gh}<r><cr/></r>{ij}", {"abcdef", "gh", "ij"}},
         {"{ab}<hyperlink w:anchor='x'>{cd}</hyperlink>{ef}</p><p>{gh}", {"ab", "cd", "ef", "gh"}},
         {"{see HTTPS://site.org}", {"see", "site", "org"}},
+        {"{\u0939\u093F\u0928\u094D\u0926\u0940 cafe\u0301, \u0301ab}",
+         {"\u0939\u093F\u0928\u094D\u0926\u0940", "cafe\u0301", "ab"}},
         {inLanguage("en-US", "one") + inLanguage("fr-FR", "deux"), {"one", "deux"}},
     };
     for (const auto& [content, expected] : cases) {
@@ -118,6 +124,25 @@ TEST(Spelling, FindsTheWordAtAPositionAndCanBeSwitchedOff) {
     EXPECT_THAT(editor.overlays(0, EStyleSurimpression::Contour), SizeIs(1));
     editor.document->ActiveCorrection(false);
     EXPECT_THAT(editor.overlays(0, EStyleSurimpression::Contour), IsEmpty());
+}
+
+TEST(Threads, TheWordOfAFooterIsReadUnderTheFootersLock) {
+    const Editor editor("<p>{body}</p>", "<p>{a footr}</p>");
+    const auto checker = Cree<CCorrecteurDocument>(editor.document);
+    ASSERT_TRUE(editor.document->ChangeHistoireActive({EGenreHistoire::Pied, 0, 1}, 0));
+    ASSERT_EQ(&editor.document->HistoireActive(), &editor.document.footer());
+    std::atomic<bool> found = false;
+    std::optional<std::jthread> asking;
+    {
+        // As the layout does when it updates the fields of a footer.
+        const CDrapeauxThread layout(EDrapeauThread::MiseEnPage);
+        const CVerrouEcritureDocument writing(editor.document.footer());
+        asking.emplace([&] { found = checker->nMotA(4).has_value(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(found) << "read while the footer was being written";
+    }
+    asking.reset();
+    EXPECT_TRUE(found);
 }
 
 TEST(Threads, TypeDrawAndCheckTogether) {

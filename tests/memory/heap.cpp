@@ -12,8 +12,15 @@ namespace {
 std::atomic<size_t> live;
 thread_local std::optional<size_t> allowance;
 thread_local bool refused;
+thread_local std::optional<size_t> allowanceBeforeOneFailure;
+std::atomic<bool> oneFailed;
 
 void* allocate(size_t size) noexcept {
+    if (allowanceBeforeOneFailure && (*allowanceBeforeOneFailure)-- == 0) {
+        allowanceBeforeOneFailure.reset();
+        oneFailed = true;
+        return nullptr;
+    }
     if (allowance == 0u) {
         refused = true;
         return nullptr;
@@ -51,6 +58,14 @@ MemoryShortage::~MemoryShortage() {
 
 bool MemoryShortage::felt() const {
     return refused;
+}
+
+void failOneAllocationLater(size_t allowed) {
+    allowanceBeforeOneFailure = allowed;
+}
+
+bool oneAllocationFailed() {
+    return oneFailed.exchange(false);
 }
 
 size_t failEachAllocationInTurn(const std::function<void()>& work, const std::function<void()>& check) {

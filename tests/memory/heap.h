@@ -18,6 +18,12 @@ public:
     bool felt() const;
 };
 
+/// For work on a thread that a test cannot reach: the calling thread's allocations fail once, after `allowed` more have
+/// succeeded, and then succeed again.
+void failOneAllocationLater(size_t allowed);
+/// Whether such a failure has come, on any thread, since this was last asked.
+bool oneAllocationFailed();
+
 /// Runs `work` with ever more allocations allowed, until a run needs no more, and `check` after each run, once
 /// memory is back. A run that is refused an allocation may end with `std::bad_alloc`. Answers how many runs were
 /// refused.

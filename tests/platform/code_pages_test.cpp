@@ -87,6 +87,8 @@ TEST(Unicode, ClassesCoverEveryScript) {
     for (const char32_t c : std::u32string(U"@[1×€😀\U0010FFFF")) EXPECT_FALSE(bEstLettre(c)) << +c;
     for (const char32_t c : std::u32string(U"09٣９")) EXPECT_TRUE(bEstChiffre(c)) << +c;
     for (const char32_t c : std::u32string(U"a²½")) EXPECT_FALSE(bEstChiffre(c)) << +c;
+    for (const char32_t c : std::u32string(U"\u0301\u093F\u094D\u0E48\u20DD")) EXPECT_TRUE(bEstSigneCombinant(c)) << +c;
+    for (const char32_t c : std::u32string(U"a'\u00B4\u0915\u200D")) EXPECT_FALSE(bEstSigneCombinant(c)) << +c;
     for (const char32_t c : std::u32string(U" \t\r\u00A0\u3000")) EXPECT_TRUE(bEstEspace(c)) << +c;
     EXPECT_FALSE(bEstEspace(U'\u200B'));
 }

@@ -19,6 +19,8 @@ public:
     void AjouteFaute(IDocument& histoire, STEtendue mot);
     /// The marks that reach beyond `position` have not been looked at, and stay.
     void TerminePasse(uint32_t position);
+    /// Ends a pass that could not go on: every mark stays.
+    void AbandonnePasse() { m_douteuses.clear(); }
 
     void Vide();
 

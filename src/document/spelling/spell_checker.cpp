@@ -2,12 +2,14 @@
 #include "document/spelling/spell_checker.h"
 
 #include <algorithm>
+#include <new>
 
 #include "abi/host_vm_component.h"
 #include "document/document.h"
 #include "document/spelling/word_visitor.h"
 #include "module/components.h"
 #include "runtime/host_services.h"
+#include "runtime/scope_exit.h"
 
 namespace zo {
 namespace {
@@ -121,8 +123,11 @@ std::optional<STMotDocument> CCorrecteurDocument::nMotA(uint32_t position) {
     CDocument* document = m_piHistoire ? m_piHistoire->pclGetDocumentPrincipal() : nullptr;
     if (!document) return std::nullopt;
     const CVerrouLectureDocument verrou(document);
+    // The layout writes a header's fields while it only reads the document.
+    IDocument& histoire = document->HistoireActive();
+    const CVerrouLectureDocument verrouHistoire(histoire);
     CVisiteurMotA visiteur(position, m_composant.get());
-    visiteur.Execute(document->HistoireActive().pclGetRacine());
+    visiteur.Execute(histoire.pclGetRacine());
     return visiteur.trouve;
 }
 
@@ -130,7 +135,7 @@ void CCorrecteurDocument::AjoutePlage(STIntervalle plage) {
     {
         const std::lock_guard garde(m_section);
         m_aVerifier.Ajoute(plage);
-        m_bOccupe = m_travail.bEstEnMarche();
+        m_bOccupe = m_bEnService;
     }
     m_travail.Reprend();
 }
@@ -165,7 +170,18 @@ void CCorrecteurDocument::ArreteThread() {
     m_auRepos.notify_all();
 }
 
+void CCorrecteurDocument::SetEnService(bool bEnService) {
+    const std::lock_guard garde(m_section);
+    m_bEnService = bEnService;
+    if (bEnService) return;
+    m_bOccupe = false;
+    m_auRepos.notify_all();
+}
+
 void CCorrecteurDocument::ExecuteThread() {
+    SetEnService(true);
+    // However the worker ends, no one is left waiting for it.
+    const CEnSortie horsService([this] { SetEnService(false); });
     m_travail.MarqueDemarre();
     while (!m_travail.bArretDemande()) {
         m_travail.DemandePause();
@@ -185,13 +201,32 @@ std::optional<STIntervalle> CCorrecteurDocument::PrendPremierePlage() {
     return plage;
 }
 
+void CCorrecteurDocument::RemetPlage(STIntervalle plage) {
+    const std::lock_guard garde(m_section);
+    m_aVerifier.Ajoute(plage);
+    m_bOccupe = false;
+    m_auRepos.notify_all();
+}
+
 bool CCorrecteurDocument::bVerifiePremierePlage() {
     // After giving way, the worker waits here: the lock lets no new reader pass a writer.
     const CVerrouLectureDocument verrou(m_piHistoire);
     const std::optional<STIntervalle> plage = PrendPremierePlage();
     if (!plage) return false;
+    try {
+        VerifiePlage(*plage, verrou);
+    } catch (const std::bad_alloc&) {
+        // The marks stay as they were, and the range waits for the next edit: a worker that tried again at once would
+        // spin for as long as memory is short.
+        m_fautes.AbandonnePasse();
+        RemetPlage(*plage);
+        return false;
+    }
+    return true;
+}
 
-    const STEtendue etendue = STEtendue::De(plage->debut, plage->longueur);
+void CCorrecteurDocument::VerifiePlage(STIntervalle plage, const CVerrouLectureDocument& verrou) {
+    const STEtendue etendue = STEtendue::De(plage.debut, plage.longueur);
     CVisiteurVerification visiteur(
         etendue, *m_composant, [&] { return m_travail.bArretDemande() || verrou.bEcritureDemandeeParAutreThread(); },
         [&](STEtendue mot) { m_fautes.AjouteFaute(*m_piHistoire, mot); });
@@ -199,8 +234,7 @@ bool CCorrecteurDocument::bVerifiePremierePlage() {
     visiteur.Execute(m_piHistoire->pclGetRacine());
     const uint32_t arret = visiteur.nGetArret();
     m_fautes.TerminePasse(arret);
-    if (arret != kSansPosition) AjoutePlage(STIntervalle::Entre(arret, std::max<int64_t>(plage->nFin(), arret + 1)));
-    return true;
+    if (arret != kSansPosition) AjoutePlage(STIntervalle::Entre(arret, std::max<int64_t>(plage.nFin(), arret + 1)));
 }
 
 }  // namespace zo

@@ -14,6 +14,8 @@
 
 namespace zo {
 
+class CVerrouLectureDocument;
+
 /// Without the host's component it has no worker, and marks nothing.
 class CCorrecteurDocument final : public CObjetRefCompte<ICorrecteurDocument>, private IEcouteurCorrecteur {
 public:
@@ -35,18 +37,23 @@ private:
     void DemarreThread();
     void ArreteThread();
     void ExecuteThread();
-    /// False when nothing was pending.
+    /// False when the worker may wait for more: nothing was pending, or memory ran short.
     bool bVerifiePremierePlage();
+    void VerifiePlage(STIntervalle plage, const CVerrouLectureDocument& verrou);
     std::optional<STIntervalle> PrendPremierePlage();
+    /// A range that could not be checked waits, without waking the worker.
+    void RemetPlage(STIntervalle plage);
+    void SetEnService(bool bEnService);
 
     IDocument* m_piHistoire;
     Ref<ICorrecteurOrtho> m_composant;
     CEnsembleFautes m_fautes;  ///< The worker's, while there is one.
     std::vector<CAbonnement> m_abonnements;
 
-    /// Guards the two that follow; taken after the document's lock.
+    /// Guards the four that follow; taken after the document's lock.
     std::mutex m_section;
     CListePlages m_aVerifier;
+    bool m_bEnService = false;  ///< A worker runs, and will take what is queued.
     bool m_bOccupe = false;
     std::condition_variable m_auRepos;
 

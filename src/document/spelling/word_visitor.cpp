@@ -21,6 +21,9 @@ bool bPrefixeURL(std::u16string_view texte, size_t& longueur) {
 
 bool CCollecteurMots::bEstDansMot(char32_t caractere) const {
     if (bEstLettre(caractere)) return true;
+    // A vowel sign, a tone mark or an accent written apart goes with the letter before it; cut there, words of Hindi,
+    // Thai or Arabic with its vowels, and a decomposed "é", would fall into pieces that no dictionary knows.
+    if (bDansUnMot() && bEstSigneCombinant(caractere)) return true;
     if (caractere == u' ' || caractere == u'\t' || caractere >= kPremierSupplementaire) return false;
     return m_piCorrecteur && m_piCorrecteur->bEstCaractereMot(m_nLangue, static_cast<char16_t>(caractere));
 }
@@ -81,6 +84,9 @@ EVisite CVisiteurOrthographe::vTexte(INoeudTexte& texte) {
     switch (texte.nGetGenreTexte()) {
         case EGenreTexte::Texte: vTexteOrthographe(texte, texte.GetTexte()); break;
         case EGenreTexte::TiretInsecable: vTexteOrthographe(texte, u"-"); break;
+        // It only says where a word may be cut at the end of a line: as a separator, it would leave two pieces of one
+        // word to check.
+        case EGenreTexte::TiretConditionnel: break;
         case EGenreTexte::Saut:
         case EGenreTexte::RetourChariot:
         case EGenreTexte::Tabulation:

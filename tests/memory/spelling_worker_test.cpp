@@ -1,0 +1,79 @@
+// tests/memory/spelling_worker_test.cpp: a spelling worker that runs out of memory in a pass leaves no one waiting for
+// it, keeps its marks whole, and checks again at the next request.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "document/document.h"
+#include "document/editing/rich_text.h"
+#include "document/spelling/spell_checker.h"
+#include "document/stories/range_registry.h"
+#include "document/stories/selection.h"
+#include "runtime/errors/error.h"
+#include "tests/memory/heap.h"
+#include "tests/support/replaced_component.h"
+
+namespace zo {
+namespace {
+
+/// Knows every word but "wrng". The first time that it is asked about "boom", the worker's memory runs short a little
+/// later.
+class ShortOfMemory final : public CObjetRefCompte<ICorrecteurOrtho> {
+public:
+    explicit ShortOfMemory(size_t allowed) : allowed_(allowed) {}
+
+    bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
+    bool bVerifieMot(uint32_t, std::u16string_view word) override {
+        if (word == u"boom" && !armed_.exchange(true)) test::failOneAllocationLater(allowed_);
+        return word != u"wrng";
+    }
+    void AjouteEcouteur(IEcouteurCorrecteur& listener) override { listener_ = &listener; }
+    void RetireEcouteur(IEcouteurCorrecteur&) override { listener_ = nullptr; }
+
+    IEcouteurCorrecteur* listener_ = nullptr;
+
+private:
+    const size_t allowed_;
+    std::atomic<bool> armed_ = false;
+};
+
+std::vector<std::pair<uint32_t, uint32_t>> marked(IDocument& story) {
+    std::vector<std::pair<uint32_t, uint32_t>> ranges;
+    story.pclGetSuiviSelection()->Plages().Visite({0, kSansPosition}, [&](CPlageDocument& range) {
+        if (range.Marque() == kMarqueFaute) ranges.emplace_back(range.nGetDebut(), range.nGetLongueur());
+        return true;
+    });
+    return ranges;
+}
+
+TEST(SpellingWorker, ChecksAgainAfterAPassThatRanOutOfMemory) {
+    const STServicesDocument saved = ServicesDocument();
+    ServicesDocument().creeMoteurMiseEnPage = nullptr;
+    const std::vector<std::pair<uint32_t, uint32_t>> misspelt{{5, 4}};
+    bool felt = true;
+    size_t allowed = 0;
+    for (; felt; ++allowed) {
+        test::oneAllocationFailed();
+        const auto dictionary = Cree<ShortOfMemory>(allowed);
+        const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
+        const Ref<CDocument> document = pclCreeDocumentModele();
+        CXError error;
+        ASSERT_TRUE(document->bNouveau(error));
+        TexteRicheDe(*document).RemplaceTexte(u"boom wrng", 0, 0, 0);
+        const auto checker = Cree<CCorrecteurDocument>(*document);
+        checker->AttendFin();
+        felt = test::oneAllocationFailed();
+        if (felt) {
+            ASSERT_TRUE(dictionary->listener_);
+            dictionary->listener_->Reverifie();
+            checker->AttendFin();
+        }
+        EXPECT_EQ(marked(*document), misspelt) << allowed << " allocations";
+        checker->Detache();
+    }
+    EXPECT_GT(allowed, 1u);
+    ServicesDocument() = saved;
+}
+
+}  // namespace
+}  // namespace zo
