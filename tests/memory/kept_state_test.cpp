@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "document/layout/drawing/render_job.h"
 #include "graphics/images/image_holder.h"
 #include "graphics/styles/visual_style.h"
 #include "runtime/containers/range_list.h"
@@ -309,6 +310,32 @@ TEST(KeptState, AnAssignedPictureIsTheOldOneOrTheNewOneWhole) {
                                                               picture = pictureOf(u"old");
                                                           });
     EXPECT_GT(refused, 0u);
+}
+
+TEST(KeptState, APageKeepsEachOverlayOrLetsItGoWhole) {
+    const Ref<CRessourcesBoites> resources = Cree<CRessourcesBoites>();
+    std::unique_ptr<CBoitePage> page;
+    // Those of the page's own stories (key 0) make way for the new ones; those of a text box (key 5) stay.
+    const std::vector<uint64_t> keys{0, 5, 0, 5, 0};
+    const auto prepare = [&] {
+        page = std::make_unique<CBoitePage>(*resources, STFormatPage{.taille = {600, 800}}, 0, 1);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const CRectF where{10.0 * double(i), 0, 5, 5};
+            page->Surimpressions(EZonePage::Corps)
+                .push_back(std::make_unique<CElementSurimpression>(*page, STDescSurimpression{.cle = keys[i],
+                                                                                             .region = {{where}}}));
+        }
+    };
+    const auto install = [&] { CTravailRendu(*page, EZonePage::Corps).Installe(); };
+    const auto check = [&](size_t allowed) {
+        std::vector<uint64_t> left;
+        for (const auto& item : page->Surimpressions(EZonePage::Corps)) {
+            ASSERT_TRUE(item) << allowed << " allocations";
+            left.push_back(item->Description().cle);
+        }
+        EXPECT_TRUE(left == keys || left == (std::vector<uint64_t>{5, 5})) << allowed << " allocations";
+    };
+    EXPECT_GT(test::failEachAllocationInTurn(prepare, install, check), 0u);
 }
 
 }  // namespace
