@@ -7,10 +7,13 @@
 #include <thread>
 #include <vector>
 
+#include "document/document.h"
 #include "document/layout/drawing/render_job.h"
+#include "document/layout/engine/overlay_builder.h"
 #include "graphics/images/image_holder.h"
 #include "graphics/styles/visual_style.h"
 #include "runtime/containers/range_list.h"
+#include "runtime/errors/error.h"
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "runtime/threads/job_scheduler.h"
@@ -336,6 +339,28 @@ TEST(KeptState, APageKeepsEachOverlayOrLetsItGoWhole) {
         EXPECT_TRUE(left == keys || left == (std::vector<uint64_t>{5, 5})) << allowed << " allocations";
     };
     EXPECT_GT(test::failEachAllocationInTurn(prepare, install, check), 0u);
+}
+
+TEST(KeptState, OverlaysWhoseRepaintsRunOutOfMemoryLeaveNoBatchOpen) {
+    const Ref<CDocument> document = pclCreeDocumentModele();
+    CXError error;
+    ASSERT_TRUE(document->bNouveau(error));
+    const CListePages pages;
+    const STReglagesSelection settings;
+    size_t delivered = 0;
+    const CAbonnement listening =
+        document->Centre().redessin.Abonne([&](const STZoneRedessin*) { ++delivered; });
+    const STZoneRedessin zone{0, {1, 2, 3, 4}};
+    const auto build = [&] {
+        const CConstructeurSurimpressions overlays(*document, pages, settings);
+        document->Centre().DemandeRedessin(&zone);
+    };
+    const auto check = [&](size_t allowed) {
+        delivered = 0;
+        document->Centre().DemandeRedessin(&zone);
+        EXPECT_EQ(delivered, 1u) << allowed << " allocations";
+    };
+    EXPECT_GT(test::failEachAllocationInTurn([] {}, build, check), 0u);
 }
 
 }  // namespace
