@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -361,6 +362,16 @@ TEST(KeptState, OverlaysWhoseRepaintsRunOutOfMemoryLeaveNoBatchOpen) {
         EXPECT_EQ(delivered, 1u) << allowed << " allocations";
     };
     EXPECT_GT(test::failEachAllocationInTurn([] {}, build, check), 0u);
+}
+
+TEST(KeptState, AnEngineThatNeverLaidOutAPageGoesWithItsDocumentWithoutMemory) {
+    std::optional<Ref<CDocument>> document;
+    const auto prepare = [&] {
+        document = pclCreeDocumentModele();
+        ASSERT_TRUE((*document)->pclGetMoteurMiseEnPage());
+    };
+    const auto release = [&] { document.reset(); };
+    EXPECT_EQ(test::failEachAllocationInTurn(prepare, release, [](size_t) {}), 0u);
 }
 
 }  // namespace
