@@ -326,8 +326,8 @@ TEST(KeptState, APageKeepsEachOverlayOrLetsItGoWhole) {
         for (size_t i = 0; i < keys.size(); ++i) {
             const CRectF where{10.0 * double(i), 0, 5, 5};
             page->Surimpressions(EZonePage::Corps)
-                .push_back(std::make_unique<CElementSurimpression>(*page, STDescSurimpression{.cle = keys[i],
-                                                                                             .region = {{where}}}));
+                .push_back(std::make_unique<CElementSurimpression>(
+                    *page, STDescSurimpression{.cle = keys[i], .region = {{where}}}));
         }
     };
     const auto install = [&] { CTravailRendu(*page, EZonePage::Corps).Installe(); };
@@ -349,8 +349,7 @@ TEST(KeptState, OverlaysWhoseRepaintsRunOutOfMemoryLeaveNoBatchOpen) {
     const CListePages pages;
     const STReglagesSelection settings;
     size_t delivered = 0;
-    const CAbonnement listening =
-        document->Centre().redessin.Abonne([&](const STZoneRedessin*) { ++delivered; });
+    const CAbonnement listening = document->Centre().redessin.Abonne([&](const STZoneRedessin*) { ++delivered; });
     const STZoneRedessin zone{0, {1, 2, 3, 4}};
     const auto build = [&] {
         const CConstructeurSurimpressions overlays(*document, pages, settings);
