@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "document/document.h"
+#include "document/layout/drawing/render_job.h"
+#include "document/layout/engine/overlay_builder.h"
 #include "graphics/images/image_holder.h"
 #include "graphics/styles/visual_style.h"
 #include "runtime/containers/range_list.h"
@@ -386,6 +390,63 @@ TEST(KeptState, AnAssignedPictureIsTheOldOneOrTheNewOneWhole) {
                                                               picture = pictureOf(u"old");
                                                           });
     EXPECT_GT(refused, 0u);
+}
+
+TEST(KeptState, APageKeepsEachOverlayOrLetsItGoWhole) {
+    const Ref<CRessourcesBoites> resources = Cree<CRessourcesBoites>();
+    std::unique_ptr<CBoitePage> page;
+    // Those of the page's own stories (key 0) make way for the new ones; those of a text box (key 5) stay.
+    const std::vector<uint64_t> keys{0, 5, 0, 5, 0};
+    const auto prepare = [&] {
+        page = std::make_unique<CBoitePage>(*resources, STFormatPage{.taille = {600, 800}}, 0, 1);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const CRectF where{10.0 * double(i), 0, 5, 5};
+            page->Surimpressions(EZonePage::Corps)
+                .push_back(std::make_unique<CElementSurimpression>(
+                    *page, STDescSurimpression{.cle = keys[i], .region = {{where}}}));
+        }
+    };
+    const auto install = [&] { CTravailRendu(*page, EZonePage::Corps).Installe(); };
+    const auto check = [&](size_t allowed) {
+        std::vector<uint64_t> left;
+        for (const auto& item : page->Surimpressions(EZonePage::Corps)) {
+            ASSERT_TRUE(item) << allowed << " allocations";
+            left.push_back(item->Description().cle);
+        }
+        EXPECT_TRUE(left == keys || left == (std::vector<uint64_t>{5, 5})) << allowed << " allocations";
+    };
+    EXPECT_GT(test::failEachAllocationInTurn(prepare, install, check), 0u);
+}
+
+TEST(KeptState, OverlaysWhoseRepaintsRunOutOfMemoryLeaveNoBatchOpen) {
+    const Ref<CDocument> document = pclCreeDocumentModele();
+    CXError error;
+    ASSERT_TRUE(document->bNouveau(error));
+    const CListePages pages;
+    const STReglagesSelection settings;
+    size_t delivered = 0;
+    const CAbonnement listening = document->Centre().redessin.Abonne([&](const STZoneRedessin*) { ++delivered; });
+    const STZoneRedessin zone{0, {1, 2, 3, 4}};
+    const auto build = [&] {
+        const CConstructeurSurimpressions overlays(*document, pages, settings);
+        document->Centre().DemandeRedessin(&zone);
+    };
+    const auto check = [&](size_t allowed) {
+        delivered = 0;
+        document->Centre().DemandeRedessin(&zone);
+        EXPECT_EQ(delivered, 1u) << allowed << " allocations";
+    };
+    EXPECT_GT(test::failEachAllocationInTurn([] {}, build, check), 0u);
+}
+
+TEST(KeptState, AnEngineThatNeverLaidOutAPageGoesWithItsDocumentWithoutMemory) {
+    std::optional<Ref<CDocument>> document;
+    const auto prepare = [&] {
+        document = pclCreeDocumentModele();
+        ASSERT_TRUE((*document)->pclGetMoteurMiseEnPage());
+    };
+    const auto release = [&] { document.reset(); };
+    EXPECT_EQ(test::failEachAllocationInTurn(prepare, release, [](size_t) {}), 0u);
 }
 
 }  // namespace

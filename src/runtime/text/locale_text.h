@@ -30,9 +30,6 @@ enum class EComparaisonBlancs {
 /// Compares character by character, ignoring case, accents and the blanks at both ends.
 int32_t nCompareSansBlancs(std::u16string_view a, std::u16string_view b,
                            EComparaisonBlancs mode = EComparaisonBlancs::Entiere);
-inline bool bEgalSansBlancs(std::u16string_view a, std::u16string_view b) {
-    return nCompareSansBlancs(a, b) == 0;
-}
 /// As `nCompareSansBlancs`, byte by byte.
 int32_t nCompareTexteSansBlancs(std::string_view a, std::string_view b);
 inline bool bEgalTexteA(std::string_view a, std::string_view b) {

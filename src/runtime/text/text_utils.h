@@ -50,6 +50,10 @@ std::string_view SansCaractereFin(std::string_view texte, char c);
 /// Without the blanks (U+0020 only) of both ends.
 std::u16string_view SansBlancs(std::u16string_view texte);
 std::string_view SansBlancs(std::string_view texte);
+/// Equal once those blanks are left out; case and accents count (`nCompareSansBlancs` ignores them too).
+inline bool bEgalSansBlancs(std::u16string_view a, std::u16string_view b) {
+    return SansBlancs(a) == SansBlancs(b);
+}
 /// Without the white space, by Unicode's class, of both ends or of the end.
 std::u16string_view SansEspaces(std::u16string_view texte);
 std::u16string_view SansEspacesFin(std::u16string_view texte);

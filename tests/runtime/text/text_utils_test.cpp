@@ -117,6 +117,12 @@ TEST(WideString, TrimsBlanksOrAllWhiteSpace) {
     text = u"---";
     text.SupprimeCaractereDebutFin(u'-');
     EXPECT_EQ(text, u"");
+    // Only blanks are left out of the comparison: not case, accents or other white space.
+    EXPECT_TRUE(bEgalSansBlancs(u"  abc ", u"abc"));
+    EXPECT_TRUE(bEgalSansBlancs(u"  ", u""));
+    EXPECT_FALSE(bEgalSansBlancs(u"Abc", u"abc"));
+    EXPECT_FALSE(bEgalSansBlancs(u"\u00E1bc", u"abc"));
+    EXPECT_FALSE(bEgalSansBlancs(u"abc\t", u"abc"));
 }
 
 }  // namespace

@@ -104,6 +104,9 @@ void CTravailRendu::Ajoute(STDescSurimpression description) {
 
 void CTravailRendu::Installe() {
     ListeSurimpressions& liste = m_page.Surimpressions(m_eZone);
+    // Room is made first: running out of memory while the former ones are taken out would leave holes in the list.
+    m_aRedessiner.reserve(m_aRedessiner.size() + liste.size() + m_nouveaux.size());
+    liste.reserve(liste.size() + m_nouveaux.size());
     std::erase_if(liste, [&](const auto& ancien) {
         const STDescSurimpression& description = ancien->Description();
         if (description.cle != m_nCle || !(m_reglages.bComplet || description.bActif)) return false;

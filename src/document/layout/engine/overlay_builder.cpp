@@ -16,7 +16,11 @@ CConstructeurSurimpressions::CConstructeurSurimpressions(CDocument& document, co
 }
 
 CConstructeurSurimpressions::~CConstructeurSurimpressions() {
-    m_document.Centre().bFinLot();
+    try {
+        m_document.Centre().bFinLot();
+    } catch (const std::exception&) {
+        // The batch is closed before its repaints go out; should these run out of memory, the next repaint shows them.
+    }
 }
 
 bool CConstructeurSurimpressions::ConstruitSurimpressionsPage(size_t indice, bool bComplet) {

@@ -171,6 +171,9 @@ void CListePages::Renumerote(size_t premiere) {
 }
 
 void CListePages::VideListePages() {
+    // Only the worker adds pages, and it has stopped. The lock may take memory the first time, and this runs when the
+    // engine is destroyed.
+    if (m_pages.empty()) return;
     const CVerrouEcriture verrou(m_verrou);
     m_pages.clear();
 }

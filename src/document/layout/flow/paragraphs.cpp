@@ -4,7 +4,7 @@
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/formatting/resolved_format.h"
 #include "ooxml/wordml/numbering/label.h"
-#include "runtime/text/locale_text.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {

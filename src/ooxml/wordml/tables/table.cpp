@@ -144,7 +144,7 @@ bool CElementW_tbl::bGetPositionFlottante(STPositionFlottante& position) const {
     const bool bDepuisPage = source.ancrageVertical == EAncrageCadre::Page;
     const bool bADroite = source.alignementX == EAlignementXCadre::Droite;
     if (!bDepuisPage && !bADroite) return false;
-    position = {bDepuisPage, source.ancrageHorizontal == EAncrageCadre::Marge, bADroite, static_cast<double>(source.x),
+    position = {bDepuisPage, source.ancrageHorizontal == EAncrageCadre::Page, bADroite, static_cast<double>(source.x),
                 static_cast<double>(source.y)};
     return true;
 }

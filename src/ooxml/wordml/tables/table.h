@@ -21,7 +21,7 @@ enum class EAlignementTableau : uint8_t { Gauche, Droite, Centre, Justifie, Kash
 
 struct STPositionFlottante {
     bool bVerticalDepuisPage;
-    bool bHorizontalDepuisMarge;
+    bool bHorizontalDepuisPage;  ///< Otherwise from the margin or the column.
     bool bADroite;
     double x;  ///< In twips, like `y`.
     double y;

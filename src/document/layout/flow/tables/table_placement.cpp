@@ -47,9 +47,13 @@ std::optional<STTableauDispose> CVisiteurMiseEnPage::nMiseEnPageTableau(ITableau
 CPointF CVisiteurMiseEnPage::OrigineTableau(const ITableauDocument& tableau, double largeur) const {
     if (STPositionFlottante flottant; tableau.bGetPositionFlottante(flottant)) {
         const auto dDepuisTwips = [](double twips) { return dEnPixels(nTwipsVersMicrons(nTronque<int32_t>(twips))); };
+        // Its offsets count from the page's edges when it is anchored to the page, and else from the margins.
+        const CRectF& page = m_cadre.reperes.page;
+        const double gauche = flottant.bHorizontalDepuisPage ? page.x : 0;
+        const double droite = flottant.bHorizontalDepuisPage ? page.dDroite() : m_cadre.reperes.marges.largeur;
         const double x = dDepuisTwips(flottant.x);
-        return {flottant.bADroite ? m_cadre.reperes.marges.largeur - x - largeur : x,
-                flottant.bVerticalDepuisPage ? m_cadre.reperes.page.y + dDepuisTwips(flottant.y) : m_dY};
+        return {flottant.bADroite ? droite - x - largeur : gauche + x,
+                flottant.bVerticalDepuisPage ? page.y + dDepuisTwips(flottant.y) : m_dY};
     }
     double x = m_cadre.gauche + m_contexte.nLimiteRetrait(tableau.nGetRetrait());
     const double libre = m_cadre.droite - m_cadre.gauche - largeur;
