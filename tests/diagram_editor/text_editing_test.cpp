@@ -105,6 +105,21 @@ TEST_F(InPlaceEditing, FormattingAPartOfTheTextSwitchesToTheFormattedEditor) {
     EXPECT_TRUE(text.texte == u"Old" && text.texteFormate.Vue().empty());
 }
 
+TEST_F(InPlaceEditing, TheSwitchToTheFormattedEditorIsInTheStepOfThePlainOne) {
+    start();
+    host.plainEditor->type(u"a<b");
+    host.plainEditor->selection = {0, 1};
+    host.hasTextEditors = false;  // The host opens no editor again, and the colour goes to the whole text.
+    element.Texte().SetCouleur(0xFF00);
+    EXPECT_EQ(text.texteFormate.Vue(), "a&lt;b");
+    const auto after = diagram.Octets();
+    EXPECT_EQ(undoAll(), 2);
+    EXPECT_EQ(text.texte, u"Old");
+    while (editor->vbRefait()) {
+    }
+    EXPECT_EQ(diagram.Octets(), after);
+}
+
 TEST_F(InPlaceEditing, ALoadClosesTheWindowAndRecordsNothing) {
     start();
     host.plainEditor->type(u"New");

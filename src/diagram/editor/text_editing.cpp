@@ -216,11 +216,11 @@ void CEditionTexteEnPlace::PasseEnEditionRiche() {
     const STPlageEditionTexte plage = m_editeurBrut->vGetSelection();
     CXStringA html;
     m_editeurBrut->vGetTexteFormate(html);
-    const Ref<CDiagForme> element = m_element;
     const CRectF rectangle = EnReels(m_rectangle);
+    // Written before the plain editing ends, the formatted text is part of its step: after that step, no text stands
+    // that no step holds, whether or not the host goes on editing.
+    m_element->Texte().SetTexte(html, {rectangle.largeur, rectangle.hauteur});
     TermineEditionTexte();
-
-    element->Texte().SetTexte(html, {rectangle.largeur, rectangle.hauteur});
     m_editeur.Hote().vActiveSelection();
     if (m_editeurRiche) m_editeurRiche->vSetSelection(plage);
 }
