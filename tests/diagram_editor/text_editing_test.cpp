@@ -183,6 +183,14 @@ TEST_F(InPlaceEditing, AnUndoTakesBackWhatIsBeingTyped) {
     EXPECT_EQ(text.couleur, 0xFFu) << "the step before stays";
     EXPECT_TRUE(editor->vbRefait());
     EXPECT_EQ(text.texte, u"New");
+
+    // A text that the host refuses is taken back by that refusal, and the undo goes no further.
+    host.refused = {"modify"};
+    start();
+    host.plainEditor->type(u"Newer");
+    EXPECT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(text.texte, u"New");
+    EXPECT_EQ(text.couleur, 0xFFu);
 }
 
 TEST_F(InPlaceEditing, AnElementThatNoLongerLetsItsTextBeEditedTakesItBack) {
