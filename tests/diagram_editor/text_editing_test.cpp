@@ -1,4 +1,6 @@
 // tests/diagram_editor/text_editing_test.cpp: editing a text in place, plain or formatted.
+#include "diagram/model/element_setters.h"
+#include "diagram/model/selection_properties.h"
 #include "tests/diagram_editor/fixture.h"
 #include "tests/support/recording_painter.h"
 
@@ -103,12 +105,102 @@ TEST_F(InPlaceEditing, FormattingAPartOfTheTextSwitchesToTheFormattedEditor) {
     EXPECT_TRUE(text.texte == u"Old" && text.texteFormate.Vue().empty());
 }
 
+TEST_F(InPlaceEditing, TheSwitchToTheFormattedEditorIsInTheStepOfThePlainOne) {
+    start();
+    host.plainEditor->type(u"a<b");
+    host.plainEditor->selection = {0, 1};
+    host.hasTextEditors = false;  // The host opens no editor again, and the colour goes to the whole text.
+    element.Texte().SetCouleur(0xFF00);
+    EXPECT_EQ(text.texteFormate.Vue(), "a&lt;b");
+    const auto after = diagram.Octets();
+    EXPECT_EQ(undoAll(), 2);
+    EXPECT_EQ(text.texte, u"Old");
+    while (editor->vbRefait()) {
+    }
+    EXPECT_EQ(diagram.Octets(), after);
+}
+
 TEST_F(InPlaceEditing, ALoadClosesTheWindowAndRecordsNothing) {
     start();
     host.plainEditor->type(u"New");
     editor->vNouveauDiagramme();
     host.plainEditor->type(u"Too late");
     EXPECT_FALSE(host.plainEditor->isOpen || editor->vbPeutAnnuler());
+}
+
+TEST_F(InPlaceEditing, AChangeWhileTypingFindsWhatWasTypedInAStepOfItsOwn) {
+    // The change keeps the element's state for its undo: the text typed so far must be in a step by then.
+    auto& group = add<CDiagGroupe>(root, {400, 300, 100, 100});
+    CDiagForme& inner = add(group, {10, 10, 50, 50});
+    inner.Texte().SetTexteBrut(u"Inner", {20, 10});
+    const struct {
+        const char* what;
+        CDiagForme* edited;
+        std::function<void()> change;
+    } cases[] = {
+        {"the colour of its text", &element, [&] { element.Texte().SetCouleur(0xFF); }},
+        {"the opacity of the selection", &element, [&] { SetOpaciteSelection(selection, 40); }},
+        {"the opacity of its group", &inner, [&] { SetOpaciteAvecAnnulation(group, 40); }},
+    };
+    for (const auto& c : cases) {
+        const auto before = diagram.Octets();
+        const std::u16string old = c.edited->Texte().Contenu().texte;
+        select({c.edited});
+        start();
+        host::PlainTextEditor& window = *host.plainEditor;
+        window.type(u"New");
+        c.change();
+        ASSERT_TRUE(window.isOpen) << c.what;
+        window.type(u"Newer");
+        EXPECT_FALSE(window.press(kEscape));
+        const auto after = diagram.Octets();
+        EXPECT_EQ(undoAll(), 3) << c.what;
+        EXPECT_EQ(c.edited->Texte().Contenu().texte, old) << c.what;
+        EXPECT_EQ(diagram.Octets(), before) << c.what;
+        while (editor->vbRefait()) {
+        }
+        EXPECT_EQ(diagram.Octets(), after) << c.what;
+        undoAll();
+    }
+
+    host.refused = {"modify"};
+    select({&element});
+    start();
+    host.plainEditor->type(u"New");
+    element.Texte().SetCouleur(0xFF);
+    EXPECT_FALSE(host.plainEditor->isOpen) << "a refused text ends the editing";
+    EXPECT_EQ(text.texte, u"Old");
+    EXPECT_EQ(undoAll(), 1);
+}
+
+TEST_F(InPlaceEditing, AnUndoTakesBackWhatIsBeingTyped) {
+    element.Texte().SetCouleur(0xFF);
+    start();
+    host.plainEditor->type(u"New");
+    EXPECT_TRUE(editor->vbAnnule());
+    EXPECT_TRUE(!host.plainEditor->isOpen && textIsDrawn());
+    EXPECT_EQ(text.texte, u"Old");
+    EXPECT_EQ(text.couleur, 0xFFu) << "the step before stays";
+    EXPECT_TRUE(editor->vbRefait());
+    EXPECT_EQ(text.texte, u"New");
+
+    // A text that the host refuses is taken back by that refusal, and the undo goes no further.
+    host.refused = {"modify"};
+    start();
+    host.plainEditor->type(u"Newer");
+    EXPECT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(text.texte, u"New");
+    EXPECT_EQ(text.couleur, 0xFFu);
+}
+
+TEST_F(InPlaceEditing, AnElementThatNoLongerLetsItsTextBeEditedTakesItBack) {
+    start();
+    host.plainEditor->type(u"New");
+    forbid(element, EAction::EditerTexte);
+    EXPECT_FALSE(host.plainEditor->press(kEscape));
+    EXPECT_TRUE(!host.plainEditor->isOpen && textIsDrawn());
+    EXPECT_EQ(text.texte, u"Old");
+    EXPECT_FALSE(editor->vbPeutAnnuler());
 }
 
 }  // namespace

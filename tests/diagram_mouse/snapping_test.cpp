@@ -223,5 +223,24 @@ TEST_F(Snapping, AMoveByTheKeyboardShowsItsGuidesForASecond) {
     EXPECT_EQ(holdAt({602, 300}).x, 601) << "the timer spares the guides of a drag";
 }
 
+TEST(KeyboardSnapping, GuidesWhoseTimerFailsToStartAreNotShown) {
+    struct ShortOfTimers final : RecordingDiagramHost {
+        using RecordingDiagramHost::RecordingDiagramHost;
+        void vDemarreMinuterie(uint32_t, Ref<IRappelMinuterie>) override { throw std::bad_alloc(); }
+    };
+    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+    ShortOfTimers host{editor};
+    editor->vSetGrilleVisible(false);
+    add(editor->Diagramme().Racine(), {601, 100, 100, 100});
+    CDiagForme& moved = add(editor->Diagramme().Racine(), {600, 500, 40, 40});
+    editor->Selection().nAjouteElement(moved, EDemandeur::Programme);
+    EXPECT_THROW(editor->vFinDeplacementClavier(), std::bad_alloc);
+    const auto painter = Cree<RecordingPainter>();
+    editor->vDessine(*painter);
+    EXPECT_TRUE(std::ranges::none_of(painter->all("line"), [](const PaintCall& call) {
+        return call.pen && call.pen->couleur == kGuide;
+    })) << "no timer would take them away";
+}
+
 }  // namespace
 }  // namespace zo::test

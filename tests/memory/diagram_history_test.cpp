@@ -16,6 +16,8 @@
 #include "runtime/errors/error.h"
 #include "tests/diagram/sample_diagram.h"
 #include "tests/memory/heap.h"
+#include "tests/support/recording_diagram_host.h"
+#include "tests/support/recording_painter.h"
 
 namespace zo::test {
 namespace {
@@ -397,6 +399,72 @@ TEST(ShortageInADiagram, ALibraryKeepsItsModelsOrTakesAllTheNewOnes) {
             const CDiagGroupe& content = library->Contenu();
             EXPECT_TRUE(content.Enfants().size() == 1 || content.Enfants().size() == count) << where;
             for (const auto& model : content.Enfants()) EXPECT_EQ(model->pclGetParent(), &content) << where;
+        });
+}
+
+/// An element whose text is edited in place, after a step that does not hold its text.
+struct EditedInPlace {
+    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+    RecordingDiagramHost host{editor};
+    CDiagForme& element = add(editor->Diagramme().Racine(), {100, 100, 200, 100});
+    Octets first;
+
+    EditedInPlace() {
+        element.Texte().SetTexteBrut(u"Old", {20, 10});
+        first = editor->Diagramme().Octets();
+        editor->Selection().nAjouteElement(element, EDemandeur::Programme);
+        editor->vDeplaceSelection(10, 5);
+    }
+    void start() { editor->vEditeTexteSelection(*host.measurer); }
+    bool bOpen() const { return host.plainEditor && host.plainEditor->isOpen; }
+    bool bTextDrawn() const {
+        RecordingPainter painter;
+        editor->vDessine(painter);
+        return !painter.all("text").empty();
+    }
+    /// Whether undoing everything gives the text back, when there is a history left.
+    void checkHistory(const std::string& where) {
+        if (!editor->vbPeutAnnuler()) return;
+        while (editor->vbAnnule()) {
+        }
+        EXPECT_EQ(editor->Diagramme().Octets(), first) << where << ": undoing everything";
+    }
+};
+
+TEST(ShortageInADiagram, InPlaceEditingOpensAndEndsWhole) {
+    constexpr uint32_t kEscape = 27;
+    std::optional<EditedInPlace> e;
+    failEachAllocation([&] { e.emplace(); }, [&] { e->start(); },
+                       [&](const std::string& where) {
+                           if (e->bOpen()) return;
+                           EXPECT_TRUE(e->bTextDrawn()) << where;
+                           EXPECT_FALSE(e->editor->EditionTexte().bEditeurBrutOuvert()) << where;
+                           e->host.plainEditor = nullptr;
+                           e->start();
+                           EXPECT_TRUE(e->bOpen()) << where << ": a second start";
+                       });
+    failEachAllocation(
+        [&] {
+            e.emplace();
+            e->start();
+            e->host.plainEditor->type(u"New");
+        },
+        [&] { e->host.plainEditor->press(kEscape); },
+        [&](const std::string& where) {
+            if (e->bOpen()) e->host.plainEditor->press(kEscape);
+            EXPECT_FALSE(e->bOpen()) << where;
+            e->checkHistory(where);
+        });
+    failEachAllocation(
+        [&] {
+            e.emplace();
+            e->start();
+            e->host.plainEditor->type(u"New");
+        },
+        [&] { e->element.Texte().SetCouleur(0xFF); },
+        [&](const std::string& where) {
+            if (e->bOpen()) e->host.plainEditor->press(kEscape);
+            e->checkHistory(where);
         });
 }
 

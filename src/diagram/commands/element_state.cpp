@@ -7,6 +7,7 @@
 namespace zo {
 
 CInstantaneElement::CInstantaneElement(CDiagForme& element) : m_element(&element) {
+    if (IEditeurModele* editeur = element.pclGetEditeurElement()) editeur->ConsigneEditionEnCours(element);
     CFluxMemoire flux;
     CArchiveDiagramme archive(flux, ESensArchive::Ecriture, &m_objets);
     element.bSerialiseElement(archive);

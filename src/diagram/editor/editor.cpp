@@ -87,8 +87,10 @@ bool CEditeurDiagramme::bInsertionInterdite() const {
             Hote().vbStyleMemorise());
 }
 
-void CEditeurDiagramme::SoumetModification(CDiagForme* element, EModificationDiagramme genre) {
-    if (!Hote().vbAccepteModification(element, {genre}, -1)) bAnnuleEtape();
+bool CEditeurDiagramme::bSoumetModification(CDiagForme* element, EModificationDiagramme genre) {
+    if (Hote().vbAccepteModification(element, {genre}, -1)) return true;
+    bAnnuleEtape();
+    return false;
 }
 
 bool CEditeurDiagramme::bSoumetInsertion(CDiagForme& element, CCommandeDiagramme& commande) {
@@ -160,6 +162,9 @@ void CEditeurDiagramme::OublieHistorique() noexcept {
 }
 
 bool CEditeurDiagramme::vbAnnule() {
+    // What is being typed in place is a step too, and the last one: the undo takes it back, and the steps before it
+    // find the text that they left. A text that the host refuses is taken back already.
+    if (!m_editionTexte.bTermineEditionTexte()) return true;
     if (vbPeutAnnuler()) m_souris->OublieOperations();
     return bAnnuleEtape();
 }
@@ -181,6 +186,7 @@ bool CEditeurDiagramme::bEtapeAdmise(void (CPileAnnulation::*retour)()) {
 }
 
 bool CEditeurDiagramme::vbRefait() {
+    m_editionTexte.TermineEditionTexte();
     if (vbPeutRefaire()) m_souris->OublieOperations();
     if (!vbPeutRefaire()) return false;
     m_pile.Refait();

@@ -46,8 +46,8 @@ public:
 
     /// One undo step, even while a scope is open.
     void ExecuteEtEmpileCommande(Ref<CCommandeDiagramme> commande);
-    /// Undoes the step that has just been recorded when the host refuses it.
-    void SoumetModification(CDiagForme* element, EModificationDiagramme genre);
+    /// Undoes the step that has just been recorded when the host refuses it; false then.
+    bool bSoumetModification(CDiagForme* element, EModificationDiagramme genre);
     /// When the host refuses `element`, reverts the command that has just added it, and leaves no step of it.
     bool bSoumetInsertion(CDiagForme& element, CCommandeDiagramme& commande);
 
@@ -172,6 +172,7 @@ public:
     IFormatTexteEnPlace* piGetFormatEdition(const CDiagForme& element) override {
         return m_editionTexte.piGetFormat(element);
     }
+    void ConsigneEditionEnCours(const CDiagForme& element) override { m_editionTexte.ConsigneSaisie(element); }
     void ReinitialiseApresChargement() override;
     void MarqueSauvegarde() override { m_pile.MarqueSauvegarde(); }
     void SignaleCheminDocument(std::u16string_view chemin) override { Hote().vSetCheminDocument(chemin); }

@@ -43,10 +43,16 @@ void CEditionTexteEnPlace::EditeTexteSelection(IPeintre& mesureur) {
     Abandonne();
 
     m_element = element;
-    m_avant = element->Texte().Contenu();
-    element->SetAffichageTexte(false);
-    const bool bOuvert =
-        m_avant.texteFormate.Vue().empty() ? bOuvreEditeurBrut(mesureur) : DemarreEditionTexteRiche(mesureur);
+    bool bOuvert = false;
+    try {
+        m_avant = element->Texte().Contenu();
+        element->SetAffichageTexte(false);
+        bOuvert = m_avant.texteFormate.Vue().empty() ? bOuvreEditeurBrut(mesureur) : DemarreEditionTexteRiche(mesureur);
+    } catch (...) {
+        // An editor that is not open must not keep the element's text hidden.
+        OublieEditeurs();
+        throw;
+    }
     if (!bOuvert) OublieEditeurs();
 }
 
@@ -122,16 +128,61 @@ bool CEditionTexteEnPlace::vbTouche(uint32_t code) {
     return code != kToucheEchap;
 }
 
-void CEditionTexteEnPlace::TermineEditionTexte() {
-    const Ref<CDiagForme> element = m_element;
-    if (!element || !element->bAutorise(EAction::EditerTexte)) return;
-    STContenuTexte avant = std::move(m_avant);
-    Abandonne();
+bool CEditionTexteEnPlace::bTexteModifie() const {
+    const STContenuTexte& texte = m_element->Texte().Contenu();
+    return texte.texte != m_avant.texte || texte.texteFormate.Vue() != m_avant.texteFormate.Vue();
+}
 
-    const STContenuTexte& apres = element->Texte().Contenu();
-    if (apres.texte == avant.texte && apres.texteFormate.Vue() == avant.texteFormate.Vue()) return;
-    m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeTexte>(*element, std::move(avant)));
-    m_editeur.SoumetModification(element.get(), EModificationDiagramme::Texte);
+bool CEditionTexteEnPlace::bEnregistreSaisie(CDiagForme& element, Ref<CCommandeDiagramme> commande) {
+    try {
+        m_editeur.ExecuteEtEmpileCommande(std::move(commande));
+    } catch (...) {
+        // The element holds the text already: without its step, the earlier ones would not find what they left.
+        m_editeur.OublieHistorique();
+        throw;
+    }
+    return m_editeur.bSoumetModification(&element, EModificationDiagramme::Texte);
+}
+
+bool CEditionTexteEnPlace::bTermineEditionTexte() {
+    const Ref<CDiagForme> element = m_element;
+    if (!element) return true;
+    if (!element->bAutorise(EAction::EditerTexte)) {
+        // Forbidden since the editing began: the element takes back its text, which no step holds, and the editor
+        // closes rather than stay open over a hidden text.
+        const Ref<CCommandeTexte> retour = bTexteModifie() ? Cree<CCommandeTexte>(*element, m_avant) : nullptr;
+        Abandonne();
+        if (retour) retour->vAnnule();
+        return true;
+    }
+    // Made before the editor closes, so that running out of memory leaves the editing as it was.
+    const Ref<CCommandeTexte> commande = bTexteModifie() ? Cree<CCommandeTexte>(*element, m_avant) : nullptr;
+    Abandonne();
+    return !commande || bEnregistreSaisie(*element, commande);
+}
+
+void CEditionTexteEnPlace::ConsigneSaisie(const CDiagForme& cible) {
+    if (!m_element) return;
+    const auto bDansCible = [&] {
+        for (const CDiagForme* element = m_element.get(); element; element = element->pclGetParent())
+            if (element == &cible) return true;
+        return false;
+    };
+    if (!bDansCible() || !bTexteModifie()) return;
+    // The editor stays open, and the step that its end records starts from here.
+    const Ref<CDiagForme> element = m_element;
+    const Ref<CCommandeTexte> commande = Cree<CCommandeTexte>(*element, m_avant);
+    STContenuTexte avant = element->Texte().Contenu();
+    std::swap(m_avant, avant);
+    bool bAccepte;
+    try {
+        bAccepte = bEnregistreSaisie(*element, commande);
+    } catch (...) {
+        if (m_element == element) m_avant = std::move(avant);
+        throw;
+    }
+    // Refused, the text is what it was before, and no longer what the editor shows.
+    if (!bAccepte) Abandonne();
 }
 
 void CEditionTexteEnPlace::Abandonne() {
@@ -165,11 +216,11 @@ void CEditionTexteEnPlace::PasseEnEditionRiche() {
     const STPlageEditionTexte plage = m_editeurBrut->vGetSelection();
     CXStringA html;
     m_editeurBrut->vGetTexteFormate(html);
-    const Ref<CDiagForme> element = m_element;
     const CRectF rectangle = EnReels(m_rectangle);
+    // Written before the plain editing ends, the formatted text is part of its step: after that step, no text stands
+    // that no step holds, whether or not the host goes on editing.
+    m_element->Texte().SetTexte(html, {rectangle.largeur, rectangle.hauteur});
     TermineEditionTexte();
-
-    element->Texte().SetTexte(html, {rectangle.largeur, rectangle.hauteur});
     m_editeur.Hote().vActiveSelection();
     if (m_editeurRiche) m_editeurRiche->vSetSelection(plage);
 }

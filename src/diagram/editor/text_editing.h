@@ -2,6 +2,7 @@
 #pragma once
 
 #include "abi/diagram/text_editor.h"
+#include "diagram/commands/command.h"
 #include "diagram/model/elements/element.h"
 #include "diagram/text/text_content.h"
 
@@ -9,7 +10,8 @@ namespace zo {
 
 class CEditeurDiagramme;
 
-/// The element's text follows each keystroke without a record; the end of the editing makes one undo step of it all.
+/// The element's text follows each keystroke without a record; the end of the editing makes one undo step of it all,
+/// unless a step that keeps the element's state comes first, which makes one of what has been typed so far.
 class CEditionTexteEnPlace final : private IEcouteurEditionTexteBrut, private IEcouteurEditionTexteRiche {
 public:
     explicit CEditionTexteEnPlace(CEditeurDiagramme& editeur) : m_editeur(editeur) {}
@@ -19,11 +21,16 @@ public:
 
     void EditeTexteSelection(IPeintre& mesureur);
     /// Closes whichever editor is open, and keeps its text.
-    void TermineEditionTexte();
+    void TermineEditionTexte() { bTermineEditionTexte(); }
+    /// The same; false when the host refuses the text, which takes it back.
+    bool bTermineEditionTexte();
     /// Closes it and records nothing, for the content that held the element is gone.
     void Abandonne();
     /// Moves the plain editor to where its text now lies on the screen.
     void SuitVue();
+    /// Before the state of `cible` is kept for an undo step: when the edited element is `cible` or lies inside it, what
+    /// has been typed so far becomes a step of its own, and the editing goes on from there.
+    void ConsigneSaisie(const CDiagForme& cible);
 
     // See `IEditeurModele`.
     void ActualiseFormat(const CDiagForme& element);
@@ -39,6 +46,9 @@ private:
     CXRect GetRectangleEditionTexteRiche(IPeintre& mesureur) const;
     void DeplaceEditeurBrut(IPeintre& mesureur);
     void OublieEditeurs();
+    bool bTexteModifie() const;
+    /// Records the step of what has been typed, and asks the host; false when it refuses, which has undone it.
+    bool bEnregistreSaisie(CDiagForme& element, Ref<CCommandeDiagramme> commande);
 
     bool vbTouche(uint32_t code) override;
     void vTexteModifie(std::u16string_view texte, IPeintre& mesureur) override;

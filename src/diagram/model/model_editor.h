@@ -57,6 +57,10 @@ public:
     /// A colour or the font of the text of `element` is about to change. When a part of that text is selected in the
     /// plain in-place editor, editing goes on in the formatted one.
     virtual void PrepareFormatEdition(const CDiagForme& /*element*/) {}
+    /// The state of `element` and its descendants is about to be kept for an undo step. What has been typed in place
+    /// into one of them becomes a step of its own first, for the step that is kept must not take the text back to
+    /// what no step holds.
+    virtual void ConsigneEditionEnCours(const CDiagForme& /*element*/) {}
     /// The formatted in-place editor, lent, while `element` is being edited in it.
     virtual IFormatTexteEnPlace* piGetFormatEdition(const CDiagForme& /*element*/) { return nullptr; }
 

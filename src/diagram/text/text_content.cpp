@@ -12,15 +12,9 @@ namespace {
 constexpr uint32_t kJeuCaracteresDefaut = 1;
 constexpr int32_t kDixiemesParDegre = 10;
 
-bool bEstSeparateur(char16_t c) {
-    return c != u'%' && nMappeCaractereHote(kMappeSansSeparateurs, c) == 0;
-}
-
 bool bContientMotEntier(std::u16string_view texte, std::u16string_view mot) {
     const int32_t debut = nChercheTexte(texte, mot);
-    if (debut < 0) return false;
-    const size_t fin = debut + mot.size();
-    return (debut == 0 || bEstSeparateur(texte[debut - 1])) && (fin == texte.size() || bEstSeparateur(texte[fin]));
+    return debut >= 0 && bEstMotEntier(texte, size_t(debut), debut + mot.size());
 }
 
 /// The code for the start, the centre or the end, which follow one another from `debut`; unset for any other.

@@ -6,7 +6,6 @@
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run_content.h"
-#include "platform/unicode.h"
 #include "runtime/text/locale_text.h"
 
 namespace zo {
@@ -31,10 +30,6 @@ bool bInterrompt(const INoeudTexte& texte) {
 }
 
 }  // namespace
-
-bool bEstSeparateurMot(std::u16string_view caractere) {
-    return caractere != u"%" && sMappeTexte(kMappeSansSeparateurs, caractere).empty();
-}
 
 CVisiteurRechercheTexte::CVisiteurRechercheTexte(const CRacineHistoire& racine, STRecherche recherche,
                                                  std::optional<STEtendue> restriction)
@@ -99,13 +94,7 @@ void CVisiteurRechercheTexte::CherchePassage() {
 }
 
 bool CVisiteurRechercheTexte::bEstUnMot(size_t debut, size_t fin) const {
-    // The characters on either side are taken whole: half of a pair would be neither a letter nor a symbol.
-    const std::u16string_view passage = m_sPassage;
-    const size_t avant = debut >= 2 && bEstSubstitutBas(passage[debut - 1]) && bEstSubstitutHaut(passage[debut - 2]);
-    size_t apres = fin;
-    if (fin < passage.size()) cLitPointCode(passage, apres);
-    return (debut == 0 || bEstSeparateurMot(passage.substr(debut - 1 - avant, 1 + avant))) &&
-           (fin == passage.size() || bEstSeparateurMot(passage.substr(fin, apres - fin)));
+    return bEstMotEntier(m_sPassage, debut, fin);
 }
 
 STOccurrence CVisiteurRechercheTexte::Occurrence(size_t debut, size_t fin) const {

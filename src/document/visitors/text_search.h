@@ -24,9 +24,6 @@ struct STOccurrence {
     std::vector<STSegmentTexte> segments;
 };
 
-/// Whether a character, one code unit or a surrogate pair, ends a word.
-bool bEstSeparateurMot(std::u16string_view caractere);
-
 /// An occurrence may span runs, links, fields and soft hyphens, but nothing that shows: no paragraph mark, break, tab,
 /// symbol or drawing. Occurrences do not overlap. The text boxes of a canvas are not searched.
 ///

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/unicode.h"
 #include "runtime/host_services.h"
 #include "runtime/text/text_utils.h"
 
@@ -110,6 +111,18 @@ char16_t nMappeCaractereHote(uint32_t drapeaux, char16_t c) {
 int32_t nMappeCaracteresHote(std::u16string& texte) {
     for (char16_t& c : texte) c = Service().cMajuscule(c);
     return nLongueur(texte);
+}
+
+bool bEstSeparateurMot(std::u16string_view caractere) {
+    return caractere != u"%" && sMappeTexte(kMappeSansSeparateurs, caractere).empty();
+}
+
+bool bEstMotEntier(std::u16string_view texte, size_t debut, size_t fin) {
+    const size_t avant = debut >= 2 && bEstSubstitutBas(texte[debut - 1]) && bEstSubstitutHaut(texte[debut - 2]);
+    size_t apres = fin;
+    if (fin < texte.size()) cLitPointCode(texte, apres);
+    return (debut == 0 || bEstSeparateurMot(texte.substr(debut - 1 - avant, 1 + avant))) &&
+           (fin == texte.size() || bEstSeparateurMot(texte.substr(fin, apres - fin)));
 }
 
 }  // namespace zo

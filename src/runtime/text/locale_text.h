@@ -47,4 +47,11 @@ char16_t nMappeCaractereHote(uint32_t drapeaux, char16_t c);
 /// Turns every character into its capital, and answers the length.
 int32_t nMappeCaracteresHote(std::u16string& texte);
 
+/// Whether a character, one code unit or a surrogate pair, ends a word: one that maps to nothing without separators,
+/// but for '%', which stays in a word.
+bool bEstSeparateurMot(std::u16string_view caractere);
+/// Whether `texte` from `debut` to `fin` stands as a whole word: the text ends on either side, or a separator stands
+/// there. The characters on either side are taken whole: half of a pair would be neither a letter nor a symbol.
+bool bEstMotEntier(std::u16string_view texte, size_t debut, size_t fin);
+
 }  // namespace zo

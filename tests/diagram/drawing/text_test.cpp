@@ -37,6 +37,11 @@ TEST(TextBlock, Searches) {
         {u"ab", u"ab", word, true},
         {u"ab%", u"ab", word, false},
         {u"xab ab", u"ab", word, false},
+        // A symbol beyond the first plane ends a word, and a letter there does not.
+        {u"ab\U0001F600", u"ab", word, true},
+        {u"\U0001F600ab", u"ab", word, true},
+        {u"\U0001D400ab", u"ab", word, false},
+        {u"ab\U0001D400", u"ab", word, false},
         {u"one two", u"two  one", all, true},
         {u"one two", u"two three", all, false},
     };

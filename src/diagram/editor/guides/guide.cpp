@@ -93,6 +93,9 @@ int32_t nMilieu(int32_t debut, int32_t fin) {
 // The base.
 
 void CGuideAlignement::vAjuste(CXRect& rectangle, uint32_t bords) {
+    // By the distance that chose the guide, whatever its family: moved by the nearer of its edges, a rectangle that
+    // snapped by its middle would put an edge on the line instead, further away than any guide reaches, and one that
+    // snapped one margin off would go by its other edge when it is narrower than the margin.
     const int32_t d = vnDistance(rectangle, type_guide::kTous, bords);
     if (d == kSansAccroche) return;
     int32_t& debut = vbVertical() ? rectangle.gauche : rectangle.haut;

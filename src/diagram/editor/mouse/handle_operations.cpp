@@ -117,7 +117,7 @@ void COperationRedimension::vTermine(const STEvenementSouris& evenement) {
     vAbandonne();
     if (bAuPointDepart(evenement)) return;
     m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeRedimension>(m_editeur, *m_element, deltas));
-    m_editeur.SoumetModification(m_element.get(), EModificationDiagramme::Redimension);
+    m_editeur.bSoumetModification(m_element.get(), EModificationDiagramme::Redimension);
 }
 
 void COperationRedimension::vAbandonne() {
@@ -155,7 +155,7 @@ void COperationRotation::vTermine(const STEvenementSouris& evenement) {
     if (angle == m_element->vdGetRotation()) return;
     if (std::abs(angle) > kTour) angle -= std::copysign(kTour, angle);
     m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeRotation>(m_editeur, *m_element, angle));
-    m_editeur.SoumetModification(m_element.get(), EModificationDiagramme::Rotation);
+    m_editeur.bSoumetModification(m_element.get(), EModificationDiagramme::Rotation);
 }
 
 void COperationRotation::vAbandonne() {

@@ -218,14 +218,21 @@ void CInteractionSouris::FinDeplacementClavier() {
     accrochage.DemarreGuidesAlignement(premier);
     accrochage.SetListeGuides(accrochage.AjusteDeplacement(premier, premier.vGetRectangle(), decalage));
     m_editeur.NotifieTailleVue();
-    m_editeur.DemarreMinuterie(kDureeGuidesClavier, [this](CEditeurDiagramme& editeur) {
-        // A drag that has begun since has guides of its own.
-        if (m_courante || m_glisserModele.bEnCours())
-            m_etat.accrochage.SetListeGuides(std::nullopt);
-        else
-            m_etat.accrochage.TermineGuidesAlignement();
-        editeur.NotifieTailleVue();
-    });
+    try {
+        m_editeur.DemarreMinuterie(kDureeGuidesClavier, [this](CEditeurDiagramme& editeur) {
+            // A drag that has begun since has guides of its own.
+            if (m_courante || m_glisserModele.bEnCours())
+                m_etat.accrochage.SetListeGuides(std::nullopt);
+            else
+                m_etat.accrochage.TermineGuidesAlignement();
+            editeur.NotifieTailleVue();
+        });
+    } catch (...) {
+        // No timer would take them away.
+        accrochage.TermineGuidesAlignement();
+        m_editeur.NotifieTailleVue();
+        throw;
+    }
 }
 
 void CInteractionSouris::ArmeCopieStyle() {

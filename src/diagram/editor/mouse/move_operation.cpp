@@ -91,7 +91,7 @@ void COperationDeplaceSelection::vTermine(const STEvenementSouris& evenement) {
     if (!decalage) return;
     m_editeur.ExecuteEtEmpileCommande(
         Cree<CCommandeDeplacement>(m_editeur, selection.Elements(), decalage->x, decalage->y));
-    m_editeur.SoumetModification(m_saisi.get(), EModificationDiagramme::Deplacement);
+    m_editeur.bSoumetModification(m_saisi.get(), EModificationDiagramme::Deplacement);
 }
 
 void COperationDeplaceSelection::vAbandonne() {
