@@ -378,6 +378,17 @@ TEST(ShortageInADiagram, AnAssignedGroupKeepsItsChildrenOrTakesAllTheClones) {
             const auto& children = target->Enfants();
             EXPECT_TRUE(children == before || children.size() == source.Enfants().size()) << where;
             for (const auto& child : children) EXPECT_EQ(child->pclGetParent(), target.get()) << where;
+            // The clones' link hangs on the clones' points, and is routed to them, as after a copy that had memory.
+            for (const auto& child : children) {
+                const CDiagLien* link = child->vpclCommeLien();
+                if (!link) continue;
+                for (const CDiagExtremite* end : {&link->Debut(), &link->Fin()}) {
+                    const CDiagPointDAttache* point = end->pclGetPointDAttache();
+                    ASSERT_TRUE(end->bEstAttachee() && point->pclGetElement()) << where << ": a free end";
+                    EXPECT_EQ(point->pclGetElement()->pclGetParent(), target.get()) << where;
+                    EXPECT_EQ(end->GetPosition(), end->GetPositionAncrage()) << where << ": an end off its point";
+                }
+            }
         });
 }
 
