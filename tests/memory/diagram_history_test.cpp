@@ -156,6 +156,20 @@ bool bParentsAgree(CDiagGroupe& group) {
     return true;
 }
 
+/// No end of a link in the diagram hangs on an element that has left it.
+bool bEndsHangOnElementsInside(CDiagramme& diagram) {
+    bool inside = true;
+    diagram.Racine().PourChaqueElement([&](CDiagForme& element) {
+        const CDiagLien* link = element.vpclCommeLien();
+        if (!link) return;
+        for (const CDiagExtremite* end : {&link->Debut(), &link->Fin()}) {
+            const CDiagForme* owner = end->pclGetElementAttache();
+            inside = inside && (!owner || owner->vpclGetDiagramme() == &diagram);
+        }
+    });
+    return inside;
+}
+
 TEST(ShortageInTheDiagramHistory, ElementsComeAndGoWholeOrNotAtAll) {
     const struct {
         const char* what;
@@ -211,6 +225,7 @@ TEST(ShortageInTheDiagramHistory, ElementsComeAndGoWholeOrNotAtAll) {
             EXPECT_TRUE(now == shapes || now == shapesAfter) << where << ": " << now << " shapes";
             EXPECT_TRUE(bParentsAgree(root)) << where;
             EXPECT_TRUE(bEndsHoldTogether(root)) << where;
+            EXPECT_TRUE(bEndsHangOnElementsInside(e.diagram)) << where << ": a link hangs on an element gone";
             if (!felt) {
                 EXPECT_NE(root.Enfants().size(), children) << c.what << " changed nothing";
                 break;

@@ -1,7 +1,9 @@
 // diagram/commands/grouping.cpp: makes the clones that grouping and ungrouping put in the place of the elements.
 #include "diagram/commands/grouping.h"
 
+#include <algorithm>
 #include <ranges>
+#include <unordered_map>
 
 #include "diagram/geometry/boxes.h"
 #include "diagram/links/link.h"
@@ -40,14 +42,58 @@ ListeElements ClonesDesEnfants(const CDiagGroupe& groupe) {
     return clones;
 }
 
+/// The ends of the links that stay in the diagram and hang on one of `anciens` or on what it holds.
+std::vector<STAttacheSuspendue> AttachesExterieures(const CDiagramme& diagramme, const ListeElements& anciens) {
+    const auto bPart = [&](const CDiagForme& lien) {
+        for (const CDiagForme* element = &lien; element; element = element->pclGetParent()) {
+            if (std::ranges::count(anciens, element, [](const auto& ancien) { return ancien.get(); }) > 0) return true;
+        }
+        return false;
+    };
+    std::vector<STAttacheSuspendue> attaches;
+    for (const auto& ancien : anciens) {
+        ancien->PourChaqueElement([&](CDiagForme& membre) {
+            membre.PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien bout) {
+                CDiagExtremite& extremite = lien.Extremite(bout);
+                if (lien.vpclGetDiagramme() == &diagramme && !bPart(lien))
+                    attaches.push_back({Ref(&extremite), Ref(extremite.pclGetPointDAttache())});
+            });
+        });
+    }
+    return attaches;
+}
+
+/// Hangs each of `attaches` on the point of `nouveaux` that bears its identifier, if any: the copies keep those of the
+/// elements that they replace. Moving an end from one point to another takes no memory, so that the ends can be put
+/// back, or looked up again, whatever fails once the new elements are in.
+void AccrocheAuxNouveaux(std::span<const STAttacheSuspendue> attaches, const ListeElements& nouveaux) {
+    std::unordered_map<int64_t, CDiagPointDAttache*> points;
+    for (const auto& nouveau : nouveaux) {
+        nouveau->PourChaqueElement([&](CDiagForme& membre) {
+            for (const auto& point : membre.PointsDAttache()) points.emplace(point->nGetIdentifiant(), point.get());
+        });
+    }
+    for (const auto& [extremite, ancien] : attaches) {
+        if (const auto trouve = points.find(extremite->nGetIdentifiant()); trouve != points.end())
+            extremite->SetPointDAttache(trouve->second, EEffetAttache::Aucun);
+    }
+}
+
 /// Puts `entrants` in the place of `sortants`: the ones that go are made ready to go before the others come, and go
-/// whatever fails once those are in, which `suite` then holds back until it ends.
-void Remplace(CPresenceElements& sortants, CPresenceElements& entrants, CSuiteModification& suite) {
+/// whatever fails once those are in, which `suite` then holds back until it ends. The ends of `suivantes` move to the
+/// entrants once the routes of the links are kept for an undo, and go back should the entrants not come.
+void Remplace(CPresenceElements& sortants, CPresenceElements& entrants, CSuiteModification& suite,
+              std::span<const STAttacheSuspendue> suivantes = {}) {
     sortants.PrepareRetrait();
     try {
+        AccrocheAuxNouveaux(suivantes, entrants.Elements());
         entrants.Ajoute();
     } catch (...) {
-        if (!entrants.bPresents()) throw;
+        if (!entrants.bPresents()) {
+            for (const auto& [extremite, point] : suivantes)
+                extremite->SetPointDAttache(point.get(), EEffetAttache::Aucun);
+            throw;
+        }
         suite.Retient();
     }
     suite([&] { sortants.Retire(); });
@@ -64,28 +110,29 @@ void Selectionne(const CPresenceElements& elements) {
 // those are in. A diagram that memory ran short for holds the one set or the other, never both nor neither.
 
 void CCommandeRemplacement::vApplique() {
+    // The links from outside move to the new elements as those come in.
+    m_attachesExterieures = AttachesExterieures(m_diagramme, m_anciens.Elements());
     CSuiteModification suite;
-    Remplace(m_anciens, m_nouveaux, suite);
+    Remplace(m_anciens, m_nouveaux, suite, m_attachesExterieures);
+    // An end that found no point on the new elements lets go of the one that has left, which takes no memory either.
+    for (const auto& [extremite, point] : m_attachesExterieures) {
+        const CDiagForme* element = extremite->pclGetElementAttache();
+        if (element && element->vpclGetDiagramme() != &m_diagramme)
+            extremite->SetPointDAttache(nullptr, EEffetAttache::Aucun);
+    }
     suite([&] { RelieLiensExterieurs(); });
     suite([&] { Selectionne(m_nouveaux); });
     suite.Termine();
 }
 
 void CCommandeRemplacement::RelieLiensExterieurs() {
-    m_attachesExterieures.clear();
-    for (const auto& ancien : m_anciens.Elements()) {
-        ancien->PourChaqueElement([&](CDiagForme& membre) {
-            membre.PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien bout) {
-                CDiagExtremite& extremite = lien.Extremite(bout);
-                if (lien.vpclGetDiagramme() == &m_diagramme)
-                    m_attachesExterieures.push_back({Ref(&extremite), Ref(extremite.pclGetPointDAttache())});
-            });
-        });
-    }
     for (const auto& [extremite, point] : m_attachesExterieures) {
-        const CDiagGroupe* groupe = extremite->pclGetLien()->pclGetParent();
-        extremite->SetPointDAttache(groupe->pclTrouvePointDAttache(extremite->nGetIdentifiant()),
-                                    EEffetAttache::Recalcule);
+        CDiagLien& lien = *extremite->pclGetLien();
+        CDiagPointDAttache* trouve = lien.pclGetParent()->pclTrouvePointDAttache(extremite->nGetIdentifiant());
+        if (trouve == extremite->pclGetPointDAttache())
+            lien.Actualise();
+        else
+            extremite->SetPointDAttache(trouve, EEffetAttache::Recalcule);
     }
     m_attachesTrouvees.clear();
     m_diagramme.Racine().PourChaqueElement([&](CDiagForme& element) {
