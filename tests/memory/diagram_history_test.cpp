@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <set>
 
 #include "diagram/commands/presence.h"
 #include "diagram/editor/arrangement.h"
@@ -170,6 +171,22 @@ bool bEndsHangOnElementsInside(CDiagramme& diagram) {
     return inside;
 }
 
+/// No end of a link is free while the diagram holds the anchor point that it names.
+bool bFreeEndsNameNoPointThere(CDiagramme& diagram) {
+    std::set<int64_t> points;
+    diagram.Racine().PourChaqueElement([&](CDiagForme& element) {
+        for (const auto& point : element.PointsDAttache()) points.insert(point->nGetIdentifiant());
+    });
+    bool none = true;
+    diagram.Racine().PourChaqueElement([&](CDiagForme& element) {
+        const CDiagLien* link = element.vpclCommeLien();
+        if (!link) return;
+        for (const CDiagExtremite* end : {&link->Debut(), &link->Fin()})
+            none = none && (end->pclGetPointDAttache() || !points.contains(end->nGetIdentifiant()));
+    });
+    return none;
+}
+
 TEST(ShortageInTheDiagramHistory, ElementsComeAndGoWholeOrNotAtAll) {
     const struct {
         const char* what;
@@ -226,6 +243,7 @@ TEST(ShortageInTheDiagramHistory, ElementsComeAndGoWholeOrNotAtAll) {
             EXPECT_TRUE(bParentsAgree(root)) << where;
             EXPECT_TRUE(bEndsHoldTogether(root)) << where;
             EXPECT_TRUE(bEndsHangOnElementsInside(e.diagram)) << where << ": a link hangs on an element gone";
+            EXPECT_TRUE(bFreeEndsNameNoPointThere(e.diagram)) << where << ": a link is free of a point that is there";
             if (!felt) {
                 EXPECT_NE(root.Enfants().size(), children) << c.what << " changed nothing";
                 break;
