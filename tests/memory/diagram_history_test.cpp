@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <set>
 
 #include "diagram/commands/presence.h"
 #include "diagram/editor/arrangement.h"
@@ -158,6 +159,36 @@ bool bParentsAgree(CDiagGroupe& group) {
     return true;
 }
 
+/// No end of a link in the diagram hangs on an element that has left it.
+bool bEndsHangOnElementsInside(CDiagramme& diagram) {
+    bool inside = true;
+    diagram.Racine().PourChaqueElement([&](CDiagForme& element) {
+        const CDiagLien* link = element.vpclCommeLien();
+        if (!link) return;
+        for (const CDiagExtremite* end : {&link->Debut(), &link->Fin()}) {
+            const CDiagForme* owner = end->pclGetElementAttache();
+            inside = inside && (!owner || owner->vpclGetDiagramme() == &diagram);
+        }
+    });
+    return inside;
+}
+
+/// No end of a link is free while the diagram holds the anchor point that it names.
+bool bFreeEndsNameNoPointThere(CDiagramme& diagram) {
+    std::set<int64_t> points;
+    diagram.Racine().PourChaqueElement([&](CDiagForme& element) {
+        for (const auto& point : element.PointsDAttache()) points.insert(point->nGetIdentifiant());
+    });
+    bool none = true;
+    diagram.Racine().PourChaqueElement([&](CDiagForme& element) {
+        const CDiagLien* link = element.vpclCommeLien();
+        if (!link) return;
+        for (const CDiagExtremite* end : {&link->Debut(), &link->Fin()})
+            none = none && (end->pclGetPointDAttache() || !points.contains(end->nGetIdentifiant()));
+    });
+    return none;
+}
+
 TEST(ShortageInTheDiagramHistory, ElementsComeAndGoWholeOrNotAtAll) {
     const struct {
         const char* what;
@@ -213,6 +244,8 @@ TEST(ShortageInTheDiagramHistory, ElementsComeAndGoWholeOrNotAtAll) {
             EXPECT_TRUE(now == shapes || now == shapesAfter) << where << ": " << now << " shapes";
             EXPECT_TRUE(bParentsAgree(root)) << where;
             EXPECT_TRUE(bEndsHoldTogether(root)) << where;
+            EXPECT_TRUE(bEndsHangOnElementsInside(e.diagram)) << where << ": a link hangs on an element gone";
+            EXPECT_TRUE(bFreeEndsNameNoPointThere(e.diagram)) << where << ": a link is free of a point that is there";
             if (!felt) {
                 EXPECT_NE(root.Enfants().size(), children) << c.what << " changed nothing";
                 break;
@@ -380,6 +413,17 @@ TEST(ShortageInADiagram, AnAssignedGroupKeepsItsChildrenOrTakesAllTheClones) {
             const auto& children = target->Enfants();
             EXPECT_TRUE(children == before || children.size() == source.Enfants().size()) << where;
             for (const auto& child : children) EXPECT_EQ(child->pclGetParent(), target.get()) << where;
+            // The clones' link hangs on the clones' points, and is routed to them, as after a copy that had memory.
+            for (const auto& child : children) {
+                const CDiagLien* link = child->vpclCommeLien();
+                if (!link) continue;
+                for (const CDiagExtremite* end : {&link->Debut(), &link->Fin()}) {
+                    const CDiagPointDAttache* point = end->pclGetPointDAttache();
+                    ASSERT_TRUE(end->bEstAttachee() && point->pclGetElement()) << where << ": a free end";
+                    EXPECT_EQ(point->pclGetElement()->pclGetParent(), target.get()) << where;
+                    EXPECT_EQ(end->GetPosition(), end->GetPositionAncrage()) << where << ": an end off its point";
+                }
+            }
         });
 }
 

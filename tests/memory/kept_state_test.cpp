@@ -2,6 +2,8 @@
 // whole.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@
 #include "runtime/threads/read_write_lock.h"
 #include "runtime/values/value.h"
 #include "runtime/values/value_behaviour.h"
+#include "runtime/values/value_callbacks.h"
 #include "tests/memory/heap.h"
 
 namespace zo {
@@ -140,6 +143,43 @@ TEST(KeptState, AnErrorTakesAnotherWholeOrNotAtAll) {
                                                               });
         EXPECT_GT(refused, 0u);
     }
+}
+
+/// A host whose conversions answer a wide text of its own, which it wants back through the end of the conversion.
+struct ConvertingHost {
+    static constexpr char16_t kConverted[] = u"a text that the host converted, long enough to need a block";
+    static inline int outstanding = 0;
+
+    const STRappelsValeurs installed = std::exchange(RappelsValeurs(), {});
+    ConvertingHost() {
+        RappelsValeurs().conversion = [](const STChargeValeur*, uint16_t, STChargeValeur* result, uint16_t, uint32_t,
+                                         void*) {
+            auto* text = static_cast<char16_t*>(std::malloc(sizeof kConverted));
+            if (!text) return resultat_valeur::kMauvaisType;
+            std::memcpy(text, kConverted, sizeof kConverted);
+            result->Ecrit(text);
+            ++outstanding;
+            return resultat_valeur::kOk;
+        };
+        RappelsValeurs().finConversion = [](STChargeValeur* result, uint16_t) {
+            std::free(result->Lit<char16_t*>());
+            --outstanding;
+        };
+    }
+    ~ConvertingHost() { RappelsValeurs() = installed; }
+};
+
+TEST(KeptState, AConversionGivesTheHostItsPayloadBack) {
+    const ConvertingHost host;
+    CValeurVM value;
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] { value = CValeurVM::Entier(5); }, [&] { value.nConvertit(ETypeVM::Texte); },
+        [&](size_t allowed) {
+            EXPECT_EQ(ConvertingHost::outstanding, 0) << allowed << " allocations";
+            const bool bConverted = value.VueTexte() == std::u16string_view(ConvertingHost::kConverted);
+            EXPECT_TRUE(value.Type() == ETypeVM::Entier32 || bConverted) << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 /// Whether a thread that holds nothing could take the lock for writing at once.

@@ -25,6 +25,7 @@ private:
 
     CDiagramme& m_diagramme;
     CPresenceElements m_anciens, m_nouveaux;
+    bool m_bApplique = false;
     std::vector<STAttacheSuspendue> m_attachesExterieures;
     /// The ends that were waiting for their point and found it, with where they lay and how their links ran.
     struct STAttacheTrouvee {

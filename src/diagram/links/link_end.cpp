@@ -75,6 +75,14 @@ bool CDiagExtremite::bTestPointExtremite(CPointF point) const {
 
 void CDiagExtremite::TientPointDAttache(CDiagPointDAttache* point) {
     if (m_pointDAttache == point) return;
+    // From one point to another the entry itself moves, which takes no memory: a command that has put elements in the
+    // place of others can still hang the links on the new ones, or back on the old ones.
+    if (m_pLien && point && m_pointDAttache) {
+        CDiagPointDAttache::TLiens& liens = point->Liens(m_eBout);
+        liens.splice(liens.end(), m_pointDAttache->Liens(m_eBout), m_inscription);
+        m_pointDAttache = Ref(point);
+        return;
+    }
     // Entered on the new point first: when that runs out of memory, the end still holds the old one.
     CDiagPointDAttache::TLiens::iterator inscription{};
     if (m_pLien && point) inscription = point->Liens(m_eBout).insert(point->Liens(m_eBout).end(), m_pLien);

@@ -1,9 +1,12 @@
 // diagram/model/group.cpp: a group's geometry, copies and stored form.
 #include "diagram/model/group.h"
 
+#include <unordered_map>
+
 #include "diagram/geometry/boxes.h"
 #include "diagram/links/link.h"
 #include "diagram/model/archive.h"
+#include "diagram/model/change_sequel.h"
 #include "diagram/model/diagram.h"
 #include "diagram/model/model_editor.h"
 #include "runtime/geometry/rectangles.h"
@@ -19,6 +22,26 @@ constexpr size_t kTailleMinEnfant = 12;
 
 CRectF MiseALEchelle(const CRectF& boite, double sx, double sy) {
     return {boite.x * sx, boite.y * sy, boite.largeur * sx, boite.hauteur * sy};
+}
+
+/// Hangs the ends of the links among `enfants` on the points of `enfants` that they name, as `RelieLiensEnfants` finds
+/// them once `enfants` are a group's children: the first child in the list that holds the identifier. Done before the
+/// children go in, it takes the memory that hanging an end needs while failing still changes nothing.
+void AccrocheLiensEntreEux(std::span<const Ref<CDiagForme>> enfants) {
+    std::unordered_map<int64_t, CDiagPointDAttache*> points;
+    for (const auto& enfant : enfants) {
+        for (const auto& point : enfant->PointsDAttache()) points.emplace(point->nGetIdentifiant(), point.get());
+    }
+    for (const auto& enfant : enfants) {
+        const CDiagLien* lien = enfant->vpclCommeLien();
+        if (!lien) continue;
+        for (CDiagExtremite* extremite : {&lien->Debut(), &lien->Fin()}) {
+            const int64_t identifiant = extremite->nGetIdentifiant();
+            const auto trouve = points.find(identifiant);
+            if (identifiant != CDiagPointDAttache::kSansIdentifiant && trouve != points.end())
+                extremite->SetPointDAttache(trouve->second, EEffetAttache::Aucun);
+        }
+    }
 }
 
 /// Unlike `UnionRectangles`, counts a box without area.
@@ -131,11 +154,14 @@ void CDiagGroupe::CopieDepuis(const CDiagGroupe& source) {
     std::vector<Ref<CDiagForme>> clones;
     clones.reserve(source.m_enfants.size());
     for (const auto& enfant : source.m_enfants) clones.push_back(enfant->pclCloneElement());
+    AccrocheLiensEntreEux(clones);
 
     const CModificationElement modification(*this);
     // The children step out while the group's own fields are copied, so that the style lands on the group alone. Should
     // memory run out before the clones are in, they come back: the group keeps its children or takes all the clones.
+    // Once the clones are in, what follows runs whatever fails, and the links among them already hang on their points.
     std::vector<Ref<CDiagForme>> anciens = CedeEnfants();
+    CSuiteModification suite;
     try {
         CDiagForme::CopieDepuis(source);
         RemplaceEnfants(std::move(clones));
@@ -143,15 +169,17 @@ void CDiagGroupe::CopieDepuis(const CDiagGroupe& source) {
         if (m_enfants.empty()) {
             m_enfants = std::move(anciens);
             for (const auto& enfant : m_enfants) enfant->m_pParent = this;
+            throw;
         }
-        throw;
+        suite.Retient();
     }
     for (const auto& ancien : anciens) {
         ancien->SetIndex(-1);
-        ancien->vSetParent(nullptr);
+        suite([&] { ancien->vSetParent(nullptr); });
     }
-    RenumeroteEnfants();
-    RelieLiensEnfants();
+    suite([&] { RenumeroteEnfants(); });
+    suite([&] { RelieLiensEnfants(); });
+    suite.Termine();
 }
 
 void CDiagGroupe::PrendContenu(CDiagGroupe& source) {

@@ -78,7 +78,8 @@ public:
     void ReplaceEnfants(std::span<const STPlaceEnfant> places);
     void VideEnfants();
     /// Puts `enfants`, which lie in no group, in place of the children, in that order and with the indexes that they
-    /// hold. Nothing changes when memory runs out first.
+    /// hold. Nothing changes when memory runs out first; once they are in, each still hears of its new group, and then
+    /// the first failure is thrown.
     void RemplaceEnfants(std::vector<Ref<CDiagForme>> enfants) { RestaureEnfants(std::move(enfants)); }
     /// Gives the children the indexes 0, 1, 2... in their present drawing order.
     void RenumeroteEnfants();

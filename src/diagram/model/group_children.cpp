@@ -219,7 +219,9 @@ void CDiagGroupe::RestaureEnfants(std::vector<Ref<CDiagForme>> enfants) {
         if (!gardes.contains(ancien.get())) Congedie(*ancien);
     }
     for (CDiagForme* enfant : arrivants) Accueille(*enfant);
-    for (CDiagForme* enfant : arrivants) enfant->vSetParent(this);
+    CSuiteModification suite;
+    for (CDiagForme* enfant : arrivants) suite([&] { enfant->vSetParent(this); });
+    suite.Termine();
 }
 
 // The indexes of boxes.
