@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "runtime/scope_exit.h"
+
 namespace zo::host {
 namespace {
 
@@ -34,6 +36,8 @@ Slice compressSlice(std::span<const uint8_t> all, size_t begin, size_t end) {
     slice.crc = crc32(0, all.data() + begin, length);
     z_stream stream{};
     if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return slice;
+    // Ended on every way out: the room for the output may be more than memory holds.
+    const CEnSortie fin([&] { deflateEnd(&stream); });
     const size_t window = std::min(begin, kWindowSize);
     bool good =
         window == 0 || deflateSetDictionary(&stream, all.data() + begin - window, static_cast<uInt>(window)) == Z_OK;
@@ -47,7 +51,6 @@ Slice compressSlice(std::span<const uint8_t> all, size_t begin, size_t end) {
     const int result = good ? deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH) : Z_STREAM_ERROR;
     good = stream.avail_in == 0 && (last ? result == Z_STREAM_END : result == Z_OK);
     slice.bytes.resize(stream.total_out);
-    deflateEnd(&stream);
     slice.good = good;
     return slice;
 }

@@ -74,11 +74,12 @@ public:
 
     bool bAjouteEntree(const CXBuffer& bytes, bool compress, std::u16string_view path, CXError& error) override {
         if (!zip_ || bEntreeExiste(path)) return fail(error, "The entry cannot be added.");
+        // Named before the source is made: from then on, nothing may run out of memory until the archive holds it.
+        const std::string name = withSlashes(sVersUTF8(path));
         zip_source_t* source = compress ? deflatedSource(bytes) : nullptr;
         const bool stored = source == nullptr;
         if (stored) source = zip_source_buffer(zip_.get(), kept_.emplace_back(bytes).data(), bytes.size(), 0);
 
-        const std::string name = withSlashes(sVersUTF8(path));
         const zip_int64_t index = zip_file_add(zip_.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);

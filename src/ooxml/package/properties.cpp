@@ -141,7 +141,8 @@ void CPaquetDocx::AssureProprieteCreation() {
 
 namespace {
 
-/// Puts a property back as it is now, or takes it away when there is none yet.
+/// Puts a property back as it is now, or takes it away when there is none yet. It runs once a save has failed, perhaps
+/// for want of memory, so it takes none: the text that it keeps is swapped back.
 std::function<void()> RemiseDe(CPaquetDocx& paquet, EProprieteDocument propriete) {
     CElementPropriete* element = pclCherchePropriete(paquet, propriete);
     if (!element) {
@@ -149,30 +150,36 @@ std::function<void()> RemiseDe(CPaquetDocx& paquet, EProprieteDocument propriete
             if (CElementPropriete* ajoute = pclCherchePropriete(paquet, propriete)) ajoute->pclDetache();
         };
     }
-    return [element = Poignee<CElementPropriete>(element), texte = element->texte] {
-        if (element) element->texte = texte;
+    return [element = Poignee<CElementPropriete>(element), texte = element->texte]() mutable {
+        if (element) element->texte.swap(texte);
     };
 }
 
 }  // namespace
 
 std::function<void()> CPaquetDocx::DateEtNumeroteLaRevision() {
-    std::function<void()> remiseDate = RemiseDe(*this, EProprieteDocument::Modification);
-    std::function<void()> remiseRevision = RemiseDe(*this, EProprieteDocument::Revision);
-    SetPropriete(EProprieteDocument::Modification, Maintenant());
-    const CElementPropriete* revision = pclCherchePropriete(*this, EProprieteDocument::Revision);
-    const std::string_view texte = revision ? SansBlancs(revision->texte) : "";
-    size_t nLus = 0;
-    // Read in full: a number cut to 32 bits would be written back as another. One too great to count on is left.
-    const int64_t numero = nTexteVersEntier64(texte, &nLus);
-    if (nLus == texte.size() && numero < std::numeric_limits<int64_t>::max() &&
-        numero > std::numeric_limits<int64_t>::min()) {
-        SetPropriete(EProprieteDocument::Revision, CValeurVM::Texte(sEntierVersTexte(numero + 1)));
-    }
-    return [remiseDate = std::move(remiseDate), remiseRevision = std::move(remiseRevision)] {
+    // Made whole before anything changes: running out of memory on the way puts back what has changed.
+    std::function<void()> remise = [remiseDate = RemiseDe(*this, EProprieteDocument::Modification),
+                                    remiseRevision = RemiseDe(*this, EProprieteDocument::Revision)] {
         remiseRevision();
         remiseDate();
     };
+    try {
+        SetPropriete(EProprieteDocument::Modification, Maintenant());
+        const CElementPropriete* revision = pclCherchePropriete(*this, EProprieteDocument::Revision);
+        const std::string_view texte = revision ? SansBlancs(revision->texte) : "";
+        size_t nLus = 0;
+        // Read in full: a number cut to 32 bits would be written back as another. One too great to count on is left.
+        const int64_t numero = nTexteVersEntier64(texte, &nLus);
+        if (nLus == texte.size() && numero < std::numeric_limits<int64_t>::max() &&
+            numero > std::numeric_limits<int64_t>::min()) {
+            SetPropriete(EProprieteDocument::Revision, CValeurVM::Texte(sEntierVersTexte(numero + 1)));
+        }
+    } catch (...) {
+        remise();
+        throw;
+    }
+    return remise;
 }
 
 }  // namespace zo
