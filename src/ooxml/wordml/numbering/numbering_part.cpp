@@ -6,6 +6,7 @@
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/writer.h"
 #include "ooxml/wordml/definition_parts.h"
+#include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/numbering/instance.h"
 
@@ -33,15 +34,6 @@ int32_t nIdentifiantLibre(const Index& index) {
     int32_t libre = 1;
     while (index.contains(libre)) ++libre;
     return libre;
-}
-
-void RetireDeFaconReversible(CPartieDocx_numbering& partie, const CElementOOXML& enfant,
-                             CListeRestauration& restaurations) {
-    const size_t indice = partie.nIndiceElementTableau(&enfant);
-    restaurations.Ajoute(partie,
-                         [indice, retire = partie.RetireElementTableau(indice)](CPartieDocx_numbering& cible) mutable {
-                             cible.InsereElementTableau(indice, std::move(retire));
-                         });
 }
 
 }  // namespace
@@ -94,20 +86,22 @@ CElementW_num& CPartieDocx_numbering::CreeNum(INumerotation& source, int32_t ide
     auto liste = pclCree<CElementW_num>();
     liste->identifiant = identifiant < 0 ? nIdentifiantNumLibre() : identifiant;
     liste->abstractNumId = definition->identifiant;
-    AjouteEnFin(std::move(definition));
-    return AjouteEnFin(std::move(liste));
+    // Both go in, or neither: when memory runs out for the list, the journal takes its definition out again.
+    CJournalEdition journal;
+    journal.Insere(STPlace::EnFin(*this), std::move(definition));
+    return journal.Insere(STPlace::EnFin(*this), std::move(liste));
 }
 
 Ref<IRestauration> CPartieDocx_numbering::SupprimeNum(int32_t identifiant) {
-    const CElementW_num* liste = pclChercheNum(identifiant);
+    CElementW_num* liste = pclChercheNum(identifiant);
     if (!liste) return nullptr;
     const bool bSeule = liste->abstractNumId >= 0 && !bDefinitionPartagee(*liste);
-    const CElementW_abstractNum* definition = bSeule ? liste->pclGetDefinition() : nullptr;
+    CElementW_abstractNum* definition = bSeule ? liste->pclGetDefinition() : nullptr;
 
-    const auto restaurations = Cree<CListeRestauration>();
-    RetireDeFaconReversible(*this, *liste, *restaurations);
-    if (definition) RetireDeFaconReversible(*this, *definition, *restaurations);
-    return restaurations;
+    // Both are noted before either goes, so that running out of memory takes neither out, nor destroys either.
+    CJournalEdition journal;
+    journal.Retire({liste, definition});
+    return journal.pclRestauration();
 }
 
 void CPartieDocx_numbering::vCreeContenuParDefaut() {
