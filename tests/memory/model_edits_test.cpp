@@ -111,7 +111,8 @@ std::map<std::string, std::string> saved(const Subject& subject, const Sources& 
     std::map<std::string, std::string> parts;
     for (const auto& [package, prefix] : {std::pair(&subject.package(), ""), {&sources.bare.package(), "bare "}}) {
         for (auto& [name, content] : Saved(*package).entries) {
-            const bool bNoRelationship = name.ends_with(".rels") && content.find("Relationship Id=") == std::string::npos;
+            const bool bNoRelationship =
+                name.ends_with(".rels") && content.find("Relationship Id=") == std::string::npos;
             if (!name.starts_with("docProps/") && !bNoRelationship) parts[prefix + name] = std::move(content);
         }
     }

@@ -2,6 +2,7 @@
 #include "ooxml/wordml/numbering/numbering_part.h"
 
 #include <algorithm>
+#include <new>
 
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/writer.h"
@@ -79,6 +80,10 @@ int32_t CPartieDocx_numbering::nIdentifiantAbstractNumLibre() const {
 }
 
 CElementW_num& CPartieDocx_numbering::CreeNum(INumerotation& source, int32_t identifiant) {
+    return *pclCreeNum(source, identifiant).element;
+}
+
+STEdition<CElementW_num> CPartieDocx_numbering::pclCreeNum(INumerotation& source, int32_t identifiant) {
     auto definition = pclCree<CElementW_abstractNum>();
     definition->identifiant = nIdentifiantAbstractNumLibre();
     definition->RemplitDepuis(source);
@@ -89,7 +94,7 @@ CElementW_num& CPartieDocx_numbering::CreeNum(INumerotation& source, int32_t ide
     // Both go in, or neither: when memory runs out for the list, the journal takes its definition out again.
     CJournalEdition journal;
     journal.Insere(STPlace::EnFin(*this), std::move(definition));
-    return journal.Insere(STPlace::EnFin(*this), std::move(liste));
+    return journal.Resultat(journal.Insere(STPlace::EnFin(*this), std::move(liste)));
 }
 
 Ref<IRestauration> CPartieDocx_numbering::SupprimeNum(int32_t identifiant) {
@@ -126,13 +131,33 @@ std::pair<Index*, int32_t> CPartieDocx_numbering::Classement(const CElementOOXML
     return {};
 }
 
+/// Made with the first child, while there is memory to spare.
+void CPartieDocx_numbering::PrevoitEntreesLibres() noexcept {
+    constexpr size_t kEntreesGardees = 8;
+    if (m_entreesLibres.capacity() > 0) return;
+    try {
+        m_entreesLibres.reserve(kEntreesGardees);
+    } catch (const std::bad_alloc&) {
+        // Each child that leaves then gives its entry back to the heap.
+    }
+}
+
 void CPartieDocx_numbering::vEnfantAttache(CElementOOXML& enfant) {
     const auto [index, identifiant] = Classement(enfant);
     if (!index) return;
+    PrevoitEntreesLibres();
     // A child that is put back goes ahead of its namesakes, as it was the one found when it was taken out.
     const bool bEnFin = &enfant == Enfants().back().get();
-    index->emplace_hint(bEnFin ? index->upper_bound(identifiant) : index->lower_bound(identifiant), identifiant,
-                        &enfant);
+    const auto place = bEnFin ? index->upper_bound(identifiant) : index->lower_bound(identifiant);
+    if (m_entreesLibres.empty()) {
+        index->emplace_hint(place, identifiant, &enfant);
+    } else {
+        Index::node_type entree = std::move(m_entreesLibres.back());
+        m_entreesLibres.pop_back();
+        entree.key() = identifiant;
+        entree.mapped() = &enfant;
+        index->insert(place, std::move(entree));
+    }
     OublieLongueursDesHistoires(*this);
 }
 
@@ -141,8 +166,14 @@ void CPartieDocx_numbering::vEnfantDetache(CElementOOXML& enfant) {
     if (!index) return;
     // A child whose filing ran out of memory stayed in the list without an entry.
     const auto [debut, fin] = index->equal_range(identifiant);
-    if (const auto entree = std::ranges::find(debut, fin, &enfant, &Index::value_type::second); entree != fin)
-        index->erase(entree);
+    if (const auto entree = std::ranges::find(debut, fin, &enfant, &Index::value_type::second); entree != fin) {
+        PrevoitEntreesLibres();
+        if (m_entreesLibres.size() < m_entreesLibres.capacity()) {
+            m_entreesLibres.push_back(index->extract(entree));
+        } else {
+            index->erase(entree);
+        }
+    }
     OublieLongueursDesHistoires(*this);
 }
 
