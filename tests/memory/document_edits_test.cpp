@@ -192,6 +192,8 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
              TexteRicheDe(*s.document)
                  .InsereChampTexte(s.document.nth<CElementW_fldChar>(2), u"result", &s.document.nth<CElementW_t>(2));
          }},
+        {"table", [](const Subject& s) { TexteRicheDe(*s.document).EnregistreCommandeTableau(14, 2, 2); }},
+        {"typing", [](const Subject& s) { TexteRicheDe(*s.document).RemplaceTexte(u"XY", 14, 0, 0); }},
         {"fragment style",
          [](const Subject& s) {
              bEnregistre<CCommandeStyleFragment>(*s.document, STEtendue{6, 16}, u"C");

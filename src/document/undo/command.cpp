@@ -102,15 +102,21 @@ bool CCommandeEdition::Garde(Ref<IRestauration> restauration) {
 }
 
 bool CCommandeEdition::bExecute(const Ref<IActionAnnulable>& etape) {
-    // The record, and the room to keep it, are made first, so that a step that has run is always kept: undoing it
-    // would want memory to report what it undoes.
-    Ref<IRestauration> annulation = CreeRestauration([etape] {
-        CTableauModifications dejaSignalees;
-        etape->Annule(dejaSignalees);
+    // The record, the room to keep it and the room in which its undo reports what it undoes, which this command has
+    // reported already, are made before the step runs: a step that has run is always kept, and the undo that memory
+    // running out sets off wants none.
+    constexpr size_t kSignalementsPrevus = 4;
+    const auto dejaSignalees = std::make_shared<CTableauModifications>();
+    dejaSignalees->reserve(kSignalementsPrevus);
+    Ref<IRestauration> annulation = CreeRestauration([etape, dejaSignalees] {
+        dejaSignalees->clear();
+        etape->Annule(*dejaSignalees);
     });
     m_restaurations.reserve(m_restaurations.size() + 1);
+    const size_t nAvant = m_modifications.size();
     if (!etape->nExecute(m_modifications)) return false;
     Garde(std::move(annulation));
+    dejaSignalees->reserve(m_modifications.size() - nAvant);
     return true;
 }
 
