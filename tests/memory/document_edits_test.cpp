@@ -15,11 +15,13 @@
 #include "document/formats/paragraph_numbering.h"
 #include "document/formats/style_commands.h"
 #include "document/formats/style_properties.h"
+#include "document/undo/property_command.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/numbering/numbering_interfaces.h"
+#include "ooxml/wordml/sections/section.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 #include "tests/document/support/document_fixture.h"
@@ -54,7 +56,8 @@ const CXBuffer& file() {
             R"(<w:r><w:instrText> PAGE </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r>)"
             R"(<w:r><w:t>7</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r></w:p><w:p><w:pPr>)"
             R"(<w:numPr><w:ilvl w:val="0"/><w:numId w:val="1"/></w:numPr></w:pPr><w:r><w:t>two</w:t></w:r></w:p>)"
-            R"(<w:sectPr/>)");
+            R"(<w:sectPr><w:pgMar w:top="1417" w:right="1417" w:bottom="1417" w:left="1417" w:header="708")"
+            R"( w:footer="708" w:gutter="0"/></w:sectPr>)");
         docx.with(ETypeElement::PartieStyles,
                   R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>)"
                   R"(<w:style w:type="paragraph" w:styleId="P"><w:name w:val="Plain"/><w:link w:val="C"/></w:style>)"
@@ -193,6 +196,13 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
                  .InsereChampTexte(s.document.nth<CElementW_fldChar>(2), u"result", &s.document.nth<CElementW_t>(2));
          }},
         {"table", [](const Subject& s) { TexteRicheDe(*s.document).EnregistreCommandeTableau(14, 2, 2); }},
+        {"margins",
+         [](const Subject& s) {
+             bEnregistre<CCommandePropriete>(
+                 s.document.get(), STPorteePropriete::Section(true),
+                 EcritureSur(s.document.nth<CElementW_sectPr>(), &CElementW_sectPr::GetMarges,
+                             &CElementW_sectPr::SetMarges, STMargesPage{20000, 20000, 20000, 20000, 9000, 9000, 0}));
+         }},
         {"typing", [](const Subject& s) { TexteRicheDe(*s.document).RemplaceTexte(u"XY", 14, 0, 0); }},
         {"fragment style",
          [](const Subject& s) {
