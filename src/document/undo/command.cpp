@@ -3,6 +3,7 @@
 
 #include "document/document.h"
 #include "document/stories/text_notice.h"
+#include "ooxml/wordml/editing/journal.h"
 
 namespace zo {
 namespace {
@@ -39,13 +40,19 @@ IDocument* CCommandeEdition::piGetHistoire() {
 bool CCommandeEdition::bJoue(bool (CCommandeEdition::*phase)(), CTableauModifications& liste) {
     m_modifications.clear();
     if (m_bAUneHistoire && !(piGetHistoire() && Histoire().piGetRacineHistoire())) return false;
+    DebuteEdition();
     bool bFait = false;
     try {
         bFait = (this->*phase)();
+        if (bFait) liste.insert(liste.end(), m_modifications.begin(), m_modifications.end());
     } catch (...) {
-        // Memory that ran out halfway has left a change in part, and destroyed what its unfinished steps had taken out
-        // of the tree, with no record to say so: what was kept of the content, such as a range's segments, may point
-        // there. Undo below is the same.
+        // Memory that ran out halfway: the steps kept so far are undone, so that the content is as it was. What was
+        // kept of it, such as a range's segments, may yet point at what the unfinished step made. Undo below is the
+        // same.
+        for (; !m_restaurations.empty(); m_restaurations.pop_back()) {
+            if (!bDefaitApresEchec(*m_restaurations.back())) break;
+        }
+        m_modifications.clear();
         PerimeCaches();
         throw;
     }
@@ -54,7 +61,6 @@ bool CCommandeEdition::bJoue(bool (CCommandeEdition::*phase)(), CTableauModifica
         m_modifications.clear();
     }
     PerimeCaches();
-    liste.insert(liste.end(), m_modifications.begin(), m_modifications.end());
     return bFait;
 }
 
@@ -84,17 +90,33 @@ void CCommandeEdition::PerimeCaches() {
 
 bool CCommandeEdition::Garde(Ref<IRestauration> restauration) {
     if (!restauration) return false;
-    m_restaurations.push_back(std::move(restauration));
+    try {
+        m_restaurations.push_back(restauration);
+    } catch (...) {
+        // The step is made: without room for its record, it is undone.
+        bDefaitApresEchec(*restauration);
+        throw;
+    }
     PerimeCaches();
     return true;
 }
 
 bool CCommandeEdition::bExecute(const Ref<IActionAnnulable>& etape) {
-    if (!etape->nExecute(m_modifications)) return false;
-    Garde([etape] {
-        CTableauModifications dejaSignalees;
-        etape->Annule(dejaSignalees);
+    // The record, the room to keep it and the room in which its undo reports what it undoes, which this command has
+    // reported already, are made before the step runs: a step that has run is always kept, and the undo that memory
+    // running out sets off wants none.
+    constexpr size_t kSignalementsPrevus = 4;
+    const auto dejaSignalees = std::make_shared<CTableauModifications>();
+    dejaSignalees->reserve(kSignalementsPrevus);
+    Ref<IRestauration> annulation = CreeRestauration([etape, dejaSignalees] {
+        dejaSignalees->clear();
+        etape->Annule(*dejaSignalees);
     });
+    m_restaurations.reserve(m_restaurations.size() + 1);
+    const size_t nAvant = m_modifications.size();
+    if (!etape->nExecute(m_modifications)) return false;
+    Garde(std::move(annulation));
+    dejaSignalees->reserve(m_modifications.size() - nAvant);
     return true;
 }
 
@@ -121,6 +143,9 @@ void CCommandeEdition::SignaleTexte(uint32_t debut, uint32_t longueur, int32_t d
 }
 
 void CCommandeEdition::Absorbe(CCommandeEdition& suivante) {
+    // The room is made before any record moves, so that running out of memory leaves each with its own command.
+    m_restaurations.reserve(m_restaurations.size() + suivante.m_restaurations.size());
+    m_modifications.reserve(m_modifications.size() + suivante.m_modifications.size());
     for (auto& restauration : std::exchange(suivante.m_restaurations, {}))
         m_restaurations.push_back(std::move(restauration));
     m_modifications.insert(m_modifications.end(), suivante.m_modifications.begin(), suivante.m_modifications.end());
