@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "document/stories/header_commands.h"
 #include "ooxml/drawingml/objects/drawing_content.h"
+#include "runtime/containers/room.h"
 
 namespace zo {
 namespace {
@@ -22,7 +23,7 @@ Porteur* CTableHistoires::pclAssure(TTable<Porteur>& table, const CElementOOXML&
     // The holder is made before the table changes, so that running out of memory leaves no entry without one. Its
     // checker, if it cannot be made, is missing; one that could not be kept would be ended under the caller's lock.
     const bool bCorrige = !m_corrections.empty();
-    if (bCorrige) m_corrections.reserve(m_corrections.size() + 1);
+    if (bCorrige) PrevoitPlace(m_corrections);
     Ref<Porteur> porteur = Cree<Porteur>(arguments...);
     Porteur* nouveau = porteur.get();
     table.insert_or_assign(&element, std::move(porteur));

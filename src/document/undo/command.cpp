@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "document/stories/text_notice.h"
 #include "ooxml/wordml/editing/journal.h"
+#include "runtime/containers/room.h"
 
 namespace zo {
 namespace {
@@ -112,7 +113,7 @@ bool CCommandeEdition::bExecute(const Ref<IActionAnnulable>& etape) {
         dejaSignalees->clear();
         etape->Annule(*dejaSignalees);
     });
-    m_restaurations.reserve(m_restaurations.size() + 1);
+    PrevoitPlace(m_restaurations);
     const size_t nAvant = m_modifications.size();
     if (!etape->nExecute(m_modifications)) return false;
     Garde(std::move(annulation));
@@ -144,8 +145,8 @@ void CCommandeEdition::SignaleTexte(uint32_t debut, uint32_t longueur, int32_t d
 
 void CCommandeEdition::Absorbe(CCommandeEdition& suivante) {
     // The room is made before any record moves, so that running out of memory leaves each with its own command.
-    m_restaurations.reserve(m_restaurations.size() + suivante.m_restaurations.size());
-    m_modifications.reserve(m_modifications.size() + suivante.m_modifications.size());
+    PrevoitPlace(m_restaurations, suivante.m_restaurations.size());
+    PrevoitPlace(m_modifications, suivante.m_modifications.size());
     for (auto& restauration : std::exchange(suivante.m_restaurations, {}))
         m_restaurations.push_back(std::move(restauration));
     m_modifications.insert(m_modifications.end(), suivante.m_modifications.begin(), suivante.m_modifications.end());

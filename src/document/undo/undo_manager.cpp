@@ -5,6 +5,7 @@
 
 #include "document/document.h"
 #include "module/thread_flags.h"
+#include "runtime/containers/room.h"
 #include "runtime/scope_exit.h"
 
 namespace zo {
@@ -77,7 +78,7 @@ bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
 void CGestionnaireAnnulation::PrevoitEtape() {
     const std::lock_guard garde(m_section);
     if (CGroupeActions* groupe = pclGetGroupeOuvert()) return groupe->PrevoitAction();
-    m_annulations.reserve(m_annulations.size() + 1);
+    PrevoitPlace(m_annulations);
 }
 
 /// False when the action has only joined the open group.

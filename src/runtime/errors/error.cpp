@@ -7,6 +7,7 @@
 
 #include "abi/vm_types.h"
 #include "platform/last_error.h"
+#include "runtime/containers/room.h"
 #include "runtime/errors/error_table.h"
 #include "runtime/errors/messages.h"
 #include "runtime/host_services.h"
@@ -101,7 +102,7 @@ void CXError::AjouteErreurImbriquee(CXError& autre, bool bDeplace, bool bSilenci
     const bool bJoint = !bSilencieux && m_imbriquees.empty();
     CChaineW message = bJoint ? m_champs.message : CChaineW();
     if (bJoint) AjouteLigne(message, autre.sGetMessage());
-    if (m_imbriquees.size() == m_imbriquees.capacity()) m_imbriquees.reserve(2 * m_imbriquees.size() + 1);
+    PrevoitPlace(m_imbriquees);
     CXError imbriquee(m_nFamille);
     if (bDeplace) {
         imbriquee.Deplace(autre);
