@@ -96,11 +96,9 @@ Ref<IRestauration> EcritProprieteObjetFlottant(IObjetDessin& objet, EProprieteOb
     if (const auto* placement = pclPlacement(propriete)) {
         const int32_t entier = nValeurVMEnEntier(valeur);
         if (propriete == Habillage && static_cast<EModeHabillage>(entier) > EModeHabillage::DevantTexte) return nullptr;
-        // A write that runs out of memory halfway is undone by the journal.
-        CJournalEdition journal;
-        journal.Ajoute(pclPreservePlacement(objet));
+        Ref<IRestauration> restauration = pclPreservePlacement(objet);
         placement->ecrit(objet, entier);
-        return journal.pclRestauration();
+        return restauration;
     }
     IFormeTexte* forme = piFormePour(objet, propriete);
     if (!forme) return nullptr;

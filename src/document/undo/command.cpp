@@ -3,8 +3,6 @@
 
 #include "document/document.h"
 #include "document/stories/text_notice.h"
-#include "ooxml/wordml/editing/journal.h"
-#include "runtime/containers/room.h"
 
 namespace zo {
 namespace {
@@ -41,19 +39,13 @@ IDocument* CCommandeEdition::piGetHistoire() {
 bool CCommandeEdition::bJoue(bool (CCommandeEdition::*phase)(), CTableauModifications& liste) {
     m_modifications.clear();
     if (m_bAUneHistoire && !(piGetHistoire() && Histoire().piGetRacineHistoire())) return false;
-    DebuteEdition();
     bool bFait = false;
     try {
         bFait = (this->*phase)();
-        if (bFait) liste.insert(liste.end(), m_modifications.begin(), m_modifications.end());
     } catch (...) {
-        // Memory that ran out halfway: the steps kept so far are undone, so that the content is as it was. What was
-        // kept of it, such as a range's segments, may yet point at what the unfinished step made. Undo below is the
-        // same.
-        for (; !m_restaurations.empty(); m_restaurations.pop_back()) {
-            if (!bDefaitApresEchec(*m_restaurations.back())) break;
-        }
-        m_modifications.clear();
+        // Memory that ran out halfway has left a change in part, and destroyed what its unfinished steps had taken out
+        // of the tree, with no record to say so: what was kept of the content, such as a range's segments, may point
+        // there. Undo below is the same.
         PerimeCaches();
         throw;
     }
@@ -62,6 +54,7 @@ bool CCommandeEdition::bJoue(bool (CCommandeEdition::*phase)(), CTableauModifica
         m_modifications.clear();
     }
     PerimeCaches();
+    liste.insert(liste.end(), m_modifications.begin(), m_modifications.end());
     return bFait;
 }
 
@@ -91,33 +84,17 @@ void CCommandeEdition::PerimeCaches() {
 
 bool CCommandeEdition::Garde(Ref<IRestauration> restauration) {
     if (!restauration) return false;
-    try {
-        m_restaurations.push_back(restauration);
-    } catch (...) {
-        // The step is made: without room for its record, it is undone.
-        bDefaitApresEchec(*restauration);
-        throw;
-    }
+    m_restaurations.push_back(std::move(restauration));
     PerimeCaches();
     return true;
 }
 
 bool CCommandeEdition::bExecute(const Ref<IActionAnnulable>& etape) {
-    // The record, the room to keep it and the room in which its undo reports what it undoes, which this command has
-    // reported already, are made before the step runs: a step that has run is always kept, and the undo that memory
-    // running out sets off wants none.
-    constexpr size_t kSignalementsPrevus = 4;
-    const auto dejaSignalees = std::make_shared<CTableauModifications>();
-    dejaSignalees->reserve(kSignalementsPrevus);
-    Ref<IRestauration> annulation = CreeRestauration([etape, dejaSignalees] {
-        dejaSignalees->clear();
-        etape->Annule(*dejaSignalees);
-    });
-    PrevoitPlace(m_restaurations);
-    const size_t nAvant = m_modifications.size();
     if (!etape->nExecute(m_modifications)) return false;
-    Garde(std::move(annulation));
-    dejaSignalees->reserve(m_modifications.size() - nAvant);
+    Garde([etape] {
+        CTableauModifications dejaSignalees;
+        etape->Annule(dejaSignalees);
+    });
     return true;
 }
 
@@ -144,9 +121,6 @@ void CCommandeEdition::SignaleTexte(uint32_t debut, uint32_t longueur, int32_t d
 }
 
 void CCommandeEdition::Absorbe(CCommandeEdition& suivante) {
-    // The room is made before any record moves, so that running out of memory leaves each with its own command.
-    PrevoitPlace(m_restaurations, suivante.m_restaurations.size());
-    PrevoitPlace(m_modifications, suivante.m_modifications.size());
     for (auto& restauration : std::exchange(suivante.m_restaurations, {}))
         m_restaurations.push_back(std::move(restauration));
     m_modifications.insert(m_modifications.end(), suivante.m_modifications.begin(), suivante.m_modifications.end());

@@ -1,8 +1,6 @@
 // document/editing/steps/insertion_point.cpp: the placement rule, and insertions that follow one another.
 #include "document/editing/steps/insertion_point.h"
 
-#include <memory>
-
 #include "document/editing/cell_position.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
@@ -55,15 +53,11 @@ void Raccorde(CElementW_t& element, size_t debut, size_t longueur, std::u16strin
 
 void RemplaceCaracteres(CJournalEdition& journal, CElementW_t& element, size_t debut, size_t longueur,
                         std::u16string_view texte) {
-    // The record is made before the characters change, and undoes nothing until they have.
-    const auto bFait = std::make_shared<bool>(false);
-    journal.Ajoute(element,
-                   [debut, bFait, nouveaux = texte.size(),
-                    ancien = std::u16string(element.GetTexte().Vue().substr(debut, longueur))](CElementW_t& meme) {
-                       if (*bFait) Raccorde(meme, debut, nouveaux, ancien);
-                   });
+    std::u16string ancien(element.GetTexte().Vue().substr(debut, longueur));
     Raccorde(element, debut, longueur, texte);
-    *bFait = true;
+    journal.Ajoute(element, [debut, nouveaux = texte.size(), ancien = std::move(ancien)](CElementW_t& meme) {
+        Raccorde(meme, debut, nouveaux, ancien);
+    });
 }
 
 INoeudDocument* pclConstruitContenu(CJournalEdition& journal, IParagrapheDocument& paragraphe, INoeudDocument* noeud,
