@@ -1,0 +1,120 @@
+// tests/memory/pivot_fields_test.cpp: a pivot's fields and hierarchies that memory fails while they change are left as
+// they were, or changed whole.
+#include <gtest/gtest.h>
+
+#include <ranges>
+
+#include "pivot/model.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
+#include "tests/memory/heap.h"
+
+namespace zo::test {
+namespace {
+
+struct Halves final : CObjetRefCompte<IRegroupementPersonnalise> {
+    int32_t vnGroupe(const CValeurVM&) override { return 1; }
+    std::u16string vsLibelle(int32_t) override { return u"half"; }
+};
+
+TEST(ShortageInAPivot, ADateLevelComesWithItsFieldOrNotAtAll) {
+    const Ref<IRegroupementPersonnalise> halves = Cree<Halves>();
+    Ref<CModeleTCD> model;
+    Ref<CHierarchieTCD> dates;
+    Ref<IChampTCD> day, made;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a custom level of the model's", [&] { made = model->pclAjouteChampDate(*day, halves); }},
+        {"a level that the hierarchy lacks", [&] { made = dates->pclCreeChampNiveauDate(ENiveauDate::Personnalise); }},
+    };
+    for (const auto& [what, add] : cases) {
+        const auto fresh = [&] {
+            model = Cree<CModeleTCD>();
+            dates = Cree<CHierarchieTCD>();
+            CXError error;
+            ASSERT_TRUE(dates->bDefinitTexte(u"orders.day:14..", nullptr, error));
+            day = dates->pclCreeChamp(0);
+            made = nullptr;
+        };
+        fresh();
+        const uint32_t levels = dates->nGetNbNiveaux();
+        const size_t refused = failEachAllocationInTurn(add, [&] {
+            EXPECT_EQ(dates->nGetNbNiveaux(), levels + bool(made)) << what;
+            fresh();
+        });
+        EXPECT_GT(refused, 0u) << what;
+    }
+}
+
+/// Every key that the fields keep, in their order, as "member/member" with "*" for a total.
+std::string keysOf(const Dimensions& fields) {
+    std::string seen;
+    const auto show = [&](const CTableauTrieCles& keys) {
+        for (size_t i = 0; i < keys.size(); ++i) {
+            for (const CValeurVM* member : VueDe(keys[i])) seen += member ? sVersUTF8(member->sEnChaine().Vue()) : "*";
+            seen += " ";
+        }
+        seen += "| ";
+    };
+    for (const auto& field : fields) {
+        show(field->exclus);
+        if (field->etat) show(field->etat->replies);
+    }
+    return seen;
+}
+
+TEST(ShortageInAPivot, APathGivesAllItsFieldsOrNone) {
+    auto list = Cree<CListeChampsTCD>();
+    CXError error;
+    ASSERT_TRUE(list->bAjouteChemin(nullptr, u"sales.shop..", error));
+    const size_t refused = failEachAllocationInTurn([&] { list->bAjouteChemin(nullptr, u"orders.day:14..", error); },
+                                                    [&] {
+                                                        EXPECT_TRUE(list->nNbChamps() == 1 || list->nNbChamps() == 8)
+                                                            << list->nNbChamps();
+                                                        while (list->nNbChamps() > 1) list->Supprime(1);
+                                                    });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(ShortageInAPivot, MemberSettingsFollowANewOrderOfTheFieldsAllOrNone) {
+    CXError error;
+    const auto definitionOf = [&](std::initializer_list<std::u16string_view> paths) {
+        auto definition = Cree<CDefinitionTCD>();
+        definition->SetSource(u"sales");
+        for (const auto path : paths) EXPECT_TRUE(definition->pclListeLignes()->bAjouteChemin(nullptr, path, error));
+        return definition;
+    };
+    Ref<CDefinitionTCD> definition, swapped;
+    Ref<CModeleTCD> model;
+    const auto fresh = [&] {
+        definition = definitionOf({u"sales.shop..", u"sales.client.."});
+        model = CModeleTCD::pclDepuis(*definition, {}, error);
+        ASSERT_EQ(model->Champs().size(), 2u);
+        swapped = Cree<CDefinitionTCD>();
+        swapped->SetSource(u"sales");
+        for (const auto& field : definition->Lignes() | std::views::reverse)
+            swapped->pclListeLignes()->Insere(9, *field);
+        const CValeurVM shop = CValeurVM::Texte(u"a shop with a name long enough to be a text of its own"),
+                        client = CValeurVM::Texte(u"a client with a name long enough to be a text of its own");
+        for (const auto& field : model->Champs()) {
+            field->ReplieMembre({&shop, &client}, model->Champs());
+            field->exclus.Insere(CleMembres{&shop, nullptr}, ComparateurMembres(model->Champs()));
+        }
+    };
+    fresh();
+    const std::string before = keysOf(model->Champs());
+    model->ReporteEtats(*swapped);
+    const std::string after = keysOf(model->Champs());
+    ASSERT_NE(before, after);
+
+    fresh();
+    const size_t refused = failEachAllocationInTurn([&] { model->ReporteEtats(*swapped); },
+                                                    [&] {
+                                                        const std::string now = keysOf(model->Champs());
+                                                        EXPECT_TRUE(now == before || now == after) << now;
+                                                        fresh();
+                                                    });
+    EXPECT_GT(refused, 0u);
+}
+
+}  // namespace
+}  // namespace zo::test
