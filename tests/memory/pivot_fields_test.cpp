@@ -116,5 +116,41 @@ TEST(ShortageInAPivot, MemberSettingsFollowANewOrderOfTheFieldsAllOrNone) {
     EXPECT_GT(refused, 0u);
 }
 
+TEST(ShortageInAPivot, StoredMemberSettingsReplaceADefinitionsAllOrNone) {
+    CXError error;
+    const CValeurVM shop = CValeurVM::Texte(u"a shop with a name long enough to be a text of its own");
+    const auto definitionWith = [&](const CValeurVM& member, uint32_t mark) {
+        auto definition = Cree<CDefinitionTCD>();
+        EXPECT_TRUE(definition->pclListeLignes()->bAjouteChemin(nullptr, u"sales.shop..", error));
+        EXPECT_TRUE(definition->pclListeLignes()->bAjouteChemin(nullptr, u"sales.client..", error));
+        for (const auto& field : definition->Lignes()) field->ReplieMembre({&member, &member}, definition->Lignes());
+        definition->membres[{EGenreAxe::Lignes, CTableauValeursVM(CleMembres{&member}), mark}].etat = 1;
+        return definition;
+    };
+    const auto shown = [&](const CDefinitionTCD& definition) {
+        std::string seen = keysOf(definition.Lignes());
+        for (const auto& [key, entry] : definition.membres) seen += std::to_string(key.secondeCle) + " ";
+        return seen;
+    };
+    const auto model = Cree<CModeleTCD>();
+    CXBuffer stored;
+    model->EnregistreDefinition(*definitionWith(shop, 1), stored);
+    const CValeurVM other = CValeurVM::Texte(u"another shop with a name long enough to be a text of its own");
+    auto target = definitionWith(other, 2);
+    const std::string before = shown(*target);
+    ASSERT_TRUE(model->bChargeDefinition(stored, *target));
+    const std::string after = shown(*target);
+    ASSERT_NE(before, after);
+
+    target = definitionWith(other, 2);
+    const size_t refused = failEachAllocationInTurn([&] { model->bChargeDefinition(stored, *target); },
+                                                    [&] {
+                                                        const std::string now = shown(*target);
+                                                        EXPECT_TRUE(now == before || now == after) << now;
+                                                        target = definitionWith(other, 2);
+                                                    });
+    EXPECT_GT(refused, 0u);
+}
+
 }  // namespace
 }  // namespace zo::test
