@@ -152,5 +152,31 @@ TEST(ShortageInAPivot, StoredMemberSettingsReplaceADefinitionsAllOrNone) {
     EXPECT_GT(refused, 0u);
 }
 
+TEST(ShortageInAPivot, ASelectionProcedureIsNamedWithItsParameterOrNotAtAll) {
+    auto hierarchy = Cree<CHierarchieTCD>();
+    CXError error;
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"a source with a long name.an item with a long name..", nullptr, error));
+    const auto field = hierarchy->pclCreeChamp(0);
+    const auto shown = [&] {
+        const CAppelProcedure& procedure = *field->pGetProcedureSelection();
+        std::string seen = sVersUTF8(procedure.sGetNom().Vue());
+        for (const auto& parameter : procedure.Parametres()) seen += "|" + sVersUTF8(parameter->vsGetTexte());
+        return seen;
+    };
+    EXPECT_EQ(shown(), "");
+    const size_t refused =
+        failEachAllocationInTurn([&] { field->InitProcedureSelection(u"KeepsTheFact"); },
+                                 [&] {
+                                     const std::string now = shown();
+                                     EXPECT_TRUE(now.empty() || now ==
+                                                                    "KeepsTheFact|a source with a long "
+                                                                    "name.an item with a long name")
+                                         << now;
+                                     field->pGetProcedureSelection()->SetNom(u"");
+                                     field->pGetProcedureSelection()->VideParametres();
+                                 });
+    EXPECT_GT(refused, 0u);
+}
+
 }  // namespace
 }  // namespace zo::test

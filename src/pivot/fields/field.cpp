@@ -244,10 +244,16 @@ IChampTCD::Texte CChampTCD::pszGetProcedureSelection() const {
 void CChampTCD::InitProcedureSelection(Texte nom) {
     CAppelProcedure* procedure = pGetProcedureSelection();
     if (!procedure) return;
-    procedure->SetNom(nom);
-    if (procedure->Parametres().empty())
+    if (!procedure->Parametres().empty()) return procedure->SetNom(nom);
+    // The procedure is named once its parameter is whole; running out of memory before leaves it as it was.
+    try {
         procedure->piAjouteParametre()->vSetTexte(
             sFormate(u"%s.%s", pszGetSourceEffective(), pszGetRubriqueEffective()));
+        procedure->SetNom(nom);
+    } catch (...) {
+        procedure->VideParametres();
+        throw;
+    }
 }
 
 std::optional<bool> CChampTCD::bAppelleProcedureSelection(ILecteurParametres& lecteur, CXError& erreur) const {
