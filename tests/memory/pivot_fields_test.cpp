@@ -178,5 +178,17 @@ TEST(ShortageInAPivot, ASelectionProcedureIsNamedWithItsParameterOrNotAtAll) {
     EXPECT_GT(refused, 0u);
 }
 
+TEST(ShortageInAPivot, AMembersTextIsKeptWholeOrNotAtAll) {
+    auto hierarchy = Cree<CHierarchieTCD>();
+    CXError error;
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.shop..", nullptr, error));
+    Ref<IChampTCD> field;
+    const CValeurVM member = CValeurVM::Texte(u"a shop with a name long enough to be a text of its own");
+    const size_t refused = failEachAllocationInTurn(
+        [&] { field = hierarchy->pclCreeChamp(0); }, [&] { field->FormateValeur(member, nullptr); },
+        [&](size_t) { EXPECT_EQ(field->FormateValeur(member, nullptr), member.sEnChaine().Vue()); });
+    EXPECT_GT(refused, 0u);
+}
+
 }  // namespace
 }  // namespace zo::test

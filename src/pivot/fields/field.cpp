@@ -180,7 +180,8 @@ std::u16string CChampTCD::FormateValeur(const CValeurVM& valeur, IServiceFormat*
     } else if (m_niveau) {
         texte = m_niveau->Formate(valeur, format);
     }
-    return m_textesAffiches[cle] = texte;
+    // Made whole before it goes in, since an entry is never made again.
+    return m_textesAffiches.try_emplace(cle, std::move(texte)).first->second;
 }
 
 std::u16string CChampTCD::DateDebutCle(Texte cle) const {
