@@ -15,9 +15,16 @@ constexpr uint32_t kVersionMax = 1999;
 constexpr uint32_t kVersionConteneur = 270301;
 constexpr uint32_t kVersionConteneurMax = 270401;
 
+/// A field whose level was removed is not stored.
+Dimensions Stockes(Dimensions champs) {
+    std::erase_if(champs, [](const auto& champ) { return !champ->pclNiveau(); });
+    return champs;
+}
+
 bool bMemesChamps(const Dimensions& a, const Dimensions& b) {
-    return std::ranges::equal(
-        a, b, [](const auto& x, const auto& y) { return x->bMemeChamp(*y, EEgaliteChamps::SansTexte); });
+    return std::ranges::equal(Stockes(a), Stockes(b), [](const auto& x, const auto& y) {
+        return x->bMemeChamp(*y, EEgaliteChamps::SansTexte);
+    });
 }
 
 /// What a field takes over from its equal of a stored definition.
@@ -41,6 +48,10 @@ Dimensions CDefinitionTCD::ChampsDesAxes() const {
     Dimensions champs = Lignes();
     champs.insert(champs.end(), Colonnes().begin(), Colonnes().end());
     return champs;
+}
+
+Dimensions CDefinitionTCD::ChampsStockes() const {
+    return Stockes(ChampsDesAxes());
 }
 
 void CDefinitionTCD::Ecrit(CFluxMemoire& flux) const {
