@@ -229,7 +229,8 @@ void CModeleTCD::SupprimeChampDate(IChampTCD& champ) {
 }
 
 bool CModeleTCD::bEnregistre(CXBuffer& octets, uint32_t drapeaux, IDefinitionTCD& definition) {
-    if (!m_calcul) return false;
+    // A dimension whose level was removed is not stored, and a tree without it would not read back.
+    if (!m_calcul || !std::ranges::all_of(m_calcul->GetDimensions(), &CChampTCD::pclNiveau)) return false;
     const IFiltreDatesTCD* filtre = m_reglages.filtreDates;
     CFluxMemoire flux;
     EcritCalculTCD(*m_calcul, flux, drapeaux | (filtre ? kAvecBlocSource : 0), definition.pGetObjet(),

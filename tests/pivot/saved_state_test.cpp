@@ -145,7 +145,7 @@ TEST_F(SavedPivot, ADefinitionTravelsAloneWithItsMembers) {
     EXPECT_EQ(computed(fresh), cellsOf(*original.layOut(kTotals)));
 }
 
-TEST_F(PivotTest, AFieldWhoseLevelWasRemovedDoesNotKeepItsListFromBeingReadBack) {
+TEST_F(PivotTest, ARemovedLevelNeverLeavesBytesThatDoNotReadBack) {
     auto pivot = shopsByYear();
     const auto columns = pivot.definition().pclListeColonnes();
     const auto month = pivot.field(u"sales.day.", ENiveauDate::Mois);
@@ -168,6 +168,16 @@ TEST_F(PivotTest, AFieldWhoseLevelWasRemovedDoesNotKeepItsListFromBeingReadBack)
     EXPECT_TRUE(pivot.model().bCharge(bytes, &*database, &pivot.definition(), loaded, flags, error))
         << static_cast<uint32_t>(error.eGetCode());
     EXPECT_EQ(cellsOf(*pivot.layOut(kTotals)), cells);
+
+    // A computation over the removed level could not come back: it is not saved.
+    auto computed = shopsByYear();
+    const auto semester = computed.field(u"sales.day.", ENiveauDate::Semestre);
+    computed.definition().pclListeColonnes()->Insere(1, *semester);
+    computed.compute();
+    computed.model().SupprimeChampDate(*semester);
+    const CXBuffer kept = bytes;
+    EXPECT_FALSE(computed.model().bEnregistre(bytes, kEverything, computed.definition()));
+    EXPECT_EQ(bytes, kept);
 }
 
 TEST_F(PivotTest, AFilterOverAnAxisFieldsTextSharesItsHierarchyOnceReadBack) {
