@@ -24,7 +24,7 @@ Correspondance CorrespondanceChamps(const Dimensions& anciens, const Dimensions&
     return origines;
 }
 
-void Reordonne(CTableauTrieCles& cles, const Correspondance& origines, const Dimensions& nouveaux) {
+CTableauTrieCles Reordonnees(const CTableauTrieCles& cles, const Correspondance& origines, const Dimensions& nouveaux) {
     CTableauTrieCles reordonnees;
     for (size_t i = 0; i < cles.size(); ++i) {
         CleMembres cle;
@@ -32,7 +32,7 @@ void Reordonne(CTableauTrieCles& cles, const Correspondance& origines, const Dim
         // A key that has lost all its members would match everything.
         if (!CTableauValeursVM(cle).bEstTotal()) reordonnees.Insere(cle, ComparateurMembres(nouveaux));
     }
-    cles = std::move(reordonnees);
+    return reordonnees;
 }
 
 /// A field over the level of a hierarchy that lies in `source`.
@@ -197,23 +197,28 @@ void CModeleTCD::ReporteEtats(IDefinitionTCD& definition) {
     const Dimensions nouveaux = autre->ChampsOrdonnes();
     const Correspondance origines =
         CorrespondanceChamps(m_calcul ? m_calcul->GetDimensions() : ChampsOrdonnes(), nouveaux);
+    // All are rewritten before any is replaced, so that running out of memory leaves every key in one order.
+    std::vector<std::pair<CTableauTrieCles*, CTableauTrieCles>> reordonnees;
     for (const auto& champ : m_champs) {
-        Reordonne(champ->exclus, origines, nouveaux);
-        if (!champ->etat) continue;
-        for (auto* cles : {&champ->etat->replies, &champ->etat->deplies, &champ->etat->masques})
-            Reordonne(*cles, origines, nouveaux);
+        std::vector<CTableauTrieCles*> ensembles = {&champ->exclus};
+        if (champ->etat)
+            ensembles.insert(ensembles.end(), {&champ->etat->replies, &champ->etat->deplies, &champ->etat->masques});
+        for (CTableauTrieCles* cles : ensembles) reordonnees.emplace_back(cles, Reordonnees(*cles, origines, nouveaux));
     }
+    for (auto& [cles, nouvelles] : reordonnees) *cles = std::move(nouvelles);
 }
 
 Ref<IChampTCD> CModeleTCD::pclAjouteChampDate(IChampTCD& voisin, Ref<IRegroupementPersonnalise> groupes) {
     const CChampTCD& champ = voisin.pGetObjet();
     CHierarchieTCD* hierarchie = champ.pclHierarchie();
     if (!champ.bEstDate() || champ.pclDescription() != hierarchie->pclNiveau(0)) return nullptr;
+    // Room first, so that the new level never stays without its field.
+    m_champs.reserve(m_champs.size() + 1);
     // It takes its neighbour's place; the date itself stays first.
-    auto& niveau = hierarchie->InsereRegroupement(*champ.pclDescription(), std::max(champ.nIndice(), 1),
-                                                  ENiveauDate::Personnalise);
-    niveau.personnalise = std::move(groupes);
-    return m_champs.emplace_back(Cree<CChampTCD>(*hierarchie, niveau));
+    auto nouveau = hierarchie->pclCreeChampRegroupement(*champ.pclDescription(), std::max(champ.nIndice(), 1),
+                                                        ENiveauDate::Personnalise);
+    nouveau->pclNiveau()->pclCommeRegroupement()->personnalise = std::move(groupes);
+    return m_champs.emplace_back(std::move(nouveau));
 }
 
 void CModeleTCD::SupprimeChampDate(IChampTCD& champ) {
@@ -224,7 +229,8 @@ void CModeleTCD::SupprimeChampDate(IChampTCD& champ) {
 }
 
 bool CModeleTCD::bEnregistre(CXBuffer& octets, uint32_t drapeaux, IDefinitionTCD& definition) {
-    if (!m_calcul) return false;
+    // A dimension whose level was removed is not stored, and a tree without it would not read back.
+    if (!m_calcul || !std::ranges::all_of(m_calcul->GetDimensions(), &CChampTCD::pclNiveau)) return false;
     const IFiltreDatesTCD* filtre = m_reglages.filtreDates;
     CFluxMemoire flux;
     EcritCalculTCD(*m_calcul, flux, drapeaux | (filtre ? kAvecBlocSource : 0), definition.pGetObjet(),

@@ -145,6 +145,41 @@ TEST_F(SavedPivot, ADefinitionTravelsAloneWithItsMembers) {
     EXPECT_EQ(computed(fresh), cellsOf(*original.layOut(kTotals)));
 }
 
+TEST_F(PivotTest, ARemovedLevelNeverLeavesBytesThatDoNotReadBack) {
+    auto pivot = shopsByYear();
+    const auto columns = pivot.definition().pclListeColonnes();
+    const auto month = pivot.field(u"sales.day.", ENiveauDate::Mois);
+    columns->Insere(1, *month);
+    pivot.model().SupprimeChampDate(*month);
+
+    CXBuffer bytes;
+    pivot.definition().pclCreeConteneur()->Enregistre(bytes);
+    const auto container = pivot.model().pclCreeConteneurDefinition();
+    EXPECT_TRUE(container->bCharge(bytes));
+    pivot.model().EnregistreDefinition(pivot.definition(), bytes);
+    auto fresh = shopsByYear();
+    EXPECT_TRUE(fresh.model().bChargeDefinition(bytes, fresh.definition()));
+
+    pivot.compute();
+    const Cells cells = cellsOf(*pivot.layOut(kTotals));
+    pivot.model().bEnregistre(bytes, kEverything, pivot.definition());
+    Ref<IDefinitionTCD> loaded;
+    uint32_t flags = 0;
+    EXPECT_TRUE(pivot.model().bCharge(bytes, &*database, &pivot.definition(), loaded, flags, error))
+        << static_cast<uint32_t>(error.eGetCode());
+    EXPECT_EQ(cellsOf(*pivot.layOut(kTotals)), cells);
+
+    // A computation over the removed level could not come back: it is not saved.
+    auto computed = shopsByYear();
+    const auto semester = computed.field(u"sales.day.", ENiveauDate::Semestre);
+    computed.definition().pclListeColonnes()->Insere(1, *semester);
+    computed.compute();
+    computed.model().SupprimeChampDate(*semester);
+    const CXBuffer kept = bytes;
+    EXPECT_FALSE(computed.model().bEnregistre(bytes, kEverything, computed.definition()));
+    EXPECT_EQ(bytes, kept);
+}
+
 TEST_F(PivotTest, AFilterOverAnAxisFieldsTextSharesItsHierarchyOnceReadBack) {
     auto pivot = shopsByYear();
     pivot.addFilter(*pivot.field(u"sales.billed."));

@@ -15,17 +15,30 @@ constexpr uint32_t kVersionMax = 1999;
 constexpr uint32_t kVersionConteneur = 270301;
 constexpr uint32_t kVersionConteneurMax = 270401;
 
-bool bMemesChamps(const Dimensions& a, const Dimensions& b) {
-    return std::ranges::equal(
-        a, b, [](const auto& x, const auto& y) { return x->bMemeChamp(*y, EEgaliteChamps::SansTexte); });
+/// A field whose level was removed is not stored.
+Dimensions Stockes(Dimensions champs) {
+    std::erase_if(champs, [](const auto& champ) { return !champ->pclNiveau(); });
+    return champs;
 }
 
+bool bMemesChamps(const Dimensions& a, const Dimensions& b) {
+    return std::ranges::equal(Stockes(a), Stockes(b), [](const auto& x, const auto& y) {
+        return x->bMemeChamp(*y, EEgaliteChamps::SansTexte);
+    });
+}
+
+/// What a field takes over from its equal of a stored definition.
+struct STEtatsRepris {
+    CChampTCD* champ;
+    std::optional<CEtatMembresTCD> etat;
+    CTableauTrieCles exclus;
+};
+
 /// Dates are left alone: what the user folded among them was about other periods.
-void ReprendEtats(const Dimensions& champs, const Dimensions& sources) {
+void CopieEtats(const Dimensions& champs, const Dimensions& sources, std::vector<STEtatsRepris>& copies) {
     for (size_t i = 0; i < std::min(champs.size(), sources.size()); ++i) {
         if (sources[i]->bEstDate() || !champs[i]->bMemeChamp(*sources[i])) continue;
-        champs[i]->etat = sources[i]->etat;
-        champs[i]->exclus = sources[i]->exclus;
+        copies.push_back({champs[i].get(), sources[i]->etat, sources[i]->exclus});
     }
 }
 
@@ -35,6 +48,10 @@ Dimensions CDefinitionTCD::ChampsDesAxes() const {
     Dimensions champs = Lignes();
     champs.insert(champs.end(), Colonnes().begin(), Colonnes().end());
     return champs;
+}
+
+Dimensions CDefinitionTCD::ChampsStockes() const {
+    return Stockes(ChampsDesAxes());
 }
 
 void CDefinitionTCD::Ecrit(CFluxMemoire& flux) const {
@@ -83,9 +100,16 @@ bool CDefinitionTCD::bMemeDisposition(const CDefinitionTCD& autre) const {
 }
 
 void CDefinitionTCD::ReprendMembres(const CDefinitionTCD& source) {
-    ReprendEtats(Lignes(), source.Lignes());
-    ReprendEtats(Colonnes(), source.Colonnes());
-    membres = source.membres;
+    // All is copied before anything is replaced, so that running out of memory changes nothing.
+    std::vector<STEtatsRepris> copies;
+    CopieEtats(Lignes(), source.Lignes(), copies);
+    CopieEtats(Colonnes(), source.Colonnes(), copies);
+    CTableMembresTCD table = source.membres;
+    for (auto& [champ, etat, exclus] : copies) {
+        champ->etat = std::move(etat);
+        champ->exclus = std::move(exclus);
+    }
+    membres = std::move(table);
 }
 
 Ref<IModeleTCD> CDefinitionTCD::pclCreeModele(const STContexteTCD& contexte, CXError& erreur) {

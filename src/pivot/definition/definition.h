@@ -20,8 +20,9 @@ public:
     void Ecrit(CFluxMemoire& flux) const;
     /// What was read before a failure stays.
     bool bLit(CFluxMemoire& flux);
-    void EcritMembres(CFluxMemoire& flux) const { EcritTableMembres(membres, ChampsDesAxes(), flux); }
-    bool bLitMembres(CFluxMemoire& flux) { return bLitTableMembres(membres, ChampsDesAxes(), flux); }
+    // Only the fields that the lists store have their states stored, so that the count read is the count written.
+    void EcritMembres(CFluxMemoire& flux) const { EcritTableMembres(membres, ChampsStockes(), flux); }
+    bool bLitMembres(CFluxMemoire& flux) { return bLitTableMembres(membres, ChampsStockes(), flux); }
 
     /// Whether a state that was saved with `autre` shows the same thing.
     bool bMemeDisposition(const CDefinitionTCD& autre) const;
@@ -53,6 +54,9 @@ public:
     Ref<IEcritureDefinitionTCD> pclCreeConteneur() override;
 
 private:
+    /// Those of the axes that still have their level.
+    Dimensions ChampsStockes() const;
+
     const Ref<CListeChampsTCD> m_lignes = Cree<CListeChampsTCD>();
     const Ref<CListeChampsTCD> m_colonnes = Cree<CListeChampsTCD>();
     const Ref<CListeChampsTCD> m_filtres = Cree<CListeChampsTCD>();

@@ -65,8 +65,11 @@ bool bLitMesures(Mesures& mesures, CFluxMemoire& flux) {
 bool CListeChampsTCD::bAjouteChemin(IAccesDonneesHote* acces, std::u16string_view texte, CXError& erreur) {
     const auto hierarchie = Cree<CHierarchieTCD>();
     if (!hierarchie->bDefinitTexte(texte, acces, erreur)) return false;
+    // Made apart, so that the list takes all of them or, when memory runs out, none.
+    Dimensions nouveaux;
     for (uint32_t i = 0; i < hierarchie->nGetNbNiveaux(); ++i)
-        champs.push_back(Cree<CChampTCD>(*hierarchie, *hierarchie->pclNiveau(i)));
+        nouveaux.push_back(Cree<CChampTCD>(*hierarchie, *hierarchie->pclNiveau(i)));
+    champs.insert(champs.end(), nouveaux.begin(), nouveaux.end());
     return true;
 }
 

@@ -180,7 +180,8 @@ std::u16string CChampTCD::FormateValeur(const CValeurVM& valeur, IServiceFormat*
     } else if (m_niveau) {
         texte = m_niveau->Formate(valeur, format);
     }
-    return m_textesAffiches[cle] = texte;
+    // Made whole before it goes in, since an entry is never made again.
+    return m_textesAffiches.try_emplace(cle, std::move(texte)).first->second;
 }
 
 std::u16string CChampTCD::DateDebutCle(Texte cle) const {
@@ -244,10 +245,16 @@ IChampTCD::Texte CChampTCD::pszGetProcedureSelection() const {
 void CChampTCD::InitProcedureSelection(Texte nom) {
     CAppelProcedure* procedure = pGetProcedureSelection();
     if (!procedure) return;
-    procedure->SetNom(nom);
-    if (procedure->Parametres().empty())
+    if (!procedure->Parametres().empty()) return procedure->SetNom(nom);
+    // The procedure is named once its parameter is whole; running out of memory before leaves it as it was.
+    try {
         procedure->piAjouteParametre()->vSetTexte(
             sFormate(u"%s.%s", pszGetSourceEffective(), pszGetRubriqueEffective()));
+        procedure->SetNom(nom);
+    } catch (...) {
+        procedure->VideParametres();
+        throw;
+    }
 }
 
 std::optional<bool> CChampTCD::bAppelleProcedureSelection(ILecteurParametres& lecteur, CXError& erreur) const {

@@ -57,6 +57,17 @@ CRegroupementDateTCD& CHierarchieTCD::InsereRegroupement(CDescriptionChampTCD& d
     return *(*m_niveaux.insert(m_niveaux.begin() + position, std::move(regroupement)))->pclCommeRegroupement();
 }
 
+Ref<CChampTCD> CHierarchieTCD::pclCreeChampRegroupement(CDescriptionChampTCD& description, size_t position,
+                                                        ENiveauDate niveau) {
+    CRegroupementDateTCD& regroupement = InsereRegroupement(description, position, niveau);
+    try {
+        return Cree<CChampTCD>(*this, regroupement);
+    } catch (...) {
+        SupprimeNiveau(regroupement);
+        throw;
+    }
+}
+
 void CHierarchieTCD::SupprimeNiveau(CRegroupementDateTCD& regroupement) {
     m_niveaux.erase(m_niveaux.begin() + nIndice(regroupement));
 }
@@ -165,7 +176,7 @@ Ref<IChampTCD> CHierarchieTCD::pclCreeChampNiveauDate(ENiveauDate niveau) {
         if (present == niveau) return pclCreeChamp(place);
         if (present < niveau) break;
     }
-    return Cree<CChampTCD>(*this, InsereRegroupement(m_niveaux.front()->Description(), place, niveau));
+    return pclCreeChampRegroupement(m_niveaux.front()->Description(), place, niveau);
 }
 
 bool CHierarchieTCD::bEstPrefixeDe(IHierarchieTCD& autre) const {

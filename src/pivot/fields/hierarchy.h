@@ -7,6 +7,8 @@
 
 namespace zo {
 
+class CChampTCD;
+
 /// How a description's source reaches that of the description before it.
 struct STLiaisonTCD {
     std::u16string_view source, cle;
@@ -26,6 +28,8 @@ public:
     CNiveauTCD* pclNiveau(size_t indice) const { return indice < m_niveaux.size() ? m_niveaux[indice].get() : nullptr; }
     size_t nIndice(const CNiveauTCD& niveau) const;
     CRegroupementDateTCD& InsereRegroupement(CDescriptionChampTCD& description, size_t position, ENiveauDate niveau);
+    /// A field over a new grouping. When there is no memory for the field, the grouping goes again.
+    Ref<CChampTCD> pclCreeChampRegroupement(CDescriptionChampTCD& description, size_t position, ENiveauDate niveau);
     void SupprimeNiveau(CRegroupementDateTCD& regroupement);
 
     void SetAcces(IAccesDonneesHote* acces) { m_piAcces = acces; }

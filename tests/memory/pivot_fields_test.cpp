@@ -1,0 +1,194 @@
+// tests/memory/pivot_fields_test.cpp: a pivot's fields and hierarchies that memory fails while they change are left as
+// they were, or changed whole.
+#include <gtest/gtest.h>
+
+#include <ranges>
+
+#include "pivot/model.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
+#include "tests/memory/heap.h"
+
+namespace zo::test {
+namespace {
+
+struct Halves final : CObjetRefCompte<IRegroupementPersonnalise> {
+    int32_t vnGroupe(const CValeurVM&) override { return 1; }
+    std::u16string vsLibelle(int32_t) override { return u"half"; }
+};
+
+TEST(ShortageInAPivot, ADateLevelComesWithItsFieldOrNotAtAll) {
+    const Ref<IRegroupementPersonnalise> halves = Cree<Halves>();
+    Ref<CModeleTCD> model;
+    Ref<CHierarchieTCD> dates;
+    Ref<IChampTCD> day, made;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a custom level of the model's", [&] { made = model->pclAjouteChampDate(*day, halves); }},
+        {"a level that the hierarchy lacks", [&] { made = dates->pclCreeChampNiveauDate(ENiveauDate::Personnalise); }},
+    };
+    for (const auto& [what, add] : cases) {
+        const auto fresh = [&] {
+            model = Cree<CModeleTCD>();
+            dates = Cree<CHierarchieTCD>();
+            CXError error;
+            ASSERT_TRUE(dates->bDefinitTexte(u"orders.day:14..", nullptr, error));
+            day = dates->pclCreeChamp(0);
+            made = nullptr;
+        };
+        fresh();
+        const uint32_t levels = dates->nGetNbNiveaux();
+        const size_t refused = failEachAllocationInTurn(add, [&] {
+            EXPECT_EQ(dates->nGetNbNiveaux(), levels + bool(made)) << what;
+            fresh();
+        });
+        EXPECT_GT(refused, 0u) << what;
+    }
+}
+
+/// Every key that the fields keep, in their order, as "member/member" with "*" for a total.
+std::string keysOf(const Dimensions& fields) {
+    std::string seen;
+    const auto show = [&](const CTableauTrieCles& keys) {
+        for (size_t i = 0; i < keys.size(); ++i) {
+            for (const CValeurVM* member : VueDe(keys[i])) seen += member ? sVersUTF8(member->sEnChaine().Vue()) : "*";
+            seen += " ";
+        }
+        seen += "| ";
+    };
+    for (const auto& field : fields) {
+        show(field->exclus);
+        if (field->etat) show(field->etat->replies);
+    }
+    return seen;
+}
+
+TEST(ShortageInAPivot, APathGivesAllItsFieldsOrNone) {
+    auto list = Cree<CListeChampsTCD>();
+    CXError error;
+    ASSERT_TRUE(list->bAjouteChemin(nullptr, u"sales.shop..", error));
+    const size_t refused = failEachAllocationInTurn([&] { list->bAjouteChemin(nullptr, u"orders.day:14..", error); },
+                                                    [&] {
+                                                        EXPECT_TRUE(list->nNbChamps() == 1 || list->nNbChamps() == 8)
+                                                            << list->nNbChamps();
+                                                        while (list->nNbChamps() > 1) list->Supprime(1);
+                                                    });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(ShortageInAPivot, MemberSettingsFollowANewOrderOfTheFieldsAllOrNone) {
+    CXError error;
+    const auto definitionOf = [&](std::initializer_list<std::u16string_view> paths) {
+        auto definition = Cree<CDefinitionTCD>();
+        definition->SetSource(u"sales");
+        for (const auto path : paths) EXPECT_TRUE(definition->pclListeLignes()->bAjouteChemin(nullptr, path, error));
+        return definition;
+    };
+    Ref<CDefinitionTCD> definition, swapped;
+    Ref<CModeleTCD> model;
+    const auto fresh = [&] {
+        definition = definitionOf({u"sales.shop..", u"sales.client.."});
+        model = CModeleTCD::pclDepuis(*definition, {}, error);
+        ASSERT_EQ(model->Champs().size(), 2u);
+        swapped = Cree<CDefinitionTCD>();
+        swapped->SetSource(u"sales");
+        for (const auto& field : definition->Lignes() | std::views::reverse)
+            swapped->pclListeLignes()->Insere(9, *field);
+        const CValeurVM shop = CValeurVM::Texte(u"a shop with a name long enough to be a text of its own"),
+                        client = CValeurVM::Texte(u"a client with a name long enough to be a text of its own");
+        for (const auto& field : model->Champs()) {
+            field->ReplieMembre({&shop, &client}, model->Champs());
+            field->exclus.Insere(CleMembres{&shop, nullptr}, ComparateurMembres(model->Champs()));
+        }
+    };
+    fresh();
+    const std::string before = keysOf(model->Champs());
+    model->ReporteEtats(*swapped);
+    const std::string after = keysOf(model->Champs());
+    ASSERT_NE(before, after);
+
+    fresh();
+    const size_t refused = failEachAllocationInTurn([&] { model->ReporteEtats(*swapped); },
+                                                    [&] {
+                                                        const std::string now = keysOf(model->Champs());
+                                                        EXPECT_TRUE(now == before || now == after) << now;
+                                                        fresh();
+                                                    });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(ShortageInAPivot, StoredMemberSettingsReplaceADefinitionsAllOrNone) {
+    CXError error;
+    const CValeurVM shop = CValeurVM::Texte(u"a shop with a name long enough to be a text of its own");
+    const auto definitionWith = [&](const CValeurVM& member, uint32_t mark) {
+        auto definition = Cree<CDefinitionTCD>();
+        EXPECT_TRUE(definition->pclListeLignes()->bAjouteChemin(nullptr, u"sales.shop..", error));
+        EXPECT_TRUE(definition->pclListeLignes()->bAjouteChemin(nullptr, u"sales.client..", error));
+        for (const auto& field : definition->Lignes()) field->ReplieMembre({&member, &member}, definition->Lignes());
+        definition->membres[{EGenreAxe::Lignes, CTableauValeursVM(CleMembres{&member}), mark}].etat = 1;
+        return definition;
+    };
+    const auto shown = [&](const CDefinitionTCD& definition) {
+        std::string seen = keysOf(definition.Lignes());
+        for (const auto& [key, entry] : definition.membres) seen += std::to_string(key.secondeCle) + " ";
+        return seen;
+    };
+    const auto model = Cree<CModeleTCD>();
+    CXBuffer stored;
+    model->EnregistreDefinition(*definitionWith(shop, 1), stored);
+    const CValeurVM other = CValeurVM::Texte(u"another shop with a name long enough to be a text of its own");
+    auto target = definitionWith(other, 2);
+    const std::string before = shown(*target);
+    ASSERT_TRUE(model->bChargeDefinition(stored, *target));
+    const std::string after = shown(*target);
+    ASSERT_NE(before, after);
+
+    target = definitionWith(other, 2);
+    const size_t refused = failEachAllocationInTurn([&] { model->bChargeDefinition(stored, *target); },
+                                                    [&] {
+                                                        const std::string now = shown(*target);
+                                                        EXPECT_TRUE(now == before || now == after) << now;
+                                                        target = definitionWith(other, 2);
+                                                    });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(ShortageInAPivot, ASelectionProcedureIsNamedWithItsParameterOrNotAtAll) {
+    auto hierarchy = Cree<CHierarchieTCD>();
+    CXError error;
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"a source with a long name.an item with a long name..", nullptr, error));
+    const auto field = hierarchy->pclCreeChamp(0);
+    const auto shown = [&] {
+        const CAppelProcedure& procedure = *field->pGetProcedureSelection();
+        std::string seen = sVersUTF8(procedure.sGetNom().Vue());
+        for (const auto& parameter : procedure.Parametres()) seen += "|" + sVersUTF8(parameter->vsGetTexte());
+        return seen;
+    };
+    EXPECT_EQ(shown(), "");
+    const size_t refused =
+        failEachAllocationInTurn([&] { field->InitProcedureSelection(u"KeepsTheFact"); },
+                                 [&] {
+                                     const std::string now = shown();
+                                     EXPECT_TRUE(now.empty() || now ==
+                                                                    "KeepsTheFact|a source with a long "
+                                                                    "name.an item with a long name")
+                                         << now;
+                                     field->pGetProcedureSelection()->SetNom(u"");
+                                     field->pGetProcedureSelection()->VideParametres();
+                                 });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(ShortageInAPivot, AMembersTextIsKeptWholeOrNotAtAll) {
+    auto hierarchy = Cree<CHierarchieTCD>();
+    CXError error;
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.shop..", nullptr, error));
+    Ref<IChampTCD> field;
+    const CValeurVM member = CValeurVM::Texte(u"a shop with a name long enough to be a text of its own");
+    const size_t refused = failEachAllocationInTurn(
+        [&] { field = hierarchy->pclCreeChamp(0); }, [&] { field->FormateValeur(member, nullptr); },
+        [&](size_t) { EXPECT_EQ(field->FormateValeur(member, nullptr), member.sEnChaine().Vue()); });
+    EXPECT_GT(refused, 0u);
+}
+
+}  // namespace
+}  // namespace zo::test
