@@ -93,15 +93,20 @@ TEST(KeptState, ASortedArrayKeepsEveryKeyWhenItCannotSplitABlock) {
     auto keys = fresh();
     const CValeurVM added = CValeurVM::Entier(kKeys + 1);  // between two keys that are there
     const CValeurVM* key[] = {&added};
-    const size_t refused = test::failEachAllocationInTurn([&] { keys->Insere(key, compare); },
-                                                          [&] {
-                                                              const bool bAdded = keys->size() == kKeys + 1;
-                                                              EXPECT_TRUE(bAdded || keys->size() == kKeys);
-                                                              EXPECT_EQ(has(*keys, kKeys + 1), bAdded);
-                                                              for (int n = 0; n < kKeys; ++n)
-                                                                  ASSERT_TRUE(has(*keys, 2 * n)) << n;
-                                                              keys = fresh();
-                                                          });
+    bool threw = false;
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] {
+            threw = true;
+            keys->Insere(key, compare);
+            threw = false;
+        },
+        [&] {
+            // An insertion that fails has not happened: its caller would undo what goes with the key.
+            EXPECT_EQ(keys->size(), threw ? kKeys : kKeys + 1);
+            EXPECT_EQ(has(*keys, kKeys + 1), !threw);
+            for (int n = 0; n < kKeys; ++n) ASSERT_TRUE(has(*keys, 2 * n)) << n;
+            keys = fresh();
+        });
     EXPECT_GT(refused, 0u);
 }
 
