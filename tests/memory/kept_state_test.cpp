@@ -13,6 +13,7 @@
 #include "document/document.h"
 #include "document/layout/drawing/render_job.h"
 #include "document/layout/engine/overlay_builder.h"
+#include "graphics/geometry/path.h"
 #include "graphics/images/image_holder.h"
 #include "graphics/styles/visual_style.h"
 #include "runtime/containers/range_list.h"
@@ -415,6 +416,27 @@ std::unique_ptr<CImage> pictureOf(std::u16string_view what) {
         loaded.SetOctets(std::vector<uint8_t>{1});
     });
     return picture;
+}
+
+TEST(KeptState, AnAssignedPathIsTheOldOneOrTheNewOneWhole) {
+    // Each command's values lie apart from the commands, which index them.
+    const auto pathOf = [](int figures) {
+        CPath path;
+        for (int n = 0; n < figures; ++n) {
+            path.AjouteLigne(n, 0, n, 10);
+            path.AjouteBezier({0, 0}, {1, 1}, {2, 2}, {3, static_cast<double>(n)});
+        }
+        return path;
+    };
+    const CPath old = pathOf(2), source = pathOf(40);
+    CPath path = old;
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] { path.Affecte(source); },
+        [&] {
+            EXPECT_TRUE(path.bMemeTrace(old) || path.bMemeTrace(source)) << path.nGetNombreCommandes() << " commands";
+            path = old;
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 TEST(KeptState, AnAssignedPictureIsTheOldOneOrTheNewOneWhole) {
