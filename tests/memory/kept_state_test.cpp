@@ -13,6 +13,7 @@
 #include "document/document.h"
 #include "document/layout/drawing/render_job.h"
 #include "document/layout/engine/overlay_builder.h"
+#include "graphics/geometry/path.h"
 #include "graphics/images/image_holder.h"
 #include "graphics/styles/visual_style.h"
 #include "runtime/containers/range_list.h"
@@ -93,15 +94,20 @@ TEST(KeptState, ASortedArrayKeepsEveryKeyWhenItCannotSplitABlock) {
     auto keys = fresh();
     const CValeurVM added = CValeurVM::Entier(kKeys + 1);  // between two keys that are there
     const CValeurVM* key[] = {&added};
-    const size_t refused = test::failEachAllocationInTurn([&] { keys->Insere(key, compare); },
-                                                          [&] {
-                                                              const bool bAdded = keys->size() == kKeys + 1;
-                                                              EXPECT_TRUE(bAdded || keys->size() == kKeys);
-                                                              EXPECT_EQ(has(*keys, kKeys + 1), bAdded);
-                                                              for (int n = 0; n < kKeys; ++n)
-                                                                  ASSERT_TRUE(has(*keys, 2 * n)) << n;
-                                                              keys = fresh();
-                                                          });
+    bool threw = false;
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] {
+            threw = true;
+            keys->Insere(key, compare);
+            threw = false;
+        },
+        [&] {
+            // An insertion that fails has not happened: its caller would undo what goes with the key.
+            EXPECT_EQ(keys->size(), threw ? kKeys : kKeys + 1);
+            EXPECT_EQ(has(*keys, kKeys + 1), !threw);
+            for (int n = 0; n < kKeys; ++n) ASSERT_TRUE(has(*keys, 2 * n)) << n;
+            keys = fresh();
+        });
     EXPECT_GT(refused, 0u);
 }
 
@@ -410,6 +416,27 @@ std::unique_ptr<CImage> pictureOf(std::u16string_view what) {
         loaded.SetOctets(std::vector<uint8_t>{1});
     });
     return picture;
+}
+
+TEST(KeptState, AnAssignedPathIsTheOldOneOrTheNewOneWhole) {
+    // Each command's values lie apart from the commands, which index them.
+    const auto pathOf = [](int figures) {
+        CPath path;
+        for (int n = 0; n < figures; ++n) {
+            path.AjouteLigne(n, 0, n, 10);
+            path.AjouteBezier({0, 0}, {1, 1}, {2, 2}, {3, static_cast<double>(n)});
+        }
+        return path;
+    };
+    const CPath old = pathOf(2), source = pathOf(40);
+    CPath path = old;
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] { path.Affecte(source); },
+        [&] {
+            EXPECT_TRUE(path.bMemeTrace(old) || path.bMemeTrace(source)) << path.nGetNombreCommandes() << " commands";
+            path = old;
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 TEST(KeptState, AnAssignedPictureIsTheOldOneOrTheNewOneWhole) {

@@ -2,6 +2,8 @@
 #include "graphics/geometry/path.h"
 
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 #include "runtime/rounding.h"
 
@@ -74,9 +76,11 @@ void CPath::AjouteArcDepuisPoint(double rx, double ry, double debut, double bala
 }
 
 void CPath::Affecte(const CPath& autre) {
-    const CPointF pointCourant = m_pointCourant;
-    *this = autre;
-    m_pointCourant = pointCourant;
+    static_assert(std::is_nothrow_move_assignable_v<CPath>);
+    // Made apart and moved in: a copy that ran out of memory halfway would leave the new commands over the old values.
+    CPath copie(autre);
+    copie.m_pointCourant = m_pointCourant;
+    *this = std::move(copie);
 }
 
 void CPath::AjouteArcTransforme(const STArc& arc, const CMatrice& matrice) {

@@ -80,7 +80,7 @@ public:
     /// The arc on which the current point lies at the angle `debut`; nothing when a radius is nil.
     void AjouteArcDepuisPoint(double rx, double ry, double debut, double balayage);
 
-    /// Copies all but the current point.
+    /// Copies all but the current point, whole or not at all.
     void Affecte(const CPath& autre);
     /// Maps every point. An arc whose image is no arc becomes Béziers.
     void Transforme(const CMatrice& matrice);

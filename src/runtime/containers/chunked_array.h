@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/containers/room.h"
+
 namespace zo {
 
 /// The elements lie in short blocks, so an insertion or a removal moves one block and not the whole tail.
@@ -27,10 +29,15 @@ public:
             m_blocs.emplace_back();
             m_fins.push_back(0);
         }
-        const size_t bloc = std::min(nBlocDe(index), m_blocs.size() - 1);
+        // A full block is split before it takes the element: a split that fails then leaves the element out, and one
+        // that succeeds leaves the same elements in the same order.
+        size_t bloc = nBlocPour(index);
+        if (m_blocs[bloc].size() >= kTailleBlocMax) {
+            Scinde(bloc);
+            bloc = nBlocPour(index);
+        }
         m_blocs[bloc].insert(m_blocs[bloc].begin() + (index - nDebut(bloc)), std::move(element));
         for (size_t i = bloc; i < m_fins.size(); ++i) ++m_fins[i];
-        if (m_blocs[bloc].size() > kTailleBlocMax) Scinde(bloc);
     }
 
     void Supprime(size_t index) {
@@ -47,15 +54,13 @@ private:
 
     size_t nBlocDe(size_t index) const { return std::ranges::upper_bound(m_fins, index) - m_fins.begin(); }
     size_t nDebut(size_t bloc) const { return bloc == 0 ? 0 : m_fins[bloc - 1]; }
-
-    static void ReserveUnDePlus(auto& tableau) {
-        if (tableau.size() == tableau.capacity()) tableau.reserve(2 * tableau.size());
-    }
+    /// The block that an element inserted at `index` goes into: the last one for an index equal to the count.
+    size_t nBlocPour(size_t index) const { return std::min(nBlocDe(index), m_blocs.size() - 1); }
 
     /// Everything that can fail comes before anything moves, so that a block that cannot be split stays whole.
     void Scinde(size_t bloc) {
-        ReserveUnDePlus(m_fins);
-        ReserveUnDePlus(m_blocs);
+        PrevoitPlace(m_fins);
+        PrevoitPlace(m_blocs);
         std::vector<T>& plein = m_blocs[bloc];
         const auto milieu = plein.begin() + plein.size() / 2;
         std::vector<T> suite(std::make_move_iterator(milieu), std::make_move_iterator(plein.end()));
