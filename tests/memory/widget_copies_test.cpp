@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "host/vm/machine.h"
+#include "module/type_handles.h"
 #include "runtime/errors/error.h"
 #include "tests/memory/old_or_new.h"
 #include "widgets/maps/image_shape.h"
+#include "widgets/maps/point_list.h"
 #include "widgets/toast.h"
 #include "widgets/token_collection.h"
 
@@ -170,6 +172,34 @@ TEST(ShortageInACopy, AnImageOverlayKeepsItsPictureOrTakesTheSourcesWhole) {
         expectOldOrNewAfterEachFailure(
             fresh, work, [&] { return shown(*copy); }, before, after);
     }
+}
+
+/// A polyline's name and its points' latitudes, as the map control reads them.
+std::u16string shown(const CPolyligneCarte& line) {
+    std::u16string seen(line.vsGetIdentifiant().Vue());
+    for (uint32_t i = 0; i < line.vnGetNombrePoints(); ++i)
+        seen += u"|" + std::u16string(1, static_cast<char16_t>(u'0' + line.vGetPoint(i).latitude));
+    return seen;
+}
+
+TEST(ShortageInACopy, APolylineKeepsItsPointsOrTakesTheSourcesWhole) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    const auto lineWith = [&](std::u16string_view name, std::initializer_list<double> latitudes) {
+        auto line = Cree<CPolyligneCarte>();
+        line->identifiant = name;
+        for (const double latitude : latitudes) line->vAjoutePoint(call, latitude, 0);
+        return line;
+    };
+    const auto source = lineWith(u"new", {7, 8, 9});
+    Ref<CPolyligneCarte> copy;
+    expectOldOrNewAfterEachFailure(
+        [&] {
+            copy = lineWith(u"old", {1, 2});
+        },
+        [&] { copy->vpiElement()->bCopie(*source->vpiElement(), call); }, [&] { return shown(*copy); }, u"old|1|2",
+        u"new|7|8|9");
 }
 
 }  // namespace
