@@ -11,7 +11,7 @@
 #include "planning/events/reminder.h"
 #include "planning/events/repetition.h"
 #include "runtime/errors/error.h"
-#include "tests/memory/heap.h"
+#include "tests/memory/old_or_new.h"
 
 namespace zo::test {
 namespace {
@@ -41,22 +41,14 @@ std::string shown(CRendezVous& event) {
 
 TEST(ShortageInACopy, AnAppointmentKeepsWhatItHadOrTakesAllOfItsSource) {
     const auto source = eventOf(u"new", 7, 3, true);
-    const auto fresh = [] { return eventOf(u"old", 2, 2, false); };
-    auto copy = fresh();
-    const std::string before = shown(*copy), after = shown(*source);
-    ASSERT_EQ(before, "old|2|0|old|2|3");
-    ASSERT_EQ(after, "new|7|1|new|7|8|9");
+    ASSERT_EQ(shown(*source), "new|7|1|new|7|8|9");
+    Ref<CRendezVous> copy;
     CXError error;
-    const size_t refused = failEachAllocationInTurn(
-        [&] {
-            copy->vCopieDepuis(*source, {nullptr, error});
-        },
-        [&] {
-            const std::string now = shown(*copy);
-            EXPECT_TRUE(now == before || now == after) << now;
-            copy = fresh();
-        });
-    EXPECT_GT(refused, 0u);
+    expectOldOrNewAfterEachFailure([&] { copy = eventOf(u"old", 2, 2, false); },
+                                   [&] {
+                                       copy->vCopieDepuis(*source, {nullptr, error});
+                                   },
+                                   [&] { return shown(*copy); }, "old|2|0|old|2|3", shown(*source));
 }
 
 std::string shown(const CPositionTCD& position) {
@@ -80,19 +72,16 @@ Ref<CPositionTCD> positionOf(std::initializer_list<const char16_t*> names, bool 
 
 TEST(ShortageInACopy, APivotPositionKeepsItsHeadersOrTakesAllOfItsSources) {
     const auto source = positionOf({u"a", u"b", u"c"}, true);
-    auto copy = positionOf({u"x", u"y"}, false);
-    const std::string before = shown(*copy), after = shown(*source);
+    Ref<CPositionTCD> copy;
     CXError error;
-    const size_t refused = failEachAllocationInTurn(
+    expectOldOrNewAfterEachFailure(
+        [&] {
+            copy = positionOf({u"x", u"y"}, false);
+        },
         [&] {
             copy->vCopieDepuis(*source, {nullptr, error});
         },
-        [&] {
-            const std::string now = shown(*copy);
-            EXPECT_TRUE(now == before || now == after) << now;
-            copy = positionOf({u"x", u"y"}, false);
-        });
-    EXPECT_GT(refused, 0u);
+        [&] { return shown(*copy); }, shown(*positionOf({u"x", u"y"}, false)), shown(*source));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
-#include "tests/memory/heap.h"
+#include "tests/memory/old_or_new.h"
 
 namespace zo {
 namespace {
@@ -28,15 +28,12 @@ TEST(SortedIndex, KeepsEveryTaskWhenItCannotSortThemAgain) {
         }
         tasks[0]->uid = CXString(u"9");
     };
-    fresh();
-    const size_t refused = test::failEachAllocationInTurn([&] { index->Cherche(CXString(u"9")); },
-                                                          [&] {
-                                                              for (const auto* uid : {u"9", u"2", u"3"})
-                                                                  EXPECT_EQ(index->Cherche(CXString(uid)).size(), 1u)
-                                                                      << sVersUTF8(uid);
-                                                              fresh();
-                                                          });
-    EXPECT_GT(refused, 0u);
+    test::checkAfterEachFailure(
+        fresh, [&] { index->Cherche(CXString(u"9")); },
+        [&] {
+            for (const auto* uid : {u"9", u"2", u"3"})
+                EXPECT_EQ(index->Cherche(CXString(uid)).size(), 1u) << sVersUTF8(uid);
+        });
 }
 
 TEST(SortedIndex, KeepsEveryLinkWhenItCannotSortThemAgain) {
@@ -51,16 +48,14 @@ TEST(SortedIndex, KeepsEveryLinkWhenItCannotSortThemAgain) {
         }
         links[0]->predecesseur = CXString(u"z");
     };
-    fresh();
-    const size_t refused = test::failEachAllocationInTurn([&] { list->pclCherche(u"z", u"b"); },
-                                                          [&] {
-                                                              EXPECT_EQ(list->nGetNombre(), 3u);
-                                                              EXPECT_EQ(list->pclCherche(u"z", u"b"), links[0].get());
-                                                              EXPECT_EQ(list->pclCherche(u"c", u"d"), links[1].get());
-                                                              EXPECT_EQ(list->pclCherche(u"e", u"f"), links[2].get());
-                                                              fresh();
-                                                          });
-    EXPECT_GT(refused, 0u);
+    test::checkAfterEachFailure(
+        fresh, [&] { list->pclCherche(u"z", u"b"); },
+        [&] {
+            EXPECT_EQ(list->nGetNombre(), 3u);
+            EXPECT_EQ(list->pclCherche(u"z", u"b"), links[0].get());
+            EXPECT_EQ(list->pclCherche(u"c", u"d"), links[1].get());
+            EXPECT_EQ(list->pclCherche(u"e", u"f"), links[2].get());
+        });
 }
 
 TEST(SortedIndex, CountsTheLinksThatItKeepsWhenItCannotRemoveThem) {
@@ -78,18 +73,15 @@ TEST(SortedIndex, CountsTheLinksThatItKeepsWhenItCannotRemoveThem) {
                 list->bInsere(*Cree<CEnregistrementLien>(CXString(from), CXString(to), EGenreLien::FinDebut));
             list->Tous();
         };
-        fresh();
-        const size_t refused = test::failEachAllocationInTurn(
-            [&] { remove(*list); },
+        test::checkAfterEachFailure(
+            fresh, [&] { remove(*list); },
             [&] {
                 const auto& links = list->Tous();
                 EXPECT_EQ(links.size(), list->nGetNombre());
                 for (const auto& link : links) {
                     EXPECT_EQ(list->pclCherche(link->predecesseur.Vue(), link->successeur.Vue()), link.get());
                 }
-                fresh();
             });
-        EXPECT_GT(refused, 0u);
     }
 }
 
@@ -103,9 +95,9 @@ TEST(SortedIndex, ATaskThatGoesIsGoneWithoutAnError) {
                               CValeurVM::Duree(kMsParJour), 0, nullptr);
         }
     };
-    fresh();
     bool refused = false;
-    const size_t refusals = test::failEachAllocationInTurn(
+    test::checkAfterEachFailure(
+        fresh,
         [&] {
             refused = true;
             CXError error;
@@ -117,9 +109,7 @@ TEST(SortedIndex, ATaskThatGoesIsGoneWithoutAnError) {
             const bool gone = !chart->pclGetTache(u"B", &error);
             EXPECT_TRUE(gone != refused) << (gone ? "gone, yet refused" : "kept, yet not refused");
             EXPECT_EQ(chart->nGetNbRendezVous(), gone ? 2 : 3);
-            fresh();
         });
-    EXPECT_GT(refusals, 0u);
 }
 
 TEST(SortedIndex, FindsAndRemovesEveryAppointmentWhenItCannotNumberThem) {
@@ -133,16 +123,13 @@ TEST(SortedIndex, FindsAndRemovesEveryAppointmentWhenItCannotNumberThem) {
             list->Ajoute(*records.back());
         }
     };
-    fresh();
-    const size_t refused = test::failEachAllocationInTurn([&] { list->nIndice(*records.back()); },
-                                                          [&] {
-                                                              for (size_t i = 0; i < records.size(); ++i)
-                                                                  EXPECT_EQ(list->nIndice(*records[i]), int32_t(i));
-                                                              // Each removal finds the entry of its row.
-                                                              while (!list->empty()) list->Supprime(0);
-                                                              fresh();
-                                                          });
-    EXPECT_GT(refused, 0u);
+    test::checkAfterEachFailure(
+        fresh, [&] { list->nIndice(*records.back()); },
+        [&] {
+            for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(list->nIndice(*records[i]), int32_t(i));
+            // Each removal finds the entry of its row.
+            while (!list->empty()) list->Supprime(0);
+        });
 }
 
 TEST(SortedIndex, FindsAndRemovesEveryResourceWhenItCannotFileOne) {
@@ -164,8 +151,8 @@ TEST(SortedIndex, FindsAndRemovesEveryResourceWhenItCannotFileOne) {
             rows->nCherche(u"ann", ERechercheRessource::Nom);
             if (c.renamed) resources[0]->nom = CXString(u"Max");
         };
-        fresh();
-        const size_t refused = test::failEachAllocationInTurn(
+        test::checkAfterEachFailure(
+            fresh,
             [&] {
                 rows->Insere(c.row, *resources[4]);
                 rows->nCherche(u"sam", ERechercheRessource::Nom);
@@ -185,9 +172,7 @@ TEST(SortedIndex, FindsAndRemovesEveryResourceWhenItCannotFileOne) {
                 while (rows->size() > 0) rows->pclRetire(rows->size() - 1);
                 for (const auto& resource : resources)
                     EXPECT_EQ(rows->nCherche(resource->nom.Vue(), ERechercheRessource::Nom), -1);
-                fresh();
             });
-        EXPECT_GT(refused, 0u);
     }
 }
 
@@ -212,8 +197,8 @@ TEST(SortedIndex, KeepsEveryResourceThatItCannotMove) {
                 rows->Insere(rows->size(), *resources.back());
             }
         };
-        fresh();
-        const size_t refused = test::failEachAllocationInTurn(
+        test::checkAfterEachFailure(
+            fresh,
             [&] {
                 move(*rows);
                 rows->nCherche(u"the first resource", ERechercheRessource::Nom);
@@ -224,9 +209,7 @@ TEST(SortedIndex, KeepsEveryResourceThatItCannotMove) {
                     const int32_t row = rows->nCherche(resource->nom.Vue(), ERechercheRessource::Nom);
                     EXPECT_TRUE(row >= 0 && &(*rows)[row] == resource.get()) << sVersUTF8(resource->nom.Vue());
                 }
-                fresh();
             });
-        EXPECT_GT(refused, 0u);
     }
 }
 

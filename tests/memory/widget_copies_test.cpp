@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "host/vm/machine.h"
+#include "module/type_handles.h"
 #include "runtime/errors/error.h"
-#include "tests/memory/heap.h"
+#include "tests/memory/old_or_new.h"
 #include "widgets/maps/image_shape.h"
+#include "widgets/maps/point_list.h"
 #include "widgets/toast.h"
 #include "widgets/token_collection.h"
 
@@ -33,21 +35,17 @@ Ref<CToastVM> toastWith(std::u16string_view text, std::initializer_list<std::u16
 
 TEST(ShortageInACopy, AToastKeepsItsButtonsOrTakesAllTheNewOnes) {
     const auto source = toastWith(u"new", {u"x", u"y", u"z"}, 2);
-    const std::u16string before = u"old|a|b|0", after = shown(*source);
-    ASSERT_EQ(after, u"new|x|y|z|2");
-    auto copy = toastWith(u"old", {u"a", u"b"}, 0);
-    ASSERT_EQ(shown(*copy), before);
+    ASSERT_EQ(shown(*source), u"new|x|y|z|2");
+    Ref<CToastVM> copy;
     CXError error;
-    const size_t refused = failEachAllocationInTurn(
+    expectOldOrNewAfterEachFailure(
+        [&] {
+            copy = toastWith(u"old", {u"a", u"b"}, 0);
+        },
         [&] {
             copy->vCopieDepuis(*source, {nullptr, error});
         },
-        [&] {
-            const std::u16string now = shown(*copy);
-            EXPECT_TRUE(now == before || now == after) << sVersUTF8(now);
-            copy = toastWith(u"old", {u"a", u"b"}, 0);
-        });
-    EXPECT_GT(refused, 0u);
+        [&] { return shown(*copy); }, u"old|a|b|0", shown(*source));
 }
 
 struct List final : CObjetRefCompte<IEcouteurJetons> {
@@ -82,21 +80,21 @@ std::u16string shown(const CCollectionJetonVM& tokens) {
 TEST(ShortageInACopy, ABoundTokenCollectionKeepsItsTokensOrOwnsAllTheNewOnes) {
     const auto list = Cree<List>();
     const auto source = tokensWith({u"a", u"b", u"c"}, nullptr);
-    auto copy = tokensWith({u"x", u"y"}, list.get());
-    ASSERT_EQ(shown(*copy), u"x+y+");
+    Ref<CCollectionJetonVM> copy;
+    const auto unbind = [&] {
+        if (copy) copy->vLie(nullptr);  // A bound collection is held by its binding until it is unbound.
+    };
     CXError error;
-    const size_t refused = failEachAllocationInTurn(
+    expectOldOrNewAfterEachFailure(
+        [&] {
+            unbind();
+            copy = tokensWith({u"x", u"y"}, list.get());
+        },
         [&] {
             copy->vCopieDepuis(*source, {nullptr, error});
         },
-        [&] {
-            const std::u16string now = shown(*copy);
-            EXPECT_TRUE(now == u"x+y+" || now == u"a+b+c+") << sVersUTF8(now);
-            copy->vLie(nullptr);  // A bound collection is held by its binding until it is unbound.
-            copy = tokensWith({u"x", u"y"}, list.get());
-        });
-    EXPECT_GT(refused, 0u);
-    copy->vLie(nullptr);
+        [&] { return shown(*copy); }, u"x+y+", u"a+b+c+");
+    unbind();
 }
 
 /// An owner that takes any colour, but only at half opacity.
@@ -117,21 +115,18 @@ TEST(ShortageInAColour, ATokenKeepsAColourObjectOnlyOnceItHearsItsChanges) {
         token->vSetProprietaire(owner.get());
         return token;
     };
-    auto token = withOwner();
+    Ref<CJetonVM> token;
     CXError error;
     const STAppel call{&host::machine(), error};
-    const size_t refused = failEachAllocationInTurn(
-        [&] { token->piGetObjetCouleur(ECouleurJeton::Seconde, call); },
-        [&] {
-            // The object that the language then gets is one whose changes the owner vets.
-            const Ref<ICouleurVM> colour = token->piGetObjetCouleur(ECouleurJeton::Seconde, call);
-            ASSERT_TRUE(colour);
-            colour->vSetCouleur(5, 255);
-            EXPECT_EQ(token->vnGetCouleur2(), 5u);
-            EXPECT_EQ(token->vnGetOpacite2(), 128) << "a change that the token did not hear";
-            token = withOwner();
-        });
-    EXPECT_GT(refused, 0u);
+    checkAfterEachFailure([&] { token = withOwner(); }, [&] { token->piGetObjetCouleur(ECouleurJeton::Seconde, call); },
+                          [&] {
+                              // The object that the language then gets is one whose changes the owner vets.
+                              const Ref<ICouleurVM> colour = token->piGetObjetCouleur(ECouleurJeton::Seconde, call);
+                              ASSERT_TRUE(colour);
+                              colour->vSetCouleur(5, 255);
+                              EXPECT_EQ(token->vnGetCouleur2(), 5u);
+                              EXPECT_EQ(token->vnGetOpacite2(), 128) << "a change that the token did not hear";
+                          });
 }
 
 /// What the map control reads of an image overlay, and the picture's name and notes.
@@ -157,7 +152,9 @@ Ref<CImageCarte> imageWith(std::u16string_view text, double size) {
 
 TEST(ShortageInACopy, AnImageOverlayKeepsItsPictureOrTakesTheSourcesWhole) {
     const auto source = imageWith(u"new, and longer than the old, so that no block is reused", 2);
-    auto copy = imageWith(u"old", 1);
+    Ref<CImageCarte> copy;
+    const auto fresh = [&] { copy = imageWith(u"old", 1); };
+    fresh();
     const std::u16string before = shown(*copy);
     CXError error;
     const std::pair<const char*, std::function<void()>> routes[] = {
@@ -169,17 +166,40 @@ TEST(ShortageInACopy, AnImageOverlayKeepsItsPictureOrTakesTheSourcesWhole) {
     };
     for (const auto& [route, work] : routes) {
         SCOPED_TRACE(route);
+        fresh();
         work();
         const std::u16string after = shown(*copy);
-        ASSERT_NE(after, before);
-        copy = imageWith(u"old", 1);
-        const size_t refused = failEachAllocationInTurn(work, [&] {
-            const std::u16string now = shown(*copy);
-            EXPECT_TRUE(now == before || now == after) << sVersUTF8(now);
-            copy = imageWith(u"old", 1);
-        });
-        EXPECT_GT(refused, 0u);
+        expectOldOrNewAfterEachFailure(
+            fresh, work, [&] { return shown(*copy); }, before, after);
     }
+}
+
+/// A polyline's name and its points' latitudes, as the map control reads them.
+std::u16string shown(const CPolyligneCarte& line) {
+    std::u16string seen(line.vsGetIdentifiant().Vue());
+    for (uint32_t i = 0; i < line.vnGetNombrePoints(); ++i)
+        seen += u"|" + std::u16string(1, static_cast<char16_t>(u'0' + line.vGetPoint(i).latitude));
+    return seen;
+}
+
+TEST(ShortageInACopy, APolylineKeepsItsPointsOrTakesTheSourcesWhole) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    const auto lineWith = [&](std::u16string_view name, std::initializer_list<double> latitudes) {
+        auto line = Cree<CPolyligneCarte>();
+        line->identifiant = name;
+        for (const double latitude : latitudes) line->vAjoutePoint(call, latitude, 0);
+        return line;
+    };
+    const auto source = lineWith(u"new", {7, 8, 9});
+    Ref<CPolyligneCarte> copy;
+    expectOldOrNewAfterEachFailure(
+        [&] {
+            copy = lineWith(u"old", {1, 2});
+        },
+        [&] { copy->vpiElement()->bCopie(*source->vpiElement(), call); }, [&] { return shown(*copy); }, u"old|1|2",
+        u"new|7|8|9");
 }
 
 }  // namespace

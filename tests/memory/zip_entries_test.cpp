@@ -1,4 +1,5 @@
-// tests/memory/zip_entries_test.cpp: an entry that memory runs out for, as an archive takes it, leaves nothing behind.
+// tests/memory/zip_entries_test.cpp: an entry that memory runs out for, as an archive takes it, leaves nothing behind,
+// and is listed just when the archive holds it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -31,6 +32,13 @@ TEST(ZipEntries, LeaveNothingBehindWhenMemoryRunsOut) {
         },
         [&] { archive->bAjouteEntree(content, true, path, *error); },
         [&](size_t allowed) {
+            // The archive holds the entry just when it says so: one that it held unlisted would refuse to be added.
+            {
+                const bool listed = archive->bEntreeExiste(path);
+                CXError again;
+                EXPECT_NE(archive->bAjouteEntree(content, true, path, again), listed)
+                    << allowed << " allocations allowed";
+            }
             archive = nullptr;
             error.reset();
             EXPECT_EQ(liveAllocations(), held) << allowed << " allocations allowed";

@@ -74,20 +74,29 @@ public:
 
     bool bAjouteEntree(const CXBuffer& bytes, bool compress, std::u16string_view path, CXError& error) override {
         if (!zip_ || bEntreeExiste(path)) return fail(error, "The entry cannot be added.");
-        // Named before the source is made: from then on, nothing may run out of memory until the archive holds it.
+        // Named and listed first, and taken off the list when it cannot be added, so that the list knows each entry of
+        // the archive and no other. Once the source is made, nothing may run out of memory until the archive holds it.
         const std::string name = withSlashes(sVersUTF8(path));
-        zip_source_t* source = compress ? deflatedSource(bytes) : nullptr;
-        const bool stored = source == nullptr;
-        if (stored) source = zip_source_buffer(zip_.get(), kept_.emplace_back(bytes).data(), bytes.size(), 0);
-
+        const auto listed = entries_.emplace(keyOf(name), 0).first;
+        zip_source_t* source = nullptr;
+        bool stored = false;
+        try {
+            source = compress ? deflatedSource(bytes) : nullptr;
+            stored = source == nullptr;
+            if (stored) source = zip_source_buffer(zip_.get(), kept_.emplace_back(bytes).data(), bytes.size(), 0);
+        } catch (...) {
+            entries_.erase(listed);
+            throw;
+        }
         const zip_int64_t index = zip_file_add(zip_.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
+            entries_.erase(listed);
             zip_source_free(source);
             return failAsLibzip(error);
         }
+        listed->second = index;
         if (stored) zip_set_file_compression(zip_.get(), index, ZIP_CM_STORE, 0);
         zip_file_set_dostime(zip_.get(), index, 0, kFirstDosDate, 0);
-        entries_.emplace(keyOf(name), index);
         return true;
     }
 

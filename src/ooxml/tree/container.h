@@ -5,6 +5,7 @@
 
 #include "ooxml/tree/element.h"
 #include "ooxml/tree/kept_attributes.h"
+#include "runtime/containers/room.h"
 
 namespace zo {
 
@@ -43,7 +44,7 @@ public:
     T& AssureEnfant(Arguments&&... arguments);
     void InsereElements(size_t indice, std::vector<ElementPossede> enfants);
     /// Makes room for that many more children, so that inserting them takes no memory, and cannot lose them.
-    void PrevoitEnfants(size_t nombre) { m_enfants.reserve(m_enfants.size() + nombre); }
+    void PrevoitEnfants(size_t nombre) { PrevoitPlace(m_enfants, nombre); }
 
     /// Null when there is nothing to take.
     ElementPossede RetireElementTableau(size_t indice);

@@ -41,11 +41,18 @@ bool CListePointsCarte::bVerifiePoints(uint32_t minimum, EErreur tropPeu, CXErro
 }
 
 void CListePointsCarte::vCopieDepuis(const CFormeCarte& source, const STAppel& appel) {
-    CFormeVectorielleCarte::vCopieDepuis(source, appel);
     const auto& liste = static_cast<const CListePointsCarte&>(source);
+    // The points are copied first, into an array of their own: a copy that runs out of memory leaves the list as it
+    // was.
+    Ref<ITableauVM> points;
+    if (liste.m_points && appel.vm) {
+        points = appel.vm->pclCreeTableau(EGenreTableau::Objets);
+        if (points && !points->vbImposeType(TypesEtrangers().geoPosition, appel)) points = nullptr;
+        if (points) points->vbAffecte(*liste.m_points, appel);
+    }
+    CFormeVectorielleCarte::vCopieDepuis(source, appel);
     drapeau = liste.drapeau;
-    m_points = nullptr;
-    if (liste.m_points) SetPoints(*liste.m_points, appel);
+    m_points = std::move(points);
 }
 
 }  // namespace zo

@@ -173,6 +173,20 @@ TEST(Tree, FindsChildrenThatHaveMoved) {
     EXPECT_EQ(parsed->nIndiceElementTableau(parsed->pclCree<Text>().get()), CConteneurOOXML::kAucun);
 }
 
+TEST(Tree, MakesRoomForChildrenAheadAsAppendingDoes) {
+    const Parsed<Box> parsed(box(""));
+    const ElementPossede* room = nullptr;
+    size_t moves = 0;
+    for (int i = 0; i < 1000; ++i) {
+        parsed->PrevoitEnfants(1);
+        if (parsed->Enfants().data() != room) ++moves;
+        room = parsed->Enfants().data();
+        parsed->AjouteEnFin(parsed->pclCree<Text>());
+        ASSERT_EQ(parsed->Enfants().data(), room) << "the room made ahead was not taken";
+    }
+    EXPECT_LT(moves, 20u) << "room made for one more child moved every child";
+}
+
 TEST(Tree, RemembersLengthsUntilSomethingChanges) {
     const Parsed<Box> parsed(box(box("<w:t>abc</w:t>") + "<w:t>de</w:t><w:x><w:t>no</w:t></w:x>"));
     Box& inner = *parsed->pclChercheEnfant<Box>();
