@@ -298,6 +298,35 @@ TEST(DocElement, RewritingARunDropsTheStepsThatNoLongerFitIt) {
     EXPECT_EQ(textOf(doc), "xyz");
 }
 
+/// A step waiting to be redone, or one over text that the rewritten run moves, would replay at offsets that no longer
+/// hold: whichever of them the history keeps, the rewrite leaves it nothing to undo or redo.
+TEST(DocElement, RewritingARunLeavesNoStepToReplayOverIt) {
+    const struct {
+        const char* what;
+        const char* body;
+        int32_t start, length;  ///< The text that the step removes.
+        bool undone;            ///< Whether the step waits to be redone when the run is rewritten.
+        int32_t paragraph;      ///< The paragraph whose first run is rewritten.
+    } cases[] = {
+        {"a removal to redo", "<p>{hello}</p>", 2, 3, true, 1},
+        {"a removal after the run", "<p>{ab}</p><p>{hello}</p>", 5, 3, false, 1},
+        {"a removal before the run", "<p>{hello}</p><p>{ab}</p>", 2, 3, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OpenedDocument doc(c.body);
+        fragmentOf(doc, c.start, c.length).set(fragment::kText, "").check();
+        if (c.undone) doc.undo();
+        doc.element(c.paragraph, 0).get(element::kText).set(run::kText, "xyz").check();
+        const std::string after = textOf(doc);
+        EXPECT_EQ(doc.steps(), 0);
+        doc.undo();
+        EXPECT_EQ(textOf(doc), after);
+        library().call(kRedo, {doc}).check();
+        EXPECT_EQ(textOf(doc), after);
+    }
+}
+
 /// A text with breaks, tabs and control characters, written through each member that puts text into a paragraph or
 /// into the file: a run's own text refuses every control character, whose break would read back as the separator
 /// that a fragment splits on; the fragment turns breaks into paragraphs and line breaks; the file's texts keep tabs
