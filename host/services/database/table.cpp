@@ -236,6 +236,8 @@ Table::Table(sqlite3* connection, const std::string& sql) : statement_(prepare(c
 void Table::load() {
     if (loadedVersion_) return;
     const int64_t version = fileVersion();
+    // From the first row, even after a load that ran out of memory halfway.
+    sqlite3_reset(statement_.get());
     std::vector<ColumnLoader> loaders(columns_.begin(), columns_.end());
     size_t count = 0;
     int status;
