@@ -1,5 +1,5 @@
 // tests/memory/database_rows_test.cpp: a source of the stand-in's database that ran out of memory while its rows were
-// read gives all of them the next time.
+// read, or while the index of a key was made, gives all of them the next time, in their order.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -11,7 +11,7 @@
 namespace zo {
 namespace {
 
-TEST(DatabaseRows, AreAllReadAgainAfterAReadThatRanOutOfMemory) {
+TEST(DatabaseRows, AreAllReadAgainAfterAReadOrAnIndexThatRanOutOfMemory) {
     test::TemporaryFolder folder;
     const auto path = folder / "rows.db";
     sqlite3* writer = nullptr;
@@ -25,12 +25,14 @@ TEST(DatabaseRows, AreAllReadAgainAfterAReadThatRanOutOfMemory) {
     sqlite3_close(writer);
 
     std::optional<host::Database> database;
+    // In the table's order, or in that of a key, which its index gives.
+    std::u16string key;
     const auto names = [&] {
         std::vector<std::string> read;
         EXPECT_TRUE(database->vbOuvre(u"t"));
         const Ref<IRubriqueHote> name = database->vpiDecritRubrique(u"t", u"name");
-        for (bool more = database->vbLitPremier(u"t", {}); more && !database->vbEstEnDehors(u"t");
-             more = database->vbLitSuivant(u"t", {}, EOptionLecture::Simple)) {
+        for (bool more = database->vbLitPremier(u"t", key); more && !database->vbEstEnDehors(u"t");
+             more = database->vbLitSuivant(u"t", key, EOptionLecture::Simple)) {
             CValeurVM value;
             EXPECT_TRUE(name->vbLitValeur(value));
             read.push_back(sVersUTF8(value.sEnChaine().Vue()));
@@ -41,9 +43,13 @@ TEST(DatabaseRows, AreAllReadAgainAfterAReadThatRanOutOfMemory) {
     const std::vector<std::string> all = names();
     ASSERT_EQ(all.size(), 100u);
 
-    const size_t refused = test::failEachAllocationInTurn([&] { database.emplace(path); }, [&] { names(); },
-                                                          [&](size_t allowed) { EXPECT_EQ(names(), all) << allowed; });
-    EXPECT_GT(refused, 0u);
+    for (const std::u16string_view by : {u"", u"n"}) {
+        key = by;
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] { database.emplace(path); }, [&] { names(); },
+            [&](size_t allowed) { EXPECT_EQ(names(), all) << sVersUTF8(key) << ' ' << allowed; });
+        EXPECT_GT(refused, 0u);
+    }
 }
 
 }  // namespace
