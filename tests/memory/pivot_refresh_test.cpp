@@ -1,5 +1,5 @@
-// tests/memory/pivot_refresh_test.cpp: a pivot whose refresh ran out of memory still shows what it showed, and refreshes
-// afterwards as it would have.
+// tests/memory/pivot_refresh_test.cpp: a pivot whose refresh or computation ran out of memory still shows what it
+// showed, and refreshes or computes afterwards as it would have.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -18,7 +18,9 @@ class PivotRefresh : public testing::Test {
 protected:
     PivotRefresh() {
         EXPECT_EQ(sqlite3_open((folder / "sales.db").c_str(), &writer), SQLITE_OK);
-        run("CREATE TABLE sales (shop TEXT, day DATE, amount INTEGER);"
+        run("CREATE TABLE shops (id TEXT, town TEXT);"
+            "INSERT INTO shops VALUES ('shop 0', 'Cork'), ('shop 1', 'Lyon'), ('shop 2', 'Cork'), ('shop 3', 'Oslo');"
+            "CREATE TABLE sales (shop TEXT, day DATE, amount INTEGER);"
             "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 60) INSERT INTO sales SELECT "
             "'shop ' || (i % 7), date('2023-11-01', '+' || (i * 5) || ' days'), i FROM k");
         database.emplace(folder / "sales.db");
@@ -86,6 +88,38 @@ TEST_F(PivotRefresh, ThatRanOutOfMemoryLeavesThePivotAsItWas) {
             EXPECT_TRUE(cells == before || cells == after) << allowed;
             ASSERT_TRUE(shop.model().bActualise(&from, error)) << sVersUTF8(error.sGetMessage());
             EXPECT_EQ(shown(shop), after) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST_F(PivotRefresh, AComputationThatRanOutOfMemoryIsWholeTheNextTime) {
+    // Towns come from a linked table, through a query for each day.
+    run("CREATE TABLE few (shop TEXT, day DATE, amount INTEGER);"
+        "INSERT INTO few SELECT * FROM sales WHERE amount <= 12");
+    std::optional<host::PivotControl> towns;
+    const auto townsByYear = [&] {
+        towns.emplace(*Cree<CFabriqueElementsTCD>(), STContexteTCD{.acces = &*database}, u"few");
+        towns->addRow(*towns->field(u"shops.town.id\tfew.shop..shop"));
+        towns->addColumn(*towns->field(u"few.day.", ENiveauDate::Annee));
+        towns->addMeasure(u"amount", EAgregation::Somme);
+    };
+    townsByYear();
+    towns->compute();
+    const std::vector<std::string> expected = shown(*towns);
+    ASSERT_EQ(expected.size(), 5u);
+
+    const size_t refused = test::failEachAllocationInTurn(
+        townsByYear,
+        [&] {
+            try {
+                towns->compute();
+            } catch (const host::Error&) {
+            }
+        },
+        [&](size_t allowed) {
+            townsByYear();
+            towns->compute();
+            EXPECT_EQ(shown(*towns), expected) << allowed;
         });
     EXPECT_GT(refused, 0u);
 }
