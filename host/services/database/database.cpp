@@ -229,8 +229,9 @@ bool Database::vbExecuteRequete(Nom name, std::u16string_view sql) {
     });
 }
 
+// A reader releases its query as it goes, however it ends: that must not need memory.
 void Database::vLibereRequete(Nom name) {
-    sources_.erase(std::u16string(name));
+    if (const auto query = sources_.find(name); query != sources_.end()) sources_.erase(query);
 }
 
 Ref<IRubriqueHote> Database::vpiDecritRubrique(Nom name, Nom item) {

@@ -202,7 +202,8 @@ Column::Index& Column::index() {
     const auto before = [&](uint32_t a, uint32_t b) { return compareValues(values_[a], values_[b]) < 0; };
     std::ranges::stable_sort(sorted, before);
 
-    Index& made = index_.emplace(Index{std::vector<uint32_t>(values_.size()), std::vector<Row>(codes_.size())});
+    // Kept only once whole: an index that ran out of memory halfway would be found by every later read.
+    Index made{std::vector<uint32_t>(values_.size()), std::vector<Row>(codes_.size())};
     for (size_t i = 1; i < sorted.size(); ++i)
         made.rankOfCode[sorted[i]] = made.rankOfCode[sorted[i - 1]] + before(sorted[i - 1], sorted[i]);
 
@@ -211,7 +212,7 @@ Column::Index& Column::index() {
     for (const uint32_t code : codes_) ++next[made.rankOfCode[code] + 1];
     std::partial_sum(next.begin(), next.end(), next.begin());
     for (Row row = 0; row < codes_.size(); ++row) made.rows[next[made.rankOfCode[codes_[row]]]++] = row;
-    return made;
+    return index_.emplace(std::move(made));
 }
 
 std::span<const Row> Column::between(const CValeurVM* min, const CValeurVM* max) {
@@ -236,6 +237,8 @@ Table::Table(sqlite3* connection, const std::string& sql) : statement_(prepare(c
 void Table::load() {
     if (loadedVersion_) return;
     const int64_t version = fileVersion();
+    // From the first row, even after a load that ran out of memory halfway.
+    sqlite3_reset(statement_.get());
     std::vector<ColumnLoader> loaders(columns_.begin(), columns_.end());
     size_t count = 0;
     int status;

@@ -103,6 +103,9 @@ const STMembreTCD& CMembresTCD::Interne(const CValeurVM& membre) {
     }
     if (2 * (m_membres.size() + 1) > m_places.size()) Agrandit();
     const auto numero = static_cast<uint32_t>(m_membres.size());
+    // Room for the hash first: a member without its hash would shift every later one, and a refreshed tree shares
+    // this table with the one that it replaces.
+    if (m_haches.size() == m_haches.capacity()) m_haches.reserve(std::max<size_t>(64, 2 * m_haches.size()));
     m_membres.push_back({membre});
     m_haches.push_back(hache);
     if (!bObjet) {

@@ -1,0 +1,56 @@
+// tests/memory/database_rows_test.cpp: a source of the stand-in's database that ran out of memory while its rows were
+// read, or while the index of a key was made, gives all of them the next time, in their order.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "host/services/database/database.h"
+#include "runtime/text/encoding.h"
+#include "tests/memory/heap.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zo {
+namespace {
+
+TEST(DatabaseRows, AreAllReadAgainAfterAReadOrAnIndexThatRanOutOfMemory) {
+    test::TemporaryFolder folder;
+    const auto path = folder / "rows.db";
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer,
+                           "CREATE TABLE t (name TEXT, n INTEGER);"
+                           "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 100) "
+                           "INSERT INTO t SELECT 'row ' || i, i FROM k",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(writer);
+
+    std::optional<host::Database> database;
+    // In the table's order, or in that of a key, which its index gives.
+    std::u16string key;
+    const auto names = [&] {
+        std::vector<std::string> read;
+        EXPECT_TRUE(database->vbOuvre(u"t"));
+        const Ref<IRubriqueHote> name = database->vpiDecritRubrique(u"t", u"name");
+        for (bool more = database->vbLitPremier(u"t", key); more && !database->vbEstEnDehors(u"t");
+             more = database->vbLitSuivant(u"t", key, EOptionLecture::Simple)) {
+            CValeurVM value;
+            EXPECT_TRUE(name->vbLitValeur(value));
+            read.push_back(sVersUTF8(value.sEnChaine().Vue()));
+        }
+        return read;
+    };
+    database.emplace(path);
+    const std::vector<std::string> all = names();
+    ASSERT_EQ(all.size(), 100u);
+
+    for (const std::u16string_view by : {u"", u"n"}) {
+        key = by;
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] { database.emplace(path); }, [&] { names(); },
+            [&](size_t allowed) { EXPECT_EQ(names(), all) << sVersUTF8(key) << ' ' << allowed; });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
+}  // namespace
+}  // namespace zo

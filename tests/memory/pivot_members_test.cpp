@@ -1,0 +1,43 @@
+// tests/memory/pivot_members_test.cpp: the members that a pivot's tree keeps once, which a refreshed tree shares with
+// the one that it replaces, stay whole when memory runs out while one is added.
+#include <gtest/gtest.h>
+
+#include "pivot/computation/cell_tree.h"
+#include "tests/memory/heap.h"
+
+namespace zo {
+namespace {
+
+TEST(PivotMembers, StayFoundOnceWhenOneCannotBeAdded) {
+    // Enough members that the table grows, and its lists of members and hashes with it, while some are added.
+    std::vector<CValeurVM> valeurs;
+    for (int i = 0; i < 40; ++i) valeurs.push_back(CValeurVM::TexteA("member " + std::to_string(i)));
+    std::unique_ptr<CMembresTCD> membres;
+    std::vector<const STMembreTCD*> connus;
+    const auto fresh = [&] {
+        membres = std::make_unique<CMembresTCD>();
+        connus.clear();
+        for (size_t i = 0; i < valeurs.size() / 2; ++i) connus.push_back(&membres->Interne(valeurs[i]));
+    };
+    fresh();
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] {
+            for (const CValeurVM& valeur : valeurs) membres->Interne(valeur);
+        },
+        [&] {
+            // Each member, whether it came before or after the failure, is the same one every time it is asked for.
+            for (size_t i = 0; i < valeurs.size(); ++i) {
+                const STMembreTCD& premier = membres->Interne(valeurs[i]);
+                EXPECT_EQ(&membres->Interne(valeurs[i]), &premier) << i;
+                EXPECT_EQ(premier.valeur.sEnChaine().Vue(), valeurs[i].sEnChaine().Vue()) << i;
+                if (i < connus.size()) {
+                    EXPECT_EQ(&premier, connus[i]) << i;
+                }
+            }
+            fresh();
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+}  // namespace
+}  // namespace zo
