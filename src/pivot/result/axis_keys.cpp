@@ -169,6 +169,49 @@ uint32_t CClesAxeTCD::nInsere(const CleMembres& membres) {
     return kTotal;
 }
 
+size_t CClesAxeTCD::CNumerosParAdresses::nHache(std::span<const CValeurVM* const> adresses) {
+    uint64_t hache = 0;
+    for (const CValeurVM* adresse : adresses)
+        hache = (hache ^ reinterpret_cast<uintptr_t>(adresse)) * 0x9E3779B97F4A7C15ULL;
+    return hache >> 32;
+}
+
+const uint32_t* CClesAxeTCD::CNumerosParAdresses::pCherche(std::span<const CValeurVM* const> adresses) const {
+    if (m_places.empty()) return nullptr;
+    for (size_t i = nHache(adresses) & (m_places.size() - 1);; i = (i + 1) & (m_places.size() - 1)) {
+        const uint32_t entree = m_places[i];
+        if (entree == kLibre) return nullptr;
+        if (std::ranges::equal(Adresses(entree, adresses.size()), adresses)) return &m_numeros[entree];
+    }
+}
+
+void CClesAxeTCD::CNumerosParAdresses::Ajoute(std::span<const CValeurVM* const> adresses, uint32_t numero) {
+    const size_t largeur = adresses.size();
+    if (2 * (m_numeros.size() + 1) > m_places.size()) {
+        m_places.assign(std::max<size_t>(64, 2 * m_places.size()), kLibre);
+        for (uint32_t entree = 0; entree < m_numeros.size(); ++entree) {
+            size_t i = nHache(Adresses(entree, largeur)) & (m_places.size() - 1);
+            while (m_places[i] != kLibre) i = (i + 1) & (m_places.size() - 1);
+            m_places[i] = entree;
+        }
+    }
+    size_t i = nHache(adresses) & (m_places.size() - 1);
+    while (m_places[i] != kLibre) i = (i + 1) & (m_places.size() - 1);
+    m_places[i] = m_numeros.size();
+    m_numeros.push_back(numero);
+    m_adresses.insert(m_adresses.end(), adresses.begin(), adresses.end());
+}
+
+uint32_t CClesAxeTCD::nInsereParAdresses(const CleMembres& membres) {
+    m_adressesCle.clear();
+    for (const auto& dimension : m_dimensionDuNiveau)
+        m_adressesCle.push_back(dimension ? membres[*dimension] : nullptr);
+    if (const uint32_t* connu = m_parAdresses.pCherche(m_adressesCle)) return *connu;
+    const uint32_t numero = nInsere(membres);
+    m_parAdresses.Ajoute(m_adressesCle, numero);
+    return numero;
+}
+
 std::optional<uint32_t> CClesAxeTCD::nCherche(const CleMembres& membres) const {
     bool bTotal = false;
     if (bOctetsDe(membres, bTotal)) {

@@ -33,6 +33,10 @@ public:
     /// Whether the axis has none of these members.
     bool bEstTotal(const CleMembres& membres) const;
     std::optional<uint32_t> nCherche(const CleMembres& membres) const;
+    /// The same for members that stay where they are until `OublieAdresses`, as those of a tree do while a result is
+    /// laid out from it: a key that came before is found by their addresses alone.
+    uint32_t nInsereParAdresses(const CleMembres& membres);
+    void OublieAdresses() { m_parAdresses = {}; }
     /// The total counts.
     size_t nNombre() const { return m_numeros.size() + m_bTotal; }
     /// That of the first key, which is the total when there is no other.
@@ -72,6 +76,25 @@ private:
         std::vector<uint32_t> m_haches, m_numeros, m_fins;
         std::string m_octets;
     };
+    /// The numbers of the keys by the addresses of the members that made them, one address for each field.
+    class CNumerosParAdresses {
+    public:
+        /// Null when `adresses` are not there.
+        const uint32_t* pCherche(std::span<const CValeurVM* const> adresses) const;
+        /// `adresses` must not be there yet.
+        void Ajoute(std::span<const CValeurVM* const> adresses, uint32_t numero);
+
+    private:
+        static constexpr uint32_t kLibre = UINT32_MAX;
+        static size_t nHache(std::span<const CValeurVM* const> adresses);
+        std::span<const CValeurVM* const> Adresses(uint32_t entree, size_t largeur) const {
+            return std::span(m_adresses).subspan(entree * largeur, largeur);
+        }
+
+        std::vector<uint32_t> m_places;  ///< Entries, or kLibre.
+        std::vector<uint32_t> m_numeros;
+        std::vector<const CValeurVM*> m_adresses;
+    };
     struct STOrdre {
         using is_transparent = void;
         const CClesAxeTCD* axe;
@@ -98,6 +121,8 @@ private:
     const CTableauValeursVM m_cleTotal;
     std::map<STCle, uint32_t, STOrdre> m_numeros{STOrdre{this}};
     CNumerosParOctets m_parOctets;
+    CNumerosParAdresses m_parAdresses;
+    mutable std::vector<const CValeurVM*> m_adressesCle;
     /// For each key's number, the glimpses of its members, one for each field.
     std::vector<STApercuTexte> m_apercus;
     mutable std::string m_octets;
