@@ -105,6 +105,8 @@ private:
     };
 
     int32_t nCompare(const STCle& a, const STCle& b) const;
+    /// A key that its bytes, when it has any, did not find.
+    uint32_t nPlace(const CTableauValeursVM& cle, const std::string* octets);
 
     /// Leaves the types and bytes of the axis's members in `m_octets`; false when one is an object, or none is there.
     bool bOctetsDe(const CleMembres& membres, bool& bTotal) const;
