@@ -112,7 +112,10 @@ int32_t CClesAxeTCD::nCompare(const STCle& a, const STCle& b) const {
     const STApercuTexte* apercusA = &m_apercus[a.numero * m_champs.size()];
     const STApercuTexte* apercusB = &m_apercus[b.numero * m_champs.size()];
     return nCompareCles(a, b, [&](size_t niveau, const CValeurVM& x, const CValeurVM& y) {
-        return m_champs[niveau]->nCompareValeurs(x, apercusA[niveau], y, apercusB[niveau], EModeComparaison::Affichage);
+        const int32_t sens = m_sensApercus[niveau];
+        if (const auto ordre = sens ? nCompareApercus(apercusA[niveau], apercusB[niveau]) : std::nullopt)
+            return sens * *ordre;
+        return m_champs[niveau]->nCompareValeurs(x, y, EModeComparaison::Affichage);
     });
 }
 
@@ -132,6 +135,9 @@ uint32_t CClesAxeTCD::nPlace(const CTableauValeursVM& cle, const std::string* oc
     m_apercus.resize((nouveau + 1) * m_champs.size());
     for (size_t i = 0; i < cle.size(); ++i)
         m_apercus[nouveau * m_champs.size() + i] = cle[i] ? STApercuTexte::De(*cle[i]) : STApercuTexte();
+    // The keys that it is compared with were placed in the same order.
+    m_sensApercus.clear();
+    for (const auto& champ : m_champs) m_sensApercus.push_back(champ->nSensApercus(EModeComparaison::Affichage));
     // Keys mostly come in their order, and then one comparison with the last places a new one.
     const size_t nbAvant = m_numeros.size();
     const uint32_t numero = m_numeros.try_emplace(m_numeros.end(), STCle{cle, nouveau}, nouveau)->second;

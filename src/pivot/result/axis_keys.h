@@ -127,6 +127,8 @@ private:
     mutable std::vector<const CValeurVM*> m_adressesCle;
     /// For each key's number, the glimpses of its members, one for each field.
     std::vector<STApercuTexte> m_apercus;
+    /// Of each field, while a key is placed (`CChampTCD::nSensApercus`).
+    std::vector<int32_t> m_sensApercus;
     mutable std::string m_octets;
     bool m_bTotal = false;
 };
