@@ -181,37 +181,30 @@ uint32_t CClesAxeTCD::nInsere(const CleMembres& membres) {
     return kTotal;
 }
 
-size_t CClesAxeTCD::CNumerosParAdresses::nHache(std::span<const CValeurVM* const> adresses) {
+size_t CClesAxeTCD::CNumerosParAdresses::nPlace(std::span<const CValeurVM* const> adresses) {
     uint64_t hache = 0;
     for (const CValeurVM* adresse : adresses)
         hache = (hache ^ reinterpret_cast<uintptr_t>(adresse)) * 0x9E3779B97F4A7C15ULL;
-    return hache >> 32;
+    return (hache >> 32) & (kPlaces - 1);
 }
 
 const uint32_t* CClesAxeTCD::CNumerosParAdresses::pCherche(std::span<const CValeurVM* const> adresses) const {
-    if (m_places.empty()) return nullptr;
-    for (size_t i = nHache(adresses) & (m_places.size() - 1);; i = (i + 1) & (m_places.size() - 1)) {
-        const uint32_t entree = m_places[i];
-        if (entree == kLibre) return nullptr;
-        if (std::ranges::equal(Adresses(entree, adresses.size()), adresses)) return &m_numeros[entree];
-    }
+    if (m_numeros.empty()) return nullptr;
+    const size_t place = nPlace(adresses);
+    const bool bTrouvee =
+        m_numeros[place] != kLibre &&
+        std::ranges::equal(std::span(m_adresses).subspan(place * adresses.size(), adresses.size()), adresses);
+    return bTrouvee ? &m_numeros[place] : nullptr;
 }
 
 void CClesAxeTCD::CNumerosParAdresses::Ajoute(std::span<const CValeurVM* const> adresses, uint32_t numero) {
-    const size_t largeur = adresses.size();
-    if (2 * (m_numeros.size() + 1) > m_places.size()) {
-        m_places.assign(std::max<size_t>(64, 2 * m_places.size()), kLibre);
-        for (uint32_t entree = 0; entree < m_numeros.size(); ++entree) {
-            size_t i = nHache(Adresses(entree, largeur)) & (m_places.size() - 1);
-            while (m_places[i] != kLibre) i = (i + 1) & (m_places.size() - 1);
-            m_places[i] = entree;
-        }
+    if (m_numeros.empty()) {
+        m_numeros.assign(kPlaces, kLibre);
+        m_adresses.assign(kPlaces * adresses.size(), nullptr);
     }
-    size_t i = nHache(adresses) & (m_places.size() - 1);
-    while (m_places[i] != kLibre) i = (i + 1) & (m_places.size() - 1);
-    m_places[i] = m_numeros.size();
-    m_numeros.push_back(numero);
-    m_adresses.insert(m_adresses.end(), adresses.begin(), adresses.end());
+    const size_t place = nPlace(adresses);
+    m_numeros[place] = numero;
+    std::ranges::copy(adresses, m_adresses.begin() + place * adresses.size());
 }
 
 uint32_t CClesAxeTCD::nInsereParAdresses(const CleMembres& membres) {

@@ -76,23 +76,21 @@ private:
         std::vector<uint32_t> m_haches, m_numeros, m_fins;
         std::string m_octets;
     };
-    /// The numbers of the keys by the addresses of the members that made them, one address for each field.
+    /// The numbers of the keys that came last by the addresses of the members that made them, one address for each
+    /// field: each place holds the last key whose addresses lead there, so that its memory stays the same however
+    /// many keys come.
     class CNumerosParAdresses {
     public:
         /// Null when `adresses` are not there.
         const uint32_t* pCherche(std::span<const CValeurVM* const> adresses) const;
-        /// `adresses` must not be there yet.
         void Ajoute(std::span<const CValeurVM* const> adresses, uint32_t numero);
 
     private:
         static constexpr uint32_t kLibre = UINT32_MAX;
-        static size_t nHache(std::span<const CValeurVM* const> adresses);
-        std::span<const CValeurVM* const> Adresses(uint32_t entree, size_t largeur) const {
-            return std::span(m_adresses).subspan(entree * largeur, largeur);
-        }
+        static constexpr size_t kPlaces = size_t{1} << 16;
+        static size_t nPlace(std::span<const CValeurVM* const> adresses);
 
-        std::vector<uint32_t> m_places;  ///< Entries, or kLibre.
-        std::vector<uint32_t> m_numeros;
+        std::vector<uint32_t> m_numeros;  ///< One for each place, or kLibre.
         std::vector<const CValeurVM*> m_adresses;
     };
     struct STOrdre {
