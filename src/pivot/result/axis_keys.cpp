@@ -181,42 +181,6 @@ uint32_t CClesAxeTCD::nInsere(const CleMembres& membres) {
     return kTotal;
 }
 
-size_t CClesAxeTCD::CNumerosParAdresses::nPlace(std::span<const CValeurVM* const> adresses) {
-    uint64_t hache = 0;
-    for (const CValeurVM* adresse : adresses)
-        hache = (hache ^ reinterpret_cast<uintptr_t>(adresse)) * 0x9E3779B97F4A7C15ULL;
-    return (hache >> 32) & (kPlaces - 1);
-}
-
-const uint32_t* CClesAxeTCD::CNumerosParAdresses::pCherche(std::span<const CValeurVM* const> adresses) const {
-    if (m_numeros.empty()) return nullptr;
-    const size_t place = nPlace(adresses);
-    const bool bTrouvee =
-        m_numeros[place] != kLibre &&
-        std::ranges::equal(std::span(m_adresses).subspan(place * adresses.size(), adresses.size()), adresses);
-    return bTrouvee ? &m_numeros[place] : nullptr;
-}
-
-void CClesAxeTCD::CNumerosParAdresses::Ajoute(std::span<const CValeurVM* const> adresses, uint32_t numero) {
-    if (m_numeros.empty()) {
-        m_numeros.assign(kPlaces, kLibre);
-        m_adresses.assign(kPlaces * adresses.size(), nullptr);
-    }
-    const size_t place = nPlace(adresses);
-    m_numeros[place] = numero;
-    std::ranges::copy(adresses, m_adresses.begin() + place * adresses.size());
-}
-
-uint32_t CClesAxeTCD::nInsereParAdresses(const CleMembres& membres) {
-    m_adressesCle.clear();
-    for (const auto& dimension : m_dimensionDuNiveau)
-        m_adressesCle.push_back(dimension ? membres[*dimension] : nullptr);
-    if (const uint32_t* connu = m_parAdresses.pCherche(m_adressesCle)) return *connu;
-    const uint32_t numero = nInsere(membres);
-    m_parAdresses.Ajoute(m_adressesCle, numero);
-    return numero;
-}
-
 std::optional<uint32_t> CClesAxeTCD::nCherche(const CleMembres& membres) const {
     bool bTotal = false;
     if (bOctetsDe(membres, bTotal)) {

@@ -33,10 +33,6 @@ public:
     /// Whether the axis has none of these members.
     bool bEstTotal(const CleMembres& membres) const;
     std::optional<uint32_t> nCherche(const CleMembres& membres) const;
-    /// The same for members that stay where they are until `OublieAdresses`, as those of a tree do while a result is
-    /// laid out from it: a key that came before is found by their addresses alone.
-    uint32_t nInsereParAdresses(const CleMembres& membres);
-    void OublieAdresses() { m_parAdresses = {}; }
     /// The total counts.
     size_t nNombre() const { return m_numeros.size() + m_bTotal; }
     /// That of the first key, which is the total when there is no other.
@@ -76,23 +72,6 @@ private:
         std::vector<uint32_t> m_haches, m_numeros, m_fins;
         std::string m_octets;
     };
-    /// The numbers of the keys that came last by the addresses of the members that made them, one address for each
-    /// field: each place holds the last key whose addresses lead there, so that its memory stays the same however
-    /// many keys come.
-    class CNumerosParAdresses {
-    public:
-        /// Null when `adresses` are not there.
-        const uint32_t* pCherche(std::span<const CValeurVM* const> adresses) const;
-        void Ajoute(std::span<const CValeurVM* const> adresses, uint32_t numero);
-
-    private:
-        static constexpr uint32_t kLibre = UINT32_MAX;
-        static constexpr size_t kPlaces = size_t{1} << 16;
-        static size_t nPlace(std::span<const CValeurVM* const> adresses);
-
-        std::vector<uint32_t> m_numeros;  ///< One for each place, or kLibre.
-        std::vector<const CValeurVM*> m_adresses;
-    };
     struct STOrdre {
         using is_transparent = void;
         const CClesAxeTCD* axe;
@@ -121,8 +100,6 @@ private:
     const CTableauValeursVM m_cleTotal;
     std::map<STCle, uint32_t, STOrdre> m_numeros{STOrdre{this}};
     CNumerosParOctets m_parOctets;
-    CNumerosParAdresses m_parAdresses;
-    mutable std::vector<const CValeurVM*> m_adressesCle;
     /// For each key's number, the glimpses of its members, one for each field.
     std::vector<STApercuTexte> m_apercus;
     /// Of each field, while a key is placed (`CChampTCD::nSensApercus`).

@@ -20,9 +20,6 @@ Ref<CParcoursTCD> CParcoursTCD::pclCree(const STDemande& demande, CXError& erreu
     const bool bEntier = resultat->bPlaceDetail(demande, erreur);
     if (bEntier && !(demande.options & kEntetesSeuls) && !resultat->bCompleteAxes(demande, erreur)) return nullptr;
     resultat->PlaceTotaux(demande, !bEntier);
-    // The tree's members that the addresses are of may go with the computation.
-    resultat->m_lignes.cles.OublieAdresses();
-    resultat->m_colonnes.cles.OublieAdresses();
     resultat->m_lignes.Fige();
     resultat->m_colonnes.Fige();
     if (demande.options & kVariations) resultat->CalculeVariations();
@@ -107,8 +104,8 @@ bool CParcoursTCD::bPlaceDetail(const STDemande& demande, CXError& erreur) {
     bool bEntier = true;
     CParcoursCombinaisonsTCD(demande.calcul.Arbre(), demande.definition, 0)
         .Parcourt([&](const STCombinaisonTCD& cellule) {
-            Place(demande, m_lignes.cles.nInsereParAdresses(cellule.membres),
-                  m_colonnes.cles.nInsereParAdresses(cellule.membres), cellule.feuille);
+            Place(demande, m_lignes.cles.nInsere(cellule.membres), m_colonnes.cles.nInsere(cellule.membres),
+                  cellule.feuille);
             return bEntier = bSousLesLimites(demande.limites, erreur);
         });
     return bEntier;
@@ -117,7 +114,7 @@ bool CParcoursTCD::bPlaceDetail(const STDemande& demande, CXError& erreur) {
 void CParcoursTCD::PlaceTotaux(const STDemande& demande, bool bTronque) {
     // A truncated result gets its totals, but no more keys.
     const auto nNumero = [&](CClesAxeTCD& cles, const CleMembres& membres) -> std::optional<uint32_t> {
-        return bTronque && !cles.bEstTotal(membres) ? cles.nCherche(membres) : cles.nInsereParAdresses(membres);
+        return bTronque && !cles.bEstTotal(membres) ? cles.nCherche(membres) : cles.nInsere(membres);
     };
     const auto place = [&](const STCombinaisonTCD& total) {
         const auto ligne = nNumero(m_lignes.cles, total.membres), colonne = nNumero(m_colonnes.cles, total.membres);
