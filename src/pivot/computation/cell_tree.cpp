@@ -8,6 +8,21 @@
 #include "runtime/errors/error.h"
 
 namespace zo {
+namespace {
+
+/// The order of one level's links, taken once for the many comparisons of a sort or a merge: members kept once are
+/// equal when they are the same, and most others are told apart by their glimpses.
+auto OrdreDesLiens(const CChampTCD& champ) {
+    const int32_t sens = champ.nSensApercus(EModeComparaison::Arbre);
+    return [&champ, sens](const CLienTCD& a, const CLienTCD& b) {
+        if (a.membre == b.membre) return 0;
+        if (const auto ordre = sens ? nCompareApercus(a.membre->apercu, b.membre->apercu) : std::nullopt)
+            return sens * *ordre;
+        return champ.nCompareValeurs(a.membre->valeur, b.membre->valeur, EModeComparaison::Arbre);
+    };
+}
+
+}  // namespace
 
 CFeuilleTCD& CFeuilleTCD::operator=(const CFeuilleTCD& autre) {
     if (this == &autre) return *this;
@@ -158,7 +173,8 @@ bool CArbreCellulesTCD::bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur)
     auto& liens = noeud.liens;
     if (!bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur)) return false;
 
-    const auto bEnDesordre = [&](const CLienTCD& a, const CLienTCD& b) { return nCompare(niveau, a, b) >= 0; };
+    const auto nOrdre = OrdreDesLiens(*m_dimensions[niveau]);
+    const auto bEnDesordre = [&](const CLienTCD& a, const CLienTCD& b) { return nOrdre(a, b) >= 0; };
     if (std::ranges::adjacent_find(liens, bEnDesordre) != liens.end()) {
         std::ranges::stable_sort(liens, std::not_fn(bEnDesordre));
         if (std::ranges::adjacent_find(liens, bEnDesordre) != liens.end()) {
@@ -198,7 +214,8 @@ bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t
         debuts.push_back(suivants.size());
         for (const CLienTCD& suivant : lien->enfant->liens) suivants.push_back(&suivant);
     }
-    const auto bAvant = [&](const CLienTCD* a, const CLienTCD* b) { return nCompare(niveau + 1, *a, *b) < 0; };
+    const auto nOrdre = OrdreDesLiens(*m_dimensions[niveau + 1]);
+    const auto bAvant = [&](const CLienTCD* a, const CLienTCD* b) { return nOrdre(*a, *b) < 0; };
     for (size_t pas = 1; pas < debuts.size(); pas *= 2) {
         for (size_t i = 0; i + pas < debuts.size(); i += 2 * pas) {
             const auto fin = i + 2 * pas < debuts.size() ? suivants.begin() + debuts[i + 2 * pas] : suivants.end();
@@ -209,7 +226,7 @@ bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t
     somme.enfant = std::make_shared<CNoeudTCD>();
     for (auto groupe = suivants.begin(); groupe != suivants.end();) {
         const auto fin = std::find_if(groupe + 1, suivants.end(),
-                                      [&](const CLienTCD* lien) { return nCompare(niveau + 1, *lien, **groupe) != 0; });
+                                      [&](const CLienTCD* lien) { return nOrdre(*lien, **groupe) != 0; });
         CLienTCD& lien = somme.enfant->liens.emplace_back(CLienTCD{.membre = (*groupe)->membre});
         if (!bFusionne(std::span(groupe, fin), niveau + 1, lien, erreur)) return false;
         groupe = fin;

@@ -148,12 +148,6 @@ private:
                      const STApercuTexte& apercuB) const {
         return m_dimensions[niveau]->nCompareValeurs(a, apercuA, b, apercuB, EModeComparaison::Arbre);
     }
-    int32_t nCompare(size_t niveau, const STMembreTCD& a, const STMembreTCD& b) const {
-        return nCompare(niveau, a.valeur, a.apercu, b.valeur, b.apercu);
-    }
-    int32_t nCompare(size_t niveau, const CLienTCD& a, const CLienTCD& b) const {
-        return nCompare(niveau, *a.membre, *b.membre);
-    }
 
     bool bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const;
     /// What the links of one level lead to, added up.

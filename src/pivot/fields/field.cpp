@@ -155,16 +155,20 @@ int32_t CChampTCD::nCompareValeurs(const CValeurVM& a, const CValeurVM& b, EMode
     return bCroissant ? ordre : -ordre;
 }
 
-int32_t CChampTCD::nCompareValeurs(const CValeurVM& a, const STApercuTexte& apercuA, const CValeurVM& b,
-                                   const STApercuTexte& apercuB, EModeComparaison mode) const {
+int32_t CChampTCD::nSensApercus(EModeComparaison mode) const {
     CNiveauTCD* niveau = m_niveau.get();
     const CDescriptionChampTCD* description = niveau ? niveau->pclCommeDescription() : nullptr;
-    const auto ordre =
-        niveau && !(description && description->bCompareParLaBase()) ? nCompareApercus(apercuA, apercuB) : std::nullopt;
-    if (!ordre) return nCompareValeurs(a, b, mode);
+    if (!niveau || (description && description->bCompareParLaBase())) return 0;
     const bool bCroissant =
         niveau->bCroissant || (mode == EModeComparaison::Arbre && niveau->eNiveauDate() != ENiveauDate::Aucun);
-    return bCroissant ? *ordre : -*ordre;
+    return bCroissant ? 1 : -1;
+}
+
+int32_t CChampTCD::nCompareValeurs(const CValeurVM& a, const STApercuTexte& apercuA, const CValeurVM& b,
+                                   const STApercuTexte& apercuB, EModeComparaison mode) const {
+    const int32_t sens = nSensApercus(mode);
+    const auto ordre = sens ? nCompareApercus(apercuA, apercuB) : std::nullopt;
+    return ordre ? sens * *ordre : nCompareValeurs(a, b, mode);
 }
 
 std::u16string CChampTCD::FormateValeur(const CValeurVM& valeur, IServiceFormat* format) {

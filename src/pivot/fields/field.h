@@ -101,6 +101,9 @@ public:
     /// The same, from the glimpses of their texts when these tell it.
     int32_t nCompareValeurs(const CValeurVM& a, const STApercuTexte& apercuA, const CValeurVM& b,
                             const STApercuTexte& apercuB, EModeComparaison mode) const;
+    /// What the glimpses that tell an order are multiplied by to give this field's: 1 or -1; 0 when glimpses tell
+    /// nothing here, as when the database orders the members.
+    int32_t nSensApercus(EModeComparaison mode) const;
     std::u16string FormateValeur(const CValeurVM& valeur, IServiceFormat* format) override;
 
     Texte pszGetSource() const override { return Lit(&CDescriptionChampTCD::source); }

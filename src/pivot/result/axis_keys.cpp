@@ -112,7 +112,10 @@ int32_t CClesAxeTCD::nCompare(const STCle& a, const STCle& b) const {
     const STApercuTexte* apercusA = &m_apercus[a.numero * m_champs.size()];
     const STApercuTexte* apercusB = &m_apercus[b.numero * m_champs.size()];
     return nCompareCles(a, b, [&](size_t niveau, const CValeurVM& x, const CValeurVM& y) {
-        return m_champs[niveau]->nCompareValeurs(x, apercusA[niveau], y, apercusB[niveau], EModeComparaison::Affichage);
+        const int32_t sens = m_sensApercus[niveau];
+        if (const auto ordre = sens ? nCompareApercus(apercusA[niveau], apercusB[niveau]) : std::nullopt)
+            return sens * *ordre;
+        return m_champs[niveau]->nCompareValeurs(x, y, EModeComparaison::Affichage);
     });
 }
 
@@ -121,16 +124,24 @@ uint32_t CClesAxeTCD::nInsere(const CTableauValeursVM& cle) {
         m_bTotal = true;
         return kTotal;
     }
-    auto octets = sOctetsDe(cle);
+    const auto octets = sOctetsDe(cle);
     if (const auto connue = octets ? m_parOctets.nCherche(*octets) : std::nullopt) return *connue;
+    return nPlace(cle, octets ? &*octets : nullptr);
+}
+
+uint32_t CClesAxeTCD::nPlace(const CTableauValeursVM& cle, const std::string* octets) {
     // The glimpses go to the number that a new key gets, before it is compared with any other.
     const auto nouveau = static_cast<uint32_t>(m_numeros.size() + 1);
     m_apercus.resize((nouveau + 1) * m_champs.size());
     for (size_t i = 0; i < cle.size(); ++i)
         m_apercus[nouveau * m_champs.size() + i] = cle[i] ? STApercuTexte::De(*cle[i]) : STApercuTexte();
-    const auto [place, bNouvelle] = m_numeros.try_emplace(STCle{cle, nouveau}, nouveau);
-    const uint32_t numero = place->second;
-    if (octets && bNouvelle) m_parOctets.Ajoute(*octets, numero);
+    // The keys that it is compared with were placed in the same order.
+    m_sensApercus.clear();
+    for (const auto& champ : m_champs) m_sensApercus.push_back(champ->nSensApercus(EModeComparaison::Affichage));
+    // Keys mostly come in their order, and then one comparison with the last places a new one.
+    const size_t nbAvant = m_numeros.size();
+    const uint32_t numero = m_numeros.try_emplace(m_numeros.end(), STCle{cle, nouveau}, nouveau)->second;
+    if (octets && m_numeros.size() != nbAvant) m_parOctets.Ajoute(*octets, numero);
     return numero;
 }
 
@@ -161,10 +172,11 @@ bool CClesAxeTCD::bEstTotal(const CleMembres& membres) const {
 
 uint32_t CClesAxeTCD::nInsere(const CleMembres& membres) {
     bool bTotal = false;
-    if (bOctetsDe(membres, bTotal)) {
+    const bool bOctets = bOctetsDe(membres, bTotal);
+    if (bOctets) {
         if (const auto connue = m_parOctets.nCherche(m_octets)) return *connue;
     }
-    if (!bTotal) return nInsere(Extrait(membres));
+    if (!bTotal) return nPlace(Extrait(membres), bOctets ? &m_octets : nullptr);
     m_bTotal = true;
     return kTotal;
 }

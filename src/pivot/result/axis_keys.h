@@ -82,6 +82,8 @@ private:
     };
 
     int32_t nCompare(const STCle& a, const STCle& b) const;
+    /// A key that its bytes, when it has any, did not find.
+    uint32_t nPlace(const CTableauValeursVM& cle, const std::string* octets);
 
     /// Leaves the types and bytes of the axis's members in `m_octets`; false when one is an object, or none is there.
     bool bOctetsDe(const CleMembres& membres, bool& bTotal) const;
@@ -100,6 +102,8 @@ private:
     CNumerosParOctets m_parOctets;
     /// For each key's number, the glimpses of its members, one for each field.
     std::vector<STApercuTexte> m_apercus;
+    /// Of each field, while a key is placed (`CChampTCD::nSensApercus`).
+    std::vector<int32_t> m_sensApercus;
     mutable std::string m_octets;
     bool m_bTotal = false;
 };

@@ -41,11 +41,11 @@ bool CParcoursCombinaisonsTCD::bDescend(const CNoeudTCD& noeud, size_t niveau, c
     return true;
 }
 
-bool CParcoursCombinaisonsTCD::bVisite(const CFeuilleTCD& feuille, const Visiteur& visiteur) const {
-    CleMembres membres = m_membres;
-    const bool bRemplacee = bReplie(membres);
-    const CFeuilleTCD* montree = bRemplacee ? m_arbre.pclFeuille(membres) : &feuille;
-    return !montree || bEstMasquee(membres) || visiteur({membres, *montree});
+bool CParcoursCombinaisonsTCD::bVisite(const CFeuilleTCD& feuille, const Visiteur& visiteur) {
+    m_montres.assign(m_membres.begin(), m_membres.end());
+    const bool bRemplacee = bReplie(m_montres);
+    const CFeuilleTCD* montree = bRemplacee ? m_arbre.pclFeuille(m_montres) : &feuille;
+    return !montree || bEstMasquee(m_montres) || visiteur({m_montres, *montree});
 }
 
 bool CParcoursCombinaisonsTCD::bReplie(CleMembres& membres) const {

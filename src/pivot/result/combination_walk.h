@@ -34,7 +34,7 @@ private:
     };
 
     bool bDescend(const CNoeudTCD& noeud, size_t niveau, const Visiteur& visiteur);
-    bool bVisite(const CFeuilleTCD& feuille, const Visiteur& visiteur) const;
+    bool bVisite(const CFeuilleTCD& feuille, const Visiteur& visiteur);
     /// Empties the members below a collapsed one; false when there is none.
     bool bReplie(CleMembres& membres) const;
     bool bEstMasquee(const CleMembres& membres) const;
@@ -42,6 +42,7 @@ private:
     const CArbreCellulesTCD& m_arbre;
     std::vector<STEntree> m_entrees;
     CleMembres m_membres;
+    CleMembres m_montres;  ///< Those of the visited combination, with the collapsed ones emptied.
 };
 
 }  // namespace zo
