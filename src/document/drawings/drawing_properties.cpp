@@ -96,9 +96,11 @@ Ref<IRestauration> EcritProprieteObjetFlottant(IObjetDessin& objet, EProprieteOb
     if (const auto* placement = pclPlacement(propriete)) {
         const int32_t entier = nValeurVMEnEntier(valeur);
         if (propriete == Habillage && static_cast<EModeHabillage>(entier) > EModeHabillage::DevantTexte) return nullptr;
-        Ref<IRestauration> restauration = pclPreservePlacement(objet);
+        // A write that runs out of memory halfway is undone by the journal.
+        CJournalEdition journal;
+        journal.Ajoute(pclPreservePlacement(objet));
         placement->ecrit(objet, entier);
-        return restauration;
+        return journal.pclRestauration();
     }
     IFormeTexte* forme = piFormePour(objet, propriete);
     if (!forme) return nullptr;

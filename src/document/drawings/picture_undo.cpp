@@ -2,6 +2,8 @@
 // link, and the relationship that the new one adds.
 #include "document/drawings/picture_undo.h"
 
+#include <memory>
+
 #include "document/drawings/placement_undo.h"
 #include "document/undo/preserved_field.h"
 #include "ooxml/drawingml/objects/anchor.h"
@@ -40,12 +42,24 @@ Ref<IRestauration> pclEcritImage(IObjetDessin& objet, const CValeurVM& image) {
         return nullptr;
     }
 
+    // The record of the relationship that the picture adds is made before it, so that running out of memory leaves
+    // none behind; the journal puts the rest back.
     const CPartieOOXML* partie = element.pclGetPartieEnglobante();
     const size_t nRelations = nNombreRelations(partie);
-    objet.bSetImage(image);
-    if (nNombreRelations(partie) > nRelations)
-        journal.Ajoute(partie->pclGetRelations()->Enfant(nRelations),
-                       [](CElementOOXML& relation) { relation.pclDetache(); });
+    const auto ajoutee = std::make_shared<Poignee<CElementOOXML>>();
+    journal.Ajoute(CreeRestauration([ajoutee] {
+        if (*ajoutee) (*ajoutee)->pclDetache();
+    }));
+    const auto nouvelle = [&]() -> CElementOOXML* {
+        return nNombreRelations(partie) > nRelations ? &partie->pclGetRelations()->Enfant(nRelations) : nullptr;
+    };
+    try {
+        objet.bSetImage(image);
+        *ajoutee = Poignee<CElementOOXML>(nouvelle());
+    } catch (...) {
+        if (CElementOOXML* relation = nouvelle()) relation->pclDetache();
+        throw;
+    }
     return journal.pclRestauration();
 }
 

@@ -3,18 +3,30 @@
 
 #include "document/undo/preserved_field.h"
 #include "ooxml/drawingml/objects/anchor.h"
+#include "ooxml/drawingml/objects/picture.h"
+#include "ooxml/drawingml/objects/shape.h"
 
 namespace zo {
 namespace {
 
+/// The size setters also write the extent in the transform of the picture or of the shape, which they make when it is
+/// missing. The transform is kept as it is rather than written again from micrometres, which would move an extent that
+/// is no whole number of them by up to 35 EMU.
+template <class Contenu>
+void PreserveTransformation(CJournalEdition& journal, Contenu* contenu) {
+    if (!contenu) return;
+    if (!contenu->proprietes) return journal.Ajoute(pclPreserveChamp(*contenu, &Contenu::proprietes));
+    CProprietesPlacees& proprietes = *contenu->proprietes;
+    journal.Ajoute(pclPreserveChamp(proprietes, &CProprietesPlacees::transformation));
+}
+
 void PreservePlacement(CJournalEdition& journal, CElementWp_anchor& ancre) {
     using Ancre = CElementWp_anchor;
     journal.Ajoute(pclPreserveChamp(ancre, &Ancre::etendue));
-    // The setters also reach the picture or the shape.
-    journal.Ajoute(ancre, [largeur = ancre.nGetLargeur(), hauteur = ancre.nGetHauteur()](Ancre& meme) {
-        if (meme.nGetLargeur() != largeur) meme.SetLargeur(largeur);
-        if (meme.nGetHauteur() != hauteur) meme.SetHauteur(hauteur);
-    });
+    if (CElementA_graphicData* donnees = ancre.graphique ? ancre.graphique->donnees.get() : nullptr) {
+        PreserveTransformation(journal, donnees->pclChercheEnfant<CElementPic_pic>());
+        PreserveTransformation(journal, donnees->pclChercheEnfant<CElementWps_wsp>());
+    }
     journal.Ajoute(pclPreserveChamp(ancre, &Ancre::positionSimple));
     journal.Ajoute(pclPreserveChamp(ancre, &Ancre::positionH));
     journal.Ajoute(pclPreserveChamp(ancre, &Ancre::positionV));

@@ -30,22 +30,30 @@ CCommandeInsereChampTexte::CCommandeInsereChampTexte(IDocument& histoire, INoeud
     if (format) m_format.emplace(*format);
 }
 
+// What follows an insertion is made under the journal of its record, which takes the new run out again when memory runs
+// out there.
+
 STEdition<CElementOOXML> CCommandeInsereChampTexte::Insere(IParagrapheDocument& paragraphe, INoeudDocument& avant) {
+    CJournalEdition journal;
     const auto [restauration, texte] =
         paragraphe.pclGetNoeud().pclInsereTexteAvantFormat(&avant, !m_format && !m_bSansFormat);
     if (!texte) return {};
+    journal.Ajoute(restauration);
     texte->vSetTexte(m_sTexte);
     if (m_format) {
         texte->pclAssureProprietesRun();
         texte->CopieDepuisFormatEffectif(*m_format);
     }
-    return {restauration, texte};
+    return journal.Resultat<CElementOOXML>(*texte);
 }
 
 STEdition<CElementOOXML> CCommandeInsereChampCode::Insere(IParagrapheDocument& paragraphe, INoeudDocument& conteneur) {
+    CJournalEdition journal;
     const auto [restauration, contenu] = paragraphe.pclGetNoeud().pclAjouteRunTexte(conteneur, m_eGenre);
-    if (auto* texte = contenu ? contenu->pclEn<CElementW_t>() : nullptr) texte->vSetTexte(m_sTexte);
-    return {restauration, contenu};
+    if (!contenu) return {};
+    journal.Ajoute(restauration);
+    if (auto* texte = contenu->pclEn<CElementW_t>()) texte->vSetTexte(m_sTexte);
+    return journal.Resultat<CElementOOXML>(*contenu);
 }
 
 STEdition<CElementOOXML> CCommandeMarqueTexteTdm::Insere(IParagrapheDocument& paragraphe, INoeudDocument& texte) {

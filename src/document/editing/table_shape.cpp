@@ -95,10 +95,31 @@ IParagrapheDocument* CCommandeInsereTableau::pclOuvrePlace() {
 
 void CCommandeInsereTableau::AppliqueStyle(ITableauDocument& tableau) {
     CPartieDocx_styles* styles = pclStylesDe(tableau);
+    if (!styles) return;
+    // The styles that are added are taken out again when memory runs out before each has its record.
+    constexpr size_t kStylesDeTableau = 2;
     std::vector<CElementW_style*> ajoutes;
-    const CElementW_style* grille = styles ? styles->piAssureStylesTableau(&ajoutes) : nullptr;
-    for (CElementW_style* style : ajoutes)
-        Garde(CreeRestauration(*style, [](CElementW_style& ajoute) { ajoute.pclDetache(); }));
+    std::vector<Ref<IRestauration>> retraits;
+    ajoutes.reserve(kStylesDeTableau);
+    retraits.reserve(kStylesDeTableau);
+    const CElementW_style* grille = nullptr;
+    try {
+        grille = styles->piAssureStylesTableau(&ajoutes);
+        for (CElementW_style* style : ajoutes)
+            retraits.push_back(CreeRestauration(*style, [](CElementW_style& ajoute) { ajoute.pclDetache(); }));
+    } catch (...) {
+        for (CElementW_style* style : ajoutes) style->pclDetache();
+        throw;
+    }
+    for (size_t i = 0; i < retraits.size(); ++i) {
+        try {
+            Garde(retraits[i]);
+        } catch (...) {
+            // That one is undone already.
+            for (size_t j = i + 1; j < retraits.size(); ++j) retraits[j]->Restaure();
+            throw;
+        }
+    }
     if (grille) tableau.SetStyle(sDepuisUTF8(grille->pszGetIdentifiant()));
 }
 

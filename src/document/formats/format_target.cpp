@@ -73,10 +73,16 @@ bool CCibleFormat::bModifieElement(std::function<void(CJournalEdition&, CElement
 
 bool CCibleFormat::bModifieStyleLibre(std::function<void()> edition) const {
     auto ecriture = [style = m_style, edition = std::move(edition)]() -> Ref<IRestauration> {
-        CStyleDoc avant = *style;
-        edition();
-        if (style->bMemeContenu(avant)) return nullptr;
-        return CreeRestauration([style, avant = std::move(avant)] { *style = avant; });
+        // The record holds the former style before the edit, and puts it back when memory runs out halfway.
+        const auto avant = std::make_shared<CStyleDoc>(*style);
+        Ref<IRestauration> restauration = CreeRestauration([style, avant] { *style = *avant; });
+        try {
+            edition();
+        } catch (...) {
+            *style = std::move(*avant);
+            throw;
+        }
+        return style->bMemeContenu(*avant) ? nullptr : restauration;
     };
     return bEnregistreAction(
         Cree<CCommandePropriete>(piGetHistoire(), STPorteePropriete::ElementEntier(), std::move(ecriture)));

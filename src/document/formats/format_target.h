@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "document/formats/free_numbering.h"
@@ -118,10 +120,18 @@ private:
 template <class Vue, class Ancienne, class Parametre>
 bool bEchange(const CCibleFormat& cible, Ancienne (Vue::*echange)(Parametre), std::type_identity_t<Ancienne> valeur) {
     return cible.bModifie<Vue>([echange, valeur = std::move(valeur)](CJournalEdition& journal, Vue& vue) {
-        Ancienne ancienne = (vue.*echange)(valeur);
-        if (auto* element = dynamic_cast<CElementOOXML*>(&vue)) {
-            journal.Ajoute(*element, [=](CElementOOXML& meme) { (meme.pclEn<Vue>()->*echange)(ancienne); });
+        auto* element = dynamic_cast<CElementOOXML*>(&vue);
+        if (!element) {
+            (vue.*echange)(valeur);
+            return;
         }
+        // The record is made before the change, which hands it the former value: running out of memory for the
+        // record leaves the value as it was.
+        const auto ancienne = std::make_shared<std::optional<Ancienne>>();
+        journal.Ajoute(*element, [echange, ancienne](CElementOOXML& meme) {
+            if (*ancienne) (meme.pclEn<Vue>()->*echange)(**ancienne);
+        });
+        ancienne->emplace((vue.*echange)(valeur));
     });
 }
 

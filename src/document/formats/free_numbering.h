@@ -10,7 +10,8 @@
 
 namespace zo {
 
-/// It keeps what it is given as it is.
+/// It keeps what it is given as it is. A setter makes its new text before the former one leaves, so that running out of
+/// memory keeps the former.
 class CNiveauNumerotation final : public CObjetRefCompte<>, public INiveauNumerotation {
 public:
     void CopieDe(INiveauNumerotation& source) { CopieNiveau(*this, source); }
@@ -27,14 +28,18 @@ public:
 
     int32_t nSetDebut(int32_t debut) override { return std::exchange(m_nDebut, debut); }
     int32_t nSetRedemarrage(int32_t redemarrage) override { return std::exchange(m_nRedemarrage, redemarrage); }
-    std::u16string EchangeTexteNiveau(std::u16string_view texte) override { return std::exchange(m_sTexte, texte); }
+    std::u16string EchangeTexteNiveau(std::u16string_view texte) override {
+        return std::exchange(m_sTexte, std::u16string(texte));
+    }
     EFormatNumero nSetFormat(EFormatNumero format) override { return std::exchange(m_eFormat, format); }
     bool bSetLegal(bool bLegal) override { return std::exchange(m_bLegal, bLegal); }
     ESuffixe nSetSuffixe(ESuffixe suffixe) override { return std::exchange(m_eSuffixe, suffixe); }
     std::optional<EJustification> nSetAlignementEtiquette(std::optional<EJustification> alignement) override {
         return std::exchange(m_alignement, alignement);
     }
-    std::u16string EchangeTplc(std::u16string_view tplc) override { return std::exchange(m_sTplc, tplc); }
+    std::u16string EchangeTplc(std::u16string_view tplc) override {
+        return std::exchange(m_sTplc, std::u16string(tplc));
+    }
 
     IFormatCaractereResolu* piGetFormatCaractere() override { return &m_formatCaractere; }
     IFormatParagraphe* piGetFormatParagraphe() override { return &m_formatParagraphe; }
@@ -54,7 +59,7 @@ private:
     CFormatParagraphe m_formatParagraphe;
 };
 
-/// A list of no document. Its levels are made on demand.
+/// A list of no document. Its levels are made on demand. Its setters keep the former text as the level does.
 class CTableNiveaux final : public CObjetRefCompte<>, public INumerotation {
 public:
     static constexpr int32_t kSansIdentifiant = -1;
@@ -73,8 +78,12 @@ public:
     void SetNiveaux(INumerotation& source) override;
     std::u16string GetNomNumerotation() const override { return m_sNom; }
     std::u16string GetModele() const override { return m_sModele; }
-    std::u16string EchangeNomNumerotation(std::u16string_view nom) override { return std::exchange(m_sNom, nom); }
-    std::u16string EchangeModele(std::u16string_view modele) override { return std::exchange(m_sModele, modele); }
+    std::u16string EchangeNomNumerotation(std::u16string_view nom) override {
+        return std::exchange(m_sNom, std::u16string(nom));
+    }
+    std::u16string EchangeModele(std::u16string_view modele) override {
+        return std::exchange(m_sModele, std::u16string(modele));
+    }
 
 private:
     int32_t m_nIdentifiant = kSansIdentifiant;

@@ -66,8 +66,10 @@ std::optional<int32_t> AjouteNumerotation(IDocument& document, Ref<CTableNiveaux
     // Chosen when the list is first made, and kept for redo.
     const auto id = std::make_shared<int32_t>(CPartieDocx_numbering::kNouvelIdentifiant);
     const bool bFait = bModifieListes(document, [id, modele](CPartieDocx_numbering& listes) {
-        *id = listes.CreeNum(*modele, *id).identifiant;
-        return CreeRestauration(listes, [cree = *id](CPartieDocx_numbering& memes) { memes.SupprimeNum(cree); });
+        // The record takes the list and its definition out again without wanting memory.
+        const auto [restauration, liste] = listes.pclCreeNum(*modele, *id);
+        *id = liste->identifiant;
+        return restauration;
     });
     return bFait ? std::optional(*id) : std::nullopt;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "abi/ref.h"
+#include "runtime/containers/room.h"
 #include "runtime/modification.h"
 
 namespace zo {
@@ -37,6 +38,8 @@ protected:
 class CGroupeActions final : public CObjetRefCompte<IActionAnnulable> {
 public:
     void Ajoute(Ref<IActionAnnulable> action) { m_actions.push_back(std::move(action)); }
+    /// Room for the next `Ajoute`, which then takes no memory.
+    void PrevoitAction() { PrevoitPlace(m_actions); }
     bool bEstVide() const { return m_actions.empty(); }
     /// Lets every step go, and stays open for those that follow.
     void Vide() { m_actions.clear(); }

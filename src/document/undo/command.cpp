@@ -3,6 +3,8 @@
 
 #include "document/document.h"
 #include "document/stories/text_notice.h"
+#include "ooxml/wordml/editing/journal.h"
+#include "runtime/containers/room.h"
 
 namespace zo {
 namespace {
@@ -39,13 +41,19 @@ IDocument* CCommandeEdition::piGetHistoire() {
 bool CCommandeEdition::bJoue(bool (CCommandeEdition::*phase)(), CTableauModifications& liste) {
     m_modifications.clear();
     if (m_bAUneHistoire && !(piGetHistoire() && Histoire().piGetRacineHistoire())) return false;
+    DebuteEdition();
     bool bFait = false;
     try {
         bFait = (this->*phase)();
+        if (bFait) liste.insert(liste.end(), m_modifications.begin(), m_modifications.end());
     } catch (...) {
-        // Memory that ran out halfway has left a change in part, and destroyed what its unfinished steps had taken out
-        // of the tree, with no record to say so: what was kept of the content, such as a range's segments, may point
-        // there. Undo below is the same.
+        // Memory that ran out halfway: the steps kept so far are undone, so that the content is as it was. What was
+        // kept of it, such as a range's segments, may yet point at what the unfinished step made. Undo below is the
+        // same.
+        for (; !m_restaurations.empty(); m_restaurations.pop_back()) {
+            if (!bDefaitApresEchec(*m_restaurations.back())) break;
+        }
+        m_modifications.clear();
         PerimeCaches();
         throw;
     }
@@ -54,7 +62,6 @@ bool CCommandeEdition::bJoue(bool (CCommandeEdition::*phase)(), CTableauModifica
         m_modifications.clear();
     }
     PerimeCaches();
-    liste.insert(liste.end(), m_modifications.begin(), m_modifications.end());
     return bFait;
 }
 
@@ -84,17 +91,40 @@ void CCommandeEdition::PerimeCaches() {
 
 bool CCommandeEdition::Garde(Ref<IRestauration> restauration) {
     if (!restauration) return false;
-    m_restaurations.push_back(std::move(restauration));
+    try {
+        m_restaurations.push_back(restauration);
+    } catch (...) {
+        // The step is made: without room for its record, it is undone.
+        bDefaitApresEchec(*restauration);
+        throw;
+    }
     PerimeCaches();
     return true;
 }
 
+namespace {
+
+/// Where the undo of a step reports what it undoes, which its command has reported already. Its room is made while the
+/// steps run, as appending would make it, so that the undo that memory running out sets off wants none, and a step that
+/// runs takes no memory for it once the room is there.
+thread_local CTableauModifications tDejaSignalees;
+
+}  // namespace
+
 bool CCommandeEdition::bExecute(const Ref<IActionAnnulable>& etape) {
-    if (!etape->nExecute(m_modifications)) return false;
-    Garde([etape] {
-        CTableauModifications dejaSignalees;
-        etape->Annule(dejaSignalees);
+    // The record and the room to keep it are made before the step runs: a step that has run is always kept.
+    constexpr size_t kSignalementsPrevus = 4;
+    Ref<IRestauration> annulation = CreeRestauration([etape] {
+        tDejaSignalees.clear();
+        etape->Annule(tDejaSignalees);
+        tDejaSignalees.clear();
     });
+    PrevoitPlace(m_restaurations);
+    PrevoitPlace(tDejaSignalees, kSignalementsPrevus);
+    const size_t nAvant = m_modifications.size();
+    if (!etape->nExecute(m_modifications)) return false;
+    Garde(std::move(annulation));
+    PrevoitPlace(tDejaSignalees, m_modifications.size() - nAvant);
     return true;
 }
 
@@ -121,6 +151,9 @@ void CCommandeEdition::SignaleTexte(uint32_t debut, uint32_t longueur, int32_t d
 }
 
 void CCommandeEdition::Absorbe(CCommandeEdition& suivante) {
+    // The room is made before any record moves, so that running out of memory leaves each with its own command.
+    PrevoitPlace(m_restaurations, suivante.m_restaurations.size());
+    PrevoitPlace(m_modifications, suivante.m_modifications.size());
     for (auto& restauration : std::exchange(suivante.m_restaurations, {}))
         m_restaurations.push_back(std::move(restauration));
     m_modifications.insert(m_modifications.end(), suivante.m_modifications.begin(), suivante.m_modifications.end());

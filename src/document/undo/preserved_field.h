@@ -1,6 +1,8 @@
 // document/undo/preserved_field.h: exact undo for setters that keep no record of their own.
 #pragma once
 
+#include <memory>
+
 #include "ooxml/tree/element.h"
 #include "runtime/restore_list.h"
 
@@ -11,10 +13,13 @@ namespace zo {
 template <class Parent, class Enfant>
 Ref<IRestauration> pclPreserveChamp(Parent& parent, CEnfant<Enfant> Parent::*champ) {
     CEnfant<Enfant>& enfant = parent.*champ;
-    ElementPossede original = parent.pclPlace(enfant, enfant ? enfant->pclClone(&parent) : nullptr);
-    return CreeRestauration(parent, [champ, original = std::move(original)](Parent& meme) mutable {
-        meme.pclPlace(meme.*champ, std::move(original));
-    });
+    ElementPossede copie = enfant ? enfant->pclClone(&parent) : nullptr;
+    // The record is made before the child leaves, so that running out of memory for it leaves the child in place.
+    const auto original = std::make_shared<ElementPossede>();
+    Ref<IRestauration> restauration =
+        CreeRestauration(parent, [champ, original](Parent& meme) { meme.pclPlace(meme.*champ, std::move(*original)); });
+    *original = parent.pclPlace(enfant, std::move(copie));
+    return restauration;
 }
 
 /// The record that gives a plain field its present value back.

@@ -55,9 +55,16 @@ CCommandePropriete::Ecriture EcritureSur(Element& element, Ecrit ecrit) {
 template <class Element, class Lit, class Ecrit, class Valeur>
 CCommandePropriete::Ecriture EcritureSur(Element& element, Lit lit, Ecrit ecrit, Valeur valeur) {
     return EcritureSur(element, [lit, ecrit, valeur = std::move(valeur)](Element& cible) {
-        auto ancienne = std::invoke(lit, cible);
-        std::invoke(ecrit, cible, valeur);
-        return CreeRestauration(cible, [ecrit, ancienne](Element& meme) { std::invoke(ecrit, meme, ancienne); });
+        // The record is made before the setter runs, and puts the former value back when memory runs out in it.
+        Ref<IRestauration> restauration = CreeRestauration(
+            cible, [ecrit, ancienne = std::invoke(lit, cible)](Element& meme) { std::invoke(ecrit, meme, ancienne); });
+        try {
+            std::invoke(ecrit, cible, valeur);
+        } catch (...) {
+            restauration->Restaure();
+            throw;
+        }
+        return restauration;
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "document/document.h"
 #include "module/thread_flags.h"
+#include "runtime/containers/room.h"
 #include "runtime/scope_exit.h"
 
 namespace zo {
@@ -46,6 +47,9 @@ bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
         const CVerrouEcritureDocument verrou(histoire ? histoire : m_piDocument);
         CTableauModifications liste;
         try {
+            // The room for the step is made before it runs, so that one that has run is recorded without wanting
+            // memory; merging it into the last step may want some still.
+            if (!bSansAnnulation()) PrevoitEtape();
             bool bFait = false;
             {
                 ++tnExecutions;
@@ -69,6 +73,12 @@ bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
     }
     if (bNotifie) NotifieEtat();
     return true;
+}
+
+void CGestionnaireAnnulation::PrevoitEtape() {
+    const std::lock_guard garde(m_section);
+    if (CGroupeActions* groupe = pclGetGroupeOuvert()) return groupe->PrevoitAction();
+    PrevoitPlace(m_annulations);
 }
 
 /// False when the action has only joined the open group.

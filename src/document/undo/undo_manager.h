@@ -53,6 +53,7 @@ private:
     };
     using CPileActions = std::vector<STEntree>;
 
+    void PrevoitEtape();
     bool bEmpile(const Ref<IActionAnnulable>& action);
     bool bJointALaDerniere(const Ref<IActionAnnulable>& action);
     void Rejoue(CPileActions& source, CPileActions& cible);

@@ -13,14 +13,14 @@ namespace {
 
 using enum EProprieteObjet;
 
-const std::string kShape = R"(<wps:wsp><wps:spPr><a:xfrm><a:ext cx="360000" cy="720000"/></a:xfrm>)"
+const std::string kShape = R"(<wps:wsp><wps:spPr><a:xfrm><a:ext cx="360007" cy="720035"/></a:xfrm>)"
                            R"(<a:prstGeom prst="rect"/></wps:spPr></wps:wsp>)";
 const std::string kVml = R"(<w:r><w:pict><v:shape style="width:10pt;mso-position-horizontal:center"/></w:pict></w:r>)";
 
 std::string floating(const std::string& content = kShape, int order = 5) {
     return R"(<w:r><w:drawing><wp:anchor relativeHeight=")" + std::to_string(order) +
            R"("><wp:positionH relativeFrom="page"><wp:align>center</wp:align></wp:positionH>)"
-           R"(<wp:extent cx="360007" cy="720000"/><wp:wrapTight wrapText="left"><wp:wrapPolygon><wp:start x="1" y="2"/>)"
+           R"(<wp:extent cx="360007" cy="720035"/><wp:wrapTight wrapText="left"><wp:wrapPolygon><wp:start x="1" y="2"/>)"
            R"(</wp:wrapPolygon></wp:wrapTight><wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u">)" +
            content + "</a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
 }
@@ -68,6 +68,18 @@ TEST(DrawingProperties, ReadBackAndAreUndoneExactly) {
     EXPECT_EQ(d.at().piGetObjet()->nGetAlignementH(), EAlignementH::Absolu);
     d.at().SetEntier(FondAlpha, 0);
     EXPECT_EQ(d.at().nGetEntier(FondRouge), 0);
+}
+
+/// The extents are no whole number of micrometres, and undo must not write them again from micrometres.
+TEST(DrawingProperties, GiveAPictureItsOwnSizeBackToTheEmu) {
+    const std::string fill = R"(<pic:blipFill><a:blip r:embed="old"/></pic:blipFill>)";
+    for (const std::string& picture :
+         {"<pic:pic>" + fill + "</pic:pic>",
+          "<pic:pic>" + fill + R"(<pic:spPr><a:xfrm><a:ext cx="360007" cy="720035"/></a:xfrm></pic:spPr></pic:pic>)"}) {
+        Drawings d(floating(picture));
+        for (const EProprieteObjet property : {Largeur, Hauteur})
+            expectOneExactStep(*d.document, [&] { d.at().SetEntier(property, 30000); });
+    }
 }
 
 TEST(DrawingProperties, OfAVmlShapeAreUndoneExactly) {

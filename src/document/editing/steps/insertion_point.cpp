@@ -43,21 +43,23 @@ CElementW_r& RunDe(const CElementOOXML& contenu) {
     return *contenu.pclChercheAncetre<CElementW_r>();
 }
 
-void Raccorde(CElementW_t& element, size_t debut, size_t longueur, std::u16string_view texte) {
+/// The text of `element` with `longueur` characters from `debut` replaced by `texte`.
+CXString Raccorde(const CElementW_t& element, size_t debut, size_t longueur, std::u16string_view texte) {
     std::u16string entier(element.GetTexte().Vue());
     entier.replace(std::min(debut, entier.size()), longueur, texte);
-    element.vSetTexte(entier);
+    return CXString(entier);
 }
 
 }  // namespace
 
 void RemplaceCaracteres(CJournalEdition& journal, CElementW_t& element, size_t debut, size_t longueur,
                         std::u16string_view texte) {
-    std::u16string ancien(element.GetTexte().Vue().substr(debut, longueur));
-    Raccorde(element, debut, longueur, texte);
-    journal.Ajoute(element, [debut, nouveaux = texte.size(), ancien = std::move(ancien)](CElementW_t& meme) {
-        Raccorde(meme, debut, nouveaux, ancien);
-    });
+    // The new text and the record are made before the text changes, which then takes no memory.
+    CXString nouveau = Raccorde(element, debut, longueur, texte);
+    journal.Ajoute(element, [debut, nouveaux = texte.size(),
+                             ancien = std::u16string(element.GetTexte().Vue().substr(debut, longueur))](
+                                CElementW_t& meme) { meme.vSetTexte(Raccorde(meme, debut, nouveaux, ancien)); });
+    element.vSetTexte(std::move(nouveau));
 }
 
 INoeudDocument* pclConstruitContenu(CJournalEdition& journal, IParagrapheDocument& paragraphe, INoeudDocument* noeud,

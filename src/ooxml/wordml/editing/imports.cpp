@@ -1,6 +1,8 @@
 // ooxml/wordml/editing/imports.cpp: copies of parts, definitions and declarations, with their undo.
 #include "ooxml/wordml/editing/imports.h"
 
+#include <array>
+
 #include "ooxml/package/content_types.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/relationships.h"
@@ -12,8 +14,35 @@
 namespace zo {
 namespace {
 
+// Each record is made before its change, or the change is taken back when memory runs out halfway through it: an
+// import that fails leaves the package as it was.
+
 Ref<IRestauration> pclAnnulationAjout(CElementOOXML& ajoute) {
     return CreeRestauration(ajoute, [](CElementOOXML& element) { element.pclDetache(); });
+}
+
+/// Takes out what attaching the part added: the relationship that leads to it, and its content type.
+void DetachePartie(CPartieOOXML& partie) {
+    CPaquetDocx* paquet = partie.pclGetPaquet();
+    if (!paquet) return;
+    if (CPartieDocx_ContentTypes* types = paquet->pclGetTypesContenu()) types->RetireOverride(partie.sGetChemin());
+    for (CPartieOOXML* source :
+         {static_cast<CPartieOOXML*>(paquet->pclGetTypesContenu()), paquet->pclGetPartieDocument()}) {
+        CPartieDocx_Relations* relations = source ? source->pclGetRelations() : nullptr;
+        for (size_t i = relations ? relations->nGetNombreEnfants() : 0; i-- > 0;) {
+            const auto* relation = relations->Enfant(i).pclEn<CElementOPC_Relationship>();
+            if (relation && relation->pclGetCible() == &partie) relations->Enfant(i).pclDetache();
+        }
+    }
+}
+
+/// The children that a list was given at its end, from `nombre` on, go again.
+void RetireDepuis(CConteneurOOXML& liste, size_t nombre) {
+    while (liste.nGetNombreEnfants() > nombre) liste.Enfant(liste.nGetNombreEnfants() - 1).pclDetache();
+}
+
+size_t NombreRelations(const CPartieOOXML* partie) {
+    return partie && partie->pclGetRelations() ? partie->pclGetRelations()->nGetNombreEnfants() : 0;
 }
 
 /// Styles and lists decide which paragraphs have a label, so the lengths are counted anew both ways.
@@ -21,10 +50,21 @@ Ref<IRestauration> pclImportePartie(CPaquetDocx& paquet, const CPartieOOXML& sou
     if (!paquet.bADocument() || source.nGetTypeElement() != type || paquet.pclGetPartie(type)) return nullptr;
     const Ref<CPartieOOXML> copie = source.pclClonePartie(paquet);
     CJournalEdition journal;
-    journal.Ajoute(pclAnnulationAjout(paquet.RattachePartie(*copie)));
-    journal.Ajoute(*paquet.pclGetTypesContenu(),
-                   [chemin = copie->sGetChemin()](CPartieDocx_ContentTypes& types) { types.RetireOverride(chemin); });
+    journal.Ajoute(*copie, DetachePartie);
     journal.Ajoute(*copie, OublieLongueursDesHistoires);
+    // A relationship that memory ran out for may not lead to the part yet: it is the last of its list.
+    const std::array<CPartieOOXML*, 2> sources{paquet.pclGetTypesContenu(), paquet.pclGetPartieDocument()};
+    std::array<size_t, 2> nombres{};
+    for (size_t i = 0; i < sources.size(); ++i) nombres[i] = NombreRelations(sources[i]);
+    try {
+        paquet.RattachePartie(*copie);
+    } catch (...) {
+        for (size_t i = 0; i < sources.size(); ++i) {
+            if (CPartieDocx_Relations* relations = sources[i] ? sources[i]->pclGetRelations() : nullptr)
+                RetireDepuis(*relations, nombres[i]);
+        }
+        throw;
+    }
     OublieLongueursDesHistoires(*copie);
     return journal.pclRestauration();
 }
@@ -41,38 +81,56 @@ Ref<IRestauration> pclCreeAnnulationInsertion(CPaquetDocx& paquet, const CPartie
 
 Ref<IRestauration> pclCreeAnnulationAjoutStyle(CPartieDocx_styles& styles, const CElementW_style& style) {
     auto copie = Transtype<CElementW_style>(style.pclClone(&styles));
-    CElementW_style& ajoute = *copie;
-    return styles.bAjouteStyle(std::move(copie)) ? pclAnnulationAjout(ajoute) : nullptr;
+    CJournalEdition journal;
+    journal.Ajoute(pclAnnulationAjout(*copie));
+    return styles.bAjouteStyle(std::move(copie)) ? journal.pclRestauration() : nullptr;
 }
 
 Ref<IRestauration> pclAjouteCopie(CConteneurOOXML& definitions, const CElementOOXML& definition) {
-    return pclAnnulationAjout(definitions.InsereSelonSchema(definition.pclClone(&definitions)));
+    ElementPossede copie = definition.pclClone(&definitions);
+    CJournalEdition journal;
+    journal.Ajoute(pclAnnulationAjout(*copie));
+    definitions.InsereSelonSchema(std::move(copie));
+    return journal.pclRestauration();
 }
 
 Ref<IRestauration> pclDeclareExtensions(CPartieDocx_ContentTypes& types, const CPartieDocx_ContentTypes& source) {
     const size_t nombre = types.nGetNombreEnfants();
-    for (const CElementCT_Entree* entree : source.ListeEnfantsParType<CElementCT_Entree>()) {
-        if (entree->bEstDefault()) types.AjouteDefautImage(u'.' + entree->nom);
+    try {
+        for (const CElementCT_Entree* entree : source.ListeEnfantsParType<CElementCT_Entree>()) {
+            if (entree->bEstDefault()) types.AjouteDefautImage(u'.' + entree->nom);
+        }
+        CJournalEdition journal;
+        for (const ElementPossede& entree : types.Enfants().subspan(nombre))
+            journal.Ajoute(pclAnnulationAjout(*entree));
+        return journal.pclRestauration();
+    } catch (...) {
+        RetireDepuis(types, nombre);
+        throw;
     }
-    CJournalEdition journal;
-    for (const ElementPossede& entree : types.Enfants().subspan(nombre)) journal.Ajoute(pclAnnulationAjout(*entree));
-    return journal.pclRestauration();
 }
 
 Ref<IRestauration> pclCopieRelationsPartie(CPartieOOXML& partie, const CPartieDocx_Relations& source) {
-    if (partie.pclGetRelations() && !partie.pclGetRelations()->Enfants().empty()) return nullptr;
-    CJournalEdition journal;
-    for (const CElementOPC_Relationship* relation : source.Relations()) {
-        journal.Ajoute(pclAnnulationAjout(partie.AssureRelations().ImporteRelation(*relation)));
+    if (source.Relations().empty() || NombreRelations(&partie) > 0) return nullptr;
+    CPartieDocx_Relations& relations = partie.AssureRelations();
+    try {
+        CJournalEdition journal;
+        for (const CElementOPC_Relationship* relation : source.Relations()) {
+            journal.Ajoute(pclAnnulationAjout(relations.ImporteRelation(*relation)));
+        }
+        return journal.pclRestauration();
+    } catch (...) {
+        RetireDepuis(relations, 0);
+        throw;
     }
-    return journal.pclRestauration();
 }
 
 Ref<IRestauration> pclFusionneDeclarations(CPartieOOXML& partie, const CPartieOOXML& source) {
     const size_t nombre = partie.Declarations().size();
+    CJournalEdition journal;
+    journal.Ajoute(partie, [nombre](CPartieOOXML& cible) { cible.TronqueDeclarations(nombre); });
     partie.CopieDeclarationsEspaceNoms(source);
-    if (partie.Declarations().size() == nombre) return nullptr;
-    return CreeRestauration(partie, [nombre](CPartieOOXML& cible) { cible.TronqueDeclarations(nombre); });
+    return partie.Declarations().size() == nombre ? nullptr : journal.pclRestauration();
 }
 
 }  // namespace zo

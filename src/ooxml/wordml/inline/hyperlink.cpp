@@ -1,11 +1,14 @@
 // ooxml/wordml/inline/hyperlink.cpp: the attributes, events and undoable setters of a link.
 #include "ooxml/wordml/inline/hyperlink.h"
 
+#include <memory>
+
 #include "ooxml/package/part_kinds.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/body/revisions.h"
+#include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/run.h"
 
@@ -37,9 +40,15 @@ CXString CElementW_hyperlink::GetCible() const {
     return relation ? CXString(relation->cible) : CXString();
 }
 
+// Each record is made before its change, and restoring moves the former text back, which takes no memory: running out
+// of memory leaves the link and its part as they were.
+
 Ref<IRestauration> CElementW_hyperlink::pclRemplace(std::string CElementW_hyperlink::*champ, std::string valeur) {
-    return CreeRestauration(*this, [champ, ancienne = std::exchange(this->*champ, std::move(valeur))](
-                                       CElementW_hyperlink& lien) { lien.*champ = ancienne; });
+    Ref<IRestauration> restauration = CreeRestauration(
+        *this,
+        [champ, ancienne = this->*champ](CElementW_hyperlink& lien) mutable { lien.*champ = std::move(ancienne); });
+    this->*champ = std::move(valeur);
+    return restauration;
 }
 
 Ref<IRestauration> CElementW_hyperlink::pclSetInfobulle(std::u16string_view texte) {
@@ -54,27 +63,38 @@ Ref<IRestauration> CElementW_hyperlink::pclSetCible(std::u16string_view adresse)
     if (adresse.empty()) return bEstExterne() ? pclRemplace(&CElementW_hyperlink::idRelation, {}) : nullptr;
     CPartieOOXML* partie = pclGetPartieEnglobante();
     if (!partie) return nullptr;
-    const std::string id = partie->AjouteRelationExterne(adresse, kRelationHyperlien).id;
-    auto liste = Cree<CListeRestauration>();
-    liste->Ajoute(*partie, [id](CPartieOOXML& source) { source.AssureRelations().pclRetireRelation(id); });
-    liste->Ajoute(pclRemplace(&CElementW_hyperlink::idRelation, id));
-    return liste;
+    CJournalEdition journal;
+    const auto ajoutee = std::make_shared<std::string>();
+    journal.Ajoute(*partie, [ajoutee](CPartieOOXML& source) { source.AssureRelations().pclRetireRelation(*ajoutee); });
+    journal.Ajoute(*this,
+                   [ancien = idRelation](CElementW_hyperlink& lien) mutable { lien.idRelation = std::move(ancien); });
+    CPartieDocx_Relations& relations = partie->AssureRelations();
+    const size_t nombre = relations.nGetNombreEnfants();
+    try {
+        *ajoutee = partie->AjouteRelationExterne(adresse, kRelationHyperlien).id;
+    } catch (...) {
+        // Made in part, the relationship stands at the end of the list, where its id may not find it yet.
+        if (relations.nGetNombreEnfants() > nombre) relations.Enfant(nombre).pclDetache();
+        throw;
+    }
+    idRelation = *ajoutee;
+    return journal.pclRestauration();
 }
 
 Ref<IRestauration> CElementW_hyperlink::pclRendExterne() {
     if (bEstExterne()) return nullptr;
-    auto liste = Cree<CListeRestauration>();
-    liste->Ajoute(pclSetCible(GetAncre()));
-    liste->Ajoute(pclSetAncre({}));
-    return liste;
+    CJournalEdition journal;
+    journal.Ajoute(pclSetCible(GetAncre()));
+    journal.Ajoute(pclSetAncre({}));
+    return journal.pclRestauration();
 }
 
 Ref<IRestauration> CElementW_hyperlink::pclRendInterne() {
     if (!bEstExterne()) return nullptr;
-    auto liste = Cree<CListeRestauration>();
-    liste->Ajoute(pclSetAncre(GetCible()));
-    liste->Ajoute(pclSetCible({}));
-    return liste;
+    CJournalEdition journal;
+    journal.Ajoute(pclSetAncre(GetCible()));
+    journal.Ajoute(pclSetCible({}));
+    return journal.pclRestauration();
 }
 
 EVisite CElementW_hyperlink::vnVisiteModele2(IVisiteurDocument& visiteur) {

@@ -2,10 +2,12 @@
 #include "ooxml/wordml/numbering/numbering_part.h"
 
 #include <algorithm>
+#include <new>
 
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/writer.h"
 #include "ooxml/wordml/definition_parts.h"
+#include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/numbering/instance.h"
 
@@ -33,15 +35,6 @@ int32_t nIdentifiantLibre(const Index& index) {
     int32_t libre = 1;
     while (index.contains(libre)) ++libre;
     return libre;
-}
-
-void RetireDeFaconReversible(CPartieDocx_numbering& partie, const CElementOOXML& enfant,
-                             CListeRestauration& restaurations) {
-    const size_t indice = partie.nIndiceElementTableau(&enfant);
-    restaurations.Ajoute(partie,
-                         [indice, retire = partie.RetireElementTableau(indice)](CPartieDocx_numbering& cible) mutable {
-                             cible.InsereElementTableau(indice, std::move(retire));
-                         });
 }
 
 }  // namespace
@@ -87,6 +80,10 @@ int32_t CPartieDocx_numbering::nIdentifiantAbstractNumLibre() const {
 }
 
 CElementW_num& CPartieDocx_numbering::CreeNum(INumerotation& source, int32_t identifiant) {
+    return *pclCreeNum(source, identifiant).element;
+}
+
+STEdition<CElementW_num> CPartieDocx_numbering::pclCreeNum(INumerotation& source, int32_t identifiant) {
     auto definition = pclCree<CElementW_abstractNum>();
     definition->identifiant = nIdentifiantAbstractNumLibre();
     definition->RemplitDepuis(source);
@@ -94,20 +91,22 @@ CElementW_num& CPartieDocx_numbering::CreeNum(INumerotation& source, int32_t ide
     auto liste = pclCree<CElementW_num>();
     liste->identifiant = identifiant < 0 ? nIdentifiantNumLibre() : identifiant;
     liste->abstractNumId = definition->identifiant;
-    AjouteEnFin(std::move(definition));
-    return AjouteEnFin(std::move(liste));
+    // Both go in, or neither: when memory runs out for the list, the journal takes its definition out again.
+    CJournalEdition journal;
+    journal.Insere(STPlace::EnFin(*this), std::move(definition));
+    return journal.Resultat(journal.Insere(STPlace::EnFin(*this), std::move(liste)));
 }
 
 Ref<IRestauration> CPartieDocx_numbering::SupprimeNum(int32_t identifiant) {
-    const CElementW_num* liste = pclChercheNum(identifiant);
+    CElementW_num* liste = pclChercheNum(identifiant);
     if (!liste) return nullptr;
     const bool bSeule = liste->abstractNumId >= 0 && !bDefinitionPartagee(*liste);
-    const CElementW_abstractNum* definition = bSeule ? liste->pclGetDefinition() : nullptr;
+    CElementW_abstractNum* definition = bSeule ? liste->pclGetDefinition() : nullptr;
 
-    const auto restaurations = Cree<CListeRestauration>();
-    RetireDeFaconReversible(*this, *liste, *restaurations);
-    if (definition) RetireDeFaconReversible(*this, *definition, *restaurations);
-    return restaurations;
+    // Both are noted before either goes, so that running out of memory takes neither out, nor destroys either.
+    CJournalEdition journal;
+    journal.Retire({liste, definition});
+    return journal.pclRestauration();
 }
 
 void CPartieDocx_numbering::vCreeContenuParDefaut() {
@@ -132,13 +131,33 @@ std::pair<Index*, int32_t> CPartieDocx_numbering::Classement(const CElementOOXML
     return {};
 }
 
+/// Made with the first child, while there is memory to spare.
+void CPartieDocx_numbering::PrevoitEntreesLibres() noexcept {
+    constexpr size_t kEntreesGardees = 8;
+    if (m_entreesLibres.capacity() > 0) return;
+    try {
+        m_entreesLibres.reserve(kEntreesGardees);
+    } catch (const std::bad_alloc&) {
+        // Each child that leaves then gives its entry back to the heap.
+    }
+}
+
 void CPartieDocx_numbering::vEnfantAttache(CElementOOXML& enfant) {
     const auto [index, identifiant] = Classement(enfant);
     if (!index) return;
+    PrevoitEntreesLibres();
     // A child that is put back goes ahead of its namesakes, as it was the one found when it was taken out.
     const bool bEnFin = &enfant == Enfants().back().get();
-    index->emplace_hint(bEnFin ? index->upper_bound(identifiant) : index->lower_bound(identifiant), identifiant,
-                        &enfant);
+    const auto place = bEnFin ? index->upper_bound(identifiant) : index->lower_bound(identifiant);
+    if (m_entreesLibres.empty()) {
+        index->emplace_hint(place, identifiant, &enfant);
+    } else {
+        Index::node_type entree = std::move(m_entreesLibres.back());
+        m_entreesLibres.pop_back();
+        entree.key() = identifiant;
+        entree.mapped() = &enfant;
+        index->insert(place, std::move(entree));
+    }
     OublieLongueursDesHistoires(*this);
 }
 
@@ -147,8 +166,14 @@ void CPartieDocx_numbering::vEnfantDetache(CElementOOXML& enfant) {
     if (!index) return;
     // A child whose filing ran out of memory stayed in the list without an entry.
     const auto [debut, fin] = index->equal_range(identifiant);
-    if (const auto entree = std::ranges::find(debut, fin, &enfant, &Index::value_type::second); entree != fin)
-        index->erase(entree);
+    if (const auto entree = std::ranges::find(debut, fin, &enfant, &Index::value_type::second); entree != fin) {
+        PrevoitEntreesLibres();
+        if (m_entreesLibres.size() < m_entreesLibres.capacity()) {
+            m_entreesLibres.push_back(index->extract(entree));
+        } else {
+            index->erase(entree);
+        }
+    }
     OublieLongueursDesHistoires(*this);
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "ooxml/tree/part.h"
+#include "ooxml/wordml/editing/edit_result.h"
 #include "runtime/restore_list.h"
 
 namespace zo {
@@ -39,6 +41,8 @@ public:
 
     /// Adds a list that has the levels of `source`, with a definition of its own.
     CElementW_num& CreeNum(INumerotation& source, int32_t identifiant = kNouvelIdentifiant);
+    /// The same, with the record that takes both out again, which wants no memory.
+    STEdition<CElementW_num> pclCreeNum(INumerotation& source, int32_t identifiant = kNouvelIdentifiant);
     /// Removes a list, and its definition unless another list uses it. Answers the record that puts both back, or null.
     Ref<IRestauration> SupprimeNum(int32_t identifiant);
 
@@ -50,6 +54,7 @@ private:
 
     /// Where a child is filed, and under what; no index for an unknown element.
     std::pair<Index*, int32_t> Classement(const CElementOOXML& enfant);
+    void PrevoitEntreesLibres() noexcept;
     void vEnfantAttache(CElementOOXML& enfant) override;
     void vEnfantDetache(CElementOOXML& enfant) override;
     void vEnfantModifie(CElementOOXML& enfant) override;
@@ -57,6 +62,9 @@ private:
     Index m_puces;
     Index m_definitions;
     Index m_listes;
+    /// Entries kept from the children that left, so that one which comes back, as undo brings it, is filed again
+    /// without wanting memory.
+    std::vector<Index::node_type> m_entreesLibres;
 };
 
 using IListeNumerotations = CPartieDocx_numbering;

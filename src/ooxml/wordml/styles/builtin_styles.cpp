@@ -71,7 +71,17 @@ CElementW_style* pclAjoute(CPartieDocx_styles& styles, const STStyleIntegre& int
     style->identifiant = integre.identifiant;
     style->nom = integre.nom;
     style->bParDefaut = integre.bParDefaut;
-    return &styles.AjouteEnFin(std::move(style));
+    // With room made first, the style is placed whole; one that could not be filed then goes again, so that a caller
+    // that memory ran out for has no style that it does not know of.
+    styles.PrevoitEnfants(1);
+    CElementW_style& ajoute = *style;
+    try {
+        styles.AjouteEnFin(std::move(style));
+    } catch (...) {
+        ajoute.pclDetache();
+        throw;
+    }
+    return &ajoute;
 }
 
 }  // namespace

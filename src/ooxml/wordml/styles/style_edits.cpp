@@ -39,6 +39,20 @@ std::optional<std::string> AbsentSiVide(std::u16string_view texte) {
     return texte.empty() ? std::nullopt : std::optional(sVersUTF8(texte));
 }
 
+template <class Porteur, class Format>
+Ref<IRestauration> pclCreeFormat(Style& style, CEnfant<Format> Porteur::*champ, std::unique_ptr<Format> format) {
+    auto restauration =
+        CreeRestaurationRepetable(style, [champ](Style& cible) { cible.pclPlace(cible.*champ, nullptr); });
+    try {
+        style.pclPlace(style.*champ, std::move(format));
+    } catch (...) {
+        // Placed, the format could not be noted by the part: it goes again.
+        restauration->Restaure();
+        throw;
+    }
+    return restauration;
+}
+
 }  // namespace
 
 Ref<IRestauration> CElementW_style::pclSetNomStyle(std::u16string_view texte) {
@@ -85,16 +99,18 @@ Ref<IRestauration> CElementW_style::pclSetParDefaut(bool bValeur) {
     return pclRemplace(*this, &Style::bParDefaut, bValeur, ESuite::ASignaler);
 }
 
+// The format is made whole, and its record too, before it is placed: running out of memory leaves the style without.
+
 Ref<IRestauration> CElementW_style::pclCreeFormatCaractere() {
     if (rPr) return nullptr;
-    Assure(rPr).vCreeContenuParDefaut();
-    return CreeRestaurationRepetable(*this, [](Style& style) { style.pclPlace(style.rPr, nullptr); });
+    auto format = pclCree<CElementW_rPr>();
+    format->vCreeContenuParDefaut();
+    return pclCreeFormat(*this, &Style::rPr, std::move(format));
 }
 
 Ref<IRestauration> CElementW_style::pclCreeFormatParagraphe() {
     if (pPr) return nullptr;
-    Assure(pPr);
-    return CreeRestaurationRepetable(*this, [](Style& style) { style.pclPlace(style.pPr, nullptr); });
+    return pclCreeFormat(*this, &Style::pPr, pclCree<CElementW_pPr>());
 }
 
 void CopieStyle(IStyleDocument& cible, IStyleDocument& source) {

@@ -1,4 +1,6 @@
 // ooxml/wordml/tables/table_edits.cpp: makes tables, and adds and removes their rows and columns.
+#include <new>
+
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/journal.h"
@@ -59,19 +61,41 @@ void AttacheLigne(CElementW_tbl& tableau, size_t indice, std::unique_ptr<CElemen
     MetAJourFormatsApresInsertion(tableau, tableau.InsereElementTableau(indice, std::move(ligne)));
 }
 
-std::unique_ptr<CElementW_tr> pclDetacheLigne(CElementW_tbl& tableau, CElementW_tr& ligne) {
-    auto detachee = Transtype<CElementW_tr>(ligne.pclDetache());
+/// Undo puts rows and cells back, and then places them anew, which may want memory. Without it the places stay as they
+/// were until the next change of the table, rather than stop the undo of the steps before.
+template <class Place>
+void PlaceEnAnnulant(Place place) noexcept {
+    try {
+        place();
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+void RecalculeEnAnnulant(CElementW_tbl& tableau) noexcept {
+    PlaceEnAnnulant([&] { CalculeFormatsConditionnelsTableau(tableau); });
+}
+
+/// The row goes into `detachee` before the formats are placed anew, so that running out of memory there loses no row.
+void DetacheLigne(CElementW_tbl& tableau, CElementW_tr& ligne, std::unique_ptr<CElementW_tr>& detachee) {
+    detachee = Transtype<CElementW_tr>(ligne.pclDetache());
     MetAJourFormatsApresRetrait(tableau, ligne);
-    return detachee;
 }
 
 STEdition<CElementW_tr> InsereLigne(CElementW_tbl& tableau, size_t indice, std::unique_ptr<CElementW_tr> ligne) {
     const Poignee<CElementW_tr> poignee(ligne.get());
-    AttacheLigne(tableau, indice, std::move(ligne));
-    const auto retire = [poignee](CElementW_tbl& cible) {
-        if (poignee && poignee->pclGetParent() == &cible) pclDetacheLigne(cible, *poignee);
-    };
-    return {CreeRestauration(tableau, retire), poignee.get()};
+    // The record is made before the row goes in, and takes it out again when the rest runs out of memory.
+    const Ref<IRestauration> restauration = CreeRestauration(tableau, [poignee](CElementW_tbl& cible) {
+        if (!poignee || poignee->pclGetParent() != &cible) return;
+        const ElementPossede retiree = poignee->pclDetache();
+        PlaceEnAnnulant([&] { MetAJourFormatsApresRetrait(cible, *poignee); });
+    });
+    try {
+        AttacheLigne(tableau, indice, std::move(ligne));
+    } catch (...) {
+        restauration->Restaure();
+        throw;
+    }
+    return {restauration, poignee.get()};
 }
 
 /// How a row, which may be null, is merged at a column of the grid.
@@ -100,7 +124,7 @@ std::vector<CElementW_tc*> FusionsRompues(const CElementW_tr* ligne, Critere bRo
 /// Makes each of these cells begin a merge. With none above it to continue, it would be hidden and could not be edited.
 void RouvreFusions(CElementW_tbl& tableau, std::span<CElementW_tc* const> cellules, CJournalEdition& journal) {
     if (cellules.empty()) return;
-    journal.Ajoute(tableau, CalculeFormatsConditionnelsTableau);
+    journal.Ajoute(tableau, RecalculeEnAnnulant);
     for (CElementW_tc* cellule : cellules) {
         journal.Ajoute(*cellule, [](CElementW_tc& cible) { SetFusion(cible, EFusion::Suite); });
         SetFusion(*cellule, EFusion::Debut);
@@ -135,7 +159,7 @@ void CopieBordures(const CElementW_tc& modele, CElementW_tc& cellule) {
 /// Undoing its steps ends by placing the rows and cells anew.
 CJournalEdition JournalDeColonnes(CElementW_tbl& tableau) {
     CJournalEdition journal;
-    journal.Ajoute(tableau, CalculeFormatsConditionnelsTableau);
+    journal.Ajoute(tableau, RecalculeEnAnnulant);
     return journal;
 }
 
@@ -188,9 +212,8 @@ STEdition<CElementW_tr> CElementW_tbl::pclInsereLigneCopie(size_t modele, size_t
     if (!ligneModele) return {};
     const CElementW_tr* dessus = position > 0 ? pclGetLigne(std::min(position, m_nLignes) - 1) : nullptr;
     const CElementW_tr* dessous = pclGetLigne(position);
-    const auto [insertion, ligne] = InsereLigne(*this, nIndiceElementTableau(dessous), pclImiteLigne(*ligneModele));
-
     CJournalEdition journal;
+    const auto [insertion, ligne] = InsereLigne(*this, nIndiceElementTableau(dessous), pclImiteLigne(*ligneModele));
     journal.Ajoute(insertion);
     const auto Raccorde = [&](const CElementW_tr* haut, const CElementW_tr* bas) {
         const auto bRompue = [&](int64_t colonne) { return eFusionEnColonne(haut, colonne) == EFusion::Aucune; };
@@ -213,9 +236,14 @@ Ref<IRestauration> CElementW_tbl::pclSupprimeLigne(size_t position) {
         pclGetLigne(position + 1), [&](int64_t colonne) { return eFusionEnColonne(ligne, colonne) == EFusion::Debut; });
 
     CJournalEdition journal;
-    journal.Ajoute(*this, [indice, retiree = pclDetacheLigne(*this, *ligne)](CElementW_tbl& cible) mutable {
-        AttacheLigne(cible, indice, std::move(retiree));
+    const auto retiree = std::make_shared<std::unique_ptr<CElementW_tr>>();
+    journal.Ajoute(*this, [indice, retiree](CElementW_tbl& cible) {
+        if (!*retiree) return;
+        cible.PrevoitEnfants(1);
+        CElementW_tr& ligne = cible.InsereElementTableau(indice, std::move(*retiree));
+        PlaceEnAnnulant([&] { MetAJourFormatsApresInsertion(cible, ligne); });
     });
+    DetacheLigne(*this, *ligne, *retiree);
     RouvreFusions(*this, orphelines, journal);
     return journal.pclRestauration();
 }

@@ -1,0 +1,240 @@
+// tests/memory/document_edits_test.cpp: a command that memory runs out for leaves the document as it was, and a
+// history that undoes nothing it did not do.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "document/drawings/drawing_commands.h"
+#include "document/drawings/drawing_holder.h"
+#include "document/editing/language_command.h"
+#include "document/editing/link_properties.h"
+#include "document/editing/rich_text.h"
+#include "document/formats/free_style.h"
+#include "document/formats/list_definitions.h"
+#include "document/formats/paragraph_numbering.h"
+#include "document/formats/style_commands.h"
+#include "document/formats/style_properties.h"
+#include "document/undo/property_command.h"
+#include "document/undo/undo_manager.h"
+#include "ooxml/drawingml/objects/anchor.h"
+#include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/inline/hyperlink.h"
+#include "ooxml/wordml/numbering/numbering_interfaces.h"
+#include "ooxml/wordml/sections/section.h"
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
+#include "tests/document/support/document_fixture.h"
+#include "tests/memory/heap.h"
+#include "tests/ooxml/drawingml/drawing_fixture.h"
+
+namespace zo::test {
+namespace {
+
+/// A picture, and a shape whose extent is no whole number of micrometres.
+constexpr std::string_view kPicture =
+    R"(<w:r><w:drawing><wp:anchor relativeHeight="4"><wp:extent cx="3600" cy="3600"/><wp:wrapSquare/>)"
+    R"(<wp:docPr id="2" name="picture"/><a:graphic><a:graphicData uri="u"><pic:pic><pic:blipFill>)"
+    R"(<a:blip r:embed="old"/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>)";
+constexpr std::string_view kShape =
+    R"(<w:r><w:drawing><wp:anchor relativeHeight="5"><wp:extent cx="360007" cy="720035"/><wp:wrapSquare/>)"
+    R"(<wp:docPr id="1" name="shape"/><a:graphic><a:graphicData uri="u"><wps:wsp><wps:spPr><a:xfrm>)"
+    R"(<a:ext cx="360007" cy="720035"/></a:xfrm><a:prstGeom prst="rect"/></wps:spPr></wps:wsp></a:graphicData>)"
+    R"(</a:graphic></wp:anchor></w:drawing></w:r>)";
+/// The picture, alone at 0, and the shape, the next object.
+constexpr STEtendue kAPicture{0, 1}, kAShape{1, 30};
+
+/// The drawings, links of both kinds, a field and a numbered paragraph.
+const CXBuffer& file() {
+    static const CXBuffer bytes = [] {
+        Docx docx(
+            "<w:p>" + std::string(kPicture) + "</w:p>" +
+            R"(<w:p><w:hyperlink w:anchor="mark" w:tooltip="old"><w:r><w:t>in</w:t></w:r></w:hyperlink>)"
+            R"(<w:hyperlink r:id="l1"><w:r><w:t>out</w:t></w:r></w:hyperlink><w:r><w:t>ab</w:t></w:r>)" +
+            std::string(kShape) +
+            R"(</w:p><w:p><w:r><w:rPr><w:i/></w:rPr><w:t>one</w:t></w:r><w:r><w:fldChar w:fldCharType="begin"/></w:r>)"
+            R"(<w:r><w:instrText> PAGE </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r>)"
+            R"(<w:r><w:t>7</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r></w:p><w:p><w:pPr>)"
+            R"(<w:numPr><w:ilvl w:val="0"/><w:numId w:val="1"/></w:numPr></w:pPr><w:r><w:t>two</w:t></w:r></w:p>)"
+            R"(<w:sectPr><w:pgMar w:top="1417" w:right="1417" w:bottom="1417" w:left="1417" w:header="708")"
+            R"( w:footer="708" w:gutter="0"/></w:sectPr>)");
+        docx.with(ETypeElement::PartieStyles,
+                  R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>)"
+                  R"(<w:style w:type="paragraph" w:styleId="P"><w:name w:val="Plain"/><w:link w:val="C"/></w:style>)"
+                  R"(<w:style w:type="character" w:styleId="C"><w:name w:val="Plain Char"/><w:link w:val="P"/>)"
+                  R"(</w:style>)");
+        docx.with(ETypeElement::PartieNumbering,
+                  R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:lvlText w:val="%1."/></w:lvl>)"
+                  R"(</w:abstractNum><w:abstractNum w:abstractNumId="2"><w:lvl w:ilvl="0"/></w:abstractNum>)"
+                  R"(<w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"
+                  R"(<w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num>)");
+        const CXBuffer png = pngBytes();
+        docx.entry("word/media/old.png", {reinterpret_cast<const char*>(png.Vue().data()), png.Vue().size()},
+                   "image/png")
+            .relate("word/document.xml", "image", "media/old.png", "old")
+            .relate("word/document.xml", "hyperlink", "http://a.b/", "l1", true);
+        return docx.bytes();
+    }();
+    return bytes;
+}
+
+/// A document, with a style and a list level that belong to none but whose changes are steps of its history.
+struct Subject {
+    Subject() {
+        for (const int32_t id : {1, 2})
+            lists.push_back(pclCopieNumerotation(CCibleFormat::Liste(document.get(), id, Cree<CTableNiveaux>())));
+        level->EchangeTexteNiveau(u"%1.");
+        extent = CProprietesObjetFlottant(document.get(), kAShape)
+                     .piGetObjet()
+                     ->pclGetElement()
+                     ->pclEn<CElementWp_anchor>()
+                     ->etendue.get();
+    }
+
+    const CElementOOXML* currentExtent() const {
+        return CProprietesObjetFlottant(document.get(), kAShape)
+            .piGetObjet()
+            ->pclGetElement()
+            ->pclEn<CElementWp_anchor>()
+            ->etendue.get();
+    }
+
+    Document document{file()};
+    /// Copies of both lists, made with memory to spare.
+    std::vector<Ref<CTableNiveaux>> lists;
+    Ref<CStyleDoc> style = Cree<CStyleDoc>();
+    Ref<CNiveauNumerotation> level = Cree<CNiveauNumerotation>();
+    /// The shape's own, which undo puts back rather than a copy of it.
+    const CElementOOXML* extent = nullptr;
+};
+
+/// What an edit may change. Every part but the properties that each save changes; undo leaves a part that had no
+/// relationships an empty list of them, and the content type of a new picture's extension, which are left out too.
+struct Snapshot {
+    explicit Snapshot(const Subject& s) : alias(s.style->pszGetAlias()), extent(s.currentExtent()) {
+        for (auto& [name, content] : Saved(*s.document->pclGetPaquet()).entries) {
+            const bool bNoRelationship =
+                name.ends_with(".rels") && content.find("Relationship Id=") == std::string::npos;
+            if (name.starts_with("docProps/") || bNoRelationship) continue;
+            constexpr std::string_view kPng = R"(<Default Extension="png" ContentType="image/png"/>)";
+            if (const size_t png = content.find(kPng); png != std::string::npos) content.erase(png, kPng.size());
+            parts[name] = std::move(content);
+        }
+    }
+    bool operator==(const Snapshot&) const = default;
+
+    std::map<std::string, std::string> parts;
+    std::string alias;
+    const CElementOOXML* extent;
+};
+
+void PrintTo(const Snapshot& snapshot, std::ostream* out) {
+    *out << testing::PrintToString(snapshot.parts) << " alias " << snapshot.alias << " extent " << snapshot.extent;
+}
+
+/// Another picture than the document's.
+CXBuffer otherPicture() {
+    CXBuffer bytes;
+    piCreePeripheriqueDessin({20, 10}, EGenrePeripherique::Image)
+        ->vpiGetImage()
+        ->vbEncode({.resolution = 96}, bytes, nullptr);
+    return bytes;
+}
+
+CCibleFormat styleP(const Subject& s) {
+    return {s.document.get(), s.document->pclGetPaquet()->piGetStyles()->pclChercheStyle("P")};
+}
+
+using Edit = std::function<void(const Subject&)>;
+
+TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
+    const auto link = [](EProprieteLien property, CValeurVM value, size_t n = 1) {
+        return [=](const Subject& s) {
+            bEnregistre<CCommandeProprieteLien>(*s.document, s.document.nth<CElementW_hyperlink>(n), property, value);
+        };
+    };
+    const auto drawing = [](STEtendue at, EProprieteObjet property, CValeurVM value) {
+        return [=](const Subject& s) { CProprietesObjetFlottant(s.document.get(), at).SetPropriete(property, value); };
+    };
+    const std::pair<const char*, Edit> edits[] = {
+        {"link address", link(EProprieteLien::Adresse, CValeurVM::Texte(u"http://c.d/e/f/g/h/i"))},
+        {"link tooltip", link(EProprieteLien::Infobulle, CValeurVM::Texte(u"a tooltip long enough"))},
+        {"internal link", link(EProprieteLien::Externe, CValeurVM::Entier(0))},
+        {"external link", link(EProprieteLien::Externe, CValeurVM::Entier(1), 0)},
+        {"style name",
+         [](const Subject& s) { bModifieStyle(styleP(s), EProprieteStyle::Nom, CValeurVM::Texte(u"Other name")); }},
+        {"free style",
+         [](const Subject& s) {
+             bModifieStyle(CCibleFormat(s.document.get(), s.style), EProprieteStyle::Alias,
+                           CValeurVM::Texte(u"an alias long enough"));
+         }},
+        {"list", [](const Subject& s) { AjouteNumerotation(*s.document, s.lists.at(0)); }},
+        {"list replaced", [](const Subject& s) { bRemplaceNumerotation(*s.document, 1, s.lists.at(1)); }},
+        {"list removal", [](const Subject& s) { bSupprimeNumerotationInutilisee(*s.document, 2); }},
+        {"level text",
+         [](const Subject& s) {
+             bEchange(CCibleFormat::Niveau(s.document.get(), 1, 0, s.level), &INiveauNumerotation::EchangeTexteNiveau,
+                      std::u16string(u"(%1) and more"));
+         }},
+        {"paragraph list",
+         [](const Subject& s) {
+             bEnregistre<CCommandeNumerotationParagraphe>(
+                 CLienNumerotationParagraphe(*s.document, s.document.nth<CElementW_p>(2)), 2, 1);
+         }},
+        {"shape width", drawing(kAShape, EProprieteObjet::Largeur, CValeurVM::Entier(30000))},
+        {"shape offset", drawing(kAShape, EProprieteObjet::DecalageH, CValeurVM::Entier(3000))},
+        {"shape name", drawing(kAShape, EProprieteObjet::Nom, CValeurVM::Texte(u"a name long enough"))},
+        {"picture", drawing(kAPicture, EProprieteObjet::Image, CValeurVM::BufferPartage(otherPicture()))},
+        {"shape frame",
+         [](const Subject& s) {
+             IObjetDessin& shape = *CProprietesObjetFlottant(s.document.get(), kAShape).piGetObjet();
+             bEnregistre<CModifCadreObjetFlottant>(*s.document, shape, STCadreObjet{1000, 2000, 30000, 40000});
+         }},
+        {"field result",
+         [](const Subject& s) {
+             TexteRicheDe(*s.document)
+                 .InsereChampTexte(s.document.nth<CElementW_fldChar>(2), u"result", &s.document.nth<CElementW_t>(2));
+         }},
+        {"table", [](const Subject& s) { TexteRicheDe(*s.document).EnregistreCommandeTableau(14, 2, 2); }},
+        {"margins",
+         [](const Subject& s) {
+             bEnregistre<CCommandePropriete>(
+                 s.document.get(), STPorteePropriete::Section(true),
+                 EcritureSur(s.document.nth<CElementW_sectPr>(), &CElementW_sectPr::GetMarges,
+                             &CElementW_sectPr::SetMarges, STMargesPage{20000, 20000, 20000, 20000, 9000, 9000, 0}));
+         }},
+        {"typing", [](const Subject& s) { TexteRicheDe(*s.document).RemplaceTexte(u"XY", 14, 0, 0); }},
+        {"fragment style",
+         [](const Subject& s) {
+             bEnregistre<CCommandeStyleFragment>(*s.document, STEtendue{6, 16}, u"C");
+         }},
+        {"fragment language",
+         [](const Subject& s) { bEnregistre<CCommandeLangueFragment>(*s.document.range(6, 10), u"de-DE"); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        std::optional<Subject> subject;
+        std::optional<Snapshot> before;
+        const size_t refused = failEachAllocationInTurn(
+            [&] {
+                subject.emplace();
+                before.emplace(*subject);
+            },
+            [&] { edit(*subject); },
+            [&](size_t allowed) {
+                CGestionnaireAnnulation& history = subject->document.history();
+                // A command that went through is undone; one that memory ran out for is undone already, and has left
+                // nothing to undo that it did not do.
+                EXPECT_LE(history.nGetNbAnnulations(), 1u) << name << ", " << allowed;
+                if (history.nGetNbAnnulations() == 1) history.Annule();
+                EXPECT_EQ(Snapshot(*subject), *before) << name << ", " << allowed << " allocations";
+                // The level that belongs to no document takes each change as it comes, outside the history, and
+                // keeps its text whole.
+                const std::u16string text = subject->level->GetTexteNiveau();
+                EXPECT_TRUE(text == u"%1." || text == u"(%1) and more") << name << ", " << allowed;
+            });
+        EXPECT_GT(refused, 0u) << name;
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
