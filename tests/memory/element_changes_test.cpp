@@ -1,0 +1,118 @@
+// tests/memory/element_changes_test.cpp: an element's value and a container's new children are changed whole, or
+// not at all, when memory runs out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ooxml/package/properties.h"
+#include "ooxml/wordml/body/body.h"
+#include "ooxml/wordml/sections/section.h"
+#include "ooxml/wordml/sections/section_marker.h"
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
+#include "runtime/time/date_time.h"
+#include "runtime/values/value.h"
+#include "tests/memory/heap.h"
+
+namespace zo::test {
+namespace {
+
+/// A property that holds a child of its own: the text alone is the new value, and the child goes with the former.
+TEST(PropertyValue, IsReplacedWholeOrKept) {
+    struct Case {
+        ETypeElement type;
+        CValeurVM value;
+        std::string written;
+    };
+    const STDateHeure date{.jour = 17, .mois = 8, .annee = 2024};
+    const Case cases[] = {
+        {ETypeElement::Dcterms_created, CValeurVM::DateHeure(date), "2024-08-17T00:00:00.000Z"},
+        {ETypeElement::Dc_title, CValeurVM::Texte(u"a title long enough to be held outside the string"),
+         "a title long enough to be held outside the string"},
+    };
+    for (const Case& c : cases) {
+        const std::string former = "2001-02-03T04:05:06.000Z and the rest of the former text";
+        std::unique_ptr<CElementPropriete> property;
+        const auto setUp = [&] {
+            property = std::make_unique<CElementPropriete>(c.type);
+            property->texte = former;
+            property->AjouteEnFin(std::make_unique<CElementPropriete>(ETypeElement::Dc_subject));
+        };
+        setUp();
+        const size_t refused = failEachAllocationInTurn(
+            setUp, [&] { property->SetValeur(c.value); },
+            [&](size_t allowed) {
+                const bool replaced = property->texte == c.written;
+                EXPECT_TRUE(replaced || property->texte == former) << allowed << ": " << property->texte;
+                EXPECT_EQ(property->nGetNombreEnfants(), replaced ? 0u : 1u) << allowed;
+            });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
+std::unique_ptr<CElementW_style> styleNamed(const std::string& id) {
+    auto style = std::make_unique<CElementW_style>();
+    style->identifiant = id;
+    style->nom = "a name long enough to be held outside the string " + id;
+    return style;
+}
+
+/// Filing the first newcomer is refused in turn at each step; those after it must be attached all the same, and
+/// each child that the list holds is found by its parent and taken out again.
+TEST(ContainerChildren, AreAllAttachedWhenFilingOneRunsOutOfMemory) {
+    const auto expectAttached = [](const CConteneurOOXML& container, size_t allowed) {
+        for (size_t i = 0; i < container.nGetNombreEnfants(); ++i) {
+            EXPECT_EQ(container.Enfant(i).pclGetParent(), &container) << allowed << ", child " << i;
+            EXPECT_TRUE(container.Enfant(i).bEstAttache()) << allowed << ", child " << i;
+            EXPECT_EQ(container.nIndiceElementTableau(&container.Enfant(i)), i) << allowed << ", child " << i;
+        }
+    };
+    {
+        Ref<CPartieDocx_styles> styles;
+        std::vector<ElementPossede> newcomers;
+        const size_t refused = failEachAllocationInTurn(
+            [&] {
+                styles = Cree<CPartieDocx_styles>();
+                for (int n = 0; n < 8; ++n) ASSERT_TRUE(styles->bAjouteStyle(styleNamed(std::to_string(n))));
+                newcomers.clear();
+                for (const char* id : {"a", "b", "c"}) newcomers.push_back(styleNamed(id));
+                styles->PrevoitEnfants(newcomers.size());
+            },
+            [&] { styles->InsereElements(CConteneurOOXML::kAucun, std::move(newcomers)); },
+            [&](size_t allowed) {
+                ASSERT_EQ(styles->nGetNombreEnfants(), 11u) << allowed;
+                expectAttached(*styles, allowed);
+                while (styles->nGetNombreEnfants() > 0) EXPECT_NE(styles->Enfant(0).pclDetache(), nullptr) << allowed;
+                EXPECT_TRUE(styles->pclEnumereStyles().empty()) << allowed;
+            });
+        EXPECT_GT(refused, 0u);
+    }
+    {
+        // The body files each section mark, in order.
+        std::unique_ptr<CElementW_body> body;
+        std::vector<ElementPossede> newcomers;
+        const CElementW_sectPr sections[3];
+        const size_t refused = failEachAllocationInTurn(
+            [&] {
+                body = std::make_unique<CElementW_body>();
+                newcomers.clear();
+                for (const CElementW_sectPr& section : sections)
+                    newcomers.push_back(std::make_unique<CMarqueSection>(const_cast<CElementW_sectPr&>(section)));
+                body->PrevoitEnfants(newcomers.size());
+            },
+            [&] { body->InsereElements(0, std::move(newcomers)); },
+            [&](size_t allowed) {
+                ASSERT_EQ(body->nGetNombreEnfants(), 3u) << allowed;
+                expectAttached(*body, allowed);
+                // A mark left unfiled is not among them, and those that are stand in order.
+                const auto marks = body->MarquesSection();
+                EXPECT_TRUE(std::ranges::is_sorted(marks, {}, [&](const CElementOOXML* mark) {
+                    return body->nIndiceElementTableau(mark);
+                })) << allowed;
+            });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
