@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "document/document.h"
 #include "ooxml/package/properties.h"
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/sections/section.h"
@@ -112,6 +113,30 @@ TEST(ContainerChildren, AreAllAttachedWhenFilingOneRunsOutOfMemory) {
             });
         EXPECT_GT(refused, 0u);
     }
+}
+
+}  // namespace
+}  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+/// A document that goes tells those who listen for it even when memory has run out.
+TEST(DocumentEnd, IsToldToItsListenersWithoutMemory) {
+    std::optional<Ref<CDocument>> document;
+    int told = 0;
+    std::vector<CAbonnement> subscriptions;
+    const auto prepare = [&] {
+        document = pclCreeDocumentModele();
+        // As a document that was loaded or edited has been, so that its lock has room for a holder.
+        { const CVerrouLectureDocument read(document->get()); }
+        subscriptions.clear();
+        told = 0;
+        for (int n = 0; n < 3; ++n) subscriptions.push_back((*document)->Centre().suppression.Abonne([&] { ++told; }));
+    };
+    const size_t refused = failEachAllocationInTurn(
+        prepare, [&] { document.reset(); }, [&](size_t allowed) { EXPECT_GE(told, 3) << allowed << " allocations"; });
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace
