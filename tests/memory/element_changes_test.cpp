@@ -5,12 +5,18 @@
 #include <algorithm>
 
 #include "document/document.h"
+#include "document/visitors/copying/relation_carrier.h"
+#include "ooxml/package/package.h"
 #include "ooxml/package/properties.h"
+#include "ooxml/package/relationships.h"
 #include "ooxml/wordml/body/body.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/sections/section.h"
 #include "ooxml/wordml/sections/section_marker.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
+#include "runtime/errors/error.h"
 #include "runtime/time/date_time.h"
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
@@ -136,6 +142,47 @@ TEST(DocumentEnd, IsToldToItsListenersWithoutMemory) {
     };
     const size_t refused = failEachAllocationInTurn(
         prepare, [&] { document.reset(); }, [&](size_t allowed) { EXPECT_GE(told, 3) << allowed << " allocations"; });
+    EXPECT_GT(refused, 0u);
+}
+
+}  // namespace
+}  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+/// Links to two addresses, and a picture part, carried from one document to another: when memory runs out, the
+/// destination keeps none of the relationships that it was given.
+TEST(CarriedRelationships, LeaveTheDestinationWhenMemoryRunsOut) {
+    Ref<CPaquetDocx> source, destination;
+    std::unique_ptr<CElementW_p> copy;
+    size_t before = 0;
+    const auto relationsOf = [](CPaquetDocx& package) -> CPartieDocx_Relations& {
+        return package.pclGetPartieDocument()->AssureRelations();
+    };
+    const auto prepare = [&] {
+        CXError error;
+        source = Cree<CPaquetDocx>();
+        destination = Cree<CPaquetDocx>();
+        ASSERT_TRUE(source->bNouveau(error) && destination->bNouveau(error));
+        copy = std::make_unique<CElementW_p>();
+        for (const char16_t* address : {u"https://example.org/a-first-address-held-outside-the-string",
+                                        u"https://example.org/a-second-address-held-outside-the-string"}) {
+            auto link = std::make_unique<CElementW_hyperlink>();
+            link->idRelation = relationsOf(*source).AjouteRelationExterne(address, "hyperlink").id;
+            copy->AjouteEnFin(std::move(link));
+        }
+        before = relationsOf(*destination).nGetNombreEnfants();
+    };
+    const size_t refused = failEachAllocationInTurn(
+        prepare,
+        [&] {
+            CVisiteurReportRelations carrier(*source->pclGetPartieDocument(), *destination->pclGetPartieDocument());
+            carrier.Reporte(*copy);
+            // What a copy that gives up later does with what it was given.
+            carrier.Retire();
+        },
+        [&](size_t allowed) { EXPECT_EQ(relationsOf(*destination).nGetNombreEnfants(), before) << allowed; });
     EXPECT_GT(refused, 0u);
 }
 

@@ -130,7 +130,13 @@ CElementOPC_Relationship& CPartieDocx_Relations::ImporteRelation(const CElementO
     copie->type = sTypeRelation(copie->type, paquet && paquet->bEstStrict());
 
     CElementOPC_Relationship& relation = AjouteEnFin(std::move(copie));
-    if (cible) SetCible(relation, *cible);
+    // One that cannot be given its target does not stay.
+    try {
+        if (cible) SetCible(relation, *cible);
+    } catch (...) {
+        relation.pclDetache();
+        throw;
+    }
     return relation;
 }
 
