@@ -6,6 +6,7 @@
 
 #include "document/document.h"
 #include "document/visitors/copying/relation_carrier.h"
+#include "ooxml/drawingml/theme/theme_part.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/properties.h"
 #include "ooxml/package/relationships.h"
@@ -183,6 +184,38 @@ TEST(CarriedRelationships, LeaveTheDestinationWhenMemoryRunsOut) {
             carrier.Retire();
         },
         [&](size_t allowed) { EXPECT_EQ(relationsOf(*destination).nGetNombreEnfants(), before) << allowed; });
+    EXPECT_GT(refused, 0u);
+}
+
+}  // namespace
+}  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+/// The document keeps one theme, the former or the new, whatever memory is left for the swap.
+TEST(ThemeSwap, LeavesTheDocumentOneTheme) {
+    Ref<CPaquetDocx> package;
+    Ref<CPartieDocx_theme> former, fresh;
+    const auto prepare = [&] {
+        CXError error;
+        package = Cree<CPaquetDocx>();
+        ASSERT_TRUE(package->bNouveau(error));
+        former = Ref(package->pclGetPartie<CPartieDocx_theme>());
+        ASSERT_TRUE(former);
+        fresh = Cree<CPartieDocx_theme>();
+    };
+    const size_t refused = failEachAllocationInTurn(
+        prepare, [&] { package->pclRemplaceTheme(*fresh); },
+        [&](size_t allowed) {
+            const CPartieOOXML* now = package->pclGetPartie<CPartieDocx_theme>();
+            EXPECT_TRUE(now == former.get() || now == fresh.get()) << allowed;
+            size_t themes = 0;
+            for (const CElementOPC_Relationship* relation :
+                 package->pclGetPartieDocument()->AssureRelations().Relations())
+                themes += relation->pclGetCible() == former.get() || relation->pclGetCible() == fresh.get();
+            EXPECT_EQ(themes, 1u) << allowed;
+        });
     EXPECT_GT(refused, 0u);
 }
 

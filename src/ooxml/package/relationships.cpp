@@ -108,14 +108,20 @@ CElementOPC_Relationship& CPartieDocx_Relations::AjouteRelationInterne(CPartieOO
         paquet->Parties().Nomme(cible, sDossierDePartie(m_source.sGetChemin()));
     }
     CElementOPC_Relationship& relation = NouvelleRelation(type);
-    SetCible(relation, cible);
+    try {
+        SetCible(relation, cible);
+    } catch (...) {
+        relation.pclDetache();
+        throw;
+    }
     return relation;
 }
 
 CElementOPC_Relationship& CPartieDocx_Relations::AjouteRelationExterne(std::u16string_view cible,
                                                                        std::string_view type) {
+    std::u16string externe = sCibleExterne(cible);
     CElementOPC_Relationship& relation = NouvelleRelation(type);
-    relation.cible = sCibleExterne(cible);
+    relation.cible = std::move(externe);
     relation.bExterne = true;
     return relation;
 }
