@@ -2,6 +2,9 @@
 // that may destroy a target which unregisters in its turn.
 #include "runtime/callbacks.h"
 
+#include <algorithm>
+#include <new>
+
 namespace zo {
 
 CListeRappelsBase::~CListeRappelsBase() {
@@ -13,6 +16,7 @@ Ref<CRappelInscrit> CListeRappelsBase::Inscrit(Ref<CRappelInscrit> rappel) {
     const std::lock_guard section(m_section);
     rappel->m_place = m_rappels.insert(m_rappels.end(), rappel);
     rappel->m_pListe = this;
+    rappel->m_nRang = ++m_nDernierRang;
     return rappel;
 }
 
@@ -37,9 +41,22 @@ bool CListeRappelsBase::bEstVide() const {
     return m_rappels.empty();
 }
 
-std::vector<Ref<CRappelInscrit>> CListeRappelsBase::Instantane() const {
+bool CListeRappelsBase::bInstantane(std::vector<Ref<CRappelInscrit>>& rappels, uint64_t& dernier) const {
     const std::lock_guard section(m_section);
-    return {m_rappels.begin(), m_rappels.end()};
+    dernier = m_nDernierRang;
+    try {
+        rappels.assign(m_rappels.begin(), m_rappels.end());
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+Ref<CRappelInscrit> CListeRappelsBase::pclSuivant(const CRappelInscrit* precedent, uint64_t dernier) const {
+    const std::lock_guard section(m_section);
+    const uint64_t apres = precedent ? precedent->m_nRang : 0;
+    const auto suivant = std::ranges::find_if(m_rappels, [&](const auto& rappel) { return rappel->m_nRang > apres; });
+    return suivant != m_rappels.end() && (*suivant)->m_nRang <= dernier ? *suivant : nullptr;
 }
 
 CAbonnement& CAbonnement::operator=(CAbonnement&& autre) noexcept {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -25,6 +26,8 @@ private:
 
     std::atomic<const CListeRappelsBase*> m_pListe{nullptr};
     std::list<Ref<CRappelInscrit>>::iterator m_place;
+    /// Of the list's registrations, this one's rank: each comes after those registered before it.
+    uint64_t m_nRang = 0;
 };
 
 /// What the lists of every signature share. Any thread may register and unregister, in constant time.
@@ -43,11 +46,17 @@ protected:
     ~CListeRappelsBase();
 
     Ref<CRappelInscrit> Inscrit(Ref<CRappelInscrit> rappel);
-    std::vector<Ref<CRappelInscrit>> Instantane() const;
+    /// The records in the order of their registration; none, and false, when there is no memory to hold them. Either
+    /// way `dernier` becomes the rank of the last registration so far.
+    bool bInstantane(std::vector<Ref<CRappelInscrit>>& rappels, uint64_t& dernier) const;
+    /// The first record still registered after `precedent` (after none: the first), up to the rank `dernier`. It takes
+    /// no memory, and costs the length of the list.
+    Ref<CRappelInscrit> pclSuivant(const CRappelInscrit* precedent, uint64_t dernier) const;
 
 private:
     mutable std::mutex m_section;
     std::list<Ref<CRappelInscrit>> m_rappels;
+    uint64_t m_nDernierRang = 0;
 };
 
 /// A registration that ends with its holder. It may outlive the list.
@@ -90,8 +99,16 @@ public:
     /// Calls the listeners in the order of their registration, outside the list's lock, so that they may register and
     /// unregister. One that is added meanwhile waits for the next event; one that is removed meanwhile is not called.
     void Diffuse(Args... arguments) const {
-        for (const auto& rappel : Instantane())
-            if (rappel->bEstInscrit()) static_cast<CRappelMembre&>(*rappel).invoque(arguments...);
+        uint64_t dernier = 0;
+        if (std::vector<Ref<CRappelInscrit>> rappels; bInstantane(rappels, dernier)) {
+            for (const auto& rappel : rappels)
+                if (rappel->bEstInscrit()) static_cast<CRappelMembre&>(*rappel).invoque(arguments...);
+            return;
+        }
+        // Without memory for the list, one listener at a time: an object that goes tells its listeners all the same.
+        for (Ref<CRappelInscrit> rappel = pclSuivant(nullptr, dernier); rappel;
+             rappel = pclSuivant(rappel.get(), dernier))
+            static_cast<CRappelMembre&>(*rappel).invoque(arguments...);
     }
     void DiffuseAvecArgument(Args... argument) const requires(sizeof...(Args) == 1) { Diffuse(argument...); }
 

@@ -85,6 +85,23 @@ TEST(Engine, RunsAJobOnceThePagesBeforeItsPositionAreThere) {
     editor.pages();
 }
 
+/// Whoever waits for a job is let go when the engine stops for good, as with every other job that it holds.
+TEST(Engine, RunsTheJobsThatWaitForAPositionWhenItLosesItsDocument) {
+    struct Job final : ITache {
+        void vExecute() override { done = true; }
+        bool done = false;
+    } job;
+    Ref<IMoteurMiseEnPage> kept;
+    {
+        const Editor editor(numberedParagraphs(3));
+        kept = Ref(&editor.control->engine());
+        editor.engine().SetSuspendu(true);
+        editor.engine().vExecuteTravail(1, job);
+        EXPECT_FALSE(job.done);
+    }
+    EXPECT_TRUE(job.done);
+}
+
 TEST(Engine, WaitingLaysOutEvenDuringABatch) {
     const Editor editor(numberedParagraphs(7));
     editor.control->takeInvalidPages();

@@ -1922,6 +1922,15 @@ const std::vector<Formed>& formed() {
         {"docPropriété.628", {"a\x01"}},
         {"docPropriété.629", {"a\vb"}},
         {"docPropriété.630", {"\x1F"}},
+        // A picture's linked file, a drawing's name and a link's address and tip, which the file keeps as attributes.
+        {"docElémentImage.559", {"C:\\pictures\\a\x01.png", "\x1F"}},
+        {"docElémentZoneDeTexte.646", {"a\x01", "\x1F"}},
+        {"docElémentLien.633", {"https://example.com/a\x01", "\x1F"}},
+        {"docElémentLien.634", {"a\x01", "\x1F"}},
+        // A run's text and a formula, which hold no control character; a range's text, which is inserted.
+        {"docElémentTexte.511", {"a\tb", "a\nb", "\x01"}},
+        {"docElémentFormule.614", {"a\tb", "\x01"}},
+        {"docFragment.474", {"a\x01", "\x1F"}},
         // Style names, which the field's instruction quotes, and whose list it splits at each semicolon.
         {"docTableDesMatières.698", {levelsOf(u"Title;1"), levelsOf(u"heading 1", u";"), levelsOf(u"", u"a\x01")}},
     };
@@ -1948,9 +1957,7 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& a
         {{"diagForme.759", "diagForme.760", "diagForme.761", "diagSélection.809", "diagBibliothèque.819",
           "diagTexte.825", "diagTexte.832"},
          "a diagram's text, kept as given in its bytes"},
-        {{"Document.443", "docFragment.474", "docElémentTexte.511", "docElémentFormule.614", "docElémentLien.633",
-          "docElémentLien.634", "docElémentImage.559", "docElémentZoneDeTexte.646"},
-         "a document's text, name, address or password: a string of the file, whose writer escapes it"},
+        {{"Document.443"}, "a document's password, which the file does not hold as a text"},
         {{"docParagraphe.459", "docFragment.477", "docElémentTexte.513", "docStyle.580", "docStyle.582", "docStyle.583",
           "docStyle.584", "docStyle.585", "docStyle.592"},
          "a style's id or name: a string of the file; applying a style that the document lacks is refused"},

@@ -62,9 +62,15 @@ CElementOPC_Relationship& CPaquetDocx::RattachePartie(CPartieOOXML& partie) {
     const STGenrePartie& genre = *pclGenreParType(partie.nGetTypeElement());
     CPartieOOXML& source = genre.source == ESourcePartie::Paquet ? *m_typesContenu : *pclGetPartieDocument();
     CElementOPC_Relationship& relation = source.AjouteRelation(partie, genre.typeRelation);
-    if (!genre.typeContenu.empty()) {
-        partie.SetTypeContenu(genre.typeContenu);
-        m_typesContenu->AjouteOverrideTypeContenu(partie.sGetChemin(), genre.typeContenu);
+    // A part whose type cannot be declared is not related either.
+    try {
+        if (!genre.typeContenu.empty()) {
+            partie.SetTypeContenu(genre.typeContenu);
+            m_typesContenu->AjouteOverrideTypeContenu(partie.sGetChemin(), genre.typeContenu);
+        }
+    } catch (...) {
+        relation.pclDetache();
+        throw;
     }
     return relation;
 }
@@ -72,10 +78,18 @@ CElementOPC_Relationship& CPaquetDocx::RattachePartie(CPartieOOXML& partie) {
 Ref<CPartieOOXML> CPaquetDocx::pclRemplaceTheme(CPartieOOXML& theme) {
     Ref<CPartieOOXML> ancien(pclGetPartie(ETypeElement::PartieTheme));
     if (!bADocument() || ancien == &theme || (theme.pclGetPaquet() && theme.pclGetPaquet() != this)) return nullptr;
-    for (CElementOPC_Relationship* relation : pclGetPartieDocument()->AssureRelations().Relations()) {
+    // The new one is attached before the former goes, so that running out of memory leaves the document a theme.
+    const std::vector<CElementOPC_Relationship*> relations = pclGetPartieDocument()->AssureRelations().Relations();
+    try {
+        RattachePartie(theme);
+    } catch (...) {
+        // The new one's relationship took the former's role with it as it went.
+        if (ancien) Parties().Note(*ancien);
+        throw;
+    }
+    for (CElementOPC_Relationship* relation : relations) {
         if (ancien && ancien == relation->pclGetCible()) relation->pclDetache();
     }
-    RattachePartie(theme);
 
     struct CVisiteurChargement final : IVisiteurDOM {
         EVisite nVisite(CElementOOXML& element) override {

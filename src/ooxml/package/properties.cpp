@@ -70,20 +70,23 @@ CValeurVM CElementPropriete::GetValeur() const {
 }
 
 bool CElementPropriete::SetValeur(const CValeurVM& valeur) {
+    std::string nouveau;
     if (!bEstDate()) {
         CXString chaine;
         if (bEstEchecValeur(valeur.nGetChaine(chaine))) return false;
-        texte = sVersUTF8(chaine);
-        DetruitEnfants();
-        return true;
+        nouveau = sVersUTF8(chaine);
+    } else {
+        const std::optional<STDateHeure> date = valeur.EnDateHeure();
+        if (!date) return false;
+        // "0000-00-00" would make the file invalid.
+        if (date->bDateValide()) {
+            nouveau = sFormate("%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", date->annee, date->mois, date->jour,
+                               date->nHeure(), date->nMinute(), date->nSeconde(), date->nMilliseconde());
+        }
     }
-    const std::optional<STDateHeure> date = valeur.EnDateHeure();
-    if (!date) return false;
+    // The new text is whole before the former value goes: when memory runs out, the element keeps all of that value.
     DetruitEnfants();
-    // "0000-00-00" would make the file invalid.
-    texte = !date->bDateValide() ? ""
-                                 : sFormate("%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", date->annee, date->mois, date->jour,
-                                            date->nHeure(), date->nMinute(), date->nSeconde(), date->nMilliseconde());
+    texte = std::move(nouveau);
     return true;
 }
 

@@ -108,14 +108,20 @@ CElementOPC_Relationship& CPartieDocx_Relations::AjouteRelationInterne(CPartieOO
         paquet->Parties().Nomme(cible, sDossierDePartie(m_source.sGetChemin()));
     }
     CElementOPC_Relationship& relation = NouvelleRelation(type);
-    SetCible(relation, cible);
+    try {
+        SetCible(relation, cible);
+    } catch (...) {
+        relation.pclDetache();
+        throw;
+    }
     return relation;
 }
 
 CElementOPC_Relationship& CPartieDocx_Relations::AjouteRelationExterne(std::u16string_view cible,
                                                                        std::string_view type) {
+    std::u16string externe = sCibleExterne(cible);
     CElementOPC_Relationship& relation = NouvelleRelation(type);
-    relation.cible = sCibleExterne(cible);
+    relation.cible = std::move(externe);
     relation.bExterne = true;
     return relation;
 }
@@ -130,7 +136,13 @@ CElementOPC_Relationship& CPartieDocx_Relations::ImporteRelation(const CElementO
     copie->type = sTypeRelation(copie->type, paquet && paquet->bEstStrict());
 
     CElementOPC_Relationship& relation = AjouteEnFin(std::move(copie));
-    if (cible) SetCible(relation, *cible);
+    // One that cannot be given its target does not stay.
+    try {
+        if (cible) SetCible(relation, *cible);
+    } catch (...) {
+        relation.pclDetache();
+        throw;
+    }
     return relation;
 }
 

@@ -2,6 +2,7 @@
 #include "ooxml/tree/container.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 
 #include "ooxml/tree/schema.h"
@@ -37,13 +38,21 @@ size_t CConteneurOOXML::nPlaceSelonSchema(const CElementOOXML& enfant) const {
 }
 
 void CConteneurOOXML::Accueille(size_t debut, size_t nombre) {
+    // Every child that is in the list is attached, and the list's caches learn of it, even when memory runs out as
+    // one is filed: the indexes keep a child unfiled, and the first such failure is passed on once all are in place.
+    std::exception_ptr echec;
     for (size_t i = debut; i < debut + nombre; ++i) {
         m_enfants[i]->Attache(*this);
         m_enfants[i]->m_nIndiceProbable.store(static_cast<uint32_t>(i), std::memory_order_relaxed);
-        vEnfantAttache(*m_enfants[i]);
+        try {
+            vEnfantAttache(*m_enfants[i]);
+        } catch (...) {
+            if (!echec) echec = std::current_exception();
+        }
     }
     vListeModifiee(debut);
     SignaleModification();
+    if (echec) std::rethrow_exception(echec);
 }
 
 void CConteneurOOXML::Congedie(CElementOOXML& enfant) {

@@ -134,6 +134,15 @@ void CPlanificateurTravaux::AnnuleTout() {
     std::for_each(taches.rbegin(), taches.rend(), [](ITache* tache) { tache->vExecute(); });
 }
 
+void CPlanificateurTravaux::ExecuteTravauxCles() {
+    decltype(m_tachesParPosition) taches;
+    {
+        const std::lock_guard section(m_section);
+        taches.swap(m_tachesParPosition);
+    }
+    for (const auto& [position, tache] : taches) tache->vExecute();
+}
+
 bool CPlanificateurTravaux::bTraiteTravail(CTravailPlanifie& travail) {
     const CVerrouLecture lecture(m_proprietaire.pGetVerrou());
     const std::optional<CTravailPlanifie> prochain = PrendProchain();

@@ -107,6 +107,9 @@ public:
     /// Drops the ranges, the visible range and the repaint request, and runs the queued jobs so that nobody waits for
     /// them. Jobs keyed by a position stay.
     void AnnuleTout();
+    /// Runs the jobs keyed by a position, in the order in which they would have been served, for an owner that will
+    /// serve no more work: nobody is left waiting for them.
+    void ExecuteTravauxCles();
 
     /// Takes the most urgent work; false when there is none.
     bool bTraiteTravail(CTravailPlanifie& travail);

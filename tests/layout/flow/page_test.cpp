@@ -105,6 +105,17 @@ TEST(ViewModes, SizedToTheViewIgnoresBreaksAndWrapping) {
     EXPECT_EQ(rounded(wide.pages[0].boite->rectangle), "0,0 438x142");
 }
 
+TEST(ViewModes, AViewNarrowerThanItsMarginsLeavesNoTextOutsideThePage) {
+    const auto laidOut = [](int32_t microns) {
+        const STReglagesMiseEnPage view{EModeVue::AjusteALaVue, {microns, int32_t(90 / kPixelsParMicron)}};
+        const Paged paged(para("{abc}", R"(<jc val="center"/>)") + para("{g}", R"(<jc val="right"/>)"), nullptr, view);
+        return paged.shown() + " " + rounded(paged.pages[0].boite->rectangle);
+    };
+    // Its two margins take 10 mm: the lines are then as wide as nothing.
+    const std::string noWidth = laidOut(10000);
+    for (const int32_t microns : {0, 4000, 9990}) EXPECT_EQ(laidOut(microns), noWidth) << microns << " um";
+}
+
 TEST(ViewModes, DraftKeepsTheTextHeightAndShortensABrokenPage) {
     const Paged paged(
         lines(6) + para(kPageBreak + "{a}") + section(R"(<headerReference type="default" r:id="part"/><titlePg/>)"),

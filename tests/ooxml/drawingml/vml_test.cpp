@@ -50,6 +50,8 @@ TEST(Vml, TheStyleGivesThePlace) {
     EXPECT_EQ(std::pair(shape->nGetReferenceV(), shape->nGetAlignementV()),
               std::pair(EReferenceV::MargeHaute, EAlignementV::Absolu));
     EXPECT_EQ(styled("")->GetRectangleForme({1, 2, 3, 4}), (CXRect{1, 2, 3, 4}));
+    // CSS pixels, at 96 to the inch.
+    EXPECT_EQ(styled("width:96px;height:48px")->GetRectangleForme({0, 0, 0, 0}), (CXRect{0, 0, 25400, 12700}));
 }
 
 template <class Value>

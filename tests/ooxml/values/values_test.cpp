@@ -36,14 +36,14 @@ TEST(Units, ReadAngles) {
 TEST(Forms, ReadMeasuresWithOrWithoutAUnit) {
     const std::pair<const char*, const char*> twips[] = {
         {"2.5cm", "1417"}, {"-25mm", "-1417"}, {"12pt", "240"}, {"1pc", "240"},           {"1pi", "240"},
-        {"7.9", "7"},      {"50%", "50"},      {"x", "0"},      {"1e30in", "2147483647"},
+        {"7.9", "7"},      {"50%", "50"},      {"x", "0"},      {"1e30in", "2147483647"}, {"16px", "240"},
     };
     for (const auto& [in, out] : twips) EXPECT_EQ(reread(kTwips, in, 5), out) << in;
     EXPECT_EQ(reread(kDemiPoints, "24", 0u), "24");
     EXPECT_EQ(reread(kDemiPoints, "10.5pt", 0u), "21");
     const std::pair<const char*, const char*> emu[] = {
-        {"0.5cm", "180000"}, {"1in", "914400"}, {"0.3in", "274320"},  {"-3in", "-2743200"},
-        {"1pt", "12700"},    {"1pc", "152400"}, {"25.4mm", "914400"}, {"-63500", "-63500"},
+        {"0.5cm", "180000"}, {"1in", "914400"},    {"0.3in", "274320"},  {"-3in", "-2743200"}, {"1pt", "12700"},
+        {"1pc", "152400"},   {"25.4mm", "914400"}, {"-63500", "-63500"}, {"96px", "914400"},
     };
     for (const auto& [in, out] : emu) EXPECT_EQ(reread(kEmu, in, int64_t{0}), out) << in;
 }

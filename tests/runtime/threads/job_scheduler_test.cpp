@@ -111,6 +111,14 @@ TEST_F(JobScheduler, CancellingSparesNewRangesAndRunsQueuedJobs) {
     scheduler.AnnuleTout();
     EXPECT_EQ(std::exchange(log, {}), "BA");
     EXPECT_EQ(drain(), "first C ");
+
+    // An owner that stops for good runs the keyed jobs in the order in which they would have been served.
+    scheduler.AjouteTravailCle(7, a);
+    scheduler.AjouteTravailCle(3, b);
+    scheduler.AjouteTravailCle(3, c);
+    scheduler.ExecuteTravauxCles();
+    EXPECT_EQ(std::exchange(log, {}), "CBA");
+    EXPECT_EQ(drain(), "");
 }
 
 TEST_F(JobScheduler, AStepYieldsOnlyToMoreUrgentWork) {

@@ -56,6 +56,9 @@ CMoteurMiseEnPage::~CMoteurMiseEnPage() {
 void CMoteurMiseEnPage::Detache() {
     m_abonnements.clear();
     OnSuppression();
+    // A reset keeps the jobs that wait for a position, for the content that comes next; without a document, none
+    // comes.
+    m_processeur.Planificateur().ExecuteTravauxCles();
     m_pDocument = nullptr;
 }
 

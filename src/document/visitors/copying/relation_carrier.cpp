@@ -68,7 +68,25 @@ void PourChaqueIdRelation(CElementOOXML& element, const FonctionId& fonction) {
 }
 
 void CVisiteurReportRelations::Reporte(CElementOOXML& copie) {
-    if (&m_source != &m_destination) PourChaqueIdRelation(copie, [this](std::string& id) { ReporteRelation(id); });
+    if (&m_source == &m_destination) return;
+    const size_t avant = m_reportees.size();
+    try {
+        PourChaqueIdRelation(copie, [this](std::string& id) { ReporteRelation(id); });
+    } catch (...) {
+        for (size_t i = m_reportees.size(); i-- > avant;) {
+            const std::string& id = m_reportees[i]->pclEn<CElementOPC_Relationship>()->id;
+            std::erase_if(m_nouveauxIds, [&](const auto& entree) { return entree.second == id; });
+            m_reportees[i]->pclDetache();
+        }
+        m_reportees.resize(avant);
+        throw;
+    }
+}
+
+void CVisiteurReportRelations::Retire() {
+    for (auto relation = m_reportees.rbegin(); relation != m_reportees.rend(); ++relation) (*relation)->pclDetache();
+    m_reportees.clear();
+    m_nouveauxIds.clear();
 }
 
 void CVisiteurReportRelations::ReporteRelation(std::string& id) {
@@ -76,9 +94,16 @@ void CVisiteurReportRelations::ReporteRelation(std::string& id) {
     if (!modele) return;
     const auto [nouvelId, bPremiereFois] = m_nouveauxIds.try_emplace(id);
     if (bPremiereFois) {
-        CElementOPC_Relationship& relation = m_destination.AssureRelations().ImporteRelation(*modele);
-        m_reportees.push_back(&relation);
-        nouvelId->second = relation.id;
+        // Room is made first: a relationship that is carried is always among those that a failure takes back.
+        try {
+            m_reportees.reserve(m_reportees.size() + 1);
+            CElementOPC_Relationship& relation = m_destination.AssureRelations().ImporteRelation(*modele);
+            m_reportees.push_back(&relation);
+            nouvelId->second = relation.id;
+        } catch (...) {
+            m_nouveauxIds.erase(nouvelId);
+            throw;
+        }
     }
     id = nouvelId->second;
 }

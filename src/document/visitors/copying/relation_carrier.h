@@ -21,8 +21,12 @@ public:
     CVisiteurReportRelations(const CPartieOOXML& source, CPartieOOXML& destination)
         : m_source(source), m_destination(destination) {}
 
-    /// Once for each copied block, whose ids are the source's before and the destination's after.
+    /// Once for each copied block, whose ids are the source's before and the destination's after. When memory runs
+    /// out, what it has carried for the block leaves the destination again.
     void Reporte(CElementOOXML& copie);
+    /// Takes what has been carried out of the destination, for a caller that could not keep the restoration. It
+    /// takes no memory.
+    void Retire();
 
     /// Takes what has been carried out of the destination; null when that is nothing.
     Ref<IRestauration> pclRestauration() const;

@@ -124,6 +124,8 @@ CXString CProprietesForme::sGetFormePredefinie() const {
     return geometriePredefinie ? CXString::CXStringDepuisUTF8(geometriePredefinie->forme) : CXString();
 }
 
+// A name that no preset of the library defines is kept as given: a copy of a drawing carries the name that its file
+// held, which another producer may know, and a drawing whose preset is unknown is drawn as nothing.
 Ref<IRestauration> CProprietesForme::SetFormePredefinie(std::u16string_view nom) {
     if (!geometriePredefinie && nom.empty()) return nullptr;
     auto nouvelle = geometriePredefinie ? Transtype<CElementA_prstGeom>(geometriePredefinie->pclClone(this))

@@ -32,7 +32,10 @@ STDescriptionSection LitSection(const ISectionDocument* section, const STReglage
     STTaillePage taille = lue.GetTaillePage();
     if (taille.largeur <= 0 || taille.hauteur <= 0) taille = vierge.GetTaillePage();
     if (reglages.mode == EModeVue::AjusteALaVue) {
-        return {FormatDe({reglages.tailleVue.largeur, taille.hauteur}, {.gauche = kMargeVue, .droite = kMargeVue}),
+        // A view narrower than the two margins gives lines as wide as nothing: a width below it would push centred
+        // and right-aligned text out of the page, to the left.
+        const int32_t largeur = std::max(reglages.tailleVue.largeur, 2 * kMargeVue);
+        return {FormatDe({largeur, taille.hauteur}, {.gauche = kMargeVue, .droite = kMargeVue}),
                 EDebutSection::Continu};
     }
 

@@ -121,6 +121,8 @@ private:
         return besoins;
     }
 
+    // A percentage above 100 makes the table wider than its column, as a fixed width wider than the column does: both
+    // run past the margin, and neither is cut to the column.
     double dLargeurVisee() const {
         const double disponible = m_demande.largeurDisponible;
         const ETypeLargeur type = m_tableau.nGetTypeLargeur();

@@ -47,7 +47,9 @@ std::optional<STTableauDispose> CVisiteurMiseEnPage::nMiseEnPageTableau(ITableau
 CPointF CVisiteurMiseEnPage::OrigineTableau(const ITableauDocument& tableau, double largeur) const {
     if (STPositionFlottante flottant; tableau.bGetPositionFlottante(flottant)) {
         const auto dDepuisTwips = [](double twips) { return dEnPixels(nTwipsVersMicrons(nTronque<int32_t>(twips))); };
-        // Its offsets count from the page's edges when it is anchored to the page, and else from the margins.
+        // Its offsets count from the page's edges when it is anchored to the page, and else from the margins. Of the
+        // alignments that the file may give instead of an offset, only the right one places it; a centred, inside or
+        // outside one, and a vertical one, leave it at its offsets, which the file keeps beside them.
         const CRectF& page = m_cadre.reperes.page;
         const double gauche = flottant.bHorizontalDepuisPage ? page.x : 0;
         const double droite = flottant.bHorizontalDepuisPage ? page.dDroite() : m_cadre.reperes.marges.largeur;

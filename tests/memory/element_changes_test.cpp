@@ -1,0 +1,223 @@
+// tests/memory/element_changes_test.cpp: an element's value and a container's new children are changed whole, or
+// not at all, when memory runs out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "document/document.h"
+#include "document/visitors/copying/relation_carrier.h"
+#include "ooxml/drawingml/theme/theme_part.h"
+#include "ooxml/package/package.h"
+#include "ooxml/package/properties.h"
+#include "ooxml/package/relationships.h"
+#include "ooxml/wordml/body/body.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/hyperlink.h"
+#include "ooxml/wordml/sections/section.h"
+#include "ooxml/wordml/sections/section_marker.h"
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
+#include "runtime/errors/error.h"
+#include "runtime/time/date_time.h"
+#include "runtime/values/value.h"
+#include "tests/memory/heap.h"
+
+namespace zo::test {
+namespace {
+
+/// A property that holds a child of its own: the text alone is the new value, and the child goes with the former.
+TEST(PropertyValue, IsReplacedWholeOrKept) {
+    struct Case {
+        ETypeElement type;
+        CValeurVM value;
+        std::string written;
+    };
+    const STDateHeure date{.jour = 17, .mois = 8, .annee = 2024};
+    const Case cases[] = {
+        {ETypeElement::Dcterms_created, CValeurVM::DateHeure(date), "2024-08-17T00:00:00.000Z"},
+        {ETypeElement::Dc_title, CValeurVM::Texte(u"a title long enough to be held outside the string"),
+         "a title long enough to be held outside the string"},
+    };
+    for (const Case& c : cases) {
+        const std::string former = "2001-02-03T04:05:06.000Z and the rest of the former text";
+        std::unique_ptr<CElementPropriete> property;
+        const auto setUp = [&] {
+            property = std::make_unique<CElementPropriete>(c.type);
+            property->texte = former;
+            property->AjouteEnFin(std::make_unique<CElementPropriete>(ETypeElement::Dc_subject));
+        };
+        setUp();
+        const size_t refused = failEachAllocationInTurn(
+            setUp, [&] { property->SetValeur(c.value); },
+            [&](size_t allowed) {
+                const bool replaced = property->texte == c.written;
+                EXPECT_TRUE(replaced || property->texte == former) << allowed << ": " << property->texte;
+                EXPECT_EQ(property->nGetNombreEnfants(), replaced ? 0u : 1u) << allowed;
+            });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
+std::unique_ptr<CElementW_style> styleNamed(const std::string& id) {
+    auto style = std::make_unique<CElementW_style>();
+    style->identifiant = id;
+    style->nom = "a name long enough to be held outside the string " + id;
+    return style;
+}
+
+/// Filing the first newcomer is refused in turn at each step; those after it must be attached all the same, and
+/// each child that the list holds is found by its parent and taken out again.
+TEST(ContainerChildren, AreAllAttachedWhenFilingOneRunsOutOfMemory) {
+    const auto expectAttached = [](const CConteneurOOXML& container, size_t allowed) {
+        for (size_t i = 0; i < container.nGetNombreEnfants(); ++i) {
+            EXPECT_EQ(container.Enfant(i).pclGetParent(), &container) << allowed << ", child " << i;
+            EXPECT_TRUE(container.Enfant(i).bEstAttache()) << allowed << ", child " << i;
+            EXPECT_EQ(container.nIndiceElementTableau(&container.Enfant(i)), i) << allowed << ", child " << i;
+        }
+    };
+    {
+        Ref<CPartieDocx_styles> styles;
+        std::vector<ElementPossede> newcomers;
+        const size_t refused = failEachAllocationInTurn(
+            [&] {
+                styles = Cree<CPartieDocx_styles>();
+                for (int n = 0; n < 8; ++n) ASSERT_TRUE(styles->bAjouteStyle(styleNamed(std::to_string(n))));
+                newcomers.clear();
+                for (const char* id : {"a", "b", "c"}) newcomers.push_back(styleNamed(id));
+                styles->PrevoitEnfants(newcomers.size());
+            },
+            [&] { styles->InsereElements(CConteneurOOXML::kAucun, std::move(newcomers)); },
+            [&](size_t allowed) {
+                ASSERT_EQ(styles->nGetNombreEnfants(), 11u) << allowed;
+                expectAttached(*styles, allowed);
+                while (styles->nGetNombreEnfants() > 0) EXPECT_NE(styles->Enfant(0).pclDetache(), nullptr) << allowed;
+                EXPECT_TRUE(styles->pclEnumereStyles().empty()) << allowed;
+            });
+        EXPECT_GT(refused, 0u);
+    }
+    {
+        // The body files each section mark, in order.
+        std::unique_ptr<CElementW_body> body;
+        std::vector<ElementPossede> newcomers;
+        const CElementW_sectPr sections[3];
+        const size_t refused = failEachAllocationInTurn(
+            [&] {
+                body = std::make_unique<CElementW_body>();
+                newcomers.clear();
+                for (const CElementW_sectPr& section : sections)
+                    newcomers.push_back(std::make_unique<CMarqueSection>(const_cast<CElementW_sectPr&>(section)));
+                body->PrevoitEnfants(newcomers.size());
+            },
+            [&] { body->InsereElements(0, std::move(newcomers)); },
+            [&](size_t allowed) {
+                ASSERT_EQ(body->nGetNombreEnfants(), 3u) << allowed;
+                expectAttached(*body, allowed);
+                // A mark left unfiled is not among them, and those that are stand in order.
+                const auto marks = body->MarquesSection();
+                EXPECT_TRUE(std::ranges::is_sorted(marks, {}, [&](const CElementOOXML* mark) {
+                    return body->nIndiceElementTableau(mark);
+                })) << allowed;
+            });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+/// A document that goes tells those who listen for it even when memory has run out.
+TEST(DocumentEnd, IsToldToItsListenersWithoutMemory) {
+    std::optional<Ref<CDocument>> document;
+    int told = 0;
+    std::vector<CAbonnement> subscriptions;
+    const auto prepare = [&] {
+        document = pclCreeDocumentModele();
+        // As a document that was loaded or edited has been, so that its lock has room for a holder.
+        { const CVerrouLectureDocument read(document->get()); }
+        subscriptions.clear();
+        told = 0;
+        for (int n = 0; n < 3; ++n) subscriptions.push_back((*document)->Centre().suppression.Abonne([&] { ++told; }));
+    };
+    const size_t refused = failEachAllocationInTurn(
+        prepare, [&] { document.reset(); }, [&](size_t allowed) { EXPECT_GE(told, 3) << allowed << " allocations"; });
+    EXPECT_GT(refused, 0u);
+}
+
+}  // namespace
+}  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+/// Links to two addresses, and a picture part, carried from one document to another: when memory runs out, the
+/// destination keeps none of the relationships that it was given.
+TEST(CarriedRelationships, LeaveTheDestinationWhenMemoryRunsOut) {
+    Ref<CPaquetDocx> source, destination;
+    std::unique_ptr<CElementW_p> copy;
+    size_t before = 0;
+    const auto relationsOf = [](CPaquetDocx& package) -> CPartieDocx_Relations& {
+        return package.pclGetPartieDocument()->AssureRelations();
+    };
+    const auto prepare = [&] {
+        CXError error;
+        source = Cree<CPaquetDocx>();
+        destination = Cree<CPaquetDocx>();
+        ASSERT_TRUE(source->bNouveau(error) && destination->bNouveau(error));
+        copy = std::make_unique<CElementW_p>();
+        for (const char16_t* address : {u"https://example.org/a-first-address-held-outside-the-string",
+                                        u"https://example.org/a-second-address-held-outside-the-string"}) {
+            auto link = std::make_unique<CElementW_hyperlink>();
+            link->idRelation = relationsOf(*source).AjouteRelationExterne(address, "hyperlink").id;
+            copy->AjouteEnFin(std::move(link));
+        }
+        before = relationsOf(*destination).nGetNombreEnfants();
+    };
+    const size_t refused = failEachAllocationInTurn(
+        prepare,
+        [&] {
+            CVisiteurReportRelations carrier(*source->pclGetPartieDocument(), *destination->pclGetPartieDocument());
+            carrier.Reporte(*copy);
+            // What a copy that gives up later does with what it was given.
+            carrier.Retire();
+        },
+        [&](size_t allowed) { EXPECT_EQ(relationsOf(*destination).nGetNombreEnfants(), before) << allowed; });
+    EXPECT_GT(refused, 0u);
+}
+
+}  // namespace
+}  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+/// The document keeps one theme, the former or the new, whatever memory is left for the swap.
+TEST(ThemeSwap, LeavesTheDocumentOneTheme) {
+    Ref<CPaquetDocx> package;
+    Ref<CPartieDocx_theme> former, fresh;
+    const auto prepare = [&] {
+        CXError error;
+        package = Cree<CPaquetDocx>();
+        ASSERT_TRUE(package->bNouveau(error));
+        former = Ref(package->pclGetPartie<CPartieDocx_theme>());
+        ASSERT_TRUE(former);
+        fresh = Cree<CPartieDocx_theme>();
+    };
+    const size_t refused = failEachAllocationInTurn(
+        prepare, [&] { package->pclRemplaceTheme(*fresh); },
+        [&](size_t allowed) {
+            const CPartieOOXML* now = package->pclGetPartie<CPartieDocx_theme>();
+            EXPECT_TRUE(now == former.get() || now == fresh.get()) << allowed;
+            size_t themes = 0;
+            for (const CElementOPC_Relationship* relation :
+                 package->pclGetPartieDocument()->AssureRelations().Relations())
+                themes += relation->pclGetCible() == former.get() || relation->pclGetCible() == fresh.get();
+            EXPECT_EQ(themes, 1u) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+}  // namespace
+}  // namespace zo::test
