@@ -101,6 +101,9 @@ TEST_F(DocDrawings, ATextBoxsNameIsTheDrawingsAndLeavesItsShape) {
                                                            testing::HasSubstr(R"(prst="rect")")));
     document.undo();
     EXPECT_EQ(box().get(kName).utf8(), "Box");
+    box().set(kName, "A & <B>").check();
+    document.set(ids::document::kValue, document.get(ids::document::kValue)).check();
+    EXPECT_EQ(box().get(kName).utf8(), "A & <B>") << "read back from the file";
 }
 
 TEST_F(DocDrawings, ANameAndALinkedFileRefuseWhatTheFileCannotHold) {

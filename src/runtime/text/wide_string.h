@@ -54,8 +54,8 @@ public:
     void RemplaceCaractere(char16_t ancien, char16_t nouveau);
 
     bool bEgal(Texte texte) const { return Texte(*this) == texte; }
-    /// Ignores accents as well as case, through the host's locale service.
-    bool bEgalSansCasse(Texte texte) const;
+    /// Through the host's locale service.
+    bool bEgalSansCasseNiAccents(Texte texte) const;
 
     /// Trailing blanks (U+0020 only).
     void SupprimeEspacesFin() { SupprimeCaractereFin(*this, u' '); }

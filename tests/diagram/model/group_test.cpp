@@ -304,5 +304,37 @@ TEST_F(DiagramGroups, RefuseWhatWouldBreakTheTree) {
     EXPECT_TRUE(Cree<CDiagramme>()->bChargeDepuisOctets(diagram.Octets(), call.error()));
 }
 
+TEST_F(DiagramGroups, ALinkFromOutsideFollowsItsShapeIntoAGroupOfGroups) {
+    CDiagForme& first = add(root, {50, 40, 100, 100});
+    CDiagForme& second = add(root, {400, 100, 100, 100});
+    CDiagForme& third = add(root, {400, 300, 100, 100});
+    CDiagForme& fourth = add(root, {600, 300, 100, 100});
+    CDiagLien& link = join(root, second, first);
+    const Bytes before = diagram.Octets();
+    const CPointF start = link.Debut().GetPosition();
+    editor.Portee().ExecuteCommande(Cree<CCommandeGroupe>(diagram, ListeElements{Ref(&second), Ref(&third)}));
+    CDiagForme* inner = root.Enfants().back().get();
+    editor.Portee().ExecuteCommande(Cree<CCommandeGroupe>(diagram, ListeElements{Ref(inner), Ref(&fourth)}));
+    auto& outer = *root.Enfants().back()->vpclCommeGroupe();
+    const CDiagGroupe* copy = nullptr;
+    for (const auto& child : outer.Enfants())
+        if (child->vpclCommeGroupe()) copy = child->vpclCommeGroupe();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(link.Debut().pclGetElementAttache(), copy->Enfants().front().get()) << "the shape two groups down";
+    SetXAvecAnnulation(outer, outer.vGetRectangle().x + 30);
+    EXPECT_THAT(link.Debut().GetPosition(), IsAt(start.x + 30, start.y));
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    const CDiagLien* read = nullptr;
+    for (const auto& child : loaded->Racine().Enfants())
+        if (child->vpclCommeLien()) read = child->vpclCommeLien();
+    ASSERT_NE(read, nullptr);
+    EXPECT_NE(read->Debut().pclGetElementAttache(), nullptr) << "the file keeps the start attached";
+    EXPECT_TRUE(loaded->Octets() == diagram.Octets());
+    editor.undo(), editor.undo(), editor.undo();
+    EXPECT_EQ(link.Debut().pclGetElementAttache(), &second);
+    EXPECT_TRUE(diagram.Octets() == before);
+}
+
 }  // namespace
 }  // namespace zo::test

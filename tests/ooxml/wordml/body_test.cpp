@@ -202,6 +202,16 @@ TEST(DocumentPart, StartsWithOneParagraphAndPutsItsBackgroundFirst) {
     EXPECT_EQ(saved.reopen()->nGetCouleurFond(), 0x332211u);
 }
 
+TEST(DocumentPart, KeepsTheBackgroundsShapesBeforeItsDrawing) {
+    const std::string shape = R"(<v:background id="b" fillcolor="#00FF00"><v:fill type="tile"/></v:background>)";
+    const std::string drawing = R"(<w:drawing><wp:inline><wp:extent cx="10" cy="20"/><wp:docPr id="7" name="B"/>)"
+                                R"(</wp:inline></w:drawing>)";
+    const auto package =
+        Docx("<w:p/>", R"(<w:background w:color="FF0000">)" + shape + drawing + "</w:background>").open();
+    EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(R"(<w:background w:color="FF0000"><v:background )"));
+    EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(R"(</v:background><w:drawing>)"));
+}
+
 TEST(DocumentPart, ReadsTheBackgroundsDrawingAndDropsAnySecondChild) {
     const std::string drawing = R"(<w:drawing><wp:inline><wp:extent cx="10" cy="20"/><wp:docPr id="7" name="B"/>)"
                                 R"(</wp:inline></w:drawing>)";

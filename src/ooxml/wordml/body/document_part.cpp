@@ -30,8 +30,12 @@ T* pclDernierEnfant(const CConteneurOOXML& conteneur) {
 
 const STSchema CElementW_background::kSchema{.attributs = kAttributsBackground, .enfants = kEnfantsBackground};
 
+// The older vector shapes of a background may come before its one drawing, which ends it: those are kept as read, and
+// what follows the drawing is dropped.
 void CElementW_background::vAjouteEnfant(ElementPossede enfant) {
-    if (Enfants().empty()) AjouteEnFin(std::move(enfant));
+    const bool bDessinLu =
+        std::ranges::any_of(Enfants(), [](const auto& fils) { return fils->template pclEn<CElementW_drawing>(); });
+    if (!bDessinLu) AjouteEnFin(std::move(enfant));
 }
 
 void CElementW_background::vApresLecture() {
