@@ -1,5 +1,5 @@
-// tests/memory/element_changes_test.cpp: an element's value and a container's new children are changed whole, or
-// not at all, when memory runs out.
+// tests/memory/element_changes_test.cpp: an element's value, a container's new children, carried relationships, a
+// theme swap and a document's end are whole, or not made, when memory runs out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,12 +122,6 @@ TEST(ContainerChildren, AreAllAttachedWhenFilingOneRunsOutOfMemory) {
     }
 }
 
-}  // namespace
-}  // namespace zo::test
-
-namespace zo::test {
-namespace {
-
 /// A document that goes tells those who listen for it even when memory has run out.
 TEST(DocumentEnd, IsToldToItsListenersWithoutMemory) {
     std::optional<Ref<CDocument>> document;
@@ -145,12 +139,6 @@ TEST(DocumentEnd, IsToldToItsListenersWithoutMemory) {
         prepare, [&] { document.reset(); }, [&](size_t allowed) { EXPECT_GE(told, 3) << allowed << " allocations"; });
     EXPECT_GT(refused, 0u);
 }
-
-}  // namespace
-}  // namespace zo::test
-
-namespace zo::test {
-namespace {
 
 /// Links to two addresses, and a picture part, carried from one document to another: when memory runs out, the
 /// destination keeps none of the relationships that it was given.
@@ -186,12 +174,6 @@ TEST(CarriedRelationships, LeaveTheDestinationWhenMemoryRunsOut) {
         [&](size_t allowed) { EXPECT_EQ(relationsOf(*destination).nGetNombreEnfants(), before) << allowed; });
     EXPECT_GT(refused, 0u);
 }
-
-}  // namespace
-}  // namespace zo::test
-
-namespace zo::test {
-namespace {
 
 /// The document keeps one theme, the former or the new, whatever memory is left for the swap.
 TEST(ThemeSwap, LeavesTheDocumentOneTheme) {
