@@ -108,39 +108,15 @@ void CClesAxeTCD::CNumerosParOctets::Ajoute(std::string_view octets, uint32_t nu
     m_fins.push_back(m_octets.size());
 }
 
-int32_t CClesAxeTCD::nCompare(uint32_t a, uint32_t b) const {
-    const STApercuTexte* apercusA = &m_apercus[a * m_champs.size()];
-    const STApercuTexte* apercusB = &m_apercus[b * m_champs.size()];
-    return nCompareCles(Cle(a), Cle(b), [&](size_t niveau, const CValeurVM& x, const CValeurVM& y) {
+int32_t CClesAxeTCD::nCompare(const STCle& a, const STCle& b) const {
+    const STApercuTexte* apercusA = &m_apercus[a.numero * m_champs.size()];
+    const STApercuTexte* apercusB = &m_apercus[b.numero * m_champs.size()];
+    return nCompareCles(a, b, [&](size_t niveau, const CValeurVM& x, const CValeurVM& y) {
         const int32_t sens = m_sensApercus[niveau];
         if (const auto ordre = sens ? nCompareApercus(apercusA[niveau], apercusB[niveau]) : std::nullopt)
             return sens * *ordre;
         return m_champs[niveau]->nCompareValeurs(x, y, EModeComparaison::Affichage);
     });
-}
-
-void CClesAxeTCD::Range() const {
-    if (m_horsOrdre.empty()) return;
-    const size_t milieu = m_ordre.size();
-    m_ordre.insert(m_ordre.end(), m_horsOrdre.begin(), m_horsOrdre.end());
-    m_horsOrdre.clear();
-    std::inplace_merge(m_ordre.begin(), m_ordre.begin() + milieu, m_ordre.end(), STOrdre{this});
-}
-
-uint32_t CClesAxeTCD::nPremier() const {
-    if (m_ordre.empty() && m_horsOrdre.empty()) return kTotal;
-    if (m_ordre.empty()) return *m_horsOrdre.begin();
-    if (m_horsOrdre.empty()) return m_ordre.front();
-    return std::min(m_ordre.front(), *m_horsOrdre.begin(), STOrdre{this});
-}
-
-std::optional<uint32_t> CClesAxeTCD::nChercheParOrdre(const CTableauValeursVM& cle) const {
-    const STOrdre ordre{this};
-    if (const auto suivante = std::lower_bound(m_ordre.begin(), m_ordre.end(), cle, ordre);
-        suivante != m_ordre.end() && !ordre(cle, *suivante))
-        return *suivante;
-    if (const auto trouvee = m_horsOrdre.find(cle); trouvee != m_horsOrdre.end()) return *trouvee;
-    return std::nullopt;
 }
 
 uint32_t CClesAxeTCD::nInsere(const CTableauValeursVM& cle) {
@@ -155,7 +131,7 @@ uint32_t CClesAxeTCD::nInsere(const CTableauValeursVM& cle) {
 
 uint32_t CClesAxeTCD::nPlace(const CTableauValeursVM& cle, const std::string* octets) {
     // The glimpses go to the number that a new key gets, before it is compared with any other.
-    const auto nouveau = static_cast<uint32_t>(m_cles.size() + 1);
+    const auto nouveau = static_cast<uint32_t>(m_numeros.size() + 1);
     m_apercus.resize((nouveau + 1) * m_champs.size());
     for (size_t i = 0; i < cle.size(); ++i)
         m_apercus[nouveau * m_champs.size() + i] = cle[i] ? STApercuTexte::De(*cle[i]) : STApercuTexte();
@@ -163,32 +139,18 @@ uint32_t CClesAxeTCD::nPlace(const CTableauValeursVM& cle, const std::string* oc
     m_sensApercus.clear();
     for (const auto& champ : m_champs) m_sensApercus.push_back(champ->nSensApercus(EModeComparaison::Affichage));
     // Keys mostly come in their order, and then one comparison with the last places a new one.
-    m_cles.push_back(cle);
-    const STOrdre ordre{this};
-    if (m_horsOrdre.empty() && (m_ordre.empty() || ordre(m_ordre.back(), nouveau))) {
-        m_ordre.push_back(nouveau);
-    } else {
-        const auto suivante = std::lower_bound(m_ordre.begin(), m_ordre.end(), nouveau, ordre);
-        if (suivante != m_ordre.end() && !ordre(nouveau, *suivante)) {
-            m_cles.pop_back();
-            return *suivante;
-        }
-        const auto [place, bNouvelle] = m_horsOrdre.insert(nouveau);
-        if (!bNouvelle) {
-            m_cles.pop_back();
-            return *place;
-        }
-        if (m_horsOrdre.size() > m_ordre.size()) Range();
-    }
-    if (octets) m_parOctets.Ajoute(*octets, nouveau);
-    return nouveau;
+    const size_t nbAvant = m_numeros.size();
+    const uint32_t numero = m_numeros.try_emplace(m_numeros.end(), STCle{cle, nouveau}, nouveau)->second;
+    if (octets && m_numeros.size() != nbAvant) m_parOctets.Ajoute(*octets, numero);
+    return numero;
 }
 
 std::optional<uint32_t> CClesAxeTCD::nCherche(const CTableauValeursVM& cle) const {
     if (cle.bEstTotal()) return m_bTotal ? std::optional(kTotal) : std::nullopt;
     const auto octets = sOctetsDe(cle);
     if (const auto connue = octets ? m_parOctets.nCherche(*octets) : std::nullopt) return *connue;
-    return nChercheParOrdre(cle);
+    const auto trouvee = m_numeros.find(cle);
+    return trouvee == m_numeros.end() ? std::nullopt : std::optional(trouvee->second);
 }
 
 bool CClesAxeTCD::bOctetsDe(const CleMembres& membres, bool& bTotal) const {
@@ -228,9 +190,8 @@ std::optional<uint32_t> CClesAxeTCD::nCherche(const CleMembres& membres) const {
 }
 
 std::vector<std::pair<const CTableauValeursVM*, uint32_t>> CClesAxeTCD::Ordonnees() const {
-    Range();
     std::vector<std::pair<const CTableauValeursVM*, uint32_t>> cles;
-    for (const uint32_t numero : m_ordre) cles.emplace_back(&Cle(numero), numero);
+    for (const auto& [cle, numero] : m_numeros) cles.emplace_back(&cle, numero);
     if (m_bTotal) cles.emplace_back(&m_cleTotal, kTotal);
     return cles;
 }
@@ -268,9 +229,8 @@ CClesAxeTCD::Cles CClesAxeTCD::ClesDeTousLesMembres(size_t niveau) const {
 
 bool CClesAxeTCD::bUneCleCommencePar(const CTableauValeursVM& debut, size_t niveau) const {
     // With its finer levels empty, `debut` comes just before any key that begins like it.
-    Range();
-    const auto suivante = std::lower_bound(m_ordre.begin(), m_ordre.end(), debut, STOrdre{this});
-    return suivante != m_ordre.end() && nCompare(Tronquee(Cle(*suivante), niveau + 1), debut) == 0;
+    const auto suivante = m_numeros.lower_bound(debut);
+    return suivante != m_numeros.end() && nCompare(Tronquee(suivante->first, niveau + 1), debut) == 0;
 }
 
 std::vector<CValeurVM> CClesAxeTCD::Annees(size_t niveau) const {
@@ -289,10 +249,8 @@ std::vector<CValeurVM> CClesAxeTCD::Annees(size_t niveau) const {
 }
 
 CClesAxeTCD::Cles CClesAxeTCD::Prefixes(size_t niveau) const {
-    Range();
     Cles prefixes;
-    for (const uint32_t numero : m_ordre) {
-        const CTableauValeursVM& cle = Cle(numero);
+    for (const auto& [cle, numero] : m_numeros) {
         if (!cle[niveau]) continue;
         CTableauValeursVM prefixe = Tronquee(cle, niveau);
         if (prefixes.empty() || nCompare(prefixes.back(), prefixe) != 0) prefixes.push_back(std::move(prefixe));
@@ -321,7 +279,7 @@ std::vector<CValeurVM> CClesAxeTCD::MembresPresents(size_t niveau) const {
         return m_champs[niveau]->nCompareValeurs(a, b, EModeComparaison::Affichage) < 0;
     };
     std::set<CValeurVM, decltype(bAvant)> membres(bAvant);
-    for (const CTableauValeursVM& cle : m_cles) {
+    for (const auto& [cle, numero] : m_numeros) {
         if (cle[niveau]) membres.insert(*cle[niveau]);
     }
     return {membres.begin(), membres.end()};

@@ -1,8 +1,7 @@
 // pivot/result/axis_keys.h: the keys of an axis while a result is laid out, and those that it lacks.
 #pragma once
 
-#include <deque>
-#include <set>
+#include <map>
 #include <string>
 
 #include "pivot/fields/field.h"
@@ -35,9 +34,9 @@ public:
     bool bEstTotal(const CleMembres& membres) const;
     std::optional<uint32_t> nCherche(const CleMembres& membres) const;
     /// The total counts.
-    size_t nNombre() const { return m_cles.size() + m_bTotal; }
+    size_t nNombre() const { return m_numeros.size() + m_bTotal; }
     /// That of the first key, which is the total when there is no other.
-    uint32_t nPremier() const;
+    uint32_t nPremier() const { return m_numeros.empty() ? kTotal : m_numeros.begin()->second; }
     /// In order, the total last.
     std::vector<std::pair<const CTableauValeursVM*, uint32_t>> Ordonnees() const;
     int32_t nCompare(const CTableauValeursVM& a, const CTableauValeursVM& b) const;
@@ -49,6 +48,12 @@ public:
     Cles ClesDeTousLesMembres(size_t niveau) const;
 
 private:
+    /// A key with its number, by which the glimpses of its members' texts are found: they order most keys without
+    /// asking the VM.
+    struct STCle : CTableauValeursVM {
+        uint32_t numero;
+    };
+
     /// The numbers of the keys by their members' types and bytes, which find a key that came before without comparing
     /// it with others: a result asks for each key once for every cell and total that it has. One table for all, with
     /// the bytes side by side.
@@ -67,22 +72,16 @@ private:
         std::vector<uint32_t> m_haches, m_numeros, m_fins;
         std::string m_octets;
     };
-    /// Orders keys by their numbers, with the glimpses of their members, and a number against a key that the axis
-    /// may not hold.
     struct STOrdre {
         using is_transparent = void;
         const CClesAxeTCD* axe;
-        bool operator()(uint32_t a, uint32_t b) const { return axe->nCompare(a, b) < 0; }
-        bool operator()(uint32_t a, const CTableauValeursVM& b) const { return axe->nCompare(axe->Cle(a), b) < 0; }
-        bool operator()(const CTableauValeursVM& a, uint32_t b) const { return axe->nCompare(a, axe->Cle(b)) < 0; }
+        bool operator()(const STCle& a, const STCle& b) const { return axe->nCompare(a, b) < 0; }
+        bool operator()(const CTableauValeursVM& a, const CTableauValeursVM& b) const {
+            return axe->nCompare(a, b) < 0;
+        }
     };
 
-    const CTableauValeursVM& Cle(uint32_t numero) const { return m_cles[numero - 1]; }
-    int32_t nCompare(uint32_t a, uint32_t b) const;
-    /// The key's number, if the axis holds a key equal to it.
-    std::optional<uint32_t> nChercheParOrdre(const CTableauValeursVM& cle) const;
-    /// Brings the keys placed out of order into `m_ordre`.
-    void Range() const;
+    int32_t nCompare(const STCle& a, const STCle& b) const;
     /// A key that its bytes, when it has any, did not find.
     uint32_t nPlace(const CTableauValeursVM& cle, const std::string* octets);
 
@@ -99,12 +98,7 @@ private:
     const size_t m_nDimensions;
     std::vector<std::optional<size_t>> m_dimensionDuNiveau;
     const CTableauValeursVM m_cleTotal;
-    /// The keys by their numbers less one: the total has none.
-    std::deque<CTableauValeursVM> m_cles;
-    /// Numbers in the keys' order. Keys mostly come in that order and go at its end; the others wait in
-    /// `m_horsOrdre` until the order is asked for, or until they are as many as those in order.
-    mutable std::vector<uint32_t> m_ordre;
-    mutable std::set<uint32_t, STOrdre> m_horsOrdre{STOrdre{this}};
+    std::map<STCle, uint32_t, STOrdre> m_numeros{STOrdre{this}};
     CNumerosParOctets m_parOctets;
     /// For each key's number, the glimpses of its members, one for each field.
     std::vector<STApercuTexte> m_apercus;
