@@ -62,14 +62,29 @@ TEST_F(PivotTest, ManyMembersAndNullKeysAgreeWithGroupBy) {
         "END, date('2015-01-01', '+' || (i * 31 % 3652) || ' days'), CASE WHEN i % 13 = 0 THEN NULL ELSE (i % 1000) / "
         "4.0 END FROM n");
     for (const std::u16string source : {u"faits", u":faits"}) {
-        auto pivot = control(source);
         const bool language = source.front() == u':';
-        pivot.addRow(*pivot.field(language ? u":faits;client;" : u"faits.client."));
-        pivot.addColumn(*pivot.field(language ? u":faits;jour:14;;;jour" : u"faits.jour.", Annee));
-        pivot.addMeasure(u"montant", EAgregation::Somme);
+        const auto pivotOf = [&](bool twoMeasures) {
+            auto pivot = control(source);
+            pivot.addRow(*pivot.field(language ? u":faits;client;" : u"faits.client."));
+            pivot.addColumn(*pivot.field(language ? u":faits;jour:14;;;jour" : u"faits.jour.", Annee));
+            pivot.addMeasure(u"montant", EAgregation::Somme);
+            if (twoMeasures) pivot.addMeasure(u"montant", EAgregation::CompteNonNuls)->SetLibelle(u"n");
+            return pivot;
+        };
+        auto pivot = pivotOf(false);
         const Cells cells = computed(pivot);
         EXPECT_GT(cells.size(), 9000u);
         EXPECT_EQ(cells, groupBy("client", "substr(jour, 1, 4)", "total(montant)", "faits")) << sVersUTF8(source);
+
+        // With a second measure, each cell holds two values side by side.
+        auto both = pivotOf(true);
+        Cells sums, counts;
+        for (const auto& [key, value] : computed(both)) {
+            const bool count = key.ends_with("/n");
+            (count ? counts : sums)[key.substr(0, key.size() - (count ? 2 : 1))] = value;
+        }
+        EXPECT_EQ(sums, cells) << sVersUTF8(source);
+        EXPECT_EQ(counts, groupBy("client", "substr(jour, 1, 4)", "count(montant)", "faits")) << sVersUTF8(source);
     }
 }
 

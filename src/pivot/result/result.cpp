@@ -30,7 +30,8 @@ CParcoursTCD::CParcoursTCD(const STDemande& demande, const Mesures& actives)
     : m_mesures(demande.definition.GetMesures()),
       m_lignes(EGenreAxe::Lignes, demande.definition, demande.calcul, actives, demande.options & kMesuresEnLignes),
       m_colonnes(EGenreAxe::Colonnes, demande.definition, demande.calcul, actives,
-                 !(demande.options & kMesuresEnLignes)) {
+                 !(demande.options & kMesuresEnLignes)),
+      m_valeurs(m_mesures.size()) {
     for (size_t i = 0; i < m_mesures.size(); ++i) {
         if (m_mesures[i]->nGetOption() != 0) m_actives.push_back(i);
     }
@@ -89,15 +90,26 @@ void CParcoursTCD::Place(const STDemande& demande, uint32_t ligne, uint32_t colo
     const auto nouvelle = static_cast<uint32_t>(m_numeros.size());
     if (m_index.nCherche(nCleCellule(ligne, colonne), nouvelle, m_numeros) != nouvelle) return;
     m_numeros.emplace_back(ligne, colonne);
-    for (size_t i = 0; i < m_mesures.size(); ++i)
-        m_valeurs.push_back(demande.calcul.ValeurFinale(feuille, m_mesures, i));
+    for (size_t i = 0; i < m_mesures.size(); ++i) m_valeurs.Ajoute(demande.calcul.ValeurFinale(feuille, m_mesures, i));
+}
+
+void CParcoursTCD::CValeursCellules::Ajoute(std::optional<CValeurVM> valeur) {
+    // The first block grows as it fills, which keeps a small result small; the others take their room at once.
+    if (m_blocs.empty() || m_blocs.back().size() == kCellulesParBloc * m_parCellule) {
+        m_blocs.emplace_back();
+        if (m_blocs.size() > 1) m_blocs.back().reserve(kCellulesParBloc * m_parCellule);
+    }
+    m_blocs.back().push_back(std::move(valeur));
+}
+
+CParcoursTCD::Cellule CParcoursTCD::CValeursCellules::operator[](uint32_t cellule) {
+    return Cellule(m_blocs[cellule / kCellulesParBloc])
+        .subspan(cellule % kCellulesParBloc * m_parCellule, m_parCellule);
 }
 
 CParcoursTCD::Cellule CParcoursTCD::CelluleDe(uint32_t ligne, uint32_t colonne) {
     const uint32_t cellule = m_index.nCherche(nCleCellule(ligne, colonne), m_numeros);
-    return cellule == CIndexCellules::kAucune
-               ? Cellule()
-               : std::span(m_valeurs).subspan(cellule * m_mesures.size(), m_mesures.size());
+    return cellule == CIndexCellules::kAucune ? Cellule() : m_valeurs[cellule];
 }
 
 bool CParcoursTCD::bPlaceDetail(const STDemande& demande, CXError& erreur) {
@@ -221,8 +233,7 @@ void CParcoursTCD::CopieColonne(uint32_t colonne, std::span<CValeurVM> cellules)
         for (size_t mesure = 0; mesure < parLigne; ++mesure) {
             const size_t ligne = place * parLigne + mesure;
             if (ligne >= cellules.size()) return;
-            const auto& valeur =
-                m_valeurs[cellule * m_mesures.size() + m_actives[mesure + m_colonnes.nMesure(colonne)]];
+            const auto& valeur = m_valeurs.Valeur(cellule, m_actives[mesure + m_colonnes.nMesure(colonne)]);
             if (valeur) cellules[ligne] = *valeur;
         }
     }

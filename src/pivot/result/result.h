@@ -49,6 +49,24 @@ private:
         size_t m_nombre = 0;
     };
 
+    /// The cells' values, one cell after the other, in blocks of a fixed number of cells: a large result grows without
+    /// moving the values that it holds, or needing room for them twice while it does.
+    class CValeursCellules {
+    public:
+        explicit CValeursCellules(size_t parCellule) : m_parCellule(parCellule) {}
+        /// Each cell takes the next `parCellule` values.
+        void Ajoute(std::optional<CValeurVM> valeur);
+        Cellule operator[](uint32_t cellule);
+        const std::optional<CValeurVM>& Valeur(uint32_t cellule, size_t indice) const {
+            return m_blocs[cellule / kCellulesParBloc][cellule % kCellulesParBloc * m_parCellule + indice];
+        }
+
+    private:
+        static constexpr size_t kCellulesParBloc = 4096;
+        const size_t m_parCellule;
+        std::vector<std::vector<std::optional<CValeurVM>>> m_blocs;
+    };
+
     /// Empty when that cell has no value.
     Cellule CelluleDe(uint32_t ligne, uint32_t colonne);
     /// The cells of each column's key in the order of the rows, once the axes have their order.
@@ -70,7 +88,7 @@ private:
     CIndexCellules m_index;
     /// The numbers of the keys of each cell's row and column, and its values, one after the other.
     std::vector<std::pair<uint32_t, uint32_t>> m_numeros;
-    std::vector<std::optional<CValeurVM>> m_valeurs;
+    CValeursCellules m_valeurs;
     /// For each column's key, from `m_debuts[numero]`, its cells in the order of the rows, with their row's place.
     mutable std::vector<uint32_t> m_debuts;
     mutable std::vector<std::pair<uint32_t, uint32_t>> m_parColonne;
