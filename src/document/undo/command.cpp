@@ -40,7 +40,6 @@ IDocument* CCommandeEdition::piGetHistoire() {
 
 bool CCommandeEdition::bJoue(bool (CCommandeEdition::*phase)(), CTableauModifications& liste) {
     m_modifications.clear();
-    m_bDefaiteEntiere = false;
     if (m_bAUneHistoire && !(piGetHistoire() && Histoire().piGetRacineHistoire())) return false;
     DebuteEdition();
     bool bFait = false;
@@ -54,7 +53,6 @@ bool CCommandeEdition::bJoue(bool (CCommandeEdition::*phase)(), CTableauModifica
         for (; !m_restaurations.empty(); m_restaurations.pop_back()) {
             if (!bDefaitApresEchec(*m_restaurations.back())) break;
         }
-        m_bDefaiteEntiere = m_restaurations.empty() && !bDefaitInterrompu();
         m_modifications.clear();
         PerimeCaches();
         throw;
