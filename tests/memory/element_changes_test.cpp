@@ -7,7 +7,9 @@
 #include "document/document.h"
 #include "document/visitors/copying/relation_carrier.h"
 #include "ooxml/drawingml/theme/theme_part.h"
+#include "ooxml/package/binary_parts.h"
 #include "ooxml/package/package.h"
+#include "ooxml/package/part_kinds.h"
 #include "ooxml/package/properties.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/wordml/body/body.h"
@@ -18,6 +20,7 @@
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 #include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
 #include "runtime/time/date_time.h"
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
@@ -140,7 +143,7 @@ TEST(DocumentEnd, IsToldToItsListenersWithoutMemory) {
     EXPECT_GT(refused, 0u);
 }
 
-/// Links to two addresses, and a picture part, carried from one document to another: when memory runs out, the
+/// Links to two addresses and to a picture part, carried from one document to another: when memory runs out, the
 /// destination keeps none of the relationships that it was given.
 TEST(CarriedRelationships, LeaveTheDestinationWhenMemoryRunsOut) {
     Ref<CPaquetDocx> source, destination;
@@ -155,10 +158,17 @@ TEST(CarriedRelationships, LeaveTheDestinationWhenMemoryRunsOut) {
         destination = Cree<CPaquetDocx>();
         ASSERT_TRUE(source->bNouveau(error) && destination->bNouveau(error));
         copy = std::make_unique<CElementW_p>();
+        std::vector<std::string> ids;
         for (const char16_t* address : {u"https://example.org/a-first-address-held-outside-the-string",
-                                        u"https://example.org/a-second-address-held-outside-the-string"}) {
+                                        u"https://example.org/a-second-address-held-outside-the-string"})
+            ids.push_back(relationsOf(*source).AjouteRelationExterne(address, "hyperlink").id);
+        // The carrier looks only at the ids that an element names, so a link may name the picture's too.
+        ids.push_back(source->pclGetPartieDocument()
+                          ->AjouteRelation(*Cree<CPartieDocx_image>(EnOctets("picture bytes"), u".png"), kRelationImage)
+                          .id);
+        for (const std::string& id : ids) {
             auto link = std::make_unique<CElementW_hyperlink>();
-            link->idRelation = relationsOf(*source).AjouteRelationExterne(address, "hyperlink").id;
+            link->idRelation = id;
             copy->AjouteEnFin(std::move(link));
         }
         before = relationsOf(*destination).nGetNombreEnfants();
