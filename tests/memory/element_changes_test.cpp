@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "document/document.h"
 #include "document/visitors/copying/relation_carrier.h"
@@ -183,6 +184,38 @@ TEST(CarriedRelationships, LeaveTheDestinationWhenMemoryRunsOut) {
         },
         [&](size_t allowed) { EXPECT_EQ(relationsOf(*destination).nGetNombreEnfants(), before) << allowed; });
     EXPECT_GT(refused, 0u);
+}
+
+/// A relationship to an address or to a part comes whole, with its target, or does not come.
+TEST(NewRelationships, AreAddedWholeOrNotAtAll) {
+    Ref<CPaquetDocx> package;
+    Ref<CPartieDocx_image> picture;
+    size_t before = 0;
+    const auto relations = [&]() -> CPartieDocx_Relations& {
+        return package->pclGetPartieDocument()->AssureRelations();
+    };
+    const auto prepare = [&] {
+        CXError error;
+        package = Cree<CPaquetDocx>();
+        ASSERT_TRUE(package->bNouveau(error));
+        picture = Cree<CPartieDocx_image>(EnOctets("picture bytes"), u".png");
+        before = relations().nGetNombreEnfants();
+    };
+    const auto expectWholeOrNone = [&](size_t allowed) {
+        const size_t now = relations().nGetNombreEnfants();
+        ASSERT_TRUE(now == before || now == before + 1) << allowed;
+        if (now == before) return;
+        const CElementOPC_Relationship& added = *relations().Relations().back();
+        EXPECT_FALSE(added.cible.empty()) << allowed;
+        EXPECT_TRUE(added.bExterne || added.pclGetCible() == picture.get()) << allowed;
+    };
+    const auto toAddress = [&] {
+        relations().AjouteRelationExterne(u"https://example.org/an-address-long-enough-to-be-held-outside",
+                                          "hyperlink");
+    };
+    const auto toPart = [&] { relations().AjouteRelationInterne(*picture, kRelationImage); };
+    for (const auto& add : {std::function<void()>(toAddress), std::function<void()>(toPart)})
+        EXPECT_GT(failEachAllocationInTurn(prepare, add, expectWholeOrNone), 0u);
 }
 
 /// The document keeps one theme, the former or the new, whatever memory is left for the swap.
