@@ -1,5 +1,5 @@
-// tests/memory/element_changes_test.cpp: an element's value, a container's new children, carried relationships, a
-// theme swap and a document's end are whole, or not made, when memory runs out.
+// tests/memory/element_changes_test.cpp: an element's value, a container's new children, a style taken out, new and
+// carried relationships, a theme swap and a document's end are whole, or not made, when memory runs out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
