@@ -1,13 +1,16 @@
-// tests/memory/element_changes_test.cpp: an element's value, a container's new children, carried relationships, a
-// theme swap and a document's end are whole, or not made, when memory runs out.
+// tests/memory/element_changes_test.cpp: an element's value, a container's new children, a style taken out, new and
+// carried relationships, a theme swap and a document's end are whole, or not made, when memory runs out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "document/document.h"
 #include "document/visitors/copying/relation_carrier.h"
 #include "ooxml/drawingml/theme/theme_part.h"
+#include "ooxml/package/binary_parts.h"
 #include "ooxml/package/package.h"
+#include "ooxml/package/part_kinds.h"
 #include "ooxml/package/properties.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/wordml/body/body.h"
@@ -18,6 +21,7 @@
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 #include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
 #include "runtime/time/date_time.h"
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
@@ -122,6 +126,31 @@ TEST(ContainerChildren, AreAllAttachedWhenFilingOneRunsOutOfMemory) {
     }
 }
 
+/// Taking a style out may leave so few that the index gives up slots: the style comes out whole or stays, whatever
+/// memory is left, and the index finds just the styles that the part holds.
+TEST(StyleRemoval, HandsTheStyleBackOrKeepsItWhenMemoryRunsOut) {
+    Ref<CPartieDocx_styles> styles;
+    std::unique_ptr<CElementW_style> removed;
+    const auto prepare = [&] {
+        styles = Cree<CPartieDocx_styles>();
+        // Nine take a second step of slots; with three left, the index goes back to the first.
+        for (int n = 0; n < 9; ++n) ASSERT_TRUE(styles->bAjouteStyle(styleNamed(std::to_string(n))));
+        for (int n = 0; n < 5; ++n) ASSERT_NE(styles->piRetireStyle(std::u16string(1, u'0' + n)), nullptr);
+        removed.reset();
+    };
+    const size_t refused = failEachAllocationInTurn(
+        prepare, [&] { removed = styles->piRetireStyle(u"5"); },
+        [&](size_t allowed) {
+            EXPECT_TRUE(!removed || removed->identifiant == "5") << allowed;
+            EXPECT_EQ(styles->nGetNombreEnfants(), removed ? 3u : 4u) << allowed << ": a style was lost";
+            EXPECT_EQ(styles->pclChercheStyle("5") != nullptr, !removed) << allowed;
+            EXPECT_EQ(styles->pclEnumereStyles().size(), styles->nGetNombreEnfants()) << allowed;
+            for (const char* id : {"6", "7", "8"})
+                EXPECT_NE(styles->pclChercheStyle(id), nullptr) << allowed << ", style " << id;
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 /// A document that goes tells those who listen for it even when memory has run out.
 TEST(DocumentEnd, IsToldToItsListenersWithoutMemory) {
     std::optional<Ref<CDocument>> document;
@@ -140,7 +169,7 @@ TEST(DocumentEnd, IsToldToItsListenersWithoutMemory) {
     EXPECT_GT(refused, 0u);
 }
 
-/// Links to two addresses, and a picture part, carried from one document to another: when memory runs out, the
+/// Links to two addresses and to a picture part, carried from one document to another: when memory runs out, the
 /// destination keeps none of the relationships that it was given.
 TEST(CarriedRelationships, LeaveTheDestinationWhenMemoryRunsOut) {
     Ref<CPaquetDocx> source, destination;
@@ -155,10 +184,17 @@ TEST(CarriedRelationships, LeaveTheDestinationWhenMemoryRunsOut) {
         destination = Cree<CPaquetDocx>();
         ASSERT_TRUE(source->bNouveau(error) && destination->bNouveau(error));
         copy = std::make_unique<CElementW_p>();
+        std::vector<std::string> ids;
         for (const char16_t* address : {u"https://example.org/a-first-address-held-outside-the-string",
-                                        u"https://example.org/a-second-address-held-outside-the-string"}) {
+                                        u"https://example.org/a-second-address-held-outside-the-string"})
+            ids.push_back(relationsOf(*source).AjouteRelationExterne(address, "hyperlink").id);
+        // The carrier looks only at the ids that an element names, so a link may name the picture's too.
+        ids.push_back(source->pclGetPartieDocument()
+                          ->AjouteRelation(*Cree<CPartieDocx_image>(EnOctets("picture bytes"), u".png"), kRelationImage)
+                          .id);
+        for (const std::string& id : ids) {
             auto link = std::make_unique<CElementW_hyperlink>();
-            link->idRelation = relationsOf(*source).AjouteRelationExterne(address, "hyperlink").id;
+            link->idRelation = id;
             copy->AjouteEnFin(std::move(link));
         }
         before = relationsOf(*destination).nGetNombreEnfants();
@@ -173,6 +209,38 @@ TEST(CarriedRelationships, LeaveTheDestinationWhenMemoryRunsOut) {
         },
         [&](size_t allowed) { EXPECT_EQ(relationsOf(*destination).nGetNombreEnfants(), before) << allowed; });
     EXPECT_GT(refused, 0u);
+}
+
+/// A relationship to an address or to a part comes whole, with its target, or does not come.
+TEST(NewRelationships, AreAddedWholeOrNotAtAll) {
+    Ref<CPaquetDocx> package;
+    Ref<CPartieDocx_image> picture;
+    size_t before = 0;
+    const auto relations = [&]() -> CPartieDocx_Relations& {
+        return package->pclGetPartieDocument()->AssureRelations();
+    };
+    const auto prepare = [&] {
+        CXError error;
+        package = Cree<CPaquetDocx>();
+        ASSERT_TRUE(package->bNouveau(error));
+        picture = Cree<CPartieDocx_image>(EnOctets("picture bytes"), u".png");
+        before = relations().nGetNombreEnfants();
+    };
+    const auto expectWholeOrNone = [&](size_t allowed) {
+        const size_t now = relations().nGetNombreEnfants();
+        ASSERT_TRUE(now == before || now == before + 1) << allowed;
+        if (now == before) return;
+        const CElementOPC_Relationship& added = *relations().Relations().back();
+        EXPECT_FALSE(added.cible.empty()) << allowed;
+        EXPECT_TRUE(added.bExterne || added.pclGetCible() == picture.get()) << allowed;
+    };
+    const auto toAddress = [&] {
+        relations().AjouteRelationExterne(u"https://example.org/an-address-long-enough-to-be-held-outside",
+                                          "hyperlink");
+    };
+    const auto toPart = [&] { relations().AjouteRelationInterne(*picture, kRelationImage); };
+    for (const auto& add : {std::function<void()>(toAddress), std::function<void()>(toPart)})
+        EXPECT_GT(failEachAllocationInTurn(prepare, add, expectWholeOrNone), 0u);
 }
 
 /// The document keeps one theme, the former or the new, whatever memory is left for the swap.

@@ -326,10 +326,17 @@ TEST_F(DiagramGroups, ALinkFromOutsideFollowsItsShapeIntoAGroupOfGroups) {
     const auto loaded = Cree<CDiagramme>();
     ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
     const CDiagLien* read = nullptr;
-    for (const auto& child : loaded->Racine().Enfants())
+    const CDiagGroupe* readCopy = nullptr;
+    for (const auto& child : loaded->Racine().Enfants()) {
         if (child->vpclCommeLien()) read = child->vpclCommeLien();
+        if (const CDiagGroupe* group = child->vpclCommeGroupe())
+            for (const auto& inside : group->Enfants())
+                if (inside->vpclCommeGroupe()) readCopy = inside->vpclCommeGroupe();
+    }
     ASSERT_NE(read, nullptr);
-    EXPECT_NE(read->Debut().pclGetElementAttache(), nullptr) << "the file keeps the start attached";
+    ASSERT_NE(readCopy, nullptr);
+    EXPECT_EQ(read->Debut().pclGetElementAttache(), readCopy->Enfants().front().get())
+        << "the file keeps the start on the shape two groups down";
     EXPECT_TRUE(loaded->Octets() == diagram.Octets());
     editor.undo(), editor.undo(), editor.undo();
     EXPECT_EQ(link.Debut().pclGetElementAttache(), &second);

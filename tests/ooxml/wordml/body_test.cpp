@@ -212,7 +212,7 @@ TEST(DocumentPart, KeepsTheBackgroundsShapesBeforeItsDrawing) {
     EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(R"(</v:background><w:drawing>)"));
 }
 
-TEST(DocumentPart, ReadsTheBackgroundsDrawingAndDropsAnySecondChild) {
+TEST(DocumentPart, ReadsTheBackgroundsDrawingAndDropsWhatFollowsIt) {
     const std::string drawing = R"(<w:drawing><wp:inline><wp:extent cx="10" cy="20"/><wp:docPr id="7" name="B"/>)"
                                 R"(</wp:inline></w:drawing>)";
     const auto package =

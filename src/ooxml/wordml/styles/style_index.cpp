@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 #include <utility>
 
 #include "ooxml/wordml/styles/style.h"
@@ -165,11 +166,12 @@ void CIndexStyles::ReduitSiClairseme() {
             *libre = style;
             m_places[ancienne] = nullptr;
         }
-    } catch (...) {
-        // The styles moved so far keep their new slots; the step stays, with the slots that it has.
+    } catch (const std::bad_alloc&) {
+        // Giving up slots is only a saving, and a style on its way out of its part must not fail to leave: the styles
+        // moved so far keep their new slots, and the step stays, with the slots that it has.
         m_nPalier = palier;
         RefaitPlacesLibres();
-        throw;
+        return;
     }
     m_places.resize(gardees);
     RefaitPlacesLibres();

@@ -25,6 +25,7 @@ public:
     CIndexStyles& operator=(const CIndexStyles&) = delete;
 
     void Ajoute(CElementW_style& style);
+    /// Never fails when memory runs out: a style that its part lets go is let go by the index too.
     void Retire(const CElementW_style& style);
     /// Takes note of the present identifier, name, type and default mark of a style.
     void Actualise(CElementW_style& style);
