@@ -69,7 +69,8 @@ private:
 
 class CFabriqueElementsTCD final : public CObjetRefCompte<IFabriqueElementsTCD> {
 public:
-    Ref<IModeleTCD> pclCreeModele() override { return CreeOuRien<CModeleTCD>(); }
+    /// Guarded, as the host is given every model (`pclGardeModele`).
+    Ref<IModeleTCD> pclCreeModele() override;
     Ref<IDefinitionTCD> pclCreeDefinition() override { return CreeOuRien<CDefinitionTCD>(); }
     Ref<IHierarchieTCD> pclCreeDescriptionChamps() override { return CreeOuRien<CHierarchieTCD>(); }
 };

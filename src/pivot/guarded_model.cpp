@@ -1,0 +1,102 @@
+// pivot/guarded_model.cpp: every operation of the model, behind the boundary's guard.
+#include "pivot/guarded_model.h"
+
+namespace zo {
+namespace {
+
+class CModeleGardeTCD final : public CObjetRefCompte<IModeleTCD> {
+public:
+    explicit CModeleGardeTCD(Ref<CModeleTCD> modele) : m_modele(std::move(modele)) {}
+
+    bool bInitContexte(IAccesDonneesHote* acces, IContexteHote* hote) override {
+        return SansException([&] { return m_modele->bInitContexte(acces, hote); });
+    }
+    bool bCalcule(CXError& erreur) override {
+        return SansException([&] { return m_modele->bCalcule(erreur); }, &erreur);
+    }
+    bool bActualise(const CValeurVM* depuis, CXError& erreur) override {
+        return SansException([&] { return m_modele->bActualise(depuis, erreur); }, &erreur);
+    }
+    bool bEnregistre(CXBuffer& octets, uint32_t drapeaux, IDefinitionTCD& definition) override {
+        return SansException([&] { return m_modele->bEnregistre(octets, drapeaux, definition); });
+    }
+    bool bCharge(std::span<const uint8_t> octets, IAccesDonneesHote* acces, IDefinitionTCD* courante,
+                 Ref<IDefinitionTCD>& chargee, uint32_t& drapeaux, CXError& erreur) override {
+        return SansException([&] { return m_modele->bCharge(octets, acces, courante, chargee, drapeaux, erreur); },
+                             &erreur);
+    }
+    Ref<IParcoursTCD> pclCreeParcours(IDefinitionTCD& definition, IResolveurProcedure* resolveur, STLimitesTCD limites,
+                                      uint32_t options, CXError& erreur) override {
+        return SansException(
+            [&] { return m_modele->pclCreeParcours(definition, resolveur, limites, options, erreur); }, &erreur);
+    }
+    void SetSource(std::u16string_view source) override {
+        SansException([&] { m_modele->SetSource(source); });
+    }
+    void SetNbLignesMax(int64_t nombre) override { m_modele->SetNbLignesMax(nombre); }
+    void SetRappelLigne(IRappelLigneTCD* rappel) override { m_modele->SetRappelLigne(rappel); }
+    void SetProgression(IProgressionTCD* progression) override { m_modele->SetProgression(progression); }
+    void SetCorrespondances(std::u16string_view texte) override {
+        SansException([&] { m_modele->SetCorrespondances(texte); });
+    }
+    bool bResoutProcedures(IResolveurProcedure& resolveur, CXError& erreur) override {
+        return SansException([&] { return m_modele->bResoutProcedures(resolveur, erreur); }, &erreur);
+    }
+    void EnumereRequetes(IRecepteurTextes& recepteur) override {
+        SansException([&] { m_modele->EnumereRequetes(recepteur); });
+    }
+    const CValeurVM* pclValeurCellule(ILecteurValeurMembre& valeurs, IRechercheMembre& membres,
+                                      uint32_t mesure) override {
+        return SansException([&] { return m_modele->pclValeurCellule(valeurs, membres, mesure); });
+    }
+    Ref<IPositionTCD> pclCreePosition(IValidateurNoms* validateur) override {
+        return SansException([&] { return m_modele->pclCreePosition(validateur); });
+    }
+    bool bEstCalcule(CXError& erreur) const override {
+        return SansException([&] { return m_modele->bEstCalcule(erreur); }, &erreur);
+    }
+    void ReporteEtats(IDefinitionTCD& definition) override {
+        SansException([&] { m_modele->ReporteEtats(definition); });
+    }
+    CModeleTCD& pGetObjet() override { return *m_modele; }
+    bool bSourceVM() const override {
+        return SansException([&] { return m_modele->bSourceVM(); });
+    }
+    void SetFiltreDates(IFiltreDatesTCD* filtre) override { m_modele->SetFiltreDates(filtre); }
+    Ref<IChampTCD> pclAjouteChampDate(IChampTCD& voisin, Ref<IRegroupementPersonnalise> groupes) override {
+        return SansException([&] { return m_modele->pclAjouteChampDate(voisin, std::move(groupes)); });
+    }
+    void SupprimeChampDate(IChampTCD& champ) override {
+        SansException([&] { m_modele->SupprimeChampDate(champ); });
+    }
+    bool bExtraitBlocSource(std::span<const uint8_t> octets, CXBuffer& bloc, CXError& erreur) override {
+        return SansException([&] { return m_modele->bExtraitBlocSource(octets, bloc, erreur); }, &erreur);
+    }
+    void EnregistreDefinition(IDefinitionTCD& definition, CXBuffer& octets) override {
+        SansException([&] { m_modele->EnregistreDefinition(definition, octets); });
+    }
+    bool bChargeDefinition(std::span<const uint8_t> octets, IDefinitionTCD& definition) override {
+        return SansException([&] { return m_modele->bChargeDefinition(octets, definition); });
+    }
+    int32_t nAnneeDateMin() override {
+        return SansException([&] { return m_modele->nAnneeDateMin(); });
+    }
+    Ref<ILectureDefinitionTCD> pclCreeConteneurDefinition() override {
+        return SansException([&] { return m_modele->pclCreeConteneurDefinition(); });
+    }
+
+private:
+    const Ref<CModeleTCD> m_modele;
+};
+
+}  // namespace
+
+Ref<IModeleTCD> pclGardeModele(Ref<CModeleTCD> modele) {
+    return modele ? Cree<CModeleGardeTCD>(std::move(modele)) : nullptr;
+}
+
+Ref<IModeleTCD> CFabriqueElementsTCD::pclCreeModele() {
+    return SansException([] { return pclGardeModele(Cree<CModeleTCD>()); });
+}
+
+}  // namespace zo

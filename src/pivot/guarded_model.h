@@ -1,0 +1,12 @@
+// pivot/guarded_model.h: the model as the host is given it, whose operations never let an exception reach the host.
+#pragma once
+
+#include "pivot/model.h"
+
+namespace zo {
+
+/// Passes each operation on to `modele` through `SansException`: memory that runs out becomes the error of an operation
+/// that takes one, and otherwise the code that the host is told, with the answer false, zero or nothing.
+Ref<IModeleTCD> pclGardeModele(Ref<CModeleTCD> modele);
+
+}  // namespace zo

@@ -1,0 +1,96 @@
+// tests/memory/pivot_boundary_test.cpp: memory that runs out in an operation of the pivot model that the host holds
+// reaches the host as the module's error, or as false or nothing, and never as an exception.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "host/controls/pivot_control.h"
+#include "host/services/database/database.h"
+#include "pivot/model.h"
+#include "runtime/errors/error.h"
+#include "tests/memory/heap.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zo {
+namespace {
+
+struct Halves final : CObjetRefCompte<IRegroupementPersonnalise> {
+    int32_t vnGroupe(const CValeurVM& day) override { return day.sEnChaine().Vue() < u"20240701" ? 1 : 2; }
+    std::u16string vsLibelle(int32_t half) override { return half == 1 ? u"first" : u"second"; }
+};
+
+TEST(PivotBoundary, MemoryThatRunsOutInTheModelReachesTheHostAsAnError) {
+    test::TemporaryFolder folder;
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "sales.db").c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer,
+                           "CREATE TABLE sales (shop TEXT, day DATE, amount INTEGER);"
+                           "INSERT INTO sales VALUES ('a shop with a long name', '2024-03-01', 1), "
+                           "('another shop with a long name', '2024-07-02', 2), ('a shop with a long name', "
+                           "'2025-01-03', 4)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(writer);
+    host::Database database(folder / "sales.db");
+
+    std::optional<host::PivotControl> pivot;
+    IModeleTCD* model = nullptr;
+    Ref<IChampTCD> day;
+    const Ref<IRegroupementPersonnalise> halves = Cree<Halves>();
+    CXBuffer saved;
+    CXError error;
+    const CValeurVM from = CValeurVM::TexteA("20240601");
+    // Each answers whether it succeeded; those that take an error are told why they did not.
+    const std::pair<const char*, std::function<bool(IModeleTCD&)>> operations[] = {
+        {"compute", [&](IModeleTCD& model) { return model.bCalcule(error); }},
+        {"refresh", [&](IModeleTCD& model) { return model.bActualise(&from, error); }},
+        {"lay out",
+         [&](IModeleTCD& model) {
+             return bool(model.pclCreeParcours(pivot->definition(), nullptr, {}, IParcoursTCD::kLigneTotal, error));
+         }},
+        {"save", [&](IModeleTCD& model) { return model.bEnregistre(saved, ~0u, pivot->definition()); }},
+        {"load",
+         [&](IModeleTCD& model) {
+             Ref<IDefinitionTCD> loaded;
+             uint32_t flags = 0;
+             return model.bCharge(saved, &database, &pivot->definition(), loaded, flags, error);
+         }},
+        {"add a date level", [&](IModeleTCD& model) { return bool(model.pclAjouteChampDate(*day, halves)); }},
+        {"carry member states over", [&](IModeleTCD& model) {
+             model.ReporteEtats(pivot->definition());
+             return true;
+         }}};
+    for (const auto& [what, operation] : operations) {
+        const auto prepare = [&] {
+            pivot.emplace(*Cree<CFabriqueElementsTCD>(), STContexteTCD{.acces = &database}, u"sales");
+            pivot->addRow(*pivot->field(u"sales.shop."));
+            day = pivot->field(u"sales.day.");
+            pivot->addColumn(*pivot->field(u"sales.day.", ENiveauDate::Annee));
+            pivot->addMeasure(u"amount", EAgregation::Somme);
+            pivot->compute();
+            model = &pivot->model();
+            ASSERT_TRUE(model->bEnregistre(saved, ~0u, pivot->definition()));
+            error = CXError();
+        };
+        bool failed = false, escaped = false;
+        const size_t refused = test::failEachAllocationInTurn(
+            prepare,
+            [&] {
+                // Told once memory is back: a failure's message needs some.
+                try {
+                    failed = !operation(*model);
+                } catch (...) {
+                    escaped = true;
+                }
+            },
+            [&](size_t allowed) {
+                EXPECT_FALSE(std::exchange(escaped, false)) << what << ": an exception reached the host " << allowed;
+                if (failed && error.eGetCode() != EErreur::Aucune) {
+                    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
+                }
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
+}
+
+}  // namespace
+}  // namespace zo
