@@ -1,8 +1,97 @@
-// pivot/guarded_model.cpp: every operation of the model, behind the boundary's guard.
+// pivot/guarded_model.cpp: every operation of the model and of its results, behind the boundary's guard.
 #include "pivot/guarded_model.h"
 
 namespace zo {
 namespace {
+
+/// One of the two axes of a guarded result, which keeps the result's own alive.
+class CAxeGardeTCD final : public IAxeTCD {
+public:
+    explicit CAxeGardeTCD(IAxeTCD& axe) : m_axe(axe) {}
+
+    uint32_t nNbNiveaux() const override { return m_axe.nNbNiveaux(); }
+    uint32_t nNbPositions() const override { return m_axe.nNbPositions(); }
+    std::u16string TexteEntete(uint32_t niveau, uint32_t position, IServiceFormat* format) const override {
+        return SansException([&] { return m_axe.TexteEntete(niveau, position, format); });
+    }
+    bool bCommeAvant(uint32_t niveau, uint32_t position) const override {
+        return SansException([&] { return m_axe.bCommeAvant(niveau, position); });
+    }
+    bool bTotal(uint32_t niveau, uint32_t position) const override {
+        return SansException([&] { return m_axe.bTotal(niveau, position); });
+    }
+    EEtatRepli nEtatRepli(uint32_t niveau, uint32_t position) const override {
+        return SansException([&] { return m_axe.nEtatRepli(niveau, position); });
+    }
+    Ref<IChampTCD> pclChampParent(uint32_t niveau) const override {
+        return SansException([&] { return m_axe.pclChampParent(niveau); });
+    }
+    void DeploiePosition(uint32_t niveau, uint32_t position) override {
+        SansException([&] { m_axe.DeploiePosition(niveau, position); });
+    }
+    void RepliePosition(uint32_t niveau, uint32_t position) override {
+        SansException([&] { m_axe.RepliePosition(niveau, position); });
+    }
+    Ref<IChampTCD> bChercheChamp(IChampTCD& champ) const override {
+        return SansException([&] { return m_axe.bChercheChamp(champ); });
+    }
+    CValeurVM ValeurEntete(uint32_t niveau, uint32_t position) const override {
+        return SansException([&] { return m_axe.ValeurEntete(niveau, position); });
+    }
+    int32_t nPremierTotal() const override { return m_axe.nPremierTotal(); }
+    int32_t nEtatMembre(uint32_t position) const override {
+        return SansException([&] { return m_axe.nEtatMembre(position); });
+    }
+    void FixeEtatMembre(uint32_t position, int32_t etat) override {
+        SansException([&] { m_axe.FixeEtatMembre(position, etat); });
+    }
+    bool bPositionTotal(uint32_t position) const override {
+        return SansException([&] { return m_axe.bPositionTotal(position); });
+    }
+    int32_t nChercheChemin(ILecteurValeurMembre& valeurs, IRechercheMembre& membres) const override {
+        return SansException([&] { return m_axe.nChercheChemin(valeurs, membres); });
+    }
+    Ref<IChampTCD> pclChamp(uint32_t niveau) const override {
+        return SansException([&] { return m_axe.pclChamp(niveau); });
+    }
+    void MarqueChemin(uint32_t niveau, uint32_t position) override {
+        SansException([&] { m_axe.MarqueChemin(niveau, position); });
+    }
+    void MarqueChampChemin(uint32_t niveau, uint32_t position) override {
+        SansException([&] { m_axe.MarqueChampChemin(niveau, position); });
+    }
+    bool bNiveauMesures(uint32_t niveau) const override {
+        return SansException([&] { return m_axe.bNiveauMesures(niveau); });
+    }
+
+private:
+    IAxeTCD& m_axe;
+};
+
+class CParcoursGardeTCD final : public CObjetRefCompte<IParcoursTCD> {
+public:
+    explicit CParcoursGardeTCD(Ref<IParcoursTCD> parcours)
+        : m_parcours(std::move(parcours)),
+          m_lignes(m_parcours->pclAxeLignes()),
+          m_colonnes(m_parcours->pclAxeColonnes()) {}
+
+    uint32_t nNbColonnes() const override { return m_parcours->nNbColonnes(); }
+    uint32_t nNbLignes() const override { return m_parcours->nNbLignes(); }
+    void CopieColonne(uint32_t colonne, std::span<CValeurVM> cellules) const override {
+        SansException([&] { m_parcours->CopieColonne(colonne, cellules); });
+    }
+    IAxeTCD& pclAxeLignes() override { return m_lignes; }
+    IAxeTCD& pclAxeColonnes() override { return m_colonnes; }
+
+private:
+    const Ref<IParcoursTCD> m_parcours;
+    CAxeGardeTCD m_lignes, m_colonnes;
+};
+
+/// A result of the model's, guarded in its turn.
+Ref<IParcoursTCD> pclGardeParcours(Ref<IParcoursTCD> parcours) {
+    return parcours ? Cree<CParcoursGardeTCD>(std::move(parcours)) : nullptr;
+}
 
 class CModeleGardeTCD final : public CObjetRefCompte<IModeleTCD> {
 public:
@@ -28,7 +117,10 @@ public:
     Ref<IParcoursTCD> pclCreeParcours(IDefinitionTCD& definition, IResolveurProcedure* resolveur, STLimitesTCD limites,
                                       uint32_t options, CXError& erreur) override {
         return SansException(
-            [&] { return m_modele->pclCreeParcours(definition, resolveur, limites, options, erreur); }, &erreur);
+            [&] {
+                return pclGardeParcours(m_modele->pclCreeParcours(definition, resolveur, limites, options, erreur));
+            },
+            &erreur);
     }
     void SetSource(std::u16string_view source) override {
         SansException([&] { m_modele->SetSource(source); });

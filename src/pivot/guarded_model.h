@@ -1,4 +1,5 @@
-// pivot/guarded_model.h: the model as the host is given it, whose operations never let an exception reach the host.
+// pivot/guarded_model.h: the model as the host is given it, whose operations and results never let an exception reach
+// the host.
 #pragma once
 
 #include "pivot/model.h"
@@ -6,7 +7,8 @@
 namespace zo {
 
 /// Passes each operation on to `modele` through `SansException`: memory that runs out becomes the error of an operation
-/// that takes one, and otherwise the code that the host is told, with the answer false, zero or nothing.
+/// that takes one, and otherwise the code that the host is told, with the answer false, zero or nothing. The results
+/// that it lays out are guarded in the same way.
 Ref<IModeleTCD> pclGardeModele(Ref<CModeleTCD> modele);
 
 }  // namespace zo

@@ -37,6 +37,8 @@ TEST(PivotBoundary, MemoryThatRunsOutInTheModelReachesTheHostAsAnError) {
     Ref<IChampTCD> day;
     const Ref<IRegroupementPersonnalise> halves = Cree<Halves>();
     CXBuffer saved;
+    Ref<IParcoursTCD> result;
+    std::vector<CValeurVM> column;
     CXError error;
     const CValeurVM from = CValeurVM::TexteA("20240601");
     // Each answers whether it succeeded; those that take an error are told why they did not.
@@ -55,6 +57,18 @@ TEST(PivotBoundary, MemoryThatRunsOutInTheModelReachesTheHostAsAnError) {
              return model.bCharge(saved, &database, &pivot->definition(), loaded, flags, error);
          }},
         {"add a date level", [&](IModeleTCD& model) { return bool(model.pclAjouteChampDate(*day, halves)); }},
+        {"read a result",
+         [&](IModeleTCD&) {
+             for (uint32_t i = 0; i < result->nNbColonnes(); ++i) result->CopieColonne(i, column);
+             for (IAxeTCD* axis : {&result->pclAxeLignes(), &result->pclAxeColonnes()}) {
+                 for (uint32_t position = 0; position < axis->nNbPositions(); ++position) {
+                     axis->ValeurEntete(0, position);
+                     axis->TexteEntete(0, position, nullptr);
+                 }
+             }
+             result->pclAxeLignes().RepliePosition(0, 0);
+             return true;
+         }},
         {"carry member states over", [&](IModeleTCD& model) {
              model.ReporteEtats(pivot->definition());
              return true;
@@ -67,6 +81,8 @@ TEST(PivotBoundary, MemoryThatRunsOutInTheModelReachesTheHostAsAnError) {
             pivot->addColumn(*pivot->field(u"sales.day.", ENiveauDate::Annee));
             pivot->addMeasure(u"amount", EAgregation::Somme);
             pivot->compute();
+            result = pivot->layOut(IParcoursTCD::kLigneTotal | IParcoursTCD::kColonneTotal);
+            column.assign(result->nNbLignes(), CValeurVM());
             model = &pivot->model();
             ASSERT_TRUE(model->bEnregistre(saved, ~0u, pivot->definition()));
             error = CXError();
