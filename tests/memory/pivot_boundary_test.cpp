@@ -18,6 +18,18 @@ struct Halves final : CObjetRefCompte<IRegroupementPersonnalise> {
     std::u16string vsLibelle(int32_t half) override { return half == 1 ? u"first" : u"second"; }
 };
 
+/// Its cells as "row members/column members/value".
+std::vector<std::string> shown(IParcoursTCD& result) {
+    std::vector<std::string> cells;
+    for (const auto& [row, column, value] : host::cellsOf(result)) {
+        std::string cell;
+        for (const std::string& member : row) cell += member + '/';
+        for (const std::string& member : column) cell += member + '/';
+        cells.push_back(cell + host::utf8Of(value));
+    }
+    return cells;
+}
+
 TEST(PivotBoundary, MemoryThatRunsOutInTheModelReachesTheHostAsAnError) {
     test::TemporaryFolder folder;
     sqlite3* writer = nullptr;
@@ -87,6 +99,8 @@ TEST(PivotBoundary, MemoryThatRunsOutInTheModelReachesTheHostAsAnError) {
             ASSERT_TRUE(model->bEnregistre(saved, ~0u, pivot->definition()));
             error = CXError();
         };
+        prepare();
+        const std::vector<std::string> cells = shown(*result);
         bool failed = false, escaped = false;
         const size_t refused = test::failEachAllocationInTurn(
             prepare,
@@ -100,6 +114,8 @@ TEST(PivotBoundary, MemoryThatRunsOutInTheModelReachesTheHostAsAnError) {
             },
             [&](size_t allowed) {
                 EXPECT_FALSE(std::exchange(escaped, false)) << what << ": an exception reached the host " << allowed;
+                // A result shows what it showed, however a reading of it ended.
+                EXPECT_EQ(shown(*result), cells) << what << ' ' << allowed;
                 if (failed && error.eGetCode() != EErreur::Aucune) {
                     EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
                 }
