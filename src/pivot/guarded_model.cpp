@@ -4,7 +4,8 @@
 namespace zo {
 namespace {
 
-/// One of the two axes of a guarded result, which keeps the result's own alive.
+/// One of the two axes of a guarded result, which keeps alive the axis that this passes on to. Here and below, what
+/// only reads or sets a number, a flag or a pointer needs no memory, and is passed on as it is.
 class CAxeGardeTCD final : public IAxeTCD {
 public:
     explicit CAxeGardeTCD(IAxeTCD& axe) : m_axe(axe) {}
