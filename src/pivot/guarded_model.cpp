@@ -94,6 +94,90 @@ Ref<IParcoursTCD> pclGardeParcours(Ref<IParcoursTCD> parcours) {
     return parcours ? Cree<CParcoursGardeTCD>(std::move(parcours)) : nullptr;
 }
 
+/// What stores a definition with its member settings, or reads one back.
+class CConteneurGardeTCD final : public CObjetRefCompte<IEcritureDefinitionTCD, ILectureDefinitionTCD> {
+public:
+    explicit CConteneurGardeTCD(Ref<CConteneurDefinitionTCD> conteneur) : m_conteneur(std::move(conteneur)) {}
+
+    void Enregistre(CXBuffer& octets) const override {
+        SansException([&] { m_conteneur->Enregistre(octets); });
+    }
+    bool bCharge(std::span<const uint8_t> octets) override {
+        return SansException([&] { return m_conteneur->bCharge(octets); });
+    }
+    Ref<IDefinitionTCD> pclDefinitionCompatible(IModeleTCD& modele) const override {
+        return SansException([&] { return pclGardeDefinition(m_conteneur->pclDefinitionCompatible(modele)); });
+    }
+
+private:
+    const Ref<CConteneurDefinitionTCD> m_conteneur;
+};
+
+Ref<CConteneurGardeTCD> pclGardeConteneur(Ref<CConteneurDefinitionTCD> conteneur) {
+    return conteneur ? Cree<CConteneurGardeTCD>(std::move(conteneur)) : nullptr;
+}
+
+class CDefinitionGardeTCD final : public CObjetRefCompte<IDefinitionTCD> {
+public:
+    explicit CDefinitionGardeTCD(Ref<CDefinitionTCD> definition) : m_definition(std::move(definition)) {}
+
+    Ref<IListeChampsTCD> pclListeLignes() const override { return m_definition->pclListeLignes(); }
+    Ref<IListeChampsTCD> pclListeColonnes() const override { return m_definition->pclListeColonnes(); }
+    Ref<IListeChampsTCD> pclListeFiltres() const override { return m_definition->pclListeFiltres(); }
+    Ref<IListeMesuresTCD> pclListeMesures() const override { return m_definition->pclListeMesures(); }
+    // The definition's own guards it.
+    Ref<IModeleTCD> pclCreeModele(const STContexteTCD& contexte, CXError& erreur) override {
+        return m_definition->pclCreeModele(contexte, erreur);
+    }
+    CDefinitionTCD& pGetObjet() override { return *m_definition; }
+    void Enregistre(CXBuffer& octets) const override {
+        SansException([&] { m_definition->Enregistre(octets); });
+    }
+    bool bCharge(std::span<const uint8_t> octets) override {
+        return SansException([&] { return m_definition->bCharge(octets); });
+    }
+    bool bFixeValeurChamp(IChampTCD& champ, const CValeurVM& valeur) override {
+        return SansException([&] { return m_definition->bFixeValeurChamp(champ, valeur); });
+    }
+    bool bEffaceEtatChamp(IChampTCD& champ) override {
+        return SansException([&] { return m_definition->bEffaceEtatChamp(champ); });
+    }
+    Ref<IDefinitionTCD> pclClone(uint32_t sans) const override {
+        return SansException([&] { return pclGardeDefinition(m_definition->pclClone(sans)); });
+    }
+    void SetSource(std::u16string_view source) override {
+        SansException([&] { m_definition->SetSource(source); });
+    }
+    std::u16string_view GetSource() const override { return m_definition->GetSource(); }
+    void VideMembres() override { m_definition->VideMembres(); }
+    void AjouteEntreeMembre(IModeleTCD& modele, ILecteurValeurMembre& valeurs, IRechercheMembre& membres,
+                            uint32_t secondeCle, uint32_t supplement) override {
+        SansException([&] { m_definition->AjouteEntreeMembre(modele, valeurs, membres, secondeCle, supplement); });
+    }
+    void EnumereEntreesMembres(IModeleTCD& modele, INommeurChamps& nommeur,
+                               IRecepteurPositions& recepteur) const override {
+        SansException([&] { m_definition->EnumereEntreesMembres(modele, nommeur, recepteur); });
+    }
+    uint32_t nNbMesuresActives() const override { return m_definition->nNbMesuresActives(); }
+    bool bSourceVM() const override {
+        return SansException([&] { return m_definition->bSourceVM(); });
+    }
+    Ref<IMesureTCD> pclAjouteMesureDerivee(IMesureTCD& base, EDerivation genre) override {
+        return SansException([&] { return m_definition->pclAjouteMesureDerivee(base, genre); });
+    }
+    void SupprimeMesuresDerivees() override {
+        SansException([&] { m_definition->SupprimeMesuresDerivees(); });
+    }
+    Ref<IEcritureDefinitionTCD> pclCreeConteneur() override {
+        return SansException([&]() -> Ref<IEcritureDefinitionTCD> {
+            return pclGardeConteneur(Cree<CConteneurDefinitionTCD>(m_definition.get()));
+        });
+    }
+
+private:
+    const Ref<CDefinitionTCD> m_definition;
+};
+
 class CModeleGardeTCD final : public CObjetRefCompte<IModeleTCD> {
 public:
     explicit CModeleGardeTCD(Ref<CModeleTCD> modele) : m_modele(std::move(modele)) {}
@@ -112,8 +196,14 @@ public:
     }
     bool bCharge(std::span<const uint8_t> octets, IAccesDonneesHote* acces, IDefinitionTCD* courante,
                  Ref<IDefinitionTCD>& chargee, uint32_t& drapeaux, CXError& erreur) override {
-        return SansException([&] { return m_modele->bCharge(octets, acces, courante, chargee, drapeaux, erreur); },
-                             &erreur);
+        return SansException(
+            [&] {
+                Ref<IDefinitionTCD> lue;
+                const bool bChargee = m_modele->bCharge(octets, acces, courante, lue, drapeaux, erreur);
+                chargee = pclGardeDefinition(lue);
+                return bChargee;
+            },
+            &erreur);
     }
     Ref<IParcoursTCD> pclCreeParcours(IDefinitionTCD& definition, IResolveurProcedure* resolveur, STLimitesTCD limites,
                                       uint32_t options, CXError& erreur) override {
@@ -175,7 +265,8 @@ public:
         return SansException([&] { return m_modele->nAnneeDateMin(); });
     }
     Ref<ILectureDefinitionTCD> pclCreeConteneurDefinition() override {
-        return SansException([&] { return m_modele->pclCreeConteneurDefinition(); });
+        return SansException(
+            [&]() -> Ref<ILectureDefinitionTCD> { return pclGardeConteneur(Cree<CConteneurDefinitionTCD>()); });
     }
 
 private:
@@ -190,6 +281,18 @@ Ref<IModeleTCD> pclGardeModele(Ref<CModeleTCD> modele) {
 
 Ref<IModeleTCD> CFabriqueElementsTCD::pclCreeModele() {
     return SansException([] { return pclGardeModele(Cree<CModeleTCD>()); });
+}
+
+Ref<IDefinitionTCD> pclGardeDefinition(Ref<CDefinitionTCD> definition) {
+    return definition ? Cree<CDefinitionGardeTCD>(std::move(definition)) : nullptr;
+}
+
+Ref<IDefinitionTCD> pclGardeDefinition(Ref<IDefinitionTCD> definition) {
+    return definition ? pclGardeDefinition(Ref(&definition->pGetObjet())) : nullptr;
+}
+
+Ref<IDefinitionTCD> CFabriqueElementsTCD::pclCreeDefinition() {
+    return SansException([] { return pclGardeDefinition(Cree<CDefinitionTCD>()); });
 }
 
 }  // namespace zo

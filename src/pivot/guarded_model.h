@@ -10,5 +10,9 @@ namespace zo {
 /// that takes one, and otherwise the code that the host is told, with the answer false, zero or nothing. The results
 /// that it lays out are guarded in the same way.
 Ref<IModeleTCD> pclGardeModele(Ref<CModeleTCD> modele);
+/// The same for a definition, and for what stores it or reads it back.
+Ref<IDefinitionTCD> pclGardeDefinition(Ref<CDefinitionTCD> definition);
+/// Of the definition that `definition` stands for, guarded or not.
+Ref<IDefinitionTCD> pclGardeDefinition(Ref<IDefinitionTCD> definition);
 
 }  // namespace zo

@@ -71,7 +71,7 @@ class CFabriqueElementsTCD final : public CObjetRefCompte<IFabriqueElementsTCD> 
 public:
     /// Guarded, as the host is given every model (`pclGardeModele`).
     Ref<IModeleTCD> pclCreeModele() override;
-    Ref<IDefinitionTCD> pclCreeDefinition() override { return CreeOuRien<CDefinitionTCD>(); }
+    Ref<IDefinitionTCD> pclCreeDefinition() override;
     Ref<IHierarchieTCD> pclCreeDescriptionChamps() override { return CreeOuRien<CHierarchieTCD>(); }
 };
 

@@ -48,7 +48,8 @@ TEST(PivotBoundary, MemoryThatRunsOutInTheModelReachesTheHostAsAnError) {
     IModeleTCD* model = nullptr;
     Ref<IChampTCD> day;
     const Ref<IRegroupementPersonnalise> halves = Cree<Halves>();
-    CXBuffer saved;
+    CXBuffer saved, storedDefinition, stored;
+    Ref<IMesureTCD> measure;
     Ref<IParcoursTCD> result;
     std::vector<CValeurVM> column;
     CXError error;
@@ -81,6 +82,21 @@ TEST(PivotBoundary, MemoryThatRunsOutInTheModelReachesTheHostAsAnError) {
              result->pclAxeLignes().RepliePosition(0, 0);
              return true;
          }},
+        {"store a definition",
+         [&](IModeleTCD&) {
+             CXBuffer bytes;
+             pivot->definition().Enregistre(bytes);
+             return bytes.size() > 0;
+         }},
+        {"read a definition back", [&](IModeleTCD&) { return pivot->definition().bCharge(storedDefinition); }},
+        {"read a stored definition with its members",
+         [&](IModeleTCD& model) {
+             const auto container = model.pclCreeConteneurDefinition();
+             return container && container->bCharge(stored) && container->pclDefinitionCompatible(model);
+         }},
+        {"clone a definition", [&](IModeleTCD&) { return bool(pivot->definition().pclClone(0)); }},
+        {"derive a measure",
+         [&](IModeleTCD&) { return bool(pivot->definition().pclAjouteMesureDerivee(*measure, EDerivation::Ecart)); }},
         {"carry member states over", [&](IModeleTCD& model) {
              model.ReporteEtats(pivot->definition());
              return true;
@@ -91,8 +107,10 @@ TEST(PivotBoundary, MemoryThatRunsOutInTheModelReachesTheHostAsAnError) {
             pivot->addRow(*pivot->field(u"sales.shop."));
             day = pivot->field(u"sales.day.");
             pivot->addColumn(*pivot->field(u"sales.day.", ENiveauDate::Annee));
-            pivot->addMeasure(u"amount", EAgregation::Somme);
+            measure = pivot->addMeasure(u"amount", EAgregation::Somme);
             pivot->compute();
+            pivot->definition().Enregistre(storedDefinition);
+            pivot->definition().pclCreeConteneur()->Enregistre(stored);
             result = pivot->layOut(IParcoursTCD::kLigneTotal | IParcoursTCD::kColonneTotal);
             column.assign(result->nNbLignes(), CValeurVM());
             model = &pivot->model();
