@@ -1,5 +1,5 @@
-// tests/memory/pivot_boundary_test.cpp: memory that runs out in an operation of the pivot model that the host holds
-// reaches the host as the module's error, or as false or nothing, and never as an exception.
+// tests/memory/pivot_boundary_test.cpp: memory that runs out in an operation of a pivot model, result or definition
+// that the host holds reaches the host as the module's error, or as false or nothing, and never as an exception.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -30,7 +30,7 @@ std::vector<std::string> shown(IParcoursTCD& result) {
     return cells;
 }
 
-TEST(PivotBoundary, MemoryThatRunsOutInTheModelReachesTheHostAsAnError) {
+TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
     test::TemporaryFolder folder;
     sqlite3* writer = nullptr;
     ASSERT_EQ(sqlite3_open((folder / "sales.db").c_str(), &writer), SQLITE_OK);
