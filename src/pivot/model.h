@@ -69,8 +69,9 @@ private:
 
 class CFabriqueElementsTCD final : public CObjetRefCompte<IFabriqueElementsTCD> {
 public:
-    Ref<IModeleTCD> pclCreeModele() override { return CreeOuRien<CModeleTCD>(); }
-    Ref<IDefinitionTCD> pclCreeDefinition() override { return CreeOuRien<CDefinitionTCD>(); }
+    /// Guarded, as the host is given every model (`pclGardeModele`).
+    Ref<IModeleTCD> pclCreeModele() override;
+    Ref<IDefinitionTCD> pclCreeDefinition() override;
     Ref<IHierarchieTCD> pclCreeDescriptionChamps() override { return CreeOuRien<CHierarchieTCD>(); }
 };
 

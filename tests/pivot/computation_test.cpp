@@ -1,4 +1,5 @@
 // tests/pivot/computation_test.cpp: the three readers and every aggregation, against SQLite's own answers.
+#include "host/vm/client/value.h"
 #include "platform/clock.h"
 #include "runtime/time/date_time.h"
 #include "tests/pivot/pivot_fixture.h"
@@ -100,6 +101,60 @@ TEST_F(PivotTest, AwkwardKeysAndTwoPathsToOneTable) {
     EXPECT_EQ(computed(pivot),
               groupBy("b.name", "s.name", "total(amount)",
                       "sales JOIN customers b ON b.id = billed LEFT JOIN customers s ON s.id = shipped"));
+}
+
+TEST_F(PivotTest, AwkwardTextsKeepOneOrderBothWaysInEveryReader) {
+    // Cases, accents, digits, a leading blank, a character beyond 16 bits, and long texts that differ only at their
+    // end, which their first bytes cannot order; a null and an empty text make one member.
+    run("CREATE TABLE awk (k TEXT, j DATE, v INTEGER);"
+        "INSERT INTO awk VALUES (NULL, '2021-03-04', 1), ('', '2021-05-06', 2), ('a', '2022-01-01', 4), "
+        "('A', '2022-02-01', 8), ('b', '2023-07-07', 16), ('é', '2020-01-01', 32), ('e', '2020-12-31', 64), "
+        "('E', '2024-06-06', 128), ('ab', '2021-01-01', 256), ('prefix-long-common-text-0002', '2021-01-01', 512), "
+        "('prefix-long-common-text-0001', '2021-01-02', 1024), ('prefix-long-common-text-00010', '2021-01-03', 2048), "
+        "('10', '2022-02-02', 4096), ('9', '2022-02-03', 8192), (' a', '2022-02-04', 16384), "
+        "('Z', '2022-03-03', 32768), ('ü', '2023-03-03', 65536), ('😀', '2023-04-04', 131072), "
+        "('aB', '2024-01-02', 262144), ('a', '2022-01-09', 524288), ('', '2021-05-06', 1048576)");
+    const std::vector<std::string> ascending = {"",
+                                                " a",
+                                                "10",
+                                                "9",
+                                                "A",
+                                                "E",
+                                                "Z",
+                                                "a",
+                                                "aB",
+                                                "ab",
+                                                "b",
+                                                "e",
+                                                "prefix-long-common-text-0001",
+                                                "prefix-long-common-text-00010",
+                                                "prefix-long-common-text-0002",
+                                                "é",
+                                                "ü",
+                                                "😀"};
+    for (const std::u16string source : {u"awk", u":awk"}) {
+        for (const bool up : {true, false}) {
+            const bool language = source.front() == u':';
+            auto pivot = control(source);
+            const auto key = pivot.field(language ? u":awk;k;" : u"awk.k.");
+            key->SetOrdre(up);
+            pivot.addRow(*key);
+            pivot.addColumn(*pivot.field(language ? u":awk;j:14;;;j" : u"awk.j.", Annee));
+            pivot.addMeasure(u"v", EAgregation::Somme);
+            EXPECT_EQ(computed(pivot), groupBy("k", "substr(j, 1, 4)", "total(v)", "awk")) << sVersUTF8(source);
+
+            const auto result = pivot.layOut(kTotals);
+            const IAxeTCD& rows = result->pclAxeLignes();
+            std::vector<std::string> members;
+            for (uint32_t position = 0; position < rows.nNbPositions(); ++position)
+                members.push_back(host::Value(rows.ValeurEntete(0, position)).utf8());
+            ASSERT_FALSE(members.empty());
+            EXPECT_EQ(members.back(), "*");
+            members.pop_back();
+            if (!up) std::ranges::reverse(members);
+            EXPECT_EQ(members, ascending) << sVersUTF8(source) << ' ' << up;
+        }
+    }
 }
 
 TEST_F(PivotTest, ChainedOuterJoinsKeepEveryFactAndNullKeysToo) {

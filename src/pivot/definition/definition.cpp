@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "pivot/fields/source_kinds.h"
-#include "pivot/model.h"
+#include "pivot/guarded_model.h"
 #include "runtime/streams/block.h"
 
 namespace zo {
@@ -113,7 +113,7 @@ void CDefinitionTCD::ReprendMembres(const CDefinitionTCD& source) {
 }
 
 Ref<IModeleTCD> CDefinitionTCD::pclCreeModele(const STContexteTCD& contexte, CXError& erreur) {
-    return CModeleTCD::pclDepuis(*this, contexte, erreur);
+    return SansException([&] { return pclGardeModele(CModeleTCD::pclDepuis(*this, contexte, erreur)); }, &erreur);
 }
 
 bool CDefinitionTCD::bFixeValeurChamp(IChampTCD& champ, const CValeurVM& valeur) {

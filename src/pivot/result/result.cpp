@@ -211,15 +211,18 @@ void CParcoursTCD::IndexeColonnes() const {
             parLigne[debutLigne[place]++] = cellule;
     }
 
-    m_debuts.assign(m_colonnes.cles.nNombre() + 2, 0);
-    for (const uint32_t cellule : parLigne) ++m_debuts[m_numeros[cellule].second + 1];
-    std::partial_sum(m_debuts.begin(), m_debuts.end(), m_debuts.begin());
-    std::vector<uint32_t> suivante(m_debuts.begin(), m_debuts.end() - 1);
-    m_parColonne.resize(parLigne.size());
+    // Both are kept only once whole: a column is read from the index once `m_debuts` has anything.
+    std::vector<uint32_t> debuts(m_colonnes.cles.nNombre() + 2, 0);
+    for (const uint32_t cellule : parLigne) ++debuts[m_numeros[cellule].second + 1];
+    std::partial_sum(debuts.begin(), debuts.end(), debuts.begin());
+    std::vector<uint32_t> suivante(debuts.begin(), debuts.end() - 1);
+    std::vector<std::pair<uint32_t, uint32_t>> parColonne(parLigne.size());
     for (const uint32_t cellule : parLigne) {
         const auto& [ligne, colonne] = m_numeros[cellule];
-        m_parColonne[suivante[colonne]++] = {placeLigne[ligne], cellule};
+        parColonne[suivante[colonne]++] = {placeLigne[ligne], cellule};
     }
+    m_parColonne = std::move(parColonne);
+    m_debuts = std::move(debuts);
 }
 
 void CParcoursTCD::CopieColonne(uint32_t colonne, std::span<CValeurVM> cellules) const {

@@ -1,0 +1,146 @@
+// tests/memory/pivot_boundary_test.cpp: memory that runs out in an operation of a pivot model, result or definition
+// that the host holds reaches the host as the module's error, or as false or nothing, and never as an exception.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "host/controls/pivot_control.h"
+#include "host/services/database/database.h"
+#include "pivot/model.h"
+#include "runtime/errors/error.h"
+#include "tests/memory/heap.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zo {
+namespace {
+
+struct Halves final : CObjetRefCompte<IRegroupementPersonnalise> {
+    int32_t vnGroupe(const CValeurVM& day) override { return day.sEnChaine().Vue() < u"20240701" ? 1 : 2; }
+    std::u16string vsLibelle(int32_t half) override { return half == 1 ? u"first" : u"second"; }
+};
+
+/// Its cells as "row members/column members/value".
+std::vector<std::string> shown(IParcoursTCD& result) {
+    std::vector<std::string> cells;
+    for (const auto& [row, column, value] : host::cellsOf(result)) {
+        std::string cell;
+        for (const std::string& member : row) cell += member + '/';
+        for (const std::string& member : column) cell += member + '/';
+        cells.push_back(cell + host::utf8Of(value));
+    }
+    return cells;
+}
+
+TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
+    test::TemporaryFolder folder;
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "sales.db").c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer,
+                           "CREATE TABLE sales (shop TEXT, day DATE, amount INTEGER);"
+                           "INSERT INTO sales VALUES ('a shop with a long name', '2024-03-01', 1), "
+                           "('another shop with a long name', '2024-07-02', 2), ('a shop with a long name', "
+                           "'2025-01-03', 4)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(writer);
+    host::Database database(folder / "sales.db");
+
+    std::optional<host::PivotControl> pivot;
+    IModeleTCD* model = nullptr;
+    Ref<IChampTCD> day;
+    const Ref<IRegroupementPersonnalise> halves = Cree<Halves>();
+    CXBuffer saved, storedDefinition, stored;
+    Ref<IMesureTCD> measure;
+    Ref<IParcoursTCD> result;
+    std::vector<CValeurVM> column;
+    CXError error;
+    const CValeurVM from = CValeurVM::TexteA("20240601");
+    // Each answers whether it succeeded; those that take an error are told why they did not.
+    const std::pair<const char*, std::function<bool(IModeleTCD&)>> operations[] = {
+        {"compute", [&](IModeleTCD& model) { return model.bCalcule(error); }},
+        {"refresh", [&](IModeleTCD& model) { return model.bActualise(&from, error); }},
+        {"lay out",
+         [&](IModeleTCD& model) {
+             return bool(model.pclCreeParcours(pivot->definition(), nullptr, {}, IParcoursTCD::kLigneTotal, error));
+         }},
+        {"save", [&](IModeleTCD& model) { return model.bEnregistre(saved, ~0u, pivot->definition()); }},
+        {"load",
+         [&](IModeleTCD& model) {
+             Ref<IDefinitionTCD> loaded;
+             uint32_t flags = 0;
+             return model.bCharge(saved, &database, &pivot->definition(), loaded, flags, error);
+         }},
+        {"add a date level", [&](IModeleTCD& model) { return bool(model.pclAjouteChampDate(*day, halves)); }},
+        {"read a result",
+         [&](IModeleTCD&) {
+             for (uint32_t i = 0; i < result->nNbColonnes(); ++i) result->CopieColonne(i, column);
+             for (IAxeTCD* axis : {&result->pclAxeLignes(), &result->pclAxeColonnes()}) {
+                 for (uint32_t position = 0; position < axis->nNbPositions(); ++position) {
+                     axis->ValeurEntete(0, position);
+                     axis->TexteEntete(0, position, nullptr);
+                 }
+             }
+             result->pclAxeLignes().RepliePosition(0, 0);
+             return true;
+         }},
+        {"store a definition",
+         [&](IModeleTCD&) {
+             CXBuffer bytes;
+             pivot->definition().Enregistre(bytes);
+             return bytes.size() > 0;
+         }},
+        {"read a definition back", [&](IModeleTCD&) { return pivot->definition().bCharge(storedDefinition); }},
+        {"read a stored definition with its members",
+         [&](IModeleTCD& model) {
+             const auto container = model.pclCreeConteneurDefinition();
+             return container && container->bCharge(stored) && container->pclDefinitionCompatible(model);
+         }},
+        {"clone a definition", [&](IModeleTCD&) { return bool(pivot->definition().pclClone(0)); }},
+        {"derive a measure",
+         [&](IModeleTCD&) { return bool(pivot->definition().pclAjouteMesureDerivee(*measure, EDerivation::Ecart)); }},
+        {"carry member states over", [&](IModeleTCD& model) {
+             model.ReporteEtats(pivot->definition());
+             return true;
+         }}};
+    for (const auto& [what, operation] : operations) {
+        const auto prepare = [&] {
+            pivot.emplace(*Cree<CFabriqueElementsTCD>(), STContexteTCD{.acces = &database}, u"sales");
+            pivot->addRow(*pivot->field(u"sales.shop."));
+            day = pivot->field(u"sales.day.");
+            pivot->addColumn(*pivot->field(u"sales.day.", ENiveauDate::Annee));
+            measure = pivot->addMeasure(u"amount", EAgregation::Somme);
+            pivot->compute();
+            pivot->definition().Enregistre(storedDefinition);
+            pivot->definition().pclCreeConteneur()->Enregistre(stored);
+            result = pivot->layOut(IParcoursTCD::kLigneTotal | IParcoursTCD::kColonneTotal);
+            column.assign(result->nNbLignes(), CValeurVM());
+            model = &pivot->model();
+            ASSERT_TRUE(model->bEnregistre(saved, ~0u, pivot->definition()));
+            error = CXError();
+        };
+        prepare();
+        const std::vector<std::string> cells = shown(*result);
+        bool failed = false, escaped = false;
+        const size_t refused = test::failEachAllocationInTurn(
+            prepare,
+            [&] {
+                // Told once memory is back: a failure's message needs some.
+                try {
+                    failed = !operation(*model);
+                } catch (...) {
+                    escaped = true;
+                }
+            },
+            [&](size_t allowed) {
+                EXPECT_FALSE(std::exchange(escaped, false)) << what << ": an exception reached the host " << allowed;
+                // A result shows what it showed, however a reading of it ended.
+                EXPECT_EQ(shown(*result), cells) << what << ' ' << allowed;
+                if (failed && error.eGetCode() != EErreur::Aucune) {
+                    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
+                }
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
+}
+
+}  // namespace
+}  // namespace zo
