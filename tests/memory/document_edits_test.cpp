@@ -239,5 +239,31 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
     }
 }
 
+/// A redo of an import that memory runs out for may leave the paragraph that it split, but brings back the declaration
+/// and the relationship that the copy carried only with the copy.
+TEST(DocumentEdits, RedoAnImportWithWhatItCarriesOrWithoutIt) {
+    const Document source(R"(<p><hyperlink r:id="l1">{out}</hyperlink></p>)",
+                          [](Docx& file) { file.relate("word/document.xml", "hyperlink", "http://a.b/", "l1", true); });
+    source->pclGetPaquet()->pclGetPartieDocument()->DeclareEspaceNoms({"x1", "urn:one", EEspaceNoms::Autre});
+    std::optional<Document> document;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            document.emplace("<p>{one two}</p>");
+            TexteRicheDe(**document).pclInsereContenu(source->pclGetRacine(), 4);
+            document->undo();
+        },
+        [&] { document->redo(); },
+        [&](size_t allowed) {
+            Saved saved(*(*document)->pclGetPaquet());
+            const std::string& body = saved["word/document.xml"];
+            const auto rels = saved.entries.find("word/_rels/document.xml.rels");
+            const bool copied = body.find("<w:hyperlink") != std::string::npos;
+            EXPECT_EQ(body.find("urn:one") != std::string::npos, copied) << allowed << " allocations";
+            EXPECT_EQ(rels != saved.entries.end() && rels->second.find("http://a.b/") != std::string::npos, copied)
+                << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 }  // namespace
 }  // namespace zo::test
