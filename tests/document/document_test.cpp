@@ -200,6 +200,32 @@ TEST(Documents, UndoingABackgroundColourGivesBackWhatTheFileHad) {
     }
 }
 
+TEST(Documents, UndoingEvenAndOddPagesGivesBackTheSettingsThatTheFileHad) {
+    const struct {
+        const char* what;
+        std::string_view settings;
+        bool distinct;
+    } cases[] = {
+        {"none of the setting", R"(<w:defaultTabStop w:val="708"/>)", true},
+        {"the setting turned off", R"(<w:defaultTabStop w:val="708"/><w:evenAndOddHeaders w:val="0"/>)", true},
+        {"the setting twice", R"(<w:evenAndOddHeaders/><w:evenAndOddHeaders w:val="0"/>)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Docx file("<w:p/>");
+        file.with(ETypeElement::PartieSettings, c.settings);
+        const Document doc(file.bytes());
+        const auto settings = [&] { return Saved(*doc->pclGetPaquet())["word/settings.xml"]; };
+        const std::string before = settings();
+        ASSERT_TRUE(bEnregistre<CActionPagesPairesImpaires>(*doc, c.distinct));
+        EXPECT_EQ(doc->pclGetPaquet()->bEntetesPairesImpaires(), c.distinct);
+        doc.undo();
+        EXPECT_EQ(settings(), before);
+        doc.redo();
+        EXPECT_EQ(doc->pclGetPaquet()->bEntetesPairesImpaires(), c.distinct);
+    }
+}
+
 TEST(Documents, OnlyTheHostsBatchesHoldTheLayoutBack) {
     struct Failing final : CObjetRefCompte<IEcouteurDocument<const STZoneRedessin*>> {
         void vNotifie(const STZoneRedessin*) override { throw std::bad_alloc(); }

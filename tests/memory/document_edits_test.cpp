@@ -15,6 +15,7 @@
 #include "document/formats/paragraph_numbering.h"
 #include "document/formats/style_commands.h"
 #include "document/formats/style_properties.h"
+#include "document/objects/document_settings.h"
 #include "document/undo/property_command.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/drawingml/objects/anchor.h"
@@ -63,6 +64,7 @@ const CXBuffer& file() {
                   R"(<w:style w:type="paragraph" w:styleId="P"><w:name w:val="Plain"/><w:link w:val="C"/></w:style>)"
                   R"(<w:style w:type="character" w:styleId="C"><w:name w:val="Plain Char"/><w:link w:val="P"/>)"
                   R"(</w:style>)");
+        docx.with(ETypeElement::PartieSettings, R"(<w:defaultTabStop w:val="708"/>)");
         docx.with(ETypeElement::PartieNumbering,
                   R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:lvlText w:val="%1."/></w:lvl>)"
                   R"(</w:abstractNum><w:abstractNum w:abstractNumId="2"><w:lvl w:ilvl="0"/></w:abstractNum>)"
@@ -203,6 +205,7 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
                  EcritureSur(s.document.nth<CElementW_sectPr>(), &CElementW_sectPr::GetMarges,
                              &CElementW_sectPr::SetMarges, STMargesPage{20000, 20000, 20000, 20000, 9000, 9000, 0}));
          }},
+        {"even and odd pages", [](const Subject& s) { bEnregistre<CActionPagesPairesImpaires>(*s.document, true); }},
         {"typing", [](const Subject& s) { TexteRicheDe(*s.document).RemplaceTexte(u"XY", 14, 0, 0); }},
         {"fragment style",
          [](const Subject& s) {
@@ -234,6 +237,32 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
             });
         EXPECT_GT(refused, 0u) << name;
     }
+}
+
+/// A redo of an import that memory runs out for may leave the paragraph that it split, but brings back the declaration
+/// and the relationship that the copy carried only with the copy.
+TEST(DocumentEdits, RedoAnImportWithWhatItCarriesOrWithoutIt) {
+    const Document source(R"(<p><hyperlink r:id="l1">{out}</hyperlink></p>)",
+                          [](Docx& file) { file.relate("word/document.xml", "hyperlink", "http://a.b/", "l1", true); });
+    source->pclGetPaquet()->pclGetPartieDocument()->DeclareEspaceNoms({"x1", "urn:one", EEspaceNoms::Autre});
+    std::optional<Document> document;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            document.emplace("<p>{one two}</p>");
+            TexteRicheDe(**document).pclInsereContenu(source->pclGetRacine(), 4);
+            document->undo();
+        },
+        [&] { document->redo(); },
+        [&](size_t allowed) {
+            Saved saved(*(*document)->pclGetPaquet());
+            const std::string& body = saved["word/document.xml"];
+            const auto rels = saved.entries.find("word/_rels/document.xml.rels");
+            const bool copied = body.find("<w:hyperlink") != std::string::npos;
+            EXPECT_EQ(body.find("urn:one") != std::string::npos, copied) << allowed << " allocations";
+            EXPECT_EQ(rels != saved.entries.end() && rels->second.find("http://a.b/") != std::string::npos, copied)
+                << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace

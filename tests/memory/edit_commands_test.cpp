@@ -62,6 +62,28 @@ TEST(EditCommands, LeaveNoRangeBehindTheEdits) {
     EXPECT_GT(refused, 0u);
 }
 
+/// A paragraph removed ahead of the ranges moves them back; one that memory runs out for, which its undo puts back,
+/// leaves them where they were.
+TEST(EditCommands, LeaveTheRangesWhereTheirTextIs) {
+    Ref<CDocument> document;
+    std::vector<Ref<CPlageDocument>> ranges;
+    const auto prepare = [&] {
+        ranges.clear();
+        document = documentWith(u"0123\r\n4567\r\n89abcdef");
+        for (uint32_t i = 0; i < 4; ++i) ranges.push_back(pclCreePlageDocument(document.get(), 12 + i, 1));
+    };
+    const size_t refused = test::failEachAllocationInTurn(
+        prepare, [&] { TexteRicheDe(*document).RemplaceTexte(u"", 5, 5, 0); },
+        [&](size_t allowed) {
+            const bool removed = document->sGetTexteBrut().Vue().starts_with(u"0123\r\n89");
+            for (size_t i = 0; i < ranges.size(); ++i) {
+                EXPECT_EQ(ranges[i]->nGetDebut(), 12 + i - (removed ? 5 : 0))
+                    << allowed << " allocations, the edit " << (removed ? "made" : "undone");
+            }
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 TEST(EditCommands, LeaveNoRangeWithSegmentsOfOtherContent) {
     const struct {
         const char* what;

@@ -6,6 +6,7 @@
 #include "document/undo/preserved_field.h"
 #include "ooxml/wordml/body/document_part.h"
 #include "ooxml/wordml/editing/journal.h"
+#include "ooxml/wordml/settings/settings.h"
 
 namespace zo {
 
@@ -19,8 +20,10 @@ private:
     bool Applique() override {
         CPaquetDocx& paquet = *Histoire().pclGetPaquet();
         if (!paquet.bADocument() || paquet.bEntetesPairesImpaires() == m_bDistinctes) return false;
-        paquet.SetEntetesPairesImpaires(m_bDistinctes);
-        Garde([this] { Histoire().pclGetPaquet()->SetEntetesPairesImpaires(!m_bDistinctes); });
+        // A document without settings is given them, which stay on undo and then say no more than none did.
+        auto* reglages = m_bDistinctes ? paquet.pclAssurePartie<CPartieDocx_settings>()
+                                       : paquet.pclGetPartie<CPartieDocx_settings>();
+        if (!reglages || !Garde(reglages->pclSetEntetesPairesImpaires(m_bDistinctes))) return false;
         SignaleTout(ENatureModification::ElementEntier);
         return true;
     }

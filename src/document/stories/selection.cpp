@@ -1,10 +1,13 @@
 // document/stories/selection.cpp: placing the selection, and making it follow the text.
 #include "document/stories/selection.h"
 
+#include <memory>
+
 #include "document/document.h"
 #include "document/stories/range_registry.h"
 #include "document/visitors/context_visitor.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/journal.h"
 
 namespace zo {
 namespace {
@@ -114,17 +117,27 @@ void CSuiviSelection::SelectionnePoint(uint32_t position, EModeSelection mode) {
 Ref<IRestauration> CSuiviSelection::NotifieModification(const CModificationTexte& avis) {
     PerimeCaches();
     if (avis.delta == 0) return nullptr;
-    CRegistrePlages::Sauvegarde plages = m_plages->Decale(avis);
+    // The record is made before the ranges move: a command that runs out of memory for it, and undoes its text, finds
+    // them where they were.
+    const auto plages = std::make_shared<CRegistrePlages::Sauvegarde>();
     const STEtat ancien = m_etat;
-    if (const STEtat nouvel = EtatApres(ancien, avis); nouvel != ancien) {
-        m_bFinDeLigne = false;
-        Change(nouvel, false);
-    }
-    return CreeRestauration(*this, [avis, ancien, plages = std::move(plages)](CSuiviSelection& suivi) {
+    Ref<IRestauration> restauration = CreeRestauration(*this, [avis, ancien, plages](CSuiviSelection& suivi) {
         suivi.PerimeCaches();
-        suivi.m_plages->Restaure(avis, plages);
+        suivi.m_plages->Restaure(avis, *plages);
         suivi.Change(ancien.debut == kSansPosition ? suivi.EtatApres(suivi.m_etat, avis.Inverse()) : ancien, false);
     });
+    *plages = m_plages->Decale(avis);
+    if (const STEtat nouvel = EtatApres(ancien, avis); nouvel != ancien) {
+        m_bFinDeLigne = false;
+        try {
+            Change(nouvel, false);
+        } catch (...) {
+            // Telling of the new selection ran out of memory: the caller gets no record.
+            bDefaitApresEchec(*restauration);
+            throw;
+        }
+    }
+    return restauration;
 }
 
 CSuiviSelection::STEtat CSuiviSelection::EtatApres(STEtat etat, const CModificationTexte& avis) const {

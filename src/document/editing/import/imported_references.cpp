@@ -6,6 +6,7 @@
 #include "ooxml/package/package.h"
 #include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/editing/imports.h"
+#include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/numbering/instance.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
@@ -43,9 +44,13 @@ public:
         const auto& toutes = m_destination.Declarations();
         if (toutes.size() == nombre) return;
         m_ajouts.push_back([nouvelles = std::vector(toutes.begin() + nombre, toutes.end())](CPartieOOXML& partie) {
-            const size_t avant = partie.Declarations().size();
+            // The record comes first, and the journal takes back what came when memory runs out halfway.
+            CJournalEdition journal;
+            journal.Ajoute(partie, [avant = partie.Declarations().size()](CPartieOOXML& meme) {
+                meme.TronqueDeclarations(avant);
+            });
             for (const STDeclarationEspaceNoms& declaration : nouvelles) partie.DeclareEspaceNoms(declaration);
-            return CreeRestauration(partie, [avant](CPartieOOXML& meme) { meme.TronqueDeclarations(avant); });
+            return journal.pclRestauration();
         });
     }
 

@@ -119,11 +119,21 @@ std::vector<ElementPossede> CVisiteurReportRelations::CopieRelations() const {
 }
 
 Ref<IRestauration> pclRemetRelations(CPartieOOXML& destination, std::span<const ElementPossede> relations) {
-    std::vector<CElementOOXML*> remises;
-    for (const ElementPossede& relation : relations) {
-        remises.push_back(&destination.AssureRelations().ImporteRelation(*relation->pclEn<CElementOPC_Relationship>()));
+    if (relations.empty()) return nullptr;
+    CPartieDocx_Relations& liste = destination.AssureRelations();
+    const size_t nombre = liste.nGetNombreEnfants();
+    // Each comes at the end of the list, from which those that came go again when memory runs out before the record
+    // of their removal is made.
+    try {
+        std::vector<CElementOOXML*> remises;
+        remises.reserve(relations.size());
+        for (const ElementPossede& relation : relations)
+            remises.push_back(&liste.ImporteRelation(*relation->pclEn<CElementOPC_Relationship>()));
+        return pclRetraitDe(remises);
+    } catch (...) {
+        while (liste.nGetNombreEnfants() > nombre) liste.Enfant(liste.nGetNombreEnfants() - 1).pclDetache();
+        throw;
     }
-    return pclRetraitDe(remises);
 }
 
 }  // namespace zo

@@ -5,6 +5,7 @@
 
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/definition_parts.h"
+#include "ooxml/wordml/editing/journal.h"
 
 namespace zo {
 namespace {
@@ -85,17 +86,25 @@ bool CPartieDocx_settings::bEntetesPairesImpaires() const {
 }
 
 void CPartieDocx_settings::SetEntetesPairesImpaires(bool bActif) {
+    pclSetEntetesPairesImpaires(bActif);
+}
+
+Ref<IRestauration> CPartieDocx_settings::pclSetEntetesPairesImpaires(bool bActif) {
+    using Reglage = CElementW_evenAndOddHeaders;
+    // Each step is noted before it is made, so that undo gives the settings back as the file had them.
+    CJournalEdition journal;
     if (!bActif) {
-        while (pclRetireEnfantParType(CElementW_evenAndOddHeaders::kType)) {
-        }
-        return;
+        for (Reglage* reglage : ListeEnfantsParType<Reglage>()) journal.Retire(*reglage);
+        return journal.pclRestauration();
     }
-    auto* reglage = pclChercheEnfant<CElementW_evenAndOddHeaders>();
-    if (!reglage) {
-        reglage = &InsereElementTableau(nPlaceEntetesPairesImpaires(Enfants()),
-                                        std::make_unique<CElementW_evenAndOddHeaders>());
+    auto* reglage = pclChercheEnfant<Reglage>();
+    if (reglage) {
+        journal.Ajoute(*reglage, [ancienne = reglage->valeur](Reglage& meme) { meme.valeur = ancienne; });
+    } else {
+        reglage = &journal.Insere(STPlace{this, nPlaceEntetesPairesImpaires(Enfants())}, std::make_unique<Reglage>());
     }
     reglage->valeur = true;
+    return journal.pclRestauration();
 }
 
 void CPartieDocx_settings::vCreeContenuParDefaut() {

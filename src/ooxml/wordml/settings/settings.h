@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ooxml/tree/part.h"
+#include "runtime/restore_list.h"
 
 namespace zo {
 
@@ -57,6 +58,8 @@ public:
     bool bSuiviRevisions() const;
     bool bEntetesPairesImpaires() const;
     void SetEntetesPairesImpaires(bool bActif);
+    /// The same, with the record that undoes it; null when nothing changed.
+    Ref<IRestauration> pclSetEntetesPairesImpaires(bool bActif);
 
     void vCreeContenuParDefaut() override;
 };
