@@ -15,16 +15,19 @@
 #include "document/formats/paragraph_numbering.h"
 #include "document/formats/style_commands.h"
 #include "document/formats/style_properties.h"
+#include "document/formats/style_sheet.h"
 #include "document/objects/document_settings.h"
 #include "document/undo/property_command.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/drawingml/objects/anchor.h"
+#include "ooxml/drawingml/theme/theme_part.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/numbering/numbering_interfaces.h"
 #include "ooxml/wordml/sections/section.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
+#include "runtime/errors/error.h"
 #include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
@@ -141,6 +144,19 @@ CXBuffer otherPicture() {
         ->vpiGetImage()
         ->vbEncode({.resolution = 96}, bytes, nullptr);
     return bytes;
+}
+
+/// A document whose theme has a name of its own.
+Document& otherTheme() {
+    static Document source;
+    static const bool made = [] {
+        CXError error;
+        if (!source->bNouveau(error)) return false;
+        source->pclGetPaquet()->piGetTheme()->nom = "Other";
+        return true;
+    }();
+    EXPECT_TRUE(made);
+    return source;
 }
 
 CCibleFormat styleP(const Subject& s) {
@@ -261,6 +277,37 @@ TEST(DocumentEdits, RedoAnImportWithWhatItCarriesOrWithoutIt) {
             EXPECT_EQ(body.find("urn:one") != std::string::npos, copied) << allowed << " allocations";
             EXPECT_EQ(rels != saved.entries.end() && rels->second.find("http://a.b/") != std::string::npos, copied)
                 << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+/// The swap of a theme, which the package makes in several allocations, runs out of memory before or after it: the
+/// history never holds steps over a theme that none of them put there.
+TEST(ThemeSwap, LeavesNoThemeOutsideTheHistory) {
+    Document& source = otherTheme();
+    std::optional<Document> document;
+    const ITheme* former = nullptr;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            document.emplace();
+            CXError error;
+            ASSERT_TRUE((*document)->bNouveau(error));
+            former = (*document)->pclGetPaquet()->piGetTheme();
+            TexteRicheDe(**document).RemplaceTexte(u"one", 0, 0, 0);
+        },
+        [&] { bCopieTheme(**document, source); },
+        [&](size_t allowed) {
+            CGestionnaireAnnulation& history = document->history();
+            const size_t steps = history.nGetNbAnnulations();
+            if ((*document)->pclGetPaquet()->piGetTheme() == former) {
+                EXPECT_LE(steps, 1u) << allowed;
+                return;
+            }
+            // The new theme: its own step, over the typing, or no history at all.
+            EXPECT_TRUE(steps == 2 || steps == 0) << steps << " steps, " << allowed << " allocations";
+            if (steps != 2) return;
+            history.Annule();
+            EXPECT_EQ((*document)->pclGetPaquet()->piGetTheme(), former) << allowed;
         });
     EXPECT_GT(refused, 0u);
 }

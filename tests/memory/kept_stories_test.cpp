@@ -4,7 +4,10 @@
 
 #include "document/document.h"
 #include "document/stories/header_commands.h"
+#include "document/undo/undo_manager.h"
 #include "document/visitors/section_queries.h"
+#include "ooxml/package/package.h"
+#include "ooxml/package/relationships.h"
 #include "runtime/errors/error.h"
 #include "tests/memory/heap.h"
 
@@ -30,6 +33,36 @@ struct QuietServices {
 
     STServicesDocument saved = ServicesDocument();
 };
+
+/// Redoing a header that was undone brings back its reference and its relationship together, or neither.
+TEST(KeptStories, AHeaderComesBackWithItsRelationship) {
+    const QuietServices services;
+    Ref<CDocument> document;
+    size_t relationships = 0;
+    const auto count = [&] {
+        return document->pclGetPaquet()->pclGetPartieDocument()->AssureRelations().Relations().size();
+    };
+    const auto prepare = [&] {
+        document = pclCreeDocumentModele();
+        CXError error;
+        ASSERT_TRUE(document->bNouveau(error));
+        ISectionDocument* section = pclSectionAPosition(document->pclGetRacine(), 0);
+        ASSERT_TRUE(section);
+        relationships = count();
+        ASSERT_TRUE(ModifieEntetePied(*document, *section->pclGetElement()->pclEn<CElementW_sectPr>(),
+                                      EGenrePage::Impaire, true, true));
+        pclGestionnaireDe(document.get())->Annule();
+        ASSERT_EQ(count(), relationships);
+    };
+    const auto check = [&](size_t allowed) {
+        const size_t headers = ReferencesEntetesPieds(*document).size();
+        EXPECT_LE(headers, 1u) << allowed;
+        EXPECT_EQ(count(), relationships + headers) << allowed << " allocations";
+    };
+    EXPECT_GT(test::failEachAllocationInTurn(
+                  prepare, [&] { pclGestionnaireDe(document.get())->Refait(); }, check),
+              0u);
+}
 
 TEST(KeptStories, AHolderIsInTheTableWholeOrNotAtAll) {
     const QuietServices services;

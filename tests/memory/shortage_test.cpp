@@ -149,10 +149,12 @@ TEST(Shortage, LeavesTheHistoryWhole) {
         const char* what;
         uint32_t function;
         std::vector<Value> extra;
+        // An edit that runs out of memory undoes its own steps, and so leaves the history as it was.
+        bool keepsTheHistory;
     } steps[] = {
-        {"an edit", kAppend, {"three"}},
-        {"an undo", kUndo, {}},
-        {"a redo", kRedo, {}},
+        {"an edit", kAppend, {"three"}, true},
+        {"an undo", kUndo, {}, false},
+        {"a redo", kRedo, {}, false},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
@@ -166,20 +168,22 @@ TEST(Shortage, LeavesTheHistoryWhole) {
         ASSERT_NE(after, before);
 
         arguments[0] = document = documentWithHistory();
-        test::failEachAllocationInTurn([&] { library.call(step.function, arguments); },
-                                       [&] {
-                                           const auto now = std::pair(textOf(document), counts(document));
-                                           // Memory that runs out halfway may cost the history, but never leaves one
-                                           // that no longer fits the text.
-                                           EXPECT_TRUE(now == before || now == after || now.second == std::pair(0, 0))
-                                               << now.first;
-                                           // A later edit is a step of its own, which undo takes back alone.
-                                           const std::string kept = textOf(document);
-                                           library.call(kAppend, {document, "four"}).check();
-                                           library.call(kUndo, {document}).check();
-                                           EXPECT_EQ(textOf(document), kept);
-                                           arguments[0] = document = documentWithHistory();
-                                       });
+        test::failEachAllocationInTurn(
+            [] {}, [&] { library.call(step.function, arguments); },
+            [&](size_t allowed) {
+                SCOPED_TRACE(allowed);
+                const auto now = std::pair(textOf(document), counts(document));
+                // Memory that runs out halfway may cost the history, but never leaves one
+                // that no longer fits the text.
+                EXPECT_TRUE(now == before || now == after || (!step.keepsTheHistory && now.second == std::pair(0, 0)))
+                    << now.first << ", " << now.second.first << " and " << now.second.second << " steps";
+                // A later edit is a step of its own, which undo takes back alone.
+                const std::string kept = textOf(document);
+                library.call(kAppend, {document, "four"}).check();
+                library.call(kUndo, {document}).check();
+                EXPECT_EQ(textOf(document), kept);
+                arguments[0] = document = documentWithHistory();
+            });
     }
 }
 

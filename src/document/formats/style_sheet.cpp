@@ -127,6 +127,7 @@ private:
 
 void RetireTheme(CPaquetDocx& paquet) {
     const CPartieOOXML* theme = paquet.piGetTheme();
+    if (!theme) return;
     for (CElementOPC_Relationship* relation : paquet.pclGetPartieDocument()->AssureRelations().Relations()) {
         if (theme && relation->pclGetCible() == theme) relation->pclDetache();
     }
@@ -138,15 +139,17 @@ public:
 
 private:
     bool vbModifie(CPaquetDocx& paquet) override {
-        Ref<ITheme> ancien = paquet.piRemplaceTheme(m_theme.get());
-        if (paquet.piGetTheme() != m_theme.get()) return false;
-        return Garde(CreeRestauration(paquet, [ancien = std::move(ancien)](CPaquetDocx& meme) {
+        // The record is kept before the swap, which can run out of memory once made. Restored before the swap, or
+        // after one that did nothing, it finds the former theme in place and does nothing either.
+        Garde(CreeRestauration(paquet, [ancien = Ref<ITheme>(paquet.piGetTheme())](CPaquetDocx& meme) {
             if (ancien) {
                 meme.piRemplaceTheme(ancien.get());
             } else {
                 RetireTheme(meme);
             }
         }));
+        paquet.piRemplaceTheme(m_theme.get());
+        return paquet.piGetTheme() == m_theme.get();
     }
 
     const Ref<ITheme> m_theme;

@@ -44,8 +44,10 @@ ListeBlocs CIndexBlocs::Dans(STEtendue etendue) {
 void CIndexBlocs::OublieSiPerime() {
     const uint64_t generation = m_histoire.pclGetCentreNotification()->nGetGeneration();
     if (std::exchange(m_nGeneration, generation) == generation) return;
-    // A new table, since clearing a large one would cost as much at each later edit.
-    m_contextes = decltype(m_contextes)();
+    // A new table, since clearing a large one would cost as much at each later edit. The old one goes first, then
+    // the memory of both.
+    decltype(m_contextes)(&m_memoire).swap(m_contextes);
+    m_memoire.release();
     m_tous = nullptr;
 }
 

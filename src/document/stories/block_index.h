@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 #include <mutex>
 #include <span>
 #include <unordered_map>
@@ -32,7 +33,10 @@ private:
     const IDocument& m_histoire;
     std::mutex m_section;
     uint64_t m_nGeneration = 0;
-    std::unordered_map<const CElementOOXML*, STContextePosition> m_contextes;
+    /// The table's nodes, side by side and let go of together: taken one by one from the heap, each would land in
+    /// whatever gap the edits before left, and reading every paragraph would walk the whole heap.
+    std::pmr::monotonic_buffer_resource m_memoire;
+    std::pmr::unordered_map<const CElementOOXML*, STContextePosition> m_contextes{&m_memoire};
     ListeBlocs m_tous;
 };
 

@@ -26,6 +26,8 @@ public:
     virtual bool bFusionne(IActionAnnulable& /*suivante*/) { return false; }
     /// From now on, refuses.
     virtual void FermeFusion() {}
+    /// After a phase that threw: whether it has undone all it had done, leaving the document as it found it.
+    virtual bool bDefaiteEntiere() const { return false; }
 
     /// Null for an action on what belongs to no document.
     virtual IDocument* piGetHistoire() = 0;

@@ -40,6 +40,7 @@ IDocument* CCommandeEdition::piGetHistoire() {
 
 bool CCommandeEdition::bJoue(bool (CCommandeEdition::*phase)(), CTableauModifications& liste) {
     m_modifications.clear();
+    m_bDefaiteEntiere = false;
     if (m_bAUneHistoire && !(piGetHistoire() && Histoire().piGetRacineHistoire())) return false;
     DebuteEdition();
     bool bFait = false;
@@ -53,6 +54,7 @@ bool CCommandeEdition::bJoue(bool (CCommandeEdition::*phase)(), CTableauModifica
         for (; !m_restaurations.empty(); m_restaurations.pop_back()) {
             if (!bDefaitApresEchec(*m_restaurations.back())) break;
         }
+        m_bDefaiteEntiere = m_restaurations.empty() && !bDefaitInterrompu();
         m_modifications.clear();
         PerimeCaches();
         throw;

@@ -17,6 +17,7 @@ public:
     void Annule(CTableauModifications& liste) final;
     bool nRefait(CTableauModifications& liste) final { return bJoue(&CCommandeEdition::Reapplique, liste); }
     IDocument* piGetHistoire() final;
+    bool bDefaiteEntiere() const final { return m_bDefaiteEntiere; }
 
 protected:
     /// Null for a command on what belongs to no document. Any other is not applied once its story is gone.
@@ -63,6 +64,7 @@ private:
     void PerimeCaches();
 
     const bool m_bAUneHistoire;
+    bool m_bDefaiteEntiere = false;
     Poignee<IDocument> m_histoire;
     /// For a text box, which redo may have made anew: the story that it is in, and its content.
     Poignee<IDocument> m_principale;

@@ -46,17 +46,24 @@ bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
         IDocument* histoire = action->piGetHistoire();
         const CVerrouEcritureDocument verrou(histoire ? histoire : m_piDocument);
         CTableauModifications liste;
+        // Whether the content is still what the steps were made over, should memory run out: nothing has been done
+        // yet, or a command has undone itself whole.
+        bool bIntacte = true;
         try {
             // The room for the step is made before it runs, so that one that has run is recorded without wanting
             // memory; merging it into the last step may want some still.
             if (!bSansAnnulation()) PrevoitEtape();
             bool bFait = false;
-            {
+            try {
                 ++tnExecutions;
                 const CEnSortie fin([] { --tnExecutions; });
                 bFait = action->nExecute(liste);
+            } catch (...) {
+                bIntacte = action->bDefaiteEntiere();
+                throw;
             }
             if (!bFait) return false;
+            bIntacte = false;
             if (!bSansAnnulation()) {
                 bNotifie = bEmpile(action);
             } else if (tnSuitesDerniereEtape > 0 && tnExecutions == 0 && m_nEnRejeu == 0) {
@@ -64,7 +71,7 @@ bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
             }
         } catch (...) {
             // A change made in part, or not recorded, leaves earlier steps that no longer fit the text.
-            OublieHistorique();
+            if (!bIntacte) OublieHistorique();
             throw;
         }
         Publie(liste);

@@ -43,23 +43,33 @@ CElementW_r& RunDe(const CElementOOXML& contenu) {
     return *contenu.pclChercheAncetre<CElementW_r>();
 }
 
-/// The text of `element` with `longueur` characters from `debut` replaced by `texte`.
-CXString Raccorde(const CElementW_t& element, size_t debut, size_t longueur, std::u16string_view texte) {
-    std::u16string entier(element.GetTexte().Vue());
-    entier.replace(std::min(debut, entier.size()), longueur, texte);
-    return CXString(entier);
-}
-
 }  // namespace
 
 void RemplaceCaracteres(CJournalEdition& journal, CElementW_t& element, size_t debut, size_t longueur,
                         std::u16string_view texte) {
-    // The new text and the record are made before the text changes, which then takes no memory.
-    CXString nouveau = Raccorde(element, debut, longueur, texte);
-    journal.Ajoute(element, [debut, nouveaux = texte.size(),
-                             ancien = std::u16string(element.GetTexte().Vue().substr(debut, longueur))](
-                                CElementW_t& meme) { meme.vSetTexte(Raccorde(meme, debut, nouveaux, ancien)); });
-    element.vSetTexte(std::move(nouveau));
+    // The new text, or the room for it, and the record are made before the text changes, which then takes no memory.
+    // Undoing the step, which memory running out may set off, takes none either: a text replaced whole gets its own
+    // block back, and any other is changed in the room that holds it before and after.
+    size_t taille = 0;
+    CXString ancien;
+    {
+        const CXString avant = element.GetTexte();
+        taille = avant.size();
+        debut = std::min(debut, taille);
+        longueur = std::min(longueur, taille - debut);
+        ancien = longueur == taille ? avant : CXString(avant.Vue().substr(debut, longueur));
+    }
+    if (longueur == taille) {
+        CXString nouveau(texte);
+        journal.Ajoute(element, [ancien](CElementW_t& meme) { meme.vSetTexte(ancien); });
+        element.vSetTexte(std::move(nouveau));
+        return;
+    }
+    element.PrevoitTexte(std::max(taille, taille - longueur + texte.size()));
+    journal.Ajoute(element, [debut, nouveaux = texte.size(), ancien](CElementW_t& meme) {
+        meme.RemplaceCaracteres(debut, nouveaux, ancien);
+    });
+    element.RemplaceCaracteres(debut, longueur, texte);
 }
 
 INoeudDocument* pclConstruitContenu(CJournalEdition& journal, IParagrapheDocument& paragraphe, INoeudDocument* noeud,

@@ -130,6 +130,10 @@ void DebuteEdition() noexcept {
     if (std::uncaught_exceptions() == 0) tbDefaitInterrompu = false;
 }
 
+bool bDefaitInterrompu() noexcept {
+    return tbDefaitInterrompu;
+}
+
 CJournalEdition::CJournalEdition() {
     DebuteEdition();
 }

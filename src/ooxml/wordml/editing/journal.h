@@ -35,6 +35,8 @@ struct STPlace {
 bool bDefaitApresEchec(IRestauration& restauration) noexcept;
 /// An edit begins: outside any exception, undoing may go on again.
 void DebuteEdition() noexcept;
+/// Whether such an undo has failed since the edit began.
+bool bDefaitInterrompu() noexcept;
 
 /// Every structural edit is made of these steps, so none has undo code of its own. What is removed lives on in the
 /// record, and undo puts the same object back; what was inserted is destroyed by undo. A record whose elements have

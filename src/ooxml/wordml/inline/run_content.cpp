@@ -1,6 +1,8 @@
 // ooxml/wordml/inline/run_content.cpp: the kinds, texts and attributes of run content.
 #include "ooxml/wordml/inline/run_content.h"
 
+#include <new>
+
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/writer.h"
 #include "ooxml/values/vocabulary.h"
@@ -60,6 +62,17 @@ void EcritTexteDeRun(CContexteEcritureXML& contexte, std::u16string_view texte) 
 
 void CTexteDeRun::vSetTexte(CXString texte) {
     m_sTexte = std::move(texte);
+    SignaleModification();
+}
+
+void CTexteDeRun::PrevoitTexte(size_t longueur) {
+    if (m_sTexte.nReserve(std::max(longueur, m_sTexte.size())) != 0) throw std::bad_alloc();
+}
+
+void CTexteDeRun::RemplaceCaracteres(size_t debut, size_t n, std::u16string_view texte) {
+    // Removing first keeps the block, which an empty text would let go.
+    m_sTexte.Supprime(debut, n);
+    if (m_sTexte.nInsere(debut, texte) != 0) throw std::bad_alloc();
     SignaleModification();
 }
 

@@ -59,6 +59,11 @@ class CTexteDeRun : public INoeudTexte {
 public:
     CXString GetTexte() const final { return m_sTexte; }
     void vSetTexte(CXString texte);
+    /// Makes the text its own, with room for `longueur` characters: until it is shared again, a replacement that stays
+    /// within that room takes no memory.
+    void PrevoitTexte(size_t longueur);
+    /// Replaces `n` characters from `debut` where they stand, leaving some: within the room made, it takes no memory.
+    void RemplaceCaracteres(size_t debut, size_t n, std::u16string_view texte);
 
     void vAjouteTexte(std::string_view texte) final;
     void vEcrit(CContexteEcritureXML& contexte) const final { EcritTexteDeRun(contexte, m_sTexte); }
