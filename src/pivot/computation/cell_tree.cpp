@@ -145,8 +145,8 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<const CValeurVM> membres, std::spa
                                     CXError& erreur) {
     CLienTCD* lien = nullptr;
     for (size_t niveau = 0; niveau < m_dimensions.size(); ++niveau) {
-        std::shared_ptr<CNoeudTCD>& noeud = lien ? lien->enfant : m_racine;
-        if (!noeud) noeud = std::make_shared<CNoeudTCD>();
+        Ref<CNoeudTCD>& noeud = lien ? lien->enfant : m_racine;
+        if (!noeud) noeud = Cree<CNoeudTCD>();
         auto& liens = noeud->liens;
         // The glimpse of a long member seldom tells it from the next, which then has to be read all the same.
         const STMembreTCD* dernier = liens.empty() ? nullptr : liens.back().membre;
@@ -251,7 +251,7 @@ bool CArbreCellulesTCD::bFusionne(std::span<const STLienFusionne> liens, size_t 
         if (groupes.empty() || nOrdre(suivants[i], suivants[groupes.back()]) != 0) groupes.push_back(i);
     }
     groupes.push_back(suivants.size());
-    somme.enfant = std::make_shared<CNoeudTCD>();
+    somme.enfant = Cree<CNoeudTCD>();
     somme.enfant->liens.reserve(groupes.size() - 1);
     for (size_t g = 0; g + 1 < groupes.size(); ++g) {
         const std::span groupe(suivants.begin() + groupes[g], suivants.begin() + groupes[g + 1]);
@@ -266,9 +266,8 @@ void CArbreCellulesTCD::SupprimeAPartirDe(size_t niveau, const CValeurVM& depuis
 }
 
 // Leaves `noeud` null when nothing of it is left.
-void CArbreCellulesTCD::Elague(std::shared_ptr<CNoeudTCD>& noeud, size_t niveau, size_t niveauDate,
-                               const CValeurVM& depuis) const {
-    noeud = std::make_shared<CNoeudTCD>(CNoeudTCD{noeud->liens});
+void CArbreCellulesTCD::Elague(Ref<CNoeudTCD>& noeud, size_t niveau, size_t niveauDate, const CValeurVM& depuis) const {
+    noeud = Cree<CNoeudTCD>(noeud->liens);
     for (auto& liens = noeud->liens; !liens.empty(); liens.pop_back()) {
         if (niveau == niveauDate) {
             if (nCompare(niveau, liens.back().membre->valeur, liens.back().membre->apercu, depuis,

@@ -67,12 +67,15 @@ private:
 /// Leads to the next level's node or, at the last level, holds a leaf.
 struct CLienTCD {
     const STMembreTCD* membre = nullptr;  ///< None for a total.
-    std::shared_ptr<CNoeudTCD> enfant;
+    Ref<CNoeudTCD> enfant;
     CFeuilleTCD feuille;
 };
 
-/// The members of one dimension under given members of those before it.
-struct CNoeudTCD {
+/// The members of one dimension under given members of those before it. Totals and refreshed trees share it.
+struct CNoeudTCD : CObjetRefCompte<> {
+    CNoeudTCD() = default;
+    explicit CNoeudTCD(std::vector<CLienTCD> liens) : liens(std::move(liens)) {}
+
     std::vector<CLienTCD> liens;
     /// Over all the links; the total of a single link shares its node. A node that has none is still being filled, and
     /// its links are in the order of their arrival rather than in the dimension's.
@@ -161,11 +164,11 @@ private:
     /// What the links of one level lead to, added up.
     bool bFusionne(std::span<const STLienFusionne> liens, size_t niveau, CLienTCD& somme, CXError& erreur) const;
     bool bCalculeTotal(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const;
-    void Elague(std::shared_ptr<CNoeudTCD>& noeud, size_t niveau, size_t niveauDate, const CValeurVM& depuis) const;
+    void Elague(Ref<CNoeudTCD>& noeud, size_t niveau, size_t niveauDate, const CValeurVM& depuis) const;
 
     Dimensions m_dimensions;
     CAccumulateursTCD m_accumulateurs;
-    std::shared_ptr<CNoeudTCD> m_racine;
+    Ref<CNoeudTCD> m_racine;
     CFeuilleTCD m_apport;
     /// One for each level. A copy of the tree shares them: what it adds is only found by the trees that link to it.
     std::shared_ptr<std::vector<CMembresTCD>> m_membres;
