@@ -2,12 +2,17 @@
 #include "pivot/computation/cell_tree.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <utility>
 
 #include "runtime/errors/error.h"
 
 namespace zo {
+
+// A tree holds several links for each fact: their size is most of its memory.
+static_assert(sizeof(CLienTCD) == 56);
+
 namespace {
 
 /// The order of one level's links, taken once for the many comparisons of a sort or a merge: members kept once are
@@ -34,24 +39,41 @@ CFeuilleTCD& CFeuilleTCD::operator=(const CFeuilleTCD& autre) {
 
 CFeuilleTCD& CFeuilleTCD::operator=(CFeuilleTCD&& autre) noexcept {
     if (this == &autre) return *this;
+    Libere();
+    if (autre.m_taille > 1) {
+        m_suite = autre.m_suite;
+        std::construct_at(&autre.m_premier);
+    } else {
+        std::construct_at(&m_premier, std::move(autre.m_premier));
+        autre.m_premier = CValeurVM();
+    }
     m_taille = std::exchange(autre.m_taille, 0);
-    m_premier = std::move(autre.m_premier);
-    m_suite = std::move(autre.m_suite);
     return *this;
+}
+
+void CFeuilleTCD::Libere() noexcept {
+    if (m_taille > 1)
+        delete[] m_suite;
+    else
+        std::destroy_at(&m_premier);
 }
 
 void CFeuilleTCD::resize(size_t taille) {
     if (taille <= 1) {
-        if (m_suite && taille == 1) m_premier = std::move(m_suite[0]);
-        if (taille == 0 || m_taille == 0) m_premier = CValeurVM();
-        m_suite.reset();
+        if (m_taille > 1) {
+            CValeurVM premier = taille == 1 ? std::move(m_suite[0]) : CValeurVM();
+            delete[] m_suite;
+            std::construct_at(&m_premier, std::move(premier));
+        } else if (taille == 0 || m_taille == 0) {
+            m_premier = CValeurVM();
+        }
     } else if (taille != m_taille) {
         auto suite = std::make_unique<CValeurVM[]>(taille);
         std::move(begin(), begin() + std::min<size_t>(m_taille, taille), suite.get());
-        m_premier = CValeurVM();
-        m_suite = std::move(suite);
+        Libere();
+        m_suite = suite.release();
     }
-    m_taille = taille;
+    m_taille = static_cast<uint32_t>(taille);
 }
 
 CAccumulateursTCD::CAccumulateursTCD(Mesures mesures) : m_mesures(std::move(mesures)) {

@@ -11,22 +11,24 @@ namespace zo {
 
 struct CNoeudTCD;
 
+#pragma pack(push, 4)
+
 /// The accumulators of one combination of members, measure after measure. A single one, the most common, is held in
-/// place; more lie side by side in an array of their own.
+/// place; more lie side by side in an array of their own, whose address takes the single one's room.
 class CFeuilleTCD {
 public:
-    CFeuilleTCD() = default;
-    explicit CFeuilleTCD(size_t taille) { resize(taille); }
-    CFeuilleTCD(const CFeuilleTCD& autre) { *this = autre; }
-    CFeuilleTCD(CFeuilleTCD&& autre) noexcept { *this = std::move(autre); }
+    CFeuilleTCD() : m_premier() {}
+    explicit CFeuilleTCD(size_t taille) : CFeuilleTCD() { resize(taille); }
+    CFeuilleTCD(const CFeuilleTCD& autre) : CFeuilleTCD() { *this = autre; }
+    CFeuilleTCD(CFeuilleTCD&& autre) noexcept : CFeuilleTCD() { *this = std::move(autre); }
     CFeuilleTCD& operator=(const CFeuilleTCD& autre);
     CFeuilleTCD& operator=(CFeuilleTCD&& autre) noexcept;
-    ~CFeuilleTCD() = default;
+    ~CFeuilleTCD() { Libere(); }
 
     size_t size() const { return m_taille; }
     bool empty() const { return m_taille == 0; }
-    CValeurVM* data() { return m_suite ? m_suite.get() : &m_premier; }
-    const CValeurVM* data() const { return m_suite ? m_suite.get() : &m_premier; }
+    CValeurVM* data() { return m_taille > 1 ? m_suite : &m_premier; }
+    const CValeurVM* data() const { return m_taille > 1 ? m_suite : &m_premier; }
     CValeurVM& operator[](size_t i) { return data()[i]; }
     const CValeurVM& operator[](size_t i) const { return data()[i]; }
     CValeurVM* begin() { return data(); }
@@ -37,10 +39,17 @@ public:
     void resize(size_t taille);
 
 private:
+    /// Ends whichever of the two the leaf holds.
+    void Libere() noexcept;
+
     uint32_t m_taille = 0;
-    CValeurVM m_premier;
-    std::unique_ptr<CValeurVM[]> m_suite;  ///< All of them, when there are more than one.
+    union {
+        CValeurVM m_premier;  ///< Up to one value.
+        CValeurVM* m_suite;   ///< All of them, when there are more than one.
+    };
 };
+
+#pragma pack(pop)
 
 /// A member of one level, kept once however many links lead to it.
 struct STMembreTCD {
