@@ -195,6 +195,8 @@ std::optional<uint32_t> CClesAxeTCD::nCherche(const CleMembres& membres) const {
 
 std::vector<std::pair<const CTableauValeursVM*, uint32_t>> CClesAxeTCD::Ordonnees() const {
     std::vector<std::pair<const CTableauValeursVM*, uint32_t>> cles;
+    // Laid out when the result is at its largest: it takes its room once.
+    cles.reserve(m_numeros.size() + m_bTotal);
     for (const auto& [cle, numero] : m_numeros) cles.emplace_back(&cle, numero);
     if (m_bTotal) cles.emplace_back(&m_cleTotal, kTotal);
     return cles;
