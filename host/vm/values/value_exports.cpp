@@ -77,9 +77,20 @@ ZO_EXPORT void FinConversion(Payload* result, uint16_t type) {
         return deliver(result, type,                                                                            \
                        [&](CValeurVM& v) { return operation(Operand(a, typeA), Operand(b, typeB), v); });       \
     }
-ZO_CALCULATION(nAdditionEx, add)
 ZO_CALCULATION(nSoustractionEx, subtract)
 ZO_CALCULATION(nDivisionEx, divide)
+
+// Two reals add as `add` would add them; sums of reals are what a pivot table does for each fact, so they skip the
+// values made around each operand and the result.
+ZO_EXPORT int32_t nAdditionEx(const Payload* a, uint16_t typeA, const Payload* b, uint16_t typeB, Payload* result,
+                              uint16_t* type, uint32_t, void*) {
+    constexpr auto kReal = static_cast<uint16_t>(ETypeVM::Reel64);
+    if (typeA != kReal || typeB != kReal)
+        return deliver(result, type, [&](CValeurVM& v) { return add(Operand(a, typeA), Operand(b, typeB), v); });
+    result->Ecrit(a->Lit<double>() + b->Lit<double>());
+    *type = kReal;
+    return kOk;
+}
 
 #define ZO_COMPARISON(name, operation)                                                                          \
     ZO_EXPORT int32_t name(const Payload* a, uint16_t typeA, const Payload* b, uint16_t typeB, int32_t* result, \

@@ -2,12 +2,17 @@
 #include "pivot/computation/cell_tree.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <utility>
 
 #include "runtime/errors/error.h"
 
 namespace zo {
+
+// A tree holds several links for each fact: their size is most of its memory.
+static_assert(sizeof(CLienTCD) == 56);
+
 namespace {
 
 /// The order of one level's links, taken once for the many comparisons of a sort or a merge: members kept once are
@@ -34,24 +39,41 @@ CFeuilleTCD& CFeuilleTCD::operator=(const CFeuilleTCD& autre) {
 
 CFeuilleTCD& CFeuilleTCD::operator=(CFeuilleTCD&& autre) noexcept {
     if (this == &autre) return *this;
+    Libere();
+    if (autre.m_taille > 1) {
+        m_suite = autre.m_suite;
+        std::construct_at(&autre.m_premier);
+    } else {
+        std::construct_at(&m_premier, std::move(autre.m_premier));
+        autre.m_premier = CValeurVM();
+    }
     m_taille = std::exchange(autre.m_taille, 0);
-    m_premier = std::move(autre.m_premier);
-    m_suite = std::move(autre.m_suite);
     return *this;
+}
+
+void CFeuilleTCD::Libere() noexcept {
+    if (m_taille > 1)
+        delete[] m_suite;
+    else
+        std::destroy_at(&m_premier);
 }
 
 void CFeuilleTCD::resize(size_t taille) {
     if (taille <= 1) {
-        if (m_suite && taille == 1) m_premier = std::move(m_suite[0]);
-        if (taille == 0 || m_taille == 0) m_premier = CValeurVM();
-        m_suite.reset();
+        if (m_taille > 1) {
+            CValeurVM premier = taille == 1 ? std::move(m_suite[0]) : CValeurVM();
+            delete[] m_suite;
+            std::construct_at(&m_premier, std::move(premier));
+        } else if (taille == 0 || m_taille == 0) {
+            m_premier = CValeurVM();
+        }
     } else if (taille != m_taille) {
         auto suite = std::make_unique<CValeurVM[]>(taille);
         std::move(begin(), begin() + std::min<size_t>(m_taille, taille), suite.get());
-        m_premier = CValeurVM();
-        m_suite = std::move(suite);
+        Libere();
+        m_suite = suite.release();
     }
-    m_taille = taille;
+    m_taille = static_cast<uint32_t>(taille);
 }
 
 CAccumulateursTCD::CAccumulateursTCD(Mesures mesures) : m_mesures(std::move(mesures)) {
@@ -145,8 +167,8 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<const CValeurVM> membres, std::spa
                                     CXError& erreur) {
     CLienTCD* lien = nullptr;
     for (size_t niveau = 0; niveau < m_dimensions.size(); ++niveau) {
-        std::shared_ptr<CNoeudTCD>& noeud = lien ? lien->enfant : m_racine;
-        if (!noeud) noeud = std::make_shared<CNoeudTCD>();
+        Ref<CNoeudTCD>& noeud = lien ? lien->enfant : m_racine;
+        if (!noeud) noeud = Cree<CNoeudTCD>();
         auto& liens = noeud->liens;
         // The glimpse of a long member seldom tells it from the next, which then has to be read all the same.
         const STMembreTCD* dernier = liens.empty() ? nullptr : liens.back().membre;
@@ -188,50 +210,76 @@ bool CArbreCellulesTCD::bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur)
 }
 
 bool CArbreCellulesTCD::bCalculeTotal(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const {
-    std::vector<const CLienTCD*> liens;
-    for (const CLienTCD& lien : noeud.liens) liens.push_back(&lien);
+    std::vector<STLienFusionne> liens;
+    liens.reserve(noeud.liens.size());
+    for (const CLienTCD& lien : noeud.liens) liens.push_back({&lien});
     return bFusionne(liens, niveau, noeud.total.emplace(), erreur);
 }
 
-bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t niveau, CLienTCD& somme,
+bool CArbreCellulesTCD::bFusionne(std::span<const STLienFusionne> liens, size_t niveau, CLienTCD& somme,
                                   CXError& erreur) const {
     if (bEstDernier(niveau)) {
         m_accumulateurs.Initialise(somme.feuille);
-        return std::ranges::all_of(liens, [&](const CLienTCD* lien) {
-            return m_accumulateurs.bAccumule(somme.feuille, lien->feuille, erreur);
+        return std::ranges::all_of(liens, [&](const STLienFusionne& lien) {
+            return m_accumulateurs.bAccumule(somme.feuille, lien.lien->feuille, erreur);
         });
     }
     if (liens.size() == 1) {
-        somme.enfant = liens.front()->enfant;
+        somme.enfant = liens.front().lien->enfant;
         return true;
     }
 
     // The links of each node are sorted: merging them pairwise orders all with a few comparisons for each, where
     // sorting them together would cost many more.
-    std::vector<const CLienTCD*> suivants;
+    std::vector<STLienFusionne> suivants, fusionnes;
     std::vector<size_t> debuts;
-    for (const CLienTCD* lien : liens) {
+    size_t nombre = 0;
+    for (const STLienFusionne& lien : liens) nombre += lien.lien->enfant->liens.size();
+    suivants.reserve(nombre);
+    for (const STLienFusionne& lien : liens) {
         debuts.push_back(suivants.size());
-        for (const CLienTCD& suivant : lien->enfant->liens) suivants.push_back(&suivant);
+        for (const CLienTCD& suivant : lien.lien->enfant->liens)
+            suivants.push_back({&suivant, suivant.membre, suivant.membre->apercu});
     }
-    const auto nOrdre = OrdreDesLiens(*m_dimensions[niveau + 1]);
-    const auto bAvant = [&](const CLienTCD* a, const CLienTCD* b) { return nOrdre(*a, *b) < 0; };
-    for (size_t pas = 1; pas < debuts.size(); pas *= 2) {
-        for (size_t i = 0; i + pas < debuts.size(); i += 2 * pas) {
-            const auto fin = i + 2 * pas < debuts.size() ? suivants.begin() + debuts[i + 2 * pas] : suivants.end();
-            std::inplace_merge(suivants.begin() + debuts[i], suivants.begin() + debuts[i + pas], fin, bAvant);
+    debuts.push_back(suivants.size());
+
+    const CChampTCD& champ = *m_dimensions[niveau + 1];
+    const int32_t sens = champ.nSensApercus(EModeComparaison::Arbre);
+    // As `OrdreDesLiens`, from what lies beside the links.
+    const auto nOrdre = [&champ, sens](const STLienFusionne& a, const STLienFusionne& b) {
+        if (a.membre == b.membre) return 0;
+        if (const auto ordre = sens ? nCompareApercus(a.apercu, b.apercu) : std::nullopt) return sens * *ordre;
+        return champ.nCompareValeurs(a.membre->valeur, b.membre->valeur, EModeComparaison::Arbre);
+    };
+    const auto bAvant = [&](const STLienFusionne& a, const STLienFusionne& b) { return nOrdre(a, b) < 0; };
+    // Each pass merges neighbouring runs into the other array; a run left without a neighbour is copied as it is.
+    if (debuts.size() > 2) fusionnes.resize(suivants.size(), STLienFusionne{nullptr});
+    while (debuts.size() > 2) {
+        std::vector<size_t> suivantsDebuts;
+        for (size_t i = 0; i + 1 < debuts.size(); i += 2) {
+            const auto premier = suivants.begin() + debuts[i];
+            const auto milieu = suivants.begin() + debuts[i + 1];
+            const auto fin = i + 2 < debuts.size() ? suivants.begin() + debuts[i + 2] : milieu;
+            suivantsDebuts.push_back(debuts[i]);
+            std::merge(premier, milieu, milieu, fin, fusionnes.begin() + debuts[i], bAvant);
         }
+        suivantsDebuts.push_back(suivants.size());
+        suivants.swap(fusionnes);
+        debuts.swap(suivantsDebuts);
     }
 
-    somme.enfant = std::make_shared<CNoeudTCD>();
-    for (auto groupe = suivants.begin(); groupe != suivants.end();) {
-        const auto fin = std::find_if(groupe + 1, suivants.end(),
-                                      [&](const CLienTCD* lien) { return nOrdre(*lien, **groupe) != 0; });
-        CLienTCD& lien = somme.enfant->liens.emplace_back(CLienTCD{.membre = (*groupe)->membre});
-        if (!bFusionne(std::span(groupe, fin), niveau + 1, lien, erreur)) return false;
-        groupe = fin;
+    std::vector<size_t> groupes;
+    for (size_t i = 0; i < suivants.size(); ++i) {
+        if (groupes.empty() || nOrdre(suivants[i], suivants[groupes.back()]) != 0) groupes.push_back(i);
     }
-    somme.enfant->liens.shrink_to_fit();
+    groupes.push_back(suivants.size());
+    somme.enfant = Cree<CNoeudTCD>();
+    somme.enfant->liens.reserve(groupes.size() - 1);
+    for (size_t g = 0; g + 1 < groupes.size(); ++g) {
+        const std::span groupe(suivants.begin() + groupes[g], suivants.begin() + groupes[g + 1]);
+        CLienTCD& lien = somme.enfant->liens.emplace_back(CLienTCD{.membre = groupe.front().membre});
+        if (!bFusionne(groupe, niveau + 1, lien, erreur)) return false;
+    }
     return bCalculeTotal(*somme.enfant, niveau + 1, erreur);
 }
 
@@ -240,9 +288,8 @@ void CArbreCellulesTCD::SupprimeAPartirDe(size_t niveau, const CValeurVM& depuis
 }
 
 // Leaves `noeud` null when nothing of it is left.
-void CArbreCellulesTCD::Elague(std::shared_ptr<CNoeudTCD>& noeud, size_t niveau, size_t niveauDate,
-                               const CValeurVM& depuis) const {
-    noeud = std::make_shared<CNoeudTCD>(CNoeudTCD{noeud->liens});
+void CArbreCellulesTCD::Elague(Ref<CNoeudTCD>& noeud, size_t niveau, size_t niveauDate, const CValeurVM& depuis) const {
+    noeud = Cree<CNoeudTCD>(noeud->liens);
     for (auto& liens = noeud->liens; !liens.empty(); liens.pop_back()) {
         if (niveau == niveauDate) {
             if (nCompare(niveau, liens.back().membre->valeur, liens.back().membre->apercu, depuis,

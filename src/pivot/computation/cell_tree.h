@@ -11,22 +11,24 @@ namespace zo {
 
 struct CNoeudTCD;
 
+#pragma pack(push, 4)
+
 /// The accumulators of one combination of members, measure after measure. A single one, the most common, is held in
-/// place; more lie side by side in an array of their own.
+/// place; more lie side by side in an array of their own, whose address takes the single one's room.
 class CFeuilleTCD {
 public:
-    CFeuilleTCD() = default;
-    explicit CFeuilleTCD(size_t taille) { resize(taille); }
-    CFeuilleTCD(const CFeuilleTCD& autre) { *this = autre; }
-    CFeuilleTCD(CFeuilleTCD&& autre) noexcept { *this = std::move(autre); }
+    CFeuilleTCD() : m_premier() {}
+    explicit CFeuilleTCD(size_t taille) : CFeuilleTCD() { resize(taille); }
+    CFeuilleTCD(const CFeuilleTCD& autre) : CFeuilleTCD() { *this = autre; }
+    CFeuilleTCD(CFeuilleTCD&& autre) noexcept : CFeuilleTCD() { *this = std::move(autre); }
     CFeuilleTCD& operator=(const CFeuilleTCD& autre);
     CFeuilleTCD& operator=(CFeuilleTCD&& autre) noexcept;
-    ~CFeuilleTCD() = default;
+    ~CFeuilleTCD() { Libere(); }
 
     size_t size() const { return m_taille; }
     bool empty() const { return m_taille == 0; }
-    CValeurVM* data() { return m_suite ? m_suite.get() : &m_premier; }
-    const CValeurVM* data() const { return m_suite ? m_suite.get() : &m_premier; }
+    CValeurVM* data() { return m_taille > 1 ? m_suite : &m_premier; }
+    const CValeurVM* data() const { return m_taille > 1 ? m_suite : &m_premier; }
     CValeurVM& operator[](size_t i) { return data()[i]; }
     const CValeurVM& operator[](size_t i) const { return data()[i]; }
     CValeurVM* begin() { return data(); }
@@ -37,10 +39,17 @@ public:
     void resize(size_t taille);
 
 private:
+    /// Ends whichever of the two the leaf holds.
+    void Libere() noexcept;
+
     uint32_t m_taille = 0;
-    CValeurVM m_premier;
-    std::unique_ptr<CValeurVM[]> m_suite;  ///< All of them, when there are more than one.
+    union {
+        CValeurVM m_premier;  ///< Up to one value.
+        CValeurVM* m_suite;   ///< All of them, when there are more than one.
+    };
 };
+
+#pragma pack(pop)
 
 /// A member of one level, kept once however many links lead to it.
 struct STMembreTCD {
@@ -67,12 +76,15 @@ private:
 /// Leads to the next level's node or, at the last level, holds a leaf.
 struct CLienTCD {
     const STMembreTCD* membre = nullptr;  ///< None for a total.
-    std::shared_ptr<CNoeudTCD> enfant;
+    Ref<CNoeudTCD> enfant;
     CFeuilleTCD feuille;
 };
 
-/// The members of one dimension under given members of those before it.
-struct CNoeudTCD {
+/// The members of one dimension under given members of those before it. Totals and refreshed trees share it.
+struct CNoeudTCD : CObjetRefCompte<> {
+    CNoeudTCD() = default;
+    explicit CNoeudTCD(std::vector<CLienTCD> liens) : liens(std::move(liens)) {}
+
     std::vector<CLienTCD> liens;
     /// Over all the links; the total of a single link shares its node. A node that has none is still being filled, and
     /// its links are in the order of their arrival rather than in the dimension's.
@@ -149,15 +161,23 @@ private:
         return m_dimensions[niveau]->nCompareValeurs(a, apercuA, b, apercuB, EModeComparaison::Arbre);
     }
 
+    /// A link being merged, with its member and that member's glimpse beside it: most comparisons of a merge then
+    /// read neither the link nor the member.
+    struct STLienFusionne {
+        const CLienTCD* lien;
+        const STMembreTCD* membre = nullptr;
+        STApercuTexte apercu{};
+    };
+
     bool bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const;
     /// What the links of one level lead to, added up.
-    bool bFusionne(std::span<const CLienTCD* const> liens, size_t niveau, CLienTCD& somme, CXError& erreur) const;
+    bool bFusionne(std::span<const STLienFusionne> liens, size_t niveau, CLienTCD& somme, CXError& erreur) const;
     bool bCalculeTotal(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const;
-    void Elague(std::shared_ptr<CNoeudTCD>& noeud, size_t niveau, size_t niveauDate, const CValeurVM& depuis) const;
+    void Elague(Ref<CNoeudTCD>& noeud, size_t niveau, size_t niveauDate, const CValeurVM& depuis) const;
 
     Dimensions m_dimensions;
     CAccumulateursTCD m_accumulateurs;
-    std::shared_ptr<CNoeudTCD> m_racine;
+    Ref<CNoeudTCD> m_racine;
     CFeuilleTCD m_apport;
     /// One for each level. A copy of the tree shares them: what it adds is only found by the trees that link to it.
     std::shared_ptr<std::vector<CMembresTCD>> m_membres;

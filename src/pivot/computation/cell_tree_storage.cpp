@@ -27,7 +27,7 @@ public:
 
 /// A node as it is stored: its links still name their nodes by index, the total's last.
 struct STEnregistrement {
-    std::shared_ptr<CNoeudTCD> noeud;
+    Ref<CNoeudTCD> noeud;
     bool bDernier = false;
     std::vector<uint32_t> enfants;
     std::vector<CValeurVM> membres;  ///< Until the level is known, whose members they join.
@@ -40,7 +40,7 @@ bool bLitEnregistrement(CFluxMemoire& flux, size_t accumulateurs, std::vector<ST
     const uint32_t nbLiens = flux.nLitCompte(kTailleMinValeur * (1 + (bDernier ? accumulateurs : 0))).value_or(0);
     if (indice >= tous.size() || tous[indice].noeud || nbLiens == 0) return false;
 
-    STEnregistrement& lu = tous[indice] = {std::make_shared<CNoeudTCD>(), bDernier};
+    STEnregistrement& lu = tous[indice] = {Cree<CNoeudTCD>(), bDernier};
     const auto litSuite = [&](CLienTCD& lien) {
         if (!bDernier) return lu.enfants.push_back(flux.nLitEntier());
         lien.feuille.resize(accumulateurs);
@@ -57,8 +57,8 @@ bool bLitEnregistrement(CFluxMemoire& flux, size_t accumulateurs, std::vector<ST
 }
 
 /// A node has one level, and each link goes one down: that rules cycles out, and bounds the recursion.
-std::shared_ptr<CNoeudTCD> pclLie(std::vector<STEnregistrement>& tous, uint32_t indice, size_t niveau,
-                                  std::vector<CMembresTCD>& membres) {
+Ref<CNoeudTCD> pclLie(std::vector<STEnregistrement>& tous, uint32_t indice, size_t niveau,
+                      std::vector<CMembresTCD>& membres) {
     if (indice >= tous.size()) return nullptr;
     STEnregistrement& lu = tous[indice];
     if (lu.niveau) return lu.niveau == niveau ? lu.noeud : nullptr;

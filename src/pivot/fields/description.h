@@ -70,8 +70,11 @@ bool bMemeRepresentation(const CValeurVM& a, const CValeurVM& b);
 /// The VM's order, in which a value that it cannot compare equals any other; ASCII keys are compared without asking it.
 int32_t nCompareGenerique(const CValeurVM& a, const CValeurVM& b);
 
+#pragma pack(push, 4)
+
 /// The first bytes of an 8-bit text that begins with ASCII characters, kept beside the text: they order most pairs of
-/// such texts as `nCompareGenerique` does, without reading either.
+/// such texts as `nCompareGenerique` does, without reading either. Packed, since every member of a tree keeps one
+/// beside its value, whose alignment is 4.
 struct STApercuTexte {
     static constexpr uint32_t kAucun = UINT32_MAX;
     static constexpr size_t kOctets = sizeof(uint64_t);
@@ -81,6 +84,8 @@ struct STApercuTexte {
 
     static STApercuTexte De(const CValeurVM& valeur);
 };
+
+#pragma pack(pop)
 
 /// What `nCompareGenerique` answers for the texts of these glimpses, when they tell it.
 inline std::optional<int32_t> nCompareApercus(const STApercuTexte& a, const STApercuTexte& b) {

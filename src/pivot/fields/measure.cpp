@@ -7,6 +7,7 @@
 #include "pivot/fields/source_kinds.h"
 #include "runtime/errors/messages.h"
 #include "runtime/streams/block.h"
+#include "runtime/values/value_callbacks.h"
 
 namespace zo {
 namespace {
@@ -34,8 +35,27 @@ bool bSommeDecimale(ETypeVM type) {
     return bTexteOuDate || type == Caractere || type == Texte || type == DateA || type == HeureA || type == kTexteHote;
 }
 
+/// Two reals without flags, by far the most common sum: the host adds their payloads and the sum takes the answer in
+/// place, without a value made for it. False when they are something else.
+bool bAjouteReels(CValeurVM& somme, const CValeurVM& valeur) {
+    constexpr auto kReel = static_cast<uint16_t>(ETypeVM::Reel64);
+    FonctionCalcul* const addition = RappelsValeurs().addition;
+    if (somme.nMotType() != kReel || valeur.nMotType() != kReel || !addition) return false;
+    STChargeValeur charge;
+    uint16_t type = 0;
+    if (bEstEchecValeur(addition(&somme.Charge(), kReel, &valeur.Charge(), kReel, &charge, &type, 0, nullptr)))
+        return true;
+    // A real's payload owns nothing; any other type's is taken over whole.
+    if (type == kReel)
+        somme.Charge() = charge;
+    else
+        somme = CValeurVM::Adopte(TypeDuMot(type), charge);
+    return true;
+}
+
 /// The first value gives the sum its type.
 void Additionne(CValeurVM& somme, const CValeurVM& valeur) {
+    if (bAjouteReels(somme, valeur)) return;
     if (somme.Type() != ETypeVM::Entier32 || somme.nEnEntier() != 0) {
         somme.nAjoute(valeur);
         return;

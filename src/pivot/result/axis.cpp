@@ -35,6 +35,7 @@ CAxeTCD::CAxeTCD(EGenreAxe genre, CDefinitionTCD& definition, const CCalculTCD& 
       m_bNiveauMesures(m_nParCle > 1 && std::ranges::any_of(m_mesures, bAUnLibelle)) {}
 
 void CAxeTCD::Fige() {
+    cles.OublieDerniere();
     m_ordre = cles.Ordonnees();
     for (const auto& [cle, numero] : m_ordre) {
         for (uint32_t niveau = 0; niveau < cle->size(); ++niveau) {

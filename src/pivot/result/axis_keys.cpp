@@ -171,14 +171,18 @@ bool CClesAxeTCD::bEstTotal(const CleMembres& membres) const {
 }
 
 uint32_t CClesAxeTCD::nInsere(const CleMembres& membres) {
+    const auto membreDu = [&](const std::optional<size_t>& dimension) {
+        return dimension ? membres[*dimension] : nullptr;
+    };
+    if (!m_derniere.empty() && std::ranges::equal(m_dimensionDuNiveau, m_derniere, {}, membreDu)) return m_nDerniere;
     bool bTotal = false;
     const bool bOctets = bOctetsDe(membres, bTotal);
-    if (bOctets) {
-        if (const auto connue = m_parOctets.nCherche(m_octets)) return *connue;
-    }
-    if (!bTotal) return nPlace(Extrait(membres), bOctets ? &m_octets : nullptr);
-    m_bTotal = true;
-    return kTotal;
+    const auto connue = bOctets ? m_parOctets.nCherche(m_octets) : std::nullopt;
+    m_nDerniere = connue ? *connue : !bTotal ? nPlace(Extrait(membres), bOctets ? &m_octets : nullptr) : kTotal;
+    m_bTotal = m_bTotal || bTotal;
+    m_derniere.resize(m_dimensionDuNiveau.size());
+    std::ranges::transform(m_dimensionDuNiveau, m_derniere.begin(), membreDu);
+    return m_nDerniere;
 }
 
 std::optional<uint32_t> CClesAxeTCD::nCherche(const CleMembres& membres) const {
@@ -191,6 +195,8 @@ std::optional<uint32_t> CClesAxeTCD::nCherche(const CleMembres& membres) const {
 
 std::vector<std::pair<const CTableauValeursVM*, uint32_t>> CClesAxeTCD::Ordonnees() const {
     std::vector<std::pair<const CTableauValeursVM*, uint32_t>> cles;
+    // Laid out when the result is at its largest: it takes its room once.
+    cles.reserve(m_numeros.size() + m_bTotal);
     for (const auto& [cle, numero] : m_numeros) cles.emplace_back(&cle, numero);
     if (m_bTotal) cles.emplace_back(&m_cleTotal, kTotal);
     return cles;

@@ -30,6 +30,8 @@ public:
     /// The same for the key that the axis's own members make, out of those of all the dimensions: a key that came
     /// before is found without being copied.
     uint32_t nInsere(const CleMembres& membres);
+    /// Forgets the members of the last key inserted: the next keys may come from members elsewhere.
+    void OublieDerniere() { m_derniere.clear(); }
     /// Whether the axis has none of these members.
     bool bEstTotal(const CleMembres& membres) const;
     std::optional<uint32_t> nCherche(const CleMembres& membres) const;
@@ -105,6 +107,11 @@ private:
     /// Of each field, while a key is placed (`CChampTCD::nSensApercus`).
     std::vector<int32_t> m_sensApercus;
     mutable std::string m_octets;
+    /// The addresses of the axis's members in the last key inserted from a combination's, and its number: cells come
+    /// in the tree's order, so that on one axis or the other most repeat the key of the cell before, from the same
+    /// members of the tree.
+    std::vector<const CValeurVM*> m_derniere;
+    uint32_t m_nDerniere = kTotal;
     bool m_bTotal = false;
 };
 
