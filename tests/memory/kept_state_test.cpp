@@ -2,8 +2,12 @@
 // whole.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <latch>
 #include <memory>
 #include <optional>
 #include <string>
@@ -195,31 +199,87 @@ bool isOpenToOthers(const CVerrouLectureEcriture& lock) {
     return open;
 }
 
-TEST(KeptState, ALockThatCannotCountAHolderStaysOpen) {
-    using Take = void (*)(CVerrouLectureEcriture & lock);
-    const std::pair<const char*, Take> holds[] = {
-        {"write", [](CVerrouLectureEcriture& lock) { const CVerrouEcriture write(lock); }},
-        {"read, then upgrade",
-         [](CVerrouLectureEcriture& lock) {
-             const CVerrouLecture read(lock);
-             const CVerrouEcriture write(lock);
-         }},
-        {"write, then read",
-         [](CVerrouLectureEcriture& lock) {
-             const CVerrouEcriture write(lock);
-             const CVerrouLecture read(lock);
-         }},
-    };
-    for (const auto& [hold, take] : holds) {
-        SCOPED_TRACE(hold);
-        auto lock = std::make_unique<CVerrouLectureEcriture>();
-        const size_t refused = test::failEachAllocationInTurn([&] { take(*lock); },
-                                                              [&] {
-                                                                  EXPECT_TRUE(isOpenToOthers(*lock));
-                                                                  lock = std::make_unique<CVerrouLectureEcriture>();
-                                                              });
-        EXPECT_GT(refused, 0u);
+using Take = void (*)(CVerrouLectureEcriture& lock);
+const std::pair<const char*, Take> kHolds[] = {
+    {"read", [](CVerrouLectureEcriture& lock) { const CVerrouLecture read(lock), again(lock); }},
+    {"write", [](CVerrouLectureEcriture& lock) { const CVerrouEcriture write(lock), again(lock); }},
+    {"read, then upgrade",
+     [](CVerrouLectureEcriture& lock) {
+         const CVerrouLecture read(lock);
+         const CVerrouEcriture write(lock);
+     }},
+    {"write, then read",
+     [](CVerrouLectureEcriture& lock) {
+         const CVerrouEcriture write(lock);
+         const CVerrouLecture read(lock);
+     }},
+};
+
+/// Whether a thread that holds nothing takes each of the holds in turn and gives it back. One that a wrong count keeps
+/// waiting is left behind with the lock, which is then never freed, so that the test goes on.
+bool everyHoldGoesThrough(std::unique_ptr<CVerrouLectureEcriture>& lock) {
+    const auto through = std::make_shared<std::atomic<bool>>(false);
+    std::thread([through, held = lock.get()] {
+        for (const auto& [hold, take] : kHolds) take(*held);
+        *through = true;  // Once the lock is no longer touched.
+    }).detach();
+    for (int wait = 0; wait < 1000 && !*through; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!*through) static_cast<void>(lock.release());
+    return *through;
+}
+
+/// Whether `work` asks for memory, which it is refused.
+bool takesMemory(const std::function<void()>& work) {
+    const test::MemoryShortage shortage(0);
+    try {
+        work();
+    } catch (const std::bad_alloc&) {
     }
+    return shortage.felt();
+}
+
+TEST(KeptState, ALockTakesNoMemoryToBeHeld) {
+    for (const auto& [hold, take] : kHolds) {
+        SCOPED_TRACE(hold);
+        CVerrouLectureEcriture lock;
+        EXPECT_FALSE(takesMemory([&] { take(lock); }));
+    }
+    // Nor while as many other threads as it has room for, but one, read.
+    auto lock = std::make_unique<CVerrouLectureEcriture>();
+    std::latch reading(CVerrouLectureEcriture::kDetenteursPrevus - 1), done(1);
+    std::vector<std::jthread> readers;
+    for (size_t n = 1; n < CVerrouLectureEcriture::kDetenteursPrevus; ++n) {
+        readers.emplace_back([&] {
+            const CVerrouLecture read(*lock);
+            reading.count_down();
+            done.wait();
+        });
+    }
+    reading.wait();
+    EXPECT_FALSE(takesMemory([&] { kHolds[0].second(*lock); }));
+    done.count_down();
+    readers.clear();
+    EXPECT_TRUE(everyHoldGoesThrough(lock));
+}
+
+TEST(KeptState, AReaderThatTheLockHasNoRoomForLeavesItAsItWas) {
+    auto lock = std::make_unique<CVerrouLectureEcriture>();
+    std::latch reading(CVerrouLectureEcriture::kDetenteursPrevus), done(1);
+    std::vector<std::jthread> readers;
+    for (size_t n = 0; n < CVerrouLectureEcriture::kDetenteursPrevus; ++n) {
+        readers.emplace_back([&] {
+            const CVerrouLecture read(*lock);
+            reading.count_down();
+            done.wait();
+        });
+    }
+    reading.wait();
+    const size_t refused =
+        test::failEachAllocationInTurn([&] { kHolds[0].second(*lock); }, [&] { EXPECT_TRUE(isOpenToOthers(*lock)); });
+    EXPECT_GT(refused, 0u);
+    done.count_down();
+    readers.clear();
+    EXPECT_TRUE(everyHoldGoesThrough(lock)) << "a reader is still counted";
 }
 
 using Ranges = std::vector<STIntervalle>;

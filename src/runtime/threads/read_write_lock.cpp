@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "runtime/containers/room.h"
+
 namespace zo {
 
 CVerrouLectureEcriture::STDetenteur* CVerrouLectureEcriture::pDetenteurCourant() {
@@ -21,6 +23,8 @@ bool CVerrouLectureEcriture::bVerrouilleLecture() {
         return true;
     }
     m_changement.wait(etat, [this] { return m_nEcrivains == 0; });
+    // Nothing has changed yet when growing the room runs out of memory.
+    PrevoitPlace(m_detenteurs);
     m_detenteurs.push_back({.thread = std::this_thread::get_id(), .lectures = 1});
     ++m_nLecteurs;
     return true;
@@ -52,9 +56,8 @@ bool CVerrouLectureEcriture::bVerrouilleEcriture() {
         ++pDetenteurCourant()->ecritures;  // The entries may have moved during the wait.
         return true;
     }
-    // Room for the entry is made before the count is raised, so that running out of memory leaves the lock open. The
-    // vector keeps its capacity, and holds no entry once the wait is over: the entry then takes no allocation.
-    m_detenteurs.reserve(1);
+    // The list holds no entry once the wait is over, and has kept the room made with the lock: the entry takes no
+    // memory, and nothing can fail once the count is raised.
     ++m_nEcrivains;
     m_changement.wait(etat, [this] { return m_detenteurs.empty(); });
     m_ecrivain = std::this_thread::get_id();
