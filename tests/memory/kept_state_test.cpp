@@ -9,9 +9,11 @@
 #include <functional>
 #include <latch>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "document/document.h"
@@ -401,6 +403,40 @@ TEST(KeptState, AStepThatFailsLeavesItsWorkPending) {
                                                               scheduled = std::make_unique<Scheduled>(jobs);
                                                           });
     EXPECT_GT(refused, 0u);
+}
+
+/// An owner that runs short of memory as it makes the object of a range to lay out, once another thread has queued
+/// ranges of its own, as many as an array that doubles holds once it is full; the allocation that follows fails too.
+class ShortWhileOthersAdd : IProprietaireTravaux {
+public:
+    CPlanificateurTravaux scheduler{*this};
+    bool failing = false;
+
+private:
+    CVerrouLectureEcriture* pGetVerrou() override { return nullptr; }
+    Ref<IObjetRefCompte> piCreeObjetTravail(STIntervalle) override {
+        if (!std::exchange(failing, false)) return nullptr;
+        std::jthread([this] {
+            for (uint32_t n = 0; n < 64; ++n) scheduler.AjoutePlageATraiter({1000 + 2 * n, 1});
+        }).join();
+        test::failOneAllocationLater(0);
+        throw std::bad_alloc();
+    }
+};
+
+TEST(KeptState, ARangeThatAStepCannotTakeGoesBackWithoutMemory) {
+    ShortWhileOthersAdd owner;
+    owner.scheduler.AjoutePlageATraiter({10, 5});
+    CTravailPlanifie item;
+    ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
+    ASSERT_EQ(item.nature, ENatureTravail::Premier);
+    test::oneAllocationFailed();
+    owner.failing = true;
+    EXPECT_THROW(owner.scheduler.bTraiteTravail(item), std::bad_alloc);
+    EXPECT_FALSE(test::oneAllocationFailed()) << "putting the range back took memory";
+    test::failAllocationsLater(0, 0);
+    ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
+    EXPECT_EQ(item.plage, (STIntervalle{10, 5})) << "the range was lost";
 }
 
 /// A style whose texts and lists each take blocks of their own.

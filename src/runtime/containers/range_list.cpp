@@ -48,7 +48,7 @@ void CListePlages::Retire(STIntervalle plage) {
     const auto [premiere, fin] = Recouvertes(plage);
     if (premiere == fin) return;
     // The cut may leave one interval more than it takes. Room is made first, so that memory running out cuts nothing.
-    if (m_plages.size() == m_plages.capacity()) m_plages.reserve(2 * m_plages.size());
+    PrevoitPlace(1);
     const uint32_t debutGauche = m_plages[premiere].debut;
     const int64_t finDroite = m_plages[fin - 1].nFin();
     auto place = m_plages.erase(begin() + premiere, begin() + fin);
@@ -73,8 +73,10 @@ int32_t CListePlages::nChercheIntersection(STIntervalle plage) const {
 
 void CListePlages::TransfereVers(const STModification& modification) {
     if (modification.delta == 0) return;
-    // Built apart, and then put in place, so that memory running out leaves the list as it was.
+    // Built apart, and then put in place, so that memory running out leaves the list as it was. It keeps the room
+    // made ahead: it holds no more intervals than before.
     CListePlages suivies;
+    suivies.m_plages.reserve(m_plages.capacity());
     for (const STIntervalle plage : m_plages) {
         const int64_t debut = nPositionApres(plage.debut, modification);
         int64_t fin = plage.nFin();
