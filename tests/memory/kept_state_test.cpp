@@ -406,11 +406,13 @@ TEST(KeptState, AStepThatFailsLeavesItsWorkPending) {
 }
 
 /// An owner that runs short of memory as it makes the object of a range to lay out, once another thread has queued
-/// ranges of its own, as many as an array that doubles holds once it is full; the allocation that follows fails too.
+/// ranges of its own, as many as an array that doubles holds once it is full, and perhaps made them follow an edit; the
+/// allocation that follows fails too.
 class ShortWhileOthersAdd : IProprietaireTravaux {
 public:
     CPlanificateurTravaux scheduler{*this};
     bool failing = false;
+    bool edit = false;
 
 private:
     CVerrouLectureEcriture* pGetVerrou() override { return nullptr; }
@@ -418,6 +420,7 @@ private:
         if (!std::exchange(failing, false)) return nullptr;
         std::jthread([this] {
             for (uint32_t n = 0; n < 64; ++n) scheduler.AjoutePlageATraiter({1000 + 2 * n, 1});
+            if (edit) scheduler.AjusteModification({nullptr, 500, 0, 3});
         }).join();
         test::failOneAllocationLater(0);
         throw std::bad_alloc();
@@ -425,18 +428,24 @@ private:
 };
 
 TEST(KeptState, ARangeThatAStepCannotTakeGoesBackWithoutMemory) {
-    ShortWhileOthersAdd owner;
-    owner.scheduler.AjoutePlageATraiter({10, 5});
-    CTravailPlanifie item;
-    ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
-    ASSERT_EQ(item.nature, ENatureTravail::Premier);
-    test::oneAllocationFailed();
-    owner.failing = true;
-    EXPECT_THROW(owner.scheduler.bTraiteTravail(item), std::bad_alloc);
-    EXPECT_FALSE(test::oneAllocationFailed()) << "putting the range back took memory";
-    test::failAllocationsLater(0, 0);
-    ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
-    EXPECT_EQ(item.plage, (STIntervalle{10, 5})) << "the range was lost";
+    for (const bool edit : {false, true}) {
+        SCOPED_TRACE(edit ? "the others moved by an edit" : "the others as they came");
+        ShortWhileOthersAdd owner;
+        owner.edit = edit;
+        owner.scheduler.AjoutePlageATraiter({10, 5});
+        CTravailPlanifie item;
+        ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
+        ASSERT_EQ(item.nature, ENatureTravail::Premier);
+        test::oneAllocationFailed();
+        owner.failing = true;
+        EXPECT_THROW(owner.scheduler.bTraiteTravail(item), std::bad_alloc);
+        EXPECT_FALSE(test::oneAllocationFailed()) << "putting the range back took memory";
+        test::failAllocationsLater(0, 0);
+        ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
+        EXPECT_EQ(item.plage, (STIntervalle{10, 5})) << "the range was lost";
+        ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
+        EXPECT_EQ(item.plage.debut, edit ? 1003u : 1000u);
+    }
 }
 
 /// A style whose texts and lists each take blocks of their own.

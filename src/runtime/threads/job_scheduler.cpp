@@ -134,11 +134,7 @@ void CPlanificateurTravaux::AnnuleTout() {
     std::vector<ITache*> taches;
     {
         const std::lock_guard section(m_section);
-        // Emptied, and not made anew, so that the new ranges keep their room.
-        for (STFile* file : {&m_aTraiter, &m_aVerifier}) {
-            file->enCours.Vide();
-            file->nouvelles.Vide();
-        }
+        for (STFile* file : {&m_aTraiter, &m_aVerifier}) *file = {file->nature};
         m_visible = {};
         m_bRedessin = m_bDemarre = false;
         taches.swap(m_taches);
