@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "runtime/containers/room.h"
-
 namespace zo {
 
 CVerrouLectureEcriture::STDetenteur* CVerrouLectureEcriture::pDetenteurCourant() {
@@ -23,8 +21,7 @@ bool CVerrouLectureEcriture::bVerrouilleLecture() {
         return true;
     }
     m_changement.wait(etat, [this] { return m_nEcrivains == 0; });
-    // Nothing has changed yet when growing the room runs out of memory.
-    PrevoitPlace(m_detenteurs);
+    // Beyond the room made with the lock, this takes memory; nothing has changed yet should it run out.
     m_detenteurs.push_back({.thread = std::this_thread::get_id(), .lectures = 1});
     ++m_nLecteurs;
     return true;
