@@ -73,10 +73,8 @@ int32_t CListePlages::nChercheIntersection(STIntervalle plage) const {
 
 void CListePlages::TransfereVers(const STModification& modification) {
     if (modification.delta == 0) return;
-    // Built apart, and then put in place, so that memory running out leaves the list as it was. It keeps the room
-    // made ahead: it holds no more intervals than before.
+    // Built apart, and then put in place, so that memory running out leaves the list as it was.
     CListePlages suivies;
-    suivies.m_plages.reserve(m_plages.capacity());
     for (const STIntervalle plage : m_plages) {
         const int64_t debut = nPositionApres(plage.debut, modification);
         int64_t fin = plage.nFin();
