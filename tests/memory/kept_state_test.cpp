@@ -240,6 +240,26 @@ bool takesMemory(const std::function<void()>& work) {
     return shortage.felt();
 }
 
+/// Threads that hold the read lock for as long as this lives.
+class Readers {
+public:
+    Readers(CVerrouLectureEcriture& lock, size_t count) : reading_(static_cast<std::ptrdiff_t>(count)) {
+        for (size_t n = 0; n < count; ++n) {
+            threads_.emplace_back([&] {
+                const CVerrouLecture read(lock);
+                reading_.count_down();
+                done_.wait();
+            });
+        }
+        reading_.wait();
+    }
+    ~Readers() { done_.count_down(); }
+
+private:
+    std::latch reading_, done_{1};
+    std::vector<std::jthread> threads_;  // Joined first, once told that they are done.
+};
+
 TEST(KeptState, ALockTakesNoMemoryToBeHeld) {
     for (const auto& [hold, take] : kHolds) {
         SCOPED_TRACE(hold);
@@ -248,39 +268,21 @@ TEST(KeptState, ALockTakesNoMemoryToBeHeld) {
     }
     // Nor while as many other threads as it has room for, but one, read.
     auto lock = std::make_unique<CVerrouLectureEcriture>();
-    std::latch reading(CVerrouLectureEcriture::kDetenteursPrevus - 1), done(1);
-    std::vector<std::jthread> readers;
-    for (size_t n = 1; n < CVerrouLectureEcriture::kDetenteursPrevus; ++n) {
-        readers.emplace_back([&] {
-            const CVerrouLecture read(*lock);
-            reading.count_down();
-            done.wait();
-        });
+    {
+        const Readers others(*lock, CVerrouLectureEcriture::kDetenteursPrevus - 1);
+        EXPECT_FALSE(takesMemory([&] { kHolds[0].second(*lock); }));
     }
-    reading.wait();
-    EXPECT_FALSE(takesMemory([&] { kHolds[0].second(*lock); }));
-    done.count_down();
-    readers.clear();
     EXPECT_TRUE(everyHoldGoesThrough(lock));
 }
 
 TEST(KeptState, AReaderThatTheLockHasNoRoomForLeavesItAsItWas) {
     auto lock = std::make_unique<CVerrouLectureEcriture>();
-    std::latch reading(CVerrouLectureEcriture::kDetenteursPrevus), done(1);
-    std::vector<std::jthread> readers;
-    for (size_t n = 0; n < CVerrouLectureEcriture::kDetenteursPrevus; ++n) {
-        readers.emplace_back([&] {
-            const CVerrouLecture read(*lock);
-            reading.count_down();
-            done.wait();
-        });
+    {
+        const Readers others(*lock, CVerrouLectureEcriture::kDetenteursPrevus);
+        const size_t refused = test::failEachAllocationInTurn([&] { kHolds[0].second(*lock); },
+                                                              [&] { EXPECT_TRUE(isOpenToOthers(*lock)); });
+        EXPECT_GT(refused, 0u);
     }
-    reading.wait();
-    const size_t refused =
-        test::failEachAllocationInTurn([&] { kHolds[0].second(*lock); }, [&] { EXPECT_TRUE(isOpenToOthers(*lock)); });
-    EXPECT_GT(refused, 0u);
-    done.count_down();
-    readers.clear();
     EXPECT_TRUE(everyHoldGoesThrough(lock)) << "a reader is still counted";
 }
 
