@@ -277,6 +277,51 @@ TEST(ShortageInADiagram, AGroupFindsEveryAnchorPointThatItsChildrenHold) {
     }
 }
 
+/// The links that finish at `point`, in order, with each of them once per end that it has there.
+std::vector<const CDiagLien*> linksEndingAt(const CDiagPointDAttache& point) {
+    std::vector<const CDiagLien*> links;
+    point.PourChaqueLien([&](CDiagLien& link, EBoutLien end) {
+        if (end == EBoutLien::Arrivee) links.push_back(&link);
+    });
+    return links;
+}
+
+TEST(ShortageInADiagram, AnEndMovesFromOnePointToAnotherWithoutMemory) {
+    // What grouping and its undo rely on to put the links from outside on the new shapes, or back on the old ones,
+    // once memory has run out.
+    const auto diagram = Cree<CDiagramme>();
+    CDiagGroupe& root = diagram->Racine();
+    CDiagForme& from = add(root, {0, 0, 10, 10});
+    CDiagForme& first = add(root, {100, 0, 10, 10});
+    CDiagForme& second = add(root, {200, 0, 10, 10});
+    CDiagLien& moved = join(root, from, first);
+    const CDiagLien& stays = join(root, from, first);
+    CDiagPointDAttache& there = second.pclAjoutePointDAttache({50, 0}, false);
+    const CDiagLien& before = join(root, from, second);
+    CDiagPointDAttache& left = *moved.Fin().pclGetPointDAttache();
+    bool felt;
+    {
+        const MemoryShortage shortage(0);
+        try {
+            moved.Fin().SetPointDAttache(&there, EEffetAttache::Aucun);
+        } catch (const std::bad_alloc&) {
+        }
+        felt = shortage.felt();
+    }
+    ASSERT_FALSE(felt) << "moving an end took memory";
+    EXPECT_EQ(moved.Fin().pclGetPointDAttache(), &there);
+    EXPECT_EQ(linksEndingAt(left), std::vector<const CDiagLien*>{&stays}) << "the link left its former point";
+    const auto atSecond = linksEndingAt(*before.Fin().pclGetPointDAttache());
+    EXPECT_EQ(linksEndingAt(there), (std::vector<const CDiagLien*>{&moved}));
+    EXPECT_EQ(atSecond, std::vector<const CDiagLien*>{&before}) << "another point of the same shape";
+    // Its place in the new list is its own: moving it again, and letting go, leave the others where they are.
+    moved.Fin().SetPointDAttache(&left, EEffetAttache::Aucun);
+    EXPECT_EQ(linksEndingAt(left), (std::vector<const CDiagLien*>{&stays, &moved}));
+    EXPECT_TRUE(linksEndingAt(there).empty());
+    moved.Fin().SetPointDAttache(nullptr, EEffetAttache::Aucun);
+    EXPECT_EQ(linksEndingAt(left), std::vector<const CDiagLien*>{&stays});
+}
+
 TEST(ShortageInADiagram, APointIsAppendedToItsOwnerOrLeftAsItWas) {
     const auto diagram = Cree<CDiagramme>();
     CDiagForme& shape = add(diagram->Racine(), {0, 0, 10, 10});

@@ -12,15 +12,17 @@ namespace {
 std::atomic<size_t> live;
 thread_local std::optional<size_t> allowance;
 thread_local bool refused;
-thread_local std::optional<size_t> allowanceBeforeOneFailure;
+thread_local std::optional<size_t> allowanceBeforeFailures;
+thread_local size_t failuresToCome;
 std::atomic<bool> oneFailed;
 
 void* allocate(size_t size) noexcept {
-    if (allowanceBeforeOneFailure && (*allowanceBeforeOneFailure)-- == 0) {
-        allowanceBeforeOneFailure.reset();
+    if (allowanceBeforeFailures && *allowanceBeforeFailures == 0) {
+        if (--failuresToCome == 0) allowanceBeforeFailures.reset();
         oneFailed = true;
         return nullptr;
     }
+    if (allowanceBeforeFailures) --*allowanceBeforeFailures;
     if (allowance == 0u) {
         refused = true;
         return nullptr;
@@ -61,7 +63,12 @@ bool MemoryShortage::felt() const {
 }
 
 void failOneAllocationLater(size_t allowed) {
-    allowanceBeforeOneFailure = allowed;
+    failAllocationsLater(allowed, 1);
+}
+
+void failAllocationsLater(size_t allowed, size_t count) {
+    allowanceBeforeFailures = count > 0 ? std::optional(allowed) : std::nullopt;
+    failuresToCome = count;
 }
 
 bool oneAllocationFailed() {

@@ -21,6 +21,8 @@ public:
 /// For work on a thread that a test cannot reach: the calling thread's allocations fail once, after `allowed` more have
 /// succeeded, and then succeed again.
 void failOneAllocationLater(size_t allowed);
+/// The same with `count` failures in a row.
+void failAllocationsLater(size_t allowed, size_t count);
 /// Whether such a failure has come, on any thread, since this was last asked.
 bool oneAllocationFailed();
 

@@ -2,12 +2,18 @@
 // whole.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <latch>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "document/document.h"
@@ -195,31 +201,89 @@ bool isOpenToOthers(const CVerrouLectureEcriture& lock) {
     return open;
 }
 
-TEST(KeptState, ALockThatCannotCountAHolderStaysOpen) {
-    using Take = void (*)(CVerrouLectureEcriture & lock);
-    const std::pair<const char*, Take> holds[] = {
-        {"write", [](CVerrouLectureEcriture& lock) { const CVerrouEcriture write(lock); }},
-        {"read, then upgrade",
-         [](CVerrouLectureEcriture& lock) {
-             const CVerrouLecture read(lock);
-             const CVerrouEcriture write(lock);
-         }},
-        {"write, then read",
-         [](CVerrouLectureEcriture& lock) {
-             const CVerrouEcriture write(lock);
-             const CVerrouLecture read(lock);
-         }},
-    };
-    for (const auto& [hold, take] : holds) {
+using Take = void (*)(CVerrouLectureEcriture& lock);
+const std::pair<const char*, Take> kHolds[] = {
+    {"read", [](CVerrouLectureEcriture& lock) { const CVerrouLecture read(lock), again(lock); }},
+    {"write", [](CVerrouLectureEcriture& lock) { const CVerrouEcriture write(lock), again(lock); }},
+    {"read, then upgrade",
+     [](CVerrouLectureEcriture& lock) {
+         const CVerrouLecture read(lock);
+         const CVerrouEcriture write(lock);
+     }},
+    {"write, then read",
+     [](CVerrouLectureEcriture& lock) {
+         const CVerrouEcriture write(lock);
+         const CVerrouLecture read(lock);
+     }},
+};
+
+/// Whether a thread that holds nothing takes each of the holds in turn and gives it back. One that a wrong count keeps
+/// waiting is left behind with the lock, which is then never freed, so that the test goes on.
+bool everyHoldGoesThrough(std::unique_ptr<CVerrouLectureEcriture>& lock) {
+    const auto through = std::make_shared<std::atomic<bool>>(false);
+    std::thread([through, held = lock.get()] {
+        for (const auto& [hold, take] : kHolds) take(*held);
+        *through = true;  // Once the lock is no longer touched.
+    }).detach();
+    for (int wait = 0; wait < 1000 && !*through; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!*through) static_cast<void>(lock.release());
+    return *through;
+}
+
+/// Whether `work` asks for memory, which it is refused.
+bool takesMemory(const std::function<void()>& work) {
+    const test::MemoryShortage shortage(0);
+    try {
+        work();
+    } catch (const std::bad_alloc&) {
+    }
+    return shortage.felt();
+}
+
+/// Threads that hold the read lock for as long as this lives.
+class Readers {
+public:
+    Readers(CVerrouLectureEcriture& lock, size_t count) : reading_(static_cast<std::ptrdiff_t>(count)) {
+        for (size_t n = 0; n < count; ++n) {
+            threads_.emplace_back([&] {
+                const CVerrouLecture read(lock);
+                reading_.count_down();
+                done_.wait();
+            });
+        }
+        reading_.wait();
+    }
+    ~Readers() { done_.count_down(); }
+
+private:
+    std::latch reading_, done_{1};
+    std::vector<std::jthread> threads_;  // Joined first, once told that they are done.
+};
+
+TEST(KeptState, ALockTakesNoMemoryToBeHeld) {
+    for (const auto& [hold, take] : kHolds) {
         SCOPED_TRACE(hold);
-        auto lock = std::make_unique<CVerrouLectureEcriture>();
-        const size_t refused = test::failEachAllocationInTurn([&] { take(*lock); },
-                                                              [&] {
-                                                                  EXPECT_TRUE(isOpenToOthers(*lock));
-                                                                  lock = std::make_unique<CVerrouLectureEcriture>();
-                                                              });
+        CVerrouLectureEcriture lock;
+        EXPECT_FALSE(takesMemory([&] { take(lock); }));
+    }
+    // Nor while as many other threads as it has room for, but one, read.
+    auto lock = std::make_unique<CVerrouLectureEcriture>();
+    {
+        const Readers others(*lock, CVerrouLectureEcriture::kDetenteursPrevus - 1);
+        EXPECT_FALSE(takesMemory([&] { kHolds[0].second(*lock); }));
+    }
+    EXPECT_TRUE(everyHoldGoesThrough(lock));
+}
+
+TEST(KeptState, AReaderThatTheLockHasNoRoomForLeavesItAsItWas) {
+    auto lock = std::make_unique<CVerrouLectureEcriture>();
+    {
+        const Readers others(*lock, CVerrouLectureEcriture::kDetenteursPrevus);
+        const size_t refused = test::failEachAllocationInTurn([&] { kHolds[0].second(*lock); },
+                                                              [&] { EXPECT_TRUE(isOpenToOthers(*lock)); });
         EXPECT_GT(refused, 0u);
     }
+    EXPECT_TRUE(everyHoldGoesThrough(lock)) << "a reader is still counted";
 }
 
 using Ranges = std::vector<STIntervalle>;
@@ -341,6 +405,49 @@ TEST(KeptState, AStepThatFailsLeavesItsWorkPending) {
                                                               scheduled = std::make_unique<Scheduled>(jobs);
                                                           });
     EXPECT_GT(refused, 0u);
+}
+
+/// An owner that runs short of memory as it makes the object of a range to lay out, once another thread has queued
+/// ranges of its own, as many as an array that doubles holds once it is full, and perhaps made them follow an edit; the
+/// allocation that follows fails too.
+class ShortWhileOthersAdd : IProprietaireTravaux {
+public:
+    CPlanificateurTravaux scheduler{*this};
+    bool failing = false;
+    bool edit = false;
+
+private:
+    CVerrouLectureEcriture* pGetVerrou() override { return nullptr; }
+    Ref<IObjetRefCompte> piCreeObjetTravail(STIntervalle) override {
+        if (!std::exchange(failing, false)) return nullptr;
+        std::jthread([this] {
+            for (uint32_t n = 0; n < 64; ++n) scheduler.AjoutePlageATraiter({1000 + 2 * n, 1});
+            if (edit) scheduler.AjusteModification({nullptr, 500, 0, 3});
+        }).join();
+        test::failOneAllocationLater(0);
+        throw std::bad_alloc();
+    }
+};
+
+TEST(KeptState, ARangeThatAStepCannotTakeGoesBackWithoutMemory) {
+    for (const bool edit : {false, true}) {
+        SCOPED_TRACE(edit ? "the others moved by an edit" : "the others as they came");
+        ShortWhileOthersAdd owner;
+        owner.edit = edit;
+        owner.scheduler.AjoutePlageATraiter({10, 5});
+        CTravailPlanifie item;
+        ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
+        ASSERT_EQ(item.nature, ENatureTravail::Premier);
+        test::oneAllocationFailed();
+        owner.failing = true;
+        EXPECT_THROW(owner.scheduler.bTraiteTravail(item), std::bad_alloc);
+        EXPECT_FALSE(test::oneAllocationFailed()) << "putting the range back took memory";
+        test::failAllocationsLater(0, 0);
+        ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
+        EXPECT_EQ(item.plage, (STIntervalle{10, 5})) << "the range was lost";
+        ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
+        EXPECT_EQ(item.plage.debut, edit ? 1003u : 1000u);
+    }
 }
 
 /// A style whose texts and lists each take blocks of their own.

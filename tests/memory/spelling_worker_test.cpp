@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
+#include <thread>
 
 #include "document/document.h"
 #include "document/editing/rich_text.h"
@@ -66,6 +68,78 @@ TEST(SpellingWorker, ChecksAgainAfterAPassThatRanOutOfMemory) {
         if (felt) {
             ASSERT_TRUE(dictionary->listener_);
             dictionary->listener_->Reverifie();
+            checker->AttendFin();
+        }
+        EXPECT_EQ(marked(*document), misspelt) << allowed << " allocations";
+        checker->Detache();
+    }
+    EXPECT_GT(allowed, 1u);
+    ServicesDocument() = saved;
+}
+
+/// Paragraphs after the first, whose words the worker reads once it has checked those of the first.
+const std::u16string kText = [] {
+    std::u16string text = u"boom wrng";
+    for (int n = 0; n < 20; ++n) text += u"\r\nfine";
+    return text;
+}();
+const uint32_t kLength = static_cast<uint32_t>(kText.size());
+
+/// Knows every word but "wrng". Once armed, the first time that it is asked about "boom", another thread adds ranges to
+/// those that the worker has left to check; then the worker's memory runs short a little later, twice in a row.
+class ShortWhileOthersAdd final : public CObjetRefCompte<ICorrecteurOrtho> {
+public:
+    explicit ShortWhileOthersAdd(size_t allowed) : allowed_(allowed) {}
+
+    bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
+    bool bVerifieMot(uint32_t, std::u16string_view word) override {
+        if (word == u"boom" && armed_.exchange(false)) {
+            std::jthread([this] {
+                // As many as an array that doubles holds once it is full.
+                for (uint32_t n = 0; n < 64; ++n) checker_->AjoutePlage({kLength + 100 + 2 * n, 1});
+            }).join();
+            test::failAllocationsLater(allowed_, 2);
+        }
+        return word != u"wrng";
+    }
+    void AjouteEcouteur(IEcouteurCorrecteur&) override {}
+    void RetireEcouteur(IEcouteurCorrecteur&) override {}
+
+    CCorrecteurDocument* checker_ = nullptr;
+    std::atomic<bool> armed_ = false;
+
+private:
+    const size_t allowed_;
+};
+
+TEST(SpellingWorker, PutsBackARangeWithoutMemoryWhenOthersHaveAddedTheirs) {
+    const STServicesDocument saved = ServicesDocument();
+    ServicesDocument().creeMoteurMiseEnPage = nullptr;
+    const std::vector<std::pair<uint32_t, uint32_t>> misspelt{{0, 4}, {10, 4}};
+    bool felt = true;
+    size_t allowed = 0;
+    for (; felt; ++allowed) {
+        test::oneAllocationFailed();
+        const auto dictionary = Cree<ShortWhileOthersAdd>(allowed);
+        const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
+        const Ref<CDocument> document = pclCreeDocumentModele();
+        CXError error;
+        ASSERT_TRUE(document->bNouveau(error));
+        TexteRicheDe(*document).RemplaceTexte(kText, 0, 0, 0);
+        const auto checker = Cree<CCorrecteurDocument>(*document);
+        dictionary->checker_ = checker.get();
+        checker->AttendFin();
+        // The worker takes this range out, and must put it back among the others once memory has run short.
+        dictionary->armed_ = true;
+        checker->AjoutePlage({0, kLength});
+        checker->AttendFin();
+        felt = test::oneAllocationFailed();
+        // A word made misspelt at the start is marked once the worker has gone on, which each failure still to come
+        // holds back until the next request.
+        TexteRicheDe(*document).RemplaceTexte(u"wrng ", 0, 0, 0);
+        checker->AttendFin();
+        for (int request = 0; request < 2; ++request) {
+            checker->AjoutePlage({0, 1});
             checker->AttendFin();
         }
         EXPECT_EQ(marked(*document), misspelt) << allowed << " allocations";

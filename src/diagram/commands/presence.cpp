@@ -8,6 +8,7 @@
 #include "diagram/model/change_sequel.h"
 #include "diagram/model/diagram.h"
 #include "diagram/model/model_editor.h"
+#include "runtime/containers/room.h"
 
 namespace zo {
 namespace {
@@ -133,8 +134,8 @@ void CPresenceElements::Replace(CSuiteModification& suite) {
 
 void CPresenceElements::PrepareRetrait() {
     // The children that a group gives up are held only by the record of where they were.
-    m_retraits.reserve(m_retraits.size() + m_elements.size());
-    m_attaches.reserve(m_attaches.size() + 2 * m_elements.size());
+    PrevoitPlace(m_retraits, m_elements.size());
+    PrevoitPlace(m_attaches, 2 * m_elements.size());
     for (const auto& element : m_elements) m_geometrie.Capture(*element);
     // An element inside another of the list goes with it, and stays in its group.
     std::unordered_set<const CDiagForme*> liste;

@@ -7,6 +7,7 @@
 #include "diagram/links/link.h"
 #include "diagram/model/change_sequel.h"
 #include "diagram/model/group.h"
+#include "runtime/containers/room.h"
 
 namespace zo {
 namespace {
@@ -103,8 +104,7 @@ CDiagForme& CDiagGroupe::AjouteEnfant(Ref<CDiagForme> element) {
 }
 
 void CDiagGroupe::ReserveEnfants(size_t nombre) {
-    if (m_enfants.capacity() - m_enfants.size() < nombre)
-        m_enfants.reserve(std::max(m_enfants.size() + nombre, 2 * m_enfants.capacity()));
+    PrevoitPlace(m_enfants, nombre);
 }
 
 void CDiagGroupe::RetireEnfant(size_t position) {

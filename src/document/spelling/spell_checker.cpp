@@ -134,6 +134,7 @@ std::optional<STMotDocument> CCorrecteurDocument::nMotA(uint32_t position) {
 void CCorrecteurDocument::AjoutePlage(STIntervalle plage) {
     {
         const std::lock_guard garde(m_section);
+        m_aVerifier.PrevoitPlace(2);
         m_aVerifier.Ajoute(plage);
         m_bOccupe = m_bEnService;
     }

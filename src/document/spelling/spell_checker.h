@@ -41,7 +41,7 @@ private:
     bool bVerifiePremierePlage();
     void VerifiePlage(STIntervalle plage, const CVerrouLectureDocument& verrou);
     std::optional<STIntervalle> PrendPremierePlage();
-    /// A range that could not be checked waits, without waking the worker.
+    /// A range that could not be checked waits, without waking the worker. Takes no memory.
     void RemetPlage(STIntervalle plage);
     void SetEnService(bool bEnService);
 
@@ -52,6 +52,7 @@ private:
 
     /// Guards the four that follow; taken after the document's lock.
     std::mutex m_section;
+    /// Each addition leaves room for one range more, which the range that the worker has taken out may need to go back.
     CListePlages m_aVerifier;
     bool m_bEnService = false;  ///< A worker runs, and will take what is queued.
     bool m_bOccupe = false;

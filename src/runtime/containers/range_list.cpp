@@ -48,7 +48,7 @@ void CListePlages::Retire(STIntervalle plage) {
     const auto [premiere, fin] = Recouvertes(plage);
     if (premiere == fin) return;
     // The cut may leave one interval more than it takes. Room is made first, so that memory running out cuts nothing.
-    if (m_plages.size() == m_plages.capacity()) m_plages.reserve(2 * m_plages.size());
+    PrevoitPlace(1);
     const uint32_t debutGauche = m_plages[premiere].debut;
     const int64_t finDroite = m_plages[fin - 1].nFin();
     auto place = m_plages.erase(begin() + premiere, begin() + fin);

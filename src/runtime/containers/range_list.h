@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/containers/room.h"
 #include "runtime/modification.h"
 
 namespace zo {
@@ -51,6 +52,9 @@ public:
 
     /// Merges it with those that it overlaps.
     void Ajoute(STIntervalle plage);
+    /// Makes room for `n` more intervals, so that adding that many takes no memory. Emptying the list keeps the room;
+    /// making it follow an edit does not.
+    void PrevoitPlace(size_t n) { zo::PrevoitPlace(m_plages, n); }
     /// Cuts its characters out.
     void Retire(STIntervalle plage);
     void SupprimePremier();

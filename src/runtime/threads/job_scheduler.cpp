@@ -57,12 +57,19 @@ void CPlanificateurTravaux::AjouteEtNotifie(Action action) {
     m_ecouteurs.Notifie();
 }
 
+void CPlanificateurTravaux::AjoutePlage(STFile& file, STIntervalle plage) {
+    AjouteEtNotifie([&] {
+        file.nouvelles.PrevoitPlace(2);
+        file.nouvelles.Ajoute(OuTout(plage));
+    });
+}
+
 void CPlanificateurTravaux::AjoutePlageATraiter(STIntervalle plage) {
-    AjouteEtNotifie([&] { m_aTraiter.nouvelles.Ajoute(OuTout(plage)); });
+    AjoutePlage(m_aTraiter, plage);
 }
 
 void CPlanificateurTravaux::AjoutePlageAVerifier(STIntervalle plage) {
-    AjouteEtNotifie([&] { m_aVerifier.nouvelles.Ajoute(OuTout(plage)); });
+    AjoutePlage(m_aVerifier, plage);
 }
 
 void CPlanificateurTravaux::DemandeRedessin() {
@@ -95,6 +102,7 @@ void CPlanificateurTravaux::AjusteModification(const STModification& modificatio
         for (STFile* file : {&aTraiter, &aVerifier}) {
             file->enCours.TransfereVers(modification);
             file->nouvelles.TransfereVers(modification);
+            file->nouvelles.PrevoitPlace(1);  // A copy has no room of its own.
         }
         // Only the jobs behind the edit move, and they stay in order. Those that wait for the very end do not.
         const auto premiere = m_tachesParPosition.lower_bound(modification.debut);
@@ -151,7 +159,8 @@ bool CPlanificateurTravaux::bTraiteTravail(CTravailPlanifie& travail) {
         try {
             travail.objet = m_proprietaire.piCreeObjetTravail(travail.plage);
         } catch (...) {
-            // The range waits for the next step.
+            // The range waits for the next step. It takes the room that each new range leaves, however many came
+            // since it was taken.
             const std::lock_guard section(m_section);
             (travail.nature == ENatureTravail::Verification ? m_aVerifier : m_aTraiter).nouvelles.Ajoute(travail.plage);
             throw;

@@ -117,11 +117,14 @@ public:
     bool bDoitCeder(ENatureTravail enCours, uint32_t position) const;
 
 private:
-    /// The ranges of one kind of work. New ones join the others at the next step.
+    /// The ranges of one kind of work. New ones join the others at the next step. Each addition to the new ones
+    /// leaves room for one more, where a range that a step has taken and could not use goes back.
     struct STFile {
         ENatureTravail nature;
         CListePlages enCours, nouvelles;
     };
+
+    void AjoutePlage(STFile& file, STIntervalle plage);
 
     template <class Action>
     void AjouteEtNotifie(Action action);

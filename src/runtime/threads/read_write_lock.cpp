@@ -21,6 +21,7 @@ bool CVerrouLectureEcriture::bVerrouilleLecture() {
         return true;
     }
     m_changement.wait(etat, [this] { return m_nEcrivains == 0; });
+    // Beyond the room made with the lock, this takes memory; nothing has changed yet should it run out.
     m_detenteurs.push_back({.thread = std::this_thread::get_id(), .lectures = 1});
     ++m_nLecteurs;
     return true;
@@ -52,9 +53,8 @@ bool CVerrouLectureEcriture::bVerrouilleEcriture() {
         ++pDetenteurCourant()->ecritures;  // The entries may have moved during the wait.
         return true;
     }
-    // Room for the entry is made before the count is raised, so that running out of memory leaves the lock open. The
-    // vector keeps its capacity, and holds no entry once the wait is over: the entry then takes no allocation.
-    m_detenteurs.reserve(1);
+    // The list holds no entry once the wait is over, and has kept the room made with the lock: the entry takes no
+    // memory, and nothing can fail once the count is raised.
     ++m_nEcrivains;
     m_changement.wait(etat, [this] { return m_detenteurs.empty(); });
     m_ecrivain = std::this_thread::get_id();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <thread>
@@ -15,8 +16,16 @@ namespace zo {
 /// New readers wait as soon as a writer does. No writer comes between an upgrade and the read that preceded it, nor
 /// between the last write hold and the reads that remain. The exception is two threads that upgrade at once: the second
 /// lets the first write, so what it had read may have changed.
+///
+/// Room for the holders is made with the lock: a hold takes no memory until more than `kDetenteursPrevus` threads
+/// hold the lock at once. A reader beyond them that memory runs short for gets `std::bad_alloc`, and the lock stays as
+/// it was.
 class CVerrouLectureEcriture {
 public:
+    static constexpr size_t kDetenteursPrevus = 8;
+
+    CVerrouLectureEcriture() { m_detenteurs.reserve(kDetenteursPrevus); }
+
     bool bVerrouilleLecture();
     bool bVerrouilleEcriture();
     // False when the calling thread has no such hold.
@@ -39,7 +48,7 @@ private:
 
     mutable std::mutex m_etat;
     std::condition_variable m_changement;
-    std::vector<STDetenteur> m_detenteurs;  ///< A handful at most.
+    std::vector<STDetenteur> m_detenteurs;  ///< Keeps its room: a writer's entry always finds some.
     uint32_t m_nLecteurs = 0;               ///< Threads that read, and neither write nor wait to.
     uint32_t m_nEcrivains = 0;              ///< Threads that write or wait to.
     std::thread::id m_ecrivain;             ///< The one that writes, or whose upgrade comes next.
