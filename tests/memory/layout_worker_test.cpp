@@ -115,6 +115,28 @@ TEST(LayoutWorker, LaysOutWhatWasAskedAfterAStepRanOutOfMemory) {
     EXPECT_GT(allowed, 10u);
 }
 
+/// Memory runs short when the worker next asks for it: as it takes its next work.
+TEST(LayoutWorker, GoesOnAfterTakingWorkRanOutOfMemory) {
+    struct Shortly final : ITache {
+        void vExecute() override { test::failOneAllocationLater(0); }
+    } shortly;
+    const auto drawing = Cree<ShortDrawing>();
+    const test::ReplacedComponent<IMainPnt> replaced(drawing);
+    const Ref<CDocument> document = fourPages();
+    auto* engine = static_cast<CMoteurMiseEnPage*>(document->pclGetMoteurMiseEnPage());
+    ASSERT_TRUE(engine);
+    engine->vMetEnPageToutEtAttend();
+    test::oneAllocationFailed();
+
+    engine->vExecuteTravail(0, shortly);
+    engine->vAttendFinTravaux();
+    TexteRicheDe(*document).RemplaceTexte(u"\ffive", -1, 0, 0);
+    engine->vAttendFinTravaux();
+    EXPECT_TRUE(test::oneAllocationFailed());
+    EXPECT_EQ(engine->nGetNombrePages(), 5u);
+    document->Reinitialise();
+}
+
 TEST(LayoutWorker, AnswersThoseWhoWaitWhileMemoryStaysShort) {
     const auto drawing = Cree<ShortDrawing>();
     const test::ReplacedComponent<IMainPnt> replaced(drawing);
