@@ -139,7 +139,7 @@ void CProcesseurMiseEnPage::AttendFinTravaux() {
 }
 
 void CProcesseurMiseEnPage::ReprendEchecs() {
-    if (!m_bEchecsEnAttente.exchange(false)) return;
+    if (!m_bEchecsEnAttente.load(std::memory_order_relaxed) || !m_bEchecsEnAttente.exchange(false)) return;
     m_nEchecs = 0;
     m_planificateur.AjoutePlageATraiter();
     m_planificateur.AjoutePlageAVerifier();
@@ -165,6 +165,8 @@ void CProcesseurMiseEnPage::OnModifications(const CTableauModifications& liste) 
         m_pages.SuitModification(modification);
     }
     if (!bAFaire) return;
+    // The worker's own edits, those of its field updates, do not make it try again what failed.
+    if (t_pProcesseur != this) ReprendEchecs();
     if (!CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) m_nReprisesRestantes = kReprisesMax;
     bPlanifieLeReste();
 }
