@@ -2,6 +2,7 @@
 #include "document/layout/engine/layout_worker.h"
 
 #include <condition_variable>
+#include <new>
 
 #include "document/document.h"
 #include "document/layout/text/font_cache.h"
@@ -141,9 +142,16 @@ void CProcesseurMiseEnPage::AttendFinTravaux() {
 void CProcesseurMiseEnPage::ReprendEchecs() {
     if (!m_bEchecsEnAttente.load(std::memory_order_relaxed) || !m_bEchecsEnAttente.exchange(false)) return;
     m_nEchecs = 0;
-    m_planificateur.AjoutePlageATraiter();
-    m_planificateur.AjoutePlageAVerifier();
-    if (const uint32_t classes = m_nClassesEnEchec.exchange(0); classes != 0) m_planificateur.AjouteDrapeaux(classes);
+    const uint32_t classes = m_nClassesEnEchec.exchange(0);
+    try {
+        m_planificateur.AjoutePlageATraiter();
+        m_planificateur.AjoutePlageAVerifier();
+        if (classes != 0) m_planificateur.AjouteDrapeaux(classes);
+    } catch (const std::bad_alloc&) {
+        // Kept whole for the next time: what is asked twice is done once.
+        m_nClassesEnEchec |= classes;
+        m_bEchecsEnAttente = true;
+    }
 }
 
 void CProcesseurMiseEnPage::MetEnPageTout() {
@@ -186,7 +194,13 @@ void CProcesseurMiseEnPage::ExecuteThread() {
             TraiteTravail(travail);
         } catch (const std::exception&) {
             // The pages stay as far as they got; what was asked of them is not done yet.
-            ApresEchec(travail);
+            try {
+                ApresEchec(travail);
+            } catch (const std::exception&) {
+                // Without the memory to queue it again, it waits for the next wait or edit.
+                if (travail.nature == ENatureTravail::Drapeaux) m_nClassesEnEchec |= travail.drapeaux;
+                m_bEchecsEnAttente = true;
+            }
         }
     }
 }
