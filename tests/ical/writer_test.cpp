@@ -78,12 +78,14 @@ TEST(Writer, FoldsBetweenCharacters) {
     }
 }
 
-// Plain text is copied several characters at a time: what needs an escape must be seen at any place among them.
+// Plain text is copied several characters at a time: what needs an escape must be seen at any place among them. A
+// control character other than a tab has no place in a calendar's text, nor an escape, and is left out.
 TEST(Writer, EscapesWhereverTheCharacterStands) {
     const struct {
         std::u16string character;
         std::string written;
-    } cases[] = {{u"\\", "\\\\"}, {u"\n", "\\n"}, {u"\r", "\\n"}, {u"\t", "\t"}, {u"é", "é"}, {u"\x7F", "\x7F"}};
+    } cases[] = {{u"\\", "\\\\"}, {u"\n", "\\n"}, {u"\r", "\\n"}, {u"\t", "\t"}, {u"é", "é"},
+                 {u"\x7F", ""},   {u"\x01", ""},  {u"\x0B", ""},  {u"\x1F", ""}};
     for (const auto& c : cases) {
         for (size_t position = 0; position <= 9; ++position) {
             std::u16string title = u"abcdefghi";

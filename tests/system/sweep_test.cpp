@@ -1948,7 +1948,9 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& a
           "Calendrier.368",        "Calendrier.369",        "Calendrier.370",        "TâcheGantt.381",
           "TâcheGantt.382",        "TâcheGantt.388",        "TâcheGantt.390",        "LienGantt.397",
           "LienGantt.398",         "Ressource.337",         "Ressource.347"},
-         "a planning text of the user's: a title, a note, a name or an id, which the calendar's text escapes"},
+         "a planning text of the user's: a title, a note, a name or an id, which the calendar's text escapes, leaving "
+         "out "
+         "the control characters that it cannot hold"},
         {{"Marqueur.401", "Marqueur.403", "CartePolygone.700", "CartePolygone.701", "CartePolyligne.711",
           "CartePolyligne.712", "CarteCercle.721", "CarteCercle.722", "CarteImage.732", "CarteImage.733",
           "MarqueurImage.746", "Jeton.670", "Jeton.671", "Jeton.672", "Jeton.675", "Toast.680", "Toast.681",

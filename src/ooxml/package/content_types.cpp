@@ -8,6 +8,7 @@
 #include "ooxml/package/part_kinds.h"
 #include "ooxml/package/part_paths.h"
 #include "ooxml/tree/tables.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -31,6 +32,18 @@ std::u16string sCle(const CElementCT_Entree& entree) {
     return entree.bEstOverride() ? sCleDePartie(entree.nom) : u'.' + sMinusculesASCII(SansBlancs(entree.nom));
 }
 
+/// A part name is a URI: an Override spelled with escapes also names the part of the decoded path, as a relationship's
+/// target does. Empty when decoding changes nothing.
+std::u16string sCleDecodee(const CElementCT_Entree& entree) {
+    if (!entree.bEstOverride() || entree.nom.find(u'%') == std::u16string::npos) return {};
+    std::u16string cle = sCleDePartie(sDecodeEchappements(entree.nom));
+    return cle == sCleDePartie(entree.nom) ? std::u16string() : cle;
+}
+
+bool bACle(const CElementCT_Entree& entree, const std::u16string& cle) {
+    return sCle(entree) == cle || sCleDecodee(entree) == cle;
+}
+
 }  // namespace
 
 const STSchema CElementCT_Entree::kSchema{.attributs = kAttributsEntree};
@@ -46,7 +59,7 @@ CElementCT_Entree* CPartieDocx_ContentTypes::pclCherche(const std::u16string& cl
     if (const auto trouvee = m_entrees.find(cle); trouvee != m_entrees.end()) return trouvee->second;
     for (size_t i = 0; m_bIndexIncomplet && i < nGetNombreEnfants(); ++i) {
         auto* entree = Enfant(i).pclEn<CElementCT_Entree>();
-        if (entree && sCle(*entree) == cle) return entree;
+        if (entree && bACle(*entree, cle)) return entree;
     }
     return nullptr;
 }
@@ -76,7 +89,9 @@ void CPartieDocx_ContentTypes::AjouteEntree(EGenre genre, std::u16string_view no
 
 void CPartieDocx_ContentTypes::AjouteOverrideTypeContenu(std::u16string_view chemin, std::string_view typeContenu) {
     RetireOverride(chemin);
-    AjouteEntree(EGenre::Override, sNomDePartie(chemin), typeContenu);
+    // A part name is a URI: a space cannot stand in it, and a "%" of the path would be read back as an escape.
+    AjouteEntree(EGenre::Override, sRemplaceTout(sRemplaceTout(sNomDePartie(chemin), u"%", u"%25"), u" ", u"%20"),
+                 typeContenu);
 }
 
 void CPartieDocx_ContentTypes::RetireOverride(std::u16string_view chemin) {
@@ -97,7 +112,9 @@ bool CPartieDocx_ContentTypes::bSerialisePour(const std::vector<STPartieEcrite>&
     CPartieDocx_ContentTypes ajustes(*this);
     for (const ElementPossede& enfant : Enfants()) {
         const auto* entree = enfant->pclEn<CElementCT_Entree>();
-        if (entree && entree->bEstOverride() && ecrites.erase(sCle(*entree)) == 0) continue;
+        if (entree && entree->bEstOverride() && ecrites.erase(sCle(*entree)) == 0 &&
+            ecrites.erase(sCleDecodee(*entree)) == 0)
+            continue;
         ajustes.AjouteEnFin(enfant->pclClone(&ajustes));
     }
     for (const auto& [chemin, typeContenu] : parties) {
@@ -115,6 +132,8 @@ void CPartieDocx_ContentTypes::vEnfantAttache(CElementOOXML& enfant) {
     // Left out of the index, it is still found, and no second entry is made for the same part.
     try {
         m_entrees.emplace(sCle(*entree), entree);
+        if (std::u16string decodee = sCleDecodee(*entree); !decodee.empty())
+            m_entrees.emplace(std::move(decodee), entree);
     } catch (const std::bad_alloc&) {
         m_bIndexIncomplet = true;
     }
@@ -125,8 +144,10 @@ void CPartieDocx_ContentTypes::vEnfantDetache(CElementOOXML& enfant) {
     if (!entree) return;
     // The entry is on its way out of the list: without memory for its key, it is sought among the values.
     try {
-        if (const auto trouvee = m_entrees.find(sCle(*entree)); trouvee != m_entrees.end() && trouvee->second == entree)
-            m_entrees.erase(trouvee);
+        for (const std::u16string& cle : {sCle(*entree), sCleDecodee(*entree)}) {
+            if (const auto trouvee = m_entrees.find(cle); trouvee != m_entrees.end() && trouvee->second == entree)
+                m_entrees.erase(trouvee);
+        }
     } catch (const std::bad_alloc&) {
         std::erase_if(m_entrees, [&](const auto& indexee) { return indexee.second == entree; });
     }

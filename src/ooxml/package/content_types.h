@@ -64,7 +64,8 @@ private:
     void vEnfantAttache(CElementOOXML& enfant) override;
     void vEnfantDetache(CElementOOXML& enfant) override;
 
-    /// The first entry for each part name ("/...") and for each extension ("....").
+    /// The first entry for each part name ("/...", and again decoded when it is spelled with escapes) and for each
+    /// extension ("....").
     std::unordered_map<std::u16string, CElementCT_Entree*> m_entrees;
     /// An entry that memory ran out for as it was filed is in the list, not in the index.
     bool m_bIndexIncomplet = false;

@@ -52,8 +52,9 @@ std::u16string sValeurParametre(std::u16string_view valeur) {
 }
 
 /// Appends a line in UTF-8, in which a backslash is doubled and any kind of line break becomes "\n": a text that holds
-/// a backslash before an n then comes back as it was, not with a line break. It is folded every 75 UTF-16 units, but
-/// never inside a character.
+/// a backslash before an n then comes back as it was, not with a line break. A control character other than a tab is
+/// left out: a calendar's text cannot hold one, and has no escape for it. It is folded every 75 UTF-16 units, but never
+/// inside a character.
 class CLigneICS {
 public:
     explicit CLigneICS(std::string& sortie) : m_sortie(sortie) {}
@@ -68,6 +69,7 @@ public:
             }
             const char32_t c = cLitPointCode(morceau, i);
             if (std::exchange(m_precedent, c) == u'\r' && c == u'\n') continue;
+            if (bControleRefuse(c)) continue;
             if (c == u'\r' || c == u'\n' || c == u'\\') {
                 Place(2);
                 m_sortie += {'\\', c == u'\\' ? '\\' : 'n'};
@@ -79,15 +81,19 @@ public:
     }
 
 private:
-    static bool bSimple(char16_t c) { return c < 0x80 && c != u'\\' && c != u'\r' && c != u'\n'; }
+    static bool bControleRefuse(char32_t c) {
+        return (c < u' ' && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7F;
+    }
+    static bool bSimple(char16_t c) { return c >= u' ' && c < 0x7F && c != u'\\'; }
 
     /// How many units from the start of `texte` are copied as they are.
     static size_t nSimples(std::u16string_view texte) {
-        // Four at a time while none is beyond ASCII, below a blank (as both line breaks are) or a backslash.
+        // Four at a time while none is beyond ASCII, below a blank (as both line breaks are), a backslash or a delete.
         size_t n = 0;
         for (; n + 4 <= texte.size(); n += 4) {
             const uint64_t bloc = nQuatreUnites(texte.data() + n);
-            if (!bUnitesASCII(bloc) || bUniteSous(bloc, u' ') || bUniteEgale(bloc, u'\\')) break;
+            if (!bUnitesASCII(bloc) || bUniteSous(bloc, u' ') || bUniteEgale(bloc, u'\\') || bUniteEgale(bloc, 0x7F))
+                break;
         }
         const std::u16string_view reste = texte.substr(n);
         return n + static_cast<size_t>(std::ranges::find_if_not(reste, bSimple) - reste.begin());

@@ -154,6 +154,34 @@ TEST(Package, KeepsTheTypeOfADocumentWithMacros) {
                 HasSubstr(sFormate(R"(<Override PartName="/word/document.xml" ContentType="%s"/>)", kMacros)));
 }
 
+TEST(Package, MatchesOverridesWhosePartNamesAreEscaped) {
+    const std::string documentOverride = R"(<Override PartName="/word/docu%6Dent.xml" ContentType=")"
+                                         "application/vnd.ms-word.document.macroEnabled.main+xml\"/>";
+    const std::string dataOverride = R"(<Override PartName="/word/a%20b.bin" ContentType="application/x-data"/>)";
+    Docx file;
+    file.entry("word/a b.bin", "data").relate(kDocument, "data", "a%20b.bin");
+    file.entry("word/c d%41.bin", "data").relate(kDocument, "data", "c%20d%2541.bin");
+    file.entry(kTypes, sConcatene({R"(<Types xmlns=")", sUriEspaceNoms(EEspaceNoms::Ct), R"(">)",
+                                   R"(<Default Extension="xml" ContentType="application/xml"/>)", documentOverride,
+                                   dataOverride, "</Types>"}));
+    const Ref<CPaquetDocx> package = file.open();
+    EXPECT_EQ(package->Parties().pclCherche(u"word\\document.xml")->sGetTypeContenu(),
+              "application/vnd.ms-word.document.macroEnabled.main+xml");
+    EXPECT_EQ(package->Parties().pclCherche(u"word\\a b.bin")->sGetTypeContenu(), "application/x-data");
+
+    // Each is written back as it was read, and no second Override is made for the same part.
+    const std::string types = Saved(*package)[kTypes];
+    EXPECT_THAT(types, HasSubstr(documentOverride));
+    EXPECT_THAT(types, HasSubstr(dataOverride));
+    // One that a part had no Override for is given one that reads back as the part's name.
+    EXPECT_THAT(types,
+                HasSubstr(R"(<Override PartName="/word/c%20d%2541.bin" ContentType="application/octet-stream"/>)"));
+    EXPECT_THAT(types, Not(HasSubstr("/word/document.xml")));
+    EXPECT_THAT(types, Not(HasSubstr("/word/a b.bin")));
+    EXPECT_EQ(Saved(*package).reopen()->Parties().pclCherche(u"word\\c d%41.bin")->sGetTypeContenu(),
+              "application/octet-stream");
+}
+
 TEST(Package, SurvivesALongChainOfParts) {
     Docx file;
     file.relate(kDocument, "next", "/0");

@@ -2,6 +2,7 @@
 #include "document/layout/engine/layout_worker.h"
 
 #include <condition_variable>
+#include <new>
 
 #include "document/document.h"
 #include "document/layout/text/font_cache.h"
@@ -16,6 +17,9 @@ namespace {
 
 /// A longer page number can move the very text that it refers to, for ever.
 constexpr int kReprisesMax = 6;
+/// How often work that failed is tried again before the worker has nothing left to do. Memory that is short now may be
+/// back in a moment; while it stays short, trying for ever would keep whoever waits for the worker waiting.
+constexpr uint32_t kEchecsMax = 3;
 
 /// The processor whose worker this thread is.
 thread_local const CProcesseurMiseEnPage* t_pProcesseur = nullptr;
@@ -129,9 +133,25 @@ void CProcesseurMiseEnPage::AttendFinTravaux() {
     {
         const std::lock_guard garde(m_sectionMarche);
         if (!m_bAccepteAttentes) return;
+        ReprendEchecs();
         m_planificateur.AjouteTache(signal);
     }
     signal.Attend();
+}
+
+void CProcesseurMiseEnPage::ReprendEchecs() {
+    if (!m_bEchecsEnAttente.load(std::memory_order_relaxed) || !m_bEchecsEnAttente.exchange(false)) return;
+    m_nEchecs = 0;
+    const uint32_t classes = m_nClassesEnEchec.exchange(0);
+    try {
+        m_planificateur.AjoutePlageATraiter();
+        m_planificateur.AjoutePlageAVerifier();
+        if (classes != 0) m_planificateur.AjouteDrapeaux(classes);
+    } catch (const std::bad_alloc&) {
+        // Kept whole for the next time: what is asked twice is done once.
+        m_nClassesEnEchec |= classes;
+        m_bEchecsEnAttente = true;
+    }
 }
 
 void CProcesseurMiseEnPage::MetEnPageTout() {
@@ -153,6 +173,8 @@ void CProcesseurMiseEnPage::OnModifications(const CTableauModifications& liste) 
         m_pages.SuitModification(modification);
     }
     if (!bAFaire) return;
+    // The worker's own edits, those of its field updates, do not make it try again what failed.
+    if (t_pProcesseur != this) ReprendEchecs();
     if (!CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) m_nReprisesRestantes = kReprisesMax;
     bPlanifieLeReste();
 }
@@ -163,16 +185,48 @@ void CProcesseurMiseEnPage::ExecuteThread() {
     while (!m_travail.bArretDemande()) {
         m_travail.DemandePause();
         CTravailPlanifie travail;
-        if (bEstSuspendu() || !m_planificateur.bTraiteTravail(travail)) {
-            m_travail.PointDePause();
-            continue;
-        }
         try {
+            if (bEstSuspendu() || !m_planificateur.bTraiteTravail(travail)) {
+                m_nEchecs = 0;
+                m_travail.PointDePause();
+                continue;
+            }
             TraiteTravail(travail);
         } catch (const std::exception&) {
-            // The pages stay as far as they got, and whoever waits for the worker must still be answered.
+            // The pages stay as far as they got; what was asked of them is not done yet.
+            try {
+                ApresEchec(travail);
+            } catch (const std::exception&) {
+                // Without the memory to queue it again, it waits for the next wait or edit.
+                if (travail.nature == ENatureTravail::Drapeaux) m_nClassesEnEchec |= travail.drapeaux;
+                m_bEchecsEnAttente = true;
+            }
         }
     }
+}
+
+/// Queues again what a work item was to do, or keeps it for the next wait once it has failed too often.
+void CProcesseurMiseEnPage::ApresEchec(const CTravailPlanifie& travail) {
+    const bool bEssaieEncore = ++m_nEchecs <= kEchecsMax;
+    switch (travail.nature) {
+        case ENatureTravail::Premier:
+            // Nothing was taken, or the scheduler failed as it took it: a refresh leaves no range behind.
+            if (bEssaieEncore) return m_planificateur.DemandeRafraichissement();
+            break;
+        case ENatureTravail::MiseEnPage:
+        case ENatureTravail::Verification:
+        case ENatureTravail::Redessin:
+            // A page may be laid out without its overlays: they are made again with the rest.
+            if (!bEssaieEncore) break;
+            m_planificateur.AjoutePlageATraiter();
+            return m_planificateur.AjoutePlageAVerifier();
+        case ENatureTravail::Drapeaux:
+            if (bEssaieEncore) return m_planificateur.AjouteDrapeaux(travail.drapeaux);
+            m_nClassesEnEchec |= travail.drapeaux;
+            break;
+        case ENatureTravail::Tache: return;  // Its owner's, who is told by it.
+    }
+    m_bEchecsEnAttente = true;
 }
 
 void CProcesseurMiseEnPage::TraiteTravail(const CTravailPlanifie& travail) {

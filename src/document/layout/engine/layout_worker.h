@@ -52,6 +52,8 @@ private:
     bool bEstSuspendu() const { return m_bSuspendu && m_nAttentes == 0; }
     void ExecuteThread();
     void TraiteTravail(const CTravailPlanifie& travail);
+    void ApresEchec(const CTravailPlanifie& travail);
+    void ReprendEchecs();
 
     void MiseEnPage(STIntervalle plage);
     void MetEnPageDepuis(size_t indice);
@@ -74,6 +76,11 @@ private:
     std::atomic<uint32_t> m_nAttentes{0};
     /// How often the pages may still be made to agree with their own fields, until the next edit.
     std::atomic<int> m_nReprisesRestantes{0};
+    /// Work that failed more often than it is tried again in a row: the next wait, or the next edit, asks for it again.
+    std::atomic<bool> m_bEchecsEnAttente{false};
+    std::atomic<uint32_t> m_nClassesEnEchec{0};
+    /// Failures since the worker last had nothing to do.
+    std::atomic<uint32_t> m_nEchecs{0};
 
     // The worker's own.
     std::unique_ptr<CCachePolices> m_polices;

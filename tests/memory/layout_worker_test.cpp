@@ -1,0 +1,160 @@
+// tests/memory/layout_worker_test.cpp: a layout worker that runs out of memory in a step finishes the layout that it
+// was asked for, and whoever waits for it is answered even while memory stays short.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <new>
+#include <optional>
+#include <thread>
+
+#include "abi/painting/drawing_component.h"
+#include "document/document.h"
+#include "document/editing/rich_text.h"
+#include "document/layout/engine/layout_engine.h"
+#include "runtime/errors/error.h"
+#include "tests/memory/heap.h"
+#include "tests/support/recording_painter.h"
+#include "tests/support/replaced_component.h"
+
+namespace zo {
+namespace {
+
+/// While `starved` is set, measuring the text of the third page fails for want of memory; `refused` counts how often.
+struct Shortage {
+    std::atomic<bool> starved = false;
+    std::atomic<int> refused = 0;
+};
+
+class StarvedPainter final : public test::RecordingPainter {
+public:
+    explicit StarvedPainter(Shortage& shortage) : shortage_(shortage) {}
+
+    Ref<IAnalyseDessinTexte> vpiAnalyseDessinTexte(IPolice& font, std::u16string_view text, uint32_t flags) override {
+        if (shortage_.starved && text.find(u"three") != std::u16string_view::npos) {
+            ++shortage_.refused;
+            throw std::bad_alloc();
+        }
+        return RecordingPainter::vpiAnalyseDessinTexte(font, text, flags);
+    }
+
+private:
+    Shortage& shortage_;
+};
+
+class ShortDevice final : public CObjetRefCompte<IPeripheriqueDessin> {
+public:
+    ShortDevice(Ref<IPeripheriqueDessin> real, Shortage& shortage) : real_(std::move(real)), shortage_(shortage) {}
+
+    Ref<IPeintre> vpiCreePeintre() override { return Cree<StarvedPainter>(shortage_); }
+    Ref<IImagePNT> vpiGetImage() const override { return real_->vpiGetImage(); }
+    bool vbImageUtilisable(const IImagePNT& image) const override { return real_->vbImageUtilisable(image); }
+    CRectangle2D GetLimitesPath(const CPath& path, const CMatrice& m) const override {
+        return real_->GetLimitesPath(path, m);
+    }
+    CCouleur vcrConvertitCouleur(CCouleur colour) const override { return real_->vcrConvertitCouleur(colour); }
+    Ref<ICollecteurDestinations> vpiGetCollecteurDestinations() override { return nullptr; }
+
+private:
+    Ref<IPeripheriqueDessin> real_;
+    Shortage& shortage_;
+};
+
+/// With `allowed`, the first device made on a thread other than the test's arms a single failure that many allocations
+/// later.
+class ShortDrawing final : public CObjetRefCompte<IMainPnt> {
+public:
+    explicit ShortDrawing(std::optional<size_t> allowed = {}) : allowed_(allowed) {}
+
+    Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique kind, uint32_t options) override {
+        if (allowed_ && std::this_thread::get_id() != test_ && !armed_.exchange(true))
+            test::failOneAllocationLater(*allowed_);
+        auto device = real_->vpiCreePeripherique(size, kind, options);
+        return device ? Cree<ShortDevice>(device, shortage) : nullptr;
+    }
+    Ref<IImagePNT> vpiCreeImage(IPeripheriqueDessin* device, CXError* error) override {
+        return real_->vpiCreeImage(device, error);
+    }
+    Ref<IObjetPartagePNT> vpiGetObjetPartage() override { return real_->vpiGetObjetPartage(); }
+    Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF& box) override {
+        return real_->vpiCreeSurfaceVectorielle(box);
+    }
+
+    Shortage shortage;
+
+private:
+    const std::optional<size_t> allowed_;
+    const std::thread::id test_ = std::this_thread::get_id();
+    std::atomic<bool> armed_ = false;
+    Ref<IMainPnt> real_ = test::fixedMetricsDrawing();
+};
+
+/// Four pages, each a page break apart.
+Ref<CDocument> fourPages() {
+    Ref<CDocument> document = pclCreeDocumentModele();
+    CXError error;
+    EXPECT_TRUE(document->bNouveau(error));
+    TexteRicheDe(*document).RemplaceTexte(u"one\ftwo\fthree\ffour", 0, 0, 0);
+    return document;
+}
+
+TEST(LayoutWorker, LaysOutWhatWasAskedAfterAStepRanOutOfMemory) {
+    bool felt = true;
+    size_t allowed = 0;
+    for (; felt; ++allowed) {
+        test::oneAllocationFailed();
+        const auto drawing = Cree<ShortDrawing>(allowed);
+        const test::ReplacedComponent<IMainPnt> replaced(drawing);
+        const Ref<CDocument> document = fourPages();
+        IMoteurMiseEnPage* engine = document->pclGetMoteurMiseEnPage();
+        ASSERT_TRUE(engine);
+        engine->vMetEnPageToutEtAttend();
+        felt = test::oneAllocationFailed();
+        EXPECT_EQ(static_cast<CMoteurMiseEnPage*>(engine)->nGetNombrePages(), 4u) << allowed << " allocations";
+        document->Reinitialise();
+    }
+    EXPECT_GT(allowed, 10u);
+}
+
+/// Memory runs short when the worker next asks for it: as it takes its next work.
+TEST(LayoutWorker, GoesOnAfterTakingWorkRanOutOfMemory) {
+    struct Shortly final : ITache {
+        void vExecute() override { test::failOneAllocationLater(0); }
+    } shortly;
+    const auto drawing = Cree<ShortDrawing>();
+    const test::ReplacedComponent<IMainPnt> replaced(drawing);
+    const Ref<CDocument> document = fourPages();
+    auto* engine = static_cast<CMoteurMiseEnPage*>(document->pclGetMoteurMiseEnPage());
+    ASSERT_TRUE(engine);
+    engine->vMetEnPageToutEtAttend();
+    test::oneAllocationFailed();
+
+    engine->vExecuteTravail(0, shortly);
+    engine->vAttendFinTravaux();
+    TexteRicheDe(*document).RemplaceTexte(u"\ffive", -1, 0, 0);
+    engine->vAttendFinTravaux();
+    EXPECT_TRUE(test::oneAllocationFailed());
+    EXPECT_EQ(engine->nGetNombrePages(), 5u);
+    document->Reinitialise();
+}
+
+TEST(LayoutWorker, AnswersThoseWhoWaitWhileMemoryStaysShort) {
+    const auto drawing = Cree<ShortDrawing>();
+    const test::ReplacedComponent<IMainPnt> replaced(drawing);
+    drawing->shortage.starved = true;
+    const Ref<CDocument> document = fourPages();
+    auto* engine = static_cast<CMoteurMiseEnPage*>(document->pclGetMoteurMiseEnPage());
+    ASSERT_TRUE(engine);
+
+    // The worker tries again a few times, then leaves the rest until it is waited for again.
+    engine->vMetEnPageToutEtAttend();
+    EXPECT_GT(drawing->shortage.refused, 1);
+    EXPECT_EQ(engine->nGetNombrePages(), 2u);
+
+    drawing->shortage.starved = false;
+    engine->vAttendFinTravaux();
+    EXPECT_EQ(engine->nGetNombrePages(), 4u);
+    document->Reinitialise();
+}
+
+}  // namespace
+}  // namespace zo
