@@ -126,29 +126,44 @@ TEST(ContainerChildren, AreAllAttachedWhenFilingOneRunsOutOfMemory) {
     }
 }
 
-/// Taking a style out may leave so few that the index gives up slots: the style comes out whole or stays, whatever
-/// memory is left, and the index finds just the styles that the part holds.
+/// Taking a style out gives its slot back to the index, and may leave so few that the index gives up slots: the style
+/// comes out whole or stays, whatever memory is left, and the index finds just the styles that the part holds.
 TEST(StyleRemoval, HandsTheStyleBackOrKeepsItWhenMemoryRunsOut) {
-    Ref<CPartieDocx_styles> styles;
-    std::unique_ptr<CElementW_style> removed;
-    const auto prepare = [&] {
-        styles = Cree<CPartieDocx_styles>();
-        // Nine take a second step of slots; with three left, the index goes back to the first.
-        for (int n = 0; n < 9; ++n) ASSERT_TRUE(styles->bAjouteStyle(styleNamed(std::to_string(n))));
-        for (int n = 0; n < 5; ++n) ASSERT_NE(styles->piRetireStyle(std::u16string(1, u'0' + n)), nullptr);
-        removed.reset();
+    const struct {
+        const char* what;
+        int before;  ///< How many of the nine go before the one watched.
+        bool needsMemory;
+    } cases[] = {
+        // Nine take a second step of slots: the slots freed come to more than the step added.
+        {"the free slots outgrow those that the step added", 1, false},
+        // With three left, the index goes back to the first step.
+        {"the index gives up slots", 5, true},
     };
-    const size_t refused = failEachAllocationInTurn(
-        prepare, [&] { removed = styles->piRetireStyle(u"5"); },
-        [&](size_t allowed) {
-            EXPECT_TRUE(!removed || removed->identifiant == "5") << allowed;
-            EXPECT_EQ(styles->nGetNombreEnfants(), removed ? 3u : 4u) << allowed << ": a style was lost";
-            EXPECT_EQ(styles->pclChercheStyle("5") != nullptr, !removed) << allowed;
-            EXPECT_EQ(styles->pclEnumereStyles().size(), styles->nGetNombreEnfants()) << allowed;
-            for (const char* id : {"6", "7", "8"})
-                EXPECT_NE(styles->pclChercheStyle(id), nullptr) << allowed << ", style " << id;
-        });
-    EXPECT_GT(refused, 0u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string watched = std::to_string(c.before);
+        const size_t left = 9 - c.before - 1;
+        Ref<CPartieDocx_styles> styles;
+        std::unique_ptr<CElementW_style> removed;
+        const auto prepare = [&] {
+            styles = Cree<CPartieDocx_styles>();
+            for (int n = 0; n < 9; ++n) ASSERT_TRUE(styles->bAjouteStyle(styleNamed(std::to_string(n))));
+            for (int n = 0; n < c.before; ++n)
+                ASSERT_NE(styles->piRetireStyle(std::u16string(1, char16_t(u'0' + n))), nullptr);
+            removed.reset();
+        };
+        const size_t refused = failEachAllocationInTurn(
+            prepare, [&] { removed = styles->piRetireStyle(std::u16string(watched.begin(), watched.end())); },
+            [&](size_t allowed) {
+                EXPECT_TRUE(!removed || removed->identifiant == watched) << allowed;
+                EXPECT_EQ(styles->nGetNombreEnfants(), removed ? left : left + 1) << allowed << ": a style was lost";
+                EXPECT_EQ(styles->pclChercheStyle(watched) != nullptr, !removed) << allowed;
+                EXPECT_EQ(styles->pclEnumereStyles().size(), styles->nGetNombreEnfants()) << allowed;
+                for (int n = c.before + 1; n < 9; ++n)
+                    EXPECT_NE(styles->pclChercheStyle(std::to_string(n)), nullptr) << allowed << ", style " << n;
+            });
+        EXPECT_EQ(refused > 0, c.needsMemory);
+    }
 }
 
 /// A document that goes tells those who listen for it even when memory has run out.

@@ -5,8 +5,10 @@
 
 #include "host/controls/pivot_control.h"
 #include "host/services/database/database.h"
+#include "host/vm/types.h"
 #include "pivot/model.h"
 #include "runtime/errors/error.h"
+#include "runtime/host_services.h"
 #include "tests/memory/heap.h"
 #include "tests/support/temporary_folder.h"
 
@@ -43,6 +45,9 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
               SQLITE_OK);
     sqlite3_close(writer);
     host::Database database(folder / "sales.db");
+    // What the host is told of a failure that has no error to carry it.
+    host::TypeService types;
+    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
 
     std::optional<host::PivotControl> pivot;
     IModeleTCD* model = nullptr;
@@ -134,12 +139,18 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
                 EXPECT_FALSE(std::exchange(escaped, false)) << what << ": an exception reached the host " << allowed;
                 // A result shows what it showed, however a reading of it ended.
                 EXPECT_EQ(shown(*result), cells) << what << ' ' << allowed;
-                if (failed && error.eGetCode() != EErreur::Aucune) {
+                const uint32_t told = types.takeReportedCode();
+                if (!failed) return;
+                if (error.eGetCode() != EErreur::Aucune) {
                     EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
+                } else {
+                    EXPECT_EQ(told, static_cast<uint32_t>(EErreur::MemoireInsuffisante))
+                        << what << ' ' << allowed << ": a failure that the host is not told of";
                 }
             });
         EXPECT_GT(refused, 0u) << what;
     }
+    ServicesHote().types = lent;
 }
 
 }  // namespace

@@ -141,8 +141,9 @@ void CIndexStyles::Agrandit() {
     const size_t anciennes = m_places.size();
     const size_t palier = anciennes > 0 ? m_nPalier + 1 : m_nPalier;
     const size_t places = nPlacesAuPalier(palier);
-    // Both allocations come before anything changes.
-    m_placesLibres.reserve(m_placesLibres.size() + places - anciennes);
+    // Both allocations come before anything changes. The free list has room for every slot, so that a style that
+    // leaves can always give its slot back.
+    m_placesLibres.reserve(places);
     m_places.resize(places);
     m_nPalier = palier;
     for (size_t place = places; place-- > anciennes;) m_placesLibres.push_back(place);
