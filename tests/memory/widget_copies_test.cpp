@@ -202,5 +202,116 @@ TEST(ShortageInACopy, APolylineKeepsItsPointsOrTakesTheSourcesWhole) {
         u"new|7|8|9");
 }
 
+/// The machine, but its arrays refuse to take the items of another, as the language does with items it cannot copy.
+class RefusingMachine final : public IVMHote {
+public:
+    /// With `reason`, the refusal says why; without, it says nothing.
+    explicit RefusingMachine(bool reason) : reason_(reason) {}
+
+    EReponseFournisseur veFournit(const STDemandeFourniture& demande, Ref<IFichierFourni>& fichier,
+                                  CXError& erreur) override {
+        return vm_.veFournit(demande, fichier, erreur);
+    }
+    bool vbLitFichierBibliotheque(const STDemandeFichier& demande, CXError& erreur) override {
+        return vm_.vbLitFichierBibliotheque(demande, erreur);
+    }
+    void sGetNomType(uint16_t code, CXString& nom) override { vm_.sGetNomType(code, nom); }
+    IChargeurImage* pGetContexteImage() override { return vm_.pGetContexteImage(); }
+    IComposantModule* vpiGetComposantModule(uint32_t famille) override { return vm_.vpiGetComposantModule(famille); }
+    uint64_t vnGetApplication() override { return vm_.vnGetApplication(); }
+    Ref<IObjetRefCompte> pclResoutTexte(const char16_t* texte, CXError& erreur) override {
+        return vm_.pclResoutTexte(texte, erreur);
+    }
+    Ref<IConvertisseurVM> vpiGetConvertisseur() override { return vm_.vpiGetConvertisseur(); }
+    void vSetResultat(uint32_t indice, const void* valeur, uint32_t mot) override {
+        vm_.vSetResultat(indice, valeur, mot);
+    }
+    void vSignaleAvertissement(const CXError& erreur) override { vm_.vSignaleAvertissement(erreur); }
+    int32_t RenvoieValeur(STContexteAppel& contexte, const void* valeur, uint32_t mot) override {
+        return vm_.RenvoieValeur(contexte, valeur, mot);
+    }
+    Ref<ITableauVM> pclCreeTableau(EGenreTableau genre) override {
+        const Ref<ITableauVM> array = vm_.pclCreeTableau(genre);
+        return array ? Cree<Refusing>(array, reason_) : nullptr;
+    }
+    Ref<IElementVM> pclCreeObjet(const ITypeVM* type) override { return vm_.pclCreeObjet(type); }
+    Ref<IElementVM> pclCreeObjetEtranger(const char16_t* descripteur, CXError* erreur) override {
+        return vm_.pclCreeObjetEtranger(descripteur, erreur);
+    }
+    void vSignaleModification(void* contexte) override { vm_.vSignaleModification(contexte); }
+    bool vbLitImage(const STDemandeFichier& demande) override { return vm_.vbLitImage(demande); }
+    bool AffecteValeur(CValeurVM& destination, const CValeurVM& source, CXError& erreur) override {
+        return vm_.AffecteValeur(destination, source, erreur);
+    }
+
+private:
+    struct Refusing final : CObjetRefCompte<ITableauVM> {
+        Refusing(Ref<ITableauVM> array, bool reason) : array(std::move(array)), reason(reason) {}
+        bool vbPrepareValeurs(uint16_t code, uint32_t nombre, const STAppel& appel) override {
+            return array->vbPrepareValeurs(code, nombre, appel);
+        }
+        bool vbSetValeur(const CValeurVM& valeur, uint32_t indice, const STAppel& appel) override {
+            return array->vbSetValeur(valeur, indice, appel);
+        }
+        Ref<IElementVM> vpiGetObjet(uint32_t indice, const STAppel& appel) override {
+            return array->vpiGetObjet(indice, appel);
+        }
+        bool vbSetObjet(IElementVM& objet, uint32_t indice, const STAppel& appel) override {
+            return array->vbSetObjet(objet, indice, appel);
+        }
+        bool vbPrepareObjets(const ITypeVM* type, uint32_t nombre, const STAppel& appel) override {
+            return array->vbPrepareObjets(type, nombre, appel);
+        }
+        uint32_t vnGetNombre() const override { return array->vnGetNombre(); }
+        bool vbImposeType(const ITypeVM* type, const STAppel& appel) override {
+            return array->vbImposeType(type, appel);
+        }
+        void vRedimensionne(uint32_t nombre) override { array->vRedimensionne(nombre); }
+        bool vbAffecte(ITableauVM&, const STAppel& appel) override {
+            if (reason) appel.erreur.SetErreur(EErreur::ValeurInvalide);
+            return false;
+        }
+
+        const Ref<ITableauVM> array;
+        const bool reason;
+    };
+
+    IVMHote& vm_ = host::machine();
+    const bool reason_;
+};
+
+TEST(RefusedCopy, APolylineKeepsItsPointsAndSaysWhy) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    const auto lineWith = [&](std::u16string_view name, std::initializer_list<double> latitudes) {
+        auto line = Cree<CPolyligneCarte>();
+        line->identifiant = name;
+        for (const double latitude : latitudes) line->vAjoutePoint(call, latitude, 0);
+        return line;
+    };
+    const auto source = lineWith(u"new", {7, 8, 9});
+    for (const auto& [reason, code] :
+         {std::pair{true, EErreur::ValeurInvalide}, {false, EErreur::OperationImpossible}}) {
+        SCOPED_TRACE(reason);
+        RefusingMachine refusing(reason);
+        CXError refused;
+        const STAppel refusingCall{&refusing, refused};
+        const auto copy = lineWith(u"old", {1, 2});
+        EXPECT_FALSE(copy->vpiElement()->bCopie(*source->vpiElement(), refusingCall));
+        EXPECT_EQ(shown(*copy), u"old|1|2");
+        EXPECT_EQ(refused.eGetCode(), code);
+        EXPECT_FALSE(source->vpiClone(refusingCall));
+
+        // Given another array by the language, the points are copied into their own array, which refuses.
+        CXError refusedAgain;
+        const auto held = lineWith(u"held", {});
+        ASSERT_TRUE(held->piGetPoints({&refusing, refusedAgain}));
+        held->SetPoints(*source->piGetPoints(call), {&refusing, refusedAgain});
+        EXPECT_EQ(shown(*held), u"held");
+        EXPECT_EQ(refusedAgain.eGetCode(), code);
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

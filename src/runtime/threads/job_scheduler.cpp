@@ -89,8 +89,15 @@ void CPlanificateurTravaux::AjouteTache(ITache& tache) {
 }
 
 void CPlanificateurTravaux::AjouteTravailCle(uint32_t position, ITache& tache) {
-    AjouteEtNotifie(
-        [&] { m_tachesParPosition.emplace_hint(m_tachesParPosition.lower_bound(position), position, &tache); });
+    bool bEnAttente = false;
+    AjouteEtNotifie([&] {
+        // Whether the keyed jobs are still served and the queueing are one step, so that no job comes after the last
+        // run and waits for nobody.
+        if (m_bTravauxClesClos) return;
+        m_tachesParPosition.emplace_hint(m_tachesParPosition.lower_bound(position), position, &tache);
+        bEnAttente = true;
+    });
+    if (!bEnAttente) tache.vExecute();
 }
 
 void CPlanificateurTravaux::AjusteModification(const STModification& modification) {
@@ -147,6 +154,7 @@ void CPlanificateurTravaux::ExecuteTravauxCles() {
     {
         const std::lock_guard section(m_section);
         taches.swap(m_tachesParPosition);
+        m_bTravauxClesClos = true;
     }
     for (const auto& [position, tache] : taches) tache->vExecute();
 }

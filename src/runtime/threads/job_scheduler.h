@@ -95,6 +95,7 @@ public:
     /// Served when nothing else is left, the last queued first.
     void AjouteTache(ITache& tache);
     /// Served once the ranges that start at or before a position are; of one position's jobs, the last added first.
+    /// Once the keyed jobs have been run for good, a new one runs at once, on the caller's thread.
     void AjouteTravailCle(uint32_t position, ITache& tache);
     /// Makes the pending ranges and positions follow an edit; see `CListePlages::TransfereVers`.
     void AjusteModification(const STModification& modification);
@@ -108,7 +109,7 @@ public:
     /// them. Jobs keyed by a position stay.
     void AnnuleTout();
     /// Runs the jobs keyed by a position, in the order in which they would have been served, for an owner that will
-    /// serve no more work: nobody is left waiting for them.
+    /// serve no more work: nobody is left waiting for them. No keyed job is held after it.
     void ExecuteTravauxCles();
 
     /// Takes the most urgent work; false when there is none.
@@ -146,6 +147,7 @@ private:
     STFile m_aTraiter{ENatureTravail::MiseEnPage}, m_aVerifier{ENatureTravail::Verification};
     std::vector<ITache*> m_taches;
     std::multimap<uint32_t, ITache*> m_tachesParPosition;
+    bool m_bTravauxClesClos = false;
     STIntervalle m_visible;
 };
 

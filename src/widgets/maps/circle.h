@@ -25,11 +25,12 @@ public:
     void vSetRayon(double nouveau) override { rayon = nouveau; }
 
 private:
-    void vCopieDepuis(const CFormeCarte& source, const STAppel& appel) override {
-        CFormeVectorielleCarte::vCopieDepuis(source, appel);
+    bool vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) override {
+        CFormeVectorielleCarte::vbCopieDepuis(source, appel);
         const auto& cercle = static_cast<const CCercleCarte&>(source);
         rayon = cercle.rayon;
         centre.Copie(cercle.centre, appel);
+        return true;
     }
 };
 

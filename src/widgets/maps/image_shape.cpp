@@ -22,10 +22,10 @@ void CImageCarte::vSetImage(const CImage& nouvelle) {
     image = std::move(copie);
 }
 
-void CImageCarte::vCopieDepuis(const CFormeCarte& source, const STAppel& appel) {
+bool CImageCarte::vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) {
     const auto& forme = static_cast<const CImageCarte&>(source);
     CImage copie = forme.image;
-    CFormeCarte::vCopieDepuis(source, appel);
+    CFormeCarte::vbCopieDepuis(source, appel);
     genre = forme.genre;
     taille1 = forme.taille1;
     taille2 = forme.taille2;
@@ -33,6 +33,7 @@ void CImageCarte::vCopieDepuis(const CFormeCarte& source, const STAppel& appel) 
     pourcentage = forme.pourcentage;
     position.Copie(forme.position, appel);
     image = std::move(copie);
+    return true;
 }
 
 }  // namespace zo

@@ -44,7 +44,7 @@ private:
     static constexpr int32_t kPourcentageMax = 100;
     static constexpr int32_t kTour = 360;
 
-    void vCopieDepuis(const CFormeCarte& source, const STAppel& appel) override;
+    bool vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) override;
 };
 
 }  // namespace zo

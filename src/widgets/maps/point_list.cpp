@@ -2,6 +2,14 @@
 #include "widgets/maps/point_list.h"
 
 namespace zo {
+namespace {
+
+/// A refusal that the array did not explain.
+void SignaleRefus(const STAppel& appel) {
+    if (!appel.erreur.bEnErreur()) appel.erreur.SetErreur(EErreur::OperationImpossible);
+}
+
+}  // namespace
 
 Ref<ITableauVM> CListePointsCarte::piGetPoints(const STAppel& appel) {
     if (!m_points && appel.vm) {
@@ -12,7 +20,8 @@ Ref<ITableauVM> CListePointsCarte::piGetPoints(const STAppel& appel) {
 }
 
 void CListePointsCarte::SetPoints(ITableauVM& points, const STAppel& appel) {
-    if (piGetPoints(appel) && m_points != &points) m_points->vbAffecte(points, appel);
+    // In place, as the language may hold the array: a copy that the array refuses leaves its items as they were.
+    if (piGetPoints(appel) && m_points != &points && !m_points->vbAffecte(points, appel)) SignaleRefus(appel);
 }
 
 STCoordonnees CListePointsCarte::vGetPoint(uint32_t indice) const {
@@ -40,19 +49,20 @@ bool CListePointsCarte::bVerifiePoints(uint32_t minimum, EErreur tropPeu, CXErro
     return false;
 }
 
-void CListePointsCarte::vCopieDepuis(const CFormeCarte& source, const STAppel& appel) {
+bool CListePointsCarte::vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) {
     const auto& liste = static_cast<const CListePointsCarte&>(source);
-    // The points are copied first, into an array of their own: a copy that runs out of memory leaves the list as it
-    // was.
+    // The points are copied first, into an array of their own: a copy that runs out of memory, or that the array
+    // refuses, leaves the list as it was.
     Ref<ITableauVM> points;
     if (liste.m_points && appel.vm) {
         points = appel.vm->pclCreeTableau(EGenreTableau::Objets);
         if (points && !points->vbImposeType(TypesEtrangers().geoPosition, appel)) points = nullptr;
-        if (points) points->vbAffecte(*liste.m_points, appel);
+        if (points && !points->vbAffecte(*liste.m_points, appel)) return SignaleRefus(appel), false;
     }
-    CFormeVectorielleCarte::vCopieDepuis(source, appel);
+    CFormeVectorielleCarte::vbCopieDepuis(source, appel);
     drapeau = liste.drapeau;
     m_points = std::move(points);
+    return true;
 }
 
 }  // namespace zo

@@ -28,7 +28,7 @@ protected:
     bool bVerifiePoints(uint32_t minimum, EErreur tropPeu, CXError* erreur) const;
 
 private:
-    void vCopieDepuis(const CFormeCarte& source, const STAppel& appel) final;
+    bool vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) final;
 
     Ref<ITableauVM> m_points;
 };

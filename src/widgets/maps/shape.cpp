@@ -24,28 +24,29 @@ void CFormeCarte::vAffecteValeur(IVMHote* vm, const CValeurVM& nouvelle) {
 bool CFormeCarte::vbCopieObjet(CObjetVM& source, const STAppel& appel) {
     const auto* forme = dynamic_cast<const CFormeCarte*>(&source);
     if (!forme || forme->veGetTypeModele() != veGetTypeModele()) return false;
-    vCopieDepuis(*forme, appel);
-    return true;
+    return vbCopieDepuis(*forme, appel);
 }
 
-void CFormeCarte::vCopieDepuis(const CFormeCarte& source, const STAppel&) {
+bool CFormeCarte::vbCopieDepuis(const CFormeCarte& source, const STAppel&) {
     identifiant = source.identifiant;
     texteB = source.texteB;
     compte = source.compte;
     valeur = source.valeur;
+    return true;
 }
 
 int32_t CFormeVectorielleCarte::vnGetGenreTrait() const {
     return genreTrait >= kGenreTraitDefaut && genreTrait <= kGenreTraitMax ? genreTrait : kGenreTraitDefaut;
 }
 
-void CFormeVectorielleCarte::vCopieDepuis(const CFormeCarte& source, const STAppel& appel) {
-    CFormeCarte::vCopieDepuis(source, appel);
+bool CFormeVectorielleCarte::vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) {
+    CFormeCarte::vbCopieDepuis(source, appel);
     const auto& forme = static_cast<const CFormeVectorielleCarte&>(source);
     genreTrait = forme.genreTrait;
     epaisseurTrait = forme.epaisseurTrait;
     couleurTrait.Copie(forme.couleurTrait, appel);
     couleurFond.Copie(forme.couleurFond, appel);
+    return true;
 }
 
 }  // namespace zo

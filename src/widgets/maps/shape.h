@@ -33,13 +33,14 @@ protected:
     static CXString sNouvelIdentifiant(std::u16string_view genre);
     static double dPositifOuZero(double d) { return d > 0 ? d : 0; }
 
-    /// `source` is another shape of this one's class. An override calls its base's first.
-    virtual void vCopieDepuis(const CFormeCarte& source, const STAppel& appel);
+    /// `source` is another shape of this one's class. An override calls its base's first. False, with the call's
+    /// error, when the copy could not be made: the shape is then left as it was.
+    virtual bool vbCopieDepuis(const CFormeCarte& source, const STAppel& appel);
 
     template <class Forme>
     Ref<IFormeCarte> piCloneEn(const STAppel& appel) const {
         const Ref<CFormeCarte> clone = Cree<Forme>();
-        clone->vCopieDepuis(*this, appel);
+        if (!clone->vbCopieDepuis(*this, appel)) return nullptr;
         return clone;
     }
 
@@ -68,7 +69,7 @@ public:
 protected:
     explicit CFormeVectorielleCarte(std::u16string_view genre) { identifiant = sNouvelIdentifiant(genre); }
 
-    void vCopieDepuis(const CFormeCarte& source, const STAppel& appel) override;
+    bool vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) override;
 
 private:
     static constexpr uint32_t kCouleurDefaut = 0x1A73E8;

@@ -119,6 +119,11 @@ TEST_F(JobScheduler, CancellingSparesNewRangesAndRunsQueuedJobs) {
     scheduler.ExecuteTravauxCles();
     EXPECT_EQ(std::exchange(log, {}), "CBA");
     EXPECT_EQ(drain(), "");
+    // One that comes after that would wait for nobody: it runs at once, and is not served again.
+    scheduler.AjouteTravailCle(2, a);
+    EXPECT_EQ(std::exchange(log, {}), "A");
+    scheduler.ExecuteTravauxCles();
+    EXPECT_EQ(drain(), "");
 }
 
 TEST_F(JobScheduler, AStepYieldsOnlyToMoreUrgentWork) {

@@ -87,6 +87,8 @@ void CMoteurMiseEnPage::vAttendFinTravaux() {
 }
 
 void CMoteurMiseEnPage::vExecuteTravail(uint32_t position, ITache& travail) {
+    // A worker that stops for good after this test runs the keyed jobs; the scheduler runs at once one that comes
+    // after that.
     if (m_processeur.bEstEnMarche())
         m_processeur.Planificateur().AjouteTravailCle(position, travail);
     else
