@@ -6,12 +6,17 @@
 #include <tuple>
 
 #include "document/document.h"
+#include "document/editing/language_command.h"
 #include "document/editing/rich_text.h"
+#include "document/undo/undo_manager.h"
 #include "document/visitors/all_stories.h"
 #include "ooxml/wordml/body/story.h"
 #include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/inline/run_content.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
+#include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
 
 namespace zo {
@@ -223,6 +228,38 @@ TEST(EditCommands, LoseNoTextBesideWhatTheyChange) {
                 }
             });
         EXPECT_GT(refused, 0u) << c.what;
+    }
+}
+
+/// A split inside a run that carries properties leaves both halves with them, or no split at all.
+TEST(EditCommands, SplitARunWithItsPropertiesOrNotAtAll) {
+    using Edit = std::function<void(test::Document&)>;
+    const std::pair<const char*, Edit> edits[] = {
+        {"typing", [](test::Document& d) { TexteRicheDe(*d).RemplaceTexte(u"X", 2, 0, 0); }},
+        {"language", [](test::Document& d) { bEnregistre<CCommandeLangueFragment>(*d.range(2, 3), u"de-DE"); }},
+        {"paragraph", [](test::Document& d) { TexteRicheDe(*d).InsereParagraphe(3); }},
+    };
+    for (const auto& [what, edit] : edits) {
+        std::optional<test::Document> doc;
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] { doc.emplace("<p><r><rPr><b/></rPr><t>one two</t></r></p>"); }, [&] { edit(*doc); },
+            [&](size_t allowed) {
+                const std::string text = test::textOf(**doc);
+                EXPECT_TRUE(text == "one two\n" || text == "onXe two\n" || text == "one\n two\n")
+                    << what << ", " << allowed << " allocations: " << text;
+                for (size_t n = 0;; ++n) {
+                    CElementW_t* run = nullptr;
+                    try {
+                        run = &doc->nth<CElementW_t>(n);
+                    } catch (...) {
+                        break;
+                    }
+                    const auto* owner = run->pclChercheAncetre<CElementW_r>();
+                    ASSERT_TRUE(owner) << what << ", " << allowed;
+                    EXPECT_TRUE(owner->proprietes) << what << ", " << allowed << " allocations: run " << n;
+                }
+            });
+        EXPECT_GT(refused, 0u) << what;
     }
 }
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "document/document.h"
+#include "document/editing/rich_text.h"
 #include "document/stories/header_commands.h"
 #include "document/undo/undo_manager.h"
 #include "document/visitors/section_queries.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/relationships.h"
 #include "runtime/errors/error.h"
+#include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
 
 namespace zo {
@@ -114,6 +116,57 @@ TEST(KeptStories, LiveRangesStayInTheTreeThatMovesThem) {
         ranges = fresh();
     };
     EXPECT_GT(test::failEachAllocationInTurn(edit, check), 0u);
+}
+
+/// An undo that memory runs out for leaves the live ranges where the text that it leaves puts them: a range beyond
+/// the edit keeps its characters, whatever part of the edit the undo could put back.
+TEST(KeptStories, AnUndoPutsTheLiveRangesBackWithItsText) {
+    const std::pair<std::u16string_view, STEtendue> kEdits[] = {
+        {u"XYZ", {2, 4}},
+        {u"XYZ", {2, 14}},
+        {u"X\rY", {2, 3}},
+    };
+    for (const auto& [inserted, replaced] : kEdits) {
+        std::optional<test::Document> doc;
+        Ref<CPlageDocument> across, after;
+        const auto prepare = [&] {
+            across = after = nullptr;
+            doc.emplace("<p>{hello world}</p><p>{one}</p><p>{second}</p>");
+            across = doc->range(1, 4);
+            after = doc->range(16, 6);
+            TexteRicheDe(**doc).RemplaceTexte(inserted, static_cast<int32_t>(replaced.debut),
+                                              static_cast<int32_t>(replaced.nLongueur()), 0);
+            ASSERT_EQ(doc->history().nGetNbAnnulations(), 1u);
+        };
+        const auto check = [&](size_t allowed) {
+            const std::string text = test::textOf(**doc);
+            EXPECT_EQ(text.substr(after->nGetDebut(), after->nGetLongueur()), "second")
+                << allowed << " allocations: " << text;
+        };
+        EXPECT_GT(test::failEachAllocationInTurn(
+                      prepare, [&] { doc->undo(); }, check),
+                  0u);
+    }
+}
+
+/// Putting back the ranges that an edit moved needs no memory, so that an undo never stops between its text and them.
+TEST(KeptStories, TheRangesOfAnEditComeBackWithoutMemory) {
+    const Ref<CDocument> document = pclCreeDocumentModele();
+    CSuiviSelection& selection = *document->pclGetSuiviSelection();
+    const Ref<CPlageDocument> across = pclCreePlageDocument(document.get(), 10, 5),
+                              after = pclCreePlageDocument(document.get(), 40, 5);
+    const CModificationTexte edits[] = {{11, 2, -2}, {11, 0, 3}};
+    for (const CModificationTexte& edit : edits) {
+        const Ref<IRestauration> record = selection.NotifieModification(edit);
+        ASSERT_TRUE(record);
+        {
+            const test::MemoryShortage shortage(0);
+            EXPECT_NO_THROW(record->Restaure()) << edit.delta;
+            EXPECT_FALSE(shortage.felt()) << edit.delta;
+        }
+        EXPECT_EQ(std::pair(across->nGetDebut(), across->nGetLongueur()), std::pair(10u, 5u)) << edit.delta;
+        EXPECT_EQ(after->nGetDebut(), 40u) << edit.delta;
+    }
 }
 
 }  // namespace

@@ -148,6 +148,25 @@ TEST(DocFunctions, InsertTextsWithBreaksAndRefuseOtherControlCharacters) {
     }
 }
 
+/// Half of a surrogate pair stands for no character, and a save would replace it: a text that holds one is refused,
+/// and a whole pair is taken.
+TEST(DocFunctions, InsertTextsWithWholeSurrogatePairsOnly) {
+    const struct {
+        std::u16string_view text;
+        bool taken;
+    } texts[] = {{u"x\U0001F600y", true}, {u"x\xD83D", false}, {u"\xDE00y", false}};
+    for (const auto& text : texts) {
+        for (const uint32_t id : {kInsert, kReplace}) {
+            const OpenedDocument doc("<p>{ab}</p>");
+            const Value given(text.text);
+            const Value answer =
+                id == kInsert ? library().call(kInsert, {doc, 2, given}) : library().call(kReplace, {doc, "b", given});
+            EXPECT_EQ(answer.errorCode(), text.taken ? 0u : 700001u) << id;
+            EXPECT_EQ(textOf(doc), text.taken ? (id == kInsert ? "ax\U0001F600yb" : "ax\U0001F600y") : "ab") << id;
+        }
+    }
+}
+
 TEST(DocFunctions, InsertATableOfColumnsThenRows) {
     for (const auto& words : overloadsOf(kInsertTable)) {
         Subject subject;

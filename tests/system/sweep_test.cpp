@@ -1908,31 +1908,33 @@ const std::vector<Formed>& formed() {
         // A long hexadecimal number of the file: eight digits.
         {"docNumérotation.566", {"zz", "1234567", "123456789", "-1234567", "1234567G"}, {"00000000", "FFFFFFFF"}},
         {"docNiveauNumérotation.578", {"zz", "1234567", "123456789", "-1234567", "1234567G"}, {"0a1B2c3D", ""}},
-        // A text that the file keeps as an attribute or an element's text: none of what XML cannot hold.
-        {"docNumérotation.565", {"a\x01", "\x1F", "a\vb"}},
-        {"docNiveauNumérotation.572", {"%1\x01", "\x1F", "a\vb"}},
-        {"docMiseEnForme.501", {"a\x01", "\x1F"}},
-        {"docPropriété.618", {"a\x01"}},
-        {"docPropriété.619", {"a\x01"}},
-        {"docPropriété.621", {"a\x01"}},
-        {"docPropriété.622", {"a\x01"}},
-        {"docPropriété.623", {"a\x01"}},
-        {"docPropriété.624", {"a\x01"}},
-        {"docPropriété.627", {"a\x01"}},
-        {"docPropriété.628", {"a\x01"}},
-        {"docPropriété.629", {"a\vb"}},
-        {"docPropriété.630", {"\x1F"}},
+        // A text that the file keeps as an attribute or an element's text: none of what XML cannot hold, nor half
+        // of a surrogate pair, which a save would replace.
+        {"docNumérotation.565", {"a\x01", "\x1F", "a\vb", u"a\xD800"}},
+        {"docNiveauNumérotation.572", {"%1\x01", "\x1F", "a\vb", u"a\xD800"}},
+        {"docMiseEnForme.501", {"a\x01", "\x1F", u"a\xD800"}},
+        {"docPropriété.618", {"a\x01", u"a\xD800"}},
+        {"docPropriété.619", {"a\x01", u"a\xD800"}},
+        {"docPropriété.621", {"a\x01", u"a\xD800"}},
+        {"docPropriété.622", {"a\x01", u"a\xD800"}},
+        {"docPropriété.623", {"a\x01", u"a\xD800"}},
+        {"docPropriété.624", {"a\x01", u"a\xD800"}},
+        {"docPropriété.627", {"a\x01", u"a\xD800"}},
+        {"docPropriété.628", {"a\x01", u"a\xD800"}},
+        {"docPropriété.629", {"a\vb", u"a\xD800"}},
+        {"docPropriété.630", {"\x1F", u"a\xD800"}},
         // A picture's linked file, a drawing's name and a link's address and tip, which the file keeps as attributes.
-        {"docElémentImage.559", {"C:\\pictures\\a\x01.png", "\x1F"}},
-        {"docElémentZoneDeTexte.646", {"a\x01", "\x1F"}},
-        {"docElémentLien.633", {"https://example.com/a\x01", "\x1F"}},
-        {"docElémentLien.634", {"a\x01", "\x1F"}},
+        {"docElémentImage.559", {"C:\\pictures\\a\x01.png", "\x1F", u"a\xD800"}},
+        {"docElémentZoneDeTexte.646", {"a\x01", "\x1F", u"a\xD800"}},
+        {"docElémentLien.633", {"https://example.com/a\x01", "\x1F", u"a\xD800"}},
+        {"docElémentLien.634", {"a\x01", "\x1F", u"a\xD800"}},
         // A run's text and a formula, which hold no control character; a range's text, which is inserted.
-        {"docElémentTexte.511", {"a\tb", "a\nb", "\x01"}},
-        {"docElémentFormule.614", {"a\tb", "\x01"}},
-        {"docFragment.474", {"a\x01", "\x1F"}},
+        {"docElémentTexte.511", {"a\tb", "a\nb", "\x01", u"a\xD800"}},
+        {"docElémentFormule.614", {"a\tb", "\x01", u"a\xD800"}},
+        {"docFragment.474", {"a\x01", "\x1F", u"a\xD800"}},
         // Style names, which the field's instruction quotes, and whose list it splits at each semicolon.
-        {"docTableDesMatières.698", {levelsOf(u"Title;1"), levelsOf(u"heading 1", u";"), levelsOf(u"", u"a\x01")}},
+        {"docTableDesMatières.698",
+         {levelsOf(u"Title;1"), levelsOf(u"heading 1", u";"), levelsOf(u"", u"a\x01"), levelsOf(u"", u"a\xD800")}},
     };
     return table;
 }

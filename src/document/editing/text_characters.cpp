@@ -4,9 +4,19 @@
 namespace zo {
 
 std::optional<char16_t> CaractereRefuse(std::u16string_view texte, ECaracteresTexte genre) {
-    for (const char16_t c : texte) {
+    for (size_t i = 0; i < texte.size(); ++i) {
+        const char16_t c = texte[i];
         // XML 1.0 holds neither these two nor a control character other than a tab, a line feed and a CR.
         if (c == u'\uFFFE' || c == u'\uFFFF') return c;
+        // Nor half of a pair, which stands for no character: a save would write a replacement character for it.
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 < texte.size() && texte[i + 1] >= 0xDC00 && texte[i + 1] <= 0xDFFF) {
+                ++i;
+                continue;
+            }
+            return c;
+        }
+        if (c >= 0xDC00 && c <= 0xDFFF) return c;
         if (c >= 0x20) continue;
         switch (genre) {
             case ECaracteresTexte::SansControle: return c;

@@ -6,7 +6,7 @@
 
 namespace zo {
 
-/// Which characters a text may hold, beyond those that any text holds.
+/// Which characters a text may hold, beyond those that any text holds. None holds half of a surrogate pair on its own.
 enum class ECaracteresTexte {
     /// A run's own text, or a name: no control character at all. A run keeps a tab, a line break or a page break as
     /// an element of its own, and a paragraph mark ends the paragraph; held as a character, each would read back as

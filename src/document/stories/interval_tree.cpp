@@ -98,18 +98,44 @@ void CArbreIntervalles::DecaleApres(int64_t position, int64_t delta) {
     SetRacine(pJoint(avant, apres));
 }
 
+template <class Visiteur>
+bool CArbreIntervalles::bParcourt(CNoeud* arbre, int64_t decalage, STBornes bornes, Visiteur& visiteur) {
+    if (!arbre || arbre->m_nMaxSousArbre + decalage < bornes.min) return true;
+    const int64_t enfants = decalage + arbre->m_nDecalageEnfants;
+    if (!bParcourt(arbre->m_pGauche, enfants, bornes, visiteur)) return false;
+    if (arbre->m_bornes.min + decalage > bornes.max) return true;
+    if (arbre->m_bornes.max + decalage >= bornes.min && !visiteur(arbre)) return false;
+    return bParcourt(arbre->m_pDroite, enfants, bornes, visiteur);
+}
+
 std::vector<CNoeud*> CArbreIntervalles::Cherche(STBornes bornes) const {
     std::vector<CNoeud*> trouves;
-    Collecte(m_pRacine, 0, bornes, trouves);
+    auto collecte = [&trouves](CNoeud* noeud) {
+        trouves.push_back(noeud);
+        return true;
+    };
+    bParcourt(m_pRacine, 0, bornes, collecte);
     return trouves;
 }
 
-void CArbreIntervalles::Collecte(CNoeud* arbre, int64_t decalage, STBornes bornes, std::vector<CNoeud*>& trouves) {
-    if (!arbre || arbre->m_nMaxSousArbre + decalage < bornes.min) return;
-    Collecte(arbre->m_pGauche, decalage + arbre->m_nDecalageEnfants, bornes, trouves);
-    if (arbre->m_bornes.min + decalage > bornes.max) return;
-    if (arbre->m_bornes.max + decalage >= bornes.min) trouves.push_back(arbre);
-    Collecte(arbre->m_pDroite, decalage + arbre->m_nDecalageEnfants, bornes, trouves);
+size_t CArbreIntervalles::nCompte(STBornes bornes) const {
+    size_t nombre = 0;
+    auto compte = [&nombre](CNoeud*) {
+        ++nombre;
+        return true;
+    };
+    bParcourt(m_pRacine, 0, bornes, compte);
+    return nombre;
+}
+
+CNoeud* CArbreIntervalles::pPremier(CNoeud* arbre, int64_t decalage, STBornes bornes) {
+    CNoeud* premier = nullptr;
+    auto retient = [&premier](CNoeud* noeud) {
+        premier = noeud;
+        return false;
+    };
+    bParcourt(arbre, decalage, bornes, retient);
+    return premier;
 }
 
 }  // namespace zo

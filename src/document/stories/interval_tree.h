@@ -1,6 +1,7 @@
 // document/stories/interval_tree.h: intervals that an edit finds and shifts in logarithmic time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -45,13 +46,36 @@ public:
 
     /// Those that overlap or touch, in order.
     std::vector<CNoeud*> Cherche(STBornes bornes) const;
+    /// How many overlap or touch.
+    size_t nCompte(STBornes bornes) const;
     /// Shifts those that start beyond a position. They must stay after all the others.
     void DecaleApres(int64_t position, int64_t delta);
+    /// Takes out those that overlap or touch `zone`, shifts by `delta` those that start beyond its upper end, and puts
+    /// back each one taken out at the bounds that `nouvelles(noeud)` gives it, asked while it is still in place. Needs
+    /// no memory: what is taken out waits, chained through its own links, until the others have moved.
+    template <class Fonction>
+    void Redistribue(STBornes zone, int64_t delta, Fonction&& nouvelles) {
+        CNoeud* sortis = nullptr;
+        while (CNoeud* noeud = pPremier(m_pRacine, 0, zone)) {
+            const STBornes bornes = nouvelles(*noeud);
+            Retire(*noeud);
+            noeud->m_bornes = bornes;
+            noeud->m_pDroite = std::exchange(sortis, noeud);
+        }
+        DecaleApres(zone.max, delta);
+        while (CNoeud* noeud = sortis) {
+            sortis = std::exchange(noeud->m_pDroite, nullptr);
+            Insere(*noeud, noeud->m_bornes);
+        }
+    }
 
 private:
     static std::pair<CNoeud*, CNoeud*> Coupe(CNoeud* arbre, int64_t position);
     static CNoeud* pJoint(CNoeud* avant, CNoeud* apres);
-    static void Collecte(CNoeud* arbre, int64_t decalage, STBornes bornes, std::vector<CNoeud*>& trouves);
+    /// Shows `visiteur` those that overlap or touch, in order, until it answers false; answers false if it did.
+    template <class Visiteur>
+    static bool bParcourt(CNoeud* arbre, int64_t decalage, STBornes bornes, Visiteur& visiteur);
+    static CNoeud* pPremier(CNoeud* arbre, int64_t decalage, STBornes bornes);
     void SetRacine(CNoeud* racine);
 
     CNoeud* m_pRacine = nullptr;

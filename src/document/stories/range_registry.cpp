@@ -17,11 +17,15 @@ void CRegistrePlages::RetireEcouteur(CPlageDocument& plage) {
     m_parIdentite.erase(plage.m_nIdentite);
 }
 
-/// The range is not in the tree.
-void CRegistrePlages::Pose(CPlageDocument& plage, STAncrage ancrage) {
+CArbreIntervalles::STBornes CRegistrePlages::Oriente(CPlageDocument& plage, STAncrage ancrage) {
     // One character backwards would read as "to the end".
     plage.m_bARebours = ancrage.etendue < -1;
-    const CArbreIntervalles::STBornes bornes{ancrage.nMin(), ancrage.nMax()};
+    return {ancrage.nMin(), ancrage.nMax()};
+}
+
+/// The range is not in the tree.
+void CRegistrePlages::Pose(CPlageDocument& plage, STAncrage ancrage) {
+    const CArbreIntervalles::STBornes bornes = Oriente(plage, ancrage);
     if (plage.m_bInscrite) {
         m_arbre.Insere(plage, bornes);
     } else {
@@ -35,29 +39,44 @@ void CRegistrePlages::Deplace(CPlageDocument& plage, STAncrage ancrage) {
     Pose(plage, ancrage);
 }
 
+namespace {
+
+/// What an edit meets. A removal reaches at least as far as it shortens the story.
+CArbreIntervalles::STBornes ZoneTouchee(const CModificationTexte& avis) {
+    const STAncrage zone = avis.Zone();
+    return {zone.nMin(), std::max(zone.nMax(), zone.nMin() - avis.delta)};
+}
+
+}  // namespace
+
+/// The ranges that an edit meets leave the tree and come back at their new places, and the others shift together.
+/// `touchee` is told of each range that the edit meets, before it moves, and may not ask for memory.
+template <class Fonction>
+void CRegistrePlages::Redistribue(const CModificationTexte& avis, Fonction&& touchee) {
+    m_arbre.Redistribue(ZoneTouchee(avis), avis.delta, [&](CArbreIntervalles::CNoeud& noeud) {
+        auto& plage = static_cast<CPlageDocument&>(noeud);
+        const STAncrage ancrage = plage.Ancrage();
+        touchee(plage, ancrage);
+        return Oriente(plage, avis.DecalePlage(ancrage));
+    });
+}
+
 CRegistrePlages::Sauvegarde CRegistrePlages::Decale(const CModificationTexte& avis) {
     const std::lock_guard garde(m_section);
-    const STAncrage zone = avis.Zone();
-    // A removal reaches at least as far as it shortens the story.
-    const int64_t fin = std::max(zone.nMax(), zone.nMin() - avis.delta);
-    const std::vector<CArbreIntervalles::CNoeud*> noeuds = m_arbre.Cherche({zone.nMin(), fin});
-    // Room is made before any range leaves the tree: one that ran out of memory outside it would, when it is released,
-    // take every other range out with it.
+    // Room is made before any range moves, so that none is left out of the tree, nor moved without its record.
     Sauvegarde touchees;
-    touchees.reserve(noeuds.size());
-    for (CArbreIntervalles::CNoeud* noeud : noeuds) {
-        auto& plage = static_cast<CPlageDocument&>(*noeud);
-        touchees.emplace_back(plage.m_nIdentite, plage.Ancrage());
-        m_arbre.Retire(plage);
-    }
-    m_arbre.DecaleApres(fin, avis.delta);
-    for (const auto& [identite, ancrage] : touchees) Pose(*m_parIdentite.at(identite), avis.DecalePlage(ancrage));
+    touchees.reserve(m_arbre.nCompte(ZoneTouchee(avis)));
+    Redistribue(avis, [&touchees](const CPlageDocument& plage, STAncrage ancrage) {
+        touchees.emplace_back(plage.m_nIdentite, ancrage);
+    });
     return touchees;
 }
 
 void CRegistrePlages::Restaure(const CModificationTexte& avis, const Sauvegarde& sauvegarde) {
     const std::lock_guard garde(m_section);
-    Decale(avis.Inverse());
+    // An undo that ran out of memory here would leave its text put back and the ranges where the edit moved them: the
+    // inverse move keeps no record, and asks for none.
+    Redistribue(avis.Inverse(), [](const CPlageDocument&, STAncrage) {});
     for (const auto& [identite, ancrage] : sauvegarde) {
         if (const auto trouvee = m_parIdentite.find(identite); trouvee != m_parIdentite.end())
             Deplace(*trouvee->second, ancrage);

@@ -36,7 +36,11 @@ private:
     void EnregistrePlage(CPlageDocument& plage, STAncrage ancrage);
     void RetireEcouteur(CPlageDocument& plage);
     void Deplace(CPlageDocument& plage, STAncrage ancrage);
+    /// The bounds in the tree of a range placed at `ancrage`, whose direction it notes.
+    static CArbreIntervalles::STBornes Oriente(CPlageDocument& plage, STAncrage ancrage);
     void Pose(CPlageDocument& plage, STAncrage ancrage);
+    template <class Fonction>
+    void Redistribue(const CModificationTexte& avis, Fonction&& touchee);
 
     std::recursive_mutex m_section;
     IDocument* m_piHistoire;

@@ -87,10 +87,10 @@ STEdition<CElementW_t> CElementW_t::pclScindeTexte(uint32_t position, IParagraph
     CElementW_r& run =
         journal.Insere(place, cible ? std::make_unique<CElementW_r>() : pclCreeRunSemblable(RunDe(*porteur)));
     run.PrevoitEnfants(1);
-    const Ref<IRestauration> coupe = pclSetTexte(entier.Vue().substr(0, coupure));
-    CElementW_t& second = run.AjouteEnFin(std::move(suite));
-    journal.Ajoute(coupe);
-    return journal.Resultat(second);
+    // The cut is noted before the second half is attached: one that cannot be noted is undone at once, and the
+    // journal takes the new run out again, so that no half is ever without the record that joins it back.
+    journal.Ajoute(pclSetTexte(entier.Vue().substr(0, coupure)));
+    return journal.Resultat(run.AjouteEnFin(std::move(suite)));
 }
 
 Ref<IRestauration> CElementW_fldChar::pclInsereSeparateur(const ICaractereChamp* debut) {
