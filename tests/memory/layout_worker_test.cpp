@@ -41,24 +41,6 @@ private:
     Shortage& shortage_;
 };
 
-class ShortDevice final : public CObjetRefCompte<IPeripheriqueDessin> {
-public:
-    ShortDevice(Ref<IPeripheriqueDessin> real, Shortage& shortage) : real_(std::move(real)), shortage_(shortage) {}
-
-    Ref<IPeintre> vpiCreePeintre() override { return Cree<StarvedPainter>(shortage_); }
-    Ref<IImagePNT> vpiGetImage() const override { return real_->vpiGetImage(); }
-    bool vbImageUtilisable(const IImagePNT& image) const override { return real_->vbImageUtilisable(image); }
-    CRectangle2D GetLimitesPath(const CPath& path, const CMatrice& m) const override {
-        return real_->GetLimitesPath(path, m);
-    }
-    CCouleur vcrConvertitCouleur(CCouleur colour) const override { return real_->vcrConvertitCouleur(colour); }
-    Ref<ICollecteurDestinations> vpiGetCollecteurDestinations() override { return nullptr; }
-
-private:
-    Ref<IPeripheriqueDessin> real_;
-    Shortage& shortage_;
-};
-
 /// With `allowed`, the first device made on a thread other than the test's arms a single failure that many allocations
 /// later.
 class ShortDrawing final : public CObjetRefCompte<IMainPnt> {
@@ -69,7 +51,9 @@ public:
         if (allowed_ && std::this_thread::get_id() != test_ && !armed_.exchange(true))
             test::failOneAllocationLater(*allowed_);
         auto device = real_->vpiCreePeripherique(size, kind, options);
-        return device ? Cree<ShortDevice>(device, shortage) : nullptr;
+        return device ? test::deviceWithPainters(device,
+                                                 [this]() -> Ref<IPeintre> { return Cree<StarvedPainter>(shortage); })
+                      : nullptr;
     }
     Ref<IImagePNT> vpiCreeImage(IPeripheriqueDessin* device, CXError* error) override {
         return real_->vpiCreeImage(device, error);

@@ -182,21 +182,23 @@ std::u16string shown(const CPolyligneCarte& line) {
     return seen;
 }
 
+/// A polyline named `name` through points of these latitudes.
+Ref<CPolyligneCarte> lineWith(const STAppel& call, std::u16string_view name, std::initializer_list<double> latitudes) {
+    auto line = Cree<CPolyligneCarte>();
+    line->identifiant = name;
+    for (const double latitude : latitudes) line->vAjoutePoint(call, latitude, 0);
+    return line;
+}
+
 TEST(ShortageInACopy, APolylineKeepsItsPointsOrTakesTheSourcesWhole) {
     ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
     CXError error;
     const STAppel call{&host::machine(), error};
-    const auto lineWith = [&](std::u16string_view name, std::initializer_list<double> latitudes) {
-        auto line = Cree<CPolyligneCarte>();
-        line->identifiant = name;
-        for (const double latitude : latitudes) line->vAjoutePoint(call, latitude, 0);
-        return line;
-    };
-    const auto source = lineWith(u"new", {7, 8, 9});
+    const auto source = lineWith(call, u"new", {7, 8, 9});
     Ref<CPolyligneCarte> copy;
     expectOldOrNewAfterEachFailure(
         [&] {
-            copy = lineWith(u"old", {1, 2});
+            copy = lineWith(call, u"old", {1, 2});
         },
         [&] { copy->vpiElement()->bCopie(*source->vpiElement(), call); }, [&] { return shown(*copy); }, u"old|1|2",
         u"new|7|8|9");
@@ -284,20 +286,14 @@ TEST(RefusedCopy, APolylineKeepsItsPointsAndSaysWhy) {
     ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
     CXError error;
     const STAppel call{&host::machine(), error};
-    const auto lineWith = [&](std::u16string_view name, std::initializer_list<double> latitudes) {
-        auto line = Cree<CPolyligneCarte>();
-        line->identifiant = name;
-        for (const double latitude : latitudes) line->vAjoutePoint(call, latitude, 0);
-        return line;
-    };
-    const auto source = lineWith(u"new", {7, 8, 9});
+    const auto source = lineWith(call, u"new", {7, 8, 9});
     for (const auto& [reason, code] :
          {std::pair{true, EErreur::ValeurInvalide}, {false, EErreur::OperationImpossible}}) {
         SCOPED_TRACE(reason);
         RefusingMachine refusing(reason);
         CXError refused;
         const STAppel refusingCall{&refusing, refused};
-        const auto copy = lineWith(u"old", {1, 2});
+        const auto copy = lineWith(call, u"old", {1, 2});
         EXPECT_FALSE(copy->vpiElement()->bCopie(*source->vpiElement(), refusingCall));
         EXPECT_EQ(shown(*copy), u"old|1|2");
         EXPECT_EQ(refused.eGetCode(), code);
@@ -305,7 +301,7 @@ TEST(RefusedCopy, APolylineKeepsItsPointsAndSaysWhy) {
 
         // Given another array by the language, the points are copied into their own array, which refuses.
         CXError refusedAgain;
-        const auto held = lineWith(u"held", {});
+        const auto held = lineWith(call, u"held", {});
         ASSERT_TRUE(held->piGetPoints({&refusing, refusedAgain}));
         held->SetPoints(*source->piGetPoints(call), {&refusing, refusedAgain});
         EXPECT_EQ(shown(*held), u"held");

@@ -66,11 +66,12 @@ struct FixedBlock final : CObjetRefCompte<IAgencementTexte> {
     CSizeF size;
 };
 
-class FixedDevice final : public CObjetRefCompte<IPeripheriqueDessin> {
+class PainterDevice final : public CObjetRefCompte<IPeripheriqueDessin> {
 public:
-    explicit FixedDevice(Ref<IPeripheriqueDessin> real) : real_(std::move(real)) {}
+    PainterDevice(Ref<IPeripheriqueDessin> real, std::function<Ref<IPeintre>()> painter)
+        : real_(std::move(real)), painter_(std::move(painter)) {}
 
-    Ref<IPeintre> vpiCreePeintre() override { return Cree<RecordingPainter>(); }
+    Ref<IPeintre> vpiCreePeintre() override { return painter_(); }
     Ref<IImagePNT> vpiGetImage() const override { return real_->vpiGetImage(); }
     bool vbImageUtilisable(const IImagePNT& image) const override { return real_->vbImageUtilisable(image); }
     CRectangle2D GetLimitesPath(const CPath& path, const CMatrice& m) const override {
@@ -81,13 +82,15 @@ public:
 
 private:
     Ref<IPeripheriqueDessin> real_;
+    std::function<Ref<IPeintre>()> painter_;
 };
 
 class FixedDrawing final : public CObjetRefCompte<IMainPnt> {
 public:
     Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique kind, uint32_t options) override {
         auto device = real_->vpiCreePeripherique(size, kind, options);
-        return device ? Cree<FixedDevice>(device) : nullptr;
+        return device ? deviceWithPainters(device, []() -> Ref<IPeintre> { return Cree<RecordingPainter>(); })
+                      : nullptr;
     }
     Ref<IImagePNT> vpiCreeImage(IPeripheriqueDessin*, CXError* error) override {
         return real_->vpiCreeImage(nullptr, error);
@@ -104,6 +107,10 @@ const char* nameOf(EClippingMode mode) {
 }
 
 }  // namespace
+
+Ref<IPeripheriqueDessin> deviceWithPainters(Ref<IPeripheriqueDessin> real, std::function<Ref<IPeintre>()> painter) {
+    return Cree<PainterDevice>(std::move(real), std::move(painter));
+}
 
 Ref<IMainPnt> fixedMetricsDrawing() {
     return Cree<FixedDrawing>();

@@ -4,6 +4,7 @@
 // The face "Missing" is not available.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,5 +131,8 @@ private:
 
 /// The real drawing component, but that its devices make recording painters: for `ReplacedComponent<IMainPnt>`.
 Ref<IMainPnt> fixedMetricsDrawing();
+
+/// A device that measures as `real` does but whose painters `painter` makes.
+Ref<IPeripheriqueDessin> deviceWithPainters(Ref<IPeripheriqueDessin> real, std::function<Ref<IPeintre>()> painter);
 
 }  // namespace zo::test
