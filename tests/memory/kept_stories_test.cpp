@@ -37,6 +37,15 @@ struct QuietServices {
 };
 
 /// Redoing a header that was undone brings back its reference and its relationship together, or neither.
+/// Makes `document` a new one and gives the properties of its first section, or null.
+CElementW_sectPr* newDocumentsFirstSection(Ref<CDocument>& document) {
+    document = pclCreeDocumentModele();
+    CXError error;
+    if (!document->bNouveau(error)) return nullptr;
+    ISectionDocument* section = pclSectionAPosition(document->pclGetRacine(), 0);
+    return section ? section->pclGetElement()->pclEn<CElementW_sectPr>() : nullptr;
+}
+
 TEST(KeptStories, AHeaderComesBackWithItsRelationship) {
     const QuietServices services;
     Ref<CDocument> document;
@@ -45,14 +54,10 @@ TEST(KeptStories, AHeaderComesBackWithItsRelationship) {
         return document->pclGetPaquet()->pclGetPartieDocument()->AssureRelations().Relations().size();
     };
     const auto prepare = [&] {
-        document = pclCreeDocumentModele();
-        CXError error;
-        ASSERT_TRUE(document->bNouveau(error));
-        ISectionDocument* section = pclSectionAPosition(document->pclGetRacine(), 0);
+        CElementW_sectPr* section = newDocumentsFirstSection(document);
         ASSERT_TRUE(section);
         relationships = count();
-        ASSERT_TRUE(ModifieEntetePied(*document, *section->pclGetElement()->pclEn<CElementW_sectPr>(),
-                                      EGenrePage::Impaire, true, true));
+        ASSERT_TRUE(ModifieEntetePied(*document, *section, EGenrePage::Impaire, true, true));
         pclGestionnaireDe(document.get())->Annule();
         ASSERT_EQ(count(), relationships);
     };
@@ -71,13 +76,9 @@ TEST(KeptStories, AHolderIsInTheTableWholeOrNotAtAll) {
     Ref<CDocument> document;
     IReferenceEntetePied* header = nullptr;
     const auto prepare = [&] {
-        document = pclCreeDocumentModele();
-        CXError error;
-        ASSERT_TRUE(document->bNouveau(error));
-        ISectionDocument* section = pclSectionAPosition(document->pclGetRacine(), 0);
+        CElementW_sectPr* section = newDocumentsFirstSection(document);
         ASSERT_TRUE(section);
-        header = pclGetEntetePied(*document, *section->pclGetElement()->pclEn<CElementW_sectPr>(), true,
-                                  EGenrePage::Impaire);
+        header = pclGetEntetePied(*document, *section, true, EGenrePage::Impaire);
         ASSERT_TRUE(header);
     };
     const auto check = [&](size_t allowed) {
