@@ -116,6 +116,37 @@ TEST(ViewModes, AViewNarrowerThanItsMarginsLeavesNoTextOutsideThePage) {
     for (const int32_t microns : {0, 4000, 9990}) EXPECT_EQ(laidOut(microns), noWidth) << microns << " um";
 }
 
+// Margins that leave the text too little room narrow in proportion: no text stands outside the page, in page view
+// as in a draft, and the section keeps the margins that it was given.
+TEST(Pages, MarginsWiderThanThePageLeaveTheTextOnIt) {
+    const struct {
+        const char* left;
+        const char* right;
+    } cases[] = {{"3000", "3000"}, {"4275", "0"}, {"0", "9000"}, {"2000", "2000"}};
+    for (const auto& c : cases) {
+        for (const EModeVue mode : {EModeVue::Page, EModeVue::Brouillon}) {
+            const std::string margins = sConcatene({R"(<pgMar top="600" left=")", c.left, R"(" bottom="600" right=")",
+                                                    c.right, R"(" header="150" footer="150"/>)"});
+            const Paged paged(para("{abc}", R"(<jc val="center"/>)") + para("{g}", R"(<jc val="right"/>)") +
+                                  para("{x}") + R"(<sectPr><pgSz w="4275" h="2775"/>)" + margins + "</sectPr>",
+                              nullptr, {mode});
+            const std::string where = sConcatene({c.left, " and ", c.right, mode == EModeVue::Page ? "" : ", draft"});
+            const CRectF page = paged.pages.at(0).boite->rectangle, body = paged.pages[0].boite->corps.rectangle;
+            EXPECT_GE(body.x, 0) << where;
+            EXPECT_GT(body.largeur, 0) << where;
+            EXPECT_LE(body.x + body.largeur, page.largeur + 0.01) << where;
+            EXPECT_EQ(paged.words(), "abc/g/x") << where << ": each word on a line of its own";
+            // Each word as "word@x,baseline", from the usual body, whose left margin is 40.
+            const std::string shown = paged.shown();
+            for (const std::string_view word : DecoupeChamps(shown, " ")) {
+                const double x = std::stod(std::string(word.substr(word.find('@') + 1))) + 40;
+                EXPECT_GE(x, 0) << where << ", " << word;
+                EXPECT_LT(x, page.largeur) << where << ", " << word;
+            }
+        }
+    }
+}
+
 TEST(ViewModes, DraftKeepsTheTextHeightAndShortensABrokenPage) {
     const Paged paged(
         lines(6) + para(kPageBreak + "{a}") + section(R"(<headerReference type="default" r:id="part"/><titlePg/>)"),

@@ -1,18 +1,37 @@
 // document/layout/flow/pages/section_geometry.cpp: reads a section for each view mode.
 #include "document/layout/flow/pages/section_geometry.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "document/layout/flow/lengths.h"
 #include "ooxml/wordml/sections/section.h"
 
 namespace zo {
 namespace {
 
+/// The least width that the side margins leave the text, in micrometres, unless the page itself is narrower.
+constexpr int64_t kLargeurTexteMin = 10000;
+
+/// The side margins that the text is laid out between. Those that leave it less than its least width narrow in
+/// proportion until they leave that much: lines as wide as nothing, or less, would put centred and right-aligned text
+/// left of the page. A side margin below zero, which a file cannot hold, counts as none. The section keeps the
+/// margins that it was given.
+std::pair<int32_t, int32_t> MargesCotes(int32_t largeurPage, const STMargesPage& marges) {
+    const int64_t gauche = std::max(marges.gauche, 0), droite = std::max(marges.droite, 0);
+    const int64_t place = largeurPage - std::min<int64_t>(largeurPage, kLargeurTexteMin);
+    if (gauche + droite <= place) return {static_cast<int32_t>(gauche), static_cast<int32_t>(droite)};
+    const int64_t gaucheReduite = gauche * place / (gauche + droite);
+    return {static_cast<int32_t>(gaucheReduite), static_cast<int32_t>(place - gaucheReduite)};
+}
+
 STFormatPage FormatDe(STTaillePage taille, const STMargesPage& marges) {
     // A negative top or bottom margin only says that the header may not push the text.
     const double entete = dEnPixels(marges.entete), pied = dEnPixels(marges.piedDePage);
+    const auto [gauche, droite] = MargesCotes(taille.largeur, marges);
     return {.taille = {dEnPixels(taille.largeur), dEnPixels(taille.hauteur)},
-            .marges = {dEnPixels(marges.gauche), entete, dEnPixels(marges.droite), pied,
-                       std::abs(dEnPixels(marges.haut)) - entete, std::abs(dEnPixels(marges.bas)) - pied}};
+            .marges = {dEnPixels(gauche), entete, dEnPixels(droite), pied, std::abs(dEnPixels(marges.haut)) - entete,
+                       std::abs(dEnPixels(marges.bas)) - pied}};
 }
 
 /// The text keeps its height, and loses the margins above and below it.
@@ -32,8 +51,8 @@ STDescriptionSection LitSection(const ISectionDocument* section, const STReglage
     STTaillePage taille = lue.GetTaillePage();
     if (taille.largeur <= 0 || taille.hauteur <= 0) taille = vierge.GetTaillePage();
     if (reglages.mode == EModeVue::AjusteALaVue) {
-        // A view narrower than the two margins gives lines as wide as nothing: a width below it would push centred
-        // and right-aligned text out of the page, to the left.
+        // A view narrower than the two margins is laid out as wide as they are, and they then narrow to leave the
+        // text room: a width below them would push centred and right-aligned text out of the page, to the left.
         const int32_t largeur = std::max(reglages.tailleVue.largeur, 2 * kMargeVue);
         return {FormatDe({largeur, taille.hauteur}, {.gauche = kMargeVue, .droite = kMargeVue}),
                 EDebutSection::Continu};
