@@ -62,6 +62,31 @@ TEST(Columns, FillInTurnFromWhereTheirSectionStarts) {
     EXPECT_EQ(Paged(para("{a}") + section(R"(<cols num="2000000000"/>)")).words(), "a");
 }
 
+// Columns that their spacing, or their own widths, would take beyond the body are fitted into it: no text stands
+// outside the page.
+TEST(Columns, StayWithinTheBody) {
+    const char* const columns[] = {
+        R"(<cols num="2" space="6000"/>)",
+        R"(<cols num="3" space="2000"/>)",
+        R"(<cols num="2" equalWidth="0"><col w="3000" space="1500"/><col w="3000"/></cols>)",
+        R"(<cols num="2" equalWidth="0"><col w="600" space="6000"/><col w="600"/></cols>)",
+        R"(<cols num="2" equalWidth="0"><col w="6000" space="0"/><col w="6000"/></cols>)",
+    };
+    for (const char* cols : columns) {
+        const Paged paged(para("{abc}", R"(<jc val="center"/>)") +
+                          para(R"({g}<r><br type="column"/></r>{h})", R"(<jc val="right"/>)") + para("{x}") +
+                          section(cols));
+        const double width = paged.pages.at(0).boite->rectangle.largeur;
+        const std::string shown = paged.shown();
+        for (const std::string_view word : DecoupeChamps(shown, " ")) {
+            // Each word as "word@x,baseline", from the usual body, whose left margin is 40.
+            const double x = std::stod(std::string(word.substr(word.find('@') + 1))) + 40;
+            EXPECT_GE(x, 0) << cols << ", " << word;
+            EXPECT_LE(x + 10, width) << cols << ", " << word;
+        }
+    }
+}
+
 TEST(Headers, PushTheBodyWhenTheyAreTall) {
     const Paged paged(lines(5) + section(R"(<headerReference type="default" r:id="part"/>)"),
                       part(ETypeElement::PartieHeader, para("{h}") + para("{i}") + para("{j}")));

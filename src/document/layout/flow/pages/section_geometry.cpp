@@ -43,6 +43,23 @@ void PasseAuBrouillon(STFormatPage& format) {
     format.distanceSupplementaire = haut - reste;
 }
 
+/// Columns of their own widths that would reach beyond the body are fitted into it: the room between them shrinks
+/// first, down to none, then the columns themselves, in proportion. Text beyond the body would be beyond the page.
+void AjusteAuCorps(std::vector<double>& largeurs, std::vector<double>& espacements, double largeur) {
+    double totalLargeurs = 0, totalEspacements = 0;
+    for (size_t i = 0; i < largeurs.size(); ++i) {
+        totalLargeurs += largeurs[i];
+        if (i + 1 < largeurs.size()) totalEspacements += espacements[i];
+    }
+    if (totalLargeurs + totalEspacements <= largeur) return;
+    if (totalEspacements > 0) {
+        const double part = std::max(largeur - totalLargeurs, 0.0) / totalEspacements;
+        for (double& espacement : espacements) espacement *= part;
+    }
+    if (totalLargeurs > largeur)
+        for (double& sienne : largeurs) sienne *= largeur / totalLargeurs;
+}
+
 }  // namespace
 
 STDescriptionSection LitSection(const ISectionDocument* section, const STReglagesMiseEnPage& reglages) {
@@ -72,24 +89,32 @@ STDescriptionSection LitSection(const ISectionDocument* section, const STReglage
 }
 
 std::vector<STColonne> STDescriptionSection::Colonnes(double largeur) const {
-    std::vector<STColonne> resultat;
-    double x = 0;
-    const auto Ajoute = [&](double sienne, int32_t espacement) {
-        resultat.push_back({x, x + sienne});
-        x += sienne + dEnPixels(espacement);
-    };
+    std::vector<double> largeurs, espacements;  // Each column's, and the room after it.
     if (colonnes && !colonnes->bLargeursEgales()) {
         for (size_t i = 0; i < CElementW_cols::kNombreMax; ++i) {
             const IColonneSection* colonne = colonnes->pclGetColonne(i);
             if (!colonne) break;
-            Ajoute(dEnPixels(colonne->nGetLargeur()), colonne->nGetEspacement());
+            largeurs.push_back(std::max(dEnPixels(colonne->nGetLargeur()), 0.0));
+            espacements.push_back(std::max(dEnPixels(colonne->nGetEspacement()), 0.0));
         }
     }
-    if (resultat.empty()) {
+    if (largeurs.empty()) {
         const int32_t nombre = colonnes ? std::clamp(colonnes->nGetNombre(), 1, CElementW_cols::kNombreMax) : 1;
-        const int32_t espacement = colonnes ? colonnes->nGetEspacement() : 0;
-        for (int32_t i = 0; i < nombre; ++i)
-            Ajoute((largeur - (nombre - 1) * dEnPixels(espacement)) / nombre, espacement);
+        const double espacement = colonnes ? std::max(dEnPixels(colonnes->nGetEspacement()), 0.0) : 0;
+        espacements.assign(nombre, espacement);
+        // Each keeps its least width, as the text between the margins does, unless the body cannot give it.
+        const double minimale = std::min(dEnPixels(kLargeurTexteMin), largeur / nombre);
+        if (nombre > 1 && largeur - (nombre - 1) * espacement < nombre * minimale)
+            espacements.assign(nombre, std::max((largeur - nombre * minimale) / (nombre - 1), 0.0));
+        largeurs.assign(nombre, (largeur - (nombre - 1) * espacements.front()) / nombre);
+    }
+    AjusteAuCorps(largeurs, espacements, largeur);
+
+    std::vector<STColonne> resultat;
+    double x = 0;
+    for (size_t i = 0; i < largeurs.size(); ++i) {
+        resultat.push_back({x, x + largeurs[i]});
+        x += largeurs[i] + espacements[i];
     }
     return resultat;
 }
