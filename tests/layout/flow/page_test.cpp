@@ -136,9 +136,9 @@ TEST(ViewModes, AViewNarrowerThanItsMarginsLeavesNoTextOutsideThePage) {
         const Paged paged(para("{abc}", R"(<jc val="center"/>)") + para("{g}", R"(<jc val="right"/>)"), nullptr, view);
         return paged.shown() + " " + rounded(paged.pages[0].boite->rectangle);
     };
-    // Its two margins take 10 mm: the lines are then as wide as nothing.
-    const std::string noWidth = laidOut(10000);
-    for (const int32_t microns : {0, 4000, 9990}) EXPECT_EQ(laidOut(microns), noWidth) << microns << " um";
+    // Its two margins take 10 mm: a narrower view is laid out as one of 10 mm, where they give way to the text.
+    const std::string atMargins = laidOut(10000);
+    for (const int32_t microns : {0, 4000, 9990}) EXPECT_EQ(laidOut(microns), atMargins) << microns << " um";
 }
 
 // Margins that leave the text too little room narrow in proportion: no text stands outside the page, in page view
