@@ -45,8 +45,9 @@ bool bCommenceParUnSchema(std::u16string_view texte) {
 
 std::u16string sCibleExterne(std::u16string_view cible) {
     if (bCommenceParUnSchema(cible) || cible.find(u"://") != std::u16string_view::npos) return std::u16string(cible);
-    // Not only its spaces: the path's own "%41" would be read back as "A", and what follows a "#" as a fragment.
-    return u"file:///" + sEchappePourURI(cible);
+    // A "%" of the path is escaped too, or the path's own "%41" would be read back as "A". A "#" stays: a link to a
+    // local file may name a place in it.
+    return u"file:///" + sRemplaceTout(sRemplaceTout(cible, u"%", u"%25"), u" ", u"%20");
 }
 
 const STSchema CElementOPC_Relationship::kSchema{.attributs = kAttributsRelation};

@@ -254,8 +254,6 @@ TEST(Relationships, TellAUriFromAPath) {
         {u"C:\\my files\\é.png", u"file:///C:\\my%20files\\é.png", true},
         {u"a b.png", u"file:///a%20b.png", true},
         {u"C:\\100%41 %.png", u"file:///C:\\100%2541%20%25.png", true},
-        // Not read as the start of a fragment or of a query.
-        {u"C:\\#1?.png", u"file:///C:\\%231%3F.png", true},
     };
     const Ref<CPaquetDocx> package = newPackage();
     CPartieOOXML& document = *package->pclGetPartieDocument();
@@ -301,8 +299,8 @@ TEST(Relationships, BringTheirTargetsFromAnotherPackage) {
 TEST(Relationships, EscapeTheTargetsThatTheyGiveAPartAnew) {
     const auto withData = [](const char* bytes) {
         return Docx()
-            .entry("word/a b%.bin", bytes)
-            .relate(kDocument, "data", "a%20b%25.bin", "rId1")
+            .entry("word/a b%#.bin", bytes)
+            .relate(kDocument, "data", "a%20b%25%23.bin", "rId1")
             .entry("word/c%41.bin", bytes)
             .relate(kDocument, "data", "c%2541.bin", "rId2")
             .open();
@@ -310,17 +308,17 @@ TEST(Relationships, EscapeTheTargetsThatTheyGiveAPartAnew) {
     const Ref<CPaquetDocx> package = withData("ours");
     const auto& imported = package->pclGetPartieDocument()->AssureRelations().ImporteRelation(
         *withData("theirs")->pclGetPartieDocument()->pclChercheRelationParId("rId1"));
-    EXPECT_EQ(imported.cible, u"a%20b%251.bin");
+    EXPECT_EQ(imported.cible, u"a%20b%25%231.bin");
 
     const Saved saved(*package);
-    EXPECT_EQ(saved["word/a b%1.bin"], "theirs");
+    EXPECT_EQ(saved["word/a b%#1.bin"], "theirs");
     EXPECT_THAT(saved["word/_rels/document.xml.rels"],
-                testing::AllOf(HasSubstr(R"(Target="a%20b%25.bin")"), HasSubstr(R"(Target="a%20b%251.bin")"),
+                testing::AllOf(HasSubstr(R"(Target="a%20b%25%23.bin")"), HasSubstr(R"(Target="a%20b%25%231.bin")"),
                                HasSubstr(R"(Target="c%2541.bin")")));
-    EXPECT_THAT(saved[kTypes], HasSubstr(R"(<Override PartName="/word/a%20b%251.bin")"));
+    EXPECT_THAT(saved[kTypes], HasSubstr(R"(<Override PartName="/word/a%20b%25%231.bin")"));
     const Ref<CPaquetDocx> reopened = saved.reopen();
     EXPECT_EQ(reopened->pclGetPartieDocument()->pclChercheRelationParId(imported.id)->pclGetCible(),
-              reopened->Parties().pclCherche(u"word\\a b%1.bin"));
+              reopened->Parties().pclCherche(u"word\\a b%#1.bin"));
 }
 
 TEST(Package, SwapsItsThemeAndBack) {
