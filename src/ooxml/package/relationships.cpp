@@ -133,7 +133,8 @@ CElementOPC_Relationship& CPartieDocx_Relations::ImporteRelation(const CElementO
     auto copie = Transtype<CElementOPC_Relationship>(modele.pclClone(this));
     Ref<CPartieOOXML> cible = std::move(copie->m_partie);
     if (cible && paquet && cible->pclGetPaquet() != paquet) cible = cible->pclClonePartie(*paquet);
-    if (m_parId.contains(copie->id)) copie->id = nNouvelIdRelation();
+    // Sought as any id is: one that memory ran out for as it was filed is in the list, not in the index.
+    if (pclChercheRelationParId(copie->id)) copie->id = nNouvelIdRelation();
     copie->type = sTypeRelation(copie->type, paquet && paquet->bEstStrict());
 
     CElementOPC_Relationship& relation = AjouteEnFin(std::move(copie));
