@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "document/document.h"
 #include "document/visitors/copying/relation_carrier.h"
@@ -256,6 +257,31 @@ TEST(NewRelationships, AreAddedWholeOrNotAtAll) {
     const auto toPart = [&] { relations().AjouteRelationInterne(*picture, kRelationImage); };
     for (const auto& add : {std::function<void()>(toAddress), std::function<void()>(toPart)})
         EXPECT_GT(failEachAllocationInTurn(prepare, add, expectWholeOrNone), 0u);
+}
+
+/// A relationship that memory ran out for as it was filed by its id is still known by it: one brought from another
+/// package afterwards is given an id of its own.
+TEST(NewRelationships, KeepTheirIdsApartWhenMemoryRanOutAsOneWasFiled) {
+    Ref<CPaquetDocx> package, other;
+    const auto relationsOf = [](CPaquetDocx& of) -> CPartieDocx_Relations& {
+        return of.pclGetPartieDocument()->AssureRelations();
+    };
+    const auto prepare = [&] {
+        CXError error;
+        package = Cree<CPaquetDocx>();
+        other = Cree<CPaquetDocx>();
+        ASSERT_TRUE(package->bNouveau(error) && other->bNouveau(error));
+    };
+    const auto add = [&] { relationsOf(*package).AjouteRelationExterne(u"https://example.org/ours", "hyperlink"); };
+    const auto check = [&](size_t allowed) {
+        const CElementOPC_Relationship& theirs =
+            relationsOf(*other).AjouteRelationExterne(u"https://example.org/theirs", "hyperlink");
+        relationsOf(*package).ImporteRelation(theirs);
+        std::set<std::string> ids;
+        for (const CElementOPC_Relationship* relation : relationsOf(*package).Relations())
+            EXPECT_TRUE(ids.insert(relation->id).second) << allowed << ": " << relation->id << " twice";
+    };
+    EXPECT_GT(failEachAllocationInTurn(prepare, add, check), 0u);
 }
 
 /// The document keeps one theme, the former or the new, whatever memory is left for the swap.

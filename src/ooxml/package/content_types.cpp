@@ -89,9 +89,8 @@ void CPartieDocx_ContentTypes::AjouteEntree(EGenre genre, std::u16string_view no
 
 void CPartieDocx_ContentTypes::AjouteOverrideTypeContenu(std::u16string_view chemin, std::string_view typeContenu) {
     RetireOverride(chemin);
-    // A part name is a URI: a space cannot stand in it, and a "%" of the path would be read back as an escape.
-    AjouteEntree(EGenre::Override, sRemplaceTout(sRemplaceTout(sNomDePartie(chemin), u"%", u"%25"), u" ", u"%20"),
-                 typeContenu);
+    // A part name is a URI.
+    AjouteEntree(EGenre::Override, sEchappePourURI(sNomDePartie(chemin)), typeContenu);
 }
 
 void CPartieDocx_ContentTypes::RetireOverride(std::u16string_view chemin) {

@@ -73,4 +73,21 @@ std::u16string sDecodeEchappements(std::u16string_view uri) {
     return sDepuisUTF8(decode);
 }
 
+std::u16string sEchappePourURI(std::u16string_view texte) {
+    std::u16string echappe;
+    echappe.reserve(texte.size());
+    for (const char16_t c : texte) {
+        if (const std::u16string_view code = c == u'%'   ? u"%25"
+                                             : c == u' ' ? u"%20"
+                                             : c == u'#' ? u"%23"
+                                             : c == u'?' ? u"%3F"
+                                                         : u"";
+            !code.empty())
+            echappe += code;
+        else
+            echappe += c;
+    }
+    return echappe;
+}
+
 }  // namespace zo

@@ -45,7 +45,8 @@ bool bCommenceParUnSchema(std::u16string_view texte) {
 
 std::u16string sCibleExterne(std::u16string_view cible) {
     if (bCommenceParUnSchema(cible) || cible.find(u"://") != std::u16string_view::npos) return std::u16string(cible);
-    // A "%" of the path is escaped too, or the path's own "%41" would be read back as "A".
+    // A "%" of the path is escaped too, or the path's own "%41" would be read back as "A". A "#" stays: a link to a
+    // local file may name a place in it.
     return u"file:///" + sRemplaceTout(sRemplaceTout(cible, u"%", u"%25"), u" ", u"%20");
 }
 
@@ -132,7 +133,8 @@ CElementOPC_Relationship& CPartieDocx_Relations::ImporteRelation(const CElementO
     auto copie = Transtype<CElementOPC_Relationship>(modele.pclClone(this));
     Ref<CPartieOOXML> cible = std::move(copie->m_partie);
     if (cible && paquet && cible->pclGetPaquet() != paquet) cible = cible->pclClonePartie(*paquet);
-    if (m_parId.contains(copie->id)) copie->id = nNouvelIdRelation();
+    // Sought as any id is: one that memory ran out for as it was filed is in the list, not in the index.
+    if (pclChercheRelationParId(copie->id)) copie->id = nNouvelIdRelation();
     copie->type = sTypeRelation(copie->type, paquet && paquet->bEstStrict());
 
     CElementOPC_Relationship& relation = AjouteEnFin(std::move(copie));
@@ -152,9 +154,12 @@ ElementPossede CPartieDocx_Relations::pclRetireRelation(std::string_view id) {
 
 void CPartieDocx_Relations::SetCible(CElementOPC_Relationship& relation, CPartieOOXML& cible) {
     relation.m_partie = Ref(&cible);
-    const std::u16string designe = sResoutCible(m_source.sGetChemin(), relation.cible);
-    if (sCleDePartie(sDecodeEchappements(designe)) != sCleDePartie(sDecodeEchappements(cible.sGetChemin()))) {
-        relation.cible = sCibleVers(m_source.sGetChemin(), cible.sGetChemin());
+    // A target that leads to the part, as it is written or decoded as a reading finds it, is kept as it was read.
+    const std::u16string_view source = m_source.sGetChemin();
+    const std::u16string cle = sCleDePartie(cible.sGetChemin());
+    if (sCleDePartie(sResoutCible(source, relation.cible)) != cle &&
+        sCleDePartie(sResoutCible(source, sDecodeEchappements(relation.cible))) != cle) {
+        relation.cible = sEchappePourURI(sCibleVers(source, cible.sGetChemin()));
     }
     if (bDonneUnRole(relation)) m_source.pclGetPaquet()->Parties().Note(cible);
 }

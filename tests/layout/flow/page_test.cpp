@@ -62,6 +62,31 @@ TEST(Columns, FillInTurnFromWhereTheirSectionStarts) {
     EXPECT_EQ(Paged(para("{a}") + section(R"(<cols num="2000000000"/>)")).words(), "a");
 }
 
+// Columns that their spacing, or their own widths, would take beyond the body are fitted into it: no text stands
+// outside the page.
+TEST(Columns, StayWithinTheBody) {
+    const char* const columns[] = {
+        R"(<cols num="2" space="6000"/>)",
+        R"(<cols num="3" space="2000"/>)",
+        R"(<cols num="2" equalWidth="0"><col w="3000" space="1500"/><col w="3000"/></cols>)",
+        R"(<cols num="2" equalWidth="0"><col w="600" space="6000"/><col w="600"/></cols>)",
+        R"(<cols num="2" equalWidth="0"><col w="6000" space="0"/><col w="6000"/></cols>)",
+    };
+    for (const char* cols : columns) {
+        const Paged paged(para("{abc}", R"(<jc val="center"/>)") +
+                          para(R"({g}<r><br type="column"/></r>{h})", R"(<jc val="right"/>)") + para("{x}") +
+                          section(cols));
+        const double width = paged.pages.at(0).boite->rectangle.largeur;
+        const std::string shown = paged.shown();
+        for (const std::string_view word : DecoupeChamps(shown, " ")) {
+            // Each word as "word@x,baseline", from the usual body, whose left margin is 40.
+            const double x = std::stod(std::string(word.substr(word.find('@') + 1))) + 40;
+            EXPECT_GE(x, 0) << cols << ", " << word;
+            EXPECT_LE(x + 10, width) << cols << ", " << word;
+        }
+    }
+}
+
 TEST(Headers, PushTheBodyWhenTheyAreTall) {
     const Paged paged(lines(5) + section(R"(<headerReference type="default" r:id="part"/>)"),
                       part(ETypeElement::PartieHeader, para("{h}") + para("{i}") + para("{j}")));
@@ -111,9 +136,40 @@ TEST(ViewModes, AViewNarrowerThanItsMarginsLeavesNoTextOutsideThePage) {
         const Paged paged(para("{abc}", R"(<jc val="center"/>)") + para("{g}", R"(<jc val="right"/>)"), nullptr, view);
         return paged.shown() + " " + rounded(paged.pages[0].boite->rectangle);
     };
-    // Its two margins take 10 mm: the lines are then as wide as nothing.
-    const std::string noWidth = laidOut(10000);
-    for (const int32_t microns : {0, 4000, 9990}) EXPECT_EQ(laidOut(microns), noWidth) << microns << " um";
+    // Its two margins take 10 mm: a narrower view is laid out as one of 10 mm, where they give way to the text.
+    const std::string atMargins = laidOut(10000);
+    for (const int32_t microns : {0, 4000, 9990}) EXPECT_EQ(laidOut(microns), atMargins) << microns << " um";
+}
+
+// Margins that leave the text too little room narrow in proportion: no text stands outside the page, in page view
+// as in a draft, and the section keeps the margins that it was given.
+TEST(Pages, MarginsWiderThanThePageLeaveTheTextOnIt) {
+    const struct {
+        const char* left;
+        const char* right;
+    } cases[] = {{"3000", "3000"}, {"4275", "0"}, {"0", "9000"}, {"2000", "2000"}};
+    for (const auto& c : cases) {
+        for (const EModeVue mode : {EModeVue::Page, EModeVue::Brouillon}) {
+            const std::string margins = sConcatene({R"(<pgMar top="600" left=")", c.left, R"(" bottom="600" right=")",
+                                                    c.right, R"(" header="150" footer="150"/>)"});
+            const Paged paged(para("{abc}", R"(<jc val="center"/>)") + para("{g}", R"(<jc val="right"/>)") +
+                                  para("{x}") + R"(<sectPr><pgSz w="4275" h="2775"/>)" + margins + "</sectPr>",
+                              nullptr, {mode});
+            const std::string where = sConcatene({c.left, " and ", c.right, mode == EModeVue::Page ? "" : ", draft"});
+            const CRectF page = paged.pages.at(0).boite->rectangle, body = paged.pages[0].boite->corps.rectangle;
+            EXPECT_GE(body.x, 0) << where;
+            EXPECT_GT(body.largeur, 0) << where;
+            EXPECT_LE(body.x + body.largeur, page.largeur + 0.01) << where;
+            EXPECT_EQ(paged.words(), "abc/g/x") << where << ": each word on a line of its own";
+            // Each word as "word@x,baseline", from the usual body, whose left margin is 40.
+            const std::string shown = paged.shown();
+            for (const std::string_view word : DecoupeChamps(shown, " ")) {
+                const double x = std::stod(std::string(word.substr(word.find('@') + 1))) + 40;
+                EXPECT_GE(x, 0) << where << ", " << word;
+                EXPECT_LT(x, page.largeur) << where << ", " << word;
+            }
+        }
+    }
 }
 
 TEST(ViewModes, DraftKeepsTheTextHeightAndShortensABrokenPage) {

@@ -293,6 +293,34 @@ TEST(Relationships, BringTheirTargetsFromAnotherPackage) {
     EXPECT_THAT(saved[kTypes], HasSubstr(R"(<Override PartName="/word/data2.bin" ContentType="sheet"/>)"));
 }
 
+// A target that names a part anew is a URI as the part's Override is: what its name holds that a URI would read
+// otherwise is escaped, and a reader that decodes it finds the part's entry. One that was read is written back as it
+// was, also when the entry's own name holds what looks like an escape.
+TEST(Relationships, EscapeTheTargetsThatTheyGiveAPartAnew) {
+    const auto withData = [](const char* bytes) {
+        return Docx()
+            .entry("word/a b%#.bin", bytes)
+            .relate(kDocument, "data", "a%20b%25%23.bin", "rId1")
+            .entry("word/c%41.bin", bytes)
+            .relate(kDocument, "data", "c%2541.bin", "rId2")
+            .open();
+    };
+    const Ref<CPaquetDocx> package = withData("ours");
+    const auto& imported = package->pclGetPartieDocument()->AssureRelations().ImporteRelation(
+        *withData("theirs")->pclGetPartieDocument()->pclChercheRelationParId("rId1"));
+    EXPECT_EQ(imported.cible, u"a%20b%25%231.bin");
+
+    const Saved saved(*package);
+    EXPECT_EQ(saved["word/a b%#1.bin"], "theirs");
+    EXPECT_THAT(saved["word/_rels/document.xml.rels"],
+                testing::AllOf(HasSubstr(R"(Target="a%20b%25%23.bin")"), HasSubstr(R"(Target="a%20b%25%231.bin")"),
+                               HasSubstr(R"(Target="c%2541.bin")")));
+    EXPECT_THAT(saved[kTypes], HasSubstr(R"(<Override PartName="/word/a%20b%25%231.bin")"));
+    const Ref<CPaquetDocx> reopened = saved.reopen();
+    EXPECT_EQ(reopened->pclGetPartieDocument()->pclChercheRelationParId(imported.id)->pclGetCible(),
+              reopened->Parties().pclCherche(u"word\\a b%#1.bin"));
+}
+
 TEST(Package, SwapsItsThemeAndBack) {
     const Ref<CPaquetDocx> package = newPackage();
     const Ref<CPaquetDocx> other = newPackage();

@@ -1,18 +1,37 @@
 // document/layout/flow/pages/section_geometry.cpp: reads a section for each view mode.
 #include "document/layout/flow/pages/section_geometry.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "document/layout/flow/lengths.h"
 #include "ooxml/wordml/sections/section.h"
 
 namespace zo {
 namespace {
 
+/// The least width that the side margins leave the text, in micrometres, unless the page itself is narrower.
+constexpr int64_t kLargeurTexteMin = 10000;
+
+/// The side margins that the text is laid out between. Those that leave it less than its least width narrow in
+/// proportion until they leave that much: lines as wide as nothing, or less, would put centred and right-aligned text
+/// left of the page. A side margin below zero, which a file cannot hold, counts as none. The section keeps the
+/// margins that it was given.
+std::pair<int32_t, int32_t> MargesCotes(int32_t largeurPage, const STMargesPage& marges) {
+    const int64_t gauche = std::max(marges.gauche, 0), droite = std::max(marges.droite, 0);
+    const int64_t place = largeurPage - std::min<int64_t>(largeurPage, kLargeurTexteMin);
+    if (gauche + droite <= place) return {static_cast<int32_t>(gauche), static_cast<int32_t>(droite)};
+    const int64_t gaucheReduite = gauche * place / (gauche + droite);
+    return {static_cast<int32_t>(gaucheReduite), static_cast<int32_t>(place - gaucheReduite)};
+}
+
 STFormatPage FormatDe(STTaillePage taille, const STMargesPage& marges) {
     // A negative top or bottom margin only says that the header may not push the text.
     const double entete = dEnPixels(marges.entete), pied = dEnPixels(marges.piedDePage);
+    const auto [gauche, droite] = MargesCotes(taille.largeur, marges);
     return {.taille = {dEnPixels(taille.largeur), dEnPixels(taille.hauteur)},
-            .marges = {dEnPixels(marges.gauche), entete, dEnPixels(marges.droite), pied,
-                       std::abs(dEnPixels(marges.haut)) - entete, std::abs(dEnPixels(marges.bas)) - pied}};
+            .marges = {dEnPixels(gauche), entete, dEnPixels(droite), pied, std::abs(dEnPixels(marges.haut)) - entete,
+                       std::abs(dEnPixels(marges.bas)) - pied}};
 }
 
 /// The text keeps its height, and loses the margins above and below it.
@@ -24,6 +43,23 @@ void PasseAuBrouillon(STFormatPage& format) {
     format.distanceSupplementaire = haut - reste;
 }
 
+/// Columns of their own widths that would reach beyond the body are fitted into it: the room between them shrinks
+/// first, down to none, then the columns themselves, in proportion. Text beyond the body would be beyond the page.
+void AjusteAuCorps(std::vector<double>& largeurs, std::vector<double>& espacements, double largeur) {
+    double totalLargeurs = 0, totalEspacements = 0;
+    for (size_t i = 0; i < largeurs.size(); ++i) {
+        totalLargeurs += largeurs[i];
+        if (i + 1 < largeurs.size()) totalEspacements += espacements[i];
+    }
+    if (totalLargeurs + totalEspacements <= largeur) return;
+    if (totalEspacements > 0) {
+        const double part = std::max(largeur - totalLargeurs, 0.0) / totalEspacements;
+        for (double& espacement : espacements) espacement *= part;
+    }
+    if (totalLargeurs > largeur)
+        for (double& sienne : largeurs) sienne *= largeur / totalLargeurs;
+}
+
 }  // namespace
 
 STDescriptionSection LitSection(const ISectionDocument* section, const STReglagesMiseEnPage& reglages) {
@@ -32,8 +68,8 @@ STDescriptionSection LitSection(const ISectionDocument* section, const STReglage
     STTaillePage taille = lue.GetTaillePage();
     if (taille.largeur <= 0 || taille.hauteur <= 0) taille = vierge.GetTaillePage();
     if (reglages.mode == EModeVue::AjusteALaVue) {
-        // A view narrower than the two margins gives lines as wide as nothing: a width below it would push centred
-        // and right-aligned text out of the page, to the left.
+        // A view narrower than the two margins is laid out as wide as they are, and they then narrow to leave the
+        // text room: a width below them would push centred and right-aligned text out of the page, to the left.
         const int32_t largeur = std::max(reglages.tailleVue.largeur, 2 * kMargeVue);
         return {FormatDe({largeur, taille.hauteur}, {.gauche = kMargeVue, .droite = kMargeVue}),
                 EDebutSection::Continu};
@@ -53,24 +89,32 @@ STDescriptionSection LitSection(const ISectionDocument* section, const STReglage
 }
 
 std::vector<STColonne> STDescriptionSection::Colonnes(double largeur) const {
-    std::vector<STColonne> resultat;
-    double x = 0;
-    const auto Ajoute = [&](double sienne, int32_t espacement) {
-        resultat.push_back({x, x + sienne});
-        x += sienne + dEnPixels(espacement);
-    };
+    std::vector<double> largeurs, espacements;  // Each column's, and the room after it.
     if (colonnes && !colonnes->bLargeursEgales()) {
         for (size_t i = 0; i < CElementW_cols::kNombreMax; ++i) {
             const IColonneSection* colonne = colonnes->pclGetColonne(i);
             if (!colonne) break;
-            Ajoute(dEnPixels(colonne->nGetLargeur()), colonne->nGetEspacement());
+            largeurs.push_back(std::max(dEnPixels(colonne->nGetLargeur()), 0.0));
+            espacements.push_back(std::max(dEnPixels(colonne->nGetEspacement()), 0.0));
         }
     }
-    if (resultat.empty()) {
+    if (largeurs.empty()) {
         const int32_t nombre = colonnes ? std::clamp(colonnes->nGetNombre(), 1, CElementW_cols::kNombreMax) : 1;
-        const int32_t espacement = colonnes ? colonnes->nGetEspacement() : 0;
-        for (int32_t i = 0; i < nombre; ++i)
-            Ajoute((largeur - (nombre - 1) * dEnPixels(espacement)) / nombre, espacement);
+        const double espacement = colonnes ? std::max(dEnPixels(colonnes->nGetEspacement()), 0.0) : 0;
+        espacements.assign(nombre, espacement);
+        // Each keeps its least width, as the text between the margins does, unless the body cannot give it.
+        const double minimale = std::min(dEnPixels(kLargeurTexteMin), largeur / nombre);
+        if (nombre > 1 && largeur - (nombre - 1) * espacement < nombre * minimale)
+            espacements.assign(nombre, std::max((largeur - nombre * minimale) / (nombre - 1), 0.0));
+        largeurs.assign(nombre, (largeur - (nombre - 1) * espacements.front()) / nombre);
+    }
+    AjusteAuCorps(largeurs, espacements, largeur);
+
+    std::vector<STColonne> resultat;
+    double x = 0;
+    for (size_t i = 0; i < largeurs.size(); ++i) {
+        resultat.push_back({x, x + largeurs[i]});
+        x += largeurs[i] + espacements[i];
     }
     return resultat;
 }
