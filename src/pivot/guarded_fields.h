@@ -9,8 +9,8 @@ namespace zo {
 // Each object keeps its face inside it, counted with it, so that handing it out takes no memory and gives the host
 // one object each time. The face passes every operation on through `SansException`, as `pclGardeModele` does, and
 // hands out faces in turn. It stands for the object that its `pGetObjet` answers, which is how the library takes
-// what the host hands back. Fields and measures change seldom, so every operation but `pGetObjet` is guarded, whether
-// or not it needs memory today.
+// what the host hands back. Every operation is guarded, whether or not it needs memory today, but those that lend a
+// part of the object by reference.
 
 class CChampGardeTCD final : public IChampTCD {
 public:
