@@ -20,17 +20,30 @@ struct Halves final : CObjetRefCompte<IRegroupementPersonnalise> {
     std::u16string vsLibelle(int32_t half) override { return half == 1 ? u"first" : u"second"; }
 };
 
-/// Names the shop of a cell, and takes the positions that a definition gives back.
+/// Names the shop of a cell, and takes the positions that a definition gives back. It shows each field that it is
+/// given a member as the field would, as a host may, and notes an exception that reaches it there.
 struct Shops final : CObjetRefCompte<INommeurChamps>, IRechercheMembre, ILecteurValeurMembre, IRecepteurPositions {
     const CValeurVM shop = CValeurVM::TexteA("a shop with a long name");
     size_t received = 0;
+    bool escaped = false;
 
+    void show(IChampTCD& field) {
+        try {
+            field.FormateValeur(shop, nullptr);
+        } catch (...) {
+            escaped = true;
+        }
+    }
     ElementMembre vpChercheElement(IChampTCD& field) override {
+        show(field);
         return field.pszGetRubrique() == u"shop" ? &shop : nullptr;
     }
     const CValeurVM* vpGetValeur(ElementMembre element) override { return static_cast<const CValeurVM*>(element); }
     ElementMembre vpChercheNom(std::u16string_view) override { return this; }
-    std::u16string vsGetNom(IChampTCD& field) override { return std::u16string(field.pszGetRubrique()) + u" by name"; }
+    std::u16string vsGetNom(IChampTCD& field) override {
+        show(field);
+        return std::u16string(field.pszGetRubrique()) + u" by name";
+    }
     void vRecoit(IPositionTCD& position, uint32_t, uint32_t) override {
         received += position.pclValeur(u"shop by name") != nullptr;
     }
@@ -213,6 +226,8 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
             },
             [&](size_t allowed) {
                 EXPECT_FALSE(std::exchange(escaped, false)) << what << ": an exception reached the host " << allowed;
+                EXPECT_FALSE(std::exchange(shops->escaped, false))
+                    << what << ": an exception reached the host's callback " << allowed;
                 // A result shows what it showed, however a reading of it ended.
                 EXPECT_EQ(shown(*result), cells) << what << ' ' << allowed;
                 const uint32_t told = types.takeReportedCode();
