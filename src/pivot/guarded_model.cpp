@@ -1,6 +1,8 @@
 // pivot/guarded_model.cpp: every operation of the model and of its results, behind the boundary's guard.
 #include "pivot/guarded_model.h"
 
+#include "pivot/guarded_fields.h"
+
 namespace zo {
 namespace {
 
@@ -25,7 +27,7 @@ public:
         return SansException([&] { return m_axe.nEtatRepli(niveau, position); });
     }
     Ref<IChampTCD> pclChampParent(uint32_t niveau) const override {
-        return SansException([&] { return m_axe.pclChampParent(niveau); });
+        return SansException([&] { return pclGardeChamp(m_axe.pclChampParent(niveau).get()); });
     }
     void DeploiePosition(uint32_t niveau, uint32_t position) override {
         SansException([&] { m_axe.DeploiePosition(niveau, position); });
@@ -34,7 +36,7 @@ public:
         SansException([&] { m_axe.RepliePosition(niveau, position); });
     }
     Ref<IChampTCD> bChercheChamp(IChampTCD& champ) const override {
-        return SansException([&] { return m_axe.bChercheChamp(champ); });
+        return SansException([&] { return pclGardeChamp(m_axe.bChercheChamp(champ).get()); });
     }
     CValeurVM ValeurEntete(uint32_t niveau, uint32_t position) const override {
         return SansException([&] { return m_axe.ValeurEntete(niveau, position); });
@@ -53,7 +55,7 @@ public:
         return SansException([&] { return m_axe.nChercheChemin(valeurs, membres); });
     }
     Ref<IChampTCD> pclChamp(uint32_t niveau) const override {
-        return SansException([&] { return m_axe.pclChamp(niveau); });
+        return SansException([&] { return pclGardeChamp(m_axe.pclChamp(niveau).get()); });
     }
     void MarqueChemin(uint32_t niveau, uint32_t position) override {
         SansException([&] { m_axe.MarqueChemin(niveau, position); });
@@ -119,12 +121,18 @@ Ref<CConteneurGardeTCD> pclGardeConteneur(Ref<CConteneurDefinitionTCD> conteneur
 
 class CDefinitionGardeTCD final : public CObjetRefCompte<IDefinitionTCD> {
 public:
-    explicit CDefinitionGardeTCD(Ref<CDefinitionTCD> definition) : m_definition(std::move(definition)) {}
+    /// Its lists are guarded once, so that handing them out takes no memory.
+    explicit CDefinitionGardeTCD(Ref<CDefinitionTCD> definition)
+        : m_definition(std::move(definition)),
+          m_lignes(pclGardeListeChamps(m_definition->pclListeLignes())),
+          m_colonnes(pclGardeListeChamps(m_definition->pclListeColonnes())),
+          m_filtres(pclGardeListeChamps(m_definition->pclListeFiltres())),
+          m_mesures(pclGardeListeMesures(m_definition->pclListeMesures())) {}
 
-    Ref<IListeChampsTCD> pclListeLignes() const override { return m_definition->pclListeLignes(); }
-    Ref<IListeChampsTCD> pclListeColonnes() const override { return m_definition->pclListeColonnes(); }
-    Ref<IListeChampsTCD> pclListeFiltres() const override { return m_definition->pclListeFiltres(); }
-    Ref<IListeMesuresTCD> pclListeMesures() const override { return m_definition->pclListeMesures(); }
+    Ref<IListeChampsTCD> pclListeLignes() const override { return m_lignes; }
+    Ref<IListeChampsTCD> pclListeColonnes() const override { return m_colonnes; }
+    Ref<IListeChampsTCD> pclListeFiltres() const override { return m_filtres; }
+    Ref<IListeMesuresTCD> pclListeMesures() const override { return m_mesures; }
     // The definition's own guards it.
     Ref<IModeleTCD> pclCreeModele(const STContexteTCD& contexte, CXError& erreur) override {
         return m_definition->pclCreeModele(contexte, erreur);
@@ -163,7 +171,7 @@ public:
         return SansException([&] { return m_definition->bSourceVM(); });
     }
     Ref<IMesureTCD> pclAjouteMesureDerivee(IMesureTCD& base, EDerivation genre) override {
-        return SansException([&] { return m_definition->pclAjouteMesureDerivee(base, genre); });
+        return SansException([&] { return pclGardeMesure(m_definition->pclAjouteMesureDerivee(base, genre).get()); });
     }
     void SupprimeMesuresDerivees() override {
         SansException([&] { m_definition->SupprimeMesuresDerivees(); });
@@ -176,6 +184,8 @@ public:
 
 private:
     const Ref<CDefinitionTCD> m_definition;
+    const Ref<IListeChampsTCD> m_lignes, m_colonnes, m_filtres;
+    const Ref<IListeMesuresTCD> m_mesures;
 };
 
 class CModeleGardeTCD final : public CObjetRefCompte<IModeleTCD> {
@@ -247,7 +257,8 @@ public:
     }
     void SetFiltreDates(IFiltreDatesTCD* filtre) override { m_modele->SetFiltreDates(filtre); }
     Ref<IChampTCD> pclAjouteChampDate(IChampTCD& voisin, Ref<IRegroupementPersonnalise> groupes) override {
-        return SansException([&] { return m_modele->pclAjouteChampDate(voisin, std::move(groupes)); });
+        return SansException(
+            [&] { return pclGardeChamp(m_modele->pclAjouteChampDate(voisin, std::move(groupes)).get()); });
     }
     void SupprimeChampDate(IChampTCD& champ) override {
         SansException([&] { m_modele->SupprimeChampDate(champ); });
@@ -293,6 +304,10 @@ Ref<IDefinitionTCD> pclGardeDefinition(Ref<IDefinitionTCD> definition) {
 
 Ref<IDefinitionTCD> CFabriqueElementsTCD::pclCreeDefinition() {
     return SansException([] { return pclGardeDefinition(Cree<CDefinitionTCD>()); });
+}
+
+Ref<IHierarchieTCD> CFabriqueElementsTCD::pclCreeDescriptionChamps() {
+    return SansException([] { return pclGardeHierarchie(Cree<CHierarchieTCD>().get()); });
 }
 
 }  // namespace zo

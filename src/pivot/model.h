@@ -69,10 +69,10 @@ private:
 
 class CFabriqueElementsTCD final : public CObjetRefCompte<IFabriqueElementsTCD> {
 public:
-    /// Guarded, as the host is given every model (`pclGardeModele`).
+    /// Guarded, as the host is given every model (`pclGardeModele`), definition and hierarchy.
     Ref<IModeleTCD> pclCreeModele() override;
     Ref<IDefinitionTCD> pclCreeDefinition() override;
-    Ref<IHierarchieTCD> pclCreeDescriptionChamps() override { return CreeOuRien<CHierarchieTCD>(); }
+    Ref<IHierarchieTCD> pclCreeDescriptionChamps() override;
 };
 
 }  // namespace zo

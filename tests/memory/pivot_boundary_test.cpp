@@ -1,5 +1,5 @@
-// tests/memory/pivot_boundary_test.cpp: memory that runs out in an operation of a pivot model, result or definition
-// that the host holds reaches the host as the module's error, or as false or nothing, and never as an exception.
+// tests/memory/pivot_boundary_test.cpp: memory that runs out in an operation of a pivot object that the host holds
+// reaches the host as the module's error, or as false or nothing, and never as an exception.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -18,6 +18,35 @@ namespace {
 struct Halves final : CObjetRefCompte<IRegroupementPersonnalise> {
     int32_t vnGroupe(const CValeurVM& day) override { return day.sEnChaine().Vue() < u"20240701" ? 1 : 2; }
     std::u16string vsLibelle(int32_t half) override { return half == 1 ? u"first" : u"second"; }
+};
+
+/// Names the shop of a cell, and takes the positions that a definition gives back. It shows each field that it is
+/// given a member as the field would, as a host may, and notes an exception that reaches it there.
+struct Shops final : CObjetRefCompte<INommeurChamps>, IRechercheMembre, ILecteurValeurMembre, IRecepteurPositions {
+    const CValeurVM shop = CValeurVM::TexteA("a shop with a long name");
+    size_t received = 0;
+    bool escaped = false;
+
+    void show(IChampTCD& field) {
+        try {
+            field.FormateValeur(shop, nullptr);
+        } catch (...) {
+            escaped = true;
+        }
+    }
+    ElementMembre vpChercheElement(IChampTCD& field) override {
+        show(field);
+        return field.pszGetRubrique() == u"shop" ? &shop : nullptr;
+    }
+    const CValeurVM* vpGetValeur(ElementMembre element) override { return static_cast<const CValeurVM*>(element); }
+    ElementMembre vpChercheNom(std::u16string_view) override { return this; }
+    std::u16string vsGetNom(IChampTCD& field) override {
+        show(field);
+        return std::u16string(field.pszGetRubrique()) + u" by name";
+    }
+    void vRecoit(IPositionTCD& position, uint32_t, uint32_t) override {
+        received += position.pclValeur(u"shop by name") != nullptr;
+    }
 };
 
 /// Its cells as "row members/column members/value".
@@ -59,6 +88,8 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
     std::vector<CValeurVM> column;
     CXError error;
     const CValeurVM from = CValeurVM::TexteA("20240601");
+    const Ref<IFabriqueElementsTCD> factory = Cree<CFabriqueElementsTCD>();
+    const Ref<Shops> shops = Cree<Shops>();
     // Each answers whether it succeeded; those that take an error are told why they did not.
     const std::pair<const char*, std::function<bool(IModeleTCD&)>> operations[] = {
         {"compute", [&](IModeleTCD& model) { return model.bCalcule(error); }},
@@ -102,9 +133,67 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
         {"clone a definition", [&](IModeleTCD&) { return bool(pivot->definition().pclClone(0)); }},
         {"derive a measure",
          [&](IModeleTCD&) { return bool(pivot->definition().pclAjouteMesureDerivee(*measure, EDerivation::Ecart)); }},
-        {"carry member states over", [&](IModeleTCD& model) {
+        {"carry member states over",
+         [&](IModeleTCD& model) {
              model.ReporteEtats(pivot->definition());
              return true;
+         }},
+        // What the host holds besides: lists, hierarchies, fields, measures and positions, however it came by them.
+        {"add a path to a list",
+         [&](IModeleTCD&) {
+             return pivot->definition().pclListeFiltres()->bAjouteChemin(&database, u"sales.amount.", error);
+         }},
+        {"store a list and read it back",
+         [&](IModeleTCD&) {
+             const auto list = pivot->definition().pclListeFiltres();
+             list->Insere(0, *day);
+             CXBuffer bytes;
+             list->Enregistre(bytes);
+             std::u16string text;
+             list->Texte(text);
+             return list->bCharge(bytes) && !text.empty();
+         }},
+        {"define a hierarchy",
+         [&](IModeleTCD&) {
+             const auto hierarchy = factory->pclCreeDescriptionChamps();
+             return hierarchy && hierarchy->bDefinit(u"sales.shop.", &database, error);
+         }},
+        {"make fields of a hierarchy",
+         [&](IModeleTCD&) {
+             const auto hierarchy = day->pGetHierarchie();
+             return hierarchy && hierarchy->pClone() && hierarchy->pclCreeChampNiveauDate(ENiveauDate::Mois);
+         }},
+        {"name a field and format its members",
+         [&](IModeleTCD&) {
+             day->SetNom(u"the day on which it was sold");
+             day->SetLibelle(u"the day on which it was sold");
+             day->SetMasque(u"DD MMM YYYY");
+             return !day->FormateValeur(from, nullptr).empty() && day->pClone();
+         }},
+        {"name a field of a result",
+         [&](IModeleTCD&) {
+             const auto field = result->pclAxeLignes().pclChamp(0);
+             if (field) field->SetNom(u"the shop in which it was sold");
+             return bool(field);
+         }},
+        {"add a measure and name it",
+         [&](IModeleTCD&) {
+             measure->SetLibelle(u"the amount that was sold");
+             const auto added = pivot->definition().pclListeMesures()->pclNouvelleMesure();
+             if (added) added->SetNom(u"the amount that was sold");
+             return bool(added);
+         }},
+        {"set a position's headers",
+         [&](IModeleTCD& model) {
+             const auto position = model.pclCreePosition(nullptr);
+             return position && position->pclFixe(u"the shop in which it was sold", &shops->shop, false) &&
+                    position->pclValeur(u"the shop in which it was sold") && position->pclElement();
+         }},
+        {"mark a cell and list the marked ones", [&](IModeleTCD& model) {
+             shops->received = 0;
+             pivot->definition().AjouteEntreeMembre(model, *shops, *shops, 1, 2);
+             pivot->definition().EnumereEntreesMembres(model, *shops, *shops);
+             return shops->received == 1;
          }}};
     for (const auto& [what, operation] : operations) {
         const auto prepare = [&] {
@@ -137,6 +226,8 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
             },
             [&](size_t allowed) {
                 EXPECT_FALSE(std::exchange(escaped, false)) << what << ": an exception reached the host " << allowed;
+                EXPECT_FALSE(std::exchange(shops->escaped, false))
+                    << what << ": an exception reached the host's callback " << allowed;
                 // A result shows what it showed, however a reading of it ended.
                 EXPECT_EQ(shown(*result), cells) << what << ' ' << allowed;
                 const uint32_t told = types.takeReportedCode();

@@ -55,6 +55,38 @@ TEST_F(PivotTest, ASumOfDatesAddsTheirDigits) {
     }
 }
 
+TEST(PivotSums, AfterTheFirstValueEachAddsAsTheHostAddsItFlagsAndAll) {
+    // Two reals without flags take a shorter way, which must end where the host's addition does.
+    const auto flagged = [](CValeurVM value, uint16_t flags) {
+        value.SetDrapeaux(flags);
+        return value;
+    };
+    const CValeurVM values[] = {CValeurVM::Reel(1.5),
+                                CValeurVM::Reel(-2.25),
+                                CValeurVM::Reel(1e308),
+                                flagged(CValeurVM::Reel(4), kDrapeauValeurAbsente),
+                                flagged(CValeurVM::Reel(8), kDrapeauValeurNulle),
+                                CValeurVM::Entier(INT32_MAX),
+                                CValeurVM::TexteA("20240817")};
+    CAgregationMesureTCD sum;
+    CXError error;
+    for (const CValeurVM& first : values) {
+        for (const CValeurVM& next : values) {
+            CValeurVM accumulator, contribution;
+            sum.Initialise(&accumulator);
+            sum.Prepare(first, &contribution);
+            ASSERT_TRUE(sum.bAccumule(&accumulator, &contribution, error));
+            CValeurVM expected = accumulator;
+            expected.nAjoute(next);
+            sum.Prepare(next, &contribution);
+            ASSERT_TRUE(sum.bAccumule(&accumulator, &contribution, error));
+            const std::string pair = sVersUTF8(first.sEnChaine().Vue()) + " + " + sVersUTF8(next.sEnChaine().Vue());
+            EXPECT_EQ(accumulator.nMotType(), expected.nMotType()) << pair;
+            EXPECT_EQ(accumulator.sEnChaine().Vue(), expected.sEnChaine().Vue()) << pair;
+        }
+    }
+}
+
 TEST_F(PivotTest, ManyMembersAndNullKeysAgreeWithGroupBy) {
     // Thousands of clients, a few of them null, others not ASCII, and dates over ten years.
     run("CREATE TABLE faits (client TEXT, jour DATE, montant REAL);"

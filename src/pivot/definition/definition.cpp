@@ -5,6 +5,7 @@
 
 #include "pivot/fields/source_kinds.h"
 #include "pivot/guarded_model.h"
+#include "pivot/result/position.h"
 #include "runtime/streams/block.h"
 
 namespace zo {
@@ -122,7 +123,7 @@ bool CDefinitionTCD::bFixeValeurChamp(IChampTCD& champ, const CValeurVM& valeur)
 }
 
 bool CDefinitionTCD::bEffaceEtatChamp(IChampTCD& champ) {
-    champ.LibereEtatMembres();
+    champ.pGetObjet().LibereEtatMembres();
     return true;
 }
 
@@ -152,9 +153,9 @@ void CDefinitionTCD::EnumereEntreesMembres(IModeleTCD& modele, INommeurChamps& n
         if (!(entree.drapeaux & CEntreeMembreTCD::kAvecSupplement) ||
             entree.supplement == CEntreeMembreTCD::kSansSupplement)
             continue;
-        const auto position = modele.pclCreePosition(&nommeur);
+        const auto position = Cree<CPositionTCD>(&nommeur);
         for (size_t i = 0; i < std::min(champs.size(), cle.membres.size()); ++i) {
-            if (cle.membres[i]) position->pclFixe(nommeur.vsGetNom(*champs[i]), &*cle.membres[i], false);
+            if (cle.membres[i]) position->pclFixeEntete(nommeur.vsGetNom(champs[i]->Garde()), &*cle.membres[i], false);
         }
         recepteur.vRecoit(*position, cle.secondeCle, entree.supplement);
     }

@@ -82,7 +82,7 @@ void CListeChampsTCD::Insere(uint32_t indice, IChampTCD& champ) {
 }
 
 void CListeChampsTCD::AjouteALaPlace(IChampTCD& champ) {
-    const ENiveauDate niveau = champ.nGetNiveauDate();
+    const ENiveauDate niveau = champ.pGetObjet().nGetNiveauDate();
     size_t place = 0;
     for (; place < champs.size(); ++place) {
         const CChampTCD& present = *champs[place];

@@ -36,7 +36,7 @@ std::optional<size_t> nChercheChamp(const Dimensions& champs, const CChampTCD& c
 CleMembres CleDuControle(const Dimensions& champs, ILecteurValeurMembre& valeurs, IRechercheMembre& membres) {
     CleMembres cle;
     for (const auto& champ : champs) {
-        const ElementMembre element = membres.vpChercheElement(*champ);
+        const ElementMembre element = membres.vpChercheElement(champ->Garde());
         cle.push_back(element ? valeurs.vpGetValeur(element) : nullptr);
     }
     return cle;

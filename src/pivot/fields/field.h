@@ -142,6 +142,9 @@ public:
     void VideFiltreMembres() override { exclus.Vide(); }
     void LibereEtatMembres() override { etat.reset(); }
 
+    /// What the host is given of it (`pclGardeChamp`).
+    CChampGardeTCD& Garde() { return m_garde; }
+
 private:
     using TexteDescription = std::u16string CDescriptionChampTCD::*;
 
@@ -153,6 +156,7 @@ private:
     Poignee<CNiveauTCD> m_niveau;
     std::u16string m_sNom;
     std::unordered_map<CXString, std::u16string> m_textesAffiches;
+    CChampGardeTCD m_garde{*this};
 };
 
 /// The index of the first equal field, if any.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pivot/fields/date_grouping.h"
+#include "pivot/guarded_fields.h"
 
 namespace zo {
 
@@ -62,6 +63,9 @@ public:
     Ref<IHierarchieTCD> pClone() const override;
     Ref<IChampTCD> pclCreeChampNiveauDate(ENiveauDate niveau) override;
 
+    /// What the host is given of it (`pclGardeHierarchie`).
+    CHierarchieGardeTCD& Garde() { return m_garde; }
+
 private:
     static constexpr uint32_t kVersion = 2;
 
@@ -74,6 +78,7 @@ private:
     std::vector<std::unique_ptr<CNiveauTCD>> m_niveaux;
     IAccesDonneesHote* m_piAcces = nullptr;
     uint32_t m_nVersionLue = kVersion;
+    CHierarchieGardeTCD m_garde{*this};
 };
 
 /// Dates first, then the deeper, then by text. A missing hierarchy comes last.

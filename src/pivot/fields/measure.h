@@ -2,6 +2,7 @@
 #pragma once
 
 #include "abi/pivot/model.h"
+#include "pivot/guarded_fields.h"
 #include "runtime/values/procedure_call.h"
 #include "runtime/values/value.h"
 
@@ -58,11 +59,15 @@ public:
     uint32_t nGetOption() const final { return m_nOption; }
     void SetOption(uint32_t option) final { m_nOption = option; }
 
+    /// What the host is given of it (`pclGardeMesure`).
+    CMesureGardeTCD& Garde() { return m_garde; }
+
 private:
     std::u16string m_sNom, m_sLibelle, m_sTexte1, m_sTexte2;
     CAppelProcedure m_procedureValeur;
     CAgregationMesureTCD m_agregation;
     uint32_t m_nOption = 1;
+    CMesureGardeTCD m_garde{*this};
 };
 
 /// It has no accumulators: a result works its cells out from those of its base.

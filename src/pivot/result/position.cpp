@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "abi/host_locale.h"
+#include "module/boundary.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/locale_text.h"
 
@@ -59,22 +60,36 @@ Ref<IElementVM> CPositionTCD::vpiAccede(int32_t mode, std::span<const CValeurVM>
     return Ref(mode == kModeRecherche ? pclCherche(nom) : pclChercheOuCree(nom, &appel.erreur));
 }
 
-const CValeurVM* CPositionTCD::pclValeur(std::u16string_view nom) const {
-    const CEnteteTCD* entete = pclCherche(nom);
-    return entete && !entete->bTous ? &entete->membre : nullptr;
-}
-
-bool CPositionTCD::bVerifieNoms(IValidateurNoms& validateur, CXError& erreur) const {
-    return std::ranges::all_of(m_entetes,
-                               [&](const auto& entree) { return bEstConnu(validateur, entree.second->nom, &erreur); });
-}
-
-IElementVM* CPositionTCD::pclFixe(std::u16string_view nom, const CValeurVM* valeur, bool bTous) {
+CEnteteTCD* CPositionTCD::pclFixeEntete(std::u16string_view nom, const CValeurVM* valeur, bool bTous) {
     CEnteteTCD* entete = pclChercheOuCree(nom, nullptr);
     if (!entete) return nullptr;
     entete->bTous = bTous;
     if (valeur) entete->membre = *valeur;
     return entete;
+}
+
+const CValeurVM* CPositionTCD::pclValeur(std::u16string_view nom) const {
+    return SansException([&]() -> const CValeurVM* {
+        const CEnteteTCD* entete = pclCherche(nom);
+        return entete && !entete->bTous ? &entete->membre : nullptr;
+    });
+}
+
+bool CPositionTCD::bVerifieNoms(IValidateurNoms& validateur, CXError& erreur) const {
+    return SansException(
+        [&] {
+            return std::ranges::all_of(
+                m_entetes, [&](const auto& entree) { return bEstConnu(validateur, entree.second->nom, &erreur); });
+        },
+        &erreur);
+}
+
+Ref<IElementVM> CPositionTCD::pclElement() {
+    return SansException([&] { return vpiGetElement(); });
+}
+
+IElementVM* CPositionTCD::pclFixe(std::u16string_view nom, const CValeurVM* valeur, bool bTous) {
+    return SansException([&]() -> IElementVM* { return pclFixeEntete(nom, valeur, bTous); });
 }
 
 }  // namespace zo

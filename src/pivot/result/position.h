@@ -39,9 +39,13 @@ public:
     void vReinitialise(const STAppel&) override;
     Ref<IElementVM> vpiAccede(int32_t mode, std::span<const CValeurVM> indices, const STAppel& appel) override;
 
+    /// The header, created when it is absent; null when the name is refused.
+    CEnteteTCD* pclFixeEntete(std::u16string_view nom, const CValeurVM* valeur, bool bTous);
+
+    // What the host calls, behind the boundary's guard; the library calls the others.
     const CValeurVM* pclValeur(std::u16string_view nom) const override;
     bool bVerifieNoms(IValidateurNoms& validateur, CXError& erreur) const override;
-    Ref<IElementVM> pclElement() override { return vpiGetElement(); }
+    Ref<IElementVM> pclElement() override;
     IElementVM* pclFixe(std::u16string_view nom, const CValeurVM* valeur, bool bTous) override;
 
 private:
