@@ -2,6 +2,7 @@
 // whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "graphics/geometry/path.h"
 #include "graphics/images/image_holder.h"
 #include "graphics/styles/visual_style.h"
+#include "runtime/containers/hash_table.h"
 #include "runtime/containers/range_list.h"
 #include "runtime/containers/sorted_keys.h"
 #include "runtime/errors/error.h"
@@ -259,6 +261,25 @@ private:
     std::latch reading_, done_{1};
     std::vector<std::jthread> threads_;  // Joined first, once told that they are done.
 };
+
+TEST(KeptState, ATableRemovesWithoutMemory) {
+    // What indexes rely on when they forget an entry in a step that must not fail.
+    CTableHachageEntier<uint32_t> table;
+    for (uint32_t key = 0; key < 100; ++key) table.pAjoute(key % 40, key);
+    EXPECT_FALSE(takesMemory([&] {
+        for (uint32_t key = 0; key < 100; key += 3) EXPECT_TRUE(table.bSupprimePaire(key % 40, key));
+        for (uint32_t key = 0; key < 40; key += 7) EXPECT_TRUE(table.bSupprime(key));
+    }));
+    EXPECT_EQ(table.size(), 100u - 34u - 6u);
+    // The places freed are taken again, the last freed first: 35, then 68.
+    table.pAjoute(1000, 1000);
+    table.pAjoute(1001, 1001);
+    std::vector<uint32_t> walk;
+    for (const auto& [key, value] : table) walk.push_back(value);
+    const auto after = [&](uint32_t value) { return *(std::ranges::find(walk, value) - 1); };
+    EXPECT_EQ(after(1000), 34u);
+    EXPECT_EQ(after(1001), 67u);
+}
 
 TEST(KeptState, ALockTakesNoMemoryToBeHeld) {
     for (const auto& [hold, take] : kHolds) {
