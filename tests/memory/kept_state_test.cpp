@@ -428,22 +428,26 @@ TEST(KeptState, AStepThatFailsLeavesItsWorkPending) {
     EXPECT_GT(refused, 0u);
 }
 
+/// What another thread does to the scheduler while a step makes the object of the range that it has taken.
+enum class Meanwhile { Add, AddAndEdit, CancelAll };
+
 /// An owner that runs short of memory as it makes the object of a range to lay out, once another thread has queued
-/// ranges of its own, as many as an array that doubles holds once it is full, and perhaps made them follow an edit; the
-/// allocation that follows fails too.
+/// ranges of its own, as many as an array that doubles holds once it is full, and perhaps made them follow an edit, or
+/// once it has cancelled everything; the allocation that follows fails too.
 class ShortWhileOthersAdd : IProprietaireTravaux {
 public:
     CPlanificateurTravaux scheduler{*this};
     bool failing = false;
-    bool edit = false;
+    Meanwhile meanwhile = Meanwhile::Add;
 
 private:
     CVerrouLectureEcriture* pGetVerrou() override { return nullptr; }
     Ref<IObjetRefCompte> piCreeObjetTravail(STIntervalle) override {
         if (!std::exchange(failing, false)) return nullptr;
         std::jthread([this] {
+            if (meanwhile == Meanwhile::CancelAll) return scheduler.AnnuleTout();
             for (uint32_t n = 0; n < 64; ++n) scheduler.AjoutePlageATraiter({1000 + 2 * n, 1});
-            if (edit) scheduler.AjusteModification({nullptr, 500, 0, 3});
+            if (meanwhile == Meanwhile::AddAndEdit) scheduler.AjusteModification({nullptr, 500, 0, 3});
         }).join();
         test::failOneAllocationLater(0);
         throw std::bad_alloc();
@@ -451,10 +455,15 @@ private:
 };
 
 TEST(KeptState, ARangeThatAStepCannotTakeGoesBackWithoutMemory) {
-    for (const bool edit : {false, true}) {
-        SCOPED_TRACE(edit ? "the others moved by an edit" : "the others as they came");
+    const std::pair<Meanwhile, const char*> cases[] = {
+        {Meanwhile::Add, "the others as they came"},
+        {Meanwhile::AddAndEdit, "the others moved by an edit"},
+        {Meanwhile::CancelAll, "everything cancelled"},
+    };
+    for (const auto& [meanwhile, what] : cases) {
+        SCOPED_TRACE(what);
         ShortWhileOthersAdd owner;
-        owner.edit = edit;
+        owner.meanwhile = meanwhile;
         owner.scheduler.AjoutePlageATraiter({10, 5});
         CTravailPlanifie item;
         ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
@@ -464,10 +473,19 @@ TEST(KeptState, ARangeThatAStepCannotTakeGoesBackWithoutMemory) {
         EXPECT_THROW(owner.scheduler.bTraiteTravail(item), std::bad_alloc);
         EXPECT_FALSE(test::oneAllocationFailed()) << "putting the range back took memory";
         test::failAllocationsLater(0, 0);
+        if (meanwhile == Meanwhile::CancelAll) {
+            // The range that was out when everything was cancelled is served after the first step, and only it.
+            ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
+            EXPECT_EQ(item.nature, ENatureTravail::Premier);
+        }
         ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
         EXPECT_EQ(item.plage, (STIntervalle{10, 5})) << "the range was lost";
+        if (meanwhile == Meanwhile::CancelAll) {
+            EXPECT_FALSE(owner.scheduler.bTraiteTravail(item));
+            continue;
+        }
         ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
-        EXPECT_EQ(item.plage.debut, edit ? 1003u : 1000u);
+        EXPECT_EQ(item.plage.debut, meanwhile == Meanwhile::AddAndEdit ? 1003u : 1000u);
     }
 }
 
