@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -35,6 +33,7 @@
 #include "runtime/values/value_behaviour.h"
 #include "runtime/values/value_callbacks.h"
 #include "tests/memory/heap.h"
+#include "tests/support/bounded_wait.h"
 
 namespace zo {
 namespace {
@@ -222,14 +221,11 @@ const std::pair<const char*, Take> kHolds[] = {
 /// Whether a thread that holds nothing takes each of the holds in turn and gives it back. One that a wrong count keeps
 /// waiting is left behind with the lock, which is then never freed, so that the test goes on.
 bool everyHoldGoesThrough(std::unique_ptr<CVerrouLectureEcriture>& lock) {
-    const auto through = std::make_shared<std::atomic<bool>>(false);
-    std::thread([through, held = lock.get()] {
+    const bool through = test::endsInTime([held = lock.get()] {
         for (const auto& [hold, take] : kHolds) take(*held);
-        *through = true;  // Once the lock is no longer touched.
-    }).detach();
-    for (int wait = 0; wait < 1000 && !*through; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (!*through) static_cast<void>(lock.release());
-    return *through;
+    });
+    if (!through) static_cast<void>(lock.release());
+    return through;
 }
 
 /// Whether `work` asks for memory, which it is refused.
