@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/vm/machine.h"
+#include "module/frame_object.h"
 #include "module/type_handles.h"
 #include "runtime/errors/error.h"
 #include "runtime/values/listened_value.h"
@@ -235,13 +236,32 @@ private:
     double latitude_ = 0, longitude_ = 0;
 };
 
+/// A corner of a frame that takes the content of no other.
+class StubbornCorner final : public CAvecInterfacesVM<CObjetVM, CValeurEcoutee<ICoinVM>> {
+public:
+    explicit StubbornCorner(const ITypeVM* type) : type_(type) {}
+
+    double vdGetLargeur() const override { return width_; }
+    void vSetLargeur(double width) override { Change(width_, width); }
+    double vdGetHauteur() const override { return height_; }
+    void vSetHauteur(double height) override { Change(height_, height); }
+    const ITypeVM* piGetTypeVM() const override { return type_; }
+
+private:
+    bool vbCopieObjet(CObjetVM&, const STAppel&) override { return false; }
+    const ITypeVM* type_;
+    double width_ = 0, height_ = 0;
+};
+
+/// Which of the objects that the machine makes refuse to take the content of another.
+enum class Stubborn { None, ColoursAndPositions, FourthCorner };
+
 /// The machine, but its arrays refuse to take the items of another, as the language does with items it cannot copy;
-/// so do the colours and positions that it makes, when asked to.
+/// so do some of the objects that it makes, when asked to.
 class RefusingMachine final : public IVMHote {
 public:
     /// With `reason`, the refusal of an array says why; without, it says nothing.
-    explicit RefusingMachine(bool reason, bool stubbornValues = false)
-        : reason_(reason), stubbornValues_(stubbornValues) {}
+    explicit RefusingMachine(bool reason, Stubborn stubborn = Stubborn::None) : reason_(reason), stubborn_(stubborn) {}
 
     EReponseFournisseur veFournit(const STDemandeFourniture& demande, Ref<IFichierFourni>& fichier,
                                   CXError& erreur) override {
@@ -270,9 +290,13 @@ public:
         return array ? Cree<Refusing>(array, reason_) : nullptr;
     }
     Ref<IElementVM> pclCreeObjet(const ITypeVM* type) override {
-        if (stubbornValues_ && type == TypesEtrangers().couleur) return Cree<StubbornColour>();
-        if (stubbornValues_ && type == TypesEtrangers().geoPosition) return Cree<StubbornPosition>();
-        return vm_.pclCreeObjet(type);
+        const bool values = stubborn_ == Stubborn::ColoursAndPositions;
+        if (values && type == TypesEtrangers().couleur) return Cree<StubbornColour>();
+        if (values && type == TypesEtrangers().geoPosition) return Cree<StubbornPosition>();
+        Ref<IElementVM> made = vm_.pclCreeObjet(type);
+        if (stubborn_ == Stubborn::FourthCorner && piModeleDe<ICoinVM>(made.get()) && ++corners_ == 4)
+            return Cree<StubbornCorner>(type);
+        return made;
     }
     Ref<IElementVM> pclCreeObjetEtranger(const char16_t* descripteur, CXError* erreur) override {
         return vm_.pclCreeObjetEtranger(descripteur, erreur);
@@ -316,7 +340,9 @@ private:
     };
 
     IVMHote& vm_ = host::machine();
-    const bool reason_, stubbornValues_;
+    const bool reason_;
+    const Stubborn stubborn_;
+    int corners_ = 0;
 };
 
 TEST(RefusedCopy, APolylineKeepsItsPointsAndSaysWhy) {
@@ -360,7 +386,7 @@ TEST(RefusedCopy, AnOverlayOrMarkerKeepsEveryPartWhenTheLanguageRefusesOne) {
     ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
     CXError error;
     const STAppel call{&host::machine(), error};
-    RefusingMachine stubborn(false, true);
+    RefusingMachine stubborn(false, Stubborn::ColoursAndPositions);
     struct Case {
         const char* what;
         bool answers;  ///< Whether the copy itself says that it was refused, besides the error.
@@ -464,6 +490,26 @@ TEST(RefusedCopy, AnOverlayOrMarkerKeepsEveryPartWhenTheLanguageRefusesOne) {
         EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible) << "the language is not told";
         EXPECT_EQ(copied, !answers);
     }
+}
+
+TEST(RefusedCopy, AFrameWhoseLastCornerRefusesPutsBackEveryPartThatWasCopied) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    RefusingMachine stubborn(false, Stubborn::FourthCorner);
+    const auto target = Cree<CCadreVM>(&stubborn);
+    const auto source = Cree<CCadreVM>(&host::machine());
+    ASSERT_TRUE(target->vpiGetCoin(3));
+    for (const auto& [frame, n] : {std::pair{target, 1}, {source, 5}}) {
+        frame->vSetCouleur(n);
+        frame->vSetEpaisseur(n);
+        frame->vSetStyle(n);
+        frame->vSetLargeurCoins(n);
+        frame->vSetHauteurCoins(n);
+    }
+    const STValeursCadre before = target->vGetValeurs();
+    CXError error;
+    EXPECT_FALSE(target->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error}));
+    EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
+    EXPECT_EQ(target->vGetValeurs(), before) << "lines and corners copied before the refusal stayed copied";
 }
 
 }  // namespace

@@ -24,11 +24,6 @@ STCoordonnees CoordonneesDe(const IGeoPosition* position) {
     return position ? STCoordonnees{position->vdGetLongitude(), position->vdGetLatitude()} : STCoordonnees{};
 }
 
-bool bSignaleRefus(const STAppel& appel) {
-    if (!appel.erreur.bEnErreur()) appel.erreur.SetErreur(EErreur::OperationImpossible);
-    return false;
-}
-
 bool bVerifieCoordonnees(STCoordonnees coordonnees, CXError* erreur) {
     // Written so that a coordinate that is not a number fails.
     const bool bLatitude = std::abs(coordonnees.latitude) <= kLatitudeMax;

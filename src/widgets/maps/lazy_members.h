@@ -3,6 +3,7 @@
 
 #include "abi/widgets/maps.h"
 #include "runtime/scope_exit.h"
+#include "runtime/vm_object.h"
 
 namespace zo {
 
@@ -10,9 +11,6 @@ STCoordonnees CoordonneesDe(const IGeoPosition* position);
 
 /// Raises the error of the first coordinate that is not on the globe.
 bool bVerifieCoordonnees(STCoordonnees coordonnees, CXError* erreur);
-
-/// A copy that the language refused, or that the VM refused without saying why: false, with the call's error.
-bool bSignaleRefus(const STAppel& appel);
 
 // Without a VM these create nothing, and a change that needs the object is dropped. The language may hold the object,
 // so a copy changes it in place. A copy that the object refuses is false, with the call's error, and leaves the member
