@@ -130,11 +130,16 @@ bool CContenuCadre::bCopieDepuis(const ICadreVM& source, const STAppel& appel) {
     // The parts may be held by the language, so they are copied in place; when one refuses, or memory runs out, all
     // are put back. Those that were not copied yet do not change.
     bool bEntier = false;
-    const CEnSortie restaure([&] {
+    const CEnSortie restaure([&]() noexcept {
         if (bEntier) return;
+        // The values are back even when a part's listeners could not be told for want of memory, which must not end
+        // the process.
         for (size_t i = 0; i < kNbParties; ++i) {
-            traits[i].Restaure(*m_traits[i]);
-            coins[i].Restaure(*m_coins[i]);
+            try {
+                traits[i].Restaure(*m_traits[i]);
+                coins[i].Restaure(*m_coins[i]);
+            } catch (...) {
+            }
         }
     });
     for (size_t i = 0; i < kNbParties; ++i) {

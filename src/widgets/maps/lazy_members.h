@@ -60,6 +60,16 @@ private:
     Ref<ICouleurVM> m_objet;
 };
 
+/// Puts a member back as a scope is left, perhaps for want of memory: the value is back even when its listeners could
+/// not be told, which must not end the process.
+template <class Membre>
+void RestaureSansEchec(Membre& membre, const typename Membre::STSauvegarde& sauvegarde) noexcept {
+    try {
+        membre.Restaure(sauvegarde);
+    } catch (...) {
+    }
+}
+
 inline bool bCopieEnBloc(const STAppel&) {
     return true;
 }
@@ -72,7 +82,7 @@ bool bCopieEnBloc(const STAppel& appel, Membre& cible, const Membre& source, Aut
     if (!cible.bCopie(source, appel)) return false;
     bool bEntier = false;
     const CEnSortie restaure([&] {
-        if (!bEntier) cible.Restaure(sauvegarde);
+        if (!bEntier) RestaureSansEchec(cible, sauvegarde);
     });
     bEntier = bCopieEnBloc(appel, autres...);
     return bEntier;

@@ -31,12 +31,12 @@ void CMarqueurCarte::vCopieDepuis(const CMarqueurCarte& source, const STAppel& a
 }
 
 bool CMarqueurCarte::bCopieDepuis(const CMarqueurCarte& source, const STAppel& appel) {
-    // The position and the free value may be refused, the value after the position has changed: it is then put back.
+    // The position and the free value may be refused; a value refused once the position has changed puts it back.
     const auto position = m_position.Sauvegarde();
     if (!m_position.bCopie(source.m_position, appel)) return false;
     bool bEntier = false;
     const CEnSortie restaure([&] {
-        if (!bEntier) m_position.Restaure(position);
+        if (!bEntier) RestaureSansEchec(m_position, position);
     });
     bEntier = bAffecteValeurLibre(source.m_valeurLibre, appel);
     if (bEntier) m_champs = source.m_champs;
