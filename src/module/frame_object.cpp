@@ -29,8 +29,7 @@ const ITypeVM* CCadreVM::piGetTypeVM() const {
 
 bool CCadreVM::vbCopieObjet(CObjetVM& source, const STAppel& appel) {
     const auto cadre = piModeleDe<ICadreVM>(&source);
-    if (cadre) vCopieDepuis(*cadre, appel);
-    return cadre != nullptr;
+    return cadre && bCopieDepuis(*cadre, appel);
 }
 
 }  // namespace zo

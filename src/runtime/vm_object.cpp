@@ -1,9 +1,15 @@
 // runtime/vm_object.cpp: the operations that all language objects share.
 #include "runtime/vm_object.h"
 
+#include "runtime/errors/error.h"
 #include "runtime/host_services.h"
 
 namespace zo {
+
+bool bSignaleRefus(const STAppel& appel) {
+    if (!appel.erreur.bEnErreur()) appel.erreur.SetErreur(EErreur::OperationImpossible);
+    return false;
+}
 
 CObjetVM::~CObjetVM() = default;
 

@@ -42,6 +42,9 @@ private:
     Ref<IObjetTypeVM> m_objetType;
 };
 
+/// A copy that an object of the language refused, perhaps without saying why: false, with the call's error.
+bool bSignaleRefus(const STAppel& appel);
+
 /// Adds interfaces of the VM (a model's, a collection's) to a language object; they all lead back to it.
 template <class Base, class... Interfaces>
 class CAvecInterfacesVM : public CAvecInterfaces<Base, Interfaces...> {

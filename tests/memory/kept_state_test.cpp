@@ -2,8 +2,7 @@
 // whole.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "graphics/geometry/path.h"
 #include "graphics/images/image_holder.h"
 #include "graphics/styles/visual_style.h"
+#include "runtime/containers/hash_table.h"
 #include "runtime/containers/range_list.h"
 #include "runtime/containers/sorted_keys.h"
 #include "runtime/errors/error.h"
@@ -33,6 +33,7 @@
 #include "runtime/values/value_behaviour.h"
 #include "runtime/values/value_callbacks.h"
 #include "tests/memory/heap.h"
+#include "tests/support/bounded_wait.h"
 
 namespace zo {
 namespace {
@@ -220,14 +221,11 @@ const std::pair<const char*, Take> kHolds[] = {
 /// Whether a thread that holds nothing takes each of the holds in turn and gives it back. One that a wrong count keeps
 /// waiting is left behind with the lock, which is then never freed, so that the test goes on.
 bool everyHoldGoesThrough(std::unique_ptr<CVerrouLectureEcriture>& lock) {
-    const auto through = std::make_shared<std::atomic<bool>>(false);
-    std::thread([through, held = lock.get()] {
+    const bool through = test::endsInTime([held = lock.get()] {
         for (const auto& [hold, take] : kHolds) take(*held);
-        *through = true;  // Once the lock is no longer touched.
-    }).detach();
-    for (int wait = 0; wait < 1000 && !*through; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (!*through) static_cast<void>(lock.release());
-    return *through;
+    });
+    if (!through) static_cast<void>(lock.release());
+    return through;
 }
 
 /// Whether `work` asks for memory, which it is refused.
@@ -259,6 +257,25 @@ private:
     std::latch reading_, done_{1};
     std::vector<std::jthread> threads_;  // Joined first, once told that they are done.
 };
+
+TEST(KeptState, ATableRemovesWithoutMemory) {
+    // What indexes rely on when they forget an entry in a step that must not fail.
+    CTableHachageEntier<uint32_t> table;
+    for (uint32_t key = 0; key < 100; ++key) table.pAjoute(key % 40, key);
+    EXPECT_FALSE(takesMemory([&] {
+        for (uint32_t key = 0; key < 100; key += 3) EXPECT_TRUE(table.bSupprimePaire(key % 40, key));
+        for (uint32_t key = 0; key < 40; key += 7) EXPECT_TRUE(table.bSupprime(key));
+    }));
+    EXPECT_EQ(table.size(), 100u - 34u - 6u);
+    // The places freed are taken again, the last freed first: 35, then 68.
+    table.pAjoute(1000, 1000);
+    table.pAjoute(1001, 1001);
+    std::vector<uint32_t> walk;
+    for (const auto& [key, value] : table) walk.push_back(value);
+    const auto after = [&](uint32_t value) { return *(std::ranges::find(walk, value) - 1); };
+    EXPECT_EQ(after(1000), 34u);
+    EXPECT_EQ(after(1001), 67u);
+}
 
 TEST(KeptState, ALockTakesNoMemoryToBeHeld) {
     for (const auto& [hold, take] : kHolds) {
@@ -407,22 +424,26 @@ TEST(KeptState, AStepThatFailsLeavesItsWorkPending) {
     EXPECT_GT(refused, 0u);
 }
 
+/// What another thread does to the scheduler while a step makes the object of the range that it has taken.
+enum class Meanwhile { Add, AddAndEdit, CancelAll };
+
 /// An owner that runs short of memory as it makes the object of a range to lay out, once another thread has queued
-/// ranges of its own, as many as an array that doubles holds once it is full, and perhaps made them follow an edit; the
-/// allocation that follows fails too.
+/// ranges of its own, as many as an array that doubles holds once it is full, and perhaps made them follow an edit, or
+/// once it has cancelled everything; the allocation that follows fails too.
 class ShortWhileOthersAdd : IProprietaireTravaux {
 public:
     CPlanificateurTravaux scheduler{*this};
     bool failing = false;
-    bool edit = false;
+    Meanwhile meanwhile = Meanwhile::Add;
 
 private:
     CVerrouLectureEcriture* pGetVerrou() override { return nullptr; }
     Ref<IObjetRefCompte> piCreeObjetTravail(STIntervalle) override {
         if (!std::exchange(failing, false)) return nullptr;
         std::jthread([this] {
+            if (meanwhile == Meanwhile::CancelAll) return scheduler.AnnuleTout();
             for (uint32_t n = 0; n < 64; ++n) scheduler.AjoutePlageATraiter({1000 + 2 * n, 1});
-            if (edit) scheduler.AjusteModification({nullptr, 500, 0, 3});
+            if (meanwhile == Meanwhile::AddAndEdit) scheduler.AjusteModification({nullptr, 500, 0, 3});
         }).join();
         test::failOneAllocationLater(0);
         throw std::bad_alloc();
@@ -430,10 +451,15 @@ private:
 };
 
 TEST(KeptState, ARangeThatAStepCannotTakeGoesBackWithoutMemory) {
-    for (const bool edit : {false, true}) {
-        SCOPED_TRACE(edit ? "the others moved by an edit" : "the others as they came");
+    const std::pair<Meanwhile, const char*> cases[] = {
+        {Meanwhile::Add, "the others as they came"},
+        {Meanwhile::AddAndEdit, "the others moved by an edit"},
+        {Meanwhile::CancelAll, "everything cancelled"},
+    };
+    for (const auto& [meanwhile, what] : cases) {
+        SCOPED_TRACE(what);
         ShortWhileOthersAdd owner;
-        owner.edit = edit;
+        owner.meanwhile = meanwhile;
         owner.scheduler.AjoutePlageATraiter({10, 5});
         CTravailPlanifie item;
         ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
@@ -443,10 +469,19 @@ TEST(KeptState, ARangeThatAStepCannotTakeGoesBackWithoutMemory) {
         EXPECT_THROW(owner.scheduler.bTraiteTravail(item), std::bad_alloc);
         EXPECT_FALSE(test::oneAllocationFailed()) << "putting the range back took memory";
         test::failAllocationsLater(0, 0);
+        if (meanwhile == Meanwhile::CancelAll) {
+            // The range that was out when everything was cancelled is served after the first step, and only it.
+            ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
+            EXPECT_EQ(item.nature, ENatureTravail::Premier);
+        }
         ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
         EXPECT_EQ(item.plage, (STIntervalle{10, 5})) << "the range was lost";
+        if (meanwhile == Meanwhile::CancelAll) {
+            EXPECT_FALSE(owner.scheduler.bTraiteTravail(item));
+            continue;
+        }
         ASSERT_TRUE(owner.scheduler.bTraiteTravail(item));
-        EXPECT_EQ(item.plage.debut, edit ? 1003u : 1000u);
+        EXPECT_EQ(item.plage.debut, meanwhile == Meanwhile::AddAndEdit ? 1003u : 1000u);
     }
 }
 

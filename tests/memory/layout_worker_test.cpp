@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <new>
 #include <optional>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "document/layout/engine/layout_engine.h"
 #include "runtime/errors/error.h"
 #include "tests/memory/heap.h"
+#include "tests/support/bounded_wait.h"
 #include "tests/support/recording_painter.h"
 #include "tests/support/replaced_component.h"
 
@@ -103,7 +105,7 @@ TEST(LayoutWorker, LaysOutWhatWasAskedAfterAStepRanOutOfMemory) {
 TEST(LayoutWorker, GoesOnAfterTakingWorkRanOutOfMemory) {
     struct Shortly final : ITache {
         void vExecute() override { test::failOneAllocationLater(0); }
-    } shortly;
+    };
     const auto drawing = Cree<ShortDrawing>();
     const test::ReplacedComponent<IMainPnt> replaced(drawing);
     const Ref<CDocument> document = fourPages();
@@ -112,10 +114,15 @@ TEST(LayoutWorker, GoesOnAfterTakingWorkRanOutOfMemory) {
     engine->vMetEnPageToutEtAttend();
     test::oneAllocationFailed();
 
-    engine->vExecuteTravail(0, shortly);
-    engine->vAttendFinTravaux();
-    TexteRicheDe(*document).RemplaceTexte(u"\ffive", -1, 0, 0);
-    engine->vAttendFinTravaux();
+    // A worker that stopped would leave the waits unanswered: they are made on a thread that holds what they use.
+    const auto shortly = std::make_shared<Shortly>();
+    engine->vExecuteTravail(0, *shortly);
+    const bool answered = test::endsInTime([document, engine, shortly] {
+        engine->vAttendFinTravaux();
+        TexteRicheDe(*document).RemplaceTexte(u"\ffive", -1, 0, 0);
+        engine->vAttendFinTravaux();
+    });
+    ASSERT_TRUE(answered) << "the worker stopped once it ran out of memory taking its work: nobody answers a wait";
     EXPECT_TRUE(test::oneAllocationFailed());
     EXPECT_EQ(engine->nGetNombrePages(), 5u);
     document->Reinitialise();

@@ -58,7 +58,7 @@ TEST(SortedIndex, KeepsEveryLinkWhenItCannotSortThemAgain) {
         });
 }
 
-TEST(SortedIndex, CountsTheLinksThatItKeepsWhenItCannotRemoveThem) {
+TEST(SortedIndex, RemovesLinksWithoutMemoryAndKeepsTheOthersFound) {
     using Removal = void (*)(CListeLiens & list);
     const std::pair<const char*, Removal> removals[] = {
         {"one link", [](CListeLiens& list) { list.bSupprime(u"e", u"f"); }},
@@ -66,22 +66,23 @@ TEST(SortedIndex, CountsTheLinksThatItKeepsWhenItCannotRemoveThem) {
     };
     for (const auto& [what, remove] : removals) {
         SCOPED_TRACE(what);
-        std::unique_ptr<CListeLiens> list;
-        const auto fresh = [&] {
-            list = std::make_unique<CListeLiens>();
-            for (const auto& [from, to] : {std::pair(u"a", u"b"), {u"c", u"b"}, {u"e", u"f"}})
-                list->bInsere(*Cree<CEnregistrementLien>(CXString(from), CXString(to), EGenreLien::FinDebut));
-            list->Tous();
-        };
-        test::checkAfterEachFailure(
-            fresh, [&] { remove(*list); },
-            [&] {
-                const auto& links = list->Tous();
-                EXPECT_EQ(links.size(), list->nGetNombre());
-                for (const auto& link : links) {
-                    EXPECT_EQ(list->pclCherche(link->predecesseur.Vue(), link->successeur.Vue()), link.get());
-                }
-            });
+        CListeLiens list;
+        for (const auto& [from, to] : {std::pair(u"a", u"b"), {u"c", u"b"}, {u"e", u"f"}})
+            list.bInsere(*Cree<CEnregistrementLien>(CXString(from), CXString(to), EGenreLien::FinDebut));
+        list.Tous();
+        bool felt;
+        {
+            const test::MemoryShortage shortage(0);
+            remove(list);
+            felt = shortage.felt();
+        }
+        EXPECT_FALSE(felt) << "the removal took memory";
+        const auto& links = list.Tous();
+        EXPECT_EQ(links.size(), 2u);
+        EXPECT_EQ(list.nGetNombre(), 2u);
+        for (const auto& link : links)
+            EXPECT_EQ(list.pclCherche(link->predecesseur.Vue(), link->successeur.Vue()), link.get());
+        EXPECT_FALSE(list.pclCherche(u"e", u"f"));
     }
 }
 

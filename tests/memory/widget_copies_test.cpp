@@ -6,10 +6,15 @@
 #include <string_view>
 
 #include "host/vm/machine.h"
+#include "module/frame_object.h"
 #include "module/type_handles.h"
 #include "runtime/errors/error.h"
+#include "runtime/values/listened_value.h"
 #include "tests/memory/old_or_new.h"
+#include "widgets/maps/circle.h"
+#include "widgets/maps/image_marker.h"
 #include "widgets/maps/image_shape.h"
+#include "widgets/maps/marker.h"
 #include "widgets/maps/point_list.h"
 #include "widgets/toast.h"
 #include "widgets/token_collection.h"
@@ -204,11 +209,59 @@ TEST(ShortageInACopy, APolylineKeepsItsPointsOrTakesTheSourcesWhole) {
         u"new|7|8|9");
 }
 
-/// The machine, but its arrays refuse to take the items of another, as the language does with items it cannot copy.
+/// A colour of the language that takes the content of no other.
+class StubbornColour final : public CAvecInterfacesVM<CObjetVM, CValeurEcoutee<ICouleurVM>> {
+public:
+    uint8_t vnGetOpacite() const override { return value_.opacite; }
+    uint32_t vnGetCouleur() const override { return value_.couleur; }
+    void vSetCouleur(uint32_t colour, uint8_t opacity) override { Change(value_, {colour, opacity}); }
+    const ITypeVM* piGetTypeVM() const override { return TypesEtrangers().couleur; }
+
+private:
+    bool vbCopieObjet(CObjetVM&, const STAppel&) override { return false; }
+    STCouleurTranslucide value_{0};
+};
+
+/// A position of the language that takes the content of no other.
+class StubbornPosition final : public CAvecInterfacesVM<CObjetVM, IGeoPosition> {
+public:
+    double vdGetLatitude() const override { return latitude_; }
+    void vSetLatitude(double latitude) override { latitude_ = latitude; }
+    double vdGetLongitude() const override { return longitude_; }
+    void vSetLongitude(double longitude) override { longitude_ = longitude; }
+    const ITypeVM* piGetTypeVM() const override { return TypesEtrangers().geoPosition; }
+
+private:
+    bool vbCopieObjet(CObjetVM&, const STAppel&) override { return false; }
+    double latitude_ = 0, longitude_ = 0;
+};
+
+/// A corner of a frame that takes the content of no other.
+class StubbornCorner final : public CAvecInterfacesVM<CObjetVM, CValeurEcoutee<ICoinVM>> {
+public:
+    explicit StubbornCorner(const ITypeVM* type) : type_(type) {}
+
+    double vdGetLargeur() const override { return width_; }
+    void vSetLargeur(double width) override { Change(width_, width); }
+    double vdGetHauteur() const override { return height_; }
+    void vSetHauteur(double height) override { Change(height_, height); }
+    const ITypeVM* piGetTypeVM() const override { return type_; }
+
+private:
+    bool vbCopieObjet(CObjetVM&, const STAppel&) override { return false; }
+    const ITypeVM* type_;
+    double width_ = 0, height_ = 0;
+};
+
+/// Which of the objects that the machine makes refuse to take the content of another.
+enum class Stubborn { None, ColoursAndPositions, FourthCorner };
+
+/// The machine, but its arrays refuse to take the items of another, as the language does with items it cannot copy;
+/// so do some of the objects that it makes, when asked to.
 class RefusingMachine final : public IVMHote {
 public:
-    /// With `reason`, the refusal says why; without, it says nothing.
-    explicit RefusingMachine(bool reason) : reason_(reason) {}
+    /// With `reason`, the refusal of an array says why; without, it says nothing.
+    explicit RefusingMachine(bool reason, Stubborn stubborn = Stubborn::None) : reason_(reason), stubborn_(stubborn) {}
 
     EReponseFournisseur veFournit(const STDemandeFourniture& demande, Ref<IFichierFourni>& fichier,
                                   CXError& erreur) override {
@@ -236,7 +289,15 @@ public:
         const Ref<ITableauVM> array = vm_.pclCreeTableau(genre);
         return array ? Cree<Refusing>(array, reason_) : nullptr;
     }
-    Ref<IElementVM> pclCreeObjet(const ITypeVM* type) override { return vm_.pclCreeObjet(type); }
+    Ref<IElementVM> pclCreeObjet(const ITypeVM* type) override {
+        const bool values = stubborn_ == Stubborn::ColoursAndPositions;
+        if (values && type == TypesEtrangers().couleur) return Cree<StubbornColour>();
+        if (values && type == TypesEtrangers().geoPosition) return Cree<StubbornPosition>();
+        Ref<IElementVM> made = vm_.pclCreeObjet(type);
+        if (stubborn_ == Stubborn::FourthCorner && piModeleDe<ICoinVM>(made.get()) && ++corners_ == 4)
+            return Cree<StubbornCorner>(type);
+        return made;
+    }
     Ref<IElementVM> pclCreeObjetEtranger(const char16_t* descripteur, CXError* erreur) override {
         return vm_.pclCreeObjetEtranger(descripteur, erreur);
     }
@@ -280,6 +341,8 @@ private:
 
     IVMHote& vm_ = host::machine();
     const bool reason_;
+    const Stubborn stubborn_;
+    int corners_ = 0;
 };
 
 TEST(RefusedCopy, APolylineKeepsItsPointsAndSaysWhy) {
@@ -307,6 +370,146 @@ TEST(RefusedCopy, APolylineKeepsItsPointsAndSaysWhy) {
         EXPECT_EQ(shown(*held), u"held");
         EXPECT_EQ(refusedAgain.eGetCode(), code);
     }
+}
+
+/// A colour as text: its red byte, and its opacity, both small numbers in these tests.
+std::u16string shown(STCouleurTranslucide colour) {
+    return std::u16string{static_cast<char16_t>(u'0' + (colour.couleur & 0xFF)), u'/',
+                          static_cast<char16_t>(u'0' + colour.opacite % 10)};
+}
+
+std::u16string shown(STCoordonnees at) {
+    return std::u16string(1, static_cast<char16_t>(u'0' + at.latitude));
+}
+
+TEST(RefusedCopy, AnOverlayOrMarkerKeepsEveryPartWhenTheLanguageRefusesOne) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    RefusingMachine stubborn(false, Stubborn::ColoursAndPositions);
+    struct Case {
+        const char* what;
+        bool answers;  ///< Whether the copy itself says that it was refused, besides the error.
+        /// Makes the target, whose parts that `stubborn` makes refuse to be copied, and the source, and copies the
+        /// source onto the target; gives what the target shows before and after, and whether the copy said it went
+        /// through.
+        std::function<void(std::u16string& before, std::u16string& after, bool& copied)> run;
+    };
+    const auto vector = [&](CFormeVectorielleCarte& shape) {
+        return std::u16string(shape.vsGetIdentifiant().Vue()) + u"|" + shown(shape.vGetCouleurTrait()) + u"|" +
+               shown(shape.vGetCouleurFond());
+    };
+    const auto copyOnto = [&](auto& target, auto& source, std::u16string& before, std::u16string& after, bool& copied,
+                              const std::function<std::u16string()>& show) {
+        before = show();
+        copied = target.vpiElement()->bCopie(*source.vpiElement(), call);
+        after = show();
+    };
+    const Case cases[] = {
+        {"a polyline whose fill refuses, once its line has taken the new colour", true,
+         [&](auto& before, auto& after, bool& copied) {
+             const auto target = lineWith(call, u"old", {1, 2});
+             target->vSetCouleurTrait(&host::machine(), {1, 1});
+             target->vSetCouleurFond(&stubborn, {2, 2});
+             const auto source = lineWith(call, u"new", {7});
+             source->vSetCouleurTrait(&host::machine(), {7, 7});
+             source->vSetCouleurFond(&host::machine(), {8, 8});
+             copyOnto(*target, *source, before, after, copied, [&] { return vector(*target) + shown(*target); });
+         }},
+        {"a polyline whose fill is made for the copy, and refuses", true,
+         [&](auto& before, auto& after, bool& copied) {
+             const auto target = lineWith(call, u"old", {1});
+             const auto source = lineWith(call, u"new", {7});
+             source->vSetCouleurFond(&host::machine(), {8, 8});
+             before = vector(*target);
+             copied = target->vpiElement()->bCopie(*source->vpiElement(), {&stubborn, error});
+             after = vector(*target);
+         }},
+        {"a circle whose centre refuses, once its colours have been copied", true,
+         [&](auto& before, auto& after, bool& copied) {
+             const auto target = Cree<CCercleCarte>();
+             target->identifiant = u"old";
+             target->vSetCouleurTrait(&host::machine(), {1, 1});
+             target->vSetCouleurFond(&host::machine(), {2, 2});
+             target->vSetLatitude(&stubborn, 3);
+             target->rayon = 4;
+             const auto source = Cree<CCercleCarte>();
+             source->vSetCouleurTrait(&host::machine(), {7, 7});
+             source->vSetLatitude(&host::machine(), 9);
+             source->rayon = 5;
+             copyOnto(*target, *source, before, after, copied, [&] {
+                 return vector(*target) + u"|" + shown(target->vGetCentre()) + u"|" +
+                        static_cast<char16_t>(u'0' + target->vdGetRayon());
+             });
+         }},
+        {"an image overlay whose position refuses", true,
+         [&](auto& before, auto& after, bool& copied) {
+             const auto target = imageWith(u"old", 1);
+             target->vSetLatitude(&stubborn, 3);
+             const auto source = imageWith(u"new", 2);
+             source->vSetLatitude(&host::machine(), 9);
+             copyOnto(*target, *source, before, after, copied,
+                      [&] { return shown(*target) + u"|" + shown(target->vGetCoordonnees()); });
+         }},
+        {"a marker whose position refuses", false,
+         [&](auto& before, auto& after, bool& copied) {
+             const auto target = Cree<CMarqueurCarte>();
+             target->vSetTexteB(u"old");
+             target->vpiGetPosition(&stubborn)->vSetLatitude(3);
+             const auto source = Cree<CMarqueurCarte>();
+             source->vSetTexteB(u"new");
+             source->vpiGetPosition(&host::machine())->vSetLatitude(9);
+             copyOnto(*target, *source, before, after, copied, [&] {
+                 return std::u16string(target->vsGetTexteB().Vue()) + u"|" + shown(target->vGetCoordonnees());
+             });
+             EXPECT_FALSE(source->vpiClone({&stubborn, error})) << "a clone that could not take the position";
+         }},
+        {"a marker's picture whose second colour refuses, once the first has been copied", false,
+         [&](auto& before, auto& after, bool& copied) {
+             const auto target = Cree<CMarqueurImageVM>();
+             target->vSetTexte(u"old");
+             target->vSetCouleur1(&host::machine(), {1, 1});
+             target->vSetCouleur2(&stubborn, {2, 2});
+             const auto source = Cree<CMarqueurImageVM>();
+             source->vSetTexte(u"new");
+             source->vSetCouleur1(&host::machine(), {7, 7});
+             source->vSetCouleur2(&host::machine(), {8, 8});
+             copyOnto(*target, *source, before, after, copied, [&] {
+                 return std::u16string(target->vsGetTexte().Vue()) + u"|" + shown(target->vGetCouleur1()) + u"|" +
+                        shown(target->vGetCouleur2());
+             });
+         }},
+    };
+    for (const auto& [what, answers, run] : cases) {
+        SCOPED_TRACE(what);
+        error = CXError();
+        std::u16string before, after;
+        bool copied = true;
+        run(before, after, copied);
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible) << "the language is not told";
+        EXPECT_EQ(copied, !answers);
+    }
+}
+
+TEST(RefusedCopy, AFrameWhoseLastCornerRefusesPutsBackEveryPartThatWasCopied) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    RefusingMachine stubborn(false, Stubborn::FourthCorner);
+    const auto target = Cree<CCadreVM>(&stubborn);
+    const auto source = Cree<CCadreVM>(&host::machine());
+    ASSERT_TRUE(target->vpiGetCoin(3));
+    for (const auto& [frame, n] : {std::pair{target, 1}, {source, 5}}) {
+        frame->vSetCouleur(n);
+        frame->vSetEpaisseur(n);
+        frame->vSetStyle(n);
+        frame->vSetLargeurCoins(n);
+        frame->vSetHauteurCoins(n);
+    }
+    const STValeursCadre before = target->vGetValeurs();
+    CXError error;
+    EXPECT_FALSE(target->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error}));
+    EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
+    EXPECT_EQ(target->vGetValeurs(), before) << "lines and corners copied before the refusal stayed copied";
 }
 
 }  // namespace

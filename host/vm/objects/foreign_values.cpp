@@ -16,12 +16,12 @@ public:
     using CAvecInterfacesVM<HostObject, Base>::CAvecInterfacesVM;
 
 private:
-    virtual void copyFrom(const Interface& source, const STAppel& call) = 0;
+    /// False, with the call's error, when a part refused: the value is then as it was.
+    virtual bool copyFrom(const Interface& source, const STAppel& call) = 0;
 
     bool vbCopieObjet(CObjetVM& source, const STAppel& call) final {
         const auto model = piModeleDe<Interface>(&source);
-        if (model) copyFrom(*model, call);
-        return model != nullptr;
+        return model && copyFrom(*model, call);
     }
 };
 
@@ -35,8 +35,9 @@ public:
     void vSetCouleur(uint32_t colour, uint8_t opacity) override { Change(value_, {colour, opacity}); }
 
 private:
-    void copyFrom(const ICouleurVM& source, const STAppel&) override {
+    bool copyFrom(const ICouleurVM& source, const STAppel&) override {
         vSetCouleur(source.vnGetCouleur(), source.vnGetOpacite());
+        return true;
     }
 
     std::pair<uint32_t, uint8_t> value_{0, kOpaque};
@@ -92,11 +93,12 @@ public:
     void vSetHachure(EHachure hatch) override { Change(hatch_, hatch); }
 
 private:
-    void copyFrom(const IFondVM& source, const STAppel&) override {
+    bool copyFrom(const IFondVM& source, const STAppel&) override {
         const CMiseAJourValeur update(*this);
         vSetGenre(source.veGetGenre());
         vSetHachure(source.veGetHachure());
         copyColour(source);
+        return true;
     }
 
     EGenreFond kind_ = EGenreFond::Aucun;
@@ -113,11 +115,12 @@ public:
     void vSetEpaisseur(double width) override { Change(width_, width); }
 
 private:
-    void copyFrom(const ITraitVM& source, const STAppel&) override {
+    bool copyFrom(const ITraitVM& source, const STAppel&) override {
         const CMiseAJourValeur update(*this);
         vSetStyle(source.vnGetStyle());
         vSetEpaisseur(source.vdGetEpaisseur());
         copyColour(source);
+        return true;
     }
 
     uint32_t style_ = kSansTrait;
@@ -134,10 +137,11 @@ public:
     void vSetHauteur(double height) override { Change(height_, height); }
 
 private:
-    void copyFrom(const ICoinVM& source, const STAppel&) override {
+    bool copyFrom(const ICoinVM& source, const STAppel&) override {
         const CMiseAJourValeur update(*this);
         vSetLargeur(source.vdGetLargeur());
         vSetHauteur(source.vdGetHauteur());
+        return true;
     }
 
     double width_ = 0, height_ = 0;
@@ -151,7 +155,7 @@ public:
     }
 
 private:
-    void copyFrom(const ICadreVM& source, const STAppel& call) override { vCopieDepuis(source, call); }
+    bool copyFrom(const ICadreVM& source, const STAppel& call) override { return bCopieDepuis(source, call); }
 };
 
 class GeoPosition final : public ForeignValue<IGeoPosition, IGeoPosition> {
@@ -164,9 +168,10 @@ public:
     void vSetLongitude(double longitude) override { longitude_ = longitude; }
 
 private:
-    void copyFrom(const IGeoPosition& source, const STAppel&) override {
+    bool copyFrom(const IGeoPosition& source, const STAppel&) override {
         latitude_ = source.vdGetLatitude();
         longitude_ = source.vdGetLongitude();
+        return true;
     }
 
     double latitude_ = 0, longitude_ = 0;

@@ -59,7 +59,7 @@ public:
         Valeur valeur;
     };
 
-    size_t size() const { return m_places.size() - m_libres.size(); }
+    size_t size() const { return m_places.size() - m_nLibres; }
     bool empty() const { return size() == 0; }
     auto begin() { return CIterateurTableHachage(m_places); }
     auto begin() const { return CIterateurTableHachage(m_places); }
@@ -106,12 +106,14 @@ public:
         return bLibere(nCherche(nHache(cle), cle, [&](const Valeur& autre) { return autre == valeur; }));
     }
     void Vide() { *this = {}; }
+    // A removal takes no memory, so that it cannot fail.
 
 private:
     static constexpr uint32_t kFin = 0xFFFFFFFF;
     static constexpr size_t kChainesMin = 8;
     static constexpr auto kToute = [](const Valeur&) { return true; };
 
+    /// A free place is linked to the one freed before it, through `suivante`.
     struct STPlace {
         std::optional<STEntree> entree;
         uint32_t hache;
@@ -141,24 +143,28 @@ private:
         if (size() >= m_chaines.size()) vRehache();
         uint32_t& tete = m_chaines[nChaine(hache)];
         STPlace place{std::move(entree), hache, tete};
-        if (m_libres.empty()) {
+        if (m_nLibres == 0) {
             m_places.push_back(std::move(place));
             tete = static_cast<uint32_t>(m_places.size() - 1);
         } else {
-            m_places[m_libres.back()] = std::move(place);
-            tete = m_libres.back();
-            m_libres.pop_back();
+            const uint32_t libre = m_nDerniereLibre;
+            const uint32_t precedente = m_places[libre].suivante;
+            m_places[libre] = std::move(place);
+            tete = libre;
+            m_nDerniereLibre = precedente;
+            --m_nLibres;
         }
         return m_places[tete].entree->valeur;
     }
 
     bool bLibere(uint32_t index) {
         if (index == kFin) return false;
-        m_libres.push_back(index);
         uint32_t* lien = &m_chaines[nChaine(m_places[index].hache)];
         while (*lien != index) lien = &m_places[*lien].suivante;
         *lien = m_places[index].suivante;
         m_places[index].entree.reset();
+        m_places[index].suivante = std::exchange(m_nDerniereLibre, index);
+        ++m_nLibres;
         return true;
     }
 
@@ -179,7 +185,8 @@ private:
     }
 
     std::vector<STPlace> m_places;
-    std::vector<uint32_t> m_libres;
+    uint32_t m_nDerniereLibre = kFin;
+    size_t m_nLibres = 0;
     std::vector<uint32_t> m_chaines;
 };
 

@@ -141,7 +141,11 @@ void CPlanificateurTravaux::AnnuleTout() {
     std::vector<ITache*> taches;
     {
         const std::lock_guard section(m_section);
-        for (STFile* file : {&m_aTraiter, &m_aVerifier}) *file = {file->nature};
+        // Emptied, the lists keep their room, which a range that a step has taken out may need to go back.
+        for (STFile* file : {&m_aTraiter, &m_aVerifier}) {
+            file->enCours.Vide();
+            file->nouvelles.Vide();
+        }
         m_visible = {};
         m_bRedessin = m_bDemarre = false;
         taches.swap(m_taches);

@@ -97,7 +97,8 @@ public:
     /// Served once the ranges that start at or before a position are; of one position's jobs, the last added first.
     /// Once the keyed jobs have been run for good, a new one runs at once, on the caller's thread.
     void AjouteTravailCle(uint32_t position, ITache& tache);
-    /// Makes the pending ranges and positions follow an edit; see `CListePlages::TransfereVers`.
+    /// Makes the pending ranges and positions follow an edit; see `CListePlages::TransfereVers`. Jobs that the edit
+    /// brings to one position keep the order in which they would have been served: the edit changes no turn.
     void AjusteModification(const STModification& modification);
 
     /// The part of the document to serve first; an invalid range for none.

@@ -1,6 +1,9 @@
 // runtime/values/frame_content.cpp: reads and writes the four parts of a frame at once.
 #include "runtime/values/frame_content.h"
 
+#include "runtime/scope_exit.h"
+#include "runtime/vm_object.h"
+
 namespace zo {
 namespace {
 
@@ -23,6 +26,36 @@ void SetCouleurDuTrait(ITraitVM& trait, uint32_t couleur) {
     const auto* ancienne = trait.vpiGetCouleur();
     trait.vSetCouleur(couleur, ancienne ? ancienne->vnGetOpacite() : ICouleurVM::kOpaque);
 }
+
+/// What a line holds, to be put back after a copy that did not go through.
+struct STEtatTrait {
+    uint32_t style = 0;
+    double epaisseur = 0;
+    bool bCouleur = false;
+    uint32_t couleur = 0;
+    uint8_t opacite = ICouleurVM::kOpaque;
+
+    static STEtatTrait De(const ITraitVM& trait) {
+        const ICouleurVM* objet = trait.vpiGetCouleur();
+        return {trait.vnGetStyle(), trait.vdGetEpaisseur(), objet != nullptr, objet ? objet->vnGetCouleur() : 0,
+                objet ? objet->vnGetOpacite() : ICouleurVM::kOpaque};
+    }
+    void Restaure(ITraitVM& trait) const {
+        trait.vSetStyle(style);
+        trait.vSetEpaisseur(epaisseur);
+        bCouleur ? trait.vSetCouleur(couleur, opacite) : trait.vEffaceCouleur();
+    }
+};
+
+struct STEtatCoin {
+    double largeur = 0, hauteur = 0;
+
+    static STEtatCoin De(const ICoinVM& coin) { return {coin.vdGetLargeur(), coin.vdGetHauteur()}; }
+    void Restaure(ICoinVM& coin) const {
+        coin.vSetLargeur(largeur);
+        coin.vSetHauteur(hauteur);
+    }
+};
 
 bool bEstComplet(const ICadreVM& cadre) {
     return cadre.vpiGetTrait(ECoteCadre::Haut) && cadre.vpiGetCoin(0);
@@ -81,14 +114,41 @@ void CContenuCadre::vSetMasque(uint32_t masque) {
     Change(m_stockees.masque, masque);
 }
 
-void CContenuCadre::vCopieDepuis(const ICadreVM& source, const STAppel& appel) {
-    if (&source == this) return;
-    if (!bEstComplet(*this) || !bEstComplet(source)) return Change(m_stockees, source.vGetValeurs());
-    const CMiseAJourValeur miseAJour(*this);
-    for (size_t i = 0; i < kNbParties; ++i) {
-        m_traits[i]->vpiElement()->bCopie(*source.vpiGetTrait(static_cast<ECoteCadre>(i))->vpiElement(), appel);
-        m_coins[i]->vpiElement()->bCopie(*source.vpiGetCoin(i)->vpiElement(), appel);
+bool CContenuCadre::bCopieDepuis(const ICadreVM& source, const STAppel& appel) {
+    if (&source == this) return true;
+    if (!bEstComplet(*this) || !bEstComplet(source)) {
+        Change(m_stockees, source.vGetValeurs());
+        return true;
     }
+    const CMiseAJourValeur miseAJour(*this);
+    std::array<STEtatTrait, kNbParties> traits;
+    std::array<STEtatCoin, kNbParties> coins;
+    for (size_t i = 0; i < kNbParties; ++i) {
+        traits[i] = STEtatTrait::De(*m_traits[i]);
+        coins[i] = STEtatCoin::De(*m_coins[i]);
+    }
+    // The parts may be held by the language, so they are copied in place; when one refuses, or memory runs out, all
+    // are put back. Those that were not copied yet do not change.
+    bool bEntier = false;
+    const CEnSortie restaure([&]() noexcept {
+        if (bEntier) return;
+        // The values are back even when a part's listeners could not be told for want of memory, which must not end
+        // the process.
+        for (size_t i = 0; i < kNbParties; ++i) {
+            try {
+                traits[i].Restaure(*m_traits[i]);
+                coins[i].Restaure(*m_coins[i]);
+            } catch (...) {
+            }
+        }
+    });
+    for (size_t i = 0; i < kNbParties; ++i) {
+        if (!m_traits[i]->vpiElement()->bCopie(*source.vpiGetTrait(static_cast<ECoteCadre>(i))->vpiElement(), appel) ||
+            !m_coins[i]->vpiElement()->bCopie(*source.vpiGetCoin(i)->vpiElement(), appel))
+            return bSignaleRefus(appel);
+    }
+    bEntier = true;
+    return true;
 }
 
 }  // namespace zo

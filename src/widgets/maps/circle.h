@@ -26,10 +26,9 @@ public:
 
 private:
     bool vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) override {
-        CFormeVectorielleCarte::vbCopieDepuis(source, appel);
         const auto& cercle = static_cast<const CCercleCarte&>(source);
+        if (!bCopieVectorielle(cercle, appel, centre, cercle.centre)) return false;
         rayon = cercle.rayon;
-        centre.Copie(cercle.centre, appel);
         return true;
     }
 };

@@ -15,16 +15,20 @@ bool CMarqueurImageVM::vbVerifie(CXError& erreur) const {
 }
 
 void CMarqueurImageVM::vCopieDepuis(const CMarqueurImageVM& source, const STAppel& appel) {
+    static_cast<void>(bCopieDepuis(source, appel));
+}
+
+bool CMarqueurImageVM::bCopieDepuis(const CMarqueurImageVM& source, const STAppel& appel) {
+    if (!bCopieEnBloc(appel, m_couleur1, source.m_couleur1, m_couleur2, source.m_couleur2)) return false;
     m_nGenre = source.m_nGenre;
     m_nNombre = source.m_nNombre;
     m_sTexte = source.m_sTexte;
-    m_couleur1.Copie(source.m_couleur1, appel);
-    m_couleur2.Copie(source.m_couleur2, appel);
+    return true;
 }
 
 Ref<IMarqueurImage> CMarqueurImageVM::vpiClone(const STAppel& appel) const {
     auto clone = Cree<CMarqueurImageVM>();
-    clone->vCopieDepuis(*this, appel);
+    if (!clone->bCopieDepuis(*this, appel)) return nullptr;
     return clone;
 }
 

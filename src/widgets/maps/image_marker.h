@@ -29,6 +29,9 @@ public:
     Ref<IMarqueurImage> vpiClone(const STAppel& appel) const override;
 
 private:
+    /// False, with the call's error, when a colour is refused: the description is then as it was.
+    bool bCopieDepuis(const CMarqueurImageVM& source, const STAppel& appel);
+
     uint32_t m_nGenre = 3;
     uint32_t m_nNombre = 40;
     CXString m_sTexte;

@@ -24,14 +24,15 @@ void CImageCarte::vSetImage(const CImage& nouvelle) {
 
 bool CImageCarte::vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) {
     const auto& forme = static_cast<const CImageCarte&>(source);
+    // What may fail comes first, the picture into a copy of its own, so that a failure leaves the overlay as it was.
     CImage copie = forme.image;
+    if (!bCopieEnBloc(appel, position, forme.position)) return false;
     CFormeCarte::vbCopieDepuis(source, appel);
     genre = forme.genre;
     taille1 = forme.taille1;
     taille2 = forme.taille2;
     angle = forme.angle;
     pourcentage = forme.pourcentage;
-    position.Copie(forme.position, appel);
     image = std::move(copie);
     return true;
 }

@@ -45,10 +45,20 @@ void CPositionDifferee::SetLongitude(IVMHote* vm, double longitude) {
     if (piGetObjet(vm)) m_objet->vSetLongitude(longitude);
 }
 
-void CPositionDifferee::Copie(const CPositionDifferee& source, const STAppel& appel) {
-    if (!source.m_objet && !m_objet) return;
+bool CPositionDifferee::bCopie(const CPositionDifferee& source, const STAppel& appel) {
+    if (!source.m_objet && !m_objet) return true;
     const auto modele = source.m_objet ? source.m_objet : CPositionDifferee().piGetObjet(appel.vm);
-    if (modele && piGetObjet(appel.vm)) m_objet->vpiElement()->bCopie(*modele->vpiElement(), appel);
+    const Ref<IGeoPosition> avant = m_objet;
+    if (!modele || !piGetObjet(appel.vm) || m_objet->vpiElement()->bCopie(*modele->vpiElement(), appel)) return true;
+    m_objet = avant;  // One made for the copy is held by nobody else.
+    return bSignaleRefus(appel);
+}
+
+void CPositionDifferee::Restaure(const STSauvegarde& sauvegarde) {
+    m_objet = sauvegarde.objet;
+    if (!m_objet) return;
+    m_objet->vSetLatitude(sauvegarde.coordonnees.latitude);
+    m_objet->vSetLongitude(sauvegarde.coordonnees.longitude);
 }
 
 Ref<ICouleurVM> CCouleurDifferee::piGetObjet(IVMHote* vm) {
@@ -63,12 +73,20 @@ void CCouleurDifferee::Set(IVMHote* vm, STCouleurTranslucide couleur) {
     if (piGetObjet(vm)) m_objet->vSetCouleur(couleur.couleur, couleur.opacite);
 }
 
-void CCouleurDifferee::Copie(const CCouleurDifferee& source, const STAppel& appel) {
+bool CCouleurDifferee::bCopie(const CCouleurDifferee& source, const STAppel& appel) {
     if (!source.m_objet) {
         if (m_objet) Set(appel.vm, m_defaut);
-    } else if (piGetObjet(appel.vm)) {
-        m_objet->vpiElement()->bCopie(*source.m_objet->vpiElement(), appel);
+        return true;
     }
+    const Ref<ICouleurVM> avant = m_objet;
+    if (!piGetObjet(appel.vm) || m_objet->vpiElement()->bCopie(*source.m_objet->vpiElement(), appel)) return true;
+    m_objet = avant;  // One made for the copy is held by nobody else.
+    return bSignaleRefus(appel);
+}
+
+void CCouleurDifferee::Restaure(const STSauvegarde& sauvegarde) {
+    m_objet = sauvegarde.objet;
+    if (m_objet) m_objet->vSetCouleur(sauvegarde.couleur.couleur, sauvegarde.couleur.opacite);
 }
 
 }  // namespace zo

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "abi/widgets/maps.h"
+#include "runtime/scope_exit.h"
+#include "runtime/vm_object.h"
 
 namespace zo {
 
@@ -11,7 +13,8 @@ STCoordonnees CoordonneesDe(const IGeoPosition* position);
 bool bVerifieCoordonnees(STCoordonnees coordonnees, CXError* erreur);
 
 // Without a VM these create nothing, and a change that needs the object is dropped. The language may hold the object,
-// so a copy changes it in place.
+// so a copy changes it in place. A copy that the object refuses is false, with the call's error, and leaves the member
+// as it was; what it held before a copy can be put back, for a copy of several members that must go through whole.
 
 class CPositionDifferee {
 public:
@@ -20,8 +23,15 @@ public:
     void SetLatitude(IVMHote* vm, double latitude);
     void SetLongitude(IVMHote* vm, double longitude);
 
-    void Copie(const CPositionDifferee& source, const STAppel& appel);
+    bool bCopie(const CPositionDifferee& source, const STAppel& appel);
     void Reinitialise() { m_objet = nullptr; }
+
+    struct STSauvegarde {
+        Ref<IGeoPosition> objet;
+        STCoordonnees coordonnees;
+    };
+    STSauvegarde Sauvegarde() const { return {m_objet, Get()}; }
+    void Restaure(const STSauvegarde& sauvegarde);
 
 private:
     Ref<IGeoPosition> m_objet;
@@ -35,12 +45,47 @@ public:
     STCouleurTranslucide Get() const { return m_objet ? STCouleurTranslucide::De(*m_objet) : m_defaut; }
     void Set(IVMHote* vm, STCouleurTranslucide couleur);
 
-    void Copie(const CCouleurDifferee& source, const STAppel& appel);
+    bool bCopie(const CCouleurDifferee& source, const STAppel& appel);
     void Reinitialise() { m_objet = nullptr; }
+
+    struct STSauvegarde {
+        Ref<ICouleurVM> objet;
+        STCouleurTranslucide couleur;
+    };
+    STSauvegarde Sauvegarde() const { return {m_objet, Get()}; }
+    void Restaure(const STSauvegarde& sauvegarde);
 
 private:
     STCouleurTranslucide m_defaut;
     Ref<ICouleurVM> m_objet;
 };
+
+/// Puts a member back as a scope is left, perhaps for want of memory: the value is back even when its listeners could
+/// not be told, which must not end the process.
+template <class Membre>
+void RestaureSansEchec(Membre& membre, const typename Membre::STSauvegarde& sauvegarde) noexcept {
+    try {
+        membre.Restaure(sauvegarde);
+    } catch (...) {
+    }
+}
+
+inline bool bCopieEnBloc(const STAppel&) {
+    return true;
+}
+
+/// Copies each member from the source that follows it (`bCopieEnBloc(appel, a, source.a, b, source.b)`), in turn. When
+/// one refuses, or memory runs out, those already copied are put back: all are copied, or none.
+template <class Membre, class... Autres>
+bool bCopieEnBloc(const STAppel& appel, Membre& cible, const Membre& source, Autres&... autres) {
+    const auto sauvegarde = cible.Sauvegarde();
+    if (!cible.bCopie(source, appel)) return false;
+    bool bEntier = false;
+    const CEnSortie restaure([&] {
+        if (!bEntier) RestaureSansEchec(cible, sauvegarde);
+    });
+    bEntier = bCopieEnBloc(appel, autres...);
+    return bEntier;
+}
 
 }  // namespace zo

@@ -27,14 +27,25 @@ void CMarqueurCarte::vReinitialise(const STAppel&) {
 }
 
 void CMarqueurCarte::vCopieDepuis(const CMarqueurCarte& source, const STAppel& appel) {
-    m_champs = source.m_champs;
-    m_position.Copie(source.m_position, appel);
-    AffecteValeurLibre(source.m_valeurLibre, appel);
+    static_cast<void>(bCopieDepuis(source, appel));
+}
+
+bool CMarqueurCarte::bCopieDepuis(const CMarqueurCarte& source, const STAppel& appel) {
+    // The position and the free value may be refused; a value refused once the position has changed puts it back.
+    const auto position = m_position.Sauvegarde();
+    if (!m_position.bCopie(source.m_position, appel)) return false;
+    bool bEntier = false;
+    const CEnSortie restaure([&] {
+        if (!bEntier) RestaureSansEchec(m_position, position);
+    });
+    bEntier = bAffecteValeurLibre(source.m_valeurLibre, appel);
+    if (bEntier) m_champs = source.m_champs;
+    return bEntier;
 }
 
 Ref<IMarqueurCarte> CMarqueurCarte::vpiClone(const STAppel& appel) const {
     auto clone = Cree<CMarqueurCarte>();
-    clone->vCopieDepuis(*this, appel);
+    if (!clone->bCopieDepuis(*this, appel)) return nullptr;
     return clone;
 }
 
@@ -52,11 +63,13 @@ void CMarqueurCarte::vSetValeurImage(const CValeurVM& valeur) {
 }
 
 void CMarqueurCarte::AffecteValeurLibre(const CValeurVM& valeur, const STAppel& appel) {
-    if (appel.vm) {
-        appel.vm->AffecteValeur(m_valeurLibre, valeur, appel.erreur);
-    } else {
-        m_valeurLibre = valeur;  // Only a VM can duplicate an object: without one it is shared.
-    }
+    static_cast<void>(bAffecteValeurLibre(valeur, appel));
+}
+
+bool CMarqueurCarte::bAffecteValeurLibre(const CValeurVM& valeur, const STAppel& appel) {
+    if (appel.vm) return appel.vm->AffecteValeur(m_valeurLibre, valeur, appel.erreur) || bSignaleRefus(appel);
+    m_valeurLibre = valeur;  // Only a VM can duplicate an object: without one it is shared.
+    return true;
 }
 
 void CMarqueurCarte::vSetValeurLibre(IVMHote* vm, const CValeurVM& valeur) {

@@ -68,6 +68,10 @@ public:
     Ref<IMarqueurCarte> vpiClone(const STAppel& appel) const override;
 
 private:
+    /// False, with the call's error, when the position or the free value is refused: the marker is then as it was.
+    bool bCopieDepuis(const CMarqueurCarte& source, const STAppel& appel);
+    bool bAffecteValeurLibre(const CValeurVM& valeur, const STAppel& appel);
+
     /// What a copy simply shares.
     struct STChamps {
         CXString identifiant, texteB;

@@ -2,14 +2,6 @@
 #include "widgets/maps/point_list.h"
 
 namespace zo {
-namespace {
-
-/// A refusal that the array did not explain.
-void SignaleRefus(const STAppel& appel) {
-    if (!appel.erreur.bEnErreur()) appel.erreur.SetErreur(EErreur::OperationImpossible);
-}
-
-}  // namespace
 
 Ref<ITableauVM> CListePointsCarte::piGetPoints(const STAppel& appel) {
     if (!m_points && appel.vm) {
@@ -21,7 +13,7 @@ Ref<ITableauVM> CListePointsCarte::piGetPoints(const STAppel& appel) {
 
 void CListePointsCarte::SetPoints(ITableauVM& points, const STAppel& appel) {
     // In place, as the language may hold the array: a copy that the array refuses leaves its items as they were.
-    if (piGetPoints(appel) && m_points != &points && !m_points->vbAffecte(points, appel)) SignaleRefus(appel);
+    if (piGetPoints(appel) && m_points != &points && !m_points->vbAffecte(points, appel)) bSignaleRefus(appel);
 }
 
 STCoordonnees CListePointsCarte::vGetPoint(uint32_t indice) const {
@@ -57,9 +49,9 @@ bool CListePointsCarte::vbCopieDepuis(const CFormeCarte& source, const STAppel& 
     if (liste.m_points && appel.vm) {
         points = appel.vm->pclCreeTableau(EGenreTableau::Objets);
         if (points && !points->vbImposeType(TypesEtrangers().geoPosition, appel)) points = nullptr;
-        if (points && !points->vbAffecte(*liste.m_points, appel)) return SignaleRefus(appel), false;
+        if (points && !points->vbAffecte(*liste.m_points, appel)) return bSignaleRefus(appel);
     }
-    CFormeVectorielleCarte::vbCopieDepuis(source, appel);
+    if (!CFormeVectorielleCarte::vbCopieDepuis(source, appel)) return false;
     drapeau = liste.drapeau;
     m_points = std::move(points);
     return true;

@@ -40,13 +40,13 @@ int32_t CFormeVectorielleCarte::vnGetGenreTrait() const {
 }
 
 bool CFormeVectorielleCarte::vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) {
+    return bCopieVectorielle(static_cast<const CFormeVectorielleCarte&>(source), appel);
+}
+
+void CFormeVectorielleCarte::CopieChamps(const CFormeVectorielleCarte& source, const STAppel& appel) {
     CFormeCarte::vbCopieDepuis(source, appel);
-    const auto& forme = static_cast<const CFormeVectorielleCarte&>(source);
-    genreTrait = forme.genreTrait;
-    epaisseurTrait = forme.epaisseurTrait;
-    couleurTrait.Copie(forme.couleurTrait, appel);
-    couleurFond.Copie(forme.couleurFond, appel);
-    return true;
+    genreTrait = source.genreTrait;
+    epaisseurTrait = source.epaisseurTrait;
 }
 
 }  // namespace zo

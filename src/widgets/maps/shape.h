@@ -70,11 +70,23 @@ protected:
     explicit CFormeVectorielleCarte(std::u16string_view genre) { identifiant = sNouvelIdentifiant(genre); }
 
     bool vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) override;
+    /// The copy of a vector overlay, with those members of the derived class that the language may hold
+    /// (`bCopieVectorielle(source, appel, centre, source.centre)`): all of them are copied, or none.
+    template <class... Membres>
+    bool bCopieVectorielle(const CFormeVectorielleCarte& source, const STAppel& appel, Membres&... membres) {
+        if (!bCopieEnBloc(appel, couleurTrait, source.couleurTrait, couleurFond, source.couleurFond, membres...))
+            return false;
+        CopieChamps(source, appel);
+        return true;
+    }
 
 private:
     static constexpr uint32_t kCouleurDefaut = 0x1A73E8;
     static constexpr int32_t kGenreTraitDefaut = 1;
     static constexpr int32_t kGenreTraitMax = 4;
+
+    /// What takes no memory and cannot be refused.
+    void CopieChamps(const CFormeVectorielleCarte& source, const STAppel& appel);
 };
 
 }  // namespace zo

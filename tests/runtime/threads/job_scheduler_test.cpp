@@ -94,6 +94,18 @@ TEST_F(JobScheduler, PendingWorkFollowsAnEdit) {
     EXPECT_EQ(drain(), "first A layout(10,100) B check(150,10) C ");
 }
 
+TEST_F(JobScheduler, JobsThatAnEditBringsToOnePositionKeepTheirTurns) {
+    Job d{log, "D"};
+    scheduler.AjouteTravailCle(20, a);
+    scheduler.AjouteTravailCle(30, b);
+    scheduler.AjouteTravailCle(30, c);
+    // Removing what lies between 15 and 35 brings all three to 15, where they are served as they would have been;
+    // one added there afterwards is the last added, and comes first.
+    scheduler.AjusteModification({nullptr, 15, 0, -20});
+    scheduler.AjouteTravailCle(15, d);
+    EXPECT_EQ(drain(), "first D A C B ");
+}
+
 TEST_F(JobScheduler, CancellingSparesNewRangesAndRunsQueuedJobs) {
     drain();
     scheduler.AjoutePlageATraiter({0, 1});

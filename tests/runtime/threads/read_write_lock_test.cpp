@@ -6,7 +6,11 @@
 
 #include <atomic>
 #include <latch>
+#include <memory>
 #include <string>
+#include <thread>
+
+#include "tests/support/bounded_wait.h"
 
 namespace zo {
 namespace {
@@ -70,23 +74,28 @@ TEST(ReadWriteLock, AnUpgradeWaitsForTheOtherReaderToLeave) {
 }
 
 TEST(ReadWriteLock, AWriterReadsAtOnceWhileAnotherWaitsToWrite) {
-    CVerrouLectureEcriture lock;
-    std::string order;
-    {
-        CVerrouEcriture write(lock);
-        const std::jthread other([&] {
-            const CVerrouEcriture otherWrite(lock);
-            order += "other writes";
+    // Held by the threads too: a writer that waits to read would keep them, and the lock, for good.
+    struct Shared {
+        CVerrouLectureEcriture lock;
+        std::string order;
+    };
+    const auto shared = std::make_shared<Shared>();
+    const bool ended = test::endsInTime([shared] {
+        CVerrouEcriture write(shared->lock);
+        const std::jthread other([shared] {
+            const CVerrouEcriture otherWrite(shared->lock);
+            shared->order += "other writes";
         });
-        waitForAnotherWriter(lock);
+        waitForAnotherWriter(shared->lock);
         {
-            const CVerrouLecture read(lock), again(lock);
-            order += "reads, ";
+            const CVerrouLecture read(shared->lock), again(shared->lock);
+            shared->order += "reads, ";
         }
         write.Libere();
-    }
-    EXPECT_EQ(order, "reads, other writes");
-    EXPECT_FALSE(lock.bEcritureDemandeeParAutreThread());
+    });
+    ASSERT_TRUE(ended) << "the writer waited to read, behind the writer that waits for it";
+    EXPECT_EQ(shared->order, "reads, other writes");
+    EXPECT_FALSE(shared->lock.bEcritureDemandeeParAutreThread());
 }
 
 TEST(ReadWriteLock, TwoReadersMayUpgradeAtOnce) {
