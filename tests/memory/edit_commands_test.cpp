@@ -89,6 +89,44 @@ TEST(EditCommands, LeaveTheRangesWhereTheirTextIs) {
     EXPECT_GT(refused, 0u);
 }
 
+/// A caret that typing before it moves, when telling of its move runs out of memory, comes back with the side of the
+/// line break that it was shown on, as an undo brings it back.
+TEST(EditCommands, GiveTheCaretBackWithItsSideOfTheLineBreak) {
+    Ref<CDocument> document;
+    std::vector<int> told;
+    CAbonnement listening;
+    const auto prepare = [&] {
+        document = documentWith(u"0123456789");
+        told.clear();
+        listening =
+            document->pclGetCentreNotification()->selection.Abonne([&](CSuiviSelection&) { told.push_back(1); });
+        CSuiviSelection& selection = *document->pclGetSuiviSelection();
+        selection.Place(6);
+        selection.SetEnFinDeLigne(true);
+    };
+    const size_t refused = test::failEachAllocationInTurn(
+        prepare, [&] { TexteRicheDe(*document).RemplaceTexte(u"XY", 2, 0, 0); },
+        [&](size_t allowed) {
+            const CSuiviSelection& selection = *document->pclGetSuiviSelection();
+            if (document->sGetTexteBrut().Vue().starts_with(u"01XY")) {
+                EXPECT_FALSE(selection.bEnFinDeLigne())
+                    << allowed << " allocations, the edit made, at " << selection.nGetDebut();
+                return;
+            }
+            EXPECT_EQ(selection.nGetDebut(), 6u) << allowed << " allocations, the edit undone";
+            EXPECT_TRUE(selection.bEnFinDeLigne()) << allowed << " allocations, the edit undone";
+        });
+    EXPECT_GT(refused, 0u);
+    listening.Resilie();
+    // And a plain undo.
+    prepare();
+    TexteRicheDe(*document).RemplaceTexte(u"XY", 2, 0, 0);
+    ASSERT_FALSE(document->pclGetSuiviSelection()->bEnFinDeLigne());
+    document->Annulation().Annule();
+    EXPECT_EQ(document->pclGetSuiviSelection()->nGetDebut(), 6u);
+    EXPECT_TRUE(document->pclGetSuiviSelection()->bEnFinDeLigne());
+}
+
 TEST(EditCommands, LeaveNoRangeWithSegmentsOfOtherContent) {
     const struct {
         const char* what;
