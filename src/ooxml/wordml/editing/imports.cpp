@@ -5,6 +5,7 @@
 
 #include "ooxml/package/content_types.h"
 #include "ooxml/package/package.h"
+#include "ooxml/package/part_kinds.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/wordml/definition_parts.h"
 #include "ooxml/wordml/editing/journal.h"
@@ -45,19 +46,15 @@ size_t NombreRelations(const CPartieOOXML* partie) {
     return partie && partie->pclGetRelations() ? partie->pclGetRelations()->nGetNombreEnfants() : 0;
 }
 
-/// Styles and lists decide which paragraphs have a label, so the lengths are counted anew both ways.
-Ref<IRestauration> pclImportePartie(CPaquetDocx& paquet, const CPartieOOXML& source, ETypeElement type) {
-    if (!paquet.bADocument() || source.nGetTypeElement() != type || paquet.pclGetPartie(type)) return nullptr;
-    const Ref<CPartieOOXML> copie = source.pclClonePartie(paquet);
-    CJournalEdition journal;
-    journal.Ajoute(*copie, DetachePartie);
-    journal.Ajoute(*copie, OublieLongueursDesHistoires);
+/// Attaches a new part to the package, with its relationship and its content type, which undo takes out again.
+void Rattache(CJournalEdition& journal, CPaquetDocx& paquet, CPartieOOXML& partie) {
+    journal.Ajoute(partie, DetachePartie);
     // A relationship that memory ran out for may not lead to the part yet: it is the last of its list.
     const std::array<CPartieOOXML*, 2> sources{paquet.pclGetTypesContenu(), paquet.pclGetPartieDocument()};
     std::array<size_t, 2> nombres{};
     for (size_t i = 0; i < sources.size(); ++i) nombres[i] = NombreRelations(sources[i]);
     try {
-        paquet.RattachePartie(*copie);
+        paquet.RattachePartie(partie);
     } catch (...) {
         for (size_t i = 0; i < sources.size(); ++i) {
             if (CPartieDocx_Relations* relations = sources[i] ? sources[i]->pclGetRelations() : nullptr)
@@ -65,6 +62,15 @@ Ref<IRestauration> pclImportePartie(CPaquetDocx& paquet, const CPartieOOXML& sou
         }
         throw;
     }
+}
+
+/// Styles and lists decide which paragraphs have a label, so the lengths are counted anew both ways.
+Ref<IRestauration> pclImportePartie(CPaquetDocx& paquet, const CPartieOOXML& source, ETypeElement type) {
+    if (!paquet.bADocument() || source.nGetTypeElement() != type || paquet.pclGetPartie(type)) return nullptr;
+    const Ref<CPartieOOXML> copie = source.pclClonePartie(paquet);
+    CJournalEdition journal;
+    journal.Ajoute(*copie, OublieLongueursDesHistoires);
+    Rattache(journal, paquet, *copie);
     OublieLongueursDesHistoires(*copie);
     return journal.pclRestauration();
 }
@@ -77,6 +83,15 @@ Ref<IRestauration> pclImporteNumerotation(CPaquetDocx& paquet, const CPartieOOXM
 
 Ref<IRestauration> pclCreeAnnulationInsertion(CPaquetDocx& paquet, const CPartieOOXML& source) {
     return pclImportePartie(paquet, source, ETypeElement::PartieStyles);
+}
+
+Ref<IRestauration> pclAjoutePartie(CPaquetDocx& paquet, ETypeElement type) {
+    if (!paquet.bADocument() || paquet.pclGetPartie(type)) return nullptr;
+    const Ref<CPartieOOXML> partie = pclGenreParType(type)->cree();
+    CJournalEdition journal;
+    Rattache(journal, paquet, *partie);
+    partie->vCreeContenuParDefaut();
+    return journal.pclRestauration();
 }
 
 Ref<IRestauration> pclCreeAnnulationAjoutStyle(CPartieDocx_styles& styles, const CElementW_style& style) {
