@@ -15,6 +15,7 @@
 #include "ooxml/package/relationships.h"
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/imports.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/sections/section.h"
 #include "ooxml/wordml/sections/section_marker.h"
@@ -280,6 +281,47 @@ TEST(ThemeSwap, LeavesTheDocumentOneTheme) {
                  package->pclGetPartieDocument()->AssureRelations().Relations())
                 themes += relation->pclGetCible() == former.get() || relation->pclGetCible() == fresh.get();
             EXPECT_EQ(themes, 1u) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+/// A swap that went through is undone with no memory at all: the former theme comes back, alone.
+TEST(ThemeSwap, IsUndoneWithoutMemory) {
+    Ref<CPaquetDocx> package;
+    Ref<CPartieDocx_theme> former, fresh;
+    Ref<IRestauration> undo;
+    const auto prepare = [&] {
+        CXError error;
+        package = Cree<CPaquetDocx>();
+        ASSERT_TRUE(package->bNouveau(error));
+        former = Ref(package->pclGetPartie<CPartieDocx_theme>());
+        fresh = Cree<CPartieDocx_theme>();
+        undo = nullptr;
+    };
+    const auto themes = [&] {
+        size_t count = 0;
+        for (const CElementOPC_Relationship* relation : package->pclGetPartieDocument()->AssureRelations().Relations())
+            count += relation->pclGetCible() == former.get() || relation->pclGetCible() == fresh.get();
+        return count;
+    };
+    const size_t refused = failEachAllocationInTurn(
+        prepare, [&] { undo = pclRemplaceTheme(*package, *fresh); },
+        [&](size_t allowed) {
+            EXPECT_EQ(themes(), 1u) << allowed << " allocations";
+            if (!undo) {
+                EXPECT_EQ(package->pclGetPartie<CPartieDocx_theme>(), former.get()) << allowed << " allocations";
+                return;
+            }
+            ASSERT_EQ(package->pclGetPartie<CPartieDocx_theme>(), fresh.get()) << allowed << " allocations";
+            bool felt = false;
+            {
+                const MemoryShortage none(0);
+                undo->Restaure();
+                felt = none.felt();
+            }
+            EXPECT_FALSE(felt) << allowed << " allocations";
+            EXPECT_EQ(package->pclGetPartie<CPartieDocx_theme>(), former.get()) << allowed << " allocations";
+            EXPECT_EQ(themes(), 1u) << allowed << " allocations";
         });
     EXPECT_GT(refused, 0u);
 }

@@ -2,6 +2,7 @@
 #include "ooxml/wordml/editing/imports.h"
 
 #include <array>
+#include <utility>
 
 #include "ooxml/package/content_types.h"
 #include "ooxml/package/package.h"
@@ -91,6 +92,41 @@ Ref<IRestauration> pclAjoutePartie(CPaquetDocx& paquet, ETypeElement type) {
     CJournalEdition journal;
     Rattache(journal, paquet, *partie);
     partie->vCreeContenuParDefaut();
+    return journal.pclRestauration();
+}
+
+Ref<IRestauration> pclRemplaceTheme(CPaquetDocx& paquet, CPartieOOXML& theme) {
+    CPartieOOXML* ancien = paquet.pclGetPartie(ETypeElement::PartieTheme);
+    if (!paquet.bADocument() || ancien == &theme || theme.nGetTypeElement() != ETypeElement::PartieTheme ||
+        (theme.pclGetPaquet() && theme.pclGetPaquet() != &paquet))
+        return nullptr;
+    CJournalEdition journal;
+    // Undone last, once the former theme is back.
+    journal.Ajoute(paquet, [](CPaquetDocx& meme) { meme.ResoutCouleursTheme(); });
+    CPartieDocx_Relations& relations = paquet.pclGetPartieDocument()->AssureRelations();
+    // The relationships that led to the former theme lead to the new one, and their records give them back their
+    // target. The new theme's content type stays declared on undo, and a save leaves it out with the part.
+    bool bRelie = false;
+    for (CElementOPC_Relationship* relation : relations.Relations()) {
+        if (!ancien || relation->pclGetCible() != ancien) continue;
+        journal.Ajoute(relations.pclChangeCible(*relation, theme));
+        if (!std::exchange(bRelie, true)) {
+            const std::string_view type = pclGenreParType(ETypeElement::PartieTheme)->typeContenu;
+            theme.SetTypeContenu(type);
+            paquet.pclGetTypesContenu()->AjouteOverrideTypeContenu(theme.sGetChemin(), type);
+        }
+    }
+    if (!bRelie) {
+        const size_t nombre = relations.nGetNombreEnfants();
+        try {
+            CElementOPC_Relationship& relation = paquet.RattachePartie(theme);
+            journal.Ajoute(relation, [](CElementOPC_Relationship& meme) { meme.pclDetache(); });
+        } catch (...) {
+            RetireDepuis(relations, nombre);
+            throw;
+        }
+    }
+    paquet.ResoutCouleursTheme();
     return journal.pclRestauration();
 }
 
