@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "document/document.h"
 #include "document/visitors/copying/relation_carrier.h"
@@ -26,6 +28,7 @@
 #include "runtime/time/date_time.h"
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
+#include "tests/ooxml/support/docx_fixture.h"
 
 namespace zo::test {
 namespace {
@@ -281,6 +284,38 @@ TEST(ThemeSwap, LeavesTheDocumentOneTheme) {
                  package->pclGetPartieDocument()->AssureRelations().Relations())
                 themes += relation->pclGetCible() == former.get() || relation->pclGetCible() == fresh.get();
             EXPECT_EQ(themes, 1u) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+/// A part added for an edit, whole or not at all when memory runs out, and taken out again by an undo that has no
+/// memory: the saved file is the one before.
+TEST(AddedParts, GoAgainWithoutMemory) {
+    Ref<CPaquetDocx> package;
+    Ref<IRestauration> undo;
+    const auto saved = [&] {
+        std::map<std::string, std::string> entries = Saved(*package).entries;
+        std::erase_if(entries, [](const auto& entry) { return entry.first.starts_with("docProps/"); });
+        return entries;
+    };
+    std::map<std::string, std::string> before;
+    const auto prepare = [&] {
+        CXError error;
+        package = Cree<CPaquetDocx>();
+        ASSERT_TRUE(package->bNouveau(error));
+        before = saved();
+        undo = nullptr;
+    };
+    const size_t refused = failEachAllocationInTurn(
+        prepare, [&] { undo = pclAjoutePartie(*package, ETypeElement::PartieNumbering); },
+        [&](size_t allowed) {
+            if (undo) {
+                ASSERT_TRUE(package->piGetNumerotations()) << allowed << " allocations";
+                const MemoryShortage none(0);
+                undo->Restaure();
+            }
+            EXPECT_FALSE(package->piGetNumerotations()) << allowed << " allocations";
+            EXPECT_EQ(saved(), before) << allowed << " allocations";
         });
     EXPECT_GT(refused, 0u);
 }

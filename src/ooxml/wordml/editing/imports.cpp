@@ -23,21 +23,6 @@ Ref<IRestauration> pclAnnulationAjout(CElementOOXML& ajoute) {
     return CreeRestauration(ajoute, [](CElementOOXML& element) { element.pclDetache(); });
 }
 
-/// Takes out what attaching the part added: the relationship that leads to it, and its content type.
-void DetachePartie(CPartieOOXML& partie) {
-    CPaquetDocx* paquet = partie.pclGetPaquet();
-    if (!paquet) return;
-    if (CPartieDocx_ContentTypes* types = paquet->pclGetTypesContenu()) types->RetireOverride(partie.sGetChemin());
-    for (CPartieOOXML* source :
-         {static_cast<CPartieOOXML*>(paquet->pclGetTypesContenu()), paquet->pclGetPartieDocument()}) {
-        CPartieDocx_Relations* relations = source ? source->pclGetRelations() : nullptr;
-        for (size_t i = relations ? relations->nGetNombreEnfants() : 0; i-- > 0;) {
-            const auto* relation = relations->Enfant(i).pclEn<CElementOPC_Relationship>();
-            if (relation && relation->pclGetCible() == &partie) relations->Enfant(i).pclDetache();
-        }
-    }
-}
-
 /// The children that a list was given at its end, from `nombre` on, go again.
 void RetireDepuis(CConteneurOOXML& liste, size_t nombre) {
     while (liste.nGetNombreEnfants() > nombre) liste.Enfant(liste.nGetNombreEnfants() - 1).pclDetache();
@@ -47,20 +32,32 @@ size_t NombreRelations(const CPartieOOXML* partie) {
     return partie && partie->pclGetRelations() ? partie->pclGetRelations()->nGetNombreEnfants() : 0;
 }
 
-/// Attaches a new part to the package, with its relationship and its content type, which undo takes out again.
+/// Attaches a new part to the package, with its relationship and its content type, which undo takes out again. Their
+/// records are made as they come, since finding them on undo would want memory.
 void Rattache(CJournalEdition& journal, CPaquetDocx& paquet, CPartieOOXML& partie) {
-    journal.Ajoute(partie, DetachePartie);
+    const auto detache = [](CElementOOXML& element) { element.pclDetache(); };
     // A relationship that memory ran out for may not lead to the part yet: it is the last of its list.
     const std::array<CPartieOOXML*, 2> sources{paquet.pclGetTypesContenu(), paquet.pclGetPartieDocument()};
     std::array<size_t, 2> nombres{};
     for (size_t i = 0; i < sources.size(); ++i) nombres[i] = NombreRelations(sources[i]);
     try {
-        paquet.RattachePartie(partie);
+        CElementOOXML& relation = paquet.RattachePartie(partie);
+        journal.Ajoute(relation, detache);
     } catch (...) {
         for (size_t i = 0; i < sources.size(); ++i) {
             if (CPartieDocx_Relations* relations = sources[i] ? sources[i]->pclGetRelations() : nullptr)
                 RetireDepuis(*relations, nombres[i]);
         }
+        throw;
+    }
+    CPartieDocx_ContentTypes* types = paquet.pclGetTypesContenu();
+    CElementOOXML* declaration =
+        types && !partie.sGetTypeContenu().empty() ? types->pclChercheOverride(partie.sGetChemin()) : nullptr;
+    if (!declaration) return;
+    try {
+        journal.Ajoute(*declaration, detache);
+    } catch (...) {
+        declaration->pclDetache();
         throw;
     }
 }
@@ -116,16 +113,7 @@ Ref<IRestauration> pclRemplaceTheme(CPaquetDocx& paquet, CPartieOOXML& theme) {
             paquet.pclGetTypesContenu()->AjouteOverrideTypeContenu(theme.sGetChemin(), type);
         }
     }
-    if (!bRelie) {
-        const size_t nombre = relations.nGetNombreEnfants();
-        try {
-            CElementOPC_Relationship& relation = paquet.RattachePartie(theme);
-            journal.Ajoute(relation, [](CElementOPC_Relationship& meme) { meme.pclDetache(); });
-        } catch (...) {
-            RetireDepuis(relations, nombre);
-            throw;
-        }
-    }
+    if (!bRelie) Rattache(journal, paquet, theme);
     paquet.ResoutCouleursTheme();
     return journal.pclRestauration();
 }
