@@ -145,15 +145,16 @@ Ref<IRestauration> CSuiviSelection::NotifieModification(const CModificationTexte
             }
         });
     *plages = m_plages->Decale(avis);
-    if (const STEtat nouvel = EtatApres(ancien, avis); nouvel != ancien) {
-        m_bFinDeLigne = false;
-        try {
+    try {
+        // Finding where the selection goes may look for a list label, which takes memory, as telling of it does.
+        if (const STEtat nouvel = EtatApres(ancien, avis); nouvel != ancien) {
+            m_bFinDeLigne = false;
             Change(nouvel, false);
-        } catch (...) {
-            // Telling of the new selection ran out of memory: the caller gets no record.
-            bDefaitApresEchec(*restauration);
-            throw;
         }
+    } catch (...) {
+        // The caller gets no record: the ranges and the selection are put back at once.
+        bDefaitApresEchec(*restauration);
+        throw;
     }
     return restauration;
 }
