@@ -16,6 +16,7 @@
 #include "ooxml/package/properties.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/wordml/body/body.h"
+#include "ooxml/wordml/body/document_part.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/imports.h"
 #include "ooxml/wordml/inline/hyperlink.h"
@@ -320,17 +321,31 @@ TEST(AddedParts, GoAgainWithoutMemory) {
     EXPECT_GT(refused, 0u);
 }
 
-/// A swap that went through is undone with no memory at all: the former theme comes back, alone.
+/// A theme that gives every colour as red.
+struct RedTheme final : CElementDecrit<RedTheme, ETypeElement::PartieTheme, CPartieOOXML, ISchemaCouleurs> {
+    std::optional<uint32_t> CouleurDuSchema(ECouleurTheme) const override { return 0x0000FF; }
+};
+
+/// A swap that went through is undone with no memory at all: the former theme comes back, alone, and the colours
+/// that follow the theme are its own again.
 TEST(ThemeSwap, IsUndoneWithoutMemory) {
     Ref<CPaquetDocx> package;
-    Ref<CPartieDocx_theme> former, fresh;
+    Ref<CPartieOOXML> former, fresh;
+    CElementW_background* background = nullptr;
+    uint32_t formerColour = 0;
     Ref<IRestauration> undo;
     const auto prepare = [&] {
         CXError error;
         package = Cree<CPaquetDocx>();
         ASSERT_TRUE(package->bNouveau(error));
-        former = Ref(package->pclGetPartie<CPartieDocx_theme>());
-        fresh = Cree<CPartieDocx_theme>();
+        former = Ref(package->pclGetPartie(ETypeElement::PartieTheme));
+        fresh = Cree<RedTheme>();
+        background =
+            &package->pclGetPartieDocument()->InsereElementTableau(0, std::make_unique<CElementW_background>());
+        background->couleur = STCouleurOOXML{7, ECouleurTheme::Accent1};
+        package->ResoutCouleursTheme();
+        formerColour = background->couleur.nAffichee();
+        ASSERT_NE(formerColour, 0x0000FFu);
         undo = nullptr;
     };
     const auto themes = [&] {
@@ -343,19 +358,19 @@ TEST(ThemeSwap, IsUndoneWithoutMemory) {
         prepare, [&] { undo = pclRemplaceTheme(*package, *fresh); },
         [&](size_t allowed) {
             EXPECT_EQ(themes(), 1u) << allowed << " allocations";
-            if (!undo) {
-                EXPECT_EQ(package->pclGetPartie<CPartieDocx_theme>(), former.get()) << allowed << " allocations";
-                return;
+            if (undo) {
+                ASSERT_EQ(package->pclGetPartie(ETypeElement::PartieTheme), fresh.get()) << allowed << " allocations";
+                EXPECT_EQ(background->couleur.nAffichee(), 0x0000FFu) << allowed << " allocations";
+                bool felt = false;
+                {
+                    const MemoryShortage none(0);
+                    undo->Restaure();
+                    felt = none.felt();
+                }
+                EXPECT_FALSE(felt) << allowed << " allocations";
             }
-            ASSERT_EQ(package->pclGetPartie<CPartieDocx_theme>(), fresh.get()) << allowed << " allocations";
-            bool felt = false;
-            {
-                const MemoryShortage none(0);
-                undo->Restaure();
-                felt = none.felt();
-            }
-            EXPECT_FALSE(felt) << allowed << " allocations";
-            EXPECT_EQ(package->pclGetPartie<CPartieDocx_theme>(), former.get()) << allowed << " allocations";
+            EXPECT_EQ(package->pclGetPartie(ETypeElement::PartieTheme), former.get()) << allowed << " allocations";
+            EXPECT_EQ(background->couleur.nAffichee(), formerColour) << allowed << " allocations";
             EXPECT_EQ(themes(), 1u) << allowed << " allocations";
         });
     EXPECT_GT(refused, 0u);
