@@ -1,7 +1,12 @@
 // tests/document/document_test.cpp: loading, saving, copying, and the document's listeners.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include "document/objects/document_settings.h"
+#include "ooxml/package/relationships.h"
 #include "runtime/errors/error.h"
 #include "runtime/streams/stream_adaptor.h"
 #include "runtime/text/encoding.h"
@@ -203,9 +208,10 @@ TEST(Documents, UndoingABackgroundColourGivesBackWhatTheFileHad) {
 TEST(Documents, UndoingEvenAndOddPagesGivesBackTheSettingsThatTheFileHad) {
     const struct {
         const char* what;
-        std::string_view settings;
+        std::optional<std::string_view> settings;
         bool distinct;
     } cases[] = {
+        {"no settings part", std::nullopt, true},
         {"none of the setting", R"(<w:defaultTabStop w:val="708"/>)", true},
         {"the setting turned off", R"(<w:defaultTabStop w:val="708"/><w:evenAndOddHeaders w:val="0"/>)", true},
         {"the setting twice", R"(<w:evenAndOddHeaders/><w:evenAndOddHeaders w:val="0"/>)", false},
@@ -213,10 +219,24 @@ TEST(Documents, UndoingEvenAndOddPagesGivesBackTheSettingsThatTheFileHad) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Docx file("<w:p/>");
-        file.with(ETypeElement::PartieSettings, c.settings);
+        if (c.settings) file.with(ETypeElement::PartieSettings, *c.settings);
         const Document doc(file.bytes());
-        const auto settings = [&] { return Saved(*doc->pclGetPaquet())["word/settings.xml"]; };
-        const std::string before = settings();
+        if (!c.settings) {
+            // Opening gives a file without settings an empty part: this package is left without one.
+            CPaquetDocx& package = *doc->pclGetPaquet();
+            const CPartieOOXML* part = package.pclGetPartie(ETypeElement::PartieSettings);
+            for (CElementOPC_Relationship* relation : package.pclGetPartieDocument()->AssureRelations().Relations()) {
+                if (relation->pclGetCible() == part) relation->pclDetache();
+            }
+            ASSERT_FALSE(package.pclGetPartie(ETypeElement::PartieSettings));
+        }
+        // Every entry but the properties, which each save dates anew.
+        const auto settings = [&] {
+            std::map<std::string, std::string> entries = Saved(*doc->pclGetPaquet()).entries;
+            std::erase_if(entries, [](const auto& entry) { return entry.first.starts_with("docProps/"); });
+            return entries;
+        };
+        const auto before = settings();
         ASSERT_TRUE(bEnregistre<CActionPagesPairesImpaires>(*doc, c.distinct));
         EXPECT_EQ(doc->pclGetPaquet()->bEntetesPairesImpaires(), c.distinct);
         doc.undo();

@@ -67,26 +67,77 @@ TEST(EditCommands, LeaveNoRangeBehindTheEdits) {
     EXPECT_GT(refused, 0u);
 }
 
-/// A paragraph removed ahead of the ranges moves them back; one that memory runs out for, which its undo puts back,
-/// leaves them where they were.
+/// An edit ahead of the ranges moves them; one that memory runs out for, which its undo puts back, leaves them where
+/// they were. A replacement over the caret also looks for a list label where the caret lands, which takes memory once
+/// the ranges have moved.
 TEST(EditCommands, LeaveTheRangesWhereTheirTextIs) {
+    const struct {
+        const char* what;
+        uint32_t start, length;
+        std::u16string_view by;
+    } edits[] = {
+        {"a paragraph removed", 5, 5, u""},
+        {"a replacement over the caret", 1, 3, u"X"},
+    };
+    for (const auto& edit : edits) {
+        Ref<CDocument> document;
+        std::vector<Ref<CPlageDocument>> ranges;
+        const auto prepare = [&] {
+            ranges.clear();
+            document = documentWith(u"0123\r\n4567\r\n89abcdef");
+            document->pclGetSuiviSelection()->Place(2);
+            for (uint32_t i = 0; i < 4; ++i) ranges.push_back(pclCreePlageDocument(document.get(), 12 + i, 1));
+        };
+        const size_t refused = test::failEachAllocationInTurn(
+            prepare, [&] { TexteRicheDe(*document).RemplaceTexte(edit.by, edit.start, edit.length, 0); },
+            [&](size_t allowed) {
+                const bool made = document->sGetTexteBrut().Vue() != u"0123\r\n4567\r\n89abcdef";
+                const int64_t shift = made ? static_cast<int64_t>(edit.by.size()) - edit.length : 0;
+                for (size_t i = 0; i < ranges.size(); ++i) {
+                    EXPECT_EQ(ranges[i]->nGetDebut(), 12 + i + shift)
+                        << edit.what << ", " << allowed << " allocations, the edit " << (made ? "made" : "undone");
+                }
+            });
+        EXPECT_GT(refused, 0u) << edit.what;
+    }
+}
+
+/// A caret that typing before it moves, when telling of its move runs out of memory, comes back with the side of the
+/// line break that it was shown on, as an undo brings it back.
+TEST(EditCommands, GiveTheCaretBackWithItsSideOfTheLineBreak) {
     Ref<CDocument> document;
-    std::vector<Ref<CPlageDocument>> ranges;
+    std::vector<int> told;
+    CAbonnement listening;
     const auto prepare = [&] {
-        ranges.clear();
-        document = documentWith(u"0123\r\n4567\r\n89abcdef");
-        for (uint32_t i = 0; i < 4; ++i) ranges.push_back(pclCreePlageDocument(document.get(), 12 + i, 1));
+        document = documentWith(u"0123456789");
+        told.clear();
+        listening =
+            document->pclGetCentreNotification()->selection.Abonne([&](CSuiviSelection&) { told.push_back(1); });
+        CSuiviSelection& selection = *document->pclGetSuiviSelection();
+        selection.Place(6);
+        selection.SetEnFinDeLigne(true);
     };
     const size_t refused = test::failEachAllocationInTurn(
-        prepare, [&] { TexteRicheDe(*document).RemplaceTexte(u"", 5, 5, 0); },
+        prepare, [&] { TexteRicheDe(*document).RemplaceTexte(u"XY", 2, 0, 0); },
         [&](size_t allowed) {
-            const bool removed = document->sGetTexteBrut().Vue().starts_with(u"0123\r\n89");
-            for (size_t i = 0; i < ranges.size(); ++i) {
-                EXPECT_EQ(ranges[i]->nGetDebut(), 12 + i - (removed ? 5 : 0))
-                    << allowed << " allocations, the edit " << (removed ? "made" : "undone");
+            const CSuiviSelection& selection = *document->pclGetSuiviSelection();
+            if (document->sGetTexteBrut().Vue().starts_with(u"01XY")) {
+                EXPECT_FALSE(selection.bEnFinDeLigne())
+                    << allowed << " allocations, the edit made, at " << selection.nGetDebut();
+                return;
             }
+            EXPECT_EQ(selection.nGetDebut(), 6u) << allowed << " allocations, the edit undone";
+            EXPECT_TRUE(selection.bEnFinDeLigne()) << allowed << " allocations, the edit undone";
         });
     EXPECT_GT(refused, 0u);
+    listening.Resilie();
+    // And a plain undo.
+    prepare();
+    TexteRicheDe(*document).RemplaceTexte(u"XY", 2, 0, 0);
+    ASSERT_FALSE(document->pclGetSuiviSelection()->bEnFinDeLigne());
+    document->Annulation().Annule();
+    EXPECT_EQ(document->pclGetSuiviSelection()->nGetDebut(), 6u);
+    EXPECT_TRUE(document->pclGetSuiviSelection()->bEnFinDeLigne());
 }
 
 TEST(EditCommands, LeaveNoRangeWithSegmentsOfOtherContent) {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
+#include <string>
 
 #include "document/document.h"
 #include "document/visitors/copying/relation_carrier.h"
@@ -15,7 +17,9 @@
 #include "ooxml/package/properties.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/wordml/body/body.h"
+#include "ooxml/wordml/body/document_part.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/imports.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/sections/section.h"
 #include "ooxml/wordml/sections/section_marker.h"
@@ -26,6 +30,7 @@
 #include "runtime/time/date_time.h"
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
+#include "tests/ooxml/support/docx_fixture.h"
 
 namespace zo::test {
 namespace {
@@ -306,6 +311,93 @@ TEST(ThemeSwap, LeavesTheDocumentOneTheme) {
                  package->pclGetPartieDocument()->AssureRelations().Relations())
                 themes += relation->pclGetCible() == former.get() || relation->pclGetCible() == fresh.get();
             EXPECT_EQ(themes, 1u) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+/// A part added for an edit, whole or not at all when memory runs out, and taken out again by an undo that has no
+/// memory: the saved file is the one before.
+TEST(AddedParts, GoAgainWithoutMemory) {
+    Ref<CPaquetDocx> package;
+    Ref<IRestauration> undo;
+    const auto saved = [&] {
+        std::map<std::string, std::string> entries = Saved(*package).entries;
+        std::erase_if(entries, [](const auto& entry) { return entry.first.starts_with("docProps/"); });
+        return entries;
+    };
+    std::map<std::string, std::string> before;
+    const auto prepare = [&] {
+        CXError error;
+        package = Cree<CPaquetDocx>();
+        ASSERT_TRUE(package->bNouveau(error));
+        before = saved();
+        undo = nullptr;
+    };
+    const size_t refused = failEachAllocationInTurn(
+        prepare, [&] { undo = pclAjoutePartie(*package, ETypeElement::PartieNumbering); },
+        [&](size_t allowed) {
+            if (undo) {
+                ASSERT_TRUE(package->piGetNumerotations()) << allowed << " allocations";
+                const MemoryShortage none(0);
+                undo->Restaure();
+            }
+            EXPECT_FALSE(package->piGetNumerotations()) << allowed << " allocations";
+            EXPECT_EQ(saved(), before) << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+/// A theme that gives every colour as red.
+struct RedTheme final : CElementDecrit<RedTheme, ETypeElement::PartieTheme, CPartieOOXML, ISchemaCouleurs> {
+    std::optional<uint32_t> CouleurDuSchema(ECouleurTheme) const override { return 0x0000FF; }
+};
+
+/// A swap that went through is undone with no memory at all: the former theme comes back, alone, and the colours
+/// that follow the theme are its own again.
+TEST(ThemeSwap, IsUndoneWithoutMemory) {
+    Ref<CPaquetDocx> package;
+    Ref<CPartieOOXML> former, fresh;
+    CElementW_background* background = nullptr;
+    uint32_t formerColour = 0;
+    Ref<IRestauration> undo;
+    const auto prepare = [&] {
+        CXError error;
+        package = Cree<CPaquetDocx>();
+        ASSERT_TRUE(package->bNouveau(error));
+        former = Ref(package->pclGetPartie(ETypeElement::PartieTheme));
+        fresh = Cree<RedTheme>();
+        background =
+            &package->pclGetPartieDocument()->InsereElementTableau(0, std::make_unique<CElementW_background>());
+        background->couleur = STCouleurOOXML{7, ECouleurTheme::Accent1};
+        package->ResoutCouleursTheme();
+        formerColour = background->couleur.nAffichee();
+        ASSERT_NE(formerColour, 0x0000FFu);
+        undo = nullptr;
+    };
+    const auto themes = [&] {
+        size_t count = 0;
+        for (const CElementOPC_Relationship* relation : package->pclGetPartieDocument()->AssureRelations().Relations())
+            count += relation->pclGetCible() == former.get() || relation->pclGetCible() == fresh.get();
+        return count;
+    };
+    const size_t refused = failEachAllocationInTurn(
+        prepare, [&] { undo = pclRemplaceTheme(*package, *fresh); },
+        [&](size_t allowed) {
+            EXPECT_EQ(themes(), 1u) << allowed << " allocations";
+            if (undo) {
+                ASSERT_EQ(package->pclGetPartie(ETypeElement::PartieTheme), fresh.get()) << allowed << " allocations";
+                EXPECT_EQ(background->couleur.nAffichee(), 0x0000FFu) << allowed << " allocations";
+                bool felt = false;
+                {
+                    const MemoryShortage none(0);
+                    undo->Restaure();
+                    felt = none.felt();
+                }
+                EXPECT_FALSE(felt) << allowed << " allocations";
+            }
+            EXPECT_EQ(package->pclGetPartie(ETypeElement::PartieTheme), former.get()) << allowed << " allocations";
+            EXPECT_EQ(background->couleur.nAffichee(), formerColour) << allowed << " allocations";
+            EXPECT_EQ(themes(), 1u) << allowed << " allocations";
         });
     EXPECT_GT(refused, 0u);
 }

@@ -7,6 +7,8 @@
 #include "document/undo/property_command.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/package/package.h"
+#include "ooxml/wordml/editing/imports.h"
+#include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/numbering/instance.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
@@ -14,12 +16,22 @@
 namespace zo {
 namespace {
 
-/// Records `edition(numbering part)`, which answers its record. The part is made when it is missing.
+/// Records `edition(numbering part)`, which answers its record. The part is made when it is missing, and goes again
+/// with an edition that changes nothing, and on undo.
 template <class Edition>
 bool bModifieListes(IDocument& document, Edition edition) {
     auto ecriture = [&document, edition = std::move(edition)]() -> Ref<IRestauration> {
-        CPartieDocx_numbering* listes = document.pclGetPaquet()->piGetOuCreeNumerotations();
-        return listes ? edition(*listes) : nullptr;
+        CPaquetDocx& paquet = *document.pclGetPaquet();
+        CJournalEdition journal;
+        journal.Ajoute(pclAjoutePartie(paquet, CPartieDocx_numbering::kType));
+        CPartieDocx_numbering* listes = paquet.piGetNumerotations();
+        Ref<IRestauration> changement = listes ? edition(*listes) : nullptr;
+        if (!changement) {
+            journal.Annule();
+            return nullptr;
+        }
+        journal.Ajoute(std::move(changement));
+        return journal.pclRestauration();
     };
     return bEnregistre<CCommandePropriete>(&document, STPorteePropriete::ElementEntier(), std::move(ecriture));
 }

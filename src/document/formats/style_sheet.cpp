@@ -9,7 +9,7 @@
 #include "document/undo/undo_manager.h"
 #include "ooxml/drawingml/theme/theme_part.h"
 #include "ooxml/package/package.h"
-#include "ooxml/package/relationships.h"
+#include "ooxml/wordml/editing/imports.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 
@@ -125,32 +125,12 @@ private:
     const std::vector<std::string> m_identifiants;
 };
 
-void RetireTheme(CPaquetDocx& paquet) {
-    const CPartieOOXML* theme = paquet.piGetTheme();
-    if (!theme) return;
-    for (CElementOPC_Relationship* relation : paquet.pclGetPartieDocument()->AssureRelations().Relations()) {
-        if (theme && relation->pclGetCible() == theme) relation->pclDetache();
-    }
-}
-
 class CModifTheme final : public CCommandeFeuilleStyles {
 public:
     CModifTheme(IDocument& document, Ref<ITheme> theme) : CCommandeFeuilleStyles(document), m_theme(std::move(theme)) {}
 
 private:
-    bool vbModifie(CPaquetDocx& paquet) override {
-        // The record is kept before the swap, which can run out of memory once made. Restored before the swap, or
-        // after one that did nothing, it finds the former theme in place and does nothing either.
-        Garde(CreeRestauration(paquet, [ancien = Ref<ITheme>(paquet.piGetTheme())](CPaquetDocx& meme) {
-            if (ancien) {
-                meme.piRemplaceTheme(ancien.get());
-            } else {
-                RetireTheme(meme);
-            }
-        }));
-        paquet.piRemplaceTheme(m_theme.get());
-        return paquet.piGetTheme() == m_theme.get();
-    }
+    bool vbModifie(CPaquetDocx& paquet) override { return m_theme && Garde(pclRemplaceTheme(paquet, *m_theme)); }
 
     const Ref<ITheme> m_theme;
 };

@@ -5,6 +5,7 @@
 #include "document/undo/command.h"
 #include "document/undo/preserved_field.h"
 #include "ooxml/wordml/body/document_part.h"
+#include "ooxml/wordml/editing/imports.h"
 #include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/settings/settings.h"
 
@@ -20,9 +21,9 @@ private:
     bool Applique() override {
         CPaquetDocx& paquet = *Histoire().pclGetPaquet();
         if (!paquet.bADocument() || paquet.bEntetesPairesImpaires() == m_bDistinctes) return false;
-        // A document without settings is given them, which stay on undo and then say no more than none did.
-        auto* reglages = m_bDistinctes ? paquet.pclAssurePartie<CPartieDocx_settings>()
-                                       : paquet.pclGetPartie<CPartieDocx_settings>();
+        // A document without settings is given them, which undo takes out again.
+        if (m_bDistinctes) Garde(pclAjoutePartie(paquet, CPartieDocx_settings::kType));
+        auto* reglages = paquet.pclGetPartie<CPartieDocx_settings>();
         if (!reglages || !Garde(reglages->pclSetEntetesPairesImpaires(m_bDistinctes))) return false;
         SignaleTout(ENatureModification::ElementEntier);
         return true;

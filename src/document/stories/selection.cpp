@@ -71,6 +71,17 @@ void CSuiviSelection::Change(STEtat nouvel, bool bGardeColonne) {
     PublieModifications();
 }
 
+void CSuiviSelection::Remet(STEtat ancien) noexcept {
+    if (m_etat.exchange(ancien) == ancien) return;
+    m_dAbscisse = kSansAbscisse;
+    // The selection is back, whether or not a listener can be told: one that runs out of memory would otherwise stop
+    // the undo of the text that it follows halfway.
+    try {
+        PublieModifications();
+    } catch (...) {
+    }
+}
+
 void CSuiviSelection::ProposeAbscisse(uint32_t debut, int32_t etendue, double x) {
     double aucune = kSansAbscisse;
     if (!m_dAbscisse.compare_exchange_strong(aucune, x)) return;
@@ -121,21 +132,29 @@ Ref<IRestauration> CSuiviSelection::NotifieModification(const CModificationTexte
     // them where they were.
     const auto plages = std::make_shared<CRegistrePlages::Sauvegarde>();
     const STEtat ancien = m_etat;
-    Ref<IRestauration> restauration = CreeRestauration(*this, [avis, ancien, plages](CSuiviSelection& suivi) {
-        suivi.PerimeCaches();
-        suivi.m_plages->Restaure(avis, *plages);
-        suivi.Change(ancien.debut == kSansPosition ? suivi.EtatApres(suivi.m_etat, avis.Inverse()) : ancien, false);
-    });
+    // A selection put back where it was is shown on the side of the line break that it was shown on.
+    Ref<IRestauration> restauration =
+        CreeRestauration(*this, [avis, ancien, bFinDeLigne = m_bFinDeLigne.load(), plages](CSuiviSelection& suivi) {
+            suivi.PerimeCaches();
+            suivi.m_plages->Restaure(avis, *plages);
+            if (ancien.debut == kSansPosition) {
+                suivi.Remet(suivi.EtatApres(suivi.m_etat, avis.Inverse()));
+            } else {
+                suivi.m_bFinDeLigne = bFinDeLigne;
+                suivi.Remet(ancien);
+            }
+        });
     *plages = m_plages->Decale(avis);
-    if (const STEtat nouvel = EtatApres(ancien, avis); nouvel != ancien) {
-        m_bFinDeLigne = false;
-        try {
+    try {
+        // Finding where the selection goes may look for a list label, which takes memory, as telling of it does.
+        if (const STEtat nouvel = EtatApres(ancien, avis); nouvel != ancien) {
+            m_bFinDeLigne = false;
             Change(nouvel, false);
-        } catch (...) {
-            // Telling of the new selection ran out of memory: the caller gets no record.
-            bDefaitApresEchec(*restauration);
-            throw;
         }
+    } catch (...) {
+        // The caller gets no record: the ranges and the selection are put back at once.
+        bDefaitApresEchec(*restauration);
+        throw;
     }
     return restauration;
 }

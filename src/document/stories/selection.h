@@ -87,6 +87,8 @@ private:
     };
 
     void Change(STEtat nouvel, bool bGardeColonne);
+    /// Puts back a state that an edit moved, and tells of it if it can.
+    void Remet(STEtat ancien) noexcept;
     STEtat EtatApres(STEtat etat, const CModificationTexte& avis) const;
     void PerimeCaches() const;
 

@@ -90,7 +90,11 @@ Ref<CPartieOOXML> CPaquetDocx::pclRemplaceTheme(CPartieOOXML& theme) {
     for (CElementOPC_Relationship* relation : relations) {
         if (ancien && ancien == relation->pclGetCible()) relation->pclDetache();
     }
+    ResoutCouleursTheme();
+    return ancien;
+}
 
+void CPaquetDocx::ResoutCouleursTheme() {
     struct CVisiteurChargement final : IVisiteurDOM {
         EVisite nVisite(CElementOOXML& element) override {
             element.vApresChargement();
@@ -98,7 +102,6 @@ Ref<CPartieOOXML> CPaquetDocx::pclRemplaceTheme(CPartieOOXML& theme) {
         }
     } visiteur;
     nAccepteVisiteurDOM(visiteur);
-    return ancien;
 }
 
 Ref<IPaquetDocx> CPaquetDocx::pclClone(CXError& erreur, IObservateurClone* observateur) const {

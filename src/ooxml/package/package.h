@@ -43,6 +43,8 @@ public:
     /// Makes `theme` the document's, resolves the colours anew and answers the former theme. Does nothing when it is
     /// the theme already, or is another package's.
     Ref<CPartieOOXML> pclRemplaceTheme(CPartieOOXML& theme);
+    /// Resolves the colours that follow the theme from the one that the document has now. Takes no memory.
+    void ResoutCouleursTheme();
 
     CRegistreParties& Parties() { return m_parties; }
     CIdentifiantsDessin& IdentifiantsDessin() { return m_identifiantsDessin; }

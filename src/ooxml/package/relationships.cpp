@@ -164,6 +164,29 @@ void CPartieDocx_Relations::SetCible(CElementOPC_Relationship& relation, CPartie
     if (bDonneUnRole(relation)) m_source.pclGetPaquet()->Parties().Note(cible);
 }
 
+Ref<IRestauration> CPartieDocx_Relations::pclChangeCible(CElementOPC_Relationship& relation, CPartieOOXML& cible) {
+    CPaquetDocx* paquet = m_source.pclGetPaquet();
+    if (paquet && (!cible.pclGetPaquet() || cible.sGetChemin().empty())) {
+        paquet->Parties().Nomme(cible, sDossierDePartie(m_source.sGetChemin()));
+    }
+    // The former target and text wait in the record, which swaps them back.
+    Ref<IRestauration> restauration = CreeRestauration(
+        relation, [ancienne = relation.m_partie, texte = relation.cible](CElementOPC_Relationship& meme) mutable {
+            auto* liste = meme.pclGetParent() ? meme.pclGetParent()->pclEn<CPartieDocx_Relations>() : nullptr;
+            if (liste && liste->bDonneUnRole(meme)) liste->m_source.pclGetPaquet()->Parties().Denote(*meme.m_partie);
+            std::swap(meme.m_partie, ancienne);
+            meme.cible.swap(texte);
+            if (liste && liste->bDonneUnRole(meme)) liste->m_source.pclGetPaquet()->Parties().Note(*meme.m_partie);
+        });
+    try {
+        SetCible(relation, cible);
+    } catch (...) {
+        restauration->Restaure();
+        throw;
+    }
+    return restauration;
+}
+
 /// A glossary has styles and settings too: only those of the main document count.
 bool CPartieDocx_Relations::bDonneUnRole(const CElementOPC_Relationship& relation) const {
     const CPaquetDocx* paquet = m_source.pclGetPaquet();

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "ooxml/tree/part.h"
+#include "runtime/restore_list.h"
 
 namespace zo {
 
@@ -58,6 +59,9 @@ public:
 
     /// Gives one of these relationships its target, and rewrites the target's text unless it leads there.
     void SetCible(CElementOPC_Relationship& relation, CPartieOOXML& cible);
+    /// The same for a relationship that has a target already, with the record that gives it back its own target and
+    /// text, which takes no memory.
+    Ref<IRestauration> pclChangeCible(CElementOPC_Relationship& relation, CPartieOOXML& cible);
 
     /// Drops a relationship that lacks its id or its type, or is internal and lacks its target.
     void vAjouteEnfant(ElementPossede enfant) override;

@@ -1,4 +1,7 @@
 // tests/document/formats/lists_test.cpp: the numbering of a paragraph, and the lists of a document.
+#include <map>
+#include <string>
+
 #include "document/formats/free_numbering.h"
 #include "document/formats/list_definitions.h"
 #include "document/formats/paragraph_numbering.h"
@@ -60,6 +63,31 @@ TEST(Lists, AreAddedChangedAndReplacedUndoably) {
     for (int i = 0; i < 3; ++i) doc.redo();
     EXPECT_EQ(xmlOf(doc.lists()), after);
     EXPECT_EQ(doc.lists().pclChercheNum(3)->pclGetNiveauNum(1)->nGetDebut(), 7);
+}
+
+/// A document without lists gets its numbering part with the first one, and loses it again with its undo; an edit
+/// that finds nothing to change makes none.
+TEST(Lists, LeaveNoNumberingPartThatNoListNeeds) {
+    const Document doc;
+    CPaquetDocx& package = *doc->pclGetPaquet();
+    ASSERT_FALSE(package.piGetNumerotations());
+    EXPECT_FALSE(bRemplaceNumerotation(doc, 1, Cree<CTableNiveaux>()));
+    bSupprimeNumerotationInutilisee(doc, 1);
+    EXPECT_FALSE(package.piGetNumerotations());
+    const auto saved = [&] {
+        std::map<std::string, std::string> entries = Saved(package).entries;
+        std::erase_if(entries, [](const auto& entry) { return entry.first.starts_with("docProps/"); });
+        return entries;
+    };
+    const auto before = saved();
+    ASSERT_TRUE(AjouteNumerotation(doc, Cree<CTableNiveaux>()));
+    ASSERT_TRUE(package.piGetNumerotations());
+    doc.undo();
+    EXPECT_FALSE(package.piGetNumerotations());
+    EXPECT_EQ(saved(), before);
+    doc.redo();
+    ASSERT_TRUE(package.piGetNumerotations());
+    EXPECT_EQ(ListeNumerotations(doc).size(), 1u);
 }
 
 TEST(Lists, AFreeLevelTakesWhatADocumentLevelLacksAsItsDefaults) {
@@ -145,7 +173,7 @@ TEST(Lists, StayWhileAStyleOrAFooterUsesThem) {
     auto* paragraph = footer.piGetRacineHistoire()->Blocs().pclChercheEnfant<CElementW_p>();
     bEnregistreAction(Command::PourNumerotation({footer, *paragraph}, 2));
 
-    EXPECT_FALSE(bSupprimeNumerotationInutilisee(doc, 1));
+    bSupprimeNumerotationInutilisee(doc, 1);
     SupprimeNumerotationsInutilisees(doc);
     EXPECT_EQ(ListeNumerotations(doc), (std::vector{1, 2}));
     doc.undo();

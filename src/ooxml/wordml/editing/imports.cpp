@@ -2,9 +2,11 @@
 #include "ooxml/wordml/editing/imports.h"
 
 #include <array>
+#include <utility>
 
 #include "ooxml/package/content_types.h"
 #include "ooxml/package/package.h"
+#include "ooxml/package/part_kinds.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/wordml/definition_parts.h"
 #include "ooxml/wordml/editing/journal.h"
@@ -21,21 +23,6 @@ Ref<IRestauration> pclAnnulationAjout(CElementOOXML& ajoute) {
     return CreeRestauration(ajoute, [](CElementOOXML& element) { element.pclDetache(); });
 }
 
-/// Takes out what attaching the part added: the relationship that leads to it, and its content type.
-void DetachePartie(CPartieOOXML& partie) {
-    CPaquetDocx* paquet = partie.pclGetPaquet();
-    if (!paquet) return;
-    if (CPartieDocx_ContentTypes* types = paquet->pclGetTypesContenu()) types->RetireOverride(partie.sGetChemin());
-    for (CPartieOOXML* source :
-         {static_cast<CPartieOOXML*>(paquet->pclGetTypesContenu()), paquet->pclGetPartieDocument()}) {
-        CPartieDocx_Relations* relations = source ? source->pclGetRelations() : nullptr;
-        for (size_t i = relations ? relations->nGetNombreEnfants() : 0; i-- > 0;) {
-            const auto* relation = relations->Enfant(i).pclEn<CElementOPC_Relationship>();
-            if (relation && relation->pclGetCible() == &partie) relations->Enfant(i).pclDetache();
-        }
-    }
-}
-
 /// The children that a list was given at its end, from `nombre` on, go again.
 void RetireDepuis(CConteneurOOXML& liste, size_t nombre) {
     while (liste.nGetNombreEnfants() > nombre) liste.Enfant(liste.nGetNombreEnfants() - 1).pclDetache();
@@ -45,19 +32,17 @@ size_t NombreRelations(const CPartieOOXML* partie) {
     return partie && partie->pclGetRelations() ? partie->pclGetRelations()->nGetNombreEnfants() : 0;
 }
 
-/// Styles and lists decide which paragraphs have a label, so the lengths are counted anew both ways.
-Ref<IRestauration> pclImportePartie(CPaquetDocx& paquet, const CPartieOOXML& source, ETypeElement type) {
-    if (!paquet.bADocument() || source.nGetTypeElement() != type || paquet.pclGetPartie(type)) return nullptr;
-    const Ref<CPartieOOXML> copie = source.pclClonePartie(paquet);
-    CJournalEdition journal;
-    journal.Ajoute(*copie, DetachePartie);
-    journal.Ajoute(*copie, OublieLongueursDesHistoires);
+/// Attaches a new part to the package, with its relationship and its content type, which undo takes out again. Their
+/// records are made as they come, since finding them on undo would want memory.
+void Rattache(CJournalEdition& journal, CPaquetDocx& paquet, CPartieOOXML& partie) {
+    const auto detache = [](CElementOOXML& element) { element.pclDetache(); };
     // A relationship that memory ran out for may not lead to the part yet: it is the last of its list.
     const std::array<CPartieOOXML*, 2> sources{paquet.pclGetTypesContenu(), paquet.pclGetPartieDocument()};
     std::array<size_t, 2> nombres{};
     for (size_t i = 0; i < sources.size(); ++i) nombres[i] = NombreRelations(sources[i]);
     try {
-        paquet.RattachePartie(*copie);
+        CElementOOXML& relation = paquet.RattachePartie(partie);
+        journal.Ajoute(relation, detache);
     } catch (...) {
         for (size_t i = 0; i < sources.size(); ++i) {
             if (CPartieDocx_Relations* relations = sources[i] ? sources[i]->pclGetRelations() : nullptr)
@@ -65,6 +50,25 @@ Ref<IRestauration> pclImportePartie(CPaquetDocx& paquet, const CPartieOOXML& sou
         }
         throw;
     }
+    CPartieDocx_ContentTypes* types = paquet.pclGetTypesContenu();
+    CElementOOXML* declaration =
+        types && !partie.sGetTypeContenu().empty() ? types->pclChercheOverride(partie.sGetChemin()) : nullptr;
+    if (!declaration) return;
+    try {
+        journal.Ajoute(*declaration, detache);
+    } catch (...) {
+        declaration->pclDetache();
+        throw;
+    }
+}
+
+/// Styles and lists decide which paragraphs have a label, so the lengths are counted anew both ways.
+Ref<IRestauration> pclImportePartie(CPaquetDocx& paquet, const CPartieOOXML& source, ETypeElement type) {
+    if (!paquet.bADocument() || source.nGetTypeElement() != type || paquet.pclGetPartie(type)) return nullptr;
+    const Ref<CPartieOOXML> copie = source.pclClonePartie(paquet);
+    CJournalEdition journal;
+    journal.Ajoute(*copie, OublieLongueursDesHistoires);
+    Rattache(journal, paquet, *copie);
     OublieLongueursDesHistoires(*copie);
     return journal.pclRestauration();
 }
@@ -77,6 +81,41 @@ Ref<IRestauration> pclImporteNumerotation(CPaquetDocx& paquet, const CPartieOOXM
 
 Ref<IRestauration> pclCreeAnnulationInsertion(CPaquetDocx& paquet, const CPartieOOXML& source) {
     return pclImportePartie(paquet, source, ETypeElement::PartieStyles);
+}
+
+Ref<IRestauration> pclAjoutePartie(CPaquetDocx& paquet, ETypeElement type) {
+    if (!paquet.bADocument() || paquet.pclGetPartie(type)) return nullptr;
+    const Ref<CPartieOOXML> partie = pclGenreParType(type)->cree();
+    CJournalEdition journal;
+    Rattache(journal, paquet, *partie);
+    partie->vCreeContenuParDefaut();
+    return journal.pclRestauration();
+}
+
+Ref<IRestauration> pclRemplaceTheme(CPaquetDocx& paquet, CPartieOOXML& theme) {
+    CPartieOOXML* ancien = paquet.pclGetPartie(ETypeElement::PartieTheme);
+    if (!paquet.bADocument() || ancien == &theme || theme.nGetTypeElement() != ETypeElement::PartieTheme ||
+        (theme.pclGetPaquet() && theme.pclGetPaquet() != &paquet))
+        return nullptr;
+    CJournalEdition journal;
+    // Undone last, once the former theme is back.
+    journal.Ajoute(paquet, [](CPaquetDocx& meme) { meme.ResoutCouleursTheme(); });
+    CPartieDocx_Relations& relations = paquet.pclGetPartieDocument()->AssureRelations();
+    // The relationships that led to the former theme lead to the new one, and their records give them back their
+    // target. The new theme's content type stays declared on undo, and a save leaves it out with the part.
+    bool bRelie = false;
+    for (CElementOPC_Relationship* relation : relations.Relations()) {
+        if (!ancien || relation->pclGetCible() != ancien) continue;
+        journal.Ajoute(relations.pclChangeCible(*relation, theme));
+        if (!std::exchange(bRelie, true)) {
+            const std::string_view type = pclGenreParType(ETypeElement::PartieTheme)->typeContenu;
+            theme.SetTypeContenu(type);
+            paquet.pclGetTypesContenu()->AjouteOverrideTypeContenu(theme.sGetChemin(), type);
+        }
+    }
+    if (!bRelie) Rattache(journal, paquet, theme);
+    paquet.ResoutCouleursTheme();
+    return journal.pclRestauration();
 }
 
 Ref<IRestauration> pclCreeAnnulationAjoutStyle(CPartieDocx_styles& styles, const CElementW_style& style) {

@@ -3,6 +3,7 @@
 // Each operation answers the record that undoes it, or null when there was nothing to bring.
 #pragma once
 
+#include "ooxml/tree/element_type.h"
 #include "runtime/restore_list.h"
 
 namespace zo {
@@ -20,6 +21,12 @@ class CPartieOOXML;
 Ref<IRestauration> pclImporteNumerotation(CPaquetDocx& paquet, const CPartieOOXML& source);
 /// The same for a styles part.
 Ref<IRestauration> pclCreeAnnulationInsertion(CPaquetDocx& paquet, const CPartieOOXML& source);
+/// A package without a part of `type` gets a new one with the content that it has in a new document, with its
+/// relationship and its content type.
+Ref<IRestauration> pclAjoutePartie(CPaquetDocx& paquet, ETypeElement type);
+/// Makes `theme`, a part of no package or of this one, the document's, and resolves the colours anew. Its undo takes
+/// no memory.
+Ref<IRestauration> pclRemplaceTheme(CPaquetDocx& paquet, CPartieOOXML& theme);
 /// Adds a copy of a style whose identifier is free.
 Ref<IRestauration> pclCreeAnnulationAjoutStyle(CPartieDocx_styles& styles, const CElementW_style& style);
 /// Adds a copy of a definition (a `w:num`, say) to the part that holds such, after the last of its kind.
