@@ -139,7 +139,7 @@ uint32_t CClesAxeTCD::nPlace(const CTableauValeursVM& cle, const std::string* oc
     m_sensApercus.clear();
     for (const auto& champ : m_champs) m_sensApercus.push_back(champ->nSensApercus(EModeComparaison::Affichage));
 
-    if (!m_bParArbre && octets && bEgaleParSesOctets(cle)) {
+    if (!m_bParArbre && octets && !cle.empty() && bEgaleParSesOctets(cle)) {
         m_typesParOctets.resize(m_champs.size());
         for (size_t i = 0; i < cle.size(); ++i) {
             if (cle[i]) m_typesParOctets[i] = cle[i]->nMotType();
