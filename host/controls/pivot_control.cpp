@@ -6,6 +6,7 @@
 
 #include "host/vm/client/value.h"
 #include "host/vm/machine.h"
+#include "host/vm/values/number.h"
 #include "runtime/errors/error.h"
 #include "runtime/numbers/number_mask.h"
 #include "runtime/text/number_text.h"
@@ -67,6 +68,11 @@ std::string utf8Of(const CValeurVM& value) {
     if (const auto bytes = value.VueTexteA();
         bytes && std::ranges::all_of(*bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return std::string(*bytes);
+    // A real, the most common sum, is written as the VM writes it, without a text value made on the way.
+    if (double real; value.nGetReel(real) == resultat_valeur::kOk && value.Type() == ETypeVM::Reel64) {
+        const std::u16string text = Number(real).text();
+        return std::string(text.begin(), text.end());
+    }
     return sVersUTF8(value.sEnChaine().Vue());
 }
 

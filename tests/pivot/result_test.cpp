@@ -1,4 +1,6 @@
 // tests/pivot/result_test.cpp: axes, member states, added positions and variations.
+#include <sqlite3.h>
+
 #include "runtime/time/date_time.h"
 #include "tests/pivot/pivot_fixture.h"
 
@@ -193,6 +195,35 @@ TEST_F(PivotTest, EachDerivedMeasureFollowsItsOwnBase) {
     const auto descending = pivot.layOut(IParcoursTCD::kVariations | IParcoursTCD::kColonneTotal);
     EXPECT_EQ(descending->pclAxeColonnes().ValeurEntete(0, 0).sEnChaine(), u"2024");
     EXPECT_EQ(cellsOf(*descending), ascending);
+}
+
+TEST_F(PivotTest, ManyKeysComingOutOfOrderAreLaidOutInOrder) {
+    // The clients of each shop come again in each colour, mostly out of order; some share their first bytes.
+    run("CREATE TABLE t (g TEXT, k TEXT, c TEXT, v INTEGER);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO t SELECT "
+        "CASE WHEN i % 2 = 0 THEN 'x' ELSE 'y' END, CASE WHEN i % 3 = 0 THEN 'shared-prefix-' || (i * 31 % 700) "
+        "ELSE 'k' || (i * 7919 % 1200) END, 'c' || (i % 5), i FROM n");
+    for (const bool up : {true, false}) {
+        auto pivot = control(u"t");
+        const auto shop = pivot.field(u"t.g."), client = pivot.field(u"t.k.");
+        shop->SetOrdre(up);
+        client->SetOrdre(up);
+        pivot.addRow(*shop);
+        pivot.addRow(*client);
+        pivot.addColumn(*pivot.field(u"t.c."));
+        pivot.addMeasure(u"v", EAgregation::Somme);
+        pivot.compute();
+        const auto result = pivot.layOut(0);
+
+        std::string expected;
+        const char* order = up ? "ASC" : "DESC";
+        const auto keys =
+            host::prepare(writer, sFormate("SELECT DISTINCT g || '/' || k FROM t ORDER BY g %s, k %s", order, order));
+        while (sqlite3_step(keys.get()) == SQLITE_ROW)
+            expected.append(expected.empty() ? "" : " ")
+                .append(reinterpret_cast<const char*>(sqlite3_column_text(keys.get(), 0)));
+        EXPECT_EQ(headersOf(result->pclAxeLignes()), expected) << up;
+    }
 }
 
 }  // namespace

@@ -131,26 +131,105 @@ uint32_t CClesAxeTCD::nInsere(const CTableauValeursVM& cle) {
 
 uint32_t CClesAxeTCD::nPlace(const CTableauValeursVM& cle, const std::string* octets) {
     // The glimpses go to the number that a new key gets, before it is compared with any other.
-    const auto nouveau = static_cast<uint32_t>(m_numeros.size() + 1);
+    const auto nouveau = static_cast<uint32_t>(m_cles.size() + 1);
     m_apercus.resize((nouveau + 1) * m_champs.size());
     for (size_t i = 0; i < cle.size(); ++i)
         m_apercus[nouveau * m_champs.size() + i] = cle[i] ? STApercuTexte::De(*cle[i]) : STApercuTexte();
     // The keys that it is compared with were placed in the same order.
     m_sensApercus.clear();
     for (const auto& champ : m_champs) m_sensApercus.push_back(champ->nSensApercus(EModeComparaison::Affichage));
+
+    if (!m_bParArbre && octets && !cle.empty() && bEgaleParSesOctets(cle)) {
+        m_typesParOctets.resize(m_champs.size());
+        for (size_t i = 0; i < cle.size(); ++i) {
+            if (cle[i]) m_typesParOctets[i] = cle[i]->nMotType();
+        }
+        m_cles.push_back(STCle{cle, nouveau});
+        const uint64_t debut = m_apercus[nouveau * m_champs.size()].debut;
+        m_enAttente.push_back({!cle[0] ? 0 : m_sensApercus[0] > 0 ? debut : ~debut, nouveau});
+        m_parOctets.Ajoute(*octets, nouveau);
+        return nouveau;
+    }
+    PasseAArbre();
+    m_cles.push_back(STCle{cle, nouveau});
     // Keys mostly come in their order, and then one comparison with the last places a new one.
-    const size_t nbAvant = m_numeros.size();
-    const uint32_t numero = m_numeros.try_emplace(m_numeros.end(), STCle{cle, nouveau}, nouveau)->second;
-    if (octets && m_numeros.size() != nbAvant) m_parOctets.Ajoute(*octets, numero);
+    const uint32_t numero = *m_arbre.emplace_hint(m_arbre.end(), nouveau);
+    if (numero != nouveau) {
+        m_cles.pop_back();
+    } else if (octets) {
+        m_parOctets.Ajoute(*octets, numero);
+    }
     return numero;
+}
+
+bool CClesAxeTCD::bEgaleParSesOctets(const CTableauValeursVM& cle) const {
+    for (size_t i = 0; i < cle.size(); ++i) {
+        if (!cle[i]) continue;
+        if (i >= m_sensApercus.size() || m_sensApercus[i] == 0) return false;
+        if (i < m_typesParOctets.size() && m_typesParOctets[i] != 0 && m_typesParOctets[i] != cle[i]->nMotType())
+            return false;
+        // A zero byte compares as the end of the text, and a byte past ASCII is ordered by the VM.
+        const auto texte = cle[i]->VueTexteA();
+        if (!texte || !std::ranges::all_of(*texte, [](char c) { return static_cast<uint8_t>(c - 1) < 0x7F; }))
+            return false;
+    }
+    return true;
+}
+
+void CClesAxeTCD::Ordonne() const {
+    if (m_bParArbre || m_enAttente.empty()) return;
+    if (!m_ordonnees.empty()) return PasseAArbre();
+    // Most keys are ordered by their ranks alone, without reading them.
+    std::ranges::sort(m_enAttente, [&](const STAttente& a, const STAttente& b) {
+        return a.rang != b.rang ? a.rang < b.rang : nCompare(Cle(a.numero), Cle(b.numero)) < 0;
+    });
+    m_ordonnees.reserve(m_enAttente.size());
+    for (const STAttente& attente : m_enAttente) m_ordonnees.push_back(attente.numero);
+    m_enAttente = {};
+}
+
+void CClesAxeTCD::PasseAArbre() const {
+    if (m_bParArbre) return;
+    m_bParArbre = true;
+    for (const uint32_t numero : m_ordonnees) m_arbre.emplace_hint(m_arbre.end(), numero);
+    for (const STAttente& attente : m_enAttente) m_arbre.insert(attente.numero);
+    m_ordonnees = {};
+    m_enAttente = {};
+}
+
+void CClesAxeTCD::PourChaque(const auto& f) const {
+    Ordonne();
+    if (m_bParArbre) {
+        for (const uint32_t numero : m_arbre) f(numero);
+    } else {
+        for (const uint32_t numero : m_ordonnees) f(numero);
+    }
+}
+
+uint32_t CClesAxeTCD::nPremierDepuis(const CTableauValeursVM& cle) const {
+    Ordonne();
+    if (m_bParArbre) {
+        const auto suivante = m_arbre.lower_bound(cle);
+        return suivante == m_arbre.end() ? 0 : *suivante;
+    }
+    const auto suivante = std::lower_bound(m_ordonnees.begin(), m_ordonnees.end(), cle, STOrdre{this});
+    return suivante == m_ordonnees.end() ? 0 : *suivante;
+}
+
+uint32_t CClesAxeTCD::nPremier() const {
+    Ordonne();
+    if (m_bParArbre) return m_arbre.empty() ? kTotal : *m_arbre.begin();
+    return m_ordonnees.empty() ? kTotal : m_ordonnees.front();
 }
 
 std::optional<uint32_t> CClesAxeTCD::nCherche(const CTableauValeursVM& cle) const {
     if (cle.bEstTotal()) return m_bTotal ? std::optional(kTotal) : std::nullopt;
     const auto octets = sOctetsDe(cle);
     if (const auto connue = octets ? m_parOctets.nCherche(*octets) : std::nullopt) return *connue;
-    const auto trouvee = m_numeros.find(cle);
-    return trouvee == m_numeros.end() ? std::nullopt : std::optional(trouvee->second);
+    // While all keys are found by their bytes, so is any key that bytes alone make equal to another.
+    if (!m_bParArbre && octets && bEgaleParSesOctets(cle)) return std::nullopt;
+    const uint32_t suivante = nPremierDepuis(cle);
+    return suivante != 0 && nCompare(Cle(suivante), cle) == 0 ? std::optional(suivante) : std::nullopt;
 }
 
 bool CClesAxeTCD::bOctetsDe(const CleMembres& membres, bool& bTotal) const {
@@ -196,8 +275,8 @@ std::optional<uint32_t> CClesAxeTCD::nCherche(const CleMembres& membres) const {
 std::vector<std::pair<const CTableauValeursVM*, uint32_t>> CClesAxeTCD::Ordonnees() const {
     std::vector<std::pair<const CTableauValeursVM*, uint32_t>> cles;
     // Laid out when the result is at its largest: it takes its room once.
-    cles.reserve(m_numeros.size() + m_bTotal);
-    for (const auto& [cle, numero] : m_numeros) cles.emplace_back(&cle, numero);
+    cles.reserve(m_cles.size() + m_bTotal);
+    PourChaque([&](uint32_t numero) { cles.emplace_back(&Cle(numero), numero); });
     if (m_bTotal) cles.emplace_back(&m_cleTotal, kTotal);
     return cles;
 }
@@ -235,8 +314,8 @@ CClesAxeTCD::Cles CClesAxeTCD::ClesDeTousLesMembres(size_t niveau) const {
 
 bool CClesAxeTCD::bUneCleCommencePar(const CTableauValeursVM& debut, size_t niveau) const {
     // With its finer levels empty, `debut` comes just before any key that begins like it.
-    const auto suivante = m_numeros.lower_bound(debut);
-    return suivante != m_numeros.end() && nCompare(Tronquee(suivante->first, niveau + 1), debut) == 0;
+    const uint32_t suivante = nPremierDepuis(debut);
+    return suivante != 0 && nCompare(Tronquee(Cle(suivante), niveau + 1), debut) == 0;
 }
 
 std::vector<CValeurVM> CClesAxeTCD::Annees(size_t niveau) const {
@@ -256,11 +335,12 @@ std::vector<CValeurVM> CClesAxeTCD::Annees(size_t niveau) const {
 
 CClesAxeTCD::Cles CClesAxeTCD::Prefixes(size_t niveau) const {
     Cles prefixes;
-    for (const auto& [cle, numero] : m_numeros) {
-        if (!cle[niveau]) continue;
+    PourChaque([&](uint32_t numero) {
+        const STCle& cle = Cle(numero);
+        if (!cle[niveau]) return;
         CTableauValeursVM prefixe = Tronquee(cle, niveau);
         if (prefixes.empty() || nCompare(prefixes.back(), prefixe) != 0) prefixes.push_back(std::move(prefixe));
-    }
+    });
     return prefixes;
 }
 
@@ -285,9 +365,9 @@ std::vector<CValeurVM> CClesAxeTCD::MembresPresents(size_t niveau) const {
         return m_champs[niveau]->nCompareValeurs(a, b, EModeComparaison::Affichage) < 0;
     };
     std::set<CValeurVM, decltype(bAvant)> membres(bAvant);
-    for (const auto& [cle, numero] : m_numeros) {
-        if (cle[niveau]) membres.insert(*cle[niveau]);
-    }
+    PourChaque([&](uint32_t numero) {
+        if (Cle(numero)[niveau]) membres.insert(*Cle(numero)[niveau]);
+    });
     return {membres.begin(), membres.end()};
 }
 

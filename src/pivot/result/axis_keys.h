@@ -1,7 +1,8 @@
 // pivot/result/axis_keys.h: the keys of an axis while a result is laid out, and those that it lacks.
 #pragma once
 
-#include <map>
+#include <deque>
+#include <set>
 #include <string>
 
 #include "pivot/fields/field.h"
@@ -36,9 +37,9 @@ public:
     bool bEstTotal(const CleMembres& membres) const;
     std::optional<uint32_t> nCherche(const CleMembres& membres) const;
     /// The total counts.
-    size_t nNombre() const { return m_numeros.size() + m_bTotal; }
+    size_t nNombre() const { return m_cles.size() + m_bTotal; }
     /// That of the first key, which is the total when there is no other.
-    uint32_t nPremier() const { return m_numeros.empty() ? kTotal : m_numeros.begin()->second; }
+    uint32_t nPremier() const;
     /// In order, the total last.
     std::vector<std::pair<const CTableauValeursVM*, uint32_t>> Ordonnees() const;
     int32_t nCompare(const CTableauValeursVM& a, const CTableauValeursVM& b) const;
@@ -74,18 +75,29 @@ private:
         std::vector<uint32_t> m_haches, m_numeros, m_fins;
         std::string m_octets;
     };
+    /// Orders the numbers of keys, or a number and a key that the axis may not hold.
     struct STOrdre {
         using is_transparent = void;
         const CClesAxeTCD* axe;
-        bool operator()(const STCle& a, const STCle& b) const { return axe->nCompare(a, b) < 0; }
-        bool operator()(const CTableauValeursVM& a, const CTableauValeursVM& b) const {
-            return axe->nCompare(a, b) < 0;
-        }
+        bool operator()(uint32_t a, uint32_t b) const { return axe->nCompare(axe->Cle(a), axe->Cle(b)) < 0; }
+        bool operator()(uint32_t a, const CTableauValeursVM& b) const { return axe->nCompare(axe->Cle(a), b) < 0; }
+        bool operator()(const CTableauValeursVM& a, uint32_t b) const { return axe->nCompare(a, axe->Cle(b)) < 0; }
     };
 
+    const STCle& Cle(uint32_t numero) const { return m_cles[numero - 1]; }
     int32_t nCompare(const STCle& a, const STCle& b) const;
     /// A key that its bytes, when it has any, did not find.
     uint32_t nPlace(const CTableauValeursVM& cle, const std::string* octets);
+    /// Whether equal bytes alone make `cle` equal to another key of the axis: each of its members is an 8-bit text of
+    /// ASCII characters, of the type of the others at its level, in a field that orders such texts byte by byte.
+    bool bEgaleParSesOctets(const CTableauValeursVM& cle) const;
+    /// Sorts the keys that wait, the first time; after that, places all the keys in the tree.
+    void Ordonne() const;
+    void PasseAArbre() const;
+    /// Calls `f` with each key's number, in order.
+    void PourChaque(const auto& f) const;
+    /// The number of the first key that does not come before `cle`, or 0.
+    uint32_t nPremierDepuis(const CTableauValeursVM& cle) const;
 
     /// Leaves the types and bytes of the axis's members in `m_octets`; false when one is an object, or none is there.
     bool bOctetsDe(const CleMembres& membres, bool& bTotal) const;
@@ -100,7 +112,24 @@ private:
     const size_t m_nDimensions;
     std::vector<std::optional<size_t>> m_dimensionDuNiveau;
     const CTableauValeursVM m_cleTotal;
-    std::map<STCle, uint32_t, STOrdre> m_numeros{STOrdre{this}};
+    /// Each key by its number, less one: a key never moves.
+    std::deque<STCle> m_cles;
+    /// While every key is one that its bytes find (`bEgaleParSesOctets`), the new ones wait to be sorted, all at once
+    /// when the order is first asked for: keys mostly come out of order, and a sort of those that came costs less than
+    /// placing each among the others.
+    mutable std::vector<uint32_t> m_ordonnees;
+    /// A key that waits, with what orders it at its first level when it differs: the glimpse of its member there,
+    /// reversed for a field in descending order, or 0 without a member.
+    struct STAttente {
+        uint64_t rang;
+        uint32_t numero;
+    };
+    mutable std::vector<STAttente> m_enAttente;
+    /// Once another came, all are placed here as they come, and the two arrays are no longer used.
+    mutable std::set<uint32_t, STOrdre> m_arbre{STOrdre{this}};
+    mutable bool m_bParArbre = false;
+    /// Of each field, the type of the keys' members while they are found by their bytes, or 0 before the first.
+    std::vector<uint16_t> m_typesParOctets;
     CNumerosParOctets m_parOctets;
     /// For each key's number, the glimpses of its members, one for each field.
     std::vector<STApercuTexte> m_apercus;
