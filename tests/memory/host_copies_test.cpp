@@ -4,8 +4,8 @@
 
 #include "host/vm/call.h"
 #include "host/vm/types.h"
-#include "module/type_handles.h"
 #include "module/indexed_collection.h"
+#include "module/type_handles.h"
 #include "planning/events/event.h"
 #include "planning/events/reminder.h"
 #include "runtime/errors/error.h"
@@ -37,9 +37,8 @@ std::u16string shown(IElementVM* object) {
 /// The host's type service, with the appointment registered as the host would register it.
 struct HostCopies : testing::Test {
     HostCopies() {
-        const Type& type = types.define(u"Appointment", {[](const Type&, const STAppel&) -> Ref<IElementVM> {
-                                            return Cree<CRendezVous>();
-                                        }});
+        const Type& type = types.define(
+            u"Appointment", {[](const Type&, const STAppel&) -> Ref<IElementVM> { return Cree<CRendezVous>(); }});
         GardeTypeModele(ETypeModele::RendezVous, &type);
     }
     ~HostCopies() override {
@@ -93,7 +92,9 @@ TEST_F(HostCopies, AnAssignmentAnswersFalseWithTheError) {
     Ref<CRendezVous> target;
     expectErrorsNotExceptions(
         "assign", [&] { target = eventOf(u"old", 1); },
-        [&](CXError& error) { return target->bCopie(*source, {nullptr, error}); },
+        [&](CXError& error) {
+            return target->bCopie(*source, {nullptr, error});
+        },
         [&] { return shown(target.get()); }, u"old|1", shown(source.get()));
 }
 

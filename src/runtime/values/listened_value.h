@@ -105,7 +105,8 @@ private:
     };
 
     bool bEcoute(const IEcouteurValeur& ecouteur) const {
-        return std::ranges::any_of(m_ecouteurs, [&](const STEcouteur& inscrit) { return inscrit.ecouteur == &ecouteur; });
+        return std::ranges::any_of(m_ecouteurs,
+                                   [&](const STEcouteur& inscrit) { return inscrit.ecouteur == &ecouteur; });
     }
 
     std::vector<STEcouteur> m_ecouteurs;
