@@ -5,11 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "document/formats/paragraph_layouts.h"
+#include "document/objects/formats/paragraph_layout_object.h"
 #include "host/vm/machine.h"
 #include "module/frame_object.h"
 #include "module/type_handles.h"
+#include "ooxml/wordml/body/paragraph.h"
 #include "runtime/errors/error.h"
 #include "runtime/values/listened_value.h"
+#include "tests/document/support/document_fixture.h"
 #include "tests/memory/old_or_new.h"
 #include "widgets/maps/circle.h"
 #include "widgets/maps/image_marker.h"
@@ -510,6 +514,24 @@ TEST(RefusedCopy, AFrameWhoseLastCornerRefusesPutsBackEveryPartThatWasCopied) {
     EXPECT_FALSE(target->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error}));
     EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
     EXPECT_EQ(target->vGetValeurs(), before) << "lines and corners copied before the refusal stayed copied";
+}
+
+TEST(RefusedCopy, ParagraphBordersStayAsTheyWereAndSaySoWhenTheFrameRefuses) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    RefusingMachine stubborn(false, Stubborn::FourthCorner);
+    const Document doc("<p>{x}</p>");
+    const auto borders =
+        Cree<CBordureDocVM>(&stubborn, Cree<CMiseEnPageDoc>(CCibleFormat(doc.get(), &doc.nth<CElementW_p>())));
+    borders->Relit();
+    const auto source = Cree<CCadreVM>(&host::machine());
+    source->vSetStyle(2);
+    source->vSetEpaisseur(1.5);
+    const std::string before = doc.shown();
+    CXError error;
+    EXPECT_FALSE(borders->Remplace(*source, {&host::machine(), error}));
+    EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
+    EXPECT_EQ(doc.shown(), before);
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
 }
 
 }  // namespace
