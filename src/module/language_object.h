@@ -28,7 +28,8 @@ public:
     virtual void vCopieDepuis(const Classe& source, const STAppel& appel) = 0;
 
 private:
-    /// False when the source is of another class, or when the copy left an error.
+    /// False when the source is of another class, or when the copy left an error; one that the call already had says
+    /// nothing of the copy.
     bool vbCopieObjet(CObjetVM& source, const STAppel& appel) final {
         const auto* pareil = dynamic_cast<const Classe*>(&source);
         if (!pareil) return false;
