@@ -73,7 +73,9 @@ bool fail(CXError& error, Fault fault, std::string_view message) {
 bool assign(CValeurVM& destination, const CValeurVM& source, const STAppel& call) {
     IElementVM* object = source.Type() == ETypeVM::Objet ? source.pObjet<IElementVM>() : nullptr;
     const Ref<IElementVM> copy = object ? object->vpiDuplique(call) : nullptr;
-    if (object && !copy) return fail(call.erreur, Fault::WrongType, "the object cannot be copied");
+    // An object that could not copy itself, for want of memory say, has told why.
+    if (object && !copy)
+        return call.erreur.bEnErreur() ? false : fail(call.erreur, Fault::WrongType, "the object cannot be copied");
     destination = object ? CValeurVM::Objet(copy.get()) : source;
     return true;
 }

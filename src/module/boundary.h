@@ -4,12 +4,9 @@
 #include <type_traits>
 
 #include "abi/vm_element.h"
+#include "runtime/errors/exception_error.h"
 
 namespace zo {
-
-/// Called in a handler: turns the exception into an error of the module. Without an error object, the host is told
-/// its code.
-void SignaleExceptionCourante(CXError* erreur) noexcept;
 
 /// Answers what `travail` does. If that throws, it reports the error and answers `Refuse`, false, zero or nothing.
 template <class Travail>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "module/type_handles.h"
+#include "runtime/errors/error.h"
 #include "runtime/vm_object.h"
 
 namespace zo {
@@ -27,10 +28,14 @@ public:
     virtual void vCopieDepuis(const Classe& source, const STAppel& appel) = 0;
 
 private:
+    /// False when the source is of another class, or when the copy left an error; one that the call already had says
+    /// nothing of the copy.
     bool vbCopieObjet(CObjetVM& source, const STAppel& appel) final {
         const auto* pareil = dynamic_cast<const Classe*>(&source);
-        if (pareil) vCopieDepuis(*pareil, appel);
-        return pareil != nullptr;
+        if (!pareil) return false;
+        const bool bDejaEnErreur = appel.erreur.bEnErreur();
+        vCopieDepuis(*pareil, appel);
+        return bDejaEnErreur || !appel.erreur.bEnErreur();
     }
 };
 

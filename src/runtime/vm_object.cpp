@@ -2,6 +2,7 @@
 #include "runtime/vm_object.h"
 
 #include "runtime/errors/error.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/host_services.h"
 
 namespace zo {
@@ -47,13 +48,24 @@ bool CObjetVM::vbEstLeMeme(const IElementVM* autre) const {
     return autre == this;
 }
 
+// The host calls these two directly, and a copy allocates: memory that runs out is the call's error, not an exception.
 Ref<IElementVM> CObjetVM::vpiDuplique(const STAppel& appel) {
-    IObjetTypeVM* objetType = piObjetType();
-    return objetType ? objetType->vpiDuplique(*this, appel) : nullptr;
+    try {
+        IObjetTypeVM* objetType = piObjetType();
+        return objetType ? objetType->vpiDuplique(*this, appel) : nullptr;
+    } catch (...) {
+        SignaleExceptionCourante(&appel.erreur);
+        return nullptr;
+    }
 }
 
 bool CObjetVM::bCopie(IElementVM& source, const STAppel& appel) {
-    return vbEstLeMeme(&source) || vbCopieObjet(*source.pGetObjet(), appel);
+    try {
+        return vbEstLeMeme(&source) || vbCopieObjet(*source.pGetObjet(), appel);
+    } catch (...) {
+        SignaleExceptionCourante(&appel.erreur);
+        return false;
+    }
 }
 
 void CObjetVM::vLeveErreur(IVMHote* vm, const CXError& erreur) {

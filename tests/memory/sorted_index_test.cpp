@@ -36,6 +36,31 @@ TEST(SortedIndex, KeepsEveryTaskWhenItCannotSortThemAgain) {
         });
 }
 
+TEST(SortedIndex, RemovesATaskWithoutMemoryEvenAfterARename) {
+    for (const bool renamed : {false, true}) {
+        SCOPED_TRACE(renamed ? "after a rename" : "sorted");
+        std::vector<Ref<CEnregistrementRendezVous>> tasks;
+        CIndexTaches index;
+        for (const char16_t* uid : {u"1", u"2", u"3"}) {
+            tasks.push_back(Cree<CEnregistrementRendezVous>());
+            tasks.back()->uid = CXString(uid);
+            index.Ajoute(*tasks.back());
+        }
+        // The removed task and another one take new UIDs, which the table has yet to sort.
+        if (renamed) tasks[1]->uid = CXString(u"8"), tasks[2]->uid = CXString(u"9");
+        bool felt;
+        {
+            const test::MemoryShortage shortage(0);
+            index.Retire(*tasks[1]);
+            felt = shortage.felt();
+        }
+        EXPECT_FALSE(felt) << "the removal took memory";
+        for (const char16_t* uid : {u"2", u"8"}) EXPECT_TRUE(index.Cherche(CXString(uid)).empty()) << sVersUTF8(uid);
+        EXPECT_EQ(index.Cherche(CXString(u"1")).size(), 1u);
+        EXPECT_EQ(index.Cherche(CXString(renamed ? u"9" : u"3")).size(), 1u);
+    }
+}
+
 TEST(SortedIndex, KeepsEveryLinkWhenItCannotSortThemAgain) {
     std::vector<Ref<CEnregistrementLien>> links;
     std::unique_ptr<CListeLiens> list;

@@ -5,11 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "document/formats/paragraph_layouts.h"
+#include "document/objects/formats/paragraph_layout_object.h"
 #include "host/vm/machine.h"
 #include "module/frame_object.h"
 #include "module/type_handles.h"
+#include "ooxml/wordml/body/paragraph.h"
 #include "runtime/errors/error.h"
 #include "runtime/values/listened_value.h"
+#include "tests/document/support/document_fixture.h"
 #include "tests/memory/old_or_new.h"
 #include "widgets/maps/circle.h"
 #include "widgets/maps/image_marker.h"
@@ -389,10 +393,9 @@ TEST(RefusedCopy, AnOverlayOrMarkerKeepsEveryPartWhenTheLanguageRefusesOne) {
     RefusingMachine stubborn(false, Stubborn::ColoursAndPositions);
     struct Case {
         const char* what;
-        bool answers;  ///< Whether the copy itself says that it was refused, besides the error.
         /// Makes the target, whose parts that `stubborn` makes refuse to be copied, and the source, and copies the
         /// source onto the target; gives what the target shows before and after, and whether the copy said it went
-        /// through.
+        /// through, which a refused one never does.
         std::function<void(std::u16string& before, std::u16string& after, bool& copied)> run;
     };
     const auto vector = [&](CFormeVectorielleCarte& shape) {
@@ -406,7 +409,7 @@ TEST(RefusedCopy, AnOverlayOrMarkerKeepsEveryPartWhenTheLanguageRefusesOne) {
         after = show();
     };
     const Case cases[] = {
-        {"a polyline whose fill refuses, once its line has taken the new colour", true,
+        {"a polyline whose fill refuses, once its line has taken the new colour",
          [&](auto& before, auto& after, bool& copied) {
              const auto target = lineWith(call, u"old", {1, 2});
              target->vSetCouleurTrait(&host::machine(), {1, 1});
@@ -416,7 +419,7 @@ TEST(RefusedCopy, AnOverlayOrMarkerKeepsEveryPartWhenTheLanguageRefusesOne) {
              source->vSetCouleurFond(&host::machine(), {8, 8});
              copyOnto(*target, *source, before, after, copied, [&] { return vector(*target) + shown(*target); });
          }},
-        {"a polyline whose fill is made for the copy, and refuses", true,
+        {"a polyline whose fill is made for the copy, and refuses",
          [&](auto& before, auto& after, bool& copied) {
              const auto target = lineWith(call, u"old", {1});
              const auto source = lineWith(call, u"new", {7});
@@ -425,7 +428,7 @@ TEST(RefusedCopy, AnOverlayOrMarkerKeepsEveryPartWhenTheLanguageRefusesOne) {
              copied = target->vpiElement()->bCopie(*source->vpiElement(), {&stubborn, error});
              after = vector(*target);
          }},
-        {"a circle whose centre refuses, once its colours have been copied", true,
+        {"a circle whose centre refuses, once its colours have been copied",
          [&](auto& before, auto& after, bool& copied) {
              const auto target = Cree<CCercleCarte>();
              target->identifiant = u"old";
@@ -442,7 +445,7 @@ TEST(RefusedCopy, AnOverlayOrMarkerKeepsEveryPartWhenTheLanguageRefusesOne) {
                         static_cast<char16_t>(u'0' + target->vdGetRayon());
              });
          }},
-        {"an image overlay whose position refuses", true,
+        {"an image overlay whose position refuses",
          [&](auto& before, auto& after, bool& copied) {
              const auto target = imageWith(u"old", 1);
              target->vSetLatitude(&stubborn, 3);
@@ -451,7 +454,7 @@ TEST(RefusedCopy, AnOverlayOrMarkerKeepsEveryPartWhenTheLanguageRefusesOne) {
              copyOnto(*target, *source, before, after, copied,
                       [&] { return shown(*target) + u"|" + shown(target->vGetCoordonnees()); });
          }},
-        {"a marker whose position refuses", false,
+        {"a marker whose position refuses",
          [&](auto& before, auto& after, bool& copied) {
              const auto target = Cree<CMarqueurCarte>();
              target->vSetTexteB(u"old");
@@ -464,7 +467,7 @@ TEST(RefusedCopy, AnOverlayOrMarkerKeepsEveryPartWhenTheLanguageRefusesOne) {
              });
              EXPECT_FALSE(source->vpiClone({&stubborn, error})) << "a clone that could not take the position";
          }},
-        {"a marker's picture whose second colour refuses, once the first has been copied", false,
+        {"a marker's picture whose second colour refuses, once the first has been copied",
          [&](auto& before, auto& after, bool& copied) {
              const auto target = Cree<CMarqueurImageVM>();
              target->vSetTexte(u"old");
@@ -480,7 +483,7 @@ TEST(RefusedCopy, AnOverlayOrMarkerKeepsEveryPartWhenTheLanguageRefusesOne) {
              });
          }},
     };
-    for (const auto& [what, answers, run] : cases) {
+    for (const auto& [what, run] : cases) {
         SCOPED_TRACE(what);
         error = CXError();
         std::u16string before, after;
@@ -488,7 +491,7 @@ TEST(RefusedCopy, AnOverlayOrMarkerKeepsEveryPartWhenTheLanguageRefusesOne) {
         run(before, after, copied);
         EXPECT_EQ(after, before);
         EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible) << "the language is not told";
-        EXPECT_EQ(copied, !answers);
+        EXPECT_FALSE(copied);
     }
 }
 
@@ -510,6 +513,24 @@ TEST(RefusedCopy, AFrameWhoseLastCornerRefusesPutsBackEveryPartThatWasCopied) {
     EXPECT_FALSE(target->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error}));
     EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
     EXPECT_EQ(target->vGetValeurs(), before) << "lines and corners copied before the refusal stayed copied";
+}
+
+TEST(RefusedCopy, ParagraphBordersStayAsTheyWereAndSaySoWhenTheFrameRefuses) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    RefusingMachine stubborn(false, Stubborn::FourthCorner);
+    const Document doc("<p>{x}</p>");
+    const auto borders =
+        Cree<CBordureDocVM>(&stubborn, Cree<CMiseEnPageDoc>(CCibleFormat(doc.get(), &doc.nth<CElementW_p>())));
+    borders->Relit();
+    const auto source = Cree<CCadreVM>(&host::machine());
+    source->vSetStyle(2);
+    source->vSetEpaisseur(1.5);
+    const std::string before = doc.shown();
+    CXError error;
+    EXPECT_FALSE(borders->Remplace(*source, {&host::machine(), error}));
+    EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
+    EXPECT_EQ(doc.shown(), before);
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
 }
 
 }  // namespace

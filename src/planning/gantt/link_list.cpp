@@ -2,7 +2,6 @@
 #include "planning/gantt/link_list.h"
 
 #include <algorithm>
-#include <new>
 
 namespace zo {
 
@@ -95,14 +94,7 @@ bool CListeLiens::bSupprime(std::u16string_view predecesseur, std::u16string_vie
     m_parIndice.clear();
     m_nNombre -= static_cast<size_t>(fin - debut);
     entrees->erase(debut, fin);
-    if (entrees->empty()) {
-        try {
-            m_liens.bSupprime(successeur);
-        } catch (const std::bad_alloc&) {
-            // The table has no memory to let the successor go. Without links it is found as none, and the link is
-            // gone all the same.
-        }
-    }
+    if (entrees->empty()) m_liens.bSupprime(successeur);
     return true;
 }
 

@@ -1,8 +1,6 @@
 // planning/gantt/task_index.cpp: the table of UIDs, rebuilt after a rename.
 #include "planning/gantt/task_index.h"
 
-#include <new>
-
 namespace zo {
 
 void CIndexTaches::Range(CEnregistrementRendezVous& tache) const {
@@ -32,10 +30,17 @@ std::vector<const CEnregistrementRendezVous*> CIndexTaches::Cherche(const CXStri
 }
 
 void CIndexTaches::Retire(CEnregistrementRendezVous& tache) noexcept {
-    try {
-        AJour().bSupprimePaire(tache.uid.Vue(), Ref(&tache));
-    } catch (const std::bad_alloc&) {
-        // The task stays in the table, which is harmless: the model checks that a task found here is one it lists.
+    const Ref<CEnregistrementRendezVous> retiree(&tache);
+    if (!m_temoin->perime) {
+        m_taches.bSupprimePaire(tache.uid.Vue(), retiree);
+        return;
+    }
+    // A rename has left the task under its old UID. Sorting the table again would take memory; finding it does not.
+    for (const auto& [uid, rangee] : m_taches) {
+        if (rangee == retiree) {
+            m_taches.bSupprimePaire(uid.Vue(), retiree);
+            return;
+        }
     }
 }
 

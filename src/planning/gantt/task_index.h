@@ -15,7 +15,7 @@ public:
     std::vector<const CEnregistrementRendezVous*> Cherche(const CXString& uid) const;
 
     void Ajoute(CEnregistrementRendezVous& tache) { Range(tache); }
-    /// Takes what memory it can: a task that the model has let go is not to come back as an error.
+    /// Needs no memory: a task that the model has let go is not to come back as an error.
     void Retire(CEnregistrementRendezVous& tache) noexcept;
     void Vide() { m_taches.Vide(); }
 

@@ -35,12 +35,7 @@ void CIndexTextes::Supprime(size_t ligne) noexcept {
     if (ligne + 1 != m_cles.size()) {
         Perime();
     } else if (m_bLignesAJour) {
-        try {
-            m_lignes.bSupprimePaire(m_cles.back(), static_cast<uint32_t>(ligne));
-        } catch (...) {
-            // The table had no memory to note the free place: the next search numbers the rows again.
-            Perime();
-        }
+        m_lignes.bSupprimePaire(m_cles.back(), static_cast<uint32_t>(ligne));
     }
     m_cles.erase(m_cles.begin() + static_cast<ptrdiff_t>(ligne));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -56,10 +57,13 @@ private:
 template <class Interface>
 class CValeurEcoutee : public Interface {
 public:
+    /// A listener that comes during a notice hears the changes after it.
     void vAjouteEcouteur(Ref<IEcouteurValeur> ecouteur) final {
-        if (ecouteur && !bEcoute(ecouteur)) m_ecouteurs.push_back(std::move(ecouteur));
+        if (ecouteur && !bEcoute(*ecouteur)) m_ecouteurs.push_back({std::move(ecouteur), m_nDernierAvis});
     }
-    void vRetireEcouteur(const IEcouteurValeur& ecouteur) final { std::erase(m_ecouteurs, &ecouteur); }
+    void vRetireEcouteur(const IEcouteurValeur& ecouteur) final {
+        std::erase_if(m_ecouteurs, [&](const STEcouteur& inscrit) { return inscrit.ecouteur == &ecouteur; });
+    }
 
     void vDebutMiseAJour() final { ++m_nMisesAJour; }
     void vFinMiseAJour() final {
@@ -77,22 +81,36 @@ protected:
         if (std::exchange(champ, valeur) != valeur) SignaleModification();
     }
 
+    /// Needs no memory, so that a change that has been made is always heard. A listener may release this value, change
+    /// the list or change the value again: each listener still in the list is told once, and one told of a later
+    /// change while this one was being told is not told of this one as well.
     void SignaleModification() {
         m_bModifiee = m_nMisesAJour > 0;
         if (m_bModifiee) return;
-        // A listener may release this value, or change the list.
         const Ref<IValeurEcoutee> garde(this);
-        for (const auto& ecouteur : std::vector(m_ecouteurs)) {
-            if (bEcoute(ecouteur)) ecouteur->vValeurModifiee(*this);
+        const uint64_t avis = ++m_nDernierAvis;
+        for (;;) {
+            const auto suivant = std::ranges::find_if(m_ecouteurs, [&](const STEcouteur& e) { return e.nAvis < avis; });
+            if (suivant == m_ecouteurs.end()) return;
+            suivant->nAvis = avis;
+            const Ref<IEcouteurValeur> ecouteur = suivant->ecouteur;
+            ecouteur->vValeurModifiee(*this);
         }
     }
 
 private:
-    bool bEcoute(const Ref<IEcouteurValeur>& ecouteur) const {
-        return std::find(m_ecouteurs.begin(), m_ecouteurs.end(), ecouteur) != m_ecouteurs.end();
+    struct STEcouteur {
+        Ref<IEcouteurValeur> ecouteur;
+        uint64_t nAvis;  ///< The last notice that it was given, or the one before it came.
+    };
+
+    bool bEcoute(const IEcouteurValeur& ecouteur) const {
+        return std::ranges::any_of(m_ecouteurs,
+                                   [&](const STEcouteur& inscrit) { return inscrit.ecouteur == &ecouteur; });
     }
 
-    std::vector<Ref<IEcouteurValeur>> m_ecouteurs;
+    std::vector<STEcouteur> m_ecouteurs;
+    uint64_t m_nDernierAvis = 0;
     uint32_t m_nMisesAJour = 0;
     bool m_bModifiee = false;
 };

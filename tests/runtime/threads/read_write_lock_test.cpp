@@ -32,45 +32,57 @@ TEST(ReadWriteLock, NestedHoldsAreNotAnotherWriter) {
 }
 
 TEST(ReadWriteLock, AWaitingWriterComesAfterTheHolderAndBeforeNewReaders) {
-    CVerrouLectureEcriture lock;
-    std::string order;
-    {
+    // Held by the threads too, as in the tests below: a lock that never lets one of them go keeps them for good.
+    struct Shared {
+        CVerrouLectureEcriture lock;
+        std::string order;
+    };
+    const auto shared = std::make_shared<Shared>();
+    const bool ended = test::endsInTime([shared] {
         std::jthread writer, newReader;
-        const CVerrouLecture read(lock);
-        writer = std::jthread([&] {
-            const CVerrouEcriture write(lock);
-            order += "writer ";
+        const CVerrouLecture read(shared->lock);
+        writer = std::jthread([shared] {
+            const CVerrouEcriture write(shared->lock);
+            shared->order += "writer ";
         });
-        waitForAnotherWriter(lock);
-        newReader = std::jthread([&] {
-            const CVerrouLecture late(lock);
-            order += "reader";
+        waitForAnotherWriter(shared->lock);
+        newReader = std::jthread([shared] {
+            const CVerrouLecture late(shared->lock);
+            shared->order += "reader";
         });
-        const CVerrouLecture again(lock);
-        CVerrouEcriture upgrade(lock);
-        order += "upgrade ";
+        const CVerrouLecture again(shared->lock);
+        CVerrouEcriture upgrade(shared->lock);
+        shared->order += "upgrade ";
         upgrade.Libere();
-        order += "downgrade ";
-    }
-    EXPECT_EQ(order, "upgrade downgrade writer reader");
+        shared->order += "downgrade ";
+    });
+    ASSERT_TRUE(ended) << "the holder's upgrade waited behind the writer that waits for it, or someone never got in";
+    EXPECT_EQ(shared->order, "upgrade downgrade writer reader");
 }
 
 TEST(ReadWriteLock, AnUpgradeWaitsForTheOtherReaderToLeave) {
-    CVerrouLectureEcriture lock;
-    std::latch secondReads(1);
-    std::atomic<bool> secondLeft = false;
-    const CVerrouLecture read(lock);
-    const std::jthread second([&] {
-        CVerrouLecture alsoRead(lock);
-        secondReads.count_down();
-        waitForAnotherWriter(lock);
-        // Said before it is done, so that a correct lock can never be seen ahead of it.
-        secondLeft = true;
-        alsoRead.Libere();
+    struct Shared {
+        CVerrouLectureEcriture lock;
+        std::latch secondReads{1};
+        std::atomic<bool> secondLeft = false, seenLeft = false;
+    };
+    const auto shared = std::make_shared<Shared>();
+    const bool ended = test::endsInTime([shared] {
+        const CVerrouLecture read(shared->lock);
+        const std::jthread second([shared] {
+            CVerrouLecture alsoRead(shared->lock);
+            shared->secondReads.count_down();
+            waitForAnotherWriter(shared->lock);
+            // Said before it is done, so that a correct lock can never be seen ahead of it.
+            shared->secondLeft = true;
+            alsoRead.Libere();
+        });
+        shared->secondReads.wait();
+        const CVerrouEcriture upgrade(shared->lock);
+        shared->seenLeft = shared->secondLeft.load();
     });
-    secondReads.wait();
-    const CVerrouEcriture upgrade(lock);
-    EXPECT_TRUE(secondLeft);
+    ASSERT_TRUE(ended) << "the other reader never saw the upgrade ask for the lock";
+    EXPECT_TRUE(shared->seenLeft);
 }
 
 TEST(ReadWriteLock, AWriterReadsAtOnceWhileAnotherWaitsToWrite) {
@@ -99,17 +111,23 @@ TEST(ReadWriteLock, AWriterReadsAtOnceWhileAnotherWaitsToWrite) {
 }
 
 TEST(ReadWriteLock, TwoReadersMayUpgradeAtOnce) {
-    CVerrouLectureEcriture lock;
-    std::latch bothRead(2);
-    int writes = 0;
-    const auto upgrade = [&] {
-        const CVerrouLecture read(lock);
-        bothRead.arrive_and_wait();
-        const CVerrouEcriture write(lock);
-        ++writes;
+    struct Shared {
+        CVerrouLectureEcriture lock;
+        std::latch bothRead{2};
+        int writes = 0;
     };
-    { const std::jthread a(upgrade), b(upgrade); }
-    EXPECT_EQ(writes, 2);
+    const auto shared = std::make_shared<Shared>();
+    const bool ended = test::endsInTime([shared] {
+        const auto upgrade = [shared] {
+            const CVerrouLecture read(shared->lock);
+            shared->bothRead.arrive_and_wait();
+            const CVerrouEcriture write(shared->lock);
+            ++shared->writes;
+        };
+        const std::jthread a(upgrade), b(upgrade);
+    });
+    ASSERT_TRUE(ended) << "each upgrade waited for the other reader, which waits to upgrade too";
+    EXPECT_EQ(shared->writes, 2);
 }
 
 TEST(ReadWriteLock, ReadersNeverSeeHalfAWrite) {

@@ -62,12 +62,14 @@ void CBordureDocVM::Relit() {
     m_veille.bSetActive(true);
 }
 
-void CBordureDocVM::Remplace(const ICadreVM& source, const STAppel& appel) {
-    if (&source == this) return;
+bool CBordureDocVM::Remplace(const ICadreVM& source, const STAppel& appel) {
+    if (&source == this) return true;
     m_veille.bSetActive(false);
-    vCopieDepuis(source, appel);
+    // A frame that refuses the copy has put its parts back, so the owner keeps its borders.
+    const bool bCopie = bCopieDepuis(source, appel);
     m_veille.bSetActive(true);
-    m_miseEnPage->SetBorduresDuCadre(*this);
+    if (bCopie) m_miseEnPage->SetBorduresDuCadre(*this);
+    return bCopie;
 }
 
 double CDocMiseEnPageVM::dGetLongueur(EValeurParagraphe code) const {

@@ -19,8 +19,9 @@ public:
 
     /// Shows the borders as they are now.
     void Relit();
-    /// Takes another frame, and applies it once.
-    void Remplace(const ICadreVM& source, const STAppel& appel);
+    /// Takes another frame, and applies it once. False, with the call's error, when the frame refused the copy: the
+    /// borders are then as they were.
+    bool Remplace(const ICadreVM& source, const STAppel& appel);
 
 private:
     const Ref<CMiseEnPageDoc> m_miseEnPage;

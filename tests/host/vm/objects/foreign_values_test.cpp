@@ -51,6 +51,25 @@ TEST_F(ForeignValues, AListenerMayCorrectTheValueOrDropIt) {
     EXPECT_EQ(takeChanges(), 1);
 }
 
+TEST_F(ForeignValues, AListenerMayChangeTheListDuringANotice) {
+    const auto colour = make<ICouleurVM>(kDescripteurCouleur);
+    std::string heard;
+    CVeilleValeur<> late([&](IValeurEcoutee&) { heard += 'l'; });
+    CVeilleValeur<> dropped([&](IValeurEcoutee&) { heard += 'd'; });
+    // Drops the listener after it and brings in a new one, which hears only the changes after this one.
+    CVeilleValeur<> changer([&](IValeurEcoutee& value) {
+        heard += 'c';
+        dropped.Oublie(value);
+        late.Ecoute(value);
+    });
+    changer.Ecoute(*colour);
+    dropped.Ecoute(*colour);
+    colour->vSetCouleur(1, 255);
+    EXPECT_EQ(heard, "c");
+    colour->vSetCouleur(2, 255);
+    EXPECT_EQ(heard, "ccl");
+}
+
 TEST_F(ForeignValues, ABracketOrACopyIsOneChange) {
     const auto background = make<IFondVM>(kDescripteurFond), other = make<IFondVM>(kDescripteurFond);
     watch.Ecoute(*background);

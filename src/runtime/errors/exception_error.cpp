@@ -1,6 +1,7 @@
-// module/boundary.cpp: what an exception becomes.
-#include "module/boundary.h"
+// runtime/errors/exception_error.cpp: what an exception becomes.
+#include "runtime/errors/exception_error.h"
 
+#include <exception>
 #include <new>
 
 #include "platform/code_pages.h"
