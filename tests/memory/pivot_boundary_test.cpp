@@ -176,6 +176,14 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
              if (field) field->SetNom(u"the shop in which it was sold");
              return bool(field);
          }},
+        {"name what the lists hold",
+         [&](IModeleTCD&) {
+             const auto field = pivot->definition().pclListeLignes()->pclChamp(0);
+             const auto held = pivot->definition().pclListeMesures()->pclMesure(0);
+             if (field) field->SetLibelle(u"the shop in which it was sold");
+             if (held) held->SetTexte1(u"the amount that was sold");
+             return field && held;
+         }},
         {"add a measure and name it",
          [&](IModeleTCD&) {
              measure->SetLibelle(u"the amount that was sold");

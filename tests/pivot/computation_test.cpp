@@ -87,6 +87,35 @@ TEST(PivotSums, AfterTheFirstValueEachAddsAsTheHostAddsItFlagsAndAll) {
     }
 }
 
+TEST_F(PivotTest, ACellPrintsAsTheVmWritesItsValue) {
+    // Reals take a shorter way to their text; it must end where the VM's own conversion does.
+    const auto flagged = [](CValeurVM value, uint16_t flags) {
+        value.SetDrapeaux(flags);
+        return value;
+    };
+    const double kInfinity = std::numeric_limits<double>::infinity();
+    const CValeurVM values[] = {CValeurVM::Reel(0.0),
+                                CValeurVM::Reel(-0.0),
+                                CValeurVM::Reel(0.1 + 0.2),
+                                CValeurVM::Reel(-2.25),
+                                CValeurVM::Reel(1e15),
+                                CValeurVM::Reel(1e21),
+                                CValeurVM::Reel(-1e308),
+                                CValeurVM::Reel(1e-7),
+                                CValeurVM::Reel(5e-324),
+                                CValeurVM::Reel(kInfinity),
+                                CValeurVM::Reel(-kInfinity),
+                                CValeurVM::Reel(std::numeric_limits<double>::quiet_NaN()),
+                                flagged(CValeurVM::Reel(4), kDrapeauValeurNulle),
+                                CValeurVM::DepuisNatif(ETypeVM::Reel32, 0.1f),
+                                CValeurVM::Entier(-7),
+                                CValeurVM::TexteA("caf\xe9")};
+    for (const CValeurVM& value : values) {
+        const std::string expected = sVersUTF8(value.sEnChaine().Vue());
+        EXPECT_EQ(host::utf8Of(value), expected) << expected;
+    }
+}
+
 TEST_F(PivotTest, ManyMembersAndNullKeysAgreeWithGroupBy) {
     // Thousands of clients, a few of them null, others not ASCII, and dates over ten years.
     run("CREATE TABLE faits (client TEXT, jour DATE, montant REAL);"
