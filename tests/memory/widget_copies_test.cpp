@@ -504,12 +504,19 @@ TEST(RefusedCopy, AFrameWhoseLastCornerRefusesPutsBackEveryPartThatWasCopied) {
         frame->vSetStyle(n);
         frame->vSetLargeurCoins(n);
         frame->vSetHauteurCoins(n);
+        frame->vSetMasque(n);
     }
     const STValeursCadre before = target->vGetValeurs();
     CXError error;
     EXPECT_FALSE(target->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error}));
     EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
     EXPECT_EQ(target->vGetValeurs(), before) << "lines and corners copied before the refusal stayed copied";
+
+    // A frame whose parts take the copy takes the whole of the source, the mask that no part holds too.
+    const auto willing = Cree<CCadreVM>(&host::machine());
+    ASSERT_TRUE(willing->vpiGetCoin(3));
+    EXPECT_TRUE(willing->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error}));
+    EXPECT_EQ(willing->vGetValeurs(), source->vGetValeurs());
 }
 
 }  // namespace
