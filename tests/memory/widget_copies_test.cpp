@@ -573,5 +573,27 @@ TEST(RefusedCopy, AFrameWhoseLastCornerRefusesPutsBackEveryPartThatWasCopied) {
     EXPECT_EQ(willing->vGetValeurs(), source->vGetValeurs());
 }
 
+TEST(ShortageInACopy, AListenedFrameTakesTheCopyOrKeepsItsOwn) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    const auto source = Cree<CCadreVM>(&host::machine());
+    source->vSetEpaisseur(5);
+    Ref<CCadreVM> frame;
+    // Telling a listener as the copy ends takes memory: running short of it there must not end the process.
+    CVeilleValeur<ICadreVM> watch{[](ICadreVM&) {}};
+    CXError error;
+    checkAfterEachFailure(
+        [&] {
+            frame = Cree<CCadreVM>(&host::machine());
+            watch.Ecoute(*frame);
+        },
+        [&] {
+            frame->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error});
+        },
+        [&] {
+            const double width = frame->vGetValeurs().epaisseur;
+            EXPECT_TRUE(width == 0 || width == 5) << width;
+        });
+}
+
 }  // namespace
 }  // namespace zo::test

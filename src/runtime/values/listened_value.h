@@ -62,8 +62,15 @@ public:
     void vRetireEcouteur(const IEcouteurValeur& ecouteur) final { std::erase(m_ecouteurs, &ecouteur); }
 
     void vDebutMiseAJour() final { ++m_nMisesAJour; }
+    /// Does not fail, as the end of a scope calls it: when telling the listeners runs out of memory, the change stays
+    /// to be told, at the next change or the next update's end.
     void vFinMiseAJour() final {
-        if (m_nMisesAJour > 0 && --m_nMisesAJour == 0 && m_bModifiee) SignaleModification();
+        if (m_nMisesAJour == 0 || --m_nMisesAJour > 0 || !m_bModifiee) return;
+        try {
+            SignaleModification();
+        } catch (...) {
+            m_bModifiee = true;
+        }
     }
 
 protected:
