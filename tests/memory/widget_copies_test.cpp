@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/formats/paragraph_layouts.h"
 #include "document/objects/formats/paragraph_layout_object.h"
@@ -143,7 +144,8 @@ std::u16string shown(CImageCarte& shape) {
     const CImage& picture = shape.vGetImage();
     return std::u16string(shape.vsGetIdentifiant()) + u"|" + std::u16string(shape.vsGetTexteB()) + u"|" +
            static_cast<char16_t>(u'0' + shape.vdGetTaille1()) + u"|" + picture.sGetNom() + u"|" +
-           picture.Annotations().textes[0] + u"|" + picture.Annotations().textes[3];
+           picture.Annotations().textes[0] + u"|" + picture.Annotations().textes[3] +
+           (shape.valeur.erreur.bEnErreur() ? u"|unresolved" : u"");
 }
 
 Ref<CImageCarte> imageWith(std::u16string_view text, double size) {
@@ -161,6 +163,7 @@ Ref<CImageCarte> imageWith(std::u16string_view text, double size) {
 
 TEST(ShortageInACopy, AnImageOverlayKeepsItsPictureOrTakesTheSourcesWhole) {
     const auto source = imageWith(u"new, and longer than the old, so that no block is reused", 2);
+    source->valeur.erreur.SetErreur(EErreur::OperationImpossible);  // Its copy takes memory.
     Ref<CImageCarte> copy;
     const auto fresh = [&] { copy = imageWith(u"old", 1); };
     fresh();
@@ -211,6 +214,30 @@ TEST(ShortageInACopy, APolylineKeepsItsPointsOrTakesTheSourcesWhole) {
         },
         [&] { copy->vpiElement()->bCopie(*source->vpiElement(), call); }, [&] { return shown(*copy); }, u"old|1|2",
         u"new|7|8|9");
+}
+
+TEST(ShortageInACopy, AMarkerKeepsItsPositionOrTakesTheSourcesWhole) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    const auto marker = [&](std::u16string_view text, double latitude) {
+        auto made = Cree<CMarqueurCarte>();
+        made->vSetTexteB(text);
+        made->vpiGetPosition(&host::machine())->vSetLatitude(latitude);
+        return made;
+    };
+    // A value that could not be resolved keeps its reason, whose copy takes memory.
+    const auto source = marker(u"new", 9);
+    source->vGetValeur1().erreur.SetErreur(EErreur::OperationImpossible);
+    Ref<CMarqueurCarte> copy;
+    expectOldOrNewAfterEachFailure([&] { copy = marker(u"old", 1); },
+                                   [&] { copy->vpiElement()->bCopie(*source->vpiElement(), call); },
+                                   [&] {
+                                       return std::u16string(copy->vsGetTexteB().Vue()) + u"|" +
+                                              static_cast<char16_t>(u'0' + copy->vGetCoordonnees().latitude) +
+                                              (copy->vGetValeur1().erreur.bEnErreur() ? u"|unresolved" : u"");
+                                   },
+                                   u"old|1", u"new|9|unresolved");
 }
 
 /// A colour of the language that takes the content of no other.
@@ -495,6 +522,34 @@ TEST(RefusedCopy, AnOverlayOrMarkerKeepsEveryPartWhenTheLanguageRefusesOne) {
     }
 }
 
+TEST(ShortageInACopy, AVectorOverlayKeepsItsColoursOrTakesTheSourcesWhole) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    const auto circle = [&](std::u16string_view name, uint8_t n) {
+        auto made = Cree<CCercleCarte>();
+        made->identifiant = name;
+        made->vSetCouleurTrait(&host::machine(), {n, n});
+        made->vSetCouleurFond(&host::machine(), {n, n});
+        made->vSetLatitude(&host::machine(), n);
+        return made;
+    };
+    // A value that could not be resolved keeps its reason, whose copy takes memory.
+    const auto source = circle(u"new", 7);
+    source->valeur.valeur = CValeurVM::Texte(u"a value");
+    source->valeur.erreur.SetErreur(EErreur::OperationImpossible);
+    Ref<CCercleCarte> copy;
+    expectOldOrNewAfterEachFailure(
+        [&] { copy = circle(u"old", 1); }, [&] { copy->vpiElement()->bCopie(*source->vpiElement(), call); },
+        [&] {
+            return std::u16string(copy->vsGetIdentifiant().Vue()) + u"|" + shown(copy->vGetCouleurTrait()) + u"|" +
+                   shown(copy->vGetCouleurFond()) + u"|" + shown(copy->vGetCentre()) + u"|" +
+                   std::u16string(copy->valeur.valeur.VueTexte().value_or(u"?")) +
+                   (copy->valeur.erreur.bEnErreur() ? u"|unresolved" : u"");
+        },
+        u"old|1/1|1/1|1|", u"new|7/7|7/7|7|a value|unresolved");
+}
+
 TEST(RefusedCopy, AFrameWhoseLastCornerRefusesPutsBackEveryPartThatWasCopied) {
     ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
     RefusingMachine stubborn(false, Stubborn::FourthCorner);
@@ -507,12 +562,44 @@ TEST(RefusedCopy, AFrameWhoseLastCornerRefusesPutsBackEveryPartThatWasCopied) {
         frame->vSetStyle(n);
         frame->vSetLargeurCoins(n);
         frame->vSetHauteurCoins(n);
+        frame->vSetMasque(n);
     }
     const STValeursCadre before = target->vGetValeurs();
     CXError error;
     EXPECT_FALSE(target->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error}));
     EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
     EXPECT_EQ(target->vGetValeurs(), before) << "lines and corners copied before the refusal stayed copied";
+
+    // A frame whose parts take the copy takes the whole of the source, the mask that no part holds too.
+    const auto willing = Cree<CCadreVM>(&host::machine());
+    ASSERT_TRUE(willing->vpiGetCoin(3));
+    EXPECT_TRUE(willing->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error}));
+    EXPECT_EQ(willing->vGetValeurs(), source->vGetValeurs());
+}
+
+TEST(ShortageInACopy, AListenedFrameTakesTheCopyOrKeepsItsOwn) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    const auto source = Cree<CCadreVM>(&host::machine());
+    source->vSetEpaisseur(5);
+    Ref<CCadreVM> frame;
+    // A listener that takes memory to hear the change, as one that records it does: running short of it as the copy
+    // ends must not end the process.
+    std::vector<double> heard;
+    CVeilleValeur<ICadreVM> watch{[&](ICadreVM& heardFrame) { heard.push_back(heardFrame.vGetValeurs().epaisseur); }};
+    CXError error;
+    checkAfterEachFailure(
+        [&] {
+            std::vector<double>().swap(heard);
+            frame = Cree<CCadreVM>(&host::machine());
+            watch.Ecoute(*frame);
+        },
+        [&] {
+            frame->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error});
+        },
+        [&] {
+            const double width = frame->vGetValeurs().epaisseur;
+            EXPECT_TRUE(width == 0 || width == 5) << width;
+        });
 }
 
 TEST(RefusedCopy, ParagraphBordersStayAsTheyWereAndSaySoWhenTheFrameRefuses) {

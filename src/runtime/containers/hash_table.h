@@ -100,13 +100,12 @@ public:
         return valeurs;
     }
 
-    /// Removes the newest entry of a key; false when it has none.
+    /// Removes the newest entry of a key; false when it has none. A removal takes no memory, so that it cannot fail.
     bool bSupprime(Vue cle) { return bLibere(nCherche(nHache(cle), cle, kToute)); }
     bool bSupprimePaire(Vue cle, const Valeur& valeur) {
         return bLibere(nCherche(nHache(cle), cle, [&](const Valeur& autre) { return autre == valeur; }));
     }
     void Vide() { *this = {}; }
-    // A removal takes no memory, so that it cannot fail.
 
 private:
     static constexpr uint32_t kFin = 0xFFFFFFFF;

@@ -134,12 +134,15 @@ bool CContenuCadre::bCopieDepuis(const ICadreVM& source, const STAppel& appel) {
         if (bEntier) return;
         // The values are back even when a part's listeners could not be told for want of memory, which must not end
         // the process.
-        for (size_t i = 0; i < kNbParties; ++i) {
+        const auto sansEchec = [](auto& etat, auto& partie) noexcept {
             try {
-                traits[i].Restaure(*m_traits[i]);
-                coins[i].Restaure(*m_coins[i]);
+                etat.Restaure(partie);
             } catch (...) {
             }
+        };
+        for (size_t i = 0; i < kNbParties; ++i) {
+            sansEchec(traits[i], *m_traits[i]);
+            sansEchec(coins[i], *m_coins[i]);
         }
     });
     for (size_t i = 0; i < kNbParties; ++i) {
@@ -147,6 +150,8 @@ bool CContenuCadre::bCopieDepuis(const ICadreVM& source, const STAppel& appel) {
             !m_coins[i]->vpiElement()->bCopie(*source.vpiGetCoin(i)->vpiElement(), appel))
             return bSignaleRefus(appel);
     }
+    // The mask belongs to no part: the frame carries it.
+    Change(m_stockees.masque, source.vGetValeurs().masque);
     bEntier = true;
     return true;
 }

@@ -21,8 +21,8 @@ public:
     void vSetHauteurCoins(double hauteur) final;
     void vSetMasque(uint32_t masque) final;
 
-    /// Copies part by part; when either frame lacks parts, only the stored values. False, with the call's error, when a
-    /// part refuses its copy: those already copied are then put back, and the frame is as it was.
+    /// Copies part by part, and the mask; when either frame lacks parts, only the stored values. False, with the call's
+    /// error, when a part refuses its copy: those already copied are then put back, and the frame is as it was.
     bool bCopieDepuis(const ICadreVM& source, const STAppel& appel);
 
 protected:

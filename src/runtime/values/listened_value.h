@@ -66,8 +66,15 @@ public:
     }
 
     void vDebutMiseAJour() final { ++m_nMisesAJour; }
+    /// Does not fail, as the end of a scope calls it: when telling the listeners runs out of memory, the change stays
+    /// to be told, at the next change or the next update's end.
     void vFinMiseAJour() final {
-        if (m_nMisesAJour > 0 && --m_nMisesAJour == 0 && m_bModifiee) SignaleModification();
+        if (m_nMisesAJour == 0 || --m_nMisesAJour > 0 || !m_bModifiee) return;
+        try {
+            SignaleModification();
+        } catch (...) {
+            m_bModifiee = true;
+        }
     }
 
 protected:

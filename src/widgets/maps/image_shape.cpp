@@ -24,10 +24,12 @@ void CImageCarte::vSetImage(const CImage& nouvelle) {
 
 bool CImageCarte::vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) {
     const auto& forme = static_cast<const CImageCarte&>(source);
-    // What may fail comes first, the picture into a copy of its own, so that a failure leaves the overlay as it was.
+    // What may fail comes first, the picture and the value into copies of their own, so that a failure leaves the
+    // overlay as it was.
     CImage copie = forme.image;
+    CValeurResolueVM copieValeur = forme.valeur;
     if (!bCopieEnBloc(appel, position, forme.position)) return false;
-    CFormeCarte::vbCopieDepuis(source, appel);
+    PrendChamps(forme, std::move(copieValeur));
     genre = forme.genre;
     taille1 = forme.taille1;
     taille2 = forme.taille2;

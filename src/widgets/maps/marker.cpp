@@ -2,6 +2,7 @@
 #include "widgets/maps/marker.h"
 
 #include <atomic>
+#include <type_traits>
 
 #include "abi/vm_host.h"
 #include "platform/clock.h"
@@ -31,6 +32,10 @@ void CMarqueurCarte::vCopieDepuis(const CMarqueurCarte& source, const STAppel& a
 }
 
 bool CMarqueurCarte::bCopieDepuis(const CMarqueurCarte& source, const STAppel& appel) {
+    // The fields are copied apart first, as the reasons of their values take memory; they are then moved in, which
+    // cannot fail.
+    STChamps champs = source.m_champs;
+    static_assert(std::is_nothrow_move_assignable_v<STChamps>);
     // The position and the free value may be refused; a value refused once the position has changed puts it back.
     const auto position = m_position.Sauvegarde();
     if (!m_position.bCopie(source.m_position, appel)) return false;
@@ -39,7 +44,7 @@ bool CMarqueurCarte::bCopieDepuis(const CMarqueurCarte& source, const STAppel& a
         if (!bEntier) RestaureSansEchec(m_position, position);
     });
     bEntier = bAffecteValeurLibre(source.m_valeurLibre, appel);
-    if (bEntier) m_champs = source.m_champs;
+    if (bEntier) m_champs = std::move(champs);
     return bEntier;
 }
 

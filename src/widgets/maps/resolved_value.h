@@ -10,6 +10,13 @@ namespace zo {
 /// A copy shares the object.
 class CValeurResolueVM {
 public:
+    CValeurResolueVM() = default;
+    CValeurResolueVM(const CValeurResolueVM&) = default;
+    CValeurResolueVM(CValeurResolueVM&&) noexcept = default;
+    /// Made apart, then moved in: when memory runs out, the value is left as it was, never with another's reason.
+    CValeurResolueVM& operator=(const CValeurResolueVM& autre) { return *this = CValeurResolueVM(autre); }
+    CValeurResolueVM& operator=(CValeurResolueVM&&) noexcept = default;
+
     CValeurVM valeur{ETypeVM::Chaine};  ///< Exactly as it was assigned.
     Ref<IObjetRefCompte> objet;
     CXError erreur;  ///< Why there is no object.

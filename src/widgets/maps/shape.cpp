@@ -28,11 +28,15 @@ bool CFormeCarte::vbCopieObjet(CObjetVM& source, const STAppel& appel) {
 }
 
 bool CFormeCarte::vbCopieDepuis(const CFormeCarte& source, const STAppel&) {
+    PrendChamps(source, source.valeur);
+    return true;
+}
+
+void CFormeCarte::PrendChamps(const CFormeCarte& source, CValeurResolueVM copieValeur) noexcept {
     identifiant = source.identifiant;
     texteB = source.texteB;
     compte = source.compte;
-    valeur = source.valeur;
-    return true;
+    valeur = std::move(copieValeur);
 }
 
 int32_t CFormeVectorielleCarte::vnGetGenreTrait() const {
@@ -43,8 +47,8 @@ bool CFormeVectorielleCarte::vbCopieDepuis(const CFormeCarte& source, const STAp
     return bCopieVectorielle(static_cast<const CFormeVectorielleCarte&>(source), appel);
 }
 
-void CFormeVectorielleCarte::CopieChamps(const CFormeVectorielleCarte& source, const STAppel& appel) {
-    CFormeCarte::vbCopieDepuis(source, appel);
+void CFormeVectorielleCarte::CopieChamps(const CFormeVectorielleCarte& source, CValeurResolueVM copieValeur) noexcept {
+    PrendChamps(source, std::move(copieValeur));
     genreTrait = source.genreTrait;
     epaisseurTrait = source.epaisseurTrait;
 }

@@ -36,6 +36,10 @@ protected:
     /// `source` is another shape of this one's class. An override calls its base's first. False, with the call's
     /// error, when the copy could not be made: the shape is then left as it was.
     virtual bool vbCopieDepuis(const CFormeCarte& source, const STAppel& appel);
+    /// Takes the source's identifier, texts, count and value. The value is what takes memory, so the caller copies it
+    /// first, before any part changes; this then cannot fail, and comes once every part that may be refused has been
+    /// copied.
+    void PrendChamps(const CFormeCarte& source, CValeurResolueVM copieValeur) noexcept;
 
     template <class Forme>
     Ref<IFormeCarte> piCloneEn(const STAppel& appel) const {
@@ -74,9 +78,10 @@ protected:
     /// (`bCopieVectorielle(source, appel, centre, source.centre)`): all of them are copied, or none.
     template <class... Membres>
     bool bCopieVectorielle(const CFormeVectorielleCarte& source, const STAppel& appel, Membres&... membres) {
+        CValeurResolueVM copieValeur = source.valeur;
         if (!bCopieEnBloc(appel, couleurTrait, source.couleurTrait, couleurFond, source.couleurFond, membres...))
             return false;
-        CopieChamps(source, appel);
+        CopieChamps(source, std::move(copieValeur));
         return true;
     }
 
@@ -85,8 +90,8 @@ private:
     static constexpr int32_t kGenreTraitDefaut = 1;
     static constexpr int32_t kGenreTraitMax = 4;
 
-    /// What takes no memory and cannot be refused.
-    void CopieChamps(const CFormeVectorielleCarte& source, const STAppel& appel);
+    /// What cannot fail: the fields, with the value copied beforehand (see `PrendChamps`).
+    void CopieChamps(const CFormeVectorielleCarte& source, CValeurResolueVM copieValeur) noexcept;
 };
 
 }  // namespace zo

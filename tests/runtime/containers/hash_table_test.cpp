@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "runtime/containers/text_tables.h"
@@ -15,21 +17,49 @@ TEST(HashTable, KeepsEqualKeysNewestFirstThroughRemovalsAndGrowth) {
     std::mt19937 random(3);
     CTableHachageEntier<int> table;
     std::map<uint32_t, std::vector<int>> model;
+    // The walk's order: each entry in the place that it took, a new one in the place last freed.
+    std::vector<std::optional<std::pair<uint32_t, int>>> places;
+    std::vector<size_t> freed;
+    const auto walked = [&] {
+        std::vector<std::pair<uint32_t, int>> entries;
+        for (const auto& [key, value] : table) entries.emplace_back(key, value);
+        return entries;
+    };
+    const auto expected = [&] {
+        std::vector<std::pair<uint32_t, int>> entries;
+        for (const auto& place : places)
+            if (place) entries.push_back(*place);
+        return entries;
+    };
     for (int step = 0; step < 20000; ++step) {
         const uint32_t key = random() % 1500;
         std::vector<int>& values = model[key];
         if (random() % 3 != 0) {
             table.pAjoute(key, step);
             values.insert(values.begin(), step);
+            if (freed.empty()) {
+                places.emplace_back(std::pair(key, step));
+            } else {
+                places[freed.back()] = std::pair(key, step);
+                freed.pop_back();
+            }
         } else if (values.empty()) {
             ASSERT_FALSE(table.bSupprime(key));
         } else {
             const auto victim = values.begin() + random() % values.size();
             ASSERT_TRUE(table.bSupprimePaire(key, *victim));
+            const auto place = std::ranges::find(places, std::optional(std::pair(key, *victim)));
+            place->reset();
+            freed.push_back(place - places.begin());
             values.erase(victim);
         }
         ASSERT_EQ(table.ValeursDe(key), values);
+        if (step % 1000 == 0) {
+            ASSERT_EQ(walked(), expected()) << "at step " << step;
+            ASSERT_EQ(table.size(), places.size() - freed.size());
+        }
     }
+    EXPECT_EQ(walked(), expected());
 }
 
 TEST(HashTable, WalksInInsertionOrderAndAllowsRemovalMeanwhile) {
