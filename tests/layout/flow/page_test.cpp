@@ -139,6 +139,11 @@ TEST(ViewModes, AViewNarrowerThanItsMarginsLeavesNoTextOutsideThePage) {
     // Its two margins take 10 mm: a narrower view is laid out as one of 10 mm, where they give way to the text.
     const std::string atMargins = laidOut(10000);
     for (const int32_t microns : {0, 4000, 9990}) EXPECT_EQ(laidOut(microns), atMargins) << microns << " um";
+    // Margins that gave way are those that the page is then sized with: it is no wider than the view.
+    for (const int32_t microns : {10000, 15000})
+        EXPECT_THAT(laidOut(microns),
+                    testing::EndsWith(sFormate(" 0,0 %dx90", int(std::lround(microns * kPixelsParMicron)))))
+            << microns << " um";
 }
 
 // Margins that leave the text too little room narrow in proportion: no text stands outside the page, in page view
@@ -147,7 +152,7 @@ TEST(Pages, MarginsWiderThanThePageLeaveTheTextOnIt) {
     const struct {
         const char* left;
         const char* right;
-    } cases[] = {{"3000", "3000"}, {"4275", "0"}, {"0", "9000"}, {"2000", "2000"}};
+    } cases[] = {{"3000", "3000"}, {"4275", "0"}, {"0", "9000"}, {"2000", "2000"}, {"-1000", "1000"}};
     for (const auto& c : cases) {
         for (const EModeVue mode : {EModeVue::Page, EModeVue::Brouillon}) {
             const std::string margins = sConcatene({R"(<pgMar top="600" left=")", c.left, R"(" bottom="600" right=")",

@@ -321,6 +321,34 @@ TEST(Relationships, EscapeTheTargetsThatTheyGiveAPartAnew) {
               reopened->Parties().pclCherche(u"word\\a b%#1.bin"));
 }
 
+// A target is decoded before it is sought as written: where one part's name is another's escaped, each relationship
+// leads to its own, as read and after one is brought from another package, also one that its producer left unescaped.
+TEST(Relationships, LeadToTheirOwnPartsWhenOneNameIsAnotherEscaped) {
+    const struct {
+        const char *ours, *ourTarget, *theirs, *theirTarget;
+    } cases[] = {{"a%20b.bin", "a%2520b.bin", "a b.bin", "a%20b.bin"}, {"cA.bin", "cA.bin", "c%41.bin", "c%41.bin"}};
+    for (const auto& c : cases) {
+        const auto withData = [](std::string_view name, const char* bytes, const char* target) {
+            return Docx().entry(sConcatene({"word/", name}), bytes).relate(kDocument, "data", target, "rId1").open();
+        };
+        const Ref<CPaquetDocx> package = withData(c.ours, "ours", c.ourTarget);
+        const auto& imported = package->pclGetPartieDocument()->AssureRelations().ImporteRelation(
+            *withData(c.theirs, "theirs", c.theirTarget)->pclGetPartieDocument()->pclChercheRelationParId("rId1"));
+
+        const Saved saved(*package);
+        EXPECT_EQ(saved[sConcatene({"word/", c.ours})], "ours") << c.ours;
+        EXPECT_EQ(saved[sConcatene({"word/", c.theirs})], "theirs") << c.theirs;
+        const Ref<CPaquetDocx> reopened = saved.reopen();
+        const CPartieOOXML& document = *reopened->pclGetPartieDocument();
+        const auto partNamed = [&](std::string_view name) {
+            return reopened->Parties().pclCherche(sDepuisUTF8(sConcatene({"word\\", name})));
+        };
+        EXPECT_EQ(document.pclChercheRelationParId("rId1")->pclGetCible(), partNamed(c.ours)) << c.ours;
+        ASSERT_NE(partNamed(c.theirs), nullptr) << c.theirs;
+        EXPECT_EQ(document.pclChercheRelationParId(imported.id)->pclGetCible(), partNamed(c.theirs)) << c.theirs;
+    }
+}
+
 TEST(Package, SwapsItsThemeAndBack) {
     const Ref<CPaquetDocx> package = newPackage();
     const Ref<CPaquetDocx> other = newPackage();
