@@ -88,10 +88,9 @@ private:
     bool bResout(CPartieDocx_Relations& relations, CElementOPC_Relationship& relation) {
         // A fragment alone is a place in the source itself.
         if (relation.bExterne || relation.cible.starts_with(u'#')) return true;
-        std::u16string chemin = sResoutCible(relations.Source().sGetChemin(), relation.cible);
-        if (!m_archive.bEntreeExiste(chemin)) {
-            chemin = sResoutCible(relations.Source().sGetChemin(), sDecodeEchappements(relation.cible));
-        }
+        // A target is a URI, whose escapes are decoded; one that a producer left unescaped is found as it is written.
+        std::u16string chemin = sResoutCible(relations.Source().sGetChemin(), sDecodeEchappements(relation.cible));
+        if (!m_archive.bEntreeExiste(chemin)) chemin = sResoutCible(relations.Source().sGetChemin(), relation.cible);
         if (!m_archive.bEntreeExiste(chemin)) return bSignaleAbsence(chemin);
         // Such an entry is the relationships of a part, which are written from that part's own: as a target of its
         // own, it would be written first, and stand for them as they were read.

@@ -154,13 +154,15 @@ ElementPossede CPartieDocx_Relations::pclRetireRelation(std::string_view id) {
 
 void CPartieDocx_Relations::SetCible(CElementOPC_Relationship& relation, CPartieOOXML& cible) {
     relation.m_partie = Ref(&cible);
-    // A target that leads to the part, as it is written or decoded as a reading finds it, is kept as it was read.
+    // A target that a reading would lead to the part by is kept as it was read: decoded, or else as it is written
+    // when the decoded one names no part.
     const std::u16string_view source = m_source.sGetChemin();
     const std::u16string cle = sCleDePartie(cible.sGetChemin());
-    if (sCleDePartie(sResoutCible(source, relation.cible)) != cle &&
-        sCleDePartie(sResoutCible(source, sDecodeEchappements(relation.cible))) != cle) {
-        relation.cible = sEchappePourURI(sCibleVers(source, cible.sGetChemin()));
-    }
+    const std::u16string decodee = sResoutCible(source, sDecodeEchappements(relation.cible));
+    const bool bMene = sCleDePartie(decodee) == cle ||
+                       (sCleDePartie(sResoutCible(source, relation.cible)) == cle &&
+                        !(m_source.pclGetPaquet() && m_source.pclGetPaquet()->Parties().pclCherche(decodee)));
+    if (!bMene) relation.cible = sEchappePourURI(sCibleVers(source, cible.sGetChemin()));
     if (bDonneUnRole(relation)) m_source.pclGetPaquet()->Parties().Note(cible);
 }
 

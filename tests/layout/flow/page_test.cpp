@@ -139,34 +139,56 @@ TEST(ViewModes, AViewNarrowerThanItsMarginsLeavesNoTextOutsideThePage) {
     // Its two margins take 10 mm: a narrower view is laid out as one of 10 mm, where they give way to the text.
     const std::string atMargins = laidOut(10000);
     for (const int32_t microns : {0, 4000, 9990}) EXPECT_EQ(laidOut(microns), atMargins) << microns << " um";
+    // Margins that gave way are those that the page is then sized with: it is no wider than the view.
+    for (const int32_t microns : {10000, 15000})
+        EXPECT_THAT(laidOut(microns),
+                    testing::EndsWith(sFormate(" 0,0 %dx90", int(std::lround(microns * kPixelsParMicron)))))
+            << microns << " um";
 }
 
 // Margins that leave the text too little room narrow in proportion: no text stands outside the page, in page view
 // as in a draft, and the section keeps the margins that it was given.
 TEST(Pages, MarginsWiderThanThePageLeaveTheTextOnIt) {
     const struct {
-        const char* left;
-        const char* right;
-    } cases[] = {{"3000", "3000"}, {"4275", "0"}, {"0", "9000"}, {"2000", "2000"}};
+        const char *left, *right, *top = "600", *bottom = "600";
+    } cases[] = {{"3000", "3000"},
+                 {"4275", "0"},
+                 {"0", "9000"},
+                 {"2000", "2000"},
+                 {"-1000", "1000"},
+                 {"600", "600", "1400", "1400"},
+                 {"600", "600", "2700", "0"},
+                 {"600", "600", "-600", "-2700"}};
     for (const auto& c : cases) {
         for (const EModeVue mode : {EModeVue::Page, EModeVue::Brouillon}) {
-            const std::string margins = sConcatene({R"(<pgMar top="600" left=")", c.left, R"(" bottom="600" right=")",
-                                                    c.right, R"(" header="150" footer="150"/>)"});
+            const std::string margins =
+                sConcatene({R"(<pgMar top=")", c.top, R"(" left=")", c.left, R"(" bottom=")", c.bottom, R"(" right=")",
+                            c.right, R"(" header="150" footer="150"/>)"});
             const Paged paged(para("{abc}", R"(<jc val="center"/>)") + para("{g}", R"(<jc val="right"/>)") +
                                   para("{x}") + R"(<sectPr><pgSz w="4275" h="2775"/>)" + margins + "</sectPr>",
                               nullptr, {mode});
-            const std::string where = sConcatene({c.left, " and ", c.right, mode == EModeVue::Page ? "" : ", draft"});
-            const CRectF page = paged.pages.at(0).boite->rectangle, body = paged.pages[0].boite->corps.rectangle;
-            EXPECT_GE(body.x, 0) << where;
-            EXPECT_GT(body.largeur, 0) << where;
-            EXPECT_LE(body.x + body.largeur, page.largeur + 0.01) << where;
-            EXPECT_EQ(paged.words(), "abc/g/x") << where << ": each word on a line of its own";
-            // Each word as "word@x,baseline", from the usual body, whose left margin is 40.
-            const std::string shown = paged.shown();
-            for (const std::string_view word : DecoupeChamps(shown, " ")) {
-                const double x = std::stod(std::string(word.substr(word.find('@') + 1))) + 40;
-                EXPECT_GE(x, 0) << where << ", " << word;
-                EXPECT_LT(x, page.largeur) << where << ", " << word;
+            const std::string where = sConcatene(
+                {c.left, ", ", c.right, ", ", c.top, " and ", c.bottom, mode == EModeVue::Page ? "" : ", draft"});
+            const std::string words = paged.words();
+            EXPECT_EQ(sRemplaceTout(words, "|", "/"), "abc/g/x") << where << ": each word on a line of its own";
+            for (size_t i = 0; i < paged.pages.size(); ++i) {
+                const CRectF page = paged.pages[i].boite->rectangle, body = paged.pages[i].boite->corps.rectangle;
+                EXPECT_GE(body.x, 0) << where;
+                EXPECT_GT(body.largeur, 0) << where;
+                EXPECT_LE(body.x + body.largeur, page.largeur + 0.01) << where;
+                EXPECT_GE(body.y, 0) << where;
+                EXPECT_GT(body.hauteur, 0) << where;
+                // Each word as "word@x,y", from the usual body, whose margins are 40.
+                const std::string shown = paged.shown(i);
+                for (const std::string_view word : DecoupeChamps(shown, " ")) {
+                    const std::string_view place = word.substr(word.find('@') + 1);
+                    const double x = std::stod(std::string(place)) + 40;
+                    const double y = std::stod(std::string(place.substr(place.find(',') + 1))) + 40;
+                    EXPECT_GE(x, 0) << where << ", " << word;
+                    EXPECT_LT(x, page.largeur) << where << ", " << word;
+                    EXPECT_GE(y, 0) << where << ", " << word;
+                    EXPECT_LT(y, page.hauteur) << where << ", " << word;
+                }
             }
         }
     }

@@ -321,6 +321,85 @@ TEST(Relationships, EscapeTheTargetsThatTheyGiveAPartAnew) {
               reopened->Parties().pclCherche(u"word\\a b%#1.bin"));
 }
 
+// A target is decoded before it is sought as written: where one part's name is another's escaped, each relationship
+// leads to its own, as read and after one is brought from another package, also one that its producer left unescaped.
+TEST(Relationships, LeadToTheirOwnPartsWhenOneNameIsAnotherEscaped) {
+    const struct {
+        const char *ours, *ourTarget, *theirs, *theirTarget;
+    } cases[] = {{"a%20b.bin", "a%2520b.bin", "a b.bin", "a%20b.bin"}, {"cA.bin", "cA.bin", "c%41.bin", "c%41.bin"}};
+    for (const auto& c : cases) {
+        const auto withData = [](std::string_view name, const char* bytes, const char* target) {
+            return Docx().entry(sConcatene({"word/", name}), bytes).relate(kDocument, "data", target, "rId1").open();
+        };
+        const Ref<CPaquetDocx> package = withData(c.ours, "ours", c.ourTarget);
+        const auto& imported = package->pclGetPartieDocument()->AssureRelations().ImporteRelation(
+            *withData(c.theirs, "theirs", c.theirTarget)->pclGetPartieDocument()->pclChercheRelationParId("rId1"));
+
+        const Saved saved(*package);
+        EXPECT_EQ(saved[sConcatene({"word/", c.ours})], "ours") << c.ours;
+        EXPECT_EQ(saved[sConcatene({"word/", c.theirs})], "theirs") << c.theirs;
+        const Ref<CPaquetDocx> reopened = saved.reopen();
+        const CPartieOOXML& document = *reopened->pclGetPartieDocument();
+        const auto partNamed = [&](std::string_view name) {
+            return reopened->Parties().pclCherche(sDepuisUTF8(sConcatene({"word\\", name})));
+        };
+        EXPECT_EQ(document.pclChercheRelationParId("rId1")->pclGetCible(), partNamed(c.ours)) << c.ours;
+        ASSERT_NE(partNamed(c.theirs), nullptr) << c.theirs;
+        EXPECT_EQ(document.pclChercheRelationParId(imported.id)->pclGetCible(), partNamed(c.theirs)) << c.theirs;
+    }
+}
+
+// Each way a target can name its part: read, saved and read again, it leads to the part. Brought into a package that
+// has a part of that name, either way round, the part is renamed and given a target that a reader decoding it as a
+// URI finds it by.
+TEST(Relationships, LeadToTheirPartsByEveryFormOfTarget) {
+    const struct {
+        const char *entry, *target, *renamed;
+    } cases[] = {
+        {"word/a b.bin", "a%20b.bin", "a%20b1.bin"},
+        {"word/a#b.bin", "a%23b.bin", "a%23b1.bin"},
+        {"word/a#b.bin", "a#b.bin", "a%23b1.bin"},
+        {"word/a?b.bin", "a%3Fb.bin", "a%3Fb1.bin"},
+        {"word/a?b.bin", "a?b.bin", "a%3Fb1.bin"},
+        {"word/a%b.bin", "a%25b.bin", "a%25b1.bin"},
+        {"word/a b.bin", "/word/a%20b.bin", "a%20b1.bin"},
+        {"media/a b.bin", "../media/a%20b.bin", "/media/a%20b1.bin"},
+        {"word/\xc3\xa9.bin", "%C3%A9.bin",
+         "\xc3\xa9"
+         "1.bin"},
+    };
+    const auto partOf = [](const CPaquetDocx& package, const std::string& id) {
+        return package.pclGetPartieDocument()->pclChercheRelationParId(id)->pclGetCible();
+    };
+    for (const auto& c : cases) {
+        const auto withData = [&](const char* bytes) {
+            return Docx().entry(c.entry, bytes).relate(kDocument, "data", c.target, "rId1").open();
+        };
+        const std::u16string path = sRemplaceTout(sDepuisUTF8(c.entry), u"/", u"\\");
+        const Ref<CPaquetDocx> ours = withData("ours");
+        ASSERT_TRUE(ours) << c.target;
+        EXPECT_EQ(partOf(*ours, "rId1"), ours->Parties().pclCherche(path)) << c.target;
+        const Saved saved(*ours);
+        EXPECT_EQ(saved[c.entry], "ours") << c.target;
+        EXPECT_THAT(saved["word/_rels/document.xml.rels"], HasSubstr(sFormate(R"(Target="%s")", c.target)));
+        EXPECT_EQ(partOf(*saved.reopen(), "rId1")->sGetChemin(), path) << c.target;
+
+        for (const bool intoOurs : {true, false}) {
+            const Ref<CPaquetDocx> into = intoOurs ? saved.reopen() : withData("theirs");
+            const Ref<CPaquetDocx> from = intoOurs ? withData("theirs") : saved.reopen();
+            const CElementOPC_Relationship& imported = into->pclGetPartieDocument()->AssureRelations().ImporteRelation(
+                *from->pclGetPartieDocument()->pclChercheRelationParId("rId1"));
+            EXPECT_EQ(sVersUTF8(imported.cible), c.renamed) << c.target;
+            const std::u16string renamed = partOf(*into, imported.id)->sGetChemin();
+            const Saved again(*into);
+            EXPECT_EQ(again[sVersUTF8(sRemplaceTout(renamed, u"\\", u"/"))], intoOurs ? "theirs" : "ours") << c.target;
+            const Ref<CPaquetDocx> reopened = again.reopen();
+            EXPECT_EQ(partOf(*reopened, imported.id)->sGetChemin(), renamed) << c.target;
+            EXPECT_EQ(partOf(*reopened, "rId1")->sGetChemin(), path) << c.target;
+        }
+    }
+}
+
 TEST(Package, SwapsItsThemeAndBack) {
     const Ref<CPaquetDocx> package = newPackage();
     const Ref<CPaquetDocx> other = newPackage();

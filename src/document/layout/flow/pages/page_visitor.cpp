@@ -158,16 +158,17 @@ bool CVisiteurPage::bColonneSuivante() {
 void CVisiteurPage::AjusteALaVue() {
     CBoitePage& page = *m_page.boite;
     const double marge = dEnPixels(kMargeVue);
+    STMargesBoitePage& marges = page.format.marges;
     double droite = 0;
     for (CBoite* boite = page.corps.pclGetPremiere(); boite; boite = boite->pclGetSuivante()) {
         const CBoiteParagraphe* run = pclGetBoiteParagraphe(boite);
         droite = std::max(droite, boite->rectangle.dDroite() - (run ? run->largeurBlancsFin : 0));
     }
-    STMargesBoitePage& marges = page.format.marges;
     marges.haut = m_debut.indice == 0 ? marge : 0;
     marges.bas = m_rupture ? 0 : marge;
     const CXSize vue = m_contexte.reglages.tailleVue;
-    page.format.taille = {std::max(droite + 2 * marge, dEnPixels(vue.largeur)),
+    // The side margins are those that the text was laid out between, which give way in a view narrower than them.
+    page.format.taille = {std::max(droite + marges.gauche + marges.droite, dEnPixels(vue.largeur)),
                           std::max(marges.haut + m_dY + marges.bas, dEnPixels(vue.hauteur))};
     page.rectangle = {0, 0, page.format.taille.largeur, page.format.taille.hauteur};
     page.corps.rectangle = marges.Interieur(page.format.taille);

@@ -10,28 +10,34 @@
 namespace zo {
 namespace {
 
-/// The least width that the side margins leave the text, in micrometres, unless the page itself is narrower.
-constexpr int64_t kLargeurTexteMin = 10000;
+/// The least room that the margins leave the text across the page, and down it, in micrometres, unless the page
+/// itself is smaller.
+constexpr int64_t kPlaceTexteMin = 10000;
 
-/// The side margins that the text is laid out between. Those that leave it less than its least width narrow in
+/// Two margins across or down a page of that length. Those that leave the text less than its least room narrow in
 /// proportion until they leave that much: lines as wide as nothing, or less, would put centred and right-aligned text
-/// left of the page. A side margin below zero, which a file cannot hold, counts as none. The section keeps the
+/// left of the page, and a body as high as nothing, or less, would put each line below it. The section keeps the
 /// margins that it was given.
-std::pair<int32_t, int32_t> MargesCotes(int32_t largeurPage, const STMargesPage& marges) {
-    const int64_t gauche = std::max(marges.gauche, 0), droite = std::max(marges.droite, 0);
-    const int64_t place = largeurPage - std::min<int64_t>(largeurPage, kLargeurTexteMin);
-    if (gauche + droite <= place) return {static_cast<int32_t>(gauche), static_cast<int32_t>(droite)};
-    const int64_t gaucheReduite = gauche * place / (gauche + droite);
-    return {static_cast<int32_t>(gaucheReduite), static_cast<int32_t>(place - gaucheReduite)};
+std::pair<int64_t, int64_t> MargesReduites(int64_t longueur, int64_t avant, int64_t apres) {
+    const int64_t place = longueur - std::min(longueur, kPlaceTexteMin);
+    if (avant + apres <= place) return {avant, apres};
+    const int64_t avantReduite = avant * place / (avant + apres);
+    return {avantReduite, place - avantReduite};
 }
 
 STFormatPage FormatDe(STTaillePage taille, const STMargesPage& marges) {
-    // A negative top or bottom margin only says that the header may not push the text.
-    const double entete = dEnPixels(marges.entete), pied = dEnPixels(marges.piedDePage);
-    const auto [gauche, droite] = MargesCotes(taille.largeur, marges);
+    // A side margin below zero, which a file cannot hold, counts as none.
+    const auto [gauche, droite] =
+        MargesReduites(taille.largeur, std::max(marges.gauche, 0), std::max(marges.droite, 0));
+    // A negative top or bottom margin only says that the header may not push the text. The header and footer
+    // distances narrow with their margins.
+    const int64_t haut = std::abs(int64_t{marges.haut}), bas = std::abs(int64_t{marges.bas});
+    const auto [hautReduit, basReduit] = MargesReduites(taille.hauteur, haut, bas);
+    const double entete = dEnPixels(hautReduit == haut ? marges.entete : marges.entete * hautReduit / haut);
+    const double pied = dEnPixels(basReduit == bas ? marges.piedDePage : marges.piedDePage * basReduit / bas);
     return {.taille = {dEnPixels(taille.largeur), dEnPixels(taille.hauteur)},
-            .marges = {dEnPixels(gauche), entete, dEnPixels(droite), pied, std::abs(dEnPixels(marges.haut)) - entete,
-                       std::abs(dEnPixels(marges.bas)) - pied}};
+            .marges = {dEnPixels(gauche), entete, dEnPixels(droite), pied, dEnPixels(hautReduit) - entete,
+                       dEnPixels(basReduit) - pied}};
 }
 
 /// The text keeps its height, and loses the margins above and below it.
@@ -103,7 +109,7 @@ std::vector<STColonne> STDescriptionSection::Colonnes(double largeur) const {
         const double espacement = colonnes ? std::max(dEnPixels(colonnes->nGetEspacement()), 0.0) : 0;
         espacements.assign(nombre, espacement);
         // Each keeps its least width, as the text between the margins does, unless the body cannot give it.
-        const double minimale = std::min(dEnPixels(kLargeurTexteMin), largeur / nombre);
+        const double minimale = std::min(dEnPixels(kPlaceTexteMin), largeur / nombre);
         if (nombre > 1 && largeur - (nombre - 1) * espacement < nombre * minimale)
             espacements.assign(nombre, std::max((largeur - nombre * minimale) / (nombre - 1), 0.0));
         largeurs.assign(nombre, (largeur - (nombre - 1) * espacements.front()) / nombre);
