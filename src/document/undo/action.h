@@ -28,6 +28,8 @@ public:
     virtual void FermeFusion() {}
     /// After a phase that threw: whether it has undone all it had done, leaving the document as it found it.
     virtual bool bDefaiteEntiere() const { return false; }
+    /// How many changes undoing it appends to the list, so that the room for them is made before anything changes.
+    virtual size_t nGetNombreSignalements() const { return 0; }
 
     /// Null for an action on what belongs to no document.
     virtual IDocument* piGetHistoire() = 0;
@@ -55,6 +57,11 @@ public:
         return true;
     }
     CGroupeActions* pclEnGroupe() override { return this; }
+    size_t nGetNombreSignalements() const override {
+        size_t nombre = 0;
+        for (const auto& action : m_actions) nombre += action->nGetNombreSignalements();
+        return nombre;
+    }
     IDocument* piGetHistoire() override { return bEstVide() ? nullptr : m_actions.front()->piGetHistoire(); }
 
 private:
