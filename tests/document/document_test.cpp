@@ -239,10 +239,24 @@ TEST(Documents, UndoingEvenAndOddPagesGivesBackTheSettingsThatTheFileHad) {
         const auto before = settings();
         ASSERT_TRUE(bEnregistre<CActionPagesPairesImpaires>(*doc, c.distinct));
         EXPECT_EQ(doc->pclGetPaquet()->bEntetesPairesImpaires(), c.distinct);
+        const auto after = settings();
         doc.undo();
         EXPECT_EQ(settings(), before);
         doc.redo();
         EXPECT_EQ(doc->pclGetPaquet()->bEntetesPairesImpaires(), c.distinct);
+        EXPECT_EQ(settings(), after);
+        // A later edit of the same settings, over the part that the first may have added: both are undone and
+        // redone in turn.
+        ASSERT_TRUE(bEnregistre<CActionPagesPairesImpaires>(*doc, !c.distinct));
+        const auto both = settings();
+        doc.undo();
+        EXPECT_EQ(settings(), after);
+        doc.undo();
+        EXPECT_EQ(settings(), before);
+        doc.redo();
+        doc.redo();
+        EXPECT_EQ(doc->pclGetPaquet()->bEntetesPairesImpaires(), !c.distinct);
+        EXPECT_EQ(settings(), both);
     }
 }
 

@@ -1,6 +1,10 @@
-// tests/memory/history_test.cpp: when memory runs out in the history, it keeps each step or drops a history that no
-// longer fits, and opens a group whole or not at all.
+// tests/memory/history_test.cpp: when memory runs out in the history, it keeps each step, undoes one whole or not at
+// all, and opens a group whole or not at all.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "host/vm/client/ids.h"
 #include "host/vm/client/library.h"
@@ -41,38 +45,57 @@ TEST(ShortageInTheHistory, OpensAGroupWholeOrNotAtAll) {
     }
 }
 
-TEST(ShortageInTheHistory, KeepsTheStepThatItUndoesOrDropsAHistoryThatNoLongerFits) {
-    const Library library;
-    const Value document = library.create(ETypeModele::Document);
-    library.call(kAppend, {document, "some text"}).check();
-    const std::string undone = library.call(kToText, {document}).utf8();
-    library.call(kInsert, {document, 1, "a"}).check();
-    const std::string done = library.call(kToText, {document}).utf8();
-    const auto steps = [&] {
-        return library.call(kUndoCount, {document}).integer() + library.call(kRedoCount, {document}).integer();
+TEST(ShortageInTheHistory, UndoesAStepWholeOrLeavesItWhereItWas) {
+    // A plain step, one that reports two changes, and a group of two: none of their undos needs memory once they
+    // are recorded, so a shortage never costs the history.
+    const std::vector<std::function<void(const Library&, const Value&)>> edits{
+        [](const Library& library, const Value& document) {
+            library.call(kInsert, {document, 1, "a"}).check();
+        },
+        [](const Library& library, const Value& document) {
+            library.call(kReplace, {document, "text", "words"}).check();
+        },
+        [](const Library& library, const Value& document) {
+            library.call(kBeginGroup, {document}).check();
+            library.call(kInsert, {document, 1, "a"}).check();
+            library.call(kInsert, {document, 3, "b"}).check();
+            library.call(kEndGroup, {document}).check();
+        },
     };
-    const int32_t all = steps();
-    ASSERT_GT(all, 0);
-    for (size_t allowed = 0;; ++allowed) {
-        bool felt;
-        {
-            const test::MemoryShortage shortage(allowed);
-            try {
-                library.call(kUndo, {document});
-            } catch (const std::bad_alloc&) {
+    for (size_t edit = 0; edit < edits.size(); ++edit) {
+        const Library library;
+        const Value document = library.create(ETypeModele::Document);
+        library.call(kAppend, {document, "some text"}).check();
+        const std::string undone = library.call(kToText, {document}).utf8();
+        edits[edit](library, document);
+        const std::string done = library.call(kToText, {document}).utf8();
+        ASSERT_NE(done, undone) << "edit " << edit;
+        const auto count = [&](uint32_t function) { return library.call(function, {document}).integer(); };
+        const int32_t toUndo = count(kUndoCount);
+        const int32_t toRedo = count(kRedoCount);
+        for (size_t allowed = 0;; ++allowed) {
+            bool felt;
+            {
+                const test::MemoryShortage shortage(allowed);
+                try {
+                    library.call(kUndo, {document});
+                } catch (const std::bad_alloc&) {
+                }
+                felt = shortage.felt();
             }
-            felt = shortage.felt();
+            const std::string text = library.call(kToText, {document}).utf8();
+            if (count(kRedoCount) == toRedo) {
+                EXPECT_EQ(count(kUndoCount), toUndo) << "edit " << edit << ", " << allowed << " allocations";
+                EXPECT_EQ(text, done) << "edit " << edit << ", " << allowed << " allocations: refused, yet changed";
+            } else {
+                EXPECT_EQ(count(kUndoCount), toUndo - 1) << "edit " << edit << ", " << allowed << " allocations";
+                EXPECT_EQ(count(kRedoCount), toRedo + 1) << "edit " << edit << ", " << allowed << " allocations";
+                EXPECT_EQ(text, undone) << "edit " << edit << ", " << allowed << " allocations";
+                library.call(kRedo, {document}).check();
+                ASSERT_EQ(library.call(kToText, {document}).utf8(), done) << "edit " << edit;
+            }
+            if (!felt) break;
         }
-        const std::string text = library.call(kToText, {document}).utf8();
-        // Refused before anything changed, the step is still on one stack; undone in part, the history that no
-        // longer fits the text is gone. Either way the text is one that the document had.
-        if (steps() == all) {
-            EXPECT_TRUE(text == done || !felt) << allowed << " allocations: the step stays, the text changed";
-        } else {
-            EXPECT_EQ(steps(), 0) << allowed << " allocations: a step is on neither stack";
-        }
-        EXPECT_TRUE(text == done || text == undone) << allowed << " allocations: " << text;
-        if (!felt) return;
     }
 }
 

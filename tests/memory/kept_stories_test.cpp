@@ -36,7 +36,6 @@ struct QuietServices {
     STServicesDocument saved = ServicesDocument();
 };
 
-/// Redoing a header that was undone brings back its reference and its relationship together, or neither.
 /// Makes `document` a new one and gives the properties of its first section, or null.
 CElementW_sectPr* newDocumentsFirstSection(Ref<CDocument>& document) {
     document = pclCreeDocumentModele();
@@ -46,28 +45,40 @@ CElementW_sectPr* newDocumentsFirstSection(Ref<CDocument>& document) {
     return section ? section->pclGetElement()->pclEn<CElementW_sectPr>() : nullptr;
 }
 
-TEST(KeptStories, AHeaderComesBackWithItsRelationship) {
+/// A header is made, or redone once it was undone, with its reference and its relationship together, or neither.
+TEST(KeptStories, AHeaderComesWithItsRelationship) {
     const QuietServices services;
     Ref<CDocument> document;
+    CElementW_sectPr* section = nullptr;
     size_t relationships = 0;
     const auto count = [&] {
         return document->pclGetPaquet()->pclGetPartieDocument()->AssureRelations().Relations().size();
     };
+    const auto check = [&](size_t allowed) {
+        const size_t headers = ReferencesEntetesPieds(*document).size();
+        EXPECT_LE(headers, 1u) << allowed;
+        EXPECT_EQ(count(), relationships + headers) << allowed << " allocations, " << headers << " headers";
+        // A header that was made is a step to undo.
+        if (headers > 0) {
+            EXPECT_EQ(pclGestionnaireDe(document.get())->nGetNbAnnulations(), 1u) << allowed;
+        }
+    };
     const auto prepare = [&] {
-        CElementW_sectPr* section = newDocumentsFirstSection(document);
+        section = newDocumentsFirstSection(document);
         ASSERT_TRUE(section);
         relationships = count();
+    };
+    EXPECT_GT(test::failEachAllocationInTurn(
+                  prepare, [&] { ModifieEntetePied(*document, *section, EGenrePage::Impaire, true, true); }, check),
+              0u);
+    const auto prepareUndone = [&] {
+        prepare();
         ASSERT_TRUE(ModifieEntetePied(*document, *section, EGenrePage::Impaire, true, true));
         pclGestionnaireDe(document.get())->Annule();
         ASSERT_EQ(count(), relationships);
     };
-    const auto check = [&](size_t allowed) {
-        const size_t headers = ReferencesEntetesPieds(*document).size();
-        EXPECT_LE(headers, 1u) << allowed;
-        EXPECT_EQ(count(), relationships + headers) << allowed << " allocations";
-    };
     EXPECT_GT(test::failEachAllocationInTurn(
-                  prepare, [&] { pclGestionnaireDe(document.get())->Refait(); }, check),
+                  prepareUndone, [&] { pclGestionnaireDe(document.get())->Refait(); }, check),
               0u);
 }
 

@@ -27,6 +27,16 @@ Ref<IRestauration> pclRetireReference(CDocument& document, IReferenceEntetePied&
     return journal.pclRestauration();
 }
 
+/// The section's own reference of the type that such pages ask for, whether or not they are set to differ.
+IReferenceEntetePied* pclPropre(const CElementW_sectPr& section, bool bEntete, EGenrePage page) {
+    for (const ElementPossede& enfant : section.Enfants()) {
+        auto* reference = enfant->pclEn<IReferenceEntetePied>();
+        if (reference && reference->bEstEntete() == bEntete && reference->type == eTypeReferencePour(page))
+            return reference;
+    }
+    return nullptr;
+}
+
 class CCommandeCreeEntetePied final : public CCommandeEdition {
 public:
     CCommandeCreeEntetePied(CDocument& document, CElementW_sectPr& section, EGenrePage page, bool bEntete)
@@ -35,14 +45,32 @@ public:
 private:
     bool Applique() override {
         CElementW_sectPr* section = m_section.get();
-        if (!section) return false;
-        m_reference = pclAjoute(*section, nullptr);
+        CPartieOOXML* partie = section ? section->pclGetPartieEnglobante() : nullptr;
+        if (!partie) return false;
+        // Reported first, as nothing is recorded: memory that runs out later finds the section as it was.
         SignaleTout();
-        return static_cast<bool>(m_reference);
+        CPartieDocx_Relations& relations = partie->AssureRelations();
+        const size_t nombre = relations.nGetNombreEnfants();
+        Ref<IRestauration> retrait = pclRetrait();
+        try {
+            m_reference = pclAjoute(*section, nullptr);
+        } catch (...) {
+            // The reference that memory ran out for goes, if it was put in, and the new part's relationship, which is
+            // the last of its list, with it.
+            if (IReferenceEntetePied* ajoutee = pclPropre(*section, m_bEntete, m_ePage)) ajoutee->pclDetache();
+            while (relations.nGetNombreEnfants() > nombre)
+                relations.Enfant(relations.nGetNombreEnfants() - 1).pclDetache();
+            throw;
+        }
+        return m_reference && Garde(std::move(retrait));
     }
 
-    // The commands that edited the new story hold on to it, so it is set aside rather than destroyed.
-    void Defait() override {
+    /// The record that takes the new reference out, made before it is put in. The commands that edited the new story
+    /// hold on to it, so it is set aside rather than destroyed.
+    Ref<IRestauration> pclRetrait() {
+        return CreeRestauration([this] { MetDeCote(); });
+    }
+    void MetDeCote() {
         if (!m_reference) return;
         CPartieOOXML* partie = m_reference->pclGetPartieEnglobante();
         if (partie) m_relationRetiree = partie->AssureRelations().pclRetireRelation(m_reference->idRelation);
@@ -52,8 +80,10 @@ private:
     bool Reapplique() override {
         CElementW_sectPr* section = m_section.get();
         if (!section || !m_referenceRetiree || !m_relationRetiree) return false;
+        Ref<IRestauration> retrait = pclRetrait();
         section->pclGetPartieEnglobante()->AssureRelations().vAjouteEnfant(std::move(m_relationRetiree));
         pclAjoute(*section, std::move(m_referenceRetiree));
+        Garde(std::move(retrait));
         SignaleTout();
         return true;
     }
@@ -86,16 +116,6 @@ private:
 
     TRepere<IReferenceEntetePied> m_reference;
 };
-
-/// The section's own reference of the type that such pages ask for, whether or not they are set to differ.
-IReferenceEntetePied* pclPropre(const CElementW_sectPr& section, bool bEntete, EGenrePage page) {
-    for (const ElementPossede& enfant : section.Enfants()) {
-        auto* reference = enfant->pclEn<IReferenceEntetePied>();
-        if (reference && reference->bEstEntete() == bEntete && reference->type == eTypeReferencePour(page))
-            return reference;
-    }
-    return nullptr;
-}
 
 }  // namespace
 

@@ -28,6 +28,8 @@ public:
     virtual void FermeFusion() {}
     /// After a phase that threw: whether it has undone all it had done, leaving the document as it found it.
     virtual bool bDefaiteEntiere() const { return false; }
+    /// How many changes undoing it appends to the list, so that the room for them is made before anything changes.
+    virtual size_t nGetNombreSignalements() const { return 0; }
 
     /// Null for an action on what belongs to no document.
     virtual IDocument* piGetHistoire() = 0;
@@ -39,12 +41,19 @@ protected:
 /// Actions that have been executed one by one, and are undone and redone as one.
 class CGroupeActions final : public CObjetRefCompte<IActionAnnulable> {
 public:
-    void Ajoute(Ref<IActionAnnulable> action) { m_actions.push_back(std::move(action)); }
+    void Ajoute(Ref<IActionAnnulable> action) {
+        const size_t nombre = action->nGetNombreSignalements();
+        m_actions.push_back(std::move(action));
+        m_nSignalements += nombre;
+    }
     /// Room for the next `Ajoute`, which then takes no memory.
     void PrevoitAction() { PrevoitPlace(m_actions); }
     bool bEstVide() const { return m_actions.empty(); }
     /// Lets every step go, and stays open for those that follow.
-    void Vide() { m_actions.clear(); }
+    void Vide() {
+        m_actions.clear();
+        m_nSignalements = 0;
+    }
 
     bool nExecute(CTableauModifications&) override { return false; }
     void Annule(CTableauModifications& liste) override {
@@ -55,10 +64,13 @@ public:
         return true;
     }
     CGroupeActions* pclEnGroupe() override { return this; }
+    /// As the steps reported when they joined: enough room, unless a redo has made them report more.
+    size_t nGetNombreSignalements() const override { return m_nSignalements; }
     IDocument* piGetHistoire() override { return bEstVide() ? nullptr : m_actions.front()->piGetHistoire(); }
 
 private:
     std::vector<Ref<IActionAnnulable>> m_actions;
+    size_t m_nSignalements = 0;
 };
 
 }  // namespace zo

@@ -18,6 +18,7 @@ public:
     bool nRefait(CTableauModifications& liste) final { return bJoue(&CCommandeEdition::Reapplique, liste); }
     IDocument* piGetHistoire() final;
     bool bDefaiteEntiere() const final { return m_bDefaiteEntiere; }
+    size_t nGetNombreSignalements() const final { return m_modifications.size(); }
 
 protected:
     /// Null for a command on what belongs to no document. Any other is not applied once its story is gone.

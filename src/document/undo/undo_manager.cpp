@@ -1,7 +1,9 @@
 // document/undo/undo_manager.cpp: recording, merging, grouping, undoing and redoing.
 #include "document/undo/undo_manager.h"
 
+#include <new>
 #include <optional>
+#include <utility>
 
 #include "document/document.h"
 #include "module/thread_flags.h"
@@ -29,6 +31,7 @@ public:
         return true;
     }
     IDocument* piGetHistoire() override { return m_action->piGetHistoire(); }
+    size_t nGetNombreSignalements() const override { return m_action->nGetNombreSignalements(); }
 
 private:
     const Ref<IActionAnnulable> m_action;
@@ -69,6 +72,7 @@ bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
             } else if (tnSuitesDerniereEtape > 0 && tnExecutions == 0 && m_nEnRejeu == 0) {
                 bNotifie = bJointALaDerniere(action);
             }
+            PrevoitSignalements();
         } catch (...) {
             // A change made in part, or not recorded, leaves earlier steps that no longer fit the text.
             if (!bIntacte) OublieHistorique();
@@ -80,6 +84,19 @@ bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
     }
     if (bNotifie) NotifieEtat();
     return true;
+}
+
+/// Makes room for what undoing the last step, or redoing the next one, reports. Without memory for it, the room is made
+/// again when that step is replayed, before anything changes.
+void CGestionnaireAnnulation::PrevoitSignalements() noexcept {
+    const std::lock_guard garde(m_section);
+    for (const CPileActions* pile : {&m_annulations, &m_retablissements}) {
+        if (pile->empty()) continue;
+        try {
+            PrevoitPlace(m_signalements, pile->back().action->nGetNombreSignalements());
+        } catch (const std::bad_alloc&) {
+        }
+    }
 }
 
 void CGestionnaireAnnulation::PrevoitEtape() {
@@ -142,14 +159,17 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
         bNotifie = m_nImbrication > 0 && bFermeGroupe();
         if (!source.empty()) {
             bNotifie = true;
-            // The step is moved only once there is room for it on the other side.
+            // The step is moved only once there is room for it on the other side, and for what replaying it reports,
+            // which recording it has most often made already.
+            CTableauModifications liste = std::exchange(m_signalements, {});
+            liste.clear();
+            PrevoitPlace(liste, source.back().action->nGetNombreSignalements());
             cible.push_back({source.back().action, m_nEtat});
             const STEntree entree = std::move(source.back());
             source.pop_back();
             ++m_nRejeux;
             garde.unlock();
 
-            CTableauModifications liste;
             try {
                 // What the action records in turn must not disturb the history that is being replayed.
                 const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
@@ -167,6 +187,10 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
             }
             m_nEtat = entree.etat;
             Publie(liste);
+            liste.clear();
+            garde.lock();
+            m_signalements = std::move(liste);
+            PrevoitSignalements();
         }
     }
     if (bNotifie) NotifieEtat();

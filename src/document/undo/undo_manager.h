@@ -54,6 +54,7 @@ private:
     using CPileActions = std::vector<STEntree>;
 
     void PrevoitEtape();
+    void PrevoitSignalements() noexcept;
     bool bEmpile(const Ref<IActionAnnulable>& action);
     bool bJointALaDerniere(const Ref<IActionAnnulable>& action);
     void Rejoue(CPileActions& source, CPileActions& cible);
@@ -71,6 +72,9 @@ private:
     CPileActions m_annulations;
     CPileActions m_retablissements;
     uint32_t m_nImbrication = 0;  ///< While it is not 0, the last action to undo is the open group.
+    /// The room for what the next undo or redo reports, made as each step is recorded: a replay that ran out of memory
+    /// once it had begun would drop the whole history.
+    CTableauModifications m_signalements;
 };
 
 /// What is recorded until the scope is left is one step. A story without a document groups nothing.

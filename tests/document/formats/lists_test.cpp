@@ -173,7 +173,7 @@ TEST(Lists, StayWhileAStyleOrAFooterUsesThem) {
     auto* paragraph = footer.piGetRacineHistoire()->Blocs().pclChercheEnfant<CElementW_p>();
     bEnregistreAction(Command::PourNumerotation({footer, *paragraph}, 2));
 
-    bSupprimeNumerotationInutilisee(doc, 1);
+    EXPECT_FALSE(bSupprimeNumerotationInutilisee(doc, 1));
     SupprimeNumerotationsInutilisees(doc);
     EXPECT_EQ(ListeNumerotations(doc), (std::vector{1, 2}));
     doc.undo();

@@ -1,4 +1,7 @@
 // tests/document/formats/styles_test.cpp: applying, changing, adding and removing styles; the theme.
+#include <map>
+#include <string>
+
 #include "document/formats/free_style.h"
 #include "document/formats/style_commands.h"
 #include "document/formats/style_properties.h"
@@ -192,6 +195,39 @@ TEST(Theme, ComesFromAnotherDocumentAsOneStep) {
         EXPECT_EQ(package.piGetTheme(), own);
         doc->redo();
         EXPECT_EQ(Saved(package).reopen()->piGetTheme()->nom, "Other");
+    }
+}
+
+/// A file that relates its theme twice: the swap leads both to the new one, and its undo gives the file back as it
+/// was read, however often it is undone and redone.
+TEST(Theme, SharedByTwoRelationshipsComesBackWhole) {
+    CXError error;
+    Document source;
+    ASSERT_TRUE(source->bNouveau(error));
+    source->pclGetPaquet()->piGetTheme()->nom = "Other";
+    Docx file("<w:p/>");
+    file.with(ETypeElement::PartieTheme, R"(<a:themeElements/>)")
+        .relate("word/document.xml", "theme", "theme/theme1.xml");
+    const Document doc(file.bytes());
+    CPaquetDocx& package = *doc->pclGetPaquet();
+    const auto saved = [&] {
+        std::map<std::string, std::string> entries = Saved(package).entries;
+        std::erase_if(entries, [](const auto& entry) { return entry.first.starts_with("docProps/"); });
+        return entries;
+    };
+    const auto before = saved();
+    const std::string& relationships = before.at("word/_rels/document.xml.rels");
+    const std::string_view theme = R"(relationships/theme")";
+    ASSERT_NE(relationships.find(theme), relationships.rfind(theme));
+    ASSERT_TRUE(bCopieTheme(*doc, source));
+    const auto swapped = saved();
+    EXPECT_EQ(Saved(package).reopen()->piGetTheme()->nom, "Other");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        doc.undo();
+        EXPECT_EQ(saved(), before);
+        doc.redo();
+        EXPECT_EQ(saved(), swapped);
     }
 }
 
