@@ -63,7 +63,8 @@ private:
 class [[nodiscard]] CAbonnement {
 public:
     CAbonnement() = default;
-    CAbonnement(CListeRappelsBase& liste, Ref<CRappelInscrit> rappel) : m_liste(&liste), m_rappel(std::move(rappel)) {}
+    CAbonnement(Poignee<CListeRappelsBase> liste, Ref<CRappelInscrit> rappel)
+        : m_liste(std::move(liste)), m_rappel(std::move(rappel)) {}
     CAbonnement(CAbonnement&&) = default;
     CAbonnement& operator=(CAbonnement&& autre) noexcept;
     ~CAbonnement() { Resilie(); }
@@ -93,8 +94,12 @@ public:
         });
     }
 
-    /// Listens for as long as the answer is kept: `m_abonnement = liste.Abonne([this] { ... });`.
-    CAbonnement Abonne(Fonction fonction) { return {*this, pclAjoute(std::move(fonction))}; }
+    /// Listens for as long as the answer is kept: `m_abonnement = liste.Abonne([this] { ... });`. The handle to the
+    /// list, which may take memory, is made before the listener is registered: a failure leaves none registered.
+    CAbonnement Abonne(Fonction fonction) {
+        Poignee<CListeRappelsBase> liste(this);
+        return {std::move(liste), pclAjoute(std::move(fonction))};
+    }
 
     /// Calls the listeners in the order of their registration, outside the list's lock, so that they may register and
     /// unregister. One that is added meanwhile waits for the next event; one that is removed meanwhile is not called.

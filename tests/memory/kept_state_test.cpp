@@ -21,6 +21,7 @@
 #include "graphics/geometry/path.h"
 #include "graphics/images/image_holder.h"
 #include "graphics/styles/visual_style.h"
+#include "runtime/callbacks.h"
 #include "runtime/containers/hash_table.h"
 #include "runtime/containers/range_list.h"
 #include "runtime/containers/sorted_keys.h"
@@ -656,6 +657,25 @@ TEST(KeptState, AnEngineThatNeverLaidOutAPageGoesWithItsDocumentWithoutMemory) {
     };
     const auto release = [&] { document.reset(); };
     EXPECT_EQ(test::failEachAllocationInTurn(prepare, release, [](size_t) {}), 0u);
+}
+
+TEST(KeptState, AListenerThatCannotBeSubscribedIsNotCalled) {
+    // A list that has never handed out a handle to itself: the subscription's handle is its first.
+    std::optional<CListeRappels<>> list;
+    CAbonnement subscription;
+    int calls = 0;
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] {
+            subscription = {};
+            list.emplace();
+        },
+        [&] { subscription = list->Abonne([&calls] { ++calls; }); },
+        [&](size_t) {
+            calls = 0;
+            list->Diffuse();
+            EXPECT_EQ(calls, subscription ? 1 : 0) << "a listener is called only while it is subscribed";
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace

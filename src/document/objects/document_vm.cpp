@@ -15,6 +15,7 @@
 #include "document/visitors/section_queries.h"
 #include "graphics/images/image_holder.h"
 #include "runtime/errors/error.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/files/path.h"
 #include "runtime/streams/block.h"
 #include "runtime/text/encoding.h"
@@ -180,7 +181,26 @@ uint32_t CDocumentVM::nGetGenreSerialisation(uint32_t genre) const {
     return genre == IContexteSerialisation::kGenreBinaire;
 }
 
+// The host calls these two directly: what runs out of memory in them ends as the call's error.
 bool CDocumentVM::bEcritDansFlux(IContexteSerialisation& contexte, CXError& erreur) {
+    try {
+        return bEcritSerie(contexte, erreur);
+    } catch (...) {
+        SignaleExceptionCourante(&erreur);
+        return false;
+    }
+}
+
+bool CDocumentVM::bLitDepuisFlux(IContexteSerialisation& contexte, CXError& erreur) {
+    try {
+        return bLitSerie(contexte, erreur);
+    } catch (...) {
+        SignaleExceptionCourante(&erreur);
+        return false;
+    }
+}
+
+bool CDocumentVM::bEcritSerie(IContexteSerialisation& contexte, CXError& erreur) {
     if (!nGetGenreSerialisation(contexte.nGetGenre())) return true;
     const CVerrouEcritureDocument verrou(*m_document);
     CXBuffer paquet;
@@ -198,7 +218,7 @@ bool CDocumentVM::bEcritDansFlux(IContexteSerialisation& contexte, CXError& erre
     return true;
 }
 
-bool CDocumentVM::bLitDepuisFlux(IContexteSerialisation& contexte, CXError& erreur) {
+bool CDocumentVM::bLitSerie(IContexteSerialisation& contexte, CXError& erreur) {
     if (!nGetGenreSerialisation(contexte.nGetGenre())) return true;
     CFluxMemoire flux(contexte.GetOctets());
     flux.bExige(flux.nLitEntier() >= kVersionSerialisation);

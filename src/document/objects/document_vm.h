@@ -65,6 +65,8 @@ private:
     using CVeilleurCouleurFond = CVeilleValeur<ICouleurVM>;
 
     bool bExigeContenu(CXError& erreur) const;
+    bool bEcritSerie(IContexteSerialisation& contexte, CXError& erreur);
+    bool bLitSerie(IContexteSerialisation& contexte, CXError& erreur);
 
     Ref<CDocument> m_document;
     CVeilleurCouleurFond m_veilleurCouleurFond;
