@@ -74,18 +74,16 @@ TEST(SerialForms, ADocumentSavesOrRestoresWholeOrSaysThatMemoryRanOut) {
     const auto source = Cree<CDocumentVM>(Ref<CDocument>(written.get()));
     // The host's own buffers have their room before the call, so that only the module's allocations are refused.
     BinaryForm saved;
-    expectErrorsNotExceptions(
-        [&] { saved.clear(); },
-        [&](CXError& error) { return source->bEcritDansFlux(saved, error); },
-        [&] { return std::to_string(saved.bytes().size() > 100); }, "0", "1");
+    expectErrorsNotExceptions([&] { saved.clear(); },
+                              [&](CXError& error) { return source->bEcritDansFlux(saved, error); },
+                              [&] { return std::to_string(saved.bytes().size() > 100); }, "0", "1");
 
     // A restore loads the document, which empties it first: one that fails leaves it without content, which is
     // where this one starts.
     Ref<CDocumentVM> restored;
-    expectErrorsNotExceptions(
-        [&] { restored = Cree<CDocumentVM>(); },
-        [&](CXError& error) { return restored->bLitDepuisFlux(saved, error); },
-        [&] { return textOf(restored->Document()); }, "", "kept in the serial form\n");
+    expectErrorsNotExceptions([&] { restored = Cree<CDocumentVM>(); },
+                              [&](CXError& error) { return restored->bLitDepuisFlux(saved, error); },
+                              [&] { return textOf(restored->Document()); }, "", "kept in the serial form\n");
 }
 
 }  // namespace

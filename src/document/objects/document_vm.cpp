@@ -14,8 +14,8 @@
 #include "document/objects/text/paragraph_arrays.h"
 #include "document/visitors/section_queries.h"
 #include "graphics/images/image_holder.h"
+#include "module/boundary.h"
 #include "runtime/errors/error.h"
-#include "runtime/errors/exception_error.h"
 #include "runtime/files/path.h"
 #include "runtime/streams/block.h"
 #include "runtime/text/encoding.h"
@@ -183,21 +183,11 @@ uint32_t CDocumentVM::nGetGenreSerialisation(uint32_t genre) const {
 
 // The host calls these two directly: what runs out of memory in them ends as the call's error.
 bool CDocumentVM::bEcritDansFlux(IContexteSerialisation& contexte, CXError& erreur) {
-    try {
-        return bEcritSerie(contexte, erreur);
-    } catch (...) {
-        SignaleExceptionCourante(&erreur);
-        return false;
-    }
+    return SansException([&] { return bEcritSerie(contexte, erreur); }, &erreur);
 }
 
 bool CDocumentVM::bLitDepuisFlux(IContexteSerialisation& contexte, CXError& erreur) {
-    try {
-        return bLitSerie(contexte, erreur);
-    } catch (...) {
-        SignaleExceptionCourante(&erreur);
-        return false;
-    }
+    return SansException([&] { return bLitSerie(contexte, erreur); }, &erreur);
 }
 
 bool CDocumentVM::bEcritSerie(IContexteSerialisation& contexte, CXError& erreur) {
