@@ -190,15 +190,17 @@ TEST(DocumentEnd, IsToldToItsListenersWithoutMemory) {
     EXPECT_GT(refused, 0u);
 }
 
+/// The relationships of a package's main document part.
+CPartieDocx_Relations& relationsOf(CPaquetDocx& package) {
+    return package.pclGetPartieDocument()->AssureRelations();
+}
+
 /// Links to two addresses and to a picture part, carried from one document to another: when memory runs out, the
 /// destination keeps none of the relationships that it was given.
 TEST(CarriedRelationships, LeaveTheDestinationWhenMemoryRunsOut) {
     Ref<CPaquetDocx> source, destination;
     std::unique_ptr<CElementW_p> copy;
     size_t before = 0;
-    const auto relationsOf = [](CPaquetDocx& package) -> CPartieDocx_Relations& {
-        return package.pclGetPartieDocument()->AssureRelations();
-    };
     const auto prepare = [&] {
         CXError error;
         source = Cree<CPaquetDocx>();
@@ -268,9 +270,6 @@ TEST(NewRelationships, AreAddedWholeOrNotAtAll) {
 /// package afterwards is given an id of its own.
 TEST(NewRelationships, KeepTheirIdsApartWhenMemoryRanOutAsOneWasFiled) {
     Ref<CPaquetDocx> package, other;
-    const auto relationsOf = [](CPaquetDocx& of) -> CPartieDocx_Relations& {
-        return of.pclGetPartieDocument()->AssureRelations();
-    };
     const auto prepare = [&] {
         CXError error;
         package = Cree<CPaquetDocx>();

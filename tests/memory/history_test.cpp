@@ -20,29 +20,24 @@ TEST(ShortageInTheHistory, OpensAGroupWholeOrNotAtAll) {
     const Value document = library.create(ETypeModele::Document);
     library.call(kAppend, {document, "some text"}).check();
     const auto steps = [&] { return library.call(kUndoCount, {document}).integer(); };
-    for (size_t allowed = 0;; ++allowed) {
-        const int32_t before = steps();
-        bool felt;
-        {
-            const test::MemoryShortage shortage(allowed);
-            try {
-                library.call(kBeginGroup, {document});
-            } catch (const std::bad_alloc&) {
-                // The host's own side ran out; the library was not reached, or has answered.
-            }
-            felt = shortage.felt();
-        }
-        // Two insertions, then the end of what began: one step when the group was opened, two when it was not.
-        library.call(kInsert, {document, 1, "a"}).check();
-        library.call(kInsert, {document, 1, "b"}).check();
-        library.call(kEndGroup, {document}).check();
-        const int32_t added = steps() - before;
-        EXPECT_TRUE(added == 1 || added == 2) << allowed << " allocations: " << added << " steps";
-        if (!felt) {
-            EXPECT_EQ(added, 1);
-            return;
-        }
-    }
+    int32_t before = 0, added = 0;
+    test::failEachAllocationInTurn([&] { before = steps(); },
+                                   [&] {
+                                       // The host's own side may run out too; the library was then not reached, or has
+                                       // answered.
+                                       library.call(kBeginGroup, {document});
+                                   },
+                                   [&](size_t allowed) {
+                                       // Two insertions, then the end of what began: one step when the group was
+                                       // opened, two when it was not.
+                                       library.call(kInsert, {document, 1, "a"}).check();
+                                       library.call(kInsert, {document, 1, "b"}).check();
+                                       library.call(kEndGroup, {document}).check();
+                                       added = steps() - before;
+                                       EXPECT_TRUE(added == 1 || added == 2)
+                                           << allowed << " allocations: " << added << " steps";
+                                   });
+    EXPECT_EQ(added, 1) << "with memory to spare";
 }
 
 TEST(ShortageInTheHistory, UndoesAStepWholeOrLeavesItWhereItWas) {
@@ -73,29 +68,21 @@ TEST(ShortageInTheHistory, UndoesAStepWholeOrLeavesItWhereItWas) {
         const auto count = [&](uint32_t function) { return library.call(function, {document}).integer(); };
         const int32_t toUndo = count(kUndoCount);
         const int32_t toRedo = count(kRedoCount);
-        for (size_t allowed = 0;; ++allowed) {
-            bool felt;
-            {
-                const test::MemoryShortage shortage(allowed);
-                try {
-                    library.call(kUndo, {document});
-                } catch (const std::bad_alloc&) {
+        test::failEachAllocationInTurn(
+            [] {}, [&] { library.call(kUndo, {document}); },
+            [&](size_t allowed) {
+                const std::string text = library.call(kToText, {document}).utf8();
+                if (count(kRedoCount) == toRedo) {
+                    EXPECT_EQ(count(kUndoCount), toUndo) << "edit " << edit << ", " << allowed << " allocations";
+                    EXPECT_EQ(text, done) << "edit " << edit << ", " << allowed << " allocations: refused, yet changed";
+                } else {
+                    EXPECT_EQ(count(kUndoCount), toUndo - 1) << "edit " << edit << ", " << allowed << " allocations";
+                    EXPECT_EQ(count(kRedoCount), toRedo + 1) << "edit " << edit << ", " << allowed << " allocations";
+                    EXPECT_EQ(text, undone) << "edit " << edit << ", " << allowed << " allocations";
+                    library.call(kRedo, {document}).check();
+                    ASSERT_EQ(library.call(kToText, {document}).utf8(), done) << "edit " << edit;
                 }
-                felt = shortage.felt();
-            }
-            const std::string text = library.call(kToText, {document}).utf8();
-            if (count(kRedoCount) == toRedo) {
-                EXPECT_EQ(count(kUndoCount), toUndo) << "edit " << edit << ", " << allowed << " allocations";
-                EXPECT_EQ(text, done) << "edit " << edit << ", " << allowed << " allocations: refused, yet changed";
-            } else {
-                EXPECT_EQ(count(kUndoCount), toUndo - 1) << "edit " << edit << ", " << allowed << " allocations";
-                EXPECT_EQ(count(kRedoCount), toRedo + 1) << "edit " << edit << ", " << allowed << " allocations";
-                EXPECT_EQ(text, undone) << "edit " << edit << ", " << allowed << " allocations";
-                library.call(kRedo, {document}).check();
-                ASSERT_EQ(library.call(kToText, {document}).utf8(), done) << "edit " << edit;
-            }
-            if (!felt) break;
-        }
+            });
     }
 }
 
