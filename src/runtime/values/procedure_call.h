@@ -64,8 +64,9 @@ protected:
 
 /// The host is lent this class by the fields and measures of a pivot, and calls it directly, past the boundary. So
 /// the operations that take memory stop an exception, and end as the module's error, as false, as nothing or with the
-/// host told. Most come twice: the library's own forms, named apart, throw, so that the larger work that calls them
-/// fails whole rather than going on without what they should have done.
+/// host told. Most come in pairs: the first is the host's; the second, the library's own, throws, so that the larger
+/// work that calls it fails whole rather than going on without its part. `bResout` has one form, since those who call
+/// it answer false with its error either way.
 class CAppelProcedure {
 public:
     CAppelProcedure() = default;
