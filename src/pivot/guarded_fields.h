@@ -96,7 +96,8 @@ private:
     CHierarchieTCD& m_hierarchie;
 };
 
-/// Its aggregations and procedures are lent as they are: they only read and set a kind, and lend a procedure.
+/// Its aggregations and procedures are lent as they are: an aggregation only reads and sets a kind and lends a
+/// procedure, and a procedure call guards what the host calls of it.
 class CMesureGardeTCD final : public IMesureTCD {
 public:
     explicit CMesureGardeTCD(CMesureTCD& mesure) : m_mesure(mesure) {}

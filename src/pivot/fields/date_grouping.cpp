@@ -162,7 +162,7 @@ void CRegroupementDateTCD::Ecrit(CFluxMemoire& flux) const {
     flux.Ecrit<ENiveauDate>(m_eNiveau);
     flux.EcritChaine(masque);
     EcritBornes(flux);
-    procedureAffichage.Sauve(flux);
+    procedureAffichage.Ecrit(flux);
     flux.EcritEntier(bCroissant);
     flux.EcritEntier(option);
 }
@@ -182,7 +182,7 @@ bool CRegroupementDateTCD::bLit(CFluxMemoire& flux) {
     m_eNiveau = niveau;
     masque = flux.sLitChaine();
     if (version >= kVersionBornes) LitBornes(flux);
-    if (version >= kVersionAffichage && !procedureAffichage.bCharge(flux)) return false;
+    if (version >= kVersionAffichage && !procedureAffichage.bLit(flux)) return false;
     bCroissant = version >= kVersionOrdre ? flux.nLitEntier() != 0 : m_description.bCroissant;
     if (version >= kVersionOption) option = flux.nLitEntier();
     return bloc.bTermine();

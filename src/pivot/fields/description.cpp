@@ -162,10 +162,10 @@ void CDescriptionChampTCD::Ecrit(CFluxMemoire& flux) const {
     flux.EcritChaine(libelle);
     flux.EcritChaine(masque);
     EcritBornes(flux);
-    procedureCle.Sauve(flux);
-    procedureSelection.Sauve(flux);
+    procedureCle.Ecrit(flux);
+    procedureSelection.Ecrit(flux);
     flux.EcritEntier(bCroissant);
-    procedureAffichage.Sauve(flux);
+    procedureAffichage.Ecrit(flux);
     flux.EcritEntier(option);
 }
 
@@ -186,10 +186,9 @@ bool CDescriptionChampTCD::bLit(CFluxMemoire& flux) {
     libelle = flux.sLitChaine();
     masque = flux.sLitChaine();
     if (version >= kVersionBornes) LitBornes(flux);
-    if (version >= kVersionProcedures && !(procedureCle.bCharge(flux) && procedureSelection.bCharge(flux)))
-        return false;
+    if (version >= kVersionProcedures && !(procedureCle.bLit(flux) && procedureSelection.bLit(flux))) return false;
     bCroissant = version < kVersionOrdre || flux.nLitEntier() != 0;
-    if (version >= kVersionAffichage && !procedureAffichage.bCharge(flux)) return false;
+    if (version >= kVersionAffichage && !procedureAffichage.bLit(flux)) return false;
     if (version >= kVersionOption) option = flux.nLitEntier();
     return bloc.bTermine();
 }

@@ -45,7 +45,7 @@ CleMembres CleDuControle(const Dimensions& champs, ILecteurValeurMembre& valeurs
 bool bAppelleAvecResultat(const CAppelProcedure& procedure, ILecteurParametres& lecteur, CValeurVM& valeur,
                           CXError& erreur) {
     CValeurVM resultat;
-    if (!procedure.bAppelle(&lecteur, resultat, erreur)) return false;
+    if (!procedure.bExecute(&lecteur, resultat, erreur)) return false;
     if (resultat.bEstVide()) {
         erreur.SetErreur(EErreur::ProcedureSansValeur, procedure.sGetNom());
         return false;
@@ -179,7 +179,7 @@ std::u16string CChampTCD::FormateValeur(const CValeurVM& valeur, IServiceFormat*
     if (m_niveau && m_niveau->procedureAffichage.bEstNommee()) {
         CValeurVM resultat;
         CXError ignoree;
-        if (m_niveau->procedureAffichage.bAppelle(nullptr, resultat, ignoree, {&valeur, 1}))
+        if (m_niveau->procedureAffichage.bExecute(nullptr, resultat, ignoree, {&valeur, 1}))
             texte = resultat.sEnChaine();
     } else if (m_niveau) {
         texte = m_niveau->Formate(valeur, format);
@@ -249,12 +249,12 @@ IChampTCD::Texte CChampTCD::pszGetProcedureSelection() const {
 void CChampTCD::InitProcedureSelection(Texte nom) {
     CAppelProcedure* procedure = pGetProcedureSelection();
     if (!procedure) return;
-    if (!procedure->Parametres().empty()) return procedure->SetNom(nom);
+    if (!procedure->Parametres().empty()) return procedure->AffecteNom(nom);
     // The procedure is named once its parameter is whole; running out of memory before leaves it as it was.
     try {
-        procedure->piAjouteParametre()->vSetTexte(
+        procedure->AjouteParametre().AffecteTexte(
             sFormate(u"%s.%s", pszGetSourceEffective(), pszGetRubriqueEffective()));
-        procedure->SetNom(nom);
+        procedure->AffecteNom(nom);
     } catch (...) {
         procedure->VideParametres();
         throw;
@@ -264,7 +264,7 @@ void CChampTCD::InitProcedureSelection(Texte nom) {
 std::optional<bool> CChampTCD::bAppelleProcedureSelection(ILecteurParametres& lecteur, CXError& erreur) const {
     const CAppelProcedure& procedure = *pGetProcedureSelection();
     CValeurVM resultat;
-    if (!procedure.bAppelle(&lecteur, resultat, erreur)) return std::nullopt;
+    if (!procedure.bExecute(&lecteur, resultat, erreur)) return std::nullopt;
     if (resultat.Type() == ETypeVM::Booleen || bEstEntier(resultat)) return nValeurVMEnEntier(resultat) != 0;
     if (resultat.bEstVide()) {
         erreur.SetErreur(EErreur::SelectionSansValeur, procedure.sGetNom());

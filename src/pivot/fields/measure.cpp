@@ -98,7 +98,7 @@ bool CAgregationMesureTCD::bAccumule(CValeurVM* accumulateurs, const CValeurVM* 
         case EAgregation::Minimum: GardeExtremum(accumulateurs[0], apports[0], -1); break;
         case EAgregation::Maximum: GardeExtremum(accumulateurs[0], apports[0], 1); break;
         case EAgregation::Procedure:
-            return m_procedure.bAppelle(nullptr, accumulateurs[0], erreur, std::array{accumulateurs[0], apports[0]});
+            return m_procedure.bExecute(nullptr, accumulateurs[0], erreur, std::array{accumulateurs[0], apports[0]});
     }
     return true;
 }
@@ -129,8 +129,8 @@ void CMesureTCD::Ecrit(CFluxMemoire& flux) {
     flux.EcritChaine(m_sLibelle);
     flux.Ecrit<EAgregation>(m_agregation.eGetGenre());
     const CEcritureBloc bloc(flux);
-    if (m_agregation.eGetGenre() == EAgregation::Procedure) m_agregation.GetProcedure().Sauve(flux);
-    m_procedureValeur.Sauve(flux);
+    if (m_agregation.eGetGenre() == EAgregation::Procedure) m_agregation.GetProcedure().Ecrit(flux);
+    m_procedureValeur.Ecrit(flux);
     flux.EcritChaine(m_sTexte1);
     flux.EcritChaine(m_sTexte2);
     flux.EcritEntier(m_nOption);
@@ -147,8 +147,8 @@ bool CMesureTCD::bLitMesure(CFluxMemoire& flux) {
     if (!bVersionnee || version < kVersionBloc) return flux.bOk();
 
     CLectureBloc bloc(flux, ETailleBloc::Facultative);
-    if (m_agregation.eGetGenre() == EAgregation::Procedure && !m_agregation.GetProcedure().bCharge(flux)) return false;
-    if (version >= kVersionProcedureValeur && !m_procedureValeur.bCharge(flux)) return false;
+    if (m_agregation.eGetGenre() == EAgregation::Procedure && !m_agregation.GetProcedure().bLit(flux)) return false;
+    if (version >= kVersionProcedureValeur && !m_procedureValeur.bLit(flux)) return false;
     if (version >= kVersionTextes) {
         m_sTexte1 = flux.sLitChaine();
         m_sTexte2 = flux.sLitChaine();

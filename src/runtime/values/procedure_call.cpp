@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "runtime/errors/error.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/streams/block.h"
 #include "runtime/text/text_utils.h"
 
@@ -24,6 +25,18 @@ bool bLitEnregistrement(CFluxMemoire& flux, uint32_t premiereVersion, Lecture li
     if (version < premiereVersion || version > premiereVersion + kVersionsCompatibles) return false;
     CLectureBloc bloc(flux, ETailleBloc::Facultative);
     return litChamps() && bloc.bTermine();
+}
+
+/// The boundary's guard, which this layer cannot include, for the operations that the host calls: answers what
+/// `travail` does, or, if that throws, reports the error and answers false, nothing, or the default value.
+template <class Travail>
+auto Garde(Travail travail, CXError* erreur = nullptr) noexcept -> decltype(travail()) {
+    try {
+        return travail();
+    } catch (...) {
+        SignaleExceptionCourante(erreur);
+    }
+    return decltype(travail())();
 }
 
 }  // namespace
@@ -52,20 +65,35 @@ std::vector<STLienParametre> AnalyseParametre(std::u16string_view texte) {
 }
 
 void CParametreProcedure::vSetTexte(std::u16string_view texte) {
-    m_sTexte = texte;
-    m_liens = AnalyseParametre(m_sTexte);
+    Garde([&] { AffecteTexte(texte); });
+}
+
+void CParametreProcedure::AffecteTexte(std::u16string_view texte) {
+    // Both are made before either changes, so that the links always read the text.
+    auto liens = AnalyseParametre(texte);
+    std::u16string copie(texte);
+    m_sTexte = std::move(copie);
+    m_liens = std::move(liens);
 }
 
 void CAppelProcedure::SetNom(std::u16string_view nom) {
+    Garde([&] { AffecteNom(nom); });
+}
+
+void CAppelProcedure::AffecteNom(std::u16string_view nom) {
     if (m_sNom == nom) return;
     m_sNom = nom;
     m_procedure = nullptr;
 }
 
 Ref<CParametreProcedure> CAppelProcedure::piAjouteParametre() {
+    return Garde([&] { return Ref(&AjouteParametre()); });
+}
+
+CParametreProcedure& CAppelProcedure::AjouteParametre() {
     const auto& parametre = m_parametres.emplace_back(Cree<CParametreProcedure>());
     parametre->m_origine = m_origine;
-    return parametre;
+    return *parametre;
 }
 
 Ref<CParametreProcedure> CAppelProcedure::piGetParametre(size_t indice) const {
@@ -73,16 +101,25 @@ Ref<CParametreProcedure> CAppelProcedure::piGetParametre(size_t indice) const {
 }
 
 bool CAppelProcedure::bResout(IResolveurProcedure& resolveur, const COrigineProcedure* origine, CXError& erreur) {
-    if (!bEstNommee()) return true;
-    m_origine = origine;
-    for (const auto& parametre : m_parametres) parametre->m_origine = m_origine;
-    auto procedure = resolveur.vpiChercheProcedure(m_sNom.c_str(), erreur);
-    if (!procedure) return false;
-    m_procedure = std::move(procedure);
-    return true;
+    return Garde(
+        [&] {
+            if (!bEstNommee()) return true;
+            m_origine = origine;
+            for (const auto& parametre : m_parametres) parametre->m_origine = m_origine;
+            auto procedure = resolveur.vpiChercheProcedure(m_sNom.c_str(), erreur);
+            if (!procedure) return false;
+            m_procedure = std::move(procedure);
+            return true;
+        },
+        &erreur);
 }
 
 bool CAppelProcedure::bAppelle(ILecteurParametres* lecteur, CValeurVM& resultat, CXError& erreur,
+                               std::span<const CValeurVM> arguments) const {
+    return Garde([&] { return bExecute(lecteur, resultat, erreur, arguments); }, &erreur);
+}
+
+bool CAppelProcedure::bExecute(ILecteurParametres* lecteur, CValeurVM& resultat, CXError& erreur,
                                std::span<const CValeurVM> arguments) const {
     // Held here, since the procedure may rename this call.
     const auto procedure = m_procedure;
@@ -105,6 +142,14 @@ bool CAppelProcedure::bAppelle(ILecteurParametres* lecteur, CValeurVM& resultat,
 }
 
 void CAppelProcedure::Sauve(CFluxMemoire& flux) const {
+    Garde([&] {
+        CFluxMemoire enregistrement;
+        Ecrit(enregistrement);
+        flux.Ecrit(enregistrement.GetOctets());
+    });
+}
+
+void CAppelProcedure::Ecrit(CFluxMemoire& flux) const {
     flux.EcritEntier(kVersionAppel);
     const CEcritureBloc bloc(flux);
     flux.EcritChaine(m_sNom);
@@ -118,24 +163,28 @@ void CAppelProcedure::Sauve(CFluxMemoire& flux) const {
 }
 
 bool CAppelProcedure::bCharge(CFluxMemoire& flux) {
+    return Garde([&] { return bLit(flux); });
+}
+
+bool CAppelProcedure::bLit(CFluxMemoire& flux) {
     VideParametres();
     return bLitEnregistrement(flux, kVersionAppel, [&] {
-        SetNom(flux.sLitChaine());
+        AffecteNom(flux.sLitChaine());
         const auto nombre = flux.nLitCompte(kTailleMinParametre);
         for (uint32_t i = 0; i < nombre.value_or(0); ++i) {
-            if (!bChargeParametre(flux)) return false;
+            if (!bLitParametre(flux)) return false;
         }
         return nombre.has_value();
     });
 }
 
-bool CAppelProcedure::bChargeParametre(CFluxMemoire& flux) {
+bool CAppelProcedure::bLitParametre(CFluxMemoire& flux) {
     std::u16string nom, texte;
     const auto bLitChamps = [&] { return flux.bLitChaineW(nom) && flux.bLitChaineW(texte); };
     if (!bLitEnregistrement(flux, kVersionParametre, bLitChamps)) return false;
-    const auto parametre = piAjouteParametre();
-    parametre->m_sNom = std::move(nom);
-    parametre->vSetTexte(texte);
+    CParametreProcedure& parametre = AjouteParametre();
+    parametre.m_sNom = std::move(nom);
+    parametre.AffecteTexte(texte);
     return true;
 }
 

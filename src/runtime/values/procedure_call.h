@@ -34,8 +34,11 @@ protected:
 /// Names the item whose value the procedure receives.
 class CParametreProcedure final : public CObjetRefCompte<> {
 public:
+    /// For the host: memory that runs out leaves the text as it was, and the host is told.
     void vSetTexte(std::u16string_view texte);                     // 2
     const std::u16string& vsGetTexte() const { return m_sTexte; }  // 3
+    /// The library's own: throws when memory runs out, leaving the text as it was.
+    void AffecteTexte(std::u16string_view texte);
 
     const std::vector<STLienParametre>& Liens() const { return m_liens; }
     /// Null before the procedure is resolved, and once its origin is gone.
@@ -59,6 +62,11 @@ protected:
     ~ILecteurParametres() = default;
 };
 
+/// The host is lent this class by the fields and measures of a pivot, and calls it directly, past the boundary. So
+/// the operations that take memory stop an exception, and end as the module's error, as false, as nothing or with the
+/// host told. Most come in pairs: the first is the host's; the second, the library's own, throws, so that the larger
+/// work that calls it fails whole rather than going on without its part. `bResout` has one form, since those who call
+/// it answer false with its error either way.
 class CAppelProcedure {
 public:
     CAppelProcedure() = default;
@@ -67,10 +75,13 @@ public:
 
     const CXString& sGetNom() const { return m_sNom; }
     bool bEstNommee() const { return !m_sNom.empty(); }
-    /// Another name forgets the procedure that the old one was resolved to.
+    /// Another name forgets the procedure that the old one was resolved to. Memory that runs out keeps the old one.
     void SetNom(std::u16string_view nom);
+    void AffecteNom(std::u16string_view nom);
 
+    /// Nothing when memory runs out.
     Ref<CParametreProcedure> piAjouteParametre();
+    CParametreProcedure& AjouteParametre();
     /// Nothing past the last one.
     Ref<CParametreProcedure> piGetParametre(size_t indice) const;
     const std::vector<Ref<CParametreProcedure>>& Parametres() const { return m_parametres; }
@@ -82,13 +93,19 @@ public:
     /// the arguments. While no procedure is resolved, succeeds without touching it.
     bool bAppelle(ILecteurParametres* lecteur, CValeurVM& resultat, CXError& erreur,
                   std::span<const CValeurVM> arguments = {}) const;
+    bool bExecute(ILecteurParametres* lecteur, CValeurVM& resultat, CXError& erreur,
+                  std::span<const CValeurVM> arguments = {}) const;
 
+    /// Adds the record in one piece: when memory runs out, `flux` is left as it was and the host is told.
     void Sauve(CFluxMemoire& flux) const;
-    /// Fails on an unknown version or a truncated record; the parameters read until then stay.
+    void Ecrit(CFluxMemoire& flux) const;
+    /// Fails on an unknown version or a truncated record, or when memory runs out; the parameters read until then
+    /// stay.
     bool bCharge(CFluxMemoire& flux);
+    bool bLit(CFluxMemoire& flux);
 
 private:
-    bool bChargeParametre(CFluxMemoire& flux);
+    bool bLitParametre(CFluxMemoire& flux);
 
     CXString m_sNom;
     std::vector<Ref<CParametreProcedure>> m_parametres;
