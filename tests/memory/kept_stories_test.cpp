@@ -197,10 +197,9 @@ TEST(KeptStories, AnUndoInATextBoxFindsItsStoryWithoutMemory) {
         {"the box edited", [&](const test::Document& doc) { test::prependParagraph(box(doc), u"new"); }},
         {"the box made anew",
          [&](const test::Document& doc) {
-             const test::Story model(test::textBoxParagraph("{in}"));
-             test::prependParagraph(box(doc), u"new");
-             doc.undo();
-             bEnregistre<test::PrependBlock>(doc, [&] { return model.nth<CElementW_p>().pclClone(nullptr); });
+             // A box ahead of the one in the file, which undoing its insertion destroys and redoing it makes anew.
+             bEnregistre<test::PrependBlock>(
+                 doc, [] { return test::Story(test::textBoxParagraph("{in}")).nth<CElementW_p>().pclClone(nullptr); });
              test::prependParagraph(box(doc), u"new");
              doc.undo(), doc.undo(), doc.redo(), doc.redo();
          }},
