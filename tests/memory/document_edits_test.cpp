@@ -188,7 +188,7 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
          }},
         {"list", [](const Subject& s) { AjouteNumerotation(*s.document, s.lists.at(0)); }},
         {"list replaced", [](const Subject& s) { bRemplaceNumerotation(*s.document, 1, s.lists.at(1)); }},
-        {"list removal", [](const Subject& s) { bSupprimeNumerotationInutilisee(*s.document, 2); }},
+        {"list removal", [](const Subject& s) { eSupprimeNumerotationInutilisee(*s.document, 2); }},
         {"level text",
          [](const Subject& s) {
              bEchange(CCibleFormat::Niveau(s.document.get(), 1, 0, s.level), &INiveauNumerotation::EchangeTexteNiveau,

@@ -2,14 +2,19 @@
 // stay whole.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "document/document.h"
 #include "document/editing/rich_text.h"
 #include "document/stories/header_commands.h"
 #include "document/undo/undo_manager.h"
 #include "document/visitors/section_queries.h"
+#include "ooxml/drawingml/objects/text_box.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/relationships.h"
 #include "runtime/errors/error.h"
+#include "tests/document/support/block_commands.h"
 #include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
 
@@ -178,6 +183,55 @@ TEST(KeptStories, TheRangesOfAnEditComeBackWithoutMemory) {
         }
         EXPECT_EQ(std::pair(across->nGetDebut(), across->nGetLongueur()), std::pair(10u, 5u)) << edit.delta;
         EXPECT_EQ(after->nGetDebut(), 40u) << edit.delta;
+    }
+}
+
+/// An undo in a text box finds the box's story again without memory, whether the box is the one that was edited, one
+/// that a redo has made anew, or one that a removal took out and its undo put back: the undo is whole, or refused with
+/// the history as it was.
+TEST(KeptStories, AnUndoInATextBoxFindsItsStoryWithoutMemory) {
+    const auto box = [](const test::Document& doc) -> IDocument& {
+        return *doc->piGetPorteurDe(doc.nth<CElementW_txbxContent>());
+    };
+    const std::pair<const char*, std::function<void(const test::Document&)>> cases[] = {
+        {"the box edited", [&](const test::Document& doc) { test::prependParagraph(box(doc), u"new"); }},
+        {"the box made anew",
+         [&](const test::Document& doc) {
+             // A box ahead of the one in the file, which undoing its insertion destroys and redoing it makes anew.
+             bEnregistre<test::PrependBlock>(
+                 doc, [] { return test::Story(test::textBoxParagraph("{in}")).nth<CElementW_p>().pclClone(nullptr); });
+             test::prependParagraph(box(doc), u"new");
+             doc.undo(), doc.undo(), doc.redo(), doc.redo();
+         }},
+        {"the box put back",
+         [&](const test::Document& doc) {
+             test::prependParagraph(box(doc), u"new");
+             TexteRicheDe(*doc).RemplaceTexte(u"", 0, 7, 0);
+             ASSERT_EQ(test::textOf(*doc), "end\n");
+             doc.undo();
+         }},
+    };
+    for (const auto& [what, prepareBox] : cases) {
+        std::unique_ptr<test::Document> doc;
+        size_t undos = 0;
+        const auto prepare = [&] {
+            doc = std::make_unique<test::Document>("<p>{body}</p>" + test::textBoxParagraph("{in}") + "<p>{end}</p>");
+            prepareBox(*doc);
+            ASSERT_EQ(test::textOf(box(*doc)), "new\nin\n") << what;
+            undos = doc->history().nGetNbAnnulations();
+        };
+        const size_t refused = test::failEachAllocationInTurn(
+            prepare, [&] { doc->undo(); },
+            [&](size_t allowed) {
+                const std::string text = test::textOf(box(*doc));
+                const bool undone = text == "in\n";
+                EXPECT_EQ(doc->history().nGetNbAnnulations(), undos - (undone ? 1 : 0))
+                    << what << ", " << allowed << " allocations, " << (undone ? "undone" : "refused");
+                if (!undone) {
+                    EXPECT_EQ(text, "new\nin\n") << what << ", " << allowed << " allocations: undone in part";
+                }
+            });
+        EXPECT_GT(refused, 0u) << what;
     }
 }
 

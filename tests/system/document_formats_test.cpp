@@ -254,6 +254,10 @@ TEST_F(DocumentFormats, ListsInUseStay) {
     EXPECT_EQ(lists().at(unused).get(list::kLevels).size(), 1u);
 
     EXPECT_EQ(lists().remove(used).errorCode(), 700077u);
+    // A list that the document lacks is no error to remove, and its removal is no step.
+    const int32_t kept = steps();
+    lists().remove(used.integer() + unused.integer() + 1).check();
+    EXPECT_EQ(steps(), kept);
     lists().clear().check();
     EXPECT_FALSE(lists().has(unused));
     ASSERT_EQ(lists().items().size(), 1u);

@@ -50,8 +50,9 @@ std::set<int32_t> Utilisees(IDocument& document) {
     return NumerotationsUtilisees(*document.pclGetPaquet());
 }
 
-void Supprime(IDocument& document, int32_t id) {
-    bModifieListes(document, [id](CPartieDocx_numbering& listes) { return listes.SupprimeNum(id); });
+/// False when there is no such list, which leaves nothing to record.
+bool bSupprime(IDocument& document, int32_t id) {
+    return bModifieListes(document, [id](CPartieDocx_numbering& listes) { return listes.SupprimeNum(id); });
 }
 
 }  // namespace
@@ -97,16 +98,15 @@ bool bRemplaceNumerotation(IDocument& document, int32_t id, Ref<CTableNiveaux> m
     });
 }
 
-bool bSupprimeNumerotationInutilisee(IDocument& document, int32_t id) {
-    if (Utilisees(document).contains(id)) return false;
-    Supprime(document, id);
-    return true;
+ESuppressionListe eSupprimeNumerotationInutilisee(IDocument& document, int32_t id) {
+    if (Utilisees(document).contains(id)) return ESuppressionListe::Utilisee;
+    return bSupprime(document, id) ? ESuppressionListe::Supprimee : ESuppressionListe::Absente;
 }
 
 void SupprimeNumerotationsInutilisees(IDocument& document) {
     const std::set<int32_t> utilisees = Utilisees(document);
     for (const int32_t id : ListeNumerotations(document)) {
-        if (!utilisees.contains(id)) Supprime(document, id);
+        if (!utilisees.contains(id)) bSupprime(document, id);
     }
 }
 

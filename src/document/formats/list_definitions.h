@@ -3,6 +3,7 @@
 // Every function takes the locks that it needs.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -20,8 +21,14 @@ std::optional<int32_t> AjouteNumerotation(IDocument& document, Ref<CTableNiveaux
 /// Gives a list other levels, without changing those that share its definition. False when there is no such list.
 bool bRemplaceNumerotation(IDocument& document, int32_t id, Ref<CTableNiveaux> modele);
 
-/// False when it is in use.
-bool bSupprimeNumerotationInutilisee(IDocument& document, int32_t id);
+/// What asking to remove a list comes to.
+enum class ESuppressionListe : uint8_t {
+    Supprimee,  ///< A step of the history.
+    Absente,    ///< There is no such list: nothing is removed, and no step recorded.
+    Utilisee,   ///< A paragraph or a style uses it: it stays.
+};
+/// Removes a list that nothing uses.
+ESuppressionListe eSupprimeNumerotationInutilisee(IDocument& document, int32_t id);
 /// One step for each.
 void SupprimeNumerotationsInutilisees(IDocument& document);
 

@@ -28,6 +28,9 @@ CCommandeEdition::CCommandeEdition(IDocument* histoire) : m_bAUneHistoire(histoi
     if (IConteneurHistoire* contenu = histoire->piGetRacineHistoire()) m_zoneTexte = CRepereElement(&contenu->Blocs());
 }
 
+// Looking a text box's story up again makes its holder, which takes memory; only a redo has to. Steps are undone in the
+// reverse order of their making, and their records keep what they take out, so the box that an undo finds is the one
+// that its step was last applied to, whose holder the document still has.
 IDocument* CCommandeEdition::piGetHistoire() {
     if (m_principale && !(m_histoire && m_histoire->piGetRacineHistoire())) {
         CDocument* document = m_principale->pclGetDocument();

@@ -66,13 +66,13 @@ TEST(Lists, AreAddedChangedAndReplacedUndoably) {
 }
 
 /// A document without lists gets its numbering part with the first one, and loses it again with its undo; an edit
-/// that finds nothing to change makes none.
+/// that finds nothing to change, such as the removal of a list that it lacks, makes none.
 TEST(Lists, LeaveNoNumberingPartThatNoListNeeds) {
     const Document doc;
     CPaquetDocx& package = *doc->pclGetPaquet();
     ASSERT_FALSE(package.piGetNumerotations());
     EXPECT_FALSE(bRemplaceNumerotation(doc, 1, Cree<CTableNiveaux>()));
-    bSupprimeNumerotationInutilisee(doc, 1);
+    EXPECT_EQ(eSupprimeNumerotationInutilisee(doc, 1), ESuppressionListe::Absente);
     EXPECT_FALSE(package.piGetNumerotations());
     const auto saved = [&] {
         std::map<std::string, std::string> entries = Saved(package).entries;
@@ -87,7 +87,15 @@ TEST(Lists, LeaveNoNumberingPartThatNoListNeeds) {
     EXPECT_EQ(saved(), before);
     doc.redo();
     ASSERT_TRUE(package.piGetNumerotations());
-    EXPECT_EQ(ListeNumerotations(doc).size(), 1u);
+    ASSERT_EQ(ListeNumerotations(doc).size(), 1u);
+
+    // A removal says what it came to, and only one that removed something is a step.
+    const size_t steps = doc.history().nGetNbAnnulations();
+    EXPECT_EQ(eSupprimeNumerotationInutilisee(doc, 9), ESuppressionListe::Absente);
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), steps);
+    EXPECT_EQ(eSupprimeNumerotationInutilisee(doc, ListeNumerotations(doc).front()), ESuppressionListe::Supprimee);
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), steps + 1);
+    EXPECT_TRUE(ListeNumerotations(doc).empty());
 }
 
 TEST(Lists, AFreeLevelTakesWhatADocumentLevelLacksAsItsDefaults) {
@@ -173,7 +181,7 @@ TEST(Lists, StayWhileAStyleOrAFooterUsesThem) {
     auto* paragraph = footer.piGetRacineHistoire()->Blocs().pclChercheEnfant<CElementW_p>();
     bEnregistreAction(Command::PourNumerotation({footer, *paragraph}, 2));
 
-    EXPECT_FALSE(bSupprimeNumerotationInutilisee(doc, 1));
+    EXPECT_EQ(eSupprimeNumerotationInutilisee(doc, 1), ESuppressionListe::Utilisee);
     SupprimeNumerotationsInutilisees(doc);
     EXPECT_EQ(ListeNumerotations(doc), (std::vector{1, 2}));
     doc.undo();

@@ -57,7 +57,9 @@ EStatutVM CCollectionNumerotations::veSet(const CValeurVM& cle, const CValeurVM&
 EStatutVM CCollectionNumerotations::veSupprime(const CValeurVM& cle, const STAppel& appel) {
     const std::optional<int32_t> id = IdentifiantDe(cle);
     if (!id) return EStatutVM::Introuvable;
-    if (bSupprimeNumerotationInutilisee(*m_document, *id)) return EStatutVM::Succes;
+    // Only a list in use is refused: removing one that the document lacks changes nothing and succeeds, as the
+    // language has always answered, where a look-up of the same key says that it names nothing.
+    if (eSupprimeNumerotationInutilisee(*m_document, *id) != ESuppressionListe::Utilisee) return EStatutVM::Succes;
     appel.erreur.SetErreur(EErreur::NumerotationUtilisee);
     return EStatutVM::Refuse;
 }
