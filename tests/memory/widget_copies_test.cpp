@@ -107,6 +107,31 @@ TEST(ShortageInACopy, ABoundTokenCollectionKeepsItsTokensOrOwnsAllTheNewOnes) {
     unbind();
 }
 
+TEST(ShortageInACopy, ATokenKeepsItsTextsAndValueOrTakesTheSourcesWhole) {
+    const auto list = Cree<List>();
+    const auto token = [&](std::u16string_view text, std::u16string_view value) {
+        auto made = Cree<CJetonVM>();
+        made->vSetProprietaire(list.get());
+        made->vSetTexte1(CXString(text));
+        made->vSetValeur(CValeurVM::Texte(value, ETypeVM::Texte));
+        made->vSetTexte3(CXString(text));
+        return made;
+    };
+    const auto source = token(u"new", u"a value of the source");
+    Ref<CJetonVM> copy;
+    CXError error;
+    expectOldOrNewAfterEachFailure([&] { copy = token(u"old", u"a value of the copy"); },
+                                   [&] {
+                                       copy->vpiElement()->bCopie(*source->vpiElement(), {nullptr, error});
+                                   },
+                                   [&] {
+                                       return std::u16string(copy->vsGetTexte1(EModeTexteJeton::Brut).Vue()) + u"|" +
+                                              std::u16string(copy->vGetValeur().VueTexte().value_or(u"?")) + u"|" +
+                                              std::u16string(copy->vsGetTexte3().Vue());
+                                   },
+                                   u"old|a value of the copy|old", u"new|a value of the source|new");
+}
+
 /// An owner that takes any colour, but only at half opacity.
 struct HalfOpaque final : CObjetRefCompte<IEcouteurJetons> {
     bool vbFormateValeur(const CValeurVM&, CXString&) override { return false; }
