@@ -309,8 +309,9 @@ private:
     double width_ = 0, height_ = 0;
 };
 
-/// Which of the objects that the machine makes refuse to take the content of another.
-enum class Stubborn { None, ColoursAndPositions, FourthCorner };
+/// Which of the objects that the machine makes refuse to take the content of another; or whether the machine refuses
+/// to assign any value.
+enum class Stubborn { None, ColoursAndPositions, FourthCorner, Assignments };
 
 /// The machine, but its arrays refuse to take the items of another, as the language does with items it cannot copy;
 /// so do some of the objects that it makes, when asked to.
@@ -360,7 +361,7 @@ public:
     void vSignaleModification(void* contexte) override { vm_.vSignaleModification(contexte); }
     bool vbLitImage(const STDemandeFichier& demande) override { return vm_.vbLitImage(demande); }
     bool AffecteValeur(CValeurVM& destination, const CValeurVM& source, CXError& erreur) override {
-        return vm_.AffecteValeur(destination, source, erreur);
+        return stubborn_ != Stubborn::Assignments && vm_.AffecteValeur(destination, source, erreur);
     }
 
 private:
@@ -518,6 +519,22 @@ TEST(RefusedCopy, AnOverlayOrMarkerKeepsEveryPartWhenTheLanguageRefusesOne) {
                  return std::u16string(target->vsGetTexteB().Vue()) + u"|" + shown(target->vGetCoordonnees());
              });
              EXPECT_FALSE(source->vpiClone({&stubborn, error})) << "a clone that could not take the position";
+         }},
+        {"a marker whose free value is refused, once its position has been copied",
+         [&](auto& before, auto& after, bool& copied) {
+             RefusingMachine refusing(false, Stubborn::Assignments);
+             const auto target = Cree<CMarqueurCarte>();
+             target->vSetTexteB(u"old");
+             target->vpiGetPosition(&host::machine())->vSetLatitude(3);
+             const auto source = Cree<CMarqueurCarte>();
+             source->vSetTexteB(u"new");
+             source->vpiGetPosition(&host::machine())->vSetLatitude(9);
+             const auto show = [&] {
+                 return std::u16string(target->vsGetTexteB().Vue()) + u"|" + shown(target->vGetCoordonnees());
+             };
+             before = show();
+             copied = target->vpiElement()->bCopie(*source->vpiElement(), {&refusing, error});
+             after = show();
          }},
         {"a marker's picture whose second colour refuses, once the first has been copied",
          [&](auto& before, auto& after, bool& copied) {
