@@ -520,6 +520,22 @@ TEST(RefusedCopy, AnOverlayOrMarkerKeepsEveryPartWhenTheLanguageRefusesOne) {
              });
              EXPECT_FALSE(source->vpiClone({&stubborn, error})) << "a clone that could not take the position";
          }},
+        {"a marker whose position is made for the copy, and refuses",
+         [&](auto& before, auto& after, bool& copied) {
+             const auto target = Cree<CMarqueurCarte>();
+             target->vSetTexteB(u"old");
+             const auto source = Cree<CMarqueurCarte>();
+             source->vSetTexteB(u"new");
+             source->vpiGetPosition(&host::machine())->vSetLatitude(9);
+             // Without a machine, the marker makes no position: it answers the one that it holds, if any.
+             const auto show = [&] {
+                 return std::u16string(target->vsGetTexteB().Vue()) +
+                        (target->vpiGetPosition(nullptr) ? u"|held" : u"");
+             };
+             before = show();
+             copied = target->vpiElement()->bCopie(*source->vpiElement(), {&stubborn, error});
+             after = show();
+         }},
         {"a marker whose free value is refused, once its position has been copied",
          [&](auto& before, auto& after, bool& copied) {
              RefusingMachine refusing(false, Stubborn::Assignments);
