@@ -1,6 +1,8 @@
 // widgets/token.cpp: a token's texts and colours, and its talk with its owner.
 #include "widgets/token.h"
 
+#include <utility>
+
 #include "abi/vm_host.h"
 
 namespace zo {
@@ -25,8 +27,11 @@ void CJetonVM::vReinitialise(const STAppel&) {
 }
 
 void CJetonVM::vCopieDepuis(const CJetonVM& source, const STAppel&) {
+    // The value is the one part whose copy takes memory: it is made before any step, so that running out of memory
+    // leaves the token as it was.
+    CValeurVM valeur = source.m_valeur;
     if (!source.m_sTexte1.empty()) vSetTexte1(source.m_sTexte1);
-    vSetValeur(source.m_valeur);
+    PrendValeur(std::move(valeur));
     if (!source.m_sTexte2.empty()) vSetTexte2(source.m_sTexte2);
     for (const auto laquelle : kCouleurs) SetCouleur(laquelle, source.GetCouleur(laquelle));
     vSetTexte3(source.m_sTexte3);
@@ -38,7 +43,11 @@ void CJetonVM::Notifie() {
 }
 
 void CJetonVM::vSetValeur(const CValeurVM& valeur) {
-    m_valeur = valeur;
+    PrendValeur(CValeurVM(valeur));
+}
+
+void CJetonVM::PrendValeur(CValeurVM&& valeur) {
+    m_valeur = std::move(valeur);
     Notifie();
 }
 

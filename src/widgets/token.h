@@ -53,6 +53,8 @@ private:
     STCouleurTranslucide GetCouleur(ECouleurJeton laquelle) const;
     void SetCouleur(ECouleurJeton laquelle, STCouleurTranslucide couleur);
     void SurCouleurModifiee(const ICouleurVM& objet);
+    /// The value's setter, for a value already copied: storing it takes no memory.
+    void PrendValeur(CValeurVM&& valeur);
     void Notifie();
 
     CValeurVM m_valeur{ETypeVM::Texte};

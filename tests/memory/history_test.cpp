@@ -112,21 +112,16 @@ TEST(ShortageInTheHistory, LeavesATableOfContentsWithTheSettingsThatItsFieldHold
          }},
     };
     for (const auto& [what, write] : writes) {
-        for (size_t allowed = 0;; ++allowed) {
-            bool felt;
-            {
-                const test::MemoryShortage shortage(allowed);
-                try {
-                    write(static_cast<int>(allowed));
-                } catch (const std::bad_alloc&) {
-                }
-                felt = shortage.felt();
-            }
-            // The field, read by a new object, holds what the object reads.
-            EXPECT_EQ(settingsOf(contents), settingsOf(element.get(ids::element::kContents).check()))
-                << what << ", " << allowed << " allocations: " << instruction();
-            if (!felt) break;
-        }
+        // Each run writes the other value than the run before, so that every run changes the field.
+        int turn = 0;
+        test::failEachAllocationInTurn(
+            [] {}, [&] { write(turn); },
+            [&](size_t allowed) {
+                // The field, read by a new object, holds what the object reads.
+                EXPECT_EQ(settingsOf(contents), settingsOf(element.get(ids::element::kContents).check()))
+                    << what << ", " << allowed << " allocations: " << instruction();
+                ++turn;
+            });
     }
 }
 

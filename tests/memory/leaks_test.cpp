@@ -1,7 +1,12 @@
 // tests/memory/leaks_test.cpp: attaching, using and detaching the library leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <optional>
+#include <thread>
+#include <tuple>
 
 #include "abi/business_rules.h"
 #include "host/services/services.h"
@@ -37,16 +42,32 @@ size_t entriesOf(const char* folder) {
     return std::distance(std::filesystem::directory_iterator(folder), {});
 }
 
+/// A thread that has been joined is still listed for a moment, until the kernel has reaped it, and a round joins its
+/// threads just before it returns. The threads are counted again until they are `expected`, or some seconds have
+/// passed: one that the library left running is still there then. With nothing expected, the fewest seen in a short
+/// while are counted, as the threads that stay are there all along.
+size_t threadsOnceReaped(std::optional<size_t> expected = {}) {
+    using namespace std::chrono_literals;
+    const auto start = std::chrono::steady_clock::now();
+    const auto limit = expected ? 10s : 200ms;
+    size_t fewest = entriesOf("/proc/self/task");
+    while (fewest != expected && std::chrono::steady_clock::now() - start < limit) {
+        std::this_thread::sleep_for(1ms);
+        fewest = std::min(fewest, entriesOf("/proc/self/task"));
+    }
+    return fewest;
+}
+
 TEST(Rounds, AThousandLeakNothing) {
-    const auto held = [] {
+    const auto held = [](size_t threads) {
         return std::tuple(test::liveAllocations(), services().allocator.liveBlocks(), entriesOf("/proc/self/fd"),
-                          entriesOf("/proc/self/task"));
+                          threads);
     };
     // The first starts the host's services, which stay.
     attachUseAndDetach(0);
-    const auto before = held();
+    const auto before = held(threadsOnceReaped());
     for (int round = 1; round <= 1000; ++round) attachUseAndDetach(round);
-    const auto after = held();
+    const auto after = held(threadsOnceReaped(std::get<3>(before)));
     EXPECT_EQ(after, before) << "allocations, blocks of the host, open files, threads";
 }
 

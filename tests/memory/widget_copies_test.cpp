@@ -107,6 +107,31 @@ TEST(ShortageInACopy, ABoundTokenCollectionKeepsItsTokensOrOwnsAllTheNewOnes) {
     unbind();
 }
 
+TEST(ShortageInACopy, ATokenKeepsItsTextsAndValueOrTakesTheSourcesWhole) {
+    const auto list = Cree<List>();
+    const auto token = [&](std::u16string_view text, std::u16string_view value) {
+        auto made = Cree<CJetonVM>();
+        made->vSetProprietaire(list.get());
+        made->vSetTexte1(CXString(text));
+        made->vSetValeur(CValeurVM::Texte(value, ETypeVM::Texte));
+        made->vSetTexte3(CXString(text));
+        return made;
+    };
+    const auto source = token(u"new", u"a value of the source");
+    Ref<CJetonVM> copy;
+    CXError error;
+    expectOldOrNewAfterEachFailure([&] { copy = token(u"old", u"a value of the copy"); },
+                                   [&] {
+                                       copy->vpiElement()->bCopie(*source->vpiElement(), {nullptr, error});
+                                   },
+                                   [&] {
+                                       return std::u16string(copy->vsGetTexte1(EModeTexteJeton::Brut).Vue()) + u"|" +
+                                              std::u16string(copy->vGetValeur().VueTexte().value_or(u"?")) + u"|" +
+                                              std::u16string(copy->vsGetTexte3().Vue());
+                                   },
+                                   u"old|a value of the copy|old", u"new|a value of the source|new");
+}
+
 /// An owner that takes any colour, but only at half opacity.
 struct HalfOpaque final : CObjetRefCompte<IEcouteurJetons> {
     bool vbFormateValeur(const CValeurVM&, CXString&) override { return false; }
@@ -284,8 +309,9 @@ private:
     double width_ = 0, height_ = 0;
 };
 
-/// Which of the objects that the machine makes refuse to take the content of another.
-enum class Stubborn { None, ColoursAndPositions, FourthCorner };
+/// Which of the objects that the machine makes refuse to take the content of another; or whether the machine refuses
+/// to assign any value.
+enum class Stubborn { None, ColoursAndPositions, FourthCorner, Assignments };
 
 /// The machine, but its arrays refuse to take the items of another, as the language does with items it cannot copy;
 /// so do some of the objects that it makes, when asked to.
@@ -335,7 +361,7 @@ public:
     void vSignaleModification(void* contexte) override { vm_.vSignaleModification(contexte); }
     bool vbLitImage(const STDemandeFichier& demande) override { return vm_.vbLitImage(demande); }
     bool AffecteValeur(CValeurVM& destination, const CValeurVM& source, CXError& erreur) override {
-        return vm_.AffecteValeur(destination, source, erreur);
+        return stubborn_ != Stubborn::Assignments && vm_.AffecteValeur(destination, source, erreur);
     }
 
 private:
@@ -493,6 +519,38 @@ TEST(RefusedCopy, AnOverlayOrMarkerKeepsEveryPartWhenTheLanguageRefusesOne) {
                  return std::u16string(target->vsGetTexteB().Vue()) + u"|" + shown(target->vGetCoordonnees());
              });
              EXPECT_FALSE(source->vpiClone({&stubborn, error})) << "a clone that could not take the position";
+         }},
+        {"a marker whose position is made for the copy, and refuses",
+         [&](auto& before, auto& after, bool& copied) {
+             const auto target = Cree<CMarqueurCarte>();
+             target->vSetTexteB(u"old");
+             const auto source = Cree<CMarqueurCarte>();
+             source->vSetTexteB(u"new");
+             source->vpiGetPosition(&host::machine())->vSetLatitude(9);
+             // Without a machine, the marker makes no position: it answers the one that it holds, if any.
+             const auto show = [&] {
+                 return std::u16string(target->vsGetTexteB().Vue()) +
+                        (target->vpiGetPosition(nullptr) ? u"|held" : u"");
+             };
+             before = show();
+             copied = target->vpiElement()->bCopie(*source->vpiElement(), {&stubborn, error});
+             after = show();
+         }},
+        {"a marker whose free value is refused, once its position has been copied",
+         [&](auto& before, auto& after, bool& copied) {
+             RefusingMachine refusing(false, Stubborn::Assignments);
+             const auto target = Cree<CMarqueurCarte>();
+             target->vSetTexteB(u"old");
+             target->vpiGetPosition(&host::machine())->vSetLatitude(3);
+             const auto source = Cree<CMarqueurCarte>();
+             source->vSetTexteB(u"new");
+             source->vpiGetPosition(&host::machine())->vSetLatitude(9);
+             const auto show = [&] {
+                 return std::u16string(target->vsGetTexteB().Vue()) + u"|" + shown(target->vGetCoordonnees());
+             };
+             before = show();
+             copied = target->vpiElement()->bCopie(*source->vpiElement(), {&refusing, error});
+             after = show();
          }},
         {"a marker's picture whose second colour refuses, once the first has been copied",
          [&](auto& before, auto& after, bool& copied) {
