@@ -58,6 +58,8 @@ private:
 
     bool bLitEntree(CPartieOOXML& partie, std::u16string_view chemin) {
         if (!m_archive.bEntreeExiste(chemin)) return bSignaleAbsence(chemin);
+        // The part takes the case of this target: the zip component finds entries without regard to case and does
+        // not tell the name that it stored one under.
         CXBuffer octets;
         if (m_archive.bLitEntree(m_erreur, chemin, octets) && partie.bAnalysePartie(octets, m_erreur, m_sNomFichier)) {
             return !m_erreur.bEnErreur();
