@@ -1,5 +1,7 @@
 // tests/engine/context_test.cpp: the ruler and the cells that the host is given for the selection.
 #include "document/context/context_interfaces.h"
+#include "document/layout/boxes/page_box.h"
+#include "document/layout/flow/lengths.h"
 #include "ooxml/wordml/tables/table.h"
 #include "tests/document/support/undo_checks.h"
 #include "tests/engine/editor.h"
@@ -40,6 +42,35 @@ TEST(Ruler, DescribesTheFirstParagraphAndThePageOfTheView) {
     editor.engine().vSetModeVue(EModeVue::AjusteALaVue);
     EXPECT_EQ(rulerOf(editor)->GetTaillePage(), (CXSize{90000, 80000}));
     EXPECT_EQ(rulerOf(editor)->nGetMargeGauche(), 5000);
+}
+
+// The ruler shows the margins that the text was laid out between, also where they gave way to leave it room: in a
+// view narrower than they are, and on a page narrower than they are.
+TEST(Ruler, ShowsTheMarginsThatTheTextWasLaidOutBetween) {
+    const Editor editor(
+        "<p><pPr><sectPr><pgSz w:w='3600' w:h='2400'/><pgMar w:top='300' w:left='2400' w:bottom='300' w:right='2400' "
+        "w:header='0' w:footer='0' w:gutter='0'/></sectPr></pPr>{a}</p><p>{b}</p>");
+    const auto expectAsLaidOut = [&](int32_t left, int32_t right, const std::string& where) {
+        const Ref<IDescriptionRegle> ruler = rulerOf(editor);
+        EXPECT_EQ(std::pair(ruler->nGetMargeGauche(), ruler->nGetMargeDroite()), std::pair(left, right)) << where;
+        const CBoitePage& page = *editor.pages().at(0);
+        EXPECT_NEAR(page.corps.rectangle.x, dEnPixels(left), 0.01) << where;
+        EXPECT_NEAR(page.rectangle.largeur - page.corps.rectangle.dDroite(), dEnPixels(right), 0.01) << where;
+    };
+    // 63492 um wide: the text keeps 10 mm between margins of 42328 um each.
+    expectAsLaidOut(26746, 26746, "page");
+    editor.engine().vSetModeVue(EModeVue::Brouillon);
+    expectAsLaidOut(26746, 26746, "draft");
+    EXPECT_EQ(rulerOf(editor)->nGetMargeHaute(), 1000);
+
+    editor.engine().vSetModeVue(EModeVue::AjusteALaVue);
+    const struct {
+        int32_t view, margin;
+    } views[] = {{90000, 5000}, {20000, 5000}, {15000, 2500}, {10000, 0}, {4000, 0}};
+    for (const auto& v : views) {
+        editor.engine().vSetTailleVue(v.view, 80000);
+        expectAsLaidOut(v.margin, v.margin, sConcatene({"a view of ", std::to_string(v.view), " um"}));
+    }
 }
 
 TEST(CellSelection, ChangesItsCellsInStepsThatMerge) {

@@ -1,4 +1,4 @@
-// document/context/ruler.cpp: reads the section and the first paragraph of the selection.
+// document/context/ruler.cpp: reads the section and the first paragraph of the selection, as the text is laid out.
 #include "document/context/ruler.h"
 
 #include "document/document.h"
@@ -51,7 +51,7 @@ ISectionDocument* pclSectionAffichee(CDocument& document, IDocument& histoire, u
 }
 
 void LitPage(STRegle& regle, const ISectionDocument& section, bool bBrouillon) {
-    regle.marges = section.GetRectangleMarges();
+    regle.marges = MargesDuTexte(&section, {});
     regle.page = section.GetTaillePage();
     if (!bBrouillon) return;
     regle.page.hauteur += kMargeBrouillon - regle.marges.haut - regle.marges.bas;
@@ -75,7 +75,8 @@ Ref<IDescriptionRegle> pclDecritRegle(IDocument& histoire, STEtendue selection, 
     if (mode == EModeVue::AjusteALaVue) {
         const CXSize vue = document.piGetPages()->GetTailleVue();
         regle.page = {vue.largeur, vue.hauteur};
-        regle.marges = {.gauche = kMargeVue, .droite = kMargeVue};
+        // They give way in a view narrower than they leave the text room for.
+        regle.marges = MargesDuTexte(nullptr, {.mode = mode, .tailleVue = vue});
     } else if (const ISectionDocument* section = pclSectionAffichee(document, histoire, selection.debut)) {
         LitPage(regle, *section, mode == EModeVue::Brouillon);
     }

@@ -58,6 +58,8 @@ private:
 
     bool bLitEntree(CPartieOOXML& partie, std::u16string_view chemin) {
         if (!m_archive.bEntreeExiste(chemin)) return bSignaleAbsence(chemin);
+        // The part takes the case of this target: the zip component finds entries without regard to case and does
+        // not tell the name that it stored one under.
         CXBuffer octets;
         if (m_archive.bLitEntree(m_erreur, chemin, octets) && partie.bAnalysePartie(octets, m_erreur, m_sNomFichier)) {
             return !m_erreur.bEnErreur();
@@ -104,7 +106,11 @@ private:
 
     Ref<CPartieOOXML> pclNouvellePartie(const CPartieOOXML& source, const CElementOPC_Relationship& relation,
                                         std::u16string_view chemin) {
-        const CElementCT_Entree* entree = m_racine.pclChercheOverride(chemin);
+        // An Override that spells the path only as it stands names another entry of the archive, decoded.
+        const CPartieDocx_ContentTypes::FnPartieExiste bEntree = [&](std::u16string_view autre) {
+            return m_archive.bEntreeExiste(autre);
+        };
+        const CElementCT_Entree* entree = m_racine.pclChercheOverride(chemin, bEntree);
         const STGenrePartie* genre =
             entree ? pclGenreParTypeContenu(entree->typeContenu) : pclGenreParTypeRelation(relation.type);
         // What only a part kept as bytes relates to (the styles of a glossary) is of no use to the model either.
@@ -115,10 +121,10 @@ private:
         if (auto* image = partie->pclEn<CPartieDocx_image>()) {
             image->extension = sExtensionDePartie(chemin);
             // Declared as a new one would be, rather than saved as mere bytes.
-            if (m_racine.sTypeContenuDe(chemin).empty()) m_racine.AjouteDefautImage(image->extension);
+            if (m_racine.sTypeContenuDe(chemin, bEntree).empty()) m_racine.AjouteDefautImage(image->extension);
         }
         // A document that only its relationship names gets its type, without which a saved copy would be refused.
-        const std::string_view declare = m_racine.sTypeContenuDe(chemin);
+        const std::string_view declare = m_racine.sTypeContenuDe(chemin, bEntree);
         const bool bDocument = !bOpaque && genre == pclGenreParType(ETypeElement::PartieDocument);
         partie->SetTypeContenu(bDocument && pclGenreParTypeContenu(declare) != genre ? genre->typeContenu : declare);
         m_aExplorer.push_back(partie.get());

@@ -28,20 +28,18 @@ constexpr STEnfant kEnfantsTypes[] = {
     Liste<CElementCT_Entree, EGenre::Override>("ct:Override"),
 };
 
+/// The decoded name of the part that an Override names, as a reader that decodes its escapes finds it; the extension
+/// of a Default.
 std::u16string sCle(const CElementCT_Entree& entree) {
-    return entree.bEstOverride() ? sCleDePartie(entree.nom) : u'.' + sMinusculesASCII(SansBlancs(entree.nom));
+    if (entree.bEstDefault()) return u'.' + sMinusculesASCII(SansBlancs(entree.nom));
+    return sCleDePartie(entree.nom.find(u'%') == std::u16string::npos ? entree.nom : sDecodeEchappements(entree.nom));
 }
 
-/// A part name is a URI: an Override spelled with escapes also names the part of the decoded path, as a relationship's
-/// target does. Empty when decoding changes nothing.
-std::u16string sCleDecodee(const CElementCT_Entree& entree) {
+/// The name of an Override spelled with escapes, taken as it stands; empty when decoding changes nothing.
+std::u16string sCleTelleQuelle(const CElementCT_Entree& entree) {
     if (!entree.bEstOverride() || entree.nom.find(u'%') == std::u16string::npos) return {};
-    std::u16string cle = sCleDePartie(sDecodeEchappements(entree.nom));
-    return cle == sCleDePartie(entree.nom) ? std::u16string() : cle;
-}
-
-bool bACle(const CElementCT_Entree& entree, const std::u16string& cle) {
-    return sCle(entree) == cle || sCleDecodee(entree) == cle;
+    std::u16string cle = sCleDePartie(entree.nom);
+    return cle == sCle(entree) ? std::u16string() : cle;
 }
 
 }  // namespace
@@ -55,22 +53,32 @@ void CPartieDocx_ContentTypes::vCreeContenuParDefaut() {
     AjouteEntree(EGenre::Default, u"xml", "application/xml");
 }
 
-CElementCT_Entree* CPartieDocx_ContentTypes::pclCherche(const std::u16string& cle) const {
-    if (const auto trouvee = m_entrees.find(cle); trouvee != m_entrees.end()) return trouvee->second;
+CElementCT_Entree* CPartieDocx_ContentTypes::pclChercheDefaut(std::u16string_view extension) const {
+    return pclChercheDans(m_parNom, sCle, sMinusculesASCII(extension));
+}
+
+CElementCT_Entree* CPartieDocx_ContentTypes::pclChercheDans(const Index& index, CleEntree cleDe,
+                                                            const std::u16string& cle) const {
+    if (const auto trouvee = index.find(cle); trouvee != index.end()) return trouvee->second;
     for (size_t i = 0; m_bIndexIncomplet && i < nGetNombreEnfants(); ++i) {
         auto* entree = Enfant(i).pclEn<CElementCT_Entree>();
-        if (entree && bACle(*entree, cle)) return entree;
+        if (entree && cleDe(*entree) == cle) return entree;
     }
     return nullptr;
 }
 
-CElementCT_Entree* CPartieDocx_ContentTypes::pclChercheOverride(std::u16string_view chemin) const {
-    return pclCherche(sCleDePartie(chemin));
+CElementCT_Entree* CPartieDocx_ContentTypes::pclChercheOverride(std::u16string_view chemin,
+                                                                const FnPartieExiste& bExiste) const {
+    const std::u16string cle = sCleDePartie(chemin);
+    if (CElementCT_Entree* entree = pclChercheDans(m_parNom, sCle, cle)) return entree;
+    CElementCT_Entree* entree = pclChercheDans(m_parNomEcrit, sCleTelleQuelle, cle);
+    return entree && bExiste && bExiste(sResoutCible(u"", sDecodeEchappements(entree->nom))) ? nullptr : entree;
 }
 
-std::string_view CPartieDocx_ContentTypes::sTypeContenuDe(std::u16string_view chemin) const {
-    const CElementCT_Entree* entree = pclChercheOverride(chemin);
-    if (!entree) entree = pclCherche(sMinusculesASCII(sExtensionDePartie(chemin)));
+std::string_view CPartieDocx_ContentTypes::sTypeContenuDe(std::u16string_view chemin,
+                                                          const FnPartieExiste& bExiste) const {
+    const CElementCT_Entree* entree = pclChercheOverride(chemin, bExiste);
+    if (!entree) entree = pclChercheDefaut(sExtensionDePartie(chemin));
     return entree ? std::string_view(entree->typeContenu) : std::string_view();
 }
 
@@ -94,13 +102,15 @@ void CPartieDocx_ContentTypes::AjouteOverrideTypeContenu(std::u16string_view che
 }
 
 void CPartieDocx_ContentTypes::RetireOverride(std::u16string_view chemin) {
-    SupprimeElementTableau(nIndiceElementTableau(pclChercheOverride(chemin)));
+    const std::u16string cle = sCleDePartie(chemin);
+    while (CElementCT_Entree* entree = pclChercheDans(m_parNom, sCle, cle))
+        SupprimeElementTableau(nIndiceElementTableau(entree));
 }
 
 void CPartieDocx_ContentTypes::AjouteDefautImage(std::u16string_view extension) {
     const std::string_view mime = ImageExtensionToMime(extension);
-    const std::u16string cle = sMinusculesASCII(extension);
-    if (!mime.empty() && !pclCherche(cle)) AjouteEntree(EGenre::Default, cle.substr(1), mime);
+    if (!mime.empty() && !pclChercheDefaut(extension))
+        AjouteEntree(EGenre::Default, sMinusculesASCII(extension.substr(1)), mime);
 }
 
 bool CPartieDocx_ContentTypes::bSerialisePour(const std::vector<STPartieEcrite>& parties, CXBuffer& octets,
@@ -108,21 +118,62 @@ bool CPartieDocx_ContentTypes::bSerialisePour(const std::vector<STPartieEcrite>&
     std::unordered_set<std::u16string> ecrites;
     for (const STPartieEcrite& partie : parties) ecrites.insert(sCleDePartie(partie.chemin));
 
+    // Each part keeps the Override that it is found by, when it gives the part its type. One found only as its name
+    // stands, but whose decoded name is that of another part written, would give a reader that decodes it the other
+    // part: this one is then given an Override of its own.
+    std::unordered_set<const CElementCT_Entree*> gardees;
+    std::vector<std::pair<const STPartieEcrite*, std::string_view>> sansOverride;
+    const FnPartieExiste bEcrite = [&](std::u16string_view chemin) { return ecrites.contains(sCleDePartie(chemin)); };
+    for (const STPartieEcrite& partie : parties) {
+        const CElementCT_Entree* entree = pclChercheOverride(partie.chemin);
+        const bool bAutrePartie = entree && !pclChercheOverride(partie.chemin, bEcrite);
+        if (entree && !bAutrePartie && (partie.typeContenu.empty() || entree->typeContenu == partie.typeContenu)) {
+            gardees.insert(entree);
+            continue;
+        }
+        const CElementCT_Entree* defaut = pclChercheDefaut(sExtensionDePartie(partie.chemin));
+        const std::string_view declare = defaut ? std::string_view(defaut->typeContenu) : std::string_view();
+        if (bAutrePartie || (partie.typeContenu.empty() ? declare.empty() : declare != partie.typeContenu)) {
+            const std::string_view type = !partie.typeContenu.empty() ? partie.typeContenu
+                                          : !declare.empty()          ? declare
+                                                                      : kContenuQuelconque;
+            sansOverride.emplace_back(&partie, type);
+        }
+    }
+
     CPartieDocx_ContentTypes ajustes(*this);
     for (const ElementPossede& enfant : Enfants()) {
         const auto* entree = enfant->pclEn<CElementCT_Entree>();
-        if (entree && entree->bEstOverride() && ecrites.erase(sCle(*entree)) == 0 &&
-            ecrites.erase(sCleDecodee(*entree)) == 0)
-            continue;
-        ajustes.AjouteEnFin(enfant->pclClone(&ajustes));
+        if (!entree || !entree->bEstOverride() || gardees.contains(entree))
+            ajustes.AjouteEnFin(enfant->pclClone(&ajustes));
     }
-    for (const auto& [chemin, typeContenu] : parties) {
-        const std::string_view declare = ajustes.sTypeContenuDe(chemin);
-        if (typeContenu.empty() ? declare.empty() : declare != typeContenu) {
-            ajustes.AjouteOverrideTypeContenu(chemin, typeContenu.empty() ? kContenuQuelconque : typeContenu);
+    for (const auto& [partie, type] : sansOverride) ajustes.AjouteOverrideTypeContenu(partie->chemin, type);
+    return ajustes.bSerialisePartie(octets, erreur);
+}
+
+void CPartieDocx_ContentTypes::Indexe(Index& index, std::u16string cle, CElementCT_Entree& entree) {
+    if (cle.empty()) return;
+    const auto [place, bNouvelle] = index.emplace(std::move(cle), &entree);
+    if (bNouvelle) return;
+    m_bDoublons = true;
+    // An entry put back ahead of one of the same key, as an undo does, comes first again.
+    if (nIndiceElementTableau(&entree) < nIndiceElementTableau(place->second)) place->second = &entree;
+}
+
+void CPartieDocx_ContentTypes::Desindexe(Index& index, const std::u16string& cle, const CElementCT_Entree& entree,
+                                         CleEntree cleDe) {
+    const auto trouvee = index.find(cle);
+    if (trouvee == index.end() || trouvee->second != &entree) return;
+    index.erase(trouvee);
+    if (!m_bDoublons) return;
+    // Another entry of the key, which the index left out, takes its place.
+    for (size_t i = 0; i < nGetNombreEnfants(); ++i) {
+        auto* autre = Enfant(i).pclEn<CElementCT_Entree>();
+        if (autre && cleDe(*autre) == cle) {
+            index.emplace(cle, autre);
+            return;
         }
     }
-    return ajustes.bSerialisePartie(octets, erreur);
 }
 
 void CPartieDocx_ContentTypes::vEnfantAttache(CElementOOXML& enfant) {
@@ -130,9 +181,8 @@ void CPartieDocx_ContentTypes::vEnfantAttache(CElementOOXML& enfant) {
     if (!entree) return;
     // Left out of the index, it is still found, and no second entry is made for the same part.
     try {
-        m_entrees.emplace(sCle(*entree), entree);
-        if (std::u16string decodee = sCleDecodee(*entree); !decodee.empty())
-            m_entrees.emplace(std::move(decodee), entree);
+        Indexe(m_parNom, sCle(*entree), *entree);
+        Indexe(m_parNomEcrit, sCleTelleQuelle(*entree), *entree);
     } catch (const std::bad_alloc&) {
         m_bIndexIncomplet = true;
     }
@@ -141,14 +191,15 @@ void CPartieDocx_ContentTypes::vEnfantAttache(CElementOOXML& enfant) {
 void CPartieDocx_ContentTypes::vEnfantDetache(CElementOOXML& enfant) {
     const auto* entree = enfant.pclEn<CElementCT_Entree>();
     if (!entree) return;
-    // The entry is on its way out of the list: without memory for its key, it is sought among the values.
+    // The entry is out of the list: without memory for its key, it is sought among the values, and another entry of
+    // its key is then sought in the list.
     try {
-        for (const std::u16string& cle : {sCle(*entree), sCleDecodee(*entree)}) {
-            if (const auto trouvee = m_entrees.find(cle); trouvee != m_entrees.end() && trouvee->second == entree)
-                m_entrees.erase(trouvee);
-        }
+        Desindexe(m_parNom, sCle(*entree), *entree, sCle);
+        Desindexe(m_parNomEcrit, sCleTelleQuelle(*entree), *entree, sCleTelleQuelle);
     } catch (const std::bad_alloc&) {
-        std::erase_if(m_entrees, [&](const auto& indexee) { return indexee.second == entree; });
+        for (Index* index : {&m_parNom, &m_parNomEcrit})
+            std::erase_if(*index, [&](const auto& indexee) { return indexee.second == entree; });
+        if (m_bDoublons) m_bIndexIncomplet = true;
     }
 }
 

@@ -93,6 +93,30 @@ TEST(Headers, PushTheBodyWhenTheyAreTall) {
     EXPECT_EQ(paged.shown(1), "h@0,-14 i@0,6 j@0,26 l3@0,46 l4@0,66");
 }
 
+// However far from the edge a header and a footer are said to stand, they stand on the page, and so does the text
+// that they push.
+TEST(Headers, StayOnThePageWhateverTheirDistance) {
+    for (const std::string distance : {"2000", "9000"}) {
+        const Paged paged(para("{abc}") + para("{g}") +
+                              R"(<sectPr><headerReference type="default" r:id="part"/><pgSz w="4275" h="2775"/>)" +
+                              R"(<pgMar top="600" left="600" bottom="600" right="600" header=")" + distance +
+                              R"(" footer=")" + distance + R"("/></sectPr>)",
+                          part(ETypeElement::PartieHeader, para("{h}")));
+        EXPECT_EQ(paged.words(), "h/abc/g") << distance;
+        for (size_t i = 0; i < paged.pages.size(); ++i) {
+            const double height = paged.pages[i].boite->rectangle.hauteur;
+            const std::string shown = paged.shown(i);
+            for (const std::string_view word : DecoupeChamps(shown, " ")) {
+                // Each word as "word@x,y", from the usual body, whose margins are 40.
+                const std::string_view place = word.substr(word.find(',') + 1);
+                const double y = std::stod(std::string(place)) + 40;
+                EXPECT_GE(y, 0) << distance << ", " << word;
+                EXPECT_LT(y, height) << distance << ", " << word;
+            }
+        }
+    }
+}
+
 TEST(Footers, ShowEachPagesNumberAndKeepTheirStoredText) {
     const std::string reference = R"(<footerReference type="default" r:id="part"/>)";
     const std::string footer =

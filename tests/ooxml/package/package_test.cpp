@@ -1,6 +1,8 @@
 // tests/ooxml/package/package_test.cpp: what a package keeps, refuses and writes.
 #include "ooxml/package/binary_parts.h"
+#include "ooxml/package/content_types.h"
 #include "ooxml/package/part_kinds.h"
+#include "ooxml/package/part_paths.h"
 #include "ooxml/package/relationships.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
@@ -180,6 +182,95 @@ TEST(Package, MatchesOverridesWhosePartNamesAreEscaped) {
     EXPECT_THAT(types, Not(HasSubstr("/word/a b.bin")));
     EXPECT_EQ(Saved(*package).reopen()->Parties().pclCherche(u"word\\c d%41.bin")->sGetTypeContenu(),
               "application/octet-stream");
+}
+
+// A part name is one name whatever its escapes. The Override whose name decodes to a part's is that part's, in
+// whichever order the Overrides stand; one that spells the name unescaped serves the part only while no other part
+// has its decoded name. A save writes at most one Override for a part, and the types read back as they were read.
+TEST(Package, GivesEachPartTheOverrideThatDecodesToItsName) {
+    const std::string literal = R"(<Override PartName="/word/a%2520b.bin" ContentType="literal"/>)";
+    const std::string spaced = R"(<Override PartName="/word/a%20b.bin" ContentType="spaced"/>)";
+    const struct {
+        const char* what;
+        std::string overrides;
+        bool bSpacedPart;  ///< Whether "word/a b.bin" is there beside "word/a%20b.bin".
+        const char *literalType, *spacedType;
+    } cases[] = {
+        {"escaped first", literal + spaced, false, "literal", ""},
+        {"unescaped first", spaced + literal, false, "literal", ""},
+        {"both parts, escaped first", literal + spaced, true, "literal", "spaced"},
+        {"both parts, unescaped first", spaced + literal, true, "literal", "spaced"},
+        {"only the unescaped one", spaced, false, "spaced", ""},
+        {"only the unescaped one, both parts", spaced, true, "", "spaced"},
+    };
+    const std::u16string literalPath = u"word\\a%20b.bin", spacedPath = u"word\\a b.bin";
+    for (const auto& c : cases) {
+        Docx file;
+        file.entry("word/a%20b.bin", "literal").relate(kDocument, "data", "a%2520b.bin");
+        if (c.bSpacedPart) file.entry("word/a b.bin", "spaced").relate(kDocument, "data", "a%20b.bin");
+        file.entry(kTypes,
+                   sConcatene({R"(<Types xmlns=")", sUriEspaceNoms(EEspaceNoms::Ct), R"(">)",
+                               R"(<Default Extension="xml" ContentType="application/xml"/>)",
+                               R"(<Override PartName="/word/document.xml" ContentType=")",
+                               pclGenreParType(PartieDocument)->typeContenu, R"("/>)", c.overrides, "</Types>"}));
+        const Ref<CPaquetDocx> package = file.open();
+        const auto typeOf = [](CPaquetDocx& of, const std::u16string& path) {
+            return std::string(of.Parties().pclCherche(path)->sGetTypeContenu());
+        };
+        EXPECT_EQ(typeOf(*package, literalPath), c.literalType) << c.what;
+        if (c.bSpacedPart) {
+            EXPECT_EQ(typeOf(*package, spacedPath), c.spacedType) << c.what;
+        }
+
+        const Saved saved(*package);
+        std::map<std::u16string, int> overridesOf;
+        const std::string types = saved[kTypes];
+        const std::vector<std::string_view> pieces = DecoupeChamps(types, R"(PartName=")");
+        for (const std::string_view piece : std::span(pieces).subspan(1)) {
+            const std::string_view name = piece.substr(0, piece.find('"'));
+            ++overridesOf[sCleDePartie(sDecodeEchappements(sDepuisUTF8(name)))];
+        }
+        for (const auto& [name, count] : overridesOf) EXPECT_EQ(count, 1) << c.what << ": " << sVersUTF8(name);
+        // An unescaped one that served its part alone stays so; otherwise each part has its own.
+        if (c.overrides != spaced || c.bSpacedPart) {
+            EXPECT_EQ(overridesOf.count(u"/word/a%20b.bin"), 1u) << c.what << ": " << types;
+            EXPECT_EQ(overridesOf.count(u"/word/a b.bin"), c.bSpacedPart ? 1u : 0u) << c.what << ": " << types;
+        }
+        // One that the part was found by is written as it was read.
+        if (*c.literalType) {
+            EXPECT_THAT(types, HasSubstr(std::string_view(c.literalType) == "literal" ? literal : spaced)) << c.what;
+        }
+
+        const Ref<CPaquetDocx> reopened = saved.reopen();
+        EXPECT_EQ(typeOf(*reopened, literalPath), *c.literalType ? c.literalType : "application/octet-stream")
+            << c.what;
+        if (c.bSpacedPart) {
+            EXPECT_EQ(typeOf(*reopened, spacedPath), c.spacedType) << c.what;
+        }
+    }
+}
+
+// Two Overrides of one part, spelled with and without escapes: the first gives the type, and a new type replaces
+// both, in the package as in the saved file.
+TEST(Package, ReplacesEveryOverrideOfAPart) {
+    Docx file;
+    file.entry("word/data.bin", "data").relate(kDocument, "data", "data.bin");
+    file.entry(kTypes, sConcatene({R"(<Types xmlns=")", sUriEspaceNoms(EEspaceNoms::Ct), R"(">)",
+                                   R"(<Default Extension="xml" ContentType="application/xml"/>)",
+                                   R"(<Override PartName="/word/document.xml" ContentType=")",
+                                   pclGenreParType(PartieDocument)->typeContenu, R"("/>)",
+                                   R"(<Override PartName="/word/d%61ta.bin" ContentType="first"/>)",
+                                   R"(<Override PartName="/word/data.bin" ContentType="second"/>)", "</Types>"}));
+    const Ref<CPaquetDocx> package = file.open();
+    CPartieOOXML& data = *package->Parties().pclCherche(u"word\\data.bin");
+    EXPECT_EQ(data.sGetTypeContenu(), "first");
+
+    data.SetTypeContenu("third");
+    package->pclGetTypesContenu()->AjouteOverrideTypeContenu(data.sGetChemin(), "third");
+    EXPECT_EQ(package->pclGetTypesContenu()->sTypeContenuDe(u"word\\data.bin"), "third");
+    const Saved saved(*package);
+    EXPECT_EQ(occurrences(saved[kTypes], "ta.bin\""), 1u) << saved[kTypes];
+    EXPECT_EQ(saved.reopen()->Parties().pclCherche(u"word\\data.bin")->sGetTypeContenu(), "third");
 }
 
 TEST(Package, SurvivesALongChainOfParts) {

@@ -25,19 +25,33 @@ std::pair<int64_t, int64_t> MargesReduites(int64_t longueur, int64_t avant, int6
     return {avantReduite, place - avantReduite};
 }
 
-STFormatPage FormatDe(STTaillePage taille, const STMargesPage& marges) {
+/// The margins, and the header and footer distances, that the text of such a page is laid out between, in
+/// micrometres.
+struct STMargesTexte {
+    int64_t gauche, droite, haut, bas, entete, pied;
+};
+
+STMargesTexte MargesTexte(STTaillePage taille, const STMargesPage& marges) {
     // A side margin below zero, which a file cannot hold, counts as none.
     const auto [gauche, droite] =
         MargesReduites(taille.largeur, std::max(marges.gauche, 0), std::max(marges.droite, 0));
     // A negative top or bottom margin only says that the header may not push the text. The header and footer
-    // distances narrow with their margins.
+    // distances narrow with their margins, and are kept within the page as they are: a header below the page would
+    // push the text below it too.
     const int64_t haut = std::abs(int64_t{marges.haut}), bas = std::abs(int64_t{marges.bas});
     const auto [hautReduit, basReduit] = MargesReduites(taille.hauteur, haut, bas);
-    const double entete = dEnPixels(hautReduit == haut ? marges.entete : marges.entete * hautReduit / haut);
-    const double pied = dEnPixels(basReduit == bas ? marges.piedDePage : marges.piedDePage * basReduit / bas);
+    const auto [entete, pied] =
+        MargesReduites(taille.hauteur, hautReduit == haut ? marges.entete : marges.entete * hautReduit / haut,
+                       basReduit == bas ? marges.piedDePage : marges.piedDePage * basReduit / bas);
+    return {gauche, droite, hautReduit, basReduit, entete, pied};
+}
+
+STFormatPage FormatDe(STTaillePage taille, const STMargesPage& marges) {
+    const STMargesTexte m = MargesTexte(taille, marges);
+    const double entete = dEnPixels(m.entete), pied = dEnPixels(m.pied);
     return {.taille = {dEnPixels(taille.largeur), dEnPixels(taille.hauteur)},
-            .marges = {dEnPixels(gauche), entete, dEnPixels(droite), pied, dEnPixels(hautReduit) - entete,
-                       dEnPixels(basReduit) - pied}};
+            .marges = {dEnPixels(m.gauche), entete, dEnPixels(m.droite), pied, dEnPixels(m.haut) - entete,
+                       dEnPixels(m.bas) - pied}};
 }
 
 /// The text keeps its height, and loses the margins above and below it.
@@ -66,20 +80,28 @@ void AjusteAuCorps(std::vector<double>& largeurs, std::vector<double>& espacemen
         for (double& sienne : largeurs) sienne *= largeur / totalLargeurs;
 }
 
+/// A view narrower than the two margins is laid out as wide as they are, and they then narrow to leave the text room:
+/// a width below them would push centred and right-aligned text out of the page, to the left.
+STTaillePage TailleAjusteeALaVue(const STReglagesMiseEnPage& reglages, int32_t hauteur) {
+    return {std::max(reglages.tailleVue.largeur, 2 * kMargeVue), hauteur};
+}
+
+constexpr STMargesPage kMargesVue = {.gauche = kMargeVue, .droite = kMargeVue};
+
+/// What a section says of its page, or a new document when it is null or says nothing of its size.
+STTaillePage TailleLue(const ISectionDocument& lue) {
+    const STTaillePage taille = lue.GetTaillePage();
+    return taille.largeur > 0 && taille.hauteur > 0 ? taille : CElementW_sectPr().GetTaillePage();
+}
+
 }  // namespace
 
 STDescriptionSection LitSection(const ISectionDocument* section, const STReglagesMiseEnPage& reglages) {
     const CElementW_sectPr vierge;
     const ISectionDocument& lue = section ? *section : vierge;
-    STTaillePage taille = lue.GetTaillePage();
-    if (taille.largeur <= 0 || taille.hauteur <= 0) taille = vierge.GetTaillePage();
-    if (reglages.mode == EModeVue::AjusteALaVue) {
-        // A view narrower than the two margins is laid out as wide as they are, and they then narrow to leave the
-        // text room: a width below them would push centred and right-aligned text out of the page, to the left.
-        const int32_t largeur = std::max(reglages.tailleVue.largeur, 2 * kMargeVue);
-        return {FormatDe({largeur, taille.hauteur}, {.gauche = kMargeVue, .droite = kMargeVue}),
-                EDebutSection::Continu};
-    }
+    const STTaillePage taille = TailleLue(lue);
+    if (reglages.mode == EModeVue::AjusteALaVue)
+        return {FormatDe(TailleAjusteeALaVue(reglages, taille.hauteur), kMargesVue), EDebutSection::Continu};
 
     const std::optional<int32_t> debut = lue.nGetDebutNumerotation();
     STDescriptionSection description{FormatDe(taille, lue.GetMarges()), lue.nGetTypeDebut(),
@@ -123,6 +145,17 @@ std::vector<STColonne> STDescriptionSection::Colonnes(double largeur) const {
         x += largeurs[i] + espacements[i];
     }
     return resultat;
+}
+
+STRectangleMarges MargesDuTexte(const ISectionDocument* section, const STReglagesMiseEnPage& reglages) {
+    const CElementW_sectPr vierge;
+    const ISectionDocument& lue = section ? *section : vierge;
+    const STTaillePage taille = TailleLue(lue);
+    const STMargesTexte m = reglages.mode == EModeVue::AjusteALaVue
+                                ? MargesTexte(TailleAjusteeALaVue(reglages, taille.hauteur), kMargesVue)
+                                : MargesTexte(taille, lue.GetMarges());
+    return {static_cast<int32_t>(m.gauche), static_cast<int32_t>(m.haut), static_cast<int32_t>(m.droite),
+            static_cast<int32_t>(m.bas)};
 }
 
 }  // namespace zo
