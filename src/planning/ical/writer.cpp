@@ -182,11 +182,31 @@ private:
     }
     void EcritOrganisateur(std::u16string_view organisateur) { EcritPersonne(u"ORGANIZER", organisateur); }
 
-    /// `personne` is a name, a tab and an address; without a tab, it is written as it stands.
+    /// `personne` is a name, a tab and an address; without a tab, it is written as it stands, unless it is a mail
+    /// address alone. The reader takes "mailto:" off every address, named or not, so it is put back wherever it can
+    /// have stood: a mail address written bare is no calendar address, and a file opened and saved would lose it. An
+    /// address that names its own scheme, "urn:" or "mailto:", keeps it and gets no other.
     void EcritPersonne(std::u16string_view nom, std::u16string_view personne) {
-        if (personne.find(u'\t') == std::u16string_view::npos) return EcritLigneContenu(nom, personne);
+        if (personne.find(u'\t') == std::u16string_view::npos) {
+            const bool bCourriel = personne.find(u'@') != std::u16string_view::npos &&
+                                   personne.find_first_of(u" :") == std::u16string_view::npos;
+            return EcritLigneContenu(nom, bCourriel ? sConcatene({u"mailto:", personne}) : std::u16string(personne));
+        }
         const std::vector<std::u16string_view> champs = DecoupeChamps(personne, u"\t");
-        EcritLigneContenuParametres(nom, sConcatene({u"mailto:", champs[1]}), u";CN=" + sValeurParametre(champs[0]));
+        EcritLigneContenuParametres(
+            nom, bPorteSonSchema(champs[1]) ? std::u16string(champs[1]) : sConcatene({u"mailto:", champs[1]}),
+            u";CN=" + sValeurParametre(champs[0]));
+    }
+
+    /// A scheme of RFC 3986 and its colon open the address: a letter, then letters, digits, "+", "-" or ".".
+    static bool bPorteSonSchema(std::u16string_view adresse) {
+        const size_t deuxPoints = adresse.find(u':');
+        if (deuxPoints == 0 || deuxPoints == std::u16string_view::npos) return false;
+        const auto bLettre = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+        if (!bLettre(adresse[0])) return false;
+        return std::ranges::all_of(adresse.substr(1, deuxPoints - 1), [&](char16_t c) {
+            return bLettre(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.';
+        });
     }
 
     /// Both write nothing for an empty value.
