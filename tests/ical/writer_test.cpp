@@ -77,6 +77,24 @@ TEST(Writer, GivesAnAddressBackItsScheme) {
     }
 }
 
+TEST(Writer, KeepsACategoryThatHoldsACommaOne) {
+    const struct {
+        std::string line, kept, written;
+    } cases[] = {
+        {"CATEGORIES:Meeting\\, John,Work\\, Sarah,Project", "Meeting\\, John,Work\\, Sarah,Project",
+         "CATEGORIES:Meeting\\, John,Work\\, Sarah,Project"},
+        {"CATEGORIES:a\\\\b,c", "a\\b,c", "CATEGORIES:a\\\\b,c"},
+        {"CATEGORIES:x\\;y\\nz", "x;y\r\nz", "CATEGORIES:x;y\\nz"},
+    };
+    for (const auto& c : cases) {
+        const auto event = eventOf(c.line + '\n');
+        EXPECT_EQ(sVersUTF8(event->pszGetCategories()), c.kept) << c.line;
+        EXPECT_THAT(exported(event), HasSubstr(c.written + "\r\n")) << c.line;
+    }
+    // Elsewhere a backslash before a comma is text, and is doubled.
+    EXPECT_THAT(exported(eventOf("SUMMARY:a\\\\,b\n")), HasSubstr("SUMMARY:a\\\\,b\r\n"));
+}
+
 TEST(Writer, FoldsBetweenCharacters) {
     const auto x = [](size_t n) { return std::string(n, 'x'); };
     const struct {

@@ -55,9 +55,11 @@ std::u16string sValeurParametre(std::u16string_view valeur) {
 /// a backslash before an n then comes back as it was, not with a line break. A control character other than a tab is
 /// left out: a calendar's text cannot hold one, and has no escape for it. It is folded every 75 UTF-16 units, but never
 /// inside a character.
+///
+/// In a list, a backslash before a comma is the comma's escape, which the text already holds: it is not doubled.
 class CLigneICS {
 public:
-    explicit CLigneICS(std::string& sortie) : m_sortie(sortie) {}
+    CLigneICS(std::string& sortie, bool bListe) : m_sortie(sortie), m_bListe(bListe) {}
 
     void Ajoute(std::u16string_view morceau) {
         for (size_t i = 0; i < morceau.size();) {
@@ -70,7 +72,12 @@ public:
             const char32_t c = cLitPointCode(morceau, i);
             if (std::exchange(m_precedent, c) == u'\r' && c == u'\n') continue;
             if (bControleRefuse(c)) continue;
-            if (c == u'\r' || c == u'\n' || c == u'\\') {
+            if (c == u'\\' && m_bListe && i < morceau.size() && morceau[i] == u',') {
+                Place(2);
+                m_sortie += "\\,";
+                m_precedent = u',';
+                ++i;
+            } else if (c == u'\r' || c == u'\n' || c == u'\\') {
                 Place(2);
                 m_sortie += {'\\', c == u'\\' ? '\\' : 'n'};
             } else {
@@ -122,13 +129,14 @@ private:
     }
 
     std::string& m_sortie;
+    const bool m_bListe;
     size_t m_nColonne = 0;
     char32_t m_precedent = 0;
 };
 
-/// Appends the line made of `morceaux`.
-void EchappeEtPlieLigne(std::string& sortie, std::initializer_list<std::u16string_view> morceaux) {
-    CLigneICS ligne(sortie);
+/// Appends the line made of `morceaux`; `bListe` for a value whose commas part its items.
+void EchappeEtPlieLigne(std::string& sortie, std::initializer_list<std::u16string_view> morceaux, bool bListe = false) {
+    CLigneICS ligne(sortie, bListe);
     for (const std::u16string_view morceau : morceaux) ligne.Ajoute(morceau);
 }
 
@@ -216,7 +224,7 @@ private:
     void EcritLigneContenuParametres(std::u16string_view nom, std::u16string_view valeur,
                                      std::u16string_view parametres) {
         if (valeur.empty()) return;
-        EchappeEtPlieLigne(m_sLignes, {nom, parametres, u":", valeur});
+        EchappeEtPlieLigne(m_sLignes, {nom, parametres, u":", valeur}, nom == u"CATEGORIES");
         m_sLignes += kFinDeLigneUTF8;
     }
 
