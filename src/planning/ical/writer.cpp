@@ -210,10 +210,9 @@ private:
     static bool bPorteSonSchema(std::u16string_view adresse) {
         const size_t deuxPoints = adresse.find(u':');
         if (deuxPoints == 0 || deuxPoints == std::u16string_view::npos) return false;
-        const auto bLettre = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
-        if (!bLettre(adresse[0])) return false;
-        return std::ranges::all_of(adresse.substr(1, deuxPoints - 1), [&](char16_t c) {
-            return bLettre(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.';
+        if (!bEstLettreASCII(adresse[0])) return false;
+        return std::ranges::all_of(adresse.substr(1, deuxPoints - 1), [](char16_t c) {
+            return bEstLettreASCII(c) || bEstChiffreASCII(c) || c == u'+' || c == u'-' || c == u'.';
         });
     }
 
