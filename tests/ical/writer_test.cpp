@@ -60,8 +60,8 @@ TEST(Writer, KeepsABreakInANameWithinItsPerson) {
     EXPECT_EQ(sVersUTF8(back->pszGetOrganisateur()), "Zoe\nAnn\tz@a.org");
 }
 
-TEST(Writer, GivesAnAddressBackItsScheme) {
-    // Each line is read and written back: the reader takes "mailto:" off, the writer must put it back.
+TEST(Writer, WritesAPersonBackAsItWasRead) {
+    // Each line is read and written back: the reader takes "mailto:" off, the writer puts it back.
     const struct {
         std::string line, written;
     } cases[] = {
@@ -71,6 +71,9 @@ TEST(Writer, GivesAnAddressBackItsScheme) {
         {"ATTENDEE;CN=Bob:urn:uuid:42", "ATTENDEE;CN=Bob:urn:uuid:42"},
         {"ATTENDEE:urn:uuid:42", "ATTENDEE:urn:uuid:42"},
         {"ATTENDEE:Eve Day", "ATTENDEE:Eve Day"},
+        // Other calendars take no escape in a parameter: a backslash that the reader keeps is written once.
+        {"ATTENDEE;CN=CORP\\jo:mailto:jo@a.org", "ATTENDEE;CN=CORP\\jo:mailto:jo@a.org"},
+        {"ATTENDEE;CN=\"C:\\\\new 2\\1\":mailto:c@a.org", "ATTENDEE;CN=\"C:\\\\new 2\\1\":mailto:c@a.org"},
     };
     for (const auto& c : cases) {
         EXPECT_THAT(exported(eventOf(c.line + '\n')), HasSubstr(c.written + "\r\n")) << c.line;

@@ -56,12 +56,14 @@ std::u16string sValeurParametre(std::u16string_view valeur) {
 /// left out: a calendar's text cannot hold one, and has no escape for it. It is folded every 75 UTF-16 units, but never
 /// inside a character.
 ///
-/// In a list, a backslash before a comma is the comma's escape, which the text already holds: it is not doubled.
+/// In a list, a backslash before a comma is the comma's escape, which the text already holds: it is not doubled. Nor
+/// is one in a parameter before a letter other than n, or a digit: other calendars take no escape there, and would keep
+/// both backslashes of a name such as "CORP\jo", which the reader takes as it stands.
 class CLigneICS {
 public:
     CLigneICS(std::string& sortie, bool bListe) : m_sortie(sortie), m_bListe(bListe) {}
 
-    void Ajoute(std::u16string_view morceau) {
+    void Ajoute(std::u16string_view morceau, bool bParametres = false) {
         for (size_t i = 0; i < morceau.size();) {
             if (const size_t n = nSimples(morceau.substr(i))) {
                 AjouteSimples(morceau.substr(i, n));
@@ -77,6 +79,9 @@ public:
                 m_sortie += "\\,";
                 m_precedent = u',';
                 ++i;
+            } else if (c == u'\\' && bParametres && i < morceau.size() && bLuTelQuel(morceau[i])) {
+                Place(1);
+                m_sortie += '\\';
             } else if (c == u'\r' || c == u'\n' || c == u'\\') {
                 Place(2);
                 m_sortie += {'\\', c == u'\\' ? '\\' : 'n'};
@@ -92,6 +97,8 @@ private:
         return (c < u' ' && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7F;
     }
     static bool bSimple(char16_t c) { return c >= u' ' && c < 0x7F && c != u'\\'; }
+    /// What the reader keeps after a backslash as it stands, with the backslash.
+    static bool bLuTelQuel(char16_t c) { return (bEstLettreASCII(c) && c != u'n' && c != u'N') || bEstChiffreASCII(c); }
 
     /// How many units from the start of `texte` are copied as they are.
     static size_t nSimples(std::u16string_view texte) {
@@ -134,10 +141,14 @@ private:
     char32_t m_precedent = 0;
 };
 
-/// Appends the line made of `morceaux`; `bListe` for a value whose commas part its items.
-void EchappeEtPlieLigne(std::string& sortie, std::initializer_list<std::u16string_view> morceaux, bool bListe = false) {
+/// Appends the line; `bListe` for a value whose commas part its items.
+void EchappeEtPlieLigne(std::string& sortie, std::u16string_view nom, std::u16string_view parametres,
+                        std::u16string_view valeur, bool bListe) {
     CLigneICS ligne(sortie, bListe);
-    for (const std::u16string_view morceau : morceaux) ligne.Ajoute(morceau);
+    ligne.Ajoute(nom);
+    ligne.Ajoute(parametres, true);
+    ligne.Ajoute(u":");
+    ligne.Ajoute(valeur);
 }
 
 class CEcrivainICS {
@@ -223,7 +234,7 @@ private:
     void EcritLigneContenuParametres(std::u16string_view nom, std::u16string_view valeur,
                                      std::u16string_view parametres) {
         if (valeur.empty()) return;
-        EchappeEtPlieLigne(m_sLignes, {nom, parametres, u":", valeur}, nom == u"CATEGORIES");
+        EchappeEtPlieLigne(m_sLignes, nom, parametres, valeur, nom == u"CATEGORIES");
         m_sLignes += kFinDeLigneUTF8;
     }
 
