@@ -16,7 +16,7 @@ TEST(Writer, WritesEveryPropertyInItsOrder) {
     EXPECT_EQ(sRemplaceTout(exported(event), "\r\n", "|"),
               "BEGIN:VCALENDAR|VERSION:2.0|BEGIN:VEVENT|DTSTART:20240305T090000|DTEND:20240305T103000|RRULE:FREQ=DAILY|"
               "UID:u|DESCRIPTION:d; e|SUMMARY:s|LOCATION:l|CATEGORIES:x,y|COMMENT:c|PRIORITY:5|"
-              "ATTENDEE;CN=Bob:mailto:bob@a.org|ATTENDEE:eve@a.org|ORGANIZER;CN=Ann:mailto:ann@a.org|END:VEVENT|"
+              "ATTENDEE;CN=Bob:mailto:bob@a.org|ATTENDEE:mailto:eve@a.org|ORGANIZER;CN=Ann:mailto:ann@a.org|END:VEVENT|"
               "END:VCALENDAR");
 }
 
@@ -58,6 +58,44 @@ TEST(Writer, KeepsABreakInANameWithinItsPerson) {
     const auto back = import(text).at(0);
     EXPECT_EQ(sVersUTF8(back->pszGetParticipants()), "Ann\nLee\tann@a.org\r\nBob\nKay\tbob@a.org\r\nEve");
     EXPECT_EQ(sVersUTF8(back->pszGetOrganisateur()), "Zoe\nAnn\tz@a.org");
+}
+
+TEST(Writer, WritesAPersonBackAsItWasRead) {
+    // Each line is read and written back: the reader takes "mailto:" off, the writer puts it back.
+    const struct {
+        std::string line, written;
+    } cases[] = {
+        {"ORGANIZER:mailto:ann@a.org", "ORGANIZER:mailto:ann@a.org"},
+        {"ORGANIZER:MAILTO:ann@a.org", "ORGANIZER:mailto:ann@a.org"},
+        {"ATTENDEE:mailto:bob@a.org", "ATTENDEE:mailto:bob@a.org"},
+        {"ATTENDEE;CN=Bob:urn:uuid:42", "ATTENDEE;CN=Bob:urn:uuid:42"},
+        {"ATTENDEE:urn:uuid:42", "ATTENDEE:urn:uuid:42"},
+        {"ATTENDEE:Eve Day", "ATTENDEE:Eve Day"},
+        // Other calendars take no escape in a parameter: a backslash that the reader keeps is written once.
+        {"ATTENDEE;CN=CORP\\jo:mailto:jo@a.org", "ATTENDEE;CN=CORP\\jo:mailto:jo@a.org"},
+        {"ATTENDEE;CN=\"C:\\\\new 2\\1\":mailto:c@a.org", "ATTENDEE;CN=\"C:\\\\new 2\\1\":mailto:c@a.org"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(exported(eventOf(c.line + '\n')), HasSubstr(c.written + "\r\n")) << c.line;
+    }
+}
+
+TEST(Writer, KeepsACategoryThatHoldsACommaOne) {
+    const struct {
+        std::string line, kept, written;
+    } cases[] = {
+        {"CATEGORIES:Meeting\\, John,Work\\, Sarah,Project", "Meeting\\, John,Work\\, Sarah,Project",
+         "CATEGORIES:Meeting\\, John,Work\\, Sarah,Project"},
+        {"CATEGORIES:a\\\\b,c", "a\\b,c", "CATEGORIES:a\\\\b,c"},
+        {"CATEGORIES:x\\;y\\nz", "x;y\r\nz", "CATEGORIES:x;y\\nz"},
+    };
+    for (const auto& c : cases) {
+        const auto event = eventOf(c.line + '\n');
+        EXPECT_EQ(sVersUTF8(event->pszGetCategories()), c.kept) << c.line;
+        EXPECT_THAT(exported(event), HasSubstr(c.written + "\r\n")) << c.line;
+    }
+    // Elsewhere a backslash before a comma is text, and is doubled.
+    EXPECT_THAT(exported(eventOf("SUMMARY:a\\\\,b\n")), HasSubstr("SUMMARY:a\\\\,b\r\n"));
 }
 
 TEST(Writer, FoldsBetweenCharacters) {

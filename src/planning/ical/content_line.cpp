@@ -87,20 +87,25 @@ private:
         return m_bVersion1 ? std::string(SansBlancs(mot)) : mot;
     }
 
+    /// The commas of CATEGORIES part its categories, which an appointment holds as one text: there, an escaped comma
+    /// stays escaped, so that a category that holds a comma is still one when it is written back.
     void LitValeur() {
+        const bool bListe = m_ligne.bEst("CATEGORIES");
         for (size_t n; (n = m_reste.find('\\')) != std::string_view::npos;) {
             m_ligne.valeur += m_reste.substr(0, n);
             m_reste.remove_prefix(n + 1);
-            LitEchappement(m_ligne.valeur);
+            LitEchappement(m_ligne.valeur, bListe);
         }
         m_ligne.valeur += m_reste;
     }
 
     /// What follows a backslash. Before a letter or a digit it escapes nothing: its writer forgot to double it.
-    void LitEchappement(std::string& sortie) {
+    void LitEchappement(std::string& sortie, bool bGardeVirgule = false) {
         if (m_reste.empty()) return;
         const char c = cPrend();
-        if (c == 'n' || c == 'N')
+        if (c == ',' && bGardeVirgule)
+            sortie += "\\,";
+        else if (c == 'n' || c == 'N')
             sortie += "\r\n";
         else if (bEstLettreASCII(c) || bEstChiffreASCII(c))
             sortie += {'\\', c};

@@ -55,11 +55,15 @@ std::u16string sValeurParametre(std::u16string_view valeur) {
 /// a backslash before an n then comes back as it was, not with a line break. A control character other than a tab is
 /// left out: a calendar's text cannot hold one, and has no escape for it. It is folded every 75 UTF-16 units, but never
 /// inside a character.
+///
+/// In a list, a backslash before a comma is the comma's escape, which the text already holds: it is not doubled. Nor
+/// is one in a parameter before a letter other than n, or a digit: other calendars take no escape there, and would keep
+/// both backslashes of a name such as "CORP\jo", which the reader takes as it stands.
 class CLigneICS {
 public:
-    explicit CLigneICS(std::string& sortie) : m_sortie(sortie) {}
+    CLigneICS(std::string& sortie, bool bListe) : m_sortie(sortie), m_bListe(bListe) {}
 
-    void Ajoute(std::u16string_view morceau) {
+    void Ajoute(std::u16string_view morceau, bool bParametres = false) {
         for (size_t i = 0; i < morceau.size();) {
             if (const size_t n = nSimples(morceau.substr(i))) {
                 AjouteSimples(morceau.substr(i, n));
@@ -70,7 +74,15 @@ public:
             const char32_t c = cLitPointCode(morceau, i);
             if (std::exchange(m_precedent, c) == u'\r' && c == u'\n') continue;
             if (bControleRefuse(c)) continue;
-            if (c == u'\r' || c == u'\n' || c == u'\\') {
+            if (c == u'\\' && m_bListe && i < morceau.size() && morceau[i] == u',') {
+                Place(2);
+                m_sortie += "\\,";
+                m_precedent = u',';
+                ++i;
+            } else if (c == u'\\' && bParametres && i < morceau.size() && bLuTelQuel(morceau[i])) {
+                Place(1);
+                m_sortie += '\\';
+            } else if (c == u'\r' || c == u'\n' || c == u'\\') {
                 Place(2);
                 m_sortie += {'\\', c == u'\\' ? '\\' : 'n'};
             } else {
@@ -85,6 +97,8 @@ private:
         return (c < u' ' && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7F;
     }
     static bool bSimple(char16_t c) { return c >= u' ' && c < 0x7F && c != u'\\'; }
+    /// What the reader keeps after a backslash as it stands, with the backslash.
+    static bool bLuTelQuel(char16_t c) { return (bEstLettreASCII(c) && c != u'n' && c != u'N') || bEstChiffreASCII(c); }
 
     /// How many units from the start of `texte` are copied as they are.
     static size_t nSimples(std::u16string_view texte) {
@@ -122,14 +136,19 @@ private:
     }
 
     std::string& m_sortie;
+    const bool m_bListe;
     size_t m_nColonne = 0;
     char32_t m_precedent = 0;
 };
 
-/// Appends the line made of `morceaux`.
-void EchappeEtPlieLigne(std::string& sortie, std::initializer_list<std::u16string_view> morceaux) {
-    CLigneICS ligne(sortie);
-    for (const std::u16string_view morceau : morceaux) ligne.Ajoute(morceau);
+/// Appends the line; `bListe` for a value whose commas part its items.
+void EchappeEtPlieLigne(std::string& sortie, std::u16string_view nom, std::u16string_view parametres,
+                        std::u16string_view valeur, bool bListe) {
+    CLigneICS ligne(sortie, bListe);
+    ligne.Ajoute(nom);
+    ligne.Ajoute(parametres, true);
+    ligne.Ajoute(u":");
+    ligne.Ajoute(valeur);
 }
 
 class CEcrivainICS {
@@ -182,11 +201,30 @@ private:
     }
     void EcritOrganisateur(std::u16string_view organisateur) { EcritPersonne(u"ORGANIZER", organisateur); }
 
-    /// `personne` is a name, a tab and an address; without a tab, it is written as it stands.
+    /// `personne` is a name, a tab and an address; without a tab, it is written as it stands, unless it is a mail
+    /// address alone. The reader takes "mailto:" off every address, named or not, so it is put back wherever it can
+    /// have stood: a mail address written bare is no calendar address, and a file opened and saved would lose it. An
+    /// address that names its own scheme, "urn:" or "mailto:", keeps it and gets no other.
     void EcritPersonne(std::u16string_view nom, std::u16string_view personne) {
-        if (personne.find(u'\t') == std::u16string_view::npos) return EcritLigneContenu(nom, personne);
+        if (personne.find(u'\t') == std::u16string_view::npos) {
+            const bool bCourriel = personne.find(u'@') != std::u16string_view::npos &&
+                                   personne.find_first_of(u" :") == std::u16string_view::npos;
+            return EcritLigneContenu(nom, bCourriel ? sConcatene({u"mailto:", personne}) : std::u16string(personne));
+        }
         const std::vector<std::u16string_view> champs = DecoupeChamps(personne, u"\t");
-        EcritLigneContenuParametres(nom, sConcatene({u"mailto:", champs[1]}), u";CN=" + sValeurParametre(champs[0]));
+        EcritLigneContenuParametres(
+            nom, bPorteSonSchema(champs[1]) ? std::u16string(champs[1]) : sConcatene({u"mailto:", champs[1]}),
+            u";CN=" + sValeurParametre(champs[0]));
+    }
+
+    /// A scheme of RFC 3986 and its colon open the address: a letter, then letters, digits, "+", "-" or ".".
+    static bool bPorteSonSchema(std::u16string_view adresse) {
+        const size_t deuxPoints = adresse.find(u':');
+        if (deuxPoints == 0 || deuxPoints == std::u16string_view::npos) return false;
+        if (!bEstLettreASCII(adresse[0])) return false;
+        return std::ranges::all_of(adresse.substr(1, deuxPoints - 1), [](char16_t c) {
+            return bEstLettreASCII(c) || bEstChiffreASCII(c) || c == u'+' || c == u'-' || c == u'.';
+        });
     }
 
     /// Both write nothing for an empty value.
@@ -196,7 +234,7 @@ private:
     void EcritLigneContenuParametres(std::u16string_view nom, std::u16string_view valeur,
                                      std::u16string_view parametres) {
         if (valeur.empty()) return;
-        EchappeEtPlieLigne(m_sLignes, {nom, parametres, u":", valeur});
+        EchappeEtPlieLigne(m_sLignes, nom, parametres, valeur, nom == u"CATEGORIES");
         m_sLignes += kFinDeLigneUTF8;
     }
 
