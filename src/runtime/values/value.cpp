@@ -52,7 +52,13 @@ CValeurVM::~CValeurVM() {
 }
 
 CValeurVM& CValeurVM::Affecte(const CValeurVM& source) {
-    return this == &source ? *this : *this = CValeurVM(source);
+    if (this == &source) return *this;
+    // The copy is made first and takes what this value held, which it releases last, as a move would.
+    CValeurVM copie(source);
+    std::swap(m_pComportement, copie.m_pComportement);
+    std::swap(m_nMotType, copie.m_nMotType);
+    std::swap(m_charge, copie.m_charge);
+    return *this;
 }
 
 void CValeurVM::Vide() {
@@ -62,7 +68,13 @@ void CValeurVM::Vide() {
 void CValeurVM::SetType(ETypeVM type, bool bSansInitialiser) {
     if (type == ETypeVM::EntierSysteme) type = ETypeVM::Entier64;
     if (type == Type()) return;
-    Vide();
+    // An empty value owns nothing, so there is nothing to release.
+    if (m_pComportement == &CComportementValeur::DuVide()) {
+        m_nMotType = 0;
+        m_charge = {};
+    } else {
+        Vide();
+    }
     const auto* comportement = CComportementValeur::pDuType(type);
     if (!comportement) return;
     m_pComportement = comportement;
