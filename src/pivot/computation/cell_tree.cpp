@@ -170,13 +170,15 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<const CValeurVM> membres, std::spa
         Ref<CNoeudTCD>& noeud = lien ? lien->enfant : m_racine;
         if (!noeud) noeud = Cree<CNoeudTCD>();
         auto& liens = noeud->liens;
+        // A member that the source hands out again, as it does for every fact of a key, is the last one as it stands.
         // The glimpse of a long member seldom tells it from the next, which then has to be read all the same.
         const STMembreTCD* dernier = liens.empty() ? nullptr : liens.back().membre;
-        const bool bMeme = dernier && (dernier->apercu.taille <= STApercuTexte::kOctets
-                                           ? nCompare(niveau, dernier->valeur, dernier->apercu, membres[niveau],
-                                                      STApercuTexte::De(membres[niveau]))
-                                           : m_dimensions[niveau]->nCompareValeurs(dernier->valeur, membres[niveau],
-                                                                                   EModeComparaison::Arbre)) == 0;
+        const bool bMeme = dernier && (bMemeRepresentation(dernier->valeur, membres[niveau]) ||
+                                       (dernier->apercu.taille <= STApercuTexte::kOctets
+                                            ? nCompare(niveau, dernier->valeur, dernier->apercu, membres[niveau],
+                                                       STApercuTexte::De(membres[niveau]))
+                                            : m_dimensions[niveau]->nCompareValeurs(dernier->valeur, membres[niveau],
+                                                                                    EModeComparaison::Arbre)) == 0);
         // A sub-tree that has its totals takes no more facts: a second link for its member is refused at closing.
         if (!bMeme || (liens.back().enfant && liens.back().enfant->total)) {
             if (!liens.empty() && !bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur))
