@@ -54,10 +54,17 @@ CValeurVM::~CValeurVM() {
 CValeurVM& CValeurVM::Affecte(const CValeurVM& source) {
     if (this == &source) return *this;
     // The copy is made first and takes what this value held, which it releases last, as a move would.
+    // Members are exchanged by value: packed, they may not be bound to references.
     CValeurVM copie(source);
-    std::swap(m_pComportement, copie.m_pComportement);
-    std::swap(m_nMotType, copie.m_nMotType);
-    std::swap(m_charge, copie.m_charge);
+    const CComportementValeur* const comportement = m_pComportement;
+    const uint16_t motType = m_nMotType;
+    const STChargeValeur charge = m_charge;
+    m_pComportement = copie.m_pComportement;
+    m_nMotType = copie.m_nMotType;
+    m_charge = copie.m_charge;
+    copie.m_pComportement = comportement;
+    copie.m_nMotType = motType;
+    copie.m_charge = charge;
     return *this;
 }
 
