@@ -20,7 +20,7 @@ public:
     CFeuilleTCD() : m_premier() {}
     explicit CFeuilleTCD(size_t taille) : CFeuilleTCD() { resize(taille); }
     CFeuilleTCD(const CFeuilleTCD& autre) : CFeuilleTCD() { *this = autre; }
-    CFeuilleTCD(CFeuilleTCD&& autre) noexcept : CFeuilleTCD() { *this = std::move(autre); }
+    CFeuilleTCD(CFeuilleTCD&& autre) noexcept;
     CFeuilleTCD& operator=(const CFeuilleTCD& autre);
     CFeuilleTCD& operator=(CFeuilleTCD&& autre) noexcept;
     ~CFeuilleTCD() { Libere(); }
@@ -61,7 +61,9 @@ struct STMembreTCD {
 /// The distinct members of one level, found by their types and bytes. A member stays where it is as others come.
 class CMembresTCD {
 public:
-    const STMembreTCD& Interne(const CValeurVM& membre);
+    const STMembreTCD& Interne(const CValeurVM& membre) { return Interne(membre, STApercuTexte::De(membre)); }
+    /// With the member's glimpse, when the caller already took it.
+    const STMembreTCD& Interne(const CValeurVM& membre, const STApercuTexte& apercu);
 
 private:
     static constexpr uint32_t kLibre = UINT32_MAX;
