@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <string_view>
 #include <utility>
 
@@ -127,6 +128,22 @@ bool CAccumulateursTCD::bAccumule(CFeuilleTCD& feuille, const CFeuilleTCD& appor
     return true;
 }
 
+bool CAccumulateursTCD::bReprend(CFeuilleTCD& feuille, const CFeuilleTCD& apport, CXError& erreur) const {
+    // A sum, a least or a greatest value of one leaf alone is that leaf's own; any other kind adds to its start.
+    const auto bCopie = [&](size_t i) {
+        const EAgregation genre = m_places[i].genre;
+        return pclAgregation(i) &&
+               (genre == EAgregation::Somme || genre == EAgregation::Minimum || genre == EAgregation::Maximum);
+    };
+    if (apport.size() != m_nTaille || !std::ranges::all_of(std::views::iota(size_t{0}, m_places.size()), bCopie)) {
+        Initialise(feuille);
+        return bAccumule(feuille, apport, erreur);
+    }
+    feuille.resize(m_nTaille);
+    std::ranges::copy(apport, feuille.begin());
+    return true;
+}
+
 std::optional<CValeurVM> CAccumulateursTCD::ValeurFinale(const CFeuilleTCD& feuille, size_t mesure) const {
     const auto* agregation = mesure < m_places.size() ? pclAgregation(mesure) : nullptr;
     return agregation ? std::optional(agregation->ValeurFinale(&feuille[m_places[mesure].debut])) : std::nullopt;
@@ -237,6 +254,7 @@ bool CArbreCellulesTCD::bCalculeTotal(CNoeudTCD& noeud, size_t niveau, CXError& 
 bool CArbreCellulesTCD::bFusionne(std::span<const STLienFusionne> liens, size_t niveau, CLienTCD& somme,
                                   CXError& erreur) const {
     if (bEstDernier(niveau)) {
+        if (liens.size() == 1) return m_accumulateurs.bReprend(somme.feuille, liens.front().lien->feuille, erreur);
         m_accumulateurs.Initialise(somme.feuille);
         return std::ranges::all_of(liens, [&](const STLienFusionne& lien) {
             return m_accumulateurs.bAccumule(somme.feuille, lien.lien->feuille, erreur);

@@ -107,6 +107,8 @@ public:
     /// Lays a fact's measure values out as a leaf.
     void Prepare(std::span<const CValeurVM> valeurs, CFeuilleTCD& apport) const;
     bool bAccumule(CFeuilleTCD& feuille, const CFeuilleTCD& apport, CXError& erreur) const;
+    /// Makes `feuille` what `Initialise` and then `bAccumule` of `apport` alone make.
+    bool bReprend(CFeuilleTCD& feuille, const CFeuilleTCD& apport, CXError& erreur) const;
     /// Nothing past the last measure.
     std::optional<CValeurVM> ValeurFinale(const CFeuilleTCD& feuille, size_t mesure) const;
 
