@@ -258,6 +258,21 @@ TEST_F(PivotTest, EveryKeyFindsItsFactsThroughAQuery) {
     }
 }
 
+TEST_F(PivotTest, AQueryReleasedAndRunAgainUnderItsNameReadsItsNewRows) {
+    run("CREATE TABLE t (a TEXT, b INTEGER); INSERT INTO t VALUES ('x', 1), ('y', 2)");
+    for (const auto& [sql, expected] : {std::pair(u"SELECT t.a AS v, t.b AS n FROM t WHERE n=1", u"x"),
+                                        std::pair(u"SELECT t.a AS v, t.b AS n FROM t WHERE n=2", u"y")}) {
+        ASSERT_TRUE(database->vbExecuteRequete(u"q", sql));
+        const Ref<IRubriqueHote> item = database->vpiDecritRubrique(u"q", u"v");
+        ASSERT_TRUE(item && database->vbLitPremier(u"q", {}));
+        CValeurVM value;
+        ASSERT_TRUE(item->vbLitValeur(value));
+        EXPECT_EQ(value.sEnChaine().Vue(), expected);
+        database->vLibereRequete(u"q");
+        EXPECT_TRUE(database->vbEstEnDehors(u"q"));
+    }
+}
+
 TEST_F(PivotTest, NamesThatNeedItAreQuotedEverywhere) {
     run(R"(CREATE TABLE "order" ("a b" TEXT, "x"" AS y" INTEGER); INSERT INTO "order" VALUES ('one', 1), ('two', 2), ('3', 3))");
     for (const bool bHostNames : {true, false}) {

@@ -125,7 +125,9 @@ std::optional<bool> Database::vbLiaisonObligatoire(Nom source, Nom key, Nom prev
 }
 
 const std::shared_ptr<Database::Source>& Database::source(Nom name) {
-    if (const auto known = sources_.find(name); known != sources_.end()) return known->second;
+    // A reader names its source at every step of its cursor.
+    if (last_ && last_->first == name) return last_->second;
+    if (const auto known = sources_.find(name); known != sources_.end()) return (last_ = &*known)->second;
     for (const auto& [other, source] : sources_) {
         if (bEgalSansCasseASCII(other, name)) return source;
     }
@@ -231,7 +233,10 @@ bool Database::vbExecuteRequete(Nom name, std::u16string_view sql) {
 
 // A reader releases its query as it goes, however it ends: that must not need memory.
 void Database::vLibereRequete(Nom name) {
-    if (const auto query = sources_.find(name); query != sources_.end()) sources_.erase(query);
+    if (const auto query = sources_.find(name); query != sources_.end()) {
+        if (&*query == last_) last_ = nullptr;
+        sources_.erase(query);
+    }
 }
 
 Ref<IRubriqueHote> Database::vpiDecritRubrique(Nom name, Nom item) {

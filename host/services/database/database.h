@@ -70,6 +70,8 @@ private:
 
     std::unique_ptr<sqlite3, Closer> connection_;
     std::map<std::u16string, std::shared_ptr<Source>, std::less<>> sources_;
+    /// The entry found last by its exact name.
+    const std::pair<const std::u16string, std::shared_ptr<Source>>* last_ = nullptr;
     std::map<int32_t, std::pair<std::shared_ptr<Source>, std::unique_ptr<Cursor>>> savedPositions_;
     int32_t lastPosition_ = 0;
     CXError error_;

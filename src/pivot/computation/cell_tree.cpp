@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <ranges>
 #include <string_view>
 #include <utility>
 
@@ -37,6 +39,16 @@ CFeuilleTCD& CFeuilleTCD::operator=(const CFeuilleTCD& autre) {
     return *this;
 }
 
+// A value that is moved from is left empty, so the other leaf needs nothing more.
+CFeuilleTCD::CFeuilleTCD(CFeuilleTCD&& autre) noexcept : m_taille(std::exchange(autre.m_taille, 0)) {
+    if (m_taille > 1) {
+        m_suite = autre.m_suite;
+        std::construct_at(&autre.m_premier);
+    } else {
+        std::construct_at(&m_premier, std::move(autre.m_premier));
+    }
+}
+
 CFeuilleTCD& CFeuilleTCD::operator=(CFeuilleTCD&& autre) noexcept {
     if (this == &autre) return *this;
     Libere();
@@ -45,7 +57,6 @@ CFeuilleTCD& CFeuilleTCD::operator=(CFeuilleTCD&& autre) noexcept {
         std::construct_at(&autre.m_premier);
     } else {
         std::construct_at(&m_premier, std::move(autre.m_premier));
-        autre.m_premier = CValeurVM();
     }
     m_taille = std::exchange(autre.m_taille, 0);
     return *this;
@@ -117,12 +128,28 @@ bool CAccumulateursTCD::bAccumule(CFeuilleTCD& feuille, const CFeuilleTCD& appor
     return true;
 }
 
+bool CAccumulateursTCD::bReprend(CFeuilleTCD& feuille, const CFeuilleTCD& apport, CXError& erreur) const {
+    // A sum, a least or a greatest value of one leaf alone is that leaf's own; any other kind adds to its start.
+    const auto bCopie = [&](size_t i) {
+        const EAgregation genre = m_places[i].genre;
+        return pclAgregation(i) &&
+               (genre == EAgregation::Somme || genre == EAgregation::Minimum || genre == EAgregation::Maximum);
+    };
+    if (apport.size() != m_nTaille || !std::ranges::all_of(std::views::iota(size_t{0}, m_places.size()), bCopie)) {
+        Initialise(feuille);
+        return bAccumule(feuille, apport, erreur);
+    }
+    feuille.resize(m_nTaille);
+    std::ranges::copy(apport, feuille.begin());
+    return true;
+}
+
 std::optional<CValeurVM> CAccumulateursTCD::ValeurFinale(const CFeuilleTCD& feuille, size_t mesure) const {
     const auto* agregation = mesure < m_places.size() ? pclAgregation(mesure) : nullptr;
     return agregation ? std::optional(agregation->ValeurFinale(&feuille[m_places[mesure].debut])) : std::nullopt;
 }
 
-const STMembreTCD& CMembresTCD::Interne(const CValeurVM& membre) {
+const STMembreTCD& CMembresTCD::Interne(const CValeurVM& membre, const STApercuTexte& apercu) {
     const bool bObjet = bEstTypeReference(membre.Type());
     const auto octets = bObjet ? std::span<const uint8_t>() : membre.Octets();
     const std::string_view texte(reinterpret_cast<const char*>(octets.data()), octets.size());
@@ -143,7 +170,7 @@ const STMembreTCD& CMembresTCD::Interne(const CValeurVM& membre) {
     // Room for the hash first: a member without its hash would shift every later one, and a refreshed tree shares
     // this table with the one that it replaces.
     if (m_haches.size() == m_haches.capacity()) m_haches.reserve(std::max<size_t>(64, 2 * m_haches.size()));
-    m_membres.push_back({membre});
+    m_membres.push_back({membre, apercu});
     m_haches.push_back(hache);
     if (!bObjet) {
         size_t i = hache & (m_places.size() - 1);
@@ -170,18 +197,26 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<const CValeurVM> membres, std::spa
         Ref<CNoeudTCD>& noeud = lien ? lien->enfant : m_racine;
         if (!noeud) noeud = Cree<CNoeudTCD>();
         auto& liens = noeud->liens;
+        // A member that the source hands out again, as it does for every fact of a key, is the last one as it stands.
         // The glimpse of a long member seldom tells it from the next, which then has to be read all the same.
+        // Its glimpse, taken once, also goes with a new member.
+        const CValeurVM& membre = membres[niveau];
+        std::optional<STApercuTexte> apercu;
+        const auto Apercu = [&]() -> const STApercuTexte& {
+            return apercu ? *apercu : apercu.emplace(STApercuTexte::De(membre));
+        };
         const STMembreTCD* dernier = liens.empty() ? nullptr : liens.back().membre;
-        const bool bMeme = dernier && (dernier->apercu.taille <= STApercuTexte::kOctets
-                                           ? nCompare(niveau, dernier->valeur, dernier->apercu, membres[niveau],
-                                                      STApercuTexte::De(membres[niveau]))
-                                           : m_dimensions[niveau]->nCompareValeurs(dernier->valeur, membres[niveau],
-                                                                                   EModeComparaison::Arbre)) == 0;
+        const bool bMeme =
+            dernier &&
+            (bMemeRepresentation(dernier->valeur, membre) ||
+             (dernier->apercu.taille <= STApercuTexte::kOctets
+                  ? nCompare(niveau, dernier->valeur, dernier->apercu, membre, Apercu())
+                  : m_dimensions[niveau]->nCompareValeurs(dernier->valeur, membre, EModeComparaison::Arbre)) == 0);
         // A sub-tree that has its totals takes no more facts: a second link for its member is refused at closing.
         if (!bMeme || (liens.back().enfant && liens.back().enfant->total)) {
             if (!liens.empty() && !bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur))
                 return false;
-            liens.push_back({.membre = &(*m_membres)[niveau].Interne(membres[niveau])});
+            liens.push_back({.membre = &(*m_membres)[niveau].Interne(membre, Apercu())});
             if (bEstDernier(niveau)) m_accumulateurs.Initialise(liens.back().feuille);
         }
         lien = &liens.back();
@@ -219,6 +254,7 @@ bool CArbreCellulesTCD::bCalculeTotal(CNoeudTCD& noeud, size_t niveau, CXError& 
 bool CArbreCellulesTCD::bFusionne(std::span<const STLienFusionne> liens, size_t niveau, CLienTCD& somme,
                                   CXError& erreur) const {
     if (bEstDernier(niveau)) {
+        if (liens.size() == 1) return m_accumulateurs.bReprend(somme.feuille, liens.front().lien->feuille, erreur);
         m_accumulateurs.Initialise(somme.feuille);
         return std::ranges::all_of(liens, [&](const STLienFusionne& lien) {
             return m_accumulateurs.bAccumule(somme.feuille, lien.lien->feuille, erreur);

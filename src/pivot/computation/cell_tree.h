@@ -20,7 +20,7 @@ public:
     CFeuilleTCD() : m_premier() {}
     explicit CFeuilleTCD(size_t taille) : CFeuilleTCD() { resize(taille); }
     CFeuilleTCD(const CFeuilleTCD& autre) : CFeuilleTCD() { *this = autre; }
-    CFeuilleTCD(CFeuilleTCD&& autre) noexcept : CFeuilleTCD() { *this = std::move(autre); }
+    CFeuilleTCD(CFeuilleTCD&& autre) noexcept;
     CFeuilleTCD& operator=(const CFeuilleTCD& autre);
     CFeuilleTCD& operator=(CFeuilleTCD&& autre) noexcept;
     ~CFeuilleTCD() { Libere(); }
@@ -61,7 +61,9 @@ struct STMembreTCD {
 /// The distinct members of one level, found by their types and bytes. A member stays where it is as others come.
 class CMembresTCD {
 public:
-    const STMembreTCD& Interne(const CValeurVM& membre);
+    const STMembreTCD& Interne(const CValeurVM& membre) { return Interne(membre, STApercuTexte::De(membre)); }
+    /// With the member's glimpse, when the caller already took it.
+    const STMembreTCD& Interne(const CValeurVM& membre, const STApercuTexte& apercu);
 
 private:
     static constexpr uint32_t kLibre = UINT32_MAX;
@@ -105,6 +107,8 @@ public:
     /// Lays a fact's measure values out as a leaf.
     void Prepare(std::span<const CValeurVM> valeurs, CFeuilleTCD& apport) const;
     bool bAccumule(CFeuilleTCD& feuille, const CFeuilleTCD& apport, CXError& erreur) const;
+    /// Makes `feuille` what `Initialise` and then `bAccumule` of `apport` alone make.
+    bool bReprend(CFeuilleTCD& feuille, const CFeuilleTCD& apport, CXError& erreur) const;
     /// Nothing past the last measure.
     std::optional<CValeurVM> ValeurFinale(const CFeuilleTCD& feuille, size_t mesure) const;
 

@@ -121,8 +121,9 @@ void ILecteurTableFait::TrieLot() {
         const auto octets = bEstTypeReference(premier.Type()) ? std::span<const uint8_t>() : premier.Octets();
         const auto bCommePremier = [&](size_t fait) {
             const CValeurVM& valeur = m_valeurs[fait * nLargeur() + i];
-            return valeur.nMotType() == premier.nMotType() && !bEstTypeReference(premier.Type()) &&
-                   std::ranges::equal(valeur.Octets(), octets);
+            if (bEstTypeReference(premier.Type())) return false;
+            return bMemeRepresentation(valeur, premier) ||
+                   (valeur.nMotType() == premier.nMotType() && std::ranges::equal(valeur.Octets(), octets));
         };
         if (std::ranges::all_of(m_ordre, bCommePremier)) continue;
         const auto rangs = m_rangs[i].Rangs(std::span(m_valeurs).subspan(i), nLargeur());

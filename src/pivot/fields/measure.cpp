@@ -60,6 +60,11 @@ void Additionne(CValeurVM& somme, const CValeurVM& valeur) {
         somme.nAjoute(valeur);
         return;
     }
+    // A real's payload owns nothing, so the first one is taken as it stands rather than copied through its type.
+    if (valeur.nMotType() == static_cast<uint16_t>(ETypeVM::Reel64)) {
+        somme = CValeurVM::Adopte(ETypeVM::Reel64, valeur.Charge());
+        return;
+    }
     somme = valeur;
     if (bSommeDecimale(somme.Type())) somme.nConvertit(ETypeVM::Decimal);
 }
@@ -73,7 +78,9 @@ void GardeExtremum(CValeurVM& extremum, const CValeurVM& valeur, int32_t sens) {
 }  // namespace
 
 void CAgregationMesureTCD::Initialise(CValeurVM* accumulateurs) const {
-    std::fill_n(accumulateurs, nNbAccumulateurs(), bEstExtremum() ? CValeurVM() : CValeurVM::Entier(0));
+    // Each is made in its place rather than copied from one made first.
+    for (size_t i = 0; i < nNbAccumulateurs(); ++i)
+        accumulateurs[i] = bEstExtremum() ? CValeurVM() : CValeurVM::Entier(0);
 }
 
 void CAgregationMesureTCD::Prepare(const CValeurVM& valeur, CValeurVM* apports) const {

@@ -52,7 +52,20 @@ CValeurVM::~CValeurVM() {
 }
 
 CValeurVM& CValeurVM::Affecte(const CValeurVM& source) {
-    return this == &source ? *this : *this = CValeurVM(source);
+    if (this == &source) return *this;
+    // The copy is made first and takes what this value held, which it releases last, as a move would.
+    // Members are exchanged by value: packed, they may not be bound to references.
+    CValeurVM copie(source);
+    const CComportementValeur* const comportement = m_pComportement;
+    const uint16_t motType = m_nMotType;
+    const STChargeValeur charge = m_charge;
+    m_pComportement = copie.m_pComportement;
+    m_nMotType = copie.m_nMotType;
+    m_charge = copie.m_charge;
+    copie.m_pComportement = comportement;
+    copie.m_nMotType = motType;
+    copie.m_charge = charge;
+    return *this;
 }
 
 void CValeurVM::Vide() {
@@ -62,7 +75,13 @@ void CValeurVM::Vide() {
 void CValeurVM::SetType(ETypeVM type, bool bSansInitialiser) {
     if (type == ETypeVM::EntierSysteme) type = ETypeVM::Entier64;
     if (type == Type()) return;
-    Vide();
+    // An empty value owns nothing, so there is nothing to release.
+    if (m_pComportement == &CComportementValeur::DuVide()) {
+        m_nMotType = 0;
+        m_charge = {};
+    } else {
+        Vide();
+    }
     const auto* comportement = CComportementValeur::pDuType(type);
     if (!comportement) return;
     m_pComportement = comportement;
