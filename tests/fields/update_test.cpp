@@ -124,6 +124,27 @@ TEST(Fields, AResultTakesTheInstructionsFormatOrKeepsItsOwn) {
     EXPECT_EQ(textOf(doc), "Soon*Soon*\n");
 }
 
+TEST(Fields, AResultThatAlreadyShowsTheNewTextIsLeftAsItWas) {
+    const std::string own = R"(<r><rPr><noProof/><szCs val="16"/></rPr><t>Same</t></r>)";
+    const std::string split = R"(<r><rPr><b/></rPr><t>Sa</t></r><r><rPr><noProof/></rPr><t>me</t></r>)";
+    const std::pair<const char*, std::string> cases[] = {
+        {"a run of its own format", field("TITLE", own)},
+        {"a text over two runs", field("TITLE", split)},
+        {"a text over two runs, merging formats", field("TITLE \\* MERGEFORMAT", split)},
+        {"before a tab", field("TITLE", own + "<r><tab/></r>")},
+        {"a simple field", simple("TITLE", own)},
+    };
+    for (const auto& [what, content] : cases) {
+        const Document doc = stale("<p>" + content + "</p>");
+        const std::string before = doc.shown();
+        const size_t steps = doc.history().nGetNbAnnulations();
+        setTitle(doc, u"Same");
+        EXPECT_EQ(update(doc), kChampAutre) << what;
+        EXPECT_EQ(doc.shown(), before) << what;
+        EXPECT_EQ(doc.history().nGetNbAnnulations(), steps) << what;
+    }
+}
+
 TEST(Fields, ARangeUpdatesThoseThatItMeets) {
     const Document doc =
         stale("<p>" + field("TITLE", "{a}") + "</p><p>" + field("TITLE", "{bb}") + field("TITLE", "{c}") + "</p>");
