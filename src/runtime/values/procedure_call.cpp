@@ -64,8 +64,11 @@ std::vector<STLienParametre> AnalyseParametre(std::u16string_view texte) {
     return liens;
 }
 
-void CParametreProcedure::vSetTexte(std::u16string_view texte) {
-    Garde([&] { AffecteTexte(texte); });
+bool CParametreProcedure::vbSetTexte(std::u16string_view texte) {
+    return Garde([&] {
+        AffecteTexte(texte);
+        return true;
+    });
 }
 
 void CParametreProcedure::AffecteTexte(std::u16string_view texte) {
