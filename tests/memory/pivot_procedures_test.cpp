@@ -2,6 +2,7 @@
 // lends the host reaches the host as the module's error, or as false or nothing, and leaves the call whole.
 #include <gtest/gtest.h>
 
+#include "host/services/services.h"
 #include "host/vm/objects/procedures.h"
 #include "host/vm/types.h"
 #include "pivot/model.h"
@@ -270,6 +271,44 @@ TEST(PivotProcedures, ADisplayTextThatMemoryFailedIsMadeOnceMemoryIsBack) {
             EXPECT_EQ(sVersUTF8(field->FormateValeur(shop, nullptr)), "a shop with a long name;") << allowed;
         });
     EXPECT_GT(refused, 0u);
+}
+
+TEST(PivotProcedures, ANameThatTheHostsHeapRefusesLeavesTheCallAsItWas) {
+    // Names live on the host's heap, which the loop of allocations above never refuses.
+    struct FullHeap final : IAllocateurHote {
+        void vLibere(void* block) override { host::services().allocator.vLibere(block); }
+        int32_t vnAlloue(void**, uint32_t, uint32_t) override { return 101; }
+        int32_t vnRealloue(void**, uint32_t, uint32_t) override { return 101; }
+    } full;
+    host::TypeService types;
+    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    const Ref<IFabriqueElementsTCD> factory = Cree<CFabriqueElementsTCD>();
+    CXError error;
+    const auto rows = factory->pclCreeDefinition()->pclListeLignes();
+    ASSERT_TRUE(rows->bAjouteChemin(nullptr, u"sales.shop.", error));
+    const auto field = rows->pclChamp(0);
+    CAppelProcedure& key = *field->pGetProcedureCle();
+    key.SetNom(u"Join");
+    const std::pair<const char*, std::function<void()>> operations[] = {
+        {"rename a call", [&] { key.SetNom(u"Join the values that it is given"); }},
+        // The parameter that comes before the name goes again.
+        {"name the selection", [&] { field->InitProcedureSelection(u"Keep the sales of the shop"); }},
+    };
+    for (const auto& [what, operation] : operations) {
+        bool escaped = false;
+        IAllocateurHote* const heap = std::exchange(ServicesHote().allocateur, &full);
+        try {
+            operation();
+        } catch (...) {
+            escaped = true;
+        }
+        ServicesHote().allocateur = heap;
+        EXPECT_FALSE(escaped) << what;
+        EXPECT_EQ(types.takeReportedCode(), static_cast<uint32_t>(EErreur::MemoireInsuffisante)) << what;
+        EXPECT_EQ(shown(key), "Join") << what;
+        EXPECT_EQ(shown(*field->pGetProcedureSelection()), "") << what;
+    }
+    ServicesHote().types = lent;
 }
 
 }  // namespace
