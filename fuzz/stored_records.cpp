@@ -44,7 +44,7 @@ CPath somePath() {
 CAppelProcedure someProcedure() {
     CAppelProcedure call;
     call.SetNom(u"Margin");
-    call.piAjouteParametre()->vSetTexte(u"sales.client\tcustomers.id.name");
+    call.piAjouteParametre()->vbSetTexte(u"sales.client\tcustomers.id.name");
     return call;
 }
 

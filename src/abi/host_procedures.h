@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "abi/ref.h"
 
@@ -29,6 +30,18 @@ public:
 
 protected:
     ~IProcedureHote() = default;
+};
+
+/// A fixed parameter of a stored call: the text that names the item whose value the procedure receives.
+class IParametreProcedure : public IObjetRefCompte {
+public:
+    /// False when memory runs out, which leaves the text as it was.
+    virtual bool vbSetTexte(std::u16string_view texte) = 0;  // 2
+    /// Empty when there is none.
+    virtual std::u16string_view vsGetTexte() const = 0;  // 3
+
+protected:
+    ~IParametreProcedure() = default;
 };
 
 class IResolveurProcedure {

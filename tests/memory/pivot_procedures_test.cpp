@@ -2,6 +2,7 @@
 // lends the host reaches the host as the module's error, or as false or nothing, and leaves the call whole.
 #include <gtest/gtest.h>
 
+#include "host/services/services.h"
 #include "host/vm/objects/procedures.h"
 #include "host/vm/types.h"
 #include "pivot/model.h"
@@ -32,16 +33,18 @@ bool linksReadTheirText(const CAppelProcedure& call) {
     });
 }
 
+/// Its arguments' texts, each followed by ";".
+CValeurVM join(std::span<const CValeurVM> arguments) {
+    std::u16string joined;
+    for (const auto& argument : arguments) joined.append(argument.sEnChaine()) += u';';
+    return CValeurVM::Texte(joined);
+}
+
 TEST(PivotProcedures, MemoryThatRunsOutInACallThatTheHostHoldsReachesItAsAnError) {
     // What the host is told of a failure that has no error to carry it.
     host::TypeService types;
     IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
     host::Procedures procedures;
-    const auto join = [](std::span<const CValeurVM> arguments) {
-        std::u16string joined;
-        for (const auto& argument : arguments) joined.append(argument.sEnChaine()) += u';';
-        return CValeurVM::Texte(joined);
-    };
     procedures.define(u"Join", join);
     procedures.define(u"Join the values that it is given", join);
 
@@ -53,6 +56,7 @@ TEST(PivotProcedures, MemoryThatRunsOutInACallThatTheHostHoldsReachesItAsAnError
     CValeurVM result;
     CFluxMemoire stream;
     CAppelProcedure loaded;
+    bool answerMisleads = false;
     const std::u16string parameter = u"sales.client with a long name\tclients.id.the town in which they live";
     const CValeurVM arguments[] = {CValeurVM::Texte(u"a first argument with a long text"), CValeurVM::Entier(7)};
     const std::pair<const char*, std::function<CAppelProcedure*()>> calls[] = {
@@ -68,8 +72,10 @@ TEST(PivotProcedures, MemoryThatRunsOutInACallThatTheHostHoldsReachesItAsAnError
          [&](CAppelProcedure& call) {
              call.SetNom(u"Join the values that it is given");
              const auto added = call.piAjouteParametre();
-             if (added) added->vSetTexte(parameter);
-             return added && added->vsGetTexte() == parameter;
+             const bool set = added && added->vbSetTexte(parameter);
+             // Its answer says whether the text is there.
+             if (set != (added && added->vsGetTexte() == parameter)) answerMisleads = true;
+             return set;
          }},
         {"resolve it and call it",
          [&](CAppelProcedure& call) {
@@ -93,11 +99,11 @@ TEST(PivotProcedures, MemoryThatRunsOutInACallThatTheHostHoldsReachesItAsAnError
                 measure->pGetAgregation().SetGenre(EAgregation::Procedure);
                 CAppelProcedure& call = *lend();
                 call.SetNom(u"Join");
-                call.piAjouteParametre()->vSetTexte(u"sales.amount");
+                call.piAjouteParametre()->vbSetTexte(u"sales.amount");
                 stream = CFluxMemoire();
                 if (std::string_view(what) == "read it back") {
                     call.SetNom(u"Join the values that it is given");
-                    call.piAjouteParametre()->vSetTexte(parameter);
+                    call.piAjouteParametre()->vbSetTexte(parameter);
                     call.Sauve(stream);
                     stream.Rembobine();
                 }
@@ -118,6 +124,7 @@ TEST(PivotProcedures, MemoryThatRunsOutInACallThatTheHostHoldsReachesItAsAnError
                 [&](size_t allowed) {
                     const std::string label = std::string(which) + " call, " + what + ' ' + std::to_string(allowed);
                     EXPECT_FALSE(std::exchange(escaped, false)) << label << ": an exception reached the host";
+                    EXPECT_FALSE(std::exchange(answerMisleads, false)) << label << ": a parameter's text misanswered";
                     const uint32_t told = types.takeReportedCode();
                     const CAppelProcedure& call = *lend();
                     EXPECT_TRUE(linksReadTheirText(call)) << label;
@@ -139,6 +146,167 @@ TEST(PivotProcedures, MemoryThatRunsOutInACallThatTheHostHoldsReachesItAsAnError
                 });
             EXPECT_GT(refused, 0u) << which << " call, " << what;
         }
+    }
+    ServicesHote().types = lent;
+}
+
+/// Runs `work` with its first allocation refused, then its second, and so on, each alone, as when a large one is
+/// refused and the next succeed: a part that was skipped then leaves no later failure to hide it. `check` follows
+/// each run, with how many allocations came before the refused one. Answers how many runs were refused one.
+size_t failOneAllocationInTurn(const std::function<void()>& prepare, const std::function<void()>& work,
+                               const std::function<void(size_t allowed)>& check) {
+    for (size_t allowed = 0;; ++allowed) {
+        prepare();
+        test::oneAllocationFailed();
+        test::failOneAllocationLater(allowed);
+        try {
+            work();
+        } catch (const std::bad_alloc&) {
+        }
+        test::failAllocationsLater(0, 0);
+        if (!test::oneAllocationFailed()) return allowed;
+        check(allowed);
+    }
+}
+
+/// The procedures of each field of its rows (key, selection, display) and of each measure (value, aggregation).
+std::string proceduresOf(const IDefinitionTCD& definition) {
+    std::string seen;
+    const auto rows = definition.pclListeLignes();
+    for (uint32_t i = 0; i < rows->nNbChamps(); ++i) {
+        const auto field = rows->pclChamp(i);
+        for (const CAppelProcedure* call :
+             {field->pGetProcedureCle(), field->pGetProcedureSelection(), field->pGetProcedureAffichage()})
+            seen += shown(*call) + ' ';
+    }
+    const auto measures = definition.pclListeMesures();
+    for (uint32_t i = 0; i < measures->nNbMesures(); ++i) {
+        const auto measure = measures->pclMesure(i);
+        seen += shown(measure->pGetProcedureValeur()) + ' ' + shown(measure->pGetAgregation().GetProcedure()) + ' ';
+    }
+    return seen;
+}
+
+TEST(PivotProcedures, ADefinitionIsStoredOrReadWithItsProceduresWholeOrNotAtAll) {
+    const Ref<IFabriqueElementsTCD> factory = Cree<CFabriqueElementsTCD>();
+    CXError error;
+    const auto made = [&] {
+        const auto definition = factory->pclCreeDefinition();
+        // A description's three procedures, a date grouping's display, a measure's value and aggregation.
+        EXPECT_TRUE(definition->pclListeLignes()->bAjouteChemin(nullptr, u"sales.shop.", error));
+        EXPECT_TRUE(definition->pclListeLignes()->bAjouteChemin(nullptr, u"sales.day:14..", error));
+        const auto measure = definition->pclListeMesures()->pclNouvelleMesure();
+        measure->pGetAgregation().SetGenre(EAgregation::Procedure);
+        std::vector<CAppelProcedure*> calls = {&measure->pGetProcedureValeur(),
+                                               &measure->pGetAgregation().GetProcedure()};
+        const auto rows = definition->pclListeLignes();
+        for (uint32_t i = 0; i < rows->nNbChamps(); ++i) {
+            const auto field = rows->pclChamp(i);
+            calls.insert(calls.end(),
+                         {field->pGetProcedureCle(), field->pGetProcedureSelection(), field->pGetProcedureAffichage()});
+        }
+        for (size_t i = 0; i < calls.size(); ++i) {
+            calls[i]->SetNom(u"the procedure that is called " + std::u16string(i + 1, u'+'));
+            calls[i]->piAjouteParametre()->vbSetTexte(u"sales.amount\tclients.id.the town in which they live");
+        }
+        return definition;
+    };
+    const auto source = made();
+    const std::string procedures = proceduresOf(*source);
+    CXBuffer stored;
+    source->Enregistre(stored);
+    ASSERT_FALSE(stored.empty());
+
+    Ref<IDefinitionTCD> target;
+    CXBuffer bytes;
+    bool read = false;
+    const std::pair<const char*, std::function<void()>> operations[] = {
+        // A save that ran out of memory has no bytes; one that has them reads back what was stored.
+        {"store", [&] { source->Enregistre(bytes); }},
+        {"read", [&] { read = target->bCharge(stored); }},
+    };
+    for (const auto& [what, operation] : operations) {
+        const size_t refused = failOneAllocationInTurn(
+            [&] {
+                target = factory->pclCreeDefinition();
+                bytes = CXBuffer();
+                read = false;
+            },
+            operation,
+            [&](size_t allowed) {
+                const std::string label = std::string(what) + ' ' + std::to_string(allowed);
+                if (!bytes.empty()) {
+                    const auto reread = factory->pclCreeDefinition();
+                    EXPECT_TRUE(reread->bCharge(bytes)) << label;
+                    EXPECT_EQ(proceduresOf(*reread), procedures) << label;
+                }
+                if (read) {
+                    EXPECT_EQ(proceduresOf(*target), procedures) << label;
+                }
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
+}
+
+TEST(PivotProcedures, ADisplayTextThatMemoryFailedIsMadeOnceMemoryIsBack) {
+    host::Procedures procedures;
+    procedures.define(u"Join", join);
+    const Ref<IFabriqueElementsTCD> factory = Cree<CFabriqueElementsTCD>();
+    const CValeurVM shop = CValeurVM::Texte(u"a shop with a long name");
+    CXError error;
+    Ref<IChampTCD> field;
+    std::u16string text;
+    // A text that could not be made is made at the next asking, not kept empty.
+    const size_t refused = failOneAllocationInTurn(
+        [&] {
+            const auto rows = factory->pclCreeDefinition()->pclListeLignes();
+            ASSERT_TRUE(rows->bAjouteChemin(nullptr, u"sales.shop.", error));
+            field = rows->pclChamp(0);
+            CAppelProcedure& display = *field->pGetProcedureAffichage();
+            display.SetNom(u"Join");
+            ASSERT_TRUE(display.bResout(procedures, nullptr, error));
+        },
+        [&] { text = field->FormateValeur(shop, nullptr); },
+        [&](size_t allowed) {
+            EXPECT_EQ(sVersUTF8(field->FormateValeur(shop, nullptr)), "a shop with a long name;") << allowed;
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(PivotProcedures, ANameThatTheHostsHeapRefusesLeavesTheCallAsItWas) {
+    // Names live on the host's heap, which the loop of allocations above never refuses.
+    struct FullHeap final : IAllocateurHote {
+        void vLibere(void* block) override { host::services().allocator.vLibere(block); }
+        int32_t vnAlloue(void**, uint32_t, uint32_t) override { return 101; }
+        int32_t vnRealloue(void**, uint32_t, uint32_t) override { return 101; }
+    } full;
+    host::TypeService types;
+    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    const Ref<IFabriqueElementsTCD> factory = Cree<CFabriqueElementsTCD>();
+    CXError error;
+    const auto rows = factory->pclCreeDefinition()->pclListeLignes();
+    ASSERT_TRUE(rows->bAjouteChemin(nullptr, u"sales.shop.", error));
+    const auto field = rows->pclChamp(0);
+    CAppelProcedure& key = *field->pGetProcedureCle();
+    key.SetNom(u"Join");
+    const std::pair<const char*, std::function<void()>> operations[] = {
+        {"rename a call", [&] { key.SetNom(u"Join the values that it is given"); }},
+        // The parameter that comes before the name goes again.
+        {"name the selection", [&] { field->InitProcedureSelection(u"Keep the sales of the shop"); }},
+    };
+    for (const auto& [what, operation] : operations) {
+        bool escaped = false;
+        IAllocateurHote* const heap = std::exchange(ServicesHote().allocateur, &full);
+        try {
+            operation();
+        } catch (...) {
+            escaped = true;
+        }
+        ServicesHote().allocateur = heap;
+        EXPECT_FALSE(escaped) << what;
+        EXPECT_EQ(types.takeReportedCode(), static_cast<uint32_t>(EErreur::MemoireInsuffisante)) << what;
+        EXPECT_EQ(shown(key), "Join") << what;
+        EXPECT_EQ(shown(*field->pGetProcedureSelection()), "") << what;
     }
     ServicesHote().types = lent;
 }

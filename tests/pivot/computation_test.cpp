@@ -336,7 +336,7 @@ TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
         const auto measure = pivot.addMeasure({}, EAgregation::Procedure);
         measure->pGetAgregation().GetProcedure().SetNom(u"Add");
         measure->pGetProcedureValeur().SetNom(u"Length");
-        measure->pGetProcedureValeur().piAjouteParametre()->vSetTexte(parameter);
+        measure->pGetProcedureValeur().piAjouteParametre()->vbSetTexte(parameter);
         EXPECT_EQ(computed(pivot), groupBy("client", "shop * 10",
                                            parameter == u"sales.client" ? "total(length(client))" : "sum(length(name))",
                                            "sales JOIN customers ON id = billed WHERE client IS NOT 'Zoé'"));

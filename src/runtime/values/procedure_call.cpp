@@ -30,7 +30,7 @@ bool bLitEnregistrement(CFluxMemoire& flux, uint32_t premiereVersion, Lecture li
 /// The boundary's guard, which this layer cannot include, for the operations that the host calls: answers what
 /// `travail` does, or, if that throws, reports the error and answers false, nothing, or the default value.
 template <class Travail>
-auto Garde(Travail travail, CXError* erreur = nullptr) noexcept -> decltype(travail()) {
+auto GardeHote(Travail travail, CXError* erreur = nullptr) noexcept -> decltype(travail()) {
     try {
         return travail();
     } catch (...) {
@@ -64,8 +64,11 @@ std::vector<STLienParametre> AnalyseParametre(std::u16string_view texte) {
     return liens;
 }
 
-void CParametreProcedure::vSetTexte(std::u16string_view texte) {
-    Garde([&] { AffecteTexte(texte); });
+bool CParametreProcedure::vbSetTexte(std::u16string_view texte) {
+    return GardeHote([&] {
+        AffecteTexte(texte);
+        return true;
+    });
 }
 
 void CParametreProcedure::AffecteTexte(std::u16string_view texte) {
@@ -77,7 +80,7 @@ void CParametreProcedure::AffecteTexte(std::u16string_view texte) {
 }
 
 void CAppelProcedure::SetNom(std::u16string_view nom) {
-    Garde([&] { AffecteNom(nom); });
+    GardeHote([&] { AffecteNom(nom); });
 }
 
 void CAppelProcedure::AffecteNom(std::u16string_view nom) {
@@ -87,7 +90,7 @@ void CAppelProcedure::AffecteNom(std::u16string_view nom) {
 }
 
 Ref<CParametreProcedure> CAppelProcedure::piAjouteParametre() {
-    return Garde([&] { return Ref(&AjouteParametre()); });
+    return GardeHote([&] { return Ref(&AjouteParametre()); });
 }
 
 CParametreProcedure& CAppelProcedure::AjouteParametre() {
@@ -101,7 +104,7 @@ Ref<CParametreProcedure> CAppelProcedure::piGetParametre(size_t indice) const {
 }
 
 bool CAppelProcedure::bResout(IResolveurProcedure& resolveur, const COrigineProcedure* origine, CXError& erreur) {
-    return Garde(
+    return GardeHote(
         [&] {
             if (!bEstNommee()) return true;
             m_origine = origine;
@@ -116,7 +119,7 @@ bool CAppelProcedure::bResout(IResolveurProcedure& resolveur, const COrigineProc
 
 bool CAppelProcedure::bAppelle(ILecteurParametres* lecteur, CValeurVM& resultat, CXError& erreur,
                                std::span<const CValeurVM> arguments) const {
-    return Garde([&] { return bExecute(lecteur, resultat, erreur, arguments); }, &erreur);
+    return GardeHote([&] { return bExecute(lecteur, resultat, erreur, arguments); }, &erreur);
 }
 
 bool CAppelProcedure::bExecute(ILecteurParametres* lecteur, CValeurVM& resultat, CXError& erreur,
@@ -142,7 +145,7 @@ bool CAppelProcedure::bExecute(ILecteurParametres* lecteur, CValeurVM& resultat,
 }
 
 void CAppelProcedure::Sauve(CFluxMemoire& flux) const {
-    Garde([&] {
+    GardeHote([&] {
         CFluxMemoire enregistrement;
         Ecrit(enregistrement);
         flux.Ecrit(enregistrement.GetOctets());
@@ -163,7 +166,7 @@ void CAppelProcedure::Ecrit(CFluxMemoire& flux) const {
 }
 
 bool CAppelProcedure::bCharge(CFluxMemoire& flux) {
-    return Garde([&] { return bLit(flux); });
+    return GardeHote([&] { return bLit(flux); });
 }
 
 bool CAppelProcedure::bLit(CFluxMemoire& flux) {

@@ -32,11 +32,11 @@ protected:
 };
 
 /// Names the item whose value the procedure receives.
-class CParametreProcedure final : public CObjetRefCompte<> {
+class CParametreProcedure final : public CObjetRefCompte<IParametreProcedure> {
 public:
-    /// For the host: memory that runs out leaves the text as it was, and the host is told.
-    void vSetTexte(std::u16string_view texte);                     // 2
-    const std::u16string& vsGetTexte() const { return m_sTexte; }  // 3
+    /// The host's: memory that runs out leaves the text as it was, and answers false with the host told.
+    bool vbSetTexte(std::u16string_view texte) override;
+    std::u16string_view vsGetTexte() const override { return m_sTexte; }
     /// The library's own: throws when memory runs out, leaving the text as it was.
     void AffecteTexte(std::u16string_view texte);
 
@@ -63,10 +63,10 @@ protected:
 };
 
 /// The host is lent this class by the fields and measures of a pivot, and calls it directly, past the boundary. So
-/// the operations that take memory stop an exception, and end as the module's error, as false, as nothing or with the
-/// host told. Most come in pairs: the first is the host's; the second, the library's own, throws, so that the larger
-/// work that calls it fails whole rather than going on without its part. `bResout` has one form, since those who call
-/// it answer false with its error either way.
+/// the operations that it calls and that take memory stop an exception, and end as the module's error, as false, as
+/// nothing or with the host told. Each of them but `bResout` has a twin for the library's own use, which throws
+/// instead, so that the save, load or computation that calls it fails whole rather than going on without its part.
+/// `bResout` has one form, since those who call it answer false with its error either way.
 class CAppelProcedure {
 public:
     CAppelProcedure() = default;
@@ -75,33 +75,37 @@ public:
 
     const CXString& sGetNom() const { return m_sNom; }
     bool bEstNommee() const { return !m_sNom.empty(); }
-    /// Another name forgets the procedure that the old one was resolved to. Memory that runs out keeps the old one.
-    void SetNom(std::u16string_view nom);
-    void AffecteNom(std::u16string_view nom);
-
-    /// Nothing when memory runs out.
-    Ref<CParametreProcedure> piAjouteParametre();
-    CParametreProcedure& AjouteParametre();
     /// Nothing past the last one.
     Ref<CParametreProcedure> piGetParametre(size_t indice) const;
     const std::vector<Ref<CParametreProcedure>>& Parametres() const { return m_parametres; }
     void VideParametres() { m_parametres.clear(); }
 
+    // The host's.
+
+    /// Another name forgets the procedure that the old one was resolved to. Memory that runs out keeps the old one.
+    void SetNom(std::u16string_view nom);
+    /// Nothing when memory runs out.
+    Ref<CParametreProcedure> piAjouteParametre();
     /// Finds the procedure of that name; succeeds at once when there is no name. `origine` may be null.
     bool bResout(IResolveurProcedure& resolveur, const COrigineProcedure* origine, CXError& erreur);
     /// Calls it with `arguments`, then, given a `lecteur`, with the values of the parameters. `resultat` may be one of
     /// the arguments. While no procedure is resolved, succeeds without touching it.
     bool bAppelle(ILecteurParametres* lecteur, CValeurVM& resultat, CXError& erreur,
                   std::span<const CValeurVM> arguments = {}) const;
-    bool bExecute(ILecteurParametres* lecteur, CValeurVM& resultat, CXError& erreur,
-                  std::span<const CValeurVM> arguments = {}) const;
-
     /// Adds the record in one piece: when memory runs out, `flux` is left as it was and the host is told.
     void Sauve(CFluxMemoire& flux) const;
-    void Ecrit(CFluxMemoire& flux) const;
     /// Fails on an unknown version or a truncated record, or when memory runs out; the parameters read until then
     /// stay.
     bool bCharge(CFluxMemoire& flux);
+
+    // The library's, in the same order: each does what the host's form does, but throws when memory runs out. A
+    // record that `Ecrit` leaves half written is the caller's to drop.
+
+    void AffecteNom(std::u16string_view nom);
+    CParametreProcedure& AjouteParametre();
+    bool bExecute(ILecteurParametres* lecteur, CValeurVM& resultat, CXError& erreur,
+                  std::span<const CValeurVM> arguments = {}) const;
+    void Ecrit(CFluxMemoire& flux) const;
     bool bLit(CFluxMemoire& flux);
 
 private:

@@ -30,8 +30,8 @@ struct ProcedureCall : testing::Test {
         });
         procedures.define(u"Fail", [](auto) { return std::nullopt; });
         call.SetNom(u"Join");
-        call.piAjouteParametre()->vSetTexte(u"Order.Total");
-        call.piAjouteParametre()->vSetTexte(u"Order.Client\tClient.Id.Town");
+        call.piAjouteParametre()->vbSetTexte(u"Order.Total");
+        call.piAjouteParametre()->vbSetTexte(u"Order.Client\tClient.Id.Town");
     }
 
     /// A record with one parameter, "A.B", and a field that only a newer reader would know.
