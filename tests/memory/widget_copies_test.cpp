@@ -15,6 +15,7 @@
 #include "runtime/errors/error.h"
 #include "runtime/values/listened_value.h"
 #include "tests/document/support/document_fixture.h"
+#include "tests/memory/failing_listener.h"
 #include "tests/memory/old_or_new.h"
 #include "widgets/maps/circle.h"
 #include "widgets/maps/image_marker.h"
@@ -162,6 +163,23 @@ TEST(ShortageInAColour, ATokenKeepsAColourObjectOnlyOnceItHearsItsChanges) {
                               EXPECT_EQ(token->vnGetCouleur2(), 5u);
                               EXPECT_EQ(token->vnGetOpacite2(), 128) << "a change that the token did not hear";
                           });
+}
+
+/// A colour that the token pushes to its object, and that a listener of the object could not hear for want of memory,
+/// leaves the token hearing the object's later changes.
+TEST(ShortageInAColour, ATokenStillHearsItsColourObjectAfterPushingAColourFailed) {
+    const auto owner = Cree<HalfOpaque>();
+    const auto token = Cree<CJetonVM>();
+    token->vSetProprietaire(owner.get());
+    CXError error;
+    const Ref<ICouleurVM> colour = token->piGetObjetCouleur(ECouleurJeton::Seconde, {&host::machine(), error});
+    ASSERT_TRUE(colour);
+    const auto listener = Cree<ShortOfMemory>();
+    colour->vAjouteEcouteur(listener);
+    listener->armed = true;
+    EXPECT_THROW(token->vSetCouleur2({7, 255}), std::bad_alloc);
+    colour->vSetCouleur(5, 255);
+    EXPECT_EQ(token->vnGetOpacite2(), 128) << "a change that the token did not hear";
 }
 
 /// What the map control reads of an image overlay, and the picture's name and notes.
