@@ -653,6 +653,34 @@ TEST(RefusedCopy, AFrameWhoseLastCornerRefusesPutsBackEveryPartThatWasCopied) {
     EXPECT_EQ(willing->vGetValeurs(), source->vGetValeurs());
 }
 
+/// A line whose source has none loses its colour object, and a line takes no object back: a refusal elsewhere must
+/// leave the line with the very object that the language holds.
+TEST(RefusedCopy, AFrameWhoseCornerRefusesKeepsTheColourObjectsOfItsLines) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    RefusingMachine stubborn(false, Stubborn::FourthCorner);
+    const auto target = Cree<CCadreVM>(&stubborn);
+    target->vSetCouleur(3);
+    const auto source = Cree<CCadreVM>(&host::machine());
+    source->vSetEpaisseur(5);
+    for (const ECoteCadre side : {ECoteCadre::Haut, ECoteCadre::Droite}) source->vpiGetTrait(side)->vEffaceCouleur();
+    const std::array held{target->vpiGetTrait(ECoteCadre::Haut)->vpiGetCouleur(),
+                          target->vpiGetTrait(ECoteCadre::Droite)->vpiGetCouleur()};
+    ASSERT_TRUE(held[0] && held[1]);
+    CXError error;
+    EXPECT_FALSE(target->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error}));
+    EXPECT_EQ(target->vpiGetTrait(ECoteCadre::Haut)->vpiGetCouleur(), held[0]);
+    EXPECT_EQ(target->vpiGetTrait(ECoteCadre::Droite)->vpiGetCouleur(), held[1]);
+    EXPECT_EQ(target->vGetValeurs().couleur, 3u);
+
+    // Once every other part has taken the copy, the lines do lose their colours.
+    const auto willing = Cree<CCadreVM>(&host::machine());
+    willing->vSetCouleur(3);
+    EXPECT_TRUE(willing->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error}));
+    EXPECT_FALSE(willing->vpiGetTrait(ECoteCadre::Haut)->vpiGetCouleur());
+    EXPECT_TRUE(willing->vpiGetTrait(ECoteCadre::Gauche)->vpiGetCouleur());
+    EXPECT_EQ(willing->vGetValeurs(), source->vGetValeurs());
+}
+
 TEST(ShortageInACopy, AListenedFrameTakesTheCopyOrKeepsItsOwn) {
     ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
     const auto source = Cree<CCadreVM>(&host::machine());
