@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "abi/vm_host.h"
+#include "runtime/scope_exit.h"
 
 namespace zo {
 namespace {
@@ -88,8 +89,8 @@ void CJetonVM::SetCouleur(ECouleurJeton laquelle, STCouleurTranslucide couleur) 
     if (objet) {
         // Hearing our own change would vet it again, for ever with an owner that never answers the same colour.
         const bool bActive = m_veille.bSetActive(false);
+        const CEnSortie reveille([&] { m_veille.bSetActive(bActive); });
         objet->vSetCouleur(couleur.couleur, couleur.opacite);
-        m_veille.bSetActive(bActive);
     }
     Notifie();
 }

@@ -157,6 +157,23 @@ TEST_F(Frame, CopyAndResetKeepTheObject) {
     EXPECT_EQ(sample.assign(item(1)).errorCode(), code(Fault::WrongType));
 }
 
+/// A record's copy that the object does not take, as from an object of another class, is the caller's error, as a
+/// copy that fails is; one that takes leaves no error.
+TEST_F(Frame, ARecordsCopyThatIsNotTakenIsAnError) {
+    const STDescripteurType& type = *library.types()[0];
+    ASSERT_EQ(type.id, 299u);
+    const Value other = library.create(ETypeModele::RendezVous);
+    const auto copy = [&](const Value& source) {
+        CXError error;
+        type.copie(other.object()->pGetObjet(), source.object()->pGetObjet(), nullptr, &error);
+        return error.bEnErreur();
+    };
+    EXPECT_TRUE(copy(item(1))) << "a copy from an object of another class";
+    sample.set(kWide, "kept").check();
+    EXPECT_FALSE(copy(sample));
+    EXPECT_EQ(other.get(kWide).text(), u"kept");
+}
+
 TEST_F(Frame, TheArgumentsChooseTheOverload) {
     const Value date = CValeurVM::DateHeure(STDateHeure::De(2024, 1, 1));
     const std::pair<Value, const char*> cases[] = {

@@ -2,6 +2,7 @@
 // stay as they were and say so.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <optional>
 
 #include "document/formats/paragraph_layouts.h"
@@ -11,6 +12,7 @@
 #include "ooxml/wordml/body/paragraph.h"
 #include "runtime/errors/error.h"
 #include "tests/document/support/document_fixture.h"
+#include "tests/memory/failing_listener.h"
 #include "tests/memory/old_or_new.h"
 
 namespace zo::test {
@@ -49,6 +51,53 @@ TEST(BorderCopies, TakeTheWholeFrameOrStayAsTheyWereWithTheError) {
         EXPECT_EQ(*taken, now == after) << now;
         EXPECT_EQ(error.bEnErreur(), !*taken);
     });
+}
+
+/// A copy or a reading that memory cut short leaves the borders acting on their paragraph: what the frame is given
+/// next is kept.
+TEST(BorderCopies, StillActAfterACopyOrAReadingThatRanOutOfMemory) {
+    std::optional<Document> doc;
+    Ref<CBordureDocVM> borders;
+    const auto fresh = [&](IVMHote* machine, const char* paragraph) {
+        doc.emplace(paragraph);
+        borders =
+            Cree<CBordureDocVM>(machine, Cree<CMiseEnPageDoc>(CCibleFormat(doc->get(), &doc->nth<CElementW_p>())));
+        borders->Relit();
+    };
+    const auto stillActs = [&](const char* what) {
+        const std::string before = doc->shown();
+        borders->vSetStyle(3);
+        borders->vSetEpaisseur(2);
+        EXPECT_NE(doc->shown(), before) << what << ": the borders no longer hear their frame";
+    };
+
+    // A frame made without a machine has no parts: its copy takes the values at once and tells the listeners, one of
+    // which runs out of memory. It writes no sides, but makes the paragraph's properties.
+    fresh(nullptr, "<p>{x}</p>");
+    const auto source = Cree<CCadreVM>(nullptr);
+    source->vSetStyle(2);
+    source->vSetEpaisseur(1.5);
+    const auto listener = Cree<ShortOfMemory>();
+    borders->vAjouteEcouteur(listener);
+    listener->armed = true;
+    CXError error;
+    EXPECT_THROW(borders->Remplace(*source, {nullptr, error}), std::bad_alloc);
+    stillActs("copy");
+
+    // A reading makes the colours that the sides lack.
+    size_t cut = 0;
+    checkAfterEachFailure(
+        [&] {
+            fresh(&host::machine(), R"(<p><pPr><pBdr><top val="single" color="FF0000"/></pBdr></pPr>{x}</p>)");
+            for (const ECoteCadre side : {ECoteCadre::Haut, ECoteCadre::Gauche, ECoteCadre::Bas, ECoteCadre::Droite})
+                borders->vpiGetTrait(side)->vEffaceCouleur();
+        },
+        [&] { borders->Relit(); },
+        [&] {
+            ++cut;
+            stillActs("reading");
+        });
+    EXPECT_GT(cut, 0u);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "runtime/errors/error.h"
 #include "runtime/values/listened_value.h"
 #include "tests/document/support/document_fixture.h"
+#include "tests/memory/failing_listener.h"
 #include "tests/memory/old_or_new.h"
 #include "widgets/maps/circle.h"
 #include "widgets/maps/image_marker.h"
@@ -162,6 +163,23 @@ TEST(ShortageInAColour, ATokenKeepsAColourObjectOnlyOnceItHearsItsChanges) {
                               EXPECT_EQ(token->vnGetCouleur2(), 5u);
                               EXPECT_EQ(token->vnGetOpacite2(), 128) << "a change that the token did not hear";
                           });
+}
+
+/// A colour that the token pushes to its object, and that a listener of the object could not hear for want of memory,
+/// leaves the token hearing the object's later changes.
+TEST(ShortageInAColour, ATokenStillHearsItsColourObjectAfterPushingAColourFailed) {
+    const auto owner = Cree<HalfOpaque>();
+    const auto token = Cree<CJetonVM>();
+    token->vSetProprietaire(owner.get());
+    CXError error;
+    const Ref<ICouleurVM> colour = token->piGetObjetCouleur(ECouleurJeton::Seconde, {&host::machine(), error});
+    ASSERT_TRUE(colour);
+    const auto listener = Cree<ShortOfMemory>();
+    colour->vAjouteEcouteur(listener);
+    listener->armed = true;
+    EXPECT_THROW(token->vSetCouleur2({7, 255}), std::bad_alloc);
+    colour->vSetCouleur(5, 255);
+    EXPECT_EQ(token->vnGetOpacite2(), 128) << "a change that the token did not hear";
 }
 
 /// What the map control reads of an image overlay, and the picture's name and notes.
@@ -632,6 +650,34 @@ TEST(RefusedCopy, AFrameWhoseLastCornerRefusesPutsBackEveryPartThatWasCopied) {
     const auto willing = Cree<CCadreVM>(&host::machine());
     ASSERT_TRUE(willing->vpiGetCoin(3));
     EXPECT_TRUE(willing->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error}));
+    EXPECT_EQ(willing->vGetValeurs(), source->vGetValeurs());
+}
+
+/// A line whose source has none loses its colour object, and a line takes no object back: a refusal elsewhere must
+/// leave the line with the very object that the language holds.
+TEST(RefusedCopy, AFrameWhoseCornerRefusesKeepsTheColourObjectsOfItsLines) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    RefusingMachine stubborn(false, Stubborn::FourthCorner);
+    const auto target = Cree<CCadreVM>(&stubborn);
+    target->vSetCouleur(3);
+    const auto source = Cree<CCadreVM>(&host::machine());
+    source->vSetEpaisseur(5);
+    for (const ECoteCadre side : {ECoteCadre::Haut, ECoteCadre::Droite}) source->vpiGetTrait(side)->vEffaceCouleur();
+    const std::array held{target->vpiGetTrait(ECoteCadre::Haut)->vpiGetCouleur(),
+                          target->vpiGetTrait(ECoteCadre::Droite)->vpiGetCouleur()};
+    ASSERT_TRUE(held[0] && held[1]);
+    CXError error;
+    EXPECT_FALSE(target->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error}));
+    EXPECT_EQ(target->vpiGetTrait(ECoteCadre::Haut)->vpiGetCouleur(), held[0]);
+    EXPECT_EQ(target->vpiGetTrait(ECoteCadre::Droite)->vpiGetCouleur(), held[1]);
+    EXPECT_EQ(target->vGetValeurs().couleur, 3u);
+
+    // Once every other part has taken the copy, the lines do lose their colours.
+    const auto willing = Cree<CCadreVM>(&host::machine());
+    willing->vSetCouleur(3);
+    EXPECT_TRUE(willing->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error}));
+    EXPECT_FALSE(willing->vpiGetTrait(ECoteCadre::Haut)->vpiGetCouleur());
+    EXPECT_TRUE(willing->vpiGetTrait(ECoteCadre::Gauche)->vpiGetCouleur());
     EXPECT_EQ(willing->vGetValeurs(), source->vGetValeurs());
 }
 

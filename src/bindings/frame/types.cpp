@@ -2,12 +2,17 @@
 #include "bindings/frame/types.h"
 
 #include "module/language_object.h"
+#include "runtime/vm_object.h"
 
 namespace zo::liaison {
 
 void CopieObjet(CObjetVM* destination, CObjetVM* source, STContexteAppel* contexte, CXError* erreur) {
-    if (destination && source)
-        Sert(contexte, erreur, [&](const STAppel& appel) { destination->bCopie(*source, appel); });
+    if (!destination || !source) return;
+    // An object that does not take the copy, as from an object of another class, answers false with no error of its
+    // own: the caller must hear of it all the same.
+    Sert(contexte, erreur, [&](const STAppel& appel) {
+        if (!destination->bCopie(*source, appel)) bSignaleRefus(appel);
+    });
 }
 
 void CopieNulle(CObjetVM*, CObjetVM*, STContexteAppel*, CXError*) {}

@@ -145,10 +145,21 @@ bool CContenuCadre::bCopieDepuis(const ICadreVM& source, const STAppel& appel) {
             sansEchec(coins[i], *m_coins[i]);
         }
     });
+    // A line whose source has no colour drops the colour object that the language may hold, and a line takes no object
+    // back: such lines are copied last, so that a refusal by any other part leaves them their very objects.
+    std::array<bool, kNbParties> perdCouleur;
+    for (size_t i = 0; i < kNbParties; ++i)
+        perdCouleur[i] = traits[i].bCouleur && !source.vpiGetTrait(static_cast<ECoteCadre>(i))->vpiGetCouleur();
+    const auto bCopieTrait = [&](size_t i) {
+        return m_traits[i]->vpiElement()->bCopie(*source.vpiGetTrait(static_cast<ECoteCadre>(i))->vpiElement(), appel);
+    };
     for (size_t i = 0; i < kNbParties; ++i) {
-        if (!m_traits[i]->vpiElement()->bCopie(*source.vpiGetTrait(static_cast<ECoteCadre>(i))->vpiElement(), appel) ||
+        if ((!perdCouleur[i] && !bCopieTrait(i)) ||
             !m_coins[i]->vpiElement()->bCopie(*source.vpiGetCoin(i)->vpiElement(), appel))
             return bSignaleRefus(appel);
+    }
+    for (size_t i = 0; i < kNbParties; ++i) {
+        if (perdCouleur[i] && !bCopieTrait(i)) return bSignaleRefus(appel);
     }
     // The mask belongs to no part: the frame carries it.
     Change(m_stockees.masque, source.vGetValeurs().masque);

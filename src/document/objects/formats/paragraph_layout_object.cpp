@@ -8,6 +8,7 @@
 #include "module/object_creation.h"
 #include "ooxml/wordml/tables/cell.h"
 #include "runtime/geometry/millimetres.h"
+#include "runtime/scope_exit.h"
 
 namespace zo {
 namespace {
@@ -54,20 +55,24 @@ CBordureDocVM::CBordureDocVM(IVMHote* vm, Ref<CMiseEnPageDoc> miseEnPage)
 
 void CBordureDocVM::Relit() {
     m_veille.bSetActive(false);
+    const CEnSortie reveille([this] { m_veille.bSetActive(true); });
     // An undo may have taken sides away.
     vSetStyle(ITraitVM::kSansTrait);
     vSetEpaisseur(0);
     vSetCouleur(kCouleurNoire);
     m_miseEnPage->vLitBordures(*this);
-    m_veille.bSetActive(true);
 }
 
 bool CBordureDocVM::Remplace(const ICadreVM& source, const STAppel& appel) {
     if (&source == this) return true;
-    m_veille.bSetActive(false);
-    // A frame that refuses the copy has put its parts back, so the owner keeps its borders.
-    const bool bCopie = bCopieDepuis(source, appel);
-    m_veille.bSetActive(true);
+    bool bCopie = false;
+    {
+        // Running out of memory in the copy must not leave the borders deaf to the frame.
+        m_veille.bSetActive(false);
+        const CEnSortie reveille([this] { m_veille.bSetActive(true); });
+        // A frame that refuses the copy has put its parts back, so the owner keeps its borders.
+        bCopie = bCopieDepuis(source, appel);
+    }
     if (bCopie) m_miseEnPage->SetBorduresDuCadre(*this);
     return bCopie;
 }
