@@ -90,13 +90,12 @@ STTaillePage TailleAjusteeALaVue(const STReglagesMiseEnPage& reglages, int32_t h
 
 constexpr STMargesPage kMargesVue = {.gauche = kMargeVue, .droite = kMargeVue};
 
-/// What a section says of its page, or a new document when it is null or says nothing of its size.
+}  // namespace
+
 STTaillePage TailleLue(const ISectionDocument& lue) {
     const STTaillePage taille = lue.GetTaillePage();
     return taille.largeur > 0 && taille.hauteur > 0 ? taille : CElementW_sectPr().GetTaillePage();
 }
-
-}  // namespace
 
 STDescriptionSection LitSection(const ISectionDocument* section, const STReglagesMiseEnPage& reglages) {
     const CElementW_sectPr vierge;
