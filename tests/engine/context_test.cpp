@@ -56,6 +56,7 @@ TEST(Ruler, ShowsTheMarginsThatTheTextWasLaidOutBetween) {
         const CBoitePage& page = *editor.pages().at(0);
         EXPECT_NEAR(page.corps.rectangle.x, dEnPixels(left), 0.01) << where;
         EXPECT_NEAR(page.rectangle.largeur - page.corps.rectangle.dDroite(), dEnPixels(right), 0.01) << where;
+        EXPECT_NEAR(page.rectangle.largeur, dEnPixels(ruler->GetTaillePage().largeur), 0.01) << where;
     };
     // 63492 um wide: the text keeps 10 mm between margins of 42328 um each.
     expectAsLaidOut(26746, 26746, "page");
@@ -71,6 +72,18 @@ TEST(Ruler, ShowsTheMarginsThatTheTextWasLaidOutBetween) {
         editor.engine().vSetTailleVue(v.view, 80000);
         expectAsLaidOut(v.margin, v.margin, sConcatene({"a view of ", std::to_string(v.view), " um"}));
     }
+}
+
+// A section that says nothing of its page's size is laid out on a new document's page, and so is its ruler.
+TEST(Ruler, ShowsThePageThatTheTextWasLaidOutOn) {
+    const Editor editor(
+        "<p><pPr><sectPr><pgSz w:w='0' w:h='0'/><pgMar w:top='300' w:left='2400' w:bottom='300' w:right='2400' "
+        "w:header='0' w:footer='0' w:gutter='0'/></sectPr></pPr>{a}</p>");
+    const Ref<IDescriptionRegle> ruler = rulerOf(editor);
+    const CBoitePage& page = *editor.pages().at(0);
+    EXPECT_NEAR(page.rectangle.largeur, dEnPixels(ruler->GetTaillePage().largeur), 0.01);
+    EXPECT_NEAR(page.rectangle.hauteur, dEnPixels(ruler->GetTaillePage().hauteur), 0.01);
+    EXPECT_NEAR(page.corps.rectangle.x, dEnPixels(ruler->nGetMargeGauche()), 0.01);
 }
 
 TEST(CellSelection, ChangesItsCellsInStepsThatMerge) {

@@ -52,7 +52,7 @@ ISectionDocument* pclSectionAffichee(CDocument& document, IDocument& histoire, u
 
 void LitPage(STRegle& regle, const ISectionDocument& section, bool bBrouillon) {
     regle.marges = MargesDuTexte(&section, {});
-    regle.page = section.GetTaillePage();
+    regle.page = TailleLue(section);
     if (!bBrouillon) return;
     regle.page.hauteur += kMargeBrouillon - regle.marges.haut - regle.marges.bas;
     regle.marges.haut = kMargeBrouillon;

@@ -106,7 +106,8 @@ private:
 
     Ref<CPartieOOXML> pclNouvellePartie(const CPartieOOXML& source, const CElementOPC_Relationship& relation,
                                         std::u16string_view chemin) {
-        // An Override that spells the path only as it stands names another entry of the archive, decoded.
+        // An Override that spells the path only as it stands is the part's unless, decoded, it names another entry
+        // of the archive.
         const CPartieDocx_ContentTypes::FnPartieExiste bEntree = [&](std::u16string_view autre) {
             return m_archive.bEntreeExiste(autre);
         };

@@ -94,15 +94,24 @@ TEST(Headers, PushTheBodyWhenTheyAreTall) {
 }
 
 // However far from the edge a header and a footer are said to stand, they stand on the page, and so does the text
-// that they push.
+// that they push. A distance below zero, which a file cannot hold, counts as none: it would not make room for the
+// other.
 TEST(Headers, StayOnThePageWhateverTheirDistance) {
-    for (const std::string distance : {"2000", "9000"}) {
+    const struct {
+        const char *header, *footer, *words;
+    } distances[] = {{"2000", "2000", "h/abc/g"},
+                     {"9000", "9000", "h/abc/g"},
+                     // Pushed down to the footer's edge, the text has room for one line a page.
+                     {"9000", "-9000", "h/abc|h/g"},
+                     {"-9000", "0", "h/abc/g"}};
+    for (const auto& [header, footer, words] : distances) {
+        const std::string distance = sConcatene({header, "/", footer});
         const Paged paged(para("{abc}") + para("{g}") +
                               R"(<sectPr><headerReference type="default" r:id="part"/><pgSz w="4275" h="2775"/>)" +
-                              R"(<pgMar top="600" left="600" bottom="600" right="600" header=")" + distance +
-                              R"(" footer=")" + distance + R"("/></sectPr>)",
+                              R"(<pgMar top="600" left="600" bottom="600" right="600" header=")" + header +
+                              R"(" footer=")" + footer + R"("/></sectPr>)",
                           part(ETypeElement::PartieHeader, para("{h}")));
-        EXPECT_EQ(paged.words(), "h/abc/g") << distance;
+        EXPECT_EQ(paged.words(), words) << distance;
         for (size_t i = 0; i < paged.pages.size(); ++i) {
             const double height = paged.pages[i].boite->rectangle.hauteur;
             const std::string shown = paged.shown(i);

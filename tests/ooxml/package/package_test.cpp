@@ -267,7 +267,15 @@ TEST(Package, ReplacesEveryOverrideOfAPart) {
 
     data.SetTypeContenu("third");
     package->pclGetTypesContenu()->AjouteOverrideTypeContenu(data.sGetChemin(), "third");
-    EXPECT_EQ(package->pclGetTypesContenu()->sTypeContenuDe(u"word\\data.bin"), "third");
+    CPartieDocx_ContentTypes& types = *package->pclGetTypesContenu();
+    EXPECT_EQ(types.sTypeContenuDe(u"word\\data.bin"), "third");
+    // None of the old ones is left behind, for a copy of the types to find first.
+    EXPECT_EQ(std::ranges::count_if(types.ListeEnfantsParType<CElementCT_Entree>(),
+                                    [](const CElementCT_Entree* entry) {
+                                        return sCleDePartie(sDecodeEchappements(entry->nom)) == u"/word/data.bin";
+                                    }),
+              1);
+    EXPECT_EQ(Transtype<CPartieDocx_ContentTypes>(types.pclClone(nullptr))->sTypeContenuDe(u"word\\data.bin"), "third");
     const Saved saved(*package);
     EXPECT_EQ(occurrences(saved[kTypes], "ta.bin\""), 1u) << saved[kTypes];
     EXPECT_EQ(saved.reopen()->Parties().pclCherche(u"word\\data.bin")->sGetTypeContenu(), "third");

@@ -37,12 +37,14 @@ STMargesTexte MargesTexte(STTaillePage taille, const STMargesPage& marges) {
         MargesReduites(taille.largeur, std::max(marges.gauche, 0), std::max(marges.droite, 0));
     // A negative top or bottom margin only says that the header may not push the text. The header and footer
     // distances narrow with their margins, and are kept within the page as they are: a header below the page would
-    // push the text below it too.
+    // push the text below it too. A distance below zero, which a file cannot hold, counts as none, as a side margin
+    // does: it would put its header above the page and leave the other room to stand below it.
     const int64_t haut = std::abs(int64_t{marges.haut}), bas = std::abs(int64_t{marges.bas});
     const auto [hautReduit, basReduit] = MargesReduites(taille.hauteur, haut, bas);
+    const int64_t distanceEntete = std::max(marges.entete, 0), distancePied = std::max(marges.piedDePage, 0);
     const auto [entete, pied] =
-        MargesReduites(taille.hauteur, hautReduit == haut ? marges.entete : marges.entete * hautReduit / haut,
-                       basReduit == bas ? marges.piedDePage : marges.piedDePage * basReduit / bas);
+        MargesReduites(taille.hauteur, hautReduit == haut ? distanceEntete : distanceEntete * hautReduit / haut,
+                       basReduit == bas ? distancePied : distancePied * basReduit / bas);
     return {gauche, droite, hautReduit, basReduit, entete, pied};
 }
 
@@ -88,13 +90,12 @@ STTaillePage TailleAjusteeALaVue(const STReglagesMiseEnPage& reglages, int32_t h
 
 constexpr STMargesPage kMargesVue = {.gauche = kMargeVue, .droite = kMargeVue};
 
-/// What a section says of its page, or a new document when it is null or says nothing of its size.
+}  // namespace
+
 STTaillePage TailleLue(const ISectionDocument& lue) {
     const STTaillePage taille = lue.GetTaillePage();
     return taille.largeur > 0 && taille.hauteur > 0 ? taille : CElementW_sectPr().GetTaillePage();
 }
-
-}  // namespace
 
 STDescriptionSection LitSection(const ISectionDocument* section, const STReglagesMiseEnPage& reglages) {
     const CElementW_sectPr vierge;

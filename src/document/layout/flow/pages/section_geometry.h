@@ -31,6 +31,9 @@ struct STDescriptionSection {
 inline constexpr int32_t kMargeVue = 5000;
 inline constexpr int32_t kMargeBrouillon = 1000;
 
+/// The size of the section's pages, or of a new document's when it says nothing of it; in micrometres.
+STTaillePage TailleLue(const ISectionDocument& lue);
+
 /// A body without a section has the pages of a new document.
 STDescriptionSection LitSection(const ISectionDocument* section, const STReglagesMiseEnPage& reglages);
 
