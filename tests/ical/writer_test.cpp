@@ -54,48 +54,87 @@ TEST(Writer, KeepsABreakInANameWithinItsPerson) {
     event->SetOrganisateur(u"Zoe\r\nAnn\tz@a.org");
     const std::string text = exported(event);
     EXPECT_THAT(text, HasSubstr("ATTENDEE;CN=Ann^nLee:mailto:ann@a.org\r\nATTENDEE;CN=Bob^nKay:mailto:bob@a.org\r\n"
-                                "ATTENDEE:Eve\r\nORGANIZER;CN=Zoe^nAnn:mailto:z@a.org\r\n"));
+                                "ATTENDEE:mailto:Eve\r\nORGANIZER;CN=Zoe^nAnn:mailto:z@a.org\r\n"));
     const auto back = import(text).at(0);
     EXPECT_EQ(sVersUTF8(back->pszGetParticipants()), "Ann\nLee\tann@a.org\r\nBob\nKay\tbob@a.org\r\nEve");
     EXPECT_EQ(sVersUTF8(back->pszGetOrganisateur()), "Zoe\nAnn\tz@a.org");
 }
 
+/// Reads the line, writes the event and reads it again: the file written must be the line, and read back it must be
+/// the same event, written the same.
+void expectWrittenBack(const std::string& line, const std::string& written,
+                       const char16_t* (IEvenement::*read)() const) {
+    const auto event = eventOf(line + '\n');
+    const std::string text = exported(event);
+    EXPECT_THAT(text, HasSubstr("\r\n" + written + "\r\n")) << line;
+    const auto back = import(text).at(0);
+    EXPECT_EQ(sVersUTF8((*back.*read)()), sVersUTF8((*event.*read)())) << line;
+    EXPECT_EQ(exported(back), text) << line;
+}
+
 TEST(Writer, WritesAPersonBackAsItWasRead) {
-    // Each line is read and written back: the reader takes "mailto:" off, the writer puts it back.
+    // The reader takes "mailto:" off, the writer puts it back, unless the address names a scheme of its own.
     const struct {
         std::string line, written;
     } cases[] = {
         {"ORGANIZER:mailto:ann@a.org", "ORGANIZER:mailto:ann@a.org"},
         {"ORGANIZER:MAILTO:ann@a.org", "ORGANIZER:mailto:ann@a.org"},
         {"ATTENDEE:mailto:bob@a.org", "ATTENDEE:mailto:bob@a.org"},
+        {"ATTENDEE:mailto:root", "ATTENDEE:mailto:root"},
+        {"ATTENDEE;CN=Root:mailto:root", "ATTENDEE;CN=Root:mailto:root"},
         {"ATTENDEE;CN=Bob:urn:uuid:42", "ATTENDEE;CN=Bob:urn:uuid:42"},
         {"ATTENDEE:urn:uuid:42", "ATTENDEE:urn:uuid:42"},
+        {"ATTENDEE:tel:+1-555-0100", "ATTENDEE:tel:+1-555-0100"},
+        {"ATTENDEE;CN=Eve:http://a.org/eve", "ATTENDEE;CN=Eve:http://a.org/eve"},
+        {"ATTENDEE:eve@a.org:8080", "ATTENDEE:mailto:eve@a.org:8080"},
         {"ATTENDEE:Eve Day", "ATTENDEE:Eve Day"},
         // Other calendars take no escape in a parameter: a backslash that the reader keeps is written once.
         {"ATTENDEE;CN=CORP\\jo:mailto:jo@a.org", "ATTENDEE;CN=CORP\\jo:mailto:jo@a.org"},
         {"ATTENDEE;CN=\"C:\\\\new 2\\1\":mailto:c@a.org", "ATTENDEE;CN=\"C:\\\\new 2\\1\":mailto:c@a.org"},
+        {"ATTENDEE;CN=\"Ann ^'Q^' Lee\":mailto:q@a.org", "ATTENDEE;CN=Ann ^'Q^' Lee:mailto:q@a.org"},
+        {"ATTENDEE;CN=\"Co:lon;Se,mi\":mailto:c@a.org", "ATTENDEE;CN=\"Co:lon;Se,mi\":mailto:c@a.org"},
+        {"ATTENDEE;CN=\"Bob\\nKay\":mailto:bob@a.org", "ATTENDEE;CN=Bob^nKay:mailto:bob@a.org"},
     };
     for (const auto& c : cases) {
-        EXPECT_THAT(exported(eventOf(c.line + '\n')), HasSubstr(c.written + "\r\n")) << c.line;
+        const bool organizer = c.line.starts_with("ORGANIZER");
+        expectWrittenBack(c.line, c.written,
+                          organizer ? &IEvenement::pszGetOrganisateur : &IEvenement::pszGetParticipants);
     }
 }
 
-TEST(Writer, KeepsACategoryThatHoldsACommaOne) {
+TEST(Writer, KeepsEachCategoryAsItWasRead) {
+    // The backslashes before a comma stay as they stand: one keeps the comma within its category, two end a category
+    // with a backslash.
     const struct {
         std::string line, kept, written;
     } cases[] = {
         {"CATEGORIES:Meeting\\, John,Work\\, Sarah,Project", "Meeting\\, John,Work\\, Sarah,Project",
          "CATEGORIES:Meeting\\, John,Work\\, Sarah,Project"},
-        {"CATEGORIES:a\\\\b,c", "a\\b,c", "CATEGORIES:a\\\\b,c"},
+        {"CATEGORIES:x\\\\,y", "x\\\\,y", "CATEGORIES:x\\\\,y"},
+        {"CATEGORIES:x\\\\\\,y", "x\\\\\\,y", "CATEGORIES:x\\\\\\,y"},
+        {"CATEGORIES:a\\\\b,c\\\\", "a\\b,c\\", "CATEGORIES:a\\\\b,c\\\\"},
+        {"CATEGORIES:a\\,b\\;c,d", "a\\,b;c,d", "CATEGORIES:a\\,b;c,d"},
         {"CATEGORIES:x\\;y\\nz", "x;y\r\nz", "CATEGORIES:x;y\\nz"},
     };
     for (const auto& c : cases) {
-        const auto event = eventOf(c.line + '\n');
-        EXPECT_EQ(sVersUTF8(event->pszGetCategories()), c.kept) << c.line;
-        EXPECT_THAT(exported(event), HasSubstr(c.written + "\r\n")) << c.line;
+        EXPECT_EQ(sVersUTF8(eventOf(c.line + '\n')->pszGetCategories()), c.kept) << c.line;
+        expectWrittenBack(c.line, c.written, &IEvenement::pszGetCategories);
     }
     // Elsewhere a backslash before a comma is text, and is doubled.
     EXPECT_THAT(exported(eventOf("SUMMARY:a\\\\,b\n")), HasSubstr("SUMMARY:a\\\\,b\r\n"));
+}
+
+TEST(Writer, GivesBackThePeopleAndCategoriesThatItWrites) {
+    const auto event = Cree<CRendezVous>();
+    const std::u16string people =
+        u"Ann \"Q\" Lee\tq@a.org\r\nCo:lon;Se,mi\tc@a.org\r\nA\\nB \\1\\\\\ta@a.org\r\nroot\r\nurn:uuid:42\r\n"
+        u"Eve Day\r\nZed\\\ttel:+1";
+    const std::u16string categories = u"x\\\\,y\\,z,C:\\new\\";
+    event->SetParticipants(people);
+    event->SetCategories(categories);
+    const auto back = import(exported(event)).at(0);
+    EXPECT_EQ(back->pszGetParticipants(), people);
+    EXPECT_EQ(back->pszGetCategories(), categories);
 }
 
 TEST(Writer, FoldsBetweenCharacters) {
