@@ -120,6 +120,19 @@ TEST(Writer, KeepsEachCategoryAsItWasRead) {
         EXPECT_EQ(sVersUTF8(eventOf(c.line + '\n')->pszGetCategories()), c.kept) << c.line;
         expectWrittenBack(c.line, c.written, &IEvenement::pszGetCategories);
     }
+    // vCalendar 1.0 parts them with semicolons.
+    const struct {
+        std::string line, kept;
+    } version1[] = {
+        {"CATEGORIES:MEETING;PHONE CALL", "MEETING,PHONE CALL"},
+        {"CATEGORIES:a\\;b;c,d;e\\\\", "a;b,c\\,d,e\\"},
+        {"CATEGORIES:x\\\\;y\\\\,z", "x\\\\,y\\\\\\,z"},
+    };
+    for (const auto& c : version1) {
+        const auto event = eventOf(c.line + '\n', "1.0");
+        EXPECT_EQ(sVersUTF8(event->pszGetCategories()), c.kept) << c.line;
+        EXPECT_EQ(sVersUTF8(import(exported(event)).at(0)->pszGetCategories()), c.kept) << c.line;
+    }
     // Elsewhere a backslash before a comma is text, and is doubled.
     EXPECT_THAT(exported(eventOf("SUMMARY:a\\\\,b\n")), HasSubstr("SUMMARY:a\\\\,b\r\n"));
 }

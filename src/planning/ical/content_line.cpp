@@ -90,6 +90,7 @@ private:
     /// The commas of CATEGORIES part its categories, which an appointment holds as one text.
     void LitValeur() {
         const bool bListe = m_ligne.bEst("CATEGORIES");
+        if (bListe && m_bVersion1) return LitListeVersion1();
         for (size_t n; (n = m_reste.find('\\')) != std::string_view::npos;) {
             m_ligne.valeur += m_reste.substr(0, n);
             m_reste.remove_prefix(n);
@@ -113,6 +114,46 @@ private:
         if (nBarres % 2 == 0) return;
         m_reste.remove_prefix(1);
         LitEchappement(m_ligne.valeur);
+    }
+
+    /// vCalendar 1.0 parts the items of a list with semicolons, and escapes one that an item holds. The items are
+    /// kept as those of a list read above: parted by commas, with the escapes that tell a comma that an item holds,
+    /// or a backslash that ends it.
+    void LitListeVersion1() {
+        std::string item;
+        for (size_t n; (n = m_reste.find_first_of("\\;")) != std::string_view::npos;) {
+            item += m_reste.substr(0, n);
+            m_reste.remove_prefix(n);
+            if (cPrend() == '\\') {
+                LitEchappement(item);
+                continue;
+            }
+            AjouteItem(item, false);
+            m_ligne.valeur += ',';
+            item.clear();
+        }
+        item += m_reste;
+        AjouteItem(item, true);
+    }
+
+    /// Appends `item` as a list read above holds it: the backslashes before a comma, and those that end an item that
+    /// is not the last, are doubled, and the comma is escaped.
+    void AjouteItem(std::string_view item, bool bDernier) {
+        for (size_t n; (n = item.find(',')) != std::string_view::npos; item.remove_prefix(n + 1)) {
+            AjouteBarresDoublees(item.substr(0, n));
+            m_ligne.valeur += "\\,";
+        }
+        if (bDernier)
+            m_ligne.valeur += item;
+        else
+            AjouteBarresDoublees(item);
+    }
+
+    /// Appends `texte`, with the backslashes that end it doubled.
+    void AjouteBarresDoublees(std::string_view texte) {
+        const size_t nBarres = texte.size() - std::min(texte.find_last_not_of('\\') + 1, texte.size());
+        m_ligne.valeur += texte;
+        m_ligne.valeur.append(nBarres, '\\');
     }
 
     /// What follows a backslash. Before a letter or a digit it escapes nothing: its writer forgot to double it.
