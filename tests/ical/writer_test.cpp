@@ -1,4 +1,7 @@
 // tests/ical/writer_test.cpp: what is written, and that it is read back.
+#include <ranges>
+
+#include "platform/unicode.h"
 #include "tests/ical/calendars.h"
 
 namespace zo::test {
@@ -148,6 +151,64 @@ TEST(Writer, GivesBackThePeopleAndCategoriesThatItWrites) {
     const auto back = import(exported(event)).at(0);
     EXPECT_EQ(back->pszGetParticipants(), people);
     EXPECT_EQ(back->pszGetCategories(), categories);
+}
+
+/// Every text of up to `longest` characters of `alphabet`, the empty one included.
+std::vector<std::u16string> textsOf(std::u16string_view alphabet, size_t longest) {
+    std::vector<std::u16string> texts{u""};
+    for (size_t begin = 0, length = 1; length <= longest; ++length) {
+        const size_t end = texts.size();
+        for (size_t i = begin; i < end; ++i) {
+            for (const char16_t c : alphabet) texts.push_back(texts[i] + c);
+        }
+        begin = end;
+    }
+    return texts;
+}
+
+/// The categories of a CATEGORIES line, as other calendars part and unescape them.
+std::vector<std::string> categoriesOf(std::string_view written) {
+    const size_t start = written.find("\r\nCATEGORIES:");
+    if (start == std::string_view::npos) return {};
+    std::string_view value = written.substr(start + 13);
+    value = value.substr(0, value.find("\r\n"));
+    std::vector<std::string> categories{""};
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == ',') {
+            categories.emplace_back();
+        } else if (value[i] != '\\') {
+            categories.back() += value[i];
+        } else if (i + 1 == value.size()) {
+            // A backslash at the end escapes nothing, and is dropped.
+        } else if (const char next = value[++i]; next == 'n' || next == 'N') {
+            categories.back() += "\r\n";
+        } else {
+            // The reader keeps a backslash that escapes nothing.
+            if (bEstLettreASCII(next) || bEstChiffreASCII(next)) categories.back() += '\\';
+            categories.back() += next;
+        }
+    }
+    // A value that holds nothing writes no line.
+    if (categories.size() == 1 && categories[0].empty()) return {};
+    return categories;
+}
+
+// The escapes of a list, of a parameter and of the carets, wherever they stand: what is written is read back as it
+// was, and a file read and written again holds the same categories.
+TEST(Writer, GivesBackEveryShortText) {
+    for (const std::u16string& text : textsOf(u"a\\,;n", 5)) {
+        const auto event = Cree<CRendezVous>();
+        event->SetCategories(text);
+        EXPECT_EQ(sVersUTF8(import(exported(event)).at(0)->pszGetCategories()), sVersUTF8(text));
+        const std::string line = "\r\nCATEGORIES:" + sVersUTF8(text) + "\r\n";
+        EXPECT_EQ(categoriesOf(exported(eventOf(line.substr(2)))), categoriesOf(line)) << line;
+    }
+    // A name that is empty gives a CN that is empty, which names nobody.
+    for (const std::u16string& name : textsOf(u"\\n1\":^,\n", 4) | std::views::drop(1)) {
+        const auto event = Cree<CRendezVous>();
+        event->SetParticipants(name + u"\ta@a.org");
+        EXPECT_EQ(sVersUTF8(import(exported(event)).at(0)->pszGetParticipants()), sVersUTF8(name + u"\ta@a.org"));
+    }
 }
 
 TEST(Writer, FoldsBetweenCharacters) {
