@@ -208,6 +208,9 @@ TEST(Writer, GivesBackEveryShortText) {
         const auto event = Cree<CRendezVous>();
         event->SetParticipants(name + u"\ta@a.org");
         EXPECT_EQ(sVersUTF8(import(exported(event)).at(0)->pszGetParticipants()), sVersUTF8(name + u"\ta@a.org"));
+        const auto read = eventOf("ATTENDEE;CN=" + sVersUTF8(name) + ":mailto:a@a.org\n");
+        EXPECT_EQ(sVersUTF8(import(exported(read)).at(0)->pszGetParticipants()), sVersUTF8(read->pszGetParticipants()))
+            << sVersUTF8(name);
     }
 }
 
