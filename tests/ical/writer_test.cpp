@@ -1,4 +1,7 @@
 // tests/ical/writer_test.cpp: what is written, and that it is read back.
+#include <ranges>
+
+#include "platform/unicode.h"
 #include "tests/ical/calendars.h"
 
 namespace zo::test {
@@ -54,48 +57,161 @@ TEST(Writer, KeepsABreakInANameWithinItsPerson) {
     event->SetOrganisateur(u"Zoe\r\nAnn\tz@a.org");
     const std::string text = exported(event);
     EXPECT_THAT(text, HasSubstr("ATTENDEE;CN=Ann^nLee:mailto:ann@a.org\r\nATTENDEE;CN=Bob^nKay:mailto:bob@a.org\r\n"
-                                "ATTENDEE:Eve\r\nORGANIZER;CN=Zoe^nAnn:mailto:z@a.org\r\n"));
+                                "ATTENDEE:mailto:Eve\r\nORGANIZER;CN=Zoe^nAnn:mailto:z@a.org\r\n"));
     const auto back = import(text).at(0);
     EXPECT_EQ(sVersUTF8(back->pszGetParticipants()), "Ann\nLee\tann@a.org\r\nBob\nKay\tbob@a.org\r\nEve");
     EXPECT_EQ(sVersUTF8(back->pszGetOrganisateur()), "Zoe\nAnn\tz@a.org");
 }
 
+/// Reads the line, writes the event and reads it again: the file written must be the line, and read back it must be
+/// the same event, written the same.
+void expectWrittenBack(const std::string& line, const std::string& written,
+                       const char16_t* (IEvenement::*read)() const) {
+    const auto event = eventOf(line + '\n');
+    const std::string text = exported(event);
+    EXPECT_THAT(text, HasSubstr("\r\n" + written + "\r\n")) << line;
+    const auto back = import(text).at(0);
+    EXPECT_EQ(sVersUTF8((*back.*read)()), sVersUTF8((*event.*read)())) << line;
+    EXPECT_EQ(exported(back), text) << line;
+}
+
 TEST(Writer, WritesAPersonBackAsItWasRead) {
-    // Each line is read and written back: the reader takes "mailto:" off, the writer puts it back.
+    // The reader takes "mailto:" off, the writer puts it back, unless the address names a scheme of its own.
     const struct {
         std::string line, written;
     } cases[] = {
         {"ORGANIZER:mailto:ann@a.org", "ORGANIZER:mailto:ann@a.org"},
         {"ORGANIZER:MAILTO:ann@a.org", "ORGANIZER:mailto:ann@a.org"},
         {"ATTENDEE:mailto:bob@a.org", "ATTENDEE:mailto:bob@a.org"},
+        {"ATTENDEE:mailto:root", "ATTENDEE:mailto:root"},
+        {"ATTENDEE;CN=Root:mailto:root", "ATTENDEE;CN=Root:mailto:root"},
         {"ATTENDEE;CN=Bob:urn:uuid:42", "ATTENDEE;CN=Bob:urn:uuid:42"},
         {"ATTENDEE:urn:uuid:42", "ATTENDEE:urn:uuid:42"},
+        {"ATTENDEE:tel:+1-555-0100", "ATTENDEE:tel:+1-555-0100"},
+        {"ATTENDEE;CN=Eve:http://a.org/eve", "ATTENDEE;CN=Eve:http://a.org/eve"},
+        {"ATTENDEE:eve@a.org:8080", "ATTENDEE:mailto:eve@a.org:8080"},
         {"ATTENDEE:Eve Day", "ATTENDEE:Eve Day"},
         // Other calendars take no escape in a parameter: a backslash that the reader keeps is written once.
         {"ATTENDEE;CN=CORP\\jo:mailto:jo@a.org", "ATTENDEE;CN=CORP\\jo:mailto:jo@a.org"},
         {"ATTENDEE;CN=\"C:\\\\new 2\\1\":mailto:c@a.org", "ATTENDEE;CN=\"C:\\\\new 2\\1\":mailto:c@a.org"},
+        {"ATTENDEE;CN=\"Ann ^'Q^' Lee\":mailto:q@a.org", "ATTENDEE;CN=Ann ^'Q^' Lee:mailto:q@a.org"},
+        {"ATTENDEE;CN=\"Co:lon;Se,mi\":mailto:c@a.org", "ATTENDEE;CN=\"Co:lon;Se,mi\":mailto:c@a.org"},
+        {"ATTENDEE;CN=\"Bob\\nKay\":mailto:bob@a.org", "ATTENDEE;CN=Bob^nKay:mailto:bob@a.org"},
     };
     for (const auto& c : cases) {
-        EXPECT_THAT(exported(eventOf(c.line + '\n')), HasSubstr(c.written + "\r\n")) << c.line;
+        const bool organizer = c.line.starts_with("ORGANIZER");
+        expectWrittenBack(c.line, c.written,
+                          organizer ? &IEvenement::pszGetOrganisateur : &IEvenement::pszGetParticipants);
     }
 }
 
-TEST(Writer, KeepsACategoryThatHoldsACommaOne) {
+TEST(Writer, KeepsEachCategoryAsItWasRead) {
+    // The backslashes before a comma stay as they stand: one keeps the comma within its category, two end a category
+    // with a backslash.
     const struct {
         std::string line, kept, written;
     } cases[] = {
         {"CATEGORIES:Meeting\\, John,Work\\, Sarah,Project", "Meeting\\, John,Work\\, Sarah,Project",
          "CATEGORIES:Meeting\\, John,Work\\, Sarah,Project"},
-        {"CATEGORIES:a\\\\b,c", "a\\b,c", "CATEGORIES:a\\\\b,c"},
+        {"CATEGORIES:x\\\\,y", "x\\\\,y", "CATEGORIES:x\\\\,y"},
+        {"CATEGORIES:x\\\\\\,y", "x\\\\\\,y", "CATEGORIES:x\\\\\\,y"},
+        {"CATEGORIES:a\\\\b,c\\\\", "a\\b,c\\", "CATEGORIES:a\\\\b,c\\\\"},
+        {"CATEGORIES:a\\,b\\;c,d", "a\\,b;c,d", "CATEGORIES:a\\,b;c,d"},
         {"CATEGORIES:x\\;y\\nz", "x;y\r\nz", "CATEGORIES:x;y\\nz"},
     };
     for (const auto& c : cases) {
-        const auto event = eventOf(c.line + '\n');
+        EXPECT_EQ(sVersUTF8(eventOf(c.line + '\n')->pszGetCategories()), c.kept) << c.line;
+        expectWrittenBack(c.line, c.written, &IEvenement::pszGetCategories);
+    }
+    // vCalendar 1.0 parts them with semicolons.
+    const struct {
+        std::string line, kept;
+    } version1[] = {
+        {"CATEGORIES:MEETING;PHONE CALL", "MEETING,PHONE CALL"},
+        {"CATEGORIES:a\\;b;c,d;e\\\\", "a;b,c\\,d,e\\"},
+        {"CATEGORIES:x\\\\;y\\\\,z", "x\\\\,y\\\\\\,z"},
+    };
+    for (const auto& c : version1) {
+        const auto event = eventOf(c.line + '\n', "1.0");
         EXPECT_EQ(sVersUTF8(event->pszGetCategories()), c.kept) << c.line;
-        EXPECT_THAT(exported(event), HasSubstr(c.written + "\r\n")) << c.line;
+        EXPECT_EQ(sVersUTF8(import(exported(event)).at(0)->pszGetCategories()), c.kept) << c.line;
     }
     // Elsewhere a backslash before a comma is text, and is doubled.
     EXPECT_THAT(exported(eventOf("SUMMARY:a\\\\,b\n")), HasSubstr("SUMMARY:a\\\\,b\r\n"));
+}
+
+TEST(Writer, GivesBackThePeopleAndCategoriesThatItWrites) {
+    const auto event = Cree<CRendezVous>();
+    const std::u16string people =
+        u"Ann \"Q\" Lee\tq@a.org\r\nCo:lon;Se,mi\tc@a.org\r\nA\\nB \\1\\\\\ta@a.org\r\nroot\r\nurn:uuid:42\r\n"
+        u"Eve Day\r\nZed\\\ttel:+1";
+    const std::u16string categories = u"x\\\\,y\\,z,C:\\new\\";
+    event->SetParticipants(people);
+    event->SetCategories(categories);
+    const auto back = import(exported(event)).at(0);
+    EXPECT_EQ(back->pszGetParticipants(), people);
+    EXPECT_EQ(back->pszGetCategories(), categories);
+}
+
+/// Every text of up to `longest` characters of `alphabet`, the empty one included.
+std::vector<std::u16string> textsOf(std::u16string_view alphabet, size_t longest) {
+    std::vector<std::u16string> texts{u""};
+    for (size_t begin = 0, length = 1; length <= longest; ++length) {
+        const size_t end = texts.size();
+        for (size_t i = begin; i < end; ++i) {
+            for (const char16_t c : alphabet) texts.push_back(texts[i] + c);
+        }
+        begin = end;
+    }
+    return texts;
+}
+
+/// The categories of a CATEGORIES line, as other calendars part and unescape them.
+std::vector<std::string> categoriesOf(std::string_view written) {
+    const size_t start = written.find("\r\nCATEGORIES:");
+    if (start == std::string_view::npos) return {};
+    std::string_view value = written.substr(start + 13);
+    value = value.substr(0, value.find("\r\n"));
+    std::vector<std::string> categories{""};
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == ',') {
+            categories.emplace_back();
+        } else if (value[i] != '\\') {
+            categories.back() += value[i];
+        } else if (i + 1 == value.size()) {
+            // A backslash at the end escapes nothing, and is dropped.
+        } else if (const char next = value[++i]; next == 'n' || next == 'N') {
+            categories.back() += "\r\n";
+        } else {
+            // The reader keeps a backslash that escapes nothing.
+            if (bEstLettreASCII(next) || bEstChiffreASCII(next)) categories.back() += '\\';
+            categories.back() += next;
+        }
+    }
+    // A value that holds nothing writes no line.
+    if (categories.size() == 1 && categories[0].empty()) return {};
+    return categories;
+}
+
+// The escapes of a list, of a parameter and of the carets, wherever they stand: what is written is read back as it
+// was, and a file read and written again holds the same categories.
+TEST(Writer, GivesBackEveryShortText) {
+    for (const std::u16string& text : textsOf(u"a\\,;n", 5)) {
+        const auto event = Cree<CRendezVous>();
+        event->SetCategories(text);
+        EXPECT_EQ(sVersUTF8(import(exported(event)).at(0)->pszGetCategories()), sVersUTF8(text));
+        const std::string line = "\r\nCATEGORIES:" + sVersUTF8(text) + "\r\n";
+        EXPECT_EQ(categoriesOf(exported(eventOf(line.substr(2)))), categoriesOf(line)) << line;
+    }
+    // A name that is empty gives a CN that is empty, which names nobody.
+    for (const std::u16string& name : textsOf(u"\\n1\":^,\n", 4) | std::views::drop(1)) {
+        const auto event = Cree<CRendezVous>();
+        event->SetParticipants(name + u"\ta@a.org");
+        EXPECT_EQ(sVersUTF8(import(exported(event)).at(0)->pszGetParticipants()), sVersUTF8(name + u"\ta@a.org"));
+        const auto read = eventOf("ATTENDEE;CN=" + sVersUTF8(name) + ":mailto:a@a.org\n");
+        EXPECT_EQ(sVersUTF8(import(exported(read)).at(0)->pszGetParticipants()), sVersUTF8(read->pszGetParticipants()))
+            << sVersUTF8(name);
+    }
 }
 
 TEST(Writer, FoldsBetweenCharacters) {

@@ -110,6 +110,20 @@ TEST(ICalendar, TheCommandKeepsOnePersonWhoseNameHoldsABreak) {
                        "ATTENDEE;CN=Bob^nKay:mailto:bob@example.com\r\nEND:VEVENT\r\n"));
 }
 
+// Each category and each address comes out as it went in: a category ending with a backslash stays apart from the
+// next, and an address keeps the scheme it was read with.
+TEST(ICalendar, TheCommandWritesBackTheCategoriesAndAddressesThatItReads) {
+    const test::TemporaryFolder folder;
+    const std::string in = folder / "in.ics", out = folder / "out.ics";
+    const std::string event =
+        "BEGIN:VEVENT\r\nCATEGORIES:C:\\\\dir\\\\,Smith\\, J,Work\r\nPRIORITY:0\r\nATTENDEE:mailto:root\r\n"
+        "ATTENDEE:urn:uuid:42\r\nATTENDEE:tel:+1-555-0100\r\nATTENDEE;CN=Ann ^'Q^':http://a.org/ann\r\n"
+        "ATTENDEE;CN=\"Lee, B\\1\":mailto:lee@a.org\r\nORGANIZER;CN=Zed:mailto:zed\r\nEND:VEVENT\r\n";
+    test::writeFile(in, calendar(event));
+    ASSERT_EQ(zohost({"ical", in, out}).status, 0);
+    EXPECT_EQ(test::readFile(out), calendar(event));
+}
+
 // A UTC time comes out in the local time of the appointments, and a TZID time as the time of day of its zone; a
 // DURATION comes out as the end it gives, and a day alone as a date.
 TEST(ICalendar, TheCommandKeepsTheMomentsAndTheDaysOfEvents) {

@@ -87,25 +87,80 @@ private:
         return m_bVersion1 ? std::string(SansBlancs(mot)) : mot;
     }
 
-    /// The commas of CATEGORIES part its categories, which an appointment holds as one text: there, an escaped comma
-    /// stays escaped, so that a category that holds a comma is still one when it is written back.
+    /// The commas of CATEGORIES part its categories, which an appointment holds as one text.
     void LitValeur() {
         const bool bListe = m_ligne.bEst("CATEGORIES");
+        if (bListe && m_bVersion1) return LitListeVersion1();
         for (size_t n; (n = m_reste.find('\\')) != std::string_view::npos;) {
             m_ligne.valeur += m_reste.substr(0, n);
-            m_reste.remove_prefix(n + 1);
-            LitEchappement(m_ligne.valeur, bListe);
+            m_reste.remove_prefix(n);
+            LitBarres(bListe);
         }
         m_ligne.valeur += m_reste;
     }
 
+    /// The backslashes that open the rest: two stand for one, and an odd one escapes what follows. In a list, those
+    /// before a comma are kept as they stand, with it, so that the text still tells a comma that a category holds
+    /// ("\\,") from a category that ends with a backslash ("\\\\,"), and each is written back as it was read.
+    void LitBarres(bool bListe) {
+        const size_t nBarres = std::min(m_reste.find_first_not_of('\\'), m_reste.size());
+        if (bListe && m_reste.substr(nBarres).starts_with(',')) {
+            m_ligne.valeur += m_reste.substr(0, nBarres + 1);
+            m_reste.remove_prefix(nBarres + 1);
+            return;
+        }
+        m_ligne.valeur.append(nBarres / 2, '\\');
+        m_reste.remove_prefix(nBarres - nBarres % 2);
+        if (nBarres % 2 == 0) return;
+        m_reste.remove_prefix(1);
+        LitEchappement(m_ligne.valeur);
+    }
+
+    /// vCalendar 1.0 parts the items of a list with semicolons, and escapes one that an item holds. The items are
+    /// kept as those of a list read above: parted by commas, with the escapes that tell a comma that an item holds,
+    /// or a backslash that ends it.
+    void LitListeVersion1() {
+        std::string item;
+        for (size_t n; (n = m_reste.find_first_of("\\;")) != std::string_view::npos;) {
+            item += m_reste.substr(0, n);
+            m_reste.remove_prefix(n);
+            if (cPrend() == '\\') {
+                LitEchappement(item);
+                continue;
+            }
+            AjouteItem(item, false);
+            m_ligne.valeur += ',';
+            item.clear();
+        }
+        item += m_reste;
+        AjouteItem(item, true);
+    }
+
+    /// Appends `item` as a list read above holds it: the backslashes before a comma, and those that end an item that
+    /// is not the last, are doubled, and the comma is escaped.
+    void AjouteItem(std::string_view item, bool bDernier) {
+        for (size_t n; (n = item.find(',')) != std::string_view::npos; item.remove_prefix(n + 1)) {
+            AjouteBarresDoublees(item.substr(0, n));
+            m_ligne.valeur += "\\,";
+        }
+        if (bDernier)
+            m_ligne.valeur += item;
+        else
+            AjouteBarresDoublees(item);
+    }
+
+    /// Appends `texte`, with the backslashes that end it doubled.
+    void AjouteBarresDoublees(std::string_view texte) {
+        const size_t nBarres = texte.size() - std::min(texte.find_last_not_of('\\') + 1, texte.size());
+        m_ligne.valeur += texte;
+        m_ligne.valeur.append(nBarres, '\\');
+    }
+
     /// What follows a backslash. Before a letter or a digit it escapes nothing: its writer forgot to double it.
-    void LitEchappement(std::string& sortie, bool bGardeVirgule = false) {
+    void LitEchappement(std::string& sortie) {
         if (m_reste.empty()) return;
         const char c = cPrend();
-        if (c == ',' && bGardeVirgule)
-            sortie += "\\,";
-        else if (c == 'n' || c == 'N')
+        if (c == 'n' || c == 'N')
             sortie += "\r\n";
         else if (bEstLettreASCII(c) || bEstChiffreASCII(c))
             sortie += {'\\', c};

@@ -56,7 +56,7 @@ std::u16string sValeurParametre(std::u16string_view valeur) {
 /// left out: a calendar's text cannot hold one, and has no escape for it. It is folded every 75 UTF-16 units, but never
 /// inside a character.
 ///
-/// In a list, a backslash before a comma is the comma's escape, which the text already holds: it is not doubled. Nor
+/// In a list, the backslashes before a comma are the escapes that the reader kept, and are copied as they stand. Nor
 /// is one in a parameter before a letter other than n, or a digit: other calendars take no escape there, and would keep
 /// both backslashes of a name such as "CORP\jo", which the reader takes as it stands.
 class CLigneICS {
@@ -74,11 +74,8 @@ public:
             const char32_t c = cLitPointCode(morceau, i);
             if (std::exchange(m_precedent, c) == u'\r' && c == u'\n') continue;
             if (bControleRefuse(c)) continue;
-            if (c == u'\\' && m_bListe && i < morceau.size() && morceau[i] == u',') {
-                Place(2);
-                m_sortie += "\\,";
-                m_precedent = u',';
-                ++i;
+            if (c == u'\\' && m_bListe) {
+                i = AjouteBarresDeListe(morceau, i);
             } else if (c == u'\\' && bParametres && i < morceau.size() && bLuTelQuel(morceau[i])) {
                 Place(1);
                 m_sortie += '\\';
@@ -123,6 +120,21 @@ private:
             m_sortie.append(octets.data(), n);
             m_nColonne += n;
         }
+    }
+
+    /// Writes the run of backslashes that the one before `morceau[i]` opens, and answers where the rest starts. Before
+    /// a comma they are copied as they stand, with the comma, whose line the last one shares; elsewhere each is
+    /// doubled.
+    size_t AjouteBarresDeListe(std::u16string_view morceau, size_t i) {
+        const size_t fin = std::min(morceau.find_first_not_of(u'\\', i), morceau.size());
+        const bool bAvantVirgule = fin < morceau.size() && morceau[fin] == u',';
+        for (size_t n = fin - i + 1; n > 0; --n) {
+            const bool bDerniere = n == 1 && bAvantVirgule;
+            Place(bAvantVirgule && !bDerniere ? 1 : 2);
+            m_sortie += bDerniere ? "\\," : bAvantVirgule ? "\\" : "\\\\";
+        }
+        m_precedent = bAvantVirgule ? u',' : u'\\';
+        return bAvantVirgule ? fin + 1 : fin;
     }
 
     /// Folds first when a character of that many units would overflow the line.
@@ -201,20 +213,18 @@ private:
     }
     void EcritOrganisateur(std::u16string_view organisateur) { EcritPersonne(u"ORGANIZER", organisateur); }
 
-    /// `personne` is a name, a tab and an address; without a tab, it is written as it stands, unless it is a mail
-    /// address alone. The reader takes "mailto:" off every address, named or not, so it is put back wherever it can
-    /// have stood: a mail address written bare is no calendar address, and a file opened and saved would lose it. An
-    /// address that names its own scheme, "urn:" or "mailto:", keeps it and gets no other.
+    /// `personne` is a name, a tab and an address, or an address alone. The reader takes "mailto:" off every address,
+    /// named or not, so it is put back before each that names no scheme of its own ("urn:", "tel:"): a mail address
+    /// written bare is no calendar address, and a file opened and saved would lose it. An entry alone that holds a
+    /// blank is a name, not an address, and is written as it stands.
     void EcritPersonne(std::u16string_view nom, std::u16string_view personne) {
-        if (personne.find(u'\t') == std::u16string_view::npos) {
-            const bool bCourriel = personne.find(u'@') != std::u16string_view::npos &&
-                                   personne.find_first_of(u" :") == std::u16string_view::npos;
-            return EcritLigneContenu(nom, bCourriel ? sConcatene({u"mailto:", personne}) : std::u16string(personne));
-        }
         const std::vector<std::u16string_view> champs = DecoupeChamps(personne, u"\t");
-        EcritLigneContenuParametres(
-            nom, bPorteSonSchema(champs[1]) ? std::u16string(champs[1]) : sConcatene({u"mailto:", champs[1]}),
-            u";CN=" + sValeurParametre(champs[0]));
+        const bool bNomme = champs.size() > 1;
+        const std::u16string_view adresse = champs[bNomme ? 1 : 0];
+        const bool bMailto = bNomme || (!adresse.empty() && adresse.find(u' ') == std::u16string_view::npos);
+        const std::u16string valeur =
+            bMailto && !bPorteSonSchema(adresse) ? sConcatene({u"mailto:", adresse}) : std::u16string(adresse);
+        EcritLigneContenuParametres(nom, valeur, bNomme ? u";CN=" + sValeurParametre(champs[0]) : std::u16string());
     }
 
     /// A scheme of RFC 3986 and its colon open the address: a letter, then letters, digits, "+", "-" or ".".
