@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
-#include <string_view>
 
 #include "host/services/allocator/allocator.h"
 
@@ -36,10 +35,8 @@ bool mayAllocate() noexcept {
     return true;
 }
 
-/// The host's heap runs short with `new` only when HOST_HEAP_SHORTAGE is 1: a few runs still fail with it.
 [[maybe_unused]] const bool hostHeapRationed = [] {
-    const char* const wanted = std::getenv("HOST_HEAP_SHORTAGE");
-    if (wanted && std::string_view(wanted) == "1") host::Allocator::setRationing(mayAllocate);
+    host::Allocator::setRationing(mayAllocate);
     return true;
 }();
 
