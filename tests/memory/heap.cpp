@@ -1,10 +1,13 @@
 // tests/memory/heap.cpp: the replaced `new` and `delete`. Each form is here, since a sanitizer has its own of each.
+// The host's heap, which holds the library's names and texts, draws on the same allowance.
 #include "tests/memory/heap.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <optional>
+
+#include "host/services/allocator/allocator.h"
 
 namespace zo::test {
 namespace {
@@ -16,18 +19,29 @@ thread_local std::optional<size_t> allowanceBeforeFailures;
 thread_local size_t failuresToCome;
 std::atomic<bool> oneFailed;
 
-void* allocate(size_t size) noexcept {
+/// Whether this thread may have one more block, counting it against what remains.
+bool mayAllocate() noexcept {
     if (allowanceBeforeFailures && *allowanceBeforeFailures == 0) {
         if (--failuresToCome == 0) allowanceBeforeFailures.reset();
         oneFailed = true;
-        return nullptr;
+        return false;
     }
     if (allowanceBeforeFailures) --*allowanceBeforeFailures;
     if (allowance == 0u) {
         refused = true;
-        return nullptr;
+        return false;
     }
     if (allowance) --*allowance;
+    return true;
+}
+
+[[maybe_unused]] const bool hostHeapRationed = [] {
+    host::Allocator::setRationing(mayAllocate);
+    return true;
+}();
+
+void* allocate(size_t size) noexcept {
+    if (!mayAllocate()) return nullptr;
     void* block = std::malloc(size ? size : 1);
     if (block) ++live;
     return block;

@@ -1,4 +1,5 @@
-// tests/memory/heap.h: counts what `new` hands out, in this program and in the loaded library, and makes it fail.
+// tests/memory/heap.h: counts what `new` hands out, in this program and in the loaded library, and makes it fail,
+// together with the blocks of the host's heap.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,7 @@ namespace zo::test {
 
 size_t liveAllocations();
 
-/// While it lives, this thread's allocations fail once `allowed` have succeeded.
+/// While it lives, this thread's allocations, by `new` or from the host's heap, fail once `allowed` have succeeded.
 class MemoryShortage {
 public:
     explicit MemoryShortage(size_t allowed);

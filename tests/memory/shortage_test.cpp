@@ -14,6 +14,8 @@
 #include "host/vm/machine.h"
 #include "ooxml/package/package_interface.h"
 #include "runtime/errors/error.h"
+#include "runtime/text/host_string.h"
+#include "runtime/values/value.h"
 #include "tests/memory/heap.h"
 
 namespace zo::host {
@@ -43,6 +45,30 @@ template <class Factory, class Product>
 Made makes(Factory* handedOut, Product (Factory::*create)()) {
     const auto factory = Ref<Factory>::Adopte(handedOut);
     return factory ? (factory.get()->*create)() : nullptr;
+}
+
+TEST(Shortage, ReachesTheHostsHeap) {
+    // Texts live there: a text that cannot be made is an exception, never an empty text.
+    const auto refused = [](const auto& make) {
+        try {
+            make();
+            return false;
+        } catch (const std::bad_alloc&) {
+            return true;
+        }
+    };
+    bool text, value, wideValue, felt;
+    {
+        const test::MemoryShortage shortage(0);
+        text = refused([] { return CXString(u"a host text"); });
+        felt = shortage.felt();
+        value = refused([] { return CValeurVM::TexteA("a value's text"); });
+        wideValue = refused([] { return CValeurVM::Texte(u"a value's text"); });
+    }
+    EXPECT_TRUE(text);
+    EXPECT_TRUE(felt);
+    EXPECT_TRUE(value);
+    EXPECT_TRUE(wideValue);
 }
 
 TEST(Shortage, MakesAFactoryAnswerNothing) {

@@ -16,6 +16,11 @@ public:
     /// The blocks allocated and not yet freed.
     size_t liveBlocks() const { return liveBlocks_; }
 
+    /// Asked before each block is allocated or grown, on the calling thread; answering false makes the call fail as
+    /// when the C heap is exhausted. Null, the default, allows every call. Lets a program run this heap short.
+    using Rationing = bool (*)();
+    static void setRationing(Rationing ask);
+
 private:
     std::atomic<size_t> liveBlocks_{0};
 };

@@ -196,7 +196,9 @@ void CEditionTexteEnPlace::OublieEditeurs() {
     if (const auto brut = std::exchange(m_editeurBrut, nullptr)) brut->vSetEcouteur(nullptr);
     if (const auto riche = std::exchange(m_editeurRiche, nullptr)) riche->vSetEcouteur(nullptr);
     if (const auto element = std::exchange(m_element, nullptr)) element->SetAffichageTexte(true);
-    m_avant = {};
+    // Its texts are emptied in place: a new content would allocate its font's name, and forgetting cannot fail.
+    m_avant.texte = {};
+    m_avant.texteFormate = {};
 }
 
 void CEditionTexteEnPlace::ActualiseFormat(const CDiagForme& element) {

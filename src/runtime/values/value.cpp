@@ -1,6 +1,7 @@
 // runtime/values/value.cpp: the life of a VM value, and the ways of reading one.
 #include "runtime/values/value.h"
 
+#include <new>
 #include <utility>
 
 #include "runtime/time/date_time.h"
@@ -114,15 +115,16 @@ int32_t CValeurVM::nSetNatif(const void* natif) {
     return m_pComportement->vnSetNatif(m_charge, natif);
 }
 
+// A text that the host's heap refuses is not answered empty, as if it had been made.
 CValeurVM CValeurVM::Texte(std::u16string_view texte, ETypeVM type) {
     CValeurVM valeur(type);
-    valeur.Comportement().vnSetTexte(valeur.m_charge, texte);
+    if (valeur.Comportement().vnSetTexte(valeur.m_charge, texte) != kOk && valeur.bEstTexte()) throw std::bad_alloc();
     return valeur;
 }
 
 CValeurVM CValeurVM::TexteA(std::string_view texte, ETypeVM type) {
     CValeurVM valeur(type);
-    valeur.Comportement().vnSetTexteA(valeur.m_charge, texte);
+    if (valeur.Comportement().vnSetTexteA(valeur.m_charge, texte) != kOk && valeur.bEstTexte()) throw std::bad_alloc();
     return valeur;
 }
 
