@@ -343,6 +343,25 @@ TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
     }
 }
 
+// A procedure folds each leaf into a total as it folds each fact into a leaf, even when the total has a single leaf.
+TEST_F(PivotTest, AProcedureTotalOverOneLeafFoldsThatLeaf) {
+    run("CREATE TABLE t (a TEXT, b TEXT, v INTEGER);"
+        "INSERT INTO t VALUES ('x', 'p', 5), ('x', 'p', 5), ('y', 'p', 5), ('y', 'q', 5)");
+    defineProcedure(u"Tally", [](auto terms) { return CValeurVM::Entier(terms[0].nEnEntier() + 1); });
+    auto pivot = control(u"t");
+    pivot.addRow(*pivot.field(u"t.a."));
+    pivot.addColumn(*pivot.field(u"t.b."));
+    const auto measure = pivot.addMeasure(u"v", EAgregation::Procedure);
+    measure->pGetAgregation().GetProcedure().SetNom(u"Tally");
+    const Cells cells = computed(pivot);
+    // Leaves count their facts; totals count the leaves that they fold.
+    for (const auto& [cell, expected] : {std::pair("x|p", "2"), std::pair("y|q", "1"), std::pair("x|*", "1"),
+                                         std::pair("y|*", "2"), std::pair("*|p", "2"), std::pair("*|q", "1")}) {
+        ASSERT_TRUE(cells.contains(cell)) << cell;
+        EXPECT_EQ(cells.at(cell), expected) << cell;
+    }
+}
+
 TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
     defineProcedure(u"Nothing", [](auto) { return CValeurVM(); });
     defineProcedure(u"Text", [](auto) { return CValeurVM::Texte(u"yes"); });
