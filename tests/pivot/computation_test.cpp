@@ -1,5 +1,7 @@
 // tests/pivot/computation_test.cpp: the three readers and every aggregation, against SQLite's own answers.
+#include "host/services/services.h"
 #include "host/vm/client/value.h"
+#include "pivot/computation/cell_tree.h"
 #include "platform/clock.h"
 #include "runtime/time/date_time.h"
 #include "tests/pivot/pivot_fixture.h"
@@ -14,6 +16,30 @@ using enum ENiveauDate;
 const std::string kYear = "substr(day, 1, 4)";
 const std::u16string kBilled = u"customers.name.id\tsales.billed..billed";
 const std::u16string kShipped = u"customers.name.id\tsales.shipped..shipped";
+
+// A leaf holds one value in place and more in an array of its own: either way a move leaves nothing behind to release
+// twice, and the leaf that was moved from is empty and can be filled again.
+TEST(PivotLeaf, AMovedFromLeafIsEmptyAndServesAgain) {
+    const auto blocks = host::services().allocator.liveBlocks();
+    const std::u16string_view text = u"a text long enough to be held in a block of its own";
+    for (const size_t size : {size_t{1}, size_t{3}}) {
+        CFeuilleTCD source(size);
+        for (CValeurVM& value : source) value = CValeurVM::Texte(text, ETypeVM::Texte);
+        CFeuilleTCD moved(std::move(source));
+        CFeuilleTCD assigned;
+        assigned = std::move(moved);
+        for (CFeuilleTCD* left : {&source, &moved}) {
+            EXPECT_TRUE(left->empty()) << size;
+            left->resize(size + 1);
+            EXPECT_TRUE(std::ranges::all_of(*left, &CValeurVM::bEstVide)) << size;
+            (*left)[0] = assigned[0];
+        }
+        ASSERT_EQ(assigned.size(), size);
+        EXPECT_TRUE(std::ranges::all_of(assigned, [&](const CValeurVM& value) { return value.VueTexte() == text; }));
+        EXPECT_EQ(moved[0].VueTexte(), text);
+    }
+    EXPECT_EQ(host::services().allocator.liveBlocks(), blocks);
+}
 
 TEST_F(PivotTest, EveryReaderAndAggregationAgreesWithGroupBy) {
     const std::pair<EAgregation, const char*> aggregations[] = {
