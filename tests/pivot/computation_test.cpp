@@ -299,6 +299,29 @@ TEST_F(PivotTest, AQueryReleasedAndRunAgainUnderItsNameReadsItsNewRows) {
     }
 }
 
+// Names are told apart exactly first: a query released and run again beside one whose name differs only in case reads
+// its own rows, and the other keeps its own.
+TEST_F(PivotTest, QueriesWhoseNamesDifferInCaseKeepTheirOwnRows) {
+    run("CREATE TABLE t (a TEXT, b INTEGER); INSERT INTO t VALUES ('x', 1), ('y', 2), ('z', 3)");
+    const auto first = [&](std::u16string_view name) {
+        CValeurVM value;
+        const Ref<IRubriqueHote> item = database->vpiDecritRubrique(name, u"v");
+        if (!item || !database->vbLitPremier(name, {}) || !item->vbLitValeur(value)) return std::u16string(u"?");
+        return std::u16string(value.sEnChaine().Vue());
+    };
+    ASSERT_TRUE(database->vbExecuteRequete(u"Q", u"SELECT t.a AS v, t.b AS n FROM t WHERE n=1"));
+    ASSERT_TRUE(database->vbExecuteRequete(u"q", u"SELECT t.a AS v, t.b AS n FROM t WHERE n=2"));
+    EXPECT_EQ(first(u"q"), u"y");
+    EXPECT_EQ(first(u"Q"), u"x");
+    database->vLibereRequete(u"q");
+    EXPECT_EQ(first(u"q"), u"x") << "the other name, found without its case";
+    ASSERT_TRUE(database->vbExecuteRequete(u"q", u"SELECT t.a AS v, t.b AS n FROM t WHERE n=3"));
+    EXPECT_EQ(first(u"q"), u"z");
+    EXPECT_EQ(first(u"Q"), u"x");
+    database->vLibereRequete(u"Q");
+    EXPECT_EQ(first(u"q"), u"z");
+}
+
 TEST_F(PivotTest, NamesThatNeedItAreQuotedEverywhere) {
     run(R"(CREATE TABLE "order" ("a b" TEXT, "x"" AS y" INTEGER); INSERT INTO "order" VALUES ('one', 1), ('two', 2), ('3', 3))");
     for (const bool bHostNames : {true, false}) {
