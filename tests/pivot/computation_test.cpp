@@ -1,5 +1,7 @@
 // tests/pivot/computation_test.cpp: the three readers and every aggregation, against SQLite's own answers.
+#include "host/services/services.h"
 #include "host/vm/client/value.h"
+#include "pivot/computation/cell_tree.h"
 #include "platform/clock.h"
 #include "runtime/time/date_time.h"
 #include "tests/pivot/pivot_fixture.h"
@@ -14,6 +16,30 @@ using enum ENiveauDate;
 const std::string kYear = "substr(day, 1, 4)";
 const std::u16string kBilled = u"customers.name.id\tsales.billed..billed";
 const std::u16string kShipped = u"customers.name.id\tsales.shipped..shipped";
+
+// A leaf holds one value in place and more in an array of its own: either way a move leaves nothing behind to release
+// twice, and the leaf that was moved from is empty and can be filled again.
+TEST(PivotLeaf, AMovedFromLeafIsEmptyAndServesAgain) {
+    const auto blocks = host::services().allocator.liveBlocks();
+    const std::u16string_view text = u"a text long enough to be held in a block of its own";
+    for (const size_t size : {size_t{1}, size_t{3}}) {
+        CFeuilleTCD source(size);
+        for (CValeurVM& value : source) value = CValeurVM::Texte(text, ETypeVM::Texte);
+        CFeuilleTCD moved(std::move(source));
+        CFeuilleTCD assigned;
+        assigned = std::move(moved);
+        for (CFeuilleTCD* left : {&source, &moved}) {
+            EXPECT_TRUE(left->empty()) << size;
+            left->resize(size + 1);
+            EXPECT_TRUE(std::ranges::all_of(*left, &CValeurVM::bEstVide)) << size;
+            (*left)[0] = assigned[0];
+        }
+        ASSERT_EQ(assigned.size(), size);
+        EXPECT_TRUE(std::ranges::all_of(assigned, [&](const CValeurVM& value) { return value.VueTexte() == text; }));
+        EXPECT_EQ(moved[0].VueTexte(), text);
+    }
+    EXPECT_EQ(host::services().allocator.liveBlocks(), blocks);
+}
 
 TEST_F(PivotTest, EveryReaderAndAggregationAgreesWithGroupBy) {
     const std::pair<EAgregation, const char*> aggregations[] = {
@@ -273,6 +299,29 @@ TEST_F(PivotTest, AQueryReleasedAndRunAgainUnderItsNameReadsItsNewRows) {
     }
 }
 
+// Names are told apart exactly first: a query released and run again beside one whose name differs only in case reads
+// its own rows, and the other keeps its own.
+TEST_F(PivotTest, QueriesWhoseNamesDifferInCaseKeepTheirOwnRows) {
+    run("CREATE TABLE t (a TEXT, b INTEGER); INSERT INTO t VALUES ('x', 1), ('y', 2), ('z', 3)");
+    const auto first = [&](std::u16string_view name) {
+        CValeurVM value;
+        const Ref<IRubriqueHote> item = database->vpiDecritRubrique(name, u"v");
+        if (!item || !database->vbLitPremier(name, {}) || !item->vbLitValeur(value)) return std::u16string(u"?");
+        return std::u16string(value.sEnChaine().Vue());
+    };
+    ASSERT_TRUE(database->vbExecuteRequete(u"Q", u"SELECT t.a AS v, t.b AS n FROM t WHERE n=1"));
+    ASSERT_TRUE(database->vbExecuteRequete(u"q", u"SELECT t.a AS v, t.b AS n FROM t WHERE n=2"));
+    EXPECT_EQ(first(u"q"), u"y");
+    EXPECT_EQ(first(u"Q"), u"x");
+    database->vLibereRequete(u"q");
+    EXPECT_EQ(first(u"q"), u"x") << "the other name, found without its case";
+    ASSERT_TRUE(database->vbExecuteRequete(u"q", u"SELECT t.a AS v, t.b AS n FROM t WHERE n=3"));
+    EXPECT_EQ(first(u"q"), u"z");
+    EXPECT_EQ(first(u"Q"), u"x");
+    database->vLibereRequete(u"Q");
+    EXPECT_EQ(first(u"q"), u"z");
+}
+
 TEST_F(PivotTest, NamesThatNeedItAreQuotedEverywhere) {
     run(R"(CREATE TABLE "order" ("a b" TEXT, "x"" AS y" INTEGER); INSERT INTO "order" VALUES ('one', 1), ('two', 2), ('3', 3))");
     for (const bool bHostNames : {true, false}) {
@@ -340,6 +389,25 @@ TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
         EXPECT_EQ(computed(pivot), groupBy("client", "shop * 10",
                                            parameter == u"sales.client" ? "total(length(client))" : "sum(length(name))",
                                            "sales JOIN customers ON id = billed WHERE client IS NOT 'Zoé'"));
+    }
+}
+
+// A procedure folds each leaf into a total as it folds each fact into a leaf, even when the total has a single leaf.
+TEST_F(PivotTest, AProcedureTotalOverOneLeafFoldsThatLeaf) {
+    run("CREATE TABLE t (a TEXT, b TEXT, v INTEGER);"
+        "INSERT INTO t VALUES ('x', 'p', 5), ('x', 'p', 5), ('y', 'p', 5), ('y', 'q', 5)");
+    defineProcedure(u"Tally", [](auto terms) { return CValeurVM::Entier(terms[0].nEnEntier() + 1); });
+    auto pivot = control(u"t");
+    pivot.addRow(*pivot.field(u"t.a."));
+    pivot.addColumn(*pivot.field(u"t.b."));
+    const auto measure = pivot.addMeasure(u"v", EAgregation::Procedure);
+    measure->pGetAgregation().GetProcedure().SetNom(u"Tally");
+    const Cells cells = computed(pivot);
+    // Leaves count their facts; totals count the leaves that they fold.
+    for (const auto& [cell, expected] : {std::pair("x|p", "2"), std::pair("y|q", "1"), std::pair("x|*", "1"),
+                                         std::pair("y|*", "2"), std::pair("*|p", "2"), std::pair("*|q", "1")}) {
+        ASSERT_TRUE(cells.contains(cell)) << cell;
+        EXPECT_EQ(cells.at(cell), expected) << cell;
     }
 }
 
