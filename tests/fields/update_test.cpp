@@ -408,9 +408,9 @@ TEST(Contents, AnUpdateRemovesOnlyTheBookmarksThatNoEntryNamesAnyMore) {
 }
 
 TEST(Contents, EntriesEndAtTheRightMarginOfTheirSectionAndTakeTheirStyle) {
-    const auto section = [](int left, int right) {
-        return "<sectPr><pgSz w=\"12240\" h=\"15840\"/><pgMar left=\"" + std::to_string(left) + "\" right=\"" +
-               std::to_string(right) + "\"/></sectPr>";
+    const auto section = [](int left, int right, int width = 12240) {
+        return "<sectPr><pgSz w=\"" + std::to_string(width) + "\" h=\"15840\"/><pgMar left=\"" + std::to_string(left) +
+               "\" right=\"" + std::to_string(right) + "\"/></sectPr>";
     };
     const std::string table = "<p>" + field("TOC", "{old}") + "</p>";
     const std::string heading = R"(<p><pPr><pStyle val="H1"/></pPr>{One}</p>)";
@@ -425,6 +425,10 @@ TEST(Contents, EntriesEndAtTheRightMarginOfTheirSectionAndTakeTheirStyle) {
         {"last section",
          heading + "<p><pPr>" + section(1440, 720) + "</pPr></p>" + table + heading + section(2880, 1440),
          12240 - 2880 - 1440},
+        // Where the text is laid out: the least room of 10 mm between margins wider than the page, and a new
+        // document's width, 11906, on a page that gives none.
+        {"margins wider than the page", table + heading + heading + section(12240, 12240), 567},
+        {"a page of no width", table + heading + heading + section(1440, 720, 0), 11906 - 1440 - 720},
     };
     for (const auto& c : cases) {
         const Document doc(c.body, [](Docx& docx) {

@@ -114,6 +114,17 @@ TEST(DocumentObject, CopiesAnotherButNotItself) {
     EXPECT_EQ(textOf(target), "no file has this name");
 }
 
+/// The call's error may hold one already, which says nothing of the copy: the copy is made, and that error stays.
+TEST(DocumentObject, CopiesWhenTheCallHoldsAnErrorAlready) {
+    const Value source = documentWith("source"), target = documentWith("target");
+    CXError error;
+    error.SetErreur(EErreur::OperationImpossible);
+    const STAppel call{nullptr, error};
+    EXPECT_TRUE(target.object()->bCopie(*source.object(), call));
+    EXPECT_EQ(textOf(target), "source");
+    EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
+}
+
 TEST(DocumentObject, SurvivesSerialisationWithItsPassword) {
     const Value original = documentWith("hidden");
     std::vector<uint8_t> plain = original.save().bytes();

@@ -90,5 +90,26 @@ TEST_F(DocTables, AreUnboundByAReload) {
     EXPECT_EQ(document.steps(), 0);
 }
 
+TEST(NewTables, SpanTheWidthThatTheTextIsLaidOutIn) {
+    const struct {
+        const char* where;
+        const char* page;
+        double column;  // in mm, of each of two
+    } cases[] = {
+        {"between margins wider than the page, the least room that they leave the text",
+         "<pgSz w='12240' h='15840'/><pgMar left='12240' right='12240'/>", 10.0 / 2},
+        {"on a page that gives no width, one of a new document",
+         "<pgSz w='0' h='15840'/><pgMar left='1440' right='1440'/>", (210.0 - 2 * 25.4) / 2},
+    };
+    for (const auto& c : cases) {
+        const OpenedDocument document("<p>{ab}</p><sectPr>" + std::string(c.page) + "</sectPr>");
+        library().call(ids::function::kInsertTable, {document, 1, 2, 1}).check();
+        const Value columns = document.paragraphAt(1).get(ids::paragraph::kTable).get(ids::table::kColumns);
+        ASSERT_EQ(columns.size(), 2u) << c.where;
+        for (size_t i = 0; i < columns.size(); ++i)
+            EXPECT_NEAR(columns.at(i).get(kWidth).real(), c.column, 0.05) << c.where;
+    }
+}
+
 }  // namespace
 }  // namespace zo::host

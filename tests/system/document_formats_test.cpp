@@ -282,6 +282,9 @@ TEST_F(DocumentFormats, StylesAreAddedAppliedAndDeleted) {
     styles().remove("Loud").check();
     EXPECT_EQ(loud.set(style::kName, "Gone").errorCode(), 700073u);
     EXPECT_EQ(loud.get(style::kType).integer(), -1);
+    EXPECT_EQ(loud.assign(model).errorCode(), 700073u) << "a copy is a change";
+    EXPECT_EQ(model.assign(loud).errorCode(), 700073u) << "nothing to copy";
+    EXPECT_EQ(model.get(style::kName).utf8(), "Loud");
 
     // Emptying the sheet is no step, and leaves none that would give the removed style back into an empty sheet.
     ASSERT_GT(steps(), 0);

@@ -3,6 +3,7 @@
 
 #include "document/editing/paragraph_commands.h"
 #include "document/editing/steps/measure.h"
+#include "document/layout/flow/pages/section_geometry.h"
 #include "document/undo/preserved_field.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -28,10 +29,11 @@ void FixeLargeurCellule(ICelluleDocument& cellule, int32_t largeur) {
     cellule.SetLargeurCellule(largeur);
 }
 
-/// Of the narrowest column of text.
+/// Of the narrowest column of text, between the margins that the text is laid out between: a page that gives no size,
+/// or margins wider than the page, leave it the room that the layout gives it.
 int32_t nLargeurDisponible(const ISectionDocument& section) {
-    const STRectangleMarges marges = section.GetRectangleMarges();
-    int32_t largeur = nBorne(int64_t{section.GetTaillePage().largeur} - marges.gauche - marges.droite);
+    const STRectangleMarges marges = MargesDuTexte(&section, {});
+    int32_t largeur = nBorne(int64_t{TailleLue(section).largeur} - marges.gauche - marges.droite);
     const IColonnesSection* colonnes = section.bMultiColonne() ? section.pclGetColonnes() : nullptr;
     if (!colonnes) return largeur;
     if (colonnes->bLargeursEgales()) return largeur / std::max(colonnes->nGetNombre(), 1);

@@ -11,6 +11,7 @@
 #include "document/fields/toc_styles.h"
 #include "document/formats/label_command.h"
 #include "document/formats/tab_stops.h"
+#include "document/layout/flow/pages/section_geometry.h"
 #include "document/services.h"
 #include "document/stories/element_span.h"
 #include "document/undo/property_command.h"
@@ -102,10 +103,11 @@ public:
     CRedactionTOC(IDocument& histoire, ICaractereChamp& fin, const STOptionsTOC& options, uint32_t position)
         : m_histoire(histoire), m_document(*histoire.pclGetDocumentPrincipal()), m_fin(fin), m_options(options) {
         const bool bCorps = &histoire == &m_document;
-        // A tab stop counts from the left margin: the page numbers end at the right one.
+        // A tab stop counts from the left margin: the page numbers end at the right one, where the text is laid out,
+        // also on a page that gives no size or between margins wider than it.
         if (const auto* section = pclSectionAPosition(m_document.pclGetRacine(), bCorps ? position : 0)) {
-            const STRectangleMarges marges = section->GetRectangleMarges();
-            m_nDroite = section->GetTaillePage().largeur - marges.gauche - marges.droite;
+            const STRectangleMarges marges = MargesDuTexte(section, {});
+            m_nDroite = TailleLue(*section).largeur - marges.gauche - marges.droite;
         }
     }
 

@@ -19,6 +19,7 @@
 #include "runtime/files/path.h"
 #include "runtime/streams/block.h"
 #include "runtime/text/encoding.h"
+#include "runtime/vm_object.h"
 
 namespace zo {
 namespace {
@@ -68,8 +69,13 @@ bool CDocumentVM::bOuvre(IFournisseurFichiers* fournisseur, const CValeurVM& sou
     return false;
 }
 
-void CDocumentVM::CopieDocument(const CDocumentVM& source, CXError& erreur) {
-    m_document->bCopieDepuis(*source.m_document, erreur);
+void CDocumentVM::CopieDocument(const CDocumentVM& source, const STAppel& appel) {
+    // The copy is judged by an error of its own: the package's copy answers none while its error holds one, which
+    // would leave this document as it was, unheard, after an error that the call already had.
+    CXError sienne;
+    if (m_document->bCopieDepuis(*source.m_document, sienne)) return;
+    if (sienne.bEnErreur() && !appel.erreur.bEnErreur()) appel.erreur = sienne;
+    bSignaleRefus(appel);
 }
 
 CValeurVM CDocumentVM::GetValeur() const {

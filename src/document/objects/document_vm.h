@@ -24,7 +24,8 @@ public:
     /// The flags are those of `CDocument::bCharge`.
     bool bOuvre(IFournisseurFichiers* fournisseur, const CValeurVM& source, std::u16string_view motDePasse,
                 uint32_t drapeaux, CXError& erreur);
-    void CopieDocument(const CDocumentVM& source, CXError& erreur);
+    /// A copy that fails, or that the document does not take, leaves it as it was and the call in error.
+    void CopieDocument(const CDocumentVM& source, const STAppel& appel);
 
     /// An image value whose bytes are those of the saved document, and whose name is that of its file.
     CValeurVM GetValeur() const;
@@ -56,7 +57,7 @@ public:
     bool bLitDepuisFlux(IContexteSerialisation& contexte, CXError& erreur) override;
     uint32_t nGetGenreSerialisation(uint32_t genre) const override;
 
-    void vCopieDepuis(const CDocumentVM& source, const STAppel& appel) override { CopieDocument(source, appel.erreur); }
+    void vCopieDepuis(const CDocumentVM& source, const STAppel& appel) override { CopieDocument(source, appel); }
     void vReinitialise(const STAppel& appel) override { SetDocument(appel.erreur); }
     IDocument* vpiGetDocument() override { return Ref<IDocument>(m_document).pCede(); }
     CDocument* vpclGetDocumentSource() const override { return m_document.get(); }

@@ -155,7 +155,7 @@ bool CStyleVisuel::bEgal(const CStyleVisuel& autre) const {
 
 void CStyleVisuel::Fusionne(const CStyleVisuel& premier, const CStyleVisuel& second) {
     if (&second == this) return Fusionne(premier, *pclCreeStyleVisuel());
-    if (&premier != this) bCopieDepuis(&premier);
+    if (&premier != this) CopieDepuis(premier);
 
     const auto complete = [](auto& propriete, const auto& autre) {
         if (!bDefinie(propriete)) propriete = autre;

@@ -24,7 +24,7 @@ public:
     /// With the same style, and nothing else.
     Ref<CStyleVisuelNomme> pclClone() const {
         auto clone = Cree<CStyleVisuelNomme>();
-        clone->style.bCopieDepuis(&style);
+        clone->style.CopieDepuis(style);
         return clone;
     }
 };

@@ -56,18 +56,22 @@ bool CStyleVisuel::bCopieDepuis(const CStyleVisuel* source) {
         Reinitialise();
         return false;
     }
+    CopieDepuis(*source);
+    return true;
+}
+
+void CStyleVisuel::CopieDepuis(const CStyleVisuel& source) {
     // Made apart, so that running out of memory leaves this style as it was and not half copied.
-    CStyleVisuel copie = *source;
+    CStyleVisuel copie = source;
     copie.m_nAncienneCouleurTexte = m_nAncienneCouleurTexte;
     copie.m_nAncienneCouleurFond = m_nAncienneCouleurFond;
     if (copie.genreFond != EGenreFondCSS::Degrade) copie.degrade.reset();
     *this = std::move(copie);
-    return true;
 }
 
 std::unique_ptr<CStyleVisuel> CStyleVisuel::pclCreeStyleVisuel() const {
     auto copie = std::make_unique<CStyleVisuel>();
-    copie->bCopieDepuis(this);
+    copie->CopieDepuis(*this);
     return copie;
 }
 

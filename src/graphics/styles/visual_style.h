@@ -150,6 +150,8 @@ public:
     void ReinitialiseBordures();
     /// Resets the style, and answers false, without a source. A gradient that does not show is not copied.
     bool bCopieDepuis(const CStyleVisuel* source);
+    /// Cannot be refused; running out of memory throws and leaves the style as it was.
+    void CopieDepuis(const CStyleVisuel& source);
     std::unique_ptr<CStyleVisuel> pclCreeStyleVisuel() const;
     void SetFournisseurCouleurs(IFournisseurValeurs* fournisseur);
 

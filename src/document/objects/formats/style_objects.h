@@ -24,8 +24,11 @@ public:
     Ref<CDocMiseEnFormeVM> pclGetMiseEnForme(CXError& erreur) const;
     Ref<CDocMiseEnPageVM> pclGetMiseEnPage(CXError& erreur) const;
 
-    /// Changes the style that it stands for.
-    void vCopieDepuis(const CDocStyleVM& source, const STAppel&) override { bCopieStyle(Style(), source.Style()); }
+    /// Changes the style that it stands for. One that has no style refuses the copy, as it refuses changes, and has
+    /// none to give.
+    void vCopieDepuis(const CDocStyleVM& source, const STAppel& appel) override {
+        if (bVerifieStyle(appel.erreur) && source.bVerifieStyle(appel.erreur)) bCopieStyle(Style(), source.Style());
+    }
     /// Starts again from a new free-standing style. One that had a document keeps it: the document's own style is
     /// left as it was, and the changes of the new style are steps of that document's history.
     void vReinitialise(const STAppel&) override {
