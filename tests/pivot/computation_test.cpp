@@ -340,6 +340,19 @@ TEST_F(PivotTest, NamesThatNeedItAreQuotedEverywhere) {
     }
 }
 
+// A table that an outer join takes over leaves the plain list, and no other name that merely holds its text loses it.
+TEST_F(PivotTest, ANameHoldingAnOuterJoinedTableStaysWhole) {
+    run(R"(CREATE TABLE "x sales,y" (a TEXT); INSERT INTO "x sales,y" VALUES ('p'), ('q'))");
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"x sales,y.a."));
+    pivot.addColumn(*pivot.field(kShipped));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    const std::string query = sVersUTF8(queryOf(pivot));
+    EXPECT_THAT(query, HasSubstr(R"(FROM "x sales,y", sales LEFT OUTER JOIN customers ON)")) << query;
+    EXPECT_EQ(computed(pivot), groupBy("x.a", "c.name", "total(amount)",
+                                       R"("x sales,y" x, sales LEFT JOIN customers c ON c.id = shipped)"));
+}
+
 TEST_F(PivotTest, BoundsRestrictTheBrowsedFieldAndTheOthers) {
     auto pivot = shopsByYear();
     const auto customer = pivot.field(kBilled);
