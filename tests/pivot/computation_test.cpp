@@ -353,6 +353,15 @@ TEST_F(PivotTest, ANameHoldingAnOuterJoinedTableStaysWhole) {
                                        R"("x sales,y" x, sales LEFT JOIN customers c ON c.id = shipped)"));
 }
 
+// A line of the columns that the row callback receives names its source up to its first full stop, and its item after.
+TEST_F(PivotTest, AnExtraColumnIsCutAtItsFirstFullStop) {
+    auto pivot = control();
+    pivot.addRow(*pivot.field(kBilled));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.model().SetCorrespondances(u"sales.day.of.sale");
+    EXPECT_THAT(sVersUTF8(queryOf(pivot)), HasSubstr(R"(,sales."day.of.sale" FROM )"));
+}
+
 TEST_F(PivotTest, BoundsRestrictTheBrowsedFieldAndTheOthers) {
     auto pivot = shopsByYear();
     const auto customer = pivot.field(kBilled);
