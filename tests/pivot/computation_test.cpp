@@ -340,6 +340,28 @@ TEST_F(PivotTest, NamesThatNeedItAreQuotedEverywhere) {
     }
 }
 
+// A table that an outer join takes over leaves the plain list, and no other name that merely holds its text loses it.
+TEST_F(PivotTest, ANameHoldingAnOuterJoinedTableStaysWhole) {
+    run(R"(CREATE TABLE "x sales,y" (a TEXT); INSERT INTO "x sales,y" VALUES ('p'), ('q'))");
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"x sales,y.a."));
+    pivot.addColumn(*pivot.field(kShipped));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    const std::string query = sVersUTF8(queryOf(pivot));
+    EXPECT_THAT(query, HasSubstr(R"(FROM "x sales,y", sales LEFT OUTER JOIN customers ON)")) << query;
+    EXPECT_EQ(computed(pivot), groupBy("x.a", "c.name", "total(amount)",
+                                       R"("x sales,y" x, sales LEFT JOIN customers c ON c.id = shipped)"));
+}
+
+// A line of the columns that the row callback receives names its source up to its first full stop, and its item after.
+TEST_F(PivotTest, AnExtraColumnIsCutAtItsFirstFullStop) {
+    auto pivot = control();
+    pivot.addRow(*pivot.field(kBilled));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.model().SetCorrespondances(u"sales.day.of.sale");
+    EXPECT_THAT(sVersUTF8(queryOf(pivot)), HasSubstr(R"(,sales."day.of.sale" FROM )"));
+}
+
 TEST_F(PivotTest, BoundsRestrictTheBrowsedFieldAndTheOthers) {
     auto pivot = shopsByYear();
     const auto customer = pivot.field(kBilled);

@@ -104,9 +104,10 @@ STDemandeFaits DemandeDe(const STReglagesTCD& reglages, const Mesures& mesures) 
     STDemandeFaits demande{.mesures = MesuresDeBase(mesures), .bFiltreDates = reglages.filtreDates != nullptr};
     for (const auto ligne : DecoupeChamps(reglages.correspondances, u"\r\n")) {
         if (ligne.empty()) break;
-        auto noms = DecoupeChamps(ligne, u".");
-        noms.resize(2);
-        demande.correspondances.push_back({std::u16string(noms[0]), std::u16string(noms[1])});
+        // The item is all that follows the first full stop, which may hold more.
+        const size_t point = std::min(ligne.find(u'.'), ligne.size());
+        demande.correspondances.push_back(
+            {std::u16string(ligne.substr(0, point)), std::u16string(ligne.substr(std::min(point + 1, ligne.size())))});
     }
     return demande;
 }

@@ -91,6 +91,7 @@ CRequeteTCD::CRequeteTCD(Texte fichier, const Dimensions& dimensions, const CCha
         if (champ->bGetBorneFiltre(borne, EBorne::Superieure))
             Ajoute(m_sWhere, u" AND ", sCondition(*champ, u"<=", borne));
     }
+    for (const auto& [texte, bJointure] : m_from) Ajoute(m_sFrom, bJointure ? u"," : u", ", texte);
 }
 
 std::u16string CRequeteTCD::CGenerateurSQLTCD(const CValeurVM& cle) const {
@@ -127,7 +128,7 @@ std::u16string CRequeteTCD::sTexteColonne(Texte table, Texte rubrique) const {
 std::u16string CRequeteTCD::AjouteTable(Texte source, Texte chemin) {
     if (source.empty()) return {};
     std::u16string alias = pszAliasTable(source, chemin);
-    if (m_aliasListes.insert(alias).second) Ajoute(m_sFrom, u", ", sTexteTable(source, alias));
+    if (m_aliasListes.insert(alias).second) m_from.push_back({sTexteTable(source, alias)});
     return alias;
 }
 
@@ -192,8 +193,11 @@ void CRequeteTCD::AjouteJointureExterne(const STLiaisonTCD& liaison, Texte alias
         sFormate(u" %s LEFT OUTER JOIN %s ON (%s=%s)", table, precedente, sTexteColonne(alias, liaison.cle),
                  sTexteColonne(aliasPrecedent, liaison.rubriqueLiaison));
     if (!m_jointuresEcrites.insert(clause).second) return;
-    Ajoute(m_sFrom, u",", clause);
-    for (const std::u16string& listee : {table, precedente}) m_sFrom = sRemplaceTout(m_sFrom, u' ' + listee + u',', {});
+    // The two tables leave the plain list, where they may have come before.
+    std::erase_if(m_from, [&](const STEntreeFrom& entree) {
+        return !entree.bJointure && (entree.texte == table || entree.texte == precedente);
+    });
+    m_from.push_back({clause, true});
     AjouteTestNonVide(alias, liaison);
 }
 

@@ -48,6 +48,11 @@ private:
     struct STColonne {
         std::u16string table, rubrique, alias;
     };
+    /// A table listed alone, or an outer join of two.
+    struct STEntreeFrom {
+        std::u16string texte;
+        bool bJointure = false;
+    };
 
     /// The alias of a source as reached by `chemin`; the first use of a source keeps its name.
     std::u16string pszAliasTable(Texte source, Texte chemin);
@@ -76,6 +81,8 @@ private:
     std::vector<STColonne> m_colonnes;
     std::map<const void*, std::u16string> m_aliasParUsage;  ///< By field or by parameter.
     std::set<std::u16string> m_sources, m_aliasListes, m_jointuresEcrites;
+    /// Kept apart until the end, so that a join takes its tables out of the list whatever their names hold.
+    std::vector<STEntreeFrom> m_from;
     std::u16string m_sSelect, m_sFrom, m_sWhere;
 };
 
