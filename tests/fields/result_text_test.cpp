@@ -69,7 +69,7 @@ TEST(FieldResult, Dates) {
         {u"\\@ \"d\u0E1B\u0E1B\"", 9, "failed"},
         // A no-break space is no blank between switches: it stays in the picture.
         {u"\\@ d\u00A0MMMM", 9, "3\u00A0February"},
-        {u"\\@ d\u202FMMM\u2007yy", 9, "3\u202FFeb\u2007" "05"},
+        {u"\\@ d\u202FMMM\u2007yy", 9, "3\u202FFeb\u200705"},
         {u"\\@ d\u2003MMMM", 9, "3"},
     };
     for (const auto& [switches, hour, expected] : cases) {
