@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "document/document.h"
+#include "document/formats/list_definitions.h"
 #include "document/objects/binding.h"
+#include "document/objects/formats/numbering_objects.h"
 #include "document/objects/text/text_run.h"
+#include "runtime/text/encoding.h"
 #include "tests/memory/heap.h"
+#include "tests/memory/old_or_new.h"
 
 namespace zo {
 namespace {
@@ -45,6 +49,44 @@ TEST(KeptBinding, ACopyOfNewContentKeepsItsOwnOrTakesAWholeCopy) {
         copy->SetTexte(u"old");
     };
     EXPECT_GT(test::failEachAllocationInTurn(assign, check), 0u);
+}
+
+/// A list that takes another's place keeps its own document, list and levels, or takes all three: the levels that it
+/// answers with once its document has let the list go are those of the list that it stands for.
+TEST(KeptBinding, AListsCopyTakesTheDocumentTheListAndItsLevelsTogether) {
+    Ref<CDocument> first, second;
+    Ref<CDocNumerotationVM> copy, source;
+    const auto newList = [](Ref<CDocument>& document, const char16_t* text) {
+        document = pclCreeDocumentModele();
+        CXError error;
+        ASSERT_TRUE(document->bNouveau(error));
+        const auto model = Cree<CTableNiveaux>();
+        model->pclGetNiveau(1)->EchangeTexteNiveau(text);
+        ASSERT_EQ(AjouteNumerotation(*document, model), 1);
+    };
+    const auto fresh = [&] {
+        newList(first, u"(old)");
+        newList(second, u"(new)");
+        copy = Cree<CDocNumerotationVM>(*first, 1);
+        source = Cree<CDocNumerotationVM>(*second, 1);
+    };
+    const auto levelText = [&] {
+        return sVersUTF8(
+            copy->Liste().Lit<INumerotation>([](INumerotation& list) { return list.piGetNiveau(1)->GetTexteNiveau(); }));
+    };
+    const auto seen = [&] {
+        IDocument* document = copy->piGetHistoire();
+        std::string state = document == first.get() ? "first " : document == second.get() ? "second " : "none ";
+        state += levelText();
+        if (document) {
+            EXPECT_EQ(eSupprimeNumerotationInutilisee(*document, 1), ESuppressionListe::Supprimee);
+        }
+        return state + ", left alone " + levelText();
+    };
+    CXError error;
+    test::expectOldOrNewAfterEachFailure(
+        fresh, [&] { copy->vCopieDepuis(*source, {nullptr, error}); }, seen,
+        std::string("first (old), left alone (old)"), std::string("second (new), left alone (new)"));
 }
 
 }  // namespace
