@@ -71,8 +71,8 @@ TEST(KeptBinding, AListsCopyTakesTheDocumentTheListAndItsLevelsTogether) {
         source = Cree<CDocNumerotationVM>(*second, 1);
     };
     const auto levelText = [&] {
-        return sVersUTF8(
-            copy->Liste().Lit<INumerotation>([](INumerotation& list) { return list.piGetNiveau(1)->GetTexteNiveau(); }));
+        return sVersUTF8(copy->Liste().Lit<INumerotation>(
+            [](INumerotation& list) { return list.piGetNiveau(1)->GetTexteNiveau(); }));
     };
     const auto seen = [&] {
         IDocument* document = copy->piGetHistoire();
@@ -85,8 +85,11 @@ TEST(KeptBinding, AListsCopyTakesTheDocumentTheListAndItsLevelsTogether) {
     };
     CXError error;
     test::expectOldOrNewAfterEachFailure(
-        fresh, [&] { copy->vCopieDepuis(*source, {nullptr, error}); }, seen,
-        std::string("first (old), left alone (old)"), std::string("second (new), left alone (new)"));
+        fresh,
+        [&] {
+            copy->vCopieDepuis(*source, {nullptr, error});
+        },
+        seen, std::string("first (old), left alone (old)"), std::string("second (new), left alone (new)"));
 }
 
 }  // namespace
