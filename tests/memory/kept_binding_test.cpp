@@ -92,5 +92,33 @@ TEST(KeptBinding, AListsCopyTakesTheDocumentTheListAndItsLevelsTogether) {
         seen, std::string("first (old), left alone (old)"), std::string("second (new), left alone (new)"));
 }
 
+/// A level that is reset stays the level of its list, or leaves it for a level of its own with nothing set.
+TEST(KeptBinding, AResetLevelKeepsItsListOrLeavesItForAnEmptyLevel) {
+    Ref<CDocument> document;
+    Ref<CDocNiveauNumerotationVM> level;
+    const auto fresh = [&] {
+        document = pclCreeDocumentModele();
+        CXError error;
+        ASSERT_TRUE(document->bNouveau(error));
+        const auto model = Cree<CTableNiveaux>();
+        model->pclGetNiveau(1)->EchangeTexteNiveau(u"(old)");
+        ASSERT_EQ(AjouteNumerotation(*document, model), 1);
+        level =
+            RefVers<CDocNiveauNumerotationVM>(Cree<CDocNumerotationVM>(*document, 1)->vpiGetItem(1, {nullptr, error}));
+        ASSERT_TRUE(level);
+    };
+    const auto seen = [&] {
+        const std::u16string text = level->Niveau().Lit<INiveauNumerotation>(&INiveauNumerotation::GetTexteNiveau);
+        return std::string(level->piGetHistoire() ? "bound " : "free ") + sVersUTF8(text);
+    };
+    CXError error;
+    test::expectOldOrNewAfterEachFailure(
+        fresh,
+        [&] {
+            level->vReinitialise({nullptr, error});
+        },
+        seen, std::string("bound (old)"), std::string("free "));
+}
+
 }  // namespace
 }  // namespace zo

@@ -75,10 +75,12 @@ void CDocNiveauNumerotationVM::vCopieDepuis(const CDocNiveauNumerotationVM& sour
 }
 
 void CDocNiveauNumerotationVM::InitLibre() {
+    // The new level first: without memory for it, the level stays that of its list.
+    Ref<CNiveauNumerotation> libre = Cree<CNiveauNumerotation>();
     Detache();
     m_nIdListe = CTableNiveaux::kSansIdentifiant;
     m_nIndice = 0;
-    m_libre = Cree<CNiveauNumerotation>();
+    m_libre = std::move(libre);
 }
 
 CDocNumerotationVM::CDocNumerotationVM(IDocument& document, int32_t id) : identifiant(id) {
