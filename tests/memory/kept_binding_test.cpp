@@ -120,5 +120,28 @@ TEST(KeptBinding, AResetLevelKeepsItsListOrLeavesItForAnEmptyLevel) {
         seen, std::string("bound (old)"), std::string("free "));
 }
 
+/// A level that no document has takes all of another such level, or keeps all of its own.
+TEST(KeptBinding, AFreeLevelsCopyTakesAllOfTheSourceOrNothing) {
+    const auto freeLevel = [](int32_t start, const char16_t* text) {
+        auto level = Cree<CDocNiveauNumerotationVM>();
+        bEchange(level->Niveau(), &INiveauNumerotation::nSetDebut, start);
+        bEchange(level->Niveau(), &INiveauNumerotation::EchangeTexteNiveau, std::u16string(text));
+        return level;
+    };
+    const Ref<CDocNiveauNumerotationVM> source = freeLevel(5, u"(the new level)");
+    Ref<CDocNiveauNumerotationVM> copy;
+    const auto seen = [&] {
+        const CCibleFormat level = copy->Niveau();
+        return std::to_string(level.Lit<INiveauNumerotation>(&INiveauNumerotation::nGetDebut)) + " " +
+               sVersUTF8(level.Lit<INiveauNumerotation>(&INiveauNumerotation::GetTexteNiveau));
+    };
+    CXError error;
+    test::expectOldOrNewAfterEachFailure([&] { copy = freeLevel(2, u"(the old level)"); },
+                                         [&] {
+                                             copy->vCopieDepuis(*source, {nullptr, error});
+                                         },
+                                         seen, std::string("2 (the old level)"), std::string("5 (the new level)"));
+}
+
 }  // namespace
 }  // namespace zo
