@@ -122,6 +122,22 @@ TEST(Fields, AResultTakesTheInstructionsFormatOrKeepsItsOwn) {
     setTitle(doc, u"Soon");
     update(doc);
     EXPECT_EQ(textOf(doc), "Soon*Soon*\n");
+
+    // Only the look is taken from the instruction: not its complex-script size, nor its language.
+    const Document own = stale(R"(<p><r><fldChar fldCharType="begin"/></r><r><rPr><smallCaps/><u val="single" )"
+                               R"(color="FF0000"/><sz val="28"/><szCs val="28"/><lang val="fr-FR"/></rPr>)"
+                               R"(<instrText>TITLE</instrText></r>)" +
+                               mark("separate") + "<r><t>old</t></r>" + mark("end") + "</p>");
+    setTitle(own, u"New");
+    update(own);
+    const std::string shown = own.shown();
+    const size_t result = shown.find(">New<");
+    ASSERT_NE(result, std::string::npos) << shown;
+    const std::string properties = shown.substr(0, result).substr(shown.rfind("<rPr>", result));
+    for (const char* kept : {"<smallCaps", "color=\"FF0000\"", "<sz val=\"28\""})
+        EXPECT_NE(properties.find(kept), std::string::npos) << kept << " in " << properties;
+    for (const char* dropped : {"<szCs", "<lang"})
+        EXPECT_EQ(properties.find(dropped), std::string::npos) << dropped << " in " << properties;
 }
 
 TEST(Fields, AResultThatAlreadyShowsTheNewTextIsLeftAsItWas) {

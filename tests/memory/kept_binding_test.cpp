@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "document/document.h"
+#include "document/formats/list_definitions.h"
 #include "document/objects/binding.h"
+#include "document/objects/formats/numbering_objects.h"
 #include "document/objects/text/text_run.h"
+#include "runtime/text/encoding.h"
 #include "tests/memory/heap.h"
+#include "tests/memory/old_or_new.h"
 
 namespace zo {
 namespace {
@@ -45,6 +49,98 @@ TEST(KeptBinding, ACopyOfNewContentKeepsItsOwnOrTakesAWholeCopy) {
         copy->SetTexte(u"old");
     };
     EXPECT_GT(test::failEachAllocationInTurn(assign, check), 0u);
+}
+
+/// A list that takes another's place keeps its own document, list and levels, or takes all three: the levels that it
+/// answers with once its document has let the list go are those of the list that it stands for.
+TEST(KeptBinding, AListsCopyTakesTheDocumentTheListAndItsLevelsTogether) {
+    Ref<CDocument> first, second;
+    Ref<CDocNumerotationVM> copy, source;
+    const auto newList = [](Ref<CDocument>& document, const char16_t* text) {
+        document = pclCreeDocumentModele();
+        CXError error;
+        ASSERT_TRUE(document->bNouveau(error));
+        const auto model = Cree<CTableNiveaux>();
+        model->pclGetNiveau(1)->EchangeTexteNiveau(text);
+        ASSERT_EQ(AjouteNumerotation(*document, model), 1);
+    };
+    const auto fresh = [&] {
+        newList(first, u"(old)");
+        newList(second, u"(new)");
+        copy = Cree<CDocNumerotationVM>(*first, 1);
+        source = Cree<CDocNumerotationVM>(*second, 1);
+    };
+    const auto levelText = [&] {
+        return sVersUTF8(copy->Liste().Lit<INumerotation>(
+            [](INumerotation& list) { return list.piGetNiveau(1)->GetTexteNiveau(); }));
+    };
+    const auto seen = [&] {
+        IDocument* document = copy->piGetHistoire();
+        std::string state = document == first.get() ? "first " : document == second.get() ? "second " : "none ";
+        state += levelText();
+        if (document) {
+            EXPECT_EQ(eSupprimeNumerotationInutilisee(*document, 1), ESuppressionListe::Supprimee);
+        }
+        return state + ", left alone " + levelText();
+    };
+    CXError error;
+    test::expectOldOrNewAfterEachFailure(
+        fresh,
+        [&] {
+            copy->vCopieDepuis(*source, {nullptr, error});
+        },
+        seen, std::string("first (old), left alone (old)"), std::string("second (new), left alone (new)"));
+}
+
+/// A level that is reset stays the level of its list, or leaves it for a level of its own with nothing set.
+TEST(KeptBinding, AResetLevelKeepsItsListOrLeavesItForAnEmptyLevel) {
+    Ref<CDocument> document;
+    Ref<CDocNiveauNumerotationVM> level;
+    const auto fresh = [&] {
+        document = pclCreeDocumentModele();
+        CXError error;
+        ASSERT_TRUE(document->bNouveau(error));
+        const auto model = Cree<CTableNiveaux>();
+        model->pclGetNiveau(1)->EchangeTexteNiveau(u"(old)");
+        ASSERT_EQ(AjouteNumerotation(*document, model), 1);
+        level =
+            RefVers<CDocNiveauNumerotationVM>(Cree<CDocNumerotationVM>(*document, 1)->vpiGetItem(1, {nullptr, error}));
+        ASSERT_TRUE(level);
+    };
+    const auto seen = [&] {
+        const std::u16string text = level->Niveau().Lit<INiveauNumerotation>(&INiveauNumerotation::GetTexteNiveau);
+        return std::string(level->piGetHistoire() ? "bound " : "free ") + sVersUTF8(text);
+    };
+    CXError error;
+    test::expectOldOrNewAfterEachFailure(
+        fresh,
+        [&] {
+            level->vReinitialise({nullptr, error});
+        },
+        seen, std::string("bound (old)"), std::string("free "));
+}
+
+/// A level that no document has takes all of another such level, or keeps all of its own.
+TEST(KeptBinding, AFreeLevelsCopyTakesAllOfTheSourceOrNothing) {
+    const auto freeLevel = [](int32_t start, const char16_t* text) {
+        auto level = Cree<CDocNiveauNumerotationVM>();
+        bEchange(level->Niveau(), &INiveauNumerotation::nSetDebut, start);
+        bEchange(level->Niveau(), &INiveauNumerotation::EchangeTexteNiveau, std::u16string(text));
+        return level;
+    };
+    const Ref<CDocNiveauNumerotationVM> source = freeLevel(5, u"(the new level)");
+    Ref<CDocNiveauNumerotationVM> copy;
+    const auto seen = [&] {
+        const CCibleFormat level = copy->Niveau();
+        return std::to_string(level.Lit<INiveauNumerotation>(&INiveauNumerotation::nGetDebut)) + " " +
+               sVersUTF8(level.Lit<INiveauNumerotation>(&INiveauNumerotation::GetTexteNiveau));
+    };
+    CXError error;
+    test::expectOldOrNewAfterEachFailure([&] { copy = freeLevel(2, u"(the old level)"); },
+                                         [&] {
+                                             copy->vCopieDepuis(*source, {nullptr, error});
+                                         },
+                                         seen, std::string("2 (the old level)"), std::string("5 (the new level)"));
 }
 
 }  // namespace

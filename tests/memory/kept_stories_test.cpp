@@ -188,10 +188,16 @@ TEST(KeptStories, TheRangesOfAnEditComeBackWithoutMemory) {
 
 /// An undo in a text box finds the box's story again without memory, whether the box is the one that was edited, one
 /// that a redo has made anew, or one that a removal took out and its undo put back: the undo is whole, or refused with
-/// the history as it was.
+/// the history as it was. Between the last step and the undo nothing but the document makes a holder, so the undo
+/// finds the one that the document kept, or has to make one.
 TEST(KeptStories, AnUndoInATextBoxFindsItsStoryWithoutMemory) {
     const auto box = [](const test::Document& doc) -> IDocument& {
         return *doc->piGetPorteurDe(doc.nth<CElementW_txbxContent>());
+    };
+    // The holder that the document has for the first box, without making one.
+    const auto keptBox = [](const test::Document& doc) -> IDocument* {
+        auto* shape = doc.nth<CElementW_txbxContent>().pclChercheAncetre<IFormeTexte>();
+        return shape ? doc->pclChercheEnveloppe(*shape->pclGetElement()) : nullptr;
     };
     const std::pair<const char*, std::function<void(const test::Document&)>> cases[] = {
         {"the box edited", [&](const test::Document& doc) { test::prependParagraph(box(doc), u"new"); }},
@@ -213,16 +219,20 @@ TEST(KeptStories, AnUndoInATextBoxFindsItsStoryWithoutMemory) {
     };
     for (const auto& [what, prepareBox] : cases) {
         std::unique_ptr<test::Document> doc;
+        IDocument* kept = nullptr;
         size_t undos = 0;
         const auto prepare = [&] {
             doc = std::make_unique<test::Document>("<p>{body}</p>" + test::textBoxParagraph("{in}") + "<p>{end}</p>");
             prepareBox(*doc);
-            ASSERT_EQ(test::textOf(box(*doc)), "new\nin\n") << what;
+            kept = keptBox(*doc);
+            ASSERT_TRUE(kept) << what << ": the document has let the box's holder go";
+            ASSERT_EQ(test::textOf(*kept), "new\nin\n") << what;
             undos = doc->history().nGetNbAnnulations();
         };
         const size_t refused = test::failEachAllocationInTurn(
             prepare, [&] { doc->undo(); },
             [&](size_t allowed) {
+                EXPECT_EQ(keptBox(*doc), kept) << what << ", " << allowed << " allocations: another holder";
                 const std::string text = test::textOf(box(*doc));
                 const bool undone = text == "in\n";
                 EXPECT_EQ(doc->history().nGetNbAnnulations(), undos - (undone ? 1 : 0))

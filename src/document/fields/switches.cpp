@@ -13,6 +13,12 @@ constexpr std::u16string_view kFormatsTexte[] = {u"MERGEFORMAT", u"Caps",       
                                                  u"Arabic",      u"alphabetic", u"ALPHABETIC", u"roman", u"ROMAN",
                                                  u"Ordinal",     u"CardText",   u"OrdText"};
 
+/// The blanks between the words of an instruction. A no-break space joins what it stands between, as it does in text:
+/// an unquoted date picture of a day, a no-break space and a month is one argument.
+bool bEstBlanc(char16_t c) {
+    return bEstEspace(c) && c != u'\u00A0' && c != u'\u2007' && c != u'\u202F';
+}
+
 template <class Critere>
 std::u16string_view PrendTantQue(std::u16string_view& texte, Critere critere) {
     const std::u16string_view pris(texte.begin(), std::ranges::find_if_not(texte, critere));
@@ -27,7 +33,7 @@ bool bPrend(std::u16string_view& texte, std::u16string_view prefixe) {
 }
 
 bool bLitFormat(std::u16string_view& texte, STParametresChamp& parametres) {
-    PrendTantQue(texte, bEstEspace);
+    PrendTantQue(texte, bEstBlanc);
     const auto* ligne = std::ranges::find(kFormatsTexte, PrendTantQue(texte, bEstLettreOuChiffre));
     if (ligne == std::end(kFormatsTexte)) return false;
     const auto format = static_cast<EFormatTexte>(ligne - kFormatsTexte + 1);
@@ -57,12 +63,12 @@ bool bEchappement(std::u16string_view texte, size_t i) {
 }  // namespace
 
 std::u16string_view LitMotInstruction(std::u16string_view& texte) {
-    PrendTantQue(texte, bEstEspace);
+    PrendTantQue(texte, bEstBlanc);
     return PrendTantQue(texte, bEstLettre);
 }
 
 bool bLitJeton(std::u16string_view& texte, std::u16string_view& jeton, std::deque<std::u16string>* lus) {
-    PrendTantQue(texte, bEstEspace);
+    PrendTantQue(texte, bEstBlanc);
     if (bPrend(texte, u"\"")) {
         size_t fin = 0;
         bool bEchappe = false;
@@ -82,7 +88,7 @@ bool bLitJeton(std::u16string_view& texte, std::u16string_view& jeton, std::dequ
         }
         return true;
     }
-    jeton = PrendTantQue(texte, [](char16_t c) { return c != u'\\' && !bEstEspace(c); });
+    jeton = PrendTantQue(texte, [](char16_t c) { return c != u'\\' && !bEstBlanc(c); });
     return true;
 }
 
@@ -96,7 +102,7 @@ std::u16string sEntreGuillemets(std::u16string_view argument) {
 }
 
 bool bLitParametresChamp(std::u16string_view texte, STParametresChamp& parametres) {
-    for (PrendTantQue(texte, bEstEspace); !texte.empty(); PrendTantQue(texte, bEstEspace)) {
+    for (PrendTantQue(texte, bEstBlanc); !texte.empty(); PrendTantQue(texte, bEstBlanc)) {
         if (!bLitParametre(texte, parametres)) return false;
     }
     return true;

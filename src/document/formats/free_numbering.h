@@ -1,6 +1,7 @@
 // document/formats/free_numbering.h: a list and its levels that a program builds before it adds them to a document.
 #pragma once
 
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,12 @@ namespace zo {
 /// memory keeps the former.
 class CNiveauNumerotation final : public CObjetRefCompte<>, public INiveauNumerotation {
 public:
-    void CopieDe(INiveauNumerotation& source) { CopieNiveau(*this, source); }
+    /// All of the source, or nothing of it when memory runs out: the copy is made apart, then taken.
+    void CopieDe(INiveauNumerotation& source) {
+        CNiveauNumerotation copie;
+        CopieNiveau(copie, source);
+        Echange(copie);
+    }
 
     int32_t nGetDebut() const override { return m_nDebut; }
     int32_t nGetRedemarrage() const override { return m_nRedemarrage; }
@@ -47,6 +53,21 @@ public:
     void DetruitFormatParagraphe() override {}
 
 private:
+    void Echange(CNiveauNumerotation& autre) noexcept {
+        static_assert(std::is_nothrow_swappable_v<CMiseEnFormeCaractere> &&
+                      std::is_nothrow_swappable_v<CFormatParagraphe>);
+        std::swap(m_nDebut, autre.m_nDebut);
+        std::swap(m_nRedemarrage, autre.m_nRedemarrage);
+        std::swap(m_sTexte, autre.m_sTexte);
+        std::swap(m_eFormat, autre.m_eFormat);
+        std::swap(m_bLegal, autre.m_bLegal);
+        std::swap(m_eSuffixe, autre.m_eSuffixe);
+        std::swap(m_alignement, autre.m_alignement);
+        std::swap(m_sTplc, autre.m_sTplc);
+        std::swap(m_formatCaractere, autre.m_formatCaractere);
+        std::swap(m_formatParagraphe, autre.m_formatParagraphe);
+    }
+
     int32_t m_nDebut = 0;
     int32_t m_nRedemarrage = kRedemarrageParDefaut;
     std::u16string m_sTexte;

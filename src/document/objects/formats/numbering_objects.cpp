@@ -75,10 +75,12 @@ void CDocNiveauNumerotationVM::vCopieDepuis(const CDocNiveauNumerotationVM& sour
 }
 
 void CDocNiveauNumerotationVM::InitLibre() {
+    // The new level first: without memory for it, the level stays that of its list.
+    Ref<CNiveauNumerotation> libre = Cree<CNiveauNumerotation>();
     Detache();
     m_nIdListe = CTableNiveaux::kSansIdentifiant;
     m_nIndice = 0;
-    m_libre = Cree<CNiveauNumerotation>();
+    m_libre = std::move(libre);
 }
 
 CDocNumerotationVM::CDocNumerotationVM(IDocument& document, int32_t id) : identifiant(id) {
@@ -104,10 +106,12 @@ EStatutVM CDocNumerotationVM::veAjoute(IElementVM& objet, uint32_t& numero, cons
 }
 
 void CDocNumerotationVM::vCopieDepuis(const CDocNumerotationVM& source, const STAppel&) {
+    // A copy of its own, so that renaming one list does not rename the other, made before anything changes: running out
+    // of memory leaves this list as it was, rather than bound to the source with its former levels.
+    Ref<CTableNiveaux> libre = pclCopieNumerotation(source.Liste());
     Attache(source.piGetHistoire(), {});
     identifiant = source.identifiant;
-    // A copy of its own: renaming one list must not rename the other.
-    m_libre = pclCopieNumerotation(source.Liste());
+    m_libre = std::move(libre);
 }
 
 }  // namespace zo
