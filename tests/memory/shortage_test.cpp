@@ -1,6 +1,9 @@
 // tests/memory/shortage_test.cpp: when memory runs out in a factory or a collection, the host gets no exception.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include "abi/business_rules.h"
 #include "abi/document_factory.h"
 #include "abi/painting/icons.h"
@@ -57,18 +60,24 @@ TEST(Shortage, ReachesTheHostsHeap) {
             return true;
         }
     };
-    bool text, value, wideValue, felt;
+    // Each way of making a value's text into each type that keeps it there, wide or 8-bit.
+    const std::pair<const char*, std::function<CValeurVM()>> values[] = {
+        {"wide text", [] { return CValeurVM::Texte(u"a value's text"); }},
+        {"8-bit text into a wide host text", [] { return CValeurVM::TexteA("a value's text", ETypeVM::Chaine); }},
+        {"8-bit text into an 8-bit host text", [] { return CValeurVM::TexteA("a value's text", ETypeVM::ChaineA); }},
+        {"wide text into an 8-bit host text", [] { return CValeurVM::Texte(u"a value's text", ETypeVM::ChaineA); }},
+    };
+    bool text, felt;
+    std::array<bool, std::size(values)> made{};
     {
         const test::MemoryShortage shortage(0);
         text = refused([] { return CXString(u"a host text"); });
         felt = shortage.felt();
-        value = refused([] { return CValeurVM::TexteA("a value's text"); });
-        wideValue = refused([] { return CValeurVM::Texte(u"a value's text"); });
+        for (size_t i = 0; i < made.size(); ++i) made[i] = refused(values[i].second);
     }
     EXPECT_TRUE(text);
     EXPECT_TRUE(felt);
-    EXPECT_TRUE(value);
-    EXPECT_TRUE(wideValue);
+    for (size_t i = 0; i < made.size(); ++i) EXPECT_TRUE(made[i]) << values[i].first;
 }
 
 TEST(Shortage, MakesAFactoryAnswerNothing) {
