@@ -95,6 +95,42 @@ TEST(Shortage, MakesAFactoryAnswerNothing) {
     for (const auto& [what, work] : cases) expectToFailUntilThereIsEnough(what, work);
 }
 
+TEST(Shortage, LeavesATokenAsItWasAndReachesTheHostAsNoException) {
+    const Library library;
+    const auto proxy = library.proxy();
+    const auto factory = Ref<IFabriqueJetons>::Adopte(proxy->piFabriqueJetons());
+    ASSERT_TRUE(factory);
+    const Ref<IJeton> token = factory->vpiCreeJeton();
+    ASSERT_TRUE(token);
+    const CValeurVM value = CValeurVM::Texte(u"a value of some length", ETypeVM::Texte);
+    const CValeurVM other = CValeurVM::Texte(u"another value of some length", ETypeVM::Texte);
+    // What the host asks of a token. The answers are dropped: the test's own copies of them would take memory too.
+    const std::pair<const char*, std::function<void()>> asks[] = {
+        {"compare", [&] { token->vnCompareValeur(u"b value"); }},
+        {"set the value", [&] { token->vSetValeur(other); }},
+    };
+    for (const auto& [what, ask] : asks) {
+        bool escaped = false;
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] { token->vSetValeur(value); },
+            [&] {
+                try {
+                    ask();
+                } catch (...) {
+                    escaped = true;
+                }
+            },
+            [&](size_t allowed) {
+                EXPECT_FALSE(std::exchange(escaped, false))
+                    << what << ' ' << allowed << ": an exception reached the host";
+                const std::u16string now(token->vGetValeur().VueTexte().value_or(u"?"));
+                EXPECT_TRUE(now == u"a value of some length" || now == u"another value of some length")
+                    << what << ' ' << allowed << ": a value half set";
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
+}
+
 template <class Interface>
 Interface& as(const Value& collection) {
     return static_cast<Interface&>(*std::get<Ref<ICollectionBaseVM>>(collection.content()));
