@@ -95,7 +95,7 @@ TEST(Shortage, MakesAFactoryAnswerNothing) {
     for (const auto& [what, work] : cases) expectToFailUntilThereIsEnough(what, work);
 }
 
-TEST(Shortage, LeavesATokenAsItWasAndReachesTheHostAsNoException) {
+TEST(Shortage, LeavesATokenOrItsCollectionAsItWasAndReachesTheHostAsNoException) {
     const Library library;
     const auto proxy = library.proxy();
     const auto factory = Ref<IFabriqueJetons>::Adopte(proxy->piFabriqueJetons());
@@ -105,14 +105,20 @@ TEST(Shortage, LeavesATokenAsItWasAndReachesTheHostAsNoException) {
     const CValeurVM value = CValeurVM::Texte(u"a value of some length", ETypeVM::Texte);
     const CValeurVM other = CValeurVM::Texte(u"another value of some length", ETypeVM::Texte);
     // What the host asks of a token. The answers are dropped: the test's own copies of them would take memory too.
+    const Ref<ICollectionJetons> tokens = factory->vpiCreeCollection();
+    ASSERT_TRUE(tokens);
     const std::pair<const char*, std::function<void()>> asks[] = {
         {"compare", [&] { token->vnCompareValeur(u"b value"); }},
         {"set the value", [&] { token->vSetValeur(other); }},
+        {"insert it into a collection", [&] { tokens->vnInsere(*token, 0); }},
     };
     for (const auto& [what, ask] : asks) {
         bool escaped = false;
         const size_t refused = test::failEachAllocationInTurn(
-            [&] { token->vSetValeur(value); },
+            [&] {
+                token->vSetValeur(value);
+                tokens->vVide();
+            },
             [&] {
                 try {
                     ask();
@@ -126,6 +132,7 @@ TEST(Shortage, LeavesATokenAsItWasAndReachesTheHostAsNoException) {
                 const std::u16string now(token->vGetValeur().VueTexte().value_or(u"?"));
                 EXPECT_TRUE(now == u"a value of some length" || now == u"another value of some length")
                     << what << ' ' << allowed << ": a value half set";
+                EXPECT_LE(tokens->vnGetNombre(), 1) << what << ' ' << allowed;
             });
         EXPECT_GT(refused, 0u) << what;
     }
