@@ -17,6 +17,7 @@
 #include "host/vm/machine.h"
 #include "ooxml/package/package_interface.h"
 #include "runtime/errors/error.h"
+#include "runtime/streams/memory_stream.h"
 #include "runtime/text/host_string.h"
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
@@ -78,6 +79,37 @@ TEST(Shortage, ReachesTheHostsHeap) {
     EXPECT_TRUE(text);
     EXPECT_TRUE(felt);
     for (size_t i = 0; i < made.size(); ++i) EXPECT_TRUE(made[i]) << values[i].first;
+}
+
+/// A stored text that the host's heap refuses to hold is no record that reads as an empty text, in either form.
+TEST(Shortage, LeavesNoEmptyTextReadFromAStoredValue) {
+    const std::u16string_view text = u"a stored text of some length";
+    CFluxMemoire current;
+    CValeurVM::Texte(text).EcritDansFlux(current);
+    // The older form: the type word, the length, then the characters and their terminator.
+    CFluxMemoire older;
+    older.Ecrit<uint16_t>(static_cast<uint16_t>(ETypeVM::Chaine));
+    older.EcritEntier(static_cast<uint32_t>((text.size() + 1) * sizeof(char16_t)));
+    for (const char16_t c : text) older.Ecrit<uint16_t>(c);
+    older.Ecrit<uint16_t>(0);
+    const std::pair<const char*, CFluxMemoire*> streams[] = {{"current", &current}, {"older", &older}};
+    for (const auto& [what, stream] : streams) {
+        CValeurVM read;
+        bool answered = false;
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] {
+                stream->Rembobine();
+                read = CValeurVM();
+                answered = false;
+            },
+            [&] { answered = read.LitDepuisFlux(*stream); },
+            [&](size_t allowed) {
+                if (answered) {
+                    EXPECT_EQ(read.VueTexte(), text) << what << ' ' << allowed;
+                }
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
 }
 
 TEST(Shortage, MakesAFactoryAnswerNothing) {
