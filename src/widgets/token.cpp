@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "abi/vm_host.h"
+#include "module/boundary.h"
 #include "runtime/scope_exit.h"
 
 namespace zo {
@@ -22,7 +23,7 @@ CJetonVM::CJetonVM() : m_veille([this](ICouleurVM& objet) { SurCouleurModifiee(o
 void CJetonVM::vReinitialise(const STAppel&) {
     vSetTexte1({});
     vSetTexte2({});
-    vSetValeur(CValeurVM(ETypeVM::Texte));
+    SetValeur(CValeurVM(ETypeVM::Texte));
     for (const auto laquelle : kCouleurs) SetCouleur(laquelle, {kCouleurNonDefinie});
     vSetTexte3({});
 }
@@ -44,6 +45,10 @@ void CJetonVM::Notifie() {
 }
 
 void CJetonVM::vSetValeur(const CValeurVM& valeur) {
+    SansException([&] { SetValeur(valeur); });
+}
+
+void CJetonVM::SetValeur(const CValeurVM& valeur) {
     PrendValeur(CValeurVM(valeur));
 }
 
@@ -53,8 +58,10 @@ void CJetonVM::PrendValeur(CValeurVM&& valeur) {
 }
 
 int32_t CJetonVM::vnCompareValeur(std::u16string_view texte) const {
-    int32_t ordre = 0;
-    return bEstEchecValeur(CValeurVM::nCompare(m_valeur, CValeurVM::Texte(texte), ordre)) ? 0 : ordre;
+    return SansException([&] {
+        int32_t ordre = 0;
+        return bEstEchecValeur(CValeurVM::nCompare(m_valeur, CValeurVM::Texte(texte), ordre)) ? 0 : ordre;
+    });
 }
 
 void CJetonVM::vSetTexte1(const CXString& texte) {

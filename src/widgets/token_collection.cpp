@@ -36,8 +36,13 @@ IJeton* CCollectionJetonVM::vpiGetJeton(int32_t indice) const {
 }
 
 int32_t CCollectionJetonVM::vnInsere(IJeton& jeton, int32_t indice) {
+    // The host calls this past the boundary: memory that runs out leaves the collection as it was, and the host is
+    // told.
     CXError ignoree;
-    return m_jetons->veInsere(indice, *jeton.vpiElement(), {nullptr, ignoree}) == EStatutVM::Succes ? indice : -1;
+    const EStatutVM statut = SansException([&] {
+        return m_jetons->veInsere(indice, *jeton.vpiElement(), {nullptr, ignoree});
+    });
+    return statut == EStatutVM::Succes ? indice : -1;
 }
 
 bool CCollectionJetonVM::vbSupprime(int32_t indice) {

@@ -1,6 +1,9 @@
 // tests/memory/shortage_test.cpp: when memory runs out in a factory or a collection, the host gets no exception.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include "abi/business_rules.h"
 #include "abi/document_factory.h"
 #include "abi/painting/icons.h"
@@ -14,6 +17,7 @@
 #include "host/vm/machine.h"
 #include "ooxml/package/package_interface.h"
 #include "runtime/errors/error.h"
+#include "runtime/streams/memory_stream.h"
 #include "runtime/text/host_string.h"
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
@@ -57,18 +61,55 @@ TEST(Shortage, ReachesTheHostsHeap) {
             return true;
         }
     };
-    bool text, value, wideValue, felt;
+    // Each way of making a value's text into each type that keeps it there, wide or 8-bit.
+    const std::pair<const char*, std::function<CValeurVM()>> values[] = {
+        {"wide text", [] { return CValeurVM::Texte(u"a value's text"); }},
+        {"8-bit text into a wide host text", [] { return CValeurVM::TexteA("a value's text", ETypeVM::Chaine); }},
+        {"8-bit text into an 8-bit host text", [] { return CValeurVM::TexteA("a value's text", ETypeVM::ChaineA); }},
+        {"wide text into an 8-bit host text", [] { return CValeurVM::Texte(u"a value's text", ETypeVM::ChaineA); }},
+    };
+    bool text, felt;
+    std::array<bool, std::size(values)> made{};
     {
         const test::MemoryShortage shortage(0);
         text = refused([] { return CXString(u"a host text"); });
         felt = shortage.felt();
-        value = refused([] { return CValeurVM::TexteA("a value's text"); });
-        wideValue = refused([] { return CValeurVM::Texte(u"a value's text"); });
+        for (size_t i = 0; i < made.size(); ++i) made[i] = refused(values[i].second);
     }
     EXPECT_TRUE(text);
     EXPECT_TRUE(felt);
-    EXPECT_TRUE(value);
-    EXPECT_TRUE(wideValue);
+    for (size_t i = 0; i < made.size(); ++i) EXPECT_TRUE(made[i]) << values[i].first;
+}
+
+/// A stored text that the host's heap refuses to hold is no record that reads as an empty text, in either form.
+TEST(Shortage, LeavesNoEmptyTextReadFromAStoredValue) {
+    const std::u16string_view text = u"a stored text of some length";
+    CFluxMemoire current;
+    CValeurVM::Texte(text).EcritDansFlux(current);
+    // The older form: the type word, the length, then the characters and their terminator.
+    CFluxMemoire older;
+    older.Ecrit<uint16_t>(static_cast<uint16_t>(ETypeVM::Chaine));
+    older.EcritEntier(static_cast<uint32_t>((text.size() + 1) * sizeof(char16_t)));
+    for (const char16_t c : text) older.Ecrit<uint16_t>(c);
+    older.Ecrit<uint16_t>(0);
+    const std::pair<const char*, CFluxMemoire*> streams[] = {{"current", &current}, {"older", &older}};
+    for (const auto& [what, stream] : streams) {
+        CValeurVM read;
+        bool answered = false;
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] {
+                stream->Rembobine();
+                read = CValeurVM();
+                answered = false;
+            },
+            [&] { answered = read.LitDepuisFlux(*stream); },
+            [&](size_t allowed) {
+                if (answered) {
+                    EXPECT_EQ(read.VueTexte(), text) << what << ' ' << allowed;
+                }
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
 }
 
 TEST(Shortage, MakesAFactoryAnswerNothing) {
@@ -84,6 +125,49 @@ TEST(Shortage, MakesAFactoryAnswerNothing) {
         {"family", [&] { return Made::Adopte(proxy->piObjetFamille(machine())); }},
     };
     for (const auto& [what, work] : cases) expectToFailUntilThereIsEnough(what, work);
+}
+
+TEST(Shortage, LeavesATokenOrItsCollectionAsItWasAndReachesTheHostAsNoException) {
+    const Library library;
+    const auto proxy = library.proxy();
+    const auto factory = Ref<IFabriqueJetons>::Adopte(proxy->piFabriqueJetons());
+    ASSERT_TRUE(factory);
+    const Ref<IJeton> token = factory->vpiCreeJeton();
+    ASSERT_TRUE(token);
+    const CValeurVM value = CValeurVM::Texte(u"a value of some length", ETypeVM::Texte);
+    const CValeurVM other = CValeurVM::Texte(u"another value of some length", ETypeVM::Texte);
+    // What the host asks of a token. The answers are dropped: the test's own copies of them would take memory too.
+    const Ref<ICollectionJetons> tokens = factory->vpiCreeCollection();
+    ASSERT_TRUE(tokens);
+    const std::pair<const char*, std::function<void()>> asks[] = {
+        {"compare", [&] { token->vnCompareValeur(u"b value"); }},
+        {"set the value", [&] { token->vSetValeur(other); }},
+        {"insert it into a collection", [&] { tokens->vnInsere(*token, 0); }},
+    };
+    for (const auto& [what, ask] : asks) {
+        bool escaped = false;
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] {
+                token->vSetValeur(value);
+                tokens->vVide();
+            },
+            [&] {
+                try {
+                    ask();
+                } catch (...) {
+                    escaped = true;
+                }
+            },
+            [&](size_t allowed) {
+                EXPECT_FALSE(std::exchange(escaped, false))
+                    << what << ' ' << allowed << ": an exception reached the host";
+                const std::u16string now(token->vGetValeur().VueTexte().value_or(u"?"));
+                EXPECT_TRUE(now == u"a value of some length" || now == u"another value of some length")
+                    << what << ' ' << allowed << ": a value half set";
+                EXPECT_LE(tokens->vnGetNombre(), 1) << what << ' ' << allowed;
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
 }
 
 template <class Interface>

@@ -327,9 +327,34 @@ private:
     double width_ = 0, height_ = 0;
 };
 
+/// A line of a frame that takes the content of no other.
+class StubbornLine final : public CAvecInterfacesVM<CObjetVM, CValeurEcoutee<ITraitVM>> {
+public:
+    explicit StubbornLine(const ITypeVM* type) : type_(type) {}
+
+    ICouleurVM* vpiGetCouleur() const override { return colour_.get(); }
+    void vSetCouleur(uint32_t colour, uint8_t opacity) override {
+        if (!colour_) Change(colour_, Ref<ICouleurVM>(Cree<StubbornColour>()));
+        colour_->vSetCouleur(colour, opacity);
+    }
+    void vEffaceCouleur() override { Change(colour_, {}); }
+    uint32_t vnGetStyle() const override { return style_; }
+    void vSetStyle(uint32_t style) override { Change(style_, style); }
+    double vdGetEpaisseur() const override { return width_; }
+    void vSetEpaisseur(double width) override { Change(width_, width); }
+    const ITypeVM* piGetTypeVM() const override { return type_; }
+
+private:
+    bool vbCopieObjet(CObjetVM&, const STAppel&) override { return false; }
+    const ITypeVM* type_;
+    Ref<ICouleurVM> colour_{Cree<StubbornColour>()};
+    uint32_t style_ = kSansTrait;
+    double width_ = 0;
+};
+
 /// Which of the objects that the machine makes refuse to take the content of another; or whether the machine refuses
 /// to assign any value.
-enum class Stubborn { None, ColoursAndPositions, FourthCorner, Assignments };
+enum class Stubborn { None, ColoursAndPositions, FourthCorner, FourthLine, Assignments };
 
 /// The machine, but its arrays refuse to take the items of another, as the language does with items it cannot copy;
 /// so do some of the objects that it makes, when asked to.
@@ -371,6 +396,8 @@ public:
         Ref<IElementVM> made = vm_.pclCreeObjet(type);
         if (stubborn_ == Stubborn::FourthCorner && piModeleDe<ICoinVM>(made.get()) && ++corners_ == 4)
             return Cree<StubbornCorner>(type);
+        if (stubborn_ == Stubborn::FourthLine && piModeleDe<ITraitVM>(made.get()) && ++lines_ == 4)
+            return Cree<StubbornLine>(type);
         return made;
     }
     Ref<IElementVM> pclCreeObjetEtranger(const char16_t* descripteur, CXError* erreur) override {
@@ -418,6 +445,7 @@ private:
     const bool reason_;
     const Stubborn stubborn_;
     int corners_ = 0;
+    int lines_ = 0;
 };
 
 TEST(RefusedCopy, APolylineKeepsItsPointsAndSaysWhy) {
@@ -653,32 +681,48 @@ TEST(RefusedCopy, AFrameWhoseLastCornerRefusesPutsBackEveryPartThatWasCopied) {
     EXPECT_EQ(willing->vGetValeurs(), source->vGetValeurs());
 }
 
-/// A line whose source has none loses its colour object, and a line takes no object back: a refusal elsewhere must
-/// leave the line with the very object that the language holds.
-TEST(RefusedCopy, AFrameWhoseCornerRefusesKeepsTheColourObjectsOfItsLines) {
+/// A line whose source has none loses its colour object, and a line takes no object back: a refusal elsewhere, or by
+/// the last of two such lines, must leave each line with the very object that the language holds.
+TEST(RefusedCopy, AFrameWhosePartRefusesKeepsTheColourObjectsOfItsLines) {
     ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
-    RefusingMachine stubborn(false, Stubborn::FourthCorner);
-    const auto target = Cree<CCadreVM>(&stubborn);
-    target->vSetCouleur(3);
     const auto source = Cree<CCadreVM>(&host::machine());
     source->vSetEpaisseur(5);
     for (const ECoteCadre side : {ECoteCadre::Haut, ECoteCadre::Droite}) source->vpiGetTrait(side)->vEffaceCouleur();
-    const std::array held{target->vpiGetTrait(ECoteCadre::Haut)->vpiGetCouleur(),
-                          target->vpiGetTrait(ECoteCadre::Droite)->vpiGetCouleur()};
-    ASSERT_TRUE(held[0] && held[1]);
-    CXError error;
-    EXPECT_FALSE(target->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error}));
-    EXPECT_EQ(target->vpiGetTrait(ECoteCadre::Haut)->vpiGetCouleur(), held[0]);
-    EXPECT_EQ(target->vpiGetTrait(ECoteCadre::Droite)->vpiGetCouleur(), held[1]);
-    EXPECT_EQ(target->vGetValeurs().couleur, 3u);
+    const std::pair<const char*, Stubborn> refusals[] = {
+        {"the last corner", Stubborn::FourthCorner},
+        {"the right line, which loses its colour after the top one", Stubborn::FourthLine},
+    };
+    for (const auto& [what, refusing] : refusals) {
+        RefusingMachine stubborn(false, refusing);
+        const auto target = Cree<CCadreVM>(&stubborn);
+        target->vSetCouleur(3);
+        // Held as the language holds them, so that a new object cannot take the place of a freed one.
+        const std::array held{Ref(target->vpiGetTrait(ECoteCadre::Haut)->vpiGetCouleur()),
+                              Ref(target->vpiGetTrait(ECoteCadre::Droite)->vpiGetCouleur())};
+        ASSERT_TRUE(held[0] && held[1]) << what;
+        CXError error;
+        EXPECT_FALSE(target->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error})) << what;
+        EXPECT_EQ(target->vpiGetTrait(ECoteCadre::Haut)->vpiGetCouleur(), held[0]) << what;
+        EXPECT_EQ(target->vpiGetTrait(ECoteCadre::Droite)->vpiGetCouleur(), held[1]) << what;
+        EXPECT_EQ(target->vGetValeurs().couleur, 3u) << what;
+        EXPECT_EQ(target->vGetValeurs().epaisseur, 0) << what;
+    }
 
-    // Once every other part has taken the copy, the lines do lose their colours.
-    const auto willing = Cree<CCadreVM>(&host::machine());
-    willing->vSetCouleur(3);
-    EXPECT_TRUE(willing->vpiElement()->bCopie(*source->vpiElement(), {&host::machine(), error}));
-    EXPECT_FALSE(willing->vpiGetTrait(ECoteCadre::Haut)->vpiGetCouleur());
-    EXPECT_TRUE(willing->vpiGetTrait(ECoteCadre::Gauche)->vpiGetCouleur());
-    EXPECT_EQ(willing->vGetValeurs(), source->vGetValeurs());
+    // Once every other part has taken the copy, the lines do lose their colours, with a machine to make stand-ins or
+    // without one.
+    for (IVMHote* const machine : {static_cast<IVMHote*>(&host::machine()), static_cast<IVMHote*>(nullptr)}) {
+        const auto willing = Cree<CCadreVM>(&host::machine());
+        willing->vSetCouleur(3);
+        const auto listener = Cree<ShortOfMemory>();
+        willing->vpiGetTrait(ECoteCadre::Haut)->vAjouteEcouteur(listener);
+        listener->armed = true;
+        CXError error;
+        EXPECT_TRUE(willing->vpiElement()->bCopie(*source->vpiElement(), {machine, error}));
+        EXPECT_FALSE(willing->vpiGetTrait(ECoteCadre::Haut)->vpiGetCouleur());
+        EXPECT_FALSE(willing->vpiGetTrait(ECoteCadre::Droite)->vpiGetCouleur());
+        EXPECT_TRUE(willing->vpiGetTrait(ECoteCadre::Gauche)->vpiGetCouleur());
+        EXPECT_EQ(willing->vGetValeurs(), source->vGetValeurs());
+    }
 }
 
 TEST(ShortageInACopy, AListenedFrameTakesTheCopyOrKeepsItsOwn) {

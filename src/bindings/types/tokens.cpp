@@ -17,7 +17,7 @@ CXString sGetValeur(CJetonVM& jeton) {
 }
 
 void SetValeur(CJetonVM& jeton, const CXString& texte) {
-    jeton.vSetValeur(CValeurVM::Chaine(texte));
+    jeton.SetValeur(CValeurVM::Chaine(texte));
 }
 
 template <ECouleurJeton Laquelle>

@@ -1,6 +1,10 @@
 // runtime/values/frame_content.cpp: reads and writes the four parts of a frame at once.
 #include "runtime/values/frame_content.h"
 
+#include <optional>
+
+#include "abi/model_types.h"
+#include "abi/vm_host.h"
 #include "runtime/scope_exit.h"
 #include "runtime/vm_object.h"
 
@@ -56,6 +60,18 @@ struct STEtatCoin {
         coin.vSetHauteur(hauteur);
     }
 };
+
+/// A new line of the language with the style and width of `source` and the colour of `garde`; nothing, with the
+/// call's error, when the machine makes none.
+Ref<IElementVM> piDoublure(const ITraitVM& source, const STEtatTrait& garde, const STAppel& appel) {
+    Ref<IElementVM> element = appel.vm->pclCreeObjetEtranger(kDescripteurTrait, &appel.erreur);
+    const auto doublure = piModeleDe<ITraitVM>(element.get());
+    if (!doublure) return nullptr;
+    doublure->vSetStyle(source.vnGetStyle());
+    doublure->vSetEpaisseur(source.vdGetEpaisseur());
+    doublure->vSetCouleur(garde.couleur, garde.opacite);
+    return element;
+}
 
 bool bEstComplet(const ICadreVM& cadre) {
     return cadre.vpiGetTrait(ECoteCadre::Haut) && cadre.vpiGetCoin(0);
@@ -145,21 +161,42 @@ bool CContenuCadre::bCopieDepuis(const ICadreVM& source, const STAppel& appel) {
             sansEchec(coins[i], *m_coins[i]);
         }
     });
-    // A line whose source has no colour drops the colour object that the language may hold, and a line takes no object
-    // back: such lines are copied last, so that a refusal by any other part leaves them their very objects.
+    // A line whose source has no colour drops the colour object that the language may hold, and nothing gives a line
+    // its object back. So such a line first takes a stand-in of its source that keeps its own colour: any refusal
+    // then comes while every colour object is in place. Once all parts have taken their copies, the colours go, which
+    // refuses nothing and, inside the lines' brackets, tells no one until all are gone.
     std::array<bool, kNbParties> perdCouleur;
-    for (size_t i = 0; i < kNbParties; ++i)
-        perdCouleur[i] = traits[i].bCouleur && !source.vpiGetTrait(static_cast<ECoteCadre>(i))->vpiGetCouleur();
-    const auto bCopieTrait = [&](size_t i) {
-        return m_traits[i]->vpiElement()->bCopie(*source.vpiGetTrait(static_cast<ECoteCadre>(i))->vpiElement(), appel);
-    };
+    std::array<Ref<IElementVM>, kNbParties> sources;
     for (size_t i = 0; i < kNbParties; ++i) {
-        if ((!perdCouleur[i] && !bCopieTrait(i)) ||
+        ITraitVM& trait = *source.vpiGetTrait(static_cast<ECoteCadre>(i));
+        perdCouleur[i] = traits[i].bCouleur && !trait.vpiGetCouleur();
+        sources[i] = Ref(trait.vpiElement());
+        if (perdCouleur[i] && appel.vm) {
+            sources[i] = piDoublure(trait, traits[i], appel);
+            if (!sources[i]) return bSignaleRefus(appel);
+        }
+    }
+    const auto bCopieTrait = [&](size_t i) { return m_traits[i]->vpiElement()->bCopie(*sources[i], appel); };
+    // Without a machine to make stand-ins, such lines are copied last, so that a refusal by any other part leaves
+    // them their very objects.
+    const bool bDirectes = !appel.vm;
+    for (size_t i = 0; i < kNbParties; ++i) {
+        if ((!(perdCouleur[i] && bDirectes) && !bCopieTrait(i)) ||
             !m_coins[i]->vpiElement()->bCopie(*source.vpiGetCoin(i)->vpiElement(), appel))
             return bSignaleRefus(appel);
     }
-    for (size_t i = 0; i < kNbParties; ++i) {
-        if (perdCouleur[i] && !bCopieTrait(i)) return bSignaleRefus(appel);
+    if (bDirectes) {
+        for (size_t i = 0; i < kNbParties; ++i) {
+            if (perdCouleur[i] && !bCopieTrait(i)) return bSignaleRefus(appel);
+        }
+    } else {
+        std::array<std::optional<CMiseAJourValeur>, kNbParties> crochets;
+        for (size_t i = 0; i < kNbParties; ++i) {
+            if (perdCouleur[i]) crochets[i].emplace(*m_traits[i]);
+        }
+        for (size_t i = 0; i < kNbParties; ++i) {
+            if (perdCouleur[i]) m_traits[i]->vEffaceCouleur();
+        }
     }
     // The mask belongs to no part: the frame carries it.
     Change(m_stockees.masque, source.vGetValeurs().masque);

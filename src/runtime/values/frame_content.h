@@ -22,7 +22,8 @@ public:
     void vSetMasque(uint32_t masque) final;
 
     /// Copies part by part, and the mask; when either frame lacks parts, only the stored values. False, with the call's
-    /// error, when a part refuses its copy: those already copied are then put back, and the frame is as it was.
+    /// error, when a part refuses its copy: those already copied are then put back, and the frame is as it was, each
+    /// line with the colour object that it had. The call's machine makes the stand-ins that this takes.
     bool bCopieDepuis(const ICadreVM& source, const STAppel& appel);
 
 protected:

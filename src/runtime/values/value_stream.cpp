@@ -1,4 +1,6 @@
 // runtime/values/value_stream.cpp: the stored form of a VM value, and the older one that is still read.
+#include <new>
+
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
@@ -63,10 +65,16 @@ void EcritCharge(const CValeurVM& valeur, CFluxMemoire& flux) {
     }
 }
 
+/// A text that the host's heap refuses is a shortage, not a record that reads as an empty text, nor a bad record.
+int32_t nSansRefus(const CValeurVM& valeur, int32_t resultat) {
+    if (resultat != kOk && valeur.bEstTexte()) throw std::bad_alloc();
+    return resultat;
+}
+
 /// `octets` may go on past what the type needs.
 bool bLitCharge(CValeurVM& valeur, Octets octets) {
     const auto bSetDonnees = [&](Octets donnees) {
-        return valeur.Comportement().vnSetDonnees(valeur.Charge(), donnees) == kOk;
+        return nSansRefus(valeur, valeur.Comportement().vnSetDonnees(valeur.Charge(), donnees)) == kOk;
     };
     switch (FormeStockee(valeur.Type())) {
         case EForme::Aucune: return true;
@@ -111,13 +119,18 @@ bool bLitFormeAncienne(CFluxMemoire& flux, uint16_t motType, CValeurVM& valeur) 
     if (octets.empty()) return true;
 
     const auto& comportement = valeur.Comportement();
-    switch (valeur.Type()) {
-        case ETypeVM::Numerique: comportement.vnSetDonnees(valeur.Charge(), octets); break;
-        case ETypeVM::Chaine: comportement.vnSetDonnees(valeur.Charge(), SansFin(octets, 2 - octets.size() % 2)); break;
-        case ETypeVM::Texte: comportement.vnSetDonnees(valeur.Charge(), SansFin(octets, 2)); break;
-        case ETypeVM::ChaineA: comportement.vnSetTexteA(valeur.Charge(), EnTexte(SansFin(octets, 1))); break;
-        default: comportement.vnSetTexteA(valeur.Charge(), EnTexte(octets));
-    }
+    const auto resultat = [&] {
+        switch (valeur.Type()) {
+            case ETypeVM::Numerique: return comportement.vnSetDonnees(valeur.Charge(), octets);
+            case ETypeVM::Chaine:
+                return comportement.vnSetDonnees(valeur.Charge(), SansFin(octets, 2 - octets.size() % 2));
+            case ETypeVM::Texte: return comportement.vnSetDonnees(valeur.Charge(), SansFin(octets, 2));
+            case ETypeVM::ChaineA: return comportement.vnSetTexteA(valeur.Charge(), EnTexte(SansFin(octets, 1)));
+            default: return comportement.vnSetTexteA(valeur.Charge(), EnTexte(octets));
+        }
+    };
+    // Other refusals leave the value as its type starts out, as they always have.
+    nSansRefus(valeur, resultat());
     return true;
 }
 
