@@ -66,7 +66,7 @@ public:
 
     /// One empty paragraph.
     bool bNouveau(CXError& erreur);
-    /// A failure leaves this document as it was.
+    /// A failure leaves this document as it was; an error that `erreur` holds already has no bearing on the copy.
     bool bCopieDepuis(CDocument& source, CXError& erreur);
     /// Updates the fields that need no layout, places the caret, and tells the services that new content is there.
     void MetAJour();

@@ -126,13 +126,20 @@ bool CDocument::bNouveau(CXError& erreur) {
 
 bool CDocument::bCopieDepuis(CDocument& source, CXError& erreur) {
     if (&source == this) return true;
+    // The package's copy answers none while its error holds one: it is judged by an error of its own, as one that the
+    // caller already had says nothing of it.
+    CXError sienne;
     Ref<CPaquetDocx> copie;
     {
         const CVerrouLectureDocument verrou(source);
-        copie = pclCopie(*source.m_paquet, erreur, nullptr);
+        copie = pclCopie(*source.m_paquet, sienne, nullptr);
     }
-    if (copie) Adopte(copie);
-    return static_cast<bool>(copie);
+    if (!copie) {
+        if (sienne.bEnErreur() && !erreur.bEnErreur()) erreur = sienne;
+        return false;
+    }
+    Adopte(copie);
+    return true;
 }
 
 Ref<IModeleDocument> CDocument::pclClone() {

@@ -140,6 +140,12 @@ TEST_F(Loading, CopiesAnotherDocumentButNotItself) {
         EXPECT_TRUE(load(CValeurVM::Objet(&source)));
         EXPECT_EQ(textOf(doc), text);
     }
+    // An error that the caller holds already says nothing of the copy, which is made, and leaves that error as it is.
+    source.document = other.get();
+    error.SetErreur(EErreur::OperationImpossible);
+    EXPECT_TRUE(doc->bCharge(nullptr, CValeurVM::Objet(&source), {}, EModeOuverture::Lecture, 0, error));
+    EXPECT_EQ(textOf(doc), "other\n");
+    EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
 }
 
 TEST(Documents, ACloneHoldsTheSelection) {

@@ -70,12 +70,7 @@ bool CDocumentVM::bOuvre(IFournisseurFichiers* fournisseur, const CValeurVM& sou
 }
 
 void CDocumentVM::CopieDocument(const CDocumentVM& source, const STAppel& appel) {
-    // The copy is judged by an error of its own: the package's copy answers none while its error holds one, which
-    // would leave this document as it was, unheard, after an error that the call already had.
-    CXError sienne;
-    if (m_document->bCopieDepuis(*source.m_document, sienne)) return;
-    if (sienne.bEnErreur() && !appel.erreur.bEnErreur()) appel.erreur = sienne;
-    bSignaleRefus(appel);
+    if (!m_document->bCopieDepuis(*source.m_document, appel.erreur)) bSignaleRefus(appel);
 }
 
 CValeurVM CDocumentVM::GetValeur() const {

@@ -1,6 +1,8 @@
 // ooxml/package/package.cpp: a new document, the parts added on demand, copies and walks.
 #include "ooxml/package/package.h"
 
+#include <algorithm>
+
 #include "ooxml/package/content_types.h"
 #include "ooxml/package/part_kinds.h"
 #include "ooxml/package/part_paths.h"
@@ -47,8 +49,18 @@ bool CPaquetDocx::bEstStrict() const {
 }
 
 CPartieOOXML* CPaquetDocx::pclAssurePartie(ETypeElement type) {
-    if (!pclGetPartie(type) && bADocument()) AjoutePartie(type);
+    if (!pclGetPartie(type) && bADocument() && !bPlacePrise(type)) AjoutePartie(type);
     return pclGetPartie(type);
+}
+
+bool CPaquetDocx::bPlacePrise(ETypeElement type) const {
+    const STGenrePartie& genre = *pclGenreParType(type);
+    const CPartieOOXML* source = genre.source == ESourcePartie::Paquet ? m_typesContenu.get() : pclGetPartieDocument();
+    const CPartieDocx_Relations* relations = source ? source->pclGetRelations() : nullptr;
+    return genre.bUnique && relations &&
+           std::ranges::any_of(relations->Relations(), [&](const CElementOPC_Relationship* relation) {
+               return relation->bEstDeType(genre.typeRelation);
+           });
 }
 
 CElementOPC_Relationship& CPaquetDocx::AjoutePartie(ETypeElement type) {

@@ -29,8 +29,11 @@ public:
         CPartieOOXML* partie = pclGetPartie(Partie::kType);
         return partie ? partie->pclEn<Partie>() : nullptr;
     }
-    /// The same, added when it is missing. Null only while the package is empty.
+    /// The same, added when it is missing. Null while the package is empty, or when its place is taken.
     CPartieOOXML* pclAssurePartie(ETypeElement type);
+    /// Whether a part of a kind that a package has one of is related already, perhaps kept as bytes for a type that
+    /// is not known: a second would make the package invalid, and a reader would take the first.
+    bool bPlacePrise(ETypeElement type) const;
     template <class Partie>
     Partie* pclAssurePartie() {
         pclAssurePartie(Partie::kType);

@@ -38,7 +38,7 @@ Ref<IXStream> piOuvreFichier(std::u16string_view chemin, bool bEcriture, CXError
 /// The settings of a new document would state the compatibility mode that the file left unsaid, and with it change
 /// how other programs lay the document out: a document that has none gets them empty.
 void AssureReglagesVides(CPaquetDocx& paquet) {
-    if (!paquet.bADocument() || paquet.pclGetPartie(ETypeElement::PartieSettings)) return;
+    if (!paquet.bADocument() || paquet.bPlacePrise(ETypeElement::PartieSettings)) return;
     const Ref<CPartieOOXML> reglages = pclGenreParType(ETypeElement::PartieSettings)->cree();
     paquet.RattachePartie(*reglages);
     DeclareEspacesNomsUsuels(*reglages);

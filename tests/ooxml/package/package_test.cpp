@@ -4,8 +4,10 @@
 #include "ooxml/package/part_kinds.h"
 #include "ooxml/package/part_paths.h"
 #include "ooxml/package/relationships.h"
+#include "ooxml/wordml/editing/imports.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
+#include "runtime/values/value.h"
 #include "tests/ooxml/support/docx_fixture.h"
 
 namespace zo::test {
@@ -88,6 +90,31 @@ TEST(Package, KeepsOpaquePartsOnceAndUntouched) {
         EXPECT_EQ(saved.names.size(), original.names.size() + 2);
         EXPECT_EQ(saved.entries.size(), saved.names.size());
     }
+}
+
+// A package may have one part of each of these kinds. One kept as bytes, as its declared type is unknown, still takes
+// the place: neither an open and save nor a property set relates a second, which would make the package invalid.
+TEST(Package, RelatesNoSecondPartOfAKindThatItKeepsAsBytes) {
+    constexpr char kCore[] = "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties";
+    const std::string core = "<cp:coreProperties/>", settings = "<w:settings/>", lists = "<w:numbering/>";
+    Docx file;
+    file.entry("docProps/core.xml", core, "invalid-core").relate("", kCore, "docProps/core.xml");
+    file.entry("word/settings.xml", settings, "invalid-settings").relate(kDocument, "settings", "settings.xml");
+    file.entry("word/numbering.xml", lists, "invalid-numbering").relate(kDocument, "numbering", "numbering.xml");
+    const Ref<CPaquetDocx> package = file.open();
+    EXPECT_FALSE(package->SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"title")));
+    package->SetEntetesPairesImpaires(true);
+    EXPECT_EQ(pclAjoutePartie(*package, PartieSettings), nullptr);
+    EXPECT_EQ(pclAjoutePartie(*package, PartieNumbering), nullptr);
+
+    const Saved saved(*package);
+    EXPECT_EQ(occurrences(saved["_rels/.rels"], kCore), 1u) << saved["_rels/.rels"];
+    EXPECT_EQ(occurrences(saved["word/_rels/document.xml.rels"], "/settings\""), 1u)
+        << saved["word/_rels/document.xml.rels"];
+    EXPECT_EQ(saved["docProps/core.xml"], core);
+    EXPECT_EQ(saved["word/settings.xml"], settings);
+    EXPECT_EQ(occurrences(saved["word/_rels/document.xml.rels"], "/numbering\""), 1u);
+    EXPECT_EQ(saved.entries.size(), Saved(file.bytes()).entries.size());
 }
 
 TEST(Package, ChangesOnlyItsPropertiesAtASecondSave) {

@@ -31,6 +31,8 @@ Ref<CDocMiseEnPageVM> CDocStyleVM::pclGetMiseEnPage(CXError& erreur) const {
 }
 
 void CDocThemeVM::vCopieDepuis(const CDocThemeVM& source, const STAppel&) {
+    // Between objects of one document, from a document without a theme, or without a document on either side, there
+    // is nothing to take over: the copy does nothing, as the setters of a free-standing object do, and refuses nothing.
     if (piGetHistoire() && source.piGetHistoire()) bCopieTheme(*piGetHistoire(), *source.piGetHistoire());
 }
 

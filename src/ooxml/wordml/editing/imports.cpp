@@ -84,7 +84,7 @@ Ref<IRestauration> pclCreeAnnulationInsertion(CPaquetDocx& paquet, const CPartie
 }
 
 Ref<IRestauration> pclAjoutePartie(CPaquetDocx& paquet, ETypeElement type) {
-    if (!paquet.bADocument() || paquet.pclGetPartie(type)) return nullptr;
+    if (!paquet.bADocument() || paquet.pclGetPartie(type) || paquet.bPlacePrise(type)) return nullptr;
     const Ref<CPartieOOXML> partie = pclGenreParType(type)->cree();
     CJournalEdition journal;
     Rattache(journal, paquet, *partie);

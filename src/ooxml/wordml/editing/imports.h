@@ -22,7 +22,7 @@ Ref<IRestauration> pclImporteNumerotation(CPaquetDocx& paquet, const CPartieOOXM
 /// The same for a styles part.
 Ref<IRestauration> pclCreeAnnulationInsertion(CPaquetDocx& paquet, const CPartieOOXML& source);
 /// A package without a part of `type` gets a new one with the content that it has in a new document, with its
-/// relationship and its content type.
+/// relationship and its content type; none when one kept as bytes takes its place (`CPaquetDocx::bPlacePrise`).
 Ref<IRestauration> pclAjoutePartie(CPaquetDocx& paquet, ETypeElement type);
 /// Makes `theme`, a part of no package or of this one, the document's, and resolves the colours anew. Its undo takes
 /// no memory.
