@@ -91,6 +91,10 @@ TEST(Writer, WritesAPersonBackAsItWasRead) {
         {"ATTENDEE;CN=Eve:http://a.org/eve", "ATTENDEE;CN=Eve:http://a.org/eve"},
         {"ATTENDEE:eve@a.org:8080", "ATTENDEE:mailto:eve@a.org:8080"},
         {"ATTENDEE:Eve Day", "ATTENDEE:Eve Day"},
+        // An address that the reader would take a "mailto:" off keeps it under another.
+        {"ATTENDEE:mailto:mailto:a@b", "ATTENDEE:mailto:mailto:a@b"},
+        {"ORGANIZER;CN=Ann:MAILTO:Mailto:a@b", "ORGANIZER;CN=Ann:mailto:Mailto:a@b"},
+        {"ATTENDEE:mailto: mailto:Eve Day", "ATTENDEE:mailto: mailto:Eve Day"},
         // Other calendars take no escape in a parameter: a backslash that the reader keeps is written once.
         {"ATTENDEE;CN=CORP\\jo:mailto:jo@a.org", "ATTENDEE;CN=CORP\\jo:mailto:jo@a.org"},
         {"ATTENDEE;CN=\"C:\\\\new 2\\1\":mailto:c@a.org", "ATTENDEE;CN=\"C:\\\\new 2\\1\":mailto:c@a.org"},
@@ -103,6 +107,13 @@ TEST(Writer, WritesAPersonBackAsItWasRead) {
         expectWrittenBack(c.line, c.written,
                           organizer ? &IEvenement::pszGetOrganisateur : &IEvenement::pszGetParticipants);
     }
+}
+
+TEST(Writer, WritesAnAddressAsTheReaderWillSeeIt) {
+    // The control characters that the line leaves out do not hide a "mailto:" from the reader.
+    const auto event = Cree<CRendezVous>();
+    event->SetParticipants(u"\x01 mailto:Eve Day\r\nAnn\tmai\x7Flto:a@b");
+    EXPECT_EQ(sVersUTF8(import(exported(event)).at(0)->pszGetParticipants()), " mailto:Eve Day\r\nAnn\tmailto:a@b");
 }
 
 TEST(Writer, KeepsEachCategoryAsItWasRead) {
