@@ -1,6 +1,8 @@
 // planning/ical/reader.cpp: walks the components of a calendar, and stores the properties of its events.
 #include "planning/ical/reader.h"
 
+#include <algorithm>
+
 #include "planning/ical/content_line.h"
 #include "planning/ical/date_value.h"
 #include "planning/ical/rrule_conversion.h"
@@ -32,9 +34,12 @@ CDateICS DateDe(const CLigneContenuICS& ligne) {
 }
 
 /// A name or an address as it stands in an entry of people. CR LF ends the entry and a tab ends the name, so a line
-/// break that an escape gave is kept as a lone LF, and a tab becomes a blank.
+/// break, whichever its form, is kept as a lone LF, and a tab becomes a blank. No CR is left: one before the LF of a
+/// break would make CR LF again.
 std::string sPartieDePersonne(std::string_view texte) {
-    return sRemplaceTout(sRemplaceTout(texte, "\r\n", "\n"), "\t", " ");
+    std::string partie = sRemplaceTout(sRemplaceTout(texte, "\r\n", "\n"), "\t", " ");
+    std::ranges::replace(partie, '\r', '\n');
+    return partie;
 }
 
 /// The name, a tab and the address; or the address alone.
