@@ -228,8 +228,8 @@ private:
         std::u16string adresse(champs[bNomme ? 1 : 0]);
         std::erase_if(adresse, bControleRefuse);
         const bool bLuCommeMailto = bCommenceParSansCasseASCII(SansCaractereDebut(adresse, u' '), u"mailto:");
-        const bool bMailto = bNomme || (!adresse.empty() && adresse.find(u' ') == std::u16string::npos);
-        if (bLuCommeMailto || (bMailto && !bPorteSonSchema(adresse))) adresse.insert(0, u"mailto:");
+        const bool bAdresse = bNomme || (!adresse.empty() && adresse.find(u' ') == std::u16string::npos);
+        if (bLuCommeMailto || (bAdresse && !bPorteSonSchema(adresse))) adresse.insert(0, u"mailto:");
         EcritLigneContenuParametres(nom, adresse, bNomme ? u";CN=" + sValeurParametre(champs[0]) : std::u16string());
     }
 
