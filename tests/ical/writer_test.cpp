@@ -26,6 +26,9 @@ TEST(Writer, WritesEveryPropertyInItsOrder) {
 TEST(Writer, LeavesOutWhatIsNotSet) {
     const auto event = Cree<CRendezVous>();
     event->SetIdentifiant(u"7");
+    // A control character is left out of the line, and a value of nothing else gives none.
+    event->SetCommentaire(u"\x06\x7F");
+    event->SetOrganisateur(u"\x01");
     EXPECT_THAT(exported(event), HasSubstr("BEGIN:VEVENT\r\nUID:7\r\nPRIORITY:0\r\nEND:VEVENT"));
 }
 

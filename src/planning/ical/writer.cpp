@@ -243,13 +243,13 @@ private:
         });
     }
 
-    /// Both write nothing for an empty value.
+    /// Both write nothing for a value that is empty, or that holds only what the line leaves out.
     void EcritLigneContenu(std::u16string_view nom, std::u16string_view valeur) {
         EcritLigneContenuParametres(nom, valeur, {});
     }
     void EcritLigneContenuParametres(std::u16string_view nom, std::u16string_view valeur,
                                      std::u16string_view parametres) {
-        if (valeur.empty()) return;
+        if (std::ranges::all_of(valeur, bControleRefuse)) return;
         EchappeEtPlieLigne(m_sLignes, nom, parametres, valeur, nom == u"CATEGORIES");
         m_sLignes += kFinDeLigneUTF8;
     }
