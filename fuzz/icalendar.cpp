@@ -113,7 +113,8 @@ void run(Input input) {
         if (event.debut.bDateValide()) require(again[i]->GetDebut() == event.debut.DateHeure(), "a start survives");
         requireSameTexts(*events[i], *again[i]);
     }
-    require(EcritCalendrierICS(again).Vue() == EcritCalendrierICS(events).Vue(), "a calendar written again is the same");
+    require(EcritCalendrierICS(again).Vue() == EcritCalendrierICS(events).Vue(),
+            "a calendar written again is the same");
     listOccurrences(events);
 }
 
