@@ -54,6 +54,22 @@ TEST(Writer, AWholeDayWithAwkwardTextsComesBack) {
     EXPECT_EQ(sVersUTF8(back->pszGetOrganisateur()), "x\nUID:forged\ta@a.org");
 }
 
+TEST(Writer, KeepsAWholeDayWhoseStartIsNoDate) {
+    // Without a DTSTART, the date alone of DTEND says that the event lasts whole days.
+    const auto event = Cree<CRendezVous>();
+    event->SetFin(STDateHeure::De(2024, 3, 5, 23, 59, 59));
+    event->SetJourneeEntiere(true);
+    const std::string text = exported(event);
+    EXPECT_THAT(text, HasSubstr("\r\nDTEND;VALUE=DATE:20240306\r\n"));
+    const auto back = import(text).at(0);
+    EXPECT_TRUE(back->bGetJourneeEntiere());
+    EXPECT_EQ(back->GetFin(), event->GetFin());
+    EXPECT_EQ(exported(back), text);
+    // A DTSTART that is no date still says what the event is, and so does a DTEND with a time.
+    EXPECT_FALSE(eventOf("DTSTART:2024T1000\nDTEND:20240306\n")->bGetJourneeEntiere());
+    EXPECT_FALSE(eventOf("DTEND:20240306T100000\n")->bGetJourneeEntiere());
+}
+
 TEST(Writer, KeepsABreakInANameWithinItsPerson) {
     const auto event = Cree<CRendezVous>();
     event->SetParticipants(u"Ann\nLee\tann@a.org\r\nBob\rKay\tbob@a.org\r\nEve");
