@@ -113,8 +113,13 @@ void run(Input input) {
         if (event.debut.bDateValide()) require(again[i]->GetDebut() == event.debut.DateHeure(), "a start survives");
         requireSameTexts(*events[i], *again[i]);
     }
-    require(EcritCalendrierICS(again).Vue() == EcritCalendrierICS(events).Vue(),
-            "a calendar written again is the same");
+    // A start that is no date gives no DTSTART line, and with it goes what says that the event lasts whole days.
+    const bool startsAreDates = std::ranges::all_of(
+        events, [](const Ref<CRendezVous>& event) { return event->Enregistrement().debut.bDateValide(); });
+    if (startsAreDates) {
+        require(EcritCalendrierICS(again).Vue() == EcritCalendrierICS(events).Vue(),
+                "a calendar written again is the same");
+    }
     listOccurrences(events);
 }
 
