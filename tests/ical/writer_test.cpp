@@ -54,6 +54,13 @@ TEST(Writer, AWholeDayWithAwkwardTextsComesBack) {
     EXPECT_EQ(sVersUTF8(back->pszGetOrganisateur()), "x\nUID:forged\ta@a.org");
 }
 
+TEST(Writer, KeepsTheEndOfAWholeDayThatEndsBeforeItStarts) {
+    const auto event = eventOf("DTSTART:20240610\nDTEND:20240306\n");
+    const std::string text = exported(event);
+    EXPECT_THAT(text, HasSubstr("\r\nDTEND;VALUE=DATE:20240306\r\n"));
+    EXPECT_EQ(exported(import(text).at(0)), text);
+}
+
 TEST(Writer, KeepsAWholeDayWhoseStartIsNoDate) {
     // Without a DTSTART, the date alone of DTEND says that the event lasts whole days.
     const auto event = Cree<CRendezVous>();

@@ -194,7 +194,10 @@ private:
         // and a reader that holds to it would make an all-day event of it start at midnight.
         const std::u16string_view type = bJournee ? u";VALUE=DATE" : u"";
         EcritLigneContenuParametres(u"DTSTART", FormateDateICS({evenement.GetDebut(), bJournee}), type);
-        EcritLigneContenuParametres(u"DTEND", FormateDateICS({evenement.GetFin(), bJournee}, true), type);
+        // The reader takes a day off an end after the start, and only there: an end before the start, which no day
+        // was taken off, gets none, or each save would move it a day on.
+        const bool bAjouteUnJour = evenement.GetDebut().nMotDate() <= evenement.GetFin().nMotDate();
+        EcritLigneContenuParametres(u"DTEND", FormateDateICS({evenement.GetFin(), bJournee}, bAjouteUnJour), type);
         if (evenement.bGetRepetee()) {
             CRegleRRULE rrule;
             EcritRRULE(rrule, *evenement.pGetEnregistrement()->pclGetRegle(), {evenement.GetDebut(), bJournee});
