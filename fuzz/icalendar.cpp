@@ -1,10 +1,13 @@
 // fuzz/icalendar.cpp: the iCalendar reader, the rules that it makes, and the writer on what it has read; then, as a
 // planning control imports the events, their occurrences in a month.
+#include <algorithm>
+
 #include "fuzz/support/target.h"
 #include "planning/ical/reader.h"
 #include "planning/ical/writer.h"
 #include "planning/model/planning_model.h"
 #include "runtime/text/encoding.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo::fuzz {
 namespace {
@@ -25,6 +28,60 @@ std::vector<Ref<CRendezVous>> import(std::string_view text) {
     return events;
 }
 
+/// A text as a calendar can hold it: any line break as LF, as a break is written in one form whichever was read, and
+/// no control character but a tab, as a calendar's text has no room for one.
+std::u16string asWritten(std::u16string_view text) {
+    std::u16string kept = sRemplaceTout(sRemplaceTout(text, u"\r\n", u"\n"), u"\r", u"\n");
+    std::erase_if(kept, [](char16_t c) { return (c < u' ' && c != u'\t' && c != u'\n') || c == 0x7F; });
+    return kept;
+}
+
+/// The categories of an appointment's text, which keeps the backslashes before a comma as they were read: an odd
+/// run keeps the comma within its category, and each pair stands for one backslash.
+std::vector<std::u16string> categoriesOf(std::u16string_view text) {
+    std::vector<std::u16string> categories{u""};
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t end = std::min(text.find_first_not_of(u'\\', i), text.size());
+        if (end > i && end < text.size() && text[end] == u',') {
+            categories.back().append((end - i) / 2, u'\\');
+            if ((end - i) % 2 == 1)
+                categories.back() += u',';
+            else
+                categories.emplace_back();
+            i = end;
+        } else if (text[i] == u',') {
+            categories.emplace_back();
+        } else {
+            categories.back() += text[i];
+        }
+    }
+    for (std::u16string& category : categories) category = asWritten(category);
+    // Nothing to hold writes no line.
+    if (categories.size() == 1 && categories[0].empty()) categories.clear();
+    return categories;
+}
+
+/// The people of an attendees or organizer text, one a line, each its name and address (after a tab, when named).
+/// An empty name names nobody, and an entry that holds nothing is no one.
+std::vector<std::u16string> peopleOf(std::u16string_view people) {
+    std::vector<std::u16string> found;
+    for (const std::u16string_view entry : DecoupeChamps(people, u"\r\n")) {
+        std::u16string person = asWritten(entry);
+        if (person.starts_with(u'\t')) person.erase(0, 1);
+        if (!person.empty()) found.push_back(std::move(person));
+    }
+    return found;
+}
+
+/// What the writer wrote of an event is read back: the title, the categories, and each person with the name, the
+/// address and the role (attendee or organizer) that were read.
+void requireSameTexts(const CRendezVous& read, const CRendezVous& again) {
+    require(asWritten(read.pszGetTitre()) == asWritten(again.pszGetTitre()), "a title survives");
+    require(categoriesOf(read.pszGetCategories()) == categoriesOf(again.pszGetCategories()), "the categories survive");
+    require(peopleOf(read.pszGetParticipants()) == peopleOf(again.pszGetParticipants()), "the attendees survive");
+    require(peopleOf(read.pszGetOrganisateur()) == peopleOf(again.pszGetOrganisateur()), "the organizer survives");
+}
+
 Bytes calendar(std::string_view version, std::string_view lines) {
     return bytesOf(EnOctets(sConcatene({"BEGIN:VCALENDAR\r\nVERSION:", version, "\r\nBEGIN:VEVENT\r\n", lines,
                                         "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"})));
@@ -39,6 +96,9 @@ std::vector<Bytes> seeds() {
         calendar("2.0", "DTSTART:20240229T100000\nRRULE:FREQ=YEARLY;COUNT=3;BYHOUR=9-17/2;BYMINUTE=0,30;BYMONTH=mai"),
         calendar("2.0", "ATTENDEE;CN=\"a;^'b\";X=1,2:mailto:a@b\nBEGIN:VALARM\nUID:x\nEND:VALARM\nPRIORITY:-1"),
         calendar("1.0", "ORGANIZER; CN = \"a\" :b\nDESCRIPTION:\\\"\\;\nLOCATION:l\nCATEGORIES:a,b\nCOMMENT:c"),
+        calendar("2.0",
+                 "ATTENDEE;CN=Ann^nLee:mailto:a@b\nATTENDEE:urn:uuid:1\nATTENDEE;CN=\"C\\1,\":tel:+1\n"
+                 "ORGANIZER;CN=B:MAILTO:b\nCATEGORIES:x\\\\,y\\,z,C:\\new\\"),
         calendar("2.0", "DURATION:+P1W2DT3H4M5S\nDTSTART;VALUE=DATE:20240305\nDTSTAMP:20240101T000000Z"),
     };
 }
@@ -51,8 +111,14 @@ void run(Input input) {
         const CEnregistrementRendezVous& event = events[i]->Enregistrement();
         event.pGetDebutNormalise();
         if (event.debut.bDateValide()) require(again[i]->GetDebut() == event.debut.DateHeure(), "a start survives");
-        // A lone CR comes back as CR LF.
-        if (event.titre.nChercheDans(u"\r") < 0) require(event.titre == again[i]->pszGetTitre(), "a title survives");
+        requireSameTexts(*events[i], *again[i]);
+    }
+    // A start that is no date gives no DTSTART line, and with it goes what says that the event lasts whole days.
+    const bool startsAreDates = std::ranges::all_of(
+        events, [](const Ref<CRendezVous>& event) { return event->Enregistrement().debut.bDateValide(); });
+    if (startsAreDates) {
+        require(EcritCalendrierICS(again).Vue() == EcritCalendrierICS(events).Vue(),
+                "a calendar written again is the same");
     }
     listOccurrences(events);
 }

@@ -65,14 +65,17 @@ TEST(Reader, KeepsPeopleAsNameTabAddress) {
 TEST(Reader, KeepsEachPersonOnOneEntry) {
     const auto event = eventOf(
         "ATTENDEE;CN=Ann^nLee:mailto:ann@example.com\nATTENDEE;CN=\"Bob\\nKay\":mailto:bob@example.com\n"
-        "ATTENDEE;CN=\"Tab\tbed\":mailto:t@a.org\\nx\nORGANIZER;CN=Zoe^n^nAnn:z@a.org\n");
+        "ATTENDEE;CN=\"Tab\tbed\":mailto:t@a.org\\nx\nATTENDEE;CN=Cy\r^nRo:mailto:c\r\\nd\n"
+        "ORGANIZER;CN=Zoe^n^nAnn\r:z@a.org\r\\n\n");
     EXPECT_EQ(sVersUTF8(event->pszGetParticipants()),
-              "Ann\nLee\tann@example.com\r\nBob\nKay\tbob@example.com\r\nTab bed\tt@a.org\nx");
-    EXPECT_EQ(sVersUTF8(event->pszGetOrganisateur()), "Zoe\n\nAnn\tz@a.org");
+              "Ann\nLee\tann@example.com\r\nBob\nKay\tbob@example.com\r\n"
+              "Tab bed\tt@a.org\nx\r\nCy\n\nRo\tc\n\nd");
+    EXPECT_EQ(sVersUTF8(event->pszGetOrganisateur()), "Zoe\n\nAnn\n\tz@a.org\n\n");
     EXPECT_THAT(exported(event), testing::HasSubstr("ATTENDEE;CN=Ann^nLee:mailto:ann@example.com\r\n"
                                                     "ATTENDEE;CN=Bob^nKay:mailto:bob@example.com\r\n"
                                                     "ATTENDEE;CN=Tab bed:mailto:t@a.org\\nx\r\n"
-                                                    "ORGANIZER;CN=Zoe^n^nAnn:mailto:z@a.org\r\n"));
+                                                    "ATTENDEE;CN=Cy^n^nRo:mailto:c\\n\\nd\r\n"
+                                                    "ORGANIZER;CN=Zoe^n^nAnn^n:mailto:z@a.org\\n\\n\r\n"));
 }
 
 // A time in UTC is the local time of the same moment; one of another zone is taken as it is written.

@@ -117,6 +117,10 @@ TEST(Rrule, ARuleOfTheLanguageIsWrittenAsItStands) {
         EXPECT_EQ(rruleOf(event), c.written);
         rule.modeFin = EFinRepetition::Aucune;
         EXPECT_EQ(rruleOf(event), c.written) << "a count alone ends the repetition too";
+        // A pattern is written without a frequency, and read back with the days that it has.
+        if (c.kind == Motif) {
+            EXPECT_EQ(import(exported(event)).at(0)->Enregistrement().Regle().joursMois, c.days) << c.written;
+        }
     }
 }
 

@@ -26,6 +26,9 @@ TEST(Writer, WritesEveryPropertyInItsOrder) {
 TEST(Writer, LeavesOutWhatIsNotSet) {
     const auto event = Cree<CRendezVous>();
     event->SetIdentifiant(u"7");
+    // A control character is left out of the line, and a value of nothing else gives none.
+    event->SetCommentaire(u"\x06\x7F");
+    event->SetOrganisateur(u"\x01");
     EXPECT_THAT(exported(event), HasSubstr("BEGIN:VEVENT\r\nUID:7\r\nPRIORITY:0\r\nEND:VEVENT"));
 }
 
@@ -49,6 +52,29 @@ TEST(Writer, AWholeDayWithAwkwardTextsComesBack) {
     EXPECT_EQ(back->pszGetParticipants(), people);
     EXPECT_EQ(sVersUTF8(back->pszGetLieu()), "a\r\nSUMMARY:forged\r\nb");
     EXPECT_EQ(sVersUTF8(back->pszGetOrganisateur()), "x\nUID:forged\ta@a.org");
+}
+
+TEST(Writer, KeepsTheEndOfAWholeDayThatEndsBeforeItStarts) {
+    const auto event = eventOf("DTSTART:20240610\nDTEND:20240306\n");
+    const std::string text = exported(event);
+    EXPECT_THAT(text, HasSubstr("\r\nDTEND;VALUE=DATE:20240306\r\n"));
+    EXPECT_EQ(exported(import(text).at(0)), text);
+}
+
+TEST(Writer, KeepsAWholeDayWhoseStartIsNoDate) {
+    // Without a DTSTART, the date alone of DTEND says that the event lasts whole days.
+    const auto event = Cree<CRendezVous>();
+    event->SetFin(STDateHeure::De(2024, 3, 5, 23, 59, 59));
+    event->SetJourneeEntiere(true);
+    const std::string text = exported(event);
+    EXPECT_THAT(text, HasSubstr("\r\nDTEND;VALUE=DATE:20240306\r\n"));
+    const auto back = import(text).at(0);
+    EXPECT_TRUE(back->bGetJourneeEntiere());
+    EXPECT_EQ(back->GetFin(), event->GetFin());
+    EXPECT_EQ(exported(back), text);
+    // A DTSTART that is no date still says what the event is, and so does a DTEND with a time.
+    EXPECT_FALSE(eventOf("DTSTART:2024T1000\nDTEND:20240306\n")->bGetJourneeEntiere());
+    EXPECT_FALSE(eventOf("DTEND:20240306T100000\n")->bGetJourneeEntiere());
 }
 
 TEST(Writer, KeepsABreakInANameWithinItsPerson) {
@@ -91,6 +117,10 @@ TEST(Writer, WritesAPersonBackAsItWasRead) {
         {"ATTENDEE;CN=Eve:http://a.org/eve", "ATTENDEE;CN=Eve:http://a.org/eve"},
         {"ATTENDEE:eve@a.org:8080", "ATTENDEE:mailto:eve@a.org:8080"},
         {"ATTENDEE:Eve Day", "ATTENDEE:Eve Day"},
+        // An address that the reader would take a "mailto:" off keeps it under another.
+        {"ATTENDEE:mailto:mailto:a@b", "ATTENDEE:mailto:mailto:a@b"},
+        {"ORGANIZER;CN=Ann:MAILTO:Mailto:a@b", "ORGANIZER;CN=Ann:mailto:Mailto:a@b"},
+        {"ATTENDEE:mailto: mailto:Eve Day", "ATTENDEE:mailto: mailto:Eve Day"},
         // Other calendars take no escape in a parameter: a backslash that the reader keeps is written once.
         {"ATTENDEE;CN=CORP\\jo:mailto:jo@a.org", "ATTENDEE;CN=CORP\\jo:mailto:jo@a.org"},
         {"ATTENDEE;CN=\"C:\\\\new 2\\1\":mailto:c@a.org", "ATTENDEE;CN=\"C:\\\\new 2\\1\":mailto:c@a.org"},
@@ -103,6 +133,13 @@ TEST(Writer, WritesAPersonBackAsItWasRead) {
         expectWrittenBack(c.line, c.written,
                           organizer ? &IEvenement::pszGetOrganisateur : &IEvenement::pszGetParticipants);
     }
+}
+
+TEST(Writer, WritesAnAddressAsTheReaderWillSeeIt) {
+    // The control characters that the line leaves out do not hide a "mailto:" from the reader.
+    const auto event = Cree<CRendezVous>();
+    event->SetParticipants(u"\x01 mailto:Eve Day\r\nAnn\tmai\x7Flto:a@b");
+    EXPECT_EQ(sVersUTF8(import(exported(event)).at(0)->pszGetParticipants()), " mailto:Eve Day\r\nAnn\tmailto:a@b");
 }
 
 TEST(Writer, KeepsEachCategoryAsItWasRead) {

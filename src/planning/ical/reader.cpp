@@ -1,6 +1,8 @@
 // planning/ical/reader.cpp: walks the components of a calendar, and stores the properties of its events.
 #include "planning/ical/reader.h"
 
+#include <algorithm>
+
 #include "planning/ical/content_line.h"
 #include "planning/ical/date_value.h"
 #include "planning/ical/rrule_conversion.h"
@@ -32,9 +34,12 @@ CDateICS DateDe(const CLigneContenuICS& ligne) {
 }
 
 /// A name or an address as it stands in an entry of people. CR LF ends the entry and a tab ends the name, so a line
-/// break that an escape gave is kept as a lone LF, and a tab becomes a blank.
+/// break, whichever its form, is kept as a lone LF, and a tab becomes a blank. No CR is left: one before the LF of a
+/// break would make CR LF again.
 std::string sPartieDePersonne(std::string_view texte) {
-    return sRemplaceTout(sRemplaceTout(texte, "\r\n", "\n"), "\t", " ");
+    std::string partie = sRemplaceTout(sRemplaceTout(texte, "\r\n", "\n"), "\t", " ");
+    std::ranges::replace(partie, '\r', '\n');
+    return partie;
 }
 
 /// The name, a tab and the address; or the address alone.
@@ -105,7 +110,7 @@ private:
         } else if (m_bDansCalendrier && bEstMotICS(composant, "VEVENT")) {
             m_pEvenement = m_evenements.emplace_back(Cree<CRendezVous>()).get();
             m_rrule.reset();
-            m_bFinLue = false;
+            m_bDebutLu = m_bFinLue = false;
             m_duree.reset();
         } else if (!composant.empty()) {
             m_sIgnore = composant;
@@ -129,13 +134,19 @@ private:
             m_duree = LitDureeICS(ligne.valeur);
             return;
         }
-        if (ligne.bEst("DTEND")) m_bFinLue = true;
+        if (ligne.bEst("DTSTART")) m_bDebutLu = true;
+        if (ligne.bEst("DTEND")) {
+            m_bFinLue = true;
+            m_bFinEnJours = DateDe(ligne).journeeEntiere;
+        }
         if (!ligne.bEst("RRULE")) return LitProprieteVEvent(*m_pEvenement, ligne);
         if (!m_rrule) m_rrule.emplace();
         bAnalyseRRULE(*m_rrule, ligne.valeur);
     }
 
     void Termine(CRendezVous& evenement) const {
+        // The writer gives no DTSTART for a start that is not a date: a date alone in DTEND then tells a whole day.
+        if (!m_bDebutLu && m_bFinLue && m_bFinEnJours) evenement.SetJourneeEntiere(true);
         const CDateICS debut{evenement.GetDebut(), evenement.bGetJourneeEntiere()};
         // An appointment has no length of its own but its end, which DURATION gives when DTEND does not.
         if (STDateHeure fin = debut.date; !m_bFinLue && m_duree && fin.bDateValide() && m_duree->bAjouteA(fin))
@@ -151,8 +162,10 @@ private:
     bool m_bDansCalendrier = false;
     CRendezVous* m_pEvenement = nullptr;  ///< The one that is open.
     std::optional<CRegleRRULE> m_rrule;   ///< What its RRULE lines have said.
+    bool m_bDebutLu = false;              ///< It has a DTSTART.
     bool m_bFinLue = false;               ///< It has a DTEND...
     std::optional<STDureeICS> m_duree;    ///< ...or this DURATION, which comes second.
+    bool m_bFinEnJours = false;           ///< Its DTEND is a date alone.
     std::string m_sIgnore;                ///< The component that is being passed over...
     size_t m_nIgnores = 0;                ///< ...and how many of that name are open.
 };

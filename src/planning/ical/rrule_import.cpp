@@ -36,7 +36,11 @@ std::optional<STTextesMotif> TextesDeFrequence(const CRegleRRULE& rrule, const C
     } else if (bEst("MINUTELY") && !debut.journeeEntiere) {
         textes.minutes = sTousLes(pas);
         textes.heures = textes.joursSemaine = "*";
-    } else if (!bEst("")) {
+    } else if (bEst("")) {
+        // A rule without a frequency is a pattern, which only the writer gives: its days of the month are its own,
+        // as its other fields are, or it would repeat on every day of them once it is read back.
+        textes.joursMois = rrule.joursMois;
+    } else {
         return std::nullopt;
     }
     return textes;

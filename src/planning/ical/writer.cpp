@@ -8,6 +8,7 @@
 #include "platform/ascii_blocks.h"
 #include "platform/unicode.h"
 #include "runtime/text/encoding.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -59,6 +60,11 @@ std::u16string sValeurParametre(std::u16string_view valeur) {
 /// In a list, the backslashes before a comma are the escapes that the reader kept, and are copied as they stand. Nor
 /// is one in a parameter before a letter other than n, or a digit: other calendars take no escape there, and would keep
 /// both backslashes of a name such as "CORP\jo", which the reader takes as it stands.
+/// A control character other than a tab or a line break: a calendar's text cannot hold one, and has no escape for it.
+bool bControleRefuse(char32_t c) {
+    return (c < u' ' && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7F;
+}
+
 class CLigneICS {
 public:
     CLigneICS(std::string& sortie, bool bListe) : m_sortie(sortie), m_bListe(bListe) {}
@@ -90,9 +96,6 @@ public:
     }
 
 private:
-    static bool bControleRefuse(char32_t c) {
-        return (c < u' ' && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7F;
-    }
     static bool bSimple(char16_t c) { return c >= u' ' && c < 0x7F && c != u'\\'; }
     /// What the reader keeps after a backslash as it stands, with the backslash.
     static bool bLuTelQuel(char16_t c) { return (bEstLettreASCII(c) && c != u'n' && c != u'N') || bEstChiffreASCII(c); }
@@ -191,7 +194,10 @@ private:
         // and a reader that holds to it would make an all-day event of it start at midnight.
         const std::u16string_view type = bJournee ? u";VALUE=DATE" : u"";
         EcritLigneContenuParametres(u"DTSTART", FormateDateICS({evenement.GetDebut(), bJournee}), type);
-        EcritLigneContenuParametres(u"DTEND", FormateDateICS({evenement.GetFin(), bJournee}, true), type);
+        // The reader takes a day off an end after the start, and only there: an end before the start, which no day
+        // was taken off, gets none, or each save would move it a day on.
+        const bool bAjouteUnJour = evenement.GetDebut().nMotDate() <= evenement.GetFin().nMotDate();
+        EcritLigneContenuParametres(u"DTEND", FormateDateICS({evenement.GetFin(), bJournee}, bAjouteUnJour), type);
         if (evenement.bGetRepetee()) {
             CRegleRRULE rrule;
             EcritRRULE(rrule, *evenement.pGetEnregistrement()->pclGetRegle(), {evenement.GetDebut(), bJournee});
@@ -216,15 +222,18 @@ private:
     /// `personne` is a name, a tab and an address, or an address alone. The reader takes "mailto:" off every address,
     /// named or not, so it is put back before each that names no scheme of its own ("urn:", "tel:"): a mail address
     /// written bare is no calendar address, and a file opened and saved would lose it. An entry alone that holds a
-    /// blank is a name, not an address, and is written as it stands.
+    /// blank is a name, not an address, and is written as it stands. An address that the reader would take a "mailto:"
+    /// off, one of its own included, gets another, so that it is read back whole.
     void EcritPersonne(std::u16string_view nom, std::u16string_view personne) {
         const std::vector<std::u16string_view> champs = DecoupeChamps(personne, u"\t");
         const bool bNomme = champs.size() > 1;
-        const std::u16string_view adresse = champs[bNomme ? 1 : 0];
-        const bool bMailto = bNomme || (!adresse.empty() && adresse.find(u' ') == std::u16string_view::npos);
-        const std::u16string valeur =
-            bMailto && !bPorteSonSchema(adresse) ? sConcatene({u"mailto:", adresse}) : std::u16string(adresse);
-        EcritLigneContenuParametres(nom, valeur, bNomme ? u";CN=" + sValeurParametre(champs[0]) : std::u16string());
+        // As it is written: the reader sees what the line holds, not the control characters that it leaves out.
+        std::u16string adresse(champs[bNomme ? 1 : 0]);
+        std::erase_if(adresse, bControleRefuse);
+        const bool bLuCommeMailto = bCommenceParSansCasseASCII(SansCaractereDebut(adresse, u' '), u"mailto:");
+        const bool bAdresse = bNomme || (!adresse.empty() && adresse.find(u' ') == std::u16string::npos);
+        if (bLuCommeMailto || (bAdresse && !bPorteSonSchema(adresse))) adresse.insert(0, u"mailto:");
+        EcritLigneContenuParametres(nom, adresse, bNomme ? u";CN=" + sValeurParametre(champs[0]) : std::u16string());
     }
 
     /// A scheme of RFC 3986 and its colon open the address: a letter, then letters, digits, "+", "-" or ".".
@@ -237,13 +246,13 @@ private:
         });
     }
 
-    /// Both write nothing for an empty value.
+    /// Both write nothing for a value that is empty, or that holds only what the line leaves out.
     void EcritLigneContenu(std::u16string_view nom, std::u16string_view valeur) {
         EcritLigneContenuParametres(nom, valeur, {});
     }
     void EcritLigneContenuParametres(std::u16string_view nom, std::u16string_view valeur,
                                      std::u16string_view parametres) {
-        if (valeur.empty()) return;
+        if (std::ranges::all_of(valeur, bControleRefuse)) return;
         EchappeEtPlieLigne(m_sLignes, nom, parametres, valeur, nom == u"CATEGORIES");
         m_sLignes += kFinDeLigneUTF8;
     }
