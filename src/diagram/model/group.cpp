@@ -189,7 +189,7 @@ void CDiagGroupe::CopieDepuis(const CDiagGroupe& source) {
 
 void CDiagGroupe::PrendContenu(CDiagGroupe& source) {
     // What may run out of memory comes first, so that the group is the old one or the new one, whole. Then the fields
-    // that the stored form holds are moved over, and the points keep the links of the children that hang on them.
+    // that the stored form holds are moved over, the anchor points with their objects rather than copies of them.
     if (source.bRestreint()) pclCreePermissions();
     CreeCollectionPointsDAttache().Echange(source.CreeCollectionPointsDAttache());
 
