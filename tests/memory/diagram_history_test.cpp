@@ -424,6 +424,29 @@ TEST(ShortageInADiagram, AnElementThatChangesGroupsIsInOneOrTheOther) {
     }
 }
 
+TEST(ShortageInADiagram, ADiagramReadIntoAnOpenOneIsTheOldOrTheNewWhole) {
+    const auto source = Cree<CDiagramme>();
+    addEveryKind(*source);
+    const Octets stored = source->Octets();
+    Ref<CDiagramme> diagram;
+    Octets before;
+    failEachAllocation(
+        [&] {
+            diagram = Cree<CDiagramme>();
+            add(diagram->Racine(), {5, 5, 10, 10}).pclAjoutePointDAttache({0, 0}, false);
+            diagram->Racine().pclAjoutePointDAttache({50, 50}, false);
+            before = diagram->Octets();
+        },
+        [&] {
+            CXError error;
+            diagram->bChargeDepuisOctets(stored, error);
+        },
+        [&](const std::string& where) {
+            const Octets now = diagram->Octets();
+            EXPECT_TRUE(now == before || now == stored) << where;
+        });
+}
+
 TEST(ShortageInADiagram, AnAssignedPolygonHoldsItsVerticesOrTheNewOnes) {
     const auto source = Cree<CDiagPolygone>();
     source->SetSommets(std::array<CPointF, 5>{{{0, 0}, {100, 0}, {100, 100}, {50, 50}, {0, 100}}});

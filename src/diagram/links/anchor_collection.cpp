@@ -50,6 +50,14 @@ void CCollectionPointsDAttache::Ajoute(Ref<CDiagPointDAttache> point) {
     if (element) element->SignalePointDAttache(point->nGetIdentifiant());
 }
 
+void CCollectionPointsDAttache::Echange(CCollectionPointsDAttache& autre) {
+    // The handles are made first, for making one may run out of memory; what follows cannot.
+    const Poignee<CDiagForme> proprietaire(pclGetProprietaire()), autreProprietaire(autre.pclGetProprietaire());
+    m_tabPoints.swap(autre.m_tabPoints);
+    for (const auto& point : m_tabPoints) point->m_element = proprietaire;
+    for (const auto& point : autre.m_tabPoints) point->m_element = autreProprietaire;
+}
+
 void CCollectionPointsDAttache::Retire(int64_t identifiant) {
     const auto trouve = std::ranges::find(m_tabPoints.rbegin(), m_tabPoints.rend(), identifiant,
                                           [](const auto& point) { return point->nGetIdentifiant(); });

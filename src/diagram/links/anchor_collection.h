@@ -23,6 +23,8 @@ public:
     void Retire(int64_t identifiant);
     void RetireTemporaires();
     void Vide() { m_tabPoints.clear(); }
+    /// Takes the points of `autre`, which takes these; each then belongs to its new owner. Whole or not at all.
+    void Echange(CCollectionPointsDAttache& autre);
     /// The language's changes: the same, as undo steps of the owner.
     void AjouteAvecAnnulation(Ref<CDiagPointDAttache> point);
     void VideAvecAnnulation();

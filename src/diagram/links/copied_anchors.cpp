@@ -7,7 +7,7 @@
 
 namespace zo {
 
-void RenumeroteAncresCopiees(std::span<const Ref<CDiagForme>> copies) {
+void RenumeroteAncresCopiees(std::span<const Ref<CDiagForme>> copies, EBoutsEtrangers etrangers) {
     std::unordered_map<int64_t, int64_t> nouveaux;
     std::vector<CDiagLien*> liens;
     for (const auto& copie : copies) {
@@ -29,7 +29,7 @@ void RenumeroteAncresCopiees(std::span<const Ref<CDiagForme>> copies) {
                 extremite->SetIdentifiant(extremite->pclGetPointDAttache()->nGetIdentifiant());
             else if (const auto trouve = nouveaux.find(extremite->nGetIdentifiant()); trouve != nouveaux.end())
                 extremite->SetIdentifiant(trouve->second);
-            else
+            else if (etrangers == EBoutsEtrangers::Liberes)
                 extremite->SetIdentifiant(CDiagPointDAttache::kSansIdentifiant);
         }
     }

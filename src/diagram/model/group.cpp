@@ -4,11 +4,14 @@
 #include <unordered_map>
 
 #include "diagram/geometry/boxes.h"
+#include "diagram/links/anchor_collection.h"
+#include "diagram/links/copied_anchors.h"
 #include "diagram/links/link.h"
 #include "diagram/model/archive.h"
 #include "diagram/model/change_sequel.h"
 #include "diagram/model/diagram.h"
 #include "diagram/model/model_editor.h"
+#include "diagram/text/text_block.h"
 #include "runtime/geometry/rectangles.h"
 
 namespace zo {
@@ -155,6 +158,8 @@ void CDiagGroupe::CopieDepuis(const CDiagGroupe& source) {
     clones.reserve(source.m_enfants.size());
     for (const auto& enfant : source.m_enfants) clones.push_back(enfant->pclCloneElement());
     AccrocheLiensEntreEux(clones);
+    // Bearing the identifiers of the source's children, the clones would take their links once the file is read again.
+    RenumeroteAncresCopiees(clones, EBoutsEtrangers::Gardes);
 
     const CModificationElement modification(*this);
     // The children step out while the group's own fields are copied, so that the style lands on the group alone. Should
@@ -183,12 +188,38 @@ void CDiagGroupe::CopieDepuis(const CDiagGroupe& source) {
 }
 
 void CDiagGroupe::PrendContenu(CDiagGroupe& source) {
-    std::vector<Ref<CDiagForme>> enfants = source.CedeEnfants();
-    VidePointsDAttache();
-    CopieParSerialisation(source);
-    OublieIndex();
-    m_enfants = std::move(enfants);
+    // What may run out of memory comes first, so that the group is the old one or the new one, whole. Then the fields
+    // that the stored form holds are moved over, the anchor points with their objects rather than copies of them.
+    if (source.bRestreint()) pclCreePermissions();
+    CreeCollectionPointsDAttache().Echange(source.CreeCollectionPointsDAttache());
+
+    StockeBoite(source.m_boite);
+    tailleAutomatique = source.tailleAutomatique;
+    place = source.place;
+    m_dRotation = source.m_dRotation;
+    m_nIndex = source.m_nIndex;
+    opacite = source.opacite;
+    ombre = source.ombre;
+    positionFixe = source.positionFixe;
+    motReserve = source.motReserve;
+    m_bordure->trait = source.m_bordure->trait;
+    m_fond->couleur = source.m_fond->couleur;
+    sTexteLibre1.swap(source.sTexteLibre1);
+    sTexteLibre2.swap(source.sTexteLibre2);
+    sTexteLibre3.swap(source.sTexteLibre3);
+    m_texte->EchangeContenu(*source.m_texte);
+    if (m_permissions)
+        m_permissions->masque = source.bRestreint() ? source.m_permissions->masque : CDiagActionAutorisee::kToutes;
+
+    std::vector<Ref<CDiagForme>> anciens = CedeEnfants();
+    m_enfants = source.CedeEnfants();
     for (const auto& enfant : m_enfants) enfant->m_pParent = this;
+    CSuiteModification suite;
+    for (const auto& ancien : anciens) {
+        ancien->SetIndex(-1);
+        suite([&] { ancien->vSetParent(nullptr); });
+    }
+    suite.Termine();
 }
 
 bool CDiagGroupe::bSerialiseElement(CArchiveDiagramme& archive) {

@@ -49,6 +49,13 @@ void CDiagTexte::SetContenu(STContenuTexte contenu) {
     ViderCaches();
 }
 
+void CDiagTexte::EchangeContenu(CDiagTexte& autre) noexcept {
+    static_assert(std::is_nothrow_swappable_v<STContenuTexte>);
+    std::swap(m_contenu, autre.m_contenu);
+    ViderCaches();
+    autre.ViderCaches();
+}
+
 void CDiagTexte::SetTexteBrut(std::u16string_view texte, CSizeF tailleMesuree) {
     Applique([&](STContenuTexte& contenu) { contenu.SetTexteBrut(texte, tailleMesuree); });
 }

@@ -34,6 +34,8 @@ public:
     // Changes that neither repaint nor can be undone.
 
     void SetContenu(STContenuTexte contenu);
+    /// Takes the content of `autre`, which takes this one. Runs short of nothing.
+    void EchangeContenu(CDiagTexte& autre) noexcept;
     void ReinitialiseTexte() { SetContenu({}); }
     void CopieDepuis(const CDiagTexte& source) { SetContenu(source.m_contenu); }
     /// These two also tell the element.

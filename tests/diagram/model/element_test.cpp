@@ -108,6 +108,33 @@ TEST_F(DiagramElements, TheThreeCopiesCarryDifferentFields) {
     EXPECT_EQ(diagram.Octets(), before);
 }
 
+TEST_F(DiagramElements, AnAssignedShapeTakesNoLinkFromItsSourceThroughAFile) {
+    // A polygon receives its source's anchor points, a group clones of its source's children: ahead of the source in
+    // the file, either would take the links that hang on the source once the file is read.
+    for (const char* kind : {"polygon", "group"}) {
+        const bool grouped = kind == std::string_view("group");
+        const auto make = [&]() -> CDiagForme& {
+            return grouped ? static_cast<CDiagForme&>(add<CDiagGroupe>(root, {0, 0, 200, 200}))
+                           : add<CDiagPolygone>(root, {0, 0, 100, 100});
+        };
+        root.VideEnfants();
+        CDiagForme& assigned = make();
+        CDiagForme& source = make();
+        CDiagForme* linked = &source;
+        if (CDiagGroupe* group = source.vpclCommeGroupe()) linked = &add(*group, {0, 0, 50, 50});
+        join(root, *linked, add(root, {400, 0, 50, 50}));
+        assigned.vCopieDepuis(source, call.frame());
+        ASSERT_FALSE(call.error().bEnErreur()) << kind;
+
+        const auto loaded = Cree<CDiagramme>();
+        ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.error())) << kind;
+        const auto& children = loaded->Racine().Enfants();
+        CDiagForme* expected = children[1].get();
+        if (CDiagGroupe* group = expected->vpclCommeGroupe()) expected = group->Enfants().at(0).get();
+        EXPECT_EQ(children.back()->vpclCommeLien()->Debut().pclGetElementAttache(), expected) << kind;
+    }
+}
+
 TEST_F(DiagramElements, PagesFollowTheContent) {
     const struct {
         CXSize format;
