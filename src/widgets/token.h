@@ -23,10 +23,12 @@ public:
     Ref<ICouleurVM> piGetObjetCouleur(ECouleurJeton laquelle, const STAppel& appel);
 
     // The host calls these past the boundary: when memory runs out, the value stays as it was, a comparison answers 0,
-    // and the host is told. The library's setter below throws instead.
+    // and the host is told.
 
     CObjetVM* vpclObjet() override { return this; }
     void vSetValeur(const CValeurVM& valeur) override;
+    /// The library's setter: when memory runs out, the value stays as it was and this throws.
+    void SetValeur(const CValeurVM& valeur);
     const CValeurVM& vGetValeur() const override { return m_valeur; }
     /// 0 also when they cannot be compared.
     int32_t vnCompareValeur(std::u16string_view texte) const override;
@@ -35,8 +37,6 @@ public:
     CXString vsGetTexte1(EModeTexteJeton mode) const override;
     void vSetTexte2(const CXString& texte) override;
     CXString vsGetTexte2(EModeTexteJeton mode) const override;
-
-    void SetValeur(const CValeurVM& valeur);
     void vSetTexte3(const CXString& texte) override { m_sTexte3 = texte; }
     const CXString& vsGetTexte3() const override { return m_sTexte3; }
 

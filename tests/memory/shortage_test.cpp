@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "abi/business_rules.h"
 #include "abi/document_factory.h"
@@ -81,34 +82,42 @@ TEST(Shortage, ReachesTheHostsHeap) {
     for (size_t i = 0; i < made.size(); ++i) EXPECT_TRUE(made[i]) << values[i].first;
 }
 
-/// A stored text that the host's heap refuses to hold is no record that reads as an empty text, in either form.
+/// A stored text that the host's heap refuses to hold is no record that reads as an empty text, nor a bad record, in
+/// either form and for every text type.
 TEST(Shortage, LeavesNoEmptyTextReadFromAStoredValue) {
     const std::u16string_view text = u"a stored text of some length";
-    CFluxMemoire current;
-    CValeurVM::Texte(text).EcritDansFlux(current);
-    // The older form: the type word, the length, then the characters and their terminator.
-    CFluxMemoire older;
-    older.Ecrit<uint16_t>(static_cast<uint16_t>(ETypeVM::Chaine));
-    older.EcritEntier(static_cast<uint32_t>((text.size() + 1) * sizeof(char16_t)));
-    for (const char16_t c : text) older.Ecrit<uint16_t>(c);
-    older.Ecrit<uint16_t>(0);
-    const std::pair<const char*, CFluxMemoire*> streams[] = {{"current", &current}, {"older", &older}};
-    for (const auto& [what, stream] : streams) {
-        CValeurVM read;
-        bool answered = false;
-        const size_t refused = test::failEachAllocationInTurn(
-            [&] {
-                stream->Rembobine();
-                read = CValeurVM();
-                answered = false;
-            },
-            [&] { answered = read.LitDepuisFlux(*stream); },
-            [&](size_t allowed) {
-                if (answered) {
-                    EXPECT_EQ(read.VueTexte(), text) << what << ' ' << allowed;
-                }
-            });
-        EXPECT_GT(refused, 0u) << what;
+    for (const ETypeVM type : {ETypeVM::Chaine, ETypeVM::Texte, ETypeVM::ChaineA, ETypeVM::TexteA}) {
+        CFluxMemoire current;
+        CValeurVM::Texte(text, type).EcritDansFlux(current);
+        // The older form: the type word, the length, then the characters and their terminator.
+        const bool wide = type == ETypeVM::Chaine || type == ETypeVM::Texte;
+        CFluxMemoire older;
+        older.Ecrit<uint16_t>(static_cast<uint16_t>(type));
+        older.EcritEntier(static_cast<uint32_t>((text.size() + 1) * (wide ? sizeof(char16_t) : 1)));
+        for (const char16_t c : std::u16string(text) + u'\0') {
+            wide ? older.Ecrit<uint16_t>(c) : older.Ecrit<uint8_t>(static_cast<uint8_t>(c));
+        }
+        const std::pair<const char*, CFluxMemoire*> streams[] = {{"current", &current}, {"older", &older}};
+        for (const auto& [what, stream] : streams) {
+            SCOPED_TRACE(testing::Message() << what << " form, type " << static_cast<int>(type));
+            CValeurVM read;
+            std::optional<bool> answer;
+            const size_t refused = test::failEachAllocationInTurn(
+                [&] {
+                    stream->Rembobine();
+                    read = CValeurVM();
+                    answer.reset();
+                },
+                [&] { answer = read.LitDepuisFlux(*stream); },
+                [&](size_t allowed) {
+                    // A shortage ends the read with an exception; an answer is the whole text.
+                    if (answer) {
+                        EXPECT_TRUE(*answer) << allowed << ": read as a bad record";
+                        EXPECT_EQ(read.sEnChaine().Vue(), text) << allowed;
+                    }
+                });
+            EXPECT_GT(refused, 0u);
+        }
     }
 }
 

@@ -55,6 +55,25 @@ TEST_F(Frame, CopiesTheLanguagesFramePartByPartAsOneChange) {
     EXPECT_FALSE(frame->bCopie(*source->vpiGetCoin(0)->vpiElement(), call.frame()));
 }
 
+TEST_F(Frame, ALineThatLosesItsColourInACopyIsToldOnceAndKeepsNoColour) {
+    const auto variable = host::machine().pclCreeObjetEtranger(kDescripteurCadre, nullptr);
+    const auto source = piModeleDe<ICadreVM>(variable.get());
+    source->vpiGetTrait(ECoteCadre::Haut)->vEffaceCouleur();
+    source->vSetEpaisseur(2);
+    ITraitVM& top = *frame->vpiGetTrait(ECoteCadre::Haut);
+    int lineChanges = 0;
+    CVeilleValeur<ITraitVM> lineWatch{[&](ITraitVM&) { ++lineChanges; }};
+    lineWatch.Ecoute(top);
+
+    EXPECT_TRUE(frame->bCopie(*variable, call.frame()));
+    EXPECT_EQ(lineChanges, 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(top.vpiGetCouleur(), nullptr);
+    EXPECT_EQ(top.vdGetEpaisseur(), 2);
+    EXPECT_NE(frame->vpiGetTrait(ECoteCadre::Bas)->vpiGetCouleur(), nullptr);
+    EXPECT_EQ(frame->vGetValeurs(), source->vGetValeurs());
+}
+
 TEST_F(Frame, StoresItsValuesWhenTheHostHasNoLines) {
     auto line = host::machine().types.withdraw(kDescripteurTrait);
     const auto source = Cree<CCadreVM>(&host::machine());

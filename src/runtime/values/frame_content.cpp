@@ -143,6 +143,8 @@ bool CContenuCadre::bCopieDepuis(const ICadreVM& source, const STAppel& appel) {
         traits[i] = STEtatTrait::De(*m_traits[i]);
         coins[i] = STEtatCoin::De(*m_coins[i]);
     }
+    // Brackets for the lines that take a stand-in, so that each is told once of its copy and of its colour's loss.
+    std::array<std::optional<CMiseAJourValeur>, kNbParties> crochets;
     // The parts may be held by the language, so they are copied in place; when one refuses, or memory runs out, all
     // are put back. Those that were not copied yet do not change.
     bool bEntier = false;
@@ -174,6 +176,7 @@ bool CContenuCadre::bCopieDepuis(const ICadreVM& source, const STAppel& appel) {
         if (perdCouleur[i] && appel.vm) {
             sources[i] = piDoublure(trait, traits[i], appel);
             if (!sources[i]) return bSignaleRefus(appel);
+            crochets[i].emplace(*m_traits[i]);
         }
     }
     const auto bCopieTrait = [&](size_t i) { return m_traits[i]->vpiElement()->bCopie(*sources[i], appel); };
@@ -190,10 +193,6 @@ bool CContenuCadre::bCopieDepuis(const ICadreVM& source, const STAppel& appel) {
             if (perdCouleur[i] && !bCopieTrait(i)) return bSignaleRefus(appel);
         }
     } else {
-        std::array<std::optional<CMiseAJourValeur>, kNbParties> crochets;
-        for (size_t i = 0; i < kNbParties; ++i) {
-            if (perdCouleur[i]) crochets[i].emplace(*m_traits[i]);
-        }
         for (size_t i = 0; i < kNbParties; ++i) {
             if (perdCouleur[i]) m_traits[i]->vEffaceCouleur();
         }

@@ -90,8 +90,8 @@ void CValeurVM::SetType(ETypeVM type, bool bSansInitialiser) {
     if (!bSansInitialiser) comportement->vInitialise(m_charge);
 }
 
-void CValeurVM::SetDrapeaux(uint16_t motType) {
-    m_nMotType = static_cast<uint16_t>(Type()) | (motType & kDrapeauxValeur);
+void CValeurVM::SetDrapeaux(uint16_t motType, uint16_t masque) {
+    m_nMotType = static_cast<uint16_t>(static_cast<uint16_t>(Type()) | (motType & masque & 0xFF00));
 }
 
 CValeurVM CValeurVM::Adopte(ETypeVM type, const STChargeValeur& charge) {

@@ -77,8 +77,8 @@ public:
     /// Does nothing when the type is already `type`. Otherwise the flags are cleared, and the payload becomes the
     /// type's initial one or, with `bSansInitialiser`, zeros that the caller will overwrite.
     void SetType(ETypeVM type, bool bSansInitialiser = false);
-    /// Replaces both flags by those of `motType`.
-    void SetDrapeaux(uint16_t motType);
+    /// Replaces bits 8-15 by those of `motType` that `masque` keeps: both flags unless told otherwise.
+    void SetDrapeaux(uint16_t motType, uint16_t masque = kDrapeauxValeur);
     CValeurVM& Affecte(const CValeurVM& source);
     /// Releases the payload and clears type and flags.
     void Vide();

@@ -115,7 +115,9 @@ bool bLitFormeAncienne(CFluxMemoire& flux, uint16_t motType, CValeurVM& valeur) 
     if (!flux.bOk()) return false;
     const Octets octets = flux.LitOctets(std::min<size_t>(longueur, flux.nReste()));
     valeur.SetType(TypeDuMot(motType));
-    valeur.SetDrapeaux(motType);
+    // The wide texts of this form keep the whole upper byte of their type word, which the current form writes back.
+    const bool bGardeOctetHaut = valeur.Type() == ETypeVM::Chaine || valeur.Type() == ETypeVM::Texte;
+    valeur.SetDrapeaux(motType, bGardeOctetHaut ? 0xFF00 : kDrapeauxValeur);
     if (octets.empty()) return true;
 
     const auto& comportement = valeur.Comportement();

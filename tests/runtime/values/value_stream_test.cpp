@@ -85,6 +85,10 @@ TEST(StoredValue, TheOlderFormLoads) {
         {{16, 0, 4, 0, 0, 0, 'a', 0, 0, 0}, 16, u"a"},
         {{16, 0, 5, 0, 0, 0, 'a', 0, 'b', 0, 0}, 16, u"ab"},
         {{110, 0, 4, 0, 0, 0, 'a', 0, 0, 0}, 110, u"a"},
+        // The wide texts keep every upper bit of their type word; the others only the two flags.
+        {{16, 0x22, 4, 0, 0, 0, 'a', 0, 0, 0}, 0x2210, u"a"},
+        {{110, 0xA6, 0, 0, 0, 0}, 0xA66E, u""},
+        {{19, 0x06, 2, 0, 0, 0, 'a', 0}, 0x0413, u"a"},
         {{24, 0, 4, 0, 0, 0, '2', '0', '2', '4'}, 24, u"2024"},
         {{28, 0, 0xFF, 0xFF, 0xFF, 0xFF, 'x'}, 28, u"x"},
         // Stored bytes never become a pointer, nor a block that points into the stream.
@@ -96,6 +100,17 @@ TEST(StoredValue, TheOlderFormLoads) {
         ASSERT_TRUE(value) << c.typeWord;
         EXPECT_EQ(value->nMotType(), c.typeWord);
         EXPECT_EQ(value->sEnChaine().Vue(), c.text);
+    }
+}
+
+TEST(StoredValue, AnOlderWideTextKeepsItsTypeWordWhenWrittenBack) {
+    for (const uint8_t code : {uint8_t{16}, uint8_t{110}}) {
+        SCOPED_TRACE(code);
+        const auto value = loaded({code, 0x7D, 4, 0, 0, 0, 'a', 0, 0, 0});
+        ASSERT_TRUE(value);
+        EXPECT_EQ(stored(*value), (Bytes{1, 0x80, 8, 0, 0, 0, 4, 0, code, 0x7D, 'a', 0, 0, 0}));
+        // The current form keeps only the two flags.
+        EXPECT_EQ(loaded(stored(*value)).value().nMotType(), code | kDrapeauxValeur);
     }
 }
 
