@@ -4,6 +4,7 @@
 
 #include "document/document.h"
 #include "document/formats/free_numbering.h"
+#include "document/objects/formats/numbering_objects.h"
 #include "document/objects/formats/style_collection.h"
 #include "document/objects/formats/style_objects.h"
 #include "ooxml/package/package.h"
@@ -81,6 +82,38 @@ TEST(LanguageAdditions, AListTakesAllOfTheLevelsOrNone) {
         },
         [&] { target->SetNiveaux(*source); }, seen, std::string("(old first) (old second) "),
         std::string("(new first) (new second) "));
+}
+
+/// A list of no document that is given a level has it whole, numbered after the others, or stays as it was.
+TEST(LanguageAdditions, AListIsGivenAWholeLevelOrNone) {
+    const auto level = Cree<CDocNiveauNumerotationVM>();
+    bEchange(level->Niveau(), &INiveauNumerotation::EchangeTexteNiveau, std::u16string(u"(the added level)"));
+    bEchange(level->Niveau(), &INiveauNumerotation::nSetDebut, 4);
+    Ref<CDocNumerotationVM> list;
+    uint32_t number = 0;
+    const auto seen = [&] {
+        return list->Liste().Lit<INumerotation>([&](INumerotation& levels) {
+            std::string state = std::to_string(levels.nGetNbNiveaux()) + " levels, number " + std::to_string(number);
+            for (int32_t i = 0; i < levels.nGetNbNiveaux(); ++i) {
+                const INiveauNumerotation* kept = levels.piGetNiveau(i);
+                state += "; " + sVersUTF8(kept->GetTexteNiveau()) + " from " + std::to_string(kept->nGetDebut());
+            }
+            return state;
+        });
+    };
+    CXError error;
+    test::expectOldOrNewAfterEachFailure(
+        [&] {
+            list = Cree<CDocNumerotationVM>();
+            number = 0;
+            ASSERT_EQ(list->veAjoute(*level, number, {nullptr, error}), EStatutVM::Succes);
+            number = 0;
+        },
+        [&] {
+            list->veAjoute(*level, number, {nullptr, error});
+        },
+        seen, std::string("1 levels, number 0; (the added level) from 4"),
+        std::string("2 levels, number 2; (the added level) from 4; (the added level) from 4"));
 }
 
 }  // namespace

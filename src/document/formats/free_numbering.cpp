@@ -7,8 +7,11 @@ namespace zo {
 
 CNiveauNumerotation* CTableNiveaux::pclGetNiveau(int32_t indice) {
     if (indice < 0 || indice >= kNbNiveauxMax) return nullptr;
+    if (indice < nGetNbNiveaux() && m_niveaux[indice]) return m_niveaux[indice].get();
+    // The level before the room for it: running out of memory leaves the list with the levels that it had.
+    Ref<CNiveauNumerotation> nouveau = Cree<CNiveauNumerotation>();
     if (indice >= nGetNbNiveaux()) m_niveaux.resize(indice + 1);
-    if (!m_niveaux[indice]) m_niveaux[indice] = Cree<CNiveauNumerotation>();
+    m_niveaux[indice] = std::move(nouveau);
     return m_niveaux[indice].get();
 }
 

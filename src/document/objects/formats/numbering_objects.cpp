@@ -97,10 +97,14 @@ Ref<IElementVM> CDocNumerotationVM::vpiGetItem(int64_t position, const STAppel&)
 EStatutVM CDocNumerotationVM::veAjoute(IElementVM& objet, uint32_t& numero, const STAppel&) {
     const auto* source = pclObjetDe<CDocNiveauNumerotationVM>(&objet);
     const auto indice = static_cast<int32_t>(vnGetNombre());
-    CNiveauNumerotation* niveau = source ? m_libre->pclGetNiveau(indice) : nullptr;
-    if (!niveau) return EStatutVM::Refuse;
-    const CVerrouLectureDocument verrou(source->piGetHistoire());
-    niveau->CopieDe(*source->Niveau().piGet<INiveau>());
+    if (!source || indice >= CTableNiveaux::kNbNiveauxMax) return EStatutVM::Refuse;
+    // The copy before the new level: running out of memory leaves the list without one.
+    CNiveauNumerotation copie;
+    {
+        const CVerrouLectureDocument verrou(source->piGetHistoire());
+        CopieNiveau(copie, *source->Niveau().piGet<INiveau>());
+    }
+    m_libre->pclGetNiveau(indice)->Echange(copie);
     numero = static_cast<uint32_t>(indice) + 1;
     return EStatutVM::Succes;
 }
