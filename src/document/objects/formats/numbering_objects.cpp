@@ -68,10 +68,14 @@ void CDocNiveauNumerotationVM::SetSuffixe(int32_t suffixe) {
 }
 
 void CDocNiveauNumerotationVM::vCopieDepuis(const CDocNiveauNumerotationVM& source, const STAppel&) {
+    // The copy before the binding: running out of memory leaves this level as it was, rather than bound to the
+    // source's place with its former values.
+    CNiveauNumerotation copie;
+    CopieNiveau(copie, *source.m_libre);
     Attache(source.piGetHistoire(), {});
     m_nIdListe = source.m_nIdListe;
     m_nIndice = source.m_nIndice;
-    m_libre->CopieDe(*source.m_libre);
+    m_libre->Echange(copie);
 }
 
 void CDocNiveauNumerotationVM::InitLibre() {
