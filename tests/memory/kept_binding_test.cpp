@@ -143,5 +143,43 @@ TEST(KeptBinding, AFreeLevelsCopyTakesAllOfTheSourceOrNothing) {
                                          seen, std::string("2 (the old level)"), std::string("5 (the new level)"));
 }
 
+/// A level that takes the place of a level of a document's list is bound there with that level's values, or stays free
+/// with its own: the values that it answers once the document has let the list go are those of the place it took.
+TEST(KeptBinding, ALevelsCopyTakesThePlaceAndTheValuesTogether) {
+    Ref<CDocument> document;
+    Ref<CDocNiveauNumerotationVM> source, copy;
+    const auto fresh = [&] {
+        document = pclCreeDocumentModele();
+        CXError error;
+        ASSERT_TRUE(document->bNouveau(error));
+        const auto model = Cree<CTableNiveaux>();
+        model->pclGetNiveau(0)->EchangeTexteNiveau(u"(the list's level)");
+        ASSERT_EQ(AjouteNumerotation(*document, model), 1);
+        source =
+            RefVers<CDocNiveauNumerotationVM>(Cree<CDocNumerotationVM>(*document, 1)->vpiGetItem(0, {nullptr, error}));
+        ASSERT_TRUE(source);
+        copy = Cree<CDocNiveauNumerotationVM>();
+        bEchange(copy->Niveau(), &INiveauNumerotation::EchangeTexteNiveau, std::u16string(u"(its own)"));
+    };
+    const auto text = [&] {
+        return sVersUTF8(copy->Niveau().Lit<INiveauNumerotation>(&INiveauNumerotation::GetTexteNiveau));
+    };
+    const auto seen = [&] {
+        std::string state = std::string(copy->piGetHistoire() ? "bound " : "free ") + text();
+        if (copy->piGetHistoire()) {
+            EXPECT_EQ(eSupprimeNumerotationInutilisee(*document, 1), ESuppressionListe::Supprimee);
+        }
+        return state + ", left alone " + text();
+    };
+    CXError error;
+    test::expectOldOrNewAfterEachFailure(
+        fresh,
+        [&] {
+            copy->vCopieDepuis(*source, {nullptr, error});
+        },
+        seen, std::string("free (its own), left alone (its own)"),
+        std::string("bound (the list's level), left alone (the list's level)"));
+}
+
 }  // namespace
 }  // namespace zo

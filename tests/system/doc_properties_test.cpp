@@ -126,6 +126,29 @@ TEST_F(DocContents, TakesOnlyNamesThatItsFieldGivesBack) {
     EXPECT_EQ(contents.get(ids::contents::kLevels).at(0).utf8(), R"(Say "so" \ Title)");
 }
 
+TEST(DocContentsReadFromAFile, RewritesANameAsItStands) {
+    // A name may hold a tab or a line end, which a level's text cannot tell from two names.
+    const OpenedDocument document("<p>" + test::complexField(" TOC \\t \"Tab\tbed;1;Line\nend;2\"", "{x}") + "</p>");
+    const Value contents = document.element(1, 0).get(ids::element::kContents).check();
+    const auto instruction = [&] {
+        return document.element(1, 0).get(ids::element::kField).get(ids::field::kInstruction).utf8();
+    };
+    contents.set(ids::contents::kPageNumbers, false).check();
+    EXPECT_EQ(instruction(), "TOC \\h \\z \\u  \\t \"Tab\tbed;1;Line\nend;2\" \\n");
+
+    // A copy takes them as they stand too; a level that the language gives anew is its own names.
+    const Value copy = library().create(ETypeModele::DocTableDesMatieres);
+    copy.assign(contents).check();
+    contents.assign(copy).check();
+    EXPECT_EQ(instruction(), "TOC \\h \\z \\u  \\t \"Tab\tbed;1;Line\nend;2\" \\n");
+    const CTableauCXString levels{CXString(u"Tab\tbed"), CXString(u"Other")};
+    contents.set(ids::contents::kLevels, levels).check();
+    EXPECT_EQ(instruction(), "TOC \\h \\z \\u  \\t \"Tab\tbed;1;Other;2\" \\n");
+    const CTableauCXString renamed{CXString(u"Tab\tbeds")};
+    contents.set(ids::contents::kLevels, renamed).check();
+    EXPECT_EQ(instruction(), "TOC \\h \\z \\u  \\t \"Tab;1;beds;1\" \\n");
+}
+
 TEST(DocContentsOnASimpleField, IsReadAndRewritten) {
     const OpenedDocument document(R"(<p><fldSimple instr='TOC \o "2-2"'>{x}</fldSimple></p>)");
     const auto field = [&] { return document.element(1, 0).get(ids::element::kField); };

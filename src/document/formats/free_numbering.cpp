@@ -7,23 +7,44 @@ namespace zo {
 
 CNiveauNumerotation* CTableNiveaux::pclGetNiveau(int32_t indice) {
     if (indice < 0 || indice >= kNbNiveauxMax) return nullptr;
+    if (indice < nGetNbNiveaux() && m_niveaux[indice]) return m_niveaux[indice].get();
+    // The level before the room for it: running out of memory leaves the list with the levels that it had.
+    Ref<CNiveauNumerotation> nouveau = Cree<CNiveauNumerotation>();
     if (indice >= nGetNbNiveaux()) m_niveaux.resize(indice + 1);
-    if (!m_niveaux[indice]) m_niveaux[indice] = Cree<CNiveauNumerotation>();
+    m_niveaux[indice] = std::move(nouveau);
     return m_niveaux[indice].get();
 }
 
 void CTableNiveaux::CopieDe(INumerotation& source) {
-    m_nIdentifiant = source.nGetIdentifiant();
-    m_sNom = source.GetNomNumerotation();
-    m_sModele = source.GetModele();
+    std::u16string nom = source.GetNomNumerotation(), modele = source.GetModele();
     SetNiveaux(source);
+    m_nIdentifiant = source.nGetIdentifiant();
+    m_sNom = std::move(nom);
+    m_sModele = std::move(modele);
 }
 
 void CTableNiveaux::SetNiveaux(INumerotation& source) {
-    m_niveaux.resize(std::min(source.nGetNbNiveaux(), kNbNiveauxMax));
-    for (int32_t indice = 0; indice < nGetNbNiveaux(); ++indice) {
-        if (INiveauNumerotation* original = source.piGetNiveau(indice)) pclGetNiveau(indice)->CopieDe(*original);
+    // Everything that wants memory comes first: the copies of the levels, then the list that will hold them.
+    const int32_t nombre = std::min(source.nGetNbNiveaux(), kNbNiveauxMax);
+    std::vector<Ref<CNiveauNumerotation>> copies(static_cast<size_t>(std::max(nombre, 0)));
+    for (size_t indice = 0; indice < copies.size(); ++indice) {
+        if (INiveauNumerotation* original = source.piGetNiveau(static_cast<int32_t>(indice))) {
+            copies[indice] = Cree<CNiveauNumerotation>();
+            CopieNiveau(*copies[indice], *original);
+        }
     }
+    std::vector<Ref<CNiveauNumerotation>> niveaux(m_niveaux.begin(),
+                                                  m_niveaux.begin() + std::min(m_niveaux.size(), copies.size()));
+    niveaux.resize(copies.size());
+    for (size_t indice = 0; indice < copies.size(); ++indice) {
+        if (!copies[indice]) continue;
+        if (niveaux[indice]) {
+            niveaux[indice]->Echange(*copies[indice]);
+        } else {
+            niveaux[indice] = std::move(copies[indice]);
+        }
+    }
+    m_niveaux.swap(niveaux);
 }
 
 }  // namespace zo

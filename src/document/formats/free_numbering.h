@@ -21,6 +21,21 @@ public:
         CopieNiveau(copie, source);
         Echange(copie);
     }
+    /// Without wanting memory.
+    void Echange(CNiveauNumerotation& autre) noexcept {
+        static_assert(std::is_nothrow_swappable_v<CMiseEnFormeCaractere> &&
+                      std::is_nothrow_swappable_v<CFormatParagraphe>);
+        std::swap(m_nDebut, autre.m_nDebut);
+        std::swap(m_nRedemarrage, autre.m_nRedemarrage);
+        std::swap(m_sTexte, autre.m_sTexte);
+        std::swap(m_eFormat, autre.m_eFormat);
+        std::swap(m_bLegal, autre.m_bLegal);
+        std::swap(m_eSuffixe, autre.m_eSuffixe);
+        std::swap(m_alignement, autre.m_alignement);
+        std::swap(m_sTplc, autre.m_sTplc);
+        std::swap(m_formatCaractere, autre.m_formatCaractere);
+        std::swap(m_formatParagraphe, autre.m_formatParagraphe);
+    }
 
     int32_t nGetDebut() const override { return m_nDebut; }
     int32_t nGetRedemarrage() const override { return m_nRedemarrage; }
@@ -53,21 +68,6 @@ public:
     void DetruitFormatParagraphe() override {}
 
 private:
-    void Echange(CNiveauNumerotation& autre) noexcept {
-        static_assert(std::is_nothrow_swappable_v<CMiseEnFormeCaractere> &&
-                      std::is_nothrow_swappable_v<CFormatParagraphe>);
-        std::swap(m_nDebut, autre.m_nDebut);
-        std::swap(m_nRedemarrage, autre.m_nRedemarrage);
-        std::swap(m_sTexte, autre.m_sTexte);
-        std::swap(m_eFormat, autre.m_eFormat);
-        std::swap(m_bLegal, autre.m_bLegal);
-        std::swap(m_eSuffixe, autre.m_eSuffixe);
-        std::swap(m_alignement, autre.m_alignement);
-        std::swap(m_sTplc, autre.m_sTplc);
-        std::swap(m_formatCaractere, autre.m_formatCaractere);
-        std::swap(m_formatParagraphe, autre.m_formatParagraphe);
-    }
-
     int32_t m_nDebut = 0;
     int32_t m_nRedemarrage = kRedemarrageParDefaut;
     std::u16string m_sTexte;
@@ -88,7 +88,7 @@ public:
 
     /// Null outside the nine levels.
     CNiveauNumerotation* pclGetNiveau(int32_t indice);
-    /// Takes the identifier, the texts and the levels of a list.
+    /// Takes the identifier, the texts and the levels of a list, or keeps its own when memory runs out.
     void CopieDe(INumerotation& source);
 
     int32_t nGetIdentifiant() const override { return m_nIdentifiant; }
@@ -96,6 +96,8 @@ public:
     INiveauNumerotation* piGetNiveau(int32_t indice) override {
         return indice < nGetNbNiveaux() ? pclGetNiveau(indice) : nullptr;
     }
+    /// All of the source's levels, or none of them when memory runs out. A level that the source lacks stays as it was,
+    /// and a level that the list had stays the same object, which a level of the language may share.
     void SetNiveaux(INumerotation& source) override;
     std::u16string GetNomNumerotation() const override { return m_sNom; }
     std::u16string GetModele() const override { return m_sModele; }

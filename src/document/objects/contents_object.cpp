@@ -32,16 +32,30 @@ void CDocTableDesMatieresVM::LitCode(std::u16string_view code) const {
     if (!bLitParametresChamp(code, parametres)) return;
     const STOptionsTOC options = LitOptionsTOC(parametres);
     std::array<std::u16string, kNbNiveauxTOC> listes;
+    NomsParNiveau lus(kNbNiveauxTOC);
     std::map<std::u16string, uint32_t> parNom;  // Each level lists its styles in the order of their names.
     for (const auto& [style, niveau] : options.niveaux) parNom.emplace(style, niveau);
     for (const auto& [style, niveau] : parNom) {
         if (niveau < 1 || niveau > uint32_t{kNbNiveauxTOC}) continue;
         std::u16string& liste = listes[niveau - 1];
         liste += (liste.empty() ? u"" : u"\t") + style;
+        lus[niveau - 1].push_back(style);
     }
     CTableauCXString niveaux(listes.begin(), listes.end());
     m_bNumerosPage = options.bNumerosPage;
     m_niveaux = std::move(niveaux);
+    m_nomsLus = std::move(lus);
+}
+
+std::vector<std::u16string_view> CDocTableDesMatieresVM::Noms(size_t indice) const {
+    const std::u16string_view liste = m_niveaux[indice].Vue();
+    if (indice < m_nomsLus.size()) {
+        const std::vector<std::u16string>& lus = m_nomsLus[indice];
+        std::u16string texte;
+        for (const std::u16string& nom : lus) texte += (texte.empty() ? u"" : u"\t") + nom;
+        if (texte == liste) return {lus.begin(), lus.end()};
+    }
+    return DecoupeSurSeparateurs(liste, kSeparateursStyles);
 }
 
 void CDocTableDesMatieresVM::Relit() const {
@@ -57,9 +71,8 @@ std::u16string CDocTableDesMatieresVM::sConstruitCode() const {
     std::u16string styles;
     std::vector<int32_t> titres;  // The levels that list their own heading style, in order.
     for (int32_t niveau = 1; niveau <= std::ssize(m_niveaux); ++niveau) {
-        const std::u16string_view liste = m_niveaux[niveau - 1].Vue();
-        if (liste.empty()) continue;
-        for (const std::u16string_view style : DecoupeSurSeparateurs(liste, kSeparateursStyles)) {
+        if (m_niveaux[niveau - 1].empty()) continue;
+        for (const std::u16string_view style : Noms(static_cast<size_t>(niveau - 1))) {
             if (niveau > kNbNiveauxTOC || style != sStyleTitre(niveau)) {
                 AjouteStyle(styles, style, niveau);
             } else if (titres.empty() || titres.back() != niveau) {
@@ -106,12 +119,16 @@ void CDocTableDesMatieresVM::SetNiveaux(const CTableauCXString& niveaux) {
 }
 
 void CDocTableDesMatieresVM::vCopieDepuis(const CDocTableDesMatieresVM& source, const STAppel&) {
-    Applique(source.bGetNumerosPage(), source.Niveaux());
+    CTableauCXString niveaux = source.Niveaux();
+    NomsParNiveau lus = source.m_nomsLus;
+    m_nomsLus = std::move(lus);
+    Applique(source.bGetNumerosPage(), std::move(niveaux));
 }
 
 void CDocTableDesMatieresVM::vReinitialise(const STAppel&) {
     m_bNumerosPage = false;
     m_niveaux.assign(kNbNiveauxTOC, CXString());
+    m_nomsLus.clear();
     m_bARelire = false;
 }
 

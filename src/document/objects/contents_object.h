@@ -38,7 +38,12 @@ public:
     void vReinitialise(const STAppel&) override;
 
 private:
+    using NomsParNiveau = std::vector<std::vector<std::u16string>>;
+
     void LitCode(std::u16string_view code) const;
+    /// The names of a level: those that it read from its field while its text is the one that they made, else the
+    /// pieces of its text.
+    std::vector<std::u16string_view> Noms(size_t indice) const;
     /// Reads the settings from the field again, after a change that may have been written into it in part.
     void Relit() const;
     void Applique(bool bNumeros, CTableauCXString niveaux);
@@ -48,6 +53,9 @@ private:
     // field may have taken the change or not, and the settings are read from it again when next they are needed.
     mutable bool m_bNumerosPage = false;
     mutable CTableauCXString m_niveaux;
+    /// A name that a field gives may hold a tab or a line end, which the text of its level cannot tell from two names:
+    /// it is written back as it stands.
+    mutable NomsParNiveau m_nomsLus;
     mutable bool m_bARelire = false;
 };
 

@@ -68,10 +68,14 @@ void CDocNiveauNumerotationVM::SetSuffixe(int32_t suffixe) {
 }
 
 void CDocNiveauNumerotationVM::vCopieDepuis(const CDocNiveauNumerotationVM& source, const STAppel&) {
+    // The copy before the binding: running out of memory leaves this level as it was, rather than bound to the
+    // source's place with its former values.
+    CNiveauNumerotation copie;
+    CopieNiveau(copie, *source.m_libre);
     Attache(source.piGetHistoire(), {});
     m_nIdListe = source.m_nIdListe;
     m_nIndice = source.m_nIndice;
-    m_libre->CopieDe(*source.m_libre);
+    m_libre->Echange(copie);
 }
 
 void CDocNiveauNumerotationVM::InitLibre() {
@@ -97,10 +101,14 @@ Ref<IElementVM> CDocNumerotationVM::vpiGetItem(int64_t position, const STAppel&)
 EStatutVM CDocNumerotationVM::veAjoute(IElementVM& objet, uint32_t& numero, const STAppel&) {
     const auto* source = pclObjetDe<CDocNiveauNumerotationVM>(&objet);
     const auto indice = static_cast<int32_t>(vnGetNombre());
-    CNiveauNumerotation* niveau = source ? m_libre->pclGetNiveau(indice) : nullptr;
-    if (!niveau) return EStatutVM::Refuse;
-    const CVerrouLectureDocument verrou(source->piGetHistoire());
-    niveau->CopieDe(*source->Niveau().piGet<INiveau>());
+    if (!source || indice >= CTableNiveaux::kNbNiveauxMax) return EStatutVM::Refuse;
+    // The copy before the new level: running out of memory leaves the list without one.
+    CNiveauNumerotation copie;
+    {
+        const CVerrouLectureDocument verrou(source->piGetHistoire());
+        CopieNiveau(copie, *source->Niveau().piGet<INiveau>());
+    }
+    m_libre->pclGetNiveau(indice)->Echange(copie);
     numero = static_cast<uint32_t>(indice) + 1;
     return EStatutVM::Succes;
 }

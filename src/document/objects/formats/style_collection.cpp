@@ -90,9 +90,10 @@ EStatutVM CCollectionStyles::veAjouteSansCle(const CValeurVM& valeur, CValeurVM&
     if (!m_document) return EStatutVM::Introuvable;
     const auto* source = valeur.bEstAbsente() ? nullptr : pclObjetDe<CDocStyleVM>(valeur.pObjet<IElementVM>());
     if (!pclGetFeuille() || !source || !source->Style().bExiste<IStyleDocument>()) return EStatutVM::Refuse;
-    const std::optional<std::u16string> id = AjouteStyle(*m_document, source->Style());
-    if (!id) return eRefuse(appel, EErreur::StyleExistant);
-    cle = CValeurVM::Texte(*id);
+    // The key before the style: a host that has no room for it gets an error, and the document no new style.
+    CValeurVM nouvelle = CValeurVM::Texte(source->Style().Lit<IStyleDocument>(&IStyleDocument::GetIdentifiant));
+    if (!AjouteStyle(*m_document, source->Style())) return eRefuse(appel, EErreur::StyleExistant);
+    cle = std::move(nouvelle);
     return EStatutVM::Succes;
 }
 
