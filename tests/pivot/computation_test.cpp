@@ -259,6 +259,14 @@ TEST_F(PivotTest, ChainedOuterJoinsKeepEveryFactAndNullKeysToo) {
     byClient.addColumn(*byClient.field(kShipped));
     byClient.addMeasure(u"amount", EAgregation::Compte);
     EXPECT_EQ(computed(byClient), groupBy("client", "name", "count(*)", "sales LEFT JOIN customers ON id = shipped"));
+
+    // The joined table leaves the list also when it comes first there.
+    auto byCustomer = control();
+    byCustomer.addRow(*byCustomer.field(kShipped));
+    byCustomer.addColumn(*byCustomer.field(u"sales.client."));
+    byCustomer.addMeasure(u"amount", EAgregation::Compte);
+    EXPECT_THAT(sVersUTF8(queryOf(byCustomer)), HasSubstr(" FROM sales LEFT OUTER JOIN customers ON "));
+    EXPECT_EQ(computed(byCustomer), groupBy("name", "client", "count(*)", "sales LEFT JOIN customers ON id = shipped"));
 }
 
 TEST_F(PivotTest, AViewReachesLinkedTables) {

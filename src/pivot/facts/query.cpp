@@ -91,7 +91,7 @@ CRequeteTCD::CRequeteTCD(Texte fichier, const Dimensions& dimensions, const CCha
         if (champ->bGetBorneFiltre(borne, EBorne::Superieure))
             Ajoute(m_sWhere, u" AND ", sCondition(*champ, u"<=", borne));
     }
-    for (const auto& [texte, bJointure] : m_from) Ajoute(m_sFrom, bJointure ? u"," : u", ", texte);
+    for (const STEntreeFrom& entree : m_from) Ajoute(m_sFrom, u", ", entree.texte);
 }
 
 std::u16string CRequeteTCD::CGenerateurSQLTCD(const CValeurVM& cle) const {
@@ -190,7 +190,7 @@ void CRequeteTCD::AjouteJointureExterne(const STLiaisonTCD& liaison, Texte alias
     const std::u16string table = sTexteTable(liaison.source, alias);
     const std::u16string precedente = sTexteTable(liaison.sourcePrecedente, aliasPrecedent);
     const std::u16string clause =
-        sFormate(u" %s LEFT OUTER JOIN %s ON (%s=%s)", table, precedente, sTexteColonne(alias, liaison.cle),
+        sFormate(u"%s LEFT OUTER JOIN %s ON (%s=%s)", table, precedente, sTexteColonne(alias, liaison.cle),
                  sTexteColonne(aliasPrecedent, liaison.rubriqueLiaison));
     if (!m_jointuresEcrites.insert(clause).second) return;
     // The two tables leave the plain list, where they may have come before.
