@@ -422,6 +422,52 @@ TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
     }
 }
 
+// A parameter's links start from a table that the query lists already; a single link adds no table of its own, which
+// would join to nothing and count every fact once for each of its records.
+TEST_F(PivotTest, AParametersLinksStartFromATableThatTheQueryLists) {
+    defineProcedure(u"Length", [](auto text) { return CValeurVM::Entier(text[0].sEnChaine().size()); });
+    const std::u16string byCountry = u"countries.name.id\tcustomers.name.id.country\tsales.billed..billed";
+    const std::string viaCustomers = "sales JOIN customers c ON c.id = billed";
+    const std::string viaCountries = viaCustomers + " LEFT JOIN countries k ON k.id = c.country WHERE c.country <> ''";
+    const struct {
+        std::u16string_view row, parameter;
+        const char *rowSql, *value;
+        std::string from;
+    } cases[] = {
+        {kBilled, u"customers.country", "c.name", "total(length(c.country))", viaCustomers},
+        {kBilled, u"sales.client", "c.name", "total(length(client))", viaCustomers},
+        // Reached only through the row's links, a table keeps the one alias that those links give it.
+        {byCountry, u"customers.name", "k.name", "total(length(c.name))", viaCountries},
+        {byCountry, u"customers.country\tcountries.id.name", "k.name", "total(length(k2.name))",
+         viaCustomers + " LEFT JOIN countries k ON k.id = c.country JOIN countries k2 ON k2.id = c.country"},
+    };
+    const auto pivotOf = [&](std::u16string_view row, std::u16string_view parameter) {
+        auto pivot = control();
+        pivot.addRow(*pivot.field(std::u16string(row)));
+        pivot.addColumn(*pivot.field(u"sales.shop."));
+        const auto measure = pivot.addMeasure({}, EAgregation::Somme);
+        measure->pGetProcedureValeur().SetNom(u"Length");
+        measure->pGetProcedureValeur().piAjouteParametre()->vbSetTexte(parameter);
+        return pivot;
+    };
+    for (const auto& test : cases) {
+        auto pivot = pivotOf(test.row, test.parameter);
+        const std::string query = sVersUTF8(queryOf(pivot));
+        EXPECT_THAT(query, testing::Not(HasSubstr("ALIAS_customers"))) << query;
+        EXPECT_EQ(computed(pivot), groupBy(test.rowSql, "shop", test.value, test.from)) << query;
+    }
+
+    // Any other table is not in the query, which the database refuses.
+    auto unlisted = pivotOf(kBilled, u"countries.name");
+    EXPECT_THAT(sVersUTF8(queryOf(unlisted)), HasSubstr(" FROM customers, sales WHERE "));
+    try {
+        unlisted.compute();
+        ADD_FAILURE() << "computed over a table that the query does not list";
+    } catch (const host::Error& failure) {
+        EXPECT_THAT(failure.what(), HasSubstr("no such column: countries.name"));
+    }
+}
+
 // A procedure folds each leaf into a total as it folds each fact into a leaf, even when the total has a single leaf.
 TEST_F(PivotTest, AProcedureTotalOverOneLeafFoldsThatLeaf) {
     run("CREATE TABLE t (a TEXT, b TEXT, v INTEGER);"
