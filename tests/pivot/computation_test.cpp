@@ -457,14 +457,23 @@ TEST_F(PivotTest, AParametersLinksStartFromATableThatTheQueryLists) {
         EXPECT_EQ(computed(pivot), groupBy(test.rowSql, "shop", test.value, test.from)) << query;
     }
 
-    // Any other table is not in the query, which the database refuses.
-    auto unlisted = pivotOf(kBilled, u"countries.name");
-    EXPECT_THAT(sVersUTF8(queryOf(unlisted)), HasSubstr(" FROM customers, sales WHERE "));
-    try {
-        unlisted.compute();
-        ADD_FAILURE() << "computed over a table that the query does not list";
-    } catch (const host::Error& failure) {
-        EXPECT_THAT(failure.what(), HasSubstr("no such column: countries.name"));
+    // Links that reach no table of the query list none of theirs, which would join to nothing: the database refuses
+    // the column.
+    const std::pair<std::u16string_view, std::u16string_view> unlisted[] = {
+        {kBilled, u"countries.name"},
+        {u"sales.client.", u"customers.country\tcountries.id.name"},
+    };
+    for (const auto& [row, parameter] : unlisted) {
+        auto pivot = pivotOf(row, parameter);
+        const std::string query = sVersUTF8(queryOf(pivot));
+        const size_t from = query.find(" FROM ");
+        EXPECT_THAT(query.substr(from, query.find(" WHERE ") - from), testing::Not(HasSubstr("countries"))) << query;
+        try {
+            pivot.compute();
+            ADD_FAILURE() << "computed over a table that the query does not list: " << query;
+        } catch (const host::Error& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr("no such column: ")) << query;
+        }
     }
 }
 

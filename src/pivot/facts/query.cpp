@@ -116,6 +116,11 @@ std::u16string CRequeteTCD::pszAliasTable(Texte source, Texte chemin) {
     return m_tables.emplace_back(STTable{std::u16string(source), std::u16string(chemin), sAlias(source, rang)}).alias;
 }
 
+bool CRequeteTCD::bTableConnue(Texte source) const {
+    return bMemeNom(source, m_sFichier) ||
+           std::ranges::any_of(m_tables, [&](const STTable& table) { return bMemeNom(table.source, source); });
+}
+
 std::u16string CRequeteTCD::pszAliasConnu(Texte source, Texte chemin) const {
     if (bMemeNom(source, m_sFichier)) return m_sFichier;
     const auto table = std::ranges::find_if(m_tables, [&](const STTable& t) {
@@ -228,6 +233,9 @@ std::u16string CRequeteTCD::sTableDuParametre(const CParametreProcedure& paramet
         const bool bDeSonChamp = cible.champ && bMemeNom(cible.source, cible.champ->pszGetSourceEffective());
         return pszAliasConnu(cible.source, bDeSonChamp ? sChemin(*cible.champ) : u"");
     }
+    // Links that reach no table of the query would join theirs to nothing, as a single link would.
+    if (std::ranges::none_of(liens, [&](const STLienParametre& lien) { return bTableConnue(lien.source); }))
+        return std::u16string(cible.source);
     // The way is spelled as a hierarchy's is, so that both share a table that they reach alike.
     std::u16string chemin = liens.front().source;
     std::u16string table = AjouteTable(chemin, {});
