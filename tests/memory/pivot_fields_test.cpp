@@ -6,6 +6,7 @@
 
 #include "pivot/model.h"
 #include "runtime/errors/error.h"
+#include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "tests/memory/heap.h"
 
@@ -176,6 +177,54 @@ TEST(ShortageInAPivot, ASelectionProcedureIsNamedWithItsParameterOrNotAtAll) {
                                      field->pGetProcedureSelection()->VideParametres();
                                  });
     EXPECT_GT(refused, 0u);
+}
+
+// A level copied from another field's takes all that the other stores, or keeps all of its own.
+TEST(ShortageInAPivot, ACopiedLevelIsWholeOrLeftAsItWas) {
+    CXError error;
+    const auto fieldOf = [&](std::u16string_view path, size_t level) {
+        auto hierarchy = Cree<CHierarchieTCD>();
+        EXPECT_TRUE(hierarchy->bDefinitTexte(path, nullptr, error));
+        auto field = hierarchy->pclCreeChamp(level);
+        field->SetMasque(u"a mask that is long enough to be a text of its own");
+        return field;
+    };
+    const auto stored = [](IChampTCD& field) {
+        CFluxMemoire stream;
+        field.pGetObjet().pclNiveau()->Ecrit(stream);
+        const auto bytes = stream.GetOctets();
+        return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    };
+    const struct {
+        const char* what;
+        std::u16string_view target, source;
+        size_t level;
+    } cases[] = {
+        {"a description", u"sales.shop..",
+         u"a source with a long name.an item with a long name[2].a link with a long name.a key with a long name", 0},
+        {"a date grouping", u"sales.day:14..", u"orders.day:14..", 3},
+    };
+    for (const auto& test : cases) {
+        Ref<IChampTCD> target;
+        const Ref<IChampTCD> source = fieldOf(test.source, test.level);
+        source->pGetObjet().pclNiveau()->borneInferieure =
+            CValeurVM::Texte(u"a bound that is long enough to be held apart");
+        source->pGetObjet().pclNiveau()->procedureAffichage.AffecteNom(u"AProcedureWithALongEnoughName");
+        const auto fresh = [&] { target = fieldOf(test.target, test.level); };
+        fresh();
+        const auto before = stored(*target);
+        target->CopieNiveau(*source);
+        const auto after = stored(*target);
+        ASSERT_NE(before, after) << test.what;
+        fresh();
+        const size_t refused = failEachAllocationInTurn([&] { target->CopieNiveau(*source); },
+                                                        [&] {
+                                                            const auto now = stored(*target);
+                                                            EXPECT_TRUE(now == before || now == after) << test.what;
+                                                            fresh();
+                                                        });
+        EXPECT_GT(refused, 0u) << test.what;
+    }
 }
 
 TEST(ShortageInAPivot, AMembersTextIsKeptWholeOrNotAtAll) {

@@ -259,6 +259,14 @@ TEST_F(PivotTest, ChainedOuterJoinsKeepEveryFactAndNullKeysToo) {
     byClient.addColumn(*byClient.field(kShipped));
     byClient.addMeasure(u"amount", EAgregation::Compte);
     EXPECT_EQ(computed(byClient), groupBy("client", "name", "count(*)", "sales LEFT JOIN customers ON id = shipped"));
+
+    // The joined table leaves the list also when it comes first there.
+    auto byCustomer = control();
+    byCustomer.addRow(*byCustomer.field(kShipped));
+    byCustomer.addColumn(*byCustomer.field(u"sales.client."));
+    byCustomer.addMeasure(u"amount", EAgregation::Compte);
+    EXPECT_THAT(sVersUTF8(queryOf(byCustomer)), HasSubstr(" FROM sales LEFT OUTER JOIN customers ON "));
+    EXPECT_EQ(computed(byCustomer), groupBy("name", "client", "count(*)", "sales LEFT JOIN customers ON id = shipped"));
 }
 
 TEST_F(PivotTest, AViewReachesLinkedTables) {
@@ -411,6 +419,61 @@ TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
         EXPECT_EQ(computed(pivot), groupBy("client", "shop * 10",
                                            parameter == u"sales.client" ? "total(length(client))" : "sum(length(name))",
                                            "sales JOIN customers ON id = billed WHERE client IS NOT 'Zoé'"));
+    }
+}
+
+// A parameter's links start from a table that the query lists already; a single link adds no table of its own, which
+// would join to nothing and count every fact once for each of its records.
+TEST_F(PivotTest, AParametersLinksStartFromATableThatTheQueryLists) {
+    defineProcedure(u"Length", [](auto text) { return CValeurVM::Entier(text[0].sEnChaine().size()); });
+    const std::u16string byCountry = u"countries.name.id\tcustomers.name.id.country\tsales.billed..billed";
+    const std::string viaCustomers = "sales JOIN customers c ON c.id = billed";
+    const std::string viaCountries = viaCustomers + " LEFT JOIN countries k ON k.id = c.country WHERE c.country <> ''";
+    const struct {
+        std::u16string_view row, parameter;
+        const char *rowSql, *value;
+        std::string from;
+    } cases[] = {
+        {kBilled, u"customers.country", "c.name", "total(length(c.country))", viaCustomers},
+        {kBilled, u"sales.client", "c.name", "total(length(client))", viaCustomers},
+        // Reached only through the row's links, a table keeps the one alias that those links give it.
+        {byCountry, u"customers.name", "k.name", "total(length(c.name))", viaCountries},
+        {byCountry, u"customers.country\tcountries.id.name", "k.name", "total(length(k2.name))",
+         viaCustomers + " LEFT JOIN countries k ON k.id = c.country JOIN countries k2 ON k2.id = c.country"},
+    };
+    const auto pivotOf = [&](std::u16string_view row, std::u16string_view parameter) {
+        auto pivot = control();
+        pivot.addRow(*pivot.field(std::u16string(row)));
+        pivot.addColumn(*pivot.field(u"sales.shop."));
+        const auto measure = pivot.addMeasure({}, EAgregation::Somme);
+        measure->pGetProcedureValeur().SetNom(u"Length");
+        measure->pGetProcedureValeur().piAjouteParametre()->vbSetTexte(parameter);
+        return pivot;
+    };
+    for (const auto& test : cases) {
+        auto pivot = pivotOf(test.row, test.parameter);
+        const std::string query = sVersUTF8(queryOf(pivot));
+        EXPECT_THAT(query, testing::Not(HasSubstr("ALIAS_customers"))) << query;
+        EXPECT_EQ(computed(pivot), groupBy(test.rowSql, "shop", test.value, test.from)) << query;
+    }
+
+    // Links that reach no table of the query list none of theirs, which would join to nothing: the database refuses
+    // the column.
+    const std::pair<std::u16string_view, std::u16string_view> unlisted[] = {
+        {kBilled, u"countries.name"},
+        {u"sales.client.", u"customers.country\tcountries.id.name"},
+    };
+    for (const auto& [row, parameter] : unlisted) {
+        auto pivot = pivotOf(row, parameter);
+        const std::string query = sVersUTF8(queryOf(pivot));
+        const size_t from = query.find(" FROM ");
+        EXPECT_THAT(query.substr(from, query.find(" WHERE ") - from), testing::Not(HasSubstr("countries"))) << query;
+        try {
+            pivot.compute();
+            ADD_FAILURE() << "computed over a table that the query does not list: " << query;
+        } catch (const host::Error& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr("no such column: ")) << query;
+        }
     }
 }
 

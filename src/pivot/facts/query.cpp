@@ -76,13 +76,13 @@ CRequeteTCD::CRequeteTCD(Texte fichier, const Dimensions& dimensions, const CCha
         if (!mesure->bMesureSansRubrique()) AjouteColonne(fichier, mesure->pszGetNom());
     }
     for (const auto& [source, rubrique] : demande.correspondances) AjouteColonne(source, rubrique);
+    for (const auto& champ : dimensions) AjouteJointures(*champ->pclHierarchie());
+    // After the joins, so that a parameter finds every table that the fields' links list.
     for (const auto& champ : dimensions) {
         AjouteParametres(*champ->pGetProcedureCle());
         AjouteParametres(*champ->pGetProcedureSelection());
     }
     for (const auto& mesure : demande.mesures) AjouteParametres(mesure->pGetProcedureValeur());
-
-    for (const auto& champ : dimensions) AjouteJointures(*champ->pclHierarchie());
     for (const auto& champ : dimensions) {
         if (champ->bMemeChamp(parcours, EEgaliteChamps::MemeDate)) continue;
         CValeurVM borne;
@@ -91,7 +91,7 @@ CRequeteTCD::CRequeteTCD(Texte fichier, const Dimensions& dimensions, const CCha
         if (champ->bGetBorneFiltre(borne, EBorne::Superieure))
             Ajoute(m_sWhere, u" AND ", sCondition(*champ, u"<=", borne));
     }
-    for (const auto& [texte, bJointure] : m_from) Ajoute(m_sFrom, bJointure ? u"," : u", ", texte);
+    for (const STEntreeFrom& entree : m_from) Ajoute(m_sFrom, u", ", entree.texte);
 }
 
 std::u16string CRequeteTCD::CGenerateurSQLTCD(const CValeurVM& cle) const {
@@ -114,6 +114,19 @@ std::u16string CRequeteTCD::pszAliasTable(Texte source, Texte chemin) {
         ++rang;
     }
     return m_tables.emplace_back(STTable{std::u16string(source), std::u16string(chemin), sAlias(source, rang)}).alias;
+}
+
+bool CRequeteTCD::bTableConnue(Texte source) const {
+    return bMemeNom(source, m_sFichier) ||
+           std::ranges::any_of(m_tables, [&](const STTable& table) { return bMemeNom(table.source, source); });
+}
+
+std::u16string CRequeteTCD::pszAliasConnu(Texte source, Texte chemin) const {
+    if (bMemeNom(source, m_sFichier)) return m_sFichier;
+    const auto table = std::ranges::find_if(m_tables, [&](const STTable& t) {
+        return bMemeNom(t.source, source) && (chemin.empty() || bMemeNom(t.chemin, chemin));
+    });
+    return table == m_tables.end() ? std::u16string(source) : table->alias;
 }
 
 std::u16string CRequeteTCD::sTexteTable(Texte source, Texte alias) const {
@@ -190,7 +203,7 @@ void CRequeteTCD::AjouteJointureExterne(const STLiaisonTCD& liaison, Texte alias
     const std::u16string table = sTexteTable(liaison.source, alias);
     const std::u16string precedente = sTexteTable(liaison.sourcePrecedente, aliasPrecedent);
     const std::u16string clause =
-        sFormate(u" %s LEFT OUTER JOIN %s ON (%s=%s)", table, precedente, sTexteColonne(alias, liaison.cle),
+        sFormate(u"%s LEFT OUTER JOIN %s ON (%s=%s)", table, precedente, sTexteColonne(alias, liaison.cle),
                  sTexteColonne(aliasPrecedent, liaison.rubriqueLiaison));
     if (!m_jointuresEcrites.insert(clause).second) return;
     // The two tables leave the plain list, where they may have come before.
@@ -215,10 +228,14 @@ void CRequeteTCD::AjouteTestNonVide(Texte table, const STLiaisonTCD& liaison) {
 std::u16string CRequeteTCD::sTableDuParametre(const CParametreProcedure& parametre) {
     const STCibleParametre cible = CibleDuParametre(parametre, m_sFichier);
     const auto& liens = parametre.Liens();
+    // A single link lists no table: a table of its own would join to nothing and repeat every fact.
     if (liens.size() < 2) {
         const bool bDeSonChamp = cible.champ && bMemeNom(cible.source, cible.champ->pszGetSourceEffective());
-        return AjouteTable(cible.source, bDeSonChamp ? sChemin(*cible.champ) : u"");
+        return pszAliasConnu(cible.source, bDeSonChamp ? sChemin(*cible.champ) : u"");
     }
+    // Links that reach no table of the query would join theirs to nothing, as a single link would.
+    if (std::ranges::none_of(liens, [&](const STLienParametre& lien) { return bTableConnue(lien.source); }))
+        return std::u16string(cible.source);
     // The way is spelled as a hierarchy's is, so that both share a table that they reach alike.
     std::u16string chemin = liens.front().source;
     std::u16string table = AjouteTable(chemin, {});

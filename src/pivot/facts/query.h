@@ -56,6 +56,10 @@ private:
 
     /// The alias of a source as reached by `chemin`; the first use of a source keeps its name.
     std::u16string pszAliasTable(Texte source, Texte chemin);
+    /// Whether the query lists the source, or the fact file is that source.
+    bool bTableConnue(Texte source) const;
+    /// The alias already given to a source as reached by `chemin` (by any way when it is empty), else the source.
+    std::u16string pszAliasConnu(Texte source, Texte chemin) const;
     std::u16string sTexteTable(Texte source, Texte alias) const;
     std::u16string sTexteColonne(Texte table, Texte rubrique) const;
     /// Lists the table unless it is listed or joined already, and answers its alias.

@@ -167,7 +167,16 @@ void CRegroupementDateTCD::Ecrit(CFluxMemoire& flux) const {
     flux.EcritEntier(option);
 }
 
+// Read apart, as a description is, so that a record that fails or memory that runs out leaves the level as it was.
 bool CRegroupementDateTCD::bLit(CFluxMemoire& flux) {
+    CRegroupementDateTCD lu(m_description, m_eNiveau);
+    if (!lu.bLitNouveau(flux)) return false;
+    AdopteStocke(std::move(lu));
+    m_eNiveau = lu.m_eNiveau;
+    return true;
+}
+
+bool CRegroupementDateTCD::bLitNouveau(CFluxMemoire& flux) {
     const auto version = flux.Lit<int32_t>();
     // The oldest form is the level alone.
     if (const auto niveau = static_cast<ENiveauDate>(version); niveau >= Annee && niveau <= Jour) {

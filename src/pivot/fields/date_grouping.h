@@ -28,6 +28,8 @@ public:
     bool bLit(CFluxMemoire& flux) override;
 
 private:
+    /// Reads into this level, which is a new one: `bLit` reads apart and then takes it whole.
+    bool bLitNouveau(CFluxMemoire& flux);
     std::string sCle(std::string_view date) const;
     /// Which semester, trimester or half-month a key names, from 1; 0 at the other levels.
     int32_t nSousPeriode(std::u16string_view cle) const;

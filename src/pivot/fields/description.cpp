@@ -169,12 +169,31 @@ void CDescriptionChampTCD::Ecrit(CFluxMemoire& flux) const {
     flux.EcritEntier(option);
 }
 
+// A record that fails, or memory that runs out while it is read, leaves the level as it was; a record read whole
+// replaces what it stores, and the level is checked against the database again.
 bool CDescriptionChampTCD::bLit(CFluxMemoire& flux) {
+    CDescriptionChampTCD lu;
+    if (!lu.bLitNouveau(flux)) return false;
+    AdopteStocke(std::move(lu));
+    source = std::move(lu.source);
+    rubrique = std::move(lu.rubrique);
+    indice = lu.indice;
+    rubriqueCle = std::move(lu.rubriqueCle);
+    rubriqueLiaison = std::move(lu.rubriqueLiaison);
+    type = lu.type;
+    m_bComparaisonGenerique = lu.m_bComparaisonGenerique;
+    libelle = std::move(lu.libelle);
+    procedureCle = std::move(lu.procedureCle);
+    procedureSelection = std::move(lu.procedureSelection);
+    m_sSourceResolue.clear();
+    m_piRubrique = nullptr;
+    return true;
+}
+
+bool CDescriptionChampTCD::bLitNouveau(CFluxMemoire& flux) {
     const auto version = flux.Lit<int32_t>();
     if (version < kVersionMin || version > kVersionMax) return false;
     CLectureBloc bloc(flux, ETailleBloc::Facultative);
-    m_sSourceResolue.clear();
-    m_piRubrique = nullptr;
 
     source = flux.sLitChaine();
     rubrique = flux.sLitChaine();

@@ -56,6 +56,8 @@ public:
     bool bLit(CFluxMemoire& flux) override;
 
 private:
+    /// Reads into this level, which is a new one: `bLit` reads apart and then takes it whole.
+    bool bLitNouveau(CFluxMemoire& flux);
     /// Replaces a member by the caption item of its record.
     bool bLitLibelle(IAccesDonneesHote& acces, CValeurVM& valeur) const;
 

@@ -17,6 +17,17 @@ void CNiveauTCD::LitBornes(CFluxMemoire& flux) {
     flux.bSauteChaine();
 }
 
+static_assert(std::is_nothrow_move_assignable_v<CValeurVM> && std::is_nothrow_move_assignable_v<CAppelProcedure>);
+
+void CNiveauTCD::AdopteStocke(CNiveauTCD&& lu) noexcept {
+    masque = std::move(lu.masque);
+    borneInferieure = std::move(lu.borneInferieure);
+    borneSuperieure = std::move(lu.borneSuperieure);
+    procedureAffichage = std::move(lu.procedureAffichage);
+    bCroissant = lu.bCroissant;
+    option = lu.option;
+}
+
 std::u16string AppliqueMasque(std::u16string_view date, std::u16string_view masque, IServiceFormat* format) {
     return format ? format->vsFormateDate(date, masque) : std::u16string(date);
 }

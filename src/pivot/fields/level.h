@@ -47,6 +47,8 @@ protected:
     // The stored bounds are followed by a text that is no longer used.
     void EcritBornes(CFluxMemoire& flux) const;
     void LitBornes(CFluxMemoire& flux);
+    /// Takes what both kinds store from a level that was read apart.
+    void AdopteStocke(CNiveauTCD&& lu) noexcept;
 };
 
 /// Without a format service, the date's own text.
