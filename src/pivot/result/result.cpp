@@ -116,8 +116,8 @@ bool CParcoursTCD::bPlaceDetail(const STDemande& demande, CXError& erreur) {
     bool bEntier = true;
     CParcoursCombinaisonsTCD(demande.calcul.Arbre(), demande.definition, 0)
         .Parcourt([&](const STCombinaisonTCD& cellule) {
-            Place(demande, m_lignes.cles.nInsere(cellule.membres), m_colonnes.cles.nInsere(cellule.membres),
-                  cellule.feuille);
+            Place(demande, m_lignes.cles.nInsere(cellule.membres, cellule.arbre),
+                  m_colonnes.cles.nInsere(cellule.membres, cellule.arbre), cellule.feuille);
             return bEntier = bSousLesLimites(demande.limites, erreur);
         });
     return bEntier;
@@ -125,11 +125,12 @@ bool CParcoursTCD::bPlaceDetail(const STDemande& demande, CXError& erreur) {
 
 void CParcoursTCD::PlaceTotaux(const STDemande& demande, bool bTronque) {
     // A truncated result gets its totals, but no more keys.
-    const auto nNumero = [&](CClesAxeTCD& cles, const CleMembres& membres) -> std::optional<uint32_t> {
-        return bTronque && !cles.bEstTotal(membres) ? cles.nCherche(membres) : cles.nInsere(membres);
+    const auto nNumero = [&](CClesAxeTCD& cles, const STCombinaisonTCD& total) -> std::optional<uint32_t> {
+        return bTronque && !cles.bEstTotal(total.membres) ? cles.nCherche(total.membres, total.arbre)
+                                                          : cles.nInsere(total.membres, total.arbre);
     };
     const auto place = [&](const STCombinaisonTCD& total) {
-        const auto ligne = nNumero(m_lignes.cles, total.membres), colonne = nNumero(m_colonnes.cles, total.membres);
+        const auto ligne = nNumero(m_lignes.cles, total), colonne = nNumero(m_colonnes.cles, total);
         if (ligne && colonne) Place(demande, *ligne, *colonne, total.feuille);
         return true;
     };
