@@ -31,6 +31,25 @@ auto OrdreDesLiens(const CChampTCD& champ) {
 
 }  // namespace
 
+bool bSansLiberation(const CValeurVM& valeur) {
+    return valeur.bEstVide() || DescriptionTypeVM(valeur.Type()).forme == EFormeStockeeVM::Native;
+}
+
+CNoeudTCD::~CNoeudTCD() {
+    if (!m_bLiensInertes) return;
+    // Nothing of the links needs ending: their storage is given back as it lies, and the vector left empty.
+    CLienTCD* const debut = liens.data();
+    const size_t capacite = liens.capacity();
+    std::construct_at(&liens);
+    std::allocator<CLienTCD>().deallocate(debut, capacite);
+}
+
+void CNoeudTCD::NoteLiensFinaux() {
+    m_bLiensInertes = std::ranges::all_of(liens, [](const CLienTCD& lien) {
+        return !lien.enfant && lien.feuille.size() <= 1 && std::ranges::all_of(lien.feuille, bSansLiberation);
+    });
+}
+
 CFeuilleTCD& CFeuilleTCD::operator=(const CFeuilleTCD& autre) {
     if (this == &autre) return *this;
     resize(0);
@@ -241,6 +260,7 @@ bool CArbreCellulesTCD::bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur)
         }
     }
     liens.shrink_to_fit();
+    noeud.NoteLiensFinaux();
     return bCalculeTotal(noeud, niveau, erreur);
 }
 
@@ -316,6 +336,7 @@ bool CArbreCellulesTCD::bFusionne(std::span<const STLienFusionne> liens, size_t 
         CLienTCD& lien = somme.enfant->liens.emplace_back(CLienTCD{.membre = groupe.front().membre});
         if (!bFusionne(groupe, niveau + 1, lien, erreur)) return false;
     }
+    somme.enfant->NoteLiensFinaux();
     return bCalculeTotal(*somme.enfant, niveau + 1, erreur);
 }
 
