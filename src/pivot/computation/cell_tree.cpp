@@ -178,9 +178,13 @@ const STMembreTCD& CMembresTCD::Interne(const CValeurVM& membre, const STApercuT
              i = (i + 1) & (m_places.size() - 1)) {
             const uint32_t connu = m_places[i];
             if (connu == kLibre) break;
-            const CValeurVM& valeur = m_membres[connu].valeur;
-            if (m_haches[connu] == hache && valeur.nMotType() == membre.nMotType() &&
-                std::ranges::equal(valeur.Octets(), octets))
+            const STMembreTCD& candidat = m_membres[connu];
+            // Two glimpses that hold whole texts tell their bytes, without a read of the known member's host string.
+            const bool bApercus =
+                apercu.taille <= STApercuTexte::kOctets && candidat.apercu.taille <= STApercuTexte::kOctets;
+            if (m_haches[connu] == hache && candidat.valeur.nMotType() == membre.nMotType() &&
+                (bApercus ? candidat.apercu.debut == apercu.debut && candidat.apercu.taille == apercu.taille
+                          : std::ranges::equal(candidat.valeur.Octets(), octets)))
                 return m_membres[connu];
         }
     }
