@@ -174,18 +174,19 @@ const STMembreTCD& CMembresTCD::Interne(const CValeurVM& membre, const STApercuT
     const std::string_view texte(reinterpret_cast<const char*>(octets.data()), octets.size());
     const uint64_t hache = std::hash<std::string_view>()(texte) ^ (membre.nMotType() * 0x9E3779B97F4A7C15ULL);
     if (!bObjet) {
+        // Two glimpses that hold whole texts tell their bytes, without a read of the known member's host string.
+        const bool bCourt = apercu.taille <= STApercuTexte::kOctets;
         for (size_t i = m_places.empty() ? 0 : hache & (m_places.size() - 1); i < m_places.size();
              i = (i + 1) & (m_places.size() - 1)) {
             const uint32_t connu = m_places[i];
             if (connu == kLibre) break;
+            if (m_haches[connu] != hache) continue;
             const STMembreTCD& candidat = m_membres[connu];
-            // Two glimpses that hold whole texts tell their bytes, without a read of the known member's host string.
-            const bool bApercus =
-                apercu.taille <= STApercuTexte::kOctets && candidat.apercu.taille <= STApercuTexte::kOctets;
-            if (m_haches[connu] == hache && candidat.valeur.nMotType() == membre.nMotType() &&
-                (bApercus ? candidat.apercu.debut == apercu.debut && candidat.apercu.taille == apercu.taille
-                          : std::ranges::equal(candidat.valeur.Octets(), octets)))
-                return m_membres[connu];
+            if (candidat.valeur.nMotType() == membre.nMotType() &&
+                (bCourt && candidat.apercu.taille <= STApercuTexte::kOctets
+                     ? candidat.apercu.debut == apercu.debut && candidat.apercu.taille == apercu.taille
+                     : std::ranges::equal(candidat.valeur.Octets(), octets)))
+                return candidat;
         }
     }
     if (2 * (m_membres.size() + 1) > m_places.size()) Agrandit();
