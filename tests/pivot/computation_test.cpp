@@ -496,6 +496,24 @@ TEST_F(PivotTest, AProcedureTotalOverOneLeafFoldsThatLeaf) {
     }
 }
 
+// Leaves and cells whose values own nothing give their memory back unread; any other value is still released.
+TEST_F(PivotTest, LeavesAndCellsThatHoldObjectsReleaseThemAtTheEnd) {
+    struct Token : CObjetRefCompte<> {};
+    const auto token = Cree<Token>();
+    defineProcedure(u"Hold", [&token](auto) { return CValeurVM::Objet(token.get()); });
+    {
+        auto pivot = control();
+        pivot.addRow(*pivot.field(u"sales.client."));
+        pivot.addColumn(*pivot.field(u"sales.shop."));
+        pivot.addMeasure(u"amount", EAgregation::Procedure)->pGetAgregation().GetProcedure().SetNom(u"Hold");
+        pivot.compute();
+        const auto result = pivot.layOut(kTotals);
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(token->bEstPartage());
+    }
+    EXPECT_FALSE(token->bEstPartage());
+}
+
 TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
     defineProcedure(u"Nothing", [](auto) { return CValeurVM(); });
     defineProcedure(u"Text", [](auto) { return CValeurVM::Texte(u"yes"); });

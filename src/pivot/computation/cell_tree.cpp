@@ -31,6 +31,25 @@ auto OrdreDesLiens(const CChampTCD& champ) {
 
 }  // namespace
 
+bool bSansLiberation(const CValeurVM& valeur) {
+    return valeur.bEstVide() || DescriptionTypeVM(valeur.Type()).forme == EFormeStockeeVM::Native;
+}
+
+CNoeudTCD::~CNoeudTCD() {
+    if (!m_bLiensInertes) return;
+    // Nothing of the links needs ending: their storage is given back as it lies, and the vector left empty.
+    CLienTCD* const debut = liens.data();
+    const size_t capacite = liens.capacity();
+    std::construct_at(&liens);
+    std::allocator<CLienTCD>().deallocate(debut, capacite);
+}
+
+void CNoeudTCD::NoteLiensFinaux() {
+    m_bLiensInertes = std::ranges::all_of(liens, [](const CLienTCD& lien) {
+        return !lien.enfant && lien.feuille.size() <= 1 && std::ranges::all_of(lien.feuille, bSansLiberation);
+    });
+}
+
 CFeuilleTCD& CFeuilleTCD::operator=(const CFeuilleTCD& autre) {
     if (this == &autre) return *this;
     resize(0);
@@ -155,14 +174,19 @@ const STMembreTCD& CMembresTCD::Interne(const CValeurVM& membre, const STApercuT
     const std::string_view texte(reinterpret_cast<const char*>(octets.data()), octets.size());
     const uint64_t hache = std::hash<std::string_view>()(texte) ^ (membre.nMotType() * 0x9E3779B97F4A7C15ULL);
     if (!bObjet) {
+        // Two glimpses that hold whole texts tell their bytes, without a read of the known member's host string.
+        const bool bCourt = apercu.taille <= STApercuTexte::kOctets;
         for (size_t i = m_places.empty() ? 0 : hache & (m_places.size() - 1); i < m_places.size();
              i = (i + 1) & (m_places.size() - 1)) {
             const uint32_t connu = m_places[i];
             if (connu == kLibre) break;
-            const CValeurVM& valeur = m_membres[connu].valeur;
-            if (m_haches[connu] == hache && valeur.nMotType() == membre.nMotType() &&
-                std::ranges::equal(valeur.Octets(), octets))
-                return m_membres[connu];
+            if (m_haches[connu] != hache) continue;
+            const STMembreTCD& candidat = m_membres[connu];
+            if (candidat.valeur.nMotType() == membre.nMotType() &&
+                (bCourt && candidat.apercu.taille <= STApercuTexte::kOctets
+                     ? candidat.apercu.debut == apercu.debut && candidat.apercu.taille == apercu.taille
+                     : std::ranges::equal(candidat.valeur.Octets(), octets)))
+                return candidat;
         }
     }
     if (2 * (m_membres.size() + 1) > m_places.size()) Agrandit();
@@ -241,6 +265,7 @@ bool CArbreCellulesTCD::bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur)
         }
     }
     liens.shrink_to_fit();
+    noeud.NoteLiensFinaux();
     return bCalculeTotal(noeud, niveau, erreur);
 }
 
@@ -316,6 +341,7 @@ bool CArbreCellulesTCD::bFusionne(std::span<const STLienFusionne> liens, size_t 
         CLienTCD& lien = somme.enfant->liens.emplace_back(CLienTCD{.membre = groupe.front().membre});
         if (!bFusionne(groupe, niveau + 1, lien, erreur)) return false;
     }
+    somme.enfant->NoteLiensFinaux();
     return bCalculeTotal(*somme.enfant, niveau + 1, erreur);
 }
 

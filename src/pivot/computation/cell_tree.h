@@ -51,6 +51,9 @@ private:
 
 #pragma pack(pop)
 
+/// Whether ending the value releases nothing: it is empty, or its payload is all that it is, as a number's.
+bool bSansLiberation(const CValeurVM& valeur);
+
 /// A member of one level, kept once however many links lead to it.
 struct STMembreTCD {
     CValeurVM valeur;
@@ -86,11 +89,20 @@ struct CLienTCD {
 struct CNoeudTCD : CObjetRefCompte<> {
     CNoeudTCD() = default;
     explicit CNoeudTCD(std::vector<CLienTCD> liens) : liens(std::move(liens)) {}
+    ~CNoeudTCD() override;
+
+    /// Once its links are final: when they lead nowhere and their leaves hold values that own nothing, as sums of reals
+    /// do, their memory goes back at the end without a read of any of them. Most of a large tree lies in such links,
+    /// read last long before.
+    void NoteLiensFinaux();
 
     std::vector<CLienTCD> liens;
     /// Over all the links; the total of a single link shares its node. A node that has none is still being filled, and
     /// its links are in the order of their arrival rather than in the dimension's.
     std::optional<CLienTCD> total;
+
+private:
+    bool m_bLiensInertes = false;
 };
 
 /// Where each measure's accumulators lie in a leaf.

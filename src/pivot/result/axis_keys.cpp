@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "pivot/computation/cell_tree.h"
 #include "runtime/time/date_time.h"
 
 namespace zo {
@@ -25,6 +26,22 @@ bool bAjouteOctets(std::string& octets, const CValeurVM* membre) {
     octets.append(reinterpret_cast<const char*>(&type), sizeof type)
         .append(reinterpret_cast<const char*>(&taille), sizeof taille)
         .append(reinterpret_cast<const char*>(donnees.data()), taille);
+    return true;
+}
+
+/// What `bAjouteOctets` adds for a member of the tree whose glimpse holds its whole text, without reading the text:
+/// a key's bytes are asked for at every cell, and the texts of many members lie far apart.
+bool bAjouteOctetsDuMembre(std::string& octets, const CValeurVM* membre, const STMembreTCD* connu) {
+    if (!membre || !connu || &connu->valeur != membre || connu->apercu.taille > STApercuTexte::kOctets)
+        return bAjouteOctets(octets, membre);
+    const uint16_t type = membre->nMotType();
+    const uint32_t taille = connu->apercu.taille;
+    char texte[STApercuTexte::kOctets];
+    for (size_t i = 0; i < STApercuTexte::kOctets; ++i)
+        texte[i] = static_cast<char>(connu->apercu.debut >> (8 * (STApercuTexte::kOctets - 1 - i)));
+    octets.append(reinterpret_cast<const char*>(&type), sizeof type)
+        .append(reinterpret_cast<const char*>(&taille), sizeof taille)
+        .append(texte, taille);
     return true;
 }
 
@@ -232,14 +249,15 @@ std::optional<uint32_t> CClesAxeTCD::nCherche(const CTableauValeursVM& cle) cons
     return suivante != 0 && nCompare(Cle(suivante), cle) == 0 ? std::optional(suivante) : std::nullopt;
 }
 
-bool CClesAxeTCD::bOctetsDe(const CleMembres& membres, bool& bTotal) const {
+bool CClesAxeTCD::bOctetsDe(const CleMembres& membres, std::span<const STMembreTCD* const> arbre, bool& bTotal) const {
     m_octets.clear();
     bTotal = true;
     bool bOctets = true;
     for (const auto& dimension : m_dimensionDuNiveau) {
         const CValeurVM* membre = dimension ? membres[*dimension] : nullptr;
+        const STMembreTCD* connu = dimension && *dimension < arbre.size() ? arbre[*dimension] : nullptr;
         bTotal = bTotal && !membre;
-        bOctets = bOctets && bAjouteOctets(m_octets, membre);
+        bOctets = bOctets && bAjouteOctetsDuMembre(m_octets, membre, connu);
     }
     return bOctets && !bTotal;
 }
@@ -249,13 +267,13 @@ bool CClesAxeTCD::bEstTotal(const CleMembres& membres) const {
                                 [&](const auto& dimension) { return dimension && membres[*dimension]; });
 }
 
-uint32_t CClesAxeTCD::nInsere(const CleMembres& membres) {
+uint32_t CClesAxeTCD::nInsere(const CleMembres& membres, std::span<const STMembreTCD* const> arbre) {
     const auto membreDu = [&](const std::optional<size_t>& dimension) {
         return dimension ? membres[*dimension] : nullptr;
     };
     if (!m_derniere.empty() && std::ranges::equal(m_dimensionDuNiveau, m_derniere, {}, membreDu)) return m_nDerniere;
     bool bTotal = false;
-    const bool bOctets = bOctetsDe(membres, bTotal);
+    const bool bOctets = bOctetsDe(membres, arbre, bTotal);
     const auto connue = bOctets ? m_parOctets.nCherche(m_octets) : std::nullopt;
     m_nDerniere = connue ? *connue : !bTotal ? nPlace(Extrait(membres), bOctets ? &m_octets : nullptr) : kTotal;
     m_bTotal = m_bTotal || bTotal;
@@ -264,9 +282,10 @@ uint32_t CClesAxeTCD::nInsere(const CleMembres& membres) {
     return m_nDerniere;
 }
 
-std::optional<uint32_t> CClesAxeTCD::nCherche(const CleMembres& membres) const {
+std::optional<uint32_t> CClesAxeTCD::nCherche(const CleMembres& membres,
+                                              std::span<const STMembreTCD* const> arbre) const {
     bool bTotal = false;
-    if (bOctetsDe(membres, bTotal)) {
+    if (bOctetsDe(membres, arbre, bTotal)) {
         if (const auto connue = m_parOctets.nCherche(m_octets)) return *connue;
     }
     return nCherche(Extrait(membres));

@@ -9,6 +9,8 @@
 
 namespace zo {
 
+struct STMembreTCD;
+
 /// Keeps them in display order, and gives each a number that later insertions do not change.
 class CClesAxeTCD {
 public:
@@ -29,13 +31,14 @@ public:
     uint32_t nInsere(const CTableauValeursVM& cle);
     std::optional<uint32_t> nCherche(const CTableauValeursVM& cle) const;
     /// The same for the key that the axis's own members make, out of those of all the dimensions: a key that came
-    /// before is found without being copied.
-    uint32_t nInsere(const CleMembres& membres);
+    /// before is found without being copied. `arbre` may give the tree's members behind them, one for each dimension
+    /// or null, whose glimpses then stand for the texts that they hold whole.
+    uint32_t nInsere(const CleMembres& membres, std::span<const STMembreTCD* const> arbre = {});
     /// Forgets the members of the last key inserted: the next keys may come from members elsewhere.
     void OublieDerniere() { m_derniere.clear(); }
     /// Whether the axis has none of these members.
     bool bEstTotal(const CleMembres& membres) const;
-    std::optional<uint32_t> nCherche(const CleMembres& membres) const;
+    std::optional<uint32_t> nCherche(const CleMembres& membres, std::span<const STMembreTCD* const> arbre = {}) const;
     /// The total counts.
     size_t nNombre() const { return m_cles.size() + m_bTotal; }
     /// That of the first key, which is the total when there is no other.
@@ -100,7 +103,7 @@ private:
     uint32_t nPremierDepuis(const CTableauValeursVM& cle) const;
 
     /// Leaves the types and bytes of the axis's members in `m_octets`; false when one is an object, or none is there.
-    bool bOctetsDe(const CleMembres& membres, bool& bTotal) const;
+    bool bOctetsDe(const CleMembres& membres, std::span<const STMembreTCD* const> arbre, bool& bTotal) const;
     bool bUneCleCommencePar(const CTableauValeursVM& debut, size_t niveau) const;
     std::vector<CValeurVM> Annees(size_t niveau) const;
     /// The distinct beginnings, above `niveau`, of the keys that have a member there.

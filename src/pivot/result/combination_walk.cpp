@@ -5,7 +5,7 @@ namespace zo {
 
 CParcoursCombinaisonsTCD::CParcoursCombinaisonsTCD(const CArbreCellulesTCD& arbre, const CDefinitionTCD& definition,
                                                    uint32_t sans)
-    : m_arbre(arbre), m_membres(arbre.GetDimensions().size()) {
+    : m_arbre(arbre), m_membres(arbre.GetDimensions().size()), m_membresArbre(m_membres.size()) {
     const std::pair<const Dimensions*, uint32_t> listes[] = {{&definition.Lignes(), IDefinitionTCD::kSansLignes},
                                                              {&definition.Colonnes(), IDefinitionTCD::kSansColonnes},
                                                              {&definition.Filtres(), IDefinitionTCD::kSansFiltres}};
@@ -36,6 +36,7 @@ bool CParcoursCombinaisonsTCD::bDescend(const CNoeudTCD& noeud, size_t niveau, c
     for (const CLienTCD& lien : noeud.liens) {
         if (entree.bValeur && !entree.champ->bValeursEgales(lien.membre->valeur, entree.champ->etat->valeur)) continue;
         m_membres[niveau] = &lien.membre->valeur;
+        m_membresArbre[niveau] = lien.membre;
         if (!bSuit(lien)) return false;
     }
     return true;
@@ -45,7 +46,7 @@ bool CParcoursCombinaisonsTCD::bVisite(const CFeuilleTCD& feuille, const Visiteu
     m_montres.assign(m_membres.begin(), m_membres.end());
     const bool bRemplacee = bReplie(m_montres);
     const CFeuilleTCD* montree = bRemplacee ? m_arbre.pclFeuille(m_montres) : &feuille;
-    return !montree || bEstMasquee(m_montres) || visiteur({m_montres, *montree});
+    return !montree || bEstMasquee(m_montres) || visiteur({m_montres, *montree, m_membresArbre});
 }
 
 bool CParcoursCombinaisonsTCD::bReplie(CleMembres& membres) const {

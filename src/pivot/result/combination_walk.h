@@ -11,6 +11,9 @@ namespace zo {
 struct STCombinaisonTCD {
     const CleMembres& membres;  ///< One for each dimension of the tree.
     const CFeuilleTCD& feuille;
+    /// The tree's members that the walk went through, one for each dimension, or null; a member of `membres` that is
+    /// one of them lies in it.
+    std::span<const STMembreTCD* const> arbre;
 };
 
 /// A dimension that is in none of the lists stays at its total. The total of a collapsed member comes once for each
@@ -42,6 +45,7 @@ private:
     const CArbreCellulesTCD& m_arbre;
     std::vector<STEntree> m_entrees;
     CleMembres m_membres;
+    std::vector<const STMembreTCD*> m_membresArbre;
     CleMembres m_montres;  ///< Those of the visited combination, with the collapsed ones emptied.
 };
 

@@ -96,13 +96,30 @@ void CParcoursTCD::Place(const STDemande& demande, uint32_t ligne, uint32_t colo
 void CParcoursTCD::CValeursCellules::Ajoute(std::optional<CValeurVM> valeur) {
     // The first block grows as it fills, which keeps a small result small; the others take their room at once.
     if (m_blocs.empty() || m_blocs.back().size() == kCellulesParBloc * m_parCellule) {
+        m_inertes.reserve(m_blocs.size() + 1);
         m_blocs.emplace_back();
+        m_inertes.push_back(true);
         if (m_blocs.size() > 1) m_blocs.back().reserve(kCellulesParBloc * m_parCellule);
     }
+    const bool bInerte = !valeur || bSansLiberation(*valeur);
     m_blocs.back().push_back(std::move(valeur));
+    if (!bInerte) m_inertes.back() = false;
+}
+
+CParcoursTCD::CValeursCellules::~CValeursCellules() {
+    for (size_t i = 0; i < m_blocs.size(); ++i) {
+        if (!m_inertes[i]) continue;
+        // Nothing of the values needs ending: their storage is given back as it lies, and the block left empty.
+        auto& bloc = m_blocs[i];
+        std::optional<CValeurVM>* const debut = bloc.data();
+        const size_t capacite = bloc.capacity();
+        std::construct_at(&bloc);
+        std::allocator<std::optional<CValeurVM>>().deallocate(debut, capacite);
+    }
 }
 
 CParcoursTCD::Cellule CParcoursTCD::CValeursCellules::operator[](uint32_t cellule) {
+    m_inertes[cellule / kCellulesParBloc] = false;
     return Cellule(m_blocs[cellule / kCellulesParBloc])
         .subspan(cellule % kCellulesParBloc * m_parCellule, m_parCellule);
 }
@@ -116,8 +133,8 @@ bool CParcoursTCD::bPlaceDetail(const STDemande& demande, CXError& erreur) {
     bool bEntier = true;
     CParcoursCombinaisonsTCD(demande.calcul.Arbre(), demande.definition, 0)
         .Parcourt([&](const STCombinaisonTCD& cellule) {
-            Place(demande, m_lignes.cles.nInsere(cellule.membres), m_colonnes.cles.nInsere(cellule.membres),
-                  cellule.feuille);
+            Place(demande, m_lignes.cles.nInsere(cellule.membres, cellule.arbre),
+                  m_colonnes.cles.nInsere(cellule.membres, cellule.arbre), cellule.feuille);
             return bEntier = bSousLesLimites(demande.limites, erreur);
         });
     return bEntier;
@@ -125,11 +142,12 @@ bool CParcoursTCD::bPlaceDetail(const STDemande& demande, CXError& erreur) {
 
 void CParcoursTCD::PlaceTotaux(const STDemande& demande, bool bTronque) {
     // A truncated result gets its totals, but no more keys.
-    const auto nNumero = [&](CClesAxeTCD& cles, const CleMembres& membres) -> std::optional<uint32_t> {
-        return bTronque && !cles.bEstTotal(membres) ? cles.nCherche(membres) : cles.nInsere(membres);
+    const auto nNumero = [&](CClesAxeTCD& cles, const STCombinaisonTCD& total) -> std::optional<uint32_t> {
+        return bTronque && !cles.bEstTotal(total.membres) ? cles.nCherche(total.membres, total.arbre)
+                                                          : cles.nInsere(total.membres, total.arbre);
     };
     const auto place = [&](const STCombinaisonTCD& total) {
-        const auto ligne = nNumero(m_lignes.cles, total.membres), colonne = nNumero(m_colonnes.cles, total.membres);
+        const auto ligne = nNumero(m_lignes.cles, total), colonne = nNumero(m_colonnes.cles, total);
         if (ligne && colonne) Place(demande, *ligne, *colonne, total.feuille);
         return true;
     };

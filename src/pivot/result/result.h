@@ -54,8 +54,11 @@ private:
     class CValeursCellules {
     public:
         explicit CValeursCellules(size_t parCellule) : m_parCellule(parCellule) {}
+        CValeursCellules(const CValeursCellules&) = delete;
+        ~CValeursCellules();
         /// Each cell takes the next `parCellule` values.
         void Ajoute(std::optional<CValeurVM> valeur);
+        /// Its values may change, and then own anything.
         Cellule operator[](uint32_t cellule);
         const std::optional<CValeurVM>& Valeur(uint32_t cellule, size_t indice) const {
             return m_blocs[cellule / kCellulesParBloc][cellule % kCellulesParBloc * m_parCellule + indice];
@@ -65,6 +68,9 @@ private:
         static constexpr size_t kCellulesParBloc = 4096;
         const size_t m_parCellule;
         std::vector<std::vector<std::optional<CValeurVM>>> m_blocs;
+        /// Of each block, whether none of its values owns anything: its memory then goes back at the end without a
+        /// read of any of them, which a large result would otherwise pay for every cell.
+        std::vector<bool> m_inertes;
     };
 
     /// Empty when that cell has no value.
