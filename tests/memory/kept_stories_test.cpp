@@ -32,10 +32,12 @@ struct QuietServices {
     ~QuietServices() { ServicesDocument() = saved; }
 
     struct Checker final : CObjetRefCompte<ICorrecteurDocument> {
-        explicit Checker(EGenreHistoire kind) : kind(kind) {}
+        explicit Checker(EGenreHistoire kind) : kind(kind) { ++live; }
+        ~Checker() override { --live; }
         void Detache() override {}
         std::optional<STMotDocument> nMotA(uint32_t) override { return std::nullopt; }
         const EGenreHistoire kind;
+        static inline int live = 0;
     };
 
     STServicesDocument saved = ServicesDocument();
@@ -108,6 +110,28 @@ TEST(KeptStories, AHolderIsInTheTableWholeOrNotAtAll) {
     };
     EXPECT_GT(test::failEachAllocationInTurn(
                   prepare, [&] { document->pclGetPorteurEntetePied(header); }, check),
+              0u);
+}
+
+// Spell checking that memory ran out for as it started is not on for some stories only: started again, it reaches
+// every one of them.
+TEST(KeptStories, SpellCheckingStartsOnEveryStoryOrOnNone) {
+    const QuietServices services;
+    Ref<CDocument> document;
+    const auto prepare = [&] {
+        CElementW_sectPr* section = newDocumentsFirstSection(document);
+        ASSERT_TRUE(section);
+        ASSERT_TRUE(
+            document->pclGetPorteurEntetePied(pclGetEntetePied(*document, *section, true, EGenrePage::Impaire)));
+    };
+    const auto check = [&](size_t allowed) {
+        document->ActiveCorrection(true);
+        EXPECT_EQ(QuietServices::Checker::live, 2) << allowed << " allocations";
+        document->ActiveCorrection(false);
+        EXPECT_EQ(QuietServices::Checker::live, 0) << allowed << " allocations";
+    };
+    EXPECT_GT(test::failEachAllocationInTurn(
+                  prepare, [&] { document->ActiveCorrection(true); }, check),
               0u);
 }
 

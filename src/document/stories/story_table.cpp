@@ -86,14 +86,21 @@ void CTableHistoires::Vide() {
 }
 
 void CTableHistoires::DemarreCorrection() {
-    const CVerrouEcritureDocument verrou(m_document);
-    const std::lock_guard garde(m_section);
-    if (!m_corrections.empty()) return;
-    // Room for every checker first: one that is made and cannot be kept would be ended under the write lock.
-    m_corrections.reserve(1 + m_porteurs.size() + m_enveloppes.size());
-    Corrige(m_document);
-    for (const auto& [element, porteur] : m_porteurs) Corrige(*porteur);
-    for (const auto& [element, enveloppe] : m_enveloppes) Corrige(*enveloppe);
+    try {
+        const CVerrouEcritureDocument verrou(m_document);
+        const std::lock_guard garde(m_section);
+        if (!m_corrections.empty()) return;
+        // Room for every checker first: one that is made and cannot be kept would be ended under the write lock.
+        m_corrections.reserve(1 + m_porteurs.size() + m_enveloppes.size());
+        Corrige(m_document);
+        for (const auto& [element, porteur] : m_porteurs) Corrige(*porteur);
+        for (const auto& [element, enveloppe] : m_enveloppes) Corrige(*enveloppe);
+    } catch (...) {
+        // The checkers made before memory ran out are ended, out of the locks, or a second start would keep them and
+        // leave the other stories unchecked.
+        bTermineCorrections(0);
+        throw;
+    }
 }
 
 /// The caller has made room for it.
@@ -109,9 +116,14 @@ bool CTableHistoires::ArreteCorrection() {
 bool CTableHistoires::bTermineCorrections(size_t premiere) {
     std::unique_lock garde(m_section);
     if (m_corrections.size() <= premiere) return false;
-    const std::vector<STCorrection> terminees(m_corrections.begin() + static_cast<ptrdiff_t>(premiere),
-                                              m_corrections.end());
-    m_corrections.resize(premiere);
+    // All of them are taken whole, which takes no memory: so they are when a start runs out of it.
+    std::vector<STCorrection> terminees;
+    if (premiere == 0) {
+        terminees.swap(m_corrections);
+    } else {
+        terminees.assign(m_corrections.begin() + static_cast<ptrdiff_t>(premiere), m_corrections.end());
+        m_corrections.resize(premiere);
+    }
     garde.unlock();
     for (const STCorrection& correction : terminees) correction.correcteur->Detache();
     return true;

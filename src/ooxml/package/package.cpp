@@ -90,6 +90,8 @@ CElementOPC_Relationship& CPaquetDocx::RattachePartie(CPartieOOXML& partie) {
 Ref<CPartieOOXML> CPaquetDocx::pclRemplaceTheme(CPartieOOXML& theme) {
     Ref<CPartieOOXML> ancien(pclGetPartie(ETypeElement::PartieTheme));
     if (!bADocument() || ancien == &theme || (theme.pclGetPaquet() && theme.pclGetPaquet() != this)) return nullptr;
+    // A theme kept as bytes is not swapped: a second beside it would make the package invalid.
+    if (!ancien && bPlacePrise(ETypeElement::PartieTheme)) return nullptr;
     // The new one is attached before the former goes, so that running out of memory leaves the document a theme.
     const std::vector<CElementOPC_Relationship*> relations = pclGetPartieDocument()->AssureRelations().Relations();
     try {

@@ -44,7 +44,7 @@ public:
     /// Relates a part of a known kind from the package or from the document, as that kind wants, and declares its type.
     CElementOPC_Relationship& RattachePartie(CPartieOOXML& partie);
     /// Makes `theme` the document's, resolves the colours anew and answers the former theme. Does nothing when it is
-    /// the theme already, or is another package's.
+    /// the theme already, is another package's, or the document's theme is kept as bytes.
     Ref<CPartieOOXML> pclRemplaceTheme(CPartieOOXML& theme);
     /// Resolves the colours that follow the theme from the one that the document has now. Takes no memory.
     void ResoutCouleursTheme();

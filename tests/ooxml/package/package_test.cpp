@@ -117,6 +117,33 @@ TEST(Package, RelatesNoSecondPartOfAKindThatItKeepsAsBytes) {
     EXPECT_EQ(saved.entries.size(), Saved(file.bytes()).entries.size());
 }
 
+// Nor does taking styles, lists or a theme from another document, when the package keeps its own as bytes.
+TEST(Package, TakesNoSecondPartOfAKindThatItKeepsAsBytes) {
+    const std::string styles = "<w:styles/>", lists = "<w:numbering/>", theme = "<a:theme/>";
+    Docx file;
+    file.entry("word/styles.xml", styles, "invalid-styles").relate(kDocument, "styles", "styles.xml");
+    file.entry("word/numbering.xml", lists, "invalid-numbering").relate(kDocument, "numbering", "numbering.xml");
+    file.entry("word/theme/theme1.xml", theme, "invalid-theme").relate(kDocument, "theme", "theme/theme1.xml");
+    const Ref<CPaquetDocx> package = file.open();
+    const Ref<CPaquetDocx> other = newPackage();
+    ASSERT_NE(other->pclAssurePartie(PartieNumbering), nullptr);
+
+    EXPECT_EQ(pclCreeAnnulationInsertion(*package, *other->pclGetPartie(PartieStyles)), nullptr);
+    EXPECT_EQ(pclImporteNumerotation(*package, *other->pclGetPartie(PartieNumbering)), nullptr);
+    EXPECT_EQ(pclRemplaceTheme(*package, *other->pclGetPartie(PartieTheme)->pclClonePartie(*package)), nullptr);
+    package->pclRemplaceTheme(*other->pclGetPartie(PartieTheme)->pclClonePartie(*package));
+    EXPECT_EQ(package->pclGetPartie(PartieTheme), nullptr);
+
+    const Saved saved(*package);
+    const std::string& relationships = saved["word/_rels/document.xml.rels"];
+    for (const char* type : {"/styles\"", "/numbering\"", "/theme\""})
+        EXPECT_EQ(occurrences(relationships, type), 1u) << type << relationships;
+    EXPECT_EQ(saved["word/styles.xml"], styles);
+    EXPECT_EQ(saved["word/numbering.xml"], lists);
+    EXPECT_EQ(saved["word/theme/theme1.xml"], theme);
+    EXPECT_EQ(saved.names.size(), Saved(*file.open()).names.size());
+}
+
 TEST(Package, ChangesOnlyItsPropertiesAtASecondSave) {
     Saved first(*withOpaqueParts().open());
     Saved second(*first.reopen());

@@ -64,7 +64,9 @@ void Rattache(CJournalEdition& journal, CPaquetDocx& paquet, CPartieOOXML& parti
 
 /// Styles and lists decide which paragraphs have a label, so the lengths are counted anew both ways.
 Ref<IRestauration> pclImportePartie(CPaquetDocx& paquet, const CPartieOOXML& source, ETypeElement type) {
-    if (!paquet.bADocument() || source.nGetTypeElement() != type || paquet.pclGetPartie(type)) return nullptr;
+    if (!paquet.bADocument() || source.nGetTypeElement() != type || paquet.pclGetPartie(type) ||
+        paquet.bPlacePrise(type))
+        return nullptr;
     const Ref<CPartieOOXML> copie = source.pclClonePartie(paquet);
     CJournalEdition journal;
     journal.Ajoute(*copie, OublieLongueursDesHistoires);
@@ -95,7 +97,8 @@ Ref<IRestauration> pclAjoutePartie(CPaquetDocx& paquet, ETypeElement type) {
 Ref<IRestauration> pclRemplaceTheme(CPaquetDocx& paquet, CPartieOOXML& theme) {
     CPartieOOXML* ancien = paquet.pclGetPartie(ETypeElement::PartieTheme);
     if (!paquet.bADocument() || ancien == &theme || theme.nGetTypeElement() != ETypeElement::PartieTheme ||
-        (theme.pclGetPaquet() && theme.pclGetPaquet() != &paquet))
+        (theme.pclGetPaquet() && theme.pclGetPaquet() != &paquet) ||
+        (!ancien && paquet.bPlacePrise(ETypeElement::PartieTheme)))
         return nullptr;
     CJournalEdition journal;
     // Undone last, once the former theme is back.

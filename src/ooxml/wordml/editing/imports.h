@@ -17,7 +17,8 @@ class CPartieDocx_Relations;
 class CPartieDocx_styles;
 class CPartieOOXML;
 
-/// A package without a numbering part gets a copy of `source`, with its relationship and its content type.
+/// A package without a numbering part gets a copy of `source`, with its relationship and its content type; none when
+/// one kept as bytes takes its place (`CPaquetDocx::bPlacePrise`).
 Ref<IRestauration> pclImporteNumerotation(CPaquetDocx& paquet, const CPartieOOXML& source);
 /// The same for a styles part.
 Ref<IRestauration> pclCreeAnnulationInsertion(CPaquetDocx& paquet, const CPartieOOXML& source);
@@ -25,7 +26,7 @@ Ref<IRestauration> pclCreeAnnulationInsertion(CPaquetDocx& paquet, const CPartie
 /// relationship and its content type; none when one kept as bytes takes its place (`CPaquetDocx::bPlacePrise`).
 Ref<IRestauration> pclAjoutePartie(CPaquetDocx& paquet, ETypeElement type);
 /// Makes `theme`, a part of no package or of this one, the document's, and resolves the colours anew. Its undo takes
-/// no memory.
+/// no memory. None when the document's theme is kept as bytes.
 Ref<IRestauration> pclRemplaceTheme(CPaquetDocx& paquet, CPartieOOXML& theme);
 /// Adds a copy of a style whose identifier is free.
 Ref<IRestauration> pclCreeAnnulationAjoutStyle(CPartieDocx_styles& styles, const CElementW_style& style);
