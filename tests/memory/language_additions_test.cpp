@@ -1,5 +1,6 @@
-// tests/memory/language_additions_test.cpp: a style that the language adds to a document, or the levels that it gives a
-// list, come whole with what the language is answered, or not at all, when memory runs out.
+// tests/memory/language_additions_test.cpp: a style that the language adds to a document, the levels that it gives a
+// list, or a resource that it adds to a planning's list, come whole with what the language is answered, or not at all,
+// when memory runs out.
 #include <gtest/gtest.h>
 
 #include "document/document.h"
@@ -9,6 +10,9 @@
 #include "document/objects/formats/style_objects.h"
 #include "ooxml/package/package.h"
 #include "ooxml/wordml/styles/styles_part.h"
+#include "planning/model/resource_model.h"
+#include "planning/resources/resource.h"
+#include "planning/resources/resource_list.h"
 #include "runtime/text/encoding.h"
 #include "tests/memory/heap.h"
 #include "tests/memory/old_or_new.h"
@@ -114,6 +118,42 @@ TEST(LanguageAdditions, AListIsGivenAWholeLevelOrNone) {
         },
         seen, std::string("1 levels, number 0; (the added level) from 4"),
         std::string("2 levels, number 2; (the added level) from 4; (the added level) from 4"));
+}
+
+/// The name that the language is given is that of the added row; a refusal leaves the list without one.
+TEST(LanguageAdditions, AResourceComesWithItsNameOrNotAtAll) {
+    Ref<CModelePlanningRessources> planning;
+    Ref<ICollectionNommeeVM> rows;
+    const auto resource = Cree<CRessource>();
+    resource->SetTexte2Ressource(CXString(u"Ann"));
+    CValeurVM name;
+    int32_t position = 0;
+    EStatutVM status = EStatutVM::Refuse;
+    const auto prepare = [&] {
+        planning = Cree<CModelePlanningRessources>();
+        planning->nAjouteRessourceTexte(u"Bob", kALaFin);
+        const auto list = Cree<CPlanningRessources>();
+        list->SetListeRessources(planning.get());
+        rows = list->piGetEnumeration();
+        name = CValeurVM();
+        status = EStatutVM::Refuse;
+    };
+    const auto add = [&] { status = rows->vpiGetModification()->veAjoute(*resource, position, name); };
+    const auto check = [&](size_t allowed) {
+        if (planning->nGetNbRessources() == 2) {
+            EXPECT_EQ(status, EStatutVM::Succes) << allowed << ": the row is added, and the language is refused";
+            EXPECT_EQ(name.sEnChaine().Vue(), u"Ann") << allowed;
+            EXPECT_EQ(position, 1) << allowed;
+        } else {
+            EXPECT_EQ(planning->nGetNbRessources(), 1) << allowed;
+            EXPECT_NE(status, EStatutVM::Succes) << allowed;
+        }
+    };
+    prepare();
+    add();
+    check(0);
+    ASSERT_EQ(status, EStatutVM::Succes);
+    EXPECT_GT(test::failEachAllocationInTurn(prepare, add, check), 0u);
 }
 
 }  // namespace

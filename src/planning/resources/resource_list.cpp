@@ -40,9 +40,14 @@ public:
     EStatutVM veGetNom(int32_t position, CValeurVM& nom) override { return eStatut(vbGetNom(position, nom)); }
 
     EStatutVM veAjoute(IElementVM& objet, int32_t& position, CValeurVM& nom) override {
+        // The name before the row, from the resource that the row copies: a host that has no room for it gets an
+        // error, and the list no new row.
+        const CRessourceBase* ressource = pclObjetDe<CRessourceBase>(&objet);
+        CValeurVM nouveau = ressource ? CValeurVM::Chaine(ressource->pszGetNomRessource()) : CValeurVM();
         position = kALaFin;
         const EStatutVM statut = eInsere(objet, position);
-        return statut == EStatutVM::Succes ? veGetNom(position, nom) : statut;
+        if (statut == EStatutVM::Succes) nom = std::move(nouveau);
+        return statut;
     }
     EStatutVM veInsere(int32_t position, IElementVM& objet) override { return eInsere(objet, position); }
 
