@@ -124,5 +124,27 @@ TEST(Rrule, ARuleOfTheLanguageIsWrittenAsItStands) {
     }
 }
 
+// The reader takes the day of a monthly or yearly rule from the start, so a pattern on another day is written without
+// a frequency, and comes back with its own days.
+TEST(Rrule, APatternComesBackWhateverDayItStarts) {
+    const struct {
+        const char16_t *days, *weekdays, *months;
+        bool oneDayIsEnough;
+    } cases[] = {
+        {u"15", u"", u"", true},  {u"15", u"", u"7", true}, {u"9", u"", u"", true},
+        {u"9", u"2", u"", false}, {u"15", u"2", u"", true}, {u"", u"2", u"", true},
+    };
+    for (const auto& c : cases) {
+        const auto event = eventOf(kStart + "RRULE:COUNT=4\n");
+        CRegleRepetition& rule = event->Enregistrement().Regle();
+        rule.genre = EGenreRepetition::Motif;
+        rule.joursMois = c.days;
+        rule.joursSemaine = c.weekdays;
+        rule.mois = c.months;
+        rule.unJourSuffit = c.oneDayIsEnough;
+        EXPECT_EQ(patternOf(import(exported(event)).at(0)), patternOf(event)) << rruleOf(event);
+    }
+}
+
 }  // namespace
 }  // namespace zo::test
