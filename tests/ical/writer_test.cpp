@@ -72,6 +72,11 @@ TEST(Writer, KeepsAWholeDayWhoseStartIsNoDate) {
     EXPECT_TRUE(back->bGetJourneeEntiere());
     EXPECT_EQ(back->GetFin(), event->GetFin());
     EXPECT_EQ(exported(back), text);
+    // Read back without a start, an end gets its day taken off, however late in the year the start that is no date.
+    const auto late = eventOf("DTSTART;VALUE=DATE:20241340\nDTEND;VALUE=DATE:20230501\n");
+    const auto lateBack = import(exported(late)).at(0);
+    EXPECT_EQ(lateBack->GetFin().nMotDate(), late->GetFin().nMotDate());
+    EXPECT_EQ(exported(lateBack), exported(late));
     // A DTSTART that is no date still says what the event is, and so does a DTEND with a time.
     EXPECT_FALSE(eventOf("DTSTART:2024T1000\nDTEND:20240306\n")->bGetJourneeEntiere());
     EXPECT_FALSE(eventOf("DTEND:20240306T100000\n")->bGetJourneeEntiere());
