@@ -1,5 +1,7 @@
 // tests/ical/rrule_test.cpp: the pattern that an RRULE gives, and the RRULE that a rule gives.
+#include "planning/events/repetition.h"
 #include "planning/ical/rrule_conversion.h"
+#include "runtime/errors/error.h"
 #include "tests/ical/calendars.h"
 
 namespace zo::test {
@@ -143,6 +145,23 @@ TEST(Rrule, APatternComesBackWhateverDayItStarts) {
         rule.mois = c.months;
         rule.unJourSuffit = c.oneDayIsEnough;
         EXPECT_EQ(patternOf(import(exported(event)).at(0)), patternOf(event)) << rruleOf(event);
+    }
+}
+
+// A text that would add its own part to the RRULE line, or cut it, is no pattern: the language gets the error.
+TEST(Rrule, APatternTextOfTheLanguageCannotAddAPart) {
+    using Setter = bool (CRepetition::*)(const CXString&, CXError*);
+    const auto event = eventOf(kStart + "RRULE:BYMINUTE=0;BYHOUR=9\n");
+    CRepetition repetition{nullptr, event->Enregistrement()};
+    const std::string written = rruleOf(event);
+    for (const Setter set : {&CRepetition::SetMinutes, &CRepetition::SetHeures, &CRepetition::SetJoursMois,
+                             &CRepetition::SetMois, &CRepetition::SetJoursSemaine}) {
+        for (const char16_t* text : {u"1;FREQ=YEARLY", u"1=2", u"1\r\nRRULE:COUNT=1", u"1:2"}) {
+            CXError error;
+            EXPECT_FALSE((repetition.*set)(text, &error)) << sVersUTF8(text);
+            EXPECT_EQ(error.eGetCode(), EErreur::MotifRepetitionInvalide);
+            EXPECT_EQ(rruleOf(event), written);
+        }
     }
 }
 

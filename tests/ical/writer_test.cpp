@@ -145,6 +145,13 @@ TEST(Writer, WritesAnAddressAsTheReaderWillSeeIt) {
     const auto event = Cree<CRendezVous>();
     event->SetParticipants(u"\x01 mailto:Eve Day\r\nAnn\tmai\x7Flto:a@b");
     EXPECT_EQ(sVersUTF8(import(exported(event)).at(0)->pszGetParticipants()), " mailto:Eve Day\r\nAnn\tmailto:a@b");
+    // Nor do they make a name: the reader sees none, and a second writing must be the same.
+    for (const char16_t* organizer : {u"\x02\tb@a.org", u"\tb@a.org"}) {
+        event->SetOrganisateur(organizer);
+        const std::string text = exported(event);
+        EXPECT_THAT(text, HasSubstr("\r\nORGANIZER:mailto:b@a.org\r\n")) << sVersUTF8(organizer);
+        EXPECT_EQ(exported(import(text).at(0)), text);
+    }
 }
 
 TEST(Writer, KeepsEachCategoryAsItWasRead) {

@@ -228,9 +228,10 @@ private:
     /// off, one of its own included, gets another, so that it is read back whole.
     void EcritPersonne(std::u16string_view nom, std::u16string_view personne) {
         const std::vector<std::u16string_view> champs = DecoupeChamps(personne, u"\t");
-        const bool bNomme = champs.size() > 1;
+        // A name of nothing that the line can hold would be an empty CN, which the reader takes for no name.
+        const bool bNomme = champs.size() > 1 && !std::ranges::all_of(champs[0], bControleRefuse);
         // As it is written: the reader sees what the line holds, not the control characters that it leaves out.
-        std::u16string adresse(champs[bNomme ? 1 : 0]);
+        std::u16string adresse(champs[champs.size() > 1 ? 1 : 0]);
         std::erase_if(adresse, bControleRefuse);
         const bool bLuCommeMailto = bCommenceParSansCasseASCII(SansCaractereDebut(adresse, u' '), u"mailto:");
         const bool bAdresse = bNomme || (!adresse.empty() && adresse.find(u' ') == std::u16string::npos);
