@@ -146,6 +146,10 @@ TEST(Rrule, APatternComesBackWhateverDayItStarts) {
         rule.unJourSuffit = c.oneDayIsEnough;
         EXPECT_EQ(patternOf(import(exported(event)).at(0)), patternOf(event)) << rruleOf(event);
     }
+    // A start that is no date gives no DTSTART line, and so no day to read a monthly rule with.
+    const auto undated = eventOf("DTSTART:00000001T100000\nRRULE:FREQ=MONTHLY\n");
+    EXPECT_EQ(patternOf(undated), "||1||");
+    EXPECT_EQ(patternOf(import(exported(undated)).at(0)), "||1||");
 }
 
 // A text that would add its own part to the RRULE line, or cut it, is no pattern: the language gets the error.

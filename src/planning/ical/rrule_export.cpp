@@ -87,8 +87,9 @@ void EcritRRULE(CRegleRRULE& rrule, const CRegleRepetition& regle, const CDateIC
     rrule.heures = sVersUTF8(regle.heures);
     rrule.minutes = sVersUTF8(regle.minutes);
     rrule.jours = JoursDe(sVersUTF8(regle.joursSemaine));
+    // A start that is no date gives no DTSTART line: the importer has none to take a day or a month from.
     if (regle.genre == EGenreRepetition::Motif)
-        ReconnaitFrequence(rrule, regle, debut.date);
+        ReconnaitFrequence(rrule, regle, debut.date.bDateValide() ? debut.date : STDateHeure());
     else if (const auto genre = static_cast<size_t>(regle.genre); genre < std::size(kFrequences))
         rrule.frequence = kFrequences[genre];
 }
