@@ -113,10 +113,13 @@ void run(Input input) {
         if (event.debut.bDateValide()) require(again[i]->GetDebut() == event.debut.DateHeure(), "a start survives");
         requireSameTexts(*events[i], *again[i]);
     }
-    // A start that is no date gives no DTSTART line, and with it goes what says that the event lasts whole days.
-    const bool startsAreDates = std::ranges::all_of(
-        events, [](const Ref<CRendezVous>& event) { return event->Enregistrement().debut.bDateValide(); });
-    if (startsAreDates) {
+    // A date that is no date gives no line, and only the form of a date says that the event lasts whole days: one
+    // without a start or an end that is a date has nothing to say it with.
+    const bool wholeDaysAreDated = std::ranges::all_of(events, [](const Ref<CRendezVous>& event) {
+        const CEnregistrementRendezVous& record = event->Enregistrement();
+        return !event->bGetJourneeEntiere() || record.debut.bDateValide() || record.fin.bDateValide();
+    });
+    if (wholeDaysAreDated) {
         require(EcritCalendrierICS(again).Vue() == EcritCalendrierICS(events).Vue(),
                 "a calendar written again is the same");
     }

@@ -1,5 +1,7 @@
 // tests/ical/rrule_test.cpp: the pattern that an RRULE gives, and the RRULE that a rule gives.
+#include "planning/events/repetition.h"
 #include "planning/ical/rrule_conversion.h"
+#include "runtime/errors/error.h"
 #include "tests/ical/calendars.h"
 
 namespace zo::test {
@@ -120,6 +122,49 @@ TEST(Rrule, ARuleOfTheLanguageIsWrittenAsItStands) {
         // A pattern is written without a frequency, and read back with the days that it has.
         if (c.kind == Motif) {
             EXPECT_EQ(import(exported(event)).at(0)->Enregistrement().Regle().joursMois, c.days) << c.written;
+        }
+    }
+}
+
+// The reader takes the day of a monthly or yearly rule from the start, so a pattern on another day is written without
+// a frequency, and comes back with its own days.
+TEST(Rrule, APatternComesBackWhateverDayItStarts) {
+    const struct {
+        const char16_t *days, *weekdays, *months;
+        bool oneDayIsEnough;
+    } cases[] = {
+        {u"15", u"", u"", true},  {u"15", u"", u"7", true}, {u"9", u"", u"", true},
+        {u"9", u"2", u"", false}, {u"15", u"2", u"", true}, {u"", u"2", u"", true},
+    };
+    for (const auto& c : cases) {
+        const auto event = eventOf(kStart + "RRULE:COUNT=4\n");
+        CRegleRepetition& rule = event->Enregistrement().Regle();
+        rule.genre = EGenreRepetition::Motif;
+        rule.joursMois = c.days;
+        rule.joursSemaine = c.weekdays;
+        rule.mois = c.months;
+        rule.unJourSuffit = c.oneDayIsEnough;
+        EXPECT_EQ(patternOf(import(exported(event)).at(0)), patternOf(event)) << rruleOf(event);
+    }
+    // A start that is no date gives no DTSTART line, and so no day to read a monthly rule with.
+    const auto undated = eventOf("DTSTART:00000001T100000\nRRULE:FREQ=MONTHLY\n");
+    EXPECT_EQ(patternOf(undated), "||1||");
+    EXPECT_EQ(patternOf(import(exported(undated)).at(0)), "||1||");
+}
+
+// A text that would add its own part to the RRULE line, or cut it, is no pattern: the language gets the error.
+TEST(Rrule, APatternTextOfTheLanguageCannotAddAPart) {
+    using Setter = bool (CRepetition::*)(const CXString&, CXError*);
+    const auto event = eventOf(kStart + "RRULE:BYMINUTE=0;BYHOUR=9\n");
+    CRepetition repetition{nullptr, event->Enregistrement()};
+    const std::string written = rruleOf(event);
+    for (const Setter set : {&CRepetition::SetMinutes, &CRepetition::SetHeures, &CRepetition::SetJoursMois,
+                             &CRepetition::SetMois, &CRepetition::SetJoursSemaine}) {
+        for (const char16_t* text : {u"1;FREQ=YEARLY", u"1=2", u"1\r\nRRULE:COUNT=1", u"1:2"}) {
+            CXError error;
+            EXPECT_FALSE((repetition.*set)(text, &error)) << sVersUTF8(text);
+            EXPECT_EQ(error.eGetCode(), EErreur::MotifRepetitionInvalide);
+            EXPECT_EQ(rruleOf(event), written);
         }
     }
 }

@@ -72,6 +72,11 @@ TEST(Writer, KeepsAWholeDayWhoseStartIsNoDate) {
     EXPECT_TRUE(back->bGetJourneeEntiere());
     EXPECT_EQ(back->GetFin(), event->GetFin());
     EXPECT_EQ(exported(back), text);
+    // Read back without a start, an end gets its day taken off, however late in the year the start that is no date.
+    const auto late = eventOf("DTSTART;VALUE=DATE:20241340\nDTEND;VALUE=DATE:20230501\n");
+    const auto lateBack = import(exported(late)).at(0);
+    EXPECT_EQ(lateBack->GetFin().nMotDate(), late->GetFin().nMotDate());
+    EXPECT_EQ(exported(lateBack), exported(late));
     // A DTSTART that is no date still says what the event is, and so does a DTEND with a time.
     EXPECT_FALSE(eventOf("DTSTART:2024T1000\nDTEND:20240306\n")->bGetJourneeEntiere());
     EXPECT_FALSE(eventOf("DTEND:20240306T100000\n")->bGetJourneeEntiere());
@@ -140,6 +145,13 @@ TEST(Writer, WritesAnAddressAsTheReaderWillSeeIt) {
     const auto event = Cree<CRendezVous>();
     event->SetParticipants(u"\x01 mailto:Eve Day\r\nAnn\tmai\x7Flto:a@b");
     EXPECT_EQ(sVersUTF8(import(exported(event)).at(0)->pszGetParticipants()), " mailto:Eve Day\r\nAnn\tmailto:a@b");
+    // Nor do they make a name: the reader sees none, and a second writing must be the same.
+    for (const char16_t* organizer : {u"\x02\tb@a.org", u"\tb@a.org"}) {
+        event->SetOrganisateur(organizer);
+        const std::string text = exported(event);
+        EXPECT_THAT(text, HasSubstr("\r\nORGANIZER:mailto:b@a.org\r\n")) << sVersUTF8(organizer);
+        EXPECT_EQ(exported(import(text).at(0)), text);
+    }
 }
 
 TEST(Writer, KeepsEachCategoryAsItWasRead) {

@@ -163,9 +163,9 @@ private:
     CRendezVous* m_pEvenement = nullptr;  ///< The one that is open.
     std::optional<CRegleRRULE> m_rrule;   ///< What its RRULE lines have said.
     bool m_bDebutLu = false;              ///< It has a DTSTART.
+    bool m_bFinEnJours = false;           ///< Its last DTEND is a date alone.
     bool m_bFinLue = false;               ///< It has a DTEND...
     std::optional<STDureeICS> m_duree;    ///< ...or this DURATION, which comes second.
-    bool m_bFinEnJours = false;           ///< Its DTEND is a date alone.
     std::string m_sIgnore;                ///< The component that is being passed over...
     size_t m_nIgnores = 0;                ///< ...and how many of that name are open.
 };

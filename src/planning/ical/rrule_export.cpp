@@ -42,15 +42,15 @@ void ReconnaitJoursOuSemaines(CRegleRRULE& rrule, std::string_view joursSemaine)
     if (bQuotidienne || !rrule.jours.empty()) rrule.frequence = bQuotidienne ? "DAILY" : "WEEKLY";
 }
 
-/// For a pattern with one day of the month. The importer takes that day, and the month of a yearly rule, from the
-/// start.
+/// For a pattern with one day of the month, which must be the start's: the importer takes the day of a monthly or
+/// yearly rule, and the month of a yearly one, from the start. Another day is written without a frequency.
 void ReconnaitMoisOuAnnees(CRegleRRULE& rrule, bool bUnJourSuffit, const STDateHeure& debut) {
     const int32_t jour = nTexteVersEntier(rrule.joursMois);
     const bool bAnnuelle = bUnJourSuffit && rrule.mois == std::to_string(debut.mois);
     const std::string_view pas = rrule.mois.starts_with("*/") ? std::string_view(rrule.mois).substr(2) : "";
-    // iCalendar intersects BYDAY and BYMONTHDAY, so a pattern that unites them must leave its day to the start.
+    // iCalendar intersects BYDAY and BYMONTHDAY, so a pattern that unites them leaves its day to the start.
     const bool bUnion = bUnJourSuffit && !rrule.jours.empty();
-    if (jour == 0 || (bUnion && jour != debut.jour) || (!bAnnuelle && rrule.jours.size() > 1)) return;
+    if (jour == 0 || jour != debut.jour || (!bAnnuelle && rrule.jours.size() > 1)) return;
     if (!bEstNombre(pas) && !bEstListeDeNombres(rrule.mois)) return;
     if (!bUnJourSuffit && rrule.jours.empty()) return;
 
@@ -87,8 +87,9 @@ void EcritRRULE(CRegleRRULE& rrule, const CRegleRepetition& regle, const CDateIC
     rrule.heures = sVersUTF8(regle.heures);
     rrule.minutes = sVersUTF8(regle.minutes);
     rrule.jours = JoursDe(sVersUTF8(regle.joursSemaine));
+    // A start that is no date gives no DTSTART line: the importer has none to take a day or a month from.
     if (regle.genre == EGenreRepetition::Motif)
-        ReconnaitFrequence(rrule, regle, debut.date);
+        ReconnaitFrequence(rrule, regle, debut.date.bDateValide() ? debut.date : STDateHeure());
     else if (const auto genre = static_cast<size_t>(regle.genre); genre < std::size(kFrequences))
         rrule.frequence = kFrequences[genre];
 }

@@ -52,6 +52,11 @@ std::u16string sValeurParametre(std::u16string_view valeur) {
     return texte.find_first_of(u":;,") == std::u16string::npos ? texte : sConcatene({u"\"", texte, u"\""});
 }
 
+/// A control character other than a tab or a line break: a calendar's text cannot hold one, and has no escape for it.
+bool bControleRefuse(char32_t c) {
+    return (c < u' ' && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7F;
+}
+
 /// Appends a line in UTF-8, in which a backslash is doubled and any kind of line break becomes "\n": a text that holds
 /// a backslash before an n then comes back as it was, not with a line break. A control character other than a tab is
 /// left out: a calendar's text cannot hold one, and has no escape for it. It is folded every 75 UTF-16 units, but never
@@ -60,11 +65,6 @@ std::u16string sValeurParametre(std::u16string_view valeur) {
 /// In a list, the backslashes before a comma are the escapes that the reader kept, and are copied as they stand. Nor
 /// is one in a parameter before a letter other than n, or a digit: other calendars take no escape there, and would keep
 /// both backslashes of a name such as "CORP\jo", which the reader takes as it stands.
-/// A control character other than a tab or a line break: a calendar's text cannot hold one, and has no escape for it.
-bool bControleRefuse(char32_t c) {
-    return (c < u' ' && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7F;
-}
-
 class CLigneICS {
 public:
     CLigneICS(std::string& sortie, bool bListe) : m_sortie(sortie), m_bListe(bListe) {}
@@ -193,14 +193,16 @@ private:
         // A date alone must say so: the value of DTSTART and DTEND is a date and a time unless VALUE says otherwise,
         // and a reader that holds to it would make an all-day event of it start at midnight.
         const std::u16string_view type = bJournee ? u";VALUE=DATE" : u"";
-        EcritLigneContenuParametres(u"DTSTART", FormateDateICS({evenement.GetDebut(), bJournee}), type);
+        const STDateHeure debut = evenement.GetDebut();
+        EcritLigneContenuParametres(u"DTSTART", FormateDateICS({debut, bJournee}), type);
         // The reader takes a day off an end after the start, and only there: an end before the start, which no day
-        // was taken off, gets none, or each save would move it a day on.
-        const bool bAjouteUnJour = evenement.GetDebut().nMotDate() <= evenement.GetFin().nMotDate();
+        // was taken off, gets none, or each save would move it a day on. Without a DTSTART line the reader's start is
+        // empty, and every end is after it.
+        const bool bAjouteUnJour = !debut.bDateValide() || debut.nMotDate() <= evenement.GetFin().nMotDate();
         EcritLigneContenuParametres(u"DTEND", FormateDateICS({evenement.GetFin(), bJournee}, bAjouteUnJour), type);
         if (evenement.bGetRepetee()) {
             CRegleRRULE rrule;
-            EcritRRULE(rrule, *evenement.pGetEnregistrement()->pclGetRegle(), {evenement.GetDebut(), bJournee});
+            EcritRRULE(rrule, *evenement.pGetEnregistrement()->pclGetRegle(), {debut, bJournee});
             // The midnight that a date gives is written as that date, which is read back as the same midnight; a time
             // of day is kept even so.
             rrule.jusqua.journeeEntiere = rrule.jusqua.journeeEntiere && rrule.jusqua.date.millisecondes == 0;
@@ -226,9 +228,10 @@ private:
     /// off, one of its own included, gets another, so that it is read back whole.
     void EcritPersonne(std::u16string_view nom, std::u16string_view personne) {
         const std::vector<std::u16string_view> champs = DecoupeChamps(personne, u"\t");
-        const bool bNomme = champs.size() > 1;
+        // A name of nothing that the line can hold would be an empty CN, which the reader takes for no name.
+        const bool bNomme = champs.size() > 1 && !std::ranges::all_of(champs[0], bControleRefuse);
         // As it is written: the reader sees what the line holds, not the control characters that it leaves out.
-        std::u16string adresse(champs[bNomme ? 1 : 0]);
+        std::u16string adresse(champs[champs.size() > 1 ? 1 : 0]);
         std::erase_if(adresse, bControleRefuse);
         const bool bLuCommeMailto = bCommenceParSansCasseASCII(SansCaractereDebut(adresse, u' '), u"mailto:");
         const bool bAdresse = bNomme || (!adresse.empty() && adresse.find(u' ') == std::u16string::npos);
