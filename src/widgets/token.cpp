@@ -71,8 +71,10 @@ void CJetonVM::vSetTexte1(const CXString& texte) {
 
 CXString CJetonVM::vsGetTexte1(EModeTexteJeton mode) const {
     if (mode != EModeTexteJeton::Affiche || !m_sTexte1.empty()) return m_sTexte1;
-    CXString texte;
-    return m_proprietaire && m_proprietaire->vbFormateValeur(m_valeur, texte) ? texte : m_valeur.sEnChaine();
+    return SansException([&] {
+        CXString texte;
+        return m_proprietaire && m_proprietaire->vbFormateValeur(m_valeur, texte) ? texte : m_valeur.sEnChaine();
+    });
 }
 
 void CJetonVM::vSetTexte2(const CXString& texte) {

@@ -23,7 +23,7 @@ public:
     Ref<ICouleurVM> piGetObjetCouleur(ECouleurJeton laquelle, const STAppel& appel);
 
     // The host calls these past the boundary: when memory runs out, the value stays as it was, a comparison answers 0,
-    // and the host is told.
+    // a shown text is empty, and the host is told.
 
     CObjetVM* vpclObjet() override { return this; }
     void vSetValeur(const CValeurVM& valeur) override;

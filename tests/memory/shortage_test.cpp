@@ -121,6 +121,27 @@ TEST(Shortage, LeavesNoEmptyTextReadFromAStoredValue) {
     }
 }
 
+/// A value's text that the host's heap refuses to hold is a shortage, never an empty text that stands for the value.
+TEST(Shortage, LeavesNoEmptyTextForAValue) {
+    const std::pair<CValeurVM, std::u16string_view> values[] = {
+        {CValeurVM::Texte(u"a text of the library's heap", ETypeVM::Texte), u"a text of the library's heap"},
+        {CValeurVM::TexteA("an 8-bit text", ETypeVM::ChaineA), u"an 8-bit text"},
+        {CValeurVM::Entier(-2024), u"-2024"},
+    };
+    for (const auto& [value, text] : values) {
+        SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(value.Type()));
+        std::optional<CXString> answer;
+        const size_t refused =
+            test::failEachAllocationInTurn([&] { answer.reset(); }, [&] { answer = value.sEnChaine(); },
+                                           [&](size_t allowed) {
+                                               if (answer) {
+                                                   EXPECT_EQ(answer->Vue(), text) << allowed;
+                                               }
+                                           });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
 TEST(Shortage, MakesAFactoryAnswerNothing) {
     const Library library;
     const auto proxy = library.proxy();
@@ -151,6 +172,8 @@ TEST(Shortage, LeavesATokenOrItsCollectionAsItWasAndReachesTheHostAsNoException)
     const std::pair<const char*, std::function<void()>> asks[] = {
         {"compare", [&] { token->vnCompareValeur(u"b value"); }},
         {"set the value", [&] { token->vSetValeur(other); }},
+        {"show its value", [&] { token->vsGetTexte1(EModeTexteJeton::Affiche); }},
+        {"show its second text", [&] { token->vsGetTexte2(EModeTexteJeton::Affiche); }},
         {"insert it into a collection", [&] { tokens->vnInsere(*token, 0); }},
     };
     for (const auto& [what, ask] : asks) {

@@ -162,7 +162,9 @@ double CValeurVM::dEnReel() const {
 
 CXString CValeurVM::sEnChaine() const {
     CXString texte;
-    nGetChaine(texte);
+    const int32_t resultat = nGetChaine(texte);
+    // A copy of the value's own text fails only when the heap refuses; the host answers that as out of range.
+    if (resultat == kHorsLimites || (resultat != kOk && VueTexte())) throw std::bad_alloc();
     return texte;
 }
 
