@@ -192,9 +192,12 @@ TEST_F(PivotTest, AwkwardKeysAndTwoPathsToOneTable) {
 
 TEST_F(PivotTest, AwkwardTextsKeepOneOrderBothWaysInEveryReader) {
     // Cases, accents, digits, a leading blank, a character beyond 16 bits, and long texts that differ only at their
-    // end, which their first bytes cannot order; a null and an empty text make one member.
+    // end, which their first bytes cannot order, and texts of eight bytes and just past; a null and an empty text make
+    // one member.
     run("CREATE TABLE awk (k TEXT, j DATE, v INTEGER);"
-        "INSERT INTO awk VALUES (NULL, '2021-03-04', 1), ('', '2021-05-06', 2), ('a', '2022-01-01', 4), "
+        "INSERT INTO awk VALUES ('abcdefgh', '2021-01-01', 3), ('abcdefghj', '2021-01-01', 5), "
+        "('abcdefghi', '2022-01-01', 7), ('abcdefghi', '2021-01-01', 9), ('abcdefgh', '2023-01-01', 11), "
+        "(NULL, '2021-03-04', 1), ('', '2021-05-06', 2), ('a', '2022-01-01', 4), "
         "('A', '2022-02-01', 8), ('b', '2023-07-07', 16), ('é', '2020-01-01', 32), ('e', '2020-12-31', 64), "
         "('E', '2024-06-06', 128), ('ab', '2021-01-01', 256), ('prefix-long-common-text-0002', '2021-01-01', 512), "
         "('prefix-long-common-text-0001', '2021-01-02', 1024), ('prefix-long-common-text-00010', '2021-01-03', 2048), "
@@ -211,6 +214,9 @@ TEST_F(PivotTest, AwkwardTextsKeepOneOrderBothWaysInEveryReader) {
                                                 "a",
                                                 "aB",
                                                 "ab",
+                                                "abcdefgh",
+                                                "abcdefghi",
+                                                "abcdefghj",
                                                 "b",
                                                 "e",
                                                 "prefix-long-common-text-0001",
@@ -512,6 +518,39 @@ TEST_F(PivotTest, LeavesAndCellsThatHoldObjectsReleaseThemAtTheEnd) {
         EXPECT_TRUE(token->bEstPartage());
     }
     EXPECT_FALSE(token->bEstPartage());
+}
+
+// Leaves and cells of texts and dates, alone or beside a real, from each reader: all that they took is given back.
+// The texts of a database's rows are shared with its loaded table, so a reference kept to them shows only to the leak
+// checker; the blocks counted here are those that the computation makes.
+TEST_F(PivotTest, LeavesAndCellsOfTextsAndDatesGiveBackWhatTheyHold) {
+    const std::pair<const char16_t*, EAgregation> measures[][2] = {
+        {{u"client", EAgregation::Minimum}, {u"client", EAgregation::Maximum}},
+        {{u"day", EAgregation::Maximum}, {u"day", EAgregation::Somme}},
+        {{u"client", EAgregation::Maximum}, {u"amount", EAgregation::Somme}},
+        {{u"amount", EAgregation::Somme}, {u"amount", EAgregation::Compte}},
+    };
+    for (const std::u16string source : {u"sales", u"sales_view", u":sales"}) {
+        const bool language = source.front() == u':';
+        const auto compute = [&](std::span<const std::pair<const char16_t*, EAgregation>> chosen) {
+            auto pivot = control(source);
+            pivot.addRow(*pivot.field(language ? u":sales;shop;" : source + u".shop."));
+            pivot.addColumn(*pivot.field(language ? u":sales;client;" : source + u".client."));
+            for (const auto& [item, aggregation] : chosen) pivot.addMeasure(item, aggregation);
+            pivot.compute();
+            return pivot.layOut(kTotals) != nullptr;
+        };
+        // The first computation over a source opens it, and keeps it open.
+        ASSERT_TRUE(compute(measures[0]));
+        for (const auto& pair : measures) {
+            for (const size_t count : {size_t{1}, size_t{2}}) {
+                const size_t blocks = host::services().allocator.liveBlocks();
+                EXPECT_TRUE(compute(std::span(pair).first(count)));
+                EXPECT_EQ(host::services().allocator.liveBlocks(), blocks)
+                    << sVersUTF8(source) << ' ' << sVersUTF8(pair[0].first) << ' ' << count;
+            }
+        }
+    }
 }
 
 TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
