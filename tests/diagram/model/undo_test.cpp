@@ -457,6 +457,40 @@ TEST_F(DiagramUndo, AnAssignmentRepaintsAndTakesLinksAlong) {
     }
 }
 
+TEST_F(DiagramUndo, AnAssignedShapesAnchorPointsAreTheSameAfterARedo) {
+    // The points that a polygon receives, and those of the clones that a group takes, get identifiers of their own:
+    // an undo takes them away and a redo gives the same ones, on which the polygon's next step hangs a link.
+    for (const ETypeForme kind : {ETypeForme::Polygone, ETypeForme::Groupe}) {
+        diagram.Vide();
+        editor.done.clear();
+        CDiagForme& assigned = root.AjouteEnfant(pclCreeElementParType(kind));
+        CDiagForme& source = root.AjouteEnfant(pclCreeElementParType(kind));
+        source.SetRectangle({0, 400, 100, 100});
+        CDiagGroupe* const group = assigned.vpclCommeGroupe();
+        add(group ? *source.vpclCommeGroupe() : root, {0, 0, 50, 50});
+        (group ? *source.vpclCommeGroupe()->Enfants().at(0) : source).pclAjoutePointDAttache({50, 50}, false);
+        CDiagLien& link = join(root, add(root, {300, 0, 50, 50}), add(root, {300, 300, 50, 50}));
+        link.Fin().SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant);
+
+        std::vector<Bytes> states{diagram.Octets()};
+        assigned.vCopieDepuis(source, call.frame());
+        states.push_back(diagram.Octets());
+        if (!group) {
+            link.Fin().pclCreePointDAttacheAttente()->vCopieDepuis(*assigned.PointsDAttache().back(), call.frame());
+            states.push_back(diagram.Octets());
+        }
+        ASSERT_EQ(editor.done.size(), states.size() - 1) << int(kind);
+        ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, int(kind)));
+        if (group) continue;
+
+        EXPECT_EQ(link.Fin().pclGetElementAttache(), &assigned);
+        const auto loaded = Cree<CDiagramme>();
+        ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.error()));
+        const auto& children = loaded->Racine().Enfants();
+        EXPECT_EQ(children.back()->vpclCommeLien()->Fin().pclGetElementAttache(), children[0].get());
+    }
+}
+
 TEST_F(DiagramUndo, AGroupIsRestoredInPlace) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     CDiagForme& shape = add(group, {0, 0, 10, 10});
