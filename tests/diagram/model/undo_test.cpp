@@ -214,15 +214,16 @@ TEST_F(DiagramUndo, AnAngleThatIsNotFiniteTurnsNeitherAnElementNorASelection) {
         SetRotationSelection(*editor.selection, c.given);
         EXPECT_TRUE(shape.vdGetRotation() == c.kept && selected.vdGetRotation() == c.kept) << c.given;
     }
-    // Each is raised or lowered by one turn at most: the element only when the angle is negative, the selection also
-    // when it passes a turn, before the element raises what is still negative.
-    const struct { double given, element, selection; } turns[] = {{400, 400, 40}, {-400, -40, 320}, {-800, -440, -80}};
+    // An element drops whole turns, whether set alone or in a selection.
+    const struct { double given, kept; } turns[] = {{400, 40}, {720, 0}, {-400, 320}, {-800, 280}, {-361, 359}};
     for (const auto& t : turns) {
         SetRotationAvecAnnulation(shape, t.given);
         SetRotationSelection(*editor.selection, t.given);
-        EXPECT_EQ(shape.vdGetRotation(), t.element) << t.given;
-        EXPECT_EQ(selected.vdGetRotation(), t.selection) << t.given;
+        EXPECT_EQ(shape.vdGetRotation(), t.kept) << t.given;
+        EXPECT_EQ(selected.vdGetRotation(), t.kept) << t.given;
     }
+    // Held as -1, the last would read as no common rotation, which a quarter turn of the selection leaves alone.
+    EXPECT_EQ(dGetRotationCommune(*editor.selection), 359);
 }
 
 TEST_F(DiagramUndo, OpacityIsKeptWithinAPercentOnAnElementAGroupAndASelection) {
