@@ -14,6 +14,7 @@
 #include "diagram/links/link.h"
 #include "diagram/links/passage_point.h"
 #include "diagram/model/library.h"
+#include "host/vm/call.h"
 #include "runtime/errors/error.h"
 #include "tests/diagram/sample_diagram.h"
 #include "tests/memory/heap.h"
@@ -461,6 +462,33 @@ TEST(ShortageInADiagram, AnAssignedPolygonHoldsItsVerticesOrTheNewOnes) {
             EXPECT_TRUE(vertices.size() == 2 || vertices.size() == 5) << where;
             EXPECT_TRUE(std::ranges::all_of(vertices, [](const auto& vertex) { return vertex != nullptr; }))
                 << where << ": a vertex is missing";
+        });
+}
+
+TEST(ShortageInADiagram, AnAssignedPolygonInAGroupBearsNoneOfItsSourcesAnchorIdentifiers) {
+    // The group keeps an index of its children's anchor points, which memory may run short for while the points
+    // arrive: none of them may bear the identifier of a point of the source, whose links it would take from a file.
+    Ref<CDiagramme> diagram;
+    CDiagPolygone *source = nullptr, *target = nullptr;
+    std::set<int64_t> sourceIds;
+    failEachAllocation(
+        [&] {
+            diagram = Cree<CDiagramme>();
+            CDiagGroupeRacine& root = diagram->Racine();
+            source = &add<CDiagPolygone>(root, {0, 0, 100, 100});
+            target = &add<CDiagPolygone>(root, {200, 0, 100, 100});
+            sourceIds.clear();
+            for (const CPointF at : {CPointF{0, 0}, {100, 100}})
+                sourceIds.insert(source->pclAjoutePointDAttache(at, false).nGetIdentifiant());
+            ASSERT_NE(root.pclTrouvePointDAttache(*sourceIds.begin()), nullptr);
+        },
+        [&] {
+            host::Call call;
+            target->vCopieDepuis(*source, call.frame());
+        },
+        [&](const std::string& where) {
+            for (const auto& point : target->PointsDAttache())
+                EXPECT_FALSE(sourceIds.contains(point->nGetIdentifiant())) << where;
         });
 }
 

@@ -124,8 +124,13 @@ void CCollectionPointsDAttache::Restaure(CArchiveDiagramme& archive, uint32_t no
         points.push_back(std::move(point));
     }
     const size_t nRestaures = points.size();
+    // Of the points in place that the snapshot did not see, those shown for a while and those that a link hangs on
+    // stay; the others came with the change that the restore undoes, such as an assignment's.
+    const auto bReste = [](const CDiagPointDAttache& point) {
+        return point.bEstTemporaire() || !point.m_liensEntrants.empty() || !point.m_liensSortants.empty();
+    };
     for (const auto& point : m_tabPoints)
-        if (!restaures.contains(point.get())) points.push_back(point);
+        if (!restaures.contains(point.get()) && bReste(*point)) points.push_back(point);
 
     m_tabPoints.swap(points);
     CDiagForme* element = pclGetProprietaire();

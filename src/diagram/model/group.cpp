@@ -5,7 +5,6 @@
 
 #include "diagram/geometry/boxes.h"
 #include "diagram/links/anchor_collection.h"
-#include "diagram/links/copied_anchors.h"
 #include "diagram/links/link.h"
 #include "diagram/model/archive.h"
 #include "diagram/model/change_sequel.h"
@@ -158,8 +157,6 @@ void CDiagGroupe::CopieDepuis(const CDiagGroupe& source) {
     clones.reserve(source.m_enfants.size());
     for (const auto& enfant : source.m_enfants) clones.push_back(enfant->pclCloneElement());
     AccrocheLiensEntreEux(clones);
-    // Bearing the identifiers of the source's children, the clones would take their links once the file is read again.
-    RenumeroteAncresCopiees(clones, EBoutsEtrangers::Gardes);
 
     const CModificationElement modification(*this);
     // The children step out while the group's own fields are copied, so that the style lands on the group alone. Should

@@ -2,7 +2,6 @@
 #include "diagram/shapes/polygon.h"
 
 #include "diagram/commands/element_state.h"
-#include "diagram/links/anchor_point.h"
 #include "diagram/shapes/percent_outline.h"
 #include "graphics/painting/framed_rectangle.h"
 
@@ -93,12 +92,7 @@ bool CDiagPolygone::bSerialiseElement(CArchiveDiagramme& archive) {
 void CDiagPolygone::vCopieElement(const CDiagForme& source) {
     if (source.vnGetType() != ETypeForme::Polygone) return CopieDepuis(source);
     const CModificationElement modification(*this);
-    const size_t nPropres = PointsDAttache().size();
     CopieParSerialisation(source);
-    // The anchor points received come after the polygon's own. Bearing the source's identifiers, they would take the
-    // source's links once the diagram is read again.
-    for (const auto& point : PointsDAttache().subspan(nPropres))
-        point->SetIdentifiant(CDiagPointDAttache::nNouvelIdentifiant());
     RecalculeLiensPointsDAttache();
 }
 

@@ -214,15 +214,16 @@ TEST_F(DiagramUndo, AnAngleThatIsNotFiniteTurnsNeitherAnElementNorASelection) {
         SetRotationSelection(*editor.selection, c.given);
         EXPECT_TRUE(shape.vdGetRotation() == c.kept && selected.vdGetRotation() == c.kept) << c.given;
     }
-    // Each is raised or lowered by one turn at most: the element only when the angle is negative, the selection also
-    // when it passes a turn, before the element raises what is still negative.
-    const struct { double given, element, selection; } turns[] = {{400, 400, 40}, {-400, -40, 320}, {-800, -440, -80}};
+    // An element drops whole turns, whether set alone or in a selection.
+    const struct { double given, kept; } turns[] = {{400, 40}, {720, 0}, {-400, 320}, {-800, 280}, {-361, 359}};
     for (const auto& t : turns) {
         SetRotationAvecAnnulation(shape, t.given);
         SetRotationSelection(*editor.selection, t.given);
-        EXPECT_EQ(shape.vdGetRotation(), t.element) << t.given;
-        EXPECT_EQ(selected.vdGetRotation(), t.selection) << t.given;
+        EXPECT_EQ(shape.vdGetRotation(), t.kept) << t.given;
+        EXPECT_EQ(selected.vdGetRotation(), t.kept) << t.given;
     }
+    // Held as -1, the last would read as no common rotation, which a quarter turn of the selection leaves alone.
+    EXPECT_EQ(dGetRotationCommune(*editor.selection), 359);
 }
 
 TEST_F(DiagramUndo, OpacityIsKeptWithinAPercentOnAnElementAGroupAndASelection) {
@@ -454,6 +455,40 @@ TEST_F(DiagramUndo, AnAssignmentRepaintsAndTakesLinksAlong) {
         shape.vCopieDepuis(*source, call.frame());
         EXPECT_EQ(link.Debut().GetPosition(), (CPointF{50, 425})) << int(kind);
         EXPECT_THAT(editor.repainted, testing::Contains(shape.vGetRectangle(EModeBoite::Dessin))) << int(kind);
+    }
+}
+
+TEST_F(DiagramUndo, AnAssignedShapesAnchorPointsAreTheSameAfterARedo) {
+    // The points that a polygon receives, and those of the clones that a group takes, get identifiers of their own:
+    // an undo takes them away and a redo gives the same ones, on which the polygon's next step hangs a link.
+    for (const ETypeForme kind : {ETypeForme::Polygone, ETypeForme::Groupe}) {
+        diagram.Vide();
+        editor.done.clear();
+        CDiagForme& assigned = root.AjouteEnfant(pclCreeElementParType(kind));
+        CDiagForme& source = root.AjouteEnfant(pclCreeElementParType(kind));
+        source.SetRectangle({0, 400, 100, 100});
+        CDiagGroupe* const group = assigned.vpclCommeGroupe();
+        add(group ? *source.vpclCommeGroupe() : root, {0, 0, 50, 50});
+        (group ? *source.vpclCommeGroupe()->Enfants().at(0) : source).pclAjoutePointDAttache({50, 50}, false);
+        CDiagLien& link = join(root, add(root, {300, 0, 50, 50}), add(root, {300, 300, 50, 50}));
+        link.Fin().SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant);
+
+        std::vector<Bytes> states{diagram.Octets()};
+        assigned.vCopieDepuis(source, call.frame());
+        states.push_back(diagram.Octets());
+        if (!group) {
+            link.Fin().pclCreePointDAttacheAttente()->vCopieDepuis(*assigned.PointsDAttache().back(), call.frame());
+            states.push_back(diagram.Octets());
+        }
+        ASSERT_EQ(editor.done.size(), states.size() - 1) << int(kind);
+        ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, int(kind)));
+        if (group) continue;
+
+        EXPECT_EQ(link.Fin().pclGetElementAttache(), &assigned);
+        const auto loaded = Cree<CDiagramme>();
+        ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.error()));
+        const auto& children = loaded->Racine().Enfants();
+        EXPECT_EQ(children.back()->vpclCommeLien()->Fin().pclGetElementAttache(), children[0].get());
     }
 }
 

@@ -54,8 +54,9 @@ TEST_F(DiagramSelection, ReadsUnsetWhileTheElementsDifferAndSetsThemInOneStep) {
     }
 }
 
-TEST_F(DiagramSelection, AnAngleIsCorrectedByOneTurn) {
-    for (const auto& [given, kept] : {std::pair{-30.0, 330.0}, {400.0, 40.0}, {725.0, 365.0}})
+TEST_F(DiagramSelection, AnAngleIsKeptWithinOneTurn) {
+    // The selection takes off one turn, 365 here, and the element what is left over.
+    for (const auto& [given, kept] : {std::pair{-30.0, 330.0}, {400.0, 40.0}, {725.0, 5.0}, {-361.0, 359.0}})
         EXPECT_EQ(stored(selected, selection::kRotation, given).real(), kept);
 }
 

@@ -6,6 +6,7 @@
 #include "diagram/commands/command.h"
 #include "diagram/commands/element_state.h"
 #include "diagram/links/anchor_collection.h"
+#include "diagram/links/copied_anchors.h"
 #include "diagram/model/diagram.h"
 #include "diagram/model/model_editor.h"
 #include "diagram/text/text_block.h"
@@ -156,6 +157,10 @@ void CDiagForme::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
         modele = Cree<CDiagForme>();
         modele->CopieDepuis(source);
     }
+    // A polygon receives the model's anchor points, a group clones of the model's children with theirs. Bearing the
+    // source's identifiers, they would take the source's links once the diagram is read again. Renumbered here, once,
+    // a redo gives the same identifiers, on which a later step may have hung a link.
+    RenumeroteAncresCopiees({&modele, 1}, EBoutsEtrangers::Gardes);
     ExecuteModificationEtat(*this, [modele](CDiagForme& cible) { cible.vCopieElement(*modele); });
 }
 

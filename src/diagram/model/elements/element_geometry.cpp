@@ -131,7 +131,11 @@ CRectF CDiagForme::GetRectangleDans(const CDiagGroupe* groupe) const {
 void CDiagForme::SetRotation(double angle) {
     // An angle that is not finite is no turn at all.
     if (!std::isfinite(angle)) return;
+    // The element holds its angle within one turn, 0 included and 360 not: -1, which an angle of -361 would become
+    // by a single turn, reads as no common rotation of a selection.
+    angle = std::fmod(angle, kTour);
     if (angle < 0) angle += kTour;
+    if (angle >= kTour) angle = 0;  // What a tiny negative angle rounds to.
     if (angle == m_dRotation) return;
     const CModificationElement modification(*this);
     m_dRotation = angle;
