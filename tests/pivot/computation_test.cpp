@@ -442,6 +442,8 @@ TEST_F(PivotTest, AParametersLinksStartFromATableThatTheQueryLists) {
     } cases[] = {
         {kBilled, u"customers.country", "c.name", "total(length(c.country))", viaCustomers},
         {kBilled, u"sales.client", "c.name", "total(length(client))", viaCustomers},
+        // A chain that starts from a table that the query does not list reads its last table as the query has it.
+        {kBilled, u"countries.id\tcustomers.country.name", "c.name", "total(length(c.name))", viaCustomers},
         // Reached only through the row's links, a table keeps the one alias that those links give it.
         {byCountry, u"customers.name", "k.name", "total(length(c.name))", viaCountries},
         {byCountry, u"customers.country\tcountries.id.name", "k.name", "total(length(k2.name))",
@@ -463,8 +465,8 @@ TEST_F(PivotTest, AParametersLinksStartFromATableThatTheQueryLists) {
         EXPECT_EQ(computed(pivot), groupBy(test.rowSql, "shop", test.value, test.from)) << query;
     }
 
-    // Links that reach no table of the query list none of theirs, which would join to nothing: the database refuses
-    // the column.
+    // Links that start from no table of the query list none of theirs, which would join to nothing: the database
+    // refuses a column of a table that the query does not list.
     const std::pair<std::u16string_view, std::u16string_view> unlisted[] = {
         {kBilled, u"countries.name"},
         {u"sales.client.", u"customers.country\tcountries.id.name"},
@@ -481,6 +483,23 @@ TEST_F(PivotTest, AParametersLinksStartFromATableThatTheQueryLists) {
             EXPECT_THAT(failure.what(), HasSubstr("no such column: ")) << query;
         }
     }
+}
+
+// A field's parameter reads a table that two fields reach as its own field's links reach it.
+TEST_F(PivotTest, AFieldsParameterReadsATableAsItsOwnFieldReachesIt) {
+    defineProcedure(u"Length", [](auto text) { return CValeurVM::Entier(text[0].sEnChaine().size()); });
+    auto pivot = control();
+    pivot.addRow(*pivot.field(kShipped));
+    const auto country = pivot.field(u"countries.name.id\tcustomers.name.id.country\tsales.billed..billed");
+    pivot.addColumn(*country);
+    country->pGetProcedureCle()->SetNom(u"Length");
+    country->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(u"customers.name");
+    pivot.addMeasure(u"amount", EAgregation::Compte);
+    EXPECT_EQ(computed(pivot),
+              groupBy("s.name", "length(b.name)", "count(*)",
+                      "sales LEFT JOIN customers s ON s.id = shipped JOIN customers b ON b.id = billed "
+                      "LEFT JOIN countries k ON k.id = b.country WHERE b.country <> ''"))
+        << sVersUTF8(queryOf(pivot));
 }
 
 // A procedure folds each leaf into a total as it folds each fact into a leaf, even when the total has a single leaf.

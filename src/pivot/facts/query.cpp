@@ -126,7 +126,8 @@ std::u16string CRequeteTCD::pszAliasConnu(Texte source, Texte chemin) const {
     const auto table = std::ranges::find_if(m_tables, [&](const STTable& t) {
         return bMemeNom(t.source, source) && (chemin.empty() || bMemeNom(t.chemin, chemin));
     });
-    return table == m_tables.end() ? std::u16string(source) : table->alias;
+    if (table != m_tables.end()) return table->alias;
+    return chemin.empty() ? std::u16string(source) : pszAliasConnu(source, {});
 }
 
 std::u16string CRequeteTCD::sTexteTable(Texte source, Texte alias) const {
@@ -229,13 +230,13 @@ std::u16string CRequeteTCD::sTableDuParametre(const CParametreProcedure& paramet
     const STCibleParametre cible = CibleDuParametre(parametre, m_sFichier);
     const auto& liens = parametre.Liens();
     // A single link lists no table: a table of its own would join to nothing and repeat every fact.
-    if (liens.size() < 2) {
-        const bool bDeSonChamp = cible.champ && bMemeNom(cible.source, cible.champ->pszGetSourceEffective());
-        return pszAliasConnu(cible.source, bDeSonChamp ? sChemin(*cible.champ) : u"");
-    }
-    // Links that reach no table of the query would join theirs to nothing, as a single link would.
-    if (std::ranges::none_of(liens, [&](const STLienParametre& lien) { return bTableConnue(lien.source); }))
-        return std::u16string(cible.source);
+    // A field's parameter reads a table as the field's own links reach it, when they do.
+    if (liens.size() < 2)
+        return pszAliasConnu(cible.source,
+                             cible.champ ? cible.champ->pclHierarchie()->ConstruitChemin(cible.source) : u"");
+    // Links that start from a table that the query does not list would join theirs to nothing, as a single link
+    // would: the later tables that they reach take aliases of their own, tied to no fact.
+    if (!bTableConnue(liens.front().source)) return pszAliasConnu(cible.source, u"");
     // The way is spelled as a hierarchy's is, so that both share a table that they reach alike.
     std::u16string chemin = liens.front().source;
     std::u16string table = AjouteTable(chemin, {});

@@ -58,7 +58,7 @@ private:
     std::u16string pszAliasTable(Texte source, Texte chemin);
     /// Whether the query lists the source, or the fact file is that source.
     bool bTableConnue(Texte source) const;
-    /// The alias already given to a source as reached by `chemin` (by any way when it is empty), else the source.
+    /// The alias already given to a source as reached by `chemin`, else by any way, else the source.
     std::u16string pszAliasConnu(Texte source, Texte chemin) const;
     std::u16string sTexteTable(Texte source, Texte alias) const;
     std::u16string sTexteColonne(Texte table, Texte rubrique) const;
