@@ -135,6 +135,30 @@ TEST(KeptStories, SpellCheckingStartsOnEveryStoryOrOnNone) {
               0u);
 }
 
+// A header's holder made while spell checking is on is kept only with its checker: found again, it has one.
+TEST(KeptStories, AHolderMadeWhileSpellCheckingIsOnComesWithItsChecker) {
+    const QuietServices services;
+    Ref<CDocument> document;
+    IReferenceEntetePied* header = nullptr;
+    const auto prepare = [&] {
+        CElementW_sectPr* section = newDocumentsFirstSection(document);
+        ASSERT_TRUE(section);
+        header = pclGetEntetePied(*document, *section, true, EGenrePage::Impaire);
+        ASSERT_TRUE(header);
+        document->ActiveCorrection(true);
+        ASSERT_EQ(QuietServices::Checker::live, 1);
+    };
+    const auto check = [&](size_t allowed) {
+        ASSERT_TRUE(document->pclGetPorteurEntetePied(header)) << allowed << " allocations";
+        EXPECT_EQ(QuietServices::Checker::live, 2) << allowed << " allocations";
+        document->ActiveCorrection(false);
+        EXPECT_EQ(QuietServices::Checker::live, 0) << allowed << " allocations";
+    };
+    EXPECT_GT(test::failEachAllocationInTurn(
+                  prepare, [&] { document->pclGetPorteurEntetePied(header); }, check),
+              0u);
+}
+
 TEST(KeptStories, LiveRangesStayInTheTreeThatMovesThem) {
     const Ref<CDocument> document = pclCreeDocumentModele();
     CSuiviSelection& selection = *document->pclGetSuiviSelection();

@@ -20,14 +20,20 @@ Porteur* CTableHistoires::pclAssure(TTable<Porteur>& table, const CElementOOXML&
     // A new element may have the address of one that was destroyed.
     if (const auto trouve = table.find(&element); trouve != table.end() && !trouve->second->bEstPerime())
         return trouve->second.get();
-    // The holder is made before the table changes, so that running out of memory leaves no entry without one. Its
-    // checker, if it cannot be made, is missing; one that could not be kept would be ended under the caller's lock.
+    // The holder is made before the table changes, so that running out of memory leaves no entry without one. Room
+    // for its checker is made first: one that could not be kept would be ended under the caller's lock.
     const bool bCorrige = !m_corrections.empty();
     if (bCorrige) PrevoitPlace(m_corrections);
     Ref<Porteur> porteur = Cree<Porteur>(arguments...);
     Porteur* nouveau = porteur.get();
     table.insert_or_assign(&element, std::move(porteur));
-    if (bCorrige) Corrige(*nouveau);
+    try {
+        if (bCorrige) Corrige(*nouveau);
+    } catch (...) {
+        // Kept without its checker, the holder would be found again and its story never checked.
+        table.erase(&element);
+        throw;
+    }
     return nouveau;
 }
 
