@@ -283,6 +283,35 @@ TEST(ShortageInACopy, AMarkerKeepsItsPositionOrTakesTheSourcesWhole) {
                                    u"old|1", u"new|9|unresolved");
 }
 
+/// A marker's value that memory runs out for as it is resolved keeps its old value with the object that it named, or
+/// takes the new one with its own: never the new value with no object and no reason.
+TEST(ShortageInAnAssignment, AMarkersValueKeepsItsObjectOrTakesTheNewOnesWhole) {
+    struct Named : CObjetRefCompte<> {};
+    auto& names = host::machine().application.names;
+    // Numbers, whose names the host makes.
+    const Ref<IObjetRefCompte> old = names[u"111111"] = Cree<Named>();
+    const Ref<IObjetRefCompte> now = names[u"222222"] = Cree<Named>();
+    const CValeurVM oldName = CValeurVM::Entier(111111), newName = CValeurVM::Entier(222222);
+    Ref<CMarqueurCarte> marker;
+    CXError error;
+    expectOldOrNewAfterEachFailure(
+        [&] {
+            marker = Cree<CMarqueurCarte>();
+            marker->vAffecteValeur1(&host::machine(), nullptr, oldName);
+        },
+        [&] { marker->vAffecteValeur1(&host::machine(), &error, newName); },
+        [&] {
+            const CValeurResolueVM& value = marker->vGetValeur1();
+            const IObjetRefCompte* object = value.objet.get();
+            const char* named = object == old.get() ? "old" : object == now.get() ? "new" : "none";
+            return std::to_string(value.valeur.nEnEntier()) + "|" + named +
+                   (value.erreur.bEnErreur() ? "|unresolved" : "");
+        },
+        std::string("111111|old"), std::string("222222|new"));
+    names.erase(u"111111");
+    names.erase(u"222222");
+}
+
 /// A colour of the language that takes the content of no other.
 class StubbornColour final : public CAvecInterfacesVM<CObjetVM, CValeurEcoutee<ICouleurVM>> {
 public:
