@@ -259,6 +259,19 @@ TEST(ShortageInACopy, APolylineKeepsItsPointsOrTakesTheSourcesWhole) {
         u"new|7|8|9");
 }
 
+/// A point that memory runs out for as it is added is not there, rather than there at the default coordinates.
+TEST(ShortageInAnAssignment, APolylineTakesAWholePointOrNone) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    Ref<CPolyligneCarte> line;
+    expectOldOrNewAfterEachFailure(
+        [&] {
+            line = lineWith(call, u"line", {1, 2});
+        },
+        [&] { line->vAjoutePoint(call, 3, 0); }, [&] { return shown(*line); }, u"line|1|2", u"line|1|2|3");
+}
+
 TEST(ShortageInACopy, AMarkerKeepsItsPositionOrTakesTheSourcesWhole) {
     ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
     CXError error;
