@@ -2,6 +2,7 @@
 // history that undoes nothing it did not do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -28,6 +29,7 @@
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 #include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
 #include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
@@ -165,15 +167,17 @@ CCibleFormat styleP(const Subject& s) {
 
 using Edit = std::function<void(const Subject&)>;
 
+Edit link(EProprieteLien property, CValeurVM value, size_t n = 1) {
+    return [=](const Subject& s) {
+        bEnregistre<CCommandeProprieteLien>(*s.document, s.document.nth<CElementW_hyperlink>(n), property, value);
+    };
+}
+
+Edit drawing(STEtendue at, EProprieteObjet property, CValeurVM value) {
+    return [=](const Subject& s) { CProprietesObjetFlottant(s.document.get(), at).SetPropriete(property, value); };
+}
+
 TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
-    const auto link = [](EProprieteLien property, CValeurVM value, size_t n = 1) {
-        return [=](const Subject& s) {
-            bEnregistre<CCommandeProprieteLien>(*s.document, s.document.nth<CElementW_hyperlink>(n), property, value);
-        };
-    };
-    const auto drawing = [](STEtendue at, EProprieteObjet property, CValeurVM value) {
-        return [=](const Subject& s) { CProprietesObjetFlottant(s.document.get(), at).SetPropriete(property, value); };
-    };
     const std::pair<const char*, Edit> edits[] = {
         {"link address", link(EProprieteLien::Adresse, CValeurVM::Texte(u"http://c.d/e/f/g/h/i"))},
         {"link tooltip", link(EProprieteLien::Infobulle, CValeurVM::Texte(u"a tooltip long enough"))},
@@ -252,6 +256,47 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
                 EXPECT_TRUE(text == u"%1." || text == u"(%1) and more") << name << ", " << allowed;
             });
         EXPECT_GT(refused, 0u) << name;
+    }
+}
+
+/// A text that memory runs out for as a command reads it is no empty text that the command writes in its place: the
+/// step that is kept wrote the text it was given. Only one allocation fails, so that a failure that is taken for an
+/// empty text is not hidden by the next allocation's.
+TEST(DocumentEdits, WriteTheTextTheyAreGivenOrNothing) {
+    // A text of the library's own, and a number whose text the host makes.
+    const std::pair<CValeurVM, std::string> values[] = {
+        {CValeurVM::Texte(u"a-text-long-enough-for-a-block-of-its-own"), "a-text-long-enough-for-a-block-of-its-own"},
+        {CValeurVM::Entier(-123456789), "-123456789"},
+    };
+    for (const auto& [value, text] : values) {
+        const std::pair<const char*, Edit> edits[] = {
+            {"link address", link(EProprieteLien::Adresse, value)},
+            {"link bookmark", link(EProprieteLien::Signet, value, 0)},
+            {"link tooltip", link(EProprieteLien::Infobulle, value)},
+            {"style name", [&](const Subject& s) { bModifieStyle(styleP(s), EProprieteStyle::Nom, value); }},
+            {"shape name", drawing(kAShape, EProprieteObjet::Nom, value)},
+        };
+        for (const auto& [name, edit] : edits) {
+            size_t refused = 0;
+            for (size_t allowed = 0;; ++allowed) {
+                Subject subject;
+                oneAllocationFailed();
+                failOneAllocationLater(allowed);
+                try {
+                    edit(subject);
+                } catch (const std::bad_alloc&) {
+                }
+                failAllocationsLater(0, 0);
+                if (!oneAllocationFailed()) break;
+                ++refused;
+                if (subject.document.history().nGetNbAnnulations() == 0) continue;
+                const Snapshot after(subject);
+                EXPECT_TRUE(std::ranges::any_of(
+                    after.parts, [&](const auto& part) { return part.second.find(text) != std::string::npos; }))
+                    << name << " " << text << ", " << allowed << " allocations: a step that wrote another text";
+            }
+            EXPECT_GT(refused, 0u) << name << " " << text;
+        }
     }
 }
 

@@ -14,6 +14,23 @@
 namespace zo {
 namespace {
 
+/// A new document with one list, numbered 1, whose level `level` has the text `text`.
+void newList(Ref<CDocument>& document, int32_t level, const char16_t* text) {
+    document = pclCreeDocumentModele();
+    CXError error;
+    ASSERT_TRUE(document->bNouveau(error));
+    const auto model = Cree<CTableNiveaux>();
+    model->pclGetNiveau(level)->EchangeTexteNiveau(text);
+    ASSERT_EQ(AjouteNumerotation(*document, model), 1);
+}
+
+/// The object of level `level` of that list.
+Ref<CDocNiveauNumerotationVM> levelOfTheList(CDocument& document, int32_t level) {
+    CXError error;
+    return RefVers<CDocNiveauNumerotationVM>(
+        Cree<CDocNumerotationVM>(document, 1)->vpiGetItem(level, {nullptr, error}));
+}
+
 TEST(KeptBinding, IsTheOldOneOrTheNewOneThatAResetUnbinds) {
     const Ref<CDocument> first = pclCreeDocumentModele(), second = pclCreeDocumentModele();
     TLiaison<int> binding(first.get(), 1);
@@ -56,17 +73,9 @@ TEST(KeptBinding, ACopyOfNewContentKeepsItsOwnOrTakesAWholeCopy) {
 TEST(KeptBinding, AListsCopyTakesTheDocumentTheListAndItsLevelsTogether) {
     Ref<CDocument> first, second;
     Ref<CDocNumerotationVM> copy, source;
-    const auto newList = [](Ref<CDocument>& document, const char16_t* text) {
-        document = pclCreeDocumentModele();
-        CXError error;
-        ASSERT_TRUE(document->bNouveau(error));
-        const auto model = Cree<CTableNiveaux>();
-        model->pclGetNiveau(1)->EchangeTexteNiveau(text);
-        ASSERT_EQ(AjouteNumerotation(*document, model), 1);
-    };
     const auto fresh = [&] {
-        newList(first, u"(old)");
-        newList(second, u"(new)");
+        newList(first, 1, u"(old)");
+        newList(second, 1, u"(new)");
         copy = Cree<CDocNumerotationVM>(*first, 1);
         source = Cree<CDocNumerotationVM>(*second, 1);
     };
@@ -97,14 +106,8 @@ TEST(KeptBinding, AResetLevelKeepsItsListOrLeavesItForAnEmptyLevel) {
     Ref<CDocument> document;
     Ref<CDocNiveauNumerotationVM> level;
     const auto fresh = [&] {
-        document = pclCreeDocumentModele();
-        CXError error;
-        ASSERT_TRUE(document->bNouveau(error));
-        const auto model = Cree<CTableNiveaux>();
-        model->pclGetNiveau(1)->EchangeTexteNiveau(u"(old)");
-        ASSERT_EQ(AjouteNumerotation(*document, model), 1);
-        level =
-            RefVers<CDocNiveauNumerotationVM>(Cree<CDocNumerotationVM>(*document, 1)->vpiGetItem(1, {nullptr, error}));
+        newList(document, 1, u"(old)");
+        level = levelOfTheList(*document, 1);
         ASSERT_TRUE(level);
     };
     const auto seen = [&] {
@@ -149,14 +152,8 @@ TEST(KeptBinding, ALevelsCopyTakesThePlaceAndTheValuesTogether) {
     Ref<CDocument> document;
     Ref<CDocNiveauNumerotationVM> source, copy;
     const auto fresh = [&] {
-        document = pclCreeDocumentModele();
-        CXError error;
-        ASSERT_TRUE(document->bNouveau(error));
-        const auto model = Cree<CTableNiveaux>();
-        model->pclGetNiveau(0)->EchangeTexteNiveau(u"(the list's level)");
-        ASSERT_EQ(AjouteNumerotation(*document, model), 1);
-        source =
-            RefVers<CDocNiveauNumerotationVM>(Cree<CDocNumerotationVM>(*document, 1)->vpiGetItem(0, {nullptr, error}));
+        newList(document, 0, u"(the list's level)");
+        source = levelOfTheList(*document, 0);
         ASSERT_TRUE(source);
         copy = Cree<CDocNiveauNumerotationVM>();
         bEchange(copy->Niveau(), &INiveauNumerotation::EchangeTexteNiveau, std::u16string(u"(its own)"));

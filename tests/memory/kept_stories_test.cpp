@@ -52,6 +52,12 @@ CElementW_sectPr* newDocumentsFirstSection(Ref<CDocument>& document) {
     return section ? section->pclGetElement()->pclEn<CElementW_sectPr>() : nullptr;
 }
 
+/// Makes `document` a new one whose first section has a header, and gives the header's reference, or null.
+IReferenceEntetePied* newDocumentsHeader(Ref<CDocument>& document) {
+    CElementW_sectPr* section = newDocumentsFirstSection(document);
+    return section ? pclGetEntetePied(*document, *section, true, EGenrePage::Impaire) : nullptr;
+}
+
 /// A header is made, or redone once it was undone, with its reference and its relationship together, or neither.
 TEST(KeptStories, AHeaderComesWithItsRelationship) {
     const QuietServices services;
@@ -89,28 +95,34 @@ TEST(KeptStories, AHeaderComesWithItsRelationship) {
               0u);
 }
 
-TEST(KeptStories, AHolderIsInTheTableWholeOrNotAtAll) {
-    const QuietServices services;
+/// Asks for the holder of a new document's header, failing each allocation in turn; `ahead` runs once the header is
+/// made, and `check` once memory is back. Answers how many runs were refused.
+size_t askForAHeadersHolder(const std::function<void(CDocument&)>& ahead,
+                            const std::function<void(CDocument&, IReferenceEntetePied*, size_t allowed)>& check) {
     Ref<CDocument> document;
     IReferenceEntetePied* header = nullptr;
     const auto prepare = [&] {
-        CElementW_sectPr* section = newDocumentsFirstSection(document);
-        ASSERT_TRUE(section);
-        header = pclGetEntetePied(*document, *section, true, EGenrePage::Impaire);
+        header = newDocumentsHeader(document);
         ASSERT_TRUE(header);
+        ahead(*document);
     };
-    const auto check = [&](size_t allowed) {
+    return test::failEachAllocationInTurn(
+        prepare, [&] { document->pclGetPorteurEntetePied(header); },
+        [&](size_t allowed) { check(*document, header, allowed); });
+}
+
+TEST(KeptStories, AHolderIsInTheTableWholeOrNotAtAll) {
+    const QuietServices services;
+    const auto check = [](CDocument& document, IReferenceEntetePied* header, size_t allowed) {
         // Spell checking walks every holder of the table.
-        document->ActiveCorrection(true);
-        CPorteurEntetePied* holder = document->pclGetPorteurEntetePied(header);
+        document.ActiveCorrection(true);
+        CPorteurEntetePied* holder = document.pclGetPorteurEntetePied(header);
         ASSERT_TRUE(holder) << allowed << " allocations";
-        EXPECT_EQ(holder, document->pclGetPorteurEntetePied(header));
-        EXPECT_TRUE(document->bCorrectionActive());
-        document->ActiveCorrection(false);
+        EXPECT_EQ(holder, document.pclGetPorteurEntetePied(header));
+        EXPECT_TRUE(document.bCorrectionActive());
+        document.ActiveCorrection(false);
     };
-    EXPECT_GT(test::failEachAllocationInTurn(
-                  prepare, [&] { document->pclGetPorteurEntetePied(header); }, check),
-              0u);
+    EXPECT_GT(askForAHeadersHolder([](CDocument&) {}, check), 0u);
 }
 
 // Spell checking that memory ran out for as it started is not on for some stories only: started again, it reaches
@@ -119,10 +131,9 @@ TEST(KeptStories, SpellCheckingStartsOnEveryStoryOrOnNone) {
     const QuietServices services;
     Ref<CDocument> document;
     const auto prepare = [&] {
-        CElementW_sectPr* section = newDocumentsFirstSection(document);
-        ASSERT_TRUE(section);
-        ASSERT_TRUE(
-            document->pclGetPorteurEntetePied(pclGetEntetePied(*document, *section, true, EGenrePage::Impaire)));
+        IReferenceEntetePied* header = newDocumentsHeader(document);
+        ASSERT_TRUE(header);
+        ASSERT_TRUE(document->pclGetPorteurEntetePied(header));
     };
     const auto check = [&](size_t allowed) {
         document->ActiveCorrection(true);
@@ -138,25 +149,17 @@ TEST(KeptStories, SpellCheckingStartsOnEveryStoryOrOnNone) {
 // A header's holder made while spell checking is on is kept only with its checker: found again, it has one.
 TEST(KeptStories, AHolderMadeWhileSpellCheckingIsOnComesWithItsChecker) {
     const QuietServices services;
-    Ref<CDocument> document;
-    IReferenceEntetePied* header = nullptr;
-    const auto prepare = [&] {
-        CElementW_sectPr* section = newDocumentsFirstSection(document);
-        ASSERT_TRUE(section);
-        header = pclGetEntetePied(*document, *section, true, EGenrePage::Impaire);
-        ASSERT_TRUE(header);
-        document->ActiveCorrection(true);
+    const auto ahead = [](CDocument& document) {
+        document.ActiveCorrection(true);
         ASSERT_EQ(QuietServices::Checker::live, 1);
     };
-    const auto check = [&](size_t allowed) {
-        ASSERT_TRUE(document->pclGetPorteurEntetePied(header)) << allowed << " allocations";
+    const auto check = [](CDocument& document, IReferenceEntetePied* header, size_t allowed) {
+        ASSERT_TRUE(document.pclGetPorteurEntetePied(header)) << allowed << " allocations";
         EXPECT_EQ(QuietServices::Checker::live, 2) << allowed << " allocations";
-        document->ActiveCorrection(false);
+        document.ActiveCorrection(false);
         EXPECT_EQ(QuietServices::Checker::live, 0) << allowed << " allocations";
     };
-    EXPECT_GT(test::failEachAllocationInTurn(
-                  prepare, [&] { document->pclGetPorteurEntetePied(header); }, check),
-              0u);
+    EXPECT_GT(askForAHeadersHolder(ahead, check), 0u);
 }
 
 TEST(KeptStories, LiveRangesStayInTheTreeThatMovesThem) {

@@ -149,5 +149,35 @@ TEST(SpellingWorker, PutsBackARangeWithoutMemoryWhenOthersHaveAddedTheirs) {
     ServicesDocument() = saved;
 }
 
+/// A checker that memory runs out for as it is made leaves its component no listener to call back.
+TEST(SpellingWorker, ThatCannotBeMadeLeavesNoListenerBehind) {
+    const STServicesDocument saved = ServicesDocument();
+    ServicesDocument().creeMoteurMiseEnPage = nullptr;
+    const auto dictionary = Cree<ShortOfMemory>(0);
+    const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
+    Ref<CDocument> document;
+    Ref<CCorrecteurDocument> checker;
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] {
+            checker = nullptr;
+            document = pclCreeDocumentModele();
+            CXError error;
+            ASSERT_TRUE(document->bNouveau(error));
+            TexteRicheDe(*document).RemplaceTexte(u"one wrng", 0, 0, 0);
+        },
+        [&] { checker = Cree<CCorrecteurDocument>(*document); },
+        [&](size_t allowed) {
+            if (checker) {
+                EXPECT_NE(dictionary->listener_, nullptr) << allowed << " allocations";
+                checker->AttendFin();
+                checker->Detache();
+            }
+            EXPECT_EQ(dictionary->listener_, nullptr)
+                << allowed << " allocations: a listener that outlives its checker";
+        });
+    EXPECT_GT(refused, 0u);
+    ServicesDocument() = saved;
+}
+
 }  // namespace
 }  // namespace zo

@@ -259,6 +259,19 @@ TEST(ShortageInACopy, APolylineKeepsItsPointsOrTakesTheSourcesWhole) {
         u"new|7|8|9");
 }
 
+/// A point that memory runs out for as it is added is not there, rather than there at the default coordinates.
+TEST(ShortageInAnAssignment, APolylineTakesAWholePointOrNone) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    Ref<CPolyligneCarte> line;
+    expectOldOrNewAfterEachFailure(
+        [&] {
+            line = lineWith(call, u"line", {1, 2});
+        },
+        [&] { line->vAjoutePoint(call, 3, 0); }, [&] { return shown(*line); }, u"line|1|2", u"line|1|2|3");
+}
+
 TEST(ShortageInACopy, AMarkerKeepsItsPositionOrTakesTheSourcesWhole) {
     ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
     CXError error;
@@ -281,6 +294,35 @@ TEST(ShortageInACopy, AMarkerKeepsItsPositionOrTakesTheSourcesWhole) {
                                               (copy->vGetValeur1().erreur.bEnErreur() ? u"|unresolved" : u"");
                                    },
                                    u"old|1", u"new|9|unresolved");
+}
+
+/// A marker's value that memory runs out for as it is resolved keeps its old value with the object that it named, or
+/// takes the new one with its own: never the new value with no object and no reason.
+TEST(ShortageInAnAssignment, AMarkersValueKeepsItsObjectOrTakesTheNewOnesWhole) {
+    struct Named : CObjetRefCompte<> {};
+    auto& names = host::machine().application.names;
+    // Numbers, whose names the host makes.
+    const Ref<IObjetRefCompte> old = names[u"111111"] = Cree<Named>();
+    const Ref<IObjetRefCompte> now = names[u"222222"] = Cree<Named>();
+    const CValeurVM oldName = CValeurVM::Entier(111111), newName = CValeurVM::Entier(222222);
+    Ref<CMarqueurCarte> marker;
+    CXError error;
+    expectOldOrNewAfterEachFailure(
+        [&] {
+            marker = Cree<CMarqueurCarte>();
+            marker->vAffecteValeur1(&host::machine(), nullptr, oldName);
+        },
+        [&] { marker->vAffecteValeur1(&host::machine(), &error, newName); },
+        [&] {
+            const CValeurResolueVM& value = marker->vGetValeur1();
+            const IObjetRefCompte* object = value.objet.get();
+            const char* named = object == old.get() ? "old" : object == now.get() ? "new" : "none";
+            return std::to_string(value.valeur.nEnEntier()) + "|" + named +
+                   (value.erreur.bEnErreur() ? "|unresolved" : "");
+        },
+        std::string("111111|old"), std::string("222222|new"));
+    names.erase(u"111111");
+    names.erase(u"222222");
 }
 
 /// A colour of the language that takes the content of no other.

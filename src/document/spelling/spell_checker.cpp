@@ -92,7 +92,6 @@ private:
 
 CCorrecteurDocument::CCorrecteurDocument(IDocument& histoire)
     : m_piHistoire(&histoire), m_composant(piDemandeCorrecteur()) {
-    if (m_composant) m_composant->AjouteEcouteur(*this);
     CCentreNotificationDocument& centre = *histoire.pclGetCentreNotification();
     m_abonnements.push_back(centre.rafraichissement.Abonne([this] {
         ArreteThread();
@@ -104,6 +103,8 @@ CCorrecteurDocument::CCorrecteurDocument(IDocument& histoire)
         if (&porteur == m_piHistoire) Detache();
     }));
     DemarreThread();
+    // Last: a checker that memory ran out for before this is never made, and its component would call it once gone.
+    if (m_composant) m_composant->AjouteEcouteur(*this);
 }
 
 void CCorrecteurDocument::Detache() {

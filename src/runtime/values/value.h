@@ -91,6 +91,7 @@ public:
     uint32_t nEnNaturel() const;
     int64_t nEnEntier64() const;
     double dEnReel() const;
+    /// Empty when the value has no text; throws `std::bad_alloc` when the host's heap refuses to hold it.
     CXString sEnChaine() const;
     CXBuffer EnBuffer() const;
     std::optional<STDateHeure> EnDateHeure() const;

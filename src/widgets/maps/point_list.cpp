@@ -1,6 +1,8 @@
 // widgets/maps/point_list.cpp: the points live in an array of the VM, which the language edits directly.
 #include "widgets/maps/point_list.h"
 
+#include "runtime/scope_exit.h"
+
 namespace zo {
 
 Ref<ITableauVM> CListePointsCarte::piGetPoints(const STAppel& appel) {
@@ -26,9 +28,15 @@ void CListePointsCarte::vAjoutePoint(const STAppel& appel, double latitude, doub
     if (!piGetPoints(appel)) return;
     const uint32_t indice = m_points->vnGetNombre();
     m_points->vRedimensionne(indice + 1);
+    // A point that cannot be had is taken off again, or the line would pass through the default coordinates.
+    bool bAjoute = false;
+    const CEnSortie retire([&] {
+        if (!bAjoute) m_points->vRedimensionne(indice);
+    });
     if (const auto point = piModeleDe<IGeoPosition>(m_points->vpiGetObjet(indice, appel).get())) {
         point->vSetLatitude(latitude);
         point->vSetLongitude(longitude);
+        bAjoute = true;
     }
 }
 

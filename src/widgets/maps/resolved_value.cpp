@@ -31,17 +31,25 @@ bool bResoutParObjet(CValeurResolueVM& cible) {
 }  // namespace
 
 void vAffecteValeurViaPageGate(CValeurResolueVM& cible, IVMHote* vm, CXError* erreurAppelant, const CValeurVM& valeur) {
-    cible.valeur = valeur;
-    cible.erreur.Reinitialise();
-    cible.objet = nullptr;
+    // Put back when memory runs out on the way, so that the new value is never kept without its object, nor without
+    // the reason it has none.
+    CValeurResolueVM ancienne = cible;
+    try {
+        cible.valeur = valeur;
+        cible.erreur.Reinitialise();
+        cible.objet = nullptr;
 
-    const bool bModePageGate = ServicesHote().mode == kModeHotePageGate;
-    if (bModePageGate && vm) PassePageGate(cible, *vm, erreurAppelant);
-    if (bResoutParObjet(cible)) return;
+        const bool bModePageGate = ServicesHote().mode == kModeHotePageGate;
+        if (bModePageGate && vm) PassePageGate(cible, *vm, erreurAppelant);
+        if (bResoutParObjet(cible)) return;
 
-    const CXString nom = cible.valeur.sEnChaine();
-    if (!nom.empty() && vm) cible.objet = vm->pclResoutTexte(nom.c_str(), cible.erreur);
-    if (!bModePageGate && cible.erreur.bEnErreur()) cible.pclGetObjet(erreurAppelant);
+        const CXString nom = cible.valeur.sEnChaine();
+        if (!nom.empty() && vm) cible.objet = vm->pclResoutTexte(nom.c_str(), cible.erreur);
+        if (!bModePageGate && cible.erreur.bEnErreur()) cible.pclGetObjet(erreurAppelant);
+    } catch (...) {
+        cible = std::move(ancienne);
+        throw;
+    }
 }
 
 }  // namespace zo
