@@ -12,6 +12,7 @@
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
+#include "tests/support/recording_planning.h"
 
 namespace zo {
 namespace {
@@ -20,6 +21,8 @@ TEST(ResourceList, ReachesTheHostAsNoExceptionAndLeavesTheRowsWhole) {
     Ref<CModelePlanningRessources> planning;
     Ref<IPlanningRessources> list;
     Ref<IRessource> last;
+    // A listener of the model, which the changes are told to.
+    Ref<test::RecordingPlanningListener> listener;
     CXError error;
     const auto rows = [&] {
         std::string seen;
@@ -51,6 +54,7 @@ TEST(ResourceList, ReachesTheHostAsNoExceptionAndLeavesTheRowsWhole) {
         {"the row named", [&] { list->pclGetRessourceValeur(cy, error); }, "Ann;Bob;Cy;"},
         {"the row of a name that is not there", [&] { list->pclGetRessourceValeur(nobody, error); }, "Ann;Bob;Cy;"},
         {"the row at a position", [&] { list->pclGetRessourceIndice(1); }, "Ann;Bob;Cy;"},
+        {"empty the list", [&] { list->bViderRessources(); }, ""},
         {"insert a copy", [&] { list->nInsereCopieRessource(*free, 1); }, "Ann;Dee;Bob;Cy;"},
         {"insert a copy of a row", [&] { list->nInsereCopieRessource(*last, 0); }, "Cy;Ann;Bob;Cy;"},
         {"compare resources", [&] { longName->bMemeTexteComplet(*sameInCapitals); }, "Ann;Bob;Cy;"},
@@ -64,6 +68,8 @@ TEST(ResourceList, ReachesTheHostAsNoExceptionAndLeavesTheRowsWhole) {
                 // Rows that were moved leave the name index to be built again by the next search, which takes memory.
                 planning->EchangeRessources(0, 2);
                 planning->EchangeRessources(0, 2);
+                listener = Cree<test::RecordingPlanningListener>();
+                listener->listenTo(*planning);
                 const auto rowsOfTheModel = Cree<CPlanningRessources>();
                 rowsOfTheModel->SetListeRessources(planning.get());
                 list = rowsOfTheModel;

@@ -117,7 +117,8 @@ std::optional<int32_t> CPlanningRessources::nLigneDesignee(const CValeurVM& lign
     return std::nullopt;
 }
 
-// The slots that allocate (a name to look up, an error's text, the object of a row, a copy) run through
+// The slots that allocate (a name to look up, an error's text, the object of a row, a copy, what tells the model's
+// listeners) run through
 // `SansException`: memory that runs out is the call's error, or the answer of a refusal, and every row is found
 // before the list is changed, so that a refused call leaves it as it was.
 
@@ -162,8 +163,11 @@ bool CPlanningRessources::bSupprimeRessource(const CValeurVM& ligne, CXError& er
 }
 
 bool CPlanningRessources::bViderRessources() {
-    if (m_liste) m_liste->SupprimeToutesRessources();
-    return true;
+    // The rows go without memory; telling the listeners may take some.
+    return SansException([&] {
+        if (m_liste) m_liste->SupprimeToutesRessources();
+        return true;
+    });
 }
 
 bool CPlanningRessources::bEchangeRessources(const CValeurVM& a, const CValeurVM& b, CXError& erreur) {
