@@ -120,7 +120,9 @@ TEST(LanguageAdditions, AListIsGivenAWholeLevelOrNone) {
         std::string("2 levels, number 2; (the added level) from 4; (the added level) from 4"));
 }
 
-/// The name that the language is given is that of the added row; a refusal leaves the list without one.
+/// An addition that succeeds answers success with the added row's name and position; one that memory refuses answers
+/// no success and leaves the list with its one row. The name is made before the row is added, so that no shortage can
+/// come between the row and its answer.
 TEST(LanguageAdditions, AResourceComesWithItsNameOrNotAtAll) {
     Ref<CModelePlanningRessources> planning;
     Ref<ICollectionNommeeVM> rows;
@@ -141,12 +143,12 @@ TEST(LanguageAdditions, AResourceComesWithItsNameOrNotAtAll) {
     const auto add = [&] { status = rows->vpiGetModification()->veAjoute(*resource, position, name); };
     const auto check = [&](size_t allowed) {
         if (planning->nGetNbRessources() == 2) {
-            EXPECT_EQ(status, EStatutVM::Succes) << allowed << ": the row is added, and the language is refused";
-            EXPECT_EQ(name.sEnChaine().Vue(), u"Ann") << allowed;
-            EXPECT_EQ(position, 1) << allowed;
+            EXPECT_EQ(status, EStatutVM::Succes) << allowed << ": a row was added, and the addition answered a refusal";
+            EXPECT_EQ(name.sEnChaine().Vue(), u"Ann") << allowed << ": the added row's name is not the one answered";
+            EXPECT_EQ(position, 1) << allowed << ": the added row's position is not the one answered";
         } else {
-            EXPECT_EQ(planning->nGetNbRessources(), 1) << allowed;
-            EXPECT_NE(status, EStatutVM::Succes) << allowed;
+            EXPECT_EQ(planning->nGetNbRessources(), 1) << allowed << ": the list lost a row";
+            EXPECT_NE(status, EStatutVM::Succes) << allowed << ": no row was added, and the addition answered success";
         }
     };
     prepare();

@@ -97,7 +97,15 @@ bool CRepetition::bSetTexteMotif(CXString& champ, const CXString& texte, CXError
     const CXString ancien = std::exchange(champ, texte);
     if (!champ.empty()) {
         // A text that is refused leaves the rule as it was, its kind included: the error is all that the call does.
-        if (!m_regle->bCompileMotif(erreur)) {
+        // Reporting it takes memory, and a shortage there must not leave the refused text in the rule either.
+        bool bCompile = false;
+        try {
+            bCompile = m_regle->bCompileMotif(erreur);
+        } catch (...) {
+            champ = ancien;
+            throw;
+        }
+        if (!bCompile) {
             champ = ancien;
             return false;
         }

@@ -1,7 +1,10 @@
 // planning/resources/resource.cpp: Ressource, the language's view of a resource record.
 #include "planning/resources/resource.h"
 
+#include <optional>
+
 #include "abi/planning/resources.h"
+#include "module/boundary.h"
 #include "runtime/text/locale_text.h"
 
 namespace zo {
@@ -27,10 +30,10 @@ void CRessourceBase::CopieRessource(const IRessource& autre) {
     if (ressource && source) ressource->CopieTextesRessource(*source);
 }
 
-// Ignores case alone, as a search of the model does.
+// Ignores case alone, as a search of the model does. Comparing takes memory, and a shortage answers false.
 bool CRessourceBase::bMemeTexteComplet(const IRessource& autre) const {
     const CEnregistrementRessource *a = vpclEnregistrement(), *b = pclEnregistrementDe(autre);
-    return a && b && bEgalSansCasseSeule(a->texteComplet.Vue(), b->texteComplet.Vue());
+    return a && b && SansException([&] { return bEgalSansCasseSeule(a->texteComplet.Vue(), b->texteComplet.Vue()); });
 }
 
 CXString CRessourceBase::pszGetNomRessource() const {
@@ -46,7 +49,11 @@ CXString CRessourceBase::pszGetTexte2Ressource() const {
 void CRessourceBase::SetTexte2Ressource(const CXString& texte) {
     CEnregistrementRessource* ressource = vpclEnregistrement();
     if (!ressource) return;
-    if (bEgalSansCasseSeule(ressource->texteComplet.Vue(), ressource->texte2)) {
+    // Only the comparison takes memory; a shortage there leaves the resource as it was.
+    const std::optional<bool> bSansNomPropre = SansException(
+        [&] { return std::optional(bEgalSansCasseSeule(ressource->texteComplet.Vue(), ressource->texte2)); });
+    if (!bSansNomPropre) return;
+    if (*bSansNomPropre) {
         ressource->texteComplet = texte;
         ressource->nom = texte;
     }

@@ -1,7 +1,10 @@
 // planning/resources/resource_list.cpp: PlanningRessources, the language's view of a model's resources.
 #include "planning/resources/resource_list.h"
 
+#include <optional>
+
 #include "abi/planning/resources.h"
+#include "module/boundary.h"
 #include "planning/integer_types.h"
 #include "planning/resources/resource.h"
 #include "runtime/errors/error.h"
@@ -114,47 +117,79 @@ std::optional<int32_t> CPlanningRessources::nLigneDesignee(const CValeurVM& lign
     return std::nullopt;
 }
 
+// The slots that allocate (a name to look up, an error's text, the object of a row, a copy, what tells the model's
+// listeners) run through
+// `SansException`: memory that runs out is the call's error, or the answer of a refusal, and every row is found
+// before the list is changed, so that a refused call leaves it as it was.
+
 Ref<IRessource> CPlanningRessources::pclGetRessourceValeur(const CValeurVM& ligne, CXError& erreur) const {
-    const auto indice = nLigneDesignee(ligne, erreur);
-    return indice ? pclGetRessourceIndice(*indice) : nullptr;
+    return SansException(
+        [&] {
+            const auto indice = nLigneDesignee(ligne, erreur);
+            return indice ? pclRessourceA(*indice) : nullptr;
+        },
+        &erreur);
 }
 
 Ref<IRessource> CPlanningRessources::pclGetRessourceIndice(int32_t indice) const {
+    return SansException([&] { return pclRessourceA(indice); });
+}
+
+Ref<IRessource> CPlanningRessources::pclRessourceA(int32_t indice) const {
     if (!m_liste || !m_liste->bIndiceRessourceValide(indice)) return nullptr;
     return Cree<CRessourceLiee>(*m_liste, indice);
 }
 
 int32_t CPlanningRessources::nInsereCopieRessource(const IRessource& ressource, int32_t position) {
     if (!m_liste) return -1;
-    // The copy comes first: the source may be a row of this list, which the insertion would move.
-    CRessource copie;
-    copie.CopieRessource(ressource);
-    return m_liste->nInsereRessource(copie.vpclEnregistrement(), position);
+    const auto insere = [&] {
+        // The copy comes first: the source may be a row of this list, which the insertion would move.
+        CRessource copie;
+        copie.CopieRessource(ressource);
+        return m_liste->nInsereRessource(copie.vpclEnregistrement(), position);
+    };
+    const std::optional<int32_t> ligne = SansException([&] { return std::optional(insere()); });
+    return ligne.value_or(-1);
 }
 
 bool CPlanningRessources::bSupprimeRessource(const CValeurVM& ligne, CXError& erreur) {
-    const auto indice = nLigneDesignee(ligne, erreur);
-    if (indice) m_liste->SupprimeRessource(*indice);
-    return indice.has_value();
+    return SansException(
+        [&] {
+            const auto indice = nLigneDesignee(ligne, erreur);
+            if (indice) m_liste->SupprimeRessource(*indice);
+            return indice.has_value();
+        },
+        &erreur);
 }
 
 bool CPlanningRessources::bViderRessources() {
-    if (m_liste) m_liste->SupprimeToutesRessources();
-    return true;
+    // The rows go without memory; telling the listeners may take some.
+    return SansException([&] {
+        if (m_liste) m_liste->SupprimeToutesRessources();
+        return true;
+    });
 }
 
 bool CPlanningRessources::bEchangeRessources(const CValeurVM& a, const CValeurVM& b, CXError& erreur) {
-    const auto premiere = nLigneDesignee(a, erreur);
-    const auto seconde = premiere ? nLigneDesignee(b, erreur) : std::nullopt;
-    if (seconde) m_liste->EchangeRessources(*premiere, *seconde);
-    return seconde.has_value();
+    return SansException(
+        [&] {
+            const auto premiere = nLigneDesignee(a, erreur);
+            const auto seconde = premiere ? nLigneDesignee(b, erreur) : std::nullopt;
+            if (seconde) m_liste->EchangeRessources(*premiere, *seconde);
+            return seconde.has_value();
+        },
+        &erreur);
 }
 
 bool CPlanningRessources::bDeplaceRessource(const CValeurVM& depuis, const CValeurVM& vers, CXError& erreur) {
-    const auto origine = nLigneDesignee(depuis, erreur);
-    const auto destination = origine ? nLigneDesignee(vers, erreur) : std::nullopt;
-    if (destination) m_liste->DeplaceRessource(*origine, *destination);
-    return destination.has_value();
+    return SansException(
+        [&] {
+            const auto origine = nLigneDesignee(depuis, erreur);
+            const auto destination = origine ? nLigneDesignee(vers, erreur) : std::nullopt;
+            if (destination) m_liste->DeplaceRessource(*origine, *destination);
+            return destination.has_value();
+        },
+        &erreur);
 }
 
 }  // namespace zo

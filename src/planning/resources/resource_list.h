@@ -37,6 +37,7 @@ public:
 
 private:
     std::optional<int32_t> nLigneDesignee(const CValeurVM& ligne, CXError& erreur) const;
+    Ref<IRessource> pclRessourceA(int32_t indice) const;
 
     Ref<IRessourcesPlanning> m_liste;
 };

@@ -1,0 +1,133 @@
+// tests/memory/resource_list_test.cpp: when memory runs out in a call of the host on a planning's list of resources,
+// or on one of its rows, the host gets no exception and the list is as it was or as the call leaves it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "planning/model/resource_model.h"
+#include "planning/resources/resource.h"
+#include "planning/resources/resource_list.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
+#include "runtime/values/value.h"
+#include "tests/memory/heap.h"
+#include "tests/support/recording_planning.h"
+
+namespace zo {
+namespace {
+
+TEST(ResourceList, ReachesTheHostAsNoExceptionAndLeavesTheRowsWhole) {
+    Ref<CModelePlanningRessources> planning;
+    Ref<IPlanningRessources> list;
+    Ref<IRessource> last;
+    // A listener of the model, which the changes are told to.
+    Ref<test::RecordingPlanningListener> listener;
+    CXError error;
+    const auto rows = [&] {
+        std::string seen;
+        for (int32_t row = 0; row < planning->nGetNbRessources(); ++row)
+            seen += sVersUTF8(planning->pclGetRessource(row)->texte2) + ";";
+        return seen;
+    };
+    const auto free = Cree<CRessource>();
+    free->SetTexte2Ressource(CXString(u"Dee"));
+    // Texts too long to be compared without memory.
+    const auto longName = Cree<CRessource>(), sameInCapitals = Cree<CRessource>();
+    longName->SetTexte2Ressource(CXString(u"a resource of a long name"));
+    sameInCapitals->SetTexte2Ressource(CXString(u"A RESOURCE OF A LONG NAME"));
+    // Rows named by their text, and a name that no row has, whose error takes memory.
+    const CValeurVM ann = CValeurVM::Texte(u"Ann"), cy = CValeurVM::Texte(u"Cy"), nobody = CValeurVM::Texte(u"Zed");
+    // What the host asks of the list and of a row. The answers are dropped: the test's own copies of them would take
+    // memory too.
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        std::string after;
+    } asks[] = {
+        {"remove a row", [&] { list->bSupprimeRessource(cy, error); }, "Ann;Bob;"},
+        {"swap two rows", [&] { list->bEchangeRessources(ann, cy, error); }, "Cy;Bob;Ann;"},
+        {"move a row", [&] { list->bDeplaceRessource(cy, ann, error); }, "Cy;Ann;Bob;"},
+        {"remove a row that is not there", [&] { list->bSupprimeRessource(nobody, error); }, "Ann;Bob;Cy;"},
+        {"swap with a row that is not there", [&] { list->bEchangeRessources(ann, nobody, error); }, "Ann;Bob;Cy;"},
+        {"move to a row that is not there", [&] { list->bDeplaceRessource(cy, nobody, error); }, "Ann;Bob;Cy;"},
+        {"the row named", [&] { list->pclGetRessourceValeur(cy, error); }, "Ann;Bob;Cy;"},
+        {"the row of a name that is not there", [&] { list->pclGetRessourceValeur(nobody, error); }, "Ann;Bob;Cy;"},
+        {"the row at a position", [&] { list->pclGetRessourceIndice(1); }, "Ann;Bob;Cy;"},
+        {"empty the list", [&] { list->bViderRessources(); }, ""},
+        {"insert a copy", [&] { list->nInsereCopieRessource(*free, 1); }, "Ann;Dee;Bob;Cy;"},
+        {"insert a copy of a row", [&] { list->nInsereCopieRessource(*last, 0); }, "Cy;Ann;Bob;Cy;"},
+        {"compare resources", [&] { longName->bMemeTexteComplet(*sameInCapitals); }, "Ann;Bob;Cy;"},
+    };
+    for (const auto& [what, ask, after] : asks) {
+        bool escaped = false;
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] {
+                planning = Cree<CModelePlanningRessources>();
+                for (const char16_t* name : {u"Ann", u"Bob", u"Cy"}) planning->nAjouteRessourceTexte(name, kALaFin);
+                // Rows that were moved leave the name index to be built again by the next search, which takes memory.
+                planning->EchangeRessources(0, 2);
+                planning->EchangeRessources(0, 2);
+                listener = Cree<test::RecordingPlanningListener>();
+                listener->listenTo(*planning);
+                const auto rowsOfTheModel = Cree<CPlanningRessources>();
+                rowsOfTheModel->SetListeRessources(planning.get());
+                list = rowsOfTheModel;
+                last = list->pclGetRessourceIndice(2);
+                error = CXError();
+            },
+            [&] {
+                try {
+                    ask();
+                } catch (...) {
+                    escaped = true;
+                }
+            },
+            [&](size_t allowed) {
+                EXPECT_FALSE(std::exchange(escaped, false))
+                    << what << ' ' << allowed << ": an exception reached the host";
+                const std::string now = rows();
+                EXPECT_TRUE(now == "Ann;Bob;Cy;" || now == after) << what << ' ' << allowed << ": " << now;
+                // The list finds every row by its name still.
+                for (int32_t row = 0; row < planning->nGetNbRessources(); ++row) {
+                    const CXString& name = planning->pclGetRessource(row)->nom.Texte();
+                    EXPECT_GE(planning->nChercheRessource(name, ERechercheRessource::Nom), 0)
+                        << what << ' ' << allowed << ": " << sVersUTF8(name) << " is not found";
+                }
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
+}
+
+/// A row that the host names, and cannot have for want of memory, is the call's error.
+TEST(ResourceList, ReportsAShortageAsTheCallsError) {
+    const auto planning = Cree<CModelePlanningRessources>();
+    planning->nAjouteRessourceTexte(u"Ann", kALaFin);
+    planning->nAjouteRessourceTexte(u"Bob", kALaFin);
+    const auto list = Cree<CPlanningRessources>();
+    list->SetListeRessources(planning.get());
+    const CValeurVM ann = CValeurVM::Texte(u"Ann");
+    for (size_t allowed = 0;; ++allowed) {
+        // The search builds the name index again, and then makes the row's object.
+        planning->EchangeRessources(0, 1);
+        planning->EchangeRessources(0, 1);
+        CXError error;
+        Ref<IRessource> row;
+        bool felt = false;
+        {
+            const test::MemoryShortage shortage(allowed);
+            row = list->pclGetRessourceValeur(ann, error);
+            felt = shortage.felt();
+        }
+        if (!felt) {
+            EXPECT_TRUE(row);
+            EXPECT_GT(allowed, 0u);
+            break;
+        }
+        EXPECT_FALSE(row) << allowed;
+        EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+    }
+}
+
+}  // namespace
+}  // namespace zo
