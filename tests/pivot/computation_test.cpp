@@ -485,21 +485,35 @@ TEST_F(PivotTest, AParametersLinksStartFromATableThatTheQueryLists) {
     }
 }
 
-// A field's parameter reads a table that two fields reach as its own field's links reach it.
+// A field's parameter reads a table that two fields reach as its own field's links reach it, whether by one link or
+// by a chain that starts from that table.
 TEST_F(PivotTest, AFieldsParameterReadsATableAsItsOwnFieldReachesIt) {
     defineProcedure(u"Length", [](auto text) { return CValeurVM::Entier(text[0].sEnChaine().size()); });
-    auto pivot = control();
-    pivot.addRow(*pivot.field(kShipped));
-    const auto country = pivot.field(u"countries.name.id\tcustomers.name.id.country\tsales.billed..billed");
-    pivot.addColumn(*country);
-    country->pGetProcedureCle()->SetNom(u"Length");
-    country->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(u"customers.name");
-    pivot.addMeasure(u"amount", EAgregation::Compte);
-    EXPECT_EQ(computed(pivot),
-              groupBy("s.name", "length(b.name)", "count(*)",
-                      "sales LEFT JOIN customers s ON s.id = shipped JOIN customers b ON b.id = billed "
-                      "LEFT JOIN countries k ON k.id = b.country WHERE b.country <> ''"))
-        << sVersUTF8(queryOf(pivot));
+    const std::string both = "sales LEFT JOIN customers s ON s.id = shipped JOIN customers b ON b.id = billed ";
+    // Either field may be the one that the query lists first.
+    const struct {
+        std::u16string_view row, column, parameter;
+        const char *rowSql, *value;
+        std::string from;
+    } cases[] = {
+        {kShipped, u"countries.name.id\tcustomers.name.id.country\tsales.billed..billed", u"customers.name", "s.name",
+         "length(b.name)", both + "LEFT JOIN countries k ON k.id = b.country WHERE b.country <> ''"},
+        {kShipped, kBilled, u"customers.country\tcountries.id.name", "s.name", "length(k.name)",
+         both + "JOIN countries k ON k.id = b.country"},
+        {kBilled, kShipped, u"customers.country\tcountries.id.name", "b.name", "length(k.name)",
+         both + "JOIN countries k ON k.id = s.country"},
+    };
+    for (const auto& test : cases) {
+        auto pivot = control();
+        pivot.addRow(*pivot.field(std::u16string(test.row)));
+        const auto column = pivot.field(std::u16string(test.column));
+        pivot.addColumn(*column);
+        column->pGetProcedureCle()->SetNom(u"Length");
+        column->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(test.parameter);
+        pivot.addMeasure(u"amount", EAgregation::Compte);
+        EXPECT_EQ(computed(pivot), groupBy(test.rowSql, test.value, "count(*)", test.from))
+            << sVersUTF8(queryOf(pivot));
+    }
 }
 
 // A procedure folds each leaf into a total as it folds each fact into a leaf, even when the total has a single leaf.
