@@ -410,7 +410,8 @@ TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
     defineProcedure(u"Tens", [](auto shop) { return CValeurVM::Entier(shop[0].nEnEntier() * 10); });
     defineProcedure(u"Length", [](auto name) { return CValeurVM::Entier(name[0].sEnChaine().size()); });
     defineProcedure(u"Add", [](auto terms) { return CValeurVM::Entier(terms[0].nEnEntier() + terms[1].nEnEntier()); });
-    for (const std::u16string_view parameter : {u"sales.client", u"sales.billed\tcustomers.id.name"}) {
+    // The fact file is named whatever the case of its name.
+    for (const std::u16string_view parameter : {u"sales.client", u"SALES.client", u"sales.billed\tcustomers.id.name"}) {
         auto pivot = control();
         const auto client = pivot.field(u"sales.client."), shop = pivot.field(u"sales.shop.");
         pivot.addRow(*client);
@@ -422,9 +423,10 @@ TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
         measure->pGetAgregation().GetProcedure().SetNom(u"Add");
         measure->pGetProcedureValeur().SetNom(u"Length");
         measure->pGetProcedureValeur().piAjouteParametre()->vbSetTexte(parameter);
-        EXPECT_EQ(computed(pivot), groupBy("client", "shop * 10",
-                                           parameter == u"sales.client" ? "total(length(client))" : "sum(length(name))",
-                                           "sales JOIN customers ON id = billed WHERE client IS NOT 'Zoé'"));
+        EXPECT_EQ(computed(pivot),
+                  groupBy("client", "shop * 10",
+                          parameter.ends_with(u".client") ? "total(length(client))" : "sum(length(name))",
+                          "sales JOIN customers ON id = billed WHERE client IS NOT 'Zoé'"));
     }
 }
 
@@ -673,6 +675,10 @@ TEST_F(PivotTest, TheControlSeesEachFactsOwnColumnsAndMayCancel) {
     pivot.model().SetProgression(&watcher);
     EXPECT_EQ(computed(pivot), groupBy("shop", kYear, "total(amount)", "sales WHERE amount > 0"));
     EXPECT_THAT(watcher.reports, testing::ElementsAre(29, 76, 76, 76));
+    // The fact file is named whatever the case of its name.
+    pivot.model().SetCorrespondances(u"SALES.amount");
+    EXPECT_EQ(computed(pivot), groupBy("shop", kYear, "total(amount)", "sales WHERE amount > 0"));
+    watcher.reports.clear();
 
     pivot.model().SetNbLignesMax(1);
     EXPECT_EQ(computed(pivot, 0), (Cells{{"1|2022", "5"}}));
