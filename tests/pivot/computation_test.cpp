@@ -354,6 +354,20 @@ TEST_F(PivotTest, NamesThatNeedItAreQuotedEverywhere) {
     }
 }
 
+// Two levels of one record are one, however the case of their names differs: the database joins nothing for them.
+TEST_F(PivotTest, TwoLevelsOfOneRecordAreOneWhateverTheirCase) {
+    for (const std::u16string_view shop :
+         {u"sales.shop.client\tsales.client..client", u"sales.shop.client\tSALES.client..CLIENT"}) {
+        auto pivot = control();
+        pivot.addRow(*pivot.field(kShipped));
+        pivot.addColumn(*pivot.field(std::u16string(shop)));
+        pivot.addMeasure({}, EAgregation::Compte);
+        EXPECT_EQ(computed(pivot),
+                  groupBy("c.name", "shop", "count(*)", "sales LEFT JOIN customers c ON c.id = shipped"))
+            << sVersUTF8(queryOf(pivot));
+    }
+}
+
 // A table that an outer join takes over leaves the plain list, and no other name that merely holds its text loses it.
 TEST_F(PivotTest, ANameHoldingAnOuterJoinedTableStaysWhole) {
     run(R"(CREATE TABLE "x sales,y" (a TEXT); INSERT INTO "x sales,y" VALUES ('p'), ('q'))");

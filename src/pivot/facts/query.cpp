@@ -195,7 +195,7 @@ void CRequeteTCD::AjouteJointures(CHierarchieTCD& hierarchie) {
         const std::u16string cheminPrecedent = hierarchie.ConstruitChemin(liaison->sourcePrecedente);
         const std::u16string chemin = hierarchie.ConstruitChemin(liaison->source);
         // Two levels of one record need no join of either kind.
-        if (liaison->source == liaison->sourcePrecedente && liaison->cle == liaison->rubriqueLiaison) {
+        if (bMemeNom(liaison->source, liaison->sourcePrecedente) && bMemeNom(liaison->cle, liaison->rubriqueLiaison)) {
             AjouteTable(liaison->source, chemin);
         } else if (CChampTCD(hierarchie, *hierarchie.pclNiveau(i)).bJointureExterne()) {
             const std::u16string precedent = pszAliasTable(liaison->sourcePrecedente, cheminPrecedent);
