@@ -57,7 +57,8 @@ bool CLecteurTableFaitQB::vbLitColonne(size_t colonne, CValeurVM& valeur, CXErro
 }
 
 const CValeurVM* CLecteurTableFaitQB::bLitRubrique(size_t ligne, CXError& erreur) const {
-    if (bMemeNom(m_demande.correspondances[ligne].source, m_sFichier)) return ILecteurTableFait::bLitRubrique(ligne, erreur);
+    if (bMemeNom(m_demande.correspondances[ligne].source, m_sFichier))
+        return ILecteurTableFait::bLitRubrique(ligne, erreur);
     erreur.SetErreur(EErreur::RubriqueAutreSource, m_sFichier);
     return nullptr;
 }
