@@ -532,6 +532,25 @@ TEST_F(PivotTest, AFieldsParameterReadsATableAsItsOwnFieldReachesIt) {
     }
 }
 
+// An integer 0 that a fact brings is a value like any other: the next one does not replace it as though there were
+// none.
+TEST_F(PivotTest, AnExtremumKeepsTheZeroOfAFact) {
+    run("CREATE TABLE z (a TEXT, b TEXT, v INTEGER);"
+        "INSERT INTO z VALUES ('x', 'p', 0), ('x', 'p', 5), ('y', 'p', 5), ('y', 'q', 0), ('y', 'q', -2)");
+    defineProcedure(u"Int32", [](auto v) { return CValeurVM::Entier(static_cast<int32_t>(v[0].nEnEntier())); });
+    for (const auto& [aggregation, sql] :
+         {std::pair(EAgregation::Minimum, "min(v)"), std::pair(EAgregation::Maximum, "max(v)")}) {
+        auto pivot = control(u"z");
+        pivot.addRow(*pivot.field(u"z.a."));
+        pivot.addColumn(*pivot.field(u"z.b."));
+        // The values come as 32-bit integers.
+        const auto measure = pivot.addMeasure({}, aggregation);
+        measure->pGetProcedureValeur().SetNom(u"Int32");
+        measure->pGetProcedureValeur().piAjouteParametre()->vbSetTexte(u"z.v");
+        EXPECT_EQ(computed(pivot), groupBy("a", "b", sql, "z")) << sql;
+    }
+}
+
 // A procedure folds each leaf into a total as it folds each fact into a leaf, even when the total has a single leaf.
 TEST_F(PivotTest, AProcedureTotalOverOneLeafFoldsThatLeaf) {
     run("CREATE TABLE t (a TEXT, b TEXT, v INTEGER);"
