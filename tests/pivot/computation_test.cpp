@@ -370,15 +370,20 @@ TEST_F(PivotTest, TwoLevelsOfOneRecordAreOneWhateverTheirCase) {
 
 // A table that an outer join takes over leaves the plain list, and no other name that merely holds its text loses it.
 TEST_F(PivotTest, ANameHoldingAnOuterJoinedTableStaysWhole) {
-    run(R"(CREATE TABLE "x sales,y" (a TEXT); INSERT INTO "x sales,y" VALUES ('p'), ('q'))");
-    auto pivot = control();
-    pivot.addRow(*pivot.field(u"x sales,y.a."));
-    pivot.addColumn(*pivot.field(kShipped));
-    pivot.addMeasure(u"amount", EAgregation::Somme);
-    const std::string query = sVersUTF8(queryOf(pivot));
-    EXPECT_THAT(query, HasSubstr(R"(FROM "x sales,y", sales LEFT OUTER JOIN customers ON)")) << query;
-    EXPECT_EQ(computed(pivot), groupBy("x.a", "c.name", "total(amount)",
-                                       R"("x sales,y" x, sales LEFT JOIN customers c ON c.id = shipped)"));
+    // Nor does a name that holds the words that give a table its alias.
+    for (const std::u16string table : {u"x sales,y", u"sales AS y"}) {
+        const std::string name = sVersUTF8(table);
+        run(sFormate(R"(CREATE TABLE "%s" (a TEXT); INSERT INTO "%s" VALUES ('p'), ('q'))", name, name));
+        auto pivot = control();
+        pivot.addRow(*pivot.field(table + u".a."));
+        pivot.addColumn(*pivot.field(kShipped));
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        const std::string query = sVersUTF8(queryOf(pivot));
+        EXPECT_THAT(query, HasSubstr(sFormate(R"(FROM "%s", sales LEFT OUTER JOIN customers ON)", name))) << query;
+        EXPECT_EQ(computed(pivot), groupBy("x.a", "c.name", "total(amount)",
+                                           sFormate(R"("%s" x, sales LEFT JOIN customers c ON c.id = shipped)", name)))
+            << query;
+    }
 }
 
 // A line of the columns that the row callback receives names its source up to its first full stop, and its item after.

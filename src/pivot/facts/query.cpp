@@ -61,17 +61,14 @@ std::u16string sCheminDuChamp(const CChampTCD* champ, std::u16string_view source
 
 CGuillemetsSQL::CGuillemetsSQL() : m_analyse(piComposant<ISqlAnalyse>()) {}
 
-// Whatever the host answers, a name that is not simple is quoted: names come from stored definitions.
 bool CGuillemetsSQL::bExige(std::u16string_view nom, EGenreNomSql genre) const {
-    return !bNomSimple(nom) || (m_analyse && m_analyse->vbExigeGuillemets(nom, genre));
+    return m_analyse && m_analyse->vbExigeGuillemets(nom, genre);
 }
 
+// Whatever the host answers, a name that is not simple is quoted whole: names come from stored definitions, and one
+// that holds " AS " would otherwise give its first part an alias. Every caller quotes a table and its alias apart.
 std::u16string CGuillemetsSQL::sQuote(std::u16string_view nom, EGenreNomSql genre) const {
-    constexpr std::u16string_view kAs = u" AS ";
-    const size_t as = nom.find(kAs);
-    const bool bQuote = as == nom.npos ? bExige(nom, genre)
-                                       : bExige(nom.substr(0, as), genre) || bExige(nom.substr(as + kAs.size()), genre);
-    if (!bQuote) return std::u16string(nom);
+    if (bNomSimple(nom) && !bExige(nom, genre)) return std::u16string(nom);
     return u'"' + sRemplaceTout(nom, u"\"", u"\"\"") + u'"';
 }
 
