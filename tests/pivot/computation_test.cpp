@@ -506,8 +506,8 @@ TEST_F(PivotTest, AParametersLinksStartFromATableThatTheQueryLists) {
     }
 }
 
-// A field's parameter reads a table that two fields reach as its own field's links reach it, whether by one link or
-// by a chain that starts from that table.
+// A field's parameter reads a table that two fields reach as its own field's links reach it, whether by one link, by a
+// chain that starts from that table or by one that ends there.
 TEST_F(PivotTest, AFieldsParameterReadsATableAsItsOwnFieldReachesIt) {
     defineProcedure(u"Length", [](auto text) { return CValeurVM::Entier(text[0].sEnChaine().size()); });
     const std::string both = "sales LEFT JOIN customers s ON s.id = shipped JOIN customers b ON b.id = billed ";
@@ -523,6 +523,8 @@ TEST_F(PivotTest, AFieldsParameterReadsATableAsItsOwnFieldReachesIt) {
          both + "JOIN countries k ON k.id = b.country"},
         {kBilled, kShipped, u"customers.country\tcountries.id.name", "b.name", "length(k.name)",
          both + "JOIN countries k ON k.id = s.country"},
+        // A chain that starts from a table that the query does not list reads its last table as the field reaches it.
+        {kBilled, kShipped, u"countries.id\tcustomers.country.name", "b.name", "length(ifnull(s.name, ''))", both},
     };
     for (const auto& test : cases) {
         auto pivot = control();

@@ -241,8 +241,10 @@ std::u16string CRequeteTCD::sTableDuParametre(const CParametreProcedure& paramet
     // A field's parameter reads a table as the field's own links reach it, when they do, and its chain starts there.
     if (liens.size() < 2) return pszAliasConnu(cible.source, sCheminDuChamp(cible.champ, cible.source));
     // Links that start from a table that the query does not list would join theirs to nothing, as a single link
-    // would: the later tables that they reach take aliases of their own, tied to no fact.
-    if (!bTableConnue(liens.front().source)) return pszAliasConnu(cible.source, u"");
+    // would: the later tables that they reach take aliases of their own, tied to no fact. The last table is read as a
+    // single link's is.
+    if (!bTableConnue(liens.front().source))
+        return pszAliasConnu(cible.source, sCheminDuChamp(cible.champ, cible.source));
     // The way is spelled as a hierarchy's is, so that both share a table that they reach alike.
     std::u16string chemin = sCheminDuChamp(cible.champ, liens.front().source);
     std::u16string table = AjouteTable(liens.front().source, chemin);
