@@ -208,9 +208,14 @@ public:
                  Ref<IDefinitionTCD>& chargee, uint32_t& drapeaux, CXError& erreur) override {
         return SansException(
             [&] {
+                // Both outputs are given together once nothing more can fail, and are cleared until then.
+                chargee = nullptr;
+                drapeaux = 0;
                 Ref<IDefinitionTCD> lue;
-                const bool bChargee = m_modele->bCharge(octets, acces, courante, lue, drapeaux, erreur);
+                uint32_t lus = 0;
+                const bool bChargee = m_modele->bCharge(octets, acces, courante, lue, lus, erreur);
                 chargee = pclGardeDefinition(lue);
+                drapeaux = lus;
                 return bChargee;
             },
             &erreur);

@@ -85,6 +85,7 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
     CXBuffer saved, storedDefinition, stored;
     Ref<IMesureTCD> measure;
     Ref<IParcoursTCD> result;
+    bool staleOutputs = false;
     std::vector<CValeurVM> column;
     CXError error;
     const CValeurVM from = CValeurVM::TexteA("20240601");
@@ -101,9 +102,12 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
         {"save", [&](IModeleTCD& model) { return model.bEnregistre(saved, ~0u, pivot->definition()); }},
         {"load",
          [&](IModeleTCD& model) {
-             Ref<IDefinitionTCD> loaded;
-             uint32_t flags = 0;
-             return model.bCharge(saved, &database, &pivot->definition(), loaded, flags, error);
+             // A load that fails hands back no definition and no flags, whatever they held.
+             Ref<IDefinitionTCD> loaded(&pivot->definition());
+             uint32_t flags = ~0u;
+             const bool bLoaded = model.bCharge(saved, &database, &pivot->definition(), loaded, flags, error);
+             staleOutputs = !bLoaded && (loaded || flags != 0);
+             return bLoaded;
          }},
         {"add a date level", [&](IModeleTCD& model) { return bool(model.pclAjouteChampDate(*day, halves)); }},
         {"read a result",
@@ -238,6 +242,7 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
                     << what << ": an exception reached the host's callback " << allowed;
                 // A result shows what it showed, however a reading of it ended.
                 EXPECT_EQ(shown(*result), cells) << what << ' ' << allowed;
+                EXPECT_FALSE(std::exchange(staleOutputs, false)) << what << ": outputs kept " << allowed;
                 const uint32_t told = types.takeReportedCode();
                 if (!failed) return;
                 if (error.eGetCode() != EErreur::Aucune) {

@@ -354,17 +354,36 @@ TEST_F(PivotTest, NamesThatNeedItAreQuotedEverywhere) {
     }
 }
 
+// Two levels of one record are one, however the case of their names differs: the database joins nothing for them.
+TEST_F(PivotTest, TwoLevelsOfOneRecordAreOneWhateverTheirCase) {
+    for (const std::u16string_view shop :
+         {u"sales.shop.client\tsales.client..client", u"sales.shop.client\tSALES.client..CLIENT"}) {
+        auto pivot = control();
+        pivot.addRow(*pivot.field(kShipped));
+        pivot.addColumn(*pivot.field(std::u16string(shop)));
+        pivot.addMeasure({}, EAgregation::Compte);
+        EXPECT_EQ(computed(pivot),
+                  groupBy("c.name", "shop", "count(*)", "sales LEFT JOIN customers c ON c.id = shipped"))
+            << sVersUTF8(queryOf(pivot));
+    }
+}
+
 // A table that an outer join takes over leaves the plain list, and no other name that merely holds its text loses it.
 TEST_F(PivotTest, ANameHoldingAnOuterJoinedTableStaysWhole) {
-    run(R"(CREATE TABLE "x sales,y" (a TEXT); INSERT INTO "x sales,y" VALUES ('p'), ('q'))");
-    auto pivot = control();
-    pivot.addRow(*pivot.field(u"x sales,y.a."));
-    pivot.addColumn(*pivot.field(kShipped));
-    pivot.addMeasure(u"amount", EAgregation::Somme);
-    const std::string query = sVersUTF8(queryOf(pivot));
-    EXPECT_THAT(query, HasSubstr(R"(FROM "x sales,y", sales LEFT OUTER JOIN customers ON)")) << query;
-    EXPECT_EQ(computed(pivot), groupBy("x.a", "c.name", "total(amount)",
-                                       R"("x sales,y" x, sales LEFT JOIN customers c ON c.id = shipped)"));
+    // Nor does a name that holds the words that give a table its alias.
+    for (const std::u16string table : {u"x sales,y", u"sales AS y"}) {
+        const std::string name = sVersUTF8(table);
+        run(sFormate(R"(CREATE TABLE "%s" (a TEXT); INSERT INTO "%s" VALUES ('p'), ('q'))", name, name));
+        auto pivot = control();
+        pivot.addRow(*pivot.field(table + u".a."));
+        pivot.addColumn(*pivot.field(kShipped));
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        const std::string query = sVersUTF8(queryOf(pivot));
+        EXPECT_THAT(query, HasSubstr(sFormate(R"(FROM "%s", sales LEFT OUTER JOIN customers ON)", name))) << query;
+        EXPECT_EQ(computed(pivot), groupBy("x.a", "c.name", "total(amount)",
+                                           sFormate(R"("%s" x, sales LEFT JOIN customers c ON c.id = shipped)", name)))
+            << query;
+    }
 }
 
 // A line of the columns that the row callback receives names its source up to its first full stop, and its item after.
@@ -410,7 +429,8 @@ TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
     defineProcedure(u"Tens", [](auto shop) { return CValeurVM::Entier(shop[0].nEnEntier() * 10); });
     defineProcedure(u"Length", [](auto name) { return CValeurVM::Entier(name[0].sEnChaine().size()); });
     defineProcedure(u"Add", [](auto terms) { return CValeurVM::Entier(terms[0].nEnEntier() + terms[1].nEnEntier()); });
-    for (const std::u16string_view parameter : {u"sales.client", u"sales.billed\tcustomers.id.name"}) {
+    // The fact file is named whatever the case of its name.
+    for (const std::u16string_view parameter : {u"sales.client", u"SALES.client", u"sales.billed\tcustomers.id.name"}) {
         auto pivot = control();
         const auto client = pivot.field(u"sales.client."), shop = pivot.field(u"sales.shop.");
         pivot.addRow(*client);
@@ -422,9 +442,10 @@ TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
         measure->pGetAgregation().GetProcedure().SetNom(u"Add");
         measure->pGetProcedureValeur().SetNom(u"Length");
         measure->pGetProcedureValeur().piAjouteParametre()->vbSetTexte(parameter);
-        EXPECT_EQ(computed(pivot), groupBy("client", "shop * 10",
-                                           parameter == u"sales.client" ? "total(length(client))" : "sum(length(name))",
-                                           "sales JOIN customers ON id = billed WHERE client IS NOT 'Zoé'"));
+        EXPECT_EQ(computed(pivot),
+                  groupBy("client", "shop * 10",
+                          parameter.ends_with(u".client") ? "total(length(client))" : "sum(length(name))",
+                          "sales JOIN customers ON id = billed WHERE client IS NOT 'Zoé'"));
     }
 }
 
@@ -485,21 +506,56 @@ TEST_F(PivotTest, AParametersLinksStartFromATableThatTheQueryLists) {
     }
 }
 
-// A field's parameter reads a table that two fields reach as its own field's links reach it.
+// A field's parameter reads a table that two fields reach as its own field's links reach it, whether by one link, by a
+// chain that starts from that table or by one that ends there.
 TEST_F(PivotTest, AFieldsParameterReadsATableAsItsOwnFieldReachesIt) {
     defineProcedure(u"Length", [](auto text) { return CValeurVM::Entier(text[0].sEnChaine().size()); });
-    auto pivot = control();
-    pivot.addRow(*pivot.field(kShipped));
-    const auto country = pivot.field(u"countries.name.id\tcustomers.name.id.country\tsales.billed..billed");
-    pivot.addColumn(*country);
-    country->pGetProcedureCle()->SetNom(u"Length");
-    country->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(u"customers.name");
-    pivot.addMeasure(u"amount", EAgregation::Compte);
-    EXPECT_EQ(computed(pivot),
-              groupBy("s.name", "length(b.name)", "count(*)",
-                      "sales LEFT JOIN customers s ON s.id = shipped JOIN customers b ON b.id = billed "
-                      "LEFT JOIN countries k ON k.id = b.country WHERE b.country <> ''"))
-        << sVersUTF8(queryOf(pivot));
+    const std::string both = "sales LEFT JOIN customers s ON s.id = shipped JOIN customers b ON b.id = billed ";
+    // Either field may be the one that the query lists first.
+    const struct {
+        std::u16string_view row, column, parameter;
+        const char *rowSql, *value;
+        std::string from;
+    } cases[] = {
+        {kShipped, u"countries.name.id\tcustomers.name.id.country\tsales.billed..billed", u"customers.name", "s.name",
+         "length(b.name)", both + "LEFT JOIN countries k ON k.id = b.country WHERE b.country <> ''"},
+        {kShipped, kBilled, u"customers.country\tcountries.id.name", "s.name", "length(k.name)",
+         both + "JOIN countries k ON k.id = b.country"},
+        {kBilled, kShipped, u"customers.country\tcountries.id.name", "b.name", "length(k.name)",
+         both + "JOIN countries k ON k.id = s.country"},
+        // A chain that starts from a table that the query does not list reads its last table as the field reaches it.
+        {kBilled, kShipped, u"countries.id\tcustomers.country.name", "b.name", "length(ifnull(s.name, ''))", both},
+    };
+    for (const auto& test : cases) {
+        auto pivot = control();
+        pivot.addRow(*pivot.field(std::u16string(test.row)));
+        const auto column = pivot.field(std::u16string(test.column));
+        pivot.addColumn(*column);
+        column->pGetProcedureCle()->SetNom(u"Length");
+        column->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(test.parameter);
+        pivot.addMeasure(u"amount", EAgregation::Compte);
+        EXPECT_EQ(computed(pivot), groupBy(test.rowSql, test.value, "count(*)", test.from))
+            << sVersUTF8(queryOf(pivot));
+    }
+}
+
+// An integer 0 that a fact brings is a value like any other: the next one does not replace it as though there were
+// none.
+TEST_F(PivotTest, AnExtremumKeepsTheZeroOfAFact) {
+    run("CREATE TABLE z (a TEXT, b TEXT, v INTEGER);"
+        "INSERT INTO z VALUES ('x', 'p', 0), ('x', 'p', 5), ('y', 'p', 5), ('y', 'q', 0), ('y', 'q', -2)");
+    defineProcedure(u"Int32", [](auto v) { return CValeurVM::Entier(static_cast<int32_t>(v[0].nEnEntier())); });
+    for (const auto& [aggregation, sql] :
+         {std::pair(EAgregation::Minimum, "min(v)"), std::pair(EAgregation::Maximum, "max(v)")}) {
+        auto pivot = control(u"z");
+        pivot.addRow(*pivot.field(u"z.a."));
+        pivot.addColumn(*pivot.field(u"z.b."));
+        // The values come as 32-bit integers.
+        const auto measure = pivot.addMeasure({}, aggregation);
+        measure->pGetProcedureValeur().SetNom(u"Int32");
+        measure->pGetProcedureValeur().piAjouteParametre()->vbSetTexte(u"z.v");
+        EXPECT_EQ(computed(pivot), groupBy("a", "b", sql, "z")) << sql;
+    }
 }
 
 // A procedure folds each leaf into a total as it folds each fact into a leaf, even when the total has a single leaf.
@@ -659,6 +715,10 @@ TEST_F(PivotTest, TheControlSeesEachFactsOwnColumnsAndMayCancel) {
     pivot.model().SetProgression(&watcher);
     EXPECT_EQ(computed(pivot), groupBy("shop", kYear, "total(amount)", "sales WHERE amount > 0"));
     EXPECT_THAT(watcher.reports, testing::ElementsAre(29, 76, 76, 76));
+    // The fact file is named whatever the case of its name.
+    pivot.model().SetCorrespondances(u"SALES.amount");
+    EXPECT_EQ(computed(pivot), groupBy("shop", kYear, "total(amount)", "sales WHERE amount > 0"));
+    watcher.reports.clear();
 
     pivot.model().SetNbLignesMax(1);
     EXPECT_EQ(computed(pivot, 0), (Cells{{"1|2022", "5"}}));

@@ -73,7 +73,10 @@ private:
     void Agrandit();
 
     std::deque<STMembreTCD> m_membres;
-    /// Of each member's type and bytes; an object, which they do not tell, is never found again.
+    /// Of each member's type and bytes; an object, which they do not tell, is never found again. The whole type word
+    /// counts: its flags tell a null value from a plain one, and a value read in the older stored form keeps the high
+    /// bits that it was stored with, which a save writes back. The level's comparison, not this table, decides which
+    /// facts share a link, so two entries of one text never make two members of a level.
     std::vector<uint64_t> m_haches;
     std::vector<uint32_t> m_places;  ///< Members, or kLibre.
 };

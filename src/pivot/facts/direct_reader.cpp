@@ -22,7 +22,7 @@ bool CLecteurTableFaitQB::bOuvre(CXError& erreur) {
         m_rubriques.push_back(
             mesure->bMesureSansRubrique() ? nullptr : m_acces.vpiDecritRubrique(m_sFichier, mesure->pszGetNom()));
     for (const auto& [source, rubrique] : m_demande.correspondances) {
-        const bool bDuFichier = source == m_sFichier && !rubrique.empty();
+        const bool bDuFichier = bMemeNom(source, m_sFichier) && !rubrique.empty();
         if (!m_rubriques.emplace_back(bDuFichier ? m_acces.vpiDecritRubrique(source, rubrique) : nullptr) &&
             bDuFichier) {
             erreur.SetErreur(EErreur::RubriqueInconnue, rubrique, source);
@@ -57,7 +57,8 @@ bool CLecteurTableFaitQB::vbLitColonne(size_t colonne, CValeurVM& valeur, CXErro
 }
 
 const CValeurVM* CLecteurTableFaitQB::bLitRubrique(size_t ligne, CXError& erreur) const {
-    if (m_demande.correspondances[ligne].source == m_sFichier) return ILecteurTableFait::bLitRubrique(ligne, erreur);
+    if (bMemeNom(m_demande.correspondances[ligne].source, m_sFichier))
+        return ILecteurTableFait::bLitRubrique(ligne, erreur);
     erreur.SetErreur(EErreur::RubriqueAutreSource, m_sFichier);
     return nullptr;
 }
@@ -65,7 +66,7 @@ const CValeurVM* CLecteurTableFaitQB::bLitRubrique(size_t ligne, CXError& erreur
 bool CLecteurTableFaitQB::vbGetValParamFoncQK(const CParametreProcedure& parametre, CValeurVM& valeur,
                                               CXError& erreur) {
     const STCibleParametre cible = CibleDuParametre(parametre, m_sFichier);
-    if (cible.source == m_sFichier) return bLitRubriqueSource(m_sFichier, cible.rubrique, valeur, erreur);
+    if (bMemeNom(cible.source, m_sFichier)) return bLitRubriqueSource(m_sFichier, cible.rubrique, valeur, erreur);
     erreur.SetErreur(EErreur::CalculIncoherent);
     erreur.AjouteTrace(u"CLecteurTableFaitQB::vbGetValParamFoncQK : <%s> != <%s>", cible.source, m_sFichier);
     return false;

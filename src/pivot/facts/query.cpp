@@ -46,21 +46,29 @@ std::u16string sChemin(const CChampTCD& champ) {
     return champ.pclHierarchie()->ConstruitChemin(champ.pszGetSourceEffective());
 }
 
+/// The way by which a field's links reach a source; nothing for no field, or when its links do not reach the source.
+std::u16string sCheminDuChamp(const CChampTCD* champ, std::u16string_view source) {
+    if (!champ) return {};
+    const CHierarchieTCD& hierarchie = *champ->pclHierarchie();
+    for (size_t i = 0; CNiveauTCD* niveau = hierarchie.pclNiveau(i); ++i) {
+        const CDescriptionChampTCD* description = niveau->pclCommeDescription();
+        if (description && bMemeNom(description->sSourceEffective(), source)) return hierarchie.ConstruitChemin(source);
+    }
+    return {};
+}
+
 }  // namespace
 
 CGuillemetsSQL::CGuillemetsSQL() : m_analyse(piComposant<ISqlAnalyse>()) {}
 
-// Whatever the host answers, a name that is not simple is quoted: names come from stored definitions.
 bool CGuillemetsSQL::bExige(std::u16string_view nom, EGenreNomSql genre) const {
-    return !bNomSimple(nom) || (m_analyse && m_analyse->vbExigeGuillemets(nom, genre));
+    return m_analyse && m_analyse->vbExigeGuillemets(nom, genre);
 }
 
+// Whatever the host answers, a name that is not simple is quoted whole: names come from stored definitions, and one
+// that holds " AS " would otherwise give its first part an alias. Every caller quotes a table and its alias apart.
 std::u16string CGuillemetsSQL::sQuote(std::u16string_view nom, EGenreNomSql genre) const {
-    constexpr std::u16string_view kAs = u" AS ";
-    const size_t as = nom.find(kAs);
-    const bool bQuote = as == nom.npos ? bExige(nom, genre)
-                                       : bExige(nom.substr(0, as), genre) || bExige(nom.substr(as + kAs.size()), genre);
-    if (!bQuote) return std::u16string(nom);
+    if (bNomSimple(nom) && !bExige(nom, genre)) return std::u16string(nom);
     return u'"' + sRemplaceTout(nom, u"\"", u"\"\"") + u'"';
 }
 
@@ -184,7 +192,7 @@ void CRequeteTCD::AjouteJointures(CHierarchieTCD& hierarchie) {
         const std::u16string cheminPrecedent = hierarchie.ConstruitChemin(liaison->sourcePrecedente);
         const std::u16string chemin = hierarchie.ConstruitChemin(liaison->source);
         // Two levels of one record need no join of either kind.
-        if (liaison->source == liaison->sourcePrecedente && liaison->cle == liaison->rubriqueLiaison) {
+        if (bMemeNom(liaison->source, liaison->sourcePrecedente) && bMemeNom(liaison->cle, liaison->rubriqueLiaison)) {
             AjouteTable(liaison->source, chemin);
         } else if (CChampTCD(hierarchie, *hierarchie.pclNiveau(i)).bJointureExterne()) {
             const std::u16string precedent = pszAliasTable(liaison->sourcePrecedente, cheminPrecedent);
@@ -230,16 +238,17 @@ std::u16string CRequeteTCD::sTableDuParametre(const CParametreProcedure& paramet
     const STCibleParametre cible = CibleDuParametre(parametre, m_sFichier);
     const auto& liens = parametre.Liens();
     // A single link lists no table: a table of its own would join to nothing and repeat every fact.
-    // A field's parameter reads a table as the field's own links reach it, when they do.
-    if (liens.size() < 2)
-        return pszAliasConnu(cible.source,
-                             cible.champ ? cible.champ->pclHierarchie()->ConstruitChemin(cible.source) : u"");
+    // A field's parameter reads a table as the field's own links reach it, when they do, and its chain starts there.
+    if (liens.size() < 2) return pszAliasConnu(cible.source, sCheminDuChamp(cible.champ, cible.source));
     // Links that start from a table that the query does not list would join theirs to nothing, as a single link
-    // would: the later tables that they reach take aliases of their own, tied to no fact.
-    if (!bTableConnue(liens.front().source)) return pszAliasConnu(cible.source, u"");
+    // would: the later tables that they reach take aliases of their own, tied to no fact. The last table is read as a
+    // single link's is.
+    if (!bTableConnue(liens.front().source))
+        return pszAliasConnu(cible.source, sCheminDuChamp(cible.champ, cible.source));
     // The way is spelled as a hierarchy's is, so that both share a table that they reach alike.
-    std::u16string chemin = liens.front().source;
-    std::u16string table = AjouteTable(chemin, {});
+    std::u16string chemin = sCheminDuChamp(cible.champ, liens.front().source);
+    std::u16string table = AjouteTable(liens.front().source, chemin);
+    if (chemin.empty()) chemin = liens.front().source;
     for (size_t i = 1; i < liens.size(); ++i) {
         chemin += u':' + liens[i - 1].rubriqueLien + u'.' + liens[i].source;
         const std::u16string precedente = std::exchange(table, AjouteTable(liens[i].source, chemin));

@@ -69,7 +69,9 @@ void Additionne(CValeurVM& somme, const CValeurVM& valeur) {
     if (bSommeDecimale(somme.Type())) somme.nConvertit(ETypeVM::Decimal);
 }
 
-/// The extremum is empty until it has a value, and a null holds it only until a real one comes.
+/// The extremum is empty until it has a value, and a null holds it only until a real one comes. It does not start as
+/// the integer 0 that other accumulators start with: a 0 that a fact brings would then be taken for no value yet, and
+/// the next value would replace it, so that the minimum of 0 and 5 would be 5.
 void GardeExtremum(CValeurVM& extremum, const CValeurVM& valeur, int32_t sens) {
     if (valeur.bEstVide() || (bEstNulle(valeur) && !extremum.bEstVide())) return;
     if (extremum.bEstVide() || bEstNulle(extremum) || nCompareGenerique(valeur, extremum) * sens > 0) extremum = valeur;
