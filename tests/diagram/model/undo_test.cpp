@@ -226,6 +226,22 @@ TEST_F(DiagramUndo, AnAngleThatIsNotFiniteTurnsNeitherAnElementNorASelection) {
     EXPECT_EQ(dGetRotationCommune(*editor.selection), 359);
 }
 
+TEST_F(DiagramUndo, AnAngleThatTheElementsAlreadyHoldIsNoStep) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    CDiagForme& selected = add(root, {200, 0, 10, 10});
+    editor.selection->CopieSelection({Ref(&selected)});
+    shape.SetRotation(30);
+    selected.SetRotation(30);
+    for (const double given : {30.0, 390.0, -330.0, 30.0 - 3 * 360, std::numeric_limits<double>::quiet_NaN()}) {
+        SetRotationAvecAnnulation(shape, given);
+        SetRotationSelection(*editor.selection, given);
+        EXPECT_TRUE(editor.done.empty()) << given;
+    }
+    SetRotationSelection(*editor.selection, 45);
+    SetRotationAvecAnnulation(shape, 45);
+    EXPECT_EQ(editor.done.size(), 2u) << "a new angle is still a step";
+}
+
 TEST_F(DiagramUndo, OpacityIsKeptWithinAPercentOnAnElementAGroupAndASelection) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     const CDiagForme& member = add(group, {0, 0, 10, 10});

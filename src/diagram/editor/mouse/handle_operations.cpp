@@ -151,9 +151,9 @@ void COperationRotation::vDeplace(const STEvenementSouris& evenement) {
 
 void COperationRotation::vTermine(const STEvenementSouris& evenement) {
     vAbandonne();
-    double angle = dCalculeAngleRotation(evenement);
-    if (angle == m_element->vdGetRotation()) return;
-    if (std::abs(angle) > kTour) angle -= std::copysign(kTour, angle);
+    // The element holds its angle within one turn: a drag that comes round to where it started changes nothing.
+    const double angle = dCalculeAngleRotation(evenement);
+    if (m_element->bGardeRotation(angle)) return;
     m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeRotation>(m_editeur, *m_element, angle));
     m_editeur.bSoumetModification(m_element.get(), EModificationDiagramme::Rotation);
 }
