@@ -476,7 +476,7 @@ TEST_F(DiagramUndo, AnAssignmentRepaintsAndTakesLinksAlong) {
 
 TEST_F(DiagramUndo, AnAssignedShapesAnchorPointsAreTheSameAfterARedo) {
     // The points that a polygon receives, and those of the clones that a group takes, get identifiers of their own:
-    // an undo takes them away and a redo gives the same ones, on which the polygon's next step hangs a link.
+    // an undo takes them away and a redo gives the same ones, on which the next step hangs a link.
     for (const ETypeForme kind : {ETypeForme::Polygone, ETypeForme::Groupe}) {
         diagram.Vide();
         editor.done.clear();
@@ -488,23 +488,28 @@ TEST_F(DiagramUndo, AnAssignedShapesAnchorPointsAreTheSameAfterARedo) {
         (group ? *source.vpclCommeGroupe()->Enfants().at(0) : source).pclAjoutePointDAttache({50, 50}, false);
         CDiagLien& link = join(root, add(root, {300, 0, 50, 50}), add(root, {300, 300, 50, 50}));
         link.Fin().SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant);
+        // A link from outside hangs on the child that the group gives up.
+        if (group) join(root, add(root, {300, 600, 50, 50}), add(*group, {0, 0, 20, 20}));
 
+        // The end hangs on the polygon, or on the clone that the group took.
+        const auto holder = [&](CDiagGroupe& parent) -> CDiagForme& {
+            CDiagForme& first = *parent.Enfants().at(0);
+            return group ? *first.vpclCommeGroupe()->Enfants().at(0) : first;
+        };
         std::vector<Bytes> states{diagram.Octets()};
         assigned.vCopieDepuis(source, call.frame());
         states.push_back(diagram.Octets());
-        if (!group) {
-            link.Fin().pclCreePointDAttacheAttente()->vCopieDepuis(*assigned.PointsDAttache().back(), call.frame());
-            states.push_back(diagram.Octets());
-        }
+        link.Fin().pclCreePointDAttacheAttente()->vCopieDepuis(*holder(root).PointsDAttache().back(), call.frame());
+        states.push_back(diagram.Octets());
         ASSERT_EQ(editor.done.size(), states.size() - 1) << int(kind);
         ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, int(kind)));
-        if (group) continue;
 
-        EXPECT_EQ(link.Fin().pclGetElementAttache(), &assigned);
+        EXPECT_EQ(link.Fin().pclGetElementAttache(), &holder(root)) << int(kind);
         const auto loaded = Cree<CDiagramme>();
         ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.error()));
         const auto& children = loaded->Racine().Enfants();
-        EXPECT_EQ(children.back()->vpclCommeLien()->Fin().pclGetElementAttache(), children[0].get());
+        const CDiagLien& loadedLink = *children.at(link.nGetIndex())->vpclCommeLien();
+        EXPECT_EQ(loadedLink.Fin().pclGetElementAttache(), &holder(loaded->Racine())) << int(kind);
     }
 }
 
