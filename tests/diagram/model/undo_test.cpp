@@ -418,6 +418,34 @@ TEST_F(DiagramUndo, TheLanguagesWritesToAPassagePointAreStepsOfTheLinkThatHoldsI
     ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
 }
 
+TEST_F(DiagramUndo, AnAnchorPointThatAnElementHoldsStaysItsOwnWhenAssignedAnothersPoint) {
+    // Ahead of the second shape in the file, the first would take the second's link if its point bore the same name.
+    CDiagForme& first = add(root, {0, 0, 100, 100});
+    CDiagForme& second = add(root, {300, 0, 100, 100});
+    CDiagLien& link = join(root, add(root, {300, 300, 100, 100}), second);
+    CDiagPointDAttache& held = first.pclAjoutePointDAttache({0, 50}, false);
+    const int64_t name = held.nGetIdentifiant();
+    CDiagPointDAttache& source = *link.Fin().pclGetPointDAttache();
+    source.ModifiePositionPourcent({50, 100});
+    editor.done.clear();
+
+    held.vCopieDepuis(source, call.frame());
+    EXPECT_TRUE(held.pclGetElement() == &first && held.nGetIdentifiant() == name);
+    EXPECT_EQ(held.GetPositionPourcent(), (CPointF{50, 100})) << "it takes the source's place on its own element";
+    EXPECT_EQ(editor.done.size(), 1u);
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.error()));
+    const auto& children = loaded->Racine().Enfants();
+    EXPECT_EQ(children.at(link.nGetIndex())->vpclCommeLien()->Fin().pclGetElementAttache(), children[1].get());
+    editor.undo();
+    EXPECT_EQ(held.GetPositionPourcent(), (CPointF{0, 50}));
+
+    // A point that no element holds becomes a copy of the source, which names the same point.
+    const auto loose = Cree<CDiagPointDAttache>();
+    loose->vCopieDepuis(source, call.frame());
+    EXPECT_TRUE(loose->pclGetElement() == &second && loose->nGetIdentifiant() == source.nGetIdentifiant());
+}
+
 TEST_F(DiagramUndo, TheLanguagesWritesToAnAnchorPointAreStepsAndLeaveItOnItsElement) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagForme& target = add(root, {300, 100, 100, 100});
