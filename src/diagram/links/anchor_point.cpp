@@ -128,8 +128,8 @@ void CDiagPointDAttache::ModifiePositionPourcent(CPointF position) {
 }
 
 bool CDiagPointDAttache::bTenuParElement() const {
-    return m_element && std::ranges::any_of(m_element->PointsDAttache(),
-                                            [this](const auto& point) { return point.get() == this; });
+    return m_element &&
+           std::ranges::any_of(m_element->PointsDAttache(), [this](const auto& point) { return point.get() == this; });
 }
 
 void CDiagPointDAttache::vCopieDepuis(const CDiagPointDAttache& source, const STAppel&) {
