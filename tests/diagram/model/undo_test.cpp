@@ -541,6 +541,22 @@ TEST_F(DiagramUndo, AnAssignedShapesAnchorPointsAreTheSameAfterARedo) {
     }
 }
 
+TEST_F(DiagramUndo, ALinksAssignedPassagePointsAreTheSameAfterARedo) {
+    CDiagLien& link = join(root, add(root, {0, 0, 50, 50}), add(root, {300, 300, 50, 50}));
+    const auto source = Cree<CDiagLien>();
+    source->CreeCollectionPointsDePassage().Insere(0, {200, 20});
+    std::vector<Bytes> states{diagram.Octets()};
+    link.vCopieDepuis(*source, call.frame());
+    states.push_back(diagram.Octets());
+    // The step holds the point that the assignment made.
+    ASSERT_EQ(link.PointsDePassage().size(), 1u);
+    link.PointsDePassage()[0]->Deplace({250, 60});
+    states.push_back(diagram.Octets());
+    ASSERT_EQ(editor.done.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
+    EXPECT_EQ(link.PointsDePassage()[0]->GetPosition(), (CPointF{250, 60}));
+}
+
 TEST_F(DiagramUndo, AGroupIsRestoredInPlace) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     CDiagForme& shape = add(group, {0, 0, 10, 10});
