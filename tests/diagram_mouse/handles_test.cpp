@@ -57,6 +57,7 @@ TEST_F(Handles, WhatIsBelowTheMinimumOnlyGrows) {
     a.SetRectangle({100, 100, 100, 8});
     drag({150, 110}, {150, 105});
     EXPECT_THAT(a, HasBox(100, 100, 100, 8));
+    EXPECT_FALSE(editor.vbPeutAnnuler()) << "a box that stays as it was is no step";
     drag({150, 110}, {150, 130});
     EXPECT_THAT(a, HasBox(100, 100, 100, 28));
 }

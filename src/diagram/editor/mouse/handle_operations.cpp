@@ -115,7 +115,8 @@ void COperationRedimension::vDeplace(const STEvenementSouris& evenement) {
 void COperationRedimension::vTermine(const STEvenementSouris& evenement) {
     const CRectF deltas = CalculeDeltaRedimension(evenement);
     vAbandonne();
-    if (bAuPointDepart(evenement)) return;
+    // The snapping and the minimum size may leave the box as it was wherever the pointer stops.
+    if (bAuPointDepart(evenement) || deltas == CRectF{}) return;
     m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeRedimension>(m_editeur, *m_element, deltas));
     m_editeur.bSoumetModification(m_element.get(), EModificationDiagramme::Redimension);
 }
