@@ -125,9 +125,11 @@ TEST_F(EditorUndo, AnAnchorPointThatTakesAnothersPlaceIsOneStepAndKeepsItsLinks)
     const int64_t was = point.nGetIdentifiant();
     CXError error;
     point.vCopieDepuis(model, {nullptr, error});
-    EXPECT_EQ(point.nGetIdentifiant(), model.nGetIdentifiant());
-    EXPECT_EQ(link.Debut().nGetIdentifiant(), model.nGetIdentifiant()) << "the end goes on naming its point";
-    EXPECT_EQ(point.pclGetElement(), &other);
+    // Its element holds it: it stays there, under its own name, at the other point's place.
+    EXPECT_TRUE(point.pclGetElement() == &from && point.nGetIdentifiant() == was);
+    EXPECT_EQ(point.GetPositionPourcent(), (CPointF{50, 0}));
+    EXPECT_TRUE(link.Debut().pclGetPointDAttache() == &point && link.Debut().nGetIdentifiant() == was);
+    EXPECT_EQ(link.Debut().GetPositionAncrage(), (CPointF{50, 0})) << "the end follows its point";
 
     EXPECT_EQ(undoAll(), 1);
     EXPECT_EQ(point.nGetIdentifiant(), was);

@@ -57,6 +57,7 @@ TEST_F(Handles, WhatIsBelowTheMinimumOnlyGrows) {
     a.SetRectangle({100, 100, 100, 8});
     drag({150, 110}, {150, 105});
     EXPECT_THAT(a, HasBox(100, 100, 100, 8));
+    EXPECT_FALSE(editor.vbPeutAnnuler()) << "a box that stays as it was is no step";
     drag({150, 110}, {150, 130});
     EXPECT_THAT(a, HasBox(100, 100, 100, 28));
 }
@@ -104,6 +105,20 @@ TEST_F(Handles, TurnByStepsOrFreely) {
     undoAll();
     drag(handle, {250, 125});
     EXPECT_EQ(a.vdGetRotation(), 270);
+}
+
+TEST_F(Handles, ATurnThatComesRoundToWhereItStartedIsNoStep) {
+    // Turned a quarter, the handle lies left of the centre; just above it the pointer has gone round by a turn less
+    // two degrees, which the steps round to a whole turn.
+    a.SetRotation(90);
+    ASSERT_EQ(hover({95, 125}), ECurseurDiagramme::Rotation);
+    drag({95, 125}, {95, 124});
+    EXPECT_EQ(a.vdGetRotation(), 90);
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+    EXPECT_THAT(host.modifications, testing::IsEmpty());
+    drag({95, 125}, {150, 70});
+    EXPECT_EQ(a.vdGetRotation(), 180) << "three quarters back is half a turn on";
+    EXPECT_EQ(undoAll(), 1);
 }
 
 TEST_F(Handles, TheHostMayRefuseEither) {

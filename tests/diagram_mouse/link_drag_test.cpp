@@ -134,6 +134,21 @@ TEST_F(LinkDrags, PassagePointsAreMadeMovedAndDropped) {
     EXPECT_EQ(undoAll(), 2);
 }
 
+TEST_F(LinkDrags, APassagePointThatTheLanguageHoldsStaysTheLinksThroughADrag) {
+    link.ModifieModeRoutage(EModeRoutage::Droit);
+    select({&link});
+    drag({350, 250}, {300, 450});
+    ASSERT_EQ(link.PointsDePassage().size(), 1u);
+    const Ref<CDiagPointDePassage> held = link.PointsDePassage()[0];
+    drag({300, 450}, {250, 470});
+    ASSERT_EQ(link.PointsDePassage().size(), 1u);
+    EXPECT_EQ(link.PointsDePassage()[0], held);
+    EXPECT_EQ(held->GetPosition(), (CPointF{250, 470}));
+    editor.vbAnnule();
+    EXPECT_EQ(link.PointsDePassage()[0], held);
+    EXPECT_EQ(held->GetPosition(), (CPointF{300, 450}));
+}
+
 TEST_F(LinkDrags, TheLanguagesChangesToTheListOfPointsAreStepsBetweenTheDrags) {
     link.ModifieModeRoutage(EModeRoutage::Droit);
     select({&link});

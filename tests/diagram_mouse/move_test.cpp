@@ -49,6 +49,21 @@ TEST_F(Moving, OrForMoreThan400MillisecondsWhileASelectedOneWaitsForNothing) {
     EXPECT_EQ(a.vGetRectangle().x, 101);
 }
 
+TEST_F(Moving, ADragThatTheGridTakesBackIsNoStep) {
+    editor.vSetGrilleVisible(true);
+    select({&a});
+    drag({150, 125}, {154, 129});
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+    // Also after the drag has gone further, and come back.
+    press({150, 125});
+    move({190, 165});
+    move({153, 127});
+    release({153, 127});
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+    EXPECT_THAT(host.modifications, IsEmpty());
+}
+
 TEST_F(Moving, AVetoUndoesTheStep) {
     host.refused = {"modify"};
     drag({150, 125}, {180, 165});

@@ -57,6 +57,12 @@ const Command commands[] = {
     {"move", [](Edited& e) { e.editor->vDeplaceSelection(-20, 30); }},
     {"group", [](Edited& e) { GroupeElements(e.diagram); }},
     {"turn", [](Edited& e) { e.editor->vPivoteSelection(); }},
+    {"assign a group",
+     [](Edited& e) {
+         CDiagForme& group = *e.diagram.Racine().Enfants().at(5);
+         host::Call call;
+         group.vCopieDepuis(*group.pclCloneElement(), call.frame());
+     }},
     {"two changes in a scope",
      [](Edited& e) {
          const CGardePortee scope(e.editor->Portee());

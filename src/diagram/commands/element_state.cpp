@@ -36,24 +36,30 @@ void CInstantaneElement::Restaure() {
 
 void CCommandeEtatElement::vApplique() {
     const CModificationElement modification(m_avant.Element());
-    m_changement(m_avant.Element());
+    if (m_apres)
+        m_apres->Restaure();
+    else
+        m_changement(m_avant.Element());
 }
 
 void CCommandeEtatElement::vAnnule() {
+    // Every later step has been undone, so the element is as the change left it. A shortage here changes nothing.
+    if (m_refait == ERefait::ALIdentique && !m_apres) m_apres.emplace(m_avant.Element());
     const CModificationElement modification(m_avant.Element());
     m_avant.Restaure();
 }
 
 void ExecuteModificationEtat(CPorteeModification& portee, CDiagForme& element, ChangementElement changement,
-                             bool bIndicateurHote) {
+                             bool bIndicateurHote, ERefait refait) {
     if (portee.bEnregistre())
-        return portee.ExecuteCommande(Cree<CCommandeEtatElement>(element, std::move(changement), bIndicateurHote));
+        return portee.ExecuteCommande(
+            Cree<CCommandeEtatElement>(element, std::move(changement), bIndicateurHote, refait));
     const CModificationElement modification(element);
     changement(element);
 }
 
-void ExecuteModificationEtat(CDiagForme& element, ChangementElement changement) {
-    ExecuteModificationEtat(element.pclGetPorteeModification(), element, std::move(changement), false);
+void ExecuteModificationEtat(CDiagForme& element, ChangementElement changement, ERefait refait) {
+    ExecuteModificationEtat(element.pclGetPorteeModification(), element, std::move(changement), false, refait);
 }
 
 void ExecuteAvecAnnulation(CDiagForme& element, std::function<void()> applique, std::function<void()> annule) {

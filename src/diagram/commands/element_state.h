@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "diagram/commands/command.h"
 #include "diagram/links/link_geometry.h"
@@ -28,11 +29,21 @@ private:
     CGeometrieLiens m_liens;
 };
 
+/// How a redo makes the change again.
+enum class ERefait : bool {
+    /// The change runs again.
+    Relance,
+    /// The state that the first undo found is restored: the objects that the change made (the clones that a group
+    /// takes, the points that a polygon receives) come back, rather than new ones, for a later step may hang on them.
+    ALIdentique,
+};
+
 class CCommandeEtatElement final : public CCommandeDiagramme {
 public:
     /// Takes the snapshot.
-    CCommandeEtatElement(CDiagForme& element, ChangementElement changement, bool bIndicateurHote)
-        : m_avant(element), m_changement(std::move(changement)), m_bIndicateurHote(bIndicateurHote) {}
+    CCommandeEtatElement(CDiagForme& element, ChangementElement changement, bool bIndicateurHote,
+                         ERefait refait = ERefait::Relance)
+        : m_avant(element), m_changement(std::move(changement)), m_bIndicateurHote(bIndicateurHote), m_refait(refait) {}
 
     void vApplique() override;
     void vAnnule() override;
@@ -40,15 +51,18 @@ public:
 
 private:
     CInstantaneElement m_avant;
+    /// Taken by the first undo, before anything changes, when the redo restores it.
+    std::optional<CInstantaneElement> m_apres;
     ChangementElement m_changement;
     bool m_bIndicateurHote;
+    ERefait m_refait;
 };
 
 /// Makes the change between the element's two notifications, and records it when the scope has an editor.
 void ExecuteModificationEtat(CPorteeModification& portee, CDiagForme& element, ChangementElement changement,
-                             bool bIndicateurHote);
+                             bool bIndicateurHote, ERefait refait = ERefait::Relance);
 /// The same in the element's own scope.
-void ExecuteModificationEtat(CDiagForme& element, ChangementElement changement);
+void ExecuteModificationEtat(CDiagForme& element, ChangementElement changement, ERefait refait = ERefait::Relance);
 
 /// A change of what the element holds that its snapshot does not give back, reverted by `annule`: one step of the
 /// element's scope when that has an editor, else made at once.

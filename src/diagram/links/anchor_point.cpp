@@ -1,6 +1,7 @@
 // diagram/links/anchor_point.cpp: identifiers, position and assignment of anchor points.
 #include "diagram/links/anchor_point.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -126,8 +127,19 @@ void CDiagPointDAttache::ModifiePositionPourcent(CPointF position) {
                             [point = Ref(this), position](CDiagForme&) { point->SetPositionPourcent(position); });
 }
 
+bool CDiagPointDAttache::bTenuParElement() const {
+    return m_element &&
+           std::ranges::any_of(m_element->PointsDAttache(), [this](const auto& point) { return point.get() == this; });
+}
+
 void CDiagPointDAttache::vCopieDepuis(const CDiagPointDAttache& source, const STAppel&) {
-    if (!m_bEnAttente) {
+    if (&source == this) return;
+    if (!m_bEnAttente && bTenuParElement()) {
+        // A point that its element holds stays that element's, under its own identifier, and takes the source's place
+        // on it. Bearing the source's identifier, or drawn on the source's element, it would take or give away links
+        // when the file is read again.
+        ModifiePositionPourcent(source.m_position);
+    } else if (!m_bEnAttente) {
         // The ends attached here go on naming the point, as when a stored point is read; an undo gives back to the
         // element that holds it the point as it was.
         const auto copie = [point = Ref(this), identifiant = source.m_nIdentifiant,

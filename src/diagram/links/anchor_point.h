@@ -74,8 +74,9 @@ public:
     /// Computes and repaints every attached link.
     void RecalculeLiens() const;
 
-    /// Takes the identifier, the position and the element. A waiting point attaches its end to `source` instead, as
-    /// an undo step of the end's link.
+    /// Takes the identifier, the position and the element. A point that its element holds takes only the position,
+    /// as an undo step of that element. A waiting point attaches its end to `source` instead, as an undo step of the
+    /// end's link.
     void vCopieDepuis(const CDiagPointDAttache& source, const STAppel& appel) override;
     /// Frees the attached ends and moves the point to (0, 0), as one undo step; the point stays its element's.
     void vReinitialise(const STAppel& appel) override;
@@ -89,6 +90,8 @@ private:
 
     TLiens& Liens(EBoutLien bout) { return bout == EBoutLien::Depart ? m_liensSortants : m_liensEntrants; }
     CDiagExtremite* pclPremiereExtremite() const;
+    /// Among the points of its element, rather than a copy that only names the element.
+    bool bTenuParElement() const;
 
     int64_t m_nIdentifiant;
     Poignee<CDiagForme> m_element;

@@ -82,6 +82,17 @@ void CCollectionPointsDePassage::Remplace(std::span<const CPointF> positions) {
     for (const CPointF position : positions) Insere(m_tabPoints.size(), position);
 }
 
+void CCollectionPointsDePassage::Restaure(std::span<const Ref<CDiagPointDePassage>> points,
+                                          std::span<const CPointF> positions) {
+    // The list is made first: when memory runs out for it, the points stay as they were.
+    std::vector<Ref<CDiagPointDePassage>> liste(points.begin(), points.end());
+    for (size_t i = 0; i < liste.size(); ++i) {
+        liste[i]->m_lien = pclGetProprietaire();
+        liste[i]->m_position = positions[i];
+    }
+    m_tabPoints.swap(liste);
+}
+
 void CCollectionPointsDePassage::Serialise(CArchiveDiagramme& archive) {
     m_tabPoints.resize(archive.nEchangeCompte(m_tabPoints.size(), kTailleStockee));
     for (Ref<CDiagPointDePassage>& point : m_tabPoints) {

@@ -53,6 +53,8 @@ public:
     void VideAvecAnnulation();
     /// Replaces all the points by new ones.
     void Remplace(std::span<const CPointF> positions);
+    /// Puts back `points`, the very objects, at `positions`, one each: the language may hold them.
+    void Restaure(std::span<const Ref<CDiagPointDePassage>> points, std::span<const CPointF> positions);
 
     /// The count, then the points, which replace those held. A snapshot's are the very ones that it was taken from.
     void Serialise(CArchiveDiagramme& archive);

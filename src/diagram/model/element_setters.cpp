@@ -69,8 +69,10 @@ void SetHauteurAvecAnnulation(CDiagForme& element, double hauteur) {
     SetCote(element, &CRectF::hauteur, hauteur);
 }
 
+// An angle that the element already holds, once brought within one turn, is no step.
 void SetRotationAvecAnnulation(CDiagForme& element, double angle) {
-    ExecuteModificationEtat(element, [=](CDiagForme& cible) { cible.SetRotation(angle); });
+    if (!element.bGardeRotation(angle))
+        ExecuteModificationEtat(element, [=](CDiagForme& cible) { cible.SetRotation(angle); });
 }
 
 void SetTexteLibreAvecAnnulation(CDiagForme& element, std::u16string_view texte) {

@@ -66,8 +66,10 @@ double dGetRotationCommune(const CDiagSelection& selection) {
 }
 
 void SetRotationSelection(CDiagSelection& selection, double angle) {
-    if (angle < 0) angle += kTour;
-    if (angle > kTour) angle -= kTour;
+    // Each element brings the angle within one turn. A selection that already holds it makes no step.
+    const auto bGarde = [=](const Ref<CDiagForme>& element) { return element->bGardeRotation(angle); };
+    if (std::ranges::all_of(selection.RecupereElementsAutorises(EAction::Pivoter, EDescendance::SansEnfants), bGarde))
+        return;
     selection.ModifieElements(EAction::Pivoter, EDescendance::SansEnfants,
                               [=](CDiagForme& element) { element.SetRotation(angle); });
 }

@@ -226,6 +226,22 @@ TEST_F(DiagramUndo, AnAngleThatIsNotFiniteTurnsNeitherAnElementNorASelection) {
     EXPECT_EQ(dGetRotationCommune(*editor.selection), 359);
 }
 
+TEST_F(DiagramUndo, AnAngleThatTheElementsAlreadyHoldIsNoStep) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    CDiagForme& selected = add(root, {200, 0, 10, 10});
+    editor.selection->CopieSelection({Ref(&selected)});
+    shape.SetRotation(30);
+    selected.SetRotation(30);
+    for (const double given : {30.0, 390.0, -330.0, 30.0 - 3 * 360, std::numeric_limits<double>::quiet_NaN()}) {
+        SetRotationAvecAnnulation(shape, given);
+        SetRotationSelection(*editor.selection, given);
+        EXPECT_TRUE(editor.done.empty()) << given;
+    }
+    SetRotationSelection(*editor.selection, 45);
+    SetRotationAvecAnnulation(shape, 45);
+    EXPECT_EQ(editor.done.size(), 2u) << "a new angle is still a step";
+}
+
 TEST_F(DiagramUndo, OpacityIsKeptWithinAPercentOnAnElementAGroupAndASelection) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     const CDiagForme& member = add(group, {0, 0, 10, 10});
@@ -402,6 +418,34 @@ TEST_F(DiagramUndo, TheLanguagesWritesToAPassagePointAreStepsOfTheLinkThatHoldsI
     ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
 }
 
+TEST_F(DiagramUndo, AnAnchorPointThatAnElementHoldsStaysItsOwnWhenAssignedAnothersPoint) {
+    // Ahead of the second shape in the file, the first would take the second's link if its point bore the same name.
+    CDiagForme& first = add(root, {0, 0, 100, 100});
+    CDiagForme& second = add(root, {300, 0, 100, 100});
+    CDiagLien& link = join(root, add(root, {300, 300, 100, 100}), second);
+    CDiagPointDAttache& held = first.pclAjoutePointDAttache({0, 50}, false);
+    const int64_t name = held.nGetIdentifiant();
+    CDiagPointDAttache& source = *link.Fin().pclGetPointDAttache();
+    source.ModifiePositionPourcent({50, 100});
+    editor.done.clear();
+
+    held.vCopieDepuis(source, call.frame());
+    EXPECT_TRUE(held.pclGetElement() == &first && held.nGetIdentifiant() == name);
+    EXPECT_EQ(held.GetPositionPourcent(), (CPointF{50, 100})) << "it takes the source's place on its own element";
+    EXPECT_EQ(editor.done.size(), 1u);
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.error()));
+    const auto& children = loaded->Racine().Enfants();
+    EXPECT_EQ(children.at(link.nGetIndex())->vpclCommeLien()->Fin().pclGetElementAttache(), children[1].get());
+    editor.undo();
+    EXPECT_EQ(held.GetPositionPourcent(), (CPointF{0, 50}));
+
+    // A point that no element holds becomes a copy of the source, which names the same point.
+    const auto loose = Cree<CDiagPointDAttache>();
+    loose->vCopieDepuis(source, call.frame());
+    EXPECT_TRUE(loose->pclGetElement() == &second && loose->nGetIdentifiant() == source.nGetIdentifiant());
+}
+
 TEST_F(DiagramUndo, TheLanguagesWritesToAnAnchorPointAreStepsAndLeaveItOnItsElement) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagForme& target = add(root, {300, 100, 100, 100});
@@ -460,7 +504,7 @@ TEST_F(DiagramUndo, AnAssignmentRepaintsAndTakesLinksAlong) {
 
 TEST_F(DiagramUndo, AnAssignedShapesAnchorPointsAreTheSameAfterARedo) {
     // The points that a polygon receives, and those of the clones that a group takes, get identifiers of their own:
-    // an undo takes them away and a redo gives the same ones, on which the polygon's next step hangs a link.
+    // an undo takes them away and a redo gives the same ones, on which the next step hangs a link.
     for (const ETypeForme kind : {ETypeForme::Polygone, ETypeForme::Groupe}) {
         diagram.Vide();
         editor.done.clear();
@@ -472,24 +516,45 @@ TEST_F(DiagramUndo, AnAssignedShapesAnchorPointsAreTheSameAfterARedo) {
         (group ? *source.vpclCommeGroupe()->Enfants().at(0) : source).pclAjoutePointDAttache({50, 50}, false);
         CDiagLien& link = join(root, add(root, {300, 0, 50, 50}), add(root, {300, 300, 50, 50}));
         link.Fin().SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant);
+        // A link from outside hangs on the child that the group gives up.
+        if (group) join(root, add(root, {300, 600, 50, 50}), add(*group, {0, 0, 20, 20}));
 
+        // The end hangs on the polygon, or on the clone that the group took.
+        const auto holder = [&](CDiagGroupe& parent) -> CDiagForme& {
+            CDiagForme& first = *parent.Enfants().at(0);
+            return group ? *first.vpclCommeGroupe()->Enfants().at(0) : first;
+        };
         std::vector<Bytes> states{diagram.Octets()};
         assigned.vCopieDepuis(source, call.frame());
         states.push_back(diagram.Octets());
-        if (!group) {
-            link.Fin().pclCreePointDAttacheAttente()->vCopieDepuis(*assigned.PointsDAttache().back(), call.frame());
-            states.push_back(diagram.Octets());
-        }
+        link.Fin().pclCreePointDAttacheAttente()->vCopieDepuis(*holder(root).PointsDAttache().back(), call.frame());
+        states.push_back(diagram.Octets());
         ASSERT_EQ(editor.done.size(), states.size() - 1) << int(kind);
         ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, int(kind)));
-        if (group) continue;
 
-        EXPECT_EQ(link.Fin().pclGetElementAttache(), &assigned);
+        EXPECT_EQ(link.Fin().pclGetElementAttache(), &holder(root)) << int(kind);
         const auto loaded = Cree<CDiagramme>();
         ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.error()));
         const auto& children = loaded->Racine().Enfants();
-        EXPECT_EQ(children.back()->vpclCommeLien()->Fin().pclGetElementAttache(), children[0].get());
+        const CDiagLien& loadedLink = *children.at(link.nGetIndex())->vpclCommeLien();
+        EXPECT_EQ(loadedLink.Fin().pclGetElementAttache(), &holder(loaded->Racine())) << int(kind);
     }
+}
+
+TEST_F(DiagramUndo, ALinksAssignedPassagePointsAreTheSameAfterARedo) {
+    CDiagLien& link = join(root, add(root, {0, 0, 50, 50}), add(root, {300, 300, 50, 50}));
+    const auto source = Cree<CDiagLien>();
+    source->CreeCollectionPointsDePassage().Insere(0, {200, 20});
+    std::vector<Bytes> states{diagram.Octets()};
+    link.vCopieDepuis(*source, call.frame());
+    states.push_back(diagram.Octets());
+    // The step holds the point that the assignment made.
+    ASSERT_EQ(link.PointsDePassage().size(), 1u);
+    link.PointsDePassage()[0]->Deplace({250, 60});
+    states.push_back(diagram.Octets());
+    ASSERT_EQ(editor.done.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
+    EXPECT_EQ(link.PointsDePassage()[0]->GetPosition(), (CPointF{250, 60}));
 }
 
 TEST_F(DiagramUndo, AGroupIsRestoredInPlace) {

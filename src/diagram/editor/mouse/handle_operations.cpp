@@ -115,7 +115,8 @@ void COperationRedimension::vDeplace(const STEvenementSouris& evenement) {
 void COperationRedimension::vTermine(const STEvenementSouris& evenement) {
     const CRectF deltas = CalculeDeltaRedimension(evenement);
     vAbandonne();
-    if (bAuPointDepart(evenement)) return;
+    // The snapping and the minimum size may leave the box as it was wherever the pointer stops.
+    if (bAuPointDepart(evenement) || deltas == CRectF{}) return;
     m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeRedimension>(m_editeur, *m_element, deltas));
     m_editeur.bSoumetModification(m_element.get(), EModificationDiagramme::Redimension);
 }
@@ -151,9 +152,9 @@ void COperationRotation::vDeplace(const STEvenementSouris& evenement) {
 
 void COperationRotation::vTermine(const STEvenementSouris& evenement) {
     vAbandonne();
-    double angle = dCalculeAngleRotation(evenement);
-    if (angle == m_element->vdGetRotation()) return;
-    if (std::abs(angle) > kTour) angle -= std::copysign(kTour, angle);
+    // The element holds its angle within one turn: a drag that comes round to where it started changes nothing.
+    const double angle = dCalculeAngleRotation(evenement);
+    if (m_element->bGardeRotation(angle)) return;
     m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeRotation>(m_editeur, *m_element, angle));
     m_editeur.bSoumetModification(m_element.get(), EModificationDiagramme::Rotation);
 }

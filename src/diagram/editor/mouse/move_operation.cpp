@@ -88,7 +88,8 @@ void COperationDeplaceSelection::vTermine(const STEvenementSouris& evenement) {
 
     CDiagSelection& selection = m_editeur.Selection();
     if (!bDeplace && selection.nGetNombreElements() >= 2) selection.SelectionneSeul(*m_saisi, EDemandeur::Utilisateur);
-    if (!decalage) return;
+    // A drag that the snapping brings back to where it started moves nothing.
+    if (!decalage || *decalage == CPointF{}) return;
     m_editeur.ExecuteEtEmpileCommande(
         Cree<CCommandeDeplacement>(m_editeur, selection.Elements(), decalage->x, decalage->y));
     m_editeur.bSoumetModification(m_saisi.get(), EModificationDiagramme::Deplacement);

@@ -6,12 +6,14 @@
 namespace zo {
 
 bool COperationPointsDePassage::bDemarre(const STEvenementSouris&) {
+    const auto& points = m_lien->PointsDePassage();
+    m_pointsAvant.assign(points.begin(), points.end());
     m_avant = m_lien->PositionsDePassage();
     return true;
 }
 
 void COperationPointsDePassage::vAbandonne() {
-    ModifieTrace([this] { m_lien->CreeCollectionPointsDePassage().Remplace(m_avant); });
+    ModifieTrace([this] { m_lien->CreeCollectionPointsDePassage().Restaure(m_pointsAvant, m_avant); });
 }
 
 COperationPointsDePassage::STPointSaisi COperationPointsDePassage::InserePoint(CPointF position) {

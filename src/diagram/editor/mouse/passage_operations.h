@@ -28,6 +28,8 @@ protected:
     const Ref<CDiagLien> m_lien;
 
 private:
+    /// The points as the drag found them, and where they were.
+    std::vector<Ref<CDiagPointDePassage>> m_pointsAvant;
     CTableauPointF m_avant;
 };
 

@@ -158,10 +158,11 @@ void CDiagForme::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
         modele->CopieDepuis(source);
     }
     // A polygon receives the model's anchor points, a group clones of the model's children with theirs. Bearing the
-    // source's identifiers, they would take the source's links once the diagram is read again. Renumbered here, once,
-    // a redo gives the same identifiers, on which a later step may have hung a link.
+    // source's identifiers, they would take the source's links once the diagram is read again, so they are renumbered.
+    // A later step may hang a link on them: a redo gives back the same objects.
     RenumeroteAncresCopiees({&modele, 1}, EBoutsEtrangers::Gardes);
-    ExecuteModificationEtat(*this, [modele](CDiagForme& cible) { cible.vCopieElement(*modele); });
+    ExecuteModificationEtat(
+        *this, [modele](CDiagForme& cible) { cible.vCopieElement(*modele); }, ERefait::ALIdentique);
 }
 
 void CDiagForme::vReinitialise(const STAppel&) {

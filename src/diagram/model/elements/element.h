@@ -51,6 +51,10 @@ enum class EParcours { Descend, Saute };
 /// Receives an element and the frame of its parent.
 using VisiteurDescendant = std::function<EParcours(CDiagForme&, const CTransformation2D&)>;
 
+/// A finite angle within one turn, 0 included and 360 not, as an element holds it: -1, which an angle of -361 would
+/// become by a single turn, reads as no common rotation of a selection.
+double dDansUnTour(double angle);
+
 /// Coordinates are diagram units in the frame of the parent; angles are degrees, clockwise.
 class CDiagForme : public CObjetLangage<CDiagForme, ETypeModele::DiagForme>, public CCiblePoignee, public IObjetGuides {
 public:
@@ -113,8 +117,10 @@ public:
     void DeplaceElement(double dx, double dy);
 
     virtual double vdGetRotation() const { return m_dRotation; }
-    /// Raises a negative angle by one turn; ignores one that is not finite.
+    /// Brings the angle within one turn, as `dDansUnTour` does; ignores one that is not finite.
     void SetRotation(double angle);
+    /// Whether `SetRotation(angle)` would leave the element as it is.
+    bool bGardeRotation(double angle) const;
     /// Makes `transformation` turn the element about its centre first.
     void AppliqueRotation(CTransformation2D& transformation) const;
     /// The identity after `AppliqueRotation`.

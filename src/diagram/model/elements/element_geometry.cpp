@@ -128,15 +128,20 @@ CRectF CDiagForme::GetRectangleDans(const CDiagGroupe* groupe) const {
     return groupe ? BoiteDans(RepereDans(groupe), vGetRectangleBrut()) : GetRectangleAbsolu();
 }
 
-void CDiagForme::SetRotation(double angle) {
-    // An angle that is not finite is no turn at all.
-    if (!std::isfinite(angle)) return;
-    // The element holds its angle within one turn, 0 included and 360 not: -1, which an angle of -361 would become
-    // by a single turn, reads as no common rotation of a selection.
+double dDansUnTour(double angle) {
     angle = std::fmod(angle, kTour);
     if (angle < 0) angle += kTour;
-    if (angle >= kTour) angle = 0;  // What a tiny negative angle rounds to.
-    if (angle == m_dRotation) return;
+    return angle >= kTour ? 0 : angle;  // What a tiny negative angle rounds to.
+}
+
+bool CDiagForme::bGardeRotation(double angle) const {
+    return !std::isfinite(angle) || dDansUnTour(angle) == m_dRotation;
+}
+
+void CDiagForme::SetRotation(double angle) {
+    // An angle that is not finite is no turn at all.
+    if (bGardeRotation(angle)) return;
+    angle = dDansUnTour(angle);
     const CModificationElement modification(*this);
     m_dRotation = angle;
     RecalculeLiensPointsDAttache();
