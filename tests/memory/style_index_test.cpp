@@ -98,5 +98,48 @@ TEST(StyleIndex, IsLeftSoundWhenAStyleCannotBeRenamed) {
     }
 }
 
+/// A restore that memory runs out for still writes the former text, which an edit that cannot be noted relies on; a
+/// style that cannot be filed under it leaves the index, rather than being found under a text that is not its own, and
+/// is filed again at its next change.
+TEST(StyleIndex, NeverGivesARestoredStyleUnderATextThatIsNotItsOwn) {
+    const auto styles = Cree<CPartieDocx_styles>();
+    for (int n = 0; n < 8; ++n) ASSERT_TRUE(styles->bAjouteStyle(named(std::to_string(n))));
+    CElementW_style& style = *styles->pclChercheStyle("3");
+    const std::u16string longId = u"a much longer identifier than the first", longName = u"a much longer name than it";
+    const Ref<IRestauration> idBack = style.pclSetIdentifiant(longId);
+    const Ref<IRestauration> nameBack = style.pclSetNomStyle(longName);
+    for (size_t allowed = 0;; ++allowed) {
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                idBack->Restaure();
+                nameBack->Restaure();
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+        const std::string id(style.pszGetIdentifiant()), name(style.pszGetNomStyle());
+        EXPECT_EQ(id, "3") << allowed;
+        for (const std::string& other : {sVersUTF8(longId), std::string("3")}) {
+            const CElementW_style* found = styles->pclChercheStyle(other);
+            EXPECT_TRUE(found == nullptr || (found == &style && other == id)) << allowed << ' ' << other;
+        }
+        for (const std::string& other : {sVersUTF8(longName), std::string("name 3")}) {
+            const CElementW_style* found = styles->pclChercheStyleParNom(other);
+            EXPECT_TRUE(found == nullptr || (found == &style && other == name)) << allowed << ' ' << other;
+        }
+        if (!felt) {
+            EXPECT_EQ(styles->pclChercheStyle("3"), &style);
+            EXPECT_EQ(styles->pclChercheStyleParNom("name 3"), &style);
+            break;
+        }
+        style.pclSetIdentifiant(longId);
+        style.pclSetNomStyle(longName);
+        EXPECT_EQ(styles->pclChercheStyle(sVersUTF8(longId)), &style) << allowed;
+        EXPECT_EQ(styles->pclChercheStyleParNom(sVersUTF8(longName)), &style) << allowed;
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

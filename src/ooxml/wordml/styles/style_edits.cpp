@@ -1,6 +1,9 @@
 // ooxml/wordml/styles/style_edits.cpp: the setters of a style, and the records that undo them. A record writes the
 // former state again each time that it is restored.
+#include <utility>
+
 #include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
 
 namespace zo {
 namespace {
@@ -10,18 +13,29 @@ using Style = CElementW_style;
 /// Whether other things follow from a field: the part's index, or which paragraphs have a list label.
 enum class ESuite { Aucune, ASignaler };
 
+/// A restore may come while memory is short: an edit that cannot be noted is undone at once. The part may then be
+/// unable to file the style under its former texts, and the style leaves its index until its next change, so that no
+/// look-up gives it under a text that is no longer its own.
+void SignaleRestauration(Style& style) {
+    try {
+        style.SignaleModification();
+    } catch (...) {
+        if (CElementOOXML* parent = style.bEstAttache() ? style.pclGetParent() : nullptr) {
+            if (auto* styles = parent->pclEn<CPartieDocx_styles>()) styles->OublieStyleNonClasse(style);
+        }
+        throw;
+    }
+}
+
 template <class T>
 Ref<IRestauration> pclRemplace(Style& style, T Style::*champ, std::type_identity_t<T> valeur,
                                ESuite suite = ESuite::Aucune) {
-    const auto ecriture = [champ, suite](T contenu) {
-        return [champ, suite, contenu = std::move(contenu)](Style& cible) {
-            cible.*champ = contenu;
-            if (suite == ESuite::ASignaler) cible.SignaleModification();
-        };
-    };
-    T ancien = style.*champ;
-    auto restauration = CreeRestaurationRepetable(style, ecriture(ancien));
-    style.*champ = std::move(valeur);
+    // Writing the former value back takes no memory while the field still has room for it.
+    auto restauration = CreeRestaurationRepetable(style, [champ, suite, ancien = style.*champ](Style& cible) {
+        cible.*champ = ancien;
+        if (suite == ESuite::ASignaler) SignaleRestauration(cible);
+    });
+    T ancien = std::exchange(style.*champ, std::move(valeur));
     if (suite == ESuite::ASignaler) {
         try {
             style.SignaleModification();

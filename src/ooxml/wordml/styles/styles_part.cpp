@@ -98,6 +98,11 @@ void CPartieDocx_styles::vEnfantModifie(CElementOOXML& enfant) {
     OublieLongueursDesHistoires(*this);
 }
 
+void CPartieDocx_styles::OublieStyleNonClasse(const CElementW_style& style) {
+    m_index.Retire(style);
+    OublieLongueursDesHistoires(*this);
+}
+
 /// The coming or going of any other style leaves every label where it is.
 void CPartieDocx_styles::SignaleSiNumerote(const CElementW_style& style) const {
     const CElementW_style* base = pclChercheStyle(style.pszGetBaseSur());

@@ -61,6 +61,10 @@ public:
     /// The same, once it and the default table style exist. Those that had to be added are appended to `ajoutes`.
     CElementW_style* piAssureStylesTableau(std::vector<CElementW_style*>* ajoutes = nullptr);
 
+    /// For a style that a restore changed back while memory was short, and that the index could not file anew: it
+    /// leaves the index, and is filed again at its next change.
+    void OublieStyleNonClasse(const CElementW_style& style);
+
     void vCreeContenuParDefaut() override;
     void vApresLecture() override;
 
