@@ -10,8 +10,10 @@
 #include "ooxml/drawingml/objects/canvas.h"
 #include "ooxml/drawingml/objects/group.h"
 #include "ooxml/drawingml/objects/image_description.h"
+#include "ooxml/drawingml/objects/picture.h"
 #include "ooxml/wordml/inline/run.h"
 #include "runtime/restore_list.h"
+#include "runtime/text/format.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
 
 namespace zo::test {
@@ -114,6 +116,28 @@ TEST(Shapes, ALineTakesTheColourItIsGivenAndKeepsItsOwnWithANewWidth) {
     };
     EXPECT_THAT(widened("2"), HasSubstr(R"(<a:ln w="36000"/>)"));
     EXPECT_THAT(widened("0"), HasSubstr(R"(<a:ln w="36000"><a:solidFill><a:srgbClr val="000000"/>)"));
+}
+
+TEST(Shapes, ATranslucentColourIsSavedAsAStrictFileAllowsIt) {
+    // There, an alpha is a per cent with two decimals at most: 50.196% is no value of the attribute.
+    const std::string xml = sFormate(
+        R"(<w:document xmlns:w="%s"><w:body><w:p><w:r><w:drawing><wp:inline xmlns:wp="%s"><a:graphic xmlns:a="%s">)"
+        R"(<a:graphicData uri=""><pic:pic xmlns:pic="%s"><pic:spPr/></pic:pic></a:graphicData></a:graphic>)"
+        "</wp:inline></w:drawing></w:r></w:p></w:body></w:document>",
+        sUriEspaceNoms(EEspaceNoms::W, true), sUriEspaceNoms(EEspaceNoms::Wp, true),
+        sUriEspaceNoms(EEspaceNoms::A, true), sUriEspaceNoms(EEspaceNoms::Pic, true));
+    const Ref<CPaquetDocx> package = Docx().entry("word/document.xml", xml).open();
+    DrawingEvents seen;
+    package->nAccepteVisiteurDocument(&seen);
+    const auto* anchor = seen.objects.at(0)->pclGetElement()->pclEn<CElementWp_anchor>();
+    CElementPic_spPr& properties = *anchor->graphique->donnees->pclChercheEnfant<CElementPic_pic>()->proprietes;
+    properties.SetCouleurFond({.rouge = 255, .alpha = 128});
+    properties.SetCouleurTrait({.bleu = 255, .alpha = 77});
+
+    const std::string saved = Saved(*package)["word/document.xml"];
+    EXPECT_THAT(saved, HasSubstr(R"(<a:alpha val="50.2%"/>)"));
+    EXPECT_THAT(saved, HasSubstr(R"(<a:alpha val="30.2%"/>)"));
+    EXPECT_EQ(Saved(*Saved(*package).reopen())["word/document.xml"], saved);
 }
 
 TEST(Shapes, ACustomGeometryIsWrittenWithoutAPreset) {

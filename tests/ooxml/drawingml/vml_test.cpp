@@ -26,6 +26,9 @@ TEST(Vml, IsWrittenAndClonedWhole) {
         R"(<w:txbxContent><w:p/></w:txbxContent></v:textbox><w10:wrap type="tight" side="left" anchorx="page" )"
         R"(anchory="line"/></v:shape><o:OLEObject ShapeID="s"/></w:object>)";
     EXPECT_EQ(rewritten<CElementW_object>(object), object);
+    // A picture keeps the attributes that later versions put on it, such as the id of its anchor.
+    const std::string picture = R"(<w:pict w14:anchorId="0F39356C"><v:shapetype id="t"/><v:rect style=""/></w:pict>)";
+    EXPECT_EQ(rewritten<CElementW_pict>(picture), picture);
 }
 
 TEST(Vml, TruthValuesAreWrittenInVMLsOwnSpelling) {

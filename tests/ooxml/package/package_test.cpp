@@ -614,10 +614,10 @@ TEST(Package, WritesAStrictFileInTheStrictSpellings) {
         {table(R"(<w:tblW w:w="2500" w:type="pct"/><w:tblCellMar><w:left w:w="108"/></w:tblCellMar>)"),
          table(
              R"(<w:tblW w:w="50.00%" w:type="pct"/><w:tblCellMar><w:start w:w="5.40pt" w:type="dxa"/></w:tblCellMar>)")},
-        {picture(R"(<a:srcRect l="12.5%"/><a:tile sx="50%"/>)", R"(<a:srgbClr val="FF0000"><a:alpha val="33.333%"/>)"
+        {picture(R"(<a:srcRect l="12.5%"/><a:tile sx="50%"/>)", R"(<a:srgbClr val="FF0000"><a:alpha val="33.33%"/>)"
                                                                 "</a:srgbClr>"),
          R"(<a:srcRect l="12.5%"/><a:tile sx="50%"/></pic:blipFill><pic:spPr><a:solidFill><a:srgbClr val="FF0000">)"
-         R"(<a:alpha val="33.333%"/>)"},
+         R"(<a:alpha val="33.33%"/>)"},
     };
     for (const auto& c : cases) {
         const std::string xml = sFormate(R"(<w:document xmlns:w="%s"><w:body>%s</w:body></w:document>)",

@@ -23,7 +23,7 @@ constexpr STEnfant kMembres[] = {
 
 constexpr STEnfant kEnfantsPlein[] = {Choix<&CElementA_solidFill::couleur>(kChoixCouleur)};
 
-constexpr STAttribut kAttributsArret[] = {Attribut<&CElementA_gs::position, kPourcentage>("pos")};
+constexpr STAttribut kAttributsArret[] = {Attribut<&CElementA_gs::position, kPourcentageFixe>("pos")};
 constexpr STEnfant kEnfantsArret[] = {Choix<&CElementA_gs::couleur>(kChoixCouleur)};
 constexpr STEnfant kEnfantsArrets[] = {Liste<CElementA_gs>("a:gs")};
 constexpr STEnfant kEnfantsDegrade[] = {Emplacement<&CElementA_gradFill::arrets>("a:gsLst")};

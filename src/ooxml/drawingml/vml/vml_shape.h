@@ -128,14 +128,14 @@ public:
     Ref<IRestauration> SetMarge(EMargeTexte, int32_t) override { return nullptr; }
 };
 
-/// Holds VML in a run. Other shapes than these two, such as lines and groups, are only kept.
+/// Holds VML in a run. Other shapes than these two, such as lines and groups, are only kept, and so are its
+/// attributes, which later versions add (the id of its anchor).
 class CElementW_pict final : public CElementDecrit<CElementW_pict, ETypeElement::W_pict, CConteneurOOXML> {
 public:
     static const STSchema kSchema;
 
     /// One shape, without a size.
     void vCreeContenuParDefaut() override { AjouteEnFin(std::make_unique<CElementV_shape>()); }
-    void vLitAttributs(const STNomLu&, std::string_view) override {}
     EVisite vnVisiteModele1(IVisiteurGraphique&) override { return EVisite::Continue; }
 };
 
