@@ -150,7 +150,7 @@ uint32_t CClesAxeTCD::nInsere(const CTableauValeursVM& cle) {
     return nPlace(cle, octets ? &*octets : nullptr);
 }
 
-uint32_t CClesAxeTCD::nPlace(const CTableauValeursVM& cle, const std::string* octets) {
+uint32_t CClesAxeTCD::nPlace(CTableauValeursVM cle, const std::string* octets) {
     // The glimpses go to the number that a new key gets, before it is compared with any other.
     const auto nouveau = static_cast<uint32_t>(m_cles.nNombre() + 1);
     m_apercus.resize((nouveau + 1) * m_champs.size());
@@ -165,14 +165,14 @@ uint32_t CClesAxeTCD::nPlace(const CTableauValeursVM& cle, const std::string* oc
         for (size_t i = 0; i < cle.size(); ++i) {
             if (cle[i]) m_typesParOctets[i] = cle[i]->nMotType();
         }
-        Garde(cle);
         const uint64_t debut = m_apercus[nouveau * m_champs.size()].debut;
         m_enAttente.push_back({!cle[0] ? 0 : m_sensApercus[0] > 0 ? debut : ~debut, nouveau});
+        Garde(std::move(cle));
         m_parOctets.Ajoute(*octets, nouveau);
         return nouveau;
     }
     PasseAArbre();
-    Garde(cle);
+    Garde(std::move(cle));
     // Keys mostly come in their order, and then one comparison with the last places a new one.
     const uint32_t numero = *m_arbre.emplace_hint(m_arbre.end(), nouveau);
     if (numero != nouveau) {
@@ -183,8 +183,8 @@ uint32_t CClesAxeTCD::nPlace(const CTableauValeursVM& cle, const std::string* oc
     return numero;
 }
 
-void CClesAxeTCD::Garde(const CTableauValeursVM& cle) {
-    for (size_t i = 0; i < m_champs.size(); ++i) m_cles.Ajoute(i < cle.size() ? cle[i] : std::nullopt);
+void CClesAxeTCD::Garde(CTableauValeursVM&& cle) {
+    for (size_t i = 0; i < m_champs.size(); ++i) m_cles.Ajoute(i < cle.size() ? std::move(cle[i]) : std::nullopt);
 }
 
 bool CClesAxeTCD::bEgaleParSesOctets(const CTableauValeursVM& cle) const {

@@ -89,9 +89,9 @@ private:
     /// the VM.
     int32_t nCompareNumeros(uint32_t a, uint32_t b) const;
     /// A key that its bytes, when it has any, did not find.
-    uint32_t nPlace(const CTableauValeursVM& cle, const std::string* octets);
-    /// Copies the members of a new key after those of the others.
-    void Garde(const CTableauValeursVM& cle);
+    uint32_t nPlace(CTableauValeursVM cle, const std::string* octets);
+    /// Moves the members of a new key after those of the others.
+    void Garde(CTableauValeursVM&& cle);
     /// Whether equal bytes alone make `cle` equal to another key of the axis: each of its members is an 8-bit text of
     /// ASCII characters, of the type of the others at its level, in a field that orders such texts byte by byte.
     bool bEgaleParSesOctets(const CTableauValeursVM& cle) const;
