@@ -15,7 +15,7 @@ struct STMembreTCD;
 class CClesAxeTCD {
 public:
     using Cles = std::vector<CTableauValeursVM>;
-    /// A key that the axis holds, a member for each field; it stays where it is while the axis lives.
+    /// A key that the axis holds, a member for each field; it may move while keys are inserted, and not after.
     using VueCle = CBlocsValeursTCD::VueGroupe;
     /// The number of the key without any member.
     static constexpr uint32_t kTotal = 0;
@@ -116,7 +116,7 @@ private:
     const size_t m_nDimensions;
     std::vector<std::optional<size_t>> m_dimensionDuNiveau;
     const CTableauValeursVM m_cleTotal;
-    /// Each key's members by its number, less one, those of one key side by side: a key never moves.
+    /// Each key's members by its number, less one, those of one key side by side: a key keeps its number.
     CBlocsValeursTCD m_cles;
     /// While every key is one that its bytes find (`bEgaleParSesOctets`), the new ones wait to be sorted, all at once
     /// when the order is first asked for: keys mostly come out of order, and a sort of those that came costs less than

@@ -1,4 +1,4 @@
-// pivot/result/value_blocks.h: values kept a fixed number at a time, in blocks that stay where they are as others come.
+// pivot/result/value_blocks.h: values kept a fixed number at a time, in blocks that stay where they are once full.
 #pragma once
 
 #include <optional>
