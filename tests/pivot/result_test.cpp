@@ -226,5 +226,23 @@ TEST_F(PivotTest, ManyKeysComingOutOfOrderAreLaidOutInOrder) {
     }
 }
 
+TEST_F(PivotTest, KeysThatOnlyTheirFieldFindsEqualMakeOneRowAndLeaveTheOthersTheirMembers) {
+    // A null and an empty text are one member, in years of their own; keys come before, between and after them.
+    run("CREATE TABLE t (k TEXT, j DATE, v INTEGER); INSERT INTO t VALUES (NULL, '2021-03-04', 1), "
+        "('b', '2021-04-01', 2), ('', '2022-05-06', 4), ('c', '2022-01-01', 8), ('é', '2022-02-02', 16), "
+        "('a', '2023-01-01', 32), ('', '2023-02-02', 64), ('d', '2023-03-03', 128)");
+    for (const bool up : {true, false}) {
+        auto pivot = control(u"t");
+        const auto key = pivot.field(u"t.k.");
+        key->SetOrdre(up);
+        pivot.addRow(*key);
+        pivot.addColumn(*pivot.field(u"t.j.", ENiveauDate::Annee));
+        pivot.addMeasure(u"v", EAgregation::Somme);
+        EXPECT_EQ(computed(pivot), groupBy("k", "substr(j, 1, 4)", "total(v)", "t")) << up;
+        EXPECT_EQ(headersOf(pivot.layOut(kTotals)->pclAxeLignes()), up ? " a b c d \xc3\xa9 *" : "\xc3\xa9 d c b a  *")
+            << up;
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "runtime/containers/sorted_keys.h"
@@ -30,7 +31,8 @@ public:
 CleMembres VueDe(const CTableauValeursCle& cle);
 
 /// A missing member comes before any other; `compare(column, a, b)` orders those that are there.
-int32_t nCompareCles(const CTableauValeursVM& a, const CTableauValeursVM& b, const auto& compare) {
+int32_t nCompareCles(std::span<const std::optional<CValeurVM>> a, std::span<const std::optional<CValeurVM>> b,
+                     const auto& compare) {
     for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
         const int32_t ordre = a[i] && b[i] ? compare(i, *a[i], *b[i]) : a[i].has_value() - b[i].has_value();
         if (ordre != 0) return ordre;

@@ -37,19 +37,19 @@ CAxeTCD::CAxeTCD(EGenreAxe genre, CDefinitionTCD& definition, const CCalculTCD& 
 void CAxeTCD::Fige() {
     cles.OublieDerniere();
     m_ordre = cles.Ordonnees();
-    for (const auto& [cle, numero] : m_ordre) {
-        for (uint32_t niveau = 0; niveau < cle->size(); ++niveau) {
+    for (const uint32_t numero : m_ordre) {
+        const CClesAxeTCD::VueCle cle = cles.Cle(numero);
+        for (uint32_t niveau = 0; niveau < cle.size(); ++niveau) {
             const CChampTCD* suivant = pclChampDu(niveau + 1);
             m_replies.push_back(suivant && suivant->etat &&
-                                suivant->bMembreReplie(cles.Etend(*cle, niveau), m_dimensions));
+                                suivant->bMembreReplie(cles.Etend(cle, niveau), m_dimensions));
         }
     }
 }
 
-std::vector<uint32_t> CAxeTCD::Numeros() const {
-    std::vector<uint32_t> numeros;
-    for (const auto& [cle, numero] : m_ordre) numeros.push_back(numero);
-    return numeros;
+CTableauValeursVM CAxeTCD::CopieCle(uint32_t position) const {
+    const CClesAxeTCD::VueCle cle = Cle(position);
+    return CTableauValeursVM(cle.begin(), cle.end());
 }
 
 CChampTCD* CAxeTCD::pclChampDu(uint32_t niveau) const {
@@ -152,12 +152,12 @@ Ref<IChampTCD> CAxeTCD::bChercheChamp(IChampTCD& champ) const {
 
 int32_t CAxeTCD::nEtatMembre(uint32_t position) const {
     if (position >= nNbPositions()) return kAucun;
-    const auto entree = m_definition->membres.find({m_eGenre, Cle(position)});
+    const auto entree = m_definition->membres.find({m_eGenre, CopieCle(position)});
     return entree == m_definition->membres.end() ? kAucun : entree->second.etat;
 }
 
 void CAxeTCD::FixeEtatMembre(uint32_t position, int32_t etat) {
-    if (position < nNbPositions()) m_definition->membres[{m_eGenre, Cle(position)}].etat = etat;
+    if (position < nNbPositions()) m_definition->membres[{m_eGenre, CopieCle(position)}].etat = etat;
 }
 
 int32_t CAxeTCD::nChercheChemin(ILecteurValeurMembre& valeurs, IRechercheMembre& membres) const {
@@ -173,8 +173,8 @@ int32_t CAxeTCD::nChercheChemin(ILecteurValeurMembre& valeurs, IRechercheMembre&
                 cle[i] = champs[fin]->ConvertitCle(*champs[i], cle[fin]->sEnChaine());
         }
     }
-    const auto nEcart = [&](const auto& entree) {
-        return entree.second == CClesAxeTCD::kTotal ? 1 : cles.nCompare(*entree.first, cle);
+    const auto nEcart = [&](uint32_t numero) {
+        return numero == CClesAxeTCD::kTotal ? 1 : cles.nCompare(cles.Cle(numero), cle);
     };
     const auto trouvee = std::ranges::lower_bound(m_ordre, 0, {}, nEcart);
     return trouvee != m_ordre.end() && nEcart(*trouvee) == 0

@@ -19,8 +19,8 @@ public:
     /// Ends the insertions: from here on positions have their places and their states.
     void Fige();
     /// The numbers of the keys, in order.
-    std::vector<uint32_t> Numeros() const;
-    uint32_t nNumero(uint32_t position) const { return m_ordre[position / m_nParCle].second; }
+    const std::vector<uint32_t>& Numeros() const { return m_ordre; }
+    uint32_t nNumero(uint32_t position) const { return m_ordre[position / m_nParCle]; }
     /// Among the active measures; 0 on the other axis.
     size_t nMesure(uint32_t position) const { return position % m_nParCle; }
     /// The positions that each key takes.
@@ -48,7 +48,9 @@ public:
     bool bNiveauMesures(uint32_t niveau) const override { return m_bNiveauMesures && niveau == cles.Champs().size(); }
 
 private:
-    const CTableauValeursVM& Cle(uint32_t position) const { return *m_ordre[position / m_nParCle].first; }
+    CClesAxeTCD::VueCle Cle(uint32_t position) const { return cles.Cle(nNumero(position)); }
+    /// A copy of it, as the definition's table of members keeps it.
+    CTableauValeursVM CopieCle(uint32_t position) const;
     /// Null past the fields.
     CChampTCD* pclChampDu(uint32_t niveau) const;
     /// Null outside the axis, and for a total.
@@ -64,8 +66,8 @@ private:
     const Mesures m_mesures;
     const size_t m_nParCle;
     const bool m_bNiveauMesures;
-    std::vector<std::pair<const CTableauValeursVM*, uint32_t>> m_ordre;
-    std::vector<bool> m_replies;  ///< For each key and each field, as it was when the result was laid out.
+    std::vector<uint32_t> m_ordre;  ///< The numbers of the keys, in order.
+    std::vector<bool> m_replies;    ///< For each key and each field, as it was when the result was laid out.
 };
 
 }  // namespace zo

@@ -54,15 +54,19 @@ std::optional<std::string> sOctetsDe(const CTableauValeursVM& cle) {
 }
 
 /// The key with only its first `niveaux` members.
-CTableauValeursVM Tronquee(CTableauValeursVM cle, size_t niveaux) {
-    std::fill(cle.begin() + niveaux, cle.end(), std::nullopt);
-    return cle;
+CTableauValeursVM Tronquee(CClesAxeTCD::VueCle cle, size_t niveaux) {
+    CTableauValeursVM tronquee(cle.begin(), cle.begin() + niveaux);
+    tronquee.resize(cle.size());
+    return tronquee;
 }
 
 }  // namespace
 
 CClesAxeTCD::CClesAxeTCD(Dimensions champs, const Dimensions& dimensions)
-    : m_champs(std::move(champs)), m_nDimensions(dimensions.size()), m_cleTotal(m_champs.size()) {
+    : m_champs(std::move(champs)),
+      m_nDimensions(dimensions.size()),
+      m_cleTotal(m_champs.size()),
+      m_cles(m_champs.size()) {
     for (const auto& champ : m_champs) m_dimensionDuNiveau.push_back(nChercheChamp(dimensions, *champ));
 }
 
@@ -72,7 +76,7 @@ CTableauValeursVM CClesAxeTCD::Extrait(const CleMembres& membres) const {
     return CTableauValeursVM(cle);
 }
 
-CleMembres CClesAxeTCD::Etend(const CTableauValeursVM& cle, size_t niveau) const {
+CleMembres CClesAxeTCD::Etend(VueCle cle, size_t niveau) const {
     CleMembres membres(m_nDimensions);
     for (size_t i = 0; i <= niveau; ++i) {
         if (cle[i] && m_dimensionDuNiveau[i]) membres[*m_dimensionDuNiveau[i]] = &*cle[i];
@@ -80,7 +84,7 @@ CleMembres CClesAxeTCD::Etend(const CTableauValeursVM& cle, size_t niveau) const
     return membres;
 }
 
-int32_t CClesAxeTCD::nCompare(const CTableauValeursVM& a, const CTableauValeursVM& b) const {
+int32_t CClesAxeTCD::nCompare(VueCle a, VueCle b) const {
     return nCompareCles(a, b, [&](size_t niveau, const CValeurVM& x, const CValeurVM& y) {
         return m_champs[niveau]->nCompareValeurs(x, y, EModeComparaison::Affichage);
     });
@@ -125,10 +129,10 @@ void CClesAxeTCD::CNumerosParOctets::Ajoute(std::string_view octets, uint32_t nu
     m_fins.push_back(m_octets.size());
 }
 
-int32_t CClesAxeTCD::nCompare(const STCle& a, const STCle& b) const {
-    const STApercuTexte* apercusA = &m_apercus[a.numero * m_champs.size()];
-    const STApercuTexte* apercusB = &m_apercus[b.numero * m_champs.size()];
-    return nCompareCles(a, b, [&](size_t niveau, const CValeurVM& x, const CValeurVM& y) {
+int32_t CClesAxeTCD::nCompareNumeros(uint32_t a, uint32_t b) const {
+    const STApercuTexte* apercusA = &m_apercus[a * m_champs.size()];
+    const STApercuTexte* apercusB = &m_apercus[b * m_champs.size()];
+    return nCompareCles(Cle(a), Cle(b), [&](size_t niveau, const CValeurVM& x, const CValeurVM& y) {
         const int32_t sens = m_sensApercus[niveau];
         if (const auto ordre = sens ? nCompareApercus(apercusA[niveau], apercusB[niveau]) : std::nullopt)
             return sens * *ordre;
@@ -146,9 +150,9 @@ uint32_t CClesAxeTCD::nInsere(const CTableauValeursVM& cle) {
     return nPlace(cle, octets ? &*octets : nullptr);
 }
 
-uint32_t CClesAxeTCD::nPlace(const CTableauValeursVM& cle, const std::string* octets) {
+uint32_t CClesAxeTCD::nPlace(CTableauValeursVM cle, const std::string* octets) {
     // The glimpses go to the number that a new key gets, before it is compared with any other.
-    const auto nouveau = static_cast<uint32_t>(m_cles.size() + 1);
+    const auto nouveau = static_cast<uint32_t>(m_cles.nNombre() + 1);
     m_apercus.resize((nouveau + 1) * m_champs.size());
     for (size_t i = 0; i < cle.size(); ++i)
         m_apercus[nouveau * m_champs.size() + i] = cle[i] ? STApercuTexte::De(*cle[i]) : STApercuTexte();
@@ -161,22 +165,26 @@ uint32_t CClesAxeTCD::nPlace(const CTableauValeursVM& cle, const std::string* oc
         for (size_t i = 0; i < cle.size(); ++i) {
             if (cle[i]) m_typesParOctets[i] = cle[i]->nMotType();
         }
-        m_cles.push_back(STCle{cle, nouveau});
         const uint64_t debut = m_apercus[nouveau * m_champs.size()].debut;
         m_enAttente.push_back({!cle[0] ? 0 : m_sensApercus[0] > 0 ? debut : ~debut, nouveau});
+        Garde(std::move(cle));
         m_parOctets.Ajoute(*octets, nouveau);
         return nouveau;
     }
     PasseAArbre();
-    m_cles.push_back(STCle{cle, nouveau});
+    Garde(std::move(cle));
     // Keys mostly come in their order, and then one comparison with the last places a new one.
     const uint32_t numero = *m_arbre.emplace_hint(m_arbre.end(), nouveau);
     if (numero != nouveau) {
-        m_cles.pop_back();
+        m_cles.RetireDernier();
     } else if (octets) {
         m_parOctets.Ajoute(*octets, numero);
     }
     return numero;
+}
+
+void CClesAxeTCD::Garde(CTableauValeursVM&& cle) {
+    for (size_t i = 0; i < m_champs.size(); ++i) m_cles.Ajoute(i < cle.size() ? std::move(cle[i]) : std::nullopt);
 }
 
 bool CClesAxeTCD::bEgaleParSesOctets(const CTableauValeursVM& cle) const {
@@ -198,7 +206,7 @@ void CClesAxeTCD::Ordonne() const {
     if (!m_ordonnees.empty()) return PasseAArbre();
     // Most keys are ordered by their ranks alone, without reading them.
     std::ranges::sort(m_enAttente, [&](const STAttente& a, const STAttente& b) {
-        return a.rang != b.rang ? a.rang < b.rang : nCompare(Cle(a.numero), Cle(b.numero)) < 0;
+        return a.rang != b.rang ? a.rang < b.rang : nCompareNumeros(a.numero, b.numero) < 0;
     });
     m_ordonnees.reserve(m_enAttente.size());
     for (const STAttente& attente : m_enAttente) m_ordonnees.push_back(attente.numero);
@@ -223,7 +231,7 @@ void CClesAxeTCD::PourChaque(const auto& f) const {
     }
 }
 
-uint32_t CClesAxeTCD::nPremierDepuis(const CTableauValeursVM& cle) const {
+uint32_t CClesAxeTCD::nPremierDepuis(VueCle cle) const {
     Ordonne();
     if (m_bParArbre) {
         const auto suivante = m_arbre.lower_bound(cle);
@@ -291,13 +299,14 @@ std::optional<uint32_t> CClesAxeTCD::nCherche(const CleMembres& membres,
     return nCherche(Extrait(membres));
 }
 
-std::vector<std::pair<const CTableauValeursVM*, uint32_t>> CClesAxeTCD::Ordonnees() const {
-    std::vector<std::pair<const CTableauValeursVM*, uint32_t>> cles;
-    // Laid out when the result is at its largest: it takes its room once.
-    cles.reserve(m_cles.size() + m_bTotal);
-    PourChaque([&](uint32_t numero) { cles.emplace_back(&Cle(numero), numero); });
-    if (m_bTotal) cles.emplace_back(&m_cleTotal, kTotal);
-    return cles;
+std::vector<uint32_t> CClesAxeTCD::Ordonnees() const {
+    // Laid out when the result is at its largest: it takes its room once, after the sort has let go of what it used.
+    Ordonne();
+    std::vector<uint32_t> numeros;
+    numeros.reserve(m_cles.nNombre() + m_bTotal);
+    PourChaque([&](uint32_t numero) { numeros.push_back(numero); });
+    if (m_bTotal) numeros.push_back(kTotal);
+    return numeros;
 }
 
 CClesAxeTCD::Cles CClesAxeTCD::ClesDuFiltre(const IFiltreDatesTCD& filtre) const {
@@ -355,7 +364,7 @@ std::vector<CValeurVM> CClesAxeTCD::Annees(size_t niveau) const {
 CClesAxeTCD::Cles CClesAxeTCD::Prefixes(size_t niveau) const {
     Cles prefixes;
     PourChaque([&](uint32_t numero) {
-        const STCle& cle = Cle(numero);
+        const VueCle cle = Cle(numero);
         if (!cle[niveau]) return;
         CTableauValeursVM prefixe = Tronquee(cle, niveau);
         if (prefixes.empty() || nCompare(prefixes.back(), prefixe) != 0) prefixes.push_back(std::move(prefixe));

@@ -1,11 +1,11 @@
 // pivot/result/axis_keys.h: the keys of an axis while a result is laid out, and those that it lacks.
 #pragma once
 
-#include <deque>
 #include <set>
 #include <string>
 
 #include "pivot/fields/field.h"
+#include "pivot/result/value_blocks.h"
 
 namespace zo {
 
@@ -15,6 +15,8 @@ struct STMembreTCD;
 class CClesAxeTCD {
 public:
     using Cles = std::vector<CTableauValeursVM>;
+    /// A key that the axis holds, a member for each field; it may move while keys are inserted, and not after.
+    using VueCle = CBlocsValeursTCD::VueGroupe;
     /// The number of the key without any member.
     static constexpr uint32_t kTotal = 0;
 
@@ -26,7 +28,7 @@ public:
     /// The axis's own members, out of those of all the dimensions.
     CTableauValeursVM Extrait(const CleMembres& membres) const;
     /// The other way round, for the levels up to `niveau`.
-    CleMembres Etend(const CTableauValeursVM& cle, size_t niveau) const;
+    CleMembres Etend(VueCle cle, size_t niveau) const;
 
     uint32_t nInsere(const CTableauValeursVM& cle);
     std::optional<uint32_t> nCherche(const CTableauValeursVM& cle) const;
@@ -40,12 +42,14 @@ public:
     bool bEstTotal(const CleMembres& membres) const;
     std::optional<uint32_t> nCherche(const CleMembres& membres, std::span<const STMembreTCD* const> arbre = {}) const;
     /// The total counts.
-    size_t nNombre() const { return m_cles.size() + m_bTotal; }
+    size_t nNombre() const { return m_cles.nNombre() + m_bTotal; }
     /// That of the first key, which is the total when there is no other.
     uint32_t nPremier() const;
-    /// In order, the total last.
-    std::vector<std::pair<const CTableauValeursVM*, uint32_t>> Ordonnees() const;
-    int32_t nCompare(const CTableauValeursVM& a, const CTableauValeursVM& b) const;
+    /// Their numbers in order, the total last.
+    std::vector<uint32_t> Ordonnees() const;
+    /// The key of that number; the total's has no member.
+    VueCle Cle(uint32_t numero) const { return numero == kTotal ? VueCle(m_cleTotal) : m_cles.Vue(numero - 1); }
+    int32_t nCompare(VueCle a, VueCle b) const;
 
     /// The periods that a date filter wants shown.
     Cles ClesDuFiltre(const IFiltreDatesTCD& filtre) const;
@@ -54,12 +58,6 @@ public:
     Cles ClesDeTousLesMembres(size_t niveau) const;
 
 private:
-    /// A key with its number, by which the glimpses of its members' texts are found: they order most keys without
-    /// asking the VM.
-    struct STCle : CTableauValeursVM {
-        uint32_t numero;
-    };
-
     /// The numbers of the keys by their members' types and bytes, which find a key that came before without comparing
     /// it with others: a result asks for each key once for every cell and total that it has. One table for all, with
     /// the bytes side by side.
@@ -82,15 +80,18 @@ private:
     struct STOrdre {
         using is_transparent = void;
         const CClesAxeTCD* axe;
-        bool operator()(uint32_t a, uint32_t b) const { return axe->nCompare(axe->Cle(a), axe->Cle(b)) < 0; }
-        bool operator()(uint32_t a, const CTableauValeursVM& b) const { return axe->nCompare(axe->Cle(a), b) < 0; }
-        bool operator()(const CTableauValeursVM& a, uint32_t b) const { return axe->nCompare(a, axe->Cle(b)) < 0; }
+        bool operator()(uint32_t a, uint32_t b) const { return axe->nCompareNumeros(a, b) < 0; }
+        bool operator()(uint32_t a, VueCle b) const { return axe->nCompare(axe->Cle(a), b) < 0; }
+        bool operator()(VueCle a, uint32_t b) const { return axe->nCompare(a, axe->Cle(b)) < 0; }
     };
 
-    const STCle& Cle(uint32_t numero) const { return m_cles[numero - 1]; }
-    int32_t nCompare(const STCle& a, const STCle& b) const;
+    /// Of two keys that the axis holds, by the glimpses of their members' texts, which order most keys without asking
+    /// the VM.
+    int32_t nCompareNumeros(uint32_t a, uint32_t b) const;
     /// A key that its bytes, when it has any, did not find.
-    uint32_t nPlace(const CTableauValeursVM& cle, const std::string* octets);
+    uint32_t nPlace(CTableauValeursVM cle, const std::string* octets);
+    /// Moves the members of a new key after those of the others.
+    void Garde(CTableauValeursVM&& cle);
     /// Whether equal bytes alone make `cle` equal to another key of the axis: each of its members is an 8-bit text of
     /// ASCII characters, of the type of the others at its level, in a field that orders such texts byte by byte.
     bool bEgaleParSesOctets(const CTableauValeursVM& cle) const;
@@ -100,7 +101,7 @@ private:
     /// Calls `f` with each key's number, in order.
     void PourChaque(const auto& f) const;
     /// The number of the first key that does not come before `cle`, or 0.
-    uint32_t nPremierDepuis(const CTableauValeursVM& cle) const;
+    uint32_t nPremierDepuis(VueCle cle) const;
 
     /// Leaves the types and bytes of the axis's members in `m_octets`; false when one is an object, or none is there.
     bool bOctetsDe(const CleMembres& membres, std::span<const STMembreTCD* const> arbre, bool& bTotal) const;
@@ -115,8 +116,8 @@ private:
     const size_t m_nDimensions;
     std::vector<std::optional<size_t>> m_dimensionDuNiveau;
     const CTableauValeursVM m_cleTotal;
-    /// Each key by its number, less one: a key never moves.
-    std::deque<STCle> m_cles;
+    /// Each key's members by its number, less one, those of one key side by side: a key keeps its number.
+    CBlocsValeursTCD m_cles;
     /// While every key is one that its bytes find (`bEgaleParSesOctets`), the new ones wait to be sorted, all at once
     /// when the order is first asked for: keys mostly come out of order, and a sort of those that came costs less than
     /// placing each among the others.

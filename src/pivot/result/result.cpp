@@ -93,37 +93,6 @@ void CParcoursTCD::Place(const STDemande& demande, uint32_t ligne, uint32_t colo
     for (size_t i = 0; i < m_mesures.size(); ++i) m_valeurs.Ajoute(demande.calcul.ValeurFinale(feuille, m_mesures, i));
 }
 
-void CParcoursTCD::CValeursCellules::Ajoute(std::optional<CValeurVM> valeur) {
-    // The first block grows as it fills, which keeps a small result small; the others take their room at once.
-    if (m_blocs.empty() || m_blocs.back().size() == kCellulesParBloc * m_parCellule) {
-        m_inertes.reserve(m_blocs.size() + 1);
-        m_blocs.emplace_back();
-        m_inertes.push_back(true);
-        if (m_blocs.size() > 1) m_blocs.back().reserve(kCellulesParBloc * m_parCellule);
-    }
-    const bool bInerte = !valeur || bSansLiberation(*valeur);
-    m_blocs.back().push_back(std::move(valeur));
-    if (!bInerte) m_inertes.back() = false;
-}
-
-CParcoursTCD::CValeursCellules::~CValeursCellules() {
-    for (size_t i = 0; i < m_blocs.size(); ++i) {
-        if (!m_inertes[i]) continue;
-        // Nothing of the values needs ending: their storage is given back as it lies, and the block left empty.
-        auto& bloc = m_blocs[i];
-        std::optional<CValeurVM>* const debut = bloc.data();
-        const size_t capacite = bloc.capacity();
-        std::construct_at(&bloc);
-        std::allocator<std::optional<CValeurVM>>().deallocate(debut, capacite);
-    }
-}
-
-CParcoursTCD::Cellule CParcoursTCD::CValeursCellules::operator[](uint32_t cellule) {
-    m_inertes[cellule / kCellulesParBloc] = false;
-    return Cellule(m_blocs[cellule / kCellulesParBloc])
-        .subspan(cellule % kCellulesParBloc * m_parCellule, m_parCellule);
-}
-
 CParcoursTCD::Cellule CParcoursTCD::CelluleDe(uint32_t ligne, uint32_t colonne) {
     const uint32_t cellule = m_index.nCherche(nCleCellule(ligne, colonne), m_numeros);
     return cellule == CIndexCellules::kAucune ? Cellule() : m_valeurs[cellule];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pivot/result/axis.h"
+#include "pivot/result/value_blocks.h"
 
 namespace zo {
 
@@ -28,7 +29,7 @@ public:
 
 private:
     /// A value for each of the definition's measures, the inactive ones included: a derived one may stand on them.
-    using Cellule = std::span<std::optional<CValeurVM>>;
+    using Cellule = CBlocsValeursTCD::Groupe;
 
     static uint64_t nCleCellule(uint32_t ligne, uint32_t colonne) { return uint64_t{ligne} << 32 | colonne; }
 
@@ -47,30 +48,6 @@ private:
 
         std::vector<uint32_t> m_places;
         size_t m_nombre = 0;
-    };
-
-    /// The cells' values, one cell after the other, in blocks of a fixed number of cells: a large result grows without
-    /// moving the values that it holds, or needing room for them twice while it does.
-    class CValeursCellules {
-    public:
-        explicit CValeursCellules(size_t parCellule) : m_parCellule(parCellule) {}
-        CValeursCellules(const CValeursCellules&) = delete;
-        ~CValeursCellules();
-        /// Each cell takes the next `parCellule` values.
-        void Ajoute(std::optional<CValeurVM> valeur);
-        /// Its values may change, and then own anything.
-        Cellule operator[](uint32_t cellule);
-        const std::optional<CValeurVM>& Valeur(uint32_t cellule, size_t indice) const {
-            return m_blocs[cellule / kCellulesParBloc][cellule % kCellulesParBloc * m_parCellule + indice];
-        }
-
-    private:
-        static constexpr size_t kCellulesParBloc = 4096;
-        const size_t m_parCellule;
-        std::vector<std::vector<std::optional<CValeurVM>>> m_blocs;
-        /// Of each block, whether none of its values owns anything: its memory then goes back at the end without a
-        /// read of any of them, which a large result would otherwise pay for every cell.
-        std::vector<bool> m_inertes;
     };
 
     /// Empty when that cell has no value.
@@ -94,7 +71,7 @@ private:
     CIndexCellules m_index;
     /// The numbers of the keys of each cell's row and column, and its values, one after the other.
     std::vector<std::pair<uint32_t, uint32_t>> m_numeros;
-    CValeursCellules m_valeurs;
+    CBlocsValeursTCD m_valeurs;
     /// For each column's key, from `m_debuts[numero]`, its cells in the order of the rows, with their row's place.
     mutable std::vector<uint32_t> m_debuts;
     mutable std::vector<std::pair<uint32_t, uint32_t>> m_parColonne;
