@@ -368,6 +368,35 @@ TEST_F(PivotTest, TwoLevelsOfOneRecordAreOneWhateverTheirCase) {
     }
 }
 
+// The database names a table whatever the case of its letters: a table that levels spell in two ways is listed and
+// joined once, and an outer join takes it out of the plain list however the list spells it.
+TEST_F(PivotTest, ATableSpeltInTwoCasesIsListedAndJoinedOnce) {
+    // Its links name no table, so that the database may lack their records and both take outer joins.
+    run(R"(CREATE TABLE "Who AS w, x ON" ("i d" INTEGER, "n""m" TEXT);)"
+        R"(INSERT INTO "Who AS w, x ON" SELECT id, name FROM customers)");
+    const std::string shipped = "sales LEFT JOIN customers s ON s.id = shipped";
+    const std::string who = R"(sales LEFT JOIN "Who AS w, x ON" b ON b."i d" = billed )"
+                            R"(LEFT JOIN "Who AS w, x ON" s ON s."i d" = shipped)";
+    const struct {
+        std::u16string_view row, column;
+        const char *rowSql, *columnSql;
+        std::string from;
+    } cases[] = {
+        {u"customers.name.id\tSALES.shipped..shipped", u"sales.client.", "s.name", "client", shipped},
+        {u"sales.client.", u"CUSTOMERS.name.id\tSales.shipped..shipped", "client", "s.name", shipped},
+        {u"Who AS w, x ON.n\"m.i d\tsales.billed..billed", u"who as w, x on.n\"m.I D\tSALES.shipped..shipped",
+         R"(b."n""m")", R"(s."n""m")", who},
+    };
+    for (const auto& test : cases) {
+        auto pivot = control();
+        pivot.addRow(*pivot.field(std::u16string(test.row)));
+        pivot.addColumn(*pivot.field(std::u16string(test.column)));
+        pivot.addMeasure({}, EAgregation::Compte);
+        EXPECT_EQ(computed(pivot), groupBy(test.rowSql, test.columnSql, "count(*)", test.from))
+            << sVersUTF8(queryOf(pivot));
+    }
+}
+
 // A table that an outer join takes over leaves the plain list, and no other name that merely holds its text loses it.
 TEST_F(PivotTest, ANameHoldingAnOuterJoinedTableStaysWhole) {
     // Nor does a name that holds the words that give a table its alias.

@@ -138,9 +138,11 @@ std::u16string CRequeteTCD::pszAliasConnu(Texte source, Texte chemin) const {
     return chemin.empty() ? std::u16string(source) : pszAliasConnu(source, {});
 }
 
+// A table that is its own alias is written as the alias is, however the level at hand spells it: the conditions and
+// the columns name it so, and one table spelt in two ways would be listed twice.
 std::u16string CRequeteTCD::sTexteTable(Texte source, Texte alias) const {
-    const std::u16string table = m_guillemets.pszQuoteTable(source);
-    return bMemeNom(alias, source) ? table : table + u" AS " + m_guillemets.pszQuoteTable(alias);
+    if (bMemeNom(alias, source)) return m_guillemets.pszQuoteTable(alias);
+    return m_guillemets.pszQuoteTable(source) + u" AS " + m_guillemets.pszQuoteTable(alias);
 }
 
 std::u16string CRequeteTCD::sTexteColonne(Texte table, Texte rubrique) const {
