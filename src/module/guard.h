@@ -2,6 +2,7 @@
 // passes on through `SansException`.
 #pragma once
 
+#include <optional>
 #include <type_traits>
 
 #include "module/boundary.h"
@@ -32,6 +33,15 @@ CXError* pErreurParmi(Arguments&... arguments) {
 template <class Cible, class Operation, class... Arguments>
 auto PasseSansException(Cible& cible, Operation operation, Arguments&... arguments) {
     return SansException([&] { return (cible.*operation)(arguments...); }, pErreurParmi(arguments...));
+}
+
+/// The same for an operation whose answer may be a failure of its own, such as the index -1: that is then the answer.
+template <auto kEchec, class Cible, class Operation, class... Arguments>
+auto PasseOuEchoue(Cible& cible, Operation operation, Arguments&... arguments) {
+    using Reponse = decltype((cible.*operation)(arguments...));
+    return SansException([&] { return std::optional<Reponse>((cible.*operation)(arguments...)); },
+                         pErreurParmi(arguments...))
+        .value_or(kEchec);
 }
 
 /// Keeps the object that it stands for, and passes an operation on to it.

@@ -176,7 +176,10 @@ TEST(PlanningBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
                 const std::string now = state();
                 EXPECT_TRUE(now == before || now == after) << what << ' ' << allowed << ": " << now;
                 const uint32_t told = types.takeReportedCode();
-                if (!failed) return;
+                if (!failed) {
+                    EXPECT_EQ(now, after) << what << ' ' << allowed << ": a failure that answers a success";
+                    return;
+                }
                 if (error.eGetCode() != EErreur::Aucune) {
                     EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
                 } else {

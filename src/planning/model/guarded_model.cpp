@@ -15,6 +15,11 @@ namespace {
     Retour Nom Parametres __VA_ARGS__ override {                                  \
         return PasseSansException(cible, &Interface::Nom ZO_ARGUMENTS Arguments); \
     }
+/// One that answers an index, or -1 when it fails.
+#define ZO_INDICE(cible, Interface, Nom, Parametres, Arguments, ...)             \
+    int32_t Nom Parametres __VA_ARGS__ override {                                \
+        return PasseOuEchoue<-1>(cible, &Interface::Nom ZO_ARGUMENTS Arguments); \
+    }
 /// One that only lends a part of the model, and needs no memory.
 #define ZO_PRETE(cible, Retour, Nom, ...) \
     Retour Nom() __VA_ARGS__ override {   \
@@ -22,6 +27,9 @@ namespace {
     }
 
 #define ZO_PLANNING(...) ZO_GARDE(*m_modele, IModelePlanning, __VA_ARGS__)
+#define ZO_PLANNING_INDICE(...) ZO_INDICE(*m_modele, IModelePlanning, __VA_ARGS__)
+#define ZO_RESSOURCES_INDICE(...) ZO_INDICE(m_ressources, IRessourcesPlanning, __VA_ARGS__)
+#define ZO_GANTT_INDICE(...) ZO_INDICE(m_gantt, IModeleGantt, __VA_ARGS__)
 #define ZO_RESSOURCES(...) ZO_GARDE(m_ressources, IRessourcesPlanning, __VA_ARGS__)
 #define ZO_GANTT(...) ZO_GARDE(m_gantt, IModeleGantt, __VA_ARGS__)
 
@@ -80,8 +88,8 @@ public:
                 (TexteFacultatif ressource, const STDateHeurePlanning& debut, const STDateHeurePlanning& fin,
                  CTableauRendezVous& resultat, uint32_t drapeaux),
                 (ressource, debut, fin, resultat, drapeaux))
-    ZO_PLANNING(int32_t, nIndiceParRepetition, (const CRegleRepetition& regle), (regle), const)
-    ZO_PLANNING(int32_t, nIndiceRendezVous, (const CEnregistrementRendezVous& rendezVous), (rendezVous), const)
+    ZO_PLANNING_INDICE(nIndiceParRepetition, (const CRegleRepetition& regle), (regle), const)
+    ZO_PLANNING_INDICE(nIndiceRendezVous, (const CEnregistrementRendezVous& rendezVous), (rendezVous), const)
     ZO_PLANNING(void, DecoupeRendezVousParJour,
                 (CEnregistrementRendezVous & rendezVous, CTableauRendezVous& resultat, const STDateHeurePlanning& debut,
                  const STDateHeurePlanning& fin),
@@ -108,13 +116,14 @@ public:
                 (debut, fin, mode, jours), const)
     ZO_PLANNING(EVuePlanning, nGetMode, (), (), const)
     ZO_PLANNING(void, SetMode, (EVuePlanning mode), (mode))
-    ZO_PLANNING(int32_t, nCreeRendezVous,
-                (std::u16string_view titre, const CValeurVM& debut, const CValeurVM& fin, CCouleur couleur,
-                 std::u16string_view categorie, std::u16string_view ressource, uint32_t drapeaux, CXError* erreur),
-                (titre, debut, fin, couleur, categorie, ressource, drapeaux, erreur))
-    ZO_PLANNING(int32_t, nAjouteRendezVousObjet,
-                (IEvenement & evenement, std::optional<CCouleur> couleur, uint32_t drapeaux, CXError* erreur),
-                (evenement, couleur, drapeaux, erreur))
+    ZO_PLANNING_INDICE(nCreeRendezVous,
+                       (std::u16string_view titre, const CValeurVM& debut, const CValeurVM& fin, CCouleur couleur,
+                        std::u16string_view categorie, std::u16string_view ressource, uint32_t drapeaux,
+                        CXError* erreur),
+                       (titre, debut, fin, couleur, categorie, ressource, drapeaux, erreur))
+    ZO_PLANNING_INDICE(nAjouteRendezVousObjet,
+                       (IEvenement & evenement, std::optional<CCouleur> couleur, uint32_t drapeaux, CXError* erreur),
+                       (evenement, couleur, drapeaux, erreur))
     ZO_PLANNING(int32_t, nGetNbRendezVous, (), (), const)
     ZO_PLANNING(CEnregistrementRendezVous*, pclGetRendezVous, (int32_t indice), (indice), const)
     ZO_PLANNING(void, SupprimeRendezVous, (int32_t indice, uint32_t supplement), (indice, supplement))
@@ -138,9 +147,9 @@ public:
     ZO_PLANNING(bool, bGetExtremes, (CEnregistrementRendezVous * &premier, CEnregistrementRendezVous*& dernier),
                 (premier, dernier))
     ZO_PLANNING(void, GetPeriodeSuivante, (STDateHeurePlanning & debut, STDateHeurePlanning& fin), (debut, fin), const)
-    ZO_PLANNING(int32_t, nAjouteEnregistrement,
-                (CEnregistrementRendezVous * rendezVous, uint32_t drapeaux, CXError* erreur),
-                (rendezVous, drapeaux, erreur))
+    ZO_PLANNING_INDICE(nAjouteEnregistrement,
+                       (CEnregistrementRendezVous * rendezVous, uint32_t drapeaux, CXError* erreur),
+                       (rendezVous, drapeaux, erreur))
     ZO_PLANNING(uint32_t, nGetOption1, (), (), const)
     ZO_PLANNING(void, SetOption1, (uint32_t valeur), (valeur))
     ZO_PLANNING(void, GetTexteOption, (CXString & texte), (texte), const)
@@ -182,7 +191,7 @@ public:
                 (std::u16string_view debut, std::u16string_view fin, std::u16string_view debut2,
                  std::u16string_view fin2, int32_t jour),
                 (debut, fin, debut2, fin2, jour))
-    ZO_PLANNING(int32_t, nCherchePlanningEquivalent, (const CEnregistrementRendezVous& rendezVous), (rendezVous), const)
+    ZO_PLANNING_INDICE(nCherchePlanningEquivalent, (const CEnregistrementRendezVous& rendezVous), (rendezVous), const)
     ZO_PLANNING(void, SetJourTravaille, (const STDateHeurePlanning& date, bool bTravaille), (date, bTravaille))
     ZO_PLANNING(bool, bAJoursChomes, (), (), const)
     ZO_PLANNING(bool, bEstJourTravaille, (const STDateHeurePlanning& date), (date), const)
@@ -228,9 +237,8 @@ public:
                   (octets, erreur))
     ZO_RESSOURCES(bool, bIndiceRessourceValide, (int32_t indice), (indice), const)
     ZO_RESSOURCES(CEnregistrementRessource*, pclGetRessource, (int32_t indice), (indice), const)
-    ZO_RESSOURCES(int32_t, nChercheRessource, (std::u16string_view texte, ERechercheRessource mode), (texte, mode),
-                  const)
-    ZO_RESSOURCES(int32_t, nAjouteRessourceTexte, (std::u16string_view texte, int32_t position), (texte, position))
+    ZO_RESSOURCES_INDICE(nChercheRessource, (std::u16string_view texte, ERechercheRessource mode), (texte, mode), const)
+    ZO_RESSOURCES_INDICE(nAjouteRessourceTexte, (std::u16string_view texte, int32_t position), (texte, position))
     ZO_RESSOURCES(void, SupprimeRessource, (int32_t indice), (indice))
     ZO_RESSOURCES(void, SupprimeToutesRessources, (), ())
     ZO_RESSOURCES(void, EchangeRessources, (int32_t i, int32_t j), (i, j))
@@ -250,8 +258,8 @@ public:
     ZO_RESSOURCES(void, SignaleHote, (uint32_t code), (code))
     ZO_RESSOURCES(bool, bGetDrapeauHote2, (), (), const)
     ZO_RESSOURCES(bool, bReinitialiseOptions, (), ())
-    ZO_RESSOURCES(int32_t, nInsereRessource, (CEnregistrementRessource * ressource, int32_t position),
-                  (ressource, position))
+    ZO_RESSOURCES_INDICE(nInsereRessource, (CEnregistrementRessource * ressource, int32_t position),
+                         (ressource, position))
     ZO_RESSOURCES(void, SetMinimumNumerique, (int32_t minimum), (minimum))
     ZO_RESSOURCES(int32_t, nGetMinimumNumerique, (), (), const)
     ZO_RESSOURCES(void, SetMaximumNumerique, (int32_t maximum), (maximum))
@@ -290,15 +298,15 @@ public:
     ZO_GANTT(uint32_t, nGetVersionGantt, (), (), const)
     ZO_GANTT(bool, bSauveParametresGantt, (CXBuffer & octets), (octets), const)
     ZO_GANTT(bool, bChargeParametresGantt, (std::span<const uint8_t> octets, CXError* erreur), (octets, erreur))
-    ZO_GANTT(int32_t, nCreeTache,
-             (int32_t ressource, std::u16string_view uid, std::u16string_view titre, const CValeurVM& debut,
-              const CValeurVM& duree, uint32_t drapeaux, CXError* erreur),
-             (ressource, uid, titre, debut, duree, drapeaux, erreur))
-    ZO_GANTT(int32_t, nAjouteTacheObjet, (IEvenement & tache, uint32_t drapeaux, CXError* erreur),
-             (tache, drapeaux, erreur))
-    ZO_GANTT(int32_t, nAjouteTacheValeur,
-             (const CValeurVM& valeur, int32_t ressource, uint32_t drapeaux, CXError* erreur),
-             (valeur, ressource, drapeaux, erreur))
+    ZO_GANTT_INDICE(nCreeTache,
+                    (int32_t ressource, std::u16string_view uid, std::u16string_view titre, const CValeurVM& debut,
+                     const CValeurVM& duree, uint32_t drapeaux, CXError* erreur),
+                    (ressource, uid, titre, debut, duree, drapeaux, erreur))
+    ZO_GANTT_INDICE(nAjouteTacheObjet, (IEvenement & tache, uint32_t drapeaux, CXError* erreur),
+                    (tache, drapeaux, erreur))
+    ZO_GANTT_INDICE(nAjouteTacheValeur,
+                    (const CValeurVM& valeur, int32_t ressource, uint32_t drapeaux, CXError* erreur),
+                    (valeur, ressource, drapeaux, erreur))
     ZO_GANTT(bool, bOrdonnanceTaches, (CXError * erreur), (erreur))
     ZO_GANTT(bool, bParcourtLiens, (IActionLien & action, CXError* erreur), (action, erreur))
     ZO_GANTT(uint32_t, nGetReglageGantt, (), (), const)
@@ -326,7 +334,7 @@ public:
              (predecesseur, successeur))
     ZO_GANTT(int32_t, nGetNbLiens, (), (), const)
     ZO_GANTT(CEnregistrementLien*, pclGetLienIndice, (int32_t indice), (indice), const)
-    ZO_GANTT(int32_t, nInsereLien, (CEnregistrementLien * lien), (lien))
+    ZO_GANTT_INDICE(nInsereLien, (CEnregistrementLien * lien), (lien))
     ZO_GANTT(bool, bGetJourOuvre, (int32_t jour), (jour), const)
     ZO_GANTT(bool, bAjouteLien,
              (std::u16string_view predecesseur, std::u16string_view successeur, EGenreLien genre, CXError* erreur),
@@ -370,10 +378,14 @@ private:
     const CCalendrierGarde m_calendrier;
 };
 
+#undef ZO_GANTT_INDICE
+#undef ZO_RESSOURCES_INDICE
+#undef ZO_PLANNING_INDICE
 #undef ZO_GANTT
 #undef ZO_RESSOURCES
 #undef ZO_PLANNING
 #undef ZO_PRETE
+#undef ZO_INDICE
 #undef ZO_GARDE
 #undef ZO_ARGUMENTS
 
