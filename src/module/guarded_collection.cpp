@@ -2,34 +2,11 @@
 #include "module/guarded_collection.h"
 
 #include "abi/planning/resource_objects.h"
-#include "module/boundary.h"
+#include "module/guard.h"
 #include "runtime/values/value.h"
 
 namespace zo {
 namespace {
-
-template <class I>
-class TGarde : public CObjetRefCompte<I> {
-public:
-    using Interface = I;
-
-    explicit TGarde(I* cible) : m_cible(cible) {}
-
-protected:
-    /// An operation that is given the call reports to the call's error.
-    template <class Operation, class... Arguments>
-    auto Passe(Operation operation, Arguments&... arguments) {
-        CXError* erreur = nullptr;
-        (
-            [&](auto& argument) {
-                if constexpr (std::is_same_v<decltype(argument), const STAppel&>) erreur = &argument.erreur;
-            }(arguments),
-            ...);
-        return SansException([&] { return (m_cible.get()->*operation)(arguments...); }, erreur);
-    }
-
-    const Ref<I> m_cible;
-};
 
 template <class I>
 class TGardeInterface : public TGarde<I> {

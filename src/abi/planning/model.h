@@ -13,6 +13,7 @@
 
 namespace zo {
 
+class CModelePlanning;
 class CRegleRepetition;
 class CValeurVM;
 class CXBuffer;
@@ -224,6 +225,8 @@ public:
     /// Repeats what it is told to every listener.
     virtual IEcouteurModelePlanning& Notificateur() = 0;
     virtual IContextePlanning& Contexte() const = 0;
+    /// The model itself, which the host may have been given a guard of.
+    virtual CModelePlanning& pGetObjet() = 0;
 
 protected:
     ~IModelePlanning() = default;

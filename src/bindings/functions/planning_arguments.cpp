@@ -1,19 +1,23 @@
 // bindings/functions/planning_arguments.cpp: from a control to its planning models.
 #include "bindings/functions/planning_arguments.h"
 
+#include "planning/model/guarded_model.h"
+
 namespace zo::liaison {
 
 std::optional<Planning> Planning::Resout(const STAppelFonction& appel, IParametreVM* controle) {
-    auto modele = pclGetObjetParametre<IModelePlanning>(appel, *controle);
+    // The control holds a guard of its model; a function works on the model itself, and its call is guarded whole.
+    const auto modele = pclGetObjetParametre<IModelePlanning>(appel, *controle);
     if (!modele) return std::nullopt;
-    return Planning{std::move(modele), controle};
+    return Planning{Ref(pModelePropre(modele.get())), controle};
 }
 
 std::optional<PlanningRessources> PlanningRessources::Resout(const STAppelFonction& appel, IParametreVM* controle) {
     const auto ressources =
         nGetValeurObjetParametre<IModelePlanning>(appel, *controle, &IModelePlanning::pclGetRessources);
     if (!ressources) return std::nullopt;
-    return PlanningRessources{{ressources->pclGetModelePlanning(), controle}, ressources};
+    const Ref propres(pRessourcesPropres(ressources.get()));
+    return PlanningRessources{{propres->pclGetModelePlanning(), controle}, propres};
 }
 
 std::optional<Timeline> Timeline::Resout(const STAppelFonction& appel, IParametreVM* controle) {
@@ -26,8 +30,9 @@ std::optional<Timeline> Timeline::Resout(const STAppelFonction& appel, IParametr
 std::optional<Gantt> Gantt::Resout(const STAppelFonction& appel, IParametreVM* controle) {
     const auto gantt = pclGetObjetParametreType<IModeleGantt>(appel, *controle);
     if (!gantt) return std::nullopt;
-    const Ref<IModelePlanning> modele = gantt->pclGetModelePlanning();
-    return Gantt{{{modele, controle}, modele->pclGetRessources()}, gantt};
+    const Ref propre(pGanttPropre(gantt.get()));
+    const Ref<IModelePlanning> modele = propre->pclGetModelePlanning();
+    return Gantt{{{modele, controle}, modele->pclGetRessources()}, propre};
 }
 
 }  // namespace zo::liaison

@@ -11,6 +11,7 @@
 #include "planning/events/reminder.h"
 #include "planning/events/repetition.h"
 #include "planning/integer_types.h"
+#include "planning/model/guarded_model.h"
 #include "runtime/values/value.h"
 
 namespace zo {
@@ -55,6 +56,8 @@ void CRendezVousBase::Notifie(Notification notification) {
 }
 
 void CRendezVousBase::Attache(IModelePlanning* modele, int32_t indice) {
+    // The host may hand a guard of the model; the event tells the model itself.
+    modele = pModelePropre(modele);
     m_modele = Ref(modele);
     if (CEnregistrementRendezVous* enregistrement = modele ? modele->pclGetRendezVous(indice) : nullptr) {
         m_enregistrement = Ref(enregistrement);
@@ -115,7 +118,7 @@ void CRendezVousBase::RemplitEnregistrement(IModelePlanning& modele, CEnregistre
     destination.Copie(*m_enregistrement);
     for (const STBorne& borne : {kDebut, kFin}) {
         if (const CValeurVM* valeur = pValeurGardee(borne))
-            modele.bValeurVersDateHeure(*valeur, destination.*borne.date, nullptr);
+            pModelePropre(&modele)->bValeurVersDateHeure(*valeur, destination.*borne.date, nullptr);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "module/object_creation.h"
 #include "planning/events/event.h"
 #include "planning/events/repetition.h"
+#include "planning/model/guarded_model.h"
 #include "planning/model/resource_model.h"
 #include "planning/resources/resource.h"
 #include "planning/resources/resource_list.h"
@@ -21,7 +22,7 @@ Ref<IElementVM> piCreeEvenement(const char16_t* descripteur, IVMHote* vm, Ref<IE
 }  // namespace
 
 Ref<IModelePlanning> CFabriqueModelePlanning::piCreeModele() {
-    return CreeOuRien<CModelePlanning>();
+    return pclGardeModelePlanning(CreeOuRien<CModelePlanning>());
 }
 
 Ref<IElementVM> CFabriqueModelePlanning::piCreeObjetRendezVous(IVMHote* vm, Ref<IEvenement>* modele, void* contexte) {
@@ -50,7 +51,7 @@ Ref<IElementVM> CFabriqueModelePlanning::piCreeObjetTacheGantt(IVMHote* vm, Ref<
 }
 
 Ref<IModelePlanning> CFabriqueModelePlanningRessources::piCreeModele() {
-    return CreeOuRien<CModelePlanningRessources>();
+    return pclGardeModelePlanning(CreeOuRien<CModelePlanningRessources>());
 }
 
 Ref<IElementVM> CFabriqueModelePlanningRessources::piCreeObjetPlanningRessources(IVMHote* vm,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "abi/planning/listeners.h"
@@ -13,22 +14,35 @@ class TDiffuseur : public CObjetRefCompte<Interface> {
 public:
     using Ecouteur = Interface;
 
-    void Ajoute(Ecouteur& ecouteur) { m_ecouteurs.emplace_back(&ecouteur); }
+    void Ajoute(Ecouteur& ecouteur) { Modifiable().emplace_back(&ecouteur); }
     /// Undoes the latest registration of that listener.
     void Retire(const Ecouteur& ecouteur) {
-        const auto trouve = std::find(m_ecouteurs.rbegin(), m_ecouteurs.rend(), &ecouteur);
-        if (trouve != m_ecouteurs.rend()) m_ecouteurs.erase(std::prev(trouve.base()));
+        if (std::ranges::find(*m_ecouteurs, &ecouteur, &Ref<Ecouteur>::get) == m_ecouteurs->end()) return;
+        Liste& ecouteurs = Modifiable();
+        const auto trouve = std::find_if(ecouteurs.rbegin(), ecouteurs.rend(),
+                                         [&](const Ref<Ecouteur>& inscrit) { return inscrit.get() == &ecouteur; });
+        ecouteurs.erase(std::prev(trouve.base()));
     }
 
 protected:
+    /// Takes no memory, so that what a model has changed is told whatever memory is left.
     template <class Notification, class... Arguments>
     void Diffuse(Notification notification, Arguments&... arguments) const {
-        // A copy, for a listener may register or leave while it is told.
-        for (const Ref<Ecouteur>& ecouteur : std::vector(m_ecouteurs)) ((*ecouteur).*notification)(arguments...);
+        // The list as it is now: a listener may register or leave while it is told.
+        const std::shared_ptr<const Liste> ecouteurs = m_ecouteurs;
+        for (const Ref<Ecouteur>& ecouteur : *ecouteurs) ((*ecouteur).*notification)(arguments...);
     }
 
 private:
-    std::vector<Ref<Ecouteur>> m_ecouteurs;
+    using Liste = std::vector<Ref<Ecouteur>>;
+
+    /// The list to change: a copy when a notification is walking it.
+    Liste& Modifiable() {
+        if (m_ecouteurs.use_count() > 1) m_ecouteurs = std::make_shared<Liste>(*m_ecouteurs);
+        return *m_ecouteurs;
+    }
+
+    std::shared_ptr<Liste> m_ecouteurs = std::make_shared<Liste>();
 };
 
 class CNotificateurPlanning final : public TDiffuseur<IEcouteurModelePlanning> {

@@ -166,6 +166,7 @@ public:
 
     IEcouteurModelePlanning& Notificateur() override { return m_notificateur; }
     IContextePlanning& Contexte() const override { return *m_contexte; }
+    CModelePlanning& pGetObjet() override { return *this; }
 
     // What the models with resources do otherwise.
 

@@ -41,10 +41,16 @@ int32_t CModelePlanningRessources::nIndiceRessource(const CEnregistrementRendezV
 
 int32_t CModelePlanningRessources::nAjouteEnregistrement(CEnregistrementRendezVous* rendezVous, uint32_t drapeaux,
                                                          CXError* erreur) {
-    if (rendezVous && nIndiceRessource(*rendezVous) == kSansRessource) {
-        nInsereRessource(Cree<CEnregistrementRessource>(rendezVous->ressource).get(), kALaFin);
+    if (!rendezVous || nIndiceRessource(*rendezVous) != kSansRessource)
+        return CModelePlanning::nAjouteEnregistrement(rendezVous, drapeaux, erreur);
+    const int32_t ligne = nInsereRessource(Cree<CEnregistrementRessource>(rendezVous->ressource).get(), kALaFin);
+    try {
+        return CModelePlanning::nAjouteEnregistrement(rendezVous, drapeaux, erreur);
+    } catch (...) {
+        // An appointment that cannot be added brings no resource; telling so takes no memory.
+        SupprimeRessource(ligne);
+        throw;
     }
-    return CModelePlanning::nAjouteEnregistrement(rendezVous, drapeaux, erreur);
 }
 
 int32_t CModelePlanningRessources::nAjouteRessourceTexte(std::u16string_view texte, int32_t position) {

@@ -6,6 +6,7 @@
 #include "abi/planning/resources.h"
 #include "module/boundary.h"
 #include "planning/integer_types.h"
+#include "planning/model/guarded_model.h"
 #include "planning/resources/resource.h"
 #include "runtime/errors/error.h"
 #include "runtime/values/value.h"
@@ -91,7 +92,8 @@ void CPlanningRessources::vCopieDepuis(const CPlanningRessources& source, const 
 }
 
 void CPlanningRessources::SetListeRessources(IRessourcesPlanning* liste) {
-    m_liste = Ref(liste);
+    // Its searches must not take a shortage for a row that is not there, as the host's guard of the list would.
+    m_liste = Ref(pRessourcesPropres(liste));
 }
 
 bool CPlanningRessources::bMemeListe(const IPlanningRessources& autre) const {

@@ -1,0 +1,64 @@
+// module/guard.h: the base of what the host is given in place of one of the library's objects, whose every operation
+// passes on through `SansException`.
+#pragma once
+
+#include <optional>
+#include <type_traits>
+
+#include "module/boundary.h"
+
+namespace zo {
+
+/// The error object among the arguments of an operation: that of a call, or one given by itself; null when there is
+/// none, and the host is then told.
+template <class... Arguments>
+CXError* pErreurParmi(Arguments&... arguments) {
+    CXError* erreur = nullptr;
+    (
+        [&](auto& argument) {
+            using Type = std::remove_cvref_t<decltype(argument)>;
+            if constexpr (std::is_same_v<Type, STAppel>)
+                erreur = &argument.erreur;
+            else if constexpr (std::is_same_v<Type, CXError>)
+                erreur = &argument;
+            else if constexpr (std::is_same_v<Type, CXError*>)
+                erreur = argument;
+        }(arguments),
+        ...);
+    return erreur;
+}
+
+/// Answers what `operation` of `cible` does with the arguments, through `SansException`. An operation that is given an
+/// error reports to it.
+template <class Cible, class Operation, class... Arguments>
+auto PasseSansException(Cible& cible, Operation operation, Arguments&... arguments) {
+    return SansException([&] { return (cible.*operation)(arguments...); }, pErreurParmi(arguments...));
+}
+
+/// The same for an operation whose answer may be a failure of its own, such as the index -1: that is then the answer.
+template <auto kEchec, class Cible, class Operation, class... Arguments>
+auto PasseOuEchoue(Cible& cible, Operation operation, Arguments&... arguments) {
+    using Reponse = decltype((cible.*operation)(arguments...));
+    return SansException([&] { return std::optional<Reponse>((cible.*operation)(arguments...)); },
+                         pErreurParmi(arguments...))
+        .value_or(kEchec);
+}
+
+/// Keeps the object that it stands for, and passes an operation on to it.
+template <class I, class Cible = I>
+class TGarde : public CObjetRefCompte<I> {
+public:
+    using Interface = I;
+
+    explicit TGarde(Cible* cible) : m_cible(cible) {}
+
+protected:
+    template <class Operation, class... Arguments>
+    auto Passe(Operation operation, Arguments&... arguments) const {
+        return PasseSansException(*m_cible, operation, arguments...);
+    }
+
+    const Ref<Cible> m_cible;
+};
+
+}  // namespace zo
