@@ -99,6 +99,60 @@ TEST(ResourceList, ReachesTheHostAsNoExceptionAndLeavesTheRowsWhole) {
     }
 }
 
+/// Counts what it is told, and takes no memory for it.
+class CountingListener final : public CObjetRefCompte<IEcouteurRessourcesPlanning> {
+public:
+    int told = 0;
+
+    void RessourceAjoutee(CEnregistrementRessource&, int32_t) override { ++told; }
+    void RessourceSupprimee(CEnregistrementRessource&) override { ++told; }
+    void RessourcesVidees() override { ++told; }
+    void RessourcesEchangees(CEnregistrementRessource&, int32_t, CEnregistrementRessource&, int32_t) override {
+        ++told;
+    }
+    void RessourceDeplacee(CEnregistrementRessource&, int32_t, int32_t) override { ++told; }
+};
+
+/// A change of the rows that memory runs out for is told to every listener once it is made, or made not at all.
+TEST(ResourceList, TellsEveryListenerOfAChangeItMakes) {
+    Ref<CModelePlanningRessources> planning;
+    Ref<CountingListener> listeners[3];
+    const auto rows = [&] {
+        std::string seen;
+        for (int32_t row = 0; row < planning->nGetNbRessources(); ++row)
+            seen += sVersUTF8(planning->pclGetRessource(row)->texte2) + ";";
+        return seen;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"empty the list", [&] { planning->SupprimeToutesRessources(); }},
+        {"remove a row", [&] { planning->SupprimeRessource(1); }},
+        {"swap two rows", [&] { planning->EchangeRessources(0, 2); }},
+        {"move a row", [&] { planning->DeplaceRessource(2, 0); }},
+        {"add a row", [&] { planning->nAjouteRessourceTexte(u"Dee", 1); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] {
+                planning = Cree<CModelePlanningRessources>();
+                for (const char16_t* name : {u"Ann", u"Bob", u"Cy"}) planning->nAjouteRessourceTexte(name, kALaFin);
+                for (auto& listener : listeners) {
+                    listener = Cree<CountingListener>();
+                    planning->AjouteEcouteurRessources(*listener);
+                }
+            },
+            change,
+            [&](size_t allowed) {
+                const int expected = rows() == "Ann;Bob;Cy;" ? 0 : 1;
+                for (const auto& listener : listeners)
+                    EXPECT_EQ(listener->told, expected) << what << ' ' << allowed << ": " << rows();
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
+}
+
 /// A row that the host names, and cannot have for want of memory, is the call's error.
 TEST(ResourceList, ReportsAShortageAsTheCallsError) {
     const auto planning = Cree<CModelePlanningRessources>();

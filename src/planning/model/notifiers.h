@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <new>
 #include <vector>
 
 #include "abi/planning/listeners.h"
@@ -13,22 +15,54 @@ class TDiffuseur : public CObjetRefCompte<Interface> {
 public:
     using Ecouteur = Interface;
 
-    void Ajoute(Ecouteur& ecouteur) { m_ecouteurs.emplace_back(&ecouteur); }
+    void Ajoute(Ecouteur& ecouteur) {
+        m_ecouteurs.push_back({Ref(&ecouteur), m_nDernierRang + 1});
+        ++m_nDernierRang;
+    }
     /// Undoes the latest registration of that listener.
     void Retire(const Ecouteur& ecouteur) {
-        const auto trouve = std::find(m_ecouteurs.rbegin(), m_ecouteurs.rend(), &ecouteur);
+        const auto trouve = std::find_if(m_ecouteurs.rbegin(), m_ecouteurs.rend(),
+                                         [&](const STInscrit& inscrit) { return inscrit.ecouteur == &ecouteur; });
         if (trouve != m_ecouteurs.rend()) m_ecouteurs.erase(std::prev(trouve.base()));
     }
 
 protected:
+    /// Tells every listener registered so far, in the order of their registration; one that registers meanwhile waits
+    /// for the next notification. The change is made already, so that no want of memory may keep it from them.
     template <class Notification, class... Arguments>
     void Diffuse(Notification notification, Arguments&... arguments) const {
-        // A copy, for a listener may register or leave while it is told.
-        for (const Ref<Ecouteur>& ecouteur : std::vector(m_ecouteurs)) ((*ecouteur).*notification)(arguments...);
+        const uint64_t dernier = m_nDernierRang;
+        std::vector<STInscrit> inscrits;
+        try {
+            // A copy, for a listener may register or leave while it is told.
+            inscrits = m_ecouteurs;
+        } catch (const std::bad_alloc&) {
+            // Without memory for it, one listener at a time, found again after the last one told by its rank. One
+            // that leaves meanwhile is not told.
+            for (uint64_t rang = 0; const Ref<Ecouteur> ecouteur = pclSuivant(rang, dernier);)
+                ((*ecouteur).*notification)(arguments...);
+            return;
+        }
+        for (const STInscrit& inscrit : inscrits) ((*inscrit.ecouteur).*notification)(arguments...);
     }
 
 private:
-    std::vector<Ref<Ecouteur>> m_ecouteurs;
+    struct STInscrit {
+        Ref<Ecouteur> ecouteur;
+        uint64_t nRang;  ///< Grows with each registration, and so along the list.
+    };
+
+    /// The first listener after the rank `rang`, up to `dernier`, and its rank in `rang`; nothing after the last. It
+    /// takes no memory.
+    Ref<Ecouteur> pclSuivant(uint64_t& rang, uint64_t dernier) const {
+        const auto suivant = std::ranges::upper_bound(m_ecouteurs, rang, {}, &STInscrit::nRang);
+        if (suivant == m_ecouteurs.end() || suivant->nRang > dernier) return nullptr;
+        rang = suivant->nRang;
+        return suivant->ecouteur;
+    }
+
+    std::vector<STInscrit> m_ecouteurs;
+    uint64_t m_nDernierRang = 0;
 };
 
 class CNotificateurPlanning final : public TDiffuseur<IEcouteurModelePlanning> {
