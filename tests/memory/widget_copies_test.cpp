@@ -325,6 +325,55 @@ TEST(ShortageInAnAssignment, AMarkersValueKeepsItsObjectOrTakesTheNewOnesWhole) 
     names.erase(u"222222");
 }
 
+/// What the map control asks of a marker or an overlay, and memory runs out for, reaches it as no exception.
+TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    Ref<CMarqueurCarte> marker;
+    Ref<CMarqueurImageVM> picture;
+    Ref<CPolyligneCarte> line;
+    Ref<CCercleCarte> circle;
+    Ref<CImageCarte> image;
+    // A name that the VM resolves to nothing, and whose reason takes memory.
+    const CValeurVM name = CValeurVM::Texte(u"a name long enough for a block of its own");
+    const std::pair<const char*, std::function<void()>> asks[] = {
+        {"a marker's value", [&] { marker->vAffecteValeur1(&host::machine(), &error, name); }},
+        {"a marker's value, without an error", [&] { marker->vAffecteValeur3(&host::machine(), nullptr, name); }},
+        {"an overlay's value", [&] { line->vAffecteValeur(&host::machine(), name); }},
+        {"a point", [&] { line->vAjoutePoint(call, 3, 0); }},
+        {"a marker's clone", [&] { marker->vpiClone(call); }},
+        {"a picture marker's clone", [&] { picture->vpiClone(call); }},
+        {"a polyline's clone", [&] { line->vpiClone(call); }},
+        {"a circle's clone", [&] { circle->vpiClone(call); }},
+        {"an image overlay's clone", [&] { image->vpiClone(call); }},
+    };
+    for (const auto& [what, ask] : asks) {
+        bool escaped = false;
+        const size_t refused = failEachAllocationInTurn(
+            [&] {
+                marker = Cree<CMarqueurCarte>();
+                picture = Cree<CMarqueurImageVM>();
+                line = lineWith(call, u"line", {1, 2});
+                circle = Cree<CCercleCarte>();
+                circle->vSetLatitude(call.vm, 4);
+                image = imageWith(u"image", 2);
+                error = CXError();
+            },
+            [&] {
+                try {
+                    ask();
+                } catch (...) {
+                    escaped = true;
+                }
+            },
+            [&](size_t allowed) {
+                EXPECT_FALSE(std::exchange(escaped, false)) << what << ' ' << allowed << ": an exception escaped";
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
+}
+
 /// A colour of the language that takes the content of no other.
 class StubbornColour final : public CAvecInterfacesVM<CObjetVM, CValeurEcoutee<ICouleurVM>> {
 public:

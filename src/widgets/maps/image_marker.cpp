@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "module/boundary.h"
 #include "runtime/errors/error.h"
 
 namespace zo {
@@ -27,9 +28,13 @@ bool CMarqueurImageVM::bCopieDepuis(const CMarqueurImageVM& source, const STAppe
 }
 
 Ref<IMarqueurImage> CMarqueurImageVM::vpiClone(const STAppel& appel) const {
-    auto clone = Cree<CMarqueurImageVM>();
-    if (!clone->bCopieDepuis(*this, appel)) return nullptr;
-    return clone;
+    return SansException(
+        [&]() -> Ref<IMarqueurImage> {
+            auto clone = Cree<CMarqueurImageVM>();
+            if (!clone->bCopieDepuis(*this, appel)) return nullptr;
+            return clone;
+        },
+        &appel.erreur);
 }
 
 }  // namespace zo

@@ -1,6 +1,7 @@
 // widgets/maps/point_list.cpp: the points live in an array of the VM, which the language edits directly.
 #include "widgets/maps/point_list.h"
 
+#include "module/boundary.h"
 #include "runtime/scope_exit.h"
 
 namespace zo {
@@ -25,6 +26,10 @@ STCoordonnees CListePointsCarte::vGetPoint(uint32_t indice) const {
 }
 
 void CListePointsCarte::vAjoutePoint(const STAppel& appel, double latitude, double longitude) {
+    SansException([&] { AjoutePoint(appel, latitude, longitude); }, &appel.erreur);
+}
+
+void CListePointsCarte::AjoutePoint(const STAppel& appel, double latitude, double longitude) {
     if (!piGetPoints(appel)) return;
     const uint32_t indice = m_points->vnGetNombre();
     m_points->vRedimensionne(indice + 1);

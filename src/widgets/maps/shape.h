@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "module/boundary.h"
 #include "module/language_object.h"
 #include "widgets/maps/lazy_members.h"
 #include "widgets/maps/resolved_value.h"
@@ -43,9 +44,13 @@ protected:
 
     template <class Forme>
     Ref<IFormeCarte> piCloneEn(const STAppel& appel) const {
-        const Ref<CFormeCarte> clone = Cree<Forme>();
-        if (!clone->vbCopieDepuis(*this, appel)) return nullptr;
-        return clone;
+        return SansException(
+            [&]() -> Ref<IFormeCarte> {
+                const Ref<CFormeCarte> clone = Cree<Forme>();
+                if (!clone->vbCopieDepuis(*this, appel)) return nullptr;
+                return clone;
+            },
+            &appel.erreur);
     }
 
 private:
