@@ -333,10 +333,12 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
     Ref<CMarqueurCarte> marker;
     Ref<CMarqueurImageVM> picture;
     Ref<CPolyligneCarte> line;
-    Ref<CCercleCarte> circle;
+    Ref<CCercleCarte> circle, bare;
     Ref<CImageCarte> image;
+    const auto otherPicture = imageWith(u"another picture", 1);
     // A name that the VM resolves to nothing, and whose reason takes memory.
     const CValeurVM name = CValeurVM::Texte(u"a name long enough for a block of its own");
+    const STCouleurTranslucide colour{0x102030, 40};
     const std::pair<const char*, std::function<void()>> asks[] = {
         {"a marker's value", [&] { marker->vAffecteValeur1(&host::machine(), &error, name); }},
         {"a marker's value, without an error", [&] { marker->vAffecteValeur3(&host::machine(), nullptr, name); }},
@@ -347,6 +349,18 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
         {"a polyline's clone", [&] { line->vpiClone(call); }},
         {"a circle's clone", [&] { circle->vpiClone(call); }},
         {"an image overlay's clone", [&] { image->vpiClone(call); }},
+        {"a marker's identifier", [&] { marker->vSetIdentifiant(u"an identifier long enough for a block"); }},
+        {"a marker's second text", [&] { marker->vSetTexteB(u"a second text long enough for a block"); }},
+        {"a marker's third text", [&] { marker->vSetTexteC(u"a third text long enough for a block"); }},
+        {"a marker's picture path", [&] { marker->vSetCheminImage(u"a path long enough for a block.png"); }},
+        {"a marker's position", [&] { marker->vpiGetPosition(&host::machine()); }},
+        {"a picture marker's text", [&] { picture->vSetTexte(u"a text long enough for a block of its own"); }},
+        {"a picture marker's colour", [&] { picture->vSetCouleur1(&host::machine(), colour); }},
+        {"a line's colour", [&] { line->vSetCouleurTrait(&host::machine(), colour); }},
+        {"a line's fill", [&] { line->vSetCouleurFond(&host::machine(), colour); }},
+        {"a circle's centre", [&] { bare->vSetLongitude(&host::machine(), 5); }},
+        {"an image overlay's position", [&] { image->vSetLatitude(&host::machine(), 5); }},
+        {"an image overlay's picture", [&] { image->vSetImage(otherPicture->image); }},
     };
     for (const auto& [what, ask] : asks) {
         bool escaped = false;
@@ -357,6 +371,7 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
                 line = lineWith(call, u"line", {1, 2});
                 circle = Cree<CCercleCarte>();
                 circle->vSetLatitude(call.vm, 4);
+                bare = Cree<CCercleCarte>();
                 image = imageWith(u"image", 2);
                 error = CXError();
             },

@@ -18,8 +18,11 @@ bool CImageCarte::vbVerifie(CXError* erreur) {
 // that running out of memory leaves the shape with the picture it had, not with parts of two.
 
 void CImageCarte::vSetImage(const CImage& nouvelle) {
-    CImage copie = nouvelle;
-    image = std::move(copie);
+    // A copy that memory runs out for leaves the picture as it was, and the host is told.
+    SansException([&] {
+        CImage copie = nouvelle;
+        image = std::move(copie);
+    });
 }
 
 bool CImageCarte::vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) {

@@ -67,9 +67,14 @@ public:
     IFormeVectorielleCarte* vpiCommeVectorielle() final { return this; }
 
     STCouleurTranslucide vGetCouleurTrait() const final { return couleurTrait.Get(); }
-    void vSetCouleurTrait(IVMHote* vm, STCouleurTranslucide couleur) final { couleurTrait.Set(vm, couleur); }
+    // A colour object that memory runs out for is not made, and the host is told.
+    void vSetCouleurTrait(IVMHote* vm, STCouleurTranslucide couleur) final {
+        SansException([&] { couleurTrait.Set(vm, couleur); });
+    }
     STCouleurTranslucide vGetCouleurFond() const final { return couleurFond.Get(); }
-    void vSetCouleurFond(IVMHote* vm, STCouleurTranslucide couleur) final { couleurFond.Set(vm, couleur); }
+    void vSetCouleurFond(IVMHote* vm, STCouleurTranslucide couleur) final {
+        SansException([&] { couleurFond.Set(vm, couleur); });
+    }
     int32_t vnGetGenreTrait() const final;
     void vSetGenreTrait(int32_t genre) final { genreTrait = genre; }
     int32_t vnGetEpaisseurTrait() const final { return std::max(epaisseurTrait, 0); }
