@@ -60,8 +60,7 @@ TEST(ResourceList, ReachesTheHostAsNoExceptionAndLeavesTheRowsWhole) {
         {"compare resources", [&] { longName->bMemeTexteComplet(*sameInCapitals); }, "Ann;Bob;Cy;"},
     };
     for (const auto& [what, ask, after] : asks) {
-        bool escaped = false;
-        const size_t refused = test::failEachAllocationInTurn(
+        const size_t refused = test::failEachHostCallInTurn(
             [&] {
                 planning = Cree<CModelePlanningRessources>();
                 for (const char16_t* name : {u"Ann", u"Bob", u"Cy"}) planning->nAjouteRessourceTexte(name, kALaFin);
@@ -76,16 +75,9 @@ TEST(ResourceList, ReachesTheHostAsNoExceptionAndLeavesTheRowsWhole) {
                 last = list->pclGetRessourceIndice(2);
                 error = CXError();
             },
-            [&] {
-                try {
-                    ask();
-                } catch (...) {
-                    escaped = true;
-                }
-            },
-            [&](size_t allowed) {
-                EXPECT_FALSE(std::exchange(escaped, false))
-                    << what << ' ' << allowed << ": an exception reached the host";
+            ask,
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << what << ' ' << allowed << ": an exception reached the host";
                 const std::string now = rows();
                 EXPECT_TRUE(now == "Ann;Bob;Cy;" || now == after) << what << ' ' << allowed << ": " << now;
                 // The list finds every row by its name still.

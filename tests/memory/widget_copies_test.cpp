@@ -363,8 +363,7 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
         {"an image overlay's picture", [&] { image->vSetImage(otherPicture->image); }},
     };
     for (const auto& [what, ask] : asks) {
-        bool escaped = false;
-        const size_t refused = failEachAllocationInTurn(
+        const size_t refused = failEachHostCallInTurn(
             [&] {
                 marker = Cree<CMarqueurCarte>();
                 picture = Cree<CMarqueurImageVM>();
@@ -375,15 +374,9 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
                 image = imageWith(u"image", 2);
                 error = CXError();
             },
-            [&] {
-                try {
-                    ask();
-                } catch (...) {
-                    escaped = true;
-                }
-            },
-            [&](size_t allowed) {
-                EXPECT_FALSE(std::exchange(escaped, false)) << what << ' ' << allowed << ": an exception escaped";
+            ask,
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << what << ' ' << allowed << ": an exception escaped";
             });
         EXPECT_GT(refused, 0u) << what;
     }
