@@ -332,9 +332,9 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
     const STAppel call{&host::machine(), error};
     Ref<CMarqueurCarte> marker;
     Ref<CMarqueurImageVM> picture;
-    Ref<CPolyligneCarte> line;
+    Ref<CPolyligneCarte> line, lonely;
     Ref<CCercleCarte> circle, bare;
-    Ref<CImageCarte> image;
+    Ref<CImageCarte> image, flat;
     const auto otherPicture = imageWith(u"another picture", 1);
     // A name that the VM resolves to nothing, and whose reason takes memory.
     const CValeurVM name = CValeurVM::Texte(u"a name long enough for a block of its own");
@@ -361,17 +361,25 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
         {"a circle's centre", [&] { bare->vSetLongitude(&host::machine(), 5); }},
         {"an image overlay's position", [&] { image->vSetLatitude(&host::machine(), 5); }},
         {"an image overlay's picture", [&] { image->vSetImage(otherPicture->image); }},
+        // Checks that fail, whose errors take memory.
+        {"a picture marker's check", [&] { picture->vbVerifie(error); }},
+        {"a polyline's check", [&] { lonely->vbVerifie(&error); }},
+        {"a circle's check", [&] { circle->vbVerifie(&error); }},
+        {"an image overlay's check", [&] { flat->vbVerifie(&error); }},
     };
     for (const auto& [what, ask] : asks) {
         const size_t refused = failEachHostCallInTurn(
             [&] {
                 marker = Cree<CMarqueurCarte>();
                 picture = Cree<CMarqueurImageVM>();
+                picture->vSetGenre(5);
                 line = lineWith(call, u"line", {1, 2});
+                lonely = lineWith(call, u"lonely", {1});
                 circle = Cree<CCercleCarte>();
-                circle->vSetLatitude(call.vm, 4);
+                circle->vSetLatitude(call.vm, 95);
                 bare = Cree<CCercleCarte>();
                 image = imageWith(u"image", 2);
+                flat = imageWith(u"flat", 0);
                 error = CXError();
             },
             ask,

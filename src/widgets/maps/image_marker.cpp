@@ -10,9 +10,7 @@ namespace zo {
 
 bool CMarqueurImageVM::vbVerifie(CXError& erreur) const {
     constexpr uint32_t kGenresPermis[] = {3, 4, 6};
-    if (std::ranges::count(kGenresPermis, m_nGenre) > 0) return true;
-    erreur.SetErreur(EErreur::TypeNonPermis);
-    return false;
+    return std::ranges::count(kGenresPermis, m_nGenre) > 0 || bEchecVerification(&erreur, EErreur::TypeNonPermis);
 }
 
 void CMarqueurImageVM::vCopieDepuis(const CMarqueurImageVM& source, const STAppel& appel) {

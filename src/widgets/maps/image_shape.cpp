@@ -10,8 +10,7 @@ void CImageCarte::vReinitialise(const STAppel&) {
 
 bool CImageCarte::vbVerifie(CXError* erreur) {
     if (taille1 > 0) return bVerifieCoordonnees(position.Get(), erreur);
-    if (erreur) erreur->SetErreur(EErreur::TailleImageInvalide);
-    return false;
+    return bEchecVerification(erreur, EErreur::TailleImageInvalide);
 }
 
 // A picture's copy takes memory for its name, notes and loader; it is made apart and moved in, which takes none, so

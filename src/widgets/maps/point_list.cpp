@@ -49,9 +49,7 @@ bool CListePointsCarte::bVerifiePoints(uint32_t minimum, EErreur tropPeu, CXErro
     for (uint32_t indice = vnGetNombrePoints(); indice-- > 0;) {
         if (!bVerifieCoordonnees(vGetPoint(indice), erreur)) return false;
     }
-    if (vnGetNombrePoints() >= minimum) return true;
-    if (erreur) erreur->SetErreur(tropPeu);
-    return false;
+    return vnGetNombrePoints() >= minimum || bEchecVerification(erreur, tropPeu);
 }
 
 bool CListePointsCarte::vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) {
