@@ -339,6 +339,8 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
     // A name that the VM resolves to nothing, and whose reason takes memory.
     const CValeurVM name = CValeurVM::Texte(u"a name long enough for a block of its own");
     const STCouleurTranslucide colour{0x102030, 40};
+    // A number, whose text the host makes.
+    const CValeurVM number = CValeurVM::Entier(-123456789);
     const std::pair<const char*, std::function<void()>> asks[] = {
         {"a marker's value", [&] { marker->vAffecteValeur1(&host::machine(), &error, name); }},
         {"a marker's value, without an error", [&] { marker->vAffecteValeur3(&host::machine(), nullptr, name); }},
@@ -354,6 +356,7 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
         {"a marker's third text", [&] { marker->vSetTexteC(u"a third text long enough for a block"); }},
         {"a marker's picture path", [&] { marker->vSetCheminImage(u"a path long enough for a block.png"); }},
         {"a marker's position", [&] { marker->vpiGetPosition(&host::machine()); }},
+        {"a marker's picture", [&] { marker->vSetValeurImage(number); }},
         {"a picture marker's text", [&] { picture->vSetTexte(u"a text long enough for a block of its own"); }},
         {"a picture marker's colour", [&] { picture->vSetCouleur1(&host::machine(), colour); }},
         {"a line's colour", [&] { line->vSetCouleurTrait(&host::machine(), colour); }},

@@ -69,7 +69,8 @@ void CMarqueurCarte::SetImage(const CValeurVM& valeur, const STAppel& appel) {
 
 void CMarqueurCarte::vSetValeurImage(const CValeurVM& valeur) {
     CXError ignoree;
-    SetImage(valeur, {nullptr, ignoree});
+    // Memory that runs out leaves the marker without a picture, as a value that is none does, and the host is told.
+    SansException([&] { SetImage(valeur, {nullptr, ignoree}); });
 }
 
 void CMarqueurCarte::AffecteValeurLibre(const CValeurVM& valeur, const STAppel& appel) {
