@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "host/services/allocator/allocator.h"
 
@@ -109,6 +110,20 @@ size_t failEachAllocationInTurn(const std::function<void()>& prepare, const std:
         check(allowed);
         if (!felt) return allowed;
     }
+}
+
+size_t failEachHostCallInTurn(const std::function<void()>& prepare, const std::function<void()>& call,
+                              const std::function<void(size_t allowed, bool escaped)>& check) {
+    bool escaped = false;
+    const auto caught = [&] {
+        try {
+            call();
+        } catch (...) {
+            escaped = true;
+        }
+    };
+    return failEachAllocationInTurn(prepare, caught,
+                                    [&](size_t allowed) { check(allowed, std::exchange(escaped, false)); });
 }
 
 }  // namespace zo::test

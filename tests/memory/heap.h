@@ -34,5 +34,8 @@ size_t failEachAllocationInTurn(const std::function<void()>& work, const std::fu
 /// The same, with `prepare` run before each run with memory to spare, and `check` told how many allocations it allowed.
 size_t failEachAllocationInTurn(const std::function<void()>& prepare, const std::function<void()>& work,
                                 const std::function<void(size_t allowed)>& check);
+/// The same for a call of the host, which no exception may reach: `check` is told too whether the run ended in one.
+size_t failEachHostCallInTurn(const std::function<void()>& prepare, const std::function<void()>& call,
+                              const std::function<void(size_t allowed, bool escaped)>& check);
 
 }  // namespace zo::test

@@ -60,8 +60,7 @@ TEST(ResourceList, ReachesTheHostAsNoExceptionAndLeavesTheRowsWhole) {
         {"compare resources", [&] { longName->bMemeTexteComplet(*sameInCapitals); }, "Ann;Bob;Cy;"},
     };
     for (const auto& [what, ask, after] : asks) {
-        bool escaped = false;
-        const size_t refused = test::failEachAllocationInTurn(
+        const size_t refused = test::failEachHostCallInTurn(
             [&] {
                 planning = Cree<CModelePlanningRessources>();
                 for (const char16_t* name : {u"Ann", u"Bob", u"Cy"}) planning->nAjouteRessourceTexte(name, kALaFin);
@@ -76,16 +75,9 @@ TEST(ResourceList, ReachesTheHostAsNoExceptionAndLeavesTheRowsWhole) {
                 last = list->pclGetRessourceIndice(2);
                 error = CXError();
             },
-            [&] {
-                try {
-                    ask();
-                } catch (...) {
-                    escaped = true;
-                }
-            },
-            [&](size_t allowed) {
-                EXPECT_FALSE(std::exchange(escaped, false))
-                    << what << ' ' << allowed << ": an exception reached the host";
+            ask,
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << what << ' ' << allowed << ": an exception reached the host";
                 const std::string now = rows();
                 EXPECT_TRUE(now == "Ann;Bob;Cy;" || now == after) << what << ' ' << allowed << ": " << now;
                 // The list finds every row by its name still.
@@ -96,6 +88,60 @@ TEST(ResourceList, ReachesTheHostAsNoExceptionAndLeavesTheRowsWhole) {
                 }
             });
         EXPECT_GT(refused, 0u) << what;
+    }
+}
+
+/// Counts what it is told, and takes no memory for it.
+class CountingListener final : public CObjetRefCompte<IEcouteurRessourcesPlanning> {
+public:
+    int told = 0;
+
+    void RessourceAjoutee(CEnregistrementRessource&, int32_t) override { ++told; }
+    void RessourceSupprimee(CEnregistrementRessource&) override { ++told; }
+    void RessourcesVidees() override { ++told; }
+    void RessourcesEchangees(CEnregistrementRessource&, int32_t, CEnregistrementRessource&, int32_t) override {
+        ++told;
+    }
+    void RessourceDeplacee(CEnregistrementRessource&, int32_t, int32_t) override { ++told; }
+};
+
+/// A change of the rows that memory runs out for is told to every listener once it is made, or made not at all. Most
+/// changes take no memory at all, telling included; one that came to need some would be caught here.
+TEST(ResourceList, TellsEveryListenerOfAChangeItMakes) {
+    Ref<CModelePlanningRessources> planning;
+    Ref<CountingListener> listeners[3];
+    const auto rows = [&] {
+        std::string seen;
+        for (int32_t row = 0; row < planning->nGetNbRessources(); ++row)
+            seen += sVersUTF8(planning->pclGetRessource(row)->texte2) + ";";
+        return seen;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"empty the list", [&] { planning->SupprimeToutesRessources(); }},
+        {"remove a row", [&] { planning->SupprimeRessource(1); }},
+        {"swap two rows", [&] { planning->EchangeRessources(0, 2); }},
+        {"move a row", [&] { planning->DeplaceRessource(2, 0); }},
+        {"add a row", [&] { planning->nAjouteRessourceTexte(u"Dee", 1); }},
+    };
+    for (const auto& [what, change] : changes) {
+        test::failEachAllocationInTurn(
+            [&] {
+                planning = Cree<CModelePlanningRessources>();
+                for (const char16_t* name : {u"Ann", u"Bob", u"Cy"}) planning->nAjouteRessourceTexte(name, kALaFin);
+                for (auto& listener : listeners) {
+                    listener = Cree<CountingListener>();
+                    planning->AjouteEcouteurRessources(*listener);
+                }
+            },
+            change,
+            [&](size_t allowed) {
+                const int expected = rows() == "Ann;Bob;Cy;" ? 0 : 1;
+                for (const auto& listener : listeners)
+                    EXPECT_EQ(listener->told, expected) << what << ' ' << allowed << ": " << rows();
+            });
     }
 }
 

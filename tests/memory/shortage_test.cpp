@@ -177,22 +177,14 @@ TEST(Shortage, LeavesATokenOrItsCollectionAsItWasAndReachesTheHostAsNoException)
         {"insert it into a collection", [&] { tokens->vnInsere(*token, 0); }},
     };
     for (const auto& [what, ask] : asks) {
-        bool escaped = false;
-        const size_t refused = test::failEachAllocationInTurn(
+        const size_t refused = test::failEachHostCallInTurn(
             [&] {
                 token->vSetValeur(value);
                 tokens->vVide();
             },
-            [&] {
-                try {
-                    ask();
-                } catch (...) {
-                    escaped = true;
-                }
-            },
-            [&](size_t allowed) {
-                EXPECT_FALSE(std::exchange(escaped, false))
-                    << what << ' ' << allowed << ": an exception reached the host";
+            ask,
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << what << ' ' << allowed << ": an exception reached the host";
                 const std::u16string now(token->vGetValeur().VueTexte().value_or(u"?"));
                 EXPECT_TRUE(now == u"a value of some length" || now == u"another value of some length")
                     << what << ' ' << allowed << ": a value half set";

@@ -179,5 +179,48 @@ TEST(SpellingWorker, ThatCannotBeMadeLeavesNoListenerBehind) {
     ServicesDocument() = saved;
 }
 
+/// Holds the worker in its first word until it is let go.
+class Holding final : public CObjetRefCompte<ICorrecteurOrtho> {
+public:
+    bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
+    bool bVerifieMot(uint32_t, std::u16string_view) override {
+        held_ = true;
+        held_.notify_all();
+        go_.wait(false);
+        return true;
+    }
+    void AjouteEcouteur(IEcouteurCorrecteur& listener) override { listener_ = &listener; }
+    void RetireEcouteur(IEcouteurCorrecteur&) override { listener_ = nullptr; }
+
+    IEcouteurCorrecteur* listener_ = nullptr;
+    std::atomic<bool> held_ = false, go_ = false;
+};
+
+/// A dictionary's change that the checker has no memory to hear reaches the host's component as no exception.
+TEST(SpellingWorker, HearsADictionarysChangeWithoutAnExceptionForTheHost) {
+    const STServicesDocument saved = ServicesDocument();
+    ServicesDocument().creeMoteurMiseEnPage = nullptr;
+    const auto dictionary = Cree<Holding>();
+    const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
+    const Ref<CDocument> document = pclCreeDocumentModele();
+    CXError error;
+    ASSERT_TRUE(document->bNouveau(error));
+    TexteRicheDe(*document).RemplaceTexte(u"one two", 0, 0, 0);
+    const auto checker = Cree<CCorrecteurDocument>(*document);
+    ASSERT_NE(dictionary->listener_, nullptr);
+    // The worker is held in its pass, with a range waiting: the whole story, heard on top of it, needs more room.
+    dictionary->held_.wait(false);
+    checker->AjoutePlage({4, 1});
+    EXPECT_GT(test::failEachHostCallInTurn(
+                  [] {}, [&] { dictionary->listener_->Reverifie(); },
+                  [&](size_t allowed, bool escaped) { EXPECT_FALSE(escaped) << allowed << " allocations"; }),
+              0u);
+    dictionary->go_ = true;
+    dictionary->go_.notify_all();
+    checker->AttendFin();
+    checker->Detache();
+    ServicesDocument() = saved;
+}
+
 }  // namespace
 }  // namespace zo

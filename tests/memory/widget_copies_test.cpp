@@ -325,6 +325,74 @@ TEST(ShortageInAnAssignment, AMarkersValueKeepsItsObjectOrTakesTheNewOnesWhole) 
     names.erase(u"222222");
 }
 
+/// What the map control asks of a marker or an overlay, and memory runs out for, reaches it as no exception.
+TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    Ref<CMarqueurCarte> marker;
+    Ref<CMarqueurImageVM> picture;
+    Ref<CPolyligneCarte> line, lonely;
+    Ref<CCercleCarte> circle, bare;
+    Ref<CImageCarte> image, flat;
+    const auto otherPicture = imageWith(u"another picture", 1);
+    // A name that the VM resolves to nothing, and whose reason takes memory.
+    const CValeurVM name = CValeurVM::Texte(u"a name long enough for a block of its own");
+    const STCouleurTranslucide colour{0x102030, 40};
+    // A number, whose text the host makes.
+    const CValeurVM number = CValeurVM::Entier(-123456789);
+    const std::pair<const char*, std::function<void()>> asks[] = {
+        {"a marker's value", [&] { marker->vAffecteValeur1(&host::machine(), &error, name); }},
+        {"a marker's value, without an error", [&] { marker->vAffecteValeur3(&host::machine(), nullptr, name); }},
+        {"an overlay's value", [&] { line->vAffecteValeur(&host::machine(), name); }},
+        {"a point", [&] { line->vAjoutePoint(call, 3, 0); }},
+        {"a marker's clone", [&] { marker->vpiClone(call); }},
+        {"a picture marker's clone", [&] { picture->vpiClone(call); }},
+        {"a polyline's clone", [&] { line->vpiClone(call); }},
+        {"a circle's clone", [&] { circle->vpiClone(call); }},
+        {"an image overlay's clone", [&] { image->vpiClone(call); }},
+        {"a marker's identifier", [&] { marker->vSetIdentifiant(u"an identifier long enough for a block"); }},
+        {"a marker's second text", [&] { marker->vSetTexteB(u"a second text long enough for a block"); }},
+        {"a marker's third text", [&] { marker->vSetTexteC(u"a third text long enough for a block"); }},
+        {"a marker's picture path", [&] { marker->vSetCheminImage(u"a path long enough for a block.png"); }},
+        {"a marker's position", [&] { marker->vpiGetPosition(&host::machine()); }},
+        {"a marker's picture", [&] { marker->vSetValeurImage(number); }},
+        {"a picture marker's text", [&] { picture->vSetTexte(u"a text long enough for a block of its own"); }},
+        {"a picture marker's colour", [&] { picture->vSetCouleur1(&host::machine(), colour); }},
+        {"a line's colour", [&] { line->vSetCouleurTrait(&host::machine(), colour); }},
+        {"a line's fill", [&] { line->vSetCouleurFond(&host::machine(), colour); }},
+        {"a circle's centre", [&] { bare->vSetLongitude(&host::machine(), 5); }},
+        {"an image overlay's position", [&] { image->vSetLatitude(&host::machine(), 5); }},
+        {"an image overlay's picture", [&] { image->vSetImage(otherPicture->image); }},
+        // Checks that fail, whose errors take memory.
+        {"a picture marker's check", [&] { picture->vbVerifie(error); }},
+        {"a polyline's check", [&] { lonely->vbVerifie(&error); }},
+        {"a circle's check", [&] { circle->vbVerifie(&error); }},
+        {"an image overlay's check", [&] { flat->vbVerifie(&error); }},
+    };
+    for (const auto& [what, ask] : asks) {
+        const size_t refused = failEachHostCallInTurn(
+            [&] {
+                marker = Cree<CMarqueurCarte>();
+                picture = Cree<CMarqueurImageVM>();
+                picture->vSetGenre(5);
+                line = lineWith(call, u"line", {1, 2});
+                lonely = lineWith(call, u"lonely", {1});
+                circle = Cree<CCercleCarte>();
+                circle->vSetLatitude(call.vm, 95);
+                bare = Cree<CCercleCarte>();
+                image = imageWith(u"image", 2);
+                flat = imageWith(u"flat", 0);
+                error = CXError();
+            },
+            ask,
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << what << ' ' << allowed << ": an exception escaped";
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
+}
+
 /// A colour of the language that takes the content of no other.
 class StubbornColour final : public CAvecInterfacesVM<CObjetVM, CValeurEcoutee<ICouleurVM>> {
 public:

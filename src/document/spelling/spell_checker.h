@@ -8,6 +8,7 @@
 #include "abi/host_spelling.h"
 #include "document/services.h"
 #include "document/spelling/misspelt_set.h"
+#include "module/boundary.h"
 #include "runtime/callbacks.h"
 #include "runtime/containers/range_list.h"
 #include "runtime/threads/worker_thread.h"
@@ -31,7 +32,11 @@ public:
     std::optional<STMotDocument> nMotA(uint32_t position) override;
 
 private:
-    void Reverifie() override { AjoutePlage(kToutLeDocument); }
+    /// The host's component calls it: memory that runs out leaves the marks as they are until the next edit, and the
+    /// host is told.
+    void Reverifie() override {
+        SansException([this] { AjoutePlage(kToutLeDocument); });
+    }
     void OnModifications(const CTableauModifications& liste);
 
     void DemarreThread();

@@ -19,8 +19,13 @@ public:
     ICercleCarte* vpiCommeCercle() override { return this; }
 
     STCoordonnees vGetCentre() const override { return centre.Get(); }
-    void vSetLatitude(IVMHote* vm, double latitude) override { centre.SetLatitude(vm, latitude); }
-    void vSetLongitude(IVMHote* vm, double longitude) override { centre.SetLongitude(vm, longitude); }
+    // A centre that memory runs out for is not made, and the host is told.
+    void vSetLatitude(IVMHote* vm, double latitude) override {
+        SansException([&] { centre.SetLatitude(vm, latitude); });
+    }
+    void vSetLongitude(IVMHote* vm, double longitude) override {
+        SansException([&] { centre.SetLongitude(vm, longitude); });
+    }
     double vdGetRayon() const override { return dPositifOuZero(rayon); }
     void vSetRayon(double nouveau) override { rayon = nouveau; }
 

@@ -3,15 +3,14 @@
 
 #include <algorithm>
 
+#include "module/boundary.h"
 #include "runtime/errors/error.h"
 
 namespace zo {
 
 bool CMarqueurImageVM::vbVerifie(CXError& erreur) const {
     constexpr uint32_t kGenresPermis[] = {3, 4, 6};
-    if (std::ranges::count(kGenresPermis, m_nGenre) > 0) return true;
-    erreur.SetErreur(EErreur::TypeNonPermis);
-    return false;
+    return std::ranges::count(kGenresPermis, m_nGenre) > 0 || bEchecVerification(&erreur, EErreur::TypeNonPermis);
 }
 
 void CMarqueurImageVM::vCopieDepuis(const CMarqueurImageVM& source, const STAppel& appel) {
@@ -27,9 +26,13 @@ bool CMarqueurImageVM::bCopieDepuis(const CMarqueurImageVM& source, const STAppe
 }
 
 Ref<IMarqueurImage> CMarqueurImageVM::vpiClone(const STAppel& appel) const {
-    auto clone = Cree<CMarqueurImageVM>();
-    if (!clone->bCopieDepuis(*this, appel)) return nullptr;
-    return clone;
+    return SansException(
+        [&]() -> Ref<IMarqueurImage> {
+            auto clone = Cree<CMarqueurImageVM>();
+            if (!clone->bCopieDepuis(*this, appel)) return nullptr;
+            return clone;
+        },
+        &appel.erreur);
 }
 
 }  // namespace zo

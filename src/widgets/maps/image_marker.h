@@ -1,6 +1,7 @@
 // widgets/maps/image_marker.h: the description of a picture that the map control draws for a marker.
 #pragma once
 
+#include "module/boundary.h"
 #include "module/language_object.h"
 #include "runtime/text/host_string.h"
 #include "widgets/maps/lazy_members.h"
@@ -21,11 +22,18 @@ public:
     uint32_t vnGetNombre() const override { return m_nNombre; }
     void vSetNombre(uint32_t nombre) override { m_nNombre = nombre; }
     const CXString& vsGetTexte() const override { return m_sTexte; }
-    void vSetTexte(std::u16string_view texte) override { m_sTexte = texte; }
+    // A shortage leaves the text or the colour as it was, and the host is told.
+    void vSetTexte(std::u16string_view texte) override {
+        SansException([&] { m_sTexte = texte; });
+    }
     STCouleurTranslucide vGetCouleur1() const override { return m_couleur1.Get(); }
-    void vSetCouleur1(IVMHote* vm, STCouleurTranslucide couleur) override { m_couleur1.Set(vm, couleur); }
+    void vSetCouleur1(IVMHote* vm, STCouleurTranslucide couleur) override {
+        SansException([&] { m_couleur1.Set(vm, couleur); });
+    }
     STCouleurTranslucide vGetCouleur2() const override { return m_couleur2.Get(); }
-    void vSetCouleur2(IVMHote* vm, STCouleurTranslucide couleur) override { m_couleur2.Set(vm, couleur); }
+    void vSetCouleur2(IVMHote* vm, STCouleurTranslucide couleur) override {
+        SansException([&] { m_couleur2.Set(vm, couleur); });
+    }
     Ref<IMarqueurImage> vpiClone(const STAppel& appel) const override;
 
 private:

@@ -10,16 +10,18 @@ void CImageCarte::vReinitialise(const STAppel&) {
 
 bool CImageCarte::vbVerifie(CXError* erreur) {
     if (taille1 > 0) return bVerifieCoordonnees(position.Get(), erreur);
-    if (erreur) erreur->SetErreur(EErreur::TailleImageInvalide);
-    return false;
+    return bEchecVerification(erreur, EErreur::TailleImageInvalide);
 }
 
 // A picture's copy takes memory for its name, notes and loader; it is made apart and moved in, which takes none, so
 // that running out of memory leaves the shape with the picture it had, not with parts of two.
 
 void CImageCarte::vSetImage(const CImage& nouvelle) {
-    CImage copie = nouvelle;
-    image = std::move(copie);
+    // A copy that memory runs out for leaves the picture as it was, and the host is told.
+    SansException([&] {
+        CImage copie = nouvelle;
+        image = std::move(copie);
+    });
 }
 
 bool CImageCarte::vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) {

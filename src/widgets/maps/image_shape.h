@@ -33,8 +33,13 @@ public:
     int32_t vnGetPourcentage() const override { return std::clamp(pourcentage, 0, kPourcentageMax); }
     void vSetPourcentage(int32_t nouveau) override { pourcentage = nouveau; }
     STCoordonnees vGetCoordonnees() const override { return position.Get(); }
-    void vSetLatitude(IVMHote* vm, double latitude) override { position.SetLatitude(vm, latitude); }
-    void vSetLongitude(IVMHote* vm, double longitude) override { position.SetLongitude(vm, longitude); }
+    // A position that memory runs out for is not made, and the host is told.
+    void vSetLatitude(IVMHote* vm, double latitude) override {
+        SansException([&] { position.SetLatitude(vm, latitude); });
+    }
+    void vSetLongitude(IVMHote* vm, double longitude) override {
+        SansException([&] { position.SetLongitude(vm, longitude); });
+    }
     CImage& vGetImage() override { return image; }
     void vSetImage(const CImage& nouvelle) override;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "abi/vm_host.h"
+#include "module/boundary.h"
 #include "module/type_handles.h"
 #include "runtime/errors/error.h"
 
@@ -28,7 +29,11 @@ bool bVerifieCoordonnees(STCoordonnees coordonnees, CXError* erreur) {
     // Written so that a coordinate that is not a number fails.
     const bool bLatitude = std::abs(coordonnees.latitude) <= kLatitudeMax;
     if (bLatitude && std::abs(coordonnees.longitude) <= kLongitudeMax) return true;
-    if (erreur) erreur->SetErreur(bLatitude ? EErreur::LongitudeInvalide : EErreur::LatitudeInvalide);
+    return bEchecVerification(erreur, bLatitude ? EErreur::LongitudeInvalide : EErreur::LatitudeInvalide);
+}
+
+bool bEchecVerification(CXError* erreur, EErreur code) noexcept {
+    if (erreur) SansException([&] { erreur->SetErreur(code); }, erreur);
     return false;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "abi/widgets/maps.h"
+#include "runtime/errors/error_codes.h"
 #include "runtime/scope_exit.h"
 #include "runtime/vm_object.h"
 
@@ -11,6 +12,9 @@ STCoordonnees CoordonneesDe(const IGeoPosition* position);
 
 /// Raises the error of the first coordinate that is not on the globe.
 bool bVerifieCoordonnees(STCoordonnees coordonnees, CXError* erreur);
+/// A check that fails: raises `code` on `erreur` when there is one, and answers false. The control calls the checks,
+/// so that it must not throw: without memory for the error's message, the error is the shortage.
+bool bEchecVerification(CXError* erreur, EErreur code) noexcept;
 
 // Without a VM these create nothing, and a change that needs the object is dropped. The language may hold the object,
 // so a copy changes it in place. A copy that the object refuses is false, with the call's error, and leaves the member

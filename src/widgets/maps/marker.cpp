@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "abi/vm_host.h"
+#include "module/boundary.h"
 #include "platform/clock.h"
 #include "runtime/text/number_text.h"
 
@@ -49,9 +50,13 @@ bool CMarqueurCarte::bCopieDepuis(const CMarqueurCarte& source, const STAppel& a
 }
 
 Ref<IMarqueurCarte> CMarqueurCarte::vpiClone(const STAppel& appel) const {
-    auto clone = Cree<CMarqueurCarte>();
-    if (!clone->bCopieDepuis(*this, appel)) return nullptr;
-    return clone;
+    return SansException(
+        [&]() -> Ref<IMarqueurCarte> {
+            auto clone = Cree<CMarqueurCarte>();
+            if (!clone->bCopieDepuis(*this, appel)) return nullptr;
+            return clone;
+        },
+        &appel.erreur);
 }
 
 void CMarqueurCarte::SetImage(const CValeurVM& valeur, const STAppel& appel) {
@@ -64,7 +69,8 @@ void CMarqueurCarte::SetImage(const CValeurVM& valeur, const STAppel& appel) {
 
 void CMarqueurCarte::vSetValeurImage(const CValeurVM& valeur) {
     CXError ignoree;
-    SetImage(valeur, {nullptr, ignoree});
+    // Memory that runs out leaves the marker without a picture, as a value that is none does, and the host is told.
+    SansException([&] { SetImage(valeur, {nullptr, ignoree}); });
 }
 
 void CMarqueurCarte::AffecteValeurLibre(const CValeurVM& valeur, const STAppel& appel) {
@@ -83,15 +89,15 @@ void CMarqueurCarte::vSetValeurLibre(IVMHote* vm, const CValeurVM& valeur) {
 }
 
 void CMarqueurCarte::vAffecteValeur1(IVMHote* vm, CXError* erreur, const CValeurVM& valeur) {
-    vAffecteValeurViaPageGate(m_champs.valeur1, vm, erreur, valeur);
+    AffecteValeurPourHote(m_champs.valeur1, vm, erreur, valeur);
 }
 
 void CMarqueurCarte::vAffecteValeur2(IVMHote* vm, CXError* erreur, const CValeurVM& valeur) {
-    vAffecteValeurViaPageGate(m_champs.valeur2, vm, erreur, valeur);
+    AffecteValeurPourHote(m_champs.valeur2, vm, erreur, valeur);
 }
 
 void CMarqueurCarte::vAffecteValeur3(IVMHote* vm, CXError* erreur, const CValeurVM& valeur) {
-    vAffecteValeurViaPageGate(m_champs.valeur3, vm, erreur, valeur);
+    AffecteValeurPourHote(m_champs.valeur3, vm, erreur, valeur);
 }
 
 }  // namespace zo

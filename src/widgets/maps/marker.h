@@ -1,6 +1,7 @@
 // widgets/maps/marker.h: a marker at a place on the map.
 #pragma once
 
+#include "module/boundary.h"
 #include "module/language_object.h"
 #include "widgets/maps/lazy_members.h"
 #include "widgets/maps/marker_picture.h"
@@ -23,14 +24,25 @@ public:
     void SetImage(const CValeurVM& valeur, const STAppel& appel);
     void AffecteValeurLibre(const CValeurVM& valeur, const STAppel& appel);
 
-    const CXString& vsGetIdentifiant() const override { return m_champs.identifiant; }
-    void vSetIdentifiant(std::u16string_view texte) override { m_champs.identifiant = texte; }
-    const CXString& vsGetTexteB() const override { return m_champs.texteB; }
-    void vSetTexteB(std::u16string_view texte) override { m_champs.texteB = texte; }
-    const CXString& vsGetTexteC() const override { return m_sTexteC; }
-    void vSetTexteC(std::u16string_view texte) override { m_sTexteC = texte; }
+    // What takes memory, the control's texts first, leaves the marker as it was when memory runs out, and the host is
+    // told.
 
-    Ref<IGeoPosition> vpiGetPosition(IVMHote* vm) override { return m_position.piGetObjet(vm); }
+    const CXString& vsGetIdentifiant() const override { return m_champs.identifiant; }
+    void vSetIdentifiant(std::u16string_view texte) override {
+        SansException([&] { m_champs.identifiant = texte; });
+    }
+    const CXString& vsGetTexteB() const override { return m_champs.texteB; }
+    void vSetTexteB(std::u16string_view texte) override {
+        SansException([&] { m_champs.texteB = texte; });
+    }
+    const CXString& vsGetTexteC() const override { return m_sTexteC; }
+    void vSetTexteC(std::u16string_view texte) override {
+        SansException([&] { m_sTexteC = texte; });
+    }
+
+    Ref<IGeoPosition> vpiGetPosition(IVMHote* vm) override {
+        return SansException([&] { return m_position.piGetObjet(vm); });
+    }
     STCoordonnees vGetCoordonnees() const override { return m_position.Get(); }
 
     uint32_t vnGetMode() const override { return m_champs.mode; }
@@ -61,7 +73,9 @@ public:
     IImagePNT* vpiGetImage() const override { return m_champs.image.image.get(); }
     IModeleVM* vpiGetElementImage() const override { return m_champs.image.element.get(); }
     void vSetValeurImage(const CValeurVM& valeur) override;
-    void vSetCheminImage(std::u16string_view chemin) override { m_champs.image.chemin = chemin; }
+    void vSetCheminImage(std::u16string_view chemin) override {
+        SansException([&] { m_champs.image.chemin = chemin; });
+    }
 
     CValeurVM vGetValeurLibre() const override { return m_valeurLibre; }
     void vSetValeurLibre(IVMHote* vm, const CValeurVM& valeur) override;

@@ -1,6 +1,7 @@
 // widgets/maps/point_list.cpp: the points live in an array of the VM, which the language edits directly.
 #include "widgets/maps/point_list.h"
 
+#include "module/boundary.h"
 #include "runtime/scope_exit.h"
 
 namespace zo {
@@ -25,6 +26,10 @@ STCoordonnees CListePointsCarte::vGetPoint(uint32_t indice) const {
 }
 
 void CListePointsCarte::vAjoutePoint(const STAppel& appel, double latitude, double longitude) {
+    SansException([&] { AjoutePoint(appel, latitude, longitude); }, &appel.erreur);
+}
+
+void CListePointsCarte::AjoutePoint(const STAppel& appel, double latitude, double longitude) {
     if (!piGetPoints(appel)) return;
     const uint32_t indice = m_points->vnGetNombre();
     m_points->vRedimensionne(indice + 1);
@@ -44,9 +49,7 @@ bool CListePointsCarte::bVerifiePoints(uint32_t minimum, EErreur tropPeu, CXErro
     for (uint32_t indice = vnGetNombrePoints(); indice-- > 0;) {
         if (!bVerifieCoordonnees(vGetPoint(indice), erreur)) return false;
     }
-    if (vnGetNombrePoints() >= minimum) return true;
-    if (erreur) erreur->SetErreur(tropPeu);
-    return false;
+    return vnGetNombrePoints() >= minimum || bEchecVerification(erreur, tropPeu);
 }
 
 bool CListePointsCarte::vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) {

@@ -26,6 +26,8 @@ protected:
 
     /// Checks the points, last first, and then their number.
     bool bVerifiePoints(uint32_t minimum, EErreur tropPeu, CXError* erreur) const;
+    /// Throws when memory runs out, and then leaves the points as they were.
+    void AjoutePoint(const STAppel& appel, double latitude, double longitude);
 
 private:
     bool vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) final;

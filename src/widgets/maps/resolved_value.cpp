@@ -4,6 +4,7 @@
 #include "abi/exports.h"
 #include "abi/vm_host.h"
 #include "abi/widgets/host_objects.h"
+#include "module/boundary.h"
 #include "module/components.h"
 #include "runtime/host_services.h"
 #include "runtime/scope_exit.h"
@@ -50,6 +51,11 @@ void vAffecteValeurViaPageGate(CValeurResolueVM& cible, IVMHote* vm, CXError* er
         cible = std::move(ancienne);
         throw;
     }
+}
+
+void AffecteValeurPourHote(CValeurResolueVM& cible, IVMHote* vm, CXError* erreurAppelant,
+                           const CValeurVM& valeur) noexcept {
+    SansException([&] { vAffecteValeurViaPageGate(cible, vm, erreurAppelant, valeur); }, erreurAppelant);
 }
 
 }  // namespace zo

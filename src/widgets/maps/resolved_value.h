@@ -31,5 +31,9 @@ public:
 /// Stores `valeur` and resolves it. In the page gate's host mode the gate sees it first, and a failure stays in the
 /// record instead of also reaching `erreurAppelant`.
 void vAffecteValeurViaPageGate(CValeurResolueVM& cible, IVMHote* vm, CXError* erreurAppelant, const CValeurVM& valeur);
+/// The same for a call of the host, which no exception may reach: memory that runs out leaves the record as it was,
+/// and is reported in `erreurAppelant`, or to the host when there is none.
+void AffecteValeurPourHote(CValeurResolueVM& cible, IVMHote* vm, CXError* erreurAppelant,
+                           const CValeurVM& valeur) noexcept;
 
 }  // namespace zo

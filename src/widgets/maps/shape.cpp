@@ -18,7 +18,7 @@ CXString CFormeCarte::sNouvelIdentifiant(std::u16string_view genre) {
 }
 
 void CFormeCarte::vAffecteValeur(IVMHote* vm, const CValeurVM& nouvelle) {
-    vAffecteValeurViaPageGate(valeur, vm, nullptr, nouvelle);
+    AffecteValeurPourHote(valeur, vm, nullptr, nouvelle);
 }
 
 bool CFormeCarte::vbCopieObjet(CObjetVM& source, const STAppel& appel) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "module/boundary.h"
 #include "module/language_object.h"
 #include "widgets/maps/lazy_members.h"
 #include "widgets/maps/resolved_value.h"
@@ -43,9 +44,13 @@ protected:
 
     template <class Forme>
     Ref<IFormeCarte> piCloneEn(const STAppel& appel) const {
-        const Ref<CFormeCarte> clone = Cree<Forme>();
-        if (!clone->vbCopieDepuis(*this, appel)) return nullptr;
-        return clone;
+        return SansException(
+            [&]() -> Ref<IFormeCarte> {
+                const Ref<CFormeCarte> clone = Cree<Forme>();
+                if (!clone->vbCopieDepuis(*this, appel)) return nullptr;
+                return clone;
+            },
+            &appel.erreur);
     }
 
 private:
@@ -62,9 +67,14 @@ public:
     IFormeVectorielleCarte* vpiCommeVectorielle() final { return this; }
 
     STCouleurTranslucide vGetCouleurTrait() const final { return couleurTrait.Get(); }
-    void vSetCouleurTrait(IVMHote* vm, STCouleurTranslucide couleur) final { couleurTrait.Set(vm, couleur); }
+    // A colour object that memory runs out for is not made, and the host is told.
+    void vSetCouleurTrait(IVMHote* vm, STCouleurTranslucide couleur) final {
+        SansException([&] { couleurTrait.Set(vm, couleur); });
+    }
     STCouleurTranslucide vGetCouleurFond() const final { return couleurFond.Get(); }
-    void vSetCouleurFond(IVMHote* vm, STCouleurTranslucide couleur) final { couleurFond.Set(vm, couleur); }
+    void vSetCouleurFond(IVMHote* vm, STCouleurTranslucide couleur) final {
+        SansException([&] { couleurFond.Set(vm, couleur); });
+    }
     int32_t vnGetGenreTrait() const final;
     void vSetGenreTrait(int32_t genre) final { genreTrait = genre; }
     int32_t vnGetEpaisseurTrait() const final { return std::max(epaisseurTrait, 0); }
