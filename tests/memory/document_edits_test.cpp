@@ -18,6 +18,7 @@
 #include "document/formats/style_properties.h"
 #include "document/formats/style_sheet.h"
 #include "document/objects/document_settings.h"
+#include "document/stories/header_commands.h"
 #include "document/undo/property_command.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/drawingml/objects/anchor.h"
@@ -115,17 +116,11 @@ struct Subject {
     const CElementOOXML* extent = nullptr;
 };
 
-/// What an edit may change. Every part but the properties that each save changes; undo leaves a part that had no
-/// relationships an empty list of them, and the content type of a new picture's extension, which are left out too.
+/// What an edit may change. Every part but the properties that each save changes.
 struct Snapshot {
     explicit Snapshot(const Subject& s) : alias(s.style->pszGetAlias()), extent(s.currentExtent()) {
         for (auto& [name, content] : Saved(*s.document->pclGetPaquet()).entries) {
-            const bool bNoRelationship =
-                name.ends_with(".rels") && content.find("Relationship Id=") == std::string::npos;
-            if (name.starts_with("docProps/") || bNoRelationship) continue;
-            constexpr std::string_view kPng = R"(<Default Extension="png" ContentType="image/png"/>)";
-            if (const size_t png = content.find(kPng); png != std::string::npos) content.erase(png, kPng.size());
-            parts[name] = std::move(content);
+            if (!name.starts_with("docProps/")) parts[name] = std::move(content);
         }
     }
     bool operator==(const Snapshot&) const = default;
@@ -226,6 +221,10 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
                              &CElementW_sectPr::SetMarges, STMargesPage{20000, 20000, 20000, 20000, 9000, 9000, 0}));
          }},
         {"even and odd pages", [](const Subject& s) { bEnregistre<CActionPagesPairesImpaires>(*s.document, true); }},
+        {"header and its style",
+         [](const Subject& s) {
+             ModifieEntetePied(*s.document, s.document.nth<CElementW_sectPr>(), EGenrePage::Impaire, true, true);
+         }},
         {"typing", [](const Subject& s) { TexteRicheDe(*s.document).RemplaceTexte(u"XY", 14, 0, 0); }},
         {"fragment style",
          [](const Subject& s) {
