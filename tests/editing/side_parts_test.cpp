@@ -11,6 +11,7 @@
 #include "document/formats/style_sheet.h"
 #include "document/objects/document_settings.h"
 #include "document/stories/header_commands.h"
+#include "ooxml/package/part_kinds.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/sections/section.h"
@@ -32,7 +33,7 @@ enum class Extra { none, floatingPicture, header };
 
 /// Styles without those of headers, footers or tables; list 4 names a definition that the file lacks, lists 1 and 2
 /// share one; no settings; an internal link. On demand, a floating picture that the file declares by its name, or a
-/// header that has no relationships.
+/// header that has no relationships and declares no prefix but its own, around a link of its own.
 Edited sideless(Extra extra = Extra::none) {
     std::string body = "<p>{ab}</p><p>" + link("{cd}") + "</p>";
     if (extra == Extra::floatingPicture) body = "<p>" + std::string(kFloating) + "</p>" + body;
@@ -45,7 +46,14 @@ Edited sideless(Extra extra = Extra::none) {
                             R"(<num numId="1"><abstractNumId val="1"/></num>)"
                             R"(<num numId="2"><abstractNumId val="1"/></num>)"
                             R"(<num numId="4"><abstractNumId val="7"/></num>)"));
-        if (extra == Extra::header) docx.with(ETypeElement::PartieHeader, fromShort("<p>{head}</p>"), "h");
+        if (extra == Extra::header) {
+            const STGenrePartie& header = *pclGenreParType(ETypeElement::PartieHeader);
+            docx.entry("word/header1.xml",
+                       R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+                       R"(<w:p><w:hyperlink w:anchor="top"><w:r><w:t>head</w:t></w:r></w:hyperlink></w:p></w:hdr>)",
+                       header.typeContenu);
+            docx.relate("word/document.xml", header.typeRelation, "header1.xml", "h");
+        }
         if (extra != Extra::floatingPicture) return;
         docx.entry("word/media/old.png", "old", "image/png");
         docx.relate("word/document.xml", "image", "media/old.png", "old");
@@ -95,6 +103,14 @@ std::map<std::string, std::string> withoutDrawingIds(std::map<std::string, std::
     return entries;
 }
 
+CElementW_hyperlink* firstLink(CElementOOXML& element) {
+    if (auto* found = element.pclEn<CElementW_hyperlink>()) return found;
+    for (const ElementPossede& child : element.Enfants()) {
+        if (auto* found = firstLink(*child)) return found;
+    }
+    return nullptr;
+}
+
 bool makeHeader(const Edited& doc, bool header) {
     return ModifieEntetePied(*doc, doc.nth<CElementW_sectPr>(), EGenrePage::Impaire, header, true);
 }
@@ -125,6 +141,13 @@ TEST(SideParts, GoWithTheUndoOfTheirEditAndComeBackWithItsRedo) {
          Extra::floatingPicture},
         {"a picture in a header",
          [](auto& doc) { return TexteRicheDe(doc.header()).pclInsereImage(*picture(), 0) != nullptr; }, Extra::header},
+        {"a link of a header made external",
+         [](auto& doc) {
+             IDocument& header = doc.header();
+             return bEnregistre<CCommandeProprieteLien>(header, *firstLink(header.piGetRacineHistoire()->Blocs()),
+                                                        EProprieteLien::Externe, CValeurVM::Entier(1));
+         },
+         Extra::header},
         {"even pages of their own", [](auto& doc) { return bEnregistre<CActionPagesPairesImpaires>(*doc, true); }},
         {"a link made external",
          [](auto& doc) {
@@ -135,6 +158,12 @@ TEST(SideParts, GoWithTheUndoOfTheirEditAndComeBackWithItsRedo) {
          [&](auto& doc) {
              auto* head = source->pclGetPaquet()->piGetStyles()->pclChercheStyle("Head");
              return AjouteStyle(doc, CCibleFormat(source.get(), head)).has_value();
+         }},
+        {"the theme of another document",
+         [&](auto& doc) {
+             Document themed;
+             CXError error;
+             return themed->bNouveau(error) && bCopieTheme(doc, themed);
          }},
         {"content of another document",
          [&](auto& doc) { return doc.api().pclInsereContenu(source->pclGetRacine(), 1) != nullptr; }},
