@@ -51,7 +51,7 @@ constexpr std::string_view kShape =
 /// The picture, alone at 0, and the shape, the next object.
 constexpr STEtendue kAPicture{0, 1}, kAShape{1, 30};
 
-/// The drawings, links of both kinds, a field and a numbered paragraph.
+/// The drawings, links of both kinds, a field, a numbered paragraph, and a list whose definition is missing.
 const CXBuffer& file() {
     static const CXBuffer bytes = [] {
         Docx docx(
@@ -75,7 +75,8 @@ const CXBuffer& file() {
                   R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:lvlText w:val="%1."/></w:lvl>)"
                   R"(</w:abstractNum><w:abstractNum w:abstractNumId="2"><w:lvl w:ilvl="0"/></w:abstractNum>)"
                   R"(<w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"
-                  R"(<w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num>)");
+                  R"(<w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num>)"
+                  R"(<w:num w:numId="3"><w:abstractNumId w:val="5"/></w:num>)");
         const CXBuffer png = pngBytes();
         docx.entry("word/media/old.png", {reinterpret_cast<const char*>(png.Vue().data()), png.Vue().size()},
                    "image/png")
@@ -187,6 +188,8 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
          }},
         {"list", [](const Subject& s) { AjouteNumerotation(*s.document, s.lists.at(0)); }},
         {"list replaced", [](const Subject& s) { bRemplaceNumerotation(*s.document, 1, s.lists.at(1)); }},
+        {"list without its definition replaced",
+         [](const Subject& s) { bRemplaceNumerotation(*s.document, 3, s.lists.at(0)); }},
         {"list removal", [](const Subject& s) { eSupprimeNumerotationInutilisee(*s.document, 2); }},
         {"level text",
          [](const Subject& s) {
