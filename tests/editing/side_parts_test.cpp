@@ -29,7 +29,16 @@ constexpr std::string_view kFloating =
     R"(<wp:docPr id="2" name="picture"/><a:graphic><a:graphicData uri="u"><pic:pic><pic:blipFill>)"
     R"(<a:blip r:embed="old"/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:anchor></drawing></r>)";
 
-enum class Extra { none, floatingPicture, header };
+/// The same in a paragraph, declaring each prefix where it is used.
+constexpr std::string_view kLocallyDeclared =
+    R"(<w:p><w:r><w:drawing><wp:anchor xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing")"
+    R"( relativeHeight="4"><wp:extent cx="3600" cy="3600"/><wp:wrapSquare/><wp:docPr id="2" name="picture"/>)"
+    R"(<a:graphic xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"><a:graphicData uri="u">)"
+    R"(<pic:pic xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture"><pic:blipFill>)"
+    R"(<a:blip xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" r:embed="old"/>)"
+    R"(</pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r></w:p>)";
+
+enum class Extra { none, floatingPicture, header, headerPicture };
 
 /// Styles without those of headers, footers or tables; list 4 names a definition that the file lacks, lists 1 and 2
 /// share one; no settings; an internal link. On demand, a floating picture that the file declares by its name, or a
@@ -37,7 +46,8 @@ enum class Extra { none, floatingPicture, header };
 Edited sideless(Extra extra = Extra::none) {
     std::string body = "<p>{ab}</p><p>" + link("{cd}") + "</p>";
     if (extra == Extra::floatingPicture) body = "<p>" + std::string(kFloating) + "</p>" + body;
-    if (extra == Extra::header) body += R"(<sectPr><headerReference type="default" r:id="h"/></sectPr>)";
+    if (extra == Extra::header || extra == Extra::headerPicture)
+        body += R"(<sectPr><headerReference type="default" r:id="h"/></sectPr>)";
     return Edited(body, [extra](Docx& docx) {
         docx.with(ETypeElement::PartieStyles,
                   fromShort(R"(<style type="paragraph" default="1" styleId="Normal"><name val="Normal"/></style>)"));
@@ -46,13 +56,18 @@ Edited sideless(Extra extra = Extra::none) {
                             R"(<num numId="1"><abstractNumId val="1"/></num>)"
                             R"(<num numId="2"><abstractNumId val="1"/></num>)"
                             R"(<num numId="4"><abstractNumId val="7"/></num>)"));
-        if (extra == Extra::header) {
+        if (extra == Extra::header || extra == Extra::headerPicture) {
             const STGenrePartie& header = *pclGenreParType(ETypeElement::PartieHeader);
             docx.entry("word/header1.xml",
-                       R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
-                       R"(<w:p><w:hyperlink w:anchor="top"><w:r><w:t>head</w:t></w:r></w:hyperlink></w:p></w:hdr>)",
+                       R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)" +
+                           std::string(extra == Extra::headerPicture ? kLocallyDeclared : "") +
+                           R"(<w:p><w:hyperlink w:anchor="top"><w:r><w:t>head</w:t></w:r></w:hyperlink></w:p></w:hdr>)",
                        header.typeContenu);
             docx.relate("word/document.xml", header.typeRelation, "header1.xml", "h");
+            if (extra == Extra::headerPicture) {
+                docx.entry("word/media/old.png", "old", "image/png");
+                docx.relate("word/header1.xml", "image", "media/old.png", "old");
+            }
         }
         if (extra != Extra::floatingPicture) return;
         docx.entry("word/media/old.png", "old", "image/png");
@@ -148,6 +163,13 @@ TEST(SideParts, GoWithTheUndoOfTheirEditAndComeBackWithItsRedo) {
                                                         EProprieteLien::Externe, CValeurVM::Entier(1));
          },
          Extra::header},
+        {"another picture in a header's drawing",
+         [](auto& doc) {
+             CProprietesObjetFlottant(&doc.header(), {0, 1})
+                 .SetPropriete(EProprieteObjet::Image, CValeurVM::BufferPartage(pngBytes()));
+             return true;
+         },
+         Extra::headerPicture},
         {"even pages of their own", [](auto& doc) { return bEnregistre<CActionPagesPairesImpaires>(*doc, true); }},
         {"a link made external",
          [](auto& doc) {
