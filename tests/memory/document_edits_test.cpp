@@ -18,6 +18,7 @@
 #include "document/formats/style_properties.h"
 #include "document/formats/style_sheet.h"
 #include "document/objects/document_settings.h"
+#include "document/stories/header_commands.h"
 #include "document/undo/property_command.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/drawingml/objects/anchor.h"
@@ -50,7 +51,7 @@ constexpr std::string_view kShape =
 /// The picture, alone at 0, and the shape, the next object.
 constexpr STEtendue kAPicture{0, 1}, kAShape{1, 30};
 
-/// The drawings, links of both kinds, a field and a numbered paragraph.
+/// The drawings, links of both kinds, a field, a numbered paragraph, and a list whose definition is missing.
 const CXBuffer& file() {
     static const CXBuffer bytes = [] {
         Docx docx(
@@ -74,7 +75,8 @@ const CXBuffer& file() {
                   R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:lvlText w:val="%1."/></w:lvl>)"
                   R"(</w:abstractNum><w:abstractNum w:abstractNumId="2"><w:lvl w:ilvl="0"/></w:abstractNum>)"
                   R"(<w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"
-                  R"(<w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num>)");
+                  R"(<w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num>)"
+                  R"(<w:num w:numId="3"><w:abstractNumId w:val="5"/></w:num>)");
         const CXBuffer png = pngBytes();
         docx.entry("word/media/old.png", {reinterpret_cast<const char*>(png.Vue().data()), png.Vue().size()},
                    "image/png")
@@ -115,17 +117,11 @@ struct Subject {
     const CElementOOXML* extent = nullptr;
 };
 
-/// What an edit may change. Every part but the properties that each save changes; undo leaves a part that had no
-/// relationships an empty list of them, and the content type of a new picture's extension, which are left out too.
+/// What an edit may change. Every part but the properties that each save changes.
 struct Snapshot {
     explicit Snapshot(const Subject& s) : alias(s.style->pszGetAlias()), extent(s.currentExtent()) {
         for (auto& [name, content] : Saved(*s.document->pclGetPaquet()).entries) {
-            const bool bNoRelationship =
-                name.ends_with(".rels") && content.find("Relationship Id=") == std::string::npos;
-            if (name.starts_with("docProps/") || bNoRelationship) continue;
-            constexpr std::string_view kPng = R"(<Default Extension="png" ContentType="image/png"/>)";
-            if (const size_t png = content.find(kPng); png != std::string::npos) content.erase(png, kPng.size());
-            parts[name] = std::move(content);
+            if (!name.starts_with("docProps/")) parts[name] = std::move(content);
         }
     }
     bool operator==(const Snapshot&) const = default;
@@ -192,6 +188,8 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
          }},
         {"list", [](const Subject& s) { AjouteNumerotation(*s.document, s.lists.at(0)); }},
         {"list replaced", [](const Subject& s) { bRemplaceNumerotation(*s.document, 1, s.lists.at(1)); }},
+        {"list without its definition replaced",
+         [](const Subject& s) { bRemplaceNumerotation(*s.document, 3, s.lists.at(0)); }},
         {"list removal", [](const Subject& s) { eSupprimeNumerotationInutilisee(*s.document, 2); }},
         {"level text",
          [](const Subject& s) {
@@ -226,6 +224,10 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
                              &CElementW_sectPr::SetMarges, STMargesPage{20000, 20000, 20000, 20000, 9000, 9000, 0}));
          }},
         {"even and odd pages", [](const Subject& s) { bEnregistre<CActionPagesPairesImpaires>(*s.document, true); }},
+        {"header and its style",
+         [](const Subject& s) {
+             ModifieEntetePied(*s.document, s.document.nth<CElementW_sectPr>(), EGenrePage::Impaire, true, true);
+         }},
         {"typing", [](const Subject& s) { TexteRicheDe(*s.document).RemplaceTexte(u"XY", 14, 0, 0); }},
         {"fragment style",
          [](const Subject& s) {

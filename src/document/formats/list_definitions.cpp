@@ -91,7 +91,14 @@ bool bRemplaceNumerotation(IDocument& document, int32_t id, Ref<CTableNiveaux> m
     return bModifieListes(document, [id, modele](CPartieDocx_numbering& listes) {
         CJournalEdition journal;
         if (CElementW_num* liste = listes.pclChercheNum(id)) {
-            if (CElementW_abstractNum* definition = liste->pclGetDefinition()) RemplaceParCopie(journal, *definition);
+            if (CElementW_abstractNum* definition = liste->pclGetDefinition()) {
+                RemplaceParCopie(journal, *definition);
+            } else if (liste->bRemplitDefinition()) {
+                // The definition that the levels go into is made here, where undo takes it out again.
+                auto nouvelle = std::make_unique<CElementW_abstractNum>();
+                nouvelle->identifiant = liste->abstractNumId;
+                journal.Insere(STPlace::EnFin(listes), std::move(nouvelle));
+            }
             RemplaceParCopie(journal, *liste).SetNiveaux(*modele);
         }
         return journal.pclRestauration();

@@ -7,6 +7,7 @@
 #include "ooxml/package/relationships.h"
 #include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/sections/reference_types.h"
+#include "ooxml/wordml/styles/styles_part.h"
 
 namespace zo {
 namespace {
@@ -49,6 +50,7 @@ private:
         if (!partie) return false;
         // Reported first, as nothing is recorded: memory that runs out later finds the section as it was.
         SignaleTout();
+        AssureStyle(*section);
         CPartieDocx_Relations& relations = partie->AssureRelations();
         const size_t nombre = relations.nGetNombreEnfants();
         Ref<IRestauration> retrait = pclRetrait();
@@ -63,6 +65,12 @@ private:
             throw;
         }
         return m_reference && Garde(std::move(retrait));
+    }
+
+    /// The new part's paragraph takes the style of such text, which is added here when the document lacks it, so that
+    /// undo takes it out again and redo gives it back.
+    void AssureStyle(const CElementW_sectPr& section) {
+        if (CPartieDocx_styles* styles = pclStylesDe(section)) Garde(styles->pclAssureStyleEntetePied(m_bEntete));
     }
 
     /// The record that takes the new reference out, made before it is put in. The commands that edited the new story
@@ -80,6 +88,7 @@ private:
     bool Reapplique() override {
         CElementW_sectPr* section = m_section.get();
         if (!section || !m_referenceRetiree || !m_relationRetiree) return false;
+        AssureStyle(*section);
         Ref<IRestauration> retrait = pclRetrait();
         section->pclGetPartieEnglobante()->AssureRelations().vAjouteEnfant(std::move(m_relationRetiree));
         pclAjoute(*section, std::move(m_referenceRetiree));

@@ -79,6 +79,7 @@ private:
             if (!m_archive.bEntreeExiste(chemin)) continue;
 
             CPartieDocx_Relations& relations = source.AssureRelations();
+            relations.bLue = true;
             if (!bLitEntree(relations, chemin)) return false;
             for (CElementOPC_Relationship* relation : relations.Relations()) {
                 if (!bResout(relations, *relation)) return false;
@@ -147,7 +148,8 @@ public:
     bool bEnregistre(const CPartieDocx_ContentTypes& racine) {
         for (const CPartieOOXML* partie : PartiesAtteignables(racine)) {
             const CPartieDocx_Relations* relations = partie->pclGetRelations();
-            if (relations && !bEnregistrePartie(*relations, CheminRelations(partie->sGetChemin()), kContenuRelations)) {
+            const bool bAEcrire = relations && (relations->bLue || relations->nGetNombreEnfants() > 0);
+            if (bAEcrire && !bEnregistrePartie(*relations, CheminRelations(partie->sGetChemin()), kContenuRelations)) {
                 return false;
             }
             if (partie != &racine && !bEnregistrePartie(*partie, partie->sGetChemin(), partie->sGetTypeContenu())) {

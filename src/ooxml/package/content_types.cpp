@@ -88,11 +88,12 @@ bool CPartieDocx_ContentTypes::bDeclareUnDocument() const {
     });
 }
 
-void CPartieDocx_ContentTypes::AjouteEntree(EGenre genre, std::u16string_view nom, std::string_view typeContenu) {
+CElementCT_Entree& CPartieDocx_ContentTypes::AjouteEntree(EGenre genre, std::u16string_view nom,
+                                                          std::string_view typeContenu) {
     auto entree = std::make_unique<CElementCT_Entree>(genre);
     entree->nom = nom;
     entree->typeContenu = typeContenu;
-    AjouteEnFin(std::move(entree));
+    return AjouteEnFin(std::move(entree));
 }
 
 void CPartieDocx_ContentTypes::AjouteOverrideTypeContenu(std::u16string_view chemin, std::string_view typeContenu) {
@@ -110,13 +111,15 @@ void CPartieDocx_ContentTypes::RetireOverride(std::u16string_view chemin) {
 void CPartieDocx_ContentTypes::AjouteDefautImage(std::u16string_view extension) {
     const std::string_view mime = ImageExtensionToMime(extension);
     if (!mime.empty() && !pclChercheDefaut(extension))
-        AjouteEntree(EGenre::Default, sMinusculesASCII(extension.substr(1)), mime);
+        AjouteEntree(EGenre::Default, sMinusculesASCII(extension.substr(1)), mime).bPourImagesAjoutees = true;
 }
 
 bool CPartieDocx_ContentTypes::bSerialisePour(const std::vector<STPartieEcrite>& parties, CXBuffer& octets,
                                               CXError& erreur) const {
     std::unordered_set<std::u16string> ecrites;
     for (const STPartieEcrite& partie : parties) ecrites.insert(sCleDePartie(partie.chemin));
+    // The extensions whose Default gives a part its type, which no Override of its own does.
+    std::unordered_set<std::u16string> extensions;
 
     // Each part keeps the Override that it is found by, when it gives the part its type. One found only as its name
     // stands, but whose decoded name is that of another part written, would give a reader that decodes it the other
@@ -138,12 +141,15 @@ bool CPartieDocx_ContentTypes::bSerialisePour(const std::vector<STPartieEcrite>&
                                           : !declare.empty()          ? declare
                                                                       : kContenuQuelconque;
             sansOverride.emplace_back(&partie, type);
+        } else if (defaut) {
+            extensions.insert(sCle(*defaut));
         }
     }
 
     CPartieDocx_ContentTypes ajustes(*this);
     for (const ElementPossede& enfant : Enfants()) {
         const auto* entree = enfant->pclEn<CElementCT_Entree>();
+        if (entree && entree->bPourImagesAjoutees && !extensions.contains(sCle(*entree))) continue;
         if (!entree || !entree->bEstOverride() || gardees.contains(entree))
             ajustes.AjouteEnFin(enfant->pclClone(&ajustes));
     }

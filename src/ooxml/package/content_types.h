@@ -23,6 +23,9 @@ public:
     /// The part name of an Override, the extension of a Default. Changed only while the entry is not attached.
     std::u16string nom;
     std::string typeContenu;
+    /// A Default that was not read but made for the pictures that joined the package: a save leaves it out while none
+    /// of the parts that it writes has its extension, so that a picture that went again leaves no trace.
+    bool bPourImagesAjoutees = false;
 
     bool bEstDefault() const { return genre == EGenre::Default; }
     bool bEstOverride() const { return genre == EGenre::Override; }
@@ -56,7 +59,8 @@ public:
     void AjouteOverrideTypeContenu(std::u16string_view chemin, std::string_view typeContenu);
     /// Each whose name decodes to the path. One that only spells it as it stands may be another part's, and stays.
     void RetireOverride(std::u16string_view chemin);
-    /// For an extension with its dot, unless it has a Default already or is not that of a known kind of picture.
+    /// For an extension with its dot, unless it has a Default already or is not that of a known kind of picture. A save
+    /// writes it only with a part of that extension.
     void AjouteDefautImage(std::u16string_view extension);
 
     struct STPartieEcrite {
@@ -64,11 +68,12 @@ public:
         std::string_view typeContenu;  ///< Empty when any will do.
     };
     /// The text of these types for an archive of `parties`: each has its type, by one Override at most, and no
-    /// Override is left without a part.
+    /// Override, nor any Default that was made for pictures, is left without a part.
     bool bSerialisePour(const std::vector<STPartieEcrite>& parties, CXBuffer& octets, CXError& erreur) const;
 
 private:
-    void AjouteEntree(CElementCT_Entree::EGenre genre, std::u16string_view nom, std::string_view typeContenu);
+    CElementCT_Entree& AjouteEntree(CElementCT_Entree::EGenre genre, std::u16string_view nom,
+                                    std::string_view typeContenu);
     using Index = std::unordered_map<std::u16string, CElementCT_Entree*>;
     using CleEntree = std::u16string (*)(const CElementCT_Entree&);
 

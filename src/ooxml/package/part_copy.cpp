@@ -49,6 +49,7 @@ private:
 
     void CopieRelations(const CPartieDocx_Relations& modeles, CPartieOOXML& copie) {
         CPartieDocx_Relations& relations = copie.AssureRelations();
+        relations.bLue = modeles.bLue;
         relations.CopieDeclarationsEspaceNoms(modeles);
         for (const CElementOPC_Relationship* modele : modeles.Relations()) {
             CPartieOOXML* cible = modele->pclGetCible() ? m_copies[modele->pclGetCible()].get() : nullptr;

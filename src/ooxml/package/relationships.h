@@ -41,7 +41,12 @@ public:
     static const STSchema kSchema;
 
     explicit CPartieDocx_Relations(CPartieOOXML& source) : m_source(source) {}
-    CPartieDocx_Relations(const CPartieDocx_Relations& autre) : CElementDecrit(autre), m_source(autre.m_source) {}
+    CPartieDocx_Relations(const CPartieDocx_Relations& autre)
+        : CElementDecrit(autre), bLue(autre.bLue), m_source(autre.m_source) {}
+
+    /// Whether the file had them. A save writes such a list even empty, and leaves out an empty one that edits made,
+    /// as the undo of the only relationship that a part was given leaves it.
+    bool bLue = false;
 
     CPartieOOXML& Source() const { return m_source; }
     std::vector<CElementOPC_Relationship*> Relations() const { return ListeEnfantsParType<CElementOPC_Relationship>(); }

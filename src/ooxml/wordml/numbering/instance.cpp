@@ -90,11 +90,15 @@ INiveauNumerotation* CElementW_num::piGetNiveau(int32_t indice) {
     return pclGetNiveauNum(indice);
 }
 
+bool CElementW_num::bRemplitDefinition() const {
+    const CPartieDocx_numbering* partie = pclNumerotationsDe(*this);
+    return partie && !pclChercheEnfant<CElementW_lvlOverride>() && !partie->bDefinitionPartagee(*this);
+}
+
 void CElementW_num::SetNiveaux(INumerotation& source) {
     CPartieDocx_numbering* partie = pclNumerotationsDe(*this);
     if (&source == this || !partie) return;
-    if (pclChercheEnfant<CElementW_lvlOverride>() || partie->bDefinitionPartagee(*this))
-        return SurchargeNiveaux(source);
+    if (!bRemplitDefinition()) return SurchargeNiveaux(source);
 
     if (!pclGetDefinition()) {
         auto definition = std::make_unique<CElementW_abstractNum>();

@@ -31,6 +31,9 @@ public:
     CElementW_lvl* pclGetNiveauNum(int32_t indice) const { return pclChercheNiveau(indice, 0); }
     /// The value with which this list starts a level anew, when it does.
     std::optional<int32_t> DebutForce(int32_t indice) const;
+    /// Whether `SetNiveaux` refills the definition, which it makes when there is none, rather than overriding the
+    /// levels here: so it does for a list without overrides whose definition no other list uses.
+    bool bRemplitDefinition() const;
 
     // INumerotation
 

@@ -84,15 +84,33 @@ CElementW_style* pclAjoute(CPartieDocx_styles& styles, const STStyleIntegre& int
     return &ajoute;
 }
 
+/// The style of that name, else the one with the built-in identifier; null when the document has neither.
+const CElementW_style* pclStyleEntetePied(const CPartieDocx_styles& styles, const STStyleIntegre& integre) {
+    for (const CElementW_style* style : styles.pclEnumereStyles()) {
+        if (style->type == integre.type && style->nom == integre.nom) return style;
+    }
+    return styles.pclChercheStyle(integre.identifiant);
+}
+
 }  // namespace
 
 std::string CPartieDocx_styles::ChargeStylesEnTetePiedDePage(bool bEntete) {
     const STStyleIntegre& integre = bEntete ? kEntete : kPied;
-    for (const CElementW_style* style : pclEnumereStyles()) {
-        if (style->type == integre.type && style->nom == integre.nom) return style->identifiant;
+    if (const CElementW_style* style = pclStyleEntetePied(*this, integre)) return style->identifiant;
+    return std::string(pclAjoute(*this, integre) ? integre.identifiant : "");
+}
+
+Ref<IRestauration> CPartieDocx_styles::pclAssureStyleEntetePied(bool bEntete) {
+    const STStyleIntegre& integre = bEntete ? kEntete : kPied;
+    if (pclStyleEntetePied(*this, integre)) return nullptr;
+    CElementW_style* style = pclAjoute(*this, integre);
+    if (!style) return nullptr;
+    try {
+        return CreeRestauration(*style, [](CElementW_style& ajoute) { ajoute.pclDetache(); });
+    } catch (...) {
+        style->pclDetache();
+        throw;
     }
-    const bool bPresent = pclChercheStyle(integre.identifiant) || pclAjoute(*this, integre);
-    return std::string(bPresent ? integre.identifiant : "");
 }
 
 CElementW_style* CPartieDocx_styles::piGetStyleGrilleTableau() const {

@@ -6,6 +6,7 @@
 #include "ooxml/tree/part.h"
 #include "ooxml/wordml/styles/defaults.h"
 #include "ooxml/wordml/styles/style_index.h"
+#include "runtime/restore_list.h"
 
 namespace zo {
 
@@ -56,6 +57,9 @@ public:
 
     /// The identifier of the style of a header's paragraphs, or a footer's; empty when it cannot be added.
     std::string ChargeStylesEnTetePiedDePage(bool bEntete);
+    /// Adds that style when the document lacks it, for an edit that makes a header or footer: answers the record that
+    /// takes it out again, or null when nothing was added.
+    Ref<IRestauration> pclAssureStyleEntetePied(bool bEntete);
     /// "Table Grid", or null.
     CElementW_style* piGetStyleGrilleTableau() const;
     /// The same, once it and the default table style exist. Those that had to be added are appended to `ajoutes`.
