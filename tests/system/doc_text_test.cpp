@@ -69,12 +69,19 @@ TEST(DocParagraph, ReadsAndMakesTheSectionBreaksBesideIt) {
     EXPECT_THAT(each(list, paragraph::kBreakAfter), ElementsAre(2, 4, 0));
     EXPECT_EQ(middle.get(paragraph::kSection).get(section::kNumber).integer(), 2);
 
-    list.at(0).set(paragraph::kBreakBefore, 2).check();
+    EXPECT_EQ(list.at(0).set(paragraph::kBreakBefore, 2).errorCode(), 700073u);
     EXPECT_EQ(doc.steps(), 3) << "no section can end before the first paragraph";
     EXPECT_THAT(each(list, paragraph::kBreakAfter), ElementsAre(2, 4, 0));
     list.at(2).set(paragraph::kBreakAfter, 3).check();
     EXPECT_EQ(doc.steps(), 4);
     EXPECT_EQ(list.at(2).get(paragraph::kBreakAfter).integer(), 3) << "the last section may be empty";
+
+    // Nor can one end in a table.
+    const OpenedDocument table("<tbl><tr>" + textCell("x") + "</tr></tbl><p/>");
+    const Value inCell = fragmentOf(table, 1, 1).get(fragment::kParagraphs).at(0);
+    EXPECT_TRUE(inCell.get(paragraph::kCell).ok());
+    EXPECT_EQ(inCell.set(paragraph::kBreakAfter, 1).errorCode(), 700073u);
+    EXPECT_EQ(table.steps(), 0);
 }
 
 TEST(DocFragment, CoversWhatEachSubscriptNames) {
