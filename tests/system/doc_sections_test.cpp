@@ -98,6 +98,22 @@ TEST_F(DocSections, InheritAHeaderUnlessToldOtherwise) {
     EXPECT_EQ(headers.set(kOddInherited, true).errorCode(), 700073u);
 }
 
+/// The first section, which has none before it, keeps its own headers and footers.
+TEST_F(DocSections, TheFirstInheritsNothing) {
+    for (const uint32_t kind : std::vector<uint32_t>{kHeaders, ids::section::kFooters}) {
+        const Value own = first.get(kind);
+        library().call(ids::function::kAppend, {own.get(ids::headers::kDefault), "mine"}).check();
+        const int32_t steps = document.steps();
+        for (const uint32_t member : {kFirstInherited, kEvenInherited, kOddInherited}) {
+            EXPECT_EQ(own.set(member, true).errorCode(), 700001u) << kind << " " << member;
+            EXPECT_FALSE(own.get(member).boolean()) << kind << " " << member;
+        }
+        EXPECT_EQ(document.steps(), steps) << kind;
+        EXPECT_EQ(storyText(own.get(ids::headers::kDefault)), "mine") << kind;
+        own.set(kOddInherited, false).check();
+    }
+}
+
 TEST_F(DocSections, CountOnlyIndividualColumns) {
     const Value columns = first.get(kTextColumns), list = columns.get(kList);
     for (const int32_t mode : {0, 1}) {

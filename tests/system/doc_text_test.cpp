@@ -69,12 +69,19 @@ TEST(DocParagraph, ReadsAndMakesTheSectionBreaksBesideIt) {
     EXPECT_THAT(each(list, paragraph::kBreakAfter), ElementsAre(2, 4, 0));
     EXPECT_EQ(middle.get(paragraph::kSection).get(section::kNumber).integer(), 2);
 
-    list.at(0).set(paragraph::kBreakBefore, 2).check();
+    EXPECT_EQ(list.at(0).set(paragraph::kBreakBefore, 2).errorCode(), 700073u);
     EXPECT_EQ(doc.steps(), 3) << "no section can end before the first paragraph";
     EXPECT_THAT(each(list, paragraph::kBreakAfter), ElementsAre(2, 4, 0));
     list.at(2).set(paragraph::kBreakAfter, 3).check();
     EXPECT_EQ(doc.steps(), 4);
     EXPECT_EQ(list.at(2).get(paragraph::kBreakAfter).integer(), 3) << "the last section may be empty";
+
+    // Nor can one end in a table.
+    const OpenedDocument table("<tbl><tr>" + textCell("x") + "</tr></tbl><p/>");
+    const Value inCell = fragmentOf(table, 1, 1).get(fragment::kParagraphs).at(0);
+    EXPECT_TRUE(inCell.get(paragraph::kCell).ok());
+    EXPECT_EQ(inCell.set(paragraph::kBreakAfter, 1).errorCode(), 700073u);
+    EXPECT_EQ(table.steps(), 0);
 }
 
 TEST(DocFragment, CoversWhatEachSubscriptNames) {
@@ -436,12 +443,22 @@ TEST(DocElement, ChangesALink) {
     const auto shown = [&] {
         return target.get(link::kKind).utf8() + target.get(link::kTarget).utf8() + target.get(link::kTooltip).utf8();
     };
-    EXPECT_EQ(shown(), "0marktip");
-    target.set(link::kKind, 1).check();
+    // Kind 0 is a link to an address, kind 1 one to a bookmark.
+    EXPECT_EQ(shown(), "1marktip");
+    target.set(link::kKind, 0).check();
     target.set(link::kTarget, "https://example.org/").check();
     target.set(link::kTooltip, "!").check();
     EXPECT_EQ(target.set(link::kKind, 2).errorCode(), 700073u);
-    EXPECT_EQ(shown(), "1https://example.org/!");
+    EXPECT_EQ(shown(), "0https://example.org/!");
+    // The address is the relationship's, and the bookmark is gone.
+    const Saved saved(doc.get(document::kValue).scalar().EnBuffer());
+    EXPECT_THAT(saved["word/document.xml"], testing::Not(testing::HasSubstr("anchor=")));
+    EXPECT_THAT(saved["word/_rels/document.xml.rels"], testing::HasSubstr("Target=\"https://example.org/\""));
+    for (int step = 0; step < 3; ++step) doc.undo();
+    EXPECT_EQ(shown(), "1marktip");
+    target.set(link::kKind, 0).check();
+    target.set(link::kTarget, "https://example.org/").check();
+    target.set(link::kTooltip, "!").check();
     library().call(kInsert, {doc, 1, "moved "}).check();
     EXPECT_EQ(target.get(link::kText).get(fragment::kText).utf8(), "text");
 

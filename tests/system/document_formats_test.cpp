@@ -222,6 +222,23 @@ TEST_F(DocumentFormats, ABackgroundActsOnItsOwner) {
     }
 }
 
+/// A paragraph or a fragment without shading reads as automatic, and a paragraph takes that back as no change; only an
+/// object over nothing reads as none.
+TEST_F(DocumentFormats, AnOwnerWithoutShadingReadsAsAutomatic) {
+    constexpr auto kAutomatic = static_cast<int32_t>(0xFF000001), kNone = static_cast<int32_t>(0xFF000000);
+    for (const auto& owner : std::vector<std::function<Value()>>{
+             [&] { return paragraphLayout(); }, [&] { return fragment(2, 2).get(ids::fragment::kLayout); }}) {
+        EXPECT_EQ(owner().get(layout::kShadingColour).integer(), kAutomatic);
+        owner().set(layout::kShadingColour, 0xFF).check();
+        undo();
+        EXPECT_EQ(owner().get(layout::kShadingColour).integer(), kAutomatic);
+    }
+    const int32_t before = steps();
+    paragraphLayout().set(layout::kShadingColour, kAutomatic).check();
+    EXPECT_EQ(steps(), before);
+    EXPECT_EQ(create(ETypeModele::DocMiseEnPage).get(layout::kShadingColour).integer(), kNone);
+}
+
 TEST_F(DocumentFormats, TabStopsAreAnArray) {
     const Value model = create(ETypeModele::DocTabulation);
     model.set(tab::kPosition, 20.0).check();

@@ -651,6 +651,8 @@ struct Documented {
     bool noWriteBack = false;
     /// What it reads hangs on whether the document has a file: swept on a document of none too.
     bool unsavedToo = false;
+    /// Some objects refuse every write, with one of the library's codes, and read as before.
+    bool refusedBySome = false;
     std::string_view why;
 };
 
@@ -698,6 +700,12 @@ const std::vector<Documented>& documented() {
                 "file"},
         // docParagraphe, docFragment, docElément
         {.member = "docParagraphe.459", .writes = {"Mine", "Other"}, .why = "a paragraph style that the document has"},
+        {.member = "docParagraphe.455",
+         .refusedBySome = true,
+         .why = "no section can end before the body's first paragraph, nor beside a paragraph outside the body"},
+        {.member = "docParagraphe.456",
+         .refusedBySome = true,
+         .why = "no section can end beside a paragraph outside the body"},
         {.member = "docFragment.477", .writes = {"Strong", "Quote"}, .why = "a character style that the document has"},
         {.member = "docFragment.478",
          .writes = {"fr-FR", "de-DE"},
@@ -865,7 +873,9 @@ void sweepProperty(World& world, const STDescripteurType& type, const STPropriet
                 continue;
             }
             tried = true;
-            if (!given.ok()) {
+            if (!given.ok() && rule && rule->refusedBySome) {
+                EXPECT_TRUE(isModuleCode(given.errorCode()) && sameReading(now, prior)) << at << " refuses " << wrote;
+            } else if (!given.ok()) {
                 if (!(rule && rule->unseen)) fails(at + " refuses " + wrote + ": " + given.error()->what());
             } else if (sameReading(now, shown(rule && !rule->reads.empty() ? rule->reads[i] : writes[i]))) {
                 seen[i] = true;

@@ -141,7 +141,7 @@ void CMiseEnPageDoc::SetFond(const ValeurFond& fond) {
 }
 
 void CMiseEnPageDoc::SetCouleurOmbrage(CCouleur couleur) {
-    vModifieOmbrage({[=](const ITrame* trame) { return RemplissageDe(trame) != couleur; },
+    vModifieOmbrage({[=](const ITrame* trame) { return RemplissageDe(trame).value_or(kCouleurAutomatique) != couleur; },
                      [=](ITrame& trame) {
                          if (trame.nGetMotif() == EMotifTrame::Nul) trame.SetMotif(EMotifTrame::Transparent);
                          trame.SetRemplissage(couleur);

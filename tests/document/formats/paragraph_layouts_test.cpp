@@ -191,7 +191,7 @@ TEST(ParagraphLayout, ABackgroundLeavesWhatItDidNotChange) {
 TEST(ParagraphLayout, OfARangeIsTheShadingOfItsRuns) {
     Document doc(R"(<p>{ab}<r><rPr><shd val="pct25" fill="00FF00"/></rPr><t>cd</t></r></p>)");
     const auto layout = Cree<CMiseEnPageDocPlage>(doc.range(1, 2));
-    EXPECT_EQ(layout->GetCouleurOmbrage(), kCouleurAucune);
+    EXPECT_EQ(layout->GetCouleurOmbrage(), kCouleurAutomatique);
     expectOneExactStep(*doc, [&] { layout->SetCouleurOmbrage(0x00FF00); });
     EXPECT_EQ(layout->GetCouleurOmbrage(), 0x00FF00u);
     expectOneExactStep(*doc, [&] { layout->SetFond(STMotifFond{EMotifTrame::Plein, 0xFF}); });

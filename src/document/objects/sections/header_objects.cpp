@@ -26,7 +26,11 @@ bool CDocSectionEnteteVM::bEstHerite(EGenrePage page, CXError& erreur) const {
 
 void CDocSectionEnteteVM::SetOption(EGenrePage page, bool bHerite, CXError& erreur) {
     const CVerrouEcritureDocument verrou(piGetHistoire());
-    if (pclExigeSection(erreur)) Cible().section->ModifieEntetePied(Cible().bEntete, !bHerite, page);
+    const CElementW_sectPr* section = pclExigeSection(erreur);
+    if (!section) return;
+    // The first section has none to take its headers from: giving up its own would only lose them.
+    if (bHerite && !section->pclGetSectionPrecedente()) return erreur.SetErreur(EErreur::ValeurInvalide, 1);
+    Cible().section->ModifieEntetePied(Cible().bEntete, !bHerite, page);
 }
 
 Ref<CDocEntetePiedDePageVM> CDocSectionEnteteVM::pclGetEntetePiedDePage(EGenrePage page, CXError& erreur) const {

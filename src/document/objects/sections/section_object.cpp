@@ -88,6 +88,8 @@ int32_t CDocSectionVM::nGetTypeDebut() const {
     return LitDescription().typeDebut;
 }
 
+/// A continuous start (4) reaches the document like the other three: kept in the object alone, it would answer success
+/// for a section that still starts on a new page, and a paragraph could give a continuous start to a new break only.
 void CDocSectionVM::SetTypeDebut(int32_t type) {
     if (type < 1 || type > std::ssize(kDebuts)) return;
     m_description.typeDebut = type;

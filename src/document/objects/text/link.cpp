@@ -24,12 +24,13 @@ void CDocElementLienVM::Ecrit(EProprieteLien propriete, const CValeurVM& valeur,
 }
 
 uint32_t CDocElementLienVM::nGetGenre() const {
-    return Description().value_or(STDescriptionLien{}).bExterne;
+    const std::optional<STDescriptionLien> lien = Description();
+    return lien && !lien->bExterne ? kGenreSignet : kGenreAdresse;
 }
 
 void CDocElementLienVM::SetGenre(uint32_t genre, CXError& erreur) {
-    if (genre > 1) return erreur.SetErreur(EErreur::OperationImpossible);
-    Ecrit(EProprieteLien::Externe, CValeurVM::Entier(static_cast<int32_t>(genre)), erreur);
+    if (genre != kGenreAdresse && genre != kGenreSignet) return erreur.SetErreur(EErreur::OperationImpossible);
+    Ecrit(EProprieteLien::Externe, CValeurVM::Entier(genre == kGenreAdresse ? 1 : 0), erreur);
 }
 
 CXString CDocElementLienVM::sGetDestination() const {
@@ -37,7 +38,8 @@ CXString CDocElementLienVM::sGetDestination() const {
 }
 
 void CDocElementLienVM::SetDestination(const CXString& destination, CXError& erreur) {
-    Ecrit(nGetGenre() ? EProprieteLien::Adresse : EProprieteLien::Signet, CValeurVM::Chaine(destination), erreur);
+    const EProprieteLien propriete = nGetGenre() == kGenreAdresse ? EProprieteLien::Adresse : EProprieteLien::Signet;
+    Ecrit(propriete, CValeurVM::Chaine(destination), erreur);
 }
 
 CXString CDocElementLienVM::sGetInfobulle(CXError& erreur) const {

@@ -16,7 +16,10 @@ struct STPlaceLien {
 
 class CDocElementLienVM final : public CObjetDocument<CDocElementLienVM, ETypeModele::DocElementLien, STPlaceLien> {
 public:
-    /// 0 for a link to a bookmark, 1 for one to an address.
+    /// The language's kinds: an address, which one without a link also reads as, or a bookmark.
+    static constexpr uint32_t kGenreAdresse = 0;
+    static constexpr uint32_t kGenreSignet = 1;
+
     uint32_t nGetGenre() const;
     void SetGenre(uint32_t genre, CXError& erreur);
     /// The name of the bookmark, or the address.

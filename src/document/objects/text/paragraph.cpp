@@ -89,8 +89,9 @@ uint32_t CDocParagrapheVM::nGetSautSection(EVoisinage cote) const {
 void CDocParagrapheVM::SetSautSection(EVoisinage cote, uint32_t type, CXError& erreur) {
     if (type > static_cast<uint32_t>(ETypeSautSection::Continu)) return erreur.SetErreur(EErreur::OperationImpossible);
     const CVerrouEcritureDocument verrou(piGetHistoire());
-    if (IParagrapheDocument* paragraphe = pclGetParagraphe())
-        ChangeSautSection(*piGetHistoire(), *paragraphe, cote, ETypeSautSection{type});
+    IParagrapheDocument* paragraphe = pclGetParagraphe();
+    if (paragraphe && !bChangeSautSection(*piGetHistoire(), *paragraphe, cote, ETypeSautSection{type}))
+        erreur.SetErreur(EErreur::OperationImpossible);
 }
 
 Ref<IElementVM> CDocParagrapheVM::pclGetMiseEnForme(CXError& erreur) {

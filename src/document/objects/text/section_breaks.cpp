@@ -31,11 +31,12 @@ ETypeSautSection eSautSection(const IParagrapheDocument& paragraphe, EVoisinage 
     return section ? eTypeSautDe(section->nGetTypeDebut()) : ETypeSautSection::Aucun;
 }
 
-void ChangeSautSection(IDocument& histoire, IParagrapheDocument& paragraphe, EVoisinage cote, ETypeSautSection type) {
-    if (CElementW_sectPr* section = pclSectionVoisine(paragraphe, cote))
+bool bChangeSautSection(IDocument& histoire, IParagrapheDocument& paragraphe, EVoisinage cote, ETypeSautSection type) {
+    if (CElementW_sectPr* section = pclSectionVoisine(paragraphe, cote)) {
         pclCreeAttache<CDocSectionVM>(&histoire, *section)->SetTypeDebut(static_cast<int32_t>(type));
-    else if (type != ETypeSautSection::Aucun)
-        bInsereSautSection(histoire, paragraphe, cote, type);
+        return true;
+    }
+    return type == ETypeSautSection::Aucun || bInsereSautSection(histoire, paragraphe, cote, type);
 }
 
 }  // namespace zo

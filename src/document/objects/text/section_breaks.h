@@ -11,7 +11,8 @@ namespace zo {
 /// How the section after the break starts; `Aucun` when there is no break on that side.
 ETypeSautSection eSautSection(const IParagrapheDocument& paragraphe, EVoisinage cote);
 
-/// Changes how the break starts its section, or inserts one. It never removes any.
-void ChangeSautSection(IDocument& histoire, IParagrapheDocument& paragraphe, EVoisinage cote, ETypeSautSection type);
+/// Changes how the break starts its section, or inserts one. It never removes any. False when a break cannot stand
+/// there: before the first paragraph of the body, or beside one outside the body.
+bool bChangeSautSection(IDocument& histoire, IParagrapheDocument& paragraphe, EVoisinage cote, ETypeSautSection type);
 
 }  // namespace zo
