@@ -19,11 +19,11 @@ void EcritProprieteLien(CChampDocument& lien, EProprieteLien propriete, const CV
     if (!LitProprieteLien(lien.Lien(), propriete)) return;
     switch (propriete) {
         case EProprieteLien::Externe:
-            if (nValeurVMEnEntier(valeur) == 1) lien.SetGenre0();
-            if (nValeurVMEnEntier(valeur) == 0) lien.SetGenre1();
+            if (nValeurVMEnEntier(valeur) == 0) lien.SetGenre0();
+            if (nValeurVMEnEntier(valeur) == 1) lien.SetGenre1();
             break;
-        case EProprieteLien::Adresse: lien.SetTexteGenre0(valeur.sEnChaine()); break;
-        case EProprieteLien::Signet: lien.SetTexteGenre1(valeur.sEnChaine()); break;
+        case EProprieteLien::Adresse: lien.SetTexteGenre1(valeur.sEnChaine()); break;
+        case EProprieteLien::Signet: lien.SetTexteGenre0(valeur.sEnChaine()); break;
         case EProprieteLien::Infobulle: lien.SetInstruction(valeur.sEnChaine()); break;
     }
 }
