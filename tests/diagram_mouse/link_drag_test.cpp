@@ -177,6 +177,33 @@ TEST_F(LinkDrags, APassagePointThatTheLanguageHoldsStaysTheLinksThroughADrag) {
     EXPECT_EQ(held->GetPosition(), (CPointF{300, 450}));
 }
 
+TEST_F(LinkDrags, APointThatADragMadeOrDroppedComesBackItselfForTheStepsThatHoldIt) {
+    link.ModifieModeRoutage(EModeRoutage::Droit);
+    select({&link});
+    drag({350, 250}, {300, 450});
+    ASSERT_EQ(link.PointsDePassage().size(), 1u);
+    const Ref<CDiagPointDePassage> made = link.PointsDePassage()[0];
+    made->Deplace({250, 470});
+    const auto isMadeAt = [&](CPointF at) {
+        ASSERT_EQ(link.PointsDePassage().size(), 1u);
+        EXPECT_EQ(link.PointsDePassage()[0], made);
+        EXPECT_EQ(made->GetPosition(), at);
+    };
+    editor.vbAnnule();
+    editor.vbAnnule();
+    EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+    editor.vbRefait();
+    editor.vbRefait();
+    isMadeAt({250, 470});
+
+    drag({250, 470}, {352, 255});
+    EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+    editor.vbAnnule();
+    isMadeAt({250, 470});
+    editor.vbAnnule();
+    isMadeAt({300, 450});
+}
+
 TEST_F(LinkDrags, TheLanguagesChangesToTheListOfPointsAreStepsBetweenTheDrags) {
     link.ModifieModeRoutage(EModeRoutage::Droit);
     select({&link});
