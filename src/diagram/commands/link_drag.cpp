@@ -77,7 +77,7 @@ void CCommandePointsDePassage::Change(const STBoutSegment& depuis, const STBoutS
     if (depuis.index == kSansPointDePassage) {
         if (!point) point = Cree<CDiagPointDePassage>(m_lien.get(), vers.position);
         point->SetPosition(vers.position);
-        points.Insere(vers.index, point);
+        points.Remet(vers.index, point);
     } else if (vers.index == kSansPointDePassage) {
         if (depuis.index < std::ssize(points.Points())) point = points.Points()[depuis.index];
         points.Retire(depuis.index);

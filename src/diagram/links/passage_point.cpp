@@ -73,7 +73,7 @@ void CCollectionPointsDePassage::Insere(size_t index, CPointF position) {
                        Cree<CDiagPointDePassage>(pclGetProprietaire(), position));
 }
 
-void CCollectionPointsDePassage::Insere(size_t index, Ref<CDiagPointDePassage> point) {
+void CCollectionPointsDePassage::Remet(size_t index, Ref<CDiagPointDePassage> point) {
     // In the list first: when memory runs out for it, the point stays on the link that it had.
     m_tabPoints.insert(m_tabPoints.begin() + std::min(index, m_tabPoints.size()), point);
     point->m_lien = pclGetProprietaire();
