@@ -242,6 +242,49 @@ TEST_F(DiagramUndo, AnAngleThatTheElementsAlreadyHoldIsNoStep) {
     EXPECT_EQ(editor.done.size(), 2u) << "a new angle is still a step";
 }
 
+TEST_F(DiagramUndo, AStyleOrAFreeTextThatTheElementAlreadyHoldsIsNoStep) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    CDiagForme& member = add(group, {0, 0, 10, 10});
+    const auto model = Cree<CDiagForme>();
+    const struct {
+        const char* name;
+        std::function<void()> same, other;
+    } setters[] = {
+        {"opacity", [&] { SetOpaciteAvecAnnulation(group, 100); }, [&] { SetOpaciteAvecAnnulation(group, 40); }},
+        {"shadow", [&] { SetOmbreAvecAnnulation(group, false); }, [&] { SetOmbreAvecAnnulation(group, true); }},
+        {"free text", [&] { SetTexteLibreAvecAnnulation(group, u""); },
+         [&] { SetTexteLibreAvecAnnulation(group, u"a"); }},
+        {"fill", [&] { group.Fond().SetCouleur(group.Fond().couleur); }, [&] { group.Fond().SetCouleur(0x123456); }},
+        {"fill reset or assigned", [&] { group.Fond().vReinitialise(call.frame()); },
+         [&] {
+             model->Fond().couleur = 0x654321;
+             group.Fond().vCopieDepuis(model->Fond(), call.frame());
+         }},
+        {"border width", [&] { group.Bordure().SetEpaisseur(1); }, [&] { group.Bordure().SetEpaisseur(2); }},
+        {"border assigned",
+         [&] {
+             model->Bordure().trait = group.Bordure().trait;
+             group.Bordure().vCopieDepuis(model->Bordure(), call.frame());
+         },
+         [&] { group.Bordure().vReinitialise(call.frame()); }},
+        {"border colour", [&] { group.Bordure().SetCouleur(0); }, [&] { group.Bordure().SetCouleur(0xFF); }},
+    };
+    for (const auto& setter : setters) {
+        editor.done.clear();
+        group.Fond().couleur = kFondParDefaut;
+        setter.same();
+        EXPECT_TRUE(editor.done.empty()) << setter.name;
+        setter.other();
+        EXPECT_EQ(editor.done.size(), 1u) << setter.name << ": a new value is still a step";
+    }
+    // A group's opacity is the same only when every member holds it.
+    member.opacite = 50;
+    editor.done.clear();
+    SetOpaciteAvecAnnulation(group, 40);
+    EXPECT_EQ(member.opacite, 40u);
+    EXPECT_EQ(editor.done.size(), 1u);
+}
+
 TEST_F(DiagramUndo, OpacityIsKeptWithinAPercentOnAnElementAGroupAndASelection) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     const CDiagForme& member = add(group, {0, 0, 10, 10});
