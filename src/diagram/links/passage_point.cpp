@@ -61,6 +61,7 @@ void CCollectionPointsDePassage::AjouteAvecAnnulation(Ref<CDiagPointDePassage> p
 }
 
 void CCollectionPointsDePassage::VideAvecAnnulation() {
+    if (m_tabPoints.empty()) return;  // No step.
     CDiagLien* lien = pclGetProprietaire();
     if (!lien) return Vide();
     const Ref<CCollectionPointsDePassage> collection(this);

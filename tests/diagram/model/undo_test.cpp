@@ -6,6 +6,7 @@
 #include "diagram/commands/grouping.h"
 #include "diagram/commands/link_drag.h"
 #include "diagram/commands/stacking.h"
+#include "diagram/links/anchor_collection.h"
 #include "diagram/model/element_setters.h"
 #include "diagram/model/selection_properties.h"
 #include "tests/diagram/links/linked_shapes.h"
@@ -283,6 +284,21 @@ TEST_F(DiagramUndo, AStyleOrAFreeTextThatTheElementAlreadyHoldsIsNoStep) {
     SetOpaciteAvecAnnulation(group, 40);
     EXPECT_EQ(member.opacite, 40u);
     EXPECT_EQ(editor.done.size(), 1u);
+}
+
+TEST_F(DiagramUndo, EmptyingAListOfPointsThatIsEmptyIsNoStep) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
+    CCollectionPointsDAttache& anchors = add(root, {0, 300, 10, 10}).CreeCollectionPointsDAttache();
+    CCollectionPointsDePassage& passages = link.CreeCollectionPointsDePassage();
+    editor.done.clear();
+    anchors.VideAvecAnnulation();
+    passages.VideAvecAnnulation();
+    EXPECT_TRUE(editor.done.empty());
+    passages.AjouteAvecAnnulation(Cree<CDiagPointDePassage>(nullptr, CPointF{200, 20}));
+    passages.VideAvecAnnulation();
+    shape.CreeCollectionPointsDAttache().VideAvecAnnulation();
+    EXPECT_EQ(editor.done.size(), 3u) << "a list that holds points empties as a step";
 }
 
 TEST_F(DiagramUndo, OpacityIsKeptWithinAPercentOnAnElementAGroupAndASelection) {
