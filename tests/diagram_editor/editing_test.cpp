@@ -34,6 +34,22 @@ TEST_F(Editing, ArrowKeysMoveTheSelectionOrElseScroll) {
     EXPECT_EQ(undoAll(), 1 + 3);
 }
 
+TEST_F(Editing, KeysThatChangeNothingMakeNoStep) {
+    CDiagLien& link = join(root, a, b);
+    select({&a, &link});
+    const auto before = diagram.Octets();
+    editor->vDeplaceSelection(0, 0);
+    editor->vRedimensionneSelection(0, 0);
+    editor->vRedimensionneSelection(10, 0);
+    EXPECT_EQ(a.vGetRectangle(), (CRectF{40, 40, 110, 50}));
+    EXPECT_EQ(undoAll(), 1) << "the shape's resize, and not the link's, which its ends hold";
+    EXPECT_EQ(diagram.Octets(), before);
+
+    select({&link});
+    editor->vSupprimePointsDePassage();
+    EXPECT_FALSE(editor->vbPeutAnnuler()) << "a link without passage points";
+}
+
 TEST_F(Editing, TurnsOnlyASelectionOfOneAngle) {
     select({&a});
     editor->vPivoteSelection();

@@ -106,6 +106,34 @@ TEST_F(LinkDrags, AnEndDroppedOnNothingIsFree) {
     EXPECT_EQ(link.Debut().pclGetElementAttache(), &a);
 }
 
+TEST_F(LinkDrags, AnEndOrAPointDroppedBackWhereItWasIsNoStep) {
+    const auto dragBack = [&](CXPoint at, CXPoint away) {
+        press(at);
+        clock.Avance(1000);
+        move(away);
+        move(at);
+        release(at);
+    };
+    select({&link});
+    const auto before = diagram.Octets();
+    dragBack({200, 150}, {300, 500});
+    EXPECT_EQ(link.Debut().pclGetElementAttache(), &a);
+    EXPECT_THAT(a.PointsDAttache(), SizeIs(1));
+    EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_FALSE(editor.vbPeutAnnuler()) << "an end back on its own anchor point";
+
+    drag({200, 150}, {300, 500});
+    dragBack({300, 500}, {250, 520});
+    EXPECT_THAT(link.Debut().GetPosition(), IsAt(300, 500));
+    EXPECT_EQ(undoAll(), 1) << "a free end back where it lay";
+
+    link.ModifieModeRoutage(EModeRoutage::Droit);
+    drag({350, 250}, {300, 450});
+    dragBack({300, 450}, {250, 470});
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{300, 450}}));
+    EXPECT_EQ(undoAll(), 2) << "the routing and the point's creation, and not its return";
+}
+
 TEST_F(LinkDrags, PassagePointsAreMadeMovedAndDropped) {
     link.ModifieModeRoutage(EModeRoutage::Droit);
     select({&link});
@@ -147,6 +175,33 @@ TEST_F(LinkDrags, APassagePointThatTheLanguageHoldsStaysTheLinksThroughADrag) {
     editor.vbAnnule();
     EXPECT_EQ(link.PointsDePassage()[0], held);
     EXPECT_EQ(held->GetPosition(), (CPointF{300, 450}));
+}
+
+TEST_F(LinkDrags, APointThatADragMadeOrDroppedComesBackItselfForTheStepsThatHoldIt) {
+    link.ModifieModeRoutage(EModeRoutage::Droit);
+    select({&link});
+    drag({350, 250}, {300, 450});
+    ASSERT_EQ(link.PointsDePassage().size(), 1u);
+    const Ref<CDiagPointDePassage> made = link.PointsDePassage()[0];
+    made->Deplace({250, 470});
+    const auto isMadeAt = [&](CPointF at) {
+        ASSERT_EQ(link.PointsDePassage().size(), 1u);
+        EXPECT_EQ(link.PointsDePassage()[0], made);
+        EXPECT_EQ(made->GetPosition(), at);
+    };
+    editor.vbAnnule();
+    editor.vbAnnule();
+    EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+    editor.vbRefait();
+    editor.vbRefait();
+    isMadeAt({250, 470});
+
+    drag({250, 470}, {352, 255});
+    EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+    editor.vbAnnule();
+    isMadeAt({250, 470});
+    editor.vbAnnule();
+    isMadeAt({300, 450});
 }
 
 TEST_F(LinkDrags, TheLanguagesChangesToTheListOfPointsAreStepsBetweenTheDrags) {

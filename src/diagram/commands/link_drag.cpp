@@ -61,22 +61,27 @@ void CCommandeDeplaceExtremite::vAnnule() {
 void CCommandePointsDePassage::vApplique() {
     m_geometrieAvant = CGeometrieLiens::De(*m_lien);
     const CModificationElement modification(*m_lien);
-    for (const auto& [avant, apres] : m_changements) Change(avant, apres);
+    for (size_t i = 0; i < m_changements.size(); ++i)
+        Change(m_changements[i].avant, m_changements[i].apres, m_points[i]);
 }
 
 void CCommandePointsDePassage::vAnnule() {
     const CModificationElement modification(*m_lien);
-    for (auto c = m_changements.rbegin(); c != m_changements.rend(); ++c) Change(c->apres, c->avant);
+    for (size_t i = m_changements.size(); i-- > 0;) Change(m_changements[i].apres, m_changements[i].avant, m_points[i]);
     m_geometrieAvant.Restaure();
 }
 
-void CCommandePointsDePassage::Change(const STBoutSegment& depuis, const STBoutSegment& vers) {
+void CCommandePointsDePassage::Change(const STBoutSegment& depuis, const STBoutSegment& vers,
+                                      Ref<CDiagPointDePassage>& point) {
     CCollectionPointsDePassage& points = m_lien->CreeCollectionPointsDePassage();
-    if (depuis.index == kSansPointDePassage)
-        points.Insere(vers.index, vers.position);
-    else if (vers.index == kSansPointDePassage)
+    if (depuis.index == kSansPointDePassage) {
+        if (!point) point = Cree<CDiagPointDePassage>(m_lien.get(), vers.position);
+        point->SetPosition(vers.position);
+        points.Remet(vers.index, point);
+    } else if (vers.index == kSansPointDePassage) {
+        if (depuis.index < std::ssize(points.Points())) point = points.Points()[depuis.index];
         points.Retire(depuis.index);
-    else if (depuis.index < std::ssize(points.Points()))
+    } else if (depuis.index < std::ssize(points.Points()))
         points.Points()[depuis.index]->SetPosition(vers.position);
     m_lien->RecalculeLien();
 }

@@ -43,16 +43,19 @@ struct STChangementPassage {
 class CCommandePointsDePassage final : public CCommandeDiagramme {
 public:
     CCommandePointsDePassage(CDiagLien& lien, std::vector<STChangementPassage> changements)
-        : m_lien(&lien), m_changements(std::move(changements)) {}
+        : m_lien(&lien), m_changements(std::move(changements)), m_points(m_changements.size()) {}
 
     void vApplique() override;
     void vAnnule() override;
 
 private:
-    void Change(const STBoutSegment& depuis, const STBoutSegment& vers);
+    /// `point` is the one that the change removed last, which it puts back when it makes one again.
+    void Change(const STBoutSegment& depuis, const STBoutSegment& vers, Ref<CDiagPointDePassage>& point);
 
     Ref<CDiagLien> m_lien;
     std::vector<STChangementPassage> m_changements;
+    /// One for each change: a step that a later one follows may hang on the point that it made or gave back.
+    std::vector<Ref<CDiagPointDePassage>> m_points;
     CGeometrieLiens m_geometrieAvant;
 };
 

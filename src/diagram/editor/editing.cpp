@@ -46,7 +46,7 @@ void CEditionDiagramme::DeplaceSelection(double dx, double dy) {
         const double pas = m_editeur.Diagramme().dGetPasGrille() * CVueDiagramme::kPasParDefilement;
         const CPointF origine = m_editeur.Vue().GetOrigine();
         m_editeur.Vue().SetPositionDefilement({origine.x + pas * dx, origine.y + pas * dy});
-    } else if (m_editeur.Selection().bSelectionDeplacable()) {
+    } else if ((dx != 0 || dy != 0) && m_editeur.Selection().bSelectionDeplacable()) {
         m_editeur.ExecuteEtEmpileCommande(
             Cree<CCommandeDeplacement>(m_editeur, m_editeur.Selection().Elements(), dx, dy));
     }
@@ -54,8 +54,13 @@ void CEditionDiagramme::DeplaceSelection(double dx, double dy) {
 
 void CEditionDiagramme::RedimensionneSelection(double dw, double dh) {
     if (!bSelectionModifiable() || !m_editeur.Selection().bSelectionDeplacable()) return;
-    for (const auto& element : ListeElements(m_editeur.Selection().Elements()))
-        m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeRedimension>(m_editeur, *element, CRectF{0, 0, dw, dh}));
+    const CRectF deltas{0, 0, dw, dh};
+    for (const auto& element : ListeElements(m_editeur.Selection().Elements())) {
+        // An element that keeps its box, as a link that its ends hold does, makes no step.
+        const CRectF boite = element->vGetRectangle();
+        if (!element->vbPeutDeplacer() || BoitePlusDeltas(boite, deltas) == boite) continue;
+        m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeRedimension>(m_editeur, *element, deltas));
+    }
 }
 
 void CEditionDiagramme::PivoteSelection() {
@@ -85,7 +90,8 @@ void CEditionDiagramme::SupprimePointDePassageSurvole() {
 }
 
 void CEditionDiagramme::SupprimePointsDePassage() {
-    if (CDiagLien* lien = pclLienSelectionne()) ModifieLien(*lien, &CDiagLien::VidePointsDePassage);
+    CDiagLien* lien = pclLienSelectionne();
+    if (lien && !lien->PointsDePassage().empty()) ModifieLien(*lien, &CDiagLien::VidePointsDePassage);
 }
 
 }  // namespace zo

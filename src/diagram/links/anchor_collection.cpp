@@ -80,6 +80,7 @@ void CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
 }
 
 void CCollectionPointsDAttache::VideAvecAnnulation() {
+    if (m_tabPoints.empty()) return;  // No step.
     CDiagForme* proprietaire = pclGetProprietaire();
     if (!proprietaire) return Vide();
     const Ref<CCollectionPointsDAttache> collection(this);

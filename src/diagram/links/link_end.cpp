@@ -112,9 +112,17 @@ void CDiagExtremite::RelieParIdentifiant(EEffetAttache effet) {
     SetPointDAttache(bCherche ? groupe->pclTrouvePointDAttache(m_nIdentifiant) : nullptr, effet);
 }
 
-void CDiagExtremite::SetPositionEtAttache(const STPositionAttache& cible) {
+CDiagPointDAttache* CDiagExtremite::pclPointDIdentifiant(int64_t identifiant) const {
     const CDiagGroupe* groupe = m_pLien ? m_pLien->pclGetParent() : nullptr;
-    ReplaceAttache(cible, groupe ? groupe->pclTrouvePointDAttache(cible.identifiant) : nullptr);
+    return groupe ? groupe->pclTrouvePointDAttache(identifiant) : nullptr;
+}
+
+void CDiagExtremite::SetPositionEtAttache(const STPositionAttache& cible) {
+    ReplaceAttache(cible, pclPointDIdentifiant(cible.identifiant));
+}
+
+bool CDiagExtremite::bGardePositionEtAttache(const STPositionAttache& cible) const {
+    return cible == GetPositionEtAttache() && pclPointDIdentifiant(cible.identifiant) == m_pointDAttache.get();
 }
 
 void CDiagExtremite::ReplaceAttache(const STPositionAttache& cible, CDiagPointDAttache* point) {

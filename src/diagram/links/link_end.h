@@ -34,6 +34,7 @@ enum class EEffetAttache {
 struct STPositionAttache {
     CPointF position;
     int64_t identifiant = CDiagPointDAttache::kSansIdentifiant;
+    bool operator==(const STPositionAttache&) const = default;
 };
 
 /// An end is free (no identifier), attached (an identifier and an anchor point), or has only an identifier, which
@@ -91,6 +92,8 @@ public:
     void SetPointDAttache(CDiagPointDAttache* point, EEffetAttache effet);
     /// Moves the end, and attaches it to the point of that identifier if the link's group can find one.
     void SetPositionEtAttache(const STPositionAttache& cible);
+    /// Whether `SetPositionEtAttache(cible)` would leave the end as it is.
+    bool bGardePositionEtAttache(const STPositionAttache& cible) const;
     /// Moves the end, names that identifier and holds `point`, which nothing looks up: what an undo gives back.
     void ReplaceAttache(const STPositionAttache& cible, CDiagPointDAttache* point);
     /// The anchor point for the language. An end without one gets a waiting point: assigning an element's anchor point
@@ -120,6 +123,8 @@ private:
     bool bSerialiseExtremite(CArchiveDiagramme& archive);
     /// Holds `point` in place of the former one, and moves the link from one's list to the other's.
     void TientPointDAttache(CDiagPointDAttache* point);
+    /// The point of that identifier that the link's group finds, if any.
+    CDiagPointDAttache* pclPointDIdentifiant(int64_t identifiant) const;
     void QuitteLien();
     void RelieParIdentifiant(EEffetAttache effet);
     bool bModifieCoordonnee(double CPointF::*coordonnee, double valeur, CXError& erreur);

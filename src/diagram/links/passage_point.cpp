@@ -61,6 +61,7 @@ void CCollectionPointsDePassage::AjouteAvecAnnulation(Ref<CDiagPointDePassage> p
 }
 
 void CCollectionPointsDePassage::VideAvecAnnulation() {
+    if (m_tabPoints.empty()) return;  // No step.
     CDiagLien* lien = pclGetProprietaire();
     if (!lien) return Vide();
     const Ref<CCollectionPointsDePassage> collection(this);
@@ -71,6 +72,12 @@ void CCollectionPointsDePassage::VideAvecAnnulation() {
 void CCollectionPointsDePassage::Insere(size_t index, CPointF position) {
     m_tabPoints.insert(m_tabPoints.begin() + std::min(index, m_tabPoints.size()),
                        Cree<CDiagPointDePassage>(pclGetProprietaire(), position));
+}
+
+void CCollectionPointsDePassage::Remet(size_t index, Ref<CDiagPointDePassage> point) {
+    // In the list first: when memory runs out for it, the point stays on the link that it had.
+    m_tabPoints.insert(m_tabPoints.begin() + std::min(index, m_tabPoints.size()), point);
+    point->m_lien = pclGetProprietaire();
 }
 
 void CCollectionPointsDePassage::Retire(size_t index) {

@@ -45,6 +45,8 @@ public:
     void Ajoute(Ref<CDiagPointDePassage> point);
     /// Makes a point; an index past the end appends it.
     void Insere(size_t index, CPointF position);
+    /// Puts `point` there, which from now on belongs to the link.
+    void Remet(size_t index, Ref<CDiagPointDePassage> point);
     /// Nothing for an index past the end.
     void Retire(size_t index);
     void Vide() { m_tabPoints.clear(); }

@@ -35,7 +35,10 @@ void SetCote(CDiagForme& element, double CRectF::*champ, double valeur) {
 }
 
 void SetStyleArbre(CDiagForme& element, uint32_t CDiagForme::*champ, uint32_t valeur) {
-    {
+    // A value that the element and all its members hold already is no step.
+    bool bChange = false;
+    element.PourChaqueElement([&](CDiagForme& membre) { bChange = bChange || membre.*champ != valeur; });
+    if (bChange) {
         const CGardePortee portee(element.pclGetPorteeModification());
         ExecuteModificationEtat(element, [=](CDiagForme& cible) {
             cible.PourChaqueElement([=](CDiagForme& membre) {
@@ -75,12 +78,13 @@ void SetRotationAvecAnnulation(CDiagForme& element, double angle) {
         ExecuteModificationEtat(element, [=](CDiagForme& cible) { cible.SetRotation(angle); });
 }
 
+// A free text that changes nothing is no step.
+
 void SetTexteLibreAvecAnnulation(CDiagForme& element, std::u16string_view texte) {
-    SetTexteLibre(element, &CDiagForme::sTexteLibre1, texte);
+    if (element.sTexteLibre1 != texte) SetTexteLibre(element, &CDiagForme::sTexteLibre1, texte);
 }
 
-// The second and third texts are steps only because the snapshots of earlier steps hold them: one that changes nothing
-// is none.
+// The second and third texts are steps only because the snapshots of earlier steps hold them.
 
 void SetTexteLibre2AvecAnnulation(CDiagForme& element, std::u16string_view texte) {
     if (element.sTexteLibre2 != texte) SetTexteLibre(element, &CDiagForme::sTexteLibre2, texte);

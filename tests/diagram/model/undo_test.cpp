@@ -6,6 +6,7 @@
 #include "diagram/commands/grouping.h"
 #include "diagram/commands/link_drag.h"
 #include "diagram/commands/stacking.h"
+#include "diagram/links/anchor_collection.h"
 #include "diagram/model/element_setters.h"
 #include "diagram/model/selection_properties.h"
 #include "tests/diagram/links/linked_shapes.h"
@@ -240,6 +241,64 @@ TEST_F(DiagramUndo, AnAngleThatTheElementsAlreadyHoldIsNoStep) {
     SetRotationSelection(*editor.selection, 45);
     SetRotationAvecAnnulation(shape, 45);
     EXPECT_EQ(editor.done.size(), 2u) << "a new angle is still a step";
+}
+
+TEST_F(DiagramUndo, AStyleOrAFreeTextThatTheElementAlreadyHoldsIsNoStep) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    CDiagForme& member = add(group, {0, 0, 10, 10});
+    const auto model = Cree<CDiagForme>();
+    const struct {
+        const char* name;
+        std::function<void()> same, other;
+    } setters[] = {
+        {"opacity", [&] { SetOpaciteAvecAnnulation(group, 100); }, [&] { SetOpaciteAvecAnnulation(group, 40); }},
+        {"shadow", [&] { SetOmbreAvecAnnulation(group, false); }, [&] { SetOmbreAvecAnnulation(group, true); }},
+        {"free text", [&] { SetTexteLibreAvecAnnulation(group, u""); },
+         [&] { SetTexteLibreAvecAnnulation(group, u"a"); }},
+        {"fill", [&] { group.Fond().SetCouleur(group.Fond().couleur); }, [&] { group.Fond().SetCouleur(0x123456); }},
+        {"fill reset or assigned", [&] { group.Fond().vReinitialise(call.frame()); },
+         [&] {
+             model->Fond().couleur = 0x654321;
+             group.Fond().vCopieDepuis(model->Fond(), call.frame());
+         }},
+        {"border width", [&] { group.Bordure().SetEpaisseur(1); }, [&] { group.Bordure().SetEpaisseur(2); }},
+        {"border assigned",
+         [&] {
+             model->Bordure().trait = group.Bordure().trait;
+             group.Bordure().vCopieDepuis(model->Bordure(), call.frame());
+         },
+         [&] { group.Bordure().vReinitialise(call.frame()); }},
+        {"border colour", [&] { group.Bordure().SetCouleur(0); }, [&] { group.Bordure().SetCouleur(0xFF); }},
+    };
+    for (const auto& setter : setters) {
+        editor.done.clear();
+        group.Fond().couleur = kFondParDefaut;
+        setter.same();
+        EXPECT_TRUE(editor.done.empty()) << setter.name;
+        setter.other();
+        EXPECT_EQ(editor.done.size(), 1u) << setter.name << ": a new value is still a step";
+    }
+    // A group's opacity is the same only when every member holds it.
+    member.opacite = 50;
+    editor.done.clear();
+    SetOpaciteAvecAnnulation(group, 40);
+    EXPECT_EQ(member.opacite, 40u);
+    EXPECT_EQ(editor.done.size(), 1u);
+}
+
+TEST_F(DiagramUndo, EmptyingAListOfPointsThatIsEmptyIsNoStep) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
+    CCollectionPointsDAttache& anchors = add(root, {0, 300, 10, 10}).CreeCollectionPointsDAttache();
+    CCollectionPointsDePassage& passages = link.CreeCollectionPointsDePassage();
+    editor.done.clear();
+    anchors.VideAvecAnnulation();
+    passages.VideAvecAnnulation();
+    EXPECT_TRUE(editor.done.empty());
+    passages.AjouteAvecAnnulation(Cree<CDiagPointDePassage>(nullptr, CPointF{200, 20}));
+    passages.VideAvecAnnulation();
+    shape.CreeCollectionPointsDAttache().VideAvecAnnulation();
+    EXPECT_EQ(editor.done.size(), 3u) << "a list that holds points empties as a step";
 }
 
 TEST_F(DiagramUndo, OpacityIsKeptWithinAPercentOnAnElementAGroupAndASelection) {

@@ -68,8 +68,16 @@ void COperationDeplaceExtremite::vTermine(const STEvenementSouris& evenement) {
         PlaceExtremite(m_avant);
     }
 
-    const auto commande = Cree<CCommandeDeplaceExtremite>(diagramme, m_extremite, CalculeCibleExtremite(evenement));
-    if (m_pointVise && m_pointVise->bEstTemporaire()) commande->GardePointDAttache(*m_pointVise);
+    const STPositionAttache cible = CalculeCibleExtremite(evenement);
+    const bool bPointTemporaire = m_pointVise && m_pointVise->bEstTemporaire();
+    // An existing link's end dropped back where it was, on the point that it holds or on nothing, changes nothing.
+    if (!m_origine && !bPointTemporaire && m_extremite.bGardePositionEtAttache(cible)) {
+        SetPointVise(nullptr);
+        SetElementSurvole(nullptr);
+        return;
+    }
+    const auto commande = Cree<CCommandeDeplaceExtremite>(diagramme, m_extremite, cible);
+    if (bPointTemporaire) commande->GardePointDAttache(*m_pointVise);
     if (m_origine && !m_survole) commande->CreeFormeCible(*m_origine);
     SetPointVise(nullptr);
     SetElementSurvole(nullptr);

@@ -60,8 +60,10 @@ void COperationDeplacePointDePassage::vTermine(const STEvenementSouris& evenemen
     if (nTesteMagnetismePointDePassage(*m_lien, m_saisi.index, arrivee.position) == EMagnetisme::Superflu)
         arrivee.index = kSansPointDePassage;
     vAbandonne();
-    if (m_origine.index != kSansPointDePassage || arrivee.index != kSansPointDePassage)
-        Enregistre({{m_origine, arrivee}});
+    // A new point that is dropped, or a point put back where it stood, changes nothing.
+    const bool bAucunPoint = m_origine.index == kSansPointDePassage && arrivee.index == kSansPointDePassage;
+    const bool bRemis = arrivee.index == m_origine.index && arrivee.position == m_origine.position;
+    if (!bAucunPoint && !bRemis) Enregistre({{m_origine, arrivee}});
 }
 
 COperationDeplaceSegment::COperationDeplaceSegment(STEtatSouris& etat, CDiagLien& lien, CPointF point)

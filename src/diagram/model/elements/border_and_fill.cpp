@@ -44,9 +44,17 @@ void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& ch
             element.MemoriseStyleElement();
         });
     } else if (m_element && &m_element->Bordure() == this) {
-        ExecuteModificationEtat(*m_element, [=](CDiagForme& element) {
-            element.PourChaqueElement([&](CDiagForme& membre) { changement(membre.Bordure().trait); });
+        // A border that the element and its members hold already is no step.
+        bool bChange = false;
+        m_element->PourChaqueElement([&](CDiagForme& membre) {
+            STTrait essai = membre.Bordure().trait;
+            changement(essai);
+            bChange = bChange || essai != membre.Bordure().trait;
         });
+        if (bChange)
+            ExecuteModificationEtat(*m_element, [=](CDiagForme& element) {
+                element.PourChaqueElement([&](CDiagForme& membre) { changement(membre.Bordure().trait); });
+            });
         m_element->MemoriseStyleElement();
     } else {
         changement(trait);
@@ -54,8 +62,10 @@ void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& ch
 }
 
 // The language's assignment and reset of a border or a fill write the element's stored form, which its earlier steps
-// hold: they are steps too, or an undo would bring the old value back and the redo would not write the new one.
+// hold: they are steps too, or an undo would bring the old value back and the redo would not write the new one. One
+// that writes what is held is none.
 void CDiagBordure::RemplaceTrait(STTrait nouveau) {
+    if (trait == nouveau) return;
     if (m_element && &m_element->Bordure() == this)
         ExecuteModificationEtat(*m_element, [=](CDiagForme& element) { element.Bordure().trait = nouveau; });
     else
@@ -75,13 +85,15 @@ void CDiagFond::SetCouleur(CCouleur nouvelle) {
             element.MemoriseStyleElement();
         });
     } else if (m_element && &m_element->Fond() == this) {
-        ExecuteModificationEtat(*m_element, [=](CDiagForme& element) { element.Fond().couleur = nouvelle; });
+        if (couleur != nouvelle)
+            ExecuteModificationEtat(*m_element, [=](CDiagForme& element) { element.Fond().couleur = nouvelle; });
     } else {
         couleur = nouvelle;
     }
 }
 
 void CDiagFond::RemplaceCouleur(CCouleur nouvelle) {
+    if (couleur == nouvelle) return;
     if (m_element && &m_element->Fond() == this)
         ExecuteModificationEtat(*m_element, [=](CDiagForme& element) { element.Fond().couleur = nouvelle; });
     else

@@ -18,6 +18,7 @@ struct STTrait {
     CCouleur couleur = 0;
     uint32_t style = 0;  ///< 0 solid, 1 dashes, 2 dots.
     double epaisseur = 1.0;
+    bool operator==(const STTrait&) const = default;
 };
 
 /// Writing `trait` changes the value alone; the setters also repaint and can be undone.
