@@ -1,5 +1,5 @@
-// tests/memory/pivot_result_test.cpp: a pivot result gives back all that its cells own, values that a later pass
-// wrote into them included.
+// tests/memory/pivot_result_test.cpp: a pivot result gives back all that its cells and its keys own, values that a
+// later pass wrote into them included, and a layout that memory failed gives back all that it had.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -46,6 +46,67 @@ TEST(PivotResult, GivesBackWhatAChangeWroteIntoItsCells) {
     const size_t held = test::liveAllocations();
     EXPECT_EQ(changeOf(), "9223372036854775808");
     EXPECT_EQ(test::liveAllocations(), held);
+}
+
+// Accented texts are placed by comparing them, and a null found equal to an empty text is taken back out; the long
+// texts own their memory, which the keys held when memory failed must give back once.
+TEST(PivotResult, ALayoutThatRunsOutOfMemoryGivesBackAllItsKeys) {
+    test::TemporaryFolder folder;
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "sales.db").c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer,
+                           "CREATE TABLE sales (shop TEXT, day DATE, amount INTEGER);"
+                           "INSERT INTO sales VALUES (NULL, '2022-05-01', 1), ('a shop with a long name', "
+                           "'2022-05-01', 2), ('', '2023-05-01', 4), ('\xc3\xa9picerie with a long name', "
+                           "'2023-05-01', 8), ('', '2022-05-01', 16), ('b', '2024-05-01', 32)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(writer);
+    host::Database database(folder / "sales.db");
+    host::PivotControl pivot(*Cree<CFabriqueElementsTCD>(), {.acces = &database}, u"sales");
+    pivot.addRow(*pivot.field(u"sales.shop."));
+    pivot.addRow(*pivot.field(u"sales.day.", ENiveauDate::Annee));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.compute();
+    CXError error;
+    const auto layOut = [&] {
+        return pivot.model().pclCreeParcours(pivot.definition(), nullptr, {}, IParcoursTCD::kLigneTotal, error);
+    };
+    const auto shown = [](IParcoursTCD& result) {
+        std::vector<std::string> cells;
+        for (const auto& [row, column, value] : host::cellsOf(result))
+            cells.push_back(row.at(0) + '/' + row.at(1) + '|' + host::utf8Of(value));
+        return cells;
+    };
+    const std::vector<std::string> whole = shown(*layOut());
+    ASSERT_EQ(whole, std::vector<std::string>({"/2022|17", "/2023|4", "a shop with a long name/2022|2", "b/2024|32",
+                                               "\xc3\xa9picerie with a long name/2023|8", "*/*|63"}));
+    size_t held = 0;
+    Ref<IParcoursTCD> result;
+    bool escaped = false;
+    // Counted once the run's own callbacks are there.
+    const auto count = [&] { held = test::liveAllocations(); };
+    const size_t refused = test::failEachAllocationInTurn(
+        count,
+        [&] {
+            try {
+                result = layOut();
+            } catch (...) {
+                escaped = true;
+            }
+        },
+        [&](size_t allowed) {
+            EXPECT_FALSE(std::exchange(escaped, false)) << allowed;
+            if (result) {
+                EXPECT_EQ(shown(*result), whole) << allowed;
+            } else {
+                EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+            }
+            result = nullptr;
+            error = CXError();
+            EXPECT_EQ(test::liveAllocations(), held) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace

@@ -241,6 +241,10 @@ TEST_F(PivotTest, KeysThatOnlyTheirFieldFindsEqualMakeOneRowAndLeaveTheOthersThe
         EXPECT_EQ(computed(pivot), groupBy("k", "substr(j, 1, 4)", "total(v)", "t")) << up;
         EXPECT_EQ(headersOf(pivot.layOut(kTotals)->pclAxeLignes()), up ? " a b c d \xc3\xa9 *" : "\xc3\xa9 d c b a  *")
             << up;
+        // A key that comes again counts once against the limit: one more row than the keys is room enough.
+        const auto limited = pivot.model().pclCreeParcours(pivot.definition(), nullptr, {.lignes = 7}, kTotals, error);
+        EXPECT_EQ(error.eGetCode(), EErreur::Aucune) << up;
+        EXPECT_EQ(cellsOf(*limited), computed(pivot)) << up;
     }
 }
 

@@ -24,7 +24,7 @@ void CBlocsValeursTCD::RetireDernier() {
     auto& bloc = m_blocs.back();
     bloc.resize(bloc.size() - m_parGroupe);
     m_nValeurs -= m_parGroupe;
-    // An empty block past the first would hold the next group's room twice.
+    // A block past the first that is left empty gives its room back; the next group takes a new one.
     if (bloc.empty() && m_blocs.size() > 1) {
         m_blocs.pop_back();
         m_inertes.pop_back();
