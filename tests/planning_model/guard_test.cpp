@@ -47,15 +47,18 @@ TEST(PlanningGuard, PassesEachOperationOnWithItsArguments) {
              return std::to_string(m.nGetOption1()) + ' ' + std::to_string(m.nGetOption2()) + ' ' +
                     std::to_string(m.nGetOption3()) + ' ' + std::to_string(m.nGetOption4()) + ' ' +
                     std::to_string(m.nGetOption5());
-         }, "11 12 13 14 15"},
+         },
+         "11 12 13 14 15"},
         {"view and days", [&] { model->SetModeEtNbJours(EVuePlanning::SuiteDeJours, 5); },
          [](IModelePlanning& m, IRessourcesPlanning&, IModeleGantt&) {
              return std::to_string(static_cast<int>(m.nGetMode())) + ' ' + std::to_string(m.nGetNbJours());
-         }, "4 5"},
+         },
+         "4 5"},
         {"first weekday", [&] { model->SetPremierJourSemaine(3); },
          [](IModelePlanning& m, IRessourcesPlanning&, IModeleGantt&) {
              return std::to_string(m.nGetPremierJourSemaine());
-         }, "3"},
+         },
+         "3"},
         {"numeric bounds",
          [&] {
              resources->SetMinimumNumerique(2);
@@ -67,7 +70,8 @@ TEST(PlanningGuard, PassesEachOperationOnWithItsArguments) {
              r.GetPaireNumerique(first, second);
              return std::to_string(r.nGetMinimumNumerique()) + ' ' + std::to_string(r.nGetMaximumNumerique()) + ' ' +
                     std::to_string(first) + ' ' + std::to_string(second);
-         }, "2 9 3 7"},
+         },
+         "2 9 3 7"},
         {"rows",
          [&] {
              for (const char16_t* name : {u"Ann", u"Bob", u"Cid"}) resources->nAjouteRessourceTexte(name, kALaFin);
@@ -79,25 +83,29 @@ TEST(PlanningGuard, PassesEachOperationOnWithItsArguments) {
              for (int32_t row = 0; row < r.nGetNbRessources(); ++row)
                  rows += sVersUTF8(r.pclGetRessource(row)->texte2) + ' ';
              return rows + std::to_string(r.nChercheRessource(u"cid", ERechercheRessource::TexteComplet));
-         }, "Ann Cid Bob 1"},
+         },
+         "Ann Cid Bob 1"},
         {"settings", [&] { resources->SetReglageA(21), gantt->SetReglageGantt(22), resources->SetModeHoraire(1); },
          [](IModelePlanning&, IRessourcesPlanning& r, IModeleGantt& g) {
              return std::to_string(r.nGetReglageA()) + ' ' + std::to_string(g.nGetReglageGantt()) + ' ' +
                     std::to_string(r.nGetModeHoraire());
-         }, "21 22 1"},
+         },
+         "21 22 1"},
         {"a link", [&] { gantt->bAjouteLien(u"first", u"second", EGenreLien::DebutDebut, nullptr); },
          [](IModelePlanning&, IRessourcesPlanning&, IModeleGantt& g) {
              const CEnregistrementLien* link = g.pclGetLienIndice(0);
              return link ? sVersUTF8(link->predecesseur.Texte()) + '>' + sVersUTF8(link->successeur.Texte()) + ' ' +
                                std::to_string(static_cast<int>(link->genre))
                          : std::string("none");
-         }, "first>second 1"},
+         },
+         "first>second 1"},
         {"a working weekday", [&] { gantt->SetJourOuvre(0, true, nullptr), gantt->SetJourOuvre(3, false, nullptr); },
          [](IModelePlanning&, IRessourcesPlanning&, IModeleGantt& g) {
              std::string days;
              for (int32_t day = 0; day < 7; ++day) days += g.bGetJourOuvre(day) ? '1' : '0';
              return days;
-         }, "1110110"},
+         },
+         "1110110"},
     };
     for (const auto& [what, change, read, expected] : cases) {
         change();
@@ -150,8 +158,8 @@ struct Listener final : CObjetRefCompte<IEcouteurModelePlanning> {
 
 TEST(PlanningGuard, TellsTheListenersAsTheyWereWhenTheNotificationBegan) {
     Ref<IModelePlanning> model = guardedGantt();
-    model->nCreeRendezVous(u"a", CValeurVM::TexteA("20240304"), CValeurVM::TexteA("20240305"), kCouleurNoire, u"",
-                           u"", 0, nullptr);
+    model->nCreeRendezVous(u"a", CValeurVM::TexteA("20240304"), CValeurVM::TexteA("20240305"), kCouleurNoire, u"", u"",
+                           0, nullptr);
     const auto event = Cree<CRendezVous>(model.get(), 0);
     std::string heard;
     const auto a = Cree<Listener>("a", heard), b = Cree<Listener>("b", heard), c = Cree<Listener>("c", heard),
@@ -182,14 +190,13 @@ TEST(PlanningGuard, TellsTheListenersAsTheyWereWhenTheNotificationBegan) {
     };
     EXPECT_EQ(retitle(), "a b b late late ");
     EXPECT_EQ(retitle(), "b late ");
-
 }
 
 TEST(PlanningGuard, OutlivesAListenerThatLetsTheModelGo) {
     Ref<IModelePlanning> model = guardedGantt();
     for (const char16_t* title : {u"a", u"b"})
-        model->nCreeRendezVous(title, CValeurVM::TexteA("20240304"), CValeurVM::TexteA("20240305"), kCouleurNoire,
-                               u"", u"", 0, nullptr);
+        model->nCreeRendezVous(title, CValeurVM::TexteA("20240304"), CValeurVM::TexteA("20240305"), kCouleurNoire, u"",
+                               u"", 0, nullptr);
     std::string heard;
     const auto first = Cree<Listener>("first", heard), second = Cree<Listener>("second", heard);
     model->AjouteEcouteur(*first);

@@ -55,10 +55,10 @@ consteval auto Commentaire(uint32_t id) {
     return Propriete<kTexte, &Evenement::pszGetCommentaire, &Evenement::SetCommentaire>(id, 0x7C89303B);
 }
 consteval auto Illustration(uint32_t id) {
-    return Propriete<kImage, &Evenement::pclGetImage, &Evenement::SetImage>(id, 0x0D535408);
+    return Propriete<kImage, &Evenement::pclCopieImage, &Evenement::AffecteImage>(id, 0x0D535408);
 }
 consteval auto Repetee(uint32_t id) {
-    return Propriete<kBooleen, &Evenement::bGetRepetee, &Evenement::SetRepetee>(id, 0xE8B8E2C7);
+    return Propriete<kBooleen, &Evenement::bGetRepetee, &Evenement::AffecteRepetee>(id, 0xE8B8E2C7);
 }
 
 constexpr uint64_t kDrapeauxDetail = 0x8049000010;
@@ -72,7 +72,7 @@ constexpr auto kProprietesRendezVous = Membres(
         .Drapeaux(kDrapeauxDetail),
     Categories(309), Priorite(310).Drapeaux(kDrapeauxDetail), Commentaire(311).Drapeaux(kDrapeauxDetail),
     Illustration(312).Drapeaux(kDrapeauxDetail),
-    Propriete<Objet(Repetition), &Evenement::pclGetRepetition, &Evenement::SetRepetition>(313, 0x43E959E8)
+    Propriete<Objet(Repetition), &Evenement::pclCreeRepetition, &Evenement::AffecteRepetition>(313, 0x43E959E8)
         .SecondeEcriture()
         .Drapeaux(kDrapeauxDetail),
     Repetee(314).Drapeaux(kDrapeauxDetail), UID(315), Texte2(316).Drapeaux(0x8081CB000000),
@@ -80,17 +80,18 @@ constexpr auto kProprietesRendezVous = Membres(
     Propriete<kBooleen, &Evenement::bGetJourneeEntiere, &Evenement::SetJourneeEntiere>(318, 0x6DC9B289),
     Propriete<kTexte, &Evenement::pszGetTexteReserve, &Evenement::SetTexteReserve>(319, 0x1FBB90D8)
         .Drapeaux(0x806900649C),
-    Propriete<Objet(Calendrier), &Evenement::pclGetObjetCalendrier>(320, 0x75F7391E).Drapeaux(0x806900649C),
+    Propriete<Objet(Calendrier), &Evenement::pclCalendrier>(320, 0x75F7391E).Drapeaux(0x806900649C),
     Propriete<kEntier, &Evenement::nGetNombre2, &Evenement::SetNombre2>(321, 0x0DC2B321).Drapeaux(0x8069204018));
 
-constexpr auto kRappels = Membres(0x806100649C, Enumerateur<Objet(Rappel), &Evenement::pclGetRappels>(322, 0xCBEB7CE9));
+constexpr auto kRappels = Membres(0x806100649C, Enumerateur<Objet(Rappel), &Evenement::pclRappels>(322, 0xCBEB7CE9));
 
 constexpr auto kProprietesTimeline = Membres(
     0x48081CB200000, Titre(350), CouleurFond(351),
-    Propriete<kValeur, &Evenement::GetDebutValeur, Par<TValeurDateValide, &Evenement::SetDebutValeur>>(352, 0x0CF47C99),
-    Propriete<kValeur, &Evenement::GetFinValeur, Par<TValeurDateValide, &Evenement::SetFinValeur>>(353, 0x0B87E662),
+    Propriete<kValeur, &Evenement::GetDebutValeur, Par<TValeurDateValide, &Evenement::AffecteDebutValeur>>(352,
+                                                                                                           0x0CF47C99),
+    Propriete<kValeur, &Evenement::GetFinValeur, Par<TValeurDateValide, &Evenement::AffecteFinValeur>>(353, 0x0B87E662),
     Description(354), Organisateur(355), Categories(356), Priorite(357), Commentaire(358), Illustration(359),
-    Propriete<Objet(Repetition), &Evenement::pclGetRepetition>(360, 0x43E959E8), Repetee(361), UID(362), Texte2(363),
+    Propriete<Objet(Repetition), &Evenement::pclCreeRepetition>(360, 0x43E959E8), Repetee(361), UID(362), Texte2(363),
     Propriete<kTexte, &Evenement::pszGetRessource, &Evenement::SetRessource>(364, 0x0DD01C4A));
 
 /// A field of a task's record, whose change the model hears of.

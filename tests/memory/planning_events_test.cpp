@@ -1,0 +1,140 @@
+// tests/memory/planning_events_test.cpp: memory that runs out in an operation of an event that the host holds reaches
+// it as the operation's error, or as nothing, false or the code that it is told, and never as an exception.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "abi/planning/factories.h"
+#include "abi/planning/model.h"
+#include "abi/vm_collections.h"
+#include "graphics/images/image_holder.h"
+#include "host/vm/types.h"
+#include "planning/events/event.h"
+#include "planning/events/repetition.h"
+#include "planning/model/factories.h"
+#include "runtime/errors/error.h"
+#include "runtime/host_services.h"
+#include "runtime/text/encoding.h"
+#include "runtime/values/value.h"
+#include "tests/memory/heap.h"
+
+namespace zo {
+namespace {
+
+TEST(PlanningEvents, MemoryThatRunsOutInAnEventsOperationReachesTheHostAsNoException) {
+    host::TypeService types;
+    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    const Ref<IFabriqueModelePlanning> factory = Cree<CFabriqueModelePlanning>();
+
+    // The host holds only what the factory hands it; the source of a copy has what a copy takes memory for.
+    Ref<IEvenement> event, source;
+    Ref<IModelePlanning> model;
+    const Ref<CRepetition> rule = Cree<CRepetition>();
+    rule->SetIntervalle(3);
+    const auto image = Cree<CImage>();
+    Ref<CEnregistrementRendezVous> filled;
+    CXError error;
+    const auto prepare = [&] {
+        model = factory->piCreeModele();
+        event = factory->piCreeRendezVous();
+        source = factory->piCreeEvenementTimeline();
+        source->SetRepetition(rule.get());
+        source->SetRepetee(true);
+        source->SetImage(image.get());
+        source->SetDebutValeur(CValeurVM::Entier(7), nullptr);
+        source->pclGetRappels();
+        static_cast<CRendezVousBase&>(*source).Enregistrement().titre = u"source";
+        filled = Cree<CEnregistrementRendezVous>();
+        error = CXError();
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> operation;
+    } operations[] = {
+        {"copy another event",
+         [&] {
+             event->CopieEvenement(*source);
+             return event->bGetRepetee();
+         }},
+        {"copy a record",
+         [&] {
+             event->CopieEnregistrement(*source->pGetEnregistrement());
+             return event->bGetRepetee();
+         }},
+        {"fill a record",
+         [&] {
+             source->RemplitEnregistrement(*model, *filled);
+             return filled->bEstRepete();
+         }},
+        {"give a number as the start",
+         [&] {
+             event->SetDebutValeur(CValeurVM::Entier(5), &error);
+             return event->GetDebutValeur().Type() != ETypeVM::DateHeure;
+         }},
+        {"read the image", [&] { return bool(source->pclGetImage()); }},
+        {"set the image",
+         [&] {
+             event->SetImage(image.get());
+             return event->pGetEnregistrement()->pclGetImage() != nullptr;
+         }},
+        {"make it repeat",
+         [&] {
+             event->SetRepetee(true);
+             return event->bGetRepetee();
+         }},
+        {"read the repetition", [&] { return bool(event->pclGetRepetition()); }},
+        {"set the repetition",
+         [&] {
+             event->SetRepetition(rule.get());
+             return event->pGetEnregistrement()->pclGetRegle() != nullptr;
+         }},
+        {"read the calendar", [&] { return bool(event->pclGetObjetCalendrier()); }},
+        {"set the calendar",
+         [&] {
+             event->SetObjetCalendrier(source->pclGetObjetCalendrier().get());
+             return true;
+         }},
+        {"read the reminders", [&] { return bool(event->pclGetRappels()); }},
+    };
+    // What the host sees of the event: it is as it was, or as the operation leaves it.
+    const auto state = [&] {
+        const CRegleRepetition* rule = event->pGetEnregistrement()->pclGetRegle();
+        return sVersUTF8(event->pszGetTitre()) + (event->bGetRepetee() ? " repeated" : "") +
+               (rule ? " every " + std::to_string(rule->intervalle) : "") +
+               (event->pGetEnregistrement()->pclGetImage() ? " pictured" : "");
+    };
+    for (const auto& [what, operation] : operations) {
+        prepare();
+        const std::string before = state();
+        ASSERT_TRUE(operation()) << what << ": the operation fails with memory to spare";
+        const std::string after = state();
+        bool failed = false, escaped = false;
+        const size_t refused = test::failEachAllocationInTurn(
+            prepare,
+            [&] {
+                try {
+                    failed = !operation();
+                } catch (...) {
+                    escaped = true;
+                }
+            },
+            [&](size_t allowed) {
+                EXPECT_FALSE(std::exchange(escaped, false)) << what << ": an exception reached the host " << allowed;
+                const std::string now = state();
+                EXPECT_TRUE(now == before || now == after) << what << ' ' << allowed << ": " << now;
+                const uint32_t told = types.takeReportedCode();
+                if (!failed) return;
+                if (error.eGetCode() != EErreur::Aucune)
+                    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
+                else
+                    EXPECT_EQ(told, static_cast<uint32_t>(EErreur::MemoireInsuffisante))
+                        << what << ' ' << allowed << ": a failure that the host is not told of";
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
+    ServicesHote().types = lent;
+}
+
+}  // namespace
+}  // namespace zo
