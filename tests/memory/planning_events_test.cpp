@@ -136,5 +136,86 @@ TEST(PlanningEvents, MemoryThatRunsOutInAnEventsOperationReachesTheHostAsNoExcep
     ServicesHote().types = lent;
 }
 
+TEST(PlanningEvents, MemoryThatRunsOutInARepetitionsOperationReachesTheHostAsNoException) {
+    host::TypeService types;
+    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    const Ref<IFabriqueModelePlanning> factory = Cree<CFabriqueModelePlanning>();
+
+    // The rule of a listed appointment, as a listener is handed it, and a free-standing one to copy.
+    Ref<IModelePlanning> model;
+    Ref<IRepetition> listed, free;
+    // Made before memory runs short: the host hands texts that it has made.
+    const CXString hours(u"9,17"), weekdays(u"1-5");
+    CXError error;
+    const auto prepare = [&] {
+        model = factory->piCreeModele();
+        for (const char16_t* title : {u"a", u"b", u"c"})
+            model->nCreeRendezVous(title, CValeurVM::TexteA("20240304"), CValeurVM::TexteA("20240305"), kCouleurNoire,
+                                   u"", u"", 0, nullptr);
+        model->SupprimeRendezVous(0, 0);
+        const auto event = Cree<CRendezVous>(model.get(), 1);
+        listed = Ref<IRepetition>(pclObjetDe<CRepetition>(event->pclGetRepetition().get()));
+        free = factory->piCreeRepetition();
+        free->SetHeures(CXString(u"8-10"), nullptr);
+        error = CXError();
+    };
+    const auto state = [&] {
+        return std::to_string(listed->nGetIntervalle()) + ' ' + sVersUTF8(listed->pszGetHeures()) + ' ' +
+               sVersUTF8(listed->pszGetJoursSemaine()) + (listed->bGetModeJours() ? " either" : "");
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> operation;
+    } operations[] = {
+        {"set the interval",
+         [&] {
+             listed->SetIntervalle(4);
+             return listed->nGetIntervalle() == 4;
+         }},
+        {"set the hours", [&] { return listed->SetHeures(hours, &error); }},
+        {"set the weekdays", [&] { return listed->SetJoursSemaine(weekdays, &error); }},
+        {"let either day do",
+         [&] {
+             listed->SetModeJours(true);
+             return listed->bGetModeJours();
+         }},
+        {"copy another rule",
+         [&] {
+             listed->CopieRepetition(*free);
+             return *listed->pszGetHeures() != 0;
+         }},
+        {"find its appointment", [&] { return listed->nGetIndiceRendezVous() == 1; }},
+    };
+    for (const auto& [what, operation] : operations) {
+        prepare();
+        const std::string before = state();
+        ASSERT_TRUE(operation()) << what << ": the operation fails with memory to spare";
+        const std::string after = state();
+        bool failed = false, escaped = false;
+        test::failEachAllocationInTurn(
+            prepare,
+            [&] {
+                try {
+                    failed = !operation();
+                } catch (...) {
+                    escaped = true;
+                }
+            },
+            [&](size_t allowed) {
+                EXPECT_FALSE(std::exchange(escaped, false)) << what << ": an exception reached the host " << allowed;
+                const std::string now = state();
+                EXPECT_TRUE(now == before || now == after) << what << ' ' << allowed << ": " << now;
+                const uint32_t told = types.takeReportedCode();
+                if (!failed) return;
+                if (error.eGetCode() != EErreur::Aucune)
+                    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
+                else
+                    EXPECT_EQ(told, static_cast<uint32_t>(EErreur::MemoireInsuffisante))
+                        << what << ' ' << allowed << ": a failure that the host is not told of";
+            });
+    }
+    ServicesHote().types = lent;
+}
+
 }  // namespace
 }  // namespace zo

@@ -153,21 +153,21 @@ constexpr auto kProprietesLien =
             Propriete<kEntier, &CLienGantt::nGetTypeLien, &CLienGantt::SetTypeLien>(399, 0x7C8CA487));
 
 constexpr auto kProprietesRepetition = Membres(
-    0x8049200010, Propriete<kEntier, &CRepetition::nGetFrequence, &CRepetition::SetFrequence>(324, 0x7C8CA487),
-    Propriete<kEntier, &CRepetition::nGetModeFin, Dans<plage::kFinRepetition, &CRepetition::SetModeFin>>(325,
-                                                                                                         0x1B455EA4),
+    0x8049200010, Propriete<kEntier, &CRepetition::nGetFrequence, &CRepetition::bAffecteFrequence>(324, 0x7C8CA487),
+    Propriete<kEntier, &CRepetition::nGetModeFin, Dans<plage::kFinRepetition, &CRepetition::AffecteModeFin>>(
+        325, 0x1B455EA4),
     Propriete<kTexte, &CRepetition::sGetDateFin,
-              Par<TTexte<forme::bDateAAAAMMJJ, std::u16string_view>, &CRepetition::SetDateFin>>(326, 0x13EE2580),
+              Par<TTexte<forme::bDateAAAAMMJJ, std::u16string_view>, &CRepetition::AffecteDateFin>>(326, 0x13EE2580),
     Propriete<kEntier, &CRepetition::nGetNbOccurrences,
-              Dans<plage::kNombreOccurrences, &CRepetition::SetNbOccurrences>>(327, 0x8A0F39FE)
+              Dans<plage::kNombreOccurrences, &CRepetition::AffecteNbOccurrences>>(327, 0x8A0F39FE)
         .Drapeaux(0x81C9200010),
-    Propriete<kTexte, &CRepetition::pszGetHeures, &CRepetition::SetHeures>(328, 0x0D3D2EFE),
-    Propriete<kTexte, &CRepetition::pszGetJoursSemaine, &CRepetition::SetJoursSemaine>(329, 0xCDEC8C9D),
-    Propriete<kTexte, &CRepetition::pszGetJoursMois, &CRepetition::SetJoursMois>(330, 0x11F25736),
-    Propriete<kBooleen, &CRepetition::bGetModeJours, &CRepetition::SetModeJours>(331, 0xEE4395D2)
+    Propriete<kTexte, &CRepetition::pszGetHeures, &CRepetition::bAffecteHeures>(328, 0x0D3D2EFE),
+    Propriete<kTexte, &CRepetition::pszGetJoursSemaine, &CRepetition::bAffecteJoursSemaine>(329, 0xCDEC8C9D),
+    Propriete<kTexte, &CRepetition::pszGetJoursMois, &CRepetition::bAffecteJoursMois>(330, 0x11F25736),
+    Propriete<kBooleen, &CRepetition::bGetModeJours, &CRepetition::AffecteModeJours>(331, 0xEE4395D2)
         .Drapeaux(0x81C9200010),
-    Propriete<kTexte, &CRepetition::pszGetMinutes, &CRepetition::SetMinutes>(332, 0xC0D17437),
-    Propriete<kTexte, &CRepetition::pszGetMois, &CRepetition::SetMois>(333, 0x7C88A27D));
+    Propriete<kTexte, &CRepetition::pszGetMinutes, &CRepetition::bAffecteMinutes>(332, 0xC0D17437),
+    Propriete<kTexte, &CRepetition::pszGetMois, &CRepetition::bAffecteMois>(333, 0x7C88A27D));
 
 constexpr auto kProprietesCalendrier =
     Membres(kDrapeauxCalendrier,
