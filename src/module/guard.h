@@ -5,6 +5,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "abi/ref.h"
 #include "module/boundary.h"
 
 namespace zo {
@@ -28,10 +29,21 @@ CXError* pErreurParmi(Arguments&... arguments) {
     return erreur;
 }
 
+/// A reference to a counted target for the length of an operation: a listener that the operation tells may let go
+/// of the host's last one. Nothing for a target that is not counted, which lives as long as one that is.
+template <class Cible>
+auto GardeEnVie(Cible& cible) {
+    if constexpr (requires { cible.vAddRef(); })
+        return Ref<Cible>(&cible);
+    else
+        return nullptr;
+}
+
 /// Answers what `operation` of `cible` does with the arguments, through `SansException`. An operation that is given an
 /// error reports to it.
 template <class Cible, class Operation, class... Arguments>
 auto PasseSansException(Cible& cible, Operation operation, Arguments&... arguments) {
+    [[maybe_unused]] const auto vivante = GardeEnVie(cible);
     return SansException([&] { return (cible.*operation)(arguments...); }, pErreurParmi(arguments...));
 }
 
@@ -39,6 +51,7 @@ auto PasseSansException(Cible& cible, Operation operation, Arguments&... argumen
 template <auto kEchec, class Cible, class Operation, class... Arguments>
 auto PasseOuEchoue(Cible& cible, Operation operation, Arguments&... arguments) {
     using Reponse = decltype((cible.*operation)(arguments...));
+    [[maybe_unused]] const auto vivante = GardeEnVie(cible);
     return SansException([&] { return std::optional<Reponse>((cible.*operation)(arguments...)); },
                          pErreurParmi(arguments...))
         .value_or(kEchec);

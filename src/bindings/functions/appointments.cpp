@@ -3,6 +3,7 @@
 #include "bindings/frame.h"
 #include "bindings/functions/planning_arguments.h"
 #include "module/object_array.h"
+#include "planning/events/event.h"
 #include "planning/events/gantt_task.h"
 
 namespace zo::liaison {
@@ -53,7 +54,7 @@ int32_t nAjouteObjet(const Eventuel<Controle>& controle, IEvenement* evenement, 
     if (!controle.resolu || !evenement) return kEchecAjout;
     IModelePlanning& modele = *controle.resolu->modele;
     CEnregistrementRendezVous essai;
-    evenement->RemplitEnregistrement(modele, essai);
+    RenseigneEnregistrement(*evenement, modele, essai);
     if (essai.pGetDebutNormalise()->DateHeure() > essai.finNormalisee.DateHeure()) return nRefuseOrdre(erreur);
     return nPosition(modele.nAjouteRendezVousObjet(*evenement, std::nullopt, kParProgramme, &erreur));
 }

@@ -55,10 +55,10 @@ consteval auto Commentaire(uint32_t id) {
     return Propriete<kTexte, &Evenement::pszGetCommentaire, &Evenement::SetCommentaire>(id, 0x7C89303B);
 }
 consteval auto Illustration(uint32_t id) {
-    return Propriete<kImage, &Evenement::pclGetImage, &Evenement::SetImage>(id, 0x0D535408);
+    return Propriete<kImage, &Evenement::pclCopieImage, &Evenement::AffecteImage>(id, 0x0D535408);
 }
 consteval auto Repetee(uint32_t id) {
-    return Propriete<kBooleen, &Evenement::bGetRepetee, &Evenement::SetRepetee>(id, 0xE8B8E2C7);
+    return Propriete<kBooleen, &Evenement::bGetRepetee, &Evenement::AffecteRepetee>(id, 0xE8B8E2C7);
 }
 
 constexpr uint64_t kDrapeauxDetail = 0x8049000010;
@@ -72,7 +72,7 @@ constexpr auto kProprietesRendezVous = Membres(
         .Drapeaux(kDrapeauxDetail),
     Categories(309), Priorite(310).Drapeaux(kDrapeauxDetail), Commentaire(311).Drapeaux(kDrapeauxDetail),
     Illustration(312).Drapeaux(kDrapeauxDetail),
-    Propriete<Objet(Repetition), &Evenement::pclGetRepetition, &Evenement::SetRepetition>(313, 0x43E959E8)
+    Propriete<Objet(Repetition), &Evenement::pclCreeRepetition, &Evenement::AffecteRepetition>(313, 0x43E959E8)
         .SecondeEcriture()
         .Drapeaux(kDrapeauxDetail),
     Repetee(314).Drapeaux(kDrapeauxDetail), UID(315), Texte2(316).Drapeaux(0x8081CB000000),
@@ -80,17 +80,18 @@ constexpr auto kProprietesRendezVous = Membres(
     Propriete<kBooleen, &Evenement::bGetJourneeEntiere, &Evenement::SetJourneeEntiere>(318, 0x6DC9B289),
     Propriete<kTexte, &Evenement::pszGetTexteReserve, &Evenement::SetTexteReserve>(319, 0x1FBB90D8)
         .Drapeaux(0x806900649C),
-    Propriete<Objet(Calendrier), &Evenement::pclGetObjetCalendrier>(320, 0x75F7391E).Drapeaux(0x806900649C),
+    Propriete<Objet(Calendrier), &Evenement::pclCalendrier>(320, 0x75F7391E).Drapeaux(0x806900649C),
     Propriete<kEntier, &Evenement::nGetNombre2, &Evenement::SetNombre2>(321, 0x0DC2B321).Drapeaux(0x8069204018));
 
-constexpr auto kRappels = Membres(0x806100649C, Enumerateur<Objet(Rappel), &Evenement::pclGetRappels>(322, 0xCBEB7CE9));
+constexpr auto kRappels = Membres(0x806100649C, Enumerateur<Objet(Rappel), &Evenement::pclRappels>(322, 0xCBEB7CE9));
 
 constexpr auto kProprietesTimeline = Membres(
     0x48081CB200000, Titre(350), CouleurFond(351),
-    Propriete<kValeur, &Evenement::GetDebutValeur, Par<TValeurDateValide, &Evenement::SetDebutValeur>>(352, 0x0CF47C99),
-    Propriete<kValeur, &Evenement::GetFinValeur, Par<TValeurDateValide, &Evenement::SetFinValeur>>(353, 0x0B87E662),
+    Propriete<kValeur, &Evenement::GetDebutValeur, Par<TValeurDateValide, &Evenement::AffecteDebutValeur>>(352,
+                                                                                                           0x0CF47C99),
+    Propriete<kValeur, &Evenement::GetFinValeur, Par<TValeurDateValide, &Evenement::AffecteFinValeur>>(353, 0x0B87E662),
     Description(354), Organisateur(355), Categories(356), Priorite(357), Commentaire(358), Illustration(359),
-    Propriete<Objet(Repetition), &Evenement::pclGetRepetition>(360, 0x43E959E8), Repetee(361), UID(362), Texte2(363),
+    Propriete<Objet(Repetition), &Evenement::pclCreeRepetition>(360, 0x43E959E8), Repetee(361), UID(362), Texte2(363),
     Propriete<kTexte, &Evenement::pszGetRessource, &Evenement::SetRessource>(364, 0x0DD01C4A));
 
 /// A field of a task's record, whose change the model hears of.
@@ -152,21 +153,21 @@ constexpr auto kProprietesLien =
             Propriete<kEntier, &CLienGantt::nGetTypeLien, &CLienGantt::SetTypeLien>(399, 0x7C8CA487));
 
 constexpr auto kProprietesRepetition = Membres(
-    0x8049200010, Propriete<kEntier, &CRepetition::nGetFrequence, &CRepetition::SetFrequence>(324, 0x7C8CA487),
-    Propriete<kEntier, &CRepetition::nGetModeFin, Dans<plage::kFinRepetition, &CRepetition::SetModeFin>>(325,
-                                                                                                         0x1B455EA4),
+    0x8049200010, Propriete<kEntier, &CRepetition::nGetFrequence, &CRepetition::bAffecteFrequence>(324, 0x7C8CA487),
+    Propriete<kEntier, &CRepetition::nGetModeFin, Dans<plage::kFinRepetition, &CRepetition::AffecteModeFin>>(
+        325, 0x1B455EA4),
     Propriete<kTexte, &CRepetition::sGetDateFin,
-              Par<TTexte<forme::bDateAAAAMMJJ, std::u16string_view>, &CRepetition::SetDateFin>>(326, 0x13EE2580),
+              Par<TTexte<forme::bDateAAAAMMJJ, std::u16string_view>, &CRepetition::AffecteDateFin>>(326, 0x13EE2580),
     Propriete<kEntier, &CRepetition::nGetNbOccurrences,
-              Dans<plage::kNombreOccurrences, &CRepetition::SetNbOccurrences>>(327, 0x8A0F39FE)
+              Dans<plage::kNombreOccurrences, &CRepetition::AffecteNbOccurrences>>(327, 0x8A0F39FE)
         .Drapeaux(0x81C9200010),
-    Propriete<kTexte, &CRepetition::pszGetHeures, &CRepetition::SetHeures>(328, 0x0D3D2EFE),
-    Propriete<kTexte, &CRepetition::pszGetJoursSemaine, &CRepetition::SetJoursSemaine>(329, 0xCDEC8C9D),
-    Propriete<kTexte, &CRepetition::pszGetJoursMois, &CRepetition::SetJoursMois>(330, 0x11F25736),
-    Propriete<kBooleen, &CRepetition::bGetModeJours, &CRepetition::SetModeJours>(331, 0xEE4395D2)
+    Propriete<kTexte, &CRepetition::pszGetHeures, &CRepetition::bAffecteHeures>(328, 0x0D3D2EFE),
+    Propriete<kTexte, &CRepetition::pszGetJoursSemaine, &CRepetition::bAffecteJoursSemaine>(329, 0xCDEC8C9D),
+    Propriete<kTexte, &CRepetition::pszGetJoursMois, &CRepetition::bAffecteJoursMois>(330, 0x11F25736),
+    Propriete<kBooleen, &CRepetition::bGetModeJours, &CRepetition::AffecteModeJours>(331, 0xEE4395D2)
         .Drapeaux(0x81C9200010),
-    Propriete<kTexte, &CRepetition::pszGetMinutes, &CRepetition::SetMinutes>(332, 0xC0D17437),
-    Propriete<kTexte, &CRepetition::pszGetMois, &CRepetition::SetMois>(333, 0x7C88A27D));
+    Propriete<kTexte, &CRepetition::pszGetMinutes, &CRepetition::bAffecteMinutes>(332, 0xC0D17437),
+    Propriete<kTexte, &CRepetition::pszGetMois, &CRepetition::bAffecteMois>(333, 0x7C88A27D));
 
 constexpr auto kProprietesCalendrier =
     Membres(kDrapeauxCalendrier,

@@ -6,6 +6,7 @@
 #include "abi/planning/listeners.h"
 #include "abi/planning/model.h"
 #include "graphics/images/image_holder.h"
+#include "module/guard.h"
 #include "module/indexed_collection.h"
 #include "planning/events/calendar.h"
 #include "planning/events/reminder.h"
@@ -65,7 +66,7 @@ void CRendezVousBase::Attache(IModelePlanning* modele, int32_t indice) {
     }
 }
 
-void CRendezVousBase::CopieEvenement(const IEvenement& autre) {
+void CRendezVousBase::PrendEvenement(const IEvenement& autre) {
     const auto* source = dynamic_cast<const CRendezVousBase*>(&autre);
     if (!source || source == this) return;
     // What may run out of memory is made first, so that a copy that cannot be made leaves this event as it was.
@@ -114,7 +115,7 @@ void CRendezVousBase::Reinitialise() {
     m_complement->rappels->Items().clear();
 }
 
-void CRendezVousBase::RemplitEnregistrement(IModelePlanning& modele, CEnregistrementRendezVous& destination) const {
+void CRendezVousBase::Renseigne(IModelePlanning& modele, CEnregistrementRendezVous& destination) const {
     destination.Copie(*m_enregistrement);
     for (const STBorne& borne : {kDebut, kFin}) {
         if (const CValeurVM* valeur = pValeurGardee(borne))
@@ -167,7 +168,7 @@ CValeurVM CRendezVousBase::GetDebutValeur() const {
     return GetValeurBorne(kDebut);
 }
 
-void CRendezVousBase::SetDebutValeur(const CValeurVM& valeur, CXError* erreur) {
+void CRendezVousBase::AffecteDebutValeur(const CValeurVM& valeur, CXError* erreur) {
     SetValeurBorne(kDebut, valeur, erreur);
 }
 
@@ -179,7 +180,7 @@ CValeurVM CRendezVousBase::GetFinValeur() const {
     return GetValeurBorne(kFin);
 }
 
-void CRendezVousBase::SetFinValeur(const CValeurVM& valeur, CXError* erreur) {
+void CRendezVousBase::AffecteFinValeur(const CValeurVM& valeur, CXError* erreur) {
     SetValeurBorne(kFin, valeur, erreur);
 }
 
@@ -257,26 +258,26 @@ const char16_t* CRendezVousBase::pszGetUID() const {
     return m_enregistrement->uid.empty() ? m_sIdentifiant.c_str() : m_enregistrement->uid.c_str();
 }
 
-Ref<CImage> CRendezVousBase::pclGetImage() const {
+Ref<CImage> CRendezVousBase::pclCopieImage() const {
     const CImage* image = m_enregistrement->pclGetImage();
     return image ? Cree<CImage>(*image) : Cree<CImage>();
 }
 
-void CRendezVousBase::SetImage(const CImage* image) {
+void CRendezVousBase::AffecteImage(const CImage* image) {
     m_enregistrement->SetImage(image);
     Notifie(&Ecouteur::ImageModifiee);
 }
 
-void CRendezVousBase::SetRepetee(bool bRepetee) {
+void CRendezVousBase::AffecteRepetee(bool bRepetee) {
     if (bRepetee != bGetRepetee()) m_enregistrement->Regle().active = bRepetee;
     Notifie(&Ecouteur::RepeteeModifiee);
 }
 
-Ref<IElementVM> CRendezVousBase::pclGetRepetition() {
+Ref<IElementVM> CRendezVousBase::pclCreeRepetition() {
     return Cree<CRepetition>(m_modele.get(), *m_enregistrement);
 }
 
-void CRendezVousBase::SetRepetition(IElementVM* repetition) {
+void CRendezVousBase::AffecteRepetition(IElementVM* repetition) {
     const CRepetition* source = pclObjetDe<CRepetition>(repetition);
     if (!source) return;
     CRegleRepetition& regle = m_enregistrement->Regle();
@@ -285,17 +286,81 @@ void CRendezVousBase::SetRepetition(IElementVM* repetition) {
     regle.active = bActive;
 }
 
-Ref<IElementVM> CRendezVousBase::pclGetObjetCalendrier() {
+Ref<IElementVM> CRendezVousBase::pclCalendrier() {
     return Complement().calendrier;
 }
 
-void CRendezVousBase::SetObjetCalendrier(IElementVM* calendrier) {
+void CRendezVousBase::AffecteCalendrier(IElementVM* calendrier) {
     if (const CCalendrier* source = pclObjetDe<CCalendrier>(calendrier))
         Complement().calendrier->CopieCalendrier(*source);
 }
 
-Ref<ICollectionVM> CRendezVousBase::pclGetRappels() {
+Ref<ICollectionVM> CRendezVousBase::pclRappels() {
     return Complement().rappels;
+}
+
+// The host's forms.
+
+void CRendezVousBase::CopieEvenement(const IEvenement& autre) {
+    PasseSansException(*this, &CRendezVousBase::PrendEvenement, autre);
+}
+
+void CRendezVousBase::RemplitEnregistrement(IModelePlanning& modele, CEnregistrementRendezVous& destination) const {
+    PasseSansException(*this, &CRendezVousBase::Renseigne, modele, destination);
+}
+
+void CRendezVousBase::CopieEnregistrement(const CEnregistrementRendezVous& source) {
+    // The copy makes what it needs first, so that one that cannot be made leaves the record as it was.
+    SansException([&] { m_enregistrement->Copie(source); });
+}
+
+void CRendezVousBase::SetDebutValeur(const CValeurVM& valeur, CXError* erreur) {
+    PasseSansException(*this, &CRendezVousBase::AffecteDebutValeur, valeur, erreur);
+}
+
+void CRendezVousBase::SetFinValeur(const CValeurVM& valeur, CXError* erreur) {
+    PasseSansException(*this, &CRendezVousBase::AffecteFinValeur, valeur, erreur);
+}
+
+Ref<CImage> CRendezVousBase::pclGetImage() const {
+    return PasseSansException(*this, &CRendezVousBase::pclCopieImage);
+}
+
+void CRendezVousBase::SetImage(const CImage* image) {
+    PasseSansException(*this, &CRendezVousBase::AffecteImage, image);
+}
+
+void CRendezVousBase::SetRepetee(bool bRepetee) {
+    PasseSansException(*this, &CRendezVousBase::AffecteRepetee, bRepetee);
+}
+
+Ref<IElementVM> CRendezVousBase::pclGetRepetition() {
+    return PasseSansException(*this, &CRendezVousBase::pclCreeRepetition);
+}
+
+void CRendezVousBase::SetRepetition(IElementVM* repetition) {
+    PasseSansException(*this, &CRendezVousBase::AffecteRepetition, repetition);
+}
+
+Ref<IElementVM> CRendezVousBase::pclGetObjetCalendrier() {
+    return PasseSansException(*this, &CRendezVousBase::pclCalendrier);
+}
+
+void CRendezVousBase::SetObjetCalendrier(IElementVM* calendrier) {
+    PasseSansException(*this, &CRendezVousBase::AffecteCalendrier, calendrier);
+}
+
+Ref<ICollectionVM> CRendezVousBase::pclGetRappels() {
+    return PasseSansException(*this, &CRendezVousBase::pclRappels);
+}
+
+void RenseigneEnregistrement(const IEvenement& evenement, IModelePlanning& modele,
+                             CEnregistrementRendezVous& destination) {
+    // Every event is one of the library's; the host's form stands for any other.
+    if (const auto* propre = dynamic_cast<const CRendezVousBase*>(&evenement))
+        propre->Renseigne(modele, destination);
+    else
+        evenement.RemplitEnregistrement(modele, destination);
 }
 
 }  // namespace zo

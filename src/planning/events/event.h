@@ -12,6 +12,11 @@ class CValeurVM;
 class IEcouteurModelePlanning;
 
 /// All that the three kinds of event have in common. Any of them can be copied into any other.
+///
+/// The host calls the operations of `IEvenement` directly, past the boundary. So those that take memory stop an
+/// exception, and end as the error that they are given, or with nothing, false or the host told. Each of them but
+/// `CopieEnregistrement` has a twin for the library's own use, which throws instead, so that the addition, import or
+/// property that calls it fails whole rather than going on without its part.
 class CRendezVousBase : public CObjetLangage<CRendezVousBase, ETypeModele::RendezVous, IEvenement> {
 public:
     /// Changes made here are told to nobody.
@@ -19,7 +24,7 @@ public:
     /// Null for a free-standing event.
     IModelePlanning* piGetModele() const { return m_modele.get(); }
 
-    void vCopieDepuis(const CRendezVousBase& source, const STAppel&) override { CopieEvenement(source); }
+    void vCopieDepuis(const CRendezVousBase& source, const STAppel&) override { PrendEvenement(source); }
     void vReinitialise(const STAppel&) override { Reinitialise(); }
     IEvenement* vpiEvenement() override { return this; }
 
@@ -33,7 +38,7 @@ public:
     void RemplitEnregistrement(IModelePlanning& modele, CEnregistrementRendezVous& destination) const override;
     int32_t nGetIndice() const override { return m_nIndice; }
     void Reinitialise() override;
-    void CopieEnregistrement(const CEnregistrementRendezVous& source) override { m_enregistrement->Copie(source); }
+    void CopieEnregistrement(const CEnregistrementRendezVous& source) override;
     void SetEnregistrement(CEnregistrementRendezVous& enregistrement) override {
         m_enregistrement = Ref(&enregistrement);
     }
@@ -90,6 +95,21 @@ public:
     void SetObjetCalendrier(IElementVM* calendrier) override;
     Ref<ICollectionVM> pclGetRappels() override;
 
+    // The library's twins of the host's operations above, in the same order: each throws when memory runs out.
+
+    void PrendEvenement(const IEvenement& autre);
+    void Renseigne(IModelePlanning& modele, CEnregistrementRendezVous& destination) const;
+    void AffecteDebutValeur(const CValeurVM& valeur, CXError* erreur);
+    void AffecteFinValeur(const CValeurVM& valeur, CXError* erreur);
+    Ref<CImage> pclCopieImage() const;
+    void AffecteImage(const CImage* image);
+    void AffecteRepetee(bool bRepetee);
+    Ref<IElementVM> pclCreeRepetition();
+    void AffecteRepetition(IElementVM* repetition);
+    Ref<IElementVM> pclCalendrier();
+    void AffecteCalendrier(IElementVM* calendrier);
+    Ref<ICollectionVM> pclRappels();
+
 protected:
     /// As `Attache`. An event that gets no record from a model makes its own.
     CRendezVousBase(IModelePlanning* modele, int32_t indice);
@@ -117,6 +137,10 @@ private:
     CXString m_sIdentifiant;
     std::unique_ptr<STComplement> m_complement;  ///< What few events have; made on first need.
 };
+
+/// `RemplitEnregistrement` of any event, that throws when memory runs out.
+void RenseigneEnregistrement(const IEvenement& evenement, IModelePlanning& modele,
+                             CEnregistrementRendezVous& destination);
 
 class CRendezVous final : public CRendezVousBase {
 public:

@@ -3,6 +3,7 @@
 
 #include "abi/planning/listeners.h"
 #include "abi/planning/model.h"
+#include "module/guard.h"
 #include "planning/events/appointment_record.h"
 #include "runtime/errors/error.h"
 
@@ -17,7 +18,7 @@ CRepetition::CRepetition(IModelePlanning* modele, CEnregistrementRendezVous& ren
 
 CRepetition::~CRepetition() = default;
 
-void CRepetition::CopieRepetition(const IRepetition& autre) {
+void CRepetition::PrendRepetition(const IRepetition& autre) {
     if (const auto* source = dynamic_cast<const CRepetition*>(&autre)) m_regle->CopieRegle(source->Regle());
 }
 
@@ -26,7 +27,7 @@ bool CRepetition::bMemeRegle(const IRepetition& autre) const {
     return repetition && repetition->m_regle == m_regle;
 }
 
-int32_t CRepetition::nGetIndiceRendezVous() const {
+int32_t CRepetition::nIndiceRendezVous() const {
     return m_modele ? m_modele->nIndiceRendezVous(*m_rendezVous) : kSansIndice;
 }
 
@@ -34,7 +35,7 @@ void CRepetition::ReinitialiseRegle() {
     m_regle->CopieRegle({});
 }
 
-bool CRepetition::SetFrequence(EGenreRepetition genre, CXError* erreur) {
+bool CRepetition::bAffecteFrequence(EGenreRepetition genre, CXError* erreur) {
     if (genre >= EGenreRepetition::Motif) {
         if (erreur) erreur->SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(genre));
         return false;
@@ -44,28 +45,28 @@ bool CRepetition::SetFrequence(EGenreRepetition genre, CXError* erreur) {
     return true;
 }
 
-void CRepetition::SetIntervalle(int32_t intervalle) {
+void CRepetition::AffecteIntervalle(int32_t intervalle) {
     m_regle->intervalle = intervalle;
     Notifie(&Ecouteur::IntervalleModifie);
 }
 
-void CRepetition::SetDateFin(std::u16string_view texte) {
+void CRepetition::AffecteDateFin(std::u16string_view texte) {
     m_regle->dateFin.bDateDepuisChaineAAAAMMJJ(texte);
     m_regle->dateFin = m_regle->dateFin.AvecHeure(kHeureFinJournee);
     Notifie(&Ecouteur::DateFinModifiee);
 }
 
-void CRepetition::SetModeFin(EFinRepetition mode) {
+void CRepetition::AffecteModeFin(EFinRepetition mode) {
     m_regle->modeFin = mode;
     Notifie(&Ecouteur::ModeFinModifie);
 }
 
-void CRepetition::SetNbOccurrences(int32_t nombre) {
+void CRepetition::AffecteNbOccurrences(int32_t nombre) {
     m_regle->nbOccurrences = nombre;
     Notifie(&Ecouteur::NbOccurrencesModifie);
 }
 
-void CRepetition::SetModeJours(bool bUnSuffit) {
+void CRepetition::AffecteModeJours(bool bUnSuffit) {
     if (m_regle->unJourSuffit == bUnSuffit) return;
     m_regle->unJourSuffit = bUnSuffit;
     m_regle->genre = EGenreRepetition::Motif;
@@ -73,23 +74,23 @@ void CRepetition::SetModeJours(bool bUnSuffit) {
     Notifie(&Ecouteur::ModeJoursModifie);
 }
 
-bool CRepetition::SetHeures(const CXString& texte, CXError* erreur) {
+bool CRepetition::bAffecteHeures(const CXString& texte, CXError* erreur) {
     return bSetTexteMotif(m_regle->heures, texte, erreur);
 }
 
-bool CRepetition::SetJoursSemaine(const CXString& texte, CXError* erreur) {
+bool CRepetition::bAffecteJoursSemaine(const CXString& texte, CXError* erreur) {
     return bSetTexteMotif(m_regle->joursSemaine, texte, erreur);
 }
 
-bool CRepetition::SetJoursMois(const CXString& texte, CXError* erreur) {
+bool CRepetition::bAffecteJoursMois(const CXString& texte, CXError* erreur) {
     return bSetTexteMotif(m_regle->joursMois, texte, erreur);
 }
 
-bool CRepetition::SetMinutes(const CXString& texte, CXError* erreur) {
+bool CRepetition::bAffecteMinutes(const CXString& texte, CXError* erreur) {
     return bSetTexteMotif(m_regle->minutes, texte, erreur);
 }
 
-bool CRepetition::SetMois(const CXString& texte, CXError* erreur) {
+bool CRepetition::bAffecteMois(const CXString& texte, CXError* erreur) {
     return bSetTexteMotif(m_regle->mois, texte, erreur);
 }
 
@@ -119,7 +120,61 @@ bool CRepetition::bSetTexteMotif(CXString& champ, const CXString& texte, CXError
 }
 
 void CRepetition::Notifie(Notification notification) {
-    if (nGetIndiceRendezVous() >= 0) (m_modele->Notificateur().*notification)(*this);
+    if (nIndiceRendezVous() >= 0) (m_modele->Notificateur().*notification)(*this);
+}
+
+// The host's forms.
+
+void CRepetition::CopieRepetition(const IRepetition& autre) {
+    PasseSansException(*this, &CRepetition::PrendRepetition, autre);
+}
+
+int32_t CRepetition::nGetIndiceRendezVous() const {
+    return PasseOuEchoue<kSansIndice>(*this, &CRepetition::nIndiceRendezVous);
+}
+
+bool CRepetition::SetFrequence(EGenreRepetition genre, CXError* erreur) {
+    return PasseSansException(*this, &CRepetition::bAffecteFrequence, genre, erreur);
+}
+
+void CRepetition::SetIntervalle(int32_t intervalle) {
+    PasseSansException(*this, &CRepetition::AffecteIntervalle, intervalle);
+}
+
+void CRepetition::SetDateFin(std::u16string_view texte) {
+    PasseSansException(*this, &CRepetition::AffecteDateFin, texte);
+}
+
+void CRepetition::SetModeFin(EFinRepetition mode) {
+    PasseSansException(*this, &CRepetition::AffecteModeFin, mode);
+}
+
+void CRepetition::SetNbOccurrences(int32_t nombre) {
+    PasseSansException(*this, &CRepetition::AffecteNbOccurrences, nombre);
+}
+
+void CRepetition::SetModeJours(bool bUnSuffit) {
+    PasseSansException(*this, &CRepetition::AffecteModeJours, bUnSuffit);
+}
+
+bool CRepetition::SetHeures(const CXString& texte, CXError* erreur) {
+    return PasseSansException(*this, &CRepetition::bAffecteHeures, texte, erreur);
+}
+
+bool CRepetition::SetJoursSemaine(const CXString& texte, CXError* erreur) {
+    return PasseSansException(*this, &CRepetition::bAffecteJoursSemaine, texte, erreur);
+}
+
+bool CRepetition::SetJoursMois(const CXString& texte, CXError* erreur) {
+    return PasseSansException(*this, &CRepetition::bAffecteJoursMois, texte, erreur);
+}
+
+bool CRepetition::SetMinutes(const CXString& texte, CXError* erreur) {
+    return PasseSansException(*this, &CRepetition::bAffecteMinutes, texte, erreur);
+}
+
+bool CRepetition::SetMois(const CXString& texte, CXError* erreur) {
+    return PasseSansException(*this, &CRepetition::bAffecteMois, texte, erreur);
 }
 
 }  // namespace zo

@@ -8,6 +8,10 @@ namespace zo {
 
 class IEcouteurModelePlanning;
 
+/// The host calls the operations of `IRepetition` directly, past the boundary, and a change that it makes asks the
+/// model whether the rule is that of a listed appointment, which may take memory. So those operations stop an
+/// exception, and end as the error that they are given, or with false or the host told. Each has a twin for the
+/// library's own use, which throws instead.
 class CRepetition final : public CObjetLangage<CRepetition, ETypeModele::Repetition, IRepetition> {
 public:
     /// With a rule of its own.
@@ -19,7 +23,7 @@ public:
     /// Changes made here are told to nobody.
     CRegleRepetition& Regle() const { return *m_regle; }
 
-    void vCopieDepuis(const CRepetition& source, const STAppel&) override { CopieRepetition(source); }
+    void vCopieDepuis(const CRepetition& source, const STAppel&) override { PrendRepetition(source); }
     void vReinitialise(const STAppel&) override { ReinitialiseRegle(); }
 
     void CopieRepetition(const IRepetition& autre) override;
@@ -50,6 +54,22 @@ public:
     bool SetMinutes(const CXString& texte, CXError* erreur) override;
     const char16_t* pszGetMois() const override { return m_regle->mois.c_str(); }
     bool SetMois(const CXString& texte, CXError* erreur) override;
+
+    // The library's twins of the host's operations above, in the same order: each throws when memory runs out.
+
+    void PrendRepetition(const IRepetition& autre);
+    int32_t nIndiceRendezVous() const;
+    bool bAffecteFrequence(EGenreRepetition genre, CXError* erreur);
+    void AffecteIntervalle(int32_t intervalle);
+    void AffecteDateFin(std::u16string_view texte);
+    void AffecteModeFin(EFinRepetition mode);
+    void AffecteNbOccurrences(int32_t nombre);
+    void AffecteModeJours(bool bUnSuffit);
+    bool bAffecteHeures(const CXString& texte, CXError* erreur);
+    bool bAffecteJoursSemaine(const CXString& texte, CXError* erreur);
+    bool bAffecteJoursMois(const CXString& texte, CXError* erreur);
+    bool bAffecteMinutes(const CXString& texte, CXError* erreur);
+    bool bAffecteMois(const CXString& texte, CXError* erreur);
 
 private:
     using Notification = void (IEcouteurModelePlanning::*)(IRepetition&);

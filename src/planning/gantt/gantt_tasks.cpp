@@ -1,4 +1,5 @@
 // planning/gantt/gantt_tasks.cpp: how a Gantt model checks, adds, finds and schedules its tasks.
+#include "planning/events/event.h"
 #include "planning/events/gantt_task.h"
 #include "planning/gantt/gantt_model.h"
 #include "planning/gantt/refusal.h"
@@ -115,7 +116,7 @@ int32_t CModeleGantt::nCreeTache(int32_t ressource, std::u16string_view uid, std
 
 int32_t CModeleGantt::nAjouteTacheObjet(IEvenement& objet, uint32_t drapeaux, CXError* erreur) {
     const auto tache = Cree<CEnregistrementRendezVous>();
-    objet.RemplitEnregistrement(*this, *tache);
+    RenseigneEnregistrement(objet, *this, *tache);
     if (!(drapeaux & kAjoutSansValidation) && !bValide(*tache, EValidation::Creation, erreur)) return kRefusee;
     return nAjouteEnregistrement(tache.get(), drapeaux, erreur);
 }

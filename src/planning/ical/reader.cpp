@@ -152,8 +152,8 @@ private:
         if (STDateHeure fin = debut.date; !m_bFinLue && m_duree && fin.bDateValide() && m_duree->bAjouteA(fin))
             evenement.SetFin(fin);
         if (const Ref<CRepetition> repetition = m_rrule ? pclRRULEVersRepetition(*m_rrule, debut) : nullptr) {
-            evenement.SetRepetee(true);
-            evenement.SetRepetition(repetition.get());
+            evenement.AffecteRepetee(true);
+            evenement.AffecteRepetition(repetition.get());
         }
         if (debut.journeeEntiere) RameneFinAuDernierJour(evenement);
     }

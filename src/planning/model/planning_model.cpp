@@ -1,5 +1,6 @@
 // planning/model/planning_model.cpp: a planning model's list of appointments, and the values of its time axis.
 #include "planning/model/planning_model.h"
+#include "planning/events/event.h"
 
 #include "abi/planning/gantt.h"
 #include "abi/planning/resources.h"
@@ -68,7 +69,7 @@ int32_t CModelePlanning::nAjouteRendezVousObjet(IEvenement& evenement, std::opti
                                                 uint32_t drapeaux, CXError* erreur) {
     if (drapeaux & kAjoutPartage) return nAjouteEnregistrement(evenement.pGetEnregistrement(), drapeaux, erreur);
     const auto rendezVous = Cree<CEnregistrementRendezVous>();
-    evenement.RemplitEnregistrement(*this, *rendezVous);
+    RenseigneEnregistrement(evenement, *this, *rendezVous);
     if (couleur) rendezVous->couleur = *couleur;
     return nAjouteEnregistrement(rendezVous.get(), drapeaux, erreur);
 }

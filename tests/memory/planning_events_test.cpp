@@ -1,0 +1,189 @@
+// tests/memory/planning_events_test.cpp: memory that runs out in an operation of an event that the host holds reaches
+// it as the operation's error, or as nothing, false or the code that it is told, and never as an exception.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "abi/planning/factories.h"
+#include "abi/planning/model.h"
+#include "abi/vm_collections.h"
+#include "graphics/images/image_holder.h"
+#include "host/vm/types.h"
+#include "planning/events/event.h"
+#include "planning/events/repetition.h"
+#include "planning/model/factories.h"
+#include "runtime/errors/error.h"
+#include "runtime/host_services.h"
+#include "runtime/text/encoding.h"
+#include "runtime/values/value.h"
+#include "tests/memory/heap.h"
+
+namespace zo {
+namespace {
+
+/// An operation that the host calls: it answers whether it did what it does.
+struct Operation {
+    const char* what;
+    std::function<bool()> operation;
+};
+
+/// Runs each operation with each allocation failing in turn, after `prepare`: no exception reaches the host, what it
+/// sees (`state`) is as it was or as the operation leaves it, and an operation that fails says so in `error`, or the
+/// host is told. Each operation must take memory.
+void expectShortagesKeptFromTheHost(std::span<const Operation> operations, const std::function<void()>& prepare,
+                                    const std::function<std::string()>& state, const CXError& error) {
+    host::TypeService types;
+    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    for (const auto& [what, operation] : operations) {
+        prepare();
+        const std::string before = state();
+        ASSERT_TRUE(operation()) << what << ": the operation fails with memory to spare";
+        const std::string after = state();
+        bool failed = false, escaped = false;
+        const size_t refused = test::failEachAllocationInTurn(
+            prepare,
+            [&] {
+                try {
+                    failed = !operation();
+                } catch (...) {
+                    escaped = true;
+                }
+            },
+            [&](size_t allowed) {
+                EXPECT_FALSE(std::exchange(escaped, false)) << what << ": an exception reached the host " << allowed;
+                const std::string now = state();
+                EXPECT_TRUE(now == before || now == after) << what << ' ' << allowed << ": " << now;
+                const uint32_t told = types.takeReportedCode();
+                if (!failed) return;
+                if (error.eGetCode() != EErreur::Aucune)
+                    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
+                else
+                    EXPECT_EQ(told, static_cast<uint32_t>(EErreur::MemoireInsuffisante))
+                        << what << ' ' << allowed << ": a failure that the host is not told of";
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
+    ServicesHote().types = lent;
+}
+
+TEST(PlanningEvents, MemoryThatRunsOutInAnEventsOperationReachesTheHostAsNoException) {
+    const Ref<IFabriqueModelePlanning> factory = Cree<CFabriqueModelePlanning>();
+
+    // The host holds only what the factory hands it; the source of a copy has what a copy takes memory for.
+    Ref<IEvenement> event, source;
+    Ref<IModelePlanning> model;
+    const Ref<CRepetition> rule = Cree<CRepetition>();
+    rule->SetIntervalle(3);
+    const auto image = Cree<CImage>();
+    Ref<CEnregistrementRendezVous> filled;
+    CXError error;
+    const auto prepare = [&] {
+        model = factory->piCreeModele();
+        event = factory->piCreeRendezVous();
+        source = factory->piCreeEvenementTimeline();
+        source->SetRepetition(rule.get());
+        source->SetRepetee(true);
+        source->SetImage(image.get());
+        source->SetDebutValeur(CValeurVM::Entier(7), nullptr);
+        source->pclGetRappels();
+        static_cast<CRendezVousBase&>(*source).Enregistrement().titre = u"source";
+        filled = Cree<CEnregistrementRendezVous>();
+        error = CXError();
+    };
+    const Operation operations[] = {
+        {"copy another event",
+         [&] {
+             event->CopieEvenement(*source);
+             return event->bGetRepetee();
+         }},
+        {"copy a record",
+         [&] {
+             event->CopieEnregistrement(*source->pGetEnregistrement());
+             return event->bGetRepetee();
+         }},
+        {"fill a record",
+         [&] {
+             source->RemplitEnregistrement(*model, *filled);
+             return filled->bEstRepete();
+         }},
+        {"give a number as the start",
+         [&] {
+             event->SetDebutValeur(CValeurVM::Entier(5), &error);
+             return event->GetDebutValeur().Type() != ETypeVM::DateHeure;
+         }},
+        {"read the image", [&] { return bool(source->pclGetImage()); }},
+        {"set the image",
+         [&] {
+             event->SetImage(image.get());
+             return event->pGetEnregistrement()->pclGetImage() != nullptr;
+         }},
+        {"make it repeat",
+         [&] {
+             event->SetRepetee(true);
+             return event->bGetRepetee();
+         }},
+        {"read the repetition", [&] { return bool(event->pclGetRepetition()); }},
+        {"set the repetition",
+         [&] {
+             event->SetRepetition(rule.get());
+             return event->pGetEnregistrement()->pclGetRegle() != nullptr;
+         }},
+        {"read the calendar", [&] { return bool(event->pclGetObjetCalendrier()); }},
+        {"set the calendar",
+         [&] {
+             event->SetObjetCalendrier(source->pclGetObjetCalendrier().get());
+             return true;
+         }},
+        {"read the reminders", [&] { return bool(event->pclGetRappels()); }},
+    };
+    // What the host sees of the event: it is as it was, or as the operation leaves it.
+    const auto state = [&] {
+        const CRegleRepetition* rule = event->pGetEnregistrement()->pclGetRegle();
+        return sVersUTF8(event->pszGetTitre()) + (event->bGetRepetee() ? " repeated" : "") +
+               (rule ? " every " + std::to_string(rule->intervalle) : "") +
+               (event->pGetEnregistrement()->pclGetImage() ? " pictured" : "");
+    };
+    expectShortagesKeptFromTheHost(operations, prepare, state, error);
+}
+
+TEST(PlanningEvents, MemoryThatRunsOutInARepetitionsOperationReachesTheHostAsNoException) {
+    const Ref<IFabriqueModelePlanning> factory = Cree<CFabriqueModelePlanning>();
+
+    // The rule of a listed appointment, as a listener is handed it.
+    Ref<IModelePlanning> model;
+    Ref<IRepetition> listed;
+    // Made before memory runs short: the host hands texts that it has made.
+    const CXString hours(u"9,17"), weekdays(u"1-5");
+    CXError error;
+    const auto prepare = [&] {
+        model = factory->piCreeModele();
+        for (const char16_t* title : {u"a", u"b", u"c"})
+            model->nCreeRendezVous(title, CValeurVM::TexteA("20240304"), CValeurVM::TexteA("20240305"), kCouleurNoire,
+                                   u"", u"", 0, nullptr);
+        // A removal leaves the index by which the model finds the appointment to be built again.
+        model->SupprimeRendezVous(0, 0);
+        const auto event = Cree<CRendezVous>(model.get(), 1);
+        listed = Ref<IRepetition>(pclObjetDe<CRepetition>(event->pclGetRepetition().get()));
+        error = CXError();
+    };
+    const auto state = [&] {
+        return std::to_string(listed->nGetIntervalle()) + ' ' + sVersUTF8(listed->pszGetHeures()) + ' ' +
+               sVersUTF8(listed->pszGetJoursSemaine());
+    };
+    const Operation operations[] = {
+        {"set the interval",
+         [&] {
+             listed->SetIntervalle(4);
+             return listed->nGetIntervalle() == 4;
+         }},
+        {"set the hours", [&] { return listed->SetHeures(hours, &error); }},
+        {"set the weekdays", [&] { return listed->SetJoursSemaine(weekdays, &error); }},
+        {"find its appointment", [&] { return listed->nGetIndiceRendezVous() == 1; }},
+    };
+    expectShortagesKeptFromTheHost(operations, prepare, state, error);
+}
+
+}  // namespace
+}  // namespace zo
