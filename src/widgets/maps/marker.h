@@ -68,7 +68,10 @@ public:
     void vAffecteValeur2(IVMHote* vm, CXError* erreur, const CValeurVM& valeur) override;
     void vAffecteValeur3(IVMHote* vm, CXError* erreur, const CValeurVM& valeur) override;
 
-    CValeurVM vGetValeurImage() const override { return m_champs.image.EnValeur(); }
+    // A picture image is handed over in a holder that takes memory: without it the control reads no picture.
+    CValeurVM vGetValeurImage() const override {
+        return SansException([&] { return m_champs.image.EnValeur(); });
+    }
     const CXString& vsGetCheminImage() const override { return m_champs.image.chemin; }
     IImagePNT* vpiGetImage() const override { return m_champs.image.image.get(); }
     IModeleVM* vpiGetElementImage() const override { return m_champs.image.element.get(); }
