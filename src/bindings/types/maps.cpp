@@ -45,7 +45,7 @@ constexpr auto kProprietesMarqueur = Membres(
     0x8049000080, Propriete<kTexteUnicode, &Marqueur::vsGetIdentifiant, &Marqueur::vSetIdentifiant>(401, 0x0B88092F),
     Propriete<ObjetValeur(GeoPosition), &Marqueur::vpiGetPosition>(402, 0xD87309BA),
     Propriete<kTexteUnicode, &Marqueur::vsGetTexteB, &Marqueur::vSetTexteB>(403, 0x60BD6A29),
-    Propriete<kVariant, &Marqueur::vGetValeurImage, &Marqueur::SetImage>(404, 0x0D535408),
+    Propriete<kVariant, &Marqueur::ValeurImage, &Marqueur::SetImage>(404, 0x0D535408),
     ValeurResolue<Marqueur, &Marqueur::vGetValeur1>(405, 0xEFD4841E),
     Propriete<kEntier, &Marqueur::vnGetMode, SetMode>(406, 0x44793789),
     Propriete<kEntier, &Marqueur::vnGetPourcentage, SetPourcentage>(407, 0x8453470A),

@@ -70,8 +70,10 @@ public:
 
     // A picture image is handed over in a holder that takes memory: without it the control reads no picture.
     CValeurVM vGetValeurImage() const override {
-        return SansException([&] { return m_champs.image.EnValeur(); });
+        return SansException([&] { return ValeurImage(); });
     }
+    /// For the language, whose frame makes a shortage the call's error.
+    CValeurVM ValeurImage() const { return m_champs.image.EnValeur(); }
     const CXString& vsGetCheminImage() const override { return m_champs.image.chemin; }
     IImagePNT* vpiGetImage() const override { return m_champs.image.image.get(); }
     IModeleVM* vpiGetElementImage() const override { return m_champs.image.element.get(); }
