@@ -331,7 +331,7 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
     ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
     CXError error;
     const STAppel call{&host::machine(), error};
-    Ref<CMarqueurCarte> marker, pictured;
+    Ref<CMarqueurCarte> marker, pictured, unresolved;
     Ref<CMarqueurImageVM> picture;
     const auto drawn = Cree<CImage>();
     drawn->SetSource(piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image)->vpiGetImage());
@@ -362,6 +362,9 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
         {"a marker's position", [&] { marker->vpiGetPosition(&host::machine()); }},
         {"a marker's picture", [&] { marker->vSetValeurImage(number); }},
         {"a marker's picture as a value", [&] { pictured->vGetValeurImage(); }},
+        // Reads of a value that did not resolve, whose reason is copied into the control's error.
+        {"a marker's object", [&] { unresolved->vpiGetObjet2(&error); }},
+        {"an overlay's object", [&] { lonely->vpiGetObjet(&error); }},
         {"a picture marker's text", [&] { picture->vSetTexte(u"a text long enough for a block of its own"); }},
         {"a picture marker's colour", [&] { picture->vSetCouleur1(&host::machine(), colour); }},
         {"a line's colour", [&] { line->vSetCouleurTrait(&host::machine(), colour); }},
@@ -379,6 +382,9 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
         const size_t refused = failEachHostCallInTurn(
             [&] {
                 marker = Cree<CMarqueurCarte>();
+                unresolved = Cree<CMarqueurCarte>();
+                unresolved->vAffecteValeur2(&host::machine(), nullptr, name);
+                ASSERT_TRUE(unresolved->vGetValeur2().erreur.bEnErreur());
                 pictured = Cree<CMarqueurCarte>();
                 pictured->SetImage(drawnValue, call);
                 ASSERT_NE(pictured->vpiGetImage(), nullptr);
@@ -386,6 +392,7 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
                 picture->vSetGenre(5);
                 line = lineWith(call, u"line", {1, 2});
                 lonely = lineWith(call, u"lonely", {1});
+                lonely->vAffecteValeur(&host::machine(), name);
                 circle = Cree<CCercleCarte>();
                 circle->vSetLatitude(call.vm, 95);
                 bare = Cree<CCercleCarte>();

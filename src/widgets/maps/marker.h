@@ -61,9 +61,15 @@ public:
     bool vbGetDrapeauC() const override { return m_champs.drapeauC; }
     void vSetDrapeauC(bool b) override { m_champs.drapeauC = b; }
 
-    IObjetRefCompte* vpiGetObjet1(CXError* erreur) const override { return m_champs.valeur1.pclGetObjet(erreur); }
-    IObjetRefCompte* vpiGetObjet2(CXError* erreur) const override { return m_champs.valeur2.pclGetObjet(erreur); }
-    IObjetRefCompte* vpiGetObjet3(CXError* erreur) const override { return m_champs.valeur3.pclGetObjet(erreur); }
+    IObjetRefCompte* vpiGetObjet1(CXError* erreur) const override {
+        return m_champs.valeur1.pclGetObjetPourHote(erreur);
+    }
+    IObjetRefCompte* vpiGetObjet2(CXError* erreur) const override {
+        return m_champs.valeur2.pclGetObjetPourHote(erreur);
+    }
+    IObjetRefCompte* vpiGetObjet3(CXError* erreur) const override {
+        return m_champs.valeur3.pclGetObjetPourHote(erreur);
+    }
     CValeurResolueVM& vGetValeur1() override { return m_champs.valeur1; }
     CValeurResolueVM& vGetValeur2() override { return m_champs.valeur2; }
     CValeurResolueVM& vGetValeur3() override { return m_champs.valeur3; }
