@@ -145,6 +145,44 @@ TEST(ResourceList, TellsEveryListenerOfAChangeItMakes) {
     }
 }
 
+/// A listener that leaves, or brings another, while it is told, and that memory runs out for, reaches the host as no
+/// exception; every listener is still told of the change.
+TEST(ResourceList, ListenersThatComeOrGoWhileToldAndLackMemoryReachTheHostAsNoException) {
+    class Leaving final : public CObjetRefCompte<IEcouteurRessourcesPlanning> {
+    public:
+        std::function<void()> whenTold;
+        int told = 0;
+        bool escaped = false;
+
+        void RessourceAjoutee(CEnregistrementRessource&, int32_t) override {
+            ++told;
+            const test::MemoryShortage shortage(0);
+            try {
+                whenTold();
+            } catch (...) {
+                escaped = true;
+            }
+        }
+        void RessourceSupprimee(CEnregistrementRessource&) override {}
+        void RessourcesVidees() override {}
+        void RessourcesEchangees(CEnregistrementRessource&, int32_t, CEnregistrementRessource&, int32_t) override {}
+        void RessourceDeplacee(CEnregistrementRessource&, int32_t, int32_t) override {}
+    };
+    const auto planning = Cree<CModelePlanningRessources>();
+    const auto first = Cree<Leaving>(), second = Cree<Leaving>();
+    const auto newcomer = Cree<CountingListener>();
+    first->whenTold = [&] { planning->RetireEcouteurRessources(*first); };
+    second->whenTold = [&] { planning->AjouteEcouteurRessources(*newcomer); };
+    planning->AjouteEcouteurRessources(*first);
+    planning->AjouteEcouteurRessources(*second);
+    planning->nAjouteRessourceTexte(u"Ann", kALaFin);
+    EXPECT_FALSE(first->escaped) << "leaving";
+    EXPECT_FALSE(second->escaped) << "registering another";
+    EXPECT_EQ(first->told, 1);
+    EXPECT_EQ(second->told, 1);
+    EXPECT_EQ(newcomer->told, 0);
+}
+
 /// A row that the host names, and cannot have for want of memory, is the call's error.
 TEST(ResourceList, ReportsAShortageAsTheCallsError) {
     const auto planning = Cree<CModelePlanningRessources>();

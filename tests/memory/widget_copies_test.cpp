@@ -8,6 +8,7 @@
 
 #include "document/formats/paragraph_layouts.h"
 #include "document/objects/formats/paragraph_layout_object.h"
+#include "graphics/painting/painter_access.h"
 #include "host/vm/machine.h"
 #include "module/frame_object.h"
 #include "module/type_handles.h"
@@ -330,8 +331,11 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
     ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
     CXError error;
     const STAppel call{&host::machine(), error};
-    Ref<CMarqueurCarte> marker;
+    Ref<CMarqueurCarte> marker, pictured, unresolved;
     Ref<CMarqueurImageVM> picture;
+    const auto drawn = Cree<CImage>();
+    drawn->SetSource(piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image)->vpiGetImage());
+    const CValeurVM drawnValue = CValeurVM::Objet(drawn.get(), ETypeVM::Image);
     Ref<CPolyligneCarte> line, lonely;
     Ref<CCercleCarte> circle, bare;
     Ref<CImageCarte> image, flat;
@@ -357,6 +361,10 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
         {"a marker's picture path", [&] { marker->vSetCheminImage(u"a path long enough for a block.png"); }},
         {"a marker's position", [&] { marker->vpiGetPosition(&host::machine()); }},
         {"a marker's picture", [&] { marker->vSetValeurImage(number); }},
+        {"a marker's picture as a value", [&] { pictured->vGetValeurImage(); }},
+        // Reads of a value that did not resolve, whose reason is copied into the control's error.
+        {"a marker's object", [&] { unresolved->vpiGetObjet2(&error); }},
+        {"an overlay's object", [&] { lonely->vpiGetObjet(&error); }},
         {"a picture marker's text", [&] { picture->vSetTexte(u"a text long enough for a block of its own"); }},
         {"a picture marker's colour", [&] { picture->vSetCouleur1(&host::machine(), colour); }},
         {"a line's colour", [&] { line->vSetCouleurTrait(&host::machine(), colour); }},
@@ -374,10 +382,17 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
         const size_t refused = failEachHostCallInTurn(
             [&] {
                 marker = Cree<CMarqueurCarte>();
+                unresolved = Cree<CMarqueurCarte>();
+                unresolved->vAffecteValeur2(&host::machine(), nullptr, name);
+                ASSERT_TRUE(unresolved->vGetValeur2().erreur.bEnErreur());
+                pictured = Cree<CMarqueurCarte>();
+                pictured->SetImage(drawnValue, call);
+                ASSERT_NE(pictured->vpiGetImage(), nullptr);
                 picture = Cree<CMarqueurImageVM>();
                 picture->vSetGenre(5);
                 line = lineWith(call, u"line", {1, 2});
                 lonely = lineWith(call, u"lonely", {1});
+                lonely->vAffecteValeur(&host::machine(), name);
                 circle = Cree<CCercleCarte>();
                 circle->vSetLatitude(call.vm, 95);
                 bare = Cree<CCercleCarte>();

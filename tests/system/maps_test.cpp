@@ -9,6 +9,7 @@
 #include "abi/painting/image_object.h"
 #include "abi/widgets/host_objects.h"
 #include "graphics/images/image_holder.h"
+#include "host/services/allocator/allocator.h"
 #include "host/services/services.h"
 #include "host/vm/call.h"
 #include "host/vm/machine.h"
@@ -320,6 +321,30 @@ TEST(Overlay, TheLanguageReadsACopyOfThePicture) {
     EXPECT_EQ(copy->sGetNom(), u"tile.png");
     copy->SetNom(u"changed.png");
     EXPECT_EQ(image.model<IFormeCarte>()->vpiCommeImage()->vGetImage().sGetNom(), u"tile.png");
+}
+
+/// What the language assigns, and the host's heap has no room for, is the call's error, and the member stays.
+TEST(MapObjects, AShortageInALanguageAssignmentIsTheCallsError) {
+    const std::u16string text(200, u'x');
+    const struct {
+        ETypeModele type;
+        uint32_t member;
+        const char* what;
+        Value value;
+    } cases[] = {
+        {ETypeModele::Marqueur, marker::kId, "a marker's identifier", Value(text)},
+        {ETypeModele::Marqueur, marker::kTextB, "a marker's second text", Value(text)},
+        {ETypeModele::MarqueurImage, 746, "a picture marker's text", Value(text)},
+    };
+    for (const auto& c : cases) {
+        const Value object = library().create(c.type);
+        const std::string before = object.get(c.member).utf8();
+        Allocator::setRationing([] { return false; });
+        const Value answer = object.set(c.member, c.value);
+        Allocator::setRationing(nullptr);
+        EXPECT_EQ(answer.errorCode(), 700019u) << c.what;
+        EXPECT_EQ(object.get(c.member).utf8(), before) << c.what;
+    }
 }
 
 TEST(ImageMarker, ChecksItsKindAndClonesItsColours) {

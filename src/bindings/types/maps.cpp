@@ -42,10 +42,10 @@ auto piObjet(Classe& forme, IVMHote* vm) {
 }
 
 constexpr auto kProprietesMarqueur = Membres(
-    0x8049000080, Propriete<kTexteUnicode, &Marqueur::vsGetIdentifiant, &Marqueur::vSetIdentifiant>(401, 0x0B88092F),
-    Propriete<ObjetValeur(GeoPosition), &Marqueur::vpiGetPosition>(402, 0xD87309BA),
-    Propriete<kTexteUnicode, &Marqueur::vsGetTexteB, &Marqueur::vSetTexteB>(403, 0x60BD6A29),
-    Propriete<kVariant, &Marqueur::vGetValeurImage, &Marqueur::SetImage>(404, 0x0D535408),
+    0x8049000080, Propriete<kTexteUnicode, &Marqueur::vsGetIdentifiant, &Marqueur::SetIdentifiant>(401, 0x0B88092F),
+    Propriete<ObjetValeur(GeoPosition), &Marqueur::piGetPosition>(402, 0xD87309BA),
+    Propriete<kTexteUnicode, &Marqueur::vsGetTexteB, &Marqueur::SetTexteB>(403, 0x60BD6A29),
+    Propriete<kVariant, &Marqueur::ValeurImage, &Marqueur::SetImage>(404, 0x0D535408),
     ValeurResolue<Marqueur, &Marqueur::vGetValeur1>(405, 0xEFD4841E),
     Propriete<kEntier, &Marqueur::vnGetMode, SetMode>(406, 0x44793789),
     Propriete<kEntier, &Marqueur::vnGetPourcentage, SetPourcentage>(407, 0x8453470A),
@@ -118,13 +118,13 @@ constexpr auto kProprietesImage =
             Propriete<ObjetValeur(GeoPosition), piObjet<CImageCarte, &CImageCarte::position>>(734, 0xD87309BA),
             Champ<kEntier, &CImageCarte::genre>(735, 0x44793789), Champ<kReel, &CImageCarte::taille1>(736, 0x7B9CF097),
             Champ<kReel, &CImageCarte::taille2>(737, 0x47F16803), Champ<kEntier, &CImageCarte::angle>(738, 0x0CC3368C),
-            Propriete<kImage, pclCopieImage, &CImageCarte::vSetImage>(739, 0x0D535408), Valeur(740),
+            Propriete<kImage, pclCopieImage, &CImageCarte::SetImage>(739, 0x0D535408), Valeur(740),
             Champ<kEntier, &CImageCarte::pourcentage>(741, 0x8453470A), Compte(742));
 
 constexpr auto kProprietesMarqueurImage = Membres(
     0x8049200080, Propriete<kEntier, &CMarqueurImageVM::vnGetGenre, &CMarqueurImageVM::vSetGenre>(744, 0x0D1E6C5E),
     Propriete<kEntier, &CMarqueurImageVM::vnGetNombre, &CMarqueurImageVM::vSetNombre>(745, 0xD091E760),
-    Propriete<kChaineUnicode, &CMarqueurImageVM::vsGetTexte, &CMarqueurImageVM::vSetTexte>(746, 0x0E16620F),
+    Propriete<kChaineUnicode, &CMarqueurImageVM::vsGetTexte, &CMarqueurImageVM::SetTexte>(746, 0x0E16620F),
     Propriete<ObjetValeur(CouleurBis), &CMarqueurImageVM::piGetObjetCouleur1>(747, 0xE7B20E04),
     Propriete<ObjetValeur(CouleurBis), &CMarqueurImageVM::piGetObjetCouleur2>(748, 0x6E792CEB));
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "abi/planning/listeners.h"
+#include "module/boundary.h"
 
 namespace zo {
 
@@ -14,14 +15,21 @@ class TDiffuseur : public CObjetRefCompte<Interface> {
 public:
     using Ecouteur = Interface;
 
-    void Ajoute(Ecouteur& ecouteur) { Modifiable().emplace_back(&ecouteur); }
+    // The host registers and unregisters its listeners, also while they are told: when memory runs out for the list,
+    // it stays as it was, and the host is told.
+
+    void Ajoute(Ecouteur& ecouteur) noexcept {
+        SansException([&] { Modifiable().emplace_back(&ecouteur); });
+    }
     /// Undoes the latest registration of that listener.
-    void Retire(const Ecouteur& ecouteur) {
+    void Retire(const Ecouteur& ecouteur) noexcept {
         if (std::ranges::find(*m_ecouteurs, &ecouteur, &Ref<Ecouteur>::get) == m_ecouteurs->end()) return;
-        Liste& ecouteurs = Modifiable();
-        const auto trouve = std::find_if(ecouteurs.rbegin(), ecouteurs.rend(),
-                                         [&](const Ref<Ecouteur>& inscrit) { return inscrit.get() == &ecouteur; });
-        ecouteurs.erase(std::prev(trouve.base()));
+        SansException([&] {
+            Liste& ecouteurs = Modifiable();
+            const auto trouve = std::find_if(ecouteurs.rbegin(), ecouteurs.rend(),
+                                             [&](const Ref<Ecouteur>& inscrit) { return inscrit.get() == &ecouteur; });
+            ecouteurs.erase(std::prev(trouve.base()));
+        });
     }
 
 protected:

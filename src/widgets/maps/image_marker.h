@@ -22,10 +22,12 @@ public:
     uint32_t vnGetNombre() const override { return m_nNombre; }
     void vSetNombre(uint32_t nombre) override { m_nNombre = nombre; }
     const CXString& vsGetTexte() const override { return m_sTexte; }
-    // A shortage leaves the text or the colour as it was, and the host is told.
+    // A shortage leaves the text or the colour as it was, and the host is told; the language's frame makes it the
+    // call's error, so that the language is given the member that throws.
     void vSetTexte(std::u16string_view texte) override {
-        SansException([&] { m_sTexte = texte; });
+        SansException([&] { SetTexte(texte); });
     }
+    void SetTexte(std::u16string_view texte) { m_sTexte = texte; }
     STCouleurTranslucide vGetCouleur1() const override { return m_couleur1.Get(); }
     void vSetCouleur1(IVMHote* vm, STCouleurTranslucide couleur) override {
         SansException([&] { m_couleur1.Set(vm, couleur); });

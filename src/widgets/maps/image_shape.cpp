@@ -16,12 +16,14 @@ bool CImageCarte::vbVerifie(CXError* erreur) {
 // A picture's copy takes memory for its name, notes and loader; it is made apart and moved in, which takes none, so
 // that running out of memory leaves the shape with the picture it had, not with parts of two.
 
+void CImageCarte::SetImage(const CImage& nouvelle) {
+    CImage copie = nouvelle;
+    image = std::move(copie);
+}
+
 void CImageCarte::vSetImage(const CImage& nouvelle) {
     // A copy that memory runs out for leaves the picture as it was, and the host is told.
-    SansException([&] {
-        CImage copie = nouvelle;
-        image = std::move(copie);
-    });
+    SansException([&] { SetImage(nouvelle); });
 }
 
 bool CImageCarte::vbCopieDepuis(const CFormeCarte& source, const STAppel& appel) {

@@ -42,6 +42,9 @@ public:
     }
     CImage& vGetImage() override { return image; }
     void vSetImage(const CImage& nouvelle) override;
+    /// Throws when memory runs out, and then leaves the picture as it was: for the language, whose frame makes that
+    /// the call's error.
+    void SetImage(const CImage& nouvelle);
 
 private:
     static constexpr int32_t kGenreDefaut = 2;

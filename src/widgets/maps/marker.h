@@ -25,24 +25,27 @@ public:
     void AffecteValeurLibre(const CValeurVM& valeur, const STAppel& appel);
 
     // What takes memory, the control's texts first, leaves the marker as it was when memory runs out, and the host is
-    // told.
+    // told. The language's frame makes a shortage the call's error, so that it is given the members that throw.
 
     const CXString& vsGetIdentifiant() const override { return m_champs.identifiant; }
     void vSetIdentifiant(std::u16string_view texte) override {
-        SansException([&] { m_champs.identifiant = texte; });
+        SansException([&] { SetIdentifiant(texte); });
     }
+    void SetIdentifiant(std::u16string_view texte) { m_champs.identifiant = texte; }
     const CXString& vsGetTexteB() const override { return m_champs.texteB; }
     void vSetTexteB(std::u16string_view texte) override {
-        SansException([&] { m_champs.texteB = texte; });
+        SansException([&] { SetTexteB(texte); });
     }
+    void SetTexteB(std::u16string_view texte) { m_champs.texteB = texte; }
     const CXString& vsGetTexteC() const override { return m_sTexteC; }
     void vSetTexteC(std::u16string_view texte) override {
         SansException([&] { m_sTexteC = texte; });
     }
 
     Ref<IGeoPosition> vpiGetPosition(IVMHote* vm) override {
-        return SansException([&] { return m_position.piGetObjet(vm); });
+        return SansException([&] { return piGetPosition(vm); });
     }
+    Ref<IGeoPosition> piGetPosition(IVMHote* vm) { return m_position.piGetObjet(vm); }
     STCoordonnees vGetCoordonnees() const override { return m_position.Get(); }
 
     uint32_t vnGetMode() const override { return m_champs.mode; }
@@ -58,9 +61,15 @@ public:
     bool vbGetDrapeauC() const override { return m_champs.drapeauC; }
     void vSetDrapeauC(bool b) override { m_champs.drapeauC = b; }
 
-    IObjetRefCompte* vpiGetObjet1(CXError* erreur) const override { return m_champs.valeur1.pclGetObjet(erreur); }
-    IObjetRefCompte* vpiGetObjet2(CXError* erreur) const override { return m_champs.valeur2.pclGetObjet(erreur); }
-    IObjetRefCompte* vpiGetObjet3(CXError* erreur) const override { return m_champs.valeur3.pclGetObjet(erreur); }
+    IObjetRefCompte* vpiGetObjet1(CXError* erreur) const override {
+        return m_champs.valeur1.pclGetObjetPourHote(erreur);
+    }
+    IObjetRefCompte* vpiGetObjet2(CXError* erreur) const override {
+        return m_champs.valeur2.pclGetObjetPourHote(erreur);
+    }
+    IObjetRefCompte* vpiGetObjet3(CXError* erreur) const override {
+        return m_champs.valeur3.pclGetObjetPourHote(erreur);
+    }
     CValeurResolueVM& vGetValeur1() override { return m_champs.valeur1; }
     CValeurResolueVM& vGetValeur2() override { return m_champs.valeur2; }
     CValeurResolueVM& vGetValeur3() override { return m_champs.valeur3; }
@@ -68,7 +77,11 @@ public:
     void vAffecteValeur2(IVMHote* vm, CXError* erreur, const CValeurVM& valeur) override;
     void vAffecteValeur3(IVMHote* vm, CXError* erreur, const CValeurVM& valeur) override;
 
-    CValeurVM vGetValeurImage() const override { return m_champs.image.EnValeur(); }
+    // A picture image is handed over in a holder that takes memory: without it the control reads no picture.
+    CValeurVM vGetValeurImage() const override {
+        return SansException([&] { return ValeurImage(); });
+    }
+    CValeurVM ValeurImage() const { return m_champs.image.EnValeur(); }
     const CXString& vsGetCheminImage() const override { return m_champs.image.chemin; }
     IImagePNT* vpiGetImage() const override { return m_champs.image.image.get(); }
     IModeleVM* vpiGetElementImage() const override { return m_champs.image.element.get(); }

@@ -53,6 +53,11 @@ void vAffecteValeurViaPageGate(CValeurResolueVM& cible, IVMHote* vm, CXError* er
     }
 }
 
+IObjetRefCompte* CValeurResolueVM::pclGetObjetPourHote(CXError* erreurAppelant) const noexcept {
+    SansException([&] { pclGetObjet(erreurAppelant); }, erreurAppelant);
+    return objet.get();
+}
+
 void AffecteValeurPourHote(CValeurResolueVM& cible, IVMHote* vm, CXError* erreurAppelant,
                            const CValeurVM& valeur) noexcept {
     SansException([&] { vAffecteValeurViaPageGate(cible, vm, erreurAppelant, valeur); }, erreurAppelant);

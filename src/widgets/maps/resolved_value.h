@@ -26,6 +26,8 @@ public:
         if (!objet && erreurAppelant && erreurAppelant != &erreur) erreurAppelant->Copie(erreur);
         return objet.get();
     }
+    /// The same for a call of the host: when memory runs out for the reason, `erreurAppelant` is the shortage.
+    IObjetRefCompte* pclGetObjetPourHote(CXError* erreurAppelant) const noexcept;
 };
 
 /// Stores `valeur` and resolves it. In the page gate's host mode the gate sees it first, and a failure stays in the

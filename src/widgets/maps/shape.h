@@ -25,7 +25,7 @@ public:
     void vSetTexteB(const CXString& texte) final { texteB = texte; }
     int32_t vnGetCompte() const final { return std::max(compte, 0); }
     void vSetCompte(int32_t n) final { compte = n; }
-    IObjetRefCompte* vpiGetObjet(CXError* erreur) const final { return valeur.pclGetObjet(erreur); }
+    IObjetRefCompte* vpiGetObjet(CXError* erreur) const final { return valeur.pclGetObjetPourHote(erreur); }
     CValeurResolueVM& vGetValeur() final { return valeur; }
     void vAffecteValeur(IVMHote* vm, const CValeurVM& nouvelle) final;
 
