@@ -76,10 +76,14 @@ Edited sideless(Extra extra = Extra::none) {
 }
 
 /// Every entry of a save, byte for byte, but for the properties, which tell when it was made.
-std::map<std::string, std::string> savedOf(const Edited& doc) {
-    auto entries = Saved(*doc->pclGetPaquet()).entries;
+std::map<std::string, std::string> savedOf(CPaquetDocx& package) {
+    auto entries = Saved(package).entries;
     std::erase_if(entries, [](const auto& entry) { return entry.first.starts_with("docProps/"); });
     return entries;
+}
+
+std::map<std::string, std::string> savedOf(const Edited& doc) {
+    return savedOf(*doc->pclGetPaquet());
 }
 
 /// The entries that differ, each with the first place where it does: "name@offset: ...ours... / ...theirs...".
@@ -206,15 +210,35 @@ TEST(SideParts, GoWithTheUndoOfTheirEditAndComeBackWithItsRedo) {
     }
 }
 
-/// What an edit would leave out once it is undone is kept when the file had it.
-TEST(SideParts, ThatTheFileHadStayOnAPlainSave) {
+/// What an edit would leave out once it is undone is kept when the file had it: an empty list of relationships, a
+/// Default that no part takes its type from, and one that a new picture also uses until it is undone.
+TEST(SideParts, ThatTheFileHadStayOnAPlainSaveAndAfterAnUndo) {
+    constexpr std::string_view kGif = R"(<Default Extension="gif" ContentType="image/gif"/>)";
+    constexpr std::string_view kPng = R"(<Default Extension="png" ContentType="image/png"/>)";
+    constexpr std::string_view kEmpty =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"/>)";
     Docx docx;
     docx.with(ETypeElement::PartieStyles, "");
-    docx.entry("word/_rels/styles.xml.rels",
-               R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"/>)");
-    const Saved saved(*docx.open());
-    ASSERT_TRUE(saved.entries.contains("word/styles.xml"));
-    EXPECT_TRUE(saved.entries.contains("word/_rels/styles.xml.rels"));
+    docx.entry("word/_rels/styles.xml.rels", kEmpty);
+    auto entries = Saved(docx.bytes()).entries;
+    std::string& types = entries.at("[Content_Types].xml");
+    types.insert(types.find("<Override"), std::string(kGif) + std::string(kPng));
+    const Edited doc(zipOf(entries));
+
+    const auto read = savedOf(doc);
+    ASSERT_TRUE(read.contains("word/styles.xml"));
+    EXPECT_TRUE(read.contains("word/_rels/styles.xml.rels"));
+    for (const std::string_view wanted : {kGif, kPng})
+        EXPECT_NE(read.at("[Content_Types].xml").find(wanted), std::string::npos) << wanted;
+
+    CXError error;
+    const Ref<IPaquetDocx> copy = doc->pclGetPaquet()->pclClone(error, nullptr);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(differences(savedOf(static_cast<CPaquetDocx&>(*copy)), read), "") << "a copy of the package";
+
+    ASSERT_NE(doc.api().pclInsereImage(*picture(), 0), nullptr);
+    doc.undo();
+    EXPECT_EQ(differences(savedOf(doc), read), "") << "after the undo of a picture";
 }
 
 }  // namespace

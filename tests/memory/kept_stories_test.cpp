@@ -13,6 +13,8 @@
 #include "ooxml/drawingml/objects/text_box.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/relationships.h"
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
 #include "runtime/errors/error.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/document/support/document_fixture.h"
@@ -58,8 +60,9 @@ IReferenceEntetePied* newDocumentsHeader(Ref<CDocument>& document) {
     return section ? pclGetEntetePied(*document, *section, true, EGenrePage::Impaire) : nullptr;
 }
 
-/// A header is made, or redone once it was undone, with its reference and its relationship together, or neither.
-TEST(KeptStories, AHeaderComesWithItsRelationship) {
+/// A header is made, or redone once it was undone, with its reference, its relationship and the style of its paragraph
+/// together, or none of them.
+TEST(KeptStories, AHeaderComesWithItsRelationshipAndStyle) {
     const QuietServices services;
     Ref<CDocument> document;
     CElementW_sectPr* section = nullptr;
@@ -71,6 +74,10 @@ TEST(KeptStories, AHeaderComesWithItsRelationship) {
         const size_t headers = ReferencesEntetesPieds(*document).size();
         EXPECT_LE(headers, 1u) << allowed;
         EXPECT_EQ(count(), relationships + headers) << allowed << " allocations, " << headers << " headers";
+        const CPartieDocx_styles* styles = document->pclGetPaquet()->piGetStyles();
+        const auto named = [](const CElementW_style* style) { return style->nom == "header"; };
+        EXPECT_EQ(std::ranges::count_if(styles->pclEnumereStyles(), named), static_cast<ptrdiff_t>(headers))
+            << allowed << " allocations, " << headers << " headers";
         // A header that was made is a step to undo.
         if (headers > 0) {
             EXPECT_EQ(pclGestionnaireDe(document.get())->nGetNbAnnulations(), 1u) << allowed;
