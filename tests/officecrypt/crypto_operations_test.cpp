@@ -9,6 +9,8 @@
 namespace zo {
 namespace {
 
+using namespace std::string_literals;
+
 Octets fromHex(std::string_view hex) {
     Octets bytes;
     for (size_t i = 0; i < hex.size(); i += 2) bytes.push_back(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
@@ -37,6 +39,17 @@ TEST_F(CryptoOperations, EveryNamedDigestIsTheRealOne) {
 
 TEST_F(CryptoOperations, ShortValuesAreExtendedWith36) {
     EXPECT_EQ(CHacheur::ParNom(*crypto, "MD5", error)->DeriveVI(fromHex("0102"), {}, 4), fromHex("01023636"));
+}
+
+TEST_F(CryptoOperations, HashThePasswordAsOtherReadersDo) {
+    // Python's hashlib over the UTF-16LE bytes: an inner NUL and a surrogate pair are hashed as they stand.
+    Octets salt;
+    for (uint8_t i = 0; i < 16; ++i) salt.push_back(i);
+    const std::u16string password = u"a\0é\U0001F600"s;
+    ASSERT_EQ(password.size(), 5u);
+    EXPECT_EQ(CHacheur::ParNom(*crypto, "SHA512", error)->HacheMotDePasse(password, salt, 3),
+              fromHex("6194b973dafe809e465d077d12c65b73d06b86b73b6cc43515a0744818619781"
+                      "f40da5652539b180fb3a6f3245a9c6c49a1bc5fc9ae868acdfbba2e0800447bd"));
 }
 
 TEST(SecretComparison, NeedsEveryByteAndTheLength) {

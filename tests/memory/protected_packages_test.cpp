@@ -1,0 +1,84 @@
+// tests/memory/protected_packages_test.cpp: a protected package that memory runs out for, written or opened, leaves
+// nothing behind and hands out no half of its bytes.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "abi/host_xml.h"
+#include "module/components.h"
+#include "officecrypt/encrypted_package.h"
+#include "runtime/errors/error.h"
+#include "runtime/streams/stream_adaptor.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/host_string.h"
+#include "tests/memory/heap.h"
+
+namespace zo::test {
+namespace {
+
+constexpr std::u16string_view kPassword = u"mot de passe";
+
+TEST(ProtectedPackages, LeaveNothingBehindWhenMemoryRunsOut) {
+    const CXBuffer plain(EnOctets(std::string(6'000, 'z')));
+    const auto xml = piComposant<IGestionnaireXML>();
+
+    CXBuffer written;
+    std::optional<CXError> error;
+    size_t held = 0;
+    bool saved = false;
+    const auto save = [&] {
+        CFluxAdaptateur source, target;
+        source.bOuvreSur(plain);
+        target.bCree();
+        saved = EcritPaquetChiffre(source, kPassword, target, xml.get(), *error);
+        if (saved) written = target.GetOctets();
+    };
+    // The host keeps the algorithms that it has looked up once.
+    error.emplace();
+    save();
+    const size_t savesRefused = failEachAllocationInTurn(
+        [&] {
+            held = liveAllocations();
+            error.emplace();
+        },
+        save,
+        [&](size_t allowed) {
+            error.reset();
+            if (!saved) {
+                EXPECT_EQ(liveAllocations(), held) << allowed << " allocations allowed";
+            }
+        });
+    EXPECT_GT(savesRefused, 0u);
+    ASSERT_TRUE(saved);
+
+    CXBuffer opened;
+    EResultatPaquet result{};
+    const size_t opensRefused = failEachAllocationInTurn(
+        [&] {
+            opened = CXBuffer();
+            result = EResultatPaquet::Illisible;
+            held = liveAllocations();
+            error.emplace();
+        },
+        [&] {
+            CFluxAdaptateur source;
+            source.bOuvreSur(written);
+            result = OuvrePaquetChiffre(source, kPassword, opened, xml.get(), *error);
+        },
+        [&](size_t allowed) {
+            // The output holds the whole package or stays empty.
+            if (result == EResultatPaquet::Succes) {
+                EXPECT_EQ(opened.size(), plain.size()) << allowed << " allocations allowed";
+            } else {
+                EXPECT_EQ(opened.size(), 0u) << allowed << " allocations allowed";
+                opened = CXBuffer();
+                error.reset();
+                EXPECT_EQ(liveAllocations(), held) << allowed << " allocations allowed";
+            }
+        });
+    EXPECT_GT(opensRefused, 0u);
+    EXPECT_EQ(result, EResultatPaquet::Succes);
+}
+
+}  // namespace
+}  // namespace zo::test
