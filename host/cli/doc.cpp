@@ -25,6 +25,8 @@ std::u16string passwordIn(const std::optional<std::string>& path) {
     if (line.ends_with('\r')) line.pop_back();
     // Going on with an empty password would save the document in the clear.
     if (line.empty()) throw std::runtime_error("no password can be read from " + *path);
+    // The library is handed a password that ends at its first NUL, so a file protected with one could not be opened.
+    if (line.find('\0') != std::string::npos) throw std::runtime_error("a password holds a NUL character in " + *path);
     return sDepuisUTF8(line);
 }
 

@@ -60,6 +60,33 @@ TEST(DocCommand, CountsAndDrawsPages) {
     EXPECT_EQ(run({folder / "3.png", "--page", "0"}).status, 2);
 }
 
+TEST(DocCommand, ProtectsADocumentOnlyWithAPasswordThatOpensItAgain) {
+    const test::TemporaryFolder folder;
+    test::writeFile(folder / "in.rtf", R"({\rtf1 secret text})");
+    test::writeFile(folder / "password", "mot de passe \xC3\xA9\r\nnot this line");
+    ASSERT_EQ(
+        zohost({"doc", folder / "in.rtf", folder / "locked.docx", "--new-password-file", folder / "password"}).status,
+        0);
+    EXPECT_EQ(zohost({"doc", folder / "locked.docx", folder / "out.txt"}).status, 1);
+    ASSERT_EQ(
+        zohost({"doc", folder / "locked.docx", folder / "out.txt", "--password-file", folder / "password"}).status, 0);
+    EXPECT_THAT(test::readFile(folder / "out.txt"), testing::StartsWith("secret text"));
+
+    const struct {
+        const char* what;
+        std::string password;
+    } refused[] = {{"an empty line", "\nsecret"}, {"a NUL character", std::string("a\0b", 3)}};
+    for (const auto& [what, password] : refused) {
+        test::writeFile(folder / "unusable", password);
+        test::writeFile(folder / "out.docx", "precious");
+        const Outcome outcome =
+            zohost({"doc", folder / "in.rtf", folder / "out.docx", "--new-password-file", folder / "unusable"});
+        EXPECT_EQ(outcome.status, 1) << what;
+        EXPECT_THAT(outcome.err, HasSubstr("password")) << what;
+        EXPECT_EQ(test::readFile(folder / "out.docx"), "precious") << what;
+    }
+}
+
 TEST(DocCommand, LeavesItsOutputAloneWhenTheInputIsRefused) {
     const test::TemporaryFolder folder;
     test::writeFile(folder / "in.docx", "not a package");
