@@ -141,5 +141,30 @@ TEST(StyleIndex, NeverGivesARestoredStyleUnderATextThatIsNotItsOwn) {
     }
 }
 
+/// A change of type that the part cannot take note of is taken back; the default style of its type is then found as
+/// the style is found by its identifier: both, or neither until its next change.
+TEST(StyleIndex, KeepsADefaultStyleWholeWhenItsChangeOfTypeIsTakenBack) {
+    for (size_t allowed = 0;; ++allowed) {
+        const auto styles = Cree<CPartieDocx_styles>();
+        ASSERT_TRUE(styles->bAjouteStyle(named("0")));
+        CElementW_style& style = *styles->pclChercheStyle("0");
+        Ref<IRestauration> back;
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                back = style.pclSetType(ETypeStyle::Caractere);
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+        const ETypeStyle type = back ? ETypeStyle::Caractere : ETypeStyle::Paragraphe;
+        EXPECT_EQ(style.type, type) << allowed;
+        const bool filed = styles->pclChercheStyle("0") == &style;
+        EXPECT_EQ(styles->pclGetStyleParDefaut(type), filed ? &style : nullptr) << allowed;
+        if (!felt) break;
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

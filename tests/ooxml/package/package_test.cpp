@@ -618,6 +618,9 @@ TEST(Package, WritesAStrictFileInTheStrictSpellings) {
                                                                 "</a:srgbClr>"),
          R"(<a:srcRect l="12.5%"/><a:tile sx="50%"/></pic:blipFill><pic:spPr><a:solidFill><a:srgbClr val="FF0000">)"
          R"(<a:alpha val="33.33%"/>)"},
+        // A value that a file gives with three decimals is written back as it was read, as long as nothing changed it.
+        {picture("", R"(<a:srgbClr val="FF0000"><a:alpha val="33.333%"/><a:shade val="12.345%"/></a:srgbClr>)"),
+         R"(<a:srgbClr val="FF0000"><a:alpha val="33.333%"/><a:shade val="12.345%"/></a:srgbClr>)"},
     };
     for (const auto& c : cases) {
         const std::string xml = sFormate(R"(<w:document xmlns:w="%s"><w:body>%s</w:body></w:document>)",

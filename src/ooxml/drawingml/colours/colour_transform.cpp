@@ -13,12 +13,8 @@ using enum ETypeElement;
 using Transformation = CTransformationCouleur;
 
 constexpr STAttribut kAttributsPourcentage[] = {Attribut<&Transformation::pourcentage, kPourcentage>("val")};
-constexpr STAttribut kAttributsPourcentageFixe[] = {
-    Attribut<&Transformation::pourcentage, kPourcentageFixe>("val"),
-};
 constexpr STAttribut kAttributsAngle[] = {Attribut<&Transformation::angle>("val")};
 constexpr STSchema kSchemaPourcentage{.attributs = kAttributsPourcentage};
-constexpr STSchema kSchemaPourcentageFixe{.attributs = kAttributsPourcentageFixe};
 constexpr STSchema kSchemaAngle{.attributs = kAttributsAngle};
 
 constexpr STEnfant kMembres[] = {
@@ -113,13 +109,6 @@ bool bPrendUnAngle(ETypeElement type) {
 
 const FamilleEnfants kTransformationsCouleur = kMembres;
 
-TexteAttribut STFormePourcentageFixe::Texte(float valeur, std::string& tampon, bool bStrict) const {
-    if (!bStrict) return STFormePourcentage::Texte(valeur, tampon);
-    constexpr double kCentiemes = 100, kMilliemesParCentieme = 10;
-    const double centiemes = std::round(static_cast<double>(valeur) * kCentiemes);
-    return sTexteMilliemes(nTronque<int64_t>(centiemes * kMilliemesParCentieme), true, tampon);
-}
-
 const STSchema& CTransformationCouleur::vSchema() const {
     switch (nGetTypeElement()) {
         case A_comp:
@@ -127,10 +116,6 @@ const STSchema& CTransformationCouleur::vSchema() const {
         case A_gray:
         case A_gamma:
         case A_invGamma: return kSchema;
-        case A_tint:
-        case A_shade:
-        case A_alpha:
-        case A_alphaOff: return kSchemaPourcentageFixe;
         default: return bPrendUnAngle(nGetTypeElement()) ? kSchemaAngle : kSchemaPourcentage;
     }
 }

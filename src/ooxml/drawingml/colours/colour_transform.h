@@ -3,16 +3,8 @@
 
 #include "ooxml/drawingml/colours/rgba.h"
 #include "ooxml/tree/schema.h"
-#include "ooxml/values/forms.h"
 
 namespace zo {
-
-/// A percentage that stays within 100 either way: a tint, a shade, an alpha and its offset, a gradient stop's place.
-/// A Strict part takes it with two decimals at most, so that an alpha of 128 in 255 is written 50.2%, not 50.196%.
-struct STFormePourcentageFixe : STFormePourcentage {
-    TexteAttribut Texte(float valeur, std::string& tampon, bool bStrict = false) const;
-};
-inline constexpr STFormePourcentageFixe kPourcentageFixe;
 
 /// Its type tells what it does, and which of its two fields is its "val", if it has one.
 class CTransformationCouleur final : public CElementDecrit<CTransformationCouleur, ETypeElement::Variable> {

@@ -1,6 +1,8 @@
 // ooxml/drawingml/fills/fill.cpp: the tables of the fills, and what each does to a pen and a brush.
 #include "ooxml/drawingml/fills/fill.h"
 
+#include <cmath>
+
 #include "ooxml/drawingml/colours/colour_transform.h"
 #include "ooxml/drawingml/fills/shape_description.h"
 #include "ooxml/drawingml/objects/picture_fill.h"
@@ -23,7 +25,7 @@ constexpr STEnfant kMembres[] = {
 
 constexpr STEnfant kEnfantsPlein[] = {Choix<&CElementA_solidFill::couleur>(kChoixCouleur)};
 
-constexpr STAttribut kAttributsArret[] = {Attribut<&CElementA_gs::position, kPourcentageFixe>("pos")};
+constexpr STAttribut kAttributsArret[] = {Attribut<&CElementA_gs::position, kPourcentage>("pos")};
 constexpr STEnfant kEnfantsArret[] = {Choix<&CElementA_gs::couleur>(kChoixCouleur)};
 constexpr STEnfant kEnfantsArrets[] = {Liste<CElementA_gs>("a:gs")};
 constexpr STEnfant kEnfantsDegrade[] = {Emplacement<&CElementA_gradFill::arrets>("a:gsLst")};
@@ -75,7 +77,11 @@ void CElementA_solidFill::vSetCouleurRemplissage(STCouleurRVBA nouvelle) {
     }
     if (nouvelle.alpha == kOpaque) return;
     auto alpha = couleur->pclCree<CTransformationCouleur>(ETypeElement::A_alpha);
-    alpha->pourcentage = static_cast<float>(dFractionDepuisOctet(nouvelle.alpha) * 100);
+    // To the hundredth of a per cent, which tells every byte apart and which a Strict part takes as it is: 128 in 255
+    // is 50.2%, where 50.196% is no value of that attribute.
+    constexpr double kCentiemesParFraction = 100 * 100, kCentiemesParPourcent = 100;
+    const double centiemes = std::round(dFractionDepuisOctet(nouvelle.alpha) * kCentiemesParFraction);
+    alpha->pourcentage = static_cast<float>(centiemes / kCentiemesParPourcent);
     couleur->AjouteEnFin(std::move(alpha));
 }
 

@@ -71,19 +71,26 @@ void CIndexStyles::Actualise(CElementW_style& style) {
 }
 
 void CIndexStyles::Reclasse(const CElementW_style& style, STFiche& fiche) {
-    // As for the identifier, the new entries come before the former go. A style that an earlier shortage left out is
-    // filed again.
+    // As for the identifier, the new entries come before the former go: the style's place among the defaults of its
+    // type, then its name. A style that an earlier shortage left out is filed again.
+    const bool bDefautAjoute = style.bParDefaut && m_defauts[style.type].insert(fiche.place).second;
     const std::string_view nom = style.pszGetNomStyle();
-    std::string nouveau = nom != fiche.nom ? std::string(nom) : std::string();
-    if (const auto homonymes = m_parNom.find(nom);
-        homonymes == m_parNom.end() || !homonymes->second.contains(fiche.place)) {
-        const auto entree = m_parNom.try_emplace(std::string(nom)).first;
-        try {
-            entree->second.insert(fiche.place);
-        } catch (...) {
-            if (entree->second.empty()) m_parNom.erase(entree);
-            throw;
+    std::string nouveau;
+    try {
+        if (nom != fiche.nom) nouveau = nom;
+        if (const auto homonymes = m_parNom.find(nom);
+            homonymes == m_parNom.end() || !homonymes->second.contains(fiche.place)) {
+            const auto entree = m_parNom.try_emplace(std::string(nom)).first;
+            try {
+                entree->second.insert(fiche.place);
+            } catch (...) {
+                if (entree->second.empty()) m_parNom.erase(entree);
+                throw;
+            }
         }
+    } catch (...) {
+        if (bDefautAjoute) m_defauts[style.type].erase(fiche.place);
+        throw;
     }
     if (nom != fiche.nom) {
         if (const auto anciens = m_parNom.find(fiche.nom); anciens != m_parNom.end()) {
@@ -95,7 +102,6 @@ void CIndexStyles::Reclasse(const CElementW_style& style, STFiche& fiche) {
     for (auto& [type, places] : m_defauts) {
         if (!style.bParDefaut || type != style.type) places.erase(fiche.place);
     }
-    if (style.bParDefaut) m_defauts[style.type].insert(fiche.place);
 }
 
 void CIndexStyles::Renomme(CElementW_style& style, STFiche& fiche) {
