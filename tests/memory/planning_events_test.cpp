@@ -56,6 +56,9 @@ void expectShortagesKeptFromTheHost(std::span<const Operation> operations, const
                 const std::string now = state();
                 EXPECT_TRUE(now == before || now == after) << what << ' ' << allowed << ": " << now;
                 const uint32_t told = types.takeReportedCode();
+                if (failed || told == static_cast<uint32_t>(EErreur::MemoireInsuffisante)) {
+                    EXPECT_EQ(now, before) << what << ' ' << allowed << ": a failure that changed what the host sees";
+                }
                 if (!failed) return;
                 if (error.eGetCode() != EErreur::Aucune)
                     EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
@@ -170,7 +173,7 @@ TEST(PlanningEvents, MemoryThatRunsOutInARepetitionsOperationReachesTheHostAsNoE
     };
     const auto state = [&] {
         return std::to_string(listed->nGetIntervalle()) + ' ' + sVersUTF8(listed->pszGetHeures()) + ' ' +
-               sVersUTF8(listed->pszGetJoursSemaine());
+               sVersUTF8(listed->pszGetJoursSemaine()) + (listed->bGetModeJours() ? " one day" : "");
     };
     const Operation operations[] = {
         {"set the interval",
@@ -180,6 +183,11 @@ TEST(PlanningEvents, MemoryThatRunsOutInARepetitionsOperationReachesTheHostAsNoE
          }},
         {"set the hours", [&] { return listed->SetHeures(hours, &error); }},
         {"set the weekdays", [&] { return listed->SetJoursSemaine(weekdays, &error); }},
+        {"ask for every day",
+         [&] {
+             listed->SetModeJours(false);
+             return !listed->bGetModeJours();
+         }},
         {"find its appointment", [&] { return listed->nGetIndiceRendezVous() == 1; }},
     };
     expectShortagesKeptFromTheHost(operations, prepare, state, error);
