@@ -12,6 +12,7 @@
 #include "graphics/images/image_holder.h"
 #include "host/vm/types.h"
 #include "planning/events/event.h"
+#include "planning/events/gantt_task.h"
 #include "planning/events/repetition.h"
 #include "planning/model/factories.h"
 #include "runtime/errors/error.h"
@@ -81,8 +82,12 @@ TEST(PlanningEvents, MemoryThatRunsOutInAnEventsOperationReachesTheHostAsNoExcep
     rule->SetIntervalle(3);
     const auto image = Cree<CImage>();
     Ref<CEnregistrementRendezVous> filled;
+    Ref<CTacheGantt> task;
     CXError error;
     const auto prepare = [&] {
+        task = Cree<CTacheGantt>();
+        task->SetRepetition(rule.get());
+        task->SetRepetee(true);
         model = factory->piCreeModele();
         event = factory->piCreeRendezVous();
         source = factory->piCreeEvenementTimeline();
@@ -140,6 +145,11 @@ TEST(PlanningEvents, MemoryThatRunsOutInAnEventsOperationReachesTheHostAsNoExcep
              return true;
          }},
         {"read the reminders", [&] { return bool(event->pclGetRappels()); }},
+        {"copy a task into a record",
+         [&] {
+             static_cast<const ITacheGantt&>(*task).CopieVers(*filled);
+             return filled->bEstRepete();
+         }},
     };
     // What the host sees of the event: it is as it was, or as the operation leaves it.
     const auto state = [&] {
