@@ -12,6 +12,7 @@
 #include "graphics/images/image_holder.h"
 #include "host/vm/types.h"
 #include "planning/events/event.h"
+#include "planning/events/gantt_task.h"
 #include "planning/events/repetition.h"
 #include "planning/model/factories.h"
 #include "runtime/errors/error.h"
@@ -56,6 +57,9 @@ void expectShortagesKeptFromTheHost(std::span<const Operation> operations, const
                 const std::string now = state();
                 EXPECT_TRUE(now == before || now == after) << what << ' ' << allowed << ": " << now;
                 const uint32_t told = types.takeReportedCode();
+                if (failed || told == static_cast<uint32_t>(EErreur::MemoireInsuffisante)) {
+                    EXPECT_EQ(now, before) << what << ' ' << allowed << ": a failure that changed what the host sees";
+                }
                 if (!failed) return;
                 if (error.eGetCode() != EErreur::Aucune)
                     EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
@@ -78,8 +82,12 @@ TEST(PlanningEvents, MemoryThatRunsOutInAnEventsOperationReachesTheHostAsNoExcep
     rule->SetIntervalle(3);
     const auto image = Cree<CImage>();
     Ref<CEnregistrementRendezVous> filled;
+    Ref<CTacheGantt> task;
     CXError error;
     const auto prepare = [&] {
+        task = Cree<CTacheGantt>();
+        task->SetRepetition(rule.get());
+        task->SetRepetee(true);
         model = factory->piCreeModele();
         event = factory->piCreeRendezVous();
         source = factory->piCreeEvenementTimeline();
@@ -137,6 +145,11 @@ TEST(PlanningEvents, MemoryThatRunsOutInAnEventsOperationReachesTheHostAsNoExcep
              return true;
          }},
         {"read the reminders", [&] { return bool(event->pclGetRappels()); }},
+        {"copy a task into a record",
+         [&] {
+             static_cast<const ITacheGantt&>(*task).CopieVers(*filled);
+             return filled->bEstRepete();
+         }},
     };
     // What the host sees of the event: it is as it was, or as the operation leaves it.
     const auto state = [&] {
@@ -170,7 +183,7 @@ TEST(PlanningEvents, MemoryThatRunsOutInARepetitionsOperationReachesTheHostAsNoE
     };
     const auto state = [&] {
         return std::to_string(listed->nGetIntervalle()) + ' ' + sVersUTF8(listed->pszGetHeures()) + ' ' +
-               sVersUTF8(listed->pszGetJoursSemaine());
+               sVersUTF8(listed->pszGetJoursSemaine()) + (listed->bGetModeJours() ? " one day" : "");
     };
     const Operation operations[] = {
         {"set the interval",
@@ -180,6 +193,11 @@ TEST(PlanningEvents, MemoryThatRunsOutInARepetitionsOperationReachesTheHostAsNoE
          }},
         {"set the hours", [&] { return listed->SetHeures(hours, &error); }},
         {"set the weekdays", [&] { return listed->SetJoursSemaine(weekdays, &error); }},
+        {"ask for every day",
+         [&] {
+             listed->SetModeJours(false);
+             return !listed->bGetModeJours();
+         }},
         {"find its appointment", [&] { return listed->nGetIndiceRendezVous() == 1; }},
     };
     expectShortagesKeptFromTheHost(operations, prepare, state, error);

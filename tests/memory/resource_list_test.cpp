@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "host/controls/planning_control.h"
+#include "host/vm/client/event_ids.h"
+#include "host/vm/client/library.h"
 #include "planning/model/resource_model.h"
 #include "planning/resources/resource.h"
 #include "planning/resources/resource_list.h"
@@ -215,3 +218,54 @@ TEST(ResourceList, ReportsAShortageAsTheCallsError) {
 
 }  // namespace
 }  // namespace zo
+
+namespace zo::host {
+namespace {
+
+/// The language's second text of a row, which the row compares with its full text when the two differ: memory that runs
+/// out for the comparison is the call's error, and the row keeps its texts.
+TEST(ResourceRow, AShortageInTheLanguagesSecondTextIsTheCallsError) {
+    const Library library;
+    const ResourceControl control{*library.proxy()};
+    // A row whose full text encloses a name, and whose second text has been given the full text's length, so that
+    // comparing them takes memory.
+    control.resources().nAjouteRessourceTexte(u"a name\x1BKann\x1BK", 0);
+    const Value list = library.create(ETypeModele::PlanningRessources);
+    list.object()->vpiGetBase()->vpiPlanningRessources()->SetListeRessources(&control.resources());
+    const Value row = list.get(ids::resource_list::kResources).at(0);
+    row.set(ids::resource::kCaption, "thirteen char").check();
+    const Value text("another text");
+    // One allocation fails at a time, so that the test's own calls, whose failure is no fault of the row's, are told
+    // apart by their exception.
+    for (size_t allowed = 0;; ++allowed) {
+        Value answer;
+        bool ours = false;
+        static_cast<void>(test::oneAllocationFailed());
+        test::failOneAllocationLater(allowed);
+        try {
+            answer = row.set(ids::resource::kCaption, text);
+        } catch (const std::bad_alloc&) {
+            ours = true;
+        }
+        test::failAllocationsLater(0, 0);
+        const bool felt = test::oneAllocationFailed();
+        const std::string now = row.get(ids::resource::kCaption).utf8();
+        if (!felt) {
+            EXPECT_TRUE(answer.ok());
+            EXPECT_EQ(now, "another text");
+            break;
+        }
+        if (ours) {
+            // The test's own call ran short.
+        } else if (answer.ok()) {
+            EXPECT_EQ(now, "another text") << allowed << ": a shortage answered as success";
+        } else {
+            EXPECT_EQ(answer.errorCode(), 700019u) << allowed;
+            EXPECT_EQ(now, "thirteen char") << allowed;
+        }
+        if (now != "thirteen char") row.set(ids::resource::kCaption, "thirteen char").check();
+    }
+}
+
+}  // namespace
+}  // namespace zo::host

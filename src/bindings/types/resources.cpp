@@ -81,7 +81,7 @@ constexpr auto kSetPolice = ModifiePolice<&Enregistrement::CopiePolice, kSignalP
 
 constexpr auto kProprietesRessource = Membres(
     0x8069204098,
-    Propriete<kChaine, &CRessourceBase::pszGetTexte2Ressource, &CRessourceBase::SetTexte2Ressource>(337, 0x0E18824D)
+    Propriete<kChaine, &CRessourceBase::pszGetTexte2Ressource, &CRessourceBase::AffecteTexte2Ressource>(337, 0x0E18824D)
         .Drapeaux(0x8049200080),
     Valeur<&Enregistrement::valeur1, kSignalValeur1>(338, 0x6E792CEB).Drapeaux(0x8049200080),
     Valeur<&Enregistrement::valeur2, kSignalValeur2Ou4>(339, 0x2F5A79F3).Drapeaux(0x8041200080),

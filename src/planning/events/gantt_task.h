@@ -1,6 +1,7 @@
 // planning/events/gantt_task.h: TâcheGantt, an event that has a duration in working time instead of an end.
 #pragma once
 
+#include "module/boundary.h"
 #include "planning/events/event.h"
 
 namespace zo {
@@ -15,7 +16,10 @@ public:
 
     CEnregistrementRendezVous* pGetEnregistrement() override { return &Enregistrement(); }
     const CEnregistrementRendezVous* pGetEnregistrement() const override { return &Enregistrement(); }
-    void CopieVers(CEnregistrementRendezVous& destination) const override { destination.Copie(Enregistrement()); }
+    /// The host calls it: when memory runs out for the rule, the record stays as it was and the host is told.
+    void CopieVers(CEnregistrementRendezVous& destination) const override {
+        SansException([&] { destination.Copie(Enregistrement()); });
+    }
     void SetProprietaire(IModelePlanning* modele) override { Attache(modele, kSansIndice); }
 
     STDateHeure GetFin() const override;

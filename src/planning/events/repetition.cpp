@@ -40,38 +40,44 @@ bool CRepetition::bAffecteFrequence(EGenreRepetition genre, CXError* erreur) {
         if (erreur) erreur->SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(genre));
         return false;
     }
+    const bool bListee = bRegleListee();
     m_regle->genre = genre;
-    Notifie(&Ecouteur::FrequenceModifiee);
+    Notifie(bListee, &Ecouteur::FrequenceModifiee);
     return true;
 }
 
 void CRepetition::AffecteIntervalle(int32_t intervalle) {
+    const bool bListee = bRegleListee();
     m_regle->intervalle = intervalle;
-    Notifie(&Ecouteur::IntervalleModifie);
+    Notifie(bListee, &Ecouteur::IntervalleModifie);
 }
 
 void CRepetition::AffecteDateFin(std::u16string_view texte) {
+    const bool bListee = bRegleListee();
     m_regle->dateFin.bDateDepuisChaineAAAAMMJJ(texte);
     m_regle->dateFin = m_regle->dateFin.AvecHeure(kHeureFinJournee);
-    Notifie(&Ecouteur::DateFinModifiee);
+    Notifie(bListee, &Ecouteur::DateFinModifiee);
 }
 
 void CRepetition::AffecteModeFin(EFinRepetition mode) {
+    const bool bListee = bRegleListee();
     m_regle->modeFin = mode;
-    Notifie(&Ecouteur::ModeFinModifie);
+    Notifie(bListee, &Ecouteur::ModeFinModifie);
 }
 
 void CRepetition::AffecteNbOccurrences(int32_t nombre) {
+    const bool bListee = bRegleListee();
     m_regle->nbOccurrences = nombre;
-    Notifie(&Ecouteur::NbOccurrencesModifie);
+    Notifie(bListee, &Ecouteur::NbOccurrencesModifie);
 }
 
 void CRepetition::AffecteModeJours(bool bUnSuffit) {
     if (m_regle->unJourSuffit == bUnSuffit) return;
+    const bool bListee = bRegleListee();
     m_regle->unJourSuffit = bUnSuffit;
     m_regle->genre = EGenreRepetition::Motif;
     m_regle->bCompileMotif(nullptr);
-    Notifie(&Ecouteur::ModeJoursModifie);
+    Notifie(bListee, &Ecouteur::ModeJoursModifie);
 }
 
 bool CRepetition::bAffecteHeures(const CXString& texte, CXError* erreur) {
@@ -95,6 +101,7 @@ bool CRepetition::bAffecteMois(const CXString& texte, CXError* erreur) {
 }
 
 bool CRepetition::bSetTexteMotif(CXString& champ, const CXString& texte, CXError* erreur) {
+    const bool bListee = bRegleListee();
     const CXString ancien = std::exchange(champ, texte);
     if (!champ.empty()) {
         // A text that is refused leaves the rule as it was, its kind included: the error is all that the call does.
@@ -115,12 +122,16 @@ bool CRepetition::bSetTexteMotif(CXString& champ, const CXString& texte, CXError
         // Otherwise the pattern would still hold the values of the text that is gone.
         m_regle->bCompileMotif(nullptr);
     }
-    Notifie(&Ecouteur::MotifModifie);
+    Notifie(bListee, &Ecouteur::MotifModifie);
     return true;
 }
 
-void CRepetition::Notifie(Notification notification) {
-    if (nIndiceRendezVous() >= 0) (m_modele->Notificateur().*notification)(*this);
+bool CRepetition::bRegleListee() const {
+    return nIndiceRendezVous() >= 0;
+}
+
+void CRepetition::Notifie(bool bListee, Notification notification) {
+    if (bListee) (m_modele->Notificateur().*notification)(*this);
 }
 
 // The host's forms.

@@ -75,7 +75,10 @@ private:
     using Notification = void (IEcouteurModelePlanning::*)(IRepetition&);
 
     bool bSetTexteMotif(CXString& champ, const CXString& texte, CXError* erreur);
-    void Notifie(Notification notification);
+    /// Whether the rule is that of a listed appointment, whose listeners hear of its changes. It may take memory, so a
+    /// change asks it first: a shortage then leaves the rule as it was, rather than changed and untold.
+    bool bRegleListee() const;
+    void Notifie(bool bListee, Notification notification);
 
     const Ref<IModelePlanning> m_modele;
     /// Whose rule it is, if anybody's. A model finds a record by an index, but a rule only by a scan.

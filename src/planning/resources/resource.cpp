@@ -1,8 +1,6 @@
 // planning/resources/resource.cpp: Ressource, the language's view of a resource record.
 #include "planning/resources/resource.h"
 
-#include <optional>
-
 #include "abi/planning/resources.h"
 #include "module/boundary.h"
 #include "runtime/text/locale_text.h"
@@ -46,18 +44,19 @@ CXString CRessourceBase::pszGetTexte2Ressource() const {
     return ressource ? ressource->texte2 : CXString();
 }
 
-void CRessourceBase::SetTexte2Ressource(const CXString& texte) {
+void CRessourceBase::AffecteTexte2Ressource(const CXString& texte) {
     CEnregistrementRessource* ressource = vpclEnregistrement();
     if (!ressource) return;
-    // Only the comparison takes memory; a shortage there leaves the resource as it was.
-    const std::optional<bool> bSansNomPropre = SansException(
-        [&] { return std::optional(bEgalSansCasseSeule(ressource->texteComplet.Vue(), ressource->texte2)); });
-    if (!bSansNomPropre) return;
-    if (*bSansNomPropre) {
+    // Only the comparison takes memory, and it comes first: a shortage there leaves the resource as it was.
+    if (bEgalSansCasseSeule(ressource->texteComplet.Vue(), ressource->texte2)) {
         ressource->texteComplet = texte;
         ressource->nom = texte;
     }
     ressource->texte2 = texte;
+}
+
+void CRessourceBase::SetTexte2Ressource(const CXString& texte) {
+    SansException([&] { AffecteTexte2Ressource(texte); });
 }
 
 CRessourceLiee::CRessourceLiee(IRessourcesPlanning& liste, int32_t ligne) : m_liste(&liste), m_nLigne(ligne) {}

@@ -24,7 +24,10 @@ public:
     bool bMemeTexteComplet(const IRessource& autre) const override;
     CXString pszGetNomRessource() const override;
     CXString pszGetTexte2Ressource() const override;
+    /// The host's form stops a shortage, which leaves the resource as it was, and the host is told; the language's
+    /// throws it, so that it is the call's error.
     void SetTexte2Ressource(const CXString& texte) override;
+    void AffecteTexte2Ressource(const CXString& texte);
 };
 
 /// Owns its record.
