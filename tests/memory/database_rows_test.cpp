@@ -1,10 +1,10 @@
 // tests/memory/database_rows_test.cpp: a source of the stand-in's database that ran out of memory while its rows were
 // read, or while the index of a key was made, gives all of them the next time, in their order.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "host/services/database/database.h"
 #include "runtime/text/encoding.h"
+#include "tests/memory/database_file.h"
 #include "tests/memory/heap.h"
 #include "tests/support/temporary_folder.h"
 
@@ -14,15 +14,10 @@ namespace {
 TEST(DatabaseRows, AreAllReadAgainAfterAReadOrAnIndexThatRanOutOfMemory) {
     test::TemporaryFolder folder;
     const auto path = folder / "rows.db";
-    sqlite3* writer = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &writer), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(writer,
-                           "CREATE TABLE t (name TEXT, n INTEGER);"
-                           "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 100) "
-                           "INSERT INTO t SELECT 'row ' || i, i FROM k",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(writer);
+    ASSERT_TRUE(test::writeDatabase(path,
+                                    "CREATE TABLE t (name TEXT, n INTEGER);"
+                                    "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 100) "
+                                    "INSERT INTO t SELECT 'row ' || i, i FROM k"));
 
     std::optional<host::Database> database;
     // In the table's order, or in that of a key, which its index gives.

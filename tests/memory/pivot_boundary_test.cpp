@@ -1,7 +1,6 @@
 // tests/memory/pivot_boundary_test.cpp: memory that runs out in an operation of a pivot object that the host holds
 // reaches the host as the module's error, or as false or nothing, and never as an exception.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "host/controls/pivot_control.h"
 #include "host/services/database/database.h"
@@ -9,6 +8,7 @@
 #include "pivot/model.h"
 #include "runtime/errors/error.h"
 #include "runtime/host_services.h"
+#include "tests/memory/database_file.h"
 #include "tests/memory/heap.h"
 #include "tests/support/temporary_folder.h"
 
@@ -63,16 +63,11 @@ std::vector<std::string> shown(IParcoursTCD& result) {
 
 TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
     test::TemporaryFolder folder;
-    sqlite3* writer = nullptr;
-    ASSERT_EQ(sqlite3_open((folder / "sales.db").c_str(), &writer), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(writer,
-                           "CREATE TABLE sales (shop TEXT, day DATE, amount INTEGER);"
-                           "INSERT INTO sales VALUES ('a shop with a long name', '2024-03-01', 1), "
-                           "('another shop with a long name', '2024-07-02', 2), ('a shop with a long name', "
-                           "'2025-01-03', 4)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(writer);
+    ASSERT_TRUE(test::writeDatabase(folder / "sales.db",
+                                    "CREATE TABLE sales (shop TEXT, day DATE, amount INTEGER);"
+                                    "INSERT INTO sales VALUES ('a shop with a long name', '2024-03-01', 1), "
+                                    "('another shop with a long name', '2024-07-02', 2), ('a shop with a long name', "
+                                    "'2025-01-03', 4)"));
     host::Database database(folder / "sales.db");
     // What the host is told of a failure that has no error to carry it.
     host::TypeService types;

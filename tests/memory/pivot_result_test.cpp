@@ -1,12 +1,12 @@
 // tests/memory/pivot_result_test.cpp: a pivot result gives back all that its cells and its keys own, values that a
 // later pass wrote into them included, and a layout that memory failed gives back all that it had.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "host/controls/pivot_control.h"
 #include "host/services/database/database.h"
 #include "pivot/definition/definition.h"
 #include "pivot/model.h"
+#include "tests/memory/database_file.h"
 #include "tests/memory/heap.h"
 #include "tests/support/temporary_folder.h"
 
@@ -17,15 +17,10 @@ namespace {
 // the host makes it a number object of its own, written into a cell after the cells were laid out.
 TEST(PivotResult, GivesBackWhatAChangeWroteIntoItsCells) {
     test::TemporaryFolder folder;
-    sqlite3* writer = nullptr;
-    ASSERT_EQ(sqlite3_open((folder / "sales.db").c_str(), &writer), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(writer,
-                           "CREATE TABLE sales (shop TEXT, day DATE, amount INTEGER);"
-                           "INSERT INTO sales VALUES ('north', '2022-05-01', -1), "
-                           "('north', '2023-05-01', 9223372036854775807), ('south', '2022-05-01', 4)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(writer);
+    ASSERT_TRUE(test::writeDatabase(folder / "sales.db",
+                                    "CREATE TABLE sales (shop TEXT, day DATE, amount INTEGER);"
+                                    "INSERT INTO sales VALUES ('north', '2022-05-01', -1), "
+                                    "('north', '2023-05-01', 9223372036854775807), ('south', '2022-05-01', 4)"));
     host::Database database(folder / "sales.db");
     host::PivotControl pivot(*Cree<CFabriqueElementsTCD>(), {.acces = &database}, u"sales");
     pivot.addRow(*pivot.field(u"sales.shop."));
@@ -52,16 +47,11 @@ TEST(PivotResult, GivesBackWhatAChangeWroteIntoItsCells) {
 // texts own their memory, which the keys held when memory failed must give back once.
 TEST(PivotResult, ALayoutThatRunsOutOfMemoryGivesBackAllItsKeys) {
     test::TemporaryFolder folder;
-    sqlite3* writer = nullptr;
-    ASSERT_EQ(sqlite3_open((folder / "sales.db").c_str(), &writer), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(writer,
-                           "CREATE TABLE sales (shop TEXT, day DATE, amount INTEGER);"
-                           "INSERT INTO sales VALUES (NULL, '2022-05-01', 1), ('a shop with a long name', "
-                           "'2022-05-01', 2), ('', '2023-05-01', 4), ('\xc3\xa9picerie with a long name', "
-                           "'2023-05-01', 8), ('', '2022-05-01', 16), ('b', '2024-05-01', 32)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(writer);
+    ASSERT_TRUE(test::writeDatabase(folder / "sales.db",
+                                    "CREATE TABLE sales (shop TEXT, day DATE, amount INTEGER);"
+                                    "INSERT INTO sales VALUES (NULL, '2022-05-01', 1), ('a shop with a long name', "
+                                    "'2022-05-01', 2), ('', '2023-05-01', 4), ('\xc3\xa9picerie with a long name', "
+                                    "'2023-05-01', 8), ('', '2022-05-01', 16), ('b', '2024-05-01', 32)"));
     host::Database database(folder / "sales.db");
     host::PivotControl pivot(*Cree<CFabriqueElementsTCD>(), {.acces = &database}, u"sales");
     pivot.addRow(*pivot.field(u"sales.shop."));

@@ -17,6 +17,7 @@
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
+#include "tests/memory/host_shortages.h"
 
 namespace zo {
 namespace {
@@ -31,8 +32,6 @@ struct Control final : CObjetRefCompte<IEcouteurModelePlanning, IEcouteurRessour
 
 TEST(PlanningBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
     // What the host is told of a failure that has no error to carry it.
-    host::TypeService types;
-    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
 
     // The host holds only what the factory hands it.
     Ref<IModelePlanning> model;
@@ -156,40 +155,8 @@ TEST(PlanningBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
             found.clear();
             error = CXError();
         };
-        prepare();
-        const std::string before = state();
-        ASSERT_TRUE(operation()) << what << ": the operation fails with memory to spare";
-        const std::string after = state();
-        bool failed = false, escaped = false;
-        const size_t refused = test::failEachAllocationInTurn(
-            prepare,
-            [&] {
-                try {
-                    failed = !operation();
-                } catch (...) {
-                    escaped = true;
-                }
-            },
-            [&](size_t allowed) {
-                EXPECT_FALSE(std::exchange(escaped, false)) << what << ": an exception reached the host " << allowed;
-                found.clear();
-                const std::string now = state();
-                EXPECT_TRUE(now == before || now == after) << what << ' ' << allowed << ": " << now;
-                const uint32_t told = types.takeReportedCode();
-                if (!failed) {
-                    EXPECT_EQ(now, after) << what << ' ' << allowed << ": a failure that answers a success";
-                    return;
-                }
-                if (error.eGetCode() != EErreur::Aucune) {
-                    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
-                } else {
-                    EXPECT_EQ(told, static_cast<uint32_t>(EErreur::MemoireInsuffisante))
-                        << what << ' ' << allowed << ": a failure that the host is not told of";
-                }
-            });
-        EXPECT_GT(refused, 0u) << what;
+        test::expectShortageKeptFromTheHost(what, operation, prepare, state, error);
     }
-    ServicesHote().types = lent;
 }
 
 /// The library's own objects that the host gives the model's faces work on the model itself: a search that runs out

@@ -19,7 +19,7 @@
 #include "runtime/host_services.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
-#include "tests/memory/heap.h"
+#include "tests/memory/host_shortages.h"
 
 namespace zo {
 namespace {
@@ -30,46 +30,11 @@ struct Operation {
     std::function<bool()> operation;
 };
 
-/// Runs each operation with each allocation failing in turn, after `prepare`: no exception reaches the host, what it
-/// sees (`state`) is as it was or as the operation leaves it, and an operation that fails says so in `error`, or the
-/// host is told. Each operation must take memory.
+/// Each operation as the host calls it, with each allocation failing in turn.
 void expectShortagesKeptFromTheHost(std::span<const Operation> operations, const std::function<void()>& prepare,
                                     const std::function<std::string()>& state, const CXError& error) {
-    host::TypeService types;
-    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
-    for (const auto& [what, operation] : operations) {
-        prepare();
-        const std::string before = state();
-        ASSERT_TRUE(operation()) << what << ": the operation fails with memory to spare";
-        const std::string after = state();
-        bool failed = false, escaped = false;
-        const size_t refused = test::failEachAllocationInTurn(
-            prepare,
-            [&] {
-                try {
-                    failed = !operation();
-                } catch (...) {
-                    escaped = true;
-                }
-            },
-            [&](size_t allowed) {
-                EXPECT_FALSE(std::exchange(escaped, false)) << what << ": an exception reached the host " << allowed;
-                const std::string now = state();
-                EXPECT_TRUE(now == before || now == after) << what << ' ' << allowed << ": " << now;
-                const uint32_t told = types.takeReportedCode();
-                if (failed || told == static_cast<uint32_t>(EErreur::MemoireInsuffisante)) {
-                    EXPECT_EQ(now, before) << what << ' ' << allowed << ": a failure that changed what the host sees";
-                }
-                if (!failed) return;
-                if (error.eGetCode() != EErreur::Aucune)
-                    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
-                else
-                    EXPECT_EQ(told, static_cast<uint32_t>(EErreur::MemoireInsuffisante))
-                        << what << ' ' << allowed << ": a failure that the host is not told of";
-            });
-        EXPECT_GT(refused, 0u) << what;
-    }
-    ServicesHote().types = lent;
+    for (const auto& [what, operation] : operations)
+        test::expectShortageKeptFromTheHost(what, operation, prepare, state, error);
 }
 
 TEST(PlanningEvents, MemoryThatRunsOutInAnEventsOperationReachesTheHostAsNoException) {

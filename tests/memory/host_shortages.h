@@ -1,0 +1,64 @@
+// tests/memory/host_shortages.h: an operation that the host calls, run with each allocation failing in turn, reaches
+// the host as its error or as the code that the host is told, never as an exception, and leaves it a whole state.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "host/vm/types.h"
+#include "runtime/errors/error.h"
+#include "runtime/host_services.h"
+#include "tests/memory/heap.h"
+
+namespace zo::test {
+
+/// Runs `operation`, which answers whether it did what it does, with each allocation failing in turn after `prepare`:
+/// no exception reaches the host; what it sees (`state`) is as it was, or as the operation leaves it when it answers
+/// a success that it was not told to take back; and a failure says so in `error`, or the host is told. The operation
+/// must take memory.
+inline void expectShortageKeptFromTheHost(const char* what, const std::function<bool()>& operation,
+                                          const std::function<void()>& prepare,
+                                          const std::function<std::string()>& state, const CXError& error) {
+    host::TypeService types;
+    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    prepare();
+    const std::string before = state();
+    EXPECT_TRUE(operation()) << what << ": the operation fails with memory to spare";
+    const std::string after = state();
+    bool failed = false, escaped = false;
+    const size_t refused = failEachAllocationInTurn(
+        prepare,
+        [&] {
+            try {
+                failed = !operation();
+            } catch (...) {
+                escaped = true;
+            }
+        },
+        [&](size_t allowed) {
+            EXPECT_FALSE(std::exchange(escaped, false)) << what << ": an exception reached the host " << allowed;
+            const std::string now = state();
+            EXPECT_TRUE(now == before || now == after) << what << ' ' << allowed << ": " << now;
+            const uint32_t told = types.takeReportedCode();
+            const bool toldOfAShortage = told == static_cast<uint32_t>(EErreur::MemoireInsuffisante);
+            if (failed || toldOfAShortage) {
+                EXPECT_EQ(now, before) << what << ' ' << allowed << ": a failure that changed what the host sees";
+            } else {
+                EXPECT_EQ(now, after) << what << ' ' << allowed << ": a failure that answers a success";
+            }
+            if (!failed) return;
+            if (error.eGetCode() != EErreur::Aucune) {
+                EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
+            } else {
+                EXPECT_TRUE(toldOfAShortage) << what << ' ' << allowed << ": a failure that the host is not told of";
+            }
+        });
+    EXPECT_GT(refused, 0u) << what;
+    ServicesHote().types = lent;
+}
+
+}  // namespace zo::test
