@@ -144,6 +144,10 @@ TEST(PlanningEvents, MemoryThatRunsOutInARepetitionsOperationReachesTheHostAsNoE
         model->SupprimeRendezVous(0, 0);
         const auto event = Cree<CRendezVous>(model.get(), 1);
         listed = Ref<IRepetition>(pclObjetDe<CRepetition>(event->pclGetRepetition().get()));
+        // Hours to clear; an appointment that comes after them is indexed by the rule's next look-up.
+        listed->SetHeures(u"8", nullptr);
+        model->nCreeRendezVous(u"d", CValeurVM::TexteA("20240304"), CValeurVM::TexteA("20240305"), kCouleurNoire, u"",
+                               u"", 0, nullptr);
         error = CXError();
     };
     const auto state = [&] {
@@ -158,6 +162,7 @@ TEST(PlanningEvents, MemoryThatRunsOutInARepetitionsOperationReachesTheHostAsNoE
          }},
         {"set the hours", [&] { return listed->SetHeures(hours, &error); }},
         {"set the weekdays", [&] { return listed->SetJoursSemaine(weekdays, &error); }},
+        {"clear the hours", [&] { return listed->SetHeures(CXString(), &error) && *listed->pszGetHeures() == u'\0'; }},
         {"ask for every day",
          [&] {
              listed->SetModeJours(false);
