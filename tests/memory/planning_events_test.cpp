@@ -53,6 +53,7 @@ TEST(PlanningEvents, MemoryThatRunsOutInAnEventsOperationReachesTheHostAsNoExcep
         task = Cree<CTacheGantt>();
         task->SetRepetition(rule.get());
         task->SetRepetee(true);
+        static_cast<CRendezVousBase&>(*task).Enregistrement().titre = u"task";
         model = factory->piCreeModele();
         event = factory->piCreeRendezVous();
         source = factory->piCreeEvenementTimeline();
@@ -116,12 +117,15 @@ TEST(PlanningEvents, MemoryThatRunsOutInAnEventsOperationReachesTheHostAsNoExcep
              return filled->bEstRepete();
          }},
     };
-    // What the host sees of the event: it is as it was, or as the operation leaves it.
+    // What the host sees of the event and of the record that it fills: each is as it was, or as the operation leaves
+    // it.
     const auto state = [&] {
-        const CRegleRepetition* rule = event->pGetEnregistrement()->pclGetRegle();
-        return sVersUTF8(event->pszGetTitre()) + (event->bGetRepetee() ? " repeated" : "") +
-               (rule ? " every " + std::to_string(rule->intervalle) : "") +
-               (event->pGetEnregistrement()->pclGetImage() ? " pictured" : "");
+        const auto record = [](const CEnregistrementRendezVous& seen) {
+            const CRegleRepetition* rule = seen.pclGetRegle();
+            return sVersUTF8(seen.titre.Vue()) + (seen.bEstRepete() ? " repeated" : "") +
+                   (rule ? " every " + std::to_string(rule->intervalle) : "") + (seen.pclGetImage() ? " pictured" : "");
+        };
+        return record(*event->pGetEnregistrement()) + " | " + record(*filled);
     };
     expectShortagesKeptFromTheHost(operations, prepare, state, error);
 }
@@ -144,6 +148,10 @@ TEST(PlanningEvents, MemoryThatRunsOutInARepetitionsOperationReachesTheHostAsNoE
         model->SupprimeRendezVous(0, 0);
         const auto event = Cree<CRendezVous>(model.get(), 1);
         listed = Ref<IRepetition>(pclObjetDe<CRepetition>(event->pclGetRepetition().get()));
+        // Hours to clear; an appointment that comes after them is indexed by the rule's next look-up.
+        listed->SetHeures(u"8", nullptr);
+        model->nCreeRendezVous(u"d", CValeurVM::TexteA("20240304"), CValeurVM::TexteA("20240305"), kCouleurNoire, u"",
+                               u"", 0, nullptr);
         error = CXError();
     };
     const auto state = [&] {
@@ -158,6 +166,7 @@ TEST(PlanningEvents, MemoryThatRunsOutInARepetitionsOperationReachesTheHostAsNoE
          }},
         {"set the hours", [&] { return listed->SetHeures(hours, &error); }},
         {"set the weekdays", [&] { return listed->SetJoursSemaine(weekdays, &error); }},
+        {"clear the hours", [&] { return listed->SetHeures(CXString(), &error) && *listed->pszGetHeures() == u'\0'; }},
         {"ask for every day",
          [&] {
              listed->SetModeJours(false);

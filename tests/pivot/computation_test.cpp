@@ -397,6 +397,24 @@ TEST_F(PivotTest, ATableSpeltInTwoCasesIsListedAndJoinedOnce) {
     }
 }
 
+// A table's second alias, however a level spells the table, lists it once and joins it once.
+TEST_F(PivotTest, ATableUnderItsSecondAliasIsJoinedOnceWhateverItsCase) {
+    std::vector<std::string> queries;
+    for (const std::u16string_view country :
+         {u"customers.country.id\tsales.shipped..shipped", u"CUSTOMERS.country.id\tSALES.shipped..shipped"}) {
+        auto pivot = control();
+        pivot.addRow(*pivot.field(kBilled));
+        pivot.addRow(*pivot.field(std::u16string(country)));
+        pivot.addColumn(*pivot.field(kShipped));
+        pivot.addMeasure({}, EAgregation::Compte);
+        std::string query = sVersUTF8(queryOf(pivot));
+        std::ranges::transform(query, query.begin(), [](unsigned char c) { return std::tolower(c); });
+        queries.push_back(query);
+    }
+    EXPECT_EQ(queries[1], queries[0]);
+    EXPECT_THAT(queries[0], HasSubstr(" from customers, sales left outer join customers as alias_customers_1 on "));
+}
+
 // A table that an outer join takes over leaves the plain list, and no other name that merely holds its text loses it.
 TEST_F(PivotTest, ANameHoldingAnOuterJoinedTableStaysWhole) {
     // Nor does a name that holds the words that give a table its alias.

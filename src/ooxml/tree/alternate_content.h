@@ -27,7 +27,8 @@ public:
     ElementPossede pclCreeEnfant(const STNomLu& nom) override;
 };
 
-/// Its list holds the choices. The document's events come from one branch only, and all are written back.
+/// Its list holds the choices. The document's events come from one branch only, and all are written back, with the
+/// attributes that it was read with.
 class CElementMc_AlternateContent final
     : public CElementDecrit<CElementMc_AlternateContent, ETypeElement::Mc_AlternateContent, CConteneurOOXML> {
 public:
@@ -38,7 +39,6 @@ public:
     /// The first choice that is understood, else the fallback, else null.
     CConteneurOOXML* pclGetBranche() const;
 
-    void vLitAttributs(const STNomLu&, std::string_view) override {}
     EVisite vnAccepteVisiteur(IVisiteurDOM& visiteur) override { return visiteur.nVisite(*this); }
     EVisite vnVisiteModele1(IVisiteurGraphique&) override { return EVisite::Continue; }
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;

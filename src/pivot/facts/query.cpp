@@ -138,11 +138,13 @@ std::u16string CRequeteTCD::pszAliasConnu(Texte source, Texte chemin) const {
     return chemin.empty() ? std::u16string(source) : pszAliasConnu(source, {});
 }
 
-// A table that is its own alias is written as the alias is, however the level at hand spells it: the conditions and
-// the columns name it so, and one table spelt in two ways would be listed twice.
+// A table is written as it was spelt when it took its alias, however the level at hand spells it: the conditions and
+// the columns name it so, and one table spelt in two ways would be listed, or joined, twice.
 std::u16string CRequeteTCD::sTexteTable(Texte source, Texte alias) const {
     if (bMemeNom(alias, source)) return m_guillemets.pszQuoteTable(alias);
-    return m_guillemets.pszQuoteTable(source) + u" AS " + m_guillemets.pszQuoteTable(alias);
+    const auto table = std::ranges::find(m_tables, alias, &STTable::alias);
+    return m_guillemets.pszQuoteTable(table == m_tables.end() ? source : Texte(table->source)) + u" AS " +
+           m_guillemets.pszQuoteTable(alias);
 }
 
 std::u16string CRequeteTCD::sTexteColonne(Texte table, Texte rubrique) const {

@@ -629,6 +629,28 @@ TEST(Package, WritesAStrictFileInTheStrictSpellings) {
     }
 }
 
+// Alternate content that a paragraph, a run or the body keeps is written back with the attributes that it was read
+// with, those of other namespaces and the compatibility ones included.
+TEST(Package, KeepsTheAttributesOfAlternateContent) {
+    const std::string alternatives =
+        R"(<mc:AlternateContent mc:Ignorable="w14" w14:paraId="1A2B" plain="x&amp;y">)"
+        R"(<mc:Choice Requires="wps"><w:t>new</w:t></mc:Choice><mc:Fallback><w:t>old</w:t></mc:Fallback>)"
+        "</mc:AlternateContent>";
+    const std::string places[] = {
+        "<w:p><w:r>" + alternatives + "</w:r></w:p>",
+        "<w:p>" + alternatives + "</w:p>",
+        alternatives,
+    };
+    for (const std::string& body : places) {
+        const std::string xml = sFormate(
+            R"(<w:document xmlns:w="%s" xmlns:mc="%s" xmlns:wps="%s" xmlns:w14="urn:w14"><w:body>%s</w:body></w:document>)",
+            sUriEspaceNoms(EEspaceNoms::W), sUriEspaceNoms(EEspaceNoms::Mc), sUriEspaceNoms(EEspaceNoms::Wps), body);
+        const std::string saved = Saved(*Docx().entry(kDocument, xml).open())[kDocument];
+        EXPECT_THAT(saved, HasSubstr(R"(<mc:AlternateContent mc:Ignorable="w14" w14:paraId="1A2B" plain="x&amp;y">)"))
+            << saved;
+    }
+}
+
 TEST(Namespaces, KeepTheirMeaningWhenPrefixesAreRebound) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<q:a xmlns:q="one"><q:b xmlns:q="two" q:c="1"/>&lt;<q:d/></q:a>)",

@@ -230,16 +230,19 @@ TEST(Tree, LetsAnObserverFilterAClone) {
 }
 
 std::string alternatives(const std::string& required) {
-    return R"(<mc:AlternateContent><mc:Choice Requires=")" + required +
+    return R"(<mc:AlternateContent mc:Ignorable="w14" w14:paraId="1"><mc:Choice Requires=")" + required +
            R"("><w:t>a</w:t><w:t>b</w:t></mc:Choice><mc:Fallback><w:t>old</w:t></mc:Fallback></mc:AlternateContent>)";
 }
 
+// Its copy keeps every branch, and the attributes that it was read with.
 TEST(AlternateContent, CountsTheBranchThatItUnderstands) {
     const std::pair<const char*, uint32_t> cases[] = {{"wps", 2}, {"wpg wpc", 2}, {"wps w14", 3}, {"zz", 3}, {"", 3}};
     for (const auto& [required, length] : cases) {
         const Parsed<Box> parsed(box(alternatives(required)));
         EXPECT_EQ(parsed->nGetLongueur(), length) << required;
-        EXPECT_THAT(parsed.xmlOfClone(), testing::HasSubstr("</mc:Choice><mc:Fallback><w:t/></mc:Fallback>"));
+        const std::string clone = parsed.xmlOfClone();
+        EXPECT_THAT(clone, testing::HasSubstr(R"(<mc:AlternateContent mc:Ignorable="w14" w14:paraId="1"><mc:Choice)"));
+        EXPECT_THAT(clone, testing::HasSubstr("</mc:Choice><mc:Fallback><w:t/></mc:Fallback>"));
     }
 }
 
