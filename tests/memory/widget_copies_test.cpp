@@ -1,17 +1,21 @@
 // tests/memory/widget_copies_test.cpp: a widget that takes a copy, or an object of the language, when memory runs out
 // keeps what it had, or takes all of what it was given.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "document/formats/paragraph_layouts.h"
+#include "document/objects/drawings/text_box_object.h"
 #include "document/objects/formats/paragraph_layout_object.h"
 #include "graphics/painting/painter_access.h"
 #include "host/vm/machine.h"
 #include "module/frame_object.h"
 #include "module/type_handles.h"
+#include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "runtime/errors/error.h"
 #include "runtime/values/listened_value.h"
@@ -891,6 +895,57 @@ TEST(RefusedCopy, ParagraphBordersStayAsTheyWereAndSaySoWhenTheFrameRefuses) {
     EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
     EXPECT_EQ(doc.shown(), before);
     EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
+}
+
+/// The background that a paragraph's layout hands out, after the first request ran out of memory, is one whose changes
+/// reach the paragraph.
+TEST(ShortageInABackground, AParagraphsLayoutHearsTheBackgroundThatItHandsOut) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    std::unique_ptr<Document> doc;
+    Ref<CDocMiseEnPageVM> layout;
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    checkAfterEachFailure(
+        [&] {
+            layout = nullptr;
+            doc = std::make_unique<Document>("<p>{x}</p>");
+            layout = pclCreeDocMiseEnPageVM(CCibleFormat(doc->get(), &doc->nth<CElementW_p>()));
+        },
+        [&] { layout->piGetFond(call); },
+        [&] {
+            const Ref<IFondVM> background = layout->piGetFond(call);
+            ASSERT_TRUE(background);
+            background->vSetGenre(EGenreFond::Uni);
+            background->vSetCouleur(0x0000FF, 255);
+            EXPECT_THAT(doc->shown(), testing::HasSubstr(R"(<shd val="solid" color="FF0000")"))
+                << "a change that the layout did not hear";
+        });
+}
+
+/// The same for a text box, whose background the language may ask for again after the first request failed.
+TEST(ShortageInABackground, ATextBoxHearsTheBackgroundThatItHandsOut) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    const std::string body =
+        R"(<w:p><w:r><w:drawing><wp:inline><wp:extent cx="9" cy="9"/><wp:docPr id="1" name="Box"/><a:graphic>)"
+        R"(<a:graphicData uri="u"><wps:wsp><wps:spPr><a:prstGeom prst="rect"/></wps:spPr><wps:txbx><w:txbxContent>)"
+        R"(<w:p/></w:txbxContent></wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>)";
+    std::unique_ptr<Document> doc;
+    Ref<CDocElementZoneDeTexteVM> box;
+    CXError error;
+    checkAfterEachFailure(
+        [&] {
+            box = nullptr;
+            doc = std::make_unique<Document>(Docx(body).bytes());
+            box = Cree<CDocElementZoneDeTexteVM>();
+            box->Attache(doc->get(), *doc->nth<CElementW_drawing>().objet);
+        },
+        [&] { box->piGetFond(&host::machine(), error); },
+        [&] {
+            const Ref<IFondVM> background = piModeleDe<IFondVM>(box->piGetFond(&host::machine(), error).get());
+            ASSERT_TRUE(background);
+            background->vSetCouleur(0x563412, 255);
+            EXPECT_EQ(doc->history().nGetNbAnnulations(), 1u) << "a change that the text box did not hear";
+        });
 }
 
 }  // namespace

@@ -90,15 +90,17 @@ bool CDocElementZoneDeTexteVM::bExigeForme(CXError& erreur) const {
 Ref<IElementVM> CDocElementZoneDeTexteVM::piGetFond(IVMHote* vm, CXError& erreur) {
     if (!bExigeForme(erreur)) return piCreeObjetLangage(vm, kDescripteurFond);
     const bool bNouveau = !Cible().fond;
-    if (bNouveau) Cible().fond = piCreeObjetLangage(vm, kDescripteurFond);
-    if (const Ref<IFondVM> fond = piModeleDe<IFondVM>(Cible().fond.get())) {
+    Ref<IElementVM> objet = bNouveau ? piCreeObjetLangage(vm, kDescripteurFond) : Cible().fond;
+    if (const Ref<IFondVM> fond = piModeleDe<IFondVM>(objet.get())) {
         // The listener of a background that is filled again finds nothing to change.
         const CMiseAJourValeur miseAJour(*fond);
         fond->vSetGenre(EGenreFond::Uni);
         LitCouleur(*this, kCouleurFond, *fond);
         if (bNouveau) fond->vAjouteEcouteur(Cree<TEcouteurZone<IFondVM>>(piGetHistoire(), Cible()));
     }
-    return Cible().fond;
+    // Kept only once it listens: running out of memory before would leave the language a background that is deaf.
+    if (bNouveau) Cible().fond = objet;
+    return objet;
 }
 
 Ref<IElementVM> CDocElementZoneDeTexteVM::piGetTrait(IVMHote* vm, CXError& erreur) const {

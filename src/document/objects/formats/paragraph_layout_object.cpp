@@ -23,7 +23,12 @@ class CVeilleFond final : public CObjetRefCompte<IEcouteurValeur> {
 public:
     explicit CVeilleFond(Ref<CMiseEnPageDoc> miseEnPage) : m_miseEnPage(std::move(miseEnPage)) {}
 
-    void vValeurModifiee(IValeurEcoutee& fond) override { m_miseEnPage->SetFondMontre(static_cast<IFondVM&>(fond)); }
+    void vValeurModifiee(IValeurEcoutee& fond) override {
+        if (bActive) m_miseEnPage->SetFondMontre(static_cast<IFondVM&>(fond));
+    }
+
+    /// Off while the owner's background is read into it.
+    bool bActive = true;
 
 private:
     const Ref<CMiseEnPageDoc> m_miseEnPage;
@@ -139,13 +144,20 @@ void CDocMiseEnPageVM::SetBordure(const ICadreVM& cadre, const STAppel& appel) {
 Ref<IFondVM> CDocMiseEnPageVM::piGetFond(const STAppel& appel) {
     STMiseEnPageLiee& liee = Cible();
     if (liee.miseEnPage && !liee.fond) {
-        liee.fond = piCreeModele<IFondVM>(appel.vm, kDescripteurFond);
-        liee.veilleFond = Cree<CVeilleFond>(liee.miseEnPage);
+        // Both are made before either is kept: a background kept without its listener would be handed out deaf.
+        Ref<IFondVM> fond = piCreeModele<IFondVM>(appel.vm, kDescripteurFond);
+        Ref<IEcouteurValeur> veille = Cree<CVeilleFond>(liee.miseEnPage);
+        liee.veilleFond = std::move(veille);
+        liee.fond = std::move(fond);
     }
     if (!liee.fond) return nullptr;
-    liee.fond->vRetireEcouteur(*liee.veilleFond);
-    liee.miseEnPage->vLitFond(*liee.fond);
+    // Does nothing once the listener is there. It stays there while the background is filled again, only deaf, so
+    // that running out of memory on the way leaves it hearing the language's changes.
     liee.fond->vAjouteEcouteur(liee.veilleFond);
+    auto& veille = static_cast<CVeilleFond&>(*liee.veilleFond);
+    veille.bActive = false;
+    const CEnSortie reveille([&veille] { veille.bActive = true; });
+    liee.miseEnPage->vLitFond(*liee.fond);
     return liee.fond;
 }
 
