@@ -502,6 +502,10 @@ TEST(DocElement, ANewLinkReadsAsItDoesOnceInserted) {
     const Value live = doc.element(1, 1).get(element::kLink);
     live.set(link::kKind, 0).check();
     EXPECT_EQ(live.get(link::kTarget).utf8(), "file:///mark");
+    // Given again, the path is the address that the link holds already.
+    const int32_t steps = doc.steps();
+    live.set(link::kTarget, "mark").check();
+    EXPECT_EQ(doc.steps(), steps);
 }
 
 TEST(DocElement, ChangesAndRemovesEitherFormOfField) {

@@ -45,7 +45,10 @@ bool CCommandeProprieteLien::Applique() {
     const auto debut = lien ? Histoire().piGetRacineHistoire()->PositionDe(*lien) : std::nullopt;
     if (!debut) return false;
     const std::optional<CValeurVM> actuelle = LitProprieteLien(CopieProprietesLien(*lien), m_ePropriete);
-    if (!actuelle || actuelle->bEstEgale(m_valeur)) return false;
+    // An address is compared as the link would keep it.
+    const bool bAdresse = m_ePropriete == EProprieteLien::Adresse;
+    const CValeurVM voulue = bAdresse ? CValeurVM::Chaine(sAdresseGardee(m_valeur.sEnChaine().Vue())) : m_valeur;
+    if (!actuelle || actuelle->bEstEgale(voulue)) return false;
     Signale(*debut, lien->nGetLongueur());
     return Garde(pclEcrit(*lien));
 }
