@@ -480,7 +480,9 @@ TEST(DocElement, ANewLinkReadsAsItDoesOnceInserted) {
         {"an address", {{link::kTarget, "https://a/"}}, 0, "https://a/"},
         {"a path", {{link::kTarget, "mark"}}, 0, "file:///mark"},
         {"a bookmark", {{link::kKind, 1}, {link::kTarget, "mark"}}, 1, "mark"},
-        {"a bookmark made an address", {{link::kKind, 1}, {link::kTarget, "mark"}, {link::kKind, 0}}, 0,
+        {"a bookmark made an address",
+         {{link::kKind, 1}, {link::kTarget, "mark"}, {link::kKind, 0}},
+         0,
          "file:///mark"},
         {"an address made a bookmark", {{link::kTarget, "https://a/"}, {link::kKind, 1}}, 1, "https://a/"},
     };

@@ -886,7 +886,8 @@ void sweepProperty(World& world, const STDescripteurType& type, const STPropriet
             tried = true;
             if (!given.ok() && refusable) {
                 EXPECT_EQ(given.errorCode(), rule->refusal) << at << " refuses " << wrote;
-                EXPECT_TRUE(sameReading(now, prior)) << at << " refuses " << wrote << " and reads " << now.value_or("?");
+                EXPECT_TRUE(sameReading(now, prior))
+                    << at << " refuses " << wrote << " and reads " << now.value_or("?");
                 EXPECT_EQ(modelOf(world), modelBefore) << at << " refuses " << wrote << " and changes the model";
             } else if (!given.ok()) {
                 if (!(rule && rule->unseen)) fails(at + " refuses " + wrote + ": " + given.error()->what());
