@@ -23,6 +23,24 @@ Ref<IChampTCD> fieldOf(PivotControl& control, std::u16string_view table, std::u1
                          byYear ? std::optional(ENiveauDate::Annee) : std::nullopt);
 }
 
+/// A field of a line as it is, but for a backslash, a tab, a line feed and a carriage return, which are written `\\`,
+/// `\t`, `\n` and `\r`: a member that held one would otherwise split its line or the fields of it.
+void appendField(std::string& lines, std::string_view field) {
+    if (field.find_first_of("\\\t\n\r") == std::string_view::npos) {
+        lines.append(field);
+        return;
+    }
+    for (const char c : field) {
+        switch (c) {
+            case '\\': lines.append("\\\\"); break;
+            case '\t': lines.append("\\t"); break;
+            case '\n': lines.append("\\n"); break;
+            case '\r': lines.append("\\r"); break;
+            default: lines.push_back(c);
+        }
+    }
+}
+
 void pivot(CommandLine& line) {
     const std::u16string row = required(line, "--row"), column = required(line, "--column"),
                          sum = required(line, "--sum");
@@ -45,7 +63,11 @@ void pivot(CommandLine& line) {
     std::string lines;
     const auto print = [&](std::span<const std::string> row, std::span<const std::string> column,
                            const CValeurVM& value) {
-        lines.append(row.front()).append(1, '\t').append(column.front()).append(1, '\t').append(utf8Of(value));
+        appendField(lines, row.front());
+        lines.push_back('\t');
+        appendField(lines, column.front());
+        lines.push_back('\t');
+        appendField(lines, utf8Of(value));
         lines.push_back('\n');
         if (lines.size() < kPiece) return;
         std::cout.write(lines.data(), lines.size());
@@ -66,6 +88,7 @@ const Command kPivotCommand{
     .usage =
         "usage: zohost pivot DB TABLE --row COL[:year] --column COL[:year] --sum COL\n\n"
         "Prints one line a cell: row key, column key and sum, separated by tabs. \"*\" is the key of a total.\n"
+        "A backslash, tab, line feed or carriage return in a key is written \\\\, \\t, \\n or \\r.\n"
         "COL:year groups a column declared DATE or DATETIME by year.\n",
     .run = pivot,
 };

@@ -72,8 +72,8 @@ TEST(Links, TakeOnlyThePropertiesOfTheirKind) {
     EXPECT_TRUE(set(EProprieteLien::Externe, CValeurVM::Entier(1)));
     EXPECT_TRUE(set(EProprieteLien::Adresse, CValeurVM::Texte(u"https://a/")));
     EXPECT_EQ(live.GetCible(), u"https://a/");
-    EXPECT_EQ(detached.sGetTexteGenre1(), u"https://a/");
-    EXPECT_EQ(detached.sGetTexteGenre0(), u"");
+    EXPECT_EQ(detached.sGetTexteGenre0(), u"https://a/");
+    EXPECT_EQ(detached.sGetTexteGenre1(), u"");
     doc.undo();
     EXPECT_NE(live.GetCible(), u"https://a/");
     doc.undo();

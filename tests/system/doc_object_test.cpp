@@ -90,6 +90,19 @@ TEST(DocumentObject, UndoesEachSetting) {
     EXPECT_FALSE(doc.get(document::kOddAndEven).boolean());
 }
 
+/// The open function's password ends at its first NUL, so a file saved with a password that held one could not be
+/// opened again.
+TEST(DocumentObject, RefusesAPasswordThatCouldNotOpenItsFile) {
+    const OpenedDocument doc("<p>{a}</p>");
+    doc.set(document::kPassword, "key").check();
+    const int32_t steps = doc.steps();
+    EXPECT_EQ(doc.set(document::kPassword, Value(std::u16string(u"k\0ey", 4))).errorCode(), 700001u);
+    EXPECT_EQ(doc.get(document::kPassword).utf8(), "key");
+    EXPECT_EQ(doc.steps(), steps);
+    doc.set(document::kPassword, "tab\tand space").check();
+    EXPECT_EQ(doc.get(document::kPassword).utf8(), "tab\tand space");
+}
+
 TEST(DocumentObject, LeavesItsColourObjectsHarmless) {
     const Value colour = library().create(ETypeModele::Document).get(document::kBackground);
     colour.model<ICouleurVM>()->vSetCouleur(0xFF, 255);

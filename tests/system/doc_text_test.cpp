@@ -232,13 +232,13 @@ TEST(DocElement, ACopyOfNewContentChangesApartFromItsSource) {
         const Value source = library().create(ETypeModele::DocElement),
                     copy = library().create(ETypeModele::DocElement);
         source.set(element::kKind, kind.kind).check();
-        source.get(kind.object).set(kind.member, "first").check();
+        source.get(kind.object).set(kind.member, "urn:first").check();
         copy.assign(source).check();
-        EXPECT_EQ(copy.get(kind.object).get(kind.member).text(), u"first") << kind.kind;
-        copy.get(kind.object).set(kind.member, "second").check();
-        EXPECT_EQ(source.get(kind.object).get(kind.member).text(), u"first") << kind.kind;
+        EXPECT_EQ(copy.get(kind.object).get(kind.member).text(), u"urn:first") << kind.kind;
+        copy.get(kind.object).set(kind.member, "urn:second").check();
+        EXPECT_EQ(source.get(kind.object).get(kind.member).text(), u"urn:first") << kind.kind;
         copy.assign(copy).check();
-        EXPECT_EQ(copy.get(kind.object).get(kind.member).text(), u"second") << kind.kind;
+        EXPECT_EQ(copy.get(kind.object).get(kind.member).text(), u"urn:second") << kind.kind;
     }
 }
 
@@ -255,21 +255,21 @@ TEST(DocElement, ACopiedRunLinkOrFieldOfNewContentChangesApartFromItsSource) {
         const Value piece = library().create(ETypeModele::DocElement), copy = library().create(kind.type);
         piece.set(element::kKind, kind.kind).check();
         const Value source = piece.get(kind.object);
-        source.set(kind.member, "first").check();
+        source.set(kind.member, "urn:first").check();
         // Asked for before the copy, so that a formatting object made on first request is there to be shared.
         if (kind.format) source.get(kind.format).get(character_format::kBold).check();
         copy.assign(source).check();
-        EXPECT_EQ(copy.get(kind.member).text(), u"first") << kind.kind;
-        copy.set(kind.member, "second").check();
-        EXPECT_EQ(source.get(kind.member).text(), u"first") << kind.kind;
-        EXPECT_EQ(piece.get(kind.object).get(kind.member).text(), u"first") << kind.kind;
+        EXPECT_EQ(copy.get(kind.member).text(), u"urn:first") << kind.kind;
+        copy.set(kind.member, "urn:second").check();
+        EXPECT_EQ(source.get(kind.member).text(), u"urn:first") << kind.kind;
+        EXPECT_EQ(piece.get(kind.object).get(kind.member).text(), u"urn:first") << kind.kind;
         if (kind.format) {
             copy.get(kind.format).set(character_format::kBold, true).check();
             EXPECT_EQ(copy.get(kind.format).get(character_format::kBold).integer(), 1) << kind.kind;
             EXPECT_EQ(source.get(kind.format).get(character_format::kBold).integer(), 0) << kind.kind;
         }
         copy.assign(copy).check();
-        EXPECT_EQ(copy.get(kind.member).text(), u"second") << kind.kind;
+        EXPECT_EQ(copy.get(kind.member).text(), u"urn:second") << kind.kind;
     }
 
     // A copy of a run of a document stands for the same run.
@@ -465,6 +465,49 @@ TEST(DocElement, ChangesALink) {
     target.reset().check();
     EXPECT_EQ(target.get(link::kTooltip).errorCode(), 700073u);
     EXPECT_EQ(target.set(link::kTarget, "x").errorCode(), 700073u);
+}
+
+/// A link made apart from a document reads the kind and target that it has once it is inserted, and a path given as
+/// an address reads as the URI that the document keeps, whichever way it became the address.
+TEST(DocElement, ANewLinkReadsAsItDoesOnceInserted) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<uint32_t, Value>> writes;
+        int32_t kind;
+        std::string target;
+    } cases[] = {
+        {"new", {}, 0, ""},
+        {"an address", {{link::kTarget, "https://a/"}}, 0, "https://a/"},
+        {"a path", {{link::kTarget, "mark"}}, 0, "file:///mark"},
+        {"a bookmark", {{link::kKind, 1}, {link::kTarget, "mark"}}, 1, "mark"},
+        {"a bookmark made an address",
+         {{link::kKind, 1}, {link::kTarget, "mark"}, {link::kKind, 0}},
+         0,
+         "file:///mark"},
+        {"an address made a bookmark", {{link::kTarget, "https://a/"}, {link::kKind, 1}}, 1, "https://a/"},
+    };
+    for (const auto& c : cases) {
+        const Value piece = library().create(ETypeModele::DocElement);
+        piece.set(element::kKind, 1).check();
+        const Value alone = piece.get(element::kLink);
+        for (const auto& [member, value] : c.writes) alone.set(member, value).check();
+        EXPECT_EQ(alone.get(link::kKind).integer(), c.kind) << c.what;
+        EXPECT_EQ(alone.get(link::kTarget).utf8(), c.target) << c.what;
+        const OpenedDocument doc("<p>{a}</p>");
+        fragmentOf(doc, 2, 0).get(fragment::kElements).add(piece).check();
+        const Value inserted = doc.element(1, 1).get(element::kLink);
+        EXPECT_EQ(inserted.get(link::kKind).integer(), c.kind) << c.what << ", inserted";
+        EXPECT_EQ(inserted.get(link::kTarget).utf8(), c.target) << c.what << ", inserted";
+    }
+    // A bookmark of a document made an address reads as that of a new link.
+    const OpenedDocument doc("<p>{a}<hyperlink anchor='mark'>{b}</hyperlink></p>");
+    const Value live = doc.element(1, 1).get(element::kLink);
+    live.set(link::kKind, 0).check();
+    EXPECT_EQ(live.get(link::kTarget).utf8(), "file:///mark");
+    // Given again, the path is the address that the link holds already.
+    const int32_t steps = doc.steps();
+    live.set(link::kTarget, "mark").check();
+    EXPECT_EQ(doc.steps(), steps);
 }
 
 TEST(DocElement, ChangesAndRemovesEitherFormOfField) {

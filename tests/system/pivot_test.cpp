@@ -40,6 +40,21 @@ TEST(PivotCommand, PrintsCellsAndTotalsAndRefusesWhatIsNotThere) {
     }
 }
 
+TEST(PivotCommand, EscapesWhatWouldSplitALineOrItsFields) {
+    const test::TemporaryFolder folder;
+    const std::string file = folder / "facts.sqlite";
+    ASSERT_EQ(runProgram({"sqlite3", file,
+                          "CREATE TABLE t (k TEXT, c TEXT, n INTEGER);"
+                          "INSERT INTO t VALUES ('a' || char(9) || 'b', 'x' || char(10) || 'y', 1),"
+                          "('c' || char(13) || char(10) || 'd', 'w\\z', 2)"})
+                  .status,
+              0);
+    EXPECT_EQ(zohost({"pivot", file, "t", "--row", "k", "--column", "c", "--sum", "n"}).out,
+              "a\\tb\tx\\ny\t1\na\\tb\t*\t1\n"
+              "c\\r\\nd\tw\\\\z\t2\nc\\r\\nd\t*\t2\n"
+              "*\tw\\\\z\t2\n*\tx\\ny\t1\n*\t*\t3\n");
+}
+
 TEST(PivotExample, PrintsItsTable) {
     const test::TemporaryFolder folder;
     EXPECT_EQ(runProgram({Library::beside("bin/pivot"), folder / "out"}).out,

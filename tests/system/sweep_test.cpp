@@ -651,8 +651,9 @@ struct Documented {
     bool noWriteBack = false;
     /// What it reads hangs on whether the document has a file: swept on a document of none too.
     bool unsavedToo = false;
-    /// Some objects refuse every write, with one of the library's codes, and read as before.
+    /// Some objects refuse every write with `refusal`, and leave their reading, the model and its history as they were.
     bool refusedBySome = false;
+    uint32_t refusal = 700001;
     std::string_view why;
 };
 
@@ -702,9 +703,11 @@ const std::vector<Documented>& documented() {
         {.member = "docParagraphe.459", .writes = {"Mine", "Other"}, .why = "a paragraph style that the document has"},
         {.member = "docParagraphe.455",
          .refusedBySome = true,
+         .refusal = 700073,
          .why = "no section can end before the body's first paragraph, nor beside a paragraph outside the body"},
         {.member = "docParagraphe.456",
          .refusedBySome = true,
+         .refusal = 700073,
          .why = "no section can end beside a paragraph outside the body"},
         {.member = "docFragment.477", .writes = {"Strong", "Quote"}, .why = "a character style that the document has"},
         {.member = "docFragment.478",
@@ -833,6 +836,12 @@ bool boundToNothing(const World::Found& found) {
     return path.starts_with("new ") && kTypes.contains(path.substr(4));
 }
 
+/// What a refused write leaves as it was: the world's content, the document's main part and the steps of its history.
+std::string modelOf(const World& world) {
+    const test::Saved saved(world.document->get(ids::document::kValue).scalar().EnBuffer());
+    return world.content() + "\n" + saved["word/document.xml"] + "\nsteps " + std::to_string(world.document->steps());
+}
+
 /// Reads each object of the property's type that the world holds, writes its own value back, then the values of its
 /// kind; `where` names the property in what fails.
 void sweepProperty(World& world, const STDescripteurType& type, const STProprieteType& property, const Documented* rule,
@@ -864,6 +873,8 @@ void sweepProperty(World& world, const STDescripteurType& type, const STPropriet
             fails(at + ": writing back " + *was + " gives " + shown(back.ok() ? object.get(id) : back).value_or("?"));
         for (size_t i = 0; compared && i < writes.size(); ++i) {
             const std::optional<std::string> prior = shown(object.get(id));
+            const bool refusable = rule && rule->refusedBySome && !boundToNothing(found);
+            const std::string modelBefore = refusable ? modelOf(world) : std::string();
             const Value given = object.set(id, writes[i]);
             const std::optional<std::string> now = shown(object.get(id));
             const std::string wrote = shown(writes[i]).value_or("?");
@@ -873,8 +884,11 @@ void sweepProperty(World& world, const STDescripteurType& type, const STPropriet
                 continue;
             }
             tried = true;
-            if (!given.ok() && rule && rule->refusedBySome) {
-                EXPECT_TRUE(isModuleCode(given.errorCode()) && sameReading(now, prior)) << at << " refuses " << wrote;
+            if (!given.ok() && refusable) {
+                EXPECT_EQ(given.errorCode(), rule->refusal) << at << " refuses " << wrote;
+                EXPECT_TRUE(sameReading(now, prior))
+                    << at << " refuses " << wrote << " and reads " << now.value_or("?");
+                EXPECT_EQ(modelOf(world), modelBefore) << at << " refuses " << wrote << " and changes the model";
             } else if (!given.ok()) {
                 if (!(rule && rule->unseen)) fails(at + " refuses " + wrote + ": " + given.error()->what());
             } else if (sameReading(now, shown(rule && !rule->reads.empty() ? rule->reads[i] : writes[i]))) {

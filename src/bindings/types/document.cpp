@@ -12,6 +12,22 @@ constexpr uint64_t kDrapeaux = 0x48081EB200010;
 constexpr uint64_t kDrapeauxBit0 = kDrapeaux | 1;
 constexpr uint64_t kEnumerateurParCle = 0x215;
 
+/// A password that the saved file opens with again. The open function's password ends at its first NUL, so one that
+/// held a NUL would protect a file that nothing opens; it is refused by the character, without showing the password.
+struct TMotDePasse {
+    CXString valeur;
+
+    operator const CXString&() const { return valeur; }
+
+    static std::optional<TMotDePasse> Resout(const STAppelFonction& appel, const CXString& natif) {
+        if (natif.Vue().find(u'\0') != std::u16string_view::npos) {
+            appel.erreur.SetErreur(EErreur::ValeurInvalide, 0);
+            return std::nullopt;
+        }
+        return TMotDePasse{natif};
+    }
+};
+
 // clang-format off
 constexpr auto& kMethodes = kLiens<
     Lien(416, 57), Lien(417, 89), Lien(418, 69), Lien(419, 90), Lien(420, 61), Lien(421, 62), Lien(422, 63),
@@ -28,7 +44,7 @@ constexpr auto kProprietes = Membres(kDrapeaux,
     Propriete<Objet(DocTheme), &D::pclGetTheme>(440, 0x0E17B578).Acces(0xC02).Drapeaux(kDrapeauxBit0),
     Propriete<Objet(DocPropriete), &D::pclGetProprietes>(441, 0x87E08E7F),
     Propriete<kBooleen, &D::bPagesPairesImpaires, &D::SetPagesPairesImpaires>(442, 0x01218456),
-    Propriete<kChaineUnicode, &D::sGetMotDePasse, &D::SetMotDePasse>(443, 0xFE150EFA),
+    Propriete<kChaineUnicode, &D::sGetMotDePasse, Par<TMotDePasse, &D::SetMotDePasse>>(443, 0xFE150EFA),
     Propriete<Objet(Couleur), &D::pclGetCouleurFond>(444, 0x6E7E6C41));
 
 constexpr auto kEnumerateurs = Membres(kDrapeaux,

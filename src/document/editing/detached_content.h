@@ -52,23 +52,24 @@ public:
     DescriptionContenu Decrit() const override { return STDescriptionChamp{instruction, &format}; }
 };
 
-/// A link. Its one destination is the name of a bookmark (kind 0) or an address (kind 1); its instruction is the
-/// tooltip.
+/// A link. Its one destination is an address (kind 0) or the name of a bookmark (kind 1); its instruction is the
+/// tooltip. A new one is of kind 0 and names nothing, as is the link that it becomes in a story.
 class CChampDocument final : public CContenuDetache {
 public:
-    explicit CChampDocument(STDescriptionLien lien = {}) : m_lien(std::move(lien)) {}
+    CChampDocument() : m_lien{.bExterne = true} {}
+    explicit CChampDocument(STDescriptionLien lien) : m_lien(std::move(lien)) {}
 
-    bool bEstGenre0() const { return !m_lien.bExterne; }
-    bool bEstGenre1() const { return m_lien.bExterne; }
+    bool bEstGenre0() const { return m_lien.bExterne; }
+    bool bEstGenre1() const { return !m_lien.bExterne; }
     CXString sGetTexteGenre0() const { return bEstGenre0() ? m_lien.destination : CXString(); }
     CXString sGetTexteGenre1() const { return bEstGenre1() ? m_lien.destination : CXString(); }
     CXString sGetInstruction() const { return m_lien.infobulle; }
     const STDescriptionLien& Lien() const { return m_lien; }
 
-    void SetGenre0() { m_lien.bExterne = false; }
-    void SetGenre1() { m_lien.bExterne = true; }
-    void SetTexteGenre0(std::u16string_view signet) { m_lien = {false, signet, m_lien.infobulle}; }
-    void SetTexteGenre1(std::u16string_view adresse) { m_lien = {true, adresse, m_lien.infobulle}; }
+    void SetGenre0() { m_lien.bExterne = true; }
+    void SetGenre1() { m_lien.bExterne = false; }
+    void SetTexteGenre0(std::u16string_view adresse) { m_lien = {true, adresse, m_lien.infobulle}; }
+    void SetTexteGenre1(std::u16string_view signet) { m_lien = {false, signet, m_lien.infobulle}; }
     void SetInstruction(std::u16string_view infobulle) { m_lien.infobulle = infobulle; }
 
     Ref<CContenuDetache> pclCopie() const override { return Cree<CChampDocument>(*this); }

@@ -1,7 +1,17 @@
 // document/editing/link_properties.cpp: reading a link through its description, and writing either kind of link.
 #include "document/editing/link_properties.h"
 
+#include "ooxml/package/relationships.h"
+
 namespace zo {
+namespace {
+
+/// An address as a link of a story keeps it, in the target of its relationship: a path becomes a URI there.
+CXString sAdresseGardee(std::u16string_view adresse) {
+    return adresse.empty() ? CXString() : CXString(sCibleExterne(adresse));
+}
+
+}  // namespace
 
 STDescriptionLien CopieProprietesLien(const IHyperlienDocument& lien) {
     const bool bExterne = lien.bEstExterne() || !lien.bAAncre();
@@ -19,11 +29,13 @@ void EcritProprieteLien(CChampDocument& lien, EProprieteLien propriete, const CV
     if (!LitProprieteLien(lien.Lien(), propriete)) return;
     switch (propriete) {
         case EProprieteLien::Externe:
-            if (nValeurVMEnEntier(valeur) == 0) lien.SetGenre0();
-            if (nValeurVMEnEntier(valeur) == 1) lien.SetGenre1();
+            // What was the bookmark becomes the address, as it does in a story.
+            if (nValeurVMEnEntier(valeur) == 1 && lien.bEstGenre1())
+                lien.SetTexteGenre0(sAdresseGardee(lien.sGetTexteGenre1().Vue()));
+            if (nValeurVMEnEntier(valeur) == 0) lien.SetGenre1();
             break;
-        case EProprieteLien::Adresse: lien.SetTexteGenre1(valeur.sEnChaine()); break;
-        case EProprieteLien::Signet: lien.SetTexteGenre0(valeur.sEnChaine()); break;
+        case EProprieteLien::Adresse: lien.SetTexteGenre0(sAdresseGardee(valeur.sEnChaine())); break;
+        case EProprieteLien::Signet: lien.SetTexteGenre1(valeur.sEnChaine()); break;
         case EProprieteLien::Infobulle: lien.SetInstruction(valeur.sEnChaine()); break;
     }
 }
@@ -33,7 +45,10 @@ bool CCommandeProprieteLien::Applique() {
     const auto debut = lien ? Histoire().piGetRacineHistoire()->PositionDe(*lien) : std::nullopt;
     if (!debut) return false;
     const std::optional<CValeurVM> actuelle = LitProprieteLien(CopieProprietesLien(*lien), m_ePropriete);
-    if (!actuelle || actuelle->bEstEgale(m_valeur)) return false;
+    // An address is compared as the link would keep it.
+    const bool bAdresse = m_ePropriete == EProprieteLien::Adresse;
+    const CValeurVM voulue = bAdresse ? CValeurVM::Chaine(sAdresseGardee(m_valeur.sEnChaine().Vue())) : m_valeur;
+    if (!actuelle || actuelle->bEstEgale(voulue)) return false;
     Signale(*debut, lien->nGetLongueur());
     return Garde(pclEcrit(*lien));
 }
