@@ -56,6 +56,22 @@ TEST(Rrule, BecomesAPatternThatSurvivesAnExport) {
     }
 }
 
+// The writer has no line for a day that does not exist, so the rule that it writes must not end on one.
+TEST(Rrule, AnUntilThatIsNoDayIsLeftOut) {
+    const CRegleRRULE none;
+    for (const char* until : {"20240230", "20241340T100000", "00000000", "2024", ""}) {
+        const auto counted = eventOf(kStart + "RRULE:FREQ=DAILY;COUNT=3;UNTIL=" + until + '\n');
+        EXPECT_EQ(counted->Enregistrement().Regle().modeFin, EFinRepetition::ApresNombre) << until;
+        EXPECT_EQ(rruleOf(counted), "FREQ=DAILY;COUNT=3") << until;
+        const auto endless = eventOf(kStart + "RRULE:FREQ=DAILY;UNTIL=" + until + '\n');
+        EXPECT_EQ(endless->Enregistrement().Regle().modeFin, none.fin) << until;
+        STDateHeurePlanning next;
+        EXPECT_TRUE(endless->Enregistrement().Regle().bChercheOccurrence(endless->GetDebut(),
+                                                                         STDateHeure::De(2024, 7, 20), 0, next))
+            << until;
+    }
+}
+
 TEST(Rrule, HoursAndMinutesNeedATimeAndGetNoFrequency) {
     const auto hourly = eventOf(kStart + "RRULE:FREQ=HOURLY;INTERVAL=2;BYHOUR=1\n");
     EXPECT_EQ(patternOf(hourly), "|*/2|||*");
