@@ -128,5 +128,19 @@ TEST(Reader, EndsAnEventAfterItsDuration) {
         EXPECT_FALSE(LitDureeICS(refused)) << refused;
 }
 
+// A calendar's priority is 0, for none, or 1 to 9: any other number would be written back as a line that no reader
+// takes, and is read as none.
+TEST(Reader, TakesAPriorityOutsideTheCalendarsAsNone) {
+    const struct {
+        const char* value;
+        int32_t priority;
+    } cases[] = {{"0", 0}, {"1", 1}, {"+9", 9}, {"10", 0}, {"42", 0}, {"-1", 0}, {"-2147483648", 0}};
+    for (const auto& c : cases) {
+        const auto event = eventOf(std::string("PRIORITY:") + c.value + "\n");
+        EXPECT_EQ(event->nGetPriorite(), c.priority) << c.value;
+        EXPECT_THAT(exported(event), testing::HasSubstr("PRIORITY:" + std::to_string(c.priority) + "\r\n")) << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -44,6 +44,9 @@ TEST(Rrule, BecomesAPatternThatSurvivesAnExport) {
         {"FREQ=YEARLY;INTERVAL=1;BYMONTH=2", "||9|7|", "FREQ=YEARLY;BYMONTHDAY=9;BYMONTH=7"},
         {"FREQ=YEARLY;BYDAY=-1SA,SU", "||9|7|6,7", "FREQ=YEARLY;BYDAY=SA,SU;BYMONTH=7"},
         {"BYMINUTE=0;BYHOUR=*/2", "0|*/2|||", "BYMINUTE=0;BYHOUR=*/2"},
+        // A count or an interval below 0 has no sign to be written with, and is none.
+        {"FREQ=DAILY;COUNT=-3", "||||*", "FREQ=DAILY;COUNT=0"},
+        {"FREQ=MONTHLY;INTERVAL=-2", "||9||", "FREQ=MONTHLY;BYMONTHDAY=9"},
     };
     for (const auto& c : cases) {
         const auto event = eventOf(kStart + "RRULE:" + c.read + '\n');
@@ -53,11 +56,29 @@ TEST(Rrule, BecomesAPatternThatSurvivesAnExport) {
     }
 }
 
+// The writer has no line for a day that does not exist, so the rule that it writes must not end on one.
+TEST(Rrule, AnUntilThatIsNoDayIsLeftOut) {
+    const CRegleRRULE none;
+    for (const char* until : {"20240230", "20241340T100000", "00000000", "2024", ""}) {
+        const auto counted = eventOf(kStart + "RRULE:FREQ=DAILY;COUNT=3;UNTIL=" + until + '\n');
+        EXPECT_EQ(counted->Enregistrement().Regle().modeFin, EFinRepetition::ApresNombre) << until;
+        EXPECT_EQ(rruleOf(counted), "FREQ=DAILY;COUNT=3") << until;
+        const auto endless = eventOf(kStart + "RRULE:FREQ=DAILY;UNTIL=" + until + '\n');
+        EXPECT_EQ(endless->Enregistrement().Regle().modeFin, none.fin) << until;
+        STDateHeurePlanning next;
+        EXPECT_TRUE(endless->Enregistrement().Regle().bChercheOccurrence(endless->GetDebut(),
+                                                                         STDateHeure::De(2024, 7, 20), 0, next))
+            << until;
+    }
+}
+
 TEST(Rrule, HoursAndMinutesNeedATimeAndGetNoFrequency) {
     const auto hourly = eventOf(kStart + "RRULE:FREQ=HOURLY;INTERVAL=2;BYHOUR=1\n");
     EXPECT_EQ(patternOf(hourly), "|*/2|||*");
     EXPECT_EQ(rruleOf(hourly), "BYDAY=MO,TU,WE,TH,FR,SA,SU;BYHOUR=*/2");
     EXPECT_EQ(patternOf(eventOf(kStart + "RRULE:FREQ=MINUTELY;INTERVAL=15\n")), "*/15|*|||*");
+    // Not a step of some four billion minutes.
+    EXPECT_EQ(patternOf(eventOf(kStart + "RRULE:FREQ=MINUTELY;INTERVAL=-15\n")), "*|*|||*");
     EXPECT_EQ(patternOf(eventOf("RRULE:FREQ=HOURLY\nDTSTART:20240709\n")), "none");
     EXPECT_EQ(patternOf(eventOf("RRULE:FREQ=MINUTELY\nDTSTART:20240709\n")), "none");
 }

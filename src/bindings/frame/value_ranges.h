@@ -13,6 +13,7 @@
 #include "abi/painting/colour.h"
 #include "bindings/frame/function_call.h"
 #include "document/editing/text_characters.h"
+#include "planning/events/appointment_record.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/text_utils.h"
 #include "runtime/time/date_time.h"
@@ -77,7 +78,7 @@ inline constexpr STPlage kFinRepetition{0, 2};
 /// A repetition's count: iCalendar writes it as digits alone, without a sign.
 inline constexpr STPlage kNombreOccurrences{0, kEntierMax};
 /// An appointment's priority: iCalendar knows 0, for none, and 1, the highest, to 9.
-inline constexpr STPlage kPriorite{0, 9};
+inline constexpr STPlage kPriorite{0, kPrioriteMax};
 
 }  // namespace plage
 

@@ -7,6 +7,9 @@
 
 namespace zo {
 
+/// The largest number of a priority that a calendar's file holds, which is the lowest priority; 0 is none.
+inline constexpr int32_t kPrioriteMax = 9;
+
 /// The fields that `Copie` takes as they stand.
 struct STChampsRendezVous {
     CXString titre;
@@ -27,7 +30,7 @@ struct STChampsRendezVous {
 
     CCouleur couleur = kCouleurAutomatique;
     CCouleur couleur2 = kCouleurAutomatique;
-    int32_t priorite = 0;
+    int32_t priorite = 0;  ///< 0 for none, else from 1, the highest, to `kPrioriteMax`.
     int32_t nombreGantt = 0;
     int32_t nombre2 = 0;
     bool journeeEntiere = false;

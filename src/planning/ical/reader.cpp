@@ -72,7 +72,9 @@ void LitProprieteVEvent(CRendezVous& evenement, const CLigneContenuICS& ligne) {
     } else if (ligne.bEst("DTEND")) {
         evenement.SetFin(DateDe(ligne).date);
     } else if (ligne.bEst("PRIORITY")) {
-        evenement.SetPriorite(nTexteVersEntier(ligne.valeur));
+        // Another number is no priority of a calendar, and would be written back as a line that readers refuse.
+        const int32_t priorite = nTexteVersEntier(ligne.valeur);
+        evenement.SetPriorite(priorite >= 0 && priorite <= kPrioriteMax ? priorite : 0);
     } else if (ligne.bEst("ATTENDEE")) {
         AjouteParticipant(evenement.Enregistrement().participants, sPersonneDe(ligne));
     } else if (ligne.bEst("ORGANIZER")) {

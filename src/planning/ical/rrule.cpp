@@ -42,14 +42,21 @@ bool bLitPartie(CRegleRRULE& regle, std::string_view cle, std::string_view valeu
         regle.frequence = valeur;
     } else if (bEstMotICS(cle, "COUNT")) {
         regle.fin = EFinRepetition::ApresNombre;
-        regle.nombre = nTexteVersEntier(valeur);
+        // Neither a count nor an interval has a sign: one below 0 is none, as a count of 0 gives no occurrence
+        // either, and the pattern would take a wrapped interval for a step of billions, written back as such.
+        regle.nombre = std::max(0, nTexteVersEntier(valeur));
     } else if (bEstMotICS(cle, "UNTIL")) {
-        regle.fin = EFinRepetition::JusquALaDate;
-        bAnalyseDateICS(regle.jusqua, valeur);
+        // An until that is no day is left out, as the writer leaves it out: kept, it ended the repetition before its
+        // first occurrence, and what was written back repeated without end, the count that it replaced lost.
+        CDateICS jusqua = regle.jusqua;
+        if (bAnalyseDateICS(jusqua, valeur)) {
+            regle.fin = EFinRepetition::JusquALaDate;
+            regle.jusqua = jusqua;
+        }
     } else if (bEstMotICS(cle, "BYDAY")) {
         for (const std::string_view jour : DecoupeChamps(valeur, ",")) regle.jours.push_back(LitJour(jour));
     } else if (bEstMotICS(cle, "INTERVAL")) {
-        regle.intervalle = static_cast<uint32_t>(nTexteVersEntier(valeur));
+        regle.intervalle = static_cast<uint32_t>(std::max(0, nTexteVersEntier(valeur)));
     } else {
         const auto partie = std::ranges::find_if(kPartiesTextes, [&](auto& p) { return bEstMotICS(cle, p.cle); });
         if (partie == std::end(kPartiesTextes)) return false;
