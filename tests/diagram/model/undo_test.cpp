@@ -243,7 +243,7 @@ TEST_F(DiagramUndo, AnAngleThatTheElementsAlreadyHoldIsNoStep) {
     EXPECT_EQ(editor.done.size(), 2u) << "a new angle is still a step";
 }
 
-TEST_F(DiagramUndo, AStyleOrAFreeTextThatTheElementAlreadyHoldsIsNoStep) {
+TEST_F(DiagramUndo, AValueThatTheElementAlreadyHoldsIsNoStep) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     CDiagForme& member = add(group, {0, 0, 10, 10});
     const auto model = Cree<CDiagForme>();
@@ -251,6 +251,10 @@ TEST_F(DiagramUndo, AStyleOrAFreeTextThatTheElementAlreadyHoldsIsNoStep) {
         const char* name;
         std::function<void()> same, other;
     } setters[] = {
+        {"x", [&] { SetXAvecAnnulation(group, 0); }, [&] { SetXAvecAnnulation(group, 5); }},
+        {"y", [&] { SetYAvecAnnulation(group, 0); }, [&] { SetYAvecAnnulation(group, 5); }},
+        {"width", [&] { SetLargeurAvecAnnulation(group, 100); }, [&] { SetLargeurAvecAnnulation(group, 90); }},
+        {"height or none", [&] { SetHauteurAvecAnnulation(group, -5); }, [&] { SetHauteurAvecAnnulation(group, 90); }},
         {"opacity", [&] { SetOpaciteAvecAnnulation(group, 100); }, [&] { SetOpaciteAvecAnnulation(group, 40); }},
         {"shadow", [&] { SetOmbreAvecAnnulation(group, false); }, [&] { SetOmbreAvecAnnulation(group, true); }},
         {"free text", [&] { SetTexteLibreAvecAnnulation(group, u""); },
@@ -273,11 +277,22 @@ TEST_F(DiagramUndo, AStyleOrAFreeTextThatTheElementAlreadyHoldsIsNoStep) {
     for (const auto& setter : setters) {
         editor.done.clear();
         group.Fond().couleur = kFondParDefaut;
+        group.SetRectangle({0, 0, 100, 1});
+        group.tailleAutomatique = false;
         setter.same();
         EXPECT_TRUE(editor.done.empty()) << setter.name;
         setter.other();
         EXPECT_EQ(editor.done.size(), 1u) << setter.name << ": a new value is still a step";
     }
+    // A coordinate that gives the element its place, and a size that ends the automatic one, change it.
+    editor.done.clear();
+    group.place = false;
+    SetXAvecAnnulation(group, 0);
+    EXPECT_TRUE(group.place);
+    group.tailleAutomatique = true;
+    SetLargeurAvecAnnulation(group, 100);
+    EXPECT_FALSE(group.tailleAutomatique);
+    EXPECT_EQ(editor.done.size(), 2u);
     // A group's opacity is the same only when every member holds it.
     member.opacite = 50;
     editor.done.clear();
