@@ -273,12 +273,21 @@ TEST_F(DiagramUndo, AValueThatTheElementAlreadyHoldsIsNoStep) {
          },
          [&] { group.Bordure().vReinitialise(call.frame()); }},
         {"border colour", [&] { group.Bordure().SetCouleur(0); }, [&] { group.Bordure().SetCouleur(0xFF); }},
+        {"text", [&] { group.Texte().ModifieTexteBrut(u""); }, [&] { group.Texte().ModifieTexteBrut(u"a"); }},
+        {"text margin", [&] { group.Texte().SetMarge(4); }, [&] { group.Texte().SetMarge(5); }},
+        {"text colour", [&] { group.Texte().SetCouleur(0); }, [&] { group.Texte().SetCouleur(0xFF); }},
+        {"text reset or assigned", [&] { group.Texte().vReinitialise(call.frame()); },
+         [&] {
+             model->Texte().ModifieTexteBrut(u"b");
+             group.Texte().vCopieDepuis(model->Texte(), call.frame());
+         }},
     };
     for (const auto& setter : setters) {
         editor.done.clear();
         group.Fond().couleur = kFondParDefaut;
         group.SetRectangle({0, 0, 100, 1});
         group.tailleAutomatique = false;
+        group.Texte().SetContenu({});
         setter.same();
         EXPECT_TRUE(editor.done.empty()) << setter.name;
         setter.other();
