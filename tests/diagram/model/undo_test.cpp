@@ -310,6 +310,24 @@ TEST_F(DiagramUndo, AValueThatTheElementAlreadyHoldsIsNoStep) {
     EXPECT_EQ(editor.done.size(), 1u);
 }
 
+TEST_F(DiagramUndo, ALinksEndOrRoutingThatItHoldsIsNoStep) {
+    CDiagLien& link = add<CDiagLien>(root, {0, 0, 100, 100});
+    CXError error;
+    const CPointF start = link.Debut().GetPosition();
+    const EModeRoutage mode = link.eGetModeRoutage();
+    editor.done.clear();
+    EXPECT_TRUE(link.Debut().bModifieX(start.x, error));
+    EXPECT_TRUE(link.Debut().bModifieY(start.y, error));
+    link.ModifieModeRoutage(mode);
+    EXPECT_TRUE(editor.done.empty());
+
+    EXPECT_TRUE(link.Debut().bModifieX(start.x + 5, error));
+    link.CreeCollectionPointsDePassage().Insere(0, CPointF{50, 50});
+    link.ModifieModeRoutage(mode);
+    EXPECT_TRUE(link.PointsDePassage().empty()) << "the same mode drops the passage points";
+    EXPECT_EQ(editor.done.size(), 2u);
+}
+
 TEST_F(DiagramUndo, EmptyingAListOfPointsThatIsEmptyIsNoStep) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
