@@ -328,6 +328,20 @@ TEST_F(DiagramUndo, ALinksEndOrRoutingThatItHoldsIsNoStep) {
     EXPECT_EQ(editor.done.size(), 2u);
 }
 
+TEST_F(DiagramUndo, ACornerOrAnOpennessThatTheShapeHoldsIsNoStep) {
+    auto& rectangle = add(root, {0, 0, 100, 100});
+    auto& polygon = add<CDiagPolygone>(root, {200, 0, 100, 100});
+    rectangle.dDiametreCoin = 8;
+    polygon.bOuvert = 1;
+    editor.done.clear();
+    rectangle.SetDiametreCoin(8);
+    polygon.SetOuvert(1);
+    EXPECT_TRUE(editor.done.empty());
+    rectangle.SetDiametreCoin(9);
+    polygon.SetOuvert(0);
+    EXPECT_EQ(editor.done.size(), 2u);
+}
+
 TEST_F(DiagramUndo, EmptyingAListOfPointsThatIsEmptyIsNoStep) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
