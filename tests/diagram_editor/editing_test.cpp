@@ -58,9 +58,14 @@ TEST_F(Editing, KeysShrinkNoFurtherThanTheLeastSizeAndTakeOnlyFiniteSteps) {
     EXPECT_EQ(b.vGetRectangle(), (CRectF{300, 300, 0.5, 1})) << "a width already below the least size stays";
     EXPECT_EQ(undoAll(), 2);
 
+    join(root, a, b);
+    editor->SetModeleLien(last());
+    select({&a, &b});
     const auto before = diagram.Octets();
     const CPointF origin = editor->vGetOrigineDefilement();
     for (const double none : {std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, -HUGE_VAL}) {
+        editor->vDupliqueEtRelie(none, 0);
+        editor->vDupliqueEtRelie(0, none);
         editor->vRedimensionneSelection(none, 10);
         editor->vRedimensionneSelection(10, none);
         editor->vDeplaceSelection(none, 1);
