@@ -50,6 +50,34 @@ TEST_F(Editing, KeysThatChangeNothingMakeNoStep) {
     EXPECT_FALSE(editor->vbPeutAnnuler()) << "a link without passage points";
 }
 
+TEST_F(Editing, KeysShrinkNoFurtherThanTheLeastSizeAndTakeOnlyFiniteSteps) {
+    select({&a, &b});
+    b.SetRectangle({300, 300, 0.5, 50});
+    editor->vRedimensionneSelection(-200, -49.5);
+    EXPECT_EQ(a.vGetRectangle(), (CRectF{40, 40, 1, 1}));
+    EXPECT_EQ(b.vGetRectangle(), (CRectF{300, 300, 0.5, 1})) << "a width already below the least size stays";
+    EXPECT_EQ(undoAll(), 2);
+
+    join(root, a, b);
+    editor->SetModeleLien(last());
+    select({&a, &b});
+    const auto before = diagram.Octets();
+    const CPointF origin = editor->vGetOrigineDefilement();
+    for (const double none : {std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, -HUGE_VAL}) {
+        editor->vDupliqueEtRelie(none, 0);
+        editor->vDupliqueEtRelie(0, none);
+        editor->vRedimensionneSelection(none, 10);
+        editor->vRedimensionneSelection(10, none);
+        editor->vDeplaceSelection(none, 1);
+        editor->vDeplaceSelection(1, none);
+    }
+    EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_FALSE(editor->vbPeutAnnuler());
+    select({});
+    editor->vDeplaceSelection(std::numeric_limits<double>::quiet_NaN(), 1);
+    EXPECT_EQ(editor->vGetOrigineDefilement(), origin) << "nor does the view scroll";
+}
+
 TEST_F(Editing, TurnsOnlyASelectionOfOneAngle) {
     select({&a});
     editor->vPivoteSelection();

@@ -247,6 +247,14 @@ TEST_F(LinkDrags, ASegmentMovesAcrossItself) {
     EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
 }
 
+TEST_F(LinkDrags, ASegmentDragDropsItsSecondPointWhenTheRoutePassesThereWithoutIt) {
+    select({&link});
+    drag({350, 250}, {495, 250});
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{495, 150}})) << "the second stood 5 units off the last leg";
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+}
+
 TEST_F(LinkDrags, ACancelledSegmentDragKeepsThePointsWhetherItHadStartedOrNot) {
     select({&link});
     drag({350, 250}, {420, 280});

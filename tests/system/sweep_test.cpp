@@ -1527,6 +1527,7 @@ const std::vector<Bounded>& bounded() {
         {"diagForme.764", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagSélection.808", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagMiseEnPage.862", {-0.01, kPastLongest}},
+        {"diagBordure.815", {-0.01, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN(), HUGE_VAL}},
     };
     return table;
 }
@@ -1561,16 +1562,15 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& u
          "a list or a level that does not exist ends the paragraph's numbering"},
         {{"docNiveauNumérotation.569", "docNiveauNumérotation.570", "docStyle.586"},
          "a signed decimal number of the file, as the start, the restart level and the priority are"},
-        {{"diagForme.751",          "diagForme.752",         "diagForme.753",          "diagForme.754",
-          "diagForme.757",          "Diagramme.776",         "diagRectangle.782",      "diagPoint.790",
-          "diagPoint.791",          "diagPoint.792",         "diagPoint.793",          "diagSélection.795",
-          "diagSélection.796",      "diagSélection.797",     "diagSélection.798",      "diagSélection.801",
-          "diagSélection.802",      "diagSélection.803",     "diagSélection.805",      "diagSélection.806",
-          "diagBordure.815",        "diagBordure.816",       "diagTexte.829",          "diagTexte.830",
-          "diagTexte.831",          "diagPointDAttache.837", "diagPointDAttache.838",  "diagPointDAttache.839",
-          "diagPointDAttache.840",  "diagLien.844",          "diagExtrémité.848",      "diagExtrémité.849",
-          "diagExtrémité.850",      "diagExtrémité.851",     "diagPointDePassage.856", "diagPointDePassage.857",
-          "diagActionAutorisée.876"},
+        {{"diagForme.751",         "diagForme.752",          "diagForme.753",          "diagForme.754",
+          "diagForme.757",         "Diagramme.776",          "diagRectangle.782",      "diagPoint.790",
+          "diagPoint.791",         "diagPoint.792",          "diagPoint.793",          "diagSélection.795",
+          "diagSélection.796",     "diagSélection.797",      "diagSélection.798",      "diagSélection.801",
+          "diagSélection.802",     "diagSélection.803",      "diagSélection.805",      "diagSélection.806",
+          "diagBordure.816",       "diagTexte.829",          "diagTexte.830",          "diagTexte.831",
+          "diagPointDAttache.837", "diagPointDAttache.838",  "diagPointDAttache.839",  "diagPointDAttache.840",
+          "diagLien.844",          "diagExtrémité.848",      "diagExtrémité.849",      "diagExtrémité.850",
+          "diagExtrémité.851",     "diagPointDePassage.856", "diagPointDePassage.857", "diagActionAutorisée.876"},
          "a diagram's value, kept as a double or a word in its bytes, that the member keeps, clamps or ignores"},
     };
     return table;

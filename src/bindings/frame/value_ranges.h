@@ -72,6 +72,9 @@ inline constexpr STPlage kRegleHauteur{1, 3};
 inline constexpr STPlage kTypeLargeur{0, 4};
 /// An angle of a diagram's element in degrees: any number but an infinite one, which turns it nowhere.
 inline constexpr STPlage kAngle{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
+/// The width of a diagram's border: none below 0, which would widen the element's box inwards and draw with a
+/// negative pen, nor an infinite one.
+inline constexpr STPlage kEpaisseurTrait{0, std::numeric_limits<double>::max()};
 /// How a repetition ends: never, after its count, at its date. No search knows another, and an iCalendar file has no
 /// room for one.
 inline constexpr STPlage kFinRepetition{0, 2};

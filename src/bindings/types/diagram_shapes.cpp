@@ -87,7 +87,8 @@ auto DuTrait(CDiagBordure& bordure) {
 constexpr auto kProprietesBordure =
     Membres(kDrapeauxDiagramme,  //
             Propriete<kEntier, DuTrait<&STTrait::couleur>, &CDiagBordure::SetCouleur>(814, 0xE7B20E04),
-            Propriete<kReel, DuTrait<&STTrait::epaisseur>, &CDiagBordure::SetEpaisseur>(815, 0x68182F36),
+            Propriete<kReel, DuTrait<&STTrait::epaisseur>, Dans<plage::kEpaisseurTrait, &CDiagBordure::SetEpaisseur>>(
+                815, 0x68182F36),
             Propriete<kEntier, &CDiagBordure::nGetStyleLangage, &CDiagBordure::SetStyleLangage>(816, 0x7C8CA487));
 
 template <auto Valeur>

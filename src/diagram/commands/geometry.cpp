@@ -1,6 +1,8 @@
 // diagram/commands/geometry.cpp: moving, resizing and turning, and their undo.
 #include "diagram/commands/geometry.h"
 
+#include <algorithm>
+
 #include "diagram/model/model_editor.h"
 
 namespace zo {
@@ -12,6 +14,12 @@ ListeElements ElementsDeplacables(const ListeElements& elements) {
     });
     std::ranges::stable_partition(deplacables, [](const auto& element) { return element->bEstLien(); });
     return deplacables;
+}
+
+void RespecteMinimum(double taille, double minimum, bool bParLeDebut, double& dDebut, double& dTaille) {
+    if (dTaille >= 0 || taille + dTaille >= minimum) return;
+    dTaille = std::min(minimum - taille, 0.0);
+    if (bParLeDebut) dDebut = -dTaille;
 }
 
 CCommandeDeplacement::CCommandeDeplacement(IEditeurModele& editeur, ListeElements selection, double dx, double dy)

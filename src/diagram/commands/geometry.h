@@ -14,6 +14,13 @@ constexpr CRectF BoitePlusDeltas(const CRectF& boite, const CRectF& deltas) {
     return {boite.x + deltas.x, boite.y + deltas.y, boite.largeur + deltas.largeur, boite.hauteur + deltas.hauteur};
 }
 
+/// The least width or height that a resize leaves when the grid asks for no more.
+inline constexpr double kTailleMinimale = 1;
+
+/// One axis of a resize: a size that would fall below `minimum` stops there, and one already below it shrinks no
+/// further. With `bParLeDebut` (a handle at the top or the left) the start moves by what the size loses.
+void RespecteMinimum(double taille, double minimum, bool bParLeDebut, double& dDebut, double& dTaille);
+
 /// Here and below, `editeur` owns the command.
 class CCommandeDeplacement final : public CCommandeDiagramme {
 public:

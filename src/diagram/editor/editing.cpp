@@ -1,6 +1,8 @@
 // diagram/editor/editing.cpp: the editing operations that act on the selection.
 #include "diagram/editor/editing.h"
 
+#include <cmath>
+
 #include "diagram/commands/deletion.h"
 #include "diagram/commands/geometry.h"
 #include "diagram/editor/editor.h"
@@ -42,6 +44,8 @@ void CEditionDiagramme::Supprime(const ListeElements& elements, bool bAvecLiens)
 }
 
 void CEditionDiagramme::DeplaceSelection(double dx, double dy) {
+    // A step that is no number, or an infinite one, would leave the elements or the view nowhere.
+    if (!std::isfinite(dx) || !std::isfinite(dy)) return;
     if (!bSelectionModifiable()) {
         const double pas = m_editeur.Diagramme().dGetPasGrille() * CVueDiagramme::kPasParDefilement;
         const CPointF origine = m_editeur.Vue().GetOrigine();
@@ -53,11 +57,15 @@ void CEditionDiagramme::DeplaceSelection(double dx, double dy) {
 }
 
 void CEditionDiagramme::RedimensionneSelection(double dw, double dh) {
+    if (!std::isfinite(dw) || !std::isfinite(dh)) return;
     if (!bSelectionModifiable() || !m_editeur.Selection().bSelectionDeplacable()) return;
-    const CRectF deltas{0, 0, dw, dh};
     for (const auto& element : ListeElements(m_editeur.Selection().Elements())) {
-        // An element that keeps its box, as a link that its ends hold does, makes no step.
+        // The keys shrink an element as the mouse does with the second modifier, down to the least size; an element
+        // that keeps its box, as one already that small or a link that its ends hold, makes no step.
         const CRectF boite = element->vGetRectangle();
+        CRectF deltas{0, 0, dw, dh};
+        RespecteMinimum(boite.largeur, kTailleMinimale, false, deltas.x, deltas.largeur);
+        RespecteMinimum(boite.hauteur, kTailleMinimale, false, deltas.y, deltas.hauteur);
         if (!element->vbPeutDeplacer() || BoitePlusDeltas(boite, deltas) == boite) continue;
         m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeRedimension>(m_editeur, *element, deltas));
     }

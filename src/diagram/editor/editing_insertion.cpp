@@ -1,4 +1,6 @@
 // diagram/editor/editing_insertion.cpp: the editing operations that add elements: their place, their look, their links.
+#include <cmath>
+
 #include "diagram/commands/insertion.h"
 #include "diagram/editor/editing.h"
 #include "diagram/editor/editor.h"
@@ -88,6 +90,8 @@ void CEditionDiagramme::InsereCopies(ListeElements copies, std::optional<CPointF
 }
 
 void CEditionDiagramme::DupliqueEtRelie(CPointF direction) {
+    // As for the keys' moves: a direction that is no finite number would place the copies nowhere.
+    if (!std::isfinite(direction.x) || !std::isfinite(direction.y)) return;
     if (!bSelectionModifiable() || !pclGetModeleLien()) return;
     for (const auto& element : ListeElements(m_editeur.Selection().Elements())) {
         if (!element->bEstLien()) DupliqueEtRelie(*element, direction);

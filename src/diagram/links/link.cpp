@@ -111,6 +111,8 @@ void CDiagLien::ModifieLienAvecAnnulation(const TChangement& changement) {
 
 void CDiagLien::ModifieModeRoutage(EModeRoutage mode) {
     if (mode != EModeRoutage::Droit && mode != EModeRoutage::Orthogonal) return;
+    // The same mode still drops the passage points; without any it changes nothing, and is no step.
+    if (mode == m_eModeRoutage && PointsDePassage().empty()) return;
     ModifieLienAvecAnnulation([mode](CDiagLien& lien) {
         lien.SetModeRoutage(mode);
         lien.VidePointsDePassage();

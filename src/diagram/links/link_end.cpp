@@ -210,6 +210,7 @@ bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double vale
         erreur.SetErreur(EErreur::ExtremiteAttachee);
         return false;
     }
+    if (m_position.*coordonnee == valeur) return true;  // No step.
     ModifieAvecAnnulation([=](CDiagExtremite& extremite) { extremite.m_position.*coordonnee = valeur; });
     return true;
 }

@@ -8,6 +8,10 @@
 #include "runtime/scope_exit.h"
 
 namespace zo {
+
+// A setter given what the element, and the members that it would change, hold already makes no step. Such a step
+// would undo nothing, yet it would offer an undo that the user sees do nothing and mark a saved diagram as changed.
+
 namespace {
 
 /// As the base class does it: nothing inside the element is scaled or moved. But a link's box follows from its ends
@@ -22,20 +26,24 @@ void SetChampBoite(CDiagForme& element, double CRectF::*champ, double valeur) {
 }
 
 void SetCoordonnee(CDiagForme& element, double CRectF::*champ, double valeur) {
+    // A coordinate also gives the element its place.
+    if (element.place && element.BoiteStockee().*champ == valeur) return;
     ExecuteModificationEtat(element, [=](CDiagForme& cible) { SetChampBoite(cible, champ, valeur); });
 }
 
 void SetCote(CDiagForme& element, double CRectF::*champ, double valeur) {
+    const double cote = valeur > 0 ? valeur : 1;
+    // A size also ends the automatic one.
+    if (!element.tailleAutomatique && element.BoiteStockee().*champ == cote) return;
     ExecuteModificationEtat(element, [=](CDiagForme& cible) {
         // A size alone does not give the element a place.
         const CValeurTemporaire garde(cible.place, cible.place);
-        SetChampBoite(cible, champ, valeur > 0 ? valeur : 1);
+        SetChampBoite(cible, champ, cote);
         cible.tailleAutomatique = false;
     });
 }
 
 void SetStyleArbre(CDiagForme& element, uint32_t CDiagForme::*champ, uint32_t valeur) {
-    // A value that the element and all its members hold already is no step.
     bool bChange = false;
     element.PourChaqueElement([&](CDiagForme& membre) { bChange = bChange || membre.*champ != valeur; });
     if (bChange) {
@@ -72,13 +80,11 @@ void SetHauteurAvecAnnulation(CDiagForme& element, double hauteur) {
     SetCote(element, &CRectF::hauteur, hauteur);
 }
 
-// An angle that the element already holds, once brought within one turn, is no step.
+// An angle is the same when it is once brought within one turn.
 void SetRotationAvecAnnulation(CDiagForme& element, double angle) {
     if (!element.bGardeRotation(angle))
         ExecuteModificationEtat(element, [=](CDiagForme& cible) { cible.SetRotation(angle); });
 }
-
-// A free text that changes nothing is no step.
 
 void SetTexteLibreAvecAnnulation(CDiagForme& element, std::u16string_view texte) {
     if (element.sTexteLibre1 != texte) SetTexteLibre(element, &CDiagForme::sTexteLibre1, texte);

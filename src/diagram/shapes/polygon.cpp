@@ -13,6 +13,7 @@ void CDiagPolygone::SetSommets(std::span<const CPointF> pourcents) {
 }
 
 void CDiagPolygone::SetOuvert(uint32_t ouvert) {
+    if (ouvert == bOuvert) return;  // No step.
     ModifieAvecInstantane(*this, [=](CDiagPolygone& polygone) { polygone.bOuvert = ouvert; });
 }
 

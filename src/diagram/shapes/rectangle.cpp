@@ -8,6 +8,7 @@
 namespace zo {
 
 void CDiagRectangle::SetDiametreCoin(double diametre) {
+    if (diametre == dDiametreCoin) return;  // No step.
     ModifieAvecInstantane(*this, [=](CDiagRectangle& rectangle) { rectangle.dDiametreCoin = diametre; });
 }
 

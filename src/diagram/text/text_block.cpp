@@ -167,6 +167,10 @@ void CDiagTexte::Applique(const Changement& changement) {
 void CDiagTexte::ModifieAvecAnnulation(const Changement& changement) {
     if (m_selection) return ModifieTexteSelection(changement);
     if (!m_element) return Applique(changement);
+    // A change that leaves the text as it is would be an undo step of nothing.
+    STContenuTexte essai = m_contenu;
+    changement(essai);
+    if (essai == m_contenu) return;
     ExecuteModificationEtat(*m_element, [=](CDiagForme& element) { element.Texte().Applique(changement); });
 }
 

@@ -30,6 +30,7 @@ struct STContenuTexte {
     CSizeF tailleMesuree;  ///< As the in-place editor last saw it; reserves room in the element's boxes.
 
     bool bEstVide() const { return texte.empty() && texteFormate.Vue().empty(); }
+    bool operator==(const STContenuTexte&) const = default;
 
     /// Each empties the other text.
     void SetTexteBrut(std::u16string_view brut, CSizeF taille);

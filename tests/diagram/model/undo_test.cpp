@@ -243,7 +243,7 @@ TEST_F(DiagramUndo, AnAngleThatTheElementsAlreadyHoldIsNoStep) {
     EXPECT_EQ(editor.done.size(), 2u) << "a new angle is still a step";
 }
 
-TEST_F(DiagramUndo, AStyleOrAFreeTextThatTheElementAlreadyHoldsIsNoStep) {
+TEST_F(DiagramUndo, AValueThatTheElementAlreadyHoldsIsNoStep) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     CDiagForme& member = add(group, {0, 0, 10, 10});
     const auto model = Cree<CDiagForme>();
@@ -251,6 +251,10 @@ TEST_F(DiagramUndo, AStyleOrAFreeTextThatTheElementAlreadyHoldsIsNoStep) {
         const char* name;
         std::function<void()> same, other;
     } setters[] = {
+        {"x", [&] { SetXAvecAnnulation(group, 0); }, [&] { SetXAvecAnnulation(group, 5); }},
+        {"y", [&] { SetYAvecAnnulation(group, 0); }, [&] { SetYAvecAnnulation(group, 5); }},
+        {"width", [&] { SetLargeurAvecAnnulation(group, 100); }, [&] { SetLargeurAvecAnnulation(group, 90); }},
+        {"height or none", [&] { SetHauteurAvecAnnulation(group, -5); }, [&] { SetHauteurAvecAnnulation(group, 90); }},
         {"opacity", [&] { SetOpaciteAvecAnnulation(group, 100); }, [&] { SetOpaciteAvecAnnulation(group, 40); }},
         {"shadow", [&] { SetOmbreAvecAnnulation(group, false); }, [&] { SetOmbreAvecAnnulation(group, true); }},
         {"free text", [&] { SetTexteLibreAvecAnnulation(group, u""); },
@@ -269,21 +273,73 @@ TEST_F(DiagramUndo, AStyleOrAFreeTextThatTheElementAlreadyHoldsIsNoStep) {
          },
          [&] { group.Bordure().vReinitialise(call.frame()); }},
         {"border colour", [&] { group.Bordure().SetCouleur(0); }, [&] { group.Bordure().SetCouleur(0xFF); }},
+        {"text", [&] { group.Texte().ModifieTexteBrut(u""); }, [&] { group.Texte().ModifieTexteBrut(u"a"); }},
+        {"text margin", [&] { group.Texte().SetMarge(4); }, [&] { group.Texte().SetMarge(5); }},
+        {"text colour", [&] { group.Texte().SetCouleur(0); }, [&] { group.Texte().SetCouleur(0xFF); }},
+        {"text reset or assigned", [&] { group.Texte().vReinitialise(call.frame()); },
+         [&] {
+             model->Texte().ModifieTexteBrut(u"b");
+             group.Texte().vCopieDepuis(model->Texte(), call.frame());
+         }},
     };
     for (const auto& setter : setters) {
         editor.done.clear();
         group.Fond().couleur = kFondParDefaut;
+        group.SetRectangle({0, 0, 100, 1});
+        group.tailleAutomatique = false;
+        group.Texte().SetContenu({});
         setter.same();
         EXPECT_TRUE(editor.done.empty()) << setter.name;
         setter.other();
         EXPECT_EQ(editor.done.size(), 1u) << setter.name << ": a new value is still a step";
     }
+    // A coordinate that gives the element its place, and a size that ends the automatic one, change it.
+    editor.done.clear();
+    group.place = false;
+    SetXAvecAnnulation(group, 0);
+    EXPECT_TRUE(group.place);
+    group.tailleAutomatique = true;
+    SetLargeurAvecAnnulation(group, 100);
+    EXPECT_FALSE(group.tailleAutomatique);
+    EXPECT_EQ(editor.done.size(), 2u);
     // A group's opacity is the same only when every member holds it.
     member.opacite = 50;
     editor.done.clear();
     SetOpaciteAvecAnnulation(group, 40);
     EXPECT_EQ(member.opacite, 40u);
     EXPECT_EQ(editor.done.size(), 1u);
+}
+
+TEST_F(DiagramUndo, ALinksEndOrRoutingThatItHoldsIsNoStep) {
+    CDiagLien& link = add<CDiagLien>(root, {0, 0, 100, 100});
+    CXError error;
+    const CPointF start = link.Debut().GetPosition();
+    const EModeRoutage mode = link.eGetModeRoutage();
+    editor.done.clear();
+    EXPECT_TRUE(link.Debut().bModifieX(start.x, error));
+    EXPECT_TRUE(link.Debut().bModifieY(start.y, error));
+    link.ModifieModeRoutage(mode);
+    EXPECT_TRUE(editor.done.empty());
+
+    EXPECT_TRUE(link.Debut().bModifieX(start.x + 5, error));
+    link.CreeCollectionPointsDePassage().Insere(0, CPointF{50, 50});
+    link.ModifieModeRoutage(mode);
+    EXPECT_TRUE(link.PointsDePassage().empty()) << "the same mode drops the passage points";
+    EXPECT_EQ(editor.done.size(), 2u);
+}
+
+TEST_F(DiagramUndo, ACornerOrAnOpennessThatTheShapeHoldsIsNoStep) {
+    auto& rectangle = add(root, {0, 0, 100, 100});
+    auto& polygon = add<CDiagPolygone>(root, {200, 0, 100, 100});
+    rectangle.dDiametreCoin = 8;
+    polygon.bOuvert = 1;
+    editor.done.clear();
+    rectangle.SetDiametreCoin(8);
+    polygon.SetOuvert(1);
+    EXPECT_TRUE(editor.done.empty());
+    rectangle.SetDiametreCoin(9);
+    polygon.SetOuvert(0);
+    EXPECT_EQ(editor.done.size(), 2u);
 }
 
 TEST_F(DiagramUndo, EmptyingAListOfPointsThatIsEmptyIsNoStep) {

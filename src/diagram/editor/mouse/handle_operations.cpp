@@ -13,7 +13,6 @@ namespace {
 using namespace poignee;
 
 constexpr double kPasRotation = 15;
-constexpr double kTailleMinSansGrille = 1;
 
 double dArronditAuMultiple(double valeur, double pas) {
     return std::floor(valeur / pas + 0.5) * pas;
@@ -29,13 +28,6 @@ double dAnglePoignee(uint32_t code) {
 CPointF TourneVecteurRepereElement(const CDiagForme& element, CPointF vecteur) {
     const double angle = element.vdGetRotation();
     return angle == 0 ? vecteur : CMatrice::Rotation(dEnRadians(-angle)).Transforme(vecteur);
-}
-
-/// One axis of a resize. What is already below the minimum shrinks no further.
-void RespecteMinimum(double taille, double minimum, bool bParLeDebut, double& dDebut, double& dTaille) {
-    if (dTaille >= 0 || taille + dTaille >= minimum) return;
-    dTaille = std::min(minimum - taille, 0.0);
-    if (bParLeDebut) dDebut = -dTaille;
 }
 
 }  // namespace
@@ -88,7 +80,7 @@ CRectF COperationRedimension::CalculeDeltaRedimension(const STEvenementSouris& e
         else
             deltas.hauteur = deltas.largeur * m_boite.hauteur / m_boite.largeur;
     };
-    const double minimum = evenement.secondModificateur ? kTailleMinSansGrille : m_editeur.Diagramme().dGetPasGrille();
+    const double minimum = evenement.secondModificateur ? kTailleMinimale : m_editeur.Diagramme().dGetPasGrille();
     gardeProportions();
     RespecteMinimum(m_boite.hauteur, minimum, m_nCode & kHaut, deltas.y, deltas.hauteur);
     RespecteMinimum(m_boite.largeur, minimum, m_nCode & kGauche, deltas.x, deltas.largeur);

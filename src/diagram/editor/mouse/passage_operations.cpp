@@ -92,9 +92,16 @@ void COperationDeplaceSegment::vDeplace(const STEvenementSouris& evenement) {
 }
 
 void COperationDeplaceSegment::vTermine(const STEvenementSouris& evenement) {
+    // The second point is dropped when the route passes there without it. It is judged where the release leaves both
+    // points, before the link gets back its former points: it is the last one made, so its index still holds.
+    vDeplace(evenement);
+    CPointF projection;
+    const bool bSecondSuperflu =
+        nTesteMagnetismePointDePassage(*m_lien, m_bouts[1].saisi.index, projection) == EMagnetisme::Superflu;
     vAbandonne();
     std::vector<STChangementPassage> creations;
-    for (const STBout& bout : m_bouts) creations.push_back({{}, {GetPositionPoint(bout, evenement), bout.saisi.index}});
+    for (size_t i = 0; i < (bSecondSuperflu ? 1 : m_bouts.size()); ++i)
+        creations.push_back({{}, {GetPositionPoint(m_bouts[i], evenement), m_bouts[i].saisi.index}});
     Enregistre(std::move(creations));
 }
 
