@@ -34,12 +34,11 @@ TEST(ShortageInTheGuides, AMoveAfterAStartThatRanOutSnapsAsAWholeStartDoesOrNotA
     ASSERT_NE(whole.first, none.first);
 
     const size_t refused = failEachAllocationInTurn(
-        [&] { snapping.TermineGuidesAlignement(); },
-        [&] { snapping.DemarreGuidesAlignement(dragged); },
+        [&] { snapping.TermineGuidesAlignement(); }, [&] { snapping.DemarreGuidesAlignement(dragged); },
         [&](size_t allowed) {
             const auto now = moved();
-            EXPECT_TRUE(now == whole || now == none) << allowed << " allocations: " << now.first.x << ", "
-                                                     << now.first.y << (now.second ? " shown" : "");
+            EXPECT_TRUE(now == whole || now == none)
+                << allowed << " allocations: " << now.first.x << ", " << now.first.y << (now.second ? " shown" : "");
         });
     EXPECT_GT(refused, 0u);
 }

@@ -52,8 +52,7 @@ TEST(ShortageInASelection, ItHoldsWhatItListsAndTakesAllOrNothing) {
         std::function<void()> work;
         const char* after;
     } cases[] = {
-        {"one added", [&] { pool.selection->nAjouteElement(*pool.shapes[1], EDemandeur::Programme); },
-         "2 LH LH -- --"},
+        {"one added", [&] { pool.selection->nAjouteElement(*pool.shapes[1], EDemandeur::Programme); }, "2 LH LH -- --"},
         {"several added", [&] { pool.selection->AjouteElements(pool.others(), EDemandeur::Programme); },
          "4 LH LH LH LH"},
         {"a copy taken", [&] { pool.selection->CopieSelection(pool.others()); }, "3 -- LH LH LH"},
