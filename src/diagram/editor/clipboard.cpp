@@ -5,6 +5,7 @@
 
 #include "abi/painting/painter.h"
 #include "diagram/editor/editor.h"
+#include "diagram/model/change_sequel.h"
 #include "diagram/shapes/rectangle.h"
 #include "diagram/text/text_block.h"
 #include "diagram/text/text_rectangles.h"
@@ -65,12 +66,16 @@ public:
     }
 
 private:
-    void vRecoit(std::span<const uint8_t> octets) override { m_flux = CFluxMemoire(octets); }
+    /// Called back by the host, which nothing may be thrown through: a failure waits until the clipboard is closed.
+    void vRecoit(std::span<const uint8_t> octets) override {
+        m_reception([&] { m_flux = CFluxMemoire(octets); });
+    }
 
     bool bLitPressePapier(EFormatPressePapier format) {
         if (!m_pressePapier.vbOuvre()) return false;
         m_pressePapier.vGetDonnees(format, *this);
         m_pressePapier.vFerme();
+        m_reception.Termine();
         return true;
     }
 
@@ -92,6 +97,7 @@ private:
     IPressePapierLecture& m_pressePapier;
     const std::optional<CXPoint> m_point;
     CFluxMemoire m_flux;
+    CSuiteModification m_reception;
 };
 
 }  // namespace

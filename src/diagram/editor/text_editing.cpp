@@ -6,6 +6,7 @@
 #include "diagram/editor/editor.h"
 #include "diagram/text/text_block.h"
 #include "diagram/text/text_rectangles.h"
+#include "module/boundary.h"
 #include "runtime/rounding.h"
 #include "runtime/scope_exit.h"
 
@@ -105,27 +106,35 @@ void CEditionTexteEnPlace::SuitVue() {
     if (const Ref<IPeintre> mesureur = m_editeurBrut->vpiGetMesureur()) DeplaceEditeurBrut(*mesureur);
 }
 
+// The host's editors call these, and nothing may be thrown back into them: a shortage is told to the host instead.
+
 void CEditionTexteEnPlace::vTexteModifie(std::u16string_view texte, IPeintre& mesureur) {
-    const CValeurTemporaire saisie(m_bEnSaisie, true);
-    const CRectF boite = GetRectangleTexteAvecMarge(*m_element, mesureur, texte);
-    m_element->Texte().SetTexteBrut(texte, {boite.largeur, boite.hauteur});
-    DeplaceEditeurBrut(mesureur);
+    SansException([&] {
+        const CValeurTemporaire saisie(m_bEnSaisie, true);
+        const CRectF boite = GetRectangleTexteAvecMarge(*m_element, mesureur, texte);
+        m_element->Texte().SetTexteBrut(texte, {boite.largeur, boite.hauteur});
+        DeplaceEditeurBrut(mesureur);
+    });
 }
 
 void CEditionTexteEnPlace::vTexteModifie(std::string_view texte, IPeintre& mesureur) {
-    const CValeurTemporaire saisie(m_bEnSaisie, true);
-    const CRectF boite = RectangleTexteFormate(*m_element, mesureur, texte);
-    m_element->Texte().SetTexte(texte, {boite.largeur, boite.hauteur});
-    m_editeurRiche->vDeplace(m_editeur.Vue().RectangleDiagrammeVersEcran(boite));
+    SansException([&] {
+        const CValeurTemporaire saisie(m_bEnSaisie, true);
+        const CRectF boite = RectangleTexteFormate(*m_element, mesureur, texte);
+        m_element->Texte().SetTexte(texte, {boite.largeur, boite.hauteur});
+        m_editeurRiche->vDeplace(m_editeur.Vue().RectangleDiagrammeVersEcran(boite));
+    });
 }
 
 void CEditionTexteEnPlace::vSelectionTexteModifiee() {
-    m_editeur.Hote().vSelectionModifiee();
+    SansException([&] { m_editeur.Hote().vSelectionModifiee(); });
 }
 
 bool CEditionTexteEnPlace::vbTouche(uint32_t code) {
-    if (code == kToucheEchap) TermineEditionTexte();
-    return code != kToucheEchap;
+    if (code != kToucheEchap) return true;
+    // Consumed, whether the editing could be ended or not.
+    SansException([&] { TermineEditionTexte(); });
+    return false;
 }
 
 bool CEditionTexteEnPlace::bTexteModifie() const {

@@ -1,6 +1,9 @@
 // diagram/model/selection.cpp: an ordered set of elements: the editor's, a command's or the clipboard's.
 #include "diagram/model/selection.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "diagram/model/group.h"
 #include "diagram/model/model_editor.h"
 
@@ -65,14 +68,25 @@ ListeElements CDiagSelection::RecupereElementsAutorises(EAction action, EDescend
 
 bool CDiagSelection::bInsere(CDiagForme& element, EDemandeur demandeur) {
     if (demandeur == EDemandeur::Utilisateur && !element.bAutorise(EAction::Selectionner)) return false;
-    if (!m_presents.insert(&element).second) return false;
-    m_elements.emplace_back(&element);
+    if (bContient(element)) return false;
+    AjouteTel(element);
     return true;
 }
 
 void CDiagSelection::AjouteTel(CDiagForme& element) {
-    m_presents.insert(&element);
+    // The list first, whose last entry can be taken back without fail: a shortage leaves the list and the set agreed.
     m_elements.emplace_back(&element);
+    try {
+        m_presents.insert(&element);
+    } catch (...) {
+        m_elements.pop_back();
+        throw;
+    }
+}
+
+void CDiagSelection::RetireDepuis(size_t nombre) {
+    for (size_t i = nombre; i < m_elements.size(); ++i) m_presents.erase(m_elements[i].get());
+    m_elements.erase(m_elements.begin() + std::ptrdiff_t(nombre), m_elements.end());
 }
 
 size_t CDiagSelection::nAjouteElement(CDiagForme& element, EDemandeur demandeur) {
@@ -84,7 +98,14 @@ size_t CDiagSelection::nAjouteElement(CDiagForme& element, EDemandeur demandeur)
 
 void CDiagSelection::AjouteElements(const ListeElements& elements, EDemandeur demandeur) {
     const ListeElements copie = elements;
-    for (const auto& element : copie) bInsere(*element, demandeur);
+    // All or none, for the listener hears of all or of none.
+    const size_t avant = m_elements.size();
+    try {
+        for (const auto& element : copie) bInsere(*element, demandeur);
+    } catch (...) {
+        RetireDepuis(avant);
+        throw;
+    }
     if (m_ecouteur) m_ecouteur->vListeModifiee(copie, false, demandeur == EDemandeur::Utilisateur);
 }
 
@@ -121,9 +142,11 @@ void CDiagSelection::VideEtNotifieSelection() {
 }
 
 void CDiagSelection::Remplace(ListeElements elements) {
-    m_presents = std::unordered_set<const CDiagForme*>();  // `clear` would walk the buckets of the largest selection.
-    m_elements.clear();
-    for (const auto& element : elements) AjouteTel(*element);
+    // Made whole before anything is replaced. A new set, for `clear` would walk the buckets of the largest selection.
+    std::unordered_set<const CDiagForme*> presents;
+    for (const auto& element : elements) presents.insert(element.get());
+    m_elements = std::move(elements);
+    m_presents = std::move(presents);
 }
 
 void CDiagSelection::CopieSelection(const ListeElements& source) {
@@ -181,9 +204,9 @@ bool CDiagSelection::bLitSelection(CFluxMemoire& flux, EFormeSelection forme, co
     ListeElements elements;
     flux.bExige(bSerialiseSelection(archive, elements, forme, racine));
     if (!archive.bConclut(erreur)) return false;
-    for (const auto& element : elements) {
-        if (element) AjouteTel(*element);
-    }
+    ListeElements tous = m_elements;
+    std::ranges::copy_if(elements, std::back_inserter(tous), [](const auto& element) { return element != nullptr; });
+    Remplace(std::move(tous));
     return true;
 }
 

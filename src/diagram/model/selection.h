@@ -87,6 +87,8 @@ private:
     bool bInsere(CDiagForme& element, EDemandeur demandeur);
     /// Without the filter and the presence test.
     void AjouteTel(CDiagForme& element);
+    /// Takes back the entries from `nombre` on, which the adding calls made.
+    void RetireDepuis(size_t nombre);
     void Remplace(ListeElements elements);
 
     ListeElements m_elements;

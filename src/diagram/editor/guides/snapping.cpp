@@ -73,11 +73,14 @@ CXRect RectangleGuides(const CRectF& boite, double dGauche, double dHaut, double
 void CAccrochage::DemarreGuidesAlignement(const CDiagForme& element) {
     const CDiagGroupe* parent = element.pclGetParent();
     if (!parent) return;
-    m_gestionnaire = std::make_unique<CGestionnaireGuides>(*parent);
+    // Kept only once whole: guides that memory ran out for part of the way would name guides that are gone.
+    m_gestionnaire.reset();
+    auto gestionnaire = std::make_unique<CGestionnaireGuides>(*parent);
     const IObjetGuides* const deplaces[] = {&element};
-    m_gestionnaire->AjouteObjetsGuides(deplaces);
-    m_gestionnaire->SetObjetCourant(&element, UINT32_MAX);
-    m_gestionnaire->SetActif(true);
+    gestionnaire->AjouteObjetsGuides(deplaces);
+    gestionnaire->SetObjetCourant(&element, UINT32_MAX);
+    gestionnaire->SetActif(true);
+    m_gestionnaire = std::move(gestionnaire);
 }
 
 void CAccrochage::TermineGuidesAlignement() {

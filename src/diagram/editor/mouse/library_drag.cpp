@@ -19,12 +19,18 @@ bool CGlisserModele::bEntre(const STGlisserModele& modele) {
     m_copie = copie;
     copie->SetRectangle(BoiteCentree(copie->vGetRectangle(), m_editeur.ConvertitEcranVersDiagramme(modele.point)));
     m_editeur.Edition().AppliqueStyleMemorise(*copie);
-    m_editeur.Diagramme().AjouteElementDiagramme(copie);
-    m_editeur.Vue().InvalideElement(*copie);
+    // The operation is what takes the copy out of the diagram again: made first, and made to do so on any failure.
     m_operation = Cree<COperationDeplaceModele>(m_etat, *copie);
-    m_operation->bDemarre({modele.point, modele.premierModificateur});
-    m_vueDesGuides = m_editeur.vGetRectangleVisible();
-    SignaleSurvol();
+    try {
+        m_editeur.Diagramme().AjouteElementDiagramme(copie);
+        m_editeur.Vue().InvalideElement(*copie);
+        m_operation->bDemarre({modele.point, modele.premierModificateur});
+        m_vueDesGuides = m_editeur.vGetRectangleVisible();
+        SignaleSurvol();
+    } catch (...) {
+        Interrompt();
+        throw;
+    }
     return true;
 }
 
@@ -53,10 +59,12 @@ void CGlisserModele::Sort() {
 }
 
 void CGlisserModele::Interrompt() {
-    const Ref<COperationDeplaceModele> operation = std::exchange(m_operation, nullptr);
-    if (!operation) return;
-    operation->vAbandonne();
+    if (!m_operation) return;
+    // The copy leaves first, and the operation that stands for it only then: a failure on the way leaves the copy to
+    // the next try, and none leaves it behind.
     m_editeur.Diagramme().RetireElementDiagramme(*m_copie);
+    const Ref<COperationDeplaceModele> operation = std::exchange(m_operation, nullptr);
+    operation->vAbandonne();
     m_editeur.MetAJourDefilementSiBesoin();
 }
 

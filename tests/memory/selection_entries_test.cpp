@@ -1,0 +1,74 @@
+// tests/memory/selection_entries_test.cpp: a selection that runs out of memory while it takes elements holds what it
+// held or all that it was given, and knows which elements it holds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "diagram/model/group.h"
+#include "diagram/model/selection.h"
+#include "diagram/shapes/rectangle.h"
+#include "runtime/streams/memory_stream.h"
+#include "tests/memory/old_or_new.h"
+
+namespace zo::test {
+namespace {
+
+struct Pool {
+    const ListeElements shapes{Cree<CDiagRectangle>(), Cree<CDiagRectangle>(), Cree<CDiagRectangle>(),
+                               Cree<CDiagRectangle>()};
+    Ref<CDiagSelection> selection;
+
+    void fresh() {
+        selection = Cree<CDiagSelection>();
+        selection->nAjouteElement(*shapes[0], EDemandeur::Programme);
+    }
+    /// The count, and for each shape of the pool whether it is listed and whether the selection says it holds it.
+    std::string seen() const {
+        const auto held = [&](const Ref<CDiagForme>& element) { return selection->bContient(*element); };
+        std::string seen = std::to_string(selection->nGetNombreElements()) +
+                           (std::ranges::all_of(selection->Elements(), held) ? "" : " (not all held)");
+        for (const auto& shape : shapes) {
+            const bool listed = std::ranges::find(selection->Elements(), shape) != selection->Elements().end();
+            seen += std::string(" ") + (listed ? "L" : "-") + (selection->bContient(*shape) ? "H" : "-");
+        }
+        return seen;
+    }
+    ListeElements others() const { return {shapes.begin() + 1, shapes.end()}; }
+};
+
+TEST(ShortageInASelection, ItHoldsWhatItListsAndTakesAllOrNothing) {
+    Pool pool;
+    const auto racine = Cree<CDiagGroupe>();
+    CFluxMemoire written;
+    {
+        const auto source = Cree<CDiagSelection>();
+        source->CopieSelection(pool.others());
+        ASSERT_TRUE(source->bEcritSelection(written, EFormeSelection::Elements, *racine));
+    }
+    const struct {
+        const char* how;
+        std::function<void()> work;
+        const char* after;
+    } cases[] = {
+        {"one added", [&] { pool.selection->nAjouteElement(*pool.shapes[1], EDemandeur::Programme); }, "2 LH LH -- --"},
+        {"several added", [&] { pool.selection->AjouteElements(pool.others(), EDemandeur::Programme); },
+         "4 LH LH LH LH"},
+        {"a copy taken", [&] { pool.selection->CopieSelection(pool.others()); }, "3 -- LH LH LH"},
+        {"a stream read",
+         [&] {
+             CFluxMemoire stream(written.GetOctets());
+             pool.selection->bLitSelection(stream, EFormeSelection::Elements, *racine, nullptr);
+         },
+         "4 LH -- -- --"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        expectOldOrNewAfterEachFailure([&] { pool.fresh(); }, c.work, [&] { return pool.seen(); }, "1 LH -- -- --",
+                                       c.after);
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
