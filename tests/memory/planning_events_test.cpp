@@ -110,6 +110,18 @@ TEST(PlanningEvents, MemoryThatRunsOutInAnEventsOperationReachesTheHostAsNoExcep
              return true;
          }},
         {"read the reminders", [&] { return bool(event->pclGetRappels()); }},
+        {"read a reminder past their end",
+         [&] {
+             const Ref<ICollectionVM> reminders = event->pclGetRappels();
+             return reminders && reminders->vpiGetItem(2, {nullptr, error});
+         }},
+        {"add a new reminder",
+         [&] {
+             const Ref<ICollectionVM> reminders = event->pclGetRappels();
+             const Ref<IModificationCollectionVM> editor = reminders ? reminders->vpiGetModification() : nullptr;
+             uint32_t position = 0;
+             return editor && editor->veAjouteNouveau(position, {nullptr, error}) == EStatutVM::Succes;
+         }},
         {"copy a task into a record",
          [&] {
              static_cast<const ITacheGantt&>(*task).CopieVers(*filled);
@@ -119,9 +131,11 @@ TEST(PlanningEvents, MemoryThatRunsOutInAnEventsOperationReachesTheHostAsNoExcep
     // What the host sees of the event: it is as it was, or as the operation leaves it.
     const auto state = [&] {
         const CRegleRepetition* rule = event->pGetEnregistrement()->pclGetRegle();
+        const auto& reminders = static_cast<CRendezVousBase&>(*event).pclRappels();
         return sVersUTF8(event->pszGetTitre()) + (event->bGetRepetee() ? " repeated" : "") +
                (rule ? " every " + std::to_string(rule->intervalle) : "") +
-               (event->pGetEnregistrement()->pclGetImage() ? " pictured" : "");
+               (event->pGetEnregistrement()->pclGetImage() ? " pictured" : "") + " with " +
+               std::to_string(reminders->vnGetNombre()) + " reminders";
     };
     expectShortagesKeptFromTheHost(operations, prepare, state, error);
 }
