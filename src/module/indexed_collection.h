@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "abi/vm_collections.h"
@@ -31,10 +32,15 @@ public:
 
     Ref<IElementVM> vpiGetItem(int64_t position, const STAppel&) override {
         if (position >= vnGetNombre() && (!vbGranditALaDemande() || position >= kCroissanceMax)) return nullptr;
-        while (position >= vnGetNombre()) {
-            Ref<T> item = vpclCreeItem();
-            if (!item) return nullptr;
-            m_tabItems.push_back(std::move(item));
+        if (position >= vnGetNombre()) {
+            // The missing items are all made before any is added, so that a list that cannot grow stays as it was.
+            std::vector<Ref<T>> nouveaux(static_cast<size_t>(position + 1) - m_tabItems.size());
+            for (Ref<T>& item : nouveaux) {
+                item = vpclCreeItem();
+                if (!item) return nullptr;
+            }
+            m_tabItems.reserve(static_cast<size_t>(position + 1));
+            std::ranges::move(nouveaux, std::back_inserter(m_tabItems));
         }
         return position < 0 ? nullptr : m_tabItems[position];
     }

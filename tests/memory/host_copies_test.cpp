@@ -20,7 +20,7 @@ Ref<CRendezVous> eventOf(std::u16string_view title, int reminders) {
     auto event = Cree<CRendezVous>();
     event->SetTitre(CXString(title));
     event->SetRepetee(true);
-    auto& items = dynamic_cast<CCollectionObjetsVM<CRappel>&>(*event->pclGetRappels()).Items();
+    auto& items = dynamic_cast<CCollectionObjetsVM<CRappel>&>(*event->pclRappels()).Items();
     for (int i = 0; i < reminders; ++i) items.emplace_back(Cree<CRappel>())->SetValeur1(i + 1);
     return event;
 }
@@ -29,7 +29,7 @@ std::u16string shown(IElementVM* object) {
     auto* event = pclObjetDe<CRendezVous>(object);
     if (!event) return u"nothing";
     std::u16string seen = event->pszGetTitre();
-    for (const Ref<CRappel>& reminder : dynamic_cast<CCollectionObjetsVM<CRappel>&>(*event->pclGetRappels()).Items())
+    for (const Ref<CRappel>& reminder : dynamic_cast<CCollectionObjetsVM<CRappel>&>(*event->pclRappels()).Items())
         seen += u"|" + std::u16string(1, static_cast<char16_t>(u'0' + reminder->nGetValeur1()));
     return seen;
 }

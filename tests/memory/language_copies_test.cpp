@@ -24,7 +24,7 @@ Ref<CRendezVous> eventOf(std::u16string_view name, int32_t number, int reminders
     event->SetDebutValeur(CValeurVM::Entier(number), nullptr);
     if (repeats) event->SetRepetee(true);
     dynamic_cast<CCalendrier&>(*event->pclGetObjetCalendrier()->pGetObjet()).SetTexte1(CXString(name));
-    auto& items = dynamic_cast<CCollectionObjetsVM<CRappel>&>(*event->pclGetRappels()).Items();
+    auto& items = dynamic_cast<CCollectionObjetsVM<CRappel>&>(*event->pclRappels()).Items();
     for (int i = 0; i < reminders; ++i) items.emplace_back(Cree<CRappel>())->SetValeur1(number + i);
     return event;
 }
@@ -34,7 +34,7 @@ std::string shown(CRendezVous& event) {
         sVersUTF8(event.pszGetTitre()) + "|" + sVersUTF8(event.GetDebutValeur().sEnChaine().Vue()) + "|" +
         std::to_string(event.bGetRepetee()) + "|" +
         sVersUTF8(dynamic_cast<CCalendrier&>(*event.pclGetObjetCalendrier()->pGetObjet()).pszGetTexte1());
-    for (const Ref<CRappel>& reminder : dynamic_cast<CCollectionObjetsVM<CRappel>&>(*event.pclGetRappels()).Items())
+    for (const Ref<CRappel>& reminder : dynamic_cast<CCollectionObjetsVM<CRappel>&>(*event.pclRappels()).Items())
         seen += "|" + std::to_string(reminder->nGetValeur1());
     return seen;
 }

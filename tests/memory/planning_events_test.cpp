@@ -111,6 +111,18 @@ TEST(PlanningEvents, MemoryThatRunsOutInAnEventsOperationReachesTheHostAsNoExcep
              return true;
          }},
         {"read the reminders", [&] { return bool(event->pclGetRappels()); }},
+        {"read a reminder past their end",
+         [&] {
+             const Ref<ICollectionVM> reminders = event->pclGetRappels();
+             return reminders && reminders->vpiGetItem(2, {nullptr, error});
+         }},
+        {"add a new reminder",
+         [&] {
+             const Ref<ICollectionVM> reminders = event->pclGetRappels();
+             const Ref<IModificationCollectionVM> editor = reminders ? reminders->vpiGetModification() : nullptr;
+             uint32_t position = 0;
+             return editor && editor->veAjouteNouveau(position, {nullptr, error}) == EStatutVM::Succes;
+         }},
         {"copy a task into a record",
          [&] {
              static_cast<const ITacheGantt&>(*task).CopieVers(*filled);
@@ -125,7 +137,9 @@ TEST(PlanningEvents, MemoryThatRunsOutInAnEventsOperationReachesTheHostAsNoExcep
             return sVersUTF8(seen.titre.Vue()) + (seen.bEstRepete() ? " repeated" : "") +
                    (rule ? " every " + std::to_string(rule->intervalle) : "") + (seen.pclGetImage() ? " pictured" : "");
         };
-        return record(*event->pGetEnregistrement()) + " | " + record(*filled);
+        const auto& reminders = static_cast<CRendezVousBase&>(*event).pclRappels();
+        return record(*event->pGetEnregistrement()) + " with " + std::to_string(reminders->vnGetNombre()) +
+               " reminders | " + record(*filled);
     };
     expectShortagesKeptFromTheHost(operations, prepare, state, error);
 }

@@ -148,8 +148,9 @@ TEST(ResourceList, TellsEveryListenerOfAChangeItMakes) {
     }
 }
 
-/// A listener that leaves, or brings another, while it is told, and that memory runs out for, reaches the host as no
-/// exception; every listener is still told of the change.
+/// A listener that leaves while it is told needs no memory to go: it is not told of the next change. One that brings
+/// another, and that memory runs out for, reaches the host as no exception, and the list stays as it was. Every
+/// listener registered when a change is told hears of it.
 TEST(ResourceList, ListenersThatComeOrGoWhileToldAndLackMemoryReachTheHostAsNoException) {
     class Leaving final : public CObjetRefCompte<IEcouteurRessourcesPlanning> {
     public:
@@ -184,6 +185,11 @@ TEST(ResourceList, ListenersThatComeOrGoWhileToldAndLackMemoryReachTheHostAsNoEx
     EXPECT_EQ(first->told, 1);
     EXPECT_EQ(second->told, 1);
     EXPECT_EQ(newcomer->told, 0);
+
+    planning->nAjouteRessourceTexte(u"Bob", kALaFin);
+    EXPECT_EQ(first->told, 1) << "a listener that left is told no more";
+    EXPECT_EQ(second->told, 2);
+    EXPECT_EQ(newcomer->told, 0) << "a registration that memory ran out for is not made";
 }
 
 /// A row that the host names, and cannot have for want of memory, is the call's error.

@@ -138,6 +138,25 @@ TEST(SortedIndex, ATaskThatGoesIsGoneWithoutAnError) {
         });
 }
 
+/// A task that memory runs out for is in neither the list nor the index: nothing holds it but its maker.
+TEST(SortedIndex, KeepsNoTaskThatCouldNotBeAdded) {
+    Ref<CModeleGantt> chart;
+    Ref<CEnregistrementRendezVous> task;
+    bool added = false;
+    test::checkAfterEachFailure(
+        [&] {
+            chart = Cree<CModeleGantt>();
+            task = Cree<CEnregistrementRendezVous>();
+            task->uid = CXString(u"A");
+            added = false;
+        },
+        [&] { added = chart->nAjouteEnregistrement(task.get(), 0, nullptr) >= 0; },
+        [&] {
+            EXPECT_EQ(chart->nGetNbRendezVous(), added ? 1 : 0);
+            EXPECT_EQ(task->bEstPartage(), added);
+        });
+}
+
 TEST(SortedIndex, FindsAndRemovesEveryAppointmentWhenItCannotNumberThem) {
     std::vector<Ref<CEnregistrementRendezVous>> records;
     std::unique_ptr<CListeRendezVous> list;

@@ -7,6 +7,7 @@
 #include "abi/planning/model.h"
 #include "graphics/images/image_holder.h"
 #include "module/guard.h"
+#include "module/guarded_collection.h"
 #include "module/indexed_collection.h"
 #include "planning/events/calendar.h"
 #include "planning/events/reminder.h"
@@ -351,7 +352,10 @@ void CRendezVousBase::SetObjetCalendrier(IElementVM* calendrier) {
 }
 
 Ref<ICollectionVM> CRendezVousBase::pclGetRappels() {
-    return PasseSansException(*this, &CRendezVousBase::pclRappels);
+    // The host calls the collection, and what it hands out, directly too: those calls stop a shortage as this one does.
+    const Ref<ICollectionVM> rappels = PasseSansException(*this, &CRendezVousBase::pclRappels);
+    const Ref<ICollectionBaseVM> gardee = piGardeCollection(rappels.get());
+    return Ref(static_cast<ICollectionVM*>(gardee.get()));
 }
 
 void RenseigneEnregistrement(const IEvenement& evenement, IModelePlanning& modele,

@@ -24,7 +24,7 @@ constexpr uint64_t kBitsDimanche = 1 << 0 | 1 << 7;
 struct STGrammaire {
     int64_t maximum;
     std::span<const Texte> noms = {};
-    int64_t premier = 0;  ///< The value of the first name, of a star's start and of bit 0.
+    int64_t premier = 0;  ///< The value of the first name and of bit 0.
     int64_t pasMaximum = INT32_MAX;
 };
 
@@ -79,7 +79,8 @@ private:
     Texte Chiffres() const { return Reste().substr(0, Reste().find_first_not_of(u"0123456789")); }
 
     bool bLitElement() {
-        int64_t debut = m_grammaire.premier, fin = m_grammaire.maximum, pas = 1;
+        // A star runs from 0 in every field, so that a month's star steps from a value that matches no month.
+        int64_t debut = 0, fin = m_grammaire.maximum, pas = 1;
         bool bPlage = true;
         if (!bPrend(u"*")) {
             if (!bLitValeur(debut)) return false;

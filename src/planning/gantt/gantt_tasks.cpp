@@ -19,8 +19,15 @@ constexpr int32_t kNombreGanttPremiereLigne = 70;
 
 int32_t CModeleGantt::nAjouteEnregistrement(CEnregistrementRendezVous* tache, uint32_t drapeaux, CXError* erreur) {
     // Indexed first, for the listeners to find it.
-    if (tache) m_taches.Ajoute(*tache);
-    return CModelePlanningRessources::nAjouteEnregistrement(tache, drapeaux, erreur);
+    if (!tache) return CModelePlanningRessources::nAjouteEnregistrement(tache, drapeaux, erreur);
+    m_taches.Ajoute(*tache);
+    try {
+        return CModelePlanningRessources::nAjouteEnregistrement(tache, drapeaux, erreur);
+    } catch (...) {
+        // A task that cannot be added is not kept by the index either; taking it out needs no memory.
+        m_taches.Retire(*tache);
+        throw;
+    }
 }
 
 void CModeleGantt::SupprimeRendezVous(int32_t indice, uint32_t supplement) {

@@ -1,12 +1,14 @@
 // planning/model/notifiers.h: the listeners through which a model speaks to all of its own.
 #pragma once
 
-#include <algorithm>
-#include <memory>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "abi/planning/listeners.h"
 #include "module/boundary.h"
+#include "runtime/scope_exit.h"
 
 namespace zo {
 
@@ -15,42 +17,68 @@ class TDiffuseur : public CObjetRefCompte<Interface> {
 public:
     using Ecouteur = Interface;
 
-    // The host registers and unregisters its listeners, also while they are told: when memory runs out for the list,
-    // it stays as it was, and the host is told.
+    // The host registers and unregisters its listeners, also while they are told. A registration that memory runs out
+    // for leaves the list as it was, and the host is told. Leaving takes no memory: while a notification walks the
+    // list, the entry is only marked as left, and the entries are removed once the last walk is over.
 
     void Ajoute(Ecouteur& ecouteur) noexcept {
-        SansException([&] { Modifiable().emplace_back(&ecouteur); });
+        SansException([&] { m_inscrits.push_back({Ref<Ecouteur>(&ecouteur)}); });
     }
     /// Undoes the latest registration of that listener.
     void Retire(const Ecouteur& ecouteur) noexcept {
-        if (std::ranges::find(*m_ecouteurs, &ecouteur, &Ref<Ecouteur>::get) == m_ecouteurs->end()) return;
-        SansException([&] {
-            Liste& ecouteurs = Modifiable();
-            const auto trouve = std::find_if(ecouteurs.rbegin(), ecouteurs.rend(),
-                                             [&](const Ref<Ecouteur>& inscrit) { return inscrit.get() == &ecouteur; });
-            ecouteurs.erase(std::prev(trouve.base()));
-        });
+        for (size_t i = m_inscrits.size(); i-- > 0;) {
+            STInscrit& inscrit = m_inscrits[i];
+            if (inscrit.depart != kPresent || inscrit.ecouteur.get() != &ecouteur) continue;
+            inscrit.depart = ++m_departs;
+            if (m_parcours == 0) Balaie();
+            return;
+        }
     }
 
 protected:
-    /// Takes no memory, so that what a model has changed is told whatever memory is left.
+    /// Takes no memory, so that what a model has changed is told whatever memory is left. The listeners told are
+    /// those registered when the notification begins, in their order, a listener that leaves meanwhile included.
     template <class Notification, class... Arguments>
-    void Diffuse(Notification notification, Arguments&... arguments) const {
-        // The list as it is now: a listener may register or leave while it is told.
-        const std::shared_ptr<const Liste> ecouteurs = m_ecouteurs;
-        for (const Ref<Ecouteur>& ecouteur : *ecouteurs) ((*ecouteur).*notification)(arguments...);
+    void Diffuse(Notification notification, Arguments&... arguments) {
+        const size_t nombre = m_inscrits.size();
+        const uint64_t departsAvant = m_departs;
+        ++m_parcours;
+        const CEnSortie fin([&] {
+            if (--m_parcours == 0) Balaie();
+        });
+        for (size_t i = 0; i < nombre; ++i) {
+            const STInscrit& inscrit = m_inscrits[i];
+            if (inscrit.depart != kPresent && inscrit.depart <= departsAvant) continue;
+            // The entry keeps its reference until the walks are over, wherever a registration moves it.
+            Ecouteur& ecouteur = *inscrit.ecouteur;
+            (ecouteur.*notification)(arguments...);
+        }
     }
 
 private:
-    using Liste = std::vector<Ref<Ecouteur>>;
+    static constexpr uint64_t kPresent = 0;
 
-    /// The list to change: a copy when a notification is walking it.
-    Liste& Modifiable() {
-        if (m_ecouteurs.use_count() > 1) m_ecouteurs = std::make_shared<Liste>(*m_ecouteurs);
-        return *m_ecouteurs;
+    struct STInscrit {
+        Ref<Ecouteur> ecouteur;
+        /// When the listener left, counted in departures; `kPresent` while it is registered.
+        uint64_t depart = kPresent;
+    };
+
+    /// Removes the entries of the listeners that left. Each is released once the list is whole again, since a
+    /// listener that goes may call the model.
+    void Balaie() noexcept {
+        for (size_t i = m_inscrits.size(); i-- > 0;) {
+            if (i >= m_inscrits.size() || m_inscrits[i].depart == kPresent) continue;
+            const Ref<Ecouteur> parti = std::move(m_inscrits[i].ecouteur);
+            m_inscrits.erase(m_inscrits.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     }
 
-    std::shared_ptr<Liste> m_ecouteurs = std::make_shared<Liste>();
+    std::vector<STInscrit> m_inscrits;
+    /// How many listeners left since the model was made: a walk tells those that left after it began.
+    uint64_t m_departs = 0;
+    /// How many notifications are walking the list, one inside another.
+    uint32_t m_parcours = 0;
 };
 
 class CNotificateurPlanning final : public TDiffuseur<IEcouteurModelePlanning> {
