@@ -194,7 +194,7 @@ const STMembreTCD& CMembresTCD::Interne(const CValeurVM& membre, const STApercuT
     // Room for the hash first: a member without its hash would shift every later one, and a refreshed tree shares
     // this table with the one that it replaces.
     if (m_haches.size() == m_haches.capacity()) m_haches.reserve(std::max<size_t>(64, 2 * m_haches.size()));
-    m_membres.push_back({membre, apercu});
+    m_membres.push_back({membre, apercu, numero});
     m_haches.push_back(hache);
     if (!bObjet) {
         size_t i = hache & (m_places.size() - 1);

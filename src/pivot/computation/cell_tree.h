@@ -59,6 +59,9 @@ struct STMembreTCD {
     CValeurVM valeur;
     /// Of `valeur`, which orders it against most others without asking the VM.
     STApercuTexte apercu = STApercuTexte::De(valeur);
+    /// Its place among the members of its level, in the order of their arrival: a table by these numbers finds what
+    /// stands for a member without reading more of it.
+    uint32_t numero = 0;
 };
 
 /// The distinct members of one level, found by their types and bytes. A member stays where it is as others come.

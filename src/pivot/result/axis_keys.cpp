@@ -275,16 +275,34 @@ bool CClesAxeTCD::bEstTotal(const CleMembres& membres) const {
                                 [&](const auto& dimension) { return dimension && membres[*dimension]; });
 }
 
+const STMembreTCD* CClesAxeTCD::pclMembreSeul(const CleMembres& membres,
+                                              std::span<const STMembreTCD* const> arbre) const {
+    if (m_dimensionDuNiveau.size() != 1 || !m_dimensionDuNiveau[0] || *m_dimensionDuNiveau[0] >= arbre.size())
+        return nullptr;
+    const STMembreTCD* membre = arbre[*m_dimensionDuNiveau[0]];
+    return membre && &membre->valeur == membres[*m_dimensionDuNiveau[0]] ? membre : nullptr;
+}
+
 uint32_t CClesAxeTCD::nInsere(const CleMembres& membres, std::span<const STMembreTCD* const> arbre) {
     const auto membreDu = [&](const std::optional<size_t>& dimension) {
         return dimension ? membres[*dimension] : nullptr;
     };
     if (!m_derniere.empty() && std::ranges::equal(m_dimensionDuNiveau, m_derniere, {}, membreDu)) return m_nDerniere;
-    bool bTotal = false;
-    const bool bOctets = bOctetsDe(membres, arbre, bTotal);
-    const auto connue = bOctets ? m_parOctets.nCherche(m_octets) : std::nullopt;
-    m_nDerniere = connue ? *connue : !bTotal ? nPlace(Extrait(membres), bOctets ? &m_octets : nullptr) : kTotal;
-    m_bTotal = m_bTotal || bTotal;
+    // The key of one member never changes its number, whatever comes after it.
+    const STMembreTCD* seul = pclMembreSeul(membres, arbre);
+    if (seul && seul->numero < m_parMembre.size() && m_parMembre[seul->numero] != kSansCle) {
+        m_nDerniere = m_parMembre[seul->numero];
+    } else {
+        bool bTotal = false;
+        const bool bOctets = bOctetsDe(membres, arbre, bTotal);
+        const auto connue = bOctets ? m_parOctets.nCherche(m_octets) : std::nullopt;
+        m_nDerniere = connue ? *connue : !bTotal ? nPlace(Extrait(membres), bOctets ? &m_octets : nullptr) : kTotal;
+        m_bTotal = m_bTotal || bTotal;
+        if (seul) {
+            if (seul->numero >= m_parMembre.size()) m_parMembre.resize(seul->numero + 1, kSansCle);
+            m_parMembre[seul->numero] = m_nDerniere;
+        }
+    }
     m_derniere.resize(m_dimensionDuNiveau.size());
     std::ranges::transform(m_dimensionDuNiveau, m_derniere.begin(), membreDu);
     return m_nDerniere;

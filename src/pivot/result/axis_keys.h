@@ -103,6 +103,8 @@ private:
     /// The number of the first key that does not come before `cle`, or 0.
     uint32_t nPremierDepuis(VueCle cle) const;
 
+    /// The tree's member that makes the whole key, when the axis has one field and `arbre` has its member; else null.
+    const STMembreTCD* pclMembreSeul(const CleMembres& membres, std::span<const STMembreTCD* const> arbre) const;
     /// Leaves the types and bytes of the axis's members in `m_octets`; false when one is an object, or none is there.
     bool bOctetsDe(const CleMembres& membres, std::span<const STMembreTCD* const> arbre, bool& bTotal) const;
     bool bUneCleCommencePar(const CTableauValeursVM& debut, size_t niveau) const;
@@ -145,6 +147,10 @@ private:
     /// members of the tree.
     std::vector<const CValeurVM*> m_derniere;
     uint32_t m_nDerniere = kTotal;
+    /// For an axis of one field, the key of each member of the tree at its dimension, by the member's number, once
+    /// one of its cells has come, or kSansCle: a row that comes back is then found without its bytes.
+    static constexpr uint32_t kSansCle = UINT32_MAX;
+    std::vector<uint32_t> m_parMembre;
     bool m_bTotal = false;
 };
 
