@@ -352,7 +352,10 @@ Document withHeadings(const std::string& instruction) {
     const auto paragraph = [](const std::string& style, const std::string& content) {
         return "<p><pPr><pStyle val=\"" + style + "\"/></pPr>" + content + "</p>";
     };
-    return Document("<p>" + field(instruction, "{old}") + "</p>" + paragraph("H1", "{One}") +
+    // The table's paragraph has properties of its own, so that an undo that forgot the entries' style could not pass
+    // for the removal of the properties that the style made.
+    return Document(R"(<p><pPr><jc val="center"/></pPr>)" + field(instruction, "{old}") + "</p>" +
+                        paragraph("H1", "{One}") +
                         paragraph("H2", kPageBreak + "{Two}") + paragraph("H1", "") + paragraph("Mine", "{Mine}") +
                         R"(<p><r><rPr><rStyle val="H1Char"/></rPr><t>Linked</t></r></p>)",
                     [](Docx& docx) {
