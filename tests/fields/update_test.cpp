@@ -355,9 +355,8 @@ Document withHeadings(const std::string& instruction) {
     // The table's paragraph has properties of its own, so that an undo that forgot the entries' style could not pass
     // for the removal of the properties that the style made.
     return Document(R"(<p><pPr><jc val="center"/></pPr>)" + field(instruction, "{old}") + "</p>" +
-                        paragraph("H1", "{One}") +
-                        paragraph("H2", kPageBreak + "{Two}") + paragraph("H1", "") + paragraph("Mine", "{Mine}") +
-                        R"(<p><r><rPr><rStyle val="H1Char"/></rPr><t>Linked</t></r></p>)",
+                        paragraph("H1", "{One}") + paragraph("H2", kPageBreak + "{Two}") + paragraph("H1", "") +
+                        paragraph("Mine", "{Mine}") + R"(<p><r><rPr><rStyle val="H1Char"/></rPr><t>Linked</t></r></p>)",
                     [](Docx& docx) {
                         docx.with(ETypeElement::PartieStyles, fromShort(R"(
                 <style type="paragraph" styleId="H1"><name val="Heading 1"/></style>
