@@ -20,6 +20,7 @@
 #include "runtime/values/value.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/document/support/document_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zo::test {
 namespace {
@@ -346,6 +347,30 @@ TEST(Fields, AnUpdateOutsideAnEmptyHistoryRecordsNothing) {
     nMetAJourChamps(doc, ~0u, false);
     EXPECT_EQ(textOf(doc), "New*\n");
     EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
+}
+
+TEST(Fields, ASaveUnderANewNameShowsItInOneStep) {
+    const TemporaryFolder folder;
+    const Document doc("<p>{a}" + field("FILENAME", "{old.docx}") + field("FILENAME \\p", "{x}<r><tab/></r>") + "</p>");
+    const std::string before = doc.shown();
+    {
+        const CVerrouEcritureDocument lock(doc);
+        TexteRicheDe(doc).RemplaceTexte(u"Q", 0, 1, 0);
+    }
+    const std::string typed = doc.shown();
+    CXError error;
+    ASSERT_TRUE(doc->bEnregistreFichier(error, (folder / "new.docx").u16string()));
+    const std::string saved = doc.shown();
+    EXPECT_EQ(count(saved, "<t>new.docx</t>"), 1u) << saved;
+    EXPECT_EQ(count(saved, "<t>" + (folder / "new.docx").string() + "</t>"), 1u) << saved;
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 2u) << "the typing, then both names";
+    doc.undo();
+    EXPECT_EQ(doc.shown(), typed);
+    doc.undo();
+    EXPECT_EQ(doc.shown(), before);
+    doc.redo();
+    doc.redo();
+    EXPECT_EQ(doc.shown(), saved);
 }
 
 Document withHeadings(const std::string& instruction) {
