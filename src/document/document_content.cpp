@@ -187,7 +187,12 @@ bool CDocument::bEnregistreFichier(CXError& erreur, std::u16string_view chemin) 
         if (erreur.eGetNiveau() == ENiveauErreur::Erreur) erreur.SetNiveau(ENiveauErreur::Avertissement);
         return false;
     }
-    if (!chemin.empty()) MetAJourChamps(*this, kChampNomFichier);
+    if (!chemin.empty()) {
+        // The new names are one step: each field's result is replaced in several, and undoing only the last of them
+        // would show the new name and the old one together.
+        const CPorteeGroupe groupe(this);
+        MetAJourChamps(*this, kChampNomFichier);
+    }
     m_annulation.MarqueEnregistre();
     return true;
 }

@@ -20,6 +20,7 @@
 #include "runtime/values/value.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/document/support/document_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zo::test {
 namespace {
@@ -348,13 +349,39 @@ TEST(Fields, AnUpdateOutsideAnEmptyHistoryRecordsNothing) {
     EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
 }
 
+TEST(Fields, ASaveUnderANewNameShowsItInOneStep) {
+    const TemporaryFolder folder;
+    const Document doc("<p>{a}" + field("FILENAME", "{old.docx}") + field("FILENAME \\p", "{x}<r><tab/></r>") + "</p>");
+    const std::string before = doc.shown();
+    {
+        const CVerrouEcritureDocument lock(doc);
+        TexteRicheDe(doc).RemplaceTexte(u"Q", 0, 1, 0);
+    }
+    const std::string typed = doc.shown();
+    CXError error;
+    ASSERT_TRUE(doc->bEnregistreFichier(error, (folder / "new.docx").u16string()));
+    const std::string saved = doc.shown();
+    EXPECT_EQ(count(saved, "<t>new.docx</t>"), 1u) << saved;
+    EXPECT_EQ(count(saved, "<t>" + (folder / "new.docx").string() + "</t>"), 1u) << saved;
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 2u) << "the typing, then both names";
+    doc.undo();
+    EXPECT_EQ(doc.shown(), typed);
+    doc.undo();
+    EXPECT_EQ(doc.shown(), before);
+    doc.redo();
+    doc.redo();
+    EXPECT_EQ(doc.shown(), saved);
+}
+
 Document withHeadings(const std::string& instruction) {
     const auto paragraph = [](const std::string& style, const std::string& content) {
         return "<p><pPr><pStyle val=\"" + style + "\"/></pPr>" + content + "</p>";
     };
-    return Document("<p>" + field(instruction, "{old}") + "</p>" + paragraph("H1", "{One}") +
-                        paragraph("H2", kPageBreak + "{Two}") + paragraph("H1", "") + paragraph("Mine", "{Mine}") +
-                        R"(<p><r><rPr><rStyle val="H1Char"/></rPr><t>Linked</t></r></p>)",
+    // The table's paragraph has properties of its own, so that an undo that forgot the entries' style could not pass
+    // for the removal of the properties that the style made.
+    return Document(R"(<p><pPr><jc val="center"/></pPr>)" + field(instruction, "{old}") + "</p>" +
+                        paragraph("H1", "{One}") + paragraph("H2", kPageBreak + "{Two}") + paragraph("H1", "") +
+                        paragraph("Mine", "{Mine}") + R"(<p><r><rPr><rStyle val="H1Char"/></rPr><t>Linked</t></r></p>)",
                     [](Docx& docx) {
                         docx.with(ETypeElement::PartieStyles, fromShort(R"(
                 <style type="paragraph" styleId="H1"><name val="Heading 1"/></style>
