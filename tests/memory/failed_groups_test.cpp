@@ -50,23 +50,24 @@ void expectOldOrNewWithOneStep(const char* what, const char* body, const Operati
     const Seen after(*doc);
     ASSERT_NE(after.body, before.body) << "an operation that changes nothing cannot show a half-made change";
     ASSERT_EQ(after.undos, before.undos + 1) << "with memory to spare, the operation is one step";
-    const size_t refused = failEachAllocationInTurn(fresh, [&] { operation(*doc); },
-                                                    [&](size_t allowed) {
-                                                        const Seen now(*doc);
-                                                        if (now == after) {
-                                                            doc->undo();
-                                                            EXPECT_EQ(doc->shown(), before.body)
-                                                                << allowed << " allocations: undoing the step";
-                                                        } else {
-                                                            EXPECT_EQ(now, before) << allowed << " allocations";
-                                                        }
-                                                    });
+    const size_t refused = failEachAllocationInTurn(
+        fresh, [&] { operation(*doc); },
+        [&](size_t allowed) {
+            const Seen now(*doc);
+            if (now == after) {
+                doc->undo();
+                EXPECT_EQ(doc->shown(), before.body) << allowed << " allocations: undoing the step";
+            } else {
+                EXPECT_EQ(now, before) << allowed << " allocations";
+            }
+        });
     EXPECT_GT(refused, 0u) << "no allocation of the operation was refused";
 }
 
 constexpr const char* kLayouts =
-    R"(<p><pPr><spacing before="120" after="240"/><ind left="567" right="283"/><jc val="center"/></pPr>{a}</p>)"
-    "<p>{x}</p>";
+    R"(<p><pPr><pBdr><top val="single" sz="4" space="1" color="FF0000"/><left val="double" sz="8" space="4"/></pBdr>)"
+    R"(<shd val="clear" color="auto" fill="FFFF00"/><spacing before="120" after="240"/><ind left="567" right="283"/>)"
+    R"(<jc val="center"/></pPr>{a}</p><p>{x}</p>)";
 constexpr const char* kFormats = R"(<p><r><rPr><b/><i/><u val="single"/><sz val="28"/></rPr><t>a</t></r>{x}</p>)";
 
 TEST(FailedGroups, LeaveTheDocumentAsItWasOrWholeWithOneStep) {
