@@ -1,6 +1,8 @@
 // document/undo/action.h: a change of a document that can be undone.
 #pragma once
 
+#include <algorithm>
+
 #include "abi/ref.h"
 #include "runtime/containers/room.h"
 #include "runtime/modification.h"
@@ -49,6 +51,13 @@ public:
     /// Room for the next `Ajoute`, which then takes no memory.
     void PrevoitAction() { PrevoitPlace(m_actions); }
     bool bEstVide() const { return m_actions.empty(); }
+    size_t nGetNombreEtapes() const { return m_actions.size(); }
+    IActionAnnulable& Derniere() { return *m_actions.back(); }
+    /// Lets the last step go, which takes no memory.
+    void RetireDerniere() {
+        m_nSignalements -= std::min(m_nSignalements, m_actions.back()->nGetNombreSignalements());
+        m_actions.pop_back();
+    }
     /// Lets every step go, and stays open for those that follow.
     void Vide() {
         m_actions.clear();

@@ -1,12 +1,14 @@
 // document/undo/undo_manager.cpp: recording, merging, grouping, undoing and redoing.
 #include "document/undo/undo_manager.h"
 
+#include <exception>
 #include <new>
 #include <optional>
 #include <utility>
 
 #include "document/document.h"
 #include "module/thread_flags.h"
+#include "ooxml/wordml/editing/journal.h"
 #include "runtime/containers/room.h"
 #include "runtime/scope_exit.h"
 
@@ -68,6 +70,7 @@ bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
             if (!bFait) return false;
             bIntacte = false;
             if (!bSansAnnulation()) {
+                PrevoitRepriseDansGroupe(*action, liste, bIntacte);
                 bNotifie = bEmpile(action);
             } else if (tnSuitesDerniereEtape > 0 && tnExecutions == 0 && m_nEnRejeu == 0) {
                 bNotifie = bJointALaDerniere(action);
@@ -96,6 +99,29 @@ void CGestionnaireAnnulation::PrevoitSignalements() noexcept {
             PrevoitPlace(m_signalements, pile->back().action->nGetNombreSignalements());
         } catch (const std::bad_alloc&) {
         }
+    }
+}
+
+/// In an open group, makes the room for what undoing the group with the action in it reports, so that taking the
+/// group back after a failure wants none. Without that room, the action is undone at once, reporting into the list of
+/// what it did, which holds room enough, and the shortage goes on: the action has left no trace.
+void CGestionnaireAnnulation::PrevoitRepriseDansGroupe(IActionAnnulable& action, CTableauModifications& liste,
+                                                       bool& bIntacte) {
+    const std::lock_guard garde(m_section);
+    const CGroupeActions* groupe = pclGetGroupeOuvert();
+    if (!groupe) return;
+    try {
+        PrevoitPlace(m_signalements,
+                     m_signalements.size() + groupe->nGetNombreSignalements() + action.nGetNombreSignalements());
+    } catch (const std::bad_alloc&) {
+        const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
+        ++m_nEnRejeu;
+        const CEnSortie fin([this] { --m_nEnRejeu; });
+        liste.clear();
+        action.Annule(liste);
+        liste.clear();
+        bIntacte = true;
+        throw;
     }
 }
 
@@ -200,8 +226,92 @@ void CGestionnaireAnnulation::DebutGroupe() {
     if (bSansAnnulation()) return;
     const std::lock_guard garde(m_section);
     // The group is made before it is counted, so that running out of memory leaves no open group without one.
-    if (m_nImbrication == 0) m_annulations.push_back({Cree<CGroupeActions>(), m_nEtat});
+    if (m_nImbrication == 0) {
+        m_annulations.push_back({Cree<CGroupeActions>(), m_nEtat});
+        ++m_nGroupe;
+    }
     ++m_nImbrication;
+}
+
+CGestionnaireAnnulation::STMarqueGroupe CGestionnaireAnnulation::GetMarqueGroupe() const {
+    const std::lock_guard garde(m_section);
+    const CGroupeActions* groupe = pclGetGroupeOuvert();
+    return groupe ? STMarqueGroupe{m_nGroupe, groupe->nGetNombreEtapes()} : STMarqueGroupe{};
+}
+
+void CGestionnaireAnnulation::AbandonneGroupe(const STMarqueGroupe& marque) noexcept {
+    if (bSansAnnulation()) return;
+    bool bNotifie = false;
+    try {
+        const CVerrouEcritureDocument verrou(m_piDocument);
+        std::unique_lock garde(m_section);
+        if (m_nImbrication == 0) return;
+        if (marque.nGroupe == m_nGroupe) {
+            // An edit whose own undo has failed in this same shortage has left content that the steps no longer
+            // fit: they are dropped, not undone.
+            if (bDefaitInterrompu()) {
+                bNotifie = bOublie();
+            } else {
+                bNotifie = bReprendEtapes(marque.nEtapes, garde);
+            }
+        }
+        if (--m_nImbrication == 0) bNotifie = bFermeGroupe() || bNotifie;
+    } catch (...) {
+        // The lock could not be had: nothing is undone, and the level closes as it would have.
+        const std::lock_guard garde(m_section);
+        if (m_nImbrication > 0 && --m_nImbrication == 0) bNotifie = bFermeGroupe() || bNotifie;
+    }
+    try {
+        if (bNotifie) NotifieEtat();
+    } catch (...) {
+        // A listener that fails now cannot be told of the failure that is already on its way out.
+    }
+}
+
+/// Undoes the steps of the open group past the first `nGardees`, the last first, and lets them go; true when the
+/// history had to be dropped. Called under both locks; the section is let go while the steps run, as in a replay.
+bool CGestionnaireAnnulation::bReprendEtapes(size_t nGardees, std::unique_lock<std::recursive_mutex>& garde) {
+    CGroupeActions& groupe = *pclGetGroupeOuvert();
+    if (groupe.nGetNombreEtapes() <= nGardees) return false;
+    // The room that recording made for undoing the group holds what undoing these steps reports.
+    CTableauModifications liste = std::exchange(m_signalements, {});
+    liste.clear();
+    garde.unlock();
+    bool bMoitie = false;
+    {
+        const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
+        ++m_nEnRejeu;
+        const CEnSortie fin([this] { --m_nEnRejeu; });
+        while (groupe.nGetNombreEtapes() > nGardees) {
+            IActionAnnulable& etape = groupe.Derniere();
+            try {
+                PrevoitPlace(liste, etape.nGetNombreSignalements());
+            } catch (...) {
+                // The step and those before it stay done, and stay in the group, which fits the document.
+                break;
+            }
+            try {
+                etape.Annule(liste);
+            } catch (...) {
+                bMoitie = true;
+                break;
+            }
+            groupe.RetireDerniere();
+        }
+    }
+    try {
+        Publie(liste);
+    } catch (...) {
+        // The content is as the steps left it, whatever a listener makes of it.
+    }
+    liste.clear();
+    garde.lock();
+    m_signalements = std::move(liste);
+    // A step undone in part fits neither side, nor do those around it.
+    if (bMoitie) return bOublie();
+    // Back at the start of the group, the document is in the state that it was in before.
+    if (groupe.bEstVide()) m_nEtat = m_annulations.back().etat;
+    return false;
 }
 
 void CGestionnaireAnnulation::FinGroupe() {
@@ -241,6 +351,7 @@ void CGestionnaireAnnulation::Vide(bool bNotifie) {
         const CVerrouEcritureDocument verrou(m_piDocument);
         const std::lock_guard garde(m_section);
         m_nImbrication = 0;
+        ++m_nGroupe;
         m_retablissements.clear();
         m_annulations.clear();
         m_nEtat = 0;
@@ -249,21 +360,25 @@ void CGestionnaireAnnulation::Vide(bool bNotifie) {
 }
 
 void CGestionnaireAnnulation::OublieHistorique() {
-    {
-        const CVerrouEcritureDocument verrou(m_piDocument);
-        const std::lock_guard garde(m_section);
-        if (m_annulations.empty() && m_retablissements.empty()) return;
-        // The open group is emptied and put back, which takes no memory: this also runs when memory has run out.
-        std::optional<STEntree> ouvert;
-        if (m_nImbrication > 0) {
-            ouvert = std::move(m_annulations.back());
-            ouvert->action->pclEnGroupe()->Vide();
-        }
-        m_retablissements.clear();
-        m_annulations.clear();
-        if (ouvert) m_annulations.push_back(std::move(*ouvert));
+    if (bOublie()) NotifieEtat();
+}
+
+/// False when there was no history to drop.
+bool CGestionnaireAnnulation::bOublie() {
+    const CVerrouEcritureDocument verrou(m_piDocument);
+    const std::lock_guard garde(m_section);
+    if (m_annulations.empty() && m_retablissements.empty()) return false;
+    // The open group is emptied and put back, which takes no memory: this also runs when memory has run out.
+    std::optional<STEntree> ouvert;
+    if (m_nImbrication > 0) {
+        ouvert = std::move(m_annulations.back());
+        ouvert->action->pclEnGroupe()->Vide();
+        ++m_nGroupe;
     }
-    NotifieEtat();
+    m_retablissements.clear();
+    m_annulations.clear();
+    if (ouvert) m_annulations.push_back(std::move(*ouvert));
+    return true;
 }
 
 size_t CGestionnaireAnnulation::nGetNbAnnulations() const {
@@ -292,12 +407,20 @@ void CGestionnaireAnnulation::NotifieEtat() const {
     if (m_piDocument) m_piDocument->pclGetCentreNotification()->etatAnnulation.Diffuse();
 }
 
-CPorteeGroupe::CPorteeGroupe(IDocument* histoire) : m_pGestionnaire(pclGestionnaireDe(histoire)) {
-    if (m_pGestionnaire) m_pGestionnaire->DebutGroupe();
+CPorteeGroupe::CPorteeGroupe(IDocument* histoire)
+    : m_pGestionnaire(pclGestionnaireDe(histoire)), m_nExceptions(std::uncaught_exceptions()) {
+    if (!m_pGestionnaire) return;
+    m_pGestionnaire->DebutGroupe();
+    m_marque = m_pGestionnaire->GetMarqueGroupe();
 }
 
 CPorteeGroupe::~CPorteeGroupe() {
-    if (m_pGestionnaire) m_pGestionnaire->FinGroupe();
+    if (!m_pGestionnaire) return;
+    if (std::uncaught_exceptions() > m_nExceptions) {
+        m_pGestionnaire->AbandonneGroupe(m_marque);
+    } else {
+        m_pGestionnaire->FinGroupe();
+    }
 }
 
 CPorteeSuiteDerniereEtape::CPorteeSuiteDerniereEtape() {

@@ -25,6 +25,19 @@ public:
     /// Groups nest, and the outermost is one step. Prefer `CPorteeGroupe`.
     void DebutGroupe();
     void FinGroupe();
+    /// Where the open group stands: which group it is, and how many steps it holds.
+    struct STMarqueGroupe {
+        uint64_t nGroupe = 0;  ///< 0 for none.
+        size_t nEtapes = 0;
+    };
+    STMarqueGroupe GetMarqueGroupe() const;
+    /// Closes one nesting level, as `FinGroupe`, for an operation that has failed: the steps that the open group has
+    /// taken since `marque` are undone, the last first, and let go, so that the document is as the operation found it
+    /// and the history holds no half step. What came before the mark, and the levels around, stay as they are. This
+    /// takes no memory when each step reports no more than it did when it was recorded, which made the room for it.
+    /// Should an undo want memory all the same, the steps not yet undone stay in the group, which then fits the
+    /// document; should an undo fail halfway, the history is dropped as after any change made in part.
+    void AbandonneGroupe(const STMarqueGroupe& marque) noexcept;
     CGroupeActions* pclGetGroupeOuvert() const;
 
     /// The next action will not be merged into the last.
@@ -54,11 +67,14 @@ private:
     using CPileActions = std::vector<STEntree>;
 
     void PrevoitEtape();
+    void PrevoitRepriseDansGroupe(IActionAnnulable& action, CTableauModifications& liste, bool& bIntacte);
     void PrevoitSignalements() noexcept;
     bool bEmpile(const Ref<IActionAnnulable>& action);
     bool bJointALaDerniere(const Ref<IActionAnnulable>& action);
     void Rejoue(CPileActions& source, CPileActions& cible);
     bool bFermeGroupe();
+    bool bReprendEtapes(size_t nGardees, std::unique_lock<std::recursive_mutex>& garde);
+    bool bOublie();
     void Publie(const CTableauModifications& liste) const;
     void NotifieEtat() const;
 
@@ -72,12 +88,15 @@ private:
     CPileActions m_annulations;
     CPileActions m_retablissements;
     uint32_t m_nImbrication = 0;  ///< While it is not 0, the last action to undo is the open group.
+    /// Changes whenever a group is made, or emptied: a mark of another group, or of steps gone, takes nothing back.
+    uint64_t m_nGroupe = 0;
     /// The room for what the next undo or redo reports, made as each step is recorded: a replay that ran out of memory
     /// once it had begun would drop the whole history.
     CTableauModifications m_signalements;
 };
 
-/// What is recorded until the scope is left is one step. A story without a document groups nothing.
+/// What is recorded until the scope is left is one step. A story without a document groups nothing. Left by an
+/// exception, the scope takes back what it recorded (`AbandonneGroupe`): an operation that fails leaves no half step.
 class [[nodiscard]] CPorteeGroupe {
 public:
     explicit CPorteeGroupe(IDocument* histoire);
@@ -88,6 +107,8 @@ public:
 
 private:
     CGestionnaireAnnulation* m_pGestionnaire;
+    CGestionnaireAnnulation::STMarqueGroupe m_marque;
+    int m_nExceptions;
 };
 
 /// What this thread executes outside the history (under `EDrapeauThread::SansAnnulation`) while the scope lasts follows

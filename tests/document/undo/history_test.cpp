@@ -1,6 +1,8 @@
 // tests/document/undo/history_test.cpp: recording, merging, grouping, and commands that are undone and redone.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "document/stories/header_commands.h"
 #include "document/undo/property_command.h"
 #include "module/thread_flags.h"
@@ -105,6 +107,36 @@ TEST_F(History, OnlyTheOutermostGroupWithContentIsAStep) {
     EXPECT_EQ(text, "bce");
     EXPECT_EQ(counts(), Counts(2, 0));
     EXPECT_EQ(told, 1);
+}
+
+TEST_F(History, AGroupThatAnExceptionLeavesTakesBackItsOwnSteps) {
+    type("a");
+    doc.undo();
+    told = 0;
+    const auto failing = [&](const char* letters) {
+        const CPorteeGroupe group(doc);
+        type(letters), type(letters);
+        throw std::runtime_error("refused halfway");
+    };
+    EXPECT_THROW(failing("b"), std::runtime_error);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(counts(), Counts(0, 1)) << "nothing is left of it, and what there was to redo stays";
+    EXPECT_EQ(told + doc->nGetEtatModification(), 0);
+
+    // Inside another group, the steps before it and after it are the outer group's one step.
+    {
+        const CPorteeGroupe outer(doc);
+        type("c");
+        EXPECT_THROW(failing("d"), std::runtime_error);
+        EXPECT_EQ(text, "c");
+        type("e");
+    }
+    EXPECT_EQ(text, "ce");
+    EXPECT_EQ(counts(), Counts(1, 0));
+    doc.undo();
+    EXPECT_EQ(text, "");
+    doc.redo();
+    EXPECT_EQ(text, "ce");
 }
 
 TEST_F(History, AGroupReportsEveryChildAndUndoReportsTheOpposite) {

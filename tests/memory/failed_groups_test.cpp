@@ -1,0 +1,136 @@
+// tests/memory/failed_groups_test.cpp: an operation that records several steps as one, and that memory runs out for
+// partway, leaves the document as it was with no step of its own, or whole with its one step.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "document/editing/replace_all.h"
+#include "document/editing/rich_text.h"
+#include "document/objects/formats/character_format_object.h"
+#include "document/objects/formats/paragraph_layout_object.h"
+#include "document/undo/undo_manager.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "runtime/errors/error.h"
+#include "tests/document/support/document_fixture.h"
+#include "tests/memory/heap.h"
+
+namespace zo::test {
+namespace {
+
+using Operation = std::function<void(const Document&)>;
+
+/// What a test reads of the document: its body, and how many steps there are to undo and to redo.
+struct Seen {
+    std::string body;
+    size_t undos = 0;
+    size_t redos = 0;
+
+    explicit Seen(const Document& doc)
+        : body(doc.shown()), undos(doc.history().nGetNbAnnulations()), redos(doc.history().nGetNbRetablissements()) {}
+    bool operator==(const Seen&) const = default;
+};
+
+void PrintTo(const Seen& seen, std::ostream* out) {
+    *out << seen.body << " (" << seen.undos << " to undo, " << seen.redos << " to redo)";
+}
+
+/// Runs `operation` on the document that `body` gives, with ever more allocations allowed. After each refused run the
+/// document is as it was, with its history, or as after a run with memory to spare, and then one undo brings back the
+/// document that it was.
+void expectOldOrNewWithOneStep(const char* what, const char* body, const Operation& operation) {
+    SCOPED_TRACE(what);
+    std::optional<Document> doc;
+    const auto fresh = [&] { doc.emplace(body); };
+    fresh();
+    const Seen before(*doc);
+    operation(*doc);
+    const Seen after(*doc);
+    ASSERT_NE(after.body, before.body) << "an operation that changes nothing cannot show a half-made change";
+    ASSERT_EQ(after.undos, before.undos + 1) << "with memory to spare, the operation is one step";
+    const size_t refused = failEachAllocationInTurn(
+        fresh, [&] { operation(*doc); },
+        [&](size_t allowed) {
+            const Seen now(*doc);
+            if (now == after) {
+                doc->undo();
+                EXPECT_EQ(doc->shown(), before.body) << allowed << " allocations: undoing the step";
+            } else {
+                EXPECT_EQ(now, before) << allowed << " allocations";
+            }
+        });
+    EXPECT_GT(refused, 0u) << "no allocation of the operation was refused";
+}
+
+constexpr const char* kLayouts =
+    R"(<p><pPr><pBdr><top val="single" sz="4" space="1" color="FF0000"/><left val="double" sz="8" space="4"/></pBdr>)"
+    R"(<shd val="clear" color="auto" fill="FFFF00"/><spacing before="120" after="240"/><ind left="567" right="283"/>)"
+    R"(<jc val="center"/></pPr>{a}</p><p>{x}</p>)";
+constexpr const char* kFormats = R"(<p><r><rPr><b/><i/><u val="single"/><sz val="28"/></rPr><t>a</t></r>{x}</p>)";
+
+TEST(FailedGroups, LeaveTheDocumentAsItWasOrWholeWithOneStep) {
+    CXError error;
+    const struct {
+        const char* what;
+        const char* body;
+        Operation operation;
+    } cases[] = {
+        {"a paragraph's layout copied", kLayouts,
+         [&](const Document& doc) {
+             const auto source = pclCreeDocMiseEnPageVM(CCibleFormat(doc.get(), &doc.nth<CElementW_p>(0)));
+             pclCreeDocMiseEnPageVM(CCibleFormat(doc.get(), &doc.nth<CElementW_p>(1)))
+                 ->vCopieDepuis(*source, {nullptr, error});
+         }},
+        {"a character format copied", kFormats,
+         [&](const Document& doc) {
+             const auto source = pclCreeDocMiseEnFormeVM(doc.range(0, 1));
+             pclCreeDocMiseEnFormeVM(doc.range(1, 1))->vCopieDepuis(*source, {nullptr, error});
+         }},
+        {"every occurrence replaced", "<p>{one two one two one}</p>",
+         [](const Document& doc) { nRemplaceOccurrences(*doc, {.texte = u"one"}, u"three"); }},
+        {"a bookmark placed over a range", "<p>{some text}</p>",
+         [](const Document& doc) { TexteRicheDe(*doc).PlaceSignet(u"mark", *doc.range(1, 3)); }},
+    };
+    for (const auto& c : cases) expectOldOrNewWithOneStep(c.what, c.body, c.operation);
+}
+
+/// An inner operation that fails takes back its own steps only: the step of the group around it, which goes on, is
+/// kept, and the whole is still one step.
+TEST(FailedGroups, LeaveTheGroupAroundThemWithItsOwnSteps) {
+    std::optional<Document> doc;
+    CXError error;
+    const auto fresh = [&] { doc.emplace(kLayouts); };
+    const auto typing = [&] { TexteRicheDe(**doc).RemplaceTexte(u"z", 0, 0, 0); };
+    const auto operation = [&] {
+        const CPorteeGroupe outer(*doc);
+        typing();
+        const auto source = pclCreeDocMiseEnPageVM(CCibleFormat(doc->get(), &doc->nth<CElementW_p>(0)));
+        try {
+            pclCreeDocMiseEnPageVM(CCibleFormat(doc->get(), &doc->nth<CElementW_p>(1)))
+                ->vCopieDepuis(*source, {nullptr, error});
+        } catch (const std::bad_alloc&) {
+        }
+    };
+    fresh();
+    const Seen before(*doc);
+    typing();
+    const Seen typed(*doc);
+    fresh();
+    operation();
+    const Seen after(*doc);
+    ASSERT_EQ(after.undos, 1u);
+    ASSERT_NE(after.body, typed.body);
+    const size_t refused = failEachAllocationInTurn(fresh, operation, [&](size_t allowed) {
+        const Seen now(*doc);
+        if (now == before) return;
+        EXPECT_TRUE(now == typed || now == after) << allowed << " allocations: " << testing::PrintToString(now);
+        doc->undo();
+        EXPECT_EQ(doc->shown(), before.body) << allowed << " allocations: undoing the step";
+    });
+    EXPECT_GT(refused, 0u);
+}
+
+}  // namespace
+}  // namespace zo::test
