@@ -185,6 +185,18 @@ TEST(Html, StylesAreClassesOrInline) {
     EXPECT_LT(inlined.find("margin-left:10.0pt"), inlined.find("margin-left:20.0pt")) << "the paragraph's own must win";
 }
 
+TEST(Html, OfTwoStylesWithOneIdentifierTheClassIsTheOneTheDocumentUses) {
+    const Document doc(R"(<p><pPr><pStyle val="S"/></pPr>{a}</p>)", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles, fromShort(R"(
+            <style type="paragraph" styleId="S"><pPr><outlineLvl val="0"/></pPr><rPr><b/></rPr></style>
+            <style type="paragraph" styleId="S"><pPr/><rPr><i/></rPr></style>)"));
+    });
+    const std::string page = pageOf(doc);
+    EXPECT_EQ(page.find(".S {"), page.rfind(".S {")) << page;
+    EXPECT_HOLDS(page, ".S {\r\n\tfont-style:italic;");
+    EXPECT_HOLDS(page, "<p class=\"S\">a</p>");
+}
+
 TEST(Html, LabelsCountOnAndStayInTheirParagraph) {
     const std::string item = R"(<p><pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>)";
     const std::string body =
