@@ -197,6 +197,19 @@ TEST(Html, OfTwoStylesWithOneIdentifierTheClassIsTheOneTheDocumentUses) {
     EXPECT_HOLDS(page, "<p class=\"S\">a</p>");
 }
 
+TEST(Html, ACharacterStyleNamedLikeAnotherRunsCSSHasASpanOfItsOwn) {
+    const Document doc(R"(<p><r><rPr><b/></rPr><t>a</t></r><r><rPr><rStyle val="font-weight:bold;"/></rPr><t>b</t></r>)"
+                       R"(<r><rPr><b/></rPr><t>c</t></r></p>)",
+                       [](Docx& docx) {
+                           docx.with(ETypeElement::PartieStyles, fromShort(R"(
+                               <style type="character" styleId="font-weight:bold;"><rPr><u val="single"/></rPr></style>)"));
+                       });
+    EXPECT_EQ(bodyOf(doc),
+              "<p style=\"margin:0;\"><span style=\"font-weight:bold;\">a</span>"
+              "<span class=\"font-weight_003Abold_003B\"><span style=\"text-decoration:underline ;\">b</span></span>"
+              "<span style=\"font-weight:bold;\">c</span></p>");
+}
+
 TEST(Html, LabelsCountOnAndStayInTheirParagraph) {
     const std::string item = R"(<p><pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>)";
     const std::string body =
