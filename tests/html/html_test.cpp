@@ -160,6 +160,17 @@ TEST(Html, NoSpanCrossesTheEdgeOfALink) {
     EXPECT_HOLDS(bodyOf(doc), span + "<a href=\"http://a/\">" + span + "</a>" + span);
 }
 
+TEST(Html, ALinkInsideAnotherEndsItAndGivesItBackAfterwards) {
+    const Document doc(R"(<p><hyperlink r:id="a">{a}<hyperlink r:id="b">{b}</hyperlink>{c}</hyperlink>{d}</p>)",
+                       [](Docx& docx) {
+                           docx.relate("word/document.xml", "hyperlink", "http://a/", "a", true);
+                           docx.relate("word/document.xml", "hyperlink", "http://b/", "b", true);
+                       });
+    EXPECT_EQ(bodyOf(doc),
+              "<p style=\"margin:0;\"><a href=\"http://a/\">a</a><a href=\"http://b/\">b</a>"
+              "<a href=\"http://a/\">c</a>d</p>");
+}
+
 TEST(Html, AFarTabStopGivesABoundedFiller) {
     const Document doc(R"(<p><pPr><tabs><tab val="left" pos="100000000"/></tabs></pPr><r><tab/></r></p>)");
     EXPECT_LT(bodyOf(doc).size(), 4000u);

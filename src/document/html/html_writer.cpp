@@ -142,7 +142,10 @@ EVisite CEcrivainHTML::vFinParagraphe(IParagrapheDocument&, bool bVide) {
 EVisite CEcrivainHTML::vDebutLien(IHyperlienDocument& lien) {
     if (!bEstEcrit(lien)) return EVisite::Entre;
     FermeSpan();
-    m_page += "<a href=\"" + sEchappeAttribut(lien.GetCible()) + "\">";
+    // A page's links do not nest: an inner one ends the outer one, which takes up again after it.
+    if (!m_liens.empty()) m_page += "</a>";
+    m_liens.push_back("<a href=\"" + sEchappeAttribut(lien.GetCible()) + "\">");
+    m_page += m_liens.back();
     return EVisite::Entre;
 }
 
@@ -150,6 +153,8 @@ EVisite CEcrivainHTML::vFinLien(IHyperlienDocument& lien) {
     if (!bEstEcrit(lien)) return EVisite::Continue;
     FermeSpan();  // A browser ends it with the link, so the next run cannot share it.
     m_page += "</a>";
+    if (!m_liens.empty()) m_liens.pop_back();
+    if (!m_liens.empty()) m_page += m_liens.back();
     return EVisite::Continue;
 }
 

@@ -99,6 +99,7 @@ private:
 
     STParagraphe m_paragraphe;
     std::u16string m_sDiv;                  ///< The CSS of the open div; empty when there is none.
+    std::vector<std::string> m_liens;       ///< The opening tags of the links that are open, the innermost last.
     std::optional<CCouleur> m_fondCellule;  ///< The last shading met in the cell.
     /// What lies behind the body, then behind each open table: the colour of the cell that holds it.
     std::vector<std::optional<CCouleur>> m_fondsAutour{std::nullopt};
