@@ -160,15 +160,16 @@ TEST(Html, NoSpanCrossesTheEdgeOfALink) {
     EXPECT_HOLDS(bodyOf(doc), span + "<a href=\"http://a/\">" + span + "</a>" + span);
 }
 
-TEST(Html, ALinkInsideAnotherEndsItAndGivesItBackAfterwards) {
-    const Document doc(R"(<p><hyperlink r:id="a">{a}<hyperlink r:id="b">{b}</hyperlink>{c}</hyperlink>{d}</p>)",
+TEST(Html, ALinkOrABookmarkInsideALinkEndsItAndGivesItBackAfterwards) {
+    const Document doc(R"(<p><hyperlink r:id="a">{a}<hyperlink r:id="b">{b}</hyperlink>{c})"
+                       R"(<bookmarkStart id="1" name="m"/>{e}</hyperlink>{d}</p>)",
                        [](Docx& docx) {
                            docx.relate("word/document.xml", "hyperlink", "http://a/", "a", true);
                            docx.relate("word/document.xml", "hyperlink", "http://b/", "b", true);
                        });
     EXPECT_EQ(bodyOf(doc),
               "<p style=\"margin:0;\"><a href=\"http://a/\">a</a><a href=\"http://b/\">b</a>"
-              "<a href=\"http://a/\">c</a>d</p>");
+              "<a href=\"http://a/\">c</a><a name=\"m\"></a><a href=\"http://a/\">e</a>d</p>");
 }
 
 TEST(Html, AFarTabStopGivesABoundedFiller) {

@@ -159,7 +159,14 @@ EVisite CEcrivainHTML::vFinLien(IHyperlienDocument& lien) {
 }
 
 EVisite CEcrivainHTML::vDebutSignet(ISignetTexte& signet) {
-    if (!signet.GetNom().empty()) m_page += "<a name=\"" + sEchappeAttribut(signet.GetNom()) + "\"></a>";
+    if (signet.GetNom().empty()) return EVisite::Continue;
+    // Its element is a link's, which would end the link that holds it.
+    if (!m_liens.empty()) {
+        FermeSpan();
+        m_page += "</a>";
+    }
+    m_page += "<a name=\"" + sEchappeAttribut(signet.GetNom()) + "\"></a>";
+    if (!m_liens.empty()) m_page += m_liens.back();
     return EVisite::Continue;
 }
 
