@@ -160,6 +160,18 @@ TEST(Html, NoSpanCrossesTheEdgeOfALink) {
     EXPECT_HOLDS(bodyOf(doc), span + "<a href=\"http://a/\">" + span + "</a>" + span);
 }
 
+TEST(Html, ALinkOrABookmarkInsideALinkEndsItAndGivesItBackAfterwards) {
+    const Document doc(R"(<p><hyperlink r:id="a">{a}<hyperlink r:id="b">{b}</hyperlink>{c})"
+                       R"(<bookmarkStart id="1" name="m"/>{e}</hyperlink>{d}</p>)",
+                       [](Docx& docx) {
+                           docx.relate("word/document.xml", "hyperlink", "http://a/", "a", true);
+                           docx.relate("word/document.xml", "hyperlink", "http://b/", "b", true);
+                       });
+    EXPECT_EQ(bodyOf(doc),
+              "<p style=\"margin:0;\"><a href=\"http://a/\">a</a><a href=\"http://b/\">b</a>"
+              "<a href=\"http://a/\">c</a><a name=\"m\"></a><a href=\"http://a/\">e</a>d</p>");
+}
+
 TEST(Html, AFarTabStopGivesABoundedFiller) {
     const Document doc(R"(<p><pPr><tabs><tab val="left" pos="100000000"/></tabs></pPr><r><tab/></r></p>)");
     EXPECT_LT(bodyOf(doc).size(), 4000u);
@@ -183,6 +195,31 @@ TEST(Html, StylesAreClassesOrInline) {
     EXPECT_EQ(inlined.find("<style"), inlined.npos);
     EXPECT_HOLDS(inlined, "<p style=\"margin:0;font-weight:bold;");
     EXPECT_LT(inlined.find("margin-left:10.0pt"), inlined.find("margin-left:20.0pt")) << "the paragraph's own must win";
+}
+
+TEST(Html, OfTwoStylesWithOneIdentifierTheClassIsTheOneTheDocumentUses) {
+    const Document doc(R"(<p><pPr><pStyle val="S"/></pPr>{a}</p>)", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles, fromShort(R"(
+            <style type="paragraph" styleId="S"><pPr><outlineLvl val="0"/></pPr><rPr><b/></rPr></style>
+            <style type="paragraph" styleId="S"><pPr/><rPr><i/></rPr></style>)"));
+    });
+    const std::string page = pageOf(doc);
+    EXPECT_EQ(page.find(".S {"), page.rfind(".S {")) << page;
+    EXPECT_HOLDS(page, ".S {\r\n\tfont-style:italic;");
+    EXPECT_HOLDS(page, "<p class=\"S\">a</p>");
+}
+
+TEST(Html, ACharacterStyleNamedLikeAnotherRunsCSSHasASpanOfItsOwn) {
+    const Document doc(R"(<p><r><rPr><b/></rPr><t>a</t></r><r><rPr><rStyle val="font-weight:bold;"/></rPr><t>b</t></r>)"
+                       R"(<r><rPr><b/></rPr><t>c</t></r></p>)",
+                       [](Docx& docx) {
+                           docx.with(ETypeElement::PartieStyles, fromShort(R"(
+                               <style type="character" styleId="font-weight:bold;"><rPr><u val="single"/></rPr></style>)"));
+                       });
+    EXPECT_EQ(bodyOf(doc),
+              "<p style=\"margin:0;\"><span style=\"font-weight:bold;\">a</span>"
+              "<span class=\"font-weight_003Abold_003B\"><span style=\"text-decoration:underline ;\">b</span></span>"
+              "<span style=\"font-weight:bold;\">c</span></p>");
 }
 
 TEST(Html, LabelsCountOnAndStayInTheirParagraph) {

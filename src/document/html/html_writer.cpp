@@ -142,7 +142,10 @@ EVisite CEcrivainHTML::vFinParagraphe(IParagrapheDocument&, bool bVide) {
 EVisite CEcrivainHTML::vDebutLien(IHyperlienDocument& lien) {
     if (!bEstEcrit(lien)) return EVisite::Entre;
     FermeSpan();
-    m_page += "<a href=\"" + sEchappeAttribut(lien.GetCible()) + "\">";
+    // A page's links do not nest: an inner one ends the outer one, which takes up again after it.
+    if (!m_liens.empty()) m_page += "</a>";
+    m_liens.push_back("<a href=\"" + sEchappeAttribut(lien.GetCible()) + "\">");
+    m_page += m_liens.back();
     return EVisite::Entre;
 }
 
@@ -150,11 +153,20 @@ EVisite CEcrivainHTML::vFinLien(IHyperlienDocument& lien) {
     if (!bEstEcrit(lien)) return EVisite::Continue;
     FermeSpan();  // A browser ends it with the link, so the next run cannot share it.
     m_page += "</a>";
+    if (!m_liens.empty()) m_liens.pop_back();
+    if (!m_liens.empty()) m_page += m_liens.back();
     return EVisite::Continue;
 }
 
 EVisite CEcrivainHTML::vDebutSignet(ISignetTexte& signet) {
-    if (!signet.GetNom().empty()) m_page += "<a name=\"" + sEchappeAttribut(signet.GetNom()) + "\"></a>";
+    if (signet.GetNom().empty()) return EVisite::Continue;
+    // Its element is a link's, which would end the link that holds it.
+    if (!m_liens.empty()) {
+        FermeSpan();
+        m_page += "</a>";
+    }
+    m_page += "<a name=\"" + sEchappeAttribut(signet.GetNom()) + "\"></a>";
+    if (!m_liens.empty()) m_page += m_liens.back();
     return EVisite::Continue;
 }
 

@@ -33,6 +33,13 @@ private:
         const IFormatParagraphe* paragraphe = nullptr;  ///< For the spacing and the first line.
     };
 
+    /// A span is that of a character style or that of a CSS text, and a style may be named like a CSS text.
+    struct STSpan {
+        bool bDeStyle = false;
+        std::u16string cle;
+        bool operator==(const STSpan&) const = default;
+    };
+
     struct STParagraphe {
         const STStyleNommeHTML* style = nullptr;  ///< Only when it names one.
         std::u16string idStyle;
@@ -40,8 +47,8 @@ private:
         std::vector<STTaquet> taquets;  ///< Those still to be used, from the last to the next.
         int64_t octetsDeLaLigne = 0;
         std::optional<STEtiquetteListe> libelle;  ///< Waits for the first text.
-        /// The character style or the CSS of the span that is open, which the next run may share.
-        std::optional<std::u16string> span;
+        /// The span that is open, which the next run may share.
+        std::optional<STSpan> span;
     };
 
     // html_writer.cpp
@@ -92,6 +99,7 @@ private:
 
     STParagraphe m_paragraphe;
     std::u16string m_sDiv;                  ///< The CSS of the open div; empty when there is none.
+    std::vector<std::string> m_liens;       ///< The opening tags of the links that are open, the innermost last.
     std::optional<CCouleur> m_fondCellule;  ///< The last shading met in the cell.
     /// What lies behind the body, then behind each open table: the colour of the cell that holds it.
     std::vector<std::optional<CCouleur>> m_fondsAutour{std::nullopt};

@@ -60,7 +60,10 @@ void AppliqueMarges(STStyleNommeHTML& entree, const IFormatParagraphe& format, c
 CStylesNommesHTML::CStylesNommesHTML(const CPartieDocx_styles* styles, const IRenduCSS& rendu)
     : m_pStyles(styles), m_rendu(rendu) {
     if (!styles) return;
-    for (CElementW_style* style : styles->ListeEnfantsParType<CElementW_style>()) EnregistreAvecBases(*style);
+    // Of several styles with one identifier, the class is the one that the document's paragraphs and runs take.
+    for (CElementW_style* style : styles->ListeEnfantsParType<CElementW_style>()) {
+        if (styles->pclChercheStyle(style->pszGetIdentifiant()) == style) EnregistreAvecBases(*style);
+    }
     if (const auto* defaut = styles->piGetStyleParagrapheDefaut()) m_sParagrapheDefaut = defaut->GetIdentifiant();
     if (const auto* defaut = styles->pclGetStyleParDefaut(ETypeStyle::Tableau))
         m_sTableauDefaut = defaut->GetIdentifiant();

@@ -100,7 +100,7 @@ bool CEcrivainHTML::bOuvreSpanDeStyle(const std::u16string& identifiant) {
         if (css.empty()) return false;
         OuvreSpan(css);
     }
-    m_paragraphe.span = identifiant;
+    m_paragraphe.span = STSpan{true, identifiant};
     return true;
 }
 
@@ -127,13 +127,13 @@ void CEcrivainHTML::EcritTexte(std::u16string_view texte, CElementOOXML& source)
     // Direct formatting is a span of its own inside that of a character style, and else one that runs may share.
     const std::u16string idStyle(format.GetStyleCaractere());
     const bool bDansUnStyle = !idStyle.empty() && idStyle != m_paragraphe.idStyle &&
-                              (m_paragraphe.span == idStyle || bOuvreSpanDeStyle(idStyle));
+                              (m_paragraphe.span == STSpan{true, idStyle} || bOuvreSpanDeStyle(idStyle));
     // That span hides what the paragraph's class gives.
     const std::u16string css = bDansUnStyle ? m_rendu.vsRendStyle(direct) : sStyleDirect(direct);
-    if (!bDansUnStyle && (css.empty() || m_paragraphe.span != css)) FermeSpan();
+    if (!bDansUnStyle && (css.empty() || m_paragraphe.span != STSpan{false, css})) FermeSpan();
     const bool bOuvre = !css.empty() && (bDansUnStyle || !m_paragraphe.span);
     if (bOuvre) OuvreSpan(css);
-    if (bOuvre && !bDansUnStyle) m_paragraphe.span = css;
+    if (bOuvre && !bDansUnStyle) m_paragraphe.span = STSpan{false, css};
 
     const std::string octets = sVersUTF8(sSansCaracteresInterdits(texte));
     m_paragraphe.octetsDeLaLigne += octets.size();
@@ -170,7 +170,7 @@ void CEcrivainHTML::EcritLibelleEnAttente() {
     if (libelle->suffixe <= ESuffixe::Tabulation) {
         m_page += kTabulation;
         // The label's span has given way to the tab's, which no run can share.
-        if (m_paragraphe.span) m_paragraphe.span->clear();
+        if (m_paragraphe.span) m_paragraphe.span = STSpan{};
     }
 }
 
