@@ -510,6 +510,22 @@ TEST(DocElement, ANewLinkReadsAsItDoesOnceInserted) {
     EXPECT_EQ(doc.steps(), steps);
 }
 
+/// The address of a link as a file holds it stays as it is when the link is copied, or given that address again.
+TEST(DocElement, KeepsTheAddressThatTheFileHolds) {
+    const OpenedDocument doc(
+        test::Docx(R"(<w:p><w:r><w:t>a</w:t></w:r><w:hyperlink r:id="l"><w:r><w:t>b</w:t></w:r></w:hyperlink></w:p>)")
+            .relate("word/document.xml", "hyperlink", "../notes.docx#end", "l", true));
+    const Value stored = doc.element(1, 1);
+    EXPECT_EQ(stored.get(element::kLink).get(link::kTarget).utf8(), "../notes.docx#end");
+    const int32_t steps = doc.steps();
+    stored.get(element::kLink).set(link::kTarget, "../notes.docx#end").check();
+    EXPECT_EQ(doc.steps(), steps);
+    EXPECT_EQ(stored.get(element::kLink).get(link::kTarget).utf8(), "../notes.docx#end");
+
+    fragmentOf(doc, 1, 0).get(fragment::kElements).add(stored).check();
+    EXPECT_EQ(doc.element(1, 0).get(element::kLink).get(link::kTarget).utf8(), "../notes.docx#end");
+}
+
 TEST(DocElement, ChangesAndRemovesEitherFormOfField) {
     const std::string split = fieldMark("begin") +
                               "<r><instrText>UNK</instrText></r><r><instrText>NOWN</instrText></r>" +
