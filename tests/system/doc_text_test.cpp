@@ -102,6 +102,18 @@ TEST(DocFragment, CoversWhatEachSubscriptNames) {
     EXPECT_EQ(doc.get(document::kFragments).subscript(6, {}).get(fragment::kLength).integer(), 9);
 }
 
+TEST(DocFragment, EndsAtTheLargestPositionThatItsLengthReaches) {
+    const OpenedDocument doc("<p>{abc}</p>");
+    const struct {
+        int32_t start, length, end;
+    } cases[] = {{2, 2, 4}, {2, INT32_MAX - 2, INT32_MAX}, {3, INT32_MAX, INT32_MAX}, {3, -1, 2}};
+    for (const auto& c : cases) {
+        const Value part = fragmentOf(doc, c.start, c.length);
+        EXPECT_EQ(part.get(fragment::kEnd).integer(), c.end) << c.start << "+" << c.length;
+        EXPECT_EQ(part.get(fragment::kLength).integer(), c.length) << c.start << "+" << c.length;
+    }
+}
+
 TEST(DocFragment, SharesItsRangeWithItsCopiesAndFollowsTheText) {
     const OpenedDocument doc("<p>{abcdefghi}</p>");
     const Value part = fragmentOf(doc, 3, 2), copy = library().create(ETypeModele::DocFragment);
