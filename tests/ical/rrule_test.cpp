@@ -72,6 +72,21 @@ TEST(Rrule, AnUntilThatIsNoDayIsLeftOut) {
     }
 }
 
+// A rule up to an until date that is no day repeats into no occurrence, as a count of 0 does; so it is written.
+TEST(Rrule, ARuleUpToNoDayIsWrittenAsOneOfNoCount) {
+    const auto event = eventOf(kStart + "RRULE:FREQ=DAILY\n");
+    CRegleRepetition& rule = event->Enregistrement().Regle();
+    rule.modeFin = EFinRepetition::JusquALaDate;
+    rule.dateFin = {};
+    const auto none = [](const Ref<CRendezVous>& e) {
+        STDateHeurePlanning next;
+        return !e->Enregistrement().Regle().bChercheOccurrence(e->GetDebut(), STDateHeure::De(2024, 7, 20), 0, next);
+    };
+    ASSERT_TRUE(none(event));
+    EXPECT_EQ(rruleOf(event), "FREQ=DAILY;COUNT=0");
+    EXPECT_TRUE(none(import(exported(event)).at(0)));
+}
+
 TEST(Rrule, HoursAndMinutesNeedATimeAndGetNoFrequency) {
     const auto hourly = eventOf(kStart + "RRULE:FREQ=HOURLY;INTERVAL=2;BYHOUR=1\n");
     EXPECT_EQ(patternOf(hourly), "|*/2|||*");

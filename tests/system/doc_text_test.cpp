@@ -102,6 +102,18 @@ TEST(DocFragment, CoversWhatEachSubscriptNames) {
     EXPECT_EQ(doc.get(document::kFragments).subscript(6, {}).get(fragment::kLength).integer(), 9);
 }
 
+TEST(DocFragment, EndsAtTheLargestPositionThatItsLengthReaches) {
+    const OpenedDocument doc("<p>{abc}</p>");
+    const struct {
+        int32_t start, length, end;
+    } cases[] = {{2, 2, 4}, {2, INT32_MAX - 2, INT32_MAX}, {3, INT32_MAX, INT32_MAX}, {3, -1, 2}};
+    for (const auto& c : cases) {
+        const Value part = fragmentOf(doc, c.start, c.length);
+        EXPECT_EQ(part.get(fragment::kEnd).integer(), c.end) << c.start << "+" << c.length;
+        EXPECT_EQ(part.get(fragment::kLength).integer(), c.length) << c.start << "+" << c.length;
+    }
+}
+
 TEST(DocFragment, SharesItsRangeWithItsCopiesAndFollowsTheText) {
     const OpenedDocument doc("<p>{abcdefghi}</p>");
     const Value part = fragmentOf(doc, 3, 2), copy = library().create(ETypeModele::DocFragment);
@@ -508,6 +520,22 @@ TEST(DocElement, ANewLinkReadsAsItDoesOnceInserted) {
     const int32_t steps = doc.steps();
     live.set(link::kTarget, "mark").check();
     EXPECT_EQ(doc.steps(), steps);
+}
+
+/// The address of a link as a file holds it stays as it is when the link is copied, or given that address again.
+TEST(DocElement, KeepsTheAddressThatTheFileHolds) {
+    const OpenedDocument doc(
+        test::Docx(R"(<w:p><w:r><w:t>a</w:t></w:r><w:hyperlink r:id="l"><w:r><w:t>b</w:t></w:r></w:hyperlink></w:p>)")
+            .relate("word/document.xml", "hyperlink", "../notes.docx#end", "l", true));
+    const Value stored = doc.element(1, 1);
+    EXPECT_EQ(stored.get(element::kLink).get(link::kTarget).utf8(), "../notes.docx#end");
+    const int32_t steps = doc.steps();
+    stored.get(element::kLink).set(link::kTarget, "../notes.docx#end").check();
+    EXPECT_EQ(doc.steps(), steps);
+    EXPECT_EQ(stored.get(element::kLink).get(link::kTarget).utf8(), "../notes.docx#end");
+
+    fragmentOf(doc, 1, 0).get(fragment::kElements).add(stored).check();
+    EXPECT_EQ(doc.element(1, 0).get(element::kLink).get(link::kTarget).utf8(), "../notes.docx#end");
 }
 
 TEST(DocElement, ChangesAndRemovesEitherFormOfField) {

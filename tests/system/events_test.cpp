@@ -243,11 +243,14 @@ TEST(TaskLink, ChangesTheModelsOwnLinkWhichIsStillFound) {
     expectKeptAndTold(link, heard, {{kSuccessor, "z", "LiensAjoutes"}, {kKind, 3, "LiensAjoutes"}});
     link.set(kKind, 4).check();
     EXPECT_EQ(Value(gantt.pclGetLien(u"a", u"z").get()).get(kKind).integer(), 3);
+    heard.take();
 
+    // A copy changes the model's link as the setters do, and tells it so, as the copy of an event does.
     const Value other = library().create(LienGantt);
     other.set(kPredecessor, "x").check();
     other.set(kSuccessor, "a").check();
     link.assign(other).check();
+    EXPECT_THAT(heard.take(), ElementsAre("LiensAjoutes"));
     EXPECT_TRUE(gantt.bALiens(u"a"));
     EXPECT_FALSE(gantt.bALiens(u"z"));
 }

@@ -8,7 +8,13 @@ namespace {
 
 /// An address as a link of a story keeps it, in the target of its relationship: a path becomes a URI there.
 CXString sAdresseGardee(std::u16string_view adresse) {
-    return adresse.empty() ? CXString() : CXString(sCibleExterne(adresse));
+    return CXString(sCibleExterne(adresse));
+}
+
+/// Whether a link that holds `actuelle` holds the address already: as it stands, as a file may hold a relative path,
+/// or as the link would keep it.
+bool bEstAdresseDe(std::u16string_view actuelle, std::u16string_view adresse) {
+    return actuelle == adresse || actuelle == sAdresseGardee(adresse).Vue();
 }
 
 }  // namespace
@@ -45,10 +51,10 @@ bool CCommandeProprieteLien::Applique() {
     const auto debut = lien ? Histoire().piGetRacineHistoire()->PositionDe(*lien) : std::nullopt;
     if (!debut) return false;
     const std::optional<CValeurVM> actuelle = LitProprieteLien(CopieProprietesLien(*lien), m_ePropriete);
-    // An address is compared as the link would keep it.
-    const bool bAdresse = m_ePropriete == EProprieteLien::Adresse;
-    const CValeurVM voulue = bAdresse ? CValeurVM::Chaine(sAdresseGardee(m_valeur.sEnChaine().Vue())) : m_valeur;
-    if (!actuelle || actuelle->bEstEgale(voulue)) return false;
+    if (!actuelle) return false;
+    if (m_ePropriete == EProprieteLien::Adresse ? bEstAdresseDe(actuelle->sEnChaine().Vue(), m_valeur.sEnChaine().Vue())
+                                                : actuelle->bEstEgale(m_valeur))
+        return false;
     Signale(*debut, lien->nGetLongueur());
     return Garde(pclEcrit(*lien));
 }

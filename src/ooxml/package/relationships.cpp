@@ -44,6 +44,7 @@ bool bCommenceParUnSchema(std::u16string_view texte) {
 }  // namespace
 
 std::u16string sCibleExterne(std::u16string_view cible) {
+    if (cible.empty()) return {};
     if (bCommenceParUnSchema(cible) || cible.find(u"://") != std::u16string_view::npos) return std::u16string(cible);
     // A "%" of the path is escaped too, or the path's own "%41" would be read back as "A". A "#" stays: a link to a
     // local file may name a place in it.
@@ -120,7 +121,11 @@ CElementOPC_Relationship& CPartieDocx_Relations::AjouteRelationInterne(CPartieOO
 
 CElementOPC_Relationship& CPartieDocx_Relations::AjouteRelationExterne(std::u16string_view cible,
                                                                        std::string_view type) {
-    std::u16string externe = sCibleExterne(cible);
+    return AjouteUriExterne(sCibleExterne(cible), type);
+}
+
+CElementOPC_Relationship& CPartieDocx_Relations::AjouteUriExterne(std::u16string_view uri, std::string_view type) {
+    std::u16string externe(uri);
     CElementOPC_Relationship& relation = NouvelleRelation(type);
     relation.cible = std::move(externe);
     relation.bExterne = true;

@@ -55,7 +55,10 @@ public:
     std::string nNouvelIdRelation();
 
     CElementOPC_Relationship& AjouteRelationInterne(CPartieOOXML& cible, std::string_view type);
+    /// `cible` is a URI, or the path of a file, which becomes a "file:///" URI.
     CElementOPC_Relationship& AjouteRelationExterne(std::u16string_view cible, std::string_view type);
+    /// Keeps the target as it stands, as another relationship held it.
+    CElementOPC_Relationship& AjouteUriExterne(std::u16string_view uri, std::string_view type);
     /// Adds the like of another part's relationship, under the same id unless that is taken. A target in another
     /// package is copied into this one.
     CElementOPC_Relationship& ImporteRelation(const CElementOPC_Relationship& modele);
@@ -84,7 +87,7 @@ private:
     uint32_t m_nPremierNumero = 1;  ///< No id below it is free.
 };
 
-/// A text that begins with a URI scheme as it is; a path as a "file:///" URI.
+/// A text that begins with a URI scheme as it is; a path as a "file:///" URI; nothing as nothing.
 std::u16string sCibleExterne(std::u16string_view cible);
 
 }  // namespace zo

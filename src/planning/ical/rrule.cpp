@@ -93,8 +93,14 @@ std::u16string sRepetitionVersRRULE(const CRegleRRULE& regle) {
         if (!valeur.empty()) texte += sConcatene({texte.empty() ? "" : ";", cle, "=", valeur});
     };
     Ajoute("FREQ", regle.frequence);
-    if (regle.fin == EFinRepetition::ApresNombre) Ajoute("COUNT", std::to_string(regle.nombre));
-    if (regle.fin == EFinRepetition::JusquALaDate) Ajoute("UNTIL", sVersUTF8(FormateDateICS(regle.jusqua)));
+    const std::string jusqua =
+        regle.fin == EFinRepetition::JusquALaDate ? sVersUTF8(FormateDateICS(regle.jusqua)) : std::string();
+    // A repetition up to no day has no occurrence, as one of no count has. Without an UNTIL that could be written it
+    // would be read back as endless; a count of 0 says what it gives.
+    const bool bJamais = regle.fin == EFinRepetition::JusquALaDate && jusqua.empty();
+    if (regle.fin == EFinRepetition::ApresNombre || bJamais)
+        Ajoute("COUNT", std::to_string(bJamais ? 0 : regle.nombre));
+    Ajoute("UNTIL", jusqua);
     Ajoute("BYDAY", sTexteJours(regle.jours));
     if (regle.intervalle > 0) Ajoute("INTERVAL", std::to_string(regle.intervalle));
     for (const auto& [cle, champ] : kPartiesTextes) Ajoute(cle, regle.*champ);

@@ -11,6 +11,11 @@ CLienGantt::CLienGantt(IModeleGantt& modele, CEnregistrementLien& lien) : m_mode
 
 CLienGantt::~CLienGantt() = default;
 
+void CLienGantt::vCopieDepuis(const CLienGantt& source, const STAppel&) {
+    *m_lien = *source.m_lien;
+    Notifie();
+}
+
 void CLienGantt::SetPredecesseur(const CXString& uid) {
     m_lien->predecesseur = uid;
     Notifie();

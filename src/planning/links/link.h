@@ -9,7 +9,8 @@ namespace zo {
 
 class IModeleGantt;
 
-/// The setters tell the model; the copy and the reset do not.
+/// The setters and the copy tell the model, whose link they change, as an event's copy does; the reset, like an
+/// event's, does not.
 class CLienGantt final : public CObjetLangage<CLienGantt, ETypeModele::LienGantt, ILienGantt> {
 public:
     /// With an empty record of its own.
@@ -18,7 +19,7 @@ public:
     CLienGantt(IModeleGantt& modele, CEnregistrementLien& lien);
     ~CLienGantt() override;
 
-    void vCopieDepuis(const CLienGantt& source, const STAppel&) override { *m_lien = *source.m_lien; }
+    void vCopieDepuis(const CLienGantt& source, const STAppel&) override;
     void vReinitialise(const STAppel&) override { ViderLien(); }
     CEnregistrementLien* pGetEnregistrement() const override { return m_lien.get(); }
 

@@ -77,7 +77,10 @@ void CDocFragmentVM::SetDebut(int32_t position) {
 }
 
 int32_t CDocFragmentVM::nGetFin() const {
-    return m_plage ? static_cast<int32_t>(m_plage->nGetFin() + 1) : 0;
+    if (!m_plage) return 0;
+    // A length that runs past every story, up to the largest, would wrap in 32 bits; the end stops at the largest.
+    const int64_t fin = int64_t{m_plage->nGetDebut()} + 1 + static_cast<int32_t>(m_plage->nGetLongueur());
+    return static_cast<int32_t>(std::clamp<int64_t>(fin, INT32_MIN, INT32_MAX));
 }
 
 void CDocFragmentVM::SetFin(int32_t position) {

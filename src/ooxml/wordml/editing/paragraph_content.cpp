@@ -92,7 +92,9 @@ public:
         auto& lien = Insere<CElementW_hyperlink>();
         lien.AjouteEnFin(pclCreeRun(std::make_unique<CElementW_t>()));
         const CXString& destination = description.destination;
-        m_journal.Ajoute(description.bExterne ? lien.pclSetCible(destination) : lien.pclSetAncre(destination));
+        // The address is one that a link keeps: made by the language or taken from another link, it is a URI already.
+        m_journal.Ajoute(description.bExterne ? lien.pclSetCibleTelleQuelle(destination)
+                                              : lien.pclSetAncre(destination));
         lien.pclSetInfobulle(description.infobulle);
         return &lien;
     }

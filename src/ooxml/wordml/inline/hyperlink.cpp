@@ -60,7 +60,11 @@ Ref<IRestauration> CElementW_hyperlink::pclSetAncre(std::u16string_view texte) {
 }
 
 Ref<IRestauration> CElementW_hyperlink::pclSetCible(std::u16string_view adresse) {
-    if (adresse.empty()) return bEstExterne() ? pclRemplace(&CElementW_hyperlink::idRelation, {}) : nullptr;
+    return pclSetCibleTelleQuelle(sCibleExterne(adresse));
+}
+
+Ref<IRestauration> CElementW_hyperlink::pclSetCibleTelleQuelle(std::u16string_view cible) {
+    if (cible.empty()) return bEstExterne() ? pclRemplace(&CElementW_hyperlink::idRelation, {}) : nullptr;
     CPartieOOXML* partie = pclGetPartieEnglobante();
     if (!partie) return nullptr;
     CJournalEdition journal;
@@ -71,7 +75,7 @@ Ref<IRestauration> CElementW_hyperlink::pclSetCible(std::u16string_view adresse)
     CPartieDocx_Relations& relations = partie->AssureRelations();
     const size_t nombre = relations.nGetNombreEnfants();
     try {
-        *ajoutee = partie->AjouteRelationExterne(adresse, kRelationHyperlien).id;
+        *ajoutee = relations.AjouteUriExterne(cible, kRelationHyperlien).id;
     } catch (...) {
         // Made in part, the relationship stands at the end of the list, where its id may not find it yet.
         if (relations.nGetNombreEnfants() > nombre) relations.Enfant(nombre).pclDetache();

@@ -39,8 +39,12 @@ public:
 
     Ref<IRestauration> pclSetInfobulle(std::u16string_view texte);
     Ref<IRestauration> pclSetAncre(std::u16string_view texte);
-    /// Adds a relationship for the address; an empty one leaves the link without. Null when nothing changes.
+    /// Adds a relationship for the address, a URI or the path of a file; an empty one leaves the link without. Null
+    /// when nothing changes.
     Ref<IRestauration> pclSetCible(std::u16string_view adresse);
+    /// The same for a target as a relationship holds it, such as another link's, which is kept as it stands: a
+    /// relative path stays relative.
+    Ref<IRestauration> pclSetCibleTelleQuelle(std::u16string_view cible);
     /// The anchor becomes the address; null for a link that is external already.
     Ref<IRestauration> pclRendExterne();
     /// The address becomes the anchor; null for a link that is internal already.
