@@ -44,7 +44,8 @@ TEST(PivotResult, GivesBackWhatAChangeWroteIntoItsCells) {
 }
 
 // Accented texts are placed by comparing them, and a null found equal to an empty text is taken back out; the long
-// texts own their memory, which the keys held when memory failed must give back once.
+// texts own their memory, which the keys held when memory failed must give back once. Rows of one field find a shop
+// that comes again by its place in the tree, rows of two by their bytes.
 TEST(PivotResult, ALayoutThatRunsOutOfMemoryGivesBackAllItsKeys) {
     test::TemporaryFolder folder;
     ASSERT_TRUE(test::writeDatabase(folder / "sales.db",
@@ -53,50 +54,66 @@ TEST(PivotResult, ALayoutThatRunsOutOfMemoryGivesBackAllItsKeys) {
                                     "'2022-05-01', 2), ('', '2023-05-01', 4), ('\xc3\xa9picerie with a long name', "
                                     "'2023-05-01', 8), ('', '2022-05-01', 16), ('b', '2024-05-01', 32)"));
     host::Database database(folder / "sales.db");
-    host::PivotControl pivot(*Cree<CFabriqueElementsTCD>(), {.acces = &database}, u"sales");
-    pivot.addRow(*pivot.field(u"sales.shop."));
-    pivot.addRow(*pivot.field(u"sales.day.", ENiveauDate::Annee));
-    pivot.addMeasure(u"amount", EAgregation::Somme);
-    pivot.compute();
-    CXError error;
-    const auto layOut = [&] {
-        return pivot.model().pclCreeParcours(pivot.definition(), nullptr, {}, IParcoursTCD::kLigneTotal, error);
+    const struct {
+        bool yearInColumns;
+        std::vector<std::string> whole;
+    } cases[] = {
+        {false,
+         {"/2022|17", "/2023|4", "a shop with a long name/2022|2", "b/2024|32",
+          "\xc3\xa9picerie with a long name/2023|8", "*/*|63"}},
+        {true,
+         {"|2022|17", "|2023|4", "a shop with a long name|2022|2", "b|2024|32",
+          "\xc3\xa9picerie with a long name|2023|8", "*|2022|19", "*|2023|12", "*|2024|32"}},
     };
-    const auto shown = [](IParcoursTCD& result) {
-        std::vector<std::string> cells;
-        for (const auto& [row, column, value] : host::cellsOf(result))
-            cells.push_back(row.at(0) + '/' + row.at(1) + '|' + host::utf8Of(value));
-        return cells;
-    };
-    const std::vector<std::string> whole = shown(*layOut());
-    ASSERT_EQ(whole, std::vector<std::string>({"/2022|17", "/2023|4", "a shop with a long name/2022|2", "b/2024|32",
-                                               "\xc3\xa9picerie with a long name/2023|8", "*/*|63"}));
-    size_t held = 0;
-    Ref<IParcoursTCD> result;
-    bool escaped = false;
-    // Counted once the run's own callbacks are there.
-    const auto count = [&] { held = test::liveAllocations(); };
-    const size_t refused = test::failEachAllocationInTurn(
-        count,
-        [&] {
-            try {
-                result = layOut();
-            } catch (...) {
-                escaped = true;
+    for (const auto& c : cases) {
+        host::PivotControl pivot(*Cree<CFabriqueElementsTCD>(), {.acces = &database}, u"sales");
+        pivot.addRow(*pivot.field(u"sales.shop."));
+        const auto year = pivot.field(u"sales.day.", ENiveauDate::Annee);
+        c.yearInColumns ? pivot.addColumn(*year) : pivot.addRow(*year);
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        pivot.compute();
+        CXError error;
+        const auto layOut = [&] {
+            return pivot.model().pclCreeParcours(pivot.definition(), nullptr, {}, IParcoursTCD::kLigneTotal, error);
+        };
+        const auto shown = [](IParcoursTCD& result) {
+            std::vector<std::string> cells;
+            for (const auto& [row, column, value] : host::cellsOf(result)) {
+                std::string cell;
+                for (const auto& member : row) cell += (&member == row.data() ? "" : "/") + member;
+                for (const auto& member : column) cell += '|' + member;
+                cells.push_back(cell + '|' + host::utf8Of(value));
             }
-        },
-        [&](size_t allowed) {
-            EXPECT_FALSE(std::exchange(escaped, false)) << allowed;
-            if (result) {
-                EXPECT_EQ(shown(*result), whole) << allowed;
-            } else {
-                EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
-            }
-            result = nullptr;
-            error = CXError();
-            EXPECT_EQ(test::liveAllocations(), held) << allowed;
-        });
-    EXPECT_GT(refused, 0u);
+            return cells;
+        };
+        ASSERT_EQ(shown(*layOut()), c.whole) << c.yearInColumns;
+        size_t held = 0;
+        Ref<IParcoursTCD> result;
+        bool escaped = false;
+        // Counted once the run's own callbacks are there.
+        const auto count = [&] { held = test::liveAllocations(); };
+        const size_t refused = test::failEachAllocationInTurn(
+            count,
+            [&] {
+                try {
+                    result = layOut();
+                } catch (...) {
+                    escaped = true;
+                }
+            },
+            [&](size_t allowed) {
+                EXPECT_FALSE(std::exchange(escaped, false)) << allowed;
+                if (result) {
+                    EXPECT_EQ(shown(*result), c.whole) << allowed;
+                } else {
+                    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+                }
+                result = nullptr;
+                error = CXError();
+                EXPECT_EQ(test::liveAllocations(), held) << allowed;
+            });
+        EXPECT_GT(refused, 0u) << c.yearInColumns;
+    }
 }
 
 }  // namespace

@@ -248,5 +248,21 @@ TEST_F(PivotTest, KeysThatOnlyTheirFieldFindsEqualMakeOneRowAndLeaveTheOthersThe
     }
 }
 
+TEST_F(PivotTest, ARowOfOneFieldIsItsMemberUnlessACollapseEmptiesIt) {
+    // Shop 1 is collapsed on the shipping field, which is then left alone in the rows: under shop 1 each shipped
+    // member is the row total, under shop 2 the same members are rows of their own.
+    auto pivot = control();
+    const auto shop = pivot.field(u"sales.shop."), shipped = pivot.field(u"sales.shipped.");
+    pivot.addRow(*shop);
+    pivot.addRow(*shipped);
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.compute();
+    pivot.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
+    pivot.definition().pclListeLignes()->Supprime(0);
+    pivot.addColumn(*shop);
+    EXPECT_EQ(cellsOf(*pivot.layOut(kTotals)),
+              (Cells{{"*|*", "20.5"}, {"*|1", "22"}, {"*|2", "-1.5"}, {"0|2", "2.5"}, {"1|2", "-4"}, {"3|2", "0"}}));
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -180,6 +180,30 @@ TEST_F(PivotTest, ARemovedLevelNeverLeavesBytesThatDoNotReadBack) {
     EXPECT_EQ(bytes, kept);
 }
 
+TEST_F(PivotTest, AxesOfOneFieldFindTheMembersOfAStateReadBack) {
+    // Each shop has clients of its own, which a level that comes back from bytes numbers among all of its members.
+    for (const bool clientsInRows : {false, true}) {
+        const auto arranged = [&] {
+            auto pivot = control();
+            const auto shop = pivot.field(u"sales.shop."), client = pivot.field(u"sales.client.");
+            pivot.addRow(clientsInRows ? *client : *shop);
+            pivot.addColumn(clientsInRows ? *shop : *client);
+            pivot.addMeasure(u"amount", EAgregation::Somme);
+            return pivot;
+        };
+        auto original = arranged(), pivot = arranged();
+        original.compute();
+        CXBuffer state;
+        ASSERT_TRUE(original.model().bEnregistre(state, 0, original.definition()));
+        Ref<IDefinitionTCD> loaded;
+        uint32_t flags = 0;
+        ASSERT_TRUE(pivot.model().bCharge(state, &*database, &pivot.definition(), loaded, flags, error));
+        EXPECT_EQ(cellsOf(*pivot.layOut(kTotals)),
+                  groupBy(clientsInRows ? "client" : "shop", clientsInRows ? "shop" : "client", "total(amount)"))
+            << clientsInRows;
+    }
+}
+
 TEST_F(PivotTest, AFilterOverAnAxisFieldsTextSharesItsHierarchyOnceReadBack) {
     auto pivot = shopsByYear();
     pivot.addFilter(*pivot.field(u"sales.billed."));
