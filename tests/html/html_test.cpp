@@ -160,16 +160,26 @@ TEST(Html, NoSpanCrossesTheEdgeOfALink) {
     EXPECT_HOLDS(bodyOf(doc), span + "<a href=\"http://a/\">" + span + "</a>" + span);
 }
 
-TEST(Html, ALinkOrABookmarkInsideALinkEndsItAndGivesItBackAfterwards) {
-    const Document doc(R"(<p><hyperlink r:id="a">{a}<hyperlink r:id="b">{b}</hyperlink>{c})"
-                       R"(<bookmarkStart id="1" name="m"/>{e}</hyperlink>{d}</p>)",
-                       [](Docx& docx) {
-                           docx.relate("word/document.xml", "hyperlink", "http://a/", "a", true);
-                           docx.relate("word/document.xml", "hyperlink", "http://b/", "b", true);
-                       });
-    EXPECT_EQ(bodyOf(doc),
-              "<p style=\"margin:0;\"><a href=\"http://a/\">a</a><a href=\"http://b/\">b</a>"
-              "<a href=\"http://a/\">c</a><a name=\"m\"></a><a href=\"http://a/\">e</a>d</p>");
+TEST(Html, ALinkOrABookmarkInsideALinkEndsItAndGivesItBackWhereContentFollows) {
+    const std::string a = "<a href=\"http://a/\">", b = "<a href=\"http://b/\">", m = "<a name=\"m\"></a>";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<hyperlink r:id="a">{a}<hyperlink r:id="b">{b}</hyperlink>{c}<bookmarkStart id="1" name="m"/>{e})"
+         "</hyperlink>",
+         a + "a</a>" + b + "b</a>" + a + "c</a>" + m + a + "e</a>"},
+        {R"(<hyperlink r:id="a"><bookmarkStart id="1" name="m"/>{a}<bookmarkStart id="2" name="n"/></hyperlink>)",
+         m + a + "a</a><a name=\"n\"></a>"},
+        {R"(<hyperlink r:id="a"><hyperlink r:id="b">{b}</hyperlink></hyperlink>)", b + "b</a>"},
+        {R"(<hyperlink r:id="a"><r><rPr><b/></rPr><t>a</t></r><hyperlink r:id="b">{b}</hyperlink></hyperlink>)",
+         a + "<span style=\"font-weight:bold;\">a</span></a>" + b + "b</a>"},
+        {R"(<hyperlink r:id="a"></hyperlink>)", a + "</a>"},
+    };
+    for (const auto& [content, expected] : cases) {
+        const Document doc("<p>" + content + "{d}</p>", [](Docx& docx) {
+            docx.relate("word/document.xml", "hyperlink", "http://a/", "a", true);
+            docx.relate("word/document.xml", "hyperlink", "http://b/", "b", true);
+        });
+        EXPECT_EQ(bodyOf(doc), "<p style=\"margin:0;\">" + expected + "d</p>") << content;
+    }
 }
 
 TEST(Html, AFarTabStopGivesABoundedFiller) {
