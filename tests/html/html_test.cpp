@@ -397,6 +397,66 @@ TEST(Html, AShapeIsDrawn) {
     EXPECT_EQ(image->vnGetLargeur(), 2048) << "a file does not choose how much memory a shape takes";
 }
 
+/// Forwards to the painter, whose pictures then load but cannot be written.
+class UnwritablePicture final : public CObjetRefCompte<IImagePNT> {
+public:
+    explicit UnwritablePicture(Ref<IImagePNT> real) : real_(std::move(real)) {}
+    bool vbChargeFichier(std::u16string_view path, CXError* error) override {
+        return real_->vbChargeFichier(path, error);
+    }
+    int32_t vnGetLargeur() const override { return real_->vnGetLargeur(); }
+    int32_t vnGetHauteur() const override { return real_->vnGetHauteur(); }
+    Ref<IImagePNT> vpiCopie() const override { return real_->vpiCopie(); }
+    bool vbChargeMemoire(std::span<const uint8_t> bytes, CXError* error) override {
+        return real_->vbChargeMemoire(bytes, error);
+    }
+    std::u16string_view vsGetFormat() const override { return real_->vsGetFormat(); }
+    std::optional<CXSize> vGetTaillePhysique() const override { return real_->vGetTaillePhysique(); }
+    bool vbChargeValeur(IChargeurImage* loader, const CImage& value, CXError* error) override {
+        return real_->vbChargeValeur(loader, value, error);
+    }
+    Ref<IImageVectorielle> vpiGetImageVectorielle() const override { return real_->vpiGetImageVectorielle(); }
+    Ref<IImagePNT> vpiRasterise(CXSize size) const override { return real_->vpiRasterise(size); }
+    bool vbEncode(const STOptionsEncodage&, CXBuffer&, CXError* error) const override {
+        if (error) error->SetErreur(EErreur::OperationImpossible);
+        return false;
+    }
+    bool vbSauveFichier(std::u16string_view, EFormatImage, CXError*) const override { return false; }
+
+private:
+    Ref<IImagePNT> real_;
+};
+
+class UnwritablePictures final : public CObjetRefCompte<IMainPnt> {
+public:
+    Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique kind, uint32_t options) override {
+        return real_->vpiCreePeripherique(size, kind, options);
+    }
+    Ref<IImagePNT> vpiCreeImage(IPeripheriqueDessin* device, CXError* error) override {
+        return Cree<UnwritablePicture>(real_->vpiCreeImage(device, error));
+    }
+    Ref<IObjetPartagePNT> vpiGetObjetPartage() override { return real_->vpiGetObjetPartage(); }
+    Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF& box) override {
+        return real_->vpiCreeSurfaceVectorielle(box);
+    }
+
+private:
+    Ref<IMainPnt> real_ = piGetMainPnt();
+};
+
+TEST(Html, APictureThatCannotBeWrittenFailsTheExportWhichStillWritesThePage) {
+    const Document doc = withPicture();
+    const ReplacedComponent<IMainPnt> painter(Cree<UnwritablePictures>());
+    CFluxMemoire stream;
+    CXError error;
+    EXPECT_FALSE(ExporteHTMLFlux(*doc, stream, 0, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
+    EXPECT_HOLDS(sVersUTF8(error.sGetTexteDebug()), "Image1");
+    const std::string page(EnTexte(stream.GetOctets()));
+    EXPECT_HOLDS(page, "</body>");
+    EXPECT_EQ(page.find("<img"), page.npos);
+}
+
 TEST(Html, FailuresAreReported) {
     const Document doc = withPicture();
     const TemporaryFolder folder;
