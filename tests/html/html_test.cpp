@@ -160,16 +160,26 @@ TEST(Html, NoSpanCrossesTheEdgeOfALink) {
     EXPECT_HOLDS(bodyOf(doc), span + "<a href=\"http://a/\">" + span + "</a>" + span);
 }
 
-TEST(Html, ALinkOrABookmarkInsideALinkEndsItAndGivesItBackAfterwards) {
-    const Document doc(R"(<p><hyperlink r:id="a">{a}<hyperlink r:id="b">{b}</hyperlink>{c})"
-                       R"(<bookmarkStart id="1" name="m"/>{e}</hyperlink>{d}</p>)",
-                       [](Docx& docx) {
-                           docx.relate("word/document.xml", "hyperlink", "http://a/", "a", true);
-                           docx.relate("word/document.xml", "hyperlink", "http://b/", "b", true);
-                       });
-    EXPECT_EQ(bodyOf(doc),
-              "<p style=\"margin:0;\"><a href=\"http://a/\">a</a><a href=\"http://b/\">b</a>"
-              "<a href=\"http://a/\">c</a><a name=\"m\"></a><a href=\"http://a/\">e</a>d</p>");
+TEST(Html, ALinkOrABookmarkInsideALinkEndsItAndGivesItBackWhereContentFollows) {
+    const std::string a = "<a href=\"http://a/\">", b = "<a href=\"http://b/\">", m = "<a name=\"m\"></a>";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<hyperlink r:id="a">{a}<hyperlink r:id="b">{b}</hyperlink>{c}<bookmarkStart id="1" name="m"/>{e})"
+         "</hyperlink>",
+         a + "a</a>" + b + "b</a>" + a + "c</a>" + m + a + "e</a>"},
+        {R"(<hyperlink r:id="a"><bookmarkStart id="1" name="m"/>{a}<bookmarkStart id="2" name="n"/></hyperlink>)",
+         m + a + "a</a><a name=\"n\"></a>"},
+        {R"(<hyperlink r:id="a"><hyperlink r:id="b">{b}</hyperlink></hyperlink>)", b + "b</a>"},
+        {R"(<hyperlink r:id="a"><r><rPr><b/></rPr><t>a</t></r><hyperlink r:id="b">{b}</hyperlink></hyperlink>)",
+         a + "<span style=\"font-weight:bold;\">a</span></a>" + b + "b</a>"},
+        {R"(<hyperlink r:id="a"></hyperlink>)", a + "</a>"},
+    };
+    for (const auto& [content, expected] : cases) {
+        const Document doc("<p>" + content + "{d}</p>", [](Docx& docx) {
+            docx.relate("word/document.xml", "hyperlink", "http://a/", "a", true);
+            docx.relate("word/document.xml", "hyperlink", "http://b/", "b", true);
+        });
+        EXPECT_EQ(bodyOf(doc), "<p style=\"margin:0;\">" + expected + "d</p>") << content;
+    }
 }
 
 TEST(Html, AFarTabStopGivesABoundedFiller) {
@@ -385,6 +395,66 @@ TEST(Html, AShapeIsDrawn) {
     EXPECT_NE(shape("FF0000"), shape("0000FF"));
     ASSERT_TRUE(image->vbChargeMemoire(shape("FF0000", "100000000"), nullptr));
     EXPECT_EQ(image->vnGetLargeur(), 2048) << "a file does not choose how much memory a shape takes";
+}
+
+/// Forwards to the painter, whose pictures then load but cannot be written.
+class UnwritablePicture final : public CObjetRefCompte<IImagePNT> {
+public:
+    explicit UnwritablePicture(Ref<IImagePNT> real) : real_(std::move(real)) {}
+    bool vbChargeFichier(std::u16string_view path, CXError* error) override {
+        return real_->vbChargeFichier(path, error);
+    }
+    int32_t vnGetLargeur() const override { return real_->vnGetLargeur(); }
+    int32_t vnGetHauteur() const override { return real_->vnGetHauteur(); }
+    Ref<IImagePNT> vpiCopie() const override { return real_->vpiCopie(); }
+    bool vbChargeMemoire(std::span<const uint8_t> bytes, CXError* error) override {
+        return real_->vbChargeMemoire(bytes, error);
+    }
+    std::u16string_view vsGetFormat() const override { return real_->vsGetFormat(); }
+    std::optional<CXSize> vGetTaillePhysique() const override { return real_->vGetTaillePhysique(); }
+    bool vbChargeValeur(IChargeurImage* loader, const CImage& value, CXError* error) override {
+        return real_->vbChargeValeur(loader, value, error);
+    }
+    Ref<IImageVectorielle> vpiGetImageVectorielle() const override { return real_->vpiGetImageVectorielle(); }
+    Ref<IImagePNT> vpiRasterise(CXSize size) const override { return real_->vpiRasterise(size); }
+    bool vbEncode(const STOptionsEncodage&, CXBuffer&, CXError* error) const override {
+        if (error) error->SetErreur(EErreur::OperationImpossible);
+        return false;
+    }
+    bool vbSauveFichier(std::u16string_view, EFormatImage, CXError*) const override { return false; }
+
+private:
+    Ref<IImagePNT> real_;
+};
+
+class UnwritablePictures final : public CObjetRefCompte<IMainPnt> {
+public:
+    Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique kind, uint32_t options) override {
+        return real_->vpiCreePeripherique(size, kind, options);
+    }
+    Ref<IImagePNT> vpiCreeImage(IPeripheriqueDessin* device, CXError* error) override {
+        return Cree<UnwritablePicture>(real_->vpiCreeImage(device, error));
+    }
+    Ref<IObjetPartagePNT> vpiGetObjetPartage() override { return real_->vpiGetObjetPartage(); }
+    Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF& box) override {
+        return real_->vpiCreeSurfaceVectorielle(box);
+    }
+
+private:
+    Ref<IMainPnt> real_ = piGetMainPnt();
+};
+
+TEST(Html, APictureThatCannotBeWrittenFailsTheExportWhichStillWritesThePage) {
+    const Document doc = withPicture();
+    const ReplacedComponent<IMainPnt> painter(Cree<UnwritablePictures>());
+    CFluxMemoire stream;
+    CXError error;
+    EXPECT_FALSE(ExporteHTMLFlux(*doc, stream, 0, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
+    EXPECT_HOLDS(sVersUTF8(error.sGetTexteDebug()), "Image1");
+    const std::string page(EnTexte(stream.GetOctets()));
+    EXPECT_HOLDS(page, "</body>");
+    EXPECT_EQ(page.find("<img"), page.npos);
 }
 
 TEST(Html, FailuresAreReported) {

@@ -16,9 +16,9 @@ enum EOptionHTML : uint32_t {
     kHTMLStylesEnLigne = 8,     ///< Rather than as classes.
 };
 
-// Neither writes anything when `erreur` is already set. A picture that cannot be loaded is left out. So is one whose
-// folder cannot be made, which is an error, although the page is still written. Picture files are written once the
-// page is saved: a page that cannot be leaves the previous one whole, and its pictures too.
+// Neither writes anything when `erreur` is already set. A picture that cannot be loaded is left out. So is one that
+// cannot be written, or whose folder cannot be made, which is an error, although the page is still written. Picture
+// files are written once the page is saved: a page that cannot be leaves the previous one whole, and its pictures too.
 
 /// Picture files go into a folder named like the page, without its extension.
 bool ExporteHTMLFichier(CDocument& document, std::u16string_view chemin, uint32_t options, CXError& erreur);

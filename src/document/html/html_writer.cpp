@@ -141,33 +141,51 @@ EVisite CEcrivainHTML::vFinParagraphe(IParagrapheDocument&, bool bVide) {
 
 EVisite CEcrivainHTML::vDebutLien(IHyperlienDocument& lien) {
     if (!bEstEcrit(lien)) return EVisite::Entre;
-    FermeSpan();
     // A page's links do not nest: an inner one ends the outer one, which takes up again after it.
-    if (!m_liens.empty()) m_page += "</a>";
+    if (!m_liens.empty()) InterromptLien();
+    FermeSpan();
     m_liens.push_back("<a href=\"" + sEchappeAttribut(lien.GetCible()) + "\">");
     m_page += m_liens.back();
+    m_bLienRepris = false;
     return EVisite::Entre;
 }
 
 EVisite CEcrivainHTML::vFinLien(IHyperlienDocument& lien) {
-    if (!bEstEcrit(lien)) return EVisite::Continue;
-    FermeSpan();  // A browser ends it with the link, so the next run cannot share it.
-    m_page += "</a>";
-    if (!m_liens.empty()) m_liens.pop_back();
-    if (!m_liens.empty()) m_page += m_liens.back();
+    if (!bEstEcrit(lien) || m_liens.empty()) return EVisite::Continue;
+    // A link that the page takes up again after something inside it and that holds nothing more is left out.
+    if (m_bLienRepris) {
+        InterromptLien();
+    } else {
+        FermeSpan();  // A browser ends it with the link, so the next run cannot share it.
+        m_page += "</a>";
+    }
+    m_liens.pop_back();
+    ReprendLien();
     return EVisite::Continue;
 }
 
 EVisite CEcrivainHTML::vDebutSignet(ISignetTexte& signet) {
     if (signet.GetNom().empty()) return EVisite::Continue;
     // Its element is a link's, which would end the link that holds it.
-    if (!m_liens.empty()) {
-        FermeSpan();
+    if (!m_liens.empty()) InterromptLien();
+    m_page += "<a name=\"" + sEchappeAttribut(signet.GetNom()) + "\"></a>";
+    ReprendLien();
+    return EVisite::Continue;
+}
+
+void CEcrivainHTML::InterromptLien() {
+    FermeSpan();
+    // Nothing follows its opening tag yet, which is then taken back rather than left as an empty link.
+    if (m_page.ends_with(m_liens.back())) {
+        m_page.resize(m_page.size() - m_liens.back().size());
+    } else {
         m_page += "</a>";
     }
-    m_page += "<a name=\"" + sEchappeAttribut(signet.GetNom()) + "\"></a>";
-    if (!m_liens.empty()) m_page += m_liens.back();
-    return EVisite::Continue;
+}
+
+void CEcrivainHTML::ReprendLien() {
+    m_bLienRepris = !m_liens.empty();
+    if (m_bLienRepris) m_page += m_liens.back();
 }
 
 EVisite CEcrivainHTML::vImage(IObjetDessin& objet) {

@@ -59,6 +59,10 @@ private:
     EVisite vDebutLien(IHyperlienDocument& lien) override;
     EVisite vFinLien(IHyperlienDocument& lien) override;
     EVisite vDebutSignet(ISignetTexte& signet) override;
+    /// Ends the innermost open link, before what cannot be inside it.
+    void InterromptLien();
+    /// Opens the innermost open link again, if there is one.
+    void ReprendLien();
     EVisite vImage(IObjetDessin& objet) override;
     /// The content of the element's style attribute, borders aside.
     std::u16string CalculeStyleElement(const STStyleNommeHTML* style, const STFormatBloc& format);
@@ -100,6 +104,7 @@ private:
     STParagraphe m_paragraphe;
     std::u16string m_sDiv;                  ///< The CSS of the open div; empty when there is none.
     std::vector<std::string> m_liens;       ///< The opening tags of the links that are open, the innermost last.
+    bool m_bLienRepris = false;             ///< The innermost link has been opened again after an interruption.
     std::optional<CCouleur> m_fondCellule;  ///< The last shading met in the cell.
     /// What lies behind the body, then behind each open table: the colour of the cell that holds it.
     std::vector<std::optional<CCouleur>> m_fondsAutour{std::nullopt};

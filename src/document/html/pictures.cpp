@@ -10,6 +10,7 @@
 #include "ooxml/drawingml/objects/picture_source.h"
 #include "platform/file_system.h"
 #include "runtime/base64.h"
+#include "runtime/errors/error.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/rounding.h"
 #include "runtime/text/format.h"
@@ -94,7 +95,12 @@ Ref<IImagePNT> CImagesHTML::ConvertitElementEnImage(IObjetDessin& objet) {
 
 std::string CImagesHTML::sEnregistre(const IImagePNT& image, std::u16string_view nom) {
     CXBuffer png;
-    if (!image.vbEncode({}, png, nullptr)) return {};
+    // A picture that cannot be loaded is left out alone, as the painter reads no metafile; one that was loaded and
+    // cannot be written is a failure of the export, though the page goes on without it.
+    if (!image.vbEncode({}, png, &m_erreur)) {
+        m_erreur.AjouteTrace(u"##(HTML)-Image=<%s>##", nom);
+        return {};
+    }
     if (m_sDossier.empty()) return "data:image/png;base64," + EncodeBase64Lignes(png);
     if (!bCreeDossier(m_sDossier, &m_erreur)) return {};
     const std::u16string chemin = sFormate(u"%s\\%s", m_sDossier, nom);
