@@ -210,7 +210,8 @@ bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double vale
         erreur.SetErreur(EErreur::ExtremiteAttachee);
         return false;
     }
-    if (m_position.*coordonnee == valeur) return true;  // No step.
+    // What stands for a selection holds the first link's end, which the other selected links need not share.
+    if (!m_selection && m_position.*coordonnee == valeur) return true;  // No step.
     ModifieAvecAnnulation([=](CDiagExtremite& extremite) { extremite.m_position.*coordonnee = valeur; });
     return true;
 }
@@ -221,7 +222,8 @@ void CDiagExtremite::ModifieStyle(EStyleExtremite style) {
 }
 
 void CDiagExtremite::ModifieModeAttache(EModeAttache mode) {
-    if (mode < EModeAttache::Automatique || mode > EModeAttache::SurContour || mode == m_eModeAttache) return;
+    if (mode < EModeAttache::Automatique || mode > EModeAttache::SurContour) return;
+    if (!m_selection && mode == m_eModeAttache) return;  // What stands for a selection holds the first link's.
     ModifieAvecAnnulation([mode](CDiagExtremite& extremite) { extremite.SetModeAttache(mode); });
 }
 
