@@ -1528,6 +1528,14 @@ const std::vector<Bounded>& bounded() {
         {"diagSélection.808", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagMiseEnPage.862", {-0.01, kPastLongest}},
         {"diagBordure.815", {-0.01, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN(), HUGE_VAL}},
+        {"diagForme.751", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
+        {"diagForme.752", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
+        {"diagForme.753", {HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
+        {"diagForme.754", {HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
+        {"diagSélection.795", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
+        {"diagSélection.796", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
+        {"diagSélection.797", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
+        {"diagSélection.798", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
     };
     return table;
 }
@@ -1562,10 +1570,8 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& u
          "a list or a level that does not exist ends the paragraph's numbering"},
         {{"docNiveauNumérotation.569", "docNiveauNumérotation.570", "docStyle.586"},
          "a signed decimal number of the file, as the start, the restart level and the priority are"},
-        {{"diagForme.751",         "diagForme.752",          "diagForme.753",          "diagForme.754",
-          "diagForme.757",         "Diagramme.776",          "diagRectangle.782",      "diagPoint.790",
-          "diagPoint.791",         "diagPoint.792",          "diagPoint.793",          "diagSélection.795",
-          "diagSélection.796",     "diagSélection.797",      "diagSélection.798",      "diagSélection.801",
+        {{"diagForme.757",         "Diagramme.776",          "diagRectangle.782",      "diagPoint.790",
+          "diagPoint.791",         "diagPoint.792",          "diagPoint.793",          "diagSélection.801",
           "diagSélection.802",     "diagSélection.803",      "diagSélection.805",      "diagSélection.806",
           "diagBordure.816",       "diagTexte.829",          "diagTexte.830",          "diagTexte.831",
           "diagPointDAttache.837", "diagPointDAttache.838",  "diagPointDAttache.839",  "diagPointDAttache.840",

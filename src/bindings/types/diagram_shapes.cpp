@@ -28,10 +28,10 @@ Ref<CCollectionPointsDAttacheVM> pclPointsDAttache(CDiagForme& element) {
 
 constexpr auto kProprietesForme = Membres(
     kDrapeauxDiagramme,  //
-    Propriete<kReel, dGetBoite<&CRectF::x>, SetXAvecAnnulation>(751, 0x0002B5FD),
-    Propriete<kReel, dGetBoite<&CRectF::y>, SetYAvecAnnulation>(752, 0x0002B5FE),
-    Propriete<kReel, dGetBoite<&CRectF::largeur>, SetLargeurAvecAnnulation>(753, 0x7B9CF097),
-    Propriete<kReel, dGetBoite<&CRectF::hauteur>, SetHauteurAvecAnnulation>(754, 0x47F16803),
+    Propriete<kReel, dGetBoite<&CRectF::x>, Dans<plage::kBoiteDiagramme, SetXAvecAnnulation>>(751, 0x0002B5FD),
+    Propriete<kReel, dGetBoite<&CRectF::y>, Dans<plage::kBoiteDiagramme, SetYAvecAnnulation>>(752, 0x0002B5FE),
+    Propriete<kReel, dGetBoite<&CRectF::largeur>, Dans<plage::kCoteElement, SetLargeurAvecAnnulation>>(753, 0x7B9CF097),
+    Propriete<kReel, dGetBoite<&CRectF::hauteur>, Dans<plage::kCoteElement, SetHauteurAvecAnnulation>>(754, 0x47F16803),
     Propriete<Objet(DiagFond), &CDiagForme::Fond>(755, 0x7C84CC6C),
     Propriete<Objet(DiagBordure), &CDiagForme::Bordure>(756, 0x9A7D6858),
     Propriete<kEntier, &CDiagForme::opacite, SetOpaciteAvecAnnulation>(757, 0x8453470A),
