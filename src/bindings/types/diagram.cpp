@@ -45,7 +45,7 @@ void SetChampBoite(CDiagSelection& selection, double valeur) {
 template <ChampBoite Valeur>
 consteval auto Boite(uint32_t id, uint32_t hachage) {
     return Propriete<kReel, [](CDiagSelection& selection) { return dGetChampBoiteCommun(selection, Valeur); },
-                     Dans<plage::kBoiteDiagramme, SetChampBoite<Valeur>>>(id, hachage);
+                     Dans<plage::kPlaceDiagramme, SetChampBoite<Valeur>>>(id, hachage);
 }
 
 void SetRang(CDiagSelection& selection, int32_t rang) {

@@ -1,6 +1,7 @@
 // diagram/links/link_end.cpp: attaching an end, placing it on its element, changing and storing it.
 #include "diagram/links/link_end.h"
 
+#include <cmath>
 #include <limits>
 
 #include "diagram/geometry/boxes.h"
@@ -206,6 +207,11 @@ void CDiagExtremite::ModifieAvecAnnulation(const TChangement& changement) {
 }
 
 bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double valeur, CXError& erreur) {
+    // As for an element's place: a coordinate that is no finite number puts the end nowhere.
+    if (!std::isfinite(valeur)) {
+        erreur.SetErreur(EErreur::ValeurInvalide, valeur);
+        return false;
+    }
     if (m_pointDAttache) {
         erreur.SetErreur(EErreur::ExtremiteAttachee);
         return false;
