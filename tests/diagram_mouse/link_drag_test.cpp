@@ -247,6 +247,19 @@ TEST_F(LinkDrags, ASegmentMovesAcrossItself) {
     EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
 }
 
+TEST_F(LinkDrags, AMovedSegmentKeepsItsPlaceAlongTheRoute) {
+    // The first segment starts on the link's start, the middle one here on two passage points.
+    select({&link});
+    drag({270, 150}, {270, 200});
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{200, 200}}))
+        << "the route turns at (350, 200) without the second";
+    EXPECT_EQ(undoAll(), 1);
+    select({&link});
+    drag({350, 250}, {420, 280});
+    drag({420, 250}, {450, 280});
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{420, 150}, {450, 150}, {450, 350}, {420, 350}}));
+}
+
 TEST_F(LinkDrags, ASegmentDragDropsItsSecondPointWhenTheRoutePassesThereWithoutIt) {
     select({&link});
     drag({350, 250}, {495, 250});

@@ -87,6 +87,22 @@ TEST(Marker, ACloneKeepsEverythingButTextC) {
     EXPECT_EQ(position->vdGetLatitude(), 0) << "a source without a position gives the default one, in place";
 }
 
+TEST(Marker, TheFreeValueComesBackOfTheKindThatItWasGiven) {
+    const Value object = library().create(ETypeModele::Marqueur);
+    for (const Value& given : {Value(42), Value(2.5), Value(true), Value::buffer(std::vector<uint8_t>{1, 0, 2})}) {
+        object.set(marker::kFree, given).check();
+        const CValeurVM read = object.get(marker::kFree).scalar();
+        EXPECT_EQ(read.Type(), given.scalar().Type());
+        EXPECT_EQ(read.sEnChaine().Vue(), given.scalar().sEnChaine().Vue());
+    }
+    const Value colour = Library::createForeign(kDescripteurCouleur);
+    object.set(marker::kFree, colour).check();
+    EXPECT_NE(object.get(marker::kFree).object(), nullptr);
+    object.reset().check();
+    EXPECT_EQ(object.get(marker::kFree).scalar().Type(), ETypeVM::Chaine);
+    EXPECT_EQ(object.get(marker::kFree).utf8(), "");
+}
+
 struct Pointed : CObjetRefCompte<IObjetPointe> {
     Ref<Procedure> procedure = Cree<Procedure>();
     uint32_t vnGetGenre() const override { return kGenreResolu; }

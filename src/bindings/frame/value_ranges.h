@@ -72,6 +72,12 @@ inline constexpr STPlage kRegleHauteur{1, 3};
 inline constexpr STPlage kTypeLargeur{0, 4};
 /// An angle of a diagram's element in degrees: any number but an infinite one, which turns it nowhere.
 inline constexpr STPlage kAngle{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
+/// A place or a side in a diagram, of an element, a selection or a point, in units or in percent of a box: any finite
+/// number. One that is not puts the element nowhere: no drawing, hit test or page count can take it, yet a save would
+/// write it and a reload read it back.
+inline constexpr STPlage kPlaceDiagramme{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
+/// A side of a diagram's element: as its box, but a side of none or below, however far, becomes 1.
+inline constexpr STPlage kCoteElement{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::max()};
 /// The width of a diagram's border: none below 0, which would widen the element's box inwards and draw with a
 /// negative pen, nor an infinite one.
 inline constexpr STPlage kEpaisseurTrait{0, std::numeric_limits<double>::max()};

@@ -38,11 +38,14 @@ constexpr auto kProprietesMiseEnPage =
                 862, 0x32C8ADC0));
 
 template <ChampBoite Valeur>
+void SetChampBoite(CDiagSelection& selection, double valeur) {
+    SetChampBoiteSelection(selection, Valeur, valeur);
+}
+
+template <ChampBoite Valeur>
 consteval auto Boite(uint32_t id, uint32_t hachage) {
     return Propriete<kReel, [](CDiagSelection& selection) { return dGetChampBoiteCommun(selection, Valeur); },
-                     [](CDiagSelection& selection, double valeur) {
-                         SetChampBoiteSelection(selection, Valeur, valeur);
-                     }>(id, hachage);
+                     Dans<plage::kPlaceDiagramme, SetChampBoite<Valeur>>>(id, hachage);
 }
 
 void SetRang(CDiagSelection& selection, int32_t rang) {

@@ -28,10 +28,10 @@ Ref<CCollectionPointsDAttacheVM> pclPointsDAttache(CDiagForme& element) {
 
 constexpr auto kProprietesForme = Membres(
     kDrapeauxDiagramme,  //
-    Propriete<kReel, dGetBoite<&CRectF::x>, SetXAvecAnnulation>(751, 0x0002B5FD),
-    Propriete<kReel, dGetBoite<&CRectF::y>, SetYAvecAnnulation>(752, 0x0002B5FE),
-    Propriete<kReel, dGetBoite<&CRectF::largeur>, SetLargeurAvecAnnulation>(753, 0x7B9CF097),
-    Propriete<kReel, dGetBoite<&CRectF::hauteur>, SetHauteurAvecAnnulation>(754, 0x47F16803),
+    Propriete<kReel, dGetBoite<&CRectF::x>, Dans<plage::kPlaceDiagramme, SetXAvecAnnulation>>(751, 0x0002B5FD),
+    Propriete<kReel, dGetBoite<&CRectF::y>, Dans<plage::kPlaceDiagramme, SetYAvecAnnulation>>(752, 0x0002B5FE),
+    Propriete<kReel, dGetBoite<&CRectF::largeur>, Dans<plage::kCoteElement, SetLargeurAvecAnnulation>>(753, 0x7B9CF097),
+    Propriete<kReel, dGetBoite<&CRectF::hauteur>, Dans<plage::kCoteElement, SetHauteurAvecAnnulation>>(754, 0x47F16803),
     Propriete<Objet(DiagFond), &CDiagForme::Fond>(755, 0x7C84CC6C),
     Propriete<Objet(DiagBordure), &CDiagForme::Bordure>(756, 0x9A7D6858),
     Propriete<kEntier, &CDiagForme::opacite, SetOpaciteAvecAnnulation>(757, 0x8453470A),
@@ -60,21 +60,24 @@ double dGetPosition(CDiagPoint& sommet) {
 }
 
 template <double CPointF::*Axe>
-consteval auto Pourcentage(uint32_t id, uint32_t hachage) {
-    return Propriete<kReel, [](CDiagPoint& sommet) { return sommet.GetPourcent().*Axe; },
-                     [](CDiagPoint& sommet, double valeur) {
-                         CPointF pourcent = sommet.GetPourcent();
-                         pourcent.*Axe = valeur;
-                         sommet.SetPourcent(pourcent);
-                     }>(id, hachage);
+void SetPourcentSommet(CDiagPoint& sommet, double valeur) {
+    CPointF pourcent = sommet.GetPourcent();
+    pourcent.*Axe = valeur;
+    sommet.SetPourcent(pourcent);
 }
 
-constexpr auto kProprietesSommet =
-    Membres(kDrapeauxDiagramme,  //
-            Propriete<kReel, dGetPosition<&CPointF::x>, &CDiagPoint::SetX>(790, 0x0002B5FD),
-            Propriete<kReel, dGetPosition<&CPointF::y>, &CDiagPoint::SetY>(791, 0x0002B5FE),
-            Pourcentage<&CPointF::x>(792, 0x3F127FBA),  //
-            Pourcentage<&CPointF::y>(793, 0x7005DD1B));
+template <double CPointF::*Axe>
+consteval auto Pourcentage(uint32_t id, uint32_t hachage) {
+    return Propriete<kReel, [](CDiagPoint& sommet) { return sommet.GetPourcent().*Axe; },
+                     Dans<plage::kPlaceDiagramme, SetPourcentSommet<Axe>>>(id, hachage);
+}
+
+constexpr auto kProprietesSommet = Membres(
+    kDrapeauxDiagramme,  //
+    Propriete<kReel, dGetPosition<&CPointF::x>, Dans<plage::kPlaceDiagramme, &CDiagPoint::SetX>>(790, 0x0002B5FD),
+    Propriete<kReel, dGetPosition<&CPointF::y>, Dans<plage::kPlaceDiagramme, &CDiagPoint::SetY>>(791, 0x0002B5FE),
+    Pourcentage<&CPointF::x>(792, 0x3F127FBA),  //
+    Pourcentage<&CPointF::y>(793, 0x7005DD1B));
 
 constexpr auto kProprietesFond =
     Membres(kDrapeauxDiagramme, Propriete<kEntier, &CDiagFond::couleur, &CDiagFond::SetCouleur>(812, 0xE7B20E04));

@@ -111,8 +111,9 @@ void CDiagLien::ModifieLienAvecAnnulation(const TChangement& changement) {
 
 void CDiagLien::ModifieModeRoutage(EModeRoutage mode) {
     if (mode != EModeRoutage::Droit && mode != EModeRoutage::Orthogonal) return;
-    // The same mode still drops the passage points; without any it changes nothing, and is no step.
-    if (mode == m_eModeRoutage && PointsDePassage().empty()) return;
+    // The same mode still drops the passage points; without any it changes nothing, and is no step. What stands for a
+    // selection holds the first link's points, and no step undoes its own mode: the selected links may hold others.
+    if (!m_selection && mode == m_eModeRoutage && PointsDePassage().empty()) return;
     ModifieLienAvecAnnulation([mode](CDiagLien& lien) {
         lien.SetModeRoutage(mode);
         lien.VidePointsDePassage();

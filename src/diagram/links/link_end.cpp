@@ -1,6 +1,7 @@
 // diagram/links/link_end.cpp: attaching an end, placing it on its element, changing and storing it.
 #include "diagram/links/link_end.h"
 
+#include <cmath>
 #include <limits>
 
 #include "diagram/geometry/boxes.h"
@@ -206,11 +207,17 @@ void CDiagExtremite::ModifieAvecAnnulation(const TChangement& changement) {
 }
 
 bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double valeur, CXError& erreur) {
+    // As for an element's place: a coordinate that is no finite number puts the end nowhere.
+    if (!std::isfinite(valeur)) {
+        erreur.SetErreur(EErreur::ValeurInvalide, valeur);
+        return false;
+    }
     if (m_pointDAttache) {
         erreur.SetErreur(EErreur::ExtremiteAttachee);
         return false;
     }
-    if (m_position.*coordonnee == valeur) return true;  // No step.
+    // What stands for a selection holds the first link's end, which the other selected links need not share.
+    if (!m_selection && m_position.*coordonnee == valeur) return true;  // No step.
     ModifieAvecAnnulation([=](CDiagExtremite& extremite) { extremite.m_position.*coordonnee = valeur; });
     return true;
 }
@@ -221,7 +228,8 @@ void CDiagExtremite::ModifieStyle(EStyleExtremite style) {
 }
 
 void CDiagExtremite::ModifieModeAttache(EModeAttache mode) {
-    if (mode < EModeAttache::Automatique || mode > EModeAttache::SurContour || mode == m_eModeAttache) return;
+    if (mode < EModeAttache::Automatique || mode > EModeAttache::SurContour) return;
+    if (!m_selection && mode == m_eModeAttache) return;  // What stands for a selection holds the first link's.
     ModifieAvecAnnulation([mode](CDiagExtremite& extremite) { extremite.SetModeAttache(mode); });
 }
 

@@ -1,6 +1,8 @@
 // tests/diagram/drawing/path_recorder_test.cpp: from the outlines of a picture to path shapes.
 #include "diagram/drawing/path_recorder.h"
 
+#include <numbers>
+
 #include "tests/diagram/drawing/drawing_support.h"
 #include "tests/support/temporary_folder.h"
 
@@ -30,6 +32,15 @@ TEST(PathRecorder, JoinsAFillAndAStrokeOnlyWhenTheyFollowEachOther) {
     for (const CPath& path : {a, b, a}) thrice.vDessinePath({}, path);
     ASSERT_EQ(thrice.Formes().size(), 3u);
     EXPECT_EQ(thrice.Formes()[0]->Fond().couleur, kCouleurTransparente);
+}
+
+TEST(PathRecorder, AStrokeTurnedOverStillHasItsWidth) {
+    // Past a quarter turn, the matrix's first column points backwards.
+    CPeintreEnregistreur recorder;
+    recorder.vComposeTransforme(
+        CMatrice::Multiplie(CMatrice::Rotation(std::numbers::pi * 17 / 18), CMatrice::Echelle(2, 2)));
+    recorder.vDessinePath(CStylo::Plein(kBlue, 3), outline({0, 0, 10, 10}));
+    EXPECT_NEAR(recorder.Formes().back()->Bordure().trait.epaisseur, 6, 1e-9);
 }
 
 TEST(PathRecorder, RestoresTheMatrixAtAnyDepth) {

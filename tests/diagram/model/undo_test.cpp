@@ -328,6 +328,34 @@ TEST_F(DiagramUndo, ALinksEndOrRoutingThatItHoldsIsNoStep) {
     EXPECT_EQ(editor.done.size(), 2u);
 }
 
+TEST_F(DiagramUndo, TheLinkThatStandsForASelectionChangesEverySelectedLink) {
+    // It holds the first link's ends and points, which need not be the others'.
+    CDiagLien& first = add<CDiagLien>(root, {0, 0, 100, 100});
+    CDiagLien& second = add<CDiagLien>(root, {200, 0, 100, 100});
+    second.CreeCollectionPointsDePassage().Insere(0, CPointF{250, 50});
+    second.Debut().SetModeAttache(EModeAttache::SurContour);
+    editor.selection->CopieSelection({Ref(&first), Ref(&second)});
+    const Ref<CDiagLien> common = pclGetLienCommun(*editor.selection);
+    const EModeRoutage mode = first.eGetModeRoutage();
+    ASSERT_EQ(second.eGetModeRoutage(), mode);
+    CXError error;
+
+    common->ModifieModeRoutage(mode);
+    EXPECT_TRUE(second.PointsDePassage().empty()) << "the same mode drops the passage points";
+    const EModeRoutage other = mode == EModeRoutage::Droit ? EModeRoutage::Orthogonal : EModeRoutage::Droit;
+    common->ModifieModeRoutage(other);
+    common->ModifieModeRoutage(mode);
+    EXPECT_EQ(first.eGetModeRoutage(), mode) << "back to the first mode";
+    EXPECT_EQ(second.eGetModeRoutage(), mode);
+
+    const double x = first.Debut().GetPosition().x;
+    ASSERT_NE(second.Debut().GetPosition().x, x);
+    EXPECT_TRUE(common->Debut().bModifieX(x, error));
+    EXPECT_EQ(second.Debut().GetPosition().x, x);
+    common->Debut().ModifieModeAttache(first.Debut().eGetModeAttache());
+    EXPECT_EQ(second.Debut().eGetModeAttache(), first.Debut().eGetModeAttache());
+}
+
 TEST_F(DiagramUndo, ACornerOrAnOpennessThatTheShapeHoldsIsNoStep) {
     auto& rectangle = add(root, {0, 0, 100, 100});
     auto& polygon = add<CDiagPolygone>(root, {200, 0, 100, 100});

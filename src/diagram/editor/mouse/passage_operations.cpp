@@ -1,6 +1,8 @@
 // diagram/editor/mouse/passage_operations.cpp: dragging passage points and segments, and recording the result.
 #include "diagram/editor/mouse/passage_operations.h"
 
+#include <algorithm>
+
 #include "diagram/editor/editor.h"
 
 namespace zo {
@@ -18,6 +20,14 @@ void COperationPointsDePassage::vAbandonne() {
 
 COperationPointsDePassage::STPointSaisi COperationPointsDePassage::InserePoint(CPointF position) {
     const uint32_t index = nInserePointDePassage(*m_lien, position);
+    return {m_lien->PointsDePassage()[index], static_cast<int32_t>(index)};
+}
+
+COperationPointsDePassage::STPointSaisi COperationPointsDePassage::InserePoint(CPointF position, size_t index) {
+    CCollectionPointsDePassage& points = m_lien->CreeCollectionPointsDePassage();
+    index = std::min(index, points.Points().size());
+    points.Insere(index, position);
+    m_lien->RecalculeLien();
     return {m_lien->PointsDePassage()[index], static_cast<int32_t>(index)};
 }
 
@@ -81,7 +91,18 @@ CPointF COperationDeplaceSegment::GetPositionPoint(const STBout& bout, const STE
 
 bool COperationDeplaceSegment::bDemarre(const STEvenementSouris& evenement) {
     COperationPointsDePassage::bDemarre(evenement);
-    for (STBout& bout : m_bouts) bout.saisi = InserePoint(GetPositionPoint(bout, evenement));
+    // Both points take the segment's place along the route, the second right after the first. Ranked each on its own,
+    // the second would go ahead of a first that stands on the start or on a passage point, since the route passes
+    // there on both sides of it, and the moved segment would run back.
+    STBout &premier = m_bouts[0], &second = m_bouts[1];
+    const CPointF position = GetPositionPoint(premier, evenement);
+    if (premier.origine.index != kSansPointDePassage)
+        premier.saisi = InserePoint(position, premier.origine.index + 1);
+    else if (second.origine.index != kSansPointDePassage)
+        premier.saisi = InserePoint(position, second.origine.index);
+    else
+        premier.saisi = InserePoint(position);
+    second.saisi = InserePoint(GetPositionPoint(second, evenement), premier.saisi.index + 1);
     return true;
 }
 

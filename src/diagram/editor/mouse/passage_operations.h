@@ -21,6 +21,8 @@ protected:
     };
 
     STPointSaisi InserePoint(CPointF position);
+    /// At `index`, or last when there are fewer points.
+    STPointSaisi InserePoint(CPointF position, size_t index);
     /// Lays the link out again and repaints it, after `changement` has moved its points.
     void ModifieTrace(const std::function<void()>& changement);
     void Enregistre(std::vector<STChangementPassage> changements);

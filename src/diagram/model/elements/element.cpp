@@ -108,7 +108,8 @@ void CDiagForme::SetBordureDepuisStylo(const CStylo& stylo, const CMatrice& matr
     double echelleX = 0, echelleY = 0;
     if (!matrice.bGetFacteursEchelle(echelleX, echelleY)) echelleX = 1;
     m_bordure->trait.couleur = stylo.couleur;
-    m_bordure->trait.epaisseur = stylo.dGetEpaisseur() * echelleX;
+    // The factor bears the sign of a turn past a quarter, which no width does.
+    m_bordure->trait.epaisseur = stylo.dGetEpaisseur() * std::abs(echelleX);
 }
 
 bool CDiagForme::vbAspectStandard() const {
