@@ -36,12 +36,12 @@ std::string seen(IEditeurDiagramme& face, CEditeurDiagramme& own, RecordingDiagr
         return std::to_string(info.maximum) + '/' + std::to_string(info.page) + '/' + std::to_string(info.position);
     };
     out << "| zoom " << face.vdGetZoom() << " visible " << visible.x << ',' << visible.y << ',' << visible.largeur
-        << ',' << visible.hauteur << " origin " << origin.x << ',' << origin.y << " bars " << bar(EBarreDefilement::Verticale)
-        << ' ' << bar(EBarreDefilement::Horizontale) << " grid " << face.vbGetGrilleVisible() << face.vdGetGrille()
-        << own.Vue().Affichage().grilleDiagonale << " pages " << face.vbGetPagesVisibles() << " undo "
-        << face.vbPeutAnnuler() << face.vbPeutRefaire() << face.vbEstModifie() << " read-only "
-        << face.vbDiagrammeLectureSeule() << face.vbActif() << " cursor " << static_cast<int>(host.cursor)
-        << " menu " << host.menu.size() << " clipboard " << clipboard.content.size();
+        << ',' << visible.hauteur << " origin " << origin.x << ',' << origin.y << " bars "
+        << bar(EBarreDefilement::Verticale) << ' ' << bar(EBarreDefilement::Horizontale) << " grid "
+        << face.vbGetGrilleVisible() << face.vdGetGrille() << own.Vue().Affichage().grilleDiagonale << " pages "
+        << face.vbGetPagesVisibles() << " undo " << face.vbPeutAnnuler() << face.vbPeutRefaire() << face.vbEstModifie()
+        << " read-only " << face.vbDiagrammeLectureSeule() << face.vbActif() << " cursor "
+        << static_cast<int>(host.cursor) << " menu " << host.menu.size() << " clipboard " << clipboard.content.size();
     return out.str();
 }
 
@@ -103,16 +103,31 @@ TEST(DiagramEditorGuard, PassesEachOperationOnWithItsArguments) {
              e.vbToucheRelachee(32);
          }},
         {"double click", [&](auto& e, auto&) { e.vDoubleClic(at(320, 220)); }},
-        {"view size", [](auto& e, auto&) { e.vSetTailleVue({500, 300}); }},
+        {"view size",
+         [](auto& e, auto&) {
+             e.vSetTailleVue({500, 300});
+         }},
         {"resolution", [](auto& e, auto&) { e.vSetDPI(144); }},
-        {"zoom about a point", [](auto& e, auto&) { e.vZoomAutourPoint(150, {120, 40}); }},
+        {"zoom about a point",
+         [](auto& e, auto&) {
+             e.vZoomAutourPoint(150, {120, 40});
+         }},
         {"zoom to fit", [](auto& e, auto&) { e.vZoomAjuste(); }},
         {"grid", [](auto& e, auto&) { e.vSetGrilleVisible(!e.vbGetGrilleVisible()); }},
         {"diagonal grid", [](auto& e, auto&) { e.vSetGrilleDiagonale(true); }},
         {"pages", [](auto& e, auto&) { e.vSetPagesVisibles(!e.vbGetPagesVisibles()); }},
-        {"origin", [](auto& e, auto&) { e.vSetOrigineDefilement({35, 75}, true); }},
-        {"scroll bar", [](auto& e, auto&) { e.vDefilement({EBarreDefilement::Horizontale, 60}); }},
-        {"wheel", [](auto& e, auto&) { e.vMolette({{10, 10}, false, true, -2}); }},
+        {"origin",
+         [](auto& e, auto&) {
+             e.vSetOrigineDefilement({35, 75}, true);
+         }},
+        {"scroll bar",
+         [](auto& e, auto&) {
+             e.vDefilement({EBarreDefilement::Horizontale, 60});
+         }},
+        {"wheel",
+         [](auto& e, auto&) {
+             e.vMolette({{10, 10}, false, true, -2});
+         }},
         {"scroll back", [](auto& e, auto&) { e.vReinitialiseDefilement(); }},
         {"select all", [](auto& e, auto&) { e.vSelectionneTout(); }},
         {"move", [](auto& e, auto&) { e.vDeplaceSelection(12, 31), e.vFinDeplacementClavier(); }},
@@ -132,7 +147,10 @@ TEST(DiagramEditorGuard, PassesEachOperationOnWithItsArguments) {
          }},
         {"copy", [](auto& e, auto& c) { e.vbCopie(c); }},
         {"paste", [](auto& e, auto& c) { e.vColle(c); }},
-        {"paste at a point", [](auto& e, auto& c) { e.vColleAuPoint(c, {250, 90}); }},
+        {"paste at a point",
+         [](auto& e, auto& c) {
+             e.vColleAuPoint(c, {250, 90});
+         }},
         {"duplicate", [](auto& e, auto&) { e.vDupliqueSelection(); }},
         {"duplicate and link", [](auto& e, auto&) { e.vDupliqueEtRelie(0, 1); }},
         {"style copy", [&](auto& e, auto&) { e.vArmeCopieStyle(), e.vDefinitCurseur(atShape(0)); }},

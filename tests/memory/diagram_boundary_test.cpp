@@ -10,12 +10,12 @@
 #include "diagram/editor/factory.h"
 #include "diagram/editor/guarded_editor.h"
 #include "host/controls/diagram_clipboard.h"
-#include "runtime/streams/memory_stream.h"
-#include "tests/diagram/sample_diagram.h"
-#include "tests/memory/heap.h"
 #include "host/vm/types.h"
 #include "runtime/errors/error.h"
 #include "runtime/host_services.h"
+#include "runtime/streams/memory_stream.h"
+#include "tests/diagram/sample_diagram.h"
+#include "tests/memory/heap.h"
 #include "tests/support/recording_diagram_host.h"
 #include "tests/support/recording_painter.h"
 
@@ -118,8 +118,14 @@ TEST(DiagramBoundary, MemoryThatRunsOutInAnEditorsOperationReachesTheHostAsAnErr
         {"paint", [&] { return editor->vDessine(*painter), true; }},
         {"hover", [&] { return editor->vDefinitCurseur(atShape(2)), true; }},
         {"press", [&] { return editor->BoutonEnfonce({atShape(2)}), true; }},
-        {"zoom with the wheel", [&] { return editor->vMolette({{100, 100}, true, false, 2}), true; }},
-        {"zoom about a point", [&] { return editor->vZoomAutourPoint(180, {50, 50}), true; }},
+        {"zoom with the wheel",
+         [&] {
+             return editor->vMolette({{100, 100}, true, false, 2}), true;
+         }},
+        {"zoom about a point",
+         [&] {
+             return editor->vZoomAutourPoint(180, {50, 50}), true;
+         }},
         {"zoom to fit", [&] { return editor->vZoomAjuste(), true; }},
         {"select all", [&] { return editor->vSelectionneTout(), true; }},
         {"delete", [&] { return editor->vSupprimeSelection(true), true; }},
@@ -133,7 +139,10 @@ TEST(DiagramBoundary, MemoryThatRunsOutInAnEditorsOperationReachesTheHostAsAnErr
         {"copy", [&] { return editor->vbCopie(clipboard); }},
         {"cut", [&] { return editor->vbCoupe(clipboard); }},
         {"paste", [&] { return editor->vColle(clipboard), true; }, [&] { editor->vbCopie(clipboard); }},
-        {"paste at a point", [&] { return editor->vColleAuPoint(clipboard, {200, 200}), true; },
+        {"paste at a point",
+         [&] {
+             return editor->vColleAuPoint(clipboard, {200, 200}), true;
+         },
          [&] { editor->vbCopie(clipboard); }},
         {"context menu", [&] { return editor->vMenuContextuel(atShape(2)), true; }},
         {"write with the selection", [&] { return editor->vbEcritAvecSelection(*stream, false); },
@@ -155,19 +164,19 @@ TEST(DiagramBoundary, MemoryThatRunsOutInAnEditorsOperationReachesTheHostAsAnErr
             clipboard.content.clear();
             addEveryKind(own->Diagramme());
             own->Selection().VideSelection();
-            for (size_t i : {0, 1}) own->Selection().nAjouteElement(*own->Diagramme().Racine().Enfants()[i],
-                                                                   EDemandeur::Programme);
+            for (size_t i : {0, 1})
+                own->Selection().nAjouteElement(*own->Diagramme().Racine().Enfants()[i], EDemandeur::Programme);
             editor->vDeplaceSelection(10, 5);
             if (more) more();
             error = CXError();
         };
         expectWholeAndNoException(what, operation, prepare, state, partial, error);
         // Whatever happened, the selection holds only elements of the diagram.
-        for (const auto& element : own->Selection().Elements()) EXPECT_EQ(element->vpclGetDiagramme(), &own->Diagramme()) << what;
+        for (const auto& element : own->Selection().Elements())
+            EXPECT_EQ(element->vpclGetDiagramme(), &own->Diagramme()) << what;
     }
     control.reset();
 }
-
 
 TEST(DiagramBoundary, MemoryThatRunsOutInADiagramsOperationReachesTheHostAsAnError) {
     Ref<IModeleDiagramme> diagram;
@@ -199,7 +208,8 @@ TEST(DiagramBoundary, MemoryThatRunsOutInADiagramsOperationReachesTheHostAsAnErr
             stream = Cree<CFluxMemoire>(stored);
             error = CXError();
         };
-        expectWholeAndNoException(what, operation, prepare, state, [] { return false; }, error);
+        expectWholeAndNoException(
+            what, operation, prepare, state, [] { return false; }, error);
     }
 }
 

@@ -24,7 +24,8 @@ struct STEditeur {
     Ref<CEditeurDiagramme> editeur;
 
     static std::optional<STEditeur> Resout(const STAppelFonction& appel, IParametreVM* controle) {
-        // The control holds a guard of its editor; a function works on the editor itself, and its call is guarded whole.
+        // The control holds a guard of its editor; a function works on the editor itself, and its call is guarded
+        // whole.
         const auto garde = pclGetObjetParametreFamille<IEditeurDiagramme>(appel, *controle);
         const Ref editeur(garde ? pEditeurPropre(garde.get()) : nullptr);
         return editeur ? std::optional(STEditeur{editeur}) : std::nullopt;

@@ -9,9 +9,9 @@ namespace zo {
 class CDiagramme;
 class CEditeurDiagramme;
 
-/// Passes each operation on to `editeur` through `SansException`: memory that runs out becomes the error of an operation
-/// that takes one, and otherwise the code that the host is told, with the answer false, zero or nothing. Nothing for
-/// nothing.
+/// Passes each operation on to `editeur` through `SansException`: memory that runs out becomes the error of an
+/// operation that takes one, and otherwise the code that the host is told, with the answer false, zero or nothing.
+/// Nothing for nothing.
 Ref<IEditeurDiagramme> pclGardeEditeurDiagramme(Ref<CEditeurDiagramme> editeur);
 /// The same for a diagram without an editor, and for its printing face.
 Ref<IModeleDiagramme> pclGardeDiagramme(Ref<CDiagramme> diagramme);
