@@ -12,6 +12,7 @@
 #include "host/controls/diagram_clipboard.h"
 #include "tests/diagram/sample_diagram.h"
 #include "tests/support/recording_diagram_host.h"
+#include "tests/support/recording_painter.h"
 
 namespace zo::test {
 namespace {
@@ -130,7 +131,8 @@ TEST(DiagramEditorGuard, PassesEachOperationOnWithItsArguments) {
          }},
         {"scroll back", [](auto& e, auto&) { e.vReinitialiseDefilement(); }},
         {"select all", [](auto& e, auto&) { e.vSelectionneTout(); }},
-        {"move", [](auto& e, auto&) { e.vDeplaceSelection(12, 31), e.vFinDeplacementClavier(); }},
+        {"move", [](auto& e, auto&) { e.vDeplaceSelection(12, 31); }},
+        {"end of a keyboard move", [](auto& e, auto&) { e.vFinDeplacementClavier(); }},
         {"resize", [](auto& e, auto&) { e.vRedimensionneSelection(5, 17); }},
         {"rotate", [](auto& e, auto&) { e.vPivoteSelection(); }},
         {"undo", [](auto& e, auto&) { e.vbAnnule(); }},
@@ -173,18 +175,110 @@ TEST(DiagramEditorGuard, PassesEachOperationOnWithItsArguments) {
          }},
     };
     std::string before = seen(*plain, *plain, plainHost, plainClipboard);
-    guardHost.takeLog(), plainHost.takeLog();
+    guardHost.takeLog(), plainHost.takeLog(), guardHost.takeInvalidArea(), plainHost.takeInvalidArea();
     for (const auto& [what, gesture] : cases) {
         gesture(*guard, guardClipboard);
         gesture(*plain, plainClipboard);
-        const std::vector<std::string> told = plainHost.takeLog();
+        // What the host is told: its notifications, and the area to paint again.
+        const auto told = [](RecordingDiagramHost& host) {
+            std::vector<std::string> heard = host.takeLog();
+            if (const auto area = host.takeInvalidArea())
+                heard.push_back("paint " + std::to_string(area->gauche) + ',' + std::to_string(area->haut) + ',' +
+                                std::to_string(area->droite) + ',' + std::to_string(area->bas));
+            return heard;
+        };
+        const std::vector<std::string> plainTold = told(plainHost);
         const std::string expected = seen(*plain, *plain, plainHost, plainClipboard);
-        EXPECT_TRUE(expected != before || !told.empty()) << what << " changes nothing that the test sees";
+        EXPECT_TRUE(expected != before || !plainTold.empty()) << what << " changes nothing that the test sees";
         EXPECT_EQ(seen(*guard, *own, guardHost, guardClipboard), expected) << what << ", through the guard";
         EXPECT_EQ(seen(*own, *own, guardHost, guardClipboard), expected) << what << ", on the editor itself";
-        EXPECT_EQ(guardHost.takeLog(), told) << what << ", what the host is told";
+        EXPECT_EQ(told(guardHost), plainTold) << what << ", what the host is told";
         before = expected;
     }
+}
+
+/// Notes where a drag that leaves the view began, and what it carries.
+struct Outside final : IRappelGlisserExterieur {
+    std::string heard;
+    void vGlisse(CXPoint start, std::span<const uint32_t> positions) override {
+        heard = std::to_string(start.x) + ',' + std::to_string(start.y) + ':';
+        for (const uint32_t position : positions) heard += std::to_string(position) + ' ';
+    }
+};
+
+TEST(DiagramEditorGuard, AnswersWhatTheEditorAnswers) {
+    // The same questions of the guard and of a plain editor in the same state: the answers must agree, and differ
+    // from one question to the next.
+    const Ref<IEditeurDiagramme> guard = factory()->piCreeEditeur();
+    CEditeurDiagramme& own = *pEditeurPropre(guard.get());
+    const Ref<CEditeurDiagramme> plain = Cree<CEditeurDiagramme>();
+    RecordingDiagramHost guardHost{guard}, plainHost{Ref<IEditeurDiagramme>(plain.get())};
+    for (CEditeurDiagramme* editor : {&own, plain.get()}) {
+        add(editor->Diagramme().Racine(), {100, 100, 80, 40});
+        add(editor->Diagramme().Racine(), {300, 200, 60, 60});
+    }
+    for (RecordingDiagramHost* host : {&guardHost, &plainHost}) host->position = {7, 11};
+    const std::string path = testing::TempDir() + "answers.zvdiag";
+    {
+        std::ofstream file(path, std::ios::binary);
+        const std::vector<uint8_t> bytes = plain->Diagramme().Octets();
+        file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+    }
+    const std::u16string widePath(path.begin(), path.end());
+    const auto at = [&](double x, double y) { return plain->Vue().PointDiagrammeVersEcran({x, y}); };
+
+    const struct {
+        const char* what;
+        std::function<std::string(IEditeurDiagramme&)> ask;
+    } questions[] = {
+        {"painting",
+         [](IEditeurDiagramme& e) {
+             const auto painter = Cree<RecordingPainter>();
+             e.vDessine(*painter);
+             return std::to_string(painter->all("rectangle").size()) + " rectangles";
+         }},
+        {"a point of the language",
+         [](IEditeurDiagramme& e) {
+             CXPoint point{100, 50};
+             e.vSignaleHote(point);
+             return std::to_string(point.x) + ',' + std::to_string(point.y);
+         }},
+        {"a write with the selection by reference",
+         [](IEditeurDiagramme& e) {
+             e.vSelectionneTout();
+             CFluxMemoire byReference, whole;
+             const bool first = e.vbEcritAvecSelection(byReference, true);
+             const bool second = e.vbEcritAvecSelection(whole, false);
+             return std::to_string(first) + ' ' + std::to_string(byReference.nGetTaille()) + ' ' +
+                    std::to_string(second) + ' ' + std::to_string(whole.nGetTaille());
+         }},
+        {"a drag out of the view",
+         [&](IEditeurDiagramme& e) {
+             Outside outside;
+             const CXPoint from = at(320, 220), to = at(400, 300);
+             e.vDefinitCurseur(from);
+             e.BoutonEnfonce({from});
+             e.vDeplacementSouris({to});
+             const bool taken = e.vbGlisserVersExterieur({to}, outside);
+             e.vBoutonRelache({to});
+             return std::to_string(taken) + ' ' + outside.heard;
+         }},
+        {"a file",
+         [&](IEditeurDiagramme& e) {
+             e.vNouveauDiagramme();
+             CXError error;
+             const bool loaded = e.vbChargeFichier(widePath.c_str(), nullptr, error);
+             return std::to_string(loaded) + ' ' + std::to_string(e.piGetElement(1) != nullptr);
+         }},
+    };
+    std::string previous;
+    for (const auto& [what, ask] : questions) {
+        const std::string expected = ask(*plain);
+        EXPECT_EQ(ask(*guard), expected) << what;
+        EXPECT_NE(expected, previous) << what;
+        previous = expected;
+    }
+    EXPECT_EQ(guardHost.documentPath, widePath);
 }
 
 TEST(DiagramEditorGuard, HandsOutTheEditorsOwnObjectsAndTheLibraryFindsTheEditor) {
