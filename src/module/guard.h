@@ -62,8 +62,12 @@ template <class I, class Cible = I>
 class TGarde : public CObjetRefCompte<I> {
 public:
     using Interface = I;
+    using Objet = Cible;
 
     explicit TGarde(Cible* cible) : m_cible(cible) {}
+
+    /// What the library's own callers work on.
+    Cible& ObjetPropre() const { return *m_cible; }
 
 protected:
     template <class Operation, class... Arguments>
@@ -74,4 +78,19 @@ protected:
     const Ref<Cible> m_cible;
 };
 
+/// What the library keeps of an object that the host hands back: the target of a `Garde`, or the object itself when it
+/// is one of the library's own; nothing for anything else.
+template <class Garde, class Objet = typename Garde::Objet>
+Objet* pObjetPropre(IObjetRefCompte* objet) {
+    if (auto* garde = dynamic_cast<Garde*>(objet)) return &garde->ObjetPropre();
+    return dynamic_cast<Objet*>(objet);
+}
+
 }  // namespace zo
+
+#define ZO_ARGUMENTS(...) __VA_OPT__(, ) __VA_ARGS__
+/// An operation of `Interface` that passes on to `cible` through the guard.
+#define ZO_GARDE(cible, Interface, Retour, Nom, Parametres, Arguments, ...)       \
+    Retour Nom Parametres __VA_ARGS__ override {                                  \
+        return PasseSansException(cible, &Interface::Nom ZO_ARGUMENTS Arguments); \
+    }

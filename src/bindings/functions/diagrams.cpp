@@ -6,6 +6,7 @@
 #include "diagram/drawing/rendering.h"
 #include "diagram/editor/arrangement.h"
 #include "diagram/editor/editor.h"
+#include "diagram/editor/guarded_editor.h"
 #include "diagram/model/library.h"
 #include "diagram/model/lookup.h"
 #include "runtime/geometry/rectangles.h"
@@ -23,7 +24,10 @@ struct STEditeur {
     Ref<CEditeurDiagramme> editeur;
 
     static std::optional<STEditeur> Resout(const STAppelFonction& appel, IParametreVM* controle) {
-        const auto editeur = pclGetObjetParametreFamille<CEditeurDiagramme>(appel, *controle);
+        // The control holds a guard of its editor; a function works on the editor itself, and its call is guarded
+        // whole.
+        const auto garde = pclGetObjetParametreFamille<IEditeurDiagramme>(appel, *controle);
+        const Ref editeur(garde ? pEditeurPropre(garde.get()) : nullptr);
         return editeur ? std::optional(STEditeur{editeur}) : std::nullopt;
     }
     static std::optional<STEditeur> Resout(const STAppelFonction&, CObjetVM* objet) {

@@ -8,6 +8,7 @@
 #include "diagram/editor/mouse/interaction.h"
 #include "diagram/model/library_collection.h"
 #include "graphics/painting/painter_state.h"
+#include "module/boundary.h"
 
 namespace zo {
 namespace {
@@ -24,8 +25,11 @@ public:
     CRappelEditeur(CEditeurDiagramme& editeur, std::function<void(CEditeurDiagramme&)> action)
         : m_editeur(&editeur), m_action(std::move(action)) {}
 
+    /// The host's timer calls it, and nothing may be thrown back into it: a shortage is told to the host instead.
     void vExecute() override {
-        if (m_editeur) m_action(*m_editeur);
+        SansException([&] {
+            if (m_editeur) m_action(*m_editeur);
+        });
     }
 
 private:

@@ -73,10 +73,16 @@ bool CEditeurDiagramme::vbLitDiagramme(CFluxMemoire& flux, CXError& erreur) {
 }
 
 bool CEditeurDiagramme::vbEcritAvecSelection(CFluxMemoire& flux, bool bParReference) {
+    // Whole or absent: a write that fails, or that memory runs out for, leaves the caller's stream as it was.
     const size_t debut = flux.nPosition();
-    if (m_diagramme.bEcritDiagramme(flux) &&
-        m_selection->bEcritSelection(flux, eFormeSelection(bParReference), m_diagramme.Racine()))
-        return true;
+    try {
+        if (m_diagramme.bEcritDiagramme(flux) &&
+            m_selection->bEcritSelection(flux, eFormeSelection(bParReference), m_diagramme.Racine()))
+            return true;
+    } catch (...) {
+        flux.SetTaille(debut);
+        throw;
+    }
     flux.SetTaille(debut);
     return false;
 }

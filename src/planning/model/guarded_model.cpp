@@ -9,12 +9,6 @@
 namespace zo {
 namespace {
 
-#define ZO_ARGUMENTS(...) __VA_OPT__(, ) __VA_ARGS__
-/// An operation of `Interface` that passes on to `cible` through the guard.
-#define ZO_GARDE(cible, Interface, Retour, Nom, Parametres, Arguments, ...)       \
-    Retour Nom Parametres __VA_ARGS__ override {                                  \
-        return PasseSansException(cible, &Interface::Nom ZO_ARGUMENTS Arguments); \
-    }
 /// One that answers an index, or -1 when it fails.
 #define ZO_INDICE(cible, Interface, Nom, Parametres, Arguments, ...)             \
     int32_t Nom Parametres __VA_ARGS__ override {                                \
@@ -386,8 +380,6 @@ private:
 #undef ZO_PLANNING
 #undef ZO_PRETE
 #undef ZO_INDICE
-#undef ZO_GARDE
-#undef ZO_ARGUMENTS
 
 }  // namespace
 

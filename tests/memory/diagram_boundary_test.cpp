@@ -1,0 +1,243 @@
+// tests/memory/diagram_boundary_test.cpp: memory that runs out in an operation of a diagram editor or a diagram that
+// the host got from its factory reaches the host as the operation's error, or as false or nothing, and never as an
+// exception; the diagram is then as it was or as the operation leaves it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "diagram/editor/factory.h"
+#include "diagram/editor/guarded_editor.h"
+#include "host/controls/diagram_clipboard.h"
+#include "host/vm/types.h"
+#include "runtime/errors/error.h"
+#include "runtime/host_services.h"
+#include "runtime/streams/memory_stream.h"
+#include "tests/diagram/sample_diagram.h"
+#include "tests/memory/heap.h"
+#include "tests/support/recording_diagram_host.h"
+#include "tests/support/recording_painter.h"
+
+namespace zo::test {
+namespace {
+
+Ref<IFabriqueEditeurDiagramme> factory() {
+    return Cree<CFabriqueEditeurDiagramme>();
+}
+
+/// The elements of a diagram and their boxes. What is selected is left out: choosing several elements asks the host of
+/// each, and a shortage part of the way leaves those that it has accepted.
+std::string elementsOf(const CDiagramme& diagram) {
+    std::ostringstream out;
+    for (const auto& element : diagram.Racine().Enfants()) {
+        const CRectF box = element->vGetRectangle();
+        out << box.x << ',' << box.y << ',' << box.largeur << ',' << box.hauteur << '@' << element->vdGetRotation()
+            << ' ';
+    }
+    return out.str();
+}
+
+/// Runs `operation`, which answers whether it did what it does, with each allocation failing in turn after `prepare`:
+/// no exception reaches the host; what it sees (`state`) is as it was or as the operation leaves it; and where the
+/// operation did not happen, where it would have shown, it answered a failure, its error says so, or the host is told.
+/// A change of several elements that fails part of the way has no step to undo it by (see the diagram's history):
+/// then `partial` must hold, which says that the diagram holds together, and what `state` shows after its first `|`
+/// must be whole. What the view shows, what is selected and
+/// what the host's own objects keep are left out: the host is told, and they follow the next gesture.
+void expectWholeAndNoException(const char* what, const std::function<bool()>& operation,
+                               const std::function<void()>& prepare, const std::function<std::string()>& state,
+                               const std::function<bool()>& partial, const CXError& error) {
+    host::TypeService types;
+    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    prepare();
+    const std::string before = state();
+    EXPECT_TRUE(operation()) << what << ": the operation fails with memory to spare";
+    const std::string after = state();
+    bool failed = false;
+    const size_t refused = failEachHostCallInTurn(
+        prepare, [&] { failed = !operation(); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << what << ": an exception reached the host " << allowed;
+            const std::string now = state();
+            const bool told = types.takeReportedCode() == static_cast<uint32_t>(EErreur::MemoireInsuffisante) ||
+                              error.eGetCode() == EErreur::MemoireInsuffisante;
+            // What follows the diagram's elements is whole in any case.
+            const auto rest = [](const std::string& seen) { return seen.substr(seen.find('|')); };
+            const bool restWhole = rest(now) == rest(before) || rest(now) == rest(after);
+            EXPECT_TRUE(now == before || now == after || (told && restWhole && partial()))
+                << what << ' ' << allowed << ": " << now << "\n before " << before << "\n after  " << after;
+            if (now == before && before != after) {
+                EXPECT_TRUE(failed || told) << what << ' ' << allowed << ": a silent failure";
+            }
+        });
+    EXPECT_GT(refused, 0u) << what;
+    ServicesHote().types = lent;
+}
+
+TEST(DiagramBoundary, MemoryThatRunsOutInAnEditorsOperationReachesTheHostAsAnError) {
+    // The host holds only what the factory hands it.
+    Ref<IEditeurDiagramme> editor;
+    CEditeurDiagramme* own = nullptr;
+    std::unique_ptr<RecordingDiagramHost> control;
+    host::DiagramClipboard clipboard;
+    CXError error;
+    Ref<CFluxMemoire> stream;
+    const auto state = [&] {
+        std::ostringstream out;
+        out << elementsOf(own->Diagramme()) << "| zoom " << editor->vdGetZoom() << " stream "
+            << (stream ? stream->nGetTaille() : 0);
+        return out.str();
+    };
+    std::vector<uint8_t> stored, withSelection;
+    {
+        const auto sample = Cree<CEditeurDiagramme>();
+        addEveryKind(sample->Diagramme());
+        sample->vSelectionneTout();
+        stored = sample->Diagramme().Octets();
+        CFluxMemoire out;
+        sample->vbEcritAvecSelection(out, true);
+        withSelection.assign(out.GetOctets().begin(), out.GetOctets().end());
+    }
+    const auto partial = [&] {
+        CXError readBack;
+        return Cree<CDiagramme>()->bChargeDepuisOctets(own->Diagramme().Octets(), readBack);
+    };
+    const auto painter = Cree<RecordingPainter>();
+    const auto at = [&](double x, double y) { return own->Vue().PointDiagrammeVersEcran({x, y}); };
+    const auto atShape = [&](size_t i) {
+        const CRectF box = own->Diagramme().Racine().Enfants().at(i)->vGetRectangle();
+        return at(box.x + box.largeur / 2, box.y + box.hauteur / 2);
+    };
+    // Each answers whether it succeeded; those that take an error are told why they did not.
+    const struct {
+        const char* what;
+        std::function<bool()> operation;
+        std::function<void()> prepare;
+    } operations[] = {
+        {"paint", [&] { return editor->vDessine(*painter), true; }},
+        {"hover", [&] { return editor->vDefinitCurseur(atShape(2)), true; }},
+        {"press", [&] { return editor->BoutonEnfonce({atShape(2)}), true; }},
+        {"zoom with the wheel",
+         [&] {
+             return editor->vMolette({{100, 100}, true, false, 2}), true;
+         }},
+        {"zoom about a point",
+         [&] {
+             return editor->vZoomAutourPoint(180, {50, 50}), true;
+         }},
+        {"zoom to fit", [&] { return editor->vZoomAjuste(), true; }},
+        {"select all", [&] { return editor->vSelectionneTout(), true; }},
+        {"delete", [&] { return editor->vSupprimeSelection(true), true; }},
+        {"move", [&] { return editor->vDeplaceSelection(15, -5), true; }},
+        {"resize", [&] { return editor->vRedimensionneSelection(10, 20), true; }},
+        {"duplicate", [&] { return editor->vDupliqueSelection(), true; }},
+        {"duplicate and link", [&] { return editor->vDupliqueEtRelie(1, 0), true; },
+         [&] { own->SetModeleLien(*Cree<CDiagLien>()); }},
+        {"undo", [&] { return editor->vbAnnule(); }},
+        {"redo", [&] { return editor->vbRefait(); }, [&] { editor->vbAnnule(); }},
+        {"copy", [&] { return editor->vbCopie(clipboard); }},
+        {"cut", [&] { return editor->vbCoupe(clipboard); }},
+        {"paste", [&] { return editor->vColle(clipboard), true; }, [&] { editor->vbCopie(clipboard); }},
+        {"paste at a point",
+         [&] {
+             return editor->vColleAuPoint(clipboard, {200, 200}), true;
+         },
+         [&] { editor->vbCopie(clipboard); }},
+        {"context menu", [&] { return editor->vMenuContextuel(atShape(2)), true; }},
+        {"write with the selection", [&] { return editor->vbEcritAvecSelection(*stream, false); },
+         [&] { stream = Cree<CFluxMemoire>(); }},
+        {"read with the selection", [&] { return editor->vbLitAvecSelection(*stream, true); },
+         [&] { stream = Cree<CFluxMemoire>(withSelection); }},
+        {"read a diagram", [&] { return editor->vbLitDiagramme(*stream, error); },
+         [&] { editor->vNouveauDiagramme(), stream = Cree<CFluxMemoire>(stored); }},
+        {"new diagram", [&] { return editor->vNouveauDiagramme(), true; }},
+        {"load from bytes", [&] { return editor->vChargeDepuisOctets(stored, u"loaded.zvdiag"), true; },
+         [&] { editor->vNouveauDiagramme(); }},
+    };
+    for (const auto& [what, operation, more] : operations) {
+        const auto prepare = [&] {
+            control.reset();
+            editor = factory()->piCreeEditeur();
+            own = pEditeurPropre(editor.get());
+            control = std::make_unique<RecordingDiagramHost>(editor);
+            clipboard.content.clear();
+            addEveryKind(own->Diagramme());
+            own->Selection().VideSelection();
+            for (size_t i : {0, 1})
+                own->Selection().nAjouteElement(*own->Diagramme().Racine().Enfants()[i], EDemandeur::Programme);
+            editor->vDeplaceSelection(10, 5);
+            if (more) more();
+            error = CXError();
+        };
+        expectWholeAndNoException(what, operation, prepare, state, partial, error);
+        // Whatever happened, the selection holds only elements of the diagram.
+        for (const auto& element : own->Selection().Elements())
+            EXPECT_EQ(element->vpclGetDiagramme(), &own->Diagramme()) << what;
+    }
+    control.reset();
+}
+
+TEST(DiagramBoundary, MemoryThatRunsOutInADiagramsOperationReachesTheHostAsAnError) {
+    Ref<IModeleDiagramme> diagram;
+    Ref<CFluxMemoire> stream;
+    CXError error;
+    std::vector<uint8_t> stored;
+    {
+        const auto sample = Cree<CDiagramme>();
+        addEveryKind(*sample);
+        stored = sample->Octets();
+    }
+    const auto own = [&]() -> CDiagramme& { return *dynamic_cast<CDiagramme*>(diagram->vpiElement()); };
+    const auto state = [&] { return elementsOf(own()) + '|'; };
+    const auto painter = Cree<RecordingPainter>();
+    const struct {
+        const char* what;
+        std::function<bool()> operation;
+    } operations[] = {
+        {"read", [&] { return diagram->bLitDiagramme(*stream, error); }},
+        {"print a page", [&] { return diagram->piGetImpression()->ImprimePage(*painter, 0), true; }},
+    };
+    for (const auto& [what, operation] : operations) {
+        const auto prepare = [&] {
+            diagram = factory()->piCreeDiagramme();
+            if (std::string_view(what) != "read") {
+                CFluxMemoire in(stored);
+                ASSERT_TRUE(diagram->bLitDiagramme(in, error));
+            }
+            stream = Cree<CFluxMemoire>(stored);
+            error = CXError();
+        };
+        expectWholeAndNoException(
+            what, operation, prepare, state, [] { return false; }, error);
+    }
+}
+
+/// The host's timer runs what the editor asked it to, which may need memory: the host is told, and its timer loop goes
+/// on.
+TEST(DiagramBoundary, ATimerThatRunsOutOfMemoryThrowsNothingIntoTheHost) {
+    Ref<IEditeurDiagramme> editor;
+    std::unique_ptr<RecordingDiagramHost> control;
+    host::TypeService types;
+    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    const size_t refused = failEachHostCallInTurn(
+        [&] {
+            control.reset();
+            editor = factory()->piCreeEditeur();
+            control = std::make_unique<RecordingDiagramHost>(editor);
+            CEditeurDiagramme& own = *pEditeurPropre(editor.get());
+            addEveryKind(own.Diagramme());
+            own.DemarreMinuterie(10, [](CEditeurDiagramme& e) { e.vSelectionneTout(), e.vDupliqueSelection(); });
+        },
+        [&] { control->wait(10); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed;
+            types.takeReportedCode();
+        });
+    EXPECT_GT(refused, 0u);
+    control.reset();
+    ServicesHote().types = lent;
+}
+
+}  // namespace
+}  // namespace zo::test
