@@ -8,6 +8,7 @@
 
 #include "abi/planning/gantt.h"
 #include "host/vm/types.h"
+#include "planning/events/gantt_task.h"
 #include "planning/gantt/gantt_factory.h"
 #include "planning/links/link_record.h"
 #include "planning/resources/resource_list.h"
@@ -18,6 +19,7 @@
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
 #include "tests/memory/host_shortages.h"
+#include "tests/memory/old_or_new.h"
 
 namespace zo {
 namespace {
@@ -157,6 +159,30 @@ TEST(PlanningBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
         };
         test::expectShortageKeptFromTheHost(what, operation, prepare, state, error);
     }
+}
+
+/// A task added from an event that memory runs out for leaves the event with its own row and no model.
+TEST(PlanningBoundary, ATaskThatCannotBeAddedFromAnEventLeavesTheEventAsItWas) {
+    Ref<IModelePlanning> model;
+    Ref<IModeleGantt> gantt;
+    Ref<CTacheGantt> event;
+    CXError error;
+    const auto fresh = [&] {
+        model = Ref<IFabriqueModelePlanning>(Cree<CFabriqueModeleGantt>())->piCreeModele();
+        gantt = model->pclGetInterfaceGantt();
+        event = Cree<CTacheGantt>();
+        event->SetTitre(CXString(u"A task"));
+        event->pGetEnregistrement()->SetNumeroTexte(0);
+        error = CXError();
+    };
+    const auto add = [&] { gantt->nAjouteTacheValeur(CValeurVM::Objet(event->vpiElement()), 1, 0, &error); };
+    const auto seen = [&] {
+        return std::to_string(model->nGetNbRendezVous()) + " tasks, the event on row " +
+               std::to_string(event->pGetEnregistrement()->nGetNumeroTexte()) +
+               (event->piGetModele() ? " of the chart" : " of no chart");
+    };
+    test::expectOldOrNewAfterEachFailure(fresh, add, seen, std::string("0 tasks, the event on row 0 of no chart"),
+                                         std::string("1 tasks, the event on row 1 of the chart"));
 }
 
 /// The library's own objects that the host gives the model's faces work on the model itself: a search that runs out

@@ -192,6 +192,42 @@ TEST(PlanningGuard, TellsTheListenersAsTheyWereWhenTheNotificationBegan) {
     EXPECT_EQ(retitle(), "b late ");
 }
 
+TEST(PlanningGuard, AListenerThatLeavesAndComesBackIsToldOnceAndThenAtTheEnd) {
+    Ref<IModelePlanning> model = guardedGantt();
+    model->nCreeRendezVous(u"a", CValeurVM::TexteA("20240304"), CValeurVM::TexteA("20240305"), kCouleurNoire, u"", u"",
+                           0, nullptr);
+    const auto event = Cree<CRendezVous>(model.get(), 0);
+    std::string heard;
+    const auto a = Cree<Listener>("a", heard), b = Cree<Listener>("b", heard);
+    const auto retitle = [&] {
+        heard.clear();
+        event->SetTitre(CXString(u"x"));
+        return heard;
+    };
+    // Leaving undoes the latest registration.
+    model->AjouteEcouteur(*a);
+    model->AjouteEcouteur(*b);
+    model->AjouteEcouteur(*a);
+    model->RetireEcouteur(*a);
+    EXPECT_EQ(retitle(), "a b ");
+
+    const auto comeBack = [&](Listener& listener) {
+        model->RetireEcouteur(listener);
+        model->AjouteEcouteur(listener);
+    };
+    a->meanwhile = [&] { comeBack(*a); };
+    EXPECT_EQ(retitle(), "a b ") << "told as it was registered, not once more as it is now";
+    EXPECT_EQ(retitle(), "b a ");
+
+    // A notification inside it tells the new registration and not the old one; the outer one, the old one only.
+    b->meanwhile = [&] {
+        comeBack(*b);
+        event->SetTitre(CXString(u"y"));
+    };
+    EXPECT_EQ(retitle(), "b a b a ");
+    EXPECT_EQ(retitle(), "a b ");
+}
+
 TEST(PlanningGuard, OutlivesAListenerThatLetsTheModelGo) {
     Ref<IModelePlanning> model = guardedGantt();
     for (const char16_t* title : {u"a", u"b"})

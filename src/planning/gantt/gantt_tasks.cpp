@@ -132,10 +132,22 @@ int32_t CModeleGantt::nAjouteTacheValeur(const CValeurVM& valeur, int32_t ressou
                                          CXError* erreur) {
     const auto objet = piModeleDe<IEvenement>(valeur.Type() == ETypeVM::Objet ? valeur.pObjet<IElementVM>() : nullptr);
     if (!objet) return kRefusee;
-    objet->pGetEnregistrement()->SetNumeroTexte(ressource);
+    // The event is given its row and this chart before the task is added; a task that cannot be added leaves it with
+    // those it had. Putting them back takes no memory.
+    CEnregistrementRendezVous& enregistrement = *objet->pGetEnregistrement();
+    const CXString ancienneRessource = enregistrement.ressource;
+    const auto* evenement = dynamic_cast<const CRendezVousBase*>(objet.get());
+    const Ref<IModelePlanning> ancienModele(evenement ? evenement->piGetModele() : nullptr);
+    enregistrement.SetNumeroTexte(ressource);
     objet->Attache(this, kSansIndice);
-    const int32_t indice = nAjouteTacheObjet(*objet, drapeaux | kAjoutSansValidation, erreur);
-    return indice < 0 ? kRefusee : indice + 1;
+    try {
+        const int32_t indice = nAjouteTacheObjet(*objet, drapeaux | kAjoutSansValidation, erreur);
+        return indice < 0 ? kRefusee : indice + 1;
+    } catch (...) {
+        enregistrement.ressource = ancienneRessource;
+        objet->Attache(ancienModele.get(), kSansIndice);
+        throw;
+    }
 }
 
 void CModeleGantt::CreeTacheLiee(int32_t ressource, std::u16string_view uid, std::u16string_view titre,
