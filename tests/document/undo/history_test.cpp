@@ -1,12 +1,14 @@
 // tests/document/undo/history_test.cpp: recording, merging, grouping, and commands that are undone and redone.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 
 #include "document/stories/header_commands.h"
 #include "document/undo/property_command.h"
 #include "module/thread_flags.h"
 #include "ooxml/drawingml/objects/text_box.h"
+#include "ooxml/wordml/editing/journal.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/document/support/fake_pages.h"
 
@@ -137,6 +139,72 @@ TEST_F(History, AGroupThatAnExceptionLeavesTakesBackItsOwnSteps) {
     EXPECT_EQ(text, "");
     doc.redo();
     EXPECT_EQ(text, "ce");
+}
+
+TEST_F(History, AFailedGroupLeavesWhatThereWasToRedo) {
+    type("a");
+    doc.undo();
+    EXPECT_THROW(([&] {
+        const CPorteeGroupe group(doc);
+        type("b");
+        {
+            // As the layout rewrites page numbers while the operation goes on.
+            const CPorteeSuiteDerniereEtape follows;
+            const CDrapeauxThread outside(EDrapeauThread::SansAnnulation);
+            type("p");
+        }
+        throw std::runtime_error("refused halfway");
+    }()),
+                 std::runtime_error);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(counts(), Counts(0, 1));
+    doc.redo();
+    EXPECT_EQ(text, "a");
+    doc.undo();
+    EXPECT_EQ(text, "") << "the step to redo holds nothing of the failed group";
+}
+
+/// A change outside the history, inside the failing scope, drops the steps before it: those that follow it are still
+/// the scope's own, and go, while the document stays changed.
+TEST_F(History, AFailedGroupThatWasEmptiedTakesBackTheStepsThatFollowed) {
+    {
+        const CPorteeGroupe outer(doc);
+        type("a");
+        EXPECT_THROW(([&] {
+            const CPorteeGroupe inner(doc);
+            bExecuteHorsHistorique<Typing>(doc, text, "b");
+            type("c"), type("d");
+            throw std::runtime_error("refused halfway");
+        }()),
+                     std::runtime_error);
+        EXPECT_EQ(text, "ab");
+        EXPECT_THROW(([&] {
+            const CPorteeGroupe inner(doc);
+            type("e");
+            throw std::runtime_error("refused halfway");
+        }()),
+                     std::runtime_error);
+    }
+    EXPECT_EQ(text, "ab");
+    EXPECT_EQ(counts(), Counts(0, 0));
+    EXPECT_EQ(doc->nGetEtatModification(), 1u) << "the change outside the history is still to save";
+}
+
+/// An edit whose own undo has run out of memory too has left content that the steps before it do not fit.
+TEST_F(History, AFailedGroupDropsTheStepsThatAnInterruptedUndoLeftBehind) {
+    EXPECT_THROW(([&] {
+        const CPorteeGroupe group(doc);
+        type("a"), type("b");
+        text += "x";
+        bDefaitApresEchec(*CreeRestauration([] { throw std::bad_alloc(); }));
+        throw std::bad_alloc();
+    }()),
+                 std::bad_alloc);
+    EXPECT_EQ(text, "abx");
+    EXPECT_EQ(counts(), Counts(0, 0));
+    type("c");
+    doc.undo();
+    EXPECT_EQ(text, "abx") << "the next edit is undone again";
 }
 
 TEST_F(History, AGroupReportsEveryChildAndUndoReportsTheOpposite) {
