@@ -12,6 +12,7 @@
 #include "document/objects/formats/character_format_object.h"
 #include "document/objects/formats/paragraph_layout_object.h"
 #include "document/undo/undo_manager.h"
+#include "module/thread_flags.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "runtime/errors/error.h"
 #include "tests/document/support/document_fixture.h"
@@ -126,6 +127,34 @@ TEST(FailedGroups, LeaveTheGroupAroundThemWithItsOwnSteps) {
         const Seen now(*doc);
         if (now == before) return;
         EXPECT_TRUE(now == typed || now == after) << allowed << " allocations: " << testing::PrintToString(now);
+        doc->undo();
+        EXPECT_EQ(doc->shown(), before.body) << allowed << " allocations: undoing the step";
+    });
+    EXPECT_GT(refused, 0u);
+}
+
+/// What joins the group from outside the history while the operation goes on, as the page numbers that a layout
+/// rewrites, is taken back with the group's steps, or stays with them as one step.
+TEST(FailedGroups, TakeBackWhatJoinedThemFromOutsideTheHistory) {
+    std::optional<Document> doc;
+    const auto fresh = [&] { doc.emplace("<p>{ab}</p>"); };
+    const auto operation = [&] {
+        const CPorteeGroupe group(*doc);
+        TexteRicheDe(**doc).RemplaceTexte(u"x", 0, 0, 0);
+        const CPorteeSuiteDerniereEtape follows;
+        const CDrapeauxThread outside(EDrapeauThread::SansAnnulation);
+        TexteRicheDe(**doc).RemplaceTexte(u"p", 3, 0, 0);
+    };
+    fresh();
+    const Seen before(*doc);
+    operation();
+    const Seen after(*doc);
+    ASSERT_EQ(after.body, "<p>{xabp}</p>");
+    ASSERT_EQ(after.undos, 1u);
+    const size_t refused = failEachAllocationInTurn(fresh, operation, [&](size_t allowed) {
+        const Seen now(*doc);
+        if (now == before) return;
+        EXPECT_EQ(now, after) << allowed << " allocations";
         doc->undo();
         EXPECT_EQ(doc->shown(), before.body) << allowed << " allocations: undoing the step";
     });

@@ -25,6 +25,11 @@ private:
     bool Applique() override {
         Garde([&text = text_, size = text_.size()] { text.resize(size); });
         text_ += letters_;
+        if (letters_ == "half") {
+            // Memory runs out partway, and again for the undo.
+            bDefaitApresEchec(*CreeRestauration([] { throw std::bad_alloc(); }));
+            throw std::bad_alloc();
+        }
         return letters_ != "refused";
     }
     uint32_t nGetGenreFusion() const override { return 2; }
@@ -144,7 +149,7 @@ TEST_F(History, AGroupThatAnExceptionLeavesTakesBackItsOwnSteps) {
 TEST_F(History, AFailedGroupLeavesWhatThereWasToRedo) {
     type("a");
     doc.undo();
-    EXPECT_THROW(([&] {
+    const auto failing = [&] {
         const CPorteeGroupe group(doc);
         type("b");
         {
@@ -154,8 +159,8 @@ TEST_F(History, AFailedGroupLeavesWhatThereWasToRedo) {
             type("p");
         }
         throw std::runtime_error("refused halfway");
-    }()),
-                 std::runtime_error);
+    };
+    EXPECT_THROW(failing(), std::runtime_error);
     EXPECT_EQ(text, "");
     EXPECT_EQ(counts(), Counts(0, 1));
     doc.redo();
@@ -164,26 +169,37 @@ TEST_F(History, AFailedGroupLeavesWhatThereWasToRedo) {
     EXPECT_EQ(text, "") << "the step to redo holds nothing of the failed group";
 }
 
+/// Without memory to finish an edit or to undo it, a change is left that no step holds: the document is still to save.
+TEST_F(History, AChangeMadeInPartIsStillToSave) {
+    for (const bool withSteps : {false, true}) {
+        if (withSteps) type("a");
+        doc.history().MarqueEnregistre();
+        EXPECT_THROW(type("half"), std::bad_alloc);
+        EXPECT_EQ(counts(), Counts(0, 0));
+        EXPECT_EQ(doc->nGetEtatModification(), 1u) << (withSteps ? "with steps to drop" : "with none");
+    }
+}
+
 /// A change outside the history, inside the failing scope, drops the steps before it: those that follow it are still
 /// the scope's own, and go, while the document stays changed.
 TEST_F(History, AFailedGroupThatWasEmptiedTakesBackTheStepsThatFollowed) {
+    const auto emptied = [&] {
+        const CPorteeGroupe inner(doc);
+        bExecuteHorsHistorique<Typing>(doc, text, "b");
+        type("c"), type("d");
+        throw std::runtime_error("refused halfway");
+    };
+    const auto failing = [&] {
+        const CPorteeGroupe inner(doc);
+        type("e");
+        throw std::runtime_error("refused halfway");
+    };
     {
         const CPorteeGroupe outer(doc);
         type("a");
-        EXPECT_THROW(([&] {
-            const CPorteeGroupe inner(doc);
-            bExecuteHorsHistorique<Typing>(doc, text, "b");
-            type("c"), type("d");
-            throw std::runtime_error("refused halfway");
-        }()),
-                     std::runtime_error);
+        EXPECT_THROW(emptied(), std::runtime_error);
         EXPECT_EQ(text, "ab");
-        EXPECT_THROW(([&] {
-            const CPorteeGroupe inner(doc);
-            type("e");
-            throw std::runtime_error("refused halfway");
-        }()),
-                     std::runtime_error);
+        EXPECT_THROW(failing(), std::runtime_error);
     }
     EXPECT_EQ(text, "ab");
     EXPECT_EQ(counts(), Counts(0, 0));
@@ -192,14 +208,14 @@ TEST_F(History, AFailedGroupThatWasEmptiedTakesBackTheStepsThatFollowed) {
 
 /// An edit whose own undo has run out of memory too has left content that the steps before it do not fit.
 TEST_F(History, AFailedGroupDropsTheStepsThatAnInterruptedUndoLeftBehind) {
-    EXPECT_THROW(([&] {
+    const auto failing = [&] {
         const CPorteeGroupe group(doc);
         type("a"), type("b");
         text += "x";
         bDefaitApresEchec(*CreeRestauration([] { throw std::bad_alloc(); }));
         throw std::bad_alloc();
-    }()),
-                 std::bad_alloc);
+    };
+    EXPECT_THROW(failing(), std::bad_alloc);
     EXPECT_EQ(text, "abx");
     EXPECT_EQ(counts(), Counts(0, 0));
     type("c");
