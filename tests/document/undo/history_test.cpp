@@ -144,6 +144,20 @@ TEST_F(History, AGroupThatAnExceptionLeavesTakesBackItsOwnSteps) {
     EXPECT_EQ(text, "");
     doc.redo();
     EXPECT_EQ(text, "ce");
+
+    // An inner group that ended well is the outer group's, and goes with it.
+    const auto outerFails = [&] {
+        const CPorteeGroupe outer(doc);
+        type("f");
+        {
+            const CPorteeGroupe inner(doc);
+            type("g");
+        }
+        throw std::runtime_error("refused halfway");
+    };
+    EXPECT_THROW(outerFails(), std::runtime_error);
+    EXPECT_EQ(text, "ce");
+    EXPECT_EQ(counts(), Counts(1, 0));
 }
 
 TEST_F(History, AFailedGroupLeavesWhatThereWasToRedo) {
