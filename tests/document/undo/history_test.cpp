@@ -254,6 +254,23 @@ TEST_F(History, AGroupReportsEveryChildAndUndoReportsTheOpposite) {
     EXPECT_EQ(textOf(doc), "bcd\na\nz\n");
 }
 
+TEST_F(History, AFailedGroupReportsTheOppositeOfItsSteps) {
+    const auto failing = [&] {
+        const CPorteeGroupe group(doc);
+        prependParagraph(doc, u"a");
+        prependParagraph(doc, u"bcd");
+        throw std::runtime_error("refused halfway");
+    };
+    EXPECT_THROW(failing(), std::runtime_error);
+    IDocument* body = doc.get();
+    using enum ENatureModification;
+    EXPECT_EQ(doc.changes(), (CTableauModifications{{body, 0, 0, 2, Insertion},
+                                                    {body, 0, 0, 4, Insertion},
+                                                    {body, 0, 4, -4, Remplacement},
+                                                    {body, 0, 2, -2, Remplacement}}));
+    EXPECT_EQ(textOf(doc), "z\n");
+}
+
 TEST_F(History, UnrecordedActionsAreStillReported) {
     const CDrapeauxThread unrecorded(EDrapeauThread::SansAnnulation);
     const CPorteeGroupe group(doc);
