@@ -161,5 +161,51 @@ TEST(FailedGroups, TakeBackWhatJoinedThemFromOutsideTheHistory) {
     EXPECT_GT(refused, 0u);
 }
 
+/// Adds a letter to a text, and reports one change each way, whatever it says of its undo.
+class Letter final : public CObjetRefCompte<IActionAnnulable> {
+public:
+    Letter(IDocument& story, std::string& text, char letter, size_t reported)
+        : story_(story), text_(text), letter_(letter), reported_(reported) {}
+
+    bool nExecute(CTableauModifications& changes) override {
+        changes.push_back({&story_, 0, 0, 1, ENatureModification::Insertion});
+        text_ += letter_;
+        return true;
+    }
+    void Annule(CTableauModifications& changes) override {
+        changes.push_back({&story_, 0, 1, -1});
+        text_.pop_back();
+    }
+    bool nRefait(CTableauModifications& changes) override { return nExecute(changes); }
+    size_t nGetNombreSignalements() const override { return reported_; }
+    IDocument* piGetHistoire() override { return &story_; }
+
+private:
+    IDocument& story_;
+    std::string& text_;
+    const char letter_;
+    const size_t reported_;
+};
+
+/// A step that reports more on undo than it said when it was recorded: taking the group back then wants memory, and
+/// the steps that it cannot undo stay, as one step that undo takes back later.
+TEST(FailedGroups, KeepAsOneStepWhatTheirUndoFindsNoMemoryFor) {
+    const Document doc;
+    std::string text;
+    try {
+        std::optional<MemoryShortage> shortage;
+        const CPorteeGroupe group(doc);
+        bEnregistreAction(Cree<Letter>(*doc, text, 'a', 1));
+        bEnregistreAction(Cree<Letter>(*doc, text, 'b', 0));
+        shortage.emplace(0);
+        throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
+    }
+    EXPECT_EQ(text, "a") << "the room that recording made undoes the last step only";
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 1u);
+    doc.undo();
+    EXPECT_EQ(text, "");
+}
+
 }  // namespace
 }  // namespace zo::test
