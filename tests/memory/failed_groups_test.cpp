@@ -5,6 +5,7 @@
 #include <functional>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "document/editing/replace_all.h"
@@ -161,10 +162,11 @@ TEST(FailedGroups, TakeBackWhatJoinedThemFromOutsideTheHistory) {
     EXPECT_GT(refused, 0u);
 }
 
-/// Adds a letter to a text, and reports one change each way, whatever it says of its undo.
+/// Adds a letter to a text, and reports one change each way, whatever it says of its undo. The letter '!' is taken
+/// away by an undo that then fails.
 class Letter final : public CObjetRefCompte<IActionAnnulable> {
 public:
-    Letter(IDocument& story, std::string& text, char letter, size_t reported)
+    Letter(IDocument& story, std::string& text, char letter, size_t reported = 1)
         : story_(story), text_(text), letter_(letter), reported_(reported) {}
 
     bool nExecute(CTableauModifications& changes) override {
@@ -175,6 +177,7 @@ public:
     void Annule(CTableauModifications& changes) override {
         changes.push_back({&story_, 0, 1, -1});
         text_.pop_back();
+        if (letter_ == '!') throw std::runtime_error("undone in part");
     }
     bool nRefait(CTableauModifications& changes) override { return nExecute(changes); }
     size_t nGetNombreSignalements() const override { return reported_; }
@@ -205,6 +208,25 @@ TEST(FailedGroups, KeepAsOneStepWhatTheirUndoFindsNoMemoryFor) {
     EXPECT_EQ(doc.history().nGetNbAnnulations(), 1u);
     doc.undo();
     EXPECT_EQ(text, "");
+}
+
+/// Undone in part, a step fits neither the document nor the steps before it: the history goes, and the document is
+/// still to save.
+TEST(FailedGroups, DropTheHistoryWhenAnUndoFailsHalfway) {
+    const Document doc;
+    std::string text;
+    bEnregistreAction(Cree<Letter>(*doc, text, 'a'));
+    doc.history().MarqueEnregistre();
+    try {
+        const CPorteeGroupe group(doc);
+        bEnregistreAction(Cree<Letter>(*doc, text, 'b'));
+        bEnregistreAction(Cree<Letter>(*doc, text, '!'));
+        throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
+    }
+    EXPECT_EQ(text, "ab");
+    EXPECT_EQ(doc.history().nGetNbAnnulations() + doc.history().nGetNbRetablissements(), 0u);
+    EXPECT_EQ(doc->nGetEtatModification(), 1u);
 }
 
 }  // namespace
