@@ -3,6 +3,7 @@
 
 #include <regex>
 #include <set>
+#include <stdexcept>
 
 #include "document/editing/edit_options.h"
 #include "document/editing/rich_text.h"
@@ -311,6 +312,41 @@ TEST(Fields, ALayoutAfterAnUndoLeavesTheRedo) {
     EXPECT_EQ(doc.shown(), first);
     doc.redo(), doc.redo();
     EXPECT_EQ(doc.shown(), after);
+}
+
+/// The layout rewrites the page numbers while an operation goes on; the operation then fails, and takes them back with
+/// its own steps, leaving the step to redo as it was.
+TEST(Fields, AFailedGroupTakesBackThePageNumbersThatTheLayoutRewroteMeanwhile) {
+    const Document doc(
+        "<p>{a}</p><p>" + field("PAGE", "{9}") +
+        R"(</p><sectPr><pgSz w="3600" h="2400"/><pgMar top="300" bottom="300" left="300" right="300"/></sectPr>)");
+    layOut(doc);
+    const auto insert = [&](std::u16string_view text) {
+        const CVerrouEcritureDocument lock(doc);
+        TexteRicheDe(doc).RemplaceTexte(text, 0, 0, 0);
+    };
+    insert(u"x");
+    layOut(doc);
+    const std::string withStep = doc.shown();
+    doc.undo();
+    layOut(doc);
+    const std::string before = doc.shown();
+    const auto failing = [&] {
+        const CPorteeGroupe group(doc);
+        insert(u"b\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\n");
+        layOut(doc);
+        EXPECT_TRUE(textNow(doc).ends_with("a\n2*\n")) << textNow(doc);
+        throw std::runtime_error("refused halfway");
+    };
+    EXPECT_THROW(failing(), std::runtime_error);
+    EXPECT_EQ(doc.shown(), before);
+    layOut(doc);
+    EXPECT_EQ(textNow(doc), "a\n1*\n");
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
+    doc.redo();
+    EXPECT_EQ(doc.shown(), withStep);
+    doc.undo();
+    EXPECT_EQ(doc.shown(), before);
 }
 
 TEST(Fields, ANewInstructionRecordsTheResultsThatItGives) {

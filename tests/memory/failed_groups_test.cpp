@@ -5,6 +5,7 @@
 #include <functional>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "document/editing/replace_all.h"
@@ -12,6 +13,7 @@
 #include "document/objects/formats/character_format_object.h"
 #include "document/objects/formats/paragraph_layout_object.h"
 #include "document/undo/undo_manager.h"
+#include "module/thread_flags.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "runtime/errors/error.h"
 #include "tests/document/support/document_fixture.h"
@@ -130,6 +132,101 @@ TEST(FailedGroups, LeaveTheGroupAroundThemWithItsOwnSteps) {
         EXPECT_EQ(doc->shown(), before.body) << allowed << " allocations: undoing the step";
     });
     EXPECT_GT(refused, 0u);
+}
+
+/// What joins the group from outside the history while the operation goes on, as the page numbers that a layout
+/// rewrites, is taken back with the group's steps, or stays with them as one step.
+TEST(FailedGroups, TakeBackWhatJoinedThemFromOutsideTheHistory) {
+    std::optional<Document> doc;
+    const auto fresh = [&] { doc.emplace("<p>{ab}</p>"); };
+    const auto operation = [&] {
+        const CPorteeGroupe group(*doc);
+        TexteRicheDe(**doc).RemplaceTexte(u"x", 0, 0, 0);
+        const CPorteeSuiteDerniereEtape follows;
+        const CDrapeauxThread outside(EDrapeauThread::SansAnnulation);
+        TexteRicheDe(**doc).RemplaceTexte(u"p", 3, 0, 0);
+    };
+    fresh();
+    const Seen before(*doc);
+    operation();
+    const Seen after(*doc);
+    ASSERT_EQ(after.body, "<p>{xabp}</p>");
+    ASSERT_EQ(after.undos, 1u);
+    const size_t refused = failEachAllocationInTurn(fresh, operation, [&](size_t allowed) {
+        const Seen now(*doc);
+        if (now == before) return;
+        EXPECT_EQ(now, after) << allowed << " allocations";
+        doc->undo();
+        EXPECT_EQ(doc->shown(), before.body) << allowed << " allocations: undoing the step";
+    });
+    EXPECT_GT(refused, 0u);
+}
+
+/// Adds a letter to a text, and reports one change each way, whatever it says of its undo. The letter '!' is taken
+/// away by an undo that then fails.
+class Letter final : public CObjetRefCompte<IActionAnnulable> {
+public:
+    Letter(IDocument& story, std::string& text, char letter, size_t reported = 1)
+        : story_(story), text_(text), letter_(letter), reported_(reported) {}
+
+    bool nExecute(CTableauModifications& changes) override {
+        changes.push_back({&story_, 0, 0, 1, ENatureModification::Insertion});
+        text_ += letter_;
+        return true;
+    }
+    void Annule(CTableauModifications& changes) override {
+        changes.push_back({&story_, 0, 1, -1});
+        text_.pop_back();
+        if (letter_ == '!') throw std::runtime_error("undone in part");
+    }
+    bool nRefait(CTableauModifications& changes) override { return nExecute(changes); }
+    size_t nGetNombreSignalements() const override { return reported_; }
+    IDocument* piGetHistoire() override { return &story_; }
+
+private:
+    IDocument& story_;
+    std::string& text_;
+    const char letter_;
+    const size_t reported_;
+};
+
+/// A step that reports more on undo than it said when it was recorded: taking the group back then wants memory, and
+/// the steps that it cannot undo stay, as one step that undo takes back later.
+TEST(FailedGroups, KeepAsOneStepWhatTheirUndoFindsNoMemoryFor) {
+    const Document doc;
+    std::string text;
+    try {
+        std::optional<MemoryShortage> shortage;
+        const CPorteeGroupe group(doc);
+        bEnregistreAction(Cree<Letter>(*doc, text, 'a', 1));
+        bEnregistreAction(Cree<Letter>(*doc, text, 'b', 0));
+        shortage.emplace(0);
+        throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
+    }
+    EXPECT_EQ(text, "a") << "the room that recording made undoes the last step only";
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 1u);
+    doc.undo();
+    EXPECT_EQ(text, "");
+}
+
+/// Undone in part, a step fits neither the document nor the steps before it: the history goes, and the document is
+/// still to save.
+TEST(FailedGroups, DropTheHistoryWhenAnUndoFailsHalfway) {
+    const Document doc;
+    std::string text;
+    bEnregistreAction(Cree<Letter>(*doc, text, 'a'));
+    doc.history().MarqueEnregistre();
+    try {
+        const CPorteeGroupe group(doc);
+        bEnregistreAction(Cree<Letter>(*doc, text, 'b'));
+        bEnregistreAction(Cree<Letter>(*doc, text, '!'));
+        throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
+    }
+    EXPECT_EQ(text, "ab");
+    EXPECT_EQ(doc.history().nGetNbAnnulations() + doc.history().nGetNbRetablissements(), 0u);
+    EXPECT_EQ(doc->nGetEtatModification(), 1u);
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
                 PrevoitRepriseDansGroupe(*action, liste, bIntacte);
                 bNotifie = bEmpile(action);
             } else if (tnSuitesDerniereEtape > 0 && tnExecutions == 0 && m_nEnRejeu == 0) {
+                PrevoitRepriseDansGroupe(*action, liste, bIntacte);
                 bNotifie = bJointALaDerniere(action);
             }
             PrevoitSignalements();
@@ -102,15 +103,18 @@ void CGestionnaireAnnulation::PrevoitSignalements() noexcept {
     }
 }
 
-/// In an open group, makes the room for what undoing the group with the action in it reports, so that taking the
-/// group back after a failure wants none. Without that room, the action is undone at once, reporting into the list of
-/// what it did, which holds room enough, and the shortage goes on: the action has left no trace.
+/// In an open group, makes the room for the action in the group and for what undoing the group with the action in it
+/// reports, so that taking the group back after a failure wants none. Without that room, the action is undone at once,
+/// reporting into the list of what it did, which holds room enough, and the shortage goes on: the action has left no
+/// trace.
 void CGestionnaireAnnulation::PrevoitRepriseDansGroupe(IActionAnnulable& action, CTableauModifications& liste,
                                                        bool& bIntacte) {
     const std::lock_guard garde(m_section);
-    const CGroupeActions* groupe = pclGetGroupeOuvert();
+    CGroupeActions* groupe = pclGetGroupeOuvert();
     if (!groupe) return;
     try {
+        // Made already for an action that is recorded; not for one that joins the group from outside the history.
+        groupe->PrevoitAction();
         PrevoitPlace(m_signalements,
                      m_signalements.size() + groupe->nGetNombreSignalements() + action.nGetNombreSignalements());
     } catch (const std::bad_alloc&) {
@@ -153,15 +157,17 @@ bool CGestionnaireAnnulation::bEmpile(const Ref<IActionAnnulable>& action) {
 bool CGestionnaireAnnulation::bJointALaDerniere(const Ref<IActionAnnulable>& action) {
     const std::lock_guard garde(m_section);
     if (m_annulations.empty() && m_retablissements.empty()) return false;
-    // Each group holds what it joins before a stack lets that go, so that running out of memory changes no stack.
+    CGroupeActions* groupe = pclGetGroupeOuvert();
+    const bool bOuvert = groupe != nullptr;
+    // Each group holds what it joins before a stack lets that go, so that running out of memory changes no stack. An
+    // open group that the action joins drops what there is to redo when it ends as a step, and takes the action back
+    // with its own steps when it fails: the step to redo stays as it is.
     Ref<CGroupeActions> retour;
-    if (!m_retablissements.empty()) {
+    if (!bOuvert && !m_retablissements.empty()) {
         retour = Cree<CGroupeActions>();
         retour->Ajoute(Cree<CActionInverse>(action));
         retour->Ajoute(m_retablissements.back().action);
     }
-    CGroupeActions* groupe = pclGetGroupeOuvert();
-    const bool bOuvert = groupe != nullptr;
     if (!groupe && !m_annulations.empty()) groupe = m_annulations.back().action->pclEnGroupe();
     Ref<CGroupeActions> ensemble;
     if (!groupe && !m_annulations.empty()) {
@@ -236,7 +242,7 @@ void CGestionnaireAnnulation::DebutGroupe() {
 CGestionnaireAnnulation::STMarqueGroupe CGestionnaireAnnulation::GetMarqueGroupe() const {
     const std::lock_guard garde(m_section);
     const CGroupeActions* groupe = pclGetGroupeOuvert();
-    return groupe ? STMarqueGroupe{m_nGroupe, groupe->nGetNombreEtapes()} : STMarqueGroupe{};
+    return groupe ? STMarqueGroupe{m_nGroupe, m_nVidages, groupe->nGetNombreEtapes()} : STMarqueGroupe{};
 }
 
 void CGestionnaireAnnulation::AbandonneGroupe(const STMarqueGroupe& marque) noexcept {
@@ -252,7 +258,8 @@ void CGestionnaireAnnulation::AbandonneGroupe(const STMarqueGroupe& marque) noex
             if (bDefaitInterrompu()) {
                 bNotifie = bOublie();
             } else {
-                bNotifie = bReprendEtapes(marque.nEtapes, garde);
+                // A group emptied since the mark holds only steps that were taken after it.
+                bNotifie = bReprendEtapes(marque.nVidages == m_nVidages ? marque.nEtapes : 0, garde);
             }
         }
         if (--m_nImbrication == 0) bNotifie = bFermeGroupe() || bNotifie;
@@ -363,17 +370,22 @@ void CGestionnaireAnnulation::OublieHistorique() {
     if (bOublie()) NotifieEtat();
 }
 
-/// False when there was no history to drop.
+/// False when there was no history to drop. The document has changed outside the history, or in part: it is no longer
+/// the one that was saved, even with no step to drop.
 bool CGestionnaireAnnulation::bOublie() {
     const CVerrouEcritureDocument verrou(m_piDocument);
     const std::lock_guard garde(m_section);
+    // Showing a page, whose number a header's field then takes, is no reason to save.
+    if (!CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) m_nEtat = kEtatModifie;
     if (m_annulations.empty() && m_retablissements.empty()) return false;
     // The open group is emptied and put back, which takes no memory: this also runs when memory has run out.
     std::optional<STEntree> ouvert;
     if (m_nImbrication > 0) {
         ouvert = std::move(m_annulations.back());
         ouvert->action->pclEnGroupe()->Vide();
-        ++m_nGroupe;
+        // Taking back the steps that follow leads to the document as it is now.
+        ouvert->etat = m_nEtat;
+        ++m_nVidages;
     }
     m_retablissements.clear();
     m_annulations.clear();

@@ -25,15 +25,17 @@ public:
     /// Groups nest, and the outermost is one step. Prefer `CPorteeGroupe`.
     void DebutGroupe();
     void FinGroupe();
-    /// Where the open group stands: which group it is, and how many steps it holds.
+    /// Where the open group stands: which group it is, how often it was emptied, and how many steps it holds.
     struct STMarqueGroupe {
         uint64_t nGroupe = 0;  ///< 0 for none.
+        uint64_t nVidages = 0;
         size_t nEtapes = 0;
     };
     STMarqueGroupe GetMarqueGroupe() const;
     /// Closes one nesting level, as `FinGroupe`, for an operation that has failed: the steps that the open group has
     /// taken since `marque` are undone, the last first, and let go, so that the document is as the operation found it
-    /// and the history holds no half step. What came before the mark, and the levels around, stay as they are. This
+    /// and the history holds no half step. What came before the mark, and the levels around, stay as they are; when a
+    /// change outside the history has emptied the group since, the steps that followed that change go. This
     /// takes no memory when each step reports no more than it did when it was recorded, which made the room for it.
     /// Should an undo want memory all the same, the steps not yet undone stay in the group, which then fits the
     /// document; should an undo fail halfway, the history is dropped as after any change made in part.
@@ -45,7 +47,8 @@ public:
     void Vide(bool bNotifie);
     /// For a change that was made outside the history: the steps that it holds were noted against content that may
     /// have moved since, so undoing or redoing them could make a text that never existed. Both stacks are dropped; the
-    /// document stays changed, and a group that is open stays open, empty, for the steps that follow.
+    /// document stays changed, and its state says so (`nGetEtat`), even when there was no step to drop; a group that is
+    /// open stays open, empty, for the steps that follow.
     void OublieHistorique();
 
     size_t nGetNbAnnulations() const;
@@ -88,8 +91,10 @@ private:
     CPileActions m_annulations;
     CPileActions m_retablissements;
     uint32_t m_nImbrication = 0;  ///< While it is not 0, the last action to undo is the open group.
-    /// Changes whenever a group is made, or emptied: a mark of another group, or of steps gone, takes nothing back.
+    /// Changes whenever a group is made, or the history emptied: a mark of another group takes nothing back.
     uint64_t m_nGroupe = 0;
+    /// Changes whenever the open group is emptied: a mark made before counts none of the steps that it now holds.
+    uint64_t m_nVidages = 0;
     /// The room for what the next undo or redo reports, made as each step is recorded: a replay that ran out of memory
     /// once it had begun would drop the whole history.
     CTableauModifications m_signalements;

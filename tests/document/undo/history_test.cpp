@@ -1,12 +1,14 @@
 // tests/document/undo/history_test.cpp: recording, merging, grouping, and commands that are undone and redone.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 
 #include "document/stories/header_commands.h"
 #include "document/undo/property_command.h"
 #include "module/thread_flags.h"
 #include "ooxml/drawingml/objects/text_box.h"
+#include "ooxml/wordml/editing/journal.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/document/support/fake_pages.h"
 
@@ -23,6 +25,11 @@ private:
     bool Applique() override {
         Garde([&text = text_, size = text_.size()] { text.resize(size); });
         text_ += letters_;
+        if (letters_ == "half") {
+            // Memory runs out partway, and again for the undo.
+            bDefaitApresEchec(*CreeRestauration([] { throw std::bad_alloc(); }));
+            throw std::bad_alloc();
+        }
         return letters_ != "refused";
     }
     uint32_t nGetGenreFusion() const override { return 2; }
@@ -137,6 +144,97 @@ TEST_F(History, AGroupThatAnExceptionLeavesTakesBackItsOwnSteps) {
     EXPECT_EQ(text, "");
     doc.redo();
     EXPECT_EQ(text, "ce");
+
+    // An inner group that ended well is the outer group's, and goes with it.
+    const auto outerFails = [&] {
+        const CPorteeGroupe outer(doc);
+        type("f");
+        {
+            const CPorteeGroupe inner(doc);
+            type("g");
+        }
+        throw std::runtime_error("refused halfway");
+    };
+    EXPECT_THROW(outerFails(), std::runtime_error);
+    EXPECT_EQ(text, "ce");
+    EXPECT_EQ(counts(), Counts(1, 0));
+}
+
+TEST_F(History, AFailedGroupLeavesWhatThereWasToRedo) {
+    type("a");
+    doc.undo();
+    const auto failing = [&] {
+        const CPorteeGroupe group(doc);
+        type("b");
+        {
+            // As the layout rewrites page numbers while the operation goes on.
+            const CPorteeSuiteDerniereEtape follows;
+            const CDrapeauxThread outside(EDrapeauThread::SansAnnulation);
+            type("p");
+        }
+        throw std::runtime_error("refused halfway");
+    };
+    EXPECT_THROW(failing(), std::runtime_error);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(counts(), Counts(0, 1));
+    doc.redo();
+    EXPECT_EQ(text, "a");
+    doc.undo();
+    EXPECT_EQ(text, "") << "the step to redo holds nothing of the failed group";
+}
+
+/// Without memory to finish an edit or to undo it, a change is left that no step holds: the document is still to save.
+TEST_F(History, AChangeMadeInPartIsStillToSave) {
+    for (const bool withSteps : {false, true}) {
+        if (withSteps) type("a");
+        doc.history().MarqueEnregistre();
+        EXPECT_THROW(type("half"), std::bad_alloc);
+        EXPECT_EQ(counts(), Counts(0, 0));
+        EXPECT_EQ(doc->nGetEtatModification(), 1u) << (withSteps ? "with steps to drop" : "with none");
+    }
+}
+
+/// A change outside the history, inside the failing scope, drops the steps before it: those that follow it are still
+/// the scope's own, and go, while the document stays changed.
+TEST_F(History, AFailedGroupThatWasEmptiedTakesBackTheStepsThatFollowed) {
+    const auto emptied = [&] {
+        const CPorteeGroupe inner(doc);
+        bExecuteHorsHistorique<Typing>(doc, text, "b");
+        type("c"), type("d");
+        throw std::runtime_error("refused halfway");
+    };
+    const auto failing = [&] {
+        const CPorteeGroupe inner(doc);
+        type("e");
+        throw std::runtime_error("refused halfway");
+    };
+    {
+        const CPorteeGroupe outer(doc);
+        type("a");
+        EXPECT_THROW(emptied(), std::runtime_error);
+        EXPECT_EQ(text, "ab");
+        EXPECT_THROW(failing(), std::runtime_error);
+    }
+    EXPECT_EQ(text, "ab");
+    EXPECT_EQ(counts(), Counts(0, 0));
+    EXPECT_EQ(doc->nGetEtatModification(), 1u) << "the change outside the history is still to save";
+}
+
+/// An edit whose own undo has run out of memory too has left content that the steps before it do not fit.
+TEST_F(History, AFailedGroupDropsTheStepsThatAnInterruptedUndoLeftBehind) {
+    const auto failing = [&] {
+        const CPorteeGroupe group(doc);
+        type("a"), type("b");
+        text += "x";
+        bDefaitApresEchec(*CreeRestauration([] { throw std::bad_alloc(); }));
+        throw std::bad_alloc();
+    };
+    EXPECT_THROW(failing(), std::bad_alloc);
+    EXPECT_EQ(text, "abx");
+    EXPECT_EQ(counts(), Counts(0, 0));
+    type("c");
+    doc.undo();
+    EXPECT_EQ(text, "abx") << "the next edit is undone again";
 }
 
 TEST_F(History, AGroupReportsEveryChildAndUndoReportsTheOpposite) {
@@ -154,6 +252,23 @@ TEST_F(History, AGroupReportsEveryChildAndUndoReportsTheOpposite) {
     doc.redo();
     EXPECT_EQ(doc.changes(), applied);
     EXPECT_EQ(textOf(doc), "bcd\na\nz\n");
+}
+
+TEST_F(History, AFailedGroupReportsTheOppositeOfItsSteps) {
+    const auto failing = [&] {
+        const CPorteeGroupe group(doc);
+        prependParagraph(doc, u"a");
+        prependParagraph(doc, u"bcd");
+        throw std::runtime_error("refused halfway");
+    };
+    EXPECT_THROW(failing(), std::runtime_error);
+    IDocument* body = doc.get();
+    using enum ENatureModification;
+    EXPECT_EQ(doc.changes(), (CTableauModifications{{body, 0, 0, 2, Insertion},
+                                                    {body, 0, 0, 4, Insertion},
+                                                    {body, 0, 4, -4, Remplacement},
+                                                    {body, 0, 2, -2, Remplacement}}));
+    EXPECT_EQ(textOf(doc), "z\n");
 }
 
 TEST_F(History, UnrecordedActionsAreStillReported) {
