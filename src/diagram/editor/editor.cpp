@@ -8,6 +8,7 @@
 #include "diagram/editor/mouse/interaction.h"
 #include "diagram/model/library_collection.h"
 #include "graphics/painting/painter_state.h"
+#include "module/boundary.h"
 
 namespace zo {
 namespace {
@@ -48,9 +49,11 @@ CEditeurDiagramme::CEditeurDiagramme(CDiagramme* diagramme)
       m_souris(std::make_unique<CInteractionSouris>(*this)) {}
 
 CEditeurDiagramme::~CEditeurDiagramme() {
-    // The language may still hold the diagram and the selection.
-    InvalidePoignees();
+    // The language may still hold the diagram and the selection: a drag that the host never ended is taken back, and
+    // leaves neither a provisional copy nor elements half-way in it. The host hears of it no more.
     m_pEcouteur = &gEcouteurAbsent;
+    SansException([&] { m_souris->OublieOperations(); });
+    InvalidePoignees();
 }
 
 CEditeurDiagramme* pclEditeurExistant(const CDiagramme& diagramme) {
