@@ -185,7 +185,10 @@ TEST(UnendedDrags, LeaveNothingInADiagramThatOutlivesItsEditor) {
         const char* drag;
         std::function<void(CEditeurDiagramme&)> start;
     } cases[] = {
-        {"a library model", [](CEditeurDiagramme& editor) { editor.vbEntreeGlisserModele({.point = {300, 300}}); }},
+        {"a library model",
+         [](CEditeurDiagramme& editor) {
+             editor.vbEntreeGlisserModele({.point = {300, 300}});
+         }},
         {"a shape",
          [&](CEditeurDiagramme& editor) {
              editor.vDefinitCurseur({120, 120});

@@ -53,7 +53,10 @@ TEST(ShortageInAGroupsIndexes, AnIndexBuiltWithoutMemoryIsMadeWholeLater) {
         std::function<void()> lookUp;
     } cases[] = {
         {"extent", [&] { children->group->RectangleEnglobantEnfants(); }},
-        {"corners", [&] { children->group->bPositionOccupee({50, 50}); }},
+        {"corners",
+         [&] {
+             children->group->bPositionOccupee({50, 50});
+         }},
         {"anchor points", [&] { children->group->pclTrouvePointDAttache(children->points[2]); }},
     };
     for (const auto& c : cases) {
@@ -78,7 +81,9 @@ TEST(ShortageInAGroupsIndexes, AMovedChildLeavesTheExtentAndTheTakenCornersTrue)
             moved.SetRectangle({50, 50, 20, 20});
             children.seen();  // Every index is built.
         },
-        [&] { moved.SetRectangle({300.5, 200.5, 20, 20}); },
+        [&] {
+            moved.SetRectangle({300.5, 200.5, 20, 20});
+        },
         [&](size_t allowed) {
             EXPECT_EQ(children.seen(), moved.vGetRectangle().x == 50 ? before : after) << allowed << " allocations";
         });
