@@ -42,11 +42,9 @@ TEST(ShortageInASelection, ItHoldsWhatItListsAndTakesAllOrNothing) {
     Pool pool;
     const auto racine = Cree<CDiagGroupe>();
     CFluxMemoire written;
-    {
-        const auto source = Cree<CDiagSelection>();
-        source->CopieSelection(pool.others());
-        ASSERT_TRUE(source->bEcritSelection(written, EFormeSelection::Elements, *racine));
-    }
+    const auto source = Cree<CDiagSelection>();
+    source->CopieSelection(pool.others());
+    ASSERT_TRUE(source->bEcritSelection(written, EFormeSelection::Elements, *racine));
     const struct {
         const char* how;
         std::function<void()> work;
@@ -56,6 +54,9 @@ TEST(ShortageInASelection, ItHoldsWhatItListsAndTakesAllOrNothing) {
         {"several added", [&] { pool.selection->AjouteElements(pool.others(), EDemandeur::Programme); },
          "4 LH LH LH LH"},
         {"a copy taken", [&] { pool.selection->CopieSelection(pool.others()); }, "3 -- LH LH LH"},
+        {"one taken alone", [&] { pool.selection->SelectionneSeul(*pool.shapes[2], EDemandeur::Programme); },
+         "1 -- -- LH --"},
+        {"another assigned", [&] { pool.selection->AffecteSelection(*source); }, "3 -- LH LH LH"},
         {"a stream read",
          [&] {
              CFluxMemoire stream(written.GetOctets());
