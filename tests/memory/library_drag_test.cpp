@@ -34,26 +34,31 @@ TEST(ShortageInALibraryDrag, AnEntryThatFailsLeavesTheDiagramAsItWas) {
     const Drag drag;
     const Ref<CEditeurDiagramme>& editor = drag.editor;
     const auto before = drag.bytes();
-    bool threw = false;
-    const size_t refused = failEachAllocationInTurn(
-        [&] { threw = false; },
-        [&] {
-            try {
-                editor->vbEntreeGlisserModele({.point = {300, 300}});
-            } catch (const std::bad_alloc&) {
-                threw = true;
-                throw;
-            }
-        },
-        [&](size_t allowed) {
-            if (threw) {
-                EXPECT_TRUE(drag.bytes() == before) << allowed << " allocations, before leaving";
-            }
-            editor->vSortieGlisserModele();
-            EXPECT_TRUE(drag.bytes() == before) << allowed << " allocations, once left";
-            EXPECT_FALSE(editor->vbPeutAnnuler()) << allowed << " allocations";
-        });
-    EXPECT_GT(refused, 0u);
+    for (const bool second : {false, true}) {
+        bool threw = false;
+        const size_t refused = failEachAllocationInTurn(
+            [&] {
+                threw = false;
+                if (second) editor->vbEntreeGlisserModele({.point = {500, 300}});
+            },
+            [&] {
+                try {
+                    editor->vbEntreeGlisserModele({.point = {300, 300}});
+                } catch (const std::bad_alloc&) {
+                    threw = true;
+                    throw;
+                }
+            },
+            [&](size_t allowed) {
+                if (threw && !second) {
+                    EXPECT_TRUE(drag.bytes() == before) << allowed << " allocations, before leaving";
+                }
+                editor->vSortieGlisserModele();
+                EXPECT_TRUE(drag.bytes() == before) << second << ", " << allowed << " allocations, once left";
+                EXPECT_FALSE(editor->vbPeutAnnuler()) << second << ", " << allowed << " allocations";
+            });
+        EXPECT_GT(refused, 0u);
+    }
 }
 
 // The host sends no leave after a drop, whatever became of it: the drop ends the drag. An insertion that ran out of
