@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 
 #include "diagram/links/anchor_point.h"
 #include "diagram/model/group.h"
@@ -48,11 +50,20 @@ TEST(ShortageInAGroupsIndexes, AnIndexBuiltWithoutMemoryIsMadeWholeLater) {
     const std::string whole = Children().seen();
     ASSERT_EQ(whole, "10.000000 10.000000 100.500000 100.500000 taken taken taken found found found");
     std::unique_ptr<Children> children;
+    bool wrongAnswer = false;
     const struct {
         const char* index;
         std::function<void()> lookUp;
     } cases[] = {
-        {"extent", [&] { children->group->RectangleEnglobantEnfants(); }},
+        {"extent",
+         [&] {
+             // It answers without memory too, for the repaints that follow a change ask for it.
+             try {
+                 wrongAnswer = children->group->RectangleEnglobantEnfants() != CRectF{10, 10, 100.5, 100.5};
+             } catch (const std::bad_alloc&) {
+                 wrongAnswer = true;
+             }
+         }},
         {"corners",
          [&] {
              children->group->bPositionOccupee({50, 50});
@@ -62,6 +73,7 @@ TEST(ShortageInAGroupsIndexes, AnIndexBuiltWithoutMemoryIsMadeWholeLater) {
     for (const auto& c : cases) {
         const size_t refused = failEachAllocationInTurn([&] { children = std::make_unique<Children>(); }, c.lookUp,
                                                         [&](size_t allowed) {
+                                                            EXPECT_FALSE(std::exchange(wrongAnswer, false));
                                                             EXPECT_EQ(children->seen(), whole)
                                                                 << c.index << ", " << allowed << " allocations";
                                                         });

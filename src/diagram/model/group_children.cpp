@@ -1,5 +1,6 @@
 // diagram/model/group_children.cpp: the list of a group's children, and the indexes that follow it.
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <unordered_set>
 
@@ -252,12 +253,25 @@ void CDiagGroupe::DesindexeBoite(const CRectF& boite) {
 // An index is kept only once it holds every child: one that memory ran out for would miss some.
 
 CRectF CDiagGroupe::RectangleEnglobantEnfants() const {
-    if (!m_etendue) {
+    if (m_etendue) return m_etendue->Rectangle();
+    try {
         auto etendue = std::make_unique<CEtendue>();
         for (const auto& enfant : m_enfants) etendue->Ajoute(enfant->m_boite);
         m_etendue = std::move(etendue);
+        return m_etendue->Rectangle();
+    } catch (const std::bad_alloc&) {
+        // The repaints that follow a change ask for it too, and must not fail: the children are walked instead.
     }
-    return m_etendue->Rectangle();
+    double gauche = INFINITY, haut = INFINITY, droite = -INFINITY, bas = -INFINITY;
+    for (const auto& enfant : m_enfants) {
+        const CRectF& boite = enfant->m_boite;
+        if (!CEtendue::bCompte(boite)) continue;
+        gauche = std::min(gauche, boite.x);
+        haut = std::min(haut, boite.y);
+        droite = std::max(droite, boite.dDroite());
+        bas = std::max(bas, boite.dBas());
+    }
+    return gauche > droite ? CRectF{} : CRectF{gauche, haut, droite - gauche, bas - haut};
 }
 
 bool CDiagGroupe::bPositionOccupee(CPointF point) const {
