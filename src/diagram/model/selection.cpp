@@ -139,14 +139,21 @@ void CDiagSelection::RetireElementSelection(CDiagForme& element, EDemandeur dema
 }
 
 void CDiagSelection::RetireElementsSelection(const ListeElements& elements, EDemandeur demandeur) {
+    // All that memory is needed for first, so that the listener hears only of removals that are made.
+    ListeElements annonces;
     std::unordered_set<const CDiagForme*> retires;
-    for (const auto& element : ListeElements(elements)) {
-        if (!bContient(*element) || !retires.insert(element.get()).second) continue;
-        if (m_ecouteur) m_ecouteur->vElementModifie(*element, true, demandeur == EDemandeur::Utilisateur);
+    for (const auto& element : elements) {
+        if (bContient(*element) && retires.insert(element.get()).second) annonces.push_back(element);
     }
     if (retires.empty()) return;
+    CSuiteModification suite;
+    if (m_ecouteur) {
+        for (const auto& element : annonces)
+            suite([&] { m_ecouteur->vElementModifie(*element, true, demandeur == EDemandeur::Utilisateur); });
+    }
     for (const CDiagForme* element : retires) m_presents.erase(element);
     std::erase_if(m_elements, [&](const auto& element) { return retires.contains(element.get()); });
+    suite.Termine();
 }
 
 void CDiagSelection::VideSelection() {
