@@ -176,5 +176,43 @@ TEST_F(LibraryDrag, LeavesNoTraceWithoutADrop) {
     EXPECT_FALSE(editor.vbEntreeGlisserModele({}));
 }
 
+// The language may hold the diagram of an editor that the host lets go of while a drag goes on.
+TEST(UnendedDrags, LeaveNothingInADiagramThatOutlivesItsEditor) {
+    CHorlogeFixee clock{{.annee = 2024, .mois = 3, .jour = 5}};
+    Ref<CDiagramme> diagram;
+    std::vector<uint8_t> before;
+    const struct {
+        const char* drag;
+        std::function<void(CEditeurDiagramme&)> start;
+    } cases[] = {
+        {"a library model",
+         [](CEditeurDiagramme& editor) {
+             editor.vbEntreeGlisserModele({.point = {300, 300}});
+         }},
+        {"a shape",
+         [&](CEditeurDiagramme& editor) {
+             editor.vDefinitCurseur({120, 120});
+             editor.BoutonEnfonce({{120, 120}, false, false});
+             clock.Avance(1000);
+             editor.vDeplacementSouris({{400, 300}, false, false});
+         }},
+    };
+    for (const auto& c : cases) {
+        {
+            const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+            const RecordingDiagramHost host{Ref<IEditeurDiagramme>(editor.get())};
+            const auto library = Cree<CDiagBibliotheque>();
+            add(library->Contenu(), {0, 0, 40, 20});
+            editor->Bibliotheques().AjouteBibliotheque(library);
+            add(editor->Diagramme().Racine(), {100, 100, 100, 100});
+            diagram = Ref(&editor->Diagramme());
+            before = diagram->Octets();
+            c.start(*editor);
+            ASSERT_NE(diagram->Octets(), before) << c.drag;
+        }
+        EXPECT_EQ(diagram->Octets(), before) << c.drag;
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -1,6 +1,8 @@
-// tests/memory/clipboard_paste_test.cpp: a paste that memory runs out for closes the clipboard that it opened and
-// throws nothing through the host's clipboard.
+// tests/memory/clipboard_paste_test.cpp: a copy, a cut or a paste that memory runs out for closes the clipboard that it
+// opened, and a paste throws nothing through the host's clipboard.
 #include <gtest/gtest.h>
+
+#include <new>
 
 #include "diagram/editor/editor.h"
 #include "host/controls/diagram_clipboard.h"
@@ -34,6 +36,47 @@ struct WatchedClipboard final : IPressePapierLecture {
     Ref<IPeintre> vpiGetMesureur() override { return inner.vpiGetMesureur(); }
     CXPoint vGetPositionSouris() override { return inner.vGetPositionSouris(); }
 };
+
+/// Counts what is open. The host's own shortage stays the host's.
+struct WatchedWriter final : IPressePapierEcriture {
+    host::DiagramClipboard inner;
+    int open = 0;
+
+    bool vbOuvre() override {
+        ++open;
+        return true;
+    }
+    void vFerme() override { --open; }
+    void vSetDonnees(EFormatPressePapier format, std::span<const uint8_t> bytes) override {
+        try {
+            inner.vSetDonnees(format, bytes);
+        } catch (const std::bad_alloc&) {
+        }
+    }
+};
+
+TEST(ShortageInAClipboardCopy, IsClosedForACopyAndACut) {
+    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+    const RecordingDiagramHost host{Ref<IEditeurDiagramme>(editor.get())};
+    for (int i = 0; i < 3; ++i) add(editor->Diagramme().Racine(), {100.0 + 60 * i, 100, 40, 40});
+    WatchedWriter clipboard;
+    const struct {
+        const char* what;
+        bool (IEditeurDiagramme::*operation)(IPressePapierEcriture&);
+    } cases[] = {{"a copy", &IEditeurDiagramme::vbCopie}, {"a cut", &IEditeurDiagramme::vbCoupe}};
+    for (const auto& c : cases) {
+        const size_t refused = failEachAllocationInTurn(
+            [&] {
+                while (editor->vbAnnule()) {
+                }
+                editor->vSelectionneTout();
+                clipboard.open = 0;
+            },
+            [&] { (editor.get()->*c.operation)(clipboard); },
+            [&](size_t allowed) { EXPECT_EQ(clipboard.open, 0) << c.what << ", " << allowed << " allocations"; });
+        EXPECT_GT(refused, 0u) << c.what;
+    }
+}
 
 TEST(ShortageInAPaste, TheClipboardIsClosedAndNothingIsThrownThroughIt) {
     const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();

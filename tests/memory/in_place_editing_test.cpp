@@ -1,5 +1,5 @@
-// tests/memory/in_place_editing_test.cpp: what the host's in-place editor tells the diagram editor throws nothing back
-// into it when memory runs out, and leaves the text as it was or as typed.
+// tests/memory/in_place_editing_test.cpp: what the host's in-place editors tell the diagram editor throws nothing back
+// into them when memory runs out, and leaves the text as it was or as typed.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,44 +18,62 @@ constexpr uint32_t kEscape = 27;
 TEST(ShortageInAnInPlaceEditor, NothingIsThrownBackIntoTheHostsEditor) {
     const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
     RecordingDiagramHost host{Ref<IEditeurDiagramme>(editor.get())};
-    CDiagRectangle& shape = add(editor->Diagramme().Racine(), {100, 100, 200, 100});
-    shape.Texte().SetTexteBrut(u"Old", {20, 10});
-    editor->Selection().nAjouteElement(shape, EDemandeur::Programme);
+    CDiagRectangle& plain = add(editor->Diagramme().Racine(), {100, 100, 200, 100});
+    plain.Texte().SetTexteBrut(u"Old", {20, 10});
+    CDiagRectangle& formatted = add(editor->Diagramme().Racine(), {400, 100, 200, 100});
+    formatted.Texte().SetTexte("<b>Old</b>", {});
     const std::u16string typed(200, u'n');
-    std::u16string toType;  // Made before memory runs short, for the host's editor takes it as it is.
+    const std::string typedMarkup = "<i>" + std::string(200, 'n') + "</i>";
+    // Made before memory runs short, for the host's editors take them as they are.
+    std::u16string toType;
+    std::string markupToType;
 
     const struct {
         const char* what;
+        CDiagRectangle& shape;
         bool typedBefore;
-        std::function<void(host::PlainTextEditor&)> act;
+        std::function<void()> act;
     } cases[] = {
-        {"typing", false, [&](host::PlainTextEditor& window) { window.type(std::move(toType)); }},
-        {"escape after typing", true, [](host::PlainTextEditor& window) { window.press(kEscape); }},
+        {"typing", plain, false, [&] { host.plainEditor->type(std::move(toType)); }},
+        {"escape after typing", plain, true, [&] { host.plainEditor->press(kEscape); }},
+        {"typing markup", formatted, false, [&] { host.richEditor->type(std::move(markupToType)); }},
+        {"escape after typing markup", formatted, true, [&] { host.richEditor->press(kEscape); }},
     };
     for (const auto& c : cases) {
+        const bool bFormatted = &c.shape == &formatted;
+        const auto text = [&] {
+            const STContenuTexte& now = c.shape.Texte().Contenu();
+            return bFormatted ? std::string(now.texteFormate.Vue()) : std::string(now.texte.begin(), now.texte.end());
+        };
+        const std::string old = text();
         bool thrown = false;
         const size_t refused = failEachAllocationInTurn(
             [&] {
                 while (editor->vbAnnule()) {
                 }
+                editor->Selection().SelectionneSeul(c.shape, EDemandeur::Programme);
                 editor->vEditeTexteSelection(*host.measurer);
-                if (c.typedBefore) host.plainEditor->type(typed);
+                if (c.typedBefore && bFormatted) host.richEditor->type(typedMarkup);
+                if (c.typedBefore && !bFormatted) host.plainEditor->type(typed);
                 toType = typed;
+                markupToType = typedMarkup;
                 thrown = false;
             },
             [&] {
                 try {
-                    c.act(*host.plainEditor);
+                    c.act();
                 } catch (...) {
                     thrown = true;
                 }
             },
             [&](size_t allowed) {
                 EXPECT_FALSE(thrown) << c.what << ", " << allowed << " allocations";
-                const std::u16string& now = shape.Texte().Contenu().texte;
-                EXPECT_TRUE(now == u"Old" || now == typed) << c.what << ", " << allowed << " allocations";
+                const std::string now = text();
+                EXPECT_TRUE(now == old || now == (bFormatted ? typedMarkup : std::string(typed.begin(), typed.end())))
+                    << c.what << ", " << allowed << " allocations: " << now;
             });
         EXPECT_GT(refused, 0u) << c.what;
+        editor->vbAnnule();  // Ends the editing.
     }
 }
 

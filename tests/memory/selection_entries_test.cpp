@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "diagram/editor/editor.h"
 #include "diagram/model/group.h"
 #include "diagram/model/selection.h"
 #include "diagram/shapes/rectangle.h"
@@ -42,11 +44,9 @@ TEST(ShortageInASelection, ItHoldsWhatItListsAndTakesAllOrNothing) {
     Pool pool;
     const auto racine = Cree<CDiagGroupe>();
     CFluxMemoire written;
-    {
-        const auto source = Cree<CDiagSelection>();
-        source->CopieSelection(pool.others());
-        ASSERT_TRUE(source->bEcritSelection(written, EFormeSelection::Elements, *racine));
-    }
+    const auto source = Cree<CDiagSelection>();
+    source->CopieSelection(pool.others());
+    ASSERT_TRUE(source->bEcritSelection(written, EFormeSelection::Elements, *racine));
     const struct {
         const char* how;
         std::function<void()> work;
@@ -56,6 +56,9 @@ TEST(ShortageInASelection, ItHoldsWhatItListsAndTakesAllOrNothing) {
         {"several added", [&] { pool.selection->AjouteElements(pool.others(), EDemandeur::Programme); },
          "4 LH LH LH LH"},
         {"a copy taken", [&] { pool.selection->CopieSelection(pool.others()); }, "3 -- LH LH LH"},
+        {"one taken alone", [&] { pool.selection->SelectionneSeul(*pool.shapes[2], EDemandeur::Programme); },
+         "1 -- -- LH --"},
+        {"another assigned", [&] { pool.selection->AffecteSelection(*source); }, "3 -- LH LH LH"},
         {"a stream read",
          [&] {
              CFluxMemoire stream(written.GetOctets());
@@ -68,6 +71,40 @@ TEST(ShortageInASelection, ItHoldsWhatItListsAndTakesAllOrNothing) {
         expectOldOrNewAfterEachFailure([&] { pool.fresh(); }, c.work, [&] { return pool.seen(); }, "1 LH -- -- --",
                                        c.after);
     }
+}
+
+/// Notes each removal that it hears of, in room made beforehand.
+struct Removals final : IEcouteurSelection {
+    std::vector<const CDiagForme*> heard;
+
+    void vElementModifie(CDiagForme& element, bool bRetire, bool) override {
+        if (bRetire) heard.push_back(&element);
+    }
+    void vListeModifiee(const ListeElements&, bool, bool) override {}
+    void vSelectionVidee() override {}
+    void vSelectionRemplacee() override {}
+};
+
+TEST(ShortageInASelection, ItTellsOfTheRemovalsThatItMakes) {
+    Pool pool;
+    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+    Removals listener;
+    Ref<CDiagSelection> selection;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            selection = Cree<CDiagSelection>(*editor, listener);
+            for (const auto& shape : pool.shapes) selection->nAjouteElement(*shape, EDemandeur::Programme);
+            listener.heard.clear();
+            listener.heard.reserve(pool.shapes.size());
+        },
+        [&] { selection->RetireElementsSelection(pool.others(), EDemandeur::Programme); },
+        [&](size_t allowed) {
+            for (const auto& shape : pool.shapes) {
+                const bool told = std::ranges::find(listener.heard, shape.get()) != listener.heard.end();
+                EXPECT_NE(told, selection->bContient(*shape)) << allowed << " allocations";
+            }
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace

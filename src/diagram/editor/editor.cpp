@@ -52,9 +52,11 @@ CEditeurDiagramme::CEditeurDiagramme(CDiagramme* diagramme)
       m_souris(std::make_unique<CInteractionSouris>(*this)) {}
 
 CEditeurDiagramme::~CEditeurDiagramme() {
-    // The language may still hold the diagram and the selection.
-    InvalidePoignees();
+    // The language may still hold the diagram and the selection: a drag that the host never ended is taken back, and
+    // leaves neither a provisional copy nor elements half-way in it. The host hears of it no more.
     m_pEcouteur = &gEcouteurAbsent;
+    SansException([&] { m_souris->OublieOperations(); });
+    InvalidePoignees();
 }
 
 CEditeurDiagramme* pclEditeurExistant(const CDiagramme& diagramme) {

@@ -7,8 +7,12 @@
 
 namespace zo {
 
+bool CEtendue::bCompte(const CRectF& boite) {
+    return !bRectangleVide(boite) && std::isfinite(boite.dDroite()) && std::isfinite(boite.dBas());
+}
+
 void CEtendue::Compte(const CRectF& boite, ptrdiff_t difference) {
-    if (bRectangleVide(boite) || !std::isfinite(boite.dDroite()) || !std::isfinite(boite.dBas())) return;
+    if (!bCompte(boite)) return;
     const std::array bords{boite.x, boite.y, boite.dDroite(), boite.dBas()};
     for (size_t i = 0; i < bords.size(); ++i) {
         const auto entree = m_bords[i].try_emplace(bords[i], 0).first;

@@ -17,6 +17,8 @@ public:
     void Retire(const CRectF& boite) { Compte(boite, -1); }
     /// All zeros without a box.
     CRectF Rectangle() const;
+    /// Whether `boite` counts.
+    static bool bCompte(const CRectF& boite);
 
 private:
     void Compte(const CRectF& boite, ptrdiff_t difference);

@@ -1,5 +1,7 @@
 // diagram/model/group_children.cpp: the list of a group's children, and the indexes that follow it.
 #include <algorithm>
+#include <cmath>
+#include <new>
 #include <unordered_set>
 
 #include "diagram/geometry/boxes.h"
@@ -81,11 +83,7 @@ void CDiagGroupe::Accueille(CDiagForme& enfant) {
 }
 
 void CDiagGroupe::Congedie(CDiagForme& enfant) {
-    try {
-        DesindexeBoite(enfant.m_boite);
-    } catch (const std::bad_alloc&) {
-        OublieIndex();
-    }
+    DesindexeBoite(enfant.m_boite);
     enfant.m_pParent = nullptr;
     enfant.SetIndex(-1);
 }
@@ -232,28 +230,55 @@ void CDiagGroupe::OublieIndex() {
     m_indexPoints.reset();
 }
 
+// Neither fails: an index that has taken part of a box would no longer tell true, and is dropped.
+
 void CDiagGroupe::IndexeBoite(const CRectF& boite) {
-    if (m_etendue) m_etendue->Ajoute(boite);
-    if (m_coins) m_coins->Ajoute(OrigineBoite(boite));
+    try {
+        if (m_etendue) m_etendue->Ajoute(boite);
+        if (m_coins) m_coins->Ajoute(OrigineBoite(boite));
+    } catch (const std::bad_alloc&) {
+        OublieIndex();
+    }
 }
 
 void CDiagGroupe::DesindexeBoite(const CRectF& boite) {
-    if (m_etendue) m_etendue->Retire(boite);
-    if (m_coins) m_coins->Retire(OrigineBoite(boite));
+    try {
+        if (m_etendue) m_etendue->Retire(boite);
+        if (m_coins) m_coins->Retire(OrigineBoite(boite));
+    } catch (const std::bad_alloc&) {
+        OublieIndex();
+    }
 }
 
+// An index is kept only once it holds every child: one that memory ran out for would miss some.
+
 CRectF CDiagGroupe::RectangleEnglobantEnfants() const {
-    if (!m_etendue) {
-        m_etendue = std::make_unique<CEtendue>();
-        for (const auto& enfant : m_enfants) m_etendue->Ajoute(enfant->m_boite);
+    if (m_etendue) return m_etendue->Rectangle();
+    try {
+        auto etendue = std::make_unique<CEtendue>();
+        for (const auto& enfant : m_enfants) etendue->Ajoute(enfant->m_boite);
+        m_etendue = std::move(etendue);
+        return m_etendue->Rectangle();
+    } catch (const std::bad_alloc&) {
+        // The repaints that follow a change ask for it too, and must not fail: the children are walked instead.
     }
-    return m_etendue->Rectangle();
+    double gauche = INFINITY, haut = INFINITY, droite = -INFINITY, bas = -INFINITY;
+    for (const auto& enfant : m_enfants) {
+        const CRectF& boite = enfant->m_boite;
+        if (!CEtendue::bCompte(boite)) continue;
+        gauche = std::min(gauche, boite.x);
+        haut = std::min(haut, boite.y);
+        droite = std::max(droite, boite.dDroite());
+        bas = std::max(bas, boite.dBas());
+    }
+    return gauche > droite ? CRectF{} : CRectF{gauche, haut, droite - gauche, bas - haut};
 }
 
 bool CDiagGroupe::bPositionOccupee(CPointF point) const {
     if (!m_coins) {
-        m_coins = std::make_unique<CIndexCoins>();
-        for (const auto& enfant : m_enfants) m_coins->Ajoute(OrigineBoite(enfant->m_boite));
+        auto coins = std::make_unique<CIndexCoins>();
+        for (const auto& enfant : m_enfants) coins->Ajoute(OrigineBoite(enfant->m_boite));
+        m_coins = std::move(coins);
     }
     return m_coins->bContient(point);
 }
@@ -274,12 +299,13 @@ void CDiagGroupe::IndexePointDAttache(CDiagForme& enfant, int64_t identifiant) {
 
 CDiagPointDAttache* CDiagGroupe::pclPointDAttacheEnfant(int64_t identifiant) const {
     if (!m_indexPoints) {
-        m_indexPoints = std::make_unique<STIndexPoints>();
+        auto index = std::make_unique<STIndexPoints>();
         for (const auto& enfant : m_enfants) {
             for (const auto& point : enfant->PointsDAttache())
-                m_indexPoints->candidats.emplace(point->nGetIdentifiant(), enfant.get());
+                index->candidats.emplace(point->nGetIdentifiant(), enfant.get());
         }
-        m_indexPoints->limite = 2 * m_indexPoints->candidats.size() + m_enfants.size();
+        index->limite = 2 * index->candidats.size() + m_enfants.size();
+        m_indexPoints = std::move(index);
     }
 
     CDiagPointDAttache* trouve = nullptr;

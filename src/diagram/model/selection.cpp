@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "diagram/model/change_sequel.h"
 #include "diagram/model/group.h"
 #include "diagram/model/model_editor.h"
 
@@ -110,9 +111,27 @@ void CDiagSelection::AjouteElements(const ListeElements& elements, EDemandeur de
 }
 
 void CDiagSelection::SelectionneSeul(CDiagForme& element, EDemandeur demandeur) {
-    const Ref<CDiagForme> garde(&element);
+    VideEtAjoute({Ref<CDiagForme>(&element)}, demandeur);
+}
+
+void CDiagSelection::VideEtAjoute(const ListeElements& elements, EDemandeur demandeur) {
+    // The new content is made whole before the old one goes: a shortage leaves the selection as it was.
+    ListeElements ajoutes;
+    std::unordered_set<const CDiagForme*> presents;
+    for (const auto& element : elements) {
+        if (demandeur == EDemandeur::Utilisateur && !element->bAutorise(EAction::Selectionner)) continue;
+        if (presents.insert(element.get()).second) ajoutes.push_back(element);
+    }
+    const ListeElements annonces = ajoutes;
     VideSelection();
-    nAjouteElement(element, demandeur);
+    m_elements = std::move(ajoutes);
+    m_presents = std::move(presents);
+    if (!m_ecouteur) return;
+    // Each one is told, as its own addition would tell it; the listener may take some back.
+    CSuiteModification suite;
+    for (const auto& element : annonces)
+        suite([&] { m_ecouteur->vElementModifie(*element, false, demandeur == EDemandeur::Utilisateur); });
+    suite.Termine();
 }
 
 void CDiagSelection::RetireElementSelection(CDiagForme& element, EDemandeur demandeur) {
@@ -120,14 +139,21 @@ void CDiagSelection::RetireElementSelection(CDiagForme& element, EDemandeur dema
 }
 
 void CDiagSelection::RetireElementsSelection(const ListeElements& elements, EDemandeur demandeur) {
+    // All that memory is needed for first, so that the listener hears only of removals that are made.
+    ListeElements annonces;
     std::unordered_set<const CDiagForme*> retires;
-    for (const auto& element : ListeElements(elements)) {
-        if (!bContient(*element) || !retires.insert(element.get()).second) continue;
-        if (m_ecouteur) m_ecouteur->vElementModifie(*element, true, demandeur == EDemandeur::Utilisateur);
+    for (const auto& element : elements) {
+        if (bContient(*element) && retires.insert(element.get()).second) annonces.push_back(element);
     }
     if (retires.empty()) return;
+    CSuiteModification suite;
+    if (m_ecouteur) {
+        for (const auto& element : annonces)
+            suite([&] { m_ecouteur->vElementModifie(*element, true, demandeur == EDemandeur::Utilisateur); });
+    }
     for (const CDiagForme* element : retires) m_presents.erase(element);
     std::erase_if(m_elements, [&](const auto& element) { return retires.contains(element.get()); });
+    suite.Termine();
 }
 
 void CDiagSelection::VideSelection() {
@@ -163,9 +189,7 @@ void CDiagSelection::CopieSelectionClones(const ListeElements& source) {
 }
 
 void CDiagSelection::AffecteSelection(const CDiagSelection& source) {
-    const ListeElements elements = source.m_elements;
-    VideSelection();
-    for (const auto& element : elements) nAjouteElement(*element, EDemandeur::Programme);
+    VideEtAjoute(source.m_elements, EDemandeur::Programme);
     // An editor's own selection stays its own, or the editor would no longer hear of it.
     if (m_editeur && &m_editeur->Selection() == this) return;
     m_editeur = source.m_editeur;

@@ -89,6 +89,8 @@ private:
     void AjouteTel(CDiagForme& element);
     /// Takes back the entries from `nombre` on, which the adding calls made.
     void RetireDepuis(size_t nombre);
+    /// Empties, then holds each of `elements` that `bInsere` would take, each told to the listener once.
+    void VideEtAjoute(const ListeElements& elements, EDemandeur demandeur);
     void Remplace(ListeElements elements);
 
     ListeElements m_elements;

@@ -46,7 +46,14 @@ bool CGlisserModele::bGlisse(const STEvenementSouris& evenement) {
 }
 
 bool CGlisserModele::bDepose() {
-    const Ref<CDiagForme> element = m_copie ? m_copie->pclCloneElement() : nullptr;
+    // The host sends no leave after a drop: the provisional copy goes, whatever becomes of the one inserted.
+    Ref<CDiagForme> element;
+    try {
+        if (m_copie) element = m_copie->pclCloneElement();
+    } catch (...) {
+        Sort();
+        throw;
+    }
     Sort();
     if (!element) return false;
     RenumeroteAncresCopiees({&element, 1});
