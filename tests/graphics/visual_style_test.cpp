@@ -147,6 +147,29 @@ TEST(VisualStyle, OldVersionsLoad) {
     EXPECT_TRUE(style.bEgal(expected));
 }
 
+TEST(VisualStyle, OldColourFieldsAreWrittenBackAsRead) {
+    // Where a style without a face keeps the single colours of the oldest form.
+    constexpr size_t kOldText = 37, kOldBackground = 101;
+    auto bytes = bytesOf({});
+    setWord(bytes, kOldText, 0x0000FF), setWord(bytes, kOldBackground, 0x00FF00);
+    CStyleVisuel style = fullStyle();
+    ASSERT_TRUE(load(style, bytes));
+    EXPECT_FALSE(bCouleurDefinie(style.couleurTexte)) << "the colours themselves come from their references";
+    EXPECT_EQ(bytesOf(style), bytes);
+
+    style.couleurTexte.SetValeur(0x112233), style.couleurFond.SetValeur(0x445566);
+    const auto written = bytesOf(style);
+    EXPECT_EQ(CLecteurOctets(std::span(written).subspan(kOldText)).Lit<uint32_t>(), 0x0000FFu);
+    EXPECT_EQ(CLecteurOctets(std::span(written).subspan(kOldBackground)).Lit<uint32_t>(), 0x00FF00u);
+
+    CStyleVisuel copy;
+    copy.CopieDepuis(style);
+    copy.couleurTexte = copy.couleurFond = CValeurReferencee(couleur_style::kNonDefinie);
+    EXPECT_EQ(bytesOf(copy), bytesOf({})) << "a copy keeps its own";
+    style.Reinitialise();
+    EXPECT_EQ(bytesOf(style), bytesOf({})) << "a reset forgets them";
+}
+
 TEST(VisualStyle, NewerBlocksAreSkippedOrRefused) {
     auto bytes = bytesOf({});
     bytes.resize(bytes.size() + 10);
