@@ -166,6 +166,13 @@ TEST(VisualStyle, OldColourFieldsAreWrittenBackAsRead) {
     copy.CopieDepuis(style);
     copy.couleurTexte = copy.couleurFond = CValeurReferencee(couleur_style::kNonDefinie);
     EXPECT_EQ(bytesOf(copy), bytesOf({})) << "a copy keeps its own";
+    CStyleVisuel background = style;
+    background.ReinitialiseFond();
+    const auto withoutBackground = bytesOf(background);
+    EXPECT_EQ(CLecteurOctets(std::span(withoutBackground).subspan(kOldText)).Lit<uint32_t>(), 0x0000FFu);
+    EXPECT_EQ(CLecteurOctets(std::span(withoutBackground).subspan(kOldBackground)).Lit<uint32_t>(),
+              couleur_style::kNonDefinie)
+        << "resetting the background forgets its own";
     style.Reinitialise();
     EXPECT_EQ(bytesOf(style), bytesOf({})) << "a reset forgets them";
 }
@@ -243,6 +250,17 @@ TEST(VisualStyle, KeepCommon) {
     EXPECT_EQ(common.coins.rayons[0].valeur + common.coins.rayons[1].valeur, 2);
     EXPECT_EQ(common.bordures, other.bordures);
     EXPECT_FALSE(common.ombresBoite.bDefinie());
+
+    other = fullStyle(), other.degrade->direction = EDirectionDegrade::Haut;
+    common.GardeCommun(fullStyle(), other);
+    EXPECT_EQ(common.degrade, (CDegradeLineaire{{}, {}, fullStyle().degrade->arrets})) << "the stops alone agree";
+}
+
+TEST(VisualStyle, OnlyTheFontSizeIgnoresTheValueOfAPairWithoutUnit) {
+    CStyleVisuel size, spacing;
+    size.taillePolice.valeur = 3, spacing.espacementLettres.valeur = 3;
+    EXPECT_TRUE(size.bEgal({}));
+    EXPECT_FALSE(spacing.bEgal({}));
 }
 
 TEST(VisualStyle, TextsAreAlikeWhateverTheirCaseButNotTheirAccents) {
@@ -272,9 +290,12 @@ TEST(VisualStyle, Inherit) {
     EXPECT_EQ(style.casse, ECasseCSS::Aucune);
     EXPECT_EQ(style.decoration, EDecorationCSS::NonDefinie);
     EXPECT_FALSE(bCouleurDefinie(style.couleurFond)) << "the parent shows a picture";
-    parent.imageFond = u"inherit";
-    style.bHerite(&parent, true);
-    EXPECT_EQ(style.couleurFond, parent.couleurFond);
+    for (const std::u16string_view picture : {std::u16string_view(), kTexteHerite, kTexteSurcharge}) {
+        CStyleVisuel child;
+        parent.imageFond = picture;
+        child.bHerite(&parent, true);
+        EXPECT_EQ(child.couleurFond, parent.couleurFond) << "the parent shows no picture: " << sVersUTF8(picture);
+    }
 }
 
 TEST(VisualStyle, ResetKeepsAutospaceAndCharacterSet) {
