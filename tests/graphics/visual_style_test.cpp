@@ -112,8 +112,21 @@ TEST(VisualStyle, StoredBlockHasItsSizeAndComesBackWhole) {
     ASSERT_TRUE(load(style, bytesOf(fullStyle())));
     EXPECT_TRUE(style.bEgal(fullStyle()));
     EXPECT_EQ(bytesOf(style), bytesOf(fullStyle()));
+    style.transitions.bAucun = style.animations.bAucun = true;
     ASSERT_TRUE(load(style, empty));
-    EXPECT_FALSE(style.bUneValeur());
+    EXPECT_FALSE(style.bUneValeur()) << "the blocks of lists do not hold their none flag";
+}
+
+TEST(VisualStyle, AStoredFaceLosesItsAngleBrackets) {
+    const struct {
+        const char16_t *stored, *read;
+    } cases[] = {{u"<ab>", u"ab"}, {u"<a", u"<a"}, {u"<MS Sans Serif>", u"Microsoft Sans Serif"}, {u"a<b>", u"a<b>"}};
+    for (const auto& [stored, read] : cases) {
+        CStyleVisuel style;
+        style.vSetNomPolice(stored);
+        ASSERT_TRUE(load(style, bytesOf(style)));
+        EXPECT_EQ(style.sGetNomPolice(), read) << sVersUTF8(stored);
+    }
 }
 
 TEST(VisualStyle, OldVersionsLoad) {
@@ -145,6 +158,36 @@ TEST(VisualStyle, OldVersionsLoad) {
     expected.autresLongueurs[4] = expected.autresLongueurs[5] = {};
     ASSERT_TRUE(load(style, bytes));
     EXPECT_TRUE(style.bEgal(expected));
+}
+
+TEST(VisualStyle, OldColourFieldsAreWrittenBackAsRead) {
+    // Where a style without a face keeps the single colours of the oldest form.
+    constexpr size_t kOldText = 37, kOldBackground = 101;
+    auto bytes = bytesOf({});
+    setWord(bytes, kOldText, 0x0000FF), setWord(bytes, kOldBackground, 0x00FF00);
+    CStyleVisuel style = fullStyle();
+    ASSERT_TRUE(load(style, bytes));
+    EXPECT_FALSE(bCouleurDefinie(style.couleurTexte)) << "the colours themselves come from their references";
+    EXPECT_EQ(bytesOf(style), bytes);
+
+    style.couleurTexte.SetValeur(0x112233), style.couleurFond.SetValeur(0x445566);
+    const auto written = bytesOf(style);
+    EXPECT_EQ(CLecteurOctets(std::span(written).subspan(kOldText)).Lit<uint32_t>(), 0x0000FFu);
+    EXPECT_EQ(CLecteurOctets(std::span(written).subspan(kOldBackground)).Lit<uint32_t>(), 0x00FF00u);
+
+    CStyleVisuel copy;
+    copy.CopieDepuis(style);
+    copy.couleurTexte = copy.couleurFond = CValeurReferencee(couleur_style::kNonDefinie);
+    EXPECT_EQ(bytesOf(copy), bytesOf({})) << "a copy keeps its own";
+    CStyleVisuel background = style;
+    background.ReinitialiseFond();
+    const auto withoutBackground = bytesOf(background);
+    EXPECT_EQ(CLecteurOctets(std::span(withoutBackground).subspan(kOldText)).Lit<uint32_t>(), 0x0000FFu);
+    EXPECT_EQ(CLecteurOctets(std::span(withoutBackground).subspan(kOldBackground)).Lit<uint32_t>(),
+              couleur_style::kNonDefinie)
+        << "resetting the background forgets its own";
+    style.Reinitialise();
+    EXPECT_EQ(bytesOf(style), bytesOf({})) << "a reset forgets them";
 }
 
 TEST(VisualStyle, NewerBlocksAreSkippedOrRefused) {
@@ -220,6 +263,17 @@ TEST(VisualStyle, KeepCommon) {
     EXPECT_EQ(common.coins.rayons[0].valeur + common.coins.rayons[1].valeur, 2);
     EXPECT_EQ(common.bordures, other.bordures);
     EXPECT_FALSE(common.ombresBoite.bDefinie());
+
+    other = fullStyle(), other.degrade->direction = EDirectionDegrade::Haut;
+    common.GardeCommun(fullStyle(), other);
+    EXPECT_EQ(common.degrade, (CDegradeLineaire{{}, {}, fullStyle().degrade->arrets})) << "the stops alone agree";
+}
+
+TEST(VisualStyle, OnlyTheFontSizeIgnoresTheValueOfAPairWithoutUnit) {
+    CStyleVisuel size, spacing;
+    size.taillePolice.valeur = 3, spacing.espacementLettres.valeur = 3;
+    EXPECT_TRUE(size.bEgal({}));
+    EXPECT_FALSE(spacing.bEgal({}));
 }
 
 TEST(VisualStyle, TextsAreAlikeWhateverTheirCaseButNotTheirAccents) {
@@ -234,6 +288,13 @@ TEST(VisualStyle, TextsAreAlikeWhateverTheirCaseButNotTheirAccents) {
          {std::tuple{u"ERA", u"E.PNG", true}, {u"Éra", u"e.png", false}, {u"Era", u"é.png", false}}) {
         const CStyleVisuel second = with(font, picture);
         EXPECT_EQ(first.bEgal(second), alike) << sVersUTF8(font) << sVersUTF8(picture);
+        CStyleVisuel subtracted = second;
+        subtracted.RetireEgaux(first);
+        const auto keptUnlessSame = [](std::u16string_view own, std::u16string_view base) {
+            return own == base ? u"" : own;
+        };
+        EXPECT_EQ(subtracted.sGetNomPolice(), keptUnlessSame(font, u"Era")) << "subtracting minds the case";
+        EXPECT_EQ(subtracted.imageFond, keptUnlessSame(picture, u"e.png"));
         CStyleVisuel common;
         common.GardeCommun(first, second);
         EXPECT_EQ(common.sGetNomPolice() == font && common.imageFond == picture, alike) << sVersUTF8(font);
@@ -249,9 +310,12 @@ TEST(VisualStyle, Inherit) {
     EXPECT_EQ(style.casse, ECasseCSS::Aucune);
     EXPECT_EQ(style.decoration, EDecorationCSS::NonDefinie);
     EXPECT_FALSE(bCouleurDefinie(style.couleurFond)) << "the parent shows a picture";
-    parent.imageFond = u"inherit";
-    style.bHerite(&parent, true);
-    EXPECT_EQ(style.couleurFond, parent.couleurFond);
+    for (const std::u16string_view picture : {std::u16string_view(), kTexteHerite, kTexteSurcharge}) {
+        CStyleVisuel child;
+        parent.imageFond = picture;
+        child.bHerite(&parent, true);
+        EXPECT_EQ(child.couleurFond, parent.couleurFond) << "the parent shows no picture: " << sVersUTF8(picture);
+    }
 }
 
 TEST(VisualStyle, ResetKeepsAutospaceAndCharacterSet) {
@@ -301,6 +365,58 @@ TEST(VisualStyle, EveryColourTakesTheProvider) {
     for (size_t i = 0; i < colours.size(); ++i) EXPECT_EQ(colours[i]->nGetValeur(), 0xABCDEFu) << i;
     style.SetFournisseurCouleurs(nullptr);
     EXPECT_EQ(style.couleurTexte.nGetValeur(), 0x112233u);
+}
+
+TEST(VisualStyle, WhatIsSetAndWhatCounts) {
+    const struct {
+        const char* what;
+        void (*set)(CStyleVisuel&);
+        bool any;
+        uint32_t count;
+    } cases[] = {
+        {"appearance", [](CStyleVisuel& s) { s.apparence = EApparenceCSS::ListeDeroulante; }, true, 0},
+        {"a keyword for the background's height", [](CStyleVisuel& s) { s.hauteurFond.unite = Couvre; }, true, 0},
+        {"a gradient that does not show", [](CStyleVisuel& s) { s.degrade = fullStyle().degrade; }, false, 1},
+        {"a gradient without stops", [](CStyleVisuel& s) { s.genreFond = EGenreFondCSS::Degrade, s.degrade.emplace(); },
+         false, 0},
+        {"a gradient that shows",
+         [](CStyleVisuel& s) { s.genreFond = EGenreFondCSS::Degrade, s.degrade = fullStyle().degrade; }, true, 1},
+        {"a border width",
+         [](CStyleVisuel& s) {
+             s.bordures[2].largeur = {1, Pixel};
+         },
+         true, 0},
+        {"the outline's width",
+         [](CStyleVisuel& s) {
+             s.contour.trait.largeur = {1, Pixel};
+         },
+         true, 1},
+    };
+    for (const auto& [what, set, any, count] : cases) {
+        CStyleVisuel style;
+        set(style);
+        EXPECT_EQ(style.bUneValeur(), any) << what;
+        EXPECT_EQ(style.nNombreValeurs(), count) << what;
+    }
+}
+
+TEST(StyleParts, ATransformOfAnUnknownKindIsSkipped) {
+    CListeTransformations transforms;
+    transforms.elements = {CTranslationCSS{.x = {1, Pixel}}, CEchelleCSS{2, 2, 1}};
+    CFluxMemoire stream;
+    transforms.EcritDansFlux(stream);
+    std::vector<uint8_t> bytes(stream.GetOctets().begin(), stream.GetOctets().end());
+    constexpr size_t kFirstKind = 24;  // after the list's size, header and count, and the item's size
+    ASSERT_EQ(CLecteurOctets(std::span(bytes).subspan(kFirstKind)).Lit<uint32_t>(), 1u);
+    setWord(bytes, kFirstKind, 7);
+    CFluxMemoire damaged(std::move(bytes));
+    CListeTransformations read;
+    read.LitDepuisFlux(damaged);
+    const std::vector<CTransformationCSS> kept{CEchelleCSS{2, 2, 1}};
+    EXPECT_EQ(read.elements, kept);
+    EXPECT_TRUE(damaged.bOk() && damaged.nReste() == 0);
+    EXPECT_FALSE(CTransformationCSS(CEchelleCSS{0, 0, 0}) == CTransformationCSS(CTranslationCSS{}))
+        << "items of two kinds are never equal";
 }
 
 TEST(StyleParts, ZeroIsZeroInAnySetUnit) {
@@ -386,6 +502,9 @@ TEST(VisualStyle, LogFontTakesTheFirstFaceThatExists) {
     style.RemplitLogFont(font, EBasePolice::Controle, *piCreePeintreMesure());
     EXPECT_EQ(font.Nom(), u"Courier New");
     EXPECT_EQ(std::tuple(font.lfHeight, font.lfWeight, font.lfItalic, font.lfUnderline), std::tuple(-13, 300, 1, 0));
+    STPoliceHTML html;
+    style.RemplitPoliceHTML(html);
+    EXPECT_EQ(std::tuple(html.italique, html.souligne, html.gras), std::tuple(0u, 0u, 0u)) << "oblique is not italic";
     style.RemplitLogFontGDI(font, EBasePolice::Controle, nullptr);
     EXPECT_EQ(font.Nom(), u"Arial");
     EXPECT_EQ(font.lfHeight, -11);
@@ -395,8 +514,15 @@ TEST(VisualStyle, LogFontTakesTheFirstFaceThatExists) {
 }
 
 TEST(VisualStyle, ColourExpressions) {
-    EXPECT_EQ(ConvertitCouleurEnExpression(0x0000FF), std::u16string{82});
-    EXPECT_EQ(ConvertitCouleurEnExpression(0x123456), u"RVB(86,52,18)");
+    const struct {
+        CCouleur colour;
+        std::u16string expression;
+    } cases[] = {
+        {0x0000FF, {82}}, {0x0000FE, u"RVB(254,0,0)"}, {0x123456, u"RVB(86,52,18)"}, {0x000000, {78}},
+        {0xFFFFFF, {87}}, {0xFFFFFFFE, {83}},          {0xFFFFFFFF, {84}},           {0xFFFFFFFD, u"RVB(253,255,255)"},
+    };
+    for (const auto& [colour, expression] : cases)
+        EXPECT_EQ(ConvertitCouleurEnExpression(colour), expression) << colour;
 }
 
 }  // namespace
