@@ -90,8 +90,12 @@ bool STDateHeure::bAjouteMois(int32_t n) {
     if (!bEntre(mois, 1, 12)) return false;
     const int64_t depuisJanvier = int64_t{n} + mois - 1;
     const int64_t retenue = nQuotient(depuisJanvier, 12);
-    mois = static_cast<uint8_t>(depuisJanvier - retenue * 12 + 1);
-    if (bAjouteAnnees(static_cast<int32_t>(retenue))) return true;
+    const auto nouveauMois = static_cast<uint8_t>(depuisJanvier - retenue * 12 + 1);
+    // A year that the carry would take out of range keeps the whole date; one that is not set lets the month change.
+    const bool bAnneeValide = bEntre(annee, 1, kAnneeMax);
+    if (bAnneeValide && !bEntre(annee + retenue, 1, kAnneeMax)) return false;
+    mois = nouveauMois;
+    if (bAnneeValide) return bAjouteAnnees(static_cast<int32_t>(retenue));
     BorneJour();
     return false;
 }
@@ -109,8 +113,12 @@ bool STDateHeure::bAjouteJours(int64_t n) {
 bool STDateHeure::bAjouteMillisecondes(int64_t n) {
     const int64_t depuisMinuit = millisecondes + n % kMsParJour;
     const int64_t retenue = nQuotient(depuisMinuit, kMsParJour);
-    millisecondes = static_cast<uint32_t>(depuisMinuit - retenue * kMsParJour);
-    return bAjouteJours(n / kMsParJour + retenue);
+    // The time changes with the days or not at all: a date that cannot move keeps its own time.
+    STDateHeure resultat = *this;
+    resultat.millisecondes = static_cast<uint32_t>(depuisMinuit - retenue * kMsParJour);
+    if (!resultat.bAjouteJours(n / kMsParJour + retenue)) return false;
+    *this = resultat;
+    return true;
 }
 
 int32_t STDateHeure::nDifference(const STDateHeure& autre, int64_t& ecartMs) const {

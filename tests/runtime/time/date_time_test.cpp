@@ -56,6 +56,8 @@ TEST(DateTime, Adds) {
         {at(2024, 1, 31), months, 13, true, at(2025, 2, 28)},
         {at(2020, 3, 15), months, -13, true, at(2019, 2, 15)},
         {at(0, 12, 0), months, 2, false, at(0, 2, 0)},
+        {at(9999, 12, 15), months, 1, false, at(9999, 12, 15)},
+        {at(1, 1, 15), months, -1, false, at(1, 1, 15)},
         {at(2024, 2, 29), years, 1, true, at(2025, 2, 28)},
         {at(2024, 2, 29), years, 65536, false, at(2024, 2, 29)},
         {at(9999, 12, 31), days, 1, false, at(9999, 12, 31)},
@@ -64,6 +66,9 @@ TEST(DateTime, Adds) {
         {at(2024, 3, 1), ms, -1, true, at(2024, 2, 29, 23, 59, 59, 999)},
         {at(2024, 3, 1, 23), ms, 25 * kMsParHeure, true, at(2024, 3, 3)},
         {at(0, 0, 0, 23), ms, 2 * kMsParHeure, true, at(0, 0, 0, 1)},
+        {at(9999, 12, 31, 23), ms, 2 * kMsParHeure, false, at(9999, 12, 31, 23)},
+        {at(1, 1, 1, 1), ms, -2 * kMsParHeure, false, at(1, 1, 1, 1)},
+        {at(2023, 2, 30, 10), ms, kMsParHeure, false, at(2023, 2, 30, 10)},
     };
     for (auto [date, unit, count, ok, expected] : cases) {
         EXPECT_EQ(unit == years    ? date.bAjouteAnnees(count)
