@@ -2,6 +2,7 @@
 #include "runtime/time/date_time.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "abi/value_types.h"
 #include "runtime/time/local_time.h"
@@ -13,6 +14,13 @@ constexpr int32_t kOrigineAnneesTm = 1900;
 
 constexpr bool bEntre(int64_t valeur, int64_t min, int64_t max) {
     return valeur >= min && valeur <= max;
+}
+
+/// What a field keeps of a value: the value itself, or the field's largest one, which no date accepts.
+template <class Champ>
+constexpr Champ nStocke(int32_t valeur) {
+    return bEntre(valeur, 0, std::numeric_limits<Champ>::max()) ? static_cast<Champ>(valeur)
+                                                                : std::numeric_limits<Champ>::max();
 }
 
 /// Rounds toward minus infinity, so that the remainder is never negative.
@@ -62,21 +70,21 @@ void STDateHeure::BorneJour() {
 }
 
 bool STDateHeure::bSetAnnee(int32_t valeur) {
-    annee = static_cast<uint16_t>(valeur);
+    annee = nStocke<uint16_t>(valeur);
     if (!bEntre(valeur, 1, kAnneeMax)) return false;
     BorneJour();
     return true;
 }
 
 bool STDateHeure::bSetMois(int32_t valeur) {
-    mois = static_cast<uint8_t>(valeur);
+    mois = nStocke<uint8_t>(valeur);
     if (!bEntre(valeur, 1, 12)) return false;
     BorneJour();
     return true;
 }
 
 bool STDateHeure::bSetJour(int32_t valeur) {
-    jour = static_cast<uint8_t>(valeur);
+    jour = nStocke<uint8_t>(valeur);
     if (!bEntre(valeur, 1, 31)) return false;
     BorneJour();
     return true;

@@ -163,12 +163,25 @@ TEST(DateTime, WritesIso8601) {
         STDateHeure::nVersISO8601(iso, text);
         EXPECT_EQ(text, expected);
     }
-    // Refused fields are kept, and written back whole rather than as another date.
-    STDateHeureISO refused;
-    STDateHeure::nDepuisISO8601(refused, u"12345-13-40");
-    std::u16string text;
-    STDateHeure::nVersISO8601(refused, text);
-    EXPECT_EQ(text, u"12345-13-40Z");
+    // Refused fields are kept, and written back whole rather than as another date; one too large for its field is
+    // kept as the field's largest value, never as its low bits, which could make another date.
+    const std::pair<const char16_t*, const char16_t*> refused[] = {
+        {u"12345-13-40", u"12345-13-40Z"},
+        {u"65537-01-01", u"65535-01-01Z"},
+        {u"2024-257-01", u"2024-255-01Z"},
+        {u"2024-01-257", u"2024-01-255Z"},
+    };
+    for (const auto& [given, written] : refused) {
+        STDateHeureISO iso;
+        STDateHeure::nDepuisISO8601(iso, given);
+        EXPECT_FALSE(iso.date.bDateValide()) << sFormate("%s", given);
+        std::u16string text;
+        STDateHeure::nVersISO8601(iso, text);
+        EXPECT_EQ(text, written);
+    }
+    STDateHeure parts = at(2024, 5, 6);
+    EXPECT_FALSE(parts.bSetMois(-255) || parts.bSetJour(-255) || parts.bSetAnnee(-65535));
+    EXPECT_FALSE(parts.bDateValide());
 }
 
 TEST(DateTime, IsStoredAsTwoWords) {
