@@ -55,6 +55,7 @@ CImagesHTML::~CImagesHTML() = default;
 
 void CImagesHTML::EcritImage(std::string& page, IObjetDessin& objet) {
     const std::u16string nom = sFormate(u"Image%u", ++m_nImages);
+    // A picture that cannot be loaded is left out with no error: the painter reads no metafile, EMF or WMF.
     const auto image = pclGetObjetImage(objet);
     const std::string source = image ? sEnregistre(*image, nom) : "";
     if (source.empty()) return;
@@ -95,8 +96,7 @@ Ref<IImagePNT> CImagesHTML::ConvertitElementEnImage(IObjetDessin& objet) {
 
 std::string CImagesHTML::sEnregistre(const IImagePNT& image, std::u16string_view nom) {
     CXBuffer png;
-    // A picture that cannot be loaded is left out alone, as the painter reads no metafile; one that was loaded and
-    // cannot be written is a failure of the export, though the page goes on without it.
+    // A picture that was loaded and cannot be written is a failure of the export, though the page goes on without it.
     if (!image.vbEncode({}, png, &m_erreur)) {
         m_erreur.AjouteTrace(u"##(HTML)-Image=<%s>##", nom);
         return {};

@@ -2,6 +2,7 @@
 #include "runtime/time/date_time.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "abi/value_types.h"
 #include "runtime/time/local_time.h"
@@ -13,6 +14,13 @@ constexpr int32_t kOrigineAnneesTm = 1900;
 
 constexpr bool bEntre(int64_t valeur, int64_t min, int64_t max) {
     return valeur >= min && valeur <= max;
+}
+
+/// What a field keeps of a value: the value itself, or the field's largest one, which no date accepts.
+template <class Champ>
+constexpr Champ nStocke(int32_t valeur) {
+    return bEntre(valeur, 0, std::numeric_limits<Champ>::max()) ? static_cast<Champ>(valeur)
+                                                                : std::numeric_limits<Champ>::max();
 }
 
 /// Rounds toward minus infinity, so that the remainder is never negative.
@@ -62,21 +70,21 @@ void STDateHeure::BorneJour() {
 }
 
 bool STDateHeure::bSetAnnee(int32_t valeur) {
-    annee = static_cast<uint16_t>(valeur);
+    annee = nStocke<uint16_t>(valeur);
     if (!bEntre(valeur, 1, kAnneeMax)) return false;
     BorneJour();
     return true;
 }
 
 bool STDateHeure::bSetMois(int32_t valeur) {
-    mois = static_cast<uint8_t>(valeur);
+    mois = nStocke<uint8_t>(valeur);
     if (!bEntre(valeur, 1, 12)) return false;
     BorneJour();
     return true;
 }
 
 bool STDateHeure::bSetJour(int32_t valeur) {
-    jour = static_cast<uint8_t>(valeur);
+    jour = nStocke<uint8_t>(valeur);
     if (!bEntre(valeur, 1, 31)) return false;
     BorneJour();
     return true;
@@ -90,8 +98,12 @@ bool STDateHeure::bAjouteMois(int32_t n) {
     if (!bEntre(mois, 1, 12)) return false;
     const int64_t depuisJanvier = int64_t{n} + mois - 1;
     const int64_t retenue = nQuotient(depuisJanvier, 12);
-    mois = static_cast<uint8_t>(depuisJanvier - retenue * 12 + 1);
-    if (bAjouteAnnees(static_cast<int32_t>(retenue))) return true;
+    const auto nouveauMois = static_cast<uint8_t>(depuisJanvier - retenue * 12 + 1);
+    // A year that the carry would take out of range keeps the whole date; one that is not set lets the month change.
+    const bool bAnneeValide = bEntre(annee, 1, kAnneeMax);
+    if (bAnneeValide && !bEntre(annee + retenue, 1, kAnneeMax)) return false;
+    mois = nouveauMois;
+    if (bAnneeValide) return bAjouteAnnees(static_cast<int32_t>(retenue));
     BorneJour();
     return false;
 }
@@ -109,8 +121,12 @@ bool STDateHeure::bAjouteJours(int64_t n) {
 bool STDateHeure::bAjouteMillisecondes(int64_t n) {
     const int64_t depuisMinuit = millisecondes + n % kMsParJour;
     const int64_t retenue = nQuotient(depuisMinuit, kMsParJour);
-    millisecondes = static_cast<uint32_t>(depuisMinuit - retenue * kMsParJour);
-    return bAjouteJours(n / kMsParJour + retenue);
+    // The time changes with the days or not at all: a date that cannot move keeps its own time.
+    STDateHeure resultat = *this;
+    resultat.millisecondes = static_cast<uint32_t>(depuisMinuit - retenue * kMsParJour);
+    if (!resultat.bAjouteJours(n / kMsParJour + retenue)) return false;
+    *this = resultat;
+    return true;
 }
 
 int32_t STDateHeure::nDifference(const STDateHeure& autre, int64_t& ecartMs) const {

@@ -77,14 +77,17 @@ struct STDateHeure {
     bool bSetSeconde(int32_t seconde);
     bool bSetMilliseconde(int32_t milliseconde);
 
-    // A part of the date is stored even when it is refused. Once all three are set, the day is cut to its month.
+    // A part of the date is stored even when it is refused, as the largest value of its field when it does not fit
+    // there: cut to its low bits, a refused value could read as an accepted one. Once all three are set, the day is
+    // cut to its month.
     bool bSetAnnee(int32_t valeur);
     bool bSetMois(int32_t valeur);
     bool bSetJour(int32_t valeur);
 
     /// False, and no change, when the year is not 1 to 9999 before and after. The day is cut to its month.
     bool bAjouteAnnees(int32_t n);
-    /// The month moves even when the year cannot take the carry, which answers false.
+    /// The month moves even when the year is not set, which answers false; a year that the carry would take out of
+    /// range leaves the date as it was.
     bool bAjouteMois(int32_t n);
     /// A date that is not set stays so. False, and no change, when the date is invalid before or after.
     bool bAjouteJours(int64_t n);

@@ -56,6 +56,8 @@ TEST(DateTime, Adds) {
         {at(2024, 1, 31), months, 13, true, at(2025, 2, 28)},
         {at(2020, 3, 15), months, -13, true, at(2019, 2, 15)},
         {at(0, 12, 0), months, 2, false, at(0, 2, 0)},
+        {at(9999, 12, 15), months, 1, false, at(9999, 12, 15)},
+        {at(1, 1, 15), months, -1, false, at(1, 1, 15)},
         {at(2024, 2, 29), years, 1, true, at(2025, 2, 28)},
         {at(2024, 2, 29), years, 65536, false, at(2024, 2, 29)},
         {at(9999, 12, 31), days, 1, false, at(9999, 12, 31)},
@@ -64,6 +66,9 @@ TEST(DateTime, Adds) {
         {at(2024, 3, 1), ms, -1, true, at(2024, 2, 29, 23, 59, 59, 999)},
         {at(2024, 3, 1, 23), ms, 25 * kMsParHeure, true, at(2024, 3, 3)},
         {at(0, 0, 0, 23), ms, 2 * kMsParHeure, true, at(0, 0, 0, 1)},
+        {at(9999, 12, 31, 23), ms, 2 * kMsParHeure, false, at(9999, 12, 31, 23)},
+        {at(1, 1, 1, 1), ms, -2 * kMsParHeure, false, at(1, 1, 1, 1)},
+        {at(2023, 2, 30, 10), ms, kMsParHeure, false, at(2023, 2, 30, 10)},
     };
     for (auto [date, unit, count, ok, expected] : cases) {
         EXPECT_EQ(unit == years    ? date.bAjouteAnnees(count)
@@ -158,12 +163,25 @@ TEST(DateTime, WritesIso8601) {
         STDateHeure::nVersISO8601(iso, text);
         EXPECT_EQ(text, expected);
     }
-    // Refused fields are kept, and written back whole rather than as another date.
-    STDateHeureISO refused;
-    STDateHeure::nDepuisISO8601(refused, u"12345-13-40");
-    std::u16string text;
-    STDateHeure::nVersISO8601(refused, text);
-    EXPECT_EQ(text, u"12345-13-40Z");
+    // Refused fields are kept, and written back whole rather than as another date; one too large for its field is
+    // kept as the field's largest value, never as its low bits, which could make another date.
+    const std::pair<const char16_t*, const char16_t*> refused[] = {
+        {u"12345-13-40", u"12345-13-40Z"},
+        {u"65537-01-01", u"65535-01-01Z"},
+        {u"2024-257-01", u"2024-255-01Z"},
+        {u"2024-01-257", u"2024-01-255Z"},
+    };
+    for (const auto& [given, written] : refused) {
+        STDateHeureISO iso;
+        STDateHeure::nDepuisISO8601(iso, given);
+        EXPECT_FALSE(iso.date.bDateValide()) << sFormate("%s", given);
+        std::u16string text;
+        STDateHeure::nVersISO8601(iso, text);
+        EXPECT_EQ(text, written);
+    }
+    STDateHeure parts = at(2024, 5, 6);
+    EXPECT_FALSE(parts.bSetMois(-255) || parts.bSetJour(-255) || parts.bSetAnnee(-65535));
+    EXPECT_FALSE(parts.bDateValide());
 }
 
 TEST(DateTime, IsStoredAsTwoWords) {
