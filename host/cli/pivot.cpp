@@ -23,16 +23,16 @@ Ref<IChampTCD> fieldOf(PivotControl& control, std::u16string_view table, std::u1
                          byYear ? std::optional(ENiveauDate::Annee) : std::nullopt);
 }
 
-/// A field of a line as it is, but for a backslash, a tab, a line feed and a carriage return, which are written `\\`,
-/// `\t`, `\n` and `\r`: a member that held one would otherwise split its line or the fields of it.
+/// A field of a line as it is, but for a tab, a line feed and a carriage return, which are written `\t`, `\n` and `\r`:
+/// a member that held one would otherwise split its line or the fields of it. A backslash stays as it is, as readers
+/// of the lines take a key that holds one.
 void appendField(std::string& lines, std::string_view field) {
-    if (field.find_first_of("\\\t\n\r") == std::string_view::npos) {
+    if (field.find_first_of("\t\n\r") == std::string_view::npos) {
         lines.append(field);
         return;
     }
     for (const char c : field) {
         switch (c) {
-            case '\\': lines.append("\\\\"); break;
             case '\t': lines.append("\\t"); break;
             case '\n': lines.append("\\n"); break;
             case '\r': lines.append("\\r"); break;
@@ -88,7 +88,7 @@ const Command kPivotCommand{
     .usage =
         "usage: zohost pivot DB TABLE --row COL[:year] --column COL[:year] --sum COL\n\n"
         "Prints one line a cell: row key, column key and sum, separated by tabs. \"*\" is the key of a total.\n"
-        "A backslash, tab, line feed or carriage return in a key is written \\\\, \\t, \\n or \\r.\n"
+        "A tab, line feed or carriage return in a key is written \\t, \\n or \\r; a backslash stays as it is.\n"
         "COL:year groups a column declared DATE or DATETIME by year.\n",
     .run = pivot,
 };

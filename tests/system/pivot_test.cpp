@@ -51,8 +51,8 @@ TEST(PivotCommand, EscapesWhatWouldSplitALineOrItsFields) {
               0);
     EXPECT_EQ(zohost({"pivot", file, "t", "--row", "k", "--column", "c", "--sum", "n"}).out,
               "a\\tb\tx\\ny\t1\na\\tb\t*\t1\n"
-              "c\\r\\nd\tw\\\\z\t2\nc\\r\\nd\t*\t2\n"
-              "*\tw\\\\z\t2\n*\tx\\ny\t1\n*\t*\t3\n");
+              "c\\r\\nd\tw\\z\t2\nc\\r\\nd\t*\t2\n"
+              "*\tw\\z\t2\n*\tx\\ny\t1\n*\t*\t3\n");
 }
 
 TEST(PivotExample, PrintsItsTable) {
