@@ -10,6 +10,7 @@
 #include "entry/document_factory.h"
 #include "graphics/images/image_holder.h"
 #include "host/vm/types.h"
+#include "ooxml/drawingml/theme/theme_part.h"
 #include "ooxml/package/package_interface.h"
 #include "runtime/errors/error.h"
 #include "runtime/host_services.h"
@@ -43,6 +44,10 @@ TEST(PackageBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
     CXError error;
     CXBuffer bytes;
     Ref<IPaquetDocx> copy;
+    // A theme of another document, made this one's.
+    const Ref<IPaquetDocx> other = packageFromTheFactory();
+    ASSERT_TRUE(other->bNouveau(error));
+    Ref<ITheme> theme;
     const CValeurVM title = CValeurVM::Texte(u"a title of some length");
     const struct {
         const char* what;
@@ -62,6 +67,7 @@ TEST(PackageBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
          }},
         {"read a property", [&] { return package->GetPropriete(EProprieteDocument::Titre).VueTexte().has_value(); }},
         {"save it as bytes", [&] { return package->bEnregistreTamponSimple(bytes, error); }},
+        {"replace its theme", [&] { return package->piRemplaceTheme(theme.get()) != nullptr; }},
         {"copy it",
          [&] {
              copy = package->pclCloneSimple(error);
@@ -76,6 +82,7 @@ TEST(PackageBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
             package->SetPropriete(EProprieteDocument::Revision, CValeurVM::Texte(u"41"));
             copy = nullptr;
             bytes = {};
+            theme = other->piGetTheme()->pclCloneVersDocument(*package);
             error = CXError();
         };
         test::expectShortageKeptFromTheHost(
