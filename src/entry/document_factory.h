@@ -4,6 +4,7 @@
 #include "abi/document_factory.h"
 #include "document/objects/document_vm.h"
 #include "module/boundary.h"
+#include "ooxml/package/guarded_package.h"
 
 namespace zo {
 
@@ -12,7 +13,9 @@ public:
     Ref<IModeleDocument> piCreeDocument() override {
         return SansException([] { return pclCreeDocumentModele(); });
     }
-    Ref<IPaquetDocx> piCreePaquetDocx() override { return CreeOuRien<CPaquetDocx>(); }
+    Ref<IPaquetDocx> piCreePaquetDocx() override {
+        return SansException([] { return pclGardePaquet(Cree<CPaquetDocx>()); });
+    }
     Ref<IElementVM> piCreeObjetDocument(IModeleDocument* document) override {
         return CreeOuRien<CDocumentVM>(Ref(static_cast<CDocument*>(document)));
     }

@@ -32,9 +32,15 @@ class COctetsDocument final : public CObjetRefCompte<ISourceOctets> {
 public:
     explicit COctetsDocument(Ref<CDocument> document) : m_document(std::move(document)) {}
 
+    /// The host asks for them past the boundary, with no error to carry a failure: a save that fails, or memory that
+    /// runs out, gives none, and the host is told.
     bool vbGetOctets(CXBuffer& octets) override {
-        CXError erreur;
-        return m_document->bEnregistreTampon(octets, erreur);
+        return SansException([&] {
+            CXError erreur;
+            if (m_document->bEnregistreTampon(octets, erreur)) return true;
+            if (erreur.bEnErreur()) SignaleCodeErreurHote(static_cast<uint32_t>(erreur.eGetCode()));
+            return false;
+        });
     }
 
 private:

@@ -36,11 +36,13 @@ void CPaquetDocx::CreeTypesContenu() {
 bool CPaquetDocx::bNouveau(CXError&) {
     using enum ETypeElement;
     Reinitialise();
-    CreeTypesContenu();
-    m_typesContenu->vCreeContenuParDefaut();
-    for (const ETypeElement type : {PartieDocument, PartieStyles, PartieTheme, PartieCore, PartieSettings}) {
-        AjoutePartie(type);
-    }
+    VideSiException([&] {
+        CreeTypesContenu();
+        m_typesContenu->vCreeContenuParDefaut();
+        for (const ETypeElement type : {PartieDocument, PartieStyles, PartieTheme, PartieCore, PartieSettings}) {
+            AjoutePartie(type);
+        }
+    });
     return true;
 }
 
@@ -66,7 +68,14 @@ bool CPaquetDocx::bPlacePrise(ETypeElement type) const {
 CElementOPC_Relationship& CPaquetDocx::AjoutePartie(ETypeElement type) {
     const Ref<CPartieOOXML> partie = pclGenreParType(type)->cree();
     CElementOPC_Relationship& relation = RattachePartie(*partie);
-    partie->vCreeContenuParDefaut();
+    // A part that cannot be filled does not stay half made. The Override that it leaves names no part, and a save
+    // writes none such.
+    try {
+        partie->vCreeContenuParDefaut();
+    } catch (...) {
+        relation.pclDetache();
+        throw;
+    }
     return relation;
 }
 

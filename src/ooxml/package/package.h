@@ -108,7 +108,21 @@ public:
     CPartieDocx_fontTable* piGetTablePolices() const override;
 
 private:
+    /// Answers what `travail` does. If that throws, the package is first emptied: half a document would be saved as
+    /// one.
+    template <class Travail>
+    auto VideSiException(Travail travail) -> decltype(travail()) {
+        try {
+            return travail();
+        } catch (...) {
+            Reinitialise();
+            throw;
+        }
+    }
     void CreeTypesContenu();
+    /// What an open does once the package is empty.
+    bool bChargeFlux(IXStream& flux, std::u16string_view motDePasse, bool bGardeLeFlux, EStatutOuverture* statut,
+                     CXError& erreur);
     void AssureProprieteCreation();
     /// Answers what puts the date and the revision back, for a save that fails.
     std::function<void()> DateEtNumeroteLaRevision();

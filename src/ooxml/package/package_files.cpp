@@ -119,7 +119,11 @@ bool CPaquetDocx::bOuvreFlux(IXStream& flux, std::u16string_view motDePasse, boo
     Reinitialise();
     erreur.Reinitialise();
     if (statut) *statut = EStatutOuverture::Aucun;
+    return VideSiException([&] { return bChargeFlux(flux, motDePasse, bGardeLeFlux, statut, erreur); });
+}
 
+bool CPaquetDocx::bChargeFlux(IXStream& flux, std::u16string_view motDePasse, bool bGardeLeFlux,
+                              EStatutOuverture* statut, CXError& erreur) {
     CXBuffer clair;
     const auto resultat = OuvrePaquetChiffre(flux, motDePasse, clair, piComposant<IGestionnaireXML>().get(), erreur);
     if (resultat == EResultatPaquet::MotDePasseFaux) {
@@ -140,7 +144,7 @@ bool CPaquetDocx::bOuvreFlux(IXStream& flux, std::u16string_view motDePasse, boo
     if (bProtege) m_sMotDePasse = motDePasse;
     AssureProprieteCreation();
     AssureReglagesVides(*this);
-    if (bGardeLeFlux) m_flux = garde;
+    if (bGardeLeFlux) m_flux = Ref(&flux);
     return true;
 }
 

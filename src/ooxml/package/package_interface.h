@@ -74,7 +74,7 @@ public:
         return bEnregistreFichier(erreur, chemin, {});
     }
     virtual Ref<IPaquetDocx> pclCloneSimple(CXError& erreur) const { return pclClone(erreur, nullptr); }  // 21
-    /// Becomes a blank document.
+    /// Becomes a blank document; stays empty when it cannot.
     virtual bool bNouveau(CXError& erreur) = 0;  // 22
     /// Of the file that was opened or last saved.
     virtual CXString GetNomFichier() const = 0;  // 23

@@ -1,0 +1,195 @@
+// tests/memory/package_boundary_test.cpp: memory that runs out in an operation of a package that the host got from
+// the document factory, or while the host reads a document's value as bytes, reaches the host as the operation's
+// error, or as false or nothing, and never as an exception; the package is then whole.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "entry/document_factory.h"
+#include "graphics/images/image_holder.h"
+#include "host/vm/types.h"
+#include "ooxml/drawingml/theme/theme_part.h"
+#include "ooxml/package/package_interface.h"
+#include "runtime/errors/error.h"
+#include "runtime/host_services.h"
+#include "runtime/text/encoding.h"
+#include "runtime/values/value.h"
+#include "tests/memory/heap.h"
+#include "tests/memory/host_shortages.h"
+
+namespace zo {
+namespace {
+
+Ref<IPaquetDocx> packageFromTheFactory() {
+    return Cree<CFabriqueDocument>()->piCreePaquetDocx();
+}
+
+/// What the host sees of a package, read without a save, which would date it.
+std::string contentOf(IPaquetDocx& package) {
+    std::string seen;
+    for (const bool held : {package.bADocument(), package.piGetStyles() != nullptr, package.piGetTheme() != nullptr,
+                            package.piGetNumerotations() != nullptr, package.bEntetesPairesImpaires()})
+        seen += held ? '+' : '-';
+    seen += ' ' + std::to_string(package.nGetCouleurFond());
+    for (const auto property : {EProprieteDocument::Titre, EProprieteDocument::Revision})
+        seen += '|' + sVersUTF8(package.GetPropriete(property).sEnChaine());
+    return seen + '|' + sVersUTF8(package.GetTexteBrut());
+}
+
+TEST(PackageBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
+    // The host holds only what the factory hands it.
+    Ref<IPaquetDocx> package;
+    CXError error;
+    CXBuffer bytes;
+    Ref<IPaquetDocx> copy;
+    // A theme of another document, made this one's.
+    const Ref<IPaquetDocx> other = packageFromTheFactory();
+    ASSERT_TRUE(other->bNouveau(error));
+    Ref<ITheme> theme;
+    const CValeurVM title = CValeurVM::Texte(u"a title of some length");
+    const struct {
+        const char* what;
+        std::function<bool()> operation;
+    } operations[] = {
+        {"set a property", [&] { return package->SetPropriete(EProprieteDocument::Titre, title); }},
+        {"add the lists", [&] { return package->piGetOuCreeNumerotations() != nullptr; }},
+        {"colour the background",
+         [&] {
+             package->SetCouleurFond(0x00123456);
+             return true;
+         }},
+        {"tell even and odd headers apart",
+         [&] {
+             package->SetEntetesPairesImpaires(true);
+             return true;
+         }},
+        {"read a property", [&] { return package->GetPropriete(EProprieteDocument::Titre).VueTexte().has_value(); }},
+        {"save it as bytes", [&] { return package->bEnregistreTamponSimple(bytes, error); }},
+        {"replace its theme", [&] { return package->piRemplaceTheme(theme.get()) != nullptr; }},
+        {"copy it",
+         [&] {
+             copy = package->pclCloneSimple(error);
+             return copy != nullptr;
+         }},
+    };
+    for (const auto& [what, operation] : operations) {
+        const auto prepare = [&] {
+            package = packageFromTheFactory();
+            package->bNouveau(error);
+            package->SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"the title that it had"));
+            package->SetPropriete(EProprieteDocument::Revision, CValeurVM::Texte(u"41"));
+            copy = nullptr;
+            bytes = {};
+            theme = other->piGetTheme()->pclCloneVersDocument(*package);
+            error = CXError();
+        };
+        test::expectShortageKeptFromTheHost(
+            what, operation, prepare, [&] { return contentOf(*package); }, error);
+    }
+    // A copy is given guarded too, and is the library's own package to the library.
+    package = packageFromTheFactory();
+    ASSERT_TRUE(package->bNouveau(error));
+    copy = package->pclCloneSimple(error);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy->pclGetObjetPaquet(), package->pclGetObjetPaquet());
+    EXPECT_NE(static_cast<IPaquetDocx*>(copy->pclGetObjetPaquet()), copy.get());
+}
+
+TEST(PackageBoundary, ANewOrOpenedPackageIsWholeOrEmptyWhenMemoryRunsOut) {
+    CXBuffer opened;
+    {
+        const Ref<IPaquetDocx> source = packageFromTheFactory();
+        CXError error;
+        ASSERT_TRUE(source->bNouveau(error));
+        ASSERT_TRUE(source->SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"the one opened")));
+        ASSERT_TRUE(source->bEnregistreTamponSimple(opened, error));
+    }
+    // Both start by emptying the package, so what it had is gone in any case.
+    const struct {
+        const char* what;
+        std::function<bool(IPaquetDocx&, CXError&)> operation;
+        std::string whole;
+    } operations[] = {
+        {"make it new", [](IPaquetDocx& package, CXError& error) { return package.bNouveau(error); }, "+++-- "},
+        {"open bytes",
+         [&](IPaquetDocx& package, CXError& error) { return package.bOuvreTamponSimple(opened.Vue(), error); },
+         "+++-- "},
+    };
+    host::TypeService types;
+    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    for (const auto& [what, operation, whole] : operations) {
+        Ref<IPaquetDocx> package;
+        CXError error;
+        bool done = false;
+        const size_t refused = test::failEachHostCallInTurn(
+            [&] {
+                package = packageFromTheFactory();
+                package->bNouveau(error);
+                package->SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"the title that it had"));
+                error = CXError();
+            },
+            [&] { done = operation(*package, error); },
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << what << ' ' << allowed << ": an exception reached the host";
+                if (escaped) return;
+                const std::string now = contentOf(*package);
+                CXBuffer saved;
+                CXError refusal;
+                const bool savable = package->bEnregistreTamponSimple(saved, refusal);
+                if (done) {
+                    EXPECT_EQ(now.substr(0, whole.size()), whole) << what << ' ' << allowed;
+                    EXPECT_TRUE(savable) << what << ' ' << allowed;
+                    return;
+                }
+                EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
+                // Empty, as an open that fails leaves it: nothing of the former document, nor half of a new one.
+                EXPECT_EQ(now, "----- " + std::to_string(package->nGetCouleurFond()) + "|||") << what << ' ' << allowed;
+                EXPECT_FALSE(savable) << what << ' ' << allowed << ": a package half made was saved";
+                EXPECT_TRUE(package->bNouveau(refusal)) << what << ' ' << allowed;
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
+    ServicesHote().types = lent;
+}
+
+TEST(PackageBoundary, ADocumentsValueThatCannotBeSavedReachesTheHostAsNoBytes) {
+    host::TypeService types;
+    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    CXError error;
+    const Ref<CDocumentVM> document = CDocumentVM::pclCree(error);
+    const CValeurVM value = document->GetValeur();
+    const auto* held = value.pObjet<CImage>();
+    ASSERT_TRUE(held);
+    // One allocation fails at a time: the host's own ways of loading a picture that come after the document's bytes
+    // then have memory again.
+    size_t refused = 0;
+    for (size_t allowed = 0;; ++allowed) {
+        CImage image;
+        image.Copie(*held);
+        test::failOneAllocationLater(allowed);
+        bool loaded = false, escaped = false;
+        try {
+            loaded = image.bCharge(nullptr);
+        } catch (...) {
+            escaped = true;
+        }
+        if (!test::oneAllocationFailed()) {
+            EXPECT_TRUE(loaded);
+            EXPECT_TRUE(EnTexte(image.GetOctets().Vue()).starts_with("PK"));
+            break;
+        }
+        ++refused;
+        EXPECT_FALSE(escaped) << allowed << ": an exception reached the host";
+        // The save may say why it failed, or the shortage itself reaches the host.
+        if (!loaded) {
+            EXPECT_NE(types.takeReportedCode(), 0u) << allowed << ": a failure that the host is not told of";
+        }
+    }
+    EXPECT_GT(refused, 0u);
+    ServicesHote().types = lent;
+}
+
+}  // namespace
+}  // namespace zo
