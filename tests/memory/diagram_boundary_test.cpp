@@ -82,11 +82,12 @@ TEST(DiagramBoundary, MemoryThatRunsOutInAnEditorsOperationReachesTheHostAsAnErr
     std::unique_ptr<RecordingDiagramHost> control;
     host::DiagramClipboard clipboard;
     CXError error;
-    Ref<CFluxMemoire> stream;
+    Ref<CFluxMemoire> stream, written;
     const auto state = [&] {
         std::ostringstream out;
         out << elementsOf(own->Diagramme()) << "| zoom " << editor->vdGetZoom() << " stream "
-            << (stream ? stream->nGetTaille() : 0);
+            << (stream ? stream->nGetTaille() : 0) << " written " << (written ? written->nGetTaille() : 0) << '@'
+            << (written ? written->nPosition() : 0);
         return out.str();
     };
     std::vector<uint8_t> stored, withSelection;
@@ -145,8 +146,9 @@ TEST(DiagramBoundary, MemoryThatRunsOutInAnEditorsOperationReachesTheHostAsAnErr
          },
          [&] { editor->vbCopie(clipboard); }},
         {"context menu", [&] { return editor->vMenuContextuel(atShape(2)), true; }},
-        {"write with the selection", [&] { return editor->vbEcritAvecSelection(*stream, false); },
-         [&] { stream = Cree<CFluxMemoire>(); }},
+        // After what the caller has written already, which the next write must follow.
+        {"write with the selection", [&] { return editor->vbEcritAvecSelection(*written, false); },
+         [&] { written = Cree<CFluxMemoire>(), written->EcritEntier(7); }},
         {"read with the selection", [&] { return editor->vbLitAvecSelection(*stream, true); },
          [&] { stream = Cree<CFluxMemoire>(withSelection); }},
         {"read a diagram", [&] { return editor->vbLitDiagramme(*stream, error); },
