@@ -18,6 +18,7 @@
 #include "tests/memory/heap.h"
 #include "tests/support/recording_diagram_host.h"
 #include "tests/support/recording_painter.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zo::test {
 namespace {
@@ -105,6 +106,8 @@ TEST(DiagramBoundary, MemoryThatRunsOutInAnEditorsOperationReachesTheHostAsAnErr
         return Cree<CDiagramme>()->bChargeDepuisOctets(own->Diagramme().Octets(), readBack);
     };
     const auto painter = Cree<RecordingPainter>();
+    const TemporaryFolder folder;
+    const std::u16string loadedPath = (folder / "loaded.zvdiag").u16string();
     const auto at = [&](double x, double y) { return own->Vue().PointDiagrammeVersEcran({x, y}); };
     const auto atShape = [&](size_t i) {
         const CRectF box = own->Diagramme().Racine().Enfants().at(i)->vGetRectangle();
@@ -154,7 +157,7 @@ TEST(DiagramBoundary, MemoryThatRunsOutInAnEditorsOperationReachesTheHostAsAnErr
         {"read a diagram", [&] { return editor->vbLitDiagramme(*stream, error); },
          [&] { editor->vNouveauDiagramme(), stream = Cree<CFluxMemoire>(stored); }},
         {"new diagram", [&] { return editor->vNouveauDiagramme(), true; }},
-        {"load from bytes", [&] { return editor->vChargeDepuisOctets(stored, u"loaded.zvdiag"), true; },
+        {"load from bytes", [&] { return editor->vChargeDepuisOctets(stored, loadedPath), true; },
          [&] { editor->vNouveauDiagramme(); }},
     };
     for (const auto& [what, operation, more] : operations) {
