@@ -52,7 +52,8 @@ std::string seen(IEditeurDiagramme& face, CEditeurDiagramme& own, RecordingDiagr
         << " libraries " << face.pclGetCollectionBibliotheques()->Bibliotheques().size() << " dragged ";
     if (const auto& model = host.draggedModel)
         out << model->gauche << ',' << model->haut << ',' << model->droite << ',' << model->bas;
-    out << " errors " << host.errors.size() << " path " << std::string(host.documentPath.begin(), host.documentPath.end());
+    out << " errors " << host.errors.size() << " path "
+        << std::string(host.documentPath.begin(), host.documentPath.end());
     return out.str();
 }
 
@@ -191,11 +192,20 @@ TEST(DiagramEditorGuard, PassesEachOperationOnWithItsArguments) {
          [](auto& e, auto&) {
              e.vbEntreeGlisserModele({.bibliotheque = 1, .element = 0, .point = {400, 300}});
          }},
-        {"the drag goes on", [](auto& e, auto&) { e.vbGlisserModele({{250, 170}}); }},
+        {"the drag goes on",
+         [](auto& e, auto&) {
+             e.vbGlisserModele({{250, 170}});
+         }},
         {"the drop", [](auto& e, auto&) { e.vbDeposeModele(); }},
-        {"another drag", [](auto& e, auto&) { e.vbEntreeGlisserModele({.point = {120, 220}}); }},
+        {"another drag",
+         [](auto& e, auto&) {
+             e.vbEntreeGlisserModele({.point = {120, 220}});
+         }},
         {"which leaves the view", [](auto& e, auto&) { e.vSortieGlisserModele(); }},
-        {"a picture", [&](auto& e, auto&) { e.vInsereImage(picture, {333, 44}); }},
+        {"a picture",
+         [&](auto& e, auto&) {
+             e.vInsereImage(picture, {333, 44});
+         }},
         {"bytes that are no picture",
          [](auto& e, auto&) {
              e.vInsereImage(std::vector<uint8_t>{1, 2, 3}, {10, 10});
