@@ -9,10 +9,14 @@
 
 #include "diagram/editor/factory.h"
 #include "diagram/editor/guarded_editor.h"
+#include "diagram/model/library_collection.h"
 #include "host/controls/diagram_clipboard.h"
+#include "host/vm/machine.h"
+#include "tests/diagram/drawing/drawing_support.h"
 #include "tests/diagram/sample_diagram.h"
 #include "tests/support/recording_diagram_host.h"
 #include "tests/support/recording_painter.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zo::test {
 namespace {
@@ -27,8 +31,10 @@ std::string seen(IEditeurDiagramme& face, CEditeurDiagramme& own, RecordingDiagr
     std::ostringstream out;
     for (const auto& element : own.Diagramme().Racine().Enfants()) {
         const CRectF box = element->vGetRectangle();
-        out << box.x << ',' << box.y << ',' << box.largeur << ',' << box.hauteur << '@' << element->vdGetRotation()
-            << (own.Selection().bContient(*element) ? "* " : " ");
+        out << box.x << ',' << box.y << ',' << box.largeur << ',' << box.hauteur << '@' << element->vdGetRotation();
+        if (const auto* link = dynamic_cast<const CDiagLien*>(element.get()))
+            out << '~' << link->PositionsDePassage().size();
+        out << (own.Selection().bContient(*element) ? "* " : " ");
     }
     const CRectF visible = face.vGetRectangleVisible();
     const CPointF origin = face.vGetOrigineDefilement();
@@ -42,7 +48,12 @@ std::string seen(IEditeurDiagramme& face, CEditeurDiagramme& own, RecordingDiagr
         << face.vbGetGrilleVisible() << face.vdGetGrille() << own.Vue().Affichage().grilleDiagonale << " pages "
         << face.vbGetPagesVisibles() << " undo " << face.vbPeutAnnuler() << face.vbPeutRefaire() << face.vbEstModifie()
         << " read-only " << face.vbDiagrammeLectureSeule() << face.vbActif() << " cursor "
-        << static_cast<int>(host.cursor) << " menu " << host.menu.size() << " clipboard " << clipboard.content.size();
+        << static_cast<int>(host.cursor) << " menu " << host.menu.size() << " clipboard " << clipboard.content.size()
+        << " libraries " << face.pclGetCollectionBibliotheques()->Bibliotheques().size() << " dragged ";
+    if (const auto& model = host.draggedModel)
+        out << model->gauche << ',' << model->haut << ',' << model->droite << ',' << model->bas;
+    out << " errors " << host.errors.size() << " path "
+        << std::string(host.documentPath.begin(), host.documentPath.end());
     return out.str();
 }
 
@@ -68,6 +79,9 @@ TEST(DiagramEditorGuard, PassesEachOperationOnWithItsArguments) {
     const auto another = Cree<CDiagramme>();
     add(another->Racine(), {20, 30, 40, 50});
     const std::vector<uint8_t> other = another->Octets();
+    const TemporaryFolder folder;
+    const std::u16string loadedPath = (folder / "loaded.zvdiag").u16string();
+    const CXBuffer picture = pngOf({24, 16}, kRed);
     // Where a point of the diagram lies in the control, as both views show it before the gesture.
     const auto at = [&](double x, double y) { return plain->Vue().PointDiagrammeVersEcran({x, y}); };
     const auto atShape = [&](size_t i) {
@@ -166,13 +180,52 @@ TEST(DiagramEditorGuard, PassesEachOperationOnWithItsArguments) {
              e.vbLitAvecSelection(in, false);
          }},
         {"new diagram", [](auto& e, auto&) { e.vNouveauDiagramme(); }},
-        {"load from bytes", [&](auto& e, auto&) { e.vChargeDepuisOctets(stored, u"loaded.zvdiag"); }},
+        {"load from bytes", [&](auto& e, auto&) { e.vChargeDepuisOctets(stored, loadedPath); }},
         {"read a diagram",
          [&](auto& e, auto&) {
              CFluxMemoire in(other);
              CXError error;
              e.vbLitDiagramme(in, error);
          }},
+        {"built-in libraries", [](auto& e, auto&) { e.ChargeBibliothequesIntegrees(&host::machine()); }},
+        {"a drag from a library",
+         [](auto& e, auto&) {
+             e.vbEntreeGlisserModele({.bibliotheque = 1, .element = 0, .point = {400, 300}});
+         }},
+        {"the drag goes on",
+         [](auto& e, auto&) {
+             e.vbGlisserModele({{250, 170}});
+         }},
+        {"the drop", [](auto& e, auto&) { e.vbDeposeModele(); }},
+        {"another drag",
+         [](auto& e, auto&) {
+             e.vbEntreeGlisserModele({.point = {120, 220}});
+         }},
+        {"which leaves the view", [](auto& e, auto&) { e.vSortieGlisserModele(); }},
+        {"a picture",
+         [&](auto& e, auto&) {
+             e.vInsereImage(picture, {333, 44});
+         }},
+        {"bytes that are no picture",
+         [](auto& e, auto&) {
+             e.vInsereImage(std::vector<uint8_t>{1, 2, 3}, {10, 10});
+         }},
+        {"a link with passage points",
+         [](auto& e, auto&) {
+             // Made by the library's own means: the host has no operation for it.
+             CEditeurDiagramme& it = *pEditeurPropre(&e);
+             CDiagGroupe& root = it.Diagramme().Racine();
+             CDiagLien& link = join(root, *root.Enfants().at(0), *root.Enfants().at(1));
+             link.CreeCollectionPointsDePassage().Remplace(std::array<CPointF, 3>{{{90, 20}, {150, 20}, {150, 90}}});
+             link.RecalculeLien();
+             it.Selection().SelectionneSeul(link, EDemandeur::Programme);
+         }},
+        {"the hovered passage point goes",
+         [&](auto& e, auto&) {
+             e.vMenuContextuel(at(150, 20));
+             e.vSupprimePointDePassageSurvole();
+         }},
+        {"the passage points go", [](auto& e, auto&) { e.vSupprimePointsDePassage(); }},
     };
     std::string before = seen(*plain, *plain, plainHost, plainClipboard);
     guardHost.takeLog(), plainHost.takeLog(), guardHost.takeInvalidArea(), plainHost.takeInvalidArea();
@@ -262,6 +315,14 @@ TEST(DiagramEditorGuard, AnswersWhatTheEditorAnswers) {
              const bool taken = e.vbGlisserVersExterieur({to}, outside);
              e.vBoutonRelache({to});
              return std::to_string(taken) + ' ' + outside.heard;
+         }},
+        {"the libraries, saved",
+         [](IEditeurDiagramme& e) {
+             e.ChargeBibliothequesIntegrees(&host::machine());
+             std::vector<CFluxMemoire> saved;
+             std::string answer = std::to_string(e.vbSauveBibliotheques(saved));
+             for (const CFluxMemoire& library : saved) answer += ' ' + std::to_string(library.nGetTaille());
+             return answer;
          }},
         {"a file",
          [&](IEditeurDiagramme& e) {

@@ -3,21 +3,27 @@
 // exception; the diagram is then as it was or as the operation leaves it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 
 #include "diagram/editor/factory.h"
 #include "diagram/editor/guarded_editor.h"
+#include "diagram/model/library.h"
+#include "diagram/model/library_collection.h"
 #include "host/controls/diagram_clipboard.h"
 #include "host/vm/types.h"
 #include "runtime/errors/error.h"
 #include "runtime/host_services.h"
 #include "runtime/streams/memory_stream.h"
+#include "tests/diagram/drawing/drawing_support.h"
 #include "tests/diagram/sample_diagram.h"
 #include "tests/memory/heap.h"
 #include "tests/support/recording_diagram_host.h"
 #include "tests/support/recording_painter.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zo::test {
 namespace {
@@ -32,8 +38,10 @@ std::string elementsOf(const CDiagramme& diagram) {
     std::ostringstream out;
     for (const auto& element : diagram.Racine().Enfants()) {
         const CRectF box = element->vGetRectangle();
-        out << box.x << ',' << box.y << ',' << box.largeur << ',' << box.hauteur << '@' << element->vdGetRotation()
-            << ' ';
+        out << box.x << ',' << box.y << ',' << box.largeur << ',' << box.hauteur << '@' << element->vdGetRotation();
+        if (const auto* link = dynamic_cast<const CDiagLien*>(element.get()))
+            out << '~' << link->PositionsDePassage().size();
+        out << ' ';
     }
     return out.str();
 }
@@ -75,6 +83,11 @@ void expectWholeAndNoException(const char* what, const std::function<bool()>& op
     ServicesHote().types = lent;
 }
 
+/// Takes over a drag that leaves the view, and does nothing with it.
+struct Outside final : IRappelGlisserExterieur {
+    void vGlisse(CXPoint, std::span<const uint32_t>) override {}
+};
+
 TEST(DiagramBoundary, MemoryThatRunsOutInAnEditorsOperationReachesTheHostAsAnError) {
     // The host holds only what the factory hands it.
     Ref<IEditeurDiagramme> editor;
@@ -82,11 +95,12 @@ TEST(DiagramBoundary, MemoryThatRunsOutInAnEditorsOperationReachesTheHostAsAnErr
     std::unique_ptr<RecordingDiagramHost> control;
     host::DiagramClipboard clipboard;
     CXError error;
-    Ref<CFluxMemoire> stream;
+    Ref<CFluxMemoire> stream, written;
     const auto state = [&] {
         std::ostringstream out;
         out << elementsOf(own->Diagramme()) << "| zoom " << editor->vdGetZoom() << " stream "
-            << (stream ? stream->nGetTaille() : 0);
+            << (stream ? stream->nGetTaille() : 0) << " written " << (written ? written->nGetTaille() : 0) << '@'
+            << (written ? written->nPosition() : 0) << " libraries " << own->Bibliotheques().Bibliotheques().size();
         return out.str();
     };
     std::vector<uint8_t> stored, withSelection;
@@ -104,10 +118,32 @@ TEST(DiagramBoundary, MemoryThatRunsOutInAnEditorsOperationReachesTheHostAsAnErr
         return Cree<CDiagramme>()->bChargeDepuisOctets(own->Diagramme().Octets(), readBack);
     };
     const auto painter = Cree<RecordingPainter>();
+    const TemporaryFolder folder;
+    const std::u16string loadedPath = (folder / "loaded.zvdiag").u16string();
     const auto at = [&](double x, double y) { return own->Vue().PointDiagrammeVersEcran({x, y}); };
     const auto atShape = [&](size_t i) {
         const CRectF box = own->Diagramme().Racine().Enfants().at(i)->vGetRectangle();
         return at(box.x + box.largeur / 2, box.y + box.hauteur / 2);
+    };
+    const auto another = Cree<CDiagramme>();
+    add(another->Racine(), {20, 30, 40, 50});
+    const CXBuffer picture = pngOf({24, 16}, kRed);
+    {
+        std::ofstream file(std::filesystem::path(loadedPath), std::ios::binary);
+        file.write(reinterpret_cast<const char*>(stored.data()), std::ssize(stored));
+    }
+    const auto smallLibrary = [] {
+        const auto library = Cree<CDiagBibliotheque>();
+        add(library->Contenu(), {0, 0, 40, 20}).pclAjoutePointDAttache({0, 50}, false);
+        return library;
+    };
+    // The last link, with passage points, alone in the selection; answers where the second one lies on the screen.
+    const auto withPassagePoints = [&] {
+        auto& link = dynamic_cast<CDiagLien&>(*own->Diagramme().Racine().Enfants().back());
+        link.CreeCollectionPointsDePassage().Remplace(std::array<CPointF, 3>{{{300, 20}, {350, 20}, {350, 90}}});
+        link.RecalculeLien();
+        own->Selection().SelectionneSeul(link, EDemandeur::Programme);
+        return at(350, 20);
     };
     // Each answers whether it succeeded; those that take an error are told why they did not.
     const struct {
@@ -145,15 +181,67 @@ TEST(DiagramBoundary, MemoryThatRunsOutInAnEditorsOperationReachesTheHostAsAnErr
          },
          [&] { editor->vbCopie(clipboard); }},
         {"context menu", [&] { return editor->vMenuContextuel(atShape(2)), true; }},
-        {"write with the selection", [&] { return editor->vbEcritAvecSelection(*stream, false); },
-         [&] { stream = Cree<CFluxMemoire>(); }},
+        // After what the caller has written already, which the next write must follow.
+        {"write with the selection", [&] { return editor->vbEcritAvecSelection(*written, false); },
+         [&] { written = Cree<CFluxMemoire>(), written->EcritEntier(7); }},
         {"read with the selection", [&] { return editor->vbLitAvecSelection(*stream, true); },
          [&] { stream = Cree<CFluxMemoire>(withSelection); }},
         {"read a diagram", [&] { return editor->vbLitDiagramme(*stream, error); },
          [&] { editor->vNouveauDiagramme(), stream = Cree<CFluxMemoire>(stored); }},
         {"new diagram", [&] { return editor->vNouveauDiagramme(), true; }},
-        {"load from bytes", [&] { return editor->vChargeDepuisOctets(stored, u"loaded.zvdiag"), true; },
+        {"load from bytes", [&] { return editor->vChargeDepuisOctets(stored, loadedPath), true; },
          [&] { editor->vNouveauDiagramme(); }},
+        {"load a file",
+         [&] {
+             CXError loadError;
+             return editor->vbChargeFichier(loadedPath.c_str(), nullptr, loadError);
+         },
+         [&] { editor->vNouveauDiagramme(); }},
+        {"load from another diagram", [&] { return editor->vbChargeDepuisDiagramme(*another, nullptr); }},
+        {"double click", [&] { return editor->vDoubleClic(atShape(1)), true; }},
+        {"a picture",
+         [&] {
+             return editor->vInsereImage(picture, {50, 60}), true;
+         }},
+        {"save the libraries",
+         [&] {
+             std::vector<CFluxMemoire> saved;
+             return editor->vbSauveBibliotheques(saved);
+         },
+         [&] { own->Bibliotheques().AjouteBibliotheque(smallLibrary()); }},
+        {"a drag from a library",
+         [&] {
+             return editor->vbEntreeGlisserModele({.point = {300, 300}});
+         },
+         [&] { own->Bibliotheques().AjouteBibliotheque(smallLibrary()); }},
+        {"the drag goes on",
+         [&] {
+             return editor->vbGlisserModele({{200, 250}});
+         },
+         [&] {
+             own->Bibliotheques().AjouteBibliotheque(smallLibrary());
+             editor->vbEntreeGlisserModele({.point = {300, 300}});
+         }},
+        {"the drop", [&] { return editor->vbDeposeModele(); },
+         [&] {
+             own->Bibliotheques().AjouteBibliotheque(smallLibrary());
+             editor->vbEntreeGlisserModele({.point = {300, 300}});
+         }},
+        {"a drag out of the view",
+         [&] {
+             Outside outside;
+             return editor->vbGlisserVersExterieur({{900, 400}}, outside);
+         },
+         [&] {
+             const CXPoint from = atShape(1);
+             editor->vDefinitCurseur(from);
+             editor->BoutonEnfonce({from});
+             editor->vDeplacementSouris({{900, 400}});
+         }},
+        {"the hovered passage point goes", [&] { return editor->vSupprimePointDePassageSurvole(), true; },
+         [&] { editor->vMenuContextuel(withPassagePoints()); }},
+        {"the passage points go", [&] { return editor->vSupprimePointsDePassage(), true; },
+         [&] { withPassagePoints(); }},
     };
     for (const auto& [what, operation, more] : operations) {
         const auto prepare = [&] {

@@ -74,16 +74,21 @@ bool CEditeurDiagramme::vbLitDiagramme(CFluxMemoire& flux, CXError& erreur) {
 
 bool CEditeurDiagramme::vbEcritAvecSelection(CFluxMemoire& flux, bool bParReference) {
     // Whole or absent: a write that fails, or that memory runs out for, leaves the caller's stream as it was.
+    // The next write follows what the caller had written.
     const size_t debut = flux.nPosition();
+    const auto reprend = [&] {
+        flux.SetTaille(debut);
+        flux.Positionne(static_cast<int64_t>(debut));
+    };
     try {
         if (m_diagramme.bEcritDiagramme(flux) &&
             m_selection->bEcritSelection(flux, eFormeSelection(bParReference), m_diagramme.Racine()))
             return true;
     } catch (...) {
-        flux.SetTaille(debut);
+        reprend();
         throw;
     }
-    flux.SetTaille(debut);
+    reprend();
     return false;
 }
 

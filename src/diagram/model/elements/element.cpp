@@ -72,6 +72,10 @@ void CDiagForme::NotifieModificationElement(EMoment moment) const {
     if (CDiagramme* diagramme = vpclGetDiagramme()) diagramme->NotifieDiagrammeElement(*this, moment);
 }
 
+void CDiagForme::NotifieModificationVueEntiere() const noexcept {
+    if (IEditeurModele* editeur = pclGetEditeurElement()) editeur->NotifieTailleVue();
+}
+
 void CDiagForme::InvalideElementMode(EModeBoite mode) const {
     if (IEditeurModele* editeur = pclGetEditeurElement())
         editeur->InvalideRectangle(GetTransformationElement().TransformeRectangle(vGetRectangle(mode)));

@@ -192,6 +192,9 @@ public:
     virtual void vDessineElement(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation);
     /// Every change of what is drawn lies between the two moments; `CModificationElement` sends both.
     void NotifieModificationElement(EMoment moment) const;
+    /// What stands for the moment after when its area cannot be worked out: the whole view is painted again, which
+    /// takes no memory.
+    void NotifieModificationVueEntiere() const noexcept;
     void InvalideElementMode(EModeBoite mode) const;
 
     // Copies and the stored form.
@@ -283,7 +286,15 @@ public:
     }
     CModificationElement(const CModificationElement&) = delete;
     CModificationElement& operator=(const CModificationElement&) = delete;
-    ~CModificationElement() { m_element.NotifieModificationElement(EMoment::Apres); }
+    /// Nothing may leave a destructor: memory that runs out for the new area, or for the count of pages, has the
+    /// whole view painted again.
+    ~CModificationElement() {
+        try {
+            m_element.NotifieModificationElement(EMoment::Apres);
+        } catch (...) {
+            m_element.NotifieModificationVueEntiere();
+        }
+    }
 
 private:
     const CDiagForme& m_element;
