@@ -248,6 +248,13 @@ TEST(StreamAdaptor, SeesAMemoryStreamDecoded) {
     damaged.SetTaille(7);
     EXPECT_EQ(EnTexte(CFluxAdaptateurMemoire(memory).GetOctets()), "plain");
     EXPECT_EQ(CFluxAdaptateurMemoire(damaged).nGetTaille(), -1);
+
+    // Nothing can be written into bytes that cannot be decoded, not even a part of them.
+    CFluxAdaptateurMemoire overDamaged(damaged);
+    ASSERT_TRUE(overDamaged.bOuvre(u"", EAcces::LectureEcriture, EPartage::Tout, EDisposition::OuvreExistant));
+    size_t written = 1;
+    EXPECT_FALSE(overDamaged.bEcrit(bytes("x"), &written));
+    EXPECT_EQ(written, 0u);
 }
 
 struct DeliveredFile : CObjetRefCompte<IFichierFourni> {
