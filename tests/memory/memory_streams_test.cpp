@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "runtime/streams/file_stream.h"
 #include "runtime/streams/memory_stream.h"
 #include "runtime/streams/stream_adaptor.h"
 #include "runtime/text/encoding.h"
+#include "runtime/text/host_string.h"
 #include "tests/memory/heap.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zo::test {
 namespace {
@@ -57,6 +60,21 @@ TEST(MemoryStreams, AShortageFailsTheWriteOrTheResizeAndKeepsTheBytes) {
             EXPECT_GT(refused, 0u) << stream << ", " << what;
         }
     }
+}
+
+// The host's archive reads a package through this, and builds no exception handling of its own.
+TEST(MemoryStreams, ARangeThatAFileCannotGiveIsNoExceptionForTheHost) {
+    const TemporaryFolder folder;
+    const auto path = folder / "package";
+    writeFile(path, "some bytes");
+    CXStreamFichier file;
+    // Written only, the file refuses the read, and its error takes memory to describe it.
+    ASSERT_TRUE(file.bOuvre(path.u16string(), EAcces::Ecriture, EPartage::Tout, EDisposition::OuvreExistant));
+    CXBuffer buffer;
+    const size_t refused = failEachHostCallInTurn(
+        [] {}, [&] { EXPECT_TRUE(file.LitPlage(0, 4, buffer).empty()); },
+        [](size_t allowed, bool escaped) { EXPECT_FALSE(escaped) << allowed << ": an exception escaped"; });
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace
