@@ -1,9 +1,12 @@
-// tests/memory/memory_streams_test.cpp: the streams over memory, which the host's services write into, answer a
-// shortage with a failed operation, and keep the bytes that they had.
+// tests/memory/host_streams_test.cpp: the streams that the host's services read and write answer a shortage with a
+// failed operation, never an exception, and those over memory keep the bytes that they had.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/streams/file_stream.h"
@@ -17,7 +20,7 @@
 namespace zo::test {
 namespace {
 
-TEST(MemoryStreams, AShortageFailsTheWriteOrTheResizeAndKeepsTheBytes) {
+TEST(HostStreams, AShortageFailsTheWriteOrTheResizeAndKeepsTheBytes) {
     const std::string kept = "kept";
     const std::vector<uint8_t> more(100000, 'x');
     const struct {
@@ -62,19 +65,29 @@ TEST(MemoryStreams, AShortageFailsTheWriteOrTheResizeAndKeepsTheBytes) {
     }
 }
 
-// The host's archive reads a package through this, and builds no exception handling of its own.
-TEST(MemoryStreams, ARangeThatAFileCannotGiveIsNoExceptionForTheHost) {
+// The host's archive asks a package's size, then reads it whole, and builds no exception handling of its own.
+TEST(HostStreams, AFileThatCannotGiveItsSizeOrARangeThrowsNothingAtTheHost) {
     const TemporaryFolder folder;
-    const auto path = folder / "package";
-    writeFile(path, "some bytes");
-    CXStreamFichier file;
-    // Written only, the file refuses the read, and its error takes memory to describe it.
-    ASSERT_TRUE(file.bOuvre(path.u16string(), EAcces::Ecriture, EPartage::Tout, EDisposition::OuvreExistant));
+    const auto bytes = folder / "bytes", pipe = folder / "pipe";
+    writeFile(bytes, "some bytes");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    CXStreamFichier writeOnly, unseekable;
+    // Each refuses, and its error takes memory to describe the refusal.
+    ASSERT_TRUE(writeOnly.bOuvre(bytes.u16string(), EAcces::Ecriture, EPartage::Tout, EDisposition::OuvreExistant));
+    ASSERT_TRUE(unseekable.bOuvre(pipe.u16string(), EAcces::LectureEcriture, EPartage::Tout,
+                                  EDisposition::OuvreExistant));
     CXBuffer buffer;
-    const size_t refused = failEachHostCallInTurn(
-        [] {}, [&] { EXPECT_TRUE(file.LitPlage(0, 4, buffer).empty()); },
-        [](size_t allowed, bool escaped) { EXPECT_FALSE(escaped) << allowed << ": an exception escaped"; });
-    EXPECT_GT(refused, 0u);
+    const std::pair<const char*, std::function<void()>> asks[] = {
+        {"a range of a file written only", [&] { EXPECT_TRUE(writeOnly.LitPlage(0, 4, buffer).empty()); }},
+        {"the size of a pipe", [&] { EXPECT_EQ(unseekable.nGetTaille(), -1); }},
+        {"a range of a pipe", [&] { EXPECT_TRUE(unseekable.LitPlage(0, 4, buffer).empty()); }},
+    };
+    for (const auto& [what, ask] : asks) {
+        const size_t refused = failEachHostCallInTurn([] {}, ask, [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << what << ' ' << allowed << ": an exception escaped";
+        });
+        EXPECT_GT(refused, 0u) << what;
+    }
 }
 
 }  // namespace
