@@ -74,8 +74,8 @@ TEST(HostStreams, AFileThatCannotGiveItsSizeOrARangeThrowsNothingAtTheHost) {
     CXStreamFichier writeOnly, unseekable;
     // Each refuses, and its error takes memory to describe the refusal.
     ASSERT_TRUE(writeOnly.bOuvre(bytes.u16string(), EAcces::Ecriture, EPartage::Tout, EDisposition::OuvreExistant));
-    ASSERT_TRUE(unseekable.bOuvre(pipe.u16string(), EAcces::LectureEcriture, EPartage::Tout,
-                                  EDisposition::OuvreExistant));
+    ASSERT_TRUE(
+        unseekable.bOuvre(pipe.u16string(), EAcces::LectureEcriture, EPartage::Tout, EDisposition::OuvreExistant));
     CXBuffer buffer;
     const std::pair<const char*, std::function<void()>> asks[] = {
         {"a range of a file written only", [&] { EXPECT_TRUE(writeOnly.LitPlage(0, 4, buffer).empty()); }},
@@ -83,9 +83,10 @@ TEST(HostStreams, AFileThatCannotGiveItsSizeOrARangeThrowsNothingAtTheHost) {
         {"a range of a pipe", [&] { EXPECT_TRUE(unseekable.LitPlage(0, 4, buffer).empty()); }},
     };
     for (const auto& [what, ask] : asks) {
-        const size_t refused = failEachHostCallInTurn([] {}, ask, [&](size_t allowed, bool escaped) {
+        const auto check = [&](size_t allowed, bool escaped) {
             EXPECT_FALSE(escaped) << what << ' ' << allowed << ": an exception escaped";
-        });
+        };
+        const size_t refused = failEachHostCallInTurn([] {}, ask, check);
         EXPECT_GT(refused, 0u) << what;
     }
 }
