@@ -2,6 +2,7 @@
 #include "runtime/streams/stream_adaptor.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 namespace zo {
@@ -125,7 +126,9 @@ bool CFluxAdaptateur::bPositionne(int64_t decalage, EOrigine origine) {
 }
 
 bool CFluxAdaptateur::bSetFin(int64_t decalage, bool bDepuisLaFin) {
-    const int64_t taille = decalage + (bDepuisLaFin ? nGetTaille() : 0);
+    const int64_t depuis = bDepuisLaFin ? nGetTaille() : 0;
+    if (depuis < 0 || decalage > INT64_MAX - depuis) return false;
+    const int64_t taille = decalage + depuis;
     return bEstOuvert() && bPermetEcriture(m_eAcces) && taille >= 0 && bRedimensionne(static_cast<size_t>(taille)) &&
            bPositionne(taille);
 }

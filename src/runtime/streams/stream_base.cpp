@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <vector>
 
@@ -84,7 +85,9 @@ int64_t CXStreamBase::nVaALaFin() {
 }
 
 bool CXStreamBase::bEtend(uint64_t n) {
-    return bSetFin(static_cast<int64_t>(n), true);
+    // An end beyond what a position holds would wrap round to one before the present end, and cut the stream.
+    const int64_t taille = nGetTaille();
+    return taille >= 0 && n <= static_cast<uint64_t>(INT64_MAX - taille) && bSetFin(static_cast<int64_t>(n), true);
 }
 
 bool CXStreamBase::bEcritFormate(std::u16string_view format, Arguments arguments) {

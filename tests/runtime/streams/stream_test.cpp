@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cstdint>
 #include <thread>
 
 #include "platform/last_error.h"
@@ -115,6 +116,23 @@ TEST_F(FileStream, EveryWritableStreamEditsAlike) {
         EXPECT_FALSE(stream->bEcrit(bytes("x")));
     }
     EXPECT_EQ(memory.nGetTaille(), 8u);
+}
+
+TEST_F(FileStream, AnExtensionBeyondWhatAPositionHoldsLeavesTheStreamAsItWas) {
+    CXStreamFichierTampon buffered(4);
+    CFluxAdaptateur block;
+    CFluxMemoire memory;
+    CFluxAdaptateurMemoire overMemory(memory);
+    for (IXStream* stream : std::initializer_list<IXStream*>{&file, &buffered, &block, &overMemory}) {
+        ASSERT_TRUE(open(*stream, CreeToujours) && stream->bEcrit(bytes("abc")));
+        for (const uint64_t n : {uint64_t{INT64_MAX}, uint64_t{INT64_MAX} + 1, UINT64_MAX}) {
+            EXPECT_FALSE(stream->bEtend(n)) << n;
+            EXPECT_EQ(stream->nGetTaille(), 3) << n;
+        }
+        EXPECT_FALSE(stream->bSetFin(INT64_MAX, true));
+        EXPECT_EQ(stream->nGetTaille(), 3);
+        EXPECT_TRUE(stream->Ferme());
+    }
 }
 
 TEST_F(FileStream, ABufferedWriteWaitsAndKeepsItsOrder) {
