@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <thread>
 
 #include "platform/last_error.h"
@@ -297,8 +298,15 @@ TEST(ProviderStream, OnlyReads) {
     ASSERT_TRUE(stream.bOuvre(u"name", EAcces::Lecture, EPartage::Tout, OuvreExistant));
     EXPECT_FALSE(stream.bRouvre(EAcces::LectureEcriture, EPartage::Tout, OuvreExistant, 0));
     EXPECT_THAT(messagesOf(stream), ElementsAre(EMessage{28996}));
-    EXPECT_FALSE(stream.bEcritFormate("x", {}));
-    EXPECT_THAT(messagesOf(stream), ElementsAre(EMessage{28881}));
+    for (const auto& write : std::initializer_list<std::function<bool()>>{
+             [&] { return stream.bEcritFormate("x", {}); },
+             [&] { return stream.bEtend(1); },
+             [&] { return stream.bEtend(UINT64_MAX); },
+         }) {
+        stream.GetErreur().Reinitialise();
+        EXPECT_FALSE(write());
+        EXPECT_THAT(messagesOf(stream), ElementsAre(EMessage{28881}));
+    }
 
     char line[8];
     EXPECT_TRUE(stream.bLitLigne(line) && stream.bLitLigne(line));
