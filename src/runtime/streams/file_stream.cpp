@@ -1,6 +1,8 @@
 // runtime/streams/file_stream.cpp: the file stream and its buffered form.
 #include "runtime/streams/file_stream.h"
 
+#include <exception>
+
 #include "platform/last_error.h"
 #include "runtime/files/file_errors.h"
 #include "runtime/text/host_string.h"
@@ -92,9 +94,15 @@ bool CXStreamFichier::bPositionne(int64_t decalage, EOrigine origine) {
 }
 
 int64_t CXStreamFichier::nGetTaille() {
-    const auto position = static_cast<int64_t>(m_nPosition);
-    const int64_t taille = nVaALaFin();
-    return taille >= 0 && bPositionne(position) ? taille : -1;
+    // The host's archive asks this first. A file that cannot seek, such as a pipe, fails here, and describing that
+    // takes memory, which may run out.
+    try {
+        const auto position = static_cast<int64_t>(m_nPosition);
+        const int64_t taille = nVaALaFin();
+        return taille >= 0 && bPositionne(position) ? taille : -1;
+    } catch (const std::exception&) {
+        return -1;
+    }
 }
 
 bool CXStreamFichier::bVideTampons() {

@@ -31,6 +31,7 @@ public:
     bool bEcrit(Octets, size_t* = nullptr) override { return bRefuseEcriture(); }
     bool bEcritA(uint64_t, Octets, size_t* = nullptr) override { return bRefuseEcriture(); }
     bool bSetFin(int64_t, bool = false) override { return bRefuseEcriture(); }
+    bool bEtend(uint64_t) override { return bRefuseEcriture(); }
 
 private:
     bool bRefuseEcriture();

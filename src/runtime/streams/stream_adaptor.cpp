@@ -2,6 +2,8 @@
 #include "runtime/streams/stream_adaptor.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <exception>
 
 namespace zo {
 
@@ -37,7 +39,11 @@ void CFluxAdaptateur::CommenceBloc() {
 
 bool CFluxAdaptateur::bRedimensionne(size_t taille) {
     if (m_bPossede) {
-        m_possede.resize(taille);
+        try {
+            m_possede.resize(taille);
+        } catch (const std::exception&) {
+            return false;
+        }
     } else {
         if (taille > m_emprunte.size()) return false;
         m_emprunte = m_emprunte.first(taille);
@@ -66,7 +72,7 @@ bool CFluxAdaptateur::Ferme() {
     return true;
 }
 
-size_t CFluxAdaptateur::nEcritDansBloc(size_t position, Octets octets, bool bPartiel) {
+std::optional<size_t> CFluxAdaptateur::nEcritDansBloc(size_t position, Octets octets, bool bPartiel) {
     if (const size_t fin = position + octets.size(); m_bPossede && fin > m_possede.size()) {
         // With room to spare, so that a few bytes after one large write do not move it all.
         if (fin > m_possede.capacity()) m_possede.reserve(fin + fin / 2);
@@ -82,10 +88,15 @@ size_t CFluxAdaptateur::nEcritDansBloc(size_t position, Octets octets, bool bPar
 bool CFluxAdaptateur::bEcrit(Octets octets, size_t* pnEcrits) {
     if (pnEcrits) *pnEcrits = 0;
     if (!bEstOuvert() || !bPermetEcriture(m_eAcces)) return false;
-    const size_t n = nEcritDansBloc(m_nPosition, octets, pnEcrits != nullptr);
-    m_nPosition += n;
-    if (pnEcrits) *pnEcrits = n;
-    return pnEcrits || n == octets.size();
+    std::optional<size_t> n;
+    try {
+        n = nEcritDansBloc(m_nPosition, octets, pnEcrits != nullptr);
+    } catch (const std::exception&) {
+    }
+    if (!n) return false;
+    m_nPosition += *n;
+    if (pnEcrits) *pnEcrits = *n;
+    return pnEcrits || *n == octets.size();
 }
 
 bool CFluxAdaptateur::bLit(std::span<uint8_t> tampon, size_t* pnLus) {
@@ -115,7 +126,9 @@ bool CFluxAdaptateur::bPositionne(int64_t decalage, EOrigine origine) {
 }
 
 bool CFluxAdaptateur::bSetFin(int64_t decalage, bool bDepuisLaFin) {
-    const int64_t taille = decalage + (bDepuisLaFin ? nGetTaille() : 0);
+    const int64_t depuis = bDepuisLaFin ? nGetTaille() : 0;
+    if (depuis < 0 || decalage > INT64_MAX - depuis) return false;
+    const int64_t taille = decalage + depuis;
     return bEstOuvert() && bPermetEcriture(m_eAcces) && taille >= 0 && bRedimensionne(static_cast<size_t>(taille)) &&
            bPositionne(taille);
 }
@@ -132,13 +145,17 @@ CFluxAdaptateurMemoire::CFluxAdaptateurMemoire(CFluxMemoire& flux) : CFluxAdapta
 }
 
 bool CFluxAdaptateurMemoire::bRedimensionne(size_t taille) {
-    if (taille > 0 && !m_flux->bDecode()) return false;
-    m_flux->SetTaille(taille);
+    try {
+        if (taille > 0 && !m_flux->bDecode()) return false;
+        m_flux->SetTaille(taille);
+    } catch (const std::exception&) {
+        return false;
+    }
     return bPositionne(std::min(nGetPosition(), nGetTaille()));
 }
 
-size_t CFluxAdaptateurMemoire::nEcritDansBloc(size_t position, Octets octets, bool) {
-    if (!m_flux->bDecode()) return 0;
+std::optional<size_t> CFluxAdaptateurMemoire::nEcritDansBloc(size_t position, Octets octets, bool) {
+    if (!m_flux->bDecode()) return std::nullopt;
     m_flux->Positionne(static_cast<int64_t>(position));
     m_flux->Ecrit(octets);
     return octets.size();

@@ -1,6 +1,7 @@
 // runtime/streams/stream_adaptor.h: the streams over memory.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "runtime/streams/memory_stream.h"
@@ -9,6 +10,9 @@
 namespace zo {
 
 /// A stream over bytes that it borrows, or owns and grows. A failure leaves nothing in its error.
+///
+/// The host's services write into these streams, and no exception may reach them: a write or a resize that memory runs
+/// short for fails, and leaves the bytes and the position as they were.
 class CFluxAdaptateur : public CXStreamBase {
 public:
     CFluxAdaptateur() = default;
@@ -52,7 +56,8 @@ protected:
 
     virtual void CommenceBloc();
     /// Writes what the block can take of `octets` at a position inside it, if that is all or `bPartiel` allows less.
-    virtual size_t nEcritDansBloc(size_t position, Octets octets, bool bPartiel);
+    /// Nothing when it cannot: the block is then as it was.
+    virtual std::optional<size_t> nEcritDansBloc(size_t position, Octets octets, bool bPartiel);
 
 private:
     EEtat m_eEtat = EEtat::Ferme;
@@ -80,7 +85,7 @@ public:
 
 private:
     void CommenceBloc() override { m_flux->SetTaille(0); }
-    size_t nEcritDansBloc(size_t position, Octets octets, bool bPartiel) override;
+    std::optional<size_t> nEcritDansBloc(size_t position, Octets octets, bool bPartiel) override;
     bool bSuitLaPosition();
 
     Ref<CFluxMemoire> m_flux;

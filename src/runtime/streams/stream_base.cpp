@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <exception>
 #include <vector>
 
 #include "runtime/files/file_utils.h"
@@ -83,7 +85,9 @@ int64_t CXStreamBase::nVaALaFin() {
 }
 
 bool CXStreamBase::bEtend(uint64_t n) {
-    return bSetFin(static_cast<int64_t>(n), true);
+    // An end beyond what a position holds would wrap round to one before the present end, and cut the stream.
+    const int64_t taille = nGetTaille();
+    return taille >= 0 && n <= static_cast<uint64_t>(INT64_MAX - taille) && bSetFin(static_cast<int64_t>(n), true);
 }
 
 bool CXStreamBase::bEcritFormate(std::u16string_view format, Arguments arguments) {
@@ -132,11 +136,17 @@ std::u16string_view CXStreamBase::sGetNomAffiche() const {
 }
 
 IXStream::Octets CXStreamBase::LitPlage(uint64_t debut, size_t n, CXBuffer& tampon) {
-    const int64_t taille = nGetTaille();
-    if (taille < 0 || debut > static_cast<uint64_t>(taille) || n > taille - debut) return {};
-    const int64_t position = nGetPosition();
-    if (tampon.nSetTaille(n) != 0 || !bLitA(debut, tampon.EnEcriture()) || !bPositionne(position)) return {};
-    return tampon;
+    // The host's archive reads a whole package through this: a failure that memory runs short to describe is still
+    // only an empty range.
+    try {
+        const int64_t taille = nGetTaille();
+        if (taille < 0 || debut > static_cast<uint64_t>(taille) || n > taille - debut) return {};
+        const int64_t position = nGetPosition();
+        if (tampon.nSetTaille(n) != 0 || !bLitA(debut, tampon.EnEcriture()) || !bPositionne(position)) return {};
+        return tampon;
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 bool CXStreamBase::bPrealloue(uint64_t n) {

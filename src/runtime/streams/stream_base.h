@@ -38,6 +38,7 @@ public:
     std::u16string_view sGetNomAffiche() const override;
     bool bGetCheminReel(CXString&) override { return false; }
 
+    /// Nothing when the range cannot be read, memory that runs out included: it throws nothing.
     Octets LitPlage(uint64_t debut, size_t n, CXBuffer& tampon) override;
     bool bPrealloue(uint64_t n) override;
     bool bSauvePlage(std::u16string_view chemin, uint64_t debut, int64_t n) override;

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <thread>
 
 #include "platform/last_error.h"
@@ -115,6 +117,23 @@ TEST_F(FileStream, EveryWritableStreamEditsAlike) {
         EXPECT_FALSE(stream->bEcrit(bytes("x")));
     }
     EXPECT_EQ(memory.nGetTaille(), 8u);
+}
+
+TEST_F(FileStream, AnExtensionBeyondWhatAPositionHoldsLeavesTheStreamAsItWas) {
+    CXStreamFichierTampon buffered(4);
+    CFluxAdaptateur block;
+    CFluxMemoire memory;
+    CFluxAdaptateurMemoire overMemory(memory);
+    for (IXStream* stream : std::initializer_list<IXStream*>{&file, &buffered, &block, &overMemory}) {
+        ASSERT_TRUE(open(*stream, CreeToujours) && stream->bEcrit(bytes("abc")));
+        for (const uint64_t n : {uint64_t{INT64_MAX}, uint64_t{INT64_MAX} + 1, UINT64_MAX}) {
+            EXPECT_FALSE(stream->bEtend(n)) << n;
+            EXPECT_EQ(stream->nGetTaille(), 3) << n;
+        }
+        EXPECT_FALSE(stream->bSetFin(INT64_MAX, true));
+        EXPECT_EQ(stream->nGetTaille(), 3);
+        EXPECT_TRUE(stream->Ferme());
+    }
 }
 
 TEST_F(FileStream, ABufferedWriteWaitsAndKeepsItsOrder) {
@@ -248,6 +267,13 @@ TEST(StreamAdaptor, SeesAMemoryStreamDecoded) {
     damaged.SetTaille(7);
     EXPECT_EQ(EnTexte(CFluxAdaptateurMemoire(memory).GetOctets()), "plain");
     EXPECT_EQ(CFluxAdaptateurMemoire(damaged).nGetTaille(), -1);
+
+    // Nothing can be written into bytes that cannot be decoded, not even a part of them.
+    CFluxAdaptateurMemoire overDamaged(damaged);
+    ASSERT_TRUE(overDamaged.bOuvre(u"", EAcces::LectureEcriture, EPartage::Tout, EDisposition::OuvreExistant));
+    size_t written = 1;
+    EXPECT_FALSE(overDamaged.bEcrit(bytes("x"), &written));
+    EXPECT_EQ(written, 0u);
 }
 
 struct DeliveredFile : CObjetRefCompte<IFichierFourni> {
@@ -272,8 +298,15 @@ TEST(ProviderStream, OnlyReads) {
     ASSERT_TRUE(stream.bOuvre(u"name", EAcces::Lecture, EPartage::Tout, OuvreExistant));
     EXPECT_FALSE(stream.bRouvre(EAcces::LectureEcriture, EPartage::Tout, OuvreExistant, 0));
     EXPECT_THAT(messagesOf(stream), ElementsAre(EMessage{28996}));
-    EXPECT_FALSE(stream.bEcritFormate("x", {}));
-    EXPECT_THAT(messagesOf(stream), ElementsAre(EMessage{28881}));
+    for (const auto& write : std::initializer_list<std::function<bool()>>{
+             [&] { return stream.bEcritFormate("x", {}); },
+             [&] { return stream.bEtend(1); },
+             [&] { return stream.bEtend(UINT64_MAX); },
+         }) {
+        stream.GetErreur().Reinitialise();
+        EXPECT_FALSE(write());
+        EXPECT_THAT(messagesOf(stream), ElementsAre(EMessage{28881}));
+    }
 
     char line[8];
     EXPECT_TRUE(stream.bLitLigne(line) && stream.bLitLigne(line));

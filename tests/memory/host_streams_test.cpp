@@ -1,0 +1,95 @@
+// tests/memory/host_streams_test.cpp: the streams that the host's services read and write answer a shortage with a
+// failed operation, never an exception, and those over memory keep the bytes that they had.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/streams/file_stream.h"
+#include "runtime/streams/memory_stream.h"
+#include "runtime/streams/stream_adaptor.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/host_string.h"
+#include "tests/memory/heap.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zo::test {
+namespace {
+
+TEST(HostStreams, AShortageFailsTheWriteOrTheResizeAndKeepsTheBytes) {
+    const std::string kept = "kept";
+    const std::vector<uint8_t> more(100000, 'x');
+    const struct {
+        const char* stream;
+        std::function<Ref<CFluxAdaptateur>()> make;
+    } streams[] = {
+        {"an owned block", [] { return Ref<CFluxAdaptateur>(Cree<CFluxAdaptateur>()); }},
+        {"a memory stream", [] { return Ref<CFluxAdaptateur>(Cree<CFluxAdaptateurMemoire>(*Cree<CFluxMemoire>())); }},
+    };
+    const struct {
+        const char* what;
+        std::function<bool(CFluxAdaptateur&)> call;
+    } calls[] = {
+        {"a write", [&](CFluxAdaptateur& s) { return s.bEcrit(more); }},
+        {"a counted write",
+         [&](CFluxAdaptateur& s) {
+             size_t written = 0;
+             return s.bEcrit(more, &written) && written == more.size();
+         }},
+        {"a new end", [&](CFluxAdaptateur& s) { return s.bSetFin(1 << 20); }},
+    };
+    for (const auto& [stream, make] : streams) {
+        for (const auto& [what, call] : calls) {
+            Ref<CFluxAdaptateur> fresh;
+            bool done = false;
+            const size_t refused = failEachHostCallInTurn(
+                [&] {
+                    fresh = make();
+                    ASSERT_TRUE(fresh->bCree() && fresh->bEcrit(EnOctets(kept)));
+                },
+                [&] { done = call(*fresh); },
+                [&](size_t allowed, bool escaped) {
+                    EXPECT_FALSE(escaped) << stream << ", " << what << ' ' << allowed << ": an exception escaped";
+                    if (!done) {
+                        EXPECT_EQ(EnTexte(fresh->GetOctets()), kept) << stream << ", " << what << ' ' << allowed;
+                        EXPECT_EQ(fresh->nGetPosition(), std::ssize(kept)) << stream << ", " << what;
+                    }
+                    done = false;
+                });
+            EXPECT_GT(refused, 0u) << stream << ", " << what;
+        }
+    }
+}
+
+// The host's archive asks a package's size, then reads it whole, and builds no exception handling of its own.
+TEST(HostStreams, AFileThatCannotGiveItsSizeOrARangeThrowsNothingAtTheHost) {
+    const TemporaryFolder folder;
+    const auto bytes = folder / "bytes", pipe = folder / "pipe";
+    writeFile(bytes, "some bytes");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    CXStreamFichier writeOnly, unseekable;
+    // Each refuses, and its error takes memory to describe the refusal.
+    ASSERT_TRUE(writeOnly.bOuvre(bytes.u16string(), EAcces::Ecriture, EPartage::Tout, EDisposition::OuvreExistant));
+    ASSERT_TRUE(
+        unseekable.bOuvre(pipe.u16string(), EAcces::LectureEcriture, EPartage::Tout, EDisposition::OuvreExistant));
+    CXBuffer buffer;
+    const std::pair<const char*, std::function<void()>> asks[] = {
+        {"a range of a file written only", [&] { EXPECT_TRUE(writeOnly.LitPlage(0, 4, buffer).empty()); }},
+        {"the size of a pipe", [&] { EXPECT_EQ(unseekable.nGetTaille(), -1); }},
+        {"a range of a pipe", [&] { EXPECT_TRUE(unseekable.LitPlage(0, 4, buffer).empty()); }},
+    };
+    for (const auto& [what, ask] : asks) {
+        const auto check = [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << what << ' ' << allowed << ": an exception escaped";
+        };
+        const size_t refused = failEachHostCallInTurn([] {}, ask, check);
+        EXPECT_GT(refused, 0u) << what;
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
