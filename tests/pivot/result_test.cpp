@@ -145,6 +145,29 @@ TEST_F(PivotTest, AllMembersOfALevelMayShow) {
     EXPECT_EQ(error.eGetCode(), EErreur::TropDeColonnes);
 }
 
+/// The periods of the last year, quarter or month that a date can have run to its last day, which has no next one.
+TEST_F(PivotTest, AllMembersOfTheLastPeriodRunToItsEnd) {
+    run("CREATE TABLE t (j DATE, v INTEGER); INSERT INTO t VALUES ('9999-01-05', 1), ('9999-12-30', 2)");
+    const struct {
+        ENiveauDate parent, child;
+        const char* headers;
+    } cases[] = {
+        {ENiveauDate::Annee, ENiveauDate::Trimestre, "9999/9999T1 9999/9999T2 9999/9999T3 9999/9999T4"},
+        {ENiveauDate::Trimestre, ENiveauDate::Mois,
+         "9999T1/999901 9999T1/999902 9999T1/999903 9999T4/999910 9999T4/999911 9999T4/999912"},
+    };
+    for (const auto& c : cases) {
+        auto pivot = control(u"t");
+        const auto parent = pivot.field(u"t.j.", c.parent), child = pivot.field(u"t.j.", c.child);
+        pivot.addColumn(*parent);
+        pivot.addColumn(*child);
+        pivot.addMeasure(u"v", EAgregation::Somme);
+        pivot.compute();
+        child->SetOptionNiveau(1);
+        EXPECT_EQ(headersOf(pivot.layOut(0)->pclAxeColonnes()), c.headers) << c.headers;
+    }
+}
+
 TEST_F(PivotTest, ADateFilterRestrictsTheFactsAndShowsItsPeriods) {
     struct : IFiltreDatesTCD {
         STDateHeure vGetDebut() const override { return STDateHeure::De(2022, 11, 20); }

@@ -199,19 +199,23 @@ CValeurVM CChampTCD::ConvertitCle(IChampTCD& autre, Texte cle) const {
     return valeur;
 }
 
-void CChampTCD::DateSuivante(STDateHeure& date) const {
+bool CChampTCD::bDateSuivante(STDateHeure& date) const {
+    STDateHeure suivante = date;
+    bool bBougee = true;
     switch (nGetNiveauDate()) {
-        case ENiveauDate::Annee: date.bAjouteAnnees(1); break;
-        case ENiveauDate::Semestre: date.bAjouteMois(6); break;
-        case ENiveauDate::Trimestre: date.bAjouteMois(3); break;
-        case ENiveauDate::Mois: date.bAjouteMois(1); break;
+        case ENiveauDate::Annee: bBougee = suivante.bAjouteAnnees(1); break;
+        case ENiveauDate::Semestre: bBougee = suivante.bAjouteMois(6); break;
+        case ENiveauDate::Trimestre: bBougee = suivante.bAjouteMois(3); break;
+        case ENiveauDate::Mois: bBougee = suivante.bAjouteMois(1); break;
         case ENiveauDate::Quinzaine:
-            date.jour = date.jour < 15 ? 16 : 1;
-            if (date.jour == 1) date.bAjouteMois(1);
+            suivante.jour = suivante.jour < 15 ? 16 : 1;
+            if (suivante.jour == 1) bBougee = suivante.bAjouteMois(1);
             break;
-        case ENiveauDate::Semaine: date.bAjouteJours(7); break;
-        default: date.bAjouteJours(1);
+        case ENiveauDate::Semaine: bBougee = suivante.bAjouteJours(7); break;
+        default: bBougee = suivante.bAjouteJours(1);
     }
+    if (bBougee) date = suivante;
+    return bBougee;
 }
 
 CValeurVM CChampTCD::GetBorne(EBorne borne) const {

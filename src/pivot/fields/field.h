@@ -77,8 +77,9 @@ public:
 
     /// The first day of a member, as YYYYMMDD; empty for a group that has none.
     std::u16string DateDebutCle(Texte cle) const;
-    /// Moves from the first day of a member to that of the next.
-    void DateSuivante(STDateHeure& date) const;
+    /// Moves from the first day of a member to that of the next; false, and no move, for the last member that a date
+    /// can have.
+    bool bDateSuivante(STDateHeure& date) const;
 
     Texte pszGetNom() const override { return m_sNom; }
     void SetNom(Texte nom) override { m_sNom = nom; }

@@ -395,14 +395,15 @@ std::vector<CValeurVM> CClesAxeTCD::Periodes(size_t niveau, const CValeurVM& par
     STDateHeure jour;
     if (jour.nDepuisTexteDate(champParent.DateDebutCle(parent.sEnChaine())) != 0 || !jour.bDateValide()) return {};
     STDateHeure fin = jour;
-    champParent.DateSuivante(fin);
+    // The last member that a date can have runs to the last day, after which no day comes.
+    const bool bBorne = champParent.bDateSuivante(fin);
 
     std::vector<CValeurVM> periodes;
     do {
         CValeurVM membre = MembreDuJour(*m_champs[niveau], jour);
         if (periodes.empty() || !m_champs[niveau]->bValeursEgales(periodes.back(), membre))
             periodes.push_back(std::move(membre));
-    } while (jour.bAjouteJours(1) && jour < fin);
+    } while (jour.bAjouteJours(1) && (!bBorne || jour < fin));
     return periodes;
 }
 
