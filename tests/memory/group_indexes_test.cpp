@@ -102,5 +102,28 @@ TEST(ShortageInAGroupsIndexes, AMovedChildLeavesTheExtentAndTheTakenCornersTrue)
     EXPECT_GT(refused, 0u);
 }
 
+// Changes that no editor saw may have put a removed child in another group before its removal is undone.
+TEST(ShortageInAGroupsIndexes, AChildPutBackKeepsAGroupWhenMemoryRunsOut) {
+    std::unique_ptr<Children> children;
+    Ref<CDiagGroupe> elsewhere;
+    std::unique_ptr<CRetraitEnfants> removal;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            children = std::make_unique<Children>();
+            removal = std::make_unique<CRetraitEnfants>(
+                children->group->PrepareRetrait({{Ref<CDiagForme>(children->shapes[1])}}));
+            children->group->RetireEnfants(*removal);
+            elsewhere = Cree<CDiagGroupe>();
+            elsewhere->AjouteEnfant(Ref<CDiagForme>(children->shapes[1]));
+        },
+        [&] { children->group->ReplaceEnfants(removal->Places()); },
+        [&](size_t allowed) {
+            const CDiagGroupe* parent = children->shapes[1]->pclGetParent();
+            EXPECT_TRUE(parent == children->group.get() || parent == elsewhere.get()) << allowed << " allocations";
+            EXPECT_EQ(children->group->Enfants().size() + elsewhere->Enfants().size(), 3u) << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -12,7 +12,9 @@
 #include "diagram/model/selection.h"
 #include "diagram/shapes/rectangle.h"
 #include "runtime/streams/memory_stream.h"
+#include "tests/memory/heap.h"
 #include "tests/memory/old_or_new.h"
+#include "tests/support/recording_diagram_host.h"
 
 namespace zo::test {
 namespace {
@@ -105,6 +107,38 @@ TEST(ShortageInASelection, ItTellsOfTheRemovalsThatItMakes) {
             }
         });
     EXPECT_GT(refused, 0u);
+}
+
+TEST(ShortageInASelection, WhatTheHostRefusesLeavesIt) {
+    Pool pool;
+    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+    RecordingDiagramHost host{Ref<IEditeurDiagramme>(editor.get())};
+    host.refused.insert("select");
+    CDiagSelection& selection = editor->Selection();
+    const struct {
+        const char* how;
+        std::function<void()> work;
+    } cases[] = {
+        {"one added", [&] { selection.nAjouteElement(*pool.shapes[1], EDemandeur::Utilisateur); }},
+        {"several added", [&] { selection.AjouteElements(pool.others(), EDemandeur::Utilisateur); }},
+        {"one taken alone", [&] { selection.SelectionneSeul(*pool.shapes[2], EDemandeur::Utilisateur); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const size_t refused = failEachAllocationInTurn(
+            [&] {
+                selection.VideSelection();
+                host.log.clear();
+                host.log.reserve(64);
+            },
+            c.work,
+            [&](size_t allowed) {
+                const bool asked = std::ranges::find(host.log, "select") != host.log.end();
+                EXPECT_TRUE(selection.bVide())
+                    << allowed << " allocations, the host " << (asked ? "" : "not ") << "asked";
+            });
+        EXPECT_GT(refused, 0u);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "diagram/editor/absent_host.h"
 #include "diagram/editor/grid.h"
 #include "diagram/editor/mouse/interaction.h"
+#include "diagram/model/change_sequel.h"
 #include "diagram/model/library_collection.h"
 #include "graphics/painting/painter_state.h"
 #include "module/boundary.h"
@@ -113,15 +114,20 @@ bool CEditeurDiagramme::bSoumetInsertion(CDiagForme& element, CCommandeDiagramme
 // The selection.
 
 void CEditeurDiagramme::vElementModifie(CDiagForme& element, bool bRetire, bool bNotifie) {
-    m_vue.InvalideElement(element);
-    Hote().vSelectionModifiee();
-    if (!bRetire && bNotifie) SoumetSelection({Ref(&element)});
+    CSuiteModification suite;
+    suite([&] { m_vue.InvalideElement(element); });
+    suite([&] { Hote().vSelectionModifiee(); });
+    const Ref<CDiagForme> garde(&element);
+    if (!bRetire && bNotifie) SoumetSelection({&garde, 1});
+    suite.Termine();
 }
 
 void CEditeurDiagramme::vListeModifiee(const ListeElements& elements, bool bRetire, bool bNotifie) {
-    Hote().vSelectionModifiee();
-    for (const auto& element : elements) m_vue.InvalideElement(*element);
+    CSuiteModification suite;
+    suite([&] { Hote().vSelectionModifiee(); });
+    for (const auto& element : elements) suite([&] { m_vue.InvalideElement(*element); });
     if (!bRetire && bNotifie) SoumetSelection(elements);
+    suite.Termine();
 }
 
 void CEditeurDiagramme::vSelectionRemplacee() {
@@ -129,12 +135,15 @@ void CEditeurDiagramme::vSelectionRemplacee() {
     Hote().vSelectionModifiee();
 }
 
-void CEditeurDiagramme::SoumetSelection(const ListeElements& ajoutes) {
-    ListeElements refuses;
+void CEditeurDiagramme::SoumetSelection(std::span<const Ref<CDiagForme>> ajoutes) {
+    // The host is asked of each whatever fails on the way, and one that it refuses leaves at once: taking out one
+    // element needs no memory.
+    CSuiteModification suite;
     for (const auto& element : ajoutes) {
-        if (!Hote().vbAccepteSelection(*element)) refuses.push_back(element);
+        if (!Hote().vbAccepteSelection(*element))
+            suite([&] { m_selection->RetireElementSelection(*element, EDemandeur::Programme); });
     }
-    m_selection->RetireElementsSelection(refuses, EDemandeur::Programme);
+    suite.Termine();
 }
 
 // Undo.

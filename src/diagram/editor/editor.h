@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "abi/diagram/editor.h"
 #include "abi/diagram/listener.h"
@@ -185,7 +186,7 @@ private:
     void vListeModifiee(const ListeElements& elements, bool bRetire, bool bNotifie) override;
     void vSelectionVidee() override { Hote().vSelectionModifiee(); }
     void vSelectionRemplacee() override;
-    void SoumetSelection(const ListeElements& ajoutes);
+    void SoumetSelection(std::span<const Ref<CDiagForme>> ajoutes);
 
     bool bAnnuleEtape();
     /// After an undo or redo: whether the diagram may stay so, else `retour` takes the step back.

@@ -155,22 +155,23 @@ void CDiagGroupe::ReplaceEnfants(std::span<const STPlaceEnfant> places) {
     for (const STPlaceEnfant& place : places) {
         if (!bEstDans(*place.element)) revenants.push_back(place);
     }
-    for (const STPlaceEnfant& place : revenants) Detache(*place.element);
-
-    // All that takes memory comes first: the new list, and the room to put it in drawing order.
-    // The k-th of them to come back goes under every child whose index is now at least its own less k.
+    // All that takes memory comes first, before any of them leaves where it may be now: the room for the new list,
+    // and for putting it in drawing order. The k-th of them to come back goes under every child whose index is now at
+    // least its own less k.
     std::vector<int32_t> seuils = IndexTries(revenants);
     for (int32_t k = 0; int32_t & seuil : seuils) seuil -= k++;
     std::vector<Ref<CDiagForme>> liste;
     liste.reserve(m_enfants.size() + revenants.size());
+    std::vector<CDiagForme*> ordre;
+    ordre.reserve(liste.capacity());
+
+    for (const STPlaceEnfant& place : revenants) Detache(*place.element);
     auto suivant = m_enfants.begin();
     for (const STPlaceEnfant& place : revenants) {
         while (liste.size() < place.position && suivant != m_enfants.end()) liste.push_back(*suivant++);
         liste.push_back(place.element);
     }
     liste.insert(liste.end(), suivant, m_enfants.end());
-    std::vector<CDiagForme*> ordre;
-    ordre.reserve(liste.size());
 
     for (const auto& enfant : m_enfants)
         enfant->m_nIndex += static_cast<int32_t>(std::ranges::upper_bound(seuils, enfant->m_nIndex) - seuils.begin());

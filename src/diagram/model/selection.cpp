@@ -135,7 +135,14 @@ void CDiagSelection::VideEtAjoute(const ListeElements& elements, EDemandeur dema
 }
 
 void CDiagSelection::RetireElementSelection(CDiagForme& element, EDemandeur demandeur) {
-    RetireElementsSelection({Ref<CDiagForme>(&element)}, demandeur);
+    // Without memory: the editor takes out so what its host refuses, and a shortage must not leave that selected.
+    if (!bContient(element)) return;
+    const Ref<CDiagForme> garde(&element);
+    CSuiteModification suite;
+    if (m_ecouteur) suite([&] { m_ecouteur->vElementModifie(element, true, demandeur == EDemandeur::Utilisateur); });
+    m_presents.erase(&element);
+    std::erase_if(m_elements, [&](const auto& entree) { return entree.get() == &element; });
+    suite.Termine();
 }
 
 void CDiagSelection::RetireElementsSelection(const ListeElements& elements, EDemandeur demandeur) {
