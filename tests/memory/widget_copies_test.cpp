@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "document/formats/paragraph_layouts.h"
-#include "document/objects/document_vm.h"
 #include "document/objects/drawings/text_box_object.h"
 #include "document/objects/formats/paragraph_layout_object.h"
 #include "graphics/painting/painter_access.h"
@@ -946,37 +945,6 @@ TEST(ShortageInABackground, ATextBoxHearsTheBackgroundThatItHandsOut) {
             ASSERT_TRUE(background);
             background->vSetCouleur(0x563412, 255);
             EXPECT_EQ(doc->history().nGetNbAnnulations(), 1u) << "a change that the text box did not hear";
-        });
-}
-
-/// A colour of the document's background that the language holds shows the background, and sets it, even when the
-/// first read ran out of memory and the language asked again.
-TEST(ShortageInABackground, TheColoursOfADocumentFollowItsBackground) {
-    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
-    std::unique_ptr<Document> doc;
-    Ref<CDocumentVM> object;
-    Ref<IElementVM> held;
-    CXError error;
-    const STAppel call{&host::machine(), error};
-    const auto colour = [](const Ref<IElementVM>& element) { return piModeleDe<ICouleurVM>(element.get()); };
-    checkAfterEachFailure(
-        [&] {
-            held = nullptr;
-            object = nullptr;
-            doc = std::make_unique<Document>("<p>{x}</p>");
-            object = Cree<CDocumentVM>(Ref<CDocument>(doc->get()));
-        },
-        [&] { held = object->pclGetCouleurFond(call); },
-        [&] {
-            if (!colour(held)) held = object->pclGetCouleurFond(call);
-            ASSERT_TRUE(colour(held));
-            const uint32_t automatic = colour(held)->vnGetCouleur();
-            colour(object->pclGetCouleurFond(call))->vSetCouleur(0x0000FF, 255);
-            EXPECT_EQ(colour(held)->vnGetCouleur(), 0x0000FFu) << "a colour left showing a former background";
-            colour(held)->vSetCouleur(automatic, 255);
-            EXPECT_EQ(doc->history().nGetNbAnnulations(), 2u) << "a change that the document did not hear";
-            doc->history().Annule();
-            EXPECT_EQ(colour(held)->vnGetCouleur(), 0x0000FFu) << "a colour that did not follow an undo";
         });
 }
 

@@ -103,33 +103,6 @@ TEST(DocumentObject, RefusesAPasswordThatCouldNotOpenItsFile) {
     EXPECT_EQ(doc.get(document::kPassword).utf8(), "tab\tand space");
 }
 
-/// Every colour that the language holds shows the document's background, however it last changed, so that what is
-/// set through any of them reaches the document.
-TEST(DocumentObject, ColoursThatTheLanguageHoldsFollowTheBackground) {
-    const OpenedDocument doc("<p>{a}</p>");
-    const Value first = doc.get(document::kBackground), second = doc.get(document::kBackground);
-    const auto shown = [](const Value& colour) { return colour.model<ICouleurVM>()->vnGetCouleur(); };
-    const uint32_t automatic = shown(first);
-    first.model<ICouleurVM>()->vSetCouleur(0x112233, 255);
-    EXPECT_EQ(shown(second), 0x112233u);
-    second.model<ICouleurVM>()->vSetCouleur(automatic, 255);
-    EXPECT_EQ(shown(doc.get(document::kBackground)), automatic);
-    EXPECT_EQ(doc.steps(), 2);
-    doc.undo();
-    EXPECT_EQ(shown(first), 0x112233u);
-    EXPECT_EQ(shown(second), 0x112233u);
-    first.model<ICouleurVM>()->vSetCouleur(automatic, 255);
-    EXPECT_EQ(shown(doc.get(document::kBackground)), automatic);
-
-    // A reset gives the Document another document, whose background they show and change.
-    second.model<ICouleurVM>()->vSetCouleur(0x445566, 255);
-    doc.reset().check();
-    EXPECT_EQ(shown(first), automatic);
-    first.model<ICouleurVM>()->vSetCouleur(0x445566, 255);
-    EXPECT_EQ(shown(doc.get(document::kBackground)), 0x445566u);
-    EXPECT_EQ(doc.steps(), 1);
-}
-
 TEST(DocumentObject, LeavesItsColourObjectsHarmless) {
     const Value colour = library().create(ETypeModele::Document).get(document::kBackground);
     colour.model<ICouleurVM>()->vSetCouleur(0xFF, 255);

@@ -51,11 +51,8 @@ private:
 
 CDocumentVM::CDocumentVM(Ref<CDocument> document)
     : m_document(document ? std::move(document) : pclCreeDocumentModele()),
-      m_couleursFond([this](uint32_t couleur) { bEnregistre<CActionCouleurFond>(*m_document, couleur); },
-                     [this] {
-                         const CVerrouLectureDocument verrou(*m_document);
-                         return m_document->pclGetPaquet()->nGetCouleurFond();
-                     }) {}
+      m_veilleurCouleurFond(
+          [this](ICouleurVM& couleur) { bEnregistre<CActionCouleurFond>(*m_document, couleur.vnGetCouleur()); }) {}
 
 Ref<CDocumentVM> CDocumentVM::pclCree(CXError& erreur) {
     auto objet = Cree<CDocumentVM>();
@@ -66,7 +63,6 @@ Ref<CDocumentVM> CDocumentVM::pclCree(CXError& erreur) {
 void CDocumentVM::SetDocument(CXError& erreur) {
     m_document = pclCreeDocumentModele();
     m_document->bNouveau(erreur);
-    m_couleursFond.QuitteDocument();
 }
 
 bool CDocumentVM::bOuvre(IFournisseurFichiers* fournisseur, const CValeurVM& source, std::u16string_view motDePasse,
@@ -134,7 +130,9 @@ Ref<IElementVM> CDocumentVM::pclGetCouleurFond(const STAppel& appel) {
     Ref<IElementVM> objet = appel.vm ? appel.vm->pclCreeObjetEtranger(kDescripteurCouleur, &appel.erreur) : nullptr;
     const Ref<ICouleurVM> couleur = piModeleDe<ICouleurVM>(objet.get());
     if (!couleur) return nullptr;
-    m_couleursFond.Suit(*couleur, *m_document);
+    const CVerrouLectureDocument verrou(*m_document);
+    couleur->vSetCouleur(m_document->pclGetPaquet()->nGetCouleurFond(), ICouleurVM::kOpaque);
+    m_veilleurCouleurFond.Ecoute(*couleur);
     return objet;
 }
 

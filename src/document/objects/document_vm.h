@@ -4,8 +4,8 @@
 #include "abi/vm_arguments.h"
 #include "abi/vm_collections.h"
 #include "document/document.h"
-#include "document/objects/background_colours.h"
 #include "module/language_object.h"
+#include "runtime/values/listened_value.h"
 #include "runtime/values/value.h"
 
 namespace zo {
@@ -37,8 +37,10 @@ public:
     void SetPagesPairesImpaires(bool bDistinctes);
     CXString sGetMotDePasse() const { return m_document->sGetMotDePasse(); }
     void SetMotDePasse(const CXString& motDePasse);
-    /// A new colour object, whose changes are those of the document's background for as long as this object lives, and
-    /// which shows the background however it changes.
+    /// A new colour object, whose changes are those of the document's background for as long as this object lives. It
+    /// shows the background as it was read, and is not refreshed: refreshing the host's colours from whichever thread
+    /// edits the document would race with the language reading them. So, as for any colour, giving it the value that
+    /// it shows is no change, even where the background has changed since.
     Ref<IElementVM> pclGetCouleurFond(const STAppel& appel);
 
     // A document without content answers these with an error.
@@ -64,12 +66,14 @@ public:
     CDocument* vpclGetDocumentSource() const override { return m_document.get(); }
 
 private:
+    using CVeilleurCouleurFond = CVeilleValeur<ICouleurVM>;
+
     bool bExigeContenu(CXError& erreur) const;
     bool bEcritSerie(IContexteSerialisation& contexte, CXError& erreur);
     bool bLitSerie(IContexteSerialisation& contexte, CXError& erreur);
 
     Ref<CDocument> m_document;
-    CCouleursFond m_couleursFond;
+    CVeilleurCouleurFond m_veilleurCouleurFond;
 };
 
 }  // namespace zo
