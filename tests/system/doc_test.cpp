@@ -114,7 +114,8 @@ TEST(DocCommand, APackageFromTheFactoryOpensTheFileAndPasswordThatItIsGiven) {
     EStatutOuverture status{};
     EXPECT_FALSE(package->bOuvreFichier(nullptr, path, false, error, u"another", &status));
     EXPECT_EQ(status, EStatutOuverture::MotDePasseRefuse);
-    ASSERT_TRUE(package->bOuvreFichier(nullptr, path, false, error, u"a password", &status)) << static_cast<int>(error.eGetCode());
+    ASSERT_TRUE(package->bOuvreFichier(nullptr, path, false, error, u"a password", &status))
+        << static_cast<int>(error.eGetCode());
     EXPECT_EQ(status, EStatutOuverture::Aucun);
     EXPECT_EQ(package->GetPropriete(EProprieteDocument::Titre).sEnChaine(), CXString(u"kept"));
     EXPECT_EQ(package->GetNomFichier(), CXString(path));
