@@ -65,6 +65,17 @@ TEST(HostStreams, AShortageFailsTheWriteOrTheResizeAndKeepsTheBytes) {
     }
 }
 
+TEST(HostStreams, AWriteThatMemoryHasNoRoomToSpareForStillGrowsTheBlockByWhatItNeeds) {
+    CFluxAdaptateur block;
+    ASSERT_TRUE(block.bCree() && block.bEcrit(EnOctets(std::string("kept"))));
+    const std::vector<uint8_t> more(100000, 'x');
+    failOneAllocationLater(0);
+    EXPECT_TRUE(block.bEcrit(more));
+    EXPECT_TRUE(oneAllocationFailed());
+    EXPECT_EQ(block.nGetTaille(), std::ssize(more) + 4);
+    EXPECT_EQ(EnTexte(block.GetOctets().first(4)), "kept");
+}
+
 // The host's archive asks a package's size, then reads it whole, and builds no exception handling of its own.
 TEST(HostStreams, AFileThatCannotGiveItsSizeOrARangeThrowsNothingAtTheHost) {
     const TemporaryFolder folder;

@@ -99,5 +99,27 @@ TEST(DocCommand, LeavesItsOutputAloneWhenTheInputIsRefused) {
     EXPECT_EQ(zohost({"doc", folder / "in.docx", folder / "out.unknown"}).status, 2);
 }
 
+TEST(DocCommand, APackageFromTheFactoryOpensTheFileAndPasswordThatItIsGiven) {
+    const test::TemporaryFolder folder;
+    const auto factory = Ref<IFabriqueDocument>::Adopte(library().proxy()->piFabriqueDocument());
+    const std::u16string path = (folder / "locked.docx").u16string();
+    CXError error;
+    {
+        const Ref<IPaquetDocx> package = factory->piCreePaquetDocx();
+        ASSERT_TRUE(package->bNouveau(error));
+        ASSERT_TRUE(package->SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"kept")));
+        ASSERT_TRUE(package->bEnregistreFichier(error, path, u"a password"));
+    }
+    const Ref<IPaquetDocx> package = factory->piCreePaquetDocx();
+    EStatutOuverture status{};
+    EXPECT_FALSE(package->bOuvreFichier(nullptr, path, false, error, u"another", &status));
+    EXPECT_EQ(status, EStatutOuverture::MotDePasseRefuse);
+    ASSERT_TRUE(package->bOuvreFichier(nullptr, path, false, error, u"a password", &status))
+        << static_cast<int>(error.eGetCode());
+    EXPECT_EQ(status, EStatutOuverture::Aucun);
+    EXPECT_EQ(package->GetPropriete(EProprieteDocument::Titre).sEnChaine(), CXString(u"kept"));
+    EXPECT_EQ(package->GetNomFichier(), CXString(path));
+}
+
 }  // namespace
 }  // namespace zo::host

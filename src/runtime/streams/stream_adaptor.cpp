@@ -74,8 +74,14 @@ bool CFluxAdaptateur::Ferme() {
 
 std::optional<size_t> CFluxAdaptateur::nEcritDansBloc(size_t position, Octets octets, bool bPartiel) {
     if (const size_t fin = position + octets.size(); m_bPossede && fin > m_possede.size()) {
-        // With room to spare, so that a few bytes after one large write do not move it all.
-        if (fin > m_possede.capacity()) m_possede.reserve(fin + fin / 2);
+        // With room to spare, so that a few bytes after one large write do not move it all; without, when memory is
+        // short only of the spare.
+        if (fin > m_possede.capacity()) {
+            try {
+                m_possede.reserve(fin + fin / 2);
+            } catch (const std::exception&) {
+            }
+        }
         m_possede.resize(fin);
     }
     uint8_t* const debut = m_bPossede ? m_possede.data() : m_pEmprunteModifiable;
