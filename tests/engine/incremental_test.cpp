@@ -134,6 +134,28 @@ TEST(IncrementalLayout, APageReferenceInAFooterFollowsItsBookmark) {
     EXPECT_EQ(editor.document.history().nGetNbAnnulations(), 1u);
 }
 
+/// The worker rewrites the page numbers that an edit has moved once the host has opened a group that takes no step:
+/// they follow from the edit, and the group, which ends empty, leaves no step.
+TEST(IncrementalLayout, PageNumbersRewrittenWhileAnEmptyGroupIsOpenFollowTheStepBefore) {
+    Editor editor("<p>" + field("PAGEREF b", "0") + "</p>" + numberedParagraphs(8) +
+                  "<p><bookmarkStart w:id='1' w:name='b'/>{here}<bookmarkEnd w:id='1'/></p>");
+    ASSERT_TRUE(editor.drawnText(0).starts_with(u"2line0"));
+    // The worker waits until the group is open, then catches up with the edit before it.
+    editor.engine().SetSuspendu(true);
+    editor.text().RemplaceTexte(u"\f\f", 30, 0, 0);
+    {
+        const CPorteeGroupe group(editor.document);
+        editor.engine().vAttendFinTravaux();
+    }
+    editor.engine().SetSuspendu(false);
+    EXPECT_TRUE(editor.drawnText(0).starts_with(u"3line0"));
+    EXPECT_EQ(editor.document.history().nGetNbAnnulations(), 1u);
+    // One undo takes back the edit with the page numbers that followed from it.
+    editor.document.undo();
+    EXPECT_EQ(editor.control->pageCount(), 2u);
+    EXPECT_TRUE(editor.drawnText(0).starts_with(u"2line0"));
+}
+
 TEST(IncrementalLayout, EndsEvenWhenFieldsAndPagesNeverAgree) {
     const ReplacedServices keep;
     // Each update moves the pages again, which must not go on for ever.

@@ -152,13 +152,18 @@ bool CGestionnaireAnnulation::bEmpile(const Ref<IActionAnnulable>& action) {
 }
 
 /// The action joins the end of the last step to undo and, taken back, the start of the next step to redo: that step was
-/// made over the content as it stood before the action, and finds it so again. False when there is no step to join, or
-/// when only the open group takes it.
+/// made over the content as it stood before the action, and finds it so again. An open group joins only once it holds a
+/// step: until then the action follows from the steps before it, and the group, which may yet end empty, would become a
+/// step of that action alone, and drop what there is to redo. False when there is no step to join, or when only the
+/// open group takes it.
 bool CGestionnaireAnnulation::bJointALaDerniere(const Ref<IActionAnnulable>& action) {
     const std::lock_guard garde(m_section);
-    if (m_annulations.empty() && m_retablissements.empty()) return false;
     CGroupeActions* groupe = pclGetGroupeOuvert();
-    const bool bOuvert = groupe != nullptr;
+    const bool bOuvert = groupe && !groupe->bEstVide();
+    // Past the last step to undo: an empty open group is none.
+    const size_t nFin = m_annulations.size() - (groupe && !bOuvert ? 1 : 0);
+    if (!bOuvert) groupe = nullptr;
+    if (nFin == 0 && m_retablissements.empty()) return false;
     // Each group holds what it joins before a stack lets that go, so that running out of memory changes no stack. An
     // open group that the action joins drops what there is to redo when it ends as a step, and takes the action back
     // with its own steps when it fails: the step to redo stays as it is.
@@ -168,15 +173,15 @@ bool CGestionnaireAnnulation::bJointALaDerniere(const Ref<IActionAnnulable>& act
         retour->Ajoute(Cree<CActionInverse>(action));
         retour->Ajoute(m_retablissements.back().action);
     }
-    if (!groupe && !m_annulations.empty()) groupe = m_annulations.back().action->pclEnGroupe();
+    if (!groupe && nFin > 0) groupe = m_annulations[nFin - 1].action->pclEnGroupe();
     Ref<CGroupeActions> ensemble;
-    if (!groupe && !m_annulations.empty()) {
+    if (!groupe && nFin > 0) {
         ensemble = Cree<CGroupeActions>();
-        ensemble->Ajoute(m_annulations.back().action);
+        ensemble->Ajoute(m_annulations[nFin - 1].action);
         ensemble->Ajoute(action);
     }
     if (groupe) groupe->Ajoute(action);
-    if (ensemble) m_annulations.back().action = ensemble;
+    if (ensemble) m_annulations[nFin - 1].action = ensemble;
     if (retour) m_retablissements.back().action = retour;
     return !bOuvert || retour;
 }

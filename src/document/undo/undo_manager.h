@@ -120,8 +120,8 @@ private:
 /// from the last step, as the page numbers that its layout rewrites do: it is recorded after all, as the end of that
 /// step, which undo then takes back first, and taken back at the start of the step to redo, which was made before it.
 /// Left out would be steps over content that it has moved, whose undo or redo could make a text that never existed.
-/// Nothing is recorded when the history is empty, while a step is undone or redone, or within another action's
-/// execution, which answers for its own.
+/// An open group is the last step only once it holds one. Nothing is recorded when the history is
+/// empty, while a step is undone or redone, or within another action's execution, which answers for its own.
 class [[nodiscard]] CPorteeSuiteDerniereEtape {
 public:
     CPorteeSuiteDerniereEtape();

@@ -183,6 +183,29 @@ TEST_F(History, AFailedGroupLeavesWhatThereWasToRedo) {
     EXPECT_EQ(text, "") << "the step to redo holds nothing of the failed group";
 }
 
+/// Page numbers that the layout rewrites while a group is open but holds no step yet follow from the steps before it:
+/// the group ends empty and leaves no step, and what there was to undo or redo stays whole.
+TEST_F(History, WhatFollowsTheLastStepPassesAGroupThatHoldsNoStep) {
+    const auto rewrittenInAnEmptyGroup = [&] {
+        const CPorteeGroupe group(doc);
+        const CPorteeSuiteDerniereEtape follows;
+        const CDrapeauxThread outside(EDrapeauThread::SansAnnulation);
+        type("p");
+    };
+    type("a");
+    rewrittenInAnEmptyGroup();
+    EXPECT_EQ(text, "ap");
+    EXPECT_EQ(counts(), Counts(1, 0));
+    doc.undo();
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(counts(), Counts(0, 1));
+
+    rewrittenInAnEmptyGroup();
+    EXPECT_EQ(counts(), Counts(0, 1)) << "the step to redo is kept";
+    doc.redo();
+    EXPECT_EQ(text, "ap");
+}
+
 /// Without memory to finish an edit or to undo it, a change is left that no step holds: the document is still to save.
 TEST_F(History, AChangeMadeInPartIsStillToSave) {
     for (const bool withSteps : {false, true}) {
