@@ -252,10 +252,9 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
                 EXPECT_LE(history.nGetNbAnnulations(), 1u) << name << ", " << allowed;
                 if (history.nGetNbAnnulations() == 1) history.Annule();
                 EXPECT_EQ(Snapshot(*subject), *before) << name << ", " << allowed << " allocations";
-                // The level that belongs to no document takes each change as it comes, outside the history, and
-                // keeps its text whole.
-                const std::u16string text = subject->level->GetTexteNiveau();
-                EXPECT_TRUE(text == u"%1." || text == u"(%1) and more") << name << ", " << allowed;
+                // The level's own copy changes in the step that changes the document's level, and is given back
+                // with it, whole.
+                EXPECT_EQ(subject->level->GetTexteNiveau(), u"%1.") << name << ", " << allowed;
             });
         EXPECT_GT(refused, 0u) << name;
     }

@@ -322,6 +322,37 @@ TEST_F(DocumentFormats, ACopiedListHasADefinitionOfItsOwn) {
     EXPECT_EQ(source.get(list::kName).utf8(), "Source");
 }
 
+/// A list and its levels keep a copy of their own, which answers once the document has no such list: the changes that
+/// undo and redo take back and make again in the document, they take back and make again in that copy too.
+TEST_F(DocumentFormats, AListThatLeavesTheDocumentKeepsWhatItsHistoryLeftIt) {
+    const struct {
+        const char* where;
+        bool redone;
+        const char* name;
+        const char* text;
+    } cases[] = {{"undone", false, "", "%1."}, {"undone and redone", true, "Renamed", "(%1)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const Value id = addList();
+        const Value bound = lists().at(id);
+        const Value first = bound.get(list::kLevels).at(0);
+        bound.set(list::kName, "Renamed").check();
+        first.set(level::kText, "(%1)").check();
+        undo();
+        undo();
+        if (c.redone) {
+            library().call(ids::function::kRedo, {document}).check();
+            library().call(ids::function::kRedo, {document}).check();
+        }
+        EXPECT_EQ(first.get(level::kText).utf8(), c.text);
+        lists().remove(id).check();
+        ASSERT_FALSE(lists().has(id));
+        EXPECT_EQ(bound.get(list::kName).utf8(), c.name);
+        EXPECT_EQ(first.get(level::kText).utf8(), c.text);
+        EXPECT_EQ(bound.get(list::kLevels).at(0).get(level::kText).utf8(), c.text);
+    }
+}
+
 /// The numbering part keeps a list's name and a level's template as attributes: a tab outlives a save, and a character
 /// that XML cannot hold is refused before it reaches the model or the undo history.
 TEST_F(DocumentFormats, ListTextsHoldWhatTheFileKeeps) {

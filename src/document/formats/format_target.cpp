@@ -71,6 +71,17 @@ bool CCibleFormat::bModifieElement(std::function<void(CJournalEdition&, CElement
     return bEnregistreAction(commande);
 }
 
+Ref<IRestauration> CCibleFormat::pclRestaurationLibre() const {
+    if (m_niveau) {
+        auto avant = Cree<CNiveauNumerotation>();
+        CopieNiveau(*avant, *m_niveau);
+        return CreeRestauration([niveau = m_niveau, avant] { niveau->Echange(*avant); });
+    }
+    if (!m_liste) return nullptr;
+    return CreeRestauration([liste = m_liste, nom = m_liste->GetNomNumerotation(),
+                             modele = m_liste->GetModele()]() mutable { liste->EchangeTextes(nom, modele); });
+}
+
 bool CCibleFormat::bModifieStyleLibre(std::function<void()> edition) const {
     auto ecriture = [style = m_style, edition = std::move(edition)]() -> Ref<IRestauration> {
         // The record holds the former style before the edit, and puts it back when memory runs out halfway.

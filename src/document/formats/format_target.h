@@ -69,17 +69,27 @@ public:
                 if (Vue* libre = cible.piGetLibre<Vue>()) edition(sansSuite, *libre);
             });
         }
-        if (Vue* libre = piGetLibre<Vue>()) {
+        // The free value of a list or a level that the document holds changes in the same step as the element, so
+        // that undo and redo take it back and make it again with it: it answers once the document lacks the list.
+        const bool bFait = bModifieElement([cible = *this, edition](CJournalEdition& journal, CElementOOXML& element) {
+            if (Vue* vue = element.pclEn<Vue>()) edition(journal, *vue);
+            Vue* libre = cible.piGetLibre<Vue>();
+            if (!libre || journal.bEstVide()) return;
+            if (Ref<IRestauration> restauration = cible.pclRestaurationLibre()) journal.Ajoute(std::move(restauration));
+            CJournalEdition sansSuite;
+            edition(sansSuite, *libre);
+        });
+        if (Vue* libre = bFait ? nullptr : piGetLibre<Vue>()) {
             CJournalEdition sansSuite;
             edition(sansSuite, *libre);
         }
-        return bModifieElement([edition = std::move(edition)](CJournalEdition& journal, CElementOOXML& element) {
-            if (Vue* cible = element.pclEn<Vue>()) edition(journal, *cible);
-        });
+        return bFait;
     }
 
 private:
     bool bModifieElement(std::function<void(CJournalEdition&, CElementOOXML&)> edition) const;
+    /// Puts the free list or level back as it is now, without wanting memory.
+    Ref<IRestauration> pclRestaurationLibre() const;
     /// Records the edit of the free style as a step that puts the whole style back as it was, unless it changed
     /// nothing.
     bool bModifieStyleLibre(std::function<void()> edition) const;

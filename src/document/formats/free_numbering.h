@@ -107,6 +107,11 @@ public:
     std::u16string EchangeModele(std::u16string_view modele) override {
         return std::exchange(m_sModele, std::u16string(modele));
     }
+    /// Without wanting memory.
+    void EchangeTextes(std::u16string& nom, std::u16string& modele) noexcept {
+        m_sNom.swap(nom);
+        m_sModele.swap(modele);
+    }
 
 private:
     int32_t m_nIdentifiant = kSansIdentifiant;
