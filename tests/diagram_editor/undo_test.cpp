@@ -9,6 +9,7 @@ namespace zo::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 class EditorUndo : public EditorTest {
@@ -249,13 +250,20 @@ TEST_F(EditorUndo, ATreeTooDeepToBeReadIsNotWritten) {
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_THAT(diagram.Octets(), IsEmpty());
 
-    CFluxMemoire stream;
-    stream.EcritEntier(7);
+    // Written at the end of a stream, or in its middle, which the failed write covers in part before it fails.
     select({root.Enfants().front().get()});
-    EXPECT_FALSE(editor->vbEcritAvecSelection(stream, false));
-    EXPECT_EQ(stream.nGetTaille(), 4u);
-    EXPECT_FALSE(selection.bEcritSelection(stream, EFormeSelection::Elements, root));
-    EXPECT_EQ(stream.nGetTaille(), 4u);
+    for (const size_t at : {4, 8, 12}) {
+        CFluxMemoire stream;
+        for (const uint32_t word : {7, 8, 9}) stream.EcritEntier(word);
+        stream.Positionne(static_cast<int64_t>(at));
+        const std::vector<uint8_t> before(stream.GetOctets().begin(), stream.GetOctets().end());
+        EXPECT_FALSE(editor->vbEcritAvecSelection(stream, false));
+        EXPECT_THAT(stream.GetOctets(), ElementsAreArray(before)) << at;
+        EXPECT_EQ(stream.nPosition(), at);
+        EXPECT_FALSE(selection.bEcritSelection(stream, EFormeSelection::Elements, root));
+        EXPECT_THAT(stream.GetOctets(), ElementsAreArray(before)) << at;
+        EXPECT_EQ(stream.nPosition(), at);
+    }
 }
 
 }  // namespace

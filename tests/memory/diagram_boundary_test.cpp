@@ -9,11 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "diagram/drawing/rendering.h"
 #include "diagram/editor/factory.h"
 #include "diagram/editor/guarded_editor.h"
 #include "diagram/model/library.h"
 #include "diagram/model/library_collection.h"
 #include "host/controls/diagram_clipboard.h"
+#include "host/vm/machine.h"
 #include "host/vm/types.h"
 #include "runtime/errors/error.h"
 #include "runtime/host_services.h"
@@ -299,6 +301,26 @@ TEST(DiagramBoundary, MemoryThatRunsOutInADiagramsOperationReachesTheHostAsAnErr
         expectWholeAndNoException(
             what, operation, prepare, state, [] { return false; }, error);
     }
+}
+
+/// A thumbnail draws a top-level shape's default text larger for the time of the drawing; memory that runs out in it
+/// leaves the text as it was.
+TEST(DiagramBoundary, AThumbnailThatRunsOutOfMemoryGivesTheTextBack) {
+    CDiagramme diagram;
+    auto& shape = put<CDiagForme>(diagram, {0, 0, 100, 40});
+    const std::u16string text = u"a text too long to be held in place";
+    shape.Texte().ModifieTexteBrut(text);
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            pclDessineEnImage(shape, call, {60, 30});
+        },
+        [&] {
+            EXPECT_EQ(shape.Texte().Contenu().texte, text);
+            EXPECT_EQ(shape.Texte().GetPolice().taille, 12);
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 /// The host's timer runs what the editor asked it to, which may need memory: the host is told, and its timer loop goes

@@ -14,6 +14,7 @@
 #include "diagram/links/link.h"
 #include "diagram/links/passage_point.h"
 #include "diagram/model/library.h"
+#include "diagram/shapes/rectangle.h"
 #include "host/vm/call.h"
 #include "runtime/errors/error.h"
 #include "tests/diagram/sample_diagram.h"
@@ -148,6 +149,41 @@ TEST(ShortageInTheDiagramHistory, AnUndoneStepIsOnOneStackOrTheHistoryIsGone) {
 
 TEST(ShortageInTheDiagramHistory, ARedoneStepIsOnOneStackOrTheHistoryIsGone) {
     for (const Command& command : commands) failEachAllocationOf(command, Failing::Redo);
+}
+
+/// An addition that the host refuses is taken back. When memory runs out on the way, the history still leads back to
+/// the diagram as it was first, or is gone.
+TEST(ShortageInTheDiagramHistory, WhatTheHostRefusesLeavesTheHistoryTrue) {
+    const Command refused[] = {
+        {"duplicate", [](Edited& e) { e.editor->vDupliqueSelection(); }},
+        {"insert", [](Edited& e) { e.editor->bInsereElement(Cree<CDiagRectangle>(), false); }},
+    };
+    for (const Command& command : refused) {
+        for (size_t allowed = 0;; ++allowed) {
+            Edited e;
+            RecordingDiagramHost host{Ref<IEditeurDiagramme>(e.editor.get())};
+            host.refused.insert("insert");
+            e.select({0, 5, 6});
+            bool felt;
+            {
+                const MemoryShortage shortage(allowed);
+                try {
+                    command.run(e);
+                } catch (const std::bad_alloc&) {
+                }
+                felt = shortage.felt();
+            }
+            const std::string where = std::string(command.what) + ", " + std::to_string(allowed) + " allocations";
+            if (e.bHasHistory()) {
+                while (e.editor->vbAnnule()) {
+                }
+                EXPECT_EQ(e.diagram.Octets(), e.first) << where << ": undoing everything";
+            } else {
+                EXPECT_TRUE(felt) << where;
+            }
+            if (!felt) break;
+        }
+    }
 }
 
 /// The elements that are not groups, at every depth.

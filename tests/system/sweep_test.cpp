@@ -1536,14 +1536,17 @@ const std::vector<Bounded>& bounded() {
         {"diagSélection.796", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagSélection.797", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagSélection.798", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
-        {"diagPoint.790", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
-        {"diagPoint.791", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
+        {"diagPoint.790", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN(), 1.8e306, -1.8e306}},
+        {"diagPoint.791", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN(), 1.8e306, -1.8e306}},
         {"diagPoint.792", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagPoint.793", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagExtrémité.848", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagExtrémité.849", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagPointDePassage.856", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagPointDePassage.857", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
+        {"diagRectangle.782", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
+        {"diagSélection.802", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
+        {"diagTexte.831", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
     };
     return table;
 }
@@ -1578,11 +1581,10 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& u
          "a list or a level that does not exist ends the paragraph's numbering"},
         {{"docNiveauNumérotation.569", "docNiveauNumérotation.570", "docStyle.586"},
          "a signed decimal number of the file, as the start, the restart level and the priority are"},
-        {{"diagForme.757",         "Diagramme.776",         "diagRectangle.782",     "diagSélection.801",
-          "diagSélection.802",     "diagSélection.803",     "diagSélection.805",     "diagSélection.806",
-          "diagBordure.816",       "diagTexte.829",         "diagTexte.830",         "diagTexte.831",
-          "diagPointDAttache.837", "diagPointDAttache.838", "diagPointDAttache.839", "diagPointDAttache.840",
-          "diagLien.844",          "diagExtrémité.850",     "diagExtrémité.851",     "diagActionAutorisée.876"},
+        {{"diagForme.757", "Diagramme.776", "diagSélection.801", "diagSélection.803", "diagSélection.805",
+          "diagSélection.806", "diagBordure.816", "diagTexte.829", "diagTexte.830", "diagPointDAttache.837",
+          "diagPointDAttache.838", "diagPointDAttache.839", "diagPointDAttache.840", "diagLien.844",
+          "diagExtrémité.850", "diagExtrémité.851", "diagActionAutorisée.876"},
          "a diagram's value, kept as a double or a word in its bytes, that the member keeps, clamps or ignores"},
     };
     return table;

@@ -78,6 +78,10 @@ inline constexpr STPlage kAngle{std::numeric_limits<double>::lowest(), std::nume
 inline constexpr STPlage kPlaceDiagramme{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
 /// A side of a diagram's element: as its box, but a side of none or below, however far, becomes 1.
 inline constexpr STPlage kCoteElement{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::max()};
+/// A rectangle's corner diameter or a text's margin in a diagram: any finite number, kept as given. One that is not
+/// makes the rounded outline and the boxes of the text, of the selection and of the repaint no box at all, yet a save
+/// would write it and a reload read it back.
+inline constexpr STPlage kLongueurDiagramme{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
 /// The width of a diagram's border: none below 0, which would widen the element's box inwards and draw with a
 /// negative pen, nor an infinite one.
 inline constexpr STPlage kEpaisseurTrait{0, std::numeric_limits<double>::max()};

@@ -63,7 +63,8 @@ constexpr auto kProprietesSelection =
             Propriete<Objet(DiagFond), pclGetFondCommun>(799, 0x7C84CC6C),
             Propriete<Objet(DiagBordure), pclGetBordureCommune>(800, 0x9A7D6858),
             Propriete<kEntier, nGetOpaciteCommune, SetOpaciteSelection>(801, 0x8453470A),
-            Propriete<kReel, dGetDiametreCoinCommun, SetDiametreCoinSelection>(802, 0x54888E14),
+            Propriete<kReel, dGetDiametreCoinCommun, Dans<plage::kLongueurDiagramme, SetDiametreCoinSelection>>(
+                802, 0x54888E14),
             Propriete<kEntier, nGetOmbreCommune, SetOmbreSelection>(803, 0x0DBFECBA),
             Propriete<Objet(DiagTexte), pclGetTexteCommun>(804, 0x0E16620F),
             Propriete<kEntier, nGetRangSelection, SetRang>(805, 0x1BFE3481),

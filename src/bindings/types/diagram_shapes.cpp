@@ -44,9 +44,10 @@ constexpr auto kProprietesForme = Membres(
     Propriete<kReel, &CDiagForme::vdGetRotation, Dans<plage::kAngle, SetRotationAvecAnnulation>>(764, 0x0CC3368C),
     Propriete<Objet(DiagActionAutorisee), &CDiagForme::pclCreePermissions>(765, 0xF94D2FD4));
 
-constexpr auto kProprietesRectangle =
-    Membres(kDrapeauxDiagramme,
-            Propriete<kReel, &CDiagRectangle::dDiametreCoin, &CDiagRectangle::SetDiametreCoin>(782, 0x54888E14));
+constexpr auto kProprietesRectangle = Membres(
+    kDrapeauxDiagramme,
+    Propriete<kReel, &CDiagRectangle::dDiametreCoin, Dans<plage::kLongueurDiagramme, &CDiagRectangle::SetDiametreCoin>>(
+        782, 0x54888E14));
 
 constexpr auto kEnfants = Membres(kDrapeauxDiagramme, Enumerateur<Objet(DiagForme), ItemsDe>(784, 0x0D1E6C5E));
 
@@ -72,12 +73,18 @@ consteval auto Pourcentage(uint32_t id, uint32_t hachage) {
                      Dans<plage::kPlaceDiagramme, SetPourcentSommet<Axe>>>(id, hachage);
 }
 
-constexpr auto kProprietesSommet = Membres(
-    kDrapeauxDiagramme,  //
-    Propriete<kReel, dGetPosition<&CPointF::x>, Dans<plage::kPlaceDiagramme, &CDiagPoint::SetX>>(790, 0x0002B5FD),
-    Propriete<kReel, dGetPosition<&CPointF::y>, Dans<plage::kPlaceDiagramme, &CDiagPoint::SetY>>(791, 0x0002B5FE),
-    Pourcentage<&CPointF::x>(792, 0x3F127FBA),  //
-    Pourcentage<&CPointF::y>(793, 0x7005DD1B));
+/// A place that the vertex refuses, as no percentage of its side holds it, is refused as one outside the range.
+template <bool (CDiagPoint::*Ecriture)(double)>
+void PlaceSommet(CDiagPoint& sommet, TDans<double, plage::kPlaceDiagramme> valeur, CXError& erreur) {
+    if (!(sommet.*Ecriture)(valeur)) erreur.SetErreur(EErreur::ValeurInvalide, valeur.valeur);
+}
+
+constexpr auto kProprietesSommet =
+    Membres(kDrapeauxDiagramme,  //
+            Propriete<kReel, dGetPosition<&CPointF::x>, PlaceSommet<&CDiagPoint::bSetX>>(790, 0x0002B5FD),
+            Propriete<kReel, dGetPosition<&CPointF::y>, PlaceSommet<&CDiagPoint::bSetY>>(791, 0x0002B5FE),
+            Pourcentage<&CPointF::x>(792, 0x3F127FBA),  //
+            Pourcentage<&CPointF::y>(793, 0x7005DD1B));
 
 constexpr auto kProprietesFond =
     Membres(kDrapeauxDiagramme, Propriete<kEntier, &CDiagFond::couleur, &CDiagFond::SetCouleur>(812, 0xE7B20E04));
@@ -113,7 +120,7 @@ constexpr auto kProprietesTexte = Membres(
     Propriete<kPolice, pclGetPolice, &CDiagTexte::SetPoliceDepuisValeur>(828, 0xC83C3321),
     Propriete<kEntier, DuTexte<&Contenu::alignementHorizontal>, &CDiagTexte::SetAlignementHorizontal>(829, 0x936C2AB6),
     Propriete<kEntier, DuTexte<&Contenu::alignementVertical>, &CDiagTexte::SetAlignementVertical>(830, 0x674AD6E6),
-    Propriete<kReel, DuTexte<&Contenu::marge>, &CDiagTexte::SetMarge>(831, 0x0D9569D1),
+    Propriete<kReel, DuTexte<&Contenu::marge>, Dans<plage::kLongueurDiagramme, &CDiagTexte::SetMarge>>(831, 0x0D9569D1),
     Propriete<kTexte8, DuTexte<&Contenu::texteFormate>, &CDiagTexte::ModifieTexteFormate>(832, 0xF0621B33));
 
 Ref<CImage> pclGetImage(CDiagImage& element) {

@@ -70,12 +70,13 @@ void DessineVignette(CDiagForme& element, IPeintre& peintre, const CTransformati
     CContexteDessinDiagramme contexte(peintre, nullptr, EModeDessinDiagramme::Impression);
     if (!bTexteAAgrandir(element)) return element.vDessineElement(contexte, transformation);
 
-    const STContenuTexte normal = element.Texte().Contenu();
-    const CEnSortie retablit([&] { element.Texte().SetContenu(normal); });
-    STContenuTexte agrandi = normal;
-    agrandi.police.taille = kTaillePoliceVignette;
-    agrandi.police.unite = EUniteTaillePolice::Points;
-    element.Texte().SetContenu(std::move(agrandi));
+    // Exchanged rather than copied back, which needs no memory: a shortage in the drawing leaves the text as it was.
+    CDiagTexte& texte = element.Texte();
+    STContenuTexte contenu = texte.Contenu();
+    contenu.police.taille = kTaillePoliceVignette;
+    contenu.police.unite = EUniteTaillePolice::Points;
+    texte.EchangeContenu(contenu);
+    const CEnSortie retablit([&] { texte.EchangeContenu(contenu); });
     element.vDessineElement(contexte, transformation);
 }
 

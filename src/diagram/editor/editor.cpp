@@ -102,11 +102,18 @@ bool CEditeurDiagramme::bSoumetModification(CDiagForme* element, EModificationDi
 
 bool CEditeurDiagramme::bSoumetInsertion(CDiagForme& element, CCommandeDiagramme& commande) {
     if (Hote().vbAccepteInsertion(element)) return true;
-    if (m_portee.bOublie(commande)) {
-        commande.vAnnule();
-    } else if (m_pile.bOublie(commande)) {
-        commande.vAnnule();
-        Hote().vEtatAnnulationModifie(false);
+    try {
+        if (m_portee.bOublie(commande)) {
+            commande.vAnnule();
+        } else if (m_pile.bOublie(commande)) {
+            commande.vAnnule();
+            Hote().vEtatAnnulationModifie(false);
+        }
+    } catch (...) {
+        // Taken back in part or not at all, with no step left to hold it, the addition leaves the earlier steps
+        // unfit for the diagram.
+        OublieHistorique();
+        throw;
     }
     return false;
 }

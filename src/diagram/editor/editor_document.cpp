@@ -1,6 +1,7 @@
 // diagram/editor/editor_document.cpp: how the host loads and stores the editor's diagram, and reaches its objects.
 #include "diagram/editor/editor.h"
 #include "diagram/editor/libraries.h"
+#include "diagram/model/archive.h"
 #include "diagram/model/library_collection.h"
 #include "runtime/errors/error.h"
 
@@ -73,22 +74,18 @@ bool CEditeurDiagramme::vbLitDiagramme(CFluxMemoire& flux, CXError& erreur) {
 }
 
 bool CEditeurDiagramme::vbEcritAvecSelection(CFluxMemoire& flux, bool bParReference) {
-    // Whole or absent: a write that fails, or that memory runs out for, leaves the caller's stream as it was.
-    // The next write follows what the caller had written.
-    const size_t debut = flux.nPosition();
-    const auto reprend = [&] {
-        flux.SetTaille(debut);
-        flux.Positionne(static_cast<int64_t>(debut));
-    };
+    // Whole or absent: a write that fails, or that memory runs out for, leaves the caller's stream as it was, with
+    // what followed its position, and the next write where the caller had it.
+    CRepriseFlux reprise(flux);
     try {
         if (m_diagramme.bEcritDiagramme(flux) &&
             m_selection->bEcritSelection(flux, eFormeSelection(bParReference), m_diagramme.Racine()))
             return true;
     } catch (...) {
-        reprend();
+        reprise.Reprend();
         throw;
     }
-    reprend();
+    reprise.Reprend();
     return false;
 }
 

@@ -1,16 +1,30 @@
 // diagram/model/archive.cpp: the stream, with its direction, through which one routine writes and reads each record.
 #include "diagram/model/archive.h"
 
+#include <algorithm>
+
 #include "runtime/errors/error.h"
 
 namespace zo {
+
+CRepriseFlux::CRepriseFlux(CFluxMemoire& flux) : m_flux(flux), m_nDebut(std::min(flux.nPosition(), flux.nGetTaille())) {
+    const auto suite = flux.GetOctets().subspan(m_nDebut);
+    m_suite.assign(suite.begin(), suite.end());
+}
+
+void CRepriseFlux::Reprend() {
+    // The stream is at least as long as it was: putting the bytes back covers, and the cut that follows only shortens.
+    m_flux.Positionne(static_cast<int64_t>(m_nDebut));
+    m_flux.Ecrit(m_suite);
+    m_flux.SetTaille(m_nDebut + m_suite.size());
+    m_flux.Positionne(static_cast<int64_t>(m_nDebut));
+}
 
 bool CArchiveDiagramme::bConclut(CXError* erreur) {
     if (bOk()) return true;
     if (erreur) erreur->SetErreur(EErreur::DiagrammeInvalide);
     if (!bLit()) {
-        m_flux.SetTaille(m_nDebut);
-        m_flux.Positionne(static_cast<int64_t>(m_nDebut));
+        m_reprise->Reprend();
         if (m_pInstantane) m_pInstantane->clear();
     }
     return false;

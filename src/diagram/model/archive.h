@@ -18,11 +18,29 @@ enum class ESensArchive : uint32_t { Ecriture = 0, Lecture = 1 };
 /// What an undo snapshot keeps beside its bytes: the objects that must stay the same ones, and data too large to copy.
 using ObjetsInstantane = std::vector<std::any>;
 
+/// What a stream holds from its position on, kept so that a write there that fails can be taken back whole: the bytes
+/// that the write covered and those that followed it come back. Keeping them needs memory; taking them back needs none,
+/// for a write only ever covers or extends what the stream holds.
+class CRepriseFlux {
+public:
+    explicit CRepriseFlux(CFluxMemoire& flux);
+
+    /// The stream as it was when this was made, at the same position.
+    void Reprend();
+
+private:
+    CFluxMemoire& m_flux;
+    size_t m_nDebut;
+    std::vector<uint8_t> m_suite;
+};
+
 /// A read that fails marks the stream, and every later one is harmless: a record reads all its fields and asks once.
 class CArchiveDiagramme {
 public:
     CArchiveDiagramme(CFluxMemoire& flux, ESensArchive sens, ObjetsInstantane* instantane = nullptr)
-        : m_flux(flux), m_eSens(sens), m_pInstantane(instantane), m_nDebut(flux.nPosition()) {}
+        : m_flux(flux), m_eSens(sens), m_pInstantane(instantane) {
+        if (!bLit()) m_reprise.emplace(flux);
+    }
 
     CFluxMemoire& Flux() { return m_flux; }
     bool bLit() const { return m_eSens == ESensArchive::Lecture; }
@@ -66,7 +84,7 @@ private:
     CFluxMemoire& m_flux;
     ESensArchive m_eSens;
     ObjetsInstantane* m_pInstantane;
-    size_t m_nDebut;
+    std::optional<CRepriseFlux> m_reprise;  ///< Of a write.
     size_t m_nObjetSuivant = 0;
     uint32_t m_nProfondeur = 0;
     bool m_bTropProfond = false;

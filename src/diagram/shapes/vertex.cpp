@@ -2,6 +2,7 @@
 #include "diagram/shapes/vertex.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "diagram/commands/element_state.h"
 #include "diagram/geometry/boxes.h"
@@ -39,14 +40,24 @@ CPointF CDiagPoint::GetPosition() const {
     return PointEnPourcents(boite, m_pourcent);
 }
 
-void CDiagPoint::SetX(double x) {
-    const CRectF boite = GetRectangleReference();
-    if (boite.largeur != 0) SetPourcent({(x - boite.x) * 100 / boite.largeur, m_pourcent.y});
+bool CDiagPoint::bSetAxe(double CPointF::*axe, double position, double origine, double cote) {
+    if (cote == 0) return true;
+    CPointF pourcent = m_pourcent;
+    // Far beyond a short side the product overflows, and an infinite percentage would put the polygon nowhere.
+    pourcent.*axe = (position - origine) * 100 / cote;
+    if (!std::isfinite(pourcent.*axe)) return false;
+    SetPourcent(pourcent);
+    return true;
 }
 
-void CDiagPoint::SetY(double y) {
+bool CDiagPoint::bSetX(double x) {
     const CRectF boite = GetRectangleReference();
-    if (boite.hauteur != 0) SetPourcent({m_pourcent.x, (y - boite.y) * 100 / boite.hauteur});
+    return bSetAxe(&CPointF::x, x, boite.x, boite.largeur);
+}
+
+bool CDiagPoint::bSetY(double y) {
+    const CRectF boite = GetRectangleReference();
+    return bSetAxe(&CPointF::y, y, boite.y, boite.hauteur);
 }
 
 }  // namespace zo

@@ -23,10 +23,11 @@ public:
 
     /// The polygon's box; 100 by 100 at the origin without one.
     CRectF GetRectangleReference() const;
-    /// In the frame of that box. Along a side of no length, a setter changes nothing.
+    /// In the frame of that box. Along a side of no length, a setter changes nothing. A place whose percentage is no
+    /// finite number, however far it lies from a side too short for it, is refused: false, and nothing changes.
     CPointF GetPosition() const;
-    void SetX(double x);
-    void SetY(double y);
+    bool bSetX(double x);
+    bool bSetY(double y);
 
     void vCopieDepuis(const CDiagPoint& source, const STAppel&) override { SetPourcent(source.m_pourcent); }
     void vReinitialise(const STAppel&) override { SetPourcent({}); }
@@ -36,6 +37,7 @@ private:
 
     /// The polygon that holds this vertex in its list; none for a free point or one that has left it.
     CDiagPolygone* pclPolygoneTenant() const;
+    bool bSetAxe(double CPointF::*axe, double position, double origine, double cote);
 
     CPointF m_pourcent;
     Poignee<CDiagForme> m_polygone;

@@ -56,6 +56,11 @@ void CDiagTexte::EchangeContenu(CDiagTexte& autre) noexcept {
     autre.ViderCaches();
 }
 
+void CDiagTexte::EchangeContenu(STContenuTexte& contenu) noexcept {
+    std::swap(m_contenu, contenu);
+    ViderCaches();
+}
+
 void CDiagTexte::SetTexteBrut(std::u16string_view texte, CSizeF tailleMesuree) {
     Applique([&](STContenuTexte& contenu) { contenu.SetTexteBrut(texte, tailleMesuree); });
 }

@@ -36,6 +36,8 @@ public:
     void SetContenu(STContenuTexte contenu);
     /// Takes the content of `autre`, which takes this one. Runs short of nothing.
     void EchangeContenu(CDiagTexte& autre) noexcept;
+    /// The same with a content that no text block holds.
+    void EchangeContenu(STContenuTexte& contenu) noexcept;
     void ReinitialiseTexte() { SetContenu({}); }
     void CopieDepuis(const CDiagTexte& source) { SetContenu(source.m_contenu); }
     /// These two also tell the element.

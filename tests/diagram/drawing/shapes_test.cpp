@@ -163,7 +163,7 @@ TEST(Polygon, EditsItsVerticesAndRefusesPositionsOutsideThem) {
     CXError error;
     const STAppel call{nullptr, error};
     const auto point = Cree<CDiagPoint>();
-    point->SetX(9);
+    EXPECT_TRUE(point->bSetX(9));
     const auto stranger = Cree<CDiagOvale>();
     using Edit = std::function<EStatutVM(CDiagPolygone&)>;
     using enum EStatutVM;
@@ -198,8 +198,8 @@ TEST(Polygon, AVertexSurvivesAnUndoAndItsPolygon) {
     const Ref<CDiagPoint> vertex = polygon->Sommets()[2];
     {
         CInstantaneElement before(*polygon);
-        vertex->SetX(210);
-        vertex->SetY(77);
+        EXPECT_TRUE(vertex->bSetX(210));
+        EXPECT_TRUE(vertex->bSetY(77));
         EXPECT_EQ(vertex->GetPourcent(), (CPointF{100, 100}));
         polygon->VideSommets();
         before.Restaure();
@@ -208,8 +208,33 @@ TEST(Polygon, AVertexSurvivesAnUndoAndItsPolygon) {
     EXPECT_EQ(vertex->GetPosition(), (CPointF{110, 20}));
 
     polygon = nullptr;
-    vertex->SetX(30);
+    EXPECT_TRUE(vertex->bSetX(30));
     EXPECT_EQ(vertex->GetPosition(), (CPointF{30, 100}));
+}
+
+TEST(Polygon, RefusesAPlaceThatNoPercentageOfItsSideHolds) {
+    const auto polygon = shapeIn<CDiagPolygone>({10, 20, 1, 1e6});
+    polygon->SetSommets(kTriangle);
+    const Ref<CDiagPoint> vertex = polygon->Sommets()[1];
+    const struct {
+        const char* what;
+        bool (CDiagPoint::*set)(double);
+        double place;
+        bool taken;
+    } cases[] = {
+        {"far beyond a short side", &CDiagPoint::bSetX, 1.8e306, false},
+        {"as far before it", &CDiagPoint::bSetX, -1.8e306, false},
+        {"just within what a short side holds", &CDiagPoint::bSetX, 1.7e306, true},
+        {"far beyond a long side", &CDiagPoint::bSetY, 1.7e308, false},
+        {"within what a long side holds", &CDiagPoint::bSetY, 1e306, true},
+    };
+    for (const auto& c : cases) {
+        const CPointF held = vertex->GetPourcent();
+        EXPECT_EQ(((*vertex).*c.set)(c.place), c.taken) << c.what;
+        const CPointF now = vertex->GetPourcent();
+        EXPECT_TRUE(std::isfinite(now.x) && std::isfinite(now.y)) << c.what;
+        EXPECT_EQ(now == held, !c.taken) << c.what;
+    }
 }
 
 TEST(Shapes, RefuseEveryCutOfTheirRecordAndAnyAbsurdCount) {

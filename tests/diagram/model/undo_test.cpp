@@ -468,7 +468,7 @@ TEST_F(DiagramUndo, TheLanguagesWritesToWhatAnElementHoldsAreSteps) {
         [&] { shape.Texte().vReinitialise(call.frame()); },
         [&] { permissions.ModifieAction(EAction::Deplacer, false); },
         [&] { permissions.vCopieDepuis(*Cree<CDiagActionAutorisee>(), call.frame()); },
-        [&] { vertex.SetX(260); },
+        [&] { vertex.bSetX(260); },
         [&] { vertex.vCopieDepuis(*polygon.Sommets()[0], call.frame()); },
         [&] { diagram.MiseEnPage().vCopieDepuis(*format, call.frame()); },
         [&] { diagram.MiseEnPage().vReinitialise(call.frame()); },
