@@ -96,6 +96,11 @@ public:
         m_journal.Ajoute(description.bExterne ? lien.pclSetCibleTelleQuelle(destination)
                                               : lien.pclSetAncre(destination));
         lien.pclSetInfobulle(description.infobulle);
+        const STAttributsLien& gardes = description.gardes;
+        if (description.bExterne) lien.ancre = gardes.ancre;
+        lien.cadreCible = gardes.cadreCible;
+        lien.emplacement = gardes.emplacement;
+        lien.historique = gardes.historique;
         return &lien;
     }
 
