@@ -83,18 +83,21 @@ TEST(Links, TakeOnlyThePropertiesOfTheirKind) {
 TEST(Links, KeepWhatTheyWereReadWithWhenCopied) {
     const auto other = R"( tgtFrame="_blank" docLocation="there" history="0">)";
     Edited source("<p><hyperlink r:id=\"site\" anchor=\"part\"" + std::string(other) + "{a}</hyperlink>" +
-                      "<hyperlink anchor=\"top\"" + other + "{b}</hyperlink></p>",
+                      "<hyperlink anchor=\"top\"" + other + "{b}</hyperlink>" +
+                      "<hyperlink r:id=\"gone\" anchor=\"part\"" + other + "{c}</hyperlink></p>",
                   [](Docx& docx) { docx.relate("word/document.xml", "hyperlink", "https://a.b/", "site", true); });
     Edited doc;
-    for (const uint32_t position : {0u, 1u}) {
+    for (const uint32_t position : {0u, 1u, 2u}) {
         STFormatSegment segment;
         segment.element = &source.nth<CElementW_hyperlink>(position);
         doc.api().pclInsereElement(*pclDetacheContenu(segment), position);
     }
     const Edited saved(Saved(*doc->pclGetPaquet()).bytes);
-    for (const size_t n : {0u, 1u}) {
+    // An address that the copy cannot have leaves it no place within it either, which would make it a bookmark's.
+    const char* const anchors[] = {"part", "top", ""};
+    for (const size_t n : {0u, 1u, 2u}) {
         const auto& copy = saved.nth<CElementW_hyperlink>(n);
-        EXPECT_EQ(copy.ancre, source.nth<CElementW_hyperlink>(n).ancre) << n;
+        EXPECT_EQ(copy.ancre, anchors[n]) << n;
         EXPECT_EQ(copy.cadreCible, "_blank") << n;
         EXPECT_EQ(copy.emplacement, "there") << n;
         EXPECT_EQ(copy.historique, false) << n;

@@ -97,7 +97,8 @@ public:
                                               : lien.pclSetAncre(destination));
         lien.pclSetInfobulle(description.infobulle);
         const STAttributsLien& gardes = description.gardes;
-        if (description.bExterne) lien.ancre = gardes.ancre;
+        // A place within an address that the copy could not take would make it a link to a bookmark.
+        if (description.bExterne && lien.bEstExterne()) lien.ancre = gardes.ancre;
         lien.cadreCible = gardes.cadreCible;
         lien.emplacement = gardes.emplacement;
         lien.historique = gardes.historique;
