@@ -72,13 +72,16 @@ public:
         m_lien.bExterne = false;
         m_lien.gardes.ancre.clear();
     }
+    // The text is made before anything changes, so that running out of memory leaves the link as it was.
     void SetTexteGenre0(std::u16string_view adresse) {
+        CXString destination(adresse);
         m_lien.bExterne = true;
-        m_lien.destination = adresse;
+        m_lien.destination = std::move(destination);
     }
     void SetTexteGenre1(std::u16string_view signet) {
+        CXString destination(signet);
         SetGenre1();
-        m_lien.destination = signet;
+        m_lien.destination = std::move(destination);
     }
     void SetInstruction(std::u16string_view infobulle) { m_lien.infobulle = infobulle; }
 
