@@ -80,6 +80,39 @@ TEST(Links, TakeOnlyThePropertiesOfTheirKind) {
     EXPECT_EQ(live.ancre, "top");
 }
 
+TEST(Links, KeepWhatTheyWereReadWithWhenCopied) {
+    const auto other = R"( tgtFrame="_blank" docLocation="there" history="0">)";
+    Edited source("<p><hyperlink r:id=\"site\" anchor=\"part\"" + std::string(other) + "{a}</hyperlink>" +
+                      "<hyperlink anchor=\"top\"" + other + "{b}</hyperlink>" +
+                      "<hyperlink r:id=\"gone\" anchor=\"part\"" + other + "{c}</hyperlink></p>",
+                  [](Docx& docx) { docx.relate("word/document.xml", "hyperlink", "https://a.b/", "site", true); });
+    Edited doc;
+    for (const uint32_t position : {0u, 1u, 2u}) {
+        STFormatSegment segment;
+        segment.element = &source.nth<CElementW_hyperlink>(position);
+        doc.api().pclInsereElement(*pclDetacheContenu(segment), position);
+    }
+    const Edited saved(Saved(*doc->pclGetPaquet()).bytes);
+    // An address that the copy cannot have leaves it no place within it either, which would make it a bookmark's.
+    const char* const anchors[] = {"part", "top", ""};
+    for (const size_t n : {0u, 1u, 2u}) {
+        const auto& copy = saved.nth<CElementW_hyperlink>(n);
+        EXPECT_EQ(copy.ancre, anchors[n]) << n;
+        EXPECT_EQ(copy.cadreCible, "_blank") << n;
+        EXPECT_EQ(copy.emplacement, "there") << n;
+        EXPECT_EQ(copy.historique, false) << n;
+    }
+    EXPECT_EQ(saved.nth<CElementW_hyperlink>().GetCible(), u"https://a.b/");
+
+    // As in a story, a new address keeps the place within its target, and a change of kind drops it.
+    CChampDocument detached(CopieProprietesLien(source.nth<CElementW_hyperlink>()));
+    EcritProprieteLien(detached, EProprieteLien::Adresse, CValeurVM::Texte(u"https://c.d/"));
+    EXPECT_EQ(detached.Lien().gardes.ancre, "part");
+    EcritProprieteLien(detached, EProprieteLien::Externe, CValeurVM::Entier(0));
+    EXPECT_EQ(detached.Lien().gardes.ancre, "");
+    EXPECT_EQ(detached.Lien().gardes.cadreCible, "_blank");
+}
+
 TEST(Links, AreNotNested) {
     Edited doc("<p>" + link("{ab}") + "</p>");
     EXPECT_EQ(doc.api().pclInsereElement(CChampDocument(), 1)->nGetDebut(), 3u);

@@ -301,6 +301,34 @@ TEST(DocumentEdits, WriteTheTextTheyAreGivenOrNothing) {
     }
 }
 
+/// A link that is in no document yet takes a new destination, and a change of kind, whole or not at all.
+TEST(DocumentEdits, ChangeADetachedLinkWholeOrNotAtAll) {
+    const STDescriptionLien start{false, u"a-bookmark-long-enough-for-a-block-of-its-own", u"tip", {.cadreCible = "_"}};
+    const auto shown = [](const CChampDocument& link) {
+        const STDescriptionLien& l = link.Lien();
+        return std::to_string(l.bExterne) + "|" + sVersUTF8(l.destination.Vue()) + "|" + sVersUTF8(l.infobulle.Vue()) +
+               "|" + l.gardes.cadreCible;
+    };
+    const std::pair<EProprieteLien, CValeurVM> edits[] = {
+        {EProprieteLien::Externe, CValeurVM::Entier(1)},
+        {EProprieteLien::Signet, CValeurVM::Texte(u"another-bookmark-long-enough-for-a-block")},
+    };
+    for (const auto& [property, value] : edits) {
+        CChampDocument done(start);
+        EcritProprieteLien(done, property, value);
+        const std::string before = shown(CChampDocument(start)), after = shown(done);
+        ASSERT_NE(after, before);
+        std::optional<CChampDocument> link;
+        const size_t refused = failEachAllocationInTurn(
+            [&] { link.emplace(start); }, [&] { EcritProprieteLien(*link, property, value); },
+            [&](size_t allowed) {
+                const std::string now = shown(*link);
+                EXPECT_TRUE(now == before || now == after) << allowed << " allocations: " << now;
+            });
+        EXPECT_GT(refused, 0u) << after;
+    }
+}
+
 /// A redo of an import that memory runs out for may leave the paragraph that it split, but brings back the declaration
 /// and the relationship that the copy carried only with the copy.
 TEST(DocumentEdits, RedoAnImportWithWhatItCarriesOrWithoutIt) {

@@ -67,9 +67,22 @@ public:
     const STDescriptionLien& Lien() const { return m_lien; }
 
     void SetGenre0() { m_lien.bExterne = true; }
-    void SetGenre1() { m_lien.bExterne = false; }
-    void SetTexteGenre0(std::u16string_view adresse) { m_lien = {true, adresse, m_lien.infobulle}; }
-    void SetTexteGenre1(std::u16string_view signet) { m_lien = {false, signet, m_lien.infobulle}; }
+    // A bookmark has no place within it, as an address has: a change of kind drops that place, as in a story.
+    void SetGenre1() {
+        m_lien.bExterne = false;
+        m_lien.gardes.ancre.clear();
+    }
+    // The text is made before anything changes, so that running out of memory leaves the link as it was.
+    void SetTexteGenre0(std::u16string_view adresse) {
+        CXString destination(adresse);
+        m_lien.bExterne = true;
+        m_lien.destination = std::move(destination);
+    }
+    void SetTexteGenre1(std::u16string_view signet) {
+        CXString destination(signet);
+        SetGenre1();
+        m_lien.destination = std::move(destination);
+    }
     void SetInstruction(std::u16string_view infobulle) { m_lien.infobulle = infobulle; }
 
     Ref<CContenuDetache> pclCopie() const override { return Cree<CChampDocument>(*this); }

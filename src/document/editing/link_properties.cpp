@@ -21,7 +21,10 @@ bool bEstAdresseDe(std::u16string_view actuelle, std::u16string_view adresse) {
 
 STDescriptionLien CopieProprietesLien(const IHyperlienDocument& lien) {
     const bool bExterne = lien.bEstExterne() || !lien.bAAncre();
-    return {bExterne, bExterne ? lien.GetCible() : lien.GetAncre(), lien.GetInfobulle()};
+    return {bExterne,
+            bExterne ? lien.GetCible() : lien.GetAncre(),
+            lien.GetInfobulle(),
+            {bExterne ? lien.ancre : std::string(), lien.cadreCible, lien.emplacement, lien.historique}};
 }
 
 std::optional<CValeurVM> LitProprieteLien(const STDescriptionLien& lien, EProprieteLien propriete) {

@@ -111,9 +111,10 @@ EMotifTrame MotifMontre(const STFondMontre& montre) {
     switch (montre.genre) {
         case EGenreFond::Uni: return eMotifUni(montre.opacite);
         case EGenreFond::Hachure: return eMotifHachure(montre.hachure);
-        case EGenreFond::Aucun: break;
+        case EGenreFond::Aucun: return EMotifTrame::Transparent;
     }
-    return EMotifTrame::Transparent;
+    // A kind of fill that a paragraph has no pattern for, as the host's background may hold.
+    return EMotifTrame::Nul;
 }
 
 }  // namespace

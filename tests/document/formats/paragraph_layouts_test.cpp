@@ -170,6 +170,9 @@ TEST(ParagraphLayout, PatternsGoThroughABackground) {
     }
     background->vSetCouleur(0, 0);
     EXPECT_EQ(FondDe(*background)->motif, Nul);
+    background->vSetCouleur(0, 255);
+    background->vSetGenre(EGenreFond{3});
+    EXPECT_EQ(FondDe(*background)->motif, Nul) << "a kind of fill without a pattern";
 }
 
 TEST(ParagraphLayout, ABackgroundLeavesWhatItDidNotChange) {

@@ -114,9 +114,9 @@ int32_t CDocMiseEnPageVM::nGetAlignement() const {
 }
 
 void CDocMiseEnPageVM::SetAlignement(int32_t alignement) {
-    if (!pclMiseEnPage() || alignement == kSansAlignement) return;
-    const bool bConnu = alignement >= 0 && alignement < std::ssize(kAlignements);
-    pclMiseEnPage()->vSetAlignement(kAlignements[bConnu ? alignement : 0]);
+    // The language refuses a code beyond these.
+    if (!pclMiseEnPage() || alignement < 0 || alignement >= std::ssize(kAlignements)) return;
+    pclMiseEnPage()->vSetAlignement(kAlignements[alignement]);
 }
 
 CCouleur CDocMiseEnPageVM::GetCouleurOmbrage() const {

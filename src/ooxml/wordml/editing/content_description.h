@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "ooxml/tree/node.h"
@@ -36,11 +38,20 @@ struct STDescriptionSignet {
     CXString nom;
 };
 
+/// What else a link was read with, kept as it stands (UTF-8; an empty text is an absent one).
+struct STAttributsLien {
+    std::string ancre;  ///< Of an address only: the place that it opens in its target.
+    std::string cadreCible;
+    std::string emplacement;
+    std::optional<bool> historique;
+};
+
 /// A link around an empty text.
 struct STDescriptionLien {
     bool bExterne = false;
     CXString destination;  ///< An address, or else the name of a bookmark.
     CXString infobulle;
+    STAttributsLien gardes = {};
 };
 
 using DescriptionContenu = std::variant<std::monostate, STImageAConstruire, STImageExistante, STDescriptionChamp,

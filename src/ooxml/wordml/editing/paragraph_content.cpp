@@ -96,6 +96,12 @@ public:
         m_journal.Ajoute(description.bExterne ? lien.pclSetCibleTelleQuelle(destination)
                                               : lien.pclSetAncre(destination));
         lien.pclSetInfobulle(description.infobulle);
+        const STAttributsLien& gardes = description.gardes;
+        // A place within an address that the copy could not take would make it a link to a bookmark.
+        if (description.bExterne && lien.bEstExterne()) lien.ancre = gardes.ancre;
+        lien.cadreCible = gardes.cadreCible;
+        lien.emplacement = gardes.emplacement;
+        lien.historique = gardes.historique;
         return &lien;
     }
 
