@@ -2,6 +2,7 @@
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/sections/section_interface.h"
 #include "tests/layout/flow/paged.h"
+#include "tests/layout/flow/tables.h"
 
 namespace zo::test {
 namespace {
@@ -60,6 +61,28 @@ TEST(Columns, FillInTurnFromWhereTheirSectionStarts) {
     const std::string unequal = R"(<cols num="2" equalWidth="0"><col w="750" space="150"/><col w="1500"/></cols>)";
     EXPECT_EQ(Paged(para(R"({a}<r><br type="column"/></r>{b})") + section(unequal)).shown(), "a@0,16 b@60,16");
     EXPECT_EQ(Paged(para("{a}") + section(R"(<cols num="2000000000"/>)")).words(), "a");
+}
+
+// Rows and pictures that the first column cannot hold go on in the next one, as lines do, and not on the next page.
+TEST(Columns, TakeTheRowsAndPicturesThatTheColumnBeforeCannotHold) {
+    std::string rows;
+    for (int i = 0; i < 7; ++i) rows += row(cell(para("{r" + std::to_string(i) + "}")));
+    const Paged rowsOn(lines(3) + table({60}, rows) + para("{z}") + section(kTwoColumns));
+    EXPECT_EQ(rowsOn.shown(),
+              "l0@0,16 l1@0,36 l2@0,56 r0@0,76 r1@0,96 r2@115,16 r3@115,36 r4@115,56 r5@115,76 r6@115,96");
+    EXPECT_EQ(rowsOn.places(EGenreBoite::Flottante), "102,0 1x100");
+    EXPECT_EQ(rowsOn.shown(1), "z@0,16");
+
+    const Paged picture(lines(4) + para(drawing({30, 40})) + para("{z}") + section(kTwoColumns));
+    EXPECT_EQ(picture.shown(), "l0@0,16 l1@0,36 l2@0,56 l3@0,76 z@115,60");
+    EXPECT_EQ(picture.places(EGenreBoite::Flottante), "102,0 1x80; 115,0 30x40");
+    EXPECT_EQ(picture.pages.size(), 1u);
+
+    // In the last column, the next page takes them.
+    const Paged last(lines(9) + table({60}, rows) + section(kTwoColumns));
+    EXPECT_EQ(last.shown(0),
+              "l0@0,16 l1@0,36 l2@0,56 l3@0,76 l4@0,96 l5@115,16 l6@115,36 l7@115,56 l8@115,76 r0@115,96");
+    EXPECT_EQ(last.shown(1), "r1@0,16 r2@0,36 r3@0,56 r4@0,76 r5@0,96 r6@115,16");
 }
 
 // Columns that their spacing, or their own widths, would take beyond the body are fitted into it: no text stands

@@ -32,7 +32,9 @@ bool CVisiteurMiseEnPage::bPlaceObjetEnLigne(std::unique_ptr<CBoite> boite) {
         }
         if (bDepasse(m_dY + taille.hauteur, m_cadre.hauteur) && bNouvellePage(ERaisonPage::Debordement)) {
             if (m_ligne.bAContenu() && !bNouvelleLigne(nGetPosition())) return false;
-            if (m_ligne.nGetPosition() > m_nDebutPage) return bRompt({m_ligne.nGetPosition()});
+            // Like a line, it goes on in the next column, or else on the next page.
+            if (m_ligne.nGetPosition() > m_nDebutPage)
+                return bRompt({m_ligne.nGetPosition(), ERaisonPage::Debordement, true});
         }
     }
     m_ligne.Ajoute({.nature = ENatureElement::Objet,

@@ -104,7 +104,8 @@ bool CVisiteurMiseEnPage::bCoupeTableau(STTableauDispose& dispose) {
         if (!bFlottant) m_dY += y;
     }
     dispose.prochaine = fin;
-    return fin == lignes.size() || bRompt({lignes[fin].position});
+    // The rows that are left go on in the next column, as lines do, or else on the next page.
+    return fin == lignes.size() || bRompt({lignes[fin].position, ERaisonPage::Debordement, true});
 }
 
 }  // namespace zo
