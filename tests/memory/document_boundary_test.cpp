@@ -18,6 +18,7 @@
 #include "runtime/vm_object.h"
 #include "tests/memory/heap.h"
 #include "tests/memory/host_shortages.h"
+#include "tests/memory/old_or_new.h"
 #include "tests/ooxml/support/docx_fixture.h"
 #include "tests/support/temporary_folder.h"
 
@@ -224,6 +225,22 @@ TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {
             });
         EXPECT_GT(refused, 0u) << what;
     }
+}
+
+TEST(LanguageDocument, AResetThatRunsOutKeepsTheDocumentThatItHad) {
+    Ref<CDocumentVM> language;
+    CXError error;
+    const auto seen = [&] {
+        CDocument& document = language->Document();
+        return std::to_string(document.bAContenu()) + '|' + sVersUTF8(document.sGetTexteBrut());
+    };
+    test::expectOldOrNewAfterEachFailure(
+        [&] {
+            language = Cree<CDocumentVM>();
+            ASSERT_TRUE(language->bOuvre(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"", 0, error));
+        },
+        [&] { language->SetDocument(error); }, seen, std::string("1|hello world\r\nand a second paragraph"),
+        std::string("1|"));
 }
 
 }  // namespace
