@@ -175,6 +175,11 @@ TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {
          [&](IModeleDocument& document, CXError& error) {
              return document.bCharge(nullptr, CValeurVM::BufferPartage(other), u"", EModeOuverture::Lecture, 0, error);
          }},
+        {"open bytes to save with a password",
+         [&](IModeleDocument& document, CXError& error) {
+             return document.bCharge(nullptr, CValeurVM::BufferPartage(other), u"a password long enough to be a text",
+                                     EModeOuverture::Lecture, 0, error);
+         }},
         {"take plain text",
          [&](IModeleDocument& document, CXError& error) {
              return document.bCharge(nullptr, text, u"", EModeOuverture::Lecture, 0, error);
