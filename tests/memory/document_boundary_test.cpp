@@ -31,7 +31,9 @@ Ref<IModeleDocument> documentFromTheFactory() {
 
 const CXBuffer& twoParagraphs() {
     static const CXBuffer bytes = test::Docx(R"(<w:p><w:r><w:t>hello world</w:t></w:r></w:p>)"
-                                             R"(<w:p><w:r><w:t>and a second paragraph</w:t></w:r></w:p>)")
+                                             R"(<w:p><w:r><w:t>and a second paragraph</w:t></w:r></w:p>)"
+                                             R"(<w:p><w:fldSimple w:instr=" FILENAME "><w:r><w:t>name</w:t></w:r>)"
+                                             R"(</w:fldSimple></w:p>)")
                                       .bytes();
     return bytes;
 }
@@ -244,8 +246,8 @@ TEST(LanguageDocument, AResetThatRunsOutKeepsTheDocumentThatItHad) {
             language = Cree<CDocumentVM>();
             ASSERT_TRUE(language->bOuvre(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"", 0, error));
         },
-        [&] { language->SetDocument(error); }, seen, std::string("1|hello world\r\nand a second paragraph"),
-        std::string("1|"));
+        [&] { language->SetDocument(error); }, seen,
+        std::string("1|hello world\r\nand a second paragraph\r\nUntitled document"), std::string("1|"));
 }
 
 }  // namespace
