@@ -234,6 +234,30 @@ TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {
     }
 }
 
+TEST(DocumentBoundary, EnteringAHeaderThatRunsOutLeavesTheStoryThatWasActiveAndNoHeader) {
+    Ref<IModeleDocument> document;
+    CXError error;
+    const auto prepare = [&] {
+        document = documentFromTheFactory();
+        ASSERT_TRUE(document->bCharge(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"", EModeOuverture::Lecture,
+                                      0, error));
+    };
+    const STHistoireActive header{.genre = EGenreHistoire::Entete, .page = 0};
+    prepare();
+    const std::string before = contentOf(*document);
+    ASSERT_TRUE(document->ChangeHistoireActive(header, 0));
+    const std::string after = contentOf(*document);
+    bool changed = false;
+    const size_t refused = test::failEachHostCallInTurn(
+        prepare, [&] { changed = document->ChangeHistoireActive(header, 0); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed << ": an exception reached the host";
+            const std::string now = contentOf(*document);
+            EXPECT_EQ(now, changed ? after : before) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 TEST(LanguageDocument, AResetThatRunsOutKeepsTheDocumentThatItHad) {
     Ref<CDocumentVM> language;
     CXError error;
