@@ -75,8 +75,56 @@ public:
     ZO_MOTEUR(void, vClignote, (int32_t tic), (tic))
 };
 
+#define ZO_POIGNEE(...) ZO_GARDE(*m_cible, IPoigneeObjetFlottant, __VA_ARGS__)
+class CPoigneeObjetGarde final : public TGarde<IPoigneeObjetFlottant> {
+public:
+    using TGarde::TGarde;
+
+    ZO_POIGNEE(EEtatObjet, nGetEtat, (), (), const)
+    ZO_POIGNEE(void, Redimensionne, (int32_t x, int32_t y, int32_t largeur, int32_t hauteur), (x, y, largeur, hauteur))
+    ZO_POIGNEE(void, DeplaceAncre, (uint32_t position), (position))
+    ZO_POIGNEE(void, FigeModification, (), ())
+    ZO_POIGNEE(EStatutEditionImage, EditeImage, (void* fenetre, const CXRect& rectangle, CXError* erreur),
+               (fenetre, rectangle, erreur))
+    ZO_POIGNEE(uint32_t, nGetHabillage, (), (), const)
+    ZO_POIGNEE(void, SetHabillage, (uint32_t mode), (mode))
+    ZO_POIGNEE(void, Supprime, (), ())
+    ZO_POIGNEE(void, ChangeOrdre, (EChangementOrdre changement), (changement))
+};
+
+#define ZO_BORDURE(...) ZO_GARDE(*m_cible, IPoigneeBordureTableau, __VA_ARGS__)
+class CPoigneeBordureGarde final : public TGarde<IPoigneeBordureTableau> {
+public:
+    using TGarde::TGarde;
+
+    ZO_BORDURE(void, Deplace, (int32_t a, int32_t b, int32_t deltaColonne, int32_t deltaLigne),
+               (a, b, deltaColonne, deltaLigne))
+    ZO_BORDURE(void, Termine, (), ())
+};
+
+#define ZO_TABLEAU(...) ZO_GARDE(*m_cible, IOperationsTableau, __VA_ARGS__)
+class COperationsTableauGarde final : public TGarde<IOperationsTableau> {
+public:
+    using TGarde::TGarde;
+
+    ZO_TABLEAU(bool, SupprimeLigne, (), ())
+    ZO_TABLEAU(bool, InsereLigneAvant, (), ())
+    ZO_TABLEAU(bool, InsereLigneApres, (), ())
+    ZO_TABLEAU(bool, SupprimeColonne, (), ())
+    ZO_TABLEAU(bool, InsereColonneAvant, (), ())
+    ZO_TABLEAU(bool, InsereColonneApres, (), ())
+    ZO_TABLEAU(bool, SupprimeTableau, (), ())
+};
+
+/// A handle that an operation answers, guarded in turn; nothing for nothing.
+template <class Face, class Cible>
+Ref<Cible> pclGardeReponse(Ref<Cible> reponse) {
+    if (!reponse) return nullptr;
+    return Cree<Face>(reponse.get());
+}
+
 #define ZO_TEXTE(...) ZO_GARDE(*m_cible, ITexteRiche, __VA_ARGS__)
-/// The handles that it answers, of a floating object or a table, are the story's own.
+/// The handles that it answers, of a floating object or a table, are guarded too.
 class CTexteRicheGarde final : public TGarde<ITexteRiche> {
 public:
     using TGarde::TGarde;
@@ -89,7 +137,10 @@ public:
     ZO_TEXTE(uint32_t, nGetNbRetablissements, (), (), const)
     ZO_TEXTE(void, Refait, (), ())
     ZO_TEXTE(CXString, sGetTexteBrut, (uint32_t debut, uint32_t longueur), (debut, longueur))
-    ZO_TEXTE(Ref<IPoigneeObjetFlottant>, pclGetPoigneeObjet, (uint32_t position), (position))
+    Ref<IPoigneeObjetFlottant> pclGetPoigneeObjet(uint32_t position) override {
+        return SansException(
+            [&] { return pclGardeReponse<CPoigneeObjetGarde>(m_cible->pclGetPoigneeObjet(position)); });
+    }
     ZO_TEXTE(void, MetAJourChamps, (uint32_t debut, uint32_t longueur), (debut, longueur))
     ZO_TEXTE(void, DebutGroupe, (), ())
     ZO_TEXTE(void, FinGroupe, (), ())
@@ -97,14 +148,20 @@ public:
     ZO_TEXTE(void, Tabulation, (int32_t nombre), (nombre))
     ZO_TEXTE(void, SaisitTexte, (std::u16string_view texte), (texte))
     ZO_TEXTE(void, FigeSaisie, (), ())
-    ZO_TEXTE(Ref<IPoigneeBordureTableau>, pclGetPoigneeColonne, (uint32_t position, uint64_t mode), (position, mode))
+    Ref<IPoigneeBordureTableau> pclGetPoigneeColonne(uint32_t position, uint64_t mode) override {
+        return SansException(
+            [&] { return pclGardeReponse<CPoigneeBordureGarde>(m_cible->pclGetPoigneeColonne(position, mode)); });
+    }
     ZO_TEXTE(void, InsereImage, (IImagePNT & image, int32_t position), (image, position))
     void InsereContenu(IPaquetDocx& source, int32_t position, bool bDecaleImage) override {
         SansException([&] { m_cible->InsereContenu(source, position, bDecaleImage); });
     }
     using ITexteRiche::InsereContenu;
     ZO_TEXTE(void, EffaceAvant, (int32_t nombre), (nombre))
-    ZO_TEXTE(Ref<IOperationsTableau>, pclGetOperationsTableau, (uint32_t position), (position))
+    Ref<IOperationsTableau> pclGetOperationsTableau(uint32_t position) override {
+        return SansException(
+            [&] { return pclGardeReponse<COperationsTableauGarde>(m_cible->pclGetOperationsTableau(position)); });
+    }
     ZO_TEXTE(uint32_t, nRemplaceTout, (std::u16string_view ancien, std::u16string_view nouveau), (ancien, nouveau))
     ZO_TEXTE(void, Detache, (), ())
 };
@@ -235,6 +292,9 @@ private:
 #undef ZO_SUIVI
 #undef ZO_CURSEUR
 #undef ZO_TEXTE
+#undef ZO_TABLEAU
+#undef ZO_BORDURE
+#undef ZO_POIGNEE
 #undef ZO_MOTEUR
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "document/guarded_document.h"
 #include "document/layout_interface.h"
 #include "document/rich_text_interface.h"
+#include "document/tables/table_operations.h"
 #include "entry/document_factory.h"
 #include "ooxml/package/package_interface.h"
 #include "runtime/errors/error.h"
@@ -30,11 +31,13 @@ Ref<IModeleDocument> documentFromTheFactory() {
 }
 
 const CXBuffer& twoParagraphs() {
-    static const CXBuffer bytes = test::Docx(R"(<w:p><w:r><w:t>hello world</w:t></w:r></w:p>)"
-                                             R"(<w:p><w:r><w:t>and a second paragraph</w:t></w:r></w:p>)"
-                                             R"(<w:p><w:fldSimple w:instr=" FILENAME "><w:r><w:t>name</w:t></w:r>)"
-                                             R"(</w:fldSimple></w:p>)")
-                                      .bytes();
+    static const CXBuffer bytes =
+        test::Docx(R"(<w:p><w:r><w:t>hello world</w:t></w:r></w:p>)"
+                   R"(<w:p><w:r><w:t>and a second paragraph</w:t></w:r></w:p>)"
+                   R"(<w:p><w:fldSimple w:instr=" FILENAME "><w:r><w:t>name</w:t></w:r>)"
+                   R"(</w:fldSimple></w:p><w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p>)"
+                   R"(</w:tc></w:tr></w:tbl><w:p/>)")
+            .bytes();
     return bytes;
 }
 
@@ -64,6 +67,7 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
     Ref<IPlageDocument> range;
     IPaquetDocx* package = nullptr;
     ITexteRiche* text = nullptr;
+    Ref<IOperationsTableau> table;
     test::TemporaryFolder folder;
     const std::u16string saved = sDepuisUTF8((folder / "saved.docx").string());
     const CValeurVM title = CValeurVM::Texte(u"a title long enough to be a text");
@@ -111,6 +115,7 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
         {"clone it", [&] { return kept(document->pclClone()); }},
         {"save it", [&] { return document->bEnregistreFichier(error, saved); }},
         {"set a property of its package", [&] { return package->SetPropriete(EProprieteDocument::Titre, title); }},
+        {"add a row to a table", [&] { return table->InsereLigneApres(); }},
         {"type",
          [&] {
              text->SaisitTexte(u"typed, long enough to be a text of its own");
@@ -126,6 +131,7 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
             range = document->pclCreePlage(0, 7);
             package = document->pclGetPaquet();
             text = document->piGetTexteRicheActif();
+            table = text->pclGetOperationsTableau(document->nRecherche(u"cell", 0, false).at(0));
             error = CXError();
         };
         test::expectShortageKeptFromTheHost(
@@ -271,7 +277,7 @@ TEST(LanguageDocument, AResetThatRunsOutKeepsTheDocumentThatItHad) {
             ASSERT_TRUE(language->bOuvre(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"", 0, error));
         },
         [&] { language->SetDocument(error); }, seen,
-        std::string("1|hello world\r\nand a second paragraph\r\nUntitled document"), std::string("1|"));
+        std::string("1|hello world\r\nand a second paragraph\r\nUntitled document\r\ncell\r\n"), std::string("1|"));
 }
 
 }  // namespace
