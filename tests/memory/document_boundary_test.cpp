@@ -264,6 +264,23 @@ TEST(DocumentBoundary, EnteringAHeaderThatRunsOutLeavesTheStoryThatWasActiveAndN
     EXPECT_GT(refused, 0u);
 }
 
+TEST(DocumentBoundary, TheLastReleaseOfADocumentTakesNoExceptionOutOfItsEnd) {
+    Ref<IModeleDocument> document;
+    std::vector<Ref<IObjetRefCompte>> listening;
+    const size_t refused = test::failEachHostCallInTurn(
+        [&] {
+            document = documentFromTheFactory();
+            CXError error;
+            ASSERT_TRUE(document->bCharge(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"",
+                                          EModeOuverture::Lecture, 0, error));
+            document->pclGetMoteurMiseEnPage();
+            document->piGetTexteRicheActif()->SaisitTexte(u"typed");
+            ASSERT_TRUE(document->ChangeHistoireActive({.genre = EGenreHistoire::Entete, .page = 0}, 0));
+        },
+        [&] { document = nullptr; }, [&](size_t allowed, bool escaped) { EXPECT_FALSE(escaped) << allowed; });
+    EXPECT_GT(refused, 0u);
+}
+
 TEST(LanguageDocument, AResetThatRunsOutKeepsTheDocumentThatItHad) {
     Ref<CDocumentVM> language;
     CXError error;
