@@ -2,6 +2,7 @@
 // behind the boundary's guard.
 #include "document/guarded_document.h"
 
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -203,6 +204,26 @@ private:
     CCurseurGarde m_curseur{m_cible->Curseur()};
 };
 
+using CFacesSuivis = CFacesPretees<CSuiviGarde, CSuiviSelection>;
+
+/// Hands a listener of the host the face of the selection that has changed. When that face cannot be made, the
+/// listener is not told, and the host is told of the shortage instead.
+class CEcouteurSelectionGarde final : public CObjetRefCompte<IEcouteurDocument<ISuiviSelection&>> {
+public:
+    CEcouteurSelectionGarde(IEcouteurDocument<ISuiviSelection&>& ecouteur, std::shared_ptr<CFacesSuivis> faces)
+        : m_ecouteur(&ecouteur), m_faces(std::move(faces)) {}
+
+    void vNotifie(ISuiviSelection& suivi) override {
+        ISuiviSelection* face =
+            SansException([&] { return m_faces->pFace(static_cast<CSuiviSelection*>(&suivi), kGarde<CSuiviGarde>); });
+        if (face) m_ecouteur->vNotifie(*face);
+    }
+
+private:
+    const Ref<IEcouteurDocument<ISuiviSelection&>> m_ecouteur;
+    const std::shared_ptr<CFacesSuivis> m_faces;
+};
+
 #define ZO_DOCUMENT(...) ZO_GARDE(*m_cible, IModeleDocument, __VA_ARGS__)
 class CDocumentGarde final : public TGarde<IModeleDocument, CDocument> {
 public:
@@ -218,7 +239,7 @@ public:
     }
     ISuiviSelection* pclGetSuiviSelectionActive() override {
         return SansException(
-            [&] { return m_suivis.pFace(m_cible->pclGetSuiviSelectionActive(), kGarde<CSuiviGarde>); });
+            [&] { return m_suivis->pFace(m_cible->pclGetSuiviSelectionActive(), kGarde<CSuiviGarde>); });
     }
     ITexteRiche* piGetTexteRicheActif() override {
         return SansException([&] { return m_textes.pFace(m_cible->piGetTexteRicheActif(), kGarde<CTexteRicheGarde>); });
@@ -235,8 +256,13 @@ public:
     ZO_DOCUMENT(void, DiffuseArgument, (void* argument), (argument))
     ZO_DOCUMENT(JetonAbonnement, AjouteEcouteur, (IEcouteurDocument<const STZoneRedessin*> * ecouteur), (ecouteur))
     ZO_DOCUMENT(JetonAbonnement, AjouteEcouteurInvocation, (IEcouteurDocument<> * ecouteur), (ecouteur))
-    ZO_DOCUMENT(JetonAbonnement, AjouteEcouteurPremiereListe, (IEcouteurDocument<ISuiviSelection&> * ecouteur),
-                (ecouteur))
+    /// The listener is handed the guarded face of the selection.
+    JetonAbonnement AjouteEcouteurPremiereListe(IEcouteurDocument<ISuiviSelection&>* ecouteur) override {
+        return SansException([&]() -> JetonAbonnement {
+            if (!ecouteur) return nullptr;
+            return m_cible->AjouteEcouteurPremiereListe(Cree<CEcouteurSelectionGarde>(*ecouteur, m_suivis).get());
+        });
+    }
     ZO_DOCUMENT(void, Reinitialise, (), ())
     ZO_DOCUMENT(CXString, sGetNomFichier, (), ())
     ZO_DOCUMENT(void, LotModifications, (ELot lot), (lot))
@@ -284,7 +310,8 @@ public:
 private:
     CFacesPretees<IPaquetDocx, CPaquetDocx, true> m_paquet;
     CFacesPretees<CMoteurGarde, IMoteurMiseEnPage> m_moteur;
-    CFacesPretees<CSuiviGarde, CSuiviSelection> m_suivis;
+    /// Shared with the listeners of the selection.
+    std::shared_ptr<CFacesSuivis> m_suivis = std::make_shared<CFacesSuivis>();
     CFacesPretees<CTexteRicheGarde, ITexteRiche> m_textes;
 };
 

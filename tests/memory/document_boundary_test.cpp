@@ -157,6 +157,15 @@ TEST(DocumentBoundary, WhatTheDocumentLendsTheHostIsGuardedAndTheLibraryFindsIts
     EXPECT_NE(document->piGetTexteRicheActif(), own->piGetTexteRicheActif());
     EXPECT_NE(document->pclGetSuiviSelectionActive(), own->pclGetSuiviSelectionActive());
     EXPECT_NE(&document->pclGetSuiviSelectionActive()->Curseur(), &own->pclGetSuiviSelectionActive()->Curseur());
+    // A listener of the selection is handed the face too.
+    struct Seen final : CObjetRefCompte<IEcouteurDocument<ISuiviSelection&>> {
+        void vNotifie(ISuiviSelection& selection) override { seen = &selection; }
+        ISuiviSelection* seen = nullptr;
+    };
+    const auto listener = Cree<Seen>();
+    const JetonAbonnement token = document->AjouteEcouteurPremiereListe(listener.get());
+    document->pclGetSuiviSelectionActive()->SetPlage(3, 2);
+    EXPECT_EQ(listener->seen, document->pclGetSuiviSelectionActive());
     // A clone is guarded too, and the language's Document takes the document itself.
     const Ref<IModeleDocument> clone = document->pclClone();
     ASSERT_TRUE(clone);
