@@ -72,6 +72,8 @@ public:
     void MetAJour();
 
     CXString sGetMotDePasse();
+    /// `SetMotDePasse` with a text that is already made, which takes no memory.
+    void GardeMotDePasse(CXString motDePasse);
     bool bEnregistreTampon(CXBuffer& octets, CXError& erreur);
 
     // IDocument

@@ -38,7 +38,7 @@ struct STChargement {
     bool bChargeOctets(std::span<const uint8_t> octets) {
         if (octets.empty()) return true;
         if (bEstRTF(EnTexte(octets))) return ChargeDocumentTexte(paquet, EnTexte(octets), erreur);
-        return bGardeMotDePasse(paquet.bOuvreTampon(octets, erreur, motDePasse, nullptr));
+        return bGardeMotDePasse(paquet.bOuvreTampon(octets, erreur, motDePasse.Vue(), nullptr));
     }
 
     bool bChargeTexte(const CValeurVM& source) {
@@ -51,7 +51,7 @@ struct STChargement {
         erreur.Reinitialise();
         if (texte.empty()) return paquet.bNouveau(erreur);
         if (bEstRTF(texte.Vue())) return ChargeDocumentTexte(paquet, sVersPageCode(texte, nPageCodeHote()), erreur);
-        if (bGardeMotDePasse(paquet.bOuvreTampon(source.EnBuffer(), erreur, motDePasse, nullptr))) return true;
+        if (bGardeMotDePasse(paquet.bOuvreTampon(source.EnBuffer(), erreur, motDePasse.Vue(), nullptr))) return true;
         erreur.Reinitialise();
         return paquet.bNouveau(erreur) && bInsere(texte);
     }
@@ -60,7 +60,8 @@ struct STChargement {
         if (bEgalSansCasseASCII(CChemin(chemin).pszGetExtension(), u".rtf"))
             return ChargeDocumentFichier(paquet, chemin, erreur);
         const bool bEcriture = mode == EModeOuverture::LectureEcriture;
-        return bGardeMotDePasse(paquet.bOuvreFichier(fournisseur, chemin, bEcriture, erreur, motDePasse, nullptr));
+        return bGardeMotDePasse(
+            paquet.bOuvreFichier(fournisseur, chemin, bEcriture, erreur, motDePasse.Vue(), nullptr));
     }
 
     bool bInsere(std::u16string_view texte) {
@@ -71,14 +72,16 @@ struct STChargement {
     }
 
     bool bGardeMotDePasse(bool bOuvert) {
-        if (bOuvert) document.SetMotDePasse(motDePasse);
+        if (bOuvert) document.GardeMotDePasse(motDePasse);
         return bOuvert;
     }
 
     CDocument& document;
     CPaquetDocx& paquet;
     IFournisseurFichiers* fournisseur;
-    std::u16string_view motDePasse;
+    /// Copied before the package is opened: memory that runs out then cannot leave the content without the password
+    /// with which it is to be saved again.
+    const CXString motDePasse;
     EModeOuverture mode;
     uint32_t drapeaux;
     CXError& erreur;
@@ -211,8 +214,12 @@ bool CDocument::bEnregistreTampon(CXBuffer& octets, CXError& erreur) {
 }
 
 void CDocument::SetMotDePasse(std::u16string_view motDePasse) {
+    GardeMotDePasse(CXString(motDePasse));
+}
+
+void CDocument::GardeMotDePasse(CXString motDePasse) {
     const CVerrouEcritureDocument verrou(this);
-    m_sMotDePasse = motDePasse;
+    m_sMotDePasse = std::move(motDePasse);
     m_paquet->OublieMotDePasse();
 }
 

@@ -61,8 +61,9 @@ Ref<CDocumentVM> CDocumentVM::pclCree(CXError& erreur) {
 }
 
 void CDocumentVM::SetDocument(CXError& erreur) {
-    m_document = pclCreeDocumentModele();
-    m_document->bNouveau(erreur);
+    // Made whole before it takes the place of the former one, which a failure leaves as it was.
+    Ref<CDocument> nouveau = pclCreeDocumentModele();
+    if (nouveau->bNouveau(erreur)) m_document = std::move(nouveau);
 }
 
 bool CDocumentVM::bOuvre(IFournisseurFichiers* fournisseur, const CValeurVM& source, std::u16string_view motDePasse,

@@ -3,6 +3,7 @@
 
 #include "document/document.h"
 #include "document/stories/header_commands.h"
+#include "document/undo/undo_manager.h"
 #include "document/visitors/object_search.h"
 #include "document/visitors/section_queries.h"
 #include "module/thread_flags.h"
@@ -93,11 +94,21 @@ bool CHistoireActive::bChange(STHistoireActive cible, bool bCurseurAuDebut, uint
                             (cible.sousGenre == ECategorieHistoire::Aucune || cible.element == avant.element);
     if (bMemeEndroit(cible, avant) && bMemeObjet) return false;
 
-    Bascule(cible, bCurseurAuDebut, drapeau);
-    const bool bDansUnObjet = bEstUnObjet(cible.sousGenre) && bEntreDansObjet(cible);
-    // Going to another story has been announced; leaving an object for the story that it is in has not.
-    if (bDansUnObjet || (bMemeEndroit(cible, avant) && !bMemeObjet)) Annonce(Etat().sousGenre, drapeau);
-    return true;
+    IDocument& porteurAvant = Porteur();
+    try {
+        // A header or footer made to be entered goes again when entering it fails.
+        const CPorteeGroupe groupe(m_document);
+        Bascule(cible, bCurseurAuDebut, drapeau);
+        const bool bDansUnObjet = bEstUnObjet(cible.sousGenre) && bEntreDansObjet(cible);
+        // Going to another story has been announced; leaving an object for the story that it is in has not.
+        if (bDansUnObjet || (bMemeEndroit(cible, avant) && !bMemeObjet)) Annonce(Etat().sousGenre, drapeau);
+        return true;
+    } catch (...) {
+        // The story that was active is so again, and is said to be, as the one entered may have been.
+        Pose(avant, &porteurAvant == &m_document ? nullptr : &porteurAvant);
+        Annonce(avant.sousGenre == ECategorieHistoire::Aucune ? eCategorieDe(avant.genre) : avant.sousGenre, drapeau);
+        throw;
+    }
 }
 
 void CHistoireActive::Bascule(const STHistoireActive& cible, bool bCurseurAuDebut, uint32_t drapeau) {

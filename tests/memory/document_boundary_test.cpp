@@ -1,0 +1,310 @@
+// tests/memory/document_boundary_test.cpp: memory that runs out in an operation of a document that the host got from
+// the document factory, or of what the document lends it, reaches the host as the operation's error, or as false or
+// nothing, and never as an exception; the document is then as it was, or whole.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "document/document.h"
+#include "document/guarded_document.h"
+#include "document/layout_interface.h"
+#include "document/rich_text_interface.h"
+#include "document/tables/table_operations.h"
+#include "entry/document_factory.h"
+#include "ooxml/package/package_interface.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
+#include "runtime/values/value.h"
+#include "runtime/vm_object.h"
+#include "tests/memory/heap.h"
+#include "tests/memory/host_shortages.h"
+#include "tests/memory/old_or_new.h"
+#include "tests/ooxml/support/docx_fixture.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zo {
+namespace {
+
+Ref<IModeleDocument> documentFromTheFactory() {
+    return Cree<CFabriqueDocument>()->piCreeDocument();
+}
+
+const CXBuffer& twoParagraphs() {
+    static const CXBuffer bytes =
+        test::Docx(R"(<w:p><w:r><w:t>hello world</w:t></w:r></w:p>)"
+                   R"(<w:p><w:r><w:t>and a second paragraph</w:t></w:r></w:p>)"
+                   R"(<w:p><w:fldSimple w:instr=" FILENAME "><w:r><w:t>name</w:t></w:r>)"
+                   R"(</w:fldSimple></w:p><w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p>)"
+                   R"(</w:tc></w:tr></w:tbl><w:p/>)")
+            .bytes();
+    return bytes;
+}
+
+/// What the host sees of a document, read through the library's own, which a shortage cannot reach.
+std::string contentOf(IModeleDocument& document) {
+    CDocument& own = *pDocumentPropre(&document);
+    CXError error;
+    return std::to_string(own.bAContenu()) + '|' +
+           std::to_string(static_cast<uint32_t>(own.nGetGenreHistoireActive())) + '|' +
+           std::to_string(own.nGetEtatModification()) + '|' + std::to_string(own.Annulation().nGetNbAnnulations()) +
+           '|' + sVersUTF8(own.sGetMotDePasse()) + '|' +
+           sVersUTF8(own.pclGetPaquet()->GetPropriete(EProprieteDocument::Titre).sEnChaine()) + '|' +
+           sVersUTF8(own.sGetTexteBrut());
+}
+
+/// Listens, and does nothing.
+template <class... Event>
+struct Listener final : CObjetRefCompte<IEcouteurDocument<Event...>> {
+    void vNotifie(Event...) override {}
+};
+
+TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
+    // The host holds only what the factory hands it.
+    Ref<IModeleDocument> document;
+    CXError error;
+    Ref<IObjetRefCompte> held;
+    Ref<IPlageDocument> range;
+    IPaquetDocx* package = nullptr;
+    ITexteRiche* text = nullptr;
+    Ref<IOperationsTableau> table;
+    test::TemporaryFolder folder;
+    const std::u16string saved = sDepuisUTF8((folder / "saved.docx").string());
+    const CValeurVM title = CValeurVM::Texte(u"a title long enough to be a text");
+    const auto repaint = Cree<Listener<const STZoneRedessin*>>();
+    const auto plain = Cree<Listener<>>();
+    const auto selection = Cree<Listener<ISuiviSelection&>>();
+    const auto activeStory = Cree<Listener<const STEvenementHistoireActive&>>();
+    const auto subscribed = [&](JetonAbonnement token) {
+        held = std::move(token);
+        return held != nullptr;
+    };
+    const auto kept = [&](auto answer) {
+        held = std::move(answer);
+        return held != nullptr;
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> operation;
+    } operations[] = {
+        {"read the text", [&] { return !document->sGetTexteBrut().empty(); }},
+        {"read the text of a range", [&] { return !document->sGetTexteBrutPlage(*range).empty(); }},
+        {"write HTML", [&] { return !document->sGetTexteHTML().empty(); }},
+        {"write HTML with pictures apart", [&] { return !document->sGetTexteHTMLImages().empty(); }},
+        {"search", [&] { return document->nRecherche(u"second", 0, false).size() == 1; }},
+        {"set the password",
+         [&] {
+             document->SetMotDePasse(u"a password long enough to be a text of its own");
+             return true;
+         }},
+        {"make a range", [&] { return kept(document->pclCreePlage(2, 5)); }},
+        {"take the selection as a fragment", [&] { return kept(document->pclGetFragmentSelection()); }},
+        {"take the sections of the selection", [&] { return kept(document->pclGetSectionsSelection()); }},
+        {"sum up the formatting", [&] { return kept(document->pclGetResumeMiseEnForme()); }},
+        {"sum up the paragraphs", [&] { return kept(document->pclGetResumeParagraphe()); }},
+        {"listen for repaints", [&] { return subscribed(document->AjouteEcouteur(repaint.get())); }},
+        {"listen for invocations", [&] { return subscribed(document->AjouteEcouteurInvocation(plain.get())); }},
+        {"listen to the selection", [&] { return subscribed(document->AjouteEcouteurPremiereListe(selection.get())); }},
+        {"listen to the history", [&] { return subscribed(document->AjouteEcouteurAnnulation(plain.get())); }},
+        {"listen to the styles", [&] { return subscribed(document->AjouteEcouteurListe7(plain.get())); }},
+        {"listen to the active story",
+         [&] { return subscribed(document->AjouteEcouteurHistoireActive(activeStory.get())); }},
+        {"listen for discards", [&] { return subscribed(document->AjouteEcouteurAbandon(plain.get())); }},
+        {"listen for refreshes", [&] { return subscribed(document->AjouteEcouteurRafraichissement(plain.get())); }},
+        {"lend its layout engine", [&] { return document->pclGetMoteurMiseEnPage() != nullptr; }},
+        {"clone it", [&] { return kept(document->pclClone()); }},
+        {"save it", [&] { return document->bEnregistreFichier(error, saved); }},
+        {"set a property of its package", [&] { return package->SetPropriete(EProprieteDocument::Titre, title); }},
+        {"add a row to a table", [&] { return table->InsereLigneApres(); }},
+        {"type",
+         [&] {
+             text->SaisitTexte(u"typed, long enough to be a text of its own");
+             return true;
+         }},
+    };
+    for (const auto& [what, operation] : operations) {
+        const auto prepare = [&] {
+            held = nullptr;
+            document = documentFromTheFactory();
+            ASSERT_TRUE(document->bCharge(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"",
+                                          EModeOuverture::Lecture, 0, error));
+            range = document->pclCreePlage(0, 7);
+            package = document->pclGetPaquet();
+            text = document->piGetTexteRicheActif();
+            table = text->pclGetOperationsTableau(document->nRecherche(u"cell", 0, false).at(0));
+            error = CXError();
+        };
+        test::expectShortageKeptFromTheHost(
+            what, operation, prepare, [&] { return contentOf(*document); }, error);
+    }
+}
+
+TEST(DocumentBoundary, WhatTheDocumentLendsTheHostIsGuardedAndTheLibraryFindsItsOwn) {
+    const Ref<IModeleDocument> document = documentFromTheFactory();
+    CXError error;
+    ASSERT_TRUE(
+        document->bCharge(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"", EModeOuverture::Lecture, 0, error));
+    CDocument* own = pDocumentPropre(document.get());
+    ASSERT_TRUE(own);
+    EXPECT_NE(static_cast<IModeleDocument*>(own), document.get());
+    // A face that is lent again is the same one.
+    IPaquetDocx* package = document->pclGetPaquet();
+    EXPECT_EQ(package->pclGetObjetPaquet(), own->pclGetPaquet());
+    EXPECT_NE(package, static_cast<IPaquetDocx*>(own->pclGetPaquet()));
+    EXPECT_EQ(document->pclGetPaquet(), package);
+    EXPECT_NE(document->pclGetMoteurMiseEnPage(), own->pclGetMoteurMiseEnPage());
+    EXPECT_EQ(document->pclGetMoteurMiseEnPage(), document->pclGetMoteurMiseEnPage());
+    EXPECT_NE(document->piGetTexteRicheActif(), own->piGetTexteRicheActif());
+    EXPECT_NE(document->pclGetSuiviSelectionActive(), own->pclGetSuiviSelectionActive());
+    EXPECT_NE(&document->pclGetSuiviSelectionActive()->Curseur(), &own->pclGetSuiviSelectionActive()->Curseur());
+    // A listener of the selection is handed the face too.
+    struct Seen final : CObjetRefCompte<IEcouteurDocument<ISuiviSelection&>> {
+        void vNotifie(ISuiviSelection& selection) override { seen = &selection; }
+        ISuiviSelection* seen = nullptr;
+    };
+    const auto listener = Cree<Seen>();
+    const JetonAbonnement token = document->AjouteEcouteurPremiereListe(listener.get());
+    document->pclGetSuiviSelectionActive()->SetPlage(3, 2);
+    EXPECT_EQ(listener->seen, document->pclGetSuiviSelectionActive());
+    // A clone is guarded too, and the language's Document takes the document itself.
+    const Ref<IModeleDocument> clone = document->pclClone();
+    ASSERT_TRUE(clone);
+    EXPECT_NE(pDocumentPropre(clone.get()), own);
+    EXPECT_NE(static_cast<IModeleDocument*>(pDocumentPropre(clone.get())), clone.get());
+    const Ref<IElementVM> language = Cree<CFabriqueDocument>()->piCreeObjetDocument(document.get());
+    ASSERT_TRUE(language);
+    EXPECT_EQ(&pclObjetDe<CDocumentVM>(language.get())->Document(), own);
+    EXPECT_FALSE(Cree<CFabriqueDocument>()->piCreeObjetDocument(static_cast<IModeleDocument*>(nullptr)) == nullptr);
+}
+
+TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {
+    const CXBuffer other = test::Docx(R"(<w:p><w:r><w:t>the content of another file</w:t></w:r></w:p>)").bytes();
+    const Ref<IModeleDocument> source = documentFromTheFactory();
+    CXError error;
+    ASSERT_TRUE(source->bCharge(nullptr, CValeurVM::BufferPartage(other), u"", EModeOuverture::Lecture, 0, error));
+    const auto language = Cree<CFabriqueDocument>()->piCreeObjetDocument(source.get());
+    const CValeurVM text = CValeurVM::Texte(u"no file has a name such as this one");
+    const struct {
+        const char* what;
+        std::function<bool(IModeleDocument&, CXError&)> operation;
+    } operations[] = {
+        {"open bytes",
+         [&](IModeleDocument& document, CXError& error) {
+             return document.bCharge(nullptr, CValeurVM::BufferPartage(other), u"", EModeOuverture::Lecture, 0, error);
+         }},
+        {"open bytes to save with a password",
+         [&](IModeleDocument& document, CXError& error) {
+             return document.bCharge(nullptr, CValeurVM::BufferPartage(other), u"a password long enough to be a text",
+                                     EModeOuverture::Lecture, 0, error);
+         }},
+        {"take plain text",
+         [&](IModeleDocument& document, CXError& error) {
+             return document.bCharge(nullptr, text, u"", EModeOuverture::Lecture, 0, error);
+         }},
+        {"copy a Document",
+         [&](IModeleDocument& document, CXError& error) {
+             return document.bCharge(nullptr, CValeurVM::Objet(language.get()), u"", EModeOuverture::Lecture, 0, error);
+         }},
+        {"reset",
+         [](IModeleDocument& document, CXError&) {
+             document.Reinitialise();
+             return true;
+         }},
+    };
+    for (const auto& [what, operation] : operations) {
+        Ref<IModeleDocument> document;
+        std::string before, after;
+        const auto prepare = [&] {
+            document = documentFromTheFactory();
+            ASSERT_TRUE(document->bCharge(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"",
+                                          EModeOuverture::Lecture, 0, error));
+            error = CXError();
+        };
+        prepare();
+        before = contentOf(*document);
+        ASSERT_TRUE(operation(*document, error)) << what;
+        after = contentOf(*document);
+        bool done = false;
+        const size_t refused = test::failEachHostCallInTurn(
+            prepare, [&] { done = operation(*document, error); },
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << what << ' ' << allowed << ": an exception reached the host";
+                if (escaped) return;
+                const std::string now = contentOf(*document);
+                if (done) {
+                    EXPECT_EQ(now, after) << what << ' ' << allowed;
+                    return;
+                }
+                // A load starts by emptying the document, so what it had may be gone, and the plain text may not have
+                // come into the empty paragraph made for it.
+                EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
+                EXPECT_TRUE(now == before || now == "0|1|0|0|||" || now == "1|1|0|0|||")
+                    << what << ' ' << allowed << ": " << now;
+                CXBuffer bytes;
+                EXPECT_TRUE(
+                    document->bCharge(nullptr, CValeurVM::BufferPartage(other), u"", EModeOuverture::Lecture, 0, error))
+                    << what << ' ' << allowed << ": the document takes no content after the shortage";
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
+}
+
+TEST(DocumentBoundary, EnteringAHeaderThatRunsOutLeavesTheStoryThatWasActiveAndNoHeader) {
+    Ref<IModeleDocument> document;
+    CXError error;
+    const auto prepare = [&] {
+        document = documentFromTheFactory();
+        ASSERT_TRUE(document->bCharge(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"", EModeOuverture::Lecture,
+                                      0, error));
+    };
+    const STHistoireActive header{.genre = EGenreHistoire::Entete, .page = 0};
+    prepare();
+    const std::string before = contentOf(*document);
+    ASSERT_TRUE(document->ChangeHistoireActive(header, 0));
+    const std::string after = contentOf(*document);
+    bool changed = false;
+    const size_t refused = test::failEachHostCallInTurn(
+        prepare, [&] { changed = document->ChangeHistoireActive(header, 0); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed << ": an exception reached the host";
+            const std::string now = contentOf(*document);
+            EXPECT_EQ(now, changed ? after : before) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(DocumentBoundary, TheLastReleaseOfADocumentTakesNoExceptionOutOfItsEnd) {
+    Ref<IModeleDocument> document;
+    std::vector<Ref<IObjetRefCompte>> listening;
+    const size_t refused = test::failEachHostCallInTurn(
+        [&] {
+            document = documentFromTheFactory();
+            CXError error;
+            ASSERT_TRUE(document->bCharge(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"",
+                                          EModeOuverture::Lecture, 0, error));
+            document->pclGetMoteurMiseEnPage();
+            document->piGetTexteRicheActif()->SaisitTexte(u"typed");
+            ASSERT_TRUE(document->ChangeHistoireActive({.genre = EGenreHistoire::Entete, .page = 0}, 0));
+        },
+        [&] { document = nullptr; }, [&](size_t allowed, bool escaped) { EXPECT_FALSE(escaped) << allowed; });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(LanguageDocument, AResetThatRunsOutKeepsTheDocumentThatItHad) {
+    Ref<CDocumentVM> language;
+    CXError error;
+    const auto seen = [&] {
+        CDocument& document = language->Document();
+        return std::to_string(document.bAContenu()) + '|' + sVersUTF8(document.sGetTexteBrut());
+    };
+    test::expectOldOrNewAfterEachFailure(
+        [&] {
+            language = Cree<CDocumentVM>();
+            ASSERT_TRUE(language->bOuvre(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"", 0, error));
+        },
+        [&] { language->SetDocument(error); }, seen,
+        std::string("1|hello world\r\nand a second paragraph\r\nUntitled document\r\ncell\r\n"), std::string("1|"));
+}
+
+}  // namespace
+}  // namespace zo
