@@ -68,12 +68,16 @@ public:
 private:
     using CVeilleurCouleurFond = CVeilleValeur<ICouleurVM>;
 
+    /// Records the new background, or refuses a colour that no file holds.
+    void SurCouleurFond(ICouleurVM& couleur);
     bool bExigeContenu(CXError& erreur) const;
     bool bEcritSerie(IContexteSerialisation& contexte, CXError& erreur);
     bool bLitSerie(IContexteSerialisation& contexte, CXError& erreur);
 
     Ref<CDocument> m_document;
     CVeilleurCouleurFond m_veilleurCouleurFond;
+    /// The one that made the colour objects, which is told of a refusal.
+    IVMHote* m_vmCouleurFond = nullptr;
 };
 
 }  // namespace zo
