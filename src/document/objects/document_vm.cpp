@@ -139,21 +139,29 @@ Ref<IElementVM> CDocumentVM::pclGetCouleurFond(const STAppel& appel) {
 }
 
 void CDocumentVM::SurCouleurFond(ICouleurVM& couleur) {
-    const uint32_t valeur = couleur.vnGetCouleur();
-    if (bEstCouleurEnregistrable(valeur)) {
-        bEnregistre<CActionCouleurFond>(*m_document, valeur);
-        return;
-    }
-    // The object shows the background again, so that giving it the same value later is refused too.
-    {
-        const bool bActif = m_veilleurCouleurFond.bSetActive(false);
-        const CEnSortie reveille([&] { m_veilleurCouleurFond.bSetActive(bActif); });
-        const CVerrouLectureDocument verrou(*m_document);
-        couleur.vSetCouleur(m_document->pclGetPaquet()->nGetCouleurFond(), couleur.vnGetOpacite());
-    }
-    CXError erreur;
-    erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(valeur));
-    vLeveErreur(m_vmCouleurFond, erreur);
+    // The host tells of the change from its own code, which no exception may reach: a change that memory runs out for
+    // is refused like a colour that no file holds.
+    SansException([&] {
+        const uint32_t valeur = couleur.vnGetCouleur();
+        CXError erreur;
+        try {
+            if (bEstCouleurEnregistrable(valeur)) {
+                bEnregistre<CActionCouleurFond>(*m_document, valeur);
+                return;
+            }
+            erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(valeur));
+        } catch (...) {
+            SignaleExceptionCourante(&erreur);
+        }
+        // The object shows the background again, so that giving it the same value later is tried again.
+        {
+            const bool bActif = m_veilleurCouleurFond.bSetActive(false);
+            const CEnSortie reveille([&] { m_veilleurCouleurFond.bSetActive(bActif); });
+            const CVerrouLectureDocument verrou(*m_document);
+            couleur.vSetCouleur(m_document->pclGetPaquet()->nGetCouleurFond(), couleur.vnGetOpacite());
+        }
+        vLeveErreur(m_vmCouleurFond, erreur);
+    });
 }
 
 bool CDocumentVM::bExigeContenu(CXError& erreur) const {
