@@ -118,6 +118,51 @@ size_t askForAHeadersHolder(const std::function<void(CDocument&)>& ahead,
         [&](size_t allowed) { check(*document, header, allowed); });
 }
 
+/// The story that the host edits is the one that it was told of: an entry into a header that memory runs out for
+/// leaves the body active, and one that is made is announced.
+TEST(KeptStories, AHeaderIsEnteredAndAnnouncedOrNotAtAll) {
+    const QuietServices services;
+    // The update of the header's page numbers, which needs memory.
+    ServicesDocument().metAJourChamps = [](IDocument&, uint32_t, bool) {
+        [[maybe_unused]] const std::vector<int> walk(16);
+    };
+    std::optional<test::Document> doc;
+    std::vector<ECategorieHistoire> told;
+    CAbonnement listening;
+    const auto prepare = [&] {
+        doc.emplace("<p>{body}</p>");
+        TexteRicheDe(doc->header()).RemplaceTexte(u"top", 0, 0, 0);
+        told.clear();
+        told.reserve(4);  // The listener needs no memory of its own.
+        listening = (*doc)->Centre().histoireActive.Abonne([&](const auto& e) { told.push_back(e.categorie); });
+    };
+    const auto enter = [&] { (*doc)->ChangeHistoireActive({EGenreHistoire::Entete, 0, 2}, 0); };
+    const auto check = [&](size_t allowed) {
+        const bool inHeader = &(*doc)->HistoireActive() != doc->get();
+        EXPECT_EQ(inHeader, !told.empty()) << allowed;
+        EXPECT_EQ((*doc)->bHistoireActiveHorsCorps(), inHeader) << allowed;
+        if (inHeader) {
+            EXPECT_EQ(told, std::vector{ECategorieHistoire::Entete}) << allowed;
+        }
+    };
+    EXPECT_GT(test::failEachAllocationInTurn(prepare, enter, check), 0u);
+
+    // Looked up again, as a change of the section's first page asks, it stays the one that the host was told of.
+    const auto entered = [&] {
+        prepare();
+        enter();
+        ASSERT_TRUE((*doc)->bHistoireActiveHorsCorps());
+        told.clear();
+    };
+    const auto stays = [&](size_t allowed) {
+        EXPECT_TRUE((*doc)->bHistoireActiveHorsCorps()) << allowed;
+        EXPECT_EQ(&(*doc)->HistoireActive(), &doc->header()) << allowed;
+    };
+    EXPECT_GT(test::failEachAllocationInTurn(
+                  entered, [&] { (*doc)->RafraichitHistoireActive(); }, stays),
+              0u);
+}
+
 TEST(KeptStories, AHolderIsInTheTableWholeOrNotAtAll) {
     const QuietServices services;
     const auto check = [](CDocument& document, IReferenceEntetePied* header, size_t allowed) {

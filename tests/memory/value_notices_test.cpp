@@ -1,11 +1,13 @@
 // tests/memory/value_notices_test.cpp: a change to a colour, a line or a frame is heard by every listener even when
-// memory has run out.
+// memory has run out, and a listener of the library lets no exception reach the host that tells it.
 #include <gtest/gtest.h>
 
 #include "abi/drawing_values.h"
 #include "abi/model_types.h"
+#include "document/objects/document_vm.h"
 #include "host/vm/machine.h"
 #include "runtime/values/listened_value.h"
+#include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
 
 namespace zo::host {
@@ -30,6 +32,31 @@ TEST(ValueNotices, NeedNoMemory) {
     EXPECT_FALSE(threw);
     EXPECT_EQ(colour->vnGetCouleur(), 0x123456u);
     EXPECT_EQ(std::vector(std::begin(heard), std::end(heard)), std::vector({1, 1, 1}));
+}
+
+TEST(ValueNotices, OfTheDocumentsBackgroundReachTheHostAsAnError) {
+    std::optional<test::Document> doc;
+    Ref<CDocumentVM> object;
+    Ref<ICouleurVM> colour;
+    uint32_t before = 0;
+    const size_t refused = test::failEachHostCallInTurn(
+        [&] {
+            doc.emplace("<p>{x}</p>");
+            object = Cree<CDocumentVM>(Ref<CDocument>(doc->get()));
+            CXError error;
+            const Ref<IElementVM> made = object->pclGetCouleurFond({&machine(), error});
+            colour = piModeleDe<ICouleurVM>(made.get());
+            ASSERT_TRUE(colour);
+            before = colour->vnGetCouleur();
+        },
+        [&] { colour->vSetCouleur(0x445566, 255); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed;
+            const uint32_t held = (*doc)->pclGetPaquet()->nGetCouleurFond();
+            EXPECT_EQ(held, (*doc)->Annulation().nGetNbAnnulations() == 1 ? 0x445566u : before) << allowed;
+            EXPECT_EQ(colour->vnGetCouleur(), held) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace

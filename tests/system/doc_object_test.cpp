@@ -103,6 +103,26 @@ TEST(DocumentObject, RefusesAPasswordThatCouldNotOpenItsFile) {
     EXPECT_EQ(doc.get(document::kPassword).utf8(), "tab\tand space");
 }
 
+/// A file holds red, green and blue, or automatic: another colour would be saved as some other one.
+TEST(DocumentObject, RefusesABackgroundThatNoFileHolds) {
+    const OpenedDocument doc("<p>{a}</p>");
+    const auto background = [&] { return doc.get(document::kBackground).model<ICouleurVM>(); };
+    background()->vSetCouleur(0x112233, 255);
+    const int32_t steps = doc.steps();
+    const Ref<ICouleurVM> kept = background();
+    for (const uint32_t colour : {0x80112233u, 0x01000000u, 0xFBADC0DEu, 0xFFFFFFFFu}) {
+        for (const Ref<ICouleurVM>& object : {kept, background()}) {
+            Call call;
+            object->vSetCouleur(colour, 255);
+            EXPECT_EQ(static_cast<uint32_t>(call.error().eGetCode()), 700001u) << std::hex << colour;
+            EXPECT_EQ(object->vnGetCouleur(), 0x112233u) << std::hex << colour;
+        }
+    }
+    EXPECT_EQ(doc.steps(), steps);
+    const Value reopened = library().call(kOpen, {doc.get(document::kValue)}).check();
+    EXPECT_EQ(reopened.get(document::kBackground).model<ICouleurVM>()->vnGetCouleur(), 0x112233u);
+}
+
 TEST(DocumentObject, LeavesItsColourObjectsHarmless) {
     const Value colour = library().create(ETypeModele::Document).get(document::kBackground);
     colour.model<ICouleurVM>()->vSetCouleur(0xFF, 255);

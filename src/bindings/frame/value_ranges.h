@@ -13,6 +13,7 @@
 #include "abi/painting/colour.h"
 #include "bindings/frame/function_call.h"
 #include "document/editing/text_characters.h"
+#include "ooxml/values/color.h"
 #include "planning/events/appointment_record.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/text_utils.h"
@@ -116,8 +117,7 @@ struct TDans {
     }
 };
 
-/// A colour that a document keeps: red in the low byte and no high byte, or automatic, or none. The file has no room
-/// for another high byte.
+/// A colour that a document keeps (`bEstCouleurEnregistrable`).
 struct TCouleurDocument {
     CCouleur valeur;
 
@@ -125,8 +125,7 @@ struct TCouleurDocument {
 
     static std::optional<TCouleurDocument> Resout(const STAppelFonction& appel, int32_t natif) {
         const auto couleur = static_cast<CCouleur>(natif);
-        if (couleur <= 0xFFFFFF || couleur == kCouleurAutomatique || couleur == kCouleurAucune)
-            return TCouleurDocument{couleur};
+        if (bEstCouleurEnregistrable(couleur)) return TCouleurDocument{couleur};
         appel.erreur.SetErreur(EErreur::ValeurInvalide, natif);
         return std::nullopt;
     }

@@ -15,8 +15,10 @@
 #include "document/visitors/section_queries.h"
 #include "graphics/images/image_holder.h"
 #include "module/boundary.h"
+#include "ooxml/values/color.h"
 #include "runtime/errors/error.h"
 #include "runtime/files/path.h"
+#include "runtime/scope_exit.h"
 #include "runtime/streams/block.h"
 #include "runtime/text/encoding.h"
 #include "runtime/vm_object.h"
@@ -51,8 +53,7 @@ private:
 
 CDocumentVM::CDocumentVM(Ref<CDocument> document)
     : m_document(document ? std::move(document) : pclCreeDocumentModele()),
-      m_veilleurCouleurFond(
-          [this](ICouleurVM& couleur) { bEnregistre<CActionCouleurFond>(*m_document, couleur.vnGetCouleur()); }) {}
+      m_veilleurCouleurFond([this](ICouleurVM& couleur) { SurCouleurFond(couleur); }) {}
 
 Ref<CDocumentVM> CDocumentVM::pclCree(CXError& erreur) {
     auto objet = Cree<CDocumentVM>();
@@ -133,8 +134,35 @@ Ref<IElementVM> CDocumentVM::pclGetCouleurFond(const STAppel& appel) {
     if (!couleur) return nullptr;
     const CVerrouLectureDocument verrou(*m_document);
     couleur->vSetCouleur(m_document->pclGetPaquet()->nGetCouleurFond(), ICouleurVM::kOpaque);
+    m_vmCouleurFond = appel.vm;
     m_veilleurCouleurFond.Ecoute(*couleur);
     return objet;
+}
+
+void CDocumentVM::SurCouleurFond(ICouleurVM& couleur) {
+    // The host tells of the change from its own code, which no exception may reach: a change that memory runs out for
+    // is refused like a colour that no file holds.
+    SansException([&] {
+        const uint32_t valeur = couleur.vnGetCouleur();
+        CXError erreur;
+        try {
+            if (bEstCouleurEnregistrable(valeur)) {
+                bEnregistre<CActionCouleurFond>(*m_document, valeur);
+                return;
+            }
+            erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(valeur));
+        } catch (...) {
+            SignaleExceptionCourante(&erreur);
+        }
+        // The object shows the background again, so that giving it the same value later is tried again.
+        {
+            const bool bActif = m_veilleurCouleurFond.bSetActive(false);
+            const CEnSortie reveille([&] { m_veilleurCouleurFond.bSetActive(bActif); });
+            const CVerrouLectureDocument verrou(*m_document);
+            couleur.vSetCouleur(m_document->pclGetPaquet()->nGetCouleurFond(), couleur.vnGetOpacite());
+        }
+        vLeveErreur(m_vmCouleurFond, erreur);
+    });
 }
 
 bool CDocumentVM::bExigeContenu(CXError& erreur) const {

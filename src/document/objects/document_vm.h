@@ -40,7 +40,8 @@ public:
     /// A new colour object, whose changes are those of the document's background for as long as this object lives. It
     /// shows the background as it was read, and is not refreshed: refreshing the host's colours from whichever thread
     /// edits the document would race with the language reading them. So, as for any colour, giving it the value that
-    /// it shows is no change, even where the background has changed since.
+    /// it shows is no change, even where the background has changed since. A colour that no file holds is refused
+    /// with the module's error, and the object, on the thread that gave it, shows the background again.
     Ref<IElementVM> pclGetCouleurFond(const STAppel& appel);
 
     // A document without content answers these with an error.
@@ -68,12 +69,16 @@ public:
 private:
     using CVeilleurCouleurFond = CVeilleValeur<ICouleurVM>;
 
+    /// Records the new background, or refuses a colour that no file holds.
+    void SurCouleurFond(ICouleurVM& couleur);
     bool bExigeContenu(CXError& erreur) const;
     bool bEcritSerie(IContexteSerialisation& contexte, CXError& erreur);
     bool bLitSerie(IContexteSerialisation& contexte, CXError& erreur);
 
     Ref<CDocument> m_document;
     CVeilleurCouleurFond m_veilleurCouleurFond;
+    /// The one that made the colour objects, which is told of a refusal.
+    IVMHote* m_vmCouleurFond = nullptr;
 };
 
 }  // namespace zo

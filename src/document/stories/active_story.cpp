@@ -61,6 +61,11 @@ IDocument& CHistoireActive::Porteur() const {
     return m_porteur ? *m_porteur : m_document;
 }
 
+IDocument* CHistoireActive::pclPorteurPose() const {
+    const std::lock_guard garde(m_section);
+    return m_porteur.get();
+}
+
 void CHistoireActive::Pose(const STHistoireActive& etat, IDocument* porteur) {
     const std::lock_guard garde(m_section);
     m_etat = etat;
@@ -94,30 +99,35 @@ bool CHistoireActive::bChange(STHistoireActive cible, bool bCurseurAuDebut, uint
                             (cible.sousGenre == ECategorieHistoire::Aucune || cible.element == avant.element);
     if (bMemeEndroit(cible, avant) && bMemeObjet) return false;
 
-    IDocument& porteurAvant = Porteur();
+    std::optional<ECategorieHistoire> entree;
+    bool bDansUnObjet = false;
+    IDocument* porteur = pclPorteurPose();
     try {
         // A header or footer made to be entered goes again when entering it fails.
         const CPorteeGroupe groupe(m_document);
-        Bascule(cible, bCurseurAuDebut, drapeau);
-        const bool bDansUnObjet = bEstUnObjet(cible.sousGenre) && bEntreDansObjet(cible);
-        // Going to another story has been announced; leaving an object for the story that it is in has not.
-        if (bDansUnObjet || (bMemeEndroit(cible, avant) && !bMemeObjet)) Annonce(Etat().sousGenre, drapeau);
-        return true;
+        entree = Bascule(cible, bCurseurAuDebut);
+        bDansUnObjet = bEstUnObjet(cible.sousGenre) && bEntreDansObjet(cible);
     } catch (...) {
-        // The story that was active is so again, and is said to be, as the one entered may have been.
-        Pose(avant, &porteurAvant == &m_document ? nullptr : &porteurAvant);
-        Annonce(avant.sousGenre == ECategorieHistoire::Aucune ? eCategorieDe(avant.genre) : avant.sousGenre, drapeau);
+        // Until it is announced, a change that runs out of memory leaves the story that the listeners know of.
+        Pose(avant, porteur);
         throw;
     }
+    if (entree) Annonce(*entree, drapeau);
+    // Going to another story has been announced; leaving an object for the story that it is in has not.
+    if (bDansUnObjet || (bMemeEndroit(cible, avant) && !bMemeObjet)) Annonce(Etat().sousGenre, drapeau);
+    return true;
 }
 
-void CHistoireActive::Bascule(const STHistoireActive& cible, bool bCurseurAuDebut, uint32_t drapeau) {
+std::optional<ECategorieHistoire> CHistoireActive::Bascule(const STHistoireActive& cible, bool bCurseurAuDebut) {
     const STHistoireActive sansObjet{cible.genre, cible.position, cible.page};
-    if (bMemeEndroit(cible, Etat())) return Pose(sansObjet, Porteur().piGetPorteurPrincipal());
+    if (bMemeEndroit(cible, Etat())) {
+        Pose(sansObjet, Porteur().piGetPorteurPrincipal());
+        return std::nullopt;
+    }
 
     Pose({.position = cible.position, .page = cible.page}, nullptr);
     const bool bEntre = cible.genre != EGenreHistoire::Corps && bEntreDansEntetePied(sansObjet, bCurseurAuDebut);
-    Annonce(bEntre ? eCategorieDe(Etat().genre) : ECategorieHistoire::Corps, drapeau);
+    return bEntre ? eCategorieDe(Etat().genre) : ECategorieHistoire::Corps;
 }
 
 bool CHistoireActive::bEntreDansEntetePied(const STHistoireActive& cible, bool bCurseurAuDebut) {
@@ -217,8 +227,15 @@ void CHistoireActive::Rafraichit() {
     const CVerrouEcritureDocument verrou(m_document);
     const STHistoireActive etat = Etat();
     if (etat.genre == EGenreHistoire::Corps) return;
+    IDocument* porteur = pclPorteurPose();
     Reinitialise();
-    bChange(etat, false, 0);
+    try {
+        bChange(etat, false, 0);
+    } catch (...) {
+        // No one was told of the body.
+        Pose(etat, porteur);
+        throw;
+    }
 }
 
 }  // namespace zo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 
 #include "document/document_interface.h"
 
@@ -27,11 +28,14 @@ public:
     void Reinitialise();
 
 private:
-    void Bascule(const STHistoireActive& cible, bool bCurseurAuDebut, uint32_t drapeau);
+    /// What to announce; nothing when the story is the one already shown.
+    std::optional<ECategorieHistoire> Bascule(const STHistoireActive& cible, bool bCurseurAuDebut);
     bool bEntreDansEntetePied(const STHistoireActive& cible, bool bCurseurAuDebut);
     bool bEntreDansObjet(const STHistoireActive& cible);
     void RevientAuCorps(uint32_t drapeau);
     int32_t nNumeroDePage(int32_t indice) const;
+    /// Null for the body.
+    IDocument* pclPorteurPose() const;
     void Pose(const STHistoireActive& etat, IDocument* porteur);
     void Annonce(ECategorieHistoire categorie, uint32_t drapeau) const;
 

@@ -65,6 +65,12 @@ struct STCouleurOOXML {
 /// "RRGGBB" as 0x00BBGGRR.
 uint32_t nCouleurDepuisHexa(std::string_view texte);
 
+/// Whether a file holds the colour as it is: red in the low byte and no high byte, automatic, or none. Another value
+/// would be saved as some other colour.
+constexpr bool bEstCouleurEnregistrable(uint32_t couleur) {
+    return couleur <= 0xFFFFFF || couleur == STCouleurOOXML::kAutomatique || couleur == STCouleurOOXML::kSansCouleur;
+}
+
 /// What the theme part implements, for colours that refer to it.
 class ISchemaCouleurs {
 public:
