@@ -281,14 +281,13 @@ TEST(Shortage, LeavesAnErrorAsItWasWhenARaiseOrAMessageCannotBeAdded) {
         raise(whole);
         ASSERT_NE(whole.sGetMessage(), before.sGetMessage()) << what;
         CXError error;
-        const size_t refused = test::failEachAllocationInTurn([&] { error = before; }, [&] { raise(error); },
-                                                              [&](size_t allowed) {
-                                                                  const auto now = state(error);
-                                                                  EXPECT_TRUE(now == state(before) ||
-                                                                              now == state(whole))
-                                                                      << what << ", with " << allowed
-                                                                      << " allocations";
-                                                              });
+        const size_t refused =
+            test::failEachAllocationInTurn([&] { error = before; }, [&] { raise(error); },
+                                           [&](size_t allowed) {
+                                               const auto now = state(error);
+                                               EXPECT_TRUE(now == state(before) || now == state(whole))
+                                                   << what << ", with " << allowed << " allocations";
+                                           });
         EXPECT_GT(refused, 0u) << what;
     }
 }
