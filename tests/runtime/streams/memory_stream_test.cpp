@@ -229,6 +229,14 @@ TEST(StoredSizes, AreRefusedBeforeAnythingIsWrittenWhenThirtyTwoBitsCannotHoldTh
         EXPECT_EQ(stream.nGetTaille(), 16u);
     }
     EXPECT_EQ(bytesOf(stream), bytesOf(streamOf({7, 12, 1, 4})));
+
+    // A size that a format writes by itself counts from where it is told.
+    {
+        const CMesureTaille measure(stream, 12);
+        EXPECT_THROW(stream.Ecrit(bytes.first(kLargest - 3)), std::length_error);
+        stream.EcritEntier(9);
+    }
+    EXPECT_EQ(bytesOf(stream), bytesOf(streamOf({7, 12, 1, 4, 9})));
 }
 
 TEST(StoredSizes, BoundTheZerosThatAPositionPastTheEndAdds) {
