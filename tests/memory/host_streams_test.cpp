@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +100,46 @@ TEST(HostStreams, AFileThatCannotGiveItsSizeOrARangeThrowsNothingAtTheHost) {
         };
         const size_t refused = failEachHostCallInTurn([] {}, ask, check);
         EXPECT_GT(refused, 0u) << what;
+    }
+}
+
+// A buffered file is read and written by whoever holds it, and its destructor writes what waits.
+TEST(HostStreams, ABufferedFileKeepsItsBytesInOrderAndThrowsNothingWhenMemoryRunsShort) {
+    const TemporaryFolder folder;
+    const auto path = folder / "buffered";
+    const struct {
+        const char* file;
+        std::u16string path;
+        EDisposition disposition;
+        bool writes;
+    } files[] = {
+        {"a new file", path.u16string(), EDisposition::CreeToujours, true},
+        {"a full device, whose failure takes memory to describe", u"/dev/full", EDisposition::OuvreExistant, false},
+    };
+    for (const auto& c : files) {
+        std::optional<CXStreamFichierTampon> stream;
+        bool closed = false;
+        const auto write = [&] {
+            closed = stream->bEcrit(EnOctets(std::string("ab"))) && stream->bEcrit(EnOctets(std::string("cd"))) &&
+                     stream->bVideTampons() && stream->bEcrit(EnOctets(std::string("ef"))) && stream->Ferme();
+        };
+        const size_t refused = failEachHostCallInTurn(
+            [&] {
+                stream.emplace(8);
+                ASSERT_TRUE(stream->bOuvre(c.path, EAcces::Ecriture, EPartage::Tout, c.disposition));
+            },
+            write,
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << c.file << ' ' << allowed << ": an exception escaped";
+                EXPECT_EQ(closed, c.writes) << c.file << ' ' << allowed;
+                if (c.writes) {
+                    EXPECT_EQ(readFile(path), "abcdef") << allowed;
+                }
+                // What still waits is written, or fails, as the stream goes.
+                const MemoryShortage shortage(0);
+                stream.reset();
+            });
+        EXPECT_GT(refused, 0u) << c.file;
     }
 }
 

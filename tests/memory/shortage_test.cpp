@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include "abi/business_rules.h"
 #include "abi/document_factory.h"
@@ -260,6 +261,34 @@ TEST(Shortage, LeavesAnErrorAsItWasWhenTheHostChangesIt) {
             }
             if (!felt) break;
         }
+    }
+}
+
+// A raise over what lower layers left, and a message added before or after, are whole or absent.
+TEST(Shortage, LeavesAnErrorAsItWasWhenARaiseOrAMessageCannotBeAdded) {
+    const auto state = [](const CXError& e) {
+        return std::tuple(e.Champs().niveau, e.Champs().code, e.sGetMessage(), e.Champs().messages);
+    };
+    const std::pair<const char*, std::function<void(CXError&)>> raises[] = {
+        {"a raise", [](CXError& e) { e.AjouteErreur(EErreur::DocumentInvalide, u"report.docx"); }},
+        {"a message after", [](CXError& e) { e.AjouteMessageRessource(EMessage::FichierNonLu, u"report.docx"); }},
+        {"a message before", [](CXError& e) { e.PrefixeMessageRessource(EMessage::FichierNonEcrit, u"report.docx"); }},
+    };
+    for (const auto& [what, raise] : raises) {
+        CXError before;
+        before.SetErreur(EErreur::OperationImpossible);
+        CXError whole = before;
+        raise(whole);
+        ASSERT_NE(whole.sGetMessage(), before.sGetMessage()) << what;
+        CXError error;
+        const size_t refused =
+            test::failEachAllocationInTurn([&] { error = before; }, [&] { raise(error); },
+                                           [&](size_t allowed) {
+                                               const auto now = state(error);
+                                               EXPECT_TRUE(now == state(before) || now == state(whole))
+                                                   << what << ", with " << allowed << " allocations";
+                                           });
+        EXPECT_GT(refused, 0u) << what;
     }
 }
 

@@ -163,6 +163,8 @@ void CXError::SetErreurV(EErreur code, ArgumentsFormat inserts) {
 }
 
 void CXError::AjouteErreurV(EErreur code, ArgumentsFormat inserts) {
+    // The code and the level follow the message, which is the step that takes memory: a shortage never leaves a code
+    // with the message of another.
     SetContexteModule();
     const auto definitions = kContexteErreurModule.definitions;
     const auto definition = std::ranges::find(definitions, code, &STDefinitionErreur::code);
@@ -171,19 +173,26 @@ void CXError::AjouteErreurV(EErreur code, ArgumentsFormat inserts) {
         AjouteTrace(u"##(CXError)-Pas de definition d'erreur dans gstErrorDef pour l'identifiant <%u>##", code);
         return;
     }
-    m_champs.code = code;
     PrefixeMessageRessourceV(definition->message, inserts);
+    m_champs.code = code;
     m_champs.niveau = definition->niveau;
 }
 
 void CXError::AjouteMessageRessourceV(EMessage id, ArgumentsFormat inserts) {
-    m_champs.messages.push_back(id);
-    AjouteLigne(m_champs.message, sChargeMessage(id, inserts));
+    AjouteMessage(id, inserts, false);
 }
 
 void CXError::PrefixeMessageRessourceV(EMessage id, ArgumentsFormat inserts) {
-    m_champs.messages.insert(m_champs.messages.begin(), id);
-    PrefixeLigne(m_champs.message, sChargeMessage(id, inserts));
+    AjouteMessage(id, inserts, true);
+}
+
+void CXError::AjouteMessage(EMessage id, ArgumentsFormat inserts, bool bEnTete) {
+    // Made apart, then put in place by steps that take no memory: a shortage adds neither the message nor its id.
+    CChaineW message = m_champs.message;
+    (bEnTete ? PrefixeLigne : AjouteLigne)(message, sChargeMessage(id, inserts));
+    PrevoitPlace(m_champs.messages);
+    m_champs.messages.insert(bEnTete ? m_champs.messages.begin() : m_champs.messages.end(), id);
+    m_champs.message = std::move(message);
 }
 
 /// Empty, with a trace line that says why, when the message has no text.

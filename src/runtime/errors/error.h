@@ -145,6 +145,7 @@ public:
 
 private:
     std::u16string sChargeMessage(EMessage id, ArgumentsFormat inserts);
+    void AjouteMessage(EMessage id, ArgumentsFormat inserts, bool bEnTete);
     void OublieObjetEtranger(uint32_t familleOrigine);
 
     STChampsErreur m_champs;

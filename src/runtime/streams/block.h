@@ -12,10 +12,24 @@
 
 namespace zo {
 
-/// Writes one block. Leaving the scope writes its size back.
+/// While it lives, no write takes the data from `debut` on to 4 GiB: it throws instead. For a size that a format
+/// writes by itself, and that counts from `debut` to where writing stops.
+class [[nodiscard]] CMesureTaille {
+public:
+    CMesureTaille(CFluxMemoire& flux, size_t debut) : m_flux(flux), m_nOuverture(flux.nOuvreBloc(debut)) {}
+    CMesureTaille(const CMesureTaille&) = delete;
+    CMesureTaille& operator=(const CMesureTaille&) = delete;
+    ~CMesureTaille() { m_flux.FermeBloc(m_nOuverture); }
+
+private:
+    CFluxMemoire& m_flux;
+    size_t m_nOuverture;
+};
+
+/// Writes one block. Leaving the scope writes its size back. A write that would take the block to 4 GiB throws.
 class [[nodiscard]] CEcritureBloc {
 public:
-    explicit CEcritureBloc(CFluxMemoire& flux) : m_flux(flux), m_nDebut(flux.nPosition()) { flux.EcritEntier(0); }
+    explicit CEcritureBloc(CFluxMemoire& flux) : m_flux(flux), m_nDebut(flux.nPosition()), m_mesure(Place(flux)) {}
     /// A block that opens with its version.
     CEcritureBloc(CFluxMemoire& flux, uint32_t version) : CEcritureBloc(flux) { flux.EcritEntier(version); }
     CEcritureBloc(const CEcritureBloc&) = delete;
@@ -23,8 +37,16 @@ public:
     ~CEcritureBloc() { m_flux.nEcritTailleBloc(m_nDebut); }
 
 private:
+    /// Writes the size's place and answers where it lies.
+    static CMesureTaille Place(CFluxMemoire& flux) {
+        const size_t debut = flux.nPosition();
+        flux.EcritEntier(0);
+        return {flux, debut};
+    }
+
     CFluxMemoire& m_flux;
     size_t m_nDebut;
+    CMesureTaille m_mesure;
 };
 
 /// Whether a size of zero is allowed, for a block that ends where its reader stops.

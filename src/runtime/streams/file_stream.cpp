@@ -25,10 +25,24 @@ void CXStreamFichier::OublieErreur() {
     if (GetErreur().bEnErreur()) GetErreur().Reinitialise();
 }
 
-bool CXStreamFichier::bSignale(std::optional<EMessage> message, uint64_t debut, uint64_t longueur) {
-    SignaleErreurFichier(GetErreur(), nDerniereErreur(), message, sGetNomAffiche(), debut, longueur);
-    TraceHandleFichier(GetErreur(), m_fichier);
+template <class Description>
+bool CXStreamFichier::bDecrit(Description decrit) noexcept {
+    const uint32_t erreurSysteme = nDerniereErreur();
+    try {
+        decrit();
+    } catch (...) {
+        GetErreur().SetNiveau(ENiveauErreur::Erreur);
+        GetErreur().Champs().erreurSysteme = erreurSysteme;
+        SetDerniereErreur(erreurSysteme);
+    }
     return false;
+}
+
+bool CXStreamFichier::bSignale(std::optional<EMessage> message, uint64_t debut, uint64_t longueur) noexcept {
+    return bDecrit([&] {
+        SignaleErreurFichier(GetErreur(), nDerniereErreur(), message, sGetNomAffiche(), debut, longueur);
+        TraceHandleFichier(GetErreur(), m_fichier);
+    });
 }
 
 bool CXStreamFichier::bOuvre(std::u16string_view chemin, EAcces acces, EPartage, EDisposition disposition, uint32_t,
@@ -65,8 +79,7 @@ bool CXStreamFichier::bEcrit(Octets octets, size_t* pnEcrits) {
     const bool bOk = m_fichier.bEcrit(octets, nEcrits);
     m_nPosition += nEcrits;
     if (pnEcrits) *pnEcrits = nEcrits;
-    if (!bOk) SignaleErreurEcriture(GetErreur(), sGetNomAffiche(), m_fichier, m_eAcces);
-    return bOk;
+    return bOk || bDecrit([&] { SignaleErreurEcriture(GetErreur(), sGetNomAffiche(), m_fichier, m_eAcces); });
 }
 
 bool CXStreamFichier::bLit(std::span<uint8_t> tampon, size_t* pnLus) {
@@ -79,10 +92,11 @@ bool CXStreamFichier::bLit(std::span<uint8_t> tampon, size_t* pnLus) {
 
     if (bOk) SetDerniereErreur(0);
     bSignale(EMessage::FichierNonLu);
-    GetErreur().AjouteTrace(u"##(IXStream)-bExact=<%d>##", pnLus ? 0 : 1);
-    GetErreur().AjouteTrace(u"##(IXStream)-A lire=<%u>, lu=<%u>##", tampon.size(), nLus);
-    GetErreur().AjouteTrace(u"##(IXStream)-Offset=<%I64u>##", depart);
-    return false;
+    return bDecrit([&] {
+        GetErreur().AjouteTrace(u"##(IXStream)-bExact=<%d>##", pnLus ? 0 : 1);
+        GetErreur().AjouteTrace(u"##(IXStream)-A lire=<%u>, lu=<%u>##", tampon.size(), nLus);
+        GetErreur().AjouteTrace(u"##(IXStream)-Offset=<%I64u>##", depart);
+    });
 }
 
 bool CXStreamFichier::bPositionne(int64_t decalage, EOrigine origine) {
@@ -177,11 +191,21 @@ bool CXStreamFichierTampon::bFermeEtOublieTampon() {
     return false;
 }
 
+bool CXStreamFichierTampon::bPeutAttendre(size_t n) noexcept {
+    if (n > m_nCapacite - m_enAttente.size() || !bEstOuvert() || !bPermetEcriture(eGetAcces())) return false;
+    try {
+        m_enAttente.reserve(m_nCapacite);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool CXStreamFichierTampon::bEcrit(Octets octets, size_t* pnEcrits) {
     if (pnEcrits) *pnEcrits = 0;
     if (m_enAttente.size() + octets.size() > m_nCapacite && !bVideTamponEcriture()) return false;
-    const bool bPeutAttendre = octets.size() <= m_nCapacite && bEstOuvert() && bPermetEcriture(eGetAcces());
-    if (!bPeutAttendre) return CXStreamFichier::bEcrit(octets, pnEcrits);
+    // What cannot wait goes out after what waits, in the order it was written.
+    if (!bPeutAttendre(octets.size())) return bVideTamponEcriture() && CXStreamFichier::bEcrit(octets, pnEcrits);
 
     m_enAttente.insert(m_enAttente.end(), octets.begin(), octets.end());
     if (pnEcrits) *pnEcrits = octets.size();

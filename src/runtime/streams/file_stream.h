@@ -36,7 +36,11 @@ public:
 
 private:
     void OublieErreur();
-    bool bSignale(std::optional<EMessage> message, uint64_t debut = 0, uint64_t longueur = 0);
+    bool bSignale(std::optional<EMessage> message, uint64_t debut = 0, uint64_t longueur = 0) noexcept;
+    /// Runs `decrit`, which fills the error, and answers false. Describing takes memory: when there is none, the error
+    /// keeps its level and the system's code, and no exception leaves, since the host reads and a destructor writes.
+    template <class Description>
+    bool bDecrit(Description decrit) noexcept;
 
     CFichierSysteme m_fichier;
     CChemin m_chemin;
@@ -65,6 +69,8 @@ public:
 
 private:
     bool bVideTamponEcriture();
+    /// Whether the buffer can take `n` more bytes without asking for memory, which it is given once, when first used.
+    bool bPeutAttendre(size_t n) noexcept;
 
     size_t m_nCapacite;
     std::vector<uint8_t> m_enAttente;

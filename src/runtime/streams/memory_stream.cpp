@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "platform/memory.h"
 #include "runtime/streams/block_codec.h"
@@ -61,6 +62,7 @@ void CFluxMemoire::Positionne(int64_t decalage, EOrigine origine) {
     const auto cible = static_cast<size_t>(std::max<int64_t>(static_cast<int64_t>(base) + decalage, 0));
     if (cible > nGetTaille()) {
         if (!bExige(bDecode())) return;
+        ExigeFinBloc(cible);
         m_octets.resize(std::max(cible, nGetTaille()));
     }
     m_etat.position = cible;
@@ -73,6 +75,7 @@ void CFluxMemoire::Rembobine() {
 
 void CFluxMemoire::Ecrit(std::span<const uint8_t> octets) {
     if (octets.empty() || !bExige(bPrepareAcces(octets.size()))) return;
+    ExigeFinBloc(m_etat.position + octets.size());
     if (nReste() == 0) {
         m_octets.insert(m_octets.end(), octets.begin(), octets.end());
     } else {
@@ -146,8 +149,18 @@ EEnteteFlux CFluxMemoire::nLitEntete(uint32_t versionLecteur, uint32_t versionDo
     return bDonneesSuivent ? EEnteteFlux::Acceptee : EEnteteFlux::Invalide;
 }
 
+size_t CFluxMemoire::nOuvreBloc(size_t debut) {
+    const size_t ouverture = m_etat.debutBlocExterieur;
+    m_etat.debutBlocExterieur = std::min(ouverture, debut);
+    return ouverture;
+}
+
+void CFluxMemoire::LeveTailleExcessive() {
+    throw std::length_error("a stored size cannot reach 4 GiB");
+}
+
 uint32_t CFluxMemoire::nEcritTailleBloc(size_t positionTaille) {
-    if (!bExige(positionTaille <= nPosition())) return 0;
+    if (!bExige(positionTaille <= nPosition() && nPosition() - positionTaille <= kTailleStockeeMax)) return 0;
     const size_t fin = std::exchange(m_etat.position, positionTaille);
     const auto taille = static_cast<uint32_t>(fin - positionTaille);
     EcritEntier(taille);

@@ -55,11 +55,17 @@ concept NombreStockable = std::is_enum_v<T> ||(std::is_arithmetic_v<T> && !std::
 
 /// Growable bytes with one position, little-endian and without padding.
 ///
+/// Sizes are stored in 32 bits: a tagged text, or a block that is open, cannot grow to 4 GiB. The write that would
+/// make one throws `std::length_error` and writes nothing, as running out of memory does, since a size that read back
+/// as another would make the rest of the data mean something else.
+///
 /// Reading never changes the data. A read that does not fit answers zero or nothing, leaves the position, and marks the
 /// stream as failed, so that a loader reads a whole record and asks `bOk` once. Blocks are in `block.h`.
 class CFluxMemoire final : public CObjetRefCompte<> {
 public:
     static constexpr uint32_t kTailleEntete = 12;
+    /// The largest size that a block or a tagged text can store.
+    static constexpr uint64_t kTailleStockeeMax = UINT32_MAX;
 
     CFluxMemoire() = default;
     /// A copy of `octets`, positioned at the start.
@@ -98,6 +104,7 @@ public:
     void Ecrit(std::type_identity_t<T> valeur) {
         const auto* octets = reinterpret_cast<const uint8_t*>(&valeur);
         if (m_etat.bEncode || nReste() > 0) return Ecrit({octets, sizeof valeur});
+        ExigeFinBloc(m_etat.position + sizeof valeur);
         // A save is mostly this: a number added at the end, which takes no call when its size is known here.
         m_octets.insert(m_octets.end(), octets, octets + sizeof valeur);
         m_etat.position += sizeof valeur;
@@ -108,6 +115,8 @@ public:
     void EcritReel(double valeur) { Ecrit<double>(valeur); }
     /// Tagged UTF-8, or one zero byte for an empty text. A text ends at its first zero character.
     void EcritChaine(std::u16string_view texte);
+    /// The same for a text in UTF-8 that holds no zero byte.
+    void EcritChaineUTF8(std::string_view utf8);
     /// UTF-8 and a zero byte.
     void EcritChaineBrute(std::u16string_view texte);
 
@@ -175,7 +184,12 @@ public:
 
     // What the blocks of `block.h` are made of.
 
-    /// Writes, at `positionTaille`, the distance from there to the position, and answers it.
+    /// Says that a stored size will count the data from `debut` on, so that no write takes it to 4 GiB. Answers what
+    /// `FermeBloc` is to be given when the size is written. `CMesureTaille` does both.
+    size_t nOuvreBloc(size_t debut);
+    void FermeBloc(size_t ouverture) { m_etat.debutBlocExterieur = ouverture; }
+    /// Writes, at `positionTaille`, the distance from there to the position, and answers it. A distance that the size
+    /// cannot hold fails the stream and is not written.
     uint32_t nEcritTailleBloc(size_t positionTaille);
     /// Reads a block's size and answers where it claims to end.
     size_t nLitTailleBloc(uint32_t& taille);
@@ -193,8 +207,11 @@ public:
     bool bDecode();
 
 private:
+    static constexpr size_t kAucunBloc = SIZE_MAX;
+
     struct STEtat {
         size_t position = 0;
+        size_t debutBlocExterieur = kAucunBloc;  ///< Of the outermost block that is being written.
         size_t tailleEntete = 0;
         STEncodageFlux encodage;
         bool bEncode = false;
@@ -202,6 +219,12 @@ private:
     };
     struct STChaineTrouvee;
 
+    /// Throws when data up to `fin` would take the outermost open block past its largest size.
+    void ExigeFinBloc(size_t fin) const {
+        const size_t debut = m_etat.debutBlocExterieur;
+        if (debut != kAucunBloc && fin > debut && fin - debut > kTailleStockeeMax) LeveTailleExcessive();
+    }
+    [[noreturn]] static void LeveTailleExcessive();
     bool bPrepareAcces(size_t n) { return !m_etat.bEncode || bResteDansEntete(n) || bDecode(); }
     bool bResteDansEntete(size_t n) const { return n <= m_etat.tailleEntete && nPosition() <= m_etat.tailleEntete - n; }
     /// What the codec and the scrambler work on: the data after the header, if any.

@@ -28,8 +28,13 @@ struct CFluxMemoire::STChaineTrouvee {
 };
 
 void CFluxMemoire::EcritChaine(std::u16string_view texte) {
-    const std::string utf8 = sUTF8JusquAuNul(texte);
+    EcritChaineUTF8(sUTF8JusquAuNul(texte));
+}
+
+void CFluxMemoire::EcritChaineUTF8(std::string_view utf8) {
     if (utf8.empty()) return Ecrit<uint8_t>(0);
+    if (utf8.size() > kTailleStockeeMax - kTailleBalisage) LeveTailleExcessive();
+    ExigeFinBloc(m_etat.position + kTailleBalisage + utf8.size());
     EcritEntier(kBaliseDebut);
     EcritEntier(static_cast<uint32_t>(utf8.size()) + kTailleBalisage);
     Ecrit(EnOctets(utf8));

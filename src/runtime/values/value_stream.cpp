@@ -1,6 +1,7 @@
 // runtime/values/value_stream.cpp: the stored form of a VM value, and the older one that is still read.
 #include <new>
 
+#include "runtime/streams/block.h"
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
@@ -143,9 +144,12 @@ void CValeurVM::EcritDansFlux(CFluxMemoire& flux) const {
     const size_t positionLongueur = flux.nPosition();
     flux.EcritEntier(0);
     const size_t debut = flux.nPosition();
-    flux.Ecrit<uint16_t>(kTailleEntete);
-    flux.Ecrit<uint16_t>(m_nMotType);
-    EcritCharge(*this, flux);
+    {
+        const CMesureTaille mesure(flux, debut);
+        flux.Ecrit<uint16_t>(kTailleEntete);
+        flux.Ecrit<uint16_t>(m_nMotType);
+        EcritCharge(*this, flux);
+    }
 
     const size_t fin = flux.nPosition();
     flux.Positionne(static_cast<int64_t>(positionLongueur));

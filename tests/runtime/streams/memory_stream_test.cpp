@@ -3,6 +3,9 @@
 #include "runtime/streams/memory_stream.h"
 
 #include <gmock/gmock.h>
+#include <sys/mman.h>
+
+#include <stdexcept>
 
 #include "runtime/streams/block.h"
 #include "runtime/text/encoding.h"
@@ -186,6 +189,66 @@ TEST(Blocks, ACountMustFitItsBlockNotOnlyTheStream) {
     stream.Rembobine();
     EXPECT_EQ(CLectureBloc(stream).nLitCompte(4), std::nullopt);
     EXPECT_FALSE(stream.bOk());
+}
+
+/// Address space that no write may read: a length told to the stream, with nothing behind it.
+class UnreadableBytes {
+public:
+    explicit UnreadableBytes(size_t size)
+        : size_(size), address_(mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0)) {}
+    ~UnreadableBytes() {
+        if (address_ != MAP_FAILED) munmap(address_, size_);
+    }
+    UnreadableBytes(const UnreadableBytes&) = delete;
+    UnreadableBytes& operator=(const UnreadableBytes&) = delete;
+
+    std::span<const uint8_t> first(size_t n) const { return {static_cast<const uint8_t*>(address_), n}; }
+
+private:
+    size_t size_;
+    void* address_;
+};
+
+TEST(StoredSizes, AreRefusedBeforeAnythingIsWrittenWhenThirtyTwoBitsCannotHoldThem) {
+    constexpr uint64_t kLargest = CFluxMemoire::kTailleStockeeMax;
+    const UnreadableBytes bytes(kLargest + 8);
+    ASSERT_FALSE(bytes.first(0).data() == MAP_FAILED);
+    const auto tooLongText = EnTexte(bytes.first(kLargest - 12));
+
+    CFluxMemoire stream;
+    EXPECT_THROW(stream.EcritChaineUTF8(tooLongText), std::length_error);
+    EXPECT_TRUE(stream.GetOctets().empty());
+
+    // A block is measured from its outermost open start, whatever is nested in it.
+    stream.EcritEntier(7);
+    {
+        const CEcritureBloc outer(stream, 1);
+        const CEcritureBloc inner(stream);
+        EXPECT_THROW(stream.Ecrit(bytes.first(kLargest - 11)), std::length_error);
+        EXPECT_THROW(stream.EcritChaineUTF8(EnTexte(bytes.first(kLargest - 24))), std::length_error);
+        EXPECT_EQ(stream.nGetTaille(), 16u);
+    }
+    EXPECT_EQ(bytesOf(stream), bytesOf(streamOf({7, 12, 1, 4})));
+
+    // A size that a format writes by itself counts from where it is told.
+    {
+        const CMesureTaille measure(stream, 12);
+        EXPECT_THROW(stream.Ecrit(bytes.first(kLargest - 3)), std::length_error);
+        stream.EcritEntier(9);
+    }
+    EXPECT_EQ(bytesOf(stream), bytesOf(streamOf({7, 12, 1, 4, 9})));
+}
+
+TEST(StoredSizes, BoundTheZerosThatAPositionPastTheEndAdds) {
+    CFluxMemoire stream;
+    stream.EcritEntier(7);
+    {
+        const CEcritureBloc block(stream);
+        EXPECT_THROW(stream.Positionne(4 + (int64_t{1} << 32)), std::length_error);
+        EXPECT_EQ(stream.nGetTaille(), 8u);
+        stream.Positionne(12);
+    }
+    EXPECT_EQ(bytesOf(stream), bytesOf(streamOf({7, 8, 0})));
 }
 
 const std::u16string kLongText(300, u'é');
