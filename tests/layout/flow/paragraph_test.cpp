@@ -107,6 +107,20 @@ TEST(ParagraphFrames, MergeWhenBordersAndIndentsAgree) {
     EXPECT_EQ(split.places(EGenreBoite::Bordure, 1), "0,0 205x20");
 }
 
+// A drawing that the overflowing line held goes with it to the next page, and leaves the frame on this one whole.
+TEST(ParagraphFrames, KeepNoHoleForADrawingOfTheLineThatMoved) {
+    const std::string anchor =
+        "<wp:positionH relativeFrom='margin'><wp:posOffset>952500</wp:posOffset></wp:positionH>"
+        "<wp:positionV relativeFrom='paragraph'><wp:posOffset>0</wp:posOffset></wp:positionV>"
+        "<wp:wrapSquare/>";
+    const Paged split(
+        lines(4) + para("{a}<r><br/></r>" + drawing({30, 10}, anchor) + "{b}", R"(<shd val="clear" fill="FF0000"/>)"));
+    ASSERT_EQ(split.places(EGenreBoite::Bordure, 0), "0,80 205x20");
+    EXPECT_EQ(split.places(EGenreBoite::Flottante, 0), "");
+    EXPECT_TRUE(static_cast<CBoiteBordure*>(split.boxes(EGenreBoite::Bordure, 0)[0])->exclusions.empty());
+    EXPECT_EQ(split.places(EGenreBoite::Flottante, 1), "100,0 30x10");
+}
+
 TEST(Runs, TakeTheirColourAndShareAnUnderline) {
     const std::string link = R"(<rStyle val="Hyperlink"/>)";
     const Paged paged(para(run(R"(<shd val="clear" fill="000080"/>)") + run(R"(<shd val="clear" fill="FFFF00"/>)") +

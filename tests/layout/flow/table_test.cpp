@@ -166,5 +166,22 @@ TEST(ColumnFitting, SharesTheRoom) {
     for (const auto& c : cases) EXPECT_EQ(AjusteLargeursColonnes(c.cells, c.room, {}), c.widths) << c.room;
 }
 
+// The free columns share what the fixed ones leave in proportion to what they preferred before a merged cell widened
+// them, so that they may take more than the room left, and the fixed column then gives way too.
+TEST(ColumnFitting, SharesInProportionToWhatColumnsPreferredBeforeAMerge) {
+    const std::vector<STBesoinCellule> cells{
+        {.colonne = 0, .imposee = 100, .preferee = 50, .minimale = 10},
+        {.colonne = 1, .preferee = 20, .minimale = 5},
+        {.colonne = 2, .preferee = 20, .minimale = 5},
+        {.ligne = 1, .colonne = 1, .nColonnes = 2, .preferee = 200, .minimale = 10},
+    };
+    const std::vector<double> widths = AjusteLargeursColonnes(cells, 200, {});
+    ASSERT_EQ(widths.size(), 3u);
+    // Each column has its least width and a share of the rest by how far its greatest lies beyond it: 90, 70 and 70.
+    EXPECT_NEAR(widths[0], 10 + 90 * 180.0 / 230, 1e-9);
+    EXPECT_NEAR(widths[1], 5 + 70 * 180.0 / 230, 1e-9);
+    EXPECT_NEAR(widths[2], widths[1], 1e-9);
+}
+
 }  // namespace
 }  // namespace zo::test

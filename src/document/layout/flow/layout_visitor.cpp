@@ -29,6 +29,8 @@ void CVisiteurMiseEnPage::PrepareReprise(uint32_t position, ERaisonPage raison, 
 }
 
 bool CVisiteurMiseEnPage::bRompt(STRupture rupture) {
+    // The drawings of the lines from the break on go with them, so the frame that closes here leaves them no room.
+    m_exclusions.RetireDepuis(rupture.position);
     if (m_paragraphe) {
         FermeCadreParagraphe();
         if (rupture.position > m_paragraphe->debut) {
@@ -42,7 +44,6 @@ bool CVisiteurMiseEnPage::bRompt(STRupture rupture) {
         if (derniere->vnGetGenre() != EGenreBoite::Signet || derniere->vnGetPosition() < rupture.position) break;
         m_pCorps->Detache(*derniere);
     }
-    m_exclusions.RetireDepuis(rupture.position);
     m_rupture = rupture;
     return false;
 }

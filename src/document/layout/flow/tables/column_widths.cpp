@@ -12,6 +12,9 @@ struct STBesoinsColonnes {
 
     std::vector<double> minimales, preferees, maximales;
     std::vector<bool> fixes;
+    /// What the fixed columns ask, and what the others prefer, before merged cells widen them: the free columns share
+    /// the room in these proportions.
+    double fixe = 0, libre = 0;
 };
 
 void Releve(double& valeur, double plancher) {
@@ -36,7 +39,12 @@ STBesoinsColonnes CalculeLargeursColonnes(std::span<const STBesoinCellule> cellu
     }
     for (size_t c = 0; c < n; ++c) {
         if (c < grille.size() && (couvertes[c] || !mesurees[c])) Releve(besoins.minimales[c], grille[c]);
-        if (besoins.fixes[c]) Releve(besoins.maximales[c], besoins.minimales[c]);
+        if (besoins.fixes[c]) {
+            Releve(besoins.maximales[c], besoins.minimales[c]);
+            besoins.fixe += besoins.maximales[c];
+        } else {
+            besoins.libre += besoins.preferees[c];
+        }
     }
     return besoins;
 }
@@ -67,13 +75,9 @@ void RepartitFusions(STBesoinsColonnes& besoins, std::span<const STBesoinCellule
     }
 }
 
+/// Each free column takes its share of what the fixed ones leave, up to what it prefers.
 void PartageEntreColonnesLibres(STBesoinsColonnes& besoins, double disponible) {
-    double fixe = 0, libre = 0;
-    for (size_t c = 0; c < besoins.fixes.size(); ++c) {
-        if (besoins.fixes[c]) fixe += besoins.maximales[c];
-        if (!besoins.fixes[c]) libre += besoins.preferees[c];
-    }
-    const double part = libre > 0 ? std::clamp((disponible - fixe) / libre, 0.0, 1.0) : 0;
+    const double part = besoins.libre > 0 ? std::clamp((disponible - besoins.fixe) / besoins.libre, 0.0, 1.0) : 0;
     for (size_t c = 0; c < besoins.fixes.size(); ++c) {
         if (!besoins.fixes[c]) besoins.maximales[c] = std::max(besoins.preferees[c] * part, besoins.minimales[c]);
     }
