@@ -77,11 +77,12 @@ Ref<CContenuDetache> pclCreeContenu(EGenreElement genre) {
     }
 }
 
-/// The span of a field, as far as its instruction goes.
+/// The span of a field: its instruction and its result.
 STFormatSegment SegmentDe(const STChampSitue& champ) {
     STFormatSegment segment;
     segment.element = segment.debutChamp = champ.debut;
     for (IInstructionChamp* morceau : champ.morceaux) segment.instruction.emplace_back().element = morceau;
+    segment.contenu = champ.resultat;
     return segment;
 }
 
