@@ -147,7 +147,11 @@ TEST(Fields, ACopyShowsTheResultOfItsOriginal) {
                         pclCreeDocElementVM(*source, &source.nth<CElementW_fldChar>())->pclGetContenu());
     copies.emplace_back("simple, from its element",
                         pclCreeDocElementVM(*source, &source.nth<CElementW_fldSimple>())->pclGetContenu());
-    const char* const shown[] = {"xabc*y\n", "xd*y\n", "xabc*y\n", "xd*y\n"};
+    // A table of contents, whose result its own update builds again as paragraphs, is copied without it.
+    Edited contents("<p>" + field("TOC \\o", "{e}") + "</p>");
+    copies.emplace_back("table of contents",
+                        pclCreeDocElementVM(*contents, &contents.nth<CElementW_fldChar>())->pclGetContenu());
+    const char* const shown[] = {"xabc*y\n", "xd*y\n", "xabc*y\n", "xd*y\n", "x*y\n"};
     for (size_t n = 0; n < copies.size(); ++n) {
         const auto& [what, copy] = copies[n];
         ASSERT_TRUE(copy) << what;
@@ -155,8 +159,10 @@ TEST(Fields, ACopyShowsTheResultOfItsOriginal) {
         doc.api().pclInsereElement(*copy, 1);
         const Edited saved(Saved(*doc->pclGetPaquet()).bytes);
         EXPECT_EQ(saved.text(), shown[n]) << what;
-        EXPECT_EQ(saved.nth<CElementW_fldChar>(1).genre, EGenreCaractereChamp::Separateur) << what;
-        EXPECT_EQ(saved.nth<CElementW_t>(1).bGetGras(), n % 2 == 0) << what;
+        if (n < 4) {
+            EXPECT_EQ(saved.nth<CElementW_fldChar>(1).genre, EGenreCaractereChamp::Separateur) << what;
+            EXPECT_EQ(saved.nth<CElementW_t>(1).bGetGras(), n % 2 == 0) << what;
+        }
         doc.undo();
         EXPECT_EQ(doc.shown(), Edited("<p>{xy}</p>").shown()) << what;
     }
