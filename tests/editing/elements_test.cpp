@@ -3,6 +3,7 @@
 #include "document/editing/language_command.h"
 #include "document/editing/link_properties.h"
 #include "document/editing/node_commands.h"
+#include "document/objects/text/element.h"
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/drawingml/objects/image_description.h"
@@ -31,7 +32,7 @@ TEST(Elements, AreCopiedFromOneDocumentToAnother) {
     for (int i = 0; i < 4; ++i) doc.undo();
     EXPECT_EQ(doc.shown(), "<p>{ab}</p>");
     for (int i = 0; i < 4; ++i) doc.redo();
-    EXPECT_EQ(doc.text(), "aB***b\n");
+    EXPECT_EQ(doc.text(), "aB*1**b\n");
     EXPECT_TRUE(doc.nth<CElementW_t>(1).bGetGras());
     EXPECT_EQ(doc.nth<CElementW_hyperlink>().ancre, "top");
     EXPECT_EQ(doc.nth<CElementW_instrText>().GetTexte(), u"PAGE");
@@ -130,6 +131,41 @@ TEST(Fields, ANewOneAloneIsUpdatedInTheSameStep) {
     expectOneExactStep(*doc,
                        [&] { EXPECT_EQ(doc.api().pclInsereElement(CCodeChamp(u"PAGE"), 1)->nGetLongueur(), 3u); });
     EXPECT_EQ(doc.text(), "a12*b\n");
+}
+
+TEST(Fields, ACopyShowsTheResultOfItsOriginal) {
+    // Fields that no update computes: their copy has only the result that it was copied with to show.
+    Edited source("<p>" + field("REF x", bold("ab") + "{c}") + "<fldSimple instr=\"SEQ y\">{d}</fldSimple></p>");
+    ASSERT_EQ(source.text(), "abc*d*\n");
+    const auto segments = RecupereElementsPlage(source->pclGetRacine(), 0, 6);
+    std::vector<std::pair<std::string, Ref<CContenuDetache>>> copies;
+    for (const STSegmentTexte& segment : segments) {
+        if (segment.format.element) copies.emplace_back("from a range", pclDetacheContenu(segment.format));
+    }
+    ASSERT_EQ(copies.size(), 2u);
+    copies.emplace_back("complex, from its element",
+                        pclCreeDocElementVM(*source, &source.nth<CElementW_fldChar>())->pclGetContenu());
+    copies.emplace_back("simple, from its element",
+                        pclCreeDocElementVM(*source, &source.nth<CElementW_fldSimple>())->pclGetContenu());
+    // A table of contents, whose result its own update builds again as paragraphs, is copied without it.
+    Edited contents("<p>" + field("TOC \\o", "{e}") + "</p>");
+    copies.emplace_back("table of contents",
+                        pclCreeDocElementVM(*contents, &contents.nth<CElementW_fldChar>())->pclGetContenu());
+    const char* const shown[] = {"xabc*y\n", "xd*y\n", "xabc*y\n", "xd*y\n", "x*y\n"};
+    for (size_t n = 0; n < copies.size(); ++n) {
+        const auto& [what, copy] = copies[n];
+        ASSERT_TRUE(copy) << what;
+        Edited doc("<p>{xy}</p>");
+        doc.api().pclInsereElement(*copy, 1);
+        const Edited saved(Saved(*doc->pclGetPaquet()).bytes);
+        EXPECT_EQ(saved.text(), shown[n]) << what;
+        if (n < 4) {
+            EXPECT_EQ(saved.nth<CElementW_fldChar>(1).genre, EGenreCaractereChamp::Separateur) << what;
+            EXPECT_EQ(saved.nth<CElementW_t>(1).bGetGras(), n % 2 == 0) << what;
+        }
+        doc.undo();
+        EXPECT_EQ(doc.shown(), Edited("<p>{xy}</p>").shown()) << what;
+    }
 }
 
 TEST(Fields, AnEntryOfAContentsTableIsBuiltAgainByRedo) {

@@ -8,6 +8,7 @@
 
 #include "document/drawings/drawing_commands.h"
 #include "document/drawings/drawing_holder.h"
+#include "document/editing/detached_content.h"
 #include "document/editing/language_command.h"
 #include "document/editing/link_properties.h"
 #include "document/editing/rich_text.h"
@@ -214,6 +215,13 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
          [](const Subject& s) {
              TexteRicheDe(*s.document)
                  .InsereChampTexte(s.document.nth<CElementW_fldChar>(2), u"result", &s.document.nth<CElementW_t>(2));
+         }},
+        {"copied field",
+         [](const Subject& s) {
+             CCodeChamp copy(u"REF a-bookmark-long-enough");
+             copy.resultat.push_back({CXString(u"a result long enough"), CMiseEnFormeCaractere()});
+             copy.resultat.push_back({CXString(u"and a second one"), CMiseEnFormeCaractere()});
+             TexteRicheDe(*s.document).pclInsereElement(copy, 14);
          }},
         {"table", [](const Subject& s) { TexteRicheDe(*s.document).EnregistreCommandeTableau(14, 2, 2); }},
         {"margins",

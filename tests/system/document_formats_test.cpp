@@ -239,6 +239,18 @@ TEST_F(DocumentFormats, AnOwnerWithoutShadingReadsAsAutomatic) {
     EXPECT_EQ(create(ETypeModele::DocMiseEnPage).get(layout::kShadingColour).integer(), kNone);
 }
 
+/// -1, which a layout of differing paragraphs reads, leaves the alignment as it is; any other code that names none
+/// writes left.
+TEST_F(DocumentFormats, AnAlignmentOutsideItsCodesWritesLeft) {
+    const struct {
+        int32_t written, read;
+    } cases[] = {{2, 2}, {-1, 2}, {4, 0}, {3, 3}, {-2, 0}, {1, 1}, {0x7FFFFFFF, 0}};
+    for (const auto& c : cases) {
+        paragraphLayout().set(layout::kAlignment, c.written).check();
+        EXPECT_EQ(paragraphLayout().get(layout::kAlignment).integer(), c.read) << c.written;
+    }
+}
+
 TEST_F(DocumentFormats, TabStopsAreAnArray) {
     const Value model = create(ETypeModele::DocTabulation);
     model.set(tab::kPosition, 20.0).check();

@@ -62,9 +62,6 @@ inline constexpr STPlage kNombreColonnes{-std::numeric_limits<double>::infinity(
 inline constexpr STPlage kNiveauxSommaire{1, kEntierMax};
 /// A tab stop's kind, from clear (0) to number (6).
 inline constexpr STPlage kGenreTabulation{0, 6};
-/// A paragraph's alignment: left, centre, right, justified; and -1, which a layout reads whose paragraphs differ or
-/// that has none, and which given back leaves them as they are.
-inline constexpr STPlage kAlignement{-1, 3};
 /// Exactly, at least, or a multiple of single lines.
 inline constexpr STPlage kRegleInterligne{0, 2};
 /// Portrait or landscape.

@@ -88,7 +88,7 @@ constexpr auto kProprietesPage =
             Propriete<kEntier, &Page::nGetRegleInterligne, Dans<plage::kRegleInterligne, &Page::SetRegleInterligne>>(
                 524, 0x0256CDB8),
             Longueur<Paragraphe::Interligne, plage::kLongueurSignee>(525, 0xE47773B6),
-            Propriete<kEntier, &Page::nGetAlignement, Dans<plage::kAlignement, &Page::SetAlignement>>(526, 0x44793789),
+            Propriete<kEntier, &Page::nGetAlignement, &Page::SetAlignement>(526, 0x44793789),
             Propriete<Objet(Cadre), &Page::pclGetBordure, &Page::SetBordure>(527, 0x0CE03AA4).SecondeEcriture(),
             Espacement<ECoteBordure::Gauche>(528, 0x2C3DDE8A), Espacement<ECoteBordure::Droite>(529, 0x46FB99DF),
             Espacement<ECoteBordure::Haut>(530, 0xCBDAFE2F), Espacement<ECoteBordure::Bas>(531, 0x253514F3),

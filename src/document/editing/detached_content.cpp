@@ -43,13 +43,25 @@ Ref<CContenuDetache> pclDetacheTexte(INoeudTexte& source) {
     return texte;
 }
 
-Ref<CContenuDetache> pclDetacheChampSimple(IChampSimple& source) {
+/// The texts of a field's result, those of the links and fields that it holds included, in order.
+void CopieResultat(std::span<const STFormatSegment> contenu, std::vector<CCodeChamp::STTexte>& resultat) {
+    for (const STFormatSegment& segment : contenu) {
+        INoeudTexte* texte = segment.element ? segment.element->pclEnTexte() : nullptr;
+        if (texte && !texte->GetTexte().Vue().empty())
+            resultat.push_back({texte->GetTexte(), CMiseEnFormeCaractere(*texte)});
+        CopieResultat(segment.contenu, resultat);
+    }
+}
+
+Ref<CContenuDetache> pclDetacheChampSimple(IChampSimple& source, std::span<const STFormatSegment> contenu) {
     auto champ = Cree<CCodeChamp>(source.instruction);
     champ->format = CMiseEnFormeCaractere(source);
+    CopieResultat(contenu, champ->resultat);
     return champ;
 }
 
-Ref<CContenuDetache> pclDetacheInstruction(std::span<const STFormatSegment> morceaux) {
+Ref<CContenuDetache> pclDetacheInstruction(std::span<const STFormatSegment> morceaux,
+                                           std::span<const STFormatSegment> contenu) {
     auto champ = Cree<CCodeChamp>();
     for (const STFormatSegment& morceau : morceaux) {
         IInstructionChamp* instruction = morceau.element ? morceau.element->pclEnInstructionChamp() : nullptr;
@@ -57,6 +69,7 @@ Ref<CContenuDetache> pclDetacheInstruction(std::span<const STFormatSegment> morc
         if (champ->instruction.Vue().empty()) champ->format = CMiseEnFormeCaractere(*instruction);
         champ->instruction.nAjoute(instruction->GetTexte());
     }
+    CopieResultat(contenu, champ->resultat);
     return champ;
 }
 
@@ -68,10 +81,18 @@ Ref<CContenuDetache> pclDetacheContenu(const STFormatSegment& etendue) {
     if (INoeudTexte* texte = noeud->pclEnTexte()) return pclDetacheTexte(*texte);
     if (IHyperlienDocument* lien = noeud->pclEnHyperlien()) return Cree<CChampDocument>(CopieProprietesLien(*lien));
     if (IObjetDessin* objet = noeud->pclEnObjetDessin()) return CDescriptionObjetDessin::pclCopieDe(*objet);
-    if (auto* champ = noeud->pclGetElement()->pclEn<IChampSimple>()) return pclDetacheChampSimple(*champ);
-    if (noeud->pclEnCaractereChamp()) return pclDetacheInstruction(etendue.instruction);
-    if (noeud->pclEnInstructionChamp()) return pclDetacheInstruction({&etendue, 1});
+    if (auto* champ = noeud->pclGetElement()->pclEn<IChampSimple>())
+        return pclDetacheChampSimple(*champ, etendue.contenu);
+    if (noeud->pclEnCaractereChamp()) return pclDetacheInstruction(etendue.instruction, etendue.contenu);
+    if (noeud->pclEnInstructionChamp()) return pclDetacheInstruction({&etendue, 1}, {});
     return nullptr;
+}
+
+DescriptionContenu CCodeChamp::Decrit() const {
+    STDescriptionChamp description{instruction, &format};
+    description.resultat.reserve(resultat.size());
+    for (const STTexte& morceau : resultat) description.resultat.push_back({morceau.texte, &morceau.format});
+    return description;
 }
 
 CDescriptionObjetDessin::CDescriptionObjetDessin(Ref<CPaquetDocx> paquet, IObjetDessin& objet)

@@ -1,6 +1,8 @@
 // document/editing/detached_content.h: content that is in no document yet, to be handed to `pclInsereElement`.
 #pragma once
 
+#include <vector>
+
 #include "abi/ref.h"
 #include "ooxml/wordml/editing/content_description.h"
 #include "ooxml/wordml/formatting/character_format_value.h"
@@ -40,16 +42,23 @@ public:
     DescriptionContenu Decrit() const override { return {}; }
 };
 
-/// A field, by its instruction.
+/// A field, by its instruction, and the texts of the result that it shows. A copy keeps that result: a field that no
+/// update computes would otherwise show nothing where it is inserted.
 class CCodeChamp final : public CContenuDetache {
 public:
     explicit CCodeChamp(std::u16string_view texte = {}) : instruction(texte) {}
 
+    struct STTexte {
+        CXString texte;
+        CMiseEnFormeCaractere format;
+    };
+
     CXString instruction;
     CMiseEnFormeCaractere format;
+    std::vector<STTexte> resultat;
 
     Ref<CContenuDetache> pclCopie() const override { return Cree<CCodeChamp>(*this); }
-    DescriptionContenu Decrit() const override { return STDescriptionChamp{instruction, &format}; }
+    DescriptionContenu Decrit() const override;
 };
 
 /// A link. Its one destination is an address (kind 0) or the name of a bookmark (kind 1); its instruction is the

@@ -114,9 +114,11 @@ int32_t CDocMiseEnPageVM::nGetAlignement() const {
 }
 
 void CDocMiseEnPageVM::SetAlignement(int32_t alignement) {
-    // The language refuses a code beyond these.
-    if (!pclMiseEnPage() || alignement < 0 || alignement >= std::ssize(kAlignements)) return;
-    pclMiseEnPage()->vSetAlignement(kAlignements[alignement]);
+    // -1, which a layout reads whose paragraphs differ or that has none, leaves them as they are; a code that names no
+    // alignment writes left, which every paragraph can hold and which reads back as it is.
+    if (!pclMiseEnPage() || alignement == kSansAlignement) return;
+    const bool bConnu = alignement >= 0 && alignement < std::ssize(kAlignements);
+    pclMiseEnPage()->vSetAlignement(kAlignements[bConnu ? alignement : 0]);
 }
 
 CCouleur CDocMiseEnPageVM::GetCouleurOmbrage() const {

@@ -77,11 +77,13 @@ Ref<CContenuDetache> pclCreeContenu(EGenreElement genre) {
     }
 }
 
-/// The span of a field, as far as its instruction goes.
+/// The span of a field: its instruction and its result. A table of contents leaves its result behind: its own update
+/// builds it again as paragraphs, which a copy would make one run of.
 STFormatSegment SegmentDe(const STChampSitue& champ) {
     STFormatSegment segment;
     segment.element = segment.debutChamp = champ.debut;
     for (IInstructionChamp* morceau : champ.morceaux) segment.instruction.emplace_back().element = morceau;
+    if (!champ.bEstTableDesMatieres()) segment.contenu = champ.resultat;
     return segment;
 }
 

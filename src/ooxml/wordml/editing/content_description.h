@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "ooxml/tree/node.h"
 #include "runtime/text/host_string.h"
@@ -24,10 +25,17 @@ struct STImageExistante {
     IObjetDessin& objet;
 };
 
-/// A complex field, without separator or result.
+/// One text of a field's result, with the format of its run.
+struct STTexteResultat {
+    CXString texte;
+    const IFormatCaractereResolu* format = nullptr;
+};
+
+/// A complex field. Without a result it has no separator: the update that follows gives it the result it has.
 struct STDescriptionChamp {
     CXString instruction;
     const IFormatCaractereResolu* format = nullptr;  ///< Of the instruction's run.
+    std::vector<STTexteResultat> resultat = {};
 };
 
 enum class EGenreSignet : uint32_t { Debut = 0, Fin = 1, LesDeux = 2 };

@@ -78,6 +78,14 @@ public:
             instruction.pclAssureProprietesRun();
             instruction.CopieDepuisFormatEffectif(*champ.format);
         }
+        if (!champ.resultat.empty()) InsereDansUnRun<CElementW_fldChar>(EGenreCaractereChamp::Separateur);
+        for (const STTexteResultat& morceau : champ.resultat) {
+            auto& texte = InsereDansUnRun<CElementW_t>(morceau.texte);
+            if (morceau.format) {
+                texte.pclAssureProprietesRun();
+                texte.CopieDepuisFormatEffectif(*morceau.format);
+            }
+        }
         return &InsereDansUnRun<CElementW_fldChar>(EGenreCaractereChamp::Fin);
     }
 
