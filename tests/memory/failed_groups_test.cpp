@@ -94,6 +94,16 @@ TEST(FailedGroups, LeaveTheDocumentAsItWasOrWholeWithOneStep) {
          [](const Document& doc) { nRemplaceOccurrences(*doc, {.texte = u"one"}, u"three"); }},
         {"a bookmark placed over a range", "<p>{some text}</p>",
          [](const Document& doc) { TexteRicheDe(*doc).PlaceSignet(u"mark", *doc.range(1, 3)); }},
+        // Block by block, with the bookmarks of the source, one renumbered and one dropped, and one that ends after
+        // its last paragraph mark.
+        {"content pasted", R"(<p><bookmarkStart id="0" name="a"/>{one two}<bookmarkEnd id="0"/></p>)",
+         [&](const Document& doc) {
+             static const Document source(
+                 R"(<p><bookmarkStart id="0" name="b"/>{x}<bookmarkStart id="1" name="a"/>{y}<bookmarkEnd id="1"/></p>)"
+                 R"(<tbl><tblGrid><gridCol w="9"/></tblGrid><tr><tc><p>{z}</p></tc></tr></tbl>)"
+                 R"(<p><bookmarkStart id="2" name="c"/>{w}</p><bookmarkEnd id="2"/><bookmarkEnd id="0"/>)");
+             TexteRicheDe(*doc).pclInsereContenu(source->pclGetRacine(), 4);
+         }},
     };
     for (const auto& c : cases) expectOldOrNewWithOneStep(c.what, c.body, c.operation);
 }
