@@ -63,6 +63,10 @@ bool bEstSigneCombinant(char32_t c) {
     return c >= kFinASCII && bContient(kSignesCombinants, c);
 }
 
+bool bEstSigneSansChasse(char32_t c) {
+    return c >= kFinASCII && bContient(kSignesSansChasse, c);
+}
+
 bool bEstEspace(char32_t c) {
     return bContient(kEspaces, c);
 }

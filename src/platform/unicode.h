@@ -37,7 +37,9 @@ void AjoutePointCode(std::string& texte, char32_t c);
 bool bEstLettre(char32_t c);          ///< general category L
 bool bEstChiffre(char32_t c);         ///< decimal digits of every script
 bool bEstSigneCombinant(char32_t c);  ///< general category M: accents and vowel signs, which go with a letter
-bool bEstEspace(char32_t c);          ///< the White_Space property
+/// General category Mn: of those, the marks that take no room of their own, as most accents.
+bool bEstSigneSansChasse(char32_t c);
+bool bEstEspace(char32_t c);  ///< the White_Space property
 inline bool bEstLettreOuChiffre(char32_t c) {
     return bEstLettre(c) || bEstChiffre(c);
 }

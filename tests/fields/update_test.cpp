@@ -473,6 +473,8 @@ TEST(Contents, AnUpdateRemovesOnlyTheBookmarksThatNoEntryNamesAnyMore) {
         {"locked", field("TOC", entry, R"(begin" fldLock="1)"), std::nullopt, 1},
         {"unreadable", field("TOC \\o \"1-3", entry), std::nullopt, 1},
         {"shared with another table", table + "</p><p>{between}</p><p>" + table, STEtendue{0, 0}, 1},
+        // Its name is not known in small letters, so it is no table, and its page reference keeps its bookmark.
+        {"not a table", field("toc", field("PAGEREF _Toc1", "{1}")), STEtendue{0, 0}, 1},
     };
     for (const auto& c : cases) {
         const Document doc("<p>" + c.tables +

@@ -74,6 +74,10 @@ constexpr const char* kFormats = R"(<p><r><rPr><b/><i/><u val="single"/><sz val=
 
 TEST(FailedGroups, LeaveTheDocumentAsItWasOrWholeWithOneStep) {
     CXError error;
+    const Document pasted(
+        R"(<p><bookmarkStart id="0" name="b"/>{x}<bookmarkStart id="1" name="a"/>{y}<bookmarkEnd id="1"/></p>)"
+        R"(<tbl><tblGrid><gridCol w="9"/></tblGrid><tr><tc><p>{z}</p></tc></tr></tbl>)"
+        R"(<p><bookmarkStart id="2" name="c"/>{w}</p><bookmarkEnd id="2"/><bookmarkEnd id="0"/>)");
     const struct {
         const char* what;
         const char* body;
@@ -94,6 +98,10 @@ TEST(FailedGroups, LeaveTheDocumentAsItWasOrWholeWithOneStep) {
          [](const Document& doc) { nRemplaceOccurrences(*doc, {.texte = u"one"}, u"three"); }},
         {"a bookmark placed over a range", "<p>{some text}</p>",
          [](const Document& doc) { TexteRicheDe(*doc).PlaceSignet(u"mark", *doc.range(1, 3)); }},
+        // Block by block, with the bookmarks of the source, one renumbered and one dropped, and one that ends after
+        // its last paragraph mark.
+        {"content pasted", R"(<p><bookmarkStart id="0" name="a"/>{one two}<bookmarkEnd id="0"/></p>)",
+         [&](const Document& doc) { TexteRicheDe(*doc).pclInsereContenu(pasted->pclGetRacine(), 4); }},
     };
     for (const auto& c : cases) expectOldOrNewWithOneStep(c.what, c.body, c.operation);
 }

@@ -89,6 +89,9 @@ TEST(Unicode, ClassesCoverEveryScript) {
     for (const char32_t c : std::u32string(U"a²½")) EXPECT_FALSE(bEstChiffre(c)) << +c;
     for (const char32_t c : std::u32string(U"\u0301\u093F\u094D\u0E48\u20DD")) EXPECT_TRUE(bEstSigneCombinant(c)) << +c;
     for (const char32_t c : std::u32string(U"a'\u00B4\u0915\u200D")) EXPECT_FALSE(bEstSigneCombinant(c)) << +c;
+    // Of those, a vowel sign that takes room of its own (U+093F) and an enclosing mark are not without room.
+    for (const char32_t c : std::u32string(U"\u0301\u094D\u0E48\U0001D167")) EXPECT_TRUE(bEstSigneSansChasse(c)) << +c;
+    for (const char32_t c : std::u32string(U"e\u00B4\u093F\u20DD")) EXPECT_FALSE(bEstSigneSansChasse(c)) << +c;
     for (const char32_t c : std::u32string(U" \t\r\u00A0\u3000")) EXPECT_TRUE(bEstEspace(c)) << +c;
     EXPECT_FALSE(bEstEspace(U'\u200B'));
 }

@@ -6,6 +6,7 @@
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run_content.h"
+#include "platform/unicode.h"
 #include "runtime/text/locale_text.h"
 
 namespace zo {
@@ -23,6 +24,42 @@ std::u16string sMappe(uint32_t drapeaux, const std::u16string& texte) {
     return mappe;
 }
 
+/// Whether the comparison passes over a character: an accent that a decomposed text keeps apart from its letter is
+/// ignored with the accents that the mapping takes off the letters that hold them.
+bool bIgnore(uint32_t drapeaux, char32_t c) {
+    return (drapeaux & kMappeSansAccents) != 0 && bEstSigneSansChasse(c);
+}
+
+/// The mapped text without the characters that are passed over, and for each of its units the index of the one of
+/// `texte` that it stands for.
+struct STTexteCompare {
+    std::u16string texte;
+    std::vector<size_t> origines;
+};
+
+STTexteCompare Compare(uint32_t drapeaux, const std::u16string& texte) {
+    const std::u16string mappe = sMappe(drapeaux, texte);
+    STTexteCompare compare;
+    compare.texte.reserve(mappe.size());
+    compare.origines.reserve(mappe.size());
+    for (size_t i = 0; i < texte.size();) {
+        const size_t debut = i;
+        if (bIgnore(drapeaux, cLitPointCode(texte, i))) continue;
+        for (size_t j = debut; j < i; ++j) {
+            compare.texte += mappe[j];
+            compare.origines.push_back(j);
+        }
+    }
+    return compare;
+}
+
+/// Past the accents that follow `fin`, which belong to the letter before.
+size_t nApresAccents(uint32_t drapeaux, std::u16string_view texte, size_t fin) {
+    for (size_t suivant = fin; suivant < texte.size() && bIgnore(drapeaux, cLitPointCode(texte, suivant));)
+        fin = suivant;
+    return fin;
+}
+
 bool bInterrompt(const INoeudTexte& texte) {
     using enum EGenreTexte;
     const EGenreTexte genre = texte.nGetGenreTexte();
@@ -36,7 +73,7 @@ CVisiteurRechercheTexte::CVisiteurRechercheTexte(const CRacineHistoire& racine, 
     : m_racine(racine),
       m_recherche(std::move(recherche)),
       m_restriction(restriction),
-      m_sMotif(m_recherche.nom ? std::u16string() : sMappe(m_recherche.drapeauxMappage, m_recherche.texte)) {}
+      m_sMotif(m_recherche.nom ? std::u16string() : Compare(m_recherche.drapeauxMappage, m_recherche.texte).texte) {}
 
 std::vector<STOccurrence> CVisiteurRechercheTexte::Execute() {
     if (m_restriction) {
@@ -79,14 +116,17 @@ EVisite CVisiteurRechercheTexte::vTexte(INoeudTexte& texte) {
 
 void CVisiteurRechercheTexte::CherchePassage() {
     if (!m_sPassage.empty()) {
-        const std::u16string passage = sMappe(m_recherche.drapeauxMappage, m_sPassage);
-        for (size_t debut = passage.find(m_sMotif); debut != passage.npos; debut = passage.find(m_sMotif, debut + 1)) {
-            const size_t fin = debut + m_sMotif.size();
+        const uint32_t drapeaux = m_recherche.drapeauxMappage;
+        const STTexteCompare passage = Compare(drapeaux, m_sPassage);
+        const std::u16string& texte = passage.texte;
+        for (size_t trouve = texte.find(m_sMotif); trouve != texte.npos; trouve = texte.find(m_sMotif, trouve + 1)) {
+            const size_t debut = passage.origines[trouve];
+            const size_t fin = nApresAccents(drapeaux, m_sPassage, passage.origines[trouve + m_sMotif.size() - 1] + 1);
             if (m_recherche.bMotsEntiers && !bEstUnMot(debut, fin)) continue;
             STOccurrence occurrence = Occurrence(debut, fin);
             if (m_restriction && !m_restriction->bContient(occurrence.etendue)) continue;
             m_occurrences.push_back(std::move(occurrence));
-            debut = fin - 1;
+            trouve += m_sMotif.size() - 1;
         }
     }
     m_sPassage.clear();

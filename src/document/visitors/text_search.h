@@ -10,7 +10,9 @@ namespace zo {
 
 struct STRecherche {
     std::u16string texte;
-    uint32_t drapeauxMappage = 0;  ///< `kMappeRecherche` ignores case and accents.
+    /// `kMappeRecherche` ignores case and accents, those too that a decomposed text puts after their letter, which then
+    /// belong to its occurrence.
+    uint32_t drapeauxMappage = 0;
     bool bMotsEntiers = false;
     /// Seeks, in place of the text, the drawing objects that have this name, description or id (UTF-8), or a shape of
     /// this name.

@@ -36,6 +36,12 @@ TEST(Search, FindsWhatShowsAsOneText) {
         {"<p>{a}<r><softHyphen/><lastRenderedPageBreak/></r>{b}</p>", {u"ab"}, {{0, 3}}},
         {"<p>{aBC}{\xC3\x89}</p>", {u"Abce", kMappeRecherche}, {{0, 4}}},
         {"<p>{aBC}</p>", {u"Abc"}, {}},
+        // Ignored, an accent is so wherever it stands: on its letter, or after it in a decomposed text. It then
+        // belongs to the occurrence of its letter.
+        {"<p>{re\xCC\x81sume\xCC\x81 x}</p>", {u"resume", kMappeRecherche, true}, {{0, 8}}},
+        {"<p>{cafe\xCC\x81}{\xCC\x81!}</p>", {u"caf\u00E9", kMappeRecherche}, {{0, 6}}},
+        {"<p>{caf\xC3\xA9}</p>", {u"cafe\u0301", kMappeRecherche}, {{0, 4}}},
+        {"<p>{cafe\xCC\x81}</p>", {u"cafe", 0, true}, {}},
         {"<p>{con}{cat a cat. cat%}{ cat}</p>", {u"cat", 0, true}, {{9, 12}, {19, 22}}},
         // A symbol beyond the first plane ends a word, and a letter there does not.
         {"<p>{cat\U0001F600 \U0001F600cat c\U0001D400cat}</p>", {u"cat", 0, true}, {{0, 3}, {8, 11}}},

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "document/editing/field_commands.h"
+#include "document/fields/switches.h"
 #include "document/services.h"
 #include "document/undo/undo_manager.h"
 #include "document/visitors/base_visitor.h"
@@ -109,8 +110,8 @@ CXString STChampSitue::sGetInstruction() const {
 bool STChampSitue::bEstTableDesMatieres() const {
     const CXString instruction = sGetInstruction();
     std::u16string_view code = instruction.Vue();
-    code.remove_prefix(std::min(code.find_first_not_of(u" \t"), code.size()));
-    return bEgalSansCasseASCII(code.substr(0, code.find_first_of(u" \t\\")), u"TOC");
+    // By the case of its name, as the update of fields reads it: a "toc" field is neither rebuilt nor a table.
+    return LitMotInstruction(code) == u"TOC";
 }
 
 std::optional<STChampSitue> ChampDe(const IDocument& histoire, const CElementOOXML& element) {

@@ -56,7 +56,8 @@ void DecaleImageSeule(CElementOOXML& paragraphe) {
     if (objet.nGetAlignementH() == EAlignementH::Absolu && objet.nGetAlignementV() == EAlignementV::Absolu) {
         objet.SetDecalageH(nDecale(objet.nGetDecalageH()));
         objet.SetDecalageV(nDecale(objet.nGetDecalageV()));
-        objet.SetOrdreZ(static_cast<int32_t>(objet.nGetOrdreZ() + 1));
+        // One step up, but no further than the order can go: past it, the copy would fall to the back.
+        objet.SetOrdreZ(static_cast<int32_t>(std::min<int64_t>(int64_t{objet.nGetOrdreZ()} + 1, INT32_MAX)));
         return;
     }
     objet.SetReferenceH(EReferenceH::Colonne);
