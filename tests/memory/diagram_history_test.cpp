@@ -16,6 +16,7 @@
 #include "diagram/model/library.h"
 #include "diagram/shapes/rectangle.h"
 #include "host/vm/call.h"
+#include "platform/clock.h"
 #include "runtime/errors/error.h"
 #include "tests/diagram/sample_diagram.h"
 #include "tests/memory/heap.h"
@@ -182,6 +183,90 @@ TEST(ShortageInTheDiagramHistory, WhatTheHostRefusesLeavesTheHistoryTrue) {
                 EXPECT_TRUE(felt) << where;
             }
             if (!felt) break;
+        }
+    }
+}
+
+/// A drag changes the diagram as it goes, and its release takes that back before it records the step, which the host
+/// may refuse and an undo then take back too. When memory runs out anywhere on the way, the history still leads back
+/// to the diagram as it was first, and forth to where it was, or is gone.
+TEST(ShortageInTheDiagramHistory, ADragThatEndsLeavesTheHistoryTrue) {
+    enum Selected { kShape, kBoth, kLink };
+    const struct {
+        const char* what;
+        Selected selected;
+        CXPoint from, to;
+        bool keys;
+        bool undone;  ///< Refused by the host, or let go: the diagram ends as the drag found it.
+        bool letGo = false;
+    } drags[] = {
+        {"move", kBoth, {150, 125}, {180, 165}, false, true},
+        {"resize", kShape, {200, 200}, {250, 250}, false, true},
+        {"turn", kShape, {150, 230}, {250, 125}, false, true},
+        {"an end", kLink, {200, 150}, {300, 500}, false, false},
+        {"a segment", kLink, {350, 250}, {300, 450}, false, false},
+        {"a new link", kShape, {150, 150}, {150, 500}, true, false},
+        {"a move let go by another press", kBoth, {150, 125}, {180, 165}, false, true, true},
+        {"a resize let go", kShape, {200, 200}, {250, 250}, false, true, true},
+        {"a new link let go", kShape, {150, 150}, {150, 500}, true, true, true},
+    };
+    for (const auto& drag : drags) {
+        for (size_t allowed = 0;; ++allowed) {
+            CHorlogeFixee clock{{.annee = 2024, .mois = 3, .jour = 5}};
+            const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+            RecordingDiagramHost host{Ref<IEditeurDiagramme>(editor.get())};
+            editor->vSetGrilleVisible(false);
+            CDiagGroupe& root = editor->Diagramme().Racine();
+            CDiagForme& shape = add(root, {100, 100, 100, 100});
+            CDiagForme& other = add(root, {500, 300, 100, 100});
+            CDiagLien& link = join(root, shape, other);
+            editor->SetModeleLien(link);
+            CDiagSelection& selection = editor->Selection();
+            selection.nAjouteElement(drag.selected == kLink ? static_cast<CDiagForme&>(link) : shape,
+                                     EDemandeur::Programme);
+            if (drag.selected == kBoth) selection.nAjouteElement(other, EDemandeur::Programme);
+            const Octets first = editor->Diagramme().Octets();
+            editor->vDeplaceSelection(0, 1);
+            const Octets before = editor->Diagramme().Octets();
+            host.refused = {"modify"};
+            IEditeurDiagramme& mouse = *editor;
+            mouse.vDefinitCurseur(drag.from);
+            mouse.BoutonEnfonce({drag.from, drag.keys, drag.keys});
+            clock.Avance(1000);
+            mouse.vDeplacementSouris({drag.to, drag.keys, drag.keys});
+            bool felt;
+            {
+                const MemoryShortage shortage(allowed);
+                try {
+                    if (drag.letGo)
+                        mouse.BoutonEnfonce({{700, 50}});
+                    else
+                        mouse.vBoutonRelache({drag.to, drag.keys, drag.keys});
+                } catch (const std::bad_alloc&) {
+                }
+                felt = shortage.felt();
+            }
+            const std::string where = std::string(drag.what) + ", " + std::to_string(allowed) + " allocations";
+            if (editor->vbPeutAnnuler() || editor->vbPeutRefaire()) {
+                if (!felt) {
+                    EXPECT_EQ(editor->Diagramme().Octets() == before, drag.undone) << where;
+                }
+                while (editor->vbRefait()) {
+                }
+                const Octets last = editor->Diagramme().Octets();
+                while (editor->vbAnnule()) {
+                }
+                EXPECT_TRUE(editor->Diagramme().Octets() == first) << where << ": undoing everything";
+                while (editor->vbRefait()) {
+                }
+                EXPECT_TRUE(editor->Diagramme().Octets() == last) << where << ": redoing everything";
+            } else {
+                EXPECT_TRUE(felt) << where;
+            }
+            if (!felt) {
+                EXPECT_EQ(host.modifications.size(), drag.undone && !drag.letGo ? 1u : 0u) << where;
+                break;
+            }
         }
     }
 }
