@@ -14,6 +14,7 @@
 #include "diagram/links/link.h"
 #include "diagram/links/passage_point.h"
 #include "diagram/model/library.h"
+#include "diagram/model/library_collection.h"
 #include "diagram/shapes/rectangle.h"
 #include "host/vm/call.h"
 #include "platform/clock.h"
@@ -666,6 +667,24 @@ TEST(ShortageInADiagram, ALibraryKeepsItsModelsOrTakesAllTheNewOnes) {
             const CDiagGroupe& content = library->Contenu();
             EXPECT_TRUE(content.Enfants().size() == 1 || content.Enfants().size() == count) << where;
             for (const auto& model : content.Enfants()) EXPECT_EQ(model->pclGetParent(), &content) << where;
+        });
+}
+
+TEST(ShortageInADiagram, AnAssignedLibraryCollectionKeepsItsLibrariesOrTakesAllOfItsSources) {
+    const auto source = Cree<CDiagCollectionBibliotheque>();
+    for (int i = 0; i < 2; ++i) source->AjouteBibliotheque(Cree<CDiagBibliotheque>());
+    Ref<CDiagCollectionBibliotheque> target;
+    host::Call call;
+    failEachAllocation(
+        [&] {
+            // Three, so that the first library appended fits and the second has the list grow.
+            target = Cree<CDiagCollectionBibliotheque>();
+            for (int i = 0; i < 3; ++i) target->AjouteBibliotheque(Cree<CDiagBibliotheque>());
+        },
+        [&] { target->vCopieDepuis(*source, call.frame()); },
+        [&](const std::string& where) {
+            const size_t count = target->Bibliotheques().size();
+            EXPECT_TRUE(count == 3 || count == 5) << where << ": " << count << " libraries";
         });
 }
 
