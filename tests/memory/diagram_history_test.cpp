@@ -670,6 +670,25 @@ TEST(ShortageInADiagram, ALibraryKeepsItsModelsOrTakesAllTheNewOnes) {
         });
 }
 
+TEST(ShortageInADiagram, AnAssignedLibraryKeepsItsNameAndModelsOrTakesBoth) {
+    const auto source = Cree<CDiagBibliotheque>();
+    source->SetNom(u"a name too long to be kept within the text itself");
+    for (int i = 0; i < 3; ++i) add(source->Contenu(), {0, 0, 10, 10});
+    Ref<CDiagBibliotheque> target;
+    failEachAllocation(
+        [&] {
+            target = Cree<CDiagBibliotheque>();
+            target->SetNom(u"old");
+            add(target->Contenu(), {0, 0, 10, 10});
+        },
+        [&] { target->CopieDepuis(*source); },
+        [&](const std::string& where) {
+            const bool bOld = target->sGetNom() == u"old";
+            EXPECT_TRUE(bOld || target->sGetNom() == source->sGetNom()) << where;
+            EXPECT_EQ(target->Contenu().Enfants().size(), bOld ? 1u : 3u) << where;
+        });
+}
+
 TEST(ShortageInADiagram, AnAssignedLibraryCollectionKeepsItsLibrariesOrTakesAllOfItsSources) {
     const auto source = Cree<CDiagCollectionBibliotheque>();
     for (int i = 0; i < 2; ++i) source->AjouteBibliotheque(Cree<CDiagBibliotheque>());
