@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "diagram/commands/presence.h"
@@ -574,6 +575,43 @@ TEST(ShortageInADiagram, ADiagramReadIntoAnOpenOneIsTheOldOrTheNewWhole) {
             const Octets now = diagram->Octets();
             EXPECT_TRUE(now == before || now == stored) << where;
         });
+}
+
+TEST(ShortageInADiagram, AnEditedDiagramCopiedOrClearedIsTheOldWithItsHistoryOrTheNewWithout) {
+    const auto source = Cree<CDiagramme>();
+    addEveryKind(*source);
+    source->SetGrille(25);
+    source->SetCouleurFondDiagramme(0xFF);
+    const std::pair<const char*, std::function<void(CDiagramme&)>> changes[] = {
+        {"copied", [&](CDiagramme& diagram) { diagram.CopieDepuis(*source); }},
+        {"cleared", [](CDiagramme& diagram) { diagram.Vide(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        Octets changed;
+        {
+            Edited done;
+            done.diagram.SetCouleurFondDiagramme(0xFF00);
+            change(done.diagram);
+            changed = done.diagram.Octets();
+        }
+        std::optional<Edited> e;
+        failEachAllocation(
+            [&] {
+                e.emplace();
+                e->diagram.SetCouleurFondDiagramme(0xFF00);
+            },
+            [&] { change(e->diagram); },
+            [&](const std::string& where) {
+                if (e->diagram.Octets() == changed) {
+                    EXPECT_FALSE(e->bHasHistory()) << what << ", " << where << ": steps of a diagram that is gone";
+                    return;
+                }
+                ASSERT_TRUE(e->bHasHistory()) << what << ", " << where << ": neither the old diagram nor the new";
+                while (e->editor->vbAnnule()) {
+                }
+                EXPECT_TRUE(e->diagram.Octets() == e->first) << what << ", " << where << ": undoing everything";
+            });
+    }
 }
 
 TEST(ShortageInADiagram, AnAssignedPolygonHoldsItsVerticesOrTheNewOnes) {
