@@ -51,6 +51,22 @@ TEST_F(EditorView, ZoomsAroundAPointWithinLimits) {
     }
 }
 
+TEST_F(EditorView, ScrollsNoFartherThanANumberHolds) {
+    // A step of the grid that a file or the language may give, which the wheel scrolls by five times.
+    diagram.SetGrille(1e307);
+    const CPointF corner{1.7e308, -1.7e308};
+    editor->vSetOrigineDefilement(corner, true);
+    editor->vMolette({{10, 10}, false, false, 1});
+    editor->vMolette({{10, 10}, false, true, -1});
+    EXPECT_EQ(editor->vGetOrigineDefilement(), corner);
+    for (const double none : {std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, -HUGE_VAL}) {
+        editor->vSetOrigineDefilement({none, 0}, true);
+        EXPECT_EQ(editor->vGetOrigineDefilement(), corner) << none;
+    }
+    editor->vMolette({{10, 10}, false, true, 1});
+    EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{1.7e308 - 5e307, -1.7e308}));
+}
+
 TEST_F(EditorView, FitsTheContent) {
     editor->vZoomAjuste();
     EXPECT_EQ(editor->vdGetZoom(), 100);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "diagram/commands/presence.h"
@@ -14,8 +15,10 @@
 #include "diagram/links/link.h"
 #include "diagram/links/passage_point.h"
 #include "diagram/model/library.h"
+#include "diagram/model/library_collection.h"
 #include "diagram/shapes/rectangle.h"
 #include "host/vm/call.h"
+#include "platform/clock.h"
 #include "runtime/errors/error.h"
 #include "tests/diagram/sample_diagram.h"
 #include "tests/memory/heap.h"
@@ -182,6 +185,90 @@ TEST(ShortageInTheDiagramHistory, WhatTheHostRefusesLeavesTheHistoryTrue) {
                 EXPECT_TRUE(felt) << where;
             }
             if (!felt) break;
+        }
+    }
+}
+
+/// A drag changes the diagram as it goes, and its release takes that back before it records the step, which the host
+/// may refuse and an undo then take back too. When memory runs out anywhere on the way, the history still leads back
+/// to the diagram as it was first, and forth to where it was, or is gone.
+TEST(ShortageInTheDiagramHistory, ADragThatEndsLeavesTheHistoryTrue) {
+    enum Selected { kShape, kBoth, kLink };
+    const struct {
+        const char* what;
+        Selected selected;
+        CXPoint from, to;
+        bool keys;
+        bool undone;  ///< Refused by the host, or let go: the diagram ends as the drag found it.
+        bool letGo = false;
+    } drags[] = {
+        {"move", kBoth, {150, 125}, {180, 165}, false, true},
+        {"resize", kShape, {200, 200}, {250, 250}, false, true},
+        {"turn", kShape, {150, 230}, {250, 125}, false, true},
+        {"an end", kLink, {200, 150}, {300, 500}, false, false},
+        {"a segment", kLink, {350, 250}, {300, 450}, false, false},
+        {"a new link", kShape, {150, 150}, {150, 500}, true, false},
+        {"a move let go by another press", kBoth, {150, 125}, {180, 165}, false, true, true},
+        {"a resize let go", kShape, {200, 200}, {250, 250}, false, true, true},
+        {"a new link let go", kShape, {150, 150}, {150, 500}, true, true, true},
+    };
+    for (const auto& drag : drags) {
+        for (size_t allowed = 0;; ++allowed) {
+            CHorlogeFixee clock{{.annee = 2024, .mois = 3, .jour = 5}};
+            const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+            RecordingDiagramHost host{Ref<IEditeurDiagramme>(editor.get())};
+            editor->vSetGrilleVisible(false);
+            CDiagGroupe& root = editor->Diagramme().Racine();
+            CDiagForme& shape = add(root, {100, 100, 100, 100});
+            CDiagForme& other = add(root, {500, 300, 100, 100});
+            CDiagLien& link = join(root, shape, other);
+            editor->SetModeleLien(link);
+            CDiagSelection& selection = editor->Selection();
+            selection.nAjouteElement(drag.selected == kLink ? static_cast<CDiagForme&>(link) : shape,
+                                     EDemandeur::Programme);
+            if (drag.selected == kBoth) selection.nAjouteElement(other, EDemandeur::Programme);
+            const Octets first = editor->Diagramme().Octets();
+            editor->vDeplaceSelection(0, 1);
+            const Octets before = editor->Diagramme().Octets();
+            host.refused = {"modify"};
+            IEditeurDiagramme& mouse = *editor;
+            mouse.vDefinitCurseur(drag.from);
+            mouse.BoutonEnfonce({drag.from, drag.keys, drag.keys});
+            clock.Avance(1000);
+            mouse.vDeplacementSouris({drag.to, drag.keys, drag.keys});
+            bool felt;
+            {
+                const MemoryShortage shortage(allowed);
+                try {
+                    if (drag.letGo)
+                        mouse.BoutonEnfonce({{700, 50}});
+                    else
+                        mouse.vBoutonRelache({drag.to, drag.keys, drag.keys});
+                } catch (const std::bad_alloc&) {
+                }
+                felt = shortage.felt();
+            }
+            const std::string where = std::string(drag.what) + ", " + std::to_string(allowed) + " allocations";
+            if (editor->vbPeutAnnuler() || editor->vbPeutRefaire()) {
+                if (!felt) {
+                    EXPECT_EQ(editor->Diagramme().Octets() == before, drag.undone) << where;
+                }
+                while (editor->vbRefait()) {
+                }
+                const Octets last = editor->Diagramme().Octets();
+                while (editor->vbAnnule()) {
+                }
+                EXPECT_TRUE(editor->Diagramme().Octets() == first) << where << ": undoing everything";
+                while (editor->vbRefait()) {
+                }
+                EXPECT_TRUE(editor->Diagramme().Octets() == last) << where << ": redoing everything";
+            } else {
+                EXPECT_TRUE(felt) << where;
+            }
+            if (!felt) {
+                EXPECT_EQ(host.modifications.size(), drag.undone && !drag.letGo ? 1u : 0u) << where;
+                break;
+            }
         }
     }
 }
@@ -490,6 +577,43 @@ TEST(ShortageInADiagram, ADiagramReadIntoAnOpenOneIsTheOldOrTheNewWhole) {
         });
 }
 
+TEST(ShortageInADiagram, AnEditedDiagramCopiedOrClearedIsTheOldWithItsHistoryOrTheNewWithout) {
+    const auto source = Cree<CDiagramme>();
+    addEveryKind(*source);
+    source->SetGrille(25);
+    source->SetCouleurFondDiagramme(0xFF);
+    const std::pair<const char*, std::function<void(CDiagramme&)>> changes[] = {
+        {"copied", [&](CDiagramme& diagram) { diagram.CopieDepuis(*source); }},
+        {"cleared", [](CDiagramme& diagram) { diagram.Vide(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        Octets changed;
+        {
+            Edited done;
+            done.diagram.SetCouleurFondDiagramme(0xFF00);
+            change(done.diagram);
+            changed = done.diagram.Octets();
+        }
+        std::optional<Edited> e;
+        failEachAllocation(
+            [&] {
+                e.emplace();
+                e->diagram.SetCouleurFondDiagramme(0xFF00);
+            },
+            [&] { change(e->diagram); },
+            [&](const std::string& where) {
+                if (e->diagram.Octets() == changed) {
+                    EXPECT_FALSE(e->bHasHistory()) << what << ", " << where << ": steps of a diagram that is gone";
+                    return;
+                }
+                ASSERT_TRUE(e->bHasHistory()) << what << ", " << where << ": neither the old diagram nor the new";
+                while (e->editor->vbAnnule()) {
+                }
+                EXPECT_TRUE(e->diagram.Octets() == e->first) << what << ", " << where << ": undoing everything";
+            });
+    }
+}
+
 TEST(ShortageInADiagram, AnAssignedPolygonHoldsItsVerticesOrTheNewOnes) {
     const auto source = Cree<CDiagPolygone>();
     source->SetSommets(std::array<CPointF, 5>{{{0, 0}, {100, 0}, {100, 100}, {50, 50}, {0, 100}}});
@@ -581,6 +705,43 @@ TEST(ShortageInADiagram, ALibraryKeepsItsModelsOrTakesAllTheNewOnes) {
             const CDiagGroupe& content = library->Contenu();
             EXPECT_TRUE(content.Enfants().size() == 1 || content.Enfants().size() == count) << where;
             for (const auto& model : content.Enfants()) EXPECT_EQ(model->pclGetParent(), &content) << where;
+        });
+}
+
+TEST(ShortageInADiagram, AnAssignedLibraryKeepsItsNameAndModelsOrTakesBoth) {
+    const auto source = Cree<CDiagBibliotheque>();
+    source->SetNom(u"a name too long to be kept within the text itself");
+    for (int i = 0; i < 3; ++i) add(source->Contenu(), {0, 0, 10, 10});
+    Ref<CDiagBibliotheque> target;
+    failEachAllocation(
+        [&] {
+            target = Cree<CDiagBibliotheque>();
+            target->SetNom(u"old");
+            add(target->Contenu(), {0, 0, 10, 10});
+        },
+        [&] { target->CopieDepuis(*source); },
+        [&](const std::string& where) {
+            const bool bOld = target->sGetNom() == u"old";
+            EXPECT_TRUE(bOld || target->sGetNom() == source->sGetNom()) << where;
+            EXPECT_EQ(target->Contenu().Enfants().size(), bOld ? 1u : 3u) << where;
+        });
+}
+
+TEST(ShortageInADiagram, AnAssignedLibraryCollectionKeepsItsLibrariesOrTakesAllOfItsSources) {
+    const auto source = Cree<CDiagCollectionBibliotheque>();
+    for (int i = 0; i < 2; ++i) source->AjouteBibliotheque(Cree<CDiagBibliotheque>());
+    Ref<CDiagCollectionBibliotheque> target;
+    host::Call call;
+    failEachAllocation(
+        [&] {
+            // Three, so that the first library appended fits and the second has the list grow.
+            target = Cree<CDiagCollectionBibliotheque>();
+            for (int i = 0; i < 3; ++i) target->AjouteBibliotheque(Cree<CDiagBibliotheque>());
+        },
+        [&] { target->vCopieDepuis(*source, call.frame()); },
+        [&](const std::string& where) {
+            const size_t count = target->Bibliotheques().size();
+            EXPECT_TRUE(count == 3 || count == 5) << where << ": " << count << " libraries";
         });
 }
 

@@ -60,23 +60,24 @@ double dGetPosition(CDiagPoint& sommet) {
     return sommet.GetPosition().*Axe;
 }
 
-template <double CPointF::*Axe>
-void SetPourcentSommet(CDiagPoint& sommet, double valeur) {
-    CPointF pourcent = sommet.GetPourcent();
-    pourcent.*Axe = valeur;
-    sommet.SetPourcent(pourcent);
-}
-
-template <double CPointF::*Axe>
-consteval auto Pourcentage(uint32_t id, uint32_t hachage) {
-    return Propriete<kReel, [](CDiagPoint& sommet) { return sommet.GetPourcent().*Axe; },
-                     Dans<plage::kPlaceDiagramme, SetPourcentSommet<Axe>>>(id, hachage);
-}
-
 /// A place that the vertex refuses, as no percentage of its side holds it, is refused as one outside the range.
 template <bool (CDiagPoint::*Ecriture)(double)>
 void PlaceSommet(CDiagPoint& sommet, TDans<double, plage::kPlaceDiagramme> valeur, CXError& erreur) {
     if (!(sommet.*Ecriture)(valeur)) erreur.SetErreur(EErreur::ValeurInvalide, valeur.valeur);
+}
+
+/// So is a percentage that puts the vertex at no place that a number holds.
+template <double CPointF::*Axe>
+void SetPourcentSommet(CDiagPoint& sommet, TDans<double, plage::kPlaceDiagramme> valeur, CXError& erreur) {
+    CPointF pourcent = sommet.GetPourcent();
+    pourcent.*Axe = valeur;
+    if (!sommet.bSetPourcent(pourcent)) erreur.SetErreur(EErreur::ValeurInvalide, valeur.valeur);
+}
+
+template <double CPointF::*Axe>
+consteval auto Pourcentage(uint32_t id, uint32_t hachage) {
+    return Propriete<kReel, [](CDiagPoint& sommet) { return sommet.GetPourcent().*Axe; }, SetPourcentSommet<Axe>>(
+        id, hachage);
 }
 
 constexpr auto kProprietesSommet =

@@ -1,6 +1,8 @@
 // diagram/editor/view.cpp: maps between diagram and screen, zooms, scrolls, and keeps the scroll bars up to date.
 #include "diagram/editor/view.h"
 
+#include <cmath>
+
 #include "diagram/drawing/diagram_drawing.h"
 #include "diagram/editor/editor.h"
 #include "diagram/geometry/boxes.h"
@@ -111,7 +113,8 @@ void CVueDiagramme::ZoomAjuste() {
 }
 
 void CVueDiagramme::SetPositionDefilement(CPointF origine, bool bFixee) {
-    if (origine == m_origine) return;
+    // One that no number holds would show nothing, and no scroll from there could bring the view back.
+    if (origine == m_origine || !std::isfinite(origine.x) || !std::isfinite(origine.y)) return;
     const CPointF ancienne = std::exchange(m_origine, origine);
     m_bOrigineFixee = bFixee;
     NotifieTailleVue();

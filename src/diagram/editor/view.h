@@ -65,7 +65,7 @@ public:
     // Scrolling.
 
     CPointF GetOrigine() const { return m_origine; }
-    /// Once it is `bFixee`, a resize no longer centres the page.
+    /// Once it is `bFixee`, a resize no longer centres the page. An origin that no number holds is ignored.
     void SetPositionDefilement(CPointF origine, bool bFixee = true);
     /// Tells nobody.
     void CentrePage();

@@ -28,9 +28,21 @@ constexpr CPointF CentreBoite(const CRectF& boite) {
     return {boite.x + boite.largeur / 2, boite.y + boite.hauteur / 2};
 }
 
+/// `pourcent` percent of `longueur`. The product comes first, unless it overflows where the share does not.
+inline double dPartEnPourcents(double longueur, double pourcent) {
+    const double part = longueur * pourcent / 100;
+    return std::isfinite(part) ? part : longueur * (pourcent / 100);
+}
+/// How many percent of `longueur` `part` is, the same way.
+inline double dPourcentsDe(double part, double longueur) {
+    const double pourcent = part * 100 / longueur;
+    return std::isfinite(pourcent) ? pourcent : part / longueur * 100;
+}
+
 /// The point that lies `pourcent` percent of the box's width and height from its top-left corner.
-constexpr CPointF PointEnPourcents(const CRectF& boite, CPointF pourcent) {
-    return {boite.x + boite.largeur * pourcent.x / 100, boite.y + boite.hauteur * pourcent.y / 100};
+inline CPointF PointEnPourcents(const CRectF& boite, CPointF pourcent) {
+    return {boite.x + dPartEnPourcents(boite.largeur, pourcent.x),
+            boite.y + dPartEnPourcents(boite.hauteur, pourcent.y)};
 }
 
 /// The left and top edges are inside, the right and bottom ones are not.

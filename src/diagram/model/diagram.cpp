@@ -61,9 +61,26 @@ void CDiagramme::SignaleContenuRemplace() {
 void CDiagramme::CopieDepuis(const CDiagramme& source) {
     if (&source == this) return;
     m_fichier.Ferme();
-    m_racine->CopieDepuis(*source.m_racine);
-    m_dGrille = source.m_dGrille;
-    m_couleurFond = source.m_couleurFond;
+    const auto prendReglages = [&] {
+        m_dGrille = source.m_dGrille;
+        m_couleurFond = source.m_couleurFond;
+    };
+    // Once the clones are in, the root's copy goes on whatever fails: the settings come with them, and the steps of
+    // the content that is gone go too.
+    const std::vector<Ref<CDiagForme>> anciens = m_racine->Enfants();
+    try {
+        m_racine->CopieDepuis(*source.m_racine);
+    } catch (...) {
+        if (m_racine->Enfants() == anciens) throw;
+        prendReglages();
+        try {
+            SignaleContenuRemplace();
+        } catch (...) {
+            if (m_editeur) m_editeur->OublieHistorique();
+        }
+        throw;
+    }
+    prendReglages();
     SignaleContenuRemplace();
 }
 

@@ -71,8 +71,17 @@ bool CDiagBibliotheque::bSauveBibliotheque(CFluxMemoire& flux) const {
 }
 
 void CDiagBibliotheque::CopieDepuis(const CDiagBibliotheque& source) {
-    m_sNom = source.m_sNom;
-    m_contenu->CopieDepuis(*source.m_contenu);
+    // The name goes with the models, by exchange, which needs no memory: whatever a shortage leaves of the copy, the
+    // library is the old one or the new one. Once the models are in, a copy goes on whatever fails.
+    std::u16string nom = source.m_sNom;
+    const std::vector<Ref<CDiagForme>> anciens = m_contenu->Enfants();
+    try {
+        m_contenu->CopieDepuis(*source.m_contenu);
+    } catch (...) {
+        if (m_contenu->Enfants() != anciens) m_sNom.swap(nom);
+        throw;
+    }
+    m_sNom.swap(nom);
     SignaleModification();
 }
 

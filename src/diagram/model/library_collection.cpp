@@ -1,6 +1,8 @@
 // diagram/model/library_collection.cpp: the list of libraries, which tells the editor's host of its changes.
 #include "diagram/model/library_collection.h"
 
+#include <algorithm>
+
 #include "diagram/model/model_editor.h"
 #include "module/indexed_collection.h"
 
@@ -52,7 +54,11 @@ Ref<IModificationCollectionVM> CDiagCollectionBibliotheque::vpiGetModification()
 void CDiagCollectionBibliotheque::vCopieDepuis(const CDiagCollectionBibliotheque& source, const STAppel&) {
     if (&source == this) return;
     // Shared, not cloned: an assignment gathers libraries into one collection, as the append of one library does.
-    std::ranges::copy(source.Bibliotheques(), std::back_inserter(m_liste->Items()));
+    // Room is made first, so that running out of memory appends none of them rather than some.
+    auto& items = m_liste->Items();
+    if (const size_t requis = items.size() + source.Bibliotheques().size(); requis > items.capacity())
+        items.reserve(std::max(requis, 2 * items.capacity()));
+    std::ranges::copy(source.Bibliotheques(), std::back_inserter(items));
     m_liste->SignaleModification();
 }
 

@@ -7,6 +7,7 @@
 #include "diagram/commands/element_state.h"
 #include "diagram/geometry/boxes.h"
 #include "diagram/shapes/polygon.h"
+#include "runtime/errors/error.h"
 
 namespace zo {
 
@@ -17,6 +18,16 @@ CDiagPolygone* CDiagPoint::pclPolygoneTenant() const {
     if (!polygone) return nullptr;
     const auto& sommets = polygone->Sommets();
     return std::ranges::find(sommets, this, &Ref<CDiagPoint>::get) != sommets.end() ? polygone : nullptr;
+}
+
+bool CDiagPoint::bSetPourcent(CPointF pourcent) {
+    const CPointF place = PointEnPourcents(GetRectangleReference(), pourcent);
+    const auto bPlace = [](double avant, double apres, double position) {
+        return apres == avant || std::isfinite(position);
+    };
+    if (!bPlace(m_pourcent.x, pourcent.x, place.x) || !bPlace(m_pourcent.y, pourcent.y, place.y)) return false;
+    SetPourcent(pourcent);
+    return true;
 }
 
 void CDiagPoint::SetPourcent(CPointF pourcent) {
@@ -31,6 +42,13 @@ void CDiagPoint::SetPourcent(CPointF pourcent) {
     if (m_polygone) m_polygone->NotifieModificationElement(EMoment::Apres);
 }
 
+void CDiagPoint::vCopieDepuis(const CDiagPoint& source, const STAppel& appel) {
+    if (bSetPourcent(source.m_pourcent)) return;
+    const CPointF pourcent = source.m_pourcent;
+    const bool bPlaceX = std::isfinite(PointEnPourcents(GetRectangleReference(), pourcent).x);
+    appel.erreur.SetErreur(EErreur::ValeurInvalide, bPlaceX ? pourcent.y : pourcent.x);
+}
+
 CRectF CDiagPoint::GetRectangleReference() const {
     return m_polygone ? m_polygone->vGetRectangle() : CRectF{0, 0, 100, 100};
 }
@@ -43,8 +61,8 @@ CPointF CDiagPoint::GetPosition() const {
 bool CDiagPoint::bSetAxe(double CPointF::*axe, double position, double origine, double cote) {
     if (cote == 0) return true;
     CPointF pourcent = m_pourcent;
-    // Far beyond a short side the product overflows, and an infinite percentage would put the polygon nowhere.
-    pourcent.*axe = (position - origine) * 100 / cote;
+    // Far beyond a short side the percentage overflows, and an infinite one would put the polygon nowhere.
+    pourcent.*axe = dPourcentsDe(position - origine, cote);
     if (!std::isfinite(pourcent.*axe)) return false;
     SetPourcent(pourcent);
     return true;

@@ -20,6 +20,9 @@ public:
     /// In percent of the polygon's box.
     CPointF GetPourcent() const { return m_pourcent; }
     void SetPourcent(CPointF pourcent);
+    /// The same for the language: percentages that would put the vertex at no finite place in that box are refused,
+    /// with false, and nothing changes.
+    bool bSetPourcent(CPointF pourcent);
 
     /// The polygon's box; 100 by 100 at the origin without one.
     CRectF GetRectangleReference() const;
@@ -29,7 +32,8 @@ public:
     bool bSetX(double x);
     bool bSetY(double y);
 
-    void vCopieDepuis(const CDiagPoint& source, const STAppel&) override { SetPourcent(source.m_pourcent); }
+    /// Refused as `bSetPourcent` refuses, with the module's error.
+    void vCopieDepuis(const CDiagPoint& source, const STAppel& appel) override;
     void vReinitialise(const STAppel&) override { SetPourcent({}); }
 
 private:

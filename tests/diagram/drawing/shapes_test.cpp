@@ -225,7 +225,7 @@ TEST(Polygon, RefusesAPlaceThatNoPercentageOfItsSideHolds) {
         {"far beyond a short side", &CDiagPoint::bSetX, 1.8e306, false},
         {"as far before it", &CDiagPoint::bSetX, -1.8e306, false},
         {"just within what a short side holds", &CDiagPoint::bSetX, 1.7e306, true},
-        {"far beyond a long side", &CDiagPoint::bSetY, 1.7e308, false},
+        {"far beyond a long side, whose percentage a number holds", &CDiagPoint::bSetY, 1.7e308, true},
         {"within what a long side holds", &CDiagPoint::bSetY, 1e306, true},
     };
     for (const auto& c : cases) {
@@ -235,6 +235,36 @@ TEST(Polygon, RefusesAPlaceThatNoPercentageOfItsSideHolds) {
         EXPECT_TRUE(std::isfinite(now.x) && std::isfinite(now.y)) << c.what;
         EXPECT_EQ(now == held, !c.taken) << c.what;
     }
+}
+
+TEST(Polygon, RefusesAPercentageThatPutsItsVertexNowhere) {
+    const auto polygon = shapeIn<CDiagPolygone>({10, 20, 200, 100});
+    polygon->SetSommets(kTriangle);
+    const Ref<CDiagPoint> vertex = polygon->Sommets()[1];
+    const auto free = Cree<CDiagPoint>();
+    const struct {
+        const char* what;
+        CDiagPoint& point;
+        CPointF percent;
+        bool taken;
+        CPointF place;
+    } cases[] = {
+        {"beyond a side twice as long as a hundred", *vertex, {1e308, 0}, false, {210, 20}},
+        {"as far before it", *vertex, {-1e308, 0}, false, {210, 20}},
+        {"where a product of the side overflows but not the place", *vertex, {8e307, 0}, true, {1.6e308, 20}},
+        {"of a free point, which stands at its percentage", *free, {1.7e308, -1.7e308}, true, {1.7e308, -1.7e308}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.point.bSetPourcent(c.percent), c.taken) << c.what;
+        EXPECT_EQ(c.point.GetPosition(), c.place) << c.what;
+    }
+
+    CXError error;
+    vertex->vCopieDepuis(*free, {nullptr, error});
+    EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide);
+    EXPECT_EQ(vertex->GetPosition(), (CPointF{1.6e308, 20})) << "an assignment is refused alike";
+    EXPECT_TRUE(free->bSetX(1.8e306)) << "a percentage of a hundred that a number holds";
+    EXPECT_EQ(free->GetPourcent().x, 1.8e306);
 }
 
 TEST(Shapes, RefuseEveryCutOfTheirRecordAndAnyAbsurdCount) {

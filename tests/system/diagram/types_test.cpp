@@ -278,6 +278,19 @@ TEST_F(DiagramTypes, ASideOfNoLengthLeavesPercentagesAsTheyAre) {
     EXPECT_EQ(sizeOf(call(kShapeToImage, {polygon, 40.0, 40.0})), (CXSize{40, 40}));
 }
 
+TEST_F(DiagramTypes, AVertexRefusesAPercentageThatPutsItNowhere) {
+    const Value polygon = add(DiagPolygone, {10, 20, 200, 100});
+    polygon.get(shape::kVertices).add(library().create(DiagPoint)).check();
+    const Value vertex = polygon.get(shape::kVertices).at(0), free = library().create(DiagPoint);
+    free.set(ids::vertex::kPercentX, 1e308).check();
+    EXPECT_EQ(free.get(ids::vertex::kX).real(), 1e308) << "a free point stands at its percentage";
+    const auto before = bytes();
+    EXPECT_EQ(vertex.set(ids::vertex::kPercentX, 1e308).errorCode(), 700001u) << "twice that lies beyond any number";
+    EXPECT_EQ(vertex.assign(free).errorCode(), 700001u);
+    EXPECT_EQ(vertex.get(ids::vertex::kX).real(), 10);
+    EXPECT_EQ(bytes(), before);
+}
+
 TEST(DiagramPermissions, EachPropertyIsOneBitOfTheMask) {
     const Value permissions = library().create(DiagActionAutorisee);
     for (uint32_t bit = 0; bit < 12; ++bit) {

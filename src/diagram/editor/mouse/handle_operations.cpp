@@ -105,8 +105,7 @@ void COperationRedimension::vDeplace(const STEvenementSouris& evenement) {
 }
 
 void COperationRedimension::vTermine(const STEvenementSouris& evenement) {
-    const CRectF deltas = CalculeDeltaRedimension(evenement);
-    vAbandonne();
+    const CRectF deltas = ResultatPuisAbandon([&] { return CalculeDeltaRedimension(evenement); });
     // The snapping and the minimum size may leave the box as it was wherever the pointer stops.
     if (bAuPointDepart(evenement) || deltas == CRectF{}) return;
     m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeRedimension>(m_editeur, *m_element, deltas));

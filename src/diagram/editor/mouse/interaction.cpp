@@ -160,7 +160,7 @@ void CInteractionSouris::DoubleClic(CXPoint point) {
 // Drags that end without a release.
 
 void CInteractionSouris::AbandonneOperation() {
-    if (const Ref<COperationSouris> operation = std::exchange(m_courante, nullptr)) operation->vAbandonne();
+    if (const Ref<COperationSouris> operation = std::exchange(m_courante, nullptr)) operation->AbandonneOuOublie();
 }
 
 void CInteractionSouris::OublieOperations() {

@@ -59,10 +59,13 @@ void COperationDeplaceExtremite::vTermine(const STEvenementSouris& evenement) {
     CDiagramme& diagramme = m_editeur.Diagramme();
     if (m_origine) {
         // Undoing the second step leaves the new link free, where it was dropped.
-        PlaceExtremite({Pointeur(evenement)});
-        m_lien->place = true;
-        const auto ajout = Cree<CCommandeAjouteElements>(diagramme, m_lien, true);
-        ajout->PrendPointsDepuis(m_nPremierPoint);
+        const auto ajout = AbandonneSiEchec([&] {
+            PlaceExtremite({Pointeur(evenement)});
+            m_lien->place = true;
+            auto commande = Cree<CCommandeAjouteElements>(diagramme, m_lien, true);
+            commande->PrendPointsDepuis(m_nPremierPoint);
+            return commande;
+        });
         m_editeur.ExecuteEtEmpileCommande(ajout);
     } else {
         PlaceExtremite(m_avant);

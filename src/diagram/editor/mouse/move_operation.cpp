@@ -83,8 +83,8 @@ void COperationDeplaceSelection::vDeplace(const STEvenementSouris& evenement) {
 
 void COperationDeplaceSelection::vTermine(const STEvenementSouris& evenement) {
     const bool bDeplace = m_decalage.has_value();
-    const std::optional<CPointF> decalage = bAuPointDepart(evenement) ? std::nullopt : CalculeDecalage(evenement);
-    COperationDeplaceSelection::vAbandonne();
+    const std::optional<CPointF> decalage =
+        ResultatPuisAbandon([&] { return bAuPointDepart(evenement) ? std::nullopt : CalculeDecalage(evenement); });
 
     CDiagSelection& selection = m_editeur.Selection();
     if (!bDeplace && selection.nGetNombreElements() >= 2) selection.SelectionneSeul(*m_saisi, EDemandeur::Utilisateur);

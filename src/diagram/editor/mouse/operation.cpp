@@ -15,6 +15,15 @@ CPointF COperationSouris::Pointeur(const STEvenementSouris& evenement) const {
     return m_editeur.ConvertitEcranVersDiagramme(evenement.point);
 }
 
+void COperationSouris::AbandonneOuOublie() {
+    try {
+        vAbandonne();
+    } catch (...) {
+        m_editeur.OublieHistorique();
+        throw;
+    }
+}
+
 bool COperationSouris::bAuPointDepart(const STEvenementSouris& evenement) const {
     return bProches(Pointeur(evenement), m_depart);
 }

@@ -37,9 +37,36 @@ public:
     /// In diagram units, like every real point here.
     CPointF GetPointDepart() const { return m_depart; }
 
+    /// `vAbandonne`, after which a shortage has the history go: no step holds the diagram as the drag leaves it.
+    void AbandonneOuOublie();
+
 protected:
     CPointF Pointeur(const STEvenementSouris& evenement) const;
     bool bAuPointDepart(const STEvenementSouris& evenement) const;
+    /// Runs a part of a release that comes before its changes are taken back or recorded: when memory runs out in
+    /// it, they are taken back all the same, by `AbandonneOuOublie`.
+    template <class Etape>
+    decltype(auto) AbandonneSiEchec(Etape etape) {
+        try {
+            return etape();
+        } catch (...) {
+            try {
+                AbandonneOuOublie();
+            } catch (...) {
+                // The first failure is the one that the caller hears of.
+            }
+            throw;
+        }
+    }
+    /// What a release works out while the drag's changes are still there, after which `vAbandonne` takes them back.
+    template <class Calcul>
+    auto ResultatPuisAbandon(Calcul calcul) {
+        return AbandonneSiEchec([&] {
+            auto resultat = calcul();
+            vAbandonne();
+            return resultat;
+        });
+    }
 
     STEtatSouris& m_etat;
     CEditeurDiagramme& m_editeur;
