@@ -122,20 +122,27 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
              return true;
          }},
     };
-    for (const auto& [what, operation] : operations) {
-        const auto prepare = [&] {
-            held = nullptr;
-            document = documentFromTheFactory();
-            ASSERT_TRUE(document->bCharge(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"",
-                                          EModeOuverture::Lecture, 0, error));
-            range = document->pclCreePlage(0, 7);
-            package = document->pclGetPaquet();
-            text = document->piGetTexteRicheActif();
-            table = text->pclGetOperationsTableau(document->nRecherche(u"cell", 0, false).at(0));
-            error = CXError();
-        };
-        test::expectShortageKeptFromTheHost(
-            what, operation, prepare, [&] { return contentOf(*document); }, error);
+    // The document of a language's Document, as a control that shows it is given it, is guarded the same way.
+    Ref<CDocumentVM> language;
+    for (const bool fromALanguageDocument : {false, true}) {
+        SCOPED_TRACE(fromALanguageDocument ? "lent by a language's Document" : "from the factory");
+        for (const auto& [what, operation] : operations) {
+            const auto prepare = [&] {
+                held = nullptr;
+                language = fromALanguageDocument ? Cree<CDocumentVM>() : nullptr;
+                document = language ? Ref<IModeleDocument>::Adopte(language->vpiGetModeleDocument())
+                                    : documentFromTheFactory();
+                ASSERT_TRUE(document->bCharge(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"",
+                                              EModeOuverture::Lecture, 0, error));
+                range = document->pclCreePlage(0, 7);
+                package = document->pclGetPaquet();
+                text = document->piGetTexteRicheActif();
+                table = text->pclGetOperationsTableau(document->nRecherche(u"cell", 0, false).at(0));
+                error = CXError();
+            };
+            test::expectShortageKeptFromTheHost(
+                what, operation, prepare, [&] { return contentOf(*document); }, error);
+        }
     }
 }
 
@@ -175,6 +182,21 @@ TEST(DocumentBoundary, WhatTheDocumentLendsTheHostIsGuardedAndTheLibraryFindsIts
     ASSERT_TRUE(language);
     EXPECT_EQ(&pclObjetDe<CDocumentVM>(language.get())->Document(), own);
     EXPECT_FALSE(Cree<CFabriqueDocument>()->piCreeObjetDocument(static_cast<IModeleDocument*>(nullptr)) == nullptr);
+}
+
+/// A control that shows the language's Document asks it for its document, behind which the library finds the one that
+/// the Document holds at the time.
+TEST(DocumentBoundary, ALanguageDocumentLendsTheDocumentThatItHolds) {
+    const Ref<CDocumentVM> language = Cree<CDocumentVM>();
+    const auto document = Ref<IModeleDocument>::Adopte(language->vpiGetModeleDocument());
+    ASSERT_TRUE(document);
+    EXPECT_NE(document.get(), static_cast<IModeleDocument*>(&language->Document()));
+    EXPECT_EQ(pDocumentPropre(document.get()), &language->Document());
+    CXError error;
+    language->SetDocument(error);
+    EXPECT_NE(pDocumentPropre(document.get()), &language->Document());
+    EXPECT_EQ(pDocumentPropre(Ref<IModeleDocument>::Adopte(language->vpiGetModeleDocument()).get()),
+              &language->Document());
 }
 
 TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {
