@@ -20,9 +20,23 @@
 namespace zo {
 namespace {
 
-/// The guarded faces of the objects that a document lends, made on first request and kept for as long as the guard of
-/// the document, so that the pointer that the host borrows stays good. With `bSeulDernier`, only the face of the last
-/// object is kept: that of a package, which a load replaces, would otherwise keep every former content alive.
+/// Whether anyone but its face holds an object that a document lends: a story's selection and rich-text API go with the
+/// story, which a load or the removal of a text box lets go.
+template <class Cible>
+bool bTenuAilleurs(const Cible& cible) {
+    if constexpr (requires { cible.bEstPartage(); }) {
+        return cible.bEstPartage();
+    } else {
+        const auto* compte = dynamic_cast<const CObjetRefCompte<Cible>*>(&cible);
+        return !compte || compte->bEstPartage();
+    }
+}
+
+/// The guarded faces of the objects that a document lends, made on first request and kept for as long as the document
+/// keeps the object, so that the pointer that the host borrows stays good as long as the one of the object would. The
+/// faces of what the document has let go are dropped when a face is next asked for. With `bSeulDernier`, only the face
+/// of the last object is kept: that of a package, which a load replaces, would otherwise keep every former content
+/// alive.
 template <class Face, class Cible, bool bSeulDernier = false>
 class CFacesPretees {
 public:
@@ -30,6 +44,7 @@ public:
     Face* pFace(Cible* cible, Fabrique fabrique) {
         if (!cible) return nullptr;
         const std::lock_guard garde(m_section);
+        std::erase_if(m_faces, [](const auto& entree) { return !bTenuAilleurs(*entree.first); });
         for (const auto& [propre, face] : m_faces)
             if (propre == cible) return face.get();
         Ref<Face> face = fabrique(cible);

@@ -184,6 +184,21 @@ TEST(DocumentBoundary, WhatTheDocumentLendsTheHostIsGuardedAndTheLibraryFindsIts
     EXPECT_FALSE(Cree<CFabriqueDocument>()->piCreeObjetDocument(static_cast<IModeleDocument*>(nullptr)) == nullptr);
 }
 
+/// The faces of a story's selection and text go with the story, which a load lets go.
+TEST(DocumentBoundary, TheFacesOfWhatTheDocumentLetsGoGoToo) {
+    const Ref<IModeleDocument> document = documentFromTheFactory();
+    CXError error;
+    const CValeurVM content = CValeurVM::BufferPartage(twoParagraphs());
+    ASSERT_TRUE(document->bCharge(nullptr, content, u"", EModeOuverture::Lecture, 0, error));
+    ASSERT_TRUE(document->ChangeHistoireActive({.genre = EGenreHistoire::Entete, .page = 0}, 0));
+    ASSERT_TRUE(document->pclGetSuiviSelectionActive() && document->piGetTexteRicheActif());
+    const Poignee<CSuiviSelection> header(pDocumentPropre(document.get())->pclGetSuiviSelectionActive());
+    ASSERT_TRUE(header);
+    ASSERT_TRUE(document->bCharge(nullptr, content, u"", EModeOuverture::Lecture, 0, error));
+    ASSERT_TRUE(document->pclGetSuiviSelectionActive() && document->piGetTexteRicheActif());
+    EXPECT_FALSE(header) << "the selection of the header that the load let go is kept by its face";
+}
+
 /// A control that shows the language's Document asks it for its document, behind which the library finds the one that
 /// the Document holds at the time.
 TEST(DocumentBoundary, ALanguageDocumentLendsTheDocumentThatItHolds) {
