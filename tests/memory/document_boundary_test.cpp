@@ -173,6 +173,13 @@ TEST(DocumentBoundary, WhatTheDocumentLendsTheHostIsGuardedAndTheLibraryFindsIts
     const JetonAbonnement token = document->AjouteEcouteurPremiereListe(listener.get());
     document->pclGetSuiviSelectionActive()->SetPlage(3, 2);
     EXPECT_EQ(listener->seen, document->pclGetSuiviSelectionActive());
+    // So are the ranges that it makes, and that its caret gives, which the library reads through.
+    const Ref<IPlageDocument> caret = document->pclGetSuiviSelectionActive()->Curseur().pclGetPlage();
+    for (const Ref<IPlageDocument>& range : {document->pclCreePlage(6, 5), caret}) {
+        ASSERT_TRUE(range);
+        EXPECT_FALSE(dynamic_cast<CPlageDocument*>(range.get()));
+    }
+    EXPECT_EQ(document->sGetTexteBrutPlage(*caret), u"lo");
     // A clone is guarded too, and the language's Document takes the document itself.
     const Ref<IModeleDocument> clone = document->pclClone();
     ASSERT_TRUE(clone);
@@ -182,6 +189,31 @@ TEST(DocumentBoundary, WhatTheDocumentLendsTheHostIsGuardedAndTheLibraryFindsIts
     ASSERT_TRUE(language);
     EXPECT_EQ(&pclObjetDe<CDocumentVM>(language.get())->Document(), own);
     EXPECT_FALSE(Cree<CFabriqueDocument>()->piCreeObjetDocument(static_cast<IModeleDocument*>(nullptr)) == nullptr);
+}
+
+/// Marking a range has its marks drawn again, which a shortage in the layout's queue of work must not take to the host.
+TEST(DocumentBoundary, ARangeThatIsMarkedWhenMemoryRunsOutTellsTheHost) {
+    Ref<IModeleDocument> document;
+    Ref<IPlageDocument> range;
+    CXError error;
+    test::expectShortageKeptFromTheHost(
+        "mark a range",
+        [&] {
+            range->SetMarque({EGenreMarque::Surlignage});
+            return true;
+        },
+        [&] {
+            document = documentFromTheFactory();
+            ASSERT_TRUE(document->bCharge(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"",
+                                          EModeOuverture::Lecture, 0, error));
+            document->pclGetMoteurMiseEnPage()->vMetEnPageToutEtAttend();
+            range = document->pclCreePlage(0, 7);
+        },
+        [&] {
+            return contentOf(*document) + '|' +
+                   std::to_string(static_cast<uint32_t>(pPlagePropre(range.get())->Marque().genre));
+        },
+        error);
 }
 
 /// The faces of a story's selection and text go with the story, which a load lets go.
