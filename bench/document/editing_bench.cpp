@@ -5,6 +5,7 @@
 #include "bench/support/bench.h"
 #include "document/document.h"
 #include "document/editing/rich_text.h"
+#include "document/guarded_document.h"
 #include "runtime/errors/error.h"
 
 namespace zo::bench {
@@ -46,6 +47,16 @@ double typing(int pages) {
     });
 }
 
+/// The keystrokes of the host's control, which asks for the text of the active story at each one: through the guarded
+/// document that the host is given, or on the document itself.
+double typingAsTheHost(bool bGuarded) {
+    return secondsOnBook(10 * kParagraphsPerPage, [&](CDocument& document) {
+        const Ref<IModeleDocument> host = bGuarded ? pclGardeDocument(Ref(&document)) : Ref<IModeleDocument>(&document);
+        document.pclGetSuiviSelection()->Place(TexteRicheDe(document).nResoutPosition(-1) / 2);
+        for (int i = 0; i < 20'000; ++i) host->piGetTexteRicheActif()->SaisitTexte(i % 6 == 0 ? u" " : u"e");
+    });
+}
+
 /// Each book holds one match a paragraph. The replacements in all of them make one timing, so that the books of the
 /// small case take as much memory as the one of the large case and neither fits in a cache that the other does not.
 double replacing(int matches, int books) {
@@ -63,6 +74,9 @@ const Benchmark kAppending("editing: appending 100,000 paragraphs / 10,000", 12,
 });
 const Benchmark kTyping("editing: a keystroke in 2,000 pages / in 10", 2, [] {
     return Times{typing(2000), typing(10)};
+});
+const Benchmark kTypingAsTheHost("editing: a keystroke of the host, guarded / not", 1.3, [] {
+    return Times{typingAsTheHost(true), typingAsTheHost(false)};
 });
 // The first round of the large case grows the heap, which the next ones reuse.
 const Benchmark kReplacing("editing: replacing 20,000 matches / 2,000", 12, inTurns(replacing, 20'000, 2000, 5));

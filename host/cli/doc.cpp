@@ -36,8 +36,9 @@ struct Output {
 };
 
 uint32_t pageCount(const Value& document) {
-    const auto body = Ref<IDocument>::Adopte(document.model<IPorteurDocument>()->vpiGetDocument());
-    return Cree<DocumentControl>(RefVers<IModeleDocument>(body))->pageCount();
+    auto model = Ref<IModeleDocument>::Adopte(document.model<IPorteurModeleDocument>()->vpiGetModeleDocument());
+    if (!model) throw std::runtime_error("the document cannot be laid out");
+    return Cree<DocumentControl>(std::move(model))->pageCount();
 }
 
 void writePackage(const Library& library, const Value& document, const Output& output) {

@@ -10,6 +10,7 @@ namespace zo {
 
 class CValeurVM;
 class IDocument;
+class IModeleDocument;
 
 /// An argument that stands for a control. Each query answers nothing when the control is of another sort.
 class IParametreVM {
@@ -49,6 +50,18 @@ public:
 
 protected:
     ~IPorteurDocument() = default;
+};
+
+/// The extra interface `PorteurDocument` of a Document, which also lends its document to the controls that show it.
+class IPorteurModeleDocument : public IPorteurDocument {
+public:
+    /// The document as the document factory hands it out, whose operations never let an exception reach the host, with
+    /// a reference for the caller; null when memory runs out, and the host is told. The `IDocument` of slot 8 is only
+    /// handed back to the library: it is no way into the document's operations.
+    virtual IModeleDocument* vpiGetModeleDocument() = 0;  // 9
+
+protected:
+    ~IPorteurModeleDocument() = default;
 };
 
 /// The extra interface `SourceImage`, which only types of the host offer.

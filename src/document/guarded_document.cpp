@@ -12,6 +12,7 @@
 #include "document/layout/drawing/hit_result.h"
 #include "document/layout_interface.h"
 #include "document/rich_text_interface.h"
+#include "document/stories/range.h"
 #include "document/tables/table_operations.h"
 #include "module/guard.h"
 #include "ooxml/package/guarded_package.h"
@@ -20,9 +21,23 @@
 namespace zo {
 namespace {
 
-/// The guarded faces of the objects that a document lends, made on first request and kept for as long as the guard of
-/// the document, so that the pointer that the host borrows stays good. With `bSeulDernier`, only the face of the last
-/// object is kept: that of a package, which a load replaces, would otherwise keep every former content alive.
+/// Whether anyone but its face holds an object that a document lends: a story's selection and rich-text API go with the
+/// story, which a load or the removal of a text box lets go.
+template <class Cible>
+bool bTenuAilleurs(const Cible& cible) {
+    if constexpr (requires { cible.bEstPartage(); }) {
+        return cible.bEstPartage();
+    } else {
+        const auto* compte = dynamic_cast<const CObjetRefCompte<Cible>*>(&cible);
+        return !compte || compte->bEstPartage();
+    }
+}
+
+/// The guarded faces of the objects that a document lends, made on first request and kept for as long as the document
+/// keeps the object, so that the pointer that the host borrows stays good as long as the one of the object would. The
+/// faces of what the document has let go are dropped when a face is next asked for. With `bSeulDernier`, only the face
+/// of the last object is kept: that of a package, which a load replaces, would otherwise keep every former content
+/// alive.
 template <class Face, class Cible, bool bSeulDernier = false>
 class CFacesPretees {
 public:
@@ -30,6 +45,7 @@ public:
     Face* pFace(Cible* cible, Fabrique fabrique) {
         if (!cible) return nullptr;
         const std::lock_guard garde(m_section);
+        std::erase_if(m_faces, [](const auto& entree) { return !bTenuAilleurs(*entree.first); });
         for (const auto& [propre, face] : m_faces)
             if (propre == cible) return face.get();
         Ref<Face> face = fabrique(cible);
@@ -124,6 +140,21 @@ Ref<Cible> pclGardeReponse(Ref<Cible> reponse) {
     return Cree<Face>(reponse.get());
 }
 
+#define ZO_PLAGE(...) ZO_GARDE(*m_cible, IPlageDocument, __VA_ARGS__)
+/// A range that the host marks asks for its marks to be drawn again, which may want memory.
+class CPlageGardee final : public TGarde<IPlageDocument, CPlageDocument> {
+public:
+    /// Every range that the library answers is one of its own.
+    explicit CPlageGardee(IPlageDocument* plage) : TGarde(static_cast<CPlageDocument*>(plage)) {}
+
+    ZO_PLAGE(uint32_t, nGetDebut, (), (), const)
+    ZO_PLAGE(uint32_t, nGetLongueur, (), (), const)
+    ZO_PLAGE(uint32_t, nGetFin, (), (), const)
+    ZO_PLAGE(IDocument*, piGetHistoire, (), (), const)
+    ZO_PLAGE(void, SetMarque, (const STMarquePlage& marque), (marque))
+    ZO_PLAGE(void, NotifieHistoire, (), ())
+};
+
 #define ZO_TEXTE(...) ZO_GARDE(*m_cible, ITexteRiche, __VA_ARGS__)
 /// The handles that it answers, of a floating object or a table, are guarded too.
 class CTexteRicheGarde final : public TGarde<ITexteRiche> {
@@ -182,7 +213,9 @@ public:
     ZO_CURSEUR(void, EtendLignes, (int32_t nombre), (nombre))
     ZO_CURSEUR(void, EtendUnite, (EUniteCurseur unite), (unite))
     ZO_CURSEUR(void, Replie, (), ())
-    ZO_CURSEUR(Ref<IPlageDocument>, pclGetPlage, (), ())
+    Ref<IPlageDocument> pclGetPlage() override {
+        return SansException([&] { return pclGardeReponse<CPlageGardee>(m_curseur.pclGetPlage()); });
+    }
     ZO_CURSEUR(uint32_t, nGetDebutMot, (), ())
 
 private:
@@ -289,7 +322,11 @@ public:
     ZO_DOCUMENT(ECategorieHistoire, GetCategorieHistoireActive, (ECategorieHistoire & sousGenre, uint64_t& element),
                 (sousGenre, element), const)
     ZO_DOCUMENT(bool, bAllerASignet, (std::u16string_view nom), (nom))
-    ZO_DOCUMENT(CXString, sGetTexteBrutPlage, (IPlageDocument & plage), (plage))
+    /// Of the range itself behind its face; empty for a range that is none of the library's.
+    CXString sGetTexteBrutPlage(IPlageDocument& plage) override {
+        CPlageDocument* propre = pPlagePropre(&plage);
+        return propre ? SansException([&] { return m_cible->sGetTexteBrutPlage(*propre); }) : CXString();
+    }
     ZO_DOCUMENT(CXStringA, sGetTexteHTML, (), ())
     ZO_DOCUMENT(STHistoireActive, GetHistoireActive, (STPlageOrdonnee & selection, bool bOrdreAncre),
                 (selection, bOrdreAncre))
@@ -303,7 +340,9 @@ public:
                  EModeOuverture mode, uint32_t drapeaux, CXError& erreur),
                 (fournisseur, source, motDePasse, mode, drapeaux, erreur))
     ZO_DOCUMENT(CXStringA, sGetTexteHTMLImages, (), ())
-    ZO_DOCUMENT(Ref<IPlageDocument>, pclCreePlage, (uint32_t debut, uint32_t longueur), (debut, longueur))
+    Ref<IPlageDocument> pclCreePlage(uint32_t debut, uint32_t longueur) override {
+        return SansException([&] { return pclGardeReponse<CPlageGardee>(m_cible->pclCreePlage(debut, longueur)); });
+    }
     ZO_DOCUMENT(void, AllerAHistoire, (ECategorieHistoire categorie), (categorie))
     ZO_DOCUMENT(void, SetMotDePasse, (std::u16string_view motDePasse), (motDePasse))
 
@@ -319,6 +358,7 @@ private:
 #undef ZO_SUIVI
 #undef ZO_CURSEUR
 #undef ZO_TEXTE
+#undef ZO_PLAGE
 #undef ZO_TABLEAU
 #undef ZO_BORDURE
 #undef ZO_POIGNEE
@@ -333,6 +373,10 @@ Ref<IModeleDocument> pclGardeDocument(Ref<CDocument> document) {
 
 CDocument* pDocumentPropre(IObjetRefCompte* document) {
     return pObjetPropre<CDocumentGarde>(document);
+}
+
+CPlageDocument* pPlagePropre(IPlageDocument* plage) {
+    return pObjetPropre<CPlageGardee>(plage);
 }
 
 }  // namespace zo

@@ -122,20 +122,27 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
              return true;
          }},
     };
-    for (const auto& [what, operation] : operations) {
-        const auto prepare = [&] {
-            held = nullptr;
-            document = documentFromTheFactory();
-            ASSERT_TRUE(document->bCharge(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"",
-                                          EModeOuverture::Lecture, 0, error));
-            range = document->pclCreePlage(0, 7);
-            package = document->pclGetPaquet();
-            text = document->piGetTexteRicheActif();
-            table = text->pclGetOperationsTableau(document->nRecherche(u"cell", 0, false).at(0));
-            error = CXError();
-        };
-        test::expectShortageKeptFromTheHost(
-            what, operation, prepare, [&] { return contentOf(*document); }, error);
+    // The document of a language's Document, as a control that shows it is given it, is guarded the same way.
+    Ref<CDocumentVM> language;
+    for (const bool fromALanguageDocument : {false, true}) {
+        SCOPED_TRACE(fromALanguageDocument ? "lent by a language's Document" : "from the factory");
+        for (const auto& [what, operation] : operations) {
+            const auto prepare = [&] {
+                held = nullptr;
+                language = fromALanguageDocument ? Cree<CDocumentVM>() : nullptr;
+                document = language ? Ref<IModeleDocument>::Adopte(language->vpiGetModeleDocument())
+                                    : documentFromTheFactory();
+                ASSERT_TRUE(document->bCharge(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"",
+                                              EModeOuverture::Lecture, 0, error));
+                range = document->pclCreePlage(0, 7);
+                package = document->pclGetPaquet();
+                text = document->piGetTexteRicheActif();
+                table = text->pclGetOperationsTableau(document->nRecherche(u"cell", 0, false).at(0));
+                error = CXError();
+            };
+            test::expectShortageKeptFromTheHost(
+                what, operation, prepare, [&] { return contentOf(*document); }, error);
+        }
     }
 }
 
@@ -166,6 +173,13 @@ TEST(DocumentBoundary, WhatTheDocumentLendsTheHostIsGuardedAndTheLibraryFindsIts
     const JetonAbonnement token = document->AjouteEcouteurPremiereListe(listener.get());
     document->pclGetSuiviSelectionActive()->SetPlage(3, 2);
     EXPECT_EQ(listener->seen, document->pclGetSuiviSelectionActive());
+    // So are the ranges that it makes, and that its caret gives, which the library reads through.
+    const Ref<IPlageDocument> caret = document->pclGetSuiviSelectionActive()->Curseur().pclGetPlage();
+    for (const Ref<IPlageDocument>& range : {document->pclCreePlage(6, 5), caret}) {
+        ASSERT_TRUE(range);
+        EXPECT_FALSE(dynamic_cast<CPlageDocument*>(range.get()));
+    }
+    EXPECT_EQ(document->sGetTexteBrutPlage(*caret), u"lo");
     // A clone is guarded too, and the language's Document takes the document itself.
     const Ref<IModeleDocument> clone = document->pclClone();
     ASSERT_TRUE(clone);
@@ -175,6 +189,61 @@ TEST(DocumentBoundary, WhatTheDocumentLendsTheHostIsGuardedAndTheLibraryFindsIts
     ASSERT_TRUE(language);
     EXPECT_EQ(&pclObjetDe<CDocumentVM>(language.get())->Document(), own);
     EXPECT_FALSE(Cree<CFabriqueDocument>()->piCreeObjetDocument(static_cast<IModeleDocument*>(nullptr)) == nullptr);
+}
+
+/// Marking a range has its marks drawn again, which a shortage in the layout's queue of work must not take to the host.
+TEST(DocumentBoundary, ARangeThatIsMarkedWhenMemoryRunsOutTellsTheHost) {
+    Ref<IModeleDocument> document;
+    Ref<IPlageDocument> range;
+    CXError error;
+    test::expectShortageKeptFromTheHost(
+        "mark a range",
+        [&] {
+            range->SetMarque({EGenreMarque::Surlignage});
+            return true;
+        },
+        [&] {
+            document = documentFromTheFactory();
+            ASSERT_TRUE(document->bCharge(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"",
+                                          EModeOuverture::Lecture, 0, error));
+            document->pclGetMoteurMiseEnPage()->vMetEnPageToutEtAttend();
+            range = document->pclCreePlage(0, 7);
+        },
+        [&] {
+            return contentOf(*document) + '|' +
+                   std::to_string(static_cast<uint32_t>(pPlagePropre(range.get())->Marque().genre));
+        },
+        error);
+}
+
+/// The faces of a story's selection and text go with the story, which a load lets go.
+TEST(DocumentBoundary, TheFacesOfWhatTheDocumentLetsGoGoToo) {
+    const Ref<IModeleDocument> document = documentFromTheFactory();
+    CXError error;
+    const CValeurVM content = CValeurVM::BufferPartage(twoParagraphs());
+    ASSERT_TRUE(document->bCharge(nullptr, content, u"", EModeOuverture::Lecture, 0, error));
+    ASSERT_TRUE(document->ChangeHistoireActive({.genre = EGenreHistoire::Entete, .page = 0}, 0));
+    ASSERT_TRUE(document->pclGetSuiviSelectionActive() && document->piGetTexteRicheActif());
+    const Poignee<CSuiviSelection> header(pDocumentPropre(document.get())->pclGetSuiviSelectionActive());
+    ASSERT_TRUE(header);
+    ASSERT_TRUE(document->bCharge(nullptr, content, u"", EModeOuverture::Lecture, 0, error));
+    ASSERT_TRUE(document->pclGetSuiviSelectionActive() && document->piGetTexteRicheActif());
+    EXPECT_FALSE(header) << "the selection of the header that the load let go is kept by its face";
+}
+
+/// A control that shows the language's Document asks it for its document, behind which the library finds the one that
+/// the Document holds at the time.
+TEST(DocumentBoundary, ALanguageDocumentLendsTheDocumentThatItHolds) {
+    const Ref<CDocumentVM> language = Cree<CDocumentVM>();
+    const auto document = Ref<IModeleDocument>::Adopte(language->vpiGetModeleDocument());
+    ASSERT_TRUE(document);
+    EXPECT_NE(document.get(), static_cast<IModeleDocument*>(&language->Document()));
+    EXPECT_EQ(pDocumentPropre(document.get()), &language->Document());
+    CXError error;
+    language->SetDocument(error);
+    EXPECT_NE(pDocumentPropre(document.get()), &language->Document());
+    EXPECT_EQ(pDocumentPropre(Ref<IModeleDocument>::Adopte(language->vpiGetModeleDocument()).get()),
+              &language->Document());
 }
 
 TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {

@@ -272,8 +272,7 @@ TEST(DocFunctions, ReadTheSelectionOfAControl) {
 TEST(DocFunctions, SelectAFragmentOfTheShownDocument) {
     const OpenedDocument doc(withHeader(fromShort("<p>{abcd}</p>"), fromShort("<p>{head}</p>"))), other("<p>{a}</p>");
     Showing control(doc);
-    const auto model =
-        RefVers<IModeleDocument>(Ref<IDocument>::Adopte(doc.model<IPorteurDocument>()->vpiGetDocument()));
+    const auto model = documentModelOf(doc);
     model->pclGetMoteurMiseEnPage()->vMetEnPageToutEtAttend();
     for (const char* text : {"bc", "ea", "d"}) {
         EXPECT_TRUE(library().call(kSelect, {control.argument, library().call(kFind, {doc, text}).at(0)}).boolean());
@@ -287,8 +286,7 @@ TEST(DocFunctions, DrawOnePageAndLeaveTheMarksAsTheyWere) {
         "<p><pPr><sectPr><pgSz w='3000' h='1500'/></sectPr></pPr></p>"
         "<p><pPr><shd val='clear' fill='FF0000'/></pPr>{ }</p>"
         "<sectPr><pgSz w='1500' h='3007'/><pgMar top='0' left='0' right='0' bottom='0'/></sectPr>");
-    const auto model =
-        RefVers<IModeleDocument>(Ref<IDocument>::Adopte(doc.model<IPorteurDocument>()->vpiGetDocument()));
+    const auto model = documentModelOf(doc);
     const auto page = [&](int32_t number) { return library().call(kToImage, {doc, number}).check(); };
     const auto encoded = [&](int32_t number) {
         CXBuffer bytes;

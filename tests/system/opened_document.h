@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "abi/vm_arguments.h"
+#include "document/document_interface.h"
 #include "runtime/vm_object.h"
 #include "tests/document/visitors/samples.h"
 #include "tests/system/system.h"
@@ -13,6 +14,11 @@ namespace zo::host {
 /// A document's whole text, as the language's text function gives it.
 inline std::string textOf(const Value& document) {
     return library().call(ids::function::kToText, {document}).utf8();
+}
+
+/// The document of a Document, as a control that shows it is given it.
+inline Ref<IModeleDocument> documentModelOf(const Value& document) {
+    return Ref<IModeleDocument>::Adopte(document.model<IPorteurModeleDocument>()->vpiGetModeleDocument());
 }
 
 /// A docFragment over `length` characters of a document or story, from `start`, counted from 1.

@@ -125,8 +125,7 @@ public:
         if (saved) library().call(ids::function::kSave, {*document, file().string()}).check();
         // After the load, whose refresh gave the title field its result.
         if (!reopened) document->get(ids::document::kProperties).set(ids::properties::kTitle, "title").check();
-        const auto body = Ref<IDocument>::Adopte(document->model<IPorteurDocument>()->vpiGetDocument());
-        writer.control = Cree<DocumentControl>(RefVers<IModeleDocument>(body));
+        writer.control = Cree<DocumentControl>(documentModelOf(*document));
         selection->holder = document->model<IPorteurDocument>();
         selection->length = 1;
         // Two lists and two styles of each kind, to move between.

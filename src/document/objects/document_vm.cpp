@@ -2,6 +2,7 @@
 #include "document/objects/document_vm.h"
 
 #include "abi/vm_host.h"
+#include "document/guarded_document.h"
 #include "document/objects/bookmark_collection.h"
 #include "document/objects/document_settings.h"
 #include "document/objects/formats/character_format_object.h"
@@ -65,6 +66,10 @@ void CDocumentVM::SetDocument(CXError& erreur) {
     // Made whole before it takes the place of the former one, which a failure leaves as it was.
     Ref<CDocument> nouveau = pclCreeDocumentModele();
     if (nouveau->bNouveau(erreur)) m_document = std::move(nouveau);
+}
+
+IModeleDocument* CDocumentVM::vpiGetModeleDocument() {
+    return SansException([&] { return pclGardeDocument(m_document).pCede(); });
 }
 
 bool CDocumentVM::bOuvre(IFournisseurFichiers* fournisseur, const CValeurVM& source, std::u16string_view motDePasse,

@@ -10,7 +10,7 @@
 
 namespace zo {
 
-class CDocumentVM final : public CObjetLangage<CDocumentVM, ETypeModele::Document, IPorteurDocument>,
+class CDocumentVM final : public CObjetLangage<CDocumentVM, ETypeModele::Document, IPorteurModeleDocument>,
                           public ISourceDocument {
 public:
     /// Without a document, it holds one that has no content.
@@ -64,6 +64,8 @@ public:
     void vCopieDepuis(const CDocumentVM& source, const STAppel& appel) override { CopieDocument(source, appel); }
     void vReinitialise(const STAppel& appel) override { SetDocument(appel.erreur); }
     IDocument* vpiGetDocument() override { return Ref<IDocument>(m_document).pCede(); }
+    /// A new guard over the document that it holds at the time of the call.
+    IModeleDocument* vpiGetModeleDocument() override;
     CDocument* vpclGetDocumentSource() const override { return m_document.get(); }
 
 private:

@@ -72,9 +72,17 @@ STMarquePlage CPlageDocument::Marque() const {
 
 void CPlageDocument::SetMarque(const STMarquePlage& marque) {
     std::unique_lock garde(m_registre->m_section);
-    const bool bChangee = std::exchange(m_marque, marque) != marque;
+    const STMarquePlage ancienne = std::exchange(m_marque, marque);
     garde.unlock();
-    if (bChangee) NotifieHistoire();
+    if (ancienne == marque) return;
+    try {
+        NotifieHistoire();
+    } catch (...) {
+        // A mark that cannot be drawn again is not taken: the one drawn stays.
+        garde.lock();
+        m_marque = ancienne;
+        throw;
+    }
 }
 
 void CPlageDocument::NotifieHistoire() {
