@@ -13,6 +13,7 @@
 #include "document/objects/document_vm.h"
 #include "document/objects/drawings/text_box_object.h"
 #include "document/objects/formats/paragraph_layout_object.h"
+#include "host/vm/call.h"
 #include "host/vm/machine.h"
 #include "module/type_handles.h"
 #include "ooxml/drawingml/objects/anchor.h"
@@ -157,13 +158,18 @@ TEST(ValueNotices, OfTextBoxesAndParagraphsReachTheHostAsAnError) {
         bool failed = true;
         for (size_t allowed = 0; failed; ++allowed) {
             prepare();
+            Call call;
             test::oneAllocationFailed();
             test::failOneAllocationLater(allowed);
             EXPECT_NO_THROW(change()) << c.what << ' ' << allowed;
             test::failAllocationsLater(0, 0);
             failed = test::oneAllocationFailed();
-            EXPECT_EQ(part.value->vpiGetCouleur()->vnGetCouleur(), whole(allowed) ? 0x445566u : colour)
+            const bool changed = whole(allowed);
+            EXPECT_EQ(part.value->vpiGetCouleur()->vnGetCouleur(), changed ? 0x445566u : colour)
                 << c.what << ' ' << allowed;
+            if (!changed) {
+                EXPECT_EQ(call.error().eGetCode(), EErreur::MemoireInsuffisante) << c.what << ' ' << allowed;
+            }
         }
     }
 }
