@@ -3,7 +3,9 @@
 
 #include <type_traits>
 
+#include "abi/drawing_values.h"
 #include "abi/vm_element.h"
+#include "runtime/errors/error.h"
 #include "runtime/errors/exception_error.h"
 
 namespace zo {
@@ -21,6 +23,20 @@ auto SansException(Travail travail, CXError* erreur = nullptr) noexcept -> declt
         return EStatutVM::Refuse;
     else
         return Reponse();
+}
+
+/// For a model's listener of a value of the language, which the host tells of each change from its own code: `change`
+/// makes the model follow the value, or answers false with `erreur` set to refuse it. A refusal, or running out of
+/// memory, has `remontre` show the value again as the model holds it, and reaches `vm` as the module's error, raised
+/// through the value's own object.
+template <class Change, class Remontre>
+void SuitOuRefuse(IValeurEcoutee& valeur, IVMHote* vm, Change change, Remontre remontre) noexcept {
+    SansException([&] {
+        CXError erreur;
+        if (SansException([&] { return change(erreur); }, &erreur)) return;
+        remontre();
+        if (IElementVM* element = valeur.vpiElement()) element->vLeveErreur(vm, erreur);
+    });
 }
 
 /// `Cree` for a factory: nothing when the object cannot be made.

@@ -93,15 +93,18 @@ STCouleurTranslucide CJetonVM::GetCouleur(ECouleurJeton laquelle) const {
 
 void CJetonVM::SetCouleur(ECouleurJeton laquelle, STCouleurTranslucide couleur) {
     if (m_proprietaire) m_proprietaire->vbValideCouleur(laquelle, couleur);
-    auto& [valeur, objet] = m_couleurs[nIndice(laquelle)];
-    valeur = couleur;
-    if (objet) {
-        // Hearing our own change would vet it again, for ever with an owner that never answers the same colour.
-        const bool bActive = m_veille.bSetActive(false);
-        const CEnSortie reveille([&] { m_veille.bSetActive(bActive); });
-        objet->vSetCouleur(couleur.couleur, couleur.opacite);
-    }
+    STCouleur& tenue = m_couleurs[nIndice(laquelle)];
+    tenue.valeur = couleur;
+    Montre(tenue);
     Notifie();
+}
+
+void CJetonVM::Montre(const STCouleur& couleur) {
+    if (!couleur.objet) return;
+    // Hearing our own change would vet it again, for ever with an owner that never answers the same colour.
+    const bool bActive = m_veille.bSetActive(false);
+    const CEnSortie reveille([&] { m_veille.bSetActive(bActive); });
+    couleur.objet->vSetCouleur(couleur.valeur.couleur, couleur.valeur.opacite);
 }
 
 Ref<ICouleurVM> CJetonVM::piGetObjetCouleur(ECouleurJeton laquelle, const STAppel& appel) {
@@ -123,7 +126,10 @@ void CJetonVM::SurCouleurModifiee(const ICouleurVM& objet) {
     const auto laquelle = m_couleurs.front().objet == &objet ? ECouleurJeton::Premiere : ECouleurJeton::Seconde;
     auto couleur = STCouleurTranslucide::De(objet);
     const Ref<CJetonVM> garde(this);  // The caller may hold only the colour.
-    if (m_proprietaire && m_proprietaire->vbValideCouleur(laquelle, couleur)) SetCouleur(laquelle, couleur);
+    if (!m_proprietaire) return;
+    if (m_proprietaire->vbValideCouleur(laquelle, couleur)) return SetCouleur(laquelle, couleur);
+    // A colour that the owner refuses is not the token's: the object shows the token's own again.
+    Montre(m_couleurs[nIndice(laquelle)]);
 }
 
 void CJetonVM::vSetProprietaire(IEcouteurJetons* proprietaire) {

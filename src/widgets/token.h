@@ -59,6 +59,8 @@ private:
     STCouleurTranslucide GetCouleur(ECouleurJeton laquelle) const;
     void SetCouleur(ECouleurJeton laquelle, STCouleurTranslucide couleur);
     void SurCouleurModifiee(const ICouleurVM& objet);
+    /// Pushes the kept colour into its object, if there is one, without hearing it back.
+    void Montre(const STCouleur& couleur);
     /// The value's setter, for a value already copied: storing it takes no memory.
     void PrendValeur(CValeurVM&& valeur);
     void Notifie();

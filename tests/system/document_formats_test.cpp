@@ -222,6 +222,36 @@ TEST_F(DocumentFormats, ABackgroundActsOnItsOwner) {
     }
 }
 
+/// A file holds red, green and blue, or automatic: another colour would be saved as some other one.
+TEST_F(DocumentFormats, RefusesBorderAndBackgroundColoursThatNoFileHolds) {
+    const auto background = paragraphLayout().get(layout::kBackground).model<IFondVM>();
+    background->vSetGenre(EGenreFond::Uni);
+    background->vSetCouleur(0x112233, 255);
+    const auto borders = paragraphLayout().get(layout::kBorders).model<ICadreVM>();
+    ITraitVM* side = borders->vpiGetTrait(ECoteCadre::Haut);
+    side->vSetStyle(1);
+    side->vSetCouleur(0x112233, 255);
+    const Value fragmentFrame = fragment(1, 2).get(ids::fragment::kLayout).get(layout::kBorders);
+    const int32_t stepsBefore = steps();
+    for (const uint32_t colour : {0x80112233u, 0x01000000u, 0xFFFFFFFFu}) {
+        for (IValeurColoree* part : std::initializer_list<IValeurColoree*>{background.get(), side}) {
+            Call call;
+            part->vpiGetCouleur()->vSetCouleur(colour, 255);
+            EXPECT_EQ(static_cast<uint32_t>(call.error().eGetCode()), 700001u) << std::hex << colour;
+            EXPECT_EQ(part->vpiGetCouleur()->vnGetCouleur(), 0x112233u) << std::hex << colour;
+        }
+        // A fragment's frame keeps what it is given, which a paragraph does not take either.
+        fragmentFrame.model<ICadreVM>()->vpiGetTrait(ECoteCadre::Bas)->vSetCouleur(colour, 255);
+        EXPECT_EQ(paragraphLayout().set(layout::kBorders, fragmentFrame).errorCode(), 700001u) << std::hex << colour;
+    }
+    EXPECT_EQ(steps(), stepsBefore);
+    const Value read = paragraphLayout();
+    EXPECT_EQ(read.get(layout::kBackground).model<IFondVM>()->vpiGetCouleur()->vnGetCouleur(), 0x112233u);
+    const auto frame = read.get(layout::kBorders).model<ICadreVM>();
+    EXPECT_EQ(frame->vpiGetTrait(ECoteCadre::Haut)->vpiGetCouleur()->vnGetCouleur(), 0x112233u);
+    EXPECT_EQ(frame->vpiGetTrait(ECoteCadre::Bas)->vnGetStyle(), ITraitVM::kSansTrait);
+}
+
 /// A paragraph or a fragment without shading reads as automatic, and a paragraph takes that back as no change; only an
 /// object over nothing reads as none.
 TEST_F(DocumentFormats, AnOwnerWithoutShadingReadsAsAutomatic) {

@@ -83,6 +83,8 @@ TEST(Token, TheOwnerVetsColoursFromBothSides) {
 
     field->vet = [](STCouleurTranslucide&) { return false; };
     colour->vSetCouleur(6, 255);
+    EXPECT_EQ(colour->vnGetCouleur(), 11u) << "a refused colour is shown back as the token's";
+    EXPECT_EQ(token->vnGetCouleur2(), 11u);
     token = nullptr;
     colour->vSetCouleur(7, 255);
     EXPECT_EQ(field->tokenChanges, 2) << "neither a refusal nor a colour that outlives its token is announced";

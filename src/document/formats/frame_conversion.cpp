@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "document/formats/hatch_patterns.h"
+#include "ooxml/values/color.h"
+#include "runtime/errors/error.h"
 #include "runtime/geometry/millimetres.h"
 #include "runtime/values/listened_value.h"
 
@@ -169,6 +171,21 @@ void EcritBordures(IBorduresEtOmbrage& format, const STBordures& bordures) {
         // After the style, which tells the unit of the width.
         if (bordure->nGetEpaisseur() != voulue.epaisseur) bordure->SetEpaisseur(voulue.epaisseur);
     }
+}
+
+bool bCouleursEnregistrables(const ICadreVM& cadre, CXError& erreur) {
+    for (uint32_t i = 0; i < ICadreVM::kNbParties; ++i) {
+        const ITraitVM* trait = cadre.vpiGetTrait(ECoteCadre{i});
+        if (trait && !bCouleurEnregistrable(*trait, erreur)) return false;
+    }
+    return true;
+}
+
+bool bCouleurEnregistrable(const IValeurColoree& valeur, CXError& erreur) {
+    const ICouleurVM* couleur = valeur.vpiGetCouleur();
+    if (!couleur || bEstCouleurEnregistrable(couleur->vnGetCouleur())) return true;
+    erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(couleur->vnGetCouleur()));
+    return false;
 }
 
 std::optional<CCouleur> RemplissageDe(const ITrame* trame) {

@@ -9,6 +9,8 @@
 
 namespace zo {
 
+class CXError;
+
 /// What a frame says of one side.
 struct STBordureCote {
     EStyleBordure style = EStyleBordure::Nul;
@@ -39,6 +41,12 @@ STBordures BorduresDe(const IBorduresEtOmbrage& format);
 /// Every side exists afterwards, even one that has no line. A value that a side has already is left as it is, so that
 /// its theme colour stays.
 void EcritBordures(IBorduresEtOmbrage& format, const STBordures& bordures);
+
+/// False, with the module's error, when the colour of a line of the frame is one that no file holds: it would be saved
+/// as some other colour.
+bool bCouleursEnregistrables(const ICadreVM& cadre, CXError& erreur);
+/// The same for the colour of a background.
+bool bCouleurEnregistrable(const IValeurColoree& valeur, CXError& erreur);
 
 /// The fill colour, when there is a shading.
 std::optional<CCouleur> RemplissageDe(const ITrame* trame);

@@ -4,10 +4,12 @@
 #include "abi/painting/colour.h"
 #include "document/document.h"
 #include "document/objects/text/fragment.h"
+#include "module/boundary.h"
 #include "module/object_creation.h"
 #include "ooxml/drawingml/objects/image_description.h"
 #include "ooxml/drawingml/objects/text_box.h"
 #include "runtime/geometry/millimetres.h"
+#include "runtime/scope_exit.h"
 #include "runtime/values/listened_value.h"
 
 namespace zo {
@@ -23,7 +25,7 @@ struct STProprietesCouleur {
 constexpr STProprietesCouleur kCouleurFond{FondRouge, FondVert, FondBleu, FondAlpha};
 constexpr STProprietesCouleur kCouleurTrait{TraitRouge, TraitVert, TraitBleu, TraitAlpha};
 
-void LitCouleur(const CDocObjetFlottant& zone, const STProprietesCouleur& couleur, IValeurColoree& valeur) {
+void LitCouleur(const CProprietesObjetFlottant& zone, const STProprietesCouleur& couleur, IValeurColoree& valeur) {
     const auto nOctet = [&](EProprieteObjet propriete) { return static_cast<uint8_t>(zone.nGetEntier(propriete)); };
     valeur.vSetCouleur(CouleurRVB(nOctet(couleur.rouge), nOctet(couleur.vert), nOctet(couleur.bleu)),
                        nOctet(couleur.alpha));
@@ -41,8 +43,17 @@ void EcritCouleur(const CProprietesObjetFlottant& zone, const STProprietesCouleu
     zone.SetEntier(couleur.alpha, source ? source->vnGetOpacite() : 0);
 }
 
+void Lit(const CProprietesObjetFlottant& zone, IFondVM& fond) {
+    LitCouleur(zone, kCouleurFond, fond);
+}
+
 void Ecrit(const CProprietesObjetFlottant& zone, const IFondVM& fond) {
     EcritCouleur(zone, kCouleurFond, fond);
+}
+
+void Lit(const CProprietesObjetFlottant& zone, ITraitVM& trait) {
+    trait.vSetEpaisseur(dEnMillimetres(zone.nGetEntier(EpaisseurTrait)));
+    LitCouleur(zone, kCouleurTrait, trait);
 }
 
 void Ecrit(const CProprietesObjetFlottant& zone, const ITraitVM& trait) {
@@ -50,21 +61,46 @@ void Ecrit(const CProprietesObjetFlottant& zone, const ITraitVM& trait) {
     zone.SetEntier(EpaisseurTrait, nMicronsTronques(trait.vdGetEpaisseur()));
 }
 
+/// Fills `valeur` from the text box, under its lock.
+template <class Valeur>
+void LitSousVerrou(IDocument* histoire, const STPlaceObjet& place, Valeur& valeur) {
+    // Told once the lock is left, as its listeners may take the lock to write.
+    const CMiseAJourValeur miseAJour(valeur);
+    const CVerrouLectureDocument verrou(histoire);
+    Lit(ProprietesA(histoire, place), valeur);
+}
+
 /// Has a binding of its own, since the language may keep the value and let the text-box object go.
 template <class Valeur>
 class TEcouteurZone final : public CObjetRefCompte<IEcouteurValeur> {
 public:
-    TEcouteurZone(IDocument* histoire, const STPlaceObjet& place)
-        : m_liaison(histoire, STPlaceObjet{place.element, place.proprietaire}) {}
+    TEcouteurZone(IVMHote* vm, IDocument* histoire, const STPlaceObjet& place)
+        : m_vm(vm), m_liaison(histoire, STPlaceObjet{place.element, place.proprietaire}) {}
 
+    /// A change that memory runs out for leaves the text box as it was, which the value then shows again.
     void vValeurModifiee(IValeurEcoutee& valeur) override {
-        const CVerrouEcritureDocument verrou(m_liaison.piGetHistoire());
-        const CPorteeGroupe groupe(m_liaison.piGetHistoire());
-        Ecrit(ProprietesA(m_liaison.piGetHistoire(), *m_liaison), static_cast<Valeur&>(valeur));
+        if (!m_bActif) return;
+        auto& modele = static_cast<Valeur&>(valeur);
+        IDocument* histoire = m_liaison.piGetHistoire();
+        SuitOuRefuse(
+            valeur, m_vm,
+            [&](CXError&) {
+                const CVerrouEcritureDocument verrou(histoire);
+                const CPorteeGroupe groupe(histoire);
+                Ecrit(ProprietesA(histoire, *m_liaison), modele);
+                return true;
+            },
+            [&] {
+                m_bActif = false;
+                const CEnSortie reveille([this] { m_bActif = true; });
+                LitSousVerrou(histoire, *m_liaison, modele);
+            });
     }
 
 private:
+    IVMHote* const m_vm;
     TLiaison<STPlaceObjet> m_liaison;
+    bool m_bActif = true;  ///< Off while the value is shown again.
 };
 
 }  // namespace
@@ -95,8 +131,8 @@ Ref<IElementVM> CDocElementZoneDeTexteVM::piGetFond(IVMHote* vm, CXError& erreur
         // The listener of a background that is filled again finds nothing to change.
         const CMiseAJourValeur miseAJour(*fond);
         fond->vSetGenre(EGenreFond::Uni);
-        LitCouleur(*this, kCouleurFond, *fond);
-        if (bNouveau) fond->vAjouteEcouteur(Cree<TEcouteurZone<IFondVM>>(piGetHistoire(), Cible()));
+        LitSousVerrou(piGetHistoire(), Cible(), *fond);
+        if (bNouveau) fond->vAjouteEcouteur(Cree<TEcouteurZone<IFondVM>>(vm, piGetHistoire(), Cible()));
     }
     // Kept only once it listens: running out of memory before would leave the language a background that is deaf.
     if (bNouveau) Cible().fond = objet;
@@ -107,9 +143,8 @@ Ref<IElementVM> CDocElementZoneDeTexteVM::piGetTrait(IVMHote* vm, CXError& erreu
     Ref<IElementVM> objet = piCreeObjetLangage(vm, kDescripteurTrait);
     if (const Ref<ITraitVM> trait = piModeleDe<ITraitVM>(objet.get()); bExigeForme(erreur) && trait) {
         trait->vSetStyle(kStyleTrait);
-        trait->vSetEpaisseur(dGetLongueur(EpaisseurTrait));
-        LitCouleur(*this, kCouleurTrait, *trait);
-        trait->vAjouteEcouteur(Cree<TEcouteurZone<ITraitVM>>(piGetHistoire(), Cible()));
+        LitSousVerrou(piGetHistoire(), Cible(), *trait);
+        trait->vAjouteEcouteur(Cree<TEcouteurZone<ITraitVM>>(vm, piGetHistoire(), Cible()));
     }
     return objet;
 }

@@ -5,6 +5,7 @@
 
 #include "document/formats/range_formats.h"
 #include "document/objects/formats/tab_objects.h"
+#include "module/boundary.h"
 #include "module/object_creation.h"
 #include "ooxml/wordml/tables/cell.h"
 #include "runtime/geometry/millimetres.h"
@@ -21,17 +22,33 @@ constexpr int32_t kSansAlignement = -1;
 /// The background keeps it, so that it goes on acting once the object that handed it out is gone.
 class CVeilleFond final : public CObjetRefCompte<IEcouteurValeur> {
 public:
-    explicit CVeilleFond(Ref<CMiseEnPageDoc> miseEnPage) : m_miseEnPage(std::move(miseEnPage)) {}
+    CVeilleFond(IVMHote* vm, Ref<CMiseEnPageDoc> miseEnPage) : m_vm(vm), m_miseEnPage(std::move(miseEnPage)) {}
 
-    void vValeurModifiee(IValeurEcoutee& fond) override {
-        if (bActive) m_miseEnPage->SetFondMontre(static_cast<IFondVM&>(fond));
+    /// A colour that no file holds is refused, as is a change that memory runs out for.
+    void vValeurModifiee(IValeurEcoutee& valeur) override {
+        if (!m_bActive) return;
+        auto& fond = static_cast<IFondVM&>(valeur);
+        SuitOuRefuse(
+            valeur, m_vm,
+            [&](CXError& erreur) {
+                if (!bCouleurEnregistrable(fond, erreur)) return false;
+                m_miseEnPage->SetFondMontre(fond);
+                return true;
+            },
+            [&] { Relit(fond); });
     }
 
-    /// Off while the owner's background is read into it.
-    bool bActive = true;
+    /// Shows the owner's background, which it does not take back.
+    void Relit(IFondVM& fond) {
+        m_bActive = false;
+        const CEnSortie reveille([this] { m_bActive = true; });
+        m_miseEnPage->vLitFond(fond);
+    }
 
 private:
+    IVMHote* const m_vm;
     const Ref<CMiseEnPageDoc> m_miseEnPage;
+    bool m_bActive = true;
 };
 
 }  // namespace
@@ -49,13 +66,30 @@ Ref<CDocMiseEnPageVM> pclCreeDocMiseEnPageVM(IDocument* histoire, CElementW_tc& 
 }
 
 CBordureDocVM::CBordureDocVM(IVMHote* vm, Ref<CMiseEnPageDoc> miseEnPage)
-    : CCadreVM(vm), m_miseEnPage(std::move(miseEnPage)), m_veille([this, vm](ICadreVM& cadre) {
-          if (m_miseEnPage->vbAccepteBordures()) return m_miseEnPage->SetBorduresDuCadre(cadre);
-          CXError erreur;
-          erreur.SetErreur(EErreur::BordureSurFragment);
-          vLeveErreur(vm, erreur);
-      }) {
+    : CCadreVM(vm),
+      m_miseEnPage(std::move(miseEnPage)),
+      m_veille([this, vm](ICadreVM& cadre) { SuitCadre(vm, cadre); }) {
     m_veille.Ecoute(*this);
+}
+
+void CBordureDocVM::SuitCadre(IVMHote* vm, ICadreVM& cadre) {
+    // The frame of a fragment keeps what it was given.
+    bool bRelit = true;
+    SuitOuRefuse(
+        cadre, vm,
+        [&](CXError& erreur) {
+            bRelit = m_miseEnPage->vbAccepteBordures();
+            if (!bRelit) {
+                erreur.SetErreur(EErreur::BordureSurFragment);
+                return false;
+            }
+            if (!bCouleursEnregistrables(cadre, erreur)) return false;
+            m_miseEnPage->SetBorduresDuCadre(cadre);
+            return true;
+        },
+        [&] {
+            if (bRelit) Relit();
+        });
 }
 
 void CBordureDocVM::Relit() {
@@ -70,6 +104,7 @@ void CBordureDocVM::Relit() {
 
 bool CBordureDocVM::Remplace(const ICadreVM& source, const STAppel& appel) {
     if (&source == this) return true;
+    if (!bCouleursEnregistrables(source, appel.erreur)) return false;
     bool bCopie = false;
     {
         // Running out of memory in the copy must not leave the borders deaf to the frame.
@@ -148,7 +183,7 @@ Ref<IFondVM> CDocMiseEnPageVM::piGetFond(const STAppel& appel) {
     if (liee.miseEnPage && !liee.fond) {
         // Both are made before either is kept: a background kept without its listener would be handed out deaf.
         Ref<IFondVM> fond = piCreeModele<IFondVM>(appel.vm, kDescripteurFond);
-        Ref<IEcouteurValeur> veille = Cree<CVeilleFond>(liee.miseEnPage);
+        Ref<IEcouteurValeur> veille = Cree<CVeilleFond>(appel.vm, liee.miseEnPage);
         liee.veilleFond = std::move(veille);
         liee.fond = std::move(fond);
     }
@@ -156,10 +191,7 @@ Ref<IFondVM> CDocMiseEnPageVM::piGetFond(const STAppel& appel) {
     // Does nothing once the listener is there. It stays there while the background is filled again, only deaf, so
     // that running out of memory on the way leaves it hearing the language's changes.
     liee.fond->vAjouteEcouteur(liee.veilleFond);
-    auto& veille = static_cast<CVeilleFond&>(*liee.veilleFond);
-    veille.bActive = false;
-    const CEnSortie reveille([&veille] { veille.bActive = true; });
-    liee.miseEnPage->vLitFond(*liee.fond);
+    static_cast<CVeilleFond&>(*liee.veilleFond).Relit(*liee.fond);
     return liee.fond;
 }
 

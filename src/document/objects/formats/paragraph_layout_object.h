@@ -19,11 +19,14 @@ public:
 
     /// Shows the borders as they are now.
     void Relit();
-    /// Takes another frame, and applies it once. False, with the call's error, when the frame refused the copy: the
-    /// borders are then as they were.
+    /// Takes another frame, and applies it once. False, with the call's error, when the frame refused the copy or has a
+    /// colour that no file holds: the borders are then as they were.
     bool Remplace(const ICadreVM& source, const STAppel& appel);
 
 private:
+    /// Makes the owner's borders follow the frame, or refuses what they cannot hold.
+    void SuitCadre(IVMHote* vm, ICadreVM& cadre);
+
     const Ref<CMiseEnPageDoc> m_miseEnPage;
     CVeilleValeur<ICadreVM> m_veille;
 };
