@@ -265,6 +265,15 @@ TEST(Html, Tables) {
         EXPECT_HOLDS(body, part) << part;
 }
 
+// A content control among the rows, or among the cells of a row, gives its own as the table's.
+TEST(Html, TablesTakeTheRowsAndCellsOfTheirContentControls) {
+    const std::string body =
+        bodyOf(Document("<tbl><tr><tc><p>{a}</p></tc><sdt><sdtContent><tc><p>{b}</p></tc></sdtContent></sdt></tr>"
+                        "<sdt><sdtPr/><sdtContent><tr><tc><p>{c}</p></tc></tr></sdtContent></sdt></tbl><p/>"));
+    EXPECT_HOLDS(body, ">a</p></td><td valign=\"top\" style=\"width:auto\"><p style=\"margin:0;\">b</p></td></tr><tr ");
+    EXPECT_HOLDS(body, ">c</p></td></tr></tbody></table>");
+}
+
 TEST(Html, TextStaysWhiteInADarkCellAroundANestedTable) {
     const std::string body = bodyOf(Document(R"(<tbl><tr><tc><tcPr><shd val="clear" fill="000000"/></tcPr>
         <tbl><tr><tc><p>{a}</p></tc><tc><p>{b}</p></tc></tr></tbl><p>{c}</p></tc><tc><p>{d}</p></tc></tr></tbl><p/>)"));

@@ -33,8 +33,13 @@ bool COperationsTableauPlage::bOpere(bool (*operation)(const STCible&)) const {
     const CVerrouEcritureDocument verrou(m_histoire.get());
     auto* ligne = m_histoire && m_cellule ? m_cellule->pclChercheAncetre<CElementW_tr>() : nullptr;
     auto* tableau = ligne ? ligne->pclChercheAncetre<CElementW_tbl>() : nullptr;
-    return tableau && operation({*m_histoire, *tableau, nRang(tableau->Lignes(), ligne),
-                                 nRang(ligne->Cellules(), m_cellule.get())});
+    if (!tableau) return false;
+    // A row, or a cell, that a content control holds has no place among those that the edits count.
+    const std::vector<CElementW_tr*> lignes = tableau->Lignes();
+    const std::vector<CElementW_tc*> cellules = ligne->Cellules();
+    const size_t rangLigne = nRang(lignes, ligne), rangCellule = nRang(cellules, m_cellule.get());
+    return rangLigne < lignes.size() && rangCellule < cellules.size() &&
+           operation({*m_histoire, *tableau, rangLigne, rangCellule});
 }
 
 bool COperationsTableauPlage::SupprimeLigne() {

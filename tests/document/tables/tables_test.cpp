@@ -53,6 +53,24 @@ TEST(TableOperations, DoNothingOnceTheCellIsGone) {
     EXPECT_FALSE(operations->InsereColonneApres());
 }
 
+// A row or a cell that a content control holds is not counted among the table's rows or the row's cells: an edit of
+// rows and columns there would land elsewhere, and is refused.
+TEST(TableOperations, RefuseACellThatAContentControlHolds) {
+    const auto control = [](const std::string& content) {
+        return "<sdt><sdtContent>" + content + "</sdtContent></sdt>";
+    };
+    Document doc(table(textCell("a") + control(textCell("b")), control(textCell("c"))) + "<tbl>" +
+                 control("<tr>" + textCell("d") + "</tr>") + "</tbl><p/>");
+    const std::string before = textOf(doc);
+    for (const int cell : {1, 3}) {
+        const auto operations = Cree<COperationsTableauPlage>(*doc, doc.nth<CElementW_tc>(cell));
+        EXPECT_FALSE(operations->InsereLigneAvant()) << cell;
+        EXPECT_FALSE(operations->InsereColonneApres()) << cell;
+        EXPECT_FALSE(operations->SupprimeLigne()) << cell;
+    }
+    EXPECT_EQ(textOf(doc), before);
+}
+
 TEST(TableCommands, AreRedoneOnARowThatRedoMadeAnew) {
     Document doc(kSquare);
     auto& square = doc.nth<CElementW_tbl>();

@@ -61,13 +61,20 @@ TEST(ImportBuilder, KeepsOnlyTheSelection) {
         const Story story(c.body);
         EXPECT_EQ(blocksOf(copyOf(story.package(), story.package(), c.ranges)), c.expected) << c.body;
     }
-    const std::string keptRow = "<tr><sdt><sdtContent>" + textCell("kept") + "</sdtContent></sdt></tr>";
-    const Story wrapped("<tbl><tr>" + textCell("a") + "</tr>" + keptRow + "</tbl><p/>");
-    EXPECT_THAT(blocksOf(copyOf(wrapped.package(), wrapped.package(), {{0, 3}})), HasSubstr(keptRow));
-    // Its cells in controls, a table covers no position.
-    const Story hidden("<p>{x}</p><tbl>" + keptRow + "</tbl><p>{y}</p>");
-    EXPECT_THAT(blocksOf(copyOf(hidden.package(), hidden.package(), {{0, 4}})), HasSubstr(keptRow));
-    EXPECT_THAT(blocksOf(copyOf(hidden.package(), hidden.package(), {{2, 4}})), Not(HasSubstr("kept")));
+    // A cell that a content control holds is copied as any other, in its control.
+    const auto inControl = [](const std::string& text) {
+        return "<tr><sdt><sdtContent>" + textCell(text) + "</sdtContent></sdt></tr>";
+    };
+    const Story wrapped("<tbl><tr>" + textCell("a") + "</tr>" + inControl("kept") + "</tbl><p/>");
+    EXPECT_THAT(blocksOf(copyOf(wrapped.package(), wrapped.package(), {{0, 3}})), HasSubstr(inControl("k")));
+    const Story hidden("<p>{x}</p><tbl>" + inControl("kept") + "</tbl><p>{y}</p>");
+    const Story plain("<p>{x}</p><tbl><tr>" + textCell("kept") + "</tr></tbl><p>{y}</p>");
+    for (const STEtendue range : {STEtendue{0, 4}, STEtendue{2, 4}}) {
+        EXPECT_EQ(blocksOf(copyOf(hidden.package(), hidden.package(), {range})),
+                  blocksOf(copyOf(plain.package(), plain.package(), {range})))
+            << range.debut << "-" << range.fin;
+    }
+    EXPECT_THAT(blocksOf(copyOf(hidden.package(), hidden.package(), {{0, 8}})), HasSubstr(inControl("kept")));
 
     const Story story(table);
     EXPECT_THAT(blocksOf(copyOf(story.package(), story.package(), {{4, 7}})),

@@ -118,6 +118,22 @@ TEST(BaseVisitor, FollowsMergedCellsEvenWithoutAGrid) {
     EXPECT_EQ(story.package().GetTexteBrut().Vue(), u"a\r\nb\r\nc\r\nd\r\ne\t");
 }
 
+// Rows of a table and cells of a row that content controls hold, at any depth, are walked and counted as the others;
+// a row that a tracked change deletes goes there too.
+TEST(BaseVisitor, WalksTheRowsAndCellsThatContentControlsHold) {
+    const auto control = [](const std::string& content) {
+        return "<sdt><sdtPr/><sdtContent>" + content + "</sdtContent></sdt>";
+    };
+    const std::string deleted = R"(<tr><trPr><del/></trPr>)" + textCell("x") + "</tr>";
+    const Story story("<tbl><tr>" + textCell("a") + control(textCell("b")) + "</tr>" +
+                      control("<tr>" + textCell("c") + "</tr>" + deleted + control("<tr>" + textCell("d") + "</tr>")) +
+                      "<tr>" + textCell("e") + "</tr></tbl><p>{f}</p>");
+    Recorder recorder;
+    recorder.nParcourt(story.package());
+    EXPECT_THAT(recorder.seen, ElementsAre("a@0:0.0", "b@2:0.1", "c@4:1.0", "d@6:2.0", "e@8:3.0", "f@10"));
+    EXPECT_EQ(story.package().GetTexteBrut().Vue(), u"a\r\nb\r\nc\r\nd\r\ne\r\nf");
+}
+
 TEST(RangeVisitor, GivesThePiecesThatARangeMeets) {
     const std::string two = "<p>{ab}</p><p>{cd}</p>";
     const std::string link = "<p>{a}<hyperlink>{b}{c}</hyperlink></p>";

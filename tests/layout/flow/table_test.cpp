@@ -127,6 +127,20 @@ TEST(Tables, BreakBetweenRows) {
     for (const auto& c : cases) EXPECT_EQ(Paged(c.body).words(), c.words) << c.what;
 }
 
+// Rows and cells that content controls hold are the table's own, at any depth, and break between pages as the others.
+TEST(Tables, TakeTheRowsAndCellsOfTheirContentControls) {
+    const auto control = [](const std::string& content) {
+        return "<sdt><sdtPr/><sdtContent>" + content + "</sdtContent></sdt>";
+    };
+    const Paged paged(lines(3) +
+                      table({30, 30}, row(text("a") + control(text("b"))) +
+                                          control(row(text("c")) + control(row(text("d")))) + row(text("e"))) +
+                      para("{z}"));
+    EXPECT_EQ(paged.words(), "l0/l1/l2/a b/c|d/e/z");
+    EXPECT_EQ(paged.shown(0), "l0@0,16 l1@0,36 l2@0,56 a@0,76 b@30,76 c@0,96");
+    EXPECT_EQ(paged.shown(1), "d@0,16 e@0,36 z@0,56");
+}
+
 TEST(Tables, CountListsOnceInTwoPasses) {
     const std::string item = para("", "<numPr><numId val='1'/></numPr>");
     EXPECT_EQ(Paged(item + table({30}, row(cell(item + item, kFree))) + item).words(), "1./2./3./4.");

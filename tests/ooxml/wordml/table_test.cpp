@@ -71,6 +71,36 @@ TEST(Table, FlagsFollowTheLookAndTheHeaderRows) {
     }
 }
 
+/// The same, for the rows and cells at any depth, in their order.
+void addPlacesAtAnyDepth(const CElementOOXML& element, std::vector<int>& places) {
+    if (const auto* tr = element.pclEn<CElementW_tr>())
+        places.insert(places.end(), {tr->place.drapeaux, tr->bLigneDeTete(), tr->bDerniereLigne()});
+    if (const auto* tc = element.pclEn<CElementW_tc>()) {
+        places.insert(places.end(), {tc->place.drapeaux, tc->bPremiereCellule(), tc->bDerniereCellule(),
+                                     tc->bAtteintDerniereLigne(), static_cast<int>(tc->nGetFusionVerticale())});
+        return;
+    }
+    for (const ElementPossede& child : element.Enfants()) addPlacesAtAnyDepth(*child, places);
+}
+
+// Rows and cells that content controls hold, at any depth, take the places that they would take without them.
+TEST(Table, RowsAndCellsInContentControlsTakeTheirPlaces) {
+    const auto control = [](const std::string& content) {
+        return "<w:sdt><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
+    };
+    const std::string look = R"(<w:tblLook w:val="03E0"/>)", wide = cell(R"(<w:gridSpan w:val="2"/>)");
+    const std::string middle = row(wide + cell(kRestart)), last = row(wide + cell(kContinue));
+    const Parsed<CElementW_tbl> plain(
+        table(row(kThreeCells) + middle + row(cell() + cell() + cell(kContinue)) + last, look));
+    const Parsed<CElementW_tbl> wrapped(table(
+        row(kThreeCells) + control(middle) + row(cell() + control(cell() + cell(kContinue))) + control(control(last)),
+        look));
+    std::vector<int> expected, places;
+    addPlacesAtAnyDepth(*plain, expected);
+    addPlacesAtAnyDepth(*wrapped, places);
+    EXPECT_EQ(places, expected);
+}
+
 TEST(Table, AMergeIsFollowedByGridColumnAndHidesTheCellsThatItCovers) {
     const std::string wide = cell(R"(<w:gridSpan w:val="2"/>)");
     const Parsed<CElementW_tbl> tbl(table(row(kThreeCells) + row(wide + cell(kRestart)) +

@@ -12,6 +12,21 @@ namespace zo {
 constexpr STEnfant kEnfantsSdtContent[] = {Famille(kBlocs)};
 const STSchema CElementW_sdtContent::kSchema{.enfants = kEnfantsSdtContent};
 
+// Among rows or cells, its children are made as the table or the row would make them, so that they are rows and cells
+// of that table. The control must be attached, as it is while it is read.
+ElementPossede CElementW_sdtContent::pclCreeEnfant(const STNomLu& nom) {
+    const CElementOOXML* controle = pclGetParent();
+    CElementOOXML* porteur = controle ? controle->pclGetParent() : nullptr;
+    const ETypeElement type = porteur ? porteur->nGetTypeElement() : ETypeElement::W_sdtContent;
+    // Content in content: the outer one knows what it stands among.
+    const bool bCommePorteur =
+        type == ETypeElement::W_tbl || type == ETypeElement::W_tr || type == ETypeElement::W_sdtContent;
+    if (!bCommePorteur) return CElementDecrit::pclCreeEnfant(nom);
+    ElementPossede enfant = porteur->pclCreeEnfant(nom);
+    enfant->SetParent(this);
+    return enfant;
+}
+
 void CElementW_sdtContent::vAjouteEnfant(ElementPossede enfant) {
     if (!bAccepteRevisionEnfant(*enfant, *this)) CConteneurOOXML::vAjouteEnfant(std::move(enfant));
 }

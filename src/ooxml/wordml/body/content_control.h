@@ -8,13 +8,14 @@ namespace zo {
 
 class CElementW_sdtPr final : public CElementDecrit<CElementW_sdtPr, ETypeElement::W_sdtPr, CConteneurOOXML> {};
 
-/// It knows only block content: the runs of a control that stands in a paragraph are kept, but are not text. Their
-/// tracked changes are accepted all the same.
+/// It holds what its control stands among: blocks, or the rows of a table, or the cells of a row. The runs of a control
+/// that stands in a paragraph are kept, but are not text. Their tracked changes are accepted all the same.
 class CElementW_sdtContent final
     : public CElementDecrit<CElementW_sdtContent, ETypeElement::W_sdtContent, CConteneurOOXML> {
 public:
     static const STSchema kSchema;
 
+    ElementPossede pclCreeEnfant(const STNomLu& nom) override;
     void vAjouteEnfant(ElementPossede enfant) override;
 };
 

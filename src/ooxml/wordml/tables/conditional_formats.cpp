@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
+#include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/tables/table.h"
 
 namespace zo {
@@ -33,28 +35,66 @@ STAspect AspectDe(const CElementW_tbl& tableau) {
     };
 }
 
-/// The nearest row before the child at `indice`.
-CElementW_tr* pclLigneAvant(const CElementW_tbl& tableau, size_t indice) {
-    while (indice-- > 0) {
-        if (auto* ligne = tableau.Enfant(indice).pclEn<CElementW_tr>()) return ligne;
+// The rows that content controls hold are the table's, in their order.
+
+bool bEstControle(const CElementOOXML& element) {
+    return element.pclEn<CElementW_sdt>() || element.pclEn<CElementW_sdtContent>();
+}
+
+/// The rows of a table, or the cells of a row, with those of its content controls.
+template <class Element>
+void Ajoute(const CConteneurOOXML& conteneur, std::vector<Element*>& elements) {
+    for (const ElementPossede& enfant : conteneur.Enfants()) {
+        if (auto* element = enfant->pclEn<Element>()) {
+            elements.push_back(element);
+        } else if (bEstControle(*enfant)) {
+            Ajoute(*enfant->pclEn<CConteneurOOXML>(), elements);
+        }
+    }
+}
+
+std::vector<CElementW_tc*> CellulesDe(const CElementW_tr& ligne) {
+    std::vector<CElementW_tc*> cellules;
+    Ajoute(ligne, cellules);
+    return cellules;
+}
+
+/// The row that an element is, or the last that it holds.
+CElementW_tr* pclDerniereDe(CElementOOXML& element) {
+    if (auto* ligne = element.pclEn<CElementW_tr>()) return ligne;
+    if (!bEstControle(element)) return nullptr;
+    const auto& conteneur = *element.pclEn<CConteneurOOXML>();
+    for (size_t indice = conteneur.nGetNombreEnfants(); indice-- > 0;) {
+        if (CElementW_tr* ligne = pclDerniereDe(conteneur.Enfant(indice))) return ligne;
     }
     return nullptr;
 }
 
+/// The nearest row before the child at `indice` of the table or of a content control in it.
+CElementW_tr* pclLigneAvant(const CElementW_tbl& tableau, const CConteneurOOXML& conteneur, size_t indice) {
+    while (indice-- > 0) {
+        if (CElementW_tr* ligne = pclDerniereDe(conteneur.Enfant(indice))) return ligne;
+    }
+    const CElementOOXML* parent = &conteneur == &tableau ? nullptr : conteneur.pclGetParent();
+    const auto* dehors = parent ? parent->pclEn<CConteneurOOXML>() : nullptr;
+    return dehors ? pclLigneAvant(tableau, *dehors, dehors->nIndiceElementTableau(&conteneur)) : nullptr;
+}
+
 CElementW_tr* pclLigneAvant(const CElementW_tbl& tableau, const CElementW_tr& ligne) {
-    return pclLigneAvant(tableau, tableau.nIndiceElementTableau(&ligne));
+    const auto* conteneur = ligne.pclGetParent() ? ligne.pclGetParent()->pclEn<CConteneurOOXML>() : nullptr;
+    return conteneur ? pclLigneAvant(tableau, *conteneur, conteneur->nIndiceElementTableau(&ligne)) : nullptr;
 }
 
 CElementW_tr* pclDerniereLigne(const CElementW_tbl& tableau) {
-    return pclLigneAvant(tableau, tableau.nGetNombreEnfants());
+    return pclLigneAvant(tableau, tableau, tableau.nGetNombreEnfants());
 }
 
 bool bProlongeUneFusion(const CElementW_tr& ligne) {
-    return std::ranges::any_of(ligne.Cellules(), &CElementW_tc::bProlongeUneFusion);
+    return std::ranges::any_of(CellulesDe(ligne), &CElementW_tc::bProlongeUneFusion);
 }
 
 void PlaceCellules(const CElementW_tr& ligne, const STAspect& aspect) {
-    const std::vector<CElementW_tc*> cellules = ligne.Cellules();
+    const std::vector<CElementW_tc*> cellules = CellulesDe(ligne);
     bool bEnTete = true;
     bool bImpaire = true;
     int64_t colonne = 0;
@@ -88,7 +128,7 @@ void PlaceLigne(CElementW_tr& ligne, const CElementW_tr* precedente, const STAsp
 
 /// `ouvertes` holds, by column, the cell whose merge the row may continue.
 void SuitFusions(const CElementW_tr& ligne, std::unordered_map<int64_t, CElementW_tc*>& ouvertes) {
-    for (CElementW_tc* cellule : ligne.Cellules()) {
+    for (CElementW_tc* cellule : CellulesDe(ligne)) {
         const int64_t colonne = cellule->place.colonne;
         if (cellule->eGetFusionVerticale() == EFusion::Aucune) {
             ouvertes.erase(colonne);
@@ -110,7 +150,7 @@ void MarqueDerniereLigne(const CElementW_tbl& tableau, CElementW_tr* derniere, b
     std::unordered_set<int64_t> colonnes;
     for (const CElementW_tr* ligne = derniere; ligne; ligne = pclLigneAvant(tableau, *ligne)) {
         std::unordered_set<int64_t> auDessus;
-        for (CElementW_tc* cellule : ligne->Cellules()) {
+        for (CElementW_tc* cellule : CellulesDe(*ligne)) {
             if (ligne != derniere && !colonnes.contains(cellule->place.colonne)) continue;
             if (cellule->bProlongeUneFusion()) {
                 auDessus.insert(cellule->place.colonne);
@@ -129,7 +169,9 @@ void CalculeFormatsConditionnelsTableau(CElementW_tbl& tableau) {
     const STAspect aspect = AspectDe(tableau);
     std::unordered_map<int64_t, CElementW_tc*> fusionsOuvertes;
     CElementW_tr* precedente = nullptr;
-    for (CElementW_tr* ligne : tableau.Lignes()) {
+    std::vector<CElementW_tr*> lignes;
+    Ajoute(tableau, lignes);
+    for (CElementW_tr* ligne : lignes) {
         PlaceLigne(*ligne, precedente, aspect);
         SuitFusions(*ligne, fusionsOuvertes);
         precedente = ligne;

@@ -4,6 +4,7 @@
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/writer.h"
+#include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/revisions.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/tables/table_style_lookup.h"
@@ -23,6 +24,7 @@ constexpr STEnfant kEnfantsTbl[] = {
     Emplacement<&CElementW_tbl::proprietes>("w:tblPr"),
     Emplacement<&CElementW_tbl::grille>("w:tblGrid"),
     Liste<CElementW_tr>("w:tr"),
+    Liste<CElementW_sdt>("w:sdt"),
     Famille(kMarquesSignet),
 };
 
@@ -40,6 +42,26 @@ bool bEstSupprimee(const CElementW_trPr& ligne) {
 /// Whether a child is a row, or is kept XML that wraps one.
 bool bPorteUneLigne(const ElementPossede& element) {
     return element->Nom() == "w:tr" || std::ranges::any_of(element->Enfants(), bPorteUneLigne);
+}
+
+/// Also of the rows that its content controls hold. Answers whether it took a row out.
+bool bAccepteRevisionsLignes(CConteneurOOXML& conteneur) {
+    bool bLigneSupprimee = false;
+    for (ElementPossede& enfant : conteneur.RetireElements()) {
+        if (auto* ligne = enfant->pclEn<CElementW_tr>(); ligne && ligne->proprietes) {
+            CElementW_trPr& marques = *ligne->proprietes;
+            if (bEstSupprimee(marques)) {
+                bLigneSupprimee = true;
+                continue;
+            }
+            marques.pclPlace(marques.insertion, nullptr);
+            marques.pclPlace(marques.suppression, nullptr);
+        } else if (enfant->pclEn<CElementW_sdt>() || enfant->pclEn<CElementW_sdtContent>()) {
+            bLigneSupprimee |= bAccepteRevisionsLignes(*enfant->pclEn<CConteneurOOXML>());
+        }
+        conteneur.AjouteEnFin(std::move(enfant));
+    }
+    return bLigneSupprimee;
 }
 
 const STLargeur* pclLargeurPropre(const CElementW_tbl& tableau) {
@@ -160,20 +182,7 @@ void CElementW_tbl::SetLargeurColonne(size_t colonne, int32_t largeur) {
 }
 
 void CElementW_tbl::AccepteRevisionsLignes() {
-    bool bLigneSupprimee = false;
-    for (ElementPossede& enfant : RetireElements()) {
-        if (auto* ligne = enfant->pclEn<CElementW_tr>(); ligne && ligne->proprietes) {
-            CElementW_trPr& marques = *ligne->proprietes;
-            if (bEstSupprimee(marques)) {
-                bLigneSupprimee = true;
-                continue;
-            }
-            marques.pclPlace(marques.insertion, nullptr);
-            marques.pclPlace(marques.suppression, nullptr);
-        }
-        AjouteEnFin(std::move(enfant));
-    }
-    m_bSupprime = bLigneSupprimee && std::ranges::none_of(Enfants(), bPorteUneLigne);
+    m_bSupprime = bAccepteRevisionsLignes(*this) && std::ranges::none_of(Enfants(), bPorteUneLigne);
 }
 
 void CElementW_tbl::vApresLecture() {

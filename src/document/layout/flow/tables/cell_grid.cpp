@@ -1,6 +1,7 @@
 // document/layout/flow/tables/cell_grid.cpp: reads the rows of a table, and settles the edges that cells share.
 #include "document/layout/flow/tables/cell_grid.h"
 
+#include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/tables/table.h"
 
 namespace zo {
@@ -16,6 +17,20 @@ bool bVisible(const IBordure* bordure) {
     return LitBordure(bordure).bVisible();
 }
 
+/// Calls `lit(child, position)` for each child, and for each child of the content controls among them, at any depth:
+/// the rows of a table, or the cells of a row, that a control holds are its own.
+template <class Lecture>
+void ParcourtEnfants(const CElementOOXML& parent, uint32_t position, const Lecture& lit) {
+    for (const ElementPossede& enfant : parent.Enfants()) {
+        if (enfant->pclEn<CElementW_sdt>() || enfant->pclEn<CElementW_sdtContent>()) {
+            ParcourtEnfants(*enfant, position, lit);
+        } else {
+            lit(*enfant, position);
+        }
+        position += enfant->nGetLongueur();
+    }
+}
+
 class CLecteurGrille {
 public:
     CLecteurGrille(const ITableauDocument& tableau, STGrilleCellules& grille) : m_tableau(tableau), m_grille(grille) {}
@@ -24,11 +39,10 @@ public:
         auto& cellules = m_grille.cellules;
         const size_t premiere = cellules.size();
         m_grille.lignes.push_back({&ligne, position, premiere});
-        for (const ElementPossede& enfant : ligne.Enfants()) {
-            if (auto* cellule = enfant->pclEn<ICelluleDocument>())
-                LitCellule(*cellule, position, cellules.size() == premiere);
-            position += enfant->nGetLongueur();
-        }
+        ParcourtEnfants(ligne, position, [&](CElementOOXML& enfant, uint32_t debut) {
+            if (auto* cellule = enfant.pclEn<ICelluleDocument>())
+                LitCellule(*cellule, debut, cellules.size() == premiere);
+        });
         m_grille.lignes.back().fin = cellules.size();
 
         const auto siennes = std::span(cellules).subspan(premiere);
@@ -97,10 +111,9 @@ private:
 
 STGrilleCellules::STGrilleCellules(const ITableauDocument& tableau, uint32_t position) {
     CLecteurGrille lecteur(tableau, *this);
-    for (const ElementPossede& enfant : tableau.Enfants()) {
-        if (auto* ligne = enfant->pclEn<ILigneDocument>()) lecteur.LitLigne(*ligne, position);
-        position += enfant->nGetLongueur();
-    }
+    ParcourtEnfants(tableau, position, [&](CElementOOXML& enfant, uint32_t debut) {
+        if (auto* ligne = enfant.pclEn<ILigneDocument>()) lecteur.LitLigne(*ligne, debut);
+    });
 }
 
 }  // namespace zo
