@@ -99,6 +99,26 @@ TEST(Html, Paragraphs) {
                   "<p style=\"margin:0;\">" + expected + "</p>");
 }
 
+TEST(Html, WritesTheResultsAndLinksThatNestInEachOther) {
+    const struct {
+        const char* content;
+        std::string page;
+        const char16_t* text;
+    } cases[] = {
+        {R"(<hyperlink r:id="x"><fldSimple instr="PAGE">{7}</fldSimple>{ on}</hyperlink>)",
+         "<a href=\"https://x.test/\">7 on</a>", u"7 on"},
+        {R"(<fldSimple instr="REF b"><hyperlink r:id="x">{in}</hyperlink>{2}</fldSimple>)",
+         "<a href=\"https://x.test/\">in</a>2", u"in2"},
+    };
+    for (const auto& c : cases) {
+        const Document doc("<p>" + std::string(c.content) + "</p>", [](Docx& docx) {
+            docx.relate("word/document.xml", "hyperlink", "https://x.test/", "x", true);
+        });
+        EXPECT_EQ(bodyOf(doc), "<p style=\"margin:0;\">" + c.page + "</p>") << c.content;
+        EXPECT_EQ(doc->sGetTexteBrut(), c.text) << c.content;
+    }
+}
+
 TEST(Html, ATextKeepsItsTabsAndLineEndsAndLosesWhatAPageCannotHold) {
     const std::string dots(16, '.');
     const std::pair<std::u16string, std::string> cases[] = {

@@ -6,6 +6,7 @@
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/body/revisions.h"
 #include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/run.h"
 
 namespace zo {
@@ -19,7 +20,14 @@ constexpr STAttribut kPerime = Attribut<&CElementChamp::perime>("w:dirty");
 constexpr STAttribut kAttributsFldChar[] = {Attribut<&CElementW_fldChar::genre, kGenres>("w:fldCharType"), kVerrou,
                                             kPerime};
 constexpr STAttribut kAttributsFldSimple[] = {Attribut<&CElementW_fldSimple::instruction>("w:instr"), kVerrou, kPerime};
-constexpr STEnfant kEnfantsFldSimple[] = {Liste<CElementW_r>("w:r"), Famille(kMarquesSignet), Famille(kRevisions)};
+/// A result may be a link around its runs. A simple field inside another stays unknown: updating the outer one
+/// replaces its result from its first to its last text, and so would empty the inner one.
+constexpr STEnfant kEnfantsFldSimple[] = {
+    Liste<CElementW_r>("w:r"),
+    Liste<CElementW_hyperlink>("w:hyperlink"),
+    Famille(kMarquesSignet),
+    Famille(kRevisions),
+};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "ooxml/wordml/body/revisions.h"
 #include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/run.h"
 
 namespace zo {
@@ -25,6 +26,7 @@ constexpr STAttribut kAttributsHyperlink[] = {
 constexpr STEnfant kEnfantsHyperlink[] = {
     Liste<CElementW_r>("w:r"),
     Liste<CElementW_hyperlink>("w:hyperlink"),
+    Liste<CElementW_fldSimple>("w:fldSimple"),
     Famille(kMarquesSignet),
     Famille(kRevisions),
 };
