@@ -118,6 +118,9 @@ TEST_F(DocContents, ReadsWhatUndoAndRedoLeaveInItsField) {
     library().call(ids::function::kRedo, {document}).check();
     EXPECT_FALSE(contents.get(ids::contents::kPageNumbers).boolean());
     EXPECT_EQ(firstLevel(), "Title\theading 1");
+    // A write of one setting takes the others from the field, not those that the undo took out.
+    contents.set(ids::contents::kPageNumbers, true).check();
+    EXPECT_EQ(instruction(), R"(TOC \h \z \u  \o "1-2" \t "Title;1")");
 
     contents.reset().check();
     EXPECT_EQ(firstLevel(), "");

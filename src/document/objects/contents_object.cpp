@@ -110,14 +110,14 @@ void CDocTableDesMatieresVM::AppliqueCode() {
     const CVerrouEcritureDocument verrou(histoire);
     const std::optional<STChampSitue> champ = histoire && Cible() ? ChampDe(*histoire, *Cible()) : std::nullopt;
     if (!champ) return;
-    // Until the write is done, the field may hold the change or not.
-    m_sCode.reset();
-    bEnregistreInstruction(*histoire, *champ, sConstruitCode());
+    if (!bEnregistreInstruction(*histoire, *champ, sConstruitCode())) return;
     m_sCode = Instruction();
     if (m_sCode) m_ecrits = STEcrits{*m_sCode, m_bNumerosPage, m_niveaux, m_nomsLus};
 }
 
 void CDocTableDesMatieresVM::Applique(bool bNumeros, CTableauCXString niveaux) {
+    // Unless the field takes the change, which it may not when memory runs out, the settings are read from it again.
+    m_sCode.reset();
     m_bNumerosPage = bNumeros;
     m_niveaux = std::move(niveaux);
     AppliqueCode();
