@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "document/objects/remembered_values.h"
 #include "runtime/geometry/millimetres.h"
 
 namespace zo {
@@ -24,7 +25,6 @@ STTabulation CDocTabulationVM::Memorisee(const STMemoire& memoire) {
 
 template <class Prend>
 void CDocTabulationVM::Ecrit(STMemoire apres, Prend prend) {
-    static_assert(std::is_nothrow_swappable_v<STMemoire>);
     std::optional<STTabulation> valeur = Liee();
     if (!valeur) {
         std::swap(*m_memoire, apres);
@@ -32,13 +32,7 @@ void CDocTabulationVM::Ecrit(STMemoire apres, Prend prend) {
     }
     prend(*valeur, Memorisee(apres));
     // Written beside the document, the memory would keep what an undo took back, and answer it once the stop is gone.
-    Cible().tabulations.bRemplace(Cible().indice, *valeur, [memoire = m_memoire, apres](CJournalEdition& journal) {
-        Ref<IRestauration> restauration =
-            CreeRestauration([memoire, avant = *memoire]() mutable { std::swap(*memoire, avant); });
-        STMemoire nouvelle = apres;
-        std::swap(*memoire, nouvelle);
-        journal.Ajoute(std::move(restauration));
-    });
+    Cible().tabulations.bRemplace(Cible().indice, *valeur, RetientDansLeMemePas(m_memoire, std::move(apres)));
 }
 
 int32_t CDocTabulationVM::nGetAlignement() const {
