@@ -401,9 +401,21 @@ TEST_F(DocumentFormats, AListOfTheDocumentHasOnlyItsLevels) {
     EXPECT_FALSE(bound.get(list::kLevels).at(5).ok());
     EXPECT_FALSE(bound.get(list::kLevels).add(create(ETypeModele::DocNiveauNumerotation)).ok());
     EXPECT_EQ(bound.get(list::kLevels).size(), 2u);
+    // A level of it that takes another's values leaves the list, and the list as it was.
+    const Value given = create(ETypeModele::DocNiveauNumerotation);
+    given.set(level::kText, "(%1)").check();
+    const int32_t before = steps();
+    bound.get(list::kLevels).at(0).assign(given).check();
+    EXPECT_EQ(steps(), before);
+    EXPECT_EQ(bound.get(list::kLevels).at(0).get(level::kText).utf8(), "%1.");
     lists().remove(id).check();
     ASSERT_FALSE(lists().has(id));
     EXPECT_EQ(bound.get(list::kLevels).size(), 2u);
+    EXPECT_EQ(bound.get(list::kLevels).at(0).get(level::kText).utf8(), "%1.");
+
+    // One of a free-standing list gives the list those values.
+    free.get(list::kLevels).at(0).assign(given).check();
+    EXPECT_EQ(free.get(list::kLevels).at(0).get(level::kText).utf8(), "(%1)");
 }
 
 TEST_F(DocumentFormats, ListTextsHoldWhatTheFileKeeps) {

@@ -72,10 +72,20 @@ void CDocNiveauNumerotationVM::vCopieDepuis(const CDocNiveauNumerotationVM& sour
     // source's place with its former values.
     CNiveauNumerotation copie;
     CopieNiveau(copie, *source.m_libre);
+    // The copy of a list that the document holds changes only in the steps that change the document's level: taken
+    // there, the values would show once the list leaves the document, though no step gave them. A level of a list
+    // that no document holds takes them, as a program builds its list.
+    bool bTenu = false;
+    {
+        const CVerrouLectureDocument verrou(piGetHistoire());
+        bTenu = Niveau().pclGetElement() != nullptr;
+    }
+    Ref<CNiveauNumerotation> libre = bTenu ? Cree<CNiveauNumerotation>() : m_libre;
     Attache(source.piGetHistoire(), {});
     m_nIdListe = source.m_nIdListe;
     m_nIndice = source.m_nIndice;
-    m_libre->Echange(copie);
+    libre->Echange(copie);
+    m_libre = std::move(libre);
 }
 
 void CDocNiveauNumerotationVM::InitLibre() {
