@@ -110,9 +110,12 @@ void CDocTableDesMatieresVM::AppliqueCode() {
     const CVerrouEcritureDocument verrou(histoire);
     const std::optional<STChampSitue> champ = histoire && Cible() ? ChampDe(*histoire, *Cible()) : std::nullopt;
     if (!champ) return;
-    if (!bEnregistreInstruction(*histoire, *champ, sConstruitCode())) return;
-    m_sCode = Instruction();
-    if (m_sCode) m_ecrits = STEcrits{*m_sCode, m_bNumerosPage, m_niveaux, m_nomsLus};
+    // What wants memory comes before the step: once the field has taken it, the write no longer fails.
+    STEcrits ecrits{sConstruitCode(), m_bNumerosPage, m_niveaux, m_nomsLus};
+    std::u16string code = ecrits.code;
+    if (!bEnregistreInstruction(*histoire, *champ, code)) return;
+    m_sCode = std::move(code);
+    m_ecrits = std::move(ecrits);
 }
 
 void CDocTableDesMatieresVM::Applique(bool bNumeros, CTableauCXString niveaux) {
