@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/vm/client/format_ids.h"
 #include "host/vm/client/ids.h"
 #include "host/vm/client/library.h"
 #include "tests/memory/heap.h"
@@ -123,6 +124,36 @@ TEST(ShortageInTheHistory, LeavesATableOfContentsWithTheSettingsThatItsFieldHold
                 ++turn;
             });
     }
+}
+
+/// A tab stop's object remembers what it was given in the step that changes its stop: whether the step is made or not,
+/// once it is undone and the stop is gone, the object answers what it did before.
+TEST(ShortageInTheHistory, LeavesATabStopRememberingWhatItsHistoryLeftIt) {
+    const Library library;
+    Value document, tabs, bound;
+    const auto steps = [&] { return library.call(kUndoCount, {document}).integer(); };
+    int32_t before = 0;
+    test::failEachAllocationInTurn(
+        [&] {
+            document = library.create(ETypeModele::Document);
+            library.call(kAppend, {document, "abc"}).check();
+            tabs = document.get(ids::document::kParagraphs)
+                       .at(0)
+                       .get(ids::paragraph::kLayout)
+                       .get(ids::paragraph_layout::kTabStops);
+            tabs.add(library.create(ETypeModele::DocTabulation)).check();
+            bound = tabs.at(0).check();
+            before = steps();
+        },
+        [&] { bound.set(ids::tab_stop::kKind, 3); },
+        [&](size_t allowed) {
+            const int32_t made = steps() - before;
+            ASSERT_TRUE(made == 0 || made == 1) << allowed << " allocations";
+            EXPECT_EQ(bound.get(ids::tab_stop::kKind).integer(), made ? 3 : 1) << allowed << " allocations";
+            if (made) library.call(kUndo, {document}).check();
+            tabs.remove(0).check();
+            EXPECT_EQ(bound.get(ids::tab_stop::kKind).integer(), 1) << allowed << " allocations";
+        });
 }
 
 }  // namespace

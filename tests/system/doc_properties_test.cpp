@@ -105,6 +105,30 @@ TEST_F(DocContents, RewritesItsField) {
     EXPECT_EQ(document.steps(), 0);
 }
 
+/// Undo and redo change the field's instruction; the settings read what it holds then, and a reset what it leaves.
+TEST_F(DocContents, ReadsWhatUndoAndRedoLeaveInItsField) {
+    const auto firstLevel = [&] { return contents.get(ids::contents::kLevels).at(0).utf8(); };
+    contents.set(ids::contents::kPageNumbers, false).check();
+    const CTableauCXString levels{CXString(u"Other")};
+    contents.set(ids::contents::kLevels, levels).check();
+    document.undo();
+    EXPECT_EQ(firstLevel(), "Title\theading 1");
+    document.undo();
+    EXPECT_TRUE(contents.get(ids::contents::kPageNumbers).boolean());
+    library().call(ids::function::kRedo, {document}).check();
+    EXPECT_FALSE(contents.get(ids::contents::kPageNumbers).boolean());
+    EXPECT_EQ(firstLevel(), "Title\theading 1");
+    // A write of one setting takes the others from the field, not those that the undo took out.
+    contents.set(ids::contents::kPageNumbers, true).check();
+    EXPECT_EQ(instruction(), R"(TOC \h \z \u  \o "1-2" \t "Title;1")");
+
+    contents.reset().check();
+    EXPECT_EQ(firstLevel(), "");
+    EXPECT_FALSE(contents.get(ids::contents::kPageNumbers).boolean());
+    contents.set(ids::contents::kPageNumbers, true).check();
+    EXPECT_EQ(instruction(), R"(TOC \h \z \u )");
+}
+
 TEST_F(DocContents, TakesOnlyNamesThatItsFieldGivesBack) {
     // A quote and a backslash are escaped in the field, and read back as they were.
     const CTableauCXString quoted{CXString(u"Say \"so\" \\ Title")};

@@ -58,6 +58,27 @@ TEST_F(DocSections, TakeTheValuesOfAFreeDescription) {
     EXPECT_EQ(description.get(ids::section::kStartKind).integer(), 1);
 }
 
+/// A section's object remembers what it was given, and answers that once its section is gone: what undo took back from
+/// the section, it takes back from the object too, and redo gives it again to both.
+TEST(DocSectionsOfAReloadedDocument, RememberWhatTheirHistoryLeftThem) {
+    const struct {
+        uint32_t member;
+        double given, undone;
+    } members[] = {{kOrientation, 1, 0}, {kTop, 10, 25}, {ids::section::kStartKind, 3, 1}, {kTitlePage, 1, 0}};
+    for (const bool redone : {false, true}) {
+        SCOPED_TRACE(redone ? "undone and redone" : "undone");
+        const OpenedDocument document("<p><pPr><sectPr/></pPr>{a}</p><p>{b}</p><sectPr/>");
+        const Value section = document.paragraphAt(3).get(ids::paragraph::kSection).check();
+        for (const auto& m : members) section.set(m.member, m.given).check();
+        for (size_t i = 0; i < std::size(members); ++i) document.undo();
+        if (redone) {
+            for (size_t i = 0; i < std::size(members); ++i) library().call(ids::function::kRedo, {document}).check();
+        }
+        document.reload();
+        for (const auto& m : members) EXPECT_EQ(section.get(m.member).real(), redone ? m.given : m.undone) << m.member;
+    }
+}
+
 TEST_F(DocSections, AreGivenNegativeLengthsOnlyAtTopAndBottom) {
     for (const uint32_t member : {kTop, kBottom}) {
         second.set(member, -5.0).check();

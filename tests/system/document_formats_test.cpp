@@ -294,6 +294,40 @@ TEST_F(DocumentFormats, TabStopsAreAnArray) {
     EXPECT_FALSE(create(ETypeModele::DocMiseEnPage).get(layout::kTabStops).add(model).ok());
 }
 
+/// A tab stop's object remembers what it was given, and answers that once its stop is gone: what undo took back from
+/// the stop, it takes back from the object too, and redo gives it again to both.
+TEST_F(DocumentFormats, ATabStopRemembersWhatItsHistoryLeftIt) {
+    const struct {
+        const char* where;
+        bool redone;
+        int32_t kind;
+        double position;
+    } cases[] = {{"undone", false, 1, 0.0}, {"undone and redone", true, 3, 12.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const Value tabs = paragraphLayout().get(layout::kTabStops);
+        tabs.add(create(ETypeModele::DocTabulation)).check();
+        const Value bound = tabs.at(0);
+        bound.set(tab::kKind, 3).check();
+        bound.set(tab::kPosition, 12.5).check();
+        undo();
+        undo();
+        if (c.redone) {
+            library().call(ids::function::kRedo, {document}).check();
+            library().call(ids::function::kRedo, {document}).check();
+        }
+        tabs.remove(0).check();
+        ASSERT_EQ(tabs.size(), 0u);
+        EXPECT_EQ(bound.get(tab::kKind).integer(), c.kind);
+        EXPECT_EQ(bound.get(tab::kPosition).real(), c.position);
+        // What it adds is what it answers.
+        tabs.add(bound).check();
+        EXPECT_EQ(tabs.at(0).get(tab::kKind).integer(), c.kind);
+        EXPECT_NEAR(tabs.at(0).get(tab::kPosition).real(), c.position, 0.01);
+        tabs.remove(0).check();
+    }
+}
+
 TEST_F(DocumentFormats, ListsInUseStay) {
     const Value used = addList(), unused = addList();
     const Value numbering = paragraph().get(ids::paragraph::kNumbering);
@@ -397,6 +431,35 @@ TEST_F(DocumentFormats, AListThatLeavesTheDocumentKeepsWhatItsHistoryLeftIt) {
 
 /// The numbering part keeps a list's name and a level's template as attributes: a tab outlives a save, and a character
 /// that XML cannot hold is refused before it reaches the model or the undo history.
+/// A free-standing list makes the level that it is asked for; one that the document holds has only the levels that it
+/// has there, and takes none of its own that would show once it leaves the document.
+TEST_F(DocumentFormats, AListOfTheDocumentHasOnlyItsLevels) {
+    const Value free = create(ETypeModele::DocNumerotation);
+    free.get(list::kLevels).at(2).set(level::kStart, 4).check();
+    EXPECT_EQ(free.get(list::kLevels).size(), 3u);
+
+    const Value id = addList();
+    const Value bound = lists().at(id);
+    EXPECT_FALSE(bound.get(list::kLevels).at(5).ok());
+    EXPECT_FALSE(bound.get(list::kLevels).add(create(ETypeModele::DocNiveauNumerotation)).ok());
+    EXPECT_EQ(bound.get(list::kLevels).size(), 2u);
+    // A level of it that takes another's values leaves the list, and the list as it was.
+    const Value given = create(ETypeModele::DocNiveauNumerotation);
+    given.set(level::kText, "(%1)").check();
+    const int32_t before = steps();
+    bound.get(list::kLevels).at(0).assign(given).check();
+    EXPECT_EQ(steps(), before);
+    EXPECT_EQ(bound.get(list::kLevels).at(0).get(level::kText).utf8(), "%1.");
+    lists().remove(id).check();
+    ASSERT_FALSE(lists().has(id));
+    EXPECT_EQ(bound.get(list::kLevels).size(), 2u);
+    EXPECT_EQ(bound.get(list::kLevels).at(0).get(level::kText).utf8(), "%1.");
+
+    // One of a free-standing list gives the list those values.
+    free.get(list::kLevels).at(0).assign(given).check();
+    EXPECT_EQ(free.get(list::kLevels).at(0).get(level::kText).utf8(), "(%1)");
+}
+
 TEST_F(DocumentFormats, ListTextsHoldWhatTheFileKeeps) {
     const Value id = addList();
     const auto texts = [&](const Value& doc) {

@@ -968,14 +968,7 @@ struct Unrestored {
 };
 
 const std::vector<Unrestored>& unrestored() {
-    static const std::vector<Unrestored> table{
-        {.member = "docTableDesMatières.697",
-         .reading = true,
-         .why = "the object's settings change only through its setters"},
-        {.member = "docTableDesMatières.698",
-         .reading = true,
-         .why = "the object's settings change only through its setters"},
-    };
+    static const std::vector<Unrestored> table{};
     return table;
 }
 

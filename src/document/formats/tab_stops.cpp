@@ -33,13 +33,15 @@ std::optional<STTabulation> CTabulationsDoc::Lit(size_t indice) const {
     return m_cible.Lit<IFormatParagraphe>([&](const IFormatParagraphe& format) { return TabulationA(format, indice); });
 }
 
-bool CTabulationsDoc::bRemplace(size_t indice, const STTabulation& valeur) const {
+bool CTabulationsDoc::bRemplace(size_t indice, const STTabulation& valeur,
+                                std::function<void(CJournalEdition&)> aussi) const {
     return m_cible.bModifie<IFormatParagraphe>([=](CJournalEdition& journal, IFormatParagraphe& format) {
         const std::optional<STTabulation> ancienne = TabulationA(format, indice);
         if (!ancienne || ancienne == valeur) return;
         PrepareTabulations(journal, format);
         Ecrit(*format.piGetTabulation(indice), valeur);
         Libere(format, *ancienne);
+        if (aussi) aussi(journal);
     });
 }
 

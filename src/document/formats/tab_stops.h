@@ -1,6 +1,7 @@
 // document/formats/tab_stops.h: the tab stops of a paragraph, a style or a list level, with undoable changes.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "document/formats/format_target.h"
@@ -26,7 +27,9 @@ public:
     size_t nGetNombre() const { return m_cible.Lit<IFormatParagraphe>(&IFormatParagraphe::nGetNbTabulations); }
     std::optional<STTabulation> Lit(size_t indice) const;
 
-    bool bRemplace(size_t indice, const STTabulation& valeur) const;
+    /// `aussi` runs in the same step when the stop changes, and again when it is redone: what it changes beside the
+    /// document it notes in the journal, so that undo takes it back too.
+    bool bRemplace(size_t indice, const STTabulation& valeur, std::function<void(CJournalEdition&)> aussi = {}) const;
     bool bAjoute(const STTabulation& valeur) const;
     bool bSupprime(size_t indice) const;
 

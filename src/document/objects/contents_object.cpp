@@ -26,7 +26,14 @@ void CDocTableDesMatieresVM::Attache(IDocument* histoire, const STChampSitue& ch
     LitCode(champ.sGetInstruction());
 }
 
+std::optional<std::u16string> CDocTableDesMatieresVM::Instruction() const {
+    IDocument* histoire = piGetHistoire();
+    const std::optional<STChampSitue> champ = histoire && Cible() ? ChampDe(*histoire, *Cible()) : std::nullopt;
+    return champ ? std::optional<std::u16string>(champ->sGetInstruction().Vue()) : std::nullopt;
+}
+
 void CDocTableDesMatieresVM::LitCode(std::u16string_view code) const {
+    std::optional<std::u16string> lu(code);
     STParametresChamp parametres;
     LitMotInstruction(code);
     if (!bLitParametresChamp(code, parametres)) return;
@@ -45,6 +52,7 @@ void CDocTableDesMatieresVM::LitCode(std::u16string_view code) const {
     m_bNumerosPage = options.bNumerosPage;
     m_niveaux = std::move(niveaux);
     m_nomsLus = std::move(lus);
+    m_sCode = std::move(lu);
 }
 
 std::vector<std::u16string_view> CDocTableDesMatieresVM::Noms(size_t indice) const {
@@ -59,12 +67,17 @@ std::vector<std::u16string_view> CDocTableDesMatieresVM::Noms(size_t indice) con
 }
 
 void CDocTableDesMatieresVM::Relit() const {
-    if (!m_bARelire) return;
-    IDocument* histoire = piGetHistoire();
-    const CVerrouLectureDocument verrou(histoire);
-    const std::optional<STChampSitue> champ = histoire && Cible() ? ChampDe(*histoire, *Cible()) : std::nullopt;
-    if (champ) LitCode(champ->sGetInstruction());
-    m_bARelire = false;
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    std::optional<std::u16string> code = Instruction();
+    if (!code || code == m_sCode) return;
+    if (!m_ecrits || m_ecrits->code != *code) return LitCode(*code);
+    // A redo gives the field back what this object wrote: the settings read as they were given.
+    CTableauCXString niveaux = m_ecrits->niveaux;
+    NomsParNiveau lus = m_ecrits->lus;
+    m_bNumerosPage = m_ecrits->bNumerosPage;
+    m_niveaux = std::move(niveaux);
+    m_nomsLus = std::move(lus);
+    m_sCode = std::move(code);
 }
 
 std::u16string CDocTableDesMatieresVM::sConstruitCode() const {
@@ -96,18 +109,21 @@ void CDocTableDesMatieresVM::AppliqueCode() {
     IDocument* histoire = piGetHistoire();
     const CVerrouEcritureDocument verrou(histoire);
     const std::optional<STChampSitue> champ = histoire && Cible() ? ChampDe(*histoire, *Cible()) : std::nullopt;
-    if (champ) bEnregistreInstruction(*histoire, *champ, sConstruitCode());
+    if (!champ) return;
+    // What wants memory comes before the step: once the field has taken it, the write no longer fails.
+    STEcrits ecrits{sConstruitCode(), m_bNumerosPage, m_niveaux, m_nomsLus};
+    std::u16string code = ecrits.code;
+    if (!bEnregistreInstruction(*histoire, *champ, code)) return;
+    m_sCode = std::move(code);
+    m_ecrits = std::move(ecrits);
 }
 
 void CDocTableDesMatieresVM::Applique(bool bNumeros, CTableauCXString niveaux) {
+    // Unless the field takes the change, which it may not when memory runs out, the settings are read from it again.
+    m_sCode.reset();
     m_bNumerosPage = bNumeros;
     m_niveaux = std::move(niveaux);
-    try {
-        AppliqueCode();
-    } catch (...) {
-        m_bARelire = true;
-        throw;
-    }
+    AppliqueCode();
 }
 
 void CDocTableDesMatieresVM::SetNumerosPage(bool bNumeros) {
@@ -129,7 +145,7 @@ void CDocTableDesMatieresVM::vReinitialise(const STAppel&) {
     m_bNumerosPage = false;
     m_niveaux.assign(kNbNiveauxTOC, CXString());
     m_nomsLus.clear();
-    m_bARelire = false;
+    m_ecrits.reset();
 }
 
 }  // namespace zo

@@ -1,6 +1,9 @@
 // document/objects/contents_object.h: docTableDesMatières, the settings of a table of contents.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "document/fields/toc_options.h"
 #include "document/objects/document_object.h"
 #include "runtime/text/host_string.h"
@@ -44,19 +47,32 @@ private:
     /// The names of a level: those that it read from its field while its text is the one that they made, else the
     /// pieces of its text.
     std::vector<std::u16string_view> Noms(size_t indice) const;
-    /// Reads the settings from the field again, after a change that may have been written into it in part.
+    /// That of the field, while there is one. The caller holds the lock.
+    std::optional<std::u16string> Instruction() const;
+    /// Reads the settings from the field again when its instruction is no longer the one that they were read from or
+    /// written to: undo, redo and other edits change the instruction, not the object.
     void Relit() const;
     void Applique(bool bNumeros, CTableauCXString niveaux);
     void AppliqueCode();
 
-    // What a bound object reads is what its field holds: when writing the field fails, as when memory runs out, the
-    // field may have taken the change or not, and the settings are read from it again when next they are needed.
+    // What a bound object reads is what its field holds, unless it was reset since: an undo, a redo or another edit of
+    // the instruction changes the field alone, and so does a write that memory runs out for, which the field may have
+    // taken or not.
     mutable bool m_bNumerosPage = false;
     mutable CTableauCXString m_niveaux;
     /// A name that a field gives may hold a tab or a line end, which the text of its level cannot tell from two names:
     /// it is written back as it stands.
     mutable NomsParNiveau m_nomsLus;
-    mutable bool m_bARelire = false;
+    /// The field's instruction that the settings were last read from or written to; none while they are to be read.
+    mutable std::optional<std::u16string> m_sCode;
+    /// The settings of the last write, and the instruction that it gave the field.
+    struct STEcrits {
+        std::u16string code;
+        bool bNumerosPage = false;
+        CTableauCXString niveaux;
+        NomsParNiveau lus;
+    };
+    std::optional<STEcrits> m_ecrits;
 };
 
 }  // namespace zo

@@ -108,44 +108,47 @@ std::vector<CElementW_sectPr*> CSectionDoc::Sections() const {
     return {m_section.get()};
 }
 
-bool CSectionDoc::bEcrit(Ecriture ecriture) {
+bool CSectionDoc::bEcrit(Ecriture ecriture, Aussi aussi) {
     const CVerrouEcritureDocument verrou(m_document.get());
     const std::vector<Section*> sections = Sections();
     if (sections.empty()) return false;
     auto ecritPartout = [reperes = std::vector<TRepere<Section>>(sections.begin(), sections.end()),
-                         ecriture = std::move(ecriture)]() mutable {
+                         ecriture = std::move(ecriture), aussi = std::move(aussi)]() mutable {
         CJournalEdition journal;
         for (TRepere<Section>& repere : reperes) {
             if (Section* section = repere.get()) journal.Ajoute(ecriture(*section));
         }
+        if (aussi && !journal.bEstVide()) aussi(journal);
         return journal.pclRestauration();
     };
     return bEnregistre<CCommandePropriete>(m_document.get(), STPorteePropriete::Section(true), std::move(ecritPartout));
 }
 
-bool CSectionDoc::SetOrientation(EOrientation orientation) {
-    return bEcrit([orientation, bRomp = bRompSectionContinue()](Section& section) {
-        return pclEcritOrientation(section, orientation, bRomp);
-    });
+bool CSectionDoc::SetOrientation(EOrientation orientation, const Aussi& aussi) {
+    return bEcrit([orientation, bRomp = bRompSectionContinue()](
+                      Section& section) { return pclEcritOrientation(section, orientation, bRomp); },
+                  aussi);
 }
 
-bool CSectionDoc::SetTaillePage(STTaillePage taille) {
-    return bEcrit([taille](Section& section) { return pclEcritTaille(section, taille); });
+bool CSectionDoc::SetTaillePage(STTaillePage taille, const Aussi& aussi) {
+    return bEcrit([taille](Section& section) { return pclEcritTaille(section, taille); }, aussi);
 }
 
-bool CSectionDoc::SetMarges(const STMargesPage& marges) {
-    return bEcrit([marges](Section& section) { return pclEcritMarges(section, marges); });
+bool CSectionDoc::SetMarges(const STMargesPage& marges, const Aussi& aussi) {
+    return bEcrit([marges](Section& section) { return pclEcritMarges(section, marges); }, aussi);
 }
 
-bool CSectionDoc::SetTypeDebut(EDebutSection debut) {
-    return bEcrit([debut](Section& section) { return pclEcritDebut(section, debut); });
+bool CSectionDoc::SetTypeDebut(EDebutSection debut, const Aussi& aussi) {
+    return bEcrit([debut](Section& section) { return pclEcritDebut(section, debut); }, aussi);
 }
 
-bool CSectionDoc::SetPremierePageDistincte(bool bDistincte) {
-    const bool bChange = bEcrit([bDistincte](Section& section) {
-        return pclEcritChamp<&Section::pageDeTitre, &Section::bPremierePageDifferente,
-                             &Section::SetPremierePageDifferente>(section, bDistincte);
-    });
+bool CSectionDoc::SetPremierePageDistincte(bool bDistincte, const Aussi& aussi) {
+    const bool bChange = bEcrit(
+        [bDistincte](Section& section) {
+            return pclEcritChamp<&Section::pageDeTitre, &Section::bPremierePageDifferente,
+                                 &Section::SetPremierePageDifferente>(section, bDistincte);
+        },
+        aussi);
     if (bChange) pclGetDocument()->RafraichitHistoireActive();
     return bChange;
 }

@@ -15,10 +15,16 @@ EModeColonnes nGetModeColonnes(const ISectionDocument& section);
 /// 0 for a section without column settings.
 int32_t nGetNombreColonnes(const ISectionDocument& section);
 
+class CJournalEdition;
+
 /// Each setter takes the write lock and records one command. It answers false when nothing changed, as when the section
 /// has left its document. Lengths are in micrometres.
 class CSectionDoc : public CObjetRefCompte<> {
 public:
+    /// What a setter also changes beside the sections, in the same step when it changes them, and again when that step
+    /// is redone; it notes in the journal how to take it back.
+    using Aussi = std::function<void(CJournalEdition&)>;
+
     CSectionDoc(CDocument& document, CElementW_sectPr& section);
 
     /// Either is null once it is gone. The caller of the second holds the lock.
@@ -27,11 +33,11 @@ public:
 
     /// Turns the page and its margins. A continuous section cannot share a page turned otherwise, so it starts a new
     /// one.
-    bool SetOrientation(EOrientation orientation);
-    bool SetTaillePage(STTaillePage taille);
-    bool SetMarges(const STMargesPage& marges);
-    bool SetTypeDebut(EDebutSection debut);
-    bool SetPremierePageDistincte(bool bDistincte);
+    bool SetOrientation(EOrientation orientation, const Aussi& aussi = {});
+    bool SetTaillePage(STTaillePage taille, const Aussi& aussi = {});
+    bool SetMarges(const STMargesPage& marges, const Aussi& aussi = {});
+    bool SetTypeDebut(EDebutSection debut, const Aussi& aussi = {});
+    bool SetPremierePageDistincte(bool bDistincte, const Aussi& aussi = {});
     /// Gives the section a header or footer of its own for such pages, or takes it away.
     bool ModifieEntetePied(bool bEntete, bool bCree, EGenrePage page);
 
@@ -54,7 +60,7 @@ protected:
 
 private:
     using Ecriture = std::function<Ref<IRestauration>(CElementW_sectPr&)>;
-    bool bEcrit(Ecriture ecriture);
+    bool bEcrit(Ecriture ecriture, Aussi aussi = {});
 
     const Poignee<IDocument> m_document;
     const Poignee<CElementW_sectPr> m_section;

@@ -72,10 +72,20 @@ void CDocNiveauNumerotationVM::vCopieDepuis(const CDocNiveauNumerotationVM& sour
     // source's place with its former values.
     CNiveauNumerotation copie;
     CopieNiveau(copie, *source.m_libre);
+    // The copy of a list that the document holds changes only in the steps that change the document's level: taken
+    // there, the values would show once the list leaves the document, though no step gave them. A level of a list
+    // that no document holds takes them, as a program builds its list.
+    bool bTenu = false;
+    {
+        const CVerrouLectureDocument verrou(piGetHistoire());
+        bTenu = Niveau().pclGetElement() != nullptr;
+    }
+    Ref<CNiveauNumerotation> libre = bTenu ? Cree<CNiveauNumerotation>() : m_libre;
     Attache(source.piGetHistoire(), {});
     m_nIdListe = source.m_nIdListe;
     m_nIndice = source.m_nIndice;
-    m_libre->Echange(copie);
+    libre->Echange(copie);
+    m_libre = std::move(libre);
 }
 
 void CDocNiveauNumerotationVM::InitLibre() {
@@ -92,8 +102,17 @@ CDocNumerotationVM::CDocNumerotationVM(IDocument& document, int32_t id) : identi
     m_libre = pclCopieNumerotation(Liste());
 }
 
+bool CDocNumerotationVM::bTenueParLeDocument() const {
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    return Liste().pclGetElement() != nullptr;
+}
+
+/// A free-standing list makes a level when it is asked for one, as a program builds it. One that the document holds
+/// answers only the levels that it has there: a read past them would give its own copy levels that no step made, which
+/// it would count, and add to a document, once the document no longer has the list.
 Ref<IElementVM> CDocNumerotationVM::vpiGetItem(int64_t position, const STAppel&) {
     if (position < 0 || position >= CTableNiveaux::kNbNiveauxMax) return nullptr;
+    if (position >= vnGetNombre() && bTenueParLeDocument()) return nullptr;
     const auto indice = static_cast<int32_t>(position);
     return Cree<CDocNiveauNumerotationVM>(piGetHistoire(), identifiant, indice, Ref(m_libre->pclGetNiveau(indice)));
 }
@@ -102,6 +121,8 @@ EStatutVM CDocNumerotationVM::veAjoute(IElementVM& objet, uint32_t& numero, cons
     const auto* source = pclObjetDe<CDocNiveauNumerotationVM>(&objet);
     const auto indice = static_cast<int32_t>(vnGetNombre());
     if (!source || indice >= CTableNiveaux::kNbNiveauxMax) return EStatutVM::Refuse;
+    // The document's list would not have it: the level would show only once the document no longer has the list.
+    if (bTenueParLeDocument()) return EStatutVM::Indisponible;
     // The copy before the new level: running out of memory leaves the list without one.
     CNiveauNumerotation copie;
     {

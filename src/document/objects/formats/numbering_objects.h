@@ -56,13 +56,15 @@ public:
     int64_t vnGetNombre() override { return Liste().Lit<INumerotation>(&INumerotation::nGetNbNiveaux); }
     Ref<IElementVM> vpiGetItem(int64_t position, const STAppel&) override;
     Ref<IModificationCollectionVM> vpiGetModification() override { return Ref<IModificationCollectionVM>(this); }
-    /// To the free-standing copy only. `numero` receives the new level's number, counted from 1.
+    /// To a list that no document holds. `numero` receives the new level's number, counted from 1.
     EStatutVM veAjoute(IElementVM& objet, uint32_t& numero, const STAppel&) override;
 
     void vCopieDepuis(const CDocNumerotationVM& source, const STAppel&) override;
     void vReinitialise(const STAppel&) override {}
 
 private:
+    bool bTenueParLeDocument() const;
+
     Ref<CTableNiveaux> m_libre = Cree<CTableNiveaux>();
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "document/objects/remembered_values.h"
 #include "runtime/geometry/millimetres.h"
 
 namespace zo {
@@ -13,56 +14,63 @@ constexpr std::u16string_view kPoints[] = {u"", u".", u"\u2010", u"_", u".", u"\
 
 }  // namespace
 
-STTabulation CDocTabulationVM::Memorisee() const {
-    STTabulation valeur{.position = nMicronsArrondis(m_memoire.position)};
-    if (m_memoire.genre >= 0 && m_memoire.genre <= static_cast<int32_t>(EGenreTabulation::Numero))
-        valeur.genre = static_cast<EGenreTabulation>(m_memoire.genre);
-    if (const auto points = std::ranges::find(kPoints, m_memoire.points.Vue()); points != std::end(kPoints))
+STTabulation CDocTabulationVM::Memorisee(const STMemoire& memoire) {
+    STTabulation valeur{.position = nMicronsArrondis(memoire.position)};
+    if (memoire.genre >= 0 && memoire.genre <= static_cast<int32_t>(EGenreTabulation::Numero))
+        valeur.genre = static_cast<EGenreTabulation>(memoire.genre);
+    if (const auto points = std::ranges::find(kPoints, memoire.points.Vue()); points != std::end(kPoints))
         valeur.pointille = static_cast<EPointille>(points - kPoints);
     return valeur;
 }
 
-template <class T>
-void CDocTabulationVM::Applique(T STTabulation::*champ) {
-    if (std::optional<STTabulation> valeur = Liee()) {
-        (*valeur).*champ = Memorisee().*champ;
-        Cible().tabulations.bRemplace(Cible().indice, *valeur);
+template <class Prend>
+void CDocTabulationVM::Ecrit(STMemoire apres, Prend prend) {
+    std::optional<STTabulation> valeur = Liee();
+    if (!valeur) {
+        std::swap(*m_memoire, apres);
+        return;
     }
+    prend(*valeur, Memorisee(apres));
+    // Written beside the document, the memory would keep what an undo took back, and answer it once the stop is gone.
+    Cible().tabulations.bRemplace(Cible().indice, *valeur, RetientDansLeMemePas(m_memoire, std::move(apres)));
 }
 
 int32_t CDocTabulationVM::nGetAlignement() const {
     const std::optional<STTabulation> liee = Liee();
-    return liee ? static_cast<int32_t>(liee->genre) : m_memoire.genre;
+    return liee ? static_cast<int32_t>(liee->genre) : m_memoire->genre;
 }
 
 void CDocTabulationVM::SetAlignement(int32_t genre) {
-    m_memoire.genre = genre;
-    Applique(&STTabulation::genre);
+    STMemoire apres = *m_memoire;
+    apres.genre = genre;
+    Ecrit(std::move(apres), [](STTabulation& arret, const STTabulation& voulu) { arret.genre = voulu.genre; });
 }
 
 CXString CDocTabulationVM::sGetPoints() const {
     const std::optional<STTabulation> liee = Liee();
-    return liee ? CXString(kPoints[static_cast<size_t>(liee->pointille)]) : m_memoire.points;
+    return liee ? CXString(kPoints[static_cast<size_t>(liee->pointille)]) : m_memoire->points;
 }
 
 void CDocTabulationVM::SetPoints(const CXString& points) {
-    m_memoire.points = points;
-    Applique(&STTabulation::pointille);
+    STMemoire apres = *m_memoire;
+    apres.points = points;
+    Ecrit(std::move(apres), [](STTabulation& arret, const STTabulation& voulu) { arret.pointille = voulu.pointille; });
 }
 
 double CDocTabulationVM::dGetPosition() const {
     const std::optional<STTabulation> liee = Liee();
-    return liee ? dEnMillimetres(liee->position) : m_memoire.position;
+    return liee ? dEnMillimetres(liee->position) : m_memoire->position;
 }
 
 void CDocTabulationVM::SetPosition(double position) {
-    m_memoire.position = position;
-    Applique(&STTabulation::position);
+    STMemoire apres = *m_memoire;
+    apres.position = position;
+    Ecrit(std::move(apres), [](STTabulation& arret, const STTabulation& voulu) { arret.position = voulu.position; });
 }
 
 void CDocTabulationVM::vCopieDepuis(const CDocTabulationVM& source, const STAppel&) {
-    m_memoire = {source.nGetAlignement(), source.sGetPoints(), source.dGetPosition()};
-    Cible().tabulations.bRemplace(Cible().indice, Memorisee());
+    Ecrit({source.nGetAlignement(), source.sGetPoints(), source.dGetPosition()},
+          [](STTabulation& arret, const STTabulation& voulu) { arret = voulu; });
 }
 
 Ref<IElementVM> CTableauVMTabulations::vpiGetItem(int64_t position, const STAppel&) {

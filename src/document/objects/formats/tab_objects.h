@@ -1,6 +1,8 @@
 // document/objects/formats/tab_objects.h: docTabulation, and the array of an owner's tab stops.
 #pragma once
 
+#include <memory>
+
 #include "document/formats/tab_stops.h"
 #include "document/objects/document_object.h"
 #include "module/indexed_collection.h"
@@ -12,7 +14,8 @@ struct STPlaceTabulation {
     size_t indice = 0;
 };
 
-/// Remembers what it is given, and answers that while it stands for no stop.
+/// Remembers what it is given, and answers that while it stands for no stop. While it does stand for one, what it
+/// remembers changes only in the steps that change the stop, so that undo and redo take it back and make it again.
 class CDocTabulationVM final : public CObjetDocument<CDocTabulationVM, ETypeModele::DocTabulation, STPlaceTabulation> {
 public:
     int32_t nGetAlignement() const;
@@ -25,11 +28,11 @@ public:
     void SetPosition(double position);
 
     /// What it says, as a document would hold it.
-    STTabulation Valeur() const { return Liee().value_or(Memorisee()); }
+    STTabulation Valeur() const { return Liee().value_or(Memorisee(*m_memoire)); }
 
     /// These leave it standing for the same stop.
     void vCopieDepuis(const CDocTabulationVM& source, const STAppel&) override;
-    void vReinitialise(const STAppel&) override { m_memoire = {}; }
+    void vReinitialise(const STAppel&) override { *m_memoire = {}; }
 
 private:
     struct STMemoire {
@@ -39,12 +42,13 @@ private:
     };
 
     std::optional<STTabulation> Liee() const { return Cible().tabulations.Lit(Cible().indice); }
-    STTabulation Memorisee() const;
-    /// Gives the stop one of the remembered values.
-    template <class T>
-    void Applique(T STTabulation::*champ);
+    static STTabulation Memorisee(const STMemoire& memoire);
+    /// Remembers `apres`, and gives the stop, when there is one, what `prend(stop, apres)` takes of it.
+    template <class Prend>
+    void Ecrit(STMemoire apres, Prend prend);
 
-    STMemoire m_memoire;
+    /// Shared with the steps that change it, which may outlive the object.
+    std::shared_ptr<STMemoire> m_memoire = std::make_shared<STMemoire>();
 };
 
 class CTableauVMTabulations final : public CCollectionIndexeeVM {

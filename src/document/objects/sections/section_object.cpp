@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/document.h"
+#include "document/objects/remembered_values.h"
 #include "document/objects/sections/column_objects.h"
 #include "document/objects/sections/header_objects.h"
 #include "document/visitors/section_queries.h"
@@ -45,7 +46,7 @@ void CDocSectionVM::Attache(IDocument* histoire, CElementW_sectPr& section) {
 CDocSectionVM::STDescription CDocSectionVM::LitDescription() const {
     const CVerrouLectureDocument verrou(piGetHistoire());
     const CElementW_sectPr* section = pclGetSection();
-    if (!section) return m_description;
+    if (!section) return *m_description;
     STDescription description{.orientation = static_cast<int32_t>(section->nGetOrientation()),
                               .typeDebut = static_cast<int32_t>(eTypeSautDe(section->nGetTypeDebut())),
                               .bPremierePageDistincte = section->bPremierePageDifferente()};
@@ -58,10 +59,30 @@ int32_t CDocSectionVM::nGetOrientation() const {
     return LitDescription().orientation;
 }
 
+template <class Change, class Ecriture>
+void CDocSectionVM::Modifie(Change change, Ecriture ecrit) {
+    STDescription apres = *m_description;
+    change(apres);
+    bool bSection = false;
+    {
+        const CVerrouLectureDocument verrou(piGetHistoire());
+        bSection = pclGetSection() != nullptr;
+    }
+    if (!bSection) {
+        std::swap(*m_description, apres);
+        return;
+    }
+    // Written beside the section, the description would keep what an undo took back, and answer it once the section is
+    // gone.
+    ecrit(*Cible(), RetientDansLeMemePas(m_description, std::move(apres)));
+}
+
 void CDocSectionVM::SetOrientation(int32_t orientation) {
     if (orientation != 0 && orientation != 1) return;
-    m_description.orientation = orientation;
-    if (Cible()) Cible()->SetOrientation(static_cast<EOrientation>(orientation));
+    Modifie([&](STDescription& description) { description.orientation = orientation; },
+            [&](CSectionDoc& section, const CSectionDoc::Aussi& aussi) {
+                section.SetOrientation(static_cast<EOrientation>(orientation), aussi);
+            });
 }
 
 double CDocSectionVM::dGetLongueur(ELongueurSection longueur) const {
@@ -69,19 +90,22 @@ double CDocSectionVM::dGetLongueur(ELongueurSection longueur) const {
 }
 
 void CDocSectionVM::SetLongueur(ELongueurSection longueur, double valeur) {
-    m_description.longueurs[static_cast<size_t>(longueur)] = valeur;
-    const CVerrouEcritureDocument verrou(piGetHistoire());
-    const CElementW_sectPr* section = pclGetSection();
-    if (!section) return;
-    STPage page(*section);
-    // A file holds no other negative length of a page: it would be refused.
-    const bool bSigne = longueur == ELongueurSection::Haut || longueur == ELongueurSection::Bas;
-    page[static_cast<size_t>(longueur)] = bSigne ? nMicronsArrondis(valeur) : std::max(nMicronsArrondis(valeur), 0);
-    if (longueur >= ELongueurSection::Largeur) {
-        Cible()->SetTaillePage(page.taille);
-    } else {
-        Cible()->SetMarges(page.marges);
-    }
+    Modifie([&](STDescription& description) { description.longueurs[static_cast<size_t>(longueur)] = valeur; },
+            [&](CSectionDoc& modele, const CSectionDoc::Aussi& aussi) {
+                const CVerrouEcritureDocument verrou(piGetHistoire());
+                const CElementW_sectPr* section = modele.pclGetSection();
+                if (!section) return;
+                STPage page(*section);
+                // A file holds no other negative length of a page: it would be refused.
+                const bool bSigne = longueur == ELongueurSection::Haut || longueur == ELongueurSection::Bas;
+                page[static_cast<size_t>(longueur)] =
+                    bSigne ? nMicronsArrondis(valeur) : std::max(nMicronsArrondis(valeur), 0);
+                if (longueur >= ELongueurSection::Largeur) {
+                    modele.SetTaillePage(page.taille, aussi);
+                } else {
+                    modele.SetMarges(page.marges, aussi);
+                }
+            });
 }
 
 int32_t CDocSectionVM::nGetTypeDebut() const {
@@ -92,8 +116,9 @@ int32_t CDocSectionVM::nGetTypeDebut() const {
 /// for a section that still starts on a new page, and a paragraph could give a continuous start to a new break only.
 void CDocSectionVM::SetTypeDebut(int32_t type) {
     if (type < 1 || type > std::ssize(kDebuts)) return;
-    m_description.typeDebut = type;
-    if (Cible()) Cible()->SetTypeDebut(kDebuts[type - 1]);
+    Modifie(
+        [&](STDescription& description) { description.typeDebut = type; },
+        [&](CSectionDoc& section, const CSectionDoc::Aussi& aussi) { section.SetTypeDebut(kDebuts[type - 1], aussi); });
 }
 
 bool CDocSectionVM::bGetPremierePageDistincte() const {
@@ -101,8 +126,10 @@ bool CDocSectionVM::bGetPremierePageDistincte() const {
 }
 
 void CDocSectionVM::SetPremierePageDistincte(bool bDistincte) {
-    m_description.bPremierePageDistincte = bDistincte;
-    if (Cible()) Cible()->SetPremierePageDistincte(bDistincte);
+    Modifie([&](STDescription& description) { description.bPremierePageDistincte = bDistincte; },
+            [&](CSectionDoc& section, const CSectionDoc::Aussi& aussi) {
+                section.SetPremierePageDistincte(bDistincte, aussi);
+            });
 }
 
 int32_t CDocSectionVM::nGetNumeroSection() const {
@@ -125,7 +152,7 @@ Ref<CDocFormatMulticolonneVM> CDocSectionVM::pclGetMulticolonne() const {
 
 void CDocSectionVM::vCopieDepuis(const CDocSectionVM& source, const STAppel& appel) {
     if (source.Cible()) return CObjetDocument::vCopieDepuis(source, appel);
-    const STDescription& valeurs = source.m_description;
+    const STDescription valeurs = *source.m_description;
     SetOrientation(valeurs.orientation);
     for (size_t i = 0; i < valeurs.longueurs.size(); ++i)
         SetLongueur(static_cast<ELongueurSection>(i), valeurs.longueurs[i]);
@@ -135,7 +162,7 @@ void CDocSectionVM::vCopieDepuis(const CDocSectionVM& source, const STAppel& app
 
 void CDocSectionVM::vReinitialise(const STAppel&) {
     Detache();
-    m_description = {};
+    *m_description = {};
 }
 
 }  // namespace zo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "document/objects/document_object.h"
 #include "document/sections/section_doc.h"
@@ -18,7 +19,8 @@ enum class ELongueurSection : size_t { Haut, Bas, Gauche, Droite, Entete, PiedDe
 /// How the language numbers the ways in which a section starts. It knows no "next column".
 ETypeSautSection eTypeSautDe(EDebutSection debut);
 
-/// Without a section, it reads what was last written. Lengths are in millimetres.
+/// Without a section, it reads what was last written, less what undo took back while it stood for one. Lengths are in
+/// millimetres.
 class CDocSectionVM final : public CObjetDocument<CDocSectionVM, ETypeModele::DocSection, Ref<CSectionDoc>> {
 public:
     using CObjetDocument::Attache;
@@ -57,8 +59,13 @@ private:
     CElementW_sectPr* pclGetSection() const { return Cible() ? Cible()->pclGetSection() : nullptr; }
     /// That of the section, when there is one.
     STDescription LitDescription() const;
+    /// Gives the description what `change` makes of it and, while there is a section, the section what
+    /// `ecrit(modele, aussi)` writes in one step.
+    template <class Change, class Ecriture>
+    void Modifie(Change change, Ecriture ecrit);
 
-    STDescription m_description;
+    /// Shared with the steps that change it, which may outlive the object.
+    std::shared_ptr<STDescription> m_description = std::make_shared<STDescription>();
 };
 
 }  // namespace zo
