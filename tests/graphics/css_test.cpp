@@ -102,6 +102,38 @@ TEST(Css, Declarations) {
     }
 }
 
+TEST(Css, CodedPropertiesAreWrittenByTheirWords) {
+    Style style;
+    style.espaceAuto = EEspaceAutoCSS::Espaces, style.alignementVertical = EAlignementVerticalCSS::BasDuTexte;
+    style.retrait = {3, Heritee}, style.attacheFond = EAttacheFondCSS::Fixe;
+    style.repetitionFond = kSurcharge<ERepetitionFondCSS>, style.curseur = ECurseurCSS::TailleNord;
+    style.coupureMots = ECoupureMotsCSS::DansLesMots, style.apparence = EApparenceCSS::ListeDeroulante;
+    style.contour.decalage = {2, Pixel};
+    style.decoupeFond = EBoiteFondCSS::Contenu, style.origineFond = EBoiteFondCSS::Bordure;
+    EXPECT_EQ(cssOf(style),
+              "text-autospace:ideograph-space;text-indent:inherit;vertical-align:text-bottom;"
+              "background-attachment:fixed;background-repeat:repeat;cursor:N-resize;word-wrap:break-word;" +
+                  prefixed("appearance:menulist;") +
+                  "outline-offset:2px;background-clip:content-box;background-origin:border-box;");
+}
+
+TEST(Css, TheContextGivesTheMissingPositionAndTurnsDeclarationsOff) {
+    Style style, reference;
+    style.positionFondY = {5, Pourcent}, style.repetitionFond = ERepetitionFondCSS::Aucune;
+    style.bordures[Style::Haut] = {CValeurReferencee(0), {1, Pixel}, EStyleTraitCSS::Plein};
+    reference.positionFondX = {10, Pixel};
+    const std::string border = "border-top:1px solid #000000;";
+    const std::pair<STContexteCSS, std::string> cases[] = {
+        {{},
+         "background-position:left 5% ;background-repeat:no-repeat;"
+         "border-right-width:0;border-bottom-width:0;border-left-width:0;" +
+             border},
+        {{.reference = &reference}, "background-position:10px 5% ;background-repeat:no-repeat;" + border},
+        {{.bSansLargeurBordure = true, .bSansPositionFond = true}, border},
+    };
+    for (const auto& [context, expected] : cases) EXPECT_EQ(cssOf(style, &context), expected);
+}
+
 TEST(Css, OverriddenPropertiesTakeTheirNormalValueOrTheContexts) {
     Style base, style;
     base.vSetNomPolice(u"Arial");

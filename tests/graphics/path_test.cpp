@@ -77,7 +77,7 @@ TEST(Arc, BecomesQuarterTurnsBetweenItsEnds) {
         {270, 180, 2, {0, -10}, {0, 10}},
         {90, -360, 4, {0, 10}, {0, 10}},
         {45, 135, 2, {diagonal, diagonal}, {-20, 0}},
-        {0, 450, 4, {20, 0}, {20, 0}},
+        {0, 450, 5, {20, 0}, {0, 10}},
         {90, -720, 4, {0, 10}, {0, 10}},
         {0, 1e300, 4, {20, 0}, {20, 0}},
     };
@@ -107,6 +107,24 @@ TEST(Path, DrawsOnFromItsCurrentPoint) {
     EXPECT_TRUE(path.bEstVide());
     EXPECT_EQ(path.nGetFiguresOuvertes(), 0);
     EXPECT_EQ(path.GetPointCourant(), (CPointF{50, 30}));
+}
+
+TEST(Path, AnArcPastATurnEndsAtTheCurrentPoint) {
+    // Whatever follows the arc in its figure starts there, so an arc that ended elsewhere would be joined to it by a
+    // chord that no one drew.
+    const CMatrice mirror = CMatrice::Echelle(-1, 2);
+    for (const double sweep : {450.0, -450.0, 720.0, 800.0, -1000.0}) {
+        CPath path;
+        path.SetPointCourant({3, 4});
+        path.AjouteArcDepuisPoint(20, 10, 30, sweep);
+        const CPointF end = path.GetPointCourant();
+        EXPECT_TRUE(near(ArcEllipseVersBeziers(path.Commande(0).Arc()).back(), end)) << sweep;
+        EXPECT_TRUE(near(path.GetRectangleEnglobant(), path.Commande(0).Arc().boite)) << sweep;
+
+        path.Transforme(mirror);
+        ASSERT_EQ(path.Commande(0).code, ECommandePath::Arc) << sweep;
+        EXPECT_TRUE(near(ArcEllipseVersBeziers(path.Commande(0).Arc()).back(), mirror.Transforme(end))) << sweep;
+    }
 }
 
 TEST(Path, ARectangleIsAClosedFigureOfItsFourCornersInOrder) {

@@ -18,13 +18,18 @@ double dAngle(CPointF direction) {
     return dEnDegres(std::atan2(direction.y, direction.x));
 }
 
-/// How far `fin` lies from `debut` when turning the way of `sens`; a whole turn only when `sens` is one.
+/// How far `fin` lies from `debut` when turning the way of `sens`, in as many whole turns as `sens` makes.
 double dBalayage(double debut, double fin, double sens) {
-    // A sweep of more than a turn draws the whole ellipse, which is what its pen would cover. Counting it modulo a
-    // turn instead would draw a quarter of an arc of 450 degrees, and nothing of one of 720.
-    if (std::abs(sens) >= kTour) return std::copysign(kTour, sens);
+    if (std::isinf(sens)) return std::copysign(kTour, sens);
     // A linear map changes a sweep by less than half a turn, which tells the right number of turns.
     return sens + std::remainder(fin - debut - sens, kTour);
+}
+
+/// A sweep of more than a turn is drawn as the whole ellipse and then the rest, so that it ends where it sweeps to,
+/// where the next command of its figure starts. Counting it modulo a turn instead would draw a quarter of an arc of
+/// 450 degrees, and nothing of one of 720; further turns would only draw over the first.
+double dBalayageTrace(double balayage) {
+    return std::abs(balayage) > kTour ? std::copysign(kTour, balayage) + std::fmod(balayage, kTour) : balayage;
 }
 
 /// The angle on the unit circle that the ellipse's stretching brings to the direction `degres`.
@@ -80,7 +85,8 @@ std::optional<STArc> STArc::Transforme(const CMatrice& matrice) const {
 
 CTableauPointF ArcEllipseVersBeziers(const STArc& arc) {
     const double debut = dAngleParametrique(arc.boite, arc.debut);
-    const double balayage = dBalayage(debut, dAngleParametrique(arc.boite, arc.debut + arc.balayage), arc.balayage);
+    const double balayage =
+        dBalayageTrace(dBalayage(debut, dAngleParametrique(arc.boite, arc.debut + arc.balayage), arc.balayage));
     const double morceaux = std::ceil(std::abs(balayage) / kQuartDeTour - kTolerance);
     const CMatrice versEllipse = DepuisCercleUnite(arc);
 
