@@ -42,7 +42,7 @@ void CContexteEcritureXML::Ouvre(const STNomLu& nom) {
     std::string_view prefixe;
     if (nom.espace != EEspaceNoms::Aucun) {
         const STDeclarationEspaceNoms* declaration = pclChercheDeclaration(nom, portee.bDefautMasque);
-        prefixe = (declaration ? *declaration : NouvelleDeclaration(nom)).prefixe;
+        prefixe = (declaration ? *declaration : NouvelleDeclaration(nom, true)).prefixe;
     }
     m_bReussi &= m_ecrivain.bDebutElement(nom.local, prefixe);
     EcritDeclarationsEspaceNoms(portee.nDeclarations);
@@ -91,17 +91,18 @@ bool CContexteEcritureXML::bMasquee(const STDeclarationEspaceNoms& declaration) 
     return false;
 }
 
-const STDeclarationEspaceNoms& CContexteEcritureXML::NouvelleDeclaration(const STNomLu& nom) {
+const STDeclarationEspaceNoms& CContexteEcritureXML::NouvelleDeclaration(const STNomLu& nom, bool bPourElement) {
     const bool bConnu = nom.espace != EEspaceNoms::Autre;
     std::string prefixe(bConnu ? kPrefixes[static_cast<size_t>(nom.espace)] : nom.prefixe);
     // A prefix that an outer element binds to another namespace is bound anew on this one, as the file did: a value
-    // that names it, as mc:Ignorable does, still means this namespace. The open element binds each prefix once.
+    // that names it, as mc:Ignorable does, still means this namespace. Only an element's name does so, before its tag
+    // holds any prefix; an attribute would change the meaning of the prefixes already written in the tag.
     const auto bLieIci = [&](std::string_view autre) {
         return std::ranges::find(m_declarations.begin() + static_cast<ptrdiff_t>(m_portees.back().nDeclarations),
                                  m_declarations.end(), autre,
                                  &STDeclarationEspaceNoms::prefixe) != m_declarations.end();
     };
-    if (prefixe.empty() || bLieIci(prefixe)) {
+    if (prefixe.empty() || (bPourElement ? bLieIci(prefixe) : bPrefixePris(prefixe))) {
         for (size_t n = m_declarations.size(); prefixe.empty() || bPrefixePris(prefixe); ++n) {
             prefixe = "ns" + std::to_string(n);
         }
@@ -113,7 +114,7 @@ const STDeclarationEspaceNoms& CContexteEcritureXML::NouvelleDeclaration(const S
 std::string_view CContexteEcritureXML::sPrefixeAttribut(const STNomLu& nom) {
     if (nom.espace == EEspaceNoms::Aucun) return {};
     if (const STDeclarationEspaceNoms* declaration = pclChercheDeclaration(nom, true)) return declaration->prefixe;
-    const STDeclarationEspaceNoms& nouvelle = NouvelleDeclaration(nom);
+    const STDeclarationEspaceNoms& nouvelle = NouvelleDeclaration(nom, false);
     EcritDeclarationsEspaceNoms(m_declarations.size() - 1);
     return nouvelle.prefixe;
 }

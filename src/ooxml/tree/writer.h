@@ -55,7 +55,7 @@ private:
     void EcritAttributLu(const STNomLu& nom, std::string_view valeur);
     std::string_view sPrefixeAttribut(const STNomLu& nom);
     const STDeclarationEspaceNoms* pclChercheDeclaration(const STNomLu& nom, bool bPrefixeRequis) const;
-    const STDeclarationEspaceNoms& NouvelleDeclaration(const STNomLu& nom);
+    const STDeclarationEspaceNoms& NouvelleDeclaration(const STNomLu& nom, bool bPourElement);
     bool bPrefixePris(std::string_view prefixe) const;
     /// Whether an open element binds its prefix to another namespace.
     bool bMasquee(const STDeclarationEspaceNoms& declaration) const;

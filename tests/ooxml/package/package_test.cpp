@@ -658,6 +658,9 @@ TEST(Namespaces, KeepTheirMeaningWhenPrefixesAreRebound) {
          R"(<q:a><q:b xmlns:q="two" mc:Ignorable="q" q:c="1"/>&lt;<q:d/></q:a>)"},
         {R"(<q:a xmlns:q="one"><q:b xmlns:q="two" xmlns:p="one" p:c="1"><q:e xmlns:q="one"/></q:b><q:d/></q:a>)",
          R"(<q:a><q:b xmlns:q="two" p:c="1"><p:e/></q:b><q:d/></q:a>)"},
+        // The tag already spells its name with the prefix that the attribute would bind anew.
+        {R"(<q:a xmlns:q="one" xmlns:p="one"><p:b xmlns:q="two" q:c="1"/></q:a>)",
+         R"(<q:a><q:b xmlns:ns3="two" ns3:c="1"/></q:a>)"},
         {R"(<a xmlns="one" b="1"><c xmlns=""><d/></c></a>)",
          R"(<ns1:a xmlns:ns1="one" b="1"><c xmlns=""><d/></c></ns1:a>)"},
     };
