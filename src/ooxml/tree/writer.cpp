@@ -8,7 +8,10 @@
 namespace zo {
 
 CContexteEcritureXML::CContexteEcritureXML(const CPartieOOXML& partie, IEcrivainXML& ecrivain)
-    : m_partie(partie), m_ecrivain(ecrivain), m_declarations(partie.Declarations()) {
+    : m_partie(partie),
+      m_ecrivain(ecrivain),
+      m_declarations(partie.Declarations()),
+      m_nDeclarationsPartie(m_declarations.size()) {
     for (const STDeclarationEspaceNoms& declaration : partie.Declarations()) {
         auto& premiere = m_parEspace[static_cast<size_t>(declaration.espace)];
         if (!premiere && declaration.espace != EEspaceNoms::Autre) premiere = &declaration;
@@ -39,7 +42,7 @@ void CContexteEcritureXML::Ouvre(const STNomLu& nom) {
     std::string_view prefixe;
     if (nom.espace != EEspaceNoms::Aucun) {
         const STDeclarationEspaceNoms* declaration = pclChercheDeclaration(nom, portee.bDefautMasque);
-        prefixe = (declaration ? *declaration : NouvelleDeclaration(nom)).prefixe;
+        prefixe = (declaration ? *declaration : NouvelleDeclaration(nom, true)).prefixe;
     }
     m_bReussi &= m_ecrivain.bDebutElement(nom.local, prefixe);
     EcritDeclarationsEspaceNoms(portee.nDeclarations);
@@ -67,7 +70,7 @@ const STDeclarationEspaceNoms* CContexteEcritureXML::pclChercheDeclaration(const
     static const STDeclarationEspaceNoms kImplicite{"xml", "", EEspaceNoms::Xml};
     const auto bConvient = [&](const STDeclarationEspaceNoms& declaration) {
         return declaration.espace == nom.espace && !(bPrefixeRequis && declaration.prefixe.empty()) &&
-               (nom.espace != EEspaceNoms::Autre || declaration.uri == nom.uri);
+               (nom.espace != EEspaceNoms::Autre || declaration.uri == nom.uri) && !bMasquee(declaration);
     };
     const STDeclarationEspaceNoms* habituelle = m_parEspace[static_cast<size_t>(nom.espace)];
     if (habituelle && bConvient(*habituelle)) return habituelle;
@@ -80,11 +83,29 @@ bool CContexteEcritureXML::bPrefixePris(std::string_view prefixe) const {
     return std::ranges::find(m_declarations, prefixe, &STDeclarationEspaceNoms::prefixe) != m_declarations.end();
 }
 
-const STDeclarationEspaceNoms& CContexteEcritureXML::NouvelleDeclaration(const STNomLu& nom) {
+bool CContexteEcritureXML::bMasquee(const STDeclarationEspaceNoms& declaration) const {
+    // The part binds each prefix once: only an open element can bind one anew.
+    for (size_t i = m_declarations.size(); i-- > m_nDeclarationsPartie;) {
+        if (m_declarations[i].prefixe == declaration.prefixe) return m_declarations[i].uri != declaration.uri;
+    }
+    return false;
+}
+
+const STDeclarationEspaceNoms& CContexteEcritureXML::NouvelleDeclaration(const STNomLu& nom, bool bPourElement) {
     const bool bConnu = nom.espace != EEspaceNoms::Autre;
     std::string prefixe(bConnu ? kPrefixes[static_cast<size_t>(nom.espace)] : nom.prefixe);
-    for (size_t n = m_declarations.size(); prefixe.empty() || bPrefixePris(prefixe); ++n) {
-        prefixe = "ns" + std::to_string(n);
+    // A prefix that an outer element binds to another namespace is bound anew on this one, as the file did: a value
+    // that names it, as mc:Ignorable does, still means this namespace. Only an element's name does so, before its tag
+    // holds any prefix; an attribute would change the meaning of the prefixes already written in the tag.
+    const auto bLieIci = [&](std::string_view autre) {
+        return std::ranges::find(m_declarations.begin() + static_cast<ptrdiff_t>(m_portees.back().nDeclarations),
+                                 m_declarations.end(), autre,
+                                 &STDeclarationEspaceNoms::prefixe) != m_declarations.end();
+    };
+    if (prefixe.empty() || (bPourElement ? bLieIci(prefixe) : bPrefixePris(prefixe))) {
+        for (size_t n = m_declarations.size(); prefixe.empty() || bPrefixePris(prefixe); ++n) {
+            prefixe = "ns" + std::to_string(n);
+        }
     }
     const std::string_view uri = bConnu ? m_partie.sUriEspaceNoms(nom.espace) : nom.uri;
     return m_declarations.emplace_back(STDeclarationEspaceNoms{prefixe, std::string(uri), nom.espace});
@@ -93,7 +114,7 @@ const STDeclarationEspaceNoms& CContexteEcritureXML::NouvelleDeclaration(const S
 std::string_view CContexteEcritureXML::sPrefixeAttribut(const STNomLu& nom) {
     if (nom.espace == EEspaceNoms::Aucun) return {};
     if (const STDeclarationEspaceNoms* declaration = pclChercheDeclaration(nom, true)) return declaration->prefixe;
-    const STDeclarationEspaceNoms& nouvelle = NouvelleDeclaration(nom);
+    const STDeclarationEspaceNoms& nouvelle = NouvelleDeclaration(nom, false);
     EcritDeclarationsEspaceNoms(m_declarations.size() - 1);
     return nouvelle.prefixe;
 }

@@ -55,14 +55,17 @@ private:
     void EcritAttributLu(const STNomLu& nom, std::string_view valeur);
     std::string_view sPrefixeAttribut(const STNomLu& nom);
     const STDeclarationEspaceNoms* pclChercheDeclaration(const STNomLu& nom, bool bPrefixeRequis) const;
-    const STDeclarationEspaceNoms& NouvelleDeclaration(const STNomLu& nom);
+    const STDeclarationEspaceNoms& NouvelleDeclaration(const STNomLu& nom, bool bPourElement);
     bool bPrefixePris(std::string_view prefixe) const;
+    /// Whether an open element binds its prefix to another namespace.
+    bool bMasquee(const STDeclarationEspaceNoms& declaration) const;
     void EcritDeclarationsEspaceNoms(size_t premiere);
 
     const CPartieOOXML& m_partie;
     IEcrivainXML& m_ecrivain;
     /// Those of the part, then those of the open elements.
     std::vector<STDeclarationEspaceNoms> m_declarations;
+    size_t m_nDeclarationsPartie;
     /// The part's first declaration of each known namespace, or null.
     std::array<const STDeclarationEspaceNoms*, kNombreEspacesNoms + 1> m_parEspace{};
     std::vector<STPortee> m_portees{{0, false}};

@@ -2,6 +2,7 @@
 #include "ooxml/values/forms.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "runtime/text/format.h"
 #include "runtime/text/number_text.h"
@@ -23,7 +24,14 @@ bool bTexteVrai(std::string_view texte) {
 std::optional<int64_t> LitEntier(std::string_view texte) {
     size_t nLus = 0;
     const int64_t valeur = nTexteVersEntier64(texte, &nLus);
-    return nLus != 0 ? std::optional(valeur) : std::nullopt;
+    if (nLus == 0) return std::nullopt;
+    // A fraction or an exponent belongs to the number: "1e30" is not 1. A number that 64 bits cannot hold, which the
+    // integer reading would make the greatest one, is none; no length or count of a file comes near the bound.
+    constexpr double kBorne = 9.2e18;
+    size_t nLusReel = 0;
+    const double reel = dTexteVersReel(texte, &nLusReel);
+    if (!(std::abs(reel) < kBorne)) return std::nullopt;
+    return nLusReel > nLus ? static_cast<int64_t>(reel) : valeur;
 }
 
 uint32_t nLitHexa(std::string_view texte) {

@@ -652,14 +652,21 @@ TEST(Package, KeepsTheAttributesOfAlternateContent) {
 }
 
 TEST(Namespaces, KeepTheirMeaningWhenPrefixesAreRebound) {
+    // A prefix bound anew stays as the file spelled it, so that a value naming it still means that namespace.
     const std::pair<const char*, const char*> cases[] = {
-        {R"(<q:a xmlns:q="one"><q:b xmlns:q="two" q:c="1"/>&lt;<q:d/></q:a>)",
-         R"(<q:a><ns2:b xmlns:ns2="two" ns2:c="1"/>&lt;<q:d/></q:a>)"},
+        {R"(<q:a xmlns:q="one"><q:b xmlns:q="two" xmlns:mc="%s" mc:Ignorable="q" q:c="1"/>&lt;<q:d/></q:a>)",
+         R"(<q:a><q:b xmlns:q="two" mc:Ignorable="q" q:c="1"/>&lt;<q:d/></q:a>)"},
+        {R"(<q:a xmlns:q="one"><q:b xmlns:q="two" xmlns:p="one" p:c="1"><q:e xmlns:q="one"/></q:b><q:d/></q:a>)",
+         R"(<q:a><q:b xmlns:q="two" p:c="1"><p:e/></q:b><q:d/></q:a>)"},
+        // The tag already spells its name with the prefix that the attribute would bind anew.
+        {R"(<q:a xmlns:q="one" xmlns:p="one"><p:b xmlns:q="two" q:c="1"/></q:a>)",
+         R"(<q:a><q:b xmlns:ns3="two" ns3:c="1"/></q:a>)"},
         {R"(<a xmlns="one" b="1"><c xmlns=""><d/></c></a>)",
          R"(<ns1:a xmlns:ns1="one" b="1"><c xmlns=""><d/></c></ns1:a>)"},
     };
     for (const auto& [in, out] : cases) {
-        const std::string xml = sFormate(R"(<document xmlns="%s">%s</document>)", sUriEspaceNoms(EEspaceNoms::W), in);
+        const std::string xml = sFormate(R"(<document xmlns="%s">%s</document>)", sUriEspaceNoms(EEspaceNoms::W),
+                                         sFormate(in, sUriEspaceNoms(EEspaceNoms::Mc)));
         EXPECT_THAT(Saved(*Docx().entry(kDocument, xml).open())[kDocument], HasSubstr(out));
     }
 }

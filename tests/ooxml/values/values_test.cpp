@@ -49,7 +49,9 @@ TEST(Forms, ReadMeasuresWithOrWithoutAUnit) {
 }
 
 TEST(Forms, LeaveAFieldAloneWhenTheTextIsBad) {
-    for (const char* bad : {"", "x", "-1", "4294967296"}) EXPECT_EQ(reread(kNaturel, bad, 5u), "5") << bad;
+    for (const char* bad : {"", "x", "-1", "4294967296", "1e10"}) EXPECT_EQ(reread(kNaturel, bad, 5u), "5") << bad;
+    for (const char* beyond : {"99999999999999999999", "-99999999999999999999", "1e30"})
+        EXPECT_EQ(reread(kNaturel, beyond, int64_t{5}), "5") << beyond;
     EXPECT_EQ(reread(kPourcentage, "%", 5.0f), "5000");
     EXPECT_EQ(reread(kReglesHauteur, "Exact", ERegleHauteur::Auto), "auto");
     EXPECT_EQ(reread(kReglesHauteur, "Exact", ERegleHauteur::Aucune), "(nothing)");
@@ -73,6 +75,8 @@ TEST(Forms, ReadEverySpellingOfAValue) {
                                               {0, "0%"}}) {
         EXPECT_EQ(kPourcentage.Texte(static_cast<float>(thousandths) / 1000, buffer, true), strict);
     }
+    for (const auto& [in, out] : {std::pair("914400", "914400"), {"1e3", "1000"}, {"-2.5E2", "-250"}, {"7.9", "7"}})
+        EXPECT_EQ(reread(kNaturel, in, int64_t{0}), out) << in;
     EXPECT_EQ(reread(kHexa, "1f0e0x", uint16_t{0}), "F0E0");
     EXPECT_EQ(reread(kJustifications, "end", EJustification::Gauche), "right");
 }
