@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "planning/gantt/gantt_model.h"
+#include "planning/links/link_record.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
@@ -69,6 +70,20 @@ TEST_F(ShortageInAChart, CreatesALinkedTaskWithItsLinkOrNotAtAll) {
     test::expectOldOrNewAfterEachFailure(
         prepare, [&] { chart->CreeTacheLiee(1, u"D", u"D", STDateHeure::De(2024, 3, 5, 8), kMsParJour, u"C"); }, seen,
         before, before.substr(0, before.find("2 links")) + "D 20240305080000000; 3 links, 3 rows");
+}
+
+TEST_F(ShortageInAChart, InsertsALinkAndTellsWhereOrKeepsNone) {
+    bool answered = false;
+    test::checkAfterEachFailure(
+        [&] {
+            fresh();
+            answered = false;
+        },
+        [&] {
+            const auto link = Cree<CEnregistrementLien>(u"A", u"C", EGenreLien::DebutDebut);
+            answered = chart->nInsereLien(link.get()) >= 0;
+        },
+        [&] { EXPECT_EQ(chart->nGetNbLiens(), answered ? 3 : 2) << "a link kept whose position was not told"; });
 }
 
 TEST_F(ShortageInAChart, EmptiesItsListWhateverMemoryIsLeft) {
