@@ -7,8 +7,8 @@
 
 #include "host/controls/planning_control.h"
 #include "host/vm/client/event_ids.h"
-#include "host/vm/client/planning_ids.h"
 #include "host/vm/client/library.h"
+#include "host/vm/client/planning_ids.h"
 #include "planning/model/resource_model.h"
 #include "planning/resources/resource.h"
 #include "planning/resources/resource_list.h"
@@ -287,8 +287,9 @@ TEST(ResourceRow, ARowAddedWithAPictureIsThereOnlyWhenTheCallSucceeds) {
             added = false;
         },
         [&] {
-            const Value answer = library.call(ids::planning::kAddResource,
-                                              {control.argument(), "Bob", CValeurVM::Objet(picture.get(), ETypeVM::Image)});
+            const Value answer =
+                library.call(ids::planning::kAddResource,
+                             {control.argument(), "Bob", CValeurVM::Objet(picture.get(), ETypeVM::Image)});
             added = answer.ok();
         },
         [&](size_t allowed) {

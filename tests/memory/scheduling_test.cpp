@@ -62,8 +62,8 @@ TEST_F(ShortageInAChart, CreatesALinkedTaskWithItsLinkOrNotAtAll) {
         chart->nAjouteRessourceTexte(u"Ann", kALaFin);
     };
     const auto seen = [&] {
-        return tasks() + std::to_string(chart->nGetNbLiens()) + " links, " +
-               std::to_string(chart->nGetNbRessources()) + " rows";
+        return tasks() + std::to_string(chart->nGetNbLiens()) + " links, " + std::to_string(chart->nGetNbRessources()) +
+               " rows";
     };
     prepare();
     const std::string before = seen();
