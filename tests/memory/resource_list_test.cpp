@@ -8,6 +8,7 @@
 #include "host/controls/planning_control.h"
 #include "host/vm/client/event_ids.h"
 #include "host/vm/client/library.h"
+#include "host/vm/client/planning_ids.h"
 #include "planning/model/resource_model.h"
 #include "planning/resources/resource.h"
 #include "planning/resources/resource_list.h"
@@ -271,6 +272,30 @@ TEST(ResourceRow, AShortageInTheLanguagesSecondTextIsTheCallsError) {
         }
         if (now != "thirteen char") row.set(ids::resource::kCaption, "thirteen char").check();
     }
+}
+
+/// A row added with its picture, whose drawing memory runs out for, is not added: the call's failure leaves no row
+/// behind that the language was told it has not got.
+TEST(ResourceRow, ARowAddedWithAPictureIsThereOnlyWhenTheCallSucceeds) {
+    const Library library;
+    ResourceControl control{*library.proxy()};
+    const auto picture = Cree<CImage>();
+    bool added = false;
+    test::failEachAllocationInTurn(
+        [&] {
+            while (control.resources().nGetNbRessources() > 0) control.resources().SupprimeRessource(0);
+            added = false;
+        },
+        [&] {
+            const Value answer =
+                library.call(ids::planning::kAddResource,
+                             {control.argument(), "Bob", CValeurVM::Objet(picture.get(), ETypeVM::Image)});
+            added = answer.ok();
+        },
+        [&](size_t allowed) {
+            EXPECT_EQ(control.resources().nGetNbRessources(), added ? 1 : 0) << allowed << " allocations";
+        });
+    EXPECT_TRUE(added) << "with memory to spare";
 }
 
 }  // namespace

@@ -1522,8 +1522,9 @@ const std::vector<Bounded>& bounded() {
         {"diagBordure.815", {-0.01, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN(), HUGE_VAL}},
         {"diagForme.751", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagForme.752", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
-        {"diagForme.753", {HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
-        {"diagForme.754", {HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
+        // A side that is not a number is not above 0, and becomes 1 as such a side does.
+        {"diagForme.753", {HUGE_VAL}},
+        {"diagForme.754", {HUGE_VAL}},
         {"diagSélection.795", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagSélection.796", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagSélection.797", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},

@@ -22,12 +22,15 @@
 
 namespace zo::liaison {
 
-/// Both ends are held. A value that is not a number is in no range.
+/// Both ends are held. A value that is not a number is in no range, unless the range says that the setter takes it.
 struct STPlage {
     double min;
     double max;
+    bool bNonNombre = false;
 
-    constexpr bool bContient(double valeur) const { return valeur >= min && valeur <= max; }
+    constexpr bool bContient(double valeur) const {
+        return (valeur >= min && valeur <= max) || (bNonNombre && valeur != valeur);
+    }
 };
 
 namespace plage {
@@ -77,8 +80,10 @@ inline constexpr STPlage kAngle{std::numeric_limits<double>::lowest(), std::nume
 /// number. One that is not puts the element nowhere: no drawing, hit test or page count can take it, yet a save would
 /// write it and a reload read it back.
 inline constexpr STPlage kPlaceDiagramme{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
-/// A side of a diagram's element: as its box, but a side of none or below, however far, becomes 1.
-inline constexpr STPlage kCoteElement{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::max()};
+/// A side of a diagram's element: as its box, but a side that is not above 0, however far below or not a number at all,
+/// becomes 1.
+inline constexpr STPlage kCoteElement{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::max(),
+                                      true};
 /// A rectangle's corner diameter or a text's margin in a diagram: any finite number, kept as given. One that is not
 /// makes the rounded outline and the boxes of the text, of the selection and of the repaint no box at all, yet a save
 /// would write it and a reload read it back.

@@ -19,8 +19,14 @@ int32_t nAjouteRessource(const Eventuel<Controle>& controle, std::u16string_view
     }
     const int32_t ligne = ressources.nAjouteRessourceTexte(texte, kALaFin);
     if (CEnregistrementRessource* ressource = image ? ressources.pclGetRessource(ligne) : nullptr) {
-        ressource->image = Ref(*image);
-        ressource->ChargeImageRessource(appel.vm ? appel.vm->pGetContexteImage() : nullptr);
+        try {
+            ressource->image = Ref(*image);
+            ressource->ChargeImageRessource(appel.vm ? appel.vm->pGetContexteImage() : nullptr);
+        } catch (...) {
+            // The call fails, so the row goes again; taking it out needs no memory.
+            ressources.SupprimeRessource(ligne);
+            throw;
+        }
     }
     return ligne + 1;
 }

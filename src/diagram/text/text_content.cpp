@@ -45,7 +45,9 @@ void STContenuTexte::SetTexte(std::string_view formate, CSizeF taille) {
 
 bool STContenuTexte::bCorrespondRecherche(std::u16string_view cherche, const STOptionsRecherche& options) const {
     if (bEstVide()) return false;
-    std::u16string tout = texte + sDepuisUTF8(texteFormate.Vue());
+    // The formatted text stands for the block when it has one. A stored block may hold both, and their two texts
+    // joined would show a word that neither holds.
+    std::u16string tout = texteFormate.Vue().empty() ? texte : sDepuisUTF8(texteFormate.Vue());
     if (options.mappage != 0) tout = sMappeTexte(options.mappage, tout);
 
     if (options.motEntier) return bContientMotEntier(tout, cherche);

@@ -15,7 +15,7 @@ struct STOptionsRecherche {
     bool tousLesMots = false;
 };
 
-/// At most one of the two texts is filled.
+/// Editing fills at most one of the two texts; a stored block may hold both, and the formatted one then stands for it.
 struct STContenuTexte {
     static constexpr double kTaillePoliceDefaut = 12.0;
 
@@ -37,7 +37,8 @@ struct STContenuTexte {
     /// Ends at the first zero byte. A size of nothing becomes 1 by 1.
     void SetTexte(std::string_view formate, CSizeF taille);
 
-    /// A whole word is only looked for at the first occurrence.
+    /// In the formatted text when there is one, else in the plain text. A whole word is only looked for at the first
+    /// occurrence.
     bool bCorrespondRecherche(std::u16string_view cherche, const STOptionsRecherche& options) const;
     /// The format as a list of CSS declarations, in UTF-8.
     std::string EcritCSSTexte(CCouleur fond) const;

@@ -21,8 +21,15 @@ bool CModeleGantt::bAjouteLien(std::u16string_view predecesseur, std::u16string_
 
 int32_t CModeleGantt::nInsereLien(CEnregistrementLien* lien) {
     if (!lien || !m_liens.bInsere(*lien)) return kSansIndice;
-    const CListeLiens::Liens& liens = m_liens.Tous();
-    return static_cast<int32_t>(std::find(liens.begin(), liens.end(), lien) - liens.begin());
+    try {
+        const CListeLiens::Liens& liens = m_liens.Tous();
+        return static_cast<int32_t>(std::find(liens.begin(), liens.end(), lien) - liens.begin());
+    } catch (...) {
+        // Memory ran out for the position: the link is taken out again, as the caller is told of no link. The list
+        // has just been sorted, so taking it out needs no memory.
+        m_liens.bSupprime(lien->predecesseur.Vue(), lien->successeur.Vue());
+        throw;
+    }
 }
 
 void CModeleGantt::SupprimeLien(std::u16string_view predecesseur, std::u16string_view successeur) {

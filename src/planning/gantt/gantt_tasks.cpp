@@ -152,10 +152,22 @@ int32_t CModeleGantt::nAjouteTacheValeur(const CValeurVM& valeur, int32_t ressou
 
 void CModeleGantt::CreeTacheLiee(int32_t ressource, std::u16string_view uid, std::u16string_view titre,
                                  const STDateHeurePlanning& debut, int64_t duree, TexteFacultatif predecesseur) {
-    const Ref<CEnregistrementRendezVous> tache(pclGetRendezVous(
-        nCreeTache(ressource, uid, titre, CValeurVM::DateHeure(debut), CValeurVM::Duree(duree), 0, nullptr)));
+    const int32_t nbRessources = nGetNbRessources();
+    const int32_t indice =
+        nCreeTache(ressource, uid, titre, CValeurVM::DateHeure(debut), CValeurVM::Duree(duree), 0, nullptr);
+    const Ref<CEnregistrementRendezVous> tache(pclGetRendezVous(indice));
     if (!tache) return;
-    if (predecesseur) bAjouteLienFinDebut(*predecesseur, uid, nullptr);
+    // The refusals of both steps are dropped, but a task is made with its link or not at all.
+    if (predecesseur) {
+        try {
+            bAjouteLienFinDebut(*predecesseur, uid, nullptr);
+        } catch (...) {
+            // Taking the task out again, and the row that its adding brought, needs no memory.
+            SupprimeRendezVous(indice, kAjoutParProgramme);
+            if (nGetNbRessources() > nbRessources) SupprimeRessource(nbRessources);
+            throw;
+        }
+    }
     if (ressource == 0) tache->nombreGantt = kNombreGanttPremiereLigne;
 }
 

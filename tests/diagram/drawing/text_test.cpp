@@ -53,6 +53,13 @@ TEST(TextBlock, Searches) {
     STContenuTexte formatted;
     formatted.SetTexte("<b>été</b>", {});
     EXPECT_TRUE(formatted.bCorrespondRecherche(u"été", word));
+    // A stored block may hold both texts: the formatted one is searched alone.
+    STContenuTexte both;
+    both.texte = u"plain a";
+    both.texteFormate = "b<i>x</i>";
+    EXPECT_TRUE(both.bCorrespondRecherche(u"x", {}));
+    EXPECT_FALSE(both.bCorrespondRecherche(u"plain", {}));
+    EXPECT_FALSE(both.bCorrespondRecherche(u"ab", {}));
 }
 
 TEST(TextBlock, TakesALanguageFontAndSaysItInCss) {

@@ -103,6 +103,7 @@ TEST_F(DiagramTypes, EachSetterStoresItsValueAsOneUndoStep) {
         {box, shape::kY, -2.0, -2.0},
         {box, shape::kWidth, -3.0, 1.0},
         {box, shape::kHeight, 55.0, 55.0},
+        {box, shape::kHeight, std::numeric_limits<double>::quiet_NaN(), 1.0},
         {box, shape::kOpacity, -5, 0},
         {box, shape::kShadow, true, true},
         {box, shape::kName, "start", "start"},
