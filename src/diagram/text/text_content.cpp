@@ -46,7 +46,7 @@ void STContenuTexte::SetTexte(std::string_view formate, CSizeF taille) {
 bool STContenuTexte::bCorrespondRecherche(std::u16string_view cherche, const STOptionsRecherche& options) const {
     if (bEstVide()) return false;
     std::u16string tout = texte + sDepuisUTF8(texteFormate.Vue());
-    if (options.mappage != 0) tout = sMappeTexte(options.mappage, tout);
+    tout = sMappeRecherche(options.mappage, tout);
 
     if (options.motEntier) return bContientMotEntier(tout, cherche);
     const auto bPresent = [&](std::u16string_view morceau) { return tout.find(morceau) != tout.npos; };
