@@ -27,12 +27,13 @@ TEST(Elements, AreCopiedFromOneDocumentToAnother) {
     ServicesDocument().metAJourChampsPlage = nullptr;
     uint32_t position = 1;
     for (const STSegmentTexte& segment : segments) {
-        doc.api().pclInsereElement(*pclDetacheContenu(segment.format), position++);
+        const auto inserted = doc.api().pclInsereElement(*pclDetacheContenu(segment.format), position);
+        position = inserted->nGetDebut() + inserted->nGetLongueur();
     }
     for (int i = 0; i < 4; ++i) doc.undo();
     EXPECT_EQ(doc.shown(), "<p>{ab}</p>");
     for (int i = 0; i < 4; ++i) doc.redo();
-    EXPECT_EQ(doc.text(), "aB*1**b\n");
+    EXPECT_EQ(doc.text(), "aBl*1**b\n");
     EXPECT_TRUE(doc.nth<CElementW_t>(1).bGetGras());
     EXPECT_EQ(doc.nth<CElementW_hyperlink>().ancre, "top");
     EXPECT_EQ(doc.nth<CElementW_instrText>().GetTexte(), u"PAGE");
@@ -88,12 +89,13 @@ TEST(Links, KeepWhatTheyWereReadWithWhenCopied) {
                       "<hyperlink r:id=\"gone\" anchor=\"part\"" + other + "{c}</hyperlink></p>",
                   [](Docx& docx) { docx.relate("word/document.xml", "hyperlink", "https://a.b/", "site", true); });
     Edited doc;
-    for (const uint32_t position : {0u, 1u, 2u}) {
+    for (const size_t n : {2u, 1u, 0u}) {
         STFormatSegment segment;
-        segment.element = &source.nth<CElementW_hyperlink>(position);
-        doc.api().pclInsereElement(*pclDetacheContenu(segment), position);
+        segment.element = &source.nth<CElementW_hyperlink>(n);
+        doc.api().pclInsereElement(*pclDetacheContenu(segment), 0);
     }
     const Edited saved(Saved(*doc->pclGetPaquet()).bytes);
+    EXPECT_EQ(saved.text(), source.text());
     // An address that the copy cannot have leaves it no place within it either, which would make it a bookmark's.
     const char* const anchors[] = {"part", "top", ""};
     for (const size_t n : {0u, 1u, 2u}) {
@@ -112,6 +114,31 @@ TEST(Links, KeepWhatTheyWereReadWithWhenCopied) {
     EcritProprieteLien(detached, EProprieteLien::Externe, CValeurVM::Entier(0));
     EXPECT_EQ(detached.Lien().gardes.ancre, "");
     EXPECT_EQ(detached.Lien().gardes.cadreCible, "_blank");
+}
+
+TEST(Links, ACopyShowsTheTextsOfItsOriginal) {
+    Edited source("<p>{x}" + link(bold("ab") + "{c}") + "</p>");
+    const auto segments = RecupereElementsPlage(source->pclGetRacine(), 0, 5);
+    const auto folded = std::ranges::find_if(segments, [](const STSegmentTexte& segment) {
+        return segment.format.element && segment.format.element->pclEnHyperlien();
+    });
+    ASSERT_NE(folded, segments.end());
+    const std::pair<const char*, Ref<CContenuDetache>> copies[] = {
+        {"from a range", pclDetacheContenu(folded->format)},
+        {"from its element", pclCreeDocElementVM(*source, &source.nth<CElementW_hyperlink>())->pclGetContenu()},
+    };
+    for (const auto& [what, copy] : copies) {
+        ASSERT_TRUE(copy) << what;
+        Edited doc("<p>{xy}</p>");
+        EXPECT_EQ(doc.api().pclInsereElement(*copy, 1)->nGetLongueur(), 4u) << what;
+        const Edited saved(Saved(*doc->pclGetPaquet()).bytes);
+        EXPECT_EQ(saved.text(), "xabc*y\n") << what;
+        EXPECT_EQ(saved.nth<CElementW_hyperlink>().ancre, "top") << what;
+        EXPECT_TRUE(saved.nth<CElementW_t>(1).bGetGras()) << what;
+        EXPECT_FALSE(saved.nth<CElementW_t>(2).bGetGras()) << what;
+        doc.undo();
+        EXPECT_EQ(doc.shown(), Edited("<p>{xy}</p>").shown()) << what;
+    }
 }
 
 TEST(Links, AreNotNested) {

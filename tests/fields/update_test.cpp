@@ -473,6 +473,11 @@ TEST(Contents, AnUpdateRemovesOnlyTheBookmarksThatNoEntryNamesAnyMore) {
         {"locked", field("TOC", entry, R"(begin" fldLock="1)"), std::nullopt, 1},
         {"unreadable", field("TOC \\o \"1-3", entry), std::nullopt, 1},
         {"shared with another table", table + "</p><p>{between}</p><p>" + table, STEtendue{0, 0}, 1},
+        // A page reference finds a bookmark whatever the case of its letters, and so keeps it.
+        {"named in capitals by another table",
+         table + "</p><p>{between}</p><p>" +
+             field("TOC", R"(<hyperlink anchor="_TOC1">)" + field("PAGEREF _TOC1", "{1}") + "</hyperlink>"),
+         STEtendue{0, 0}, 1},
         // Its name is not known in small letters, so it is no table, and its page reference keeps its bookmark.
         {"not a table", field("toc", field("PAGEREF _Toc1", "{1}")), STEtendue{0, 0}, 1},
     };

@@ -223,6 +223,14 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
              copy.resultat.push_back({CXString(u"and a second one"), CMiseEnFormeCaractere()});
              TexteRicheDe(*s.document).pclInsereElement(copy, 14);
          }},
+        {"copied link",
+         [](const Subject& s) {
+             CChampDocument copy(
+                 STDescriptionLien{.bExterne = false, .destination = CXString(u"a-bookmark-long-enough")},
+                 {{CXString(u"a text long enough"), CMiseEnFormeCaractere()},
+                  {CXString(u"and a second one"), CMiseEnFormeCaractere()}});
+             TexteRicheDe(*s.document).pclInsereElement(copy, 14);
+         }},
         {"table", [](const Subject& s) { TexteRicheDe(*s.document).EnregistreCommandeTableau(14, 2, 2); }},
         {"margins",
          [](const Subject& s) {

@@ -5,6 +5,7 @@
 #include "diagram/model/diagram.h"
 #include "diagram/model/model_editor.h"
 #include "diagram/text/text_block.h"
+#include "runtime/text/locale_text.h"
 #include "runtime/values/value.h"
 
 namespace zo {
@@ -30,8 +31,7 @@ std::vector<size_t> RechercheElements(const CDiagramme& diagramme, std::u16strin
     if (texte.empty()) return {};
     const STOptionsRecherche recherche{.mappage = options & kRechercheSansCasseNiAccents ? kMappeRecherche : 0,
                                        .motEntier = (options & kRechercheMotEntier) != 0};
-    CXString cherche(texte);
-    cherche.MappeCaracteres(recherche.mappage);
+    const std::u16string cherche = sMappeRecherche(recherche.mappage, texte);
     const TestElement bCorrespond = [&](const CDiagForme& element) {
         return element.Texte().Contenu().bCorrespondRecherche(cherche, recherche);
     };

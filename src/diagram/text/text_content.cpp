@@ -48,7 +48,7 @@ bool STContenuTexte::bCorrespondRecherche(std::u16string_view cherche, const STO
     // The formatted text stands for the block when it has one. A stored block may hold both, and their two texts
     // joined would show a word that neither holds.
     std::u16string tout = texteFormate.Vue().empty() ? texte : sDepuisUTF8(texteFormate.Vue());
-    if (options.mappage != 0) tout = sMappeTexte(options.mappage, tout);
+    if (options.mappage != 0) tout = sMappeRecherche(options.mappage, tout);
 
     if (options.motEntier) return bContientMotEntier(tout, cherche);
     const auto bPresent = [&](std::u16string_view morceau) { return tout.find(morceau) != tout.npos; };

@@ -10,7 +10,8 @@
 namespace zo {
 
 struct STOptionsRecherche {
-    uint32_t mappage = 0;  ///< Flags of abi/host_locale.h; the caller maps the searched text with them.
+    /// Flags of abi/host_locale.h; the caller maps the searched text with them through `sMappeRecherche`.
+    uint32_t mappage = 0;
     bool motEntier = false;
     bool tousLesMots = false;
 };

@@ -4,6 +4,7 @@
 #include "document/editing/link_properties.h"
 #include "document/visitors/copying/relation_carrier.h"
 #include "document/visitors/position_records.h"
+#include "document/visitors/span_tree.h"
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/package/package.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -43,8 +44,8 @@ Ref<CContenuDetache> pclDetacheTexte(INoeudTexte& source) {
     return texte;
 }
 
-/// The texts of a field's result, those of the links and fields that it holds included, in order.
-void CopieResultat(std::span<const STFormatSegment> contenu, std::vector<CCodeChamp::STTexte>& resultat) {
+/// The texts of a field's result or of a link, those of the links and fields that it holds included, in order.
+void CopieResultat(std::span<const STFormatSegment> contenu, std::vector<STTexteCopie>& resultat) {
     for (const STFormatSegment& segment : contenu) {
         INoeudTexte* texte = segment.element ? segment.element->pclEnTexte() : nullptr;
         if (texte && !texte->GetTexte().Vue().empty())
@@ -79,7 +80,14 @@ Ref<CContenuDetache> pclDetacheContenu(const STFormatSegment& etendue) {
     INoeudDocument* noeud = etendue.element;
     if (!noeud) return nullptr;
     if (INoeudTexte* texte = noeud->pclEnTexte()) return pclDetacheTexte(*texte);
-    if (IHyperlienDocument* lien = noeud->pclEnHyperlien()) return Cree<CChampDocument>(CopieProprietesLien(*lien));
+    if (IHyperlienDocument* lien = noeud->pclEnHyperlien()) {
+        // A span of a range holds what the link does; that of the element alone does not.
+        std::vector<STFormatSegment> enfants;
+        if (etendue.contenu.empty()) enfants = ArbreSegments(*lien->pclGetElement(), etendue.debut);
+        std::vector<STTexteCopie> textes;
+        CopieResultat(enfants.empty() ? etendue.contenu : enfants.front().contenu, textes);
+        return Cree<CChampDocument>(CopieProprietesLien(*lien), std::move(textes));
+    }
     if (IObjetDessin* objet = noeud->pclEnObjetDessin()) return CDescriptionObjetDessin::pclCopieDe(*objet);
     if (auto* champ = noeud->pclGetElement()->pclEn<IChampSimple>())
         return pclDetacheChampSimple(*champ, etendue.contenu);
@@ -88,11 +96,21 @@ Ref<CContenuDetache> pclDetacheContenu(const STFormatSegment& etendue) {
     return nullptr;
 }
 
-DescriptionContenu CCodeChamp::Decrit() const {
-    STDescriptionChamp description{instruction, &format};
-    description.resultat.reserve(resultat.size());
-    for (const STTexte& morceau : resultat) description.resultat.push_back({morceau.texte, &morceau.format});
+std::vector<STTexteResultat> DecritTextes(const std::vector<STTexteCopie>& textes) {
+    std::vector<STTexteResultat> description;
+    description.reserve(textes.size());
+    for (const STTexteCopie& morceau : textes) description.push_back({morceau.texte, &morceau.format});
     return description;
+}
+
+DescriptionContenu CCodeChamp::Decrit() const {
+    return STDescriptionChamp{instruction, &format, DecritTextes(resultat)};
+}
+
+DescriptionContenu CChampDocument::Decrit() const {
+    STDescriptionLien lien = m_lien;
+    lien.textes = DecritTextes(m_textes);
+    return lien;
 }
 
 CDescriptionObjetDessin::CDescriptionObjetDessin(Ref<CPaquetDocx> paquet, IObjetDessin& objet)

@@ -29,9 +29,18 @@ Ref<Contenu> pclCopieContenu(const Ref<Contenu>& contenu) {
     return contenu ? RefVers<Contenu>(contenu->pclCopie()) : nullptr;
 }
 
-/// A copy of the text, link (without its text), drawing or field that a span stands for; null for anything else. The
-/// caller holds the lock.
+/// A copy of the text, link, drawing or field that a span stands for; null for anything else. A link and a field keep
+/// the texts that they show. The caller holds the lock.
 Ref<CContenuDetache> pclDetacheContenu(const STFormatSegment& etendue);
+
+/// One text that a copied link or field shows, with the format of its run.
+struct STTexteCopie {
+    CXString texte;
+    CMiseEnFormeCaractere format;
+};
+
+/// What a paragraph is to build of `textes`; it borrows from them.
+std::vector<STTexteResultat> DecritTextes(const std::vector<STTexteCopie>& textes);
 
 class CContenuTexte final : public CContenuDetache {
 public:
@@ -48,25 +57,22 @@ class CCodeChamp final : public CContenuDetache {
 public:
     explicit CCodeChamp(std::u16string_view texte = {}) : instruction(texte) {}
 
-    struct STTexte {
-        CXString texte;
-        CMiseEnFormeCaractere format;
-    };
-
     CXString instruction;
     CMiseEnFormeCaractere format;
-    std::vector<STTexte> resultat;
+    std::vector<STTexteCopie> resultat;
 
     Ref<CContenuDetache> pclCopie() const override { return Cree<CCodeChamp>(*this); }
     DescriptionContenu Decrit() const override;
 };
 
 /// A link. Its one destination is an address (kind 0) or the name of a bookmark (kind 1); its instruction is the
-/// tooltip. A new one is of kind 0 and names nothing, as is the link that it becomes in a story.
+/// tooltip. A new one is of kind 0 and names nothing, as is the link that it becomes in a story. A copy of a link keeps
+/// the texts that it shows: without them, it would show nothing where it is inserted.
 class CChampDocument final : public CContenuDetache {
 public:
     CChampDocument() : m_lien{.bExterne = true} {}
-    explicit CChampDocument(STDescriptionLien lien) : m_lien(std::move(lien)) {}
+    explicit CChampDocument(STDescriptionLien lien, std::vector<STTexteCopie> textes = {})
+        : m_lien(std::move(lien)), m_textes(std::move(textes)) {}
 
     bool bEstGenre0() const { return m_lien.bExterne; }
     bool bEstGenre1() const { return !m_lien.bExterne; }
@@ -95,10 +101,11 @@ public:
     void SetInstruction(std::u16string_view infobulle) { m_lien.infobulle = infobulle; }
 
     Ref<CContenuDetache> pclCopie() const override { return Cree<CChampDocument>(*this); }
-    DescriptionContenu Decrit() const override { return m_lien; }
+    DescriptionContenu Decrit() const override;
 
 private:
     STDescriptionLien m_lien;
+    std::vector<STTexteCopie> m_textes;
 };
 
 using CContenuLien = CChampDocument;

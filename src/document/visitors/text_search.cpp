@@ -24,12 +24,6 @@ std::u16string sMappe(uint32_t drapeaux, const std::u16string& texte) {
     return mappe;
 }
 
-/// Whether the comparison passes over a character: an accent that a decomposed text keeps apart from its letter is
-/// ignored with the accents that the mapping takes off the letters that hold them.
-bool bIgnore(uint32_t drapeaux, char32_t c) {
-    return (drapeaux & kMappeSansAccents) != 0 && bEstSigneSansChasse(c);
-}
-
 /// The mapped text without the characters that are passed over, and for each of its units the index of the one of
 /// `texte` that it stands for.
 struct STTexteCompare {
@@ -44,7 +38,7 @@ STTexteCompare Compare(uint32_t drapeaux, const std::u16string& texte) {
     compare.origines.reserve(mappe.size());
     for (size_t i = 0; i < texte.size();) {
         const size_t debut = i;
-        if (bIgnore(drapeaux, cLitPointCode(texte, i))) continue;
+        if (bPasseEnRecherche(drapeaux, cLitPointCode(texte, i))) continue;
         for (size_t j = debut; j < i; ++j) {
             compare.texte += mappe[j];
             compare.origines.push_back(j);
@@ -55,7 +49,7 @@ STTexteCompare Compare(uint32_t drapeaux, const std::u16string& texte) {
 
 /// Past the accents that follow `fin`, which belong to the letter before.
 size_t nApresAccents(uint32_t drapeaux, std::u16string_view texte, size_t fin) {
-    for (size_t suivant = fin; suivant < texte.size() && bIgnore(drapeaux, cLitPointCode(texte, suivant));)
+    for (size_t suivant = fin; suivant < texte.size() && bPasseEnRecherche(drapeaux, cLitPointCode(texte, suivant));)
         fin = suivant;
     return fin;
 }

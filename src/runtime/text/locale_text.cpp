@@ -104,6 +104,21 @@ int32_t nMappeTexteHoteLocale(uint32_t drapeaux, std::string_view texte, std::st
     return nLongueur(sortie);
 }
 
+bool bPasseEnRecherche(uint32_t drapeaux, char32_t c) {
+    return (drapeaux & kMappeSansAccents) != 0 && bEstSigneSansChasse(c);
+}
+
+std::u16string sMappeRecherche(uint32_t drapeaux, std::u16string_view texte) {
+    if (drapeaux == 0) return std::u16string(texte);
+    std::u16string garde;
+    garde.reserve(texte.size());
+    for (size_t i = 0; i < texte.size();) {
+        const size_t debut = i;
+        if (!bPasseEnRecherche(drapeaux, cLitPointCode(texte, i))) garde.append(texte.substr(debut, i - debut));
+    }
+    return sMappeTexte(drapeaux, garde);
+}
+
 char16_t nMappeCaractereHote(uint32_t drapeaux, char16_t c) {
     return sMappeTexte(drapeaux, {&c, 1}).c_str()[0];
 }

@@ -42,6 +42,11 @@ std::string sMappeTexte(uint32_t drapeaux, std::string_view texte);
 /// The same into `sortie`, whose length is answered.
 int32_t nMappeTexteHote(uint32_t drapeaux, std::u16string_view texte, std::u16string& sortie);
 int32_t nMappeTexteHoteLocale(uint32_t drapeaux, std::string_view texte, std::string& sortie);
+/// Whether a search that maps its texts with `drapeaux` passes over a character: when it ignores accents, an accent
+/// that a decomposed text keeps apart from its letter, as the mapping takes off those that a letter holds.
+bool bPasseEnRecherche(uint32_t drapeaux, char32_t c);
+/// A text mapped with `drapeaux` as a search compares it: without the characters that it passes over.
+std::u16string sMappeRecherche(uint32_t drapeaux, std::u16string_view texte);
 /// 0 for a character that maps to nothing.
 char16_t nMappeCaractereHote(uint32_t drapeaux, char16_t c);
 /// Turns every character into its capital, and answers the length.

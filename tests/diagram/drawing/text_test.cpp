@@ -33,6 +33,9 @@ TEST(TextBlock, Searches) {
         {u"a", u"", {}, true},
         {u"Été", u"ete", {}, false},
         {u"Été", u"ete", {.mappage = kMappeRecherche}, true},
+        // Ignored, an accent is so wherever it stands: on its letter, or after it in a decomposed text.
+        {u"Cafe\u0301 noir", u"cafe", {.mappage = kMappeRecherche, .motEntier = true}, true},
+        {u"Cafe\u0301 noir", u"cafe", word, false},
         {u"(ab).", u"ab", word, true},
         {u"ab", u"ab", word, true},
         {u"ab%", u"ab", word, false},

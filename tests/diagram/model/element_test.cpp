@@ -203,6 +203,8 @@ TEST_F(DiagramElements, ElementsAreFoundByText) {
 
     EXPECT_THAT(RechercheElements(diagram, u"caf\u00E9", 0), ElementsAre(2, 2));
     EXPECT_THAT(RechercheElements(diagram, u"CAFE", kRechercheSansCasseNiAccents), ElementsAre(2, 2, 0));
+    // A decomposed accent is ignored as the one on its letter is.
+    EXPECT_THAT(RechercheElements(diagram, u"CAFE\u0301S", kRechercheSansCasseNiAccents), ElementsAre(0));
     EXPECT_THAT(RechercheElements(diagram, u"te", kRechercheMotEntier), ElementsAre());
     EXPECT_EQ(pclRechercheElements(diagram, u"", 0, call.frame())->vnGetNombre(), 0u);
 }

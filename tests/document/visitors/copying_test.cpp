@@ -216,13 +216,16 @@ TEST(Insertion, GivesALoneShapeItsOwnIdAndPlace) {
     again.insert(*Docx(floating).open(), *pastedInto, 0);
     const IObjetDessin& moved = *again.copies.at(0)->Enfants()[0]->Enfants()[0]->pclEn<CElementW_drawing>()->objet;
     EXPECT_EQ(std::tuple(moved.nGetDecalageH(), moved.nGetDecalageV(), moved.nGetOrdreZ()), std::tuple(6000, 7000, 8));
-    // At the top of the order already, it stays there rather than falling to the back.
-    std::string top = floating;
-    top.replace(top.find("relativeHeight=\"7\""), 18, "relativeHeight=\"2147483647\"");
-    RecordingTarget atTop;
-    atTop.insert(*Docx(top).open(), *pastedInto, 0);
-    EXPECT_EQ(atTop.copies.at(0)->Enfants()[0]->Enfants()[0]->pclEn<CElementW_drawing>()->objet->nGetOrdreZ(),
-              2147483647u);
+    // At the top of the order already, or beyond what a change of order can give, it stays where it is rather than
+    // falling to the back or below its original.
+    for (const uint32_t order : {2147483647u, 3000000000u}) {
+        std::string top = floating;
+        top.replace(top.find("relativeHeight=\"7\""), 18, "relativeHeight=\"" + std::to_string(order) + "\"");
+        RecordingTarget atTop;
+        atTop.insert(*Docx(top).open(), *pastedInto, 0);
+        EXPECT_EQ(atTop.copies.at(0)->Enfants()[0]->Enfants()[0]->pclEn<CElementW_drawing>()->objet->nGetOrdreZ(),
+                  order);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "document/fields/toc_styles.h"
 #include "document/objects/contents_object.h"
 #include "document/objects/text/field_search.h"
+#include "document/visitors/bookmarks.h"
 #include "document/visitors/contents_references.h"
 #include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -114,10 +115,12 @@ void MetAJourTablesDesMatieres(IDocument& histoire, std::optional<STEtendue> ete
     texte.FigeSaisie();
     MetAJour(histoire, etendue, kChampTableDesMatieres);
 
-    // The new entries have bookmarks of their own. A table that was not rebuilt, a locked one say, still needs its.
-    const std::set<std::u16string> utiles = SignetsDesEntrees(histoire);
+    // The new entries have bookmarks of their own. A table that was not rebuilt, a locked one say, still needs its,
+    // which its page references find whatever the case of their letters.
+    std::set<std::u16string> utiles;
+    for (const std::u16string& signet : SignetsDesEntrees(histoire)) utiles.insert(sCleDeSignet(signet));
     for (const std::u16string& signet : anciens) {
-        if (!utiles.contains(signet)) texte.SupprimeSignet(signet);
+        if (!utiles.contains(sCleDeSignet(signet))) texte.SupprimeSignet(signet);
     }
 }
 

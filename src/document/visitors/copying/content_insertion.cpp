@@ -56,8 +56,9 @@ void DecaleImageSeule(CElementOOXML& paragraphe) {
     if (objet.nGetAlignementH() == EAlignementH::Absolu && objet.nGetAlignementV() == EAlignementV::Absolu) {
         objet.SetDecalageH(nDecale(objet.nGetDecalageH()));
         objet.SetDecalageV(nDecale(objet.nGetDecalageV()));
-        // One step up, but no further than the order can go: past it, the copy would fall to the back.
-        objet.SetOrdreZ(static_cast<int32_t>(std::min<int64_t>(int64_t{objet.nGetOrdreZ()} + 1, INT32_MAX)));
+        // One step up, but no further than a change of order can go: past it, the copy would fall to the back, and
+        // an order that a file holds beyond it stays as it was read rather than going below its original.
+        if (objet.nGetOrdreZ() < uint32_t{INT32_MAX}) objet.SetOrdreZ(static_cast<int32_t>(objet.nGetOrdreZ() + 1));
         return;
     }
     objet.SetReferenceH(EReferenceH::Colonne);

@@ -25,7 +25,7 @@ struct STImageExistante {
     IObjetDessin& objet;
 };
 
-/// One text of a field's result, with the format of its run.
+/// One text of a field's result or of a link, with the format of its run.
 struct STTexteResultat {
     CXString texte;
     const IFormatCaractereResolu* format = nullptr;
@@ -54,12 +54,13 @@ struct STAttributsLien {
     std::optional<bool> historique;
 };
 
-/// A link around an empty text.
+/// A link around the texts that it shows, or around an empty one.
 struct STDescriptionLien {
     bool bExterne = false;
     CXString destination;  ///< An address, or else the name of a bookmark.
     CXString infobulle;
     STAttributsLien gardes = {};
+    std::vector<STTexteResultat> textes = {};
 };
 
 using DescriptionContenu = std::variant<std::monostate, STImageAConstruire, STImageExistante, STDescriptionChamp,

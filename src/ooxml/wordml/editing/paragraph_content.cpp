@@ -39,6 +39,13 @@ IObjetDessin* pclObjetDessinDe(CElementW_r& run) {
     return visiteur.trouve;
 }
 
+/// Gives a text in its run the format that it was copied with.
+void DonneFormat(CElementW_t& texte, const STTexteResultat& morceau) {
+    if (!morceau.format) return;
+    texte.pclAssureProprietesRun();
+    texte.CopieDepuisFormatEffectif(*morceau.format);
+}
+
 /// Inserts one element after another from a place on. Each operation answers the node to hand out, or null.
 class CConstructeurContenu {
 public:
@@ -79,13 +86,8 @@ public:
             instruction.CopieDepuisFormatEffectif(*champ.format);
         }
         if (!champ.resultat.empty()) InsereDansUnRun<CElementW_fldChar>(EGenreCaractereChamp::Separateur);
-        for (const STTexteResultat& morceau : champ.resultat) {
-            auto& texte = InsereDansUnRun<CElementW_t>(morceau.texte);
-            if (morceau.format) {
-                texte.pclAssureProprietesRun();
-                texte.CopieDepuisFormatEffectif(*morceau.format);
-            }
-        }
+        for (const STTexteResultat& morceau : champ.resultat)
+            DonneFormat(InsereDansUnRun<CElementW_t>(morceau.texte), morceau);
         return &InsereDansUnRun<CElementW_fldChar>(EGenreCaractereChamp::Fin);
     }
 
@@ -98,7 +100,13 @@ public:
 
     INoeudDocument* operator()(const STDescriptionLien& description) {
         auto& lien = Insere<CElementW_hyperlink>();
-        lien.AjouteEnFin(pclCreeRun(std::make_unique<CElementW_t>()));
+        if (description.textes.empty()) lien.AjouteEnFin(pclCreeRun(std::make_unique<CElementW_t>()));
+        for (const STTexteResultat& morceau : description.textes) {
+            auto texte = std::make_unique<CElementW_t>(morceau.texte);
+            CElementW_t& place = *texte;
+            lien.AjouteEnFin(pclCreeRun(std::move(texte)));
+            DonneFormat(place, morceau);
+        }
         const CXString& destination = description.destination;
         // The address is one that a link keeps: made by the language or taken from another link, it is a URI already.
         m_journal.Ajoute(description.bExterne ? lien.pclSetCibleTelleQuelle(destination)
