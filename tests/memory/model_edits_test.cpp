@@ -71,6 +71,8 @@ struct Subject : Story {
     Subject() : Story(opened(subjectFile())) {}
 
     CElementW_hyperlink& link(size_t n) const { return nth<CElementW_hyperlink>(n); }
+    /// In document order: inside, out, a, b, d, one, 7, two, three.
+    CElementW_t& text(size_t n) const { return nth<CElementW_t>(n); }
     CElementW_tbl& table() const { return nth<CElementW_tbl>(); }
     CElementW_p& paragraph(size_t n) const { return *body().ListeEnfantsParType<CElementW_p>().at(n); }
     CPartieDocx_styles& styles() const { return *package().pclGetPartie<CPartieDocx_styles>(); }
@@ -200,6 +202,36 @@ TEST(ModelEdits, AreMadeWithTheRecordOfTheirUndoOrNotAtAll) {
              std::u16string id = u"P";
              return s.paragraph(1).pclGetNoeud().pclAppliqueStyle(&s.styles(), id, true);
          }},
+        {"language", [](const Subject& s, const Sources&) { return s.paragraph(1).pclGetNoeud().pclSetLangue(u"fr-FR"); }},
+        // Edits of text, runs and blocks.
+        {"text split", [](const Subject& s, const Sources&) { return s.text(5).pclScindeTexte(1).restauration; }},
+        {"text split into another paragraph",
+         [](const Subject& s, const Sources&) { return s.text(5).pclScindeTexte(1, &s.paragraph(2)).restauration; }},
+        {"formatted text",
+         [](const Subject& s, const Sources&) {
+             return s.paragraph(1).pclGetNoeud().pclInsereTexte(&s.text(5), EVoisinage::Apres).restauration;
+         }},
+        {"field insertion",
+         [](const Subject& s, const Sources&) {
+             const IFormatCaractereResolu* format = s.text(7).pclGetFormatCaractere();
+             const STDescriptionChamp field{u" DATE ", format, {{u"today", format}}};
+             return s.paragraph(2).pclGetNoeud().pclInsereContenu(&s.text(8), EVoisinage::Avant, field).restauration;
+         }},
+        {"move to the next paragraph",
+         [](const Subject& s, const Sources&) {
+             return s.paragraph(1).pclGetNoeud().pclDeplaceVersParagrapheSuivant(s.text(7));
+         }},
+        {"absorption",
+         [](const Subject& s, const Sources&) { return s.paragraph(1).pclGetNoeud().pclAbsorbeParagraphe(s.paragraph(2)); }},
+        {"join into a cell", [](const Subject& s, const Sources&) { return pclFusionneParagrapheSuivant(s.paragraph(0), true); }},
+        {"copy of a table",
+         [](const Subject& s, const Sources&) { return pclInsereCopieApres(s.paragraph(2), s.table()).restauration; }},
+        {"new table", [](const Subject& s, const Sources&) { return pclInsereTableauAvant(s.paragraph(1), 2, 3).restauration; }},
+        {"new paragraph", [](const Subject& s, const Sources&) { return pclInsereParagrapheApres(s.paragraph(1)).restauration; }},
+        {"section break before",
+         [](const Subject& s, const Sources&) { return pclSautSectionAvant(s.paragraph(2), ETypeSautSection::PagePaire); }},
+        {"row copy before the first", [](const Subject& s, const Sources&) { return s.table().pclInsereLigne(0).restauration; }},
+        {"column at the front", [](const Subject& s, const Sources&) { return s.table().pclInsereColonne(0); }},
     };
     for (const auto& [name, edit] : edits) {
         std::optional<Subject> subject(std::in_place);
@@ -217,6 +249,8 @@ TEST(ModelEdits, AreMadeWithTheRecordOfTheirUndoOrNotAtAll) {
                                                             sources.emplace();
                                                         });
         EXPECT_GT(refused, 0u) << name;
+        // With memory to spare, the edit is made: the sweep does not pass over one that finds nothing to do.
+        EXPECT_TRUE(edit(*subject, *sources)) << name;
     }
 }
 

@@ -135,10 +135,16 @@ STScission INoeudParagraphe::pclScinde(Noeud noeud, EVoisinage cote) {
     CElementOOXML* enfant = noeud ? pclEnfantContenant(m_paragraphe, *noeud->pclGetElement()) : nullptr;
     if (!m_paragraphe.bEstAttache() || (noeud && !enfant)) return {};
     CJournalEdition journal;
-    const bool bIndivisible = enfant && !enfant->pclEn<CElementW_r>();
+    // Only a run that holds the node itself is cut. A link, a simple field, or a run whose text box holds the node, is
+    // not: the split falls beside it.
+    const CElementOOXML* porteur = noeud ? pclPorteurDansRun(*noeud->pclGetElement()) : nullptr;
+    const bool bIndivisible = enfant && (!porteur || porteur->pclGetParent() != enfant);
     const std::optional<STPlace> coupure =
         bIndivisible ? STPlace::ACote(*enfant, cote) : OuvrePlace(journal, noeud, cote);
-    if (!coupure || coupure->parent != &m_paragraphe) return {};
+    if (!coupure || coupure->parent != &m_paragraphe) {
+        journal.Annule();
+        return {};
+    }
     CElementW_p& suite = ProlongeParagraphe(journal, m_paragraphe);
     journal.DeplaceEnfants(m_paragraphe, coupure->indice, suite);
     return {journal.Resultat(suite), pclPremierTexte(suite)};

@@ -94,7 +94,8 @@ public:
     // Splitting and joining.
 
     /// What lies beyond the node moves to a new paragraph, which has the same properties and takes over the end of a
-    /// section. A link or a simple field is not cut: the split falls on that side of it.
+    /// section. A link, a simple field, or a run whose text box holds the node, is not cut: the split falls on that
+    /// side of it.
     STScission pclScinde(Noeud noeud, EVoisinage cote);
     auto pclScindeAvant(Noeud noeud) { return pclScinde(noeud, Avant); }
     auto pclScindeApres(Noeud noeud) { return pclScinde(noeud, Apres); }
