@@ -47,6 +47,9 @@ TEST(Search, FindsWhatShowsAsOneText) {
         {"<p>{cat\U0001F600 \U0001F600cat c\U0001D400cat}</p>", {u"cat", 0, true}, {{0, 3}, {8, 11}}},
         {"<p>{ab}</p><p>{ababab}</p><p>{ab}</p>", {u"ab"}, {{5, 7}}, STEtendue{4, 8}},
         {"<p>{ab}</p>", {u""}, {}},
+        {"<p>{a}<smartTag>{b}<dir>{c}</dir></smartTag><sdt><sdtContent>{d}</sdtContent></sdt></p>",
+         {u"abcd"},
+         {{0, 4}}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(spansOf(CVisiteurRechercheTexte(Story(c.body).package(), c.what, c.within).Execute()), c.expected)

@@ -7,6 +7,7 @@
 #include "ooxml/wordml/body/revisions.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/inline/wrapper.h"
 
 namespace zo {
 namespace {
@@ -19,7 +20,8 @@ constexpr STAttribut kPerime = Attribut<&CElementChamp::perime>("w:dirty");
 constexpr STAttribut kAttributsFldChar[] = {Attribut<&CElementW_fldChar::genre, kGenres>("w:fldCharType"), kVerrou,
                                             kPerime};
 constexpr STAttribut kAttributsFldSimple[] = {Attribut<&CElementW_fldSimple::instruction>("w:instr"), kVerrou, kPerime};
-constexpr STEnfant kEnfantsFldSimple[] = {Liste<CElementW_r>("w:r"), Famille(kMarquesSignet), Famille(kRevisions)};
+constexpr STEnfant kEnfantsFldSimple[] = {Liste<CElementW_r>("w:r"), Famille(kMarquesSignet), Famille(kRevisions),
+                                          Famille(kEnveloppes)};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/inline/wrapper.h"
 
 namespace zo {
 
@@ -23,10 +24,8 @@ constexpr STAttribut kAttributsHyperlink[] = {
     Attribut<&CElementW_hyperlink::idRelation>("r:id").SiNonVide(),
 };
 constexpr STEnfant kEnfantsHyperlink[] = {
-    Liste<CElementW_r>("w:r"),
-    Liste<CElementW_hyperlink>("w:hyperlink"),
-    Famille(kMarquesSignet),
-    Famille(kRevisions),
+    Liste<CElementW_r>("w:r"), Liste<CElementW_hyperlink>("w:hyperlink"), Famille(kMarquesSignet), Famille(kRevisions),
+    Famille(kEnveloppes),
 };
 const STSchema CElementW_hyperlink::kSchema{.attributs = kAttributsHyperlink, .enfants = kEnfantsHyperlink};
 
