@@ -41,6 +41,8 @@ TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
         {"at a result's end", page, u"X", 4, 0, "a123*Xb\n", 1},
         {"in a result, when allowed", page, u"X", 2, 1, "a1X3*b\n", 1, kEditionDansLesChamps},
         {"at an empty field", "<p>" + field("X", "") + "</p>", u"X", 0, 0, "X*\n", 1},
+        {"in a smart tag", "<p>{a}<smartTag><smartTagPr/>{bc}</smartTag>{d}</p>", u"X", 2, 1, "abXd\n", 1},
+        {"across wrappers", "<p>{a}<dir>{bc}</dir><customXml>{d}</customXml>{e}</p>", u"Y", 2, 2, "abYe\n", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,6 +174,8 @@ TEST(Replace, AllOccurrencesKeepTheFormatOfTheirStart) {
 TEST(PlainText, KeepsTabsBreaksAndLinks) {
     Edited doc("<p>{ab}<r><tab/><br/><cr/></r></p><p>" + link("{c}") + "{de}</p>");
     EXPECT_EQ(doc.api().sGetTexteBrut(1, 8), u"b\t\r\n\n\r\ncd");
+    Edited wrapped("<p>{a}<smartTag>{b}</smartTag><bdo>{c}</bdo><sdt><sdtContent>{d}</sdtContent></sdt></p>");
+    EXPECT_EQ(wrapped.api().sGetTexteBrut(1, 3), u"bcd");
 }
 
 TEST(PlainText, KeepsEmptyParagraphs) {
@@ -311,6 +315,15 @@ TEST(Keys, ActOnWhatIsAroundTheCaret) {
         {"enter in an item", item("{a}"), 2, enter, "*a\n*\n", {4, 4}},
         {"enter in an empty item", item(""), 1, enter, "\n", {0, 0}},
         {"enter before a label", item("{a}"), 0, enter, "\n*a\n", {1, 1}},
+        {"backspace in a smart tag", "<p>{a}<smartTag>{bc}</smartTag></p>", 2, backspace, "ac\n", {1, 1}},
+        {"backspace after a field in a smart tag",
+         "<p>{a}<smartTag>" + field("X", "{12}") + "</smartTag></p>",
+         4,
+         backspace,
+         "a\n",
+         {1, 1}},
+        // Like a link, a wrapper goes whole to one side.
+        {"enter in custom XML", "<p><customXml>{ab}</customXml></p>", 1, enter, "\nab\n", {2, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

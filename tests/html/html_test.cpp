@@ -93,6 +93,9 @@ TEST(Html, Paragraphs) {
         {R"(<r><rPr><u val="single"/><strike val="0"/><highlight val="red"/></rPr><t>a</t></r>)",
          "<span style=\"text-decoration:underline ;background-color:#FF0000;\">a</span>"},
         {R"(<hyperlink anchor="x">{a}</hyperlink><bookmarkStart id="1" name="x"/>)", "a<a name=\"x\"></a>"},
+        {R"(<smartTag><smartTagPr/>{a}</smartTag><dir val="rtl">{b}</dir><customXml><bdo>{c}</bdo></customXml>)"
+         "<sdt><sdtContent>{d}</sdtContent></sdt>",
+         "abcd"},
     };
     for (const auto& [content, expected] : cases)
         EXPECT_EQ(bodyOf(Document("<p>" + std::string(content) + "</p>")),
@@ -283,6 +286,15 @@ TEST(Html, Tables) {
           "<tr style=\"height:auto\"><td valign=\"top\" style=\"width:50%\"><p style=\"margin:0;\">b",
           "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"})
         EXPECT_HOLDS(body, part) << part;
+}
+
+// Custom XML around blocks, rows or cells gives its own as those of what holds it.
+TEST(Html, CustomXmlGivesItsBlocksRowsAndCells) {
+    const std::string body = bodyOf(Document(
+        "<customXml><p>{a}</p><tbl><customXml><tr><tc><p>{b}</p></tc><customXml><tc><p>{c}</p></tc></customXml></tr>"
+        "</customXml></tbl></customXml><p/>"));
+    EXPECT_HOLDS(body, ">a</p><table ");
+    EXPECT_HOLDS(body, ">b</p></td><td valign=\"top\" style=\"width:auto\"><p style=\"margin:0;\">c</p></td></tr>");
 }
 
 // A content control among the rows, or among the cells of a row, gives its own as the table's.

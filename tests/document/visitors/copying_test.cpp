@@ -53,8 +53,12 @@ TEST(ImportBuilder, KeepsOnlyTheSelection) {
         {field, {{1, 2}}, "<p>{1}</p>"},
         {field, {{1, 4}}, "<p>" + complexField("PAGE", "{12}") + "</p>"},
         {"<p>" + marked(1, "m", "{ab}") + "</p>", {{0, 1}}, "<p>{a}</p>"},
-        {controlled, {{0, 2}}, controlled},
+        {controlled, {{0, 6}}, controlled},
+        {controlled, {{1, 4}}, "<p>{b}<sdt><sdtContent>{ke}</sdtContent></sdt></p>"},
         {controlled, {{0, 1}}, "<p>{a}</p>"},
+        {"<p>{a}<smartTag><smartTagPr/>{bc}</smartTag></p>",
+         {{0, 2}},
+         "<p>{a}<smartTag><smartTagPr/>{b}</smartTag></p>"},
         {"<p>{a}</p>", {}, "<p/>"},
     };
     for (const auto& c : cases) {

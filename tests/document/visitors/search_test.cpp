@@ -49,6 +49,9 @@ TEST(Search, FindsWhatShowsAsOneText) {
         {"<p>{ab}</p>", {u""}, {}},
         {R"(<p><hyperlink><fldSimple instr="PAGE">{ab}</fldSimple></hyperlink></p>)", {u"ab"}, {{0, 2}}},
         {R"(<p><fldSimple instr="PAGE"><hyperlink>{ab}</hyperlink></fldSimple></p>)", {u"ab"}, {{0, 2}}},
+        {"<p>{a}<smartTag>{b}<dir>{c}</dir></smartTag><sdt><sdtContent>{d}</sdtContent></sdt></p>",
+         {u"abcd"},
+         {{0, 4}}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(spansOf(CVisiteurRechercheTexte(Story(c.body).package(), c.what, c.within).Execute()), c.expected)

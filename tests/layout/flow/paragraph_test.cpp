@@ -38,6 +38,8 @@ TEST(Lines, BreakAtBlanksOrElseAnywhere) {
         {"breaks and returns", para("{a}<r><br/></r>{b}<r><cr/></r>{c}"), "a/b/c"},
         {"capitals", para(run("<caps/>", "ab")), "AB"},
         {"soft hyphens show", para("{a}<r><softHyphen/></r>"), "a -"},
+        {"through wrappers", para("{aaaaaaaaa }<smartTag>{bbbb}<dir>{bbbbbb}</dir></smartTag><bdo>{ cc}</bdo>"),
+         "aaaaaaaaa bbbb bbbbbb/cc"},
     };
     for (const Case& c : cases) EXPECT_EQ(Paged(c.body).words(), c.expected) << c.what;
 }

@@ -141,6 +141,17 @@ TEST(Tables, TakeTheRowsAndCellsOfTheirContentControls) {
     EXPECT_EQ(paged.shown(1), "d@0,16 e@0,36 z@0,56");
 }
 
+// So are those of custom XML, which may also hold whole blocks.
+TEST(Tables, TakeTheRowsAndCellsOfCustomXml) {
+    const auto custom = [](const std::string& content) {
+        return "<customXml><customXmlPr/>" + content + "</customXml>";
+    };
+    const Paged paged(
+        custom(para("{y}") + table({30, 30}, row(text("a") + custom(text("b"))) + custom(row(text("c"))))) +
+        para("{z}"));
+    EXPECT_EQ(paged.words(), "y/a b/c/z");
+}
+
 TEST(Tables, CountListsOnceInTwoPasses) {
     const std::string item = para("", "<numPr><numId val='1'/></numPr>");
     EXPECT_EQ(Paged(item + table({30}, row(cell(item + item, kFree))) + item).words(), "1./2./3./4.");

@@ -44,6 +44,10 @@ TEST(InlineContent, IsWrittenFromItsFields) {
         {R"(<p><bookmarkStart colFirst="0" id="4"/><bookmarkEnd displacedByCustomXml="prev" id="4"/></p>)",
          R"(<p><bookmarkStart id="4" name="" colFirst="0"/><bookmarkEnd id="4" displacedByCustomXml="prev"/></p>)"},
         {R"(<p><sdt><sdtPr><id val="1"/></sdtPr><sdtEndPr/><sdtContent>{a}</sdtContent></sdt></p>)"},
+        // Wrappers keep their names, attributes and properties, and hold the paragraph's content.
+        {R"(<p><smartTag uri="u" element="e"><smartTagPr><attr name="n" val="v"/></smartTagPr>{a}</smartTag>)"
+         R"(<customXml element="c"><customXmlPr/><dir val="rtl"><bdo val="ltr"><hyperlink>{b}</hyperlink></bdo></dir>)"
+         R"(</customXml><sdt><sdtContent><smartTag><other/>{c}</smartTag></sdtContent></sdt></p>)"},
     };
     for (const Rewriting& c : cases) EXPECT_EQ(toShort(rewritten<CElementW_p>(fromShort(c.read))), c.written);
 }
@@ -89,8 +93,15 @@ TEST(Walk, SendsEventsInDocumentOrderAndCountsByTheRule) {
          "# ( begin =PAGE separate 1 end )", 3},
         {R"(<bookmarkStart name="n"/><p><hyperlink>{a}<bookmarkEnd/></hyperlink><fldSimple>{b}</fldSimple></p>)",
          "# [n ( <link a ] link> <field b field> )", 5},
-        {"<sdt><sdtContent><p>{a}<sdt><sdtContent>{unseen}</sdtContent></sdt></p></sdtContent></sdt>",
-         "# <control ( a <control control> ) control>", 2},
+        {"<sdt><sdtContent><p>{a}<sdt><sdtContent>{b}</sdtContent></sdt></p></sdtContent></sdt>",
+         "# <control ( a <control b control> ) control>", 3},
+        // Wrappers send nothing of their own, around runs, blocks, rows or cells.
+        {R"(<p><smartTag><smartTagPr/>{a}</smartTag><dir val="rtl">{b}<bdo>{c}</bdo></dir>)"
+         R"(<hyperlink><customXml>{d}</customXml></hyperlink><fldSimple><smartTag>{e}</smartTag></fldSimple></p>)",
+         "# ( a b c <link d link> <field e field> )", 8},
+        {"<customXml><customXmlPr/><p>{a}</p><tbl><customXml><tr><customXml><tc><p>{b}</p></tc></customXml></tr>"
+         "</customXml></tbl></customXml><p/>",
+         "# ( a ) ( b ) ( )", 5},
     };
     for (const auto& c : cases) {
         const Story story(c.body);
@@ -138,9 +149,11 @@ TEST(Revisions, AreAcceptedAsTheStoryIsRead) {
         {"<p><hyperlink><ins>{A}</ins><del>{B}</del>{C}</hyperlink></p>", "( <link A C link> )"},
         {R"(<p><fldSimple instr="PAGE"><moveFrom>{1}</moveFrom><moveTo>{2}</moveTo></fldSimple></p>)",
          "( <field 2 field> )"},
-        // The runs of a control or a smart tag in a paragraph are kept, but are not text.
-        {"<p><sdt><sdtContent><ins>{A}<del>{B}</del></ins>{C}</sdtContent></sdt></p>", "( <control control> )"},
-        {"<p><smartTag><del>{B}</del><hyperlink><ins>{A}</ins></hyperlink></smartTag></p>", "( )"},
+        {"<p><sdt><sdtContent><ins>{A}<del>{B}</del></ins>{C}</sdtContent></sdt></p>", "( <control A C control> )"},
+        {"<p><smartTag><del>{B}</del><hyperlink><ins>{A}</ins></hyperlink></smartTag></p>", "( <link A link> )"},
+        {"<tbl><customXml><tr><trPr><del/></trPr><tc><p>{A}</p></tc></tr></customXml><tr><tc><p>{B}</p></tc></tr>"
+         "</tbl><p/>",
+         "( B ) ( )"},
     };
     for (const auto& [body, events] : cases) {
         const Story story(body);

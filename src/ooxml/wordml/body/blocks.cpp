@@ -5,15 +5,14 @@
 #include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/tables/table.h"
 
 namespace zo {
 
 constexpr STEnfant kLignesBlocs[] = {
-    Liste<CElementW_p>("w:p"),
-    Liste<CElementW_tbl>("w:tbl"),
-    Liste<CElementW_sdt>("w:sdt"),
-    Famille(kMarquesSignet),
+    Liste<CElementW_p>("w:p"), Liste<CElementW_tbl>("w:tbl"), Liste<CElementW_sdt>("w:sdt"),
+    Famille(kMarquesSignet),   Famille(kEnveloppes),
 };
 constinit const FamilleEnfants kBlocs = kLignesBlocs;
 

@@ -6,21 +6,25 @@
 #include "ooxml/wordml/body/blocks.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/body/revisions.h"
+#include "ooxml/wordml/inline/wrapper.h"
 
 namespace zo {
 
 constexpr STEnfant kEnfantsSdtContent[] = {Famille(kBlocs)};
 const STSchema CElementW_sdtContent::kSchema{.enfants = kEnfantsSdtContent};
 
-// Among rows or cells, its children are made as the table or the row would make them, so that they are rows and cells
-// of that table. The control must be attached, as it is while it is read.
+// Among rows, cells or runs, its children are made as the table, the row or the paragraph would make them, so that
+// they are rows and cells of that table, or the runs of that paragraph. The control must be attached, as it is while
+// it is read.
 ElementPossede CElementW_sdtContent::pclCreeEnfant(const STNomLu& nom) {
     const CElementOOXML* controle = pclGetParent();
     CElementOOXML* porteur = controle ? controle->pclGetParent() : nullptr;
     const ETypeElement type = porteur ? porteur->nGetTypeElement() : ETypeElement::W_sdtContent;
-    // Content in content: the outer one knows what it stands among.
-    const bool bCommePorteur =
-        type == ETypeElement::W_tbl || type == ETypeElement::W_tr || type == ETypeElement::W_sdtContent;
+    // Content in content, or in a wrapper: the outer one knows what it stands among.
+    const bool bCommePorteur = type == ETypeElement::W_tbl || type == ETypeElement::W_tr ||
+                               type == ETypeElement::W_sdtContent || type == ETypeElement::W_p ||
+                               type == ETypeElement::W_hyperlink || type == ETypeElement::W_fldSimple ||
+                               porteur->pclEn<CElementEnveloppe>();
     if (!bCommePorteur) return CElementDecrit::pclCreeEnfant(nom);
     ElementPossede enfant = porteur->pclCreeEnfant(nom);
     enfant->SetParent(this);

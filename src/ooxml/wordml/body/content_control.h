@@ -8,8 +8,8 @@ namespace zo {
 
 class CElementW_sdtPr final : public CElementDecrit<CElementW_sdtPr, ETypeElement::W_sdtPr, CConteneurOOXML> {};
 
-/// It holds what its control stands among: blocks, or the rows of a table, or the cells of a row. The runs of a control
-/// that stands in a paragraph are kept, but are not text. Their tracked changes are accepted all the same.
+/// It holds what its control stands among: blocks, the rows of a table, the cells of a row, or the runs of a paragraph.
+/// Tracked changes in it are accepted.
 class CElementW_sdtContent final
     : public CElementDecrit<CElementW_sdtContent, ETypeElement::W_sdtContent, CConteneurOOXML> {
 public:

@@ -11,6 +11,7 @@
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "ooxml/wordml/sections/section.h"
 
@@ -24,6 +25,7 @@ constexpr STEnfant kEnfantsP[] = {
     Liste<CElementW_hyperlink>("w:hyperlink"),
     Liste<CElementW_fldSimple>("w:fldSimple"),
     Liste<CElementW_sdt>("w:sdt"),
+    Famille(kEnveloppes),
     Famille(kRevisions),
 };
 

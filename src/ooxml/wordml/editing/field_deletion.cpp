@@ -7,6 +7,7 @@
 #include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/inline/wrapper.h"
 
 namespace zo {
 namespace {
@@ -14,14 +15,15 @@ namespace {
 /// The contents of runs, and the runs that have none.
 using Morceaux = std::vector<CElementOOXML*>;
 
+/// A container that goes once it holds nothing more.
 bool bEnglobeDesRuns(const CElementOOXML& element) {
     const ETypeElement type = element.nGetTypeElement();
-    return type == ETypeElement::W_hyperlink || type == ETypeElement::W_fldSimple;
+    return type == ETypeElement::W_hyperlink || type == ETypeElement::W_fldSimple || element.pclEn<CElementEnveloppe>();
 }
 
 void AjouteMorceaux(const CElementOOXML& conteneur, Morceaux& morceaux) {
     for (const ElementPossede& enfant : conteneur.Enfants()) {
-        if (bEnglobeDesRuns(*enfant)) AjouteMorceaux(*enfant, morceaux);
+        if (bEnglobeDesRuns(*enfant) || bEstEnveloppe(*enfant)) AjouteMorceaux(*enfant, morceaux);
         if (!enfant->pclEn<CElementW_r>()) continue;
         if (enfant->Enfants().empty()) morceaux.push_back(enfant.get());
         for (const ElementPossede& contenu : enfant->Enfants()) morceaux.push_back(contenu.get());

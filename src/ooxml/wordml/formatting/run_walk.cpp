@@ -21,9 +21,9 @@ constexpr std::string_view kNomStyleLien = "Hyperlink";
 bool bEstTraverse(Type type) {
     using enum ETypeElement;
     static constexpr Type kTraverses[] = {
-        W_hyperlink, W_fldSimple, W_sdt,     W_sdtContent,        W_txbxContent, W_pPr,      W_rPr,
-        W_drawing,   Wp_anchor,   A_graphic, A_graphicData,       Wpc_wpc,       Wpg_wgp,    Wps_txbx,
-        W_pict,      V_rect,      V_textbox, Mc_AlternateContent, Mc_Choice,     Mc_Fallback};
+        W_hyperlink, W_fldSimple, W_sdt,     W_sdtContent,        W_txbxContent, W_pPr,       W_rPr,
+        W_drawing,   Wp_anchor,   A_graphic, A_graphicData,       Wpc_wpc,       Wpg_wgp,     Wps_txbx,
+        W_pict,      V_rect,      V_textbox, Mc_AlternateContent, Mc_Choice,     Mc_Fallback, Inconnu};
     return (type >= W_t && type <= W_moveFrom) || std::ranges::find(kTraverses, type) != std::end(kTraverses);
 }
 

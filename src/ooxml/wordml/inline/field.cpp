@@ -8,6 +8,7 @@
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/inline/wrapper.h"
 
 namespace zo {
 namespace {
@@ -23,10 +24,8 @@ constexpr STAttribut kAttributsFldSimple[] = {Attribut<&CElementW_fldSimple::ins
 /// A result may be a link around its runs. A simple field inside another stays unknown: updating the outer one
 /// replaces its result from its first to its last text, and so would empty the inner one.
 constexpr STEnfant kEnfantsFldSimple[] = {
-    Liste<CElementW_r>("w:r"),
-    Liste<CElementW_hyperlink>("w:hyperlink"),
-    Famille(kMarquesSignet),
-    Famille(kRevisions),
+    Liste<CElementW_r>("w:r"), Liste<CElementW_hyperlink>("w:hyperlink"), Famille(kMarquesSignet), Famille(kRevisions),
+    Famille(kEnveloppes),
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/inline/wrapper.h"
 
 namespace zo {
 
@@ -29,6 +30,7 @@ constexpr STEnfant kEnfantsHyperlink[] = {
     Liste<CElementW_fldSimple>("w:fldSimple"),
     Famille(kMarquesSignet),
     Famille(kRevisions),
+    Famille(kEnveloppes),
 };
 const STSchema CElementW_hyperlink::kSchema{.attributs = kAttributsHyperlink, .enfants = kEnfantsHyperlink};
 

@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "ooxml/wordml/body/content_control.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/tables/table.h"
 
 namespace zo {
@@ -35,19 +35,15 @@ STAspect AspectDe(const CElementW_tbl& tableau) {
     };
 }
 
-// The rows that content controls hold are the table's, in their order.
+// The rows that wrappers and content controls hold are the table's, in their order.
 
-bool bEstControle(const CElementOOXML& element) {
-    return element.pclEn<CElementW_sdt>() || element.pclEn<CElementW_sdtContent>();
-}
-
-/// The rows of a table, or the cells of a row, with those of its content controls.
+/// The rows of a table, or the cells of a row, with those of its wrappers and content controls.
 template <class Element>
 void Ajoute(const CConteneurOOXML& conteneur, std::vector<Element*>& elements) {
     for (const ElementPossede& enfant : conteneur.Enfants()) {
         if (auto* element = enfant->pclEn<Element>()) {
             elements.push_back(element);
-        } else if (bEstControle(*enfant)) {
+        } else if (bEstEnveloppe(*enfant)) {
             Ajoute(*enfant->pclEn<CConteneurOOXML>(), elements);
         }
     }
@@ -62,7 +58,7 @@ std::vector<CElementW_tc*> CellulesDe(const CElementW_tr& ligne) {
 /// The row that an element is, or the last that it holds.
 CElementW_tr* pclDerniereDe(CElementOOXML& element) {
     if (auto* ligne = element.pclEn<CElementW_tr>()) return ligne;
-    if (!bEstControle(element)) return nullptr;
+    if (!bEstEnveloppe(element)) return nullptr;
     const auto& conteneur = *element.pclEn<CConteneurOOXML>();
     for (size_t indice = conteneur.nGetNombreEnfants(); indice-- > 0;) {
         if (CElementW_tr* ligne = pclDerniereDe(conteneur.Enfant(indice))) return ligne;

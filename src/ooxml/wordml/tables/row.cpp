@@ -5,6 +5,7 @@
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/tables/table_style_lookup.h"
 
 namespace zo {
@@ -15,6 +16,7 @@ constexpr STEnfant kEnfantsTr[] = {
     Emplacement<&CElementW_tr::proprietes>("w:trPr"),
     Liste<CElementW_tc>("w:tc"),
     Liste<CElementW_sdt>("w:sdt"),
+    Famille(kEnveloppes),
     Famille(kMarquesSignet),
 };
 

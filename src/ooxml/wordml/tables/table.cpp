@@ -7,6 +7,7 @@
 #include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/revisions.h"
 #include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/tables/table_style_lookup.h"
 
 namespace zo {
@@ -25,6 +26,7 @@ constexpr STEnfant kEnfantsTbl[] = {
     Emplacement<&CElementW_tbl::grille>("w:tblGrid"),
     Liste<CElementW_tr>("w:tr"),
     Liste<CElementW_sdt>("w:sdt"),
+    Famille(kEnveloppes),
     Famille(kMarquesSignet),
 };
 
@@ -56,7 +58,7 @@ bool bAccepteRevisionsLignes(CConteneurOOXML& conteneur) {
             }
             marques.pclPlace(marques.insertion, nullptr);
             marques.pclPlace(marques.suppression, nullptr);
-        } else if (enfant->pclEn<CElementW_sdt>() || enfant->pclEn<CElementW_sdtContent>()) {
+        } else if (bEstEnveloppe(*enfant)) {
             bLigneSupprimee |= bAccepteRevisionsLignes(*enfant->pclEn<CConteneurOOXML>());
         }
         conteneur.AjouteEnFin(std::move(enfant));

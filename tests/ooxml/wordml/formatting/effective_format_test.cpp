@@ -121,6 +121,8 @@ TEST(EffectiveFormat, TheNearestSourceOfACharacterPropertyWins) {
         {"past a missing style", paragraph(val("pStyle", "Base"), run(val("rStyle", "None"))), 13},
         {"a base style", paragraph(val("pStyle", "Derived")), 13},
         {"through a link", paragraph(val("pStyle", "Base"), tag("hyperlink", run())), 13},
+        {"through wrappers",
+         paragraph(val("pStyle", "Base"), tag("smartTag", tag("dir", tag("sdt", tag("sdtContent", run()))))), 13},
         {"the default style, not the mark", paragraph(marked), 12},
         {"the defaults, not the default style", paragraph(val("pStyle", "Bare")), 11},
         {"the defaults, past a cycle", paragraph(val("pStyle", "Loop")), 11},

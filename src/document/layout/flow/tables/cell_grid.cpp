@@ -1,7 +1,7 @@
 // document/layout/flow/tables/cell_grid.cpp: reads the rows of a table, and settles the edges that cells share.
 #include "document/layout/flow/tables/cell_grid.h"
 
-#include "ooxml/wordml/body/content_control.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/tables/table.h"
 
 namespace zo {
@@ -17,12 +17,12 @@ bool bVisible(const IBordure* bordure) {
     return LitBordure(bordure).bVisible();
 }
 
-/// Calls `lit(child, position)` for each child, and for each child of the content controls among them, at any depth:
-/// the rows of a table, or the cells of a row, that a control holds are its own.
+/// Calls `lit(child, position)` for each child, and for each child of the wrappers and content controls among them, at
+/// any depth: the rows of a table, or the cells of a row, that they hold are its own.
 template <class Lecture>
 void ParcourtEnfants(const CElementOOXML& parent, uint32_t position, const Lecture& lit) {
     for (const ElementPossede& enfant : parent.Enfants()) {
-        if (enfant->pclEn<CElementW_sdt>() || enfant->pclEn<CElementW_sdtContent>()) {
+        if (bEstEnveloppe(*enfant)) {
             ParcourtEnfants(*enfant, position, lit);
         } else {
             lit(*enfant, position);

@@ -1,0 +1,41 @@
+// ooxml/wordml/inline/wrapper.h: the elements that mark out content without a meaning of their own.
+#pragma once
+
+#include <cstdint>
+
+#include "ooxml/tree/container.h"
+#include "ooxml/tree/schema.h"
+
+namespace zo {
+
+enum class EEnveloppe : uint8_t { SmartTag, CustomXml, Dir, Bdo };
+
+/// A smart tag, custom XML, or a mark of direction: its content is the content of the element that holds it, made as
+/// that one would make it, and its children take part in the document's events without events of its own. It counts
+/// as an element that the model keeps as it was read; its properties and attributes are written back unchanged, and
+/// the text of a direction mark keeps the order in which it is stored.
+class CElementEnveloppe final : public CElementDecrit<CElementEnveloppe, ETypeElement::Variable, CConteneurOOXML> {
+public:
+    static const STSchema kSchema;
+
+    explicit CElementEnveloppe(EEnveloppe genre) : CElementDecrit(ETypeElement::Inconnu), m_eGenre(genre) {}
+
+    std::string_view pszGetNom() const override;
+    EEspaceNoms eGetEspaceNoms() const override { return EEspaceNoms::W; }
+    /// The holder must be attached, as it is while it is read.
+    ElementPossede pclCreeEnfant(const STNomLu& nom) override;
+    /// Tracked changes in it are accepted, as in its holder.
+    void vAjouteEnfant(ElementPossede enfant) override;
+
+private:
+    EEnveloppe m_eGenre;
+};
+
+/// The wrappers, wherever the content that they hold may stand: `Famille(kEnveloppes)` in a table of children.
+extern const FamilleEnfants kEnveloppes;
+
+/// Whether an element stands among its holder's content only to mark it out: a wrapper, or a content control or its
+/// content. The walks that look for rows, cells or runs read through it.
+bool bEstEnveloppe(const CElementOOXML& element);
+
+}  // namespace zo
