@@ -2,6 +2,8 @@
 // runs out as they are read.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "abi/business_rules.h"
 #include "host/vm/client/library.h"
 #include "host/vm/machine.h"
@@ -45,6 +47,41 @@ TEST(ShortageInTheRules, ListsTheFieldsOfAnElementInStep) {
         EXPECT_GT(refused, 0u);
     }
     for (const auto& [name, answer] : answers) machine().application.procedures.remove(name);
+    machine().setComponent(shared);
+    component->vnDetruit();
+}
+
+// What a request pushes is taken by its call: a shortage between the two would leave arguments waiting on the
+// control's stack, and every later request would find them there.
+TEST(ShortageInTheRules, LeavesNoArgumentWaitingForACall) {
+    const Library library;
+    IComposantModule* const component = library.descriptor().fabrique();
+    IComposantModule* const shared = machine().vpiGetComposantModule(kFamilleModele);
+    machine().setComponent(component);
+    const std::u16string kPrefix = u"ZVRules.pDemandes_Execution.";
+    const std::u16string names[] = {kPrefix + u"bReglesActives", kPrefix + u"bInitEditeur",
+                                    kPrefix + u"bRegleMetierSurElement", kPrefix + u"AfficheRegleMetier"};
+    for (const auto& name : names) {
+        machine().application.procedures.define(name,
+                                                [](std::span<const CValeurVM>) { return CValeurVM::Booleen(true); });
+    }
+    {
+        const auto control = Cree<ContextProvider>();
+        const auto family = Ref<IObjetModuleFamille>::Adopte(library.proxy()->piObjetFamille(machine()));
+        CXError error;
+        ASSERT_TRUE(family->vbInitialiseEditeur(control.get(), error));
+        const Ref<IReglesMetier> rules = family->vpiGetReglesEditeur();
+        STChampsRegles fields;
+        const STAffichageRegle rule{.textes = {u"A rule on the price", u"Price"}, .objet = control.get()};
+        const std::function<void()> requests[] = {[&] { rules->vbGetChampsRegles(u"Order", fields); },
+                                                  [&] { rules->vAfficheRegle(rule); }};
+        for (const auto& request : requests) {
+            const size_t refused =
+                test::failEachAllocationInTurn(request, [&] { EXPECT_EQ(control->pendingArguments(), 0u); });
+            EXPECT_GT(refused, 0u);
+        }
+    }
+    for (const auto& name : names) machine().application.procedures.remove(name);
     machine().setComponent(shared);
     component->vnDetruit();
 }

@@ -1,6 +1,8 @@
 // host/vm/objects/embedded_engine.cpp: a context is a stack of arguments and the answer of the last call.
 #include "host/vm/objects/embedded_engine.h"
 
+#include <new>
+
 #include "host/vm/exported.h"
 #include "host/vm/objects/procedures.h"
 
@@ -48,10 +50,16 @@ void installEmbeddedEngine(const Procedures& procedures) {
 
 void ContextProvider::vOuvreContexte(STBlocContexte& block) {
     open(block);
+    opened_ = &block;
 }
 
 void ContextProvider::vFermeContexte(STBlocContexte& block) {
     close(block);
+    if (opened_ == &block) opened_ = nullptr;
+}
+
+size_t ContextProvider::pendingArguments() const {
+    return opened_ && contextOf(opened_) ? contextOf(opened_)->stack.size() : 0;
 }
 
 ZO_EXPORT int32_t nQKEInitEx(STBlocContexte* block, const STInitContexte*) {
@@ -70,7 +78,12 @@ ZO_EXPORT int32_t nQKEOPMT(STBlocContexte* block, EModeContexte mode) {
 
 ZO_EXPORT int32_t nQKEEmpile(STBlocContexte* block, const void* address, EGenreArgument kind) {
     if (!contextOf(block)) return kRefused;
-    contextOf(block)->stack.push(argumentAt(address, kind));
+    // The library calls the engine as it would call C: a shortage is an answer, not an exception.
+    try {
+        contextOf(block)->stack.push(argumentAt(address, kind));
+    } catch (const std::bad_alloc&) {
+        return kRefused;
+    }
     return 0;
 }
 

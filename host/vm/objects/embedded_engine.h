@@ -1,6 +1,8 @@
 // host/vm/objects/embedded_engine.h: the six entries through which the library calls the application's procedures.
 #pragma once
 
+#include <cstddef>
+
 #include "abi/host_embedding.h"
 
 namespace zo::host {
@@ -15,6 +17,12 @@ class ContextProvider final : public CObjetRefCompte<IFournisseurContexte> {
 public:
     void vOuvreContexte(STBlocContexte& block) override;
     void vFermeContexte(STBlocContexte& block) override;
+
+    /// How many arguments wait on the stack of the context that it opened last, and has not closed.
+    size_t pendingArguments() const;
+
+private:
+    const STBlocContexte* opened_ = nullptr;
 };
 
 }  // namespace zo::host

@@ -31,11 +31,20 @@ private:
 }  // namespace
 
 std::optional<std::vector<CValeurVM>> ArgumentStack::pop(size_t count) {
-    if (count > values_.size()) return std::nullopt;
+    // A call takes its arguments even when it cannot be made, so that none is left for the next one.
+    if (count > values_.size()) {
+        values_.clear();
+        return std::nullopt;
+    }
     const auto first = values_.end() - static_cast<ptrdiff_t>(count);
-    std::vector<CValeurVM> popped(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
-    values_.erase(first, values_.end());
-    return popped;
+    try {
+        std::vector<CValeurVM> popped(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
+        values_.erase(first, values_.end());
+        return popped;
+    } catch (...) {
+        values_.erase(first, values_.end());
+        throw;
+    }
 }
 
 bool ArgumentStack::vbEmpile(const CValeurVM& value, CXError&) {

@@ -20,8 +20,11 @@ using ProcedureBody = std::function<std::optional<CValeurVM>(std::span<const CVa
 class ArgumentStack final : public IPileVM {
 public:
     void push(CValeurVM value) { values_.push_back(std::move(value)); }
-    /// The last `count` values, in the order in which they were pushed; nothing when there are fewer.
+    /// The last `count` values, in the order in which they were pushed; nothing, and an empty stack, when there are
+    /// fewer.
     std::optional<std::vector<CValeurVM>> pop(size_t count);
+    /// How many wait for a call.
+    size_t size() const { return values_.size(); }
 
     bool vbEmpile(const CValeurVM& value, CXError&) override;
 

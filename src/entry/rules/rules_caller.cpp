@@ -12,8 +12,18 @@
 namespace zo {
 namespace {
 
+// The library's procedures, by their whole names: a name made at the call would take memory after the arguments are
+// pushed, and a shortage would leave them waiting on the engine's stack.
 constexpr char16_t kChargeBibliotheque[] = u"CCFeedback.pFeedback.ChargeZVRules";
-constexpr std::u16string_view kPrefixeDemandes = u"ZVRules.pDemandes_Execution.";
+constexpr char16_t kInitBaseZVL[] = u"ZVRules.pDemandes_Execution.bInitBaseZVL";
+constexpr char16_t kInitBaseISAM[] = u"ZVRules.pDemandes_Execution.bInitBaseISAM";
+constexpr char16_t kInitBaseQBSQL[] = u"ZVRules.pDemandes_Execution.bInitBaseQBSQL";
+constexpr char16_t kReglesActives[] = u"ZVRules.pDemandes_Execution.bReglesActives";
+constexpr char16_t kInitEditeur[] = u"ZVRules.pDemandes_Execution.bInitEditeur";
+constexpr char16_t kDerniereErreur[] = u"ZVRules.pDemandes_Execution.sGetLastError";
+constexpr char16_t kRegleSurElement[] = u"ZVRules.pDemandes_Execution.bRegleMetierSurElement";
+constexpr char16_t kListeChamps[] = u"ZVRules.pDemandes_Execution.sGetListeChamp";
+constexpr char16_t kAfficheRegle[] = u"ZVRules.pDemandes_Execution.AfficheRegleMetier";
 /// The windows in which the library itself shows a rule.
 constexpr std::u16string_view kFenetresDesRegles[] = {u"FEN_PopupVisuRegleExec", u"FEN_VisuRegleExec"};
 
@@ -47,17 +57,17 @@ void AjouteChamps(std::u16string_view liste, STChampsRegles& champs) {
 CReglesMetier::CReglesMetier(IFournisseurContexte* objetHote, const CConfigurationRegles* configuration)
     : m_configuration(configuration), m_contexte(objetHote) {}
 
-void CReglesMetier::Demande(std::u16string_view procedure, uint32_t nbArguments) {
-    m_contexte.ExecuteProcedureHote(sConcatene({kPrefixeDemandes, procedure}).c_str(), nbArguments);
+void CReglesMetier::Demande(const char16_t* procedure, uint32_t nbArguments) {
+    m_contexte.ExecuteProcedureHote(procedure, nbArguments);
 }
 
-bool CReglesMetier::bDemande(std::u16string_view procedure, uint32_t nbArguments) {
+bool CReglesMetier::bDemande(const char16_t* procedure, uint32_t nbArguments) {
     Demande(procedure, nbArguments);
     return m_contexte.bGetReponse();
 }
 
 bool CReglesMetier::bReglesActives() {
-    return m_configuration || bDemande(u"bReglesActives", 0);
+    return m_configuration || bDemande(kReglesActives, 0);
 }
 
 bool CReglesMetier::bInitialise(CXError& erreur) {
@@ -72,16 +82,16 @@ bool CReglesMetier::bInitialise(CXError& erreur) {
 }
 
 bool CReglesMetier::bOuvreBase() {
-    m_contexte.ExecuteProcedureHote(kChargeBibliotheque, 0);
+    Demande(kChargeBibliotheque, 0);
     switch (m_configuration->genre) {
-        case EGenreBaseRegles::Bibliotheque: return bDemande(u"bInitBaseZVL", 0);
+        case EGenreBaseRegles::Bibliotheque: return bDemande(kInitBaseZVL, 0);
         case EGenreBaseRegles::ISAM:
             m_contexte.EmpileChaineHote(m_configuration->chemin.c_str());
-            return bDemande(u"bInitBaseISAM", 1);
+            return bDemande(kInitBaseISAM, 1);
         case EGenreBaseRegles::QBSQL:
             for (const auto& texte : m_configuration->textesConnexion) m_contexte.EmpileChaineHote(texte.c_str());
             for (const uint32_t nombre : m_configuration->nombresConnexion) m_contexte.EmpileMotHote(nombre);
-            return bDemande(u"bInitBaseQBSQL", 7);
+            return bDemande(kInitBaseQBSQL, 7);
         case EGenreBaseRegles::Aucune: break;
     }
     return false;
@@ -89,11 +99,11 @@ bool CReglesMetier::bOuvreBase() {
 
 bool CReglesMetier::bOuvreEditeur() {
     m_contexte.EmpileObjetHote(this);
-    return bDemande(u"bInitEditeur", 1);
+    return bDemande(kInitEditeur, 1);
 }
 
 void CReglesMetier::LitDerniereErreur(CXError& erreur) {
-    Demande(u"sGetLastError", 0);
+    Demande(kDerniereErreur, 0);
     const std::u16string_view texte = m_contexte.sGetReponse();
     if (texte.empty()) return;
     erreur.Champs().message = CChaineW(texte);
@@ -111,9 +121,9 @@ bool CReglesMetier::bPret() {
 bool CReglesMetier::bLitChamps(const char16_t* element, STChampsRegles& champs) {
     if (std::ranges::count(kFenetresDesRegles, VueDe(element)) != 0 || !bPret()) return false;
     m_contexte.EmpileChaineHote(element);
-    if (!bDemande(u"bRegleMetierSurElement", 1)) return false;
+    if (!bDemande(kRegleSurElement, 1)) return false;
     m_contexte.EmpileChaineHote(element);
-    Demande(u"sGetListeChamp", 1);
+    Demande(kListeChamps, 1);
     AjouteChamps(m_contexte.sGetReponse(), champs);
     return true;
 }
@@ -131,7 +141,7 @@ void CReglesMetier::vAfficheRegle(const STAffichageRegle& regle) {
         m_contexte.EmpileEntierHote(regle.premierEntier);
         for (const uint32_t mot : regle.mots) m_contexte.EmpileMotHote(mot);
         m_contexte.EmpileEntierHote(regle.dernierEntier);
-        Demande(u"AfficheRegleMetier", 9);
+        Demande(kAfficheRegle, 9);
     });
 }
 

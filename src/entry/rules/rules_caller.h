@@ -1,7 +1,7 @@
 // entry/rules/rules_caller.h: calls the platform's business-rules library, which is written in the language.
 #pragma once
 
-#include <string_view>
+#include <cstdint>
 
 #include "abi/business_rules.h"
 #include "graphics/images/icon_atlas.h"
@@ -35,8 +35,8 @@ private:
     bool bLitChamps(const char16_t* element, STChampsRegles& champs);
 
     /// Calls one of the library's requests with the last `nbArguments` that were pushed.
-    void Demande(std::u16string_view procedure, uint32_t nbArguments);
-    bool bDemande(std::u16string_view procedure, uint32_t nbArguments);
+    void Demande(const char16_t* procedure, uint32_t nbArguments);
+    bool bDemande(const char16_t* procedure, uint32_t nbArguments);
 
     const Ref<const CConfigurationRegles> m_configuration;
     CContexteExecutionHote m_contexte;

@@ -30,6 +30,7 @@ struct STConversion {
     size_t largeur = 0;
     std::optional<int> precision;
     char lettre = 's';
+    bool bTexteAuZero = false;  ///< A text ends at its first zero, as a zero-terminated one would.
 
     bool bParmi(std::string_view lettres) const { return lettres.find(lettre) != std::string_view::npos; }
 };
@@ -196,6 +197,7 @@ struct STEcrivain {
 
     template <class Autre>
     void operator()(std::basic_string_view<Autre> texte) const {
+        if (conversion.bTexteAuZero) texte = texte.substr(0, texte.find(Autre{}));
         if constexpr (std::is_same_v<Autre, Car>) {
             AjouteCadre(conversion.precision ? texte.substr(0, static_cast<size_t>(*conversion.precision)) : texte);
         } else if constexpr (std::is_same_v<Car, char>) {
@@ -234,8 +236,10 @@ bool bCopieJusquAuPourcent(std::basic_string_view<Car>& reste, std::basic_string
 
 /// Reads the conversion that follows a "%" and appends its argument.
 template <class Car>
-void AjouteConversion(std::basic_string<Car>& sortie, std::basic_string_view<Car>& reste, FileArguments& arguments) {
-    const STConversion conversion = LitConversion(reste, arguments);
+void AjouteConversion(std::basic_string<Car>& sortie, std::basic_string_view<Car>& reste, FileArguments& arguments,
+                      bool bTexteAuZero = false) {
+    STConversion conversion = LitConversion(reste, arguments);
+    conversion.bTexteAuZero = bTexteAuZero;
     if (conversion.lettre == '%') {
         sortie += '%';
     } else if (const CArgumentFormat* pclArgument = pclSuivant(arguments);
@@ -263,7 +267,9 @@ void AjouteInsert(std::u16string& sortie, std::u16string_view& reste, FileArgume
         reste.remove_prefix(fin + 1);
     }
     inserts = inserts.subspan(std::min(numero - 1, inserts.size()));
-    AjouteConversion(sortie, conversion, inserts);
+    // A zero would end the message for whoever reads it as a zero-terminated text, and with it every line that follows;
+    // an insert is such a text, so it ends there.
+    AjouteConversion(sortie, conversion, inserts, true);
 }
 
 }  // namespace

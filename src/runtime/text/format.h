@@ -73,7 +73,8 @@ int32_t SWPrintf(std::span<char16_t> tampon, std::u16string_view format, const A
 }
 
 /// Fills the inserts "%1" to "%99" of a message; "%1!04X!" gives one a printf conversion, and a missing one is empty.
-/// "%n" is CR LF, "%r" CR, "%t" a tab, "%0" ends the text, and "%" before any other character is that character.
+/// "%n" is CR LF, "%r" CR, "%t" a tab, "%0" ends the text, and "%" before any other character is that character. A
+/// text insert stands as it is, markers and line breaks included, up to its first zero character.
 std::u16string sFormateInsertsV(std::u16string_view modele, ArgumentsFormat inserts);
 
 template <class... Args>

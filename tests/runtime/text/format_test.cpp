@@ -6,6 +6,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
+
+#include "platform/code_pages.h"
 
 namespace zo {
 namespace {
@@ -51,6 +54,23 @@ TEST(Format, FillsNumberedInserts) {
     EXPECT_EQ(sFormateInserts(u"%2 %1 %2 %3!04X! [%4]", u"100%1", -7, 255), u"-7 100%1 -7 00FF []");
     EXPECT_EQ(sFormateInserts(u"%10|%101", 1, 2, 3, 4, 5, 6, 7, 8, 9, u"ten"), u"ten|ten1");
     EXPECT_EQ(sFormateInserts(u"a%nb%t%%%!%1!%0 unseen", 4000000000u), u"a\r\nb\t%!4000000000!");
+}
+
+TEST(Format, AnInsertStandsAsItIsUpToItsFirstZero) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::u16string_view insert, message;
+    } cases[] = {
+        {u"%2 and %n", u"Cannot open %2 and %n.\r\nThe file stays as it was."},
+        {u"100%", u"Cannot open 100%.\r\nThe file stays as it was."},
+        {u"two\r\nlines", u"Cannot open two\r\nlines.\r\nThe file stays as it was."},
+        {u"a.docx\0.exe"sv, u"Cannot open a.docx.\r\nThe file stays as it was."},
+        {u"\0"sv, u"Cannot open .\r\nThe file stays as it was."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sFormateInserts(u"Cannot open %1.%nThe file stays as it was.", c.insert), c.message);
+        EXPECT_EQ(sFormateInserts(u"Cannot open %1!s!.%nThe file stays as it was.", sVersUTF8(c.insert)), c.message);
+    }
 }
 
 TEST(Format, ABoundedTextNeedsRoomForItsTerminator) {

@@ -44,8 +44,10 @@ const CFormePredefinie* CBibliothequeFormesPredefinies::pclCherche(std::string_v
 const CBibliothequeFormesPredefinies* pclGetFormesPredefinies() {
     const std::lock_guard verrou(gSectionCritiqueModule);
     if (!gBibliotheque) {
-        gBibliotheque = ChargeDefinitionsFormesPredefinies();
-        if (gBibliotheque) LibereAuDernierTerme(LibereBibliotheque);
+        // Its release is promised before it is kept: a shortage in between drops it, and the next call builds it again.
+        auto bibliotheque = ChargeDefinitionsFormesPredefinies();
+        if (bibliotheque) LibereAuDernierTerme(LibereBibliotheque);
+        gBibliotheque = std::move(bibliotheque);
     }
     return gBibliotheque.get();
 }
