@@ -71,6 +71,30 @@ TEST(TableOperations, RefuseACellThatAContentControlHolds) {
     EXPECT_EQ(textOf(doc), before);
 }
 
+// The column edits count only the cells that stand in their row: in a table where a control holds cells, they would
+// leave those out of line with the grid, and are refused from any cell. The rows still take their edits.
+TEST(TableOperations, LeaveTheColumnsOfATableWhoseControlsHoldCells) {
+    const auto control = [](const std::string& content) {
+        return "<sdt><sdtContent>" + content + "</sdtContent></sdt>";
+    };
+    const std::string tables[] = {
+        table(textCell("a") + control(textCell("b")), textCell("c") + textCell("d")),
+        "<tbl>" + control("<tr>" + textCell("a") + textCell("b") + "</tr>") + "<tr>" + textCell("c") + textCell("d") +
+            "</tr></tbl><p/>",
+    };
+    for (const std::string& content : tables) {
+        Document doc(content);
+        const std::string before = doc.shown();
+        const auto operations = Cree<COperationsTableauPlage>(*doc, doc.nth<CElementW_tc>(2));
+        EXPECT_FALSE(operations->SupprimeColonne()) << content;
+        EXPECT_FALSE(operations->InsereColonneAvant()) << content;
+        EXPECT_FALSE(operations->InsereColonneApres()) << content;
+        EXPECT_EQ(doc.shown(), before);
+        EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u) << content;
+        EXPECT_TRUE(operations->InsereLigneApres()) << content;
+    }
+}
+
 TEST(TableCommands, AreRedoneOnARowThatRedoMadeAnew) {
     Document doc(kSquare);
     auto& square = doc.nth<CElementW_tbl>();
