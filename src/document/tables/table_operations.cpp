@@ -67,8 +67,11 @@ bool COperationsTableauPlage::InsereColonneApres() {
         [](const STCible& c) { return bInsereColonneCopie(c.histoire, c.tableau, c.colonne, c.colonne + 1); });
 }
 
+/// The table goes whole: a cell that a content control holds names it as well as any other.
 bool COperationsTableauPlage::SupprimeTableau() {
-    return bOpere([](const STCible& c) { return bEnregistre<CCommandeSupprimeElement>(c.histoire, c.tableau); });
+    const CVerrouEcritureDocument verrou(m_histoire.get());
+    auto* tableau = m_histoire && m_cellule ? m_cellule->pclChercheAncetre<CElementW_tbl>() : nullptr;
+    return tableau && bEnregistre<CCommandeSupprimeElement>(*m_histoire, *tableau);
 }
 
 }  // namespace zo

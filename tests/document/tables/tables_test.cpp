@@ -69,6 +69,10 @@ TEST(TableOperations, RefuseACellThatAContentControlHolds) {
         EXPECT_FALSE(operations->SupprimeLigne()) << cell;
     }
     EXPECT_EQ(textOf(doc), before);
+    // The table itself still goes from such a cell.
+    EXPECT_TRUE(Cree<COperationsTableauPlage>(*doc, doc.nth<CElementW_tc>(3))->SupprimeTableau());
+    EXPECT_EQ(doc.shown().find("{d}"), std::string::npos) << doc.shown();
+    EXPECT_NE(doc.shown().find("{c}"), std::string::npos) << doc.shown();
 }
 
 // The column edits count only the cells that stand in their row: in a table where a control holds cells, they would
