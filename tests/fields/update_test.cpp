@@ -163,6 +163,37 @@ TEST(Fields, AResultThatAlreadyShowsTheNewTextIsLeftAsItWas) {
     }
 }
 
+TEST(Fields, ALinkThatHeldOnlyOldResultGoesWithIt) {
+    const std::string link = "<hyperlink anchor=\"b\">{b}</hyperlink>";
+    const struct {
+        const char* what;
+        std::string content;
+        size_t links;
+    } cases[] = {
+        // Each link that stays shows as a mark of its own.
+        {"a simple field", simple("TITLE", "{a}" + link), 0},
+        {"a complex field", field("TITLE", "{a}" + link), 0},
+        {"formats merged", field("TITLE \\* MERGEFORMAT", "{a}" + link), 0},
+        {"a link in a link", simple("TITLE", "{a}<hyperlink anchor=\"o\">" + link + "</hyperlink>"), 0},
+        {"the new result's own link", simple("TITLE", link + "{c}"), 1},
+        {"a link that holds more",
+         field("TITLE", "{a}<hyperlink anchor=\"b\">{b}<bookmarkStart id=\"3\" name=\"m\"/></hyperlink>"), 1},
+    };
+    for (const auto& c : cases) {
+        const Document doc = stale("<p>" + c.content + "</p>");
+        const std::string before = doc.shown();
+        setTitle(doc, u"New");
+        update(doc);
+        EXPECT_EQ(textOf(doc), "New" + std::string(c.links + 1, '*') + "\n") << c.what;
+        EXPECT_EQ(count(doc.shown(), "<hyperlink"), c.links) << c.what << ": " << doc.shown();
+        const std::string after = doc.shown();
+        doc.undo();
+        EXPECT_EQ(doc.shown(), before) << c.what;
+        doc.redo();
+        EXPECT_EQ(doc.shown(), after) << c.what;
+    }
+}
+
 TEST(Fields, ARangeUpdatesThoseThatItMeets) {
     const Document doc =
         stale("<p>" + field("TITLE", "{a}") + "</p><p>" + field("TITLE", "{bb}") + field("TITLE", "{c}") + "</p>");

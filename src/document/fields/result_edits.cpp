@@ -1,16 +1,43 @@
 // document/fields/result_edits.cpp: replacing a result, or merging it into the old runs.
 #include "document/fields/result_edits.h"
 
+#include <algorithm>
+
 #include "document/editing/field_commands.h"
 #include "document/editing/node_commands.h"
 #include "document/editing/rich_text.h"
 #include "document/stories/element_span.h"
 #include "document/undo/undo_manager.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/hyperlink.h"
 
 namespace zo {
 namespace {
 
 using Anciens = std::vector<CElementW_t*>;
+using Liens = std::vector<Poignee<CElementW_hyperlink>>;
+
+/// The links around the old texts of a result, each inner one before those around it.
+Liens LiensAutour(const Anciens& anciens) {
+    Liens liens;
+    for (const CElementW_t* texte : anciens) {
+        for (CElementOOXML* parent = texte->pclGetParent(); parent && !parent->pclEn<CElementW_p>();
+             parent = parent->pclGetParent()) {
+            auto* lien = parent->pclEn<CElementW_hyperlink>();
+            if (lien && std::ranges::find(liens, lien) == liens.end()) liens.emplace_back(lien);
+        }
+    }
+    return liens;
+}
+
+/// A link that held only old text of the result would stay behind empty, showing nothing: it goes in the same step.
+void RetireLiensVides(IDocument& histoire, const Liens& liens) {
+    for (const Poignee<CElementW_hyperlink>& lien : liens) {
+        if (!lien || !lien->bEstAttache() || !lien->Enfants().empty()) continue;
+        if (const auto place = EtendueDe(histoire, *lien))
+            bEnregistre<CCommandeSupprimeNoeud>(histoire, *lien, place->debut, place->nLongueur());
+    }
+}
 
 class CCommandeInsereSeparateur final : public CCommandeAuNoeud {
 public:
@@ -40,6 +67,7 @@ void Supprime(IDocument& histoire, const CElementW_t& premier, const CElementW_t
 /// walks from the start of the outermost field, which for each page number of a table of contents is the whole table.
 void RemplaceAnciens(IDocument& histoire, const STChamp& champ, const Anciens& anciens, std::u16string_view texte) {
     const Poignee<CElementW_t> premier(anciens.front()), dernier(anciens.back());
+    const Liens liens = LiensAutour(anciens);
     const bool bSimple = static_cast<bool>(champ.simple);
     if (!texte.empty())
         bEnregistre<CCommandeInsereChampTexte>(histoire, *premier, texte, champ.premierMorceau.get(), bSimple);
@@ -52,6 +80,7 @@ void RemplaceAnciens(IDocument& histoire, const STChamp& champ, const Anciens& a
         TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut,
                                         bSimple ? kEditionDansLesChamps : kEditionDepuisUnChamp);
     }
+    RetireLiensVides(histoire, liens);
 }
 
 /// The new text of each old run. Each separator that the old text has too stays in its run, and what precedes it goes
@@ -81,6 +110,7 @@ std::vector<std::u16string> Repartit(const Anciens& anciens, std::span<const STM
 void FusionneResultatChamp(IDocument& histoire, const Anciens& anciens, std::span<const STMorceauResultat> morceaux) {
     const std::vector<std::u16string> textes = Repartit(anciens, morceaux);
     const std::vector<Poignee<CElementW_t>> runs(anciens.begin(), anciens.end());
+    const Liens liens = LiensAutour(anciens);
     for (size_t i = runs.size(); i-- > 0;) {
         if (!runs[i] || runs[i]->GetTexte().Vue() == textes[i]) continue;
         if (textes[i].empty()) {
@@ -89,6 +119,7 @@ void FusionneResultatChamp(IDocument& histoire, const Anciens& anciens, std::spa
             bEnregistre<CCommandeTexteRun>(histoire, *runs[i], textes[i]);
         }
     }
+    RetireLiensVides(histoire, liens);
 }
 
 }  // namespace

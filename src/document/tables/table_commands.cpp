@@ -7,6 +7,7 @@
 #include "document/stories/element_span.h"
 #include "document/undo/command.h"
 #include "document/undo/undo_manager.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/tables/table.h"
 
 namespace zo {
@@ -40,6 +41,19 @@ std::vector<CElementW_tc*> CellulesCouvertes(const CElementW_tbl& tableau, size_
     std::vector<CElementW_tc*> cellules = ligne ? ligne->Cellules() : std::vector<CElementW_tc*>();
     std::erase_if(cellules, [](const CElementW_tc* cellule) { return !cellule->bProlongeUneFusion(); });
     return cellules;
+}
+
+/// Whether a wrapper (a content control, custom XML) among the rows of the table, or among the cells of a row, holds
+/// a row or a cell. The column edits count only the cells that stand in their row: they would leave those of a wrapper
+/// out of line.
+bool bCellulesEnveloppees(const CElementOOXML& element, bool bDansEnveloppe = false) {
+    for (const ElementPossede& enfant : element.Enfants()) {
+        const bool bLigne = enfant->pclEn<CElementW_tr>() != nullptr;
+        if (bDansEnveloppe && (bLigne || enfant->pclEn<CElementW_tc>())) return true;
+        const bool bEnveloppe = bEstEnveloppe(*enfant);
+        if ((bLigne || bEnveloppe) && bCellulesEnveloppees(*enfant, bDansEnveloppe || bEnveloppe)) return true;
+    }
+    return false;
 }
 
 class CCommandeTableau : public CCommandeEdition {
@@ -122,7 +136,8 @@ public:
 
 private:
     bool bModifie(CElementW_tbl& tableau, uint32_t debut) override {
-        if (!Garde(tableau.pclInsereColonneCopie(m_nModele, m_nPosition))) return false;
+        if (bCellulesEnveloppees(tableau) || !Garde(tableau.pclInsereColonneCopie(m_nModele, m_nPosition)))
+            return false;
         // A row that is too short gets its new cell last.
         const auto nouvelle = [&](const CElementW_tr& ligne) {
             const std::vector<CElementW_tc*> cellules = ligne.Cellules();
@@ -139,6 +154,7 @@ public:
 
 private:
     bool bModifie(CElementW_tbl& tableau, uint32_t debut) override {
+        if (bCellulesEnveloppees(tableau)) return false;
         const std::vector<STEtendue> etendues = EtenduesDesCellules(
             tableau, debut, [&](const CElementW_tr& ligne) { return ligne.pclGetCellule(m_nPosition); });
         if (!Garde(tableau.pclSupprimeColonne(m_nPosition))) return false;

@@ -34,7 +34,7 @@ bool COperationsTableauPlage::bOpere(bool (*operation)(const STCible&)) const {
     auto* ligne = m_histoire && m_cellule ? m_cellule->pclChercheAncetre<CElementW_tr>() : nullptr;
     auto* tableau = ligne ? ligne->pclChercheAncetre<CElementW_tbl>() : nullptr;
     if (!tableau) return false;
-    // A row, or a cell, that a content control holds has no place among those that the edits count.
+    // A row, or a cell, that a wrapper holds has no place among those that the edits count.
     const std::vector<CElementW_tr*> lignes = tableau->Lignes();
     const std::vector<CElementW_tc*> cellules = ligne->Cellules();
     const size_t rangLigne = nRang(lignes, ligne), rangCellule = nRang(cellules, m_cellule.get());
@@ -67,8 +67,11 @@ bool COperationsTableauPlage::InsereColonneApres() {
         [](const STCible& c) { return bInsereColonneCopie(c.histoire, c.tableau, c.colonne, c.colonne + 1); });
 }
 
+/// The table goes whole: a cell that a wrapper holds names it as well as any other.
 bool COperationsTableauPlage::SupprimeTableau() {
-    return bOpere([](const STCible& c) { return bEnregistre<CCommandeSupprimeElement>(c.histoire, c.tableau); });
+    const CVerrouEcritureDocument verrou(m_histoire.get());
+    auto* tableau = m_histoire && m_cellule ? m_cellule->pclChercheAncetre<CElementW_tbl>() : nullptr;
+    return tableau && bEnregistre<CCommandeSupprimeElement>(*m_histoire, *tableau);
 }
 
 }  // namespace zo

@@ -69,6 +69,35 @@ TEST(TableOperations, RefuseACellThatAContentControlHolds) {
         EXPECT_FALSE(operations->SupprimeLigne()) << cell;
     }
     EXPECT_EQ(textOf(doc), before);
+    // The table itself still goes from such a cell.
+    EXPECT_TRUE(Cree<COperationsTableauPlage>(*doc, doc.nth<CElementW_tc>(3))->SupprimeTableau());
+    EXPECT_EQ(doc.shown().find("{d}"), std::string::npos) << doc.shown();
+    EXPECT_NE(doc.shown().find("{c}"), std::string::npos) << doc.shown();
+}
+
+// The column edits count only the cells that stand in their row: in a table where a control holds cells, they would
+// leave those out of line with the grid, and are refused from any cell. The rows still take their edits.
+TEST(TableOperations, LeaveTheColumnsOfATableWhoseControlsHoldCells) {
+    const auto control = [](const std::string& content) {
+        return "<sdt><sdtContent>" + content + "</sdtContent></sdt>";
+    };
+    const std::string tables[] = {
+        table(textCell("a") + control(textCell("b")), textCell("c") + textCell("d")),
+        "<tbl>" + control("<tr>" + textCell("a") + textCell("b") + "</tr>") + "<tr>" + textCell("c") + textCell("d") +
+            "</tr></tbl><p/>",
+        table(textCell("a") + "<customXml>" + textCell("b") + "</customXml>", textCell("c") + textCell("d")),
+    };
+    for (const std::string& content : tables) {
+        Document doc(content);
+        const std::string before = doc.shown();
+        const auto operations = Cree<COperationsTableauPlage>(*doc, doc.nth<CElementW_tc>(2));
+        EXPECT_FALSE(operations->SupprimeColonne()) << content;
+        EXPECT_FALSE(operations->InsereColonneAvant()) << content;
+        EXPECT_FALSE(operations->InsereColonneApres()) << content;
+        EXPECT_EQ(doc.shown(), before);
+        EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u) << content;
+        EXPECT_TRUE(operations->InsereLigneApres()) << content;
+    }
 }
 
 TEST(TableCommands, AreRedoneOnARowThatRedoMadeAnew) {
