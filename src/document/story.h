@@ -75,7 +75,7 @@ public:
     virtual CSuiviSelection* pclGetSuiviSelection() = 0;          // 5
     virtual CDocument* pclGetDocument() = 0;                      // 6
     virtual CDocument* pclGetDocumentPrincipal() = 0;             // 7
-    /// The pages laid out so far; false while there is none.
+    /// The pages laid out so far; false while there is none, or when memory runs short to read them.
     virtual bool bGetNombrePages(uint32_t& nombre) = 0;                            // 8
     virtual bool bGetPageDePosition(uint32_t position, STPageDocument& page) = 0;  // 9
     virtual CPaquetDocx* pclGetPaquet() = 0;                                       // 10

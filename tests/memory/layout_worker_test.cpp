@@ -1,16 +1,20 @@
 // tests/memory/layout_worker_test.cpp: a layout worker that runs out of memory in a step finishes the layout that it
-// was asked for, and whoever waits for it is answered even while memory stays short.
+// was asked for, and whoever waits for it is answered even while memory stays short; nor does the host's page count
+// throw when reading the pages runs short.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <latch>
 #include <memory>
 #include <new>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "abi/painting/drawing_component.h"
 #include "document/document.h"
 #include "document/editing/rich_text.h"
+#include "document/layout/boxes/box_command.h"
 #include "document/layout/engine/layout_engine.h"
 #include "runtime/errors/error.h"
 #include "tests/memory/heap.h"
@@ -144,6 +148,61 @@ TEST(LayoutWorker, AnswersThoseWhoWaitWhileMemoryStaysShort) {
     drawing->shortage.starved = false;
     engine->vAttendFinTravaux();
     EXPECT_EQ(engine->nGetNombrePages(), 4u);
+    document->Reinitialise();
+}
+
+/// Threads that each read the pages, and stop at the first one for as long as this lives.
+class PageReaders {
+public:
+    PageReaders(const CMoteurMiseEnPage& engine, size_t count) : reading_(static_cast<std::ptrdiff_t>(count)) {
+        for (size_t n = 0; n < count; ++n)
+            threads_.emplace_back([&] {
+                Stop stop(*this);
+                engine.EnvoieCommande(stop, EModeParcours::Document);
+            });
+        reading_.wait();
+    }
+    ~PageReaders() { done_.count_down(); }
+
+private:
+    struct Stop final : ICommandeMiseEnPage {
+        explicit Stop(PageReaders& readers) : readers_(readers) {}
+        ESuiteVisite nVisitePage(CBoitePage&, EPhaseVisite, ESuiteVisite) override {
+            readers_.reading_.count_down();
+            readers_.done_.wait();
+            return ESuiteVisite::Arrete;
+        }
+        PageReaders& readers_;
+    };
+
+    std::latch reading_, done_{1};
+    std::vector<std::jthread> threads_;  // Joined first, once told that they are done.
+};
+
+TEST(LayoutWorker, CountsItsPagesForTheHostWhileManyThreadsReadThem) {
+    const auto drawing = Cree<ShortDrawing>();
+    const test::ReplacedComponent<IMainPnt> replaced(drawing);
+    const Ref<CDocument> document = fourPages();
+    auto* engine = static_cast<CMoteurMiseEnPage*>(document->pclGetMoteurMiseEnPage());
+    ASSERT_TRUE(engine);
+    engine->vMetEnPageToutEtAttend();
+    {
+        // More readers than the pages' lock has room for, so that one more takes memory.
+        const PageReaders readers(*engine, CVerrouLectureEcriture::kDetenteursPrevus);
+        IDocument& body = *document->piGetIDocument();
+        uint32_t count = 0;
+        bool counted = false;
+        const auto check = [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed << ": an exception reached the host";
+            EXPECT_EQ(count, counted ? 4u : 0u) << allowed;
+        };
+        const size_t refused =
+            test::failEachHostCallInTurn([] {}, [&] { counted = body.bGetNombrePages(count); }, check);
+        EXPECT_GT(refused, 0u);
+    }
+    uint32_t count = 0;
+    EXPECT_TRUE(document->piGetIDocument()->bGetNombrePages(count));
+    EXPECT_EQ(count, 4u);
     document->Reinitialise();
 }
 

@@ -39,7 +39,10 @@ constexpr STProprietePlacement kPlacement[] = {
      }},
     {Habillage, [](const IObjetDessin& o) { return static_cast<int32_t>(o.nGetModeHabillage()); },
      [](IObjetDessin& o, int32_t n) { o.SetModeHabillage(static_cast<EModeHabillage>(n)); }},
-    {OrdrePile, [](const IObjetDessin& o) { return static_cast<int32_t>(o.nGetOrdreZ()); },
+    // A file may hold any unsigned order; the language's integer reads one beyond its top as its top, which still
+    // stands above every other order it can give, and a write of that top back changes nothing.
+    {OrdrePile,
+     [](const IObjetDessin& o) { return static_cast<int32_t>(std::min<uint32_t>(o.nGetOrdreZ(), INT32_MAX)); },
      [](IObjetDessin& o, int32_t n) { o.SetOrdreZ(n); }},
 };
 

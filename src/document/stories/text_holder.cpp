@@ -5,6 +5,7 @@
 #include "document/rich_text_interface.h"
 #include "document/stories/block_index.h"
 #include "document/tables/cell_grid.h"
+#include "module/boundary.h"
 
 namespace zo {
 
@@ -35,10 +36,15 @@ CSuiviSelection* CPorteurTexte::pclGetSuiviSelection() {
 }
 
 bool CPorteurTexte::bGetNombrePages(uint32_t& nombre) {
-    const CDocument* document = pclGetDocument();
-    const IPagesDocument* pages = document ? document->piGetPages() : nullptr;
-    nombre = pages ? pages->nGetNombrePages() : 0;
-    return nombre > 0;
+    // The host asks for its page count here. Reading the pages takes memory once more threads read them than their
+    // lock has room for; a shortage then answers that no page is known, and the host is told of it.
+    nombre = 0;
+    return SansException([&] {
+        const CDocument* document = pclGetDocument();
+        const IPagesDocument* pages = document ? document->piGetPages() : nullptr;
+        nombre = pages ? pages->nGetNombrePages() : 0;
+        return nombre > 0;
+    });
 }
 
 CPaquetDocx* CPorteurTexte::pclGetPaquet() {

@@ -17,7 +17,7 @@ const std::string kShape = R"(<wps:wsp><wps:spPr><a:xfrm><a:ext cx="360007" cy="
                            R"(<a:prstGeom prst="rect"/></wps:spPr></wps:wsp>)";
 const std::string kVml = R"(<w:r><w:pict><v:shape style="width:10pt;mso-position-horizontal:center"/></w:pict></w:r>)";
 
-std::string floating(const std::string& content = kShape, int order = 5) {
+std::string floating(const std::string& content = kShape, uint32_t order = 5) {
     return R"(<w:r><w:drawing><wp:anchor relativeHeight=")" + std::to_string(order) +
            R"("><wp:positionH relativeFrom="page"><wp:align>center</wp:align></wp:positionH>)"
            R"(<wp:extent cx="360007" cy="720035"/><wp:wrapTight wrapText="left"><wp:wrapPolygon><wp:start x="1" y="2"/>)"
@@ -68,6 +68,17 @@ TEST(DrawingProperties, ReadBackAndAreUndoneExactly) {
     EXPECT_EQ(d.at().piGetObjet()->nGetAlignementH(), EAlignementH::Absolu);
     d.at().SetEntier(FondAlpha, 0);
     EXPECT_EQ(d.at().nGetEntier(FondRouge), 0);
+}
+
+TEST(DrawingProperties, ReadAnOrderBeyondTheLanguagesIntegerAsItsTop) {
+    for (const uint32_t stored : {uint32_t{INT32_MAX} + 1, UINT32_MAX}) {
+        Drawings d(floating(kShape, stored));
+        EXPECT_EQ(d.at().nGetEntier(OrdrePile), INT32_MAX) << stored;
+        // Writing back what was read keeps the file's order and records nothing.
+        EXPECT_FALSE(d.at().SetEntier(OrdrePile, INT32_MAX)) << stored;
+        EXPECT_EQ(d.at().piGetObjet()->nGetOrdreZ(), stored);
+        EXPECT_EQ(d.steps(), 0u);
+    }
 }
 
 /// The extents are no whole number of micrometres, and undo must not write them again from micrometres.
