@@ -1,5 +1,5 @@
 // tests/memory/layout_worker_test.cpp: a layout worker that runs out of memory in a step finishes the layout that it
-// was asked for, and whoever waits for it is answered even while memory stays short.
+// was asked for, tells each page it keeps, and whoever waits for it is answered even while memory stays short.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,6 +12,8 @@
 #include "document/document.h"
 #include "document/editing/rich_text.h"
 #include "document/layout/engine/layout_engine.h"
+#include "document/notifications.h"
+#include "runtime/callbacks.h"
 #include "runtime/errors/error.h"
 #include "tests/memory/heap.h"
 #include "tests/support/bounded_wait.h"
@@ -91,11 +93,15 @@ TEST(LayoutWorker, LaysOutWhatWasAskedAfterAStepRanOutOfMemory) {
         const auto drawing = Cree<ShortDrawing>(allowed);
         const test::ReplacedComponent<IMainPnt> replaced(drawing);
         const Ref<CDocument> document = fourPages();
+        std::atomic<int> told = 0;
+        const CAbonnement telling = document->Centre().pagesModifiees.Abonne([&] { ++told; });
         IMoteurMiseEnPage* engine = document->pclGetMoteurMiseEnPage();
         ASSERT_TRUE(engine);
         engine->vMetEnPageToutEtAttend();
         felt = test::oneAllocationFailed();
         EXPECT_EQ(static_cast<CMoteurMiseEnPage*>(engine)->nGetNombrePages(), 4u) << allowed << " allocations";
+        // Each new page is told to those who show the pages, even when memory ran out just after it was kept.
+        EXPECT_GE(told, 4) << allowed << " allocations";
         document->Reinitialise();
     }
     EXPECT_GT(allowed, 10u);
