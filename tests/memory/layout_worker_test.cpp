@@ -24,9 +24,11 @@ namespace zo {
 namespace {
 
 /// While `starved` is set, measuring the text of the third page fails for want of memory; `refused` counts how often.
+/// `refusals` more such failures come whether or not it is set.
 struct Shortage {
     std::atomic<bool> starved = false;
     std::atomic<int> refused = 0;
+    std::atomic<int> refusals = 0;
 };
 
 class StarvedPainter final : public test::RecordingPainter {
@@ -34,7 +36,7 @@ public:
     explicit StarvedPainter(Shortage& shortage) : shortage_(shortage) {}
 
     Ref<IAnalyseDessinTexte> vpiAnalyseDessinTexte(IPolice& font, std::u16string_view text, uint32_t flags) override {
-        if (shortage_.starved && text.find(u"three") != std::u16string_view::npos) {
+        if (text.find(u"three") != std::u16string_view::npos && (shortage_.starved || shortage_.refusals-- > 0)) {
             ++shortage_.refused;
             throw std::bad_alloc();
         }
@@ -85,12 +87,14 @@ Ref<CDocument> fourPages() {
     return document;
 }
 
-TEST(LayoutWorker, LaysOutWhatWasAskedAfterAStepRanOutOfMemory) {
+/// Fails each allocation of the worker in turn, once the third page has been refused `refusals` times.
+void layOutWithOneAllocationFailingInTurn(int refusals) {
     bool felt = true;
     size_t allowed = 0;
     for (; felt; ++allowed) {
         test::oneAllocationFailed();
         const auto drawing = Cree<ShortDrawing>(allowed);
+        drawing->shortage.refusals = refusals;
         const test::ReplacedComponent<IMainPnt> replaced(drawing);
         const Ref<CDocument> document = fourPages();
         std::atomic<int> told = 0;
@@ -105,6 +109,13 @@ TEST(LayoutWorker, LaysOutWhatWasAskedAfterAStepRanOutOfMemory) {
         document->Reinitialise();
     }
     EXPECT_GT(allowed, 10u);
+}
+
+TEST(LayoutWorker, LaysOutWhatWasAskedAfterAStepRanOutOfMemory) {
+    for (const int refusals : {0, 1}) {
+        SCOPED_TRACE(refusals ? "after a page ran short once, and everything waits to be checked again" : "at once");
+        layOutWithOneAllocationFailingInTurn(refusals);
+    }
 }
 
 /// Memory runs short when the worker next asks for it: as it takes its next work.
