@@ -113,7 +113,7 @@ TEST(Path, AnArcPastATurnEndsAtTheCurrentPoint) {
     // Whatever follows the arc in its figure starts there, so an arc that ended elsewhere would be joined to it by a
     // chord that no one drew.
     const CMatrice mirror = CMatrice::Echelle(-1, 2);
-    for (const double sweep : {450.0, -450.0, 720.0, 800.0, -1000.0}) {
+    for (const double sweep : {450.0, -450.0, 720.0, 800.0, -1000.0, 1e17}) {
         CPath path;
         path.SetPointCourant({3, 4});
         path.AjouteArcDepuisPoint(20, 10, 30, sweep);

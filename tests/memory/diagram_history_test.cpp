@@ -201,12 +201,14 @@ TEST(ShortageInTheDiagramHistory, ADragThatEndsLeavesTheHistoryTrue) {
         bool keys;
         bool undone;  ///< Refused by the host, or let go: the diagram ends as the drag found it.
         bool letGo = false;
+        bool straight = false;  ///< The link runs straight, so that a press on it makes one passage point.
     } drags[] = {
         {"move", kBoth, {150, 125}, {180, 165}, false, true},
         {"resize", kShape, {200, 200}, {250, 250}, false, true},
         {"turn", kShape, {150, 230}, {250, 125}, false, true},
         {"an end", kLink, {200, 150}, {300, 500}, false, false},
         {"a segment", kLink, {350, 250}, {300, 450}, false, false},
+        {"a passage point", kLink, {350, 250}, {300, 450}, false, false, false, true},
         {"a new link", kShape, {150, 150}, {150, 500}, true, false},
         {"a move let go by another press", kBoth, {150, 125}, {180, 165}, false, true, true},
         {"a resize let go", kShape, {200, 200}, {250, 250}, false, true, true},
@@ -223,6 +225,10 @@ TEST(ShortageInTheDiagramHistory, ADragThatEndsLeavesTheHistoryTrue) {
             CDiagForme& other = add(root, {500, 300, 100, 100});
             CDiagLien& link = join(root, shape, other);
             editor->SetModeleLien(link);
+            if (drag.straight) {
+                link.ModifieModeRoutage(EModeRoutage::Droit);
+                editor->OublieHistorique();
+            }
             CDiagSelection& selection = editor->Selection();
             selection.nAjouteElement(drag.selected == kLink ? static_cast<CDiagForme&>(link) : shape,
                                      EDemandeur::Programme);

@@ -1,6 +1,6 @@
 // tests/memory/layout_worker_test.cpp: a layout worker that runs out of memory in a step finishes the layout that it
-// was asked for, and whoever waits for it is answered even while memory stays short; nor does the host's page count
-// throw when reading the pages runs short.
+// was asked for, tells each page it keeps, and whoever waits for it is answered even while memory stays short; nor
+// does the host's page count throw when reading the pages runs short.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -16,6 +16,8 @@
 #include "document/editing/rich_text.h"
 #include "document/layout/boxes/box_command.h"
 #include "document/layout/engine/layout_engine.h"
+#include "document/notifications.h"
+#include "runtime/callbacks.h"
 #include "runtime/errors/error.h"
 #include "tests/memory/heap.h"
 #include "tests/support/bounded_wait.h"
@@ -26,9 +28,11 @@ namespace zo {
 namespace {
 
 /// While `starved` is set, measuring the text of the third page fails for want of memory; `refused` counts how often.
+/// `refusals` more such failures come whether or not it is set.
 struct Shortage {
     std::atomic<bool> starved = false;
     std::atomic<int> refused = 0;
+    std::atomic<int> refusals = 0;
 };
 
 class StarvedPainter final : public test::RecordingPainter {
@@ -36,7 +40,7 @@ public:
     explicit StarvedPainter(Shortage& shortage) : shortage_(shortage) {}
 
     Ref<IAnalyseDessinTexte> vpiAnalyseDessinTexte(IPolice& font, std::u16string_view text, uint32_t flags) override {
-        if (shortage_.starved && text.find(u"three") != std::u16string_view::npos) {
+        if (text.find(u"three") != std::u16string_view::npos && (shortage_.starved || shortage_.refusals-- > 0)) {
             ++shortage_.refused;
             throw std::bad_alloc();
         }
@@ -87,22 +91,35 @@ Ref<CDocument> fourPages() {
     return document;
 }
 
-TEST(LayoutWorker, LaysOutWhatWasAskedAfterAStepRanOutOfMemory) {
+/// Fails each allocation of the worker in turn, once the third page has been refused `refusals` times.
+void layOutWithOneAllocationFailingInTurn(int refusals) {
     bool felt = true;
     size_t allowed = 0;
     for (; felt; ++allowed) {
         test::oneAllocationFailed();
         const auto drawing = Cree<ShortDrawing>(allowed);
+        drawing->shortage.refusals = refusals;
         const test::ReplacedComponent<IMainPnt> replaced(drawing);
         const Ref<CDocument> document = fourPages();
+        std::atomic<int> told = 0;
+        const CAbonnement telling = document->Centre().pagesModifiees.Abonne([&] { ++told; });
         IMoteurMiseEnPage* engine = document->pclGetMoteurMiseEnPage();
         ASSERT_TRUE(engine);
         engine->vMetEnPageToutEtAttend();
         felt = test::oneAllocationFailed();
         EXPECT_EQ(static_cast<CMoteurMiseEnPage*>(engine)->nGetNombrePages(), 4u) << allowed << " allocations";
+        // Each new page is told to those who show the pages, even when memory ran out just after it was kept.
+        EXPECT_GE(told, 4) << allowed << " allocations";
         document->Reinitialise();
     }
     EXPECT_GT(allowed, 10u);
+}
+
+TEST(LayoutWorker, LaysOutWhatWasAskedAfterAStepRanOutOfMemory) {
+    for (const int refusals : {0, 1}) {
+        SCOPED_TRACE(refusals ? "after a page ran short once, and everything waits to be checked again" : "at once");
+        layOutWithOneAllocationFailingInTurn(refusals);
+    }
 }
 
 /// Memory runs short when the worker next asks for it: as it takes its next work.

@@ -8,9 +8,11 @@ namespace {
 
 constexpr double kTolerance = 1e-9;
 
-/// The point of the unit circle at an angle, exact on the axes.
+/// The point of the unit circle at an angle, exact on the axes. The angle is brought within a turn first, which is
+/// exact, so that a vast one lies where its degrees say.
 CPointF Direction(double degres) {
-    const CPointF p{std::cos(dEnRadians(degres)), std::sin(dEnRadians(degres))};
+    const double radians = dEnRadians(std::fmod(degres, kTour));
+    const CPointF p{std::cos(radians), std::sin(radians)};
     return std::fmod(degres, kQuartDeTour) == 0 ? CPointF{std::round(p.x), std::round(p.y)} : p;
 }
 
@@ -28,8 +30,15 @@ double dBalayage(double debut, double fin, double sens) {
 /// A sweep of more than a turn is drawn as the whole ellipse and then the rest, so that it ends where it sweeps to,
 /// where the next command of its figure starts. Counting it modulo a turn instead would draw a quarter of an arc of
 /// 450 degrees, and nothing of one of 720; further turns would only draw over the first.
-double dBalayageTrace(double balayage) {
-    return std::abs(balayage) > kTour ? std::copysign(kTour, balayage) + std::fmod(balayage, kTour) : balayage;
+///
+/// The rest runs from `debut` to `fin`, the way of the sweep: a sweep so vast that its start no longer counts beside
+/// it still ends at the end that was worked out from their sum, as the current point was.
+double dBalayageTrace(double balayage, double debut, double fin) {
+    if (!(std::abs(balayage) > kTour)) return balayage;
+    double reste = std::fmod(fin - debut, kTour);
+    if (balayage > 0 && reste < 0) reste += kTour;
+    if (balayage < 0 && reste > 0) reste -= kTour;
+    return std::copysign(kTour, balayage) + reste;
 }
 
 /// The angle on the unit circle that the ellipse's stretching brings to the direction `degres`.
@@ -77,16 +86,20 @@ std::optional<STArc> STArc::Transforme(const CMatrice& matrice) const {
         return dAngle({m[0] * d.x + m[1] * d.y, m[3] * d.x + m[4] * d.y});
     };
     const CPointF centre = matrice.Transforme(Centre());
-    const double nouveauDebut = image(debut);
+    const double nouveauDebut = image(debut), nouvelleFin = image(debut + balayage);
+    // Beyond a turn, the image sweeps as it is drawn, a turn and the rest: its start and sweep then still add up to
+    // the image of the end, which a vast sweep would swallow.
+    const double nouveauBalayage =
+        dBalayage(nouveauDebut, nouvelleFin, matrice.dDeterminant() > 0 ? balayage : -balayage);
     return STArc{{centre.x - taille.largeur / 2, centre.y - taille.hauteur / 2, taille.largeur, taille.hauteur},
                  nouveauDebut,
-                 dBalayage(nouveauDebut, image(debut + balayage), matrice.dDeterminant() > 0 ? balayage : -balayage)};
+                 dBalayageTrace(nouveauBalayage, nouveauDebut, nouvelleFin)};
 }
 
 CTableauPointF ArcEllipseVersBeziers(const STArc& arc) {
     const double debut = dAngleParametrique(arc.boite, arc.debut);
-    const double balayage =
-        dBalayageTrace(dBalayage(debut, dAngleParametrique(arc.boite, arc.debut + arc.balayage), arc.balayage));
+    const double fin = dAngleParametrique(arc.boite, arc.debut + arc.balayage);
+    const double balayage = dBalayageTrace(dBalayage(debut, fin, arc.balayage), debut, fin);
     const double morceaux = std::ceil(std::abs(balayage) / kQuartDeTour - kTolerance);
     const CMatrice versEllipse = DepuisCercleUnite(arc);
 

@@ -293,12 +293,13 @@ void CProcesseurMiseEnPage::ValidePage(size_t indice, STPageMiseEnPage page) {
     IDocument* pied = m_document.pclGetPorteurEntetePied(page.pied);
     if (entete) page.boite->identiteEntete = entete->nGetIdentiteHistoire();
     if (pied) page.boite->identitePied = pied->nGetIdentiteHistoire();
+    // Its characters are laid out, and their overlays are made below: what was asked for them before is done. The cut
+    // may run out of memory, so it comes before the page is kept: a page once kept is told.
+    const uint32_t debut = page.boite->vnGetPosition(), fin = page.boite->nGetFinPlage();
+    m_planificateur.AnnulePlage(STIntervalle::Entre(debut, std::max(debut, fin)));
     const STEffetValidation effet = m_pages.ValidePage(
         indice, {std::move(page.boite), page.dependances, std::move(page.suite), page.champs, entete, pied});
     m_bPagesDeplacees |= effet.bDeplacee;
-    // Its characters are laid out, and their overlays are made below: what was asked for them before is done.
-    const auto [debut, fin] = m_pages[indice].Etendue();
-    m_planificateur.AnnulePlage(STIntervalle::Entre(debut, std::max(debut, fin)));
     if (effet.bChangee) m_document.Centre().pagesModifiees.Diffuse();
 
     CConstructeurSurimpressions constructeur(m_document, m_pages, m_reglages.selection);
