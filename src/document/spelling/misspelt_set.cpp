@@ -28,7 +28,7 @@ void CEnsembleFautes::AjouteFaute(IDocument& histoire, STEtendue mot) {
     try {
         plage->SetMarque(kMarqueFaute);
     } catch (...) {
-        // A word whose mark is not taken is not kept as a fault: the next pass would find it marked already.
+        // A word whose mark is not taken is not kept as a fault: the next pass would take it for one marked already.
         m_parIdentite.erase(entree);
         throw;
     }
