@@ -12,6 +12,7 @@
 #include "document/stories/range_registry.h"
 #include "document/stories/selection.h"
 #include "runtime/errors/error.h"
+#include "tests/document/support/fake_pages.h"
 #include "tests/memory/heap.h"
 #include "tests/support/replaced_component.h"
 
@@ -75,6 +76,54 @@ TEST(SpellingWorker, ChecksAgainAfterAPassThatRanOutOfMemory) {
     }
     EXPECT_GT(allowed, 1u);
     ServicesDocument() = saved;
+}
+
+/// A layout that has no memory to draw a mark again, the first time that it is asked once armed.
+struct ShortToRedraw final : test::FakePages {
+    void RafraichitSurimpression(IDocument& story, STEtendue span) override {
+        if (armed.exchange(false)) throw std::bad_alloc();
+        FakePages::RafraichitSurimpression(story, span);
+    }
+    std::atomic<bool> armed = false;
+};
+
+/// Knows every word but "wrng", and arms the layout as it answers about it.
+class ArmsTheLayout final : public CObjetRefCompte<ICorrecteurOrtho> {
+public:
+    bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
+    bool bVerifieMot(uint32_t, std::u16string_view word) override {
+        if (word == u"wrng" && pages_) pages_->armed = true;
+        return word != u"wrng";
+    }
+    void AjouteEcouteur(IEcouteurCorrecteur& listener) override { listener_ = &listener; }
+    void RetireEcouteur(IEcouteurCorrecteur&) override { listener_ = nullptr; }
+
+    IEcouteurCorrecteur* listener_ = nullptr;
+    ShortToRedraw* pages_ = nullptr;
+};
+
+TEST(SpellingWorker, MarksAgainAWordWhoseMarkCouldNotBeDrawn) {
+    const test::ReplacedServices saved;
+    ServicesDocument().creeMoteurMiseEnPage = [](CDocument&) -> Ref<IPagesDocument> { return Cree<ShortToRedraw>(); };
+    const auto dictionary = Cree<ArmsTheLayout>();
+    const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
+    const Ref<CDocument> document = pclCreeDocumentModele();
+    CXError error;
+    ASSERT_TRUE(document->bNouveau(error));
+    auto& pages = static_cast<ShortToRedraw&>(*document->piAssurePages());
+    TexteRicheDe(*document).RemplaceTexte(u"boom wrng", 0, 0, 0);
+    dictionary->pages_ = &pages;
+    const auto checker = Cree<CCorrecteurDocument>(*document);
+    checker->AttendFin();
+    dictionary->pages_ = nullptr;
+    EXPECT_FALSE(pages.armed) << "the mark was drawn";
+    EXPECT_TRUE(marked(*document).empty());
+    // The word that the worker could not mark is marked when it checks again.
+    ASSERT_TRUE(dictionary->listener_);
+    dictionary->listener_->Reverifie();
+    checker->AttendFin();
+    EXPECT_EQ(marked(*document), (std::vector<std::pair<uint32_t, uint32_t>>{{5, 4}}));
+    checker->Detache();
 }
 
 /// Paragraphs after the first, whose words the worker reads once it has checked those of the first.

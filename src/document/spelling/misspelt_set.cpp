@@ -24,8 +24,14 @@ void CEnsembleFautes::AjouteFaute(IDocument& histoire, STEtendue mot) {
         RetireDouteuse();
     }
     const Ref<CPlageDocument> plage = pclCreePlageDocument(&histoire, mot);
-    m_parIdentite.emplace(plage->nGetIdentite(), plage);
-    plage->SetMarque(kMarqueFaute);
+    const auto entree = m_parIdentite.emplace(plage->nGetIdentite(), plage).first;
+    try {
+        plage->SetMarque(kMarqueFaute);
+    } catch (...) {
+        // A word whose mark is not taken is not kept as a fault: the next pass would take it for one marked already.
+        m_parIdentite.erase(entree);
+        throw;
+    }
 }
 
 void CEnsembleFautes::TerminePasse(uint32_t position) {

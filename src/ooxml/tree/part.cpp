@@ -61,7 +61,8 @@ bool CPartieOOXML::bSerialisePartie(CXBuffer& octets, CXError& erreur) const {
     if (!ecrivain) return false;
 
     const auto wordML = std::ranges::find(m_declarations, EEspaceNoms::W, &STDeclarationEspaceNoms::espace);
-    if (m_bStrict && wordML != m_declarations.end()) ecrivain = piCreeEcrivainStrict(ecrivain, wordML->prefixe);
+    if (m_bStrict && wordML != m_declarations.end())
+        ecrivain = piCreeEcrivainStrict(ecrivain, wordML->prefixe, wordML->uri);
     return CContexteEcritureXML(*this, *ecrivain).bEcritPartie();
 }
 

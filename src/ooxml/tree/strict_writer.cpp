@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ooxml/values/forms.h"
@@ -107,28 +108,33 @@ private:
 
 class CEcrivainStrict final : public CObjetRefCompte<IEcrivainXML> {
 public:
-    CEcrivainStrict(Ref<IEcrivainXML> suite, std::string_view prefixe)
-        : m_suite(std::move(suite)), m_sPrefixe(prefixe) {}
+    CEcrivainStrict(Ref<IEcrivainXML> suite, std::string_view prefixe, std::string_view uri)
+        : m_suite(std::move(suite)), m_sPrefixe(prefixe), m_sUri(uri) {}
 
     bool bDebutDocument() override { return m_suite->bDebutDocument(); }
     bool bFinDocument() override { return m_suite->bFinDocument(); }
 
+    /// The tag waits for the declarations that follow it, which may bind the prefix of WordprocessingML anew.
     bool bDebutElement(std::string_view local, std::string_view prefixe) override {
         const bool bEcrits = bEcritAttributs();
-        const bool bWordML = prefixe == m_sPrefixe;
-        if (bWordML && (bParmi(kBordures, sOuvert(0)) || bParmi(kMarges, sOuvert(0)))) local = sEnStrict(kCotes, local);
-        m_ouverts.emplace_back(bWordML ? local : "");
-        return bEcrits && m_suite->bDebutElement(local, prefixe);
+        m_ouvert = {std::string(local), std::string(prefixe)};
+        m_bTagOuvert = true;
+        m_prefixeWordML.push_back(m_prefixeWordML.empty() || m_prefixeWordML.back());
+        return bEcrits;
     }
 
     bool bFinElement() override {
         const bool bEcrits = bEcritAttributs();
         m_ouverts.pop_back();
+        m_prefixeWordML.pop_back();
         return bEcrits && m_suite->bFinElement();
     }
 
     bool bDeclareEspaceNoms(std::string_view prefixe, std::string_view uri) override {
-        return m_suite->bDeclareEspaceNoms(prefixe, uri);
+        if (prefixe == m_sPrefixe && !m_prefixeWordML.empty()) m_prefixeWordML.back() = uri == m_sUri;
+        if (!m_bTagOuvert) return m_suite->bDeclareEspaceNoms(prefixe, uri);
+        m_declarations.emplace_back(prefixe, uri);
+        return true;
     }
 
     bool bAttribut(std::string_view local, std::string_view valeur, std::string_view prefixe) override {
@@ -145,21 +151,42 @@ private:
         return niveaux < m_ouverts.size() ? m_ouverts[m_ouverts.size() - 1 - niveaux] : std::string_view();
     }
 
+    /// Writes the tag that waits, with its declarations.
+    bool bEcritTag() {
+        if (!std::exchange(m_bTagOuvert, false)) return true;
+        auto& [local, prefixe] = m_ouvert;
+        const bool bWordML = prefixe == m_sPrefixe && m_prefixeWordML.back();
+        if (bWordML && (bParmi(kBordures, sOuvert(0)) || bParmi(kMarges, sOuvert(0))))
+            local = std::string(sEnStrict(kCotes, local));
+        m_ouverts.emplace_back(bWordML ? local : "");
+        bool bEcrit = m_suite->bDebutElement(local, prefixe);
+        for (const auto& [prefixeDeclare, uri] : std::exchange(m_declarations, {}))
+            bEcrit &= m_suite->bDeclareEspaceNoms(prefixeDeclare, uri);
+        return bEcrit;
+    }
+
     bool bEcritAttributs() {
+        if (!bEcritTag()) return false;
         m_attributs.Adapte(sOuvert(0), sOuvert(1));
         return m_attributs.bEcrit(*m_suite);
     }
 
     Ref<IEcrivainXML> m_suite;
     std::string m_sPrefixe;
+    std::string m_sUri;
     std::vector<std::string> m_ouverts;  ///< An element of another namespace has an empty name.
+    /// For each open element, whether the prefix of WordprocessingML stands for it there.
+    std::vector<bool> m_prefixeWordML;
+    std::pair<std::string, std::string> m_ouvert;  ///< The local name and prefix of the tag that waits.
+    bool m_bTagOuvert = false;
+    std::vector<std::pair<std::string, std::string>> m_declarations;  ///< Those of the tag that waits.
     CAttributs m_attributs;
 };
 
 }  // namespace
 
-Ref<IEcrivainXML> piCreeEcrivainStrict(Ref<IEcrivainXML> suite, std::string_view prefixe) {
-    return Cree<CEcrivainStrict>(std::move(suite), prefixe);
+Ref<IEcrivainXML> piCreeEcrivainStrict(Ref<IEcrivainXML> suite, std::string_view prefixe, std::string_view uri) {
+    return Cree<CEcrivainStrict>(std::move(suite), prefixe, uri);
 }
 
 }  // namespace zo

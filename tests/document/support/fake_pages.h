@@ -7,7 +7,7 @@
 namespace zo::test {
 
 /// Five pages of ten positions each, numbered from 1. Headers and footers are shown from the third on.
-struct FakePages final : CObjetRefCompte<IPagesDocument> {
+struct FakePages : CObjetRefCompte<IPagesDocument> {
     /// Becomes the layout of a document that has none yet.
     static FakePages& of(CDocument& document) {
         const ReplacedServices keep;

@@ -608,6 +608,9 @@ TEST(Package, WritesAStrictFileInTheStrictSpellings) {
                    R"(<w:jc w:val="start"/><w:rPr><w:w w:val="150%"/></w:rPr>)")},
         {paragraph(R"(<w:pBdr><w:left w:val="nil" w:color="auto"/></w:pBdr>)")},
         {R"(<w:p><m:jc xmlns:m="other" m:val="left"/></w:p>)", R"(<m:jc m:val="left"/>)"},
+        // An element that binds the prefix of the format anew is of another namespace, and so is what it holds.
+        {R"(<w:p><w:pPr><w:jc w:val="left"/></w:pPr><w:jc xmlns:w="other" w:val="left"><w:ind w:left="1"/></w:jc></w:p>)",
+         R"(<w:pPr><w:jc w:val="start"/></w:pPr><w:jc xmlns:w="other" w:val="left"><w:ind w:left="1"/></w:jc>)"},
         {paragraph(R"(<w:ind w:leftChars="1" w:startChars="2" w:rightChars="3"/><w:textDirection w:val="btLr"/>)"),
          paragraph(R"(<w:ind w:startChars="2" w:endChars="3"/><w:textDirection w:val="lr"/>)")},
         {table(R"(<w:tblW w:w="467.55pt" w:type="dxa"/><w:tblLook w:firstRow="1"/>)")},
