@@ -48,6 +48,9 @@ TEST(InlineContent, IsWrittenFromItsFields) {
         {R"(<p><smartTag uri="u" element="e"><smartTagPr><attr name="n" val="v"/></smartTagPr>{a}</smartTag>)"
          R"(<customXml element="c"><customXmlPr/><dir val="rtl"><bdo val="ltr"><hyperlink>{b}</hyperlink></bdo></dir>)"
          R"(</customXml><sdt><sdtContent><smartTag><other/>{c}</smartTag></sdtContent></sdt></p>)"},
+        // A content control within a link or a simple field holds its runs.
+        {R"(<p><hyperlink><sdt><sdtPr><id val="2"/></sdtPr><sdtContent>{a}</sdtContent></sdt></hyperlink>)"
+         R"(<fldSimple instr="PAGE"><sdt><sdtContent>{1}</sdtContent></sdt></fldSimple></p>)"},
     };
     for (const Rewriting& c : cases) EXPECT_EQ(toShort(rewritten<CElementW_p>(fromShort(c.read))), c.written);
 }

@@ -3,6 +3,7 @@
 
 #include "ooxml/tree/tables.h"
 #include "ooxml/values/vocabulary.h"
+#include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/body/revisions.h"
 #include "ooxml/wordml/inline/bookmark.h"
@@ -24,8 +25,9 @@ constexpr STAttribut kAttributsFldSimple[] = {Attribut<&CElementW_fldSimple::ins
 /// A result may be a link around its runs. A simple field inside another stays unknown: updating the outer one
 /// replaces its result from its first to its last text, and so would empty the inner one.
 constexpr STEnfant kEnfantsFldSimple[] = {
-    Liste<CElementW_r>("w:r"), Liste<CElementW_hyperlink>("w:hyperlink"), Famille(kMarquesSignet), Famille(kRevisions),
-    Famille(kEnveloppes),
+    Liste<CElementW_r>("w:r"),     Liste<CElementW_hyperlink>("w:hyperlink"),
+    Liste<CElementW_sdt>("w:sdt"), Famille(kMarquesSignet),
+    Famille(kRevisions),           Famille(kEnveloppes),
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ooxml/package/relationships.h"
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/tree/tables.h"
+#include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/revisions.h"
 #include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/inline/bookmark.h"
@@ -28,6 +29,7 @@ constexpr STEnfant kEnfantsHyperlink[] = {
     Liste<CElementW_r>("w:r"),
     Liste<CElementW_hyperlink>("w:hyperlink"),
     Liste<CElementW_fldSimple>("w:fldSimple"),
+    Liste<CElementW_sdt>("w:sdt"),
     Famille(kMarquesSignet),
     Famille(kRevisions),
     Famille(kEnveloppes),
