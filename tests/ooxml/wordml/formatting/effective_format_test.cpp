@@ -5,6 +5,7 @@
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/formatting/paragraph_format_value.h"
 #include "ooxml/wordml/formatting/resolved_format.h"
+#include "ooxml/wordml/numbering/label.h"
 #include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
@@ -61,8 +62,9 @@ string styles() {
                  tag("pPr", borders + tabs + indent(13)) + tag("rPr", val("rStyle", "Strong") + val("sz", "26"))) +
            style("paragraph", "Derived", val("basedOn", "Base")) +
            style("paragraph", "Listed", val("basedOn", "Base") + tag("pPr", list(1))) +
-           style("paragraph", "Loop", val("basedOn", "Pool")) + style("paragraph", "Pool", val("basedOn", "Loop")) +
-           style("character", "Strong", size(14)) + style("character", "Link", val("name", "Hyperlink") + size(15)) +
+           style("paragraph", "Counted", tag("pPr", list(1, 1))) + style("paragraph", "Loop", val("basedOn", "Pool")) +
+           style("paragraph", "Pool", val("basedOn", "Loop")) + style("character", "Strong", size(14)) +
+           style("character", "Link", val("name", "Hyperlink") + size(15)) +
            style("table", "Plain", tag("pPr", indent(16)) + size(16), R"(w:default="1")") +
            style("table", "Own", tag("pPr", indent(17)) + size(17)) +
            style("table", "Zoned", size(18) + zone("firstRow", 19) + zone("firstCol", 20) + zone("nwCell", 21)) +
@@ -143,6 +145,30 @@ TEST(EffectiveFormat, TheNearestSourceOfACharacterPropertyWins) {
         for (const EProprieteCaractere property : kProprietesCaractere) {
             EXPECT_EQ(resolved.GetValeurCaractere(property), format.GetValeurCaractere(property)) << c.source;
         }
+    }
+}
+
+TEST(EffectiveFormat, ALabelTakesItsLevelThenWhatFormatsTheMark) {
+    const string marked = tag("rPr", val("sz", "60"));
+    const struct {
+        const char* source;
+        string properties;
+        double size;
+    } cases[] = {
+        {"its level", list(1) + marked, 22},
+        {"the mark, past a level without a size", list(1, 1) + marked, 30},
+        {"the level that the style names", val("pStyle", "Listed") + marked, 22},
+        {"the mark, when the style names the list", val("pStyle", "Counted") + marked, 30},
+        {"the defaults, when the style names the list", val("pStyle", "Counted"), 11},
+    };
+    for (const auto& c : cases) {
+        const Document document(paragraph(c.properties));
+        CCompteursNumerotation counters;
+        const std::optional<STEtiquetteListe> label = CompteEtEtiquette(document.paragraph(), counters);
+        ASSERT_TRUE(label) << c.source;
+        const CFormatCaractereFige format = label->Format();
+        EXPECT_EQ(format.dGetTaille(), c.size) << c.source;
+        EXPECT_EQ(format.dGetTaille(EPortee::SansStyleLien), c.size) << c.source << ", walked again";
     }
 }
 
