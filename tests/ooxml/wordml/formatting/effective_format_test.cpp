@@ -62,9 +62,12 @@ string styles() {
                  tag("pPr", borders + tabs + indent(13)) + tag("rPr", val("rStyle", "Strong") + val("sz", "26"))) +
            style("paragraph", "Derived", val("basedOn", "Base")) +
            style("paragraph", "Listed", val("basedOn", "Base") + tag("pPr", list(1))) +
-           style("paragraph", "Counted", tag("pPr", list(1, 1))) + style("paragraph", "Loop", val("basedOn", "Pool")) +
-           style("paragraph", "Pool", val("basedOn", "Loop")) + style("character", "Strong", size(14)) +
-           style("character", "Link", val("name", "Hyperlink") + size(15)) +
+           style("paragraph", "Counted", tag("pPr", list(1, 1))) +
+           style("paragraph", "Bold", tag("rPr", "<w:b/><w:caps/>")) +
+           style("character", "Unbold", tag("rPr", val("b", "0") + "<w:caps/>")) +
+           style("character", "Emphasis", tag("rPr", "<w:b/><w:i/>")) +
+           style("paragraph", "Loop", val("basedOn", "Pool")) + style("paragraph", "Pool", val("basedOn", "Loop")) +
+           style("character", "Strong", size(14)) + style("character", "Link", val("name", "Hyperlink") + size(15)) +
            style("table", "Plain", tag("pPr", indent(16)) + size(16), R"(w:default="1")") +
            style("table", "Own", tag("pPr", indent(17)) + size(17)) +
            style("table", "Zoned", size(18) + zone("firstRow", 19) + zone("firstCol", 20) + zone("nwCell", 21)) +
@@ -145,6 +148,26 @@ TEST(EffectiveFormat, TheNearestSourceOfACharacterPropertyWins) {
         for (const EProprieteCaractere property : kProprietesCaractere) {
             EXPECT_EQ(resolved.GetValeurCaractere(property), format.GetValeurCaractere(property)) << c.source;
         }
+    }
+}
+
+TEST(EffectiveFormat, AnOnOffPropertyIsTakenFromItsNearestSourceNotToggledByEach) {
+    const struct {
+        const char* sources;
+        string style, run;
+        bool bold, caps;
+    } cases[] = {
+        {"on in both styles", "Bold", val("rStyle", "Emphasis"), true, true},
+        {"on in both styles and the run", "Bold", val("rStyle", "Emphasis") + "<w:b/><w:caps/>", true, true},
+        {"off in the run", "Bold", val("rStyle", "Emphasis") + val("b", "0"), false, true},
+        {"off in the character style", "Bold", val("rStyle", "Unbold"), false, true},
+        {"on in the run, off in its style", "Normal", val("rStyle", "Unbold") + "<w:b/>", true, true},
+    };
+    for (const auto& c : cases) {
+        const Document document(paragraph(val("pStyle", c.style), run(c.run)));
+        EXPECT_EQ(document.format().bGetGras(), c.bold) << c.sources;
+        EXPECT_EQ(document.format().bGetMajuscules(), c.caps) << c.sources;
+        EXPECT_EQ(CFormatCaractereFige(*document.all(ETypeElement::W_t).at(0)).bGetGras(), c.bold) << c.sources;
     }
 }
 
