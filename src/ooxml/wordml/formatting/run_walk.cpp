@@ -21,9 +21,9 @@ constexpr std::string_view kNomStyleLien = "Hyperlink";
 bool bEstTraverse(Type type) {
     using enum ETypeElement;
     static constexpr Type kTraverses[] = {
-        W_hyperlink, W_fldSimple, W_sdt,     W_sdtContent,        W_txbxContent, W_pPr,       W_rPr,
-        W_drawing,   Wp_anchor,   A_graphic, A_graphicData,       Wpc_wpc,       Wpg_wgp,     Wps_txbx,
-        W_pict,      V_rect,      V_textbox, Mc_AlternateContent, Mc_Choice,     Mc_Fallback, Inconnu};
+        W_hyperlink,         W_fldSimple, W_sdt,         W_sdtContent, W_txbxContent, W_pPr,    W_rPr,  W_drawing,
+        Wp_anchor,           A_graphic,   A_graphicData, Wpc_wpc,      Wpg_wgp,       Wps_txbx, W_pict, V_textbox,
+        Mc_AlternateContent, Mc_Choice,   Mc_Fallback,   Inconnu};
     return (type >= W_t && type <= W_moveFrom) || std::ranges::find(kTraverses, type) != std::end(kTraverses);
 }
 
@@ -104,8 +104,10 @@ private:
             case Type::Wps_wsp:
                 return bOffre(piReferencePolice(element)) || (bDansHistoireAvecDefauts(element) && bDefauts());
             // A VML text box takes the document's defaults wherever it stands, in a header or a footer as in the body:
-            // stopping there would show its text in the fallback font and size, unlike the same box in DrawingML.
+            // stopping there would show its text in the fallback font and size, unlike the same box in DrawingML. A
+            // rectangle is such a shape too: going on would give its text the format of the run that holds it.
             case Type::V_shape:
+            case Type::V_rect:
             case Type::W_body:
             case Type::PartieHeader:
             case Type::PartieFooter: return bDefauts();

@@ -51,6 +51,12 @@ string table(const string& properties, const string& cell, int rows = 1, int col
     return tag("tbl", tag("tblPr", properties + val("tblLook", "04A0")) + tag("tblGrid", grid) + content);
 }
 
+/// A run of size 9 that holds a VML text box, whose text is the only text of the document.
+string anchored(const string& shape) {
+    const string box = "<v:textbox>" + tag("txbxContent", paragraph()) + "</v:textbox>";
+    return tag("r", tag("rPr", val("sz", "18")) + tag("pict", "<v:" + shape + ">" + box + "</v:" + shape + ">"));
+}
+
 /// Each source has a size and a left indent that no other has.
 string styles() {
     const string tabs = R"(<w:tabs><w:tab w:val="left" w:pos="1440"/></w:tabs>)";
@@ -132,6 +138,8 @@ TEST(EffectiveFormat, TheNearestSourceOfACharacterPropertyWins) {
         {"the defaults, not the default style", paragraph(val("pStyle", "Bare")), 11},
         {"the defaults, past a cycle", paragraph(val("pStyle", "Loop")), 11},
         {"through a content control", tag("sdt", tag("sdtContent", paragraph())), 12},
+        {"the defaults, not a VML shape's anchor", paragraph(val("pStyle", "Base"), anchored("shape")), 12},
+        {"the defaults, not a VML rectangle's anchor", paragraph(val("pStyle", "Base"), anchored("rect")), 12},
         {"the table's style", table(val("tblStyle", "Own"), paragraph()), 17},
         {"not the default table style", table("", paragraph()), 12},
         {"a named style bypasses the table's", table(val("tblStyle", "Zoned"), paragraph(val("pStyle", "Normal"))), 12},
