@@ -77,6 +77,7 @@ private:
     /// A text of the document, whose tabs and line ends are written as such.
     void EcritTexteEtSauts(std::u16string_view texte, CElementOOXML& source);
     void EcritTexte(std::u16string_view texte, CElementOOXML& source);
+    void EcritTexte(std::u16string_view texte, const CFormatCaractereFige& format);
     void EcritTabulation();
     void EcritLibelleEnAttente();
     /// True when it has opened the span of that character style.

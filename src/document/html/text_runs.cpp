@@ -115,7 +115,10 @@ std::u16string CEcrivainHTML::sStyleDirect(CStyleVisuel& style) const {
 }
 
 void CEcrivainHTML::EcritTexte(std::u16string_view texte, CElementOOXML& source) {
-    const CFormatCaractereFige format(source);
+    EcritTexte(texte, CFormatCaractereFige(source));
+}
+
+void CEcrivainHTML::EcritTexte(std::u16string_view texte, const CFormatCaractereFige& format) {
     CStyleVisuel direct;
     AppliqueCaracteresRun(direct, format, m_fondCellule);
     if (bEstPuceSymbole(texte, direct.sGetNomPolice())) {
@@ -163,7 +166,7 @@ void CEcrivainHTML::EcritLibelleEnAttente() {
     if (IObjetDessin* puce = noeud ? noeud->pclEnObjetDessin() : nullptr) {
         for (size_t n = libelle->nLongueurImage(); n > 0; --n) m_images.EcritImage(m_page, *puce);
     } else {
-        EcritTexte(libelle->texte, *libelle->format->pclGetElement());
+        EcritTexte(libelle->texte, libelle->Format());
     }
 
     if (libelle->suffixe == ESuffixe::Espace) m_page += "&nbsp;";

@@ -163,7 +163,7 @@ void CVisiteurMiseEnPage::pclAjouteLibelleNumerotation() {
     const std::optional<STEtiquetteListe> etiquette = CompteEtEtiquette(m_paragraphe->element, m_compteurs);
     if (!etiquette) return;
 
-    const CFormatCaractereFige format(*etiquette->format->pclGetElement(), ePortee());
+    const CFormatCaractereFige format = etiquette->Format(ePortee());
     CCollecteurSegments collecteur = m_contexte.Collecteur(format, ePortee());
     const FPlaceTexte placeTexte = [&](CBoiteParagraphe& boite, std::u16string_view texte) {
         PlaceTexteLibelle(boite, texte, collecteur, format);

@@ -10,8 +10,12 @@ namespace zo {
 class CFormatCaractereFige final : public IFormatCaractereResolu {
 public:
     /// A query with another scope than `portee` walks again.
-    explicit CFormatCaractereFige(CElementOOXML& element, EPortee portee = EPortee::Effective)
-        : m_element(element), m_portee(portee), m_sources(ChercheSourcesCaractere(element, portee)) {}
+    explicit CFormatCaractereFige(CElementOOXML& element, EPortee portee = EPortee::Effective,
+                                  const CElementW_lvl* libelle = nullptr)
+        : m_element(element),
+          m_portee(portee),
+          m_pLibelle(libelle),
+          m_sources(ChercheSourcesCaractere(element, portee, libelle)) {}
 
     bool bEstDefini(EProprieteCaractere propriete, EPortee portee = EPortee::Effective) const override {
         return piSource(propriete, portee) != nullptr;
@@ -30,11 +34,12 @@ public:
 private:
     const IFormatCaractere* piSource(EProprieteCaractere propriete, EPortee portee) const {
         return portee == m_portee ? m_sources[nRangDe(propriete)]
-                                  : pclChercheFormatEffectif(m_element, propriete, portee);
+                                  : pclChercheFormatEffectif(m_element, propriete, portee, m_pLibelle);
     }
 
     CElementOOXML& m_element;
     EPortee m_portee;
+    const CElementW_lvl* m_pLibelle;
     SourcesCaractere m_sources;
 };
 

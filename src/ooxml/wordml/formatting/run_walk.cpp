@@ -21,9 +21,9 @@ constexpr std::string_view kNomStyleLien = "Hyperlink";
 bool bEstTraverse(Type type) {
     using enum ETypeElement;
     static constexpr Type kTraverses[] = {
-        W_hyperlink, W_fldSimple, W_sdt,     W_sdtContent,        W_txbxContent, W_pPr,       W_rPr,
-        W_drawing,   Wp_anchor,   A_graphic, A_graphicData,       Wpc_wpc,       Wpg_wgp,     Wps_txbx,
-        W_pict,      V_rect,      V_textbox, Mc_AlternateContent, Mc_Choice,     Mc_Fallback, Inconnu};
+        W_hyperlink,         W_fldSimple, W_sdt,         W_sdtContent, W_txbxContent, W_pPr,    W_rPr,  W_drawing,
+        Wp_anchor,           A_graphic,   A_graphicData, Wpc_wpc,      Wpg_wgp,       Wps_txbx, W_pict, V_textbox,
+        Mc_AlternateContent, Mc_Choice,   Mc_Fallback,   Inconnu};
     return (type >= W_t && type <= W_moveFrom) || std::ranges::find(kTraverses, type) != std::end(kTraverses);
 }
 
@@ -60,14 +60,16 @@ const CElementOOXML& PointDeDepart(const CElementOOXML& element) {
 template <class Visiteur>
 class CParcoursRun {
 public:
-    CParcoursRun(const CElementOOXML& depart, EPortee portee, Visiteur visiteur)
-        : m_depart(PointDeDepart(depart)), m_portee(portee), m_visiteur(visiteur) {}
+    /// `libelle`, when not null, is the list level of the label that `depart`, a paragraph, puts before its text.
+    CParcoursRun(const CElementOOXML& depart, EPortee portee, const CElementW_lvl* libelle, Visiteur visiteur)
+        : m_depart(PointDeDepart(depart)), m_portee(portee), m_pLibelle(libelle), m_visiteur(visiteur) {}
 
     void Parcourt() {
         if (m_portee == EPortee::Directe) {
             bOffre(pclGetProprietesRunDirectes(m_depart));
             return;
         }
+        if (m_pLibelle && bOffre(m_pLibelle->rPr.get())) return;
         const CElementOOXML* element = &m_depart;
         while (element && !bEtape(*element)) element = element->pclGetParent();
     }
@@ -102,8 +104,10 @@ private:
             case Type::Wps_wsp:
                 return bOffre(piReferencePolice(element)) || (bDansHistoireAvecDefauts(element) && bDefauts());
             // A VML text box takes the document's defaults wherever it stands, in a header or a footer as in the body:
-            // stopping there would show its text in the fallback font and size, unlike the same box in DrawingML.
+            // stopping there would show its text in the fallback font and size, unlike the same box in DrawingML. A
+            // rectangle is such a shape too: going on would give its text the format of the run that holds it.
             case Type::V_shape:
+            case Type::V_rect:
             case Type::W_body:
             case Type::PartieHeader:
             case Type::PartieFooter: return bDefauts();
@@ -162,6 +166,7 @@ private:
 
     const CElementOOXML& m_depart;
     const EPortee m_portee;
+    const CElementW_lvl* const m_pLibelle;
     Visiteur m_visiteur;
     const CPartieDocx_styles* m_pStyles = nullptr;
     uint8_t m_drapeaux = 0;  ///< Of the cell and the row that the walk has come through.
@@ -170,18 +175,18 @@ private:
 }  // namespace
 
 const IFormatCaractere* pclChercheFormatEffectif(const CElementOOXML& depart, EProprieteCaractere propriete,
-                                                 EPortee portee) {
+                                                 EPortee portee, const CElementW_lvl* libelle) {
     const IFormatCaractere* trouve = nullptr;
-    CParcoursRun(depart, portee, [&](const auto& source) {
+    CParcoursRun(depart, portee, libelle, [&](const auto& source) {
         if (source.bEstDefini(propriete)) trouve = &source;
         return trouve != nullptr;
     }).Parcourt();
     return trouve;
 }
 
-SourcesCaractere ChercheSourcesCaractere(const CElementOOXML& depart, EPortee portee) {
+SourcesCaractere ChercheSourcesCaractere(const CElementOOXML& depart, EPortee portee, const CElementW_lvl* libelle) {
     SourcesCaractere sources{};
-    CParcoursRun(depart, portee, [&](const auto& source) {
+    CParcoursRun(depart, portee, libelle, [&](const auto& source) {
         for (size_t i = 0; i < sources.size(); ++i) {
             if (!sources[i] && source.bEstDefini(kProprietesCaractere[i])) sources[i] = &source;
         }
@@ -192,7 +197,7 @@ SourcesCaractere ChercheSourcesCaractere(const CElementOOXML& depart, EPortee po
 
 CElementW_rPr* pclChercheProprietesRun(const CElementOOXML& depart) {
     CElementW_rPr* trouve = nullptr;
-    CParcoursRun(depart, EPortee::Effective, [&]<class Source>(Source& source) {
+    CParcoursRun(depart, EPortee::Effective, nullptr, [&]<class Source>(Source& source) {
         if constexpr (std::is_same_v<Source, CElementW_rPr>) trouve = &source;
         return trouve != nullptr;
     }).Parcourt();

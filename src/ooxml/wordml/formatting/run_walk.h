@@ -5,13 +5,19 @@
 
 namespace zo {
 
+class CElementW_lvl;
+
 using SourcesCaractere = std::array<const IFormatCaractere*, kProprietesCaractere.size()>;
 
-/// The nearest source that defines a property, or null.
+/// The nearest source that defines a property, or null. A list label is its paragraph with the list level of its
+/// numbering as `libelle`: the level comes first, then all that formats the paragraph's mark, wherever the numbering
+/// was named, by the paragraph or by its style.
 const IFormatCaractere* pclChercheFormatEffectif(const CElementOOXML& depart, EProprieteCaractere propriete,
-                                                 EPortee portee = EPortee::Effective);
+                                                 EPortee portee = EPortee::Effective,
+                                                 const CElementW_lvl* libelle = nullptr);
 /// The same for every property, by its rank, in a single walk.
-SourcesCaractere ChercheSourcesCaractere(const CElementOOXML& depart, EPortee portee);
+SourcesCaractere ChercheSourcesCaractere(const CElementOOXML& depart, EPortee portee,
+                                         const CElementW_lvl* libelle = nullptr);
 
 /// The nearest w:rPr, whatever it defines, or null.
 CElementW_rPr* pclChercheProprietesRun(const CElementOOXML& depart);

@@ -79,6 +79,10 @@ private:
 
 }  // namespace
 
+CFormatCaractereFige STEtiquetteListe::Format(EPortee portee) const {
+    return CFormatCaractereFige(*paragraphe, portee, definition);
+}
+
 double STEtiquetteListe::dRecul(double largeur) const {
     if (alignement == EJustification::Centre) return largeur / 2;
     return alignement == EJustification::Droite ? largeur : 0;
@@ -93,7 +97,8 @@ std::optional<STEtiquetteListe> CompteEtEtiquette(CElementW_p& paragraphe, CComp
     if (!niveau) return std::nullopt;
 
     STEtiquetteListe etiquette{
-        .format = reference->piGetFormatCaractere(),
+        .paragraphe = &paragraphe,
+        .definition = niveau,
         .suffixe = niveau->suffixe,
         .alignement = niveau->alignement,
         .idNumerotation = liste->identifiant,

@@ -6,20 +6,22 @@
 #include <string>
 
 #include "ooxml/values/codes.h"
+#include "ooxml/wordml/formatting/resolved_format.h"
 #include "ooxml/wordml/numbering/counters.h"
 
 namespace zo {
 
 class CElementOOXML;
+class CElementW_lvl;
 class CElementW_p;
-class IFormatCaractereResolu;
 
 /// Its pointers are into the tree, and are valid until the document changes.
 struct STEtiquetteListe {
     std::u16string texte;
     /// The `v:shape` of a picture bullet, which is shown in place of the text; otherwise null.
     CElementOOXML* image = nullptr;
-    IFormatCaractereResolu* format = nullptr;
+    CElementW_p* paragraphe = nullptr;
+    const CElementW_lvl* definition = nullptr;  ///< The list level that it stands for.
     ESuffixe suffixe = ESuffixe::Aucun;
     std::optional<EJustification> alignement;
     int32_t idNumerotation = 0;
@@ -30,6 +32,8 @@ struct STEtiquetteListe {
     size_t nLongueurImage() const { return std::clamp<size_t>(texte.size(), 1, 16); }
     /// How far its alignment moves a label of that width to the left.
     double dRecul(double largeur) const;
+    /// That of its level, then that of the paragraph's mark, whether the paragraph or its style names the list.
+    CFormatCaractereFige Format(EPortee portee = EPortee::Effective) const;
 };
 
 /// Counts a paragraph and gives its label; nothing, and no counting, when it is not numbered. To be called once for

@@ -21,7 +21,8 @@ public:
     virtual int32_t nGetNiveau() const = 0;
     /// Null when the list or its level does not exist.
     virtual INiveauNumerotation* piGetNiveau() const = 0;
-    /// The format of the label.
+    /// The format of the label of the paragraph that holds the reference: its level's, then its mark's. Where the
+    /// reference is a style's, the label of each paragraph comes from `STEtiquetteListe::Format`.
     virtual IFormatCaractereResolu* piGetFormatCaractere() = 0;
     /// Whether the list restarts a level at a number of its own, which `debut` then receives.
     virtual bool bGetDebutForce(int32_t niveau, int32_t& debut) const = 0;

@@ -25,7 +25,9 @@ private:
 };
 
 // Each answers the first properties that meet the criterion, or null: the element's own, then those of the table's
-// style (the default one when it names none) and of the styles that it is based on.
+// style (the default one when it names none) and of the styles that it is based on. A table or a cell without
+// properties of its own takes the style's, as one whose properties leave the value out does: stopping there would lose
+// the style's shading or margins on cells that a producer left bare, and only on those.
 
 /// From a table, or from one of its rows or cells.
 const CElementW_tblPr* pclChercheProprietesTableau(const CElementOOXML& depart,

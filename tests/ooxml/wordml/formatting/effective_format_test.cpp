@@ -5,6 +5,7 @@
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/formatting/paragraph_format_value.h"
 #include "ooxml/wordml/formatting/resolved_format.h"
+#include "ooxml/wordml/numbering/label.h"
 #include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
@@ -50,6 +51,12 @@ string table(const string& properties, const string& cell, int rows = 1, int col
     return tag("tbl", tag("tblPr", properties + val("tblLook", "04A0")) + tag("tblGrid", grid) + content);
 }
 
+/// A run of size 9 that holds a VML text box, whose text is the only text of the document.
+string anchored(const string& shape) {
+    const string box = "<v:textbox>" + tag("txbxContent", paragraph()) + "</v:textbox>";
+    return tag("r", tag("rPr", val("sz", "18")) + tag("pict", "<v:" + shape + ">" + box + "</v:" + shape + ">"));
+}
+
 /// Each source has a size and a left indent that no other has.
 string styles() {
     const string tabs = R"(<w:tabs><w:tab w:val="left" w:pos="1440"/></w:tabs>)";
@@ -61,6 +68,10 @@ string styles() {
                  tag("pPr", borders + tabs + indent(13)) + tag("rPr", val("rStyle", "Strong") + val("sz", "26"))) +
            style("paragraph", "Derived", val("basedOn", "Base")) +
            style("paragraph", "Listed", val("basedOn", "Base") + tag("pPr", list(1))) +
+           style("paragraph", "Counted", tag("pPr", list(1, 1))) +
+           style("paragraph", "Bold", tag("rPr", "<w:b/><w:caps/>")) +
+           style("character", "Unbold", tag("rPr", val("b", "0") + "<w:caps/>")) +
+           style("character", "Emphasis", tag("rPr", "<w:b/><w:i/>")) +
            style("paragraph", "Loop", val("basedOn", "Pool")) + style("paragraph", "Pool", val("basedOn", "Loop")) +
            style("character", "Strong", size(14)) + style("character", "Link", val("name", "Hyperlink") + size(15)) +
            style("table", "Plain", tag("pPr", indent(16)) + size(16), R"(w:default="1")") +
@@ -127,6 +138,8 @@ TEST(EffectiveFormat, TheNearestSourceOfACharacterPropertyWins) {
         {"the defaults, not the default style", paragraph(val("pStyle", "Bare")), 11},
         {"the defaults, past a cycle", paragraph(val("pStyle", "Loop")), 11},
         {"through a content control", tag("sdt", tag("sdtContent", paragraph())), 12},
+        {"the defaults, not a VML shape's anchor", paragraph(val("pStyle", "Base"), anchored("shape")), 12},
+        {"the defaults, not a VML rectangle's anchor", paragraph(val("pStyle", "Base"), anchored("rect")), 12},
         {"the table's style", table(val("tblStyle", "Own"), paragraph()), 17},
         {"not the default table style", table("", paragraph()), 12},
         {"a named style bypasses the table's", table(val("tblStyle", "Zoned"), paragraph(val("pStyle", "Normal"))), 12},
@@ -143,6 +156,50 @@ TEST(EffectiveFormat, TheNearestSourceOfACharacterPropertyWins) {
         for (const EProprieteCaractere property : kProprietesCaractere) {
             EXPECT_EQ(resolved.GetValeurCaractere(property), format.GetValeurCaractere(property)) << c.source;
         }
+    }
+}
+
+TEST(EffectiveFormat, AnOnOffPropertyIsTakenFromItsNearestSourceNotToggledByEach) {
+    const struct {
+        const char* sources;
+        string style, run;
+        bool bold, caps;
+    } cases[] = {
+        {"on in both styles", "Bold", val("rStyle", "Emphasis"), true, true},
+        {"on in both styles and the run", "Bold", val("rStyle", "Emphasis") + "<w:b/><w:caps/>", true, true},
+        {"off in the run", "Bold", val("rStyle", "Emphasis") + val("b", "0"), false, true},
+        {"off in the character style", "Bold", val("rStyle", "Unbold"), false, true},
+        {"on in the run, off in its style", "Normal", val("rStyle", "Unbold") + "<w:b/>", true, true},
+    };
+    for (const auto& c : cases) {
+        const Document document(paragraph(val("pStyle", c.style), run(c.run)));
+        EXPECT_EQ(document.format().bGetGras(), c.bold) << c.sources;
+        EXPECT_EQ(document.format().bGetMajuscules(), c.caps) << c.sources;
+        EXPECT_EQ(CFormatCaractereFige(*document.all(ETypeElement::W_t).at(0)).bGetGras(), c.bold) << c.sources;
+    }
+}
+
+TEST(EffectiveFormat, ALabelTakesItsLevelThenWhatFormatsTheMark) {
+    const string marked = tag("rPr", val("sz", "60"));
+    const struct {
+        const char* source;
+        string properties;
+        double size;
+    } cases[] = {
+        {"its level", list(1) + marked, 22},
+        {"the mark, past a level without a size", list(1, 1) + marked, 30},
+        {"the level that the style names", val("pStyle", "Listed") + marked, 22},
+        {"the mark, when the style names the list", val("pStyle", "Counted") + marked, 30},
+        {"the defaults, when the style names the list", val("pStyle", "Counted"), 11},
+    };
+    for (const auto& c : cases) {
+        const Document document(paragraph(c.properties));
+        CCompteursNumerotation counters;
+        const std::optional<STEtiquetteListe> label = CompteEtEtiquette(document.paragraph(), counters);
+        ASSERT_TRUE(label) << c.source;
+        const CFormatCaractereFige format = label->Format();
+        EXPECT_EQ(format.dGetTaille(), c.size) << c.source;
+        EXPECT_EQ(format.dGetTaille(EPortee::SansStyleLien), c.size) << c.source << ", walked again";
     }
 }
 
