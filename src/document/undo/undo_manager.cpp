@@ -43,6 +43,16 @@ private:
 thread_local uint32_t tnSuitesDerniereEtape = 0;
 thread_local uint32_t tnExecutions = 0;
 
+/// A merge that memory refuses leaves both actions as they were, which each one's `bFusionne` promises: the new one is
+/// then a step of its own, for which there is room already, and the history stays whole.
+bool bFusionneSiPossible(IActionAnnulable& derniere, IActionAnnulable& action) {
+    try {
+        return derniere.bFusionne(action);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
@@ -143,7 +153,8 @@ bool CGestionnaireAnnulation::bEmpile(const Ref<IActionAnnulable>& action) {
         return false;
     }
     IActionAnnulable* derniere = m_annulations.empty() ? nullptr : m_annulations.back().action.get();
-    if (!derniere || derniere->nGetGenreFusion() != action->nGetGenreFusion() || !derniere->bFusionne(*action)) {
+    if (!derniere || derniere->nGetGenreFusion() != action->nGetGenreFusion() ||
+        !bFusionneSiPossible(*derniere, *action)) {
         FigeDerniereAction();
         m_annulations.push_back({action, m_nEtat});
     }
