@@ -421,6 +421,8 @@ size_t CGestionnaireAnnulation::nGetNbRetablissements() const {
 
 void CGestionnaireAnnulation::MarqueEnregistre() {
     const std::lock_guard garde(m_section);
+    // What is typed next is a step of its own: undoing it leads back to the state saved.
+    FigeDerniereAction();
     for (CPileActions* pile : {&m_annulations, &m_retablissements}) {
         for (STEntree& entree : *pile) entree.etat = kEtatModifie;
     }

@@ -59,7 +59,7 @@ public:
     /// 0 while the document is as it was loaded or saved; undo and redo lead back to that state.
     uint32_t nGetEtat() const { return m_nEtat; }
     void SetEtat(uint32_t etat) { m_nEtat = etat; }
-    /// The present state is the saved one, and no other is.
+    /// The present state is the saved one, and no other is. The next action does not merge into the last.
     void MarqueEnregistre();
 
 private:
