@@ -198,6 +198,43 @@ TEST(EditCommands, KeepTheStepThatAnEditCannotJoin) {
     }
 }
 
+/// A word typed one key at a time is one step, which memory running out undoes or redoes whole or leaves where it was.
+TEST(EditCommands, ReplayATypedWordWholeOrLeaveItWhereItWas) {
+    const char* const bodies[] = {
+        "<p>{one}</p>",
+        "<p>{a}<hyperlink anchor=\"top\">{bc}</hyperlink>{d}</p>",
+        "<p>{a}<r><tab/></r>{d}</p>",
+    };
+    for (const char* const initial : bodies) {
+        for (const bool redo : {false, true}) {
+            std::optional<test::Document> doc;
+            std::string original, typed;
+            const auto body = [&] { return test::xmlOf((*doc)->piGetRacineHistoire()->Blocs()); };
+            const size_t refused = test::failEachAllocationInTurn(
+                [&] {
+                    doc.emplace(initial);
+                    original = body();
+                    for (const int32_t at : {2, 3, 4}) TexteRicheDe(**doc).RemplaceTexte(u"x", at, 0, 0);
+                    typed = body();
+                    ASSERT_EQ(doc->history().nGetNbAnnulations(), 1u);
+                    if (redo) doc->undo();
+                },
+                [&] { redo ? doc->redo() : doc->undo(); },
+                [&](size_t allowed) {
+                    SCOPED_TRACE(testing::Message() << initial << (redo ? ", redo, " : ", undo, ") << allowed);
+                    CGestionnaireAnnulation& history = doc->history();
+                    const bool undone = body() == original;
+                    ASSERT_TRUE(undone || body() == typed);
+                    EXPECT_EQ(history.nGetNbAnnulations(), undone ? 0u : 1u);
+                    EXPECT_EQ(history.nGetNbRetablissements(), undone ? 1u : 0u);
+                    undone ? doc->redo() : doc->undo();
+                    EXPECT_EQ(body(), undone ? typed : original);
+                });
+            EXPECT_GT(refused, 0u) << initial;
+        }
+    }
+}
+
 TEST(EditCommands, LeaveNoRangeWithSegmentsOfOtherContent) {
     const struct {
         const char* what;

@@ -229,8 +229,15 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
                     entree.action->nRefait(liste);
                 }
             } catch (...) {
-                // Replayed in part, the step fits neither side, nor do those around it.
-                OublieHistorique();
+                // A step to redo that has undone itself whole leaves the content as it was: it goes back where it was,
+                // into the room that it has just left. Replayed in part, it fits neither side, nor do those around it.
+                if (&source == &m_retablissements && entree.action->bDefaiteEntiere()) {
+                    const std::lock_guard remise(m_section);
+                    cible.pop_back();
+                    source.push_back(entree);
+                } else {
+                    OublieHistorique();
+                }
                 throw;
             }
             m_nEtat = entree.etat;
