@@ -11,6 +11,7 @@
 #include "ooxml/wordml/properties/run_properties.h"
 #include "ooxml/wordml/styles/styles_part.h"
 #include "platform/unicode.h"
+#include "runtime/containers/room.h"
 
 namespace zo {
 namespace {
@@ -181,7 +182,7 @@ bool CCommandeRemplacePlage::bFusionne(IActionAnnulable& action) {
         return false;
     if (!suivante->m_bSuitUnTexte) return false;
     // The room comes first, so that running out of memory leaves both commands as they were.
-    m_sTexte.reserve(m_sTexte.size() + suivante->m_sTexte.size());
+    PrevoitPlace(m_sTexte, suivante->m_sTexte.size());
     Absorbe(*suivante);
     m_sTexte += suivante->m_sTexte;
     m_insere.fin = suivante->m_insere.fin;
