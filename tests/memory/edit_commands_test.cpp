@@ -8,6 +8,7 @@
 #include "document/document.h"
 #include "document/editing/language_command.h"
 #include "document/editing/rich_text.h"
+#include "document/editing/table_shape.h"
 #include "document/undo/undo_manager.h"
 #include "document/visitors/all_stories.h"
 #include "ooxml/wordml/body/story.h"
@@ -18,6 +19,7 @@
 #include "runtime/text/encoding.h"
 #include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
+#include "tests/ooxml/support/xml_fixture.h"
 
 namespace zo {
 namespace {
@@ -138,6 +140,99 @@ TEST(EditCommands, GiveTheCaretBackWithItsSideOfTheLineBreak) {
     document->Annulation().Annule();
     EXPECT_EQ(document->pclGetSuiviSelection()->nGetDebut(), 6u);
     EXPECT_TRUE(document->pclGetSuiviSelection()->bEnFinDeLigne());
+}
+
+/// An edit that joins the step before it, when memory runs out, is a step of its own or none: the history keeps the
+/// step before it, and undoing all gives back the content as it was.
+TEST(EditCommands, KeepTheStepThatAnEditCannotJoin) {
+    // As many keys or moves as the step has room for, as it grows one at a time: one more wants memory.
+    constexpr std::u16string_view kTyped = u"abcdefghijklmnopqrstuvwxyzab";
+    constexpr int kMoves = 4;
+    const std::string cells =
+        "<tbl><tblPr/><tblGrid><gridCol w=\"2835\"/><gridCol w=\"2835\"/></tblGrid><tr><tc><p>{a}"
+        "</p></tc><tc><p>{b}</p></tc></tr></tbl><p/>";
+    using Edit = std::function<void(test::Document&)>;
+    const struct {
+        const char* what;
+        std::string body;
+        Edit step, next;
+    } cases[] = {
+        {"a keystroke", "<p>{one}</p>",
+         [&](test::Document& d) {
+             for (size_t i = 0; i < kTyped.size(); ++i)
+                 TexteRicheDe(*d).RemplaceTexte(kTyped.substr(i, 1), static_cast<int32_t>(3 + i), 0, 0);
+         },
+         [&](test::Document& d) { TexteRicheDe(*d).RemplaceTexte(u"c", 3 + kTyped.size(), 0, 0); }},
+        {"a border's move", cells,
+         [](test::Document& d) {
+             for (int i = 0; i < kMoves; ++i) TexteRicheDe(*d).pclGetPoigneeColonne(0, 0)->Deplace(0, 0, 0, 1000);
+         },
+         [](test::Document& d) { TexteRicheDe(*d).pclGetPoigneeColonne(0, 0)->Deplace(0, 0, 0, 1000); }},
+    };
+    for (const auto& c : cases) {
+        std::optional<test::Document> doc;
+        std::string original, stepped;
+        const auto body = [&] { return test::xmlOf((*doc)->piGetRacineHistoire()->Blocs()); };
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] {
+                doc.emplace(c.body);
+                original = body();
+                c.step(*doc);
+                stepped = body();
+            },
+            [&] { c.next(*doc); },
+            [&](size_t allowed) {
+                CGestionnaireAnnulation& history = doc->history();
+                const bool changed = body() != stepped;
+                const size_t steps = history.nGetNbAnnulations();
+                EXPECT_TRUE(steps == 1 || (changed && steps == 2))
+                    << c.what << ", " << allowed << " allocations: " << steps << " steps";
+                if (steps == 2) {
+                    history.Annule();
+                    EXPECT_EQ(body(), stepped) << c.what << ", " << allowed << " allocations";
+                }
+                while (history.nGetNbAnnulations() > 0) history.Annule();
+                EXPECT_EQ(body(), original) << c.what << ", " << allowed << " allocations";
+            });
+        EXPECT_GT(refused, 0u) << c.what;
+    }
+}
+
+/// A word typed one key at a time is one step, which memory running out undoes or redoes whole or leaves where it was.
+TEST(EditCommands, ReplayATypedWordWholeOrLeaveItWhereItWas) {
+    const char* const bodies[] = {
+        "<p>{one}</p>",
+        "<p>{a}<hyperlink anchor=\"top\">{bc}</hyperlink>{d}</p>",
+        "<p>{a}<r><tab/></r>{d}</p>",
+    };
+    for (const char* const initial : bodies) {
+        for (const bool redo : {false, true}) {
+            std::optional<test::Document> doc;
+            std::string original, typed;
+            const auto body = [&] { return test::xmlOf((*doc)->piGetRacineHistoire()->Blocs()); };
+            const size_t refused = test::failEachAllocationInTurn(
+                [&] {
+                    doc.emplace(initial);
+                    original = body();
+                    for (const int32_t at : {2, 3, 4}) TexteRicheDe(**doc).RemplaceTexte(u"x", at, 0, 0);
+                    typed = body();
+                    ASSERT_EQ(doc->history().nGetNbAnnulations(), 1u);
+                    if (redo) doc->undo();
+                },
+                [&] { redo ? doc->redo() : doc->undo(); },
+                [&](size_t allowed) {
+                    SCOPED_TRACE(testing::Message() << initial << (redo ? ", redo, " : ", undo, ") << allowed);
+                    CGestionnaireAnnulation& history = doc->history();
+                    const bool undone = body() == original;
+                    ASSERT_TRUE(undone || body() == typed);
+                    EXPECT_EQ(history.nGetNbAnnulations(), undone ? 0u : 1u);
+                    EXPECT_EQ(history.nGetNbRetablissements(), undone ? 1u : 0u);
+                    undone ? doc->redo() : doc->undo();
+                    EXPECT_EQ(body(), undone ? typed : original);
+                });
+            EXPECT_GT(refused, 0u) << initial;
+        }
+    }
 }
 
 TEST(EditCommands, LeaveNoRangeWithSegmentsOfOtherContent) {

@@ -11,6 +11,7 @@
 #include "ooxml/wordml/properties/run_properties.h"
 #include "ooxml/wordml/styles/styles_part.h"
 #include "platform/unicode.h"
+#include "runtime/containers/room.h"
 
 namespace zo {
 namespace {
@@ -180,6 +181,8 @@ bool CCommandeRemplacePlage::bFusionne(IActionAnnulable& action) {
     if (suivante->m_insere.debut != m_insere.fin || !bMemeMot(m_sTexte.back(), suivante->m_sTexte.front()))
         return false;
     if (!suivante->m_bSuitUnTexte) return false;
+    // The room comes first, so that running out of memory leaves both commands as they were.
+    PrevoitPlace(m_sTexte, suivante->m_sTexte.size());
     Absorbe(*suivante);
     m_sTexte += suivante->m_sTexte;
     m_insere.fin = suivante->m_insere.fin;

@@ -182,6 +182,8 @@ bool CCommandeRedimensionneTableau::bFusionne(IActionAnnulable& action) {
     const bool bMemeSens = (avant.ligne == 0 || apres.colonne == 0) && (avant.colonne == 0 || apres.ligne == 0);
     if (!bMemeSens || suivante->m_nPosition != m_nPosition || suivante->piGetHistoire() != piGetHistoire())
         return false;
+    // The room comes first, so that running out of memory leaves both commands as they were.
+    PrevoitPlace(m_deplacements);
     Absorbe(*suivante);
     m_deplacements.push_back(apres);
     return true;

@@ -24,7 +24,8 @@ public:
 
     /// Only actions of one kind are offered to each other.
     virtual uint32_t nGetGenreFusion() const { return 0; }
-    /// Takes over the action that has just been executed after this one, or refuses.
+    /// Takes over the action that has just been executed after this one, or refuses. Memory that runs out here leaves
+    /// both as they were.
     virtual bool bFusionne(IActionAnnulable& /*suivante*/) { return false; }
     /// From now on, refuses.
     virtual void FermeFusion() {}

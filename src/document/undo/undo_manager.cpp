@@ -43,6 +43,16 @@ private:
 thread_local uint32_t tnSuitesDerniereEtape = 0;
 thread_local uint32_t tnExecutions = 0;
 
+/// A merge that memory refuses leaves both actions as they were, which each one's `bFusionne` promises: the new one is
+/// then a step of its own, for which there is room already, and the history stays whole.
+bool bFusionneSiPossible(IActionAnnulable& derniere, IActionAnnulable& action) {
+    try {
+        return derniere.bFusionne(action);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
@@ -143,7 +153,8 @@ bool CGestionnaireAnnulation::bEmpile(const Ref<IActionAnnulable>& action) {
         return false;
     }
     IActionAnnulable* derniere = m_annulations.empty() ? nullptr : m_annulations.back().action.get();
-    if (!derniere || derniere->nGetGenreFusion() != action->nGetGenreFusion() || !derniere->bFusionne(*action)) {
+    if (!derniere || derniere->nGetGenreFusion() != action->nGetGenreFusion() ||
+        !bFusionneSiPossible(*derniere, *action)) {
         FigeDerniereAction();
         m_annulations.push_back({action, m_nEtat});
     }
@@ -218,8 +229,15 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
                     entree.action->nRefait(liste);
                 }
             } catch (...) {
-                // Replayed in part, the step fits neither side, nor do those around it.
-                OublieHistorique();
+                // A step to redo that has undone itself whole leaves the content as it was: it goes back where it was,
+                // into the room that it has just left. Replayed in part, it fits neither side, nor do those around it.
+                if (&source == &m_retablissements && entree.action->bDefaiteEntiere()) {
+                    const std::lock_guard remise(m_section);
+                    cible.pop_back();
+                    source.push_back(entree);
+                } else {
+                    OublieHistorique();
+                }
                 throw;
             }
             m_nEtat = entree.etat;
@@ -410,6 +428,8 @@ size_t CGestionnaireAnnulation::nGetNbRetablissements() const {
 
 void CGestionnaireAnnulation::MarqueEnregistre() {
     const std::lock_guard garde(m_section);
+    // What is typed next is a step of its own: undoing it leads back to the state saved.
+    FigeDerniereAction();
     for (CPileActions* pile : {&m_annulations, &m_retablissements}) {
         for (STEntree& entree : *pile) entree.etat = kEtatModifie;
     }

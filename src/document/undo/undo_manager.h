@@ -18,7 +18,8 @@ public:
 
     /// Executes an action under the write lock, records it and posts its changes. False when it did nothing.
     bool Enregistre(const Ref<IActionAnnulable>& action);
-    /// Either does nothing when its stack is empty, and ends a group that is open.
+    /// Either does nothing when its stack is empty, and ends a group that is open. A redo that memory keeps from
+    /// running stays to redo when its action has undone itself whole; one replayed in part drops the history.
     void Annule() { Rejoue(m_annulations, m_retablissements); }
     void Refait() { Rejoue(m_retablissements, m_annulations); }
 
@@ -59,7 +60,7 @@ public:
     /// 0 while the document is as it was loaded or saved; undo and redo lead back to that state.
     uint32_t nGetEtat() const { return m_nEtat; }
     void SetEtat(uint32_t etat) { m_nEtat = etat; }
-    /// The present state is the saved one, and no other is.
+    /// The present state is the saved one, and no other is. The next action does not merge into the last.
     void MarqueEnregistre();
 
 private:

@@ -340,6 +340,14 @@ TEST_F(History, TheModifiedTagLeadsBackToTheSavedState) {
         tags += std::to_string(doc->nGetEtatModification());
     }
     EXPECT_EQ(tags, "0101");
+
+    // Typing that goes on after a save is a step of its own, whose undo leads back to what was saved.
+    type("c");
+    doc.history().MarqueEnregistre();
+    type("d");
+    doc.undo();
+    EXPECT_EQ(text, "c");
+    EXPECT_EQ(doc->nGetEtatModification(), 0u);
 }
 
 TEST_F(History, APropertyFindsTheSuccessorOfItsElement) {
