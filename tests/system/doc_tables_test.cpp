@@ -66,6 +66,20 @@ TEST_F(DocTables, RowsAndColumnsComeAndGo) {
     EXPECT_EQ(columns.size(), 4u);
 }
 
+// A content control that holds a cell keeps the columns of its table as they are: the language hears the refusal.
+TEST(TableCollections, AnswerTheRefusalOfTheirCommands) {
+    const OpenedDocument document(R"(<tbl><tblGrid><gridCol w="1"/><gridCol w="1"/></tblGrid><tr>)" + textCell("a") +
+                                  "<sdt><sdtContent>" + textCell("b") + "</sdtContent></sdt></tr></tbl><p/>");
+    const Value table = document.paragraphAt(1).get(ids::paragraph::kTable).check();
+    const Value columns = table.get(ids::table::kColumns);
+    const Value refusals[] = {columns.addNew(), columns.insert(0, Value()), columns.remove(1), columns.clear()};
+    for (const Value& refused : refusals) EXPECT_EQ(refused.errorCode(), 700073u);
+    EXPECT_EQ(columns.size(), 2u);
+    EXPECT_EQ(document.steps(), 0);
+    table.get(ids::table::kRows).addNew().check();
+    EXPECT_EQ(document.steps(), 1);
+}
+
 TEST_F(DocTables, AColumnsWidthBecomesFixedInOneStep) {
     const Value column = table.get(ids::table::kColumns).at(1);
     column.set(kWidthType, 3).check();
