@@ -328,6 +328,25 @@ TEST(Tables, ADragIsOneStepThatUndoFollowsExactly) {
     EXPECT_EQ(doc.nth<CElementW_tr>().nGetHauteur(), 20000);
 }
 
+// The second row starts a column in: its first cell's right border is that of the second column.
+TEST(Tables, ADragMovesTheColumnsUnderTheCellOfARowThatStartsIn) {
+    const auto cell = [](const char* text) {
+        return "<tc><tcPr><tcW w='1000' type='dxa'/></tcPr><p>{" + std::string(text) + "}</p></tc>";
+    };
+    Edited doc("<tbl><tblGrid><gridCol w='1000'/><gridCol w='1000'/><gridCol w='1000'/></tblGrid><tr>" + cell("a") +
+               cell("b") + cell("c") + "</tr><tr><trPr><gridBefore val='1'/></trPr>" + cell("d") + cell("e") +
+               "</tr></tbl><p/>");
+    const auto& table = doc.nth<CElementW_tbl>();
+    const int32_t column = table.nGetLargeurColonne(0);
+    doc.api().pclGetPoigneeColonne(6, 0)->Deplace(0, 0, 5000, 0);
+    EXPECT_EQ(table.nGetLargeurColonne(0), column);
+    EXPECT_NEAR(table.nGetLargeurColonne(1), column + 5000, 18);
+    EXPECT_NEAR(table.nGetLargeurColonne(2), column - 5000, 18);
+    EXPECT_EQ(doc.nth<CElementW_tc>(0).nGetLargeurCellule(), column);
+    EXPECT_EQ(doc.nth<CElementW_tc>(3).nGetLargeurCellule(), table.nGetLargeurColonne(1));
+    EXPECT_EQ(doc.nth<CElementW_tc>(4).nGetLargeurCellule(), table.nGetLargeurColonne(2));
+}
+
 TEST(Tables, ARowIsResizedAgainAfterRedoHasRemadeIt) {
     Edited doc;
     doc.api().EnregistreCommandeTableau(0, 1, 1);

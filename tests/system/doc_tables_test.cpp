@@ -38,6 +38,27 @@ TEST_F(DocTables, CellsFollowTheMerges) {
     EXPECT_THAT(numbers(library().create(ETypeModele::DocCellule)), testing::Each(0));
 }
 
+// The second row starts a column in: its cells, and the merge it goes on with, stand under the columns that it leaves
+// them, whether they are reached through the table or through their text.
+TEST(TableGrid, StartsARowWhereItsGridLeavesIt) {
+    const OpenedDocument document(R"(<tbl><tblGrid><gridCol w="1"/><gridCol w="1"/><gridCol w="1"/></tblGrid><tr>)" +
+                                  textCell("a") + textCell("b", R"(<vMerge val="restart"/>)") + textCell("c") +
+                                  R"(</tr><tr><trPr><gridBefore val="1"/></trPr>)" + textCell("", "<vMerge/>") +
+                                  textCell("e") + "</tr></tbl><p/>");
+    const Value cells = document.paragraphAt(1).get(ids::paragraph::kTable).check().get(ids::table::kCells);
+    const auto cell = [&](int32_t row, int32_t column) { return cells.subscript(0, {row, column}); };
+    const auto text = [](const Value& cell) { return cell.get(ids::cell::kContent).get(ids::fragment::kText).utf8(); };
+    EXPECT_EQ(cell(1, 0).errorCode(), 700083u);
+    EXPECT_TRUE(cell(1, 1).get(kCovered).boolean());
+    EXPECT_THAT(text(cell(1, 1)), testing::StartsWith("b"));
+    EXPECT_THAT(text(cell(1, 2)), testing::StartsWith("e"));
+    EXPECT_EQ(cell(0, 1).get(kRowSpan).integer(), 2);
+    const Value e = document.paragraphAt(7).get(ids::paragraph::kCell).check();
+    EXPECT_THAT(text(e), testing::StartsWith("e"));
+    EXPECT_EQ(e.get(ids::cell::kRow).integer(), 2);
+    EXPECT_EQ(e.get(ids::cell::kColumn).integer(), 3);
+}
+
 TEST_F(DocTables, ACellKeepsItsLayoutObject) {
     const Value first = cell(0, 0);
     EXPECT_TRUE(first.get(ids::cell::kLayout).get(kLayoutBorder).ok());

@@ -42,6 +42,7 @@ private:
         place.indiceLigne = static_cast<size_t>(suivi.indiceLigne);
         place.etendueTableau = m_etendueTableau;
         place.etendueCellule = Ici(cellule);
+        place.colonne = suivi.ligne->nGetColonnesAvant();
         for (const ICelluleDocument* avant : suivi.ligne->Cellules()) {
             if (avant == &cellule) break;
             ++place.indiceCellule;

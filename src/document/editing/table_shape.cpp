@@ -156,7 +156,7 @@ void CCommandeRedimensionneTableau::DeplaceColonne(const STPositionCellule& plac
 void CCommandeRedimensionneTableau::FixeLargeur(ITableauDocument& tableau, size_t colonne, int32_t largeur) {
     tableau.SetLargeurColonne(colonne, largeur);
     for (const ILigneDocument* ligne : tableau.Lignes()) {
-        size_t ici = 0;
+        size_t ici = ligne->nGetColonnesAvant();
         for (ICelluleDocument* cellule : ligne->Cellules()) {
             if (ici == colonne && cellule->nGetFusionHorizontale() == 1) {
                 Garde(pclPreserveChamp(*cellule, &CElementW_tc::proprietes));

@@ -53,8 +53,9 @@ const std::vector<CIndexGrilles::STPlage>& CIndexGrilles::PlagesDe(STGrille& gri
         std::vector<STPlage> plages;
         // Worked out above whenever this row needs it.
         const std::vector<STPlage>* dessus = r > 0 && grille.plages[r - 1] ? &*grille.plages[r - 1] : nullptr;
-        int64_t debut = 0;
-        for (CElementW_tc* cellule : grille.pclGetLigne(r)->Cellules()) {
+        const CElementW_tr& ligne = *grille.pclGetLigne(r);
+        auto debut = static_cast<int64_t>(ligne.nGetColonnesAvant());
+        for (CElementW_tc* cellule : ligne.Cellules()) {
             const int64_t fin = debut + cellule->nGetFusionHorizontale();
             if (!cellule->bProlongeUneFusion()) {
                 plages.push_back({debut, fin, cellule, debut, false});

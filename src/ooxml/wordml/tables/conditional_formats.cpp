@@ -93,10 +93,13 @@ void PlaceCellules(const CElementW_tr& ligne, const STAspect& aspect) {
     const std::vector<CElementW_tc*> cellules = CellulesDe(ligne);
     bool bEnTete = true;
     bool bImpaire = true;
-    int64_t colonne = 0;
+    // Merges are followed by the grid's columns, which start past those that the row leaves empty; the first column's
+    // format is the row's first cell's.
+    const auto avant = static_cast<int64_t>(ligne.nGetColonnesAvant());
+    int64_t colonne = avant;
     for (CElementW_tc* cellule : cellules) {
         STPlaceCellule& place = cellule->place = {.bDeTete = bEnTete, .colonne = colonne};
-        bEnTete = aspect.bPremiereColonne && colonne == 0;
+        bEnTete = aspect.bPremiereColonne && colonne == avant;
         if (bEnTete) {
             place.drapeaux = kPremiereColonne;
         } else if (aspect.bBandesDeColonnes) {
