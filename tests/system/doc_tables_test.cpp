@@ -59,6 +59,28 @@ TEST(TableGrid, StartsARowWhereItsGridLeavesIt) {
     EXPECT_EQ(e.get(ids::cell::kColumn).integer(), 3);
 }
 
+// A content control holds the second cell of the first row, and the whole second row: those cells keep their places
+// in the grid, whether they are reached through the table or through their text.
+TEST(TableGrid, HasTheCellsAndRowsThatWrappersHold) {
+    const auto control = [](const std::string& content) {
+        return "<sdt><sdtContent>" + content + "</sdtContent></sdt>";
+    };
+    const OpenedDocument document(R"(<tbl><tblGrid><gridCol w="1"/><gridCol w="1"/><gridCol w="1"/></tblGrid><tr>)" +
+                                  textCell("a") + control(textCell("b")) + textCell("c") + "</tr>" +
+                                  control("<tr>" + textCell("d") + textCell("e") + "</tr>") + "</tbl><p/>");
+    const Value cells = document.paragraphAt(1).get(ids::paragraph::kTable).check().get(ids::table::kCells);
+    const auto text = [](const Value& cell) { return cell.get(ids::cell::kContent).get(ids::fragment::kText).utf8(); };
+    const struct { int32_t position, row, column; } cases[] = {{3, 0, 1}, {5, 0, 2}, {7, 1, 0}, {9, 1, 1}};
+    for (const auto& c : cases) {
+        const Value byText = document.paragraphAt(c.position).get(ids::paragraph::kCell).check();
+        const Value byGrid = cells.subscript(0, {c.row, c.column});
+        EXPECT_EQ(text(byGrid), text(byText)) << c.position;
+        EXPECT_EQ(byText.get(ids::cell::kRow).integer(), c.row + 1) << c.position;
+        EXPECT_EQ(byText.get(ids::cell::kColumn).integer(), c.column + 1) << c.position;
+    }
+    EXPECT_EQ(cells.subscript(0, {0, 3}).errorCode(), 700083u);
+}
+
 TEST_F(DocTables, ACellKeepsItsLayoutObject) {
     const Value first = cell(0, 0);
     EXPECT_TRUE(first.get(ids::cell::kLayout).get(kLayoutBorder).ok());
