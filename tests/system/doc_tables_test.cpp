@@ -79,6 +79,8 @@ TEST(TableGrid, HasTheCellsAndRowsThatWrappersHold) {
         EXPECT_EQ(byText.get(ids::cell::kColumn).integer(), c.column + 1) << c.position;
     }
     EXPECT_EQ(cells.subscript(0, {0, 3}).errorCode(), 700083u);
+    EXPECT_EQ(
+        document.paragraphAt(1).get(ids::paragraph::kTable).get(ids::table::kRows).at(0).get(kCellCount).integer(), 3);
 }
 
 TEST_F(DocTables, ACellKeepsItsLayoutObject) {
