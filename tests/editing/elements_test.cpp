@@ -328,6 +328,43 @@ TEST(Tables, ADragIsOneStepThatUndoFollowsExactly) {
     EXPECT_EQ(doc.nth<CElementW_tr>().nGetHauteur(), 20000);
 }
 
+// The border dragged is that of the second column, whatever the row leaves empty or a content control holds before it;
+// every cell of that column and of the next takes its width.
+TEST(Tables, ADragMovesTheColumnsUnderTheCell) {
+    const auto cell = [](const char* text) {
+        return "<tc><tcPr><tcW w='1000' type='dxa'/></tcPr><p>{" + std::string(text) + "}</p></tc>";
+    };
+    const std::string grid = "<tblGrid><gridCol w='1000'/><gridCol w='1000'/><gridCol w='1000'/></tblGrid>";
+    const std::string startsIn = "<tbl>" + grid + "<tr>" + cell("a") + cell("b") + cell("c") +
+                                 "</tr><tr><trPr><gridBefore val='1'/></trPr>" + cell("d") + cell("e") +
+                                 "</tr></tbl><p/>";
+    const std::string controlled = "<tbl>" + grid + "<tr>" + cell("a") + "<sdt><sdtContent>" + cell("b") +
+                                   "</sdtContent></sdt>" + cell("c") + "</tr><tr>" + cell("d") + cell("e") + cell("f") +
+                                   "</tr></tbl><p/>";
+    const struct {
+        const char* what;
+        const std::string& body;
+        uint32_t position;
+        std::vector<size_t> columns;  ///< Of each cell.
+    } cases[] = {
+        {"a row that starts a column in", startsIn, 6, {0, 1, 2, 1, 2}},
+        {"a cell that a control holds", controlled, 2, {0, 1, 2, 0, 1, 2}},
+        {"below a row whose control holds a cell", controlled, 8, {0, 1, 2, 0, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc(c.body);
+        const auto& table = doc.nth<CElementW_tbl>();
+        const int32_t column = table.nGetLargeurColonne(0);
+        doc.api().pclGetPoigneeColonne(c.position, 0)->Deplace(0, 0, 5000, 0);
+        EXPECT_EQ(table.nGetLargeurColonne(0), column);
+        EXPECT_NEAR(table.nGetLargeurColonne(1), column + 5000, 18);
+        EXPECT_NEAR(table.nGetLargeurColonne(2), column - 5000, 18);
+        for (size_t i = 0; i < c.columns.size(); ++i)
+            EXPECT_EQ(doc.nth<CElementW_tc>(i).nGetLargeurCellule(), table.nGetLargeurColonne(c.columns[i])) << i;
+    }
+}
+
 TEST(Tables, ARowIsResizedAgainAfterRedoHasRemadeIt) {
     Edited doc;
     doc.api().EnregistreCommandeTableau(0, 1, 1);

@@ -38,6 +38,51 @@ TEST_F(DocTables, CellsFollowTheMerges) {
     EXPECT_THAT(numbers(library().create(ETypeModele::DocCellule)), testing::Each(0));
 }
 
+// The second row starts a column in: its cells, and the merge it goes on with, stand under the columns that it leaves
+// them, whether they are reached through the table or through their text.
+TEST(TableGrid, StartsARowWhereItsGridLeavesIt) {
+    const OpenedDocument document(R"(<tbl><tblGrid><gridCol w="1"/><gridCol w="1"/><gridCol w="1"/></tblGrid><tr>)" +
+                                  textCell("a") + textCell("b", R"(<vMerge val="restart"/>)") + textCell("c") +
+                                  R"(</tr><tr><trPr><gridBefore val="1"/></trPr>)" + textCell("", "<vMerge/>") +
+                                  textCell("e") + "</tr></tbl><p/>");
+    const Value cells = document.paragraphAt(1).get(ids::paragraph::kTable).check().get(ids::table::kCells);
+    const auto cell = [&](int32_t row, int32_t column) { return cells.subscript(0, {row, column}); };
+    const auto text = [](const Value& cell) { return cell.get(ids::cell::kContent).get(ids::fragment::kText).utf8(); };
+    EXPECT_EQ(cell(1, 0).errorCode(), 700083u);
+    EXPECT_TRUE(cell(1, 1).get(kCovered).boolean());
+    EXPECT_THAT(text(cell(1, 1)), testing::StartsWith("b"));
+    EXPECT_THAT(text(cell(1, 2)), testing::StartsWith("e"));
+    EXPECT_EQ(cell(0, 1).get(kRowSpan).integer(), 2);
+    const Value e = document.paragraphAt(7).get(ids::paragraph::kCell).check();
+    EXPECT_THAT(text(e), testing::StartsWith("e"));
+    EXPECT_EQ(e.get(ids::cell::kRow).integer(), 2);
+    EXPECT_EQ(e.get(ids::cell::kColumn).integer(), 3);
+}
+
+// A content control holds the second cell of the first row, and the whole second row: those cells keep their places
+// in the grid, whether they are reached through the table or through their text.
+TEST(TableGrid, HasTheCellsAndRowsThatWrappersHold) {
+    const auto control = [](const std::string& content) {
+        return "<sdt><sdtContent>" + content + "</sdtContent></sdt>";
+    };
+    const OpenedDocument document(R"(<tbl><tblGrid><gridCol w="1"/><gridCol w="1"/><gridCol w="1"/></tblGrid><tr>)" +
+                                  textCell("a") + control(textCell("b")) + textCell("c") + "</tr>" +
+                                  control("<tr>" + textCell("d") + textCell("e") + "</tr>") + "</tbl><p/>");
+    const Value cells = document.paragraphAt(1).get(ids::paragraph::kTable).check().get(ids::table::kCells);
+    const auto text = [](const Value& cell) { return cell.get(ids::cell::kContent).get(ids::fragment::kText).utf8(); };
+    const struct { int32_t position, row, column; } cases[] = {{3, 0, 1}, {5, 0, 2}, {7, 1, 0}, {9, 1, 1}};
+    for (const auto& c : cases) {
+        const Value byText = document.paragraphAt(c.position).get(ids::paragraph::kCell).check();
+        const Value byGrid = cells.subscript(0, {c.row, c.column});
+        EXPECT_EQ(text(byGrid), text(byText)) << c.position;
+        EXPECT_EQ(byText.get(ids::cell::kRow).integer(), c.row + 1) << c.position;
+        EXPECT_EQ(byText.get(ids::cell::kColumn).integer(), c.column + 1) << c.position;
+    }
+    EXPECT_EQ(cells.subscript(0, {0, 3}).errorCode(), 700083u);
+    EXPECT_EQ(
+        document.paragraphAt(1).get(ids::paragraph::kTable).get(ids::table::kRows).at(0).get(kCellCount).integer(), 3);
+}
+
 TEST_F(DocTables, ACellKeepsItsLayoutObject) {
     const Value first = cell(0, 0);
     EXPECT_TRUE(first.get(ids::cell::kLayout).get(kLayoutBorder).ok());
@@ -64,6 +109,20 @@ TEST_F(DocTables, RowsAndColumnsComeAndGo) {
     EXPECT_EQ(columns.size(), 0u);
     document.undo();
     EXPECT_EQ(columns.size(), 4u);
+}
+
+// A content control that holds a cell keeps the columns of its table as they are: the language hears the refusal.
+TEST(TableCollections, AnswerTheRefusalOfTheirCommands) {
+    const OpenedDocument document(R"(<tbl><tblGrid><gridCol w="1"/><gridCol w="1"/></tblGrid><tr>)" + textCell("a") +
+                                  "<sdt><sdtContent>" + textCell("b") + "</sdtContent></sdt></tr></tbl><p/>");
+    const Value table = document.paragraphAt(1).get(ids::paragraph::kTable).check();
+    const Value columns = table.get(ids::table::kColumns);
+    const Value refusals[] = {columns.addNew(), columns.insert(0, Value()), columns.remove(1), columns.clear()};
+    for (const Value& refused : refusals) EXPECT_EQ(refused.errorCode(), 700073u);
+    EXPECT_EQ(columns.size(), 2u);
+    EXPECT_EQ(document.steps(), 0);
+    table.get(ids::table::kRows).addNew().check();
+    EXPECT_EQ(document.steps(), 1);
 }
 
 TEST_F(DocTables, AColumnsWidthBecomesFixedInOneStep) {

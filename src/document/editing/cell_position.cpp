@@ -3,6 +3,7 @@
 
 #include "document/visitors/base_visitor.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/tables/table.h"
 
 namespace zo {
@@ -42,10 +43,15 @@ private:
         place.indiceLigne = static_cast<size_t>(suivi.indiceLigne);
         place.etendueTableau = m_etendueTableau;
         place.etendueCellule = Ici(cellule);
+        // Its column counts the cells that wrappers hold before it, as the grid does; its index, only the row's own.
+        place.colonne = suivi.ligne->nGetColonnesAvant();
+        for (const ICelluleDocument* avant : ElementsAvecEnveloppes<CElementW_tc>(*suivi.ligne)) {
+            if (avant == &cellule) break;
+            place.colonne += avant->nGetFusionHorizontale();
+        }
         for (const ICelluleDocument* avant : suivi.ligne->Cellules()) {
             if (avant == &cellule) break;
             ++place.indiceCellule;
-            place.colonne += avant->nGetFusionHorizontale();
         }
         place.voisine = suivi.ligne->pclGetCellule(place.indiceCellule + 1);
     }

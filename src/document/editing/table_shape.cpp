@@ -8,6 +8,7 @@
 #include "document/undo/undo_manager.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/sections/section_marker.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
@@ -155,9 +156,9 @@ void CCommandeRedimensionneTableau::DeplaceColonne(const STPositionCellule& plac
 /// A cell that spans several columns keeps its own width.
 void CCommandeRedimensionneTableau::FixeLargeur(ITableauDocument& tableau, size_t colonne, int32_t largeur) {
     tableau.SetLargeurColonne(colonne, largeur);
-    for (const ILigneDocument* ligne : tableau.Lignes()) {
-        size_t ici = 0;
-        for (ICelluleDocument* cellule : ligne->Cellules()) {
+    for (const ILigneDocument* ligne : ElementsAvecEnveloppes<CElementW_tr>(tableau)) {
+        size_t ici = ligne->nGetColonnesAvant();
+        for (ICelluleDocument* cellule : ElementsAvecEnveloppes<CElementW_tc>(*ligne)) {
             if (ici == colonne && cellule->nGetFusionHorizontale() == 1) {
                 Garde(pclPreserveChamp(*cellule, &CElementW_tc::proprietes));
                 FixeLargeurCellule(*cellule, largeur);

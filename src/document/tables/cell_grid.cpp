@@ -4,18 +4,23 @@
 #include <algorithm>
 
 #include "document/stories/text_holder.h"
+#include "ooxml/wordml/inline/wrapper.h"
 
 namespace zo {
 
 struct CIndexGrilles::STGrille {
     const CElementW_tbl& tableau;
-    /// Empty when the table holds only rows, which it then finds by their index.
-    std::vector<CElementW_tr*> lignes;
+    /// Both empty when the table holds only rows, which it then finds by their index. The table's own rows are those
+    /// that its edits count; its grid also has those that wrappers hold, as layout shows them.
+    std::vector<CElementW_tr*> lignes, lignesGrille;
     std::vector<std::optional<std::vector<STPlage>>> plages;
 
     CElementW_tr* pclGetLigne(size_t rang) const {
         if (lignes.empty()) return tableau.pclGetLigne(rang);
         return rang < lignes.size() ? lignes[rang] : nullptr;
+    }
+    const CElementW_tr& LigneDeGrille(size_t rang) const {
+        return lignesGrille.empty() ? *tableau.pclGetLigne(rang) : *lignesGrille[rang];
     }
 };
 
@@ -35,14 +40,18 @@ CIndexGrilles::STGrille& CIndexGrilles::GrilleDe(const CElementW_tbl& tableau) {
     OublieSiPerime();
     if (const auto trouvee = m_grilles.find(&tableau); trouvee != m_grilles.end()) return *trouvee->second;
     auto grille = std::make_unique<STGrille>(tableau);
-    if (tableau.nGetNombreLignes() != tableau.nGetNombreEnfants()) grille->lignes = tableau.Lignes();
-    grille->plages.resize(tableau.nGetNombreLignes());
+    if (tableau.nGetNombreLignes() != tableau.nGetNombreEnfants()) {
+        grille->lignes = tableau.Lignes();
+        grille->lignesGrille = ElementsAvecEnveloppes<CElementW_tr>(tableau);
+    }
+    grille->plages.resize(grille->lignesGrille.empty() ? tableau.nGetNombreLignes() : grille->lignesGrille.size());
     return *m_grilles.emplace(&tableau, std::move(grille)).first->second;
 }
 
 const std::vector<CIndexGrilles::STPlage>& CIndexGrilles::PlagesDe(STGrille& grille, size_t rang) {
     const auto bProlonge = [&](size_t r) {
-        return std::ranges::any_of(grille.pclGetLigne(r)->Cellules(), &CElementW_tc::bProlongeUneFusion);
+        return std::ranges::any_of(ElementsAvecEnveloppes<CElementW_tc>(grille.LigneDeGrille(r)),
+                                   &CElementW_tc::bProlongeUneFusion);
     };
     // A cell that goes on with a merge takes what the row above has at its columns: those rows come first, from the
     // highest that is needed, so that a merge down a long table is no deep call.
@@ -53,8 +62,9 @@ const std::vector<CIndexGrilles::STPlage>& CIndexGrilles::PlagesDe(STGrille& gri
         std::vector<STPlage> plages;
         // Worked out above whenever this row needs it.
         const std::vector<STPlage>* dessus = r > 0 && grille.plages[r - 1] ? &*grille.plages[r - 1] : nullptr;
-        int64_t debut = 0;
-        for (CElementW_tc* cellule : grille.pclGetLigne(r)->Cellules()) {
+        const CElementW_tr& ligne = grille.LigneDeGrille(r);
+        auto debut = static_cast<int64_t>(ligne.nGetColonnesAvant());
+        for (CElementW_tc* cellule : ElementsAvecEnveloppes<CElementW_tc>(ligne)) {
             const int64_t fin = debut + cellule->nGetFusionHorizontale();
             if (!cellule->bProlongeUneFusion()) {
                 plages.push_back({debut, fin, cellule, debut, false});

@@ -348,7 +348,10 @@ EVisite CVisiteurDocument::vFinTableau(ITableauDocument& tableau) {
 }
 
 EVisite CVisiteurDocument::vDebutLigne(ILigneDocument& ligne) {
-    if (!m_tableaux.empty()) m_tableaux.back().ligne = &ligne;
+    if (m_tableaux.empty()) return nRepond(EVisite::Entre);
+    STSuiviTableau& suivi = m_tableaux.back();
+    suivi.ligne = &ligne;
+    suivi.colonne = suivi.PremiereColonneLibre(static_cast<int64_t>(ligne.nGetColonnesAvant()));
     return nRepond(EVisite::Entre);
 }
 

@@ -190,5 +190,21 @@ TEST(CellGrid, LeadsFromACoveredPlaceToItsCellAndFollowsTheTable) {
     EXPECT_EQ(index.Cellule(table, 3, 0).cellule, nullptr);
 }
 
+TEST(CellGrid, StartsARowAtTheColumnsThatItLeavesWithinBounds) {
+    const struct {
+        const char* count;
+        int64_t column;
+    } cases[] = {{"2", 2}, {"-3", 0}, {"2000000000", CElementW_tr::kColonnesAvantMax}};
+    for (const auto& c : cases) {
+        Document doc(R"(<tbl><tr><trPr><gridBefore val=")" + std::string(c.count) + R"("/></trPr>)" + textCell("a") +
+                     "</tr></tbl><p/>");
+        CIndexGrilles& index = IndexGrillesDe(doc);
+        EXPECT_EQ(index.Cellule(doc.nth<CElementW_tbl>(), 0, c.column).cellule, &doc.nth<CElementW_tc>()) << c.count;
+        if (c.column > 0) {
+            EXPECT_EQ(index.Cellule(doc.nth<CElementW_tbl>(), 0, c.column - 1).cellule, nullptr) << c.count;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -66,6 +66,37 @@ TEST(Tables, SizeAndPlaceTheirCells) {
     for (const auto& c : cases) EXPECT_EQ(Paged(c.body).places(ERoleConteneur::Cellule), c.cells) << c.what;
 }
 
+// A row that starts some columns in puts its cells under those columns, takes the table's left border on its first
+// cell, and goes on with the merges above the columns where its cells stand.
+TEST(Tables, StartARowWhereItsGridLeavesIt) {
+    const std::string before = "<gridBefore val='1'/>";
+    const std::string fixed = "<tblLayout type='fixed'/>";
+    const std::string full = row(text("a") + text("b") + text("c"));
+    const struct {
+        const char* what;
+        std::string body, cells;
+    } cases[] = {
+        {"fixed", table({30, 50, 40}, full + row(text("d") + text("e"), before), fixed),
+         "0,0 30x20; 30,0 50x20; 80,0 40x20; 30,20 50x20; 80,20 40x20"},
+        {"fitted", table({30, 50, 40}, full + row(text("d") + text("e"), before)),
+         "0,0 30x20; 30,0 50x20; 80,0 40x20; 30,20 50x20; 80,20 40x20"},
+        {"under a merge",
+         table({30, 50},
+               row(text("a") + cell(lines(3), "<vMerge val='restart'/>")) + row(cell("<p/>", "<vMerge/>"), before),
+               fixed),
+         "0,0 30x20; 30,0 50x60"},
+        {"a count below none", table({30, 50}, row(text("a") + text("b"), "<gridBefore val='-4'/>"), fixed),
+         "0,0 30x20; 30,0 50x20"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Paged(c.body).places(ERoleConteneur::Cellule), c.cells) << c.what;
+
+    const std::string left = "<tblBorders><left val='single' sz='6' color='FF0000'/></tblBorders>";
+    const Paged paged(table({30, 30}, row(text("a") + text("b")) + row(text("d"), before), left + fixed));
+    const std::vector<CBoite*> frames = paged.boxes(EGenreBoite::Bordure, 0);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_TRUE(static_cast<CBoiteBordure*>(frames.back())->traits.gauche.bVisible());
+}
+
 TEST(Tables, PlaceTextInTheirCells) {
     const std::string margins = "<tcMar><top w='75' type='dxa'/><left w='150' type='dxa'/></tcMar>";
     const Paged paged(table({40, 40, 40}, row(text("a", margins) + text("b", "<vAlign val='center'/>") +

@@ -4,6 +4,7 @@
 #include "document/locks.h"
 #include "document/stories/element_span.h"
 #include "document/undo/undo_manager.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "runtime/geometry/millimetres.h"
 
 namespace zo {
@@ -38,7 +39,8 @@ int32_t CDocLigneVM::nGetNombreCellules() const {
     const CVerrouLectureDocument verrou(piGetHistoire());
     const CElementW_tr* ligne = pclGetLigne();
     if (!ligne) return 0;
-    return static_cast<int32_t>(std::ranges::count(ligne->Cellules(), false, &CElementW_tc::bProlongeUneFusion));
+    const std::vector<CElementW_tc*> cellules = ElementsAvecEnveloppes<CElementW_tc>(*ligne);
+    return static_cast<int32_t>(std::ranges::count(cellules, false, &CElementW_tc::bProlongeUneFusion));
 }
 
 CElementW_tbl* CDocColonneVM::pclGetTableau() const {

@@ -14,7 +14,8 @@ public:
     void SetHauteur(double hauteur);
     ERegleHauteur nGetRegleHauteur() const;
     void SetRegleHauteur(int32_t regle);
-    /// Without those that a cell of a row above covers.
+    /// With those that its wrappers hold, as a walk of the row meets them, and without those that a cell of a row above
+    /// covers.
     int32_t nGetNombreCellules() const;
 
     /// Has no reset: it stays bound to its row.

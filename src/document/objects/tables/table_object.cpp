@@ -10,6 +10,7 @@
 #include "document/undo/undo_manager.h"
 #include "module/indexed_collection.h"
 #include "runtime/values/value.h"
+#include "runtime/vm_object.h"
 
 namespace zo {
 namespace {
@@ -53,40 +54,49 @@ public:
         return Axe::piItem(m_liaison.piGetHistoire(), *pclGetTableau(), static_cast<size_t>(position));
     }
 
-    EStatutVM veAjouteNouveau(uint32_t& position, const STAppel&) override {
-        return eModifie([&](IDocument& histoire, CElementW_tbl& tableau) {
-            position = static_cast<uint32_t>(Axe::nNombre(tableau));
-            Axe::bAjoute(histoire, tableau);
+    EStatutVM veAjouteNouveau(uint32_t& position, const STAppel& appel) override {
+        return eModifie(appel, [&](IDocument& histoire, CElementW_tbl& tableau) {
+            const size_t nouvelle = Axe::nNombre(tableau);
+            if (!Axe::bAjoute(histoire, tableau)) return false;
+            position = static_cast<uint32_t>(nouvelle);
+            return true;
         });
     }
 
-    EStatutVM veInsereNouveau(uint32_t position, const STAppel&) override {
-        return eModifie(
-            [&](IDocument& histoire, CElementW_tbl& tableau) { Axe::bInsere(histoire, tableau, position); });
+    EStatutVM veInsereNouveau(uint32_t position, const STAppel& appel) override {
+        return eModifie(appel, [&](IDocument& histoire, CElementW_tbl& tableau) {
+            return Axe::bInsere(histoire, tableau, position);
+        });
     }
 
-    EStatutVM veSupprime(uint32_t position, const STAppel&) override {
-        return eModifie(
-            [&](IDocument& histoire, CElementW_tbl& tableau) { Axe::bSupprime(histoire, tableau, position); });
+    EStatutVM veSupprime(uint32_t position, const STAppel& appel) override {
+        return eModifie(appel, [&](IDocument& histoire, CElementW_tbl& tableau) {
+            return Axe::bSupprime(histoire, tableau, position);
+        });
     }
 
-    EStatutVM veSupprimeTout(const STAppel&) override {
-        return eModifie([](IDocument& histoire, CElementW_tbl& tableau) {
+    EStatutVM veSupprimeTout(const STAppel& appel) override {
+        return eModifie(appel, [](IDocument& histoire, CElementW_tbl& tableau) {
             const CPorteeGroupe groupe(histoire);
-            for (size_t reste = Axe::nNombre(tableau); reste > 0; --reste) Axe::bSupprime(histoire, tableau, 0);
+            for (size_t reste = Axe::nNombre(tableau); reste > 0; --reste) {
+                if (!Axe::bSupprime(histoire, tableau, 0)) return false;
+            }
+            return true;
         });
     }
 
 private:
     CElementW_tbl* pclGetTableau() const { return pclSiDansHistoire(m_liaison.piGetHistoire(), *m_liaison); }
 
+    /// A change that the command refuses (a column edit in a table whose wrappers hold cells) is the call's error.
     template <class Modifie>
-    EStatutVM eModifie(Modifie modifie) {
+    EStatutVM eModifie(const STAppel& appel, Modifie modifie) {
         const CVerrouEcritureDocument verrou(m_liaison.piGetHistoire());
         CElementW_tbl* tableau = pclGetTableau();
         if (!tableau) return EStatutVM::Indisponible;
-        modifie(*m_liaison.piGetHistoire(), *tableau);
-        return EStatutVM::Succes;
+        if (modifie(*m_liaison.piGetHistoire(), *tableau)) return EStatutVM::Succes;
+        bSignaleRefus(appel);
+        return EStatutVM::Refuse;
     }
 
     LiaisonTableau m_liaison;

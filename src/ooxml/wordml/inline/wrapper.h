@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "ooxml/tree/container.h"
 #include "ooxml/tree/schema.h"
@@ -37,5 +38,25 @@ extern const FamilleEnfants kEnveloppes;
 /// Whether an element stands among its holder's content only to mark it out: a wrapper, or a content control or its
 /// content. The walks that look for rows, cells or runs read through it.
 bool bEstEnveloppe(const CElementOOXML& element);
+
+/// The children of one kind, with those that the wrappers among them hold at any depth, in their order: the rows of a
+/// table, or the cells of a row, as the grid has them.
+template <class Element>
+void AjouteAvecEnveloppes(const CConteneurOOXML& conteneur, std::vector<Element*>& elements) {
+    for (const ElementPossede& enfant : conteneur.Enfants()) {
+        if (auto* element = enfant->pclEn<Element>()) {
+            elements.push_back(element);
+        } else if (bEstEnveloppe(*enfant)) {
+            AjouteAvecEnveloppes(*enfant->pclEn<CConteneurOOXML>(), elements);
+        }
+    }
+}
+
+template <class Element>
+std::vector<Element*> ElementsAvecEnveloppes(const CConteneurOOXML& conteneur) {
+    std::vector<Element*> elements;
+    AjouteAvecEnveloppes(conteneur, elements);
+    return elements;
+}
 
 }  // namespace zo

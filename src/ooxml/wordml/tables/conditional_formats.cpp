@@ -37,22 +37,8 @@ STAspect AspectDe(const CElementW_tbl& tableau) {
 
 // The rows that wrappers and content controls hold are the table's, in their order.
 
-/// The rows of a table, or the cells of a row, with those of its wrappers and content controls.
-template <class Element>
-void Ajoute(const CConteneurOOXML& conteneur, std::vector<Element*>& elements) {
-    for (const ElementPossede& enfant : conteneur.Enfants()) {
-        if (auto* element = enfant->pclEn<Element>()) {
-            elements.push_back(element);
-        } else if (bEstEnveloppe(*enfant)) {
-            Ajoute(*enfant->pclEn<CConteneurOOXML>(), elements);
-        }
-    }
-}
-
 std::vector<CElementW_tc*> CellulesDe(const CElementW_tr& ligne) {
-    std::vector<CElementW_tc*> cellules;
-    Ajoute(ligne, cellules);
-    return cellules;
+    return ElementsAvecEnveloppes<CElementW_tc>(ligne);
 }
 
 /// The row that an element is, or the last that it holds.
@@ -93,10 +79,13 @@ void PlaceCellules(const CElementW_tr& ligne, const STAspect& aspect) {
     const std::vector<CElementW_tc*> cellules = CellulesDe(ligne);
     bool bEnTete = true;
     bool bImpaire = true;
-    int64_t colonne = 0;
+    // Merges are followed by the grid's columns, which start past those that the row leaves empty; the first column's
+    // format is the row's first cell's.
+    const auto avant = static_cast<int64_t>(ligne.nGetColonnesAvant());
+    int64_t colonne = avant;
     for (CElementW_tc* cellule : cellules) {
         STPlaceCellule& place = cellule->place = {.bDeTete = bEnTete, .colonne = colonne};
-        bEnTete = aspect.bPremiereColonne && colonne == 0;
+        bEnTete = aspect.bPremiereColonne && colonne == avant;
         if (bEnTete) {
             place.drapeaux = kPremiereColonne;
         } else if (aspect.bBandesDeColonnes) {
@@ -165,9 +154,7 @@ void CalculeFormatsConditionnelsTableau(CElementW_tbl& tableau) {
     const STAspect aspect = AspectDe(tableau);
     std::unordered_map<int64_t, CElementW_tc*> fusionsOuvertes;
     CElementW_tr* precedente = nullptr;
-    std::vector<CElementW_tr*> lignes;
-    Ajoute(tableau, lignes);
-    for (CElementW_tr* ligne : lignes) {
+    for (CElementW_tr* ligne : ElementsAvecEnveloppes<CElementW_tr>(tableau)) {
         PlaceLigne(*ligne, precedente, aspect);
         SuitFusions(*ligne, fusionsOuvertes);
         precedente = ligne;

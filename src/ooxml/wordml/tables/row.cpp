@@ -1,6 +1,8 @@
 // ooxml/wordml/tables/row.cpp: the children of a row, its height and its walk.
 #include "ooxml/wordml/tables/row.h"
 
+#include <algorithm>
+
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/body/content_control.h"
@@ -33,6 +35,11 @@ CElementW_tc* CElementW_tr::pclGetCellule(size_t rang) const {
 
 CElementW_Bordure* CElementW_tr::pclGetBordureExceptionLigne(ECoteBordure cote) const {
     return exceptions ? exceptions->pclGetBordure(cote) : nullptr;
+}
+
+size_t CElementW_tr::nGetColonnesAvant() const {
+    const int32_t colonnes = proprietes ? proprietes->colonnesAvant.value_or(0) : 0;
+    return static_cast<size_t>(std::clamp<int64_t>(colonnes, 0, kColonnesAvantMax));
 }
 
 STHauteurLigne CElementW_tr::HauteurEffective() const {

@@ -25,6 +25,10 @@ public:
     bool bDerniereLigne() const { return place.bDerniere; }
     bool bEnTeteRepetee() const { return proprietes && proprietes->enTete == true; }
     CElementW_Bordure* pclGetBordureExceptionLigne(ECoteBordure cote) const;
+    /// The grid columns that the row leaves empty before its first cell: its own `gridBefore`, from 0 to
+    /// `kColonnesAvantMax`, so that a count from a file keeps the grid in proportion to it.
+    size_t nGetColonnesAvant() const;
+    static constexpr size_t kColonnesAvantMax = 255;
 
     // The height in force, in micrometres, may come from the table's style. The setters change only the row.
 

@@ -41,20 +41,23 @@ public:
         m_grille.lignes.push_back({&ligne, position, premiere});
         ParcourtEnfants(ligne, position, [&](CElementOOXML& enfant, uint32_t debut) {
             if (auto* cellule = enfant.pclEn<ICelluleDocument>())
-                LitCellule(*cellule, debut, cellules.size() == premiere);
+                LitCellule(*cellule, debut, cellules.size() == premiere ? ligne.nGetColonnesAvant() : kAucune);
         });
         m_grille.lignes.back().fin = cellules.size();
 
         const auto siennes = std::span(cellules).subspan(premiere);
-        for (STCelluleMiseEnPage& cellule : siennes) LitBordures(cellule, &cellule == &siennes.back());
+        for (STCelluleMiseEnPage& cellule : siennes)
+            LitBordures(cellule, &cellule == &siennes.front(), &cellule == &siennes.back());
         ResoutBorduresCellules(siennes);
     }
 
 private:
-    void LitCellule(ICelluleDocument& element, uint32_t position, bool bPremiere) {
+    /// `premiereColonne` is that of the row's first cell, and `kAucune` for the others, which follow the one before.
+    void LitCellule(ICelluleDocument& element, uint32_t position, size_t premiereColonne) {
         auto& cellules = m_grille.cellules;
         STCelluleMiseEnPage cellule{&element, position, m_grille.lignes.size() - 1};
-        cellule.colonne = bPremiere ? 0 : cellules.back().colonne + cellules.back().nColonnes;
+        cellule.colonne =
+            premiereColonne != kAucune ? premiereColonne : cellules.back().colonne + cellules.back().nColonnes;
         const size_t libres = kColonnesFusionneesMax - std::min(cellule.colonne, kColonnesFusionneesMax - 1);
         cellule.nColonnes = std::clamp<size_t>(element.nGetFusionHorizontale(), 1, libres);
         cellule.ancre = cellules.size();
@@ -75,7 +78,8 @@ private:
         cellules.push_back(cellule);
     }
 
-    void LitBordures(STCelluleMiseEnPage& cellule, bool bDerniere) const {
+    /// The first and the last cells of a row take the table's outer borders, wherever the row starts and ends.
+    void LitBordures(STCelluleMiseEnPage& cellule, bool bPremiere, bool bDerniere) const {
         if (cellule.bCouverte) return;
         const ILigneDocument& ligne = *m_grille.lignes.back().element;
         const auto Bordure = [&](ECoteBordure cote, bool bExterieur, ECoteBordure interieur) -> const IBordure* {
@@ -85,7 +89,7 @@ private:
         };
         cellule.bordures = {.haut = Bordure(Haut, cellule.ligne == 0, InterieurH),
                             .bas = Bordure(Bas, cellule.element->bAtteintDerniereLigne(), InterieurH),
-                            .gauche = Bordure(Gauche, cellule.colonne == 0, InterieurV),
+                            .gauche = Bordure(Gauche, bPremiere, InterieurV),
                             .droite = Bordure(Droite, bDerniere, InterieurV)};
     }
 

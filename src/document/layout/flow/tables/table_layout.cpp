@@ -95,7 +95,9 @@ private:
 
     void DonneLargeursInitiales() {
         for (const STLigneGrille& ligne : m_grille.lignes) {
-            double x = 0;
+            // A row that starts some columns in leaves their width empty.
+            const size_t avant = ligne.premiere < ligne.fin ? m_grille.cellules[ligne.premiere].colonne : 0;
+            double x = dSomme(std::span(m_largeursGrille).first(std::min(avant, m_largeursGrille.size())));
             for (size_t i = ligne.premiere; i < ligne.fin; ++i) {
                 const STCelluleMiseEnPage& cellule = m_grille.cellules[i];
                 const auto dMarge = [&](ECoteBordure cote) {
