@@ -26,12 +26,21 @@ Ref<CCollectionPointsDAttacheVM> pclPointsDAttache(CDiagForme& element) {
     return Cree<CCollectionPointsDAttacheVM>(element.CreeCollectionPointsDAttache());
 }
 
+/// A box that the element refuses, as it would put one of its vertices at no place that a number holds, is refused as
+/// a value outside the range.
+template <STPlage Plage, bool (*Ecriture)(CDiagForme&, double)>
+void SetBoite(CDiagForme& element, TDans<double, Plage> valeur, CXError& erreur) {
+    if (!Ecriture(element, valeur)) erreur.SetErreur(EErreur::ValeurInvalide, valeur.valeur);
+}
+
 constexpr auto kProprietesForme = Membres(
     kDrapeauxDiagramme,  //
-    Propriete<kReel, dGetBoite<&CRectF::x>, Dans<plage::kPlaceDiagramme, SetXAvecAnnulation>>(751, 0x0002B5FD),
-    Propriete<kReel, dGetBoite<&CRectF::y>, Dans<plage::kPlaceDiagramme, SetYAvecAnnulation>>(752, 0x0002B5FE),
-    Propriete<kReel, dGetBoite<&CRectF::largeur>, Dans<plage::kCoteElement, SetLargeurAvecAnnulation>>(753, 0x7B9CF097),
-    Propriete<kReel, dGetBoite<&CRectF::hauteur>, Dans<plage::kCoteElement, SetHauteurAvecAnnulation>>(754, 0x47F16803),
+    Propriete<kReel, dGetBoite<&CRectF::x>, SetBoite<plage::kPlaceDiagramme, bSetXAvecAnnulation>>(751, 0x0002B5FD),
+    Propriete<kReel, dGetBoite<&CRectF::y>, SetBoite<plage::kPlaceDiagramme, bSetYAvecAnnulation>>(752, 0x0002B5FE),
+    Propriete<kReel, dGetBoite<&CRectF::largeur>, SetBoite<plage::kCoteElement, bSetLargeurAvecAnnulation>>(753,
+                                                                                                            0x7B9CF097),
+    Propriete<kReel, dGetBoite<&CRectF::hauteur>, SetBoite<plage::kCoteElement, bSetHauteurAvecAnnulation>>(754,
+                                                                                                            0x47F16803),
     Propriete<Objet(DiagFond), &CDiagForme::Fond>(755, 0x7C84CC6C),
     Propriete<Objet(DiagBordure), &CDiagForme::Bordure>(756, 0x9A7D6858),
     Propriete<kEntier, &CDiagForme::opacite, SetOpaciteAvecAnnulation>(757, 0x8453470A),

@@ -31,6 +31,7 @@ public:
     ETypeModele veGetTypeModele() const override { return ETypeModele::DiagPolygone; }
     ETypeForme vnGetType() const override { return ETypeForme::Polygone; }
     std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe = nullptr) const override;
+    bool vbAccepteBoite(const CRectF& boite) const override;
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
     void vCopieElement(const CDiagForme& source) override;
     /// A new polygon: closed, without vertices.
