@@ -33,6 +33,12 @@ void SetBoite(CDiagForme& element, TDans<double, Plage> valeur, CXError& erreur)
     if (!Ecriture(element, valeur)) erreur.SetErreur(EErreur::ValeurInvalide, valeur.valeur);
 }
 
+/// A free text, as its element's bytes keep it.
+template <void (*Ecriture)(CDiagForme&, std::u16string_view)>
+void SetTexteLibre(CDiagForme& element, TTexte<forme::bSansNul> texte) {
+    Ecriture(element, texte);
+}
+
 constexpr auto kProprietesForme = Membres(
     kDrapeauxDiagramme,  //
     Propriete<kReel, dGetBoite<&CRectF::x>, SetBoite<plage::kPlaceDiagramme, bSetXAvecAnnulation>>(751, 0x0002B5FD),
@@ -45,9 +51,9 @@ constexpr auto kProprietesForme = Membres(
     Propriete<Objet(DiagBordure), &CDiagForme::Bordure>(756, 0x9A7D6858),
     Propriete<kEntier, &CDiagForme::opacite, SetOpaciteAvecAnnulation>(757, 0x8453470A),
     Propriete<kBooleen, &CDiagForme::ombre, SetOmbreAvecAnnulation>(758, 0x0DBFECBA),
-    Propriete<kChaine, &CDiagForme::sTexteLibre1, SetTexteLibreAvecAnnulation>(759, 0x0B88092F),
-    Propriete<kChaineUnicode, &CDiagForme::sTexteLibre2, SetTexteLibre2AvecAnnulation>(760, 0x7C89303B),
-    Propriete<kChaineUnicode, &CDiagForme::sTexteLibre3, SetTexteLibre3AvecAnnulation>(761, 0xA6A4B779),
+    Propriete<kChaine, &CDiagForme::sTexteLibre1, SetTexteLibre<SetTexteLibreAvecAnnulation>>(759, 0x0B88092F),
+    Propriete<kChaineUnicode, &CDiagForme::sTexteLibre2, SetTexteLibre<SetTexteLibre2AvecAnnulation>>(760, 0x7C89303B),
+    Propriete<kChaineUnicode, &CDiagForme::sTexteLibre3, SetTexteLibre<SetTexteLibre3AvecAnnulation>>(761, 0xA6A4B779),
     Propriete<Objet(DiagTexte), &CDiagForme::Texte>(762, 0x0E16620F),
     Propriete<Objet(CollectionDiagPointDAttache), pclPointsDAttache>(763, 0xE8513D6D),
     Propriete<kReel, &CDiagForme::vdGetRotation, Dans<plage::kAngle, SetRotationAvecAnnulation>>(764, 0x0CC3368C),
