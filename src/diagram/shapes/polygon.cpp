@@ -79,6 +79,12 @@ bool CDiagPolygone::vbAccepteBoite(const CRectF& boite) const {
     return std::ranges::all_of(m_sommets, [&](const Ref<CDiagPoint>& sommet) { return sommet->bPlaceFinie(boite); });
 }
 
+bool CDiagPolygone::vbAccepteCopie(const CDiagForme& source, const STAppel& appel) const {
+    if (source.vnGetType() == ETypeForme::Polygone || vbAccepteBoite(source.BoiteStockee())) return true;
+    appel.erreur.SetErreur(EErreur::ValeurInvalide, source.BoiteStockee().largeur);
+    return false;
+}
+
 bool CDiagPolygone::bSerialiseElement(CArchiveDiagramme& archive) {
     if (!bSerialiseFormeSimple(archive)) return false;
     archive.Echange(bOuvert);

@@ -276,6 +276,10 @@ TEST(Polygon, KeepsEveryVertexAtAPlaceThroughAChangeOfItsBox) {
     const auto group = Cree<CDiagGroupe>();
     group->SetRectangle({0, 0, 100, 100});
     group->AjouteEnfant(polygon);
+    const CRectF far{0, 0, 1e5, 100};
+    const auto wide = shapeIn<CDiagOvale>(far);
+    CXError error;
+    const STAppel assignment{nullptr, error};
     const struct {
         const char* what;
         std::function<bool()> change;
@@ -284,16 +288,9 @@ TEST(Polygon, KeepsEveryVertexAtAPlaceThroughAChangeOfItsBox) {
     } cases[] = {
         {"a width that takes it beyond", [&] { return bSetLargeurAvecAnnulation(*polygon, 1e5); }, false},
         {"a place that does", [&] { return bSetXAvecAnnulation(*polygon, 1.79e308); }, false},
-        {"a box from the mouse",
-         [&] {
-             return polygon->SetRectangle({0, 0, 1e5, 100}), true;
-         },
-         true},
-        {"its group stretched",
-         [&] {
-             return group->SetRectangle({0, 0, 1e5, 100}), true;
-         },
-         true},
+        {"a box from the mouse", [&] { return polygon->SetRectangle(far), true; }, true},
+        {"its group stretched", [&] { return group->SetRectangle(far), true; }, true},
+        {"another kind's box assigned", [&] { return polygon->bCopie(*wide, assignment); }, false},
         {"a width that does not", [&] { return bSetLargeurAvecAnnulation(*polygon, 1000); }, true, {0, 0, 1000, 100}},
         {"a place that does not", [&] { return bSetXAvecAnnulation(*polygon, 1e308); }, true, {1e308, 0, 1000, 100}},
     };
