@@ -101,6 +101,16 @@ TEST_F(DiagramStorage, TheOldestVersionsAreRead) {
     EXPECT_EQ(child(0).nGetIndex(), 1);
 }
 
+TEST_F(DiagramStorage, AChildInPercentThatNoNumberHoldsInUnitsReadsAsTheNewElementsOwn) {
+    Handmade file;
+    const Bytes bytes = file.oldestDiagram(1, [&] {
+        file.stream.EcritEntier(6);
+        file.group(2601, {0, 0, 1e300, 400}, 1, [&] { file.oval({1e20, 50, 10, 10}); });
+    });
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
+    EXPECT_THAT(sides(child(0).vpclCommeGroupe()->Enfants()[0]->vGetRectangle()), ElementsAre(0, 200, 1e299, 40));
+}
+
 TEST_F(DiagramStorage, AGridStepOfAFileIsKeptAndOneBelowOneIsComputedWithTwo) {
     const struct {
         double stored, computed;

@@ -59,6 +59,8 @@ double dDansUnTour(double angle);
 class CDiagForme : public CObjetLangage<CDiagForme, ETypeModele::DiagForme>, public CCiblePoignee, public IObjetGuides {
 public:
     /// Calls for no notification of its own; see element_setters.h for the changes that repaint and can be undone.
+    static constexpr CRectF kBoiteInitiale{0, 0, 100, 100};
+
     uint32_t opacite = 100;  ///< Percent.
     uint32_t ombre = 0;
     std::u16string sTexteLibre1, sTexteLibre2, sTexteLibre3;
