@@ -192,7 +192,7 @@ TEST(EditorOwnership, DiagramSelectionAndTimersOutliveAControlsEditor) {
     other.wait(10);
     CDiagForme& shape = add(diagram->Racine(), {0, 0, 10, 10});
     selection->nAjouteElement(shape, EDemandeur::Utilisateur);
-    SetXAvecAnnulation(shape, 5);
+    bSetXAvecAnnulation(shape, 5);
     EXPECT_EQ(cornerOf(shape).x, 5);
     EXPECT_FALSE(GroupeElements(*diagram));
 }

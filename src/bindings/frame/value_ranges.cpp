@@ -40,6 +40,10 @@ bool bChiffreHexadecimal(char16_t c) {
 
 }  // namespace
 
+bool bSansNul(std::u16string_view texte) {
+    return texte.find(u'\0') == texte.npos;
+}
+
 bool bHexadecimalLong(std::u16string_view texte) {
     return texte.empty() || (texte.size() == 8 && std::ranges::all_of(texte, bChiffreHexadecimal));
 }

@@ -54,6 +54,11 @@ void SetRang(CDiagSelection& selection, int32_t rang) {
 
 void IgnoreType(CDiagSelection&, int32_t) {}
 
+/// As each element's bytes keep it.
+void SetTexteLibreStockable(CDiagSelection& selection, TTexte<forme::bSansNul> texte) {
+    SetTexteLibreSelection(selection, texte);
+}
+
 constexpr auto kProprietesSelection =
     Membres(kDrapeauxDiagramme,                        //
             Boite<&CRectF::x>(795, 0x0002B5FD),        //
@@ -71,12 +76,13 @@ constexpr auto kProprietesSelection =
             Propriete<kEntier, nGetTypeCommun, IgnoreType>(806, 0x7C8CA487).SecondeEcriture(),
             Propriete<Objet(DiagLien), pclGetLienCommun>(807, 0x7C87FC0D),
             Propriete<kReel, dGetRotationCommune, Dans<plage::kAngle, SetRotationSelection>>(808, 0x0CC3368C),
-            Propriete<kChaineUnicode, GetTexteLibreCommun, SetTexteLibreSelection>(809, 0xA6A4B779));
+            Propriete<kChaineUnicode, GetTexteLibreCommun, SetTexteLibreStockable>(809, 0xA6A4B779));
 constexpr auto kSelectionnes = Membres(kDrapeauxDiagramme, Enumerateur<Objet(DiagForme), ItemsDe>(810, 0x0D1E6C5E));
 
-constexpr auto kProprietesBibliotheque =
-    Membres(kDrapeauxDiagramme,
-            Propriete<kChaineUnicode, &CDiagBibliotheque::sGetNom, &CDiagBibliotheque::SetNom>(819, 0x0B88092F));
+constexpr auto kProprietesBibliotheque = Membres(
+    kDrapeauxDiagramme,
+    Propriete<kChaineUnicode, &CDiagBibliotheque::sGetNom, Par<TTexte<forme::bSansNul>, &CDiagBibliotheque::SetNom>>(
+        819, 0x0B88092F));
 constexpr auto kModeles =
     Membres(kDrapeauxDiagramme, Enumerateur<Objet(DiagForme), &CDiagBibliotheque::Contenu>(820, 0x0D1E6C5E));
 constexpr auto kBibliotheques =

@@ -26,19 +26,34 @@ Ref<CCollectionPointsDAttacheVM> pclPointsDAttache(CDiagForme& element) {
     return Cree<CCollectionPointsDAttacheVM>(element.CreeCollectionPointsDAttache());
 }
 
+/// A box that the element refuses, as it would put one of its vertices at no place that a number holds, is refused as
+/// a value outside the range.
+template <STPlage Plage, bool (*Ecriture)(CDiagForme&, double)>
+void SetBoite(CDiagForme& element, TDans<double, Plage> valeur, CXError& erreur) {
+    if (!Ecriture(element, valeur)) erreur.SetErreur(EErreur::ValeurInvalide, valeur.valeur);
+}
+
+/// A free text, as its element's bytes keep it.
+template <void (*Ecriture)(CDiagForme&, std::u16string_view)>
+void SetTexteLibre(CDiagForme& element, TTexte<forme::bSansNul> texte) {
+    Ecriture(element, texte);
+}
+
 constexpr auto kProprietesForme = Membres(
     kDrapeauxDiagramme,  //
-    Propriete<kReel, dGetBoite<&CRectF::x>, Dans<plage::kPlaceDiagramme, SetXAvecAnnulation>>(751, 0x0002B5FD),
-    Propriete<kReel, dGetBoite<&CRectF::y>, Dans<plage::kPlaceDiagramme, SetYAvecAnnulation>>(752, 0x0002B5FE),
-    Propriete<kReel, dGetBoite<&CRectF::largeur>, Dans<plage::kCoteElement, SetLargeurAvecAnnulation>>(753, 0x7B9CF097),
-    Propriete<kReel, dGetBoite<&CRectF::hauteur>, Dans<plage::kCoteElement, SetHauteurAvecAnnulation>>(754, 0x47F16803),
+    Propriete<kReel, dGetBoite<&CRectF::x>, SetBoite<plage::kPlaceDiagramme, bSetXAvecAnnulation>>(751, 0x0002B5FD),
+    Propriete<kReel, dGetBoite<&CRectF::y>, SetBoite<plage::kPlaceDiagramme, bSetYAvecAnnulation>>(752, 0x0002B5FE),
+    Propriete<kReel, dGetBoite<&CRectF::largeur>, SetBoite<plage::kCoteElement, bSetLargeurAvecAnnulation>>(753,
+                                                                                                            0x7B9CF097),
+    Propriete<kReel, dGetBoite<&CRectF::hauteur>, SetBoite<plage::kCoteElement, bSetHauteurAvecAnnulation>>(754,
+                                                                                                            0x47F16803),
     Propriete<Objet(DiagFond), &CDiagForme::Fond>(755, 0x7C84CC6C),
     Propriete<Objet(DiagBordure), &CDiagForme::Bordure>(756, 0x9A7D6858),
     Propriete<kEntier, &CDiagForme::opacite, SetOpaciteAvecAnnulation>(757, 0x8453470A),
     Propriete<kBooleen, &CDiagForme::ombre, SetOmbreAvecAnnulation>(758, 0x0DBFECBA),
-    Propriete<kChaine, &CDiagForme::sTexteLibre1, SetTexteLibreAvecAnnulation>(759, 0x0B88092F),
-    Propriete<kChaineUnicode, &CDiagForme::sTexteLibre2, SetTexteLibre2AvecAnnulation>(760, 0x7C89303B),
-    Propriete<kChaineUnicode, &CDiagForme::sTexteLibre3, SetTexteLibre3AvecAnnulation>(761, 0xA6A4B779),
+    Propriete<kChaine, &CDiagForme::sTexteLibre1, SetTexteLibre<SetTexteLibreAvecAnnulation>>(759, 0x0B88092F),
+    Propriete<kChaineUnicode, &CDiagForme::sTexteLibre2, SetTexteLibre<SetTexteLibre2AvecAnnulation>>(760, 0x7C89303B),
+    Propriete<kChaineUnicode, &CDiagForme::sTexteLibre3, SetTexteLibre<SetTexteLibre3AvecAnnulation>>(761, 0xA6A4B779),
     Propriete<Objet(DiagTexte), &CDiagForme::Texte>(762, 0x0E16620F),
     Propriete<Objet(CollectionDiagPointDAttache), pclPointsDAttache>(763, 0xE8513D6D),
     Propriete<kReel, &CDiagForme::vdGetRotation, Dans<plage::kAngle, SetRotationAvecAnnulation>>(764, 0x0CC3368C),

@@ -103,7 +103,8 @@ void CCollectionPointsDAttache::RecalculeLiens() const {
 void CCollectionPointsDAttache::SerialisePoint(CArchiveDiagramme& archive, CDiagPointDAttache& point) {
     CBlocVersion bloc(archive, {1});
     int64_t identifiant = point.nGetIdentifiant();
-    archive.Echange(identifiant, point.m_position);
+    archive.Echange(identifiant);
+    archive.EchangeFini(point.m_position);
     if (!bloc.bTermineBlocVersion() || identifiant == point.nGetIdentifiant()) return;
 
     point.SetIdentifiant(identifiant);

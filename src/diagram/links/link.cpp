@@ -198,7 +198,8 @@ bool CDiagLien::bSerialiseElement(CArchiveDiagramme& archive) {
     if (!bloc || !CDiagForme::bSerialiseElement(archive)) return false;
     m_bInstantaneLu = archive.bLit() && archive.bInstantane();
     if (!m_debut->bSerialiseExtremite(archive) || !m_fin->bSerialiseExtremite(archive)) return false;
-    archive.Echange(m_dMarge, m_dTailleFleche, m_eModeRoutage);
+    archive.EchangeFini(m_dMarge, m_dTailleFleche);
+    archive.Echange(m_eModeRoutage);
     if (bloc.nVersion() >= kVersionAvecPassages)
         CreeCollectionPointsDePassage().Serialise(archive);
     else

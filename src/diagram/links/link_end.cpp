@@ -244,7 +244,9 @@ bool CDiagExtremite::bSerialiseExtremite(CArchiveDiagramme& archive) {
     archive.EchangeObjet(point);
 
     CBlocVersion bloc(archive, {kVersionExtremite});
-    archive.Echange(m_nIdentifiant, m_position, m_eCote, m_eStyle);
+    archive.Echange(m_nIdentifiant);
+    archive.EchangeFini(m_position);
+    archive.Echange(m_eCote, m_eStyle);
     if (bloc.nVersion() >= kVersionAvecModeAttache) archive.Echange(m_eModeAttache);
     if (archive.bLit()) {
         TientPointDAttache(point.get());

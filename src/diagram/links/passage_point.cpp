@@ -108,7 +108,7 @@ void CCollectionPointsDePassage::Serialise(CArchiveDiagramme& archive) {
         if (archive.bLit()) point->m_lien = pclGetProprietaire();
 
         CBlocVersion bloc(archive, {1});
-        archive.Echange(point->m_position);
+        archive.EchangeFini(point->m_position);
         bloc.bTermineBlocVersion();
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <any>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,20 @@ public:
     void Echange(CPointF& point) { Echange(point.x, point.y); }
     template <class... T>
     requires(sizeof...(T) > 1) void Echange(T&... valeurs) { (Echange(valeurs), ...); }
+
+    /// A length, place or angle that an element holds finite. A file may store one that is infinite or no number at
+    /// all, which would put the element nowhere: read, it is passed over as a field of a newer version is, and the
+    /// target keeps what it held, a new element's own value.
+    void EchangeFini(double& valeur) { EchangeFiniAuMoins(valeur, -HUGE_VAL); }
+    /// The same, and so does one below `min`.
+    void EchangeFiniAuMoins(double& valeur, double min) {
+        double lu = valeur;
+        Echange(lu);
+        if (std::isfinite(lu) && lu >= min) valeur = lu;
+    }
+    void EchangeFini(CPointF& point) { EchangeFini(point.x), EchangeFini(point.y); }
+    template <class... T>
+    requires(sizeof...(T) > 1) void EchangeFini(T&... valeurs) { (EchangeFini(valeurs), ...); }
 
     /// Writes `nombre`, or reads a count of items of at least `tailleMin` bytes: 0, and a failure, when too few remain.
     uint32_t nEchangeCompte(size_t nombre, size_t tailleMin);

@@ -14,33 +14,42 @@ namespace zo {
 
 namespace {
 
+CRectF BoiteAvec(const CDiagForme& element, double CRectF::*champ, double valeur) {
+    CRectF boite = element.BoiteStockee();
+    boite.*champ = valeur;
+    return boite;
+}
+
 /// As the base class does it: nothing inside the element is scaled or moved. But a link's box follows from its ends
 /// and passage points, so a link moves or stretches with them, as a whole.
 void SetChampBoite(CDiagForme& element, double CRectF::*champ, double valeur) {
-    CRectF boite = element.BoiteStockee();
-    boite.*champ = valeur;
+    const CRectF boite = BoiteAvec(element, champ, valeur);
     if (element.bEstLien())
         element.SetRectangle(boite);
     else
         element.CDiagForme::SetRectangle(boite);
 }
 
-void SetCoordonnee(CDiagForme& element, double CRectF::*champ, double valeur) {
+bool bSetCoordonnee(CDiagForme& element, double CRectF::*champ, double valeur) {
     // A coordinate also gives the element its place.
-    if (element.place && element.BoiteStockee().*champ == valeur) return;
+    if (element.place && element.BoiteStockee().*champ == valeur) return true;
+    if (!element.vbAccepteBoite(BoiteAvec(element, champ, valeur))) return false;
     ExecuteModificationEtat(element, [=](CDiagForme& cible) { SetChampBoite(cible, champ, valeur); });
+    return true;
 }
 
-void SetCote(CDiagForme& element, double CRectF::*champ, double valeur) {
+bool bSetCote(CDiagForme& element, double CRectF::*champ, double valeur) {
     const double cote = valeur > 0 ? valeur : 1;
     // A size also ends the automatic one.
-    if (!element.tailleAutomatique && element.BoiteStockee().*champ == cote) return;
+    if (!element.tailleAutomatique && element.BoiteStockee().*champ == cote) return true;
+    if (!element.vbAccepteBoite(BoiteAvec(element, champ, cote))) return false;
     ExecuteModificationEtat(element, [=](CDiagForme& cible) {
         // A size alone does not give the element a place.
         const CValeurTemporaire garde(cible.place, cible.place);
         SetChampBoite(cible, champ, cote);
         cible.tailleAutomatique = false;
     });
+    return true;
 }
 
 void SetStyleArbre(CDiagForme& element, uint32_t CDiagForme::*champ, uint32_t valeur) {
@@ -64,20 +73,20 @@ void SetTexteLibre(CDiagForme& element, std::u16string CDiagForme::*champ, std::
 
 }  // namespace
 
-void SetXAvecAnnulation(CDiagForme& element, double x) {
-    SetCoordonnee(element, &CRectF::x, x);
+bool bSetXAvecAnnulation(CDiagForme& element, double x) {
+    return bSetCoordonnee(element, &CRectF::x, x);
 }
 
-void SetYAvecAnnulation(CDiagForme& element, double y) {
-    SetCoordonnee(element, &CRectF::y, y);
+bool bSetYAvecAnnulation(CDiagForme& element, double y) {
+    return bSetCoordonnee(element, &CRectF::y, y);
 }
 
-void SetLargeurAvecAnnulation(CDiagForme& element, double largeur) {
-    SetCote(element, &CRectF::largeur, largeur);
+bool bSetLargeurAvecAnnulation(CDiagForme& element, double largeur) {
+    return bSetCote(element, &CRectF::largeur, largeur);
 }
 
-void SetHauteurAvecAnnulation(CDiagForme& element, double hauteur) {
-    SetCote(element, &CRectF::hauteur, hauteur);
+bool bSetHauteurAvecAnnulation(CDiagForme& element, double hauteur) {
+    return bSetCote(element, &CRectF::hauteur, hauteur);
 }
 
 // An angle is the same when it is once brought within one turn.

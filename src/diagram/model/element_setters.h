@@ -8,12 +8,13 @@ namespace zo {
 
 class CDiagForme;
 
-/// These four take a link along as a whole: its free ends and its passage points move, or stretch, with its box.
-void SetXAvecAnnulation(CDiagForme& element, double x);
-void SetYAvecAnnulation(CDiagForme& element, double y);
+/// These four take a link along as a whole: its free ends and its passage points move, or stretch, with its box. A
+/// box that the element does not accept (`vbAccepteBoite`) is refused: false, and nothing changes.
+bool bSetXAvecAnnulation(CDiagForme& element, double x);
+bool bSetYAvecAnnulation(CDiagForme& element, double y);
 /// A size that is not above 0 becomes 1. A group's children keep theirs.
-void SetLargeurAvecAnnulation(CDiagForme& element, double largeur);
-void SetHauteurAvecAnnulation(CDiagForme& element, double hauteur);
+bool bSetLargeurAvecAnnulation(CDiagForme& element, double largeur);
+bool bSetHauteurAvecAnnulation(CDiagForme& element, double hauteur);
 void SetRotationAvecAnnulation(CDiagForme& element, double angle);
 void SetTexteLibreAvecAnnulation(CDiagForme& element, std::u16string_view texte);
 /// The second and third free texts draw nothing, but an element's snapshots hold them as they hold the first.

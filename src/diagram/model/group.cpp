@@ -26,6 +26,18 @@ CRectF MiseALEchelle(const CRectF& boite, double sx, double sy) {
     return {boite.x * sx, boite.y * sy, boite.largeur * sx, boite.hauteur * sy};
 }
 
+/// The box of a child that an old file stores in percent of its group's size. A side that no number holds once it is
+/// in units is passed over, as one that the file holds so, and is the new element's.
+CRectF BoiteDepuisPourcents(const CRectF& pourcents, double largeur, double hauteur) {
+    const auto part = [](double longueur, double pourcent, double neuve) {
+        const double valeur = pourcent * (longueur / 100);
+        return std::isfinite(valeur) ? valeur : neuve;
+    };
+    const CRectF& neuve = CDiagForme::kBoiteInitiale;
+    return {part(largeur, pourcents.x, neuve.x), part(hauteur, pourcents.y, neuve.y),
+            part(largeur, pourcents.largeur, neuve.largeur), part(hauteur, pourcents.hauteur, neuve.hauteur)};
+}
+
 /// Hangs the ends of the links among `enfants` on the points of `enfants` that they name, as `RelieLiensEnfants` finds
 /// them once `enfants` are a group's children: the first child in the list that holds the identifier. Done before the
 /// children go in, it takes the memory that hanging an end needs while failing still changes nothing.
@@ -238,7 +250,7 @@ bool CDiagGroupe::bSerialiseElement(CArchiveDiagramme& archive) {
         if (!enfant->bSerialiseElement(archive)) return false;
         if (bloc.nVersion() == kVersionEnPourcent && !bEstRacine()) {
             const CRectF& boite = BoiteStockee();
-            enfant->StockeBoite(MiseALEchelle(enfant->BoiteStockee(), boite.largeur / 100, boite.hauteur / 100));
+            enfant->StockeBoite(BoiteDepuisPourcents(enfant->BoiteStockee(), boite.largeur, boite.hauteur));
         }
     }
     if (archive.bLit()) {

@@ -70,10 +70,12 @@ bool CDiagImage::bSerialiseElement(CArchiveDiagramme& archive) {
         archive.EchangeObjet(m_octets);
     } else {
         const uint32_t taille = archive.nEchangeCompte(m_octets.size(), 1);
-        if (archive.bLit())
-            m_octets = archive.Flux().LitOctets(taille);
-        else
+        // A picture that no buffer can be had for is passed over: the element stays, without it, and the rest of
+        // the diagram is read.
+        if (!archive.bLit())
             archive.Flux().Ecrit(m_octets.Vue());
+        else if (m_octets.nAffecte(archive.Flux().LitOctets(taille)) != 0)
+            m_octets = CXBuffer();
     }
     return bloc.bTermineBlocVersion();
 }

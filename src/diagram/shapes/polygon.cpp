@@ -1,6 +1,8 @@
 // diagram/shapes/polygon.cpp: edits, draws and stores the vertices of a polygon.
 #include "diagram/shapes/polygon.h"
 
+#include <algorithm>
+
 #include "diagram/commands/element_state.h"
 #include "diagram/shapes/percent_outline.h"
 #include "graphics/painting/framed_rectangle.h"
@@ -73,6 +75,16 @@ std::vector<CPointF> CDiagPolygone::vIntersectionSegment(CPointF p, CPointF q, c
     return IntersectionContourEnPourcents(*this, std::move(contour), p, q, groupe);
 }
 
+bool CDiagPolygone::vbAccepteBoite(const CRectF& boite) const {
+    return std::ranges::all_of(m_sommets, [&](const Ref<CDiagPoint>& sommet) { return sommet->bPlaceFinie(boite); });
+}
+
+bool CDiagPolygone::vbAccepteCopie(const CDiagForme& source, const STAppel& appel) const {
+    if (source.vnGetType() == ETypeForme::Polygone || vbAccepteBoite(source.BoiteStockee())) return true;
+    appel.erreur.SetErreur(EErreur::ValeurInvalide, source.BoiteStockee().largeur);
+    return false;
+}
+
 bool CDiagPolygone::bSerialiseElement(CArchiveDiagramme& archive) {
     if (!bSerialiseFormeSimple(archive)) return false;
     archive.Echange(bOuvert);
@@ -86,7 +98,12 @@ bool CDiagPolygone::bSerialiseElement(CArchiveDiagramme& archive) {
         if (!sommet) sommet = Cree<CDiagPoint>(*this, CPointF{});
         archive.Echange(sommet->m_pourcent);
     }
-    if (archive.bLit()) m_sommets = std::move(lus);
+    if (!archive.bLit()) return archive.bOk();
+    // A vertex that a file puts at no place a number holds would put the polygon's outline nowhere: the language
+    // refuses such a vertex, and the file's is left out. A snapshot holds only the vertices that the polygon held.
+    if (!archive.bInstantane())
+        std::erase_if(lus, [](const Ref<CDiagPoint>& sommet) { return !sommet->bPlaceFinie(); });
+    m_sommets = std::move(lus);
     return archive.bOk();
 }
 

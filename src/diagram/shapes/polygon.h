@@ -31,6 +31,7 @@ public:
     ETypeModele veGetTypeModele() const override { return ETypeModele::DiagPolygone; }
     ETypeForme vnGetType() const override { return ETypeForme::Polygone; }
     std::vector<CPointF> vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe = nullptr) const override;
+    bool vbAccepteBoite(const CRectF& boite) const override;
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
     void vCopieElement(const CDiagForme& source) override;
     /// A new polygon: closed, without vertices.
@@ -50,6 +51,8 @@ public:
     EStatutVM veDeplace(uint32_t a, uint32_t b) override { return RetirePlageSommets(a, b); }
 
 protected:
+    /// Another kind brings its box and not its vertices, which must keep a place under that box.
+    bool vbAccepteCopie(const CDiagForme& source, const STAppel& appel) const override;
     void vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,
                        const STDescCadre& cadre) override;
 

@@ -14,7 +14,7 @@ void CDiagRectangle::SetDiametreCoin(double diametre) {
 
 bool CDiagRectangle::bSerialiseElement(CArchiveDiagramme& archive) {
     if (!bSerialiseFormeSimple(archive)) return false;
-    archive.Echange(dDiametreCoin);
+    archive.EchangeFini(dDiametreCoin);
     return archive.bOk();
 }
 

@@ -58,6 +58,11 @@ CPointF CDiagPoint::GetPosition() const {
     return PointEnPourcents(boite, m_pourcent);
 }
 
+bool CDiagPoint::bPlaceFinie(const CRectF& boite) const {
+    const CPointF place = PointEnPourcents(boite, m_pourcent);
+    return std::isfinite(place.x) && std::isfinite(place.y);
+}
+
 bool CDiagPoint::bSetAxe(double CPointF::*axe, double position, double origine, double cote) {
     if (cote == 0) return true;
     CPointF pourcent = m_pourcent;

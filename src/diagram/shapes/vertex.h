@@ -29,6 +29,9 @@ public:
     /// In the frame of that box. Along a side of no length, a setter changes nothing. A place whose percentage is no
     /// finite number, however far it lies from a side too short for it, is refused: false, and nothing changes.
     CPointF GetPosition() const;
+    /// Whether the vertex lies at a place that a number holds in `boite`, or in the polygon's box.
+    bool bPlaceFinie(const CRectF& boite) const;
+    bool bPlaceFinie() const { return bPlaceFinie(GetRectangleReference()); }
     bool bSetX(double x);
     bool bSetY(double y);
 

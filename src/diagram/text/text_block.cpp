@@ -81,9 +81,9 @@ bool CDiagTexte::bSerialiseTexte(CArchiveDiagramme& archive) {
     STContenuTexte& c = m_contenu;
     archive.Echange(c.texte, c.couleur, c.couleurFond, c.alignementHorizontal, c.alignementVertical);
     EchangePolice(archive, c.police);
-    if (bloc.nVersion() >= 2) archive.Echange(c.marge);
+    if (bloc.nVersion() >= 2) archive.EchangeFini(c.marge);
     if (double inutilise = 1.0; bloc.nVersion() >= 3) archive.Echange(inutilise);
-    if (bloc.nVersion() >= 4) archive.Echange(c.tailleMesuree.largeur, c.tailleMesuree.hauteur);
+    if (bloc.nVersion() >= 4) archive.EchangeFini(c.tailleMesuree.largeur, c.tailleMesuree.hauteur);
     if (bloc.nVersion() >= 5) EchangeTexteFormate(archive, c.texteFormate);
     return bloc.bTermineBlocVersion();
 }

@@ -1,6 +1,8 @@
 // tests/diagram/drawing/shapes_test.cpp: what rectangles, ovals, polygons, paths and images draw, store and cross.
 #include "diagram/commands/element_state.h"
 #include "diagram/links/anchor_point.h"
+#include "diagram/model/element_setters.h"
+#include "diagram/model/group.h"
 #include "diagram/shapes/image.h"
 #include "diagram/shapes/oval.h"
 #include "diagram/shapes/path.h"
@@ -265,6 +267,40 @@ TEST(Polygon, RefusesAPercentageThatPutsItsVertexNowhere) {
     EXPECT_EQ(vertex->GetPosition(), (CPointF{1.6e308, 20})) << "an assignment is refused alike";
     EXPECT_TRUE(free->bSetX(1.8e306)) << "a percentage of a hundred that a number holds";
     EXPECT_EQ(free->GetPourcent().x, 1.8e306);
+}
+
+TEST(Polygon, KeepsEveryVertexAtAPlaceThroughAChangeOfItsBox) {
+    // Its first vertex lies far beyond a side of 100, yet at a place that a number holds.
+    const auto polygon = shapeIn<CDiagPolygone>({0, 0, 100, 100});
+    polygon->SetSommets(std::vector<CPointF>{{1e306, 50}, {0, 0}, {100, 100}});
+    const auto group = Cree<CDiagGroupe>();
+    group->SetRectangle({0, 0, 100, 100});
+    group->AjouteEnfant(polygon);
+    const CRectF far{0, 0, 1e5, 100};
+    const auto wide = shapeIn<CDiagOvale>(far);
+    CXError error;
+    const STAppel assignment{nullptr, error};
+    const struct {
+        const char* what;
+        std::function<bool()> change;
+        bool taken;
+        CRectF box;
+    } cases[] = {
+        {"a width that takes it beyond", [&] { return bSetLargeurAvecAnnulation(*polygon, 1e5); }, false},
+        {"a place that does", [&] { return bSetXAvecAnnulation(*polygon, 1.79e308); }, false},
+        {"a box from the mouse", [&] { return polygon->SetRectangle(far), true; }, true},
+        {"its group stretched", [&] { return group->SetRectangle(far), true; }, true},
+        {"another kind's box assigned", [&] { return polygon->bCopie(*wide, assignment); }, false},
+        {"a width that does not", [&] { return bSetLargeurAvecAnnulation(*polygon, 1000); }, true, {0, 0, 1000, 100}},
+        {"a place that does not", [&] { return bSetXAvecAnnulation(*polygon, 1e308); }, true, {1e308, 0, 1000, 100}},
+    };
+    for (const auto& c : cases) {
+        const CRectF before = polygon->BoiteStockee();
+        EXPECT_EQ(c.change(), c.taken) << c.what;
+        EXPECT_EQ(polygon->BoiteStockee(), c.box == CRectF{} ? before : c.box) << c.what;
+        for (const auto& vertex : polygon->Sommets())
+            EXPECT_TRUE(std::isfinite(vertex->GetPosition().x) && std::isfinite(vertex->GetPosition().y)) << c.what;
+    }
 }
 
 TEST(Shapes, RefuseEveryCutOfTheirRecordAndAnyAbsurdCount) {

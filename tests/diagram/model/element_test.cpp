@@ -163,10 +163,10 @@ TEST_F(DiagramElements, AChangeRepaintsBothAreasAndTheViewWhenPagesChange) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     join(root, add(root, {200, 0, 100, 100}), shape);
     editor.log.clear();
-    SetYAvecAnnulation(shape, 300);
+    bSetYAvecAnnulation(shape, 300);
     EXPECT_THAT(editor.log, testing::IsEmpty());
     EXPECT_GT(editor.repainted.back().dBas(), 400);
-    SetYAvecAnnulation(shape, 1100);
+    bSetYAvecAnnulation(shape, 1100);
     EXPECT_THAT(editor.log, testing::Contains("repaint view"));
     editor.log.clear();
     editor.undo();

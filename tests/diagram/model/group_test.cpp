@@ -52,7 +52,7 @@ TEST_F(DiagramGroups, ALinkGroupedWithOneShapeStaysOnTheOtherOutside) {
     };
     EXPECT_EQ(inDiagram(), (CPointF{400, 150}));
 
-    SetXAvecAnnulation(group, 80);
+    bSetXAvecAnnulation(group, 80);
     SetRotationAvecAnnulation(group, 90);
     EXPECT_THAT(inDiagram(), IsAt(400, 150)) << "the group moved and turned, the shape outside did not";
     second.DeplaceElement(0, 10);
@@ -78,7 +78,7 @@ TEST_F(DiagramGroups, ALinkFromOutsideFollowsItsShapeIntoAGroupAndBackOnUndo) {
     EXPECT_EQ(link.Debut().pclGetElementAttache(), &first);
     EXPECT_THAT(link.Fin().GetPosition(), IsAt(end.x, end.y));
 
-    SetXAvecAnnulation(group, 450);
+    bSetXAvecAnnulation(group, 450);
     EXPECT_THAT(link.Fin().GetPosition(), IsAt(end.x + 50, end.y)) << "the end follows the group";
     const auto loaded = Cree<CDiagramme>();
     ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
@@ -176,7 +176,7 @@ TEST_F(DiagramGroups, ALinkOnAGroupFollowsTheChildThatCutsItAndAnUndoPutsItBack)
     ASSERT_NEAR(link.Fin().GetPosition().x, 110, 1) << "the shape on the right cuts the end on the outer group";
     const Bytes before = diagram.Octets();
 
-    SetXAvecAnnulation(right, 130);
+    bSetXAvecAnnulation(right, 130);
     const CPointF moved = link.Fin().GetPosition();
     EXPECT_NEAR(moved.x, 130, 1);
     link.RecalculeLien();
@@ -321,7 +321,7 @@ TEST_F(DiagramGroups, ALinkFromOutsideFollowsItsShapeIntoAGroupOfGroups) {
         if (child->vpclCommeGroupe()) copy = child->vpclCommeGroupe();
     ASSERT_NE(copy, nullptr);
     ASSERT_EQ(link.Debut().pclGetElementAttache(), copy->Enfants().front().get()) << "the shape two groups down";
-    SetXAvecAnnulation(outer, outer.vGetRectangle().x + 30);
+    bSetXAvecAnnulation(outer, outer.vGetRectangle().x + 30);
     EXPECT_THAT(link.Debut().GetPosition(), IsAt(start.x + 30, start.y));
     const auto loaded = Cree<CDiagramme>();
     ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "diagram/model/library.h"
+#include "host/services/services.h"
 #include "host/vm/machine.h"
+#include "runtime/host_services.h"
 #include "tests/diagram/model/model_support.h"
 #include "tests/support/temporary_folder.h"
 
@@ -99,6 +101,16 @@ TEST_F(DiagramStorage, TheOldestVersionsAreRead) {
     EXPECT_EQ(child(0).nGetIndex(), 1);
 }
 
+TEST_F(DiagramStorage, AChildInPercentThatNoNumberHoldsInUnitsReadsAsTheNewElementsOwn) {
+    Handmade file;
+    const Bytes bytes = file.oldestDiagram(1, [&] {
+        file.stream.EcritEntier(6);
+        file.group(2601, {0, 0, 1e300, 400}, 1, [&] { file.oval({1e20, 50, 10, 10}); });
+    });
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
+    EXPECT_THAT(sides(child(0).vpclCommeGroupe()->Enfants()[0]->vGetRectangle()), ElementsAre(0, 200, 1e299, 40));
+}
+
 TEST_F(DiagramStorage, AGridStepOfAFileIsKeptAndOneBelowOneIsComputedWithTwo) {
     const struct {
         double stored, computed;
@@ -110,6 +122,88 @@ TEST_F(DiagramStorage, AGridStepOfAFileIsKeptAndOneBelowOneIsComputedWithTwo) {
         EXPECT_EQ(diagram.dGetPasGrille(), c.computed) << c.stored;
         EXPECT_EQ(diagram.Octets(), bytes) << c.stored;
     }
+}
+
+TEST_F(DiagramStorage, ANumberThatNoElementHoldsReadsAsTheNewElementsOwn) {
+    // Each stored number is found nowhere else in the bytes, so that another can be put in its place.
+    const auto source = Cree<CDiagramme>();
+    auto& rectangle = add(source->Racine(), {11.5, 12.5, 123.25, 64.75});
+    rectangle.SetRotation(33.5);
+    rectangle.Bordure().trait.epaisseur = 2.625;
+    rectangle.dDiametreCoin = 7.75;
+    rectangle.Texte().SetMarge(5.125);
+    rectangle.Texte().SetTexteBrut(u"a", {21.5, 9.25});
+    rectangle.pclAjoutePointDAttache({37.25, 41.5}, false);
+    add<CDiagPolygone>(source->Racine(), {0, 300, 50, 50})
+        .SetSommets(std::array<CPointF, 3>{{{17.5, 0}, {100, 0}, {50, 100}}});
+    auto& link = add<CDiagLien>(source->Racine(), {0, 0, 100, 100});
+    link.Fin().SetPosition({513.5, 27.25});
+    link.CreeCollectionPointsDePassage().Insere(0, {333.75, 0});
+
+    const auto text = [](CDiagForme& shape) { return shape.Texte().Contenu(); };
+    const struct {
+        const char* field;
+        double stored, fresh;
+        std::function<double(CDiagramme&)> read;
+        double alsoUnreadable = NAN;
+    } cases[] = {
+        {"x", 11.5, 0, [](CDiagramme& d) { return d.Racine().Enfants()[0]->BoiteStockee().x; }},
+        {"width", 123.25, 100, [](CDiagramme& d) { return d.Racine().Enfants()[0]->BoiteStockee().largeur; }},
+        {"height", 64.75, 100, [](CDiagramme& d) { return d.Racine().Enfants()[0]->BoiteStockee().hauteur; }},
+        {"rotation", 33.5, 0, [](CDiagramme& d) { return d.Racine().Enfants()[0]->vdGetRotation(); }},
+        {"border", 2.625, 1, [](CDiagramme& d) { return d.Racine().Enfants()[0]->Bordure().trait.epaisseur; }, -0.5},
+        {"corner", 7.75, 0, [](CDiagramme& d) { return d.Racine().Enfants()[0]->vpclCommeRectangle()->dDiametreCoin; }},
+        {"margin", 5.125, 4, [&](CDiagramme& d) { return text(*d.Racine().Enfants()[0]).marge; }},
+        {"measured", 21.5, 0, [&](CDiagramme& d) { return text(*d.Racine().Enfants()[0]).tailleMesuree.largeur; }},
+        {"anchor", 37.25, 0,
+         [](CDiagramme& d) { return d.Racine().Enfants()[0]->PointsDAttache()[0]->GetPositionPourcent().x; }},
+        {"vertex", 17.5, 2,
+         [](CDiagramme& d) { return double(static_cast<CDiagPolygone&>(*d.Racine().Enfants()[1]).Sommets().size()); }},
+        {"end", 513.5, Cree<CDiagLien>()->Fin().GetPosition().x,
+         [](CDiagramme& d) { return d.Racine().Enfants()[2]->vpclCommeLien()->Fin().GetPosition().x; }},
+        {"passage", 333.75, 0,
+         [](CDiagramme& d) { return d.Racine().Enfants()[2]->vpclCommeLien()->PointsDePassage()[0]->GetPosition().x; }},
+    };
+    const Bytes sound = source->Octets();
+    for (const auto& c : cases) {
+        ASSERT_TRUE(diagram.bChargeDepuisOctets(sound, call.error()));
+        ASSERT_NE(c.read(diagram), c.fresh) << c.field;
+        const auto at = std::ranges::search(sound, std::span(reinterpret_cast<const uint8_t*>(&c.stored), 8));
+        ASSERT_FALSE(at.empty()) << c.field;
+        const size_t offset = at.begin() - sound.begin();
+        for (const double unreadable : {double(NAN), double(INFINITY), double(-INFINITY), c.alsoUnreadable}) {
+            Bytes bytes = sound;
+            std::memcpy(&bytes[offset], &unreadable, sizeof unreadable);
+            ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error())) << c.field << " " << unreadable;
+            EXPECT_EQ(c.read(diagram), c.fresh) << c.field << " " << unreadable;
+        }
+    }
+}
+
+TEST_F(DiagramStorage, APictureThatNoBufferCanBeHadForIsLeftOut) {
+    constexpr uint32_t kLarge = 4096;
+    struct SmallBlocksOnly : IAllocateurHote {
+        void vLibere(void* block) override { host::services().allocator.vLibere(block); }
+        int32_t vnAlloue(void** block, uint32_t size, uint32_t options) override {
+            return size >= kLarge ? 101 : host::services().allocator.vnAlloue(block, size, options);
+        }
+        int32_t vnRealloue(void** block, uint32_t size, uint32_t options) override {
+            return size >= kLarge ? 101 : host::services().allocator.vnRealloue(block, size, options);
+        }
+    } small;
+    const auto source = Cree<CDiagramme>();
+    add<CDiagImage>(source->Racine(), {0, 0, 40, 40}).RemplaceImage(std::vector<uint8_t>(kLarge, 7));
+    add(source->Racine(), {50, 60, 70, 80});
+    const Bytes bytes = source->Octets();
+
+    IAllocateurHote* real = std::exchange(ServicesHote().allocateur, &small);
+    const bool loaded = diagram.bChargeDepuisOctets(bytes, call.error());
+    ServicesHote().allocateur = real;
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(root.Enfants().size(), 2u);
+    EXPECT_THAT(sides(child(0).vGetRectangle()), ElementsAre(0, 0, 40, 40));
+    EXPECT_TRUE(child(0).vpclCommeImage()->Octets().empty());
+    EXPECT_THAT(sides(child(1).vGetRectangle()), ElementsAre(50, 60, 70, 80));
 }
 
 TEST_F(DiagramStorage, OnlyTheKnownVersionsOfADiagramAreRead) {

@@ -67,8 +67,8 @@ TEST_F(DiagramUndo, MixedEditsAreUndoneAndRedoneToTheByte) {
             const auto siblings = parent.Enfants().size();
             CDiagLien* const link = element.vpclCommeLien();
             const std::function<void()> edits[] = {
-                [&] { SetXAvecAnnulation(element, below(500)); },
-                [&] { SetHauteurAvecAnnulation(element, below(200)); },
+                [&] { bSetXAvecAnnulation(element, below(500)); },
+                [&] { bSetHauteurAvecAnnulation(element, below(200)); },
                 [&] { SetRotationAvecAnnulation(element, below(360)); },
                 [&] { SetOpaciteAvecAnnulation(element, below(100)); },
                 [&] { element.Bordure().SetEpaisseur(below(9)); },
@@ -138,8 +138,8 @@ TEST_F(DiagramUndo, CommandsOnGroupedAndLinkedShapesAreUndoneAndRedoneToTheByte)
                 [&] { SetOpaciteSelection(*editor.selection, below(100)); },
                 [&] { SetChampBoiteSelection(*editor.selection, &CRectF::largeur, below(100)); },
                 [&] { SetChampBoiteSelection(*editor.selection, &CRectF::x, below(500)); },
-                [&] { SetXAvecAnnulation(element, below(500)); },
-                [&] { SetHauteurAvecAnnulation(element, below(200)); },
+                [&] { bSetXAvecAnnulation(element, below(500)); },
+                [&] { bSetHauteurAvecAnnulation(element, below(200)); },
                 [&] {
                     if (!some.empty())
                         run(Cree<CCommandeOrdre>(*editor.selection, some[0]->nGetIndex(), below(some.size())));
@@ -182,9 +182,9 @@ TEST_F(DiagramUndo, SettersCorrectTheirValuesAndTakeLinksAlong) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     const CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
     shape.place = false;
-    SetLargeurAvecAnnulation(shape, -5);
+    bSetLargeurAvecAnnulation(shape, -5);
     EXPECT_TRUE(shape.vGetRectangle().largeur == 1 && !shape.tailleAutomatique && !shape.place);
-    SetYAvecAnnulation(shape, 20);
+    bSetYAvecAnnulation(shape, 20);
     EXPECT_TRUE(shape.place);
     EXPECT_EQ(link.Debut().GetPosition(), (CPointF{1, 70}));
     editor.undo(), editor.undo();
@@ -251,10 +251,11 @@ TEST_F(DiagramUndo, AValueThatTheElementAlreadyHoldsIsNoStep) {
         const char* name;
         std::function<void()> same, other;
     } setters[] = {
-        {"x", [&] { SetXAvecAnnulation(group, 0); }, [&] { SetXAvecAnnulation(group, 5); }},
-        {"y", [&] { SetYAvecAnnulation(group, 0); }, [&] { SetYAvecAnnulation(group, 5); }},
-        {"width", [&] { SetLargeurAvecAnnulation(group, 100); }, [&] { SetLargeurAvecAnnulation(group, 90); }},
-        {"height or none", [&] { SetHauteurAvecAnnulation(group, -5); }, [&] { SetHauteurAvecAnnulation(group, 90); }},
+        {"x", [&] { bSetXAvecAnnulation(group, 0); }, [&] { bSetXAvecAnnulation(group, 5); }},
+        {"y", [&] { bSetYAvecAnnulation(group, 0); }, [&] { bSetYAvecAnnulation(group, 5); }},
+        {"width", [&] { bSetLargeurAvecAnnulation(group, 100); }, [&] { bSetLargeurAvecAnnulation(group, 90); }},
+        {"height or none", [&] { bSetHauteurAvecAnnulation(group, -5); },
+         [&] { bSetHauteurAvecAnnulation(group, 90); }},
         {"opacity", [&] { SetOpaciteAvecAnnulation(group, 100); }, [&] { SetOpaciteAvecAnnulation(group, 40); }},
         {"shadow", [&] { SetOmbreAvecAnnulation(group, false); }, [&] { SetOmbreAvecAnnulation(group, true); }},
         {"free text", [&] { SetTexteLibreAvecAnnulation(group, u""); },
@@ -296,10 +297,10 @@ TEST_F(DiagramUndo, AValueThatTheElementAlreadyHoldsIsNoStep) {
     // A coordinate that gives the element its place, and a size that ends the automatic one, change it.
     editor.done.clear();
     group.place = false;
-    SetXAvecAnnulation(group, 0);
+    bSetXAvecAnnulation(group, 0);
     EXPECT_TRUE(group.place);
     group.tailleAutomatique = true;
-    SetLargeurAvecAnnulation(group, 100);
+    bSetLargeurAvecAnnulation(group, 100);
     EXPECT_FALSE(group.tailleAutomatique);
     EXPECT_EQ(editor.done.size(), 2u);
     // A group's opacity is the same only when every member holds it.
@@ -457,7 +458,7 @@ TEST_F(DiagramUndo, TheLanguagesWritesToWhatAnElementHoldsAreSteps) {
     format->taille = {100000, 50000};
 
     const std::function<void()> writes[] = {
-        [&] { SetXAvecAnnulation(shape, 40); },
+        [&] { bSetXAvecAnnulation(shape, 40); },
         [&] { SetTexteLibre2AvecAnnulation(shape, u"second"); },
         [&] { SetTexteLibre3AvecAnnulation(shape, u"third"); },
         [&] { shape.Bordure().vCopieDepuis(model->Bordure(), call.frame()); },
@@ -619,11 +620,11 @@ TEST_F(DiagramUndo, ALinkMovesAndStretchesAsAWholeWithItsBox) {
     const CRectF box = link.BoiteStockee();
     const Bytes before = diagram.Octets();
 
-    SetXAvecAnnulation(link, box.x + 10);
+    bSetXAvecAnnulation(link, box.x + 10);
     EXPECT_EQ(link.Debut().GetPosition(), (CPointF{100, 50})) << "an attached end stays on its shape";
     EXPECT_THAT(link.Fin().GetPosition(), IsAt(310, 150));
     EXPECT_THAT(link.PointsDePassage()[0]->GetPosition(), IsAt(210, 120));
-    SetHauteurAvecAnnulation(link, 2 * box.hauteur);
+    bSetHauteurAvecAnnulation(link, 2 * box.hauteur);
     EXPECT_THAT(link.Fin().GetPosition(), IsAt(310, box.y + 2 * (150 - box.y)));
     const CRectF stored = link.BoiteStockee();
     link.RecalculeLien();
@@ -721,7 +722,7 @@ TEST_F(DiagramUndo, TheOutermostScopeMakesOneStep) {
         const CGardePortee outer(editor.Portee());
         for (const double x : {1, 2}) {
             const CGardePortee inner(editor.Portee());
-            SetXAvecAnnulation(shape, x);
+            bSetXAvecAnnulation(shape, x);
         }
         EXPECT_TRUE(editor.done.empty());
     }

@@ -292,6 +292,24 @@ TEST_F(DiagramTypes, AVertexRefusesAPercentageThatPutsItNowhere) {
     EXPECT_EQ(bytes(), before);
 }
 
+TEST_F(DiagramTypes, RefusesABoxOrATextThatItsBytesWouldNotHold) {
+    const Value polygon = add(DiagPolygone, {0, 0, 100, 100});
+    polygon.get(shape::kVertices).add(library().create(DiagPoint)).check();
+    polygon.get(shape::kVertices).at(0).set(ids::vertex::kPercentX, 1e306).check();
+    const auto before = bytes();
+    EXPECT_EQ(polygon.set(shape::kWidth, 1e5).errorCode(), 700001u) << "its vertex would lie beyond any number";
+    EXPECT_EQ(polygon.set(shape::kX, 1.79e308).errorCode(), 700001u);
+    // A NUL would end the text in a save, a copy and an undo's snapshot.
+    const std::u16string cut(u"a\0b", 3);
+    for (const uint32_t text : {shape::kName, shape::kTag, shape::kNote})
+        EXPECT_EQ(polygon.set(text, cut).errorCode(), 700001u) << text;
+    EXPECT_EQ(selected.set(selection::kNote, cut).errorCode(), 700001u);
+    EXPECT_EQ(library().create(DiagBibliotheque).set(shape_library::kName, cut).errorCode(), 700001u);
+    EXPECT_EQ(bytes(), before);
+    polygon.set(shape::kWidth, 1000).check();
+    EXPECT_DOUBLE_EQ(polygon.get(shape::kVertices).at(0).get(ids::vertex::kX).real(), 1e307);
+}
+
 TEST(DiagramPermissions, EachPropertyIsOneBitOfTheMask) {
     const Value permissions = library().create(DiagActionAutorisee);
     for (uint32_t bit = 0; bit < 12; ++bit) {

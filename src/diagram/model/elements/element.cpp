@@ -13,12 +13,6 @@
 #include "graphics/painting/framed_rectangle.h"
 
 namespace zo {
-namespace {
-
-constexpr CRectF kBoiteInitiale{0, 0, 100, 100};
-
-}  // namespace
-
 CDiagForme::CDiagForme() {
     CreeSousObjetsElement();
 }

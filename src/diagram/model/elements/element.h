@@ -59,6 +59,8 @@ double dDansUnTour(double angle);
 class CDiagForme : public CObjetLangage<CDiagForme, ETypeModele::DiagForme>, public CCiblePoignee, public IObjetGuides {
 public:
     /// Calls for no notification of its own; see element_setters.h for the changes that repaint and can be undone.
+    static constexpr CRectF kBoiteInitiale{0, 0, 100, 100};
+
     uint32_t opacite = 100;  ///< Percent.
     uint32_t ombre = 0;
     std::u16string sTexteLibre1, sTexteLibre2, sTexteLibre3;
@@ -107,7 +109,11 @@ public:
     void StockeBoite(const CRectF& boite);
     virtual CRectF vGetRectangleBrut() const { return m_boite; }
     virtual CRectF vGetRectangle(EModeBoite mode = EModeBoite::Geometrie) const;
+    /// Keeps the box that the element has instead of one that `vbAccepteBoite` refuses.
     virtual void SetRectangle(CRectF boite, EModeBoite mode = EModeBoite::Geometrie);
+    /// Whether `boite` leaves every point that follows the box, as a polygon's vertices do, at a place that a number
+    /// holds: far enough out, a finite box puts a finite percentage of it beyond every number.
+    virtual bool vbAccepteBoite(const CRectF& /*boite*/) const { return true; }
     /// In the diagram's frame. Every mode but `Dessin` gives the plain box.
     CRectF GetRectangleAbsolu(EModeBoite mode = EModeBoite::Geometrie) const;
     /// The plain box among the children of `groupe`, which encloses the element; in the diagram's frame without one.

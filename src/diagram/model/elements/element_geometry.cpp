@@ -93,6 +93,7 @@ CRectF CDiagForme::vGetRectangle(EModeBoite mode) const {
 
 void CDiagForme::SetRectangle(CRectF boite, EModeBoite mode) {
     if (mode == EModeBoite::AvecBordure) boite = Agrandie(boite, -dGetDebordBordure());
+    if (!vbAccepteBoite(boite)) return;
     const bool bNotifie = mode != EModeBoite::Silencieux;
     const bool bMemeTaille = bProches(boite.largeur, m_boite.largeur) && bProches(boite.hauteur, m_boite.hauteur);
 

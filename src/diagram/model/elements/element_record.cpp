@@ -47,7 +47,7 @@ bool CDiagForme::bSerialiseElement(CArchiveDiagramme& archive) {
     const uint32_t version = bloc.nVersion();
 
     CRectF boite = m_boite;
-    archive.Echange(boite.x, boite.y, boite.largeur, boite.hauteur);
+    archive.EchangeFini(boite.x, boite.y, boite.largeur, boite.hauteur);
     if (archive.bLit()) {
         StockeBoite(boite);
         tailleAutomatique = false;
@@ -56,10 +56,11 @@ bool CDiagForme::bSerialiseElement(CArchiveDiagramme& archive) {
     archive.EchangeObjet(tailleAutomatique);
 
     STTrait& trait = m_bordure->trait;
-    archive.Echange(m_dRotation, m_nIndex, opacite, trait.couleur, m_fond->couleur, positionFixe, motReserve);
+    archive.EchangeFini(m_dRotation);
+    archive.Echange(m_nIndex, opacite, trait.couleur, m_fond->couleur, positionFixe, motReserve);
     if (version >= 2) archive.Echange(ombre);
     if (version >= 3) archive.Echange(sTexteLibre1, sTexteLibre2);
-    if (version >= 4) archive.Echange(trait.epaisseur);
+    if (version >= 4) archive.EchangeFiniAuMoins(trait.epaisseur, 0);  // A negative pen would draw the border inwards.
     if (version >= 5 && !m_texte->bSerialiseTexte(archive)) return false;
     if (version >= 6) SerialisePointsDAttache(archive);
     if (version >= 7) archive.Echange(sTexteLibre3);
