@@ -152,7 +152,7 @@ int32_t CModeleGantt::nAjouteTacheValeur(const CValeurVM& valeur, int32_t ressou
 
 void CModeleGantt::CreeTacheLiee(int32_t ressource, std::u16string_view uid, std::u16string_view titre,
                                  const STDateHeurePlanning& debut, int64_t duree, TexteFacultatif predecesseur) {
-    const int32_t nbRessources = nGetNbRessources();
+    const CSuiviApports suivi(*this, 1);
     const int32_t indice =
         nCreeTache(ressource, uid, titre, CValeurVM::DateHeure(debut), CValeurVM::Duree(duree), 0, nullptr);
     const Ref<CEnregistrementRendezVous> tache(pclGetRendezVous(indice));
@@ -162,9 +162,9 @@ void CModeleGantt::CreeTacheLiee(int32_t ressource, std::u16string_view uid, std
         try {
             bAjouteLienFinDebut(*predecesseur, uid, nullptr);
         } catch (...) {
-            // Taking the task out again, and the row that its adding brought, needs no memory.
-            SupprimeRendezVous(indice, kAjoutParProgramme);
-            if (nGetNbRessources() > nbRessources) SupprimeRessource(nbRessources);
+            // Taking the task out again, and the row that its adding brought, needs no memory; the listeners may have
+            // moved either.
+            RetireAjout(*tache);
             throw;
         }
     }

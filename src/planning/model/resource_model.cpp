@@ -5,7 +5,6 @@
 
 #include "planning/model/saved_settings.h"
 #include "planning/resources/resource_text.h"
-#include "runtime/scope_exit.h"
 #include "runtime/streams/memory_stream.h"
 
 namespace zo {
@@ -58,12 +57,15 @@ int32_t CModelePlanningRessources::nAjouteEnregistrement(CEnregistrementRendezVo
     }
 }
 
+CModelePlanningRessources::CSuiviApports::CSuiviApports(CModelePlanningRessources& modele, size_t nombre)
+    : m_modele(modele) {
+    m_apports.reserve(nombre);
+    m_pExterieurs = std::exchange(modele.m_pApports, &m_apports);
+}
+
 void CModelePlanningRessources::AjouteEnregistrements(std::span<const Ref<CEnregistrementRendezVous>> rendezVous,
                                                       uint32_t drapeaux) {
-    std::vector<STApport> apports;
-    apports.reserve(rendezVous.size());
-    auto* const exterieurs = std::exchange(m_pApports, &apports);
-    const CEnSortie retour([&] { m_pApports = exterieurs; });
+    const CSuiviApports suivi(*this, rendezVous.size());
     CModelePlanning::AjouteEnregistrements(rendezVous, drapeaux);
 }
 
