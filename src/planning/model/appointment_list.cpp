@@ -2,7 +2,6 @@
 #include "planning/model/appointment_list.h"
 
 #include <algorithm>
-#include <new>
 
 namespace zo {
 
@@ -22,11 +21,11 @@ void CListeRendezVous::Indexe() const {
 }
 
 int32_t CListeRendezVous::nIndice(const CEnregistrementRendezVous& rendezVous) const noexcept {
-    // A removal looks its record up again once the listeners have been told of it, so this may not fail: without
-    // memory, the rows that the index lacks are looked through.
+    // A removal looks its record up again once the listeners have been told of it, so this may not fail.
     try {
         Indexe();
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
+        // Memory ran out: the rows that the index lacks are looked through below.
     }
     const auto [premier, apres] = m_ticketsParEnregistrement.equal_range(&rendezVous);
     if (premier != apres) {
