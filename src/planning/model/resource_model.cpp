@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "planning/model/saved_settings.h"
-#include "planning/resources/resource_text.h"
 #include "runtime/streams/memory_stream.h"
 
 namespace zo {
@@ -83,10 +82,7 @@ void CModelePlanningRessources::RetireRessource(const CEnregistrementRessource& 
 }
 
 int32_t CModelePlanningRessources::nAjouteRessourceTexte(std::u16string_view texte, int32_t position) {
-    const auto parties = DecoupeTexteRessource(texte);
-    const auto ressource = parties ? Cree<CEnregistrementRessource>(texte, parties->affiche, parties->nom)
-                                   : Cree<CEnregistrementRessource>(texte);
-    return nInsereRessource(ressource.get(), position);
+    return nInsereRessource(CEnregistrementRessource::pclDepuisTexte(texte).get(), position);
 }
 
 int32_t CModelePlanningRessources::nInsereRessource(CEnregistrementRessource* ressource, int32_t position) {
