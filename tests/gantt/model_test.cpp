@@ -49,6 +49,32 @@ TEST_F(GanttModel, WarnsOfAMilestoneAtMidnightButKeepsIt) {
     EXPECT_EQ(takeError(), 0u) << "the displayed hours start at midnight";
 }
 
+/// Takes the first task out when it is told of another, as a control that keeps a window on the chart might.
+class DropsTheFirst final : public CObjetRefCompte<IEcouteurModelePlanning> {
+public:
+    explicit DropsTheFirst(CModeleGantt& model) : model_(model) {}
+
+    void RendezVousAjoute(CEnregistrementRendezVous&, int32_t, uint32_t, CXError*) override {
+        model_.SupprimeRendezVous(0, kAjoutParProgramme);
+    }
+
+private:
+    CModeleGantt& model_;
+};
+
+TEST_F(GanttModel, LinksATaskThatAListenerHasMoved) {
+    add(u"A");
+    add(u"B");
+    const auto dropper = Cree<DropsTheFirst>(*model);
+    model->AjouteEcouteur(*dropper);
+    // Told of C, the listener takes A out, so C is no longer where it was added.
+    model->CreeTacheLiee(0, u"C", u"C", march(5, 8), kDay, u"B");
+    model->RetireEcouteur(*dropper);
+    EXPECT_EQ(order(), "BC");
+    EXPECT_THAT(links(), ElementsAre("BC"));
+    EXPECT_EQ(model->pclGetRendezVous(1)->nombreGantt, 70);
+}
+
 TEST_F(GanttModel, RefusesAnInvalidTask) {
     using Task = CEnregistrementRendezVous;
     add(u"A");

@@ -10,7 +10,9 @@
 #include "host/vm/types.h"
 #include "planning/events/gantt_task.h"
 #include "planning/gantt/gantt_factory.h"
+#include "planning/gantt/gantt_model.h"
 #include "planning/links/link_record.h"
+#include "planning/model/resource_model.h"
 #include "planning/resources/resource_list.h"
 #include "planning/resources/resource_record.h"
 #include "runtime/errors/error.h"
@@ -159,6 +161,64 @@ TEST(PlanningBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
         };
         test::expectShortageKeptFromTheHost(what, operation, prepare, state, error);
     }
+}
+
+/// Moves each new resource to the first row, as a control that keeps its rows in order might.
+struct FirstRow final : CObjetRefCompte<IEcouteurRessourcesPlanning> {
+    IRessourcesPlanning* resources = nullptr;
+
+    void RessourceAjoutee(CEnregistrementRessource&, int32_t position) override {
+        resources->DeplaceRessource(position, 0);
+    }
+};
+
+/// An appointment that memory runs out for takes back the resource that it brought, wherever a listener has put it,
+/// and no other.
+TEST(PlanningBoundary, AnAppointmentThatCannotBeAddedTakesBackTheResourceThatItBrought) {
+    Ref<CModelePlanningRessources> model;
+    const auto listener = Cree<FirstRow>();
+    const CValeurVM start = CValeurVM::TexteA("20240304"), end = CValeurVM::TexteA("20240305");
+    const auto fresh = [&] {
+        model = Cree<CModelePlanningRessources>();
+        for (const char16_t* name : {u"Ann", u"Bob"}) model->nAjouteRessourceTexte(name, kALaFin);
+        // A long list asks for memory for the next appointment, once its resource has been added.
+        for (int i = 0; i < 63; ++i)
+            model->nCreeRendezVous(u"Kept", start, end, kCouleurNoire, u"", u"Ann", 0, nullptr);
+        listener->resources = model.get();
+        model->AjouteEcouteurRessources(*listener);
+    };
+    const auto add = [&] { model->nCreeRendezVous(u"Review", start, end, kCouleurNoire, u"", u"Cy", 0, nullptr); };
+    const auto rows = [&] {
+        std::string seen = std::to_string(model->nGetNbRendezVous()) + ':';
+        for (int32_t row = 0; row < model->nGetNbRessources(); ++row)
+            seen += sVersUTF8(model->pclGetRessource(row)->nom.Texte()) + ';';
+        return seen;
+    };
+    test::expectOldOrNewAfterEachFailure(fresh, add, rows, std::string("63:Ann;Bob;"), std::string("64:Cy;Ann;Bob;"));
+}
+
+/// A linked task whose link memory runs out for goes, with the resource that it brought, wherever a listener has put
+/// it, and no other.
+TEST(PlanningBoundary, ALinkedTaskThatCannotBeLinkedTakesBackTheResourceThatItBrought) {
+    Ref<CModeleGantt> gantt;
+    const auto listener = Cree<FirstRow>();
+    const auto fresh = [&] {
+        gantt = Cree<CModeleGantt>();
+        for (const char16_t* name : {u"Ann", u"Bob"}) gantt->nAjouteRessourceTexte(name, kALaFin);
+        gantt->nCreeTache(0, u"t1", u"First", CValeurVM::TexteA("20240304"), CValeurVM::Duree(3'600'000), 0, nullptr);
+        listener->resources = gantt.get();
+        gantt->AjouteEcouteurRessources(*listener);
+    };
+    const auto add = [&] { gantt->CreeTacheLiee(1, u"t2", u"Second", STDateHeure::De(2024, 3, 5), 3'600'000, u"t1"); };
+    const auto seen = [&] {
+        std::string state =
+            std::to_string(gantt->nGetNbRendezVous()) + " tasks, " + std::to_string(gantt->nGetNbLiens()) + " links:";
+        for (int32_t row = 0; row < gantt->nGetNbRessources(); ++row)
+            state += sVersUTF8(gantt->pclGetRessource(row)->nom.Texte()) + ';';
+        return state;
+    };
+    test::expectOldOrNewAfterEachFailure(fresh, add, seen, std::string("1 tasks, 0 links:Ann;Bob;0;"),
+                                         std::string("2 tasks, 1 links:1;Ann;Bob;0;"));
 }
 
 /// A task added from an event that memory runs out for leaves the event with its own row and no model.

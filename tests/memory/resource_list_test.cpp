@@ -16,6 +16,7 @@
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
+#include "tests/memory/old_or_new.h"
 #include "tests/support/recording_planning.h"
 
 namespace zo {
@@ -296,6 +297,44 @@ TEST(ResourceRow, ARowAddedWithAPictureIsThereOnlyWhenTheCallSucceeds) {
             EXPECT_EQ(control.resources().nGetNbRessources(), added ? 1 : 0) << allowed << " allocations";
         });
     EXPECT_TRUE(added) << "with memory to spare";
+}
+
+/// Moves each new row to the top, as a control that keeps its rows in order might.
+struct ToTheTop final : CObjetRefCompte<IEcouteurRessourcesPlanning> {
+    IRessourcesPlanning* resources = nullptr;
+
+    void RessourceAjoutee(CEnregistrementRessource&, int32_t row) override { resources->DeplaceRessource(row, 0); }
+};
+
+/// The picture goes to the row that was added, and a call that runs short takes that row out, wherever a listener has
+/// moved it.
+TEST(ResourceRow, ARowAddedWithAPictureIsTheOneThatGetsIt) {
+    const Library library;
+    ResourceControl control{*library.proxy()};
+    const auto picture = Cree<CImage>();
+    const auto listener = Cree<ToTheTop>();
+    listener->resources = &control.resources();
+    const auto rows = [&] {
+        std::string seen;
+        for (int32_t row = 0; row < control.resources().nGetNbRessources(); ++row) {
+            const CEnregistrementRessource& resource = *control.resources().pclGetRessource(row);
+            seen += sVersUTF8(resource.nom.Texte()) + (resource.image ? "*;" : ";");
+        }
+        return seen;
+    };
+    test::expectOldOrNewAfterEachFailure(
+        [&] {
+            control.resources().RetireEcouteurRessources(*listener);
+            while (control.resources().nGetNbRessources() > 0) control.resources().SupprimeRessource(0);
+            control.resources().nAjouteRessourceTexte(u"Ann", kALaFin);
+            control.resources().AjouteEcouteurRessources(*listener);
+        },
+        [&] {
+            library.call(ids::planning::kAddResource,
+                         {control.argument(), "Bob", CValeurVM::Objet(picture.get(), ETypeVM::Image)});
+        },
+        rows, std::string("Ann;"), std::string("Bob*;Ann;"));
+    control.resources().RetireEcouteurRessources(*listener);
 }
 
 }  // namespace

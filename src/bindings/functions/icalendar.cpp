@@ -5,6 +5,7 @@
 #include "module/object_array.h"
 #include "planning/ical/reader.h"
 #include "planning/ical/writer.h"
+#include "planning/model/planning_model.h"
 
 namespace zo::liaison {
 namespace {
@@ -31,13 +32,19 @@ CXStringA sExporteICalendarRendezVous(CRendezVous& evenement) {
     return EcritCalendrierICS(std::array{Ref(&evenement)});
 }
 
+/// Every event or none: the records are all made before the first is added, and the model takes back those that it
+/// added when memory runs out for the next, so that a failed import leaves nothing to be imported twice.
 void ImporteICalendarPlanning(const Planning& planning, const CXString& ressource, std::string_view texte) {
     Evenements evenements;
     bImporteICalendar(texte, evenements);
+    CModelePlanning& modele = planning.modele->pGetObjet();
+    std::vector<Ref<CEnregistrementRendezVous>> enregistrements;
+    enregistrements.reserve(evenements.size());
     for (const Ref<CRendezVous>& evenement : evenements) {
         if (!ressource.Vue().empty()) evenement->SetRessource(ressource);
-        planning.modele->nAjouteRendezVousObjet(*evenement, std::nullopt, 0, nullptr);
+        RenseigneEnregistrement(*evenement, modele, *enregistrements.emplace_back(Cree<CEnregistrementRendezVous>()));
     }
+    modele.AjouteEnregistrements(enregistrements, 0);
 }
 
 void ImporteICalendarSansRessource(const Planning& planning, std::string_view texte) {

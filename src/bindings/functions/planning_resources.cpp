@@ -17,14 +17,18 @@ int32_t nAjouteRessource(const Eventuel<Controle>& controle, std::u16string_view
         appel.erreur.SetErreur(EErreur::RessourceExistante, texte, controle.resolu->controle->vpszDescription());
         return kEchecAjout;
     }
-    const int32_t ligne = ressources.nAjouteRessourceTexte(texte, kALaFin);
-    if (CEnregistrementRessource* ressource = image ? ressources.pclGetRessource(ligne) : nullptr) {
+    // The row is kept, not its position, which the listeners that are told of it may change.
+    const Ref<CEnregistrementRessource> ressource = CEnregistrementRessource::pclDepuisTexte(texte);
+    const int32_t ligne = ressources.nInsereRessource(ressource.get(), kALaFin);
+    if (image) {
         try {
             ressource->image = Ref(*image);
             ressource->ChargeImageRessource(appel.vm ? appel.vm->pGetContexteImage() : nullptr);
         } catch (...) {
-            // The call fails, so the row goes again; taking it out needs no memory.
-            ressources.SupprimeRessource(ligne);
+            // The call fails, so the row goes again, wherever it is; taking it out needs no memory.
+            int32_t ici = 0;
+            while (ici < ressources.nGetNbRessources() && ressources.pclGetRessource(ici) != ressource.get()) ++ici;
+            ressources.SupprimeRessource(ici);
             throw;
         }
     }

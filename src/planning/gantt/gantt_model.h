@@ -99,6 +99,10 @@ private:
     /// The same, but raises 700050.
     int32_t nExigeTache(std::u16string_view uid, CXError* erreur) const;
     bool bValide(const CEnregistrementRendezVous& tache, EValidation mode, CXError* erreur) const;
+    /// A task that `nCreeTache` would add; null when it refuses one.
+    Ref<CEnregistrementRendezVous> pclNouvelleTache(int32_t ressource, std::u16string_view uid,
+                                                    std::u16string_view titre, const CValeurVM& debut,
+                                                    const CValeurVM& duree, CXError* erreur) const;
     bool bIdentifiantValide(const CEnregistrementRendezVous& tache, CXError* erreur) const;
     bool bDatesValides(const CEnregistrementRendezVous& tache, CXError* erreur) const;
     Ref<ITableauVM> piTableauLiens(const CListeLiens::Liens& liens, const STAppel& appel);

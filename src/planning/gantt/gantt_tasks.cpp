@@ -107,18 +107,24 @@ bool CModeleGantt::bDatesValides(const CEnregistrementRendezVous& tache, CXError
 
 // Additions.
 
-int32_t CModeleGantt::nCreeTache(int32_t ressource, std::u16string_view uid, std::u16string_view titre,
-                                 const CValeurVM& debut, const CValeurVM& duree, uint32_t drapeaux, CXError* erreur) {
-    const auto tache = Cree<CEnregistrementRendezVous>();
-    if (!bValeurVersDateHeure(debut, tache->debut, erreur)) return kRefusee;
+Ref<CEnregistrementRendezVous> CModeleGantt::pclNouvelleTache(int32_t ressource, std::u16string_view uid,
+                                                              std::u16string_view titre, const CValeurVM& debut,
+                                                              const CValeurVM& duree, CXError* erreur) const {
+    auto tache = Cree<CEnregistrementRendezVous>();
+    if (!bValeurVersDateHeure(debut, tache->debut, erreur)) return nullptr;
     tache->fin = tache->debut;
     tache->titre = titre;
     tache->uid = CXString(uid);
     tache->SetNumeroTexte(ressource);
     if (duree.Type() == ETypeVM::Duree) duree.nLitNatif(&tache->duree);
     tache->uniteDuree = tache->duree < kMsParJour ? EUniteDuree::HeuresOuvrees : EUniteDuree::JoursOuvres;
-    if (!bValide(*tache, EValidation::Creation, erreur)) return kRefusee;
-    return nAjouteEnregistrement(tache.get(), drapeaux, erreur);
+    return bValide(*tache, EValidation::Creation, erreur) ? tache : nullptr;
+}
+
+int32_t CModeleGantt::nCreeTache(int32_t ressource, std::u16string_view uid, std::u16string_view titre,
+                                 const CValeurVM& debut, const CValeurVM& duree, uint32_t drapeaux, CXError* erreur) {
+    const Ref<CEnregistrementRendezVous> tache = pclNouvelleTache(ressource, uid, titre, debut, duree, erreur);
+    return tache ? nAjouteEnregistrement(tache.get(), drapeaux, erreur) : kRefusee;
 }
 
 int32_t CModeleGantt::nAjouteTacheObjet(IEvenement& objet, uint32_t drapeaux, CXError* erreur) {
@@ -152,19 +158,19 @@ int32_t CModeleGantt::nAjouteTacheValeur(const CValeurVM& valeur, int32_t ressou
 
 void CModeleGantt::CreeTacheLiee(int32_t ressource, std::u16string_view uid, std::u16string_view titre,
                                  const STDateHeurePlanning& debut, int64_t duree, TexteFacultatif predecesseur) {
-    const int32_t nbRessources = nGetNbRessources();
-    const int32_t indice =
-        nCreeTache(ressource, uid, titre, CValeurVM::DateHeure(debut), CValeurVM::Duree(duree), 0, nullptr);
-    const Ref<CEnregistrementRendezVous> tache(pclGetRendezVous(indice));
-    if (!tache) return;
+    const CSuiviApports suivi(*this, 1);
+    // The task is kept, not its position, which the listeners that are told of it may change.
+    const Ref<CEnregistrementRendezVous> tache =
+        pclNouvelleTache(ressource, uid, titre, CValeurVM::DateHeure(debut), CValeurVM::Duree(duree), nullptr);
+    if (!tache || nAjouteEnregistrement(tache.get(), 0, nullptr) < 0) return;
     // The refusals of both steps are dropped, but a task is made with its link or not at all.
     if (predecesseur) {
         try {
             bAjouteLienFinDebut(*predecesseur, uid, nullptr);
         } catch (...) {
-            // Taking the task out again, and the row that its adding brought, needs no memory.
-            SupprimeRendezVous(indice, kAjoutParProgramme);
-            if (nGetNbRessources() > nbRessources) SupprimeRessource(nbRessources);
+            // Taking the task out again, and the row that its adding brought, needs no memory; the listeners may have
+            // moved either.
+            RetireAjout(*tache);
             throw;
         }
     }

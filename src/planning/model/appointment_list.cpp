@@ -5,7 +5,7 @@
 
 namespace zo {
 
-int32_t CListeRendezVous::nIndice(const CEnregistrementRendezVous& rendezVous) const {
+void CListeRendezVous::Indexe() const {
     for (size_t indice = m_tickets.size(); indice < size(); ++indice) {
         // A row counts as indexed once both tables hold it: the ticket's entry goes first and goes again when the
         // row cannot be counted.
@@ -18,11 +18,25 @@ int32_t CListeRendezVous::nIndice(const CEnregistrementRendezVous& rendezVous) c
             throw;
         }
     }
+}
+
+int32_t CListeRendezVous::nIndice(const CEnregistrementRendezVous& rendezVous) const noexcept {
+    // A removal looks its record up again once the listeners have been told of it, so this may not fail.
+    try {
+        Indexe();
+    } catch (...) {
+        // Memory ran out: the rows that the index lacks are looked through below.
+    }
     const auto [premier, apres] = m_ticketsParEnregistrement.equal_range(&rendezVous);
-    if (premier == apres) return -1;
-    // The entries have one key, so they compare by their tickets.
-    const uint64_t ticket = std::min_element(premier, apres)->second;
-    return static_cast<int32_t>(std::ranges::lower_bound(m_tickets, ticket) - m_tickets.begin());
+    if (premier != apres) {
+        // The entries have one key, so they compare by their tickets.
+        const uint64_t ticket = std::min_element(premier, apres)->second;
+        return static_cast<int32_t>(std::ranges::lower_bound(m_tickets, ticket) - m_tickets.begin());
+    }
+    for (size_t indice = m_tickets.size(); indice < size(); ++indice) {
+        if (m_enregistrements[indice].get() == &rendezVous) return static_cast<int32_t>(indice);
+    }
+    return -1;
 }
 
 void CListeRendezVous::Ajoute(CEnregistrementRendezVous& rendezVous) {

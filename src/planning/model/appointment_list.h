@@ -20,8 +20,9 @@ public:
     auto end() const { return m_enregistrements.end(); }
     CEnregistrementRendezVous& operator[](size_t indice) const { return *m_enregistrements[indice]; }
 
-    /// The first position of the record, or -1; in logarithmic time once the list has been asked.
-    int32_t nIndice(const CEnregistrementRendezVous& rendezVous) const;
+    /// The first position of the record, or -1; in logarithmic time once the list has been asked. Takes no memory that
+    /// it cannot do without: when the index cannot catch up, the rows behind it are looked through.
+    int32_t nIndice(const CEnregistrementRendezVous& rendezVous) const noexcept;
     /// The first position whose record passes a test, or -1.
     template <class Test>
     int32_t nIndiceSi(Test test) const {
@@ -36,6 +37,9 @@ public:
     void Vide() noexcept;
 
 private:
+    /// Brings the index up to the end of the list; a row that memory runs out for is left behind it.
+    void Indexe() const;
+
     Enregistrements m_enregistrements;
 
     // The index covers the start of the list, and catches up when it is asked. Each record has a ticket, which grows

@@ -52,6 +52,25 @@ int32_t CModelePlanning::nAjouteEnregistrement(CEnregistrementRendezVous* rendez
     return indice;
 }
 
+void CModelePlanning::AjouteEnregistrements(std::span<const Ref<CEnregistrementRendezVous>> rendezVous,
+                                            uint32_t drapeaux) {
+    size_t nAjoutes = 0;
+    try {
+        for (; nAjoutes < rendezVous.size(); ++nAjoutes)
+            nAjouteEnregistrement(rendezVous[nAjoutes].get(), drapeaux, nullptr);
+    } catch (...) {
+        // The latest first: the listeners are told of the removals in the reverse order of the additions.
+        while (nAjoutes > 0) RetireAjout(*rendezVous[--nAjoutes]);
+        throw;
+    }
+}
+
+void CModelePlanning::RetireAjout(CEnregistrementRendezVous& rendezVous) {
+    // A listener may have taken it out already.
+    if (const int32_t indice = nIndiceRendezVous(rendezVous); indice >= 0)
+        SupprimeRendezVous(indice, kAjoutParProgramme);
+}
+
 int32_t CModelePlanning::nCreeRendezVous(std::u16string_view titre, const CValeurVM& debut, const CValeurVM& fin,
                                          CCouleur couleur, std::u16string_view categorie, std::u16string_view ressource,
                                          uint32_t drapeaux, CXError* erreur) {

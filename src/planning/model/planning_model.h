@@ -1,6 +1,7 @@
 // planning/model/planning_model.h: the model of a scheduler or a timeline, and the base of the models with resources.
 #pragma once
 
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -184,6 +185,10 @@ public:
     /// At most 24.
     double dHeuresTravailParJour(int32_t ressource) const;
 
+    /// Adds the records in their order, each as `nAjouteEnregistrement` adds and tells it, or none: memory that runs
+    /// out part way takes back those that were added, as removals that are told, so that a failed import adds nothing.
+    virtual void AjouteEnregistrements(std::span<const Ref<CEnregistrementRendezVous>> rendezVous, uint32_t drapeaux);
+
 protected:
     // Directions of paging.
     static constexpr int32_t kEnArriere = -1, kEnAvant = 1;
@@ -209,6 +214,8 @@ protected:
     void RecalculePremierJourMois();
     /// The end as it was set, unless it comes from a duration or the appointment is a milestone.
     STDateHeurePlanning FinEffective(const CEnregistrementRendezVous& rendezVous) const;
+    /// Removes a record that `AjouteEnregistrements` has added, with what its addition brought; takes no memory.
+    virtual void RetireAjout(CEnregistrementRendezVous& rendezVous);
 
     CNotificateurPlanning m_notificateur;
     CListeRendezVous m_rendezVous;

@@ -1,8 +1,9 @@
 // planning/model/resource_model.cpp: the rows of a resource planning, their working hours, and its saved settings.
 #include "planning/model/resource_model.h"
 
+#include <algorithm>
+
 #include "planning/model/saved_settings.h"
-#include "planning/resources/resource_text.h"
 #include "runtime/streams/memory_stream.h"
 
 namespace zo {
@@ -43,21 +44,45 @@ int32_t CModelePlanningRessources::nAjouteEnregistrement(CEnregistrementRendezVo
                                                          CXError* erreur) {
     if (!rendezVous || nIndiceRessource(*rendezVous) != kSansRessource)
         return CModelePlanning::nAjouteEnregistrement(rendezVous, drapeaux, erreur);
-    const int32_t ligne = nInsereRessource(Cree<CEnregistrementRessource>(rendezVous->ressource).get(), kALaFin);
+    const auto ressource = Cree<CEnregistrementRessource>(rendezVous->ressource);
+    nInsereRessource(ressource.get(), kALaFin);
     try {
+        if (m_pApports) m_pApports->push_back({rendezVous, ressource});
         return CModelePlanning::nAjouteEnregistrement(rendezVous, drapeaux, erreur);
     } catch (...) {
         // An appointment that cannot be added brings no resource; telling so takes no memory.
-        SupprimeRessource(ligne);
+        RetireRessource(*ressource);
         throw;
     }
 }
 
+CModelePlanningRessources::CSuiviApports::CSuiviApports(CModelePlanningRessources& modele, size_t nombre)
+    : m_modele(modele) {
+    m_apports.reserve(nombre);
+    m_pExterieurs = std::exchange(modele.m_pApports, &m_apports);
+}
+
+void CModelePlanningRessources::AjouteEnregistrements(std::span<const Ref<CEnregistrementRendezVous>> rendezVous,
+                                                      uint32_t drapeaux) {
+    const CSuiviApports suivi(*this, rendezVous.size());
+    CModelePlanning::AjouteEnregistrements(rendezVous, drapeaux);
+}
+
+void CModelePlanningRessources::RetireAjout(CEnregistrementRendezVous& rendezVous) {
+    CModelePlanning::RetireAjout(rendezVous);
+    if (!m_pApports) return;
+    const auto apport = std::ranges::find(*m_pApports, &rendezVous, &STApport::rendezVous);
+    if (apport != m_pApports->end()) RetireRessource(*apport->ressource);
+}
+
+void CModelePlanningRessources::RetireRessource(const CEnregistrementRessource& ressource) {
+    for (size_t ligne = 0; ligne < m_ressources.size(); ++ligne) {
+        if (&m_ressources[ligne] == &ressource) return SupprimeRessource(static_cast<int32_t>(ligne));
+    }
+}
+
 int32_t CModelePlanningRessources::nAjouteRessourceTexte(std::u16string_view texte, int32_t position) {
-    const auto parties = DecoupeTexteRessource(texte);
-    const auto ressource = parties ? Cree<CEnregistrementRessource>(texte, parties->affiche, parties->nom)
-                                   : Cree<CEnregistrementRessource>(texte);
-    return nInsereRessource(ressource.get(), position);
+    return nInsereRessource(CEnregistrementRessource::pclDepuisTexte(texte).get(), position);
 }
 
 int32_t CModelePlanningRessources::nInsereRessource(CEnregistrementRessource* ressource, int32_t position) {

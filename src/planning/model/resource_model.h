@@ -105,6 +105,7 @@ public:
     IContexteRessources& ContexteRessources() const override { return *m_contexteRessources; }
 
     // CModelePlanning
+    void AjouteEnregistrements(std::span<const Ref<CEnregistrementRendezVous>> rendezVous, uint32_t drapeaux) override;
     bool bAxeNumerique() const override;
     int32_t nIndiceRessource(const CEnregistrementRendezVous& rendezVous) const override;
     const STHorairesJour& HorairesRessource(int32_t ressource) const override;
@@ -119,6 +120,29 @@ protected:
     STDateHeurePlanning DateDePage(int32_t sens) const override;
     int32_t nPasAdmis(int32_t minutes) const override;
     bool bRessourcesColorees() const override { return m_bDrapeauHote1; }
+    /// A resource that the addition of an appointment brought.
+    struct STApport {
+        const CEnregistrementRendezVous* rendezVous;
+        Ref<CEnregistrementRessource> ressource;
+    };
+
+    /// And the resource that it brought, while a `CSuiviApports` lives.
+    void RetireAjout(CEnregistrementRendezVous& rendezVous) override;
+
+    /// While it lives, the model keeps which resource each addition of an appointment brings, for `RetireAjout`.
+    class CSuiviApports {
+    public:
+        /// With room for `nombre` additions, so that keeping them takes no memory.
+        CSuiviApports(CModelePlanningRessources& modele, size_t nombre);
+        CSuiviApports(const CSuiviApports&) = delete;
+        CSuiviApports& operator=(const CSuiviApports&) = delete;
+        ~CSuiviApports() { m_modele.m_pApports = m_pExterieurs; }
+
+    private:
+        CModelePlanningRessources& m_modele;
+        std::vector<STApport> m_apports;
+        std::vector<STApport>* m_pExterieurs;
+    };
 
     CNotificateurRessources m_notificateurRessources;
     STReglagesEchelle m_reglagesEchelle;
@@ -144,8 +168,12 @@ private:
     bool bGrilleDeMinuit() const { return !m_reglages.horairesActifs || bPasDemiJournee(); }
     uint32_t nHeureDebutGrille() const { return bGrilleDeMinuit() ? 0 : m_reglages.debutPlage.millisecondes; }
     const CHorairesTravail* pclHorairesPropres(int32_t ressource) const;
+    /// Removes that resource wherever the listeners have moved it; takes no memory.
+    void RetireRessource(const CEnregistrementRessource& ressource);
 
     Ref<IContexteRessources> m_contexteRessources;
+    /// What additions bring, while a `CSuiviApports` lives.
+    std::vector<STApport>* m_pApports = nullptr;
     CLignesRessources m_ressources;
     STIntervalleDateHeure m_etendue;  ///< Of the appointments, when it was last worked out.
     bool m_bDrapeauHote1 = false, m_bDrapeauHote2 = false;

@@ -6,6 +6,7 @@
 
 #include "abi/planning/resources.h"
 #include "graphics/painting/painter_access.h"
+#include "planning/resources/resource_text.h"
 #include "runtime/files/path.h"
 
 namespace zo {
@@ -56,6 +57,12 @@ bool bChargeDessin(IImagePNT& dessin, const CImage& image, IChargeurImage* charg
 }
 
 }  // namespace
+
+Ref<CEnregistrementRessource> CEnregistrementRessource::pclDepuisTexte(std::u16string_view texte) {
+    const auto parties = DecoupeTexteRessource(texte);
+    return parties ? Cree<CEnregistrementRessource>(texte, parties->affiche, parties->nom)
+                   : Cree<CEnregistrementRessource>(texte);
+}
 
 void CEnregistrementRessource::CopieTextesRessource(const CEnregistrementRessource& source) {
     texteComplet = source.texteComplet;

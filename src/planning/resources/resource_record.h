@@ -56,6 +56,10 @@ public:
     CEnregistrementRessource(const CXString& complet, const CXString& affiche, const CXString& nomRessource)
         : texteComplet(complet), texte2(affiche), nom(nomRessource) {}
 
+    /// The resource of a text that a model is given: the name and the shown text are those that the text encloses,
+    /// when it does.
+    static Ref<CEnregistrementRessource> pclDepuisTexte(std::u16string_view texte);
+
     void CopieTextesRessource(const CEnregistrementRessource& source);
 
     /// Makes the font on first use, and then lets the control of `liste` give it its own attributes.

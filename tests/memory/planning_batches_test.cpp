@@ -1,0 +1,159 @@
+// tests/memory/planning_batches_test.cpp: a function that adds or deletes many appointments of a control at once, and
+// that memory runs out for part way, leaves the control as it was or with all of them done, and its listeners told as
+// much.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/controls/planning_control.h"
+#include "host/vm/client/ids.h"
+#include "host/vm/client/library.h"
+#include "host/vm/client/planning_ids.h"
+#include "planning/events/appointment_record.h"
+#include "tests/memory/old_or_new.h"
+
+namespace zo::host {
+namespace {
+
+constexpr std::u16string_view kReplacement = u"Replacement";
+
+/// Counts what is added and taken away, and takes no memory for it. It may put an appointment of its own in the place
+/// of each one that goes, as a control that keeps a placeholder would.
+class CountingListener final : public CObjetRefCompte<IEcouteurModelePlanning, IEcouteurRessourcesPlanning> {
+public:
+    int appointments = 0, resources = 0;
+    IModelePlanning* model = nullptr;
+    std::vector<Ref<CEnregistrementRendezVous>> replacements;
+
+    void RendezVousAjoute(CEnregistrementRendezVous&, int32_t, uint32_t, CXError*) override { ++appointments; }
+    void AvantSuppression(CEnregistrementRendezVous&, int32_t, uint32_t) override {
+        --appointments;
+        if (!model || replacements.empty()) return;
+        const Ref<CEnregistrementRendezVous> replacement = std::move(replacements.back());
+        replacements.pop_back();
+        model->nAjouteEnregistrement(replacement.get(), 0, nullptr);
+    }
+    void RessourceAjoutee(CEnregistrementRessource&, int32_t) override { ++resources; }
+    void RessourceSupprimee(CEnregistrementRessource&) override { --resources; }
+};
+
+const std::string kThreeEvents =
+    "BEGIN:VCALENDAR\r\n"
+    "BEGIN:VEVENT\r\nDTSTART:20240304T090000\r\nDTEND:20240304T100000\r\nSUMMARY:First\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTART:20240305T090000\r\nDTEND:20240305T100000\r\nSUMMARY:Second\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTART:20240306T090000\r\nDTEND:20240306T100000\r\nSUMMARY:Third\r\nEND:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+/// Shared, so that the control of a derived sort is destroyed as that sort.
+struct Case {
+    const char* what;
+    std::function<std::shared_ptr<PlanningControl>(IProxyModule&)> make;
+};
+
+const Case kControls[] = {
+    {"scheduler", [](IProxyModule& proxy) { return std::make_shared<PlanningControl>(proxy); }},
+    {"resource planning", [](IProxyModule& proxy) { return std::make_shared<ResourceControl>(proxy); }},
+    {"Gantt chart", [](IProxyModule& proxy) { return std::make_shared<GanttControl>(proxy); }},
+};
+
+/// A control of one sort, with one appointment of a resource of its own and a listener that counts from there.
+class Batch {
+public:
+    Batch(const Library& library, const Case& sort) : library_(library), sort_(sort) {}
+
+    void fresh() {
+        control_.reset();
+        control_ = sort_.make(*library_.proxy());
+        library_.call(ids::function::kImportICalendarForResource, {control_->argument(), "Ann", kOneEvent}).check();
+        listener_ = Cree<CountingListener>();
+        control_->model().AjouteEcouteur(*listener_);
+        if (const Ref<IRessourcesPlanning> resources = control_->model().pclGetRessources())
+            resources->AjouteEcouteurRessources(*listener_);
+    }
+    Value argument() { return control_->argument(); }
+    /// From now on, each appointment that goes is replaced by one that the listener adds.
+    void replaceWhatGoes(size_t count) {
+        listener_->model = &control_->model();
+        for (size_t i = 0; i < count; ++i) {
+            const auto replacement = Cree<CEnregistrementRendezVous>();
+            replacement->titre = kReplacement;
+            replacement->ressource = u"Ann";
+            replacement->debut = replacement->fin = STDateHeure::De(2024, 3, 8, 9);
+            listener_->replacements.push_back(replacement);
+        }
+    }
+
+    /// The appointments other than the listener's, the resources, and whether the listener was told each change that
+    /// made them.
+    std::string seen() const {
+        IModelePlanning& model = control_->model();
+        const Ref<IRessourcesPlanning> resources = model.pclGetRessources();
+        const int32_t rows = resources ? resources->nGetNbRessources() : 0;
+        int32_t own = 0;
+        for (int32_t i = 0; i < model.nGetNbRendezVous(); ++i)
+            own += model.pclGetRendezVous(i)->titre.Vue() != kReplacement;
+        std::string state = std::to_string(own) + " appointments, " + std::to_string(rows) + " resources";
+        if (model.nGetNbRendezVous() != 1 + listener_->appointments) state += ", appointments told otherwise";
+        if (resources && rows != 1 + listener_->resources) state += ", resources told otherwise";
+        return state;
+    }
+
+private:
+    static constexpr const char* kOneEvent =
+        "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20240301T090000\r\nSUMMARY:Kept\r\nEND:VEVENT\r\nEND:VCALENDAR";
+
+    const Library& library_;
+    const Case& sort_;
+    std::shared_ptr<PlanningControl> control_;
+    Ref<CountingListener> listener_;
+};
+
+TEST(PlanningBatches, AnImportAddsEveryEventOrNone) {
+    const Library library;
+    for (const Case& sort : kControls) {
+        SCOPED_TRACE(sort.what);
+        Batch batch(library, sort);
+        const bool rows = sort.make(*library.proxy())->model().pclGetRessources() != nullptr;
+        // Each event brings the resource that it is given, which no row has yet.
+        test::expectOldOrNewAfterEachFailure(
+            [&] { batch.fresh(); },
+            [&] {
+                library.call(ids::function::kImportICalendarForResource, {batch.argument(), "Bob", kThreeEvents});
+            },
+            [&] { return batch.seen(); },
+            std::string(rows ? "1 appointments, 1 resources" : "1 appointments, 0 resources"),
+            std::string(rows ? "4 appointments, 2 resources" : "4 appointments, 0 resources"));
+    }
+}
+
+TEST(PlanningBatches, DeletingAnArrayDeletesEveryItemOrNone) {
+    const Library library;
+    Value items;
+    for (const Case& sort : kControls) {
+        SCOPED_TRACE(sort.what);
+        Batch batch(library, sort);
+        const bool rows = sort.make(*library.proxy())->model().pclGetRessources() != nullptr;
+        const auto fresh = [&] {
+            batch.fresh();
+            library.call(ids::function::kImportICalendarForResource, {batch.argument(), "Ann", kThreeEvents}).check();
+            items = library.call(ids::scheduler::kList, {batch.argument()});
+            ASSERT_EQ(items.size(), 4u);
+            // What the listener adds is behind the index of the list, which the next item is looked up in.
+            batch.replaceWhatGoes(4);
+        };
+        const std::string state = rows ? " appointments, 1 resources" : " appointments, 0 resources";
+        test::expectOldOrNewAfterEachFailure(
+            fresh,
+            [&] {
+                library.call(ids::scheduler::kDelete, {batch.argument(), items});
+            },
+            [&] { return batch.seen(); }, "4" + state, "0" + state);
+    }
+}
+
+}  // namespace
+}  // namespace zo::host
