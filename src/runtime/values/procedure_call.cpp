@@ -5,6 +5,7 @@
 
 #include "runtime/errors/error.h"
 #include "runtime/errors/exception_error.h"
+#include "runtime/scope_exit.h"
 #include "runtime/streams/block.h"
 #include "runtime/text/text_utils.h"
 
@@ -139,9 +140,19 @@ bool CAppelProcedure::bExecute(ILecteurParametres* lecteur, CValeurVM& resultat,
     for (size_t i = 0; i < parametres.size(); ++i) {
         if (!lecteur->vbGetValParamFoncQK(*m_parametres[i], parametres[i], erreur)) return false;
     }
-    const auto bEmpile = [&](const CValeurVM& valeur) { return pile->vbEmpile(valeur, erreur); };
-    return std::ranges::all_of(arguments, bEmpile) && std::ranges::all_of(parametres, bEmpile) &&
-           procedure->vbExecute(static_cast<uint32_t>(arguments.size() + parametres.size()), resultat, erreur);
+    // A push that fails, or throws, takes back those before it: the stack is the VM's, and the next call would find
+    // them there. Once the procedure runs, it takes its arguments itself, whatever it answers.
+    uint32_t nEmpiles = 0;
+    const CEnSortie retire([&] {
+        if (nEmpiles > 0) pile->vDepile(nEmpiles);
+    });
+    const auto bEmpile = [&](const CValeurVM& valeur) {
+        if (!pile->vbEmpile(valeur, erreur)) return false;
+        ++nEmpiles;
+        return true;
+    };
+    if (!std::ranges::all_of(arguments, bEmpile) || !std::ranges::all_of(parametres, bEmpile)) return false;
+    return procedure->vbExecute(std::exchange(nEmpiles, 0), resultat, erreur);
 }
 
 void CAppelProcedure::Sauve(CFluxMemoire& flux) const {
