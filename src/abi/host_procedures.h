@@ -16,8 +16,6 @@ class IPileVM {
 public:
     /// Takes a copy.
     virtual bool vbEmpile(const CValeurVM& valeur, CXError& erreur) = 0;
-    /// Takes back the last `nombre` values, pushed for a call that will not be made; all of them when there are fewer.
-    virtual void vDepile(uint32_t nombre) noexcept = 0;
 
 protected:
     ~IPileVM() = default;

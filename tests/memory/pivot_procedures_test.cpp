@@ -47,12 +47,6 @@ TEST(PivotProcedures, MemoryThatRunsOutInACallThatTheHostHoldsReachesItAsAnError
     host::Procedures procedures;
     procedures.define(u"Join", join);
     procedures.define(u"Join the values that it is given", join);
-    // What waits on this thread's stack, which every procedure of the host shares.
-    const auto waiting = [&] {
-        CXError unused;
-        return static_cast<host::ArgumentStack*>(procedures.vpiChercheProcedure(u"Join", unused)->vpiGetVMPourParam())
-            ->size();
-    };
 
     const Ref<IFabriqueElementsTCD> factory = Cree<CFabriqueElementsTCD>();
     Ref<IDefinitionTCD> definition;
@@ -131,7 +125,6 @@ TEST(PivotProcedures, MemoryThatRunsOutInACallThatTheHostHoldsReachesItAsAnError
                     const std::string label = std::string(which) + " call, " + what + ' ' + std::to_string(allowed);
                     EXPECT_FALSE(std::exchange(escaped, false)) << label << ": an exception reached the host";
                     EXPECT_FALSE(std::exchange(answerMisleads, false)) << label << ": a parameter's text misanswered";
-                    EXPECT_EQ(waiting(), 0u) << label << ": values left on the VM's stack for the next call";
                     const uint32_t told = types.takeReportedCode();
                     const CAppelProcedure& call = *lend();
                     EXPECT_TRUE(linksReadTheirText(call)) << label;

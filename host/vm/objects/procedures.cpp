@@ -1,8 +1,6 @@
 // host/vm/objects/procedures.cpp: runs a named C++ function on the arguments that the library has pushed.
 #include "host/vm/objects/procedures.h"
 
-#include <algorithm>
-
 #include "host/vm/call.h"
 
 namespace zo::host {
@@ -52,10 +50,6 @@ std::optional<std::vector<CValeurVM>> ArgumentStack::pop(size_t count) {
 bool ArgumentStack::vbEmpile(const CValeurVM& value, CXError&) {
     push(value);
     return true;
-}
-
-void ArgumentStack::vDepile(uint32_t count) noexcept {
-    values_.erase(values_.end() - static_cast<ptrdiff_t>(std::min<size_t>(count, values_.size())), values_.end());
 }
 
 void Procedures::define(std::u16string_view name, ProcedureBody body) {

@@ -27,7 +27,6 @@ public:
     size_t size() const { return values_.size(); }
 
     bool vbEmpile(const CValeurVM& value, CXError&) override;
-    void vDepile(uint32_t count) noexcept override;
 
 private:
     std::vector<CValeurVM> values_;

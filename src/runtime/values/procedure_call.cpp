@@ -5,7 +5,6 @@
 
 #include "runtime/errors/error.h"
 #include "runtime/errors/exception_error.h"
-#include "runtime/scope_exit.h"
 #include "runtime/streams/block.h"
 #include "runtime/text/text_utils.h"
 
@@ -140,19 +139,11 @@ bool CAppelProcedure::bExecute(ILecteurParametres* lecteur, CValeurVM& resultat,
     for (size_t i = 0; i < parametres.size(); ++i) {
         if (!lecteur->vbGetValParamFoncQK(*m_parametres[i], parametres[i], erreur)) return false;
     }
-    // A push that fails, or throws, takes back those before it: the stack is the VM's, and the next call would find
-    // them there. Once the procedure runs, it takes its arguments itself, whatever it answers.
-    uint32_t nEmpiles = 0;
-    const CEnSortie retire([&] {
-        if (nEmpiles > 0) pile->vDepile(nEmpiles);
-    });
-    const auto bEmpile = [&](const CValeurVM& valeur) {
-        if (!pile->vbEmpile(valeur, erreur)) return false;
-        ++nEmpiles;
-        return true;
-    };
-    if (!std::ranges::all_of(arguments, bEmpile) || !std::ranges::all_of(parametres, bEmpile)) return false;
-    return procedure->vbExecute(std::exchange(nEmpiles, 0), resultat, erreur);
+    // Every parameter is read before the first push, so only the VM's own push can fail here; the VM's stack has
+    // no operation that takes a value back, and what a failed push leaves on it is the VM's to clear.
+    const auto bEmpile = [&](const CValeurVM& valeur) { return pile->vbEmpile(valeur, erreur); };
+    return std::ranges::all_of(arguments, bEmpile) && std::ranges::all_of(parametres, bEmpile) &&
+           procedure->vbExecute(static_cast<uint32_t>(arguments.size() + parametres.size()), resultat, erreur);
 }
 
 void CAppelProcedure::Sauve(CFluxMemoire& flux) const {

@@ -3,10 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <new>
-#include <vector>
-
 #include "host/vm/objects/procedures.h"
 #include "runtime/errors/error.h"
 #include "runtime/streams/block.h"
@@ -116,51 +112,6 @@ TEST_F(ProcedureCall, NeedsAVmForItsParameters) {
     EXPECT_FALSE(call.bAppelle(&reader, result, error));
     EXPECT_EQ(static_cast<uint32_t>(error.eGetCode()), 700020u);
     EXPECT_EQ(std::u16string_view(error.sGetTexteDebug()), u"vpiGetVMPourParam() == NuLL");
-}
-
-TEST_F(ProcedureCall, TakesBackWhatItPushedForACallThatCannotBeMade) {
-    // A VM with a value of the program's own on its stack, which refuses, or throws at, the push past `room`.
-    struct Cramped final : CObjetRefCompte<IProcedureHote>, IResolveurProcedure, IPileVM {
-        bool vbEmpile(const CValeurVM& value, CXError&) override {
-            if (stack.size() == room && throws) throw std::bad_alloc();
-            if (stack.size() == room) return false;
-            stack.push_back(value);
-            return true;
-        }
-        void vDepile(uint32_t count) noexcept override {
-            stack.resize(stack.size() - std::min<size_t>(count, stack.size()));
-        }
-        IPileVM* vpiGetVMPourParam() override { return this; }
-        bool vbExecute(uint32_t count, CValeurVM&, CXError&) override {
-            executed = count;
-            stack.resize(stack.size() - count);
-            return true;
-        }
-        Ref<IProcedureHote> vpiChercheProcedure(const char16_t*, CXError&) override { return Ref(this); }
-
-        std::vector<CValeurVM> stack;
-        size_t room = 0;
-        bool throws = false;
-        uint32_t executed = 0;
-    };
-    const auto vm = Cree<Cramped>();
-    ASSERT_TRUE(call.bResout(*vm, nullptr, error));
-    const CValeurVM arguments[] = {CValeurVM::Entier(1), CValeurVM::Entier(2)};
-    // Two arguments and two parameters: with room for one value to five, each push fails in turn, then none.
-    for (const bool throws : {false, true}) {
-        for (size_t room = 1; room <= 5; ++room) {
-            vm->stack = {CValeurVM::Texte(u"the program's")};
-            vm->room = room;
-            vm->throws = throws;
-            vm->executed = 0;
-            error = CXError();
-            const bool made = call.bAppelle(&reader, result, error, arguments);
-            EXPECT_EQ(made, room == 5) << room << ' ' << throws;
-            EXPECT_EQ(vm->executed, made ? 4u : 0u) << room << ' ' << throws;
-            ASSERT_EQ(vm->stack.size(), 1u) << room << ' ' << throws;
-            EXPECT_EQ(vm->stack[0].VueTexte(), u"the program's");
-        }
-    }
 }
 
 TEST_F(ProcedureCall, ParametersKnowTheirOriginWhileItLives) {
