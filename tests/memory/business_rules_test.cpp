@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "abi/business_rules.h"
 #include "host/vm/client/library.h"
@@ -14,76 +18,79 @@
 namespace zo::host {
 namespace {
 
-TEST(ShortageInTheRules, ListsTheFieldsOfAnElementInStep) {
+/// A library of its own as the machine's component, and an editor's rules on a control, whose procedures answer as
+/// each test says.
+class ShortageInTheRules : public testing::Test {
+protected:
+    ShortageInTheRules() { machine().setComponent(component); }
+
+    ~ShortageInTheRules() override {
+        rules = nullptr;
+        family = nullptr;
+        control = nullptr;
+        for (const auto& name : names) machine().application.procedures.remove(name);
+        machine().setComponent(shared);
+        component->vnDetruit();
+    }
+
+    /// Defines the rules' procedures by their names after the common prefix, then opens the editor's rules.
+    void openRules(std::initializer_list<std::pair<std::u16string_view, CValeurVM>> answers) {
+        for (const auto& [name, answer] : answers) {
+            names.push_back(u"ZVRules.pDemandes_Execution." + std::u16string(name));
+            machine().application.procedures.define(names.back(),
+                                                    [answer](std::span<const CValeurVM>) { return answer; });
+        }
+        family = Ref<IObjetModuleFamille>::Adopte(library.proxy()->piObjetFamille(machine()));
+        CXError error;
+        ASSERT_TRUE(family->vbInitialiseEditeur(control.get(), error));
+        rules = family->vpiGetReglesEditeur();
+        ASSERT_NE(rules, nullptr);
+    }
+
     const Library library;
     IComposantModule* const component = library.descriptor().fabrique();
     IComposantModule* const shared = machine().vpiGetComposantModule(kFamilleModele);
-    machine().setComponent(component);
-    const std::u16string kPrefix = u"ZVRules.pDemandes_Execution.";
-    const std::pair<std::u16string, CValeurVM> answers[] = {
-        {kPrefix + u"bReglesActives", CValeurVM::Booleen(true)},
-        {kPrefix + u"bInitEditeur", CValeurVM::Booleen(true)},
-        {kPrefix + u"bRegleMetierSurElement", CValeurVM::Booleen(true)},
+    std::vector<std::u16string> names;
+    Ref<ContextProvider> control = Cree<ContextProvider>();
+    Ref<IObjetModuleFamille> family;
+    Ref<IReglesMetier> rules;
+};
+
+TEST_F(ShortageInTheRules, ListsTheFieldsOfAnElementInStep) {
+    ASSERT_NO_FATAL_FAILURE(openRules({
+        {u"bReglesActives", CValeurVM::Booleen(true)},
+        {u"bInitEditeur", CValeurVM::Booleen(true)},
+        {u"bRegleMetierSurElement", CValeurVM::Booleen(true)},
         // Names too long to be kept without memory of their own.
-        {kPrefix + u"sGetListeChamp",
-         CValeurVM::Texte(u"The price of the order\t1\t-2\r\nThe name of the customer\t30\t4\r\n")},
-    };
-    for (const auto& [name, answer] : answers) {
-        machine().application.procedures.define(name, [answer](std::span<const CValeurVM>) { return answer; });
-    }
-    {
-        const auto control = Cree<ContextProvider>();
-        const auto family = Ref<IObjetModuleFamille>::Adopte(library.proxy()->piObjetFamille(machine()));
-        CXError error;
-        ASSERT_TRUE(family->vbInitialiseEditeur(control.get(), error));
-        const Ref<IReglesMetier> rules = family->vpiGetReglesEditeur();
-        STChampsRegles fields;
-        const size_t refused = test::failEachAllocationInTurn([&] { rules->vbGetChampsRegles(u"Order", fields); },
-                                                              [&] {
-                                                                  EXPECT_EQ(fields.premiers.size(), fields.noms.size());
-                                                                  EXPECT_EQ(fields.seconds.size(), fields.noms.size());
-                                                                  fields = {};
-                                                              });
-        EXPECT_GT(refused, 0u);
-    }
-    for (const auto& [name, answer] : answers) machine().application.procedures.remove(name);
-    machine().setComponent(shared);
-    component->vnDetruit();
+        {u"sGetListeChamp", CValeurVM::Texte(u"The price of the order\t1\t-2\r\nThe name of the customer\t30\t4\r\n")},
+    }));
+    STChampsRegles fields;
+    const size_t refused = test::failEachAllocationInTurn([&] { rules->vbGetChampsRegles(u"Order", fields); },
+                                                          [&] {
+                                                              EXPECT_EQ(fields.premiers.size(), fields.noms.size());
+                                                              EXPECT_EQ(fields.seconds.size(), fields.noms.size());
+                                                              fields = {};
+                                                          });
+    EXPECT_GT(refused, 0u);
 }
 
 // What a request pushes is taken by its call: a shortage between the two would leave arguments waiting on the
 // control's stack, and every later request would find them there.
-TEST(ShortageInTheRules, LeavesNoArgumentWaitingForACall) {
-    const Library library;
-    IComposantModule* const component = library.descriptor().fabrique();
-    IComposantModule* const shared = machine().vpiGetComposantModule(kFamilleModele);
-    machine().setComponent(component);
-    const std::u16string kPrefix = u"ZVRules.pDemandes_Execution.";
-    const std::u16string names[] = {kPrefix + u"bReglesActives", kPrefix + u"bInitEditeur",
-                                    kPrefix + u"bRegleMetierSurElement", kPrefix + u"AfficheRegleMetier"};
-    for (const auto& name : names) {
-        machine().application.procedures.define(name,
-                                                [](std::span<const CValeurVM>) { return CValeurVM::Booleen(true); });
+TEST_F(ShortageInTheRules, LeavesNoArgumentWaitingForACall) {
+    const CValeurVM yes = CValeurVM::Booleen(true);
+    ASSERT_NO_FATAL_FAILURE(openRules({{u"bReglesActives", yes},
+                                       {u"bInitEditeur", yes},
+                                       {u"bRegleMetierSurElement", yes},
+                                       {u"AfficheRegleMetier", yes}}));
+    STChampsRegles fields;
+    const STAffichageRegle rule{.textes = {u"A rule on the price", u"Price"}, .objet = control.get()};
+    const std::function<void()> requests[] = {[&] { rules->vbGetChampsRegles(u"Order", fields); },
+                                              [&] { rules->vAfficheRegle(rule); }};
+    for (const auto& request : requests) {
+        const size_t refused =
+            test::failEachAllocationInTurn(request, [&] { EXPECT_EQ(control->pendingArguments(), 0u); });
+        EXPECT_GT(refused, 0u);
     }
-    {
-        const auto control = Cree<ContextProvider>();
-        const auto family = Ref<IObjetModuleFamille>::Adopte(library.proxy()->piObjetFamille(machine()));
-        CXError error;
-        ASSERT_TRUE(family->vbInitialiseEditeur(control.get(), error));
-        const Ref<IReglesMetier> rules = family->vpiGetReglesEditeur();
-        STChampsRegles fields;
-        const STAffichageRegle rule{.textes = {u"A rule on the price", u"Price"}, .objet = control.get()};
-        const std::function<void()> requests[] = {[&] { rules->vbGetChampsRegles(u"Order", fields); },
-                                                  [&] { rules->vAfficheRegle(rule); }};
-        for (const auto& request : requests) {
-            const size_t refused =
-                test::failEachAllocationInTurn(request, [&] { EXPECT_EQ(control->pendingArguments(), 0u); });
-            EXPECT_GT(refused, 0u);
-        }
-    }
-    for (const auto& name : names) machine().application.procedures.remove(name);
-    machine().setComponent(shared);
-    component->vnDetruit();
 }
 
 }  // namespace

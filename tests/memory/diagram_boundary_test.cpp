@@ -23,6 +23,7 @@
 #include "tests/diagram/drawing/drawing_support.h"
 #include "tests/diagram/sample_diagram.h"
 #include "tests/memory/heap.h"
+#include "tests/memory/host_shortages.h"
 #include "tests/support/recording_diagram_host.h"
 #include "tests/support/recording_painter.h"
 #include "tests/support/temporary_folder.h"
@@ -58,31 +59,27 @@ std::string elementsOf(const CDiagramme& diagram) {
 void expectWholeAndNoException(const char* what, const std::function<bool()>& operation,
                                const std::function<void()>& prepare, const std::function<std::string()>& state,
                                const std::function<bool()>& partial, const CXError& error) {
-    host::TypeService types;
-    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
-    prepare();
-    const std::string before = state();
-    EXPECT_TRUE(operation()) << what << ": the operation fails with memory to spare";
-    const std::string after = state();
-    bool failed = false;
-    const size_t refused = failEachHostCallInTurn(
-        prepare, [&] { failed = !operation(); },
-        [&](size_t allowed, bool escaped) {
-            EXPECT_FALSE(escaped) << what << ": an exception reached the host " << allowed;
-            const std::string now = state();
-            const bool told = types.takeReportedCode() == static_cast<uint32_t>(EErreur::MemoireInsuffisante) ||
-                              error.eGetCode() == EErreur::MemoireInsuffisante;
-            // What follows the diagram's elements is whole in any case.
-            const auto rest = [](const std::string& seen) { return seen.substr(seen.find('|')); };
-            const bool restWhole = rest(now) == rest(before) || rest(now) == rest(after);
-            EXPECT_TRUE(now == before || now == after || (told && restWhole && partial()))
-                << what << ' ' << allowed << ": " << now << "\n before " << before << "\n after  " << after;
-            if (now == before && before != after) {
-                EXPECT_TRUE(failed || told) << what << ' ' << allowed << ": a silent failure";
-            }
-        });
-    EXPECT_GT(refused, 0u) << what;
-    ServicesHote().types = lent;
+    withHostWitness(what, operation, prepare, state, [&](HostWitness& seen) {
+        host::TypeService& types = seen.types;
+        const std::string &before = seen.before, &after = seen.after;
+        bool failed = false;
+        return failEachHostCallInTurn(
+            prepare, [&] { failed = !operation(); },
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << what << ": an exception reached the host " << allowed;
+                const std::string now = state();
+                const bool told = types.takeReportedCode() == static_cast<uint32_t>(EErreur::MemoireInsuffisante) ||
+                                  error.eGetCode() == EErreur::MemoireInsuffisante;
+                // What follows the diagram's elements is whole in any case.
+                const auto rest = [](const std::string& seen) { return seen.substr(seen.find('|')); };
+                const bool restWhole = rest(now) == rest(before) || rest(now) == rest(after);
+                EXPECT_TRUE(now == before || now == after || (told && restWhole && partial()))
+                    << what << ' ' << allowed << ": " << now << "\n before " << before << "\n after  " << after;
+                if (now == before && before != after) {
+                    EXPECT_TRUE(failed || told) << what << ' ' << allowed << ": a silent failure";
+                }
+            });
+    });
 }
 
 /// Takes over a drag that leaves the view, and does nothing with it.

@@ -16,6 +16,29 @@
 
 namespace zo::test {
 
+/// What the host sees of an operation with memory to spare, and what it is told while shortages are run.
+struct HostWitness {
+    host::TypeService types;
+    std::string before;  ///< `state` after `prepare`.
+    std::string after;   ///< And after the operation.
+};
+
+/// Lends the host's type service to a witness for the time of the work; on a prepared state, reads `state`, runs
+/// `operation`, which must succeed, and reads `state` again; then `shortages` runs it with memory running out and
+/// answers how many runs were refused, which must be some: an operation that needs no memory tests nothing here.
+inline void withHostWitness(const char* what, const std::function<bool()>& operation,
+                            const std::function<void()>& prepare, const std::function<std::string()>& state,
+                            const std::function<size_t(HostWitness&)>& shortages) {
+    HostWitness seen;
+    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &seen.types);
+    prepare();
+    seen.before = state();
+    EXPECT_TRUE(operation()) << what << ": the operation fails with memory to spare";
+    seen.after = state();
+    EXPECT_GT(shortages(seen), 0u) << what;
+    ServicesHote().types = lent;
+}
+
 /// Runs `operation`, which answers whether it did what it does, with each allocation failing in turn after `prepare`:
 /// no exception reaches the host; what it sees (`state`) is as it was, or as the operation leaves it when it answers
 /// a success that it was not told to take back; and a failure says so in `error`, or the host is told. The operation
@@ -23,42 +46,39 @@ namespace zo::test {
 inline void expectShortageKeptFromTheHost(const char* what, const std::function<bool()>& operation,
                                           const std::function<void()>& prepare,
                                           const std::function<std::string()>& state, const CXError& error) {
-    host::TypeService types;
-    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
-    prepare();
-    const std::string before = state();
-    EXPECT_TRUE(operation()) << what << ": the operation fails with memory to spare";
-    const std::string after = state();
-    bool failed = false, escaped = false;
-    const size_t refused = failEachAllocationInTurn(
-        prepare,
-        [&] {
-            try {
-                failed = !operation();
-            } catch (...) {
-                escaped = true;
-            }
-        },
-        [&](size_t allowed) {
-            EXPECT_FALSE(std::exchange(escaped, false)) << what << ": an exception reached the host " << allowed;
-            const std::string now = state();
-            EXPECT_TRUE(now == before || now == after) << what << ' ' << allowed << ": " << now;
-            const uint32_t told = types.takeReportedCode();
-            const bool toldOfAShortage = told == static_cast<uint32_t>(EErreur::MemoireInsuffisante);
-            if (failed || toldOfAShortage) {
-                EXPECT_EQ(now, before) << what << ' ' << allowed << ": a failure that changed what the host sees";
-            } else {
-                EXPECT_EQ(now, after) << what << ' ' << allowed << ": a failure that answers a success";
-            }
-            if (!failed) return;
-            if (error.eGetCode() != EErreur::Aucune) {
-                EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
-            } else {
-                EXPECT_TRUE(toldOfAShortage) << what << ' ' << allowed << ": a failure that the host is not told of";
-            }
-        });
-    EXPECT_GT(refused, 0u) << what;
-    ServicesHote().types = lent;
+    withHostWitness(what, operation, prepare, state, [&](HostWitness& seen) {
+        host::TypeService& types = seen.types;
+        const std::string &before = seen.before, &after = seen.after;
+        bool failed = false, escaped = false;
+        return failEachAllocationInTurn(
+            prepare,
+            [&] {
+                try {
+                    failed = !operation();
+                } catch (...) {
+                    escaped = true;
+                }
+            },
+            [&](size_t allowed) {
+                EXPECT_FALSE(std::exchange(escaped, false)) << what << ": an exception reached the host " << allowed;
+                const std::string now = state();
+                EXPECT_TRUE(now == before || now == after) << what << ' ' << allowed << ": " << now;
+                const uint32_t told = types.takeReportedCode();
+                const bool toldOfAShortage = told == static_cast<uint32_t>(EErreur::MemoireInsuffisante);
+                if (failed || toldOfAShortage) {
+                    EXPECT_EQ(now, before) << what << ' ' << allowed << ": a failure that changed what the host sees";
+                } else {
+                    EXPECT_EQ(now, after) << what << ' ' << allowed << ": a failure that answers a success";
+                }
+                if (!failed) return;
+                if (error.eGetCode() != EErreur::Aucune) {
+                    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
+                } else {
+                    EXPECT_TRUE(toldOfAShortage)
+                        << what << ' ' << allowed << ": a failure that the host is not told of";
+                }
+            });
+    });
 }
 
 }  // namespace zo::test

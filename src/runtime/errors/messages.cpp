@@ -1,6 +1,8 @@
 // runtime/errors/messages.cpp: finding the text of a message in the language of messages.
 #include "runtime/errors/messages.h"
 
+#include <algorithm>
+
 #include "runtime/errors/message_block.h"
 
 namespace zo {
@@ -13,6 +15,9 @@ std::span<const uint8_t> MessagesFR();
 namespace {
 
 constexpr uint32_t kPasTampon = 256;
+/// The longest text that a source may give a message. A message is a sentence or a few; a source that answers a longer
+/// one, or one that grows with each buffer that it is lent, is taken to have none, so that the look-up stays bounded.
+constexpr uint32_t kLongueurMaxMessage = 0x10000;
 
 const STMessageCompacte* pMessageDuModule(EMessage id, uint32_t langue) {
     static const CBlocMessages anglais(ressources::MessagesEN());
@@ -29,11 +34,13 @@ bool bDemandeAHote(RappelMessageHote rappel, EMessage id, std::u16string& texte)
     };
     int32_t longueur = nDemande();
     if (longueur >= std::ssize(tampon)) {  // a text that fills the buffer has lost a character to its terminator
+        if (static_cast<uint32_t>(longueur) > kLongueurMaxMessage) return false;
         tampon.resize(static_cast<size_t>(longueur) + 1);
         longueur = nDemande();
     }
     if (longueur <= 0) return false;
-    texte = tampon.substr(0, longueur);
+    // A text that grew between the two questions keeps what the buffer holds before its terminator.
+    texte = tampon.substr(0, std::min<size_t>(static_cast<size_t>(longueur), tampon.size() - 1));
     return true;
 }
 
@@ -42,7 +49,7 @@ bool bDemandeAuFournisseur(FournisseurMessages fournisseur, EMessage id, std::u1
         std::u16string tampon(capacite, u'\0');
         STRequeteMessage requete{.id = static_cast<uint32_t>(id), .tampon = tampon.data(), .capacite = capacite};
         const int64_t longueur = fournisseur(kCommandeTexteMessage, &requete);
-        if (longueur <= 0) return false;
+        if (longueur <= 0 || longueur > kLongueurMaxMessage) return false;
         if (longueur + 1 >= capacite) continue;
         texte = tampon.substr(0, longueur);
         return true;

@@ -139,6 +139,8 @@ bool CAppelProcedure::bExecute(ILecteurParametres* lecteur, CValeurVM& resultat,
     for (size_t i = 0; i < parametres.size(); ++i) {
         if (!lecteur->vbGetValParamFoncQK(*m_parametres[i], parametres[i], erreur)) return false;
     }
+    // Every parameter is read before the first push, so only the VM's own push can fail here; the VM's stack has
+    // no operation that takes a value back, and what a failed push leaves on it is the VM's to clear.
     const auto bEmpile = [&](const CValeurVM& valeur) { return pile->vbEmpile(valeur, erreur); };
     return std::ranges::all_of(arguments, bEmpile) && std::ranges::all_of(parametres, bEmpile) &&
            procedure->vbExecute(static_cast<uint32_t>(arguments.size() + parametres.size()), resultat, erreur);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "runtime/errors/error_table.h"
 #include "runtime/errors/packed_text.h"
 
@@ -72,6 +74,55 @@ TEST_F(Messages, TheHostThenTheProviderAreAskedFirst) {
     EXPECT_EQ(find(1016), std::u16string(1016, u'p'));
     EXPECT_EQ(find(7390), u"Total");
     EXPECT_EQ(find(2001), u"untouched");
+}
+
+TEST_F(Messages, ASourceWithoutEndIsTakenToHaveNone) {
+    // Each source is asked for the total's message; the module's own block has it as "Total".
+    static uint32_t asked, largest;
+    const auto find = [](FournisseurMessages provider) {
+        asked = largest = 0;
+        std::u16string text;
+        EXPECT_TRUE(bChercheTexteMessage(EMessage{7390}, text, kLangueAnglais, provider));
+        return text;
+    };
+    const struct {
+        const char* what;
+        RappelMessageHote host;
+        FournisseurMessages provider;
+        std::u16string text;
+    } cases[] = {
+        {"a host that answers a length beyond any message",
+         [](uint32_t, char16_t*, int32_t capacity) {
+             largest = std::max(largest, static_cast<uint32_t>(capacity));
+             return ++asked < 3 ? 0x7FFFFF : 0;
+         },
+         nullptr, u"Total"},
+        {"a host whose text grew between its two answers",
+         [](uint32_t, char16_t* buffer, int32_t capacity) {
+             std::fill_n(buffer, capacity, u'h');
+             return ++asked == 1 ? 300 : 5000;
+         },
+         nullptr, std::u16string(300, u'h')},
+        {"a provider whose text is always one step longer than the buffer", nullptr,
+         [](uint64_t, void* record) -> int64_t {
+             const auto& request = *static_cast<STRequeteMessage*>(record);
+             // Gives up on its own at last, so that a look-up without bound shows as one.
+             return ++asked < 1000 ? request.capacite + 256 : 0;
+         },
+         u"Total"},
+        {"a provider that fills every buffer", nullptr,
+         [](uint64_t, void* record) -> int64_t {
+             const auto& request = *static_cast<STRequeteMessage*>(record);
+             return ++asked < 1000 ? request.capacite - 1 : 0;
+         },
+         u"Total"},
+    };
+    for (const auto& c : cases) {
+        SourcesMessages().rappelHote = c.host;
+        EXPECT_EQ(find(c.provider), c.text) << c.what;
+        EXPECT_LE(asked, 0x10000u / 256 + 1) << c.what;
+        EXPECT_LE(largest, 0x10001u) << c.what;
+    }
 }
 
 /// The two bytes of three symbols.
