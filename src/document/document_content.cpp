@@ -9,6 +9,7 @@
 #include "module/thread_flags.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "runtime/errors/error.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/files/path.h"
 #include "runtime/streams/memory_stream.h"
@@ -190,11 +191,21 @@ bool CDocument::bEnregistreFichier(CXError& erreur, std::u16string_view chemin) 
         if (erreur.eGetNiveau() == ENiveauErreur::Erreur) erreur.SetNiveau(ENiveauErreur::Avertissement);
         return false;
     }
+    // The file holds the document as it stands: the answer is that of the save, whatever the fields do next.
+    m_annulation.MarqueEnregistre();
     if (!chemin.empty()) {
-        // The new names are one step: each field's result is replaced in several, and undoing only the last of them
-        // would show the new name and the old one together.
-        const CPorteeGroupe groupe(this);
-        MetAJourChamps(*this, kChampNomFichier);
+        try {
+            // The new names are one step: each field's result is replaced in several, and undoing only the last of
+            // them would show the new name and the old one together.
+            const CPorteeGroupe groupe(this);
+            MetAJourChamps(*this, kChampNomFichier);
+        } catch (...) {
+            // The scope has taken the new names back, and the document is still the one in the file; should that
+            // have failed too, the history was dropped and the document is marked changed. The failure is a warning.
+            SignaleExceptionCourante(&erreur);
+            erreur.SetNiveau(ENiveauErreur::Avertissement);
+            return true;
+        }
     }
     m_annulation.MarqueEnregistre();
     return true;

@@ -97,7 +97,8 @@ public:
     /// During a batch, nothing is laid out or repainted.
     virtual void LotModifications(ELot lot) = 0;             // 14
     virtual IModeleDocument* piGetModele() { return this; }  // 15
-    /// Without a path, to the file that was opened.
+    /// Without a path, to the file that was opened. The answer is whether the file was written; when it was, but its
+    /// file-name fields could not take the new name, `erreur` holds that failure as a warning.
     virtual bool bEnregistreFichier(CXError& erreur, std::u16string_view chemin) = 0;  // 16
     /// 0 while the document is as it was loaded or saved.
     virtual uint32_t nGetEtatModification() const = 0;  // 17

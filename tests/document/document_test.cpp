@@ -127,6 +127,26 @@ TEST_F(Loading, OnlyASaveThatSucceedsClearsTheModifiedTag) {
     EXPECT_EQ(doc->sGetNomFichier(), path("a.docx"));
 }
 
+/// The file is written before its file-name fields take its name: when they cannot, the save still says that the file
+/// is written, and warns of the fields, which are as the file holds them.
+TEST_F(Loading, ASaveWhoseFileNameFieldsFailIsStillASave) {
+    prependParagraph(doc, u"new");
+    {
+        const ReplacedServices keep;
+        ServicesDocument().metAJourChamps = [](IDocument& story, uint32_t, bool) {
+            prependParagraph(story, u"name");
+            throw std::bad_alloc();
+        };
+        EXPECT_TRUE(doc->bEnregistreFichier(error, path("a.docx")));
+    }
+    EXPECT_EQ(error.eGetNiveau(), ENiveauErreur::Avertissement);
+    EXPECT_EQ(textOf(doc), "new\nold\n");
+    EXPECT_EQ(doc->nGetEtatModification(), 0);
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 1u);
+    ASSERT_TRUE(load(CValeurVM::Texte(path("a.docx"))));
+    EXPECT_EQ(textOf(doc), "new\nold\n");
+}
+
 TEST_F(Loading, CopiesAnotherDocumentButNotItself) {
     struct Source final : CObjetRefCompte<>, ISourceDocument {
         CDocument* vpclGetDocumentSource() const override { return document; }

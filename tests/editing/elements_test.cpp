@@ -195,6 +195,51 @@ TEST(Fields, ACopyShowsTheResultOfItsOriginal) {
     }
 }
 
+/// What a result shows besides its texts, a tab, a break, a symbol or a picture, goes with the copy of a field or a
+/// link, in its place: no update would make it again.
+TEST(Fields, ACopyKeepsAllThatItsResultShows) {
+    const std::string shows =
+        "{a}<r><tab/></r><r><rPr><b/></rPr><br/></r><r><sym font=\"Symbol\" char=\"F0B7\"/></r>{b}";
+    Edited source("<p>" + field("REF x", shows) + "<fldSimple instr=\"SEQ y\">" + shows + "</fldSimple>" + link(shows) +
+                  "</p>");
+    ASSERT_EQ(source.text(), "a***b*a***b*a***b*\n");
+    for (const uint32_t position : {13, 7, 1}) source.api().pclInsereImage(*picture(), position);
+    const struct {
+        const char* what;
+        CElementOOXML& element;
+        size_t start, length;
+    } cases[] = {
+        {"complex field", source.nth<CElementW_fldChar>(), 0, 7},
+        {"simple field", source.nth<CElementW_fldSimple>(), 7, 7},
+        {"link", source.nth<CElementW_hyperlink>(), 14, 7},
+    };
+    const auto holds = [](const Edited& doc, auto kind) {
+        try {
+            doc.nth<typename decltype(kind)::type>();
+            return true;
+        } catch (const std::out_of_range&) {
+            return false;
+        }
+    };
+    for (const auto& c : cases) {
+        const auto copy = pclCreeDocElementVM(*source, &c.element)->pclGetContenu();
+        ASSERT_TRUE(copy) << c.what;
+        Edited doc("<p>{xy}</p>");
+        doc.api().pclInsereElement(*copy, 1);
+        const Edited saved(Saved(*doc->pclGetPaquet()).bytes);
+        EXPECT_EQ(saved.text(), "x" + source.text().substr(c.start, c.length) + "y\n") << c.what;
+        ASSERT_TRUE(holds(saved, std::type_identity<CElementW_tabCaractere>()) &&
+                    holds(saved, std::type_identity<CElementW_sym>()) &&
+                    holds(saved, std::type_identity<CElementWp_anchor>()))
+            << c.what;
+        EXPECT_TRUE(saved.nth<CElementW_br>().bGetGras()) << c.what;
+        EXPECT_EQ(saved.nth<CElementW_sym>().caractere, 0xF0B7) << c.what;
+        EXPECT_FALSE(CDescriptionImage(saved.nth<CElementWp_anchor>()).image.Octets().empty()) << c.what;
+        doc.undo();
+        EXPECT_EQ(doc.shown(), Edited("<p>{xy}</p>").shown()) << c.what;
+    }
+}
+
 TEST(Fields, AnEntryOfAContentsTableIsBuiltAgainByRedo) {
     Edited doc("<p>" + field("X", link("")) + "</p>");
     expectOneExactStep(*doc, [&] {

@@ -3,7 +3,9 @@
 // nothing, and never as an exception; the document is then as it was, or whole.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "document/document.h"
@@ -70,6 +72,7 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
     Ref<IOperationsTableau> table;
     test::TemporaryFolder folder;
     const std::u16string saved = sDepuisUTF8((folder / "saved.docx").string());
+    std::optional<bool> savedAnswer;  ///< What the save answered, once it has answered.
     const CValeurVM title = CValeurVM::Texte(u"a title long enough to be a text");
     const auto repaint = Cree<Listener<const STZoneRedessin*>>();
     const auto plain = Cree<Listener<>>();
@@ -113,7 +116,7 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
         {"listen for refreshes", [&] { return subscribed(document->AjouteEcouteurRafraichissement(plain.get())); }},
         {"lend its layout engine", [&] { return document->pclGetMoteurMiseEnPage() != nullptr; }},
         {"clone it", [&] { return kept(document->pclClone()); }},
-        {"save it", [&] { return document->bEnregistreFichier(error, saved); }},
+        {"save it", [&] { return *(savedAnswer = document->bEnregistreFichier(error, saved)); }},
         {"set a property of its package", [&] { return package->SetPropriete(EProprieteDocument::Titre, title); }},
         {"add a row to a table", [&] { return table->InsereLigneApres(); }},
         {"type",
@@ -128,6 +131,8 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
         SCOPED_TRACE(fromALanguageDocument ? "lent by a language's Document" : "from the factory");
         for (const auto& [what, operation] : operations) {
             const auto prepare = [&] {
+                std::filesystem::remove(folder / "saved.docx");
+                savedAnswer.reset();
                 held = nullptr;
                 language = fromALanguageDocument ? Cree<CDocumentVM>() : nullptr;
                 document = language ? Ref<IModeleDocument>::Adopte(language->vpiGetModeleDocument())
@@ -140,8 +145,15 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
                 table = text->pclGetOperationsTableau(document->nRecherche(u"cell", 0, false).at(0));
                 error = CXError();
             };
-            test::expectShortageKeptFromTheHost(
-                what, operation, prepare, [&] { return contentOf(*document); }, error);
+            // A save answers whether the file was written, whatever its file-name fields could do after.
+            const auto state = [&] {
+                if (savedAnswer) {
+                    const bool answer = *std::exchange(savedAnswer, std::nullopt);
+                    EXPECT_EQ(answer, std::filesystem::exists(folder / "saved.docx")) << "the answer of the save";
+                }
+                return contentOf(*document);
+            };
+            test::expectShortageKeptFromTheHost(what, operation, prepare, state, error);
         }
     }
 }

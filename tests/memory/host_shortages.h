@@ -41,8 +41,8 @@ inline void withHostWitness(const char* what, const std::function<bool()>& opera
 
 /// Runs `operation`, which answers whether it did what it does, with each allocation failing in turn after `prepare`:
 /// no exception reaches the host; what it sees (`state`) is as it was, or as the operation leaves it when it answers
-/// a success that it was not told to take back; and a failure says so in `error`, or the host is told. The operation
-/// must take memory.
+/// a success that it was not told to take back, nor warned of in `error`; and a failure says so in `error`, or the host
+/// is told. The operation must take memory.
 inline void expectShortageKeptFromTheHost(const char* what, const std::function<bool()>& operation,
                                           const std::function<void()>& prepare,
                                           const std::function<std::string()>& state, const CXError& error) {
@@ -65,7 +65,11 @@ inline void expectShortageKeptFromTheHost(const char* what, const std::function<
                 EXPECT_TRUE(now == before || now == after) << what << ' ' << allowed << ": " << now;
                 const uint32_t told = types.takeReportedCode();
                 const bool toldOfAShortage = told == static_cast<uint32_t>(EErreur::MemoireInsuffisante);
-                if (failed || toldOfAShortage) {
+                // A success that warns of a shortage (a file that was saved, whose names the fields could not take)
+                // has taken back what ran short.
+                const bool warned = !failed && error.eGetNiveau() == ENiveauErreur::Avertissement &&
+                                    error.eGetCode() == EErreur::MemoireInsuffisante;
+                if (failed || toldOfAShortage || warned) {
                     EXPECT_EQ(now, before) << what << ' ' << allowed << ": a failure that changed what the host sees";
                 } else {
                     EXPECT_EQ(now, after) << what << ' ' << allowed << ": a failure that answers a success";

@@ -91,6 +91,18 @@ Ref<CDocument> fourPages() {
     return document;
 }
 
+/// Those four pages, for a worker whose drawing can be made short of memory: `starved` from before the document is
+/// made. The document lets go of its content first.
+struct ShortPages {
+    explicit ShortPages(bool starved = false) : drawing(Cree<ShortDrawing>()) { drawing->shortage.starved = starved; }
+    ~ShortPages() { document->Reinitialise(); }
+
+    const Ref<ShortDrawing> drawing;
+    const test::ReplacedComponent<IMainPnt> replaced{drawing};
+    const Ref<CDocument> document = fourPages();
+    CMoteurMiseEnPage* const engine = static_cast<CMoteurMiseEnPage*>(document->pclGetMoteurMiseEnPage());
+};
+
 /// Fails each allocation of the worker in turn, once the third page has been refused `refusals` times.
 void layOutWithOneAllocationFailingInTurn(int refusals) {
     bool felt = true;
@@ -127,10 +139,9 @@ TEST(LayoutWorker, GoesOnAfterTakingWorkRanOutOfMemory) {
     struct Shortly final : ITache {
         void vExecute() override { test::failOneAllocationLater(0); }
     };
-    const auto drawing = Cree<ShortDrawing>();
-    const test::ReplacedComponent<IMainPnt> replaced(drawing);
-    const Ref<CDocument> document = fourPages();
-    auto* engine = static_cast<CMoteurMiseEnPage*>(document->pclGetMoteurMiseEnPage());
+    const ShortPages pages;
+    const Ref<CDocument>& document = pages.document;
+    CMoteurMiseEnPage* const engine = pages.engine;
     ASSERT_TRUE(engine);
     engine->vMetEnPageToutEtAttend();
     test::oneAllocationFailed();
@@ -146,26 +157,22 @@ TEST(LayoutWorker, GoesOnAfterTakingWorkRanOutOfMemory) {
     ASSERT_TRUE(answered) << "the worker stopped once it ran out of memory taking its work: nobody answers a wait";
     EXPECT_TRUE(test::oneAllocationFailed());
     EXPECT_EQ(engine->nGetNombrePages(), 5u);
-    document->Reinitialise();
 }
 
 TEST(LayoutWorker, AnswersThoseWhoWaitWhileMemoryStaysShort) {
-    const auto drawing = Cree<ShortDrawing>();
-    const test::ReplacedComponent<IMainPnt> replaced(drawing);
-    drawing->shortage.starved = true;
-    const Ref<CDocument> document = fourPages();
-    auto* engine = static_cast<CMoteurMiseEnPage*>(document->pclGetMoteurMiseEnPage());
+    const ShortPages pages(true);
+    Shortage& shortage = pages.drawing->shortage;
+    CMoteurMiseEnPage* const engine = pages.engine;
     ASSERT_TRUE(engine);
 
     // The worker tries again a few times, then leaves the rest until it is waited for again.
     engine->vMetEnPageToutEtAttend();
-    EXPECT_GT(drawing->shortage.refused, 1);
+    EXPECT_GT(shortage.refused, 1);
     EXPECT_EQ(engine->nGetNombrePages(), 2u);
 
-    drawing->shortage.starved = false;
+    shortage.starved = false;
     engine->vAttendFinTravaux();
     EXPECT_EQ(engine->nGetNombrePages(), 4u);
-    document->Reinitialise();
 }
 
 /// Threads that each read the pages, and stop at the first one for as long as this lives.
@@ -197,10 +204,9 @@ private:
 };
 
 TEST(LayoutWorker, CountsItsPagesForTheHostWhileManyThreadsReadThem) {
-    const auto drawing = Cree<ShortDrawing>();
-    const test::ReplacedComponent<IMainPnt> replaced(drawing);
-    const Ref<CDocument> document = fourPages();
-    auto* engine = static_cast<CMoteurMiseEnPage*>(document->pclGetMoteurMiseEnPage());
+    const ShortPages pages;
+    const Ref<CDocument>& document = pages.document;
+    CMoteurMiseEnPage* const engine = pages.engine;
     ASSERT_TRUE(engine);
     engine->vMetEnPageToutEtAttend();
     {
@@ -220,7 +226,6 @@ TEST(LayoutWorker, CountsItsPagesForTheHostWhileManyThreadsReadThem) {
     uint32_t count = 0;
     EXPECT_TRUE(document->piGetIDocument()->bGetNombrePages(count));
     EXPECT_EQ(count, 4u);
-    document->Reinitialise();
 }
 
 }  // namespace

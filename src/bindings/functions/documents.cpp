@@ -45,8 +45,13 @@ bool bOuvreDans(IVariableVM& variable, const STSource& source, std::optional<con
     return false;
 }
 
-bool bSauve(Cible cible, std::optional<std::u16string_view> chemin, CXError& erreur) {
-    return cible.document->bEnregistreFichier(erreur, chemin.value_or(u""));
+/// A file that was written is a success, even when its file-name fields could not follow: the language is warned of
+/// that.
+bool bSauve(Cible cible, std::optional<std::u16string_view> chemin, const STAppelFonction& appel) {
+    if (!cible.document->bEnregistreFichier(appel.erreur, chemin.value_or(u""))) return false;
+    if (appel.erreur.bEnErreur() && appel.vm) appel.vm->vSignaleAvertissement(appel.erreur);
+    appel.erreur.Reinitialise();
+    return true;
 }
 
 void Ferme(Cible cible) {

@@ -44,21 +44,64 @@ Ref<CContenuDetache> pclDetacheTexte(INoeudTexte& source) {
     return texte;
 }
 
-/// The texts of a field's result or of a link, those of the links and fields that it holds included, in order.
-void CopieResultat(std::span<const STFormatSegment> contenu, std::vector<STTexteCopie>& resultat) {
+/// The texts of a field's result or of a link, those of the links and fields that it holds included, in order, and what
+/// the runs show besides texts. False when a drawing could not be copied.
+bool bCopieResultat(std::span<const STFormatSegment> contenu, std::vector<STTexteCopie>& resultat) {
     for (const STFormatSegment& segment : contenu) {
         INoeudTexte* texte = segment.element ? segment.element->pclEnTexte() : nullptr;
-        if (texte && !texte->GetTexte().Vue().empty())
-            resultat.push_back({texte->GetTexte(), CMiseEnFormeCaractere(*texte)});
-        CopieResultat(segment.contenu, resultat);
+        if (texte && texte->pclGetElement()->pclEn<CTexteDeRun>()) {
+            if (!texte->GetTexte().Vue().empty())
+                resultat.push_back({texte->GetTexte(), CMiseEnFormeCaractere(*texte)});
+        } else if (texte && texte->pclGetElement()->nGetLongueur() > 0) {
+            resultat.push_back({{}, CMiseEnFormeCaractere(*texte), texte->pclGetElement()->pclClone(nullptr)});
+        } else if (IObjetDessin* objet = segment.element ? segment.element->pclEnObjetDessin() : nullptr) {
+            Ref<CDescriptionObjetDessin> dessin = CDescriptionObjetDessin::pclCopieDe(*objet);
+            if (!dessin) return false;
+            resultat.push_back({.dessin = std::move(dessin)});
+        }
+        if (!bCopieResultat(segment.contenu, resultat)) return false;
+    }
+    return true;
+}
+
+/// Null when the result could not be copied whole.
+template <class Contenu>
+Ref<CContenuDetache> pclAvecResultat(Ref<Contenu> copie, std::span<const STFormatSegment> contenu,
+                                     std::vector<STTexteCopie>& resultat) {
+    return bCopieResultat(contenu, resultat) ? std::move(copie) : nullptr;
+}
+
+/// The drawings that a run holds, in order.
+void AjouteDessins(CElementOOXML& run, std::vector<IObjetDessin*>& dessins) {
+    struct CVisiteurDessins final : IVisiteurDocument {
+        std::vector<IObjetDessin*>& trouves;
+        explicit CVisiteurDessins(std::vector<IObjetDessin*>& liste) : trouves(liste) {}
+        EVisite nImage(IObjetDessin& objet) override {
+            trouves.push_back(&objet);
+            return EVisite::Continue;
+        }
+    } visiteur(dessins);
+    run.vnVisiteModele2(visiteur);
+}
+
+/// Gives the copies of the drawings of `textes`, which `runs` hold in the same order, what their packages hold for
+/// them.
+void AcclimateDessins(CJournalEdition& journal, const std::vector<STTexteCopie>& textes,
+                      std::span<const ElementPossede> runs) {
+    std::vector<IObjetDessin*> copies;
+    for (const ElementPossede& run : runs) AjouteDessins(*run, copies);
+    auto copie = copies.begin();
+    for (const STTexteCopie& morceau : textes) {
+        if (!morceau.dessin) continue;
+        if (copie == copies.end()) return;
+        AcclimateDessin(journal, morceau.dessin->Objet(), **copie++);
     }
 }
 
 Ref<CContenuDetache> pclDetacheChampSimple(IChampSimple& source, std::span<const STFormatSegment> contenu) {
     auto champ = Cree<CCodeChamp>(source.instruction);
     champ->format = CMiseEnFormeCaractere(source);
-    CopieResultat(contenu, champ->resultat);
-    return champ;
+    return pclAvecResultat(champ, contenu, champ->resultat);
 }
 
 Ref<CContenuDetache> pclDetacheInstruction(std::span<const STFormatSegment> morceaux,
@@ -70,8 +113,7 @@ Ref<CContenuDetache> pclDetacheInstruction(std::span<const STFormatSegment> morc
         if (champ->instruction.Vue().empty()) champ->format = CMiseEnFormeCaractere(*instruction);
         champ->instruction.nAjoute(instruction->GetTexte());
     }
-    CopieResultat(contenu, champ->resultat);
-    return champ;
+    return pclAvecResultat(champ, contenu, champ->resultat);
 }
 
 }  // namespace
@@ -85,7 +127,7 @@ Ref<CContenuDetache> pclDetacheContenu(const STFormatSegment& etendue) {
         std::vector<STFormatSegment> enfants;
         if (etendue.contenu.empty()) enfants = ArbreSegments(*lien->pclGetElement(), etendue.debut);
         std::vector<STTexteCopie> textes;
-        CopieResultat(enfants.empty() ? etendue.contenu : enfants.front().contenu, textes);
+        if (!bCopieResultat(enfants.empty() ? etendue.contenu : enfants.front().contenu, textes)) return nullptr;
         return Cree<CChampDocument>(CopieProprietesLien(*lien), std::move(textes));
     }
     if (IObjetDessin* objet = noeud->pclEnObjetDessin()) return CDescriptionObjetDessin::pclCopieDe(*objet);
@@ -99,7 +141,11 @@ Ref<CContenuDetache> pclDetacheContenu(const STFormatSegment& etendue) {
 std::vector<STTexteResultat> DecritTextes(const std::vector<STTexteCopie>& textes) {
     std::vector<STTexteResultat> description;
     description.reserve(textes.size());
-    for (const STTexteCopie& morceau : textes) description.push_back({morceau.texte, &morceau.format});
+    for (const STTexteCopie& morceau : textes) {
+        const CElementOOXML* contenu = morceau.contenu.get();
+        if (morceau.dessin) contenu = pclPorteurDansRun(*morceau.dessin->Objet().pclGetElement());
+        description.push_back({morceau.texte, &morceau.format, contenu});
+    }
     return description;
 }
 
@@ -111,6 +157,21 @@ DescriptionContenu CChampDocument::Decrit() const {
     STDescriptionLien lien = m_lien;
     lien.textes = DecritTextes(m_textes);
     return lien;
+}
+
+void CCodeChamp::Complete(CJournalEdition& journal, INoeudDocument& insere) const {
+    // The result's runs, which hold nothing but what the copy describes, stand right before that of the end character.
+    CElementOOXML* fin = insere.pclGetElement()->pclGetParent();
+    CElementOOXML* parent = fin ? fin->pclGetParent() : nullptr;
+    if (!parent) return;
+    const std::span<const ElementPossede> voisins = parent->Enfants();
+    const auto ici = std::ranges::find(voisins, fin, &ElementPossede::get);
+    const auto nombre = std::min<ptrdiff_t>(ici - voisins.begin(), static_cast<ptrdiff_t>(resultat.size()));
+    AcclimateDessins(journal, resultat, {ici - nombre, ici});
+}
+
+void CChampDocument::Complete(CJournalEdition& journal, INoeudDocument& insere) const {
+    AcclimateDessins(journal, m_textes, insere.pclGetElement()->Enfants());
 }
 
 CDescriptionObjetDessin::CDescriptionObjetDessin(Ref<CPaquetDocx> paquet, IObjetDessin& objet)

@@ -1,6 +1,7 @@
 // document/editing/detached_content.h: content that is in no document yet, to be handed to `pclInsereElement`.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "abi/ref.h"
@@ -29,14 +30,40 @@ Ref<Contenu> pclCopieContenu(const Ref<Contenu>& contenu) {
     return contenu ? RefVers<Contenu>(contenu->pclCopie()) : nullptr;
 }
 
-/// A copy of the text, link, drawing or field that a span stands for; null for anything else. A link and a field keep
-/// the texts that they show. The caller holds the lock.
+/// A copy of the text, link, drawing or field that a span stands for; null for anything else, or when a drawing of a
+/// result cannot be copied. A link and a field keep all that they show: texts, tabs, breaks, symbols and drawings.
+/// The caller holds the lock.
 Ref<CContenuDetache> pclDetacheContenu(const STFormatSegment& etendue);
 
-/// One text that a copied link or field shows, with the format of its run.
+/// A picture or a text box. It is a real drawing in a package of its own, so it has every property of one.
+class CDescriptionObjetDessin final : public CContenuDetache {
+public:
+    /// These answer null when no package can be made.
+    static Ref<CDescriptionObjetDessin> pclCreeObjetDessinVide();
+    static Ref<CDescriptionObjetDessin> pclCreeZoneTexte();
+    static Ref<CDescriptionObjetDessin> pclCopieDe(IObjetDessin& source);
+
+    CDescriptionObjetDessin(Ref<CPaquetDocx> paquet, IObjetDessin& objet);
+    ~CDescriptionObjetDessin() override;
+
+    IObjetDessin& Objet() const { return m_objet; }
+
+    Ref<CContenuDetache> pclCopie() const override { return pclCopieDe(m_objet); }
+    DescriptionContenu Decrit() const override { return STImageExistante{m_objet}; }
+    void Complete(CJournalEdition& journal, INoeudDocument& insere) const override;
+
+private:
+    const Ref<CPaquetDocx> m_paquet;
+    IObjetDessin& m_objet;
+};
+
+/// One text that a copied link or field shows, with the format of its run; or what the run shows instead: a copy of a
+/// tab, a break or a symbol, or a drawing in a package of its own. Neither is changed once made, so copies share them.
 struct STTexteCopie {
     CXString texte;
     CMiseEnFormeCaractere format;
+    std::shared_ptr<const CElementOOXML> contenu;
+    Ref<CDescriptionObjetDessin> dessin;
 };
 
 /// What a paragraph is to build of `textes`; it borrows from them.
@@ -63,6 +90,7 @@ public:
 
     Ref<CContenuDetache> pclCopie() const override { return Cree<CCodeChamp>(*this); }
     DescriptionContenu Decrit() const override;
+    void Complete(CJournalEdition& journal, INoeudDocument& insere) const override;
 };
 
 /// A link. Its one destination is an address (kind 0) or the name of a bookmark (kind 1); its instruction is the
@@ -102,6 +130,7 @@ public:
 
     Ref<CContenuDetache> pclCopie() const override { return Cree<CChampDocument>(*this); }
     DescriptionContenu Decrit() const override;
+    void Complete(CJournalEdition& journal, INoeudDocument& insere) const override;
 
 private:
     STDescriptionLien m_lien;
@@ -120,28 +149,6 @@ public:
 
 private:
     STDescriptionSignet m_signet;
-};
-
-/// A picture or a text box. It is a real drawing in a package of its own, so it has every property of one.
-class CDescriptionObjetDessin final : public CContenuDetache {
-public:
-    /// These answer null when no package can be made.
-    static Ref<CDescriptionObjetDessin> pclCreeObjetDessinVide();
-    static Ref<CDescriptionObjetDessin> pclCreeZoneTexte();
-    static Ref<CDescriptionObjetDessin> pclCopieDe(IObjetDessin& source);
-
-    CDescriptionObjetDessin(Ref<CPaquetDocx> paquet, IObjetDessin& objet);
-    ~CDescriptionObjetDessin() override;
-
-    IObjetDessin& Objet() const { return m_objet; }
-
-    Ref<CContenuDetache> pclCopie() const override { return pclCopieDe(m_objet); }
-    DescriptionContenu Decrit() const override { return STImageExistante{m_objet}; }
-    void Complete(CJournalEdition& journal, INoeudDocument& insere) const override;
-
-private:
-    const Ref<CPaquetDocx> m_paquet;
-    IObjetDessin& m_objet;
 };
 
 }  // namespace zo

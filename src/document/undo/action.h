@@ -44,24 +44,38 @@ protected:
 /// Actions that have been executed one by one, and are undone and redone as one.
 class CGroupeActions final : public CObjetRefCompte<IActionAnnulable> {
 public:
-    void Ajoute(Ref<IActionAnnulable> action) {
+    /// `bSuite` for an action executed outside the history, which follows from the step before it.
+    void Ajoute(Ref<IActionAnnulable> action, bool bSuite = false) {
+        PrevoitAction();
         const size_t nombre = action->nGetNombreSignalements();
         m_actions.push_back(std::move(action));
+        m_suites.push_back(bSuite);
         m_nSignalements += nombre;
     }
     /// Room for the next `Ajoute`, which then takes no memory.
-    void PrevoitAction() { PrevoitPlace(m_actions); }
+    void PrevoitAction() {
+        PrevoitPlace(m_actions);
+        PrevoitPlace(m_suites);
+    }
     bool bEstVide() const { return m_actions.empty(); }
     size_t nGetNombreEtapes() const { return m_actions.size(); }
+    /// How many of the steps from `indice` on, one after the other, follow from the step before `indice`.
+    size_t nGetSuitesDepuis(size_t indice) const {
+        size_t n = 0;
+        while (indice + n < m_suites.size() && m_suites[indice + n]) ++n;
+        return n;
+    }
     IActionAnnulable& Derniere() { return *m_actions.back(); }
     /// Lets the last step go, which takes no memory.
     void RetireDerniere() {
         m_nSignalements -= std::min(m_nSignalements, m_actions.back()->nGetNombreSignalements());
         m_actions.pop_back();
+        m_suites.pop_back();
     }
     /// Lets every step go, and stays open for those that follow.
     void Vide() {
         m_actions.clear();
+        m_suites.clear();
         m_nSignalements = 0;
     }
 
@@ -80,6 +94,7 @@ public:
 
 private:
     std::vector<Ref<IActionAnnulable>> m_actions;
+    std::vector<bool> m_suites;  ///< One for each action.
     size_t m_nSignalements = 0;
 };
 

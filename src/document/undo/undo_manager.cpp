@@ -191,7 +191,7 @@ bool CGestionnaireAnnulation::bJointALaDerniere(const Ref<IActionAnnulable>& act
         ensemble->Ajoute(m_annulations[nFin - 1].action);
         ensemble->Ajoute(action);
     }
-    if (groupe) groupe->Ajoute(action);
+    if (groupe) groupe->Ajoute(action, true);
     if (ensemble) m_annulations[nFin - 1].action = ensemble;
     if (retour) m_retablissements.back().action = retour;
     return !bOuvert || retour;
@@ -302,6 +302,9 @@ void CGestionnaireAnnulation::AbandonneGroupe(const STMarqueGroupe& marque) noex
 /// history had to be dropped. Called under both locks; the section is let go while the steps run, as in a replay.
 bool CGestionnaireAnnulation::bReprendEtapes(size_t nGardees, std::unique_lock<std::recursive_mutex>& garde) {
     CGroupeActions& groupe = *pclGetGroupeOuvert();
+    // What joined the group from outside the history before the failed operation took a step of its own follows from
+    // the steps before the mark, which stay: it stays with them.
+    nGardees += groupe.nGetSuitesDepuis(nGardees);
     if (groupe.nGetNombreEtapes() <= nGardees) return false;
     // The room that recording made for undoing the group holds what undoing these steps reports.
     CTableauModifications liste = std::exchange(m_signalements, {});

@@ -35,11 +35,12 @@ public:
     STMarqueGroupe GetMarqueGroupe() const;
     /// Closes one nesting level, as `FinGroupe`, for an operation that has failed: the steps that the open group has
     /// taken since `marque` are undone, the last first, and let go, so that the document is as the operation found it
-    /// and the history holds no half step. What came before the mark, and the levels around, stay as they are; when a
-    /// change outside the history has emptied the group since, the steps that followed that change go. This
-    /// takes no memory when each step reports no more than it did when it was recorded, which made the room for it.
-    /// Should an undo want memory all the same, the steps not yet undone stay in the group, which then fits the
-    /// document; should an undo fail halfway, the history is dropped as after any change made in part.
+    /// and the history holds no half step. What came before the mark, and the levels around, stay as they are, with
+    /// what joined the group from outside the history before the operation's first step, which follows from them; when
+    /// a change outside the history has emptied the group since, the steps that followed that change go. This takes no
+    /// memory when each step reports no more than it did when it was recorded, which made the room for it. Should an
+    /// undo want memory all the same, the steps not yet undone stay in the group, which then fits the document; should
+    /// an undo fail halfway, the history is dropped as after any change made in part.
     void AbandonneGroupe(const STMarqueGroupe& marque) noexcept;
     CGroupeActions* pclGetGroupeOuvert() const;
 

@@ -1,4 +1,6 @@
 // ooxml/package/package_files.cpp: opens a package from a file, a stream or bytes, and saves it to the same.
+#include <new>
+
 #include "abi/host_files.h"
 #include "abi/host_xml.h"
 #include "module/components.h"
@@ -194,8 +196,15 @@ bool CPaquetDocx::bEnregistreFichier(CXError& erreur, std::u16string_view chemin
     if (!bConstruitOctets(octets, erreur, motDePasse)) return false;
     if (!revision.bValide(bEcritFichierEntier(octets, nom, &erreur))) return bEchoue(erreur);
 
-    CXError sansSuite;
-    m_flux = piOuvreFichier(nom, true, sansSuite);
+    // The file is written, and the answer says so: a stream that cannot be opened on it again leaves none, and the
+    // next save goes by the name.
+    Ref<IXStream> flux;
+    try {
+        CXError sansSuite;
+        flux = piOuvreFichier(nom, true, sansSuite);
+    } catch (const std::bad_alloc&) {
+    }
+    m_flux = std::move(flux);
     m_sNomFichier = nom;
     return true;
 }

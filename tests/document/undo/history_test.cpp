@@ -183,6 +183,45 @@ TEST_F(History, AFailedGroupLeavesWhatThereWasToRedo) {
     EXPECT_EQ(text, "") << "the step to redo holds nothing of the failed group";
 }
 
+/// Page numbers that the layout rewrites follow from the last step, and go with it: a scope that fails takes back its
+/// own steps and what followed them, but keeps what followed the steps taken before it began.
+TEST_F(History, AFailedScopeKeepsWhatFollowedTheStepsBeforeIt) {
+    const auto rewrite = [&](const char* numbers) {
+        const CPorteeSuiteDerniereEtape follows;
+        const CDrapeauxThread outside(EDrapeauThread::SansAnnulation);
+        type(numbers);
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> inside;  ///< "#" for a rewrite.
+        const char* left;
+    } cases[] = {
+        {"before its first step", {"#", "b"}, "a#"},
+        {"after its first step", {"b", "#"}, "a"},
+        {"with no step of its own", {"#"}, "a#"},
+    };
+    for (const auto& c : cases) {
+        text.clear();
+        doc.history().Vide(false);
+        {
+            const CPorteeGroupe outer(doc);
+            type("a");
+            const auto failing = [&] {
+                const CPorteeGroupe inner(doc);
+                for (const std::string& step : c.inside) step == "#" ? rewrite("#") : (void)type(step.c_str());
+                throw std::runtime_error("refused halfway");
+            };
+            EXPECT_THROW(failing(), std::runtime_error) << c.what;
+            EXPECT_EQ(text, c.left) << c.what;
+        }
+        EXPECT_EQ(counts(), Counts(1, 0)) << c.what;
+        doc.undo();
+        EXPECT_EQ(text, "") << c.what;
+        doc.redo();
+        EXPECT_EQ(text, c.left) << c.what;
+    }
+}
+
 /// Page numbers that the layout rewrites while a group is open but holds no step yet follow from the steps before it:
 /// the group ends empty and leaves no step, and what there was to undo or redo stays whole.
 TEST_F(History, WhatFollowsTheLastStepPassesAGroupThatHoldsNoStep) {

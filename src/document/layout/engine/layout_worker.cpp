@@ -9,7 +9,6 @@
 #include "graphics/painting/painter_access.h"
 #include "module/thread_flags.h"
 #include "ooxml/wordml/body/body.h"
-#include "ooxml/wordml/sections/section_marker.h"
 #include "runtime/scope_exit.h"
 
 namespace zo {
@@ -48,13 +47,6 @@ STIntervalle PlageDe(const CTravailPlanifie& travail) {
     if (!travail.objet) return kToutLeDocument;
     const auto& plage = static_cast<const IPlageDocument&>(*travail.objet);
     return {plage.nGetDebut(), plage.nGetLongueur()};
-}
-
-std::vector<const void*> SectionsDe(const IConteneurHistoire& corps) {
-    std::vector<const void*> sections;
-    for (const CElementOOXML* marque : corps.Blocs().pclEn<CElementW_body>()->MarquesSection())
-        sections.push_back(marque->pclEn<CMarqueSection>()->pclGetSection());
-    return sections;
 }
 
 /// Those of the pages that show a page number which a field stores, each once.
@@ -256,9 +248,7 @@ void CProcesseurMiseEnPage::MiseEnPage(STIntervalle plage) {
         m_polices = std::make_unique<CCachePolices>(std::move(peintre));
     }
     // A section's settings stand at its end, so the edit that adds or removes them reaches back to its start.
-    std::vector<const void*> sections = SectionsDe(*corps);
-    const bool bAutresSections = sections != m_sections;
-    m_sections = std::move(sections);
+    const bool bAutresSections = m_sections.bRemplace(*corps->Blocs().pclEn<CElementW_body>());
     if (m_bToutPerime.exchange(false) || bAutresSections) m_pages.PerimeTout();
     const std::optional<size_t> premiere = m_pages.PremiereAFaire(plage);
     if (!premiere) return;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "document/layout/engine/known_sections.h"
 #include "document/layout/engine/overlay_builder.h"
 #include "document/layout/engine/page_list.h"
 #include "runtime/threads/job_scheduler.h"
@@ -84,8 +85,8 @@ private:
 
     // The worker's own.
     std::unique_ptr<CCachePolices> m_polices;
-    std::vector<const void*> m_sections;  ///< Those of the last step; only compared.
-    uint32_t m_nPagesConnues = 0;         ///< The count when the layout was last complete.
+    CSectionsConnues m_sections;   ///< Those of the last step.
+    uint32_t m_nPagesConnues = 0;  ///< The count when the layout was last complete.
     bool m_bPagesDeplacees = false;
 
     /// Keeps a job that somebody waits for from being queued after the last has been run.

@@ -25,10 +25,12 @@ struct STImageExistante {
     IObjetDessin& objet;
 };
 
-/// One text of a field's result or of a link, with the format of its run.
+/// One text of a field's result or of a link, with the format of its run. What the run holds instead of a text, a tab,
+/// a break, a symbol or a drawing, is `contenu`, of which the run is given a copy.
 struct STTexteResultat {
     CXString texte;
     const IFormatCaractereResolu* format = nullptr;
+    const CElementOOXML* contenu = nullptr;
 };
 
 /// A complex field. Without a result it has no separator: the update that follows gives it the result it has.

@@ -40,10 +40,20 @@ IObjetDessin* pclObjetDessinDe(CElementW_r& run) {
 }
 
 /// Gives a text in its run the format that it was copied with.
-void DonneFormat(CElementW_t& texte, const STTexteResultat& morceau) {
+void DonneFormat(IEditionRun& texte, const STTexteResultat& morceau) {
     if (!morceau.format) return;
     texte.pclAssureProprietesRun();
     texte.CopieDepuisFormatEffectif(*morceau.format);
+}
+
+/// Fills an empty run with one piece of a result: its text, or a copy of what it holds instead.
+void RemplitRun(CElementW_r& run, const STTexteResultat& morceau) {
+    if (!morceau.contenu) return DonneFormat(run.AjouteEnFin(std::make_unique<CElementW_t>(morceau.texte)), morceau);
+    CElementOOXML& copie = run.AjouteEnFin(morceau.contenu->pclClone(&run));
+    if (INoeudDocument* noeud = copie.pclGetInterfaceModele(); noeud && noeud->pclEnTexte())
+        DonneFormat(*noeud->pclEnTexte(), morceau);
+    // A copy of a drawing cannot share the id of its original, which may stand in the same package.
+    if (IObjetDessin* dessin = pclObjetDessinDe(run)) dessin->RenouvelleIdentifiant();
 }
 
 /// Inserts one element after another from a place on. Each operation answers the node to hand out, or null.
@@ -86,8 +96,7 @@ public:
             instruction.CopieDepuisFormatEffectif(*champ.format);
         }
         if (!champ.resultat.empty()) InsereDansUnRun<CElementW_fldChar>(EGenreCaractereChamp::Separateur);
-        for (const STTexteResultat& morceau : champ.resultat)
-            DonneFormat(InsereDansUnRun<CElementW_t>(morceau.texte), morceau);
+        for (const STTexteResultat& morceau : champ.resultat) RemplitRun(Insere<CElementW_r>(), morceau);
         return &InsereDansUnRun<CElementW_fldChar>(EGenreCaractereChamp::Fin);
     }
 
@@ -101,12 +110,8 @@ public:
     INoeudDocument* operator()(const STDescriptionLien& description) {
         auto& lien = Insere<CElementW_hyperlink>();
         if (description.textes.empty()) lien.AjouteEnFin(pclCreeRun(std::make_unique<CElementW_t>()));
-        for (const STTexteResultat& morceau : description.textes) {
-            auto texte = std::make_unique<CElementW_t>(morceau.texte);
-            CElementW_t& place = *texte;
-            lien.AjouteEnFin(pclCreeRun(std::move(texte)));
-            DonneFormat(place, morceau);
-        }
+        for (const STTexteResultat& morceau : description.textes)
+            RemplitRun(lien.AjouteEnFin(std::make_unique<CElementW_r>()), morceau);
         const CXString& destination = description.destination;
         // The address is one that a link keeps: made by the language or taken from another link, it is a URI already.
         m_journal.Ajoute(description.bExterne ? lien.pclSetCibleTelleQuelle(destination)
