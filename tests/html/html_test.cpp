@@ -466,11 +466,13 @@ TEST(Html, HostileNamesCreateNoElement) {
         const std::string page = pageOf(doc, options);
         for (const char* part : {"<x", "\"'", "<<", "alert"}) EXPECT_EQ(page.find(part), page.npos) << page;
         EXPECT_HOLDS(page, "<a href=\"http://a/&quot;'&gt;");
+        EXPECT_EQ(malformed(page), "");
     }
 
     const ReplacedComponent<IUtilHTML> verbatim(Cree<VerbatimClassNames>());
     const std::string page = pageOf(doc);
     EXPECT_EQ(page.find("<x"), page.npos) << page;
+    EXPECT_EQ(malformed(page), "");
     EXPECT_EQ(page.find("</style>"), page.rfind("</style>")) << page;
     const std::string escaped = "&quot;'&gt;&lt;/style&gt;&lt;/title&gt;&lt;x&gt;";
     EXPECT_HOLDS(page, "class=\"x" + escaped + " " + escaped + "\"");
