@@ -200,15 +200,18 @@ TEST(Html, TabsLeaveThePageWellFormed) {
          "<tbl><tr><tc><p>" + tab + "{a}" + boldTab + "</p><p>" + item + "{a}</p></tc></tr></tbl><p/>"},
         {"in a text box", textBoxParagraph("{a}" + tab + boldTab)},
     };
-    for (const auto& c : cases) {
-        const Document doc(c.body, [&](Docx& docx) {
-            withStyles(docx);
-            withListLevel(docx, c.level);
-            docx.relate("word/document.xml", "hyperlink", "https://x.test/", "x", true);
-        });
-        for (const uint32_t options : {0u, uint32_t{kHTMLStylesEnLigne}}) {
-            const std::string page = pageOf(doc, options);
-            EXPECT_EQ(malformed(page), "") << c.where << ": " << between(page, "<body>", "</body>");
+    // With styles, every run is in a span of its own colour; without, a plain run is in none.
+    for (const bool styled : {false, true}) {
+        for (const auto& c : cases) {
+            const Document doc(c.body, [&](Docx& docx) {
+                if (styled) withStyles(docx);
+                withListLevel(docx, c.level);
+                docx.relate("word/document.xml", "hyperlink", "https://x.test/", "x", true);
+            });
+            for (const uint32_t options : {0u, uint32_t{kHTMLStylesEnLigne}}) {
+                const std::string page = pageOf(doc, options);
+                EXPECT_EQ(malformed(page), "") << c.where << ": " << between(page, "<body>", "</body>");
+            }
         }
     }
     const Document box("<p/>", [&](Docx& docx) { docx = Docx(vml("{a}" + tab + boldTab)); });
