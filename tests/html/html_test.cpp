@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "abi/host_html.h"
 #include "document/html/html_export.h"
@@ -15,6 +16,7 @@
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
+#include "tests/document/support/block_commands.h"
 #include "tests/document/support/document_fixture.h"
 #include "tests/support/replaced_component.h"
 #include "tests/support/temporary_folder.h"
@@ -42,6 +44,59 @@ std::string bodyOf(const Document& doc, uint32_t options = 0) {
 
 #define EXPECT_HOLDS(text, part) EXPECT_NE((text).find(part), std::string::npos) << (text)
 
+/// What keeps a page from being well formed, or "" when nothing does. Each element is closed once, in the order in
+/// which it was opened, and nothing is closed that is not open; no paragraph holds a block, and no link a link; every
+/// attribute is quoted or a plain word; each "<" or "&" starts a tag or an entity; no control character is written.
+std::string malformed(const std::string& page) {
+    static const std::regex tag(R"(<(/?)([a-z][a-z0-9]*)((?:\s+[a-z-]+(?:=(?:"[^"<]*"|[^\s"'<>=`]+))?)*)\s*(/?)>)");
+    static const std::regex entity(R"(&(?:[a-zA-Z]+|#[0-9]+|#x[0-9a-fA-F]+);)");
+    static const std::regex empty("br|img|meta|wbr"), paragraph("p|h[1-6]"), block("p|h[1-6]|div|table");
+    const auto near = [&](size_t at) { return " near \"" + page.substr(at < 40 ? 0 : at - 40, 80) + "\""; };
+    const auto inside = [](const std::vector<std::string>& open, const std::regex& kind) {
+        return std::ranges::any_of(open, [&](const std::string& name) { return std::regex_match(name, kind); });
+    };
+
+    std::vector<std::string> open;
+    for (size_t at = 0; at < page.size(); ++at) {
+        const char c = page[at];
+        if (static_cast<unsigned char>(c) < ' ' && c != '\t' && c != '\r' && c != '\n')
+            return "a control character" + near(at);
+        std::smatch found;
+        const auto from = page.begin() + static_cast<ptrdiff_t>(at);
+        if (c == '&' && !std::regex_search(from, page.end(), found, entity, std::regex_constants::match_continuous))
+            return "a bare \"&\"" + near(at);
+        if (c != '<') continue;
+        if (page.compare(at, 10, "<!DOCTYPE ") == 0) {
+            at = page.find('>', at);
+            continue;
+        }
+        if (!std::regex_search(from, page.end(), found, tag, std::regex_constants::match_continuous))
+            return "a broken tag" + near(at);
+        const std::string name = found[2], attributes = found[3];
+        for (size_t amp = attributes.find('&'); amp != attributes.npos; amp = attributes.find('&', amp + 1)) {
+            if (!std::regex_search(attributes.begin() + static_cast<ptrdiff_t>(amp), attributes.end(), entity,
+                                   std::regex_constants::match_continuous))
+                return "a bare \"&\" in an attribute" + near(at);
+        }
+        at += found.length(0) - 1;
+        if (found[1] == "/") {
+            if (open.empty() || open.back() != name)
+                return "</" + name + "> where " + (open.empty() ? "nothing" : "<" + open.back() + ">") + " is open" +
+                       near(at);
+            open.pop_back();
+        } else if (!std::regex_match(name, empty)) {
+            if (found[4] == "/") return "<" + name + "/> stays open" + near(at);
+            if (std::regex_match(name, block) && inside(open, paragraph))
+                return "<" + name + "> in a paragraph" + near(at);
+            if (name == "a" && inside(open, std::regex("a"))) return "a link in a link" + near(at);
+            open.push_back(name);
+            // The style element holds CSS, up to its end tag.
+            if (name == "style") at = page.find("</style>", at) - 1;
+        }
+    }
+    return open.empty() ? "" : "<" + open.back() + "> left open";
+}
+
 /// The heading comes before its base, and the default paragraph style is not the first.
 void withStyles(Docx& docx) {
     docx.with(ETypeElement::PartieStyles, fromShort(R"(
@@ -51,10 +106,17 @@ void withStyles(Docx& docx) {
         <style type="character" styleId="Em"><rPr><i/></rPr></style>)"));
 }
 
+/// A list whose level says what follows its labels, and may format them.
+void withListLevel(Docx& docx, const std::string& level) {
+    docx.with(
+        ETypeElement::PartieNumbering,
+        fromShort(R"(<abstractNum abstractNumId="0"><lvl ilvl="0"><start val="1"/><numFmt val="decimal"/>)" + level +
+                  R"(<lvlText val="%1."/></lvl></abstractNum><num numId="1"><abstractNumId val="0"/></num>)"));
+}
+
+/// Its labels are followed by a space.
 void withList(Docx& docx) {
-    docx.with(ETypeElement::PartieNumbering, fromShort(R"(
-        <abstractNum abstractNumId="0"><lvl ilvl="0"><start val="1"/><numFmt val="decimal"/><suff val="space"/>
-          <lvlText val="%1."/></lvl></abstractNum><num numId="1"><abstractNumId val="0"/></num>)"));
+    withListLevel(docx, R"(<suff val="space"/>)");
 }
 
 std::string drawing(const std::string& kind, const std::string& content, const std::string& width = "720000") {
@@ -86,7 +148,9 @@ TEST(Html, Paragraphs) {
         {"", "&nbsp;"},
         {R"(<r><t xml:space="preserve">a  b&lt;c &amp;lt;&#x2014;(</t></r>)",
          "a &nbsp;b<wbr>&lt;c &amp;lt;&mdash;<wbr>("},
-        {"{a}<r><noBreakHyphen/><br/><tab/></r>", "a\u2011<br /></span><span class=\"xtab\">"},
+        {"{a}<r><noBreakHyphen/><br/><tab/></r>", "a\u2011<br /><span class=\"xtab\"></span>"},
+        {"<r><rPr><b/></rPr><t>a</t><tab/></r>{b}",
+         "<span style=\"font-weight:bold;\">a</span><span class=\"xtab\"></span>b"},
         {R"(<pPr><tabs><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd}<r><tab/></r>)", "abcd" + dots},
         {"<r><rPr><b/></rPr><t>a</t></r><r><rPr><b/></rPr><t>b</t></r>{c}",
          "<span style=\"font-weight:bold;\">ab</span>c"},
@@ -100,6 +164,58 @@ TEST(Html, Paragraphs) {
     for (const auto& [content, expected] : cases)
         EXPECT_EQ(bodyOf(Document("<p>" + std::string(content) + "</p>")),
                   "<p style=\"margin:0;\">" + expected + "</p>");
+}
+
+TEST(Html, TabsLeaveThePageWellFormed) {
+    const std::string item = R"(<pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>)", tab = "<r><tab/></r>",
+                      bold = "<r><rPr><b/></rPr><t>b</t></r>", boldTab = "<r><rPr><b/></rPr><t>b</t><tab/></r>";
+    const auto vml = [](const std::string& runs) {
+        return R"(<w:p><w:r><w:pict><v:shape style="width:90pt;height:40pt"><v:textbox><w:txbxContent>)" +
+               fromShort("<p>" + runs + "</p>") + "</w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>";
+    };
+    const struct {
+        const char* where;
+        std::string body;
+        std::string level = R"(<suff val="tab"/>)";
+    } cases[] = {
+        {"at the start", "<p>" + tab + "{a}</p>"},
+        {"at the end", "<p>{a}" + tab + "</p>"},
+        {"alone, twice", "<p>" + tab + tab + "</p>"},
+        {"after a formatted run", "<p>" + boldTab + "{a}</p>"},
+        {"between plain and formatted runs", "<p>{a}" + tab + bold + tab + bold + "</p>"},
+        {"in a character style", R"(<p><r><rPr><rStyle val="Em"/></rPr><t>a</t><tab/><t>b</t></r>{c}</p>)"},
+        {"in a heading", R"(<p><pPr><pStyle val="H 1"/></pPr>{a})" + tab + bold + "</p>"},
+        {"past the last stop", R"(<p><pPr><tabs><tab val="left" pos="500"/></tabs></pPr>)" + tab + tab + "{a}</p>"},
+        {"after a list label", "<p>" + item + "{a}</p>"},
+        {"after a formatted list label", "<p>" + item + bold + "</p>", R"(<rPr><i/></rPr>)"},
+        {"after a list label, then another", "<p>" + item + tab + bold + "</p>"},
+        {"in a link", R"(<p><hyperlink r:id="x">{a})" + tab + "{b}</hyperlink>" + tab + "{c}</p>"},
+        {"ending a link", R"(<p><hyperlink r:id="x">)" + boldTab + "</hyperlink>{c}</p>"},
+        {"in a field", R"(<p><fldSimple instr="PAGE">)" + boldTab + "</fldSimple>{c}</p>"},
+        {"in a field's result", R"(<p><r><fldChar fldCharType="begin"/></r><r><instrText>PAGE</instrText></r>)"
+                                R"(<r><fldChar fldCharType="separate"/></r>)" +
+                                    boldTab + R"(<r><fldChar fldCharType="end"/></r>{c}</p>)"},
+        {"in a content control", "<p><sdt><sdtContent>" + boldTab + "</sdtContent></sdt>" + tab + "</p>"},
+        {"in a table cell",
+         "<tbl><tr><tc><p>" + tab + "{a}" + boldTab + "</p><p>" + item + "{a}</p></tc></tr></tbl><p/>"},
+        {"in a text box", textBoxParagraph("{a}" + tab + boldTab)},
+    };
+    // With styles, every run is in a span of its own colour; without, a plain run is in none.
+    for (const bool styled : {false, true}) {
+        for (const auto& c : cases) {
+            const Document doc(c.body, [&](Docx& docx) {
+                if (styled) withStyles(docx);
+                withListLevel(docx, c.level);
+                docx.relate("word/document.xml", "hyperlink", "https://x.test/", "x", true);
+            });
+            for (const uint32_t options : {0u, uint32_t{kHTMLStylesEnLigne}}) {
+                const std::string page = pageOf(doc, options);
+                EXPECT_EQ(malformed(page), "") << c.where << ": " << between(page, "<body>", "</body>");
+            }
+        }
+    }
+    const Document box("<p/>", [&](Docx& docx) { docx = Docx(vml("{a}" + tab + boldTab)); });
+    EXPECT_EQ(malformed(pageOf(box)), "") << pageOf(box);
 }
 
 TEST(Html, WritesTheResultsAndLinksThatNestInEachOther) {
@@ -128,7 +244,7 @@ TEST(Html, WritesTheResultsAndLinksThatNestInEachOther) {
 TEST(Html, ATextKeepsItsTabsAndLineEndsAndLosesWhatAPageCannotHold) {
     const std::string dots(16, '.');
     const std::pair<std::u16string, std::string> cases[] = {
-        {u"abcd\tx\ty", "abcd" + dots + "x</span><span class=\"xtab\">y"},
+        {u"abcd\tx\ty", "abcd" + dots + "x<span class=\"xtab\"></span>y"},
         {u"a\r\nb\nc\vd\re", "a<br />b<br />c<br />d<br />e"},
         {std::u16string(u"a\u0001\0b\uFFFF\u0085\U0010FFFEc", 10), "abc"},
         {u"\U0001F600\xD83D", "\xF0\x9F\x98\x80\xEF\xBF\xBD"},
@@ -353,11 +469,13 @@ TEST(Html, HostileNamesCreateNoElement) {
         const std::string page = pageOf(doc, options);
         for (const char* part : {"<x", "\"'", "<<", "alert"}) EXPECT_EQ(page.find(part), page.npos) << page;
         EXPECT_HOLDS(page, "<a href=\"http://a/&quot;'&gt;");
+        EXPECT_EQ(malformed(page), "");
     }
 
     const ReplacedComponent<IUtilHTML> verbatim(Cree<VerbatimClassNames>());
     const std::string page = pageOf(doc);
     EXPECT_EQ(page.find("<x"), page.npos) << page;
+    EXPECT_EQ(malformed(page), "");
     EXPECT_EQ(page.find("</style>"), page.rfind("</style>")) << page;
     const std::string escaped = "&quot;'&gt;&lt;/style&gt;&lt;/title&gt;&lt;x&gt;";
     EXPECT_HOLDS(page, "class=\"x" + escaped + " " + escaped + "\"");

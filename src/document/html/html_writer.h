@@ -47,7 +47,7 @@ private:
         std::vector<STTaquet> taquets;  ///< Those still to be used, from the last to the next.
         int64_t octetsDeLaLigne = 0;
         std::optional<STEtiquetteListe> libelle;  ///< Waits for the first text.
-        /// The span that is open, which the next run may share.
+        /// The span that is open, which the next run may share. Without a key it is a tab's, which none shares.
         std::optional<STSpan> span;
     };
 
@@ -79,6 +79,8 @@ private:
     void EcritTexte(std::u16string_view texte, CElementOOXML& source);
     void EcritTexte(std::u16string_view texte, const CFormatCaractereFige& format);
     void EcritTabulation();
+    /// A tab that no stop places. No run shares its span.
+    void EcritSpanTabulation();
     void EcritLibelleEnAttente();
     /// True when it has opened the span of that character style.
     bool bOuvreSpanDeStyle(const std::u16string& identifiant);

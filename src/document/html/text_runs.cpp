@@ -14,8 +14,6 @@
 namespace zo {
 namespace {
 
-/// It closes whatever span is open, if any, and is itself closed by the next one that does so.
-constexpr std::string_view kTabulation = "</span><span class=\"xtab\">";
 constexpr double kPixelsParCaractere = 5;
 /// More than the widest page holds.
 constexpr int64_t kRemplissageMax = 512;
@@ -144,10 +142,19 @@ void CEcrivainHTML::EcritTexte(std::u16string_view texte, const CFormatCaractere
     if (bOuvre && bDansUnStyle) m_page += "</span>";
 }
 
+void CEcrivainHTML::EcritSpanTabulation() {
+    if (m_paragraphe.span) {
+        // The tab's span takes the place of the open one, and is closed where that one would have been.
+        m_page += "</span><span class=\"xtab\">";
+        m_paragraphe.span = STSpan{};
+    } else {
+        m_page += "<span class=\"xtab\"></span>";
+    }
+}
+
 void CEcrivainHTML::EcritTabulation() {
     if (m_paragraphe.taquets.empty()) {
-        m_page += kTabulation;
-        m_paragraphe.span.reset();
+        EcritSpanTabulation();
         return;
     }
     const STTaquet taquet = m_paragraphe.taquets.back();
@@ -170,11 +177,7 @@ void CEcrivainHTML::EcritLibelleEnAttente() {
     }
 
     if (libelle->suffixe == ESuffixe::Espace) m_page += "&nbsp;";
-    if (libelle->suffixe <= ESuffixe::Tabulation) {
-        m_page += kTabulation;
-        // The label's span has given way to the tab's, which no run can share.
-        if (m_paragraphe.span) m_paragraphe.span = STSpan{};
-    }
+    if (libelle->suffixe <= ESuffixe::Tabulation) EcritSpanTabulation();
 }
 
 }  // namespace zo
