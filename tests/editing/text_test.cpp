@@ -57,6 +57,20 @@ TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
     }
 }
 
+/// A text inserts what a save keeps: tabs, breaks, no-break spaces and pairs, and none of the characters that a file
+/// cannot hold, which are dropped as a lone CR is.
+TEST(Replace, InsertsWhatASaveKeeps) {
+    Edited doc("<p>{ab}</p>");
+    const std::u16string text(u"\t\r\n\n\u00A0\U0001F600\0\x01\x0B\x1F\uFFFF.", 13);
+    EXPECT_EQ(doc.api().pclRemplaceTexte(text, 1, 0, 0)->nGetLongueur(), 7u);
+    const CXString inserted = doc.api().sGetTexteBrut(0, kLongueurJusquALaFin);
+    EXPECT_EQ(inserted, u"a\t\r\n\r\n\u00A0\U0001F600.b");
+    CXBuffer bytes;
+    CXError error;
+    ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+    EXPECT_EQ(Edited(bytes).api().sGetTexteBrut(0, kLongueurJusquALaFin), inserted);
+}
+
 TEST(Replace, RefusesFieldResultsAndPageBreaksInHeaders) {
     Edited doc("<p>{a}" + field("X", "{123}") + "</p>");
     const std::string before = doc.shown();

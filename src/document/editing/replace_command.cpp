@@ -4,6 +4,7 @@
 #include "document/editing/cell_position.h"
 #include "document/editing/steps/measure.h"
 #include "document/editing/steps/range_removal.h"
+#include "document/editing/text_characters.h"
 #include "document/formats/range_formats.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/run_edits.h"
@@ -32,13 +33,18 @@ bool bConsomme(std::u16string_view& texte, std::u16string_view sequence) {
     return true;
 }
 
-/// Inserts what the text starts with, and takes it off. A CR or an ESC that starts no sequence is dropped.
+/// Inserts what the text starts with, and takes it off. A CR or an ESC that starts no sequence is dropped, and so is a
+/// character that no saved file holds (another control character, U+FFFE, U+FFFF): the run would show it until a save
+/// left it out. Half of a surrogate pair stays, since a keystroke may bring one half and the next the other.
 bool bInsereMorceau(CPointInsertion& point, std::u16string_view& texte) {
     if (bConsomme(texte, kFinDeParagraphe)) return point.bScinde();
     for (const auto& [sequence, contenu] : kSequences) {
         if (bConsomme(texte, sequence)) return point.bInsereRun(contenu);
     }
-    const std::u16string_view ordinaire = texte.substr(0, texte.find_first_of(kCaracteresDeCommande));
+    const auto fin = std::ranges::find_if(texte, [](char16_t c) {
+        return kCaracteresDeCommande.find(c) != std::u16string_view::npos || !bTenuParXML(c);
+    });
+    const std::u16string_view ordinaire = texte.substr(0, static_cast<size_t>(fin - texte.begin()));
     texte.remove_prefix(std::max<size_t>(ordinaire.size(), 1));
     return point.bInsereTexte(ordinaire);
 }
