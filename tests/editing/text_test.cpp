@@ -353,15 +353,20 @@ TEST(Keys, ActOnWhatIsAroundTheCaret) {
     }
 }
 
-TEST(Keys, LeaveNoStepWhenNothingIsErased) {
+TEST(Keys, LeaveNoStepWhenTheyChangeNothing) {
     Edited doc("<p>{ab}</p>");
     doc.selection().Place(2);
     doc.api().EffaceAvant(1);
     doc.api().EffaceAvant(5);
     doc.selection().Place(0);
     doc.api().EffaceArriere(1);
+    // Nor when nothing is typed, as by a Tab of no count.
+    doc.api().Tabulation(-1);
+    doc.api().SaisitTexte(u"");
+    doc.api().RemplaceTexte(u"", 1, 0, 0);
     EXPECT_EQ(doc.text(), "ab\n");
     EXPECT_EQ(doc.api().nGetNbAnnulations(), 0u);
+    EXPECT_EQ(doc->nGetEtatModification(), 0u);
     EXPECT_TRUE(doc.changes().empty());
 }
 
