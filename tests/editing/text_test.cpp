@@ -382,6 +382,39 @@ TEST(Keys, NeverEraseHalfOfASurrogatePair) {
     EXPECT_EQ(doc.text(), "ab\n");
 }
 
+/// A position between the halves of a pair stands for none: an edit there takes the pair whole, or goes after it, so
+/// that no half is left alone for a save to replace.
+TEST(Replace, NeverSplitASurrogatePair) {
+    using Edit = std::function<void(Edited&)>;
+    const struct {
+        const char* what;
+        Edit edit;
+        std::u16string after;
+    } cases[] = {
+        {"a range that ends inside", [](Edited& d) { d.api().RemplaceTexte(u"X", 1, 1, 0); }, u"aXb"},
+        {"a range that starts inside", [](Edited& d) { d.api().RemplaceTexte(u"X", 2, 1, 0); }, u"aXb"},
+        {"a removal", [](Edited& d) { d.api().RemplaceTexte(u"", 2, 2, 0); }, u"a"},
+        {"an insertion", [](Edited& d) { d.api().RemplaceTexte(u"X", 2, 0, 0); }, u"a\U0001F600Xb"},
+        {"typing",
+         [](Edited& d) {
+             d.selection().Place(2);
+             d.type(u"X");
+         },
+         u"a\U0001F600Xb"},
+        {"a paragraph", [](Edited& d) { d.api().InsereParagraphe(2); }, u"a\U0001F600\r\nb"},
+        {"a bookmark", [](Edited& d) { d.api().bAjouteSignet(u"m", *d.range(2, 0)); }, u"a\U0001F600b"},
+    };
+    for (const auto& c : cases) {
+        Edited doc("<p>{a\U0001F600b}</p>");
+        c.edit(doc);
+        EXPECT_EQ(doc.api().sGetTexteBrut(0, kLongueurJusquALaFin), c.after) << c.what;
+        CXBuffer bytes;
+        CXError error;
+        ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+        EXPECT_EQ(Edited(bytes).api().sGetTexteBrut(0, kLongueurJusquALaFin), c.after) << c.what;
+    }
+}
+
 TEST(Replace, LaysOutEverythingAgainWhenASectionEnds) {
     const auto laysOutAll = [](Edited& doc) {
         return std::ranges::count(doc.changes(), ENatureModification::ToutLeDocument, &STModification::nature) > 0;

@@ -60,6 +60,23 @@ STEtendue AvecChampsEntiers(STEtendue etendue, std::span<const STSegmentTexte> s
     return etendue;
 }
 
+/// Whether a position parts the two halves of one character.
+bool bDansUnePaire(const CRacineHistoire& racine, uint32_t position) {
+    return std::ranges::any_of(RecupereElementsPlage(racine, position, 0, kPlageSansRepli),
+                               [](const STSegmentTexte& segment) {
+                                   INoeudDocument* noeud = segment.format.element;
+                                   const auto* texte = noeud ? noeud->pclGetElement()->pclEn<CElementW_t>() : nullptr;
+                                   return texte && bCoupeUnePaire(texte->GetTexte().Vue(), segment.decalage);
+                               });
+}
+
+/// A range that would cut a pair takes it whole: each half left alone stands for no character, and a save replaces it.
+STEtendue AvecPairesEntieres(const CRacineHistoire& racine, STEtendue etendue) {
+    if (bDansUnePaire(racine, etendue.debut)) --etendue.debut;
+    if (bDansUnePaire(racine, etendue.fin)) ++etendue.fin;
+    return etendue;
+}
+
 /// A copy would not do: the point tells the range's own run by these very properties, which outlive its removal.
 const CElementW_rPr* pclProprietesDe(INoeudDocument* noeud) {
     const CElementOOXML* porteur = noeud ? pclPorteurDansRun(*noeud->pclGetElement()) : nullptr;
@@ -124,6 +141,7 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
     const CRacineHistoire racine = Histoire().pclGetRacine();
     etendue.fin = std::min(etendue.fin, racine.nGetLongueur());
     if (etendue.debut >= etendue.fin) return false;
+    etendue = AvecPairesEntieres(racine, etendue);
     const auto segments =
         RecupereElementsPlage(racine, etendue.debut, static_cast<int32_t>(etendue.nLongueur()), m_nOptions);
     const auto premier = std::ranges::find_if(segments, [](const STSegmentTexte& segment) {
