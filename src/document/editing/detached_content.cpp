@@ -24,7 +24,16 @@ void AcclimateDessin(CJournalEdition& journal, IObjetDessin& original, IObjetDes
     if (!source || !destination) return;
     CVisiteurReportRelations relations(*source, *destination);
     relations.Reporte(*pclPorteurDansRun(*copie.pclGetElement()));
-    journal.Ajoute(relations.pclRestauration());
+    // Until the record of their removal is made, what was carried leaves again if memory runs out; once the journal
+    // is given the record, it takes it back itself when it cannot keep it.
+    Ref<IRestauration> retrait;
+    try {
+        retrait = relations.pclRestauration();
+    } catch (...) {
+        relations.Retire();
+        throw;
+    }
+    journal.Ajoute(std::move(retrait));
     copie.RenouvelleIdentifiant();
 }
 
