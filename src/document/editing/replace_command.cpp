@@ -60,20 +60,22 @@ STEtendue AvecChampsEntiers(STEtendue etendue, std::span<const STSegmentTexte> s
     return etendue;
 }
 
-/// Whether a position parts the two halves of one character.
-bool bDansUnePaire(const CRacineHistoire& racine, uint32_t position) {
-    return std::ranges::any_of(RecupereElementsPlage(racine, position, 0, kPlageSansRepli),
-                               [](const STSegmentTexte& segment) {
-                                   INoeudDocument* noeud = segment.format.element;
-                                   const auto* texte = noeud ? noeud->pclGetElement()->pclEn<CElementW_t>() : nullptr;
-                                   return texte && bCoupeUnePaire(texte->GetTexte().Vue(), segment.decalage);
-                               });
+/// The text of a piece, when it is one.
+const CElementW_t* pclTexteDe(const STSegmentTexte& segment) {
+    INoeudDocument* noeud = segment.decalage == kSansPosition ? nullptr : segment.format.element;
+    return noeud ? noeud->pclGetElement()->pclEn<CElementW_t>() : nullptr;
 }
 
 /// A range that would cut a pair takes it whole: each half left alone stands for no character, and a save replaces it.
-STEtendue AvecPairesEntieres(const CRacineHistoire& racine, STEtendue etendue) {
-    if (bDansUnePaire(racine, etendue.debut)) --etendue.debut;
-    if (bDansUnePaire(racine, etendue.fin)) ++etendue.fin;
+STEtendue AvecPairesEntieres(STEtendue etendue, std::span<const STSegmentTexte> segments) {
+    if (segments.empty()) return etendue;
+    const STSegmentTexte &premier = segments.front(), &dernier = segments.back();
+    if (const CElementW_t* texte = pclTexteDe(premier);
+        texte && bCoupeUnePaire(texte->GetTexte().Vue(), premier.decalage))
+        --etendue.debut;
+    if (const CElementW_t* texte = pclTexteDe(dernier);
+        texte && bCoupeUnePaire(texte->GetTexte().Vue(), dernier.decalage + dernier.longueur))
+        ++etendue.fin;
     return etendue;
 }
 
@@ -141,9 +143,11 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
     const CRacineHistoire racine = Histoire().pclGetRacine();
     etendue.fin = std::min(etendue.fin, racine.nGetLongueur());
     if (etendue.debut >= etendue.fin) return false;
-    etendue = AvecPairesEntieres(racine, etendue);
-    const auto segments =
-        RecupereElementsPlage(racine, etendue.debut, static_cast<int32_t>(etendue.nLongueur()), m_nOptions);
+    auto segments = RecupereElementsPlage(racine, etendue.debut, static_cast<int32_t>(etendue.nLongueur()), m_nOptions);
+    if (const STEtendue entiere = AvecPairesEntieres(etendue, segments); entiere != etendue) {
+        etendue = entiere;
+        segments = RecupereElementsPlage(racine, etendue.debut, static_cast<int32_t>(etendue.nLongueur()), m_nOptions);
+    }
     const auto premier = std::ranges::find_if(segments, [](const STSegmentTexte& segment) {
         return bEstDansSonParagraphe(segment) && !(segment.format.element && segment.format.element->pclEnSignet());
     });
