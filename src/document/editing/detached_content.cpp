@@ -24,16 +24,7 @@ void AcclimateDessin(CJournalEdition& journal, IObjetDessin& original, IObjetDes
     if (!source || !destination) return;
     CVisiteurReportRelations relations(*source, *destination);
     relations.Reporte(*pclPorteurDansRun(*copie.pclGetElement()));
-    // Until the record of their removal is made, what was carried leaves again if memory runs out; once the journal
-    // is given the record, it takes it back itself when it cannot keep it.
-    Ref<IRestauration> retrait;
-    try {
-        retrait = relations.pclRestauration();
-    } catch (...) {
-        relations.Retire();
-        throw;
-    }
-    journal.Ajoute(std::move(retrait));
+    journal.Ajoute(relations.pclRestauration());
     copie.RenouvelleIdentifiant();
 }
 

@@ -57,15 +57,7 @@ public:
     void ImporteRelations(CElementOOXML& copie) {
         CVisiteurReportRelations report(m_source, m_destination);
         report.Reporte(copie);
-        // Until the record of their removal is made, the relationships carried go again if memory runs out; the
-        // journal that cannot keep the record takes them back itself, so they must not be taken back twice.
-        Ref<IRestauration> retrait;
-        try {
-            retrait = report.pclRestauration();
-        } catch (...) {
-            report.Retire();
-            throw;
-        }
+        const Ref<IRestauration> retrait = report.pclRestauration();
         if (!retrait) return;
         m_journal.Ajoute(retrait);
         m_ajouts.push_back([relations = std::make_shared<std::vector<ElementPossede>>(report.CopieRelations())](
