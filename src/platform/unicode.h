@@ -21,6 +21,12 @@ constexpr bool bEstSubstitut(char32_t c) {
     return c >= 0xD800 && c <= 0xDFFF;
 }
 
+/// Whether `position` lies between the two halves of a surrogate pair.
+constexpr bool bCoupeUnePaire(std::u16string_view texte, size_t position) {
+    return position > 0 && position < texte.size() && bEstSubstitutHaut(texte[position - 1]) &&
+           bEstSubstitutBas(texte[position]);
+}
+
 /// The code point at `position`, which moves past it. A lone surrogate is answered as it is.
 constexpr char32_t cLitPointCode(std::u16string_view texte, size_t& position) {
     const char32_t c = texte[position++];

@@ -287,6 +287,41 @@ TEST(Bookmarks, HaveOneNameEachAndTakeNoCharacterWithThem) {
     EXPECT_TRUE(doc.api().bAjouteSignet(u"other", *doc.range(0, 0)));
 }
 
+/// Past the largest id that a file holds, a new bookmark takes the smallest that none has: one above the highest would
+/// be negative, and would be given again after a save, where the marks of the two would pair.
+TEST(Bookmarks, TakeAnIdThatNoneHasPastTheLargest) {
+    const auto ids = [](const Edited& doc) {
+        std::vector<int32_t> found;
+        for (size_t i = 0; i < 4; ++i) found.push_back(doc.nth<CElementW_bookmarkStart>(i).id);
+        std::ranges::sort(found);
+        return found;
+    };
+    Edited doc(
+        "<p>{ab}<bookmarkStart id=\"0\" name=\"low\"/>{c}<bookmarkEnd id=\"0\"/>"
+        "<bookmarkStart id=\"2147483647\" name=\"top\"/>{d}<bookmarkEnd id=\"2147483647\"/></p>");
+    EXPECT_TRUE(doc.api().bAjouteSignet(u"one", *doc.range(0, 1)));
+    doc.api().PlaceSignet(u"top", *doc.range(3, 1));
+    EXPECT_TRUE(doc.api().bAjouteSignet(u"two", *doc.range(1, 0)));
+    EXPECT_EQ(ids(doc), (std::vector<int32_t>{0, 1, 2, 3}));
+
+    Edited saved(
+        "<p>{ab}</p><p><bookmarkStart id=\"2147483647\" name=\"top\"/>{d}<bookmarkEnd id=\"2147483647\"/></p>");
+    EXPECT_TRUE(saved.api().bAjouteSignet(u"one", *saved.range(0, 1)));
+    CXBuffer bytes;
+    CXError error;
+    ASSERT_TRUE(saved->bEnregistreTampon(bytes, error));
+    Edited again(bytes);
+    EXPECT_TRUE(again.api().bAjouteSignet(u"two", *again.range(1, 0)));
+    EXPECT_TRUE(again.api().bAjouteSignet(u"three", *again.range(3, 1)));
+    CVisiteurSignets all(again->pclGetRacine());
+    all.Execute();
+    std::vector<std::pair<std::string, STEtendue>> spans;
+    for (const STSignet& bookmark : all.Signets()) spans.emplace_back(sVersUTF8(bookmark.nom), bookmark.etendue);
+    EXPECT_THAT(spans, testing::UnorderedElementsAre(
+                           testing::Pair("one", STEtendue{0, 1}), testing::Pair("two", STEtendue{1, 1}),
+                           testing::Pair("three", STEtendue{3, 4}), testing::Pair("top", STEtendue{3, 4})));
+}
+
 /// The list of bookmarks and the page references take two names that differ only by case for one, so no new bookmark
 /// gets a name in use in another case, and setting one moves every bookmark that has its name in any case.
 TEST(Bookmarks, TakeNoNameThatIsInUseInAnotherCase) {

@@ -57,6 +57,20 @@ TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
     }
 }
 
+/// A text inserts what a save keeps: tabs, breaks, no-break spaces and pairs, and none of the characters that a file
+/// cannot hold, which are dropped as a lone CR is.
+TEST(Replace, InsertsWhatASaveKeeps) {
+    Edited doc("<p>{ab}</p>");
+    const std::u16string text(u"\t\r\n\n\u00A0\U0001F600\0\x01\x0B\x1F\uFFFF.", 13);
+    EXPECT_EQ(doc.api().pclRemplaceTexte(text, 1, 0, 0)->nGetLongueur(), 7u);
+    const CXString inserted = doc.api().sGetTexteBrut(0, kLongueurJusquALaFin);
+    EXPECT_EQ(inserted, u"a\t\r\n\r\n\u00A0\U0001F600.b");
+    CXBuffer bytes;
+    CXError error;
+    ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+    EXPECT_EQ(Edited(bytes).api().sGetTexteBrut(0, kLongueurJusquALaFin), inserted);
+}
+
 TEST(Replace, RefusesFieldResultsAndPageBreaksInHeaders) {
     Edited doc("<p>{a}" + field("X", "{123}") + "</p>");
     const std::string before = doc.shown();
@@ -339,15 +353,20 @@ TEST(Keys, ActOnWhatIsAroundTheCaret) {
     }
 }
 
-TEST(Keys, LeaveNoStepWhenNothingIsErased) {
+TEST(Keys, LeaveNoStepWhenTheyChangeNothing) {
     Edited doc("<p>{ab}</p>");
     doc.selection().Place(2);
     doc.api().EffaceAvant(1);
     doc.api().EffaceAvant(5);
     doc.selection().Place(0);
     doc.api().EffaceArriere(1);
+    // Nor when nothing is typed, as by a Tab of no count.
+    doc.api().Tabulation(-1);
+    doc.api().SaisitTexte(u"");
+    doc.api().RemplaceTexte(u"", 1, 0, 0);
     EXPECT_EQ(doc.text(), "ab\n");
     EXPECT_EQ(doc.api().nGetNbAnnulations(), 0u);
+    EXPECT_EQ(doc->nGetEtatModification(), 0u);
     EXPECT_TRUE(doc.changes().empty());
 }
 
@@ -361,6 +380,39 @@ TEST(Keys, NeverEraseHalfOfASurrogatePair) {
     doc.selection().Place(1);
     doc.api().EffaceAvant(1);
     EXPECT_EQ(doc.text(), "ab\n");
+}
+
+/// A position between the halves of a pair stands for none: an edit there takes the pair whole, or goes after it, so
+/// that no half is left alone for a save to replace.
+TEST(Replace, NeverSplitASurrogatePair) {
+    using Edit = std::function<void(Edited&)>;
+    const struct {
+        const char* what;
+        Edit edit;
+        std::u16string after;
+    } cases[] = {
+        {"a range that ends inside", [](Edited& d) { d.api().RemplaceTexte(u"X", 1, 1, 0); }, u"aXb"},
+        {"a range that starts inside", [](Edited& d) { d.api().RemplaceTexte(u"X", 2, 1, 0); }, u"aXb"},
+        {"a removal", [](Edited& d) { d.api().RemplaceTexte(u"", 2, 2, 0); }, u"a"},
+        {"an insertion", [](Edited& d) { d.api().RemplaceTexte(u"X", 2, 0, 0); }, u"a\U0001F600Xb"},
+        {"typing",
+         [](Edited& d) {
+             d.selection().Place(2);
+             d.type(u"X");
+         },
+         u"a\U0001F600Xb"},
+        {"a paragraph", [](Edited& d) { d.api().InsereParagraphe(2); }, u"a\U0001F600\r\nb"},
+        {"a bookmark", [](Edited& d) { d.api().bAjouteSignet(u"m", *d.range(2, 0)); }, u"a\U0001F600b"},
+    };
+    for (const auto& c : cases) {
+        Edited doc("<p>{a\U0001F600b}</p>");
+        c.edit(doc);
+        EXPECT_EQ(doc.api().sGetTexteBrut(0, kLongueurJusquALaFin), c.after) << c.what;
+        CXBuffer bytes;
+        CXError error;
+        ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+        EXPECT_EQ(Edited(bytes).api().sGetTexteBrut(0, kLongueurJusquALaFin), c.after) << c.what;
+    }
 }
 
 TEST(Replace, LaysOutEverythingAgainWhenASectionEnds) {

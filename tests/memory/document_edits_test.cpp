@@ -245,6 +245,18 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
              ModifieEntetePied(*s.document, s.document.nth<CElementW_sectPr>(), EGenrePage::Impaire, true, true);
          }},
         {"typing", [](const Subject& s) { TexteRicheDe(*s.document).RemplaceTexte(u"XY", 14, 0, 0); }},
+        {"typing in the caret's format",
+         [](const Subject& s) {
+             s.document.selection().Place(14);
+             TexteRicheDe(*s.document).pclGetFormatCaractere(14, CMiseEnFormeCaractere()).SetGras(true);
+             TexteRicheDe(*s.document).SaisitTexte(u"XY");
+         }},
+        {"picture inserted",
+         [](const Subject& s) {
+             const Ref<IImagePNT> image = piCreeImage();
+             ASSERT_TRUE(image->vbChargeMemoire(pngBytes(), nullptr));
+             TexteRicheDe(*s.document).InsereImage(*image, 14);
+         }},
         {"fragment style",
          [](const Subject& s) {
              bEnregistre<CCommandeStyleFragment>(*s.document, STEtendue{6, 16}, u"C");
@@ -343,6 +355,25 @@ TEST(DocumentEdits, ChangeADetachedLinkWholeOrNotAtAll) {
             });
         EXPECT_GT(refused, 0u) << after;
     }
+}
+
+/// An import that memory runs out for leaves none of the relationships that its copy carried, and takes each back once:
+/// a journal that could not keep the record of their removal has taken them back already.
+TEST(DocumentEdits, ImportTheRelationshipsOfItsCopyOrNone) {
+    const Document source(R"(<p><hyperlink r:id="l1">{out}</hyperlink></p>)",
+                          [](Docx& file) { file.relate("word/document.xml", "hyperlink", "http://a.b/", "l1", true); });
+    std::optional<Document> document;
+    const size_t refused = failEachAllocationInTurn(
+        [&] { document.emplace("<p>{one two}</p>"); },
+        [&] { TexteRicheDe(**document).pclInsereContenu(source->pclGetRacine(), 4); },
+        [&](size_t allowed) {
+            Saved saved(*(*document)->pclGetPaquet());
+            const auto rels = saved.entries.find("word/_rels/document.xml.rels");
+            const bool copied = saved["word/document.xml"].find("<w:hyperlink") != std::string::npos;
+            EXPECT_EQ(rels != saved.entries.end() && rels->second.find("http://a.b/") != std::string::npos, copied)
+                << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 /// A redo of an import that memory runs out for may leave the paragraph that it split, but brings back the declaration

@@ -35,14 +35,18 @@ void CIndexSignets::MetAJour(CDocument& document) {
     if (m_nRejeux == rejeux) return;
     // Taken only once whole: a walk that memory cuts short would leave names out of an index that says it is current.
     std::unordered_set<std::u16string> noms;
+    std::unordered_set<int32_t> ids;
     int64_t nIdLibre = 0;
     const CReleveSignets::Releve releve = [&](const ISignetTexte& marque) {
         noms.emplace(sCleDeSignet(marque.GetNom().Vue()));
+        ids.insert(marque.id);
         nIdLibre = std::max(nIdLibre, int64_t{marque.id} + 1);
     };
     CReleveSignets(releve).bVisiteHistoire(document.pclGetRacine());
     m_noms.swap(noms);
+    m_ids.swap(ids);
     m_nIdLibre = nIdLibre;
+    m_nIdBas = 0;
     m_nRejeux = rejeux;
 }
 
@@ -62,7 +66,18 @@ bool CIndexSignets::bExiste(CDocument& document, std::u16string_view nom) {
 int32_t CIndexSignets::nReserve(CDocument& document, std::u16string_view nom) {
     MetAJour(document);
     m_noms.emplace(sCleDeSignet(nom));
-    return static_cast<int32_t>(m_nIdLibre++);
+    // Past the top, one above the highest would be a negative number, or the id of a bookmark of the file, whose marks
+    // would then pair with the new one's.
+    int32_t id = 0;
+    if (m_nIdLibre <= INT32_MAX) {
+        id = static_cast<int32_t>(m_nIdLibre);
+    } else {
+        while (m_ids.contains(m_nIdBas)) ++m_nIdBas;
+        id = m_nIdBas;
+    }
+    m_ids.insert(id);
+    if (id == m_nIdLibre) ++m_nIdLibre;
+    return id;
 }
 
 }  // namespace zo

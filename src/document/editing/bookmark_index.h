@@ -17,7 +17,8 @@ class CDocument;
 class CIndexSignets {
 public:
     bool bExiste(CDocument& document, std::u16string_view nom);
-    /// Notes a new bookmark, and answers an id above all the others.
+    /// Notes a new bookmark, and answers an id that no other has: one above them all, or, once that would pass the
+    /// largest id that a file holds, the smallest that none has.
     int32_t nReserve(CDocument& document, std::u16string_view nom);
     void Perime() { m_nRejeux.reset(); }
 
@@ -26,7 +27,9 @@ private:
 
     std::optional<uint64_t> m_nRejeux;          ///< The history's count when the document was walked.
     std::unordered_set<std::u16string> m_noms;  ///< By `sCleDeSignet`.
+    std::unordered_set<int32_t> m_ids;
     int64_t m_nIdLibre = 0;
+    int32_t m_nIdBas = 0;  ///< None below it is free.
 };
 
 }  // namespace zo

@@ -4,6 +4,7 @@
 #include "document/editing/cell_position.h"
 #include "document/editing/steps/measure.h"
 #include "document/editing/steps/range_removal.h"
+#include "document/editing/text_characters.h"
 #include "document/formats/range_formats.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/run_edits.h"
@@ -33,13 +34,18 @@ bool bConsomme(std::u16string_view& texte, std::u16string_view sequence) {
     return true;
 }
 
-/// Inserts what the text starts with, and takes it off. A CR or an ESC that starts no sequence is dropped.
+/// Inserts what the text starts with, and takes it off. A CR or an ESC that starts no sequence is dropped, and so is a
+/// character that no saved file holds (another control character, U+FFFE, U+FFFF): the run would show it until a save
+/// left it out. Half of a surrogate pair stays, since a keystroke may bring one half and the next the other.
 bool bInsereMorceau(CPointInsertion& point, std::u16string_view& texte) {
     if (bConsomme(texte, kFinDeParagraphe)) return point.bScinde();
     for (const auto& [sequence, contenu] : kSequences) {
         if (bConsomme(texte, sequence)) return point.bInsereRun(contenu);
     }
-    const std::u16string_view ordinaire = texte.substr(0, texte.find_first_of(kCaracteresDeCommande));
+    const auto fin = std::ranges::find_if(texte, [](char16_t c) {
+        return kCaracteresDeCommande.find(c) != std::u16string_view::npos || !bTenuParXML(c);
+    });
+    const std::u16string_view ordinaire = texte.substr(0, static_cast<size_t>(fin - texte.begin()));
     texte.remove_prefix(std::max<size_t>(ordinaire.size(), 1));
     return point.bInsereTexte(ordinaire);
 }
@@ -52,6 +58,25 @@ STEtendue AvecChampsEntiers(STEtendue etendue, std::span<const STSegmentTexte> s
             etendue = {std::min(etendue.debut, piece.debut), std::max(etendue.fin, piece.fin)};
         }
     }
+    return etendue;
+}
+
+/// The text of a piece, when it is one.
+const CElementW_t* pclTexteDe(const STSegmentTexte& segment) {
+    INoeudDocument* noeud = segment.decalage == kSansPosition ? nullptr : segment.format.element;
+    return noeud ? noeud->pclGetElement()->pclEn<CElementW_t>() : nullptr;
+}
+
+/// A range that would cut a pair takes it whole: each half left alone stands for no character, and a save replaces it.
+STEtendue AvecPairesEntieres(STEtendue etendue, std::span<const STSegmentTexte> segments) {
+    if (segments.empty()) return etendue;
+    const STSegmentTexte &premier = segments.front(), &dernier = segments.back();
+    if (const CElementW_t* texte = pclTexteDe(premier);
+        texte && bCoupeUnePaire(texte->GetTexte().Vue(), premier.decalage))
+        --etendue.debut;
+    if (const CElementW_t* texte = pclTexteDe(dernier);
+        texte && bCoupeUnePaire(texte->GetTexte().Vue(), dernier.decalage + dernier.longueur))
+        ++etendue.fin;
     return etendue;
 }
 
@@ -119,8 +144,11 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
     const CRacineHistoire racine = Histoire().pclGetRacine();
     etendue.fin = std::min(etendue.fin, racine.nGetLongueur());
     if (etendue.debut >= etendue.fin) return false;
-    const auto segments =
-        RecupereElementsPlage(racine, etendue.debut, static_cast<int32_t>(etendue.nLongueur()), m_nOptions);
+    auto segments = RecupereElementsPlage(racine, etendue.debut, static_cast<int32_t>(etendue.nLongueur()), m_nOptions);
+    if (const STEtendue entiere = AvecPairesEntieres(etendue, segments); entiere != etendue) {
+        etendue = entiere;
+        segments = RecupereElementsPlage(racine, etendue.debut, static_cast<int32_t>(etendue.nLongueur()), m_nOptions);
+    }
     const auto premier = std::ranges::find_if(segments, [](const STSegmentTexte& segment) {
         return bEstDansSonParagraphe(segment) && !(segment.format.element && segment.format.element->pclEnSignet());
     });
@@ -151,7 +179,8 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
 }
 
 bool CCommandeRemplacePlage::bInsere(std::optional<CPointInsertion> point) {
-    if (!point) return false;
+    // Nothing in place of nothing is no step, nor a change that a save would be asked for.
+    if (!point || m_sTexte.empty()) return false;
     m_bSuitUnTexte = point->bSuitUnTexte();
     const CMesureHistoire mesure(Histoire());
     for (std::u16string_view reste = m_sTexte; !reste.empty();) {

@@ -7,7 +7,6 @@
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/tables/table.h"
-#include "platform/unicode.h"
 
 namespace zo {
 namespace {
@@ -64,12 +63,6 @@ bool bEstTabulation(IDocument& histoire, uint32_t position) {
     });
 }
 
-/// Whether a position parts the two halves of one character.
-bool bDansUnePaire(CTexteRiche& texte, uint32_t position) {
-    const CXString autour = position > 0 ? texte.sGetTexteBrut(position - 1, 2) : CXString();
-    return autour.size() == 2 && bEstSubstitutHaut(autour.Vue()[0]) && bEstSubstitutBas(autour.Vue()[1]);
-}
-
 /// After the table's last cell comes a new row.
 void VaALaCelluleSuivante(IDocument& histoire, const STPositionCellule& place) {
     if (place.etendueCellule.fin == place.etendueTableau.fin) bAjouteLigne(histoire, *place.tableau);
@@ -91,10 +84,8 @@ void CTexteRiche::EffaceSelection(int32_t nombre, uint32_t options) {
     CSuiviSelection& selection = *m_piHistoire->pclGetSuiviSelection();
     if (selection.nGetDebut() == kSansPosition) return;
     const int32_t longueur = selection.nGetEtendue() != 0 ? selection.nGetEtendue() : nombre;
-    STEtendue etendue = STEtendue::De(selection.nGetDebut(), longueur);
+    const STEtendue etendue = STEtendue::De(selection.nGetDebut(), longueur);
     if (etendue.bVide()) return;
-    if (bDansUnePaire(*this, etendue.debut)) --etendue.debut;
-    if (bDansUnePaire(*this, etendue.fin)) ++etendue.fin;
     Remplace({}, etendue.debut, static_cast<int32_t>(etendue.nLongueur()), options);
     if (longueur < 0) selection.Replie();
 }

@@ -3,12 +3,16 @@
 
 namespace zo {
 
+bool bTenuParXML(char16_t c) {
+    if (c < 0x20) return c == u'\t' || c == u'\n' || c == u'\r';
+    return c != u'\uFFFE' && c != u'\uFFFF';
+}
+
 std::optional<char16_t> CaractereRefuse(std::u16string_view texte, ECaracteresTexte genre) {
     for (size_t i = 0; i < texte.size(); ++i) {
         const char16_t c = texte[i];
-        // XML 1.0 holds neither these two nor a control character other than a tab, a line feed and a CR.
-        if (c == u'\uFFFE' || c == u'\uFFFF') return c;
-        // Nor half of a pair, which stands for no character: a save would write a replacement character for it.
+        if (c >= 0x20 && !bTenuParXML(c)) return c;
+        // Half of a pair stands for no character: a save would write a replacement character for it.
         if (c >= 0xD800 && c <= 0xDBFF) {
             if (i + 1 < texte.size() && texte[i + 1] >= 0xDC00 && texte[i + 1] <= 0xDFFF) {
                 ++i;
@@ -24,7 +28,7 @@ std::optional<char16_t> CaractereRefuse(std::u16string_view texte, ECaracteresTe
                 if (c != u'\t' && c != u'\n' && c != u'\f' && c != u'\r' && c != u'\x1B') return c;
                 break;
             case ECaracteresTexte::Fichier:
-                if (c != u'\t' && c != u'\n' && c != u'\r') return c;
+                if (!bTenuParXML(c)) return c;
                 break;
         }
     }

@@ -20,6 +20,10 @@ enum class ECaracteresTexte {
     Fichier,
 };
 
+/// Whether XML 1.0 holds the character, which neither a control character other than a tab, a line feed and a CR is,
+/// nor U+FFFE or U+FFFF. Half of a pair is judged with its other half, which this does not see.
+bool bTenuParXML(char16_t c);
+
 /// The first character of `texte` that a text of that kind may not hold; none when it holds none.
 std::optional<char16_t> CaractereRefuse(std::u16string_view texte, ECaracteresTexte genre);
 

@@ -57,15 +57,9 @@ public:
     void ImporteRelations(CElementOOXML& copie) {
         CVisiteurReportRelations report(m_source, m_destination);
         report.Reporte(copie);
-        // Until the journal holds their removal, the relationships carried go again if memory runs out.
-        try {
-            const Ref<IRestauration> retrait = report.pclRestauration();
-            if (!retrait) return;
-            m_journal.Ajoute(retrait);
-        } catch (...) {
-            report.Retire();
-            throw;
-        }
+        const Ref<IRestauration> retrait = report.pclRestauration();
+        if (!retrait) return;
+        m_journal.Ajoute(retrait);
         m_ajouts.push_back([relations = std::make_shared<std::vector<ElementPossede>>(report.CopieRelations())](
                                CPartieOOXML& partie) { return pclRemetRelations(partie, *relations); });
     }

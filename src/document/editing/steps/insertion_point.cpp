@@ -8,6 +8,7 @@
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/properties/run_properties.h"
+#include "platform/unicode.h"
 
 namespace zo {
 namespace {
@@ -127,6 +128,13 @@ std::optional<CPointInsertion> CPointInsertion::Dans(CJournalEdition& journal, c
 
     CPointInsertion point(journal, *pclConteneurTexte(*piece.element), piece.element, segment.decalage,
                           piece.debut + segment.decalage);
+    // Between the halves of a pair stands no character, and what went there would leave each half alone, which a save
+    // replaces: the point goes after the pair.
+    if (const CElementW_t* texte = point.pclTexte();
+        texte && bCoupeUnePaire(texte->GetTexte().Vue(), point.m_nDecalage)) {
+        ++point.m_nDecalage;
+        ++point.m_nPosition;
+    }
     const bool bLibre =
         piece.place == EPlaceDansChamp::HorsChamp || (options & (kEditionDansLesChamps | kEditionSansRenvoiHorsChamp));
     return bLibre || point.bSortDuChamp(segment) ? std::optional(point) : std::nullopt;

@@ -108,8 +108,13 @@ void CVisiteurReportRelations::ReporteRelation(std::string& id) {
     id = nouvelId->second;
 }
 
-Ref<IRestauration> CVisiteurReportRelations::pclRestauration() const {
-    return pclRetraitDe(m_reportees);
+Ref<IRestauration> CVisiteurReportRelations::pclRestauration() {
+    try {
+        return pclRetraitDe(m_reportees);
+    } catch (...) {
+        Retire();
+        throw;
+    }
 }
 
 std::vector<ElementPossede> CVisiteurReportRelations::CopieRelations() const {

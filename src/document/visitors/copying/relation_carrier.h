@@ -28,8 +28,9 @@ public:
     /// takes no memory.
     void Retire();
 
-    /// Takes what has been carried out of the destination; null when that is nothing.
-    Ref<IRestauration> pclRestauration() const;
+    /// Takes what has been carried out of the destination; null when that is nothing. When memory runs out for it, what
+    /// has been carried leaves at once; a journal that is given it and cannot keep it takes it back itself.
+    Ref<IRestauration> pclRestauration();
     /// Copies of what has been carried, which keep their targets alive for `pclRemetRelations`.
     std::vector<ElementPossede> CopieRelations() const;
 
