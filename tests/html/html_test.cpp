@@ -291,6 +291,23 @@ TEST(Html, Tables) {
         EXPECT_HOLDS(body, part) << part;
 }
 
+// The columns that a row leaves empty before its first cell are an empty cell, so that its cells and the merges
+// that start in it stand under their own columns.
+TEST(Html, ARowThatStartsColumnsInLeavesThemEmpty) {
+    const std::string body = bodyOf(Document(R"(<tbl>
+        <tr><trPr><gridBefore val="1"/></trPr><tc><tcPr><vMerge val="restart"/></tcPr><p>{a}</p></tc><tc><p>{b}</p></tc></tr>
+        <tr><tc><p>{x}</p></tc><tc><tcPr><vMerge/></tcPr><p/></tc><tc><p>{c}</p></tc></tr>
+        <tr><trPr><gridBefore val="2"/></trPr><tc><p>{d}</p></tc></tr></tbl><p/>)"));
+    const std::string cell = "<td valign=\"top\" style=\"width:auto\"";
+    for (const std::string& row : {
+             "<tr style=\"height:auto\"><td valign=\"top\"></td>" + cell + " rowspan=\"2\"><p style=\"margin:0;\">a",
+             "<tr style=\"height:auto\">" + cell + "><p style=\"margin:0;\">x</p></td>" + cell +
+                 "><p style=\"margin:0;\">c",
+             "<tr style=\"height:auto\"><td valign=\"top\" colspan=\"2\"></td>" + cell + "><p style=\"margin:0;\">d",
+         })
+        EXPECT_HOLDS(body, row) << row;
+}
+
 // Custom XML around blocks, rows or cells gives its own as those of what holds it.
 TEST(Html, CustomXmlGivesItsBlocksRowsAndCells) {
     const std::string body = bodyOf(Document(

@@ -102,6 +102,11 @@ EVisite CEcrivainHTML::vDebutLigne(ILigneDocument& ligne) {
     const bool bImposee = ligne.nGetRegleHauteur() >= ERegleHauteur::AuMoins;
     m_page += bImposee ? sFormate("<tr style=\"height:%.1fpt\">\r\n", dMicronsEnPoints(ligne.nGetHauteur()))
                        : "<tr style=\"height:auto\">\r\n";
+    // The grid columns that the row leaves empty before its first cell are one empty cell, so that its cells stand
+    // under the columns that they start at.
+    if (const size_t avant = ligne.nGetColonnesAvant(); avant > 0)
+        m_page += avant > 1 ? sFormate("<td valign=\"top\" colspan=\"%u\">\r\n</td>\r\n", static_cast<uint32_t>(avant))
+                            : "<td valign=\"top\">\r\n</td>\r\n";
     return CVisiteurDocument::vDebutLigne(ligne);
 }
 
