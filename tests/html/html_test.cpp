@@ -291,6 +291,24 @@ TEST(Html, Tables) {
         EXPECT_HOLDS(body, part) << part;
 }
 
+// The first row that the survey reads, and its cells, may stand in content controls and custom XML.
+TEST(Html, TheFirstRowIsSurveyedWithTheCellsThatWrappersHold) {
+    const std::string fixed = "<tc><tcPr><tcW w=\"100\" type=\"dxa\"/></tcPr><p/></tc>";
+    const std::string bordered = "<tc><tcPr><tcBorders><top val=\"single\"/></tcBorders></tcPr><p/></tc>";
+    const struct {
+        std::string table;
+        const char* opening;
+    } cases[] = {
+        {"<tr>" + fixed + "<customXml>" + fixed + "</customXml></tr>",
+         "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\" style=\"table-layout:fixed;width:10."},
+        {"<tr>" + fixed + "<sdt><sdtContent>" + bordered + "</sdtContent></sdt></tr>",
+         "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"},
+        {"<sdt><sdtContent><tr>" + bordered + "</tr></sdtContent></sdt><tr>" + fixed + "</tr>",
+         "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"},
+    };
+    for (const auto& c : cases) EXPECT_HOLDS(bodyOf(Document("<tbl>" + c.table + "</tbl><p/>")), c.opening) << c.table;
+}
+
 // The columns that a row leaves empty before its first cell are an empty cell, so that its cells and the merges
 // that start in it stand under their own columns.
 TEST(Html, ARowThatStartsColumnsInLeavesThemEmpty) {

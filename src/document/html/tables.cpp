@@ -1,6 +1,7 @@
 // document/html/tables.cpp: tables, rows and cells.
 #include "abi/host_html.h"
 #include "document/html/html_writer.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/tables/cell.h"
 #include "ooxml/wordml/tables/row.h"
 #include "ooxml/wordml/tables/table.h"
@@ -21,11 +22,12 @@ int32_t nLargeurAbsolue(const ICelluleDocument& cellule) {
     return std::max(cellule.nGetLargeurCellule(), 0);
 }
 
+/// The first row and its cells are those that the walk of the table meets first, which wrappers may hold.
 STPremiereLigne ExaminePremiereLigne(const ITableauDocument& tableau) {
     STPremiereLigne premiere;
-    const ILigneDocument* ligne = tableau.pclGetLigne(0);
-    if (!ligne) return premiere;
-    for (const ICelluleDocument* cellule : ligne->Cellules()) {
+    const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(tableau);
+    if (lignes.empty()) return premiere;
+    for (const ICelluleDocument* cellule : ElementsAvecEnveloppes<CElementW_tc>(*lignes.front())) {
         premiere.bBordee |=
             std::ranges::any_of(kCotesHTML, [&](auto cote) { return cellule->pclGetBordureCellule(cote); });
         if (cellule->nGetTypeLargeurCellule() != ETypeLargeur::Twips) return {std::nullopt, premiere.bBordee};
