@@ -324,6 +324,15 @@ TEST(Html, ARowThatStartsColumnsInLeavesThemEmpty) {
              "<tr style=\"height:auto\"><td valign=\"top\" colspan=\"2\"></td>" + cell + "><p style=\"margin:0;\">d",
          })
         EXPECT_HOLDS(body, row) << row;
+
+    // In a table of fixed layout, the empty cell keeps the width of its columns, and the table's width counts it.
+    const std::string fixed = "<tc><tcPr><tcW w=\"200\" type=\"dxa\"/></tcPr><p/></tc>";
+    const std::string shifted = bodyOf(Document(
+        R"(<tbl><tblGrid><gridCol w="100"/><gridCol w="200"/><gridCol w="200"/></tblGrid><tr><trPr><gridBefore val="1"/>)"
+        "</trPr>" +
+        fixed + "</tr><tr>" + fixed + fixed + "</tr></tbl><p/>"));
+    EXPECT_HOLDS(shifted, "style=\"table-layout:fixed;width:15pt;");
+    EXPECT_HOLDS(shifted, "<tr style=\"height:auto\"><td valign=\"top\" style=\"width:5.0pt\"></td><td ");
 }
 
 // Custom XML around blocks, rows or cells gives its own as those of what holds it.

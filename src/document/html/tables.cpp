@@ -22,11 +22,21 @@ int32_t nLargeurAbsolue(const ICelluleDocument& cellule) {
     return std::max(cellule.nGetLargeurCellule(), 0);
 }
 
-/// The first row and its cells are those that the walk of the table meets first, which wrappers may hold.
+/// The grid's width of the columns that a row leaves empty before its first cell, in micrometres; 0 for none.
+int64_t nLargeurAvant(const ITableauDocument& tableau, const ILigneDocument& ligne) {
+    int64_t largeur = 0;
+    for (size_t colonne = 0; colonne < ligne.nGetColonnesAvant(); ++colonne)
+        largeur += std::max(tableau.nGetLargeurColonne(colonne), 0);
+    return largeur;
+}
+
+/// The first row and its cells are those that the walk of the table meets first, which wrappers may hold. The columns
+/// that the row leaves empty count as a cell of the grid's width.
 STPremiereLigne ExaminePremiereLigne(const ITableauDocument& tableau) {
     STPremiereLigne premiere;
     const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(tableau);
     if (lignes.empty()) return premiere;
+    if (lignes.front()->nGetColonnesAvant() > 0) premiere.largeur = nLargeurAvant(tableau, *lignes.front());
     for (const ICelluleDocument* cellule : ElementsAvecEnveloppes<CElementW_tc>(*lignes.front())) {
         premiere.bBordee |=
             std::ranges::any_of(kCotesHTML, [&](auto cote) { return cellule->pclGetBordureCellule(cote); });
@@ -104,11 +114,15 @@ EVisite CEcrivainHTML::vDebutLigne(ILigneDocument& ligne) {
     const bool bImposee = ligne.nGetRegleHauteur() >= ERegleHauteur::AuMoins;
     m_page += bImposee ? sFormate("<tr style=\"height:%.1fpt\">\r\n", dMicronsEnPoints(ligne.nGetHauteur()))
                        : "<tr style=\"height:auto\">\r\n";
-    // The grid columns that the row leaves empty before its first cell are one empty cell, so that its cells stand
-    // under the columns that they start at.
-    if (const size_t avant = ligne.nGetColonnesAvant(); avant > 0)
-        m_page += avant > 1 ? sFormate("<td valign=\"top\" colspan=\"%u\">\r\n</td>\r\n", static_cast<uint32_t>(avant))
-                            : "<td valign=\"top\">\r\n</td>\r\n";
+    // The grid columns that the row leaves empty before its first cell are one empty cell, as wide as the grid has
+    // them, so that its cells stand under the columns that they start at.
+    if (const size_t avant = ligne.nGetColonnesAvant(); avant > 0 && bDansTableau()) {
+        m_page += "<td valign=\"top\"";
+        if (const int64_t largeur = nLargeurAvant(*pclGetSuiviTableau()->tableau, ligne); largeur > 0)
+            EcritAttribut("style", sFormate(u"width:%.1fpt", dMicronsEnPoints(static_cast<double>(largeur))));
+        if (avant > 1) m_page += sFormate(" colspan=\"%u\"", static_cast<uint32_t>(avant));
+        m_page += ">\r\n</td>\r\n";
+    }
     return CVisiteurDocument::vDebutLigne(ligne);
 }
 
