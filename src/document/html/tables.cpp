@@ -36,13 +36,13 @@ STPremiereLigne ExaminePremiereLigne(const ITableauDocument& tableau) {
     STPremiereLigne premiere;
     const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(tableau);
     if (lignes.empty()) return premiere;
-    if (lignes.front()->nGetColonnesAvant() > 0) premiere.largeur = nLargeurAvant(tableau, *lignes.front());
     for (const ICelluleDocument* cellule : ElementsAvecEnveloppes<CElementW_tc>(*lignes.front())) {
         premiere.bBordee |=
             std::ranges::any_of(kCotesHTML, [&](auto cote) { return cellule->pclGetBordureCellule(cote); });
         if (cellule->nGetTypeLargeurCellule() != ETypeLargeur::Twips) return {std::nullopt, premiere.bBordee};
         premiere.largeur = premiere.largeur.value_or(0) + nLargeurAbsolue(*cellule);
     }
+    if (premiere.largeur) *premiere.largeur += nLargeurAvant(tableau, *lignes.front());
     return premiere;
 }
 
