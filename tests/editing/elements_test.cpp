@@ -445,6 +445,20 @@ TEST(Tables, ADragMovesTheColumnsUnderTheCell) {
     }
 }
 
+// The column to the right of a dragged border is that of the next cell, which a content control may hold; the cell
+// after it, three times as wide, gives that column no width.
+TEST(Tables, ADragTakesFromTheColumnOfTheNextCellThatAControlHolds) {
+    Edited doc(
+        "<tbl><tblGrid><gridCol w='1000'/><gridCol w='1000'/><gridCol w='3000'/></tblGrid><tr>"
+        "<tc><tcPr><tcW w='1000' type='dxa'/></tcPr><p>{a}</p></tc><sdt><sdtContent><tc><p>{b}</p></tc>"
+        "</sdtContent></sdt><tc><tcPr><tcW w='3000' type='dxa'/></tcPr><p>{c}</p></tc></tr></tbl><p/>");
+    const auto& table = doc.nth<CElementW_tbl>();
+    const int32_t first = table.nGetLargeurColonne(0), second = table.nGetLargeurColonne(1);
+    doc.api().pclGetPoigneeColonne(0, 0)->Deplace(0, 0, 5000, 0);
+    EXPECT_NEAR(table.nGetLargeurColonne(0), first + 5000, 18);
+    EXPECT_NEAR(table.nGetLargeurColonne(1), second - 5000, 18);
+}
+
 TEST(Tables, ARowIsResizedAgainAfterRedoHasRemadeIt) {
     Edited doc;
     doc.api().EnregistreCommandeTableau(0, 1, 1);

@@ -407,6 +407,50 @@ TEST(Html, Tables) {
         EXPECT_HOLDS(body, part) << part;
 }
 
+// The first row that the survey reads, and its cells, may stand in content controls and custom XML.
+TEST(Html, TheFirstRowIsSurveyedWithTheCellsThatWrappersHold) {
+    const std::string fixed = "<tc><tcPr><tcW w=\"100\" type=\"dxa\"/></tcPr><p/></tc>";
+    const std::string bordered = "<tc><tcPr><tcBorders><top val=\"single\"/></tcBorders></tcPr><p/></tc>";
+    const struct {
+        std::string table;
+        const char* opening;
+    } cases[] = {
+        {"<tr>" + fixed + "<customXml>" + fixed + "</customXml></tr>",
+         "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\" style=\"table-layout:fixed;width:10."},
+        {"<tr>" + fixed + "<sdt><sdtContent>" + bordered + "</sdtContent></sdt></tr>",
+         "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"},
+        {"<sdt><sdtContent><tr>" + bordered + "</tr></sdtContent></sdt><tr>" + fixed + "</tr>",
+         "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"},
+    };
+    for (const auto& c : cases) EXPECT_HOLDS(bodyOf(Document("<tbl>" + c.table + "</tbl><p/>")), c.opening) << c.table;
+}
+
+// The columns that a row leaves empty before its first cell are an empty cell, so that its cells and the merges
+// that start in it stand under their own columns.
+TEST(Html, ARowThatStartsColumnsInLeavesThemEmpty) {
+    const std::string body = bodyOf(Document(R"(<tbl>
+        <tr><trPr><gridBefore val="1"/></trPr><tc><tcPr><vMerge val="restart"/></tcPr><p>{a}</p></tc><tc><p>{b}</p></tc></tr>
+        <tr><tc><p>{x}</p></tc><tc><tcPr><vMerge/></tcPr><p/></tc><tc><p>{c}</p></tc></tr>
+        <tr><trPr><gridBefore val="2"/></trPr><tc><p>{d}</p></tc></tr></tbl><p/>)"));
+    const std::string cell = "<td valign=\"top\" style=\"width:auto\"";
+    for (const std::string& row : {
+             "<tr style=\"height:auto\"><td valign=\"top\"></td>" + cell + " rowspan=\"2\"><p style=\"margin:0;\">a",
+             "<tr style=\"height:auto\">" + cell + "><p style=\"margin:0;\">x</p></td>" + cell +
+                 "><p style=\"margin:0;\">c",
+             "<tr style=\"height:auto\"><td valign=\"top\" colspan=\"2\"></td>" + cell + "><p style=\"margin:0;\">d",
+         })
+        EXPECT_HOLDS(body, row) << row;
+
+    // In a table of fixed layout, the empty cell keeps the width of its columns, and the table's width counts it.
+    const std::string fixed = "<tc><tcPr><tcW w=\"200\" type=\"dxa\"/></tcPr><p/></tc>";
+    const std::string shifted = bodyOf(Document(
+        R"(<tbl><tblGrid><gridCol w="100"/><gridCol w="200"/><gridCol w="200"/></tblGrid><tr><trPr><gridBefore val="1"/>)"
+        "</trPr>" +
+        fixed + "</tr><tr>" + fixed + fixed + "</tr></tbl><p/>"));
+    EXPECT_HOLDS(shifted, "style=\"table-layout:fixed;width:15pt;");
+    EXPECT_HOLDS(shifted, "<tr style=\"height:auto\"><td valign=\"top\" style=\"width:5.0pt\"></td><td ");
+}
+
 // Custom XML around blocks, rows or cells gives its own as those of what holds it.
 TEST(Html, CustomXmlGivesItsBlocksRowsAndCells) {
     const std::string body = bodyOf(Document(

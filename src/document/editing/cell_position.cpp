@@ -1,6 +1,8 @@
 // document/editing/cell_position.cpp: a walk that stops at the paragraph, and notes the cell on its way.
 #include "document/editing/cell_position.h"
 
+#include <algorithm>
+
 #include "document/visitors/base_visitor.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/wrapper.h"
@@ -43,17 +45,12 @@ private:
         place.indiceLigne = static_cast<size_t>(suivi.indiceLigne);
         place.etendueTableau = m_etendueTableau;
         place.etendueCellule = Ici(cellule);
-        // Its column counts the cells that wrappers hold before it, as the grid does; its index, only the row's own.
+        // Its column and its neighbour count the cells that wrappers hold, as the grid does.
         place.colonne = suivi.ligne->nGetColonnesAvant();
-        for (const ICelluleDocument* avant : ElementsAvecEnveloppes<CElementW_tc>(*suivi.ligne)) {
-            if (avant == &cellule) break;
-            place.colonne += avant->nGetFusionHorizontale();
-        }
-        for (const ICelluleDocument* avant : suivi.ligne->Cellules()) {
-            if (avant == &cellule) break;
-            ++place.indiceCellule;
-        }
-        place.voisine = suivi.ligne->pclGetCellule(place.indiceCellule + 1);
+        const std::vector<CElementW_tc*> cellules = ElementsAvecEnveloppes<CElementW_tc>(*suivi.ligne);
+        const auto ici = std::ranges::find(cellules, &cellule);
+        for (auto avant = cellules.begin(); avant != ici; ++avant) place.colonne += (*avant)->nGetFusionHorizontale();
+        if (ici != cellules.end() && std::next(ici) != cellules.end()) place.voisine = *std::next(ici);
     }
 
     const uint32_t m_nCible;

@@ -13,10 +13,9 @@ struct STPositionCellule {
     ITableauDocument* tableau = nullptr;
     ILigneDocument* ligne = nullptr;
     ICelluleDocument* cellule = nullptr;
-    ICelluleDocument* voisine = nullptr;  ///< The next of its row; null for the last.
+    ICelluleDocument* voisine = nullptr;  ///< The next of its row, or of a wrapper in it; null for the last.
     size_t indiceLigne = 0;
-    size_t indiceCellule = 0;  ///< Among the cells of the row.
-    size_t colonne = 0;        ///< Of the grid: what the row leaves empty, and the cells before it span.
+    size_t colonne = 0;  ///< Of the grid: what the row leaves empty, and the cells before it span.
     STEtendue etendueTableau;
     STEtendue etendueCellule;
 };

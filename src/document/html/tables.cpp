@@ -1,6 +1,7 @@
 // document/html/tables.cpp: tables, rows and cells.
 #include "abi/host_html.h"
 #include "document/html/html_writer.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/tables/cell.h"
 #include "ooxml/wordml/tables/row.h"
 #include "ooxml/wordml/tables/table.h"
@@ -21,16 +22,27 @@ int32_t nLargeurAbsolue(const ICelluleDocument& cellule) {
     return std::max(cellule.nGetLargeurCellule(), 0);
 }
 
+/// The grid's width of the columns that a row leaves empty before its first cell, in micrometres; 0 for none.
+int64_t nLargeurAvant(const ITableauDocument& tableau, const ILigneDocument& ligne) {
+    int64_t largeur = 0;
+    for (size_t colonne = 0; colonne < ligne.nGetColonnesAvant(); ++colonne)
+        largeur += std::max(tableau.nGetLargeurColonne(colonne), 0);
+    return largeur;
+}
+
+/// The first row and its cells are those that the walk of the table meets first, which wrappers may hold. The columns
+/// that the row leaves empty count as a cell of the grid's width.
 STPremiereLigne ExaminePremiereLigne(const ITableauDocument& tableau) {
     STPremiereLigne premiere;
-    const ILigneDocument* ligne = tableau.pclGetLigne(0);
-    if (!ligne) return premiere;
-    for (const ICelluleDocument* cellule : ligne->Cellules()) {
+    const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(tableau);
+    if (lignes.empty()) return premiere;
+    for (const ICelluleDocument* cellule : ElementsAvecEnveloppes<CElementW_tc>(*lignes.front())) {
         premiere.bBordee |=
             std::ranges::any_of(kCotesHTML, [&](auto cote) { return cellule->pclGetBordureCellule(cote); });
         if (cellule->nGetTypeLargeurCellule() != ETypeLargeur::Twips) return {std::nullopt, premiere.bBordee};
         premiere.largeur = premiere.largeur.value_or(0) + nLargeurAbsolue(*cellule);
     }
+    if (premiere.largeur) *premiere.largeur += nLargeurAvant(tableau, *lignes.front());
     return premiere;
 }
 
@@ -102,6 +114,15 @@ EVisite CEcrivainHTML::vDebutLigne(ILigneDocument& ligne) {
     const bool bImposee = ligne.nGetRegleHauteur() >= ERegleHauteur::AuMoins;
     m_page += bImposee ? sFormate("<tr style=\"height:%.1fpt\">\r\n", dMicronsEnPoints(ligne.nGetHauteur()))
                        : "<tr style=\"height:auto\">\r\n";
+    // The grid columns that the row leaves empty before its first cell are one empty cell, as wide as the grid has
+    // them, so that its cells stand under the columns that they start at.
+    if (const size_t avant = ligne.nGetColonnesAvant(); avant > 0 && bDansTableau()) {
+        m_page += "<td valign=\"top\"";
+        if (const int64_t largeur = nLargeurAvant(*pclGetSuiviTableau()->tableau, ligne); largeur > 0)
+            EcritAttribut("style", sFormate(u"width:%.1fpt", dMicronsEnPoints(static_cast<double>(largeur))));
+        if (avant > 1) m_page += sFormate(" colspan=\"%u\"", static_cast<uint32_t>(avant));
+        m_page += ">\r\n</td>\r\n";
+    }
     return CVisiteurDocument::vDebutLigne(ligne);
 }
 

@@ -1,6 +1,7 @@
 // document/tables/table_commands.cpp: the four commands on the structure of a table.
 #include "document/tables/table_commands.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "document/locks.h"
@@ -54,6 +55,18 @@ bool bCellulesEnveloppees(const CElementOOXML& element, bool bDansEnveloppe = fa
         if ((bLigne || bEnveloppe) && bCellulesEnveloppees(*enfant, bDansEnveloppe || bEnveloppe)) return true;
     }
     return false;
+}
+
+/// The column edits count the cells of each row from its first, which in a row that leaves grid columns empty before
+/// it stands under a later column: they would take, or move out of their merges, the cells of another column.
+bool bLigneDecalee(const CElementW_tbl& tableau) {
+    return std::ranges::any_of(ElementsAvecEnveloppes<CElementW_tr>(tableau),
+                               [](const CElementW_tr* ligne) { return ligne->nGetColonnesAvant() > 0; });
+}
+
+/// Whether the column edits would leave the table's cells out of line with its grid.
+bool bColonnesFigees(const CElementW_tbl& tableau) {
+    return bCellulesEnveloppees(tableau) || bLigneDecalee(tableau);
 }
 
 class CCommandeTableau : public CCommandeEdition {
@@ -136,8 +149,7 @@ public:
 
 private:
     bool bModifie(CElementW_tbl& tableau, uint32_t debut) override {
-        if (bCellulesEnveloppees(tableau) || !Garde(tableau.pclInsereColonneCopie(m_nModele, m_nPosition)))
-            return false;
+        if (bColonnesFigees(tableau) || !Garde(tableau.pclInsereColonneCopie(m_nModele, m_nPosition))) return false;
         // A row that is too short gets its new cell last.
         const auto nouvelle = [&](const CElementW_tr& ligne) {
             const std::vector<CElementW_tc*> cellules = ligne.Cellules();
@@ -154,7 +166,7 @@ public:
 
 private:
     bool bModifie(CElementW_tbl& tableau, uint32_t debut) override {
-        if (bCellulesEnveloppees(tableau)) return false;
+        if (bColonnesFigees(tableau)) return false;
         const std::vector<STEtendue> etendues = EtenduesDesCellules(
             tableau, debut, [&](const CElementW_tr& ligne) { return ligne.pclGetCellule(m_nPosition); });
         if (!Garde(tableau.pclSupprimeColonne(m_nPosition))) return false;

@@ -75,9 +75,11 @@ TEST(TableOperations, RefuseACellThatAContentControlHolds) {
     EXPECT_NE(doc.shown().find("{c}"), std::string::npos) << doc.shown();
 }
 
-// The column edits count only the cells that stand in their row: in a table where a control holds cells, they would
-// leave those out of line with the grid, and are refused from any cell. The rows still take their edits.
-TEST(TableOperations, LeaveTheColumnsOfATableWhoseControlsHoldCells) {
+// The column edits count only the cells that stand in their row, from its first: in a table where a control holds
+// cells, they would leave those out of line with the grid, and where a row leaves grid columns empty before its first
+// cell, they would take or move that row's cells of another column. They are refused from any cell. The rows still
+// take their edits.
+TEST(TableOperations, LeaveTheColumnsOfATableWhoseCellsStandOutOfLine) {
     const auto control = [](const std::string& content) {
         return "<sdt><sdtContent>" + content + "</sdtContent></sdt>";
     };
@@ -86,6 +88,7 @@ TEST(TableOperations, LeaveTheColumnsOfATableWhoseControlsHoldCells) {
         "<tbl>" + control("<tr>" + textCell("a") + textCell("b") + "</tr>") + "<tr>" + textCell("c") + textCell("d") +
             "</tr></tbl><p/>",
         table(textCell("a") + "<customXml>" + textCell("b") + "</customXml>", textCell("c") + textCell("d")),
+        table(textCell("a") + textCell("b"), R"(<trPr><gridBefore val="1"/></trPr>)" + textCell("c")),
     };
     for (const std::string& content : tables) {
         Document doc(content);

@@ -83,6 +83,15 @@ TEST(ImportBuilder, KeepsOnlyTheSelection) {
     const Story story(table);
     EXPECT_THAT(blocksOf(copyOf(story.package(), story.package(), {{4, 7}})),
                 HasSubstr("<tr><tc><p/></tc>" + textCell("d") + "</tr><tr>" + textCell("e") + "</tr>"));
+    // So is one in a row that a content control or custom XML holds.
+    for (const auto& [open, close] :
+         {std::pair{"<sdt><sdtContent>", "</sdtContent></sdt>"}, std::pair{"<customXml>", "</customXml>"}}) {
+        const Story wrappedRow("<tbl>" + std::string(open) + "<tr>" + textCell("ab") + textCell("cd") + "</tr>" +
+                               close + "<tr>" + textCell("e") + "</tr></tbl><p/>");
+        EXPECT_THAT(blocksOf(copyOf(wrappedRow.package(), wrappedRow.package(), {{4, 7}})),
+                    HasSubstr("<tr><tc><p/></tc>" + textCell("d") + "</tr>" + close))
+            << open;
+    }
 }
 
 TEST(ImportBuilder, TakesTheObjectsThatFloatFromTheParagraphsThatItMeets) {

@@ -101,6 +101,30 @@ TEST(Table, RowsAndCellsInContentControlsTakeTheirPlaces) {
     EXPECT_EQ(places, expected);
 }
 
+// As layout shows it: a row that has no cell starting at a merge's column ends the merge there.
+TEST(Table, AMergeGoesOnOnlyThroughRowsThatContinueItAtItsColumn) {
+    const std::string before = R"(<w:gridBefore w:val="1"/>)", wide = cell(R"(<w:gridSpan w:val="2"/>)");
+    const struct {
+        const char* what;
+        std::string rows;
+        uint32_t merged;  ///< The rows of the first row's merge.
+    } cases[] = {
+        {"a row that leaves its column empty",
+         row(cell(kRestart) + cell()) + row(cell(), before) + row(cell(kContinue) + cell()), 1},
+        {"a row whose cell there starts to its left",
+         row(cell() + cell(kRestart)) + row(wide) + row(cell() + cell(kContinue)), 1},
+        {"a merge that starts in a row that starts a column in",
+         row(cell(kRestart), before) + row(cell() + cell(kContinue)), 2},
+    };
+    for (const auto& c : cases) {
+        const Parsed<CElementW_tbl> tbl(table(c.rows));
+        const auto cells = tbl->pclGetLigne(0)->Cellules();
+        const auto restart = std::ranges::find(cells, EFusion::Debut, &CElementW_tc::eGetFusionVerticale);
+        ASSERT_NE(restart, cells.end()) << c.what;
+        EXPECT_EQ((*restart)->nGetFusionVerticale(), c.merged) << c.what;
+    }
+}
+
 TEST(Table, AMergeIsFollowedByGridColumnAndHidesTheCellsThatItCovers) {
     const std::string wide = cell(R"(<w:gridSpan w:val="2"/>)");
     const Parsed<CElementW_tbl> tbl(table(row(kThreeCells) + row(wide + cell(kRestart)) +

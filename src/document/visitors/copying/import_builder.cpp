@@ -8,6 +8,7 @@
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run_content.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/sections/section_marker.h"
 #include "ooxml/wordml/tables/table.h"
 
@@ -63,10 +64,11 @@ bool bFinitParUnParagraphe(const CElementW_tc& cellule) {
     return dernier != enfants.rend() && (*dernier)->nGetTypeElement() != W_tbl;
 }
 
+/// The rows and cells that wrappers hold are repaired as the others.
 void RepareCellules(CElementW_tbl& tableau) {
-    const std::vector<CElementW_tr*> lignes = tableau.Lignes();
+    const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(tableau);
     for (CElementW_tr* ligne : lignes) {
-        for (CElementW_tc* cellule : ligne->Cellules()) {
+        for (CElementW_tc* cellule : ElementsAvecEnveloppes<CElementW_tc>(*ligne)) {
             if (ligne == lignes.front() && cellule->bProlongeUneFusion()) {
                 cellule->proprietes->fusionVerticale = EFusion::Debut;
                 cellule->SignaleModification();

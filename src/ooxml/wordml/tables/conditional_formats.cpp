@@ -111,18 +111,20 @@ void PlaceLigne(CElementW_tr& ligne, const CElementW_tr* precedente, const STAsp
     PlaceCellules(ligne, aspect);
 }
 
-/// `ouvertes` holds, by column, the cell whose merge the row may continue.
+/// `ouvertes` holds, by column, the cell whose merge the row may continue. A merge goes on only through rows that
+/// continue it at its column: a row that leaves that column empty, or whose cell there starts further left, ends it.
 void SuitFusions(const CElementW_tr& ligne, std::unordered_map<int64_t, CElementW_tc*>& ouvertes) {
+    std::unordered_map<int64_t, CElementW_tc*> suivantes;
     for (CElementW_tc* cellule : CellulesDe(ligne)) {
         const int64_t colonne = cellule->place.colonne;
-        if (cellule->eGetFusionVerticale() == EFusion::Aucune) {
-            ouvertes.erase(colonne);
-        } else if (cellule->eGetFusionVerticale() == EFusion::Debut) {
-            ouvertes[colonne] = cellule;
-        } else if (const auto tete = ouvertes.find(colonne); tete != ouvertes.end()) {
+        if (cellule->eGetFusionVerticale() == EFusion::Debut) {
+            suivantes[colonne] = cellule;
+        } else if (const auto tete = ouvertes.find(colonne); cellule->bProlongeUneFusion() && tete != ouvertes.end()) {
             ++tete->second->place.nLignes;
+            suivantes.insert(*tete);
         }
     }
+    ouvertes = std::move(suivantes);
 }
 
 /// Says whether a row is the last, to it and to the cells that end in it.
