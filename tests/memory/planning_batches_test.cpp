@@ -48,16 +48,15 @@ const std::string kThreeEvents =
     "BEGIN:VEVENT\r\nDTSTART:20240306T090000\r\nDTEND:20240306T100000\r\nSUMMARY:Third\r\nEND:VEVENT\r\n"
     "END:VCALENDAR\r\n";
 
-/// Shared, so that the control of a derived sort is destroyed as that sort.
 struct Case {
     const char* what;
-    std::function<std::shared_ptr<PlanningControl>(IProxyModule&)> make;
+    std::function<std::unique_ptr<PlanningControl>(IProxyModule&)> make;
 };
 
 const Case kControls[] = {
-    {"scheduler", [](IProxyModule& proxy) { return std::make_shared<PlanningControl>(proxy); }},
-    {"resource planning", [](IProxyModule& proxy) { return std::make_shared<ResourceControl>(proxy); }},
-    {"Gantt chart", [](IProxyModule& proxy) { return std::make_shared<GanttControl>(proxy); }},
+    {"scheduler", [](IProxyModule& proxy) { return std::make_unique<PlanningControl>(proxy); }},
+    {"resource planning", [](IProxyModule& proxy) { return std::make_unique<ResourceControl>(proxy); }},
+    {"Gantt chart", [](IProxyModule& proxy) { return std::make_unique<GanttControl>(proxy); }},
 };
 
 /// A control of one sort, with one appointment of a resource of its own and a listener that counts from there.
@@ -108,7 +107,7 @@ private:
 
     const Library& library_;
     const Case& sort_;
-    std::shared_ptr<PlanningControl> control_;
+    std::unique_ptr<PlanningControl> control_;
     Ref<CountingListener> listener_;
 };
 
