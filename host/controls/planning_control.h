@@ -22,13 +22,14 @@ struct Bar {
     bool operator==(const Bar&) const = default;
 };
 
-/// The scheduler. A global function takes `argument()`.
+/// The scheduler, and the base of the controls with resources, which may be owned and deleted through it. A global
+/// function takes `argument()`.
 class PlanningControl {
 public:
     explicit PlanningControl(IProxyModule& proxy, std::u16string name = u"Scheduler");
     PlanningControl(const PlanningControl&) = delete;
     PlanningControl& operator=(const PlanningControl&) = delete;
-    ~PlanningControl();
+    virtual ~PlanningControl();
 
     IParametreVM& argument() { return argument_; }
     IModelePlanning& model() const { return *model_; }
@@ -60,7 +61,7 @@ private:
 class ResourceControl : public PlanningControl {
 public:
     explicit ResourceControl(IProxyModule& proxy, std::u16string name = u"Planning");
-    ~ResourceControl();
+    ~ResourceControl() override;
 
     IRessourcesPlanning& resources() const { return *resources_; }
     /// The texts that head the rows.

@@ -54,6 +54,39 @@ TEST(Writer, AWholeDayWithAwkwardTextsComesBack) {
     EXPECT_EQ(sVersUTF8(back->pszGetOrganisateur()), "x\nUID:forged\ta@a.org");
 }
 
+TEST(Writer, GivesBackABreakOrASeparatorInEveryText) {
+    const struct {
+        const char* name;
+        void (IEvenement::*write)(const CXString&);
+        const char16_t* (IEvenement::*read)() const;
+    } properties[] = {
+        {"UID", &IEvenement::SetUID, &IEvenement::pszGetUID},
+        {"DESCRIPTION", &IEvenement::SetDescription, &IEvenement::pszGetDescription},
+        {"SUMMARY", &IEvenement::SetTitre, &IEvenement::pszGetTitre},
+        {"LOCATION", &IEvenement::SetLieu, &IEvenement::pszGetLieu},
+        {"CATEGORIES", &IEvenement::SetCategories, &IEvenement::pszGetCategories},
+        {"COMMENT", &IEvenement::SetCommentaire, &IEvenement::pszGetCommentaire},
+    };
+    // A break of any form comes back as CR LF, the one form that the texts of an event hold.
+    const struct {
+        std::u16string text;
+        std::string back;
+    } texts[] = {{u"a\r\nEND:VEVENT", "a\r\nEND:VEVENT"},
+                 {u"\nb\r", "\r\nb\r\n"},
+                 {u"a;b:c\\nd", "a;b:c\\nd"},
+                 {u"\r\n\r\n", "\r\n\r\n"}};
+    for (const auto& property : properties) {
+        for (const auto& c : texts) {
+            const auto event = Cree<CRendezVous>();
+            (*event.*property.write)(CXString(c.text));
+            const std::string text = exported(event);
+            const auto back = import(text).at(0);
+            EXPECT_EQ(sVersUTF8((*back.*property.read)()), c.back) << property.name << ": " << text;
+            EXPECT_EQ(exported(back), text) << property.name;
+        }
+    }
+}
+
 TEST(Writer, KeepsTheEndOfAWholeDayThatEndsBeforeItStarts) {
     const auto event = eventOf("DTSTART:20240610\nDTEND:20240306\n");
     const std::string text = exported(event);

@@ -1,7 +1,7 @@
 // tests/memory/planning_batches_test.cpp: a function that adds or deletes many appointments of a control at once, and
 // that memory runs out for part way, leaves the control as it was or with all of them done, and its listeners told as
 // much.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 #include <memory>
@@ -14,6 +14,9 @@
 #include "host/vm/client/library.h"
 #include "host/vm/client/planning_ids.h"
 #include "planning/events/appointment_record.h"
+#include "planning/resources/resource_record.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
 #include "tests/memory/old_or_new.h"
 
 namespace zo::host {
@@ -48,16 +51,15 @@ const std::string kThreeEvents =
     "BEGIN:VEVENT\r\nDTSTART:20240306T090000\r\nDTEND:20240306T100000\r\nSUMMARY:Third\r\nEND:VEVENT\r\n"
     "END:VCALENDAR\r\n";
 
-/// Shared, so that the control of a derived sort is destroyed as that sort.
 struct Case {
     const char* what;
-    std::function<std::shared_ptr<PlanningControl>(IProxyModule&)> make;
+    std::function<std::unique_ptr<PlanningControl>(IProxyModule&)> make;
 };
 
 const Case kControls[] = {
-    {"scheduler", [](IProxyModule& proxy) { return std::make_shared<PlanningControl>(proxy); }},
-    {"resource planning", [](IProxyModule& proxy) { return std::make_shared<ResourceControl>(proxy); }},
-    {"Gantt chart", [](IProxyModule& proxy) { return std::make_shared<GanttControl>(proxy); }},
+    {"scheduler", [](IProxyModule& proxy) { return std::make_unique<PlanningControl>(proxy); }},
+    {"resource planning", [](IProxyModule& proxy) { return std::make_unique<ResourceControl>(proxy); }},
+    {"Gantt chart", [](IProxyModule& proxy) { return std::make_unique<GanttControl>(proxy); }},
 };
 
 /// A control of one sort, with one appointment of a resource of its own and a listener that counts from there.
@@ -108,7 +110,7 @@ private:
 
     const Library& library_;
     const Case& sort_;
-    std::shared_ptr<PlanningControl> control_;
+    std::unique_ptr<PlanningControl> control_;
     Ref<CountingListener> listener_;
 };
 
@@ -153,6 +155,82 @@ TEST(PlanningBatches, DeletingAnArrayDeletesEveryItemOrNone) {
             },
             [&] { return batch.seen(); }, "4" + state, "0" + state);
     }
+}
+
+/// Notes what a listener that is told of a removal sees of the chart and its rows, and should not: the appointment
+/// elsewhere than it is told, a task that its UID no longer finds, a row that stays or that its name still finds, an
+/// appointment left on a row that has gone. Told of a removal only, it asks once memory has failed, and may take some.
+class RemovalWitness final : public CObjetRefCompte<IEcouteurModelePlanning, IEcouteurRessourcesPlanning> {
+public:
+    explicit RemovalWitness(GanttControl& chart) : chart_(chart) {}
+
+    std::vector<std::string> seen;
+    int removals = 0;
+
+    void AvantSuppression(CEnregistrementRendezVous& task, int32_t index, uint32_t) override {
+        ++removals;
+        if (chart_.model().pclGetRendezVous(index) != &task || chart_.model().nIndiceRendezVous(task) != index)
+            seen.push_back("a task told elsewhere");
+        CXError error;
+        if (!chart_.gantt().pclGetTache(task.uid.Vue(), &error)) seen.push_back("a task that its UID does not find");
+    }
+    void RessourceSupprimee(CEnregistrementRessource& row) override {
+        IRessourcesPlanning& rows = chart_.resources();
+        for (int32_t i = 0; i < rows.nGetNbRessources(); ++i) {
+            if (rows.pclGetRessource(i) == &row) seen.push_back("a row that stays");
+        }
+        if (rows.nChercheRessource(row.nom.Vue(), ERechercheRessource::Nom) >= 0)
+            seen.push_back("a row that its name finds");
+        for (int32_t i = 0; i < chart_.model().nGetNbRendezVous(); ++i) {
+            if (chart_.model().pclGetRendezVous(i)->ressource.Vue() == row.nom.Vue())
+                seen.push_back("a task left on " + sVersUTF8(row.nom.Vue()));
+        }
+    }
+
+private:
+    GanttControl& chart_;
+};
+
+TEST(PlanningBatches, AnImportTakenBackIsToldOnAWholeChart) {
+    // The first of the events shares the UID of a linked task, and each brings a row that the chart lacks.
+    const std::string events =
+        "BEGIN:VCALENDAR\r\n"
+        "BEGIN:VEVENT\r\nUID:B\r\nDTSTART:20240304T090000\r\nDTEND:20240304T100000\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:C\r\nDTSTART:20240305T090000\r\nDTEND:20240305T100000\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:D\r\nDTSTART:20240306T090000\r\nDTEND:20240306T100000\r\nEND:VEVENT\r\n"
+        "END:VCALENDAR\r\n";
+    const Library library;
+    int takenBack = 0;
+    for (size_t allowed = 0;; ++allowed) {
+        GanttControl chart(*library.proxy());
+        chart.resources().nAjouteRessourceTexte(u"Ann", kALaFin);
+        for (const char16_t* uid : {u"A", u"B"})
+            chart.gantt().nCreeTache(0, uid, uid, CValeurVM::TexteA("20240304"), CValeurVM::Duree(3'600'000), 0,
+                                     nullptr);
+        chart.gantt().bAjouteLienFinDebut(u"A", u"B", nullptr);
+        const auto witness = Cree<RemovalWitness>(chart);
+        witness->seen.reserve(64);
+        chart.model().AjouteEcouteur(*witness);
+        chart.resources().AjouteEcouteurRessources(*witness);
+        test::failOneAllocationLater(allowed);
+        try {
+            library.call(ids::function::kImportICalendarForResource, {chart.argument(), "Bob", events});
+        } catch (const std::bad_alloc&) {
+            // The test's own side ran short, before the call or after it.
+        }
+        test::failAllocationsLater(0, 0);
+        const bool shortOfMemory = test::oneAllocationFailed();
+        chart.model().RetireEcouteur(*witness);
+        chart.resources().RetireEcouteurRessources(*witness);
+        const int32_t tasks = chart.model().nGetNbRendezVous();
+        EXPECT_TRUE(tasks == 2 || tasks == 5) << allowed << ": " << tasks << " tasks";
+        EXPECT_THAT(witness->seen, testing::IsEmpty()) << allowed;
+        EXPECT_EQ(chart.gantt().nGetNbLiens(), 1) << allowed;
+        EXPECT_NE(chart.gantt().pclGetTache(u"B", nullptr), nullptr) << allowed;
+        takenBack += witness->removals > 0;
+        if (!shortOfMemory) break;
+    }
+    EXPECT_GT(takenBack, 0) << "no import was taken back";
 }
 
 }  // namespace

@@ -80,6 +80,35 @@ TEST_F(Planning, SurvivesAListenerThatLeavesAndEditsTheList) {
     EXPECT_EQ(model.pclGetRendezVous(0)->titre, u"c");
 }
 
+TEST_F(Planning, AnAdditionAnswersWhereTheListenersLeaveTheRecord) {
+    /// Told of an addition, takes out the first appointment, or the one that was added.
+    struct Remover : CObjetRefCompte<IEcouteurModelePlanning> {
+        IModelePlanning& model;
+        bool itself;
+        Remover(IModelePlanning& model, bool itself) : model(model), itself(itself) {}
+        void RendezVousAjoute(CEnregistrementRendezVous&, int32_t indice, uint32_t, CXError*) override {
+            model.SupprimeRendezVous(itself ? indice : 0, 0);
+        }
+    };
+    const auto create = [&](std::u16string_view title) {
+        return model.nCreeRendezVous(title, CValeurVM::DateHeure(march(4)), CValeurVM::DateHeure(march(5)),
+                                     kCouleurAutomatique, {}, {}, 0, nullptr);
+    };
+    for (const auto title : {u"a", u"b"}) add(title, march(4), march(5));
+    const auto first = Cree<Remover>(model, false);
+    model.AjouteEcouteur(*first);
+    const int32_t c = create(u"c");
+    model.RetireEcouteur(*first);
+    ASSERT_EQ(c, 1);
+    EXPECT_EQ(model.pclGetRendezVous(c)->titre, u"c");
+
+    const auto itself = Cree<Remover>(model, true);
+    model.AjouteEcouteur(*itself);
+    EXPECT_EQ(create(u"d"), -1);
+    model.RetireEcouteur(*itself);
+    EXPECT_EQ(model.nGetNbRendezVous(), 2);
+}
+
 TEST_F(Planning, SplitsOnlyWhatCoversSeveralDays) {
     auto& trip = add(u"trip", march(4, 10), march(6, 15));
     EXPECT_THAT(bounds(search(march(1), march(9), kRechercheDecoupeParJour)),

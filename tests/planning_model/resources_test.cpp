@@ -48,6 +48,31 @@ TEST_F(ResourcePlanning, NamesFollowTheirRows) {
                                           "RessourceDeplacee Z 0 2", "RessourceSupprimee W", "RessourcesVidees"));
 }
 
+TEST_F(ResourcePlanning, AnInsertionAnswersWhereTheListenersLeaveTheRow) {
+    /// Told of a row, moves it to the top, or takes it out.
+    struct Mover : CObjetRefCompte<IEcouteurRessourcesPlanning> {
+        IRessourcesPlanning& resources;
+        bool out;
+        Mover(IRessourcesPlanning& resources, bool out) : resources(resources), out(out) {}
+        void RessourceAjoutee(CEnregistrementRessource&, int32_t row) override {
+            out ? resources.SupprimeRessource(row) : resources.DeplaceRessource(row, 0);
+        }
+    };
+    for (const auto name : {u"X", u"Y"}) model.nAjouteRessourceTexte(name, kALaFin);
+    const auto top = Cree<Mover>(model, false);
+    model.AjouteEcouteurRessources(*top);
+    EXPECT_EQ(model.nAjouteRessourceTexte(u"Z", kALaFin), 0);
+    EXPECT_EQ(model.nInsereRessource(CEnregistrementRessource::pclDepuisTexte(u"W").get(), 1), 0);
+    model.RetireEcouteurRessources(*top);
+    EXPECT_THAT(rows(model), ElementsAre(0, 2, 3, 1));
+
+    const auto out = Cree<Mover>(model, true);
+    model.AjouteEcouteurRessources(*out);
+    EXPECT_EQ(model.nAjouteRessourceTexte(u"V", 1), -1);
+    model.RetireEcouteurRessources(*out);
+    EXPECT_EQ(model.nGetNbRessources(), 4);
+}
+
 TEST_F(ResourcePlanning, OfTwoNamesakesTheFirstIsFound) {
     for (const auto name : {u"X", u"x", u"X"}) model.nAjouteRessourceTexte(name, kALaFin);
     for (const int row : {2, 0}) {

@@ -29,6 +29,30 @@ TEST_F(ResourcePlanning, AddsAndDeletesResources) {
     EXPECT_THAT(control.rows(), ElementsAre(u"Bob"));
 }
 
+/// Moves each new row to the top, as a control that keeps its rows in order might, or takes it out.
+struct Reorder final : CObjetRefCompte<IEcouteurRessourcesPlanning> {
+    IRessourcesPlanning* resources = nullptr;
+    bool out = false;
+
+    void RessourceAjoutee(CEnregistrementRessource&, int32_t row) override {
+        out ? resources->SupprimeRessource(row) : resources->DeplaceRessource(row, 0);
+    }
+};
+
+TEST_F(ResourcePlanning, AnAddedResourceIsNumberedWhereTheControlPutsIt) {
+    call(planning::kAddResource, {"Ann"}).check();
+    const auto listener = Cree<Reorder>();
+    listener->resources = &control.resources();
+    control.resources().AjouteEcouteurRessources(*listener);
+    const auto image = Cree<CImage>();
+    EXPECT_EQ(call(planning::kAddResource, {"Bob", CValeurVM::Objet(image.get(), ETypeVM::Image)}).integer(), 1);
+    listener->out = true;
+    EXPECT_EQ(call(planning::kAddResource, {"Cy"}).integer(), -1);
+    control.resources().RetireEcouteurRessources(*listener);
+    EXPECT_THAT(control.rows(), ElementsAre(u"Bob", u"Ann"));
+    EXPECT_EQ(control.resources().pclGetRessource(0)->image, image);
+}
+
 TEST_F(ResourcePlanning, ListsByResource) {
     call(planning::kAdd, {"Ann", "A", march(4, 9)}).check();
     call(planning::kAdd, {"Bob", "B", march(4, 9), march(6, 9)}).check();

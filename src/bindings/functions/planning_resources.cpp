@@ -20,6 +20,8 @@ int32_t nAjouteRessource(const Eventuel<Controle>& controle, std::u16string_view
     // The row is kept, not its position, which the listeners that are told of it may change.
     const Ref<CEnregistrementRessource> ressource = CEnregistrementRessource::pclDepuisTexte(texte);
     const int32_t ligne = ressources.nInsereRessource(ressource.get(), kALaFin);
+    // A listener that is told of the row may take it out again.
+    if (ligne < 0) return kEchecAjout;
     if (image) {
         try {
             ressource->image = Ref(*image);

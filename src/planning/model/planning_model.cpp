@@ -46,10 +46,12 @@ void CModelePlanning::SetContexte(IContextePlanning* contexte) {
 int32_t CModelePlanning::nAjouteEnregistrement(CEnregistrementRendezVous* rendezVous, uint32_t drapeaux,
                                                CXError* erreur) {
     if (!rendezVous) return -1;
+    const Ref garde(rendezVous);
     const int32_t indice = nGetNbRendezVous();
     m_rendezVous.Ajoute(*rendezVous);
     m_notificateur.RendezVousAjoute(*rendezVous, indice, drapeaux, erreur);
-    return indice;
+    // The answer names the record where the listeners have left it, or nothing once they have taken it out.
+    return rendezVous == pclGetRendezVous(indice) ? indice : nIndiceRendezVous(*rendezVous);
 }
 
 void CModelePlanning::AjouteEnregistrements(std::span<const Ref<CEnregistrementRendezVous>> rendezVous,

@@ -76,9 +76,15 @@ void CModelePlanningRessources::RetireAjout(CEnregistrementRendezVous& rendezVou
 }
 
 void CModelePlanningRessources::RetireRessource(const CEnregistrementRessource& ressource) {
-    for (size_t ligne = 0; ligne < m_ressources.size(); ++ligne) {
-        if (&m_ressources[ligne] == &ressource) return SupprimeRessource(static_cast<int32_t>(ligne));
+    SupprimeRessource(nLigneRessource(ressource, 0));
+}
+
+int32_t CModelePlanningRessources::nLigneRessource(const CEnregistrementRessource& ressource, int32_t ligne) const {
+    if (pclGetRessource(ligne) == &ressource) return ligne;
+    for (size_t autre = 0; autre < m_ressources.size(); ++autre) {
+        if (&m_ressources[autre] == &ressource) return static_cast<int32_t>(autre);
     }
+    return -1;
 }
 
 int32_t CModelePlanningRessources::nAjouteRessourceTexte(std::u16string_view texte, int32_t position) {
@@ -88,9 +94,11 @@ int32_t CModelePlanningRessources::nAjouteRessourceTexte(std::u16string_view tex
 int32_t CModelePlanningRessources::nInsereRessource(CEnregistrementRessource* ressource, int32_t position) {
     if (!ressource) return -1;
     if (!bIndiceRessourceValide(position)) position = nGetNbRessources();
+    const Ref garde(ressource);
     m_ressources.Insere(position, *ressource);
     m_notificateurRessources.RessourceAjoutee(*ressource, position);
-    return position;
+    // The answer names the row where the listeners have left it, or nothing once they have taken it out.
+    return nLigneRessource(*ressource, position);
 }
 
 void CModelePlanningRessources::SupprimeRessource(int32_t indice) {

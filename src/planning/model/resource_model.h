@@ -170,6 +170,8 @@ private:
     const CHorairesTravail* pclHorairesPropres(int32_t ressource) const;
     /// Removes that resource wherever the listeners have moved it; takes no memory.
     void RetireRessource(const CEnregistrementRessource& ressource);
+    /// The row of that resource, looked for at `ligne` first; -1 when the list does not hold it.
+    int32_t nLigneRessource(const CEnregistrementRessource& ressource, int32_t ligne) const;
 
     Ref<IContexteRessources> m_contexteRessources;
     /// What additions bring, while a `CSuiviApports` lives.
