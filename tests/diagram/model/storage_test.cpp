@@ -102,13 +102,22 @@ TEST_F(DiagramStorage, TheOldestVersionsAreRead) {
 }
 
 TEST_F(DiagramStorage, AChildInPercentThatNoNumberHoldsInUnitsReadsAsTheNewElementsOwn) {
-    Handmade file;
-    const Bytes bytes = file.oldestDiagram(1, [&] {
-        file.stream.EcritEntier(6);
-        file.group(2601, {0, 0, 1e300, 400}, 1, [&] { file.oval({1e20, 50, 10, 10}); });
-    });
-    ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
-    EXPECT_THAT(sides(child(0).vpclCommeGroupe()->Enfants()[0]->vGetRectangle()), ElementsAre(0, 200, 1e299, 40));
+    const struct {
+        const char* what;
+        CRectF group, child, read;
+    } cases[] = {
+        {"a place beyond every number", {0, 0, 1e300, 400}, {1e20, 50, 10, 10}, {0, 200, 1e299, 40}},
+        {"a place and a side that end beyond it", {0, 0, 1.5e308, 400}, {100, 50, 100, 10}, {0, 200, 100, 40}},
+    };
+    for (const auto& c : cases) {
+        Handmade file;
+        const Bytes bytes = file.oldestDiagram(1, [&] {
+            file.stream.EcritEntier(6);
+            file.group(2601, c.group, 1, [&] { file.oval(c.child); });
+        });
+        ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error())) << c.what;
+        EXPECT_EQ(child(0).vpclCommeGroupe()->Enfants()[0]->BoiteStockee(), c.read) << c.what;
+    }
 }
 
 TEST_F(DiagramStorage, AnAxisThatEndsBeyondEveryNumberReadsAsTheNewElementsOwn) {
@@ -126,14 +135,6 @@ TEST_F(DiagramStorage, AnAxisThatEndsBeyondEveryNumberReadsAsTheNewElementsOwn) 
         ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error())) << c.where;
         EXPECT_EQ(child(0).BoiteStockee(), c.read) << c.where;
     }
-    // A child in percent of a group whose width is near the largest number.
-    Handmade file;
-    const Bytes bytes = file.oldestDiagram(1, [&] {
-        file.stream.EcritEntier(6);
-        file.group(2601, {0, 0, 1.5e308, 400}, 1, [&] { file.oval({100, 50, 100, 10}); });
-    });
-    ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
-    EXPECT_THAT(sides(child(0).vpclCommeGroupe()->Enfants()[0]->vGetRectangle()), ElementsAre(0, 200, 100, 40));
 }
 
 TEST_F(DiagramStorage, AGridStepOfAFileIsKeptAndOneBelowOneIsComputedWithTwo) {
