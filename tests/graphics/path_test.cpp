@@ -219,6 +219,25 @@ TEST(StoredPath, RefusesValuesThatDoNotSuitTheirCommand) {
     }
 }
 
+TEST(StoredPath, LeavesOutACommandThatAValuePutsNowhere) {
+    for (const double nowhere : {double(NAN), double(INFINITY), -double(INFINITY)}) {
+        CFluxMemoire stream;
+        for (const uint32_t word : {200u, 0u, 3u}) stream.EcritEntier(word);
+        for (const double first : {1.0, nowhere, 3.0}) {
+            stream.EcritEntier(uint32_t(ECommandePath::Ligne));
+            stream.EcritEntier(4);
+            for (const double value : {first, 2.0, 5.0, 6.0}) stream.EcritReel(value);
+        }
+        stream.Rembobine();
+        CPath path;
+        ASSERT_TRUE(path.LitDepuisFlux(stream)) << nowhere;
+        CPath kept;
+        kept.AjouteLigne(1, 2, 5, 6);
+        kept.AjouteLigne(3, 2, 5, 6);
+        EXPECT_TRUE(path.bMemeTrace(kept)) << nowhere;
+    }
+}
+
 TEST(StoredPath, HoldsAMillionCommandsAtMost) {
     for (uint32_t count : {1'000'000u, 1'000'001u}) {
         CFluxMemoire stream = stored({count});

@@ -27,15 +27,18 @@ CRectF MiseALEchelle(const CRectF& boite, double sx, double sy) {
 }
 
 /// The box of a child that an old file stores in percent of its group's size. A side that no number holds once it is
-/// in units is passed over, as one that the file holds so, and is the new element's.
+/// in units is passed over, as one that the file holds so, and is the new element's; so are the place and the side of
+/// an axis where the box would end beyond every number.
 CRectF BoiteDepuisPourcents(const CRectF& pourcents, double largeur, double hauteur) {
     const auto part = [](double longueur, double pourcent, double neuve) {
         const double valeur = pourcent * (longueur / 100);
         return std::isfinite(valeur) ? valeur : neuve;
     };
     const CRectF& neuve = CDiagForme::kBoiteInitiale;
-    return {part(largeur, pourcents.x, neuve.x), part(hauteur, pourcents.y, neuve.y),
-            part(largeur, pourcents.largeur, neuve.largeur), part(hauteur, pourcents.hauteur, neuve.hauteur)};
+    const CRectF boite{part(largeur, pourcents.x, neuve.x), part(hauteur, pourcents.y, neuve.y),
+                       part(largeur, pourcents.largeur, neuve.largeur),
+                       part(hauteur, pourcents.hauteur, neuve.hauteur)};
+    return BoiteFinieOu(boite, neuve);
 }
 
 /// Hangs the ends of the links among `enfants` on the points of `enfants` that they name, as `RelieLiensEnfants` finds

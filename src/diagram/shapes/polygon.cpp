@@ -76,7 +76,8 @@ std::vector<CPointF> CDiagPolygone::vIntersectionSegment(CPointF p, CPointF q, c
 }
 
 bool CDiagPolygone::vbAccepteBoite(const CRectF& boite) const {
-    return std::ranges::all_of(m_sommets, [&](const Ref<CDiagPoint>& sommet) { return sommet->bPlaceFinie(boite); });
+    return CDiagForme::vbAccepteBoite(boite) &&
+           std::ranges::all_of(m_sommets, [&](const Ref<CDiagPoint>& sommet) { return sommet->bPlaceFinie(boite); });
 }
 
 bool CDiagPolygone::vbAccepteCopie(const CDiagForme& source, const STAppel& appel) const {

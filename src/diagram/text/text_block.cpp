@@ -1,6 +1,8 @@
 // diagram/text/text_block.cpp: the changes of a text block, and its stored form.
 #include "diagram/text/text_block.h"
 
+#include <cmath>
+
 #include "abi/diagram/text_editor.h"
 #include "diagram/model/model_editor.h"
 #include "diagram/model/selection.h"
@@ -23,11 +25,17 @@ void EnvoiePoliceEditeur(IFormatTexteEnPlace& editeur, const CDescPolice& police
     if (police.nom.Vue() != actuelle.nom.Vue()) editeur.vSetNomPolice(police.nom);
 }
 
+/// A size, spacing, scale or angle that no number holds is passed over, as the element's own numbers are: the font
+/// keeps the one that it held.
 void EchangePolice(CArchiveDiagramme& archive, CDescPolice& police) {
-    if (archive.bLit())
-        archive.Flux().bExige(police.LitDepuisFlux(archive.Flux()));
-    else
-        police.EcritDansFlux(archive.Flux());
+    if (!archive.bLit()) return police.EcritDansFlux(archive.Flux());
+    CDescPolice lue;
+    if (!archive.Flux().bExige(lue.LitDepuisFlux(archive.Flux()))) return;
+    for (double CDescPolice::*nombre : {&CDescPolice::taille, &CDescPolice::espacement, &CDescPolice::echelle,
+                                        &CDescPolice::angle, &CDescPolice::inclinaison}) {
+        if (!std::isfinite(lue.*nombre)) lue.*nombre = police.*nombre;
+    }
+    police = std::move(lue);
 }
 
 void EchangeTexteFormate(CArchiveDiagramme& archive, CXStringA& texte) {

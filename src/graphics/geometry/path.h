@@ -91,7 +91,8 @@ public:
 
     /// Version, setting, command count, then the commands.
     void EcritDansFlux(CFluxMemoire& flux) const;
-    /// False, with the path unchanged, for too many commands or values that do not suit their command.
+    /// False, with the path unchanged, for too many commands or values that do not suit their command. A command with
+    /// a value that is infinite or no number at all is left out.
     bool LitDepuisFlux(CFluxMemoire& flux);
 
 private:

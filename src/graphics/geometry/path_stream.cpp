@@ -1,5 +1,9 @@
 // graphics/geometry/path_stream.cpp: the stored form of a path.
 #include "graphics/geometry/path.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/streams/memory_stream.h"
 
 namespace zo {
@@ -17,6 +21,10 @@ bool bValeursConviennent(ECommandePath code, std::span<const double> valeurs) {
         case ECommandePath::Polygone: return valeurs.size() % 2 == 1 && valeurs[0] == double(valeurs.size() / 2);
         default: return valeurs.empty();
     }
+}
+
+bool bFini(double valeur) {
+    return std::isfinite(valeur);
 }
 
 }  // namespace
@@ -52,7 +60,9 @@ bool CPath::LitDepuisFlux(CFluxMemoire& flux) {
         const auto code = flux.Lit<ECommandePath>();
         valeurs.resize(flux.nLitCompte(sizeof(double)).value_or(0));
         for (double& valeur : valeurs) valeur = flux.dLitReel();
-        if (flux.bExige(bValeursConviennent(code, valeurs))) lu.Ajoute(code, valeurs);
+        // A command that a value puts at no place a number holds would be drawn and crossed nowhere: it is left out.
+        if (flux.bExige(bValeursConviennent(code, valeurs)) && std::ranges::all_of(valeurs, bFini))
+            lu.Ajoute(code, valeurs);
     }
     if (!flux.bOk()) return false;
 

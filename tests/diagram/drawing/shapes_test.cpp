@@ -303,6 +303,37 @@ TEST(Polygon, KeepsEveryVertexAtAPlaceThroughAChangeOfItsBox) {
     }
 }
 
+TEST(Shapes, KeepTheirBoxWhereANewOneWouldEndBeyondEveryNumber) {
+    const auto oval = shapeIn<CDiagOvale>({1e308, 0, 100, 100});
+    const auto group = Cree<CDiagGroupe>();
+    group->SetRectangle({0, 0, 100, 100});
+    group->AjouteEnfant(oval);
+    const struct {
+        const char* what;
+        std::function<bool()> change;
+        bool taken;
+    } cases[] = {
+        {"a width", [&] { return bSetLargeurAvecAnnulation(*oval, 1e308); }, false},
+        {"a place", [&] { return bSetYAvecAnnulation(*oval, 1.79e308) && bSetHauteurAvecAnnulation(*oval, 1e307); },
+         false},
+        {"a box from the mouse",
+         [&] {
+             return oval->SetRectangle({1e308, 0, 1e308, 100}), true;
+         },
+         true},
+        {"its group stretched",
+         [&] {
+             return group->SetRectangle({0, 0, 1e306, 100}), true;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.change(), c.taken) << c.what;
+        const CRectF box = oval->BoiteStockee();
+        EXPECT_TRUE(std::isfinite(box.x + box.largeur) && std::isfinite(box.y + box.hauteur)) << c.what;
+    }
+}
+
 TEST(Shapes, RefuseEveryCutOfTheirRecordAndAnyAbsurdCount) {
     const auto polygon = Cree<CDiagPolygone>();
     polygon->SetSommets(kTriangle);

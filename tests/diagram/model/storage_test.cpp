@@ -102,13 +102,39 @@ TEST_F(DiagramStorage, TheOldestVersionsAreRead) {
 }
 
 TEST_F(DiagramStorage, AChildInPercentThatNoNumberHoldsInUnitsReadsAsTheNewElementsOwn) {
-    Handmade file;
-    const Bytes bytes = file.oldestDiagram(1, [&] {
-        file.stream.EcritEntier(6);
-        file.group(2601, {0, 0, 1e300, 400}, 1, [&] { file.oval({1e20, 50, 10, 10}); });
-    });
-    ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
-    EXPECT_THAT(sides(child(0).vpclCommeGroupe()->Enfants()[0]->vGetRectangle()), ElementsAre(0, 200, 1e299, 40));
+    const struct {
+        const char* what;
+        CRectF group, child, read;
+    } cases[] = {
+        {"a place beyond every number", {0, 0, 1e300, 400}, {1e20, 50, 10, 10}, {0, 200, 1e299, 40}},
+        {"a place and a side that end beyond it", {0, 0, 1.5e308, 400}, {100, 50, 100, 10}, {0, 200, 100, 40}},
+    };
+    for (const auto& c : cases) {
+        Handmade file;
+        const Bytes bytes = file.oldestDiagram(1, [&] {
+            file.stream.EcritEntier(6);
+            file.group(2601, c.group, 1, [&] { file.oval(c.child); });
+        });
+        ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error())) << c.what;
+        EXPECT_EQ(child(0).vpclCommeGroupe()->Enfants()[0]->BoiteStockee(), c.read) << c.what;
+    }
+}
+
+TEST_F(DiagramStorage, AnAxisThatEndsBeyondEveryNumberReadsAsTheNewElementsOwn) {
+    const struct {
+        const char* where;
+        CRectF stored, read;
+    } cases[] = {
+        {"along x", {1e308, 5, 1e308, 10}, {0, 5, 100, 10}},
+        {"along y", {5, -1e308, 10, -1e308}, {5, 0, 10, 100}},
+        {"at the edge of the numbers", {1.7e308, 5, 9e306, 10}, {1.7e308, 5, 9e306, 10}},
+    };
+    for (const auto& c : cases) {
+        Handmade file;
+        const Bytes bytes = file.oldestDiagram(1, [&] { file.oval(c.stored); });
+        ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error())) << c.where;
+        EXPECT_EQ(child(0).BoiteStockee(), c.read) << c.where;
+    }
 }
 
 TEST_F(DiagramStorage, AGridStepOfAFileIsKeptAndOneBelowOneIsComputedWithTwo) {
@@ -133,6 +159,14 @@ TEST_F(DiagramStorage, ANumberThatNoElementHoldsReadsAsTheNewElementsOwn) {
     rectangle.dDiametreCoin = 7.75;
     rectangle.Texte().SetMarge(5.125);
     rectangle.Texte().SetTexteBrut(u"a", {21.5, 9.25});
+    STContenuTexte content = rectangle.Texte().Contenu();
+    for (auto [field, value] : {std::pair{&CDescPolice::taille, 13.375},
+                                {&CDescPolice::espacement, 1.875},
+                                {&CDescPolice::echelle, 1.625},
+                                {&CDescPolice::angle, 15.25},
+                                {&CDescPolice::inclinaison, 3.125}})
+        content.police.*field = value;
+    rectangle.Texte().SetContenu(content);
     rectangle.pclAjoutePointDAttache({37.25, 41.5}, false);
     add<CDiagPolygone>(source->Racine(), {0, 300, 50, 50})
         .SetSommets(std::array<CPointF, 3>{{{17.5, 0}, {100, 0}, {50, 100}}});
@@ -141,6 +175,10 @@ TEST_F(DiagramStorage, ANumberThatNoElementHoldsReadsAsTheNewElementsOwn) {
     link.CreeCollectionPointsDePassage().Insere(0, {333.75, 0});
 
     const auto text = [](CDiagForme& shape) { return shape.Texte().Contenu(); };
+    const auto font = [&](double CDescPolice::*field) {
+        return [=](CDiagramme& d) { return text(*d.Racine().Enfants()[0]).police.*field; };
+    };
+    const CDescPolice freshFont = Cree<CDiagRectangle>()->Texte().Contenu().police;
     const struct {
         const char* field;
         double stored, fresh;
@@ -155,6 +193,11 @@ TEST_F(DiagramStorage, ANumberThatNoElementHoldsReadsAsTheNewElementsOwn) {
         {"corner", 7.75, 0, [](CDiagramme& d) { return d.Racine().Enfants()[0]->vpclCommeRectangle()->dDiametreCoin; }},
         {"margin", 5.125, 4, [&](CDiagramme& d) { return text(*d.Racine().Enfants()[0]).marge; }},
         {"measured", 21.5, 0, [&](CDiagramme& d) { return text(*d.Racine().Enfants()[0]).tailleMesuree.largeur; }},
+        {"font size", 13.375, freshFont.taille, font(&CDescPolice::taille)},
+        {"font spacing", 1.875, freshFont.espacement, font(&CDescPolice::espacement)},
+        {"font scale", 1.625, freshFont.echelle, font(&CDescPolice::echelle)},
+        {"font angle", 15.25, freshFont.angle, font(&CDescPolice::angle)},
+        {"font slant", 3.125, freshFont.inclinaison, font(&CDescPolice::inclinaison)},
         {"anchor", 37.25, 0,
          [](CDiagramme& d) { return d.Racine().Enfants()[0]->PointsDAttache()[0]->GetPositionPourcent().x; }},
         {"vertex", 17.5, 2,
@@ -176,6 +219,11 @@ TEST_F(DiagramStorage, ANumberThatNoElementHoldsReadsAsTheNewElementsOwn) {
             std::memcpy(&bytes[offset], &unreadable, sizeof unreadable);
             ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error())) << c.field << " " << unreadable;
             EXPECT_EQ(c.read(diagram), c.fresh) << c.field << " " << unreadable;
+            // What is saved again reads as it was read.
+            const Bytes saved = diagram.Octets();
+            const auto again = Cree<CDiagramme>();
+            ASSERT_TRUE(again->bChargeDepuisOctets(saved, call.error())) << c.field << " " << unreadable;
+            EXPECT_EQ(again->Octets(), saved) << c.field << " " << unreadable;
         }
     }
 }

@@ -308,6 +308,13 @@ TEST_F(DiagramTypes, RefusesABoxOrATextThatItsBytesWouldNotHold) {
     EXPECT_EQ(bytes(), before);
     polygon.set(shape::kWidth, 1000).check();
     EXPECT_DOUBLE_EQ(polygon.get(shape::kVertices).at(0).get(ids::vertex::kX).real(), 1e307);
+    // Any element's box that would end beyond every number, each side and place finite as it is.
+    const Value oval = add(DiagOvale, {1e308, 0, 100, 1e308});
+    const auto kept = bytes();
+    EXPECT_EQ(oval.set(shape::kWidth, 1e308).errorCode(), 700001u);
+    EXPECT_EQ(oval.set(shape::kY, 1e308).errorCode(), 700001u);
+    EXPECT_EQ(bytes(), kept);
+    oval.set(shape::kWidth, 7e307).check();
 }
 
 TEST(DiagramPermissions, EachPropertyIsOneBitOfTheMask) {

@@ -1,6 +1,7 @@
 // diagram/model/elements/element.h: the base of everything that a diagram shows.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <span>
@@ -54,6 +55,13 @@ using VisiteurDescendant = std::function<EParcours(CDiagForme&, const CTransform
 /// A finite angle within one turn, 0 included and 360 not, as an element holds it: -1, which an angle of -361 would
 /// become by a single turn, reads as no common rotation of a selection.
 double dDansUnTour(double angle);
+
+/// Whether both ends of `boite` along each axis lie at a place that a number holds.
+inline bool bBoiteFinie(const CRectF& boite) {
+    return std::isfinite(boite.x + boite.largeur) && std::isfinite(boite.y + boite.hauteur);
+}
+/// `boite`, but along an axis where it ends beyond every number, the place and the side of `sinon`.
+CRectF BoiteFinieOu(const CRectF& boite, const CRectF& sinon);
 
 /// Coordinates are diagram units in the frame of the parent; angles are degrees, clockwise.
 class CDiagForme : public CObjetLangage<CDiagForme, ETypeModele::DiagForme>, public CCiblePoignee, public IObjetGuides {
@@ -111,9 +119,10 @@ public:
     virtual CRectF vGetRectangle(EModeBoite mode = EModeBoite::Geometrie) const;
     /// Keeps the box that the element has instead of one that `vbAccepteBoite` refuses.
     virtual void SetRectangle(CRectF boite, EModeBoite mode = EModeBoite::Geometrie);
-    /// Whether `boite` leaves every point that follows the box, as a polygon's vertices do, at a place that a number
-    /// holds: far enough out, a finite box puts a finite percentage of it beyond every number.
-    virtual bool vbAccepteBoite(const CRectF& /*boite*/) const { return true; }
+    /// Whether `boite` ends at a place that a number holds, and leaves every point that follows the box, as a polygon's
+    /// vertices do, at one too: far enough out, a finite place and a finite side end beyond every number, and a finite
+    /// box puts a finite percentage of it there.
+    virtual bool vbAccepteBoite(const CRectF& boite) const { return bBoiteFinie(boite); }
     /// In the diagram's frame. Every mode but `Dessin` gives the plain box.
     CRectF GetRectangleAbsolu(EModeBoite mode = EModeBoite::Geometrie) const;
     /// The plain box among the children of `groupe`, which encloses the element; in the diagram's frame without one.

@@ -42,6 +42,13 @@ CRectF CarreTransforme(const CRectF& carre, const CTransformation2D& transformat
 
 }  // namespace
 
+CRectF BoiteFinieOu(const CRectF& boite, const CRectF& sinon) {
+    CRectF finie = boite;
+    if (!std::isfinite(boite.x + boite.largeur)) finie.x = sinon.x, finie.largeur = sinon.largeur;
+    if (!std::isfinite(boite.y + boite.hauteur)) finie.y = sinon.y, finie.hauteur = sinon.hauteur;
+    return finie;
+}
+
 void CDiagForme::StockeBoite(const CRectF& boite) {
     if (m_pParent) m_pParent->DesindexeBoite(m_boite);
     m_boite = boite;

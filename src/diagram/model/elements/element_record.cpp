@@ -49,7 +49,9 @@ bool CDiagForme::bSerialiseElement(CArchiveDiagramme& archive) {
     CRectF boite = m_boite;
     archive.EchangeFini(boite.x, boite.y, boite.largeur, boite.hauteur);
     if (archive.bLit()) {
-        StockeBoite(boite);
+        // A place and a side that each a number holds may together end beyond every number: that axis is passed
+        // over as a number that no element holds is.
+        StockeBoite(BoiteFinieOu(boite, m_boite));
         tailleAutomatique = false;
     }
     // After an undo, the redo of a picture must size the element as the first change did.
