@@ -65,15 +65,25 @@ void CGuideEspacement::RetientObjetsEnFace(const CXRect& rectangle) {
     const std::pair cle{size_t(std::ranges::upper_bound(m_debutsTravers, fin) - m_debutsTravers.begin()),
                         size_t(std::ranges::lower_bound(m_finsTravers, debut) - m_finsTravers.begin())};
     if (cle == m_cleEnFace) return;
-    m_cleEnFace = cle;
     m_tampon.clear();
     for (const auto& objet : m_objets) {
         const CXRect& r = objet->rectangle;
         if (nDebutLong(r) <= fin && debut <= nFinLong(r)) m_tampon.push_back(objet.get());
     }
-    if (m_tampon == m_enFace) return;
-    std::swap(m_enFace, m_tampon);
-    IndexeObjetsEnFace();
+    if (m_tampon != m_enFace) {
+        // The key names the objects only once their index is whole; an index that memory ran out for holds nothing,
+        // and the next query makes it again.
+        m_cleEnFace = kSansCle;
+        std::swap(m_enFace, m_tampon);
+        try {
+            IndexeObjetsEnFace();
+        } catch (...) {
+            m_enFace.clear();
+            IndexeObjetsEnFace();
+            throw;
+        }
+    }
+    m_cleEnFace = cle;
 }
 
 void CGuideEspacement::IndexeObjetsEnFace() {

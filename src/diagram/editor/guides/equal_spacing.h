@@ -70,6 +70,7 @@ private:
     STPlage Axe(const CEnregistrementObjetGuide& objet) const;
     bool bApres(uint32_t genre) const { return genre & (bord_guide::kBas | bord_guide::kDroite); }
     void RetientObjetsEnFace(const CXRect& rectangle);
+    /// Of no object, only empties the index, which cannot fail.
     void IndexeObjetsEnFace();
     /// Fills `m_parFin`, `m_parDebut` and `m_membres` from the ends and starts of the objects that face the rectangle.
     void IndexeParBord(std::span<const int32_t> debuts, std::span<const int32_t> fins);
@@ -95,7 +96,8 @@ private:
     /// The starts and ends of all objects across the axis, sorted: how many of them lie before the rectangle's edges
     /// says which objects face it.
     std::vector<int32_t> m_debutsTravers, m_finsTravers;
-    std::pair<size_t, size_t> m_cleEnFace{SIZE_MAX, SIZE_MAX};
+    static constexpr std::pair<size_t, size_t> kSansCle{SIZE_MAX, SIZE_MAX};
+    std::pair<size_t, size_t> m_cleEnFace = kSansCle;
 
     // Of those that face it.
     std::vector<const CEnregistrementObjetGuide*> m_enFace;  ///< In the order of the axis.
