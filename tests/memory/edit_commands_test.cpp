@@ -235,6 +235,40 @@ TEST(EditCommands, ReplayATypedWordWholeOrLeaveItWhereItWas) {
     }
 }
 
+/// A step of several edits that memory keeps from being redone is redone whole or stays to redo, whichever of its
+/// edits runs out: the edits that it has redone already are taken back.
+TEST(EditCommands, RedoAGroupWholeOrLeaveItToRedo) {
+    std::optional<test::Document> doc;
+    std::string original, grouped;
+    const auto body = [&] { return test::xmlOf((*doc)->piGetRacineHistoire()->Blocs()); };
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] {
+            doc.emplace("<p>{one two}</p>");
+            original = body();
+            {
+                const CPorteeGroupe group(**doc);
+                TexteRicheDe(**doc).RemplaceTexte(u"x", 1, 0, 0);
+                TexteRicheDe(**doc).RemplaceTexte(u"y", 6, 2, 0);
+                TexteRicheDe(**doc).RemplaceTexte(u"z", 7, 0, 0);
+            }
+            grouped = body();
+            ASSERT_EQ(doc->history().nGetNbAnnulations(), 1u);
+            doc->undo();
+        },
+        [&] { doc->redo(); },
+        [&](size_t allowed) {
+            SCOPED_TRACE(testing::Message() << allowed << " allocations");
+            CGestionnaireAnnulation& history = doc->history();
+            const bool redone = body() == grouped;
+            ASSERT_TRUE(redone || body() == original) << body();
+            EXPECT_EQ(history.nGetNbAnnulations(), redone ? 1u : 0u);
+            EXPECT_EQ(history.nGetNbRetablissements(), redone ? 0u : 1u);
+            redone ? doc->undo() : doc->redo();
+            EXPECT_EQ(body(), redone ? original : grouped);
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 TEST(EditCommands, LeaveNoRangeWithSegmentsOfOtherContent) {
     const struct {
         const char* what;
