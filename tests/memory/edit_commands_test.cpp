@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "document/context/cell_selection.h"
 #include "document/document.h"
 #include "document/editing/language_command.h"
 #include "document/editing/rich_text.h"
@@ -168,6 +169,11 @@ TEST(EditCommands, KeepTheStepThatAnEditCannotJoin) {
              for (int i = 0; i < kMoves; ++i) TexteRicheDe(*d).pclGetPoigneeColonne(0, 0)->Deplace(0, 0, 0, 1000);
          },
          [](test::Document& d) { TexteRicheDe(*d).pclGetPoigneeColonne(0, 0)->Deplace(0, 0, 0, 1000); }},
+        {"a cell's width", cells,
+         [](test::Document& d) {
+             for (int i = 1; i <= kMoves; ++i) pclSelectionneCellules(*d, STEtendue::De(0, 1))->SetLargeur(1000 * i);
+         },
+         [](test::Document& d) { pclSelectionneCellules(*d, STEtendue::De(0, 1))->SetLargeur(1000 * (kMoves + 1)); }},
     };
     for (const auto& c : cases) {
         std::optional<test::Document> doc;
@@ -183,7 +189,8 @@ TEST(EditCommands, KeepTheStepThatAnEditCannotJoin) {
             [&] { c.next(*doc); },
             [&](size_t allowed) {
                 CGestionnaireAnnulation& history = doc->history();
-                const bool changed = body() != stepped;
+                const std::string now = body();
+                const bool changed = now != stepped;
                 const size_t steps = history.nGetNbAnnulations();
                 EXPECT_TRUE(steps == 1 || (changed && steps == 2))
                     << c.what << ", " << allowed << " allocations: " << steps << " steps";
@@ -193,6 +200,11 @@ TEST(EditCommands, KeepTheStepThatAnEditCannotJoin) {
                 }
                 while (history.nGetNbAnnulations() > 0) history.Annule();
                 EXPECT_EQ(body(), original) << c.what << ", " << allowed << " allocations";
+                // Each step redoes what it did, and no more.
+                history.Refait();
+                EXPECT_EQ(body(), steps == 2 ? stepped : now) << c.what << ", " << allowed << " allocations, redone";
+                history.Refait();
+                EXPECT_EQ(body(), now) << c.what << ", " << allowed << " allocations, all redone";
             });
         EXPECT_GT(refused, 0u) << c.what;
     }
@@ -233,6 +245,40 @@ TEST(EditCommands, ReplayATypedWordWholeOrLeaveItWhereItWas) {
             EXPECT_GT(refused, 0u) << initial;
         }
     }
+}
+
+/// A step of several edits that memory keeps from being redone is redone whole or stays to redo, whichever of its
+/// edits runs out: the edits that it has redone already are taken back.
+TEST(EditCommands, RedoAGroupWholeOrLeaveItToRedo) {
+    std::optional<test::Document> doc;
+    std::string original, grouped;
+    const auto body = [&] { return test::xmlOf((*doc)->piGetRacineHistoire()->Blocs()); };
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] {
+            doc.emplace("<p>{one two}</p>");
+            original = body();
+            {
+                const CPorteeGroupe group(**doc);
+                TexteRicheDe(**doc).RemplaceTexte(u"x", 1, 0, 0);
+                TexteRicheDe(**doc).RemplaceTexte(u"y", 6, 2, 0);
+                TexteRicheDe(**doc).RemplaceTexte(u"z", 7, 0, 0);
+            }
+            grouped = body();
+            ASSERT_EQ(doc->history().nGetNbAnnulations(), 1u);
+            doc->undo();
+        },
+        [&] { doc->redo(); },
+        [&](size_t allowed) {
+            SCOPED_TRACE(testing::Message() << allowed << " allocations");
+            CGestionnaireAnnulation& history = doc->history();
+            const bool redone = body() == grouped;
+            ASSERT_TRUE(redone || body() == original) << body();
+            EXPECT_EQ(history.nGetNbAnnulations(), redone ? 1u : 0u);
+            EXPECT_EQ(history.nGetNbRetablissements(), redone ? 0u : 1u);
+            redone ? doc->undo() : doc->redo();
+            EXPECT_EQ(body(), redone ? original : grouped);
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 TEST(EditCommands, LeaveNoRangeWithSegmentsOfOtherContent) {

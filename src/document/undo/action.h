@@ -81,21 +81,45 @@ public:
 
     bool nExecute(CTableauModifications&) override { return false; }
     void Annule(CTableauModifications& liste) override {
+        m_bDefaiteEntiere = false;
         for (size_t i = m_actions.size(); i-- > 0;) m_actions[i]->Annule(liste);
     }
+    /// A step that fails and has undone itself whole has the steps before it undone too, the last first, so that the
+    /// group is redone whole or not at all. Their undo reports into the room that was made for undoing the group.
     bool nRefait(CTableauModifications& liste) override {
-        for (const auto& action : m_actions) action->nRefait(liste);
+        m_bDefaiteEntiere = false;
+        for (size_t i = 0; i < m_actions.size(); ++i) {
+            try {
+                m_actions[i]->nRefait(liste);
+            } catch (...) {
+                m_bDefaiteEntiere = m_actions[i]->bDefaiteEntiere() && bReprend(i, liste);
+                throw;
+            }
+        }
         return true;
     }
+    bool bDefaiteEntiere() const override { return m_bDefaiteEntiere; }
     CGroupeActions* pclEnGroupe() override { return this; }
     /// As the steps reported when they joined: enough room, unless a redo has made them report more.
     size_t nGetNombreSignalements() const override { return m_nSignalements; }
     IDocument* piGetHistoire() override { return bEstVide() ? nullptr : m_actions.front()->piGetHistoire(); }
 
 private:
+    /// Undoes the first `nRefaites` steps, which a redo has just redone; false when one of them fails.
+    bool bReprend(size_t nRefaites, CTableauModifications& liste) noexcept {
+        liste.clear();
+        try {
+            for (size_t i = nRefaites; i-- > 0;) m_actions[i]->Annule(liste);
+        } catch (...) {
+            return false;
+        }
+        return true;
+    }
+
     std::vector<Ref<IActionAnnulable>> m_actions;
     std::vector<bool> m_suites;  ///< One for each action.
     size_t m_nSignalements = 0;
+    bool m_bDefaiteEntiere = false;
 };
 
 }  // namespace zo

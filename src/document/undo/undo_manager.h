@@ -19,7 +19,8 @@ public:
     /// Executes an action under the write lock, records it and posts its changes. False when it did nothing.
     bool Enregistre(const Ref<IActionAnnulable>& action);
     /// Either does nothing when its stack is empty, and ends a group that is open. A redo that memory keeps from
-    /// running stays to redo when its action has undone itself whole; one replayed in part drops the history.
+    /// running stays to redo when its action has undone itself whole, as a group does whose failing step has (it takes
+    /// back the steps that it has redone); one replayed in part drops the history.
     void Annule() { Rejoue(m_annulations, m_retablissements); }
     void Refait() { Rejoue(m_retablissements, m_annulations); }
 

@@ -387,6 +387,9 @@ TEST_F(History, TheModifiedTagLeadsBackToTheSavedState) {
     doc.undo();
     EXPECT_EQ(text, "c");
     EXPECT_EQ(doc->nGetEtatModification(), 0u);
+    doc.redo();
+    EXPECT_EQ(text, "cd");
+    EXPECT_EQ(doc->nGetEtatModification(), 1u);
 }
 
 TEST_F(History, APropertyFindsTheSuccessorOfItsElement) {

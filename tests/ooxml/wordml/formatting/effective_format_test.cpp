@@ -69,6 +69,9 @@ string styles() {
            style("paragraph", "Derived", val("basedOn", "Base")) +
            style("paragraph", "Listed", val("basedOn", "Base") + tag("pPr", list(1))) +
            style("paragraph", "Counted", tag("pPr", list(1, 1))) +
+           style("paragraph", "Counting", tag("pPr", list(1, 1)) + size(27)) +
+           style("paragraph", "Counter", val("basedOn", "Counting")) +
+           style("paragraph", "Recounter", val("basedOn", "Counter") + size(25)) +
            style("paragraph", "Bold", tag("rPr", "<w:b/><w:caps/>")) +
            style("character", "Unbold", tag("rPr", val("b", "0") + "<w:caps/>")) +
            style("character", "Emphasis", tag("rPr", "<w:b/><w:i/>")) +
@@ -191,6 +194,7 @@ TEST(EffectiveFormat, ALabelTakesItsLevelThenWhatFormatsTheMark) {
         {"the level that the style names", val("pStyle", "Listed") + marked, 22},
         {"the mark, when the style names the list", val("pStyle", "Counted") + marked, 30},
         {"the defaults, when the style names the list", val("pStyle", "Counted"), 11},
+        {"the paragraph's style, when one it is based on names the list", val("pStyle", "Recounter"), 25},
     };
     for (const auto& c : cases) {
         const Document document(paragraph(c.properties));
