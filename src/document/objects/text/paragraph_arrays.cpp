@@ -50,8 +50,7 @@ EStatutVM CTableauVMDocument::veSupprime(uint32_t position, const STAppel&) {
     if (position >= blocs.size()) return EStatutVM::Introuvable;
     // The handle is null when the paragraph has been destroyed since.
     CElementOOXML* bloc = blocs[position].get();
-    return bloc && bEnregistre<CCommandeSupprimeElement>(*histoire, *bloc) ? EStatutVM::Succes
-                                                                            : EStatutVM::Introuvable;
+    return bloc && bEnregistre<CCommandeSupprimeElement>(*histoire, *bloc) ? EStatutVM::Succes : EStatutVM::Introuvable;
 }
 
 }  // namespace zo

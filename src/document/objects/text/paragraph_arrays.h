@@ -8,8 +8,8 @@
 
 namespace zo {
 
-/// Each table is an item too, after its own paragraphs. It lists again only once a paragraph or a table has come or gone,
-/// however that happened, so that it costs nothing to keep while the text is edited.
+/// Each table is an item too, after its own paragraphs. It lists again only once a paragraph or a table has come or
+/// gone, however that happened, so that it costs nothing to keep while the text is edited.
 class CTableauVMDocument : public CCollectionIndexeeVM {
 public:
     /// Without a story, it is empty.

@@ -31,9 +31,9 @@ public:
     std::optional<uint32_t> PositionDe(const CElementOOXML& element) const;
     /// Sends the events of the blocks from `debut` up to `fin`, which is excluded.
     EVisite nVisiteBlocs(IVisiteurDocument& visiteur, size_t debut, size_t fin = CConteneurOOXML::kAucun) const;
-    /// Moves on whenever a paragraph or a table, those of cells included, may have entered or left the story, to a value
-    /// that no story has had before; what is typed or formatted within paragraphs leaves it. Whoever lists the blocks
-    /// keeps it with the list, which holds for as long as it stays.
+    /// Moves on whenever a paragraph or a table, those of cells included, may have entered or left the story, to a
+    /// value that no story has had before; what is typed or formatted within paragraphs leaves it. Whoever lists the
+    /// blocks keeps it with the list, which holds for as long as it stays.
     uint64_t nGetGenerationBlocs() const { return m_nGenerationBlocs.load(std::memory_order_relaxed); }
 
 protected:
