@@ -54,6 +54,42 @@ TEST(DocParagraph, IsListedWithTheTablesAndFollowsEveryEdit) {
     EXPECT_EQ(textOf(joined), "b");
 }
 
+TEST(DocParagraph, AKeptListGainsAndLosesTheParagraphsThatComeAndGo) {
+    const OpenedDocument doc("<p>{ab}</p><tbl><tr>" + textCell("c") + "</tr></tbl><p>{e}</p>");
+    const Value list = doc.get(document::kParagraphs);
+    const Value inRange = fragmentOf(doc, 1, 2).get(fragment::kParagraphs);
+    ASSERT_THAT(each(list, paragraph::kStart), ElementsAre(1, 4, 4, 6));
+    ASSERT_EQ(inRange.size(), 1u);
+
+    const auto insert = [&](int32_t position, const char* text) {
+        return [&doc, position, text] { library().call(kInsert, {doc, position, text}).check(); };
+    };
+    const struct {
+        const char* step;
+        std::function<void()> make;
+        std::vector<int32_t> starts;
+        size_t inRange;
+    } cases[] = {
+        {"split into three", insert(2, "x\r\ny\r\n"), {1, 4, 6, 8, 8, 10}, 3},
+        {"split in a cell", insert(8, "z\r\n"), {1, 4, 6, 8, 10, 8, 12}, 3},
+        {"joined", [&] { fragmentOf(doc, 3, 1).set(fragment::kText, "").check(); }, {1, 5, 7, 9, 7, 11}, 2},
+        {"deleted", [&] { list.remove(1).check(); }, {1, 5, 7, 5, 9}, 1},
+        {"deletion undone", [&] { doc.undo(); }, {1, 5, 7, 9, 7, 11}, 2},
+        {"join undone", [&] { doc.undo(); }, {1, 4, 6, 8, 10, 8, 12}, 3},
+        {"cell split undone", [&] { doc.undo(); }, {1, 4, 6, 8, 8, 10}, 3},
+        {"split undone", [&] { doc.undo(); }, {1, 4, 4, 6}, 1},
+        {"split redone", [&] { library().call(kRedo, {doc}).check(); }, {1, 4, 6, 8, 8, 10}, 3},
+        {"typed", insert(1, "__"), {1, 6, 8, 10, 10, 12}, 3},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        EXPECT_EQ(list.size(), c.starts.size()) << c.step;
+        EXPECT_EQ(each(list, paragraph::kStart), c.starts) << c.step;
+        EXPECT_EQ(inRange.size(), c.inRange) << c.step;
+    }
+    EXPECT_EQ(list.at(0).get(paragraph::kEnd).integer(), 6) << "the item is the paragraph as it is now";
+}
+
 TEST(DocParagraph, ReadsAndMakesTheSectionBreaksBesideIt) {
     const OpenedDocument doc("<p>{a}</p><p>{b}</p><p>{c}</p>");
     const Value list = doc.get(document::kParagraphs), middle = list.at(1);

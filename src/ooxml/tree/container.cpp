@@ -37,6 +37,15 @@ size_t CConteneurOOXML::nPlaceSelonSchema(const CElementOOXML& enfant) const {
     return kAucun;
 }
 
+void CConteneurOOXML::SignaleBlocs(CElementOOXML& element) {
+    // What a paragraph holds stands in its text, and no block does. A text box there is a story of its own, which the
+    // walk meets first.
+    for (CElementOOXML* niveau = &element; niveau->m_eType != ETypeElement::W_p; niveau = niveau->m_pParent) {
+        if (niveau->m_bConteneur && static_cast<CConteneurOOXML*>(niveau)->vbBlocsModifies()) return;
+        if (!niveau->m_bAttache) return;
+    }
+}
+
 void CConteneurOOXML::Accueille(size_t debut, size_t nombre) {
     // Every child that is in the list is attached, and the list's caches learn of it, even when memory runs out as
     // one is filed: the indexes keep a child unfiled, and the first such failure is passed on once all are in place.
@@ -51,6 +60,7 @@ void CConteneurOOXML::Accueille(size_t debut, size_t nombre) {
         }
     }
     vListeModifiee(debut);
+    SignaleBlocs(*this);
     SignaleModification();
     if (echec) std::rethrow_exception(echec);
 }
@@ -79,6 +89,7 @@ ElementPossede CConteneurOOXML::RetireElementTableau(size_t indice) {
     m_enfants.erase(m_enfants.begin() + indice);
     Congedie(*enfant);
     vListeModifiee(indice);
+    SignaleBlocs(*this);
     SignaleModification();
     return enfant;
 }
@@ -95,6 +106,7 @@ std::vector<ElementPossede> CConteneurOOXML::RetireElements(size_t debut, size_t
     m_enfants.erase(premier, dernier);
     for (const ElementPossede& enfant : retires) Congedie(*enfant);
     vListeModifiee(std::min(debut, fin));
+    SignaleBlocs(*this);
     SignaleModification();
     return retires;
 }

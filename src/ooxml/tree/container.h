@@ -71,6 +71,10 @@ protected:
     virtual void vListeModifiee(size_t /*indice*/) {}
     /// `SignaleModification` has been called on the child or below it.
     virtual void vEnfantModifie(CElementOOXML& /*enfant*/) {}
+    /// A paragraph or a table may have entered or left a list or a field at or below this container, and no paragraph
+    /// holds that place. Asked of each container from there up, until one answers true, as the story that takes note
+    /// of it does.
+    virtual bool vbBlocsModifies() { return false; }
 
 private:
     friend class CElementOOXML;
@@ -82,6 +86,8 @@ private:
     void Congedie(CElementOOXML& enfant);
     size_t nPlaceSelonSchema(const CElementOOXML& enfant) const;
     void OublieLongueur() { m_nLongueur.store(kLongueurInconnue, std::memory_order_relaxed); }
+    /// `element` has gained or lost a child.
+    static void SignaleBlocs(CElementOOXML& element);
 
     std::vector<ElementPossede> m_enfants;
     CAttributsConserves m_attributs;

@@ -69,6 +69,7 @@ ElementPossede CElementOOXML::pclPlace(CEmplacement& emplacement, ElementPossede
     if (enfant) enfant->Attache(*this);
     ElementPossede ancien = std::exchange(emplacement.m_pEnfant, std::move(enfant));
     if (ancien) ancien->Detache();
+    CConteneurOOXML::SignaleBlocs(*this);
     SignaleModification();
     return ancien;
 }

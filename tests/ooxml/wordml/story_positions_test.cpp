@@ -4,11 +4,14 @@
 #include <random>
 #include <thread>
 
+#include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/run_content.h"
+#include "ooxml/wordml/tables/cell.h"
+#include "ooxml/wordml/tables/row.h"
 #include "tests/ooxml/support/story_fixture.h"
 
 namespace zo {
@@ -137,6 +140,35 @@ TEST(StoryPositions, ReachNestedElementsAndCountListLabels) {
 
     const ElementPossede removed = story.nth<CElementW_hyperlink>().pclDetache();
     EXPECT_EQ(story.body().PositionDe(last), std::nullopt);
+}
+
+TEST(StoryBlocks, AreMarkedAsChangedWhenABlockComesOrGoesAndOnlyThen) {
+    const Story story(R"(<p>{ab}<hyperlink>{c}</hyperlink></p><tbl><tr><tc><p>{d}</p></tc></tr></tbl>)"
+                      "<sdt><sdtContent><p>{e}</p></sdtContent></sdt>");
+    CElementW_body& body = story.body();
+    const struct {
+        const char* edit;
+        std::function<void()> make;
+        bool bMoves;
+    } cases[] = {
+        {"typing", [&] { story.nth<CElementW_t>().vSetTexte(u"abc"); }, false},
+        {"a run in a paragraph",
+         [&] { story.nth<CElementW_p>().AjouteEnFin(pclCreeRun(std::make_unique<CElementW_t>(u"x"))); }, false},
+        {"a run in a link",
+         [&] { story.nth<CElementW_hyperlink>().AjouteEnFin(pclCreeRun(std::make_unique<CElementW_t>(u"x"))); }, false},
+        {"a paragraph in a cell", [&] { story.nth<CElementW_tc>().AjouteEnFin(std::make_unique<CElementW_p>()); },
+         true},
+        {"a paragraph in a content control",
+         [&] { story.nth<CElementW_sdtContent>().InsereElementTableau(0, std::make_unique<CElementW_p>()); }, true},
+        {"a row taken out", [&] { story.nth<CElementW_tr>().pclDetache(); }, true},
+        {"a paragraph of the body taken out", [&] { story.nth<CElementW_p>().pclDetache(); }, true},
+    };
+    for (const auto& c : cases) {
+        const uint64_t before = body.nGetGenerationBlocs();
+        c.make();
+        EXPECT_EQ(body.nGetGenerationBlocs() != before, c.bMoves) << c.edit;
+    }
+    EXPECT_NE(CElementW_body().nGetGenerationBlocs(), body.nGetGenerationBlocs()) << "no other story starts there";
 }
 
 }  // namespace

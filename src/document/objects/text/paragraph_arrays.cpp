@@ -5,33 +5,52 @@
 #include "document/locks.h"
 #include "document/objects/text/paragraph.h"
 #include "document/undo/undo_manager.h"
+#include "ooxml/wordml/body/story.h"
 
 namespace zo {
+
+const std::vector<Poignee<CElementOOXML>>& CTableauVMDocument::Blocs(IDocument& histoire) {
+    const IConteneurHistoire* racine = histoire.piGetRacineHistoire();
+    const uint64_t generation = racine ? racine->nGetGenerationBlocs() : 0;
+    const STEtendue etendue = vEtendue();
+    STListe& liste = *m_liaison;
+    if (!liste.blocs || liste.generationBlocs != generation || liste.etendue != etendue) {
+        // The list is made before anything is written, so that running out of memory leaves the old one whole.
+        ListeBlocs blocs = vListe(IndexBlocsDe(histoire), etendue);
+        liste = {std::move(blocs), generation, etendue};
+    }
+    return *liste.blocs;
+}
 
 int64_t CTableauVMDocument::vnGetNombre() {
     IDocument* histoire = m_liaison.piGetHistoire();
     if (!histoire) return 0;
-    if (!*m_liaison) {
-        const CVerrouLectureDocument verrou(histoire);
-        *m_liaison = vListe(IndexBlocsDe(*histoire));
-    }
-    return std::ssize(**m_liaison);
+    const CVerrouLectureDocument verrou(histoire);
+    return std::ssize(Blocs(*histoire));
 }
 
 Ref<IElementVM> CTableauVMDocument::vpiGetItem(int64_t position, const STAppel&) {
-    if (position < 0 || position >= vnGetNombre()) return nullptr;
-    return pclCreeAttache<CDocParagrapheVM>(m_liaison.piGetHistoire(), STPlaceParagraphe{(**m_liaison)[position]});
+    IDocument* histoire = m_liaison.piGetHistoire();
+    if (!histoire || position < 0) return nullptr;
+    Poignee<CElementOOXML> bloc;
+    {
+        const CVerrouLectureDocument verrou(histoire);
+        const auto& blocs = Blocs(*histoire);
+        if (position >= std::ssize(blocs)) return nullptr;
+        bloc = blocs[position];
+    }
+    return pclCreeAttache<CDocParagrapheVM>(histoire, STPlaceParagraphe{bloc});
 }
 
 EStatutVM CTableauVMDocument::veSupprime(uint32_t position, const STAppel&) {
-    if (position >= vnGetNombre()) return EStatutVM::Introuvable;
-    IDocument& histoire = *m_liaison.piGetHistoire();
+    IDocument* histoire = m_liaison.piGetHistoire();
+    if (!histoire) return EStatutVM::Introuvable;
     const CVerrouEcritureDocument verrou(histoire);
-    // Another edit may have taken the paragraph out since the list was made.
-    CElementOOXML* bloc = (**m_liaison)[position].get();
-    const bool bSupprime = bloc && bEnregistre<CCommandeSupprimeElement>(histoire, *bloc);
-    *m_liaison = nullptr;
-    return bSupprime ? EStatutVM::Succes : EStatutVM::Introuvable;
+    const auto& blocs = Blocs(*histoire);
+    if (position >= blocs.size()) return EStatutVM::Introuvable;
+    // The handle is null when the paragraph has been destroyed since.
+    CElementOOXML* bloc = blocs[position].get();
+    return bloc && bEnregistre<CCommandeSupprimeElement>(*histoire, *bloc) ? EStatutVM::Succes : EStatutVM::Introuvable;
 }
 
 }  // namespace zo

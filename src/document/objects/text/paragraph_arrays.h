@@ -8,29 +8,43 @@
 
 namespace zo {
 
-/// Each table is an item too, after its own paragraphs. It lists once, and again only after its own deletions.
+/// Each table is an item too, after its own paragraphs. It lists again only once a paragraph or a table has come or
+/// gone, however that happened, so that it costs nothing to keep while the text is edited.
 class CTableauVMDocument : public CCollectionIndexeeVM {
 public:
     /// Without a story, it is empty.
-    explicit CTableauVMDocument(IDocument* histoire) : m_liaison(histoire, nullptr) {}
+    explicit CTableauVMDocument(IDocument* histoire) : m_liaison(histoire, {}) {}
 
     int64_t vnGetNombre() override;
     Ref<IElementVM> vpiGetItem(int64_t position, const STAppel& appel) override;
     EStatutVM veSupprime(uint32_t position, const STAppel& appel) override;
 
 private:
-    virtual ListeBlocs vListe(CIndexBlocs& index) const { return index.Tous(); }
+    /// What was listed, and of what.
+    struct STListe {
+        ListeBlocs blocs;
+        uint64_t generationBlocs = 0;
+        STEtendue etendue;
+    };
 
-    TLiaison<ListeBlocs> m_liaison;
+    /// What the blocks are listed in; the whole story by default.
+    virtual STEtendue vEtendue() const { return {}; }
+    virtual ListeBlocs vListe(CIndexBlocs& index, STEtendue /*etendue*/) const { return index.Tous(); }
+    /// Lists again when the blocks or the span have changed. The caller holds the story's lock.
+    const std::vector<Poignee<CElementOOXML>>& Blocs(IDocument& histoire);
+
+    TLiaison<STListe> m_liaison;
 };
 
+/// Those that a range touches, listed again when the range has moved as well.
 class CTableauVMParagraphesPlage final : public CTableauVMDocument {
 public:
     explicit CTableauVMParagraphesPlage(Ref<CPlageDocument> plage)
         : CTableauVMDocument(plage ? plage->piGetHistoire() : nullptr), m_plage(std::move(plage)) {}
 
 private:
-    ListeBlocs vListe(CIndexBlocs& index) const override { return index.Dans(m_plage->Etendue()); }
+    STEtendue vEtendue() const override { return m_plage->Etendue(); }
+    ListeBlocs vListe(CIndexBlocs& index, STEtendue etendue) const override { return index.Dans(etendue); }
 
     const Ref<CPlageDocument> m_plage;
 };

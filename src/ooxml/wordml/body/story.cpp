@@ -21,6 +21,12 @@ uint32_t nDecalageDansParent(const CElementOOXML& enfant) {
 
 }  // namespace
 
+uint64_t IConteneurHistoire::nNouvelleGeneration() {
+    // Shared by all stories, so that a story that takes the place of another cannot pass for it.
+    static std::atomic<uint64_t> derniere{0};
+    return derniere.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 size_t IConteneurHistoire::nIndiceDuBloc(const CElementOOXML& element) const {
     const CElementOOXML* bloc = &element;
     while (bloc && bloc->pclGetParent() != &m_blocs) bloc = bloc->pclGetParent();

@@ -1,6 +1,8 @@
 // ooxml/wordml/body/story.h: a story, the list of blocks whose characters are numbered from 0.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <optional>
 
 #include "ooxml/wordml/body/block_census.h"
@@ -29,6 +31,10 @@ public:
     std::optional<uint32_t> PositionDe(const CElementOOXML& element) const;
     /// Sends the events of the blocks from `debut` up to `fin`, which is excluded.
     EVisite nVisiteBlocs(IVisiteurDocument& visiteur, size_t debut, size_t fin = CConteneurOOXML::kAucun) const;
+    /// Moves on whenever a paragraph or a table, those of cells included, may have entered or left the story, to a
+    /// value that no story has had before; what is typed or formatted within paragraphs leaves it. Whoever lists the
+    /// blocks keeps it with the list, which holds for as long as it stays.
+    uint64_t nGetGenerationBlocs() const { return m_nGenerationBlocs.load(std::memory_order_relaxed); }
 
 protected:
     explicit IConteneurHistoire(CConteneurOOXML& blocs) : m_blocs(blocs), m_index(blocs), m_recensement(blocs) {}
@@ -42,11 +48,15 @@ protected:
         m_index.OublieEnfant(enfant);
         m_recensement.OublieEnfant(enfant);
     }
+    void ChangeGenerationBlocs() { m_nGenerationBlocs.store(nNouvelleGeneration(), std::memory_order_relaxed); }
 
 private:
+    static uint64_t nNouvelleGeneration();
+
     CConteneurOOXML& m_blocs;
     mutable CIndexPositions m_index;
     mutable CRecensementBlocs m_recensement;
+    std::atomic<uint64_t> m_nGenerationBlocs{nNouvelleGeneration()};
 };
 
 /// Makes a container or a part a story: `CElementDecrit<CPartieDocx_header, PartieHeader, THistoire<CPartieOOXML>>`.
@@ -60,6 +70,10 @@ private:
     uint32_t vnCalculeLongueur() const final { return nDebutDuBloc(CConteneurOOXML::kAucun); }
     void vListeModifiee(size_t indice) final { OublieDepuis(indice); }
     void vEnfantModifie(CElementOOXML& enfant) final { OublieEnfant(enfant); }
+    bool vbBlocsModifies() final {
+        ChangeGenerationBlocs();
+        return true;
+    }
 };
 
 }  // namespace zo
