@@ -87,10 +87,14 @@ STEdition<CElementW_t> INoeudParagraphe::pclInsereTexte(Noeud noeud, EVoisinage 
 }
 
 STEdition<INoeudTexte> INoeudParagraphe::pclAjouteRunTexte(INoeudDocument& conteneur, EGenreTexte genre) {
+    if (genre != EGenreTexte::Texte && genre != EGenreTexte::Tabulation) return {};
+    return pclAjouteRun(conteneur, genre == EGenreTexte::Texte ? EContenuRun::Texte : EContenuRun::Tabulation);
+}
+
+STEdition<INoeudTexte> INoeudParagraphe::pclAjouteRun(INoeudDocument& conteneur, EContenuRun contenu) {
     auto* liste = conteneur.pclGetElement()->pclEn<CConteneurOOXML>();
-    if (!liste || (genre != EGenreTexte::Texte && genre != EGenreTexte::Tabulation)) return {};
+    if (!liste) return {};
     CJournalEdition journal;
-    const EContenuRun contenu = genre == EGenreTexte::Texte ? EContenuRun::Texte : EContenuRun::Tabulation;
     return journal.Resultat(InsereRun(journal, STPlace::EnFin(*liste), contenu));
 }
 

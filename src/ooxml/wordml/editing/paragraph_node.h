@@ -58,6 +58,8 @@ public:
     auto pclInsereSautColonneApres(Noeud noeud) { return pclInsereRun(noeud, Apres, EContenuRun::SautColonne); }
     /// Appends a run to a link or a simple field. It holds an empty text or a tab; any other kind is refused.
     STEdition<INoeudTexte> pclAjouteRunTexte(INoeudDocument& conteneur, EGenreTexte genre = EGenreTexte::Texte);
+    /// The same with any content; a text is empty.
+    STEdition<INoeudTexte> pclAjouteRun(INoeudDocument& conteneur, EContenuRun contenu);
 
     // Described content. The answer is the drawing object, the field's end character, the last mark, or the link.
 
