@@ -5,6 +5,7 @@
 #include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/editing/section_edits.h"
 #include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/formatting/run_walk.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 
 namespace zo {
@@ -75,8 +76,9 @@ STEdition<INoeudTexte> INoeudParagraphe::pclInsereRun(Noeud noeud, EVoisinage co
     if (!place) return {};
     INoeudTexte& nouveau = InsereRun(journal, *place, contenu);
     if (contenu == EContenuRun::Texte && bCopieFormat) {
+        // As the mark's sources store them: a theme font or colour stays the theme's.
         nouveau.pclAssureProprietesRun();
-        nouveau.CopieDepuisFormatEffectif(m_paragraphe);
+        CopieFormatEnregistre(*pclGetProprietesRunDirectes(nouveau), m_paragraphe);
     }
     return journal.Resultat(nouveau);
 }

@@ -39,7 +39,8 @@ public:
 
     explicit INoeudParagraphe(CElementW_p& paragraphe) : m_paragraphe(paragraphe) {}
 
-    // New runs. A text is given the effective format of the paragraph mark, unless told otherwise.
+    // New runs. A text is given the effective format of the paragraph mark, as its sources store it, unless told
+    // otherwise.
 
     STEdition<INoeudTexte> pclInsereRun(Noeud noeud, EVoisinage cote, EContenuRun contenu, bool bCopieFormat = true);
     STEdition<CElementW_t> pclInsereTexte(Noeud noeud, EVoisinage cote, bool bCopieFormat = true);
