@@ -201,8 +201,8 @@ TEST(Fields, TabsAndBreaksOfAResultAreElementsOfItsRuns) {
             const std::string before = doc.shown();
             setTitle(doc, text);
             update(doc);
-            const std::string shown = textOf(doc);
-            EXPECT_EQ(count(shown, "[\t\n]"), 1u) << what << ": " << doc.shown();
+            const std::string shown = textOf(doc), after = doc.shown();
+            EXPECT_EQ(count(shown, "[\t\n]"), 1u) << what << ": " << after;
             const std::string xml = Saved(*doc->pclGetPaquet())["word/document.xml"];
             EXPECT_EQ(count(xml, "<w:t[^>]*>[^<]*[\t\n\r][^<]*</w:t>"), 0u) << what << ": " << xml;
             EXPECT_GE(count(xml, "<w:tab/>"), 1u) << what;
@@ -218,6 +218,8 @@ TEST(Fields, TabsAndBreaksOfAResultAreElementsOfItsRuns) {
 
             doc.undo();
             EXPECT_EQ(doc.shown(), before) << what;
+            doc.redo();
+            EXPECT_EQ(doc.shown(), after) << what;
         }
     }
 }
