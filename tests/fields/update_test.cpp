@@ -222,6 +222,18 @@ TEST(Fields, TabsAndBreaksOfAResultAreElementsOfItsRuns) {
             EXPECT_EQ(doc.shown(), after) << what;
         }
     }
+
+    // A result of a tab alone has no text to be found by.
+    for (const std::string& content : {field("TITLE"), simple("TITLE", "")}) {
+        const Document doc = stale("<p>" + content + "</p>");
+        setTitle(doc, u"\t");
+        update(doc);
+        update(doc);
+        const Saved saved(*doc->pclGetPaquet());
+        EXPECT_EQ(count(saved["word/document.xml"], "<w:tab/>"), 1u) << content;
+        const Document again(saved.bytes);
+        EXPECT_EQ(count(Saved(*again->pclGetPaquet())["word/document.xml"], "<w:tab/>"), 1u) << content;
+    }
 }
 
 TEST(Fields, AResultThatAlreadyShowsTheNewTextIsLeftAsItWas) {

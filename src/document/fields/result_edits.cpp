@@ -159,6 +159,27 @@ STAncienResultat LitAncienResultat(const Anciens& anciens) {
     return ancien;
 }
 
+/// The tabs and breaks that end a result without text, as they are written in a text, from the first.
+std::u16string sElementsSansTexte(const STChamp& champ) {
+    const CElementOOXML* depuis = champ.fin.get();
+    INoeudTexte* contenu = depuis ? pclContenuVoisin(*depuis, EVoisinage::Avant) : nullptr;
+    if (const CElementOOXML* simple = champ.simple.get()) {
+        const auto runs = simple->Enfants();
+        const auto dernier = runs.empty() || !runs.back()->pclEn<CElementW_r>() ? nullptr : runs.back().get();
+        INoeudDocument* modele =
+            dernier && !dernier->Enfants().empty() ? dernier->Enfants().back()->pclGetInterfaceModele() : nullptr;
+        contenu = modele ? modele->pclEnTexte() : nullptr;
+    }
+    std::u16string elements;
+    for (; contenu && contenu->nGetGenreTexte() != EGenreTexte::Texte;
+         contenu = pclContenuVoisin(*contenu, EVoisinage::Avant)) {
+        const auto forme = sFormeDe(*contenu);
+        if (!forme) break;
+        elements.insert(0, *forme);
+    }
+    return elements;
+}
+
 /// The tabs and breaks that a new result starts or ends with may be those that an earlier update wrote around its text:
 /// when the old result has the same ones there, they are part of it, and give way to the new ones, so that each update
 /// does not add them again. When the whole old result already reads as the new one, it answers false.
@@ -282,7 +303,9 @@ void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<
             return RemplaceAnciens(histoire, champ, anciens, ancien, texte, pclGetProprietesRunDirectes(*anciens[0]));
         return RemplaceAnciens(histoire, champ, anciens, ancien, texte);
     }
-    if (texte.empty()) return;
+    // A result of tabs and breaks alone has no text to find it by: when it is already the new one, it stays, so that
+    // each update does not add it again.
+    if (texte.empty() || ((champ.bASeparateur || champ.simple) && sElementsSansTexte(champ) == texte)) return;
     AssureSeparateur(histoire, champ);
     if (!champ.Etendue(histoire)) return;
     if (champ.simple) {
