@@ -68,10 +68,10 @@ size_t count(const std::string& text, const std::string& pattern) {
 }
 
 /// A document whose fields are still as the notation gives them.
-Document stale(const std::string& notation) {
+Document stale(const std::string& notation, const std::function<void(Docx&)>& complete = nullptr) {
     const ReplacedServices keep;
     ServicesDocument().metAJourChamps = nullptr;
-    return Document(notation);
+    return Document(notation, complete);
 }
 
 TEST(Fields, EachFormGetsItsResultAndUndoRestoresIt) {
@@ -140,6 +140,100 @@ TEST(Fields, AResultTakesTheInstructionsFormatOrKeepsItsOwn) {
         EXPECT_NE(properties.find(kept), std::string::npos) << kept << " in " << properties;
     for (const char* dropped : {"<szCs", "<lang"})
         EXPECT_EQ(properties.find(dropped), std::string::npos) << dropped << " in " << properties;
+}
+
+/// The run properties of the first run whose text is `text`, as a save writes them.
+std::string savedPropertiesOf(const Document& doc, const std::string& text) {
+    const std::string xml = Saved(*doc->pclGetPaquet())["word/document.xml"];
+    const size_t found = xml.find("<w:t>" + text + "</w:t>");
+    if (found == std::string::npos) return "no text " + text + " in " + xml;
+    const size_t run = xml.rfind("<w:r>", found);
+    const std::string before = xml.substr(run, found - run);
+    const size_t start = before.find("<w:rPr>"), end = before.find("</w:rPr>");
+    return start == std::string::npos ? "" : before.substr(start, end + 8 - start);
+}
+
+TEST(Fields, AResultTakesTheStoredPropertiesOfItsInstruction) {
+    const std::string themed =
+        R"(<rFonts asciiTheme="majorHAnsi"/><color val="FBD4B4" themeColor="accent6" themeTint="66"/>)";
+    const std::string expected = R"(<w:rPr><w:rFonts w:asciiTheme="majorHAnsi"/><w:color w:val="FBD4B4" )"
+                                 R"(w:themeColor="accent6" w:themeTint="66"/></w:rPr>)";
+    const struct {
+        const char* source;
+        std::string instruction, result;
+    } cases[] = {
+        {"its own", "<rPr>" + themed + "</rPr>", expected},
+        // The style is named and what it gives is copied, as it stands in the style.
+        {"its style", R"(<rPr><rStyle val="Themed"/></rPr>)",
+         R"(<w:rPr><w:rStyle w:val="Themed"/><w:rFonts w:asciiTheme="majorHAnsi"/><w:color w:val="FBD4B4" )"
+         R"(w:themeColor="accent6" w:themeTint="66"/></w:rPr>)"},
+        // Nothing defines a font: the default that the format answers is not written as if the run set it.
+        {"none", "", ""},
+    };
+    for (const auto& c : cases) {
+        const Document doc = stale(
+            "<p>" + mark("begin") + "<r>" + c.instruction + "<instrText>TITLE</instrText></r>" + mark("separate") +
+                "<r><t>old</t></r>" + mark("end") + "</p>",
+            [&](Docx& docx) {
+                docx.with(ETypeElement::PartieStyles,
+                          fromShort(R"(<style type="character" styleId="Themed"><rPr>)" + themed + "</rPr></style>"));
+            });
+        setTitle(doc, u"New");
+        update(doc);
+        EXPECT_EQ(savedPropertiesOf(doc, "New"), c.result) << c.source;
+    }
+}
+
+TEST(Fields, TabsAndBreaksOfAResultAreElementsOfItsRuns) {
+    const std::string twoRuns = R"(<r><rPr><b/></rPr><t xml:space="preserve">12 </t></r><r><t>March</t></r>)";
+    const std::pair<const char*, std::string> cases[] = {
+        {"replacing a result", field("TITLE", "{old}")},
+        {"a field without result", field("TITLE")},
+        {"a simple field", simple("TITLE", "{old}")},
+        {"a simple field without result", simple("TITLE", "")},
+        {"merging formats", field("TITLE \\* MERGEFORMAT", twoRuns)},
+        {"merging into one run", field("TITLE \\* MERGEFORMAT", "{old}")},
+        {"a result that began with a tab", field("TITLE", "<r><tab/></r>{old}")},
+    };
+    for (const std::u16string_view text : {u"a\tb\ncd", u"\tab\r\ncd\t"}) {
+        for (const auto& [what, content] : cases) {
+            const Document doc = stale("<p>" + content + "</p>");
+            const std::string before = doc.shown();
+            setTitle(doc, text);
+            update(doc);
+            const std::string shown = textOf(doc), after = doc.shown();
+            EXPECT_EQ(count(shown, "[\t\n]"), 1u) << what << ": " << after;
+            const std::string xml = Saved(*doc->pclGetPaquet())["word/document.xml"];
+            EXPECT_EQ(count(xml, "<w:t[^>]*>[^<]*[\t\n\r][^<]*</w:t>"), 0u) << what << ": " << xml;
+            EXPECT_GE(count(xml, "<w:tab/>"), 1u) << what;
+            EXPECT_EQ(count(xml, "<w:br/>"), 1u) << what;
+
+            // Opened again, its fields are updated: the same title gives the same result, as does a second update.
+            const Document again(Saved(*doc->pclGetPaquet()).bytes);
+            EXPECT_EQ(textOf(again), shown) << what;
+            const size_t steps = doc.history().nGetNbAnnulations();
+            update(doc);
+            EXPECT_EQ(textOf(doc), shown) << what;
+            EXPECT_EQ(doc.history().nGetNbAnnulations(), steps) << what;
+
+            doc.undo();
+            EXPECT_EQ(doc.shown(), before) << what;
+            doc.redo();
+            EXPECT_EQ(doc.shown(), after) << what;
+        }
+    }
+
+    // A result of a tab alone has no text to be found by.
+    for (const std::string& content : {field("TITLE"), simple("TITLE", "")}) {
+        const Document doc = stale("<p>" + content + "</p>");
+        setTitle(doc, u"\t");
+        update(doc);
+        update(doc);
+        const Saved saved(*doc->pclGetPaquet());
+        EXPECT_EQ(count(saved["word/document.xml"], "<w:tab/>"), 1u) << content;
+        const Document again(saved.bytes);
+        EXPECT_EQ(count(Saved(*again->pclGetPaquet())["word/document.xml"], "<w:tab/>"), 1u) << content;
+    }
 }
 
 TEST(Fields, AResultThatAlreadyShowsTheNewTextIsLeftAsItWas) {

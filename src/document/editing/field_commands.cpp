@@ -1,11 +1,13 @@
 // document/editing/field_commands.cpp: insertions at a given node, and the change of an instruction.
 #include "document/editing/field_commands.h"
 
+#include "document/editing/run_pieces.h"
 #include "document/editing/steps/insertion_point.h"
 #include "document/editing/steps/measure.h"
 #include "document/undo/preserved_field.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/formatting/run_walk.h"
 
 namespace zo {
 
@@ -23,37 +25,88 @@ bool CCommandeAuNoeud::Applique() {
     return true;
 }
 
+namespace {
+
+/// Makes a run for each piece of a text through `insere`, which answers the run of a content, filled, or null when it
+/// is refused. The answer is the last run; null when one was refused.
+template <class Insertion>
+INoeudTexte* pclInsereMorceaux(std::u16string_view texte, Insertion insere) {
+    if (texte.empty()) return insere(EContenuRun::Texte, texte);
+    INoeudTexte* dernier = nullptr;
+    for (std::u16string_view reste = texte; !reste.empty();) {
+        const STMorceauRun morceau = LitMorceauRun(reste);
+        const EContenuRun contenu = morceau.contenu.value_or(EContenuRun::SautLigne);
+        if (contenu == EContenuRun::Texte && morceau.texte.empty()) continue;
+        dernier = insere(contenu, morceau.texte);
+        if (!dernier) return nullptr;
+    }
+    return dernier;
+}
+
+std::unique_ptr<CElementW_rPr> pclCopieProprietes(const CElementW_rPr& source) {
+    auto copie = std::make_unique<CElementW_rPr>();
+    FusionneFormatCaractere(*copie, source.nGetPresence(), source);
+    return copie;
+}
+
+}  // namespace
+
 CCommandeInsereChampTexte::CCommandeInsereChampTexte(IDocument& histoire, INoeudDocument& avant,
                                                      std::u16string_view texte, const IFormatCaractereResolu* format,
                                                      bool bSansFormat)
-    : CCommandeAuNoeud(histoire, avant), m_sTexte(texte), m_bSansFormat(bSansFormat) {
-    if (format) m_format.emplace(*format);
+    : CCommandeAuNoeud(histoire, avant), m_sTexte(texte), m_bFormatMarque(!format && !bSansFormat) {
+    if (!format) return;
+    m_proprietes = std::make_unique<CElementW_rPr>();
+    CopieFormatEnregistre(*m_proprietes, *format);
 }
 
-// What follows an insertion is made under the journal of its record, which takes the new run out again when memory runs
-// out there.
+CCommandeInsereChampTexte::CCommandeInsereChampTexte(IDocument& histoire, INoeudDocument& avant,
+                                                     std::u16string_view texte, const CElementW_rPr* proprietes)
+    : CCommandeAuNoeud(histoire, avant),
+      m_sTexte(texte),
+      m_proprietes(proprietes ? pclCopieProprietes(*proprietes) : nullptr) {}
+
+// What follows an insertion is made under the journal of its record, which takes the new runs out again when memory
+// runs out there.
 
 STEdition<CElementOOXML> CCommandeInsereChampTexte::Insere(IParagrapheDocument& paragraphe, INoeudDocument& avant) {
     CJournalEdition journal;
-    const auto [restauration, texte] =
-        paragraphe.pclGetNoeud().pclInsereTexteAvantFormat(&avant, !m_format && !m_bSansFormat);
-    if (!texte) return {};
-    journal.Ajoute(restauration);
-    texte->vSetTexte(m_sTexte);
-    if (m_format) {
-        texte->pclAssureProprietesRun();
-        texte->CopieDepuisFormatEffectif(*m_format);
+    INoeudTexte* dernier = pclInsereMorceaux(m_sTexte.Vue(), [&](EContenuRun contenu, std::u16string_view texte) {
+        const auto [restauration, run] =
+            paragraphe.pclGetNoeud().pclInsereRun(&avant, EVoisinage::Avant, contenu, m_bFormatMarque);
+        if (!run) return run;
+        journal.Ajoute(restauration);
+        if (auto* morceau = run->pclEn<CElementW_t>()) morceau->vSetTexte(texte);
+        if (m_proprietes) {
+            run->pclAssureProprietesRun();
+            FusionneFormatCaractere(*pclGetProprietesRunDirectes(*run), m_proprietes->nGetPresence(), *m_proprietes);
+        }
+        return run;
+    });
+    if (!dernier) {
+        journal.Annule();
+        return {};
     }
-    return journal.Resultat<CElementOOXML>(*texte);
+    return journal.Resultat<CElementOOXML>(*dernier);
 }
 
 STEdition<CElementOOXML> CCommandeInsereChampCode::Insere(IParagrapheDocument& paragraphe, INoeudDocument& conteneur) {
     CJournalEdition journal;
-    const auto [restauration, contenu] = paragraphe.pclGetNoeud().pclAjouteRunTexte(conteneur, m_eGenre);
-    if (!contenu) return {};
-    journal.Ajoute(restauration);
-    if (auto* texte = contenu->pclEn<CElementW_t>()) texte->vSetTexte(m_sTexte);
-    return journal.Resultat<CElementOOXML>(*contenu);
+    const auto ajoute = [&](EContenuRun contenu, std::u16string_view texte) {
+        const auto [restauration, run] = paragraphe.pclGetNoeud().pclAjouteRun(conteneur, contenu);
+        if (!run) return run;
+        journal.Ajoute(restauration);
+        if (auto* morceau = run->pclEn<CElementW_t>()) morceau->vSetTexte(texte);
+        return run;
+    };
+    INoeudTexte* dernier = m_eGenre == EGenreTexte::Tabulation ? ajoute(EContenuRun::Tabulation, {})
+                           : m_eGenre == EGenreTexte::Texte    ? pclInsereMorceaux(m_sTexte.Vue(), ajoute)
+                                                               : nullptr;
+    if (!dernier) {
+        journal.Annule();
+        return {};
+    }
+    return journal.Resultat<CElementOOXML>(*dernier);
 }
 
 STEdition<CElementOOXML> CCommandeMarqueTexteTdm::Insere(IParagrapheDocument& paragraphe, INoeudDocument& texte) {

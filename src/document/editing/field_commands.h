@@ -8,6 +8,7 @@
 #include "document/undo/command.h"
 #include "ooxml/wordml/editing/edit_result.h"
 #include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/properties/run_properties.h"
 
 namespace zo {
 
@@ -32,24 +33,30 @@ private:
     Poignee<CElementOOXML> m_insere;
 };
 
-/// A text of a field's result just before a node of it: the end character, or the old result that it replaces. It
-/// takes `format` when there is one, else the format of the paragraph mark, or none with `bSansFormat`, as the result
-/// of a simple field does.
+/// A text of a field's result just before a node of it: the end character, or the old result that it replaces. Its
+/// tabs and breaks become the elements that stand for them, and a CR LF, which a result cannot end a paragraph with, a
+/// line break. It takes `format` when there is one, else the format of the paragraph mark, or none with `bSansFormat`,
+/// as the result of a simple field does.
 class CCommandeInsereChampTexte final : public CCommandeAuNoeud {
 public:
     CCommandeInsereChampTexte(IDocument& histoire, INoeudDocument& avant, std::u16string_view texte,
                               const IFormatCaractereResolu* format, bool bSansFormat = false);
+    /// With the properties of a run as they are, or none.
+    CCommandeInsereChampTexte(IDocument& histoire, INoeudDocument& avant, std::u16string_view texte,
+                              const CElementW_rPr* proprietes);
 
 private:
     uint32_t nDecalage(const CElementOOXML&) const override { return 0; }
     STEdition<CElementOOXML> Insere(IParagrapheDocument& paragraphe, INoeudDocument& fin) override;
 
     const CXString m_sTexte;
-    std::optional<CMiseEnFormeCaractere> m_format;
-    const bool m_bSansFormat;
+    /// Those that each new run takes, as their sources hold them: kept from the start, so that a redo gives the same.
+    std::unique_ptr<CElementW_rPr> m_proprietes;
+    bool m_bFormatMarque = false;
 };
 
-/// A text, or else a tab, at the end of a link or of a simple field.
+/// A text, or else a tab, at the end of a link or of a simple field. Its tabs and breaks become elements, as above.
+/// What it makes is the last run.
 class CCommandeInsereChampCode final : public CCommandeAuNoeud {
 public:
     CCommandeInsereChampCode(IDocument& histoire, INoeudDocument& conteneur, std::u16string_view texte,

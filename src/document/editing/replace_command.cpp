@@ -2,9 +2,9 @@
 #include "document/editing/replace_command.h"
 
 #include "document/editing/cell_position.h"
+#include "document/editing/run_pieces.h"
 #include "document/editing/steps/measure.h"
 #include "document/editing/steps/range_removal.h"
-#include "document/editing/text_characters.h"
 #include "document/formats/range_formats.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/run_edits.h"
@@ -17,37 +17,14 @@
 namespace zo {
 namespace {
 
-constexpr std::u16string_view kCaracteresDeCommande = u"\t\n\f\r\x1B\u2011\u00AD";
-constexpr std::u16string_view kFinDeParagraphe = u"\r\n";
 constexpr std::u16string_view kSautDePage = u"\f";
-/// The two hyphens become the elements that a fragment's text reads as them, so that writing back what was read keeps
-/// them: a file holds them as elements, and as characters of a text its readers may take them for others.
-constexpr std::pair<std::u16string_view, EContenuRun> kSequences[] = {
-    {u"\t", EContenuRun::Tabulation},         {u"\n", EContenuRun::SautLigne},
-    {kSautDePage, EContenuRun::SautPage},     {u"\033A", EContenuRun::SautColonne},
-    {u"\u2011", EContenuRun::TiretInsecable}, {u"\u00AD", EContenuRun::TiretConditionnel},
-};
 
-bool bConsomme(std::u16string_view& texte, std::u16string_view sequence) {
-    if (!texte.starts_with(sequence)) return false;
-    texte.remove_prefix(sequence.size());
-    return true;
-}
-
-/// Inserts what the text starts with, and takes it off. A CR or an ESC that starts no sequence is dropped, and so is a
-/// character that no saved file holds (another control character, U+FFFE, U+FFFF): the run would show it until a save
-/// left it out. Half of a surrogate pair stays, since a keystroke may bring one half and the next the other.
+/// Inserts what the text starts with, and takes it off.
 bool bInsereMorceau(CPointInsertion& point, std::u16string_view& texte) {
-    if (bConsomme(texte, kFinDeParagraphe)) return point.bScinde();
-    for (const auto& [sequence, contenu] : kSequences) {
-        if (bConsomme(texte, sequence)) return point.bInsereRun(contenu);
-    }
-    const auto fin = std::ranges::find_if(texte, [](char16_t c) {
-        return kCaracteresDeCommande.find(c) != std::u16string_view::npos || !bTenuParXML(c);
-    });
-    const std::u16string_view ordinaire = texte.substr(0, static_cast<size_t>(fin - texte.begin()));
-    texte.remove_prefix(std::max<size_t>(ordinaire.size(), 1));
-    return point.bInsereTexte(ordinaire);
+    const STMorceauRun morceau = LitMorceauRun(texte);
+    if (!morceau.contenu) return point.bScinde();
+    if (*morceau.contenu != EContenuRun::Texte) return point.bInsereRun(*morceau.contenu);
+    return point.bInsereTexte(morceau.texte);
 }
 
 /// A field at either end is taken whole.

@@ -6,10 +6,13 @@
 #include "document/editing/field_commands.h"
 #include "document/editing/node_commands.h"
 #include "document/editing/rich_text.h"
+#include "document/editing/run_pieces.h"
 #include "document/stories/element_span.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/formatting/run_walk.h"
 #include "ooxml/wordml/inline/hyperlink.h"
+#include "ooxml/wordml/inline/run.h"
 
 namespace zo {
 namespace {
@@ -60,17 +63,164 @@ void Supprime(IDocument& histoire, const CElementW_t& premier, const CElementW_t
         TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut, kEditionDansLesChamps);
 }
 
+/// The run content beside a node, in its run or at the near end of the run beside that one; null past anything else.
+INoeudTexte* pclContenuVoisin(const CElementOOXML& noeud, EVoisinage cote) {
+    const auto voisin = [cote](const CElementOOXML& element) -> CElementOOXML* {
+        const CElementOOXML* parent = element.pclGetParent();
+        if (!parent) return nullptr;
+        const auto freres = parent->Enfants();
+        const auto place = std::ranges::find(freres, &element, &ElementPossede::get);
+        if (place == freres.end()) return nullptr;
+        if (cote == EVoisinage::Apres) return place + 1 == freres.end() ? nullptr : place[1].get();
+        return place == freres.begin() ? nullptr : place[-1].get();
+    };
+    CElementOOXML* proche = voisin(noeud);
+    const CElementOOXML* run = noeud.pclGetParent();
+    if (!proche && run && run->pclEn<CElementW_r>()) {
+        CElementOOXML* suivant = voisin(*run);
+        const auto enfants =
+            suivant && suivant->pclEn<CElementW_r>() ? suivant->Enfants() : std::span<const ElementPossede>();
+        if (!enfants.empty()) proche = cote == EVoisinage::Apres ? enfants.front().get() : enfants.back().get();
+    }
+    INoeudDocument* modele = proche ? proche->pclGetInterfaceModele() : nullptr;
+    return modele ? modele->pclEnTexte() : nullptr;
+}
+
+/// How a text cut into runs writes a piece of run content; none for content that no character stands for.
+std::optional<std::u16string> sFormeDe(const INoeudTexte& contenu) {
+    switch (contenu.nGetGenreTexte()) {
+        case EGenreTexte::Texte: return std::u16string(contenu.GetTexte().Vue());
+        case EGenreTexte::Tabulation: return u"\t";
+        case EGenreTexte::RetourChariot: return u"\n";
+        case EGenreTexte::TiretInsecable: return u"\u2011";
+        case EGenreTexte::TiretConditionnel: return u"\u00AD";
+        case EGenreTexte::Saut:
+            switch (contenu.nGetTypeSaut()) {
+                case ETypeSaut::Page: return u"\f";
+                case ETypeSaut::Colonne:
+                    return u"\x1B"
+                           u"A";
+                default: return u"\n";
+            }
+        default: return std::nullopt;
+    }
+}
+
+/// A result as its runs will hold it: a CR LF, which cannot end a paragraph inside it, is a line break, and the other
+/// control characters that stand for no element go.
+std::u16string sFormeResultat(std::u16string_view texte) {
+    std::u16string forme;
+    for (std::u16string_view reste = texte; !reste.empty();) {
+        const std::u16string_view avant = reste;
+        const STMorceauRun morceau = LitMorceauRun(reste);
+        if (!morceau.contenu) {
+            forme += u'\n';
+        } else if (*morceau.contenu != EContenuRun::Texte) {
+            forme += avant.substr(0, avant.size() - reste.size());
+        } else {
+            std::ranges::copy_if(morceau.texte, std::back_inserter(forme), [](char16_t c) { return c >= u' '; });
+        }
+    }
+    return forme;
+}
+
+/// The old result, from the first of its texts to the last, and the tabs and breaks just around them.
+struct STAncienResultat {
+    CElementOOXML* premier;
+    CElementOOXML* dernier;
+    /// Its texts, with the tabs and breaks that stand right between two of them.
+    std::u16string forme;
+    bool bElementsEntre = false;                                        ///< Some do.
+    std::vector<std::pair<INoeudTexte*, std::u16string>> avant, apres;  ///< The nearest first.
+};
+
+STAncienResultat LitAncienResultat(const Anciens& anciens) {
+    STAncienResultat ancien{anciens.front(), anciens.back()};
+    // The walk between two texts stops at any other content: a field, a bookmark, the end of a paragraph.
+    const auto element = [](const INoeudTexte* contenu) {
+        return contenu && contenu->nGetGenreTexte() != EGenreTexte::Texte ? sFormeDe(*contenu) : std::nullopt;
+    };
+    for (size_t i = 0; i < anciens.size(); ++i) {
+        ancien.forme += anciens[i]->GetTexte().Vue();
+        const INoeudTexte* contenu = anciens[i];
+        while (i + 1 < anciens.size() && (contenu = pclContenuVoisin(*contenu, EVoisinage::Apres)) != anciens[i + 1]) {
+            const auto forme = element(contenu);
+            if (!forme) break;
+            ancien.forme += *forme;
+            ancien.bElementsEntre = true;
+        }
+    }
+    for (const auto& [bout, cote, liste] : {std::tuple(ancien.premier, EVoisinage::Avant, &ancien.avant),
+                                            std::tuple(ancien.dernier, EVoisinage::Apres, &ancien.apres)}) {
+        for (INoeudTexte* contenu = pclContenuVoisin(*bout, cote); const auto forme = element(contenu);
+             contenu = pclContenuVoisin(*contenu, cote))
+            liste->emplace_back(contenu, *forme);
+    }
+    return ancien;
+}
+
+/// The tabs and breaks that end a result without text, as they are written in a text, from the first.
+std::u16string sElementsSansTexte(const STChamp& champ) {
+    const CElementOOXML* depuis = champ.fin.get();
+    INoeudTexte* contenu = depuis ? pclContenuVoisin(*depuis, EVoisinage::Avant) : nullptr;
+    if (const CElementOOXML* simple = champ.simple.get()) {
+        const auto runs = simple->Enfants();
+        const auto dernier = runs.empty() || !runs.back()->pclEn<CElementW_r>() ? nullptr : runs.back().get();
+        INoeudDocument* modele =
+            dernier && !dernier->Enfants().empty() ? dernier->Enfants().back()->pclGetInterfaceModele() : nullptr;
+        contenu = modele ? modele->pclEnTexte() : nullptr;
+    }
+    std::u16string elements;
+    for (; contenu && contenu->nGetGenreTexte() != EGenreTexte::Texte;
+         contenu = pclContenuVoisin(*contenu, EVoisinage::Avant)) {
+        const auto forme = sFormeDe(*contenu);
+        if (!forme) break;
+        elements.insert(0, *forme);
+    }
+    return elements;
+}
+
+/// The tabs and breaks that a new result starts or ends with may be those that an earlier update wrote around its text:
+/// when the old result has the same ones there, they are part of it, and give way to the new ones, so that each update
+/// does not add them again. When the whole old result already reads as the new one, it answers false.
+bool bEtendAuxBouts(STAncienResultat& ancien, std::u16string_view texte) {
+    std::u16string_view milieu = texte;
+    const auto prend = [&](const auto& bouts, bool bDebut) {
+        CElementOOXML* dernierPris = nullptr;
+        for (const auto& [contenu, forme] : bouts) {
+            if (bDebut ? !milieu.starts_with(forme) : !milieu.ends_with(forme)) break;
+            bDebut ? milieu.remove_prefix(forme.size()) : milieu.remove_suffix(forme.size());
+            dernierPris = contenu->pclGetElement();
+        }
+        return dernierPris;
+    };
+    CElementOOXML* debut = prend(ancien.avant, true);
+    CElementOOXML* fin = prend(ancien.apres, false);
+    if (milieu == ancien.forme) return false;
+    if (debut) ancien.premier = debut;
+    if (fin) ancien.dernier = fin;
+    return true;
+}
+
 /// The old result of a field goes from the start of its first text to the end of its last, and the new one takes its
 /// place: what follows that text, such as a tab before the end character or the end of a simple field, stays where it
-/// was. The fields between the two texts go whole. A complex field's result takes the format of its instruction, and a
-/// simple field's none, as one that had no result does. A result of one text goes by its node: a removal by position
-/// walks from the start of the outermost field, which for each page number of a table of contents is the whole table.
-void RemplaceAnciens(IDocument& histoire, const STChamp& champ, const Anciens& anciens, std::u16string_view texte) {
-    const Poignee<CElementW_t> premier(anciens.front()), dernier(anciens.back());
+/// was, unless the new result ends with it too. The fields between the two texts go whole. A complex field's result
+/// takes the format of its instruction, and a simple field's none, as one that had no result does; with `proprietes`,
+/// it takes those. A result of one text goes by its node: a removal by position walks from the start of the outermost
+/// field, which for each page number of a table of contents is the whole table.
+void RemplaceAnciens(IDocument& histoire, const STChamp& champ, const Anciens& anciens, const STAncienResultat& ancien,
+                     std::u16string_view texte, std::optional<const CElementW_rPr*> proprietes = std::nullopt) {
+    const Poignee<CElementOOXML> premier(ancien.premier), dernier(ancien.dernier);
     const Liens liens = LiensAutour(anciens);
     const bool bSimple = static_cast<bool>(champ.simple);
-    if (!texte.empty())
-        bEnregistre<CCommandeInsereChampTexte>(histoire, *premier, texte, champ.premierMorceau.get(), bSimple);
+    if (!texte.empty()) {
+        INoeudDocument& avant = *premier->pclGetInterfaceModele();
+        if (proprietes) {
+            bEnregistre<CCommandeInsereChampTexte>(histoire, avant, texte, *proprietes);
+        } else {
+            bEnregistre<CCommandeInsereChampTexte>(histoire, avant, texte, champ.premierMorceau.get(), bSimple);
+        }
+    }
     const auto debut = premier ? EtendueDe(histoire, *premier) : std::nullopt;
     const auto fin = dernier ? EtendueDe(histoire, *dernier) : std::nullopt;
     if (!debut || !fin || fin->fin <= debut->debut) return;
@@ -136,17 +286,28 @@ void SupprimeResultat(IDocument& histoire, const STChamp& champ, uint32_t debut)
 void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<const STMorceauResultat> morceaux,
                            bool bGardeFormat) {
     Anciens anciens;
-    std::u16string ancien;
     for (const auto& run : champ.resultat) {
-        if (pclSiDansHistoire(&histoire, run)) ancien += anciens.emplace_back(run.get())->GetTexte().Vue();
+        if (pclSiDansHistoire(&histoire, run)) anciens.emplace_back(run.get());
     }
-    const std::u16string texte = sTexteDe(morceaux);
-    if (texte == ancien) return;
-    if (bGardeFormat && !anciens.empty() && !texte.empty()) return FusionneResultatChamp(histoire, anciens, morceaux);
-
+    const std::u16string texte = sFormeResultat(sTexteDe(morceaux));
+    if (!anciens.empty()) {
+        STAncienResultat ancien = LitAncienResultat(anciens);
+        if (!bEtendAuxBouts(ancien, texte)) return;
+        // Parts are matched by their texts: a result with tabs or breaks, which are elements of their own, in the old
+        // one or the new, goes whole into the place of the old one, in the format of its first text.
+        const bool bParParties = ancien.premier == anciens.front() && ancien.dernier == anciens.back() &&
+                                 !ancien.bElementsEntre && !bTientDesElements(texte) && texte == sTexteDe(morceaux);
+        if (bGardeFormat && !texte.empty() && bParParties) return FusionneResultatChamp(histoire, anciens, morceaux);
+        AssureSeparateur(histoire, champ);
+        if (bGardeFormat && !texte.empty())
+            return RemplaceAnciens(histoire, champ, anciens, ancien, texte, pclGetProprietesRunDirectes(*anciens[0]));
+        return RemplaceAnciens(histoire, champ, anciens, ancien, texte);
+    }
+    // A result of tabs and breaks alone has no text to find it by: when it is already the new one, it stays, so that
+    // each update does not add it again.
+    if (texte.empty() || ((champ.bASeparateur || champ.simple) && sElementsSansTexte(champ) == texte)) return;
     AssureSeparateur(histoire, champ);
-    if (!anciens.empty()) return RemplaceAnciens(histoire, champ, anciens, texte);
-    if (texte.empty() || !champ.Etendue(histoire)) return;
+    if (!champ.Etendue(histoire)) return;
     if (champ.simple) {
         TexteRicheDe(histoire).InsereChampCode(*champ.simple, texte);
     } else {

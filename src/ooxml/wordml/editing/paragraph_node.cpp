@@ -5,6 +5,7 @@
 #include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/editing/section_edits.h"
 #include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/formatting/run_walk.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 
 namespace zo {
@@ -75,8 +76,9 @@ STEdition<INoeudTexte> INoeudParagraphe::pclInsereRun(Noeud noeud, EVoisinage co
     if (!place) return {};
     INoeudTexte& nouveau = InsereRun(journal, *place, contenu);
     if (contenu == EContenuRun::Texte && bCopieFormat) {
+        // As the mark's sources store them: a theme font or colour stays the theme's.
         nouveau.pclAssureProprietesRun();
-        nouveau.CopieDepuisFormatEffectif(m_paragraphe);
+        CopieFormatEnregistre(*pclGetProprietesRunDirectes(nouveau), m_paragraphe);
     }
     return journal.Resultat(nouveau);
 }
@@ -87,10 +89,14 @@ STEdition<CElementW_t> INoeudParagraphe::pclInsereTexte(Noeud noeud, EVoisinage 
 }
 
 STEdition<INoeudTexte> INoeudParagraphe::pclAjouteRunTexte(INoeudDocument& conteneur, EGenreTexte genre) {
+    if (genre != EGenreTexte::Texte && genre != EGenreTexte::Tabulation) return {};
+    return pclAjouteRun(conteneur, genre == EGenreTexte::Texte ? EContenuRun::Texte : EContenuRun::Tabulation);
+}
+
+STEdition<INoeudTexte> INoeudParagraphe::pclAjouteRun(INoeudDocument& conteneur, EContenuRun contenu) {
     auto* liste = conteneur.pclGetElement()->pclEn<CConteneurOOXML>();
-    if (!liste || (genre != EGenreTexte::Texte && genre != EGenreTexte::Tabulation)) return {};
+    if (!liste) return {};
     CJournalEdition journal;
-    const EContenuRun contenu = genre == EGenreTexte::Texte ? EContenuRun::Texte : EContenuRun::Tabulation;
     return journal.Resultat(InsereRun(journal, STPlace::EnFin(*liste), contenu));
 }
 

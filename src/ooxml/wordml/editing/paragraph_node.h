@@ -39,7 +39,8 @@ public:
 
     explicit INoeudParagraphe(CElementW_p& paragraphe) : m_paragraphe(paragraphe) {}
 
-    // New runs. A text is given the effective format of the paragraph mark, unless told otherwise.
+    // New runs. A text is given the effective format of the paragraph mark, as its sources store it, unless told
+    // otherwise.
 
     STEdition<INoeudTexte> pclInsereRun(Noeud noeud, EVoisinage cote, EContenuRun contenu, bool bCopieFormat = true);
     STEdition<CElementW_t> pclInsereTexte(Noeud noeud, EVoisinage cote, bool bCopieFormat = true);
@@ -58,6 +59,8 @@ public:
     auto pclInsereSautColonneApres(Noeud noeud) { return pclInsereRun(noeud, Apres, EContenuRun::SautColonne); }
     /// Appends a run to a link or a simple field. It holds an empty text or a tab; any other kind is refused.
     STEdition<INoeudTexte> pclAjouteRunTexte(INoeudDocument& conteneur, EGenreTexte genre = EGenreTexte::Texte);
+    /// The same with any content; a text is empty.
+    STEdition<INoeudTexte> pclAjouteRun(INoeudDocument& conteneur, EContenuRun contenu);
 
     // Described content. The answer is the drawing object, the field's end character, the last mark, or the link.
 

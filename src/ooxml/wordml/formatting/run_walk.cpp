@@ -195,6 +195,13 @@ SourcesCaractere ChercheSourcesCaractere(const CElementOOXML& depart, EPortee po
     return sources;
 }
 
+void CopieFormatEnregistre(CElementW_rPr& cible, const IFormatCaractereResolu& source) {
+    // Reading the element's format changes nothing of it.
+    const CElementOOXML* depart = const_cast<IFormatCaractereResolu&>(source).pclGetElement();
+    if (!depart) return cible.CopieDepuisFormatEffectif(source);
+    cible.CopieDepuisSources(ChercheSourcesCaractere(*depart, EPortee::Effective));
+}
+
 CElementW_rPr* pclChercheProprietesRun(const CElementOOXML& depart) {
     CElementW_rPr* trouve = nullptr;
     CParcoursRun(depart, EPortee::Effective, nullptr, [&]<class Source>(Source& source) {

@@ -19,6 +19,10 @@ const IFormatCaractere* pclChercheFormatEffectif(const CElementOOXML& depart, EP
 SourcesCaractere ChercheSourcesCaractere(const CElementOOXML& depart, EPortee portee,
                                          const CElementW_lvl* libelle = nullptr);
 
+/// Gives `cible`, a w:rPr that sets nothing yet, the properties that a copy of `source` would take, each as the source
+/// that defines it holds it (`CElementW_rPr::CopieDepuisSources`). A format that is in no document gives its values.
+void CopieFormatEnregistre(CElementW_rPr& cible, const IFormatCaractereResolu& source);
+
 /// The nearest w:rPr, whatever it defines, or null.
 CElementW_rPr* pclChercheProprietesRun(const CElementOOXML& depart);
 /// What a setter changes: the nearest w:rPr, which a list level is given when it has none. A simple field has those of

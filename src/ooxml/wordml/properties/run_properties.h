@@ -176,6 +176,10 @@ public:
     void RestaurePresents(const STSauvegardeFormat& sauvegarde) override;
     void CopieDepuisFormatEffectif(const IFormatCaractereResolu& source) override;
     bool bEgalFormatEffectif(const IFormatCaractereResolu& autre) const override;
+    /// Takes what `CopieDepuisFormatEffectif` would from a format whose properties come from `sources`, by their rank,
+    /// but each as its source holds it: a font or a colour that follows the theme goes on following it, and a
+    /// property that nothing defines is left to the default. Meant for properties that have nothing set yet.
+    void CopieDepuisSources(std::span<const IFormatCaractere* const> sources);
 };
 
 /// What `EffacePresents` took away, for `RestaurePresents`.

@@ -165,6 +165,49 @@ void CElementW_rPr::CopieDepuisFormatEffectif(const IFormatCaractereResolu& sour
     copie(Code::Style);
 }
 
+void CElementW_rPr::CopieDepuisSources(std::span<const IFormatCaractere* const> sources) {
+    using enum EProprieteCaractere;
+    static constexpr std::pair<Code, EBitRun> kBits[] = {
+        {Taille, EBitRun::Taille},
+        {Gras, EBitRun::Gras},
+        {Italique, EBitRun::Italique},
+        {Majuscules, EBitRun::Majuscules},
+        {PetitesMajuscules, EBitRun::PetitesMajuscules},
+        {Soulignement, EBitRun::Soulignement},
+        {CouleurSoulignement, EBitRun::Soulignement},
+        {Couleur, EBitRun::Couleur},
+        {Surlignage, EBitRun::Surlignage},
+        {PositionVerticale, EBitRun::PositionVerticale},
+        {Barre, EBitRun::Barre},
+        {Style, EBitRun::Style},
+    };
+    // In the order of `kProprietesPolice`.
+    static constexpr std::pair<CXString Polices::*, EPoliceTheme Polices::*> kPolices[] = {
+        {&Polices::ascii, &Polices::themeAscii},
+        {&Polices::hAnsi, &Polices::themeHAnsi},
+        {&Polices::cs, &Polices::themeCs},
+        {&Polices::asieEst, &Polices::themeAsieEst},
+    };
+    const auto copie = [&](Code code) {
+        const IFormatCaractere* source = sources[nRangDe(code)];
+        if (!source) return;
+        const ValeurCaractere valeur = source->GetValeurCaractere(code);
+        if (!bEstPolice(code) && valeur == ValeurParDefaut(code)) return;
+        const auto* proprietes = dynamic_cast<const Run*>(source);
+        if (!proprietes) return SetValeurCaractere(code, valeur);
+        if (bEstPolice(code)) {
+            const auto [nom, theme] = kPolices[nRangDe(code)];
+            polices.*nom = proprietes->polices.*nom;
+            polices.*theme = proprietes->polices.*theme;
+            return;
+        }
+        const auto bit = std::ranges::find(kBits, code, &std::pair<Code, EBitRun>::first)->second;
+        FusionneFormatCaractere(*this, nMasqueRun(bit), *proprietes);
+    };
+    for (const Code code : kProprietesDAspect) copie(code);
+    copie(Code::Style);
+}
+
 bool CElementW_rPr::bEgalFormatEffectif(const IFormatCaractereResolu& autre) const {
     const auto bEgale = [&](Code code) { return GetValeurCaractere(code) == autre.GetValeurCaractere(code); };
     return std::ranges::all_of(kProprietesDAspect, bEgale) && bTramesEgales(piGetTrame(), autre.piGetTrame());
