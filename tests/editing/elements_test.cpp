@@ -3,6 +3,7 @@
 #include "document/editing/language_command.h"
 #include "document/editing/link_properties.h"
 #include "document/editing/node_commands.h"
+#include "document/formats/range_formats.h"
 #include "document/objects/text/element.h"
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/anchor.h"
@@ -371,6 +372,50 @@ TEST(Language, IsGivenToExactlyTheRange) {
     EXPECT_THAT(languages(), ElementsAre("", "de-DE", "", "it-IT"));
     EXPECT_TRUE(set(0, 3, u""));
     EXPECT_THAT(languages(), ElementsAre("", "", "", "it-IT"));
+}
+
+/// A format or a language given to a range that cuts a surrogate pair takes the pair whole, as a replacement does:
+/// split between two runs, each half would be saved as a replacement character.
+TEST(Language, AndFormatsTakeASurrogatePairWhole) {
+    const std::u16string text = u"a\U0001F600b\U0001F600c";
+    const struct {
+        const char* what;
+        std::function<bool(const Edited&, uint32_t, uint32_t)> apply;
+    } commands[] = {
+        {"language",
+         [](const Edited& doc, uint32_t start, uint32_t length) {
+             return bEnregistre<CCommandeLangueFragment>(*doc.range(start, length), u"de-DE");
+         }},
+        {"bold",
+         [](const Edited& doc, uint32_t start, uint32_t length) {
+             Cree<CMiseEnFormeDocPlage>(doc.range(start, length))->vModifie(EProprieteCaractere::Gras, true);
+             return doc.history().nGetNbAnnulations() == 1;
+         }},
+    };
+    // Each pair takes two positions: 1 and 2 for the first, 4 and 5 for the second.
+    const struct {
+        const char* where;
+        uint32_t start, length;
+        std::u16string_view inside;
+    } ranges[] = {
+        {"its start", 2, 2, u"\U0001F600b"},
+        {"its end", 3, 2, u"b\U0001F600"},
+        {"both ends", 2, 3, u"\U0001F600b\U0001F600"},
+    };
+    for (const auto& command : commands) {
+        for (const auto& range : ranges) {
+            SCOPED_TRACE(std::string(command.what) + " cutting " + range.where);
+            Edited doc("<p>{" + sVersUTF8(text) + "}</p>");
+            ASSERT_TRUE(command.apply(doc, range.start, range.length));
+            EXPECT_EQ(sVersUTF8(doc.nth<CElementW_t>(1).GetTexte().Vue()), sVersUTF8(range.inside));
+            CXBuffer bytes;
+            CXError error;
+            ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+            EXPECT_EQ(Edited(bytes).api().sGetTexteBrut(0, kLongueurJusquALaFin), text);
+            doc.undo();
+            EXPECT_EQ(doc.shown(), Edited("<p>{" + sVersUTF8(text) + "}</p>").shown());
+        }
+    }
 }
 
 TEST(Tables, FillTheWidthAvailable) {

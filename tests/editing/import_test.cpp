@@ -89,6 +89,24 @@ TEST(Import, TakesFromItsOwnStory) {
     EXPECT_EQ(doc.text(), "ababcc\n");
 }
 
+/// A copy of a range that cuts a surrogate pair takes the pair whole, as an edit of that range would.
+TEST(Import, CopiesASurrogatePairWhole) {
+    const struct {
+        uint32_t start, length;
+        std::u16string_view pasted;
+    } cases[] = {{0, 2, u"a\U0001F600"}, {2, 2, u"\U0001F600b"}, {2, 0, u""}};
+    for (const auto& c : cases) {
+        Edited doc("<p>{a\U0001F600b}</p>");
+        doc.api().pclInsereContenuPlage(*doc.range(c.start, c.length), 4);
+        const std::u16string text = u"a\U0001F600b" + std::u16string(c.pasted);
+        EXPECT_EQ(doc.api().sGetTexteBrut(0, kLongueurJusquALaFin), text) << c.start;
+        CXBuffer bytes;
+        CXError error;
+        ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+        EXPECT_EQ(Edited(bytes).api().sGetTexteBrut(0, kLongueurJusquALaFin), text) << c.start;
+    }
+}
+
 TEST(Import, IsRefusedInsideAFieldAndPastTheEnd) {
     Edited doc("<p>" + field("X", "{12}") + "</p>");
     const Edited source("<p>{X}</p>");

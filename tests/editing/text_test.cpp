@@ -464,5 +464,41 @@ TEST(Keys, ChangeLevelsIndentsAndStyles) {
     EXPECT_EQ(titled.nth<CElementW_p>(2).proprietes->idStyle, "Body");
 }
 
+/// What a content control holds is text like the rest: keys go into it, a caret at its edge types into the run on the
+/// caret's side as at a smart tag's, a selection typed over loses the part that lies in one, and the step is undone.
+TEST(Typing, GoesIntoWhatAContentControlHolds) {
+    const std::string inline_ = "<p>{a}<sdt><sdtContent>{bc}</sdtContent></sdt>{d}</p>";
+    const std::string blocks = "<p>{a}</p><sdt><sdtContent><p>{bc}</p></sdtContent></sdt><p>{d}</p>";
+    const struct {
+        const char* where;
+        std::string before;
+        uint32_t start;
+        int32_t length;
+        std::string typed;
+    } cases[] = {
+        {"inside its runs", inline_, 2, 0, "<p>{a}<sdt><sdtContent>{bxc}</sdtContent></sdt>{d}</p>"},
+        {"at its start", inline_, 1, 0, "<p>{ax}<sdt><sdtContent>{bc}</sdtContent></sdt>{d}</p>"},
+        {"at its end", inline_, 3, 0, "<p>{a}<sdt><sdtContent>{bcx}</sdtContent></sdt>{d}</p>"},
+        {"over its text", inline_, 1, 2, "<p>{a}<sdt><sdtContent>{x}</sdtContent></sdt>{d}</p>"},
+        {"over the paragraph", inline_, 0, 4, "<p>{x}<sdt><sdtContent/></sdt></p>"},
+        {"in its paragraph", blocks, 3, 0, "<p>{a}</p><sdt><sdtContent><p>{bxc}</p></sdtContent></sdt><p>{d}</p>"},
+        {"over its paragraph's text", blocks, 2, 2,
+         "<p>{a}</p><sdt><sdtContent><p>{x}</p></sdtContent></sdt><p>{d}</p>"},
+    };
+    for (const auto& c : cases) {
+        Edited doc(c.before);
+        doc.selection().SetPlage(c.start, c.length);
+        doc.type(u"x");
+        EXPECT_EQ(doc.shown(), Edited(c.typed).shown()) << c.where;
+        EXPECT_EQ(doc.selection().nGetDebut(), c.start + 1) << c.where;
+        CXBuffer bytes;
+        CXError error;
+        ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+        EXPECT_EQ(Edited(bytes).text(), doc.text()) << c.where;
+        doc.undo();
+        EXPECT_EQ(doc.shown(), Edited(c.before).shown()) << c.where;
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -9,6 +9,7 @@
 #include "ooxml/wordml/editing/paragraph_node.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
+#include "platform/unicode.h"
 
 namespace zo {
 namespace {
@@ -105,6 +106,8 @@ bool CCommandeDeplaceAncre::Applique() {
     place.nParcourtDepuis(Histoire().pclGetRacine(), m_nPosition);
     if (!place.paragraphe) return false;
     auto* texte = place.precedent ? place.precedent->pclGetElement()->pclEn<CElementW_t>() : nullptr;
+    // Between the halves of a pair stands no character: the anchor goes after it, as typed text does.
+    if (texte && bCoupeUnePaire(texte->GetTexte().Vue(), place.decalage)) ++place.decalage;
     if (texte && place.decalage < texte->nGetLongueur()) Garde(texte->pclScindeTexte(place.decalage).restauration);
 
     const EVoisinage cote = place.precedent ? EVoisinage::Apres : EVoisinage::Avant;

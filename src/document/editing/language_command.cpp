@@ -43,12 +43,19 @@ CElementW_r& IsolePiece(CJournalEdition& journal, INoeudTexte& piece, const STSe
 bool CCommandeLangueFragment::Applique() {
     if (!piGetHistoire() || (!m_sLangue.Vue().empty() && !bVerifieCodeLangue(m_sLangue, nullptr))) return false;
     const CRacineHistoire racine = Histoire().pclGetRacine();
-    const STEtendue etendue{m_etendue.debut, std::min(m_etendue.fin, racine.nGetLongueur())};
+    STEtendue etendue{m_etendue.debut, std::min(m_etendue.fin, racine.nGetLongueur())};
     if (etendue.debut >= etendue.fin) return false;
 
     CJournalEdition journal;
-    const auto segments =
-        RecupereElementsPlage(racine, etendue.debut, static_cast<int32_t>(etendue.nLongueur()), kPlageSansRepli);
+    const auto segmentsDe = [&] {
+        return RecupereElementsPlage(racine, etendue.debut, static_cast<int32_t>(etendue.nLongueur()), kPlageSansRepli);
+    };
+    auto segments = segmentsDe();
+    // Half a pair given a language would stand alone in its run, as it would after a replacement.
+    if (const STEtendue entiere = AvecPairesEntieres(etendue, segments); entiere != etendue) {
+        etendue = entiere;
+        segments = segmentsDe();
+    }
     // A whole paragraph takes the language from its runs, so it comes before them.
     for (const STSegmentTexte& segment : segments | std::views::reverse) {
         INoeudDocument* noeud = segment.format.element;

@@ -38,25 +38,6 @@ STEtendue AvecChampsEntiers(STEtendue etendue, std::span<const STSegmentTexte> s
     return etendue;
 }
 
-/// The text of a piece, when it is one.
-const CElementW_t* pclTexteDe(const STSegmentTexte& segment) {
-    INoeudDocument* noeud = segment.decalage == kSansPosition ? nullptr : segment.format.element;
-    return noeud ? noeud->pclGetElement()->pclEn<CElementW_t>() : nullptr;
-}
-
-/// A range that would cut a pair takes it whole: each half left alone stands for no character, and a save replaces it.
-STEtendue AvecPairesEntieres(STEtendue etendue, std::span<const STSegmentTexte> segments) {
-    if (segments.empty()) return etendue;
-    const STSegmentTexte &premier = segments.front(), &dernier = segments.back();
-    if (const CElementW_t* texte = pclTexteDe(premier);
-        texte && bCoupeUnePaire(texte->GetTexte().Vue(), premier.decalage))
-        --etendue.debut;
-    if (const CElementW_t* texte = pclTexteDe(dernier);
-        texte && bCoupeUnePaire(texte->GetTexte().Vue(), dernier.decalage + dernier.longueur))
-        ++etendue.fin;
-    return etendue;
-}
-
 /// A copy would not do: the point tells the range's own run by these very properties, which outlive its removal.
 const CElementW_rPr* pclProprietesDe(INoeudDocument* noeud) {
     const CElementOOXML* porteur = noeud ? pclPorteurDansRun(*noeud->pclGetElement()) : nullptr;

@@ -5,6 +5,7 @@
 #include "document/editing/rich_text.h"
 #include "document/editing/steps/measure.h"
 #include "document/visitors/copying/import_builder.h"
+#include "document/visitors/range_visitor.h"
 #include "graphics/images/image_holder.h"
 #include "ooxml/drawingml/objects/image_description.h"
 #include "runtime/errors/error.h"
@@ -114,7 +115,11 @@ Ref<IPaquetDocx> CTexteRiche::pclCopiePlage(const CPlageDocument& source) {
     const Ref<IDocument> origine = source.piGetDocument();
     if (!origine) return nullptr;
     const CVerrouLectureDocument verrou(*origine);
-    return pclExtrait(origine->pclGetRacine(), source.Etendue());
+    const CRacineHistoire racine = origine->pclGetRacine();
+    // A copy of half a pair would hold a half that stands for no character.
+    const STEtendue etendue = source.Etendue();
+    const auto segments = RecupereElementsPlage(racine, etendue.debut, static_cast<int32_t>(etendue.nLongueur()));
+    return pclExtrait(racine, AvecPairesEntieres(etendue, segments));
 }
 
 Ref<CPlageDocument> CTexteRiche::pclImporte(const SourceContenu& source, int32_t position, bool bDecaleImage) {

@@ -76,7 +76,9 @@ void CTexteRiche::SaisitTexte(std::u16string_view texte) {
     const CVerrouEcritureDocument verrou(m_piHistoire);
     CSuiviSelection& selection = *m_piHistoire->pclGetSuiviSelection();
     if (selection.nGetDebut() == kSansPosition) return;
-    const auto insere = Remplace(texte, selection.nGetDebut(), selection.nGetEtendue(), kPlageSansControles);
+    // What a content control holds is text like the rest, counted in every position: keys go into it, and a
+    // selection typed over loses the part of it that lies in one, as it would to Delete.
+    const auto insere = Remplace(texte, selection.nGetDebut(), selection.nGetEtendue(), 0);
     if (insere && !texte.empty()) selection.Place(insere->fin);
 }
 

@@ -15,14 +15,24 @@ bool bCouvreSonParagraphe(STEtendue plage, const STSegmentTexte& segment) {
            segment.finParagraphe - 1 <= plage.fin;
 }
 
-}  // namespace
-
-CMorceauxPlage::CMorceauxPlage(const CRacineHistoire& racine, STEtendue etendue) {
+std::vector<STSegmentTexte> SegmentsDe(const CRacineHistoire& racine, STEtendue etendue) {
     CVisiteurPlage visiteur(etendue.debut, static_cast<int32_t>(std::min<uint32_t>(etendue.nLongueur(), INT32_MAX)));
     visiteur.bParagrapheADefaut = etendue.bVide();
     visiteur.Execute(racine);
+    return visiteur.DeplaceTableauSegments();
+}
+
+}  // namespace
+
+CMorceauxPlage::CMorceauxPlage(const CRacineHistoire& racine, STEtendue etendue) {
+    std::vector<STSegmentTexte> segments = SegmentsDe(racine, etendue);
+    // A format given to half a pair would split it between two runs, as a replacement would.
+    if (const STEtendue entiere = AvecPairesEntieres(etendue, segments); entiere != etendue) {
+        etendue = entiere;
+        segments = SegmentsDe(racine, etendue);
+    }
     const IParagrapheDocument* precedent = nullptr;
-    for (const STSegmentTexte& segment : visiteur.Segments()) {
+    for (const STSegmentTexte& segment : segments) {
         if (!segment.paragraphe) continue;
         if (std::exchange(precedent, segment.paragraphe) != segment.paragraphe &&
             bCouvreSonParagraphe(etendue, segment)) {
@@ -34,7 +44,7 @@ CMorceauxPlage::CMorceauxPlage(const CRacineHistoire& racine, STEtendue etendue)
             Ajoute(segment.format, STEtendue::De(segment.decalage, segment.longueur));
         }
     }
-    if (etendue.bVide()) AjouteCaret(visiteur.Segments());
+    if (etendue.bVide()) AjouteCaret(segments);
 }
 
 void CMorceauxPlage::AjouteCaret(const std::vector<STSegmentTexte>& segments) {

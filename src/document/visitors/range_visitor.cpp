@@ -6,7 +6,9 @@
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
+#include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/tables/table.h"
+#include "platform/unicode.h"
 
 namespace zo {
 namespace {
@@ -21,6 +23,12 @@ EPlaceDansChamp ePlaceDans(STEtendue resultat, const STFormatSegment& piece) {
     return piece.fin == resultat.fin ? Fin : Milieu;
 }
 
+/// The text of a piece, when it is one.
+const CElementW_t* pclTexteDe(const STSegmentTexte& segment) {
+    INoeudDocument* noeud = segment.decalage == kSansPosition ? nullptr : segment.format.element;
+    return noeud ? noeud->pclGetElement()->pclEn<CElementW_t>() : nullptr;
+}
+
 }  // namespace
 
 std::vector<STSegmentTexte> RecupereElementsPlage(const CRacineHistoire& racine, uint32_t debut, int32_t longueur,
@@ -28,6 +36,18 @@ std::vector<STSegmentTexte> RecupereElementsPlage(const CRacineHistoire& racine,
     CVisiteurPlage visiteur(debut, longueur, options);
     visiteur.Execute(racine);
     return visiteur.DeplaceTableauSegments();
+}
+
+STEtendue AvecPairesEntieres(STEtendue etendue, std::span<const STSegmentTexte> segments) {
+    if (segments.empty() || etendue.bVide()) return etendue;
+    const STSegmentTexte &premier = segments.front(), &dernier = segments.back();
+    if (const CElementW_t* texte = pclTexteDe(premier);
+        texte && bCoupeUnePaire(texte->GetTexte().Vue(), premier.decalage))
+        --etendue.debut;
+    if (const CElementW_t* texte = pclTexteDe(dernier);
+        texte && bCoupeUnePaire(texte->GetTexte().Vue(), dernier.decalage + dernier.longueur))
+        ++etendue.fin;
+    return etendue;
 }
 
 // Pieces.

@@ -1,6 +1,8 @@
 // document/visitors/range_visitor.h: turns a range of characters into the pieces of content that it meets.
 #pragma once
 
+#include <span>
+
 #include "document/visitors/base_visitor.h"
 #include "document/visitors/position_records.h"
 
@@ -105,5 +107,9 @@ private:
 /// The segments of a range. The caller holds the story's lock.
 std::vector<STSegmentTexte> RecupereElementsPlage(const CRacineHistoire& racine, uint32_t debut, int32_t longueur,
                                                   uint32_t options = 0);
+
+/// The range that takes whole the surrogate pair that `etendue` cuts at either end, by the segments of `etendue`: each
+/// half left alone stands for no character, and a save replaces it. A caret stays as it is.
+STEtendue AvecPairesEntieres(STEtendue etendue, std::span<const STSegmentTexte> segments);
 
 }  // namespace zo

@@ -162,6 +162,17 @@ TEST(DrawingHandle, MovesTheAnchorAndFollowsIt) {
     }
 }
 
+/// An anchor moved between the halves of a surrogate pair goes after it, as typed text would.
+TEST(DrawingHandle, MovesTheAnchorPastASurrogatePair) {
+    Drawings d(fromShort("{a\U0001F600b}") + floating());
+    d.handle(4)->DeplaceAncre(2);
+    EXPECT_EQ(textOf(*d.document), "a\U0001F600*b\n");
+    CXBuffer bytes;
+    CXError error;
+    ASSERT_TRUE(d.document->bEnregistreTampon(bytes, error));
+    EXPECT_EQ(textOf(Document(bytes)), "a\U0001F600*b\n");
+}
+
 TEST(DrawingHandle, DeletesItsObjectAsOneStep) {
     Drawings d(fromShort("{ab}") + floating() + fromShort("{cd}"));
     const auto handle = d.handle(2);
