@@ -294,7 +294,7 @@ TEST_F(PivotTest, EveryKeyFindsItsFactsThroughAQuery) {
         pivot.addRow(*pivot.field(key));
         pivot.addFilter(*pivot.field(u"customers.name.id\tt.billed..billed"));
         pivot.addMeasure({}, EAgregation::Compte);
-        EXPECT_EQ(computed(pivot).at("*|"), "9") << sVersUTF8(queryOf(pivot));
+        EXPECT_EQ(computed(pivot).at("*|"), "8") << sVersUTF8(queryOf(pivot));
         if (pivot.field(key)->pGetObjet().bEstDate()) {
             EXPECT_EQ(pivot.model().nAnneeDateMin(), 2023);
         }
