@@ -137,66 +137,50 @@ TEST_F(PivotRefresh, ThatRanOutOfMemoryLeavesThePivotAsItWas) {
 }
 
 TEST_F(PivotRefresh, AComputationThatRanOutOfMemoryIsWholeTheNextTime) {
-    // Towns come from a linked table, through a query for each day.
+    // Towns come from a linked table, through a query for each day; shops, from an array of the language.
     run("CREATE TABLE few (shop TEXT, day DATE, amount INTEGER);"
         "INSERT INTO few SELECT * FROM sales WHERE amount <= 12");
-    std::optional<host::PivotControl> towns;
-    const auto townsByYear = [&] {
-        towns.emplace(*Cree<CFabriqueElementsTCD>(), STContexteTCD{.acces = &*database}, u"few");
-        towns->addRow(*towns->field(u"shops.town.id\tfew.shop..shop"));
-        towns->addColumn(*towns->field(u"few.day.", ENiveauDate::Annee));
-        towns->addMeasure(u"amount", EAgregation::Somme);
-    };
-    townsByYear();
-    towns->compute();
-    const std::vector<std::string> expected = shown(*towns);
-    ASSERT_EQ(expected.size(), 5u);
-
-    const size_t refused = test::failEachAllocationInTurn(
-        townsByYear,
-        [&] {
-            try {
-                towns->compute();
-            } catch (const host::Error&) {
-            }
-        },
-        [&](size_t allowed) {
-            townsByYear();
-            towns->compute();
-            EXPECT_EQ(shown(*towns), expected) << allowed;
-        });
-    EXPECT_GT(refused, 0u);
-}
-
-TEST_F(PivotRefresh, AComputationOverALanguageSourceThatRanOutOfMemoryIsWholeTheNextTime) {
     const auto array = Cree<ShopsArray>();
     for (int64_t i = 1; i <= 40; ++i)
         array->rows.emplace_back(u"a shop named at length, number " + sEntierVersTexte(i % 6), i);
-    std::optional<host::PivotControl> shops;
-    const auto byShop = [&] {
-        shops.emplace(*Cree<CFabriqueElementsTCD>(), STContexteTCD{.langage = array.get()}, u":shops");
-        shops->addRow(*shops->field(u":shops;shop;"));
-        shops->addMeasure(u"amount", EAgregation::Somme);
+    const struct {
+        const char* reader;
+        STContexteTCD context;
+        std::u16string source, row;
+        std::optional<std::u16string> column;
+        size_t cells;
+    } cases[] = {
+        {"query", {.acces = &*database}, u"few", u"shops.town.id\tfew.shop..shop", u"few.day.", 5},
+        {"language", {.langage = array.get()}, u":shops", u":shops;shop;", std::nullopt, 7},
     };
-    byShop();
-    shops->compute();
-    const std::vector<std::string> expected = shown(*shops);
-    ASSERT_EQ(expected.size(), 7u);
+    for (const auto& c : cases) {
+        std::optional<host::PivotControl> pivot;
+        const auto make = [&] {
+            pivot.emplace(*Cree<CFabriqueElementsTCD>(), c.context, c.source);
+            pivot->addRow(*pivot->field(c.row));
+            if (c.column) pivot->addColumn(*pivot->field(*c.column, ENiveauDate::Annee));
+            pivot->addMeasure(u"amount", EAgregation::Somme);
+        };
+        make();
+        pivot->compute();
+        const std::vector<std::string> expected = shown(*pivot);
+        ASSERT_EQ(expected.size(), c.cells) << c.reader;
 
-    const size_t refused = test::failEachAllocationInTurn(
-        byShop,
-        [&] {
-            try {
-                shops->compute();
-            } catch (const host::Error&) {
-            }
-        },
-        [&](size_t allowed) {
-            byShop();
-            shops->compute();
-            EXPECT_EQ(shown(*shops), expected) << allowed;
-        });
-    EXPECT_GT(refused, 0u);
+        const size_t refused = test::failEachAllocationInTurn(
+            make,
+            [&] {
+                try {
+                    pivot->compute();
+                } catch (const host::Error&) {
+                }
+            },
+            [&](size_t allowed) {
+                make();
+                pivot->compute();
+                EXPECT_EQ(shown(*pivot), expected) << c.reader << ' ' << allowed;
+            });
+        EXPECT_GT(refused, 0u) << c.reader;
+    }
 }
 
 }  // namespace
