@@ -1,5 +1,6 @@
 // host/cli/pivot.cpp: `zohost pivot`, which sums one column of an SQLite table by two others.
 #include <iostream>
+#include <stdexcept>
 
 #include "host/cli/command.h"
 #include "host/controls/pivot_control.h"
@@ -15,10 +16,20 @@ std::u16string required(CommandLine& line, std::string_view option) {
     return sDepuisUTF8(*value);
 }
 
+/// A field is named by a path, "table.column.", in which a full stop or a tab separates parts, a column's ":" or "["
+/// starts its type or index, and a leading ":" names a source of the language: a name that holds one would name
+/// another item, perhaps of another table, so it is refused.
+void requirePlainName(std::u16string_view name, std::u16string_view marks, std::string_view what) {
+    if (name.find_first_of(marks) == name.npos && !name.starts_with(u':')) return;
+    throw std::runtime_error(std::string(what) + " '" + sVersUTF8(name) + "' cannot be named in a pivot's field");
+}
+
 Ref<IChampTCD> fieldOf(PivotControl& control, std::u16string_view table, std::u16string_view column) {
     constexpr std::u16string_view kByYear = u":year";
     const bool byYear = column.ends_with(kByYear);
     if (byYear) column.remove_suffix(kByYear.size());
+    requirePlainName(table, u".\t", "the table");
+    requirePlainName(column, u".\t:[", "the column");
     return control.field(sConcatene({table, u".", column, u"."}),
                          byYear ? std::optional(ENiveauDate::Annee) : std::nullopt);
 }

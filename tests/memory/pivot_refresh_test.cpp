@@ -3,16 +3,60 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "abi/pivot/language_source.h"
 #include "host/controls/pivot_control.h"
 #include "host/services/database/database.h"
 #include "host/vm/client/value.h"
 #include "pivot/model.h"
 #include "runtime/text/encoding.h"
+#include "runtime/text/number_text.h"
 #include "tests/memory/heap.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zo {
 namespace {
+
+/// An array of the language whose records are (shop, amount); a row is its number, which each column reads.
+class ShopsArray final : public CObjetRefCompte<ISourceLangage, IIterateurSource>, public ISourcesLangage {
+public:
+    std::vector<std::pair<std::u16string, int64_t>> rows;
+
+    Ref<ISourceLangage> vpiChercheSource(std::u16string_view name) override {
+        return name == u"shops" ? Ref<ISourceLangage>(this) : nullptr;
+    }
+    Ref<IColonneSource> vpiLieColonne(std::u16string_view column, CXError&) override {
+        if (column != u"shop" && column != u"amount") return nullptr;
+        return Cree<Column>(*this, column == u"shop");
+    }
+    Ref<IIterateurSource> vpiGetIterateur() override { return Ref<IIterateurSource>(this); }
+    EIterationSource vePremier(Ref<IObjetRefCompte>& row) override { return arrived(0, row); }
+    EIterationSource veSuivant(Ref<IObjetRefCompte>& row) override { return arrived(next_, row); }
+
+private:
+    struct Row final : CObjetRefCompte<IObjetRefCompte> {
+        explicit Row(size_t at) : number(at) {}
+        size_t number;
+    };
+    struct Column final : CObjetRefCompte<IColonneSource> {
+        Column(const ShopsArray& array, bool isShop) : array(array), isShop(isShop) {}
+        bool vbLit(IObjetRefCompte& row, CValeurVM& value, CXError&) override {
+            const auto& [shop, amount] = array.rows[static_cast<Row&>(row).number];
+            value = isShop ? CValeurVM::Texte(shop) : CValeurVM::Entier64(amount);
+            return true;
+        }
+        const ShopsArray& array;
+        const bool isShop;
+    };
+
+    EIterationSource arrived(size_t at, Ref<IObjetRefCompte>& row) {
+        if (at >= rows.size()) return EIterationSource::Fin;
+        row = Cree<Row>(at);
+        next_ = at + 1;
+        return EIterationSource::Ligne;
+    }
+
+    size_t next_ = 0;
+};
 
 class PivotRefresh : public testing::Test {
 protected:
@@ -93,35 +137,50 @@ TEST_F(PivotRefresh, ThatRanOutOfMemoryLeavesThePivotAsItWas) {
 }
 
 TEST_F(PivotRefresh, AComputationThatRanOutOfMemoryIsWholeTheNextTime) {
-    // Towns come from a linked table, through a query for each day.
+    // Towns come from a linked table, through a query for each day; shops, from an array of the language.
     run("CREATE TABLE few (shop TEXT, day DATE, amount INTEGER);"
         "INSERT INTO few SELECT * FROM sales WHERE amount <= 12");
-    std::optional<host::PivotControl> towns;
-    const auto townsByYear = [&] {
-        towns.emplace(*Cree<CFabriqueElementsTCD>(), STContexteTCD{.acces = &*database}, u"few");
-        towns->addRow(*towns->field(u"shops.town.id\tfew.shop..shop"));
-        towns->addColumn(*towns->field(u"few.day.", ENiveauDate::Annee));
-        towns->addMeasure(u"amount", EAgregation::Somme);
+    const auto array = Cree<ShopsArray>();
+    for (int64_t i = 1; i <= 40; ++i)
+        array->rows.emplace_back(u"a shop named at length, number " + sEntierVersTexte(i % 6), i);
+    const struct {
+        const char* reader;
+        STContexteTCD context;
+        std::u16string source, row;
+        std::optional<std::u16string> column;
+        size_t cells;
+    } cases[] = {
+        {"query", {.acces = &*database}, u"few", u"shops.town.id\tfew.shop..shop", u"few.day.", 5},
+        {"language", {.langage = array.get()}, u":shops", u":shops;shop;", std::nullopt, 7},
     };
-    townsByYear();
-    towns->compute();
-    const std::vector<std::string> expected = shown(*towns);
-    ASSERT_EQ(expected.size(), 5u);
+    for (const auto& c : cases) {
+        std::optional<host::PivotControl> pivot;
+        const auto make = [&] {
+            pivot.emplace(*Cree<CFabriqueElementsTCD>(), c.context, c.source);
+            pivot->addRow(*pivot->field(c.row));
+            if (c.column) pivot->addColumn(*pivot->field(*c.column, ENiveauDate::Annee));
+            pivot->addMeasure(u"amount", EAgregation::Somme);
+        };
+        make();
+        pivot->compute();
+        const std::vector<std::string> expected = shown(*pivot);
+        ASSERT_EQ(expected.size(), c.cells) << c.reader;
 
-    const size_t refused = test::failEachAllocationInTurn(
-        townsByYear,
-        [&] {
-            try {
-                towns->compute();
-            } catch (const host::Error&) {
-            }
-        },
-        [&](size_t allowed) {
-            townsByYear();
-            towns->compute();
-            EXPECT_EQ(shown(*towns), expected) << allowed;
-        });
-    EXPECT_GT(refused, 0u);
+        const size_t refused = test::failEachAllocationInTurn(
+            make,
+            [&] {
+                try {
+                    pivot->compute();
+                } catch (const host::Error&) {
+                }
+            },
+            [&](size_t allowed) {
+                make();
+                pivot->compute();
+                EXPECT_EQ(shown(*pivot), expected) << c.reader << ' ' << allowed;
+            });
+        EXPECT_GT(refused, 0u) << c.reader;
+    }
 }
 
 }  // namespace

@@ -285,17 +285,26 @@ TEST_F(PivotTest, AViewReachesLinkedTables) {
 
 TEST_F(PivotTest, EveryKeyFindsItsFactsThroughAQuery) {
     run("CREATE TABLE t (rate REAL, at DATETIME, billed INTEGER); INSERT INTO t VALUES (1.0 / 3, NULL, 1), "
-        "(0.1 + 0.2, '2023-05-06 07:08:09.5', 2), (0.3, '2023-05-06', 1), (1e-9, '2024-01-01', 2), (-1e20, NULL, 3)");
+        "(0.1 + 0.2, '2023-05-06 07:08:09.5', 2), (0.3, '2023-05-06', 1), (1e-9, '2024-01-01', 2), (-1e20, NULL, 3), "
+        "(9e999, NULL, 1), (-9e999, NULL, 2), (1.7976931348623157e308, NULL, 2);"
+        "CREATE TABLE u (big INTEGER, billed INTEGER); INSERT INTO u VALUES (9223372036854775807, 1), "
+        "(-9223372036854775808, 2), (9007199254740993, 1), (9007199254740992, 2)");
     for (const auto* key : {u"t.rate.", u"t.at."}) {
         auto pivot = control(u"t");
         pivot.addRow(*pivot.field(key));
         pivot.addFilter(*pivot.field(u"customers.name.id\tt.billed..billed"));
         pivot.addMeasure({}, EAgregation::Compte);
-        EXPECT_EQ(computed(pivot).at("*|"), "5") << sVersUTF8(queryOf(pivot));
+        EXPECT_EQ(computed(pivot).at("*|"), "8") << sVersUTF8(queryOf(pivot));
         if (pivot.field(key)->pGetObjet().bEstDate()) {
             EXPECT_EQ(pivot.model().nAnneeDateMin(), 2023);
         }
     }
+    // Integers that a real cannot hold each keep their own facts.
+    auto big = control(u"u");
+    big.addRow(*big.field(u"u.big."));
+    big.addFilter(*big.field(u"customers.name.id\tu.billed..billed"));
+    big.addMeasure({}, EAgregation::Compte);
+    EXPECT_EQ(computed(big).at("*|"), "4") << sVersUTF8(queryOf(big));
 }
 
 TEST_F(PivotTest, AQueryReleasedAndRunAgainUnderItsNameReadsItsNewRows) {

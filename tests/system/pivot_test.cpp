@@ -18,7 +18,11 @@ TEST(PivotCommand, PrintsCellsAndTotalsAndRefusesWhatIsNotThere) {
                           // b has no cell in 2023, and c none in 2024: cells come row after row all the same.
                           "CREATE TABLE s (k TEXT, d DATETIME, n INTEGER);"
                           "INSERT INTO s VALUES ('c', '2023-05-01', 8), ('b', '2024-03-01', 2), ('a', '2024-01-01', 4),"
-                          "('a', '2023-01-01', 1)"})
+                          "('a', '2023-01-01', 1);"
+                          // Names that a field's path would read as other parts of it.
+                          "CREATE TABLE \"t.k\" (d DATETIME, n INTEGER); INSERT INTO \"t.k\" VALUES ('2024-05-05', 16);"
+                          "CREATE TABLE \":t\" (k TEXT, d DATETIME, n INTEGER);"
+                          "CREATE TABLE w (\"k.d\" TEXT, \"k:8\" TEXT, \"k[1]\" TEXT, k TEXT, d DATETIME, n INTEGER)"})
                   .status,
               0);
     const auto pivot = [](const std::string& database, const char* table, const char* row, const char* sum) {
@@ -29,11 +33,17 @@ TEST(PivotCommand, PrintsCellsAndTotalsAndRefusesWhatIsNotThere) {
               "a\t2023\t1\na\t2024\t4\na\t*\t5\nb\t2024\t2\nb\t*\t2\nc\t2023\t8\nc\t*\t8\n"
               "*\t2023\t9\n*\t2024\t6\n*\t*\t15\n");
 
-    const std::pair<Outcome, const char*> refusals[] = {{pivot(file, "u", "k", "n"), "no such table"},
-                                                        {pivot(file, "t", "x", "n"), "700017"},
-                                                        {pivot(file, "t", "k", "x"), "700026"},
-                                                        {pivot(file, "t", "k:year", "n"), "t.k is not a date"},
-                                                        {pivot(text, "t", "k", "n"), "not a database"}};
+    const std::pair<Outcome, const char*> refusals[] = {
+        {pivot(file, "u", "k", "n"), "no such table"},
+        {pivot(file, "t", "x", "n"), "700017"},
+        {pivot(file, "t", "k", "x"), "700026"},
+        {pivot(file, "t", "k:year", "n"), "t.k is not a date"},
+        {pivot(text, "t", "k", "n"), "not a database"},
+        {pivot(file, "t.k", "n", "n"), "the table 't.k' cannot be named"},
+        {pivot(file, ":t", "k", "n"), "the table ':t' cannot be named"},
+        {pivot(file, "w", "k.d", "n"), "the column 'k.d' cannot be"},
+        {pivot(file, "w", "k:8", "n"), "the column 'k:8' cannot be"},
+        {pivot(file, "w", "k[1]", "n"), "the column 'k[1]' cannot be"}};
     for (const auto& [outcome, reason] : refusals) {
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.err, testing::HasSubstr(reason));

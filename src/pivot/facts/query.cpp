@@ -2,6 +2,7 @@
 #include "pivot/facts/query.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "module/components.h"
 #include "pivot/fields/source_kinds.h"
@@ -30,6 +31,11 @@ bool bTexteNumerique(std::u16string_view texte) {
 }
 
 std::u16string sLitteral(const CValeurVM& valeur) {
+    // Written as its text, an infinite real would be compared as a text: a number too large for any real reads back
+    // as that infinity.
+    double reel = 0;
+    const bool bReel = valeur.Type() == ETypeVM::Reel64 || valeur.Type() == ETypeVM::Reel32;
+    if (bReel && !bEstEchecValeur(valeur.nGetReel(reel)) && std::isinf(reel)) return reel < 0 ? u"-9e999" : u"9e999";
     const std::u16string texte(valeur.sEnChaine());
     return bEstNombre(valeur) && bTexteNumerique(texte)
                ? texte
