@@ -236,6 +236,30 @@ TEST(Fields, TabsAndBreaksOfAResultAreElementsOfItsRuns) {
     }
 }
 
+TEST(Fields, AResultOfTabsAloneGivesWayToTheNextOne) {
+    const struct {
+        std::u16string_view next;
+        size_t tabs;
+        bool bText;
+    } cases[] = {{u"\t\t", 2, false}, {u"abc", 0, true}, {u"", 0, false}};
+    for (const std::string& content : {field("TITLE"), simple("TITLE", "")}) {
+        for (const auto& c : cases) {
+            const Document doc = stale("<p>" + content + "</p>");
+            setTitle(doc, u"\t");
+            update(doc);
+            const std::string before = doc.shown();
+            setTitle(doc, c.next);
+            update(doc);
+            update(doc);
+            const std::string shown = doc.shown();
+            EXPECT_EQ(count(shown, "<tab/>"), c.tabs) << content << ": " << shown;
+            EXPECT_EQ(count(shown, "abc"), c.bText ? 1u : 0u) << content << ": " << shown;
+            doc.undo();
+            EXPECT_EQ(doc.shown(), before) << content;
+        }
+    }
+}
+
 TEST(Fields, AResultThatAlreadyShowsTheNewTextIsLeftAsItWas) {
     const std::string own = R"(<r><rPr><noProof/><szCs val="16"/></rPr><t>Same</t></r>)";
     const std::string split = R"(<r><rPr><b/></rPr><t>Sa</t></r><r><rPr><noProof/></rPr><t>me</t></r>)";

@@ -26,8 +26,9 @@ Document stale() {
     const std::string runs = R"(<r><rPr><b/></rPr><t xml:space="preserve">12 </t></r><r><t>March</t></r>)";
     return Document(R"(<p><pPr><jc val="center"/></pPr>)" + field("TOC", "{old}") + "</p><p>" +
                         field("TITLE \\* MERGEFORMAT", runs) + field("TITLE", "{old}<r><tab/></r>") +
-                        R"(<fldSimple instr="TITLE">{old}</fldSimple>)" + field("SUBJECT", "{gone}") +
-                        R"(</p><p><pPr><pStyle val="H1"/></pPr>{One})" + field("TITLE", "{x}") + "</p>",
+                        field("TITLE", "<r><tab/></r>") + R"(<fldSimple instr="TITLE">{old}</fldSimple>)" +
+                        field("SUBJECT", "{gone}") + R"(</p><p><pPr><pStyle val="H1"/></pPr>{One})" +
+                        field("TITLE", "{x}") + "</p>",
                     [](Docx& docx) {
                         docx.with(ETypeElement::PartieStyles,
                                   fromShort(R"(<style type="paragraph" styleId="H1"><name val="heading 1"/></style>)"));

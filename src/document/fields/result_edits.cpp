@@ -159,8 +159,17 @@ STAncienResultat LitAncienResultat(const Anciens& anciens) {
     return ancien;
 }
 
-/// The tabs and breaks that end a result without text, as they are written in a text, from the first.
-std::u16string sElementsSansTexte(const STChamp& champ) {
+/// A result of tabs and breaks alone: how a text writes them, and the first and the last of them.
+struct STElementsSansTexte {
+    std::u16string forme;
+    CElementOOXML* premier = nullptr;
+    CElementOOXML* dernier = nullptr;
+};
+
+/// The tabs and breaks that end a result without text, from the first; none for a field without a result part.
+STElementsSansTexte ElementsSansTexte(const STChamp& champ) {
+    STElementsSansTexte elements;
+    if (!champ.bASeparateur && !champ.simple) return elements;
     const CElementOOXML* depuis = champ.fin.get();
     INoeudTexte* contenu = depuis ? pclContenuVoisin(*depuis, EVoisinage::Avant) : nullptr;
     if (const CElementOOXML* simple = champ.simple.get()) {
@@ -170,12 +179,13 @@ std::u16string sElementsSansTexte(const STChamp& champ) {
             dernier && !dernier->Enfants().empty() ? dernier->Enfants().back()->pclGetInterfaceModele() : nullptr;
         contenu = modele ? modele->pclEnTexte() : nullptr;
     }
-    std::u16string elements;
     for (; contenu && contenu->nGetGenreTexte() != EGenreTexte::Texte;
          contenu = pclContenuVoisin(*contenu, EVoisinage::Avant)) {
         const auto forme = sFormeDe(*contenu);
         if (!forme) break;
-        elements.insert(0, *forme);
+        elements.forme.insert(0, *forme);
+        elements.premier = contenu->pclGetElement();
+        if (!elements.dernier) elements.dernier = elements.premier;
     }
     return elements;
 }
@@ -304,8 +314,16 @@ void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<
         return RemplaceAnciens(histoire, champ, anciens, ancien, texte);
     }
     // A result of tabs and breaks alone has no text to find it by: when it is already the new one, it stays, so that
-    // each update does not add it again.
-    if (texte.empty() || ((champ.bASeparateur || champ.simple) && sElementsSansTexte(champ) == texte)) return;
+    // each update does not add it again; otherwise it goes, as an old text would.
+    const STElementsSansTexte elements = ElementsSansTexte(champ);
+    if (elements.forme == texte) return;
+    if (elements.premier) {
+        const auto debut = EtendueDe(histoire, *elements.premier), fin = EtendueDe(histoire, *elements.dernier);
+        if (debut && fin && fin->fin > debut->debut)
+            TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut,
+                                            champ.simple ? kEditionDansLesChamps : kEditionDepuisUnChamp);
+    }
+    if (texte.empty()) return;
     AssureSeparateur(histoire, champ);
     if (!champ.Etendue(histoire)) return;
     if (champ.simple) {
