@@ -451,6 +451,34 @@ TEST(Html, ARowThatStartsColumnsInLeavesThemEmpty) {
     EXPECT_HOLDS(shifted, "<tr style=\"height:auto\"><td valign=\"top\" style=\"width:5.0pt\"></td><td ");
 }
 
+// A cell that continues a merge that no cell above starts at its column is an empty cell in its own place, as on a
+// page, so that the cells after it keep their columns; a merge that goes on is still one cell.
+TEST(Html, ACellThatContinuesNoMergeIsAnEmptyCell) {
+    const std::string cont = "<tc><tcPr><vMerge/></tcPr><p>{hidden}</p></tc>";
+    const std::string wide = "<tc><tcPr><gridSpan val=\"2\"/><vMerge val=\"restart\"/></tcPr><p>{w}</p></tc>";
+    const std::string cell = "<td valign=\"top\" style=\"width:auto\"";
+    const std::string empty = cell + "></td>";
+    const struct {
+        std::string rows;
+        std::string row;
+    } cases[] = {
+        {"<tr>" + cont + "<tc><p>{b}</p></tc></tr>", empty + cell + "><p style=\"margin:0;\">b"},
+        {"<tr><tc><p>{a}</p></tc></tr><tr>" + cont + "<tc><p>{b}</p></tc></tr>",
+         empty + cell + "><p style=\"margin:0;\">b"},
+        {"<tr><tc><p>{a}</p></tc>" + wide + "</tr><tr><tc><p>{x}</p></tc><tc><p>{y}</p></tc>" + cont +
+             "<sdt><sdtContent>" + cont + "</sdtContent></sdt><tc><p>{b}</p></tc></tr>",
+         "y</p></td>" + empty + empty + cell + "><p style=\"margin:0;\">b"},
+        {"<tr><trPr><gridBefore val=\"1\"/></trPr>" + wide + "</tr><tr>" + cont +
+             "<tc><tcPr><gridSpan val=\"2\"/><vMerge/></tcPr><p/></tc><tc><p>{b}</p></tc></tr>",
+         "<tr style=\"height:auto\">" + empty + cell + "><p style=\"margin:0;\">b"},
+    };
+    for (const auto& c : cases) {
+        const std::string body = bodyOf(Document("<tbl>" + c.rows + "</tbl><p/>"));
+        EXPECT_HOLDS(body, c.row) << c.rows;
+        EXPECT_EQ(body.find("hidden"), std::string::npos) << c.rows;
+    }
+}
+
 // Custom XML around blocks, rows or cells gives its own as those of what holds it.
 TEST(Html, CustomXmlGivesItsBlocksRowsAndCells) {
     const std::string body = bodyOf(Document(

@@ -96,6 +96,10 @@ private:
     EVisite vDebutCellule(ICelluleDocument& cellule) override;
     EVisite vFinCellule(ICelluleDocument& cellule) override;
     bool bDansTableau() const { return pclGetSuiviTableau() != nullptr; }
+    void OuvreCellule(const ICelluleDocument& cellule);
+    /// Writes, as empty cells, those of the row's cells after `apres` (from the first when null) up to the next that
+    /// sends its events, that continue a merge without a start above them.
+    void EcritFusionsSansTete(const ICelluleDocument* apres);
 
     const IRenduCSS& m_rendu;
     const STReglagesHTML m_reglages;
@@ -111,6 +115,8 @@ private:
     std::optional<CCouleur> m_fondCellule;  ///< The last shading met in the cell.
     /// What lies behind the body, then behind each open table: the colour of the cell that holds it.
     std::vector<std::optional<CCouleur>> m_fondsAutour{std::nullopt};
+    /// By open table, the cells of its current row when some of them continue a merge without a start; else empty.
+    std::vector<std::vector<CElementW_tc*>> m_cellulesSansTete;
 };
 
 inline constexpr ECoteBordure kCotesHTML[] = {ECoteBordure::Haut, ECoteBordure::Gauche, ECoteBordure::Bas,

@@ -78,6 +78,7 @@ const char* pszAlignement(EAlignementVertical alignement) {
 EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
     ChangeDiv({});
     m_fondsAutour.push_back(m_fondCellule);
+    m_cellulesSansTete.emplace_back();
     const STPremiereLigne premiere = ExaminePremiereLigne(tableau);
     if (premiere.bBordee) {
         m_page += "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>\r\n";
@@ -107,6 +108,7 @@ EVisite CEcrivainHTML::vFinTableau(ITableauDocument& tableau) {
     m_page += "</tbody>\r\n</table>\r\n";
     m_fondCellule = m_fondsAutour.back();
     m_fondsAutour.pop_back();
+    if (!m_cellulesSansTete.empty()) m_cellulesSansTete.pop_back();
     return CVisiteurDocument::vFinTableau(tableau);
 }
 
@@ -123,6 +125,12 @@ EVisite CEcrivainHTML::vDebutLigne(ILigneDocument& ligne) {
         if (avant > 1) m_page += sFormate(" colspan=\"%u\"", static_cast<uint32_t>(avant));
         m_page += ">\r\n</td>\r\n";
     }
+    if (bDansTableau() && !m_cellulesSansTete.empty()) {
+        std::vector<CElementW_tc*>& cellules = m_cellulesSansTete.back();
+        cellules = ElementsAvecEnveloppes<CElementW_tc>(ligne);
+        if (std::ranges::none_of(cellules, &CElementW_tc::bFusionSansTete)) cellules.clear();
+        EcritFusionsSansTete(nullptr);
+    }
     return CVisiteurDocument::vDebutLigne(ligne);
 }
 
@@ -132,7 +140,11 @@ EVisite CEcrivainHTML::vFinLigne(ILigneDocument& ligne) {
 }
 
 EVisite CEcrivainHTML::vDebutCellule(ICelluleDocument& cellule) {
-    if (!bDansTableau()) return CVisiteurDocument::vDebutCellule(cellule);
+    if (bDansTableau()) OuvreCellule(cellule);
+    return CVisiteurDocument::vDebutCellule(cellule);
+}
+
+void CEcrivainHTML::OuvreCellule(const ICelluleDocument& cellule) {
     // Each cell takes the table's outer borders, where it has none of its own.
     CStyleVisuel cadre;
     for (const ECoteBordure cote : kCotesHTML) {
@@ -149,13 +161,27 @@ EVisite CEcrivainHTML::vDebutCellule(ICelluleDocument& cellule) {
     if (const uint32_t lignes = cellule.nGetFusionVerticale(); lignes > 1)
         m_page += sFormate(" rowspan=\"%u\"", lignes);
     m_page += ">\r\n";
-    return CVisiteurDocument::vDebutCellule(cellule);
+}
+
+// A cell that continues a merge sends no events; when no merge above takes it in, the page shows it empty in its own
+// place, and so does the HTML, so that the cells after it keep their columns.
+void CEcrivainHTML::EcritFusionsSansTete(const ICelluleDocument* apres) {
+    const std::vector<CElementW_tc*>& cellules = m_cellulesSansTete.back();
+    auto suivante = apres ? std::ranges::find(cellules, apres) : cellules.begin();
+    if (apres && suivante != cellules.end()) ++suivante;
+    for (; suivante != cellules.end() && (*suivante)->bProlongeUneFusion(); ++suivante) {
+        if (!(*suivante)->bFusionSansTete()) continue;
+        OuvreCellule(**suivante);
+        m_page += "</td>\r\n";
+        m_fondCellule = m_fondsAutour.back();
+    }
 }
 
 EVisite CEcrivainHTML::vFinCellule(ICelluleDocument& cellule) {
     ChangeDiv({});
     m_page += "</td>\r\n";
     m_fondCellule = m_fondsAutour.back();
+    if (bDansTableau() && !m_cellulesSansTete.empty()) EcritFusionsSansTete(&cellule);
     return CVisiteurDocument::vFinCellule(cellule);
 }
 

@@ -160,6 +160,14 @@ TEST(StoryBlocks, AreMarkedAsChangedWhenABlockComesOrGoesAndOnlyThen) {
          true},
         {"a paragraph in a content control",
          [&] { story.nth<CElementW_sdtContent>().InsereElementTableau(0, std::make_unique<CElementW_p>()); }, true},
+        {"a cell's properties replaced by those that hide its paragraphs under a merge",
+         [&] {
+             auto& cellule = story.nth<CElementW_tc>();
+             auto suite = std::make_unique<CElementW_tcPr>();
+             suite->fusionVerticale = EFusion::Suite;
+             cellule.pclPlace(cellule.proprietes, std::move(suite));
+         },
+         true},
         {"a row taken out", [&] { story.nth<CElementW_tr>().pclDetache(); }, true},
         {"a paragraph of the body taken out", [&] { story.nth<CElementW_p>().pclDetache(); }, true},
     };

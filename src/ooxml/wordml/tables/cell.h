@@ -27,6 +27,8 @@ public:
     EFusion eGetFusionVerticale() const { return proprietes ? proprietes->fusionVerticale : EFusion::Aucune; }
     /// Such a cell is covered by one above: it sends no event and has no length.
     bool bProlongeUneFusion() const { return eGetFusionVerticale() == EFusion::Suite; }
+    /// It continues a merge that no cell above it starts, and so covers nothing: a page shows it as an empty cell.
+    bool bFusionSansTete() const { return place.bFusionSansTete; }
 
     // Borders and shading; null when there is none.
 

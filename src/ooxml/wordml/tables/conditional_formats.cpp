@@ -122,6 +122,8 @@ void SuitFusions(const CElementW_tr& ligne, std::unordered_map<int64_t, CElement
         } else if (const auto tete = ouvertes.find(colonne); cellule->bProlongeUneFusion() && tete != ouvertes.end()) {
             ++tete->second->place.nLignes;
             suivantes.insert(*tete);
+        } else if (cellule->bProlongeUneFusion()) {
+            cellule->place.bFusionSansTete = true;
         }
     }
     ouvertes = std::move(suivantes);

@@ -81,8 +81,9 @@ struct STPlaceCellule {
     bool bDeTete = false;
     bool bDerniere = false;
     bool bAtteintDerniereLigne = false;
-    uint32_t nLignes = 1;  ///< That it covers, by a vertical merge.
-    int64_t colonne = 0;   ///< Of the grid, where it starts.
+    bool bFusionSansTete = false;  ///< It continues a merge that no cell above starts at its column.
+    uint32_t nLignes = 1;          ///< That it covers, by a vertical merge.
+    int64_t colonne = 0;           ///< Of the grid, where it starts.
 };
 
 /// Computes the place of every row and cell.
