@@ -14,6 +14,7 @@
 #include "document/tables/table_operations.h"
 #include "module/thread_flags.h"
 #include "ooxml/wordml/inline/run.h"
+#include "platform/unicode.h"
 
 namespace zo {
 namespace {
@@ -107,7 +108,16 @@ uint32_t CTexteRiche::nRemplaceTout(std::u16string_view ancien, std::u16string_v
 
 void CTexteRiche::InsereParagraphe(uint32_t position) {
     OublieFormatCaractere();
-    if (m_piHistoire) bEnregistre<CCommandeInsereParagraphe>(*m_piHistoire, position, true);
+    if (!m_piHistoire) return;
+    const CVerrouEcritureDocument verrou(m_piHistoire);
+    // Between the halves of a pair stands no character: the break goes after the pair, and a caret there goes with
+    // it first, so that the break moves it on as it moves a caret where it is made.
+    CSuiviSelection& selection = *m_piHistoire->pclGetSuiviSelection();
+    if (const CXString autour = position > 0 ? sGetTexteBrut(position - 1, 2) : CXString();
+        selection.nGetEtendue() == 0 && selection.nGetDebut() == position && bCoupeUnePaire(autour.Vue(), 1)) {
+        selection.Place(position + 1);
+    }
+    bEnregistre<CCommandeInsereParagraphe>(*m_piHistoire, position, true);
 }
 
 CXString CTexteRiche::sGetTexteBrut(uint32_t debut, uint32_t longueur) {
