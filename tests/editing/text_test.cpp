@@ -355,21 +355,31 @@ TEST(Keys, ActOnWhatIsAroundTheCaret) {
     }
 }
 
-TEST(Keys, LeaveNoStepWhenTheyChangeNothing) {
+TEST(Keys, LeaveNoStepWhenNothingIsErased) {
     Edited doc("<p>{ab}</p>");
     doc.selection().Place(2);
     doc.api().EffaceAvant(1);
     doc.api().EffaceAvant(5);
     doc.selection().Place(0);
     doc.api().EffaceArriere(1);
-    // Nor when nothing is typed, as by a Tab of no count.
-    doc.api().Tabulation(-1);
-    doc.api().SaisitTexte(u"");
-    doc.api().RemplaceTexte(u"", 1, 0, 0);
     EXPECT_EQ(doc.text(), "ab\n");
     EXPECT_EQ(doc.api().nGetNbAnnulations(), 0u);
-    EXPECT_EQ(doc->nGetEtatModification(), 0u);
     EXPECT_TRUE(doc.changes().empty());
+}
+
+// An empty text in place of nothing is a replacement like any other: the host is told of it, at its place, with nothing
+// replaced and nothing moved.
+TEST(Replace, AnEmptyTextInPlaceOfNothingPostsAChangeThatMovesNothing) {
+    Edited doc("<p>{ab}</p>");
+    doc.changes();
+    doc.api().pclRemplaceTexte(u"", 1, 0, 0);
+    const CTableauModifications changes = doc.changes();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].debut, 1u);
+    EXPECT_EQ(changes[0].longueur, 0u);
+    EXPECT_EQ(changes[0].delta, 0);
+    EXPECT_EQ(changes[0].nature, ENatureModification::Remplacement);
+    EXPECT_EQ(doc.text(), "ab\n");
 }
 
 TEST(Keys, NeverEraseHalfOfASurrogatePair) {

@@ -137,8 +137,7 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
 }
 
 bool CCommandeRemplacePlage::bInsere(std::optional<CPointInsertion> point) {
-    // Nothing in place of nothing is no step, nor a change that a save would be asked for.
-    if (!point || m_sTexte.empty()) return false;
+    if (!point) return false;
     m_bSuitUnTexte = point->bSuitUnTexte();
     const CMesureHistoire mesure(Histoire());
     for (std::u16string_view reste = m_sTexte; !reste.empty();) {
