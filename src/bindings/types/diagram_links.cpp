@@ -94,11 +94,10 @@ void Deplace(Passage& point, TDans<double, plage::kPlaceDiagramme> valeur, CXErr
         erreur.SetErreur(EErreur::ValeurInvalide, valeur.valeur);
 }
 
-constexpr auto kProprietesPassage =
-    Membres(kDrapeauxDiagramme,  //
-            Propriete<Objet(DiagLien), &Passage::pclGetLien>(855, 0x7C87FC0D),
-            Propriete<kReel, dGetPosition<Passage, kX>, Deplace<kX>>(856, 0x0002B5FD),
-            Propriete<kReel, dGetPosition<Passage, kY>, Deplace<kY>>(857, 0x0002B5FE));
+constexpr auto kProprietesPassage = Membres(kDrapeauxDiagramme,  //
+                                            Propriete<Objet(DiagLien), &Passage::pclGetLien>(855, 0x7C87FC0D),
+                                            Propriete<kReel, dGetPosition<Passage, kX>, Deplace<kX>>(856, 0x0002B5FD),
+                                            Propriete<kReel, dGetPosition<Passage, kY>, Deplace<kY>>(857, 0x0002B5FE));
 constexpr auto kPassages =
     Membres(kDrapeauxDiagramme, Enumerateur<Objet(DiagPointDePassage), ItemsDe>(859, 0x4493A97C));
 

@@ -76,7 +76,9 @@ void CDiagLien::RecalculeLien() {
 CRectF CDiagLien::BoiteRoute(const void* point, CPointF position) const {
     // Every corner of a route takes its coordinates from these points.
     CLimites limites;
-    const auto ajoute = [&](const void* candidat, CPointF place) { limites.Ajoute(candidat == point ? position : place); };
+    const auto ajoute = [&](const void* candidat, CPointF place) {
+        limites.Ajoute(candidat == point ? position : place);
+    };
     ajoute(m_debut.get(), m_debut->GetPosition());
     ajoute(m_fin.get(), m_fin->GetPosition());
     for (const auto& passage : PointsDePassage()) ajoute(passage.get(), passage->GetPosition());
