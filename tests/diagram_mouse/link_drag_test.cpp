@@ -183,7 +183,7 @@ TEST_F(LinkDrags, APointThatADragMadeOrDroppedComesBackItselfForTheStepsThatHold
     drag({350, 250}, {300, 450});
     ASSERT_EQ(link.PointsDePassage().size(), 1u);
     const Ref<CDiagPointDePassage> made = link.PointsDePassage()[0];
-    made->Deplace({250, 470});
+    made->bDeplace({250, 470});
     const auto isMadeAt = [&](CPointF at) {
         ASSERT_EQ(link.PointsDePassage().size(), 1u);
         EXPECT_EQ(link.PointsDePassage()[0], made);

@@ -87,16 +87,17 @@ constexpr auto kProprietesExtremite =
             Propriete<kEntier, &Extremite::eGetStyle, &Extremite::ModifieStyle>(850, 0xAB8D588B),
             Propriete<kEntier, &Extremite::eGetModeAttache, &Extremite::ModifieModeAttache>(851, 0x66EAC5E7));
 
+/// A place that would stretch the link's box beyond every number is refused as one outside the range.
 template <double CPointF::*Axe>
-void Deplace(Passage& point, double valeur) {
-    point.Deplace(Avec<Axe>(point.GetPosition(), valeur));
+void Deplace(Passage& point, TDans<double, plage::kPlaceDiagramme> valeur, CXError& erreur) {
+    if (!point.bDeplace(Avec<Axe>(point.GetPosition(), valeur)))
+        erreur.SetErreur(EErreur::ValeurInvalide, valeur.valeur);
 }
 
-constexpr auto kProprietesPassage =
-    Membres(kDrapeauxDiagramme,  //
-            Propriete<Objet(DiagLien), &Passage::pclGetLien>(855, 0x7C87FC0D),
-            Propriete<kReel, dGetPosition<Passage, kX>, Dans<plage::kPlaceDiagramme, Deplace<kX>>>(856, 0x0002B5FD),
-            Propriete<kReel, dGetPosition<Passage, kY>, Dans<plage::kPlaceDiagramme, Deplace<kY>>>(857, 0x0002B5FE));
+constexpr auto kProprietesPassage = Membres(kDrapeauxDiagramme,  //
+                                            Propriete<Objet(DiagLien), &Passage::pclGetLien>(855, 0x7C87FC0D),
+                                            Propriete<kReel, dGetPosition<Passage, kX>, Deplace<kX>>(856, 0x0002B5FD),
+                                            Propriete<kReel, dGetPosition<Passage, kY>, Deplace<kY>>(857, 0x0002B5FE));
 constexpr auto kPassages =
     Membres(kDrapeauxDiagramme, Enumerateur<Objet(DiagPointDePassage), ItemsDe>(859, 0x4493A97C));
 

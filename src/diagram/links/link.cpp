@@ -73,17 +73,29 @@ void CDiagLien::RecalculeLien() {
     m_fin->AjusteExtremiteContour();
 }
 
-void CDiagLien::CalculeBoiteLien() {
+CRectF CDiagLien::BoiteRoute(const void* point, CPointF position) const {
     // Every corner of a route takes its coordinates from these points.
     CLimites limites;
-    limites.Ajoute(m_debut->GetPosition());
-    limites.Ajoute(m_fin->GetPosition());
-    for (const auto& point : PointsDePassage()) limites.Ajoute(point->GetPosition());
+    const auto ajoute = [&](const void* candidat, CPointF place) {
+        limites.Ajoute(candidat == point ? position : place);
+    };
+    ajoute(m_debut.get(), m_debut->GetPosition());
+    ajoute(m_fin.get(), m_fin->GetPosition());
+    for (const auto& passage : PointsDePassage()) ajoute(passage.get(), passage->GetPosition());
+    return BoiteElargie(limites.Rectangle(), Bordure().trait.epaisseur + m_dMarge + dGetPlusGrandeFleche());
+}
 
-    CRectF boite = BoiteElargie(limites.Rectangle(), Bordure().trait.epaisseur + m_dMarge + dGetPlusGrandeFleche());
+bool CDiagLien::bAccepteDeplacement(const void* point, CPointF position) const {
+    return bBoiteFinie(BoiteRoute(point, position));
+}
+
+void CDiagLien::CalculeBoiteLien() {
+    // Ends that no setter refused can still lie too far apart, as on elements far apart: along that axis the box keeps
+    // its place, as every element's does.
+    CRectF boite = BoiteFinieOu(BoiteRoute(nullptr, {}), BoiteStockee());
     StockeBoite(boite);  // The text is placed on the route, which runs through the stored box.
     Texte().EtendRectangleTexte(boite);
-    if (boite != BoiteStockee()) StockeBoite(boite);
+    if (boite != BoiteStockee()) StockeBoite(BoiteFinieOu(boite, BoiteStockee()));
 }
 
 void CDiagLien::NotifieEtRecalculeLien(EMoment moment) {

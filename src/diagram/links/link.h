@@ -59,6 +59,10 @@ public:
     /// The ends are free afterwards.
     void CopieDepuis(const CDiagLien& source);
 
+    /// Whether the box still ends at places that a number holds once `point`, an end or a passage point of this
+    /// link, lies at `position`: two finite places far enough apart are no finite width.
+    bool bAccepteDeplacement(const void* point, CPointF position) const;
+
     ETypeModele veGetTypeModele() const override { return ETypeModele::DiagLien; }
     ETypeForme vnGetType() const override { return ETypeForme::Lien; }
     CDiagLien* vpclCommeLien() override { return this; }
@@ -86,6 +90,8 @@ protected:
 
 private:
     void CalculeBoiteLien();
+    /// The ends and passage points with `point` at `position`, widened by the pen, the room and the marks.
+    CRectF BoiteRoute(const void* point, CPointF position) const;
 
     Ref<CDiagSelection> m_selection;
     Ref<CDiagExtremite> m_debut, m_fin;

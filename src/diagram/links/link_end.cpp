@@ -218,6 +218,12 @@ bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double vale
     }
     // What stands for a selection holds the first link's end, which the other selected links need not share.
     if (!m_selection && m_position.*coordonnee == valeur) return true;  // No step.
+    CPointF position = m_position;
+    position.*coordonnee = valeur;
+    if (m_pLien && !m_pLien->bAccepteDeplacement(this, position)) {
+        erreur.SetErreur(EErreur::ValeurInvalide, valeur);
+        return false;
+    }
     ModifieAvecAnnulation([=](CDiagExtremite& extremite) { extremite.m_position.*coordonnee = valeur; });
     return true;
 }

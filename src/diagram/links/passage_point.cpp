@@ -15,29 +15,31 @@ constexpr size_t kTailleStockee = 24;
 
 CDiagPointDePassage::CDiagPointDePassage(CDiagLien* lien, CPointF position) : m_lien(lien), m_position(position) {}
 
-void CDiagPointDePassage::Deplace(CPointF position) {
+bool CDiagPointDePassage::bDeplace(CPointF position) {
     if (!m_lien) {
         m_position = position;
-        return;
+        return true;
     }
     // A snapshot of the link gives back this very point, which each redo moves again; a move to where it is is none.
-    if (position == m_position) return;
+    if (position == m_position) return true;
+    if (!m_lien->bAccepteDeplacement(this, position)) return false;
     ExecuteModificationEtat(*m_lien, [point = Ref(this), position](CDiagForme& element) {
         point->m_position = position;
         if (CDiagLien* lien = element.vpclCommeLien()) lien->RecalculeLien();
     });
+    return true;
 }
 
 // A point of a link stays that link's, which holds it in its list: only a free point takes the source's link.
-void CDiagPointDePassage::vCopieDepuis(const CDiagPointDePassage& source, const STAppel&) {
+void CDiagPointDePassage::vCopieDepuis(const CDiagPointDePassage& source, const STAppel& appel) {
     if (&source == this) return;
     const bool bLibre = !m_lien;
-    Deplace(source.m_position);
+    if (!bDeplace(source.m_position)) return appel.erreur.SetErreur(EErreur::ValeurInvalide, source.m_position.x);
     if (bLibre) m_lien = source.m_lien;
 }
 
-void CDiagPointDePassage::vReinitialise(const STAppel&) {
-    Deplace({});
+void CDiagPointDePassage::vReinitialise(const STAppel& appel) {
+    if (!bDeplace({})) appel.erreur.SetErreur(EErreur::ValeurInvalide, 0.0);
 }
 
 void CCollectionPointsDePassage::Ajoute(Ref<CDiagPointDePassage> point) {

@@ -21,8 +21,9 @@ public:
     CPointF GetPosition() const { return m_position; }
     /// Leaves the link as it is, for a caller that computes it afterwards.
     void SetPosition(CPointF position) { m_position = position; }
-    /// The language's setter: computes and repaints the link, as one undo step.
-    void Deplace(CPointF position);
+    /// The language's setter: computes and repaints the link, as one undo step. False, and nothing changes, when the
+    /// link's box would end beyond every number there.
+    bool bDeplace(CPointF position);
 
     /// Takes the position of `source`, as a move.
     void vCopieDepuis(const CDiagPointDePassage& source, const STAppel& appel) override;

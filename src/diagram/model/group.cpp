@@ -254,6 +254,7 @@ bool CDiagGroupe::bSerialiseElement(CArchiveDiagramme& archive) {
         if (bloc.nVersion() == kVersionEnPourcent && !bEstRacine()) {
             const CRectF& boite = BoiteStockee();
             enfant->StockeBoite(BoiteDepuisPourcents(enfant->BoiteStockee(), boite.largeur, boite.hauteur));
+            enfant->vApresMiseEnUnites();
         }
     }
     if (archive.bLit()) {

@@ -102,10 +102,13 @@ bool CDiagPolygone::bSerialiseElement(CArchiveDiagramme& archive) {
     if (!archive.bLit()) return archive.bOk();
     // A vertex that a file puts at no place a number holds would put the polygon's outline nowhere: the language
     // refuses such a vertex, and the file's is left out. A snapshot holds only the vertices that the polygon held.
-    if (!archive.bInstantane())
-        std::erase_if(lus, [](const Ref<CDiagPoint>& sommet) { return !sommet->bPlaceFinie(); });
     m_sommets = std::move(lus);
+    if (!archive.bInstantane()) RetireSommetsSansPlace();
     return archive.bOk();
+}
+
+void CDiagPolygone::RetireSommetsSansPlace() {
+    std::erase_if(m_sommets, [](const Ref<CDiagPoint>& sommet) { return !sommet->bPlaceFinie(); });
 }
 
 void CDiagPolygone::vCopieElement(const CDiagForme& source) {

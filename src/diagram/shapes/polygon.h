@@ -49,6 +49,7 @@ public:
     /// A polygon gives these two operations other meanings than the other collections do.
     EStatutVM veEchange(uint32_t a, uint32_t b) override { return DeplaceSommet(a, b); }
     EStatutVM veDeplace(uint32_t a, uint32_t b) override { return RetirePlageSommets(a, b); }
+    void vApresMiseEnUnites() override { RetireSommetsSansPlace(); }
 
 protected:
     /// Another kind brings its box and not its vertices, which must keep a place under that box.
@@ -59,6 +60,9 @@ protected:
 private:
     /// A redo may find fewer vertices than `requis`, after an assignment; it then changes nothing.
     EStatutVM eModifieSommets(size_t requis, const std::function<void(ListeSommets&)>& changement);
+    /// A vertex that a file puts at no place a number holds would put the outline nowhere: the language refuses such
+    /// a vertex, and the file's is left out.
+    void RetireSommetsSansPlace();
 
     ListeSommets m_sommets;
 };

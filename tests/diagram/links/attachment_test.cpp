@@ -1,6 +1,7 @@
 // tests/diagram/links/attachment_test.cpp: anchor points and ends through copies, files, undo and destruction.
 #include "diagram/commands/element_state.h"
 #include "diagram/links/language_collections.h"
+#include "diagram/model/element_setters.h"
 #include "diagram/model/library_collection.h"
 #include "diagram/model/selection.h"
 #include "diagram/text/text_block.h"
@@ -179,7 +180,7 @@ TEST_F(Attachment, KeepsNothingAliveAndLeavesNothingDangling) {
     link = nullptr;
     EXPECT_EQ(linksOf(*first), 0u);
     EXPECT_EQ(passage->pclGetLien(), nullptr);
-    passage->Deplace({1, 1});
+    passage->bDeplace({1, 1});
     EXPECT_TRUE(end->bModifieY(9, error));
     EXPECT_EQ(passages->veAjoute(*passage, count, call), EStatutVM::Succes);
 }
@@ -233,6 +234,33 @@ TEST(LibraryCollection, AppendsOnAssignmentButNotToItself) {
     EXPECT_EQ(libraries.vpiGetItem(2, call), nullptr);
     ASSERT_EQ(libraries.vnGetNombre(), 2);
     EXPECT_EQ(libraries.Bibliotheques()[1], others.Bibliotheques()[0]);
+}
+
+// Finite places far enough apart are no finite width: the link's box keeps to numbers however its points get there.
+TEST_F(Attachment, KeepsTheBoxAtPlacesThatANumberHolds) {
+    const auto free = add<CDiagLien>({0, 0, 100, 100});
+    free->CreeCollectionPointsDePassage().Insere(0, {5, 6});
+    ASSERT_TRUE(free->Debut().bModifieX(-1e308, error));
+    const CRectF before = free->BoiteStockee();
+    EXPECT_TRUE(bBoiteFinie(before));
+    EXPECT_FALSE(free->Fin().bModifieX(1e308, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide);
+    CDiagPointDePassage& passage = *free->PointsDePassage()[0];
+    EXPECT_FALSE(passage.bDeplace({1e308, 6}));
+    EXPECT_EQ(free->BoiteStockee(), before);
+    EXPECT_THAT(passage.GetPosition(), IsAt(5, 6));
+    EXPECT_LT(free->Fin().GetPosition().x, 1e307);
+
+    // Moving back in is still allowed, and so is an end whose other end comes in first.
+    EXPECT_TRUE(free->Debut().bModifieX(0, error));
+    EXPECT_TRUE(free->Fin().bModifieX(1e308, error));
+    EXPECT_TRUE(bBoiteFinie(free->BoiteStockee()));
+
+    // Attached ends follow their elements, which no setter of the link sees move.
+    EXPECT_TRUE(bSetXAvecAnnulation(*first, -1e308));
+    EXPECT_TRUE(bSetXAvecAnnulation(*second, 1e308 - 200));
+    EXPECT_TRUE(bBoiteFinie(link->BoiteStockee()));
+    EXPECT_TRUE(std::isfinite(link->vGetRectangle(EModeBoite::Dessin).largeur));
 }
 
 }  // namespace

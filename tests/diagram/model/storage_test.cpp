@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "diagram/model/library.h"
+#include "diagram/shapes/polygon.h"
 #include "host/services/services.h"
 #include "host/vm/machine.h"
 #include "runtime/host_services.h"
@@ -118,6 +119,27 @@ TEST_F(DiagramStorage, AChildInPercentThatNoNumberHoldsInUnitsReadsAsTheNewEleme
         ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error())) << c.what;
         EXPECT_EQ(child(0).vpclCommeGroupe()->Enfants()[0]->BoiteStockee(), c.read) << c.what;
     }
+}
+
+// A vertex is kept when the percent box puts it at a place; the box in units may put it at none, and it is left out.
+TEST_F(DiagramStorage, AVertexOfAChildInPercentThatNoNumberHoldsInUnitsIsLeftOut) {
+    const auto source = Cree<CDiagramme>();
+    auto& group = add<CDiagGroupe>(source->Racine(), {0, 0, 100, 100});
+    add<CDiagPolygone>(group, {0, 0, 50, 50}).SetSommets(std::array<CPointF, 3>{{{0, 0}, {1e12, 0}, {0, 100}}});
+    group.StockeBoite({0, 0, 1e300, 400});
+    Bytes bytes = source->Octets();
+    // The nested group's version, after the root's: its children's boxes are then read in percent of its size.
+    const uint32_t current = 2602;
+    const auto root = std::ranges::search(bytes, std::span(reinterpret_cast<const uint8_t*>(&current), 4));
+    const auto nested = std::ranges::search(root.end(), bytes.end(), root.begin(), root.end());
+    ASSERT_FALSE(nested.empty());
+    wordAt(bytes, size_t(nested.begin() - bytes.begin())) = 2601;
+
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
+    const auto& polygon = static_cast<const CDiagPolygone&>(*child(0).vpclCommeGroupe()->Enfants().at(0));
+    EXPECT_EQ(polygon.BoiteStockee(), (CRectF{0, 0, 5e299, 200}));
+    ASSERT_EQ(polygon.Sommets().size(), 2u);
+    for (const auto& vertex : polygon.Sommets()) EXPECT_TRUE(vertex->bPlaceFinie());
 }
 
 TEST_F(DiagramStorage, AnAxisThatEndsBeyondEveryNumberReadsAsTheNewElementsOwn) {

@@ -520,7 +520,7 @@ TEST_F(DiagramUndo, WritesThatKeepWhatAnElementHoldsRecordNoStep) {
         {"the same second text", [&] { SetTexteLibre2AvecAnnulation(shape, u"second"); }},
         {"the same third text", [&] { SetTexteLibre3AvecAnnulation(shape, u""); }},
         {"a vertex where it is", [&] { vertex.SetPourcent(vertex.GetPourcent()); }},
-        {"a bend where it is", [&] { bend.Deplace(bend.GetPosition()); }},
+        {"a bend where it is", [&] { bend.bDeplace(bend.GetPosition()); }},
         {"an anchor where it is", [&] { anchor.ModifiePositionPourcent(anchor.GetPositionPourcent()); }},
         {"an anchor past the side that holds it",
          [&] {
@@ -550,7 +550,7 @@ TEST_F(DiagramUndo, TheLanguagesWritesToAPassagePointAreStepsOfTheLinkThatHoldsI
     std::vector<Bytes> states{diagram.Octets()};
     editor.Portee().ExecuteCommande(Cree<CCommandeDeplacement>(editor, ListeElements{Ref(&link)}, 40, 40));
     states.push_back(diagram.Octets());
-    bend.Deplace({250, 60});
+    bend.bDeplace({250, 60});
     states.push_back(diagram.Octets());
     bend.vCopieDepuis(*other.PointsDePassage()[0], call.frame());
     EXPECT_TRUE(bend.pclGetLien() == &link && bend.GetPosition() == (CPointF{150, 300})) << "it stays on its link";
@@ -694,7 +694,7 @@ TEST_F(DiagramUndo, ALinksAssignedPassagePointsAreTheSameAfterARedo) {
     states.push_back(diagram.Octets());
     // The step holds the point that the assignment made.
     ASSERT_EQ(link.PointsDePassage().size(), 1u);
-    link.PointsDePassage()[0]->Deplace({250, 60});
+    link.PointsDePassage()[0]->bDeplace({250, 60});
     states.push_back(diagram.Octets());
     ASSERT_EQ(editor.done.size(), 2u);
     ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));

@@ -1,4 +1,6 @@
 // tests/system/diagram/types_test.cpp: the members of diagrams, shapes and links, through the loaded library's records.
+#include <cmath>
+
 #include "graphics/images/image_holder.h"
 #include "runtime/errors/error.h"
 #include "tests/system/diagram/fixture.h"
@@ -315,6 +317,19 @@ TEST_F(DiagramTypes, RefusesABoxOrATextThatItsBytesWouldNotHold) {
     EXPECT_EQ(oval.set(shape::kY, 1e308).errorCode(), 700001u);
     EXPECT_EQ(bytes(), kept);
     oval.set(shape::kWidth, 7e307).check();
+}
+
+TEST_F(DiagramTypes, ALinkRefusesEndsAndBendsThatStretchItBeyondEveryNumber) {
+    const Value link = add(DiagLien, {0, 0, 100, 100});
+    const Value start = link.get(shape_link::kStart), end = link.get(shape_link::kEnd);
+    const Value point = library().create(DiagPointDePassage);
+    link.get(shape_link::kPassages).get(ids::passage::kItems).add(point).check();
+    start.set(link_end::kX, -1e308).check();
+    const auto before = bytes();
+    EXPECT_EQ(end.set(link_end::kX, 1e308).errorCode(), 700001u);
+    EXPECT_EQ(point.set(ids::passage::kX, 1e308).errorCode(), 700001u);
+    EXPECT_EQ(bytes(), before);
+    EXPECT_TRUE(std::isfinite(link.get(shape::kWidth).real()));
 }
 
 TEST(DiagramPermissions, EachPropertyIsOneBitOfTheMask) {

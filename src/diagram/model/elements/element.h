@@ -225,6 +225,9 @@ public:
     void CopieParSerialisation(const CDiagForme& source);
     virtual bool bSerialiseElement(CArchiveDiagramme& archive);
     virtual void vApresChargement() {}
+    /// After a file's box in percent of the group's size was turned into units: leaves out what the new box puts at no
+    /// place that a number holds, as reading does with the box that it read.
+    virtual void vApresMiseEnUnites() {}
     /// A new border, fill and text, and the box and style of a new element.
     void CreeSousObjetsElement();
 
