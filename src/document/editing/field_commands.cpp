@@ -1,7 +1,7 @@
 // document/editing/field_commands.cpp: insertions at a given node, and the change of an instruction.
 #include "document/editing/field_commands.h"
 
-#include "document/editing/run_pieces.h"
+#include "document/editing/run_chunks.h"
 #include "document/editing/steps/insertion_point.h"
 #include "document/editing/steps/measure.h"
 #include "document/undo/preserved_field.h"

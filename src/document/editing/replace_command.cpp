@@ -2,7 +2,7 @@
 #include "document/editing/replace_command.h"
 
 #include "document/editing/cell_position.h"
-#include "document/editing/run_pieces.h"
+#include "document/editing/run_chunks.h"
 #include "document/editing/steps/measure.h"
 #include "document/editing/steps/range_removal.h"
 #include "document/formats/range_formats.h"

@@ -6,7 +6,7 @@
 #include "document/editing/field_commands.h"
 #include "document/editing/node_commands.h"
 #include "document/editing/rich_text.h"
-#include "document/editing/run_pieces.h"
+#include "document/editing/run_chunks.h"
 #include "document/stories/element_span.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/wordml/body/paragraph.h"

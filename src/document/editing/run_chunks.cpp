@@ -1,5 +1,5 @@
-// document/editing/run_pieces.cpp: the sequences that stand for the elements of a run.
-#include "document/editing/run_pieces.h"
+// document/editing/run_chunks.cpp: the sequences that stand for the elements of a run.
+#include "document/editing/run_chunks.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-// document/editing/run_pieces.h: how a text is cut into what runs hold, a text without control characters or the
+// document/editing/run_chunks.h: how a text is cut into what runs hold, a text without control characters or the
 // element that stands for one.
 #pragma once
 
