@@ -304,9 +304,11 @@ void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<
         STAncienResultat ancien = LitAncienResultat(anciens);
         if (!bEtendAuxBouts(ancien, texte)) return;
         // Parts are matched by their texts: a result with tabs or breaks, which are elements of their own, in the old
-        // one or the new, goes whole into the place of the old one, in the format of its first text.
+        // one or the new, or with a field between its texts, goes whole into the place of the old one, in the format of
+        // its first text.
         const bool bParParties = ancien.premier == anciens.front() && ancien.dernier == anciens.back() &&
-                                 !ancien.bElementsEntre && !bTientDesElements(texte) && texte == sTexteDe(morceaux);
+                                 !ancien.bElementsEntre && !champ.bChampEntreTextes && !bTientDesElements(texte) &&
+                                 texte == sTexteDe(morceaux);
         if (bGardeFormat && !texte.empty() && bParParties) return FusionneResultatChamp(histoire, anciens, morceaux);
         AssureSeparateur(histoire, champ);
         if (bGardeFormat && !texte.empty())
