@@ -87,6 +87,8 @@ TEST(Fields, EachFormGetsItsResultAndUndoRestoresIt) {
         {field("TITLE", "{a}" + field("SUBJECT", "{b}", locked) + "{c}") + "{d}", "New*d"},
         {field("REF x", "{a}" + simple("TITLE", "{b}") + "{c}"), "aNew*c*"},
         {field("TITLE", "{a}" + simple("AUTHOR", "{b}") + "{c}"), "New*"},
+        {field("TITLE \\* MERGEFORMAT", "{a}" + field("SUBJECT", "{b}") + "{c}"), "New*"},
+        {field("TITLE", "{Ne}" + field("SUBJECT", "{b}") + "{w}"), "New*"},
         {field("NUMPAGES", "{9}"), "9*"},
         {field("TITLE", "{12 March 2024}<r><tab/></r>"), "New**"},
         {field("TITLE", "<r><tab/></r>{old}<r><tab/></r>{er}<r><tab/></r>"), "*New**"},

@@ -35,6 +35,7 @@ EVisite CCollecteurChamps::vDebutParagraphe(IParagrapheDocument&) {
 }
 
 void CCollecteurChamps::Ouvre(STChamp champ, bool bVerrouille) {
+    if (!m_ouverts.empty() && !m_ouverts.back().champ.resultat.empty()) m_ouverts.back().bChampApresTexte = true;
     m_ouverts.push_back(
         {std::move(champ), nGetPosition(), bVerrouille || (!m_ouverts.empty() && m_ouverts.back().bVerrouille)});
 }
@@ -89,7 +90,9 @@ EVisite CCollecteurChamps::vFinChampSimple(IChampSimple&) {
 EVisite CCollecteurChamps::vTexte(INoeudTexte& texte) {
     STChamp* champ = m_ouverts.empty() ? nullptr : &m_ouverts.back().champ;
     auto* ordinaire = champ && (champ->simple || champ->bASeparateur) ? texte.pclEn<CElementW_t>() : nullptr;
-    if (ordinaire) champ->resultat.emplace_back(ordinaire);
+    if (!ordinaire) return EVisite::Continue;
+    champ->resultat.emplace_back(ordinaire);
+    champ->bChampEntreTextes = champ->bChampEntreTextes || m_ouverts.back().bChampApresTexte;
     return EVisite::Continue;
 }
 

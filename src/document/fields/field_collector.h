@@ -19,6 +19,8 @@ struct STChamp {
     Poignee<IInstructionChamp> premierMorceau;  ///< Gives its format to a new result.
     std::u16string langue;
     std::vector<Poignee<CElementW_t>> resultat;
+    /// Some field of the result stands between two of its texts.
+    bool bChampEntreTextes = false;
 
     /// Up to its last position, which it leaves out; nothing once it has left the story.
     std::optional<STEtendue> Etendue(const IDocument& histoire) const;
@@ -38,6 +40,7 @@ private:
         STChamp champ;
         uint32_t position;
         bool bVerrouille;
+        bool bChampApresTexte = false;  ///< A field has opened in the result after some of its text.
     };
 
     EVisite vDebutParagraphe(IParagrapheDocument& paragraphe) override;

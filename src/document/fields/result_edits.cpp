@@ -132,6 +132,8 @@ struct STAncienResultat {
     std::u16string forme;
     bool bElementsEntre = false;                                        ///< Some do.
     std::vector<std::pair<INoeudTexte*, std::u16string>> avant, apres;  ///< The nearest first.
+    /// A field stands between two of its texts, and shows its own result there.
+    bool bChampEntre = false;
 };
 
 STAncienResultat LitAncienResultat(const Anciens& anciens) {
@@ -206,7 +208,7 @@ bool bEtendAuxBouts(STAncienResultat& ancien, std::u16string_view texte) {
     };
     CElementOOXML* debut = prend(ancien.avant, true);
     CElementOOXML* fin = prend(ancien.apres, false);
-    if (milieu == ancien.forme) return false;
+    if (milieu == ancien.forme && !ancien.bChampEntre) return false;
     if (debut) ancien.premier = debut;
     if (fin) ancien.dernier = fin;
     return true;
@@ -302,11 +304,14 @@ void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<
     const std::u16string texte = sFormeResultat(sTexteDe(morceaux));
     if (!anciens.empty()) {
         STAncienResultat ancien = LitAncienResultat(anciens);
+        ancien.bChampEntre = champ.bChampEntreTextes;
         if (!bEtendAuxBouts(ancien, texte)) return;
         // Parts are matched by their texts: a result with tabs or breaks, which are elements of their own, in the old
-        // one or the new, goes whole into the place of the old one, in the format of its first text.
+        // one or the new, or with a field between its texts, goes whole into the place of the old one, in the format of
+        // its first text.
         const bool bParParties = ancien.premier == anciens.front() && ancien.dernier == anciens.back() &&
-                                 !ancien.bElementsEntre && !bTientDesElements(texte) && texte == sTexteDe(morceaux);
+                                 !ancien.bElementsEntre && !ancien.bChampEntre && !bTientDesElements(texte) &&
+                                 texte == sTexteDe(morceaux);
         if (bGardeFormat && !texte.empty() && bParParties) return FusionneResultatChamp(histoire, anciens, morceaux);
         AssureSeparateur(histoire, champ);
         if (bGardeFormat && !texte.empty())
