@@ -3,6 +3,7 @@
 
 #include "graphics/images/image_holder.h"
 #include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
 #include "tests/system/diagram/fixture.h"
 
 namespace zo::host::diagram_tests {
@@ -202,6 +203,11 @@ TEST_F(DiagramTypes, TheStoredFormIsAPropertyAndBadBytesChangeNothing) {
     ASSERT_TRUE(call(kSave, {chart, path}).boolean());
     const Value named = library().create(Diagramme);
     EXPECT_EQ(stored(named, diagram::kContent, path).bytes(), bytes());
+    // A name that goes on beyond a NUL is no file's, though the file named by what comes before it is there.
+    const Value unnamed = library().create(Diagramme);
+    const std::u16string beyond = sDepuisUTF8(path) + std::u16string(u"\0.old", 5);
+    EXPECT_EQ(unnamed.set(diagram::kContent, beyond).errorCode(), 700001u);
+    EXPECT_EQ(unnamed.get(diagram::kElements).size(), 0u);
 
     auto damaged = bytes();
     damaged.resize(damaged.size() / 2);
