@@ -144,6 +144,17 @@ TEST_F(DiagramTypes, EachSetterStoresItsValueAsOneUndoStep) {
         ASSERT_TRUE(editor.vbRefait());
         EXPECT_EQ(bytes(), after);
     }
+    // An end's reset is one step of its link, and what stands for a selection's end leaves the selected links alone.
+    end.set(link_end::kStyle, 3).check();
+    call(kSelect, {chart}).check();
+    const Value common = selected.get(selection::kLink).get(shape_link::kEnd);
+    const auto styled = bytes();
+    common.reset().check();
+    EXPECT_EQ(bytes(), styled);
+    end.reset().check();
+    EXPECT_EQ(end.get(link_end::kStyle).integer(), 1);
+    ASSERT_TRUE(editor.vbAnnule());
+    EXPECT_EQ(bytes(), styled);
     // A reset is no step, and takes a rectangle back to a new one's box and corners.
     box.reset().check();
     EXPECT_EQ(std::tuple(box.get(shape::kX).real(), box.get(shape::kWidth).real(), box.get(shape::kCorner).real()),
