@@ -176,6 +176,16 @@ TEST_F(DiagramTypes, AGroupsOpacityReachesEveryChildInOneStep) {
     EXPECT_EQ(bytes(), before);
 }
 
+TEST_F(DiagramTypes, APageFormatGivenTheSizeThatItHoldsMakesNoStep) {
+    const Value page = chart.get(diagram::kPageFormat);
+    add(DiagOvale, {0, 0, 10, 10});
+    page.reset().check();
+    page.assign(library().create(DiagMiseEnPage)).check();
+    page.set(ids::page_format::kWidth, 210.0).check();
+    ASSERT_TRUE(editor.vbAnnule());
+    EXPECT_EQ(elements.size(), 0u) << "the undo takes back the addition";
+}
+
 TEST_F(DiagramTypes, ValuesOutOfRangeAreIgnored) {
     const Value link = add(DiagLien, {0, 0, 100, 100});
     const auto before = bytes();
