@@ -265,6 +265,31 @@ TEST_F(DiagramTypes, AnEndIsAttachedByAssigningItsAnchorPoint) {
     EXPECT_EQ(anchors.get(anchor::kItems).size(), 0u);
 }
 
+TEST_F(DiagramTypes, APointThatAListHoldsIsRefusedByAnother) {
+    const Value first = add(DiagRectangle, {0, 0, 100, 100}), second = add(DiagRectangle, {500, 0, 100, 100});
+    const Value point = library().create(DiagPointDAttache);
+    const Value anchors = first.get(shape::kAnchors).get(anchor::kItems);
+    anchors.add(point).check();
+    EXPECT_FALSE(second.get(shape::kAnchors).get(anchor::kItems).add(point).ok());
+    EXPECT_FALSE(anchors.add(point).ok()) << "nor twice by its own";
+    EXPECT_EQ(second.get(shape::kAnchors).get(anchor::kItems).size(), 0u);
+    EXPECT_EQ(anchors.size(), 1u);
+    EXPECT_EQ(point.get(anchor::kShape).object(), first.object());
+
+    // Held by both, it gave the end that hangs on it to the first element once the diagram was read again.
+    const Value link = add(DiagLien, {0, 300, 100, 100}), copy = library().create(Diagramme);
+    second.get(shape::kAnchors).get(anchor::kItems).add(library().create(DiagPointDAttache)).check();
+    link.get(shape_link::kEnd).set(link_end::kAnchor, second.get(shape::kAnchors).get(anchor::kItems).at(0)).check();
+    copy.set(diagram::kContent, chart.get(diagram::kContent)).check();
+    EXPECT_EQ(copy.get(diagram::kElements).at(2).get(shape_link::kEnd).get(link_end::kX).real(), 500);
+
+    const Value bend = library().create(DiagPointDePassage), other = add(DiagLien, {0, 0, 50, 50});
+    link.get(shape_link::kPassages).get(ids::passage::kItems).add(bend).check();
+    EXPECT_FALSE(other.get(shape_link::kPassages).get(ids::passage::kItems).add(bend).ok());
+    EXPECT_EQ(other.get(shape_link::kPassages).get(ids::passage::kItems).size(), 0u);
+    EXPECT_EQ(bend.get(ids::passage::kLink).object(), link.object());
+}
+
 TEST_F(DiagramTypes, PassagePointsBendTheirLinkAndTheirCollectionIsNoShape) {
     const Value link = add(DiagLien, {0, 0, 100, 100}), passages = link.get(shape_link::kPassages);
     const Value point = library().create(DiagPointDePassage);
