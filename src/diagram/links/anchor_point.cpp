@@ -127,14 +127,14 @@ void CDiagPointDAttache::ModifiePositionPourcent(CPointF position) {
                             [point = Ref(this), position](CDiagForme&) { point->SetPositionPourcent(position); });
 }
 
-bool CDiagPointDAttache::bTenuParElement() const {
+bool CDiagPointDAttache::bTenu() const {
     return m_element &&
            std::ranges::any_of(m_element->PointsDAttache(), [this](const auto& point) { return point.get() == this; });
 }
 
 void CDiagPointDAttache::vCopieDepuis(const CDiagPointDAttache& source, const STAppel&) {
     if (&source == this) return;
-    if (!m_bEnAttente && bTenuParElement()) {
+    if (!m_bEnAttente && bTenu()) {
         // A point that its element holds stays that element's, under its own identifier, and takes the source's place
         // on it. Bearing the source's identifier, or drawn on the source's element, it would take or give away links
         // when the file is read again.

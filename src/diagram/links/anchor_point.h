@@ -32,6 +32,8 @@ public:
     void SetIdentifiant(int64_t identifiant);
 
     CDiagForme* pclGetElement() const { return m_element.get(); }
+    /// Among the points of its element, rather than a copy that only names the element.
+    bool bTenu() const;
     /// The element for the language, which gets a new plain one when there is none.
     Ref<CDiagForme> pclGetElementLangage() const;
 
@@ -90,8 +92,6 @@ private:
 
     TLiens& Liens(EBoutLien bout) { return bout == EBoutLien::Depart ? m_liensSortants : m_liensEntrants; }
     CDiagExtremite* pclPremiereExtremite() const;
-    /// Among the points of its element, rather than a copy that only names the element.
-    bool bTenuParElement() const;
 
     int64_t m_nIdentifiant;
     Poignee<CDiagForme> m_element;

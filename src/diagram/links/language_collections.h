@@ -19,10 +19,13 @@ public:
     }
     Ref<IModificationCollectionVM> vpiGetModification() final { return Ref<IModificationCollectionVM>(this); }
 
-    /// Unlike other collections, answers the new count in place of the position.
+    /// Unlike other collections, answers the new count in place of the position. A point that a list holds already,
+    /// this one or another, is refused, as a group refuses an element that has a parent: held by two, it would be
+    /// stored twice, and an end that hangs on it could come back on the other owner once the diagram is read again.
     EStatutVM veAjoute(IElementVM& objet, uint32_t& nombre, const STAppel&) final {
         Ref<typename Collection::TPoint> point(pclObjetDe<typename Collection::TPoint>(&objet));
         if (!point) return EStatutVM::Indisponible;
+        if (point->bTenu()) return EStatutVM::Refuse;
         m_collection->AjouteAvecAnnulation(std::move(point));
         nombre = static_cast<uint32_t>(vnGetNombre());
         return EStatutVM::Succes;

@@ -243,6 +243,13 @@ void CDiagExtremite::vCopieDepuis(const CDiagExtremite&, const STAppel& appel) {
     appel.erreur.SetErreur(EErreur::DiagrammeInvalide);
 }
 
+void CDiagExtremite::vReinitialise(const STAppel&) {
+    if (m_selection)
+        m_eStyle = EStyleExtremite::FlecheEncochee;
+    else
+        ModifieStyle(EStyleExtremite::FlecheEncochee);
+}
+
 bool CDiagExtremite::bSerialiseExtremite(CArchiveDiagramme& archive) {
     // A snapshot gives back the point that was held; a file only names it.
     Ref<CDiagPointDAttache> point =

@@ -115,7 +115,8 @@ public:
 
     /// The language cannot assign an end.
     void vCopieDepuis(const CDiagExtremite& source, const STAppel& appel) override;
-    void vReinitialise(const STAppel&) override { m_eStyle = EStyleExtremite::FlecheEncochee; }
+    /// Gives the end its first style, as an undo step of its link; what stands for a selection changes only itself.
+    void vReinitialise(const STAppel&) override;
 
 private:
     friend class CDiagLien;

@@ -1,6 +1,8 @@
 // diagram/links/passage_point.cpp: passage points and their list.
 #include "diagram/links/passage_point.h"
 
+#include <algorithm>
+
 #include "diagram/commands/element_state.h"
 #include "diagram/links/link.h"
 #include "diagram/model/archive.h"
@@ -28,6 +30,12 @@ bool CDiagPointDePassage::bDeplace(CPointF position) {
         if (CDiagLien* lien = element.vpclCommeLien()) lien->RecalculeLien();
     });
     return true;
+}
+
+bool CDiagPointDePassage::bTenu() const {
+    const CDiagLien* lien = m_lien.get();
+    return lien && std::ranges::find(lien->PointsDePassage(), this, &Ref<CDiagPointDePassage>::get) !=
+                       lien->PointsDePassage().end();
 }
 
 // A point of a link stays that link's, which holds it in its list: only a free point takes the source's link.

@@ -18,6 +18,8 @@ public:
     explicit CDiagPointDePassage(CDiagLien* lien = nullptr, CPointF position = {});
 
     CDiagLien* pclGetLien() const { return m_lien.get(); }
+    /// Whether its link holds it in its list.
+    bool bTenu() const;
     CPointF GetPosition() const { return m_position; }
     /// Leaves the link as it is, for a caller that computes it afterwards.
     void SetPosition(CPointF position) { m_position = position; }

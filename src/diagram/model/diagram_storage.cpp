@@ -116,7 +116,14 @@ bool CDiagramme::bSauveDiagramme(std::u16string_view chemin, CXError& erreur) {
 }
 
 bool CDiagramme::bAffecteValeur(const CValeurVM& valeur, const STAppel& appel) {
-    if (valeur.bEstTexte()) return bChargeDiagramme(valeur.sEnChaine().c_str(), appel.vm, appel.erreur);
+    if (valeur.bEstTexte()) {
+        // A name is read up to its first NUL, and one that goes on beyond it would name another file.
+        const CXString chemin = valeur.sEnChaine();
+        if (chemin.Vue().find(u'\0') == std::u16string_view::npos)
+            return bChargeDiagramme(chemin.c_str(), appel.vm, appel.erreur);
+        appel.erreur.SetErreur(EErreur::ValeurInvalide, chemin.Vue());
+        return false;
+    }
     if (valeur.bEstAbsente() || (valeur.Type() != ETypeVM::Buffer && valeur.Type() != ETypeVM::Image)) return true;
     return bChargeDepuisOctets(valeur.EnBuffer(), appel.erreur);
 }

@@ -19,6 +19,7 @@ void CDiagMiseEnPage::ModifieAvecAnnulation(int32_t CXSize::*cote, double millim
 }
 
 void CDiagMiseEnPage::Remplace(CXSize nouvelle) {
+    if (nouvelle == taille) return;  // No step, as for the setters.
     const Ref<CDiagMiseEnPage> format(this);
     const auto applique = [=] { format->taille = nouvelle; };
     if (m_diagramme)

@@ -3,6 +3,7 @@
 
 #include "graphics/images/image_holder.h"
 #include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
 #include "tests/system/diagram/fixture.h"
 
 namespace zo::host::diagram_tests {
@@ -143,6 +144,17 @@ TEST_F(DiagramTypes, EachSetterStoresItsValueAsOneUndoStep) {
         ASSERT_TRUE(editor.vbRefait());
         EXPECT_EQ(bytes(), after);
     }
+    // An end's reset is one step of its link, and what stands for a selection's end leaves the selected links alone.
+    end.set(link_end::kStyle, 3).check();
+    call(kSelect, {chart}).check();
+    const Value common = selected.get(selection::kLink).get(shape_link::kEnd);
+    const auto styled = bytes();
+    common.reset().check();
+    EXPECT_EQ(bytes(), styled);
+    end.reset().check();
+    EXPECT_EQ(end.get(link_end::kStyle).integer(), 1);
+    ASSERT_TRUE(editor.vbAnnule());
+    EXPECT_EQ(bytes(), styled);
     // A reset is no step, and takes a rectangle back to a new one's box and corners.
     box.reset().check();
     EXPECT_EQ(std::tuple(box.get(shape::kX).real(), box.get(shape::kWidth).real(), box.get(shape::kCorner).real()),
@@ -162,6 +174,16 @@ TEST_F(DiagramTypes, AGroupsOpacityReachesEveryChildInOneStep) {
     for (const Value& child : children.items()) EXPECT_EQ(child.get(shape::kOpacity).integer(), 30);
     ASSERT_TRUE(editor.vbAnnule());
     EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(DiagramTypes, APageFormatGivenTheSizeThatItHoldsMakesNoStep) {
+    const Value page = chart.get(diagram::kPageFormat);
+    add(DiagOvale, {0, 0, 10, 10});
+    page.reset().check();
+    page.assign(library().create(DiagMiseEnPage)).check();
+    page.set(ids::page_format::kWidth, 210.0).check();
+    ASSERT_TRUE(editor.vbAnnule());
+    EXPECT_EQ(elements.size(), 0u) << "the undo takes back the addition";
 }
 
 TEST_F(DiagramTypes, ValuesOutOfRangeAreIgnored) {
@@ -202,6 +224,11 @@ TEST_F(DiagramTypes, TheStoredFormIsAPropertyAndBadBytesChangeNothing) {
     ASSERT_TRUE(call(kSave, {chart, path}).boolean());
     const Value named = library().create(Diagramme);
     EXPECT_EQ(stored(named, diagram::kContent, path).bytes(), bytes());
+    // A name that goes on beyond a NUL is no file's, though the file named by what comes before it is there.
+    const Value unnamed = library().create(Diagramme);
+    const std::u16string beyond = sDepuisUTF8(path) + std::u16string(u"\0.old", 5);
+    EXPECT_EQ(unnamed.set(diagram::kContent, beyond).errorCode(), 700001u);
+    EXPECT_EQ(unnamed.get(diagram::kElements).size(), 0u);
 
     auto damaged = bytes();
     damaged.resize(damaged.size() / 2);
@@ -236,6 +263,31 @@ TEST_F(DiagramTypes, AnEndIsAttachedByAssigningItsAnchorPoint) {
 
     anchors.assign(make(DiagOvale, {}).get(shape::kAnchors)).check();
     EXPECT_EQ(anchors.get(anchor::kItems).size(), 0u);
+}
+
+TEST_F(DiagramTypes, APointThatAListHoldsIsRefusedByAnother) {
+    const Value first = add(DiagRectangle, {0, 0, 100, 100}), second = add(DiagRectangle, {500, 0, 100, 100});
+    const Value point = library().create(DiagPointDAttache);
+    const Value anchors = first.get(shape::kAnchors).get(anchor::kItems);
+    anchors.add(point).check();
+    EXPECT_FALSE(second.get(shape::kAnchors).get(anchor::kItems).add(point).ok());
+    EXPECT_FALSE(anchors.add(point).ok()) << "nor twice by its own";
+    EXPECT_EQ(second.get(shape::kAnchors).get(anchor::kItems).size(), 0u);
+    EXPECT_EQ(anchors.size(), 1u);
+    EXPECT_EQ(point.get(anchor::kShape).object(), first.object());
+
+    // Held by both, it gave the end that hangs on it to the first element once the diagram was read again.
+    const Value link = add(DiagLien, {0, 300, 100, 100}), copy = library().create(Diagramme);
+    second.get(shape::kAnchors).get(anchor::kItems).add(library().create(DiagPointDAttache)).check();
+    link.get(shape_link::kEnd).set(link_end::kAnchor, second.get(shape::kAnchors).get(anchor::kItems).at(0)).check();
+    copy.set(diagram::kContent, chart.get(diagram::kContent)).check();
+    EXPECT_EQ(copy.get(diagram::kElements).at(2).get(shape_link::kEnd).get(link_end::kX).real(), 500);
+
+    const Value bend = library().create(DiagPointDePassage), other = add(DiagLien, {0, 0, 50, 50});
+    link.get(shape_link::kPassages).get(ids::passage::kItems).add(bend).check();
+    EXPECT_FALSE(other.get(shape_link::kPassages).get(ids::passage::kItems).add(bend).ok());
+    EXPECT_EQ(other.get(shape_link::kPassages).get(ids::passage::kItems).size(), 0u);
+    EXPECT_EQ(bend.get(ids::passage::kLink).object(), link.object());
 }
 
 TEST_F(DiagramTypes, PassagePointsBendTheirLinkAndTheirCollectionIsNoShape) {
