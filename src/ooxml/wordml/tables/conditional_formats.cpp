@@ -153,7 +153,8 @@ void MarqueDerniereLigne(const CElementW_tbl& tableau, CElementW_tr* derniere, b
         std::unordered_set<int64_t> auDessus;
         for (CElementW_tc* cellule : CellulesDe(*ligne)) {
             if (ligne != derniere && !colonnes.contains(cellule->place.colonne)) continue;
-            if (cellule->bProlongeUneFusion()) {
+            // One that goes on with no merge is a cell of its own, which the cell above does not reach through.
+            if (cellule->bProlongeUneFusion() && !cellule->bFusionSansTete()) {
                 auDessus.insert(cellule->place.colonne);
             } else {
                 PlaceDe(*cellule, anterieures).bAtteintDerniereLigne = bDerniere;
