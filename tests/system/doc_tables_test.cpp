@@ -59,6 +59,25 @@ TEST(TableGrid, StartsARowWhereItsGridLeavesIt) {
     EXPECT_EQ(e.get(ids::cell::kColumn).integer(), 3);
 }
 
+// A cell that goes on with a merge that no cell above it starts at its first column is a cell of its own, empty, in
+// the row's count and at its own place, as a page and the HTML show it; under a merge it is part of the cell above.
+TEST(TableGrid, TakesACellThatGoesOnWithNoMergeAsACellOfItsOwn) {
+    const OpenedDocument document(R"(<tbl><tblGrid><gridCol w="1"/><gridCol w="1"/></tblGrid><tr>)" + textCell("a") +
+                                  textCell("b", R"(<vMerge val="restart"/>)") + "</tr><tr>" +
+                                  textCell("", "<vMerge/>") + textCell("", "<vMerge/>") + "</tr></tbl><p/>");
+    const Value table = document.paragraphAt(1).get(ids::paragraph::kTable).check();
+    const Value own = table.get(ids::table::kCells).subscript(0, {1, 0});
+    EXPECT_FALSE(own.get(kCovered).boolean());
+    EXPECT_EQ(own.get(kColumnSpan).integer(), 1);
+    EXPECT_EQ(own.get(kRowSpan).integer(), 1);
+    EXPECT_EQ(own.get(ids::cell::kContent).get(ids::fragment::kText).utf8(), "");
+    EXPECT_EQ(table.get(ids::table::kCells).subscript(0, {0, 0}).get(kRowSpan).integer(), 1);
+    const Value merged = table.get(ids::table::kCells).subscript(0, {1, 1});
+    EXPECT_TRUE(merged.get(kCovered).boolean());
+    EXPECT_THAT(merged.get(ids::cell::kContent).get(ids::fragment::kText).utf8(), testing::StartsWith("b"));
+    EXPECT_EQ(table.get(ids::table::kRows).at(1).get(kCellCount).integer(), 1);
+}
+
 // A content control holds the second cell of the first row, and the whole second row: those cells keep their places
 // in the grid, whether they are reached through the table or through their text.
 TEST(TableGrid, HasTheCellsAndRowsThatWrappersHold) {

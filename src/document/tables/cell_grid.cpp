@@ -53,8 +53,10 @@ const std::vector<CIndexGrilles::STPlage>& CIndexGrilles::PlagesDe(STGrille& gri
         return std::ranges::any_of(ElementsAvecEnveloppes<CElementW_tc>(grille.LigneDeGrille(r)),
                                    &CElementW_tc::bProlongeUneFusion);
     };
-    // A cell that goes on with a merge takes what the row above has at its columns: those rows come first, from the
-    // highest that is needed, so that a merge down a long table is no deep call.
+    // A cell that goes on with a merge belongs to the cell that the row above has at its first column, when that one
+    // starts or goes on with a merge there, as the table's placing of its cells found; under any other cell, it is a
+    // cell of its own. Those rows come first, from the highest that is needed, so that a merge down a long table is no
+    // deep call.
     size_t premiere = rang;
     while (!grille.plages[premiere] && premiere > 0 && !grille.plages[premiere - 1] && bProlonge(premiere)) --premiere;
     for (size_t r = premiere; r <= rang; ++r) {
@@ -66,14 +68,15 @@ const std::vector<CIndexGrilles::STPlage>& CIndexGrilles::PlagesDe(STGrille& gri
         auto debut = static_cast<int64_t>(ligne.nGetColonnesAvant());
         for (CElementW_tc* cellule : ElementsAvecEnveloppes<CElementW_tc>(ligne)) {
             const int64_t fin = debut + cellule->nGetFusionHorizontale();
-            if (!cellule->bProlongeUneFusion()) {
+            const STPlage* tete = nullptr;
+            if (cellule->bProlongeUneFusion() && !cellule->bFusionSansTete() && dessus) {
+                const auto trouvee = std::ranges::lower_bound(*dessus, debut, {}, &STPlage::debut);
+                if (trouvee != dessus->end() && trouvee->debut == debut) tete = &*trouvee;
+            }
+            if (tete) {
+                plages.push_back({debut, fin, tete->cellule, tete->debutCellule, true});
+            } else {
                 plages.push_back({debut, fin, cellule, debut, false});
-            } else if (dessus) {
-                for (const STPlage& plage : *dessus) {
-                    if (plage.fin > debut && plage.debut < fin)
-                        plages.push_back({std::max(plage.debut, debut), std::min(plage.fin, fin), plage.cellule,
-                                          plage.debutCellule, true});
-                }
             }
             debut = fin;
         }

@@ -160,8 +160,8 @@ TEST(ColumnValues, AreSharedByTheCellsAndUndoneOneByOne) {
 }
 
 TEST(CellGrid, LeadsFromACoveredPlaceToItsCellAndFollowsTheTable) {
-    // a spans two columns and two rows; f goes on with the merges above both of its columns; the last row, which merges
-    // nothing, is asked for first. A bookmark stands among the rows.
+    // a spans two columns and two rows; f starts under a, past a's first column, and so goes on with no merge: it is a
+    // cell of its own. The last row, which merges nothing, is asked for first. A bookmark stands among the rows.
     const std::string grid = R"(<tblGrid><gridCol w="100"/><gridCol w="100"/><gridCol w="100"/></tblGrid>)";
     Document doc("<tbl>" + grid + "<tr>" + textCell("a", R"(<gridSpan val="2"/><vMerge val="restart"/>)") +
                  textCell("b", R"(<vMerge val="restart"/>)") + R"(</tr><bookmarkStart id="1" name="m"/><tr>)" +
@@ -174,7 +174,7 @@ TEST(CellGrid, LeadsFromACoveredPlaceToItsCellAndFollowsTheTable) {
         int row, column, cell;
         bool covered;
     } cases[] = {{3, 1, 7, false},  {0, 0, 0, false},  {0, 1, 0, true},    {1, 0, 0, true},   {1, 1, 0, true},
-                 {0, 2, 1, false},  {1, 2, 3, false},  {2, 0, 4, false},   {2, 1, 0, true},   {2, 2, 3, true},
+                 {0, 2, 1, false},  {1, 2, 3, false},  {2, 0, 4, false},   {2, 1, 5, false},  {2, 2, 5, true},
                  {0, 3, -1, false}, {4, 0, -1, false}, {-1, 0, -1, false}, {0, -1, -1, false}};
     for (int pass = 0; pass < 2; ++pass) {  // The second finds what the first worked out.
         for (const auto& c : cases) {
@@ -191,6 +191,40 @@ TEST(CellGrid, LeadsFromACoveredPlaceToItsCellAndFollowsTheTable) {
     EXPECT_EQ(index.pclGetLigne(table, 0), &doc.nth<CElementW_tr>(0));
     EXPECT_EQ(index.Cellule(table, 0, 2).cellule, &doc.nth<CElementW_tc>(1));
     EXPECT_EQ(index.Cellule(table, 3, 0).cellule, nullptr);
+}
+
+// A cell that goes on with a merge belongs to the cell above at its first column, when that one starts or goes on
+// with a merge; under a cell that merges nothing, or that starts further left, it is a cell of its own, whatever the
+// cells above overlap.
+TEST(CellGrid, PairsAContinuingCellByItsFirstColumn) {
+    const std::string grid = R"(<tblGrid><gridCol w="100"/><gridCol w="100"/><gridCol w="100"/></tblGrid>)";
+    const std::string restart = R"(<vMerge val="restart"/>)", wide = R"(<gridSpan val="2"/>)";
+    const std::string before = R"(<trPr><gridBefore val="1"/></trPr>)";
+    const struct {
+        const char* what;
+        std::string above, below;
+        int column, cell;  ///< The cell found in the second row, counted through the table.
+        bool covered;
+    } cases[] = {
+        {"under a merge past the columns left empty", before + textCell("a", restart) + textCell("b"),
+         textCell("c") + textCell("", "<vMerge/>") + textCell("e"), 1, 0, true},
+        {"under a plain cell", textCell("a") + textCell("b") + textCell("c"),
+         textCell("", "<vMerge/>") + textCell("e") + textCell("f"), 0, 3, false},
+        {"under the second column of a wide merge", textCell("a", wide + restart) + textCell("b"),
+         textCell("c") + textCell("", "<vMerge/>") + textCell("e"), 1, 3, false},
+        {"wide, under a plain cell and a merge", textCell("a") + textCell("b", restart) + textCell("c"),
+         textCell("", wide + "<vMerge/>") + textCell("e"), 1, 3, true},
+        {"under a merge past a plain cell left empty", before + textCell("a", restart) + textCell("b"),
+         textCell("", "<vMerge/>") + textCell("d") + textCell("e"), 0, 2, false},
+        {"narrow, under a wide merge", textCell("a", wide + restart) + textCell("b"),
+         textCell("", "<vMerge/>") + textCell("d") + textCell("e"), 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        Document doc("<tbl>" + grid + "<tr>" + c.above + "</tr><tr>" + c.below + "</tr></tbl><p/>");
+        const STCelluleGrille found = IndexGrillesDe(doc).Cellule(doc.nth<CElementW_tbl>(), 1, c.column);
+        EXPECT_EQ(found.cellule, &doc.nth<CElementW_tc>(c.cell)) << c.what;
+        EXPECT_EQ(found.bCouverte, c.covered) << c.what;
+    }
 }
 
 TEST(CellGrid, StartsARowAtTheColumnsThatItLeavesWithinBounds) {

@@ -97,6 +97,30 @@ TEST(Tables, StartARowWhereItsGridLeavesIt) {
     EXPECT_TRUE(static_cast<CBoiteBordure*>(frames.back())->traits.gauche.bVisible());
 }
 
+// A cell that goes on with a merge joins the cell above it only when that one starts or goes on with a merge at the
+// same column: under a cell that merges nothing it is an empty cell of its own, in its own place, as the HTML has it.
+TEST(Tables, JoinAContinuingCellOnlyToAMergeAbove) {
+    const std::string below = cell(para("{hidden}"), "<vMerge/>");
+    const struct {
+        const char* what;
+        std::string body, cells, words;
+    } cases[] = {
+        {"under a plain cell", table({30, 30}, row(text("a") + text("b")) + row(below + text("d"))),
+         "0,0 30x20; 30,0 30x20; 0,20 30x20; 30,20 30x20", "a b/d"},
+        {"under a spanning cell",
+         table({30, 30}, row(text("a", "<gridSpan val='2'/>")) + row(cell("<p/>", "<gridSpan val='2'/><vMerge/>"))),
+         "0,0 60x20; 0,20 60x0", "a"},
+        {"under a cell of another width",
+         table({30, 30}, row(text("a", "<gridSpan val='2'/>")) + row(below + text("d"))),
+         "0,0 60x20; 0,20 30x20; 30,20 30x20", "a/d"},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(c.body);
+        EXPECT_EQ(paged.places(ERoleConteneur::Cellule), c.cells) << c.what;
+        EXPECT_EQ(paged.words(), c.words) << c.what;
+    }
+}
+
 TEST(Tables, PlaceTextInTheirCells) {
     const std::string margins = "<tcMar><top w='75' type='dxa'/><left w='150' type='dxa'/></tcMar>";
     const Paged paged(table({40, 40, 40}, row(text("a", margins) + text("b", "<vAlign val='center'/>") +

@@ -125,6 +125,19 @@ TEST(Table, AMergeGoesOnOnlyThroughRowsThatContinueItAtItsColumn) {
     }
 }
 
+// A cell of the last row that goes on with no merge is a cell of its own there: it reaches the last row, and the cell
+// above it, which merges nothing, does not.
+TEST(Table, ACellThatGoesOnWithNoMergeReachesTheLastRowItself) {
+    const Parsed<CElementW_tbl> tbl(table(row(cell() + cell(kRestart)) + row(cell(kContinue) + cell(kContinue))));
+    const CElementW_tr& first = *tbl->pclGetLigne(0);
+    const CElementW_tr& last = *tbl->pclGetLigne(1);
+    EXPECT_TRUE(last.pclGetCellule(0)->bFusionSansTete());
+    EXPECT_TRUE(last.pclGetCellule(0)->bAtteintDerniereLigne());
+    EXPECT_FALSE(first.pclGetCellule(0)->bAtteintDerniereLigne());
+    EXPECT_TRUE(first.pclGetCellule(1)->bAtteintDerniereLigne());
+    EXPECT_FALSE(last.pclGetCellule(1)->bAtteintDerniereLigne());
+}
+
 TEST(Table, AMergeIsFollowedByGridColumnAndHidesTheCellsThatItCovers) {
     const std::string wide = cell(R"(<w:gridSpan w:val="2"/>)");
     const Parsed<CElementW_tbl> tbl(table(row(kThreeCells) + row(wide + cell(kRestart)) +

@@ -39,8 +39,11 @@ int32_t CDocLigneVM::nGetNombreCellules() const {
     const CVerrouLectureDocument verrou(piGetHistoire());
     const CElementW_tr* ligne = pclGetLigne();
     if (!ligne) return 0;
+    // A cell that goes on with a merge is part of the cell above; one that goes on with no merge is a cell of its own.
     const std::vector<CElementW_tc*> cellules = ElementsAvecEnveloppes<CElementW_tc>(*ligne);
-    return static_cast<int32_t>(std::ranges::count(cellules, false, &CElementW_tc::bProlongeUneFusion));
+    return static_cast<int32_t>(std::ranges::count_if(cellules, [](const CElementW_tc* cellule) {
+        return !cellule->bProlongeUneFusion() || cellule->bFusionSansTete();
+    }));
 }
 
 CElementW_tbl* CDocColonneVM::pclGetTableau() const {

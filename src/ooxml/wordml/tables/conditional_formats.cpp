@@ -71,11 +71,18 @@ CElementW_tr* pclDerniereLigne(const CElementW_tbl& tableau) {
     return pclLigneAvant(tableau, tableau, tableau.nGetNombreEnfants());
 }
 
+/// The place of a row or a cell, for a pass to write, noted first when its undo is to give it back.
+template <class Element>
+auto& PlaceDe(Element& element, CPlacesAnterieures* anterieures) {
+    if (anterieures) anterieures->Note(element);
+    return element.place;
+}
+
 bool bProlongeUneFusion(const CElementW_tr& ligne) {
     return std::ranges::any_of(CellulesDe(ligne), &CElementW_tc::bProlongeUneFusion);
 }
 
-void PlaceCellules(const CElementW_tr& ligne, const STAspect& aspect) {
+void PlaceCellules(const CElementW_tr& ligne, const STAspect& aspect, CPlacesAnterieures* anterieures) {
     const std::vector<CElementW_tc*> cellules = CellulesDe(ligne);
     bool bEnTete = true;
     bool bImpaire = true;
@@ -84,7 +91,7 @@ void PlaceCellules(const CElementW_tr& ligne, const STAspect& aspect) {
     const auto avant = static_cast<int64_t>(ligne.nGetColonnesAvant());
     int64_t colonne = avant;
     for (CElementW_tc* cellule : cellules) {
-        STPlaceCellule& place = cellule->place = {.bDeTete = bEnTete, .colonne = colonne};
+        STPlaceCellule& place = PlaceDe(*cellule, anterieures) = {.bDeTete = bEnTete, .colonne = colonne};
         bEnTete = aspect.bPremiereColonne && colonne == avant;
         if (bEnTete) {
             place.drapeaux = kPremiereColonne;
@@ -94,13 +101,15 @@ void PlaceCellules(const CElementW_tr& ligne, const STAspect& aspect) {
         colonne += cellule->nGetFusionHorizontale();
     }
     if (cellules.empty()) return;
-    cellules.back()->place.bDerniere = true;
-    if (aspect.bDerniereColonne) cellules.back()->place.drapeaux |= kDerniereColonne;
+    STPlaceCellule& derniere = cellules.back()->place;  // Noted above.
+    derniere.bDerniere = true;
+    if (aspect.bDerniereColonne) derniere.drapeaux |= kDerniereColonne;
 }
 
-void PlaceLigne(CElementW_tr& ligne, const CElementW_tr* precedente, const STAspect& aspect) {
+void PlaceLigne(CElementW_tr& ligne, const CElementW_tr* precedente, const STAspect& aspect,
+                CPlacesAnterieures* anterieures) {
     STEtatBandes etat = precedente ? precedente->place.suite : STEtatBandes();
-    ligne.place = {.bDeTete = etat.bEnTete};
+    PlaceDe(ligne, anterieures) = {.bDeTete = etat.bEnTete};
     etat.bEnTete = etat.bEnTete && (ligne.bEnTeteRepetee() || (!precedente && aspect.bPremiereLigne));
     if (etat.bEnTete) {
         ligne.place.drapeaux = kPremiereLigne;
@@ -108,10 +117,11 @@ void PlaceLigne(CElementW_tr& ligne, const CElementW_tr* precedente, const STAsp
         ligne.place.drapeaux = std::exchange(etat.bImpaire, !etat.bImpaire) ? kLigneImpaire : kLignePaire;
     }
     ligne.place.suite = etat;
-    PlaceCellules(ligne, aspect);
+    PlaceCellules(ligne, aspect, anterieures);
 }
 
-/// `ouvertes` holds, by column, the cell whose merge the row may continue. A merge goes on only through rows that
+/// `ouvertes` holds, by column, the cell whose merge the row may continue. It writes only places that the same pass
+/// has written before, and so has noted. A merge goes on only through rows that
 /// continue it at its column: a row that leaves that column empty, or whose cell there starts further left, ends it.
 void SuitFusions(const CElementW_tr& ligne, std::unordered_map<int64_t, CElementW_tc*>& ouvertes) {
     std::unordered_map<int64_t, CElementW_tc*> suivantes;
@@ -130,21 +140,24 @@ void SuitFusions(const CElementW_tr& ligne, std::unordered_map<int64_t, CElement
 }
 
 /// Says whether a row is the last, to it and to the cells that end in it.
-void MarqueDerniereLigne(const CElementW_tbl& tableau, CElementW_tr* derniere, bool bDerniere) {
+void MarqueDerniereLigne(const CElementW_tbl& tableau, CElementW_tr* derniere, bool bDerniere,
+                         CPlacesAnterieures* anterieures) {
     if (!derniere) return;
-    derniere->place.bDerniere = bDerniere;
-    derniere->place.drapeaux &= ~kDerniereLigne;
-    if (bDerniere && AspectDe(tableau).bDerniereLigne) derniere->place.drapeaux |= kDerniereLigne;
+    STPlaceLigne& place = PlaceDe(*derniere, anterieures);
+    place.bDerniere = bDerniere;
+    place.drapeaux &= ~kDerniereLigne;
+    if (bDerniere && AspectDe(tableau).bDerniereLigne) place.drapeaux |= kDerniereLigne;
 
     std::unordered_set<int64_t> colonnes;
     for (const CElementW_tr* ligne = derniere; ligne; ligne = pclLigneAvant(tableau, *ligne)) {
         std::unordered_set<int64_t> auDessus;
         for (CElementW_tc* cellule : CellulesDe(*ligne)) {
             if (ligne != derniere && !colonnes.contains(cellule->place.colonne)) continue;
-            if (cellule->bProlongeUneFusion()) {
+            // One that goes on with no merge is a cell of its own, which the cell above does not reach through.
+            if (cellule->bProlongeUneFusion() && !cellule->bFusionSansTete()) {
                 auDessus.insert(cellule->place.colonne);
             } else {
-                cellule->place.bAtteintDerniereLigne = bDerniere;
+                PlaceDe(*cellule, anterieures).bAtteintDerniereLigne = bDerniere;
             }
         }
         if (auDessus.empty()) return;
@@ -154,31 +167,49 @@ void MarqueDerniereLigne(const CElementW_tbl& tableau, CElementW_tr* derniere, b
 
 }  // namespace
 
-void CalculeFormatsConditionnelsTableau(CElementW_tbl& tableau) {
+void CPlacesAnterieures::Note(CElementW_tr& ligne) {
+    m_lignes.emplace_back(&ligne, ligne.place);
+}
+
+void CPlacesAnterieures::Note(CElementW_tc& cellule) {
+    m_cellules.emplace_back(&cellule, cellule.place);
+}
+
+// The first note of each place holds what it had before the pass, and is given back last.
+void CPlacesAnterieures::Restaure() noexcept {
+    for (auto note = m_lignes.rbegin(); note != m_lignes.rend(); ++note) note->first->place = note->second;
+    for (auto note = m_cellules.rbegin(); note != m_cellules.rend(); ++note) note->first->place = note->second;
+    m_lignes.clear();
+    m_cellules.clear();
+}
+
+void CalculeFormatsConditionnelsTableau(CElementW_tbl& tableau, CPlacesAnterieures* anterieures) {
     const STAspect aspect = AspectDe(tableau);
     std::unordered_map<int64_t, CElementW_tc*> fusionsOuvertes;
     CElementW_tr* precedente = nullptr;
     for (CElementW_tr* ligne : ElementsAvecEnveloppes<CElementW_tr>(tableau)) {
-        PlaceLigne(*ligne, precedente, aspect);
+        PlaceLigne(*ligne, precedente, aspect, anterieures);
         SuitFusions(*ligne, fusionsOuvertes);
         precedente = ligne;
     }
-    MarqueDerniereLigne(tableau, precedente, true);
+    MarqueDerniereLigne(tableau, precedente, true, anterieures);
 }
 
-void MetAJourFormatsApresInsertion(CElementW_tbl& tableau, CElementW_tr& ligne) {
+void MetAJourFormatsApresInsertion(CElementW_tbl& tableau, CElementW_tr& ligne, CPlacesAnterieures* anterieures) {
     if (&ligne != pclDerniereLigne(tableau) || bProlongeUneFusion(ligne)) {
-        return CalculeFormatsConditionnelsTableau(tableau);
+        return CalculeFormatsConditionnelsTableau(tableau, anterieures);
     }
     CElementW_tr* precedente = pclLigneAvant(tableau, ligne);
-    MarqueDerniereLigne(tableau, precedente, false);
-    PlaceLigne(ligne, precedente, AspectDe(tableau));
-    MarqueDerniereLigne(tableau, &ligne, true);
+    MarqueDerniereLigne(tableau, precedente, false, anterieures);
+    PlaceLigne(ligne, precedente, AspectDe(tableau), anterieures);
+    MarqueDerniereLigne(tableau, &ligne, true, anterieures);
 }
 
-void MetAJourFormatsApresRetrait(CElementW_tbl& tableau, const CElementW_tr& ligne) {
-    if (!ligne.bDerniereLigne() || bProlongeUneFusion(ligne)) return CalculeFormatsConditionnelsTableau(tableau);
-    MarqueDerniereLigne(tableau, pclDerniereLigne(tableau), true);
+void MetAJourFormatsApresRetrait(CElementW_tbl& tableau, const CElementW_tr& ligne, CPlacesAnterieures* anterieures) {
+    if (!ligne.bDerniereLigne() || bProlongeUneFusion(ligne)) {
+        return CalculeFormatsConditionnelsTableau(tableau, anterieures);
+    }
+    MarqueDerniereLigne(tableau, pclDerniereLigne(tableau), true, anterieures);
 }
 
 }  // namespace zo

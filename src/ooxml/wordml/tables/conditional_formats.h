@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace zo {
 
 class CElementW_tbl;
 class CElementW_tr;
+class CElementW_tc;
 
 /// Flags. A row has only those about rows, a cell those about columns; a look-up combines the two.
 enum EDrapeauTableau : uint8_t {
@@ -86,12 +89,29 @@ struct STPlaceCellule {
     int64_t colonne = 0;           ///< Of the grid, where it starts.
 };
 
-/// Computes the place of every row and cell.
-void CalculeFormatsConditionnelsTableau(CElementW_tbl& tableau);
+/// The places that a pass has written, each with what it held before, so that an edit's undo gives them back without
+/// a new pass, which would want memory.
+class CPlacesAnterieures {
+public:
+    /// Before the pass writes the place.
+    void Note(CElementW_tr& ligne);
+    void Note(CElementW_tc& cellule);
+    /// The tree must be as the pass left it.
+    void Restaure() noexcept;
+
+private:
+    std::vector<std::pair<CElementW_tr*, STPlaceLigne>> m_lignes;
+    std::vector<std::pair<CElementW_tc*, STPlaceCellule>> m_cellules;
+};
+
+/// Computes the place of every row and cell. With `anterieures`, what it writes is noted there first.
+void CalculeFormatsConditionnelsTableau(CElementW_tbl& tableau, CPlacesAnterieures* anterieures = nullptr);
 
 /// The same once one row has entered or left a table that was up to date. At the table's end this costs only that row,
 /// unless it continues a merge.
-void MetAJourFormatsApresInsertion(CElementW_tbl& tableau, CElementW_tr& ligne);
-void MetAJourFormatsApresRetrait(CElementW_tbl& tableau, const CElementW_tr& ligne);
+void MetAJourFormatsApresInsertion(CElementW_tbl& tableau, CElementW_tr& ligne,
+                                   CPlacesAnterieures* anterieures = nullptr);
+void MetAJourFormatsApresRetrait(CElementW_tbl& tableau, const CElementW_tr& ligne,
+                                 CPlacesAnterieures* anterieures = nullptr);
 
 }  // namespace zo

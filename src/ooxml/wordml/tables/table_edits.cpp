@@ -1,5 +1,5 @@
 // ooxml/wordml/tables/table_edits.cpp: makes tables, and adds and removes their rows and columns.
-#include <new>
+#include <memory>
 
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -57,45 +57,32 @@ std::unique_ptr<CElementW_tr> pclImiteLigne(const CElementW_tr& modele) {
     return ligne;
 }
 
-void AttacheLigne(CElementW_tbl& tableau, size_t indice, std::unique_ptr<CElementW_tr> ligne) {
-    MetAJourFormatsApresInsertion(tableau, tableau.InsereElementTableau(indice, std::move(ligne)));
+/// Places the rows and cells anew, as a step of the journal, after the steps that change the tree. Its undo gives the
+/// places back as the pass found them, before the undo of those steps, and so needs neither memory nor a new pass.
+template <class Passe>
+void PlaceDeNouveau(CJournalEdition& journal, CElementW_tbl& tableau, Passe passe) {
+    auto anterieures = std::make_shared<CPlacesAnterieures>();
+    journal.Ajoute(tableau, [anterieures](CElementW_tbl&) { anterieures->Restaure(); });
+    passe(*anterieures);
 }
 
-/// Undo puts rows and cells back, and then places them anew, which may want memory. Without it the places stay as they
-/// were until the next change of the table, rather than stop the undo of the steps before.
-template <class Place>
-void PlaceEnAnnulant(Place place) noexcept {
-    try {
-        place();
-    } catch (const std::bad_alloc&) {
-    }
-}
-
-void RecalculeEnAnnulant(CElementW_tbl& tableau) noexcept {
-    PlaceEnAnnulant([&] { CalculeFormatsConditionnelsTableau(tableau); });
-}
-
-/// The row goes into `detachee` before the formats are placed anew, so that running out of memory there loses no row.
-void DetacheLigne(CElementW_tbl& tableau, CElementW_tr& ligne, std::unique_ptr<CElementW_tr>& detachee) {
-    detachee = Transtype<CElementW_tr>(ligne.pclDetache());
-    MetAJourFormatsApresRetrait(tableau, ligne);
+void PlaceDeNouveau(CJournalEdition& journal, CElementW_tbl& tableau) {
+    PlaceDeNouveau(journal, tableau,
+                   [&](CPlacesAnterieures& anterieures) { CalculeFormatsConditionnelsTableau(tableau, &anterieures); });
 }
 
 STEdition<CElementW_tr> InsereLigne(CElementW_tbl& tableau, size_t indice, std::unique_ptr<CElementW_tr> ligne) {
     const Poignee<CElementW_tr> poignee(ligne.get());
-    // The record is made before the row goes in, and takes it out again when the rest runs out of memory.
-    const Ref<IRestauration> restauration = CreeRestauration(tableau, [poignee](CElementW_tbl& cible) {
-        if (!poignee || poignee->pclGetParent() != &cible) return;
-        const ElementPossede retiree = poignee->pclDetache();
-        PlaceEnAnnulant([&] { MetAJourFormatsApresRetrait(cible, *poignee); });
+    CJournalEdition journal;
+    // Noted before the row goes in, which takes it out again when the rest runs out of memory.
+    journal.Ajoute(tableau, [poignee](CElementW_tbl& cible) {
+        if (poignee && poignee->pclGetParent() == &cible) void(poignee->pclDetache());
     });
-    try {
-        AttacheLigne(tableau, indice, std::move(ligne));
-    } catch (...) {
-        restauration->Restaure();
-        throw;
-    }
-    return {restauration, poignee.get()};
+    CElementW_tr& inseree = tableau.InsereElementTableau(indice, std::move(ligne));
+    PlaceDeNouveau(journal, tableau, [&](CPlacesAnterieures& anterieures) {
+        MetAJourFormatsApresInsertion(tableau, inseree, &anterieures);
+    });
+    return journal.Resultat(inseree);
 }
 
 /// How a row, which may be null, is merged at a column of the grid.
@@ -124,12 +111,11 @@ std::vector<CElementW_tc*> FusionsRompues(const CElementW_tr* ligne, Critere bRo
 /// Makes each of these cells begin a merge. With none above it to continue, it would be hidden and could not be edited.
 void RouvreFusions(CElementW_tbl& tableau, std::span<CElementW_tc* const> cellules, CJournalEdition& journal) {
     if (cellules.empty()) return;
-    journal.Ajoute(tableau, RecalculeEnAnnulant);
     for (CElementW_tc* cellule : cellules) {
         journal.Ajoute(*cellule, [](CElementW_tc& cible) { SetFusion(cible, EFusion::Suite); });
         SetFusion(*cellule, EFusion::Debut);
     }
-    CalculeFormatsConditionnelsTableau(tableau);
+    PlaceDeNouveau(journal, tableau);
 }
 
 /// The cell's own width, when it is a fixed one.
@@ -154,13 +140,6 @@ void CopieBordures(const CElementW_tc& modele, CElementW_tc& cellule) {
             cellule.proprietes->AjouteBordure(std::make_unique<CElementW_Bordure>(*bordure));
         }
     }
-}
-
-/// Undoing its steps ends by placing the rows and cells anew.
-CJournalEdition JournalDeColonnes(CElementW_tbl& tableau) {
-    CJournalEdition journal;
-    journal.Ajoute(tableau, RecalculeEnAnnulant);
-    return journal;
 }
 
 /// The widths of the grid, which is made when missing, once the journal can put them back.
@@ -240,10 +219,13 @@ Ref<IRestauration> CElementW_tbl::pclSupprimeLigne(size_t position) {
     journal.Ajoute(*this, [indice, retiree](CElementW_tbl& cible) {
         if (!*retiree) return;
         cible.PrevoitEnfants(1);
-        CElementW_tr& ligne = cible.InsereElementTableau(indice, std::move(*retiree));
-        PlaceEnAnnulant([&] { MetAJourFormatsApresInsertion(cible, ligne); });
+        cible.InsereElementTableau(indice, std::move(*retiree));
     });
-    DetacheLigne(*this, *ligne, *retiree);
+    // The row goes into the record before the rows are placed anew, so that running out of memory there loses no row.
+    *retiree = Transtype<CElementW_tr>(ligne->pclDetache());
+    PlaceDeNouveau(journal, *this, [&](CPlacesAnterieures& anterieures) {
+        MetAJourFormatsApresRetrait(*this, **retiree, &anterieures);
+    });
     RouvreFusions(*this, orphelines, journal);
     return journal.pclRestauration();
 }
@@ -253,7 +235,7 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonneCopie(size_t modele, size_t po
     const int32_t largeur = nGetLargeurColonne(modele) > 0 ? nGetLargeurColonne(modele) : kLargeurNouvelleColonne;
     const int32_t total = m_nLignes > 0 ? nSommeLargeursFixes(*pclGetLigne(0)) : 0;
 
-    CJournalEdition journal = JournalDeColonnes(*this);
+    CJournalEdition journal;
     std::vector<uint32_t>& largeurs = GrilleAModifier(*this, journal);
     largeurs.insert(largeurs.begin() + std::min(position, largeurs.size()), nMicronsVersTwips(largeur));
     for (CElementW_tr* ligne : Lignes()) {
@@ -262,7 +244,7 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonneCopie(size_t modele, size_t po
         if (total > 0)
             ReduitCellules(*ligne, largeur, nTronque<int32_t>(static_cast<double>(total) + largeur), journal);
     }
-    CalculeFormatsConditionnelsTableau(*this);
+    PlaceDeNouveau(journal, *this);
     return journal.pclRestauration();
 }
 
@@ -272,13 +254,13 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonne(size_t position) {
 
 Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
     if (position >= nGetNbColonnesGrille()) return nullptr;
-    CJournalEdition journal = JournalDeColonnes(*this);
+    CJournalEdition journal;
     std::vector<uint32_t>& largeurs = GrilleAModifier(*this, journal);
     largeurs.erase(largeurs.begin() + position);
     for (CElementW_tr* ligne : Lignes()) {
         if (CElementW_tc* cellule = ligne->pclGetCellule(position)) journal.Retire(*cellule);
     }
-    CalculeFormatsConditionnelsTableau(*this);
+    PlaceDeNouveau(journal, *this);
     return journal.pclRestauration();
 }
 

@@ -66,8 +66,11 @@ private:
         if (const size_t rang = m_parColonne[cellule.colonne]; rang != kAucune) {
             STCelluleMiseEnPage& dessus = cellules[rang];
             const bool bContigue = dessus.ligne + dessus.nLignes == cellule.ligne;
-            // A cell that would go on a merge with nothing to go on shows as a cell of its own.
-            cellule.bCouverte = bContigue && element.bProlongeUneFusion() && dessus.colonne == cellule.colonne;
+            // A cell goes on with the merge that the cell above starts or goes on with at the same column, as far as
+            // the table's placing of its cells found it to: under any other cell, it shows as an empty cell of its
+            // own.
+            cellule.bCouverte = bContigue && element.bProlongeUneFusion() && dessus.colonne == cellule.colonne &&
+                                dessus.element->nGetFusionVerticale() > dessus.nLignes;
             if (cellule.bCouverte) {
                 cellule.ancre = rang;
                 ++dessus.nLignes;

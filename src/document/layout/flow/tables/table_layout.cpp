@@ -196,7 +196,8 @@ private:
 
         contenu.boite = pclCreeConteneur(ERoleConteneur::Cellule, cellule.position, *cellule.element);
         CVisiteurSousCadre visiteur(m_contexte, *contenu.boite, cadre, m_resultat.compteursApres, cellule.position);
-        if (!visiteur.bMetEnPage(*cellule.element)) return false;
+        // What a cell that goes on with no merge holds is none of the story's text: it shows empty, as elsewhere.
+        if (!cellule.element->bProlongeUneFusion() && !visiteur.bMetEnPage(*cellule.element)) return false;
 
         contenu.hauteurTexte = visiteur.dGetHauteur();
         const ILigneDocument& ligne = *m_grille.lignes[cellule.ligne].element;

@@ -1,0 +1,97 @@
+// tests/memory/table_commands_test.cpp: a command on the rows, columns or values of a table that memory runs out for
+// leaves the table as it was, placed as its cells are, and a history that undoes nothing it did not do.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "document/objects/tables/row_column_objects.h"
+#include "document/tables/table_commands.h"
+#include "document/tables/table_operations.h"
+#include "document/tables/table_values.h"
+#include "document/undo/undo_manager.h"
+#include "ooxml/wordml/tables/table.h"
+#include "tests/document/support/document_fixture.h"
+#include "tests/memory/heap.h"
+#include "tests/ooxml/support/docx_fixture.h"
+
+namespace zo::test {
+namespace {
+
+std::string textCell(const std::string& text, const std::string& properties = "") {
+    return "<tc><tcPr><tcW w=\"1000\" type=\"dxa\"/>" + properties + "</tcPr><p>{" + text + "}</p></tc>";
+}
+
+/// Three rows whose first column is one cell, and a last row that goes on with no merge at its second column.
+const std::string kBody = R"(<p>{x}</p><tbl><tblGrid><gridCol w="1000"/><gridCol w="1000"/></tblGrid><tr>)" +
+                          textCell("a", R"(<vMerge val="restart"/>)") + textCell("b") + "</tr><tr>" +
+                          textCell("", "<vMerge/>") + textCell("d") + "</tr><tr>" + textCell("", "<vMerge/>") +
+                          textCell("", "<vMerge/>") + "</tr></tbl><p>{y}</p>";
+
+/// What the pass over the table computes for its rows and cells, which an edit must leave as a new pass finds it.
+std::vector<int> placesOf(const CElementW_tbl& table) {
+    std::vector<int> places;
+    for (const CElementW_tr* row : table.Lignes()) {
+        places.insert(places.end(), {row->place.drapeaux, row->bLigneDeTete(), row->bDerniereLigne()});
+        for (const CElementW_tc* cell : row->Cellules()) {
+            places.insert(places.end(),
+                          {cell->place.drapeaux, cell->bPremiereCellule(), cell->bDerniereCellule(),
+                           cell->bAtteintDerniereLigne(), cell->bFusionSansTete(),
+                           static_cast<int>(cell->nGetFusionVerticale()), static_cast<int>(cell->place.colonne)});
+        }
+    }
+    return places;
+}
+
+using Edit = std::function<void(Document&, CElementW_tbl&)>;
+
+TEST(TableCommands, LeaveTheTableAsItWasAndAHistoryThatFitsIt) {
+    const std::pair<const char*, Edit> edits[] = {
+        {"row inside the merge", [](Document& d, CElementW_tbl& t) { bInsereLigne(d, t, 1); }},
+        {"row after the last", [](Document& d, CElementW_tbl& t) { bAjouteLigne(d, t); }},
+        {"removal of the merge's first row", [](Document& d, CElementW_tbl& t) { bSupprimeLigne(d, t, 0); }},
+        {"column", [](Document& d, CElementW_tbl& t) { bInsereColonne(d, t, 1); }},
+        {"column removal", [](Document& d, CElementW_tbl& t) { bSupprimeColonne(d, t, 0); }},
+        {"row height", [](Document& d, CElementW_tbl& t) { bEcritHauteurLigne(d, *t.pclGetLigne(1), 25400); }},
+        {"column width",
+         [](Document& d, CElementW_tbl& t) { bEcritValeurColonne(d, t, 1, EValeurColonne::Largeur, 30000); }},
+        {"row from a cell",
+         [](Document& d, CElementW_tbl&) {
+             Cree<COperationsTableauPlage>(*d, d.nth<CElementW_tc>(3))->InsereLigneAvant();
+         }},
+        {"table from a cell",
+         [](Document& d, CElementW_tbl&) {
+             Cree<COperationsTableauPlage>(*d, d.nth<CElementW_tc>(1))->SupprimeTableau();
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        std::optional<Document> document;
+        std::string before;
+        Ref<CPlageDocument> onY;
+        uint32_t y = 0;
+        const size_t refused = failEachAllocationInTurn(
+            [&] {
+                document.emplace(kBody);
+                before = Saved(*(*document)->pclGetPaquet())["word/document.xml"];
+                y = static_cast<uint32_t>((*document)->sGetTexteBrut().Vue().find(u'y'));
+                onY = document->range(y, 1);
+            },
+            [&] { edit(*document, document->nth<CElementW_tbl>()); },
+            [&](size_t allowed) {
+                CGestionnaireAnnulation& history = document->history();
+                EXPECT_LE(history.nGetNbAnnulations(), 1u) << name << ", " << allowed;
+                if (history.nGetNbAnnulations() == 1) history.Annule();
+                EXPECT_EQ(Saved(*(*document)->pclGetPaquet())["word/document.xml"], before)
+                    << name << ", " << allowed << " allocations";
+                CElementW_tbl& table = document->nth<CElementW_tbl>();
+                const std::vector<int> kept = placesOf(table);
+                CalculeFormatsConditionnelsTableau(table);
+                EXPECT_EQ(kept, placesOf(table)) << name << ", " << allowed << " allocations";
+                EXPECT_EQ(onY->nGetDebut(), y) << name << ", " << allowed << " allocations";
+            });
+        EXPECT_GT(refused, 0u) << name;
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
