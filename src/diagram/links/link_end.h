@@ -115,7 +115,8 @@ public:
 
     /// The language cannot assign an end.
     void vCopieDepuis(const CDiagExtremite& source, const STAppel& appel) override;
-    void vReinitialise(const STAppel&) override { m_eStyle = EStyleExtremite::FlecheEncochee; }
+    /// Gives back the style of a new end, as a change of the link with undo.
+    void vReinitialise(const STAppel&) override { ModifieStyle(EStyleExtremite::FlecheEncochee); }
 
 private:
     friend class CDiagLien;

@@ -456,6 +456,7 @@ TEST_F(DiagramUndo, TheLanguagesWritesToWhatAnElementHoldsAreSteps) {
     model->Fond().couleur = 0x00FF00;
     const auto format = Cree<CDiagMiseEnPage>();
     format->taille = {100000, 50000};
+    CDiagExtremite& end = join(root, shape, polygon).Fin();
 
     const std::function<void()> writes[] = {
         [&] { bSetXAvecAnnulation(shape, 40); },
@@ -473,6 +474,8 @@ TEST_F(DiagramUndo, TheLanguagesWritesToWhatAnElementHoldsAreSteps) {
         [&] { vertex.vCopieDepuis(*polygon.Sommets()[0], call.frame()); },
         [&] { diagram.MiseEnPage().vCopieDepuis(*format, call.frame()); },
         [&] { diagram.MiseEnPage().vReinitialise(call.frame()); },
+        [&] { end.ModifieStyle(EStyleExtremite::Rond); },
+        [&] { end.vReinitialise(call.frame()); },
     };
     std::vector<Bytes> states{diagram.Octets()};
     for (const auto& write : writes) {
