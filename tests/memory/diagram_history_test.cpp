@@ -637,6 +637,22 @@ TEST(ShortageInADiagram, AnAssignedPolygonHoldsItsVerticesOrTheNewOnes) {
         });
 }
 
+TEST(ShortageInADiagram, AnAssignedLinkHoldsItsPassagePointsOrTheNewOnes) {
+    const auto source = Cree<CDiagLien>();
+    const std::vector<CPointF> theirs{{10, 10}, {20, 30}, {40, 50}};
+    source->CreeCollectionPointsDePassage().Remplace(theirs);
+    Ref<CDiagLien> target;
+    const std::vector<CPointF> own{{70, 80}};
+    failEachAllocation(
+        [&] { (target = Cree<CDiagLien>())->CreeCollectionPointsDePassage().Remplace(own); },
+        [&] { target->CopieDepuis(*source); },
+        [&](const std::string& where) {
+            const CTableauPointF held = target->PositionsDePassage();
+            EXPECT_TRUE(std::ranges::equal(held, own) || std::ranges::equal(held, theirs)) << where;
+            for (const auto& point : target->PointsDePassage()) EXPECT_EQ(point->pclGetLien(), target.get()) << where;
+        });
+}
+
 TEST(ShortageInADiagram, AnAssignedPolygonInAGroupBearsNoneOfItsSourcesAnchorIdentifiers) {
     // The group keeps an index of its children's anchor points, which memory may run short for while the points
     // arrive: none of them may bear the identifier of a point of the source, whose links it would take from a file.

@@ -87,8 +87,11 @@ void CCollectionPointsDePassage::Retire(size_t index) {
 }
 
 void CCollectionPointsDePassage::Remplace(std::span<const CPointF> positions) {
-    Vide();
-    for (const CPointF position : positions) Insere(m_tabPoints.size(), position);
+    // The new points are all made first: when memory runs out for them, the link keeps the points that it had.
+    std::vector<Ref<CDiagPointDePassage>> points;
+    points.reserve(positions.size());
+    for (const CPointF position : positions) points.push_back(Cree<CDiagPointDePassage>(pclGetProprietaire(), position));
+    m_tabPoints.swap(points);
 }
 
 void CCollectionPointsDePassage::Restaure(std::span<const Ref<CDiagPointDePassage>> points,
