@@ -137,7 +137,8 @@ void CDiagLien::CopieDepuis(const CDiagLien& source) {
     CDiagForme::CopieDepuis(source);
     m_dMarge = source.m_dMarge;
     m_dTailleFleche = source.m_dTailleFleche;
-    m_eModeRoutage = source.m_eModeRoutage;
+    // What stands for a selection whose links differ holds no routing of its own: a link keeps its own.
+    if (source.m_eModeRoutage != EModeRoutage::Mixte) m_eModeRoutage = source.m_eModeRoutage;
     m_debut->CopieExtremite(*source.m_debut);
     m_fin->CopieExtremite(*source.m_fin);
     CreeCollectionPointsDePassage().Remplace(source.PositionsDePassage());

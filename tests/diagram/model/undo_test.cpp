@@ -357,6 +357,23 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionChangesEverySelectedLink) {
     EXPECT_EQ(second.Debut().eGetModeAttache(), first.Debut().eGetModeAttache());
 }
 
+TEST_F(DiagramUndo, ALinkAssignedTheLinkOfAMixedSelectionTakesNoMixedValue) {
+    CDiagLien& selected = add<CDiagLien>(root, {0, 0, 100, 100});
+    selected.SetModeRoutage(EModeRoutage::Droit);
+    editor.selection->CopieSelection({Ref(&selected), Ref(&add(root, {200, 0, 100, 100}))});
+    const Ref<CDiagLien> common = pclGetLienCommun(*editor.selection);
+    ASSERT_EQ(common->eGetModeRoutage(), EModeRoutage::Mixte);
+    ASSERT_EQ(common->Fin().eGetStyle(), EStyleExtremite::Mixte);
+
+    CDiagLien& target = add<CDiagLien>(root, {0, 300, 100, 100});
+    target.Debut().SetStyle(EStyleExtremite::Losange);
+    target.vCopieDepuis(*common, call.frame());
+    EXPECT_EQ(target.eGetModeRoutage(), EModeRoutage::Orthogonal) << "a mixed routing is none: the link keeps its own";
+    EXPECT_EQ(target.Debut().eGetStyle(), EStyleExtremite::Losange);
+    EXPECT_EQ(target.Fin().eGetStyle(), EStyleExtremite::FlecheEncochee);
+    EXPECT_EQ(target.Debut().GetPosition(), common->Debut().GetPosition()) << "what is not mixed is copied";
+}
+
 TEST_F(DiagramUndo, ACornerOrAnOpennessThatTheShapeHoldsIsNoStep) {
     auto& rectangle = add(root, {0, 0, 100, 100});
     auto& polygon = add<CDiagPolygone>(root, {200, 0, 100, 100});
