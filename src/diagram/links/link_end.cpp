@@ -152,6 +152,10 @@ void CDiagExtremite::CopieExtremite(const CDiagExtremite& source) {
     TientPointDAttache(nullptr);
 }
 
+bool CDiagExtremite::bTientPointEnAttente() const {
+    return m_pointDAttache && m_pointDAttache->m_bEnAttente && !m_pointDAttache->pclGetElement();
+}
+
 CPointF CDiagExtremite::GetPositionAncrage() const {
     CPointF position = m_position;
     if (bEstAttachee()) m_pointDAttache->bGetPositionDans(m_pLien ? m_pLien->pclGetParent() : nullptr, position);
@@ -244,9 +248,10 @@ void CDiagExtremite::vCopieDepuis(const CDiagExtremite&, const STAppel& appel) {
 }
 
 bool CDiagExtremite::bSerialiseExtremite(CArchiveDiagramme& archive) {
-    // A snapshot gives back the point that was held; a file only names it.
-    Ref<CDiagPointDAttache> point =
-        !archive.bLit() && bEstAttachee() && pclGetElementAttache() ? m_pointDAttache : nullptr;
+    // A snapshot gives back the point that was held; a file only names it. The waiting point that the language was
+    // handed stays the end's through an undo, for assigning an element's point to it still attaches the end.
+    const bool bPointTenu = (bEstAttachee() && pclGetElementAttache()) || bTientPointEnAttente();
+    Ref<CDiagPointDAttache> point = !archive.bLit() && bPointTenu ? m_pointDAttache : nullptr;
     archive.EchangeObjet(point);
 
     CBlocVersion bloc(archive, {kVersionExtremite});
@@ -255,8 +260,8 @@ bool CDiagExtremite::bSerialiseExtremite(CArchiveDiagramme& archive) {
     archive.Echange(m_eCote, m_eStyle);
     if (bloc.nVersion() >= kVersionAvecModeAttache) archive.Echange(m_eModeAttache);
     if (archive.bLit()) {
-        TientPointDAttache(point.get());
-        if (point) m_nIdentifiant = point->nGetIdentifiant();
+        if (point || !archive.bInstantane() || !bTientPointEnAttente()) TientPointDAttache(point.get());
+        if (point && !point->m_bEnAttente) m_nIdentifiant = point->nGetIdentifiant();
     }
     return bloc.bTermineBlocVersion();
 }

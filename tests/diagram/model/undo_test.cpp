@@ -631,6 +631,31 @@ TEST_F(DiagramUndo, TheLanguagesWritesToAnAnchorPointAreStepsAndLeaveItOnItsElem
     ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
 }
 
+TEST_F(DiagramUndo, AWaitingPointThatTheLanguageHoldsAttachesItsEndThroughAnUndo) {
+    CDiagForme& shape = add(root, {300, 0, 100, 100});
+    CDiagPointDAttache& anchor = shape.pclAjoutePointDAttache({0, 50}, false);
+    const struct {
+        const char* when;
+        bool bWaitingFirst;
+    } cases[] = {{"held before the step", true}, {"held after it", false}};
+    for (const auto& c : cases) {
+        CDiagLien& link = add<CDiagLien>(root, {0, 0, 100, 100});
+        Ref<CDiagPointDAttache> waiting;
+        if (c.bWaitingFirst) waiting = link.Fin().pclCreePointDAttacheAttente();
+        link.Debut().ModifieStyle(EStyleExtremite::Rond);
+        if (!c.bWaitingFirst) waiting = link.Fin().pclCreePointDAttacheAttente();
+        editor.undo();
+        EXPECT_EQ(link.Fin().pclCreePointDAttacheAttente(), waiting) << c.when;
+        waiting->vCopieDepuis(anchor, call.frame());
+        EXPECT_TRUE(link.Fin().bEstAttachee() && link.Fin().pclGetPointDAttache() == &anchor) << c.when;
+        editor.undo();
+        EXPECT_TRUE(link.Fin().pclGetPointDAttache() == waiting && link.Fin().nGetIdentifiant() == 0)
+            << c.when << ": the attachment undone";
+        editor.redo();
+        EXPECT_TRUE(link.Fin().bEstAttachee() && link.Fin().pclGetPointDAttache() == &anchor) << c.when;
+    }
+}
+
 TEST_F(DiagramUndo, ALinkMovesAndStretchesAsAWholeWithItsBox) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagLien& link = join(root, shape, add(root, {300, 100, 100, 100}));
