@@ -637,18 +637,26 @@ TEST(ShortageInADiagram, AnAssignedPolygonHoldsItsVerticesOrTheNewOnes) {
         });
 }
 
-TEST(ShortageInADiagram, AnAssignedLinkHoldsItsPassagePointsOrTheNewOnes) {
+TEST(ShortageInADiagram, AnAssignedLinkHoldsItsEndsAndPassagePointsOrTheNewOnes) {
     const auto source = Cree<CDiagLien>();
     const std::vector<CPointF> theirs{{10, 10}, {20, 30}, {40, 50}};
     source->CreeCollectionPointsDePassage().Remplace(theirs);
+    source->Fin().SetPosition({60, 60});
     Ref<CDiagLien> target;
     const std::vector<CPointF> own{{70, 80}};
+    const CPointF ownEnd{90, 90};
     failEachAllocation(
-        [&] { (target = Cree<CDiagLien>())->CreeCollectionPointsDePassage().Remplace(own); },
+        [&] {
+            (target = Cree<CDiagLien>())->CreeCollectionPointsDePassage().Remplace(own);
+            target->Fin().SetPosition(ownEnd);
+        },
         [&] { target->CopieDepuis(*source); },
         [&](const std::string& where) {
             const CTableauPointF held = target->PositionsDePassage();
-            EXPECT_TRUE(std::ranges::equal(held, own) || std::ranges::equal(held, theirs)) << where;
+            const CPointF end = target->Fin().GetPosition();
+            EXPECT_TRUE((std::ranges::equal(held, own) && end == ownEnd) ||
+                        (std::ranges::equal(held, theirs) && end == source->Fin().GetPosition()))
+                << where;
             for (const auto& point : target->PointsDePassage()) EXPECT_EQ(point->pclGetLien(), target.get()) << where;
         });
 }

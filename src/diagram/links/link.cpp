@@ -134,6 +134,9 @@ void CDiagLien::ModifieModeRoutage(EModeRoutage mode) {
 
 void CDiagLien::CopieDepuis(const CDiagLien& source) {
     if (&source == this) return;
+    // The new passage points are made first: when memory runs out for them, the link is left as it was.
+    CCollectionPointsDePassage& passages = CreeCollectionPointsDePassage();
+    std::vector<Ref<CDiagPointDePassage>> points = passages.NouveauxPoints(source.PositionsDePassage());
     CDiagForme::CopieDepuis(source);
     m_dMarge = source.m_dMarge;
     m_dTailleFleche = source.m_dTailleFleche;
@@ -141,7 +144,7 @@ void CDiagLien::CopieDepuis(const CDiagLien& source) {
     if (source.m_eModeRoutage != EModeRoutage::Mixte) m_eModeRoutage = source.m_eModeRoutage;
     m_debut->CopieExtremite(*source.m_debut);
     m_fin->CopieExtremite(*source.m_fin);
-    CreeCollectionPointsDePassage().Remplace(source.PositionsDePassage());
+    passages.Remplace(std::move(points));
 }
 
 void CDiagLien::vCopieElement(const CDiagForme& source) {

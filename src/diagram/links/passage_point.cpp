@@ -86,12 +86,12 @@ void CCollectionPointsDePassage::Retire(size_t index) {
     if (index < m_tabPoints.size()) m_tabPoints.erase(m_tabPoints.begin() + index);
 }
 
-void CCollectionPointsDePassage::Remplace(std::span<const CPointF> positions) {
-    // The new points are all made first: when memory runs out for them, the link keeps the points that it had.
+std::vector<Ref<CDiagPointDePassage>> CCollectionPointsDePassage::NouveauxPoints(
+    std::span<const CPointF> positions) const {
     std::vector<Ref<CDiagPointDePassage>> points;
     points.reserve(positions.size());
     for (const CPointF position : positions) points.push_back(Cree<CDiagPointDePassage>(pclGetProprietaire(), position));
-    m_tabPoints.swap(points);
+    return points;
 }
 
 void CCollectionPointsDePassage::Restaure(std::span<const Ref<CDiagPointDePassage>> points,
