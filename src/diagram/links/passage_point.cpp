@@ -90,7 +90,8 @@ std::vector<Ref<CDiagPointDePassage>> CCollectionPointsDePassage::NouveauxPoints
     std::span<const CPointF> positions) const {
     std::vector<Ref<CDiagPointDePassage>> points;
     points.reserve(positions.size());
-    for (const CPointF position : positions) points.push_back(Cree<CDiagPointDePassage>(pclGetProprietaire(), position));
+    for (const CPointF position : positions)
+        points.push_back(Cree<CDiagPointDePassage>(pclGetProprietaire(), position));
     return points;
 }
 
