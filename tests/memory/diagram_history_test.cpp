@@ -661,6 +661,24 @@ TEST(ShortageInADiagram, AnAssignedLinkHoldsItsEndsAndPassagePointsOrTheNewOnes)
         });
 }
 
+TEST(ShortageInADiagram, AnEndThatADragDropsOnAPointNamesItOnlyWhenItHoldsIt) {
+    Ref<CDiagramme> diagram;
+    CDiagLien* link = nullptr;
+    CDiagPointDAttache* anchor = nullptr;
+    failEachAllocation(
+        [&] {
+            diagram = Cree<CDiagramme>();
+            anchor = &add(diagram->Racine(), {300, 0, 100, 100}).pclAjoutePointDAttache({0, 50}, false);
+            link = &add<CDiagLien>(diagram->Racine(), {0, 0, 100, 100});
+        },
+        [&] { link->Fin().SetPositionEtAttache({{300, 50}, anchor->nGetIdentifiant()}); },
+        [&](const std::string& where) {
+            const CDiagExtremite& end = link->Fin();
+            EXPECT_EQ(end.nGetIdentifiant() == anchor->nGetIdentifiant(), end.pclGetPointDAttache() == anchor)
+                << where;
+        });
+}
+
 TEST(ShortageInADiagram, AnAssignedPolygonInAGroupBearsNoneOfItsSourcesAnchorIdentifiers) {
     // The group keeps an index of its children's anchor points, which memory may run short for while the points
     // arrive: none of them may bear the identifier of a point of the source, whose links it would take from a file.

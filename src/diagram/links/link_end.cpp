@@ -128,9 +128,10 @@ bool CDiagExtremite::bGardePositionEtAttache(const STPositionAttache& cible) con
 
 void CDiagExtremite::ReplaceAttache(const STPositionAttache& cible, CDiagPointDAttache* point) {
     if (m_pLien) m_pLien->NotifieEtRecalculeLien(EMoment::Avant);
+    // The point is held first: when memory runs out for the link's entry on it, the end stays as it was.
+    SetPointDAttache(point, EEffetAttache::Aucun);
     m_position = cible.position;
     m_nIdentifiant = cible.identifiant;
-    SetPointDAttache(point, EEffetAttache::Aucun);
     if (m_pLien) m_pLien->NotifieEtRecalculeLien(EMoment::Apres);
 }
 
