@@ -42,6 +42,22 @@ TEST_F(Attachment, IsMadeByAssigningToTheWaitingPoint) {
     EXPECT_EQ(link->Fin().nGetIdentifiant(), 0);
 }
 
+TEST_F(Attachment, IsNotMadeToAShapeOfAnotherDiagram) {
+    const auto elsewhere = Cree<CDiagramme>();
+    const auto shape = Cree<CDiagRectangle>();
+    elsewhere->AjouteElementDiagramme(shape);
+    CDiagPointDAttache& foreign = shape->pclAjoutePointDAttache({0, 50}, false);
+    const auto other = add<CDiagLien>({0, 0, 100, 100});
+    other->Fin().pclCreePointDAttacheAttente()->bCopie(foreign, call);
+    EXPECT_FALSE(other->Fin().pclGetElementAttache()) << "the file would name a point that the diagram lacks";
+    EXPECT_EQ(other->Fin().nGetIdentifiant(), 0);
+
+    // A shape that is in no diagram yet may be added to the link's.
+    const auto loose = Cree<CDiagRectangle>();
+    other->Fin().pclCreePointDAttacheAttente()->bCopie(loose->pclAjoutePointDAttache({0, 50}, false), call);
+    EXPECT_EQ(other->Fin().pclGetElementAttache(), loose.get());
+}
+
 TEST_F(Attachment, IsLostByACopyAndNamedByAClone) {
     link->CreeCollectionPointsDePassage().Insere(0, {5, 6});
     const auto copy = add<CDiagLien>({0, 0, 100, 100});
