@@ -671,11 +671,12 @@ TEST(ShortageInADiagram, AnEndThatADragDropsOnAPointNamesItOnlyWhenItHoldsIt) {
             anchor = &add(diagram->Racine(), {300, 0, 100, 100}).pclAjoutePointDAttache({0, 50}, false);
             link = &add<CDiagLien>(diagram->Racine(), {0, 0, 100, 100});
         },
-        [&] { link->Fin().SetPositionEtAttache({{300, 50}, anchor->nGetIdentifiant()}); },
+        [&] {
+            link->Fin().SetPositionEtAttache({{300, 50}, anchor->nGetIdentifiant()});
+        },
         [&](const std::string& where) {
             const CDiagExtremite& end = link->Fin();
-            EXPECT_EQ(end.nGetIdentifiant() == anchor->nGetIdentifiant(), end.pclGetPointDAttache() == anchor)
-                << where;
+            EXPECT_EQ(end.nGetIdentifiant() == anchor->nGetIdentifiant(), end.pclGetPointDAttache() == anchor) << where;
         });
 }
 
