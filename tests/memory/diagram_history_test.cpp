@@ -680,6 +680,27 @@ TEST(ShortageInADiagram, AnEndThatADragDropsOnAPointNamesItOnlyWhenItHoldsIt) {
         });
 }
 
+TEST(ShortageInADiagram, AnEndThatAnUndoPutsBackOnItsPointNamesItOnlyWhenItHoldsIt) {
+    Ref<CEditeurDiagramme> editor;
+    CDiagLien* link = nullptr;
+    CDiagPointDAttache* anchor = nullptr;
+    failEachAllocation(
+        [&] {
+            editor = Cree<CEditeurDiagramme>();
+            CDiagGroupeRacine& root = editor->Diagramme().Racine();
+            link = &join(root, add(root, {0, 0, 100, 100}), add(root, {300, 0, 100, 100}));
+            anchor = link->Fin().pclGetPointDAttache();
+            link->Fin().ModifieAvecAnnulation(
+                [](CDiagExtremite& end) { end.SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant); });
+        },
+        [&] { editor->vbAnnule(); },
+        [&](const std::string& where) {
+            const CDiagExtremite& end = link->Fin();
+            EXPECT_EQ(end.nGetIdentifiant() == anchor->nGetIdentifiant(), end.pclGetPointDAttache() == anchor)
+                << where;
+        });
+}
+
 TEST(ShortageInADiagram, AnAssignedPolygonInAGroupBearsNoneOfItsSourcesAnchorIdentifiers) {
     // The group keeps an index of its children's anchor points, which memory may run short for while the points
     // arrive: none of them may bear the identifier of a point of the source, whose links it would take from a file.

@@ -254,16 +254,15 @@ bool CDiagExtremite::bSerialiseExtremite(CArchiveDiagramme& archive) {
     const bool bPointTenu = (bEstAttachee() && pclGetElementAttache()) || bTientPointEnAttente();
     Ref<CDiagPointDAttache> point = !archive.bLit() && bPointTenu ? m_pointDAttache : nullptr;
     archive.EchangeObjet(point);
+    // Held before anything is read: when memory runs out for the link's entry on it, the end stays as it was.
+    if (archive.bLit() && (point || !archive.bInstantane() || !bTientPointEnAttente())) TientPointDAttache(point.get());
 
     CBlocVersion bloc(archive, {kVersionExtremite});
     archive.Echange(m_nIdentifiant);
     archive.EchangeFini(m_position);
     archive.Echange(m_eCote, m_eStyle);
     if (bloc.nVersion() >= kVersionAvecModeAttache) archive.Echange(m_eModeAttache);
-    if (archive.bLit()) {
-        if (point || !archive.bInstantane() || !bTientPointEnAttente()) TientPointDAttache(point.get());
-        if (point && !point->m_bEnAttente) m_nIdentifiant = point->nGetIdentifiant();
-    }
+    if (archive.bLit() && point && !point->m_bEnAttente) m_nIdentifiant = point->nGetIdentifiant();
     return bloc.bTermineBlocVersion();
 }
 
