@@ -661,44 +661,36 @@ TEST(ShortageInADiagram, AnAssignedLinkHoldsItsEndsAndPassagePointsOrTheNewOnes)
         });
 }
 
-TEST(ShortageInADiagram, AnEndThatADragDropsOnAPointNamesItOnlyWhenItHoldsIt) {
-    Ref<CDiagramme> diagram;
-    CDiagLien* link = nullptr;
-    CDiagPointDAttache* anchor = nullptr;
-    failEachAllocation(
-        [&] {
-            diagram = Cree<CDiagramme>();
-            anchor = &add(diagram->Racine(), {300, 0, 100, 100}).pclAjoutePointDAttache({0, 50}, false);
-            link = &add<CDiagLien>(diagram->Racine(), {0, 0, 100, 100});
-        },
-        [&] {
-            link->Fin().SetPositionEtAttache({{300, 50}, anchor->nGetIdentifiant()});
-        },
-        [&](const std::string& where) {
-            const CDiagExtremite& end = link->Fin();
-            EXPECT_EQ(end.nGetIdentifiant() == anchor->nGetIdentifiant(), end.pclGetPointDAttache() == anchor) << where;
-        });
-}
-
-TEST(ShortageInADiagram, AnEndThatAnUndoPutsBackOnItsPointNamesItOnlyWhenItHoldsIt) {
+TEST(ShortageInADiagram, AnEndNamesAnAnchorPointOnlyWhenItHoldsIt) {
     Ref<CEditeurDiagramme> editor;
     CDiagLien* link = nullptr;
     CDiagPointDAttache* anchor = nullptr;
-    failEachAllocation(
-        [&] {
-            editor = Cree<CEditeurDiagramme>();
-            CDiagGroupeRacine& root = editor->Diagramme().Racine();
-            link = &join(root, add(root, {0, 0, 100, 100}), add(root, {300, 0, 100, 100}));
-            anchor = link->Fin().pclGetPointDAttache();
-            link->Fin().ModifieAvecAnnulation(
-                [](CDiagExtremite& end) { end.SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant); });
-        },
-        [&] { editor->vbAnnule(); },
-        [&](const std::string& where) {
+    // The end has been detached as an undo step.
+    const auto prepare = [&] {
+        editor = Cree<CEditeurDiagramme>();
+        CDiagGroupeRacine& root = editor->Diagramme().Racine();
+        link = &join(root, add(root, {0, 0, 100, 100}), add(root, {300, 0, 100, 100}));
+        anchor = link->Fin().pclGetPointDAttache();
+        link->Fin().ModifieAvecAnnulation(
+            [](CDiagExtremite& end) { end.SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant); });
+    };
+    const struct {
+        const char* how;
+        std::function<void()> attach;
+    } cases[] = {
+        {"dropped on it",
+         [&] {
+             link->Fin().SetPositionEtAttache({{300, 50}, anchor->nGetIdentifiant()});
+         }},
+        {"put back by an undo", [&] { editor->vbAnnule(); }},
+    };
+    for (const auto& c : cases) {
+        failEachAllocation(prepare, c.attach, [&](const std::string& where) {
             const CDiagExtremite& end = link->Fin();
-            EXPECT_EQ(end.nGetIdentifiant() == anchor->nGetIdentifiant(), end.pclGetPointDAttache() == anchor)
-                << where;
+            const bool bHeld = end.pclGetPointDAttache() == anchor;
+            EXPECT_EQ(end.nGetIdentifiant() == anchor->nGetIdentifiant(), bHeld) << c.how << ", " << where;
         });
+    }
 }
 
 TEST(ShortageInADiagram, AnAssignedPolygonInAGroupBearsNoneOfItsSourcesAnchorIdentifiers) {
