@@ -154,6 +154,17 @@ void CDiagLien::vCopieElement(const CDiagForme& source) {
         CDiagForme::CopieDepuis(source);
 }
 
+void CDiagLien::vReinitialiseElement() {
+    CreeSousObjetsElement();
+    m_dMarge = 0;
+    m_dTailleFleche = kTailleFlecheDefaut;
+    m_eModeRoutage = EModeRoutage::Orthogonal;
+    const CRectF& boite = BoiteStockee();
+    m_debut->Reinitialise({boite.x, boite.dBas()});
+    m_fin->Reinitialise({boite.dDroite(), boite.y});
+    VidePointsDePassage();
+}
+
 void CDiagLien::vSetParent(CDiagGroupe* parent) {
     NotifieEtRecalculeLien(EMoment::Avant);
     CDiagForme::vSetParent(parent);

@@ -98,6 +98,15 @@ void CDiagExtremite::QuitteLien() {
     m_pLien = nullptr;
 }
 
+void CDiagExtremite::Reinitialise(CPointF position) {
+    TientPointDAttache(nullptr);
+    m_nIdentifiant = CDiagPointDAttache::kSansIdentifiant;
+    m_position = position;
+    m_eCote = ECoteAttache::Gauche;
+    m_eStyle = EStyleExtremite::FlecheEncochee;
+    m_eModeAttache = EModeAttache::Automatique;
+}
+
 void CDiagExtremite::SetPointDAttache(CDiagPointDAttache* point, EEffetAttache effet) {
     if (!m_pLien || m_pointDAttache == point) return;
     if (effet != EEffetAttache::Aucun) m_pLien->NotifieEtRecalculeLien(EMoment::Avant);

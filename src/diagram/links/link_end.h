@@ -129,6 +129,8 @@ private:
     /// The point of that identifier that the link's group finds, if any.
     CDiagPointDAttache* pclPointDIdentifiant(int64_t identifiant) const;
     void QuitteLien();
+    /// Free at `position`, with the look of a new end.
+    void Reinitialise(CPointF position);
     void RelieParIdentifiant(EEffetAttache effet);
     bool bModifieCoordonnee(double CPointF::*coordonnee, double valeur, CXError& erreur);
 

@@ -58,6 +58,26 @@ TEST_F(Attachment, IsNotMadeToAShapeOfAnotherDiagram) {
     EXPECT_EQ(other->Fin().pclGetElementAttache(), loose.get());
 }
 
+TEST_F(Attachment, IsLostByAResetThatGivesANewLink) {
+    const auto record = [](CDiagLien& shape) {
+        CFluxMemoire stream;
+        CArchiveDiagramme archive(stream, ESensArchive::Ecriture);
+        shape.bSerialiseElement(archive);
+        return std::vector<uint8_t>(stream.GetOctets().begin(), stream.GetOctets().end());
+    };
+    link->CreeCollectionPointsDePassage().Insere(0, {200, 20});
+    link->SetModeRoutage(EModeRoutage::Droit);
+    link->Fin().SetStyle(EStyleExtremite::Rond);
+    const Ref<CDiagExtremite> held(&link->Debut());
+    link->vReinitialise(call);
+    const auto fresh = Cree<CDiagLien>();
+    fresh->SetIndex(link->nGetIndex());  // Its place in the drawing order stays.
+    EXPECT_EQ(record(*link), record(*fresh));
+    EXPECT_EQ(linksOf(*first) + linksOf(*second), 0u);
+    EXPECT_EQ(&link->Debut(), held.get()) << "the end that the language holds stays the link's";
+    EXPECT_TRUE(link->bTestPoint({0, 100}, EModeBoite::Geometrie));
+}
+
 TEST_F(Attachment, IsLostByACopyAndNamedByAClone) {
     link->CreeCollectionPointsDePassage().Insere(0, {5, 6});
     const auto copy = add<CDiagLien>({0, 0, 100, 100});
