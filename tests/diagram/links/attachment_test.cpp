@@ -6,6 +6,7 @@
 #include "diagram/model/selection.h"
 #include "diagram/text/text_block.h"
 #include "tests/diagram/links/linked_shapes.h"
+#include "tests/diagram/sample_diagram.h"
 
 namespace zo::test {
 namespace {
@@ -59,12 +60,6 @@ TEST_F(Attachment, IsNotMadeToAShapeOfAnotherDiagram) {
 }
 
 TEST_F(Attachment, IsLostByAResetThatGivesANewLink) {
-    const auto record = [](CDiagLien& shape) {
-        CFluxMemoire stream;
-        CArchiveDiagramme archive(stream, ESensArchive::Ecriture);
-        shape.bSerialiseElement(archive);
-        return std::vector<uint8_t>(stream.GetOctets().begin(), stream.GetOctets().end());
-    };
     link->CreeCollectionPointsDePassage().Insere(0, {200, 20});
     link->SetModeRoutage(EModeRoutage::Droit);
     link->Fin().SetStyle(EStyleExtremite::Rond);
@@ -72,7 +67,7 @@ TEST_F(Attachment, IsLostByAResetThatGivesANewLink) {
     link->vReinitialise(call);
     const auto fresh = Cree<CDiagLien>();
     fresh->SetIndex(link->nGetIndex());  // Its place in the drawing order stays.
-    EXPECT_EQ(record(*link), record(*fresh));
+    EXPECT_EQ(recordOf(*link), recordOf(*fresh));
     EXPECT_EQ(linksOf(*first) + linksOf(*second), 0u);
     EXPECT_EQ(&link->Debut(), held.get()) << "the end that the language holds stays the link's";
     EXPECT_TRUE(link->bTestPoint({0, 100}, EModeBoite::Geometrie));
