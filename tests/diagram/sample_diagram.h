@@ -2,6 +2,7 @@
 #pragma once
 
 #include "diagram/links/link.h"
+#include "diagram/model/archive.h"
 #include "diagram/model/diagram.h"
 #include "diagram/shapes/image.h"
 #include "diagram/shapes/oval.h"
@@ -18,6 +19,14 @@ Shape& add(CDiagGroupe& group, const CRectF& box) {
     shape->SetRectangle(box);
     group.AjouteEnfant(shape);
     return *shape;
+}
+
+/// The element's own record, as a clone reads it.
+inline std::vector<uint8_t> recordOf(CDiagForme& element) {
+    CFluxMemoire stream;
+    CArchiveDiagramme archive(stream, ESensArchive::Ecriture);
+    element.bSerialiseElement(archive);
+    return {stream.GetOctets().begin(), stream.GetOctets().end()};
 }
 
 /// From the middle of the right side of `from` to that of the left side of `to`.

@@ -637,6 +637,62 @@ TEST(ShortageInADiagram, AnAssignedPolygonHoldsItsVerticesOrTheNewOnes) {
         });
 }
 
+TEST(ShortageInADiagram, AnAssignedLinkHoldsItsEndsAndPassagePointsOrTheNewOnes) {
+    const auto source = Cree<CDiagLien>();
+    const std::vector<CPointF> theirs{{10, 10}, {20, 30}, {40, 50}};
+    source->CreeCollectionPointsDePassage().Remplace(theirs);
+    source->Fin().SetPosition({60, 60});
+    Ref<CDiagLien> target;
+    const std::vector<CPointF> own{{70, 80}};
+    const CPointF ownEnd{90, 90};
+    failEachAllocation(
+        [&] {
+            (target = Cree<CDiagLien>())->CreeCollectionPointsDePassage().Remplace(own);
+            target->Fin().SetPosition(ownEnd);
+        },
+        [&] { target->CopieDepuis(*source); },
+        [&](const std::string& where) {
+            const CTableauPointF held = target->PositionsDePassage();
+            const CPointF end = target->Fin().GetPosition();
+            EXPECT_TRUE((std::ranges::equal(held, own) && end == ownEnd) ||
+                        (std::ranges::equal(held, theirs) && end == source->Fin().GetPosition()))
+                << where;
+            for (const auto& point : target->PointsDePassage()) EXPECT_EQ(point->pclGetLien(), target.get()) << where;
+        });
+}
+
+TEST(ShortageInADiagram, AnEndNamesAnAnchorPointOnlyWhenItHoldsIt) {
+    Ref<CEditeurDiagramme> editor;
+    CDiagLien* link = nullptr;
+    CDiagPointDAttache* anchor = nullptr;
+    // The end has been detached as an undo step.
+    const auto prepare = [&] {
+        editor = Cree<CEditeurDiagramme>();
+        CDiagGroupeRacine& root = editor->Diagramme().Racine();
+        link = &join(root, add(root, {0, 0, 100, 100}), add(root, {300, 0, 100, 100}));
+        anchor = link->Fin().pclGetPointDAttache();
+        link->Fin().ModifieAvecAnnulation(
+            [](CDiagExtremite& end) { end.SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant); });
+    };
+    const struct {
+        const char* how;
+        std::function<void()> attach;
+    } cases[] = {
+        {"dropped on it",
+         [&] {
+             link->Fin().SetPositionEtAttache({{300, 50}, anchor->nGetIdentifiant()});
+         }},
+        {"put back by an undo", [&] { editor->vbAnnule(); }},
+    };
+    for (const auto& c : cases) {
+        failEachAllocation(prepare, c.attach, [&](const std::string& where) {
+            const CDiagExtremite& end = link->Fin();
+            const bool bHeld = end.pclGetPointDAttache() == anchor;
+            EXPECT_EQ(end.nGetIdentifiant() == anchor->nGetIdentifiant(), bHeld) << c.how << ", " << where;
+        });
+    }
+}
+
 TEST(ShortageInADiagram, AnAssignedPolygonInAGroupBearsNoneOfItsSourcesAnchorIdentifiers) {
     // The group keeps an index of its children's anchor points, which memory may run short for while the points
     // arrive: none of them may bear the identifier of a point of the source, whose links it would take from a file.

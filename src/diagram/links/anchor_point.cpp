@@ -127,6 +127,18 @@ void CDiagPointDAttache::ModifiePositionPourcent(CPointF position) {
                             [point = Ref(this), position](CDiagForme&) { point->SetPositionPourcent(position); });
 }
 
+namespace {
+
+/// An end hangs only on an element of its own diagram, or on one that is in none yet and may be added to it: the file
+/// would name a point that it lacks, and the other diagram's changes would move the link outside its own history.
+bool bMemeDiagramme(const CDiagExtremite& extremite, const CDiagForme& element) {
+    const CDiagramme* ici = extremite.pclGetLien() ? extremite.pclGetLien()->vpclGetDiagramme() : nullptr;
+    const CDiagramme* la = element.vpclGetDiagramme();
+    return !ici || !la || ici == la;
+}
+
+}  // namespace
+
 bool CDiagPointDAttache::bTenu() const {
     return m_element &&
            std::ranges::any_of(m_element->PointsDAttache(), [this](const auto& point) { return point.get() == this; });
@@ -154,7 +166,8 @@ void CDiagPointDAttache::vCopieDepuis(const CDiagPointDAttache& source, const ST
             ExecuteModificationEtat(*porteur, [copie](CDiagForme&) { copie(); });
         else
             copie();
-    } else if (CDiagExtremite* extremite = pclPremiereExtremite(); extremite && source.m_element && !m_element) {
+    } else if (CDiagExtremite* extremite = pclPremiereExtremite();
+               extremite && source.m_element && !m_element && bMemeDiagramme(*extremite, *source.m_element)) {
         // The language's objects are never constant, and the end has to hold the very one that it was given.
         const Ref<CDiagPointDAttache> cible(const_cast<CDiagPointDAttache*>(&source));
         extremite->ModifieAvecAnnulation(

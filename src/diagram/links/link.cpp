@@ -134,13 +134,17 @@ void CDiagLien::ModifieModeRoutage(EModeRoutage mode) {
 
 void CDiagLien::CopieDepuis(const CDiagLien& source) {
     if (&source == this) return;
+    // The new passage points are made first: when memory runs out for them, the link is left as it was.
+    CCollectionPointsDePassage& passages = CreeCollectionPointsDePassage();
+    std::vector<Ref<CDiagPointDePassage>> points = passages.NouveauxPoints(source.PositionsDePassage());
     CDiagForme::CopieDepuis(source);
     m_dMarge = source.m_dMarge;
     m_dTailleFleche = source.m_dTailleFleche;
-    m_eModeRoutage = source.m_eModeRoutage;
+    // What stands for a selection whose links differ holds no routing of its own: a link keeps its own.
+    if (source.m_eModeRoutage != EModeRoutage::Mixte) m_eModeRoutage = source.m_eModeRoutage;
     m_debut->CopieExtremite(*source.m_debut);
     m_fin->CopieExtremite(*source.m_fin);
-    CreeCollectionPointsDePassage().Remplace(source.PositionsDePassage());
+    passages.Remplace(std::move(points));
 }
 
 void CDiagLien::vCopieElement(const CDiagForme& source) {
@@ -148,6 +152,17 @@ void CDiagLien::vCopieElement(const CDiagForme& source) {
         CopieDepuis(*lien);
     else
         CDiagForme::CopieDepuis(source);
+}
+
+void CDiagLien::vReinitialiseElement() {
+    CreeSousObjetsElement();
+    m_dMarge = 0;
+    m_dTailleFleche = kTailleFlecheDefaut;
+    m_eModeRoutage = EModeRoutage::Orthogonal;
+    const CRectF& boite = BoiteStockee();
+    m_debut->Reinitialise({boite.x, boite.dBas()});
+    m_fin->Reinitialise({boite.dDroite(), boite.y});
+    VidePointsDePassage();
 }
 
 void CDiagLien::vSetParent(CDiagGroupe* parent) {

@@ -83,12 +83,16 @@ public:
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
     void vApresChargement() override;
     void vCopieElement(const CDiagForme& source) override;
+    /// A new link, which keeps the ends and the list of passage points that the language may hold.
+    void vReinitialiseElement() override;
 
 protected:
     void vDessineForme(IPeintre& peintre, const CTransformation2D& transformation, const CRectF& boite,
                        const STDescCadre& cadre) override;
 
 private:
+    static constexpr double kTailleFlecheDefaut = 12.0;
+
     void CalculeBoiteLien();
     /// The ends and passage points with `point` at `position`, widened by the pen, the room and the marks.
     CRectF BoiteRoute(const void* point, CPointF position) const;
@@ -97,7 +101,7 @@ private:
     Ref<CDiagExtremite> m_debut, m_fin;
     Ref<CCollectionPointsDePassage> m_pointsDePassage;
     double m_dMarge = 0;  ///< Only a file sets it: room around the route, and no marks on the ends.
-    double m_dTailleFleche = 12.0;
+    double m_dTailleFleche = kTailleFlecheDefaut;
     EModeRoutage m_eModeRoutage = EModeRoutage::Orthogonal;
     /// Set by reading an undo snapshot, which gives the ends back the very points that they held, or none: the next
     /// `vApresChargement` looks nothing up, or an end that waited for its point would find one that it did not hold.

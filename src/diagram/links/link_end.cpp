@@ -98,6 +98,15 @@ void CDiagExtremite::QuitteLien() {
     m_pLien = nullptr;
 }
 
+void CDiagExtremite::Reinitialise(CPointF position) {
+    TientPointDAttache(nullptr);
+    m_nIdentifiant = CDiagPointDAttache::kSansIdentifiant;
+    m_position = position;
+    m_eCote = ECoteAttache::Gauche;
+    m_eStyle = EStyleExtremite::FlecheEncochee;
+    m_eModeAttache = EModeAttache::Automatique;
+}
+
 void CDiagExtremite::SetPointDAttache(CDiagPointDAttache* point, EEffetAttache effet) {
     if (!m_pLien || m_pointDAttache == point) return;
     if (effet != EEffetAttache::Aucun) m_pLien->NotifieEtRecalculeLien(EMoment::Avant);
@@ -128,9 +137,10 @@ bool CDiagExtremite::bGardePositionEtAttache(const STPositionAttache& cible) con
 
 void CDiagExtremite::ReplaceAttache(const STPositionAttache& cible, CDiagPointDAttache* point) {
     if (m_pLien) m_pLien->NotifieEtRecalculeLien(EMoment::Avant);
+    // The point is held first: when memory runs out for the link's entry on it, the end stays as it was.
+    SetPointDAttache(point, EEffetAttache::Aucun);
     m_position = cible.position;
     m_nIdentifiant = cible.identifiant;
-    SetPointDAttache(point, EEffetAttache::Aucun);
     if (m_pLien) m_pLien->NotifieEtRecalculeLien(EMoment::Apres);
 }
 
@@ -145,11 +155,15 @@ Ref<CDiagPointDAttache> CDiagExtremite::pclCreePointDAttacheAttente() {
 
 void CDiagExtremite::CopieExtremite(const CDiagExtremite& source) {
     m_position = source.m_position;
-    m_eStyle = source.m_eStyle;
+    if (source.m_eStyle != EStyleExtremite::Mixte) m_eStyle = source.m_eStyle;  // Else no style to take.
     m_eModeAttache = source.m_eModeAttache;
     m_eCote = source.m_eCote;
     m_nIdentifiant = CDiagPointDAttache::kSansIdentifiant;
     TientPointDAttache(nullptr);
+}
+
+bool CDiagExtremite::bTientPointEnAttente() const {
+    return m_pointDAttache && m_pointDAttache->m_bEnAttente && !m_pointDAttache->pclGetElement();
 }
 
 CPointF CDiagExtremite::GetPositionAncrage() const {
@@ -251,20 +265,20 @@ void CDiagExtremite::vReinitialise(const STAppel&) {
 }
 
 bool CDiagExtremite::bSerialiseExtremite(CArchiveDiagramme& archive) {
-    // A snapshot gives back the point that was held; a file only names it.
-    Ref<CDiagPointDAttache> point =
-        !archive.bLit() && bEstAttachee() && pclGetElementAttache() ? m_pointDAttache : nullptr;
+    // A snapshot gives back the point that was held; a file only names it. The waiting point that the language was
+    // handed stays the end's through an undo, for assigning an element's point to it still attaches the end.
+    const bool bPointTenu = (bEstAttachee() && pclGetElementAttache()) || bTientPointEnAttente();
+    Ref<CDiagPointDAttache> point = !archive.bLit() && bPointTenu ? m_pointDAttache : nullptr;
     archive.EchangeObjet(point);
+    // Held before anything is read: when memory runs out for the link's entry on it, the end stays as it was.
+    if (archive.bLit() && (point || !archive.bInstantane() || !bTientPointEnAttente())) TientPointDAttache(point.get());
 
     CBlocVersion bloc(archive, {kVersionExtremite});
     archive.Echange(m_nIdentifiant);
     archive.EchangeFini(m_position);
     archive.Echange(m_eCote, m_eStyle);
     if (bloc.nVersion() >= kVersionAvecModeAttache) archive.Echange(m_eModeAttache);
-    if (archive.bLit()) {
-        TientPointDAttache(point.get());
-        if (point) m_nIdentifiant = point->nGetIdentifiant();
-    }
+    if (archive.bLit() && point && !point->m_bEnAttente) m_nIdentifiant = point->nGetIdentifiant();
     return bloc.bTermineBlocVersion();
 }
 

@@ -122,11 +122,15 @@ private:
     friend class CDiagLien;
 
     bool bSerialiseExtremite(CArchiveDiagramme& archive);
+    /// Whether the point held is the waiting one that the language was handed, which no element holds.
+    bool bTientPointEnAttente() const;
     /// Holds `point` in place of the former one, and moves the link from one's list to the other's.
     void TientPointDAttache(CDiagPointDAttache* point);
     /// The point of that identifier that the link's group finds, if any.
     CDiagPointDAttache* pclPointDIdentifiant(int64_t identifiant) const;
     void QuitteLien();
+    /// Free at `position`, with the look of a new end.
+    void Reinitialise(CPointF position);
     void RelieParIdentifiant(EEffetAttache effet);
     bool bModifieCoordonnee(double CPointF::*coordonnee, double valeur, CXError& erreur);
 

@@ -94,9 +94,13 @@ void CCollectionPointsDePassage::Retire(size_t index) {
     if (index < m_tabPoints.size()) m_tabPoints.erase(m_tabPoints.begin() + index);
 }
 
-void CCollectionPointsDePassage::Remplace(std::span<const CPointF> positions) {
-    Vide();
-    for (const CPointF position : positions) Insere(m_tabPoints.size(), position);
+std::vector<Ref<CDiagPointDePassage>> CCollectionPointsDePassage::NouveauxPoints(
+    std::span<const CPointF> positions) const {
+    std::vector<Ref<CDiagPointDePassage>> points;
+    points.reserve(positions.size());
+    for (const CPointF position : positions)
+        points.push_back(Cree<CDiagPointDePassage>(pclGetProprietaire(), position));
+    return points;
 }
 
 void CCollectionPointsDePassage::Restaure(std::span<const Ref<CDiagPointDePassage>> points,

@@ -57,7 +57,11 @@ public:
     void AjouteAvecAnnulation(Ref<CDiagPointDePassage> point);
     void VideAvecAnnulation();
     /// Replaces all the points by new ones.
-    void Remplace(std::span<const CPointF> positions);
+    void Remplace(std::span<const CPointF> positions) { Remplace(NouveauxPoints(positions)); }
+    /// New points of the link at `positions`, which the list does not hold yet.
+    std::vector<Ref<CDiagPointDePassage>> NouveauxPoints(std::span<const CPointF> positions) const;
+    /// Holds `points` in place of its own, which takes no memory.
+    void Remplace(std::vector<Ref<CDiagPointDePassage>> points) { m_tabPoints.swap(points); }
     /// Puts back `points`, the very objects, at `positions`, one each: the language may hold them.
     void Restaure(std::span<const Ref<CDiagPointDePassage>> points, std::span<const CPointF> positions);
 

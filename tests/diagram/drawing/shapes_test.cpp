@@ -67,12 +67,6 @@ TEST(Rectangle, KeepsItsCornersInClonesAndAssignmentsOnly) {
 }
 
 TEST(Shapes, AResetGivesANewShapeOfTheirKind) {
-    const auto record = [](CDiagForme& shape) {
-        CFluxMemoire stream;
-        CArchiveDiagramme archive(stream, ESensArchive::Ecriture);
-        shape.bSerialiseElement(archive);
-        return std::vector<uint8_t>(stream.GetOctets().begin(), stream.GetOctets().end());
-    };
     const auto polygon = Cree<CDiagPolygone>();
     polygon->SetSommets(kTriangle);
     polygon->bOuvert = 1;
@@ -84,7 +78,7 @@ TEST(Shapes, AResetGivesANewShapeOfTheirKind) {
     for (CDiagForme* shape : std::initializer_list<CDiagForme*>{polygon.get(), path.get(), image.get()}) {
         shape->SetRectangle({10, 20, 30, 40});
         shape->vReinitialise({nullptr, error});
-        EXPECT_EQ(record(*shape), record(*pclCreeElementParType(shape->vnGetType()))) << int(shape->vnGetType());
+        EXPECT_EQ(recordOf(*shape), recordOf(*pclCreeElementParType(shape->vnGetType()))) << int(shape->vnGetType());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "diagram/model/selection.h"
 #include "diagram/text/text_block.h"
 #include "tests/diagram/links/linked_shapes.h"
+#include "tests/diagram/sample_diagram.h"
 
 namespace zo::test {
 namespace {
@@ -40,6 +41,36 @@ TEST_F(Attachment, IsMadeByAssigningToTheWaitingPoint) {
     anchor.vReinitialise(call);
     EXPECT_TRUE(other->vbPeutDeplacer());
     EXPECT_EQ(link->Fin().nGetIdentifiant(), 0);
+}
+
+TEST_F(Attachment, IsNotMadeToAShapeOfAnotherDiagram) {
+    const auto elsewhere = Cree<CDiagramme>();
+    const auto shape = Cree<CDiagRectangle>();
+    elsewhere->AjouteElementDiagramme(shape);
+    CDiagPointDAttache& foreign = shape->pclAjoutePointDAttache({0, 50}, false);
+    const auto other = add<CDiagLien>({0, 0, 100, 100});
+    other->Fin().pclCreePointDAttacheAttente()->bCopie(foreign, call);
+    EXPECT_FALSE(other->Fin().pclGetElementAttache()) << "the file would name a point that the diagram lacks";
+    EXPECT_EQ(other->Fin().nGetIdentifiant(), 0);
+
+    // A shape that is in no diagram yet may be added to the link's.
+    const auto loose = Cree<CDiagRectangle>();
+    other->Fin().pclCreePointDAttacheAttente()->bCopie(loose->pclAjoutePointDAttache({0, 50}, false), call);
+    EXPECT_EQ(other->Fin().pclGetElementAttache(), loose.get());
+}
+
+TEST_F(Attachment, IsLostByAResetThatGivesANewLink) {
+    link->CreeCollectionPointsDePassage().Insere(0, {200, 20});
+    link->SetModeRoutage(EModeRoutage::Droit);
+    link->Fin().SetStyle(EStyleExtremite::Rond);
+    const Ref<CDiagExtremite> held(&link->Debut());
+    link->vReinitialise(call);
+    const auto fresh = Cree<CDiagLien>();
+    fresh->SetIndex(link->nGetIndex());  // Its place in the drawing order stays.
+    EXPECT_EQ(recordOf(*link), recordOf(*fresh));
+    EXPECT_EQ(linksOf(*first) + linksOf(*second), 0u);
+    EXPECT_EQ(&link->Debut(), held.get()) << "the end that the language holds stays the link's";
+    EXPECT_TRUE(link->bTestPoint({0, 100}, EModeBoite::Geometrie));
 }
 
 TEST_F(Attachment, IsLostByACopyAndNamedByAClone) {

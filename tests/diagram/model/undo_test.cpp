@@ -357,6 +357,23 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionChangesEverySelectedLink) {
     EXPECT_EQ(second.Debut().eGetModeAttache(), first.Debut().eGetModeAttache());
 }
 
+TEST_F(DiagramUndo, ALinkAssignedTheLinkOfAMixedSelectionTakesNoMixedValue) {
+    CDiagLien& selected = add<CDiagLien>(root, {0, 0, 100, 100});
+    selected.SetModeRoutage(EModeRoutage::Droit);
+    editor.selection->CopieSelection({Ref(&selected), Ref(&add(root, {200, 0, 100, 100}))});
+    const Ref<CDiagLien> common = pclGetLienCommun(*editor.selection);
+    ASSERT_EQ(common->eGetModeRoutage(), EModeRoutage::Mixte);
+    ASSERT_EQ(common->Fin().eGetStyle(), EStyleExtremite::Mixte);
+
+    CDiagLien& target = add<CDiagLien>(root, {0, 300, 100, 100});
+    target.Debut().SetStyle(EStyleExtremite::Losange);
+    target.vCopieDepuis(*common, call.frame());
+    EXPECT_EQ(target.eGetModeRoutage(), EModeRoutage::Orthogonal) << "a mixed routing is none: the link keeps its own";
+    EXPECT_EQ(target.Debut().eGetStyle(), EStyleExtremite::Losange);
+    EXPECT_EQ(target.Fin().eGetStyle(), EStyleExtremite::FlecheEncochee);
+    EXPECT_EQ(target.Debut().GetPosition(), common->Debut().GetPosition()) << "what is not mixed is copied";
+}
+
 TEST_F(DiagramUndo, ACornerOrAnOpennessThatTheShapeHoldsIsNoStep) {
     auto& rectangle = add(root, {0, 0, 100, 100});
     auto& polygon = add<CDiagPolygone>(root, {200, 0, 100, 100});
@@ -456,6 +473,7 @@ TEST_F(DiagramUndo, TheLanguagesWritesToWhatAnElementHoldsAreSteps) {
     model->Fond().couleur = 0x00FF00;
     const auto format = Cree<CDiagMiseEnPage>();
     format->taille = {100000, 50000};
+    CDiagExtremite& end = join(root, shape, polygon).Fin();
 
     const std::function<void()> writes[] = {
         [&] { bSetXAvecAnnulation(shape, 40); },
@@ -473,6 +491,8 @@ TEST_F(DiagramUndo, TheLanguagesWritesToWhatAnElementHoldsAreSteps) {
         [&] { vertex.vCopieDepuis(*polygon.Sommets()[0], call.frame()); },
         [&] { diagram.MiseEnPage().vCopieDepuis(*format, call.frame()); },
         [&] { diagram.MiseEnPage().vReinitialise(call.frame()); },
+        [&] { end.ModifieStyle(EStyleExtremite::Rond); },
+        [&] { end.vReinitialise(call.frame()); },
     };
     std::vector<Bytes> states{diagram.Octets()};
     for (const auto& write : writes) {
@@ -609,6 +629,31 @@ TEST_F(DiagramUndo, TheLanguagesWritesToAnAnchorPointAreStepsAndLeaveItOnItsElem
     states.push_back(diagram.Octets());
     ASSERT_EQ(editor.done.size(), 3u);
     ASSERT_NO_FATAL_FAILURE(undoAllThenRedoAll(states, 0));
+}
+
+TEST_F(DiagramUndo, AWaitingPointThatTheLanguageHoldsAttachesItsEndThroughAnUndo) {
+    CDiagForme& shape = add(root, {300, 0, 100, 100});
+    CDiagPointDAttache& anchor = shape.pclAjoutePointDAttache({0, 50}, false);
+    const struct {
+        const char* when;
+        bool bWaitingFirst;
+    } cases[] = {{"held before the step", true}, {"held after it", false}};
+    for (const auto& c : cases) {
+        CDiagLien& link = add<CDiagLien>(root, {0, 0, 100, 100});
+        Ref<CDiagPointDAttache> waiting;
+        if (c.bWaitingFirst) waiting = link.Fin().pclCreePointDAttacheAttente();
+        link.Debut().ModifieStyle(EStyleExtremite::Rond);
+        if (!c.bWaitingFirst) waiting = link.Fin().pclCreePointDAttacheAttente();
+        editor.undo();
+        EXPECT_EQ(link.Fin().pclCreePointDAttacheAttente(), waiting) << c.when;
+        waiting->vCopieDepuis(anchor, call.frame());
+        EXPECT_TRUE(link.Fin().bEstAttachee() && link.Fin().pclGetPointDAttache() == &anchor) << c.when;
+        editor.undo();
+        EXPECT_TRUE(link.Fin().pclGetPointDAttache() == waiting && link.Fin().nGetIdentifiant() == 0)
+            << c.when << ": the attachment undone";
+        editor.redo();
+        EXPECT_TRUE(link.Fin().bEstAttachee() && link.Fin().pclGetPointDAttache() == &anchor) << c.when;
+    }
 }
 
 TEST_F(DiagramUndo, ALinkMovesAndStretchesAsAWholeWithItsBox) {
