@@ -434,5 +434,23 @@ TEST(ThemeSwap, LeavesNoThemeOutsideTheHistory) {
     EXPECT_GT(refused, 0u);
 }
 
+/// Emptying the style sheet is no step, and drops the history, whose steps would give back styles into a sheet that
+/// they no longer fit: memory that runs out after the styles went must not leave the history there.
+TEST(StyleSheet, EmptiedOutsideTheHistoryLeavesNoHistory) {
+    std::optional<Subject> subject;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            subject.emplace();
+            ASSERT_TRUE(bSupprimeStyleInutilise(*subject->document, u"P"));
+        },
+        [&] { VideStyles(*subject->document); },
+        [&](size_t allowed) {
+            const CPartieDocx_styles& styles = *subject->document->pclGetPaquet()->piGetStyles();
+            if (styles.pclChercheStyle("Normal")) return;
+            EXPECT_EQ(subject->document.history().nGetNbAnnulations(), 0u) << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 }  // namespace
 }  // namespace zo::test
