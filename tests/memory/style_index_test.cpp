@@ -52,14 +52,15 @@ TEST(StyleIndex, FilesAgainWithoutMemoryTheStylesThatComeBack) {
     const auto id = [](int n) { return "an identifier too long to be held inline " + std::to_string(n); };
     const auto name = [](int n) { return "a name too long to be held inline " + std::to_string(n); };
     const auto styles = Cree<CPartieDocx_styles>();
-    for (int n = 0; n < 12; ++n) {
+    for (int n = 0; n < 20; ++n) {
         auto style = named(id(n));
         style->nom = name(n);
         ASSERT_TRUE(styles->bAjouteStyle(std::move(style)));
     }
     const std::vector<CElementW_style*> order = styles->pclEnumereStyles();
     std::vector<std::pair<std::unique_ptr<CElementW_style>, size_t>> taken;
-    for (const int n : {0, 5, 7, 11}) {
+    // A dozen, in no order, and few enough to leave the slots as they are.
+    for (const int n : {0, 5, 7, 11, 1, 10, 2, 9, 3, 8, 6, 19}) {
         size_t index = 0;
         auto style = styles->piRetireStyle(sDepuisUTF8(id(n)), &index);
         ASSERT_NE(style, nullptr);
@@ -77,7 +78,7 @@ TEST(StyleIndex, FilesAgainWithoutMemoryTheStylesThatComeBack) {
     }
     EXPECT_FALSE(felt) << taken.size() << " styles still out";
     EXPECT_EQ(styles->pclEnumereStyles(), order);
-    for (int n = 0; n < 12; ++n) {
+    for (int n = 0; n < 20; ++n) {
         EXPECT_NE(styles->pclChercheStyle(id(n)), nullptr) << n;
         EXPECT_EQ(styles->pclChercheStyleParNom(name(n)), styles->pclChercheStyle(id(n))) << n;
     }

@@ -69,17 +69,18 @@ void CIndexStyles::Ajoute(CElementW_style& style) {
 }
 
 void CIndexStyles::PrevoitEntreesLibres() noexcept {
-    if (m_entreesLibres.capacity() >= kEntreesGardees) return;
+    const size_t voulues = m_fiches.size() + 1;
+    if (m_entreesLibres.capacity() >= voulues) return;
     try {
-        m_entreesLibres.reserve(kEntreesGardees);
+        m_entreesLibres.reserve(std::max(voulues, 2 * m_entreesLibres.capacity()));
     } catch (const std::bad_alloc&) {
-        // Each style that leaves then gives its entries back to the heap.
+        // The styles that leave then give the oldest entries back to the heap.
     }
 }
 
 void CIndexStyles::GardeEntreesLibres(STEntreesLibres libres) noexcept {
-    if (m_entreesLibres.capacity() < kEntreesGardees) return;
-    if (m_entreesLibres.size() == kEntreesGardees) m_entreesLibres.erase(m_entreesLibres.begin());
+    if (m_entreesLibres.capacity() == 0) return;
+    if (m_entreesLibres.size() == m_entreesLibres.capacity()) m_entreesLibres.erase(m_entreesLibres.begin());
     m_entreesLibres.push_back(std::move(libres));
 }
 

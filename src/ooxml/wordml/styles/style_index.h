@@ -65,7 +65,8 @@ private:
     void Declasse(const STFiche& fiche);
     /// The same, keeping the entries that it takes out.
     void Declasse(const STFiche& fiche, STEntreesLibres& libres) noexcept;
-    /// Made while there is memory to spare, so that a style that leaves can keep its entries.
+    /// Made as a style is filed, so that each style that the part holds can keep its entries as it leaves: undo may
+    /// bring them all back.
     void PrevoitEntreesLibres() noexcept;
     void GardeEntreesLibres(STEntreesLibres libres) noexcept;
     /// Files the style under its present identifier in place of the one in `fiche`.
@@ -87,9 +88,8 @@ private:
     ParIdentifiant m_parIdentifiant;
     ParNom m_parNom;
     std::map<ETypeStyle, Places> m_defauts;
-    /// Those of the last styles that left, the latest last: undo brings them back in the opposite order, and each is
-    /// then filed again without wanting memory.
-    static constexpr size_t kEntreesGardees = 8;
+    /// Those of the last styles that left, the latest last, as many as the part has held at once: undo brings them
+    /// back in the opposite order, and each is then filed again without wanting memory.
     std::vector<STEntreesLibres> m_entreesLibres;
 };
 
