@@ -261,6 +261,7 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
          [](const Subject& s) {
              bEnregistre<CCommandeStyleFragment>(*s.document, STEtendue{6, 16}, u"C");
          }},
+        {"unused styles removed", [](const Subject& s) { SupprimeStylesInutilises(*s.document); }},
         {"fragment language",
          [](const Subject& s) { bEnregistre<CCommandeLangueFragment>(*s.document.range(6, 10), u"de-DE"); }},
     };
@@ -429,6 +430,24 @@ TEST(ThemeSwap, LeavesNoThemeOutsideTheHistory) {
             if (steps != 2) return;
             history.Annule();
             EXPECT_EQ((*document)->pclGetPaquet()->piGetTheme(), former) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+/// Emptying the style sheet is no step, and drops the history, whose steps would give back styles into a sheet that
+/// they no longer fit: memory that runs out after the styles went must not leave the history there.
+TEST(StyleSheet, EmptiedOutsideTheHistoryLeavesNoHistory) {
+    std::optional<Subject> subject;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            subject.emplace();
+            ASSERT_TRUE(bSupprimeStyleInutilise(*subject->document, u"P"));
+        },
+        [&] { VideStyles(*subject->document); },
+        [&](size_t allowed) {
+            const CPartieDocx_styles& styles = *subject->document->pclGetPaquet()->piGetStyles();
+            if (styles.pclChercheStyle("Normal")) return;
+            EXPECT_EQ(subject->document.history().nGetNbAnnulations(), 0u) << allowed << " allocations";
         });
     EXPECT_GT(refused, 0u);
 }

@@ -1,6 +1,8 @@
 // tests/memory/numbering_index_test.cpp: lists and definitions that memory runs out for keep their part sound.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/numbering/instance.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
@@ -39,6 +41,35 @@ TEST(NumberingIndex, IsLeftSoundWhenAChildCannotBeFiled) {
         while (numbering->nGetNombreEnfants() > 0) numbering->Enfant(0).pclDetache();
         EXPECT_EQ(numbering->pclChercheNum(2), nullptr) << allowed;
         if (!felt) break;
+    }
+}
+
+/// Undo puts back the lists that an edit took out, the last first, and files them again without wanting memory, however
+/// many there are.
+TEST(NumberingIndex, FilesAgainWithoutMemoryTheListsThatComeBack) {
+    const auto numbering = Cree<CPartieDocx_numbering>();
+    for (int32_t id = 1; id <= 12; ++id) numbering->AjouteEnFin(list(id));
+    std::vector<std::pair<ElementPossede, size_t>> taken;
+    for (const int32_t id : {3, 1, 12, 7, 2, 9, 4, 11, 5, 10, 8, 6}) {
+        CElementW_num* num = numbering->pclChercheNum(id);
+        ASSERT_NE(num, nullptr);
+        const size_t index = numbering->nIndiceElementTableau(num);
+        taken.emplace_back(num->pclDetache(), index);
+    }
+    bool felt = false;
+    {
+        const MemoryShortage shortage(0);
+        try {
+            for (; !taken.empty(); taken.pop_back())
+                numbering->InsereElementTableau(taken.back().second, std::move(taken.back().first));
+        } catch (const std::bad_alloc&) {
+        }
+        felt = shortage.felt();
+    }
+    EXPECT_FALSE(felt) << taken.size() << " lists still out";
+    for (int32_t id = 1; id <= 12; ++id) {
+        ASSERT_NE(numbering->pclChercheNum(id), nullptr) << id;
+        EXPECT_EQ(numbering->nIndiceElementTableau(numbering->pclChercheNum(id)), static_cast<size_t>(id - 1)) << id;
     }
 }
 

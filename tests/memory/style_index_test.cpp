@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
@@ -42,6 +43,46 @@ TEST(StyleIndex, IsLeftSoundWhenAStyleCannotBeFiled) {
         EXPECT_EQ(styles->pclGetStyleParDefaut(ETypeStyle::Paragraphe), nullptr) << allowed;
         if (filed) break;
     }
+}
+
+/// Undo puts back the styles that an edit took out, the last first. They are filed again without wanting memory, so
+/// that an edit that memory ran out for, and that undoes itself at once, loses none of them.
+TEST(StyleIndex, FilesAgainWithoutMemoryTheStylesThatComeBack) {
+    // Texts too long to be held within a string, and a default mark, so that each map has an entry to give back.
+    const auto id = [](int n) { return "an identifier too long to be held inline " + std::to_string(n); };
+    const auto name = [](int n) { return "a name too long to be held inline " + std::to_string(n); };
+    const auto styles = Cree<CPartieDocx_styles>();
+    for (int n = 0; n < 20; ++n) {
+        auto style = named(id(n));
+        style->nom = name(n);
+        ASSERT_TRUE(styles->bAjouteStyle(std::move(style)));
+    }
+    const std::vector<CElementW_style*> order = styles->pclEnumereStyles();
+    std::vector<std::pair<std::unique_ptr<CElementW_style>, size_t>> taken;
+    // A dozen, in no order, and few enough to leave the slots as they are.
+    for (const int n : {0, 5, 7, 11, 1, 10, 2, 9, 3, 8, 6, 19}) {
+        size_t index = 0;
+        auto style = styles->piRetireStyle(sDepuisUTF8(id(n)), &index);
+        ASSERT_NE(style, nullptr);
+        taken.emplace_back(std::move(style), index);
+    }
+    bool felt = false;
+    {
+        const MemoryShortage shortage(0);
+        try {
+            for (; !taken.empty(); taken.pop_back())
+                EXPECT_TRUE(styles->bAjouteStyle(std::move(taken.back().first), taken.back().second));
+        } catch (const std::bad_alloc&) {
+        }
+        felt = shortage.felt();
+    }
+    EXPECT_FALSE(felt) << taken.size() << " styles still out";
+    EXPECT_EQ(styles->pclEnumereStyles(), order);
+    for (int n = 0; n < 20; ++n) {
+        EXPECT_NE(styles->pclChercheStyle(id(n)), nullptr) << n;
+        EXPECT_EQ(styles->pclChercheStyleParNom(name(n)), styles->pclChercheStyle(id(n))) << n;
+    }
+    EXPECT_EQ(styles->pclGetStyleParDefaut(ETypeStyle::Paragraphe), order.front());
 }
 
 /// 49 styles take 96 slots; the 26th to go makes the slots shrink, and moves the last style to a free one.

@@ -10,7 +10,8 @@ class CPaquetDocx;
 
 using CEnsembleIdentifiants = std::set<std::string, std::less<>>;
 
-// Both look at every story, headers, footers and text boxes included. The caller holds the lock.
+// Both look at every story, headers, footers and text boxes included, and at the parts kept as bytes, such as notes.
+// The caller holds the lock.
 
 /// Those that paragraphs, runs, tables and lists name, those that apply by default, and "Normal".
 CEnsembleIdentifiants StylesUtilises(const CPaquetDocx& paquet);

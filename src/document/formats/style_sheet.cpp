@@ -189,20 +189,29 @@ void SupprimeStylesInutilises(IDocument& document) {
 }
 
 void VideStyles(IDocument& document) {
-    {
+    // No step records this, and those that the history holds would give back styles into a sheet that they no longer
+    // fit: one that was removed would come back alone. Once a style has gone, the history goes too, even when memory
+    // runs out as the change is announced.
+    const auto oublieHistorique = [&document] {
+        if (CGestionnaireAnnulation* historique = pclGestionnaireDe(&document)) historique->OublieHistorique();
+    };
+    bool bEntame = false;
+    try {
         const CVerrouEcritureDocument verrou(document);
         CPartieDocx_styles* feuille = pclFeuilleDe(document);
         const auto styles = feuille ? feuille->ListeEnfantsParType<CElementW_style>() : std::vector<CElementW_style*>{};
         if (styles.empty()) return;
+        bEntame = true;
         for (CElementW_style* style : styles) style->pclDetache();
         // The layout may still refer to them.
         document.pclGetCentreNotification()->PerimeCaches();
         document.pclGetCentreNotification()->NotifieEcouteurs(
             {{&document, 0, kLongueurJusquALaFin, 0, ENatureModification::ElementEntier}});
+    } catch (...) {
+        if (bEntame) oublieHistorique();
+        throw;
     }
-    // No step records this, and those that the history holds would give back styles into a sheet that they no longer
-    // fit: one that was removed would come back alone.
-    if (CGestionnaireAnnulation* historique = pclGestionnaireDe(&document)) historique->OublieHistorique();
+    oublieHistorique();
 }
 
 bool bCopieTheme(IDocument& document, IDocument& source) {

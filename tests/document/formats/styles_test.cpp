@@ -3,10 +3,12 @@
 #include <string>
 
 #include "document/formats/free_style.h"
+#include "document/formats/list_definitions.h"
 #include "document/formats/style_commands.h"
 #include "document/formats/style_properties.h"
 #include "document/formats/style_sheet.h"
 #include "ooxml/drawingml/theme/theme_part.h"
+#include "ooxml/wordml/numbering/numbering_part.h"
 #include "tests/document/formats/formats_fixture.h"
 
 namespace zo::test {
@@ -163,6 +165,37 @@ TEST(StyleSheet, KeepsWhatIsUsedAnywhere) {
     doc.undo();
     EXPECT_EQ(xmlOf(doc.styles()), before);
     EXPECT_EQ(notices, 2);
+}
+
+/// Notes are kept as bytes, and name styles and lists all the same: those stay, whatever prefix the part gives its
+/// elements.
+TEST(StyleSheet, KeepsWhatThePartsKeptAsBytesName) {
+    Docx docx("<w:p/>");
+    docx.with(ETypeElement::PartieStyles,
+              R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>)"
+              R"(<w:style w:type="paragraph" w:styleId="Note"/><w:style w:type="character" w:styleId="A&amp;B"/>)"
+              R"(<w:style w:type="table" w:styleId="Grid"/><w:style w:type="paragraph" w:styleId="Unused"/>)");
+    docx.with(ETypeElement::PartieNumbering, R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"/></w:abstractNum>)"
+                                             R"(<w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num>)"
+                                             R"(<w:num w:numId="2"><w:abstractNumId w:val="1"/></w:num>)");
+    docx.entry(
+            "word/footnotes.xml",
+            R"(<?xml version="1.0"?><x:footnotes xmlns:x="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+            R"(<x:footnote x:id="1"><x:p><x:pPr><x:pStyle x:val="Note"/><x:numPr><x:numId x:val='2'/></x:numPr>)"
+            R"(</x:pPr><x:r><x:rPr><x:rStyle x:val="A&amp;B"/></x:rPr><x:t>Unused</x:t></x:r></x:p>)"
+            R"(<x:tbl><x:tblPr><x:tblStyle x:val="Grid"/></x:tblPr></x:tbl></x:footnote></x:footnotes>)",
+            "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml")
+        .relate("word/document.xml", "footnotes", "footnotes.xml");
+    const Document doc(docx.bytes());
+    SupprimeStylesInutilises(doc);
+    std::vector<std::string> ids;
+    for (const CElementW_style* style : doc->pclGetPaquet()->piGetStyles()->pclEnumereStyles())
+        ids.push_back(style->identifiant);
+    EXPECT_THAT(ids, UnorderedElementsAre("Normal", "Note", "A&B", "Grid"));
+    SupprimeNumerotationsInutilisees(doc);
+    const CPartieDocx_numbering& lists = *doc->pclGetPaquet()->piGetNumerotations();
+    EXPECT_EQ(lists.pclChercheNum(1), nullptr);
+    EXPECT_NE(lists.pclChercheNum(2), nullptr);
 }
 
 TEST(StyleSheet, AddsAStyleWithThoseThatItNeeds) {

@@ -131,14 +131,15 @@ std::pair<Index*, int32_t> CPartieDocx_numbering::Classement(const CElementOOXML
     return {};
 }
 
-/// Made with the first child, while there is memory to spare.
+/// Made as a child is filed, for as many as the part holds: each that leaves can then keep its entry, and undo may
+/// bring them all back.
 void CPartieDocx_numbering::PrevoitEntreesLibres() noexcept {
-    constexpr size_t kEntreesGardees = 8;
-    if (m_entreesLibres.capacity() > 0) return;
+    const size_t voulues = m_puces.size() + m_definitions.size() + m_listes.size() + 1;
+    if (m_entreesLibres.capacity() >= voulues) return;
     try {
-        m_entreesLibres.reserve(kEntreesGardees);
+        m_entreesLibres.reserve(std::max(voulues, 2 * m_entreesLibres.capacity()));
     } catch (const std::bad_alloc&) {
-        // Each child that leaves then gives its entry back to the heap.
+        // The children that leave beyond the room then give their entries back to the heap.
     }
 }
 
@@ -167,7 +168,6 @@ void CPartieDocx_numbering::vEnfantDetache(CElementOOXML& enfant) {
     // A child whose filing ran out of memory stayed in the list without an entry.
     const auto [debut, fin] = index->equal_range(identifiant);
     if (const auto entree = std::ranges::find(debut, fin, &enfant, &Index::value_type::second); entree != fin) {
-        PrevoitEntreesLibres();
         if (m_entreesLibres.size() < m_entreesLibres.capacity()) {
             m_entreesLibres.push_back(index->extract(entree));
         } else {

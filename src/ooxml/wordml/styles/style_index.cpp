@@ -14,6 +14,16 @@ namespace {
 /// How many slots there are at each step. They decide when styles move, and so the order that callers see.
 constexpr size_t kPaliers[] = {8, 26, 48, 96, 194, 384, 771, 1539, 3075, 6144, 12296, 24578};
 
+/// Puts a slot in a set, in the entry given when there is one.
+void InserePlace(std::set<size_t>& places, size_t place, std::set<size_t>::node_type* entree) {
+    if (entree && *entree) {
+        entree->value() = place;
+        places.insert(std::move(*entree));
+    } else {
+        places.insert(place);
+    }
+}
+
 size_t nPlacesAuPalier(size_t palier) {
     const size_t connu = std::min(palier, std::size(kPaliers) - 1);
     return kPaliers[connu] << (palier - connu);
@@ -23,18 +33,55 @@ size_t nPlacesAuPalier(size_t palier) {
 
 void CIndexStyles::Ajoute(CElementW_style& style) {
     if (m_placesLibres.empty()) Agrandit();
+    PrevoitEntreesLibres();
     const size_t place = m_placesLibres.back();
+    STEntreesLibres libres;
+    if (!m_entreesLibres.empty()) {
+        libres = std::move(m_entreesLibres.back());
+        m_entreesLibres.pop_back();
+    }
     // The style is already in its part: when memory runs out, it stays there unfiled, and the index as it was.
     try {
-        STFiche& fiche = m_fiches[&style] = {place, style.identifiant};
-        m_parIdentifiant[fiche.identifiant].push_back(&style);
-        Classe(style, fiche);
+        STFiche* fiche = nullptr;
+        if (libres.fiche) {
+            libres.fiche.key() = &style;
+            libres.fiche.mapped().place = place;
+            libres.fiche.mapped().identifiant = style.identifiant;
+            fiche = &m_fiches.insert(std::move(libres.fiche)).position->second;
+        } else {
+            fiche = &(m_fiches[&style] = {place, style.identifiant});
+        }
+        auto homonymes = m_parIdentifiant.find(fiche->identifiant);
+        if (homonymes == m_parIdentifiant.end() && libres.identifiant) {
+            libres.identifiant.key() = fiche->identifiant;
+            homonymes = m_parIdentifiant.insert(std::move(libres.identifiant)).position;
+        } else if (homonymes == m_parIdentifiant.end()) {
+            homonymes = m_parIdentifiant.try_emplace(fiche->identifiant).first;
+        }
+        homonymes->second.push_back(&style);
+        Classe(style, *fiche, &libres);
     } catch (...) {
         Oublie(style, place);
         throw;
     }
     m_placesLibres.pop_back();
     m_places[place] = &style;
+}
+
+void CIndexStyles::PrevoitEntreesLibres() noexcept {
+    const size_t voulues = m_fiches.size() + 1;
+    if (m_entreesLibres.capacity() >= voulues) return;
+    try {
+        m_entreesLibres.reserve(std::max(voulues, 2 * m_entreesLibres.capacity()));
+    } catch (const std::bad_alloc&) {
+        // The styles that leave then give the oldest entries back to the heap.
+    }
+}
+
+void CIndexStyles::GardeEntreesLibres(STEntreesLibres libres) noexcept {
+    if (m_entreesLibres.capacity() == 0) return;
+    if (m_entreesLibres.size() == m_entreesLibres.capacity()) m_entreesLibres.erase(m_entreesLibres.begin());
+    m_entreesLibres.push_back(std::move(libres));
 }
 
 void CIndexStyles::Oublie(const CElementW_style& style, size_t place) noexcept {
@@ -52,13 +99,16 @@ void CIndexStyles::Oublie(const CElementW_style& style, size_t place) noexcept {
 void CIndexStyles::Retire(const CElementW_style& style) {
     auto noeud = m_fiches.extract(&style);
     if (!noeud) return;  // One that could not be filed.
-    const STFiche fiche = std::move(noeud.mapped());
+    STEntreesLibres libres;
+    const STFiche& fiche = noeud.mapped();
     const auto homonymes = m_parIdentifiant.find(fiche.identifiant);
     std::erase(homonymes->second, &style);
-    if (homonymes->second.empty()) m_parIdentifiant.erase(homonymes);
-    Declasse(fiche);
+    if (homonymes->second.empty()) libres.identifiant = m_parIdentifiant.extract(homonymes);
+    Declasse(fiche, libres);
     m_places[fiche.place] = nullptr;
     m_placesLibres.push_back(fiche.place);
+    libres.fiche = std::move(noeud);
+    GardeEntreesLibres(std::move(libres));
     ReduitSiClairseme();
 }
 
@@ -121,18 +171,23 @@ void CIndexStyles::Renomme(CElementW_style& style, STFiche& fiche) {
     fiche.identifiant = std::move(identifiant);
 }
 
-void CIndexStyles::Classe(const CElementW_style& style, STFiche& fiche) {
-    std::string nom(style.pszGetNomStyle());
-    const auto homonymes = m_parNom.try_emplace(nom).first;
+void CIndexStyles::Classe(const CElementW_style& style, STFiche& fiche, STEntreesLibres* libres) {
+    fiche.nom = style.pszGetNomStyle();
+    auto homonymes = m_parNom.find(fiche.nom);
+    if (homonymes == m_parNom.end() && libres && libres->nom) {
+        libres->nom.key() = fiche.nom;
+        homonymes = m_parNom.insert(std::move(libres->nom)).position;
+    } else if (homonymes == m_parNom.end()) {
+        homonymes = m_parNom.try_emplace(fiche.nom).first;
+    }
     try {
-        homonymes->second.insert(fiche.place);
-        if (style.bParDefaut) m_defauts[style.type].insert(fiche.place);
+        InserePlace(homonymes->second, fiche.place, libres ? &libres->placeNom : nullptr);
+        if (style.bParDefaut) InserePlace(m_defauts[style.type], fiche.place, libres ? &libres->placeDefaut : nullptr);
     } catch (...) {
         homonymes->second.erase(fiche.place);
         if (homonymes->second.empty()) m_parNom.erase(homonymes);
         throw;
     }
-    fiche.nom = std::move(nom);
 }
 
 void CIndexStyles::Declasse(const STFiche& fiche) {
@@ -141,6 +196,16 @@ void CIndexStyles::Declasse(const STFiche& fiche) {
         if (homonymes->second.empty()) m_parNom.erase(homonymes);
     }
     for (auto& [type, places] : m_defauts) places.erase(fiche.place);
+}
+
+void CIndexStyles::Declasse(const STFiche& fiche, STEntreesLibres& libres) noexcept {
+    if (const auto homonymes = m_parNom.find(fiche.nom); homonymes != m_parNom.end()) {
+        libres.placeNom = homonymes->second.extract(fiche.place);
+        if (homonymes->second.empty()) libres.nom = m_parNom.extract(homonymes);
+    }
+    for (auto& [type, places] : m_defauts) {
+        if (auto defaut = places.extract(fiche.place)) libres.placeDefaut = std::move(defaut);
+    }
 }
 
 void CIndexStyles::Agrandit() {

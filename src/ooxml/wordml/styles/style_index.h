@@ -47,8 +47,28 @@ private:
         using is_transparent = void;
     };
 
-    void Classe(const CElementW_style& style, STFiche& fiche);
+    using Fiches = std::unordered_map<const CElementW_style*, STFiche>;
+    using ParIdentifiant = std::unordered_map<std::string, std::vector<CElementW_style*>, STHachage, std::equal_to<>>;
+    using ParNom = std::map<std::string, std::set<size_t>, std::less<>>;
+    using Places = std::set<size_t>;
+    /// The entries that a style gave up as it left, which the next to come takes, unless it lacks one.
+    struct STEntreesLibres {
+        Fiches::node_type fiche;
+        ParIdentifiant::node_type identifiant;
+        ParNom::node_type nom;
+        Places::node_type placeNom;
+        Places::node_type placeDefaut;
+    };
+
+    /// `libres` gives the entries that it has, so that filing the style takes no memory for them.
+    void Classe(const CElementW_style& style, STFiche& fiche, STEntreesLibres* libres = nullptr);
     void Declasse(const STFiche& fiche);
+    /// The same, keeping the entries that it takes out.
+    void Declasse(const STFiche& fiche, STEntreesLibres& libres) noexcept;
+    /// Made as a style is filed, so that each style that the part holds can keep its entries as it leaves: undo may
+    /// bring them all back.
+    void PrevoitEntreesLibres() noexcept;
+    void GardeEntreesLibres(STEntreesLibres libres) noexcept;
     /// Files the style under its present identifier in place of the one in `fiche`.
     void Renomme(CElementW_style& style, STFiche& fiche);
     /// Files the style under its present name, type and default mark in place of those in `fiche`.
@@ -64,10 +84,13 @@ private:
     std::vector<CElementW_style*> m_places;  ///< Null where free.
     std::vector<size_t> m_placesLibres;      ///< The next to be taken is the last.
     size_t m_nPalier = 0;
-    std::unordered_map<const CElementW_style*, STFiche> m_fiches;
-    std::unordered_map<std::string, std::vector<CElementW_style*>, STHachage, std::equal_to<>> m_parIdentifiant;
-    std::map<std::string, std::set<size_t>, std::less<>> m_parNom;
-    std::map<ETypeStyle, std::set<size_t>> m_defauts;
+    Fiches m_fiches;
+    ParIdentifiant m_parIdentifiant;
+    ParNom m_parNom;
+    std::map<ETypeStyle, Places> m_defauts;
+    /// Those of the last styles that left, the latest last, as many as the part has held at once: undo brings them
+    /// back in the opposite order, and each is then filed again without wanting memory.
+    std::vector<STEntreesLibres> m_entreesLibres;
 };
 
 }  // namespace zo
