@@ -512,7 +512,7 @@ TEST(Typing, GoesIntoWhatAContentControlHolds) {
     }
 }
 
-/// No position lies inside what holds no character: a control, a smart tag or a link whose last character goes goes
+/// No position lies inside what holds no character: a content control or a smart tag whose last character goes goes
 /// with it, and typing where it stood goes into the text beside it. A bookmark mark that it still held takes its place.
 TEST(Deleting, TheLastCharacterOfAControlTakesTheControl) {
     const std::string control = "<sdt><sdtPr><tag val=\"t\"/></sdtPr><sdtContent>{b}</sdtContent></sdt>";
