@@ -112,11 +112,15 @@ void CModelePlanning::SupprimeRendezVous(int32_t indice, uint32_t supplement) {
     // A listener may have changed the list.
     if (rendezVous != pclGetRendezVous(indice)) indice = nIndiceRendezVous(*rendezVous);
     if (indice >= 0) m_rendezVous.Supprime(indice);
+    // The listeners that are still to be told of its addition or of a change, when it was told of its removal, are
+    // not: they would show it again.
+    if (nIndiceRendezVous(*rendezVous) < 0) m_notificateur.Oublie(rendezVous.get());
 }
 
 void CModelePlanning::SupprimeTousRendezVous() {
     m_notificateur.AvantVidage();
     m_rendezVous.Vide();
+    m_notificateur.Oublie(nullptr);
     m_notificateur.ListeVidee();
 }
 

@@ -102,11 +102,16 @@ int32_t CModelePlanningRessources::nInsereRessource(CEnregistrementRessource* re
 }
 
 void CModelePlanningRessources::SupprimeRessource(int32_t indice) {
-    if (bIndiceRessourceValide(indice)) m_notificateurRessources.RessourceSupprimee(*m_ressources.pclRetire(indice));
+    if (!bIndiceRessourceValide(indice)) return;
+    const Ref<CEnregistrementRessource> ressource = m_ressources.pclRetire(indice);
+    m_notificateurRessources.RessourceSupprimee(*ressource);
+    // The listeners still to be told that it was added are not, as they have been told of its removal.
+    if (nLigneRessource(*ressource, 0) < 0) m_notificateurRessources.Oublie(ressource.get());
 }
 
 void CModelePlanningRessources::SupprimeToutesRessources() {
     m_ressources.Vide();
+    m_notificateurRessources.Oublie(nullptr);
     m_notificateurRessources.RessourcesVidees();
 }
 
