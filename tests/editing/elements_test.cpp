@@ -288,6 +288,32 @@ TEST(Bookmarks, HaveOneNameEachAndTakeNoCharacterWithThem) {
     EXPECT_TRUE(doc.api().bAjouteSignet(u"other", *doc.range(0, 0)));
 }
 
+/// A bookmark over a range that cuts a surrogate pair takes the pair whole, at its start as at its end; one at a caret
+/// between the halves stands after the pair, where typing there would go.
+TEST(Bookmarks, TakeWholeTheSurrogatePairThatTheirRangeCuts) {
+    const struct {
+        const char* where;
+        uint32_t start, length;
+        STEtendue marked;
+    } cases[] = {
+        {"the start", 2, 2, {1, 4}},
+        {"the end", 0, 2, {0, 3}},
+        {"both ends", 2, 3, {1, 6}},
+        {"a caret", 2, 0, {3, 3}},
+    };
+    for (const auto& c : cases) {
+        // a, a pair at 1 and 2, b, another pair at 4 and 5, c.
+        Edited doc(
+            "<p>{a\xF0\x9F\x98\x80"
+            "b\xF0\x9F\x98\x81"
+            "c}</p>");
+        EXPECT_TRUE(doc.api().bAjouteSignet(u"m", *doc.range(c.start, c.length))) << c.where;
+        CVisiteurSignets bookmarks(doc->pclGetRacine(), u"m");
+        bookmarks.Execute();
+        EXPECT_EQ(bookmarks.Signets().at(0).etendue, c.marked) << c.where;
+    }
+}
+
 /// Past the largest id that a file holds, a new bookmark takes the smallest that none has: one above the highest would
 /// be negative, and would be given again after a save, where the marks of the two would pair.
 TEST(Bookmarks, TakeAnIdThatNoneHasPastTheLargest) {

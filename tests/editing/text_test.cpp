@@ -492,7 +492,7 @@ TEST(Typing, GoesIntoWhatAContentControlHolds) {
         {"at its start", inline_, 1, 0, "<p>{ax}<sdt><sdtContent>{bc}</sdtContent></sdt>{d}</p>"},
         {"at its end", inline_, 3, 0, "<p>{a}<sdt><sdtContent>{bcx}</sdtContent></sdt>{d}</p>"},
         {"over its text", inline_, 1, 2, "<p>{a}<sdt><sdtContent>{x}</sdtContent></sdt>{d}</p>"},
-        {"over the paragraph", inline_, 0, 4, "<p>{x}<sdt><sdtContent/></sdt></p>"},
+        {"over the paragraph", inline_, 0, 4, "<p>{x}</p>"},
         {"in its paragraph", blocks, 3, 0, "<p>{a}</p><sdt><sdtContent><p>{bxc}</p></sdtContent></sdt><p>{d}</p>"},
         {"over its paragraph's text", blocks, 2, 2,
          "<p>{a}</p><sdt><sdtContent><p>{x}</p></sdtContent></sdt><p>{d}</p>"},
@@ -510,6 +510,58 @@ TEST(Typing, GoesIntoWhatAContentControlHolds) {
         doc.undo();
         EXPECT_EQ(doc.shown(), Edited(c.before).shown()) << c.where;
     }
+}
+
+/// No position lies inside what holds no character: a content control or a smart tag whose last character goes goes
+/// with it, and typing where it stood goes into the text beside it. A bookmark mark that it still held takes its place.
+TEST(Deleting, TheLastCharacterOfAControlTakesTheControl) {
+    const std::string control = "<sdt><sdtPr><tag val=\"t\"/></sdtPr><sdtContent>{b}</sdtContent></sdt>";
+    const struct {
+        const char* what;
+        std::string before;
+        std::string deleted;
+    } cases[] = {
+        {"a content control", "<p>{a}" + control + "{c}</p>", "<p>{a}{c}</p>"},
+        {"a smart tag", "<p>{a}<smartTag element=\"x\">{b}</smartTag>{c}</p>", "<p>{a}{c}</p>"},
+        {"a control in a control", "<p>{a}<sdt><sdtPr/><sdtContent>" + control + "</sdtContent></sdt>{c}</p>",
+         "<p>{a}{c}</p>"},
+        {"a control that holds a bookmark mark",
+         "<p>{a}<sdt><sdtPr/><sdtContent><bookmarkStart id=\"1\" name=\"m\"/>{b}</sdtContent></sdt>{c}"
+         "<bookmarkEnd id=\"1\"/></p>",
+         "<p>{a}<bookmarkStart id=\"1\" name=\"m\"/>{c}<bookmarkEnd id=\"1\"/></p>"},
+    };
+    for (const auto& c : cases) {
+        for (const bool backspace : {true, false}) {
+            Edited doc(c.before);
+            doc.selection().Place(backspace ? 2 : 1);
+            backspace ? doc.api().EffaceArriere(1) : doc.api().EffaceAvant(1);
+            const std::string deleted = doc.shown();
+            EXPECT_EQ(deleted, Edited(c.deleted).shown()) << c.what;
+            doc.type(u"x");
+            EXPECT_EQ(doc.text(), "axc\n") << c.what;
+            const std::string typed = doc.shown();
+            doc.undo();
+            EXPECT_EQ(doc.shown(), deleted) << c.what;
+            doc.undo();
+            EXPECT_EQ(doc.shown(), Edited(c.before).shown()) << c.what;
+            doc.redo();
+            EXPECT_EQ(doc.shown(), deleted) << c.what;
+            doc.redo();
+            EXPECT_EQ(doc.shown(), typed) << c.what;
+        }
+    }
+    // A field that was all it held goes whole, and takes it too.
+    Edited field_("<p>{a}<sdt><sdtPr/><sdtContent>" + field("PAGE", "{1}") + "</sdtContent></sdt>{c}</p>");
+    const std::string withField = field_.text();
+    field_.api().RemplaceTexte(u"", 1, static_cast<int32_t>(withField.size()) - 3, 0);
+    EXPECT_EQ(field_.shown(), Edited("<p>{a}{c}</p>").shown()) << withField;
+    field_.undo();
+    EXPECT_EQ(field_.text(), withField);
+    // Anything else that it holds keeps it.
+    Edited kept("<p>{a}<sdt><sdtPr/><sdtContent>{b}<r><tab/></r></sdtContent></sdt></p>");
+    kept.selection().Place(2);
+    kept.api().EffaceArriere(1);
+    EXPECT_EQ(kept.shown(), Edited("<p>{a}<sdt><sdtPr/><sdtContent><r><tab/></r></sdtContent></sdt></p>").shown());
 }
 
 }  // namespace

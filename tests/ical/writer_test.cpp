@@ -94,6 +94,35 @@ TEST(Writer, KeepsTheEndOfAWholeDayThatEndsBeforeItStarts) {
     EXPECT_EQ(exported(import(text).at(0)), text);
 }
 
+/// The day after 31 December 9999 has no date, so that no DTEND can follow such a last day: the length in days says
+/// where the event ends, and the event comes back with the same days. Read elsewhere, whole days of a DURATION end as
+/// those of a DTEND do.
+TEST(Writer, KeepsTheDaysOfAWholeDayThatEndsOnTheCalendarsLastDay) {
+    const struct {
+        const char* what;
+        std::string dates;
+        std::string written;
+    } cases[] = {
+        {"one day", "DTSTART;VALUE=DATE:99991231\nDURATION:P1D\n", "DURATION:P1D"},
+        {"three days", "DTSTART;VALUE=DATE:99991229\nDURATION:P3D\n", "DURATION:P3D"},
+        {"one day more than a year", "DTSTART;VALUE=DATE:99981231\nDURATION:P366D\n", "DURATION:P366D"},
+    };
+    for (const auto& c : cases) {
+        const auto event = eventOf(c.dates);
+        EXPECT_EQ(event->GetFin(), STDateHeure::De(9999, 12, 31, 23, 59, 59)) << c.what;
+        const std::string text = exported(event);
+        EXPECT_THAT(text, HasSubstr("\r\n" + c.written + "\r\n")) << c.what;
+        EXPECT_THAT(text, testing::Not(HasSubstr("DTEND"))) << c.what;
+        const auto back = import(text).at(0);
+        EXPECT_EQ(back->GetDebut(), event->GetDebut()) << c.what;
+        EXPECT_EQ(back->GetFin(), event->GetFin()) << c.what;
+        EXPECT_EQ(exported(back), text) << c.what;
+    }
+    const auto elsewhere = eventOf("DTSTART;VALUE=DATE:20240305\nDURATION:P2D\n");
+    EXPECT_EQ(elsewhere->GetFin(), eventOf("DTSTART;VALUE=DATE:20240305\nDTEND;VALUE=DATE:20240307\n")->GetFin());
+    EXPECT_THAT(exported(elsewhere), HasSubstr("\r\nDTEND;VALUE=DATE:20240307\r\n"));
+}
+
 TEST(Writer, KeepsAWholeDayWhoseStartIsNoDate) {
     // Without a DTSTART, the date alone of DTEND says that the event lasts whole days.
     const auto event = Cree<CRendezVous>();

@@ -52,5 +52,22 @@ print(repr(str(e['summary'])), e['description'] == '😀' * 100, e['attendee'].p
               "\n");
 }
 
+/// Whole days that end on the calendar's last day, after which no DTEND can be written, last as long for Python.
+TEST(ICalendar, GivesPythonTheDaysOfAnEventThatEndsOnTheLastDay) {
+    if (python("").status != 0) GTEST_SKIP() << "icalendar is absent: install python3-icalendar";
+    std::vector<Ref<CRendezVous>> events;
+    ASSERT_TRUE(
+        bImporteICalendar("BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:99991229\nDURATION:P3D\n"
+                          "END:VEVENT\nEND:VCALENDAR\n",
+                          events));
+    const Outcome read = python(R"(
+for e in icalendar.Calendar.from_ical(sys.argv[1]).walk('VEVENT'):
+    print(e.errors, e['dtstart'].dt, e['duration'].dt.days, 'dtend' in e)
+)",
+                                EcritCalendrierICS(events));
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out, "[] 9999-12-29 3 False\n");
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -20,6 +20,7 @@
 #include "runtime/text/encoding.h"
 #include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
+#include "tests/memory/old_or_new.h"
 #include "tests/ooxml/support/xml_fixture.h"
 
 namespace zo {
@@ -453,6 +454,26 @@ TEST(EditCommands, SplitARunWithItsPropertiesOrNotAtAll) {
             });
         EXPECT_GT(refused, 0u) << what;
     }
+}
+
+/// A deletion that empties a content control takes it, with the bookmark mark that it moves out of it, or nothing; and
+/// its undo puts back all of it or leaves the deletion done.
+TEST(EditCommands, TakeAnEmptiedControlWholeOrNotAtAll) {
+    const std::string before =
+        "<p>{a}<sdt><sdtPr/><sdtContent><bookmarkStart id=\"1\" name=\"m\"/>{b}</sdtContent></sdt>{c}"
+        "<bookmarkEnd id=\"1\"/></p>";
+    const std::string after = "<p>{a}<bookmarkStart id=\"1\" name=\"m\"/>{c}<bookmarkEnd id=\"1\"/></p>";
+    const std::string shownBefore = test::Document(before).shown(), shownAfter = test::Document(after).shown();
+    std::optional<test::Document> doc;
+    const auto remove = [&] { TexteRicheDe(**doc).RemplaceTexte(u"", 1, 1, 0); };
+    test::expectOldOrNewAfterEachFailure([&] { doc.emplace(before); }, remove, [&] { return doc->shown(); },
+                                         shownBefore, shownAfter);
+    test::expectOldOrNewAfterEachFailure(
+        [&] {
+            doc.emplace(before);
+            remove();
+        },
+        [&] { doc->undo(); }, [&] { return doc->shown(); }, shownAfter, shownBefore);
 }
 
 }  // namespace

@@ -163,17 +163,20 @@ TEST(PlanningBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
     }
 }
 
-/// Moves each new resource to the first row, as a control that keeps its rows in order might.
+/// Moves each new resource to the first row, as a control that keeps its rows in order might, and counts the rows that
+/// it is told of.
 struct FirstRow final : CObjetRefCompte<IEcouteurRessourcesPlanning> {
     IRessourcesPlanning* resources = nullptr;
+    int added = 0, removed = 0;
 
     void RessourceAjoutee(CEnregistrementRessource&, int32_t position) override {
+        ++added;
         resources->DeplaceRessource(position, 0);
     }
+    void RessourceSupprimee(CEnregistrementRessource&) override { ++removed; }
 };
 
-/// An appointment that memory runs out for takes back the resource that it brought, wherever a listener has put it,
-/// and no other.
+/// An appointment that memory runs out for brings no resource, and the listeners are told of none.
 TEST(PlanningBoundary, AnAppointmentThatCannotBeAddedTakesBackTheResourceThatItBrought) {
     Ref<CModelePlanningRessources> model;
     const auto listener = Cree<FirstRow>();
@@ -185,6 +188,7 @@ TEST(PlanningBoundary, AnAppointmentThatCannotBeAddedTakesBackTheResourceThatItB
         for (int i = 0; i < 63; ++i)
             model->nCreeRendezVous(u"Kept", start, end, kCouleurNoire, u"", u"Ann", 0, nullptr);
         listener->resources = model.get();
+        listener->added = listener->removed = 0;
         model->AjouteEcouteurRessources(*listener);
     };
     const auto add = [&] { model->nCreeRendezVous(u"Review", start, end, kCouleurNoire, u"", u"Cy", 0, nullptr); };
@@ -192,9 +196,10 @@ TEST(PlanningBoundary, AnAppointmentThatCannotBeAddedTakesBackTheResourceThatItB
         std::string seen = std::to_string(model->nGetNbRendezVous()) + ':';
         for (int32_t row = 0; row < model->nGetNbRessources(); ++row)
             seen += sVersUTF8(model->pclGetRessource(row)->nom.Texte()) + ';';
-        return seen;
+        return seen + " told +" + std::to_string(listener->added) + " -" + std::to_string(listener->removed);
     };
-    test::expectOldOrNewAfterEachFailure(fresh, add, rows, std::string("63:Ann;Bob;"), std::string("64:Cy;Ann;Bob;"));
+    test::expectOldOrNewAfterEachFailure(fresh, add, rows, std::string("63:Ann;Bob; told +0 -0"),
+                                         std::string("64:Cy;Ann;Bob; told +1 -0"));
 }
 
 /// A linked task whose link memory runs out for goes, with the resource that it brought, wherever a listener has put

@@ -299,15 +299,19 @@ TEST(ResourceRow, ARowAddedWithAPictureIsThereOnlyWhenTheCallSucceeds) {
     EXPECT_TRUE(added) << "with memory to spare";
 }
 
-/// Moves each new row to the top, as a control that keeps its rows in order might.
+/// Moves each new row to the top, as a control that keeps its rows in order might, and counts the rows it is told of.
 struct ToTheTop final : CObjetRefCompte<IEcouteurRessourcesPlanning> {
     IRessourcesPlanning* resources = nullptr;
+    int added = 0, removed = 0;
 
-    void RessourceAjoutee(CEnregistrementRessource&, int32_t row) override { resources->DeplaceRessource(row, 0); }
+    void RessourceAjoutee(CEnregistrementRessource&, int32_t row) override {
+        ++added;
+        resources->DeplaceRessource(row, 0);
+    }
+    void RessourceSupprimee(CEnregistrementRessource&) override { ++removed; }
 };
 
-/// The picture goes to the row that was added, and a call that runs short takes that row out, wherever a listener has
-/// moved it.
+/// The picture goes to the row that was added, and a call that runs short adds no row, nor tells of one.
 TEST(ResourceRow, ARowAddedWithAPictureIsTheOneThatGetsIt) {
     const Library library;
     ResourceControl control{*library.proxy()};
@@ -320,20 +324,21 @@ TEST(ResourceRow, ARowAddedWithAPictureIsTheOneThatGetsIt) {
             const CEnregistrementRessource& resource = *control.resources().pclGetRessource(row);
             seen += sVersUTF8(resource.nom.Texte()) + (resource.image ? "*;" : ";");
         }
-        return seen;
+        return seen + " told +" + std::to_string(listener->added) + " -" + std::to_string(listener->removed);
     };
     test::expectOldOrNewAfterEachFailure(
         [&] {
             control.resources().RetireEcouteurRessources(*listener);
             while (control.resources().nGetNbRessources() > 0) control.resources().SupprimeRessource(0);
             control.resources().nAjouteRessourceTexte(u"Ann", kALaFin);
+            listener->added = listener->removed = 0;
             control.resources().AjouteEcouteurRessources(*listener);
         },
         [&] {
             library.call(ids::planning::kAddResource,
                          {control.argument(), "Bob", CValeurVM::Objet(picture.get(), ETypeVM::Image)});
         },
-        rows, std::string("Ann;"), std::string("Bob*;Ann;"));
+        rows, std::string("Ann; told +0 -0"), std::string("Bob*;Ann; told +1 -0"));
     control.resources().RetireEcouteurRessources(*listener);
 }
 

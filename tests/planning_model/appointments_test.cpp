@@ -221,5 +221,37 @@ TEST_F(Planning, AnEquivalentHasTheSameUidOrElseTheSameTitle) {
     EXPECT_EQ(model.nCherchePlanningEquivalent(*sought), -1);
 }
 
+/// A listener that takes out what it is told of, added or changed: the listeners after it, which are told of its
+/// removal, are not told afterwards of its addition or of its change, as if it were there.
+TEST_F(Planning, WhatAListenerTakesOutIsNotToldOfAgain) {
+    struct Remover : CObjetRefCompte<IEcouteurModelePlanning> {
+        IModelePlanning& model;
+        explicit Remover(IModelePlanning& model) : model(model) {}
+        void take(const CEnregistrementRendezVous& record) const {
+            model.SupprimeRendezVous(model.nIndiceRendezVous(record), 0);
+        }
+        void RendezVousAjoute(CEnregistrementRendezVous& record, int32_t, uint32_t, CXError*) override { take(record); }
+        void TitreModifie(IEvenement& event) override { take(*event.pGetEnregistrement()); }
+    };
+    add(u"kept", march(4), march(5));
+    const auto event = Cree<CRendezVous>(&model, 0);
+    const auto remover = Cree<Remover>(model);
+    const auto after = Cree<RecordingPlanningListener>();
+    model.AjouteEcouteur(*remover);
+    model.AjouteEcouteur(*after);
+    heard.take();
+
+    EXPECT_EQ(model.nCreeRendezVous(u"x", CValeurVM::DateHeure(march(4)), CValeurVM::DateHeure(march(5)),
+                                    kCouleurAutomatique, {}, {}, 0, nullptr),
+              -1);
+    EXPECT_THAT(heard.take(), ElementsAre("RendezVousAjoute x 1 0", "AvantSuppression x 1 0"));
+    EXPECT_THAT(after->take(), ElementsAre("AvantSuppression x 1 0"));
+    event->SetTitre(u"renamed");
+    EXPECT_THAT(heard.take(), ElementsAre("TitreModifie", "AvantSuppression renamed 0 0"));
+    EXPECT_THAT(after->take(), ElementsAre("AvantSuppression renamed 0 0"));
+    model.RetireEcouteur(*remover);
+    model.RetireEcouteur(*after);
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -68,8 +68,15 @@ TEST_F(ResourcePlanning, AnInsertionAnswersWhereTheListenersLeaveTheRow) {
 
     const auto out = Cree<Mover>(model, true);
     model.AjouteEcouteurRessources(*out);
+    // A listener after it, told that the row went, is not told afterwards that it came.
+    const auto after = Cree<RecordingPlanningListener>();
+    model.AjouteEcouteurRessources(*after);
+    heard.take();
     EXPECT_EQ(model.nAjouteRessourceTexte(u"V", 1), -1);
+    EXPECT_THAT(heard.take(), ElementsAre("RessourceAjoutee V 1", "RessourceSupprimee V"));
+    EXPECT_THAT(after->take(), ElementsAre("RessourceSupprimee V"));
     model.RetireEcouteurRessources(*out);
+    model.RetireEcouteurRessources(*after);
     EXPECT_EQ(model.nGetNbRessources(), 4);
 }
 

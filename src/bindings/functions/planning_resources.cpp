@@ -17,23 +17,16 @@ int32_t nAjouteRessource(const Eventuel<Controle>& controle, std::u16string_view
         appel.erreur.SetErreur(EErreur::RessourceExistante, texte, controle.resolu->controle->vpszDescription());
         return kEchecAjout;
     }
-    // The row is kept, not its position, which the listeners that are told of it may change.
+    // The row is kept, not its position, which the listeners that are told of it may change. Its picture is made
+    // first, so that one that memory runs out for leaves no row that the listeners are told of and then lose.
     const Ref<CEnregistrementRessource> ressource = CEnregistrementRessource::pclDepuisTexte(texte);
+    if (image) {
+        ressource->image = Ref(*image);
+        ressource->ChargeImageRessource(appel.vm ? appel.vm->pGetContexteImage() : nullptr);
+    }
     const int32_t ligne = ressources.nInsereRessource(ressource.get(), kALaFin);
     // A listener that is told of the row may take it out again.
     if (ligne < 0) return kEchecAjout;
-    if (image) {
-        try {
-            ressource->image = Ref(*image);
-            ressource->ChargeImageRessource(appel.vm ? appel.vm->pGetContexteImage() : nullptr);
-        } catch (...) {
-            // The call fails, so the row goes again, wherever it is; taking it out needs no memory.
-            int32_t ici = 0;
-            while (ici < ressources.nGetNbRessources() && ressources.pclGetRessource(ici) != ressource.get()) ++ici;
-            ressources.SupprimeRessource(ici);
-            throw;
-        }
-    }
     return ligne + 1;
 }
 

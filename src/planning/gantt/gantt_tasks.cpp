@@ -41,6 +41,7 @@ void CModeleGantt::SupprimeTousRendezVous() {
     m_rendezVous.Vide();
     m_taches.Vide();
     m_liens.Vide();
+    m_notificateur.Oublie(nullptr);
     m_notificateur.ListeVidee();
 }
 

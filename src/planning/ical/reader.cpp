@@ -150,9 +150,14 @@ private:
         // The writer gives no DTSTART for a start that is not a date: a date alone in DTEND then tells a whole day.
         if (!m_bDebutLu && m_bFinLue && m_bFinEnJours) evenement.SetJourneeEntiere(true);
         const CDateICS debut{evenement.GetDebut(), evenement.bGetJourneeEntiere()};
-        // An appointment has no length of its own but its end, which DURATION gives when DTEND does not.
-        if (STDateHeure fin = debut.date; !m_bFinLue && m_duree && fin.bDateValide() && m_duree->bAjouteA(fin))
-            evenement.SetFin(fin);
+        // An appointment has no length of its own but its end, which DURATION gives when DTEND does not. Whole days
+        // end on their last day, which is there even when the day after is beyond the calendar.
+        if (STDateHeure fin = debut.date; !m_bFinLue && m_duree && fin.bDateValide()) {
+            const bool bJours = debut.journeeEntiere && m_duree->jours > 0 && m_duree->millisecondes == 0;
+            if (bJours ? fin.bAjouteJours(m_duree->jours - 1) && fin.bAjouteMillisecondes(kHeureFinJournee)
+                       : m_duree->bAjouteA(fin))
+                evenement.SetFin(fin);
+        }
         if (const Ref<CRepetition> repetition = m_rrule ? pclRRULEVersRepetition(*m_rrule, debut) : nullptr) {
             evenement.AffecteRepetee(true);
             evenement.AffecteRepetition(repetition.get());

@@ -198,8 +198,17 @@ private:
         // The reader takes a day off an end after the start, and only there: an end before the start, which no day
         // was taken off, gets none, or each save would move it a day on. Without a DTSTART line the reader's start is
         // empty, and every end is after it.
-        const bool bAjouteUnJour = !debut.bDateValide() || debut.nMotDate() <= evenement.GetFin().nMotDate();
-        EcritLigneContenuParametres(u"DTEND", FormateDateICS({evenement.GetFin(), bJournee}, bAjouteUnJour), type);
+        const STDateHeure fin = evenement.GetFin();
+        const bool bAjouteUnJour = !debut.bDateValide() || debut.nMotDate() <= fin.nMotDate();
+        // The day after the calendar's last has no date: the event's length in days says where it ends instead, which
+        // DTEND may not repeat.
+        if (STDateHeure lendemain = fin;
+            bJournee && bAjouteUnJour && debut.bDateValide() && fin.bDateValide() && !lendemain.bAjouteJours(1)) {
+            const int32_t jours = fin.nNumeroJour() - debut.nNumeroJour() + 1;
+            EcritLigneContenu(u"DURATION", u"P" + sEntierVersTexte(jours) + u"D");
+        } else {
+            EcritLigneContenuParametres(u"DTEND", FormateDateICS({fin, bJournee}, bAjouteUnJour), type);
+        }
         if (evenement.bGetRepetee()) {
             CRegleRRULE rrule;
             EcritRRULE(rrule, *evenement.pGetEnregistrement()->pclGetRegle(), {debut, bJournee});

@@ -40,13 +40,22 @@ protected:
     /// those registered when the notification begins, in their order, a listener that leaves meanwhile included.
     template <class Notification, class... Arguments>
     void Diffuse(Notification notification, Arguments&... arguments) {
+        DiffuseSur(nullptr, notification, arguments...);
+    }
+    /// The same for a notification about one item of the model: once the item has left it (`Oublie`), the listeners
+    /// that are still to be told of it are not, since they have already been told of its removal.
+    template <class Notification, class... Arguments>
+    void DiffuseSur(const void* sujet, Notification notification, Arguments&... arguments) {
         const size_t nombre = m_inscrits.size();
         const uint64_t departsAvant = m_departs;
+        STParcours parcours{sujet, m_pParcours};
+        m_pParcours = &parcours;
         ++m_parcours;
         const CEnSortie fin([&] {
+            m_pParcours = parcours.englobant;
             if (--m_parcours == 0) Balaie();
         });
-        for (size_t i = 0; i < nombre; ++i) {
+        for (size_t i = 0; i < nombre && !parcours.bArrete; ++i) {
             const STInscrit& inscrit = m_inscrits[i];
             if (inscrit.depart != kPresent && inscrit.depart <= departsAvant) continue;
             // The entry keeps its reference until the walks are over, wherever a registration moves it.
@@ -55,8 +64,23 @@ protected:
         }
     }
 
+public:
+    /// An item has left the model: the walks that are telling of it stop; with null, those about any item.
+    void Oublie(const void* sujet) noexcept {
+        for (STParcours* parcours = m_pParcours; parcours; parcours = parcours->englobant) {
+            if (parcours->sujet && (!sujet || parcours->sujet == sujet)) parcours->bArrete = true;
+        }
+    }
+
 private:
     static constexpr uint64_t kPresent = 0;
+
+    /// A notification that is walking the list, on the stack of the call that makes it.
+    struct STParcours {
+        const void* sujet;
+        STParcours* englobant;
+        bool bArrete = false;
+    };
 
     struct STInscrit {
         Ref<Ecouteur> ecouteur;
@@ -79,26 +103,60 @@ private:
     uint64_t m_departs = 0;
     /// How many notifications are walking the list, one inside another.
     uint32_t m_parcours = 0;
+    /// The innermost of them.
+    STParcours* m_pParcours = nullptr;
 };
 
 class CNotificateurPlanning final : public TDiffuseur<IEcouteurModelePlanning> {
 public:
-    void CommentaireModifie(IEvenement& evenement) override { Diffuse(&Ecouteur::CommentaireModifie, evenement); }
-    void Texte2Modifie(IEvenement& evenement) override { Diffuse(&Ecouteur::Texte2Modifie, evenement); }
-    void ImageModifiee(IEvenement& evenement) override { Diffuse(&Ecouteur::ImageModifiee, evenement); }
-    void RepeteeModifiee(IEvenement& evenement) override { Diffuse(&Ecouteur::RepeteeModifiee, evenement); }
-    void UIDOuJourneeModifie(IEvenement& evenement) override { Diffuse(&Ecouteur::UIDOuJourneeModifie, evenement); }
-    void RessourceModifiee(IEvenement& evenement) override { Diffuse(&Ecouteur::RessourceModifiee, evenement); }
-    void TitreModifie(IEvenement& evenement) override { Diffuse(&Ecouteur::TitreModifie, evenement); }
-    void CouleurModifiee(IEvenement& evenement) override { Diffuse(&Ecouteur::CouleurModifiee, evenement); }
-    void DebutModifie(IEvenement& evenement) override { Diffuse(&Ecouteur::DebutModifie, evenement); }
-    void FinModifiee(IEvenement& evenement) override { Diffuse(&Ecouteur::FinModifiee, evenement); }
-    void DescriptionModifiee(IEvenement& evenement) override { Diffuse(&Ecouteur::DescriptionModifiee, evenement); }
-    void OrganisateurModifie(IEvenement& evenement) override { Diffuse(&Ecouteur::OrganisateurModifie, evenement); }
-    void LieuModifie(IEvenement& evenement) override { Diffuse(&Ecouteur::LieuModifie, evenement); }
-    void ParticipantsModifies(IEvenement& evenement) override { Diffuse(&Ecouteur::ParticipantsModifies, evenement); }
-    void CategoriesModifiees(IEvenement& evenement) override { Diffuse(&Ecouteur::CategoriesModifiees, evenement); }
-    void PrioriteModifiee(IEvenement& evenement) override { Diffuse(&Ecouteur::PrioriteModifiee, evenement); }
+    void CommentaireModifie(IEvenement& evenement) override {
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::CommentaireModifie, evenement);
+    }
+    void Texte2Modifie(IEvenement& evenement) override {
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::Texte2Modifie, evenement);
+    }
+    void ImageModifiee(IEvenement& evenement) override {
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::ImageModifiee, evenement);
+    }
+    void RepeteeModifiee(IEvenement& evenement) override {
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::RepeteeModifiee, evenement);
+    }
+    void UIDOuJourneeModifie(IEvenement& evenement) override {
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::UIDOuJourneeModifie, evenement);
+    }
+    void RessourceModifiee(IEvenement& evenement) override {
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::RessourceModifiee, evenement);
+    }
+    void TitreModifie(IEvenement& evenement) override {
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::TitreModifie, evenement);
+    }
+    void CouleurModifiee(IEvenement& evenement) override {
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::CouleurModifiee, evenement);
+    }
+    void DebutModifie(IEvenement& evenement) override {
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::DebutModifie, evenement);
+    }
+    void FinModifiee(IEvenement& evenement) override {
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::FinModifiee, evenement);
+    }
+    void DescriptionModifiee(IEvenement& evenement) override {
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::DescriptionModifiee, evenement);
+    }
+    void OrganisateurModifie(IEvenement& evenement) override {
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::OrganisateurModifie, evenement);
+    }
+    void LieuModifie(IEvenement& evenement) override {
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::LieuModifie, evenement);
+    }
+    void ParticipantsModifies(IEvenement& evenement) override {
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::ParticipantsModifies, evenement);
+    }
+    void CategoriesModifiees(IEvenement& evenement) override {
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::CategoriesModifiees, evenement);
+    }
+    void PrioriteModifiee(IEvenement& evenement) override {
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::PrioriteModifiee, evenement);
+    }
     void FrequenceModifiee(IRepetition& repetition) override { Diffuse(&Ecouteur::FrequenceModifiee, repetition); }
     void DateFinModifiee(IRepetition& repetition) override { Diffuse(&Ecouteur::DateFinModifiee, repetition); }
     void MotifModifie(IRepetition& repetition) override { Diffuse(&Ecouteur::MotifModifie, repetition); }
@@ -111,7 +169,7 @@ public:
     void IntervalleModifie(IRepetition& repetition) override { Diffuse(&Ecouteur::IntervalleModifie, repetition); }
     void RendezVousAjoute(CEnregistrementRendezVous& rendezVous, int32_t indice, uint32_t drapeaux,
                           CXError* erreur) override {
-        Diffuse(&Ecouteur::RendezVousAjoute, rendezVous, indice, drapeaux, erreur);
+        DiffuseSur(&rendezVous, &Ecouteur::RendezVousAjoute, rendezVous, indice, drapeaux, erreur);
     }
     void AvantSuppression(CEnregistrementRendezVous& rendezVous, int32_t indice, uint32_t supplement) override {
         Diffuse(&Ecouteur::AvantSuppression, rendezVous, indice, supplement);
@@ -140,7 +198,7 @@ public:
     void AvantVidage() override { Diffuse(&Ecouteur::AvantVidage); }
     void DateDemandee(const STDateHeurePlanning& date) override { Diffuse(&Ecouteur::DateDemandee, date); }
     void TacheModifiee(IEvenement& evenement, uint32_t code) override {
-        Diffuse(&Ecouteur::TacheModifiee, evenement, code);
+        DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::TacheModifiee, evenement, code);
     }
     void JourTravailleModifie(const STDateHeurePlanning& date) override {
         Diffuse(&Ecouteur::JourTravailleModifie, date);
@@ -150,7 +208,7 @@ public:
 class CNotificateurRessources final : public TDiffuseur<IEcouteurRessourcesPlanning> {
 public:
     void RessourceAjoutee(CEnregistrementRessource& ressource, int32_t position) override {
-        Diffuse(&Ecouteur::RessourceAjoutee, ressource, position);
+        DiffuseSur(&ressource, &Ecouteur::RessourceAjoutee, ressource, position);
     }
     void RessourceSupprimee(CEnregistrementRessource& ressource) override {
         Diffuse(&Ecouteur::RessourceSupprimee, ressource);

@@ -46,12 +46,19 @@ void CModelePlanning::SetContexte(IContextePlanning* contexte) {
 int32_t CModelePlanning::nAjouteEnregistrement(CEnregistrementRendezVous* rendezVous, uint32_t drapeaux,
                                                CXError* erreur) {
     if (!rendezVous) return -1;
-    const Ref garde(rendezVous);
     const int32_t indice = nGetNbRendezVous();
     m_rendezVous.Ajoute(*rendezVous);
-    m_notificateur.RendezVousAjoute(*rendezVous, indice, drapeaux, erreur);
+    return nAnnonceAjout(*rendezVous, indice, drapeaux, erreur);
+}
+
+int32_t CModelePlanning::nAnnonceAjout(CEnregistrementRendezVous& rendezVous, int32_t indice, uint32_t drapeaux,
+                                       CXError* erreur) {
+    const Ref garde(&rendezVous);
+    if (&rendezVous != pclGetRendezVous(indice)) indice = nIndiceRendezVous(rendezVous);
+    if (indice < 0) return -1;
+    m_notificateur.RendezVousAjoute(rendezVous, indice, drapeaux, erreur);
     // The answer names the record where the listeners have left it, or nothing once they have taken it out.
-    return rendezVous == pclGetRendezVous(indice) ? indice : nIndiceRendezVous(*rendezVous);
+    return &rendezVous == pclGetRendezVous(indice) ? indice : nIndiceRendezVous(rendezVous);
 }
 
 void CModelePlanning::AjouteEnregistrements(std::span<const Ref<CEnregistrementRendezVous>> rendezVous,
@@ -112,11 +119,15 @@ void CModelePlanning::SupprimeRendezVous(int32_t indice, uint32_t supplement) {
     // A listener may have changed the list.
     if (rendezVous != pclGetRendezVous(indice)) indice = nIndiceRendezVous(*rendezVous);
     if (indice >= 0) m_rendezVous.Supprime(indice);
+    // The listeners that are still to be told of its addition or of a change, when it was told of its removal, are
+    // not: they would show it again.
+    if (nIndiceRendezVous(*rendezVous) < 0) m_notificateur.Oublie(rendezVous.get());
 }
 
 void CModelePlanning::SupprimeTousRendezVous() {
     m_notificateur.AvantVidage();
     m_rendezVous.Vide();
+    m_notificateur.Oublie(nullptr);
     m_notificateur.ListeVidee();
 }
 

@@ -216,6 +216,10 @@ protected:
     STDateHeurePlanning FinEffective(const CEnregistrementRendezVous& rendezVous) const;
     /// Removes a record that `AjouteEnregistrements` has added, with what its addition brought; takes no memory.
     virtual void RetireAjout(CEnregistrementRendezVous& rendezVous);
+    /// Tells the listeners of a record that was listed at `indice`, and answers where they leave it; -1, telling no
+    /// one, when it has left the list meanwhile. Takes no memory, so that what an addition may run out of memory for
+    /// comes before anyone is told of it.
+    int32_t nAnnonceAjout(CEnregistrementRendezVous& rendezVous, int32_t indice, uint32_t drapeaux, CXError* erreur);
 
     CNotificateurPlanning m_notificateur;
     CListeRendezVous m_rendezVous;

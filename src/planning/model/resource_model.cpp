@@ -44,16 +44,27 @@ int32_t CModelePlanningRessources::nAjouteEnregistrement(CEnregistrementRendezVo
                                                          CXError* erreur) {
     if (!rendezVous || nIndiceRessource(*rendezVous) != kSansRessource)
         return CModelePlanning::nAjouteEnregistrement(rendezVous, drapeaux, erreur);
+    // The row and the appointment are listed before the listeners are told of either, the row first: one that memory
+    // runs out for leaves the model as it was, and no one is told of a row that does not stay.
     const auto ressource = Cree<CEnregistrementRessource>(rendezVous->ressource);
-    nInsereRessource(ressource.get(), kALaFin);
+    const size_t ligne = m_ressources.size();
+    const int32_t indice = nGetNbRendezVous();
+    if (m_pApports) m_pApports->push_back({rendezVous, ressource});
     try {
-        if (m_pApports) m_pApports->push_back({rendezVous, ressource});
-        return CModelePlanning::nAjouteEnregistrement(rendezVous, drapeaux, erreur);
+        m_ressources.Insere(ligne, *ressource);
+        try {
+            m_rendezVous.Ajoute(*rendezVous);
+        } catch (...) {
+            m_ressources.pclRetire(ligne);
+            throw;
+        }
     } catch (...) {
-        // An appointment that cannot be added brings no resource; telling so takes no memory.
-        RetireRessource(*ressource);
+        if (m_pApports) m_pApports->pop_back();
         throw;
     }
+    m_notificateurRessources.RessourceAjoutee(*ressource, static_cast<int32_t>(ligne));
+    // The listeners of the row may have moved the appointment, or taken it out.
+    return nAnnonceAjout(*rendezVous, indice, drapeaux, erreur);
 }
 
 CModelePlanningRessources::CSuiviApports::CSuiviApports(CModelePlanningRessources& modele, size_t nombre)
@@ -102,11 +113,16 @@ int32_t CModelePlanningRessources::nInsereRessource(CEnregistrementRessource* re
 }
 
 void CModelePlanningRessources::SupprimeRessource(int32_t indice) {
-    if (bIndiceRessourceValide(indice)) m_notificateurRessources.RessourceSupprimee(*m_ressources.pclRetire(indice));
+    if (!bIndiceRessourceValide(indice)) return;
+    const Ref<CEnregistrementRessource> ressource = m_ressources.pclRetire(indice);
+    m_notificateurRessources.RessourceSupprimee(*ressource);
+    // The listeners still to be told that it was added are not, as they have been told of its removal.
+    if (nLigneRessource(*ressource, 0) < 0) m_notificateurRessources.Oublie(ressource.get());
 }
 
 void CModelePlanningRessources::SupprimeToutesRessources() {
     m_ressources.Vide();
+    m_notificateurRessources.Oublie(nullptr);
     m_notificateurRessources.RessourcesVidees();
 }
 

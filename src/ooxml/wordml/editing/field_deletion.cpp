@@ -15,7 +15,7 @@ namespace {
 /// The contents of runs, and the runs that have none.
 using Morceaux = std::vector<CElementOOXML*>;
 
-/// A container that goes once it holds nothing more.
+/// A container of runs, whose runs the field may run through.
 bool bEnglobeDesRuns(const CElementOOXML& element) {
     const ETypeElement type = element.nGetTypeElement();
     return type == ETypeElement::W_hyperlink || type == ETypeElement::W_fldSimple || element.pclEn<CElementEnveloppe>();
@@ -63,11 +63,7 @@ ICaractereChamp* pclDebutDuChamp(ICaractereChamp& caractere) {
 }
 
 void RetireMorceau(CJournalEdition& journal, CElementOOXML& morceau) {
-    CElementOOXML* conteneur = morceau.pclChercheAncetre<CElementW_r>()->pclGetParent();
-    RetireDuRun(journal, morceau);
-    while (bEnglobeDesRuns(*conteneur) && conteneur->Enfants().empty()) {
-        journal.Retire(*std::exchange(conteneur, conteneur->pclGetParent()));
-    }
+    RetireDuRun(journal, morceau, EEnglobantsVides::AvecLiensEtChampsSimples);
 }
 
 void RetireParagraphesVides(CJournalEdition& journal, CElementW_p& premier, const CElementW_p& dernier) {

@@ -1,8 +1,11 @@
 // ooxml/wordml/editing/run_edits.cpp: splitting runs, and the edits that run content offers.
 #include "ooxml/wordml/editing/run_edits.h"
 
+#include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/properties/run_properties.h"
 
 namespace zo {
@@ -22,6 +25,53 @@ std::unique_ptr<CElementW_r> pclCreeRunSemblable(const CElementW_r& modele) {
     auto run = std::make_unique<CElementW_r>();
     if (modele.proprietes) run->pclPlace(run->proprietes, modele.proprietes->pclClone(run.get()));
     return run;
+}
+
+/// A wrapper, or the content control whose content this is: what marks out runs of a paragraph and counts no
+/// character of its own.
+CElementOOXML* pclEnglobantSansMarque(CElementOOXML& element) {
+    if (element.pclEn<CElementEnveloppe>()) return &element;
+    CElementOOXML* controle = element.pclEn<CElementW_sdtContent>() ? element.pclGetParent() : nullptr;
+    return controle && controle->pclEn<CElementW_sdt>() ? controle : nullptr;
+}
+
+/// What holds the runs that it marks out; null for a control that has no content.
+CElementOOXML* pclContenuDe(CElementOOXML& englobant) {
+    auto* controle = englobant.pclEn<CElementW_sdt>();
+    return controle ? controle->pclChercheEnfant<CElementW_sdtContent>() : &englobant;
+}
+
+bool bNeTientQueDesSignets(const CElementOOXML& contenu) {
+    return std::ranges::all_of(contenu.Enfants(),
+                               [](const ElementPossede& enfant) { return enfant->pclEn<ISignetTexte>() != nullptr; });
+}
+
+/// From the element that a run has left, outwards within the paragraph. No position lies within a wrapper or a control
+/// that holds no character, so that no key could ever reach it again: it goes, and the bookmark marks that it still
+/// holds take its place, where they stood among the characters. A link that holds nothing shows as a mark of its own,
+/// and a simple field as its code; they go only with a field that goes whole.
+void RetireEnglobantsVides(CJournalEdition& journal, CElementOOXML* conteneur, EEnglobantsVides englobants) {
+    while (conteneur && conteneur->bEstAttache() && !conteneur->pclEn<CElementW_p>()) {
+        const ETypeElement type = conteneur->nGetTypeElement();
+        const bool bMarque = type == ETypeElement::W_hyperlink || type == ETypeElement::W_fldSimple;
+        if (bMarque && englobants == EEnglobantsVides::AvecLiensEtChampsSimples) {
+            if (!conteneur->Enfants().empty()) return;
+            journal.Retire(*std::exchange(conteneur, conteneur->pclGetParent()));
+            continue;
+        }
+        CElementOOXML* englobant = pclEnglobantSansMarque(*conteneur);
+        CElementOOXML* contenu = englobant ? pclContenuDe(*englobant) : nullptr;
+        if (!contenu) {
+            conteneur = conteneur->pclGetParent();
+            continue;
+        }
+        if (!bNeTientQueDesSignets(*contenu)) return;
+        while (!contenu->Enfants().empty()) {
+            journal.Deplace(*contenu->Enfants().front(), STPlace::ACote(*englobant, EVoisinage::Avant));
+        }
+        conteneur = englobant->pclGetParent();
+        journal.Retire(*englobant);
+    }
 }
 
 }  // namespace
@@ -54,9 +104,12 @@ STPlace OuvrePlaceACote(CJournalEdition& journal, CElementOOXML& contenu, EVoisi
     return STPlace::ACote(run, EVoisinage::Apres);
 }
 
-void RetireDuRun(CJournalEdition& journal, CElementOOXML& contenu) {
+void RetireDuRun(CJournalEdition& journal, CElementOOXML& contenu, EEnglobantsVides englobants) {
     CElementW_r* run = contenu.bEstAttache() ? contenu.pclGetParent()->pclEn<CElementW_r>() : nullptr;
-    journal.Retire(run && run->nGetNombreEnfants() == 1 ? *run : contenu);
+    CElementOOXML& retire = run && run->nGetNombreEnfants() == 1 ? *run : contenu;
+    CElementOOXML* parent = retire.bEstAttache() ? retire.pclGetParent() : nullptr;
+    journal.Retire(retire);
+    if (retire.pclEn<CElementW_r>()) RetireEnglobantsVides(journal, parent, englobants);
 }
 
 Ref<IRestauration> IEditionRun::pclAssureProprietesRun() {

@@ -20,7 +20,18 @@ CElementW_r& pclSepareRun(CJournalEdition& journal, CElementW_r& run, size_t ind
 /// child is at that end of it.
 STPlace OuvrePlaceACote(CJournalEdition& journal, CElementOOXML& contenu, EVoisinage cote);
 
-/// Removes content from its run, or the run when it holds nothing else.
-void RetireDuRun(CJournalEdition& journal, CElementOOXML& contenu);
+/// Which of the elements that a run leaves without a character go with it.
+enum class EEnglobantsVides {
+    /// Wrappers and content controls, which no position could reach any more.
+    SansMarque,
+    /// Those, and the links and simple fields that hold nothing more, when the field that the run belongs to goes
+    /// whole.
+    AvecLiensEtChampsSimples,
+};
+
+/// Removes content from its run, or the run when it holds nothing else. The elements of the paragraph that the run
+/// leaves without a character go too, and any bookmark marks in them take their place.
+void RetireDuRun(CJournalEdition& journal, CElementOOXML& contenu,
+                 EEnglobantsVides englobants = EEnglobantsVides::SansMarque);
 
 }  // namespace zo
