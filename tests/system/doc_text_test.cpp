@@ -150,6 +150,40 @@ TEST(DocFragment, EndsAtTheLargestPositionThatItsLengthReaches) {
     }
 }
 
+/// A negative length runs back from the start, one character as well as more: whichever way the fragment came by it,
+/// it covers those characters and no others, and what it writes stays within them.
+TEST(DocFragment, RunsBackOverWhatItsNegativeLengthCounts) {
+    const auto moved = [](uint32_t member, int32_t value) {
+        return [member, value](const Value& part) { part.set(member, value).check(); };
+    };
+    const struct {
+        const char* what;
+        int32_t start, length;
+        std::function<void(const Value&)> move;
+        int32_t startAfter, endAfter;
+        const char* text;
+    } cases[] = {
+        {"made one back", 3, -1, nullptr, 3, 2, "b"},
+        {"made two back", 3, -2, nullptr, 3, 1, "ab"},
+        {"its start one past its end", 3, 3, moved(fragment::kStart, 7), 7, 6, "f"},
+        {"its start two past its end", 3, 3, moved(fragment::kStart, 8), 8, 6, "fg"},
+        {"its end one before its start", 5, 2, moved(fragment::kEnd, 4), 5, 4, "d"},
+        {"given a length of -1", 5, 2, moved(fragment::kLength, -1), 5, 4, "d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OpenedDocument doc("<p>{abcdefghi}</p>");
+        const Value part = fragmentOf(doc, c.start, c.length);
+        if (c.move) c.move(part);
+        EXPECT_EQ(part.get(fragment::kStart).integer(), c.startAfter);
+        EXPECT_EQ(part.get(fragment::kEnd).integer(), c.endAfter);
+        EXPECT_EQ(part.get(fragment::kText).utf8(), c.text);
+        part.set(fragment::kText, "").check();
+        EXPECT_EQ(textOf(doc).size(), 9 - std::strlen(c.text)) << textOf(doc);
+    }
+    const OpenedDocument doc("<p>{abcdefghi}</p>");
+    EXPECT_EQ(doc.get(document::kFragments).subscript(5, {4, 3}).get(fragment::kText).utf8(), "c") << "from 4 to 3";
+}
 TEST(DocFragment, SharesItsRangeWithItsCopiesAndFollowsTheText) {
     const OpenedDocument doc("<p>{abcdefghi}</p>");
     const Value part = fragmentOf(doc, 3, 2), copy = library().create(ETypeModele::DocFragment);
