@@ -371,6 +371,22 @@ TEST(DocElement, RewritesARunOutsideTheHistoryButMovesWhatFollows) {
     EXPECT_EQ(following.get(fragment::kStart).integer(), 6);
 }
 
+/// A tab, a break or a symbol is run content that holds no characters to rewrite: a new text is refused rather than
+/// taken for written, and the text that it reads is taken as it is.
+TEST(DocElement, RefusesATextForRunContentWithoutCharacters) {
+    const OpenedDocument doc("<p>{a}<r><tab/></r><r><br/></r><r><sym font='Symbol' char='F0B7'/></r></p>");
+    const std::string before = textOf(doc);
+    for (int32_t index = 1; index <= 3; ++index) {
+        const Value run = doc.element(1, index).get(element::kText);
+        ASSERT_TRUE(run.ok()) << index;
+        EXPECT_EQ(run.set(run::kText, "x").errorCode(), 700073u) << index;
+        run.set(run::kText, run.get(run::kText)).check();
+    }
+    EXPECT_EQ(textOf(doc), before);
+    doc.element(1, 0).get(element::kText).set(run::kText, "b").check();
+    EXPECT_EQ(library().create(ETypeModele::DocElementTexte).set(run::kText, "x").errorCode(), 0u) << "unbound";
+}
+
 TEST(DocElement, RewritingARunDropsTheStepsThatNoLongerFitIt) {
     const OpenedDocument doc("<p>{hello}</p>");
     fragmentOf(doc, 2, 3).set(fragment::kText, "").check();

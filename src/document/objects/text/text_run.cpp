@@ -21,15 +21,19 @@ CXString CDocElementTexteVM::sGetTexte() const {
     return texte ? texte->GetTexte() : CXString();
 }
 
-void CDocElementTexteVM::SetTexte(const CXString& texte) {
+void CDocElementTexteVM::SetTexte(const CXString& texte, CXError* erreur) {
     if (Cible().libre) Cible().libre->texte = texte;
     Ref<IActionAnnulable> ecriture;
     {
         const CVerrouEcritureDocument verrou(piGetHistoire());
         const INoeudTexte* morceau = pclSiDansHistoire(piGetHistoire(), Cible().texte);
-        CElementW_t* element = morceau ? morceau->pclEn<CElementW_t>() : nullptr;
         // The same text changes nothing, and leaves the history as it is.
-        if (!element || element->GetTexte().Vue() == texte.Vue()) return;
+        if (!morceau || morceau->GetTexte().Vue() == texte.Vue()) return;
+        CElementW_t* element = morceau->pclEn<CElementW_t>();
+        if (!element) {
+            if (erreur) erreur->SetErreur(EErreur::OperationImpossible);
+            return;
+        }
         ecriture = Cree<CCommandeTexteRun>(*piGetHistoire(), *element, texte);
     }
     // The write is none of the history's, whose steps over this text it would leave at offsets that no longer hold.
