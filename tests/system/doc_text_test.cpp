@@ -302,6 +302,11 @@ TEST(DocElement, TakesAnotherKindOrPositionWithoutChangingTheDocument) {
     piece.set(element::kKind, 5).check();
     EXPECT_EQ(piece.get(element::kKind).integer(), 3);
     EXPECT_EQ(library().create(ETypeModele::DocFragment).get(fragment::kElements).add(piece).errorCode(), 700092u);
+    // What holds no content of its own to insert, a paragraph as this one now is, or nothing, is refused.
+    for (const Value& empty : {piece, library().create(ETypeModele::DocElement)}) {
+        EXPECT_EQ(fragmentOf(doc, 1, 1).get(fragment::kElements).add(empty).errorCode(), 700074u);
+        EXPECT_EQ(textOf(doc), "anew");
+    }
 }
 
 TEST(DocElement, ACopyOfNewContentChangesApartFromItsSource) {
