@@ -117,6 +117,13 @@ TEST(DocParagraph, ReadsAndMakesTheSectionBreaksBesideIt) {
     const Value inCell = fragmentOf(table, 1, 1).get(fragment::kParagraphs).at(0);
     EXPECT_TRUE(inCell.get(paragraph::kCell).ok());
     EXPECT_EQ(inCell.set(paragraph::kBreakAfter, 1).errorCode(), 700073u);
+    // The table itself, which the document's paragraphs list, is no paragraph that a break could follow or precede.
+    const Value whole = table.get(document::kParagraphs).at(1);
+    ASSERT_TRUE(whole.get(paragraph::kTable).ok());
+    for (const uint32_t side : {paragraph::kBreakBefore, paragraph::kBreakAfter}) {
+        EXPECT_EQ(whole.set(side, 1).errorCode(), 700073u) << side;
+        whole.set(side, 0).check();
+    }
     EXPECT_EQ(table.steps(), 0);
 }
 
