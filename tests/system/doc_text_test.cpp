@@ -251,6 +251,16 @@ TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
     doc.undo();
     doc.undo();
     EXPECT_EQ(first.get(run::kStyle).utf8(), "");
+
+    // A run takes only a character style of the document, as a fragment does: a name that no style has, or a paragraph
+    // style without a character form, leaves it as it is, and so does the style that it has already.
+    first.set(run::kStyle, "C").check();
+    const int32_t steps = doc.steps();
+    for (const char* other : {"Nope", "P", "C"}) {
+        first.set(run::kStyle, other).check();
+        EXPECT_EQ(first.get(run::kStyle).utf8(), "C") << other;
+    }
+    EXPECT_EQ(doc.steps(), steps);
 }
 
 TEST(DocElement, TellsItsKindAndClimbsToTheBody) {

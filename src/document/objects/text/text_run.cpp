@@ -2,6 +2,7 @@
 #include "document/objects/text/text_run.h"
 
 #include "document/editing/node_commands.h"
+#include "document/formats/style_commands.h"
 #include "document/locks.h"
 #include "document/objects/formats/character_format_object.h"
 #include "document/stories/element_span.h"
@@ -53,11 +54,11 @@ void CDocElementTexteVM::SetStyle(const CXString& style) {
     INoeudTexte* texte = pclSiDansHistoire(piGetHistoire(), Cible().texte);
     if (!texte) return;
     const CPaquetDocx* paquet = piGetHistoire()->pclGetPaquet();
-    const CPartieDocx_styles* styles = paquet ? paquet->piGetStyles() : nullptr;
-    // A style named by its name is written by its identifier.
-    const CElementW_style* nomme = styles ? styles->piChercheStyleOuNom(style.Vue()) : nullptr;
-    const auto applique = [id = nomme ? CXString::CXStringDepuisUTF8(nomme->pszGetIdentifiant())
-                                      : style](INoeudTexte& cible) {
+    // A style named by its name is written by its identifier; one that the document lacks, or that has no character
+    // form, is not written, and the style that the run has already changes nothing.
+    const std::optional<CXString> resolu = ResoutStyleCaractere(paquet ? paquet->piGetStyles() : nullptr, style.Vue());
+    if (!resolu || resolu->Vue() == texte->GetStyleCaractere().Vue()) return;
+    const auto applique = [id = *resolu](INoeudTexte& cible) {
         CJournalEdition journal;
         journal.Ajoute(cible.pclAssureProprietesRun());
         journal.Ajoute(cible.pclSetStyleCaractereRun(id));
