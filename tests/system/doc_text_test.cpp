@@ -540,6 +540,20 @@ TEST(DocFragment, ReadsBreaksAsItsTextWritesThem) {
     EXPECT_EQ(textOf(doc), before);
 }
 
+/// Given back the characters that it reads, a fragment changes nothing: neither the formats within it, which a
+/// replacement would make those of its first character, nor the history.
+TEST(DocFragment, GivenTheTextThatItReadsChangesNothing) {
+    const OpenedDocument doc("<p>{abcdef}</p><p>{g}</p>");
+    fragmentOf(doc, 3, 2).get(fragment::kFormat).set(character_format::kBold, true).check();
+    const Value whole = fragmentOf(doc, 2, 4);
+    whole.set(fragment::kText, whole.get(fragment::kText)).check();
+    EXPECT_EQ(doc.steps(), 1);
+    EXPECT_EQ(fragmentOf(doc, 3, 2).get(fragment::kFormat).get(character_format::kBold).integer(), 1);
+    // A paragraph's mark reads as no character of its own: an empty text in its place joins the paragraphs.
+    fragmentOf(doc, 7, 1).set(fragment::kText, "").check();
+    EXPECT_EQ(textOf(doc), "abcdefg");
+}
+
 TEST(DocNames, HoldNoControlCharacter) {
     const OpenedDocument doc("<p>{ab}</p>");
     const Value bookmarks = doc.get(document::kBookmarks);
